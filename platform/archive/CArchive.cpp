@@ -1,0 +1,431 @@
+#include "platform/archive/CArchive.h"
+
+#include "platform/archive/TextEncoding.h"
+#include "platform/core/CFile.h"
+#include "platform/core/Exceptions.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+constexpr WORD kNullTag = 0;
+constexpr WORD kNewClassTag = 0xFFFF;
+constexpr WORD kClassTag = 0x8000;
+constexpr DWORD kBigClassTag = 0x80000000;
+constexpr WORD kBigObjectTag = 0x7FFF;
+constexpr DWORD kMaxMapCount = 0x3FFFFFFE;
+constexpr std::size_t kMaxClassNameLength = 63;
+constexpr int kMaxObjectDepth = 1000;
+// Without a known length, a stream may announce at most this many bytes in one string or count.
+constexpr ULONGLONG kUnknownStreamLimit = 256ull << 20;
+} // namespace
+
+CArchive::CArchive(CFile* file, UINT mode, int bufferSize)
+    : m_file(file), m_loading(mode & load), m_noFlushOnDelete(mode & bNoFlushOnDelete)
+{
+    if (!file)
+        throw CInvalidArgException("archive without a file");
+    m_fileName = file->GetFilePath();
+    m_buffer.resize(std::size_t(std::max(bufferSize, 512)));
+    if (m_loading && file->IsSeekable()) {
+        ULONGLONG length = file->GetLength();
+        ULONGLONG position = file->GetPosition();
+        m_fileBytesLeft = length > position ? length - position : 0;
+        m_fileKnowsLength = true;
+    }
+    m_loadMap.resize(1); // index 0 is the null reference
+}
+
+CArchive::~CArchive()
+{
+    if (!m_closed && !m_loading && !m_noFlushOnDelete) {
+        try {
+            Flush();
+        } catch (...) {
+            // A destructor cannot report; callers that care call Close().
+        }
+    }
+}
+
+void CArchive::Flush()
+{
+    if (m_loading || m_closed)
+        return;
+    if (m_end) {
+        m_file->Write(m_buffer.data(), UINT(m_end));
+        m_end = 0;
+    }
+}
+
+void CArchive::Close()
+{
+    Flush();
+    m_closed = true;
+}
+
+void CArchive::Abort()
+{
+    m_end = 0;
+    m_pos = 0;
+    m_closed = true;
+}
+
+void CArchive::ThrowError(int cause, const CString& message) const
+{
+    CString text = message;
+    if (!m_fileName.IsEmpty())
+        text += " (" + m_fileName + ")";
+    throw CArchiveException(CArchiveException::Cause(cause), text, m_fileName);
+}
+
+void CArchive::Write(const void* buffer, UINT count)
+{
+    if (m_loading)
+        ThrowError(CArchiveException::readOnly, "Cannot write to an archive that is loading.");
+    auto* p = static_cast<const BYTE*>(buffer);
+    if (m_end + count > m_buffer.size()) {
+        Flush();
+        if (count >= m_buffer.size()) {
+            m_file->Write(p, count);
+            return;
+        }
+    }
+    std::memcpy(m_buffer.data() + m_end, p, count);
+    m_end += count;
+}
+
+void CArchive::FillBuffer()
+{
+    std::size_t left = m_end - m_pos;
+    if (left && m_pos)
+        std::memmove(m_buffer.data(), m_buffer.data() + m_pos, left);
+    m_pos = 0;
+    m_end = left;
+    UINT got = m_file->Read(m_buffer.data() + m_end, UINT(m_buffer.size() - m_end));
+    m_end += got;
+    if (m_fileKnowsLength)
+        m_fileBytesLeft -= std::min<ULONGLONG>(got, m_fileBytesLeft);
+}
+
+UINT CArchive::Read(void* buffer, UINT count)
+{
+    if (!m_loading)
+        ThrowError(CArchiveException::writeOnly, "Cannot read from an archive that is storing.");
+    auto* p = static_cast<BYTE*>(buffer);
+    UINT done = 0;
+    while (done < count) {
+        if (m_pos == m_end) {
+            std::size_t want = count - done;
+            if (want >= m_buffer.size()) {
+                UINT got = m_file->Read(p + done, UINT(want));
+                if (m_fileKnowsLength)
+                    m_fileBytesLeft -= std::min<ULONGLONG>(got, m_fileBytesLeft);
+                done += got;
+                if (got == 0)
+                    break;
+                continue;
+            }
+            FillBuffer();
+            if (m_pos == m_end)
+                break;
+        }
+        std::size_t n = std::min<std::size_t>(count - done, m_end - m_pos);
+        std::memcpy(p + done, m_buffer.data() + m_pos, n);
+        m_pos += n;
+        done += UINT(n);
+    }
+    return done;
+}
+
+void CArchive::ReadExact(void* buffer, UINT count)
+{
+    if (Read(buffer, count) != count)
+        ThrowError(CArchiveException::endOfFile, "Unexpected end of file.");
+}
+
+ULONGLONG CArchive::BytesLeft() const
+{
+    if (!m_fileKnowsLength)
+        return kUnknownStreamLimit;
+    return m_fileBytesLeft + (m_end - m_pos);
+}
+
+void CArchive::EnsureAvailable(ULONGLONG bytes, const char* what)
+{
+    if (bytes > BytesLeft())
+        ThrowError(CArchiveException::endOfFile,
+                   CString("Unexpected end of file: ") + what + " is longer than the data that follows.");
+}
+
+// Strings: an optional UTF-16 marker (0xFF, 0xFFFE), then a BYTE, WORD or DWORD length.
+void CArchive::WriteStringLength(std::size_t length)
+{
+    *this << BYTE(0xFF) << WORD(0xFFFE);
+    if (length < 0xFF) {
+        *this << BYTE(length);
+    } else {
+        *this << BYTE(0xFF);
+        if (length < 0xFFFE) {
+            *this << WORD(length);
+        } else {
+            if (length >= 0xFFFFFFFF)
+                ThrowError(CArchiveException::genericException, "String too long for the archive.");
+            *this << WORD(0xFFFF) << DWORD(length);
+        }
+    }
+}
+
+CArchive& CArchive::operator<<(const CString& s)
+{
+    std::u16string text = platform::Utf8ToUtf16(s.view());
+    WriteStringLength(text.size());
+    std::vector<BYTE> bytes(text.size() * 2);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bytes[2 * i] = BYTE(text[i] & 0xFF);
+        bytes[2 * i + 1] = BYTE(text[i] >> 8);
+    }
+    if (!bytes.empty())
+        Write(bytes.data(), UINT(bytes.size()));
+    return *this;
+}
+
+CArchive& CArchive::operator>>(CString& s)
+{
+    bool wide = false;
+    BYTE b;
+    WORD w;
+    DWORD length;
+    *this >> b;
+    if (b < 0xFF) {
+        length = b;
+    } else {
+        *this >> w;
+        if (w == 0xFFFE) {
+            wide = true;
+            *this >> b;
+            if (b < 0xFF) {
+                length = b;
+                w = 0;
+            } else {
+                *this >> w;
+            }
+        }
+        if (b == 0xFF) {
+            if (w < 0xFFFF) {
+                length = w;
+            } else {
+                *this >> length;
+                if (length == 0xFFFFFFFF)
+                    ThrowError(CArchiveException::genericException, "String too long for the archive.");
+            }
+        }
+    }
+    ULONGLONG bytes = ULONGLONG(length) * (wide ? 2 : 1);
+    EnsureAvailable(bytes, "a string");
+    std::vector<BYTE> raw(static_cast<std::size_t>(bytes));
+    if (bytes)
+        ReadExact(raw.data(), UINT(bytes));
+    if (wide) {
+        std::u16string text(length, u'\0');
+        for (std::size_t i = 0; i < length; ++i)
+            text[i] = char16_t(raw[2 * i] | (raw[2 * i + 1] << 8));
+        s = CString(platform::Utf16ToUtf8(text));
+    } else {
+        s = CString(platform::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size())));
+    }
+    return *this;
+}
+
+void CArchive::WriteCount(DWORD count)
+{
+    if (count < 0xFFFF) {
+        *this << WORD(count);
+    } else {
+        *this << WORD(0xFFFF) << count;
+    }
+}
+
+DWORD CArchive::ReadCount(UINT minBytesPerElement)
+{
+    WORD w;
+    *this >> w;
+    DWORD count = w;
+    if (w == 0xFFFF)
+        *this >> count;
+    EnsureAvailable(ULONGLONG(count) * std::max<UINT>(minBytesPerElement, 1), "a list");
+    return count;
+}
+
+void CArchive::CheckMapCount() const
+{
+    if (m_mapCount >= kMaxMapCount)
+        ThrowError(CArchiveException::badIndex, "Too many objects in the archive.");
+}
+
+void CArchive::MapObject(const CObject* object)
+{
+    if (!object)
+        return;
+    CheckMapCount();
+    if (m_loading) {
+        m_loadMap.push_back({nullptr, 0, const_cast<CObject*>(object)});
+        ++m_mapCount;
+    } else if (m_storeMap.emplace(object, m_mapCount).second) {
+        ++m_mapCount;
+    }
+}
+
+void CArchive::WriteClass(const CRuntimeClass* cls)
+{
+    if (!cls->IsSerializable())
+        ThrowError(CArchiveException::badClass, CString("Class is not serialisable: ") + cls->m_lpszClassName);
+    auto it = m_storeMap.find(cls);
+    if (it != m_storeMap.end()) {
+        DWORD index = it->second;
+        if (index < kBigObjectTag)
+            *this << WORD(kClassTag | index);
+        else
+            *this << kBigObjectTag << DWORD(kBigClassTag | index);
+        return;
+    }
+    std::size_t nameLength = std::strlen(cls->m_lpszClassName);
+    *this << kNewClassTag << WORD(cls->m_wSchema) << WORD(nameLength);
+    Write(cls->m_lpszClassName, UINT(nameLength));
+    CheckMapCount();
+    m_storeMap.emplace(cls, m_mapCount++);
+}
+
+void CArchive::SerializeClass(const CRuntimeClass* cls)
+{
+    if (IsStoring())
+        WriteClass(cls);
+    else
+        ReadClass(cls);
+}
+
+void CArchive::WriteObject(const CObject* object)
+{
+    if (!object) {
+        *this << kNullTag;
+        return;
+    }
+    auto it = m_storeMap.find(object);
+    if (it != m_storeMap.end()) {
+        DWORD index = it->second;
+        if (index < kBigObjectTag)
+            *this << WORD(index);
+        else
+            *this << kBigObjectTag << index;
+        return;
+    }
+    WriteClass(object->GetRuntimeClass());
+    CheckMapCount();
+    m_storeMap.emplace(object, m_mapCount++);
+    const_cast<CObject*>(object)->Serialize(*this);
+}
+
+const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema, DWORD* objectTag)
+{
+    WORD tag;
+    *this >> tag;
+    DWORD fullTag;
+    if (tag == kBigObjectTag)
+        *this >> fullTag;
+    else
+        fullTag = (DWORD(tag & kClassTag) << 16) | (tag & ~kClassTag);
+
+    if (!(fullTag & kBigClassTag)) {
+        if (!objectTag)
+            ThrowError(CArchiveException::badIndex, "An object reference stands where a class was expected.");
+        *objectTag = fullTag;
+        return nullptr;
+    }
+
+    const CRuntimeClass* cls;
+    UINT classSchema;
+    if (tag == kNewClassTag) {
+        WORD storedSchema, nameLength;
+        *this >> storedSchema >> nameLength;
+        if (nameLength > kMaxClassNameLength)
+            ThrowError(CArchiveException::badClass, "Class name too long in the archive.");
+        char name[kMaxClassNameLength + 1] = {};
+        ReadExact(name, nameLength);
+        cls = CRuntimeClass::FromName(name);
+        if (!cls || !cls->IsSerializable())
+            ThrowError(CArchiveException::badClass, CString("Unknown class \"") + name + "\" in the archive.");
+        if (storedSchema != cls->m_wSchema)
+            ThrowError(CArchiveException::badSchema,
+                       CString("Class \"") + name + "\" is stored with a schema this program does not read.");
+        classSchema = storedSchema;
+        CheckMapCount();
+        m_loadMap.push_back({cls, classSchema, nullptr});
+        ++m_mapCount;
+    } else {
+        DWORD index = fullTag & ~kBigClassTag;
+        if (index == 0 || index >= m_loadMap.size() || !m_loadMap[index].cls)
+            ThrowError(CArchiveException::badIndex, "Bad class reference in the archive.");
+        cls = m_loadMap[index].cls;
+        classSchema = m_loadMap[index].schema;
+    }
+    if (requested && !cls->IsDerivedFrom(requested))
+        ThrowError(CArchiveException::badClass, CString("Object of class \"") + cls->m_lpszClassName +
+                                                    "\" stands where a \"" + requested->m_lpszClassName +
+                                                    "\" was expected.");
+    if (schema)
+        *schema = classSchema;
+    return cls;
+}
+
+CObject* CArchive::ReadObject(const CRuntimeClass* requested)
+{
+    UINT schema = 0;
+    DWORD objectTag = 0;
+    const CRuntimeClass* cls = ReadClass(requested, &schema, &objectTag);
+    if (!cls) {
+        if (objectTag == 0)
+            return nullptr;
+        if (objectTag >= m_loadMap.size() || !m_loadMap[objectTag].object)
+            ThrowError(CArchiveException::badIndex, "Bad object reference in the archive.");
+        CObject* object = m_loadMap[objectTag].object;
+        if (requested && !object->IsKindOf(requested))
+            ThrowError(CArchiveException::badClass, CString("Object of class \"") +
+                                                        object->GetRuntimeClass()->m_lpszClassName +
+                                                        "\" referenced where a \"" + requested->m_lpszClassName +
+                                                        "\" was expected.");
+        return object;
+    }
+    if (m_depth >= kMaxObjectDepth)
+        ThrowError(CArchiveException::genericException, "Objects nested too deeply in the archive.");
+    std::unique_ptr<CObject> object(cls->CreateObject());
+    CheckMapCount();
+    std::size_t entry = m_loadMap.size();
+    m_loadMap.push_back({nullptr, 0, object.get()});
+    ++m_mapCount;
+    UINT savedSchema = m_objectSchema;
+    m_objectSchema = schema;
+    ++m_depth;
+    try {
+        object->Serialize(*this);
+    } catch (...) {
+        --m_depth;
+        m_loadMap[entry].object = nullptr;
+        throw;
+    }
+    --m_depth;
+    m_objectSchema = savedSchema;
+    return object.release();
+}
+
+UINT CArchive::GetObjectSchema()
+{
+    UINT schema = m_objectSchema;
+    m_objectSchema = UINT(-1);
+    return schema;
+}
+
+CArchive& operator<<(CArchive& ar, const POINT& p) { return ar << p.x << p.y; }
+CArchive& operator>>(CArchive& ar, POINT& p) { return ar >> p.x >> p.y; }
+CArchive& operator<<(CArchive& ar, const SIZE& s) { return ar << s.cx << s.cy; }
+CArchive& operator>>(CArchive& ar, SIZE& s) { return ar >> s.cx >> s.cy; }
+CArchive& operator<<(CArchive& ar, const RECT& r) { return ar << r.left << r.top << r.right << r.bottom; }
+CArchive& operator>>(CArchive& ar, RECT& r) { return ar >> r.left >> r.top >> r.right >> r.bottom; }

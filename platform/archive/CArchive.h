@@ -1,0 +1,169 @@
+#pragma once
+// The framework's binary archive: little-endian scalars, counted UTF-16 strings, and object
+// references with class tags and back-references. Reading treats every count, length and index
+// as hostile: a bad stream ends in CArchiveException, never in a crash or a huge allocation.
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+
+#include <cstring>
+#include <memory>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+class CFile;
+class CDocument;
+
+class CArchive {
+public:
+    enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2 };
+
+    CArchive(CFile* file, UINT mode, int bufferSize = 4096);
+    ~CArchive();
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    bool IsLoading() const { return m_loading; }
+    bool IsStoring() const { return !m_loading; }
+    CFile* GetFile() const { return m_file; }
+    const CString& GetFileName() const { return m_fileName; }
+    void SetFileName(const CString& name) { m_fileName = name; }
+    void Flush();
+    void Close();
+    // Drops what is buffered and detaches from the file without writing.
+    void Abort();
+
+    // Raw bytes. Read returns fewer bytes only at the end of the stream.
+    UINT Read(void* buffer, UINT count);
+    void Write(const void* buffer, UINT count);
+    // Reads exactly count bytes or throws endOfFile.
+    void ReadExact(void* buffer, UINT count);
+
+    CArchive& operator<<(BYTE v) { return WriteScalar(v); }
+    CArchive& operator<<(char v) { return WriteScalar(v); }
+    CArchive& operator<<(WORD v) { return WriteScalar(v); }
+    CArchive& operator<<(SHORT v) { return WriteScalar(v); }
+    CArchive& operator<<(DWORD v) { return WriteScalar(v); }
+    CArchive& operator<<(LONG v) { return WriteScalar(v); }
+    CArchive& operator<<(LONGLONG v) { return WriteScalar(v); }
+    CArchive& operator<<(ULONGLONG v) { return WriteScalar(v); }
+    CArchive& operator<<(float v) { return WriteScalar(v); }
+    CArchive& operator<<(double v) { return WriteScalar(v); }
+    CArchive& operator<<(const CString& s);
+    CArchive& operator<<(const char* s) { return *this << CString(s); }
+    CArchive& operator<<(const CObject* object)
+    {
+        WriteObject(object);
+        return *this;
+    }
+    // Widths that differ between Windows and Linux, and bool, must be written explicitly.
+    CArchive& operator<<(bool) = delete;
+    CArchive& operator<<(long) = delete;
+    CArchive& operator<<(unsigned long) = delete;
+
+    CArchive& operator>>(BYTE& v) { return ReadScalar(v); }
+    CArchive& operator>>(char& v) { return ReadScalar(v); }
+    CArchive& operator>>(WORD& v) { return ReadScalar(v); }
+    CArchive& operator>>(SHORT& v) { return ReadScalar(v); }
+    CArchive& operator>>(DWORD& v) { return ReadScalar(v); }
+    CArchive& operator>>(LONG& v) { return ReadScalar(v); }
+    CArchive& operator>>(LONGLONG& v) { return ReadScalar(v); }
+    CArchive& operator>>(ULONGLONG& v) { return ReadScalar(v); }
+    CArchive& operator>>(float& v) { return ReadScalar(v); }
+    CArchive& operator>>(double& v) { return ReadScalar(v); }
+    CArchive& operator>>(CString& s);
+    CArchive& operator>>(bool&) = delete;
+    CArchive& operator>>(long&) = delete;
+    CArchive& operator>>(unsigned long&) = delete;
+
+    // Element counts: a WORD, or 0xFFFF and a DWORD.
+    void WriteCount(DWORD count);
+    // Reads a count and checks that the stream can hold that many elements of at least
+    // minBytesPerElement bytes each.
+    DWORD ReadCount(UINT minBytesPerElement = 1);
+
+    // Object references: null, a back-reference, or a class tag and the object's own record.
+    void WriteObject(const CObject* object);
+    // Reads an object reference; the object must be of the requested class (or any when null).
+    CObject* ReadObject(const CRuntimeClass* requested);
+    void WriteClass(const CRuntimeClass* cls);
+    const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr,
+                                   DWORD* objectTag = nullptr);
+    void SerializeClass(const CRuntimeClass* cls);
+    // Enters an object in the reference map without writing or reading it.
+    void MapObject(const CObject* object);
+    // The schema of the object being read; reading resets it.
+    UINT GetObjectSchema();
+    void SetObjectSchema(UINT schema) { m_objectSchema = schema; }
+
+    // Bytes that are certainly left to read (a large number when the file cannot tell).
+    ULONGLONG BytesLeft() const;
+    // Throws endOfFile unless the stream can still hold the given number of bytes.
+    void EnsureAvailable(ULONGLONG bytes, const char* what);
+    [[noreturn]] void ThrowError(int cause, const CString& message) const;
+
+    CDocument* m_pDocument = nullptr;
+
+private:
+    template <class T>
+    CArchive& WriteScalar(T v)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Write(&v, sizeof v); // little-endian host
+        return *this;
+    }
+    template <class T>
+    CArchive& ReadScalar(T& v)
+    {
+        if (m_end - m_pos >= sizeof v) {
+            std::memcpy(&v, m_buffer.data() + m_pos, sizeof v);
+            m_pos += sizeof v;
+        } else {
+            ReadExact(&v, sizeof v);
+        }
+        return *this;
+    }
+    void FillBuffer();
+    void CheckMapCount() const;
+    void WriteStringLength(std::size_t length);
+
+    CFile* m_file;
+    bool m_loading;
+    bool m_noFlushOnDelete;
+    bool m_closed = false;
+    CString m_fileName;
+    std::vector<BYTE> m_buffer;
+    std::size_t m_pos = 0; // next byte to read from the buffer
+    std::size_t m_end = 0; // end of valid bytes in the buffer (loading) or bytes held (storing)
+    ULONGLONG m_fileBytesLeft = 0;
+    bool m_fileKnowsLength = false;
+    UINT m_objectSchema = UINT(-1);
+    int m_depth = 0;
+
+    // Storing: index of each written class and object. Loading: each entry by index.
+    std::unordered_map<const void*, DWORD> m_storeMap;
+    struct LoadEntry {
+        const CRuntimeClass* cls = nullptr;
+        UINT schema = 0;
+        CObject* object = nullptr;
+    };
+    std::vector<LoadEntry> m_loadMap;
+    DWORD m_mapCount = 1;
+};
+
+// Reads an object reference of a class derived from T into a T pointer.
+template <class T>
+    requires std::is_base_of_v<CObject, T>
+CArchive& operator>>(CArchive& ar, T*& object)
+{
+    object = static_cast<T*>(ar.ReadObject(RUNTIME_CLASS(T)));
+    return ar;
+}
+
+// The framework's archive operators for its small structures.
+CArchive& operator<<(CArchive& ar, const POINT& p);
+CArchive& operator>>(CArchive& ar, POINT& p);
+CArchive& operator<<(CArchive& ar, const SIZE& s);
+CArchive& operator>>(CArchive& ar, SIZE& s);
+CArchive& operator<<(CArchive& ar, const RECT& r);
+CArchive& operator>>(CArchive& ar, RECT& r);
