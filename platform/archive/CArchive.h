@@ -156,7 +156,7 @@ template <class T>
     requires std::is_base_of_v<CObject, T>
 CArchive& operator>>(CArchive& ar, T*& object)
 {
-    object = static_cast<T*>(ar.ReadObject(RUNTIME_CLASS(T)));
+    object = static_cast<T*>(ar.ReadObject(T::GetThisClass()));
     return ar;
 }
 

@@ -23,6 +23,7 @@ struct CRuntimeClass {
 class CObject {
 public:
     static const CRuntimeClass classCObject;
+    static const CRuntimeClass* GetThisClass() { return &classCObject; }
 
     virtual ~CObject() = default;
     virtual const CRuntimeClass* GetRuntimeClass() const;
@@ -48,6 +49,7 @@ struct ClassRegistration {
 #define DECLARE_DYNAMIC(cls)                                                                       \
 public:                                                                                            \
     static const CRuntimeClass class##cls;                                                         \
+    static const CRuntimeClass* GetThisClass() { return &class##cls; }                             \
     const CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(cls)                                                                     \
@@ -77,11 +79,11 @@ public:                                                                         
 template <class T>
 T* DYNAMIC_DOWNCAST_IMPL(CObject* p)
 {
-    return p && p->IsKindOf(RUNTIME_CLASS(T)) ? static_cast<T*>(p) : nullptr;
+    return p && p->IsKindOf(T::GetThisClass()) ? static_cast<T*>(p) : nullptr;
 }
 template <class T>
 const T* DYNAMIC_DOWNCAST_IMPL(const CObject* p)
 {
-    return p && p->IsKindOf(RUNTIME_CLASS(T)) ? static_cast<const T*>(p) : nullptr;
+    return p && p->IsKindOf(T::GetThisClass()) ? static_cast<const T*>(p) : nullptr;
 }
 #define DYNAMIC_DOWNCAST(cls, p) DYNAMIC_DOWNCAST_IMPL<cls>(p)

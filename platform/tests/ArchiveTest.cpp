@@ -1,0 +1,298 @@
+#include "platform/archive/CArchive.h"
+#include "platform/core/Arrays.h"
+#include "platform/core/CMemFile.h"
+#include "platform/core/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+
+Bytes Store(const std::function<void(CArchive&)>& write)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        write(ar);
+        ar.Close();
+    }
+    return file.Detach();
+}
+
+void Load(const Bytes& bytes, const std::function<void(CArchive&)>& read)
+{
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load);
+    read(ar);
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const Bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+Bytes Ascii(const char* s) { return Bytes(s, s + std::strlen(s)); }
+
+// A small serialisable class for the object-reference tests.
+class Node : public CObject {
+    DECLARE_SERIAL(Node)
+public:
+    Node() = default;
+    explicit Node(WORD v) : value(v) {}
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << value << next;
+        else
+            ar >> value >> next;
+    }
+    WORD value = 0;
+    Node* next = nullptr;
+};
+IMPLEMENT_SERIAL(Node, CObject, 0)
+
+class OtherNode : public CObject {
+    DECLARE_SERIAL(OtherNode)
+};
+IMPLEMENT_SERIAL(OtherNode, CObject, 0)
+
+} // namespace
+
+TEST(ArchiveScalars, LittleEndianGoldenBytes)
+{
+    Bytes bytes = Store([](CArchive& ar) {
+        ar << BYTE(0x12) << WORD(0x3456) << DWORD(0x789ABCDE) << LONG(-2) << 1.0 << float(-2.0f)
+           << LONGLONG(-1);
+    });
+    Bytes expected = {0x12, 0x56, 0x34, 0xDE, 0xBC, 0x9A, 0x78, 0xFE, 0xFF, 0xFF, 0xFF,
+                      0,    0,    0,    0,    0,    0,    0xF0, 0x3F, 0,    0,    0,
+                      0xC0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(bytes, expected);
+    Load(bytes, [](CArchive& ar) {
+        BYTE b;
+        WORD w;
+        DWORD d;
+        LONG l;
+        double x;
+        float f;
+        LONGLONG q;
+        ar >> b >> w >> d >> l >> x >> f >> q;
+        EXPECT_EQ(b, 0x12);
+        EXPECT_EQ(w, 0x3456);
+        EXPECT_EQ(d, 0x789ABCDEu);
+        EXPECT_EQ(l, -2);
+        EXPECT_EQ(x, 1.0);
+        EXPECT_EQ(f, -2.0f);
+        EXPECT_EQ(q, -1);
+    });
+}
+
+TEST(ArchiveStrings, LengthFormsGoldenBytes)
+{
+    struct Case {
+        std::size_t length;
+        Bytes header;
+    };
+    const Case cases[] = {
+        {0, {0xFF, 0xFE, 0xFF, 0x00}},
+        {3, {0xFF, 0xFE, 0xFF, 0x03}},
+        {254, {0xFF, 0xFE, 0xFF, 0xFE}},
+        {255, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0x00}},
+        {65533, {0xFF, 0xFE, 0xFF, 0xFF, 0xFD, 0xFF}},
+        {65534, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
+        {70000, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0x70, 0x11, 0x01, 0x00}},
+    };
+    for (const Case& c : cases) {
+        CString text(std::string(c.length, 'a'));
+        Bytes bytes = Store([&](CArchive& ar) { ar << text; });
+        ASSERT_EQ(bytes.size(), c.header.size() + 2 * c.length) << c.length;
+        EXPECT_TRUE(std::equal(c.header.begin(), c.header.end(), bytes.begin())) << c.length;
+        if (c.length) {
+            EXPECT_EQ(bytes[c.header.size()], 'a');
+        }
+        Load(bytes, [&](CArchive& ar) {
+            CString back;
+            ar >> back;
+            EXPECT_EQ(back, text) << c.length;
+        });
+    }
+}
+
+TEST(ArchiveStrings, NonAsciiTextIsUtf16)
+{
+    CString text("Ø5 µm ≤ 𝔸"); // includes a character outside the basic plane
+    Bytes bytes = Store([&](CArchive& ar) { ar << text; });
+    Bytes expected = {0xFF, 0xFE, 0xFF, 10,   0xD8, 0x00, '5',  0x00, ' ',  0x00, 0xB5, 0x00, 'm',
+                      0x00, ' ',  0x00, 0x64, 0x22, ' ',  0x00, 0x35, 0xD8, 0x38, 0xDD};
+    EXPECT_EQ(bytes, expected);
+    Load(bytes, [&](CArchive& ar) {
+        CString back;
+        ar >> back;
+        EXPECT_EQ(back, text);
+    });
+}
+
+TEST(ArchiveStrings, EightBitFormIsRead)
+{
+    struct Case {
+        Bytes bytes;
+        const char* text;
+    };
+    std::string longText(300, 'x');
+    Bytes longForm = Concat({{0xFF, 0x2C, 0x01}, Bytes(300, 'x')});
+    const Case cases[] = {
+        {{0x00}, ""},
+        {Concat({{0x05}, Ascii("Plane")}), "Plane"},
+        {{0x03, 'a', 0xB0, 0x80}, "a°€"}, // Windows code page
+        {longForm, longText.c_str()},
+    };
+    for (const Case& c : cases) {
+        Load(c.bytes, [&](CArchive& ar) {
+            CString back;
+            ar >> back;
+            EXPECT_EQ(back, CString(c.text));
+        });
+    }
+}
+
+TEST(ArchiveObjects, ClassTagsIndicesAndBackReferences)
+{
+    auto first = std::make_unique<Node>(7);
+    auto second = std::make_unique<Node>(8);
+    first->next = second.get();
+    second->next = first.get(); // a cycle: back-reference to an object being written
+    Bytes bytes = Store([&](CArchive& ar) {
+        ar << first.get();
+        ar << second.get();
+        ar << static_cast<CObject*>(nullptr);
+    });
+    Bytes expected = Concat({
+        {0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}, Ascii("Node"), // new class, schema 0: index 1
+        {0x07, 0x00},                                        // first (index 2): value
+        {0x01, 0x80},                                        // its next: class index 1, new object (index 3)
+        {0x08, 0x00},                                        // second: value
+        {0x02, 0x00},                                        // its next: back-reference to index 2
+        {0x03, 0x00},                                        // second again: back-reference to index 3
+        {0x00, 0x00},                                        // null
+    });
+    EXPECT_EQ(bytes, expected);
+
+    Load(bytes, [](CArchive& ar) {
+        Node* a = nullptr;
+        Node* b = nullptr;
+        Node* none = reinterpret_cast<Node*>(1);
+        ar >> a >> b >> none;
+        std::unique_ptr<Node> ownA(a), ownB(b);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->value, 7);
+        EXPECT_EQ(a->next, b);
+        EXPECT_EQ(b->value, 8);
+        EXPECT_EQ(b->next, a);
+        EXPECT_EQ(none, nullptr);
+    });
+}
+
+TEST(ArchiveObjects, FrameworkArraysUnderTheirOwnNames)
+{
+    CStringArray names;
+    names.Add("A");
+    names.Add("B");
+    Bytes bytes = Store([&](CArchive& ar) { ar << &names; });
+    Bytes expected = Concat({{0xFF, 0xFF, 0x00, 0x00, 0x0C, 0x00},
+                             Ascii("CStringArray"),
+                             {0x02, 0x00, 0xFF, 0xFE, 0xFF, 0x01, 'A', 0x00, 0xFF, 0xFE, 0xFF, 0x01, 'B', 0x00}});
+    EXPECT_EQ(bytes, expected);
+    Load(bytes, [](CArchive& ar) {
+        CStringArray* back = nullptr;
+        ar >> back;
+        std::unique_ptr<CStringArray> own(back);
+        ASSERT_EQ(back->GetSize(), 2);
+        EXPECT_EQ(back->GetAt(1), "B");
+    });
+}
+
+TEST(ArchiveCounts, WordOrEscapedDword)
+{
+    EXPECT_EQ(Store([](CArchive& ar) { ar.WriteCount(3); }), (Bytes{0x03, 0x00}));
+    EXPECT_EQ(Store([](CArchive& ar) { ar.WriteCount(0xFFFE); }), (Bytes{0xFE, 0xFF}));
+    EXPECT_EQ(Store([](CArchive& ar) { ar.WriteCount(0xFFFF); }), (Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}));
+}
+
+// Every malformed stream ends in an archive exception with a message.
+TEST(ArchiveHostileInput, BadStreamsThrow)
+{
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::function<void(CArchive&)> read;
+    };
+    auto readNode = [](CArchive& ar) {
+        Node* n = nullptr;
+        ar >> n;
+        delete n;
+    };
+    auto readString = [](CArchive& ar) {
+        CString s;
+        ar >> s;
+    };
+    const Case cases[] = {
+        {"truncated scalar", {0x01}, [](CArchive& ar) { DWORD d; ar >> d; }},
+        {"string longer than stream", {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, readString},
+        {"huge count", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, [](CArchive& ar) { ar.ReadCount(); }},
+        {"huge string array", {0xFF, 0xFF, 0x0C, 0x00, 'C', 'S', 't', 'r', 'i', 'n', 'g', 'A', 'r', 'r', 'a', 'y',
+                               0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F},
+         [](CArchive& ar) { ar.ReadObject(nullptr); }},
+        {"unknown class", Concat({{0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00}, Ascii("Bogus")}), readNode},
+        {"wrong schema", Concat({{0xFF, 0xFF, 0x03, 0x00, 0x04, 0x00}, Ascii("Node"), {0, 0, 0, 0}}), readNode},
+        {"class name too long", {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0x7F}, readNode},
+        {"wrong class", Concat({{0xFF, 0xFF, 0x00, 0x00, 0x09, 0x00}, Ascii("OtherNode")}), readNode},
+        {"object index never written", {0x05, 0x00}, readNode},
+        {"class index never written", {0x05, 0x80}, readNode},
+        {"object index names a class",
+         Concat({{0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}, Ascii("Node"), {0x01, 0x00}, {0x01, 0x00}}), readNode},
+        {"truncated object", Concat({{0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}, Ascii("Node"), {0x01}}), readNode},
+        {"big tag truncated", {0xFF, 0x7F, 0x01}, readNode},
+    };
+    for (const Case& c : cases) {
+        try {
+            Load(c.bytes, c.read);
+            ADD_FAILURE() << c.name << ": no exception";
+        } catch (const CArchiveException& e) {
+            EXPECT_STRNE(e.what(), "") << c.name;
+        }
+    }
+}
+
+TEST(ArchiveHostileInput, DeepNestingIsRefused)
+{
+    // A chain of new objects, each the next of the one before, far deeper than any job nests.
+    Bytes bytes = Concat({{0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}, Ascii("Node"), {0x00, 0x00}});
+    for (int i = 0; i < 5000; ++i)
+        bytes.insert(bytes.end(), {0x01, 0x80, 0x00, 0x00});
+    bytes.insert(bytes.end(), {0x00, 0x00});
+    EXPECT_THROW(Load(bytes,
+                      [](CArchive& ar) {
+                          Node* n = nullptr;
+                          ar >> n;
+                      }),
+                 CArchiveException);
+}
+
+TEST(ArchiveDirection, WrongDirectionThrows)
+{
+    CMemFile file;
+    CArchive storing(&file, CArchive::store);
+    BYTE b;
+    EXPECT_THROW(storing >> b, CArchiveException);
+    CMemFile input(Bytes{1});
+    CArchive loading(&input, CArchive::load);
+    EXPECT_THROW(loading << BYTE(1), CArchiveException);
+}
