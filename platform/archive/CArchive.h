@@ -86,6 +86,9 @@ public:
     void WriteObject(const CObject* object);
     // Reads an object reference; the object must be of the requested class (or any when null).
     CObject* ReadObject(const CRuntimeClass* requested);
+    // Reads an object reference for a caller that takes ownership: a back-reference to an object
+    // read before is refused, so that no object ends up with two owners.
+    CObject* ReadOwnedObject(const CRuntimeClass* requested);
     void WriteClass(const CRuntimeClass* cls);
     const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr,
                                    DWORD* objectTag = nullptr);
@@ -109,7 +112,12 @@ private:
     CArchive& WriteScalar(T v)
     {
         static_assert(std::is_trivially_copyable_v<T>);
-        Write(&v, sizeof v); // little-endian host
+        if (!m_loading && m_buffer.size() - m_end >= sizeof v) { // little-endian host
+            std::memcpy(m_buffer.data() + m_end, &v, sizeof v);
+            m_end += sizeof v;
+        } else {
+            Write(&v, sizeof v);
+        }
         return *this;
     }
     template <class T>
