@@ -416,6 +416,15 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
     return object.release();
 }
 
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* requested)
+{
+    std::size_t entriesBefore = m_loadMap.size();
+    CObject* object = ReadObject(requested);
+    if (object && m_loadMap.size() == entriesBefore)
+        ThrowError(CArchiveException::badIndex, "An object of the archive is referenced by two owners.");
+    return object;
+}
+
 UINT CArchive::GetObjectSchema()
 {
     UINT schema = m_objectSchema;
