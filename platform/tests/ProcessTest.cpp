@@ -1,0 +1,87 @@
+#include "platform/loop/EventLoop.h"
+#include "platform/process/Process.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+using namespace std::chrono_literals;
+using platform::Process;
+
+namespace {
+std::string Tool(const char* name)
+{
+    std::string path = Process::FindProgram(name);
+    EXPECT_FALSE(path.empty()) << name;
+    return path;
+}
+} // namespace
+
+TEST(Process, ArgumentsReachTheProgramUnsplit)
+{
+    Process test;
+    // "test a b = a b" would fail: the arguments must arrive as the two words given.
+    ASSERT_TRUE(test.Start(Tool("test"), {"a b; c", "=", "a b; c"}));
+    ASSERT_TRUE(test.Wait(5000));
+    EXPECT_EQ(test.GetExitCode(), 0);
+
+    Process differ;
+    ASSERT_TRUE(differ.Start(Tool("test"), {"a", "=", "b"}));
+    ASSERT_TRUE(differ.Wait(5000));
+    EXPECT_EQ(differ.GetExitCode(), 1);
+}
+
+TEST(Process, RunsInTheWorkingDirectory)
+{
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "veltrane_process_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "marker") << "x";
+    Process test;
+    ASSERT_TRUE(test.Start(Tool("test"), {"-f", "marker"}, dir.string()));
+    ASSERT_TRUE(test.Wait(5000));
+    EXPECT_EQ(test.GetExitCode(), 0);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Process, KillEndsARunningProgram)
+{
+    Process sleeper;
+    ASSERT_TRUE(sleeper.Start(Tool("sleep"), {"30"}));
+    EXPECT_TRUE(sleeper.IsRunning());
+    EXPECT_FALSE(sleeper.Wait(50));
+    EXPECT_TRUE(sleeper.Kill());
+    ASSERT_TRUE(sleeper.Wait(5000));
+    EXPECT_FALSE(sleeper.IsRunning());
+    EXPECT_EQ(sleeper.GetExitCode(), 128 + SIGTERM);
+    EXPECT_FALSE(sleeper.Kill());
+}
+
+TEST(Process, TheLoopIsToldWhenItEnds)
+{
+    Process sleeper;
+    ASSERT_TRUE(sleeper.Start(Tool("sleep"), {"30"}));
+    int exitCode = -1;
+    bool ended = false;
+    sleeper.NotifyExit([&](int code) {
+        ended = true;
+        exitCode = code;
+    });
+    sleeper.Kill(SIGKILL);
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return ended; }, 5s));
+    EXPECT_EQ(exitCode, 128 + SIGKILL);
+}
+
+TEST(Process, MissingProgramIsAnError)
+{
+    Process missing;
+    std::string error;
+    EXPECT_FALSE(missing.Start("/nonexistent/program", {}, "", &error));
+    EXPECT_NE(error.find("/nonexistent/program"), std::string::npos);
+    EXPECT_FALSE(missing.IsStarted());
+    EXPECT_EQ(Process::FindProgram("no-such-program-anywhere"), "");
+    EXPECT_EQ(Process::FindProgram("/nonexistent/program"), "");
+}
