@@ -4,6 +4,7 @@
 #include "platform/core/CString.h"
 
 class CFileException;
+struct CFileStatus;
 
 class CFile : public CObject {
     DECLARE_DYNAMIC(CFile)
@@ -24,6 +25,15 @@ public:
         typeBinary = 0x8000,
     };
     enum SeekPosition { begin = 0, current = 1, end = 2 };
+    enum Attribute : BYTE {
+        normal = 0x00,
+        readOnly = 0x01,
+        hidden = 0x02,
+        system = 0x04,
+        volume = 0x08,
+        directory = 0x10,
+        archive = 0x20,
+    };
 
     CFile() = default;
     CFile(const char* fileName, UINT openFlags); // throws CFileException
@@ -50,6 +60,10 @@ public:
     bool IsOpen() const { return m_fd >= 0; }
     const CString& GetFilePath() const { return m_strFileName; }
     CString GetFileName() const;
+
+    // Times, size and attributes of a file or folder; false when it does not exist.
+    static bool GetStatus(const char* fileName, CFileStatus& status);
+    bool GetStatus(CFileStatus& status) const;
 
     static void Remove(const char* fileName);                      // throws CFileException
     static void Rename(const char* oldName, const char* newName); // throws CFileException

@@ -42,11 +42,19 @@ bool InSet(char ch, const char* set) { return set && ch != '\0' && std::strchr(s
 bool IsSpace(char ch) { return std::isspace(static_cast<unsigned char>(ch)) != 0; }
 } // namespace
 
+CString::CString(const char* s, int length)
+{
+    if (length < 0)
+        throw CInvalidArgException("negative string length");
+    if (s)
+        m_s.assign(s, std::size_t(length));
+}
+
 char CString::GetAt(int i) const
 {
-    if (i < 0 || std::size_t(i) >= m_s.size())
+    if (i < 0 || std::size_t(i) > m_s.size())
         throw CInvalidArgException("string index out of range");
-    return m_s[std::size_t(i)];
+    return m_s.c_str()[i];
 }
 
 void CString::SetAt(int i, char ch)

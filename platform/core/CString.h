@@ -25,7 +25,7 @@ class CString {
 public:
     CString() = default;
     CString(const char* s) : m_s(s ? s : "") {}
-    CString(const char* s, int length) : m_s(s ? std::string(s, std::size_t(length)) : std::string()) {}
+    CString(const char* s, int length); // a negative length throws CInvalidArgException
     CString(std::string s) : m_s(std::move(s)) {}
     CString(std::string_view s) : m_s(s) {}
     CString(char ch, int repeat = 1) : m_s(std::size_t(repeat > 0 ? repeat : 0), ch) {}
@@ -38,7 +38,7 @@ public:
     const std::string& str() const { return m_s; }
     std::string_view view() const { return m_s; }
 
-    char GetAt(int i) const;
+    char GetAt(int i) const; // i may be the length: the terminator reads as '\0'
     void SetAt(int i, char ch);
     char operator[](int i) const { return GetAt(i); }
 

@@ -1,0 +1,39 @@
+#pragma once
+// File and folder helpers with the Windows semantics the program relies on: names match
+// wildcards without regard to letter case, and a file without write permission for its owner
+// is read-only (it cannot be deleted or replaced until that is cleared).
+#include "platform/core/CString.h"
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+bool PathExists(const char* path);
+bool FileExists(const char* path); // exists and is not a folder
+bool FolderExists(const char* path);
+
+// Creates the folder and its missing parents; true when it exists afterwards.
+bool CreateFolders(const char* path, unsigned mode = 0755);
+
+bool IsReadOnly(const char* path);
+bool SetReadOnly(const char* path, bool readOnly);
+
+// False, and the file left alone, when it is missing, a folder or read-only.
+bool DeleteFile(const char* path);
+
+// Copies the bytes and the permissions. The copy appears complete or not at all; with
+// failIfExists an existing target is left untouched and the copy fails.
+bool CopyFile(const char* from, const char* to, bool failIfExists, CString* error = nullptr);
+
+// Reads a whole file of at most maxBytes bytes; false when missing, unreadable or larger.
+bool ReadFileBytes(const char* path, std::string& bytes, std::size_t maxBytes, CString* error = nullptr);
+
+// Writes the bytes to a temporary file in the same folder and renames it over the path only
+// when complete, so the old file stays intact when writing fails.
+bool WriteFileAtomically(const char* path, std::string_view bytes, CString* error = nullptr);
+
+// Windows wildcard matching: "*" any run, "?" one character, letter case ignored; "*.*" matches all.
+bool MatchesWildcard(std::string_view name, std::string_view mask);
+
+} // namespace platform

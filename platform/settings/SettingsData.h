@@ -1,0 +1,55 @@
+#pragma once
+// The settings held in memory, and their text form: "[section]" lines, each followed by its
+// values as "name"="text", "name"=dword:0000002a or "name"=hex:01,ff. Texts and names are quoted
+// with the escapes \\ \" \n \r \t and \xHH. Section and value names ignore letter case, as the
+// registry's do; both keep the order in which they were first written.
+#include "platform/core/WinTypes.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+struct SettingValue {
+    enum class Kind { Text, Integer, Binary };
+    Kind kind = Kind::Text;
+    std::string text;
+    DWORD integer = 0;
+    std::vector<BYTE> bytes;
+};
+
+class SettingsData {
+public:
+    const SettingValue* Find(std::string_view section, std::string_view name) const;
+    void Set(std::string_view section, std::string_view name, SettingValue value);
+    // False when there was nothing to remove.
+    bool Remove(std::string_view section, std::string_view name);
+    // Removes the section and its sub-sections ("section\..."); false when there were none.
+    bool RemoveSection(std::string_view section);
+
+    std::vector<std::string> SectionNames() const;
+    std::vector<std::string> ValueNames(std::string_view section) const;
+
+    std::string ToText() const;
+    // Reads the text form; lines that cannot be read are skipped and described in problems
+    // (one line each, with its line number). True when there were none.
+    bool FromText(std::string_view text, std::string& problems);
+
+private:
+    struct Entry {
+        std::string name;
+        SettingValue value;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;
+    };
+    Section& AddSection(std::string_view name);
+    Section* FindSection(std::string_view name);
+    const Section* FindSection(std::string_view name) const;
+
+    std::vector<Section> m_sections;
+};
+
+} // namespace platform

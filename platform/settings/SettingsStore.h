@@ -1,0 +1,83 @@
+#pragma once
+// The program's stand-in for the registry: one file of sections and values with the framework's
+// profile functions. Every write goes to disk at once, atomically, after merging what another
+// copy of the program wrote meanwhile. A missing or unreadable file reads as empty (defaults);
+// a damaged file is kept as "<file>.bad" before it is first replaced.
+#include "platform/core/CString.h"
+#include "platform/settings/SettingsData.h"
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace platform {
+
+class SettingsStore {
+public:
+    explicit SettingsStore(CString filePath);
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    // The file of an application's settings, as the registry's HKEY_CURRENT_USER\Software\<company>\<product>.
+    static CString ApplicationFile(const char* company, const char* product);
+
+    const CString& GetFilePath() const { return m_path; }
+    // What was wrong with the file when it was last read; empty when nothing was.
+    CString GetLoadProblems() const;
+
+    // A value of another kind than asked for reads as missing.
+    UINT GetProfileInt(const char* section, const char* entry, int defaultValue) const;
+    CString GetProfileString(const char* section, const char* entry, const char* defaultValue = "") const;
+    bool GetProfileBinary(const char* section, const char* entry, std::vector<BYTE>& data) const;
+    // The bytes in a new[] array that the caller deletes, as the framework hands them out.
+    bool GetProfileBinary(const char* section, const char* entry, BYTE** data, UINT* bytes) const;
+
+    // False when the file could not be written; the store and the file then keep their old values.
+    bool WriteProfileInt(const char* section, const char* entry, int value);
+    // A null entry deletes the section, a null value deletes the entry.
+    bool WriteProfileString(const char* section, const char* entry, const char* value);
+    bool WriteProfileBinary(const char* section, const char* entry, const BYTE* data, UINT bytes);
+    // False when there was nothing to delete or the file could not be written.
+    bool DeleteEntry(const char* section, const char* entry);
+    // Deletes the section with its sub-sections ("section\...").
+    bool DeleteSection(const char* section);
+
+    std::vector<CString> GetSectionNames() const;
+    std::vector<CString> GetEntryNames(const char* section) const;
+
+    // Between BeginBatch and its EndBatch, writes change the values in memory only (and report
+    // success); EndBatch writes them to the file as one change. Batches nest; the outermost
+    // EndBatch writes, and returns false when the file could not be written (the values then
+    // go back to what the file holds).
+    void BeginBatch();
+    bool EndBatch();
+
+private:
+    struct Stamp {
+        bool exists = false;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        long long modifiedNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    using Change = std::function<bool(SettingsData&)>;
+    bool Modify(const Change& change);
+    bool WriteChanges(const std::vector<Change>& changes, bool& applied);
+    // Identifies the file's current version, so that a change by another copy is noticed.
+    Stamp StampOfFile() const;
+    void Refresh(bool force = false) const;
+
+    CString m_path;
+    mutable std::mutex m_mutex;
+    mutable SettingsData m_data;
+    mutable Stamp m_stamp;
+    mutable std::string m_problems;
+    mutable bool m_damaged = false;
+    int m_batchDepth = 0;
+    std::vector<Change> m_pending;
+};
+
+} // namespace platform

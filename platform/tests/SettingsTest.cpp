@@ -1,0 +1,242 @@
+#include "ScratchFolder.h"
+#include "platform/core/CFileFind.h"
+#include "platform/core/FileSystem.h"
+#include "platform/paths/AppFolders.h"
+#include "platform/settings/SettingsStore.h"
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/resource.h>
+
+using platform::SettingsStore;
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    ScratchFolder m_home{true};
+    CString m_file = SettingsStore::ApplicationFile("Brackwater", "Veltrane");
+};
+
+TEST_F(SettingsTest, LivesUnderTheMakersKey)
+{
+    EXPECT_EQ(m_file, CString(m_home / "config/Brackwater/Veltrane.ini"));
+}
+
+TEST_F(SettingsTest, ValuesRoundTripThroughTheFile)
+{
+    const BYTE rect[] = {0x2C, 0x00, 0xFF, 0x10};
+    {
+        SettingsStore store(m_file);
+        EXPECT_TRUE(store.WriteProfileString("Directories", "Data Files", "/data/Veltrane Data/"));
+        EXPECT_TRUE(store.WriteProfileInt("Log", "Executions", 3));
+        EXPECT_TRUE(store.WriteProfileInt("Settings", "Negative", -2));
+        EXPECT_TRUE(store.WriteProfileString("Log", "Hour Meter", "12.500000"));
+        EXPECT_TRUE(store.WriteProfileBinary("windows", "CircleDialog", rect, sizeof rect));
+        EXPECT_TRUE(store.WriteProfileString("Reports", "Byline", "Line 1\r\n\t\"Quoted\" \\ \x01 é"));
+        EXPECT_TRUE(store.WriteProfileString("Reports", "", "default value"));
+    }
+    SettingsStore store(m_file);
+    EXPECT_EQ(store.GetProfileString("Directories", "Data Files"), "/data/Veltrane Data/");
+    EXPECT_EQ(store.GetProfileInt("Log", "Executions", 0), 3u);
+    EXPECT_EQ(int(store.GetProfileInt("Settings", "Negative", 0)), -2);
+    EXPECT_EQ(store.GetProfileString("Log", "Hour Meter", "0.0"), "12.500000");
+    EXPECT_EQ(store.GetProfileString("Reports", "Byline"), "Line 1\r\n\t\"Quoted\" \\ \x01 é");
+    EXPECT_EQ(store.GetProfileString("Reports", ""), "default value");
+    std::vector<BYTE> bytes;
+    ASSERT_TRUE(store.GetProfileBinary("windows", "CircleDialog", bytes));
+    EXPECT_EQ(bytes, std::vector<BYTE>(std::begin(rect), std::end(rect)));
+    BYTE* raw = nullptr;
+    UINT size = 0;
+    ASSERT_TRUE(store.GetProfileBinary("Windows", "circledialog", &raw, &size));
+    std::unique_ptr<BYTE[]> owned(raw);
+    ASSERT_EQ(size, 4u);
+    EXPECT_EQ(raw[2], 0xFF);
+    EXPECT_TRUE(store.GetLoadProblems().IsEmpty());
+
+    // The file is for people to read too.
+    std::string text = ScratchFolder::Read(m_file.str());
+    EXPECT_NE(text.find("[Log]\n\"Executions\"=dword:00000003\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"CircleDialog\"=hex:2c,00,ff,10\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Byline\"=\"Line 1\\r\\n\\t\\\"Quoted\\\" \\\\ \\x01 é\"\n"), std::string::npos) << text;
+}
+
+TEST_F(SettingsTest, MissingValuesAndOtherKindsGiveDefaults)
+{
+    SettingsStore store(m_file);
+    EXPECT_EQ(store.GetProfileInt("GUI", "VX-GUI-UITheme", 100), 100u);
+    EXPECT_EQ(store.GetProfileString("Directories", "Reports", "C:\\"), "C:\\");
+    std::vector<BYTE> bytes;
+    EXPECT_FALSE(store.GetProfileBinary("windows", "x", bytes));
+
+    ASSERT_TRUE(store.WriteProfileString("Log", "Hour Meter", "1.5"));
+    ASSERT_TRUE(store.WriteProfileInt("Log", "Executions", 4));
+    EXPECT_EQ(store.GetProfileInt("Log", "Hour Meter", 7), 7u);
+    EXPECT_EQ(store.GetProfileString("Log", "Executions", "none"), "none");
+    EXPECT_EQ(store.GetProfileString(nullptr, "Executions", "none"), "none");
+    EXPECT_EQ(store.GetProfileString("Log", nullptr, "none"), "none");
+    EXPECT_FALSE(store.WriteProfileInt(nullptr, "x", 1));
+    EXPECT_FALSE(store.WriteProfileInt("bad\nsection", "x", 1));
+}
+
+TEST_F(SettingsTest, NamesIgnoreLetterCaseAndKeepTheirFirstSpelling)
+{
+    SettingsStore store(m_file);
+    ASSERT_TRUE(store.WriteProfileInt("windows", "DHover", 1));
+    ASSERT_TRUE(store.WriteProfileInt("Windows", "dhover", 2));
+    EXPECT_EQ(store.GetProfileInt("WINDOWS", "DHOVER", 0), 2u);
+    EXPECT_EQ(store.GetSectionNames(), (std::vector<CString>{"windows"}));
+    EXPECT_EQ(store.GetEntryNames("Windows"), (std::vector<CString>{"DHover"}));
+}
+
+TEST_F(SettingsTest, DeletesEntriesAndSectionsWithSubsections)
+{
+    SettingsStore store(m_file);
+    ASSERT_TRUE(store.WriteProfileInt("GUI", "A", 1));
+    ASSERT_TRUE(store.WriteProfileInt("GUI", "B", 2));
+    ASSERT_TRUE(store.WriteProfileInt("ProfUIS290", "x", 1));
+    ASSERT_TRUE(store.WriteProfileInt("ProfUIS290\\Bars\\Main", "y", 1));
+    ASSERT_TRUE(store.WriteProfileInt("ProfUIS2900", "z", 1));
+    ASSERT_TRUE(store.WriteProfileInt("ProfUIS280", "w", 1));
+
+    EXPECT_TRUE(store.WriteProfileString("GUI", "A", nullptr));
+    EXPECT_FALSE(store.DeleteEntry("GUI", "A"));
+    EXPECT_EQ(store.GetEntryNames("GUI"), (std::vector<CString>{"B"}));
+
+    EXPECT_TRUE(store.DeleteSection("profuis290"));
+    EXPECT_EQ(store.GetSectionNames(), (std::vector<CString>{"GUI", "ProfUIS2900", "ProfUIS280"}));
+    EXPECT_FALSE(store.DeleteSection("ProfUIS290"));
+    EXPECT_TRUE(store.WriteProfileString("GUI", nullptr, nullptr));
+    EXPECT_EQ(store.GetSectionNames(), (std::vector<CString>{"ProfUIS2900", "ProfUIS280"}));
+
+    SettingsStore reread(m_file);
+    EXPECT_EQ(reread.GetSectionNames(), (std::vector<CString>{"ProfUIS2900", "ProfUIS280"}));
+}
+
+TEST_F(SettingsTest, WritesOfAnotherCopyAreKept)
+{
+    SettingsStore first(m_file), second(m_file);
+    ASSERT_TRUE(first.WriteProfileInt("Log", "Executions", 1));
+    EXPECT_EQ(second.GetProfileInt("Log", "Executions", 0), 1u);
+    ASSERT_TRUE(second.WriteProfileString("windows", "DTargetInfo", "x"));
+    ASSERT_TRUE(first.WriteProfileInt("Log", "Executions", 2));
+    EXPECT_EQ(first.GetProfileString("windows", "DTargetInfo"), "x");
+    EXPECT_EQ(second.GetProfileInt("Log", "Executions", 0), 2u);
+}
+
+TEST_F(SettingsTest, BatchWritesOnceAndMergesWithOtherCopies)
+{
+    SettingsStore store(m_file), other(m_file);
+    ASSERT_TRUE(store.WriteProfileInt("Log", "Executions", 1));
+    std::string before = ScratchFolder::Read(m_file.str());
+
+    store.BeginBatch();
+    EXPECT_TRUE(store.WriteProfileInt("Log", "Executions", 2));
+    store.BeginBatch();
+    EXPECT_TRUE(store.WriteProfileString("Directories", "Data Files", "/d/"));
+    EXPECT_TRUE(store.EndBatch());
+    EXPECT_TRUE(store.DeleteEntry("Log", "Executions"));
+    EXPECT_TRUE(store.WriteProfileInt("Log", "Executions", 3));
+    EXPECT_EQ(store.GetProfileInt("Log", "Executions", 0), 3u); // reads see the batch
+    EXPECT_EQ(ScratchFolder::Read(m_file.str()), before);      // the file does not yet
+    ASSERT_TRUE(other.WriteProfileInt("windows", "DHover", 7));
+    EXPECT_TRUE(store.EndBatch());
+
+    SettingsStore reread(m_file);
+    EXPECT_EQ(reread.GetProfileInt("Log", "Executions", 0), 3u);
+    EXPECT_EQ(reread.GetProfileString("Directories", "Data Files"), "/d/");
+    EXPECT_EQ(reread.GetProfileInt("windows", "DHover", 0), 7u);
+    EXPECT_TRUE(store.EndBatch()); // unbalanced: nothing to do
+}
+
+// Runs the writes with files limited to a few bytes more than the settings file holds.
+template <class Writes>
+void WithSmallFileLimit(std::size_t bytes, Writes writes)
+{
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = bytes + 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    writes();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+}
+
+// A write that fails leaves the old file and the values in memory as they were.
+TEST_F(SettingsTest, FailedWriteKeepsTheOldFile)
+{
+    SettingsStore store(m_file);
+    ASSERT_TRUE(store.WriteProfileString("Directories", "Data Files", "/old/"));
+    std::string before = ScratchFolder::Read(m_file.str());
+    std::string big(4096, 'x');
+
+    bool written = true, batchWritten = true;
+    WithSmallFileLimit(before.size(), [&] {
+        written = store.WriteProfileString("Directories", "Data Files", big.c_str());
+        store.BeginBatch();
+        store.WriteProfileString("Directories", "Reports", big.c_str());
+        batchWritten = store.EndBatch();
+    });
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(batchWritten);
+    EXPECT_EQ(ScratchFolder::Read(m_file.str()), before);
+    EXPECT_EQ(store.GetProfileString("Directories", "Data Files"), "/old/");
+    EXPECT_EQ(store.GetProfileString("Directories", "Reports", "none"), "none");
+    CFileFind find;
+    int files = 0;
+    for (bool more = find.FindFile((m_home / "config/Brackwater/*").c_str()); more;) {
+        more = find.FindNextFile();
+        files += !find.IsDots();
+    }
+    EXPECT_EQ(files, 2); // the file and its lock, no temporary left behind
+}
+
+TEST_F(SettingsTest, DamagedFileGivesDefaultsAndIsKept)
+{
+    std::string damaged = "[Log]\n\"Executions\"=dword:00000005\nnot a value\n\"Bad\"=dword:xyz\n"
+                          "\"Open=\"unterminated\n[]\n[GUI]\n\"VX-GUI-UITheme\"=dword:00000065\n"
+                          "\"Short\"=hex:0\n\"Escape\"=\"\\q\"\n\"Spaced\" = \"ok\"\r\n";
+    platform::CreateFolders((m_home / "config/Brackwater").c_str());
+    ScratchFolder::Write(m_file.str(), damaged);
+
+    SettingsStore store(m_file);
+    EXPECT_EQ(store.GetProfileInt("Log", "Executions", 0), 5u);
+    EXPECT_EQ(store.GetProfileInt("GUI", "VX-GUI-UITheme", 100), 101u);
+    EXPECT_EQ(store.GetProfileInt("Log", "Bad", 9), 9u);
+    EXPECT_EQ(store.GetProfileString("GUI", "Spaced"), "ok");
+    CString problems = store.GetLoadProblems();
+    for (const char* line : {"line 3", "line 4", "line 5", "line 6", "line 9", "line 10"})
+        EXPECT_NE(problems.Find(line), -1) << line << " in " << problems.GetString();
+    EXPECT_EQ(problems.Find("line 11"), -1);
+
+    ASSERT_TRUE(store.WriteProfileInt("Log", "Executions", 6));
+    EXPECT_EQ(ScratchFolder::Read(m_file.str() + ".bad"), damaged);
+    EXPECT_TRUE(store.GetLoadProblems().IsEmpty());
+    SettingsStore reread(m_file);
+    EXPECT_EQ(reread.GetProfileInt("Log", "Executions", 0), 6u);
+    EXPECT_EQ(reread.GetProfileInt("GUI", "VX-GUI-UITheme", 100), 101u);
+}
+
+TEST_F(SettingsTest, UnreadableFilesGiveDefaults)
+{
+    platform::CreateFolders((m_home / "config/Brackwater").c_str());
+    std::string garbage(4096, '\0');
+    for (std::size_t i = 0; i < garbage.size(); ++i)
+        garbage[i] = char(i * 37 + 11);
+    ScratchFolder::Write(m_file.str(), garbage);
+    SettingsStore store(m_file);
+    EXPECT_EQ(store.GetProfileInt("Log", "Executions", 0), 0u);
+    EXPECT_FALSE(store.GetLoadProblems().IsEmpty());
+
+    // A folder where the file should be: defaults, and writes fail without harm.
+    platform::CreateFolders((m_home / "folder").c_str());
+    SettingsStore folder(CString(m_home / "folder"));
+    EXPECT_EQ(folder.GetProfileString("a", "b", "d"), "d");
+    EXPECT_FALSE(folder.WriteProfileInt("a", "b", 1));
+}
+
+} // namespace
