@@ -1,0 +1,41 @@
+#include "document/LayerManager.h"
+
+#include "platform/archive/CArchive.h"
+
+IMPLEMENT_SERIAL(LayerManager, CObject, 0)
+
+namespace
+{
+const char* const defaultLayerName = "Default";
+}
+
+void LayerManager::Reset()
+{
+    m_layers.DeleteAll();
+    m_nNextId = 0;
+    EnsureDefaultLayer();
+}
+
+void LayerManager::EnsureDefaultLayer()
+{
+    if (!IsEmpty())
+        return;
+    m_layers.Add(new LayerItem(defaultLayerName, 0));
+    ++m_nNextId;
+}
+
+void LayerManager::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(1) << LONG(m_nNextId);
+        m_layers.SerializeObArray(ar);
+        return;
+    }
+    BYTE version;
+    ar >> version >> m_nNextId;
+    m_layers.SerializeObArray(ar);
+    if (version == 0) {
+        EnsureDefaultLayer();
+        m_layers[0].m_strName = defaultLayerName;
+    }
+}

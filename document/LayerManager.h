@@ -1,0 +1,29 @@
+#pragma once
+// The job's layers. The list index designates a layer in dialogs and operations, the id in
+// objects; the "Default" layer with id 0 is always first, and ids are never reused.
+#include "document/LayerItem.h"
+#include "olmarek/BKWObArray.h"
+
+class LayerManager : public CObject
+{
+    DECLARE_SERIAL(LayerManager)
+public:
+    // Holds the Default layer alone; the next id is 1.
+    LayerManager() { EnsureDefaultLayer(); }
+    LayerManager(const LayerManager&) = delete;
+    LayerManager& operator=(const LayerManager&) = delete;
+    ~LayerManager() override = default;
+
+    // Deletes every layer, then adds the Default layer with id 0.
+    void Reset();
+    // When the list is empty, adds the Default layer with id 0 and advances the next id.
+    void EnsureDefaultLayer();
+    bool IsEmpty() const { return m_layers.GetSize() == 0; }
+
+    // Version byte 1, the next id, the layers as an object list. A version-0 record gets the
+    // Default layer when it holds none and has its first layer named "Default".
+    void Serialize(CArchive& ar) override;
+
+    BKWObArray<LayerItem> m_layers;
+    int m_nNextId = 0;
+};

@@ -1,0 +1,35 @@
+#pragma once
+// Three increasing deviation thresholds, each with a colour, by which residuals are coloured.
+#include "platform/core/CObject.h"
+
+class NewColorStatic;
+
+class ToleranceColorZones : public CObject
+{
+    DECLARE_SERIAL(ToleranceColorZones)
+public:
+    ToleranceColorZones() { SetDefaults(); }
+    ToleranceColorZones(const ToleranceColorZones& other) : CObject() { Copy(other); }
+    ToleranceColorZones& operator=(const ToleranceColorZones& other)
+    {
+        Copy(other);
+        return *this;
+    }
+    ~ToleranceColorZones() override = default;
+
+    // Thresholds 0.02, 0.04, 0.06 and the three default colours; decimals and controls stay.
+    void SetDefaults();
+    // Thresholds v, 2v and 3v.
+    void SetFromZone1(double v);
+    // Thresholds, colours and decimal places; not the controls.
+    void Copy(const ToleranceColorZones& other);
+    bool operator==(const ToleranceColorZones& other) const;
+
+    // Version byte 0 (not tested), the three thresholds, the three colours, the decimal places.
+    void Serialize(CArchive& ar) override;
+
+    double m_dThreshold[3];
+    COLORREF m_color[3];
+    NewColorStatic* m_pControl[3] = {nullptr, nullptr, nullptr}; // not owned, never stored
+    int m_nDecimals = 4;
+};

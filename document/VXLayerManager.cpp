@@ -1,0 +1,3 @@
+#include "document/VXLayerManager.h"
+
+IMPLEMENT_SERIAL(VXLayerManager, LayerManager, 0)

@@ -1,0 +1,31 @@
+#pragma once
+// The job's scale bars and scale-bar types.
+#include "instruments/ScaleBar.h"
+#include "instruments/ScaleBarType.h"
+#include "olmarek/BKWObArray.h"
+
+class CTDoc;
+
+class ScaleBarWrapper : public CObject
+{
+    DECLARE_DYNAMIC(ScaleBarWrapper)
+public:
+    explicit ScaleBarWrapper(CTDoc* document = nullptr) : m_pDocument(document) {}
+    ScaleBarWrapper(const ScaleBarWrapper&) = delete;
+    ScaleBarWrapper& operator=(const ScaleBarWrapper&) = delete;
+    ~ScaleBarWrapper() override = default;
+
+    // Deletes every bar and every type.
+    void RemoveAll();
+    // Multiplies the length and uncertainty of every bar and type.
+    void ScaleLengths(double factor);
+
+    // Version byte 0 (ignored), the bar list, the type list.
+    void Serialize(CArchive& ar) override;
+
+    BKWObArray<ScaleBar> m_bars;
+    BKWObArray<ScaleBarType> m_types;
+
+private:
+    CTDoc* m_pDocument;
+};

@@ -1,0 +1,9 @@
+#include "instruments/WatchText.h"
+
+IMPLEMENT_SERIAL(WatchText, WatchItem, 0)
+
+void WatchText::Serialize(CArchive& ar)
+{
+    WatchItem::Serialize(ar);
+    SerializeKindVersion(ar);
+}

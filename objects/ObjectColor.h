@@ -1,0 +1,29 @@
+#pragma once
+// The colour of one job item: a COLORREF (0x00BBGGRR), red by default.
+#include "platform/core/CObject.h"
+
+class ObjectColor : public CObject
+{
+    DECLARE_SERIAL(ObjectColor)
+public:
+    ObjectColor() = default;
+    // Keeps the low 8 bits of each channel.
+    ObjectColor(int red, int green, int blue);
+    ObjectColor(const ObjectColor& other) : CObject(), m_color(other.m_color) {}
+    ObjectColor& operator=(const ObjectColor& other);
+    ~ObjectColor() override = default;
+
+    int operator==(const ObjectColor& other) const { return m_color == other.m_color ? 1 : 0; }
+
+    COLORREF GetColorRef() const { return m_color; }
+    ObjectColor& SetColorRef(COLORREF color);
+    int GetRed() const { return GetRValue(m_color); }
+    int GetGreen() const { return GetGValue(m_color); }
+    int GetBlue() const { return GetBValue(m_color); }
+
+    // Version byte 0 (read and not tested), then the COLORREF.
+    void Serialize(CArchive& ar) override;
+
+private:
+    COLORREF m_color = 255;
+};

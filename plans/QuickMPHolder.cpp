@@ -1,0 +1,23 @@
+#include "plans/QuickMPHolder.h"
+
+#include "platform/archive/CArchive.h"
+
+IMPLEMENT_SERIAL(QuickMPHolder, CObject, 0)
+
+QuickMPHolder& QuickMPHolder::operator=(const QuickMPHolder& other)
+{
+    m_nSlot = other.m_nSlot;
+    m_binding = other.m_binding;
+    return *this;
+}
+
+void QuickMPHolder::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << LONG(0) << LONG(m_nSlot);
+    } else {
+        LONG version;
+        ar >> version >> m_nSlot;
+    }
+    m_binding.Serialize(ar);
+}

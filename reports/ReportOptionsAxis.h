@@ -1,0 +1,34 @@
+#pragma once
+// What the report of an axis object (line, plane, circle, cylinder) shows.
+#include "platform/core/CObject.h"
+
+class ReportOptionsAxis : public CObject
+{
+    DECLARE_SERIAL(ReportOptionsAxis)
+public:
+    // The initial values, then a copy of the program-wide default.
+    ReportOptionsAxis();
+    ReportOptionsAxis(const ReportOptionsAxis& other) : CObject() { CopyFrom(other); }
+    ReportOptionsAxis& operator=(const ReportOptionsAxis& other)
+    {
+        CopyFrom(other);
+        return *this;
+    }
+    ~ReportOptionsAxis() override = default;
+
+    static ReportOptionsAxis& GetDefault();
+
+    void CopyFrom(const ReportOptionsAxis& other);
+    bool operator==(const ReportOptionsAxis& other) const;
+
+    // Version byte 0, then the projected-angles flag before the normal-vector flag.
+    void Serialize(CArchive& ar) override;
+
+    BOOL m_bShowNormal = 1;
+    BOOL m_bShowProjectedAngles = 1;
+
+private:
+    struct InitialValues {
+    };
+    explicit ReportOptionsAxis(InitialValues) {}
+};

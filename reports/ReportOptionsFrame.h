@@ -1,0 +1,34 @@
+#pragma once
+// What the report of a coordinate frame shows: the fixed angles and, per axis, the axis options.
+#include "reports/ReportOptionsAxis.h"
+
+class ReportOptionsFrame : public CObject
+{
+    DECLARE_SERIAL(ReportOptionsFrame)
+public:
+    // The initial values, then a copy of the program-wide default.
+    ReportOptionsFrame();
+    ReportOptionsFrame(const ReportOptionsFrame& other) : CObject() { CopyFrom(other); }
+    ReportOptionsFrame& operator=(const ReportOptionsFrame& other)
+    {
+        CopyFrom(other);
+        return *this;
+    }
+    ~ReportOptionsFrame() override = default;
+
+    static ReportOptionsFrame& GetDefault();
+
+    void CopyFrom(const ReportOptionsFrame& other);
+    bool operator==(const ReportOptionsFrame& other) const;
+
+    // Version byte 0, the fixed-angle flag, then the X, Y and Z axis options in their own records.
+    void Serialize(CArchive& ar) override;
+
+    BOOL m_bShowFixedAngles = 1;
+    ReportOptionsAxis m_axis[3]; // X, Y, Z
+
+private:
+    struct InitialValues {
+    };
+    explicit ReportOptionsFrame(InitialValues);
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The job's named list of stored views; owns its views.
+#include "platform/core/Arrays.h"
+#include "view/PresetView.h"
+
+class PresetViewArray : public CObject
+{
+    DECLARE_SERIAL(PresetViewArray)
+public:
+    PresetViewArray() = default;
+    PresetViewArray(const PresetViewArray& other) : CObject() { CopyFrom(other); }
+    PresetViewArray& operator=(const PresetViewArray&) = delete;
+    ~PresetViewArray() override { RemoveAll(); }
+
+    // Deletes the own views, then appends a copy of each of the other's.
+    void CopyFrom(const PresetViewArray& other);
+    INT_PTR GetSize() const { return m_views.GetSize(); }
+    // An index out of range throws CInvalidArgException.
+    PresetView* GetAt(INT_PTR index) const { return m_views.GetAt(index); }
+    void AddCopy(const PresetView& view) { m_views.Add(new PresetView(view)); }
+    void RemoveAll();
+
+    // Version byte 0 (ignored), then the views as an object list. Loading appends copies of the
+    // stored views after those already held.
+    void Serialize(CArchive& ar) override;
+
+private:
+    CTypedPtrArray<CObArray, PresetView*> m_views;
+};
