@@ -12,7 +12,8 @@
 
 IMPLEMENT_DYNAMIC(CAsyncSocket, CObject)
 
-namespace {
+namespace
+{
 
 thread_local int t_lastError = 0;
 
@@ -32,9 +33,15 @@ CAsyncSocket::~CAsyncSocket()
     Close();
 }
 
-int CAsyncSocket::GetLastError() { return t_lastError; }
+int CAsyncSocket::GetLastError()
+{
+    return t_lastError;
+}
 
-void CAsyncSocket::SetLastError(int error) { t_lastError = error; }
+void CAsyncSocket::SetLastError(int error)
+{
+    t_lastError = error;
+}
 
 BOOL CAsyncSocket::Create(UINT port, int socketType, long events, LPCTSTR address)
 {
@@ -342,7 +349,8 @@ void CAsyncSocket::UpdateWatch()
             wanted = platform::EventLoop::FdRead;
         break;
     case State::connecting:
-        wanted = platform::EventLoop::FdWrite;
+        if (m_events & (FD_CONNECT | FD_WRITE))
+            wanted = platform::EventLoop::FdWrite;
         break;
     case State::connected:
     case State::bound:

@@ -24,7 +24,8 @@ constexpr long FD_CONNECT = 0x10;
 constexpr long FD_CLOSE = 0x20;
 constexpr long FD_ALL_EVENTS = FD_READ | FD_WRITE | FD_OOB | FD_ACCEPT | FD_CONNECT | FD_CLOSE;
 
-class CAsyncSocket : public CObject {
+class CAsyncSocket : public CObject
+{
     DECLARE_DYNAMIC(CAsyncSocket)
 public:
     enum { receives = 0, sends = 1, both = 2 };
@@ -36,8 +37,7 @@ public:
 
     // Makes the socket and binds it to the port (0: one the system picks) on the address given, or
     // on every local address. Listening sockets may reuse a port left in TIME_WAIT.
-    BOOL Create(UINT port = 0, int socketType = SOCK_STREAM, long events = FD_ALL_EVENTS,
-                LPCTSTR address = nullptr);
+    BOOL Create(UINT port = 0, int socketType = SOCK_STREAM, long events = FD_ALL_EVENTS, LPCTSTR address = nullptr);
     BOOL Listen(int backlog = 5);
     // Takes the next waiting connection into a socket that is not yet in use; the peer's dotted
     // address and port when asked.

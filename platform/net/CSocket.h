@@ -4,7 +4,8 @@
 // CAsyncSocket.
 #include "platform/net/CAsyncSocket.h"
 
-class CSocket : public CAsyncSocket {
+class CSocket : public CAsyncSocket
+{
     DECLARE_DYNAMIC(CSocket)
 public:
     CSocket() = default;

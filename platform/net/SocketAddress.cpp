@@ -6,7 +6,8 @@
 #include <net/if.h>
 #include <netdb.h>
 
-namespace platform::net {
+namespace platform::net
+{
 
 bool ParseIPv4(const char* text, UINT port, sockaddr_in& out)
 {

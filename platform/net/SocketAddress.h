@@ -5,7 +5,8 @@
 #include <netinet/in.h>
 #include <vector>
 
-namespace platform::net {
+namespace platform::net
+{
 
 // A dotted address (empty: every local address) and a port; false when the text is not dotted.
 bool ParseIPv4(const char* text, UINT port, sockaddr_in& out);

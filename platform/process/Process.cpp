@@ -12,15 +12,17 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/syscall.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
 
-namespace platform {
-namespace {
+namespace platform
+{
+namespace
+{
 
 // Programs whose Process object went away while they ran; reaped once they end.
 std::mutex g_orphanMutex;
@@ -40,7 +42,8 @@ void ReapOrphans()
 
 bool IsExecutableFile(const std::string& path)
 {
-    struct stat info {};
+    struct stat info {
+    };
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
@@ -55,7 +58,10 @@ int ExitCodeOf(int status)
 
 } // namespace
 
-Process::~Process() { Release(); }
+Process::~Process()
+{
+    Release();
+}
 
 Process::Process(Process&& other) noexcept
     : m_pid(other.m_pid), m_exitFd(other.m_exitFd), m_exitCode(other.m_exitCode), m_ended(other.m_ended)
@@ -170,7 +176,10 @@ bool Process::Reap(bool block)
     return m_ended;
 }
 
-bool Process::IsRunning() { return m_pid > 0 && !Reap(false); }
+bool Process::IsRunning()
+{
+    return m_pid > 0 && !Reap(false);
+}
 
 bool Process::Wait(int timeoutMs)
 {

@@ -5,9 +5,11 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace platform {
+namespace platform
+{
 
-class Process {
+class Process
+{
 public:
     Process() = default;
     // Leaves a running program running; it is reaped after its end by a later Start.

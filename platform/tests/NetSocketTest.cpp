@@ -12,10 +12,12 @@
 using namespace std::chrono_literals;
 using platform::EventLoop;
 
-namespace {
+namespace
+{
 
 // A socket that records its events and what it received.
-class RecordingSocket : public CAsyncSocket {
+class RecordingSocket : public CAsyncSocket
+{
 public:
     std::vector<std::string> events;
     std::string received;
@@ -105,8 +107,8 @@ TEST(NetSocket, NoFurtherReadEventUntilReceived)
     char buffer[8];
     EXPECT_EQ(server.Receive(buffer, sizeof buffer), 3);
     EXPECT_EQ(client.Send("d", 1), 1);
-    ASSERT_TRUE(loop.RunUntil(
-        [&] { return std::count(server.events.begin(), server.events.end(), "receive") == 2; }, 5s));
+    ASSERT_TRUE(
+        loop.RunUntil([&] { return std::count(server.events.begin(), server.events.end(), "receive") == 2; }, 5s));
 }
 
 TEST(NetSocket, AcceptReportsTheRealPeerAddress)
@@ -136,8 +138,8 @@ TEST(NetSocket, ConnectToAClosedPortFails)
 
     RecordingSocket async;
     async.Connect("127.0.0.1", port);
-    ASSERT_TRUE(EventLoop::Get().RunUntil(
-        [&] { return !async.events.empty() || async.m_hSocket == INVALID_SOCKET; }, 5s));
+    ASSERT_TRUE(
+        EventLoop::Get().RunUntil([&] { return !async.events.empty() || async.m_hSocket == INVALID_SOCKET; }, 5s));
     if (!async.events.empty()) {
         EXPECT_NE(async.events.front(), "connect 0");
     }
@@ -173,9 +175,9 @@ TEST(NetSocket, DottedAddresses)
     struct Case {
         const char* text;
         bool dotted;
-    } cases[] = {{"10.0.0.5", true},    {"255.255.255.255", true}, {"10.0.0", false}, {"10.0.0.256", false},
-                 {"1.2.3.4.5", false},  {" 1.2.3.4", false},       {"", false},       {"a.b.c.d", false},
-                 {"1..2.3", false},     {"0.0.0.0", true}};
+    } cases[] = {{"10.0.0.5", true},   {"255.255.255.255", true}, {"10.0.0", false}, {"10.0.0.256", false},
+                 {"1.2.3.4.5", false}, {" 1.2.3.4", false},       {"", false},       {"a.b.c.d", false},
+                 {"1..2.3", false},    {"0.0.0.0", true}};
     for (const Case& c : cases)
         EXPECT_EQ(platform::net::IsDottedAddress(c.text), c.dotted) << c.text;
 }

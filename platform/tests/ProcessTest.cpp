@@ -1,5 +1,5 @@
-#include "platform/loop/EventLoop.h"
 #include "platform/process/Process.h"
+#include "platform/loop/EventLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,8 @@
 using namespace std::chrono_literals;
 using platform::Process;
 
-namespace {
+namespace
+{
 std::string Tool(const char* name)
 {
     std::string path = Process::FindProgram(name);

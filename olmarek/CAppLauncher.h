@@ -1,0 +1,30 @@
+#pragma once
+// Starts another program as a process of its own, from its path and an argument text, never through a
+// shell. The argument text is split into words at blanks; double quotes keep blanks inside a word. A
+// program named with ".exe" that does not exist is also looked for without that ending.
+#include "platform/core/CString.h"
+
+#include <string>
+#include <vector>
+
+class CAppLauncher
+{
+public:
+    explicit CAppLauncher(int flags = 0);
+
+    // mode 0 waits until the program has ended; any other mode returns once it runs. showCommand and
+    // the last argument are kept for the program's window, which this platform leaves to the program.
+    // FALSE when the program could not be started.
+    BOOL Launch(const CString& path, const CString& arguments, const CString& workingDirectory, int showCommand,
+                int mode, int reserved);
+    // Why the last launch failed.
+    const CString& GetError() const { return m_error; }
+
+    // The words of an argument text.
+    static std::vector<std::string> SplitArguments(const CString& arguments);
+    // The file that a program path names on this platform, or empty.
+    static CString ResolveProgram(const CString& path);
+
+private:
+    CString m_error;
+};

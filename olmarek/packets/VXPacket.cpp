@@ -1,0 +1,3 @@
+#include "olmarek/packets/VXPacket.h"
+
+IMPLEMENT_DYNAMIC(VXPacket, CObject)
