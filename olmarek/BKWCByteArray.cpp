@@ -1,0 +1,3 @@
+#include "olmarek/BKWCByteArray.h"
+
+IMPLEMENT_SERIAL(BKWCByteArray, CByteArray, 0)

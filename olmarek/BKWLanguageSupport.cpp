@@ -1,0 +1,123 @@
+#include "olmarek/BKWLanguageSupport.h"
+
+#include <cstdlib>
+#include <fstream>
+
+BKWLanguageSupport BKWLang;
+
+namespace
+{
+constexpr const char* kDefaultFontName = "MS Shell Dlg";
+constexpr int kDefaultFontSize = 8;
+// A language file is a table of texts; anything larger is not one.
+constexpr std::streamoff kMaxFileBytes = 16 << 20;
+
+bool Unescape(const std::string& in, std::string& out)
+{
+    out.clear();
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in[i] != '\\') {
+            out += in[i];
+            continue;
+        }
+        if (++i == in.size())
+            return false;
+        switch (in[i]) {
+        case 't':
+            out += '\t';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+void Fail(CString* error, const CString& message)
+{
+    if (error)
+        *error = message;
+}
+} // namespace
+
+BKWLanguageSupport::BKWLanguageSupport() : m_fontName(kDefaultFontName), m_fontSize(kDefaultFontSize) {}
+
+CString BKWLanguageSupport::Get(const char* text) const
+{
+    if (!text)
+        return {};
+    auto it = m_texts.find(text);
+    return it == m_texts.end() ? CString(text) : CString(it->second);
+}
+
+bool BKWLanguageSupport::HasTranslation(const char* text) const
+{
+    return text && m_texts.count(text);
+}
+
+bool BKWLanguageSupport::LoadLanguage(const char* path, CString* error)
+{
+    std::ifstream file(path ? path : "", std::ios::binary | std::ios::ate);
+    if (!file) {
+        Fail(error, CString("Unable to open the language file ") + path);
+        return false;
+    }
+    if (file.tellg() > kMaxFileBytes) {
+        Fail(error, CString("The language file is too large: ") + path);
+        return false;
+    }
+    file.seekg(0);
+
+    std::unordered_map<std::string, std::string> texts;
+    CString fontName = kDefaultFontName;
+    int fontSize = kDefaultFontSize;
+    std::string line;
+    for (int number = 1; std::getline(file, line); ++number) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::size_t tab = line.find('\t');
+        std::string key, value;
+        bool ok =
+            tab != std::string::npos && Unescape(line.substr(0, tab), key) && Unescape(line.substr(tab + 1), value);
+        if (ok && key == "@font") {
+            std::size_t sizeTab = value.find('\t');
+            char* end = nullptr;
+            long size = sizeTab == std::string::npos ? 0 : std::strtol(value.c_str() + sizeTab + 1, &end, 10);
+            ok = sizeTab > 0 && size > 0 && size <= 72 && end && *end == '\0';
+            if (ok) {
+                fontName = value.substr(0, sizeTab);
+                fontSize = int(size);
+            }
+        } else if (ok) {
+            texts[key] = value;
+        }
+        if (!ok) {
+            CString message;
+            message.Format("Line %d of the language file %s is not an entry.", number, path);
+            Fail(error, message);
+            return false;
+        }
+    }
+    m_texts = std::move(texts);
+    m_fontName = fontName;
+    m_fontSize = fontSize;
+    return true;
+}
+
+void BKWLanguageSupport::Unload()
+{
+    m_texts.clear();
+    m_fontName = kDefaultFontName;
+    m_fontSize = kDefaultFontSize;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The language object: passes user-visible texts through the loaded language file (texts it does not hold,
+// and every text while none is loaded, pass unchanged) and holds the font that dialogs are built with.
+//
+// Language file: UTF-8 text, one entry a line. "#" starts a comment line; blank lines are skipped.
+//   @font<TAB>face name<TAB>point size      the dialog font
+//   English text<TAB>translated text        one translation
+// In both texts "\t", "\n", "\r" and "\\" stand for a tab, a line feed, a carriage return and a backslash.
+#include "platform/core/CString.h"
+
+#include <string>
+#include <unordered_map>
+
+class BKWLanguageSupport
+{
+public:
+    BKWLanguageSupport();
+
+    // The translation of the text, or the text itself.
+    CString Get(const char* text) const;
+    bool HasTranslation(const char* text) const;
+
+    // Replaces the translations and the font with those of the file. On failure (unreadable file, a line
+    // that is no entry) nothing changes and error, when given, tells why.
+    bool LoadLanguage(const char* path, CString* error = nullptr);
+    // Back to the program's own texts and the default font.
+    void Unload();
+
+    const CString& GetFontName() const { return m_fontName; }
+    int GetFontSize() const { return m_fontSize; }
+
+private:
+    std::unordered_map<std::string, std::string> m_texts;
+    CString m_fontName;
+    int m_fontSize;
+};
+
+// The program's one language object.
+extern BKWLanguageSupport BKWLang;

@@ -1,0 +1,40 @@
+#include "olmarek/MathHelpers.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+double SafeSqrt(double value)
+{
+    return value > 0.0 ? std::sqrt(value) : 0.0;
+}
+
+double prec(double value, int decimals)
+{
+    double scale = std::pow(10.0, std::clamp(decimals, 0, 15));
+    double scaled = value * scale;
+    if (!std::isfinite(scaled))
+        return value;
+    return std::round(scaled) / scale;
+}
+
+double AdjustDoubleForRounding(double value)
+{
+    if (value == 0.0)
+        return 0.0;
+    return value + value * (8 * DBL_EPSILON);
+}
+
+double UnwrapAngle(double degrees)
+{
+    double angle = std::fmod(degrees, 360.0);
+    if (angle < 0.0)
+        angle += 360.0;
+    return angle >= 360.0 ? 0.0 : angle;
+}
+
+double UnwrapAngle180(double degrees)
+{
+    double angle = UnwrapAngle(degrees);
+    return angle > 180.0 ? angle - 360.0 : angle;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A serialisable array of Vectors, with the point-set services the geometry code asks of it.
+#include "olmarek/Vector.h"
+#include "platform/core/CArray.h"
+
+class Transform;
+
+class VectorArray : public CArray<Vector, const Vector&>
+{
+    DECLARE_SERIAL(VectorArray)
+public:
+    // The mean of the vectors; the zero vector for an empty array.
+    Vector Average() const;
+    // The sample standard deviation of each coordinate about its mean.
+    Vector StandardDeviation() const;
+    // The root mean square of the vectors' lengths.
+    double RMSLength() const;
+
+    void Scale(double factor);
+    void TransformAll(const Transform& transform);
+
+    // True when a vector lies strictly closer than the distance to the point.
+    bool HasPointWithin(const Vector& point, double distance) const;
+    // The index of the first vector within the tolerance of the point, or -1.
+    int Find(const Vector& point, double tolerance) const;
+    // The two vectors farthest apart; a single vector pairs with itself. False for an empty array.
+    bool Find2FarthestPoints(int& first, int& second) const;
+    // The two vectors farthest apart and the one farthest from the line through them; false with fewer than
+    // three vectors or when all lie on one line.
+    bool Find3FarthestPoints(int& first, int& second, int& third) const;
+
+    // The record: the count, then each vector's record.
+    void Serialize(CArchive& ar) override;
+};
