@@ -1,0 +1,85 @@
+#include "tessagar/GFitProfileWrapper.h"
+
+#include "olmarek/StringHelper.h"
+#include "platform/archive/CArchive.h"
+#include "tessagar/GFCircProfile.h"
+#include "tessagar/GFConeProfile.h"
+#include "tessagar/GFCylProfile.h"
+#include "tessagar/GFEllipseProfile.h"
+#include "tessagar/GFLineProfile.h"
+#include "tessagar/GFParaboloidProfile.h"
+#include "tessagar/GFPlaneProfile.h"
+#include "tessagar/GFSphereProfile.h"
+
+IMPLEMENT_SERIAL(GFitProfileWrapper, CObject, 0)
+
+namespace
+{
+
+template <class Profile> GFitProfile* MakeProfile(const char* name)
+{
+    auto* profile = new Profile;
+    profile->m_strName = name;
+    return profile;
+}
+
+} // namespace
+
+void GFitProfileWrapper::MakeDefaultProfiles()
+{
+    m_profiles.DeleteAll();
+    m_profiles.Add(MakeProfile<GFCircProfile>("Circle"));
+    m_profiles.Add(MakeProfile<GFCylProfile>("Cylinder"));
+    m_profiles.Add(MakeProfile<GFPlaneProfile>("Plane"));
+    m_profiles.Add(MakeProfile<GFSphereProfile>("Sphere"));
+    m_profiles.Add(MakeProfile<GFConeProfile>("Cone"));
+    m_profiles.Add(MakeProfile<GFParaboloidProfile>("Paraboloid"));
+    m_profiles.Add(MakeProfile<GFEllipseProfile>("Ellipse"));
+    m_profiles.Add(MakeProfile<GFLineProfile>("Line"));
+}
+
+GFitProfile* GFitProfileWrapper::FindProfile(const CString& name) const
+{
+    for (unsigned long i = 0; i < m_profiles.GetSize(); ++i) {
+        GFitProfile* profile = m_profiles.GetAt(i);
+        if (profile && StringHelper::NameCompare(profile->m_strName, name))
+            return profile;
+    }
+    return nullptr;
+}
+
+bool GFitProfileWrapper::AddProfile(GFitProfile* profile, bool overwrite)
+{
+    for (unsigned long i = 0; i < m_profiles.GetSize(); ++i) {
+        GFitProfile* existing = m_profiles.GetAt(i);
+        if (!existing || !StringHelper::NameCompare(existing->m_strName, profile->m_strName))
+            continue;
+        if (!overwrite) {
+            delete profile;
+            return false;
+        }
+        m_profiles.SetAt(i, profile);
+        delete existing;
+        return true;
+    }
+    m_profiles.Add(profile);
+    return true;
+}
+
+void GFitProfileWrapper::ScaleProfiles(double factor)
+{
+    for (unsigned long i = 0; i < m_profiles.GetSize(); ++i)
+        if (GFitProfile* profile = m_profiles.GetAt(i))
+            profile->Scale(factor);
+}
+
+void GFitProfileWrapper::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(0);
+    } else {
+        BYTE version;
+        ar >> version;
+    }
+    m_profiles.SerializeObArray(ar);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The job's named fit profiles; profiles are found by name.
+#include "olmarek/BKWObArray.h"
+#include "tessagar/GFitProfile.h"
+
+class GFitProfileWrapper : public CObject
+{
+    DECLARE_SERIAL(GFitProfileWrapper)
+public:
+    // Holds the default profiles.
+    GFitProfileWrapper() { MakeDefaultProfiles(); }
+    GFitProfileWrapper(const GFitProfileWrapper&) = delete;
+    GFitProfileWrapper& operator=(const GFitProfileWrapper&) = delete;
+    ~GFitProfileWrapper() override = default;
+
+    // Replaces the list by one profile of each geometry kind, named after the kind.
+    void MakeDefaultProfiles();
+    // The first profile of that name, or null.
+    GFitProfile* FindProfile(const CString& name) const;
+    // Takes ownership. A profile of the same name is replaced when overwrite is set; otherwise the
+    // new profile is refused (deleted) and false returned.
+    bool AddProfile(GFitProfile* profile, bool overwrite);
+    // Multiplies the lengths of every profile.
+    void ScaleProfiles(double factor);
+    const BKWObArray<GFitProfile>& GetProfiles() const { return m_profiles; }
+
+    // Version byte 0, then the profiles with their class identity.
+    void Serialize(CArchive& ar) override;
+
+private:
+    BKWObArray<GFitProfile> m_profiles;
+};
