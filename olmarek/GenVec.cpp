@@ -4,13 +4,14 @@
 #include "platform/archive/CArchive.h"
 #include "platform/core/Exceptions.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
 void GenVec::Create(int rows, int cols)
 {
-    if (rows < 0 || cols < 0)
-        throw CInvalidArgException("negative vector size");
+    if (rows < 0 || cols < 0 || (long long)rows * cols > INT_MAX)
+        throw CInvalidArgException("vector size out of range");
     m_rows = rows;
     m_cols = cols;
     m_values.assign(std::size_t(rows) * std::size_t(cols), 0.0);
@@ -112,8 +113,8 @@ void GenVec::Serialize(CArchive& ar)
     }
     LONG rows, cols;
     ar >> rows >> cols;
-    if (rows < 0 || cols < 0)
-        ar.ThrowError(CArchiveException::badIndex, "Negative size of a number vector.");
+    if (rows < 0 || cols < 0 || (long long)rows * cols > INT_MAX)
+        ar.ThrowError(CArchiveException::badIndex, "A number vector has an impossible size.");
     ar.EnsureAvailable(ULONGLONG(rows) * ULONGLONG(cols) * sizeof(double), "a number vector");
     Create(rows, cols);
     for (double& v : m_values)

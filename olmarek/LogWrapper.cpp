@@ -62,7 +62,8 @@ int LogWrapper::GetMaxDetailLines()
 void LogWrapper::CopyLog(const LogWrapper& source, int count)
 {
     std::size_t kept = std::min<std::size_t>(std::size_t(std::max(count, 0)), source.m_entries.size());
-    m_entries.assign(source.m_entries.end() - std::ptrdiff_t(kept), source.m_entries.end());
+    std::vector<LogEntry> last(source.m_entries.end() - std::ptrdiff_t(kept), source.m_entries.end());
+    m_entries = std::move(last);
 }
 
 void LogWrapper::GetLogSummary(CStringArray& lines) const

@@ -101,9 +101,9 @@ public:
     // Multiplies the translation by the factor (a change of length unit).
     void Scale(double factor);
 
-    // This motion re-expressed about another frame: frame^-1 x this x frame. With frame the placement of a
-    // working frame, a motion given in working coordinates becomes the same motion in world coordinates
-    // when frame is the inverse placement, and vice versa.
+    // This motion re-expressed about another frame: frame^-1 x this x frame. With W the working frame's
+    // placement, GetMotionInAltFrame(W^-1) turns a motion given in working coordinates into the same motion
+    // in world coordinates, and GetMotionInAltFrame(W) turns it back.
     Transform GetMotionInAltFrame(const Transform& frame) const;
     // The motion carrying start onto end, seen in this frame: the translation of the origin and the fixed
     // XYZ angles of the turn, both in this frame's axes, and the turn's total angle.

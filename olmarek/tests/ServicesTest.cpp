@@ -209,6 +209,9 @@ TEST(LogWrapper, SnapshotsAndRecords)
     snapshot.CopyLog(log, 20);
     ASSERT_EQ(20, snapshot.GetCount());
     EXPECT_EQ(CString("entry 10"), snapshot.GetEntry(0).GetTitle());
+    snapshot.CopyLog(snapshot, 5);
+    ASSERT_EQ(5, snapshot.GetCount());
+    EXPECT_EQ(CString("entry 25"), snapshot.GetEntry(0).GetTitle());
     snapshot.CopyLog(log, 100);
     EXPECT_EQ(30, snapshot.GetCount());
 
