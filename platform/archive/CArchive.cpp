@@ -82,6 +82,8 @@ void CArchive::Write(const void* buffer, UINT count)
 {
     if (m_loading)
         ThrowError(CArchiveException::readOnly, "Cannot write to an archive that is loading.");
+    if (count == 0)
+        return;
     auto* p = static_cast<const BYTE*>(buffer);
     if (m_end + count > m_buffer.size()) {
         Flush();
