@@ -116,6 +116,11 @@ public:
     bool operator!=(const CRect& o) const { return !(*this == o); }
 };
 
+using LPPOINT = POINT*;
+using LPSIZE = SIZE*;
+using LPRECT = RECT*;
+using LPCRECT = const RECT*;
+
 inline void CRect::NormalizeRect()
 {
     if (left > right) {

@@ -1,0 +1,37 @@
+#pragma once
+// A button: push button, check box (two or three states), radio button or group box, by style.
+#include "platform/ui/CWnd.h"
+
+constexpr int BST_UNCHECKED = 0;
+constexpr int BST_CHECKED = 1;
+constexpr int BST_INDETERMINATE = 2;
+constexpr int BST_PUSHED = 4;
+constexpr int BST_FOCUS = 8;
+
+class CButton : public CWnd {
+    DECLARE_DYNAMIC(CButton)
+public:
+    BOOL Create(LPCTSTR text, DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+    int GetCheck() const { return m_check; }
+    void SetCheck(int check);
+    UINT GetState() const;
+    void SetState(BOOL highlight);
+    UINT GetButtonStyle() const { return GetStyle() & 0xFFFF; }
+    void SetButtonStyle(UINT style, BOOL redraw = TRUE);
+    void* SetBitmap(void* bitmap);
+    void* SetIcon(void* icon);
+
+    bool IsCheckBox() const;
+    bool IsRadioButton() const;
+    bool IsPushButton() const;
+
+    // The operator's click: an automatic check box or radio button changes its check first (a radio
+    // button clears the others of its group), then the parent hears BN_CLICKED.
+    void Click();
+
+private:
+    int m_check = BST_UNCHECKED;
+    bool m_pushed = false;
+    void* m_image = nullptr;
+};

@@ -1,0 +1,230 @@
+#pragma once
+// A window without pixels: an object with its handle, control id, parent and children, text,
+// styles (visible, enabled ...), rectangle and font. Messages reach it through WindowProc, which
+// dispatches commands and notifications by control id to the registered handlers (CCmdTarget) and
+// the standard messages to the virtual On... handlers below. Nothing here draws: a host renders
+// the model and feeds the operator's actions back through platform::UserActions.
+#include "platform/core/CString.h"
+#include "platform/ui/CCmdTarget.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/WinMessages.h"
+#include "platform/ui/WinStyles.h"
+
+#include <vector>
+
+class CDataExchange;
+class CFont;
+class CMenu;
+
+using TIMERPROC = void (*)(HWND hwnd, UINT message, UINT_PTR id, DWORD time);
+
+struct CREATESTRUCT {
+    LPVOID lpCreateParams = nullptr;
+    HWND hwndParent = nullptr;
+    int cy = 0;
+    int cx = 0;
+    int y = 0;
+    int x = 0;
+    LONG style = 0;
+    LPCTSTR lpszName = nullptr;
+    LPCTSTR lpszClass = nullptr;
+    DWORD dwExStyle = 0;
+};
+using LPCREATESTRUCT = CREATESTRUCT*;
+
+class CWnd : public CCmdTarget {
+    DECLARE_DYNAMIC(CWnd)
+public:
+    HWND m_hWnd = nullptr;
+
+    CWnd();
+    // A window still alive is destroyed (without the derived class's handlers, as it is already
+    // half gone).
+    ~CWnd() override;
+
+    // Creation and destruction. A child (WS_CHILD) is listed among its parent's children; a popup
+    // is owned by its parent window and destroyed with it.
+    virtual BOOL Create(LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                        UINT id);
+    BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
+                  CWnd* parent, UINT id);
+    // Destroys the window and its children and owned popups, then calls PostNcDestroy.
+    virtual BOOL DestroyWindow();
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    static CWnd* FromHandle(HWND hwnd);
+    static CWnd* FromHandlePermanent(HWND hwnd) { return FromHandle(hwnd); }
+    // This object takes the place of the dialog's control of that id, with its text, styles and
+    // rectangle (the template made a plain control of the same kind).
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
+
+    // Relations.
+    CWnd* GetParent() const { return m_pParent; }
+    CWnd* SetParent(CWnd* newParent);
+    CWnd* GetOwner() const { return m_pOwner ? m_pOwner : m_pParent; }
+    void SetOwner(CWnd* owner) { m_pOwner = owner; }
+    CWnd* GetTopLevelParent() const;
+    CWnd* GetDlgItem(int id) const;
+    void GetDlgItem(int id, HWND* hwnd) const;
+    // GW_CHILD, GW_HWNDNEXT, GW_HWNDPREV, GW_HWNDFIRST, GW_HWNDLAST, GW_OWNER.
+    CWnd* GetWindow(UINT command) const;
+    const std::vector<CWnd*>& GetChildren() const { return m_children; }
+    int GetDlgCtrlID() const { return m_nID; }
+    int SetDlgCtrlID(int id);
+
+    // Text.
+    void SetWindowText(LPCTSTR text);
+    void GetWindowText(CString& text) const { text = m_strText; }
+    int GetWindowText(LPTSTR buffer, int maxCount) const;
+    int GetWindowTextLength() const { return m_strText.GetLength(); }
+    void SetDlgItemText(int id, LPCTSTR text);
+    int GetDlgItemText(int id, CString& text) const;
+    void SetDlgItemInt(int id, UINT value, BOOL isSigned = TRUE);
+    UINT GetDlgItemInt(int id, BOOL* translated = nullptr, BOOL isSigned = TRUE) const;
+    void CheckDlgButton(int id, UINT check);
+    UINT IsDlgButtonChecked(int id) const;
+    void CheckRadioButton(int firstId, int lastId, int checkId);
+    int GetCheckedRadioButton(int firstId, int lastId) const;
+
+    // Styles and state.
+    DWORD GetStyle() const { return m_dwStyle; }
+    DWORD GetExStyle() const { return m_dwExStyle; }
+    BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+    BOOL ModifyStyleEx(DWORD remove, DWORD add, UINT flags = 0);
+    // Returns whether the window was visible before.
+    BOOL ShowWindow(int command);
+    // Visible itself and all its parents.
+    BOOL IsWindowVisible() const;
+    // Returns whether the window was disabled before.
+    BOOL EnableWindow(BOOL enable = TRUE);
+    BOOL IsWindowEnabled() const { return m_hWnd && !(m_dwStyle & WS_DISABLED); }
+    BOOL IsIconic() const { return (m_dwStyle & WS_MINIMIZE) != 0; }
+    BOOL IsZoomed() const { return (m_dwStyle & WS_MAXIMIZE) != 0; }
+
+    // Geometry: a child's rectangle is in its parent's client coordinates, a popup's on the screen;
+    // the client area is the whole window.
+    void GetWindowRect(LPRECT rect) const;
+    void GetClientRect(LPRECT rect) const;
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+    void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
+    BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+    void ClientToScreen(LPPOINT point) const;
+    void ClientToScreen(LPRECT rect) const;
+    void ScreenToClient(LPPOINT point) const;
+    void ScreenToClient(LPRECT rect) const;
+    void CenterWindow(CWnd* alternateOwner = nullptr);
+
+    // Focus and activation.
+    CWnd* SetFocus();
+    static CWnd* GetFocus();
+    BOOL SetForegroundWindow();
+    void BringWindowToTop();
+    CWnd* SetActiveWindow();
+    static CWnd* GetActiveWindow();
+
+    // Drawing requests; a host repaints what it shows. SetRedraw(FALSE) suspends repainting.
+    void Invalidate(BOOL erase = TRUE);
+    void InvalidateRect(LPCRECT rect, BOOL erase = TRUE);
+    void UpdateWindow();
+    BOOL RedrawWindow(LPCRECT rect = nullptr, void* region = nullptr, UINT flags = RDW_INVALIDATE | RDW_ERASE);
+    void SetRedraw(BOOL redraw = TRUE);
+    bool IsRedrawEnabled() const { return m_bRedraw; }
+
+    // Font (not owned) and menu (not owned).
+    void SetFont(CFont* font, BOOL redraw = TRUE);
+    CFont* GetFont() const;
+    CMenu* GetMenu() const { return m_pMenu; }
+    BOOL SetMenu(CMenu* menu);
+    void DrawMenuBar();
+
+    // Messages. SendMessage from another thread waits until the GUI thread has handled it.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    LRESULT SendDlgItemMessage(int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    void SendMessageToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, BOOL deep = TRUE);
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs, TIMERPROC proc = nullptr);
+    BOOL KillTimer(UINT_PTR id);
+    // Through the UI host; the caption defaults to the application's name.
+    int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = MB_OK);
+
+    // Dialog data exchange: false when a field did not convert (the operator was told).
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    // Update pass for the controls whose ids have update handlers in the target.
+    void UpdateDialogControls(CCmdTarget* target, BOOL disableIfNoHandler);
+
+    // Overridables.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual BOOL PreTranslateMessage(MSG* msg);
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // A notification of this control to its parent, offered to the control first (reflection).
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual void DoDataExchange(CDataExchange* dx);
+    // The window is gone; a self-deleting window deletes itself here (the base deletes the object
+    // when SetAutoDelete asked for it).
+    virtual void PostNcDestroy();
+    void SetAutoDelete(bool autoDelete) { m_bAutoDelete = autoDelete; }
+    virtual void PreSubclassWindow();
+    // Takes the state of the control it replaces (SubclassDlgItem); controls add their contents.
+    virtual void TakeOver(CWnd& placeholder);
+
+    // Message handlers; override the ones a window handles.
+    virtual int OnCreate(LPCREATESTRUCT createStruct);
+    virtual void OnDestroy();
+    virtual void OnClose();
+    virtual void OnTimer(UINT_PTR id);
+    virtual void OnSize(UINT type, int cx, int cy);
+    virtual void OnMove(int x, int y);
+    virtual void OnShowWindow(BOOL show, UINT status);
+    virtual void OnEnable(BOOL enable);
+    // The scroll bar is the control (slider, spin) that sent it, or null for the window's own.
+    virtual void OnHScroll(UINT code, UINT pos, CWnd* scrollBar);
+    virtual void OnVScroll(UINT code, UINT pos, CWnd* scrollBar);
+    virtual void OnContextMenu(CWnd* wnd, CPoint point);
+    virtual void OnSetFocus(CWnd* oldWnd);
+    virtual void OnKillFocus(CWnd* newWnd);
+    virtual void OnKeyDown(UINT ch, UINT repeatCount, UINT flags);
+    virtual void OnKeyUp(UINT ch, UINT repeatCount, UINT flags);
+    virtual void OnChar(UINT ch, UINT repeatCount, UINT flags);
+    virtual void OnMouseMove(UINT flags, CPoint point);
+    virtual void OnLButtonDown(UINT flags, CPoint point);
+    virtual void OnLButtonUp(UINT flags, CPoint point);
+    virtual void OnLButtonDblClk(UINT flags, CPoint point);
+    virtual void OnRButtonDown(UINT flags, CPoint point);
+    virtual void OnRButtonUp(UINT flags, CPoint point);
+    virtual void OnRButtonDblClk(UINT flags, CPoint point);
+    virtual void OnMButtonDown(UINT flags, CPoint point);
+    virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+    virtual void OnPaint();
+
+protected:
+    // What a control tells its parent: WM_COMMAND with the code, WM_NOTIFY with the record (its
+    // header is filled in here).
+    LRESULT NotifyParent(UINT code);
+    LRESULT NotifyParent(NMHDR& header);
+    // Called after the text changed while the window exists.
+    virtual void OnWindowTextChanged();
+
+private:
+    void AttachHandle(CWnd* parent);
+    void DetachFromRelations();
+    void NotifyHost(int change);
+
+    CString m_strText;
+    DWORD m_dwStyle = 0;
+    DWORD m_dwExStyle = 0;
+    int m_nID = 0;
+    CRect m_rect;
+    CWnd* m_pParent = nullptr;
+    CWnd* m_pOwner = nullptr;
+    std::vector<CWnd*> m_children;
+    std::vector<CWnd*> m_ownedPopups;
+    CFont* m_pFont = nullptr;
+    CMenu* m_pMenu = nullptr;
+    bool m_bRedraw = true;
+    bool m_bDestroying = false;
+    bool m_bAutoDelete = false;
+};
+
+// Whether the handle names a window that exists.
+BOOL IsWindow(HWND hwnd);

@@ -1,0 +1,58 @@
+#include "platform/ui/UiHost.h"
+
+#include "platform/ui/ConsoleUiHost.h"
+
+namespace platform {
+
+namespace {
+UiHost* g_host = nullptr;
+int g_waitCursorCount = 0;
+
+UiHost& ConsoleHost()
+{
+    // Never destroyed: windows that outlive main may still report to it.
+    static auto* host = new ConsoleUiHost;
+    return *host;
+}
+} // namespace
+
+UiHost::~UiHost()
+{
+    if (g_host == this)
+        g_host = nullptr;
+}
+
+UiHost& UiHost::Get() { return g_host ? *g_host : ConsoleHost(); }
+
+UiHost* UiHost::Install(UiHost* host)
+{
+    UiHost* previous = g_host;
+    g_host = host;
+    return previous;
+}
+
+void UiHost::ShowWaitCursor(bool) {}
+void UiHost::OnWindowChanged(CWnd&, WindowChange) {}
+CSize UiHost::GetScreenSize() const { return {1920, 1080}; }
+
+void UiHost::BeginWaitCursor()
+{
+    if (g_waitCursorCount++ == 0)
+        Get().ShowWaitCursor(true);
+}
+
+void UiHost::EndWaitCursor()
+{
+    if (g_waitCursorCount > 0 && --g_waitCursorCount == 0)
+        Get().ShowWaitCursor(false);
+}
+
+void UiHost::RestoreWaitCursor()
+{
+    if (g_waitCursorCount > 0)
+        Get().ShowWaitCursor(true);
+}
+
+bool UiHost::IsWaitCursorShown() { return g_waitCursorCount > 0; }
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+// What windows ask of the system: screen metrics, the position of the last mouse message, the
+// cursor, and the state of the modifier keys during the operator's action.
+#include "platform/core/WinTypes.h"
+
+constexpr int SM_CXSCREEN = 0;
+constexpr int SM_CYSCREEN = 1;
+constexpr int SM_CXVSCROLL = 2;
+constexpr int SM_CYHSCROLL = 3;
+constexpr int SM_CYCAPTION = 4;
+constexpr int SM_CXBORDER = 5;
+constexpr int SM_CYBORDER = 6;
+constexpr int SM_CXICON = 11;
+constexpr int SM_CYICON = 12;
+constexpr int SM_CXSMICON = 49;
+constexpr int SM_CYSMICON = 50;
+
+int GetSystemMetrics(int index);
+// Screen position of the last mouse message, x in the low word and y in the high word.
+DWORD GetMessagePos();
+BOOL GetCursorPos(LPPOINT point);
+BOOL SetCursorPos(int x, int y);
+// Negative while the key is down.
+SHORT GetKeyState(int virtualKey);
+SHORT GetAsyncKeyState(int virtualKey);
+
+constexpr int GET_X_LPARAM(LPARAM l) { return SHORT(LOWORD(DWORD(l))); }
+constexpr int GET_Y_LPARAM(LPARAM l) { return SHORT(HIWORD(DWORD(l))); }
+
+namespace platform {
+// Hosts and operator actions record where the mouse was and which keys were held.
+void SetMessagePos(POINT screen);
+void SetKeyDown(int virtualKey, bool down);
+// Holds modifier keys down (MK_CONTROL, MK_SHIFT) for the life of the object.
+class HeldKeys {
+public:
+    explicit HeldKeys(UINT keys);
+    ~HeldKeys();
+    HeldKeys(const HeldKeys&) = delete;
+    HeldKeys& operator=(const HeldKeys&) = delete;
+
+private:
+    UINT m_keys;
+};
+} // namespace platform
