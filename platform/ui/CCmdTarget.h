@@ -85,6 +85,12 @@ public:
             return (self->*handler)(header, result), true;
         });
     }
+    void MapNotify(UINT code, UINT id, std::function<void(NMHDR*, LRESULT*)> handler)
+    {
+        Handlers().AddNotify(code, id, id, [handler = std::move(handler)](UINT, NMHDR* header, LRESULT* result) {
+            return handler(header, result), true;
+        });
+    }
     template <class T>
     void MapNotifyRange(UINT code, UINT first, UINT last, void (T::*handler)(UINT, NMHDR*, LRESULT*))
     {

@@ -12,7 +12,8 @@ int ListItems::Add(const CString& text, bool sorted)
     }
     auto it = std::upper_bound(m_items.begin(), m_items.end(), text,
                                [](const CString& t, const Item& item) { return t.CompareNoCase(item.text) < 0; });
-    return int(m_items.insert(it, Item{text}) - m_items.begin());
+    const auto inserted = m_items.insert(it, Item{text});
+    return int(inserted - m_items.begin());
 }
 
 int ListItems::Insert(int index, const CString& text)
