@@ -11,6 +11,9 @@
 #include <string>
 #include <unordered_map>
 
+class CMenu;
+class CWnd;
+
 class BKWLanguageSupport
 {
 public:
@@ -19,6 +22,10 @@ public:
     // The translation of the text, or the text itself.
     CString Get(const char* text) const;
     bool HasTranslation(const char* text) const;
+    // The window's caption and the texts of its static and button controls; the texts of a menu
+    // and its popups (olmarek/ui/BKWLanguageWindows.cpp).
+    void Translate(CWnd* window) const;
+    void TranslateMenu(CMenu* menu) const;
 
     // Replaces the translations and the font with those of the file. On failure (unreadable file, a line
     // that is no entry) nothing changes and error, when given, tells why.

@@ -157,6 +157,7 @@ BOOL CWnd::DestroyWindow()
         if (IsWindow(child->m_hWnd))
             child->DestroyWindow();
     EventLoop::Get().KillTimers(m_hWnd);
+    SendMessage(WM_NCDESTROY);
     NotifyHost(int(WindowChange::Destroyed));
     DetachFromRelations();
     Windows().erase(m_hWnd);

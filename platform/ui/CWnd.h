@@ -48,7 +48,8 @@ public:
                         UINT id);
     BOOL CreateEx(DWORD exStyle, LPCTSTR className, LPCTSTR windowName, DWORD style, const RECT& rect,
                   CWnd* parent, UINT id);
-    // Destroys the window and its children and owned popups, then calls PostNcDestroy.
+    // Destroys the window: WM_DESTROY, then its owned popups and children, then WM_NCDESTROY (the
+    // last message; a registered handler of it hears of the end of the window), then PostNcDestroy.
     virtual BOOL DestroyWindow();
     HWND GetSafeHwnd() const { return m_hWnd; }
     static CWnd* FromHandle(HWND hwnd);

@@ -114,6 +114,9 @@ public:
     virtual UINT TrackPopupMenu(const PopupMenuRequest& request) = 0;
     virtual std::unique_ptr<ProgressView> OpenProgress(const ProgressRequest& request) = 0;
     virtual void ShowWaitCursor(bool on);
+    // The text on the clipboard; the base keeps it within the program.
+    virtual void SetClipboardText(const CString& text);
+    virtual CString GetClipboardText() const;
     virtual void OnWindowChanged(CWnd& wnd, WindowChange change);
     virtual CSize GetScreenSize() const;
 
@@ -122,6 +125,9 @@ public:
     static void EndWaitCursor();
     static void RestoreWaitCursor();
     static bool IsWaitCursorShown();
+
+private:
+    CString m_clipboard;
 };
 
 } // namespace platform

@@ -1,0 +1,50 @@
+// The language object's translation of windows and menus.
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CStatic.h"
+
+namespace {
+
+void TranslateText(const BKWLanguageSupport& language, CWnd& window)
+{
+    CString text;
+    window.GetWindowText(text);
+    if (!text.IsEmpty() && language.HasTranslation(text))
+        window.SetWindowText(language.Get(text));
+}
+
+} // namespace
+
+void BKWLanguageSupport::Translate(CWnd* window) const
+{
+    if (!window)
+        return;
+    TranslateText(*this, *window);
+    for (CWnd* child : window->GetChildren())
+        if (dynamic_cast<CStatic*>(child) || dynamic_cast<CButton*>(child))
+            TranslateText(*this, *child);
+}
+
+void BKWLanguageSupport::TranslateMenu(CMenu* menu) const
+{
+    if (!menu)
+        return;
+    for (int position = 0; position < menu->GetMenuItemCount(); ++position) {
+        const UINT state = menu->GetMenuState(UINT(position), MF_BYPOSITION);
+        if (state & MF_SEPARATOR)
+            continue;
+        CString text;
+        menu->GetMenuString(UINT(position), text, MF_BYPOSITION);
+        if (CMenu* popup = menu->GetSubMenu(position)) {
+            TranslateMenu(popup);
+            if (HasTranslation(text))
+                menu->ModifyMenu(UINT(position), MF_BYPOSITION | MF_POPUP | (state & (MF_GRAYED | MF_DISABLED)),
+                                 UINT_PTR(popup->m_hMenu), Get(text));
+        } else if (HasTranslation(text)) {
+            const UINT keep = state & (MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_DEFAULT | MFT_RADIOCHECK);
+            menu->ModifyMenu(UINT(position), MF_BYPOSITION | MF_STRING | keep,
+                             menu->GetMenuItemID(position), Get(text));
+        }
+    }
+}

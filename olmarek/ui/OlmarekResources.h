@@ -1,0 +1,21 @@
+#pragma once
+// Resource ids of the class library's own dialogs and controls, apart from the program's.
+#include "platform/core/WinTypes.h"
+
+namespace olmarek {
+constexpr UINT IDD_ASKUSER = 31001;
+constexpr UINT IDD_WARNONCE = 31002;
+constexpr UINT IDD_COLORIZATION = 31003;
+
+constexpr int IDC_ASK_PROMPT = 31101;
+constexpr int IDC_ASK_VALUE = 31102;
+constexpr int IDC_WARN_TEXT = 31111;
+constexpr int IDC_WARN_DONT_SHOW = 31112;
+constexpr int IDC_COLOR_METHOD = 31121;
+constexpr int IDC_COLOR_HIGH_SATURATION = 31122;
+constexpr int IDC_COLOR_LOW_SATURATION = 31123;
+constexpr int IDC_COLOR_HIGH_TOLERANCE = 31124;
+constexpr int IDC_COLOR_LOW_TOLERANCE = 31125;
+constexpr int IDC_COLOR_MARK_OUT = 31126;
+constexpr int IDC_COLOR_AUTO_RANGE = 31127;
+} // namespace olmarek
