@@ -23,6 +23,12 @@ public:
 
     bool operator==(const Tolerance& other) const;
     bool IsSet() const { return m_bHighOn || m_bLowOn; }
+    // Multiplies both limits (the job's length unit changed).
+    void Scale(double factor)
+    {
+        m_dHigh *= factor;
+        m_dLow *= factor;
+    }
 
     double m_dHigh = 0.0;
     BOOL m_bHighOn = 0;

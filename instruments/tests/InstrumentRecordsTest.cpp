@@ -1,4 +1,5 @@
 #include "document/tests/StoredRecord.h"
+#include "instruments/CTESettings.h"
 #include "instruments/HiddenPointBar.h"
 #include "instruments/ScaleBarWrapper.h"
 #include "instruments/Watch3PtFrame.h"
@@ -121,6 +122,27 @@ TEST(HiddenPointBarRecord, GoldenBytesAndVersionZero)
     Load(Golden().Byte(0).Double(1.0).Double(2.0).Byte(1), v0);
     EXPECT_EQ(v0.m_dDistanceToC, 2.0);
     EXPECT_EQ(v0.m_dToleranceAB, 0.0);
+}
+
+// ---- Thermal expansion ----
+
+TEST(CTESettingsRecord, DefaultsGoldenBytesAndAnyVersion)
+{
+    CTESettings settings;
+    EXPECT_EQ(settings.m_dInitialTemperature, 68.0);
+    EXPECT_EQ(settings.m_dFinalTemperature, 68.0);
+    settings.m_dFinalTemperature = 95.0;
+    settings.m_material = CTEMaterial("Steel", 6.5e-6);
+    RecordBytes expected = Golden().Byte(0).Double(68.0).Double(95.0).Byte(0).String("Steel").Double(6.5e-6);
+    EXPECT_EQ(Store(settings), expected);
+    EXPECT_TRUE(EveryPrefixThrows<CTESettings>(expected));
+
+    RecordBytes later = expected;
+    later[0] = 3; // a version byte that is not 0 is read the same way
+    CTESettings read;
+    Load(later, read);
+    EXPECT_EQ(read.m_dFinalTemperature, 95.0);
+    EXPECT_TRUE(read.m_material == settings.m_material);
 }
 
 // ---- Watch items ----

@@ -1,0 +1,27 @@
+#pragma once
+// One restore point: why and when the copy was made, where it lies, and the job log at that time.
+#include "olmarek/LogWrapper.h"
+#include "platform/core/CTime.h"
+
+class BackupRestorePoint : public CObject
+{
+    DECLARE_SERIAL(BackupRestorePoint)
+public:
+    BackupRestorePoint() = default;
+    BackupRestorePoint(const BackupRestorePoint& other) = default;
+    BackupRestorePoint& operator=(const BackupRestorePoint& other) = default;
+    ~BackupRestorePoint() override = default;
+
+    const CString& GetDescription() const { return m_strDescription; }
+    const CString& GetPath() const { return m_strPath; }
+    CTime GetTime() const { return m_time; }
+    const LogWrapper& GetLog() const { return m_log; }
+
+    // Version byte 0, description, path, the time (seconds since 1970), the log's record.
+    void Serialize(CArchive& ar) override;
+
+    CString m_strDescription;
+    CString m_strPath;
+    CTime m_time;
+    LogWrapper m_log;
+};

@@ -1,0 +1,28 @@
+#include "relationships/CriteriaInt.h"
+
+#include "platform/archive/CArchive.h"
+
+IMPLEMENT_SERIAL(CriteriaInt, Criteria, 0)
+
+void CriteriaInt::Serialize(CArchive& ar)
+{
+    Criteria::Serialize(ar);
+    SerializeKindVersion(ar, 0);
+    if (ar.IsStoring())
+        ar << LONG(m_nNominal) << LONG(m_nMeasured) << LONG(m_nDelta);
+    else
+        ar >> m_nNominal >> m_nMeasured >> m_nDelta;
+}
+
+void CriteriaInt::CopyValues(const Criteria& other)
+{
+    const auto* values = DYNAMIC_DOWNCAST(CriteriaInt, &other);
+    if (!values)
+        return;
+    m_nNominal = values->m_nNominal;
+    m_nMeasured = values->m_nMeasured;
+    m_nDelta = values->m_nDelta;
+    m_bNominalSet = values->m_bNominalSet;
+    m_bMeasuredSet = values->m_bMeasuredSet;
+    m_bDeltaSet = values->m_bDeltaSet;
+}

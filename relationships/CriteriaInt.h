@@ -1,0 +1,20 @@
+#pragma once
+// A criterion whose nominal, measured and delta values are integers; exists only when a job file
+// holds one.
+#include "relationships/Criteria.h"
+
+class CriteriaInt : public Criteria
+{
+    DECLARE_SERIAL(CriteriaInt)
+public:
+    CriteriaInt() = default;
+    ~CriteriaInt() override = default;
+
+    // The criterion's part, version byte 0 (ignored), the three values.
+    void Serialize(CArchive& ar) override;
+    void CopyValues(const Criteria& other) override;
+
+    int m_nNominal = 0;
+    int m_nMeasured = 0;
+    int m_nDelta = 0;
+};
