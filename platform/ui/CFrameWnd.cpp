@@ -1,0 +1,174 @@
+#include "platform/ui/CFrameWnd.h"
+
+#include "platform/doc/CDocument.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/MenuTemplate.h"
+#include "platform/ui/UiHost.h"
+
+IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
+
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
+
+BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateContext* context)
+{
+    CREATESTRUCT cs;
+    cs.style = LONG(style);
+    cs.cx = 1024;
+    cs.cy = 768;
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    if (platform::MenuTemplates::Find(resourceId) && !m_menu.LoadMenu(resourceId))
+        return FALSE;
+    m_pAccelerators = platform::AcceleratorTables::Find(resourceId);
+    m_pDocument = context ? context->m_pCurrentDoc : nullptr;
+    m_pPendingContext = context;
+    const BOOL created = CreateEx(cs.dwExStyle, cs.lpszClass, AfxGetAppName(), DWORD(cs.style) & ~WS_CHILD,
+                                  CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy), parent, 0);
+    m_pPendingContext = nullptr;
+    if (!created)
+        return FALSE;
+    if (m_menu.GetSafeHmenu() && !GetMenu())
+        SetMenu(&m_menu);
+    UpdateFrameTitle();
+    return TRUE;
+}
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT createStruct)
+{
+    if (CWnd::OnCreate(createStruct) == -1)
+        return -1;
+    return OnCreateClient(createStruct, m_pPendingContext) ? 0 : -1;
+}
+
+BOOL CFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext* context)
+{
+    if (!context || !context->m_pNewViewClass)
+        return TRUE;
+    auto* view = dynamic_cast<CWnd*>(context->m_pNewViewClass->CreateObject());
+    if (!view)
+        return FALSE;
+    CRect client;
+    GetClientRect(&client);
+    if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, client, this, AFX_IDW_PANE_FIRST)) {
+        delete view;
+        return FALSE;
+    }
+    view->SetAutoDelete(true);
+    m_pActiveView = view;
+    return TRUE;
+}
+
+void CFrameWnd::ActivateFrame(int cmdShow)
+{
+    ShowWindow(cmdShow == -1 ? SW_SHOW : cmdShow);
+    SetActiveWindow();
+}
+
+CWnd* CFrameWnd::GetActiveView() const
+{
+    return m_pActiveView && IsWindow(m_pActiveView->m_hWnd) ? m_pActiveView : nullptr;
+}
+
+void CFrameWnd::SetActiveView(CWnd* view) { m_pActiveView = view; }
+
+void CFrameWnd::UpdateFrameTitle()
+{
+    CString title = AfxGetAppName();
+    if (m_pDocument && !m_pDocument->GetTitle().IsEmpty())
+        title = m_pDocument->GetTitle() + " - " + title;
+    CString current;
+    GetWindowText(current);
+    if (current != title)
+        SetWindowText(title);
+}
+
+void CFrameWnd::SetMessageText(LPCTSTR text)
+{
+    if (CWnd* statusBar = GetDlgItem(int(AFX_IDW_STATUS_BAR)))
+        statusBar->SetWindowText(text);
+}
+
+void CFrameWnd::RecalcLayout(BOOL)
+{
+    if (m_hWnd)
+        platform::UiHost::Get().OnWindowChanged(*this, platform::WindowChange::Geometry);
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo)
+{
+    if (CWnd* view = GetActiveView(); view && view->OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    if (m_pDocument && m_pDocument->OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    if (CWnd::OnCmdMsg(id, code, extra, handlerInfo))
+        return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app && app->OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* msg)
+{
+    if (!m_pAccelerators || !IsWindowEnabled())
+        return FALSE;
+    const WORD command = platform::FindAccelerator(*m_pAccelerators, *msg);
+    if (!command)
+        return FALSE;
+    SendMessage(WM_COMMAND, MAKEWPARAM(command, 1), 0);
+    return TRUE;
+}
+
+LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITMENUPOPUP && !(FindHandlers() && FindHandlers()->FindMessage(message))) {
+        OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)));
+        return 0;
+    }
+    if (message == WM_IDLEUPDATECMDUI) {
+        UpdateFrameTitle();
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* popup)
+{
+    if (!popup)
+        return;
+    CCmdUI state;
+    state.m_pMenu = popup;
+    state.m_nIndexMax = UINT(popup->GetMenuItemCount());
+    for (UINT index = 0; index < state.m_nIndexMax; ++index) {
+        const UINT id = popup->GetMenuItemID(int(index));
+        if (id == 0 || id == UINT(-1))
+            continue;
+        state.m_nIndex = index;
+        state.m_nID = id;
+        state.DoUpdate(this, TRUE);
+    }
+}
+
+void CFrameWnd::OnClose()
+{
+    CWinApp* app = AfxGetApp();
+    const bool mainWindow = app && app->m_pMainWnd == this;
+    DestroyWindow();
+    if (mainWindow) {
+        app->m_pMainWnd = nullptr;
+        AfxPostQuitMessage(0);
+    }
+}
+
+void CFrameWnd::OnDestroy()
+{
+    m_pActiveView = nullptr;
+    CWnd::OnDestroy();
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The framework's frame window: a top-level window with a menu and an accelerator table loaded by
+// resource id, control bars and one view filling its client area. Commands route to the active
+// view first, then to the document, the frame itself and the application; key messages are
+// translated through the accelerator table before any window sees them.
+#include "platform/ui/AcceleratorTable.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CWnd.h"
+
+class CDocument;
+
+// Ids of the frame's standard children.
+constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
+constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
+constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;
+constexpr UINT AFX_IDW_DOCKBAR_TOP = 0xE81B;
+constexpr UINT AFX_IDW_DOCKBAR_LEFT = 0xE81C;
+constexpr UINT AFX_IDW_DOCKBAR_RIGHT = 0xE81D;
+constexpr UINT AFX_IDW_DOCKBAR_BOTTOM = 0xE81E;
+constexpr UINT AFX_IDW_DOCKBAR_FLOAT = 0xE81F;
+
+// What the frame needs to make its view.
+struct CCreateContext {
+    const CRuntimeClass* m_pNewViewClass = nullptr;
+    CDocument* m_pCurrentDoc = nullptr;
+};
+
+class CFrameWnd : public CWnd {
+    DECLARE_DYNAMIC(CFrameWnd)
+public:
+    CFrameWnd();
+    ~CFrameWnd() override;
+
+    virtual BOOL PreCreateWindow(CREATESTRUCT& cs);
+    // Loads menu and accelerator table of the resource id (either may be missing), makes the window
+    // titled with the application's name and, with a view class in the context, its view.
+    virtual BOOL LoadFrame(UINT resourceId, DWORD style = WS_OVERLAPPEDWINDOW, CWnd* parent = nullptr,
+                           CCreateContext* context = nullptr);
+    // Shows the frame (SW_SHOW unless a command is given).
+    virtual void ActivateFrame(int cmdShow = -1);
+
+    CWnd* GetActiveView() const;
+    void SetActiveView(CWnd* view);
+    // The document given at creation.
+    CDocument* GetActiveDocument() const { return m_pDocument; }
+    const platform::AcceleratorTable* GetAccelerators() const { return m_pAccelerators; }
+    // "<document title> - <application name>", or the application's name without a document.
+    void UpdateFrameTitle();
+    // Writes the message pane of the frame's status bar (child AFX_IDW_STATUS_BAR), when there is one.
+    virtual void SetMessageText(LPCTSTR text);
+
+    // Asks the host to lay the bars and the view out again.
+    virtual void RecalcLayout(BOOL notify = TRUE);
+
+    BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    int OnCreate(LPCREATESTRUCT createStruct) override;
+    void OnClose() override;
+    void OnDestroy() override;
+
+protected:
+    // Makes the view of the context's class as the child AFX_IDW_PANE_FIRST.
+    virtual BOOL OnCreateClient(LPCREATESTRUCT createStruct, CCreateContext* context);
+    // The update pass of a popup menu about to open: each command item is enabled, checked or
+    // renamed by its handler, and disabled when no target handles it.
+    void OnInitMenuPopup(CMenu* popup);
+
+    CMenu m_menu;
+
+private:
+    CWnd* m_pActiveView = nullptr;
+    CDocument* m_pDocument = nullptr;
+    const platform::AcceleratorTable* m_pAccelerators = nullptr;
+    CCreateContext* m_pPendingContext = nullptr;
+};

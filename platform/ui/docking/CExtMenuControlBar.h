@@ -1,0 +1,34 @@
+#pragma once
+// The menu bar: a tool bar whose buttons are the top-level popups of the frame's menu. It takes the
+// frame's menu when it is made (the frame then shows no menu of its own) and offers the frame's
+// messages the menu keys before the frame translates them.
+#include "platform/ui/CMenu.h"
+#include "platform/ui/docking/CExtToolControlBar.h"
+
+class CExtMenuControlBar : public CExtToolControlBar {
+    DECLARE_DYNAMIC(CExtMenuControlBar)
+public:
+    CExtMenuControlBar();
+    ~CExtMenuControlBar() override;
+
+    BOOL Create(LPCTSTR caption, CWnd* parent, UINT id,
+                DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS) override;
+    // Loads another menu resource in place of the frame's.
+    BOOL LoadMenuBar(UINT menuResourceId);
+    CMenu* GetMenu() const { return m_menu.GetSafeHmenu() ? const_cast<CMenu*>(&m_menu) : nullptr; }
+    // Re-reads the menu after its items changed.
+    void UpdateMenuBar();
+
+    // The menu keys: Alt alone or F10 activates the bar, Alt+Space opens the frame's window menu.
+    // True when the message was taken.
+    BOOL TranslateMainFrameMessage(MSG* msg);
+    // The operator opens a top-level popup: the frame prepares it, the host shows it.
+    CMenu* OpenPopupByOperator(int position);
+    // Whether the menu keys last activated the bar or its window menu (the host shows them).
+    bool IsMenuActivated() const { return m_activated; }
+    void SetMenuActivated(bool activated) { m_activated = activated; }
+
+private:
+    CMenu m_menu;
+    bool m_activated = false;
+};

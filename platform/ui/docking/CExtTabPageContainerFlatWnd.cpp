@@ -1,0 +1,3 @@
+#include "platform/ui/docking/CExtTabPageContainerFlatWnd.h"
+
+IMPLEMENT_DYNAMIC(CExtTabPageContainerFlatWnd, CExtTabPageContainerWnd)

@@ -1,0 +1,121 @@
+#include "platform/ui/docking/CExtTabPageContainerWnd.h"
+
+#include "platform/ui/UiHost.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CExtTabPageContainerWnd, CWnd)
+
+CExtTabPageContainerWnd::CExtTabPageContainerWnd() = default;
+
+CExtTabPageContainerWnd::~CExtTabPageContainerWnd()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+BOOL CExtTabPageContainerWnd::Create(CWnd* parent, const RECT& rect, UINT id, DWORD style)
+{
+    return CWnd::Create(nullptr, nullptr, style | WS_CHILD, rect, parent, id);
+}
+
+bool CExtTabPageContainerWnd::PageInsert(CWnd* page, LPCTSTR title, UINT iconResourceId, int position, bool select)
+{
+    if (!page || !page->m_hWnd || PageFind(page) >= 0)
+        return false;
+    if (page->GetParent() != this)
+        page->SetParent(this);
+    const int count = PageGetCount();
+    const int at = position < 0 || position > count ? count : position;
+    m_pages.insert(m_pages.begin() + at, Page{page, title ? title : "", iconResourceId});
+    if (m_selected >= at)
+        ++m_selected;
+    if (select || m_selected < 0)
+        return PageSelectionSet(at);
+    page->ShowWindow(SW_HIDE);
+    Changed();
+    return true;
+}
+
+bool CExtTabPageContainerWnd::PageRemove(int index, bool destroy)
+{
+    if (index < 0 || index >= PageGetCount())
+        return false;
+    CWnd* page = m_pages[std::size_t(index)].wnd;
+    m_pages.erase(m_pages.begin() + index);
+    if (m_selected > index || m_selected >= PageGetCount())
+        --m_selected;
+    if (m_selected >= 0)
+        m_pages[std::size_t(m_selected)].wnd->ShowWindow(SW_SHOW);
+    if (destroy && IsWindow(page->m_hWnd))
+        page->DestroyWindow();
+    Changed();
+    return true;
+}
+
+int CExtTabPageContainerWnd::PageFind(const CWnd* page) const
+{
+    auto it = std::find_if(m_pages.begin(), m_pages.end(), [page](const Page& p) { return p.wnd == page; });
+    return it == m_pages.end() ? -1 : int(it - m_pages.begin());
+}
+
+CWnd* CExtTabPageContainerWnd::PageHwndGet(int index) const
+{
+    return index >= 0 && index < PageGetCount() ? m_pages[std::size_t(index)].wnd : nullptr;
+}
+
+CString CExtTabPageContainerWnd::PageTextGet(int index) const
+{
+    return index >= 0 && index < PageGetCount() ? m_pages[std::size_t(index)].title : CString();
+}
+
+void CExtTabPageContainerWnd::PageTextSet(int index, LPCTSTR title)
+{
+    if (index < 0 || index >= PageGetCount())
+        return;
+    m_pages[std::size_t(index)].title = title ? title : "";
+    Changed();
+}
+
+UINT CExtTabPageContainerWnd::PageIconGet(int index) const
+{
+    return index >= 0 && index < PageGetCount() ? m_pages[std::size_t(index)].icon : 0;
+}
+
+bool CExtTabPageContainerWnd::PageSelectionSet(int index)
+{
+    if (index < -1 || index >= PageGetCount())
+        return false;
+    m_selected = index;
+    for (int i = 0; i < PageGetCount(); ++i)
+        m_pages[std::size_t(i)].wnd->ShowWindow(i == index ? SW_SHOW : SW_HIDE);
+    Changed();
+    return true;
+}
+
+void CExtTabPageContainerWnd::OrientationSet(Orientation orientation)
+{
+    m_orientation = orientation;
+    Changed();
+}
+
+bool CExtTabPageContainerWnd::SelectPageByOperator(int index)
+{
+    if (index < 0 || index >= PageGetCount() || index == m_selected)
+        return false;
+    return PageSelectionSet(index);
+}
+
+void CExtTabPageContainerWnd::CloseButtonByOperator()
+{
+    if (m_closeShown && m_closeEnabled && m_selected >= 0)
+        OnTabCloseButton(m_selected);
+}
+
+void CExtTabPageContainerWnd::OnTabCloseButton(int index) { PageRemove(index, true); }
+
+void CExtTabPageContainerWnd::Changed()
+{
+    if (m_hWnd)
+        platform::UiHost::Get().OnWindowChanged(*this, platform::WindowChange::Content);
+}

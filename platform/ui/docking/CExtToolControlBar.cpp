@@ -1,0 +1,179 @@
+#include "platform/ui/docking/CExtToolControlBar.h"
+
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/ToolBarTemplate.h"
+#include "platform/ui/UiHost.h"
+
+IMPLEMENT_DYNAMIC(CExtToolControlBar, CExtControlBar)
+
+struct CExtToolControlBar::Button {
+    UINT id = 0;
+    CWnd* control = nullptr;
+    std::unique_ptr<CMenu> menu;
+    bool enabled = true;
+    bool checked = false;
+};
+
+// The update state of one button.
+class ToolButtonCmdUI : public CCmdUI {
+public:
+    explicit ToolButtonCmdUI(CExtToolControlBar::Button& button) : m_button(button) {}
+
+    void Enable(BOOL on) override
+    {
+        m_bEnableChanged = TRUE;
+        if (m_button.enabled != bool(on)) {
+            m_button.enabled = on;
+            m_changed = true;
+        }
+        if (m_button.control)
+            m_button.control->EnableWindow(on);
+    }
+    void SetCheck(int check) override
+    {
+        if (m_button.checked != (check != 0)) {
+            m_button.checked = check != 0;
+            m_changed = true;
+        }
+    }
+    void SetText(LPCTSTR) override {}
+    bool Changed() const { return m_changed; }
+
+private:
+    CExtToolControlBar::Button& m_button;
+    bool m_changed = false;
+};
+
+CExtToolControlBar::CExtToolControlBar() = default;
+CExtToolControlBar::~CExtToolControlBar() = default;
+
+BOOL CExtToolControlBar::LoadToolBar(UINT resourceId, COLORREF transparent)
+{
+    const std::vector<UINT>* ids = platform::ToolBarTemplates::Find(resourceId);
+    if (!ids)
+        return FALSE;
+    m_transparent = transparent;
+    m_buttons.clear();
+    for (UINT id : *ids) {
+        auto button = std::make_unique<Button>();
+        button->id = id;
+        m_buttons.push_back(std::move(button));
+    }
+    ButtonChanged();
+    return TRUE;
+}
+
+UINT CExtToolControlBar::GetButtonID(int index) const
+{
+    return index >= 0 && index < GetButtonsCount() ? m_buttons[std::size_t(index)]->id : 0;
+}
+
+int CExtToolControlBar::CommandToIndex(UINT id) const
+{
+    for (int index = 0; index < GetButtonsCount(); ++index)
+        if (id && m_buttons[std::size_t(index)]->id == id)
+            return index;
+    return -1;
+}
+
+bool CExtToolControlBar::IsButtonEnabled(int index) const
+{
+    return index >= 0 && index < GetButtonsCount() && m_buttons[std::size_t(index)]->enabled;
+}
+
+bool CExtToolControlBar::IsButtonChecked(int index) const
+{
+    return index >= 0 && index < GetButtonsCount() && m_buttons[std::size_t(index)]->checked;
+}
+
+BOOL CExtToolControlBar::SetButtonCtrl(int index, CWnd* control)
+{
+    if (index < 0 || index >= GetButtonsCount())
+        return FALSE;
+    m_buttons[std::size_t(index)]->control = control;
+    ButtonChanged();
+    return TRUE;
+}
+
+CWnd* CExtToolControlBar::GetButtonCtrl(int index) const
+{
+    return index >= 0 && index < GetButtonsCount() ? m_buttons[std::size_t(index)]->control : nullptr;
+}
+
+BOOL CExtToolControlBar::SetButtonMenu(int index, HMENU menu)
+{
+    if (index < 0 || index >= GetButtonsCount())
+        return FALSE;
+    auto owned = std::make_unique<CMenu>();
+    if (menu && !owned->Attach(menu))
+        return FALSE;
+    m_buttons[std::size_t(index)]->menu = menu ? std::move(owned) : nullptr;
+    ButtonChanged();
+    return TRUE;
+}
+
+CMenu* CExtToolControlBar::GetButtonMenu(int index) const
+{
+    return index >= 0 && index < GetButtonsCount() ? m_buttons[std::size_t(index)]->menu.get() : nullptr;
+}
+
+void CExtToolControlBar::OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler)
+{
+    if (!target)
+        return;
+    bool changed = false;
+    for (std::size_t index = 0; index < m_buttons.size(); ++index) {
+        Button& button = *m_buttons[index];
+        if (!button.id)
+            continue;
+        ToolButtonCmdUI state(button);
+        state.m_nID = button.id;
+        state.m_nIndex = UINT(index);
+        state.m_nIndexMax = UINT(m_buttons.size());
+        state.m_pOther = this;
+        state.DoUpdate(target, disableIfNoHandler);
+        changed = changed || state.Changed();
+    }
+    if (changed && m_hWnd)
+        platform::UiHost::Get().OnWindowChanged(*this, platform::WindowChange::State);
+}
+
+bool CExtToolControlBar::PressButtonByOperator(int index)
+{
+    if (!IsButtonEnabled(index) || !GetButtonID(index) || GetButtonCtrl(index))
+        return false;
+    CWnd* owner = GetParentFrame() ? static_cast<CWnd*>(GetParentFrame()) : GetOwner();
+    if (owner)
+        owner->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(GetButtonID(index)), 0), 0);
+    return true;
+}
+
+CMenu* CExtToolControlBar::OpenButtonMenuByOperator(int index)
+{
+    CMenu* menu = GetButtonMenu(index);
+    if (!menu)
+        return nullptr;
+    CMenu* popup = menu->GetMenuItemCount() == 1 && menu->GetSubMenu(0) ? menu->GetSubMenu(0) : menu;
+    if (CWnd* owner = GetParentFrame() ? static_cast<CWnd*>(GetParentFrame()) : GetOwner()) {
+        owner->SendMessage(EXT_MSG_PREPARE_MENU, WPARAM(popup->GetSafeHmenu()), 0);
+        owner->SendMessage(WM_INITMENUPOPUP, WPARAM(popup->GetSafeHmenu()), 0);
+    }
+    return popup;
+}
+
+LRESULT CExtToolControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_IDLEUPDATECMDUI) {
+        CWnd* target = GetParentFrame() ? static_cast<CWnd*>(GetParentFrame()) : GetOwner();
+        OnUpdateCmdUI(target, BOOL(wParam));
+        return 0;
+    }
+    return CExtControlBar::WindowProc(message, wParam, lParam);
+}
+
+void CExtToolControlBar::ButtonChanged()
+{
+    if (m_hWnd)
+        platform::UiHost::Get().OnWindowChanged(*this, platform::WindowChange::Content);
+}

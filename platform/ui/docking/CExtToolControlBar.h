@@ -1,0 +1,62 @@
+#pragma once
+// A tool bar: a docking bar holding a row of command buttons loaded from a tool bar resource. A
+// button may be replaced by a control window (an edit, a colour swatch, a captioned button) or get
+// a drop-down menu. The buttons' enabled and checked states follow the update handlers of their
+// commands; a pressed button sends its command to the frame.
+#include "platform/ui/docking/CExtControlBar.h"
+
+#include <memory>
+#include <vector>
+
+class CCmdUI;
+class CMenu;
+
+// Sent to the frame (wParam: the popup's HMENU) before a drop-down or popup menu of the kit opens,
+// so that the frame can fill in its dynamic items.
+constexpr UINT EXT_MSG_PREPARE_MENU = 0xC0F0;
+
+class CExtToolControlBar : public CExtControlBar {
+    DECLARE_DYNAMIC(CExtToolControlBar)
+public:
+    CExtToolControlBar();
+    ~CExtToolControlBar() override;
+
+    bool IsToolBar() const override { return true; }
+
+    // The buttons of a registered tool bar resource; false when there is none. Button pictures are
+    // the host's; the transparent colour is kept for it.
+    BOOL LoadToolBar(UINT resourceId, COLORREF transparent = RGB(192, 192, 192));
+    int GetButtonsCount() const { return int(m_buttons.size()); }
+    // The command id of a button; 0 for a separator.
+    UINT GetButtonID(int index) const;
+    int CommandToIndex(UINT id) const;
+    bool IsButtonEnabled(int index) const;
+    bool IsButtonChecked(int index) const;
+
+    // Puts a control window in the button's place (null gives the button back).
+    BOOL SetButtonCtrl(int index, CWnd* control);
+    CWnd* GetButtonCtrl(int index) const;
+    // Gives the button a drop-down menu, which the bar then owns.
+    BOOL SetButtonMenu(int index, HMENU menu);
+    CMenu* GetButtonMenu(int index) const;
+
+    // The update pass: every command button asks the target's handlers for its state; without a
+    // handler, and when asked, a button is disabled.
+    virtual void OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler);
+
+    // The operator presses a button: the frame hears its command. False for a disabled button.
+    bool PressButtonByOperator(int index);
+    // The operator opens a button's drop-down menu: the frame prepares it, the host shows it.
+    // Returns the menu to show, null when the button has none.
+    CMenu* OpenButtonMenuByOperator(int index);
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    struct Button;
+    friend class ToolButtonCmdUI;
+    void ButtonChanged();
+
+    std::vector<std::unique_ptr<Button>> m_buttons;
+    COLORREF m_transparent = RGB(192, 192, 192);
+};
