@@ -1,0 +1,361 @@
+#include "app/CMainFrame.h"
+
+#include "app/CTApp.h"
+#include "controls/CDockManager.h"
+#include "controls/CDriveBrowser.h"
+#include "controls/CVXTree.h"
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "gdt/DGDTAnnotationTools.h"
+#include "gdt/GDTAnnotationControlBar.h"
+#include "gdt/GDTAnnotationTabPageContainer.h"
+#include "instruments/CInstrumentControlBar.h"
+#include "objects/Blob.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/MPControlBar.h"
+#include "plans/MPTabPageContainer.h"
+#include "plans/QuickMPAssignments.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CStatic.h"
+#include "platform/ui/CWinApp.h"
+#include "reports/QuickReportControlBar.h"
+#include "reports/QuickReportTabPageContainer.h"
+#include "view/WorkingColorControl.h"
+
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
+
+namespace {
+
+constexpr DWORD BarStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_GRIPPER | CBRS_TOP |
+                           CBRS_FLYBY | CBRS_TOOLTIPS | CBRS_HIDE_INPLACE | CBRS_SIZE_DYNAMIC;
+constexpr DWORD InstrumentBarStyle = (BarStyle & ~(WS_CLIPSIBLINGS | WS_CLIPCHILDREN));
+constexpr DWORD TabStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+
+constexpr UINT MainMenuId = 99;
+constexpr UINT MainToolBarResource = 99;
+constexpr UINT ViewpointMenuId = 853;
+constexpr UINT CalloutMenuId = 833;
+constexpr UINT InterfaceMenuId = 850;
+constexpr UINT GDTToolsMenuId = 932;
+constexpr UINT ExplorerIcon = 108;
+constexpr UINT ProfilesIcon = 818;
+constexpr UINT ResetLayoutCommand = 33380;
+constexpr UINT UnitPaneId = 33185;
+constexpr UINT VersionPaneId = 33186;
+constexpr UINT ParallelPaneId = 33184;
+constexpr COLORREF ToolBarTransparent = RGB(192, 192, 192);
+
+const UINT StatusIndicators[] = {ID_SEPARATOR,      VersionPaneId,    UnitPaneId,    ID_INDICATOR_CAPS,
+                                 ID_INDICATOR_NUM,  ID_INDICATOR_SCRL, ParallelPaneId};
+
+// Long names of the job's length units, by unit code.
+const char* const UnitNames[] = {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"};
+
+CString Translated(const char* text) { return BKWLang.Get(text); }
+
+bool LoadButtonMenu(CExtToolControlBar& bar, UINT buttonId, UINT menuId)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(menuId))
+        return false;
+    return bar.SetButtonMenu(bar.CommandToIndex(buttonId), menu.Detach()) != FALSE;
+}
+
+} // namespace
+
+CMainFrame* GetMainFrame() { return dynamic_cast<CMainFrame*>(AfxGetMainWnd()); }
+
+CMainFrame::TranslucentControlBar::TranslucentControlBar()
+    : m_pTree(std::make_unique<CVXTree>()), m_pDriveBrowser(std::make_unique<CDriveBrowser>())
+{
+}
+
+CMainFrame::TranslucentControlBar::~TranslucentControlBar()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+void CMainFrame::TranslucentControlBar::OnCreateFloatingFrame()
+{
+    CWinApp* app = AfxGetApp();
+    const int alpha = app ? int(app->GetProfileInt("Settings", "VX TreeBar Alpha", 255)) : 255;
+    SetFloatingAlpha(BYTE(alpha < 0 || alpha > 255 ? 255 : alpha));
+}
+
+CMainFrame::CMainFrame()
+    : m_pQuickMPs(std::make_unique<QuickMPAssignments>()),
+      m_pDockManager(std::make_unique<CDockManager>(this)),
+      m_pInstrumentBar(std::make_unique<CInstrumentControlBar>(m_pDockManager.get())),
+      m_pMPBar(std::make_unique<MPControlBar>()),
+      m_pMPTabs(std::make_unique<MPTabPageContainer>()),
+      m_pReportBar(std::make_unique<QuickReportControlBar>()),
+      m_pReportTabs(std::make_unique<QuickReportTabPageContainer>()),
+      m_pGDTBar(std::make_unique<GDTAnnotationControlBar>()),
+      m_pGDTTabs(std::make_unique<GDTAnnotationTabPageContainer>()),
+      m_pGDTTools(std::make_unique<DGDTAnnotationTools>()),
+      m_pColorSwatch(std::make_unique<WorkingColorControl>())
+{
+    for (UINT id : {MenuBarId, ColorToolBarId, InstrumentBarId, TreeBarId, MPBarId, ReportBarId, GDTBarId}) {
+        MapCommandRange(id, id, &CMainFrame::OnBarToggle);
+        MapUpdate(id, &CMainFrame::OnUpdateBarToggle);
+    }
+    MapCommand(ResetLayoutCommand, &CMainFrame::ResetBarLayout);
+    MapUpdate(UnitPaneId, &CMainFrame::OnUpdateStatusPane);
+    MapUpdate(VersionPaneId, &CMainFrame::OnUpdateStatusPane);
+    MapMessage(WM_ACTIVATE, &CMainFrame::OnActivate);
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CFrameWnd::PreCreateWindow(cs))
+        return FALSE;
+    cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
+    cs.lpszClass = nullptr;
+    return TRUE;
+}
+
+int CMainFrame::OnCreate(LPCREATESTRUCT createStruct)
+{
+    if (CFrameWnd::OnCreate(createStruct) == -1)
+        return -1;
+    if (!m_wndMenuBar.Create(Translated("Menu Bar"), this, MenuBarId))
+        return -1;
+    if (!m_menuGDTTools.LoadMenu(GDTToolsMenuId) || !m_menuCallouts.LoadMenu(CalloutMenuId))
+        return -1;
+    if (!CreateToolBars() || !CreateStatusBar() || !CreateDockingBars())
+        return -1;
+    ResetBarLayout();
+    return 0;
+}
+
+bool CMainFrame::CreateToolBars()
+{
+    if (!m_wndToolBar.Create(Translated("Main ToolBar"), this, AFX_IDW_TOOLBAR, BarStyle) ||
+        !m_wndToolBar.LoadToolBar(MainToolBarResource, ToolBarTransparent))
+        return false;
+    if (!m_wndColorToolBar.Create(Translated("Color / WCF ToolBar"), this, ColorToolBarId, BarStyle) ||
+        !m_wndColorToolBar.LoadToolBar(ColorToolBarId))
+        return false;
+    if (!m_pColorSwatch->Create("", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(0, 0, 20, 20), &m_wndColorToolBar,
+                                ColorSwatchId))
+        return false;
+    m_pColorSwatch->ModifyStyleEx(0, WS_EX_CLIENTEDGE);
+    if (!m_wndWorkingFrameButton.Create("WCF: ", WS_CHILD | WS_VISIBLE, CRect(0, 0, 150, 24), &m_wndColorToolBar,
+                                        WorkingFrameButtonId))
+        return false;
+    if (!m_wndProfilesButton.Create("UIProfilesText", WS_CHILD | WS_VISIBLE | 0x8B, CRect(165, 5, 199, 33),
+                                    &m_wndColorToolBar, ProfilesButtonId))
+        return false;
+    m_wndProfilesButton.SetIconResource(ProfilesIcon);
+    m_wndColorToolBar.SetButtonCtrl(m_wndColorToolBar.CommandToIndex(ColorSwatchId), m_pColorSwatch.get());
+    m_wndColorToolBar.SetButtonCtrl(m_wndColorToolBar.CommandToIndex(WorkingFrameButtonId), &m_wndWorkingFrameButton);
+    m_wndColorToolBar.SetButtonCtrl(m_wndColorToolBar.CommandToIndex(ProfilesButtonId), &m_wndProfilesButton);
+    return LoadButtonMenu(m_wndToolBar, 33512, ViewpointMenuId) && LoadButtonMenu(m_wndToolBar, 32866, CalloutMenuId) &&
+           LoadButtonMenu(m_wndToolBar, 33225, InterfaceMenuId);
+}
+
+bool CMainFrame::CreateStatusBar()
+{
+    if (!m_wndStatusBar.Create(this) ||
+        !m_wndStatusBar.SetIndicators(StatusIndicators, int(std::size(StatusIndicators))))
+        return false;
+    m_wndStatusBar.SetPaneAlign(1, CExtStatusControlBar::Align::Centre);
+    m_wndStatusBar.SetPaneAlign(2, CExtStatusControlBar::Align::Centre);
+    m_wndStatusBar.SetPaneAlign(6, CExtStatusControlBar::Align::Centre);
+    m_wndStatusBar.SetPaneWidth(6, 4);
+    m_wndStatusBar.SetTipText(6, "Parallel Processing Status");
+    return true;
+}
+
+bool CMainFrame::CreateDockingBars()
+{
+    m_pInstrumentBar->SetInitDesiredSizeVertical({200, 200});
+    m_pInstrumentBar->SetInitDesiredSizeHorizontal({200, 200});
+    m_pInstrumentBar->SetInitDesiredSizeFloating({200, 200});
+    if (!m_pInstrumentBar->Create(Translated("Instrument Docking Bar"), this, InstrumentBarId, InstrumentBarStyle))
+        return false;
+    if (!CreateTreeBar())
+        return false;
+    if (!m_pMPBar->Create(Translated("MP Bar"), this, MPBarId, BarStyle) || !m_pMPTabs->Create(m_pMPBar.get()))
+        return false;
+    m_pMPTabs->SetSelectionBold(true);
+    m_pMPTabs->SetItemsInclined(false);
+    m_pMPTabs->OrientationSet(CExtTabPageContainerWnd::OrientBottom);
+    for (auto [bar, tabs, orientation] :
+         {std::tuple<CExtControlBar*, CExtTabPageContainerWnd*, CExtTabPageContainerWnd::Orientation>{
+              m_pReportBar.get(), m_pReportTabs.get(), CExtTabPageContainerWnd::OrientBottom},
+          {m_pGDTBar.get(), m_pGDTTabs.get(), CExtTabPageContainerWnd::OrientRight}}) {
+        const char* caption = bar == m_pReportBar.get() ? "Report Bar" : "GD&&T Annotations";
+        const UINT id = bar == m_pReportBar.get() ? ReportBarId : GDTBarId;
+        if (!bar->Create(Translated(caption), this, id, BarStyle) || !tabs->Create(bar))
+            return false;
+        tabs->SetSelectionBold(true);
+        tabs->SetItemsInclined(false);
+        tabs->ShowBtnClose(true, true);
+        tabs->ShowBtnTabList(true, true);
+        tabs->EnableTabDrag(true);
+        tabs->AutoHideScrollButtons(true);
+        tabs->OrientationSet(orientation);
+    }
+    if (!m_wndGDTScroll.Create(m_pGDTTabs.get(), AFX_IDW_PANE_FIRST) || !m_pGDTTools->CreateInside(&m_wndGDTScroll))
+        return false;
+    m_pGDTTabs->PageInsert(&m_wndGDTScroll, "Tools", 0, -1, true);
+    m_pGDTTools->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+
+    m_wndMenuBar.EnableDocking(CBRS_ALIGN_ANY);
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
+    m_wndColorToolBar.EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
+    m_wndTreeBar.EnableDocking(CBRS_ALIGN_ANY);
+    m_pInstrumentBar->EnableDocking(CBRS_ALIGN_ANY);
+    m_pMPBar->EnableDocking(CBRS_ALIGN_ANY);
+    m_pReportBar->EnableDocking(CBRS_ALIGN_ANY);
+    m_pGDTBar->EnableDocking(CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT);
+    return true;
+}
+
+bool CMainFrame::CreateTreeBar()
+{
+    if (!m_wndTreeBar.Create(Translated("VX TreeBar"), this, TreeBarId, BarStyle) || !m_wndTreeTabs.Create(&m_wndTreeBar))
+        return false;
+    // A tree that cannot be made leaves the frame without one.
+    CVXTree& tree = m_wndTreeBar.GetTree();
+    if (tree.Create(&m_wndTreeTabs))
+        m_wndTreeTabs.PageInsert(&tree, "Database");
+    CDriveBrowser& browser = m_wndTreeBar.GetDriveBrowser();
+    if (browser.CreateInPane(&m_wndTreeTabs))
+        m_wndTreeTabs.PageInsert(&browser, "Explorer", ExplorerIcon);
+    m_wndTreeTabs.SetSelectionBold(true);
+    m_wndTreeTabs.SetItemsInclined(false);
+    m_wndTreeTabs.OrientationSet(CExtTabPageContainerWnd::OrientBottom);
+    m_wndTreeTabs.PageSelectionSet(0);
+    return true;
+}
+
+void CMainFrame::ResetBarLayout()
+{
+    m_wndMenuBar.ShowWindow(SW_SHOW);
+    m_wndMenuBar.DockAt(AFX_IDW_DOCKBAR_TOP);
+    m_wndToolBar.ShowWindow(SW_SHOW);
+    m_wndToolBar.DockAt(AFX_IDW_DOCKBAR_TOP);
+    m_wndColorToolBar.ShowWindow(SW_SHOW);
+    RecalcLayout();
+    m_wndColorToolBar.DockAt(AFX_IDW_DOCKBAR_TOP);
+
+    m_wndTreeBar.SetInitDesiredSizeFloating({250, 410});
+    m_wndTreeBar.SetInitDesiredSizeHorizontal({200, 200});
+    m_wndTreeBar.SetInitDesiredSizeVertical({250, 200});
+    m_wndTreeBar.SetAutoHide(false);
+    m_wndTreeBar.DockAt(AFX_IDW_DOCKBAR_LEFT);
+    m_wndTreeBar.ShowWindow(SW_SHOW);
+
+    for (CSize size : {CSize(250, 400)}) {
+        m_pMPBar->SetInitDesiredSizeFloating(size);
+        m_pMPBar->SetInitDesiredSizeHorizontal(size);
+        m_pMPBar->SetInitDesiredSizeVertical(size);
+    }
+    m_pMPBar->SetAutoHide(false);
+    m_pMPBar->DockAt(AFX_IDW_DOCKBAR_LEFT, &m_wndTreeBar);
+    m_pMPBar->ShowWindow(SW_HIDE);
+
+    m_pReportBar->SetInitDesiredSizeFloating({600, 300});
+    m_pReportBar->SetInitDesiredSizeHorizontal({360, 250});
+    m_pReportBar->SetInitDesiredSizeVertical({250, 250});
+    m_pReportBar->SetAutoHide(false);
+    RecalcLayout();
+    m_pReportBar->DockAt(AFX_IDW_DOCKBAR_BOTTOM);
+    m_pReportBar->ShowWindow(SW_SHOW);
+
+    m_pGDTBar->SetInitDesiredSizeFloating({156, 600});
+    m_pGDTBar->SetInitDesiredSizeHorizontal({156, 600});
+    m_pGDTBar->SetInitDesiredSizeVertical({156, 600});
+    m_pGDTBar->SetAutoHide(false);
+    m_pGDTBar->DockAt(AFX_IDW_DOCKBAR_RIGHT);
+    m_pGDTBar->ShowWindow(SW_HIDE);
+
+    m_pInstrumentBar->SetAutoHide(false);
+    m_pInstrumentBar->DockAt(AFX_IDW_DOCKBAR_RIGHT);
+    m_pInstrumentBar->ShowWindow(SW_HIDE);
+    m_pInstrumentBar->SetInitDesiredSizeVertical({200, 200});
+    m_pInstrumentBar->SetInitDesiredSizeHorizontal({200, 200});
+    m_pInstrumentBar->SetInitDesiredSizeFloating({200, 200});
+    RecalcLayout();
+}
+
+VXTreeBase* CMainFrame::GetJobTree() const
+{
+    CVXTree& tree = m_wndTreeBar.GetTree();
+    return &tree;
+}
+
+CTDoc* CMainFrame::GetJobDocument() const
+{
+    if (auto* document = dynamic_cast<CTDoc*>(GetActiveDocument()))
+        return document;
+    return GetCurrentDoc();
+}
+
+bool CMainFrame::IsQuickReportBarShown() const { return m_pReportBar->IsShownOrAutoHidden(); }
+
+void CMainFrame::RefreshWorkingFrameButton(bool refreshTree)
+{
+    if (CTDoc* document = GetJobDocument()) {
+        CString caption = "WCF: ";
+        if (Blob* frame = document->GetDatabase().GetBlob(document->GetWorkingFrameRef()))
+            caption += frame->GetName();
+        m_wndWorkingFrameButton.SetWindowText(caption);
+        m_pColorSwatch->Invalidate();
+    }
+    if (refreshTree)
+        if (VXTreeBase* tree = CVXTree::GetActiveTree())
+            tree->Refresh(false);
+}
+
+void CMainFrame::OnBarToggle(UINT id) { CExtControlBar::DoFrameBarCheckCmd(this, id); }
+
+void CMainFrame::OnUpdateBarToggle(CCmdUI* cmdUI) { CExtControlBar::DoFrameBarCheckUpdate(this, cmdUI); }
+
+void CMainFrame::OnUpdateStatusPane(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(TRUE);
+    if (cmdUI->m_nID == VersionPaneId) {
+        CTApp* app = GetTheApp();
+        cmdUI->SetText(app ? app->GetVersion().GetString() : "");
+        return;
+    }
+    CTDoc* document = GetJobDocument();
+    const int unit = document ? int(document->m_nUnits) : -1;
+    cmdUI->SetText(unit >= 0 && unit < int(std::size(UnitNames)) ? Translated(UnitNames[unit]).GetString() : "");
+}
+
+LRESULT CMainFrame::OnActivate(WPARAM state, LPARAM)
+{
+    if (LOWORD(DWORD(state)) == 1)
+        m_wndMenuBar.UpdateMenuBar();
+    return 0;
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* msg)
+{
+    const bool altSpace = msg->message == WM_SYSKEYDOWN && msg->wParam == VK_SPACE;
+    if (!altSpace && m_wndMenuBar.TranslateMainFrameMessage(msg))
+        return TRUE;
+    return CFrameWnd::PreTranslateMessage(msg);
+}
+
+// The framework's close, except that the job's contents go as soon as the document agrees.
+void CMainFrame::OnClose()
+{
+    CTDoc* document = GetJobDocument();
+    if (document && !document->SaveModified())
+        return;
+    if (document)
+        document->DeleteContents();
+    CFrameWnd::OnClose();
+}

@@ -1,0 +1,135 @@
+#pragma once
+// The program's one top-level window: a frame around the 3-D view with the menu bar, the main and
+// colour tool bars, the docking bars of the job tree, the instrument windows, the measurement
+// plans, the reports and the GD&T annotation tools, and the status bar.
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/docking/CExtButton.h"
+#include "platform/ui/docking/CExtControlBar.h"
+#include "platform/ui/docking/CExtMenuControlBar.h"
+#include "platform/ui/docking/CExtScrollContainerWnd.h"
+#include "platform/ui/docking/CExtStatusControlBar.h"
+#include "platform/ui/docking/CExtTabPageContainerFlatWnd.h"
+#include "platform/ui/docking/CExtToolControlBar.h"
+
+#include <memory>
+
+class CCmdUI;
+class CDockManager;
+class CDriveBrowser;
+class CInstrumentControlBar;
+class CTDoc;
+class CVXTree;
+class DatabaseItem;
+class DGDTAnnotationTools;
+class GDTAnnotationControlBar;
+class GDTAnnotationTabPageContainer;
+class MPControlBar;
+class MPTabPageContainer;
+class QuickMPAssignments;
+class QuickReportControlBar;
+class QuickReportTabPageContainer;
+class VXTreeBase;
+class WorkingColorControl;
+
+class CMainFrame : public CFrameWnd {
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    // Bar and control ids.
+    static constexpr UINT MenuBarId = 99;
+    static constexpr UINT ColorToolBarId = 835;
+    static constexpr UINT InstrumentBarId = 33191;
+    static constexpr UINT TreeBarId = 33441;
+    static constexpr UINT MPBarId = 33251;
+    static constexpr UINT ReportBarId = 33365;
+    static constexpr UINT GDTBarId = 33602;
+    static constexpr UINT WorkingFrameButtonId = 5309;
+    static constexpr UINT ColorSwatchId = 4107;
+    static constexpr UINT ProfilesButtonId = 5260;
+
+    // The job tree bar: a docking bar whose floating frame takes its opacity from the settings.
+    class TranslucentControlBar : public CExtControlBar {
+    public:
+        TranslucentControlBar();
+        ~TranslucentControlBar() override;
+        CVXTree& GetTree() const { return *m_pTree; }
+        CDriveBrowser& GetDriveBrowser() const { return *m_pDriveBrowser; }
+
+    protected:
+        void OnCreateFloatingFrame() override;
+
+    private:
+        std::unique_ptr<CVXTree> m_pTree;
+        std::unique_ptr<CDriveBrowser> m_pDriveBrowser;
+    };
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    // The factory layout of the bars.
+    void ResetBarLayout();
+    // Shows the working frame's name on its button; with refreshTree the job tree re-synchronises.
+    void RefreshWorkingFrameButton(bool refreshTree);
+    // The open job, null when there is none.
+    CTDoc* GetJobDocument() const;
+    void OnJobClosed() {}
+
+    // The job tree in use.
+    VXTreeBase* GetJobTree() const;
+    CExtMenuControlBar& GetMenuBar() { return m_wndMenuBar; }
+    CExtStatusControlBar& GetStatusBar() { return m_wndStatusBar; }
+    CExtToolControlBar& GetMainToolBar() { return m_wndToolBar; }
+    CExtToolControlBar& GetColorToolBar() { return m_wndColorToolBar; }
+    TranslucentControlBar& GetTreeBar() { return m_wndTreeBar; }
+    CExtTabPageContainerFlatWnd& GetTreeTabs() { return m_wndTreeTabs; }
+    CInstrumentControlBar& GetInstrumentBar() { return *m_pInstrumentBar; }
+    MPControlBar& GetMPBar() { return *m_pMPBar; }
+    QuickReportControlBar& GetReportBar() { return *m_pReportBar; }
+    GDTAnnotationControlBar& GetGDTBar() { return *m_pGDTBar; }
+    DGDTAnnotationTools& GetGDTTools() { return *m_pGDTTools; }
+    CExtButton& GetWorkingFrameButton() { return m_wndWorkingFrameButton; }
+    // Visible or hidden at the frame's edge.
+    bool IsQuickReportBarShown() const;
+
+protected:
+    int OnCreate(LPCREATESTRUCT createStruct) override;
+    void OnClose() override;
+
+private:
+    bool CreateToolBars();
+    bool CreateStatusBar();
+    bool CreateDockingBars();
+    bool CreateTreeBar();
+    void OnBarToggle(UINT id);
+    void OnUpdateBarToggle(CCmdUI* cmdUI);
+    void OnUpdateStatusPane(CCmdUI* cmdUI);
+    LRESULT OnActivate(WPARAM state, LPARAM other);
+
+    std::unique_ptr<QuickMPAssignments> m_pQuickMPs;
+    std::unique_ptr<CDockManager> m_pDockManager;
+    CExtMenuControlBar m_wndMenuBar;
+    CExtStatusControlBar m_wndStatusBar;
+    CExtToolControlBar m_wndToolBar;
+    CExtToolControlBar m_wndColorToolBar;
+    std::unique_ptr<CInstrumentControlBar> m_pInstrumentBar;
+    CMenu m_menuGDTTools;
+    CMenu m_menuCallouts;
+    std::unique_ptr<MPControlBar> m_pMPBar;
+    std::unique_ptr<MPTabPageContainer> m_pMPTabs;
+    std::unique_ptr<QuickReportControlBar> m_pReportBar;
+    std::unique_ptr<QuickReportTabPageContainer> m_pReportTabs;
+    std::unique_ptr<GDTAnnotationControlBar> m_pGDTBar;
+    CExtScrollContainerWnd m_wndGDTScroll;
+    std::unique_ptr<GDTAnnotationTabPageContainer> m_pGDTTabs;
+    std::unique_ptr<DGDTAnnotationTools> m_pGDTTools;
+    CExtTabPageContainerFlatWnd m_wndTreeTabs;
+    TranslucentControlBar m_wndTreeBar;
+    CExtButton m_wndWorkingFrameButton;
+    std::unique_ptr<WorkingColorControl> m_pColorSwatch;
+    CExtButton m_wndProfilesButton;
+};
+
+// The application's main window, null when there is none.
+CMainFrame* GetMainFrame();

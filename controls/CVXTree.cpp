@@ -1,0 +1,253 @@
+#include "controls/CVXTree.h"
+
+#include "app/CMainFrame.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionFolder.h"
+#include "document/CollectionRef.h"
+#include "document/DatabaseBranchItem.h"
+#include "document/DatabaseItem.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWObHolder.h"
+#include "platform/ui/CImageList.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CustomDraw.h"
+#include "platform/ui/WinSystem.h"
+#include "reports/ReportDragDropMgr.h"
+#include "view/CTView.h"
+
+IMPLEMENT_DYNAMIC(CVXTree, CTreeCtrl)
+
+namespace {
+constexpr UINT TreeMenuId = 852;
+constexpr int TreeOptionsPopup = 11;
+constexpr UINT HideEmptyCategoriesCommand = 33442;
+constexpr COLORREF HiddenColor = RGB(160, 160, 160);
+constexpr COLORREF HighlightColor = RGB(0, 0, 200);
+
+CPoint LastMessagePos()
+{
+    const DWORD pos = GetMessagePos();
+    return CPoint(GET_X_LPARAM(LPARAM(pos)), GET_Y_LPARAM(LPARAM(pos)));
+}
+} // namespace
+
+CVXTree::CVXTree() : m_dragManager(std::make_unique<ReportDragDropMgr>()), m_imageList(std::make_unique<CImageList>())
+{
+    m_dragManager->RegisterFormat(DragFormat);
+    MapReflectNotify(NM_CLICK, &CVXTree::OnClick);
+    MapReflectNotify(NM_RCLICK, &CVXTree::OnRightClick);
+    MapReflectNotify(NM_DBLCLK, &CVXTree::OnDoubleClick);
+    MapReflectNotify(TVN_ITEMEXPANDING, &CVXTree::OnItemExpanding);
+    MapReflectNotify(TVN_ITEMEXPANDED, &CVXTree::OnItemExpanded);
+    MapReflectNotify(TVN_BEGINDRAG, &CVXTree::OnBeginDrag);
+    MapReflectNotify(NM_CUSTOMDRAW, &CVXTree::OnCustomDraw);
+    MapTreeCommands();
+}
+
+CVXTree::~CVXTree()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+VXTreeBase* CVXTree::GetActiveTree()
+{
+    CMainFrame* frame = GetMainFrame();
+    return frame ? frame->GetJobTree() : nullptr;
+}
+
+bool CVXTree::Create(CWnd* parent)
+{
+    m_parent = parent;
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP | TVS_HASBUTTONS |
+                        TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS | TVS_TRACKSELECT | TVS_INFOTIP;
+    if (!CTreeCtrl::Create(style, CRect(0, 0, 0, 0), parent, UINT(-1)))
+        return false;
+    const int width = GetSystemMetrics(SM_CXICON) / 2;
+    const int height = GetSystemMetrics(SM_CYICON) / 2;
+    m_imageList->Create(width, height, ILC_MASK, 20, 0);
+    m_imageList->AddBitmapStrip(ImageStripId, ImageCount, RGB(255, 255, 255));
+    SetImageList(m_imageList.get(), TVSIL_NORMAL);
+    SetIndent(3);
+    return true;
+}
+
+void CVXTree::Rebuild()
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    SetRedraw(FALSE);
+    document->GetRootFolder().RefreshTree(false);
+    SetRedraw(TRUE);
+}
+
+void CVXTree::Refresh(bool repaintOnly)
+{
+    if (repaintOnly) {
+        Repaint();
+        return;
+    }
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    SetRedraw(FALSE);
+    document->GetRootFolder().RefreshTree(true);
+    Invalidate(FALSE);
+    SetRedraw(TRUE);
+}
+
+void CVXTree::RefreshFolders()
+{
+    Repaint();
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    CollectionArray& collections = document->GetDatabase();
+    for (unsigned long c = 0; c < collections.GetSize(); ++c) {
+        BKWObArray<DatabaseBranchItem>& branches = collections.GetAt(c)->GetBranches();
+        for (unsigned long b = 0; b < branches.GetSize(); ++b)
+            branches.GetAt(b)->RefreshTreeChildren();
+    }
+}
+
+void CVXTree::Repaint() { Invalidate(TRUE); }
+
+void CVXTree::ReleaseItem(DatabaseItem* item)
+{
+    if (m_currentItem == item)
+        m_currentItem = nullptr;
+}
+
+bool CVXTree::SelectItemAtCursor()
+{
+    m_currentItem = nullptr;
+    CPoint point = LastMessagePos();
+    ScreenToClient(&point);
+    HTREEITEM node = HitTest(point);
+    if (!node)
+        return false;
+    SelectItem(node);
+    m_currentItem = reinterpret_cast<DatabaseItem*>(GetItemData(node));
+    return m_currentItem != nullptr;
+}
+
+// A left press on a node: the job hears of the selection, then the item.
+void CVXTree::OnClick(NMHDR*, LRESULT* result)
+{
+    *result = 0;
+    if (!SelectItemAtCursor())
+        return;
+    DatabaseItem* item = m_currentItem;
+    if (CTDoc* document = GetCurrentDoc())
+        document->GetDatabase().NotifyItemSelected(item);
+    item->OnTreeSelect();
+}
+
+void CVXTree::OnRightClick(NMHDR*, LRESULT* result)
+{
+    *result = 1; // the control's own right-button processing does not run
+    OpenContextMenu(LastMessagePos());
+}
+
+void CVXTree::OpenContextMenu(CPoint screen)
+{
+    if (SelectItemAtCursor()) {
+        POINT point = screen;
+        m_currentItem->ShowContextMenu(&point, this);
+        return;
+    }
+    ShowTreeOptionsMenu(screen);
+}
+
+void CVXTree::ShowTreeOptionsMenu(CPoint screen)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(TreeMenuId))
+        return;
+    CMenu* popup = menu.GetSubMenu(TreeOptionsPopup);
+    if (!popup)
+        return;
+    BKWLang.TranslateMenu(popup);
+    CTDoc* document = GetCurrentDoc();
+    popup->CheckMenuItem(HideEmptyCategoriesCommand,
+                         MF_BYCOMMAND | (document && document->GetHideEmptyCategories() ? MF_CHECKED : MF_UNCHECKED));
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+    menu.DestroyMenu();
+}
+
+void CVXTree::OnItemExpanding(NMHDR* header, LRESULT* result)
+{
+    *result = 0; // the change is always allowed
+    const auto* notify = reinterpret_cast<NMTREEVIEW*>(header);
+    auto* item = reinterpret_cast<DatabaseItem*>(notify->itemNew.lParam);
+    if (!item)
+        item = reinterpret_cast<DatabaseItem*>(GetItemData(notify->itemNew.hItem));
+    if (!item)
+        return;
+    const bool expanding = notify->action == TVE_EXPAND;
+    item->SetExpanded(expanding);
+    if (expanding)
+        item->PopulateTreeChildren();
+}
+
+void CVXTree::OnItemExpanded(NMHDR*, LRESULT* result) { *result = 0; }
+
+// A drag of the current item carries a reference to it.
+void CVXTree::OnBeginDrag(NMHDR*, LRESULT* result)
+{
+    *result = 0;
+    if (!m_currentItem)
+        return;
+    CollectionRef* reference = nullptr;
+    if (!m_currentItem->NewRef(reference) || !reference)
+        return;
+    BKWObHolder<CollectionRef> holder;
+    holder.Set(reference);
+    DWORD effect = DROPEFFECT_NONE;
+    m_dragManager->StartDrag(false, DragFormat, holder, effect);
+}
+
+BOOL CVXTree::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && GetKeyState(VK_CONTROL) >= 0)
+        if (CTView* view = GetCurrentView(); view && view->m_hWnd)
+            view->PostMessage(msg->message, msg->wParam, msg->lParam);
+    return CTreeCtrl::PreTranslateMessage(msg);
+}
+
+// Nodes are drawn in their item's colour: grey while hidden, bold (and blue unless hidden) while
+// highlighted. A selected node keeps the control's colours while the tree has the focus.
+void CVXTree::OnCustomDraw(NMHDR* header, LRESULT* result)
+{
+    auto* draw = reinterpret_cast<NMTVCUSTOMDRAW*>(header);
+    switch (draw->nmcd.dwDrawStage) {
+    case CDDS_PREPAINT:
+        *result = CDRF_NOTIFYITEMDRAW;
+        return;
+    case CDDS_ITEMPREPAINT:
+        *result = CDRF_NOTIFYPOSTPAINT;
+        return;
+    case CDDS_ITEMPOSTPAINT:
+        break;
+    default:
+        *result = CDRF_DODEFAULT;
+        return;
+    }
+    *result = CDRF_SKIPDEFAULT;
+    const bool focused = GetFocus() == this;
+    if (focused && (draw->nmcd.uItemState & (CDIS_SELECTED | CDIS_DROPHILITED)))
+        return;
+    auto* item = reinterpret_cast<DatabaseItem*>(draw->nmcd.lItemlParam);
+    if (!item || !draw->nmcd.paint)
+        return;
+    platform::ItemPaint& paint = *draw->nmcd.paint;
+    const bool hidden = item->IsHidden();
+    const bool highlighted = item->IsHighlighted();
+    paint.textColor = hidden ? HiddenColor : highlighted ? HighlightColor : item->GetTreeTextColor();
+    paint.fontWeight = highlighted ? 700 : 400;
+    paint.backColor = RGB(255, 255, 255);
+    paint.painted = true;
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The standard job tree: the operator's view of the whole job. Each job item inserts, labels and
+// removes its own node (the node's data is the item); the tree routes the operator's clicks, double
+// clicks, drags and context-menu commands to the item behind the node and keeps the current item
+// that the commands act on.
+#include "controls/VXTreeBase.h"
+#include "platform/ui/CTreeCtrl.h"
+
+#include <memory>
+
+class CImageList;
+class ReportDragDropMgr;
+
+class CVXTree : public CTreeCtrl, public VXTreeBase {
+    DECLARE_DYNAMIC(CVXTree)
+public:
+    // The drag format of a node's reference.
+    static constexpr const char* DragFormat = "DatabaseItemRef";
+    // The tree image strip (bitmap resource 162: 35 images of 16 x 16).
+    static constexpr UINT ImageStripId = 162;
+    static constexpr int ImageCount = 35;
+
+    CVXTree();
+    ~CVXTree() override;
+
+    // The job tree in use: the main frame's; null without a main frame.
+    static VXTreeBase* GetActiveTree();
+
+    bool Create(CWnd* parent) override;
+    void Rebuild() override;
+    CTreeCtrl* GetTreeCtrl() override { return this; }
+    void RefreshFolders() override;
+    void Refresh(bool repaintOnly) override;
+    void Repaint() override;
+    void ClearCurrentItem() override { m_currentItem = nullptr; }
+    void ReleaseItem(DatabaseItem* item) override;
+    void SetCurrentItem(DatabaseItem* item) override { m_currentItem = item; }
+    DatabaseItem* GetCurrentItem() override { return m_currentItem; }
+
+    // A right press at the screen point: the node's popup, or the tree options on empty space.
+    virtual void OpenContextMenu(CPoint screen);
+    // Key-downs typed without Ctrl go to the 3-D view as well.
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+protected:
+    // Clears the current item, then makes the node at the last message position the caret and its
+    // item current; false when no node or no item is there.
+    bool SelectItemAtCursor();
+    void ShowTreeOptionsMenu(CPoint screen);
+    // A double click offers the item to the interactive selection's current step.
+    void OfferItemAsPick(DatabaseItem* item);
+
+private:
+    void OnClick(NMHDR* header, LRESULT* result);
+    void OnRightClick(NMHDR* header, LRESULT* result);
+    void OnDoubleClick(NMHDR* header, LRESULT* result);
+    void OnItemExpanding(NMHDR* header, LRESULT* result);
+    void OnItemExpanded(NMHDR* header, LRESULT* result);
+    void OnBeginDrag(NMHDR* header, LRESULT* result);
+    void OnCustomDraw(NMHDR* header, LRESULT* result);
+
+    // Context-menu commands (CVXTreeCommands.cpp).
+    void MapTreeCommands();
+    void OnItemCommand(UINT id);
+    void OnChangeOrder(UINT id);
+    void OnSort();
+    void OnHideEmptyCategories();
+    void OnNewFolder();
+    BOOL OnRePick(UINT id);
+
+    DatabaseItem* m_currentItem = nullptr;
+    std::unique_ptr<ReportDragDropMgr> m_dragManager;
+    std::unique_ptr<CImageList> m_imageList;
+    CWnd* m_parent = nullptr;
+};

@@ -1,0 +1,101 @@
+// A double click on a node: the item's own action, or the item offered as the pick of the
+// interactive selection's current step.
+#include "controls/CVXTree.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionRef.h"
+#include "document/DatabaseItem.h"
+#include "objects/Blob.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CWinApp.h"
+#include "view/CTView.h"
+#include "view/selection/SelectionWrapper.h"
+
+namespace {
+
+// The class a pick kind accepts from the tree, and whether its step is open-ended (the pick is
+// appended and the step stays).
+struct TreePickKind {
+    int kind;
+    const char* className;
+    bool openEnded;
+};
+
+constexpr TreePickKind TreePickKinds[] = {
+    {2, "Line", false},         {4, "Circle", false},        {5, "Frame", false},
+    {7, "Plane", false},        {9, "Cylinder", false},      {10, "BaseCurve", false},
+    {11, "TrimmedSurf", false}, {13, "Ball", false},         {14, "Paraboloid", false},
+    {15, "Cone", false},        {16, "VectorContainer", false}, {19, "Perimeter", false},
+    {30, "Cloud", false},       {34, "BSCurve", false},      {36, "PolySurf", false},
+    {37, "Collection", false},  {44, "Relationship", false}, {23, "BaseCurve", true},
+    {24, "TrimmedSurf", true},  {28, "VectorContainer", true}, {31, "Cloud", true},
+    {33, "BSCurve", true},      {39, "Line", true},          {45, "Frame", true},
+};
+
+const TreePickKind* FindPickKind(int kind)
+{
+    for (const TreePickKind& entry : TreePickKinds)
+        if (entry.kind == kind)
+            return &entry;
+    return nullptr;
+}
+
+// Classes are looked up by name, so a kind whose class is not part of the program accepts nothing.
+bool IsOfClass(DatabaseItem* item, const char* className)
+{
+    const CRuntimeClass* wanted = CRuntimeClass::FromName(className);
+    return wanted && item->IsKindOf(wanted);
+}
+
+bool IsToggledOnDoubleClick(DatabaseItem* item)
+{
+    return IsOfClass(item, "EmbeddedMP") || IsOfClass(item, "CalloutPageView");
+}
+
+} // namespace
+
+void CVXTree::OnDoubleClick(NMHDR*, LRESULT* result)
+{
+    *result = 1; // handled: a double click never expands or collapses the node
+    if (!SelectItemAtCursor() || !GetCurrentView())
+        return;
+    DatabaseItem* item = m_currentItem;
+    item->UpdateTreeLabel();
+    if (IsToggledOnDoubleClick(item)) {
+        item->ToggleShow();
+        return;
+    }
+    if (item->OnDoubleClick())
+        return;
+    OfferItemAsPick(item);
+}
+
+void CVXTree::OfferItemAsPick(DatabaseItem* item)
+{
+    CTView* view = GetCurrentView();
+    CTDoc* document = GetCurrentDoc();
+    if (!view || !document || !document->m_pSelection)
+        return;
+    const TreePickKind* kind = FindPickKind(view->GetExpectedPickKind());
+    if (!kind)
+        return;
+    if (!IsOfClass(item, kind->className)) {
+        AfxMessageBox(BKWLang.Get("Invalid selection."), MB_OK);
+        return;
+    }
+    CollectionRef* reference = nullptr;
+    if (!item->NewRef(reference) || !reference)
+        return;
+    SelectionWrapper& selection = *document->m_pSelection;
+    if (kind->openEnded) {
+        selection.picks.Add(reference);
+    } else {
+        selection.SetSelectedRefAt(selection.step, *reference);
+        delete reference;
+    }
+    if (auto* object = dynamic_cast<Blob*>(item))
+        object->SetHighlighted(true);
+    document->RepaintTreeAndUpdateView();
+    if (!kind->openEnded)
+        view->AdvanceSelection(1);
+}

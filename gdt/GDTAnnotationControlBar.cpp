@@ -1,0 +1,3 @@
+#include "gdt/GDTAnnotationControlBar.h"
+
+IMPLEMENT_DYNAMIC(GDTAnnotationControlBar, CExtControlBar)

@@ -1,0 +1,3 @@
+#include "gdt/GDTAnnotationTabPageContainer.h"
+
+IMPLEMENT_DYNAMIC(GDTAnnotationTabPageContainer, CExtTabPageContainerFlatWnd)

@@ -1,0 +1,3 @@
+#include "instruments/CInstrumentControlBar.h"
+
+IMPLEMENT_DYNAMIC(CInstrumentControlBar, CExtControlBar)

@@ -1,0 +1,3 @@
+#include "plans/MPControlBar.h"
+
+IMPLEMENT_DYNAMIC(MPControlBar, CVXControlBar)

@@ -1,0 +1,3 @@
+#include "plans/MPTabPageContainer.h"
+
+IMPLEMENT_DYNAMIC(MPTabPageContainer, CExtTabPageContainerFlatWnd)

@@ -1,0 +1,3 @@
+#include "reports/QuickReportControlBar.h"
+
+IMPLEMENT_DYNAMIC(QuickReportControlBar, CVXControlBar)

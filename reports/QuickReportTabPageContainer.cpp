@@ -1,0 +1,3 @@
+#include "reports/QuickReportTabPageContainer.h"
+
+IMPLEMENT_DYNAMIC(QuickReportTabPageContainer, CExtTabPageContainerFlatWnd)

@@ -1,0 +1,3 @@
+#include "view/WorkingColorControl.h"
+
+IMPLEMENT_DYNAMIC(WorkingColorControl, CStatic)
