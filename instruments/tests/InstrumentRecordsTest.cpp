@@ -5,6 +5,7 @@
 #include "instruments/Watch3PtFrame.h"
 #include "instruments/WatchAutoCorrespondProximityTrigger.h"
 #include "instruments/WatchClosestPoint.h"
+#include "instruments/WatchConfiguration.h"
 #include "instruments/WatchFrameToFrame.h"
 #include "instruments/WatchItemSpec.h"
 #include "instruments/WatchObjects.h"
@@ -211,6 +212,78 @@ TEST(WatchItemRecord, PointKindsCarryTheirOwnVectorTolerance)
     Load(Store(stored), read);
     EXPECT_TRUE(read.m_tolerance == stored.m_tolerance);
     EXPECT_EQ(read.m_dTolerance, 1.5);
+}
+
+// ---- Watch configurations ----
+
+TEST(WatchConfigurationRecord, KindCodesAndKeywords)
+{
+    struct Case {
+        std::unique_ptr<WatchItem> item;
+        int code;
+        const char* keyword;
+    };
+    Case cases[] = {
+        {std::make_unique<WatchPoint>(), WatchConfiguration::point, "Point"},
+        {std::make_unique<WatchClosestPoint>(), WatchConfiguration::closestPoint, "Closest_Point"},
+        {std::make_unique<WatchText>(), WatchConfiguration::text, "Text"},
+        {std::make_unique<WatchObjects>(), WatchConfiguration::objects, "Objects"},
+        {std::make_unique<Watch3PtFrame>(), WatchConfiguration::threePointFrame, "Three_Pt_Frame"},
+        {std::make_unique<WatchFrameToFrame>(), WatchConfiguration::frameToFrame, "Frame_to_Frame"},
+        {std::make_unique<WatchItemSpec>(), WatchConfiguration::itemSpec, "WatchItemSpec"},
+        {std::make_unique<WatchAutoCorrespondProximityTrigger>(), WatchConfiguration::item, "WatchItem"},
+        {std::make_unique<WatchItem>(), WatchConfiguration::item, "WatchItem"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        EXPECT_EQ(WatchConfiguration::GetKindCode(*c.item), c.code);
+        WatchConfiguration configuration;
+        configuration.m_nKind = c.code;
+        EXPECT_EQ(configuration.GetKeyword(), CString(c.keyword));
+    }
+    WatchConfiguration unknown;
+    unknown.m_nKind = 99;
+    EXPECT_TRUE(unknown.GetKeyword().IsEmpty());
+}
+
+TEST(WatchConfigurationRecord, CaptureAndReadBackMakeTheTemplateOfTheStoredKind)
+{
+    WatchClosestPoint closest;
+    closest.m_dTolerance = 0.5;
+    closest.m_strName = "not stored";
+    BKWObArray<TextBox> boxes;
+    auto* box = new TextBox;
+    box->m_strName = "X";
+    box->m_topLeft = Vector2D(0.1, 0.2);
+    box->m_lines.Add("12.3");
+    boxes.Add(box);
+
+    WatchConfiguration stored;
+    EXPECT_TRUE(stored.Capture("Default", closest, boxes));
+    EXPECT_EQ(stored.m_nKind, WatchConfiguration::closestPoint);
+    EXPECT_EQ(stored.m_boxes[0].m_lines.GetSize(), 0);
+    EXPECT_EQ(boxes[0].m_lines.GetSize(), 1);
+    RecordBytes bytes = Store(stored);
+
+    WatchConfiguration read;
+    Load(bytes, read);
+    EXPECT_EQ(read.m_strName, CString("Default"));
+    ASSERT_EQ(read.m_boxes.GetSize(), 1u);
+    EXPECT_EQ(read.m_boxes[0].m_topLeft, Vector2D(0.1, 0.2));
+    auto* held = DYNAMIC_DOWNCAST(WatchClosestPoint, &read.GetTemplate());
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->m_dTolerance, 0.5);
+    EXPECT_TRUE(held->m_strName.IsEmpty());
+    EXPECT_TRUE(EveryPrefixThrows<WatchConfiguration>(bytes));
+}
+
+TEST(WatchConfigurationRecord, UnknownKindIsAnArchiveError)
+{
+    WatchConfiguration stored;
+    stored.m_nKind = 120;
+    RecordBytes bytes = Store(stored);
+    WatchConfiguration read;
+    EXPECT_THROW(LoadRecord(bytes, [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException);
 }
 
 } // namespace

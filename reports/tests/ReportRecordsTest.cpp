@@ -1,11 +1,19 @@
 #include "document/tests/StoredRecord.h"
+#include "reports/CalloutObject.h"
+#include "reports/CalloutPointCompare.h"
+#include "reports/CalloutRelationship.h"
+#include "reports/CalloutSPC.h"
+#include "reports/CalloutVector.h"
 #include "reports/ReportOptionsABDelta.h"
 #include "reports/ReportOptionsAxis.h"
 #include "reports/ReportOptionsFrame.h"
 #include "reports/ReportOptionsInstrument.h"
 #include "reports/ReportOptionsXYZUncert.h"
+#include "reports/TextBox.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -149,6 +157,355 @@ TEST(ReportOptionsDefaults, NewInstancesCopyTheProgramWideDefault)
     EXPECT_EQ(ReportOptionsABDelta::GetDefault().m_nFormat, ReportOptionsABDelta::singleLine);
     EXPECT_EQ(ReportOptionsFrame::GetDefault().m_axis[2].m_bShowNormal, 1);
     EXPECT_EQ(ReportOptionsInstrument::GetDefault().m_bMeasurementDetails, 1);
+}
+
+// ---- Callouts ----
+
+RecordBytes StringArrayBytes(std::initializer_list<std::string> lines)
+{
+    Golden g;
+    g.Word(WORD(lines.size()));
+    for (const std::string& line : lines)
+        g.String(line);
+    return g;
+}
+
+RecordBytes RefBytes(std::initializer_list<LONG> indices)
+{
+    Golden g;
+    for (LONG index : indices)
+        g.Byte(0).Byte(0).Int(index);
+    return g;
+}
+
+TEST(CalloutRecord, TextCalloutGoldenBytes)
+{
+    Callout callout;
+    callout.m_nDivideTextWithLines = 1;
+    callout.m_nLeaderThickness = 3;
+    callout.m_textLines.Add("Check");
+    callout.m_boxPosition = Vector2D(0.25, 0.5);
+    RecordBytes expected = Golden().Byte(5).Int(1).Int(3).Bytes(StringArrayBytes({"Check"})).Double(0.25).Double(0.5);
+    EXPECT_EQ(Store(callout), expected);
+    Callout read;
+    Load(expected, read);
+    EXPECT_EQ(read.m_nLeaderThickness, 3);
+    ASSERT_EQ(read.m_textLines.GetSize(), 1);
+    EXPECT_EQ(read.m_textLines[0], CString("Check"));
+    EXPECT_EQ(read.m_boxPosition, Vector2D(0.25, 0.5));
+    EXPECT_TRUE(EveryPrefixThrows<Callout>(expected));
+}
+
+TEST(CalloutRecord, OlderVersionsDropTheirRetiredArrays)
+{
+    RecordBytes retired = Golden().Word(2).Dword(7).Dword(8);
+    struct Case {
+        const char* name;
+        RecordBytes bytes;
+        int leader;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"version 0: lines in the last array",
+         Golden().Byte(0).Int(0).Bytes(StringArrayBytes({"old"})).Double(1).Double(2),
+         1,
+         {"old"}},
+        {"version 2: leader, lines still in the last array",
+         Golden().Byte(2).Int(0).Bytes(retired).Int(4).Bytes(StringArrayBytes({"a", "b"})).Double(1).Double(2),
+         4,
+         {"a", "b"}},
+        {"version 4: own lines, the last array is dropped",
+         Golden()
+             .Byte(4)
+             .Int(0)
+             .Bytes(retired)
+             .Int(2)
+             .Bytes(StringArrayBytes({"kept"}))
+             .Bytes(retired)
+             .Bytes(StringArrayBytes({"dropped"}))
+             .Double(1)
+             .Double(2),
+         2,
+         {"kept"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Callout read;
+        Load(c.bytes, read);
+        EXPECT_EQ(read.m_nLeaderThickness, c.leader);
+        ASSERT_EQ(read.m_textLines.GetSize(), INT_PTR(c.lines.size()));
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            EXPECT_EQ(read.m_textLines[INT_PTR(i)], CString(c.lines[i]));
+        EXPECT_EQ(read.m_boxPosition, Vector2D(1, 2));
+    }
+
+    // The lines of the last array belong to text callouts only.
+    CalloutObject objectCallout;
+    Load(Golden().Byte(0).Int(0).Bytes(StringArrayBytes({"old"})).Double(1).Double(2).Byte(0).Bytes(RefBytes({1, 2})),
+         objectCallout);
+    EXPECT_EQ(objectCallout.m_textLines.GetSize(), 0);
+    EXPECT_EQ(objectCallout.m_object.GetBlobIndex().GetIndex(), 2);
+}
+
+TEST(CalloutRecord, PointCalloutGoldenBytesAndNamesOfOldRecords)
+{
+    CalloutPoint point;
+    EXPECT_EQ(point.m_target.GetCollectionIndex().GetIndex(), -1);
+    point.m_nCoordinateSystem = CalloutPoint::spherical;
+    point.m_bShowUmag = 1;
+    point.m_target = TargetRef(CollectionIndex(1), BlobIndex(2), TargetIndex(3));
+    RecordBytes calloutPart = Store(static_cast<Callout&>(*std::make_unique<Callout>()));
+    RecordBytes expected = Golden()
+                               .Bytes(calloutPart)
+                               .Byte(5)
+                               .Int(1)
+                               .Int(1)
+                               .Int(1)
+                               .Int(1)
+                               .Int(1)
+                               .Int(0)
+                               .Int(0)
+                               .Int(0)
+                               .Int(1)
+                               .Int(0)
+                               .Int(2)
+                               .Bytes(RefBytes({1, 2, 3}));
+    EXPECT_EQ(Store(point), expected);
+    EXPECT_TRUE(EveryPrefixThrows<CalloutPoint>(expected));
+
+    RecordBytes v3 = Golden()
+                         .Bytes(calloutPart)
+                         .Byte(3)
+                         .String("Group")
+                         .String("P1")
+                         .Int(0)
+                         .Int(1)
+                         .Int(1)
+                         .Int(0)
+                         .Int(1)
+                         .Int(1)
+                         .Int(0)
+                         .Int(0)
+                         .Int(0)
+                         .String("Coll")
+                         .Int(1);
+    CalloutPoint old;
+    Load(v3, old);
+    ASSERT_NE(old.m_pendingNames, nullptr);
+    EXPECT_EQ(old.m_pendingNames->GetAt(0), CString("Coll"));
+    EXPECT_EQ(old.m_pendingNames->GetAt(1), CString("Group"));
+    EXPECT_EQ(old.m_pendingNames->GetAt(2), CString("P1"));
+    EXPECT_EQ(old.m_bShowGroup, 0);
+    EXPECT_EQ(old.m_bShowY, 0);
+    EXPECT_EQ(old.m_bShowUx, 1);
+    EXPECT_EQ(old.m_bShowCollection, 1);
+    EXPECT_EQ(old.m_nCoordinateSystem, CalloutPoint::cartesian);
+    EXPECT_EQ(old.m_target.GetCollectionIndex().GetIndex(), -1);
+
+    RecordBytes v2 = Golden()
+                         .Bytes(calloutPart)
+                         .Byte(2)
+                         .String("G")
+                         .String("P")
+                         .Int(1)
+                         .Int(1)
+                         .Int(1)
+                         .Int(1)
+                         .Int(1)
+                         .Int(0)
+                         .Int(0)
+                         .Int(0)
+                         .Int(0);
+    CalloutPoint older;
+    Load(v2, older);
+    ASSERT_NE(older.m_pendingNames, nullptr);
+    EXPECT_TRUE(older.m_pendingNames->GetAt(0).IsEmpty());
+}
+
+TEST(CalloutRecord, KindsRoundTripInAPageListWithTheirClasses)
+{
+    CObArray stored;
+    auto compare = std::make_unique<CalloutPointCompare>();
+    compare->m_strCommentY = "dy";
+    compare->m_bShowMag = 0;
+    compare->m_target2 = TargetRef(CollectionIndex(0), BlobIndex(4), TargetIndex(5));
+    auto spc = std::make_unique<CalloutSPC>();
+    spc->m_nChartKind = 1;
+    spc->m_strTitle = "Run";
+    spc->m_boxSize = SIZE{300, 150};
+    spc->m_values.Create(3);
+    auto relationship = std::make_unique<CalloutRelationship>();
+    auto vector = std::make_unique<CalloutVector>();
+    vector->m_bShowDY = 0;
+    vector->m_vector = VectorRef(BlobRef(CollectionIndex(2), BlobIndex(3)), VectorIndex(4));
+    stored.Add(compare.get());
+    stored.Add(spc.get());
+    stored.Add(relationship.get());
+    stored.Add(vector.get());
+    RecordBytes bytes = StoreRecord([&](CArchive& ar) { stored.Serialize(ar); });
+
+    CObArray read;
+    EXPECT_EQ(LoadRecord(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+    ASSERT_EQ(read.GetSize(), 4);
+    std::unique_ptr<CObject> owned[4];
+    for (int i = 0; i < 4; ++i)
+        owned[i].reset(read[i]);
+    auto* compareRead = DYNAMIC_DOWNCAST(CalloutPointCompare, read[0]);
+    auto* spcRead = DYNAMIC_DOWNCAST(CalloutSPC, read[1]);
+    auto* vectorRead = DYNAMIC_DOWNCAST(CalloutVector, read[3]);
+    ASSERT_TRUE(compareRead && spcRead && vectorRead);
+    EXPECT_TRUE(read[2]->IsKindOf(RUNTIME_CLASS(CalloutRelationship)));
+    EXPECT_EQ(compareRead->m_strCommentY, CString("dy"));
+    EXPECT_EQ(compareRead->m_bShowMag, 0);
+    EXPECT_TRUE(compareRead->m_target2 == compare->m_target2);
+    EXPECT_EQ(spcRead->m_strTitle, CString("Run"));
+    EXPECT_EQ(spcRead->m_boxSize.cx, 300);
+    EXPECT_EQ(spcRead->m_values.GetRows(), 3);
+    EXPECT_EQ(vectorRead->m_bShowDY, 0);
+    EXPECT_TRUE(vectorRead->m_vector == vector->m_vector);
+
+    EXPECT_TRUE(EveryPrefixThrows(bytes, [](CArchive& ar) {
+        CObArray list;
+        try {
+            list.Serialize(ar);
+        } catch (...) {
+            for (INT_PTR i = 0; i < list.GetSize(); ++i)
+                delete list[i];
+            throw;
+        }
+        for (INT_PTR i = 0; i < list.GetSize(); ++i)
+            delete list[i];
+    }));
+}
+
+TEST(CalloutRecord, CompareCalloutBelowVersionFourNamesTheSecondPoint)
+{
+    CalloutPoint base;
+    RecordBytes pointPart = Store(base);
+    RecordBytes v2 =
+        Golden().Bytes(pointPart).Byte(2).String("G2").String("P2").Int(0).Int(1).Int(0).String("C2").Int(1);
+    CalloutPointCompare read;
+    Load(v2, read);
+    ASSERT_NE(read.m_pendingNames2, nullptr);
+    EXPECT_EQ(read.m_pendingNames2->GetAt(0), CString("C2"));
+    EXPECT_EQ(read.m_pendingNames2->GetAt(2), CString("P2"));
+    EXPECT_EQ(read.m_bShowMag, 0);
+    EXPECT_EQ(read.m_bShowTarget2, 0);
+    EXPECT_EQ(read.m_bShowCollection2, 1);
+    EXPECT_TRUE(read.m_strCommentX.IsEmpty());
+}
+
+// ---- Text boxes ----
+
+RecordBytes DefaultFontBytes()
+{
+    return Golden()
+        .Int(-16)
+        .Int(0)
+        .Int(0)
+        .Int(0)
+        .Int(700)
+        .Byte(0)
+        .Byte(0)
+        .Byte(0)
+        .Byte(0)
+        .Byte(3)
+        .Byte(2)
+        .Byte(1)
+        .Byte(0x22)
+        .String("Arial");
+}
+
+TEST(TextBoxRecord, DefaultBoxGoldenBytes)
+{
+    TextBox box;
+    box.SetLineCount(2);
+    RecordBytes expected = Golden()
+                               .Byte(3)
+                               .String("")
+                               .Byte(1)
+                               .Dword(RGB(0, 0, 255))
+                               .Dword(RGB(255, 255, 255))
+                               .Byte(1)
+                               .Dword(0)
+                               .Byte(0)
+                               .Float(0.0f)
+                               .Byte(0)
+                               .Dword(RGB(255, 0, 0))
+                               .Bytes(DefaultFontBytes())
+                               .Double(0.01)
+                               .Double(0.01)
+                               .Double(0.25)
+                               .Double(0.25)
+                               .Word(2)
+                               .String(" ")
+                               .String(" ");
+    EXPECT_EQ(Store(box), expected);
+    EXPECT_TRUE(EveryPrefixThrows<TextBox>(expected));
+}
+
+TEST(TextBoxRecord, RoundTripKeepsOnlyTheStoredFields)
+{
+    TextBox box;
+    box.m_strName = "Read-out";
+    box.m_bHighlighted = 1;
+    box.m_fMargin = 2.5f;
+    box.m_font.lfHeight = -30;
+    box.m_font.lfItalic = 1;
+    box.m_bottomRight = Vector2D(0.5, 0.75);
+    box.m_lines.Add("12.345");
+    box.m_bCentred = 1;
+    box.m_strTopTag = "T";
+    TextBox read;
+    Load(Store(box), read);
+    EXPECT_EQ(read.m_strName, CString("Read-out"));
+    EXPECT_EQ(read.m_bHighlighted, 1);
+    EXPECT_EQ(read.m_fMargin, 2.5f);
+    EXPECT_EQ(read.m_font.lfHeight, -30);
+    EXPECT_EQ(read.m_font.lfItalic, 1);
+    EXPECT_STREQ(read.m_font.lfFaceName, "Arial");
+    EXPECT_EQ(read.m_bottomRight, Vector2D(0.5, 0.75));
+    ASSERT_EQ(read.m_lines.GetSize(), 1);
+    EXPECT_EQ(read.m_bCentred, 0);
+    EXPECT_TRUE(read.m_strTopTag.IsEmpty());
+}
+
+TEST(TextBoxRecord, OlderVersionsAndALongFaceName)
+{
+    TextBox box;
+    RecordBytes current = Store(box);
+    // Version 0 has no highlight fields, version 2 one extra value after them.
+    RecordBytes v0 = current;
+    v0[0] = 0;
+    std::size_t highlightAt = 1 + 3 + 1 + 4 + 4 + 1 + 4 + 1 + 4;
+    v0.erase(v0.begin() + std::ptrdiff_t(highlightAt), v0.begin() + std::ptrdiff_t(highlightAt + 5));
+    TextBox read0;
+    read0.m_bHighlighted = 1;
+    Load(v0, read0);
+    EXPECT_EQ(read0.m_bHighlighted, 1);
+
+    RecordBytes v2 = current;
+    v2[0] = 2;
+    RecordBytes extra = Golden().Dword(77);
+    v2.insert(v2.begin() + std::ptrdiff_t(highlightAt + 5), extra.begin(), extra.end());
+    TextBox read2;
+    Load(v2, read2);
+    EXPECT_EQ(read2.m_font.lfHeight, -16);
+
+    TextBox wide;
+    std::string face(40, 'F');
+    face[30] = char(0xC3); // a two-byte character across the 31-byte limit
+    face[31] = char(0xA9);
+    RecordBytes font = StoreRecord([&](CArchive& ar) {
+        ar << BYTE(3) << CString("") << BYTE(1) << DWORD(0) << DWORD(0) << BYTE(1) << DWORD(0) << BYTE(0) << 0.0f
+           << BYTE(0) << DWORD(0) << LONG(-16) << LONG(0) << LONG(0) << LONG(0) << LONG(400);
+        for (int i = 0; i < 8; ++i)
+            ar << BYTE(0);
+        ar << CString(face) << 0.0 << 0.0 << 1.0 << 1.0;
+        ar.WriteCount(0);
+    });
+    Load(font, wide);
+    EXPECT_EQ(std::string(wide.m_font.lfFaceName), face.substr(0, 30));
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+#include "reports/Callout.h"
+
+#include "platform/archive/CArchive.h"
+
+IMPLEMENT_SERIAL(Callout, CObject, 0)
+
+void Callout::CopyFrom(const Callout& other)
+{
+    m_nDivideTextWithLines = other.m_nDivideTextWithLines;
+    m_nLeaderThickness = other.m_nLeaderThickness;
+    m_boxPosition = other.m_boxPosition;
+    m_textLines.Copy(other.m_textLines);
+}
+
+BYTE Callout::SerializeKindVersion(CArchive& ar, BYTE written)
+{
+    if (ar.IsStoring()) {
+        ar << written;
+        return written;
+    }
+    BYTE version;
+    ar >> version;
+    return version;
+}
+
+void Callout::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(5) << LONG(m_nDivideTextWithLines) << LONG(m_nLeaderThickness);
+        m_textLines.Serialize(ar);
+        m_boxPosition.Serialize(ar);
+        return;
+    }
+    BYTE version;
+    ar >> version >> m_nDivideTextWithLines;
+    if (version >= 1 && version <= 4) {
+        CDWordArray retired;
+        retired.Serialize(ar);
+    }
+    if (version >= 2)
+        ar >> m_nLeaderThickness;
+    if (version >= 3)
+        m_textLines.Serialize(ar);
+    if (version == 4) {
+        CDWordArray retired;
+        retired.Serialize(ar);
+    }
+    CStringArray oldLines;
+    if (version <= 4)
+        oldLines.Serialize(ar);
+    m_boxPosition.Serialize(ar);
+    if (version <= 2 && GetRuntimeClass() == RUNTIME_CLASS(Callout))
+        m_textLines.Copy(oldLines);
+}

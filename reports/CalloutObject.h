@@ -1,0 +1,18 @@
+#pragma once
+// A callout showing the report table of one geometric object, pointing at its centre.
+#include "document/BlobRef.h"
+#include "reports/Callout.h"
+
+class CalloutObject : public Callout
+{
+    DECLARE_SERIAL(CalloutObject)
+public:
+    CalloutObject() = default;
+    ~CalloutObject() override = default;
+
+    // The callout's part, version byte 0 (ignored), the object reference.
+    void Serialize(CArchive& ar) override;
+    void CopyFrom(const Callout& other) override;
+
+    BlobRef m_object;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// A callout showing one point's coordinates in the working frame and, on request, its uncertainty.
+#include "objects/TargetRef.h"
+#include "reports/Callout.h"
+
+#include <memory>
+
+class CalloutPoint : public Callout
+{
+    DECLARE_SERIAL(CalloutPoint)
+public:
+    enum CoordinateSystem { cartesian = 0, cylindrical = 1, spherical = 2 };
+
+    CalloutPoint();
+    ~CalloutPoint() override = default;
+
+    // The callout's part, then version byte 5, the show flags, the coordinate system and the point
+    // reference. Records below version 4 name the point instead (kept in m_pendingNames).
+    void Serialize(CArchive& ar) override;
+    void CopyFrom(const Callout& other) override;
+
+    int m_nCoordinateSystem = cartesian;
+    BOOL m_bShowCollection = 0;
+    BOOL m_bShowGroup = 1;
+    BOOL m_bShowTarget = 1;
+    BOOL m_bShowX = 1;
+    BOOL m_bShowY = 1;
+    BOOL m_bShowZ = 1;
+    BOOL m_bShowUx = 0;
+    BOOL m_bShowUy = 0;
+    BOOL m_bShowUz = 0;
+    BOOL m_bShowUmag = 0;
+    TargetRef m_target;
+    // Collection, group and point name of a point stored by name; resolved after loading.
+    std::unique_ptr<CStringArray> m_pendingNames;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// A callout showing the difference between two points, with a comment per component.
+#include "reports/CalloutPoint.h"
+
+class CalloutPointCompare : public CalloutPoint
+{
+    DECLARE_SERIAL(CalloutPointCompare)
+public:
+    CalloutPointCompare();
+    ~CalloutPointCompare() override = default;
+
+    // The point callout's part, then version byte 4, the second point's flags, the comments and
+    // its reference. Records below version 4 name the second point instead.
+    void Serialize(CArchive& ar) override;
+    void CopyFrom(const Callout& other) override;
+
+    BOOL m_bShowCollection2 = 0;
+    BOOL m_bShowGroup2 = 1;
+    BOOL m_bShowTarget2 = 1;
+    BOOL m_bShowMag = 1;
+    CString m_strCommentX;
+    CString m_strCommentY;
+    CString m_strCommentZ;
+    TargetRef m_target2;
+    std::unique_ptr<CStringArray> m_pendingNames2;
+};

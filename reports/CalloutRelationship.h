@@ -1,0 +1,18 @@
+#pragma once
+// A callout showing the report table of one relationship.
+#include "relationships/RelationshipRef.h"
+#include "reports/Callout.h"
+
+class CalloutRelationship : public Callout
+{
+    DECLARE_SERIAL(CalloutRelationship)
+public:
+    CalloutRelationship() = default;
+    ~CalloutRelationship() override = default;
+
+    // The callout's part, version byte 0 (ignored), the relationship reference.
+    void Serialize(CArchive& ar) override;
+    void CopyFrom(const Callout& other) override;
+
+    RelationshipRef m_relationship;
+};

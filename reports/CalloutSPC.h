@@ -1,0 +1,22 @@
+#pragma once
+// A callout with a histogram or a run chart of a list of values, pointing at a point.
+#include "olmarek/GenVec.h"
+#include "reports/CalloutPoint.h"
+
+class CalloutSPC : public CalloutPoint
+{
+    DECLARE_SERIAL(CalloutSPC)
+public:
+    CalloutSPC() = default;
+    ~CalloutSPC() override = default;
+
+    // The point callout's part, then version byte 0 (ignored), chart kind, title, box size and the
+    // values.
+    void Serialize(CArchive& ar) override;
+    void CopyFrom(const Callout& other) override;
+
+    int m_nChartKind = 0; // 0 histogram, else run chart
+    GenVec m_values;
+    SIZE m_boxSize{200, 125};
+    CString m_strTitle;
+};

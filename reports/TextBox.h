@@ -1,0 +1,48 @@
+#pragma once
+// A rectangle of text lines whose corners are fractions of a reference rectangle, so that it
+// scales with the window or chart that holds it.
+#include "olmarek/Vector2D.h"
+#include "platform/core/Arrays.h"
+#include "platform/ui/LogFont.h"
+
+class TextBox : public CObject
+{
+    DECLARE_SERIAL(TextBox)
+public:
+    TextBox();
+    TextBox(const TextBox& other) : CObject() { *this = other; }
+    TextBox& operator=(const TextBox& other);
+    ~TextBox() override = default;
+
+    // Replaces the lines by n lines of one blank each.
+    void SetLineCount(int n);
+
+    // Version byte 3: name, visible, text, fill and border settings, margin, highlight, font,
+    // corners and lines. Version 0 has no highlight; version 2 an extra value that is dropped.
+    void Serialize(CArchive& ar) override;
+
+    BOOL m_bCentred = 0; // not stored
+    CString m_strName;
+    BYTE m_bVisible = 1;
+    BYTE m_bHighlighted = 0;
+    COLORREF m_highlightColor = RGB(255, 0, 0);
+    BYTE m_bRightAligned = 0; // not stored
+    LOGFONT m_font;
+    LONG m_nFixedHeight = 0;    // not stored
+    BYTE m_bUseFixedHeight = 0; // not stored
+    COLORREF m_textColor = RGB(0, 0, 255);
+    COLORREF m_fillColor = RGB(255, 255, 255);
+    BYTE m_bFilled = 1;
+    COLORREF m_borderColor = RGB(0, 0, 0);
+    BYTE m_bBordered = 0;
+    float m_fMargin = 0.0f;
+    CStringArray m_lines;
+    Vector2D m_topLeft{0.01, 0.01};
+    Vector2D m_bottomRight{0.25, 0.25};
+    COLORREF m_tagFillColor = RGB(255, 255, 255); // the tags are not stored
+    COLORREF m_tagHighlightColor = RGB(255, 255, 0);
+    CString m_strTopTag;
+    BOOL m_bTopTagHighlighted = 0;
+    CString m_strBottomTag;
+    BOOL m_bBottomTagHighlighted = 0;
+};
