@@ -26,6 +26,14 @@ int VectorTolerance::IsActive() const
     return 0;
 }
 
+void VectorTolerance::Scale(double factor)
+{
+    for (Tolerance& tolerance : m_tolerance) {
+        tolerance.m_dHigh *= factor;
+        tolerance.m_dLow *= factor;
+    }
+}
+
 void VectorTolerance::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

@@ -1,0 +1,98 @@
+// Point removal with its reference upkeep broadcasts, and name lookups in a large job.
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "objects/TargetRef.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+CString Numbered(const char* prefix, int number)
+{
+    return CString(prefix) + CString(std::to_string(number));
+}
+
+// A job of the given collections, each with the given groups of the given points.
+std::unique_ptr<CollectionArray> MakeJob(int collections, int groups, int points)
+{
+    auto database = std::make_unique<CollectionArray>();
+    for (int c = 0; c < collections; ++c) {
+        auto* collection = new Collection;
+        collection->SetName(Numbered("C", c));
+        database->AddCollection(collection);
+        for (int g = 0; g < groups; ++g) {
+            auto* group = new Container;
+            group->SetName(Numbered("G", g));
+            collection->GetBlobs().Add(group);
+            for (int p = 1; p <= points; ++p) {
+                auto* target = new Target;
+                target->SetName(Numbered("P", p));
+                *target->GetPosition() = Vector(p, g, c);
+                group->GetTargets().Add(target);
+            }
+        }
+    }
+    return database;
+}
+
+// Every tenth point of a group of 100,000 removed one by one, each removal broadcast to the job.
+// The points go from the highest index down, so the caller's list needs no adjustment.
+void RemoveEveryTenthPoint(benchmark::State& state)
+{
+    constexpr int kPoints = 100'000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CollectionArray> job = MakeJob(1, 1, kPoints);
+        state.ResumeTiming();
+        for (int index = kPoints - 1; index >= 0; index -= 10)
+            job->RemoveTarget(TargetRef(CollectionIndex(0), BlobIndex(0), TargetIndex(index)));
+        state.PauseTiming();
+        job.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kPoints / 10);
+}
+BENCHMARK(RemoveEveryTenthPoint)->Unit(benchmark::kMillisecond);
+
+// A job of 1,000,000 points: 10 collections of 10 groups of 10,000 points, built once.
+CollectionArray& MillionPointJob()
+{
+    static std::unique_ptr<CollectionArray> job = MakeJob(10, 10, 10'000);
+    return *job;
+}
+
+void FindLastPointByName(benchmark::State& state)
+{
+    CollectionArray& job = MillionPointJob();
+    TargetRef found;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(job.FindTarget("C9", "G9", "P10000", found));
+}
+BENCHMARK(FindLastPointByName)->Unit(benchmark::kMicrosecond);
+
+void FindLastPointByObject(benchmark::State& state)
+{
+    CollectionArray& job = MillionPointJob();
+    const Target* last = job.GetTarget(TargetRef(CollectionIndex(9), BlobIndex(9), TargetIndex(9'999)));
+    TargetRef found;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(job.FindTargetRef(last, found));
+}
+BENCHMARK(FindLastPointByObject)->Unit(benchmark::kMillisecond);
+
+void FindPointsByWildcard(benchmark::State& state)
+{
+    CollectionArray& job = MillionPointJob();
+    for (auto _ : state) {
+        BKWObArray<TargetRef> found;
+        job.FindTargetsByWildcard("*", "*", "P1?", found);
+        benchmark::DoNotOptimize(found.GetSize());
+    }
+}
+BENCHMARK(FindPointsByWildcard)->Unit(benchmark::kMillisecond);
+} // namespace

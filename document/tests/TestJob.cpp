@@ -1,0 +1,2 @@
+// The test job shared with the object tests, built into this executable too.
+#include "objects/tests/TestJob.cpp"

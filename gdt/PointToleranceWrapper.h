@@ -1,0 +1,34 @@
+#pragma once
+// The optional tolerance of one point. The point owns the wrapper; the wrapper owns the tolerance
+// when there is one.
+#include "gdt/PointToleranceBundle.h"
+
+#include <memory>
+
+class CollectionRef;
+class MergeHelper;
+
+class PointToleranceWrapper : public CObject
+{
+    DECLARE_SERIAL(PointToleranceWrapper)
+public:
+    // Replaces any tolerance by a fresh one (frame reference 0, 0; no limits switched on).
+    PointToleranceBundle& CreateTolerance();
+    void DeleteTolerance() { m_bundle.reset(); }
+    int HasTolerance() const { return m_bundle ? 1 : 0; }
+    void SetTolerance(const BlobRef& frame, const VectorTolerance& tolerance);
+    bool GetTolerance(BlobRef& frame, VectorTolerance& tolerance) const;
+    void ScaleLengths(double factor);
+
+    // Reference upkeep: a tolerance whose frame was removed is deleted (true).
+    bool OnCollectionRemoved(const CollectionRef& removed);
+    bool OnObjectRemoved(const BlobRef& removed);
+    void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
+    void RemapReferencesForMerge(const MergeHelper& tables);
+
+    // Version byte 0 (read and not tested), a has-tolerance int, then the tolerance when there is one.
+    void Serialize(CArchive& ar) override;
+
+private:
+    std::unique_ptr<PointToleranceBundle> m_bundle;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The auxiliary sensor readings attached to one point.
+#include "instruments/AuxiliaryShotData.h"
+#include "olmarek/BKWObArray.h"
+
+class AuxiliaryDataWrapper : public BKWObArray<AuxiliaryShotData>, public CObject
+{
+    DECLARE_SERIAL(AuxiliaryDataWrapper)
+public:
+    // From the start index on, the first reading of the name: 1 and its index, else 0.
+    int FindByName(const CString& name, int start, int& found) const;
+    // Appends the reading names that the array does not hold yet; true when it appended any.
+    bool CollectNames(CStringArray& names) const;
+
+    // Version byte 0 (read and not tested), then the readings.
+    void Serialize(CArchive& ar) override;
+};

@@ -1,0 +1,227 @@
+#pragma once
+// Base of every geometric object of a job. A job item that lives in a collection's object list and
+// adds what all objects share: name, notes, colour, flags, layers, an instrument association, a
+// history log, a placement, the display model the view draws, and the operations through which
+// commands, reports and the move commands act on any object.
+#include "document/BlobIndex.h"
+#include "document/DatabaseItem.h"
+#include "instruments/InstrumentRef.h"
+#include "objects/BlobLayerData.h"
+#include "objects/ObjectColor.h"
+#include "olmarek/BKWCByteArray.h"
+#include "olmarek/LogWrapper.h"
+#include "olmarek/Transform.h"
+#include "platform/core/Arrays.h"
+
+class BlobRef;
+class Bpoint;
+class Collection;
+class CollectionArray;
+class CollectionBlobs;
+class CollectionRef;
+class CTDoc;
+class CTView;
+class MeasurementRef;
+class MergeHelper;
+class TargetIndex;
+class TargetRef;
+
+class Blob : public DatabaseItem
+{
+    DECLARE_SERIAL(Blob)
+public:
+    // Version of the object's record in the job file.
+    static constexpr BYTE kVersion = 12;
+
+    Blob();
+    ~Blob() override;
+    Blob(const Blob&) = delete;
+    Blob& operator=(const Blob&) = delete;
+
+    // Every object class writes this record first, then its own.
+    void Serialize(CArchive& ar) override;
+
+    // Job-tree operations of every object.
+    // The node's text is the name; without a node nothing happens.
+    void UpdateTreeLabel() override;
+    int InsertIntoTree(HTREEITEM parent) override;
+    bool IsInCompositeReport() override { return m_inCompositeReport != 0; }
+    void SetInCompositeReport(bool include) override { m_inCompositeReport = include ? 1 : 0; }
+    bool GetNotes(CStringArray& lines) override;
+    bool IsHidden() override { return !IsVisible(); }
+    bool IsHighlighted() override { return m_highlighted != 0; }
+    // A new heap copy of GetRef; the caller owns it.
+    bool NewRef(CollectionRef*& ref) override;
+
+    // Reference upkeep, called by the object database's broadcasts.
+    virtual bool OnCollectionRemoved(const CollectionRef& removed);
+    virtual bool OnInstrumentRemoved(const InstrumentRef& removed);
+    virtual void OnBlobRemoved(const BlobRef& removed);
+    virtual void OnMeasurementRemoved(const MeasurementRef& removed);
+    virtual void OnTargetRemoved(const TargetRef& removed);
+    virtual void OnTargetsSwapped(const TargetRef& first, const TargetIndex& second);
+    virtual void OnBlobMoved(const BlobRef& from, const BlobRef& to);
+    virtual void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
+    virtual bool RemapCollectionIndices(MergeHelper& tables);
+    virtual void SetInstrumentAssociation(const InstrumentRef& instrument);
+
+    // "collection::name"; requires the owner list.
+    virtual CString GetFullName();
+    virtual bool GetLocation(Vector& location);
+    virtual void SetTransform(const Transform& transform);
+    virtual bool GetDirection(Vector& direction);
+    virtual void ClearInstrumentAssociation();
+    virtual void RestoreInstrumentAssociation();
+    virtual bool CreateFeatureCheck();
+    // Grows the box by every vertex mapped through the transform.
+    virtual void GetBounds(const Transform& transform, Vector& minimum, Vector& maximum);
+    virtual bool IsSurface();
+    virtual bool IsCurve();
+    virtual bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal);
+    virtual bool ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int& face);
+    virtual bool CanCreateSurface();
+    // The projection of a probed point with its probe offset compensated.
+    virtual bool ProjectPointWithOffset(const Vector& point, double offset, Vector& projected,
+                                        Vector& offsetSurfacePoint, Vector& compensatedPoint, Vector& normal,
+                                        double& distance, int& face);
+    virtual CString GetTypeNameTranslated();
+    virtual CString GetTypeName();
+    virtual void SetHighlighted(bool highlighted);
+    virtual bool FindFacesWithVertex(int vertex, CWordArray& faces);
+    virtual bool FindEdgesWithVertex(int vertex, CWordArray& edges);
+
+    // Move protocol: the motion is always applied to the placement saved by BeginMove.
+    virtual void BeginMove();
+    virtual void SetMoveReference(const Transform& reference);
+    virtual void GetMoveReference(Transform& reference);
+    virtual void MoveScaledFromOriginal(const Transform& motion, double scale, const Vector& centre);
+    virtual void EndMove();
+    virtual void CancelMove();
+    // Tells the job that the object changed.
+    virtual void NotifyChanged();
+
+    // A copy of the object, not yet in a collection; null for a class that cannot copy itself.
+    virtual Blob* Clone();
+    // Copies the Blob part into another object.
+    virtual void CopyBaseTo(Blob& target);
+    virtual void OnColorScaleEdit();
+    virtual void OnColorScaleUpdate();
+    virtual void ReservedHook(void* argument);
+    // Gives a pending default name, maps the display model into world coordinates and refreshes the
+    // tree label. Object classes rebuild their model in their own coordinates first.
+    virtual void UpdateGeometry();
+    virtual void Scale(double factor);
+    virtual void ScaleGeometry(double factor);
+    virtual void OpenPropertiesDialog();
+    // The argument's XY plane is the mirror plane.
+    virtual void Mirror(const Transform& plane);
+    virtual bool IsVisible() { return m_visible != 0; }
+    virtual void SetVisible(bool visible, bool noLayerRefresh);
+    virtual void BuildGraphics(const Transform& transform);
+    virtual bool GetCenter(Vector& centre);
+
+    // Identity and place in the job.
+    const CString& GetName() const { return m_name; }
+    void SetName(const CString& name) { m_name = name; }
+    CStringArray& GetNoteLines() { return m_notes; }
+    const CStringArray& GetNoteLines() const { return m_notes; }
+    ObjectColor& GetColor() { return m_color; }
+    const ObjectColor& GetColor() const { return m_color; }
+    LogWrapper& GetHistory() { return m_history; }
+    BlobLayerData& GetLayerData() { return m_layers; }
+    WORD GetSourceIndex() const { return m_sourceIndex; }
+    void SetSourceIndex(WORD index) { m_sourceIndex = index; }
+    CollectionBlobs* GetOwnerList() const { return m_ownerList; }
+    void SetOwnerList(CollectionBlobs* list) { m_ownerList = list; }
+    BlobIndex GetIndex() const { return m_index; }
+    void SetIndex(const ArrayIndex& index) { m_index = index; }
+    // Null while the object is in no collection.
+    CTDoc* GetDoc() const;
+    CollectionArray* GetDatabase() const;
+    // Requires the owner list.
+    BlobRef GetRef() const;
+    // The object's kind name made unique among the objects of its class in its list.
+    void AssignDefaultName();
+
+    bool IsDefaultNamePending() const { return m_defaultNamePending != 0; }
+    bool AreFacesShown() const { return m_facesShown != 0; }
+    void SetFacesShown(bool shown) { m_facesShown = shown ? 1 : 0; }
+    void ToggleFacesShown() { m_facesShown = m_facesShown ? 0 : 1; }
+    bool IsDirectionArrowShown() const { return m_arrowShown != 0; }
+    void SetDirectionArrowShown(bool shown) { m_arrowShown = shown ? 1 : 0; }
+
+    // Placement.
+    Transform GetTransform() const { return m_transform; }
+    void CopyTransformTo(Transform& transform) const { transform = m_transform; }
+    Vector GetTranslation() const { return m_transform.GetTranslation(); }
+    void CopyTranslationTo(Vector& translation) const { translation = m_transform.GetTranslation(); }
+    void SetTranslation(const Vector& translation) { m_transform.SetTranslation(translation); }
+    void MoveFromOriginal(const Transform& motion) { MoveScaledFromOriginal(motion, 1.0, Vector()); }
+    double GetMoveScale() const { return m_moveScale; }
+    InstrumentRef GetInstrumentAssociation() const { return m_association; }
+
+    // Probe-offset compensation of a point P against its projection Q with the surface normal N (or
+    // none): the compensated point, the offset surface point and the signed distance.
+    static void CompensateOffset(const Vector& point, const Vector& projected, const Vector* normal, double offset,
+                                 Vector& compensatedPoint, Vector& offsetSurfacePoint, double& distance);
+    double OffsetDistance(const Vector& point, const Vector& projected, const Vector& normal, double offset);
+    bool DistanceFromPoint(const Vector& point, double offset, Vector& projected, double& distance);
+
+    // Display model, in object coordinates while a class builds it and in world coordinates after
+    // BuildGraphics. Vertex indices in edges and faces keep their low 16 bits.
+    int AddVertex(const Vector& position, const Vector* attachment = nullptr);
+    int AddVertexXYZ(double x, double y, double z) { return AddVertex(Vector(x, y, z)); }
+    void AddEdge(int first, int second);
+    void AddFace(const int* indices, int count);
+    void AddFaceIndices(const CWordArray& indices);
+    void AddTriangle(int a, int b, int c);
+    void AddQuad(int a, int b, int c, int d);
+    void ClearGraphics();
+    void ComputeFaceNormals(bool average);
+    int GetVertexCount() const { return int(m_vertices.GetSize()); }
+    const Vector& GetVertex(int index) const;
+    int GetEdgeCount() const { return int(m_edges.GetSize()); }
+    DWORD GetEdge(int index) const { return m_edges.GetAt(index); }
+    int GetFaceCount() const { return int(m_faces.GetSize()); }
+    const CWordArray& GetFace(int index) const { return *m_faces.GetAt(index); }
+    const Vector& GetFaceNormal(int index) const { return *m_faceNormals.GetAt(index); }
+
+    // ---- Drawing and picking in the 3-D view (BlobDraw.cpp) ----
+    // Draws the display model in the view's shading mode; point groups and other classes that
+    // keep no display model draw themselves.
+    virtual void Draw(CTView* view);
+    // The display vertex nearest to the window position, by squared pixel distance, when one lies
+    // nearer than 1,000 pixels; squaredDistance is 1,000,000 when none does.
+    bool GetPickDistance(const CTView& view, CPoint point, Vector& vertex, double& squaredDistance) const;
+    // ---- end of drawing and picking ----
+
+protected:
+    LogWrapper m_history;
+    BlobLayerData m_layers;
+    InstrumentRef m_association;
+    InstrumentRef m_savedAssociation;
+    WORD m_sourceIndex = 0;
+    CStringArray m_notes;
+    CString m_name;
+    ObjectColor m_color;
+    CDWordArray m_edges;
+    CTypedPtrArray<CObArray, Bpoint*> m_vertices;
+    CTypedPtrArray<CObArray, CWordArray*> m_faces;
+    CTypedPtrArray<CObArray, Vector*> m_faceNormals;
+    BKWCByteArray m_smoothFaces;
+    DWORD m_defaultNamePending = 1;
+    BYTE m_facesShown = 1;
+    BYTE m_arrowShown = 0;
+    BYTE m_highlighted = 0;
+    BYTE m_visible = 1;
+    int m_inCompositeReport = 1;
+    CollectionBlobs* m_ownerList = nullptr;
+    BlobIndex m_index;
+    Transform m_transform;
+    Transform m_savedTransform;
+    double m_moveScale = 1.0;
+
+private:
+    // The collection whose object list holds the object; throws while it is in none.
+    Collection& OwningCollection() const;
+};

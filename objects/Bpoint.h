@@ -1,0 +1,24 @@
+#pragma once
+// One vertex of an object's display model: a position and, optionally, an attached vector used as
+// the vertex normal. The vertex does not own the attachment; the owning object deletes it.
+#include "olmarek/Vector.h"
+
+class Bpoint : public CObject
+{
+    DECLARE_SERIAL(Bpoint)
+public:
+    Bpoint() = default;
+    explicit Bpoint(const Vector& position) : m_position(position) {}
+
+    Vector& GetPosition() { return m_position; }
+    const Vector& GetPosition() const { return m_position; }
+    Vector* GetAttachment() const { return m_attachment; }
+    void SetAttachment(Vector* attachment) { m_attachment = attachment; }
+
+    // Version byte 0, a has-attachment byte, the attachment when there is one, then the position.
+    void Serialize(CArchive& ar) override;
+
+private:
+    Vector m_position;
+    Vector* m_attachment = nullptr;
+};

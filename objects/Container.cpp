@@ -1,0 +1,373 @@
+// Container: the point group's record, its targets, reference upkeep, move protocol and geometry.
+#include "objects/Container.h"
+
+#include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "instruments/Measurement.h"
+#include "objects/TargetRef.h"
+#include "olmarek/StringHelper.h"
+#include "platform/archive/CArchive.h"
+
+#include <algorithm>
+
+IMPLEMENT_SERIAL(Container, Blob, 0)
+
+Container::Container() : m_targets(this) {}
+
+void Container::Serialize(CArchive& ar)
+{
+    Blob::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kVersion;
+        m_weights.Serialize(ar);
+        m_targets.Serialize(ar);
+        SerializeExpanded(ar);
+        m_reportOptions.Serialize(ar);
+        return;
+    }
+
+    BYTE version;
+    ar >> version;
+    if (version == 0)
+        ar >> m_name;
+    if (version == 2 || version == 3) {
+        Transform discarded;
+        discarded.Serialize(ar);
+    }
+    if (version >= 3)
+        m_weights.Serialize(ar);
+    if (version >= 5)
+        m_targets.Serialize(ar);
+    else
+        m_targets.SerializeTargets(ar);
+    if (version >= 6)
+        SerializeExpanded(ar);
+    if (version >= 7)
+        m_reportOptions.Serialize(ar);
+}
+
+bool Container::IsHidden()
+{
+    if (!IsVisible())
+        return true;
+    CTDoc* doc = GetDoc();
+    return doc && !doc->GetShowPoints();
+}
+
+bool Container::OnCollectionRemoved(const CollectionRef& removed)
+{
+    Blob::OnCollectionRemoved(removed);
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->OnCollectionRemoved(removed);
+    return m_weights.OnCollectionRemoved(removed);
+}
+
+bool Container::OnInstrumentRemoved(const InstrumentRef& removed)
+{
+    bool result = Blob::OnInstrumentRemoved(removed);
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->OnInstrumentRemoved(removed);
+    return result;
+}
+
+void Container::OnBlobRemoved(const BlobRef& removed)
+{
+    Blob::OnBlobRemoved(removed);
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->OnBlobRemoved(removed);
+    m_weights.OnBlobRemoved(removed);
+}
+
+void Container::OnMeasurementRemoved(const MeasurementRef& removed)
+{
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->OnMeasurementRemoved(removed);
+}
+
+// A target's own upkeep of a removed target does nothing, so the targets are not visited.
+void Container::OnTargetRemoved(const TargetRef&) {}
+
+void Container::OnBlobMoved(const BlobRef& from, const BlobRef& to)
+{
+    Blob::OnBlobMoved(from, to);
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->OnBlobMoved(from, to);
+    m_weights.OnBlobMoved(from, to);
+}
+
+void Container::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
+{
+    Blob::OnInstrumentMoved(from, to);
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->OnInstrumentMoved(from, to);
+}
+
+bool Container::RemapCollectionIndices(MergeHelper& tables)
+{
+    Blob::RemapCollectionIndices(tables);
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->RemapCollectionIndices(tables);
+    return m_weights.RemapCollectionIndices(tables);
+}
+
+bool Container::GetLocation(Vector&)
+{
+    return false;
+}
+
+void Container::GetBounds(const Transform& transform, Vector& minimum, Vector& maximum)
+{
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i) {
+        Vector q = transform.Multiply(*m_targets.GetAt(i)->GetPosition());
+        minimum.SetMin(q);
+        maximum.SetMax(q);
+    }
+}
+
+bool Container::ProjectPoint(const Vector& point, Vector& closest, Vector& normal)
+{
+    closest = Vector();
+    normal = Vector();
+    double nearest = 0.0;
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i) {
+        Vector position, direction;
+        if (!m_targets.GetAt(i)->ProjectPoint(point, position, direction))
+            return false;
+        double distance = position.Distance(point);
+        if (i == 0 || distance < nearest) {
+            nearest = distance;
+            closest = position;
+            normal = direction;
+        }
+    }
+    return true;
+}
+
+void Container::SetHighlighted(bool highlighted)
+{
+    Blob::SetHighlighted(highlighted);
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->SetHighlighted(highlighted);
+}
+
+void Container::SetVisible(bool visible, bool noLayerRefresh)
+{
+    if (visible) {
+        if (CTDoc* doc = GetDoc())
+            doc->SetShowPoints(true);
+    }
+    Blob::SetVisible(visible, noLayerRefresh);
+    if (visible) {
+        for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+            m_targets.GetAt(i)->SetShown(Blob::IsVisible());
+    }
+}
+
+void Container::BeginMove()
+{
+    EndMove();
+    m_moveStates.reserve(m_targets.GetSize());
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i) {
+        Target* target = m_targets.GetAt(i);
+        m_moveStates.push_back({*target->GetPosition(), target->GetUncertaintyField()});
+    }
+}
+
+void Container::MoveScaledFromOriginal(const Transform& motion, double scale, const Vector& centre)
+{
+    const std::size_t count = std::min<std::size_t>(m_moveStates.size(), m_targets.GetSize());
+    for (std::size_t i = 0; i < count; ++i) {
+        Target* target = m_targets.GetAt(i);
+        const MovingStuff& saved = m_moveStates[i];
+        Vector position = saved.position;
+        position.ScaleFromOrigin(scale, centre);
+        *target->GetPosition() = motion.Multiply(position);
+        if (target->IsMeasured()) {
+            target->ClearMeasuredFlag(true);
+            target->UpdateTreeLabel();
+        }
+        target->GetUncertaintyField() = saved.uncertainty;
+        target->GetUncertaintyField().Transform(motion, true);
+    }
+    UpdateGeometry();
+    RefreshTreeChildren();
+    RefreshTargetDisplay(nullptr);
+    NotifyChanged();
+}
+
+void Container::CancelMove()
+{
+    const std::size_t count = std::min<std::size_t>(m_moveStates.size(), m_targets.GetSize());
+    for (std::size_t i = 0; i < count; ++i) {
+        Target* target = m_targets.GetAt(i);
+        *target->GetPosition() = m_moveStates[i].position;
+        target->GetUncertaintyField() = m_moveStates[i].uncertainty;
+    }
+    NotifyChanged();
+}
+
+void Container::EndMove()
+{
+    m_moveStates.clear();
+}
+
+Blob* Container::Clone()
+{
+    auto copy = std::make_unique<Container>();
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        copy->m_targets.Add(m_targets.GetAt(i)->Clone());
+    CopyBaseTo(*copy);
+    CString name = m_name;
+    if (CollectionBlobs* list = GetOwnerList())
+        name = list->MakeUniqueGroupName(m_name, FALSE);
+    copy->SetName(name);
+    copy->UpdateGeometry();
+    return copy.release();
+}
+
+void Container::UpdateGeometry() {}
+
+void Container::Scale(double factor)
+{
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->Scale(factor);
+    UpdateGeometry();
+    NotifyChanged();
+}
+
+void Container::Mirror(const Transform& plane)
+{
+    const Transform inverse = plane.GetInverse();
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i) {
+        Vector* position = m_targets.GetAt(i)->GetPosition();
+        Vector local = inverse.Multiply(*position);
+        local.z = -local.z;
+        *position = plane.Multiply(local);
+    }
+    ClearMeasuredFlags(false);
+    UpdateGeometry();
+    NotifyChanged();
+}
+
+void Container::TransformTargets(const Transform& transform)
+{
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i) {
+        Target* target = m_targets.GetAt(i);
+        *target->GetPosition() = transform.Multiply(*target->GetPosition());
+        target->GetUncertaintyField().Transform(transform, true);
+    }
+    NotifyChanged();
+}
+
+TargetIndex Container::AddTarget(const Vector& position, const CString& name, double offset)
+{
+    auto* target = new Target;
+    target->SetName(name);
+    *target->GetPosition() = position;
+    target->SetOffsets(offset, offset);
+    target->SetMeasured(false);
+    TargetIndex index(int(m_targets.Add(target)));
+    NotifyTargetChanged(index);
+    return index;
+}
+
+TargetIndex Container::AddTargetWithUniqueName(const Vector& position, const CString& name)
+{
+    return AddTarget(position, m_targets.MakeUniqueTargetName(name), 0.0);
+}
+
+TargetIndex Container::AddTargetCopy(const Target& source, const CString& name)
+{
+    auto* target = new Target;
+    target->CopyValues(source);
+    target->SetName(name);
+    TargetIndex index(int(m_targets.Add(target)));
+    NotifyTargetChanged(index);
+    return index;
+}
+
+TargetIndex Container::SetOrAddTarget(const Vector& position, const CString& name)
+{
+    TargetIndex index;
+    if (!m_targets.FindTarget(name, index))
+        return AddTarget(position, name, 0.0);
+    Target* target = m_targets.GetTarget(index);
+    *target->GetPosition() = position;
+    target->SetMeasured(false);
+    NotifyTargetChanged(index);
+    return index;
+}
+
+bool Container::RenameTarget(const TargetIndex& index, const CString& name)
+{
+    if (!m_targets.IsValidIndex(index))
+        return false;
+    Target* target = m_targets.GetTarget(index);
+    target->SetName(name);
+    target->UpdateTreeLabel();
+    RefreshTargetDisplay(&index);
+    NotifyTargetChanged(index);
+    return true;
+}
+
+void Container::NotifyTargetChanged(const TargetIndex& index)
+{
+    if (CollectionArray* database = GetDatabase())
+        database->NotifyTargetChanged(TargetRef(GetRef(), index));
+}
+
+void Container::ClearMeasurementLinks()
+{
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->GetMeasurementList().DeleteAll();
+}
+
+void Container::ClearUncertaintyFields()
+{
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->GetUncertaintyField().DeleteAll();
+}
+
+void Container::ClearMeasuredFlags(bool keepMeasurements)
+{
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->ClearMeasuredFlag(keepMeasurements);
+}
+
+bool Container::CountNeighbours(double spacing, int& maximum, int& minimum) const
+{
+    maximum = 0;
+    minimum = 1000000;
+    const unsigned long count = m_targets.GetSize();
+    if (count == 0) {
+        minimum = 0;
+        return true;
+    }
+    for (unsigned long a = 0; a < count; ++a) {
+        const Vector& p = *m_targets.GetAt(a)->GetPosition();
+        int near = 0;
+        for (unsigned long b = 0; b < count; ++b) {
+            if (p.Distance(*m_targets.GetAt(b)->GetPosition()) < spacing / 2)
+                ++near;
+        }
+        maximum = std::max(maximum, near - 1);
+        minimum = std::min(minimum, near - 1);
+    }
+    return true;
+}
+
+void Container::RefreshTargetDisplay(const TargetIndex*)
+{
+    Blob::UpdateTreeLabel();
+}
+
+void Container::RefreshTargetDisplayByRef(const TargetRef& ref)
+{
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc)
+        return;
+    const TargetIndex index = ref.GetTargetIndex();
+    doc->GetDatabase().GetTargetGroup(ref)->RefreshTargetDisplay(&index);
+}

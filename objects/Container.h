@@ -1,0 +1,99 @@
+#pragma once
+// A point group: the object that holds a job's points, an ordered list of named targets with their
+// world positions. It keeps the Blob's name, colour, flags, layers and history but not its
+// placement or display model: target positions are world coordinates held by the targets.
+#include "objects/Blob.h"
+#include "objects/ContainerTargetArray.h"
+#include "objects/WeightWrapper.h"
+#include "reports/ReportOptionsXYZUncert.h"
+
+#include <vector>
+
+class Container : public Blob
+{
+    DECLARE_SERIAL(Container)
+public:
+    // Version of the group's record in the job file.
+    static constexpr BYTE kVersion = 7;
+
+    // The saved state of one target while a move is in progress.
+    struct MovingStuff {
+        Vector position;
+        TarvoUncertaintyField uncertainty;
+    };
+
+    Container();
+
+    void Serialize(CArchive& ar) override;
+
+    bool IsHidden() override;
+    int HasProjectionPoints() override { return m_targets.GetSize() != 0; }
+
+    bool OnCollectionRemoved(const CollectionRef& removed) override;
+    bool OnInstrumentRemoved(const InstrumentRef& removed) override;
+    void OnBlobRemoved(const BlobRef& removed) override;
+    void OnMeasurementRemoved(const MeasurementRef& removed) override;
+    void OnTargetRemoved(const TargetRef& removed) override;
+    void OnBlobMoved(const BlobRef& from, const BlobRef& to) override;
+    void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to) override;
+    bool RemapCollectionIndices(MergeHelper& tables) override;
+    // A point group has no single location.
+    bool GetLocation(Vector& location) override;
+    // Grows the box by every target position mapped through the transform.
+    void GetBounds(const Transform& transform, Vector& minimum, Vector& maximum) override;
+    // The nearest target (the first of equally near ones) and the unit direction from it to the point.
+    bool ProjectPoint(const Vector& point, Vector& closest, Vector& normal) override;
+    CString GetTypeName() override { return "Point Group"; }
+    // The group and every target.
+    void SetHighlighted(bool highlighted) override;
+    void BeginMove() override;
+    void MoveScaledFromOriginal(const Transform& motion, double scale, const Vector& centre) override;
+    void EndMove() override;
+    void CancelMove() override;
+    Blob* Clone() override;
+    // Nothing: no default name, no display model, no label refresh.
+    void UpdateGeometry() override;
+    void Scale(double factor) override;
+    void Mirror(const Transform& plane) override;
+    void SetVisible(bool visible, bool noLayerRefresh) override;
+    // Every target position and uncertainty field mapped through the transform.
+    virtual void TransformTargets(const Transform& transform);
+    // ---- Drawing in the 3-D view (ContainerDraw.cpp) ----
+    // Each shown target as a marker along the working frame's axes: a cross for a nominal point,
+    // an octahedron around a half-size cross for a measured and computed one.
+    void Draw(CTView* view) override;
+    // ---- end of drawing ----
+
+    ContainerTargetArray& GetTargets() { return m_targets; }
+    const ContainerTargetArray& GetTargets() const { return m_targets; }
+    WeightWrapper& GetWeights() { return m_weights; }
+    ReportOptionsXYZUncert& GetReportOptions() { return m_reportOptions; }
+
+    // Appends a nominal target; no uniqueness check.
+    TargetIndex AddTarget(const Vector& position, const CString& name, double offset);
+    TargetIndex AddTargetWithUniqueName(const Vector& position, const CString& name);
+    // Appends a target with the source's name, position, notes and offsets, then the given name.
+    TargetIndex AddTargetCopy(const Target& source, const CString& name);
+    // Moves the named target there (no longer measured) or appends a new one.
+    TargetIndex SetOrAddTarget(const Vector& position, const CString& name);
+    // Renames the target and the target name kept by its measurements; false for a bad index.
+    bool RenameTarget(const TargetIndex& index, const CString& name);
+    // Tells the job's relationships that the target changed.
+    void NotifyTargetChanged(const TargetIndex& index);
+    void ClearMeasurementLinks();
+    void ClearUncertaintyFields();
+    void ClearMeasuredFlags(bool keepMeasurements);
+    // For each target, how many others lie closer than half the spacing: the most and the fewest.
+    bool CountNeighbours(double spacing, int& maximum, int& minimum) const;
+
+    // The group's tree label and its open point list.
+    void RefreshTargetDisplay(const TargetIndex* index);
+    // RefreshTargetDisplay on the referenced group of the current document.
+    static void RefreshTargetDisplayByRef(const TargetRef& ref);
+
+private:
+    ContainerTargetArray m_targets;
+    WeightWrapper m_weights;
+    ReportOptionsXYZUncert m_reportOptions;
+    std::vector<MovingStuff> m_moveStates;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// A point group's targets in index order: the order in which they were appended or last sorted.
+// A target's TargetIndex is its position here. Names are meant to be unique within the group;
+// the adding operations that say so enforce it.
+#include "document/TargetIndex.h"
+#include "objects/Target.h"
+#include "olmarek/BKWObArray.h"
+
+class Container;
+class TargetRef;
+
+class ContainerTargetArray : public CObject, public BKWObArray<Target>
+{
+    DECLARE_SERIAL(ContainerTargetArray)
+public:
+    ContainerTargetArray() = default;
+    explicit ContainerTargetArray(Container* owner) : m_owner(owner) {}
+
+    Container* GetOwner() const { return m_owner; }
+    void SetOwner(Container* owner) { m_owner = owner; }
+
+    // Throws CInvalidArgException for an index outside the list.
+    Target* GetTarget(const TargetIndex& index) const { return GetAt(Slot(index)); }
+    Target* GetAt(const TargetIndex& index) const { return GetTarget(index); }
+    using BKWObArray<Target>::GetAt;
+    bool IsValidIndex(const TargetIndex& index) const { return BKWObArray<Target>::IsValidIndex(Slot(index)); }
+    using BKWObArray<Target>::IsValidIndex;
+    // The first target in index order whose name matches.
+    bool FindTarget(const CString& name, TargetIndex& found) const;
+    bool HasTarget(const CString& name) const;
+    // The index of that very object; false when it is not in this group.
+    bool FindTargetByPointer(const Target* target, TargetIndex& found) const;
+    // The named target's index; a new target of that name is appended when there is none.
+    TargetIndex FindOrAddTarget(const CString& name);
+    // The name with "*" appended, one at a time, until no target has it.
+    CString MakeUniqueTargetName(const CString& name) const;
+    // Appends a reference to every target, in index order; the list owns them.
+    void GetTargetRefs(BKWObArray<TargetRef>& out) const;
+
+    // Version byte 0 (read and ignored), then the targets with their class identity.
+    void Serialize(CArchive& ar) override;
+    // The form of old group records: the targets without the version byte.
+    void SerializeTargets(CArchive& ar);
+
+private:
+    static unsigned long Slot(const TargetIndex& index) { return static_cast<unsigned long>(index.GetIndex()); }
+
+    Container* m_owner = nullptr;
+};

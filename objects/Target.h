@@ -1,0 +1,123 @@
+#pragma once
+// One point of a point group: a named world position, nominal or computed from the measurements
+// that instruments took of it, with its offsets, its measurement references, the Monte Carlo
+// uncertainty field of its position, auxiliary sensor data and an optional point tolerance. Other
+// items address it by TargetRef; its group draws it.
+#include "document/DatabaseItem.h"
+#include "gdt/PointToleranceWrapper.h"
+#include "instruments/AuxiliaryDataWrapper.h"
+#include "objects/TargetShotList.h"
+#include "olmarek/Vector.h"
+#include "platform/core/Arrays.h"
+#include "uncertainty/TarvoUncertaintyField.h"
+
+class BlobRef;
+class CollectionArray;
+class CollectionRef;
+class InstrumentRef;
+class MeasurementRef;
+class MergeHelper;
+class TargetRef;
+
+class Target : public DatabaseItem
+{
+    DECLARE_SERIAL(Target)
+public:
+    // Version of the point's record in the job file.
+    static constexpr BYTE kVersion = 10;
+
+    Target() = default;
+    ~Target() override = default;
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+
+    void Serialize(CArchive& ar) override;
+
+    // The node shows the name, with image 4 when measured and 3 when not.
+    void UpdateTreeLabel() override;
+    int InsertIntoTree(HTREEITEM parent) override;
+    bool IsHidden() override;
+    bool IsHighlighted() override { return m_highlighted != 0; }
+    virtual void SetHighlighted(bool highlighted) { m_highlighted = highlighted ? 1 : 0; }
+    // The position, and the unit direction from it to the point.
+    virtual bool ProjectPoint(const Vector& point, Vector& closest, Vector& direction);
+
+    const CString& GetName() const { return m_name; }
+    void SetName(const CString& name) { m_name = name; }
+    CStringArray& GetNoteLines() { return m_notes; }
+    const CStringArray& GetNoteLines() const { return m_notes; }
+    // The note lines, each followed by ";".
+    CString GetNotesText() const;
+    // World position; callers may change it through the pointer.
+    Vector* GetPosition() { return &m_position; }
+    const Vector* GetPosition() const { return &m_position; }
+    double GetOffset1() const { return m_offset1; }
+    double GetOffset2() const { return m_offset2; }
+    void SetOffsets(double offset1, double offset2) { m_offset1 = offset1, m_offset2 = offset2; }
+
+    bool IsMeasured() const { return m_measured != 0; }
+    void SetMeasured(bool measured) { m_measured = measured ? 1 : 0; }
+    bool IsComputed() const { return m_computed != 0; }
+    void SetComputed(bool computed) { m_computed = computed ? 1 : 0; }
+    bool IsShown() const { return m_shown != 0; }
+    void SetShown(bool shown) { m_shown = shown ? 1 : 0; }
+    bool HasElevation() const { return m_hasElevation != 0; }
+    void SetHasElevation(bool hasElevation) { m_hasElevation = hasElevation ? 1 : 0; }
+    // The result of a ray intersection: the flag, the RMS pointing error and the worst apex angle.
+    bool IsIntersectionResult() const { return m_intersection != 0; }
+    void SetIntersectionResult(bool intersection, double pointingErrorRms, double apexAngle);
+    double GetPointingErrorRms() const { return m_pointingErrorRms; }
+    double GetApexAngle() const { return m_apexAngle; }
+    // The flag is set and the apex angle, rounded to 8 decimals, is not 0.
+    bool HasIntersectionResult() const;
+
+    TarvoUncertaintyField& GetUncertaintyField() { return m_uncertainty; }
+    const TarvoUncertaintyField& GetUncertaintyField() const { return m_uncertainty; }
+    TargetShotList& GetMeasurementList() { return m_measurements; }
+    const TargetShotList& GetMeasurementList() const { return m_measurements; }
+    bool HasMeasurements() const { return m_measurements.GetSize() != 0; }
+    AuxiliaryDataWrapper& GetAuxiliaryData() { return m_auxData; }
+    const AuxiliaryDataWrapper& GetAuxiliaryData() const { return m_auxData; }
+    PointToleranceWrapper& GetTolerance() { return m_tolerance; }
+    const PointToleranceWrapper& GetTolerance() const { return m_tolerance; }
+
+    // Position, offsets, uncertainty field and tolerance.
+    void Scale(double factor);
+    // A new point with the name, position, notes, shown flag and offsets; the rest at construction values.
+    Target* Clone() const;
+    // Takes the name, position, notes and offsets of the source.
+    void CopyValues(const Target& source);
+    // Clears the measured flag; unless keepMeasurements, the measurements are set inactive too.
+    void ClearMeasuredFlag(bool keepMeasurements);
+
+    // Reference upkeep, called by the point's group.
+    bool OnCollectionRemoved(const CollectionRef& removed);
+    bool OnInstrumentRemoved(const InstrumentRef& removed);
+    bool OnMeasurementRemoved(const MeasurementRef& removed);
+    void OnBlobRemoved(const BlobRef& removed);
+    void OnBlobMoved(const BlobRef& from, const BlobRef& to);
+    int OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
+    void RemapCollectionIndices(MergeHelper& tables);
+
+private:
+    // After the measurement list lost references: a point without measurements is no longer measured.
+    bool AfterMeasurementUpkeep(bool removed);
+
+    CString m_name;
+    CStringArray m_notes;
+    Vector m_position;
+    double m_offset1 = 0.0;
+    double m_offset2 = 0.0;
+    BYTE m_highlighted = 0;
+    BYTE m_measured = 0;
+    BYTE m_computed = 0;
+    BYTE m_shown = 1;
+    BYTE m_hasElevation = 0;
+    TarvoUncertaintyField m_uncertainty;
+    BYTE m_intersection = 0;
+    double m_pointingErrorRms = 0.0;
+    double m_apexAngle = 0.0;
+    TargetShotList m_measurements;
+    AuxiliaryDataWrapper m_auxData;
+    PointToleranceWrapper m_tolerance;
+};

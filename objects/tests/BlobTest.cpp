@@ -1,0 +1,327 @@
+#include "objects/Blob.h"
+
+#include "document/BlobRef.h"
+#include "objects/tests/RecordBytes.h"
+#include "objects/tests/TestJob.h"
+#include "platform/core/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+// An object with one dimension, to see what the move protocol does to dimensions.
+class Disc : public Blob
+{
+    DECLARE_SERIAL(Disc)
+public:
+    void ScaleGeometry(double factor) override { radius *= factor; }
+    double radius = 10.0;
+};
+IMPLEMENT_SERIAL(Disc, Blob, 0)
+
+Transform Translation(double x, double y, double z)
+{
+    Transform t;
+    t.SetTranslation(x, y, z);
+    return t;
+}
+
+void ExpectNear(const Vector& a, const Vector& b)
+{
+    EXPECT_NEAR(a.x, b.x, 1e-9);
+    EXPECT_NEAR(a.y, b.y, 1e-9);
+    EXPECT_NEAR(a.z, b.z, 1e-9);
+}
+
+ULONGLONG ReadInto(Blob& blob, const Bytes& bytes)
+{
+    return ReadBytes(bytes, [&](CArchive& ar) { blob.Serialize(ar); });
+}
+} // namespace
+
+TEST(BlobRecord, WritesVersion12FieldByField)
+{
+    Blob blob;
+    blob.SetName("Frame A");
+    blob.GetNoteLines().Add("n1");
+    blob.GetColor().SetColorRef(0x123456);
+    blob.SetHighlighted(true);
+    blob.SetInstrumentAssociation(InstrumentRef(CollectionRef(CollectionIndex(1)), InstrumentIndex(2)));
+    blob.SetSourceIndex(7);
+    blob.SetTransform(Translation(1, 2, 3));
+    blob.GetLayerData().AddLayer(4, true);
+    blob.SetDirectionArrowShown(true);
+    blob.SetInCompositeReport(false);
+
+    Transform placement = Translation(1, 2, 3);
+    const Bytes expected = HandBuilt()
+                               .Byte(12)
+                               .Byte(0)
+                               .Dword(0x123456) // colour
+                               .Byte(1)
+                               .Byte(1)
+                               .Byte(1)           // faces shown, visible, highlighted
+                               .String("Frame A") // name
+                               .Word(1)
+                               .String("n1") // notes
+                               .Byte(0)
+                               .Byte(0)
+                               .Int(1)
+                               .Byte(0)
+                               .Byte(0)
+                               .Int(2)                              // association
+                               .Word(7)                             // CAD source index
+                               .Append(RecordOf(blob.GetHistory())) // history
+                               .Append(RecordOf(placement))         // placement
+                               .Byte(0)
+                               .Word(1)
+                               .Dword(4) // layers
+                               .Byte(1)  // direction arrow
+                               .Int(0)   // in composite reports
+                               .Word(0); // reserved word list
+    EXPECT_EQ(RecordOf(blob), expected);
+}
+
+TEST(BlobRecord, RoundTripKeepsEveryStoredField)
+{
+    Blob blob;
+    blob.SetName("Cyl");
+    blob.GetNoteLines().Add("a");
+    blob.GetColor().SetColorRef(0x00FF00);
+    blob.SetVisible(false, true);
+    blob.SetTransform(Translation(4, 5, 6));
+    blob.GetLayerData().AddLayer(2, true);
+    blob.GetHistory().AddEntry("Object Moved", LogEntry::eHistory);
+
+    Blob read;
+    EXPECT_EQ(ReadInto(read, RecordOf(blob)), 0u);
+    EXPECT_EQ(read.GetName(), "Cyl");
+    EXPECT_EQ(read.GetNoteLines().GetSize(), 1);
+    EXPECT_EQ(read.GetColor().GetColorRef(), 0x00FF00u);
+    EXPECT_FALSE(read.IsVisible());
+    ExpectNear(read.GetTranslation(), Vector(4, 5, 6));
+    EXPECT_TRUE(read.GetLayerData().IsOnLayer(2));
+    EXPECT_EQ(read.GetHistory().GetCount(), 2); // "Created" and "Object Moved", not a third entry
+    EXPECT_FALSE(read.GetInstrumentAssociation().IsValid());
+}
+
+TEST(BlobRecord, ReadsVersion5)
+{
+    const Bytes v5 = HandBuilt()
+                         .Byte(5)
+                         .Word(2) // colour number: blue
+                         .Byte(1)
+                         .Byte(0)
+                         .Byte(1)
+                         .String("Old")
+                         .Word(1)
+                         .String("note")
+                         .Int(3)  // instrument index
+                         .Word(4) // CAD source index
+                         .Vector3(1, 2, 3)
+                         .Vector3(0, 0, 90)
+                         .Word(0);
+    Blob blob;
+    EXPECT_EQ(ReadInto(blob, v5), 0u);
+    EXPECT_EQ(blob.GetColor().GetColorRef(), 0xFF0000u);
+    EXPECT_FALSE(blob.IsVisible());
+    EXPECT_TRUE(blob.IsHighlighted());
+    EXPECT_EQ(blob.GetName(), "Old");
+    EXPECT_EQ(blob.GetNoteLines()[0], "note");
+    EXPECT_EQ(blob.GetInstrumentAssociation(), InstrumentRef(CollectionRef(CollectionIndex(0)), InstrumentIndex(3)));
+    EXPECT_EQ(blob.GetSourceIndex(), 4);
+    EXPECT_EQ(blob.GetHistory().GetCount(), 0); // not even "Created"
+    ExpectNear(blob.GetTranslation(), Vector(1, 2, 3));
+    ExpectNear(blob.GetTransform().GetXAxis(), Vector(0, 1, 0));
+    EXPECT_TRUE(blob.GetLayerData().IsEmpty());
+    EXPECT_FALSE(blob.IsDirectionArrowShown());
+    EXPECT_TRUE(blob.IsInCompositeReport());
+}
+
+TEST(BlobRecord, ReadsTheOldestForms)
+{
+    const Bytes v0 = HandBuilt().Byte(0).Word(0).Byte(1).Byte(1).Byte(0).Vector3(0, 0, 0).Vector3(0, 0, 0);
+    Blob first;
+    EXPECT_EQ(ReadInto(first, v0), 0u);
+    EXPECT_EQ(first.GetColor().GetColorRef(), 0x0000FFu);
+    EXPECT_TRUE(first.GetName().IsEmpty());
+
+    const Bytes v1 = HandBuilt().Byte(1).Word(12).Byte(1).Byte(1).Byte(0).String("B").Vector3(0, 0, 0).Vector3(0, 0, 0);
+    Blob second;
+    EXPECT_EQ(ReadInto(second, v1), 0u);
+    EXPECT_EQ(second.GetColor().GetColorRef(), 0x800080u);
+    EXPECT_EQ(second.GetName(), "B");
+
+    const Bytes v3 =
+        HandBuilt().Byte(3).Word(40).Byte(1).Byte(1).Byte(0).String("C").Word(0).Vector3(0, 0, 0).Vector3(0, 0, 0).Word(
+            0);
+    Blob third;
+    EXPECT_EQ(ReadInto(third, v3), 0u);
+    EXPECT_EQ(third.GetColor().GetColorRef(), 0xFF0000u);
+    EXPECT_FALSE(third.GetInstrumentAssociation().IsValid());
+}
+
+TEST(BlobRecord, DiscardsTheReservedWordsAndRejectsATruncatedRecord)
+{
+    Blob blob;
+    Bytes bytes = RecordOf(blob);
+    bytes.resize(bytes.size() - 2);
+    const Bytes withWords = HandBuilt().Append(bytes).Word(2).Word(11).Word(12);
+    Blob read;
+    EXPECT_EQ(ReadInto(read, withWords), 0u);
+
+    Blob cut;
+    EXPECT_THROW(ReadInto(cut, bytes), CArchiveException);
+}
+
+TEST(Blob, CopyBaseToCopiesTheSharedPartOnly)
+{
+    TestJob job;
+    Collection& a = job.AddCollection("A");
+    Blob& source = job.AddObject<TestPlane>(a, "Source");
+    source.GetNoteLines().Add("second");
+    source.GetColor().SetColorRef(0x0000AA);
+    source.SetTransform(Translation(7, 8, 9));
+    source.SetVisible(false, true);
+    source.SetHighlighted(true);
+    source.SetDirectionArrowShown(true);
+    source.GetLayerData().AddLayer(5, false);
+
+    TestPlane copy;
+    copy.GetNoteLines().Add("first");
+    source.CopyBaseTo(copy);
+    ASSERT_EQ(copy.GetNoteLines().GetSize(), 2);
+    EXPECT_EQ(copy.GetNoteLines()[1], "second");
+    EXPECT_EQ(copy.GetColor().GetColorRef(), 0x0000AAu);
+    ExpectNear(copy.GetTranslation(), Vector(7, 8, 9));
+    EXPECT_FALSE(copy.IsVisible());
+    EXPECT_TRUE(copy.IsDirectionArrowShown());
+    EXPECT_EQ(copy.GetOwnerList(), source.GetOwnerList());
+    EXPECT_TRUE(copy.GetName().IsEmpty());
+    EXPECT_FALSE(copy.IsHighlighted());
+    EXPECT_FALSE(copy.GetLayerData().IsOnLayer(5));
+}
+
+TEST(Blob, UpdateGeometryNamesAnUnnamedObjectOnce)
+{
+    TestJob job;
+    Collection& a = job.AddCollection("A");
+    job.AddObject<TestPlane>(a, "Plane");
+    Blob& unnamed = job.AddObject<TestPlane>(a, "");
+    unnamed.UpdateGeometry();
+    EXPECT_EQ(unnamed.GetName(), "Plane1");
+
+    Blob& named = job.AddObject<TestPlane>(a, "Mine");
+    named.UpdateGeometry();
+    EXPECT_EQ(named.GetName(), "Mine");
+    named.SetName("");
+    named.UpdateGeometry();
+    EXPECT_TRUE(named.GetName().IsEmpty());
+}
+
+TEST(Blob, KnowsItsPlaceInTheJob)
+{
+    TestJob job;
+    job.AddCollection("A");
+    Collection& b = job.AddCollection("B");
+    job.AddObject<TestPlane>(b, "First");
+    Blob& second = job.AddObject<TestPlane>(b, "Second");
+    EXPECT_EQ(second.GetRef(), BlobRef(CollectionIndex(1), BlobIndex(1)));
+    EXPECT_EQ(second.GetFullName(), "B::Second");
+    EXPECT_EQ(second.GetDatabase(), &job.database);
+
+    CollectionRef* ref = nullptr;
+    ASSERT_TRUE(second.NewRef(ref));
+    EXPECT_EQ(*static_cast<BlobRef*>(ref), second.GetRef());
+    delete ref;
+
+    TestPlane loose;
+    EXPECT_EQ(loose.GetDoc(), nullptr);
+    EXPECT_THROW(loose.GetRef(), CInvalidArgException);
+}
+
+TEST(BlobMove, MotionsApplyToTheSavedPlacement)
+{
+    Disc disc;
+    disc.SetTransform(Translation(1, 0, 0));
+    disc.BeginMove();
+    disc.MoveFromOriginal(Translation(0, 5, 0));
+    disc.MoveFromOriginal(Translation(0, 0, 2));
+    ExpectNear(disc.GetTranslation(), Vector(1, 0, 2));
+    disc.CancelMove();
+    ExpectNear(disc.GetTranslation(), Vector(1, 0, 0));
+}
+
+TEST(BlobMove, ScalesAccumulateAndCancelUndoesThem)
+{
+    Disc disc;
+    disc.SetTransform(Translation(2, 0, 0));
+    disc.BeginMove();
+    disc.MoveScaledFromOriginal(Transform(), 2.0, Vector());
+    disc.MoveScaledFromOriginal(Transform(), 2.0, Vector());
+    EXPECT_DOUBLE_EQ(disc.radius, 40.0);
+    EXPECT_DOUBLE_EQ(disc.GetMoveScale(), 4.0);
+    ExpectNear(disc.GetTranslation(), Vector(4, 0, 0)); // the translation is scaled from the saved one
+    disc.CancelMove();
+    EXPECT_DOUBLE_EQ(disc.radius, 10.0);
+    ExpectNear(disc.GetTranslation(), Vector(2, 0, 0));
+}
+
+TEST(Blob, CompensatesProbeOffsets)
+{
+    const Vector up(0, 0, 1);
+    struct Case {
+        Vector point, projected;
+        const Vector* normal;
+        double offset;
+        Vector compensated, surface;
+        double distance;
+    } cases[] = {
+        // on the surface: moved against the normal
+        {Vector(1, 1, 0), Vector(1, 1, 0), &up, 2.0, Vector(1, 1, -2), Vector(1, 1, 2), -2.0},
+        // 10 above the surface
+        {Vector(0, 0, 10), Vector(0, 0, 0), &up, 2.0, Vector(0, 0, 8), Vector(0, 0, 2), 8.0},
+        // 10 below the surface: the side is the normal's
+        {Vector(0, 0, -10), Vector(0, 0, 0), &up, 2.0, Vector(0, 0, -12), Vector(0, 0, 2), -12.0},
+        // without a normal the side is measured from the point itself
+        {Vector(0, 0, -10), Vector(0, 0, 0), nullptr, 2.0, Vector(0, 0, -8), Vector(0, 0, -2), 8.0},
+    };
+    for (const Case& c : cases) {
+        Vector compensated, surface;
+        double distance;
+        Blob::CompensateOffset(c.point, c.projected, c.normal, c.offset, compensated, surface, distance);
+        ExpectNear(compensated, c.compensated);
+        ExpectNear(surface, c.surface);
+        EXPECT_NEAR(distance, c.distance, 1e-9);
+    }
+}
+
+TEST(BlobLayers, LayerZeroIsTheDefault)
+{
+    Blob blob;
+    EXPECT_FALSE(blob.GetLayerData().IsOnLayer(3));
+    EXPECT_TRUE(blob.GetLayerData().IsEmpty());
+    EXPECT_TRUE(blob.GetLayerData().IsOnLayer(0));
+    EXPECT_FALSE(blob.GetLayerData().IsEmpty());
+
+    blob.GetLayerData().AddLayer(3, true);
+    EXPECT_EQ(blob.GetLayerData().AddLayer(3, false), 1); // a duplicate is removed again
+    EXPECT_EQ(blob.GetLayerData().GetLayerIds().GetSize(), 1);
+    blob.GetLayerData().RemoveLayer(3);
+    EXPECT_TRUE(blob.GetLayerData().IsOnLayer(0));
+    EXPECT_EQ(blob.GetLayerData().GetLayerIds().GetSize(), 1);
+}
+
+TEST(BlobLayers, JoiningACollectionPutsTheObjectOnLayerZeroOnly)
+{
+    TestJob job;
+    Collection& a = job.AddCollection("A");
+    auto* plane = new TestPlane;
+    plane->GetLayerData().AddLayer(3, true);
+    plane->GetLayerData().AddLayer(5, false);
+    a.GetBlobs().Add(plane);
+    EXPECT_EQ(plane->GetLayerData().GetLayerIds().GetSize(), 1);
+    EXPECT_TRUE(plane->GetLayerData().IsOnLayer(0));
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The Monte Carlo picture of a point's uncertainty: sample deviation vectors in world axes, stored
+// in single precision in blocks of 100. Every block but the last is full; an empty field has none.
+#include "olmarek/BKWObArray.h"
+#include "uncertainty/TarvoUncertaintyFieldPointBlock.h"
+
+class TarvoUncertaintyField : public CObject
+{
+    DECLARE_SERIAL(TarvoUncertaintyField)
+public:
+    TarvoUncertaintyField() = default;
+    TarvoUncertaintyField(const TarvoUncertaintyField& other) : CObject() { *this = other; }
+    TarvoUncertaintyField& operator=(const TarvoUncertaintyField& other);
+
+    void DeleteAll() { m_blocks.DeleteAll(); }
+    bool HasSamples() const { return m_blocks.GetSize() != 0; }
+    int GetSampleCount() const;
+    // Sample i; a zero vector past the last block.
+    Vector GetSample(int index) const;
+    void AddSample(const Vector& sample);
+    // Maps every sample: by the rotation alone when rotationOnly, else by the whole transform.
+    void Transform(const ::Transform& transform, bool rotationOnly);
+    void Scale(double factor);
+
+    // Version byte 0 (read and ignored), then the blocks as an object array.
+    void Serialize(CArchive& ar) override;
+
+private:
+    BKWObArray<TarvoUncertaintyFieldPointBlock> m_blocks;
+};
