@@ -306,6 +306,14 @@ bool Container::RenameTarget(const TargetIndex& index, const CString& name)
         return false;
     Target* target = m_targets.GetTarget(index);
     target->SetName(name);
+    if (CollectionArray* database = GetDatabase()) {
+        const TargetShotList& measurements = target->GetMeasurementList();
+        for (unsigned long i = 0; i < measurements.GetSize(); ++i) {
+            Measurement* measurement = database->GetMeasurement(measurements[i]);
+            if (!StringHelper::NameCompare(measurement->GetTargetName(), name))
+                measurement->SetTargetName(name);
+        }
+    }
     target->UpdateTreeLabel();
     RefreshTargetDisplay(&index);
     NotifyTargetChanged(index);

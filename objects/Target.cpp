@@ -10,6 +10,8 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CTreeCtrl.h"
 
+#include <ctime>
+
 IMPLEMENT_SERIAL(Target, CObject, 0)
 
 void Target::Serialize(CArchive& ar)
@@ -146,6 +148,13 @@ void Target::CopyValues(const Target& source)
     m_notes.Copy(source.m_notes);
     m_offset1 = source.m_offset1;
     m_offset2 = source.m_offset2;
+}
+
+LONGLONG Target::GetTime(const CollectionArray& database) const
+{
+    if (m_measurements.GetSize() == 0)
+        return LONGLONG(std::time(nullptr));
+    return database.GetMeasurement(m_measurements[0])->GetTime();
 }
 
 void Target::ClearMeasuredFlag(bool keepMeasurements)

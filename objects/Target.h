@@ -87,6 +87,8 @@ public:
     Target* Clone() const;
     // Takes the name, position, notes and offsets of the source.
     void CopyValues(const Target& source);
+    // The time of the first measurement; the current time without one.
+    LONGLONG GetTime(const CollectionArray& database) const;
     // Clears the measured flag; unless keepMeasurements, the measurements are set inactive too.
     void ClearMeasuredFlag(bool keepMeasurements);
 

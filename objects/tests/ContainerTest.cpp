@@ -1,5 +1,9 @@
 #include "objects/Container.h"
 
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/Measurement.h"
 #include "objects/tests/RecordBytes.h"
 #include "objects/tests/TestJob.h"
 #include "platform/core/Exceptions.h"
@@ -326,4 +330,28 @@ TEST(Container, CloneCopiesThePointsUnderAUniqueName)
     EXPECT_EQ(clone->GetName(), "G*"); // a plane of that name does not count
     EXPECT_EQ(Names(*clone), Names(group));
     EXPECT_FALSE(clone->GetTargets().GetAt(0)->HasMeasurements());
+}
+
+TEST(Container, RenamingAPointRenamesItsMeasurements)
+{
+    TestJob job;
+    Collection& a = job.AddCollection("A");
+    Container& group = job.AddGroup(a, "G", 2);
+    auto* instrument = new Instrument;
+    a.GetInstruments().Add(instrument);
+    for (const char* name : {"P1", "q ", "P2"}) {
+        auto* measurement = new Measurement;
+        measurement->SetTargetName(name);
+        measurement->SetTime(1000 + instrument->GetMeasurements().GetSize());
+        instrument->GetMeasurements().Add(measurement);
+    }
+    Target& point = *group.GetTargets().GetAt(0);
+    for (int i : {1, 0})
+        point.GetMeasurementList().Add(new MeasurementRef(instrument->GetRef(), MeasurementIndex(i)));
+
+    EXPECT_TRUE(group.RenameTarget(TargetIndex(0), "Q"));
+    EXPECT_EQ(instrument->GetMeasurements().GetAt(0)->GetTargetName(), "Q");
+    EXPECT_EQ(instrument->GetMeasurements().GetAt(1)->GetTargetName(), "q "); // already the same name
+    EXPECT_EQ(instrument->GetMeasurements().GetAt(2)->GetTargetName(), "P2");
+    EXPECT_EQ(point.GetTime(job.database), 1001); // the time of the first measurement in the list
 }
