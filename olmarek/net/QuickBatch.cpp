@@ -4,6 +4,7 @@
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace olmarek::net
@@ -40,12 +41,12 @@ std::vector<BYTE> EncodeBatch(const QuickHeader* header, const CObArray& packets
     std::vector<BYTE> payload = file.Detach();
     if (payload.size() > kMaxBatchPayload)
         throw CInvalidArgException("The packet batch is too large to send.");
-    std::vector<BYTE> frame(kBatchPrefixBytes);
+    std::vector<BYTE> frame(kBatchPrefixBytes + payload.size());
     std::memcpy(frame.data(), kMagic, 4);
     DWORD length = DWORD(payload.size());
     for (int i = 0; i < 4; ++i)
         frame[4 + std::size_t(i)] = BYTE(length >> (8 * i));
-    frame.insert(frame.end(), payload.begin(), payload.end());
+    std::copy(payload.begin(), payload.end(), frame.begin() + std::ptrdiff_t(kBatchPrefixBytes));
     return frame;
 }
 

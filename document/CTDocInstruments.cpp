@@ -1,0 +1,151 @@
+// CTDoc: the services the instruments use: length units, measurement use, point recomputation,
+// deferred refreshes, the job log and adding instruments.
+#include "document/CTDoc.h"
+
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/AddInstrumentOptions.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentListWrapper.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/Measurement.h"
+#include "objects/Target.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CWinApp.h"
+
+namespace
+{
+
+const double kMetresPerUnit[] = {1.0, 0.01, 0.001, 0.3048, 0.0254};
+constexpr int kInches = 4;
+
+// The instrument class of each class kind of the model list.
+const char* const kClassOfKind[] = {
+    nullptr,           "Theodolite",     "EDMTheodolite", "XYZDevice",        "CMM",
+    "AuxiliaryDevice", "LaserProjector", "DigitalLevel",  "XYZNetworkDevice", "CameraXYZNetworkDevice"};
+
+double MetresPerUnit(int unit)
+{
+    return unit >= 0 && unit < int(sizeof kMetresPerUnit / sizeof kMetresPerUnit[0]) ? kMetresPerUnit[unit]
+                                                                                     : kMetresPerUnit[kInches];
+}
+
+} // namespace
+
+double CTDoc::UnitConversionFactor(int fromUnit, int toUnit)
+{
+    return MetresPerUnit(fromUnit) / MetresPerUnit(toUnit);
+}
+
+double CTDoc::InchesToUnitsFactor() const
+{
+    return UnitConversionFactor(kInches, m_nUnits);
+}
+
+double CTDoc::UnitsToInchesFactor() const
+{
+    return 1.0 / InchesToUnitsFactor();
+}
+
+bool CTDoc::RecomputeTarget(const TargetRef& point)
+{
+    CollectionArray& database = GetDatabase();
+    if (!database.IsValidTargetRef(point))
+        return false;
+    Target* target = database.GetTarget(point);
+    const TargetShotList& measurements = target->GetMeasurementList();
+    Vector sum;
+    int count = 0;
+    for (unsigned long i = 0; i < measurements.GetSize(); ++i) {
+        const MeasurementRef& ref = *measurements.GetAt(i);
+        if (!database.IsValidMeasurementRef(ref))
+            continue;
+        Measurement* record = database.GetMeasurement(ref);
+        Instrument* instrument = database.GetInstrument(ref);
+        Vector position;
+        if (!record->IsActive() || !instrument->AreMeasurementsUsed() ||
+            !instrument->PointAtTargetShot(*record, position))
+            continue;
+        sum += position;
+        ++count;
+    }
+    if (count == 0)
+        return false;
+    *target->GetPosition() = sum / double(count);
+    return true;
+}
+
+void CTDoc::ProcessDeferredUpdates()
+{
+    bool view = m_viewUpdateDeferred;
+    bool tree = m_treeUpdateDeferred;
+    m_viewUpdateDeferred = m_treeUpdateDeferred = false;
+    if (tree)
+        UpdateTree();
+    if (view)
+        UpdateView();
+}
+
+void CTDoc::AddLogEntry(const CString& title, const CStringArray& lines, int significance)
+{
+    m_jobLog.AddEntry(title, lines, LogEntry::eSignificance(significance));
+}
+
+Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const CollectionRef* collectionRef,
+                                 const Transform* placement, bool redraw)
+{
+    InstrumentListWrapper& models = GetInstrumentModels();
+    int row = models.FindType(options.m_typeCode);
+    if (row < 0) {
+        AfxMessageBox(BKWLang.Get("Problem with Instrument Database!\n"));
+        return nullptr;
+    }
+    const InstrumentType& type = *models.GetAt(static_cast<unsigned long>(row));
+    const CRuntimeClass* cls = nullptr;
+    if (type.m_classKind >= 1 && type.m_classKind < sizeof kClassOfKind / sizeof kClassOfKind[0])
+        cls = CRuntimeClass::FromName(kClassOfKind[type.m_classKind]);
+    if (!cls || !cls->IsDerivedFrom(RUNTIME_CLASS(Instrument))) {
+        AfxMessageBox(BKWLang.Get("Undefined Instrument type!"));
+        return nullptr;
+    }
+    CollectionArray& database = GetDatabase();
+    Collection* collection = collectionRef ? database.GetCollection(*collectionRef) : database.GetActiveCollection();
+    if (!collection)
+        return nullptr;
+
+    Transform place;
+    if (placement) {
+        place = *placement;
+    } else {
+        // Instruments already in the collection stand one spacing apart along the chosen axis.
+        Vector axis(options.m_placementAxis == 0, options.m_placementAxis == 1, options.m_placementAxis == 2);
+        double offset =
+            double(collection->GetInstruments().GetSize()) * options.GetEffectiveSpacing() * InchesToUnitsFactor();
+        if (options.m_inWorkingFrame) {
+            place = GetWorkingTransform();
+            place.SetTranslation(GetWorkingTransform() * (axis * offset));
+        } else {
+            place.SetTranslation(axis * offset);
+        }
+    }
+
+    auto* instrument = static_cast<Instrument*>(cls->CreateObject());
+    collection->GetInstruments().Add(instrument);
+    instrument->GetMeasurements().EnsureLiveRecord();
+    instrument->SetPlacement(place);
+    instrument->SetTypeCode(options.m_typeCode);
+    instrument->SetModelCode(options.m_modelCode);
+    instrument->SetName(type.m_name);
+    if (m_instrumentLinksPermitted)
+        instrument->CreateListeningSocket();
+    CString entry;
+    entry.Format("%s: %s", BKWLang.Get("Added Instrument"), instrument->GetFullName());
+    AddLogEntry(entry, CStringArray(), LogEntry::eOperation);
+    SetModifiedFlag(TRUE);
+    if (options.m_launchInterface)
+        instrument->LaunchInterface(true, false, "");
+    if (redraw)
+        UpdateTreeAndView();
+    return instrument;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// What a request to add an instrument chooses: the model row, the base model, whether to start the
+// interface program, and how instruments are placed automatically.
+#include "platform/core/CObject.h"
+
+class AddInstrumentOptions : public CObject
+{
+    DECLARE_SERIAL(AddInstrumentOptions)
+public:
+    AddInstrumentOptions() { Reset(); }
+    AddInstrumentOptions(const AddInstrumentOptions&) = default;
+    AddInstrumentOptions& operator=(const AddInstrumentOptions&) = default;
+
+    void Reset();
+    // Inches between automatically placed instruments; a negative spacing means 50.
+    double GetEffectiveSpacing() const { return m_spacing < 0 ? 50.0 : m_spacing; }
+
+    // Version byte 0, type code, model code, launch, working frame and axis (32-bit), spacing.
+    void Serialize(CArchive& ar) override;
+
+    WORD m_typeCode;
+    WORD m_modelCode;
+    LONG m_launchInterface;
+    LONG m_inWorkingFrame;
+    LONG m_placementAxis;
+    double m_spacing;
+};

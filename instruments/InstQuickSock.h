@@ -1,0 +1,38 @@
+#pragma once
+// An instrument's packet link to its interface program. The first batch after a heartbeat tells where
+// the program listens; every received packet is dispatched by its class to the instrument's handlers.
+// Every packet to the interface program goes through SendPacket.
+#include "olmarek/net/QuickSock.h"
+
+class Instrument;
+class MPResult;
+
+class InstQuickSock : public QuickSock
+{
+    DECLARE_DYNAMIC(InstQuickSock)
+public:
+    explicit InstQuickSock(Instrument& instrument) : QuickSock(1), m_instrument(instrument) {}
+
+    // Sends one packet while the instrument is connected; otherwise tells the operator
+    // "QuickSocket is not active." and returns 0.
+    int SendPacket(VXPacket& packet) override;
+    // The next batch carries the header with the interface program's address.
+    void ExpectHeader() { m_expectHeader = 1; }
+    bool IsExpectingHeader() const { return m_expectHeader != 0; }
+
+    // The batch handler: takes the header when one is expected, dispatches, deletes what is left.
+    void OnPacketBatch(CObArray* batch);
+    // Dispatches each packet that no wait claims; handled and unknown packets are deleted, claimed
+    // ones leave the batch for their waits.
+    void OnPacketsReceived(CObArray* batch);
+    // An answer to a request that waits goes to the instrument's response wrapper.
+    void OnMPResult(const MPResult& result);
+
+protected:
+    void ProcessPackets(CObArray* batch) override { OnPacketBatch(batch); }
+    void OnBatchDropped(const CString& peer, const CString& reason) override;
+
+private:
+    Instrument& m_instrument;
+    LONG m_expectHeader = 1;
+};

@@ -1,0 +1,401 @@
+#include "instruments/Instrument.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/CTESettings.h"
+#include "instruments/InstConnectionListeningSocket.h"
+#include "instruments/InstHeartbeatSocket.h"
+#include "instruments/InstQuickSock.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/InstrumentRef.h"
+#include "instruments/InstrumentResponseWrapper.h"
+#include "instruments/TrapMeasurementsWrapper.h"
+#include "instruments/devices/xyz/XyzShot.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CTime.h"
+#include "platform/ui/CWinApp.h"
+#include "reports/ReportOptionsInstrument.h"
+
+#include <memory>
+
+IMPLEMENT_SERIAL(Instrument, DatabaseItem, 0)
+
+namespace
+{
+
+int ShowProgrammingError(const char* text)
+{
+    AfxMessageBox(BKWLang.Get(text));
+    return 0;
+}
+
+} // namespace
+
+Instrument::Instrument()
+    : m_measurements(new InstrumentMeasurementArray), m_trap(new TrapMeasurementsWrapper(this)),
+      m_responseWrapper(new InstrumentResponseWrapper(*this)), m_quickSock(new InstQuickSock(*this)),
+      m_listeningSocket(new InstConnectionListeningSocket(*this)), m_heartbeat(new InstHeartbeatSocket(*this)),
+      m_reportOptions(new ReportOptionsInstrument), m_thermalExpansion(new CTESettings)
+{
+    m_measurements->SetOwner(this);
+}
+
+Instrument::~Instrument()
+{
+    if (IsInterfaceConnected())
+        CloseInterfaceLink();
+    delete m_quickSock;
+    delete m_listeningSocket;
+    delete m_heartbeat;
+    delete m_responseWrapper;
+    delete m_measurements;
+    delete m_reportOptions;
+    delete m_trap;
+    delete m_thermalExpansion;
+}
+
+void Instrument::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << kVersion << m_typeCode << m_name << m_shown << m_reservedFlag << m_scaleFactor << m_modelCode
+           << m_measurementsUsed << m_inCompositeReports;
+        m_log.Serialize(ar);
+        m_reportOptions->Serialize(ar);
+        ar << m_responseTimeout;
+        m_thermalExpansion->Serialize(ar);
+        m_placement.Serialize(ar);
+        m_measurements->Serialize(ar);
+        return;
+    }
+    BYTE version;
+    ar >> version >> m_typeCode >> m_name >> m_shown >> m_reservedFlag;
+    if (version >= 1)
+        ar >> m_scaleFactor;
+    if (version >= 3)
+        ar >> m_modelCode;
+    if (version >= 4)
+        ar >> m_measurementsUsed;
+    if (version >= 9)
+        ar >> m_inCompositeReports;
+    if (version == 5) {
+        // Retired report items stand before the log.
+        CObArray retired;
+        retired.Serialize(ar);
+        for (INT_PTR i = 0; i < retired.GetSize(); ++i)
+            delete retired[i];
+    }
+    if (version >= 6)
+        m_log.Serialize(ar);
+    if (version >= 10)
+        m_reportOptions->Serialize(ar);
+    if (version >= 11)
+        ar >> m_responseTimeout;
+    if (version >= 12)
+        m_thermalExpansion->Serialize(ar);
+    m_placement.Serialize(ar);
+    if (version >= 7) {
+        m_measurements->Serialize(ar);
+    } else {
+        m_measurements->DeleteAll();
+        CObArray records;
+        records.Serialize(ar);
+        std::vector<std::unique_ptr<CObject>> owned;
+        for (INT_PTR i = 0; i < records.GetSize(); ++i)
+            owned.emplace_back(records[i]);
+        for (auto& record : owned) {
+            if (!record->IsKindOf(RUNTIME_CLASS(Measurement)))
+                ar.ThrowError(CArchiveException::badClass, "An instrument's record list holds no record.");
+            m_measurements->Add(static_cast<Measurement*>(record.release()));
+        }
+    }
+    if (version < 3) {
+        // Retired word arrays follow the records.
+        for (int i = 0, count = version <= 1 ? 5 : 10; i < count; ++i) {
+            CWordArray retired;
+            retired.Serialize(ar);
+        }
+    }
+    m_placement.Normalize();
+}
+
+bool Instrument::NewRef(CollectionRef*& ref)
+{
+    ref = new InstrumentRef(GetRef());
+    return true;
+}
+
+CTDoc* Instrument::GetDocument() const
+{
+    if (!m_ownerList || !m_ownerList->GetCollection())
+        return nullptr;
+    CollectionArray* database = m_ownerList->GetCollection()->GetCollectionArray();
+    return database ? database->GetDocument() : nullptr;
+}
+
+InstrumentRef Instrument::GetRef() const
+{
+    CollectionRef collection;
+    if (m_ownerList && m_ownerList->GetCollection())
+        collection = m_ownerList->GetCollection()->GetRef();
+    return InstrumentRef(collection, m_index);
+}
+
+CString Instrument::GetFullName() const
+{
+    CString collectionName;
+    if (m_ownerList && m_ownerList->GetCollection())
+        collectionName = m_ownerList->GetCollection()->GetName();
+    CString label;
+    label.Format("%s::%d - %s", collectionName, m_index.GetIndex(), m_name);
+    return label;
+}
+
+CString Instrument::GetIndexLabel() const
+{
+    CString label;
+    label.Format("%d-%s", m_index.GetIndex(), m_name);
+    return label;
+}
+
+bool Instrument::SetResponseTimeout(double seconds)
+{
+    if (seconds < 0.0 || seconds > kMaxResponseTimeout)
+        return false;
+    m_responseTimeout = seconds;
+    return true;
+}
+
+void Instrument::SetContainerLock(bool locked, const CString& group)
+{
+    m_containerLock = locked ? 1 : 0;
+    m_lockedGroupName = locked ? group : CString();
+}
+
+// ---- Reference upkeep ----
+
+void Instrument::OnCollectionRemoved(const CollectionRef& removed)
+{
+    m_measurements->OnCollectionRemoved(removed);
+}
+
+void Instrument::OnInstrumentRemoved(const InstrumentRef& removed)
+{
+    InstrumentRef own = GetRef();
+    if (own.CollectionRef::operator==(removed) && removed.GetInstrumentIndex() < own.GetInstrumentIndex()) {
+        m_index.SetIndex(m_index.GetIndex() - 1);
+        UpdateTreeLabel();
+    }
+}
+
+void Instrument::OnMeasurementRemoved(const MeasurementRef&) {}
+
+void Instrument::OnObjectRemoved(const BlobRef& removed)
+{
+    m_measurements->OnObjectRemoved(removed);
+}
+
+void Instrument::OnTargetRemoved(const TargetRef& removed)
+{
+    m_measurements->OnTargetRemoved(removed);
+}
+
+void Instrument::OnTargetIndexChanged(const TargetRef& target, const TargetIndex& other)
+{
+    m_measurements->OnTargetIndexChanged(target, other);
+}
+
+void Instrument::OnObjectMoved(const BlobRef& from, const BlobRef& to)
+{
+    m_measurements->OnObjectMoved(from, to);
+}
+
+void Instrument::OnCollectionOrderChanged(MergeHelper& tables)
+{
+    m_measurements->OnCollectionOrderChanged(tables);
+}
+
+void Instrument::OnInstrumentMoved(const InstrumentRef&, const InstrumentRef&) {}
+
+void Instrument::OnItemDeleting(DatabaseItem* item)
+{
+    m_trap->OnItemRemoved(item);
+}
+
+// ---- Base behaviour of the device slots ----
+
+void Instrument::SetNetworkElements(const VXIPNetworkElementList&) {}
+
+bool Instrument::GetMeasurementUncertainty(const MeasurementIndex&, Vector&)
+{
+    return false;
+}
+
+void Instrument::UpdateLiveRecord(const Measurement& record)
+{
+    m_measurements->EnsureLiveRecord();
+    if (m_measurements->GetSize() != 0)
+        m_measurements->GetAt(0ul)->CopyFrom(record);
+}
+
+Measurement* Instrument::MakeMeasurementToPoint(const Vector&)
+{
+    return nullptr;
+}
+
+Measurement* Instrument::NewMeasurement()
+{
+    return nullptr;
+}
+
+VXIPMeasData* Instrument::NewMeasData()
+{
+    return nullptr;
+}
+
+bool Instrument::StoreCurrentReading(const CString&, const CString&, const CString&)
+{
+    return false;
+}
+
+void Instrument::EditUncertaintyParameters()
+{
+    AfxMessageBox(BKWLang.Get("Uncertainty analysis information is not available for this type of instrument."));
+}
+
+void Instrument::GetLiveReadingText(CString&) {}
+
+void Instrument::ShowModel(bool highlighted)
+{
+    m_highlighted = highlighted ? 1 : 0;
+}
+
+int Instrument::RayToTarget(const MeasurementIndex&, Vector&, Vector&)
+{
+    return ShowProgrammingError("base class raytotarget function called!");
+}
+
+// Records of the Cartesian kinds; the angle and arm kinds add their tests when they are built.
+int Instrument::PointAtTargetShot(const Measurement& record, Vector& point)
+{
+    if (record.IsKindOf(RUNTIME_CLASS(XyzShot)))
+        return PointAtTargetXYZ(record, point);
+    return 0;
+}
+
+int Instrument::PointAtTargetCMM(const Measurement&, Vector&)
+{
+    return ShowProgrammingError("base class pointattarget-CMM function called!");
+}
+
+int Instrument::PointAtTargetXYZ(const Measurement&, Vector&)
+{
+    return ShowProgrammingError("base class pointattarget-XYZ function called!");
+}
+
+int Instrument::PointAtTargetEDM(const Measurement&, Vector&)
+{
+    return ShowProgrammingError("base class pointattarget-edm function called!");
+}
+
+int Instrument::PointAtTarget(const MeasurementIndex&, Vector&)
+{
+    return ShowProgrammingError("base class pointattarget function called!");
+}
+
+void Instrument::UpdateModelPose() {}
+
+bool Instrument::ScaleLengths(double factor)
+{
+    Vector translation = m_placement.GetTranslation();
+    m_placement.SetTranslation(translation * factor);
+    for (unsigned long i = 0; i < m_measurements->GetSize(); ++i)
+        m_measurements->GetAt(i)->ScaleLengths(factor);
+    return true;
+}
+
+// ---- Records ----
+
+MeasurementIndex Instrument::AddMeasurement(Measurement* record, bool notify)
+{
+    record->SetTime(CTime::GetCurrentTime().GetTime());
+    MeasurementIndex index(int(m_measurements->Add(record)));
+    BindMeasurementToTarget(*record, index);
+    if (notify)
+        NotifyTargetMeasured(record->GetTargetRef(), true);
+    return index;
+}
+
+void Instrument::FabricateMeasurement(const TargetRef& point)
+{
+    CTDoc* document = GetDocument();
+    if (!document)
+        return;
+    CollectionArray& database = document->GetDatabase();
+    Target* target = database.GetTarget(point);
+    std::unique_ptr<Measurement> record(MakeMeasurementToPoint(*target->GetPosition()));
+    if (!record)
+        return;
+    record->SetNames(database.GetCollection(point)->GetName(), database.GetTargetGroup(point)->GetName(),
+                     target->GetName());
+    record->SetUser("Fabricated");
+    AddMeasurement(record.release(), true);
+}
+
+void Instrument::SetMeasurementsActive(bool active)
+{
+    CTDoc* document = GetDocument();
+    for (unsigned long i = 1; i < m_measurements->GetSize(); ++i) {
+        Measurement* record = m_measurements->GetAt(i);
+        record->SetActive(active);
+        if (!document || !document->GetDatabase().IsValidTargetRef(record->GetTargetRef()))
+            continue;
+        document->RecomputeTarget(record->GetTargetRef());
+        document->GetDatabase().NotifyBlobChanged(record->GetTargetRef());
+        document->GetDatabase().GetTarget(record->GetTargetRef())->UpdateTreeLabel();
+    }
+}
+
+void Instrument::RecomputeMeasuredTargets()
+{
+    CTDoc* document = GetDocument();
+    if (!document)
+        return;
+    for (unsigned long i = 1; i < m_measurements->GetSize(); ++i) {
+        const TargetRef& point = m_measurements->GetAt(i)->GetTargetRef();
+        if (!document->GetDatabase().IsValidTargetRef(point))
+            continue;
+        document->RecomputeTarget(point);
+        document->GetDatabase().NotifyBlobChanged(point);
+    }
+}
+
+void Instrument::SetMeasurementsOwner()
+{
+    for (unsigned long i = 0; i < m_measurements->GetSize(); ++i)
+        m_measurements->GetAt(i)->SetInstrument(this);
+}
+
+// Mode 0 keeps only the newest record of the point active, mode 1 the newest of each telescope face;
+// modes 2 and 3 leave the operator's choices alone. Records of the Cartesian kinds count as face one.
+void Instrument::UpdateActiveMeasurements(const TargetRef& point)
+{
+    CTDoc* document = GetDocument();
+    int mode = document ? document->GetMeasurementUseMode() : 0;
+    if (mode == 2 || mode == 3)
+        return;
+    Measurement* last = nullptr;
+    for (unsigned long i = 1; i < m_measurements->GetSize(); ++i) {
+        Measurement* record = m_measurements->GetAt(i);
+        if (record->GetTargetRef() != point)
+            continue;
+        record->SetActive(false);
+        last = record;
+    }
+    if (last)
+        last->SetActive(true);
+}

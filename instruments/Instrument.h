@@ -1,0 +1,271 @@
+#pragma once
+// Base of every measuring instrument of a job: a job item in a collection's instrument list, placed in
+// the job's world frame, with its measurement records, its log and the link to its interface program.
+// The device kinds derive from it and replace the record, observation and point operations.
+#include "document/DatabaseItem.h"
+#include "document/InstrumentIndex.h"
+#include "document/MeasurementIndex.h"
+#include "olmarek/LogWrapper.h"
+#include "olmarek/Transform.h"
+
+class BlobRef;
+class CollectionInstruments;
+class CTDoc;
+class CTESettings;
+class InstConnectionListeningSocket;
+class InstHeartbeatSocket;
+class InstQuickSock;
+class InstrumentMeasurementArray;
+class InstrumentRef;
+class InstrumentResponseWrapper;
+class MeasurementRef;
+class MergeHelper;
+class ReportOptionsInstrument;
+class TargetIndex;
+class TargetRef;
+class TrapMeasurementsWrapper;
+class VXIPMeasData;
+class VXIPMeasurement;
+class VXIPNetworkElementList;
+class VXIPUpdate;
+class VXIPInstReportItem;
+
+class Instrument : public DatabaseItem
+{
+    DECLARE_SERIAL(Instrument)
+public:
+    static constexpr BYTE kVersion = 12;
+    static constexpr double kMaxResponseTimeout = 4294967.0;
+
+    Instrument();
+    // Closes the interface link first, then deletes what the instrument owns.
+    ~Instrument() override;
+    Instrument(const Instrument&) = delete;
+    Instrument& operator=(const Instrument&) = delete;
+
+    // Version byte 12 and the fields; no data of DatabaseItem. Older versions read what they hold.
+    void Serialize(CArchive& ar) override;
+
+    // DatabaseItem slots.
+    bool IsInCompositeReport() override { return m_inCompositeReports != 0; }
+    void SetInCompositeReport(bool include) override { m_inCompositeReports = include ? 1 : 0; }
+    bool IsHidden() override { return !m_shown; }
+    bool IsHighlighted() override { return m_highlighted != 0; }
+    bool NewRef(CollectionRef*& ref) override;
+
+    // ---- Instrument slots ----
+    // Reference upkeep, passed on to the records.
+    virtual void OnCollectionRemoved(const CollectionRef& removed);
+    // An instrument in front of this one in the same collection was removed: the index moves down.
+    virtual void OnInstrumentRemoved(const InstrumentRef& removed);
+    virtual void OnMeasurementRemoved(const MeasurementRef& removed);
+    virtual void OnObjectRemoved(const BlobRef& removed);
+    virtual void OnTargetRemoved(const TargetRef& removed);
+    virtual void OnTargetIndexChanged(const TargetRef& target, const TargetIndex& other);
+    virtual void OnObjectMoved(const BlobRef& from, const BlobRef& to);
+    virtual void OnCollectionOrderChanged(MergeHelper& tables);
+    // Base: the element list is ignored.
+    virtual void SetNetworkElements(const VXIPNetworkElementList& elements);
+    // The standard uncertainty of a record per instrument axis; base: false.
+    virtual bool GetMeasurementUncertainty(const MeasurementIndex& index, Vector& uncertainty);
+    // The live record copies the record.
+    virtual void UpdateLiveRecord(const Measurement& record);
+    // A record of this instrument's kind observing a world point, not stored; base: none.
+    virtual Measurement* MakeMeasurementToPoint(const Vector& point);
+    // A new record of this instrument's kind owned by it; base: none.
+    virtual Measurement* NewMeasurement();
+    // New packet data of this instrument's kind; base: none.
+    virtual VXIPMeasData* NewMeasData();
+    // Packet handlers of the measurement intake.
+    virtual void OnMeasurementPacket(VXIPMeasurement& packet);
+    virtual void OnLiveReading(const VXIPMeasData& data, double planarOffset, double radialOffset);
+    // Stores the live reading as a measurement of the named point; base: false.
+    virtual bool StoreCurrentReading(const CString& collection, const CString& group, const CString& target);
+    // After each reading: recomputes the live point.
+    virtual void UpdateWatchWindows();
+    // Asks the interface program for its option flags.
+    virtual void SendFlags();
+    virtual void BeginMove();
+    virtual void ApplyMoveScaled(const Transform& delta, double factor, const Vector& centre);
+    virtual void MoveRelative(const Transform& motion);
+    virtual void MoveAbsolute(const Transform& placement);
+    virtual void CancelMove();
+    virtual void EditUncertaintyParameters();
+    virtual void GetLiveReadingText(CString& text);
+    // "%d-%s" with index and name.
+    virtual CString GetIndexLabel() const;
+    // Sets the highlight of the instrument's model.
+    virtual void ShowModel(bool highlighted);
+    // Applies the job's measurement-use mode to this instrument's stored records of the point.
+    virtual void UpdateActiveMeasurements(const TargetRef& point);
+    virtual int RayToTarget(const MeasurementIndex& index, Vector& origin, Vector& direction);
+    // The world point of a record, by the record's kind.
+    virtual int PointAtTargetShot(const Measurement& record, Vector& point);
+    virtual int PointAtTargetCMM(const Measurement& record, Vector& point);
+    virtual int PointAtTargetXYZ(const Measurement& record, Vector& point);
+    virtual int PointAtTargetEDM(const Measurement& record, Vector& point);
+    // The world point of the record at the index (0: the live point); 0 when there is none.
+    virtual int PointAtTarget(const MeasurementIndex& index, Vector& point);
+    virtual void UpdateModelPose();
+    // A change of the job's length unit: placement, records and model.
+    virtual bool ScaleLengths(double factor);
+    // ---- end of Instrument slots ----
+
+    // Identity and place in the job.
+    CTDoc* GetDocument() const;
+    CollectionInstruments* GetOwnerList() const { return m_ownerList; }
+    void SetOwnerList(CollectionInstruments* list) { m_ownerList = list; }
+    InstrumentIndex GetIndex() const { return m_index; }
+    void SetIndex(const InstrumentIndex& index) { m_index = index; }
+    InstrumentRef GetRef() const;
+    // "<collection>::<index> - <name>".
+    CString GetFullName() const;
+    const CString& GetName() const { return m_name; }
+    void SetName(const CString& name) { m_name = name; }
+    WORD GetTypeCode() const { return m_typeCode; }
+    void SetTypeCode(WORD code) { m_typeCode = code; }
+    WORD GetModelCode() const { return m_modelCode; }
+    void SetModelCode(WORD code) { m_modelCode = code; }
+    bool IsShown() const { return m_shown != 0; }
+    void SetShown(bool shown) { m_shown = shown ? 1 : 0; }
+    bool AreMeasurementsUsed() const { return m_measurementsUsed != 0; }
+    void SetMeasurementsUsed(bool used) { m_measurementsUsed = used ? 1 : 0; }
+    double GetScaleFactor() const { return m_scaleFactor; }
+    void SetScaleFactor(double factor) { m_scaleFactor = factor; }
+    double GetResponseTimeout() const { return m_responseTimeout; }
+    // Accepts 0 to 4294967 seconds; false, keeping the old value, otherwise.
+    bool SetResponseTimeout(double seconds);
+    LogWrapper& GetLog() { return m_log; }
+    const CString& GetInterfaceUserName() const { return m_userName; }
+    void SetInterfaceUserName(const CString& name) { m_userName = name; }
+    // The container lock of the interface program: measurements into the locked group make new points.
+    void SetContainerLock(bool locked, const CString& group);
+    bool IsContainerLocked() const { return m_containerLock != 0; }
+    const CString& GetLockedGroupName() const { return m_lockedGroupName; }
+
+    // Placement: instrument frame to world frame.
+    const Transform& GetPlacement() const { return m_placement; }
+    void SetPlacement(const Transform& placement) { m_placement = placement; }
+    void InstrumentToWorld(const Vector& point, Vector& world) const { world = m_placement * point; }
+    // Turns the placement so that its Z axis is the frame's, keeping its origin.
+    void AlignAxisWith(const Transform& frame);
+
+    // Live state.
+    const Vector& GetLivePoint() const { return m_livePoint; }
+    double GetCurrentPlanarOffset() const { return m_currentPlanarOffset; }
+    double GetCurrentRadialOffset() const { return m_currentRadialOffset; }
+    bool HasReadingArrived() const { return m_readingArrived != 0; }
+    bool IsLastReadingInvalid() const { return m_lastReadingInvalid != 0; }
+    bool AreFlagsAwaited() const { return m_flagsAwaited != 0; }
+    DWORD GetLastReadingTime() const { return m_lastReadingTime; }
+
+    // Records.
+    InstrumentMeasurementArray& GetMeasurements() const { return *m_measurements; }
+    // Stamps the record with the current time, appends it, binds it to its point and, with notify, tells
+    // the job; returns its index. The instrument takes the record over.
+    MeasurementIndex AddMeasurement(Measurement* record, bool notify);
+    // A record observing the point's current position, named after it and marked "Fabricated".
+    void FabricateMeasurement(const TargetRef& point);
+    // Sets the active flag of every stored record and recomputes their points.
+    void SetMeasurementsActive(bool active);
+    void RecomputeMeasuredTargets();
+    // Makes this instrument the owner of every record (after the job was read).
+    void SetMeasurementsOwner();
+    TrapMeasurementsWrapper& GetTrapWrapper() const { return *m_trap; }
+    InstrumentResponseWrapper& GetResponseWrapper() const { return *m_responseWrapper; }
+    ReportOptionsInstrument& GetReportOptions() const { return *m_reportOptions; }
+    CTESettings& GetThermalExpansion() const { return *m_thermalExpansion; }
+
+    // Measurement intake (not virtual).
+    void OnUpdatePacket(const VXIPUpdate& packet);
+    void BindMeasurementToTarget(Measurement& record, const MeasurementIndex& index);
+    void NotifyTargetMeasured(const TargetRef& point, bool recompute);
+    void OnInstReportItem(const VXIPInstReportItem& item);
+
+    // The link to the interface program.
+    bool IsInterfaceConnected() const;
+    // Opens the listening socket on a port the system picks; false (after telling the operator) when
+    // it cannot.
+    bool CreateListeningSocket();
+    // An accept event of the listening socket: the first connection is the heartbeat, every later one
+    // carries one packet batch.
+    void ConnectInterface();
+    // Closes the heartbeat; the instrument is disconnected.
+    void CloseInterfaceLink();
+    void OnInterfaceDisconnected();
+    // Starts the interface program of the type code; with connect, it is told where to connect and
+    // the call waits for its ready report. 1 on success.
+    int LaunchInterface(bool connect, bool initialise, const CString& addressText);
+    // The arguments that tell an interface program where to connect: "host:port", then "/Init" when
+    // initialise, then "/IP:<address>" for a dotted address text.
+    CString GetInterfaceCommandLine(bool initialise, const CString& addressText) const;
+    // The interface program file of a type code, empty when there is none.
+    static CString InterfaceProgramOf(WORD typeCode);
+    // Connections are taken only from this address; empty: from this machine.
+    void SetExpectedInterfaceAddress(const CString& address);
+    InstQuickSock& GetQuickSock() const { return *m_quickSock; }
+    InstConnectionListeningSocket& GetListeningSocket() const { return *m_listeningSocket; }
+    UINT GetListeningPort() const;
+
+    // Packets to the interface program; 0 when not sent.
+    int SendMeasurementRequest(const CString& collection, const CString& group, const CString& point,
+                               const Vector& position, bool flag, const Vector* secondPosition = nullptr);
+    int MeasureSinglePointHere(const CString& collection, const CString& group, const CString& point);
+    int MeasureSinglePointThere(const CString& collection, const CString& group, const CString& point,
+                                const Vector& position);
+    int AimAt(const Vector& position);
+    int HitMeasureButton(bool release);
+    // Requests that wait for the interface program's answer.
+    int AimAtAndWait(const Vector& position, const double* timeout = nullptr);
+    int MeasureHereAndWait(const CString& collection, const CString& group, const CString& point,
+                           const double* timeout = nullptr);
+    int MeasureThereAndWait(const CString& collection, const CString& group, const CString& point,
+                            const Vector& position, const double* timeout = nullptr);
+
+    // The item is about to be deleted: the trap drops it.
+    void OnItemDeleting(DatabaseItem* item);
+    void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
+
+protected:
+    // World to instrument frame in inches, as positions go to the interface program.
+    Vector WorldToInterface(const Vector& world) const;
+    // The packet data of an observation of a world position.
+    VXIPMeasData* MakeMeasDataFor(const Vector& position);
+
+    InstrumentMeasurementArray* m_measurements;
+    TrapMeasurementsWrapper* m_trap;
+    InstrumentResponseWrapper* m_responseWrapper;
+    LogWrapper m_log;
+    LONG m_containerLock = 0;
+    CString m_lockedGroupName;
+    CString m_userName;
+    Vector m_livePoint;
+    double m_currentPlanarOffset = 0.0;
+    double m_currentRadialOffset = 0.0;
+    Transform m_live6DTransform;
+    BYTE m_6DFrameValid = 0;
+    DWORD m_lastReadingTime = 0;
+    LONG m_flagsAwaited = 0;
+    LONG m_lastReadingInvalid = 0;
+    InstQuickSock* m_quickSock;
+    WORD m_typeCode = 0;
+    WORD m_modelCode = 0;
+    CString m_name;
+    Transform m_placement;
+    Transform m_moveStart;
+    LONG m_measurementsUsed = 1;
+    BYTE m_shown = 1;
+    BYTE m_reservedFlag = 1;
+    BYTE m_readingArrived = 0;
+    InstConnectionListeningSocket* m_listeningSocket;
+    InstHeartbeatSocket* m_heartbeat;
+    ReportOptionsInstrument* m_reportOptions;
+    CTESettings* m_thermalExpansion;
+    double m_scaleFactor = 1.0;
+    double m_moveStartScale = 1.0;
+    BYTE m_highlighted = 0;
+    CollectionInstruments* m_ownerList = nullptr;
+    InstrumentIndex m_index;
+    LONG m_inCompositeReports = 1;
+    double m_responseTimeout = 60.0;
+};

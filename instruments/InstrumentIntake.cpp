@@ -1,0 +1,193 @@
+// Instrument: the measurement intake. Measurements from the interface program become stored records
+// bound to the points they name (found or created), live readings update the live record and point.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "instruments/InstQuickSock.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/InstrumentRef.h"
+#include "instruments/MeasurementRef.h"
+#include "instruments/TrapMeasurementsWrapper.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "olmarek/StringHelper.h"
+#include "olmarek/packets/VXIPFlags.h"
+#include "olmarek/packets/VXIPInstReportItem.h"
+#include "olmarek/packets/VXIPMeasurement.h"
+#include "olmarek/packets/VXIPUpdate.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace
+{
+
+// The system's millisecond tick count.
+DWORD TickCount()
+{
+    using namespace std::chrono;
+    return DWORD(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// The point group of that name in the collection, made when there is none.
+Container& FindOrCreateGroup(Collection& collection, const CString& name)
+{
+    CollectionBlobs& blobs = collection.GetBlobs();
+    BlobIndex index;
+    if (!blobs.FindGroup(name, index)) {
+        auto* group = new Container;
+        group->SetName(name);
+        index = blobs.Add(group);
+    }
+    return *static_cast<Container*>(blobs.GetAt(index));
+}
+
+} // namespace
+
+void Instrument::OnMeasurementPacket(VXIPMeasurement& packet)
+{
+    if (packet.m_data.GetSize() == 0)
+        return;
+    CTDoc* document = GetDocument();
+    double inchesToUnits = document ? document->InchesToUnitsFactor() : 1.0;
+    m_measurements->EnsureLiveRecord();
+    if (m_measurements->GetSize() != 0)
+        m_measurements->GetAt(0ul)->SetFromMeasData(*packet.m_data.GetAt(packet.m_data.GetSize() - 1));
+    m_lastReadingTime = TickCount();
+    m_currentPlanarOffset = packet.m_planarOffset * inchesToUnits;
+    m_currentRadialOffset = packet.m_radialOffset * inchesToUnits;
+
+    std::vector<TargetRef> touched;
+    for (unsigned long i = 0; i < packet.m_data.GetSize(); ++i) {
+        Measurement* record = NewMeasurement();
+        if (!record)
+            break;
+        record->SetFromPacket(packet);
+        record->SetFromMeasData(*packet.m_data.GetAt(i));
+        AddMeasurement(record, false);
+        const TargetRef& point = record->GetTargetRef();
+        if (std::find(touched.begin(), touched.end(), point) == touched.end())
+            touched.push_back(point);
+        if (packet.m_targetIncrement != 0)
+            StringHelper::IncrementName(packet.m_target, packet.m_targetIncrement);
+    }
+    for (const TargetRef& point : touched)
+        NotifyTargetMeasured(point, true);
+
+    m_readingArrived = 1;
+    UpdateModelPose();
+    if (document)
+        document->DeferUpdateAll();
+    UpdateWatchWindows();
+}
+
+void Instrument::OnLiveReading(const VXIPMeasData& data, double planarOffset, double radialOffset)
+{
+    m_lastReadingTime = TickCount();
+    m_measurements->EnsureLiveRecord();
+    if (m_measurements->GetSize() != 0)
+        m_measurements->GetAt(0ul)->SetFromMeasData(data);
+    CTDoc* document = GetDocument();
+    double inchesToUnits = document ? document->InchesToUnitsFactor() : 1.0;
+    m_currentPlanarOffset = planarOffset * inchesToUnits;
+    m_currentRadialOffset = radialOffset * inchesToUnits;
+    m_readingArrived = 1;
+    UpdateModelPose();
+    m_flagsAwaited = 0;
+    m_lastReadingInvalid = data.m_valid ? 0 : 1;
+    if (data.m_valid)
+        UpdateWatchWindows();
+    else
+        PointAtTarget(MeasurementIndex(0), m_livePoint);
+    if (document)
+        document->DeferViewUpdate();
+}
+
+void Instrument::OnUpdatePacket(const VXIPUpdate& packet)
+{
+    if (packet.m_data.GetSize() != 0)
+        OnLiveReading(*packet.m_data.GetAt(packet.m_data.GetSize() - 1), packet.m_planarOffset, packet.m_radialOffset);
+}
+
+void Instrument::UpdateWatchWindows()
+{
+    PointAtTarget(MeasurementIndex(0), m_livePoint);
+}
+
+void Instrument::BindMeasurementToTarget(Measurement& record, const MeasurementIndex& index)
+{
+    m_trap->OnNewMeasurement(&record);
+    CTDoc* document = GetDocument();
+    if (!document)
+        return;
+    CollectionArray& database = document->GetDatabase();
+    bool locked = m_containerLock && StringHelper::NameCompare(m_lockedGroupName, record.GetGroupName());
+
+    CollectionRef collectionRef;
+    if (StringHelper::IsBlank(record.GetCollectionName())) {
+        collectionRef = database.GetActiveCollectionRef();
+        record.SetCollectionName(database.GetCollection(collectionRef)->GetName());
+    } else {
+        collectionRef = database.FindOrCreateCollection(record.GetCollectionName());
+    }
+    Collection& collection = *database.GetCollection(collectionRef);
+    Container& group = FindOrCreateGroup(collection, record.GetGroupName());
+    ContainerTargetArray& targets = group.GetTargets();
+
+    int mode = document->GetMeasurementUseMode();
+    TargetIndex pointIndex;
+    if (!locked && mode != 3) {
+        pointIndex = targets.FindOrAddTarget(record.GetTargetName());
+    } else {
+        if (!locked) {
+            CString name = record.GetTargetName();
+            while (targets.HasTarget(name))
+                name += "*";
+            record.SetTargetName(name);
+        }
+        pointIndex = group.AddTarget(Vector(), record.GetTargetName(), 0.0);
+    }
+    TargetRef point(group.GetRef(), pointIndex);
+    Target* target = targets.GetTarget(pointIndex);
+    target->GetMeasurementList().Add(new MeasurementRef(GetRef(), index));
+    target->SetMeasured(true);
+    record.SetTargetRef(point);
+    UpdateActiveMeasurements(point);
+    document->SetModifiedFlag(TRUE);
+}
+
+void Instrument::NotifyTargetMeasured(const TargetRef& point, bool recompute)
+{
+    CTDoc* document = GetDocument();
+    if (!document)
+        return;
+    document->SetMeasurementsChanged(true);
+    if (recompute)
+        document->RecomputeTarget(point);
+    Container::RefreshTargetDisplayByRef(point);
+    document->GetDatabase().NotifyBlobChanged(point);
+}
+
+void Instrument::OnInstReportItem(const VXIPInstReportItem& item)
+{
+    if (CTDoc* document = GetDocument()) {
+        CString title;
+        title.Format("Instrument %s - %s", GetFullName(), item.m_title);
+        document->AddLogEntry(title, item.m_lines, LogEntry::eReferenceChange);
+    }
+    m_log.AddEntry(item.m_title, item.m_lines, LogEntry::eReferenceChange);
+}
+
+void Instrument::SendFlags()
+{
+    m_lastReadingInvalid = 0;
+    if (!IsInterfaceConnected())
+        return;
+    VXIPFlags flags;
+    flags.m_code = 1;
+    m_quickSock->SendPacket(flags);
+    m_flagsAwaited = 1;
+}

@@ -1,0 +1,133 @@
+// Instrument: packets to the interface program, and the requests that wait for its answer.
+#include "document/CTDoc.h"
+#include "instruments/InstQuickSock.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/InstrumentResponseWrapper.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPHitMeasureButton.h"
+#include "olmarek/packets/VXIPMeasureSinglePointHere.h"
+#include "olmarek/packets/VXIPMeasureSinglePointThere.h"
+#include "olmarek/packets/VXIPMeasurement.h"
+#include "platform/ui/CWinApp.h"
+
+#include <memory>
+
+namespace
+{
+
+enum RequestCode : LONG { kAim = 8001, kMeasureHere = 8002, kMeasureThere = 8003 };
+
+} // namespace
+
+Vector Instrument::WorldToInterface(const Vector& world) const
+{
+    CTDoc* document = GetDocument();
+    double unitsToInches = document ? document->UnitsToInchesFactor() : 1.0;
+    return m_placement.GetInverse() * world * unitsToInches;
+}
+
+VXIPMeasData* Instrument::MakeMeasDataFor(const Vector& position)
+{
+    std::unique_ptr<Measurement> record(NewMeasurement());
+    std::unique_ptr<VXIPMeasData> data(NewMeasData());
+    if (!record || !data)
+        return nullptr;
+    record->SetToPoint(position);
+    record->FillMeasData(*data);
+    return data.release();
+}
+
+int Instrument::SendMeasurementRequest(const CString& collection, const CString& group, const CString& point,
+                                       const Vector& position, bool flag, const Vector* secondPosition)
+{
+    if (!IsInterfaceConnected())
+        return 0;
+    VXIPMeasurement request;
+    request.m_collection = collection;
+    request.m_group = group;
+    request.m_target = point;
+    request.m_planarOffset = flag ? 1.0 : 0.0;
+    for (const Vector* at : {&position, secondPosition})
+        if (at)
+            if (VXIPMeasData* data = MakeMeasDataFor(*at))
+                request.m_data.Add(data);
+    return m_quickSock->SendPacket(request);
+}
+
+int Instrument::MeasureSinglePointHere(const CString& collection, const CString& group, const CString& point)
+{
+    VXIPMeasureSinglePointHere request;
+    request.m_collection = collection;
+    request.m_group = group;
+    request.m_target = point;
+    return m_quickSock->SendPacket(request);
+}
+
+int Instrument::MeasureSinglePointThere(const CString& collection, const CString& group, const CString& point,
+                                        const Vector& position)
+{
+    VXIPMeasureSinglePointThere request;
+    request.m_collection = collection;
+    request.m_group = group;
+    request.m_target = point;
+    if (VXIPMeasData* data = MakeMeasDataFor(position))
+        request.m_data.Add(data);
+    return m_quickSock->SendPacket(request);
+}
+
+int Instrument::AimAt(const Vector& position)
+{
+    if (!IsInterfaceConnected()) {
+        AfxMessageBox(BKWLang.Get("This function only works when the instrument is connected."));
+        return 0;
+    }
+    std::unique_ptr<VXIPMeasData> data(MakeMeasDataFor(position));
+    return data ? m_quickSock->SendPacket(*data) : 0;
+}
+
+int Instrument::HitMeasureButton(bool release)
+{
+    VXIPHitMeasureButton button;
+    button.m_value = release ? 0 : 1;
+    return m_quickSock->SendPacket(button);
+}
+
+namespace
+{
+
+// The request pattern: announce, send the request, wait; the answer's status, or the failure value.
+template <class Send>
+int RequestAndWait(Instrument& instrument, LONG code, const double* timeout, int failure, Send send)
+{
+    InstrumentResponseWrapper& wrapper = instrument.GetResponseWrapper();
+    if (timeout)
+        wrapper.SetWaitMode(*timeout);
+    MPResult announcement(code);
+    if (!instrument.GetQuickSock().SendPacket(announcement) || !send() || !wrapper.WaitForResult(announcement))
+        return failure;
+    return wrapper.GetAnswer().GetStatus();
+}
+
+} // namespace
+
+int Instrument::AimAtAndWait(const Vector& position, const double* timeout)
+{
+    int status = RequestAndWait(*this, kAim, timeout, 0, [&] { return AimAt(position); });
+    return status == MPResult::kSuccessful ? 1 : 0;
+}
+
+int Instrument::MeasureHereAndWait(const CString& collection, const CString& group, const CString& point,
+                                   const double* timeout)
+{
+    return RequestAndWait(*this, kMeasureHere, timeout, MPResult::kFailure,
+                          [&] { return MeasureSinglePointHere(collection, group, point); });
+}
+
+int Instrument::MeasureThereAndWait(const CString& collection, const CString& group, const CString& point,
+                                    const Vector& position, const double* timeout)
+{
+    return RequestAndWait(*this, kMeasureThere, timeout, MPResult::kFailure,
+                          [&] { return MeasureSinglePointThere(collection, group, point, position); });
+}

@@ -1,0 +1,53 @@
+#include "instruments/InstrumentResponseWrapper.h"
+
+#include "instruments/Instrument.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/StopNow.h"
+#include "platform/loop/EventLoop.h"
+
+#include <chrono>
+
+IMPLEMENT_DYNAMIC(InstrumentResponseWrapper, CObject)
+
+bool InstrumentResponseWrapper::OnResult(const MPResult& result)
+{
+    if (!m_waiting || result.GetCode() != m_pending.GetCode())
+        return false;
+    m_waiting = 0;
+    m_answer = result;
+    return true;
+}
+
+// Pumps the loop until the answer came (true), the time-out passed or the operator stopped (false).
+bool InstrumentResponseWrapper::WaitUntilAnswered(bool bounded)
+{
+    platform::EventLoop& loop = platform::EventLoop::Get();
+    if (bounded) {
+        auto limit = std::chrono::milliseconds(static_cast<long long>(m_instrument.GetResponseTimeout() * 1000.0));
+        loop.RunUntil([this] { return !m_waiting; }, limit);
+    } else {
+        BKWProgress progress("Waiting for Instrument Response");
+        loop.RunUntil([this] { return !m_waiting || StopNow; });
+    }
+    bool answered = !m_waiting;
+    m_waiting = 0;
+    return answered;
+}
+
+bool InstrumentResponseWrapper::WaitForResult(const MPResult& announcement)
+{
+    m_waiting = 1;
+    m_pending = announcement;
+    bool bounded = m_waitMode > 0 && m_instrument.GetResponseTimeout() > 0;
+    if (WaitUntilAnswered(bounded))
+        return true;
+    m_instrument.HitMeasureButton(true);
+    return false;
+}
+
+bool InstrumentResponseWrapper::WaitForReady(const MPResult& announcement)
+{
+    m_waiting = 1;
+    m_pending = announcement;
+    return WaitUntilAnswered(false);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Requests to the interface program that wait for its answer: an MPResult announcement with the
+// request's code goes out, the GUI thread keeps dispatching, and the answer with the same code ends the
+// wait. One per instrument.
+#include "olmarek/packets/MPResult.h"
+
+class Instrument;
+
+class InstrumentResponseWrapper : public CObject
+{
+    DECLARE_DYNAMIC(InstrumentResponseWrapper)
+public:
+    explicit InstrumentResponseWrapper(Instrument& instrument) : m_instrument(instrument) {}
+
+    // Takes an answer of the code that waits; false otherwise.
+    bool OnResult(const MPResult& result);
+    // Waits for the answer of an announced request: bounded by the instrument's response time-out
+    // while the wait mode is positive and the time-out is not 0, else until the operator stops. On
+    // time-out or stop the measure button is released; false.
+    bool WaitForResult(const MPResult& announcement);
+    // Waits without time limit for the ready report of a launched interface program; false when the
+    // operator stopped waiting.
+    bool WaitForReady(const MPResult& announcement);
+
+    bool IsWaiting() const { return m_waiting != 0; }
+    const MPResult& GetAnswer() const { return m_answer; }
+    double GetWaitMode() const { return m_waitMode; }
+    void SetWaitMode(double mode) { m_waitMode = mode; }
+
+private:
+    bool WaitUntilAnswered(bool bounded);
+
+    LONG m_waiting = 0;
+    MPResult m_pending;
+    MPResult m_answer;
+    Instrument& m_instrument;
+    double m_waitMode = 40.0;
+};

@@ -1,0 +1,73 @@
+#include "instruments/devices/xyz/XYZNetworkDevice.h"
+
+#include "document/CTDoc.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/devices/xyz/UncertXyzNetworkShot.h"
+#include "olmarek/packets/VXIPNetworkElementList.h"
+#include "platform/archive/CArchive.h"
+
+IMPLEMENT_SERIAL(XYZNetworkDevice, XYZDevice, 0)
+
+void XYZNetworkDevice::Serialize(CArchive& ar)
+{
+    XYZDevice::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << BYTE(1);
+        m_elements.Serialize(ar);
+        return;
+    }
+    BYTE version;
+    ar >> version;
+    if (version == 0) {
+        VXIPNetworkElementList packets;
+        packets.Serialize(ar);
+        m_elements.SetFromPacketList(packets);
+    } else {
+        m_elements.Serialize(ar);
+    }
+}
+
+void XYZNetworkDevice::SetNetworkElements(const VXIPNetworkElementList& elements)
+{
+    m_elements.SetFromPacketList(elements);
+    if (CTDoc* document = GetDocument())
+        document->DeferViewUpdate();
+}
+
+Measurement* XYZNetworkDevice::NewMeasurement()
+{
+    auto* record = new UncertXyzNetworkShot;
+    record->SetInstrument(this);
+    return record;
+}
+
+bool XYZNetworkDevice::ScaleLengths(double factor)
+{
+    bool scaled = XYZDevice::ScaleLengths(factor);
+    m_elements.ScaleLengths(factor);
+    return scaled;
+}
+
+XYZNetworkDevice* XYZNetworkDevice::FromLegacyDevice(XYZDevice& device)
+{
+    auto* network = new XYZNetworkDevice;
+    network->SetName(device.GetName());
+    network->SetTypeCode(device.GetTypeCode());
+    network->SetModelCode(device.GetModelCode());
+    network->SetPlacement(device.GetPlacement());
+    InstrumentMeasurementArray& records = device.GetMeasurements();
+    InstrumentMeasurementArray& converted = network->GetMeasurements();
+    for (unsigned long i = 0; i < records.GetSize(); ++i) {
+        Measurement* old = records.GetAt(i);
+        old->SetInstrument(&device);
+        auto* record = static_cast<UncertXyzNetworkShot*>(network->NewMeasurement());
+        record->CopyFrom(*old);
+        record->SetInstrument(network);
+        if (auto* uncertain = DYNAMIC_DOWNCAST(UncertXyzShot, old))
+            uncertain->ResolveLegacyElements(record->GetObservingElements());
+        converted.Add(record);
+    }
+    if (std::unique_ptr<VXIPNetworkElementList> legacy = device.TakeLegacyElements())
+        network->m_elements.SetFromPacketList(*legacy);
+    return network;
+}

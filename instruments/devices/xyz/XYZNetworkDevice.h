@@ -1,0 +1,31 @@
+#pragma once
+// An XYZ device made of several network elements (transmitters of a network measuring system, the
+// cameras of a camera bar), each placed inside the device. Its records name the elements that observed
+// the point.
+#include "instruments/NetworkElementList.h"
+#include "instruments/devices/xyz/XYZDevice.h"
+
+class XYZNetworkDevice : public XYZDevice
+{
+    DECLARE_SERIAL(XYZNetworkDevice)
+public:
+    XYZNetworkDevice() = default;
+
+    // The XYZDevice record, version byte 1, the element list; version 0 holds the elements as the
+    // interface program sent them.
+    void Serialize(CArchive& ar) override;
+    void SetNetworkElements(const VXIPNetworkElementList& elements) override;
+    Measurement* NewMeasurement() override;
+    bool ScaleLengths(double factor) override;
+
+    NetworkElementList& GetNetworkElements() { return m_elements; }
+    const NetworkElementList& GetNetworkElements() const { return m_elements; }
+
+    // An old job's XYZ device that kept its elements becomes a network device with the same name, codes
+    // and placement, its records becoming network records that name their elements by position, and its
+    // element list becoming the new device's. The caller puts the new device in the old one's place.
+    static XYZNetworkDevice* FromLegacyDevice(XYZDevice& device);
+
+private:
+    NetworkElementList m_elements;
+};

@@ -1,0 +1,78 @@
+#include "instruments/tests/InstrumentTestJob.h"
+
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "instruments/AddInstrumentOptions.h"
+#include "instruments/InstrumentListWrapper.h"
+#include "instruments/devices/xyz/XYZNetworkDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+
+const char* const kModels = "3\n"
+                            "42 (tracker.png)\n"
+                            "Laser Tracker\n"
+                            "0 0 0 0\n"
+                            "0\n"
+                            "8\n"
+                            "28\n"
+                            "Transmitter Network\n"
+                            "0 0 0 0\n"
+                            "0\n"
+                            "END\n";
+
+Instrument* Add(CTDoc& doc, WORD code, bool link)
+{
+    AddInstrumentOptions options;
+    options.m_typeCode = code;
+    doc.SetInstrumentLinksPermitted(link);
+    return doc.AddInstrument(options, nullptr, nullptr, false);
+}
+
+} // namespace
+
+InstrumentTestJob::InstrumentTestJob()
+{
+    host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    GetInstrumentModels().LoadFromText(kModels);
+    doc.GetDatabase().CreateDefaultCollection();
+}
+
+InstrumentTestJob::~InstrumentTestJob()
+{
+    host.VerifyAllAnswersUsed();
+}
+
+XYZDevice& InstrumentTestJob::AddTracker(bool link)
+{
+    auto* device = DYNAMIC_DOWNCAST(XYZDevice, Add(doc, kTrackerCode, link));
+    EXPECT_TRUE(device);
+    return *device;
+}
+
+XYZNetworkDevice& InstrumentTestJob::AddNetwork()
+{
+    auto* device = DYNAMIC_DOWNCAST(XYZNetworkDevice, Add(doc, kNetworkCode, false));
+    EXPECT_TRUE(device);
+    return *device;
+}
+
+Collection& InstrumentTestJob::ActiveCollection()
+{
+    return *doc.GetDatabase().GetActiveCollection();
+}
+
+std::string SimulatorPath()
+{
+    if (const char* path = std::getenv("XYZ_SIMULATOR"))
+        return path;
+    std::error_code error;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (self.parent_path().parent_path() / "tools" / "xyz_simulator").string();
+}

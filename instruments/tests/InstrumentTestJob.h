@@ -1,0 +1,32 @@
+#pragma once
+// A job in memory with an instrument model list, for the instrument tests: model code 42 is a laser
+// tracker (XYZDevice), code 28 a transmitter network (XYZNetworkDevice).
+#include "document/CTDoc.h"
+#include "platform/ui/ScriptedUiHost.h"
+
+#include <string>
+
+class Collection;
+class XYZDevice;
+class XYZNetworkDevice;
+
+class InstrumentTestJob
+{
+public:
+    static constexpr WORD kTrackerCode = 42;
+    static constexpr WORD kNetworkCode = 28;
+
+    InstrumentTestJob();
+    ~InstrumentTestJob();
+
+    // A new instrument of the model row, without a link unless asked.
+    XYZDevice& AddTracker(bool link = false);
+    XYZNetworkDevice& AddNetwork();
+    Collection& ActiveCollection();
+
+    CTDoc doc;
+    platform::ScriptedUiHost host;
+};
+
+// The interface program simulator built with the tests.
+std::string SimulatorPath();

@@ -1,0 +1,190 @@
+// Measurements and live readings from an interface program becoming records bound to named points.
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/InstrumentRef.h"
+#include "instruments/devices/xyz/UncertXyzShot.h"
+#include "instruments/devices/xyz/XYZDevice.h"
+#include "instruments/tests/InstrumentTestJob.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
+#include "olmarek/packets/VXIPMeasurement.h"
+#include "olmarek/packets/VXIPUpdate.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+VXIPMeasDataUncertXYZ* Reading(double x, double y, double z, bool valid = true)
+{
+    auto* data = new VXIPMeasDataUncertXYZ;
+    data->m_point.Set(x, y, z);
+    data->m_uncertainty.Set(0.5, 0.5, 1.0);
+    data->m_valid = valid ? 1 : 0;
+    return data;
+}
+
+VXIPMeasurement Packet(const char* collection, const char* group, const char* target, int observations,
+                       int increment = 0)
+{
+    VXIPMeasurement packet;
+    packet.m_collection = collection;
+    packet.m_group = group;
+    packet.m_target = target;
+    packet.m_targetIncrement = increment;
+    for (int i = 0; i < observations; ++i)
+        packet.m_data.Add(Reading(i + 1.0, 0, 0));
+    return packet;
+}
+
+class Intake : public testing::Test
+{
+protected:
+    Target* Point(const char* collection, const char* group, const char* name)
+    {
+        TargetRef found;
+        if (!job.doc.GetDatabase().FindTarget(collection, group, name, found))
+            return nullptr;
+        return job.doc.GetDatabase().GetTarget(found);
+    }
+    Measurement& Record(unsigned long index) { return *tracker.GetMeasurements().GetAt(index); }
+
+    InstrumentTestJob job;
+    XYZDevice& tracker = job.AddTracker();
+};
+
+} // namespace
+
+TEST_F(Intake, EachObservationGoesToTheNextNameOfItsPacket)
+{
+    VXIPMeasurement packet = Packet("", "G", "P1", 3, 1);
+    tracker.OnMeasurementPacket(packet);
+    ASSERT_EQ(tracker.GetMeasurements().GetSize(), 4u);
+    const char* names[] = {"P1", "P2", "P3"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Record(i + 1).GetTargetName(), names[i]);
+        Target* point = Point("", "G", names[i]);
+        ASSERT_TRUE(point) << names[i];
+        EXPECT_EQ(*point->GetPosition(), Vector(i + 1.0, 0, 0));
+        EXPECT_TRUE(point->IsMeasured());
+    }
+    EXPECT_EQ(packet.m_target, "P4"); // what is handed on after the records were made
+    EXPECT_TRUE(tracker.HasReadingArrived());
+    EXPECT_EQ(tracker.GetLivePoint(), Vector(3, 0, 0));
+}
+
+TEST_F(Intake, ObservationsWithoutIncrementShareOnePoint)
+{
+    VXIPMeasurement packet = Packet("", "G", "P1", 3);
+    tracker.OnMeasurementPacket(packet);
+    Target* point = Point("", "G", "P1");
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->GetMeasurementList().GetSize(), 3u);
+    // Mode 0: only the newest observation counts.
+    EXPECT_FALSE(Record(1).IsActive());
+    EXPECT_FALSE(Record(2).IsActive());
+    EXPECT_TRUE(Record(3).IsActive());
+    EXPECT_EQ(*point->GetPosition(), Vector(3, 0, 0));
+}
+
+TEST_F(Intake, MeasurementUseModes)
+{
+    job.doc.SetMeasurementUseMode(2);
+    VXIPMeasurement first = Packet("", "G", "P1", 2);
+    tracker.OnMeasurementPacket(first);
+    EXPECT_TRUE(Record(1).IsActive());
+    EXPECT_TRUE(Record(2).IsActive());
+    EXPECT_EQ(*Point("", "G", "P1")->GetPosition(), Vector(1.5, 0, 0)); // both count
+
+    // Mode 3 makes a new point for each measurement, adding "*" while the name is taken.
+    job.doc.SetMeasurementUseMode(3);
+    Container& group = *job.doc.GetDatabase().GetTargetGroup(Record(1).GetTargetRef());
+    group.AddTarget(Vector(), "P1*", 0.0);
+    VXIPMeasurement again = Packet("", "G", "P1", 1);
+    tracker.OnMeasurementPacket(again);
+    EXPECT_EQ(Record(3).GetTargetName(), "P1**");
+    ASSERT_TRUE(Point("", "G", "P1**"));
+}
+
+TEST_F(Intake, ALockedGroupAlwaysGetsNewPoints)
+{
+    VXIPMeasurement first = Packet("", "Locked", "A", 1);
+    tracker.OnMeasurementPacket(first);
+    tracker.SetContainerLock(true, "locked");
+    VXIPMeasurement second = Packet("", "Locked", "A", 1);
+    tracker.OnMeasurementPacket(second);
+    Container& group = *job.doc.GetDatabase().GetTargetGroup(Record(1).GetTargetRef());
+    ASSERT_EQ(group.GetTargets().GetSize(), 2u);
+    EXPECT_EQ(group.GetTargets().GetAt(1ul)->GetName(), "A");
+    EXPECT_NE(Record(1).GetTargetRef(), Record(2).GetTargetRef());
+}
+
+TEST_F(Intake, NamesFindOrMakeCollectionsGroupsAndPoints)
+{
+    VXIPMeasurement blank = Packet("", "G", "P", 1);
+    tracker.OnMeasurementPacket(blank);
+    EXPECT_EQ(Record(1).GetCollectionName(), job.ActiveCollection().GetName());
+
+    VXIPMeasurement elsewhere = Packet("Other", "New Group", "Q", 1);
+    tracker.OnMeasurementPacket(elsewhere);
+    CollectionRef other;
+    ASSERT_TRUE(job.doc.GetDatabase().FindCollection("Other", other));
+    ASSERT_TRUE(Point("Other", "New Group", "Q"));
+    EXPECT_EQ(Record(2).GetTargetRef().GetCollectionIndex(), other.GetCollectionIndex());
+}
+
+TEST_F(Intake, LengthsArriveInInchesAndAreStoredInJobUnits)
+{
+    job.doc.m_nUnits = 2; // millimetres
+    Transform placement;
+    placement.SetTranslation(100, 0, 0);
+    tracker.SetPlacement(placement);
+    tracker.SetScaleFactor(2.0);
+    VXIPMeasurement packet = Packet("", "G", "P", 1);
+    packet.m_planarOffset = 1.0;
+    tracker.OnMeasurementPacket(packet);
+    auto& record = static_cast<UncertXyzShot&>(Record(1));
+    EXPECT_DOUBLE_EQ(record.GetReading().x, 25.4);
+    EXPECT_DOUBLE_EQ(record.GetUncertainty().z, 25.4);
+    EXPECT_DOUBLE_EQ(record.GetPlanarOffset(), 25.4);
+    EXPECT_DOUBLE_EQ(tracker.GetCurrentPlanarOffset(), 25.4);
+    // The world point is placement x (reading x scale factor).
+    EXPECT_DOUBLE_EQ(Point("", "G", "P")->GetPosition()->x, 100 + 2 * 25.4);
+}
+
+TEST_F(Intake, LiveReadings)
+{
+    VXIPMeasData* invalid = Reading(7, 8, 9, false);
+    tracker.OnLiveReading(*invalid, 0, 0);
+    delete invalid;
+    EXPECT_TRUE(tracker.IsLastReadingInvalid());
+    EXPECT_EQ(tracker.GetLivePoint(), Vector(7, 8, 9));
+    EXPECT_EQ(tracker.GetMeasurements().GetSize(), 1u); // only the live record
+
+    VXIPUpdate update;
+    for (int i = 1; i <= 5; ++i)
+        update.m_data.Add(Reading(i, i, i));
+    update.m_planarOffset = 2.0;
+    tracker.OnUpdatePacket(update);
+    EXPECT_EQ(tracker.GetLivePoint(), Vector(5, 5, 5));
+    EXPECT_FALSE(tracker.IsLastReadingInvalid());
+    EXPECT_DOUBLE_EQ(tracker.GetCurrentPlanarOffset(), 2.0);
+
+    // Storing the live reading makes a record of the named point from it.
+    EXPECT_TRUE(tracker.StoreCurrentReading("", "G", "Live"));
+    EXPECT_EQ(*Point("", "G", "Live")->GetPosition(), Vector(5, 5, 5));
+}
+
+TEST_F(Intake, EmptyPacketsChangeNothing)
+{
+    VXIPMeasurement empty = Packet("", "G", "P", 0);
+    tracker.OnMeasurementPacket(empty);
+    VXIPUpdate update;
+    tracker.OnUpdatePacket(update);
+    EXPECT_EQ(tracker.GetMeasurements().GetSize(), 1u);
+    EXPECT_FALSE(tracker.HasReadingArrived());
+    EXPECT_FALSE(Point("", "G", "P"));
+}

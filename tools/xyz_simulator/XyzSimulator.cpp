@@ -1,0 +1,342 @@
+#include "tools/xyz_simulator/XyzSimulator.h"
+
+#include "olmarek/net/QuickSockListen.h"
+#include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPHitMeasureButton.h"
+#include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
+#include "olmarek/packets/VXIPMeasureSinglePointHere.h"
+#include "olmarek/packets/VXIPMeasureSinglePointThere.h"
+#include "olmarek/packets/VXIPMeasurement.h"
+#include "olmarek/packets/VXIPNetworkElementList.h"
+#include "platform/core/CTime.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/net/CSocket.h"
+#include "platform/net/SocketAddress.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace tools
+{
+namespace
+{
+
+enum RequestCode : LONG { kReady = 0, kAim = 8001, kMeasureHere = 8002, kMeasureThere = 8003, kMeasureButton = 8005 };
+
+bool ParseNumber(const std::string& text, double& value)
+{
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && end && *end == '\0';
+}
+
+// "name,x,y,z"
+bool ParseTarget(const std::string& text, SimulatedTarget& target)
+{
+    std::vector<std::string> parts;
+    std::stringstream stream(text);
+    std::string part;
+    while (std::getline(stream, part, ','))
+        parts.push_back(part);
+    return parts.size() == 4 && !parts[0].empty() && ParseNumber(parts[1], target.position.x) &&
+           ParseNumber(parts[2], target.position.y) && ParseNumber(parts[3], target.position.z) &&
+           (target.name = parts[0], true);
+}
+
+} // namespace
+
+bool SimulatorOptions::ReadTargets(const std::string& path, std::string& error)
+{
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream fields(line);
+        SimulatedTarget target;
+        if (!(fields >> target.name) || target.name[0] == '#')
+            continue;
+        if (!(fields >> target.position.x >> target.position.y >> target.position.z)) {
+            error = "bad target line in " + path + ": " + line;
+            return false;
+        }
+        targets.push_back(target);
+    }
+    return true;
+}
+
+const char* SimulatorOptions::Usage()
+{
+    return "xyz_simulator host:port [/Init] [/IP:address] [--target name,x,y,z]... [--targets-file path]\n"
+           "              [--element name,x,y,z]... [--noise inches] [--uncertainty inches] [--seed n]\n"
+           "              [--live-interval ms] [--group name]\n";
+}
+
+bool SimulatorOptions::Parse(const std::vector<std::string>& args, std::string& error)
+{
+    if (args.empty()) {
+        error = "the address to connect to is missing";
+        return false;
+    }
+    std::size_t colon = args[0].rfind(':');
+    double port = 0;
+    if (colon == std::string::npos || !ParseNumber(args[0].substr(colon + 1), port) || port < 1 || port > 65535) {
+        error = "not an address and port: " + args[0];
+        return false;
+    }
+    host = args[0].substr(0, colon);
+    this->port = unsigned(port);
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size())
+                return false;
+            out = args[++i];
+            return true;
+        };
+        auto number = [&](double& out) {
+            std::string text;
+            return value(text) && ParseNumber(text, out);
+        };
+        std::string text;
+        double numeric = 0;
+        SimulatedTarget target;
+        if (arg == "/Init") {
+            initialise = true;
+        } else if (arg.rfind("/IP:", 0) == 0) {
+            deviceAddress = arg.substr(4);
+        } else if (arg == "--target" && value(text) && ParseTarget(text, target)) {
+            targets.push_back(target);
+        } else if (arg == "--element" && value(text) && ParseTarget(text, target)) {
+            elements.push_back(target);
+        } else if (arg == "--targets-file" && value(text)) {
+            if (!ReadTargets(text, error))
+                return false;
+        } else if (arg == "--noise" && number(noise) && noise >= 0) {
+        } else if (arg == "--uncertainty" && number(uncertainty) && uncertainty >= 0) {
+        } else if (arg == "--seed" && number(numeric) && numeric >= 0) {
+            seed = static_cast<unsigned long long>(numeric);
+        } else if (arg == "--live-interval" && number(numeric) && numeric >= 0 && numeric <= 3600000) {
+            liveIntervalMs = int(numeric);
+        } else if (arg == "--group" && value(group)) {
+        } else {
+            error = "bad argument: " + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first connection: its closing ends the simulation.
+class XyzSimulator::Heartbeat : public CSocket
+{
+public:
+    explicit Heartbeat(XyzSimulator& owner) : m_owner(owner) {}
+
+protected:
+    void OnReceive(int) override
+    {
+        char buffer[256];
+        while (CAsyncSocket::Receive(buffer, sizeof buffer) > 0) {
+        }
+    }
+    void OnClose(int) override
+    {
+        Close();
+        m_owner.OnHeartbeatClosed();
+    }
+
+private:
+    XyzSimulator& m_owner;
+};
+
+XyzSimulator::XyzSimulator(SimulatorOptions options)
+    : QuickSock(1), m_options(std::move(options)), m_random(m_options.seed)
+{
+}
+
+XyzSimulator::~XyzSimulator()
+{
+    if (m_liveTimer)
+        platform::EventLoop::Get().KillTimer(nullptr, m_liveTimer);
+}
+
+bool XyzSimulator::Start(std::string& error)
+{
+    auto* listener = new QuickSockListen;
+    // Batches may come only from the program this one serves.
+    if (platform::net::IsDottedAddress(m_options.host.c_str()))
+        listener->SetExpectedPeer(m_options.host.c_str());
+    if (!ListenForPackets(listener)) {
+        error = "cannot listen for packets";
+        return false;
+    }
+    m_heartbeat = std::make_unique<Heartbeat>(*this);
+    m_heartbeat->SetTimeout(5000);
+    if (!m_heartbeat->Create(0, SOCK_STREAM, FD_READ | FD_CLOSE) ||
+        !m_heartbeat->Connect(m_options.host.c_str(), m_options.port)) {
+        error = "cannot connect to " + m_options.host + ":" + std::to_string(m_options.port);
+        return false;
+    }
+    SetDestination(m_options.host.c_str(), m_options.port);
+    if (!m_options.elements.empty()) {
+        VXIPNetworkElementList elements;
+        for (const SimulatedTarget& element : m_options.elements) {
+            Transform pose;
+            pose.SetTranslation(element.position);
+            elements.Add(new VXIPNetworkElement(element.name.c_str(), pose));
+        }
+        CObArray first;
+        MPResult ready(kReady, MPResult::kSuccessful);
+        first.Add(&ready);
+        first.Add(&elements);
+        if (!SendPackets(first)) {
+            error = "cannot report ready";
+            return false;
+        }
+    } else {
+        MPResult ready(kReady, MPResult::kSuccessful);
+        if (!Send(ready)) {
+            error = "cannot report ready";
+            return false;
+        }
+    }
+    if (m_options.liveIntervalMs > 0)
+        m_liveTimer = platform::EventLoop::Get().SetTimer(nullptr, 0, UINT(m_options.liveIntervalMs),
+                                                          [this] { SendLiveReading(); });
+    return true;
+}
+
+void XyzSimulator::OnHeartbeatClosed()
+{
+    platform::EventLoop::Get().PostQuit(0);
+}
+
+void XyzSimulator::ProcessPackets(CObArray* batch)
+{
+    for (INT_PTR i = 0; i < batch->GetSize(); ++i)
+        Handle(*batch->GetAt(i));
+    DeleteBatch(batch);
+}
+
+void XyzSimulator::OnBatchDropped(const CString& peer, const CString& reason)
+{
+    std::fprintf(stderr, "xyz_simulator: batch from %s dropped: %s\n", peer.GetString(), reason.GetString());
+}
+
+void XyzSimulator::Handle(CObject& packet)
+{
+    if (auto* result = DYNAMIC_DOWNCAST(MPResult, &packet)) {
+        m_pendingCode = result->GetCode();
+    } else if (auto* here = DYNAMIC_DOWNCAST(VXIPMeasureSinglePointHere, &packet)) {
+        const SimulatedTarget* target = TargetNamed(here->m_target);
+        SendAnswer(kMeasureHere,
+                   SendMeasurement(target ? target : NextTarget(), here->m_collection, here->m_group, here->m_target));
+    } else if (auto* there = DYNAMIC_DOWNCAST(VXIPMeasureSinglePointThere, &packet)) {
+        const VXIPMeasData* aim = there->m_data.GetSize() ? there->m_data.GetAt(0) : nullptr;
+        SendAnswer(kMeasureThere,
+                   SendMeasurement(TargetNearest(aim), there->m_collection, there->m_group, there->m_target));
+    } else if (auto* request = DYNAMIC_DOWNCAST(VXIPMeasurement, &packet)) {
+        const VXIPMeasData* aim = request->m_data.GetSize() ? request->m_data.GetAt(0) : nullptr;
+        SendMeasurement(TargetNearest(aim), request->m_collection, request->m_group, request->m_target);
+    } else if (auto* button = DYNAMIC_DOWNCAST(VXIPHitMeasureButton, &packet)) {
+        if (button->m_value != 1)
+            return;
+        CString point;
+        point.Format("P%d", ++m_pointNumber);
+        bool measured = SendMeasurement(NextTarget(), "", m_options.group.c_str(), point);
+        if (m_pendingCode == kMeasureButton)
+            SendAnswer(kMeasureButton, measured);
+    } else if (DYNAMIC_DOWNCAST(VXIPMeasData, &packet) && m_pendingCode == kAim) {
+        SendAnswer(kAim, true);
+    }
+}
+
+bool XyzSimulator::SendMeasurement(const SimulatedTarget* target, const CString& collection, const CString& group,
+                                   const CString& point)
+{
+    if (!target)
+        return false;
+    VXIPMeasurement measurement;
+    measurement.m_collection = collection;
+    measurement.m_group = group;
+    measurement.m_target = point;
+    measurement.m_data.Add(Observe(*target));
+    return Send(measurement);
+}
+
+void XyzSimulator::SendAnswer(LONG code, bool success)
+{
+    MPResult answer(code, success ? MPResult::kSuccessful : MPResult::kFailure);
+    m_pendingCode = -1;
+    Send(answer);
+}
+
+void XyzSimulator::SendLiveReading()
+{
+    if (m_options.targets.empty())
+        return;
+    std::unique_ptr<VXIPMeasData> reading(Observe(m_options.targets[m_nextTarget % m_options.targets.size()]));
+    Send(*reading);
+}
+
+const SimulatedTarget* XyzSimulator::TargetNamed(const CString& name) const
+{
+    for (const SimulatedTarget& target : m_options.targets)
+        if (name.CompareNoCase(target.name.c_str()) == 0)
+            return &target;
+    return nullptr;
+}
+
+const SimulatedTarget* XyzSimulator::TargetNearest(const VXIPMeasData* data) const
+{
+    auto* aim = DYNAMIC_DOWNCAST(VXIPMeasDataXYZ, data);
+    if (!aim)
+        return nullptr;
+    const SimulatedTarget* nearest = nullptr;
+    double best = std::numeric_limits<double>::max();
+    for (const SimulatedTarget& target : m_options.targets) {
+        double distance = target.position.Distance(aim->m_point);
+        if (distance < best) {
+            best = distance;
+            nearest = &target;
+        }
+    }
+    return nearest;
+}
+
+const SimulatedTarget* XyzSimulator::NextTarget()
+{
+    if (m_options.targets.empty())
+        return nullptr;
+    return &m_options.targets[m_nextTarget++ % m_options.targets.size()];
+}
+
+VXIPMeasData* XyzSimulator::Observe(const SimulatedTarget& target)
+{
+    auto* data = new VXIPMeasDataUncertXYZ;
+    data->m_time = CTime::GetCurrentTime().GetTime();
+    data->m_point = target.position;
+    data->m_point.x += m_random.GaussianRandom() * m_options.noise;
+    data->m_point.y += m_random.GaussianRandom() * m_options.noise;
+    data->m_point.z += m_random.GaussianRandom() * m_options.noise;
+    data->m_uncertainty.Set(m_options.uncertainty, m_options.uncertainty, m_options.uncertainty);
+    for (std::size_t i = 0; i < m_options.elements.size(); ++i)
+        data->m_elements.Add(WORD(i));
+    return data;
+}
+
+bool XyzSimulator::Send(VXPacket& packet)
+{
+    if (SendPacket(packet))
+        return true;
+    std::fprintf(stderr, "xyz_simulator: could not send a %s\n", packet.GetRuntimeClass()->m_lpszClassName);
+    return false;
+}
+
+} // namespace tools

@@ -1,0 +1,90 @@
+#pragma once
+// An interface program for an XYZ instrument that measures a set of target positions with noise. It
+// connects back to the program that started it as an interface program does: a heartbeat connection,
+// then packet batches both ways, the first announcing where it listens and reporting it ready.
+#include "olmarek/RandomDataGenerator.h"
+#include "olmarek/Vector.h"
+#include "olmarek/net/QuickSock.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CSocket;
+class VXIPMeasData;
+class VXIPMeasurement;
+class VXPacket;
+
+namespace tools
+{
+
+struct SimulatedTarget {
+    std::string name;
+    Vector position; // instrument frame, inches
+};
+
+struct SimulatorOptions {
+    std::string host;
+    unsigned port = 0;
+    bool initialise = false;
+    std::string deviceAddress;
+    std::vector<SimulatedTarget> targets;
+    std::vector<SimulatedTarget> elements; // network elements, when the device is a network
+    double noise = 0.0;                    // standard deviation of each coordinate, inches
+    double uncertainty = 0.001;            // reported standard uncertainty of each coordinate, inches
+    unsigned long long seed = 1;
+    int liveIntervalMs = 0; // live readings of the current target; 0: none
+    std::string group = "Simulated";
+
+    // Reads the command line: "host:port" [/Init] [/IP:address] followed by the simulator's options.
+    // False with the reason in error.
+    bool Parse(const std::vector<std::string>& args, std::string& error);
+    // Appends the targets of a file of lines "name x y z" (inches); blank lines and lines starting with
+    // '#' are skipped.
+    bool ReadTargets(const std::string& path, std::string& error);
+    static const char* Usage();
+    // Read when no target is given: the targets file in the working directory, when there is one.
+    static constexpr const char* kDefaultTargetsFile = "xyz_simulator.txt";
+};
+
+class XyzSimulator : public QuickSock
+{
+public:
+    explicit XyzSimulator(SimulatorOptions options);
+    ~XyzSimulator() override;
+
+    // Listens, connects the heartbeat and reports ready; false when the program it serves cannot be
+    // reached.
+    bool Start(std::string& error);
+    // The program served went away: the simulation ends.
+    void OnHeartbeatClosed();
+
+protected:
+    void ProcessPackets(CObArray* batch) override;
+    void OnBatchDropped(const CString& peer, const CString& reason) override;
+
+private:
+    class Heartbeat;
+
+    void Handle(CObject& packet);
+    // Measures the target and sends it under the names; false when there is no target.
+    bool SendMeasurement(const SimulatedTarget* target, const CString& collection, const CString& group,
+                         const CString& point);
+    void SendAnswer(LONG code, bool success);
+    void SendLiveReading();
+    const SimulatedTarget* TargetNamed(const CString& name) const;
+    const SimulatedTarget* TargetNearest(const VXIPMeasData* data) const;
+    const SimulatedTarget* NextTarget();
+    VXIPMeasData* Observe(const SimulatedTarget& target);
+    bool Send(VXPacket& packet);
+
+    SimulatorOptions m_options;
+    RandomDataGenerator m_random;
+    std::unique_ptr<Heartbeat> m_heartbeat;
+    std::size_t m_nextTarget = 0;
+    int m_pointNumber = 0;
+    LONG m_pendingCode = -1;
+    UINT_PTR m_liveTimer = 0;
+};
+
+} // namespace tools

@@ -1,0 +1,30 @@
+// The XYZ instrument simulator: started as the interface program of an XYZ instrument, it connects back
+// and answers measure requests with noisy measurements of its target positions (given as options, or in
+// the targets file of its working directory).
+#include "tools/xyz_simulator/XyzSimulator.h"
+
+#include "platform/loop/EventLoop.h"
+
+#include <cstdio>
+#include <fstream>
+
+int main(int argc, char** argv)
+{
+    tools::SimulatorOptions options;
+    std::string error;
+    if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
+        std::fprintf(stderr, "xyz_simulator: %s\n%s", error.c_str(), tools::SimulatorOptions::Usage());
+        return 2;
+    }
+    if (options.targets.empty() && std::ifstream(tools::SimulatorOptions::kDefaultTargetsFile) &&
+        !options.ReadTargets(tools::SimulatorOptions::kDefaultTargetsFile, error)) {
+        std::fprintf(stderr, "xyz_simulator: %s\n", error.c_str());
+        return 2;
+    }
+    tools::XyzSimulator simulator(std::move(options));
+    if (!simulator.Start(error)) {
+        std::fprintf(stderr, "xyz_simulator: %s\n", error.c_str());
+        return 1;
+    }
+    return platform::EventLoop::Get().Run();
+}
