@@ -2,6 +2,7 @@
 // deferred refreshes, the job log and adding instruments.
 #include "document/CTDoc.h"
 
+#include "app/CTApp.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionInstruments.h"
@@ -95,13 +96,13 @@ void CTDoc::AddLogEntry(const CString& title, const CStringArray& lines, int sig
 Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const CollectionRef* collectionRef,
                                  const Transform* placement, bool redraw)
 {
-    InstrumentListWrapper& models = GetInstrumentModels();
-    int row = models.FindType(options.m_typeCode);
+    CTApp* app = GetTheApp();
+    int row = app ? app->GetInstrumentList().FindType(options.m_typeCode) : -1;
     if (row < 0) {
         AfxMessageBox(BKWLang.Get("Problem with Instrument Database!\n"));
         return nullptr;
     }
-    const InstrumentType& type = *models.GetAt(static_cast<unsigned long>(row));
+    const InstrumentType& type = *app->GetInstrumentList().GetAt(static_cast<unsigned long>(row));
     const CRuntimeClass* cls = nullptr;
     if (type.m_classKind >= 1 && type.m_classKind < sizeof kClassOfKind / sizeof kClassOfKind[0])
         cls = CRuntimeClass::FromName(kClassOfKind[type.m_classKind]);

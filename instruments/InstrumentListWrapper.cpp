@@ -34,12 +34,6 @@ std::vector<std::string> SplitLines(const std::string& text)
 
 } // namespace
 
-InstrumentListWrapper& GetInstrumentModels()
-{
-    static InstrumentListWrapper models;
-    return models;
-}
-
 CString InstrumentListWrapper::ListPath(const CString& programDirectory)
 {
     return programDirectory + "Instrument Models/Instrument.lst";

@@ -25,6 +25,3 @@ public:
     // The list file under a program folder.
     static CString ListPath(const CString& programDirectory);
 };
-
-// The program's instrument model list, loaded at start-up.
-InstrumentListWrapper& GetInstrumentModels();

@@ -40,7 +40,7 @@ Instrument* Add(CTDoc& doc, WORD code, bool link)
 InstrumentTestJob::InstrumentTestJob()
 {
     host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-    GetInstrumentModels().LoadFromText(kModels);
+    app.GetInstrumentList().LoadFromText(kModels);
     doc.GetDatabase().CreateDefaultCollection();
 }
 
@@ -72,7 +72,13 @@ std::string SimulatorPath()
 {
     if (const char* path = std::getenv("XYZ_SIMULATOR"))
         return path;
+    // The build puts the programs of tools/ under its own tools/ folder.
     std::error_code error;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (self.parent_path().parent_path() / "tools" / "xyz_simulator").string();
+    std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    for (; !folder.empty() && folder != folder.root_path(); folder = folder.parent_path()) {
+        std::filesystem::path candidate = folder / "tools" / "xyz_simulator";
+        if (std::filesystem::is_regular_file(candidate))
+            return candidate.string();
+    }
+    return "xyz_simulator";
 }

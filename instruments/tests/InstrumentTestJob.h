@@ -1,6 +1,7 @@
 #pragma once
 // A job in memory with an instrument model list, for the instrument tests: model code 42 is a laser
 // tracker (XYZDevice), code 28 a transmitter network (XYZNetworkDevice).
+#include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "platform/ui/ScriptedUiHost.h"
 
@@ -24,6 +25,7 @@ public:
     XYZNetworkDevice& AddNetwork();
     Collection& ActiveCollection();
 
+    CTApp app; // holds the instrument model list
     CTDoc doc;
     platform::ScriptedUiHost host;
 };
