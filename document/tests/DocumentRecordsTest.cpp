@@ -1,3 +1,5 @@
+#include "document/BackupWrapper.h"
+#include "document/CollectionFolder.h"
 #include "document/Layer.h"
 #include "document/NamedDouble.h"
 #include "document/NamedVector.h"
@@ -10,6 +12,9 @@
 #include "document/tests/StoredRecord.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace
 {
@@ -281,6 +286,220 @@ TEST(LegacyRecords, PointListReadsItsElementsByClassName)
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->m_strFirst, CString("x"));
     EXPECT_TRUE(EveryPrefixThrows<PointList>(bytes));
+}
+
+// ---- Collection folders ----
+
+RecordBytes ClassTag(const std::string& name)
+{
+    Golden g;
+    g.Word(0xFFFF).Word(0).Word(WORD(name.size()));
+    for (char c : name)
+        g.Byte(BYTE(c));
+    return g;
+}
+
+RecordBytes CollectionRefBytes(int index)
+{
+    return Golden().Byte(0).Byte(0).Int(index);
+}
+
+CollectionRef RefTo(int index)
+{
+    return CollectionRef(CollectionIndex(index));
+}
+
+// The collection indices of the tree's entries in walk order, with "[" and "]" around sub-folders.
+std::string Layout(CollectionFolder& folder)
+{
+    std::string text;
+    for (unsigned long i = 0; i < folder.GetSize(); ++i) {
+        if (auto* entry = DYNAMIC_DOWNCAST(CollectionRefFolderItem, folder.GetAt(i)))
+            text += std::to_string(entry->GetCollectionRef().GetCollectionIndex().GetIndex()) + " ";
+        else if (auto* sub = DYNAMIC_DOWNCAST(CollectionFolder, folder.GetAt(i)))
+            text += "[" + Layout(*sub) + "] ";
+    }
+    return text;
+}
+
+TEST(CollectionFolderRecord, NewJobRootGoldenBytes)
+{
+    CollectionFolder root;
+    root.AddCollectionRef(RefTo(0));
+    root.InitRoot();
+    RecordBytes expected = Golden()
+                               .Byte(0)
+                               .Byte(0)
+                               .String("ROOT")
+                               .Byte(0)
+                               .Word(2)
+                               .Bytes(ClassTag("CollectionRefFolderItem"))
+                               .Byte(0)
+                               .Byte(0)
+                               .Bytes(CollectionRefBytes(0))
+                               .Bytes(ClassTag("CollectionFolder"))
+                               .Byte(0)
+                               .Byte(0)
+                               .String("Default Folder")
+                               .Byte(0)
+                               .Word(0);
+    EXPECT_EQ(Store(root), expected);
+
+    CollectionFolder read;
+    Load(expected, read);
+    EXPECT_EQ(read.GetName(), CString("ROOT"));
+    EXPECT_EQ(Layout(read), "0 [] ");
+    EXPECT_TRUE(EveryPrefixThrows<CollectionFolder>(expected));
+}
+
+TEST(CollectionFolderRecord, NestedTreeRoundTripAndParents)
+{
+    CollectionFolder root;
+    root.SetName("ROOT");
+    auto* plant = new CollectionFolder("Plant");
+    root.AddItem(plant);
+    plant->AddCollectionRef(RefTo(1));
+    auto* hall = new CollectionFolder("Hall");
+    plant->AddItem(hall);
+    hall->AddCollectionRef(RefTo(2));
+    root.AddCollectionRef(RefTo(0));
+
+    CollectionFolder read;
+    Load(Store(root), read);
+    EXPECT_EQ(Layout(read), "[1 [2 ] ] 0 ");
+    CollectionFolder* found = nullptr;
+    ASSERT_TRUE(read.FindFolderByName("hall", found));
+    EXPECT_EQ(found->GetParentFolder(), nullptr); // parents are not stored
+    EXPECT_TRUE(read.RestoreParents());
+    CollectionFolder* plantRead = nullptr;
+    ASSERT_TRUE(read.FindFolderByName("Plant", plantRead));
+    EXPECT_EQ(found->GetParentFolder(), plantRead);
+    EXPECT_EQ(plantRead->GetParentFolder(), &read);
+    CollectionRefFolderItem* entry = nullptr;
+    ASSERT_TRUE(read.FindCollectionEntry(RefTo(2), entry));
+    EXPECT_EQ(entry->GetParentFolder(), found);
+}
+
+TEST(CollectionFolderRecord, UnknownItemClassIsAnArchiveError)
+{
+    CollectionFolder root;
+    root.AddItem(new FolderItemObject);
+    RecordBytes bytes = Store(root);
+    std::string name = "FolderItemObject";
+    auto at = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+    ASSERT_NE(at, bytes.end());
+    *at = 'X'; // a class the program does not know
+    EXPECT_THROW(LoadRecord(bytes,
+                            [](CArchive& ar) {
+                                CollectionFolder folder;
+                                folder.Serialize(ar);
+                            }),
+                 CArchiveException);
+}
+
+TEST(CollectionFolderRecord, SynchronizeDropsStaleAndDuplicateEntriesAndFilesTheMissing)
+{
+    CollectionFolder root;
+    auto* sub = new CollectionFolder("Sub");
+    root.AddCollectionRef(RefTo(1));
+    root.AddItem(sub);
+    sub->AddCollectionRef(RefTo(1)); // second entry of collection 1
+    sub->AddCollectionRef(RefTo(7)); // no such collection
+    sub->AddCollectionRef(RefTo(3));
+    root.AddCollectionRef(RefTo(-1));
+
+    EXPECT_FALSE(root.Synchronize(4));
+    EXPECT_EQ(Layout(root), "1 [3 ] 0 2 ");
+    EXPECT_TRUE(root.Synchronize(4));
+    EXPECT_EQ(Layout(root), "1 [3 ] 0 2 ");
+}
+
+TEST(CollectionFolderRecord, RemovedCollectionLosesItsEntryAndLaterIndicesMoveDown)
+{
+    CollectionFolder root;
+    for (int i = 0; i < 3; ++i)
+        root.AddCollectionRef(RefTo(i));
+    auto* sub = new CollectionFolder("Sub");
+    root.AddItem(sub);
+    sub->AddCollectionRef(RefTo(3));
+    sub->AddCollectionRef(RefTo(4));
+
+    root.OnCollectionRemoved(RefTo(2));
+    EXPECT_EQ(Layout(root), "0 1 [2 3 ] ");
+    EXPECT_FALSE(root.RemoveCollectionRef(RefTo(9)));
+}
+
+TEST(CollectionFolderRecord, FindFolderByNameSearchesTheFolderItselfFirst)
+{
+    CollectionFolder root("A");
+    auto* child = new CollectionFolder("A");
+    root.AddItem(child);
+    CollectionFolder* found = nullptr;
+    ASSERT_TRUE(root.FindFolderByName("A", found));
+    EXPECT_EQ(found, &root);
+    EXPECT_FALSE(root.FindFolderByName("B", found));
+}
+
+// ---- Backup service's old settings block ----
+
+TEST(BackupRecords, RestorePointRoundTrip)
+{
+    BackupRestorePoint point;
+    point.m_strDescription = "User Requested Restore Point";
+    point.m_strPath = "/backup/job 2009-7-5_9.3.7.dov";
+    point.m_time = CTime(1246784587);
+    point.m_log.AddEntry("Backup Saved :", LogEntry::eSignificance(225));
+    RecordBytes bytes = Store(point);
+    RecordBytes head = Golden().Byte(0).String("User Requested Restore Point");
+    EXPECT_TRUE(std::equal(head.begin(), head.end(), bytes.begin()));
+
+    BackupRestorePoint read;
+    Load(bytes, read);
+    EXPECT_EQ(read.GetDescription(), point.GetDescription());
+    EXPECT_EQ(read.GetPath(), point.GetPath());
+    EXPECT_EQ(read.GetTime().GetTime(), 1246784587);
+    EXPECT_EQ(read.GetLog().GetCount(), 1);
+    EXPECT_TRUE(EveryPrefixThrows<BackupRestorePoint>(bytes));
+}
+
+TEST(BackupRecords, SkipStoredSettingsKeepsTheProgramSettingsAndListsTheRestorePoints)
+{
+    BackupData stored;
+    auto* point = new BackupRestorePoint;
+    point->m_strDescription = "From the old file";
+    stored.m_points.Add(point);
+    RecordBytes list = Store(stored);
+
+    struct Case {
+        BYTE version;
+        RecordBytes settings;
+    };
+    const Case cases[] = {
+        {0, Golden().Int(0).Int(99).Int(1)},
+        {1, Golden().Int(0).Int(99).Int(1).Int(0)},
+        {2, Golden().Int(0).Int(99).Int(1).Int(0).Int(0).Int(42)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.version));
+        RecordBytes block = Golden().Byte(c.version).Bytes(c.settings).Bytes(list);
+        BackupWrapper service;
+        EXPECT_EQ(LoadRecord(block, [&](CArchive& ar) { service.SkipStoredSettings(ar); }), 0u);
+        EXPECT_EQ(service.m_bRestorePointsEnabled, 1);
+        EXPECT_EQ(service.m_nRestorePointMinutes, 15);
+        EXPECT_EQ(service.m_nRemoveAfterDays, 60);
+        EXPECT_EQ(service.m_bRestorePointOnOpen, 1);
+        EXPECT_EQ(service.m_bMeasurementBackupsEnabled, 1);
+        EXPECT_EQ(service.m_nMeasurementBackupMinutes, 5);
+        ASSERT_EQ(service.GetRestorePoints().m_points.GetSize(), 1u);
+        EXPECT_EQ(service.GetRestorePoints().m_points[0].GetDescription(), CString("From the old file"));
+        service.ClearRestorePoints();
+        EXPECT_EQ(service.GetRestorePoints().m_points.GetSize(), 0u);
+
+        EXPECT_TRUE(EveryPrefixThrows(block, [](CArchive& ar) {
+            BackupWrapper fresh;
+            fresh.SkipStoredSettings(ar);
+        }));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "document/tests/StoredRecord.h"
 #include "reports/CalloutObject.h"
+#include "reports/CalloutPageView.h"
 #include "reports/CalloutPointCompare.h"
 #include "reports/CalloutRelationship.h"
 #include "reports/CalloutSPC.h"
@@ -506,6 +507,115 @@ TEST(TextBoxRecord, OlderVersionsAndALongFaceName)
     });
     Load(font, wide);
     EXPECT_EQ(std::string(wide.m_font.lfFaceName), face.substr(0, 30));
+}
+
+// ---- Callout pages ----
+
+RecordBytes PageSettingsBytes()
+{
+    return Golden()
+        .Byte(2)
+        .Dword(RGB(128, 128, 128))
+        .Dword(RGB(255, 255, 255))
+        .Dword(0)
+        .Int(1)
+        .String("Arial Unicode MS")
+        .Int(9)
+        .Int(3)
+        .Int(1)
+        .Int(0);
+}
+
+TEST(CalloutPageViewRecord, NewPageViewGoldenBytes)
+{
+    CalloutPageView view;
+    EXPECT_EQ(view.GetName(), CString("undefined"));
+    EXPECT_EQ(view.m_viewpoint.m_bRestoreZoom, 1);
+    RecordBytes expected = Golden()
+                               .Bytes(PageSettingsBytes())
+                               .Word(0) // no callouts
+                               .Byte(4)
+                               .Int(0)
+                               .Int(0)
+                               .Byte(0)
+                               .Byte(0)
+                               .Int(0)
+                               .Byte(0)
+                               .Byte(0)
+                               .Int(0) // the working frame's reference
+                               .Int(0)
+                               .String("")
+                               .Bytes(Store(view.m_viewpoint));
+    EXPECT_EQ(Store(view), expected);
+    EXPECT_TRUE(EveryPrefixThrows<CalloutPageView>(expected));
+}
+
+TEST(CalloutPageViewRecord, RoundTripWithCalloutsAndSettings)
+{
+    CalloutPageView view;
+    view.SetName("Wing");
+    view.m_nFontSize = 12;
+    view.m_nDivideTextWithLines = 1;
+    view.m_bLockViewpoint = 1;
+    view.m_bRecallWorkingFrame = 1;
+    view.m_workingFrame = BlobRef(CollectionIndex(1), BlobIndex(6));
+    view.m_bShowOnlyLayer = 1;
+    auto* text = new Callout;
+    text->m_textLines.Add("note");
+    view.m_callouts.Add(text);
+    view.m_callouts.Add(new CalloutVector);
+    RecordBytes bytes = Store(view);
+
+    CalloutPageView read;
+    Load(bytes, read);
+    EXPECT_EQ(read.GetName(), CString("Wing"));
+    EXPECT_EQ(read.m_nFontSize, 12);
+    EXPECT_EQ(read.m_nDivideTextWithLines, 1);
+    EXPECT_EQ(read.m_bLockViewpoint, 1);
+    EXPECT_TRUE(read.m_workingFrame == view.m_workingFrame);
+    EXPECT_EQ(read.m_bShowOnlyLayer, 1);
+    ASSERT_EQ(read.m_callouts.GetSize(), 2u);
+    EXPECT_EQ(read.m_callouts[0].m_textLines[0], CString("note"));
+    EXPECT_TRUE(read.m_callouts[1].IsKindOf(RUNTIME_CLASS(CalloutVector)));
+    EXPECT_TRUE(EveryPrefixThrows<CalloutPageView>(bytes));
+
+    CalloutPageView copy(read);
+    ASSERT_EQ(copy.m_callouts.GetSize(), 2u);
+    EXPECT_NE(copy.m_callouts.GetAt(0), read.m_callouts.GetAt(0));
+    EXPECT_EQ(copy.GetName(), CString("Wing"));
+}
+
+TEST(CalloutPageViewRecord, OlderVersionsOfPageAndView)
+{
+    PresetView viewpoint;
+    viewpoint.m_strName = "Old";
+    RecordBytes viewpointBytes = Store(viewpoint);
+    // Page version 0: no reserved value, leader thickness or row lines; view version 2: the
+    // working frame as an object index of collection 0.
+    RecordBytes old = Golden()
+                          .Byte(0)
+                          .Dword(1)
+                          .Dword(2)
+                          .Dword(3)
+                          .Int(4)
+                          .String("Courier")
+                          .Int(10)
+                          .Word(0)
+                          .Byte(2)
+                          .Int(1)
+                          .Int(1)
+                          .Int(7)
+                          .Bytes(viewpointBytes);
+    CalloutPageView read;
+    Load(old, read);
+    EXPECT_EQ(read.m_nReservedValue, 3);
+    EXPECT_EQ(read.m_nLeaderThickness, 1);
+    EXPECT_EQ(read.m_nDivideTextWithLines, 0);
+    EXPECT_EQ(read.m_strFontName, CString("Courier"));
+    EXPECT_EQ(read.m_bRecallWorkingFrame, 1);
+    EXPECT_EQ(read.m_workingFrame.GetCollectionIndex().GetIndex(), 0);
+    EXPECT_EQ(read.m_workingFrame.GetBlobIndex().GetIndex(), 7);
+    EXPECT_EQ(read.GetName(), CString("Old"));
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// A named folder of the job's collection tree; it owns its items (sub-folders and collection
+// entries, in display order). The document's root folder is the top level of the job tree; after
+// loading and synchronising, every collection has exactly one entry somewhere below it.
+#include "document/CollectionRefFolderItem.h"
+#include "olmarek/BKWObArray.h"
+
+class CTDoc;
+
+class CollectionFolder : public FolderItemObject, public BKWObArray<FolderItemObject>
+{
+    DECLARE_SERIAL(CollectionFolder)
+public:
+    CollectionFolder() = default;
+    explicit CollectionFolder(const CString& name) : m_strName(name) {}
+    CollectionFolder(const CollectionFolder&) = delete;
+    CollectionFolder& operator=(const CollectionFolder&) = delete;
+    ~CollectionFolder() override = default;
+
+    // The item's version byte, the folder's version byte 0, name, expanded flag, then the items
+    // with their class identity.
+    void Serialize(CArchive& ar) override;
+
+    // The folder's document, else the current document.
+    CTDoc* GetDocument() const;
+    void SetDocument(CTDoc* document) { m_pDocument = document; }
+    const CString& GetName() const { return m_strName; }
+    void SetName(const CString& name) { m_strName = name; }
+
+    // Appends an entry for the collection, with this folder as its parent.
+    bool AddCollectionRef(const CollectionRef& collection);
+    // Takes ownership; the item gets this folder as parent.
+    bool AddItem(FolderItemObject* item);
+    // Depth first: this folder's entries in order, then each sub-folder in order.
+    bool FindCollectionEntry(const CollectionRef& collection, CollectionRefFolderItem*& entry);
+    // Depth first: this folder itself, then each sub-folder in order (names as the job compares them).
+    bool FindFolderByName(const CString& name, CollectionFolder*& folder);
+    // Deletes the first entry of the collection, searched as FindCollectionEntry does.
+    bool RemoveCollectionRef(const CollectionRef& collection);
+    // Names this folder "ROOT" and appends an empty sub-folder "Default Folder".
+    void InitRoot();
+    // Sets every item's parent, recursively (after loading).
+    bool RestoreParents();
+    // Deletes entries of missing collections and second entries of a collection, then appends to
+    // this folder an entry for every collection of the document that has none, in collection
+    // order. True when nothing had to be appended.
+    bool Synchronize();
+    bool Synchronize(unsigned long collectionCount);
+
+    // Job tree: the root folder has no node of its own, its items are the top-level nodes.
+    int InsertIntoTree(HTREEITEM parent) override;
+    // Inserts or refreshes the nodes of the collections and sub-folders at the top level.
+    bool RefreshTree(bool refreshReports);
+    void SetExpanded(bool expanded) override;
+    void UpdateTreeLabel() override;
+
+    // Deletes the removed collection's entry, then moves the later entries' indices down by one.
+    void OnCollectionRemoved(const CollectionRef& removed) override;
+    // Converts every entry of the tree with the merge's collection table.
+    void ApplyMerge(MergeHelper& tables) override;
+
+private:
+    // Visits the entries of the tree in walk order; a visitor answering false has the entry deleted.
+    // The folder holding the collection's first entry (search order of FindCollectionEntry) and
+    // the entry's position in it.
+    bool FindEntryPlace(const CollectionRef& collection, CollectionFolder*& owner, unsigned long& index);
+    // Visits the entries of the tree in walk order; a visitor answering false has the entry deleted.
+    template <class Visit> void WalkEntries(Visit&& visit);
+
+    CString m_strName;
+    CTDoc* m_pDocument = nullptr; // not owned; null means the current document
+};

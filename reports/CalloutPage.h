@@ -1,0 +1,36 @@
+#pragma once
+// A page of callouts with its drawing settings: colours, line thicknesses, row lines and font.
+// Only its subclass CalloutPageView is created.
+#include "document/DatabaseItem.h"
+#include "olmarek/BKWObArray.h"
+#include "reports/Callout.h"
+
+class CalloutPage : public DatabaseItem
+{
+    DECLARE_SERIAL(CalloutPage)
+public:
+    CalloutPage() = default;
+    CalloutPage(const CalloutPage& other) : DatabaseItem(other) { CopyFrom(other); }
+    CalloutPage& operator=(const CalloutPage& other);
+    ~CalloutPage() override = default;
+
+    // Version byte 2: colours, border thickness, font name and size, the reserved value (from
+    // version 1), leader thickness and row lines (from version 2), then the callouts with their
+    // class identity. Nothing of the job item is stored.
+    void Serialize(CArchive& ar) override;
+
+    // Copies the settings and replaces the callouts by copies of the other's.
+    void CopyFrom(const CalloutPage& other);
+    void DeleteAllCallouts() { m_callouts.DeleteAll(); }
+
+    BKWObArray<Callout> m_callouts; // in drawing order
+    COLORREF m_borderColor = RGB(128, 128, 128);
+    COLORREF m_fillColor = RGB(255, 255, 255);
+    COLORREF m_textColor = RGB(0, 0, 0);
+    int m_nBorderThickness = 1;
+    int m_nLeaderThickness = 1;
+    int m_nDivideTextWithLines = 0;
+    CString m_strFontName = "Arial Unicode MS";
+    int m_nFontSize = 9;      // points
+    int m_nReservedValue = 3; // stored and copied; no operation uses it
+};
