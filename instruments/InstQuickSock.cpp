@@ -1,21 +1,50 @@
 #include "instruments/InstQuickSock.h"
 
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "instruments/InstrumentResponseWrapper.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPContainerList.h"
 #include "olmarek/packets/VXIPInstReportItem.h"
 #include "olmarek/packets/VXIPMeasData.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
+#include "olmarek/packets/VXIPPointGroup.h"
+#include "olmarek/packets/VXIPRequestPoint.h"
 #include "olmarek/packets/VXIPUpdate.h"
 #include "platform/ui/CWinApp.h"
+#include "view/CTView.h"
+#include "view/selection/SelectionBodies.h"
+#include "view/selection/SelectionWrapper.h"
 
 #include <memory>
 
 IMPLEMENT_DYNAMIC(InstQuickSock, QuickSock)
+
+namespace
+{
+
+constexpr int kSelectPointMode = 175;
+
+// The completion of the point pick that an interface program asked for.
+const bool g_selectPointRegistered = [] {
+    SelectionBodies::Register("InstQuickSock::OnSelectPoint", [](SelectionBodyCall& call) {
+        InstrumentRef instrument;
+        CollectionArray& database = call.doc.GetDatabase();
+        if (call.doc.m_pSelection->GetInstrumentRef(instrument) && database.IsValidInstrumentRef(instrument))
+            database.GetInstrument(instrument)->GetQuickSock().SendSelectedPoint();
+    });
+    return true;
+}();
+
+} // namespace
 
 int InstQuickSock::SendPacket(VXPacket& packet)
 {
@@ -55,6 +84,12 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             m_instrument.OnInstReportItem(*report);
         else if (auto* result = DYNAMIC_DOWNCAST(MPResult, packet))
             OnMPResult(*result);
+        else if (auto* request = DYNAMIC_DOWNCAST(VXIPRequestPoint, packet))
+            OnRequestPoint(*request);
+        else if (auto* list = DYNAMIC_DOWNCAST(VXIPContainerList, packet))
+            OnContainerList(*list);
+        else if (auto* group = DYNAMIC_DOWNCAST(VXIPPointGroup, packet))
+            OnPointGroupRequest(*group);
         else if (auto* elements = DYNAMIC_DOWNCAST(VXIPNetworkElementList, packet)) {
             CTDoc* document = m_instrument.GetDocument();
             elements->ScaleLengths(document ? document->InchesToUnitsFactor() : 1.0);
@@ -73,4 +108,73 @@ void InstQuickSock::OnBatchDropped(const CString& peer, const CString& reason)
     CString text;
     text.Format("Packet batch from %s dropped: %s", peer, reason);
     m_instrument.GetLog().AddEntry(text, LogEntry::eOperation);
+}
+
+void InstQuickSock::OnRequestPoint(const VXIPRequestPoint& request)
+{
+    if (request.m_interactive) {
+        if (CTView* view = GetCurrentView()) {
+            InstrumentRef instrument = m_instrument.GetRef();
+            view->BeginSelection(kSelectPointMode, &instrument, FALSE);
+        }
+        return;
+    }
+    CTDoc* document = m_instrument.GetDocument();
+    Vector position;
+    if (document && document->FindTarget("", request.m_group, request.m_point, &position)) {
+        SendPointToInterface(position);
+        return;
+    }
+    VXIPRequestPoint answer;
+    answer.m_notFound = 1;
+    SendPacket(answer);
+}
+
+int InstQuickSock::SendPointToInterface(const Vector& world)
+{
+    VXIPRequestPoint answer;
+    answer.m_position = m_instrument.WorldToInterface(world);
+    return SendPacket(answer);
+}
+
+int InstQuickSock::SendSelectedPoint()
+{
+    CTDoc* document = m_instrument.GetDocument();
+    if (!document || document->m_pSelection->GetSelectedCount() != 1)
+        return 0;
+    TargetRef* point = document->m_pSelection->GetSelectedTargetRef(0);
+    if (!point || !document->GetDatabase().IsValidTargetRef(*point))
+        return 0;
+    return SendPointToInterface(*document->GetDatabase().GetTarget(*point)->GetPosition());
+}
+
+void InstQuickSock::OnContainerList(VXIPContainerList& list)
+{
+    if (CTDoc* document = m_instrument.GetDocument())
+        document->ListPointGroups(list.m_names);
+    SendPacket(list);
+}
+
+void InstQuickSock::OnPointGroupRequest(VXIPPointGroup& request)
+{
+    CTDoc* document = m_instrument.GetDocument();
+    BlobRef found;
+    request.m_points.DeleteAll();
+    if (!document || !document->GetDatabase().FindGroup(request.m_collection, request.m_group, found)) {
+        request.m_found = 0;
+        SendPacket(request);
+        return;
+    }
+    CollectionArray& database = document->GetDatabase();
+    Container& group = *database.GetTargetGroup(found);
+    request.m_collection = database.GetCollection(found)->GetName();
+    request.m_group = group.GetName();
+    request.m_found = 1;
+    const ContainerTargetArray& targets = group.GetTargets();
+    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
+        const Target& target = *targets.GetAt(i);
+        request.m_points.Add(
+            new VXIPPointGroupPoint(target.GetName(), m_instrument.WorldToInterface(*target.GetPosition())));
+    }
+    SendPacket(request);
 }

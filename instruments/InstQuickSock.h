@@ -6,6 +6,10 @@
 
 class Instrument;
 class MPResult;
+class Vector;
+class VXIPContainerList;
+class VXIPPointGroup;
+class VXIPRequestPoint;
 
 class InstQuickSock : public QuickSock
 {
@@ -27,6 +31,17 @@ public:
     void OnPacketsReceived(CObArray* batch);
     // An answer to a request that waits goes to the instrument's response wrapper.
     void OnMPResult(const MPResult& result);
+    // A point asked for: picked by the operator, or named in the active collection.
+    void OnRequestPoint(const VXIPRequestPoint& request);
+    // The names of the active collection's point groups go back in the packet.
+    void OnContainerList(VXIPContainerList& list);
+    // The points of the named group go back in the packet, or its found flag cleared.
+    void OnPointGroupRequest(VXIPPointGroup& request);
+
+    // A world position as the answer to a point request.
+    int SendPointToInterface(const Vector& world);
+    // The one point picked in the current selection, when exactly one item is picked.
+    int SendSelectedPoint();
 
 protected:
     void ProcessPackets(CObArray* batch) override { OnPacketBatch(batch); }

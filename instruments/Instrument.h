@@ -226,9 +226,10 @@ public:
     void OnItemDeleting(DatabaseItem* item);
     void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
 
-protected:
     // World to instrument frame in inches, as positions go to the interface program.
     Vector WorldToInterface(const Vector& world) const;
+
+protected:
     // The packet data of an observation of a world position.
     VXIPMeasData* MakeMeasDataFor(const Vector& position);
 

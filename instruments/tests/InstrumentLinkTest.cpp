@@ -1,16 +1,23 @@
 // The instrument link end to end on loopback, with the interface program simulator as the peer.
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "instruments/tests/InstrumentTestJob.h"
+#include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/net/GetMyIP.h"
+#include "olmarek/net/QuickHeader.h"
+#include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPContainerList.h"
+#include "olmarek/packets/VXIPPointGroup.h"
+#include "olmarek/packets/VXIPRequestPoint.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/CSocket.h"
 #include "platform/process/Process.h"
@@ -34,6 +41,43 @@ bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit
 {
     return platform::EventLoop::Get().RunUntil(done, limit);
 }
+
+// An interface program inside the test: a heartbeat, a listener of its own, batches both ways.
+class FakeInterface : public QuickSock
+{
+public:
+    bool Connect(Instrument& instrument)
+    {
+        if (!ListenForPackets(new QuickSockListen) || !m_heartbeat.Connect(GetMyIP(), instrument.GetListeningPort()))
+            return false;
+        SetDestination(GetMyIP(), instrument.GetListeningPort());
+        return true;
+    }
+    // The packets of that class received so far, oldest first; they stay with the fake.
+    template <class T> std::vector<T*> Received() const
+    {
+        std::vector<T*> found;
+        for (const auto& packet : m_received)
+            if (T* typed = DYNAMIC_DOWNCAST(T, packet.get()))
+                found.push_back(typed);
+        return found;
+    }
+
+protected:
+    void ProcessPackets(CObArray* batch) override
+    {
+        for (INT_PTR i = 0; i < batch->GetSize(); ++i)
+            if (!DYNAMIC_DOWNCAST(QuickHeader, batch->GetAt(i)))
+                m_received.emplace_back(batch->GetAt(i));
+            else
+                delete batch->GetAt(i);
+        delete batch;
+    }
+
+private:
+    CSocket m_heartbeat;
+    std::vector<std::unique_ptr<CObject>> m_received;
+};
 
 class InstrumentLink : public testing::Test
 {
@@ -196,6 +240,58 @@ TEST_F(InstrumentLink, LaunchStartsTheProgramOfTheTypeCodeInTheProgramFolder)
 
     unsetenv("VELTRANE_PROGRAM_DIR");
     fs::remove_all(folder);
+}
+
+TEST_F(InstrumentLink, RequestsOfTheInterfaceProgramAreAnswered)
+{
+    Transform placement;
+    placement.SetTranslation(1, 0, 0);
+    tracker->SetPlacement(placement);
+    auto* group = new Container;
+    group->SetName("G");
+    job.ActiveCollection().GetBlobs().Add(group);
+    group->AddTarget(Vector(1, 2, 3), "P", 0.0);
+
+    FakeInterface program;
+    ASSERT_TRUE(program.Connect(*tracker));
+    ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
+
+    VXIPRequestPoint known;
+    known.m_group = "G";
+    known.m_point = "P";
+    VXIPRequestPoint unknown;
+    unknown.m_group = "G";
+    unknown.m_point = "Nowhere";
+    VXIPContainerList names;
+    VXIPPointGroup points;
+    points.m_group = "g";
+    VXIPPointGroup missing;
+    missing.m_group = "Missing";
+    CObArray batch;
+    for (VXPacket* packet : std::initializer_list<VXPacket*>{&known, &unknown, &names, &points, &missing})
+        batch.Add(packet);
+    ASSERT_TRUE(program.SendPackets(batch));
+    ASSERT_TRUE(RunUntil([&] {
+        return program.Received<VXIPRequestPoint>().size() == 2 && program.Received<VXIPPointGroup>().size() == 2 &&
+               program.Received<VXIPContainerList>().size() == 1;
+    }));
+
+    // Positions go in the instrument's frame; answers come in the order of the requests.
+    std::vector<VXIPRequestPoint*> answers = program.Received<VXIPRequestPoint>();
+    EXPECT_EQ(answers[0]->m_notFound, 0);
+    EXPECT_EQ(answers[0]->m_position, Vector(0, 2, 3));
+    EXPECT_EQ(answers[1]->m_notFound, 1);
+    VXIPContainerList* list = program.Received<VXIPContainerList>()[0];
+    ASSERT_EQ(list->m_names.GetSize(), 1);
+    EXPECT_EQ(list->m_names[0], "G");
+    std::vector<VXIPPointGroup*> groups = program.Received<VXIPPointGroup>();
+    EXPECT_EQ(groups[0]->m_found, 1);
+    EXPECT_EQ(groups[0]->m_group, "G");
+    EXPECT_EQ(groups[0]->m_collection, "A");
+    ASSERT_EQ(groups[0]->m_points.GetSize(), 1u);
+    EXPECT_EQ(groups[0]->m_points.GetAt(0ul)->m_name, "P");
+    EXPECT_EQ(groups[0]->m_points.GetAt(0ul)->m_position, Vector(0, 2, 3));
+    EXPECT_EQ(groups[1]->m_found, 0);
 }
 
 TEST(InstrumentInterface, CommandLinesAndProgramFiles)
