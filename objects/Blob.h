@@ -23,6 +23,7 @@ class CTDoc;
 class CTView;
 class MeasurementRef;
 class MergeHelper;
+class NamedVectorArray;
 class TargetIndex;
 class TargetRef;
 
@@ -73,6 +74,8 @@ public:
     virtual void ClearInstrumentAssociation();
     virtual void RestoreInstrumentAssociation();
     virtual bool CreateFeatureCheck();
+    // Appends every display vertex, named by its index; true when the array is not empty.
+    virtual bool GetNamedPoints(NamedVectorArray& points);
     // Grows the box by every vertex mapped through the transform.
     virtual void GetBounds(const Transform& transform, Vector& minimum, Vector& maximum);
     virtual bool IsSurface();
@@ -80,6 +83,8 @@ public:
     virtual bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal);
     virtual bool ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int& face);
     virtual bool CanCreateSurface();
+    // Base: tells the operator that this kind makes no surface and returns false.
+    virtual bool CreateSurface(const CString& name, Collection* target);
     // The projection of a probed point with its probe offset compensated.
     virtual bool ProjectPointWithOffset(const Vector& point, double offset, Vector& projected,
                                         Vector& offsetSurfacePoint, Vector& compensatedPoint, Vector& normal,

@@ -1,6 +1,7 @@
 // Blob: the display model (vertices, edges, faces and face normals) and the queries on it.
 #include "objects/Blob.h"
 
+#include "instruments/NamedVectorArray.h"
 #include "objects/Bpoint.h"
 
 int Blob::AddVertex(const Vector& position, const Vector* attachment)
@@ -121,6 +122,16 @@ void Blob::GetBounds(const Transform& transform, Vector& minimum, Vector& maximu
         maximum.SetMax(q);
         minimum.SetMin(q);
     }
+}
+
+bool Blob::GetNamedPoints(NamedVectorArray& points)
+{
+    for (INT_PTR i = 0; i < m_vertices.GetSize(); ++i) {
+        CString name;
+        name.Format("%d", int(i));
+        points.Add(new NameVec(m_vertices[i]->GetPosition(), name));
+    }
+    return points.GetSize() != 0;
 }
 
 bool Blob::FindFacesWithVertex(int vertex, CWordArray& faces)

@@ -5,8 +5,8 @@
 #include "document/BlobRef.h"
 #include "document/CollectionArray.h"
 #include "document/MergeHelper.h"
-
-#include <cmath>
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CWinApp.h"
 
 bool Blob::OnCollectionRemoved(const CollectionRef& removed)
 {
@@ -178,6 +178,15 @@ bool Blob::IsCurve()
 
 bool Blob::CanCreateSurface()
 {
+    return false;
+}
+
+bool Blob::CreateSurface(const CString&, Collection*)
+{
+    CString text;
+    text.Format("%s - %s", BKWLang.Get("Generating surface from this type object not possible"),
+                GetTypeNameTranslated());
+    AfxMessageBox(text);
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "objects/Blob.h"
 
 #include "document/BlobRef.h"
+#include "instruments/NamedVectorArray.h"
 #include "objects/tests/RecordBytes.h"
 #include "objects/tests/TestJob.h"
 #include "platform/core/Exceptions.h"
@@ -324,4 +325,33 @@ TEST(BlobLayers, JoiningACollectionPutsTheObjectOnLayerZeroOnly)
     a.GetBlobs().Add(plane);
     EXPECT_EQ(plane->GetLayerData().GetLayerIds().GetSize(), 1);
     EXPECT_TRUE(plane->GetLayerData().IsOnLayer(0));
+}
+
+TEST(BlobDisplayModel, KeepsSixteenBitIndicesAndANonDegenerateFaceStart)
+{
+    Blob blob;
+    blob.AddEdge(3, 70000);
+    EXPECT_EQ(blob.GetEdge(0) >> 16, 4464u);
+    EXPECT_EQ(blob.GetEdge(0) & 0xFFFF, 3u);
+
+    int a = blob.AddVertexXYZ(0, 0, 0), b = blob.AddVertexXYZ(0, 0, 0);
+    int c = blob.AddVertexXYZ(1, 0, 0), d = blob.AddVertexXYZ(1, 1, 0);
+    blob.AddQuad(a, b, c, d); // rotated until its first three vertices lie apart: (c, d, a, b)
+    const CWordArray& face = blob.GetFace(0);
+    EXPECT_EQ(face[0], c);
+    EXPECT_EQ(face[1], d);
+    EXPECT_EQ(face[2], a);
+    blob.ComputeFaceNormals(false);
+    EXPECT_EQ(blob.GetFaceNormal(0), Vector(0, 0, 1));
+
+    NamedVectorArray named;
+    EXPECT_TRUE(blob.GetNamedPoints(named));
+    ASSERT_EQ(named.GetSize(), 4);
+    EXPECT_EQ(named[3]->m_name, "3");
+    EXPECT_EQ(*named[3], Vector(1, 1, 0));
+
+    Vector minimum(9, 9, 9), maximum(-9, -9, -9);
+    blob.GetBounds(Translation(0, 0, 5), minimum, maximum);
+    EXPECT_EQ(minimum, Vector(0, 0, 5));
+    EXPECT_EQ(maximum, Vector(1, 1, 5));
 }

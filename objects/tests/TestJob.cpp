@@ -1,40 +1,66 @@
 #include "objects/tests/TestJob.h"
 
 #include "document/BlobRef.h"
+#include "document/MergeHelper.h"
 
 IMPLEMENT_SERIAL(TestPlane, Blob, 0)
 IMPLEMENT_SERIAL(TestSlopedPlane, TestPlane, 0)
 IMPLEMENT_SERIAL(ReferenceHolder, Blob, 0)
+
+namespace
+{
+// Deletes every reference for which designated is true.
+template <class Ref, class Designated> void DropDesignated(BKWObArray<Ref>& list, Designated designated)
+{
+    for (unsigned long i = 0; i < list.GetSize();) {
+        if (designated(list[i]))
+            list.DeleteAt(i);
+        else
+            ++i;
+    }
+}
+} // namespace
+
+bool ReferenceHolder::OnCollectionRemoved(const CollectionRef& removed)
+{
+    auto inRemoved = [&](CollectionRef& ref) { return ref.AdjustForRemovedCollection(removed); };
+    DropDesignated(objects, inRemoved);
+    DropDesignated(points, inRemoved);
+    return Blob::OnCollectionRemoved(removed);
+}
+
+void ReferenceHolder::OnBlobMoved(const BlobRef& from, const BlobRef& to)
+{
+    for (unsigned long i = 0; i < objects.GetSize(); ++i)
+        objects[i].Replace(from, to);
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        points[i].Replace(from, to);
+}
+
+bool ReferenceHolder::RemapCollectionIndices(MergeHelper& tables)
+{
+    for (unsigned long i = 0; i < objects.GetSize(); ++i)
+        tables.ConvertCollectionRef(objects[i]);
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        tables.ConvertCollectionRef(points[i]);
+    return Blob::RemapCollectionIndices(tables);
+}
 
 void ReferenceHolder::OnBlobRemoved(const BlobRef& removed)
 {
     Blob::OnBlobRemoved(removed);
     if (events)
         events->push_back(std::string(GetName()) + " heard object removed");
-    for (unsigned long i = 0; i < objects.GetSize();) {
-        if (objects[i].AdjustForRemovedItem(removed))
-            objects.DeleteAt(i);
-        else
-            ++i;
-    }
-    for (unsigned long i = 0; i < points.GetSize();) {
-        if (points[i].AdjustForRemovedItem(removed))
-            points.DeleteAt(i);
-        else
-            ++i;
-    }
+    auto isRemoved = [&](BlobRef& ref) { return ref.AdjustForRemovedItem(removed); };
+    DropDesignated(objects, isRemoved);
+    DropDesignated(points, isRemoved);
 }
 
 void ReferenceHolder::OnTargetRemoved(const TargetRef& removed)
 {
     if (events)
         events->push_back(std::string(GetName()) + " heard point removed");
-    for (unsigned long i = 0; i < points.GetSize();) {
-        if (points[i].AdjustForRemovedTarget(removed))
-            points.DeleteAt(i);
-        else
-            ++i;
-    }
+    DropDesignated(points, [&](TargetRef& ref) { return ref.AdjustForRemovedTarget(removed); });
 }
 
 void ReferenceHolder::OnTargetsSwapped(const TargetRef& first, const TargetIndex& second)

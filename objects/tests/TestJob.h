@@ -29,7 +29,10 @@ class ReferenceHolder : public Blob
 {
     DECLARE_SERIAL(ReferenceHolder)
 public:
+    bool OnCollectionRemoved(const CollectionRef& removed) override;
     void OnBlobRemoved(const BlobRef& removed) override;
+    void OnBlobMoved(const BlobRef& from, const BlobRef& to) override;
+    bool RemapCollectionIndices(MergeHelper& tables) override;
     void OnTargetRemoved(const TargetRef& removed) override;
     void OnTargetsSwapped(const TargetRef& first, const TargetIndex& second) override;
     void OnMeasurementRemoved(const MeasurementRef& removed) override;
