@@ -1,14 +1,74 @@
-#include <cstdio>
+// The program: the application object started with the command line. Options of this program come
+// before or among the system's own (/?, /MP, /MPE, /QUICK, /DEV:KEY=VALUE, a job file).
+#include "app/CTApp.h"
+#include "app/VXCommandLine.h"
+#include "platform/ui/CCommandLineInfo.h"
+#ifdef VELTRANE_DESKTOP
+#include "gui/Desktop.h"
+#endif
+
 #include <cstring>
+#include <iostream>
+#include <vector>
+
+namespace
+{
+
+const char* const kProgramOptions = "Options of this program:\n"
+                                    "--headless  run without windows (also when no display is there): every question "
+                                    "takes its default answer and\n"
+                                    "            messages go to standard error;\n"
+                                    "            the run ends once the command line's job is open and its idle "
+                                    "work (deferred updates, backup check) is done,\n"
+                                    "            and prints a summary\n"
+                                    "--version   print the version and end\n"
+                                    "--help      print these options and the system's own\n";
+
+bool AsksForHelp(const std::vector<CString>& arguments)
+{
+    for (const CString& argument : arguments)
+        if (platform::IsCommandLineFlag(argument) && argument.Mid(1) == "?")
+            return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    bool headless = false;
+    std::vector<CString> arguments;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--version")) {
-            std::printf("Veltrane 1.0.0\n");
+        if (!std::strcmp(argv[i], "--headless")) {
+            headless = true;
+        } else if (!std::strcmp(argv[i], "--version")) {
+            CTApp app;
+            CString title = app.GetTitle();
+            std::cout << title.Trim() << "\n";
             return 0;
+        } else if (!std::strcmp(argv[i], "--help")) {
+            std::cout << VXCommandLine::GetOptionList() << "\n\n" << kProgramOptions;
+            return 0;
+        } else {
+            arguments.emplace_back(argv[i]);
         }
     }
-    std::printf("Veltrane 1.0.0\nUsage: veltrane [--headless] [--version] [/?] [job file]\n");
-    return 0;
+    platform::SetCommandLineArguments(arguments);
+    CTApp app;
+#ifdef VELTRANE_DESKTOP
+    if (!headless && gui::HasDisplay())
+        return gui::RunDesktop(app, argc, argv);
+    if (!headless)
+        std::cerr << "Veltrane: no display; running without windows (--headless).\n";
+#else
+    if (!headless)
+        std::cerr << "Veltrane: the desktop window is not part of this build; running without windows "
+                     "(--headless).\n";
+#endif
+    app.SetHeadless(true);
+    app.SetExitWhenIdle(true);
+    const int exitCode = AfxWinMain();
+    if (AsksForHelp(arguments))
+        std::cerr << "\n" << kProgramOptions;
+    return exitCode;
 }

@@ -2,13 +2,12 @@
 
 #include <utility>
 
-void CCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL last)
+void CCommandLineInfo::ParseParam(const char* param, BOOL flag, BOOL)
 {
     if (flag)
         ParseParamFlag(param);
     else
         ParseParamNotFlag(param);
-    ParseLast(last);
 }
 
 void CCommandLineInfo::ParseParamFlag(const char* param)
@@ -35,25 +34,24 @@ void CCommandLineInfo::ParseParamFlag(const char* param)
 
 void CCommandLineInfo::ParseParamNotFlag(const char* param)
 {
-    if (m_strFileName.IsEmpty())
+    if (m_strFileName.IsEmpty()) {
         m_strFileName = param;
-    else if (m_nShellCommand == FilePrintTo && m_strPrinterName.IsEmpty())
+        if (m_nShellCommand == FileNew)
+            m_nShellCommand = FileOpen;
+    } else if (m_nShellCommand == FilePrintTo && m_strPrinterName.IsEmpty()) {
         m_strPrinterName = param;
-    else if (m_nShellCommand == FilePrintTo && m_strDriverName.IsEmpty())
+    } else if (m_nShellCommand == FilePrintTo && m_strDriverName.IsEmpty()) {
         m_strDriverName = param;
-    else if (m_nShellCommand == FilePrintTo && m_strPortName.IsEmpty())
+    } else if (m_nShellCommand == FilePrintTo && m_strPortName.IsEmpty()) {
         m_strPortName = param;
+    }
 }
 
-void CCommandLineInfo::ParseLast(BOOL last)
+namespace platform
 {
-    if (last && m_nShellCommand == FileNew && !m_strFileName.IsEmpty())
-        m_nShellCommand = FileOpen;
-}
 
-namespace platform {
-
-namespace {
+namespace
+{
 std::vector<CString>& Arguments()
 {
     static std::vector<CString> arguments;
@@ -61,9 +59,15 @@ std::vector<CString>& Arguments()
 }
 } // namespace
 
-void SetCommandLineArguments(std::vector<CString> arguments) { Arguments() = std::move(arguments); }
+void SetCommandLineArguments(std::vector<CString> arguments)
+{
+    Arguments() = std::move(arguments);
+}
 
-const std::vector<CString>& GetCommandLineArguments() { return Arguments(); }
+const std::vector<CString>& GetCommandLineArguments()
+{
+    return Arguments();
+}
 
 bool IsCommandLineFlag(const CString& argument)
 {

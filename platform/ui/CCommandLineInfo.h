@@ -6,7 +6,8 @@
 
 #include <vector>
 
-class CCommandLineInfo : public CObject {
+class CCommandLineInfo : public CObject
+{
 public:
     enum { FileNew, FileOpen, FilePrint, FilePrintTo, FileDDE, AppRegister, AppUnregister, FileNothing = -1 };
 
@@ -30,13 +31,13 @@ protected:
     // The framework's switches: /p, /pt, /dde, /Register, /Regserver, /Unregister, /Unregserver,
     // /Embedding, /Automation; others are ignored.
     void ParseParamFlag(const char* param);
-    // The first plain argument is the file; after /pt the next three are printer, driver and port.
+    // The first plain argument is the file, to be opened unless another shell command was given;
+    // after /pt the next three are printer, driver and port.
     void ParseParamNotFlag(const char* param);
-    // A file named without another shell command is to be opened.
-    void ParseLast(BOOL last);
 };
 
-namespace platform {
+namespace platform
+{
 
 // The program's arguments after its name, as the application's ParseCommandLine reads them.
 void SetCommandLineArguments(std::vector<CString> arguments);

@@ -6,9 +6,12 @@
 #include "platform/ui/MessageBoxTypes.h"
 
 #include <memory>
+#include <vector>
 
 struct MSG;
 class CCommandLineInfo;
+class CDocument;
+class CSingleDocTemplate;
 class CWnd;
 namespace platform {
 class SettingsStore;
@@ -38,7 +41,7 @@ public:
 
     CWnd* GetMainWnd() const { return m_pMainWnd; }
 
-    // ---- Settings and command line (CWinAppProfile.cpp) ----
+    // ---- Settings, command line and documents (CWinAppProfile.cpp) ----
     // Settings live in the store of HKEY_CURRENT_USER\Software\<key>\<profile name> from SetRegistryKey
     // on (the profile name is the application's name); before it the profile calls read their
     // defaults and write nothing.
@@ -53,7 +56,19 @@ public:
     BOOL WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value);
     // Hands the program's arguments (platform::SetCommandLineArguments) to the object one by one.
     void ParseCommandLine(CCommandLineInfo& info);
-    // ---- end of settings and command line ----
+
+    // Documents: the application owns its templates; the first one makes new and opened documents.
+    void AddDocTemplate(CSingleDocTemplate* docTemplate);
+    // The file opened as the document; null on failure.
+    virtual CDocument* OpenDocumentFile(LPCTSTR path);
+    // A new, empty document.
+    void OnFileNew();
+    // Runs the command line's shell command: a new document or the named file opened. Printing,
+    // DDE and shell registration do not exist here: they are refused with a message. False on failure.
+    BOOL ProcessShellCommand(CCommandLineInfo& info);
+    // Deletes the documents, as closing the main window does.
+    void CloseAllDocuments(BOOL endSession);
+    // ---- end of settings, command line and documents ----
 
 protected:
     int m_nExitCode = 0;
@@ -61,7 +76,9 @@ protected:
 private:
     CString m_strAppName;
     CString m_strRegistryKey;
-    std::shared_ptr<platform::SettingsStore> m_settings; // shared: deletes without the full type here
+    // Shared pointers delete without the full types here.
+    std::shared_ptr<platform::SettingsStore> m_settings;
+    std::vector<std::shared_ptr<CSingleDocTemplate>> m_docTemplates;
 };
 
 CWinApp* AfxGetApp();

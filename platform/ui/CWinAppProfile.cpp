@@ -1,7 +1,14 @@
-// CWinApp: the settings store that stands in for the registry, and the command-line parsing.
+// CWinApp: the settings store that stands in for the registry, the command line and the documents.
+#include "platform/doc/CSingleDocTemplate.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/WinMessages.h"
+
+namespace
+{
+constexpr UINT kFileNewCommand = 57600; // the framework's "New" command, which an application may handle
+}
 
 void CWinApp::SetRegistryKey(LPCTSTR key)
 {
@@ -37,4 +44,44 @@ BOOL CWinApp::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value)
 void CWinApp::ParseCommandLine(CCommandLineInfo& info)
 {
     platform::ParseCommandLineArguments(platform::GetCommandLineArguments(), info);
+}
+
+void CWinApp::AddDocTemplate(CSingleDocTemplate* docTemplate)
+{
+    m_docTemplates.push_back(std::shared_ptr<CSingleDocTemplate>(docTemplate));
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR path)
+{
+    return m_docTemplates.empty() ? nullptr : m_docTemplates.front()->OpenDocumentFile(path);
+}
+
+void CWinApp::OnFileNew()
+{
+    if (!m_docTemplates.empty())
+        m_docTemplates.front()->OpenDocumentFile(nullptr);
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
+{
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNothing:
+        return TRUE;
+    case CCommandLineInfo::FileNew:
+        if (!OnCmdMsg(kFileNewCommand, CN_COMMAND, nullptr, nullptr))
+            OnFileNew();
+        return !m_docTemplates.empty() && m_docTemplates.front()->GetDocument();
+    case CCommandLineInfo::FileOpen:
+        return OpenDocumentFile(info.m_strFileName) ? TRUE : FALSE;
+    default:
+        AfxMessageBox("Printing, DDE and file-type registration from the command line are not supported on this "
+                      "system.");
+        return FALSE;
+    }
+}
+
+void CWinApp::CloseAllDocuments(BOOL)
+{
+    for (const auto& docTemplate : m_docTemplates)
+        docTemplate->CloseAllDocuments();
 }

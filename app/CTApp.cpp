@@ -1,0 +1,155 @@
+#include "app/CTApp.h"
+
+#include "document/BackupWrapper.h"
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "instruments/InstrumentListWrapper.h"
+#include "platform/core/CTime.h"
+#include "platform/core/FileSystem.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/paths/AppFolders.h"
+#include "platform/settings/SettingsStore.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+IMPLEMENT_DYNAMIC(CTApp, CWinApp)
+
+namespace
+{
+
+// The release date the version caption carries.
+constexpr int kReleaseYear = 2009;
+constexpr int kReleaseMonth = 7;
+constexpr int kReleaseDay = 15;
+
+constexpr UINT kFileNewCommand = 57600;
+
+// Milliseconds since an arbitrary start, wrapping at 32 bits like the system's tick count.
+DWORD TickCount()
+{
+    using namespace std::chrono;
+    return DWORD(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+CString ExecutableName()
+{
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? CString("veltrane") : CString(path.filename().string());
+}
+
+} // namespace
+
+CTApp* GetTheApp()
+{
+    return DYNAMIC_DOWNCAST(CTApp, AfxGetApp());
+}
+
+CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrapper), m_pBackups(new BackupWrapper)
+{
+    const CTime release(kReleaseYear, kReleaseMonth, kReleaseDay, 0, 0, 0);
+    m_strVersion.Format("VX %d.%02d.%02d%s", release.GetYear(), release.GetMonth(), release.GetDay(), "");
+    m_strTitle.Format("%s %s  ", "Veltrane", m_strVersion);
+    SetDataDirectories(platform::LocalPath("C:\\"));
+    MapCommand(kFileNewCommand, &CTApp::OnFileNew);
+}
+
+// The owned services are deleted by ExitInstance; these stay for a start-up that never got there.
+CTApp::~CTApp()
+{
+    delete m_pBackups;
+    delete m_pInstrumentList;
+}
+
+BOOL CTApp::OnIdle(LONG count)
+{
+    BOOL more = CWinApp::OnIdle(count);
+    if (count < m_nDeferredUpdatePeriod) {
+        more = TRUE;
+    } else if (count % m_nDeferredUpdatePeriod == 0) {
+        if (CTDoc* document = GetCurrentDoc())
+            document->ProcessDeferredUpdates();
+    }
+    if (count < m_nBackupCheckPeriod) {
+        more = TRUE;
+    } else if (count % m_nBackupCheckPeriod == 0 && m_bExitWhenIdle) {
+        platform::EventLoop::Get().PostTask([this] { EndIdleRun(); }); // after whatever the idle work posted
+    }
+    return more;
+}
+
+void CTApp::EndIdleRun()
+{
+    std::cout << GetRunSummary();
+    AfxPostQuitMessage(0);
+}
+
+CString CTApp::GetRunSummary() const
+{
+    CString summary;
+    summary.Format("%s (start %d): the job is loaded and the idle work is done.\n", m_strVersion, m_nExecutions);
+    if (const CTDoc* job = GetCurrentDoc()) {
+        const CollectionArray& database = job->GetDatabase();
+        CString line;
+        line.Format("  Job: %s%s%s\n  Collections: %d, objects: %d, instruments: %u\n", job->GetTitle(),
+                    job->GetPathName().IsEmpty() ? "" : " from ", job->GetPathName(), int(database.GetSize()),
+                    database.CountBlobs(), database.CountInstruments());
+        summary += line;
+    } else {
+        summary += "  No job is open.\n";
+    }
+    if (const platform::SettingsStore* store = GetSettingsStore())
+        summary += "  Settings: " + store->GetFilePath() + "\n";
+    summary += "  Data folder: " + m_strDataDir + "\n";
+    return summary;
+}
+
+int CTApp::ExitInstance()
+{
+    try {
+        CloseAllDocuments(FALSE);
+        ReleaseMembers();
+        return CWinApp::ExitInstance();
+    } catch (...) {
+        AfxMessageBox("System resource limitation encountered. (err:991)");
+        return 0;
+    }
+}
+
+void CTApp::ReleaseMembers()
+{
+    delete m_pBackups;
+    m_pBackups = nullptr;
+    delete m_pInstrumentList;
+    m_pInstrumentList = nullptr;
+    AddRunHours();
+    if (!m_strTempFile.IsEmpty() && platform::DeleteFile(m_strTempFile))
+        m_strTempFile.Empty();
+}
+
+void CTApp::AddRunHours()
+{
+    if (m_nExecutions == 0)
+        return; // start-up ended before the run was counted: no start time to measure from
+    const CString stored = GetProfileString("Log", "Hour Meter", "0.0");
+    char* end = nullptr;
+    double hours = std::strtod(stored, &end);
+    if (end == stored.GetString())
+        hours = 0;
+    const DWORD elapsedMs = TickCount() - m_dwStartTick;
+    hours += double(elapsedMs) / 1000 / 60 / 60;
+    CString text;
+    text.Format("%f", hours);
+    WriteProfileString("Log", "Hour Meter", text);
+}
+
+void CTApp::CountExecution()
+{
+    m_dwStartTick = TickCount();
+    m_nExecutions = int(GetProfileInt("Log", "Executions", 0)) + 1;
+    WriteProfileInt("Log", "Executions", m_nExecutions);
+    WriteProfileString("Log", "EXE Path", m_strProgramDir + ExecutableName());
+}

@@ -1,0 +1,159 @@
+#pragma once
+// The application object: start-up in its fixed order, the idle work that drives the document's
+// deferred updates and the backup check, the guard around the message loop, and shutdown. It owns
+// the program-wide services that outlive any job, the program's settings and its directories.
+#include "platform/core/Maps.h"
+#include "platform/ui/CWinApp.h"
+
+class BackupWrapper;
+class CSingleDocTemplate;
+class CStringArray;
+class CTDoc;
+class InstrumentListWrapper;
+class VXCommandLine;
+
+class CTApp : public CWinApp
+{
+    DECLARE_DYNAMIC(CTApp)
+public:
+    CTApp();
+    ~CTApp() override;
+
+    BOOL InitInstance() override;
+    // The message loop inside the guard: an exception that escapes it offers to save the job.
+    int Run() override;
+    BOOL OnIdle(LONG count) override;
+    int ExitInstance() override;
+
+    // The program runs without windows; the operator is the console host.
+    void SetHeadless(bool headless) { m_bHeadless = headless; }
+    bool IsHeadless() const { return m_bHeadless; }
+    // Ends the program at the end of its first complete idle period: the headless run is done
+    // once the command line's work is done and the idle work has run.
+    void SetExitWhenIdle(bool exit) { m_bExitWhenIdle = exit; }
+
+    // ---- Command line and developer options (CTAppCommandLine.cpp) ----
+    bool HasDevOption(const char* key) const;
+    // Each returns whether the key was given; absent or empty values read as "" or 0.
+    bool GetDevOption(const char* key, CString& text) const;
+    bool GetDevOptionInt(const char* key, int& n) const;
+    bool GetDevOptionDouble(const char* key, double& x) const;
+    const CMapStringToString& GetDevOptions() const { return m_devOptions; }
+    // "DEV FLAGS: " and the options as "KEY=value" or "KEY", joined by ", ".
+    CString FormatDevOptionsStatus() const;
+    bool IsClusterMode() const { return m_bClusterMode != 0; }
+    bool GetAskWyxFile() const { return m_bAskWyxFile != 0; }
+
+    // ---- Settings and directories (CTAppSettings.cpp) ----
+    // Data directory = base + "Veltrane Data/", and its five sub-folders below it.
+    void SetDataDirectories(const CString& base);
+    void ReadSettings();
+    void WriteSettings();
+    void EnsureDirectories();
+    void ResetProfUIState();
+    void SetUITheme(int theme);
+    int GetUITheme() const { return m_nUITheme; }
+    void ReadNoTemplateUnits(int& length, int& temperature) const;
+    void WriteNoTemplateUnits(int length, int temperature);
+    // Gives the current job the no-template units; false without a current job.
+    bool ApplyNoTemplateUnits();
+
+    // "New": a job from the default template when there is one, else an empty job in the
+    // no-template units; the empty job of start-up skips the template.
+    void OnFileNew();
+
+    // ---- Crash guard (CTAppCrashGuard.cpp) ----
+    // Asks whether to save the job before the program ends after a fault (code 64: an exception
+    // escaped the message loop; 128: a crash) and saves it where the operator says, or in a
+    // headless run to a recovery file in the backup directory.
+    void OfferSaveBeforeExit(int code);
+    // Where the recovery file of the current job goes.
+    CString MakeRecoveryPath() const;
+
+    // A few lines on the run for the console: version, job, its contents, settings and data folders.
+    CString GetRunSummary() const;
+
+    const CString& GetProgramDir() const { return m_strProgramDir; }
+    const CString& GetDataDir() const { return m_strDataDir; }
+    const CString& GetBackupDir() const { return m_strBackupDir; }
+    const CString& GetTemplateDir() const { return m_strTemplateDir; }
+    const CString& GetPersistenceDir() const { return m_strPersistenceDir; }
+    const CString& GetScriptsDir() const { return m_strScriptsDir; }
+    const CString& GetReportsDir() const { return m_strReportsDir; }
+    const CString& GetTempFile() const { return m_strTempFile; }
+    const CString& GetVersion() const { return m_strVersion; }
+    const CString& GetTitle() const { return m_strTitle; }
+    int GetExecutions() const { return m_nExecutions; }
+    BYTE GetDisplayPrecision() const { return m_nDisplayPrecision; }
+    BYTE GetTransformCoordinates() const { return m_nTransformCoordinates; }
+    void SetTransformCoordinates(BYTE representation) { m_nTransformCoordinates = representation; }
+    BYTE GetTransformRotation() const { return m_nTransformRotation; }
+    void SetTransformRotation(BYTE representation) { m_nTransformRotation = representation; }
+    int GetUILayoutVersion() const { return m_nUILayoutVersion; }
+    bool GetEntireAppModalOverride() const { return m_bEntireAppModalOverride != 0; }
+    bool GetHardwareAcceleration() const { return m_bHardwareAcceleration; }
+    bool GetShowFpsMonitor() const { return m_bShowFpsMonitor; }
+    bool GetRemoteViewable() const { return m_bRemoteViewable; }
+    BackupWrapper& GetBackups() const { return *m_pBackups; }
+    InstrumentListWrapper& GetInstrumentList() const { return *m_pInstrumentList; }
+
+    // ---- Interface programs run by themselves (CTAppInterfacePrograms.cpp) ----
+    // Appends the display names of the interface programs, translated, in code order (0 to 21).
+    void GetInterfaceProgramNames(CStringArray& names) const;
+    // Starts the interface program of the code without arguments; false after telling the operator.
+    bool RunInterfaceProgram(int code);
+    // ---- end of interface programs ----
+
+private:
+    // Start-up steps after the guard is up (CTAppStartup.cpp).
+    BOOL StartUp();
+    void MakeTempFile();
+    void CountExecution();
+    void LoadLanguageFile();
+    // The second pass's file: "ask_wyx_file" and cluster files; then the template of a new job.
+    bool ResolveStartupFile(VXCommandLine& commandLine);
+    void MakeDefaultTemplate(const CString& path);
+    void RunCommandLineWork(const VXCommandLine& commandLine);
+    // The end of a headless run: the summary, then quit.
+    void EndIdleRun();
+    // Deletes the owned services and writes the hour meter.
+    void ReleaseMembers();
+    void AddRunHours();
+
+    bool m_bHardwareAcceleration = false;
+    bool m_bShowFpsMonitor = false;
+    bool m_bRemoteViewable = true;
+    CMapStringToString m_devOptions{10};
+    int m_bAskWyxFile = 0;
+    BYTE m_bClusterMode = 0;
+    CString m_strProgramDir;
+    CString m_strDataDir;
+    CString m_strBackupDir;
+    CString m_strTemplateDir;
+    CString m_strPersistenceDir;
+    CString m_strScriptsDir;
+    CString m_strReportsDir;
+    CString m_strTempFile;
+    DWORD m_dwStartTick = 0;
+    int m_nExecutions = 0;
+    BYTE m_nTransformCoordinates = 0;
+    BYTE m_nTransformRotation = 0;
+    CString m_strVersion;
+    CString m_strTitle;
+    BYTE m_nDisplayPrecision = 8;
+    int m_nDeferredUpdatePeriod = 3000;
+    int m_nBackupCheckPeriod = 12000;
+    InstrumentListWrapper* m_pInstrumentList;
+    BackupWrapper* m_pBackups;
+    int m_bEntireAppModalOverride = 0;
+    int m_nUILayoutVersion = 18;
+    int m_nUITheme = 100;
+    BYTE m_bCreatingStartupJob = 0;
+
+    CSingleDocTemplate* m_pDocTemplate = nullptr; // owned by the framework's list of templates
+    bool m_bHeadless = false;
+    bool m_bExitWhenIdle = false;
+};
+
+// The application object, or null while none exists.
+CTApp* GetTheApp();

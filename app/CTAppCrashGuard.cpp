@@ -1,0 +1,99 @@
+// CTApp: the guard around the message loop. A crash or an exception that escapes it offers to save
+// the job before the program ends.
+#include "app/CTApp.h"
+
+#include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "platform/core/CTime.h"
+#include "platform/process/FaultHandler.h"
+#include "platform/ui/CFileDialog.h"
+
+#include <exception>
+#include <iostream>
+
+namespace
+{
+
+constexpr int kEscapedExceptionCode = 64;
+constexpr int kCrashCode = 128;
+// The program's exit status after an exception escaped the loop (an internal software error).
+constexpr int kExitAfterException = 70;
+
+void OnProgramFault(int)
+{
+    if (CTApp* app = GetTheApp())
+        app->OfferSaveBeforeExit(kCrashCode);
+}
+
+[[noreturn]] void OnTerminate()
+{
+    platform::SuppressFaultHandler(); // the abort below is no second fault
+    if (CTApp* app = GetTheApp())
+        app->OfferSaveBeforeExit(kEscapedExceptionCode);
+    std::abort();
+}
+
+} // namespace
+
+int CTApp::Run()
+{
+    platform::InstallFaultHandler(OnProgramFault);
+    const std::terminate_handler previousTerminate = std::set_terminate(OnTerminate);
+    int result;
+    try {
+        result = CWinApp::Run();
+    } catch (...) {
+        OfferSaveBeforeExit(kEscapedExceptionCode);
+        result = kExitAfterException;
+    }
+    std::set_terminate(previousTerminate);
+    platform::InstallFaultHandler(nullptr);
+    return result;
+}
+
+void CTApp::OfferSaveBeforeExit(int code)
+{
+    CString question;
+    question.Format(
+        "System resource limitation encountered. (err:332-%d)\nDo you want to save your file before exiting?", code);
+    if (AfxMessageBox(question, MB_YESNO) != IDYES)
+        return;
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    CString path;
+    if (m_bHeadless) {
+        path = MakeRecoveryPath();
+    } else {
+        CFileDialog dialog(FALSE, "dov", "*.dov", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
+                           "Veltrane File (*.dov)|*.dov|All Files (*.*)|*.*||");
+        const CString title = BKWLang.Get("Save File before exiting...");
+        dialog.m_ofn.lpstrTitle = title;
+        if (dialog.DoModal() != IDOK)
+            return;
+        path = dialog.GetPathName();
+    }
+    if (!document->OnSaveDocument(path)) {
+        AfxMessageBox("Unable to save file.");
+        return;
+    }
+    AfxMessageBox("File saved successfully.");
+    if (m_bHeadless)
+        std::cerr << "The job was saved to the recovery file " << path << "\n";
+}
+
+CString CTApp::MakeRecoveryPath() const
+{
+    CString title;
+    if (const CTDoc* document = GetCurrentDoc())
+        title = document->GetTitle();
+    StringHelper::PurifyPathname(title);
+    if (StringHelper::IsBlank(title))
+        title = "Untitled";
+    const CTime now = CTime::GetCurrentTime();
+    CString path;
+    path.Format("%s%s recovery %d-%d-%d_%d.%d.%d.dov", m_strBackupDir, title, now.GetYear(), now.GetMonth(),
+                now.GetDay(), now.GetHour(), now.GetMinute(), now.GetSecond());
+    return path;
+}

@@ -1,0 +1,138 @@
+// CTApp: the program's settings in the settings store and its data directories.
+#include "app/CTApp.h"
+
+#include "document/CTDoc.h"
+#include "platform/core/FileSystem.h"
+#include "platform/paths/AppFolders.h"
+#include "platform/settings/SettingsStore.h"
+
+namespace
+{
+
+// The docking kit's version word; its saved bar state lives in a section named after the top three bytes.
+constexpr DWORD kDockingKitVersion = 0x02080800;
+
+constexpr int kDefaultLengthUnit = 4; // inches
+constexpr int kLengthUnitCount = 5;
+
+CString WithSlash(CString path)
+{
+    if (path.IsEmpty() || path[path.GetLength() - 1] != '/')
+        path += '/';
+    return path;
+}
+
+} // namespace
+
+void CTApp::SetDataDirectories(const CString& base)
+{
+    m_strDataDir = WithSlash(base) + "Veltrane Data/";
+    m_strBackupDir = m_strDataDir + "Backup/";
+    m_strTemplateDir = m_strDataDir + "Templates/";
+    m_strPersistenceDir = m_strDataDir + "Persistence/";
+    m_strScriptsDir = m_strDataDir + "Scripts/";
+    m_strReportsDir = m_strDataDir + "Reports/";
+}
+
+void CTApp::ReadSettings()
+{
+    // A stored folder may be in Windows form; a blank one keeps the default.
+    auto readDirectory = [this](const char* key, CString& directory) {
+        CString stored = GetProfileString("Directories", key, directory);
+        stored.Trim();
+        if (!stored.IsEmpty())
+            directory = WithSlash(platform::LocalPath(stored));
+    };
+    readDirectory("Data Files", m_strDataDir);
+    readDirectory("Backup Files", m_strBackupDir);
+    readDirectory("Template Files", m_strTemplateDir);
+    readDirectory("Persistence", m_strPersistenceDir);
+    readDirectory("Scripts", m_strScriptsDir);
+    readDirectory("Reports", m_strReportsDir);
+    m_bEntireAppModalOverride = int(GetProfileInt("GUI", "VX-GUI-EntireAppModalOverride", 0));
+    m_nUITheme = int(GetProfileInt("GUI", "VX-GUI-UITheme", 100));
+    m_bHardwareAcceleration = GetProfileInt("Graphics", "EnableHardwareAcceleratedRendering", 0) != 0;
+    m_bShowFpsMonitor = GetProfileInt("Graphics", "ShowFPSMonitor", 0) != 0;
+    m_bRemoteViewable = GetProfileInt("Networking", "Remote Viewable", 1) != 0;
+}
+
+void CTApp::WriteSettings()
+{
+    platform::SettingsStore* store = GetSettingsStore();
+    if (!store)
+        return;
+    store->BeginBatch();
+    WriteProfileString("Directories", "Data Files", m_strDataDir);
+    WriteProfileString("Directories", "Backup Files", m_strBackupDir);
+    WriteProfileString("Directories", "Template Files", m_strTemplateDir);
+    WriteProfileString("Directories", "Persistence", m_strPersistenceDir);
+    WriteProfileString("Directories", "Scripts", m_strScriptsDir);
+    WriteProfileString("Directories", "Reports", m_strReportsDir);
+    WriteProfileInt("GUI", "VX-GUI-EntireAppModalOverride", m_bEntireAppModalOverride);
+    WriteProfileInt("Graphics", "EnableHardwareAcceleratedRendering", m_bHardwareAcceleration ? 1 : 0);
+    WriteProfileInt("Graphics", "ShowFPSMonitor", m_bShowFpsMonitor ? 1 : 0);
+    WriteProfileInt("Networking", "Remote Viewable", m_bRemoteViewable ? 1 : 0);
+    store->EndBatch();
+}
+
+void CTApp::EnsureDirectories()
+{
+    auto ensure = [this](CString& directory) {
+        if (!platform::CreateFolders(directory))
+            directory = m_strProgramDir;
+    };
+    ensure(m_strDataDir);
+    ensure(m_strBackupDir);
+    platform::CreateFolders(m_strBackupDir + "Measurements/");
+    ensure(m_strTemplateDir);
+    ensure(m_strPersistenceDir);
+    ensure(m_strScriptsDir);
+    ensure(m_strReportsDir);
+}
+
+void CTApp::ResetProfUIState()
+{
+    if (platform::SettingsStore* store = GetSettingsStore()) {
+        CString section;
+        section.Format("ProfUIS%d%d%d", int(kDockingKitVersion >> 24), int((kDockingKitVersion >> 16) & 0xFF),
+                       int((kDockingKitVersion >> 8) & 0xFF));
+        store->DeleteSection(section);
+    }
+}
+
+void CTApp::SetUITheme(int theme)
+{
+    m_nUITheme = theme;
+    WriteProfileInt("GUI", "VX-GUI-UITheme", theme);
+}
+
+void CTApp::ReadNoTemplateUnits(int& length, int& temperature) const
+{
+    length = int(GetProfileInt("Settings", "NoDefaultTemplateLengthUnits", kDefaultLengthUnit));
+    temperature = int(GetProfileInt("Settings", "NoDefaultTemplateTempUnits", 0));
+}
+
+void CTApp::WriteNoTemplateUnits(int length, int temperature)
+{
+    platform::SettingsStore* store = GetSettingsStore();
+    if (!store)
+        return;
+    store->BeginBatch();
+    WriteProfileInt("Settings", "NoDefaultTemplateLengthUnits", length);
+    WriteProfileInt("Settings", "NoDefaultTemplateTempUnits", temperature);
+    store->EndBatch();
+}
+
+bool CTApp::ApplyNoTemplateUnits()
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return false;
+    int length = kDefaultLengthUnit;
+    int temperature = 0;
+    ReadNoTemplateUnits(length, temperature);
+    // An edited value outside the unit table would index past it.
+    document->m_nUnits = BYTE(length >= 0 && length < kLengthUnitCount ? length : kDefaultLengthUnit);
+    document->m_bTemperatureCelsius = BYTE(temperature != 0 ? 1 : 0);
+    return true;
+}

@@ -1,0 +1,204 @@
+// CTApp: start-up, from the command line to the job open in the program.
+#include "app/CTApp.h"
+
+#include "app/VXCommandLine.h"
+#include "document/CTDoc.h"
+#include "instruments/InstrumentListWrapper.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/core/CFile.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/FileSystem.h"
+#include "platform/doc/CSingleDocTemplate.h"
+#include "platform/paths/AppFolders.h"
+#include "view/selection/SelectionPrompts.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <iostream>
+
+namespace
+{
+
+constexpr UINT kDocumentResourceId = 99;
+// The program's exit status when start-up ended it.
+constexpr int kExitStartupFailed = 1;
+
+// The prompt lists are built once per process; they only ever append.
+void BuildSelectionPromptsOnce()
+{
+    static const bool built = (BuildSelectionPromptTables(), true);
+    (void)built;
+}
+
+bool IsClusterFileName(const CString& name)
+{
+    const CString extension = name.Right(4);
+    return extension == ".mcf" || extension == ".MCF";
+}
+
+} // namespace
+
+BOOL CTApp::InitInstance()
+{
+    CWinApp::InitInstance();
+    m_nExitCode = kExitStartupFailed; // until start-up succeeds or ends as asked
+    try {
+        if (!StartUp())
+            return FALSE;
+        m_nExitCode = 0;
+        return TRUE;
+    } catch (const CException& exception) {
+        CString message("Insufficient system resources while starting VX (err:223)");
+        if (!exception.GetErrorMessage().IsEmpty())
+            message += ": " + exception.GetErrorMessage().Left(255);
+        AfxMessageBox(message);
+    } catch (...) {
+        AfxMessageBox("Insufficient system resources while starting VX (err:672)");
+    }
+    return FALSE;
+}
+
+BOOL CTApp::StartUp()
+{
+    {
+        VXCommandLine developerPass;
+        developerPass.m_pDevOptions = &m_devOptions;
+        ParseCommandLine(developerPass);
+        if (!m_devOptions.IsEmpty() && m_bHeadless)
+            std::cerr << FormatDevOptionsStatus() << "\n";
+    }
+    m_devOptions.SetAt("MZPDF", "");
+    MakeTempFile();
+    m_strProgramDir = platform::AppFolderPath(platform::AppFolder::Program);
+    if (!m_pInstrumentList->Load(m_strProgramDir, false))
+        return FALSE;
+    std::srand(unsigned(std::time(nullptr)));
+
+    SetRegistryKey("Brackwater");
+    ResetProfUIState();
+    ReadSettings();
+    WriteSettings();
+    EnsureDirectories();
+    CountExecution();
+    LoadLanguageFile();
+
+    m_pDocTemplate = new CSingleDocTemplate(kDocumentResourceId, RUNTIME_CLASS(CTDoc));
+    AddDocTemplate(m_pDocTemplate);
+    BuildSelectionPromptsOnce();
+
+    VXCommandLine commandLine;
+    ParseCommandLine(commandLine);
+    if (commandLine.m_bShowHelp) {
+        AfxMessageBox(VXCommandLine::GetOptionList());
+        m_nExitCode = 0;
+        return FALSE;
+    }
+
+    m_bCreatingStartupJob = 1;
+    OnFileNew();
+    auto* job = DYNAMIC_DOWNCAST(CTDoc, m_pDocTemplate->GetDocument());
+    if (!job)
+        return FALSE;
+    SetCurrentDoc(job);
+
+    if (!ResolveStartupFile(commandLine))
+        return FALSE;
+    if (commandLine.m_nShellCommand != CCommandLineInfo::FileNew)
+        ProcessShellCommand(commandLine); // a failed open keeps the empty start-up job
+    RunCommandLineWork(commandLine);
+    return TRUE;
+}
+
+void CTApp::MakeTempFile()
+{
+    try {
+        m_strTempFile = platform::CreateTempFile("BWQ");
+    } catch (const CFileException&) {
+        m_strTempFile.Empty(); // its readers report the missing file themselves
+    }
+}
+
+void CTApp::LoadLanguageFile()
+{
+    const CString path = m_strProgramDir + "Language.txt";
+    if (!platform::FileExists(path))
+        return;
+    CString error;
+    if (!BKWLang.LoadLanguage(path, &error))
+        AfxMessageBox(error);
+}
+
+bool CTApp::ResolveStartupFile(VXCommandLine& commandLine)
+{
+    m_bClusterMode = 0;
+    const CString& name = commandLine.m_strFileName;
+    if (!name.IsEmpty() && name.CompareNoCase("ask_wyx_file") == 0) {
+        m_bAskWyxFile = 1;
+        commandLine.m_nShellCommand = CCommandLineInfo::FileNew;
+    } else if (!name.IsEmpty() && IsClusterFileName(name)) {
+        AfxMessageBox("Cluster files (.mcf) of the measurement-cluster workflow cannot be opened: the workflow is "
+                      "not available in this build. " +
+                      name + " was not opened.");
+        commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
+    }
+    if (commandLine.m_nShellCommand != CCommandLineInfo::FileNew)
+        return true;
+
+    const CString templatePath = m_strTemplateDir + "default.dov";
+    try {
+        if (!platform::FileExists(templatePath))
+            MakeDefaultTemplate(templatePath);
+        CFile probe;
+        if (probe.Open(templatePath, CFile::modeRead)) {
+            probe.Close();
+            commandLine.m_nShellCommand = CCommandLineInfo::FileOpen;
+            commandLine.m_strFileName = templatePath;
+        } else {
+            ApplyNoTemplateUnits();
+        }
+    } catch (...) {
+        AfxMessageBox("Error Loading 'default.dov' template.  Was it created with a newer version of VX?");
+        return false;
+    }
+    return true;
+}
+
+// The data folder has no template yet: the empty start-up job in the no-template units becomes it.
+void CTApp::MakeDefaultTemplate(const CString& path)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document || !ApplyNoTemplateUnits())
+        return;
+    document->SaveAsTemplate(path);
+}
+
+void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)
+{
+    if (commandLine.m_bRunMP) {
+        AfxMessageBox("Running a measurement plan from the command line (/MP) is not available in this build: " +
+                      commandLine.m_strPlanName + " was not run.");
+    } else if (commandLine.m_bRunEmbeddedMP) {
+        AfxMessageBox("Running an embedded measurement plan from the command line (/MPE) is not available in this "
+                      "build: " +
+                      commandLine.m_strPlanName + " was not run.");
+    }
+    if (commandLine.m_bQuickStart) {
+        AfxMessageBox("Quick-starting an instrument from the command line (/QUICK) is not available in this build: " +
+                      commandLine.m_strQuickInstrument + " was not started.");
+    }
+}
+
+void CTApp::OnFileNew()
+{
+    const CString templatePath = m_strTemplateDir + "default.dov";
+    CFile probe;
+    if (m_bCreatingStartupJob || !probe.Open(templatePath, CFile::modeRead)) {
+        CWinApp::OnFileNew();
+        if (!m_bCreatingStartupJob)
+            ApplyNoTemplateUnits();
+    } else {
+        probe.Close();
+        OpenDocumentFile(templatePath);
+    }
+    m_bCreatingStartupJob = 0;
+}

@@ -1,0 +1,140 @@
+#include "app/CTApp.h"
+
+#include "document/CTDoc.h"
+#include "platform/paths/AppFolders.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/tests/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+
+// An application with its settings in a fresh folder, not started.
+class AppSettings : public testing::Test
+{
+protected:
+    AppSettings() { app.SetRegistryKey("Brackwater"); }
+
+    platform::SettingsStore& Store() { return *app.GetSettingsStore(); }
+    CString Stored(const char* section, const char* key) { return Store().GetProfileString(section, key, "<none>"); }
+
+    ScratchFolder home{true};
+    CTApp app;
+};
+
+} // namespace
+
+TEST_F(AppSettings, FirstStartPutsEveryValueInTheStore)
+{
+    const CString data = platform::AppFolderPath(platform::AppFolder::Data);
+    EXPECT_EQ(app.GetDataDir(), data);
+    EXPECT_EQ(data.Right(14), "Veltrane Data/");
+
+    app.ReadSettings();
+    app.WriteSettings();
+    app.EnsureDirectories();
+
+    const std::pair<const char*, CString> directories[] = {
+        {"Data Files", data},
+        {"Backup Files", data + "Backup/"},
+        {"Template Files", data + "Templates/"},
+        {"Persistence", data + "Persistence/"},
+        {"Scripts", data + "Scripts/"},
+        {"Reports", data + "Reports/"},
+    };
+    for (const auto& [key, path] : directories) {
+        EXPECT_EQ(Stored("Directories", key), path) << key;
+        EXPECT_TRUE(std::filesystem::is_directory(path.str())) << key;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory((data + "Backup/Measurements/").str()));
+    EXPECT_EQ(Store().GetProfileInt("GUI", "VX-GUI-EntireAppModalOverride", -1), 0u);
+    EXPECT_EQ(Store().GetProfileInt("Graphics", "EnableHardwareAcceleratedRendering", -1), 0u);
+    EXPECT_EQ(Store().GetProfileInt("Graphics", "ShowFPSMonitor", -1), 0u);
+    EXPECT_EQ(Store().GetProfileInt("Networking", "Remote Viewable", -1), 1u);
+    EXPECT_EQ(app.GetUITheme(), 100);
+    EXPECT_EQ(Store().GetFilePath(), platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+}
+
+TEST_F(AppSettings, StoredValuesAreReadAndFlagsWrittenBackAsZeroOrOne)
+{
+    Store().WriteProfileInt("Graphics", "ShowFPSMonitor", 5);
+    Store().WriteProfileInt("Networking", "Remote Viewable", 0);
+    Store().WriteProfileInt("GUI", "VX-GUI-UITheme", 102);
+    Store().WriteProfileInt("GUI", "VX-GUI-EntireAppModalOverride", 1);
+    Store().WriteProfileString("Directories", "Reports", (home / "my reports").c_str()); // no trailing slash
+    Store().WriteProfileString("Directories", "Scripts", "C:\\Scripts Here\\");          // a Windows path
+    Store().WriteProfileString("Directories", "Persistence", "   ");                     // blank: the default
+
+    app.ReadSettings();
+    EXPECT_TRUE(app.GetShowFpsMonitor());
+    EXPECT_FALSE(app.GetRemoteViewable());
+    EXPECT_EQ(app.GetUITheme(), 102);
+    EXPECT_TRUE(app.GetEntireAppModalOverride());
+    EXPECT_EQ(app.GetReportsDir(), CString(home / "my reports/"));
+    EXPECT_EQ(app.GetScriptsDir(), platform::AppFolderPath(platform::AppFolder::DriveRoot) + "Scripts Here/");
+    EXPECT_EQ(app.GetPersistenceDir(), app.GetDataDir() + "Persistence/");
+
+    app.WriteSettings();
+    EXPECT_EQ(Store().GetProfileInt("Graphics", "ShowFPSMonitor", -1), 1u);
+    EXPECT_EQ(Stored("Directories", "Reports"), CString(home / "my reports/"));
+}
+
+TEST_F(AppSettings, AFolderThatCannotBeMadeFallsBackToTheProgramFolder)
+{
+    ScratchFolder::Write(home / "a file", "x");
+    const CString impossible = CString(home / "a file") + "/Veltrane Data/";
+    Store().WriteProfileString("Directories", "Data Files", impossible);
+
+    app.ReadSettings();
+    app.WriteSettings();
+    app.EnsureDirectories();
+    EXPECT_EQ(app.GetDataDir(), app.GetProgramDir());
+    EXPECT_EQ(Stored("Directories", "Data Files"), impossible); // the configured text stays
+    EXPECT_TRUE(std::filesystem::is_directory(app.GetTemplateDir().str()));
+}
+
+TEST_F(AppSettings, ResetProfUIStateDeletesOnlyTheCurrentVersionsState)
+{
+    Store().WriteProfileInt("ProfUIS288", "Bars", 1);
+    Store().WriteProfileInt("ProfUIS288\\Bar 1", "Visible", 1);
+    Store().WriteProfileInt("ProfUIS287", "Bars", 1);
+    app.ResetProfUIState();
+    EXPECT_EQ(Store().GetProfileInt("ProfUIS288", "Bars", -1), UINT(-1));
+    EXPECT_EQ(Store().GetProfileInt("ProfUIS288\\Bar 1", "Visible", -1), UINT(-1));
+    EXPECT_EQ(Store().GetProfileInt("ProfUIS287", "Bars", -1), 1u);
+}
+
+TEST_F(AppSettings, UIThemeIsWrittenOnlyWhenSet)
+{
+    app.WriteSettings();
+    EXPECT_EQ(Store().GetProfileInt("GUI", "VX-GUI-UITheme", -1), UINT(-1));
+    app.SetUITheme(103);
+    EXPECT_EQ(app.GetUITheme(), 103);
+    EXPECT_EQ(Store().GetProfileInt("GUI", "VX-GUI-UITheme", -1), 103u);
+}
+
+TEST_F(AppSettings, NoTemplateUnits)
+{
+    int length = -1;
+    int temperature = -1;
+    app.ReadNoTemplateUnits(length, temperature);
+    EXPECT_EQ(length, 4);
+    EXPECT_EQ(temperature, 0);
+    EXPECT_FALSE(app.ApplyNoTemplateUnits()); // no job
+
+    CTDoc job;
+    SetCurrentDoc(&job);
+    app.WriteNoTemplateUnits(2, 1);
+    ASSERT_TRUE(app.ApplyNoTemplateUnits());
+    EXPECT_EQ(job.m_nUnits, 2);
+    EXPECT_EQ(job.m_bTemperatureCelsius, 1);
+
+    app.WriteNoTemplateUnits(9, 0); // an edited value outside the unit table
+    ASSERT_TRUE(app.ApplyNoTemplateUnits());
+    EXPECT_EQ(job.m_nUnits, 4);
+    EXPECT_EQ(job.m_bTemperatureCelsius, 0);
+    SetCurrentDoc(nullptr);
+}

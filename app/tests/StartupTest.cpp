@@ -1,0 +1,231 @@
+#include "app/CTApp.h"
+
+#include "document/CTDoc.h"
+#include "platform/core/FileSystem.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/settings/SettingsStore.h"
+#include "platform/tests/ScratchFolder.h"
+#include "platform/ui/CCommandLineInfo.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/ScriptedUiHost.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// A program folder with an instrument model list, and the program's own folders, both fresh.
+class Startup : public testing::Test
+{
+protected:
+    Startup()
+    {
+        fs::create_directories(program / "Instrument Models");
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
+        ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+    }
+    ~Startup() override
+    {
+        ::unsetenv("VELTRANE_PROGRAM_DIR");
+        platform::SetCommandLineArguments({});
+    }
+
+    static void Arguments(std::vector<CString> arguments) { platform::SetCommandLineArguments(std::move(arguments)); }
+    static platform::SettingsStore Settings()
+    {
+        return platform::SettingsStore(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+    }
+    static bool HasMessage(const platform::ScriptedUiHost& host, const char* part)
+    {
+        for (const CString& text : host.MessageTexts())
+            if (text.Find(part) >= 0)
+                return true;
+        return false;
+    }
+
+    static int RecoveryFiles(const std::string& folder)
+    {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(folder))
+            count += entry.path().filename().string().find(" recovery ") != std::string::npos ? 1 : 0;
+        return count;
+    }
+
+    ScratchFolder home{true};
+    ScratchFolder program;
+};
+
+} // namespace
+
+TEST_F(Startup, StartsAndEndsTwiceTheSecondRunReadingWhatTheFirstWrote)
+{
+    Settings().WriteProfileInt("Settings", "NoDefaultTemplateLengthUnits", 2);
+    CString templatePath;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        platform::ScriptedUiHost host;
+        Arguments({"/DEV:GDTLOGGING"});
+        CTApp app;
+        app.SetHeadless(true);
+        app.SetExitWhenIdle(true);
+        ASSERT_TRUE(app.InitInstance());
+
+        EXPECT_EQ(app.GetExecutions(), run);
+        EXPECT_TRUE(app.HasDevOption("GDTLOGGING"));
+        EXPECT_TRUE(app.HasDevOption("MzPDF"));
+        EXPECT_TRUE(platform::FileExists(app.GetTempFile()));
+        templatePath = app.GetTemplateDir() + "default.dov";
+        EXPECT_TRUE(platform::FileExists(templatePath));
+        EXPECT_TRUE(platform::IsReadOnly(templatePath));
+        CTDoc* job = GetCurrentDoc();
+        ASSERT_NE(job, nullptr);
+        EXPECT_EQ(job->GetPathName(), templatePath);
+        EXPECT_EQ(job->m_nUnits, 2); // the units the template was made with
+        EXPECT_EQ(app.GetReportsDir(), run == 1 ? app.GetDataDir() + "Reports/" : CString(home / "reports/"));
+
+        const CString tempFile = app.GetTempFile();
+        EXPECT_EQ(app.Run(), 0); // the idle period ends the run
+        EXPECT_EQ(GetCurrentDoc(), nullptr);
+        EXPECT_FALSE(platform::FileExists(tempFile));
+        EXPECT_TRUE(host.MessageTexts().empty());
+
+        platform::SettingsStore settings = Settings();
+        EXPECT_EQ(settings.GetProfileInt("Log", "Executions", 0), UINT(run));
+        EXPECT_NE(settings.GetProfileString("Log", "Hour Meter", ""), "");
+        EXPECT_EQ(settings.GetProfileString("Log", "EXE Path", "").Left(app.GetProgramDir().GetLength()),
+                  app.GetProgramDir());
+        if (run == 1) { // what the second run must find
+            settings.WriteProfileString("Directories", "Reports", (home / "reports").c_str());
+            settings.WriteProfileInt("Graphics", "ShowFPSMonitor", 7);
+        } else {
+            EXPECT_EQ(settings.GetProfileInt("Graphics", "ShowFPSMonitor", 0), 1u);
+            EXPECT_TRUE(fs::is_directory(home / "reports"));
+        }
+    }
+}
+
+TEST_F(Startup, HelpShowsTheOptionListAndEndsWithoutAJob)
+{
+    platform::ScriptedUiHost host;
+    host.AnswerMessageBox(IDOK, "VX Command Line Options:");
+    Arguments({"job.dov", "/?"});
+    CTApp app;
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(GetCurrentDoc(), nullptr);
+}
+
+TEST_F(Startup, WithoutTheInstrumentModelListTheProgramDoesNotStart)
+{
+    fs::remove(program / "Instrument Models/Instrument.lst");
+    platform::ScriptedUiHost host;
+    host.AnswerMessageBox(IDOK, "Could not open Instrument Database File");
+    CTApp app;
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_NE(app.ExitInstance(), 0);
+    EXPECT_FALSE(fs::exists(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane").str()));
+}
+
+TEST_F(Startup, CommandLineWorkOfMissingSubsystemsIsRefusedPlainly)
+{
+    platform::ScriptedUiHost host;
+    host.AnswerMessageBox(IDOK, "not available in this build")
+        .AnswerMessageBox(IDOK, "not available in this build")
+        .AnswerMessageBox(IDOK, "not available in this build");
+    Arguments({"cell.mcf", "/MP", "plan.mp", "/QUICK", "Leica Tracker"});
+    CTApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(HasMessage(host, "cell.mcf"));
+    EXPECT_TRUE(HasMessage(host, "plan.mp was not run"));
+    EXPECT_TRUE(HasMessage(host, "Leica Tracker was not started"));
+    EXPECT_FALSE(app.IsClusterMode());
+    ASSERT_NE(GetCurrentDoc(), nullptr);
+    EXPECT_EQ(GetCurrentDoc()->GetPathName(), ""); // the empty start-up job
+    app.ExitInstance();
+}
+
+TEST_F(Startup, AskWyxFileStartsFromTheTemplate)
+{
+    platform::ScriptedUiHost host;
+    Arguments({"ASK_WYX_FILE"});
+    CTApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(app.GetAskWyxFile());
+    EXPECT_EQ(GetCurrentDoc()->GetPathName(), app.GetTemplateDir() + "default.dov");
+    app.ExitInstance();
+}
+
+TEST_F(Startup, AJobThatCannotBeOpenedLeavesTheEmptyJob)
+{
+    platform::ScriptedUiHost host;
+    host.AnswerMessageBox(IDOK);
+    Arguments({(home / "missing.dov").c_str()});
+    CTApp app;
+    ASSERT_TRUE(app.InitInstance());
+    ASSERT_NE(GetCurrentDoc(), nullptr);
+    EXPECT_EQ(GetCurrentDoc()->GetPathName(), "");
+    app.ExitInstance();
+}
+
+TEST_F(Startup, IdleCountsDriveTheDeferredUpdates)
+{
+    platform::ScriptedUiHost host;
+    CTApp app;
+    ASSERT_TRUE(app.InitInstance());
+    CTDoc& job = *GetCurrentDoc();
+    const struct {
+        LONG count;
+        BOOL more;
+        bool updated;
+    } steps[] = {{0, TRUE, false},     {2999, TRUE, false},  {3000, TRUE, true},   {4500, TRUE, false},
+                 {9000, TRUE, true},   {11999, TRUE, false}, {12000, FALSE, true}, {12001, FALSE, false},
+                 {15000, FALSE, true}, {24000, FALSE, true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.count);
+        job.DeferViewUpdate();
+        EXPECT_EQ(app.OnIdle(step.count), step.more);
+        EXPECT_EQ(!job.IsViewUpdateDeferred(), step.updated);
+    }
+    app.ExitInstance();
+}
+
+TEST_F(Startup, OfferToSaveWritesTheRecoveryFileOfAHeadlessRun)
+{
+    platform::ScriptedUiHost host;
+    CTApp app;
+    app.SetHeadless(true);
+    ASSERT_TRUE(app.InitInstance());
+
+    host.AnswerMessageBox(IDNO, "(err:332-64)");
+    app.OfferSaveBeforeExit(64);
+    EXPECT_EQ(RecoveryFiles(app.GetBackupDir().str()), 0);
+
+    host.AnswerMessageBox(IDYES, "Do you want to save your file before exiting?")
+        .AnswerMessageBox(IDOK, "File saved successfully.");
+    app.OfferSaveBeforeExit(128);
+    EXPECT_EQ(RecoveryFiles(app.GetBackupDir().str()), 1);
+    app.ExitInstance();
+}
+
+TEST_F(Startup, ACrashInTheMessageLoopOffersToSaveTheJob)
+{
+    EXPECT_EXIT(
+        {
+            CTApp app;
+            app.SetHeadless(true);
+            if (!app.InitInstance())
+                std::_Exit(2);
+            platform::EventLoop::Get().PostTask([] { std::raise(SIGSEGV); });
+            app.Run();
+            std::_Exit(3);
+        },
+        testing::KilledBySignal(SIGSEGV), "saved to the recovery file");
+    EXPECT_EQ(RecoveryFiles(home / "data/Veltrane Data/Backup"), 1); // written by the child
+}

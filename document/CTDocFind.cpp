@@ -1,0 +1,111 @@
+// CTDoc: finding collections, groups, points, objects and feature checks by the names an
+// operator types, and the sweeps over every collection of the job.
+#include "document/CTDoc.h"
+
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionFeatureChecks.h"
+#include "document/CollectionInstruments.h"
+#include "gdt/FeatureCheckRef.h"
+#include "instruments/Measurement.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "olmarek/WeatherMan.h"
+
+bool CTDoc::FindTarget(const CString& collection, const CString& group, const CString& point, Vector* position,
+                       TargetRef* found)
+{
+    TargetRef target;
+    if (!m_pCollections->FindTarget(collection, group, point, target))
+        return false;
+    if (position)
+        *position = *m_pCollections->GetTarget(target)->GetPosition();
+    if (found)
+        *found = target;
+    return true;
+}
+
+bool CTDoc::FindObjectInActiveCollection(const CString& name, const CRuntimeClass* kind, BlobRef& found)
+{
+    const Collection* active = m_pCollections->GetActiveCollection();
+    BlobIndex index;
+    if (!active->GetBlobs().FindByName(name, index, kind))
+        return false;
+    found = BlobRef(active->GetRef(), index);
+    return true;
+}
+
+bool CTDoc::FindGroupInActiveCollection(const CString& name, BlobRef& found)
+{
+    return FindObjectInActiveCollection(name, RUNTIME_CLASS(Container), found);
+}
+
+bool CTDoc::FindFeatureCheck(const CString& collection, const CString& name, FeatureCheckRef& found)
+{
+    CollectionRef owner;
+    FeatureCheckIndex index;
+    if (!m_pCollections->FindCollection(collection, owner) ||
+        !m_pCollections->GetCollection(owner)->GetFeatureChecks().FindByName(name, index))
+        return false;
+    found = FeatureCheckRef(owner, index);
+    return true;
+}
+
+void CTDoc::ListPointGroups(CStringArray& names, BKWObArray<BlobRef>* groups, const CollectionRef* collection)
+{
+    names.RemoveAll();
+    if (groups)
+        groups->DeleteAll();
+    const Collection* owner =
+        collection ? m_pCollections->GetCollection(*collection) : m_pCollections->GetActiveCollection();
+    const CollectionBlobs& blobs = owner->GetBlobs();
+    for (BlobIndex i(0); i < BlobIndex(int(blobs.GetSize())); i++) {
+        const Blob* object = blobs.GetAt(i);
+        if (!object->IsKindOf(RUNTIME_CLASS(Container)))
+            continue;
+        names.Add(object->GetName());
+        if (groups)
+            groups->Add(new BlobRef(owner->GetRef(), i));
+    }
+}
+
+bool CTDoc::GetTargetWeather(const TargetRef& point, WeatherMan& weather)
+{
+    const TargetShotList& measurements = m_pCollections->GetTarget(point)->GetMeasurementList();
+    for (unsigned long i = 0; i < measurements.GetSize(); ++i) {
+        const Measurement* record = m_pCollections->GetMeasurement(measurements[i]);
+        if (record->IsActive() && record->GetWeather(weather))
+            return true;
+    }
+    return false;
+}
+
+void CTDoc::HighlightAllObjects(bool highlight)
+{
+    for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)
+        m_pCollections->GetAt(c)->GetBlobs().SetHighlightedAll(highlight);
+    RepaintTreeAndUpdateView();
+}
+
+void CTDoc::ClearPointHighlights()
+{
+    for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c) {
+        const CollectionBlobs& blobs = m_pCollections->GetAt(c)->GetBlobs();
+        for (BlobIndex i(0); i < BlobIndex(int(blobs.GetSize())); i++) {
+            if (auto* group = DYNAMIC_DOWNCAST(Container, blobs.GetAt(i)))
+                group->SetHighlighted(false);
+        }
+    }
+    RepaintTreeAndUpdateView();
+}
+
+void CTDoc::UpdateAllInstrumentPoses()
+{
+    for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c) {
+        const CollectionInstruments& instruments = m_pCollections->GetAt(c)->GetInstruments();
+        for (InstrumentIndex i(0); i < InstrumentIndex(int(instruments.GetSize())); i++)
+            instruments.GetAt(i)->UpdateModelPose();
+    }
+}

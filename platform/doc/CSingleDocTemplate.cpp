@@ -1,0 +1,73 @@
+#include "platform/doc/CSingleDocTemplate.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/doc/CDocument.h"
+
+namespace
+{
+CString FileNameOf(const CString& path)
+{
+    const std::size_t slash = path.str().rfind('/');
+    return slash == std::string::npos ? path : CString(path.str().substr(slash + 1));
+}
+} // namespace
+
+CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass)
+    : m_nIDResource(resourceId), m_pDocClass(documentClass)
+{
+}
+
+CSingleDocTemplate::~CSingleDocTemplate()
+{
+    CloseAllDocuments();
+}
+
+CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR path)
+{
+    bool created = false;
+    if (!m_pOnlyDoc) {
+        CObject* object = m_pDocClass->CreateObject();
+        m_pOnlyDoc = dynamic_cast<CDocument*>(object);
+        if (!m_pOnlyDoc) {
+            delete object;
+            throw CInvalidArgException(CString("not a document class: ") + m_pDocClass->m_lpszClassName);
+        }
+        created = true;
+    } else if (!m_pOnlyDoc->SaveModified()) {
+        return nullptr;
+    }
+
+    if (!path) {
+        m_pOnlyDoc->SetPathName("");
+        m_pOnlyDoc->SetTitle("Untitled");
+        if (m_pOnlyDoc->OnNewDocument())
+            return m_pOnlyDoc;
+        if (created)
+            CloseAllDocuments();
+        return nullptr;
+    }
+
+    const BOOL wasModified = m_pOnlyDoc->IsModified();
+    m_pOnlyDoc->SetModifiedFlag(FALSE);
+    if (m_pOnlyDoc->OnOpenDocument(path)) {
+        m_pOnlyDoc->SetPathName(path);
+        m_pOnlyDoc->SetTitle(FileNameOf(path));
+        return m_pOnlyDoc;
+    }
+    if (created) {
+        CloseAllDocuments();
+    } else if (!m_pOnlyDoc->IsModified()) {
+        m_pOnlyDoc->SetModifiedFlag(wasModified); // the previous job is untouched
+    } else {
+        m_pOnlyDoc->SetPathName("");
+        m_pOnlyDoc->SetTitle("Untitled");
+        m_pOnlyDoc->OnNewDocument();
+    }
+    return nullptr;
+}
+
+void CSingleDocTemplate::CloseAllDocuments()
+{
+    delete m_pOnlyDoc;
+    m_pOnlyDoc = nullptr;
+}
