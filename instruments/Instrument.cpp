@@ -123,6 +123,12 @@ void Instrument::Serialize(CArchive& ar)
     m_placement.Normalize();
 }
 
+bool Instrument::IsHidden()
+{
+    CTDoc* document = GetDocument();
+    return !m_shown || (document && !document->m_bShowInstruments);
+}
+
 bool Instrument::NewRef(CollectionRef*& ref)
 {
     ref = new InstrumentRef(GetRef());

@@ -49,7 +49,8 @@ public:
     // DatabaseItem slots.
     bool IsInCompositeReport() override { return m_inCompositeReports != 0; }
     void SetInCompositeReport(bool include) override { m_inCompositeReports = include ? 1 : 0; }
-    bool IsHidden() override { return !m_shown; }
+    // Hidden when not shown, or when the job does not show instruments.
+    bool IsHidden() override;
     bool IsHighlighted() override { return m_highlighted != 0; }
     bool NewRef(CollectionRef*& ref) override;
 

@@ -165,6 +165,10 @@ TEST(InstrumentIdentity, LabelsAndTimeOut)
     EXPECT_EQ(second.GetRef(), InstrumentRef(job.ActiveCollection().GetRef(), InstrumentIndex(1)));
     EXPECT_EQ(job.doc.GetDatabase().GetInstrument(second.GetRef()), &second);
 
+    EXPECT_FALSE(second.IsHidden());
+    job.doc.m_bShowInstruments = 0;
+    EXPECT_TRUE(second.IsHidden());
+
     EXPECT_TRUE(second.SetResponseTimeout(0));
     EXPECT_TRUE(second.SetResponseTimeout(4294967));
     EXPECT_FALSE(second.SetResponseTimeout(4294967.5));
