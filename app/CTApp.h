@@ -70,6 +70,9 @@ public:
     // Where the recovery file of the current job goes.
     CString MakeRecoveryPath() const;
 
+    // The main window; null before the main frame exists and in a run without windows.
+    CWnd* GetMainWindow() const { return m_pMainWnd; }
+
     // A few lines on the run for the console: version, job, its contents, settings and data folders.
     CString GetRunSummary() const;
 

@@ -145,9 +145,9 @@ bool CTApp::ResolveStartupFile(VXCommandLine& commandLine)
         return true;
 
     const CString templatePath = m_strTemplateDir + "default.dov";
+    if (!platform::FileExists(templatePath))
+        MakeDefaultTemplate(templatePath);
     try {
-        if (!platform::FileExists(templatePath))
-            MakeDefaultTemplate(templatePath);
         CFile probe;
         if (probe.Open(templatePath, CFile::modeRead)) {
             probe.Close();
@@ -169,7 +169,11 @@ void CTApp::MakeDefaultTemplate(const CString& path)
     CTDoc* document = GetCurrentDoc();
     if (!document || !ApplyNoTemplateUnits())
         return;
-    document->SaveAsTemplate(path);
+    try {
+        document->SaveAsTemplate(path);
+    } catch (const CException&) {
+        // without a template the start-up job stays as it is, in the no-template units
+    }
 }
 
 void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)
