@@ -7,6 +7,7 @@
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
+#include "document/CollectionFolder.h"
 #include "document/CollectionGDTDatums.h"
 #include "document/CollectionInstruments.h"
 #include "gdt/DatumRef.h"
@@ -48,7 +49,10 @@ CollectionRef CollectionArray::FindOrCreateCollection(const CString& name)
         return found;
     auto* collection = new Collection;
     collection->SetName(name);
-    return AddCollection(collection);
+    CollectionRef added = AddCollection(collection);
+    if (m_document)
+        m_document->GetRootFolder().AddCollectionRef(added);
+    return added;
 }
 
 CString CollectionArray::MakeUniqueCollectionName(const CString& base) const

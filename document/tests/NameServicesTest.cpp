@@ -1,6 +1,8 @@
 #include "document/CollectionArray.h"
 
 #include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "document/CollectionFolder.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
@@ -241,4 +243,15 @@ TEST_F(NameServices, AuxiliaryDataByName)
     ASSERT_TRUE(job.database.GetTargetAuxData("TEMP", Point(0, 0, 0), found));
     EXPECT_EQ(found.m_value, 0.0); // the first of the two
     EXPECT_FALSE(job.database.GetTargetAuxData("Temp", Point(0, 0, 1), found));
+}
+
+TEST(NameServicesWithADocument, ANewCollectionIsFiledInTheRootFolder)
+{
+    CTDoc doc;
+    CollectionArray& database = doc.GetDatabase();
+    const unsigned long before = database.GetSize();
+    const CollectionRef made = database.FindOrCreateCollection("Delta");
+    EXPECT_EQ(database.GetSize(), before + 1);
+    CollectionRefFolderItem* entry = nullptr;
+    EXPECT_TRUE(doc.GetRootFolder().FindCollectionEntry(made, entry));
 }
