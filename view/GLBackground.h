@@ -24,6 +24,16 @@ public:
     // Version byte 0 (not tested), solid, vertical, then the solid, start, end and highlight colours.
     void Serialize(CArchive& ar) override;
 
+    // ---- Drawing (render/GLBackgroundDraw.cpp) ----
+    // The solid colour of a solid background, else the gradient's start colour.
+    COLORREF GetMainColor() const { return m_bSolid ? m_solidColor : m_startColor; }
+    // The colour that stands out against the background (the highlight colour).
+    COLORREF GetContrastColor() const { return m_highlightColor; }
+    // Clears the colour and depth buffers and paints the gradient just inside the far plane of the
+    // orthographic volume given (with an identity model-view matrix).
+    void Draw(double left, double right, double top, double bottom, double nearZ, double farZ) const;
+    // ---- end of drawing ----
+
     BOOL m_bSolid;
     BOOL m_bVertical;
     COLORREF m_startColor;

@@ -19,6 +19,11 @@ public:
     // and cutoff, the three attenuations, the position and the spot direction.
     void Serialize(CArchive& ar) override;
 
+    // ---- OpenGL (render/LightGL.cpp) ----
+    // The ambient, diffuse and specular colours with their alphas, each channel divided by 255.
+    void GetGLColors(float ambient[4], float diffuse[4], float specular[4]) const;
+    // ---- end of OpenGL ----
+
     BYTE m_bOn;
     COLORREF m_ambientColor;
     BYTE m_ambientAlpha;

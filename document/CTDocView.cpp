@@ -1,0 +1,117 @@
+// The document's services for the 3-D view and the interactive selection: the end of a selection
+// mode, highlights of picks, and the moves of the drag modes.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
+#include "objects/Blob.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "view/selection/SelectionWrapper.h"
+
+std::array<Light, 8> CTDoc::DefaultLights()
+{
+    std::array<Light, 8> lights;
+    lights[0].m_bOn = 1;
+    return lights;
+}
+
+void CTDoc::EndSelectionMode()
+{
+    SelectionWrapper& selection = *m_pSelection;
+    selection.ResetMode();
+    const int finished = selection.lastFinishedMode;
+    // The datum and check modes keep their picks highlighted for their owner.
+    if (finished != 322 && finished != 323 && finished != 384 && finished != 385)
+        ClearHighlights();
+    RepaintTreeAndUpdateView();
+}
+
+void CTDoc::ClearHighlights()
+{
+    CollectionArray& database = *m_pCollections;
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        Collection* collection = database.GetAt(c);
+        CollectionBlobs& objects = collection->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i)
+            objects.GetAt(i)->SetHighlighted(false);
+        CollectionInstruments& instruments = collection->GetInstruments();
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+            if (instruments.GetAt(i)->IsHighlighted())
+                instruments.GetAt(i)->ShowModel(false);
+    }
+}
+
+void CTDoc::HighlightPickedTargets()
+{
+    CollectionArray& database = *m_pCollections;
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i)
+            if (Container* group = DYNAMIC_DOWNCAST(Container, objects.GetAt(i)))
+                group->SetHighlighted(false);
+    }
+    BKWObArray<TargetRef>& points = m_pSelection->pointPicks;
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        if (database.IsValidTargetRef(*points.GetAt(i)))
+            database.GetTarget(*points.GetAt(i))->SetHighlighted(true);
+}
+
+namespace
+{
+
+void PlaceDraggedObjects(CollectionArray& database, SelectionWrapper& selection, const Transform& drag)
+{
+    for (int i = 0; i < selection.GetSelectedCount(); ++i) {
+        BlobRef* object = dynamic_cast<BlobRef*>(selection.GetSelectedRef(i));
+        if (object && database.IsValidBlobRef(*object))
+            database.GetBlob(*object)->MoveFromOriginal(drag);
+    }
+}
+
+} // namespace
+
+void CTDoc::MoveDragObjects(const Vector& translation)
+{
+    Transform motion;
+    motion.SetTranslation(translation);
+    m_dragTransform.Multiply(motion, m_dragTransform);
+    PlaceDraggedObjects(*m_pCollections, *m_pSelection, m_dragTransform);
+    UpdateTreeAndView();
+}
+
+void CTDoc::RotateDragObjects(const Vector& axis, double angle)
+{
+    Transform turn;
+    turn.SetRotation(axis, angle);
+    m_dragTransform.Multiply(m_dragTransform, turn);
+    PlaceDraggedObjects(*m_pCollections, *m_pSelection, m_dragTransform);
+    UpdateTreeAndView();
+}
+
+void CTDoc::MoveInstrumentBy(const InstrumentRef& instrument, const Vector& translation)
+{
+    if (!m_pCollections->IsValidInstrumentRef(instrument))
+        return;
+    Transform motion;
+    motion.SetTranslation(translation);
+    m_pCollections->GetInstrument(instrument)->MoveRelative(motion);
+}
+
+void CTDoc::RotateInstrumentAbout(const InstrumentRef& instrument, const Vector& axis, double angle)
+{
+    if (!m_pCollections->IsValidInstrumentRef(instrument))
+        return;
+    Instrument& moved = *m_pCollections->GetInstrument(instrument);
+    Transform turn;
+    turn.SetRotation(axis, angle);
+    Transform placement = moved.GetPlacement();
+    Vector position = placement.GetTranslation();
+    placement.SetTranslation(Vector());
+    placement.Multiply(turn, placement);
+    placement.SetTranslation(position);
+    moved.MoveAbsolute(placement);
+}

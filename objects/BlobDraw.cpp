@@ -1,0 +1,134 @@
+// An object's display model drawn in the 3-D view's shading modes, and the nearest display vertex
+// for the view's vertex picking.
+#include <GL/gl.h>
+
+#include "document/CTDoc.h"
+#include "objects/Blob.h"
+#include "objects/Bpoint.h"
+#include "olmarek/VectorArray.h"
+#include "view/CTView.h"
+#include "view/GLBackground.h"
+
+namespace
+{
+
+constexpr BYTE kWireframe = 2;
+constexpr BYTE kSolid = 4;
+constexpr BYTE kHiddenLine = 5;
+constexpr BYTE kSolidWithEdges = 6;
+
+void Vertex(const Vector& v)
+{
+    glVertex3f(GLfloat(v.x), GLfloat(v.y), GLfloat(v.z));
+}
+
+} // namespace
+
+void Blob::Draw(CTView* view)
+{
+    CTDoc* document = view->GetDocument();
+    const GLBackground& background = document->GetBackground();
+    view->SetMaterialColor(IsHighlighted() ? background.GetContrastColor() : m_color.GetColorRef(), 1.0f, 75.0f);
+    const BYTE mode = view->GetDisplayMode();
+    const int faces = GetFaceCount();
+    const bool drawFaces =
+        (mode == kSolid || mode == kHiddenLine || mode == kSolidWithEdges) && AreFacesShown() && faces;
+
+    if (drawFaces) {
+        if (mode == kHiddenLine) {
+            COLORREF main = background.GetMainColor();
+            GLfloat color[4] = {GetRValue(main) / 255.0f, GetGValue(main) / 255.0f, GetBValue(main) / 255.0f, 1.0f};
+            glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, color);
+            glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, color);
+            glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, color);
+            glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.0f);
+            glShadeModel(GL_FLAT);
+            glEnable(GL_POLYGON_OFFSET_FILL);
+        }
+        const bool smooth = mode == kSolid && m_smoothFaces.GetSize() >= faces;
+        for (int f = 0; f < faces; ++f) {
+            const CWordArray& face = GetFace(f);
+            const bool vertexNormals = smooth && m_smoothFaces.GetAt(f);
+            glBegin(GL_POLYGON);
+            if (!vertexNormals) {
+                const Vector& normal = GetFaceNormal(f);
+                glNormal3d(normal.x, normal.y, normal.z);
+            }
+            for (INT_PTR k = 0; k < face.GetSize(); ++k) {
+                const Bpoint& vertex = *m_vertices.GetAt(face.GetAt(k));
+                if (vertexNormals && vertex.GetAttachment()) {
+                    const Vector& normal = *vertex.GetAttachment();
+                    glNormal3d(normal.x, normal.y, normal.z);
+                }
+                Vertex(vertex.GetPosition());
+            }
+            glEnd();
+        }
+        if (mode == kHiddenLine) {
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            glShadeModel(GL_SMOOTH);
+            view->SetMaterialColor(view->GetCurrentColor(), 1.0f, 75.0f);
+        }
+    }
+
+    if (mode == kWireframe || mode == kHiddenLine || mode == kSolidWithEdges || !drawFaces) {
+        glDisable(GL_LIGHTING);
+        glLineWidth(mode == kHiddenLine || mode == kSolidWithEdges ? 2.0f : 1.0f);
+        glBegin(GL_LINES);
+        for (int e = 0; e < GetEdgeCount(); ++e) {
+            DWORD edge = GetEdge(e);
+            Vertex(GetVertex(LOWORD(edge)));
+            Vertex(GetVertex(HIWORD(edge)));
+        }
+        glEnd();
+        glLineWidth(1.0f);
+        glEnable(GL_LIGHTING);
+    }
+
+    Vector direction;
+    if (IsDirectionArrowShown() && GetDirection(direction)) {
+        VectorArray vertices;
+        for (int v = 0; v < GetVertexCount(); ++v)
+            vertices.Add(GetVertex(v));
+        int first, second;
+        double span = vertices.Find2FarthestPoints(first, second) && first != second
+                          ? vertices[first].Distance(vertices[second])
+                          : 1.0;
+        const double length = 0.125 * span;
+        const Vector base = m_transform.GetTranslation();
+        const Vector tip = base + direction * length;
+        const double h = document->m_dLineArrowSizeFactor * length;
+        Transform head;
+        head.Set(tip, direction);
+        glDisable(GL_LIGHTING);
+        glBegin(GL_LINES);
+        Vertex(base);
+        Vertex(tip);
+        for (const Vector& corner :
+             {Vector(h, h, -1.5 * h), Vector(-h, h, -1.5 * h), Vector(h, -h, -1.5 * h), Vector(-h, -h, -1.5 * h)}) {
+            Vertex(tip);
+            Vertex(head.Multiply(corner));
+        }
+        glEnd();
+        glEnable(GL_LIGHTING);
+    }
+}
+
+bool Blob::GetPickDistance(const CTView& view, CPoint point, Vector& vertex, double& squaredDistance) const
+{
+    double best = 1000000.0;
+    bool found = false;
+    for (int v = 0; v < GetVertexCount(); ++v) {
+        int window[2];
+        view.WorldToScreen(GetVertex(v), window);
+        double dx = window[0] - point.x, dy = window[1] - point.y;
+        double d = dx * dx + dy * dy;
+        if (d < best) {
+            best = d;
+            vertex = GetVertex(v);
+            found = true;
+        }
+    }
+    squaredDistance = best;
+    return found;
+}

@@ -1,0 +1,232 @@
+#pragma once
+// The one 3-D view of the program. It owns an OpenGL context (behind a surface, so that the drawing
+// code never knows where it draws), draws the job with an orthographic camera, turns the mouse into
+// navigation and picks, and runs the numbered selection modes through which interactive commands
+// gather their picks before the document's body of the mode runs.
+#include <functional>
+#include <memory>
+
+#include "olmarek/Transform.h"
+#include "platform/ui/CWnd.h"
+#include "view/render/CursorPrompter.h"
+
+class Blob;
+class BlobRef;
+class CollectionRef;
+class CTDoc;
+class InstrumentRef;
+class RenderContext2D;
+class SelectionWrapper;
+class TargetRef;
+class VectorRef;
+struct GLUquadric;
+template <class T> class BKWObArray;
+
+namespace render
+{
+class GLSurface;
+class Painter2D;
+} // namespace render
+
+class CTView : public CWnd
+{
+    DECLARE_DYNCREATE(CTView)
+public:
+    // The view's own message, posted after every recorded command.
+    static constexpr UINT kMsgCommandRecorded = WM_USER + 50;
+
+    CTView();
+    ~CTView() override;
+
+    CTDoc* GetDocument() const { return m_pDocument; }
+    void SetDocument(CTDoc* document) { m_pDocument = document; }
+
+    // ---- Window and OpenGL context ----
+
+    // Makes the surface of a view whose OpenGL set-up runs without one; by default an offscreen
+    // surface of the client size. A desktop host installs one that draws into its window.
+    using SurfaceFactory = std::function<std::unique_ptr<render::GLSurface>(CTView& view, CSize size)>;
+    static void SetSurfaceFactory(SurfaceFactory factory);
+    // Gives the view its surface (before or after its set-up).
+    void SetSurface(std::unique_ptr<render::GLSurface> surface);
+    render::GLSurface* GetSurface() const { return m_surface.get(); }
+
+    void ResetViewState();
+    void SetUpOpenGL();
+    void TearDownOpenGL();
+    virtual void OnInitialUpdate();
+    int OnCreate(LPCREATESTRUCT createStruct) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnDestroy() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // ---- Frames and projection ----
+
+    void OnDraw();
+    void OnUpdate(CWnd* sender, LPARAM hint, CObject* hintObject);
+    // The redraw the rest of the program asks for.
+    void ForceUpdate(LPARAM hint);
+    // One complete frame: the scene, then the overlay.
+    void Render();
+    // Shows the last rendered scene again with the overlay over it: labels, the selection prompt
+    // and any rubber box being dragged.
+    void PresentFrame();
+    void SetUpProjection(const CRect* viewport = nullptr);
+    void DrawScene(const CRect* viewport, const RenderContext2D& context);
+    void EndScene();
+    void DrawOverlay(render::Painter2D& painter, const RenderContext2D& context);
+    void DrawLabels(render::Painter2D& painter, const RenderContext2D& context);
+
+    // Drawing services of every class that draws itself.
+    void SetMaterialColor(COLORREF color, float alpha, float shininess);
+    COLORREF GetCurrentColor() const { return m_currentColor; }
+    void DrawCylinder(const Vector& from, const Vector& to, double radiusStart, bool closeEnds, double radiusEnd,
+                      int slices);
+    GLUquadric* GetQuadric() const { return m_quadric; }
+    BYTE GetDisplayMode() const { return m_displayMode; }
+    void SetDisplayMode(BYTE mode) { m_displayMode = mode; }
+    double GetScale() const { return m_scale; }
+
+    // World point to window pixels (x right, y down), truncated, and as doubles.
+    void WorldToScreen(const Vector& point, int out[2]) const;
+    void WorldToScreenD(const Vector& point, double out[2]) const;
+    // Window pixels to a world point: at the eye depth of the reference point when given, else on
+    // the back plane (mode 1), the front plane (2) or 30 % of the depth range behind the front (3).
+    void ScreenToWorld(const int window[2], const Vector* reference, Vector& out, int depthMode) const;
+    // Visible, on no hidden layer, and, for a frame, while the document shows frames.
+    bool IsObjectShown(Blob* object) const;
+    bool IsObjectShown(const CollectionRef& object) const;
+    static bool IsFrame(const Blob* object);
+
+    // ---- Extents ----
+
+    void ComputeExtents(Vector& minimum, Vector& maximum) const;
+    void ZoomToFit();
+    void SetZoomToFitPending(BYTE pending) { m_zoomToFitPending = pending; }
+    void UpdateDepthRange();
+
+    // ---- Navigation ----
+
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnRButtonUp(UINT flags, CPoint point) override;
+    void OnMButtonDown(UINT flags, CPoint point) override;
+    void OnMouseMove(UINT flags, CPoint point) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    // Turns the view by the rotation (view axes) about the world point, which keeps its window position.
+    void RotateAbout(const Vector& centre, const Transform& rotation);
+    void RefreshRotationCenterIfStale();
+    bool IsNavigationLocked() const { return false; }
+    void ShowStatusText(const CString& text) { m_statusText = text; }
+    const CString& GetStatusText() const { return m_statusText; }
+    // Whether the current step picks items that a box can select.
+    bool StepPicksPoints() const;
+    bool StepPicksAnnotations() const;
+    bool StepPicksVectors() const;
+    bool StepPicksObjects() const;
+    bool StepPicksSurfaces() const;
+    bool StepPicksCurves() const;
+    bool StepPicksBSplines() const;
+    CPoint GetCursorPosition() const { return m_cursor; }
+
+    // ---- Geometric picking ----
+
+    bool PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filter, double& distance) const;
+    bool PickNearestTarget(CPoint point, TargetRef& out, double* distance = nullptr) const;
+    bool PickNearestVertex(CPoint point, Vector& vertex, double& squaredDistance) const;
+    bool PickNearestCollection(CPoint point, CollectionRef& out, double& distance) const;
+    void PickRotationCentre(CPoint point);
+    // True when the reference was added, false when it was removed.
+    static bool ToggleTargetPick(const TargetRef& target, BKWObArray<TargetRef>& list);
+    static bool TogglePick(const CollectionRef& reference, BKWObArray<CollectionRef>& list);
+    static bool ToggleVectorPick(const VectorRef& vector, BKWObArray<VectorRef>& list);
+
+    // ---- Double-click pick ----
+
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnRButtonDblClk(UINT flags, CPoint point) override;
+
+    // ---- Selection protocol ----
+
+    void BeginSelection(int mode, const CollectionRef* preselected, BOOL remember);
+    BOOL AutoSelectInstrument();
+    void ShowSelectionPrompt();
+    void DrawSelectionPrompt();
+    void AdvanceSelection(int steps);
+    BOOL OnSelectionStep();
+    // ESC: puts dragged items back, tells waiting plans, ends the mode; no body runs.
+    void CancelSelection();
+    // Enter or Space: ends an open-ended step or the mode, checking the minimum number of picks.
+    void FinishSelection();
+    int GetExpectedPickKind() const;
+    int GetSelectionStepKind() const { return GetExpectedPickKind(); }
+    void RecordLastCommand(BOOL log);
+    UINT GetLastCommand() const { return m_lastCommand; }
+    const CString& GetLastCommandText() const { return m_lastCommandText; }
+    CPoint GetLastPickPosition() const { return m_lastPickPosition; }
+    Transform GetViewFacingFrame() const;
+
+private:
+    SelectionWrapper* Selection() const;
+    bool MakeCurrent() const;
+    void ApplyLights();
+    CSize GetClientSize() const;
+    void DrawPrompt(render::Painter2D& painter);
+    void CompleteMode(int mode);
+    void RunBody(int mode);
+    void FinishStagedMode(int mode);
+    void FinishEnterMode(int mode);
+    bool EndDragMode(bool cancel);
+    void DragTranslate(CPoint point);
+    void DragRotate(CPoint point);
+    void DrawRubberBox(UINT flags, CPoint point);
+    void PickSingleOrOpen(int kind, CPoint point);
+
+    CTDoc* m_pDocument = nullptr;
+    std::unique_ptr<render::GLSurface> m_surface;
+    GLUquadric* m_quadric = nullptr;
+    CursorPrompter m_prompter;
+
+    // Camera: view rotation, the eye-space point at the window centre, pixels per model unit.
+    double m_rotationAngles[3] = {0.0, 0.0, 0.0};
+    Transform m_viewTransform;
+    double m_center[2] = {0.0, 0.0};
+    double m_scale = 1.0;
+    double m_left = 0.0, m_right = 100.0, m_bottom = 0.0, m_top = 100.0;
+    double m_frontDepth = 1000.0, m_backDepth = -1000.0;
+    int m_viewportWidth = 0, m_viewportHeight = 0;
+
+    COLORREF m_currentColor = 0x808080;
+    BYTE m_glReady = 0;
+    BYTE m_paintSuppressed = 1;
+    BYTE m_displayMode = 2;
+    BYTE m_zoomToFitPending = 1;
+    BYTE m_pickFlag = 0;
+    int m_hideObstructedLabels = 0;
+    int m_rotationCenterStale = 1;
+    int m_axisIndicatorSize = 35;
+    int m_collimationZeroAzimuth = 1;
+    double m_collimationDistance = 120.0;
+    bool m_sceneKept = false;
+
+    // Mouse gesture state.
+    CPoint m_dragPoint;
+    CPoint m_cursor;
+    bool m_leftButtonDown = false;
+    bool m_dragRectangleShown = false;
+    int m_rubberStyle = 0;
+    bool m_interacting = false;
+    CPoint m_lastPickPosition;
+    CString m_statusText;
+
+    // The command being dispatched, and the one recorded for Repeat Command.
+    UINT m_currentCommand = 0;
+    UINT m_lastCommand = 0;
+    CString m_lastCommandText;
+};
+
+// The one 3-D view, or null while there is none. A view becomes the current one when it is made
+// and the main frame activates it; it stops being current when it is destroyed.
+CTView* GetCurrentView();
+void SetCurrentView(CTView* view);

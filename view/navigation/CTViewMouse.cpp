@@ -1,0 +1,333 @@
+// Mouse navigation: rotation, spin, zoom and pan of the orthographic camera, zoom boxes, and the
+// live moves of the instrument (mode 65) and the picked objects (mode 245) in the drag modes.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "instruments/Instrument.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CWinApp.h"
+#include "view/CTView.h"
+#include "view/render/Painter2D.h"
+#include "view/selection/PickKind.h"
+#include "view/selection/SelectionWrapper.h"
+
+namespace
+{
+
+constexpr int kModeDragInstrument = 65;
+constexpr int kModeDragObjects = 245;
+
+// The turn from b to a about the window's z axis, as Vector::AngleBetween gives it, with the z of
+// the cross product that says its sense.
+double SweptAngle(const Vector& a, const Vector& b, double& crossZ)
+{
+    Vector axis;
+    double angle = a.AngleBetween(b, axis);
+    crossZ = a.Cross(b).z;
+    return angle;
+}
+
+} // namespace
+
+bool CTView::StepPicksPoints() const
+{
+    int kind = GetExpectedPickKind();
+    return kind == PickKind::Points || kind == PickKind::CloudPoints;
+}
+
+bool CTView::StepPicksAnnotations() const
+{
+    return GetExpectedPickKind() == PickKind::Annotations;
+}
+
+bool CTView::StepPicksVectors() const
+{
+    return GetExpectedPickKind() == PickKind::Vectors;
+}
+
+bool CTView::StepPicksObjects() const
+{
+    int kind = GetExpectedPickKind();
+    return kind == PickKind::Objects || kind == PickKind::PointGroups || kind == PickKind::VectorGroups ||
+           kind == PickKind::Clouds || kind == PickKind::Frames;
+}
+
+bool CTView::StepPicksSurfaces() const
+{
+    return GetExpectedPickKind() == PickKind::Surfaces;
+}
+
+bool CTView::StepPicksCurves() const
+{
+    return GetExpectedPickKind() == PickKind::Curves;
+}
+
+bool CTView::StepPicksBSplines() const
+{
+    return GetExpectedPickKind() == PickKind::BSplines;
+}
+
+namespace
+{
+
+bool BoxSelectableOtherThanAnnotations(const CTView& view)
+{
+    return view.StepPicksPoints() || view.StepPicksVectors() || view.StepPicksObjects() || view.StepPicksSurfaces() ||
+           view.StepPicksCurves() || view.StepPicksBSplines();
+}
+
+bool BoxSelectable(const CTView& view)
+{
+    return BoxSelectableOtherThanAnnotations(view) || view.StepPicksAnnotations();
+}
+
+} // namespace
+
+void CTView::OnLButtonDown(UINT, CPoint point)
+{
+    m_dragPoint = point;
+    m_leftButtonDown = true;
+    m_interacting = true;
+}
+
+void CTView::OnLButtonUp(UINT, CPoint point)
+{
+    m_interacting = false;
+    bool boxShown = m_dragRectangleShown;
+    m_leftButtonDown = false;
+    m_dragRectangleShown = false;
+    if (!boxShown)
+        return;
+    if (std::abs(m_dragPoint.x - point.x) < 10 && std::abs(m_dragPoint.y - point.y) < 10) {
+        PresentFrame(); // erases the box
+        return;
+    }
+    double boxWidth = std::fabs(double(point.x - m_dragPoint.x));
+    double boxHeight = std::fabs(double(point.y - m_dragPoint.y));
+    if (boxWidth < 0.0001 || boxHeight < 0.0001) {
+        AfxMessageBox(BKWLang.Get("Sorry! I cannot zoom that far."), MB_OK);
+        ForceUpdate(0);
+        return;
+    }
+    CSize client = GetClientSize();
+    m_center[0] += ((m_dragPoint.x + point.x) / 2.0 - client.cx / 2.0) / m_scale;
+    m_center[1] -= ((m_dragPoint.y + point.y) / 2.0 - client.cy / 2.0) / m_scale;
+    m_scale *= std::min(client.cx / boxWidth, client.cy / boxHeight);
+    ForceUpdate(0);
+    ShowStatusText("");
+}
+
+void CTView::OnRButtonDown(UINT, CPoint point)
+{
+    m_leftButtonDown = false;
+    m_dragRectangleShown = false;
+    m_dragPoint = point;
+    m_interacting = true;
+}
+
+void CTView::OnRButtonUp(UINT, CPoint)
+{
+    m_interacting = false;
+    ForceUpdate(0);
+}
+
+void CTView::OnMButtonDown(UINT, CPoint point)
+{
+    if (IsNavigationLocked())
+        return;
+    m_center[0] += (point.x - m_viewportWidth / 2) / m_scale;
+    m_center[1] += (m_viewportHeight / 2 - point.y) / m_scale;
+    ForceUpdate(0);
+}
+
+BOOL CTView::OnMouseWheel(UINT, short delta, CPoint point)
+{
+    if (IsNavigationLocked())
+        return TRUE;
+    double notches = delta / 120.0;
+    double factor = 0.1 * std::fabs(notches);
+    double old = m_scale;
+    m_scale *= notches < 0 ? 1.0 - factor : 1.0 + factor;
+    ScreenToClient(&point);
+    double bx = point.x - m_viewportWidth / 2;
+    double by = m_viewportHeight / 2 - point.y;
+    m_center[0] += bx * (1.0 / old - 1.0 / m_scale);
+    m_center[1] += by * (1.0 / old - 1.0 / m_scale);
+    ForceUpdate(0);
+    return TRUE;
+}
+
+void CTView::OnMouseMove(UINT flags, CPoint point)
+{
+    const bool left = flags & MK_LBUTTON, right = flags & MK_RBUTTON;
+    const bool shift = flags & MK_SHIFT, control = flags & MK_CONTROL;
+    const int dx = point.x - m_dragPoint.x;
+    const int dy = point.y - m_dragPoint.y;
+    m_cursor = point;
+    SelectionWrapper* selection = Selection();
+    const int mode = selection ? selection->mode : -1;
+    const bool dragStep = selection && selection->step == 1;
+
+    if (left && mode == kModeDragInstrument && dragStep) {
+        DragTranslate(point);
+    } else if (right && mode == kModeDragInstrument && dragStep) {
+        DragRotate(point);
+    } else if (left && mode == kModeDragObjects && dragStep) {
+        DragTranslate(point);
+    } else if (right && mode == kModeDragObjects && dragStep) {
+        DragRotate(point);
+    } else if (control && shift) {
+        // Motion simulation of instruments: no instrument kind of this build simulates motion.
+    } else if (control && left) {
+        if (!IsNavigationLocked()) {
+            m_scale *= 1.0 - 2.0 * double(dy) / m_viewportHeight;
+            ForceUpdate(0);
+            m_dragPoint = point;
+            m_rotationCenterStale = 1;
+        }
+    } else if (control && right) {
+        if (!IsNavigationLocked()) {
+            RefreshRotationCenterIfStale();
+            const Vector& centre = GetDocument()->m_viewRotationCenter;
+            int pivot[2];
+            WorldToScreen(centre, pivot);
+            Vector a(point.x - pivot[0], point.y - pivot[1], 0.0),
+                b(m_dragPoint.x - pivot[0], m_dragPoint.y - pivot[1], 0.0);
+            double crossZ;
+            double angle = SweptAngle(a, b, crossZ);
+            if (crossZ > 0.0)
+                angle = -angle;
+            Transform turn;
+            turn.SetRotation(0.0, 0.0, angle);
+            RotateAbout(centre, turn);
+            ForceUpdate(0);
+            m_dragPoint = point;
+        }
+    } else if (right) {
+        if (!IsNavigationLocked()) {
+            RefreshRotationCenterIfStale();
+            m_dragRectangleShown = false;
+            double ddx = dx, ddy = dy;
+            if (GetDocument()->m_bFrontOfSphereRotation)
+                ddx = -ddx, ddy = -ddy;
+            Transform turn;
+            turn.SetRotation(0.25 * ddy, 0.25 * ddx, 0.0);
+            RotateAbout(GetDocument()->m_viewRotationCenter, turn);
+            if (GetDocument()->GetAutoscaleOnRotation())
+                m_zoomToFitPending = 1;
+            ForceUpdate(0);
+            m_dragPoint = point;
+        }
+    } else if (shift && left && !BoxSelectable(*this)) {
+        if (!IsNavigationLocked()) {
+            m_dragRectangleShown = false;
+            m_center[0] -= dx / m_scale;
+            m_center[1] += dy / m_scale;
+            ForceUpdate(0);
+            m_dragPoint = point;
+            m_rotationCenterStale = 1;
+        }
+    } else if (left && m_leftButtonDown) {
+        DrawRubberBox(flags, point);
+        return;
+    }
+    ShowSelectionPrompt();
+}
+
+void CTView::DrawRubberBox(UINT flags, CPoint point)
+{
+    const bool shift = flags & MK_SHIFT, control = flags & MK_CONTROL;
+    using Style = render::Painter2D::LineStyle;
+    Style style = Style::Solid;
+    if (BoxSelectableOtherThanAnnotations(*this) && shift && control)
+        style = Style::DashDotDot;
+    else if (BoxSelectable(*this) && shift)
+        style = Style::Dot;
+    if (IsNavigationLocked() && style == Style::Solid) {
+        ShowSelectionPrompt();
+        return;
+    }
+    if (std::abs(m_dragPoint.x - point.x) < 10 && std::abs(m_dragPoint.y - point.y) < 10) {
+        m_dragRectangleShown = false;
+        PresentFrame();
+        return;
+    }
+    m_dragRectangleShown = true;
+    m_rubberStyle = int(style);
+    m_rotationCenterStale = 1;
+    PresentFrame();
+}
+
+void CTView::DragTranslate(CPoint point)
+{
+    m_dragRectangleShown = false;
+    Vector motion = Vector(point.x - m_dragPoint.x, -(point.y - m_dragPoint.y), 0.0) * (0.25 / m_scale);
+    motion = m_viewTransform.GetInverse().MultiplyRot(motion);
+    CTDoc* document = GetDocument();
+    SelectionWrapper* selection = Selection();
+    if (selection->mode == kModeDragInstrument) {
+        if (InstrumentRef* instrument = dynamic_cast<InstrumentRef*>(selection->GetSelectedRef(0)))
+            document->MoveInstrumentBy(*instrument, motion);
+        document->UpdateTreeAndView();
+    } else {
+        document->MoveDragObjects(motion);
+    }
+    m_dragPoint = point;
+}
+
+void CTView::DragRotate(CPoint point)
+{
+    m_viewTransform.SetRotation(m_rotationAngles[0], m_rotationAngles[1], m_rotationAngles[2]);
+    m_dragRectangleShown = false;
+    CTDoc* document = GetDocument();
+    SelectionWrapper* selection = Selection();
+    InstrumentRef* instrument =
+        selection->mode == kModeDragInstrument ? dynamic_cast<InstrumentRef*>(selection->GetSelectedRef(0)) : nullptr;
+    int pivot[2] = {m_viewportWidth / 2, m_viewportHeight / 2};
+    if (instrument && document->GetDatabase().IsValidInstrumentRef(*instrument))
+        WorldToScreen(document->GetDatabase().GetInstrument(*instrument)->GetPlacement().GetTranslation(), pivot);
+    Vector a(point.x - pivot[0], point.y - pivot[1], 0.0), b(m_dragPoint.x - pivot[0], m_dragPoint.y - pivot[1], 0.0);
+    double crossZ;
+    double angle = SweptAngle(a, b, crossZ);
+    if (crossZ < 0.0)
+        angle = -angle;
+    Vector axis = m_viewTransform.GetInverse().GetZAxis();
+    if (selection->mode == kModeDragInstrument) {
+        if (instrument)
+            document->RotateInstrumentAbout(*instrument, axis, angle * 0.125);
+    } else {
+        document->RotateDragObjects(axis, angle * 0.125);
+    }
+    m_dragPoint = point;
+}
+
+void CTView::RotateAbout(const Vector& centre, const Transform& rotation)
+{
+    Vector b = m_viewTransform.Multiply(centre);
+    double ox = b.x - m_center[0], oy = b.y - m_center[1];
+    Transform m = m_viewTransform.GetInverse();
+    m.SetTranslation(-centre);
+    Transform n;
+    n.Multiply(m, rotation);
+    Transform k = n.GetInverse();
+    Vector angles;
+    k.GetRotation(angles);
+    m_rotationAngles[0] = angles.x;
+    m_rotationAngles[1] = angles.y;
+    m_rotationAngles[2] = angles.z;
+    m_viewTransform.SetRotation(angles);
+    Vector t = k.GetTranslation();
+    m_center[0] = t.x - ox;
+    m_center[1] = t.y - oy;
+}
+
+void CTView::RefreshRotationCenterIfStale()
+{
+    if (!m_rotationCenterStale)
+        return;
+    m_rotationCenterStale = 0;
+    PickRotationCentre({m_viewportWidth / 2, m_viewportHeight / 2});
+}

@@ -1,0 +1,205 @@
+// The double click: the pick gesture of the selection modes. The current step's pick kind decides
+// which finder runs, how the pick is stored and whether the mode moves on; a kind whose finder
+// finds nothing refuses the pick with its message and leaves the selection as it was.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "instruments/Instrument.h"
+#include "objects/Blob.h"
+#include "objects/Container.h"
+#include "objects/ContainerTargetArray.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "platform/ui/CWinApp.h"
+#include "view/CTView.h"
+#include "view/selection/PickKind.h"
+#include "view/selection/SelectionWrapper.h"
+
+namespace
+{
+
+// A kind picked with PickObjectAt: the class its object must be (by registered name; none for any
+// object), whether one pick moves the mode on or the step collects picks until Enter, and the
+// message that refuses a double click that finds nothing.
+struct ObjectKind {
+    BYTE kind;
+    const char* className;
+    bool single;
+    const char* refusal;
+};
+
+constexpr ObjectKind kObjectKinds[] = {
+    {PickKind::Line, "Line", true, "Please Select a Line."},
+    {PickKind::Circle, "Circle", true, "Please Select a Circle."},
+    {PickKind::Frame, "Frame", true, "Please Select a Frame."},
+    {PickKind::Object, nullptr, true, "Please Select an Object"},
+    {PickKind::Plane, "Plane", true, "Please Select a Plane."},
+    {PickKind::PointGroup, "Container", true, "Please Select a Group."},
+    {PickKind::Cylinder, "Cylinder", true, "Please Select a Cylinder."},
+    {PickKind::Curve, "BaseCurve", true, "Please Select a Curve."},
+    {PickKind::Surface, "TrimmedSurf", true, "Please Select a surface."},
+    {PickKind::Sphere, "Ball", true, "Please Select a Sphere."},
+    {PickKind::Paraboloid, "Paraboloid", true, "Please Select a Paraboloid."},
+    {PickKind::Cone, "Cone", true, "Please Select a Cone."},
+    {PickKind::VectorGroup, "VectorContainer", true, "Please Select a Vector Group."},
+    {PickKind::Perimeter, "Perimeter", true, "Please Select a Measurement Perimeter."},
+    {PickKind::Objects, nullptr, false, "Please Select an Object."},
+    {PickKind::Curves, "BaseCurve", false, "Please Select a Curve."},
+    {PickKind::Surfaces, "TrimmedSurf", false, "Please Select a Surface."},
+    {PickKind::PointGroups, "Container", false, "Please Select a Group."},
+    {PickKind::VectorGroups, "VectorContainer", false, "Please Select a Vector Group."},
+    {PickKind::Cloud, "Cloud", true, "You must currently use F2 for Cloud selection."},
+    {PickKind::Clouds, "Cloud", false, "Please select a Point Cloud"},
+    {PickKind::BSplines, "BSCurve", false, "Please Select a B-Spline."},
+    {PickKind::BSpline, "BSCurve", true, "Please Select a Curve."},
+    {PickKind::PolySurface, "PolySurf", true, "Please Select a Polygonized Surface."},
+    {PickKind::Lines, "Line", false, "Please Select a Line."},
+    {PickKind::Frames, "Frame", false, "Please select a Frame"},
+};
+
+const ObjectKind* FindObjectKind(int kind)
+{
+    for (const ObjectKind& entry : kObjectKinds)
+        if (entry.kind == kind)
+            return &entry;
+    return nullptr;
+}
+
+void Tell(const char* message)
+{
+    AfxMessageBox(BKWLang.Get(message), MB_OK);
+}
+
+} // namespace
+
+void CTView::OnLButtonDblClk(UINT, CPoint point)
+{
+    m_cursor = point;
+    SelectionWrapper* selection = Selection();
+    if (!selection || selection->mode < 0)
+        return; // point and vector information outside a mode comes with their dialogs
+    const int kind = GetExpectedPickKind();
+    if (kind == PickKind::MoveInstrument || kind == PickKind::MoveObjects)
+        return;
+    if (kind == PickKind::ScreenLocation) {
+        m_lastPickPosition = point;
+        AdvanceSelection(1);
+        return;
+    }
+    if (kind == PickKind::Vertex) {
+        CTDoc& document = *GetDocument();
+        Vector vertex;
+        double distance;
+        if (!PickNearestVertex(point, vertex, distance)) {
+            AdvanceSelection(1);
+            return;
+        }
+        CollectionArray& database = document.GetDatabase();
+        BlobRef* groupRef =
+            selection->GetSelectedCount() ? dynamic_cast<BlobRef*>(selection->GetSelectedRef(0)) : nullptr;
+        Container* group =
+            groupRef && database.IsValidGroupRef(*groupRef) ? database.GetTargetGroup(*groupRef) : nullptr;
+        if (!group)
+            return;
+        document.m_strNextPointName = group->GetTargets().MakeUniqueTargetName(document.m_strNextPointName);
+        group->AddTarget(vertex, document.m_strNextPointName, 0.0);
+        StringHelper::IncrementName(document.m_strNextPointName, 1);
+        document.RepaintTreeAndUpdateView();
+        return;
+    }
+    PickSingleOrOpen(kind, point);
+}
+
+void CTView::PickSingleOrOpen(int kind, CPoint point)
+{
+    CTDoc& document = *GetDocument();
+    SelectionWrapper& selection = *Selection();
+    CollectionArray& database = document.GetDatabase();
+
+    if (kind == PickKind::Point || kind == PickKind::Points) {
+        TargetRef target;
+        if (!document.GetShowPoints() || !PickNearestTarget(point, target))
+            return;
+        if (kind == PickKind::Points) {
+            ToggleTargetPick(target, selection.pointPicks);
+            document.HighlightPickedTargets();
+            document.RepaintTreeAndUpdateView();
+            DrawSelectionPrompt();
+            return;
+        }
+        selection.SetSelectedRefAt(selection.step, target);
+        database.GetTarget(target)->SetHighlighted(true);
+        document.RepaintTreeAndUpdateView();
+        AdvanceSelection(1);
+        return;
+    }
+
+    if (kind == PickKind::Instrument || kind == PickKind::Instruments) {
+        // No instrument model reports a pick distance to the view, so a double click finds none;
+        // a job with one instrument fills the step by itself.
+        if (document.m_bShowInstruments)
+            Tell("No instrument was selected!");
+        return;
+    }
+
+    if (kind == PickKind::Collection || kind == PickKind::Collections) {
+        CollectionRef collection;
+        double distance;
+        if (!PickNearestCollection(point, collection, distance)) {
+            Tell("No collection was selected!");
+            return;
+        }
+        if (kind == PickKind::Collection)
+            selection.SetSelectedRefAt(selection.step, collection);
+        else
+            selection.picks.Add(new CollectionRef(collection));
+        database.GetCollection(collection)->ToggleHighlight();
+        if (kind == PickKind::Collection)
+            AdvanceSelection(1);
+        return;
+    }
+
+    const ObjectKind* objectKind = FindObjectKind(kind);
+    if (!objectKind)
+        return; // kinds picked otherwise (surfaces by ray, vectors, annotations, cloud points)
+    if (kind == PickKind::Frame && !document.m_bShowFrames)
+        return;
+    const CRuntimeClass* filter = objectKind->className ? CRuntimeClass::FromName(objectKind->className) : nullptr;
+    BlobRef object;
+    double distance;
+    // A class that this build does not hold yet has no objects to pick.
+    bool found = (!objectKind->className || filter) && PickObjectAt(point, object, filter, distance);
+    if (!found) {
+        Tell(objectKind->refusal);
+        document.RepaintTreeAndUpdateView();
+        return;
+    }
+    if (objectKind->single)
+        selection.SetSelectedRefAt(selection.step, object);
+    else
+        selection.picks.Add(new BlobRef(object));
+    database.GetBlob(object)->SetHighlighted(true);
+    document.RepaintTreeAndUpdateView();
+    if (objectKind->single)
+        AdvanceSelection(1);
+}
+
+void CTView::OnRButtonDblClk(UINT, CPoint point)
+{
+    TargetRef target;
+    if (!PickNearestTarget(point, target))
+        return;
+    CollectionArray& database = GetDocument()->GetDatabase();
+    BKWObArray<InstrumentRef> instruments;
+    database.GetAllInstrumentRefs(instruments);
+    for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
+        Instrument* instrument = database.GetInstrument(*instruments.GetAt(i));
+        if (instrument->IsInterfaceConnected()) {
+            instrument->AimAt(*database.GetTarget(target)->GetPosition());
+            return;
+        }
+    }
+    Tell("There are no live instruments!\nCannot point at specified target.");
+}

@@ -1,0 +1,223 @@
+// Geometric picking: candidates are projected to window pixels with the view's own projection and
+// the nearest wins; among equal distances the first in job order wins. No pixel tolerance applies.
+#include <cmath>
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Blob.h"
+#include "objects/Container.h"
+#include "objects/ContainerTargetArray.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "objects/VectorRef.h"
+#include "olmarek/BKWObArray.h"
+#include "olmarek/MathHelpers.h"
+#include "view/CTView.h"
+#include "view/selection/References.h"
+
+namespace
+{
+
+constexpr double kFar = 1000000.0;
+
+double SquaredPixelDistance(const int projected[2], CPoint point)
+{
+    double dx = projected[0] - point.x;
+    double dy = projected[1] - point.y;
+    return dx * dx + dy * dy;
+}
+
+// Distance of the window point from the screen segment a-b; false when the foot of the
+// perpendicular lies beyond either end.
+bool SegmentDistance(const int a[2], const int b[2], CPoint point, double& distance)
+{
+    Vector start(a[0], a[1], 0.0), end(b[0], b[1], 0.0), p(point.x, point.y, 0.0);
+    double length = start.Distance(end);
+    double along = Vector::DistanceAlongAxisToPoint(start, end - start, p);
+    if (!(along >= 0.0 && along <= length))
+        return false;
+    distance = Vector::DistanceFromAxisToPoint(start, end - start, p);
+    return distance >= 0.0;
+}
+
+// Calls visit(collection, index, object) for every object of the job in job order.
+template <class Visit> void ForEachObject(CollectionArray& database, Visit visit)
+{
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i)
+            visit(int(c), int(i), objects.GetAt(i));
+    }
+}
+
+} // namespace
+
+bool CTView::PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filter, double& distance) const
+{
+    double best = kFar;
+    bool found = false;
+    int projected[2], other[2];
+    ForEachObject(GetDocument()->GetDatabase(), [&](int c, int i, Blob* object) {
+        if (!IsObjectShown(object) || (filter && !object->IsKindOf(filter)))
+            return;
+        bool candidate = false;
+        if (Container* group = DYNAMIC_DOWNCAST(Container, object)) {
+            ContainerTargetArray& targets = group->GetTargets();
+            for (unsigned long t = 0; t < targets.GetSize(); ++t) {
+                WorldToScreen(*targets.GetAt(t)->GetPosition(), projected);
+                double d = SafeSqrt(SquaredPixelDistance(projected, point));
+                if (d < best)
+                    best = d, candidate = true;
+            }
+        } else {
+            for (int e = 0; e < object->GetEdgeCount(); ++e) {
+                DWORD edge = object->GetEdge(e);
+                WorldToScreen(object->GetVertex(LOWORD(edge)), projected);
+                WorldToScreen(object->GetVertex(HIWORD(edge)), other);
+                double d;
+                if (SegmentDistance(projected, other, point, d) && d < best)
+                    best = d, candidate = true;
+            }
+        }
+        if (candidate) {
+            out = BlobRef(CollectionIndex(c), BlobIndex(i));
+            found = true;
+        }
+    });
+    if (found)
+        distance = best;
+    return found;
+}
+
+bool CTView::PickNearestTarget(CPoint point, TargetRef& out, double* distance) const
+{
+    CTDoc* document = GetDocument();
+    if (!document->GetShowPoints()) {
+        out.Invalidate();
+        if (distance)
+            *distance = kFar;
+        return false;
+    }
+    double best = kFar;
+    bool found = false;
+    int projected[2];
+    ForEachObject(document->GetDatabase(), [&](int c, int i, Blob* object) {
+        Container* group = DYNAMIC_DOWNCAST(Container, object);
+        if (!group || !IsObjectShown(group))
+            return;
+        ContainerTargetArray& targets = group->GetTargets();
+        for (unsigned long t = 0; t < targets.GetSize(); ++t) {
+            Target* target = targets.GetAt(t);
+            if (!target->IsShown())
+                continue;
+            WorldToScreen(*target->GetPosition(), projected);
+            double d = SquaredPixelDistance(projected, point);
+            if (d < best) {
+                best = d;
+                out = TargetRef(CollectionIndex(c), BlobIndex(i), TargetIndex(int(t)));
+                found = true;
+            }
+        }
+    });
+    if (found && distance)
+        *distance = SafeSqrt(best);
+    return found;
+}
+
+bool CTView::PickNearestVertex(CPoint point, Vector& vertex, double& squaredDistance) const
+{
+    double best = kFar;
+    bool found = false;
+    ForEachObject(GetDocument()->GetDatabase(), [&](int, int, Blob* object) {
+        if (!IsObjectShown(object))
+            return;
+        Vector candidate;
+        double d;
+        if (object->GetPickDistance(*this, point, candidate, d)) {
+            found = true;
+            if (d < best) {
+                best = d;
+                vertex = candidate;
+                squaredDistance = d;
+            }
+        }
+    });
+    return found;
+}
+
+bool CTView::PickNearestCollection(CPoint point, CollectionRef& out, double& distance) const
+{
+    BlobRef object;
+    double objectDistance;
+    if (!PickObjectAt(point, object, RUNTIME_CLASS(Blob), objectDistance))
+        return false;
+    out = CollectionRef(object.GetCollectionIndex());
+    distance = objectDistance;
+    return true;
+}
+
+void CTView::PickRotationCentre(CPoint point)
+{
+    CTDoc* document = GetDocument();
+    Vector best = document->m_viewRotationCenter;
+    double bestDistance = kFar;
+    int projected[2];
+    auto offer = [&](const Vector& position) {
+        WorldToScreen(position, projected);
+        double d = SquaredPixelDistance(projected, point);
+        if (d < bestDistance)
+            bestDistance = d, best = position;
+    };
+    ForEachObject(document->GetDatabase(), [&](int, int, Blob* object) {
+        if (!IsObjectShown(object))
+            return;
+        if (Container* group = DYNAMIC_DOWNCAST(Container, object)) {
+            ContainerTargetArray& targets = group->GetTargets();
+            for (unsigned long t = 0; t < targets.GetSize(); ++t)
+                if (targets.GetAt(t)->IsShown())
+                    offer(*targets.GetAt(t)->GetPosition());
+        } else {
+            for (int v = 0; v < object->GetVertexCount(); ++v)
+                offer(object->GetVertex(v));
+        }
+    });
+    document->m_viewRotationCenter = best;
+}
+
+bool CTView::ToggleTargetPick(const TargetRef& target, BKWObArray<TargetRef>& list)
+{
+    for (unsigned long i = 0; i < list.GetSize(); ++i) {
+        if (*list.GetAt(i) == target) {
+            list.DeleteAt(i);
+            return false;
+        }
+    }
+    list.Add(target);
+    return true;
+}
+
+bool CTView::TogglePick(const CollectionRef& reference, BKWObArray<CollectionRef>& list)
+{
+    for (unsigned long i = 0; i < list.GetSize(); ++i) {
+        if (IsSameReference(*list.GetAt(i), reference)) {
+            list.DeleteAt(i);
+            return false;
+        }
+    }
+    list.Add(CopyReference(reference));
+    return true;
+}
+
+bool CTView::ToggleVectorPick(const VectorRef& vector, BKWObArray<VectorRef>& list)
+{
+    for (unsigned long i = 0; i < list.GetSize(); ++i) {
+        if (*list.GetAt(i) == vector) {
+            list.DeleteAt(i);
+            return false;
+        }
+    }
+    list.Add(vector);
+    return true;
+}

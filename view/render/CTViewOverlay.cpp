@@ -1,0 +1,115 @@
+// What is drawn over the finished scene: labels of objects, frame axes and points, the rubber box
+// being dragged and the selection prompt at the cursor.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "objects/ContainerTargetArray.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "view/CTView.h"
+#include "view/GLBackground.h"
+#include "view/render/Painter2D.h"
+#include "view/render/RenderContext2D.h"
+#include "view/selection/SelectionPrompts.h"
+#include "view/selection/SelectionWrapper.h"
+
+namespace
+{
+
+// The overlay's font is magnified with the surface (printing draws larger).
+int TextScaleFor(const RenderContext2D& context)
+{
+    return context.Scale >= 1.5 ? int(context.Scale + 0.5) : 1;
+}
+
+} // namespace
+
+void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& context)
+{
+    DrawLabels(painter, context);
+    if (m_dragRectangleShown) {
+        painter.SetColor(GetDocument()->GetBackground().GetContrastColor());
+        painter.SetLineWidth(1);
+        painter.SetLineStyle(render::Painter2D::LineStyle(m_rubberStyle));
+        painter.RectangleOutline(m_dragPoint.x, m_dragPoint.y, m_cursor.x, m_cursor.y);
+        painter.SetLineStyle(render::Painter2D::LineStyle::Solid);
+    }
+    if (context.Kind == 1)
+        DrawPrompt(painter);
+}
+
+void CTView::DrawPrompt(render::Painter2D& painter)
+{
+    SelectionWrapper* selection = Selection();
+    if (!selection || selection->mode < 0 || selection->mode >= kSelectionModeCount)
+        return;
+    const BKWObArray<Item>& steps = SelectionPrompts[selection->mode];
+    if (!steps.IsValidIndex(static_cast<unsigned long>(selection->step)))
+        return;
+    m_prompter.DrawPrompt(steps[selection->step].m_text, m_cursor, painter,
+                          GetDocument()->GetBackground().GetContrastColor());
+}
+
+void CTView::DrawLabels(render::Painter2D& painter, const RenderContext2D& context)
+{
+    CTDoc* document = GetDocument();
+    painter.SetTextScale(TextScaleFor(context));
+    painter.SetColor(document->m_labelFontColor);
+    if (m_interacting)
+        return; // no labels while the view is being dragged
+    using Align = render::Painter2D::Align;
+    CollectionArray& database = document->GetDatabase();
+    auto label = [&](const Vector& at, const CString& text) {
+        int window[2];
+        WorldToScreen(at, window);
+        painter.Text({window[0], window[1]}, text, Align::Center);
+    };
+
+    if (document->m_bShowObjectLabels) {
+        for (unsigned long c = 0; c < database.GetSize(); ++c) {
+            CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+            for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+                Blob* object = objects.GetAt(i);
+                Vector location;
+                if (object->IsVisible() && object->GetLocation(location))
+                    label(location, object->GetName());
+            }
+        }
+    }
+
+    if (!document->m_bShowPointLabels || (!document->m_bDrawFrameLabels && !document->m_bDisplayTargetLabels))
+        return;
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+            Blob* object = objects.GetAt(i);
+            if (!object->IsVisible())
+                continue;
+            if (IsFrame(object)) {
+                // Display vertex 0 is the origin, 1 to 3 the tips of the X, Y and Z axes.
+                if (!document->m_bDrawFrameLabels || !document->m_bShowFrames || object->GetVertexCount() < 4)
+                    continue;
+                bool left = object->GetTransform().IsLeftHanded();
+                label(object->GetVertex(1), BKWLang.Get(left ? "Lx" : "x"));
+                label(object->GetVertex(2), BKWLang.Get(left ? "Ly" : "y"));
+                label(object->GetVertex(3), BKWLang.Get(left ? "Lz" : "z"));
+            } else if (Container* group = DYNAMIC_DOWNCAST(Container, object)) {
+                if (!document->m_bDisplayTargetLabels || !document->GetShowPoints())
+                    continue;
+                ContainerTargetArray& targets = group->GetTargets();
+                for (unsigned long t = 0; t < targets.GetSize(); ++t) {
+                    Target* target = targets.GetAt(t);
+                    if (!target->IsShown() || (target->IsMeasured() && !target->IsComputed()))
+                        continue;
+                    CString text = target->GetName();
+                    if (document->m_bUseFullNames)
+                        text = database.GetAt(c)->GetName() + "::" + group->GetName() + "::" + target->GetName();
+                    label(*target->GetPosition(), text);
+                }
+            }
+        }
+    }
+}

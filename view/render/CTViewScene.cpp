@@ -1,0 +1,262 @@
+// The frame loop: redraw entry points, the orthographic projection, the scene in job order, the
+// material and cylinder services, and the mapping between world points and window pixels.
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Blob.h"
+#include "view/CTView.h"
+#include "view/GLBackground.h"
+#include "view/Light.h"
+#include "view/render/GLSurface.h"
+#include "view/render/Painter2D.h"
+#include "view/render/RenderContext2D.h"
+
+void CTView::OnDraw()
+{
+    if (!m_paintSuppressed)
+        Render();
+}
+
+void CTView::OnUpdate(CWnd*, LPARAM, CObject*)
+{
+    Render();
+    DrawSelectionPrompt();
+}
+
+void CTView::ForceUpdate(LPARAM hint)
+{
+    OnUpdate(nullptr, hint, nullptr);
+}
+
+void CTView::Render()
+{
+    if (!MakeCurrent())
+        return;
+    CTDoc* document = GetDocument();
+    if (document && !document->IsDrawingSuspended()) {
+        CSize size = m_surface->GetSize();
+        RenderContext2D context(1, size.cx, size.cy, 1.0);
+        DrawScene(nullptr, context);
+        m_surface->KeepScene();
+        m_sceneKept = true;
+    }
+    PresentFrame();
+}
+
+void CTView::PresentFrame()
+{
+    if (!MakeCurrent())
+        return;
+    if (m_sceneKept)
+        m_surface->RestoreScene();
+    CTDoc* document = GetDocument();
+    if (document && !document->IsDrawingSuspended()) {
+        CSize size = m_surface->GetSize();
+        RenderContext2D context(1, size.cx, size.cy, 1.0);
+        render::Painter2D painter(size);
+        DrawOverlay(painter, context);
+    }
+    m_surface->Present();
+}
+
+void CTView::SetUpProjection(const CRect* viewport)
+{
+    m_paintSuppressed = 0;
+    m_viewTransform.SetRotation(m_rotationAngles[0], m_rotationAngles[1], m_rotationAngles[2]);
+    UpdateDepthRange();
+
+    CSize size = viewport ? viewport->Size() : m_surface->GetSize();
+    glViewport(0, 0, size.cx, size.cy);
+    GLint box[4];
+    glGetIntegerv(GL_VIEWPORT, box);
+    m_viewportWidth = box[2];
+    m_viewportHeight = box[3];
+
+    if (m_zoomToFitPending)
+        ZoomToFit();
+
+    double w = m_viewportWidth / m_scale;
+    double h = m_viewportHeight / m_scale;
+    m_left = m_center[0] - w / 2.0;
+    m_bottom = m_center[1] - h / 2.0;
+    m_right = m_left + w;
+    m_top = m_bottom + h;
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(m_left, m_right, m_bottom, m_top, -m_frontDepth, -m_backDepth);
+
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+
+    CTDoc* document = GetDocument();
+    document->GetBackground().Draw(m_left, m_right, m_top, m_bottom, m_frontDepth, m_backDepth);
+
+    glShadeModel(m_displayMode == 4 || m_displayMode == 6 ? GL_SMOOTH : GL_FLAT);
+    glEnable(GL_CULL_FACE);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DITHER);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthRange(0.0, 1.0);
+    glPolygonOffset(4.0f, 0.0f);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, document->m_bOneSidedLighting ? GL_FALSE : GL_TRUE);
+    ApplyLights();
+
+    // The transform's matrix is row-major; OpenGL takes it column by column.
+    GLdouble matrix[16];
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col)
+            matrix[col * 4 + row] = m_viewTransform.Get(row, col);
+    glMultMatrixd(matrix);
+}
+
+void CTView::ApplyLights()
+{
+    CTDoc* document = GetDocument();
+    for (int i = 0; i < 8; ++i) {
+        const Light& light = document->m_lights[i];
+        GLenum id = GL_LIGHT0 + i;
+        if (!light.m_bOn) {
+            glDisable(id);
+            continue;
+        }
+        glEnable(id);
+        GLfloat ambient[4], diffuse[4], specular[4];
+        light.GetGLColors(ambient, diffuse, specular);
+        glLightfv(id, GL_AMBIENT, ambient);
+        glLightfv(id, GL_DIFFUSE, diffuse);
+        glLightfv(id, GL_SPECULAR, specular);
+        GLfloat position[4] = {GLfloat(light.m_position.x), GLfloat(light.m_position.y), GLfloat(light.m_position.z),
+                               0.0f};
+        glLightfv(id, GL_POSITION, position);
+        glLightf(id, GL_CONSTANT_ATTENUATION, GLfloat(light.m_dConstantAttenuation));
+        glLightf(id, GL_LINEAR_ATTENUATION, GLfloat(light.m_dLinearAttenuation));
+        glLightf(id, GL_QUADRATIC_ATTENUATION, GLfloat(light.m_dQuadraticAttenuation));
+        glLightf(id, GL_SPOT_EXPONENT, GLfloat(light.m_dSpotExponent));
+        glLightf(id, GL_SPOT_CUTOFF, GLfloat(light.m_dSpotCutoff));
+        GLfloat direction[3] = {GLfloat(light.m_spotDirection.x), GLfloat(light.m_spotDirection.y),
+                                GLfloat(light.m_spotDirection.z)};
+        glLightfv(id, GL_SPOT_DIRECTION, direction);
+    }
+}
+
+void CTView::DrawScene(const CRect* viewport, const RenderContext2D&)
+{
+    SetUpProjection(viewport);
+    CollectionArray& database = GetDocument()->GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+            Blob* object = objects.GetAt(i);
+            if (IsObjectShown(object))
+                object->Draw(this);
+        }
+    }
+    EndScene();
+}
+
+void CTView::EndScene()
+{
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glFinish();
+}
+
+void CTView::SetMaterialColor(COLORREF color, float alpha, float shininess)
+{
+    GLfloat rgba[4] = {GetRValue(color) / 255.0f, GetGValue(color) / 255.0f, GetBValue(color) / 255.0f, alpha};
+    GLfloat specular[4] = {1.0f, 1.0f, 1.0f, alpha};
+    GLfloat emission[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    glColor4fv(rgba);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, rgba);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, specular);
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, shininess);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, emission);
+    m_currentColor = color;
+}
+
+void CTView::DrawCylinder(const Vector& from, const Vector& to, double radiusStart, bool closeEnds, double radiusEnd,
+                          int slices)
+{
+    glPushMatrix();
+    Vector direction = to - from;
+    double length = direction.Length();
+    direction.Normalize();
+    Vector axis;
+    double angle = Vector(0.0, 0.0, 1.0).AngleBetween(direction, axis);
+    if (angle == 180.0)
+        axis.Set(0.0, 1.0, 0.0);
+    glTranslated(from.x, from.y, from.z);
+    glRotated(angle, axis.x, axis.y, axis.z);
+    gluCylinder(m_quadric, radiusStart, radiusEnd, length, slices, 1);
+    if (closeEnds) {
+        glDisable(GL_CULL_FACE);
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+        gluQuadricOrientation(m_quadric, GLU_INSIDE);
+        gluDisk(m_quadric, 0.0, radiusStart, slices, 1);
+        glTranslated(0.0, 0.0, length);
+        gluDisk(m_quadric, 0.0, radiusEnd, slices, 1);
+        gluQuadricOrientation(m_quadric, GLU_OUTSIDE);
+        glEnable(GL_CULL_FACE);
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GetDocument()->m_bOneSidedLighting ? GL_FALSE : GL_TRUE);
+    }
+    glPopMatrix();
+}
+
+void CTView::WorldToScreenD(const Vector& point, double out[2]) const
+{
+    Vector eye = m_viewTransform.Multiply(point);
+    out[0] = (eye.x - m_left) * m_scale;
+    out[1] = m_viewportHeight - (eye.y - m_bottom) * m_scale;
+}
+
+void CTView::WorldToScreen(const Vector& point, int out[2]) const
+{
+    double screen[2];
+    WorldToScreenD(point, screen);
+    out[0] = int(screen[0]);
+    out[1] = int(screen[1]);
+}
+
+void CTView::ScreenToWorld(const int window[2], const Vector* reference, Vector& out, int depthMode) const
+{
+    Vector eye(window[0] / m_scale + m_left, (m_viewportHeight - window[1]) / m_scale + m_bottom, 0.0);
+    if (reference)
+        eye.z = m_viewTransform.Multiply(*reference).z;
+    else if (depthMode == 1)
+        eye.z = m_backDepth;
+    else if (depthMode == 2)
+        eye.z = m_frontDepth;
+    else
+        eye.z = m_frontDepth - 0.3 * std::fabs(m_frontDepth - m_backDepth);
+    out = m_viewTransform.GetInverse().Multiply(eye);
+}
+
+bool CTView::IsFrame(const Blob* object)
+{
+    static const CRuntimeClass* frame = CRuntimeClass::FromName("Frame");
+    return frame && object->IsKindOf(frame);
+}
+
+bool CTView::IsObjectShown(Blob* object) const
+{
+    if (!object || !object->IsVisible())
+        return false;
+    if (IsFrame(object))
+        return GetDocument()->m_bShowFrames != 0;
+    return true;
+}
+
+bool CTView::IsObjectShown(const CollectionRef& object) const
+{
+    const BlobRef* blob = dynamic_cast<const BlobRef*>(&object);
+    return blob && IsObjectShown(GetDocument()->GetDatabase().GetBlob(*blob));
+}

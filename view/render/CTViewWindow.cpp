@@ -1,0 +1,173 @@
+// The view as a window: construction, its OpenGL set-up and tear-down, resizing, the first update.
+#include "view/CTView.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "document/CTDoc.h"
+#include "view/render/OffscreenGLSurface.h"
+#include "view/render/RenderContext2D.h"
+
+IMPLEMENT_DYNCREATE(CTView, CWnd)
+
+namespace
+{
+
+CTView* currentView = nullptr;
+
+CTView::SurfaceFactory& Factory()
+{
+    static CTView::SurfaceFactory factory = [](CTView&, CSize size) -> std::unique_ptr<render::GLSurface> {
+        return std::make_unique<render::OffscreenGLSurface>(size);
+    };
+    return factory;
+}
+
+} // namespace
+
+CTView* GetCurrentView()
+{
+    return currentView;
+}
+
+void SetCurrentView(CTView* view)
+{
+    currentView = view;
+}
+
+RenderContext2D::RenderContext2D()
+{
+    if (CTView* view = GetCurrentView()) {
+        CRect client;
+        view->GetClientRect(&client);
+        Width = client.Width();
+        Height = client.Height();
+    }
+}
+
+CTView::CTView()
+{
+    ResetViewState();
+    if (!currentView)
+        currentView = this;
+}
+
+CTView::~CTView()
+{
+    TearDownOpenGL();
+    if (currentView == this)
+        currentView = nullptr;
+}
+
+void CTView::SetSurfaceFactory(SurfaceFactory factory)
+{
+    Factory() = std::move(factory);
+}
+
+void CTView::SetSurface(std::unique_ptr<render::GLSurface> surface)
+{
+    m_surface = std::move(surface);
+    m_sceneKept = false;
+}
+
+void CTView::ResetViewState()
+{
+    m_axisIndicatorSize = 35;
+    m_rotationCenterStale = 1;
+    m_displayMode = 2;
+    m_zoomToFitPending = 1;
+    m_left = 0.0, m_right = 100.0, m_bottom = 0.0, m_top = 100.0;
+    m_frontDepth = 1000.0;
+    m_backDepth = -1000.0;
+    m_rotationAngles[0] = m_rotationAngles[1] = m_rotationAngles[2] = 0.0;
+    m_center[0] = m_center[1] = 0.0;
+    m_scale = 1.0;
+    m_paintSuppressed = 1;
+    m_hideObstructedLabels = 0;
+    m_pickFlag = 0;
+}
+
+CSize CTView::GetClientSize() const
+{
+    CRect client;
+    GetClientRect(&client);
+    return client.Size();
+}
+
+bool CTView::MakeCurrent() const
+{
+    return m_surface && m_surface->MakeCurrent();
+}
+
+void CTView::SetUpOpenGL()
+{
+    ResetViewState();
+    m_rotationAngles[0] = -70.0;
+    m_rotationAngles[1] = -45.0;
+    m_rotationAngles[2] = -15.0;
+    if (m_glReady)
+        return;
+    m_glReady = 1;
+    CSize size = GetClientSize();
+    if (!m_surface)
+        m_surface = Factory()(*this, size);
+    if (!MakeCurrent())
+        return; // no context: the view stays blank, everything else keeps working
+    m_surface->Resize(size);
+    MakeCurrent();
+    m_viewportWidth = m_surface->GetSize().cx;
+    m_viewportHeight = m_surface->GetSize().cy;
+    glViewport(0, 0, m_viewportWidth, m_viewportHeight);
+    m_right = m_viewportWidth;
+    m_top = m_viewportHeight;
+    m_quadric = gluNewQuadric();
+}
+
+void CTView::TearDownOpenGL()
+{
+    m_glReady = 0;
+    if (m_quadric && MakeCurrent())
+        gluDeleteQuadric(m_quadric);
+    m_quadric = nullptr;
+    m_surface.reset();
+    m_sceneKept = false;
+}
+
+int CTView::OnCreate(LPCREATESTRUCT createStruct)
+{
+    if (CWnd::OnCreate(createStruct) == -1)
+        return -1;
+    SetUpOpenGL();
+    return 0;
+}
+
+void CTView::OnInitialUpdate()
+{
+    SetUpOpenGL();
+    m_displayMode = 2;
+    ShowStatusText("");
+    if (CTDoc* document = GetDocument())
+        document->RefreshMainFrameCaption(true);
+    SetCurrentView(this);
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CTView::OnSize(UINT type, int cx, int cy)
+{
+    CWnd::OnSize(type, cx, cy);
+    if (cy <= 0 || !m_surface)
+        return;
+    m_surface->Resize({cx, cy});
+    m_sceneKept = false;
+    if (!MakeCurrent())
+        return;
+    glViewport(0, 0, cx, cy);
+    m_right = cx;
+    m_top = cy;
+}
+
+void CTView::OnDestroy()
+{
+    TearDownOpenGL();
+    CWnd::OnDestroy();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Shows the current selection step's prompt beside the mouse cursor.
+#include "platform/core/CString.h"
+#include "platform/core/WinTypes.h"
+
+namespace render
+{
+class Painter2D;
+}
+
+class CursorPrompter
+{
+public:
+    // Where the text starts, relative to the cursor.
+    static constexpr int kOffsetX = 16;
+    static constexpr int kOffsetY = 12;
+
+    // Writes the text just below and to the right of the cursor position in the colour; the text
+    // is kept inside the window when the cursor is near its right or bottom edge.
+    void DrawPrompt(const CString& text, CPoint cursor, render::Painter2D& painter, COLORREF color) const;
+
+    // The rectangle the last prompt took (empty before the first).
+    const CRect& GetLastPromptRect() const { return m_lastRect; }
+
+private:
+    mutable CRect m_lastRect;
+};

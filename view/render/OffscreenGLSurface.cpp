@@ -1,0 +1,78 @@
+#include "view/render/OffscreenGLSurface.h"
+
+#include <GL/osmesa.h>
+
+#include <algorithm>
+
+namespace render
+{
+
+struct OffscreenGLSurface::Context {
+    OSMesaContext handle = nullptr;
+};
+
+OffscreenGLSurface::OffscreenGLSurface(CSize size) : m_size(std::max<LONG>(size.cx, 1), std::max<LONG>(size.cy, 1))
+{
+    OSMesaContext handle = OSMesaCreateContextExt(OSMESA_RGBA, 24, 8, 0, nullptr);
+    if (handle) {
+        m_context = std::make_unique<Context>();
+        m_context->handle = handle;
+    }
+    m_pixels.assign(size_t(m_size.cx) * size_t(m_size.cy) * 4, 0);
+}
+
+OffscreenGLSurface::~OffscreenGLSurface()
+{
+    if (!m_context)
+        return;
+    if (OSMesaGetCurrentContext() == m_context->handle)
+        OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
+    OSMesaDestroyContext(m_context->handle);
+}
+
+bool OffscreenGLSurface::MakeCurrent()
+{
+    if (!m_context)
+        return false;
+    return OSMesaMakeCurrent(m_context->handle, m_pixels.data(), GL_UNSIGNED_BYTE, m_size.cx, m_size.cy) != 0;
+}
+
+void OffscreenGLSurface::Resize(CSize size)
+{
+    if (size.cx <= 0 || size.cy <= 0 || size == m_size)
+        return;
+    bool current = m_context && OSMesaGetCurrentContext() == m_context->handle;
+    m_size = size;
+    m_pixels.assign(size_t(size.cx) * size_t(size.cy) * 4, 0);
+    m_scene.clear();
+    if (current)
+        MakeCurrent();
+}
+
+void OffscreenGLSurface::KeepScene()
+{
+    glFinish();
+    m_scene = m_pixels;
+}
+
+void OffscreenGLSurface::RestoreScene()
+{
+    glFinish();
+    if (m_scene.size() == m_pixels.size())
+        std::copy(m_scene.begin(), m_scene.end(), m_pixels.begin());
+}
+
+void OffscreenGLSurface::Present()
+{
+    glFinish();
+}
+
+COLORREF OffscreenGLSurface::GetPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_size.cx || y >= m_size.cy)
+        return 0;
+    size_t offset = (size_t(m_size.cy - 1 - y) * size_t(m_size.cx) + size_t(x)) * 4;
+    return RGB(m_pixels[offset], m_pixels[offset + 1], m_pixels[offset + 2]);
+}
+
+} // namespace render

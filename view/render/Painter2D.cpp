@@ -1,0 +1,145 @@
+#include "view/render/Painter2D.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "view/render/BitmapFont.h"
+
+namespace render
+{
+
+Painter2D::Painter2D(CSize size) : m_size(size)
+{
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, double(size.cx), double(size.cy), 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glViewport(0, 0, size.cx, size.cy);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glShadeModel(GL_FLAT);
+    SetColor(0);
+}
+
+Painter2D::~Painter2D()
+{
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
+}
+
+void Painter2D::SetColor(COLORREF color)
+{
+    m_color = color;
+    glColor3ub(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+void Painter2D::SetLineWidth(int width)
+{
+    m_lineWidth = std::max(width, 1);
+}
+
+void Painter2D::SetLineStyle(LineStyle style)
+{
+    m_style = style;
+}
+
+void Painter2D::SetTextScale(int scale)
+{
+    m_textScale = std::max(scale, 1);
+}
+
+void Painter2D::ApplyLineStyle()
+{
+    glLineWidth(GLfloat(m_lineWidth));
+    switch (m_style) {
+    case LineStyle::Solid:
+        glDisable(GL_LINE_STIPPLE);
+        break;
+    case LineStyle::Dot:
+        glEnable(GL_LINE_STIPPLE);
+        glLineStipple(1, 0xAAAA);
+        break;
+    case LineStyle::DashDotDot:
+        glEnable(GL_LINE_STIPPLE);
+        glLineStipple(1, 0xF2A4);
+        break;
+    }
+}
+
+void Painter2D::Line(CPoint from, CPoint to)
+{
+    Polyline({from, to}, false);
+}
+
+void Painter2D::Polyline(const std::vector<CPoint>& points, bool closed)
+{
+    if (points.size() < 2)
+        return;
+    ApplyLineStyle();
+    // Pixel centres lie half a pixel inside the pixel's corner.
+    glBegin(closed ? GL_LINE_LOOP : GL_LINE_STRIP);
+    for (const CPoint& p : points)
+        glVertex2f(GLfloat(p.x) + 0.5f, GLfloat(p.y) + 0.5f);
+    glEnd();
+}
+
+void Painter2D::RectangleOutline(int x1, int y1, int x2, int y2)
+{
+    Polyline({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}, true);
+}
+
+void Painter2D::FillRect(const CRect& rect)
+{
+    glRecti(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+CSize Painter2D::TextExtent(const CString& text) const
+{
+    int glyphs = BitmapFont::GlyphCount(text);
+    return {glyphs * BitmapFont::kCellWidth * m_textScale, BitmapFont::kCellHeight * m_textScale};
+}
+
+void Painter2D::Text(CPoint at, const CString& text, Align align)
+{
+    int x = at.x;
+    if (align != Align::Left) {
+        int width = TextExtent(text).cx;
+        x -= align == Align::Center ? width / 2 : width;
+    }
+    const int s = m_textScale;
+    glBegin(GL_QUADS);
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(static_cast<const char*>(text)); *p; ++p) {
+        if ((*p & 0xC0) == 0x80)
+            continue; // the rest of a multi-byte character
+        const BYTE* rows = BitmapFont::Glyph(*p < 0x80 ? *p : '?');
+        for (int row = 0; row < BitmapFont::kGlyphHeight; ++row) {
+            for (int col = 0; col < BitmapFont::kGlyphWidth; ++col) {
+                if (!(rows[row] & (0x10 >> col)))
+                    continue;
+                int px = x + col * s;
+                int py = at.y + (row + 1) * s;
+                glVertex2i(px, py);
+                glVertex2i(px + s, py);
+                glVertex2i(px + s, py + s);
+                glVertex2i(px, py + s);
+            }
+        }
+        x += BitmapFont::kCellWidth * s;
+    }
+    glEnd();
+}
+
+} // namespace render

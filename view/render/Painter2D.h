@@ -1,0 +1,54 @@
+#pragma once
+// Draws flat things in window pixels (x right, y down) over the finished 3-D scene in the current
+// OpenGL context: labels, prompts, rubber boxes, marks. It takes the place of drawing with GDI on
+// the window; the scene's projection and GL state are saved on construction and restored after.
+#include <vector>
+
+#include "platform/core/CString.h"
+#include "platform/core/WinTypes.h"
+
+namespace render
+{
+
+class Painter2D
+{
+public:
+    enum class LineStyle { Solid, Dot, DashDotDot };
+    enum class Align { Left, Center, Right };
+
+    explicit Painter2D(CSize size);
+    ~Painter2D();
+    Painter2D(const Painter2D&) = delete;
+    Painter2D& operator=(const Painter2D&) = delete;
+
+    CSize GetSize() const { return m_size; }
+
+    void SetColor(COLORREF color);
+    COLORREF GetColor() const { return m_color; }
+    void SetLineWidth(int width);
+    void SetLineStyle(LineStyle style);
+    // Integer magnification of the glyphs (1 = 6 by 9 pixel cells).
+    void SetTextScale(int scale);
+    int GetTextScale() const { return m_textScale; }
+
+    void Line(CPoint from, CPoint to);
+    void Polyline(const std::vector<CPoint>& points, bool closed);
+    // The closed outline (x1,y1) -> (x2,y1) -> (x2,y2) -> (x1,y2) -> (x1,y1).
+    void RectangleOutline(int x1, int y1, int x2, int y2);
+    void FillRect(const CRect& rect);
+
+    // Writes one line of text whose top edge is at y; x is its left end, middle or right end.
+    void Text(CPoint at, const CString& text, Align align = Align::Left);
+    CSize TextExtent(const CString& text) const;
+
+private:
+    void ApplyLineStyle();
+
+    CSize m_size;
+    COLORREF m_color = 0;
+    int m_lineWidth = 1;
+    LineStyle m_style = LineStyle::Solid;
+    int m_textScale = 1;
+};
+
+} // namespace render

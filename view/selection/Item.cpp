@@ -1,0 +1,3 @@
+#include "view/selection/Item.h"
+
+IMPLEMENT_DYNCREATE(Item, CObject)

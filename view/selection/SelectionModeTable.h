@@ -1,0 +1,42 @@
+#pragma once
+// The table of selection modes: for each mode its steps (pick kind and English prompt) and how it
+// completes: after the pick of its last step, on Enter, both, or never with a body. The bodies are
+// named by their operation; they are registered by the subsystems that own them (SelectionBodies).
+#include <vector>
+
+#include "platform/core/WinTypes.h"
+
+namespace selection
+{
+
+enum class Completion : BYTE { None, LastStep, Enter, LastStepAndEnter };
+
+struct PromptStep {
+    BYTE kind;
+    const char* text;
+};
+
+struct ModeDefinition {
+    int mode;
+    Completion completion;
+    std::vector<const char*> bodies;
+    std::vector<PromptStep> steps;
+
+    bool CompletesAfterLastStep() const
+    {
+        return completion == Completion::LastStep || completion == Completion::LastStepAndEnter;
+    }
+    bool CompletesOnEnter() const
+    {
+        return completion == Completion::Enter || completion == Completion::LastStepAndEnter;
+    }
+    // The first operation named for the mode, or null.
+    const char* Body() const { return bodies.empty() ? nullptr : bodies.front(); }
+};
+
+// Every defined mode, in mode order.
+const std::vector<ModeDefinition>& ModeDefinitions();
+// The mode's definition, or null for a mode without steps.
+const ModeDefinition* FindModeDefinition(int mode);
+
+} // namespace selection

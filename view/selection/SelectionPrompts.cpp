@@ -1,0 +1,13 @@
+#include "view/selection/SelectionPrompts.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "view/selection/SelectionModeTable.h"
+
+BKWObArray<Item> SelectionPrompts[kSelectionModeCount];
+
+void BuildSelectionPromptTables()
+{
+    for (const selection::ModeDefinition& definition : selection::ModeDefinitions())
+        for (const selection::PromptStep& step : definition.steps)
+            SelectionPrompts[definition.mode].Add(new Item(BKWLang.Get(step.text), step.kind));
+}

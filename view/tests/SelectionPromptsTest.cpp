@@ -1,0 +1,119 @@
+// The prompt lists of the selection modes, as built at start-up.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "view/selection/PickKind.h"
+#include "view/selection/SelectionModeTable.h"
+#include "view/selection/SelectionPrompts.h"
+#include "view/tests/PromptTables.h"
+
+namespace
+{
+
+class SelectionPromptsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { EnsureSelectionPrompts(); }
+};
+
+} // namespace
+
+TEST_F(SelectionPromptsTest, ModeTableHasEveryModeAndStep)
+{
+    int modes = 0, steps = 0;
+    unsigned long longest = 0;
+    int longestMode = -1;
+    for (int mode = 0; mode < kSelectionModeCount; ++mode) {
+        if (SelectionPrompts[mode].GetSize() == 0)
+            continue;
+        ++modes;
+        steps += int(SelectionPrompts[mode].GetSize());
+        if (SelectionPrompts[mode].GetSize() > longest) {
+            longest = SelectionPrompts[mode].GetSize();
+            longestMode = mode;
+        }
+    }
+    EXPECT_EQ(modes, 370);
+    EXPECT_EQ(steps, 619);
+    EXPECT_EQ(longestMode, 315);
+    EXPECT_EQ(longest, 14u);
+}
+
+TEST_F(SelectionPromptsTest, ListsHoldTheStepsInOrderWithTheirBlanks)
+{
+    ASSERT_EQ(SelectionPrompts[0].GetSize(), 2u);
+    EXPECT_EQ(SelectionPrompts[0][0].m_text, " Pick first point of line ");
+    EXPECT_EQ(SelectionPrompts[0][1].m_text, " Pick second point of line ");
+    EXPECT_EQ(SelectionPrompts[0][0].m_kind, PickKind::Point);
+    EXPECT_EQ(SelectionPrompts[95][0].m_text, " Select Objects (ENTER when done)");
+    EXPECT_EQ(SelectionPrompts[65][1].m_kind, PickKind::MoveInstrument);
+    EXPECT_EQ(SelectionPrompts[315][3].m_kind, PickKind::SurfaceLocation);
+}
+
+TEST_F(SelectionPromptsTest, UndefinedModesHaveEmptyLists)
+{
+    for (int mode : {46, 47, 57, 58, 59, 62, 74, 76, 80, 85, 89, 100, 107, 152, 390, 399}) {
+        EXPECT_EQ(SelectionPrompts[mode].GetSize(), 0u) << mode;
+        EXPECT_EQ(SelectionPrompts[mode].GetUpperBound(), static_cast<unsigned long>(-1)) << mode;
+    }
+    EXPECT_THROW(SelectionPrompts[46].GetAt(0), CInvalidArgException);
+}
+
+TEST(SelectionModeTable, NamesHowEachModeCompletes)
+{
+    using selection::Completion;
+    struct Case {
+        int mode;
+        Completion completion;
+        const char* body;
+    };
+    const Case cases[] = {
+        {0, Completion::LastStep, "CTDoc::OnConstructLines2Points"},
+        {2, Completion::Enter, "CTDoc::FitPointsToNewObject"},
+        {9, Completion::LastStep, nullptr},
+        {12, Completion::None, nullptr},
+        {315, Completion::LastStepAndEnter, "CTDoc::QuickAlignFromSurfacePicks"},
+        {389, Completion::Enter, "GeometryRelationship::CheckPickedObjectTypes"},
+    };
+    for (const Case& c : cases) {
+        const selection::ModeDefinition* definition = selection::FindModeDefinition(c.mode);
+        ASSERT_NE(definition, nullptr) << c.mode;
+        EXPECT_EQ(definition->completion, c.completion) << c.mode;
+        if (c.body)
+            EXPECT_STREQ(definition->Body(), c.body) << c.mode;
+        else
+            EXPECT_EQ(definition->Body(), nullptr) << c.mode;
+    }
+    EXPECT_EQ(selection::FindModeDefinition(46), nullptr);
+    EXPECT_EQ(selection::FindModeDefinition(400), nullptr);
+}
+
+TEST(SelectionPromptsBuild, PromptsPassThroughTheLanguageObject)
+{
+    char path[] = "/tmp/selection_prompts_langXXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const char entry[] = " Select Line \t Linie waehlen \n";
+    ASSERT_EQ(write(fd, entry, sizeof(entry) - 1), ssize_t(sizeof(entry) - 1));
+    close(fd);
+    ASSERT_TRUE(BKWLang.LoadLanguage(path));
+
+    BKWObArray<Item> saved[kSelectionModeCount];
+    for (int mode = 0; mode < kSelectionModeCount; ++mode)
+        SelectionPrompts[mode].MoveAllTo(saved[mode]);
+    BuildSelectionPromptTables();
+    EXPECT_EQ(SelectionPrompts[5][0].m_text, " Linie waehlen ");
+    EXPECT_EQ(SelectionPrompts[5][0].m_kind, PickKind::Line);
+    EXPECT_EQ(SelectionPrompts[87][0].m_text, " Linie waehlen ");
+    EXPECT_EQ(SelectionPrompts[87][1].m_text, " Select Plane ");
+
+    BKWLang.Unload();
+    unlink(path);
+    for (int mode = 0; mode < kSelectionModeCount; ++mode) {
+        SelectionPrompts[mode].DeleteAll();
+        saved[mode].MoveAllTo(SelectionPrompts[mode]);
+    }
+}

@@ -1,0 +1,279 @@
+// Selection modes driven as the operator drives them: double clicks in the offscreen view, Enter
+// and ESC, with the mode's body registered as its subsystem registers it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "document/CollectionArray.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "view/selection/PickKind.h"
+#include "view/selection/SelectionBodies.h"
+#include "view/tests/ViewTestJob.h"
+
+namespace
+{
+
+// Stands in for an operation's body while it exists; the body registered before comes back after.
+class BodyStandIn
+{
+public:
+    explicit BodyStandIn(const char* operation) : m_operation(operation), m_previous(SelectionBodies::Find(operation))
+    {
+        SelectionBodies::Unregister(operation);
+    }
+    ~BodyStandIn()
+    {
+        if (m_previous)
+            SelectionBodies::Register(m_operation, m_previous);
+        else
+            SelectionBodies::Unregister(m_operation);
+    }
+
+protected:
+    CString m_operation;
+    SelectionBody m_previous;
+};
+
+// A mode body that writes down each call: the mode, the values handed over, and the selection's
+// state at that moment.
+class RecordedBody : public BodyStandIn
+{
+public:
+    explicit RecordedBody(const char* operation) : BodyStandIn(operation)
+    {
+        SelectionBodies::Register(operation, [this](SelectionBodyCall& call) {
+            Call c;
+            c.mode = call.mode;
+            c.values = call.values;
+            c.modeAtCall = call.doc.m_pSelection->mode;
+            c.picks = call.doc.m_pSelection->GetSelectedCount();
+            c.points = int(call.doc.m_pSelection->pointPicks.GetSize());
+            calls.push_back(c);
+        });
+    }
+
+    struct Call {
+        int mode = 0;
+        std::vector<double> values;
+        int modeAtCall = 0;
+        int picks = 0;
+        int points = 0;
+    };
+    std::vector<Call> calls;
+};
+
+class SelectionProtocol : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        group = &job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 0, 0), Vector(0, 100, 0), Vector(100, 100, 0)});
+        job.view.OnInitialUpdate();
+    }
+    void DoubleClick(const Vector& at) { job.view.OnLButtonDblClk(0, job.Screen(at)); }
+
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    Container* group = nullptr;
+};
+
+} // namespace
+
+TEST_F(SelectionProtocol, ThreePicksThenTheBodyRunsOnceAfterTheModeEnded)
+{
+    RecordedBody body("CTDoc::OnConstructFrame3PointsOriginXAxisPointOnXYPlane");
+    job.view.BeginSelection(1, nullptr, TRUE);
+    EXPECT_EQ(job.view.GetExpectedPickKind(), PickKind::Point);
+
+    DoubleClick(Vector(0, 0, 0));
+    DoubleClick(Vector(100, 0, 0));
+    EXPECT_EQ(job.Selection().step, 2);
+    EXPECT_TRUE(body.calls.empty());
+    EXPECT_TRUE(group->GetTargets().GetAt(1)->IsHighlighted());
+    DoubleClick(Vector(0, 100, 0));
+
+    ASSERT_EQ(body.calls.size(), 1u);
+    EXPECT_EQ(body.calls[0].mode, 1);
+    EXPECT_EQ(body.calls[0].modeAtCall, -1);
+    EXPECT_EQ(body.calls[0].picks, 3);
+    EXPECT_EQ(body.calls[0].values, std::vector<double>{1.0});
+    // The picks stay for the body, in pick order; the highlights are gone.
+    EXPECT_EQ(job.Selection().GetSelectedTargetRef(2)->GetTargetIndex().GetIndex(), 2);
+    EXPECT_FALSE(group->GetTargets().GetAt(1)->IsHighlighted());
+    EXPECT_EQ(job.view.GetExpectedPickKind(), -1);
+}
+
+TEST_F(SelectionProtocol, TheCurrentStepsPromptIsDrawnAtTheCursor)
+{
+    job.view.BeginSelection(0, nullptr, TRUE);
+    job.view.OnMouseMove(0, {20, 20});
+    // " Pick first point of line " in the contrast colour, beside the cursor.
+    bool found = false;
+    for (int y = 20; y < 50 && !found; ++y)
+        for (int x = 20; x < 200 && !found; ++x)
+            found = job.surface->GetPixel(x, y) == ViewTestJob::kContrast;
+    EXPECT_TRUE(found);
+    job.view.CancelSelection();
+    job.view.OnMouseMove(0, {20, 20});
+    for (int y = 20; y < 50; ++y)
+        for (int x = 20; x < 200; ++x)
+            ASSERT_NE(job.surface->GetPixel(x, y), ViewTestJob::kContrast) << x << "," << y;
+}
+
+TEST_F(SelectionProtocol, EscapeCancelsWithoutTheBodyAndKeepsThePicks)
+{
+    RecordedBody body("CTDoc::OnConstructLines2Points");
+    job.view.BeginSelection(0, nullptr, TRUE);
+    DoubleClick(Vector(100, 100, 0));
+    job.view.CancelSelection();
+    EXPECT_TRUE(body.calls.empty());
+    EXPECT_EQ(job.Selection().mode, -1);
+    EXPECT_EQ(job.Selection().GetSelectedCount(), 1);
+    // A double click after the cancel picks nothing.
+    DoubleClick(Vector(0, 0, 0));
+    EXPECT_EQ(job.Selection().GetSelectedCount(), 1);
+}
+
+TEST_F(SelectionProtocol, BackspaceOnTheFirstStepEndsTheMode)
+{
+    job.view.BeginSelection(0, nullptr, TRUE);
+    job.view.AdvanceSelection(-1);
+    EXPECT_EQ(job.Selection().mode, -1);
+}
+
+TEST_F(SelectionProtocol, APickOfTheWrongKindIsRefusedWithItsMessage)
+{
+    RecordedBody body("CTDoc::OnConstructPointsCenterCircle");
+    job.AddSegment("S", Vector(0, 0, 0), Vector(100, 100, 0));
+    job.view.BeginSelection(4, nullptr, TRUE); // " Select Circle "
+    host.AnswerMessageBox(IDOK, "Please Select a Circle.");
+    DoubleClick(Vector(50, 50, 0));
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_EQ(job.Selection().mode, 4);
+    EXPECT_EQ(job.Selection().step, 0);
+    EXPECT_EQ(job.Selection().GetSelectedCount(), 0);
+    EXPECT_TRUE(body.calls.empty());
+}
+
+TEST_F(SelectionProtocol, AnObjectStepPicksTheNearestEdgeWithinItsExtent)
+{
+    RecordedBody body("CTDoc::OnSelectObjectToCopy");
+    Blob& segment = job.AddSegment("S", Vector(0, 50, 0), Vector(100, 50, 0));
+    job.view.ForceUpdate(0);
+    job.view.BeginSelection(13, nullptr, TRUE); // " Select Object to Copy ", any object
+    DoubleClick(Vector(50, 50, 0));
+    ASSERT_EQ(body.calls.size(), 1u);
+    const BlobRef& picked = *job.Selection().GetSelectedBlobRef(0);
+    EXPECT_EQ(job.document.GetDatabase().GetBlob(picked), &segment);
+}
+
+TEST_F(SelectionProtocol, ABodyNoSubsystemHasRegisteredIsReportedNotDone)
+{
+    BodyStandIn missing("CTDoc::OnQueryPointToPoint");
+    job.view.BeginSelection(20, nullptr, TRUE); // query point to point
+    DoubleClick(Vector(0, 0, 0));
+    host.AnswerMessageBox(IDOK, "not available");
+    DoubleClick(Vector(100, 0, 0));
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_EQ(job.Selection().mode, -1);
+}
+
+TEST_F(SelectionProtocol, OpenEndedPointsToggleAndEnterRunsTheFit)
+{
+    RecordedBody body("CTDoc::FitPointsToNewObject");
+    job.view.BeginSelection(2, nullptr, TRUE); // points for a circle fit
+    DoubleClick(Vector(0, 0, 0));
+    DoubleClick(Vector(100, 0, 0));
+    DoubleClick(Vector(0, 0, 0)); // picked again: unpicked
+    DoubleClick(Vector(0, 100, 0));
+    EXPECT_EQ(job.Selection().pointPicks.GetSize(), 2u);
+    EXPECT_FALSE(group->GetTargets().GetAt(0)->IsHighlighted());
+    EXPECT_TRUE(group->GetTargets().GetAt(2)->IsHighlighted());
+    job.view.FinishSelection();
+    ASSERT_EQ(body.calls.size(), 1u);
+    EXPECT_EQ(body.calls[0].points, 2);
+    EXPECT_EQ(body.calls[0].values, std::vector<double>{1.0}); // fit type: circle
+    EXPECT_EQ(job.Selection().lastFinishedMode, 2);
+}
+
+TEST_F(SelectionProtocol, EnterBelowAStepsMinimumKeepsTheStep)
+{
+    RecordedBody body("CTDoc::OnConstructPointsProjectPointsToObjectsClosestPoint");
+    job.view.BeginSelection(14, nullptr, TRUE);
+    host.AnswerMessageBox(IDOK, "You must select at least 1 object.\nESC to abort.");
+    job.view.FinishSelection();
+    EXPECT_EQ(job.Selection().mode, 14);
+    EXPECT_EQ(job.Selection().step, 0);
+
+    job.AddSegment("S", Vector(0, 50, 0), Vector(100, 50, 0));
+    DoubleClick(Vector(50, 50, 0));
+    job.view.FinishSelection();
+    EXPECT_EQ(job.Selection().step, 1); // " Points to Project (ENTER when done)"
+    EXPECT_EQ(job.Selection().GetSelectedCount(), 1);
+    DoubleClick(Vector(100, 100, 0));
+    job.view.FinishSelection();
+    ASSERT_EQ(body.calls.size(), 1u);
+    EXPECT_EQ(body.calls[0].points, 1);
+    EXPECT_EQ(body.calls[0].picks, 1);
+}
+
+TEST_F(SelectionProtocol, EnterInAModeWithoutEnterHandlingOnlyEndsIt)
+{
+    RecordedBody body("CTDoc::OnConstructLines2Points");
+    job.view.BeginSelection(0, nullptr, TRUE);
+    DoubleClick(Vector(0, 0, 0));
+    job.view.FinishSelection();
+    EXPECT_EQ(job.Selection().mode, -1);
+    EXPECT_TRUE(body.calls.empty());
+}
+
+TEST_F(SelectionProtocol, ANewModeDuringADragPutsTheDraggedObjectsBack)
+{
+    job.view.BeginSelection(245, nullptr, TRUE); // objects to drag
+    DoubleClick(Vector(100, 0, 0));
+    ASSERT_EQ(job.Selection().GetSelectedCount(), 1);
+    job.view.FinishSelection();
+    ASSERT_EQ(job.Selection().step, 1);
+
+    CPoint start = job.Screen(Vector(100, 100, 0));
+    job.view.OnLButtonDown(MK_LBUTTON, start);
+    job.view.OnMouseMove(MK_LBUTTON, start + CPoint(40, 0));
+    const Vector moved = *group->GetTargets().GetAt(3)->GetPosition();
+    EXPECT_GT(moved.Distance(Vector(100, 100, 0)), 1.0);
+
+    job.view.BeginSelection(0, nullptr, TRUE);
+    EXPECT_LT(group->GetTargets().GetAt(3)->GetPosition()->Distance(Vector(100, 100, 0)), 1e-9);
+    EXPECT_EQ(job.Selection().mode, 0);
+}
+
+TEST_F(SelectionProtocol, EscapeDuringADragPutsTheObjectsBackAndEnterKeepsThem)
+{
+    job.view.BeginSelection(245, nullptr, TRUE);
+    DoubleClick(Vector(100, 0, 0));
+    job.view.FinishSelection();
+    CPoint start = job.Screen(Vector(100, 100, 0));
+    job.view.OnLButtonDown(MK_LBUTTON, start);
+    job.view.OnMouseMove(MK_LBUTTON, start + CPoint(0, 40));
+    job.view.CancelSelection();
+    EXPECT_LT(group->GetTargets().GetAt(3)->GetPosition()->Distance(Vector(100, 100, 0)), 1e-9);
+
+    job.view.BeginSelection(245, nullptr, TRUE);
+    DoubleClick(Vector(100, 0, 0));
+    job.view.FinishSelection();
+    job.view.OnLButtonDown(MK_LBUTTON, start);
+    job.view.OnMouseMove(MK_LBUTTON, start + CPoint(0, 40));
+    job.view.FinishSelection();
+    EXPECT_EQ(job.Selection().mode, -1);
+    EXPECT_GT(group->GetTargets().GetAt(3)->GetPosition()->Distance(Vector(100, 100, 0)), 1.0);
+}
+
+TEST_F(SelectionProtocol, ARotationCentrePickMovesTheCentreToTheNearestPoint)
+{
+    job.view.BeginSelection(161, nullptr, TRUE);
+    CPoint near = job.Screen(Vector(100, 100, 0)) + CPoint(3, -2);
+    job.view.OnLButtonDblClk(0, near);
+    EXPECT_EQ(job.Selection().mode, -1);
+    EXPECT_EQ(job.document.m_viewRotationCenter, Vector(100, 100, 0));
+}
