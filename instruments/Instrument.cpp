@@ -101,16 +101,14 @@ void Instrument::Serialize(CArchive& ar)
     if (version >= 7) {
         m_measurements->Serialize(ar);
     } else {
+        // Older jobs keep the records as a plain object array.
         m_measurements->DeleteAll();
-        CObArray records;
-        records.Serialize(ar);
-        std::vector<std::unique_ptr<CObject>> owned;
-        for (INT_PTR i = 0; i < records.GetSize(); ++i)
-            owned.emplace_back(records[i]);
-        for (auto& record : owned) {
-            if (!record->IsKindOf(RUNTIME_CLASS(Measurement)))
-                ar.ThrowError(CArchiveException::badClass, "An instrument's record list holds no record.");
-            m_measurements->Add(static_cast<Measurement*>(record.release()));
+        DWORD count = ar.ReadCount(2);
+        for (DWORD i = 0; i < count; ++i) {
+            auto* record = static_cast<Measurement*>(ar.ReadOwnedObject(RUNTIME_CLASS(Measurement)));
+            if (!record)
+                ar.ThrowError(CArchiveException::badIndex, "An instrument's record list holds an empty record.");
+            m_measurements->Add(record);
         }
     }
     if (version < 3) {

@@ -122,6 +122,30 @@ TEST(InstrumentRecord, OlderVersionsReadWhatTheyHold)
     EXPECT_FALSE(read.AreMeasurementsUsed());
 }
 
+TEST(InstrumentRecord, RecordsOfVersionSixComeAsAPlainObjectArray)
+{
+    UncertXyzShot shot;
+    shot.SetNames("A", "G", "P");
+    LogWrapper log;
+    auto job = [&](const CObject& element) {
+        Golden bytes;
+        bytes.Byte(6).Word(6).String("Six").Byte(1).Byte(1).Double(1.0).Word(3).Int(1).Bytes(Store(log));
+        Identity(bytes).Bytes(StoreRecord([&](CArchive& ar) {
+            ar.WriteCount(1);
+            ar.WriteObject(&element);
+        }));
+        return bytes;
+    };
+    Instrument read;
+    Load(job(shot), read);
+    ASSERT_EQ(read.GetMeasurements().GetSize(), 1u);
+    EXPECT_EQ(read.GetMeasurements().GetAt(0ul)->GetTargetName(), "P");
+
+    // Only records may stand in the list.
+    Instrument refused;
+    EXPECT_THROW(LoadRecord(job(log), [&](CArchive& ar) { refused.Serialize(ar); }), CArchiveException);
+}
+
 TEST(InstrumentMoves, MovesStartFromTheRememberedPlacement)
 {
     XYZDevice device;
