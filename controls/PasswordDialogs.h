@@ -1,0 +1,26 @@
+#pragma once
+// The password dialogs: what they hand back is the digest text of what was typed, never the text.
+#include "platform/ui/CDialog.h"
+
+// "Enter Password": one entry under a prompt.
+class DEnterPassword : public CDialog {
+public:
+    explicit DEnterPassword(const CString& prompt) : CDialog(441), m_strPrompt(prompt) {}
+    CString m_strPrompt;
+    CString m_strPassword;
+};
+
+// "Set Password": the password twice.
+class DSetPassword : public CDialog {
+public:
+    explicit DSetPassword(const CString& prompt) : CDialog(582), m_strPrompt(prompt) {}
+    CString m_strPrompt;
+    CString m_strPassword;
+    CString m_strVerify;
+};
+
+// The digest text of the typed password; empty when the dialog was cancelled.
+CString PromptForPassword(const CString& prompt);
+// True and the digest text when both entries are equal and not blank; a mismatch or blank entry is
+// reported to the operator.
+bool PromptSetPassword(const CString& prompt, CString& digest);
