@@ -284,3 +284,17 @@ void CollectionArray::OnCalloutViewMoved(const CalloutViewRef& from, const Callo
     if (m_document)
         m_document->GetCalloutManager().OnCalloutViewMoved(from, to);
 }
+
+void CollectionArray::RefreshRelationshipReports()
+{
+    ForEachCollection(*this, [](Collection& c) { c.GetRelationships().RefreshReportWindows(); });
+}
+
+void CollectionArray::CopyRelationshipSettingsToAll(Relationship* source)
+{
+    ForEachCollection(*this, [&](Collection& c) {
+        RelationshipWrapper& relationships = c.GetRelationships();
+        for (int i = 0; i < relationships.GetCount(); ++i)
+            relationships.GetAt(i)->CopySettingsFrom(source);
+    });
+}

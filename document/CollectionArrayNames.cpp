@@ -10,17 +10,28 @@
 #include "document/CollectionFolder.h"
 #include "document/CollectionGDTDatums.h"
 #include "document/CollectionInstruments.h"
+#include "document/CollectionReportTemplates.h"
 #include "gdt/DatumRef.h"
 #include "instruments/AuxiliaryDataWrapper.h"
 #include "instruments/Measurement.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "platform/ui/CWinApp.h"
 #include "relationships/Relationship.h"
 #include "relationships/RelationshipWrapper.h"
+#include "reports/VXReport.h"
 
 namespace
 {
+// A list that only lends the job's items: it gives them up instead of deleting them.
+class LentItems : public BKWObArray<DatabaseItem>
+{
+public:
+    ~LentItems() override { RemoveAll(); }
+};
+
 bool Matches(const CString& pattern, const CString& name)
 {
     return StringHelper::WildCardTest(pattern, name, TRUE, TRUE);
@@ -307,11 +318,31 @@ bool CollectionArray::GetTargetAuxData(const CString& name, const TargetRef& poi
 
 void CollectionArray::SetAllInCompositeReport(bool include)
 {
-    BKWObArray<DatabaseItem> items;
+    LentItems items;
     GetAllItems(items);
     for (unsigned long i = 0; i < items.GetSize(); ++i)
         items[i].SetInCompositeReport(include);
-    items.RemoveAll();
+}
+
+void CollectionArray::GenerateCompositeReport()
+{
+    LentItems all;
+    GetAllItems(all);
+    LentItems included;
+    for (unsigned long i = 0; i < all.GetSize(); ++i) {
+        if (all[i].IsInCompositeReport())
+            included.Add(all.GetAt(i));
+    }
+    if (included.GetSize() == 0) {
+        AfxMessageBox(BKWLang.Get("No items to report"), MB_OK);
+        return;
+    }
+    VXReport report;
+    report.SetOwnerList(&GetActiveCollection()->GetReportTemplates());
+    report.SetReportItems(included);
+    if (m_document)
+        report.SetName(m_document->GetTitle());
+    report.Generate(0, 0);
 }
 
 void CollectionArray::NotifyItemSelected(DatabaseItem* item)

@@ -3,6 +3,8 @@
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/CollectionFolder.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/ScriptedUiHost.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
@@ -254,4 +256,15 @@ TEST(NameServicesWithADocument, ANewCollectionIsFiledInTheRootFolder)
     EXPECT_EQ(database.GetSize(), before + 1);
     CollectionRefFolderItem* entry = nullptr;
     EXPECT_TRUE(doc.GetRootFolder().FindCollectionEntry(made, entry));
+}
+
+TEST_F(NameServices, ACompositeReportWithoutItemsIsRefused)
+{
+    job.database.SetAllInCompositeReport(false);
+    EXPECT_EQ(job[0].GetBlobs().GetSize(), 4u); // the lent items were not deleted
+
+    platform::ScriptedUiHost host;
+    host.AnswerMessageBox(IDOK, "No items to report");
+    job.database.GenerateCompositeReport();
+    EXPECT_EQ(host.MessageTexts().size(), 1u);
 }

@@ -5,6 +5,8 @@
 #include "objects/tests/RecordBytes.h"
 #include "objects/tests/TestJob.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/ScriptedUiHost.h"
 
 #include <gtest/gtest.h>
 
@@ -354,4 +356,13 @@ TEST(BlobDisplayModel, KeepsSixteenBitIndicesAndANonDegenerateFaceStart)
     blob.GetBounds(Translation(0, 0, 5), minimum, maximum);
     EXPECT_EQ(minimum, Vector(0, 0, 5));
     EXPECT_EQ(maximum, Vector(1, 1, 5));
+}
+
+TEST(Blob, TheBaseClassCannotCopyItself)
+{
+    platform::ScriptedUiHost host;
+    host.AnswerMessageBox(IDOK, "Reproduction not possible in base class");
+    Blob blob;
+    EXPECT_EQ(blob.Clone(), nullptr);
+    EXPECT_EQ(host.MessageTexts().size(), 1u);
 }

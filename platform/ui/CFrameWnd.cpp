@@ -36,8 +36,6 @@ BOOL CFrameWnd::LoadFrame(UINT resourceId, DWORD style, CWnd* parent, CCreateCon
     m_pPendingContext = nullptr;
     if (!created)
         return FALSE;
-    if (m_menu.GetSafeHmenu() && !GetMenu())
-        SetMenu(&m_menu);
     UpdateFrameTitle();
     return TRUE;
 }
@@ -46,6 +44,8 @@ int CFrameWnd::OnCreate(LPCREATESTRUCT createStruct)
 {
     if (CWnd::OnCreate(createStruct) == -1)
         return -1;
+    if (m_menu.GetSafeHmenu())
+        SetMenu(&m_menu);
     return OnCreateClient(createStruct, m_pPendingContext) ? 0 : -1;
 }
 

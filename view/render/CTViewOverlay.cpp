@@ -4,6 +4,8 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/Target.h"
@@ -110,6 +112,20 @@ void CTView::DrawLabels(render::Painter2D& painter, const RenderContext2D& conte
                     label(*target->GetPosition(), text);
                 }
             }
+        }
+    }
+    // Instruments: "collection::index", with " Live" while the interface program is connected.
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        Collection& collection = *database.GetAt(c);
+        CollectionInstruments& instruments = collection.GetInstruments();
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
+            Instrument& instrument = *instruments.GetAt(i);
+            if (!instrument.IsShown())
+                continue;
+            CString text;
+            text.Format("%s::%d%s", collection.GetName().GetString(), int(i),
+                        instrument.IsInterfaceConnected() ? BKWLang.Get(" Live").GetString() : "");
+            label(instrument.GetPlacement().GetTranslation(), text);
         }
     }
 }

@@ -5,6 +5,8 @@
 #include <GL/glu.h>
 
 #include "document/CTDoc.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CWinApp.h"
 #include "view/render/OffscreenGLSurface.h"
 #include "view/render/RenderContext2D.h"
 
@@ -27,6 +29,9 @@ CTView::SurfaceFactory& Factory()
 
 CTView* GetCurrentView()
 {
+    // The main frame's active view; a view living without a frame (headless runs, tests) otherwise.
+    if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
+        return dynamic_cast<CTView*>(frame->GetActiveView());
     return currentView;
 }
 
@@ -137,6 +142,10 @@ int CTView::OnCreate(LPCREATESTRUCT createStruct)
 {
     if (CWnd::OnCreate(createStruct) == -1)
         return -1;
+    // A frame makes its view for the document it was given.
+    if (!m_pDocument)
+        if (auto* frame = dynamic_cast<CFrameWnd*>(GetParent()))
+            m_pDocument = dynamic_cast<CTDoc*>(frame->GetActiveDocument());
     SetUpOpenGL();
     return 0;
 }

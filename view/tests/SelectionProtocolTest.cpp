@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "document/CollectionArray.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -276,4 +279,19 @@ TEST_F(SelectionProtocol, ARotationCentrePickMovesTheCentreToTheNearestPoint)
     job.view.OnLButtonDblClk(0, near);
     EXPECT_EQ(job.Selection().mode, -1);
     EXPECT_EQ(job.document.m_viewRotationCenter, Vector(100, 100, 0));
+}
+
+TEST_F(SelectionProtocol, AnInstrumentStepFillsItselfWhenTheJobHasOneInstrument)
+{
+    RecordedBody body("CTDoc::OnViewWatchWindowAddInstrumentSPoint");
+    job.collection->GetInstruments().Add(new Instrument);
+    job.view.BeginSelection(86, nullptr, TRUE); // " Select Instrument ", then the body
+    ASSERT_EQ(body.calls.size(), 1u);
+    EXPECT_TRUE(job.Selection().GetSelectedRef(0)->IsKindOf(RUNTIME_CLASS(InstrumentRef)));
+
+    job.collection->GetInstruments().Add(new Instrument);
+    job.view.BeginSelection(86, nullptr, TRUE);
+    EXPECT_EQ(body.calls.size(), 1u);
+    EXPECT_EQ(job.Selection().mode, 86);
+    EXPECT_EQ(job.view.GetExpectedPickKind(), PickKind::Instrument);
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace
@@ -111,12 +113,17 @@ TEST(ViewRender, PointLabelsAreWrittenAtTheirPoints)
 {
     ViewTestJob job;
     job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 0, 0)});
+    auto* instrument = new Instrument;
+    Transform placement;
+    placement.SetTranslation(50, 0, 0);
+    instrument->SetPlacement(placement);
+    job.collection->GetInstruments().Add(instrument);
     job.document.m_bShowPointLabels = 1;
     job.document.m_bUseFullNames = 0;
     job.document.m_labelFontColor = RGB(0, 0, 255);
     job.view.OnInitialUpdate();
     // Labels are centred on the point and start just below it.
-    for (const Vector& point : {Vector(0, 0, 0), Vector(100, 0, 0)})
+    for (const Vector& point : {Vector(0, 0, 0), Vector(100, 0, 0), Vector(50, 0, 0)})
         EXPECT_TRUE(ColorNear(*job.surface, job.Screen(point) + CPoint(0, 5), RGB(0, 0, 255), 5));
 
     job.document.m_bShowPointLabels = 0;

@@ -55,8 +55,9 @@ public:
 
     void SetAutoHide(bool autoHide);
     bool IsAutoHidden() const { return m_autoHide; }
-    // Visible, or hidden at the frame's edge.
-    bool IsShownOrAutoHidden() const { return IsAutoHidden() || IsWindowVisible(); }
+    // Shown among the frame's bars (whether or not the frame is), or hidden at the frame's edge.
+    bool IsShown() const { return (GetStyle() & WS_VISIBLE) != 0; }
+    bool IsShownOrAutoHidden() const { return IsAutoHidden() || IsShown(); }
 
     // Shows or hides the bar of that id among the frame's bars (the frame's bar toggle command),
     // and checks the toggle of its update pass. False when the frame has no such bar.

@@ -41,7 +41,7 @@ void CExtMenuControlBar::UpdateMenuBar()
 
 BOOL CExtMenuControlBar::TranslateMainFrameMessage(MSG* msg)
 {
-    if (!msg || msg->message != WM_SYSKEYDOWN || !IsWindowVisible())
+    if (!msg || msg->message != WM_SYSKEYDOWN || !IsShown())
         return FALSE;
     if (msg->wParam != VK_MENU && msg->wParam != VK_F10 && msg->wParam != VK_SPACE)
         return FALSE;

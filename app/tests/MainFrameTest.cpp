@@ -1,0 +1,124 @@
+// The main frame's window model: its bars, their factory layout, its status panes and its keys.
+#include "app/CMainFrame.h"
+#include "controls/CVXTree.h"
+#include "document/CTDoc.h"
+#include "instruments/CInstrumentControlBar.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/KeyCodes.h"
+#include "platform/ui/WinSystem.h"
+#include "plans/MPControlBar.h"
+#include "reports/QuickReportControlBar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingApp : public CWinApp {
+public:
+    RecordingApp() : CWinApp("Veltrane") { MapCommandRange(32768, 65535, &RecordingApp::OnAnyCommand); }
+    void OnAnyCommand(UINT id) { commands.push_back(id); }
+    std::vector<UINT> commands;
+};
+
+class MainFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.LoadFrame(99));
+        application.m_pMainWnd = &frame;
+    }
+    void TearDown() override { application.m_pMainWnd = nullptr; }
+
+    RecordingApp application;
+    CMainFrame frame;
+};
+
+TEST_F(MainFrame, FactoryLayoutPlacesAndShowsTheBars)
+{
+    EXPECT_EQ(GetMainFrame(), &frame);
+    CMainFrame::TranslucentControlBar& tree = frame.GetTreeBar();
+    EXPECT_EQ(tree.GetDockBarId(), AFX_IDW_DOCKBAR_LEFT);
+    EXPECT_TRUE(tree.IsShown());
+    EXPECT_EQ(frame.GetMPBar().GetDockBarId(), AFX_IDW_DOCKBAR_LEFT);
+    EXPECT_EQ(frame.GetMPBar().GetDockedBelow(), &tree);
+    EXPECT_FALSE(frame.GetMPBar().IsShown());
+    EXPECT_EQ(frame.GetReportBar().GetDockBarId(), AFX_IDW_DOCKBAR_BOTTOM);
+    EXPECT_TRUE(frame.GetReportBar().IsShown());
+    EXPECT_EQ(frame.GetInstrumentBar().GetDockBarId(), AFX_IDW_DOCKBAR_RIGHT);
+    EXPECT_FALSE(frame.GetInstrumentBar().IsShown());
+    EXPECT_EQ(frame.GetInstrumentBar().GetDesiredSizeFloating(), CSize(200, 200));
+    EXPECT_EQ(frame.GetColorToolBar().GetDockingAllowed(), CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
+    EXPECT_EQ(tree.GetDesiredSizeFloating(), CSize(250, 410));
+
+    // Moving a bar and resetting the layout puts it back.
+    frame.GetReportBar().DockAt(AFX_IDW_DOCKBAR_TOP);
+    frame.SendMessage(WM_COMMAND, 33380, 0);
+    EXPECT_EQ(frame.GetReportBar().GetDockBarId(), AFX_IDW_DOCKBAR_BOTTOM);
+}
+
+TEST_F(MainFrame, TheTreeBarHoldsTheJobTreeAndTheExplorerPages)
+{
+    CExtTabPageContainerFlatWnd& tabs = frame.GetTreeTabs();
+    ASSERT_EQ(tabs.PageGetCount(), 2);
+    EXPECT_EQ(tabs.PageTextGet(0), "Database");
+    EXPECT_EQ(tabs.PageTextGet(1), "Explorer");
+    EXPECT_EQ(tabs.PageIconGet(1), 108u);
+    EXPECT_EQ(tabs.PageSelectionGet(), 0);
+    EXPECT_EQ(CVXTree::GetActiveTree(), frame.GetJobTree());
+}
+
+TEST_F(MainFrame, TheColourToolBarCarriesItsControls)
+{
+    CExtToolControlBar& bar = frame.GetColorToolBar();
+    EXPECT_EQ(bar.GetButtonCtrl(bar.CommandToIndex(5309)), &frame.GetWorkingFrameButton());
+    CString caption;
+    frame.GetWorkingFrameButton().GetWindowText(caption);
+    EXPECT_EQ(caption, "WCF: ");
+    frame.RefreshWorkingFrameButton(false); // no job: the caption stays
+    frame.GetWorkingFrameButton().GetWindowText(caption);
+    EXPECT_EQ(caption, "WCF: ");
+    EXPECT_NE(frame.GetMainToolBar().GetButtonMenu(frame.GetMainToolBar().CommandToIndex(33512)), nullptr);
+}
+
+TEST_F(MainFrame, StatusPanesShowVersionAndTheJobsUnit)
+{
+    CExtStatusControlBar& status = frame.GetStatusBar();
+    ASSERT_EQ(status.GetCount(), 7);
+    EXPECT_EQ(status.GetItemID(2), 33185u);
+    status.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(status.GetPaneText(2), "");
+    CTDoc document;
+    SetCurrentDoc(&document);
+    document.m_nUnits = 2;
+    status.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(status.GetPaneText(2), "Millimeters");
+    SetCurrentDoc(nullptr);
+    frame.SetMessageText("Pick a point");
+    EXPECT_EQ(status.GetPaneText(0), "Pick a point");
+}
+
+TEST_F(MainFrame, AltSpaceReachesTheAcceleratorsAndTheMenuBarTakesAltAlone)
+{
+    MSG altSpace;
+    altSpace.hwnd = frame.m_hWnd;
+    altSpace.message = WM_SYSKEYDOWN;
+    altSpace.wParam = VK_SPACE;
+    EXPECT_TRUE(frame.PreTranslateMessage(&altSpace));
+    EXPECT_EQ(application.commands, std::vector<UINT>{33045});
+    MSG alt = altSpace;
+    alt.wParam = VK_MENU;
+    EXPECT_TRUE(frame.PreTranslateMessage(&alt));
+    EXPECT_TRUE(frame.GetMenuBar().IsMenuActivated());
+    EXPECT_EQ(application.commands.size(), 1u);
+}
+
+TEST_F(MainFrame, BarTogglesShowAndHideTheirBars)
+{
+    frame.SendMessage(WM_COMMAND, CMainFrame::MPBarId, 0);
+    EXPECT_TRUE(frame.GetMPBar().IsShown());
+    frame.GetReportBar().ShowWindow(SW_HIDE);
+    frame.GetReportBar().SetAutoHide(true);
+    EXPECT_TRUE(frame.IsQuickReportBarShown());
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+// The job tree inside the main frame, driven as the operator drives it, without a desktop.
+#include "app/CMainFrame.h"
+#include "controls/CVXTree.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionFolder.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/WinSystem.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/CustomDraw.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "view/CTView.h"
+#include "view/render/GLSurface.h"
+#include "view/selection/SelectionModeTable.h"
+#include "view/selection/SelectionPrompts.h"
+#include "view/selection/SelectionWrapper.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A job item that records the operations the tree calls.
+class RecordingItem : public DatabaseItem {
+public:
+    void ToggleHighlight() override { calls.push_back("ToggleHighlight"); }
+    void TrapMeasurements(bool start, int choice) override
+    {
+        calls.push_back(CString(start ? "Trap " : "Stop ") + CString(std::to_string(choice)));
+    }
+    void Rename() override { calls.push_back("Rename"); }
+    void ChangeOrder(int code) override { calls.push_back(CString("Order ") + CString(std::to_string(code))); }
+    bool IsHidden() override { return hidden; }
+    bool IsHighlighted() override { return highlighted; }
+    int ShowContextMenu(POINT* point, CWnd* tree) override
+    {
+        CMenu menu;
+        menu.LoadMenu(852);
+        return menu.GetSubMenu(10)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point->x, point->y, tree);
+    }
+    std::vector<CString> calls;
+    bool hidden = false;
+    bool highlighted = false;
+};
+
+// Keeps the menus it is asked to show, and answers with a command.
+class MenuHost : public platform::ScriptedUiHost {
+public:
+    UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
+    {
+        shown = request.menu;
+        hideEmptyChecked = request.menu->GetMenuState(33442, MF_BYCOMMAND) & MF_CHECKED;
+        return ScriptedUiHost::TrackPopupMenu(request);
+    }
+    const CMenu* shown = nullptr;
+    bool hideEmptyChecked = false;
+};
+
+class JobTree : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        document.OnNewDocument();
+        SetCurrentDoc(&document);
+        ASSERT_TRUE(frame.LoadFrame(99));
+        application.m_pMainWnd = &frame;
+        tree = &frame.GetTreeBar().GetTree();
+        document.UpdateTree();
+        item.node = DatabaseItem::InsertTreeItem(TVI_ROOT, TVI_LAST, "Item", 3, &item, false);
+    }
+    void TearDown() override
+    {
+        application.m_pMainWnd = nullptr;
+        SetCurrentDoc(nullptr);
+    }
+    void Pump() { platform::EventLoop::Get().PumpWaiting(); }
+
+    struct Item : RecordingItem {
+        HTREEITEM node = nullptr;
+    };
+
+    MenuHost host;
+    CWinApp application{"Veltrane"};
+    CTDoc document;
+    CMainFrame frame;
+    CVXTree* tree = nullptr;
+    Item item;
+};
+
+TEST_F(JobTree, IsTheMainFramesTreeAndShowsTheJobsCollections)
+{
+    EXPECT_EQ(CVXTree::GetActiveTree(), static_cast<VXTreeBase*>(tree));
+    HTREEITEM first = tree->GetRootItem();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(tree->GetItemText(first), "A");
+    EXPECT_EQ(tree->GetItemData(first), DWORD_PTR(document.GetDatabase().GetAt(0)));
+}
+
+TEST_F(JobTree, ContextMenuCommandsReachTheItemOfTheNode)
+{
+    host.AnswerMenu(33175);
+    tree->RightClickByOperator(item.node);
+    Pump();
+    EXPECT_EQ(tree->GetCurrentItem(), &item);
+    host.AnswerMenu(33034);
+    tree->RightClickByOperator(item.node);
+    Pump();
+    tree->SendMessage(WM_COMMAND, 33717, 0); // the fourth member's trap entry
+    EXPECT_EQ(item.calls, (std::vector<CString>{"ToggleHighlight", "Trap 0", "Trap 3"}));
+}
+
+TEST_F(JobTree, EmptySpaceShowsTheTreeOptionsWithTheHideEmptyCategoriesMark)
+{
+    for (bool hide : {true, false}) {
+        document.SetHideEmptyCategories(hide);
+        host.AnswerMenu(0);
+        platform::SetMessagePos(POINT{5000, 5000});
+        tree->OpenContextMenu(CPoint(5000, 5000));
+        ASSERT_NE(host.shown, nullptr);
+        EXPECT_EQ(host.hideEmptyChecked, hide);
+        EXPECT_EQ(tree->GetCurrentItem(), nullptr);
+    }
+    tree->SendMessage(WM_COMMAND, 33442, 0);
+    EXPECT_TRUE(document.GetHideEmptyCategories());
+}
+
+TEST_F(JobTree, CommandsWithoutACurrentItemDoNothingAndARemovedItemIsForgotten)
+{
+    tree->ClickByOperator(item.node);
+    EXPECT_EQ(tree->GetCurrentItem(), &item);
+    tree->ReleaseItem(&item);
+    tree->SendMessage(WM_COMMAND, 32794, 0);
+    EXPECT_TRUE(item.calls.empty());
+}
+
+TEST_F(JobTree, NodesAreGreyWhenHiddenAndBoldWhenHighlighted)
+{
+    struct Case {
+        bool hidden, highlighted;
+        COLORREF color;
+        int weight;
+    };
+    for (const Case& c : {Case{true, true, RGB(160, 160, 160), 700}, Case{false, true, RGB(0, 0, 200), 700},
+                          Case{true, false, RGB(160, 160, 160), 400}}) {
+        item.hidden = c.hidden;
+        item.highlighted = c.highlighted;
+        platform::ItemPaint paint;
+        NMTVCUSTOMDRAW draw;
+        draw.nmcd.hdr.hwndFrom = tree->m_hWnd;
+        draw.nmcd.hdr.code = NM_CUSTOMDRAW;
+        draw.nmcd.dwDrawStage = CDDS_ITEMPOSTPAINT;
+        draw.nmcd.paint = &paint;
+        draw.nmcd.lItemlParam = LPARAM(&item);
+        tree->GetParent()->SendMessage(WM_NOTIFY, 0, LPARAM(&draw));
+        EXPECT_TRUE(paint.painted);
+        EXPECT_EQ(paint.textColor, c.color);
+        EXPECT_EQ(paint.fontWeight, c.weight);
+    }
+}
+
+TEST_F(JobTree, ADoubleClickNeverExpandsAndOffersTheItemToTheSelection)
+{
+    BuildSelectionPromptTables();
+    CTView view;
+    view.SetDocument(&document);
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
+    frame.SetActiveView(&view);
+    int circleMode = -1, circleStep = 0;
+    for (const auto& mode : selection::ModeDefinitions())
+        for (std::size_t step = 0; step < mode.steps.size() && circleMode < 0; ++step)
+            if (mode.steps[step].kind == 4)
+                circleMode = mode.mode, circleStep = int(step);
+    ASSERT_GE(circleMode, 0);
+    document.m_pSelection->mode = circleMode;
+    document.m_pSelection->step = circleStep;
+    host.AnswerMessageBox(IDOK, "Invalid selection.");
+    tree->DoubleClickByOperator(tree->GetRootItem());
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_EQ(document.m_pSelection->GetSelectedCount(), 0);
+    EXPECT_FALSE(tree->GetItemState(tree->GetRootItem(), TVIS_EXPANDED) & TVIS_EXPANDED);
+    frame.SetActiveView(nullptr);
+}
+
+} // namespace

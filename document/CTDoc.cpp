@@ -1,0 +1,143 @@
+#include "document/CTDoc.h"
+
+#include "controls/CVXTree.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionFolder.h"
+#include "document/CTDocParts.h"
+#include "document/MergeHelper.h"
+#include "document/VXLayerManager.h"
+#include "document/CollectionReportTemplates.h"
+#include "reports/CalloutWrapper.h"
+#include "reports/VXReport.h"
+#include "view/CTView.h"
+#include "view/selection/SelectionWrapper.h"
+
+IMPLEMENT_DYNCREATE(CTDoc, CDocument)
+
+namespace {
+CTDoc* currentDoc = nullptr;
+}
+
+CTDoc* GetCurrentDoc() { return currentDoc; }
+
+void SetCurrentDoc(CTDoc* document) { currentDoc = document; }
+
+CTDoc::CTDoc()
+    : m_pCollections(new CollectionArray), m_pCollectionFolders(new CollectionFolder), m_pCallouts(new CalloutWrapper), m_pLayerManager(new VXLayerManager),
+      m_pSelection(new SelectionWrapper)
+{
+    m_pCollections->SetDocument(this);
+    m_pCollectionFolders->SetDocument(this);
+    m_pSelection->SetDatabase(m_pCollections);
+    CreateJobSettings();
+    SetDefaults(false);
+    SetLabelFont("Lucida Sans Unicode", 11);
+}
+
+CTDoc::~CTDoc()
+{
+    if (currentDoc == this)
+        currentDoc = nullptr;
+    DeleteContents();
+    delete m_pSelection;
+    delete m_pLayerManager;
+    delete m_pCallouts;
+    delete m_pCollectionFolders;
+    delete m_pCollections;
+}
+
+void CTDoc::UpdateTree()
+{
+    if (VXTreeBase* tree = CVXTree::GetActiveTree())
+        tree->Refresh(false);
+}
+
+void CTDoc::UpdateView()
+{
+    if (CTView* view = GetCurrentView())
+        view->ForceUpdate(0);
+}
+
+void CTDoc::UpdateTreeAndView()
+{
+    UpdateTree();
+    UpdateView();
+}
+
+void CTDoc::RepaintTree()
+{
+    if (VXTreeBase* tree = CVXTree::GetActiveTree())
+        tree->Refresh(true);
+}
+
+void CTDoc::RepaintTreeAndUpdateView()
+{
+    RepaintTree();
+    UpdateView();
+}
+
+// The caption belongs to the main frame, which reads it from the document when it draws.
+void CTDoc::RefreshMainFrameCaption(bool) {}
+
+bool CTDoc::QuickReportItem(DatabaseItem* item, int first, int second)
+{
+    if (!item || !item->HasReportTable())
+        return false;
+    BeginWaitCursor();
+    VXReport report;
+    report.SetOwnerList(&m_pCollections->GetActiveCollection()->GetReportTemplates());
+    report.AddReportItem(item);
+    bool generated = false;
+    try {
+        generated = report.Generate(first, second);
+    } catch (...) {
+        EndWaitCursor();
+        throw;
+    }
+    EndWaitCursor();
+    return generated;
+}
+
+bool CTDoc::FindObject(const CString& collection, const CString& name, const CRuntimeClass* kind, BlobRef& found)
+{
+    CollectionRef collectionRef;
+    if (!m_pCollections->FindCollection(collection, collectionRef))
+        return false;
+    BlobIndex index;
+    if (!m_pCollections->GetCollection(collectionRef)->GetBlobs().FindByName(name, index, kind))
+        return false;
+    found = BlobRef(collectionRef, index);
+    return true;
+}
+
+void CTDoc::OnItemDeleting(DatabaseItem* item)
+{
+    if (VXTreeBase* tree = CVXTree::GetActiveTree())
+        tree->ReleaseItem(item);
+}
+
+void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
+{
+    if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
+        m_workingFrameRef.Invalidate();
+}
+
+void CTDoc::OnInstrumentRemoved(const InstrumentRef&) {}
+void CTDoc::OnInstrumentMoved(const InstrumentRef&, const InstrumentRef&) {}
+void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}
+
+void CTDoc::OnBlobRemoved(const BlobRef& removed)
+{
+    if (m_workingFrameRef.AdjustForRemovedItem(removed))
+        m_workingFrameRef.Invalidate();
+}
+
+void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to) { m_workingFrameRef.Replace(from, to); }
+
+void CTDoc::OnBlobChanged(const BlobRef&) {}
+void CTDoc::OnTargetRemoved(const TargetRef&) {}
+void CTDoc::OnTargetsSwapped(const TargetRef&, const TargetIndex&) {}
+
+void CTDoc::RemapCollectionIndices(MergeHelper& tables) { tables.ConvertCollectionRef(m_workingFrameRef); }

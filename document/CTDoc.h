@@ -1,0 +1,415 @@
+#pragma once
+// The job document: it owns the object database and the job-wide services through which commands
+// reach the job, and it is told of every change to the database's items so that the references it
+// keeps stay right.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "document/BlobRef.h"
+#include "document/UserDefaultParameters.h"
+#include "olmarek/LogWrapper.h"
+#include "olmarek/RandomDataGenerator.h"
+#include "olmarek/Transform.h"
+#include "platform/doc/CDocument.h"
+#include "platform/ui/LogFont.h"
+#include "view/Light.h"
+#include "olmarek/BKWObArray.h"
+#include "olmarek/Vector.h"
+#include "document/CollectionRef.h"
+
+template <class T>
+class BKWObArray;
+class AddInstrumentOptions;
+class CalloutWrapper;
+class CCmdUI;
+class CloudDisplayProps;
+class CloudThinner;
+class CTESettings;
+class ColorObOpt;
+class FileLock;
+class FitReportItem;
+class GeomRelTypeBase;
+class GFitProfileWrapper;
+class GridOptions;
+class HiddenPointBar;
+class OptimizationParameters;
+class PresetView;
+class ScaleBarWrapper;
+class ShotGraphicsOptions;
+class StrakelModuleWrapper;
+class SurfProjOpts;
+class TessOptions;
+class TextBox;
+class ToleranceColorZones;
+class VectorContainerDisplayOpt;
+class VXIPUserInteractionMode;
+class WatchConfiguration;
+class WorkingColorWrapper;
+#include "gdt/InspAutoFilter.h"
+class CollectionArray;
+class CollectionFolder;
+class DatabaseItem;
+class FeatureCheckRef;
+class Instrument;
+class InstrumentRef;
+class MeasurementRef;
+class MergeHelper;
+class MPStep;
+class SelectionWrapper;
+class TargetIndex;
+class TargetRef;
+class Vector;
+class VXLayerManager;
+class WeatherMan;
+
+class CTDoc : public CDocument {
+    DECLARE_DYNCREATE(CTDoc)
+public:
+    CTDoc();
+    ~CTDoc() override;
+
+    // Refresh requests: the job tree re-synchronises its nodes (UpdateTree) or only repaints
+    // (RepaintTree); the 3-D view redraws (UpdateView).
+    void UpdateTree();
+    void UpdateView();
+    void UpdateTreeAndView();
+    void RepaintTree();
+    void RepaintTreeAndUpdateView();
+    void RefreshMainFrameCaption(bool refreshTreeBar);
+
+    // Quick report of one item; false when the item has no report table or it could not be generated.
+    bool QuickReportItem(DatabaseItem* item, int first, int second);
+    // An object by collection name (blank: the active collection), object name and kind.
+    bool FindObject(const CString& collection, const CString& name, const CRuntimeClass* kind, BlobRef& found);
+
+    // Told by the object database before an item is deleted and after items were removed or moved.
+    void OnItemDeleting(DatabaseItem* item);
+    void OnCollectionRemoved(const CollectionRef& removed);
+    void OnInstrumentRemoved(const InstrumentRef& removed);
+    void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
+    void OnMeasurementRemoved(const MeasurementRef& removed);
+    void OnBlobRemoved(const BlobRef& removed);
+    void OnBlobMoved(const BlobRef& from, const BlobRef& to);
+    void OnBlobChanged(const BlobRef& changed);
+    void OnTargetRemoved(const TargetRef& removed);
+    void OnTargetsSwapped(const TargetRef& first, const TargetIndex& second);
+    void RemapCollectionIndices(MergeHelper& tables);
+
+    CollectionArray& GetDatabase() const { return *m_pCollections; }
+    CalloutWrapper& GetCalloutManager() const { return *m_pCallouts; }
+    // The top of the job tree's collection folders.
+    CollectionFolder& GetRootFolder() const { return *m_pCollectionFolders; }
+    VXLayerManager& GetLayerManager() const { return *m_pLayerManager; }
+    bool GetShowPoints() const { return m_bShowPoints != 0; }
+    void SetShowPoints(bool show) { m_bShowPoints = show ? 1 : 0; }
+    bool GetHideEmptyCategories() const { return m_bHideEmptyCategories; }
+    void SetHideEmptyCategories(bool hide) { m_bHideEmptyCategories = hide; }
+    bool GetMeasurementsChanged() const { return m_bMeasurementsChanged != 0; }
+    void SetMeasurementsChanged(bool changed) { m_bMeasurementsChanged = changed ? 1 : 0; }
+    const BlobRef& GetWorkingFrameRef() const { return m_workingFrameRef; }
+    // The working frame's placement (working to world).
+    const Transform& GetWorkingTransform() const { return m_workingTransform; }
+
+    // ---- Services of the instruments (CTDocInstruments.cpp) ----
+    // The job's length unit: 0 metres, 1 centimetres, 2 millimetres, 3 feet, 4 inches (the default).
+    BYTE m_nUnits = 4;
+    // Metres per unit of the first code divided by metres per unit of the second.
+    static double UnitConversionFactor(int fromUnit, int toUnit);
+    // Job length units per inch, and its inverse.
+    double InchesToUnitsFactor() const;
+    double UnitsToInchesFactor() const;
+    // "Prior shots from an instrument": 0 disable all prior measurements, 1 those of the same face,
+    // 2 change nothing, 3 a new point for each measurement.
+    int GetMeasurementUseMode() const { return m_measurementUseMode; }
+    void SetMeasurementUseMode(int mode) { m_measurementUseMode = mode; }
+    // The point's position from its active measurements of instruments whose measurements are used;
+    // false, the position kept, when none gives a point.
+    bool RecomputeTarget(const TargetRef& point);
+    // Refreshes done at the next idle time.
+    void DeferUpdateAll() { m_viewUpdateDeferred = m_treeUpdateDeferred = true; }
+    void DeferViewUpdate() { m_viewUpdateDeferred = true; }
+    void DeferTreeUpdate() { m_treeUpdateDeferred = true; }
+    bool IsViewUpdateDeferred() const { return m_viewUpdateDeferred; }
+    bool IsTreeUpdateDeferred() const { return m_treeUpdateDeferred; }
+    // Carries out the deferred refreshes of the view and the tree.
+    void ProcessDeferredUpdates();
+    // The job log.
+    void AddLogEntry(const CString& title, const CStringArray& lines, int significance);
+    void AddLogEntry(const CString& title, int significance) { AddLogEntry(title, CStringArray(), significance); }
+    const LogWrapper& GetJobLog() const { return m_jobLog; }
+    // Adds an instrument of the model row the options name to the collection (the active one when none is
+    // given), placed by the transform or else automatically, and starts its interface program when the
+    // options ask. The new instrument, or none after telling the operator why.
+    Instrument* AddInstrument(const AddInstrumentOptions& options, const CollectionRef* collection = nullptr,
+                              const Transform* placement = nullptr, bool redraw = true);
+    // Whether instruments of this job open links to their interface programs.
+    bool AreInstrumentLinksPermitted() const { return m_instrumentLinksPermitted; }
+    void SetInstrumentLinksPermitted(bool permitted) { m_instrumentLinksPermitted = permitted; }
+    // The generator of the job's simulations.
+    RandomDataGenerator& GetRandomGenerator() { return m_random; }
+    // ---- end of the services of the instruments ----
+
+    // ---- 3-D view and interactive selection (CTDocView.cpp) ----
+    // Display switches and label options that the view reads.
+    BYTE m_bShowFrames = 1;
+    BYTE m_bShowInstruments = 1;
+    BYTE m_bShowObjectLabels = 0;
+    BYTE m_bShowPointLabels = 0;
+    BYTE m_bDrawFrameLabels = 1;
+    BYTE m_bDisplayTargetLabels = 1;
+    BYTE m_bUseFullNames = 1;
+    COLORREF m_labelFontColor = 0xFFFFFF;
+    BYTE m_bOneSidedLighting = 1;
+    // Targets are drawn m_dTargetIconRadius job units large, or m_nTargetSizePixels pixels large
+    // while m_bFixTargetSize is set.
+    double m_dTargetIconRadius = 1.0;
+    BYTE m_bFixTargetSize = 1;
+    int m_nTargetSizePixels = 5;
+    // "Line arrow size factor": the head of an object's direction arrow relative to its length.
+    double m_dLineArrowSizeFactor = 0.05;
+    // "Front of Sphere Interpretation": rotation drags turn the other way.
+    int m_bFrontOfSphereRotation = 0;
+    // Set while a job is opened and during long operations: the view draws no scene meanwhile.
+    int m_bBulkOperation = 0;
+    Vector m_viewRotationCenter;
+    std::array<Light, 8> m_lights = DefaultLights();
+    std::unique_ptr<UserDefaultParameters> m_pUserDefaults = std::make_unique<UserDefaultParameters>();
+    // The name the next point made by a click takes, advanced after each.
+    CString m_strNextPointName = "p1";
+    // The motion since the current drag of the selection's objects began.
+    Transform m_dragTransform;
+    // A plan step waiting for an interactive selection, and its plan command id (0: none).
+    int m_nPendingPlanSelection = 0;
+    MPStep* m_pPendingPlanStep = nullptr;
+
+    static std::array<Light, 8> DefaultLights();
+    bool IsDrawingSuspended() const { return m_bBulkOperation != 0; }
+    GLBackground& GetBackground() const { return m_pUserDefaults->m_background; }
+    float GetWindowUsageFactor() const { return m_pUserDefaults->m_fWindowUsageFactor; }
+    bool GetAutoscaleOnRotation() const { return m_pUserDefaults->m_bAutoscaleWhenRotating != 0; }
+    // Ends the running selection mode; the picks stay for the mode's body.
+    void EndSelectionMode();
+    void ClearHighlights();
+    // Every point group loses its highlight, then the selection's picked points are highlighted.
+    void HighlightPickedTargets();
+    // The drag motion grows by the translation or the turn, and every picked object is placed at
+    // the drag motion applied to its placement at the start of the drag.
+    void MoveDragObjects(const Vector& translation);
+    void RotateDragObjects(const Vector& axis, double angle);
+    void MoveInstrumentBy(const InstrumentRef& instrument, const Vector& translation);
+    void RotateInstrumentAbout(const InstrumentRef& instrument, const Vector& axis, double angle);
+    // ---- end of 3-D view and interactive selection ----
+
+    // ---- Find-by-name services and job-wide sweeps (CTDocFind.cpp) ----
+    // Names compare as StringHelper::NameCompare says, each list is searched in stored order and
+    // the first match wins; a blank collection name means the active collection. A look-up that
+    // finds nothing returns false and leaves every output unchanged.
+    // The point by its three names; its world position and reference go where given.
+    bool FindTarget(const CString& collection, const CString& group, const CString& point, Vector* position = nullptr,
+                    TargetRef* found = nullptr);
+    bool FindObjectInActiveCollection(const CString& name, const CRuntimeClass* kind, BlobRef& found);
+    // A point group of the active collection.
+    bool FindGroupInActiveCollection(const CString& name, BlobRef& found);
+    bool FindFeatureCheck(const CString& collection, const CString& name, FeatureCheckRef& found);
+    // Empties the lists, then the names of the collection's point groups (the active collection's
+    // when none is given) in list order, and a new reference to each when a reference list is given.
+    void ListPointGroups(CStringArray& names, BKWObArray<BlobRef>* groups = nullptr,
+                         const CollectionRef* collection = nullptr);
+    // The weather of the point's first active measurement that has a valid reading.
+    bool GetTargetWeather(const TargetRef& point, WeatherMan& weather);
+    // Every object of the job highlighted or not, then the tree repainted and the view redrawn.
+    void HighlightAllObjects(bool highlight);
+    // Every point group of the job loses its highlight and that of its points; then the same repaint.
+    void ClearPointHighlights();
+    // Every instrument moves the parts of its 3-D model to its current pose.
+    void UpdateAllInstrumentPoses();
+    // ---- end of find-by-name services and job-wide sweeps ----
+
+    // ---- Job settings, job file, password, opening and saving (CTDocJobFile.cpp, CTDocDefaults.cpp,
+    //      CTDocPassword.cpp, CTDocOpenSave.cpp, CTDocRefresh.cpp, CTDocLog.cpp) ----
+    // Every default of a new job; the quick-report page stays when asked.
+    void SetDefaults(bool keepQuickReportPage);
+    void ResetSettingsKeepUnits();
+    void CreatePresetViews();
+    void CreateDefaultWatchWindows();
+    void AddDefaultGridOptions();
+    // Clears the label font, then face name and height -size with the usual rendering fields.
+    void SetLabelFont(const CString& faceName, int size);
+    CString GetTemperatureUnitName(bool abbreviated) const;
+    bool GetTemperatureCelsius() const { return m_bTemperatureCelsius != 0; }
+    // The sigma multiplier of the selected confidence row, and its label when asked.
+    double GetConfidenceInterval(CString* label = nullptr) const;
+    void SetIncomingJob() { m_bIncomingJob = 1; }
+    bool IsIncomingJob() const { return m_bIncomingJob != 0; }
+    void SetMeasurementsCopy() { m_bMeasurementsCopy = 1; }
+    BYTE GetLoadedVersion() const { return m_nLoadedVersion; }
+
+    // The job file: written at kJobFileVersion, read from any older version.
+    static constexpr BYTE kJobFileVersion = 93;
+    void Serialize(CArchive& ar) override;
+
+    // The job password (command handlers 33300 and 33299) and the check made while a file is read.
+    virtual void SetJobPassword();
+    virtual void RemoveJobPassword();
+    void OnUpdateRemovePassword(CCmdUI* cmdUI);
+    bool VerifyJobPassword();
+    bool HasJobPassword() const { return !m_strJobPassword.IsEmpty(); }
+
+    // New, open, save and close.
+    BOOL OnNewDocument() override;
+    void SetUpNewJob();
+    // Reads the file into a fresh document and takes its contents only when the whole file was read;
+    // otherwise the open job stays as it was and the operator is told why.
+    BOOL OnOpenDocument(LPCTSTR path) override;
+    BOOL OnSaveDocument(LPCTSTR path) override;
+    bool SaveTo(const CString& path) { return OnSaveDocument(path) != FALSE; }
+    void OnFileSaveAs();
+    bool SaveAsTemplate(const CString& path);
+    void DeleteContents() override;
+    void RefreshAfterDelete();
+    // Whether the job file is held locked by this document.
+    bool IsFileLocked() const;
+
+    // Job log: entries are kept only while logging is on.
+    void AddLogEntry(const CString& text, LogEntry::eSignificance significance);
+    void AddLogLines(const CStringArray& lines, LogEntry::eSignificance significance);
+    void AddLogEntryWithLines(const CString& title, const CStringArray& lines, LogEntry::eSignificance significance);
+    void SetJobLogging(const bool& on);
+    bool IsJobLogging() const { return m_bJobLogging != 0; }
+
+    // Deferred refreshes served by the idle step.
+    bool IsQuickReportRestorePending() const { return m_bQuickReportRestorePending != 0; }
+    void AddPendingFeatureUpdate(DatabaseItem* feature) { m_pendingFeatureUpdates.push_back(feature); }
+
+    CString m_strJobPassword;
+    BKWObArray<CollectionRef> m_quickReportItems;
+    int m_nQuickReportPage = -1;
+    BKWObArray<GeomRelTypeBase> m_geomRelTypes;
+    std::unique_ptr<CloudDisplayProps> m_pCloudDisplayProps;
+    std::unique_ptr<CloudThinner> m_pCloudThinner;
+    BYTE m_bEmbeddedPlanOption = 0;
+    int m_bDrawSilhouettes = 0;
+    int m_bFitImmediately = 1;
+    std::unique_ptr<GFitProfileWrapper> m_pFitProfiles;
+    std::unique_ptr<FileLock> m_pFileLock;
+    std::unique_ptr<PresetView> m_pHomeView;
+    int m_nJobOption65 = 0;
+    WORD m_wFileReserved = 0;
+    CString m_strFileReservedA;
+    CString m_strFileReservedB;
+    CString m_strFileProgramVersion;
+    BYTE m_bJobLogging = 1;
+    std::unique_ptr<StrakelModuleWrapper> m_pStrakelModule;
+    std::unique_ptr<VXIPUserInteractionMode> m_userInteractionMode;
+    std::unique_ptr<TessOptions> m_pTessOptions;
+    std::unique_ptr<ColorObOpt> m_pColorObOpt;
+    int m_nJobOption40 = 1;
+    std::unique_ptr<VectorContainerDisplayOpt> m_pVectorGroupDisplayOpt;
+    std::unique_ptr<SurfProjOpts> m_pSurfProjOpts;
+    CStringArray m_objectSourceNames;
+    int m_bMoveObjectsWithInstrument = 1;
+    int m_nDecimalPlaces = 4;
+    BKWObArray<PresetView> m_presetViews;
+    BKWObArray<WatchConfiguration> m_watchConfigurations;
+    BKWObArray<HiddenPointBar> m_hiddenPointBars;
+    BKWObArray<FitReportItem> m_fitReportItems;
+    std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
+    BKWObArray<TextBox> m_textBoxes;
+    WORD m_nViewAnimationSteps = 8;
+    BKWObArray<GridOptions> m_gridOptions;
+    BYTE m_nJobTransformCoordinates = 0;
+    BYTE m_nJobTransformRotation = 0;
+    std::unique_ptr<OptimizationParameters> m_optimizationParameters;
+    double m_dUncertaintyTolerance = 0.008;
+    WORD m_nPointDisplayLimit = 30;
+    BYTE m_bMonochromeHtmlReports = 0;
+    BYTE m_bDimSurfaceBackSides = 1;
+    WORD m_nBigWindowCacheSize = 50;
+    BYTE m_bDistanceFromReference = 0;
+    CString m_strReferenceGroupName = "Group";
+    CString m_strReferenceTargetName = "Target";
+    static constexpr int kConfidenceRows = 13;
+    static const char* const m_strConfidenceLabels[kConfidenceRows];
+    static const double m_dConfidenceSigmas[kConfidenceRows];
+    int m_nSensitivitySamples = 1000;
+    BYTE m_nConfidenceIndex = 2;
+    double m_dUncertaintyFieldScale = 100.0;
+    double m_dCloudRadiusRatio = 1.0;
+    BYTE m_bDrawUncertaintyLines = 0;
+    int m_bApplyGaussian = 1;
+    double m_dAngularPointingTolerance = 0.005;
+    BYTE m_bIgnoreDistanceMeasurements = 0;
+    std::unique_ptr<ToleranceColorZones> m_pToleranceColorZones;
+    std::unique_ptr<CTESettings> m_pCTESettings;
+    CString m_strWorkingFrameName;
+    WORD m_nJobOptionWord = 3;
+    double m_dJobOption19 = 1.0;
+    CString m_strNameSeparator = "::";
+    Vector m_frameAxisLengths{10.0, 10.0, 10.0};
+    CString m_strHiddenPointBarSeparator = "$";
+    std::unique_ptr<WorkingColorWrapper> m_pWorkingColor;
+    CString m_strCurrentGroupName;
+    std::unique_ptr<ShotGraphicsOptions> m_pShotGraphics;
+    BYTE m_bTemperatureCelsius = 0;
+    static const double m_dMetersPerUnit[5];
+    static const char* const m_strUnitNames[5];
+    static const char* const m_strUnitAbbrevs[5];
+    BYTE m_bViewRelativeToWorkingFrame = 0;
+    BYTE m_bPointLabelFlag = 1;
+    BYTE m_bShowInstrumentShots = 1;
+    BYTE m_bShowUncertaintyFields = 1;
+    int m_nJobOption12 = 0;
+    LOGFONT m_labelFont;
+    int m_nWatchPrecision = 4;
+    double m_dJobOption32 = 2.0;
+    int m_nJobOption32A = 0;
+    int m_bWriteCADImportLog = 0;
+    int m_nJobOptions20[6] = {1, 1, 1, 0, 1, 1};
+    BYTE m_bRemoveLegacyProps = 0;
+    std::unique_ptr<InspAutoFilter::Settings> m_inspAutoFilterSettings;
+    int m_nNextFaceId = 1;
+    BYTE m_bEmbeddedPlansUpgraded = 0;
+    // ---- end of job settings and the job file ----
+
+    CollectionArray* m_pCollections;
+    CollectionFolder* m_pCollectionFolders;
+    CalloutWrapper* m_pCallouts;
+    VXLayerManager* m_pLayerManager;
+    SelectionWrapper* m_pSelection;
+
+private:
+    // Job file state (CTDocJobFile.cpp, CTDocOpenSave.cpp, CTDocRefresh.cpp).
+    void CreateJobSettings();
+    void ReadJobFile(CArchive& ar);
+    void WriteQuickReportPages();
+    void CheckWriterVersion();
+    void ConvertLegacyLists(bool listsEmpty);
+    // Takes the job of a document that has just been read; the other gets this one's former job.
+    void SwapJobContents(CTDoc& other);
+    void LogFileEvent(const char* event);
+    BYTE m_bIncomingJob = 0;
+    BYTE m_nLoadedVersion = 0;
+    BYTE m_bMeasurementsCopy = 0;
+    BYTE m_bQuickReportRestorePending = 0;
+    std::vector<DatabaseItem*> m_pendingFeatureUpdates;
+
+    // Instrument services.
+    int m_measurementUseMode = 0;
+    bool m_viewUpdateDeferred = false;
+    bool m_treeUpdateDeferred = false;
+    LogWrapper m_jobLog;
+    RandomDataGenerator m_random;
+    bool m_instrumentLinksPermitted = true;
+
+    BlobRef m_workingFrameRef;
+    Transform m_workingTransform;
+    BYTE m_bShowPoints = 1;
+    BYTE m_bMeasurementsChanged = 1;
+    bool m_bHideEmptyCategories = true;
+};
+
+// The active document; null when there is none.
+CTDoc* GetCurrentDoc();
+// Makes a document the active one (null: none).
+void SetCurrentDoc(CTDoc* document);

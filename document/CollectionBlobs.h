@@ -1,0 +1,61 @@
+#pragma once
+// A collection's geometric objects: point groups, vector groups, frames, curves, surfaces and the rest.
+#include "document/BlobIndex.h"
+#include "document/CollectionItemList.h"
+#include "objects/Blob.h"
+
+class BlobRef;
+class InstrumentRef;
+class MeasurementRef;
+class MergeHelper;
+class TargetIndex;
+class TargetRef;
+class Transform;
+class Vector;
+
+class CollectionBlobs : public CollectionItemList<Blob, BlobIndex> {
+    DECLARE_SERIAL(CollectionBlobs)
+public:
+    // Appends the object, gives it its place, puts it on layer 0 only and, unless it is the world
+    // frame, marks the job modified.
+    BlobIndex Add(Blob* object);
+
+    using CollectionItemList::FindByName;
+    // The first object of the name that is of the kind (or derived) when a kind is given.
+    bool FindByName(const CString& name, BlobIndex& found, const CRuntimeClass* kind) const;
+    bool FindGroup(const CString& name, BlobIndex& found) const;
+    bool FindVectorGroup(const CString& name, BlobIndex& found) const;
+    bool FindCloud(const CString& name, BlobIndex& found) const;
+    bool HasGroup(const CString& name) const;
+    bool HasObjectOfClass(const CRuntimeClass* kind) const;
+    // While an object of the kind has the name: increment its trailing number, or append "*".
+    CString MakeUniqueName(const CString& name, const CRuntimeClass* kind, BOOL increment) const;
+    CString MakeUniqueGroupName(const CString& name, BOOL increment) const;
+
+    void SetVisibleAll(bool show);
+    void SetVisibleByClass(const CRuntimeClass* kind, bool show);
+    void SetHighlightedAll(bool highlighted);
+    void BeginMoveAll();
+    void MoveAllScaledFromOriginal(const Transform& motion, double scale, const Vector& centre);
+    void EndMoveAll();
+    void CancelMoveAll();
+
+    // Reference upkeep, passed to every object in index order; each returns the number visited.
+    int OnCollectionRemoved(const CollectionRef& removed);
+    int OnInstrumentRemoved(const InstrumentRef& removed);
+    int OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
+    int OnMeasurementRemoved(const MeasurementRef& removed);
+    int OnBlobRemoved(const BlobRef& removed);
+    int OnTargetRemoved(const TargetRef& removed);
+    int OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
+    int OnBlobMoved(const BlobRef& from, const BlobRef& to);
+    int RemapCollectionIndices(MergeHelper& tables);
+
+protected:
+    void Attach(Blob& item, const BlobIndex& index) override
+    {
+        item.SetOwnerList(this);
+        item.SetIndex(index);
+    }
+    CString GetItemName(const Blob& item) const override { return item.GetName(); }
+};

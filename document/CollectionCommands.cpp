@@ -1,0 +1,83 @@
+// Collection: the job tree's commands on a collection.
+#include "document/Collection.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionFolder.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "olmarek/ui/AskUser.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CWinApp.h"
+
+namespace {
+constexpr UINT JobTreeMenu = 852;
+constexpr int CollectionPopup = 12;
+
+void ShowMessage(const char* text) { AfxMessageBox(BKWLang.Get(text), MB_OK); }
+} // namespace
+
+int Collection::ShowContextMenu(POINT* screenPos, CWnd* tree)
+{
+    CMenu menu;
+    if (!screenPos || !menu.LoadMenu(JobTreeMenu))
+        return 0;
+    CMenu* popup = menu.GetSubMenu(CollectionPopup);
+    if (!popup)
+        return 0;
+    BKWLang.TranslateMenu(popup);
+    return popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);
+}
+
+void Collection::Delete()
+{
+    if (!m_owner)
+        return;
+    if (AfxMessageBox(BKWLang.Get("Remove Collection?"), MB_YESNO) != IDYES)
+        return;
+    // Removal deletes this collection: nothing of it is used afterwards.
+    CTDoc* doc = m_owner->GetDocument();
+    if (!m_owner->RemoveCollection(GetRef()))
+        ShowMessage("Unable to remove collection.");
+    if (doc)
+        doc->UpdateTreeAndView();
+}
+
+void Collection::Rename()
+{
+    if (!m_owner)
+        return;
+    CString name = m_name;
+    if (!AskUser(BKWLang.Get("Collection name"), name))
+        return;
+    if (!StringHelper::NameCompare(name, m_name)) {
+        if (StringHelper::IsBlank(name)) {
+            ShowMessage("Blank names not allowed.");
+            return;
+        }
+        CollectionRef other;
+        if (m_owner->FindCollection(name, other)) {
+            ShowMessage("Collection name already in use!");
+            return;
+        }
+    }
+    m_owner->RenameCollection(GetRef(), name);
+    UpdateTreeLabel();
+    if (CTDoc* doc = m_owner->GetDocument()) {
+        doc->UpdateView();
+        doc->RefreshMainFrameCaption(false);
+    }
+}
+
+void Collection::Copy()
+{
+    if (!m_owner)
+        return;
+    CollectionArray* database = m_owner;
+    database->DuplicateCollection(GetRef());
+    CTDoc* doc = database->GetDocument();
+    if (!doc)
+        return;
+    doc->GetRootFolder().AddCollectionRef(database->GetAt(database->GetUpperBound())->GetRef());
+    doc->UpdateTreeAndView();
+}

@@ -1,0 +1,8 @@
+#include "document/CollectionCribSheets.h"
+
+IMPLEMENT_SERIAL(CollectionCribSheets, CObject, 0)
+
+void CollectionCribSheets::DeleteAt(const CribSheetIndex& index)
+{
+    DeleteAndRelink(index);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// A collection's embedded files.
+#include "document/CollectionItemList.h"
+#include "document/EmbeddedFileIndex.h"
+#include "document/EmbeddedFile.h"
+
+class CollectionEmbeddedFiles : public CollectionItemList<EmbeddedFile, EmbeddedFileIndex> {
+    DECLARE_SERIAL(CollectionEmbeddedFiles)
+public:
+    CString MakeUniqueName(const CString& name) const { return MakeUniqueNamePrefixingStar(name); }
+    // Deletes the item and renumbers the rest; sends no broadcast.
+    void DeleteAt(const EmbeddedFileIndex& index);
+    // Exchanges two items and their indices; false when either index is invalid.
+    bool Swap(const EmbeddedFileIndex& a, const EmbeddedFileIndex& b) { return SwapItems(a, b); }
+    // A new, empty item of the list's kind.
+    virtual EmbeddedFile* CreateItem() const { return new EmbeddedFile; }
+
+protected:
+    void Attach(EmbeddedFile& item, const EmbeddedFileIndex& index) override
+    {
+        item.SetOwnerList(this);
+        item.SetIndex(index);
+    }
+    CString GetItemName(const EmbeddedFile& item) const override { return item.GetName(); }
+};

@@ -1,0 +1,50 @@
+#include "document/CollectionGDTDatums.h"
+
+#include "document/BlobRef.h"
+
+IMPLEMENT_SERIAL(CollectionGDTDatums, CObject, 0)
+
+int CollectionGDTDatums::OnCollectionRemoved(const CollectionRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnCollectionRemoved(removed); });
+}
+
+int CollectionGDTDatums::OnBlobRemoved(const BlobRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnObjectRemoved(removed); });
+}
+
+int CollectionGDTDatums::OnBlobMoved(const BlobRef& from, const BlobRef& to)
+{
+    return ForEachItem([&](auto& element) { element.ReplaceObjectReference(from, to); });
+}
+
+int CollectionGDTDatums::OnTargetsSwapped(const TargetRef& target, const TargetIndex& other)
+{
+    return ForEachItem([&](auto& element) { element.OnTargetsSwapped(target, other); });
+}
+
+int CollectionGDTDatums::RemapCollectionIndices(MergeHelper& tables)
+{
+    return ForEachItem([&](auto& element) { element.RemapReferencesForMerge(tables); });
+}
+
+int CollectionGDTDatums::OnAnnotationRemoved(const AnnotationRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnAnnotationRemoved(removed); });
+}
+
+int CollectionGDTDatums::OnTargetRemoved(const TargetRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnTargetRemoved(removed); });
+}
+
+int CollectionGDTDatums::OnDatumRemoved(const DatumRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnDatumRemoved(removed); });
+}
+
+int CollectionGDTDatums::NotifyItemSelected(DatabaseItem* item)
+{
+    return ForEachItem([&](auto& element) { element.OnItemSelected(item); });
+}

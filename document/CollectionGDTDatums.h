@@ -1,0 +1,38 @@
+#pragma once
+// A collection's GD&T datums.
+#include "document/CollectionItemList.h"
+#include "document/DatumIndex.h"
+#include "gdt/DatumBase.h"
+
+class AnnotationRef;
+class BlobRef;
+class DatumRef;
+class MergeHelper;
+class TargetIndex;
+class TargetRef;
+
+class CollectionGDTDatums : public CollectionItemList<DatumBase, DatumIndex> {
+    DECLARE_SERIAL(CollectionGDTDatums)
+public:
+    // Exchanges two items and their indices; false when either index is invalid.
+    bool Swap(const DatumIndex& a, const DatumIndex& b) { return SwapItems(a, b); }
+
+    // Reference upkeep, passed to every item in index order; each returns the number visited.
+    int OnCollectionRemoved(const CollectionRef& removed);
+    int OnBlobRemoved(const BlobRef& removed);
+    int OnBlobMoved(const BlobRef& from, const BlobRef& to);
+    int OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
+    int RemapCollectionIndices(MergeHelper& tables);
+    int OnAnnotationRemoved(const AnnotationRef& removed);
+    int OnTargetRemoved(const TargetRef& removed);
+    int OnDatumRemoved(const DatumRef& removed);
+    int NotifyItemSelected(DatabaseItem* item);
+
+protected:
+    void Attach(DatumBase& item, const DatumIndex& index) override
+    {
+        item.SetOwnerList(this);
+        item.SetIndex(index);
+    }
+    CString GetItemName(const DatumBase& item) const override { return item.GetName(); }
+};

@@ -1,0 +1,108 @@
+#include "document/CollectionInstruments.h"
+
+#include "document/BlobRef.h"
+
+#include "instruments/InstrumentRef.h"
+#include "instruments/TrapMeasurementsWrapper.h"
+
+IMPLEMENT_SERIAL(CollectionInstruments, CObject, 0)
+
+int CollectionInstruments::OnCollectionRemoved(const CollectionRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnCollectionRemoved(removed); });
+}
+
+int CollectionInstruments::OnInstrumentRemoved(const InstrumentRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnInstrumentRemoved(removed); });
+}
+
+int CollectionInstruments::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
+{
+    return ForEachItem([&](auto& element) { element.OnInstrumentMoved(from, to); });
+}
+
+int CollectionInstruments::OnMeasurementRemoved(const MeasurementRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnMeasurementRemoved(removed); });
+}
+
+int CollectionInstruments::OnBlobRemoved(const BlobRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnObjectRemoved(removed); });
+}
+
+int CollectionInstruments::OnBlobMoved(const BlobRef& from, const BlobRef& to)
+{
+    return ForEachItem([&](auto& element) { element.OnObjectMoved(from, to); });
+}
+
+int CollectionInstruments::OnTargetRemoved(const TargetRef& removed)
+{
+    return ForEachItem([&](auto& element) { element.OnTargetRemoved(removed); });
+}
+
+int CollectionInstruments::OnTargetsSwapped(const TargetRef& target, const TargetIndex& other)
+{
+    return ForEachItem([&](auto& element) { element.OnTargetIndexChanged(target, other); });
+}
+
+int CollectionInstruments::RemapCollectionIndices(MergeHelper& tables)
+{
+    return ForEachItem([&](auto& element) { element.OnCollectionOrderChanged(tables); });
+}
+
+int CollectionInstruments::OnItemDeleting(DatabaseItem* item)
+{
+    return ForEachItem([&](auto& element) { element.OnItemDeleting(item); });
+}
+
+bool CollectionInstruments::GetInstrumentsTrappingInto(const DatabaseItem* item, BKWObArray<InstrumentRef>& out) const
+{
+    bool added = false;
+    ForEachItem([&](Instrument& instrument) {
+        if (instrument.GetTrapWrapper().IsTrappingInto(item)) {
+            out.Add(new InstrumentRef(instrument.GetRef()));
+            added = true;
+        }
+    });
+    return added;
+}
+
+void CollectionInstruments::StopTrappingInto(const DatabaseItem* item)
+{
+    ForEachItem([&](Instrument& instrument) {
+        if (instrument.GetTrapWrapper().IsTrappingInto(item))
+            instrument.GetTrapWrapper().StopTrapping();
+    });
+}
+
+void CollectionInstruments::GetAllRefs(BKWObArray<InstrumentRef>& out) const
+{
+    ForEachItem([&](Instrument& instrument) { out.Add(new InstrumentRef(instrument.GetRef())); });
+}
+
+void CollectionInstruments::SetHighlightedAll(bool highlighted)
+{
+    ForEachItem([&](Instrument& instrument) { instrument.ShowModel(highlighted); });
+}
+
+void CollectionInstruments::ShowAll(bool show)
+{
+    ForEachItem([&](Instrument& instrument) { instrument.SetShown(show); });
+}
+
+void CollectionInstruments::BeginMoveAll()
+{
+    ForEachItem([](Instrument& instrument) { instrument.BeginMove(); });
+}
+
+void CollectionInstruments::MoveAllScaledFromOriginal(const Transform& motion, double scale, const Vector& centre)
+{
+    ForEachItem([&](Instrument& instrument) { instrument.ApplyMoveScaled(motion, scale, centre); });
+}
+
+void CollectionInstruments::CancelMoveAll()
+{
+    ForEachItem([](Instrument& instrument) { instrument.CancelMove(); });
+}

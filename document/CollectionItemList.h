@@ -1,0 +1,142 @@
+#pragma once
+// What every typed item list of a collection shares: it owns its items, tells each item its list
+// and its index whenever positions change, finds items by name, stores them and relays the job's
+// reference upkeep to them. A list class names how an item learns its place and its name.
+#include "olmarek/BKWObArray.h"
+#include "olmarek/StringHelper.h"
+#include "platform/archive/CArchive.h"
+
+class Collection;
+
+template <class T, class Index>
+class CollectionItemList : public CObject, public BKWObArray<T> {
+public:
+    void SetCollection(Collection* collection) { m_collection = collection; }
+    Collection* GetCollection() const { return m_collection; }
+
+    // Takes ownership, appends the item and gives it its place.
+    Index Add(T* item)
+    {
+        Index index(int(BKWObArray<T>::Add(item)));
+        Attach(*item, index);
+        return index;
+    }
+    // Throws CInvalidArgException for an index outside the list.
+    T* GetAt(const Index& index) const { return BKWObArray<T>::GetAt(Slot(index)); }
+    bool IsValidIndex(const Index& index) const { return BKWObArray<T>::IsValidIndex(Slot(index)); }
+
+    // The first item in index order whose name matches; `found` is written only on success.
+    bool FindByName(const CString& name, Index& found) const
+    {
+        for (Index i(0); i < Index(int(this->GetSize())); i++) {
+            if (NamesMatch(GetItemName(*GetAt(i)), name)) {
+                found = i;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Gives every item this list as owner and its position as index.
+    void RelinkItems()
+    {
+        for (unsigned long i = 0; i < this->GetSize(); ++i)
+            Attach(*BKWObArray<T>::GetAt(i), Index(int(i)));
+    }
+
+    // Version byte 0 (read and not tested), then the items with their class identity.
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring()) {
+            ar << BYTE(0);
+        } else {
+            BYTE version;
+            ar >> version;
+        }
+        this->SerializeObArray(ar);
+        if (ar.IsLoading()) {
+            for (unsigned long i = 0; i < this->GetSize(); ++i) {
+                if (!BKWObArray<T>::GetAt(i))
+                    ar.ThrowError(CArchiveException::badIndex, "An item list of the job holds an empty entry.");
+            }
+            RelinkItems();
+        }
+    }
+
+    // Every item removes its tree node, so that the next refresh builds them in list order.
+    void RemoveTreeNodes()
+    {
+        for (unsigned long i = 0; i < this->GetSize(); ++i)
+            BKWObArray<T>::GetAt(i)->RemoveFromTree();
+    }
+
+protected:
+    // Tells the item its owner list and its index.
+    virtual void Attach(T& item, const Index& index) = 0;
+    // The name that the list's search compares.
+    virtual CString GetItemName(const T& item) const = 0;
+    // Order of the two names given to the name comparison: item name first, unless a list says otherwise.
+    virtual bool NamesMatch(const CString& itemName, const CString& sought) const
+    {
+        return StringHelper::NameCompare(itemName, sought) != 0;
+    }
+
+    // Unique-name rules: "*" appended, "*" put in front, or the trailing number incremented,
+    // one step at a time while the candidate is taken.
+    CString MakeUniqueNameAppendingStar(const CString& name) const { return MakeUnique(name, [](CString& s) { s += "*"; }); }
+    CString MakeUniqueNamePrefixingStar(const CString& name) const
+    {
+        return MakeUnique(name, [](CString& s) { s = "*" + s; });
+    }
+    CString MakeUniqueNameIncrementing(const CString& name) const
+    {
+        return MakeUnique(name, [](CString& s) { StringHelper::IncrementName(s, 1); });
+    }
+
+    // Deletes the item and renumbers the rest; sends no broadcast.
+    void DeleteAndRelink(const Index& index)
+    {
+        BKWObArray<T>::DeleteAt(Slot(index));
+        RelinkItems();
+    }
+
+    // Exchanges two items, gives each its new index and drops the list's tree nodes.
+    bool SwapItems(const Index& a, const Index& b)
+    {
+        if (!IsValidIndex(a) || !IsValidIndex(b))
+            return false;
+        T* first = GetAt(a);
+        T* second = GetAt(b);
+        Attach(*first, b);
+        this->SetAt(Slot(b), first);
+        Attach(*second, a);
+        this->SetAt(Slot(a), second);
+        RemoveTreeNodes();
+        return true;
+    }
+
+    // Calls fn on every item in index order, reading the size anew on each step; returns the count.
+    template <class Fn>
+    int ForEachItem(Fn fn) const
+    {
+        int visited = 0;
+        for (unsigned long i = 0; i < this->GetSize(); ++i, ++visited)
+            fn(*BKWObArray<T>::GetAt(i));
+        return visited;
+    }
+
+    static unsigned long Slot(const Index& index) { return static_cast<unsigned long>(index.GetIndex()); }
+
+private:
+    template <class Step>
+    CString MakeUnique(const CString& name, Step step) const
+    {
+        CString candidate = name;
+        Index found;
+        while (FindByName(candidate, found))
+            step(candidate);
+        return candidate;
+    }
+
+    Collection* m_collection = nullptr;
+};

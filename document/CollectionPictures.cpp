@@ -1,0 +1,3 @@
+#include "document/CollectionPictures.h"
+
+IMPLEMENT_SERIAL(CollectionPictures, CObject, 0)

@@ -1,0 +1,8 @@
+#include "document/CollectionReportTemplates.h"
+
+IMPLEMENT_SERIAL(CollectionReportTemplates, CObject, 0)
+
+void CollectionReportTemplates::DeleteAt(const ReportIndex& index)
+{
+    DeleteAndRelink(index);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// A collection's report documents.
+#include "document/CollectionItemList.h"
+#include "document/VXReportDocIndex.h"
+#include "reports/VXReportDoc.h"
+
+class CollectionReports : public CollectionItemList<VXReportDoc, VXReportDocIndex> {
+    DECLARE_SERIAL(CollectionReports)
+public:
+    CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
+    // Deletes the item and renumbers the rest; sends no broadcast.
+    void DeleteAt(const VXReportDocIndex& index);
+
+protected:
+    void Attach(VXReportDoc& item, const VXReportDocIndex& index) override
+    {
+        item.SetOwnerList(this);
+        item.SetIndex(index);
+    }
+    CString GetItemName(const VXReportDoc& item) const override { return item.GetName(); }
+};

@@ -1,0 +1,21 @@
+#pragma once
+// A collection's embedded documents.
+#include "document/CollectionItemList.h"
+#include "document/VXDocIndex.h"
+#include "document/VXDoc.h"
+
+class CollectionVXDocs : public CollectionItemList<VXDoc, VXDocIndex> {
+    DECLARE_SERIAL(CollectionVXDocs)
+public:
+    CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
+    // Deletes the item and renumbers the rest; sends no broadcast.
+    void DeleteAt(const VXDocIndex& index);
+
+protected:
+    void Attach(VXDoc& item, const VXDocIndex& index) override
+    {
+        item.SetOwnerList(this);
+        item.SetIndex(index);
+    }
+    CString GetItemName(const VXDoc& item) const override { return item.GetName(); }
+};

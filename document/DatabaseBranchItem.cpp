@@ -1,0 +1,5 @@
+#include "document/DatabaseBranchItem.h"
+
+IMPLEMENT_DYNAMIC(DatabaseBranchItem, DatabaseItem)
+
+void DatabaseBranchItem::RemoveItemsFromTree() {}

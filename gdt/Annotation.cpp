@@ -1,0 +1,40 @@
+#include "gdt/Annotation.h"
+
+#include "document/Collection.h"
+#include "document/CollectionAnnotations.h"
+#include "gdt/AnnotationRef.h"
+#include "platform/archive/CArchive.h"
+
+IMPLEMENT_SERIAL(Annotation, DatabaseItem, 0)
+
+void Annotation::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(12) << m_name;
+    } else {
+        BYTE version;
+        ar >> version >> m_name;
+    }
+}
+
+void Annotation::GetAnnotationRef(AnnotationRef& ref) const
+{
+    CollectionRef collection;
+    if (m_ownerList && m_ownerList->GetCollection())
+        collection = m_ownerList->GetCollection()->GetRef();
+    ref = AnnotationRef(collection, m_index);
+}
+
+void Annotation::RemapReferencesForMerge(MergeHelper&) {}
+bool Annotation::OnCollectionRemoved(const CollectionRef&) { return false; }
+void Annotation::OnObjectRemoved(const BlobRef&) {}
+void Annotation::ReplaceObjectReference(const BlobRef&, const BlobRef&) {}
+
+bool Annotation::IsSameAnnotation(const AnnotationRef& removed)
+{
+    AnnotationRef own;
+    GetAnnotationRef(own);
+    if (own.CollectionRef::operator!=(removed))
+        return false;
+    return m_index.AdjustForRemoval(removed.GetAnnotationIndex());
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Base of the GD&T datums of a collection.
+#include "document/DatabaseItem.h"
+#include "document/DatumIndex.h"
+#include "gdt/GDTFeatureBase.h"
+#include "olmarek/BKWObHolder.h"
+
+class AnnotationRef;
+class BlobRef;
+class CollectionGDTDatums;
+class DatumRef;
+class DatumRef;
+class MergeHelper;
+class TargetIndex;
+class TargetRef;
+
+class DatumBase : public DatabaseItem {
+    DECLARE_SERIAL(DatumBase)
+public:
+    DatumBase() = default;
+    DatumBase(const DatumBase& other) = default;
+    DatumBase& operator=(const DatumBase& other) = default;
+    ~DatumBase() override = default;
+
+    void Serialize(CArchive& ar) override;
+
+    CString GetName() const { return m_name; }
+    void SetName(const CString& name) { m_name = name; }
+    CollectionGDTDatums* GetOwnerList() const { return m_ownerList; }
+    void SetOwnerList(CollectionGDTDatums* list) { m_ownerList = list; }
+    DatumIndex GetIndex() const { return m_index; }
+    void SetIndex(const DatumIndex& index) { m_index = index; }
+
+    DatumRef GetRef() const;
+    // The one feature the datum is built on.
+    GDTFeatureBase* GetFeature() const { return m_feature.Get(); }
+    void SetFeature(GDTFeatureBase* feature) { m_feature.Set(feature); }
+
+    // Reference upkeep of the item and the points and objects it holds.
+    virtual bool OnCollectionRemoved(const CollectionRef& removed);
+    virtual bool OnObjectRemoved(const CollectionRef& removed);
+    virtual void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
+    virtual bool OnTargetRemoved(const TargetRef& removed);
+    virtual void OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
+    virtual void RemapReferencesForMerge(MergeHelper& tables);
+    virtual void OnAnnotationRemoved(const AnnotationRef& removed);
+    // A datum behind the removed one in the same collection moves down; true when it was this datum.
+    bool OnDatumRemoved(const DatumRef& removed);
+    // The view turns to the datum's saved view when the selected item is this datum.
+    void OnItemSelected(DatabaseItem* item);
+    virtual void ScaleLengths(double factor);
+
+protected:
+    CString m_name;
+    CollectionGDTDatums* m_ownerList = nullptr;
+    DatumIndex m_index;
+    BKWObHolder<GDTFeatureBase> m_feature;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// Base of the GD&T checks and the program's own feature checks.
+#include "document/DatabaseItem.h"
+#include "document/FeatureCheckIndex.h"
+#include "gdt/GDTFeatureBase.h"
+#include "olmarek/BKWObArray.h"
+
+class AnnotationRef;
+class BlobRef;
+class CollectionFeatureChecks;
+class DatumRef;
+class FeatureCheckRef;
+class MergeHelper;
+class TargetIndex;
+class TargetRef;
+
+class FeatureCheckBase : public DatabaseItem {
+    DECLARE_SERIAL(FeatureCheckBase)
+public:
+    FeatureCheckBase() = default;
+    ~FeatureCheckBase() override = default;
+
+    void Serialize(CArchive& ar) override;
+
+    CString GetName() const { return m_name; }
+    void SetName(const CString& name) { m_name = name; }
+    CollectionFeatureChecks* GetCollectionFeatureChecks() const { return m_ownerList; }
+    void SetCollectionFeatureChecks(CollectionFeatureChecks* list) { m_ownerList = list; }
+    FeatureCheckIndex GetIndex() const { return m_index; }
+    void SetIndex(const FeatureCheckIndex& index) { m_index = index; }
+
+    FeatureCheckRef GetRef() const;
+    // The features the check is evaluated on.
+    BKWObArray<GDTFeatureBase>& GetFeatures() { return m_features; }
+
+    // Reference upkeep of the item and the points and objects it holds.
+    virtual bool OnCollectionRemoved(const CollectionRef& removed);
+    virtual bool OnObjectRemoved(const CollectionRef& removed);
+    virtual void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
+    virtual bool OnTargetRemoved(const TargetRef& removed);
+    virtual void OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
+    virtual void RemapReferencesForMerge(MergeHelper& tables);
+    virtual void OnAnnotationRemoved(const AnnotationRef& removed);
+    // In each datum list, references to either datum are exchanged.
+    virtual void ReplaceDatum(const DatumRef& a, const DatumRef& b);
+    virtual void RemoveDatum(const DatumRef& removed);
+    // A check behind the removed one in the same collection moves down; true when it was this check.
+    bool IsSameCheck(const FeatureCheckRef& removed);
+    // The view turns to the check's saved view when the selected item is this check.
+    void ApplyCheckView(DatabaseItem* item);
+    virtual void ScaleLengths(double factor);
+
+protected:
+    CString m_name;
+    CollectionFeatureChecks* m_ownerList = nullptr;
+    FeatureCheckIndex m_index;
+    BKWObArray<GDTFeatureBase> m_features;
+};

@@ -1,0 +1,62 @@
+#include "gui/Desktop.h"
+
+#include "app/CMainFrame.h"
+#include "gui/GLView.h"
+#include "gui/QtEventLoop.h"
+#include "gui/QtUiHost.h"
+#include "document/CTDoc.h"
+#include "platform/ui/CWinApp.h"
+#include "view/CTView.h"
+#include "view/render/GLSurface.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace gui {
+
+bool HasDisplay()
+{
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display && *display) || (wayland && *wayland);
+}
+
+bool OpenMainWindow(CWinApp& app)
+{
+    if (app.m_pMainWnd)
+        return true;
+    CTDoc* document = GetCurrentDoc();
+    auto* frame = new CMainFrame;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CTView);
+    context.m_pCurrentDoc = document;
+    if (!frame->LoadFrame(99, WS_OVERLAPPEDWINDOW, nullptr, &context)) {
+        delete frame;
+        return false;
+    }
+    frame->SetAutoDelete(true);
+    app.m_pMainWnd = frame;
+    if (auto* view = dynamic_cast<CTView*>(frame->GetActiveView())) {
+        view->SetDocument(document);
+        view->OnInitialUpdate();
+    }
+    frame->ActivateFrame(SW_SHOW);
+    if (document)
+        document->UpdateTreeAndView();
+    return true;
+}
+
+int RunDesktop(CWinApp& app, int argc, char** argv)
+{
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication qtApp(argc, argv);
+    platform::EventLoop::Install(std::make_unique<QtEventLoop>());
+    QtUiHost host;
+    CTView::SetSurfaceFactory([](CTView& view, CSize) { return GLView::MakeSurface(view); });
+    if (!app.InitInstance() || !OpenMainWindow(app))
+        return app.ExitInstance();
+    return app.Run();
+}
+
+} // namespace gui

@@ -1,0 +1,16 @@
+#pragma once
+// The desktop program: the application started inside Qt, with its main window on the screen.
+class CWinApp;
+
+namespace gui {
+
+// Whether a display is there to open windows on.
+bool HasDisplay();
+// Runs the application with the desktop host: start-up, the main frame on the job, the loop;
+// returns the exit code.
+int RunDesktop(CWinApp& app, int argc, char** argv);
+// Makes the main frame with its view on the current job and shows it (the application's main
+// window); false when it cannot be made.
+bool OpenMainWindow(CWinApp& app);
+
+} // namespace gui

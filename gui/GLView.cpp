@@ -1,0 +1,203 @@
+#include "gui/GLView.h"
+
+#include "platform/ui/WinSystem.h"
+#include "view/CTView.h"
+#include "view/render/GLSurface.h"
+
+#include <GL/gl.h>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <unordered_map>
+#include <vector>
+
+namespace gui {
+
+namespace {
+
+std::unordered_map<const CTView*, GLView*>& Views()
+{
+    static std::unordered_map<const CTView*, GLView*> views;
+    return views;
+}
+
+// Draws into the widget's frame buffer; a kept scene is copied aside and drawn back.
+class WidgetSurface : public render::GLSurface {
+public:
+    explicit WidgetSurface(const CTView& view) : m_view(view) {}
+
+    bool MakeCurrent() override
+    {
+        GLView* widget = Widget();
+        if (!widget || !widget->isValid())
+            return false;
+        widget->makeCurrent();
+        return true;
+    }
+    CSize GetSize() const override
+    {
+        GLView* widget = Widget();
+        if (!widget)
+            return CSize(0, 0);
+        const qreal ratio = widget->devicePixelRatioF();
+        return CSize(int(widget->width() * ratio), int(widget->height() * ratio));
+    }
+    void Resize(CSize) override {}
+    void KeepScene() override
+    {
+        const CSize size = GetSize();
+        m_scene.resize(std::size_t(size.cx) * std::size_t(size.cy) * 4);
+        m_sceneSize = size;
+        glReadPixels(0, 0, size.cx, size.cy, GL_RGBA, GL_UNSIGNED_BYTE, m_scene.data());
+    }
+    void RestoreScene() override
+    {
+        if (m_scene.empty() || m_sceneSize != GetSize())
+            return;
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_LIGHTING);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        glOrtho(0, m_sceneSize.cx, 0, m_sceneSize.cy, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glLoadIdentity();
+        glRasterPos2i(0, 0);
+        glDrawPixels(m_sceneSize.cx, m_sceneSize.cy, GL_RGBA, GL_UNSIGNED_BYTE, m_scene.data());
+        glPopMatrix();
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopAttrib();
+    }
+    void Present() override
+    {
+        if (GLView* widget = Widget(); widget && !widget->IsPainting())
+            widget->update();
+    }
+
+private:
+    GLView* Widget() const
+    {
+        auto it = Views().find(&m_view);
+        return it == Views().end() ? nullptr : it->second;
+    }
+
+    const CTView& m_view;
+    std::vector<unsigned char> m_scene;
+    CSize m_sceneSize;
+};
+
+UINT MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    UINT keys = 0;
+    if (buttons & Qt::LeftButton)
+        keys |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        keys |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        keys |= MK_MBUTTON;
+    if (modifiers & Qt::ShiftModifier)
+        keys |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        keys |= MK_CONTROL;
+    return keys;
+}
+
+} // namespace
+
+GLView::GLView(CTView& view, QWidget* parent) : QOpenGLWidget(parent), m_view(view)
+{
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setVersion(2, 1);
+    format.setDepthBufferSize(24);
+    setFormat(format);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(200, 150);
+    Views()[&view] = this;
+}
+
+GLView::~GLView()
+{
+    auto it = Views().find(&m_view);
+    if (it != Views().end() && it->second == this)
+        Views().erase(it);
+}
+
+std::unique_ptr<render::GLSurface> GLView::MakeSurface(CTView& view) { return std::make_unique<WidgetSurface>(view); }
+
+void GLView::initializeGL()
+{
+    m_view.TearDownOpenGL();
+    m_view.SetSurface(MakeSurface(m_view));
+    m_view.SetUpOpenGL();
+}
+
+void GLView::resizeGL(int width, int height)
+{
+    m_view.MoveWindow(0, 0, width, height, FALSE);
+}
+
+void GLView::paintGL()
+{
+    m_painting = true;
+    m_view.OnDraw();
+    m_painting = false;
+}
+
+void GLView::SendMouse(UINT message, QMouseEvent* event)
+{
+    const QPoint local = event->position().toPoint();
+    const QPoint global = event->globalPosition().toPoint();
+    platform::SetMessagePos(POINT{global.x(), global.y()});
+    platform::SetKeyDown(VK_SHIFT, event->modifiers() & Qt::ShiftModifier);
+    platform::SetKeyDown(VK_CONTROL, event->modifiers() & Qt::ControlModifier);
+    m_view.SendMessage(message, MouseKeys(event->buttons(), event->modifiers()),
+                       MAKELPARAM(WORD(local.x()), WORD(local.y())));
+    update();
+}
+
+void GLView::mousePressEvent(QMouseEvent* event)
+{
+    setFocus();
+    switch (event->button()) {
+    case Qt::LeftButton: SendMouse(WM_LBUTTONDOWN, event); break;
+    case Qt::RightButton: SendMouse(WM_RBUTTONDOWN, event); break;
+    case Qt::MiddleButton: SendMouse(WM_MBUTTONDOWN, event); break;
+    default: break;
+    }
+}
+
+void GLView::mouseReleaseEvent(QMouseEvent* event)
+{
+    switch (event->button()) {
+    case Qt::LeftButton: SendMouse(WM_LBUTTONUP, event); break;
+    case Qt::RightButton: SendMouse(WM_RBUTTONUP, event); break;
+    case Qt::MiddleButton: SendMouse(WM_MBUTTONUP, event); break;
+    default: break;
+    }
+}
+
+void GLView::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
+
+void GLView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    SendMouse(event->button() == Qt::RightButton ? WM_RBUTTONDBLCLK : WM_LBUTTONDBLCLK, event);
+}
+
+void GLView::wheelEvent(QWheelEvent* event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    platform::SetMessagePos(POINT{global.x(), global.y()});
+    const short delta = short(event->angleDelta().y());
+    m_view.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(WORD(MouseKeys(event->buttons(), event->modifiers())), WORD(delta)),
+                       MAKELPARAM(WORD(global.x()), WORD(global.y())));
+    update();
+}
+
+} // namespace gui

@@ -1,0 +1,44 @@
+#pragma once
+// The 3-D view's window: a Qt OpenGL widget with a compatibility-profile context into which the
+// view's own drawing code draws; the mouse and the wheel go to the view as its window messages.
+#include <QOpenGLWidget>
+
+#include "platform/core/WinTypes.h"
+
+#include <memory>
+
+class CTView;
+
+namespace render {
+class GLSurface;
+}
+
+namespace gui {
+
+class GLView : public QOpenGLWidget {
+public:
+    GLView(CTView& view, QWidget* parent);
+    ~GLView() override;
+
+    // The surface the view draws through; the view takes it when it sets up OpenGL.
+    static std::unique_ptr<render::GLSurface> MakeSurface(CTView& view);
+    bool IsPainting() const { return m_painting; }
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int width, int height) override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void SendMouse(UINT message, QMouseEvent* event);
+
+    CTView& m_view;
+    bool m_painting = false;
+};
+
+} // namespace gui

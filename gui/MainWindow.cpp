@@ -1,0 +1,301 @@
+#include "gui/MainWindow.h"
+
+#include "gui/Icons.h"
+#include "gui/Renderer.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/KeyCodes.h"
+#include "platform/ui/StringResources.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WinSystem.h"
+#include "platform/ui/docking/CExtMenuControlBar.h"
+#include "platform/ui/docking/CExtStatusControlBar.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace gui {
+
+namespace {
+QString Text(const CString& text) { return QString::fromUtf8(text.GetString()); }
+
+Qt::DockWidgetArea AreaOf(UINT dockBarId)
+{
+    switch (dockBarId) {
+    case AFX_IDW_DOCKBAR_TOP: return Qt::TopDockWidgetArea;
+    case AFX_IDW_DOCKBAR_BOTTOM: return Qt::BottomDockWidgetArea;
+    case AFX_IDW_DOCKBAR_RIGHT: return Qt::RightDockWidgetArea;
+    default: return Qt::LeftDockWidgetArea;
+    }
+}
+} // namespace
+
+UINT VirtualKey(int qtKey)
+{
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return UINT(qtKey);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return VK_F1 + UINT(qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Down: return VK_DOWN;
+    default: return 0;
+    }
+}
+
+void DeliverKey(CWnd& target, UINT key, Qt::KeyboardModifiers modifiers)
+{
+    platform::SetKeyDown(VK_SHIFT, modifiers & Qt::ShiftModifier);
+    platform::SetKeyDown(VK_CONTROL, modifiers & Qt::ControlModifier);
+    const bool alt = modifiers & Qt::AltModifier;
+    MSG msg;
+    msg.hwnd = target.m_hWnd;
+    msg.message = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    msg.wParam = key;
+    msg.lParam = 1 | (alt ? KF_ALTDOWN_LPARAM : 0);
+    CWinApp* app = AfxGetApp();
+    const bool taken = app ? app->PreTranslateMessage(&msg) : platform::WalkPreTranslateTree(&msg);
+    if (!taken && IsWindow(msg.hwnd))
+        CWnd::FromHandle(msg.hwnd)->SendMessage(msg.message, msg.wParam, msg.lParam);
+    platform::SetKeyDown(VK_SHIFT, false);
+    platform::SetKeyDown(VK_CONTROL, false);
+}
+
+MainWindow::MainWindow(Renderer& renderer, CFrameWnd& frame) : m_renderer(renderer), m_frame(frame)
+{
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
+    resize(1200, 800);
+}
+
+void MainWindow::Rebuild()
+{
+    for (CWnd* child : m_frame.GetChildren()) {
+        if (dynamic_cast<CExtMenuControlBar*>(child)) {
+            m_renderer.Register(*child, menuBar());
+            continue;
+        }
+        if (auto* toolBar = dynamic_cast<CExtToolControlBar*>(child)) {
+            CString caption;
+            toolBar->GetWindowText(caption);
+            auto* bar = new QToolBar(Text(caption), this);
+            bar->setObjectName(QString::number(child->GetDlgCtrlID()));
+            bar->setIconSize(QSize(20, 20));
+            addToolBar(Qt::TopToolBarArea, bar);
+            m_toolBars[child] = bar;
+            m_renderer.Register(*child, bar);
+            continue;
+        }
+        if (dynamic_cast<CExtStatusControlBar*>(child)) {
+            m_renderer.Register(*child, statusBar());
+            continue;
+        }
+        if (auto* bar = dynamic_cast<CExtControlBar*>(child)) {
+            CString caption;
+            bar->GetWindowText(caption);
+            caption.Replace("&&", "&");
+            auto* dock = new QDockWidget(Text(caption), this);
+            dock->setObjectName(QString::number(bar->GetDlgCtrlID()));
+            if (CWnd* content = bar->GetWindow(GW_CHILD))
+                dock->setWidget(m_renderer.Build(*content, dock));
+            m_docks[bar] = dock;
+            m_renderer.Register(*bar, dock);
+            connect(dock, &QDockWidget::visibilityChanged, [this, bar, dock](bool visible) {
+                if (!m_renderer.IsApplying() && !visible && !dock->isVisible() && IsWindow(bar->m_hWnd) &&
+                    bar->IsWindowVisible() && !isMinimized() && isVisible())
+                    bar->ShowWindow(SW_HIDE);
+            });
+            connect(dock, &QDockWidget::dockLocationChanged, [this, bar](Qt::DockWidgetArea area) {
+                if (m_renderer.IsApplying())
+                    return;
+                const UINT side = area == Qt::TopDockWidgetArea      ? AFX_IDW_DOCKBAR_TOP
+                                  : area == Qt::BottomDockWidgetArea ? AFX_IDW_DOCKBAR_BOTTOM
+                                  : area == Qt::RightDockWidgetArea  ? AFX_IDW_DOCKBAR_RIGHT
+                                                                     : AFX_IDW_DOCKBAR_LEFT;
+                Applying applying(m_renderer);
+                bar->DockAt(side);
+            });
+            continue;
+        }
+        if (UINT(child->GetDlgCtrlID()) == AFX_IDW_PANE_FIRST)
+            setCentralWidget(m_renderer.Build(*child, this));
+    }
+    Sync();
+}
+
+void MainWindow::Sync()
+{
+    Applying applying(m_renderer);
+    CString title;
+    m_frame.GetWindowText(title);
+    setWindowTitle(Text(title));
+    for (CWnd* child : m_frame.GetChildren()) {
+        if (dynamic_cast<CExtMenuControlBar*>(child))
+            SyncMenuBar(*child);
+        else if (auto it = m_toolBars.find(child); it != m_toolBars.end())
+            SyncToolBar(*child, *it->second);
+        else if (dynamic_cast<CExtStatusControlBar*>(child))
+            SyncStatusBar(*child);
+        else if (auto dock = m_docks.find(child); dock != m_docks.end())
+            PlaceDock(*child, *dock->second);
+    }
+}
+
+void MainWindow::SyncMenuBar(CWnd& bar)
+{
+    auto& model = static_cast<CExtMenuControlBar&>(bar);
+    QMenuBar* menus = menuBar();
+    menus->clear();
+    menus->setVisible(bar.GetStyle() & WS_VISIBLE);
+    CMenu* menu = model.GetMenu();
+    if (!menu)
+        return;
+    for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+        CString text;
+        menu->GetMenuString(UINT(i), text, MF_BYPOSITION);
+        QMenu* popup = menus->addMenu(Text(text));
+        connect(popup, &QMenu::aboutToShow, [this, &model, popup, i] {
+            if (CMenu* prepared = model.OpenPopupByOperator(i))
+                Renderer::FillMenu(*popup, *prepared, &m_frame, true);
+        });
+        if (CMenu* sub = menu->GetSubMenu(i))
+            Renderer::FillMenu(*popup, *sub, &m_frame, true);
+    }
+}
+
+void MainWindow::SyncToolBar(CWnd& bar, QToolBar& toolBar)
+{
+    auto& model = static_cast<CExtToolControlBar&>(bar);
+    toolBar.setVisible(bar.GetStyle() & WS_VISIBLE);
+    toolBar.clear();
+    for (int i = 0; i < model.GetButtonsCount(); ++i) {
+        const UINT id = model.GetButtonID(i);
+        if (!id) {
+            toolBar.addSeparator();
+            continue;
+        }
+        if (CWnd* control = model.GetButtonCtrl(i)) {
+            QWidget* widget = m_renderer.WidgetOf(control);
+            if (!widget)
+                widget = m_renderer.Build(*control, &toolBar);
+            toolBar.addWidget(widget)->setVisible(true);
+            widget->setMinimumWidth(control->GetDlgCtrlID() == 4107 ? 20 : 60);
+            continue;
+        }
+        const QString tip = Text(platform::StringResources::ToolTip(id));
+        QAction* action = toolBar.addAction(CommandIcon(id, tip), tip);
+        action->setToolTip(tip);
+        action->setEnabled(model.IsButtonEnabled(i));
+        action->setCheckable(model.IsButtonChecked(i));
+        action->setChecked(model.IsButtonChecked(i));
+        connect(action, &QAction::triggered, [this, &model, i] {
+            if (!m_renderer.IsApplying())
+                model.PressButtonByOperator(i);
+        });
+        if (model.GetButtonMenu(i)) {
+            auto* menu = new QMenu(&toolBar);
+            connect(menu, &QMenu::aboutToShow, [this, &model, menu, i] {
+                if (CMenu* prepared = model.OpenButtonMenuByOperator(i))
+                    Renderer::FillMenu(*menu, *prepared, &m_frame, true);
+            });
+            action->setMenu(menu);
+            if (auto* button = qobject_cast<QToolButton*>(toolBar.widgetForAction(action)))
+                button->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+    }
+}
+
+void MainWindow::SyncStatusBar(CWnd& bar)
+{
+    auto& model = static_cast<CExtStatusControlBar&>(bar);
+    QStatusBar* status = statusBar();
+    status->setVisible(bar.GetStyle() & WS_VISIBLE);
+    while (int(m_panes.size()) < model.GetCount()) {
+        auto* pane = new QLabel(status);
+        if (m_panes.empty())
+            status->addWidget(pane, 1);
+        else
+            status->addPermanentWidget(pane);
+        m_panes.push_back(pane);
+    }
+    for (int i = 0; i < model.GetCount(); ++i) {
+        QLabel* pane = m_panes[std::size_t(i)];
+        pane->setText(Text(model.GetPaneText(i)));
+        pane->setToolTip(Text(model.GetTipText(i)));
+        if (i > 0) {
+            pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(Text(model.GetPaneWidthText(i))) + 8);
+        }
+        pane->setAlignment(model.GetPaneAlign(i) == CExtStatusControlBar::Align::Centre ? Qt::AlignCenter
+                                                                                          : Qt::AlignLeft);
+        if (UINT icon = model.GetPaneIcon(i))
+            pane->setPixmap(ResourceIcon(icon).pixmap(16, 16));
+    }
+}
+
+void MainWindow::PlaceDock(CWnd& bar, QDockWidget& dock)
+{
+    auto& model = static_cast<CExtControlBar&>(bar);
+    if (model.IsFloating()) {
+        dock.setFloating(true);
+        dock.setWindowOpacity(model.GetFloatingAlpha() / 255.0);
+        const CPoint at = model.GetFloatingPosition();
+        dock.move(at.x, at.y);
+    } else if (model.GetDockBarId()) {
+        dock.setFloating(false);
+        const Qt::DockWidgetArea area = AreaOf(model.GetDockBarId());
+        CExtControlBar* below = model.GetDockedBelow();
+        auto other = below ? m_docks.find(below) : m_docks.end();
+        if (other != m_docks.end() && dockWidgetArea(other->second) == area)
+            splitDockWidget(other->second, &dock, Qt::Vertical);
+        else if (dockWidgetArea(&dock) != area || !dock.parentWidget())
+            addDockWidget(area, &dock);
+        const bool vertical = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+        const CSize size = vertical ? model.GetDesiredSizeVertical() : model.GetDesiredSizeHorizontal();
+        resizeDocks({&dock}, {vertical ? size.cx : size.cy}, vertical ? Qt::Horizontal : Qt::Vertical);
+    }
+    dock.setVisible(model.IsShownOrAutoHidden());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The model decides: its close may ask to save, refuse, or destroy the frame.
+    if (m_closing || !IsWindow(m_frame.m_hWnd)) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    platform::UserActions::Close(m_frame);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    const UINT key = VirtualKey(event->key());
+    CWnd* target = m_frame.GetActiveView() ? m_frame.GetActiveView() : &m_frame;
+    if (key)
+        DeliverKey(*target, key, event->modifiers());
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+} // namespace gui

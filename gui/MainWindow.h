@@ -1,0 +1,52 @@
+#pragma once
+// The frame window of the model as a Qt main window: its menu bar, tool bars, docking bars and
+// status bar around the view.
+#include "platform/core/WinTypes.h"
+
+#include <QMainWindow>
+
+#include <map>
+#include <vector>
+
+class CFrameWnd;
+class CWnd;
+class QDockWidget;
+class QLabel;
+class QToolBar;
+
+namespace gui {
+
+class Renderer;
+
+class MainWindow : public QMainWindow {
+public:
+    MainWindow(Renderer& renderer, CFrameWnd& frame);
+    // Makes the widgets of the frame's bars and view.
+    void Rebuild();
+    // Brings bars, menus and panes up to date.
+    void Sync();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void SyncMenuBar(CWnd& bar);
+    void SyncToolBar(CWnd& bar, QToolBar& toolBar);
+    void SyncStatusBar(CWnd& bar);
+    void PlaceDock(CWnd& bar, QDockWidget& dock);
+
+    Renderer& m_renderer;
+    CFrameWnd& m_frame;
+    std::map<const CWnd*, QToolBar*> m_toolBars;
+    std::map<const CWnd*, QDockWidget*> m_docks;
+    std::vector<QLabel*> m_panes;
+    bool m_closing = false;
+};
+
+// The key of a Qt key event as the model's virtual key; 0 for keys it has none for.
+UINT VirtualKey(int qtKey);
+// Delivers a key press to a window of the model as the system does: translation first.
+void DeliverKey(CWnd& target, UINT key, Qt::KeyboardModifiers modifiers);
+
+} // namespace gui

@@ -1,0 +1,209 @@
+#include "gui/QtUiHost.h"
+
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/MessageBoxTypes.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCursor>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScreen>
+
+namespace gui {
+
+namespace {
+
+QString Text(const CString& text) { return QString::fromUtf8(text.GetString()); }
+
+// Runs a Qt dialog as a modal window inside the model's loop, so that timers and sockets go on.
+int RunQtModal(QDialog& dialog)
+{
+    dialog.setWindowModality(Qt::ApplicationModal);
+    bool done = false;
+    QObject::connect(&dialog, &QDialog::finished, [&done](int) { done = true; });
+    dialog.show();
+    platform::EventLoop::Get().RunUntil([&] { return done; });
+    return dialog.result();
+}
+
+} // namespace
+
+QtUiHost::QtUiHost() : m_previous(Install(this)) {}
+
+QtUiHost::~QtUiHost() { Install(m_previous); }
+
+int QtUiHost::MessageBox(const platform::MessageBoxRequest& request)
+{
+    QMessageBox box;
+    box.setWindowTitle(Text(request.caption));
+    box.setText(Text(request.text));
+    const UINT icon = request.type & MB_ICONMASK;
+    box.setIcon(icon == MB_ICONERROR ? QMessageBox::Critical
+                : icon == MB_ICONQUESTION ? QMessageBox::Question
+                : icon == MB_ICONEXCLAMATION ? QMessageBox::Warning
+                : icon ? QMessageBox::Information : QMessageBox::NoIcon);
+    std::vector<std::pair<QPushButton*, int>> buttons;
+    auto add = [&](const char* text, int id, QMessageBox::ButtonRole role) {
+        buttons.emplace_back(box.addButton(text, role), id);
+    };
+    switch (request.type & MB_TYPEMASK) {
+    case MB_OKCANCEL: add("OK", IDOK, QMessageBox::AcceptRole); add("Cancel", IDCANCEL, QMessageBox::RejectRole); break;
+    case MB_YESNO: add("Yes", IDYES, QMessageBox::YesRole); add("No", IDNO, QMessageBox::NoRole); break;
+    case MB_YESNOCANCEL:
+        add("Yes", IDYES, QMessageBox::YesRole);
+        add("No", IDNO, QMessageBox::NoRole);
+        add("Cancel", IDCANCEL, QMessageBox::RejectRole);
+        break;
+    case MB_RETRYCANCEL: add("Retry", IDRETRY, QMessageBox::AcceptRole); add("Cancel", IDCANCEL, QMessageBox::RejectRole); break;
+    default: add("OK", IDOK, QMessageBox::AcceptRole); break;
+    }
+    RunQtModal(box);
+    for (const auto& [button, id] : buttons)
+        if (box.clickedButton() == button)
+            return id;
+    return buttons.size() == 1 ? buttons.front().second : IDCANCEL;
+}
+
+void QtUiHost::RunModal(CDialog& dialog)
+{
+    QWidget* widget = m_renderer.TopLevelFor(dialog);
+    widget->setWindowModality(Qt::ApplicationModal);
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+    platform::EventLoop::Get().RunUntil([&] { return dialog.HasEnded() || !IsWindow(dialog.m_hWnd); });
+    if (QWidget* shown = m_renderer.WidgetOf(&dialog)) {
+        Applying applying(m_renderer);
+        shown->hide();
+    }
+}
+
+bool QtUiHost::ChooseFile(platform::FileDialogRequest& request)
+{
+    QFileDialog dialog(nullptr, Text(request.title), Text(request.initialDir), QString());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(request.open ? (request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile)
+                                    : QFileDialog::AnyFile);
+    QStringList filters;
+    for (const auto& [description, patterns] : request.filters)
+        filters << Text(description) + " (" + Text(patterns).replace(';', ' ') + ")";
+    dialog.setNameFilters(filters);
+    if (!request.defaultExt.IsEmpty())
+        dialog.setDefaultSuffix(Text(request.defaultExt));
+    if (!request.fileName.IsEmpty())
+        dialog.selectFile(Text(request.fileName));
+    if (RunQtModal(dialog) != QDialog::Accepted)
+        return false;
+    request.paths.clear();
+    for (const QString& path : dialog.selectedFiles())
+        request.paths.emplace_back(path.toUtf8().constData());
+    return !request.paths.empty();
+}
+
+bool QtUiHost::ChooseFolder(platform::FolderRequest& request)
+{
+    QFileDialog dialog(nullptr, Text(request.title), Text(request.initialFolder));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (RunQtModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    request.folder = dialog.selectedFiles().front().toUtf8().constData();
+    return true;
+}
+
+bool QtUiHost::ChooseColor(platform::ColorRequest& request)
+{
+    QColorDialog dialog(QColor(GetRValue(request.color), GetGValue(request.color), GetBValue(request.color)));
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (RunQtModal(dialog) != QDialog::Accepted)
+        return false;
+    const QColor chosen = dialog.selectedColor();
+    request.color = RGB(chosen.red(), chosen.green(), chosen.blue());
+    return true;
+}
+
+bool QtUiHost::ChooseFont(platform::FontRequest& request)
+{
+    QFont initial(QString::fromUtf8(request.font.lfFaceName));
+    if (request.pointSize > 0)
+        initial.setPointSizeF(request.pointSize / 10.0);
+    QFontDialog dialog(initial);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    if (RunQtModal(dialog) != QDialog::Accepted)
+        return false;
+    const QFont chosen = dialog.selectedFont();
+    const QByteArray face = chosen.family().toUtf8();
+    std::snprintf(request.font.lfFaceName, sizeof(request.font.lfFaceName), "%s", face.constData());
+    request.font.lfWeight = chosen.bold() ? 700 : 400;
+    request.font.lfItalic = chosen.italic();
+    request.pointSize = int(chosen.pointSizeF() * 10);
+    return true;
+}
+
+UINT QtUiHost::TrackPopupMenu(const platform::PopupMenuRequest& request)
+{
+    if (!request.menu)
+        return 0;
+    QMenu menu;
+    Renderer::FillMenu(menu, *request.menu, request.owner, false);
+    QAction* chosen = menu.exec(QPoint(request.point.x, request.point.y));
+    return chosen ? chosen->data().toUInt() : 0;
+}
+
+namespace {
+class QtProgress : public platform::ProgressView {
+public:
+    explicit QtProgress(const platform::ProgressRequest& request) : m_dialog(Text(request.title), "Stop", 0, 100)
+    {
+        m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setMinimumDuration(0);
+        if (request.onStop)
+            QObject::connect(&m_dialog, &QProgressDialog::canceled, request.onStop);
+        else
+            m_dialog.setCancelButton(nullptr);
+        m_dialog.show();
+    }
+    void SetText(const CString& text) override { m_dialog.setLabelText(Text(text)); }
+    void SetProgress(long long done, long long total) override
+    {
+        m_dialog.setMaximum(total > 0 ? 1000 : 0);
+        m_dialog.setValue(total > 0 ? int(done * 1000 / total) : 0);
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+} // namespace
+
+std::unique_ptr<platform::ProgressView> QtUiHost::OpenProgress(const platform::ProgressRequest& request)
+{
+    return std::make_unique<QtProgress>(request);
+}
+
+void QtUiHost::ShowWaitCursor(bool on)
+{
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtUiHost::OnWindowChanged(CWnd& wnd, platform::WindowChange change) { m_renderer.OnWindowChanged(wnd, change); }
+
+CSize QtUiHost::GetScreenSize() const
+{
+    const QScreen* screen = QApplication::primaryScreen();
+    return screen ? CSize(screen->size().width(), screen->size().height()) : CSize(1280, 1024);
+}
+
+} // namespace gui

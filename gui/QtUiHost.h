@@ -1,0 +1,33 @@
+#pragma once
+// The desktop's door to the operator: Qt message boxes, choosers and popup menus, modal dialogs run
+// inside the model's loop, and the renderer that shows every window of the model.
+#include "gui/Renderer.h"
+#include "platform/ui/UiHost.h"
+
+namespace gui {
+
+class QtUiHost : public platform::UiHost {
+public:
+    QtUiHost();
+    ~QtUiHost() override;
+
+    int MessageBox(const platform::MessageBoxRequest& request) override;
+    void RunModal(CDialog& dialog) override;
+    bool ChooseFile(platform::FileDialogRequest& request) override;
+    bool ChooseFolder(platform::FolderRequest& request) override;
+    bool ChooseColor(platform::ColorRequest& request) override;
+    bool ChooseFont(platform::FontRequest& request) override;
+    UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override;
+    std::unique_ptr<platform::ProgressView> OpenProgress(const platform::ProgressRequest& request) override;
+    void ShowWaitCursor(bool on) override;
+    void OnWindowChanged(CWnd& wnd, platform::WindowChange change) override;
+    CSize GetScreenSize() const override;
+
+    Renderer& GetRenderer() { return m_renderer; }
+
+private:
+    Renderer m_renderer;
+    UiHost* m_previous;
+};
+
+} // namespace gui

@@ -1,0 +1,525 @@
+#include "gui/Renderer.h"
+
+#include "gui/Icons.h"
+#include "gui/MainWindow.h"
+#include "gui/TreeView.h"
+#include "gui/GLView.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CProgressCtrl.h"
+#include "platform/ui/CSliderCtrl.h"
+#include "platform/ui/CStatic.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/docking/CExtButton.h"
+#include "platform/ui/docking/CExtControlBar.h"
+#include "platform/ui/docking/CExtScrollContainerWnd.h"
+#include "platform/ui/docking/CExtStatusControlBar.h"
+#include "platform/ui/docking/CExtTabPageContainerWnd.h"
+#include "view/CTView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace gui {
+
+namespace {
+
+Renderer* g_renderer = nullptr;
+
+QString Text(const CString& text) { return QString::fromUtf8(text.GetString()); }
+
+// "&&" shows one ampersand in model texts as in Qt's; a tab starts the accelerator text.
+QString MenuText(const CString& text) { return Text(text); }
+
+CString WindowText(const CWnd& wnd)
+{
+    CString text;
+    wnd.GetWindowText(text);
+    return text;
+}
+
+UINT ButtonType(const CWnd& wnd) { return wnd.GetStyle() & BS_TYPEMASK; }
+bool IsGroupBox(const CWnd& wnd) { return dynamic_cast<const CButton*>(&wnd) && ButtonType(wnd) == BS_GROUPBOX; }
+bool IsDialogButton(const CWnd& wnd)
+{
+    const UINT type = ButtonType(wnd);
+    const int id = wnd.GetDlgCtrlID();
+    return dynamic_cast<const CButton*>(&wnd) && (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) &&
+           (id == IDOK || id == IDCANCEL || id == 9 /* IDHELP */ || id == 3 /* IDABORT */);
+}
+
+// The operator's actions on a control of a dialog reach the model by the control's id.
+CWnd* ParentOf(CWnd& wnd) { return wnd.GetParent(); }
+
+} // namespace
+
+Renderer& TheRenderer() { return *g_renderer; }
+
+Renderer::Renderer() { g_renderer = this; }
+
+Renderer::~Renderer()
+{
+    if (g_renderer == this)
+        g_renderer = nullptr;
+}
+
+QWidget* Renderer::WidgetOf(const CWnd* wnd) const
+{
+    auto it = m_widgets.find(wnd);
+    return it == m_widgets.end() ? nullptr : it->second.data();
+}
+
+CWnd* Renderer::WindowOf(const QWidget* widget) const
+{
+    for (const auto& [wnd, shown] : m_widgets)
+        if (shown.data() == widget)
+            return const_cast<CWnd*>(wnd);
+    return nullptr;
+}
+
+void Renderer::Register(CWnd& wnd, QWidget* widget)
+{
+    m_widgets[&wnd] = widget;
+    widget->setObjectName(QString::number(wnd.GetDlgCtrlID()));
+}
+
+void Renderer::Forget(const CWnd* wnd)
+{
+    m_widgets.erase(wnd);
+    m_dirty.erase(const_cast<CWnd*>(wnd));
+}
+
+void Renderer::OnWindowChanged(CWnd& wnd, platform::WindowChange change)
+{
+    using platform::WindowChange;
+    if (change == WindowChange::Destroyed) {
+        if (QWidget* widget = WidgetOf(&wnd)) {
+            Forget(&wnd);
+            if (!widget->parentWidget() || widget->isWindow())
+                widget->hide();
+            widget->deleteLater();
+        }
+        return;
+    }
+    if (change == WindowChange::Created && !(wnd.GetStyle() & WS_CHILD))
+        return;
+    // A top-level window appears when it is shown; a child when its parent is shown.
+    if (!WidgetOf(&wnd)) {
+        if (!(wnd.GetStyle() & WS_CHILD)) {
+            if (change == WindowChange::Visibility && (wnd.GetStyle() & WS_VISIBLE) && dynamic_cast<CFrameWnd*>(&wnd))
+                TopLevelFor(wnd)->show();
+            else if (change == WindowChange::Visibility && (wnd.GetStyle() & WS_VISIBLE) &&
+                     dynamic_cast<CDialog*>(&wnd) && !static_cast<CDialog&>(wnd).IsModal())
+                TopLevelFor(wnd)->show();
+            return;
+        }
+        // A new child of a shown window: its parent lays itself out again.
+        for (CWnd* parent = wnd.GetParent(); parent; parent = parent->GetParent())
+            if (WidgetOf(parent)) {
+                m_dirty.insert(parent);
+                QueueFlush();
+                break;
+            }
+        return;
+    }
+    m_dirty.insert(&wnd);
+    if (change == WindowChange::Visibility || change == WindowChange::Geometry)
+        if (CWnd* parent = wnd.GetParent(); parent && WidgetOf(parent))
+            m_dirty.insert(parent);
+    QueueFlush();
+}
+
+void Renderer::QueueFlush()
+{
+    if (m_flushQueued)
+        return;
+    m_flushQueued = true;
+    QTimer::singleShot(0, [this] { Flush(); });
+}
+
+void Renderer::Flush()
+{
+    m_flushQueued = false;
+    while (!m_dirty.empty()) {
+        CWnd* wnd = *m_dirty.begin();
+        m_dirty.erase(m_dirty.begin());
+        if (IsWindow(wnd->m_hWnd) && WidgetOf(wnd))
+            Sync(*wnd);
+    }
+}
+
+// A dialog's controls in their order: a form of labelled fields, group boxes holding theirs, and
+// the closing buttons in a row at the bottom.
+class DialogPanel : public QWidget {
+public:
+    DialogPanel(Renderer& renderer, CWnd& dialog, QWidget* parent) : QWidget(parent), m_dialog(dialog)
+    {
+        Layout(renderer);
+    }
+
+    void Layout(Renderer& renderer)
+    {
+        delete layout();
+        for (QObject* child : children())
+            if (child->isWidgetType())
+                static_cast<QWidget*>(child)->deleteLater();
+        auto* outer = new QVBoxLayout(this);
+        auto* form = new QFormLayout;
+        outer->addLayout(form);
+        auto* buttons = new QDialogButtonBox;
+        std::unordered_map<const CWnd*, QFormLayout*> groups;
+        const platform::DialogTemplate* tmpl = nullptr;
+        if (auto* dialog = dynamic_cast<CDialog*>(&m_dialog))
+            tmpl = dialog->GetTemplate();
+        const auto& children = m_dialog.GetChildren();
+        QLabel* pendingLabel = nullptr;
+        QFormLayout* pendingForm = nullptr;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            CWnd& child = *children[i];
+            QFormLayout* target = form;
+            if (tmpl && i < tmpl->GetControls().size()) {
+                const int group = tmpl->GetControls()[i].groupBox;
+                if (group >= 0 && std::size_t(group) < children.size() && groups.count(children[std::size_t(group)]))
+                    target = groups[children[std::size_t(group)]];
+            }
+            if (IsGroupBox(child)) {
+                auto* box = new QGroupBox(Text(WindowText(child)));
+                auto* inner = new QFormLayout(box);
+                groups[&child] = inner;
+                renderer.Register(child, box);
+                box->setVisible(child.GetStyle() & WS_VISIBLE);
+                target->addRow(box);
+                continue;
+            }
+            if (IsDialogButton(child)) {
+                QWidget* button = renderer.Build(child, this);
+                buttons->addButton(static_cast<QPushButton*>(button), QDialogButtonBox::ActionRole);
+                continue;
+            }
+            QWidget* widget = renderer.Build(child, this);
+            if (dynamic_cast<CStatic*>(&child)) {
+                if (pendingLabel)
+                    pendingForm->addRow(pendingLabel);
+                pendingLabel = static_cast<QLabel*>(widget);
+                pendingForm = target;
+                continue;
+            }
+            if (pendingLabel && pendingForm == target && !dynamic_cast<CButton*>(&child)) {
+                target->addRow(pendingLabel, widget);
+            } else {
+                if (pendingLabel)
+                    pendingForm->addRow(pendingLabel);
+                target->addRow(widget);
+            }
+            pendingLabel = nullptr;
+        }
+        if (pendingLabel)
+            pendingForm->addRow(pendingLabel);
+        outer->addStretch();
+        if (!buttons->buttons().isEmpty())
+            outer->addWidget(buttons);
+        else
+            delete buttons;
+    }
+
+private:
+    CWnd& m_dialog;
+};
+
+QWidget* Renderer::TopLevelFor(CWnd& wnd)
+{
+    if (QWidget* widget = WidgetOf(&wnd))
+        return widget;
+    if (auto* frame = dynamic_cast<CFrameWnd*>(&wnd)) {
+        auto* window = new MainWindow(*this, *frame);
+        Register(wnd, window);
+        window->Rebuild();
+        return window;
+    }
+    auto* dialog = new QDialog;
+    dialog->setWindowTitle(Text(WindowText(wnd)));
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new DialogPanel(*this, wnd, dialog));
+    Register(wnd, dialog);
+    // The close box is the model's close.
+    QObject::connect(dialog, &QDialog::rejected, [this, &wnd] {
+        if (!IsApplying() && IsWindow(wnd.m_hWnd))
+            platform::UserActions::Close(wnd);
+    });
+    return dialog;
+}
+
+QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
+{
+    QWidget* widget = nullptr;
+    CWnd* self = &wnd;
+    if (auto* view = dynamic_cast<CTView*>(&wnd)) {
+        widget = new GLView(*view, parent);
+    } else if (auto* tree = dynamic_cast<CTreeCtrl*>(&wnd)) {
+        widget = new TreeView(*this, *tree, parent);
+    } else if (auto* tabs = dynamic_cast<CExtTabPageContainerWnd*>(&wnd)) {
+        auto* tabWidget = new QTabWidget(parent);
+        QObject::connect(tabWidget, &QTabWidget::currentChanged, [this, tabs](int index) {
+            if (!IsApplying())
+                tabs->SelectPageByOperator(index);
+        });
+        widget = tabWidget;
+    } else if (auto* scroll = dynamic_cast<CExtScrollContainerWnd*>(&wnd)) {
+        auto* area = new QScrollArea(parent);
+        area->setWidgetResizable(true);
+        if (CWnd* inner = scroll->GetScrolledWindow())
+            area->setWidget(Build(*inner, area));
+        widget = area;
+    } else if (dynamic_cast<CDialog*>(&wnd)) {
+        widget = new DialogPanel(*this, wnd, parent);
+    } else if (auto* button = dynamic_cast<CButton*>(&wnd)) {
+        const UINT type = ButtonType(wnd);
+        QAbstractButton* qtButton = nullptr;
+        if (button->IsCheckBox())
+            qtButton = new QCheckBox(parent);
+        else if (button->IsRadioButton())
+            qtButton = new QRadioButton(parent);
+        else
+            qtButton = new QPushButton(parent);
+        if (auto* push = dynamic_cast<QPushButton*>(qtButton))
+            push->setDefault(type == BS_DEFPUSHBUTTON);
+        if (auto* ext = dynamic_cast<CExtButton*>(&wnd); ext && ext->GetIconResource())
+            qtButton->setIcon(ResourceIcon(ext->GetIconResource()));
+        QObject::connect(qtButton, &QAbstractButton::clicked, [this, self] {
+            if (IsApplying() || !IsWindow(self->m_hWnd))
+                return;
+            static_cast<CButton*>(self)->Click();
+            Sync(*self);
+        });
+        widget = qtButton;
+    } else if (dynamic_cast<CStatic*>(&wnd)) {
+        auto* label = new QLabel(parent);
+        if (wnd.GetExStyle() & WS_EX_CLIENTEDGE)
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        widget = label;
+    } else if (dynamic_cast<CEdit*>(&wnd)) {
+        if (wnd.GetStyle() & ES_MULTILINE) {
+            auto* edit = new QPlainTextEdit(parent);
+            QObject::connect(edit, &QPlainTextEdit::textChanged, [this, self, edit] {
+                if (!IsApplying() && ParentOf(*self))
+                    platform::UserActions::Type(*ParentOf(*self), self->GetDlgCtrlID(),
+                                                edit->toPlainText().toUtf8().constData());
+            });
+            widget = edit;
+        } else {
+            auto* edit = new QLineEdit(parent);
+            if (wnd.GetStyle() & ES_PASSWORD)
+                edit->setEchoMode(QLineEdit::Password);
+            QObject::connect(edit, &QLineEdit::textEdited, [this, self](const QString& text) {
+                if (!IsApplying() && ParentOf(*self))
+                    platform::UserActions::Type(*ParentOf(*self), self->GetDlgCtrlID(), text.toUtf8().constData());
+            });
+            widget = edit;
+        }
+    } else if (auto* combo = dynamic_cast<CComboBox*>(&wnd)) {
+        auto* box = new QComboBox(parent);
+        box->setEditable((wnd.GetStyle() & 0x3) != CBS_DROPDOWNLIST);
+        QObject::connect(box, QOverload<int>::of(&QComboBox::activated), [this, combo](int index) {
+            if (!IsApplying())
+                combo->SelectByOperator(index);
+        });
+        widget = box;
+    } else if (auto* list = dynamic_cast<CListBox*>(&wnd)) {
+        auto* listWidget = new QListWidget(parent);
+        QObject::connect(listWidget, &QListWidget::currentRowChanged, [this, list](int row) {
+            if (!IsApplying() && row >= 0)
+                list->SelectByOperator(row);
+        });
+        widget = listWidget;
+    } else if (auto* slider = dynamic_cast<CSliderCtrl*>(&wnd)) {
+        auto* qtSlider = new QSlider(Qt::Horizontal, parent);
+        QObject::connect(qtSlider, &QSlider::sliderMoved, [this, slider](int pos) {
+            if (!IsApplying())
+                slider->MoveByOperator(pos);
+        });
+        widget = qtSlider;
+    } else if (dynamic_cast<CProgressCtrl*>(&wnd)) {
+        widget = new QProgressBar(parent);
+    } else {
+        widget = new QWidget(parent);
+        auto* layout = new QVBoxLayout(widget);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (CWnd* child : wnd.GetChildren())
+            layout->addWidget(Build(*child, widget));
+    }
+    Register(wnd, widget);
+    Sync(wnd);
+    return widget;
+}
+
+void Renderer::Sync(CWnd& wnd)
+{
+    QWidget* widget = WidgetOf(&wnd);
+    if (!widget)
+        return;
+    Applying applying(*this);
+    // The frame's bars are laid out by the main window.
+    if (auto* main = dynamic_cast<MainWindow*>(WidgetOf(wnd.GetParent()))) {
+        if (dynamic_cast<CExtControlBar*>(&wnd) || dynamic_cast<CExtStatusControlBar*>(&wnd)) {
+            main->Sync();
+            return;
+        }
+    }
+    QSignalBlocker blocker(widget);
+    if (!widget->isWindow())
+        widget->setVisible(wnd.GetStyle() & WS_VISIBLE);
+    widget->setEnabled(wnd.IsWindowEnabled());
+    const QString text = Text(WindowText(wnd));
+    if (auto* window = dynamic_cast<MainWindow*>(widget)) {
+        window->Sync();
+    } else if (auto* dialog = dynamic_cast<QDialog*>(widget)) {
+        dialog->setWindowTitle(text);
+        for (CWnd* child : wnd.GetChildren())
+            Sync(*child);
+    } else if (auto* panel = dynamic_cast<DialogPanel*>(widget)) {
+        for (CWnd* child : wnd.GetChildren())
+            if (!WidgetOf(child))
+                return panel->Layout(*this);
+        for (CWnd* child : wnd.GetChildren())
+            Sync(*child);
+    } else if (auto* box = dynamic_cast<QGroupBox*>(widget)) {
+        box->setTitle(text);
+    } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
+        button->setText(text);
+        if (button->isCheckable() || dynamic_cast<QCheckBox*>(button) || dynamic_cast<QRadioButton*>(button)) {
+            button->setCheckable(true);
+            button->setChecked(static_cast<CButton&>(wnd).GetCheck() == BST_CHECKED);
+        }
+    } else if (auto* label = dynamic_cast<QLabel*>(widget)) {
+        label->setText(text);
+    } else if (auto* line = dynamic_cast<QLineEdit*>(widget)) {
+        if (line->text() != text)
+            line->setText(text);
+        line->setReadOnly(wnd.GetStyle() & ES_READONLY);
+    } else if (auto* plain = dynamic_cast<QPlainTextEdit*>(widget)) {
+        if (plain->toPlainText() != text)
+            plain->setPlainText(text);
+    } else if (auto* box = dynamic_cast<QComboBox*>(widget)) {
+        auto& combo = static_cast<CComboBox&>(wnd);
+        box->clear();
+        for (int i = 0; i < combo.GetCount(); ++i) {
+            CString item;
+            combo.GetLBText(i, item);
+            box->addItem(Text(item));
+        }
+        box->setCurrentIndex(combo.GetCurSel());
+        if (box->isEditable() && combo.GetCurSel() < 0)
+            box->setEditText(text);
+    } else if (auto* listWidget = dynamic_cast<QListWidget*>(widget)) {
+        auto& list = static_cast<CListBox&>(wnd);
+        listWidget->clear();
+        for (int i = 0; i < list.GetCount(); ++i) {
+            CString item;
+            list.GetText(i, item);
+            listWidget->addItem(Text(item));
+        }
+        listWidget->setCurrentRow(list.GetCurSel());
+    } else if (auto* tabWidget = dynamic_cast<QTabWidget*>(widget)) {
+        auto& tabs = static_cast<CExtTabPageContainerWnd&>(wnd);
+        tabWidget->setTabPosition(tabs.OrientationGet() == CExtTabPageContainerWnd::OrientBottom ? QTabWidget::South
+                                  : tabs.OrientationGet() == CExtTabPageContainerWnd::OrientRight ? QTabWidget::East
+                                  : tabs.OrientationGet() == CExtTabPageContainerWnd::OrientLeft  ? QTabWidget::West
+                                                                                                   : QTabWidget::North);
+        for (int i = 0; i < tabs.PageGetCount(); ++i) {
+            CWnd* page = tabs.PageHwndGet(i);
+            QWidget* pageWidget = WidgetOf(page);
+            if (!pageWidget)
+                pageWidget = Build(*page, tabWidget);
+            if (tabWidget->indexOf(pageWidget) != i) {
+                tabWidget->removeTab(std::max(tabWidget->indexOf(pageWidget), -1));
+                tabWidget->insertTab(i, pageWidget, ResourceIcon(tabs.PageIconGet(i)), Text(tabs.PageTextGet(i)));
+            }
+            tabWidget->setTabText(i, Text(tabs.PageTextGet(i)));
+            pageWidget->setVisible(true);
+        }
+        while (tabWidget->count() > tabs.PageGetCount())
+            tabWidget->removeTab(tabWidget->count() - 1);
+        if (tabs.PageSelectionGet() >= 0)
+            tabWidget->setCurrentIndex(tabs.PageSelectionGet());
+        if (tabs.IsSelectionBold())
+            tabWidget->setStyleSheet("QTabBar::tab:selected { font-weight: bold; }");
+    } else if (auto* tree = dynamic_cast<TreeView*>(widget)) {
+        tree->Sync();
+    } else if (auto* gl = dynamic_cast<GLView*>(widget)) {
+        gl->update();
+    } else if (auto* slider = dynamic_cast<QSlider*>(widget)) {
+        auto& model = static_cast<CSliderCtrl&>(wnd);
+        slider->setRange(model.GetRangeMin(), model.GetRangeMax());
+        slider->setValue(model.GetPos());
+    } else if (auto* progress = dynamic_cast<QProgressBar*>(widget)) {
+        auto& model = static_cast<CProgressCtrl&>(wnd);
+        int lower = 0, upper = 100;
+        model.GetRange(lower, upper);
+        progress->setRange(lower, upper);
+        progress->setValue(model.GetPos());
+    }
+}
+
+void Renderer::FillMenu(QMenu& menu, const CMenu& model, CWnd* owner, bool sendCommands)
+{
+    menu.clear();
+    for (int i = 0; i < model.GetMenuItemCount(); ++i) {
+        CString text;
+        model.GetMenuString(UINT(i), text, MF_BYPOSITION);
+        const UINT state = model.GetMenuState(UINT(i), MF_BYPOSITION);
+        if (CMenu* popup = model.GetSubMenu(i)) {
+            QMenu* sub = menu.addMenu(MenuText(text));
+            QObject::connect(sub, &QMenu::aboutToShow, [sub, popup, owner, sendCommands] {
+                if (owner && IsWindow(owner->m_hWnd))
+                    owner->SendMessage(WM_INITMENUPOPUP, WPARAM(popup->GetSafeHmenu()), 0);
+                FillMenu(*sub, *popup, owner, sendCommands);
+            });
+            FillMenu(*sub, *popup, owner, sendCommands);
+            continue;
+        }
+        if (state & MF_SEPARATOR) {
+            menu.addSeparator();
+            continue;
+        }
+        const UINT id = model.GetMenuItemID(i);
+        QAction* action = menu.addAction(MenuText(text));
+        action->setData(id);
+        action->setEnabled(!(state & (MF_GRAYED | MF_DISABLED)));
+        if (state & MF_CHECKED) {
+            action->setCheckable(true);
+            action->setChecked(true);
+        }
+        if (sendCommands)
+            QObject::connect(action, &QAction::triggered, [owner, id] {
+                if (owner && IsWindow(owner->m_hWnd))
+                    owner->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0);
+            });
+    }
+}
+
+} // namespace gui

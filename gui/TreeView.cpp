@@ -1,0 +1,140 @@
+#include "gui/TreeView.h"
+
+#include "gui/Icons.h"
+#include "gui/Renderer.h"
+#include "platform/ui/CImageList.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CustomDraw.h"
+
+#include <QMouseEvent>
+
+namespace gui {
+
+namespace {
+constexpr int NodeRole = Qt::UserRole + 1;
+
+LRESULT SendCustomDraw(CTreeCtrl& tree, NMTVCUSTOMDRAW& draw)
+{
+    draw.nmcd.hdr.hwndFrom = tree.m_hWnd;
+    draw.nmcd.hdr.idFrom = UINT_PTR(tree.GetDlgCtrlID());
+    draw.nmcd.hdr.code = NM_CUSTOMDRAW;
+    CWnd* parent = tree.GetParent();
+    return parent ? parent->SendMessage(WM_NOTIFY, WPARAM(tree.GetDlgCtrlID()), LPARAM(&draw)) : 0;
+}
+} // namespace
+
+TreeView::TreeView(Renderer& renderer, CTreeCtrl& tree, QWidget* parent)
+    : QTreeWidget(parent), m_renderer(renderer), m_tree(tree)
+{
+    setHeaderHidden(true);
+    setDragEnabled(true);
+    setIndentation(16);
+    setExpandsOnDoubleClick(false);
+    connect(this, &QTreeWidget::itemExpanded, [this](QTreeWidgetItem* item) {
+        if (!m_renderer.IsApplying())
+            if (HTREEITEM node = NodeOf(item); node && !m_tree.ExpandByOperator(node, true))
+                Sync();
+    });
+    connect(this, &QTreeWidget::itemCollapsed, [this](QTreeWidgetItem* item) {
+        if (!m_renderer.IsApplying())
+            if (HTREEITEM node = NodeOf(item))
+                m_tree.ExpandByOperator(node, false);
+    });
+}
+
+QTreeWidgetItem* TreeView::ItemOf(HTREEITEM node) const
+{
+    auto it = m_items.find(node);
+    return it == m_items.end() ? nullptr : it->second;
+}
+
+HTREEITEM TreeView::NodeOf(QTreeWidgetItem* item) const
+{
+    return item ? reinterpret_cast<HTREEITEM>(item->data(0, NodeRole).value<quintptr>()) : nullptr;
+}
+
+void TreeView::Sync()
+{
+    Applying applying(m_renderer);
+    QSignalBlocker blocker(this);
+    clear();
+    m_items.clear();
+    AddChildren(TVI_ROOT, nullptr);
+    if (QTreeWidgetItem* selected = ItemOf(m_tree.GetSelectedItem()))
+        setCurrentItem(selected);
+}
+
+void TreeView::AddChildren(HTREEITEM parent, QTreeWidgetItem* into)
+{
+    const CImageList* images = m_tree.GetImageList(TVSIL_NORMAL);
+    for (HTREEITEM node = parent == TVI_ROOT ? m_tree.GetRootItem() : m_tree.GetChildItem(parent); node;
+         node = m_tree.GetNextSiblingItem(node)) {
+        auto* item = into ? new QTreeWidgetItem(into) : new QTreeWidgetItem(this);
+        item->setData(0, NodeRole, QVariant::fromValue(quintptr(node)));
+        item->setText(0, QString::fromUtf8(m_tree.GetItemText(node).GetString()));
+        int image = -1, selectedImage = -1;
+        if (images && m_tree.GetItemImage(node, image, selectedImage) && image >= 0)
+            if (const CImageList::Source* source = images->GetSource(image))
+                item->setIcon(0, StripIcon(source->bitmapId, source->indexInStrip));
+        m_items[node] = item;
+        Paint(item, node);
+        if (m_tree.GetChildItem(node))
+            AddChildren(node, item);
+        else if (m_tree.ItemHasChildren(node))
+            item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        item->setExpanded(m_tree.GetItemState(node, TVIS_EXPANDED) & TVIS_EXPANDED);
+    }
+}
+
+// The control's custom drawing decides the node's colour and weight.
+void TreeView::Paint(QTreeWidgetItem* item, HTREEITEM node)
+{
+    NMTVCUSTOMDRAW draw;
+    draw.nmcd.dwDrawStage = CDDS_PREPAINT;
+    if (!(SendCustomDraw(m_tree, draw) & CDRF_NOTIFYITEMDRAW))
+        return;
+    platform::ItemPaint paint;
+    draw.nmcd.dwItemSpec = DWORD_PTR(node);
+    draw.nmcd.lItemlParam = LPARAM(m_tree.GetItemData(node));
+    draw.nmcd.paint = &paint;
+    if (m_tree.GetSelectedItem() == node)
+        draw.nmcd.uItemState |= CDIS_SELECTED;
+    draw.nmcd.dwDrawStage = CDDS_ITEMPREPAINT;
+    if (!(SendCustomDraw(m_tree, draw) & CDRF_NOTIFYPOSTPAINT))
+        return;
+    draw.nmcd.dwDrawStage = CDDS_ITEMPOSTPAINT;
+    SendCustomDraw(m_tree, draw);
+    if (!paint.painted)
+        return;
+    item->setForeground(0, QColor(GetRValue(paint.textColor), GetGValue(paint.textColor), GetBValue(paint.textColor)));
+    QFont font = item->font(0);
+    font.setBold(paint.fontWeight >= 700);
+    item->setFont(0, font);
+}
+
+void TreeView::mousePressEvent(QMouseEvent* event)
+{
+    QTreeWidget::mousePressEvent(event);
+    HTREEITEM node = NodeOf(itemAt(event->position().toPoint()));
+    if (!node || !m_tree.IsItem(node))
+        return;
+    if (event->button() == Qt::LeftButton)
+        m_tree.ClickByOperator(node);
+    else if (event->button() == Qt::RightButton)
+        m_tree.RightClickByOperator(node);
+}
+
+void TreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    HTREEITEM node = NodeOf(itemAt(event->position().toPoint()));
+    if (node && m_tree.IsItem(node) && event->button() == Qt::LeftButton)
+        m_tree.DoubleClickByOperator(node);
+}
+
+void TreeView::startDrag(Qt::DropActions)
+{
+    if (HTREEITEM node = NodeOf(currentItem()); node && m_tree.IsItem(node))
+        m_tree.BeginDragByOperator(node);
+}
+
+} // namespace gui

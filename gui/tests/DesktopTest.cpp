@@ -1,0 +1,268 @@
+// The desktop on a job with two collections and a point group: the main window with its bars, the
+// job tree, context menus, a modal dialog and the 3-D view, driven through the Qt widgets.
+#include "app/CMainFrame.h"
+#include "controls/CVXTree.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionFolder.h"
+#include "gui/Desktop.h"
+#include "gui/GLView.h"
+#include "gui/QtEventLoop.h"
+#include "gui/QtUiHost.h"
+#include "gui/TreeView.h"
+#include "objects/Container.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CWinApp.h"
+#include "view/CTView.h"
+#include "view/render/GLSurface.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+int g_argc = 1;
+char g_name[] = "gui_tests";
+char* g_argv[] = {g_name, nullptr};
+
+// One Qt application and one desktop host for the whole run, as in the program.
+class DesktopEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        app = std::make_unique<QApplication>(g_argc, g_argv);
+        platform::EventLoop::Install(std::make_unique<gui::QtEventLoop>());
+        host = std::make_unique<gui::QtUiHost>();
+        CTView::SetSurfaceFactory([](CTView& view, CSize) { return gui::GLView::MakeSurface(view); });
+    }
+    void TearDown() override
+    {
+        host.reset();
+        app.reset();
+    }
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<gui::QtUiHost> host;
+};
+
+DesktopEnvironment* g_environment =
+    static_cast<DesktopEnvironment*>(::testing::AddGlobalTestEnvironment(new DesktopEnvironment));
+
+// Lets Qt and the model's loop work for a while.
+void Pump(int ms = 50)
+{
+    platform::EventLoop::Get().RunUntil([] { return false; }, std::chrono::milliseconds(ms));
+    gui::TheRenderer().Flush();
+}
+
+// Runs the action once a widget that the test waits for appears (a popup menu, a dialog).
+void WhenShown(std::function<QWidget*()> find, std::function<void(QWidget&)> act)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, find, act] {
+        if (QWidget* widget = find()) {
+            timer->stop();
+            timer->deleteLater();
+            act(*widget);
+        }
+    });
+    timer->start(20);
+}
+
+class Desktop : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        document.OnNewDocument();
+        SetCurrentDoc(&document);
+        auto* second = new Collection;
+        second->SetName("B");
+        document.GetRootFolder().AddCollectionRef(document.GetDatabase().AddCollection(second));
+        auto* group = new Container;
+        group->SetName("Targets");
+        for (int i = 0; i < 3; ++i)
+            group->AddTarget(Vector(10.0 * i, 5.0 * i, 0), CString("P") + CString(std::to_string(i + 1)), 0.0);
+        document.GetDatabase().GetAt(0)->GetBlobs().Add(group);
+        ASSERT_TRUE(gui::OpenMainWindow(application));
+        // The point group's node under its collection, as the collection's object folder puts it.
+        group->InsertIntoTree(document.GetDatabase().GetAt(0)->GetTreeItem());
+        frame = GetMainFrame();
+        ASSERT_NE(frame, nullptr);
+        window = qobject_cast<QMainWindow*>(gui::TheRenderer().WidgetOf(frame));
+        ASSERT_NE(window, nullptr);
+        window->resize(1100, 760);
+        Pump(200);
+    }
+    void TearDown() override
+    {
+        if (frame && IsWindow(frame->m_hWnd))
+            frame->DestroyWindow();
+        application.m_pMainWnd = nullptr;
+        Pump();
+        SetCurrentDoc(nullptr);
+    }
+
+    gui::TreeView* Tree() const
+    {
+        return dynamic_cast<gui::TreeView*>(gui::TheRenderer().WidgetOf(&frame->GetTreeBar().GetTree()));
+    }
+    QTreeWidgetItem* FindNode(const QString& text) const
+    {
+        const auto found = Tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+    void ExpandAll()
+    {
+        CTreeCtrl& tree = frame->GetTreeBar().GetTree();
+        for (int pass = 0; pass < 4; ++pass) {
+            std::vector<HTREEITEM> nodes;
+            std::function<void(HTREEITEM)> walk = [&](HTREEITEM parent) {
+                for (HTREEITEM node = parent ? tree.GetChildItem(parent) : tree.GetRootItem(); node;
+                     node = tree.GetNextSiblingItem(node)) {
+                    nodes.push_back(node);
+                    walk(node);
+                }
+            };
+            walk(nullptr);
+            for (HTREEITEM node : nodes)
+                tree.ExpandByOperator(node, true);
+        }
+        Pump();
+    }
+    void Press(QWidget* target, QPoint at, Qt::MouseButton button, bool twice = false)
+    {
+        const QPointF local(at);
+        const QPointF global(target->mapToGlobal(at));
+        QMouseEvent press(twice ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, local, global, button,
+                          button, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    }
+
+    CWinApp application{"Veltrane"};
+    CTDoc document;
+    CMainFrame* frame = nullptr;
+    QMainWindow* window = nullptr;
+};
+
+TEST_F(Desktop, TheMainWindowShowsItsBarsMenusAndTheJobTree)
+{
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_GE(window->menuBar()->actions().size(), 6);
+    EXPECT_EQ(window->menuBar()->actions().front()->text(), "&File");
+    auto toolBars = window->findChildren<QToolBar*>();
+    ASSERT_GE(toolBars.size(), 2);
+    EXPECT_GE(toolBars.front()->actions().size(), 20);
+    int shownDocks = 0;
+    for (QDockWidget* dock : window->findChildren<QDockWidget*>())
+        shownDocks += dock->isVisible();
+    EXPECT_EQ(window->findChildren<QDockWidget*>().size(), 5);
+    EXPECT_EQ(shownDocks, 2); // the tree bar and the report bar
+    EXPECT_TRUE(window->statusBar()->isVisible());
+
+    ASSERT_NE(Tree(), nullptr);
+    EXPECT_NE(FindNode("A"), nullptr);
+    EXPECT_NE(FindNode("B"), nullptr);
+    ExpandAll();
+    EXPECT_NE(FindNode("Targets"), nullptr);
+}
+
+TEST_F(Desktop, AContextMenuCommandReachesTheItemAndItsDialogIsFilledThroughTheHost)
+{
+    QTreeWidgetItem* node = FindNode("B");
+    ASSERT_NE(node, nullptr);
+    // The collection's popup: choose "Rename", fill the prompt and press OK.
+    WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+              [](QWidget& popup) {
+                  auto& menu = static_cast<QMenu&>(popup);
+                  for (QAction* action : menu.actions())
+                      if (action->text() == "Rename") {
+                          menu.setActiveAction(action);
+                          QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                          QApplication::sendEvent(&menu, &enter);
+                          return;
+                      }
+                  menu.close();
+              });
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+              [](QWidget& dialog) {
+                  auto* edit = dialog.findChild<QLineEdit*>();
+                  ASSERT_NE(edit, nullptr);
+                  edit->setText("Renamed");
+                  emit edit->textEdited("Renamed");
+                  dialog.findChild<QPushButton*>(QString::number(IDOK))->click();
+              });
+    Press(Tree()->viewport(), Tree()->visualItemRect(node).center(), Qt::RightButton);
+    Pump(300);
+    EXPECT_EQ(document.GetDatabase().GetAt(1)->GetName(), "Renamed");
+    EXPECT_NE(FindNode("Renamed"), nullptr);
+    EXPECT_EQ(frame->GetTreeBar().GetTree().GetCurrentItem(), document.GetDatabase().GetAt(1));
+}
+
+TEST_F(Desktop, AHighlightedNodeIsDrawnBlueAndBold)
+{
+    ExpandAll();
+    auto* group = dynamic_cast<Container*>(document.GetDatabase().GetAt(0)->GetBlobs().GetAt(0));
+    ASSERT_NE(group, nullptr);
+    group->SetHighlighted(true);
+    document.RepaintTree();
+    Pump();
+    QTreeWidgetItem* node = FindNode("Targets");
+    ASSERT_NE(node, nullptr);
+    EXPECT_TRUE(node->font(0).bold());
+    EXPECT_EQ(node->foreground(0).color(), QColor(0, 0, 200));
+}
+
+TEST_F(Desktop, TheViewRendersThePointsWhereTheProjectionPutsThem)
+{
+    auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* gl = dynamic_cast<gui::GLView*>(gui::TheRenderer().WidgetOf(view));
+    ASSERT_NE(gl, nullptr);
+    ASSERT_TRUE(gl->isValid());
+    view->ZoomToFit();
+    view->ForceUpdate(0);
+    Pump(200);
+    const QImage image = gl->grabFramebuffer();
+    ASSERT_FALSE(image.isNull());
+    const QColor background = image.pixelColor(2, image.height() - 3);
+    int differing = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4)
+            differing += image.pixelColor(x, y) != background;
+    EXPECT_GT(differing, 0) << "the view drew nothing";
+    const qreal ratio = gl->devicePixelRatioF();
+    for (int i = 0; i < 3; ++i) {
+        double at[2];
+        view->WorldToScreenD(Vector(10.0 * i, 5.0 * i, 0), at);
+        bool drawn = false;
+        for (int dy = -3; dy <= 3 && !drawn; ++dy)
+            for (int dx = -3; dx <= 3 && !drawn; ++dx) {
+                const QPoint p(int(at[0] * ratio) + dx, int(at[1] * ratio) + dy);
+                drawn = image.rect().contains(p) && image.pixelColor(p) != background;
+            }
+        EXPECT_TRUE(drawn) << "point " << i + 1 << " at " << at[0] << ", " << at[1];
+    }
+    if (const char* shot = std::getenv("VELTRANE_SCREENSHOT"))
+        window->grab().save(shot);
+}
+
+} // namespace

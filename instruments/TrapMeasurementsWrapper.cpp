@@ -1,0 +1,32 @@
+#include "instruments/TrapMeasurementsWrapper.h"
+
+#include "document/DatabaseItem.h"
+
+void TrapMeasurementsWrapper::StartTrapping(DatabaseItem* item)
+{
+    StopTrapping();
+    m_item = item;
+    if (m_item)
+        m_item->OnTrapStart();
+}
+
+void TrapMeasurementsWrapper::StopTrapping()
+{
+    if (!m_item)
+        return;
+    DatabaseItem* former = m_item;
+    m_item = nullptr;
+    former->OnTrapStop();
+}
+
+void TrapMeasurementsWrapper::OnItemRemoved(const DatabaseItem* item)
+{
+    if (IsTrappingInto(item))
+        StopTrapping();
+}
+
+void TrapMeasurementsWrapper::OnNewMeasurement(Measurement* measurement)
+{
+    if (m_item)
+        m_item->AddTrappedMeasurement(measurement);
+}

@@ -1,0 +1,87 @@
+#include "platform/doc/CDocument.h"
+
+#include "platform/archive/CArchive.h"
+#include "platform/core/CFile.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/UiHost.h"
+
+IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+BOOL CDocument::OnNewDocument()
+{
+    DeleteContents();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(LPCTSTR path)
+{
+    try {
+        CFile file(path, CFile::modeRead);
+        CArchive ar(&file, CArchive::load);
+        ar.m_pDocument = this;
+        DeleteContents();
+        Serialize(ar);
+        ar.Close();
+    } catch (const CException& e) {
+        DeleteContents();
+        AfxMessageBox(CString("Unable to read \"") + path + "\".\n" + e.GetErrorMessage(), MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(LPCTSTR path)
+{
+    CString temporary = CString(path) + ".tmp";
+    try {
+        {
+            CFile file(temporary, CFile::modeCreate | CFile::modeWrite);
+            CArchive ar(&file, CArchive::store);
+            ar.m_pDocument = this;
+            Serialize(ar);
+            ar.Close();
+            file.Close();
+        }
+        CFile::Rename(temporary, path);
+    } catch (const CException& e) {
+        try {
+            CFile::Remove(temporary);
+        } catch (const CFileException&) {
+        }
+        AfxMessageBox(CString("Unable to write \"") + path + "\".\n" + e.GetErrorMessage(), MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::SaveModified()
+{
+    if (!IsModified())
+        return TRUE;
+    CString name = m_strTitle.IsEmpty() ? CString("Untitled") : m_strTitle;
+    switch (AfxMessageBox("Save changes to " + name + "?", MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDNO:
+        return TRUE;
+    case IDYES:
+        break;
+    default:
+        return FALSE;
+    }
+    CString path = m_strPathName;
+    if (path.IsEmpty()) {
+        platform::FileDialogRequest request;
+        request.open = false;
+        request.fileName = name;
+        if (!platform::UiHost::Get().ChooseFile(request) || request.paths.empty())
+            return FALSE;
+        path = request.paths.front();
+    }
+    if (!OnSaveDocument(path))
+        return FALSE;
+    SetPathName(path);
+    return TRUE;
+}

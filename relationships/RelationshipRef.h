@@ -1,0 +1,30 @@
+#pragma once
+// Designates a relationship: its collection and its position in the collection's relationship list.
+#include "document/CollectionRef.h"
+#include "document/RelationshipIndex.h"
+
+class RelationshipRef : public CollectionRef {
+    DECLARE_SERIAL(RelationshipRef)
+public:
+    RelationshipRef() = default;
+    RelationshipRef(const RelationshipRef& other) : CollectionRef(other), m_relationship(other.m_relationship) {}
+    RelationshipRef(const CollectionRef& owner, const RelationshipIndex& index) : CollectionRef(owner), m_relationship(index) {}
+    RelationshipRef(const CollectionIndex& collection, const RelationshipIndex& index) : CollectionRef(collection), m_relationship(index) {}
+    ~RelationshipRef() override = default;
+    RelationshipRef& operator=(const RelationshipRef& other);
+
+    // The CollectionRef part, then version byte 0 and the index.
+    void Serialize(CArchive& ar) override;
+    void OnInvalidReference() override;
+
+    using CollectionRef::operator==;
+    using CollectionRef::operator!=;
+    bool operator==(const RelationshipRef& other) const;
+    bool operator!=(const RelationshipRef& other) const { return !(*this == other); }
+
+    const RelationshipIndex& GetRelationshipIndex() const { return m_relationship; }
+    void SetRelationshipIndex(const ArrayIndex& index) { m_relationship = index; }
+
+protected:
+    RelationshipIndex m_relationship;
+};

@@ -1,0 +1,66 @@
+#pragma once
+// A named page of callouts of a collection: the page, a stored viewpoint (which carries the name),
+// a lock on that viewpoint, a working frame to recall and a layer to show alone.
+#include "document/BlobRef.h"
+#include "document/CalloutViewIndex.h"
+#include "reports/CalloutPage.h"
+#include "view/PresetView.h"
+
+class CalloutViewRef;
+class CollectionCallouts;
+class MergeHelper;
+class RelationshipRef;
+class TargetIndex;
+class TargetRef;
+class VectorRef;
+
+class CalloutPageView : public CalloutPage
+{
+    DECLARE_SERIAL(CalloutPageView)
+public:
+    // A new stored view that restores the zoom fitted to the window.
+    CalloutPageView() { m_viewpoint.m_bRestoreZoom = 1; }
+    CalloutPageView(const CalloutPageView& other) = default;
+    CalloutPageView& operator=(const CalloutPageView& other) = default;
+    ~CalloutPageView() override = default;
+
+    // The page's part, then version byte 4: lock, recall flag, working frame, show-only-layer flag
+    // and layer name, then the viewpoint. Version 2 stored the working frame as an object index of
+    // collection 0.
+    void Serialize(CArchive& ar) override;
+
+    CString GetName() const { return m_viewpoint.m_strName; }
+    void SetName(const CString& name) { m_viewpoint.m_strName = name; }
+    CollectionCallouts* GetOwnerList() const { return m_ownerList; }
+    void SetOwnerList(CollectionCallouts* list) { m_ownerList = list; }
+    CalloutViewIndex GetIndex() const { return m_index; }
+    void SetIndex(const CalloutViewIndex& index) { m_index = index; }
+
+    CalloutViewRef GetRef() const;
+
+    // Reference upkeep of the page and its callouts.
+    virtual bool OnCollectionRemoved(const CollectionRef& removed);
+    virtual void OnObjectRemoved(const BlobRef& removed);
+    virtual void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
+    virtual void OnTargetRemoved(const TargetRef& removed);
+    virtual void OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
+    virtual void RemapReferencesForMerge(MergeHelper& tables);
+    virtual void OnRelationshipRemoved(const RelationshipRef& removed);
+    virtual void OnVectorRemoved(const VectorRef& removed);
+    // A view behind the removed one in the same collection moves down; true when it was this view.
+    bool OnCalloutViewRemoved(const CalloutViewRef& removed);
+    void ConvertLayerName(MergeHelper& tables);
+    void UpgradeCallouts();
+
+    PresetView m_viewpoint;
+    BOOL m_bLockViewpoint = 0;
+    BOOL m_bRecallWorkingFrame = 0;
+    BlobRef m_workingFrame;
+    BOOL m_bShowOnlyLayer = 0;
+
+protected:
+    // The layer whose objects the page shows.
+    CString m_layerName;
+    CollectionCallouts* m_ownerList = nullptr;
+    CalloutViewIndex m_index;
+};

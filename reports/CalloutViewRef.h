@@ -1,0 +1,37 @@
+#pragma once
+// Designates a callout view: its collection and its position in the collection's callout list.
+#include "document/CalloutViewIndex.h"
+#include "document/CollectionRef.h"
+
+class CalloutViewRef : public CollectionRef
+{
+    DECLARE_SERIAL(CalloutViewRef)
+public:
+    CalloutViewRef() = default;
+    CalloutViewRef(const CalloutViewRef& other) : CollectionRef(other), m_calloutView(other.m_calloutView) {}
+    CalloutViewRef(const CollectionRef& owner, const CalloutViewIndex& index)
+        : CollectionRef(owner), m_calloutView(index)
+    {
+    }
+    CalloutViewRef(const CollectionIndex& collection, const CalloutViewIndex& index)
+        : CollectionRef(collection), m_calloutView(index)
+    {
+    }
+    ~CalloutViewRef() override = default;
+    CalloutViewRef& operator=(const CalloutViewRef& other);
+
+    // The CollectionRef part, then version byte 0 and the index.
+    void Serialize(CArchive& ar) override;
+    void OnInvalidReference() override;
+
+    using CollectionRef::operator==;
+    using CollectionRef::operator!=;
+    bool operator==(const CalloutViewRef& other) const;
+    bool operator!=(const CalloutViewRef& other) const { return !(*this == other); }
+
+    const CalloutViewIndex& GetCalloutViewIndex() const { return m_calloutView; }
+    void SetCalloutViewIndex(const ArrayIndex& index) { m_calloutView = index; }
+
+protected:
+    CalloutViewIndex m_calloutView;
+};

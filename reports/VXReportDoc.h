@@ -1,0 +1,32 @@
+#pragma once
+// A grid report document kept in a collection.
+#include "document/DatabaseItem.h"
+#include "document/VXReportDocIndex.h"
+
+class CollectionReports;
+
+class VXReportDoc : public DatabaseItem {
+    DECLARE_SERIAL(VXReportDoc)
+public:
+    VXReportDoc() = default;
+    VXReportDoc(const VXReportDoc& other) = default;
+    VXReportDoc& operator=(const VXReportDoc& other) = default;
+    ~VXReportDoc() override = default;
+
+    void Serialize(CArchive& ar) override;
+
+    CString GetName() const { return m_name; }
+    void SetName(const CString& name) { m_name = name; }
+    CollectionReports* GetOwnerList() const { return m_ownerList; }
+    void SetOwnerList(CollectionReports* list) { m_ownerList = list; }
+    VXReportDocIndex GetIndex() const { return m_index; }
+    void SetIndex(const VXReportDocIndex& index) { m_index = index; }
+
+    // Closes the report window when it is open.
+    void CloseDialog();
+
+protected:
+    CString m_name;
+    CollectionReports* m_ownerList = nullptr;
+    VXReportDocIndex m_index;
+};
