@@ -119,6 +119,10 @@ void Renderer::OnWindowChanged(CWnd& wnd, platform::WindowChange change)
     if (change == WindowChange::Destroyed) {
         if (QWidget* widget = WidgetOf(&wnd)) {
             Forget(&wnd);
+            // The window is gone: its widgets no longer speak to the model.
+            widget->blockSignals(true);
+            for (QObject* child : widget->findChildren<QObject*>())
+                child->blockSignals(true);
             if (!widget->parentWidget() || widget->isWindow())
                 widget->hide();
             widget->deleteLater();
@@ -284,8 +288,9 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
         widget = new TreeView(*this, *tree, parent);
     } else if (auto* tabs = dynamic_cast<CExtTabPageContainerWnd*>(&wnd)) {
         auto* tabWidget = new QTabWidget(parent);
-        QObject::connect(tabWidget, &QTabWidget::currentChanged, [this, tabs](int index) {
-            if (!IsApplying())
+        const HWND handle = wnd.m_hWnd;
+        QObject::connect(tabWidget, &QTabWidget::currentChanged, [this, tabs, handle](int index) {
+            if (!IsApplying() && IsWindow(handle))
                 tabs->SelectPageByOperator(index);
         });
         widget = tabWidget;
