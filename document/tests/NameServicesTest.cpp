@@ -3,13 +3,13 @@
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/CollectionFolder.h"
-#include "platform/ui/MessageBoxTypes.h"
-#include "platform/ui/ScriptedUiHost.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
 #include "objects/tests/TestJob.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/ScriptedUiHost.h"
 
 #include <gtest/gtest.h>
 
