@@ -117,7 +117,8 @@ public:
     // Turns the view by the rotation (view axes) about the world point, which keeps its window position.
     void RotateAbout(const Vector& centre, const Transform& rotation);
     void RefreshRotationCenterIfStale();
-    bool IsNavigationLocked() const { return false; }
+    // While a callout page with a locked viewpoint is shown, zooms, pans and turns are ignored.
+    bool IsNavigationLocked() const;
     void ShowStatusText(const CString& text) { m_statusText = text; }
     const CString& GetStatusText() const { return m_statusText; }
     // Whether the current step picks items that a box can select.
@@ -209,6 +210,7 @@ private:
     int m_collimationZeroAzimuth = 1;
     double m_collimationDistance = 120.0;
     bool m_sceneKept = false;
+    bool m_projectionSetUp = false;
 
     // Mouse gesture state.
     CPoint m_dragPoint;

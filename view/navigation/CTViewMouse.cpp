@@ -9,6 +9,7 @@
 #include "instruments/Instrument.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
+#include "reports/CalloutWrapper.h"
 #include "view/CTView.h"
 #include "view/render/Painter2D.h"
 #include "view/selection/PickKind.h"
@@ -85,6 +86,16 @@ bool BoxSelectable(const CTView& view)
 }
 
 } // namespace
+
+bool CTView::IsNavigationLocked() const
+{
+    CTDoc* document = GetDocument();
+    if (!document || !m_projectionSetUp || !document->GetCalloutManager().IsCalloutViewActive())
+        return false;
+    CollectionArray& database = document->GetDatabase();
+    const CalloutViewRef& page = document->GetCalloutManager().GetCurrentViewRef();
+    return database.IsValidCalloutViewRef(page) && database.GetCalloutView(page)->m_bLockViewpoint;
+}
 
 void CTView::OnLButtonDown(UINT, CPoint point)
 {

@@ -68,6 +68,7 @@ void CTView::PresentFrame()
 void CTView::SetUpProjection(const CRect* viewport)
 {
     m_paintSuppressed = 0;
+    m_projectionSetUp = true;
     m_viewTransform.SetRotation(m_rotationAngles[0], m_rotationAngles[1], m_rotationAngles[2]);
     UpdateDepthRange();
 

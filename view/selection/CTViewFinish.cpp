@@ -7,6 +7,7 @@
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
+#include "reports/CalloutWrapper.h"
 #include "view/CTView.h"
 #include "view/selection/SelectionBodies.h"
 #include "view/selection/SelectionModeTable.h"
@@ -556,6 +557,11 @@ void CTView::FinishEnterMode(int mode)
     case 174:
     case 177:
         run({mode == 174 ? 0.0 : 1.0});
+        return;
+    case 214:
+    case 305:
+        if (document.GetCalloutManager().IsCalloutViewActive())
+            run({});
         return;
     case 233:
     case 351:

@@ -7,6 +7,7 @@
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
+#include "reports/CalloutWrapper.h"
 #include "view/CTView.h"
 #include "view/selection/PickKind.h"
 #include "view/selection/SelectionBodies.h"
@@ -268,6 +269,17 @@ void CTView::CompleteMode(int mode)
         run(body, {type, baseline, double(m_collimationZeroAzimuth), m_collimationDistance});
         return;
     }
+    case 129:
+    case 130:
+    case 131:
+    case 167:
+    case 304:
+    case 329:
+    case 382:
+        // The callout manager's operations act on the callout page shown over the view.
+        if (document.GetCalloutManager().IsCalloutViewActive())
+            run(body, {});
+        return;
     case 326:
         if (run(body, {})) {
             document.UpdateTree();
