@@ -61,6 +61,16 @@ void Target::Serialize(CArchive& ar)
     m_position.Serialize(ar);
 }
 
+CString Target::FormatCoordinates(const CTDoc& doc) const
+{
+    const Vector working = doc.GetWorkingTransform().GetInverse().Multiply(m_position);
+    const int places = doc.m_nDecimalPlaces;
+    CString text;
+    text.Format("%.*f %.*f %.*f", places, AdjustDoubleForRounding(working.x), places,
+                AdjustDoubleForRounding(working.y), places, AdjustDoubleForRounding(working.z));
+    return text;
+}
+
 void Target::UpdateTreeLabel()
 {
     CTreeCtrl* tree = GetTreeCtrl();
@@ -69,6 +79,48 @@ void Target::UpdateTreeLabel()
     tree->SetItemText(m_treeItem, m_name);
     const int image = m_measured ? 4 : 3;
     tree->SetItemImage(m_treeItem, image, image);
+    HTREEITEM coordinates = tree->GetChildItem(m_treeItem);
+    if (CTDoc* doc = GetCurrentDoc(); coordinates && doc)
+        tree->SetItemText(coordinates, FormatCoordinates(*doc));
+}
+
+void Target::PopulateTreeChildren()
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    CTDoc* doc = GetCurrentDoc();
+    if (!m_treeItem || !tree || !doc)
+        return;
+    HTREEITEM child = tree->GetChildItem(m_treeItem);
+    const CString coordinates = FormatCoordinates(*doc);
+    if (child)
+        tree->SetItemText(child, coordinates);
+    else
+        child = tree->InsertItem(coordinates, m_treeItem);
+    for (unsigned long i = 0; i < m_auxData.GetSize(); ++i) {
+        const AuxiliaryShotData& reading = m_auxData[i];
+        CString line;
+        if (reading.m_notes.IsEmpty())
+            line.Format("%s : %.5lf %s", reading.m_name, reading.m_value, reading.m_units);
+        else
+            line.Format("%s : %.5lf %s [ %.25s ]", reading.m_name, reading.m_value, reading.m_units,
+                        reading.m_notes[0]);
+        HTREEITEM next = tree->GetNextSiblingItem(child);
+        if (next)
+            tree->SetItemText(next, line);
+        else
+            next = tree->InsertItem(line, m_treeItem);
+        child = next;
+    }
+}
+
+void Target::RefreshTreeChildren()
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    CTDoc* doc = GetCurrentDoc();
+    if (!m_treeItem || !tree || !doc || !(tree->GetItemState(m_treeItem, TVIS_EXPANDED) & TVIS_EXPANDED))
+        return;
+    if (HTREEITEM coordinates = tree->GetChildItem(m_treeItem))
+        tree->SetItemText(coordinates, FormatCoordinates(*doc));
 }
 
 int Target::InsertIntoTree(HTREEITEM parent)

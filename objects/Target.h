@@ -14,6 +14,7 @@
 class BlobRef;
 class CollectionArray;
 class CollectionRef;
+class CTDoc;
 class InstrumentRef;
 class MeasurementRef;
 class MergeHelper;
@@ -36,6 +37,9 @@ public:
     // The node shows the name, with image 4 when measured and 3 when not.
     void UpdateTreeLabel() override;
     int InsertIntoTree(HTREEITEM parent) override;
+    // Child nodes: the coordinates, then one line per auxiliary reading.
+    void PopulateTreeChildren() override;
+    void RefreshTreeChildren() override;
     bool IsHidden() override;
     bool IsHighlighted() override { return m_highlighted != 0; }
     virtual void SetHighlighted(bool highlighted) { m_highlighted = highlighted ? 1 : 0; }
@@ -46,6 +50,8 @@ public:
     void SetName(const CString& name) { m_name = name; }
     CStringArray& GetNoteLines() { return m_notes; }
     const CStringArray& GetNoteLines() const { return m_notes; }
+    // The position in the document's working frame, at its decimal places, separated by blanks.
+    CString FormatCoordinates(const CTDoc& doc) const;
     // The note lines, each followed by ";".
     CString GetNotesText() const;
     // World position; callers may change it through the pointer.

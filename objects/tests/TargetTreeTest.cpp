@@ -1,0 +1,94 @@
+// A point in the job tree: its node, its label and icon, its coordinate line and its readings.
+#include "app/CMainFrame.h"
+#include "controls/CVXTree.h"
+#include "document/CTDoc.h"
+#include "objects/Target.h"
+#include "platform/tests/UiTestSupport.h"
+#include "platform/ui/CWinApp.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class TargetTree : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        doc.OnNewDocument();
+        SetCurrentDoc(&doc);
+        ASSERT_TRUE(frame.LoadFrame(99));
+        application.m_pMainWnd = &frame;
+        tree = &frame.GetTreeBar().GetTree();
+        point.SetName("P1");
+        *point.GetPosition() = Vector(1, 2, 3);
+    }
+    void TearDown() override
+    {
+        application.m_pMainWnd = nullptr;
+        SetCurrentDoc(nullptr);
+    }
+    int Image(HTREEITEM node)
+    {
+        int image = -2, selected = -2;
+        tree->GetItemImage(node, image, selected);
+        return image;
+    }
+    std::vector<CString> Children(HTREEITEM node)
+    {
+        std::vector<CString> texts;
+        for (HTREEITEM child = tree->GetChildItem(node); child; child = tree->GetNextSiblingItem(child))
+            texts.push_back(tree->GetItemText(child));
+        return texts;
+    }
+
+    platform::testing::ScriptedUi ui;
+    CWinApp application{"Veltrane"};
+    CTDoc doc;
+    CMainFrame frame;
+    CVXTree* tree = nullptr;
+    Target point;
+};
+} // namespace
+
+TEST_F(TargetTree, TheNodeShowsTheNameAndWhetherThePointIsMeasured)
+{
+    point.InsertIntoTree(TVI_ROOT);
+    HTREEITEM node = point.GetTreeItem();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(tree->GetItemText(node), "P1");
+    EXPECT_EQ(Image(node), 3);
+
+    point.SetMeasured(true);
+    point.SetName("P2");
+    point.InsertIntoTree(TVI_ROOT); // a point with a node refreshes its label
+    EXPECT_EQ(point.GetTreeItem(), node);
+    EXPECT_EQ(tree->GetItemText(node), "P2");
+    EXPECT_EQ(Image(node), 4);
+}
+
+TEST_F(TargetTree, ChildrenShowTheWorkingCoordinatesAndTheReadings)
+{
+    doc.m_nDecimalPlaces = 3;
+    auto* bare = new AuxiliaryShotData;
+    bare->m_name = "Temp";
+    bare->m_value = 20.5;
+    bare->m_units = "C";
+    point.GetAuxiliaryData().Add(bare);
+    auto* noted = new AuxiliaryShotData;
+    noted->m_name = "Gap";
+    noted->m_value = 0.25;
+    noted->m_units = "mm";
+    noted->m_notes.Add("a note longer than twenty-five characters");
+    point.GetAuxiliaryData().Add(noted);
+
+    point.InsertIntoTree(TVI_ROOT);
+    point.PopulateTreeChildren();
+    EXPECT_EQ(Children(point.GetTreeItem()), (std::vector<CString>{"1.000 2.000 3.000", "Temp : 20.50000 C",
+                                                                   "Gap : 0.25000 mm [ a note longer than twenty ]"}));
+
+    *point.GetPosition() = Vector(4, 5, 6);
+    point.PopulateTreeChildren(); // the lines are updated in place
+    EXPECT_EQ(Children(point.GetTreeItem()).size(), 3u);
+    EXPECT_EQ(Children(point.GetTreeItem())[0], "4.000 5.000 6.000");
+}
