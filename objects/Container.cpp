@@ -11,6 +11,7 @@
 #include "platform/archive/CArchive.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 IMPLEMENT_SERIAL(Container, Blob, 0)
 
@@ -342,6 +343,27 @@ void Container::ClearMeasuredFlags(bool keepMeasurements)
 {
     for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
         m_targets.GetAt(i)->ClearMeasuredFlag(keepMeasurements);
+}
+
+void Container::AddRandomTargets(int count, const Vector& corner1, const Vector& corner2)
+{
+    // Factors from 0 to 1 in the generator's 15-bit steps, one per axis in the order x, y, z.
+    auto factor = [] { return (std::rand() % 32768) / 32767.0; };
+    const CTDoc* doc = GetDoc();
+    const Vector span = corner2 - corner1;
+    for (int i = 0; i < count; ++i) {
+        const double fx = factor(), fy = factor(), fz = factor();
+        Vector position = corner1 + Vector(span.x * fx, span.y * fy, span.z * fz);
+        if (doc)
+            position = doc->GetWorkingTransform().Multiply(position);
+        auto* target = new Target;
+        *target->GetPosition() = position;
+        const unsigned long index = m_targets.Add(target);
+        CString name;
+        name.Format("r%lu", index);
+        target->SetName(name);
+    }
+    NotifyChanged();
 }
 
 bool Container::CountNeighbours(double spacing, int& maximum, int& minimum) const

@@ -83,6 +83,9 @@ public:
     void ClearMeasurementLinks();
     void ClearUncertaintyFields();
     void ClearMeasuredFlags(bool keepMeasurements);
+    // Appends count points named "r" and their index at random places of the box between the corners,
+    // given in working-frame coordinates.
+    void AddRandomTargets(int count, const Vector& corner1, const Vector& corner2);
     // For each target, how many others lie closer than half the spacing: the most and the fewest.
     bool CountNeighbours(double spacing, int& maximum, int& minimum) const;
 

@@ -355,3 +355,16 @@ TEST(Container, RenamingAPointRenamesItsMeasurements)
     EXPECT_EQ(instrument->GetMeasurements().GetAt(2)->GetTargetName(), "P2");
     EXPECT_EQ(point.GetTime(job.database), 1001); // the time of the first measurement in the list
 }
+
+TEST(Container, RandomPointsAreNamedByTheirIndexAndLieInTheBox)
+{
+    Container group;
+    group.AddTarget(Vector(), "A", 0.0);
+    group.AddTarget(Vector(), "B", 0.0);
+    group.AddRandomTargets(3, Vector(-1, 0, 10), Vector(1, 2, 10));
+    EXPECT_EQ(Names(group), (std::vector<CString>{"A", "B", "r2", "r3", "r4"}));
+    for (unsigned long i = 2; i < 5; ++i) {
+        const Vector& p = *group.GetTargets().GetAt(i)->GetPosition();
+        EXPECT_TRUE(p.x >= -1 && p.x <= 1 && p.y >= 0 && p.y <= 2 && p.z == 10) << i;
+    }
+}
