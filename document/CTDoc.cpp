@@ -9,6 +9,9 @@
 #include "document/MergeHelper.h"
 #include "document/VXLayerManager.h"
 #include "document/CollectionReportTemplates.h"
+#include "objects/DNewCollection.h"
+#include "olmarek/StringHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "reports/CalloutWrapper.h"
 #include "reports/VXReport.h"
 #include "view/CTView.h"
@@ -80,6 +83,26 @@ void CTDoc::RepaintTreeAndUpdateView()
 
 // The caption belongs to the main frame, which reads it from the document when it draws.
 void CTDoc::RefreshMainFrameCaption(bool) {}
+
+bool CTDoc::NewCollection()
+{
+    CString proposal;
+    if (m_pCollections->GetSize() != 0)
+        proposal = m_pCollections->GetAt(m_pCollections->GetUpperBound())->GetName();
+    StringHelper::IncrementAlpha(proposal);
+    DNewCollection dialog;
+    dialog.m_strName = m_pCollections->MakeUniqueCollectionName(proposal);
+    DlgFontCode::PreModalWithFont(&dialog, DNewCollection::IDD);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    auto* collection = new Collection;
+    collection->SetName(m_pCollections->MakeUniqueCollectionName(dialog.m_strName));
+    CollectionRef added = m_pCollections->AddCollection(collection);
+    if (dialog.m_bSetDefault)
+        m_pCollections->SetActiveCollection(added);
+    UpdateTree();
+    return true;
+}
 
 bool CTDoc::QuickReportItem(DatabaseItem* item, int first, int second)
 {

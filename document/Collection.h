@@ -53,10 +53,12 @@ public:
 
     void Serialize(CArchive& ar) override;
 
+    void AddNew() override;
     void UpdateTreeLabel() override;
     int InsertIntoTree(HTREEITEM parent) override;
     void GetChildItems(BKWObArray<DatabaseItem>& out) override;
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    void ShowProperties() override;
     void ToggleHighlight() override;
     void Delete() override;
     void MakeActive() override;

@@ -6,7 +6,9 @@
 #include "document/CollectionFolder.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "objects/DCollectionProperties.h"
 #include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 
@@ -27,6 +29,22 @@ int Collection::ShowContextMenu(POINT* screenPos, CWnd* tree)
         return 0;
     BKWLang.TranslateMenu(popup);
     return popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);
+}
+
+void Collection::AddNew()
+{
+    CTDoc* doc = m_owner ? m_owner->GetDocument() : nullptr;
+    if (!doc || !doc->NewCollection())
+        return;
+    doc->GetRootFolder().AddCollectionRef(m_owner->GetAt(m_owner->GetUpperBound())->GetRef());
+    doc->UpdateTree();
+}
+
+void Collection::ShowProperties()
+{
+    DCollectionProperties dialog(this);
+    DlgFontCode::PreModalWithFont(&dialog, DCollectionProperties::IDD);
+    dialog.DoModal();
 }
 
 void Collection::Delete()

@@ -1,10 +1,12 @@
 #include "gui/GLView.h"
 
+#include "gui/MainWindow.h"
 #include "platform/ui/WinSystem.h"
 #include "view/CTView.h"
 #include "view/render/GLSurface.h"
 
 #include <GL/gl.h>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -197,6 +199,15 @@ void GLView::wheelEvent(QWheelEvent* event)
     const short delta = short(event->angleDelta().y());
     m_view.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(WORD(MouseKeys(event->buttons(), event->modifiers())), WORD(delta)),
                        MAKELPARAM(WORD(global.x()), WORD(global.y())));
+    update();
+}
+
+void GLView::keyPressEvent(QKeyEvent* event)
+{
+    if (const UINT key = VirtualKey(event->key()))
+        DeliverKey(m_view, key, event->modifiers());
+    else
+        QOpenGLWidget::keyPressEvent(event);
     update();
 }
 

@@ -1,11 +1,13 @@
 #include "gui/TreeView.h"
 
 #include "gui/Icons.h"
+#include "gui/MainWindow.h"
 #include "gui/Renderer.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CustomDraw.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace gui {
@@ -135,6 +137,19 @@ void TreeView::startDrag(Qt::DropActions)
 {
     if (HTREEITEM node = NodeOf(currentItem()); node && m_tree.IsItem(node))
         m_tree.BeginDragByOperator(node);
+}
+
+} // namespace gui
+
+namespace gui {
+
+// Keys typed in the tree reach the model first (the frame's accelerators, the tree's own handling),
+// then the tree moves through its nodes as usual.
+void TreeView::keyPressEvent(QKeyEvent* event)
+{
+    if (const UINT key = VirtualKey(event->key()); key && IsWindow(m_tree.m_hWnd))
+        DeliverKey(m_tree, key, event->modifiers());
+    QTreeWidget::keyPressEvent(event);
 }
 
 } // namespace gui

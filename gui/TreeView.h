@@ -26,6 +26,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions actions) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void AddChildren(_TREEITEM* parent, QTreeWidgetItem* into);

@@ -8,6 +8,9 @@
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
+#include "objects/DCollectionProperties.h"
+#include "objects/DNewCollection.h"
+#include "platform/ui/CListBox.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/tests/UiTestSupport.h"
@@ -116,6 +119,63 @@ TEST_F(CollectionCommands, ShowHideAndHighlightReachObjectsInstrumentsAndAnnotat
     EXPECT_TRUE(group->IsVisible() && instrument->IsShown() && annotation->IsShown());
     At(1).ToggleHighlight();
     EXPECT_TRUE(group->IsHighlighted() && instrument->IsHighlighted() && annotation->IsHighlighted());
+}
+
+TEST_F(CollectionCommands, NewCollectionProposesTheNextFreeNameAndFilesItInTheRootFolder)
+{
+    ui.AnswerModal<DNewCollection>([](DNewCollection& dialog) {
+        CString proposed;
+        dialog.GetDlgItemText(DNewCollection::IDC_NAME, proposed);
+        EXPECT_EQ(proposed, CString("C"));
+        UserActions::Type(dialog, DNewCollection::IDC_NAME, "a");
+        UserActions::Click(dialog, DNewCollection::IDC_SET_DEFAULT);
+        UserActions::Click(dialog, IDOK);
+    });
+    At(0).AddNew();
+    ASSERT_EQ(doc.GetDatabase().GetSize(), 3u);
+    EXPECT_EQ(At(2).GetName(), CString("C")) << "a name in use is made unique";
+    EXPECT_EQ(doc.GetDatabase().GetActiveCollection(), &At(0)) << "not made the default";
+    CollectionRefFolderItem* entry = nullptr;
+    EXPECT_TRUE(doc.GetRootFolder().FindCollectionEntry(At(2).GetRef(), entry));
+
+    ui.AnswerModal<DNewCollection>([](DNewCollection& dialog) { UserActions::Click(dialog, IDOK); });
+    EXPECT_TRUE(doc.NewCollection());
+    EXPECT_EQ(doc.GetDatabase().GetActiveCollection(), &At(3)) << "the default flag starts on";
+    EXPECT_FALSE(doc.GetRootFolder().FindCollectionEntry(At(3).GetRef(), entry)) << "the document files nothing";
+
+    ui.AnswerModal<DNewCollection>([](DNewCollection& dialog) { UserActions::Click(dialog, IDCANCEL); });
+    At(0).AddNew();
+    EXPECT_EQ(doc.GetDatabase().GetSize(), 4u);
+}
+
+TEST_F(CollectionCommands, PropertiesShowNameAndCountsAndKeepEditedNotes)
+{
+    At(1).GetBlobs().Add(new Container);
+    At(1).GetBlobs().Add(new Container);
+    ui.AnswerModal<DCollectionProperties>([](DCollectionProperties& dialog) {
+        CString line;
+        dialog.GetDlgItemText(DCollectionProperties::IDC_NAME_LINE, line);
+        EXPECT_EQ(line, CString("Name: B"));
+        auto& counts = static_cast<CListBox&>(UserActions::Control(dialog, DCollectionProperties::IDC_COUNTS));
+        ASSERT_EQ(counts.GetCount(), 6);
+        CString text;
+        counts.GetText(1, text);
+        EXPECT_EQ(text, CString("2 Objects"));
+        counts.GetText(5, text);
+        EXPECT_EQ(text, CString("0 Charts"));
+        UserActions::Type(dialog, DCollectionProperties::IDC_NOTES, "first\r\nsecond");
+        UserActions::Click(dialog, IDOK);
+    });
+    At(1).ShowProperties();
+    ASSERT_EQ(At(1).GetNoteLines().GetSize(), 2);
+    EXPECT_EQ(At(1).GetNoteLines()[1], CString("second"));
+
+    ui.AnswerModal<DCollectionProperties>([](DCollectionProperties& dialog) {
+        UserActions::Type(dialog, DCollectionProperties::IDC_NOTES, "discarded");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    At(1).ShowProperties();
+    EXPECT_EQ(At(1).GetNoteLines().GetSize(), 2);
 }
 
 } // namespace

@@ -185,6 +185,34 @@ TEST_F(Desktop, TheMainWindowShowsItsBarsMenusAndTheJobTree)
     EXPECT_NE(FindNode("Targets"), nullptr);
 }
 
+QAction* FindMenuAction(QMenuBar& menus, UINT id)
+{
+    for (QMenu* menu : menus.findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            if (!action->menu() && action->data().toUInt() == id)
+                return action;
+    return nullptr;
+}
+
+TEST_F(Desktop, MenuCommandsAndClosedDocksGoBackToTheModel)
+{
+    auto* treeDock = window->findChild<QDockWidget*>(QString::number(CMainFrame::TreeBarId));
+    ASSERT_NE(treeDock, nullptr);
+    treeDock->close();
+    Pump();
+    EXPECT_FALSE(frame->GetTreeBar().IsShown());
+
+    QAction* autoscale = FindMenuAction(*window->menuBar(), 33461);
+    ASSERT_NE(autoscale, nullptr);
+    EXPECT_EQ(autoscale->text(), "Autoscale\tAlt+A");
+    QAction* reset = FindMenuAction(*window->menuBar(), 33380);
+    ASSERT_NE(reset, nullptr);
+    reset->trigger();
+    Pump();
+    EXPECT_TRUE(frame->GetTreeBar().IsShown());
+    EXPECT_TRUE(treeDock->isVisible());
+}
+
 TEST_F(Desktop, AContextMenuCommandReachesTheItemAndItsDialogIsFilledThroughTheHost)
 {
     QTreeWidgetItem* node = FindNode("B");
