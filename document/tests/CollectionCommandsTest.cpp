@@ -133,7 +133,7 @@ TEST_F(CollectionCommands, NewCollectionProposesTheNextFreeNameAndFilesItInTheRo
     });
     At(0).AddNew();
     ASSERT_EQ(doc.GetDatabase().GetSize(), 3u);
-    EXPECT_EQ(At(2).GetName(), CString("C")) << "a name in use is made unique";
+    EXPECT_EQ(At(2).GetName(), CString("c")) << "a name in use is made unique";
     EXPECT_EQ(doc.GetDatabase().GetActiveCollection(), &At(0)) << "not made the default";
     CollectionRefFolderItem* entry = nullptr;
     EXPECT_TRUE(doc.GetRootFolder().FindCollectionEntry(At(2).GetRef(), entry));
