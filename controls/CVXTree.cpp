@@ -162,6 +162,8 @@ void CVXTree::OpenContextMenu(CPoint screen)
     ShowTreeOptionsMenu(screen);
 }
 
+void CVXTree::OnContextMenu(CWnd*, CPoint screen) { OpenContextMenu(screen); }
+
 void CVXTree::ShowTreeOptionsMenu(CPoint screen)
 {
     CMenu menu;

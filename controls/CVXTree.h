@@ -39,6 +39,8 @@ public:
 
     // A right press at the screen point: the node's popup, or the tree options on empty space.
     virtual void OpenContextMenu(CPoint screen);
+    // A context-menu request that no node handled (empty space, the menu key) opens the same menus.
+    void OnContextMenu(CWnd* wnd, CPoint screen) override;
     // Key-downs typed without Ctrl go to the 3-D view as well.
     BOOL PreTranslateMessage(MSG* msg) override;
 

@@ -6,6 +6,7 @@
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CustomDraw.h"
+#include "platform/ui/WinSystem.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -118,6 +119,19 @@ void TreeView::mousePressEvent(QMouseEvent* event)
 {
     QTreeWidget::mousePressEvent(event);
     HTREEITEM node = NodeOf(itemAt(event->position().toPoint()));
+    if ((!node || !m_tree.IsItem(node)) && event->button() == Qt::RightButton) {
+        // Empty space: the control's context-menu request at the pointer, the model's pointer put
+        // below its last row so that its own hit test finds no node either.
+        const QPoint global = event->globalPosition().toPoint();
+        CRect last(0, 0, 0, 0);
+        if (HTREEITEM lastRow = m_tree.GetLastVisibleItem())
+            m_tree.GetItemRect(lastRow, &last, FALSE);
+        CPoint below(last.left + 1, last.bottom + CTreeCtrl::RowHeight);
+        m_tree.ClientToScreen(&below);
+        platform::SetMessagePos(below);
+        m_tree.SendMessage(WM_CONTEXTMENU, WPARAM(m_tree.m_hWnd), MAKELPARAM(WORD(global.x()), WORD(global.y())));
+        return;
+    }
     if (!node || !m_tree.IsItem(node))
         return;
     if (event->button() == Qt::LeftButton)
