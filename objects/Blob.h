@@ -11,6 +11,7 @@
 #include "olmarek/BKWCByteArray.h"
 #include "olmarek/LogWrapper.h"
 #include "olmarek/Transform.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/core/Arrays.h"
 
 class BlobRef;
@@ -46,6 +47,8 @@ public:
     // The node's text is the name; without a node nothing happens.
     void UpdateTreeLabel() override;
     int InsertIntoTree(HTREEITEM parent) override;
+    // Each object class opens its modeless property dialog.
+    void ShowProperties() override { OpenPropertiesDialog(); }
     bool IsInCompositeReport() override { return m_inCompositeReport != 0; }
     void SetInCompositeReport(bool include) override { m_inCompositeReport = include ? 1 : 0; }
     bool GetNotes(CStringArray& lines) override;
@@ -133,6 +136,8 @@ public:
     ObjectColor& GetColor() { return m_color; }
     const ObjectColor& GetColor() const { return m_color; }
     LogWrapper& GetHistory() { return m_history; }
+    // Keeps the object's one modeless property dialog; it closes the dialog with the object.
+    ModelessDialogTracker& GetPropertiesTracker() { return m_propertiesTracker; }
     BlobLayerData& GetLayerData() { return m_layers; }
     WORD GetSourceIndex() const { return m_sourceIndex; }
     void SetSourceIndex(WORD index) { m_sourceIndex = index; }
@@ -217,6 +222,7 @@ protected:
     DWORD m_defaultNamePending = 1;
     BYTE m_facesShown = 1;
     BYTE m_arrowShown = 0;
+    ModelessDialogTracker m_propertiesTracker;
     BYTE m_highlighted = 0;
     BYTE m_visible = 1;
     int m_inCompositeReport = 1;

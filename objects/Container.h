@@ -67,6 +67,8 @@ public:
     ContainerTargetArray& GetTargets() { return m_targets; }
     const ContainerTargetArray& GetTargets() const { return m_targets; }
     WeightWrapper& GetWeights() { return m_weights; }
+    // Keeps the group's one Point List dialog.
+    ModelessDialogTracker& GetPointListTracker() { return m_pointListTracker; }
     ReportOptionsXYZUncert& GetReportOptions() { return m_reportOptions; }
 
     // Appends a nominal target; no uniqueness check.
@@ -96,6 +98,7 @@ public:
 
 private:
     ContainerTargetArray m_targets;
+    ModelessDialogTracker m_pointListTracker;
     WeightWrapper m_weights;
     ReportOptionsXYZUncert m_reportOptions;
     std::vector<MovingStuff> m_moveStates;
