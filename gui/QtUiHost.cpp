@@ -3,11 +3,14 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/DragDrop.h"
 #include "platform/ui/MessageBoxTypes.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDrag>
+#include <QMimeData>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -34,11 +37,41 @@ int RunQtModal(QDialog& dialog)
     return dialog.result();
 }
 
+// A drag of the model's data under its format, offered to other programs as a MIME type of ours.
+DWORD RunDrag(const platform::DragRequest& request)
+{
+    QWidget* source = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    if (!source)
+        return DROPEFFECT_NONE;
+    auto* data = new QMimeData;
+    data->setData("application/x-veltrane-" + Text(request.format),
+                  QByteArray(reinterpret_cast<const char*>(request.data.data()), qsizetype(request.data.size())));
+    QDrag drag(source);
+    drag.setMimeData(data);
+    Qt::DropActions allowed;
+    if (request.allowedEffects & DROPEFFECT_COPY)
+        allowed |= Qt::CopyAction;
+    if (request.allowedEffects & DROPEFFECT_MOVE)
+        allowed |= Qt::MoveAction;
+    if (request.allowedEffects & DROPEFFECT_LINK)
+        allowed |= Qt::LinkAction;
+    switch (drag.exec(allowed)) {
+    case Qt::CopyAction: return DROPEFFECT_COPY;
+    case Qt::MoveAction: return DROPEFFECT_MOVE;
+    case Qt::LinkAction: return DROPEFFECT_LINK;
+    default: return DROPEFFECT_NONE;
+    }
+}
+
 } // namespace
 
-QtUiHost::QtUiHost() : m_previous(Install(this)) {}
+QtUiHost::QtUiHost() : m_previous(Install(this)) { platform::DragDrop::SetRunner(&RunDrag); }
 
-QtUiHost::~QtUiHost() { Install(m_previous); }
+QtUiHost::~QtUiHost()
+{
+    platform::DragDrop::SetRunner({});
+    Install(m_previous);
+}
 
 int QtUiHost::MessageBox(const platform::MessageBoxRequest& request)
 {

@@ -93,14 +93,6 @@ QWidget* Renderer::WidgetOf(const CWnd* wnd) const
     return it == m_widgets.end() ? nullptr : it->second.data();
 }
 
-CWnd* Renderer::WindowOf(const QWidget* widget) const
-{
-    for (const auto& [wnd, shown] : m_widgets)
-        if (shown.data() == widget)
-            return const_cast<CWnd*>(wnd);
-    return nullptr;
-}
-
 void Renderer::Register(CWnd& wnd, QWidget* widget)
 {
     m_widgets[&wnd] = widget;

@@ -25,8 +25,6 @@ public:
     void OnWindowChanged(CWnd& wnd, platform::WindowChange change);
     // The widget that shows a window; null while it has none.
     QWidget* WidgetOf(const CWnd* wnd) const;
-    // The window a widget shows; null for a widget of no window.
-    CWnd* WindowOf(const QWidget* widget) const;
     // Makes (or finds) the top-level widget of a window; dialogs become Qt dialogs.
     QWidget* TopLevelFor(CWnd& wnd);
     // Applies the pending changes now.
