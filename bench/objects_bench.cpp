@@ -59,6 +59,36 @@ void RemoveEveryTenthPoint(benchmark::State& state)
 }
 BENCHMARK(RemoveEveryTenthPoint)->Unit(benchmark::kMillisecond);
 
+// The same points deleted in list order, as the document deletes a picked list: each removal is
+// followed by the adjustment of the list's later entries.
+void RemoveEveryTenthPointInListOrder(benchmark::State& state)
+{
+    constexpr int kPoints = 100'000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CollectionArray> job = MakeJob(1, 1, kPoints);
+        BKWObArray<TargetRef> list;
+        for (int index = 0; index < kPoints; index += 10)
+            list.Add(new TargetRef(CollectionIndex(0), BlobIndex(0), TargetIndex(index)));
+        state.ResumeTiming();
+        for (unsigned long i = 0; i < list.GetSize(); ++i) {
+            const TargetRef removed(list[i]);
+            job->RemoveTarget(removed);
+            for (unsigned long j = i + 1; j < list.GetSize();) {
+                if (list[j].AdjustForRemovedTarget(removed))
+                    list.DeleteAt(j);
+                else
+                    ++j;
+            }
+        }
+        state.PauseTiming();
+        job.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kPoints / 10);
+}
+BENCHMARK(RemoveEveryTenthPointInListOrder)->Unit(benchmark::kMillisecond);
+
 // A job of 1,000,000 points: 10 collections of 10 groups of 10,000 points, built once.
 CollectionArray& MillionPointJob()
 {
