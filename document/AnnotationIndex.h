@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of an annotation in its collection's annotation list.
-class AnnotationIndex : public ArrayIndex {
+class AnnotationIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     AnnotationIndex() = default;

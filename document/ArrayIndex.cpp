@@ -22,7 +22,10 @@ ArrayIndex& ArrayIndex::operator=(const ArrayIndex& other)
     return *this;
 }
 
-void ArrayIndex::SetIndex(int index) { m_index = index; }
+void ArrayIndex::SetIndex(int index)
+{
+    m_index = index;
+}
 
 ArrayIndex ArrayIndex::operator++(int)
 {
@@ -36,11 +39,20 @@ ArrayIndex ArrayIndex::operator--(int)
     return *this;
 }
 
-bool ArrayIndex::operator<(const ArrayIndex& other) const { return unsigned(m_index) < unsigned(other.m_index); }
+bool ArrayIndex::operator<(const ArrayIndex& other) const
+{
+    return unsigned(m_index) < unsigned(other.m_index);
+}
 
-bool ArrayIndex::operator==(const ArrayIndex& other) const { return m_index == other.m_index; }
+bool ArrayIndex::operator==(const ArrayIndex& other) const
+{
+    return m_index == other.m_index;
+}
 
-bool ArrayIndex::operator!=(const ArrayIndex& other) const { return m_index != other.m_index; }
+bool ArrayIndex::operator!=(const ArrayIndex& other) const
+{
+    return m_index != other.m_index;
+}
 
 bool ArrayIndex::AdjustForRemoval(const ArrayIndex& removed)
 {

@@ -3,7 +3,8 @@
 // from it so that an index into one kind of list is not taken for an index into another.
 #include "platform/core/CObject.h"
 
-class ArrayIndex : public CObject {
+class ArrayIndex : public CObject
+{
     DECLARE_SERIAL(ArrayIndex)
 public:
     ArrayIndex() = default;

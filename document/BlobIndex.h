@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of an object in its collection's object list; also the group part of a point or vector reference.
-class BlobIndex : public ArrayIndex {
+class BlobIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     BlobIndex() = default;

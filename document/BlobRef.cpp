@@ -17,7 +17,10 @@ void BlobRef::Serialize(CArchive& ar)
     SerializePart(ar, m_blob);
 }
 
-void BlobRef::OnInvalidReference() { CollectionRef::OnInvalidReference(); }
+void BlobRef::OnInvalidReference()
+{
+    CollectionRef::OnInvalidReference();
+}
 
 bool BlobRef::operator==(const BlobRef& other) const
 {

@@ -3,7 +3,8 @@
 #include "document/BlobIndex.h"
 #include "document/CollectionRef.h"
 
-class BlobRef : public CollectionRef {
+class BlobRef : public CollectionRef
+{
     DECLARE_SERIAL(BlobRef)
 public:
     BlobRef() = default;

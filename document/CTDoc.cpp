@@ -1,14 +1,14 @@
 #include "document/CTDoc.h"
 
 #include "controls/CVXTree.h"
+#include "document/CTDocParts.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFolder.h"
-#include "document/CTDocParts.h"
+#include "document/CollectionReportTemplates.h"
 #include "document/MergeHelper.h"
 #include "document/VXLayerManager.h"
-#include "document/CollectionReportTemplates.h"
 #include "objects/DNewCollection.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -19,17 +19,24 @@
 
 IMPLEMENT_DYNCREATE(CTDoc, CDocument)
 
-namespace {
+namespace
+{
 CTDoc* currentDoc = nullptr;
 }
 
-CTDoc* GetCurrentDoc() { return currentDoc; }
+CTDoc* GetCurrentDoc()
+{
+    return currentDoc;
+}
 
-void SetCurrentDoc(CTDoc* document) { currentDoc = document; }
+void SetCurrentDoc(CTDoc* document)
+{
+    currentDoc = document;
+}
 
 CTDoc::CTDoc()
-    : m_pCollections(new CollectionArray), m_pCollectionFolders(new CollectionFolder), m_pCallouts(new CalloutWrapper), m_pLayerManager(new VXLayerManager),
-      m_pSelection(new SelectionWrapper)
+    : m_pCollections(new CollectionArray), m_pCollectionFolders(new CollectionFolder), m_pCallouts(new CalloutWrapper),
+      m_pLayerManager(new VXLayerManager), m_pSelection(new SelectionWrapper)
 {
     m_pCollections->SetDocument(this);
     m_pCollectionFolders->SetDocument(this);
@@ -157,10 +164,16 @@ void CTDoc::OnBlobRemoved(const BlobRef& removed)
         m_workingFrameRef.Invalidate();
 }
 
-void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to) { m_workingFrameRef.Replace(from, to); }
+void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
+{
+    m_workingFrameRef.Replace(from, to);
+}
 
 void CTDoc::OnBlobChanged(const BlobRef&) {}
 void CTDoc::OnTargetRemoved(const TargetRef&) {}
 void CTDoc::OnTargetsSwapped(const TargetRef&, const TargetIndex&) {}
 
-void CTDoc::RemapCollectionIndices(MergeHelper& tables) { tables.ConvertCollectionRef(m_workingFrameRef); }
+void CTDoc::RemapCollectionIndices(MergeHelper& tables)
+{
+    tables.ConvertCollectionRef(m_workingFrameRef);
+}

@@ -2,7 +2,8 @@
 // A stored holder of one double.
 #include "platform/core/CObject.h"
 
-class CallDouble : public CObject {
+class CallDouble : public CObject
+{
     DECLARE_SERIAL(CallDouble)
 public:
     // Version byte 0, then the double.

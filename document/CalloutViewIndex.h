@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of a callout view in its collection's callout list.
-class CalloutViewIndex : public ArrayIndex {
+class CalloutViewIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     CalloutViewIndex() = default;

@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of a chart in its collection's chart list.
-class ChartIndex : public ArrayIndex {
+class ChartIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     ChartIndex() = default;

@@ -4,7 +4,8 @@
 #include "document/CollectionIndex.h"
 #include "platform/core/CString.h"
 
-class ColConv : public CObject {
+class ColConv : public CObject
+{
     DECLARE_DYNCREATE(ColConv)
 public:
     CString m_oldName;

@@ -143,7 +143,10 @@ void Collection::Serialize(CArchive& ar)
     }
 }
 
-CollectionRef Collection::GetRef() const { return CollectionRef(m_index); }
+CollectionRef Collection::GetRef() const
+{
+    return CollectionRef(m_index);
+}
 
 void Collection::UpdateTreeLabel()
 {
@@ -404,7 +407,10 @@ void Collection::RemapCollectionIndices(MergeHelper& tables)
     m_dynamicReports->RemapCollectionIndices(tables);
 }
 
-void Collection::RemapCalloutLayerNames(MergeHelper& tables) { m_callouts->ConvertLayerNames(tables); }
+void Collection::RemapCalloutLayerNames(MergeHelper& tables)
+{
+    m_callouts->ConvertLayerNames(tables);
+}
 
 void Collection::NotifyBlobChanged(const BlobRef& changed)
 {
@@ -443,15 +449,30 @@ void Collection::OnDatumRemoved(const DatumRef& removed)
     m_featureChecks->OnDatumRemoved(removed);
 }
 
-void Collection::OnDatumsSwapped(const DatumRef& a, const DatumRef& b) { m_featureChecks->OnDatumsSwapped(a, b); }
+void Collection::OnDatumsSwapped(const DatumRef& a, const DatumRef& b)
+{
+    m_featureChecks->OnDatumsSwapped(a, b);
+}
 
-void Collection::OnFeatureCheckRemoved(const FeatureCheckRef& removed) { m_featureChecks->OnFeatureCheckRemoved(removed); }
+void Collection::OnFeatureCheckRemoved(const FeatureCheckRef& removed)
+{
+    m_featureChecks->OnFeatureCheckRemoved(removed);
+}
 
-void Collection::OnCalloutViewRemoved(const CalloutViewRef& removed) { m_callouts->OnCalloutViewRemoved(removed); }
+void Collection::OnCalloutViewRemoved(const CalloutViewRef& removed)
+{
+    m_callouts->OnCalloutViewRemoved(removed);
+}
 
-void Collection::OnVectorRemoved(const VectorRef& removed) { m_callouts->OnVectorRemoved(removed); }
+void Collection::OnVectorRemoved(const VectorRef& removed)
+{
+    m_callouts->OnVectorRemoved(removed);
+}
 
-void Collection::OnItemDeleting(DatabaseItem* item) { m_instruments->OnItemDeleting(item); }
+void Collection::OnItemDeleting(DatabaseItem* item)
+{
+    m_instruments->OnItemDeleting(item);
+}
 
 void Collection::NotifyItemSelected(DatabaseItem* item)
 {
@@ -464,4 +485,7 @@ void Collection::GetInstrumentsTrappingInto(DatabaseItem* item, BKWObArray<Instr
     m_instruments->GetInstrumentsTrappingInto(item, out);
 }
 
-void Collection::StopTrappingInto(DatabaseItem* item) { m_instruments->StopTrappingInto(item); }
+void Collection::StopTrappingInto(DatabaseItem* item)
+{
+    m_instruments->StopTrappingInto(item);
+}

@@ -42,7 +42,8 @@ class VectorRef;
 class Transform;
 class Vector;
 
-class Collection : public DatabaseItem {
+class Collection : public DatabaseItem
+{
     DECLARE_SERIAL(Collection)
 public:
     // Version of the collection's record in the job file.

@@ -1,14 +1,15 @@
 #pragma once
 // A collection's annotations.
-#include "document/CollectionItemList.h"
 #include "document/AnnotationIndex.h"
+#include "document/CollectionItemList.h"
 #include "gdt/Annotation.h"
 
 class BlobRef;
 class AnnotationRef;
 class MergeHelper;
 
-class CollectionAnnotations : public CollectionItemList<Annotation, AnnotationIndex> {
+class CollectionAnnotations : public CollectionItemList<Annotation, AnnotationIndex>
+{
     DECLARE_SERIAL(CollectionAnnotations)
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }

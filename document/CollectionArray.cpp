@@ -3,11 +3,11 @@
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
-#include "document/CollectionFolder.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionCallouts.h"
 #include "document/CollectionFeatureChecks.h"
+#include "document/CollectionFolder.h"
 #include "document/CollectionGDTDatums.h"
 #include "document/CollectionInstruments.h"
 #include "document/CollectionPictures.h"
@@ -27,8 +27,12 @@
 
 IMPLEMENT_SERIAL(CollectionArray, CObject, 0)
 
-namespace {
-unsigned long Slot(const ArrayIndex& index) { return static_cast<unsigned long>(index.GetIndex()); }
+namespace
+{
+unsigned long Slot(const ArrayIndex& index)
+{
+    return static_cast<unsigned long>(index.GetIndex());
+}
 
 // The conversion of one collection that keeps its name and index unless told otherwise.
 ColConv* NewConversion(const Collection& collection)
@@ -92,7 +96,10 @@ void CollectionArray::UpgradeCalloutViews()
         BKWObArray<Collection>::GetAt(i)->GetCallouts().UpgradeCallouts();
 }
 
-Collection* CollectionArray::GetActiveCollection() const { return GetCollection(m_activeCollection); }
+Collection* CollectionArray::GetActiveCollection() const
+{
+    return GetCollection(m_activeCollection);
+}
 
 CollectionRef CollectionArray::AddCollection(Collection* collection)
 {
@@ -275,7 +282,8 @@ bool CollectionArray::IsValidCollection(const CollectionRef& collection) const
     return IsValidIndex(Slot(collection.GetCollectionIndex()));
 }
 
-namespace {
+namespace
+{
 // The common shape of the item tests: an invalid collection fails at once; an item part that does
 // not resolve runs the reference's hook.
 template <class Ref, class List, class Index>
@@ -310,7 +318,8 @@ bool CollectionArray::IsValidTargetRef(const TargetRef& target) const
 {
     if (!IsValidGroupRef(target))
         return false;
-    if (GetTargetGroup(target)->GetTargets().IsValidIndex(static_cast<unsigned long>(target.GetTargetIndex().GetIndex())))
+    if (GetTargetGroup(target)->GetTargets().IsValidIndex(
+            static_cast<unsigned long>(target.GetTargetIndex().GetIndex())))
         return true;
     const_cast<TargetRef&>(target).OnInvalidReference();
     return false;

@@ -33,7 +33,8 @@ class TargetRef;
 class VectorContainer;
 class VectorRef;
 
-class CollectionArray : public CObject, public BKWObArray<Collection> {
+class CollectionArray : public CObject, public BKWObArray<Collection>
+{
     DECLARE_SERIAL(CollectionArray)
 public:
     CollectionArray();

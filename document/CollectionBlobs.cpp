@@ -8,9 +8,13 @@
 
 IMPLEMENT_SERIAL(CollectionBlobs, CObject, 0)
 
-namespace {
+namespace
+{
 // Object kinds of other parts of the program, found by their class names.
-const CRuntimeClass* KindNamed(const char* className) { return CRuntimeClass::FromName(className); }
+const CRuntimeClass* KindNamed(const char* className)
+{
+    return CRuntimeClass::FromName(className);
+}
 } // namespace
 
 BlobIndex CollectionBlobs::Add(Blob* object)

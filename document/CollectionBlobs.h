@@ -13,7 +13,8 @@ class TargetRef;
 class Transform;
 class Vector;
 
-class CollectionBlobs : public CollectionItemList<Blob, BlobIndex> {
+class CollectionBlobs : public CollectionItemList<Blob, BlobIndex>
+{
     DECLARE_SERIAL(CollectionBlobs)
 public:
     // Appends the object, gives it its place, puts it on layer 0 only and, unless it is the world

@@ -1,7 +1,7 @@
 #pragma once
 // A collection's callout views.
-#include "document/CollectionItemList.h"
 #include "document/CalloutViewIndex.h"
+#include "document/CollectionItemList.h"
 #include "reports/CalloutPageView.h"
 
 class BlobRef;
@@ -12,7 +12,8 @@ class TargetIndex;
 class TargetRef;
 class VectorRef;
 
-class CollectionCallouts : public CollectionItemList<CalloutPageView, CalloutViewIndex> {
+class CollectionCallouts : public CollectionItemList<CalloutPageView, CalloutViewIndex>
+{
     DECLARE_SERIAL(CollectionCallouts)
 public:
     // Exchanges two items and their indices; false when either index is invalid.

@@ -1,10 +1,11 @@
 #pragma once
 // A collection's charts.
-#include "document/CollectionItemList.h"
 #include "document/ChartIndex.h"
+#include "document/CollectionItemList.h"
 #include "reports/Wiggle.h"
 
-class CollectionCharts : public CollectionItemList<Wiggle, ChartIndex> {
+class CollectionCharts : public CollectionItemList<Wiggle, ChartIndex>
+{
     DECLARE_SERIAL(CollectionCharts)
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }

@@ -4,19 +4,23 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionFolder.h"
+#include "objects/DCollectionProperties.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
-#include "objects/DCollectionProperties.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 
-namespace {
+namespace
+{
 constexpr UINT JobTreeMenu = 852;
 constexpr int CollectionPopup = 12;
 
-void ShowMessage(const char* text) { AfxMessageBox(BKWLang.Get(text), MB_OK); }
+void ShowMessage(const char* text)
+{
+    AfxMessageBox(BKWLang.Get(text), MB_OK);
+}
 } // namespace
 
 int Collection::ShowContextMenu(POINT* screenPos, CWnd* tree)

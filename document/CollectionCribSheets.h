@@ -4,7 +4,8 @@
 #include "document/CribSheetIndex.h"
 #include "instruments/CribSheet.h"
 
-class CollectionCribSheets : public CollectionItemList<CribSheet, CribSheetIndex> {
+class CollectionCribSheets : public CollectionItemList<CribSheet, CribSheetIndex>
+{
     DECLARE_SERIAL(CollectionCribSheets)
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }

@@ -9,7 +9,8 @@ class MergeHelper;
 class PictureRef;
 class RelationshipRef;
 
-class CollectionDynamicReports : public CollectionItemList<VXDynamicReport, VXDynamicReportIndex> {
+class CollectionDynamicReports : public CollectionItemList<VXDynamicReport, VXDynamicReportIndex>
+{
     DECLARE_SERIAL(CollectionDynamicReports)
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }

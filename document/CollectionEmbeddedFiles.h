@@ -1,10 +1,11 @@
 #pragma once
 // A collection's embedded files.
 #include "document/CollectionItemList.h"
-#include "document/EmbeddedFileIndex.h"
 #include "document/EmbeddedFile.h"
+#include "document/EmbeddedFileIndex.h"
 
-class CollectionEmbeddedFiles : public CollectionItemList<EmbeddedFile, EmbeddedFileIndex> {
+class CollectionEmbeddedFiles : public CollectionItemList<EmbeddedFile, EmbeddedFileIndex>
+{
     DECLARE_SERIAL(CollectionEmbeddedFiles)
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNamePrefixingStar(name); }

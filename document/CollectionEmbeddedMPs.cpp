@@ -15,4 +15,7 @@ void CollectionEmbeddedMPs::Serialize(CArchive& ar)
     }
 }
 
-EmbeddedFile* CollectionEmbeddedMPs::CreateItem() const { return new EmbeddedMP; }
+EmbeddedFile* CollectionEmbeddedMPs::CreateItem() const
+{
+    return new EmbeddedMP;
+}

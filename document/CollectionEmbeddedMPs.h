@@ -2,7 +2,8 @@
 // A collection's embedded measurement plans.
 #include "document/CollectionEmbeddedFiles.h"
 
-class CollectionEmbeddedMPs : public CollectionEmbeddedFiles {
+class CollectionEmbeddedMPs : public CollectionEmbeddedFiles
+{
     DECLARE_SERIAL(CollectionEmbeddedMPs)
 public:
     // The embedded-file list's record, then a second version byte 0.

@@ -12,7 +12,8 @@ class MergeHelper;
 class TargetIndex;
 class TargetRef;
 
-class CollectionFeatureChecks : public CollectionItemList<FeatureCheckBase, FeatureCheckIndex> {
+class CollectionFeatureChecks : public CollectionItemList<FeatureCheckBase, FeatureCheckIndex>
+{
     DECLARE_SERIAL(CollectionFeatureChecks)
 public:
     // Deletes the item and renumbers the rest; sends no broadcast.

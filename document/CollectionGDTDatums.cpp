@@ -1,8 +1,22 @@
 #include "document/CollectionGDTDatums.h"
 
 #include "document/BlobRef.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "gdt/DatumRef.h"
 
 IMPLEMENT_SERIAL(CollectionGDTDatums, CObject, 0)
+
+bool CollectionGDTDatums::Swap(const DatumIndex& a, const DatumIndex& b)
+{
+    if (!SwapItems(a, b))
+        return false;
+    Collection* collection = GetCollection();
+    if (collection && collection->GetCollectionArray())
+        collection->GetCollectionArray()->OnDatumsSwapped(DatumRef(collection->GetRef(), a),
+                                                          DatumRef(collection->GetRef(), b));
+    return true;
+}
 
 int CollectionGDTDatums::OnCollectionRemoved(const CollectionRef& removed)
 {

@@ -11,11 +11,13 @@ class MergeHelper;
 class TargetIndex;
 class TargetRef;
 
-class CollectionGDTDatums : public CollectionItemList<DatumBase, DatumIndex> {
+class CollectionGDTDatums : public CollectionItemList<DatumBase, DatumIndex>
+{
     DECLARE_SERIAL(CollectionGDTDatums)
 public:
-    // Exchanges two items and their indices; false when either index is invalid.
-    bool Swap(const DatumIndex& a, const DatumIndex& b) { return SwapItems(a, b); }
+    // Exchanges two datums and their indices, then tells every check of the job, so that the checks
+    // keep designating the same datums; false (and no broadcast) when either index is invalid.
+    bool Swap(const DatumIndex& a, const DatumIndex& b);
 
     // Reference upkeep, passed to every item in index order; each returns the number visited.
     int OnCollectionRemoved(const CollectionRef& removed);

@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of a collection in the object database.
-class CollectionIndex : public ArrayIndex {
+class CollectionIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     CollectionIndex() = default;

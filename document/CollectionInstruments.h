@@ -13,7 +13,8 @@ class TargetRef;
 class Transform;
 class Vector;
 
-class CollectionInstruments : public CollectionItemList<Instrument, InstrumentIndex> {
+class CollectionInstruments : public CollectionItemList<Instrument, InstrumentIndex>
+{
     DECLARE_SERIAL(CollectionInstruments)
 public:
     // Reference upkeep, passed to every item in index order; each returns the number visited.

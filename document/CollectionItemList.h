@@ -8,8 +8,8 @@
 
 class Collection;
 
-template <class T, class Index>
-class CollectionItemList : public CObject, public BKWObArray<T> {
+template <class T, class Index> class CollectionItemList : public CObject, public BKWObArray<T>
+{
 public:
     void SetCollection(Collection* collection) { m_collection = collection; }
     Collection* GetCollection() const { return m_collection; }
@@ -83,7 +83,10 @@ protected:
 
     // Unique-name rules: "*" appended, "*" put in front, or the trailing number incremented,
     // one step at a time while the candidate is taken.
-    CString MakeUniqueNameAppendingStar(const CString& name) const { return MakeUnique(name, [](CString& s) { s += "*"; }); }
+    CString MakeUniqueNameAppendingStar(const CString& name) const
+    {
+        return MakeUnique(name, [](CString& s) { s += "*"; });
+    }
     CString MakeUniqueNamePrefixingStar(const CString& name) const
     {
         return MakeUnique(name, [](CString& s) { s = "*" + s; });
@@ -116,8 +119,7 @@ protected:
     }
 
     // Calls fn on every item in index order, reading the size anew on each step; returns the count.
-    template <class Fn>
-    int ForEachItem(Fn fn) const
+    template <class Fn> int ForEachItem(Fn fn) const
     {
         int visited = 0;
         for (unsigned long i = 0; i < this->GetSize(); ++i, ++visited)
@@ -128,8 +130,7 @@ protected:
     static unsigned long Slot(const Index& index) { return static_cast<unsigned long>(index.GetIndex()); }
 
 private:
-    template <class Step>
-    CString MakeUnique(const CString& name, Step step) const
+    template <class Step> CString MakeUnique(const CString& name, Step step) const
     {
         CString candidate = name;
         Index found;

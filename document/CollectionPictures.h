@@ -4,7 +4,8 @@
 #include "document/PictureIndex.h"
 #include "objects/PictureItem.h"
 
-class CollectionPictures : public CollectionItemList<PictureItem, PictureIndex> {
+class CollectionPictures : public CollectionItemList<PictureItem, PictureIndex>
+{
     DECLARE_SERIAL(CollectionPictures)
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameIncrementing(name); }

@@ -21,11 +21,17 @@ void CollectionRef::SerializePart(CArchive& ar, ArrayIndex& index)
     index.Serialize(ar);
 }
 
-void CollectionRef::Serialize(CArchive& ar) { SerializePart(ar, m_collection); }
+void CollectionRef::Serialize(CArchive& ar)
+{
+    SerializePart(ar, m_collection);
+}
 
 void CollectionRef::OnInvalidReference() {}
 
-void CollectionRef::Invalidate() { m_collection.SetIndex(-1); }
+void CollectionRef::Invalidate()
+{
+    m_collection.SetIndex(-1);
+}
 
 bool CollectionRef::AdjustForRemovedCollection(const CollectionRef& removed)
 {

@@ -4,7 +4,8 @@
 // right when earlier items are removed.
 #include "document/CollectionIndex.h"
 
-class CollectionRef : public CObject {
+class CollectionRef : public CObject
+{
     DECLARE_SERIAL(CollectionRef)
 public:
     CollectionRef() = default;

@@ -4,7 +4,8 @@
 #include "document/ReportIndex.h"
 #include "reports/VXReport.h"
 
-class CollectionReportTemplates : public CollectionItemList<VXReport, ReportIndex> {
+class CollectionReportTemplates : public CollectionItemList<VXReport, ReportIndex>
+{
     DECLARE_SERIAL(CollectionReportTemplates)
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }

@@ -4,7 +4,8 @@
 #include "document/VXReportDocIndex.h"
 #include "reports/VXReportDoc.h"
 
-class CollectionReports : public CollectionItemList<VXReportDoc, VXReportDocIndex> {
+class CollectionReports : public CollectionItemList<VXReportDoc, VXReportDocIndex>
+{
     DECLARE_SERIAL(CollectionReports)
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }

@@ -1,10 +1,11 @@
 #pragma once
 // A collection's embedded documents.
 #include "document/CollectionItemList.h"
-#include "document/VXDocIndex.h"
 #include "document/VXDoc.h"
+#include "document/VXDocIndex.h"
 
-class CollectionVXDocs : public CollectionItemList<VXDoc, VXDocIndex> {
+class CollectionVXDocs : public CollectionItemList<VXDoc, VXDocIndex>
+{
     DECLARE_SERIAL(CollectionVXDocs)
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }

@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of a crib sheet in its collection's crib sheet list.
-class CribSheetIndex : public ArrayIndex {
+class CribSheetIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     CribSheetIndex() = default;

@@ -5,7 +5,8 @@
 
 class Collection;
 
-class DatabaseBranchItem : public DatabaseItem {
+class DatabaseBranchItem : public DatabaseItem
+{
     DECLARE_DYNAMIC(DatabaseBranchItem)
 public:
     DatabaseBranchItem() = default;

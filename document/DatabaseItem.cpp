@@ -16,14 +16,19 @@
 
 IMPLEMENT_DYNAMIC(DatabaseItem, CObject)
 
-namespace {
+namespace
+{
 // The colour of window text in the system's standard scheme.
 constexpr COLORREF kWindowTextColor = RGB(0, 0, 0);
 
-void ShowMessage(const char* text) { AfxMessageBox(BKWLang.Get(text), MB_OK); }
+void ShowMessage(const char* text)
+{
+    AfxMessageBox(BKWLang.Get(text), MB_OK);
+}
 
 // A list that only lends its items: it gives them up, never deletes them.
-class BorrowedItems : public BKWObArray<DatabaseItem> {
+class BorrowedItems : public BKWObArray<DatabaseItem>
+{
 public:
     ~BorrowedItems() override { RemoveAll(); }
 };
@@ -41,25 +46,40 @@ DatabaseItem& DatabaseItem::operator=(const DatabaseItem& other)
     return *this;
 }
 
-DatabaseItem::~DatabaseItem() { DatabaseItem::RemoveFromTree(); }
+DatabaseItem::~DatabaseItem()
+{
+    DatabaseItem::RemoveFromTree();
+}
 
 void DatabaseItem::Serialize(CArchive&) {}
 
 void DatabaseItem::AddNew() {}
 
-void DatabaseItem::UpdateTreeLabel() { UpdateQuickReports(); }
+void DatabaseItem::UpdateTreeLabel()
+{
+    UpdateQuickReports();
+}
 
-int DatabaseItem::InsertIntoTree(HTREEITEM) { return 0; }
+int DatabaseItem::InsertIntoTree(HTREEITEM)
+{
+    return 0;
+}
 void DatabaseItem::PopulateTreeChildren() {}
 void DatabaseItem::RefreshTreeChildren() {}
 
 // The main frame's quick report windows rebuild what they show when they are next drawn.
 void DatabaseItem::UpdateQuickReports() {}
 
-int DatabaseItem::ShowContextMenu(POINT*, CWnd*) { return 0; }
+int DatabaseItem::ShowContextMenu(POINT*, CWnd*)
+{
+    return 0;
+}
 void DatabaseItem::ShowProperties() {}
 
-void DatabaseItem::ShowReportOptions() { ShowMessage("There are no report options available for this item."); }
+void DatabaseItem::ShowReportOptions()
+{
+    ShowMessage("There are no report options available for this item.");
+}
 
 void DatabaseItem::QuickReport()
 {
@@ -69,7 +89,10 @@ void DatabaseItem::QuickReport()
 }
 
 void DatabaseItem::GetChildItems(BKWObArray<DatabaseItem>&) {}
-bool DatabaseItem::IsInCompositeReport() { return false; }
+bool DatabaseItem::IsInCompositeReport()
+{
+    return false;
+}
 void DatabaseItem::SetInCompositeReport(bool) {}
 void DatabaseItem::ToggleShow() {}
 void DatabaseItem::MakeFeatureCheck() {}
@@ -107,11 +130,17 @@ void DatabaseItem::TrapMeasurements(bool start, int)
 }
 
 void DatabaseItem::SimulateMotion() {}
-bool DatabaseItem::CanSimulateMotion() { return false; }
+bool DatabaseItem::CanSimulateMotion()
+{
+    return false;
+}
 void DatabaseItem::JumpToNewLocation() {}
 void DatabaseItem::PointAt() {}
 void DatabaseItem::ToggleFieldOfView() {}
-bool DatabaseItem::GetFieldOfViewShown(bool&) { return false; }
+bool DatabaseItem::GetFieldOfViewShown(bool&)
+{
+    return false;
+}
 
 int DatabaseItem::OnDoubleClick()
 {
@@ -123,7 +152,10 @@ int DatabaseItem::OnDoubleClick()
 }
 
 void DatabaseItem::AddAssociation(const CollectionRef&) {}
-bool DatabaseItem::HasReportTable() { return false; }
+bool DatabaseItem::HasReportTable()
+{
+    return false;
+}
 
 bool DatabaseItem::GetReportTable(GReportTable& table)
 {
@@ -131,14 +163,26 @@ bool DatabaseItem::GetReportTable(GReportTable& table)
     return false;
 }
 
-bool DatabaseItem::HasDetailReportTable() { return false; }
-bool DatabaseItem::GetDetailReportTable(GReportTable&) { return false; }
-bool DatabaseItem::GetNotes(CStringArray&) { return false; }
+bool DatabaseItem::HasDetailReportTable()
+{
+    return false;
+}
+bool DatabaseItem::GetDetailReportTable(GReportTable&)
+{
+    return false;
+}
+bool DatabaseItem::GetNotes(CStringArray&)
+{
+    return false;
+}
 void DatabaseItem::Move() {}
 void DatabaseItem::Copy() {}
 void DatabaseItem::ShowAll() {}
 void DatabaseItem::HideAll() {}
-void DatabaseItem::MoveToCollection() { ShowMessage("Not currently implemented."); }
+void DatabaseItem::MoveToCollection()
+{
+    ShowMessage("Not currently implemented.");
+}
 void DatabaseItem::EditAssociation() {}
 void DatabaseItem::SetTextScale() {}
 void DatabaseItem::ExportToAscii() {}
@@ -146,12 +190,18 @@ void DatabaseItem::SortInDatabase() {}
 void DatabaseItem::HandleCommand(int&) {}
 void DatabaseItem::ShowHideAllOfType(int&, int&) {}
 void DatabaseItem::Rename() {}
-void DatabaseItem::MakeVectorGroup() { ShowMessage("Invalid Selection"); }
+void DatabaseItem::MakeVectorGroup()
+{
+    ShowMessage("Invalid Selection");
+}
 void DatabaseItem::ExpandAll(bool) {}
 void DatabaseItem::EditReportingFrame() {}
 void DatabaseItem::EditFitWeight() {}
 void DatabaseItem::ChangeOrder(int) {}
-bool DatabaseItem::MakeVectorGroupNamed(const CString&, const CString&, bool) { return false; }
+bool DatabaseItem::MakeVectorGroupNamed(const CString&, const CString&, bool)
+{
+    return false;
+}
 void DatabaseItem::Align() {}
 void DatabaseItem::InspectionDesign() {}
 void DatabaseItem::InspectionRehearse() {}
@@ -159,11 +209,26 @@ void DatabaseItem::Inspect() {}
 void DatabaseItem::CreateAnnotationForDatum() {}
 void DatabaseItem::CreateAnnotationForFeatureCheck() {}
 void DatabaseItem::CreateAnnotationForBKWFeatureCheck() {}
-void DatabaseItem::SetExpanded(bool expanded) { m_expanded = expanded; }
-bool DatabaseItem::IsHidden() { return false; }
-bool DatabaseItem::IsHighlighted() { return false; }
-COLORREF DatabaseItem::GetTreeTextColor() { return kWindowTextColor; }
-int DatabaseItem::HasProjectionPoints() { return 0; }
+void DatabaseItem::SetExpanded(bool expanded)
+{
+    m_expanded = expanded;
+}
+bool DatabaseItem::IsHidden()
+{
+    return false;
+}
+bool DatabaseItem::IsHighlighted()
+{
+    return false;
+}
+COLORREF DatabaseItem::GetTreeTextColor()
+{
+    return kWindowTextColor;
+}
+int DatabaseItem::HasProjectionPoints()
+{
+    return 0;
+}
 void DatabaseItem::GetProjectionPoints(BKWObArray<ProjectorPoints>&) {}
 void DatabaseItem::AddTrappedMeasurement(Measurement*) {}
 void DatabaseItem::OnTrapStart() {}
@@ -176,7 +241,10 @@ bool DatabaseItem::NewRef(CollectionRef*& ref)
     return false;
 }
 
-void DatabaseItem::SerializeExpanded(CArchive& ar) { BKWSerialize::SerializeboolAsBYTE(ar, m_expanded); }
+void DatabaseItem::SerializeExpanded(CArchive& ar)
+{
+    BKWSerialize::SerializeboolAsBYTE(ar, m_expanded);
+}
 
 bool DatabaseItem::IsTrapTarget()
 {
@@ -187,7 +255,10 @@ bool DatabaseItem::IsTrapTarget()
     return doc->GetDatabase().GetInstrumentsTrappingInto(this, trapping);
 }
 
-void DatabaseItem::ToggleInCompositeReport() { SetInCompositeReport(!IsInCompositeReport()); }
+void DatabaseItem::ToggleInCompositeReport()
+{
+    SetInCompositeReport(!IsInCompositeReport());
+}
 
 void DatabaseItem::SetChildrenInCompositeReport(bool include)
 {

@@ -16,10 +16,10 @@ class CWnd;
 class GReportTable;
 class Measurement;
 class ProjectorPoints;
-template <class T>
-class BKWObArray;
+template <class T> class BKWObArray;
 
-class DatabaseItem : public CObject {
+class DatabaseItem : public CObject
+{
     DECLARE_DYNAMIC(DatabaseItem)
 public:
     ~DatabaseItem() override;

@@ -12,9 +12,11 @@
 #include "platform/core/Arrays.h"
 #include "reports/GReportTable.h"
 
-namespace {
+namespace
+{
 // A list that only lends its features.
-class BorrowedFeatures : public BKWObArray<GDTFeatureBase> {
+class BorrowedFeatures : public BKWObArray<GDTFeatureBase>
+{
 public:
     ~BorrowedFeatures() override { RemoveAll(); }
 };

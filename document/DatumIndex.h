@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of a GD&T datum in its collection's datum list.
-class DatumIndex : public ArrayIndex {
+class DatumIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     DatumIndex() = default;

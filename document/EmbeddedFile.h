@@ -6,7 +6,8 @@
 
 class CollectionEmbeddedFiles;
 
-class EmbeddedFile : public DatabaseItem {
+class EmbeddedFile : public DatabaseItem
+{
     DECLARE_SERIAL(EmbeddedFile)
 public:
     EmbeddedFile() = default;

@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of an embedded file or plan in its collection's list.
-class EmbeddedFileIndex : public ArrayIndex {
+class EmbeddedFileIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     EmbeddedFileIndex() = default;

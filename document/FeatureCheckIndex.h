@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of a feature check in its collection's feature check list.
-class FeatureCheckIndex : public ArrayIndex {
+class FeatureCheckIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     FeatureCheckIndex() = default;

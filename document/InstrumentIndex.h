@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of an instrument in its collection's instrument list.
-class InstrumentIndex : public ArrayIndex {
+class InstrumentIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     InstrumentIndex() = default;

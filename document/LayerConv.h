@@ -3,7 +3,8 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
-class LayerConv : public CObject {
+class LayerConv : public CObject
+{
     DECLARE_DYNCREATE(LayerConv)
 public:
     int m_oldLayer = 0;

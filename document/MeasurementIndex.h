@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of a measurement in its instrument's measurement list.
-class MeasurementIndex : public ArrayIndex {
+class MeasurementIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     MeasurementIndex() = default;

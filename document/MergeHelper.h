@@ -7,7 +7,8 @@
 
 class CollectionRef;
 
-class MergeHelper : public CObject {
+class MergeHelper : public CObject
+{
     DECLARE_DYNCREATE(MergeHelper)
 public:
     // A reference whose collection index is -1 never matches.

@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of an element of an instrument network.
-class NetworkElementIndex : public ArrayIndex {
+class NetworkElementIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     NetworkElementIndex() = default;

@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of a picture in its collection's picture list.
-class PictureIndex : public ArrayIndex {
+class PictureIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     PictureIndex() = default;

@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of a relationship in its collection's relationship list.
-class RelationshipIndex : public ArrayIndex {
+class RelationshipIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     RelationshipIndex() = default;

@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of a report item in its collection's report item list.
-class ReportIndex : public ArrayIndex {
+class ReportIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     ReportIndex() = default;

@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of a point in its point group.
-class TargetIndex : public ArrayIndex {
+class TargetIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     TargetIndex() = default;

@@ -5,7 +5,8 @@
 
 class CollectionVXDocs;
 
-class VXDoc : public DatabaseItem {
+class VXDoc : public DatabaseItem
+{
     DECLARE_SERIAL(VXDoc)
 public:
     VXDoc() = default;

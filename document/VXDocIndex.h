@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of an embedded document in its collection's document list.
-class VXDocIndex : public ArrayIndex {
+class VXDocIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     VXDocIndex() = default;

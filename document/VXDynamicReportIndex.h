@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of a designed report in its collection's dynamic report list.
-class VXDynamicReportIndex : public ArrayIndex {
+class VXDynamicReportIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     VXDynamicReportIndex() = default;

@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of a report document in its collection's report list.
-class VXReportDocIndex : public ArrayIndex {
+class VXReportDocIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     VXReportDocIndex() = default;

@@ -2,7 +2,8 @@
 #include "document/ArrayIndex.h"
 
 // Position of a vector in its vector group.
-class VectorIndex : public ArrayIndex {
+class VectorIndex : public ArrayIndex
+{
 public:
     using ArrayIndex::ArrayIndex;
     VectorIndex() = default;

@@ -26,7 +26,10 @@ void Annotation::GetAnnotationRef(AnnotationRef& ref) const
 }
 
 void Annotation::RemapReferencesForMerge(MergeHelper&) {}
-bool Annotation::OnCollectionRemoved(const CollectionRef&) { return false; }
+bool Annotation::OnCollectionRemoved(const CollectionRef&)
+{
+    return false;
+}
 void Annotation::OnObjectRemoved(const BlobRef&) {}
 void Annotation::ReplaceObjectReference(const BlobRef&, const BlobRef&) {}
 

@@ -1,14 +1,15 @@
 #pragma once
 // Base of every annotation item of a collection.
-#include "document/DatabaseItem.h"
 #include "document/AnnotationIndex.h"
+#include "document/DatabaseItem.h"
 
 class AnnotationRef;
 class BlobRef;
 class CollectionAnnotations;
 class MergeHelper;
 
-class Annotation : public DatabaseItem {
+class Annotation : public DatabaseItem
+{
     DECLARE_SERIAL(Annotation)
 public:
     Annotation() = default;

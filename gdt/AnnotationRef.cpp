@@ -17,7 +17,10 @@ void AnnotationRef::Serialize(CArchive& ar)
     SerializePart(ar, m_annotation);
 }
 
-void AnnotationRef::OnInvalidReference() { CollectionRef::OnInvalidReference(); }
+void AnnotationRef::OnInvalidReference()
+{
+    CollectionRef::OnInvalidReference();
+}
 
 void AnnotationRef::Invalidate()
 {

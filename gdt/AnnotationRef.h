@@ -1,15 +1,21 @@
 #pragma once
 // Designates an annotation: its collection and its position in the collection's annotation list.
-#include "document/CollectionRef.h"
 #include "document/AnnotationIndex.h"
+#include "document/CollectionRef.h"
 
-class AnnotationRef : public CollectionRef {
+class AnnotationRef : public CollectionRef
+{
     DECLARE_SERIAL(AnnotationRef)
 public:
     AnnotationRef() = default;
     AnnotationRef(const AnnotationRef& other) : CollectionRef(other), m_annotation(other.m_annotation) {}
-    AnnotationRef(const CollectionRef& owner, const AnnotationIndex& index) : CollectionRef(owner), m_annotation(index) {}
-    AnnotationRef(const CollectionIndex& collection, const AnnotationIndex& index) : CollectionRef(collection), m_annotation(index) {}
+    AnnotationRef(const CollectionRef& owner, const AnnotationIndex& index) : CollectionRef(owner), m_annotation(index)
+    {
+    }
+    AnnotationRef(const CollectionIndex& collection, const AnnotationIndex& index)
+        : CollectionRef(collection), m_annotation(index)
+    {
+    }
     ~AnnotationRef() override = default;
     AnnotationRef& operator=(const AnnotationRef& other);
 

@@ -25,10 +25,19 @@ DatumRef DatumBase::GetRef() const
     return DatumRef(collection, m_index);
 }
 
-bool DatumBase::OnCollectionRemoved(const CollectionRef&) { return false; }
-bool DatumBase::OnObjectRemoved(const CollectionRef&) { return false; }
+bool DatumBase::OnCollectionRemoved(const CollectionRef&)
+{
+    return false;
+}
+bool DatumBase::OnObjectRemoved(const CollectionRef&)
+{
+    return false;
+}
 void DatumBase::ReplaceObjectReference(const BlobRef&, const BlobRef&) {}
-bool DatumBase::OnTargetRemoved(const TargetRef&) { return false; }
+bool DatumBase::OnTargetRemoved(const TargetRef&)
+{
+    return false;
+}
 void DatumBase::OnTargetsSwapped(const TargetRef&, const TargetIndex&) {}
 void DatumBase::RemapReferencesForMerge(MergeHelper&) {}
 void DatumBase::OnAnnotationRemoved(const AnnotationRef&) {}

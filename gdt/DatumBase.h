@@ -14,7 +14,8 @@ class MergeHelper;
 class TargetIndex;
 class TargetRef;
 
-class DatumBase : public DatabaseItem {
+class DatumBase : public DatabaseItem
+{
     DECLARE_SERIAL(DatumBase)
 public:
     DatumBase() = default;

@@ -17,7 +17,10 @@ void DatumRef::Serialize(CArchive& ar)
     SerializePart(ar, m_datum);
 }
 
-void DatumRef::OnInvalidReference() { CollectionRef::OnInvalidReference(); }
+void DatumRef::OnInvalidReference()
+{
+    CollectionRef::OnInvalidReference();
+}
 
 bool DatumRef::operator==(const DatumRef& other) const
 {

@@ -3,7 +3,8 @@
 #include "document/CollectionRef.h"
 #include "document/DatumIndex.h"
 
-class DatumRef : public CollectionRef {
+class DatumRef : public CollectionRef
+{
     DECLARE_SERIAL(DatumRef)
 public:
     DatumRef() = default;

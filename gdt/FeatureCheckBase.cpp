@@ -25,10 +25,19 @@ FeatureCheckRef FeatureCheckBase::GetRef() const
     return FeatureCheckRef(collection, m_index);
 }
 
-bool FeatureCheckBase::OnCollectionRemoved(const CollectionRef&) { return false; }
-bool FeatureCheckBase::OnObjectRemoved(const CollectionRef&) { return false; }
+bool FeatureCheckBase::OnCollectionRemoved(const CollectionRef&)
+{
+    return false;
+}
+bool FeatureCheckBase::OnObjectRemoved(const CollectionRef&)
+{
+    return false;
+}
 void FeatureCheckBase::ReplaceObjectReference(const BlobRef&, const BlobRef&) {}
-bool FeatureCheckBase::OnTargetRemoved(const TargetRef&) { return false; }
+bool FeatureCheckBase::OnTargetRemoved(const TargetRef&)
+{
+    return false;
+}
 void FeatureCheckBase::OnTargetsSwapped(const TargetRef&, const TargetIndex&) {}
 void FeatureCheckBase::RemapReferencesForMerge(MergeHelper&) {}
 void FeatureCheckBase::OnAnnotationRemoved(const AnnotationRef&) {}

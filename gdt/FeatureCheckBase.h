@@ -14,7 +14,8 @@ class MergeHelper;
 class TargetIndex;
 class TargetRef;
 
-class FeatureCheckBase : public DatabaseItem {
+class FeatureCheckBase : public DatabaseItem
+{
     DECLARE_SERIAL(FeatureCheckBase)
 public:
     FeatureCheckBase() = default;

@@ -17,7 +17,10 @@ void FeatureCheckRef::Serialize(CArchive& ar)
     SerializePart(ar, m_featureCheck);
 }
 
-void FeatureCheckRef::OnInvalidReference() { CollectionRef::OnInvalidReference(); }
+void FeatureCheckRef::OnInvalidReference()
+{
+    CollectionRef::OnInvalidReference();
+}
 
 bool FeatureCheckRef::operator==(const FeatureCheckRef& other) const
 {

@@ -3,13 +3,20 @@
 #include "document/CollectionRef.h"
 #include "document/FeatureCheckIndex.h"
 
-class FeatureCheckRef : public CollectionRef {
+class FeatureCheckRef : public CollectionRef
+{
     DECLARE_SERIAL(FeatureCheckRef)
 public:
     FeatureCheckRef() = default;
     FeatureCheckRef(const FeatureCheckRef& other) : CollectionRef(other), m_featureCheck(other.m_featureCheck) {}
-    FeatureCheckRef(const CollectionRef& owner, const FeatureCheckIndex& index) : CollectionRef(owner), m_featureCheck(index) {}
-    FeatureCheckRef(const CollectionIndex& collection, const FeatureCheckIndex& index) : CollectionRef(collection), m_featureCheck(index) {}
+    FeatureCheckRef(const CollectionRef& owner, const FeatureCheckIndex& index)
+        : CollectionRef(owner), m_featureCheck(index)
+    {
+    }
+    FeatureCheckRef(const CollectionIndex& collection, const FeatureCheckIndex& index)
+        : CollectionRef(collection), m_featureCheck(index)
+    {
+    }
     ~FeatureCheckRef() override = default;
     FeatureCheckRef& operator=(const FeatureCheckRef& other);
 

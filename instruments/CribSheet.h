@@ -1,11 +1,12 @@
 #pragma once
 // A crib sheet of a collection: guidance shown while measuring.
-#include "document/DatabaseItem.h"
 #include "document/CribSheetIndex.h"
+#include "document/DatabaseItem.h"
 
 class CollectionCribSheets;
 
-class CribSheet : public DatabaseItem {
+class CribSheet : public DatabaseItem
+{
     DECLARE_SERIAL(CribSheet)
 public:
     CribSheet() = default;

@@ -17,7 +17,10 @@ void CribSheetRef::Serialize(CArchive& ar)
     SerializePart(ar, m_cribSheet);
 }
 
-void CribSheetRef::OnInvalidReference() { CollectionRef::OnInvalidReference(); }
+void CribSheetRef::OnInvalidReference()
+{
+    CollectionRef::OnInvalidReference();
+}
 
 bool CribSheetRef::operator==(const CribSheetRef& other) const
 {

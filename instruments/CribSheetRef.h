@@ -3,13 +3,17 @@
 #include "document/CollectionRef.h"
 #include "document/CribSheetIndex.h"
 
-class CribSheetRef : public CollectionRef {
+class CribSheetRef : public CollectionRef
+{
     DECLARE_SERIAL(CribSheetRef)
 public:
     CribSheetRef() = default;
     CribSheetRef(const CribSheetRef& other) : CollectionRef(other), m_cribSheet(other.m_cribSheet) {}
     CribSheetRef(const CollectionRef& owner, const CribSheetIndex& index) : CollectionRef(owner), m_cribSheet(index) {}
-    CribSheetRef(const CollectionIndex& collection, const CribSheetIndex& index) : CollectionRef(collection), m_cribSheet(index) {}
+    CribSheetRef(const CollectionIndex& collection, const CribSheetIndex& index)
+        : CollectionRef(collection), m_cribSheet(index)
+    {
+    }
     ~CribSheetRef() override = default;
     CribSheetRef& operator=(const CribSheetRef& other);
 

@@ -17,7 +17,10 @@ void InstrumentRef::Serialize(CArchive& ar)
     SerializePart(ar, m_instrument);
 }
 
-void InstrumentRef::OnInvalidReference() { CollectionRef::OnInvalidReference(); }
+void InstrumentRef::OnInvalidReference()
+{
+    CollectionRef::OnInvalidReference();
+}
 
 bool InstrumentRef::AdjustForRemoval(const InstrumentRef& removed)
 {

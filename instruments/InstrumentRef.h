@@ -3,13 +3,19 @@
 #include "document/CollectionRef.h"
 #include "document/InstrumentIndex.h"
 
-class InstrumentRef : public CollectionRef {
+class InstrumentRef : public CollectionRef
+{
     DECLARE_SERIAL(InstrumentRef)
 public:
     InstrumentRef() = default;
     InstrumentRef(const InstrumentRef& other) : CollectionRef(other), m_instrument(other.m_instrument) {}
-    InstrumentRef(const CollectionRef& owner, const InstrumentIndex& index) : CollectionRef(owner), m_instrument(index) {}
-    InstrumentRef(const CollectionIndex& collection, const InstrumentIndex& index) : CollectionRef(collection), m_instrument(index) {}
+    InstrumentRef(const CollectionRef& owner, const InstrumentIndex& index) : CollectionRef(owner), m_instrument(index)
+    {
+    }
+    InstrumentRef(const CollectionIndex& collection, const InstrumentIndex& index)
+        : CollectionRef(collection), m_instrument(index)
+    {
+    }
     ~InstrumentRef() override = default;
     InstrumentRef& operator=(const InstrumentRef& other);
 

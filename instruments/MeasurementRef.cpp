@@ -17,7 +17,10 @@ void MeasurementRef::Serialize(CArchive& ar)
     SerializePart(ar, m_measurement);
 }
 
-void MeasurementRef::OnInvalidReference() { InstrumentRef::OnInvalidReference(); }
+void MeasurementRef::OnInvalidReference()
+{
+    InstrumentRef::OnInvalidReference();
+}
 
 bool MeasurementRef::AdjustForRemovedMeasurement(const MeasurementRef& removed)
 {

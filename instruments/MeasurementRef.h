@@ -1,14 +1,18 @@
 #pragma once
 // Designates a measurement: its instrument and its position in the instrument's measurement list.
-#include "instruments/InstrumentRef.h"
 #include "document/MeasurementIndex.h"
+#include "instruments/InstrumentRef.h"
 
-class MeasurementRef : public InstrumentRef {
+class MeasurementRef : public InstrumentRef
+{
     DECLARE_SERIAL(MeasurementRef)
 public:
     MeasurementRef() = default;
     MeasurementRef(const MeasurementRef& other) : InstrumentRef(other), m_measurement(other.m_measurement) {}
-    MeasurementRef(const InstrumentRef& owner, const MeasurementIndex& index) : InstrumentRef(owner), m_measurement(index) {}
+    MeasurementRef(const InstrumentRef& owner, const MeasurementIndex& index)
+        : InstrumentRef(owner), m_measurement(index)
+    {
+    }
     ~MeasurementRef() override = default;
     MeasurementRef& operator=(const MeasurementRef& other);
 

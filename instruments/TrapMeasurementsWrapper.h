@@ -5,7 +5,8 @@ class DatabaseItem;
 class Instrument;
 class Measurement;
 
-class TrapMeasurementsWrapper {
+class TrapMeasurementsWrapper
+{
 public:
     explicit TrapMeasurementsWrapper(Instrument* owner) : m_owner(owner) {}
     TrapMeasurementsWrapper(const TrapMeasurementsWrapper&) = delete;

@@ -11,7 +11,8 @@
 #include "platform/ui/WinStyles.h"
 #include "relationships/RelationshipWrapper.h"
 
-namespace {
+namespace
+{
 const platform::DialogRegistration collectionPropertiesDialog(
     platform::DialogTemplate(DCollectionProperties::IDD, "Collection Properties", CRect(0, 0, 300, 260))
         .Static(DCollectionProperties::IDC_NAME_LINE, "")

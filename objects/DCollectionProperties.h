@@ -8,7 +8,8 @@
 
 class Collection;
 
-class DCollectionProperties : public CDialog {
+class DCollectionProperties : public CDialog
+{
 public:
     static constexpr UINT IDD = 241;
     static constexpr int IDC_NAME_LINE = 5119;

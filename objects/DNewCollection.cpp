@@ -3,15 +3,16 @@
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
-namespace {
-const platform::DialogRegistration newCollectionDialog(
-    platform::DialogTemplate(DNewCollection::IDD, "New Collection", CRect(0, 0, 220, 110))
-        .Group("Name")
-        .Edit(DNewCollection::IDC_NAME)
-        .EndGroup()
-        .Check(DNewCollection::IDC_SET_DEFAULT, "Set as Default Collection")
-        .DefButton(IDOK, "OK")
-        .Button(IDCANCEL, "Cancel"));
+namespace
+{
+const platform::DialogRegistration
+    newCollectionDialog(platform::DialogTemplate(DNewCollection::IDD, "New Collection", CRect(0, 0, 220, 110))
+                            .Group("Name")
+                            .Edit(DNewCollection::IDC_NAME)
+                            .EndGroup()
+                            .Check(DNewCollection::IDC_SET_DEFAULT, "Set as Default Collection")
+                            .DefButton(IDOK, "OK")
+                            .Button(IDCANCEL, "Cancel"));
 } // namespace
 
 DNewCollection::DNewCollection(CWnd* parent) : CDialog(IDD, parent) {}

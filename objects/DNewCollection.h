@@ -2,7 +2,8 @@
 // "New Collection": the name of a new collection and whether it becomes the default (active) one.
 #include "platform/ui/CDialog.h"
 
-class DNewCollection : public CDialog {
+class DNewCollection : public CDialog
+{
 public:
     static constexpr UINT IDD = 890;
     static constexpr int IDC_NAME = 4308;

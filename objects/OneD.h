@@ -5,7 +5,8 @@
 #include "olmarek/BKWObArray.h"
 #include "platform/core/Arrays.h"
 
-class OneD : public DatabaseItem {
+class OneD : public DatabaseItem
+{
     DECLARE_SERIAL(OneD)
 public:
     // Version byte 0, the name, the items with their class identity, the notes.

@@ -3,7 +3,8 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
-class OneDItem : public CObject {
+class OneDItem : public CObject
+{
     DECLARE_SERIAL(OneDItem)
 public:
     // Version byte 0, the name, the value.

@@ -5,7 +5,8 @@
 
 class CollectionPictures;
 
-class PictureItem : public DatabaseItem {
+class PictureItem : public DatabaseItem
+{
     DECLARE_SERIAL(PictureItem)
 public:
     PictureItem() = default;

@@ -17,7 +17,10 @@ void PictureRef::Serialize(CArchive& ar)
     SerializePart(ar, m_picture);
 }
 
-void PictureRef::OnInvalidReference() { CollectionRef::OnInvalidReference(); }
+void PictureRef::OnInvalidReference()
+{
+    CollectionRef::OnInvalidReference();
+}
 
 bool PictureRef::AdjustForRemovedPicture(const PictureRef& removed)
 {

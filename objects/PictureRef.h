@@ -3,13 +3,17 @@
 #include "document/CollectionRef.h"
 #include "document/PictureIndex.h"
 
-class PictureRef : public CollectionRef {
+class PictureRef : public CollectionRef
+{
     DECLARE_SERIAL(PictureRef)
 public:
     PictureRef() = default;
     PictureRef(const PictureRef& other) : CollectionRef(other), m_picture(other.m_picture) {}
     PictureRef(const CollectionRef& owner, const PictureIndex& index) : CollectionRef(owner), m_picture(index) {}
-    PictureRef(const CollectionIndex& collection, const PictureIndex& index) : CollectionRef(collection), m_picture(index) {}
+    PictureRef(const CollectionIndex& collection, const PictureIndex& index)
+        : CollectionRef(collection), m_picture(index)
+    {
+    }
     ~PictureRef() override = default;
     PictureRef& operator=(const PictureRef& other);
 

@@ -17,7 +17,10 @@ void VectorRef::Serialize(CArchive& ar)
     SerializePart(ar, m_vector);
 }
 
-void VectorRef::OnInvalidReference() { BlobRef::OnInvalidReference(); }
+void VectorRef::OnInvalidReference()
+{
+    BlobRef::OnInvalidReference();
+}
 
 bool VectorRef::operator==(const VectorRef& other) const
 {

@@ -3,7 +3,8 @@
 #include "document/BlobRef.h"
 #include "document/VectorIndex.h"
 
-class VectorRef : public BlobRef {
+class VectorRef : public BlobRef
+{
     DECLARE_SERIAL(VectorRef)
 public:
     VectorRef() = default;

@@ -6,8 +6,8 @@
 #include "platform/core/Arrays.h"
 #include "platform/core/Exceptions.h"
 
-template <class T>
-class BKWObArray {
+template <class T> class BKWObArray
+{
 public:
     BKWObArray() = default;
     BKWObArray(const BKWObArray& other) { Append(other); }
@@ -160,8 +160,7 @@ private:
     }
 };
 
-template <class T>
-void BKWObArray<T>::SerializeObArray(CArchive& ar)
+template <class T> void BKWObArray<T>::SerializeObArray(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar.WriteCount(DWORD(GetSize()));

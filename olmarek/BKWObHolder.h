@@ -4,8 +4,8 @@
 #include "olmarek/BKWObArray.h"
 #include "olmarek/ObArrayHelper.h"
 
-template <class T>
-class BKWObHolder {
+template <class T> class BKWObHolder
+{
 public:
     BKWObHolder() { m_array.Add(new T); }
     BKWObHolder(const BKWObHolder& other) : BKWObHolder() { *this = other; }

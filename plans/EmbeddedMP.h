@@ -2,7 +2,8 @@
 // A measurement plan stored in the job, kept in a collection's list of embedded plans.
 #include "document/EmbeddedFile.h"
 
-class EmbeddedMP : public EmbeddedFile {
+class EmbeddedMP : public EmbeddedFile
+{
     DECLARE_SERIAL(EmbeddedMP)
 public:
     // The embedded-file record, then version byte 1 and the subroutine flag.

@@ -5,7 +5,8 @@
 
 IMPLEMENT_SERIAL(Relationship, DatabaseItem, 0)
 
-namespace {
+namespace
+{
 // The record of a reference held in a small wrapper: version byte 0, then the reference.
 void SerializeWrappedRef(CArchive& ar, BlobRef& ref)
 {
@@ -73,7 +74,10 @@ bool Relationship::OnObjectDeleted(const BlobRef& removed)
     return false;
 }
 
-bool Relationship::OnTargetDeleted(const TargetRef&) { return false; }
+bool Relationship::OnTargetDeleted(const TargetRef&)
+{
+    return false;
+}
 void Relationship::OnTargetRenumbered(const TargetRef&, const TargetIndex&) {}
 
 void Relationship::OnObjectMoved(const BlobRef& from, const BlobRef& to)

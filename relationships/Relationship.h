@@ -10,7 +10,8 @@ class RelationshipWrapper;
 class TargetIndex;
 class TargetRef;
 
-class Relationship : public DatabaseItem {
+class Relationship : public DatabaseItem
+{
     DECLARE_SERIAL(Relationship)
 public:
     static constexpr BYTE kVersion = 5;

@@ -17,7 +17,10 @@ void RelationshipRef::Serialize(CArchive& ar)
     SerializePart(ar, m_relationship);
 }
 
-void RelationshipRef::OnInvalidReference() { CollectionRef::OnInvalidReference(); }
+void RelationshipRef::OnInvalidReference()
+{
+    CollectionRef::OnInvalidReference();
+}
 
 bool RelationshipRef::operator==(const RelationshipRef& other) const
 {

@@ -3,13 +3,20 @@
 #include "document/CollectionRef.h"
 #include "document/RelationshipIndex.h"
 
-class RelationshipRef : public CollectionRef {
+class RelationshipRef : public CollectionRef
+{
     DECLARE_SERIAL(RelationshipRef)
 public:
     RelationshipRef() = default;
     RelationshipRef(const RelationshipRef& other) : CollectionRef(other), m_relationship(other.m_relationship) {}
-    RelationshipRef(const CollectionRef& owner, const RelationshipIndex& index) : CollectionRef(owner), m_relationship(index) {}
-    RelationshipRef(const CollectionIndex& collection, const RelationshipIndex& index) : CollectionRef(collection), m_relationship(index) {}
+    RelationshipRef(const CollectionRef& owner, const RelationshipIndex& index)
+        : CollectionRef(owner), m_relationship(index)
+    {
+    }
+    RelationshipRef(const CollectionIndex& collection, const RelationshipIndex& index)
+        : CollectionRef(collection), m_relationship(index)
+    {
+    }
     ~RelationshipRef() override = default;
     RelationshipRef& operator=(const RelationshipRef& other);
 

@@ -8,7 +8,8 @@ class Collection;
 class InstrumentRef;
 class MeasurementRef;
 
-class RelationshipWrapper : public CObject {
+class RelationshipWrapper : public CObject
+{
     DECLARE_SERIAL(RelationshipWrapper)
 public:
     ~RelationshipWrapper() override = default;
@@ -49,8 +50,7 @@ public:
     void OnMeasurementDeleted(const MeasurementRef&) {}
 
 private:
-    template <class Fn>
-    void ForEach(Fn fn)
+    template <class Fn> void ForEach(Fn fn)
     {
         for (unsigned long i = 0; i < m_relationships.GetSize(); ++i)
             fn(*m_relationships.GetAt(i));

@@ -5,7 +5,8 @@
 #include "olmarek/BKWObArray.h"
 #include "reports/GReportTableCell.h"
 
-class GReportTable : public CObject {
+class GReportTable : public CObject
+{
     DECLARE_DYNAMIC(GReportTable)
 public:
     GReportTable() = default;
@@ -15,8 +16,7 @@ public:
     // Each returns the new cell's position in the cell list.
     int AddTextCell(UINT row, UINT column, const CString& text, int span = 1);
     int AddEmptyCell(UINT row, UINT column) { return AddTextCell(row, column, "", 1); }
-    GReportTableCell* AddColoredTextCell(UINT row, UINT column, const CString& text, COLORREF background,
-                                         int span = 1);
+    GReportTableCell* AddColoredTextCell(UINT row, UINT column, const CString& text, COLORREF background, int span = 1);
     int AddDoubleCell(UINT row, UINT column, double value, int span = 1, bool forceHighlight = false);
     int AddIntCell(UINT row, UINT column, int value, int span = 1);
 

@@ -7,7 +7,8 @@
 class CStringArray;
 class GReportTable;
 
-class GReportTableCell : public CObject {
+class GReportTableCell : public CObject
+{
     DECLARE_DYNAMIC(GReportTableCell)
 public:
     enum ValueKind { Text = 0, Number = 1, Integer = 2 };

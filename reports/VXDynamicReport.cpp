@@ -16,10 +16,22 @@ void VXDynamicReport::Serialize(CArchive& ar)
 
 void VXDynamicReport::CloseDesigner() {}
 
-bool VXDynamicReport::OnCollectionRemoved(const CollectionRef&) { return false; }
-bool VXDynamicReport::OnBlobRemoved(const BlobRef&) { return false; }
+bool VXDynamicReport::OnCollectionRemoved(const CollectionRef&)
+{
+    return false;
+}
+bool VXDynamicReport::OnBlobRemoved(const BlobRef&)
+{
+    return false;
+}
 void VXDynamicReport::OnBlobMoved(const BlobRef&, const BlobRef&) {}
 void VXDynamicReport::RemapCollectionIndices(MergeHelper&) {}
 void VXDynamicReport::OnBlobChanged(const BlobRef&) {}
-bool VXDynamicReport::OnRelationshipRemoved(const RelationshipRef&) { return false; }
-bool VXDynamicReport::OnPictureRemoved(const PictureRef&) { return false; }
+bool VXDynamicReport::OnRelationshipRemoved(const RelationshipRef&)
+{
+    return false;
+}
+bool VXDynamicReport::OnPictureRemoved(const PictureRef&)
+{
+    return false;
+}

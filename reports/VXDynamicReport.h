@@ -9,7 +9,8 @@ class MergeHelper;
 class PictureRef;
 class RelationshipRef;
 
-class VXDynamicReport : public DatabaseItem {
+class VXDynamicReport : public DatabaseItem
+{
     DECLARE_SERIAL(VXDynamicReport)
 public:
     VXDynamicReport() = default;

@@ -23,4 +23,7 @@ void VXReport::SetReportItems(const BKWObArray<DatabaseItem>& items)
 }
 
 // Report outputs are not part of the program yet: nothing is generated.
-bool VXReport::Generate(int, int) { return false; }
+bool VXReport::Generate(int, int)
+{
+    return false;
+}

@@ -5,10 +5,10 @@
 #include "platform/core/Arrays.h"
 
 class CollectionReportTemplates;
-template <class T>
-class BKWObArray;
+template <class T> class BKWObArray;
 
-class VXReport : public DatabaseItem {
+class VXReport : public DatabaseItem
+{
     DECLARE_SERIAL(VXReport)
 public:
     VXReport() = default;

@@ -5,7 +5,8 @@
 
 class CollectionReports;
 
-class VXReportDoc : public DatabaseItem {
+class VXReportDoc : public DatabaseItem
+{
     DECLARE_SERIAL(VXReportDoc)
 public:
     VXReportDoc() = default;

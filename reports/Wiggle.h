@@ -1,11 +1,12 @@
 #pragma once
 // A chart item of a collection.
-#include "document/DatabaseItem.h"
 #include "document/ChartIndex.h"
+#include "document/DatabaseItem.h"
 
 class CollectionCharts;
 
-class Wiggle : public DatabaseItem {
+class Wiggle : public DatabaseItem
+{
     DECLARE_SERIAL(Wiggle)
 public:
     Wiggle() = default;

@@ -1,9 +1,9 @@
 // The object database's own services: the default job, adding, removing, duplicating, renaming and
 // reordering collections, lookups that throw on bad indices and validity tests that do not.
+#include "document/CollectionArray.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
-#include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionCharts.h"
 #include "document/CollectionFolder.h"
@@ -25,10 +25,12 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // A reference that counts how often the database calls its hook.
-class CountingBlobRef : public BlobRef {
+class CountingBlobRef : public BlobRef
+{
 public:
     using BlobRef::BlobRef;
     void OnInvalidReference() override { ++hooks; }
@@ -43,10 +45,14 @@ std::vector<std::string> Names(const CollectionArray& database)
     return names;
 }
 
-CollectionRef Ref(int index) { return CollectionRef(CollectionIndex(index)); }
+CollectionRef Ref(int index)
+{
+    return CollectionRef(CollectionIndex(index));
+}
 
 // A job with collections A to E; every collection holds a reference to every other one.
-class FiveCollections : public ::testing::Test {
+class FiveCollections : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

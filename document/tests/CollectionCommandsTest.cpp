@@ -10,20 +10,22 @@
 #include "objects/Container.h"
 #include "objects/DCollectionProperties.h"
 #include "objects/DNewCollection.h"
-#include "platform/ui/CListBox.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/tests/UiTestSupport.h"
+#include "platform/ui/CListBox.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using platform::UserActions;
 
-class CollectionCommands : public ::testing::Test {
+class CollectionCommands : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

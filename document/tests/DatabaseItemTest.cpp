@@ -22,10 +22,12 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // An item that records which of its operations ran.
-class RecordingItem : public DatabaseItem {
+class RecordingItem : public DatabaseItem
+{
 public:
     void ShowProperties() override { calls.push_back("ShowProperties"); }
     void OnTrapStart() override { calls.push_back("OnTrapStart"); }
@@ -52,7 +54,8 @@ public:
 };
 
 // A job with one collection that is the current document for the length of a test.
-class ItemTest : public ::testing::Test {
+class ItemTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

@@ -12,9 +12,11 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
-class PlainItem : public DatabaseItem {
+class PlainItem : public DatabaseItem
+{
 public:
     int InsertIntoTree(HTREEITEM parent) override
     {
@@ -23,7 +25,8 @@ public:
     }
 };
 
-class ItemTree : public ::testing::Test {
+class ItemTree : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

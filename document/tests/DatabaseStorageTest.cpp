@@ -26,10 +26,10 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-template <class T>
-T* Named(const char* name)
+template <class T> T* Named(const char* name)
 {
     auto* item = new T;
     item->SetName(name);
@@ -140,18 +140,18 @@ TEST(DatabaseStorage, ACollectionRecordHoldsItsListsInTheOrderOfItsVersion)
     auto emptyList = [](Golden& g) { g.Byte(0).Word(0); };
     Golden expected;
     expected.Byte(12).String("A");
-    emptyList(expected);                      // charts
-    emptyList(expected);                      // documents
-    emptyList(expected);                      // embedded plans,
-    expected.Byte(0);                         // with their second version byte
-    emptyList(expected);                      // embedded files
-    expected.Byte(1);                         // expanded
-    for (int list = 0; list < 8; ++list)      // report items, crib sheets, report documents, annotations,
-        emptyList(expected);                  // feature checks, datums, pictures, dynamic reports
-    expected.Word(1).String("n");             // notes
-    emptyList(expected);                      // instruments
-    emptyList(expected);                      // relationships
-    emptyList(expected);                      // objects
+    emptyList(expected);                           // charts
+    emptyList(expected);                           // documents
+    emptyList(expected);                           // embedded plans,
+    expected.Byte(0);                              // with their second version byte
+    emptyList(expected);                           // embedded files
+    expected.Byte(1);                              // expanded
+    for (int list = 0; list < 8; ++list)           // report items, crib sheets, report documents, annotations,
+        emptyList(expected);                       // feature checks, datums, pictures, dynamic reports
+    expected.Word(1).String("n");                  // notes
+    emptyList(expected);                           // instruments
+    emptyList(expected);                           // relationships
+    emptyList(expected);                           // objects
     expected.Word(1).Word(0xFFFF).Word(0).Word(4); // 1-D data: one object with its class tag
     for (char c : std::string("OneD"))
         expected.Byte(BYTE(c));
@@ -168,8 +168,8 @@ TEST(DatabaseStorage, AnOlderCollectionLeavesTheListsItDidNotHaveEmpty)
     auto emptyList = [](Golden& g) { g.Byte(0).Word(0); };
     Golden version4;
     version4.Byte(4).String("Old");
-    emptyList(version4);                   // charts
-    emptyList(version4);                   // documents
+    emptyList(version4); // charts
+    emptyList(version4); // documents
     emptyList(version4); // embedded plans
     version4.Byte(0);
     version4.Byte(0).Word(1).Word(0xFFFF).Word(0).Word(12); // embedded files: one
@@ -210,8 +210,20 @@ TEST(DatabaseStorage, HostileCountsAndEntriesAreRefused)
     EXPECT_THROW(readCollection(null), CArchiveException);
     // An object list entry of a class that is not an object.
     CollectionBlobs blobs;
-    RecordBytes wrongClass = Golden().Byte(0).Word(1).Word(0xFFFF).Word(0).Word(4).Byte('O').Byte('n').Byte('e').Byte('D')
-                                 .Byte(0).String("D").Word(0).Word(0);
+    RecordBytes wrongClass = Golden()
+                                 .Byte(0)
+                                 .Word(1)
+                                 .Word(0xFFFF)
+                                 .Word(0)
+                                 .Word(4)
+                                 .Byte('O')
+                                 .Byte('n')
+                                 .Byte('e')
+                                 .Byte('D')
+                                 .Byte(0)
+                                 .String("D")
+                                 .Word(0)
+                                 .Word(0);
     EXPECT_THROW(LoadRecord(wrongClass, [&](CArchive& ar) { blobs.Serialize(ar); }), CArchiveException);
     EXPECT_EQ(blobs.GetSize(), 0u);
 

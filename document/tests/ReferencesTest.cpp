@@ -15,9 +15,13 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-BlobRef ObjectRef(int collection, int object) { return BlobRef(CollectionIndex(collection), BlobIndex(object)); }
+BlobRef ObjectRef(int collection, int object)
+{
+    return BlobRef(CollectionIndex(collection), BlobIndex(object));
+}
 
 TEST(ArrayIndex, AdjustsForARemovalInTheSameList)
 {
@@ -27,9 +31,9 @@ TEST(ArrayIndex, AdjustsForARemovalInTheSameList)
         int after;
     };
     const Case cases[] = {
-        {3, 3, true, 3},   // the removed element itself: the holder decides
-        {5, 3, false, 4},  // behind it: moves down
-        {2, 3, false, 2},  // in front of it: unchanged
+        {3, 3, true, 3},    // the removed element itself: the holder decides
+        {5, 3, false, 4},   // behind it: moves down
+        {2, 3, false, 2},   // in front of it: unchanged
         {-1, 3, false, -1}, // unset: never adjusted
         {0, -1, false, 0},  // a removal of "no element" moves nothing
         {7, -1, false, 7},

@@ -21,10 +21,10 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
-template <class T>
-T* Named(const char* name)
+template <class T> T* Named(const char* name)
 {
     auto* item = new T;
     item->SetName(name);
@@ -64,8 +64,7 @@ TEST(UniqueNames, EachListFollowsItsRule)
         {"documents", Rule<VXDoc>(&Collection::GetVXDocs), {"VXDoc 1"}, "VXDoc 1", "VXDoc 1*"},
         {"crib sheets", Rule<CribSheet>(&Collection::GetCribSheets), {"C"}, "C", "C*"},
         {"embedded files", Rule<EmbeddedFile>(&Collection::GetEmbeddedFiles), {"a.txt", "*a.txt"}, "a.txt", "**a.txt"},
-        {"pictures", Rule<PictureItem>(&Collection::GetPictures), {"Picture 1", "Picture 2"}, "Picture 1",
-         "Picture 3"},
+        {"pictures", Rule<PictureItem>(&Collection::GetPictures), {"Picture 1", "Picture 2"}, "Picture 1", "Picture 3"},
         {"pictures", Rule<PictureItem>(&Collection::GetPictures), {"Shot"}, "Shot", "Shot1"},
     };
     for (const Case& c : cases)
@@ -88,9 +87,9 @@ TEST(UniqueNames, ObjectsCollideOnlyWithObjectsOfTheirKind)
     job.AddObject<TestPlane>(collection, "P1");
     job.AddObject<TestSlopedPlane>(collection, "Sloped");
     const ObjectCase cases[] = {
-        {"G1", RUNTIME_CLASS(Container), TRUE, "G3"},       // G2 is taken too: the second increment
-        {"G1", RUNTIME_CLASS(Container), FALSE, "G1**"},   // one "*" at a time while taken
-        {"P1", RUNTIME_CLASS(Container), TRUE, "P1"},       // only a plane has the name
+        {"G1", RUNTIME_CLASS(Container), TRUE, "G3"},    // G2 is taken too: the second increment
+        {"G1", RUNTIME_CLASS(Container), FALSE, "G1**"}, // one "*" at a time while taken
+        {"P1", RUNTIME_CLASS(Container), TRUE, "P1"},    // only a plane has the name
         {"P1", RUNTIME_CLASS(TestPlane), TRUE, "P2"},
         {"Sloped", RUNTIME_CLASS(TestPlane), FALSE, "Sloped*"}, // a derived kind collides
         {"G1", RUNTIME_CLASS(TestPlane), FALSE, "G1"},

@@ -7,10 +7,12 @@
 #include <functional>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // A counted element: every live instance is counted, so tests see what the array deletes.
-class Counted : public CObject {
+class Counted : public CObject
+{
     DECLARE_SERIAL(Counted)
 public:
     Counted() { ++alive; }
@@ -37,7 +39,8 @@ public:
 int Counted::alive = 0;
 IMPLEMENT_SERIAL_AS(Counted, CObject, 0, "ObArrayTestCounted")
 
-class CountedWithExtra : public Counted {
+class CountedWithExtra : public Counted
+{
     DECLARE_SERIAL(CountedWithExtra)
 public:
     CountedWithExtra() = default;
@@ -84,7 +87,8 @@ void Loaded(const std::vector<BYTE>& bytes, const std::function<void(CArchive&)>
     read(ar);
 }
 
-class BKWObArrayTest : public ::testing::Test {
+class BKWObArrayTest : public ::testing::Test
+{
 protected:
     void TearDown() override { EXPECT_EQ(Counted::alive, 0) << "elements leaked or deleted twice"; }
 };

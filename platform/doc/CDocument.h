@@ -5,7 +5,8 @@
 #include "platform/core/CString.h"
 #include "platform/ui/CCmdTarget.h"
 
-class CDocument : public CCmdTarget {
+class CDocument : public CCmdTarget
+{
     DECLARE_DYNAMIC(CDocument)
 public:
     CDocument() = default;
