@@ -125,7 +125,6 @@ void CollectionArray::RemovePicture(const PictureRef& picture)
 void CollectionArray::RemoveMeasurement(const MeasurementRef& measurement)
 {
     const MeasurementRef removed(measurement);
-    GetMeasurement(removed);
     GetInstrument(removed)->GetMeasurements().DeleteAt(Slot(removed.GetMeasurementIndex()));
     OnMeasurementRemoved(removed);
 }

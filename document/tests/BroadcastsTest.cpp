@@ -259,3 +259,22 @@ TEST_F(Broadcasts, AnInstrumentRemovalReachesObjectsAndPoints)
     EXPECT_FALSE(plane.GetInstrumentAssociation().IsValid());
     EXPECT_EQ(shots.GetSize(), 0u);
 }
+
+TEST_F(Broadcasts, MeasurementsAndInstrumentsFollowTheirRemovalAndRelocation)
+{
+    Instrument& instrument = AddInstrument(job[1], 3);
+    Link(Point(0, 0, 0), Shot(Inst(1, 0), 0));
+    Link(Point(0, 0, 0), Shot(Inst(1, 0), 2));
+    Blob& plane = ObjectAt(1, 0);
+    plane.SetInstrumentAssociation(Inst(1, 0));
+
+    job.database.RemoveMeasurement(Shot(Inst(1, 0), 0));
+    EXPECT_EQ(instrument.GetMeasurements().GetSize(), 2u);
+    const TargetShotList& shots = job.database.GetTarget(Point(0, 0, 0))->GetMeasurementList();
+    ASSERT_EQ(shots.GetSize(), 1u);
+    EXPECT_EQ(shots[0], Shot(Inst(1, 0), 1));
+
+    job.database.OnInstrumentMoved(Inst(1, 0), Inst(2, 4));
+    EXPECT_EQ(shots[0], Shot(Inst(2, 4), 1));
+    EXPECT_EQ(plane.GetInstrumentAssociation(), Inst(2, 4));
+}
