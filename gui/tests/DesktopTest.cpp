@@ -236,6 +236,8 @@ TEST_F(Desktop, AContextMenuCommandReachesTheItemAndItsDialogIsFilledThroughTheH
                   ASSERT_NE(edit, nullptr);
                   edit->setText("Renamed");
                   emit edit->textEdited("Renamed");
+                  if (const char* shot = std::getenv("VELTRANE_DIALOG_SCREENSHOT"))
+                      dialog.grab().save(shot);
                   dialog.findChild<QPushButton*>(QString::number(IDOK))->click();
               });
     Press(Tree()->viewport(), Tree()->visualItemRect(node).center(), Qt::RightButton);
