@@ -1,8 +1,11 @@
 #pragma once
-// A file stored inside the job.
+// A file stored inside the job: its name, notes and its bytes, kept compressed.
 #include "document/DatabaseItem.h"
 #include "document/EmbeddedFileIndex.h"
+#include "olmarek/CMemFileSer.h"
 #include "platform/core/Arrays.h"
+
+#include <vector>
 
 class CollectionEmbeddedFiles;
 
@@ -11,11 +14,17 @@ class EmbeddedFile : public DatabaseItem
     DECLARE_SERIAL(EmbeddedFile)
 public:
     EmbeddedFile() = default;
-    EmbeddedFile(const EmbeddedFile& other) = default;
-    EmbeddedFile& operator=(const EmbeddedFile& other) = default;
+    EmbeddedFile(const EmbeddedFile& other);
+    EmbeddedFile& operator=(const EmbeddedFile& other);
     ~EmbeddedFile() override = default;
 
+    // Version byte 1, the name, the notes, then the compressed content as a memory-file record.
     void Serialize(CArchive& ar) override;
+
+    // Keeps the file's bytes, compressed.
+    void SetContent(const std::vector<BYTE>& bytes);
+    // The file's bytes; throws the archive's exceptions when the stored content does not read back.
+    std::vector<BYTE> GetContent() const;
 
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
@@ -27,6 +36,7 @@ public:
 
 protected:
     CString m_name;
+    mutable CMemFileSer m_content;
     CStringArray m_notes;
     CollectionEmbeddedFiles* m_ownerList = nullptr;
     EmbeddedFileIndex m_index;

@@ -51,7 +51,9 @@ void BuildJob(CollectionArray& database)
     a.GetCharts().Add(Named<Wiggle>("Chart 1"));
     a.GetVXDocs().Add(Named<VXDoc>("Doc"));
     a.GetEmbeddedMPs().Add(Named<EmbeddedMP>("plan.mp"));
-    a.GetEmbeddedFiles().Add(Named<EmbeddedFile>("drawing.pdf"));
+    EmbeddedFile* drawing = Named<EmbeddedFile>("drawing.pdf");
+    drawing->SetContent(std::vector<BYTE>(3000, 0x5A));
+    a.GetEmbeddedFiles().Add(drawing);
     a.GetReportTemplates().Add(Named<VXReport>("Report"));
     a.GetCribSheets().Add(Named<CribSheet>("Crib"));
     a.GetReports().Add(Named<VXReportDoc>("Grid"));
@@ -106,6 +108,7 @@ TEST(DatabaseStorage, AJobReadsBackWithEveryItemInItsPlace)
     EXPECT_EQ(a.GetVXDocs().GetAt(VXDocIndex(0))->GetName(), CString("Doc"));
     EXPECT_TRUE(a.GetEmbeddedMPs().GetAt(EmbeddedFileIndex(0))->IsKindOf(RUNTIME_CLASS(EmbeddedMP)));
     EXPECT_EQ(a.GetEmbeddedFiles().GetAt(EmbeddedFileIndex(0))->GetName(), CString("drawing.pdf"));
+    EXPECT_EQ(a.GetEmbeddedFiles().GetAt(EmbeddedFileIndex(0))->GetContent(), std::vector<BYTE>(3000, 0x5A));
     EXPECT_EQ(a.GetReportTemplates().GetAt(ReportIndex(0))->GetName(), CString("Report"));
     EXPECT_EQ(a.GetCribSheets().GetAt(CribSheetIndex(0))->GetName(), CString("Crib"));
     EXPECT_EQ(a.GetReports().GetAt(VXReportDocIndex(0))->GetName(), CString("Grid"));
@@ -175,9 +178,9 @@ TEST(DatabaseStorage, AnOlderCollectionLeavesTheListsItDidNotHaveEmpty)
     version4.Byte(0).Word(1).Word(0xFFFF).Word(0).Word(12); // embedded files: one
     for (char c : std::string("EmbeddedFile"))
         version4.Byte(BYTE(c));
-    version4.Byte(1).String("f.txt").Word(0); // the file's record: version, name, notes
-    version4.Word(0);                         // notes
-    for (int list = 0; list < 3; ++list)      // instruments, relationships, objects
+    version4.Byte(1).String("f.txt").Word(0).Dword(0); // the file's record: version, name, notes, content
+    version4.Word(0);                                  // notes
+    for (int list = 0; list < 3; ++list)               // instruments, relationships, objects
         emptyList(version4);
     version4.Word(0); // 1-D data
     emptyList(version4);
@@ -238,6 +241,22 @@ TEST(DatabaseStorage, HostileCountsAndEntriesAreRefused)
         CollectionArray database;
         database.Serialize(ar);
     }));
+}
+
+TEST(DatabaseStorage, AnEmbeddedFileKeepsItsBytesCompressed)
+{
+    EmbeddedFile file;
+    file.SetName("zeros.bin");
+    file.SetContent(std::vector<BYTE>(100000, 0));
+    RecordBytes bytes = Store(file);
+    EXPECT_LT(bytes.size(), 2000u);
+    EmbeddedFile loaded;
+    Load(bytes, loaded);
+    EXPECT_EQ(loaded.GetContent(), std::vector<BYTE>(100000, 0));
+
+    EmbeddedFile damaged;
+    Load(Golden().Byte(1).String("x").Word(0).Dword(4).Dword(0xDEADBEEF), damaged);
+    EXPECT_THROW(damaged.GetContent(), CException);
 }
 
 TEST(DatabaseStorage, ListVersionBytesAreNotTested)
