@@ -40,6 +40,10 @@ public:
     // Child nodes: the coordinates, then one line per auxiliary reading.
     void PopulateTreeChildren() override;
     void RefreshTreeChildren() override;
+    // Popup "Point" of the job tree's menu, with Show and Highlight checked as the point is.
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    void ToggleShow() override;
+    void ToggleHighlight() override;
     bool IsHidden() override;
     bool IsHighlighted() override { return m_highlighted != 0; }
     virtual void SetHighlighted(bool highlighted) { m_highlighted = highlighted ? 1 : 0; }

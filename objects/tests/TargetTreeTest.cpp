@@ -92,3 +92,20 @@ TEST_F(TargetTree, ChildrenShowTheWorkingCoordinatesAndTheReadings)
     EXPECT_EQ(Children(point.GetTreeItem()).size(), 3u);
     EXPECT_EQ(Children(point.GetTreeItem())[0], "4.000 5.000 6.000");
 }
+
+TEST_F(TargetTree, TheContextMenuIsThePointPopup)
+{
+    ui.AnswerMenu(33425);
+    POINT at{10, 10};
+    EXPECT_TRUE(point.ShowContextMenu(&at, tree));
+    EXPECT_EQ(ui.Prompts().back().kind, platform::PromptKind::Menu);
+
+    point.ToggleShow();
+    EXPECT_FALSE(point.IsShown());
+    EXPECT_TRUE(point.IsHidden());
+    point.ToggleHighlight();
+    EXPECT_TRUE(point.IsHighlighted());
+    point.ToggleShow();
+    doc.SetShowPoints(false);
+    EXPECT_TRUE(point.IsHidden()); // shown, but the document shows no points
+}
