@@ -6,11 +6,13 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "platform/tests/UiTestSupport.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -23,6 +25,18 @@ public:
         m_treeItem = InsertTreeItem(parent, TVI_LAST, "Item", 3, this, false);
         return 1;
     }
+};
+
+// Keeps the first command of every popup it is asked to show.
+class MenuHost : public platform::testing::ScriptedUi
+{
+public:
+    UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
+    {
+        firstCommands.push_back(request.menu->GetMenuItemID(0));
+        return ScriptedUi::TrackPopupMenu(request);
+    }
+    std::vector<UINT> firstCommands;
 };
 
 class ItemTree : public ::testing::Test
@@ -50,7 +64,7 @@ protected:
         return image;
     }
 
-    platform::testing::ScriptedUi ui;
+    MenuHost ui;
     CWinApp application{"Veltrane"};
     CTDoc doc;
     CMainFrame frame;
@@ -123,6 +137,16 @@ TEST_F(ItemTree, ACollectionMakesItsNodeOnceAndRestoresItsExpandedState)
     collection.SetName("Renamed");
     collection.UpdateTreeLabel();
     EXPECT_EQ(tree->GetItemText(node), CString("Renamed"));
+}
+
+TEST_F(ItemTree, ACollectionShowsItsPopupAndBecomesTheTreesCurrentItem)
+{
+    Collection& collection = *doc.GetDatabase().GetActiveCollection();
+    ui.AnswerMenu(0);
+    collection.ShowContextMenuAtCursor();
+    EXPECT_EQ(tree->GetCurrentItem(), &collection);
+    ASSERT_EQ(ui.firstCommands.size(), 1u);
+    EXPECT_EQ(ui.firstCommands[0], 33247u) << "\"Make active default Collection\" heads the collection's popup";
 }
 
 TEST_F(ItemTree, WithoutAJobTreeEveryTreeServiceIsANoOp)
