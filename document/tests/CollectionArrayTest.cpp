@@ -245,4 +245,20 @@ TEST_F(FiveCollections, ItemsBehindARemovedItemFollowTheirNewPlaces)
     EXPECT_EQ(holder.GetRef().GetCollectionIndex().GetIndex(), 2);
 }
 
+TEST_F(FiveCollections, TheCentroidFrameSitsAtTheMeanOfObjectCentresAndInstrumentPositions)
+{
+    job.AddGroup(job[0], "Three", 3); // points at x = 1, 2, 3: centre (2, 0, 0)
+    job.AddGroup(job[0], "Empty");    // grows no box: contributes the origin
+    auto* instrument = new Instrument;
+    Transform placement;
+    placement.SetTranslation(0, 6, 0);
+    instrument->SetPlacement(placement);
+    job[0].GetInstruments().Add(instrument);
+
+    Vector centre = job[0].GetCentroidFrame().GetTranslation();
+    EXPECT_NEAR(centre.x, 2.0 / 3.0, 1e-12);
+    EXPECT_NEAR(centre.y, 2.0, 1e-12);
+    EXPECT_NEAR(centre.z, 0.0, 1e-12);
+}
+
 } // namespace
