@@ -410,7 +410,9 @@ void EventLoop::PumpWaiting()
     WaitForEvents(0);
     while (!IsQuitting() && (DispatchPosted() || DispatchReadyFd())) {
     }
-    for (auto [hwnd, id] : due) {
+    for (const auto& [dueWnd, dueId] : due) {
+        const auto hwnd = dueWnd;
+        const auto id = dueId;
         if (IsQuitting())
             return;
         {
