@@ -68,6 +68,14 @@ std::vector<MenuEntry> Join(std::initializer_list<std::vector<MenuEntry>> parts)
     return items;
 }
 
+// Entries of a category folder's popup: its Delete and Move act on all items of the folder.
+std::vector<MenuEntry> AllItems(std::initializer_list<UINT> ids, std::map<UINT, const char*> renamed = {})
+{
+    renamed.emplace(33032, "Delete All");
+    renamed.emplace(33255, "Move all to another Collection");
+    return Items(ids, std::move(renamed));
+}
+
 MenuEntry Sub(const char* title, std::initializer_list<UINT> ids) { return MenuPopup(title, Items(ids)); }
 
 std::vector<MenuEntry> CompositeQuickReport() { return {Sub("Composite Quick Report", {33153, Bar, 32883, 32882})}; }
@@ -89,7 +97,7 @@ std::vector<MenuEntry> JobTreeMenu()
         MenuPopup("Object", Join({Items({33324, Bar, 33425, 33175, 33652, Bar, 33254, 33001, 33032, 33238, 33176, 32818,
                                          Bar, 33248, 33801, Bar, 33255, 33078, Bar, 33183, 33154, 33366, Bar}),
                                   ObjectType()})),
-        MenuPopup("Object Group", Join({Items({32798, Bar, 33264, 33263, 33032, 33255, Bar, 33292, Bar}),
+        MenuPopup("Object Group", Join({AllItems({32798, Bar, 33264, 33263, 33032, 33255, Bar, 33292, Bar}),
                                         CompositeQuickReport()})),
         MenuPopup("Instrument Group",
                   Join({Items({33425, 32798, Bar, 33264, 33263, 33255, Bar}), CompositeQuickReport()})),
@@ -98,7 +106,7 @@ std::vector<MenuEntry> JobTreeMenu()
                                Bar, 32794, 32802, 32790, 33176, 33078, Bar, 33255, 32818, Bar, 33183, 33154, 33366,
                                33085, Bar}),
                         ObjectType()})),
-        MenuPopup("?", Items({32798, 33259, Bar, 33032})),
+        MenuPopup("?", AllItems({32798, 33259, Bar, 33032})),
         MenuPopup("??", Items({32798, 33324, 33259, 32804})),
         MenuPopup("OneDItem", Items({33324, 33425, 32794, 33032})),
         MenuPopup("Relationships", Join({Items({32798, 33259, Bar, 33264, 33263, 33032, 33255, Bar}),
@@ -115,30 +123,30 @@ std::vector<MenuEntry> JobTreeMenu()
         MenuPopup("Callout View", Join({Items({33324, 33425, 33032, 32794, 33001, Bar, 33259, 33254, Bar},
                                               {{33259, "Add Callout"}, {33254, "Auto-Arrange Callouts"}}),
                                         ChangeOrder(true), Items({33255, Bar, 33154})})),
-        MenuPopup("Callouts", Items({33259, 33255, 33032, Bar, 33154}, {{33259, "Add new Callout View"}})),
+        MenuPopup("Callouts", AllItems({33259, 33255, 33032, Bar, 33154}, {{33259, "Add new Callout View"}})),
         MenuPopup("Frame", Join({Items({33247, Bar, 33324, Bar, 33425, 33175, 33652, Bar, 33254, 33001, 33032, 33238,
                                         33176, 33255, Bar},
                                        {{33247, "Make Working Frame"}}),
                                  ObjectType(), Separator(), Items({33183, 33154, 33366})})),
-        MenuPopup("Charts", Items({33032, 33259, 33255}, {{33259, "Add new Chart"}})),
+        MenuPopup("Charts", AllItems({33032, 33259, 33255}, {{33259, "Add new Chart"}})),
         MenuPopup("Wiggle", Items({33425, 33324, Bar, 33032, 32794, 33255})),
-        MenuPopup("VXDocs", Items({33032, 33259, 33255}, {{33259, "Add new VXDoc"}})),
+        MenuPopup("VXDocs", AllItems({33032, 33259, 33255}, {{33259, "Add new VXDoc"}})),
         MenuPopup("Doc", Items({33425, Bar, 33032, 32794, 33255}, {{33425, "Edit"}})),
-        MenuPopup("EmbeddedMPs", Items({33763, Bar, 33259, 33032}, {{33259, "Import MP File"}})),
+        MenuPopup("EmbeddedMPs", AllItems({33763, Bar, 33259, 33032}, {{33259, "Import MP File"}})),
         MenuPopup("MP", Join({Items({33175, 33078, 33032, 33425, 32794, 32818, 33324, Bar},
                                     {{33078, "Edit"}, {33425, "Run"}, {32818, "Export"}}),
                               ChangeOrder(true)})),
-        MenuPopup("Embedded Files", Items({33259, 33032}, {{33259, "Import File"}})),
+        MenuPopup("Embedded Files", AllItems({33259, 33032}, {{33259, "Import File"}})),
         MenuPopup("File", Items({33425, 32794, 33259, 32818, 33032, 33324},
                                 {{33425, "Open"}, {33259, "Re-Import"}, {32818, "Export"}})),
         MenuPopup("CribSheet", Items({33425, 33032, 32794, 33324}, {{33425, "Run"}})),
-        MenuPopup("CribSheets", Items({33032, 33259, 33255}, {{33259, "Add new CribSheet"}})),
+        MenuPopup("CribSheets", AllItems({33032, 33259, 33255}, {{33259, "Add new CribSheet"}})),
         MenuPopup("VXReport", Items({33324, 33425, 33032}, {{33425, "Generate"}})),
-        MenuPopup("Reports", Items({33032, 33255, 33425}, {{33425, "Combine All to PDF"}})),
+        MenuPopup("Reports", AllItems({33032, 33255, 33425}, {{33425, "Combine All to PDF"}})),
         MenuPopup("ReportDoc", Items({33425, Bar, 33032, 32794, 33255}, {{33425, "View"}})),
-        MenuPopup("Annotations", Join({Items({33263, 33264, 33032, 33255, 33423, Bar}),
+        MenuPopup("Annotations", Join({AllItems({33263, 33264, 33032, 33255, 33423, Bar}),
                                        {Sub("Create Annotation", {33585, 33586, Bar, 33653})}, Separator(),
-                                       Items({33248})})),
+                                       Items({33248}, {{33248, "Make Feature Checks"}})})),
         MenuPopup("Annotation", Items({33324, 33425, 33032, 33175, 33248})),
         MenuPopup("Cloud", Items({33324, 33425, 33175, 33254, 33001, 33032, 33238, 33176, 32818, Bar, 33255, 33078, Bar,
                                   33183, 33154, 33366, 33085})),
@@ -149,16 +157,21 @@ std::vector<MenuEntry> JobTreeMenu()
         MenuPopup("GDTCheck", Join({Items({33301, 33789, 33555, 33034, 33033}), Inspection(), Separator(),
                                     Items({33324, 33440, 33032, 33175, Bar, 33183, 33154, 33366, Bar}),
                                     ChangeOrder(true)})),
-        MenuPopup("Datum Group", Join({CompositeQuickReport(), Separator(), Items({33032, 33555, 33029}), Inspection()})),
-        MenuPopup("GDTCheck Group", Join({CompositeQuickReport(), Separator(), Items({33032, 33555}), Inspection()})),
+        MenuPopup("Datum Group",
+                  Join({CompositeQuickReport(), Separator(),
+                        AllItems({33032, 33555, 33029}, {{33555, "Clear All Point Associations"}}), Inspection()})),
+        MenuPopup("GDTCheck Group",
+                  Join({CompositeQuickReport(), Separator(),
+                        AllItems({33032, 33555}, {{33555, "Clear All Point Associations"}}), Inspection()})),
         MenuPopup("Folder", Join({Items({32794, 33032, Bar, 33259, 33301, 33555, Bar, 33263, 33264, 33175, Bar},
                                         {{33259, "New Folder"}, {33301, "New Sub-Folder"}, {33555, "New Collection"}}),
                                   ChangeOrder(false)})),
-        MenuPopup("Pictures Branch", Items({33259, 33032, 32818}, {{32818, "Capture Current View"}})),
+        MenuPopup("Pictures Branch", AllItems({33259, 33032, 32818}, {{32818, "Capture Current View"}})),
         MenuPopup("Picture", Items({33001, 32794, 33032})),
         MenuPopup("40_MultipleSelection", Items({33032}, {{33032, "Delete All"}})),
         MenuPopup("41_PointGroupsBranch",
-                  Join({Items({33425, 32798, Bar, 33264, 33263, 33032, 33255, Bar}), CompositeQuickReport()})),
+                  Join({AllItems({33425, 32798, Bar, 33264, 33263, 33032, 33255, Bar}, {{33425, "Show Type"}}),
+                        CompositeQuickReport()})),
     };
 }
 

@@ -71,6 +71,7 @@ Collection::Collection()
     m_datums->SetCollection(this);
     m_pictures->SetCollection(this);
     m_expanded = true;
+    BuildBranches();
 }
 
 Collection::~Collection()

@@ -141,6 +141,9 @@ public:
     void StopTrappingInto(DatabaseItem* item);
 
 private:
+    // Makes the category folders of the job tree (CollectionBranches.cpp).
+    void BuildBranches();
+
     CString m_name;
     CStringArray m_notes;
     CollectionCallouts* m_callouts;

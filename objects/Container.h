@@ -58,6 +58,22 @@ public:
     void SetVisible(bool visible, bool noLayerRefresh) override;
     // Every target position and uncertainty field mapped through the transform.
     virtual void TransformTargets(const Transform& transform);
+    // ---- Job tree (ContainerTree.cpp) ----
+    // The group's node (with an expand button), then its points' nodes while it is expanded.
+    int InsertIntoTree(HTREEITEM parent) override;
+    void PopulateTreeChildren() override;
+    // Every point makes or refreshes its node under the group's node.
+    void InsertTargetsIntoTree();
+    // The points' coordinate lines, while the group's node is expanded.
+    void RefreshTreeChildren() override;
+    // The group's node goes, and with it every point's node.
+    void RemoveFromTree() override;
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    void ToggleShow() override;
+    void ToggleHighlight() override;
+    void ExpandAll(bool expand) override;
+    // ---- end of job tree ----
+
     // ---- Drawing in the 3-D view (ContainerDraw.cpp) ----
     // Each shown target as a marker along the working frame's axes: a cross for a nominal point,
     // an octahedron around a half-size cross for a measured and computed one.

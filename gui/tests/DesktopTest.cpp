@@ -101,8 +101,6 @@ protected:
             group->AddTarget(Vector(10.0 * i, 5.0 * i, 0), CString("P") + CString(std::to_string(i + 1)), 0.0);
         document.GetDatabase().GetAt(0)->GetBlobs().Add(group);
         ASSERT_TRUE(gui::OpenMainWindow(application));
-        // The point group's node under its collection, as the collection's object folder puts it.
-        group->InsertIntoTree(document.GetDatabase().GetAt(0)->GetTreeItem());
         frame = GetMainFrame();
         ASSERT_NE(frame, nullptr);
         window = qobject_cast<QMainWindow*>(gui::TheRenderer().WidgetOf(frame));
@@ -181,8 +179,15 @@ TEST_F(Desktop, TheMainWindowShowsItsBarsMenusAndTheJobTree)
     ASSERT_NE(Tree(), nullptr);
     EXPECT_NE(FindNode("A"), nullptr);
     EXPECT_NE(FindNode("B"), nullptr);
+    ASSERT_NE(FindNode("Point Groups"), nullptr);
+    EXPECT_EQ(FindNode("Point Groups")->parent(), FindNode("A"));
+    EXPECT_EQ(FindNode("P1"), nullptr); // a group's points are made when it is expanded
     ExpandAll();
-    EXPECT_NE(FindNode("Targets"), nullptr);
+    QTreeWidgetItem* group = FindNode("Targets");
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->parent(), FindNode("Point Groups"));
+    ASSERT_EQ(group->childCount(), 3);
+    EXPECT_EQ(group->child(2)->text(0), "P3");
 }
 
 QAction* FindMenuAction(QMenuBar& menus, UINT id)

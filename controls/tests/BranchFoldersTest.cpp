@@ -1,0 +1,261 @@
+// The category folders under each collection of the job tree, driven through the main frame's tree.
+#include "app/CMainFrame.h"
+#include "controls/CVXTree.h"
+#include "document/BranchPoints.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionAnnotations.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionCharts.h"
+#include "document/CollectionPictures.h"
+#include "gdt/Annotation.h"
+#include "objects/Container.h"
+#include "objects/GraphicalBlob.h"
+#include "objects/OneD.h"
+#include "objects/PictureItem.h"
+#include "objects/Target.h"
+#include "olmarek/Vector.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "reports/Wiggle.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Keeps the entries of the popups it is asked to show.
+class MenuHost : public platform::ScriptedUiHost
+{
+public:
+    UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
+    {
+        entries.clear();
+        checked.clear();
+        const CMenu& menu = *request.menu;
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            const UINT id = menu.GetMenuItemID(i);
+            CString text;
+            menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
+            entries.push_back(id == 0 ? CString("-") : text);
+            if (menu.GetMenuState(UINT(i), MF_BYPOSITION) & MF_CHECKED)
+                checked.push_back(text);
+        }
+        return ScriptedUiHost::TrackPopupMenu(request);
+    }
+    std::vector<CString> entries;
+    std::vector<CString> checked;
+};
+
+class ShapeObject : public GraphicalBlob
+{
+};
+
+class BranchFolders : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        document.OnNewDocument();
+        SetCurrentDoc(&document);
+        ASSERT_TRUE(frame.LoadFrame(99));
+        application.m_pMainWnd = &frame;
+        tree = &frame.GetTreeBar().GetTree();
+        collection = document.GetDatabase().GetAt(0);
+        group = new Container;
+        group->SetName("Group1");
+        group->AddTarget(Vector(1, 2, 3), "P1", 0);
+        group->AddTarget(Vector(4, 5, 6), "P2", 0);
+        collection->GetBlobs().Add(group);
+        document.SetHideEmptyCategories(true);
+        document.UpdateTree();
+    }
+    void TearDown() override
+    {
+        application.m_pMainWnd = nullptr;
+        SetCurrentDoc(nullptr);
+    }
+    void Pump() { platform::EventLoop::Get().PumpWaiting(); }
+
+    std::vector<CString> Children(HTREEITEM node) const
+    {
+        std::vector<CString> labels;
+        for (HTREEITEM child = tree->GetChildItem(node); child; child = tree->GetNextSiblingItem(child))
+            labels.push_back(tree->GetItemText(child));
+        return labels;
+    }
+    HTREEITEM Child(HTREEITEM node, const CString& label) const
+    {
+        for (HTREEITEM child = tree->GetChildItem(node); child; child = tree->GetNextSiblingItem(child))
+            if (tree->GetItemText(child) == label)
+                return child;
+        return nullptr;
+    }
+    HTREEITEM CollectionNode() const { return collection->GetTreeItem(); }
+    DatabaseBranchItem* Folder(const CString& label) const
+    {
+        BKWObArray<DatabaseBranchItem>& branches = collection->GetBranches();
+        for (unsigned long i = 0; i < branches.GetSize(); ++i)
+            if (branches.GetAt(i)->GetLabel() == label)
+                return branches.GetAt(i);
+        return nullptr;
+    }
+
+    MenuHost host;
+    CWinApp application{"Veltrane"};
+    CTDoc document;
+    CMainFrame frame;
+    CVXTree* tree = nullptr;
+    Collection* collection = nullptr;
+    Container* group = nullptr;
+};
+
+TEST_F(BranchFolders, EveryCategoryHasItsFolderInOrderWhileEmptyFoldersAreShown)
+{
+    document.SetHideEmptyCategories(false);
+    document.UpdateTree();
+    const std::vector<CString> labels = Children(CollectionNode());
+    const std::vector<CString> expected = {
+        "Point Groups", "Frames", "Lines", "BSplines", "Planes", "Circles", "Ellipses", "Cylinders", "Spheres",
+        "Cones", "Paraboloids", "Polygonized Surfaces", "Surfaces", "Vector Groups", "Point Clouds", "1-D Data",
+        "Relationships", "Perimeters", "Callouts", "Charts", "VX Doc", "VX Report Templates", "Measurement Plans",
+        "Embedded Files", "Graphical Entities", "Crib Sheets", "VX Reports", "Annotations", "GD&T Datums",
+        "Feature Checks", "Pictures", "VX Dynamic Reports"};
+    EXPECT_EQ(labels, expected);
+    int image = 0, selected = 0;
+    ASSERT_TRUE(tree->GetItemImage(Child(CollectionNode(), "Pictures"), image, selected));
+    EXPECT_EQ(image, 33);
+}
+
+TEST_F(BranchFolders, HiddenEmptyFoldersComeAndGoWithTheirItems)
+{
+    EXPECT_EQ(Children(CollectionNode()), (std::vector<CString>{"Point Groups"}));
+
+    collection->GetOneDs().Add(new OneD);
+    document.UpdateTree();
+    EXPECT_EQ(Children(CollectionNode()), (std::vector<CString>{"Point Groups", "1-D Data"}));
+
+    auto* shape = new ShapeObject;
+    shape->SetName("Box");
+    collection->GetBlobs().Add(shape);
+    document.UpdateTree();
+    HTREEITEM graphical = Child(CollectionNode(), "Graphical Entities");
+    ASSERT_NE(graphical, nullptr);
+    EXPECT_EQ(Children(graphical), (std::vector<CString>{"Box"}));
+    EXPECT_EQ(Children(Child(CollectionNode(), "Point Groups")), (std::vector<CString>{"Group1"}));
+
+    collection->GetOneDs().DeleteAll();
+    document.UpdateTree();
+    EXPECT_EQ(Children(CollectionNode()), (std::vector<CString>{"Point Groups", "Graphical Entities"}));
+}
+
+TEST_F(BranchFolders, PointsAppearWhenTheirGroupIsExpanded)
+{
+    HTREEITEM groupNode = Child(Child(CollectionNode(), "Point Groups"), "Group1");
+    ASSERT_NE(groupNode, nullptr);
+    EXPECT_TRUE(tree->ItemHasChildren(groupNode));
+    EXPECT_TRUE(Children(groupNode).empty());
+    tree->ExpandByOperator(groupNode, true);
+    EXPECT_EQ(Children(groupNode), (std::vector<CString>{"P1", "P2"}));
+    document.UpdateTree();
+    EXPECT_EQ(Children(groupNode), (std::vector<CString>{"P1", "P2"}));
+
+    collection->RemoveAllFromTree();
+    EXPECT_EQ(group->GetTreeItem(), nullptr);
+    EXPECT_EQ(group->GetTargets().GetAt(0UL)->GetTreeItem(), nullptr);
+}
+
+TEST_F(BranchFolders, PointGroupsFolderHidesAndShowsEveryGroupAndPoint)
+{
+    document.SetShowPoints(false);
+    HTREEITEM folder = Child(CollectionNode(), "Point Groups");
+    host.AnswerMenu(33263);
+    tree->RightClickByOperator(folder);
+    Pump();
+    EXPECT_EQ(host.entries.front(), "Show Type");
+    EXPECT_TRUE(host.checked.empty());
+    EXPECT_TRUE(document.GetShowPoints());
+    EXPECT_FALSE(group->IsVisible());
+    EXPECT_FALSE(group->GetTargets().GetAt(1UL)->IsShown());
+
+    host.AnswerMenu(33264);
+    tree->RightClickByOperator(folder);
+    Pump();
+    EXPECT_EQ(host.checked, (std::vector<CString>{"Show Type"}));
+    EXPECT_TRUE(group->IsVisible());
+    EXPECT_TRUE(group->GetTargets().GetAt(1UL)->IsShown());
+
+    host.AnswerMenu(33425);
+    tree->RightClickByOperator(folder);
+    Pump();
+    EXPECT_FALSE(document.GetShowPoints());
+}
+
+TEST_F(BranchFolders, CompositeReportReachesOnlyFoldersWithChildItems)
+{
+    collection->GetCharts().Add(new Wiggle);
+    document.UpdateTree();
+    ASSERT_TRUE(group->IsInCompositeReport());
+    for (const char* label : {"Charts", "Point Groups"}) {
+        host.AnswerMenu(32882);
+        tree->RightClickByOperator(Child(CollectionNode(), label));
+        Pump();
+        EXPECT_EQ(group->IsInCompositeReport(), CString(label) == "Charts") << label;
+    }
+}
+
+TEST_F(BranchFolders, DeleteAllAsksWithTheCountAndRemovesTheFolder)
+{
+    for (const char* name : {"a", "b", "c"}) {
+        auto* picture = new PictureItem;
+        picture->SetName(name);
+        collection->GetPictures().Add(picture);
+    }
+    document.UpdateTree();
+    HTREEITEM folder = Child(CollectionNode(), "Pictures");
+    ASSERT_NE(folder, nullptr);
+
+    host.AnswerMenu(33032).AnswerMessageBox(IDNO, "Remove 3 picture files?");
+    tree->RightClickByOperator(folder);
+    Pump();
+    EXPECT_EQ(collection->GetPictures().GetSize(), 3UL);
+
+    host.AnswerMenu(33032).AnswerMessageBox(IDYES, "Remove 3 picture files?");
+    tree->RightClickByOperator(folder);
+    Pump();
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_EQ(collection->GetPictures().GetSize(), 0UL);
+    EXPECT_EQ(Child(CollectionNode(), "Pictures"), nullptr);
+    EXPECT_EQ(Folder("Pictures")->GetTreeItem(), nullptr);
+}
+
+TEST_F(BranchFolders, AnnotationsPopupDropsMakeFeatureChecksWhenNoneCan)
+{
+    collection->GetAnnotations().Add(new Annotation);
+    document.UpdateTree();
+    host.AnswerMenu(0);
+    tree->RightClickByOperator(Child(CollectionNode(), "Annotations"));
+    Pump();
+    ASSERT_FALSE(host.entries.empty());
+    EXPECT_EQ(std::count(host.entries.begin(), host.entries.end(), CString("Make Feature Checks")), 0);
+    EXPECT_EQ(host.entries.back(), "Create Annotation");
+}
+
+TEST_F(BranchFolders, ObjectFoldersStandForTheirClass)
+{
+    EXPECT_TRUE(Folder("Point Groups")->IsKindOf(RUNTIME_CLASS(BranchPoints)));
+    EXPECT_EQ(Folder("Point Groups")->GetItemClass(), RUNTIME_CLASS(Container));
+    EXPECT_EQ(Folder("Graphical Entities")->GetItemClass(), RUNTIME_CLASS(GraphicalBlob));
+    EXPECT_FALSE(Folder("Charts")->IsKindOf(RUNTIME_CLASS(BranchObject)));
+    BKWObArray<DatabaseItem> children;
+    collection->GetChildItems(children);
+    EXPECT_EQ(children.GetSize(), 1UL);
+    EXPECT_EQ(children.GetAt(0), group);
+    children.RemoveAll();
+}
+
+} // namespace

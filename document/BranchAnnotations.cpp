@@ -1,0 +1,58 @@
+#include "document/BranchAnnotations.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionAnnotations.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CMenu.h"
+
+namespace
+{
+constexpr UINT kMakeFeatureChecksCommand = 33248;
+}
+
+BranchAnnotations::BranchAnnotations(Collection* collection)
+    : BranchItemList(BKWLang.Get("Annotations"), 23, RUNTIME_CLASS(Annotation), collection,
+                     collection->GetAnnotations())
+{
+}
+
+CString BranchAnnotations::GetDeleteQuestion(int count) const
+{
+    CString question;
+    question.Format("Remove %d Annotations?", count);
+    return question;
+}
+
+void BranchAnnotations::ShowAll()
+{
+    SetAllShown(true);
+}
+
+void BranchAnnotations::HideAll()
+{
+    SetAllShown(false);
+}
+
+void BranchAnnotations::SetAllShown(bool shown)
+{
+    for (unsigned long i = 0; i < m_items.GetSize(); ++i)
+        m_items.GetAt(i)->SetShown(shown);
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->RepaintTreeAndUpdateView();
+}
+
+void BranchAnnotations::AdjustPopup(CMenu& popup)
+{
+    for (unsigned long i = 0; i < m_items.GetSize(); ++i) {
+        if (m_items.GetAt(i)->CanMakeFeatureCheck())
+            return;
+    }
+    popup.DeleteMenu(kMakeFeatureChecksCommand, MF_BYCOMMAND);
+    for (int position = popup.GetMenuItemCount() - 1; position >= 0; --position) {
+        if (popup.GetMenuState(UINT(position), MF_BYPOSITION) & MF_SEPARATOR) {
+            popup.DeleteMenu(UINT(position), MF_BYPOSITION);
+            return;
+        }
+    }
+}

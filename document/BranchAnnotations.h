@@ -1,0 +1,24 @@
+#pragma once
+// The "Annotations" folder of a collection: its annotations.
+#include "document/BranchItemList.h"
+
+class Annotation;
+
+class BranchAnnotations : public BranchItemList<Annotation>
+{
+public:
+    explicit BranchAnnotations(Collection* collection);
+
+    void ShowAll() override;
+    void HideAll() override;
+
+protected:
+    CString GetDeleteQuestion(int count) const override;
+    bool DeleteUpdatesView() const override { return true; }
+    int GetPopupIndex() const override { return 29; }
+    // Without an annotation that can make a feature check the popup loses that entry and its separator.
+    void AdjustPopup(CMenu& popup) override;
+
+private:
+    void SetAllShown(bool shown);
+};

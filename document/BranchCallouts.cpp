@@ -1,0 +1,33 @@
+#include "document/BranchCallouts.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionCallouts.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "reports/CalloutWrapper.h"
+
+BranchCallouts::BranchCallouts(Collection* collection)
+    : BranchItemList(BKWLang.Get("Callouts"), 24, RUNTIME_CLASS(CalloutPageView), collection, collection->GetCallouts())
+{
+}
+
+CString BranchCallouts::GetDeleteQuestion(int count) const
+{
+    CString question;
+    question.Format("Remove %d Callout Views?", count);
+    return question;
+}
+
+void BranchCallouts::DeleteItems()
+{
+    m_items.DeleteAll();
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc)
+        return;
+    CalloutWrapper& callouts = doc->GetCalloutManager();
+    if (callouts.GetCurrentViewRef().GetCollectionIndex() == m_collection->GetIndex()) {
+        CalloutViewRef current = callouts.GetCurrentViewRef();
+        current.Invalidate();
+        callouts.SetCurrentViewRef(current);
+    }
+}

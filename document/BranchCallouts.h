@@ -1,0 +1,19 @@
+#pragma once
+// The "Callouts" folder of a collection: its callout views.
+#include "document/BranchItemList.h"
+
+class CalloutPageView;
+
+class BranchCallouts : public BranchItemList<CalloutPageView>
+{
+public:
+    explicit BranchCallouts(Collection* collection);
+
+protected:
+    CString GetDeleteQuestion(int count) const override;
+    // Also forgets the job's current callout view when it was one of these.
+    void DeleteItems() override;
+    int GetPopupIndex() const override { return 14; }
+    bool PopupNeedsDocument() const override { return true; }
+    bool DeleteUpdatesView() const override { return true; }
+};

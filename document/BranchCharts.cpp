@@ -1,0 +1,17 @@
+#include "document/BranchCharts.h"
+
+#include "document/Collection.h"
+#include "document/CollectionCharts.h"
+#include "olmarek/BKWLanguageSupport.h"
+
+BranchCharts::BranchCharts(Collection* collection)
+    : BranchItemList(BKWLang.Get("Charts"), 25, RUNTIME_CLASS(Wiggle), collection, collection->GetCharts())
+{
+}
+
+CString BranchCharts::GetDeleteQuestion(int count) const
+{
+    CString question;
+    question.Format("Remove %d Charts?", count);
+    return question;
+}

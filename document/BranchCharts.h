@@ -1,0 +1,16 @@
+#pragma once
+// The "Charts" folder of a collection: its charts.
+#include "document/BranchItemList.h"
+
+class Wiggle;
+
+class BranchCharts : public BranchItemList<Wiggle>
+{
+public:
+    explicit BranchCharts(Collection* collection);
+
+protected:
+    CString GetDeleteQuestion(int count) const override;
+    int GetPopupIndex() const override { return 16; }
+    bool PopupNeedsDocument() const override { return true; }
+};

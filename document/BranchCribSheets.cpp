@@ -1,0 +1,17 @@
+#include "document/BranchCribSheets.h"
+
+#include "document/Collection.h"
+#include "document/CollectionCribSheets.h"
+#include "olmarek/BKWLanguageSupport.h"
+
+BranchCribSheets::BranchCribSheets(Collection* collection)
+    : BranchItemList(BKWLang.Get("Crib Sheets"), 28, RUNTIME_CLASS(CribSheet), collection, collection->GetCribSheets())
+{
+}
+
+CString BranchCribSheets::GetDeleteQuestion(int count) const
+{
+    CString question;
+    question.Format("Remove %d CribSheets?", count);
+    return question;
+}

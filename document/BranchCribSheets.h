@@ -1,0 +1,16 @@
+#pragma once
+// The "Crib Sheets" folder of a collection: its crib sheets.
+#include "document/BranchItemList.h"
+
+class CribSheet;
+
+class BranchCribSheets : public BranchItemList<CribSheet>
+{
+public:
+    explicit BranchCribSheets(Collection* collection);
+
+protected:
+    CString GetDeleteQuestion(int count) const override;
+    int GetPopupIndex() const override { return 25; }
+    bool PopupNeedsDocument() const override { return true; }
+};

@@ -1,0 +1,18 @@
+#include "document/BranchDynamicReports.h"
+
+#include "document/Collection.h"
+#include "document/CollectionDynamicReports.h"
+#include "olmarek/BKWLanguageSupport.h"
+
+BranchDynamicReports::BranchDynamicReports(Collection* collection)
+    : BranchItemList(BKWLang.Get("VX Dynamic Reports"), 27, RUNTIME_CLASS(VXDynamicReport), collection,
+                     collection->GetDynamicReports())
+{
+}
+
+CString BranchDynamicReports::GetDeleteQuestion(int count) const
+{
+    CString question;
+    question.Format("Remove %d VXReports?", count);
+    return question;
+}

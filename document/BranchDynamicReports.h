@@ -1,0 +1,16 @@
+#pragma once
+// The "VX Dynamic Reports" folder of a collection: its dynamic reports.
+#include "document/BranchItemList.h"
+
+class VXDynamicReport;
+
+class BranchDynamicReports : public BranchItemList<VXDynamicReport>
+{
+public:
+    explicit BranchDynamicReports(Collection* collection);
+
+protected:
+    CString GetDeleteQuestion(int count) const override;
+    int GetPopupIndex() const override { return 27; }
+    bool PopupNeedsDocument() const override { return true; }
+};

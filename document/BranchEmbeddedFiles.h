@@ -1,0 +1,19 @@
+#pragma once
+// The "Embedded Files" folder of a collection: the files kept inside the job.
+#include "document/BranchItemList.h"
+
+class CollectionEmbeddedFiles;
+class EmbeddedFile;
+
+class BranchEmbeddedFiles : public BranchItemList<EmbeddedFile>
+{
+public:
+    BranchEmbeddedFiles(Collection* collection, CollectionEmbeddedFiles* files);
+
+protected:
+    BranchEmbeddedFiles(const CString& label, int image, const CRuntimeClass* itemClass, Collection* collection,
+                        CollectionEmbeddedFiles* files);
+    CString GetDeleteQuestion(int count) const override;
+    int GetPopupIndex() const override { return 22; }
+    bool PopupNeedsDocument() const override { return true; }
+};

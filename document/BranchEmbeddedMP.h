@@ -1,0 +1,14 @@
+#pragma once
+// The "Measurement Plans" folder of a collection: the plans kept inside the job.
+#include "document/BranchEmbeddedFiles.h"
+
+class CollectionEmbeddedMPs;
+
+class BranchEmbeddedMP : public BranchEmbeddedFiles
+{
+public:
+    BranchEmbeddedMP(Collection* collection, CollectionEmbeddedMPs* plans);
+
+protected:
+    int GetPopupIndex() const override { return 20; }
+};

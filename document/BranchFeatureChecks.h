@@ -1,0 +1,20 @@
+#pragma once
+// The "Feature Checks" folder of a collection: its feature checks, which also take part in composite reports.
+#include "document/BranchItemList.h"
+
+class FeatureCheckBase;
+
+class BranchFeatureChecks : public BranchItemList<FeatureCheckBase>
+{
+public:
+    explicit BranchFeatureChecks(Collection* collection);
+
+    void GetChildItems(BKWObArray<DatabaseItem>& out) override;
+    // Delete All, then the folder's Quick Reports.
+    void Delete() override;
+
+protected:
+    CString GetDeleteQuestion(int count) const override;
+    int GetPopupIndex() const override { return 36; }
+    bool PopupNeedsDocument() const override { return true; }
+};

@@ -1,0 +1,29 @@
+#include "document/BranchGDTDatums.h"
+
+#include "document/Collection.h"
+#include "document/CollectionGDTDatums.h"
+#include "olmarek/BKWLanguageSupport.h"
+
+BranchGDTDatums::BranchGDTDatums(Collection* collection)
+    : BranchItemList(BKWLang.Get("GD&T Datums"), 23, RUNTIME_CLASS(DatumBase), collection, collection->GetDatums())
+{
+}
+
+void BranchGDTDatums::GetChildItems(BKWObArray<DatabaseItem>& out)
+{
+    ForEachItem([&out](DatabaseItem& item) { out.Add(&item); });
+}
+
+void BranchGDTDatums::Delete()
+{
+    if (DeleteAllAfterAsking(
+            GetDeleteQuestion(int(m_items.GetSize())), [this] { DeleteItems(); }, false))
+        UpdateQuickReports();
+}
+
+CString BranchGDTDatums::GetDeleteQuestion(int count) const
+{
+    CString question;
+    question.Format("%s %d %s?", BKWLang.Get("Remove"), count, BKWLang.Get("Datums"));
+    return question;
+}

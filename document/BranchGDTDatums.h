@@ -1,0 +1,20 @@
+#pragma once
+// The "GD&T Datums" folder of a collection: its GD&T datums, which also take part in composite reports.
+#include "document/BranchItemList.h"
+
+class DatumBase;
+
+class BranchGDTDatums : public BranchItemList<DatumBase>
+{
+public:
+    explicit BranchGDTDatums(Collection* collection);
+
+    void GetChildItems(BKWObArray<DatabaseItem>& out) override;
+    // Delete All, then the folder's Quick Reports.
+    void Delete() override;
+
+protected:
+    CString GetDeleteQuestion(int count) const override;
+    int GetPopupIndex() const override { return 35; }
+    bool PopupNeedsDocument() const override { return true; }
+};

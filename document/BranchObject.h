@@ -1,0 +1,23 @@
+#pragma once
+// The folder of one class of geometric objects in a collection ("Frames", "Lines", ...): it lists
+// every object of the collection that is of its item class or derived from it.
+#include "document/DatabaseBranchItem.h"
+
+class BranchObject : public DatabaseBranchItem
+{
+    DECLARE_DYNAMIC(BranchObject)
+public:
+    BranchObject(const CString& label, int image, const CRuntimeClass* itemClass, Collection* collection)
+        : DatabaseBranchItem(label, image, itemClass, collection)
+    {
+    }
+
+    void ForEachItem(const std::function<void(DatabaseItem&)>& action) override;
+    void GetChildItems(BKWObArray<DatabaseItem>& out) override;
+    void ShowAll() override;
+    void HideAll() override;
+
+protected:
+    bool IsCategoryEmpty() override;
+    int GetPopupIndex() const override { return 3; }
+};

@@ -1,0 +1,18 @@
+#include "document/BranchReportTemplates.h"
+
+#include "document/Collection.h"
+#include "document/CollectionReportTemplates.h"
+#include "olmarek/BKWLanguageSupport.h"
+
+BranchReportTemplates::BranchReportTemplates(Collection* collection)
+    : BranchItemList(BKWLang.Get("VX Report Templates"), 27, RUNTIME_CLASS(VXReport), collection,
+                     collection->GetReportTemplates())
+{
+}
+
+CString BranchReportTemplates::GetDeleteQuestion(int count) const
+{
+    CString question;
+    question.Format("Remove %d Reports?", count);
+    return question;
+}

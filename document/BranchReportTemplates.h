@@ -1,0 +1,14 @@
+#pragma once
+// The "VX Report Templates" folder of a collection: its report templates; it has no popup.
+#include "document/BranchItemList.h"
+
+class VXReport;
+
+class BranchReportTemplates : public BranchItemList<VXReport>
+{
+public:
+    explicit BranchReportTemplates(Collection* collection);
+
+protected:
+    CString GetDeleteQuestion(int count) const override;
+};

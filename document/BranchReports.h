@@ -1,0 +1,16 @@
+#pragma once
+// The "VX Reports" folder of a collection: its report documents.
+#include "document/BranchItemList.h"
+
+class VXReportDoc;
+
+class BranchReports : public BranchItemList<VXReportDoc>
+{
+public:
+    explicit BranchReports(Collection* collection);
+
+protected:
+    CString GetDeleteQuestion(int count) const override;
+    int GetPopupIndex() const override { return 27; }
+    bool PopupNeedsDocument() const override { return true; }
+};

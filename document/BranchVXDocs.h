@@ -1,0 +1,16 @@
+#pragma once
+// The "VX Doc" folder of a collection: its documents.
+#include "document/BranchItemList.h"
+
+class VXDoc;
+
+class BranchVXDocs : public BranchItemList<VXDoc>
+{
+public:
+    explicit BranchVXDocs(Collection* collection);
+
+protected:
+    CString GetDeleteQuestion(int count) const override;
+    int GetPopupIndex() const override { return 18; }
+    bool PopupNeedsDocument() const override { return true; }
+};

@@ -1,0 +1,122 @@
+// Container: the point group's node in the job tree, its points' nodes made when the node is
+// expanded, and its context menu.
+#include "objects/Container.h"
+
+#include "document/CTDoc.h"
+#include "instruments/InstrumentRef.h"
+#include "objects/Target.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CTreeCtrl.h"
+
+namespace
+{
+constexpr UINT kJobTreeMenu = 852;
+constexpr int kPointGroupPopup = 5;
+constexpr UINT kIncludeInCompositeCommand = 33183;
+constexpr UINT kShowCommand = 33425;
+constexpr UINT kHighlightCommand = 33175;
+constexpr UINT kEditAssociationCommand = 33078;
+
+void RepaintTreeAndView()
+{
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->RepaintTreeAndUpdateView();
+}
+
+UINT Checked(bool on)
+{
+    return MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED);
+}
+} // namespace
+
+int Container::InsertIntoTree(HTREEITEM parent)
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (!tree)
+        return 0;
+    if (!m_treeItem) {
+        m_treeItem = InsertTreeItem(parent, TVI_LAST, m_name, -1, this, true);
+        ApplyExpandedState();
+    }
+    if (m_treeItem && (tree->GetItemState(m_treeItem, TVIS_EXPANDED) & TVIS_EXPANDED))
+        InsertTargetsIntoTree();
+    return 0;
+}
+
+void Container::PopulateTreeChildren()
+{
+    InsertTargetsIntoTree();
+}
+
+void Container::InsertTargetsIntoTree()
+{
+    if (!m_treeItem || !GetTreeCtrl())
+        return;
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->InsertIntoTree(m_treeItem);
+}
+
+void Container::RefreshTreeChildren()
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (!m_treeItem || !tree || !(tree->GetItemState(m_treeItem, TVIS_EXPANDED) & TVIS_EXPANDED))
+        return;
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->RefreshTreeChildren();
+}
+
+void Container::RemoveFromTree()
+{
+    if (!m_treeItem)
+        return;
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets.GetAt(i)->RemoveFromTree();
+    Blob::RemoveFromTree();
+}
+
+int Container::ShowContextMenu(POINT* screenPos, CWnd* tree)
+{
+    CMenu menu;
+    if (!screenPos || !menu.LoadMenu(kJobTreeMenu))
+        return 0;
+    CMenu* popup = menu.GetSubMenu(kPointGroupPopup);
+    if (!popup)
+        return 0;
+    BKWLang.TranslateMenu(popup);
+    popup->CheckMenuItem(kIncludeInCompositeCommand, Checked(IsInCompositeReport()));
+    popup->CheckMenuItem(kShowCommand, Checked(IsVisible()));
+    popup->CheckMenuItem(kHighlightCommand, Checked(IsHighlighted()));
+    if (!GetInstrumentAssociation().IsValid())
+        popup->DeleteMenu(kEditAssociationCommand, MF_BYCOMMAND);
+    const int chosen = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);
+    menu.DestroyMenu();
+    return chosen;
+}
+
+void Container::ToggleShow()
+{
+    SetVisible(!IsVisible(), false);
+    RepaintTreeAndView();
+}
+
+void Container::ToggleHighlight()
+{
+    SetHighlighted(!IsHighlighted());
+    RepaintTreeAndView();
+}
+
+void Container::ExpandAll(bool expand)
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (!m_treeItem || !tree)
+        return;
+    if (expand)
+        PopulateTreeChildren();
+    const UINT action = expand ? TVE_EXPAND : TVE_COLLAPSE;
+    tree->Expand(m_treeItem, action);
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i) {
+        if (HTREEITEM node = m_targets.GetAt(i)->GetTreeItem())
+            tree->Expand(node, action);
+    }
+}
