@@ -6,6 +6,7 @@
 class AnnotationRef;
 class BlobRef;
 class CollectionAnnotations;
+class CTView;
 class MergeHelper;
 
 class Annotation : public DatabaseItem
@@ -34,6 +35,8 @@ public:
     // Sets the highlight state.
     void SetActive(bool active) { m_active = active ? 1 : 0; }
     virtual bool CanMakeFeatureCheck() { return false; }
+    // Draws the annotation into the 3-D view's scene; the annotation kinds hold what is drawn.
+    virtual void Draw(CTView*) {}
 
     // Reference upkeep.
     virtual void RemapReferencesForMerge(MergeHelper& tables);

@@ -8,6 +8,7 @@
 class AnnotationRef;
 class BlobRef;
 class CollectionGDTDatums;
+class CTView;
 class DatumRef;
 class DatumRef;
 class MergeHelper;
@@ -50,6 +51,8 @@ public:
     // The view turns to the datum's saved view when the selected item is this datum.
     void OnItemSelected(DatabaseItem* item);
     virtual void ScaleLengths(double factor);
+    // Draws the datum into the 3-D view's scene; the datum kinds hold what is drawn.
+    virtual void Draw(CTView*) {}
 
 protected:
     CString m_name;

@@ -8,6 +8,7 @@
 class AnnotationRef;
 class BlobRef;
 class CollectionFeatureChecks;
+class CTView;
 class DatumRef;
 class FeatureCheckRef;
 class MergeHelper;
@@ -50,6 +51,8 @@ public:
     // The view turns to the check's saved view when the selected item is this check.
     void ApplyCheckView(DatabaseItem* item);
     virtual void ScaleLengths(double factor);
+    // Draws the checked features and the annotation emphasised; the check kinds hold what is drawn.
+    virtual void DrawFeatures(CTView*) {}
 
 protected:
     CString m_name;

@@ -5,6 +5,7 @@
 #include "document/DatabaseItem.h"
 #include "platform/core/Arrays.h"
 
+class CTView;
 class MergeHelper;
 class RelationshipWrapper;
 class TargetIndex;
@@ -32,6 +33,8 @@ public:
     virtual void OnObjectChanged(const BlobRef& changed);
     virtual void OnTargetChanged(const TargetRef& changed);
     virtual void CopySettingsFrom(Relationship* other);
+    // Called once in every scene of the 3-D view; kinds with geometry of their own draw it here.
+    virtual void OnSceneDraw(CTView*) {}
 
     const CString& GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }

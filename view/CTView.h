@@ -14,6 +14,7 @@ class Blob;
 class BlobRef;
 class CollectionRef;
 class CTDoc;
+class Instrument;
 class InstrumentRef;
 class RenderContext2D;
 class SelectionWrapper;
@@ -77,6 +78,17 @@ public:
     void DrawOverlay(render::Painter2D& painter, const RenderContext2D& context);
     void DrawLabels(render::Painter2D& painter, const RenderContext2D& context);
 
+    // The view's own marks: the axis indicator in the lower-left corner (its origin, then the tips
+    // of the working frame's X, Y and Z axes, AxisIndicatorSize pixels long), its letters drawn
+    // over the frame, the working frame's axes, and an instrument's axes and ball at its placement.
+    void ComputeAxisIndicator(BKWObArray<Vector>& out) const;
+    void DrawAxisIndicator();
+    void DrawAxisIndicatorLetters(render::Painter2D& painter);
+    void DrawWorkingFrameAxes();
+    void DrawInstrument(Instrument& instrument);
+    // The origin and axis tips of an instrument's mark, a fixed number of pixels long.
+    void GetInstrumentMark(const Instrument& instrument, Vector& origin, Vector tips[3]) const;
+
     // Drawing services of every class that draws itself.
     void SetMaterialColor(COLORREF color, float alpha, float shininess);
     COLORREF GetCurrentColor() const { return m_currentColor; }
@@ -136,6 +148,8 @@ public:
     bool PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filter, double& distance) const;
     bool PickNearestTarget(CPoint point, TargetRef& out, double* distance = nullptr) const;
     bool PickNearestVertex(CPoint point, Vector& vertex, double& squaredDistance) const;
+    // The shown instrument whose mark has the vertex nearest the window point.
+    bool PickNearestInstrument(CPoint point, InstrumentRef& out, double& squaredDistance) const;
     bool PickNearestCollection(CPoint point, CollectionRef& out, double& distance) const;
     void PickRotationCentre(CPoint point);
     // True when the reference was added, false when it was removed.
@@ -172,6 +186,9 @@ private:
     SelectionWrapper* Selection() const;
     bool MakeCurrent() const;
     void ApplyLights();
+    // An arrow along an axis: a shaft over 80 % of its length and a cone to the tip; and a ball.
+    void DrawAxisArrow(const Vector& origin, const Vector& tip, COLORREF shaft, COLORREF cone);
+    void DrawBall(const Vector& centre, double radius, COLORREF color);
     CSize GetClientSize() const;
     void DrawPrompt(render::Painter2D& painter);
     void CompleteMode(int mode);

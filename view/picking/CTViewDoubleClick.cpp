@@ -5,6 +5,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
@@ -137,10 +138,22 @@ void CTView::PickSingleOrOpen(int kind, CPoint point)
     }
 
     if (kind == PickKind::Instrument || kind == PickKind::Instruments) {
-        // No instrument model reports a pick distance to the view, so a double click finds none;
-        // a job with one instrument fills the step by itself.
-        if (document.m_bShowInstruments)
+        if (!document.m_bShowInstruments)
+            return;
+        InstrumentRef instrument;
+        double distance;
+        if (!PickNearestInstrument(point, instrument, distance)) {
             Tell("No instrument was selected!");
+            return;
+        }
+        if (kind == PickKind::Instrument)
+            selection.SetSelectedRefAt(selection.step, instrument);
+        else
+            selection.picks.Add(new InstrumentRef(instrument));
+        database.GetInstrument(instrument)->ShowModel(true);
+        document.RepaintTreeAndUpdateView();
+        if (kind == PickKind::Instrument)
+            AdvanceSelection(1);
         return;
     }
 

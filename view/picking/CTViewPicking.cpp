@@ -6,6 +6,9 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
@@ -147,14 +150,52 @@ bool CTView::PickNearestVertex(CPoint point, Vector& vertex, double& squaredDist
     return found;
 }
 
+bool CTView::PickNearestInstrument(CPoint point, InstrumentRef& out, double& squaredDistance) const
+{
+    double best = kFar;
+    bool found = false;
+    int projected[2];
+    CollectionArray& database = GetDocument()->GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionInstruments& instruments = database.GetAt(c)->GetInstruments();
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
+            const Instrument& instrument = *instruments.GetAt(i);
+            if (!instrument.IsShown())
+                continue;
+            Vector vertices[4];
+            GetInstrumentMark(instrument, vertices[0], vertices + 1);
+            for (const Vector& vertex : vertices) {
+                WorldToScreen(vertex, projected);
+                double d = SquaredPixelDistance(projected, point);
+                if (d < best) {
+                    best = d;
+                    out = InstrumentRef(CollectionIndex(int(c)), InstrumentIndex(int(i)));
+                    found = true;
+                }
+            }
+        }
+    }
+    if (found)
+        squaredDistance = best;
+    return found;
+}
+
 bool CTView::PickNearestCollection(CPoint point, CollectionRef& out, double& distance) const
 {
+    InstrumentRef instrument;
+    double instrumentDistance;
+    const bool instrumentFound = PickNearestInstrument(point, instrument, instrumentDistance);
     BlobRef object;
     double objectDistance;
-    if (!PickObjectAt(point, object, RUNTIME_CLASS(Blob), objectDistance))
+    if (PickObjectAt(point, object, RUNTIME_CLASS(Blob), objectDistance)) {
+        out = CollectionRef(object.GetCollectionIndex());
+        distance = objectDistance;
+        return true;
+    }
+    if (!instrumentFound)
         return false;
-    out = CollectionRef(object.GetCollectionIndex());
-    distance = objectDistance;
+    out = CollectionRef(instrument.GetCollectionIndex());
+    distance = instrumentDistance;
     return true;
 }
 

@@ -31,6 +31,8 @@ int TextScaleFor(const RenderContext2D& context)
 
 void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& context)
 {
+    painter.SetTextScale(TextScaleFor(context));
+    DrawAxisIndicatorLetters(painter);
     DrawLabels(painter, context);
     if (m_dragRectangleShown) {
         painter.SetColor(GetDocument()->GetBackground().GetContrastColor());

@@ -7,9 +7,15 @@
 
 #include "document/CTDoc.h"
 #include "document/Collection.h"
+#include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionFeatureChecks.h"
+#include "document/CollectionGDTDatums.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
 #include "objects/Blob.h"
+#include "relationships/RelationshipWrapper.h"
 #include "view/CTView.h"
 #include "view/GLBackground.h"
 #include "view/Light.h"
@@ -152,15 +158,34 @@ void CTView::ApplyLights()
 void CTView::DrawScene(const CRect* viewport, const RenderContext2D&)
 {
     SetUpProjection(viewport);
+    DrawAxisIndicator();
     CollectionArray& database = GetDocument()->GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
-        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        Collection& collection = *database.GetAt(c);
+        CollectionInstruments& instruments = collection.GetInstruments();
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+            if (!instruments.GetAt(i)->IsHidden())
+                DrawInstrument(*instruments.GetAt(i));
+        CollectionBlobs& objects = collection.GetBlobs();
         for (unsigned long i = 0; i < objects.GetSize(); ++i) {
             Blob* object = objects.GetAt(i);
             if (IsObjectShown(object))
                 object->Draw(this);
         }
+        RelationshipWrapper& relationships = collection.GetRelationships();
+        for (int i = 0; i < relationships.GetCount(); ++i)
+            relationships.GetAt(i)->OnSceneDraw(this);
+        CollectionAnnotations& annotations = collection.GetAnnotations();
+        for (unsigned long i = 0; i < annotations.GetSize(); ++i)
+            annotations.GetAt(AnnotationIndex(int(i)))->Draw(this);
+        CollectionGDTDatums& datums = collection.GetDatums();
+        for (unsigned long i = 0; i < datums.GetSize(); ++i)
+            datums.GetAt(DatumIndex(int(i)))->Draw(this);
+        CollectionFeatureChecks& checks = collection.GetFeatureChecks();
+        for (unsigned long i = 0; i < checks.GetSize(); ++i)
+            checks.GetAt(FeatureCheckIndex(int(i)))->DrawFeatures(this);
     }
+    DrawWorkingFrameAxes();
     EndScene();
 }
 

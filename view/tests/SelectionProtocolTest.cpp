@@ -295,3 +295,100 @@ TEST_F(SelectionProtocol, AnInstrumentStepFillsItselfWhenTheJobHasOneInstrument)
     EXPECT_EQ(job.Selection().mode, 86);
     EXPECT_EQ(job.view.GetExpectedPickKind(), PickKind::Instrument);
 }
+
+TEST_F(SelectionProtocol, AnInstrumentStepPicksTheNearestShownInstrument)
+{
+    RecordedBody body("CTDoc::OnViewWatchWindowAddInstrumentSPoint");
+    CollectionInstruments& instruments = job.collection->GetInstruments();
+    for (const Vector& at : {Vector(30, 70, 0), Vector(70, 30, 0)}) {
+        auto* instrument = new Instrument;
+        Transform placement;
+        placement.SetTranslation(at);
+        instrument->SetPlacement(placement);
+        instruments.Add(instrument);
+    }
+    job.view.ForceUpdate(0);
+
+    // While the job hides instruments a double click does nothing, without a message.
+    job.document.m_bShowInstruments = 0;
+    job.view.BeginSelection(86, nullptr, TRUE); // " Select Instrument "
+    DoubleClick(Vector(70, 30, 0));
+    EXPECT_EQ(job.Selection().step, 0);
+    job.document.m_bShowInstruments = 1;
+
+    // With both switched off, the pick is refused and the step stays.
+    instruments.GetAt(InstrumentIndex(0))->SetShown(false);
+    instruments.GetAt(InstrumentIndex(1))->SetShown(false);
+    host.AnswerMessageBox(IDOK, "No instrument was selected!");
+    DoubleClick(Vector(70, 30, 0));
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_EQ(job.Selection().step, 0);
+    EXPECT_TRUE(body.calls.empty());
+
+    // The second one is switched off: the first is the nearest shown one, wherever the click.
+    instruments.GetAt(InstrumentIndex(0))->SetShown(true);
+    DoubleClick(Vector(70, 30, 0));
+    ASSERT_EQ(body.calls.size(), 1u);
+    auto* picked = dynamic_cast<InstrumentRef*>(job.Selection().GetSelectedRef(0));
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->GetInstrumentIndex(), InstrumentIndex(0));
+
+    instruments.GetAt(InstrumentIndex(1))->SetShown(true);
+    job.view.BeginSelection(86, nullptr, TRUE);
+    DoubleClick(Vector(70, 30, 0));
+    ASSERT_EQ(body.calls.size(), 2u);
+    picked = dynamic_cast<InstrumentRef*>(job.Selection().GetSelectedRef(0));
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->GetInstrumentIndex(), InstrumentIndex(1));
+}
+
+TEST_F(SelectionProtocol, AnOpenInstrumentStepCollectsHighlightedPicksUntilEnter)
+{
+    RecordedBody body("CTDoc::OnSelectInstrumentsToTransform");
+    CollectionInstruments& instruments = job.collection->GetInstruments();
+    for (const Vector& at : {Vector(30, 70, 0), Vector(70, 30, 0)}) {
+        auto* instrument = new Instrument;
+        Transform placement;
+        placement.SetTranslation(at);
+        instrument->SetPlacement(placement);
+        instruments.Add(instrument);
+    }
+    job.view.ForceUpdate(0);
+    job.view.BeginSelection(35, nullptr, TRUE); // " Select Instruments to Transform (ENTER when done) "
+    DoubleClick(Vector(30, 70, 0));
+    DoubleClick(Vector(70, 30, 0));
+    EXPECT_EQ(job.Selection().GetSelectedCount(), 2);
+    EXPECT_TRUE(instruments.GetAt(InstrumentIndex(0))->IsHighlighted());
+    EXPECT_TRUE(instruments.GetAt(InstrumentIndex(1))->IsHighlighted());
+    EXPECT_TRUE(body.calls.empty());
+    job.view.FinishSelection();
+    ASSERT_EQ(body.calls.size(), 1u);
+    EXPECT_EQ(body.calls[0].picks, 2);
+}
+
+TEST_F(SelectionProtocol, ACollectionPickPrefersObjectsAndFallsBackToInstruments)
+{
+    auto* other = new Collection;
+    other->SetName("B");
+    job.document.GetDatabase().AddCollection(other);
+    auto* instrument = new Instrument;
+    Transform placement;
+    placement.SetTranslation(50, 50, 0);
+    instrument->SetPlacement(placement);
+    other->GetInstruments().Add(instrument);
+    job.view.ForceUpdate(0);
+
+    CollectionRef picked;
+    double distance;
+    // The instrument lies nearer, but any object found decides the collection.
+    ASSERT_TRUE(job.view.PickNearestCollection(job.Screen(Vector(50, 50, 0)), picked, distance));
+    EXPECT_EQ(picked.GetCollectionIndex(), CollectionIndex(0));
+
+    group->SetVisible(false, true);
+    ASSERT_TRUE(job.view.PickNearestCollection(job.Screen(Vector(50, 50, 0)), picked, distance));
+    EXPECT_EQ(picked.GetCollectionIndex(), CollectionIndex(1));
+    EXPECT_LE(distance, 2.0); // a squared pixel distance to the instrument's origin
+
+    instrument->SetShown(false);
+    EXPECT_FALSE(job.view.PickNearestCollection(job.Screen(Vector(50, 50, 0)), picked, distance));
+}

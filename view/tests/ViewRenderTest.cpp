@@ -12,13 +12,15 @@
 namespace
 {
 
-// Every pixel that is not the background, as a bounding box (empty when there is none).
+// Every pixel that is not the background, as a bounding box (empty when there is none); the
+// corner that the axis indicator takes is left out.
 CRect DrawnBox(const render::OffscreenGLSurface& surface, COLORREF background)
 {
+    const CRect indicator(0, surface.GetSize().cy - 90, 90, surface.GetSize().cy);
     CRect box(1 << 30, 1 << 30, -1, -1);
     for (int y = 0; y < surface.GetSize().cy; ++y)
         for (int x = 0; x < surface.GetSize().cx; ++x)
-            if (surface.GetPixel(x, y) != background) {
+            if (surface.GetPixel(x, y) != background && !indicator.PtInRect({x, y})) {
                 box.left = std::min<LONG>(box.left, x);
                 box.top = std::min<LONG>(box.top, y);
                 box.right = std::max<LONG>(box.right, x + 1);
@@ -44,6 +46,7 @@ TEST(ViewRender, PointMarkersLieWhereTheProjectionPutsThemOnTheBackground)
     ViewTestJob job;
     job.view.SetDisplayMode(2);
     job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 0, 0), Vector(0, 100, 50)}, RGB(255, 0, 0));
+    job.view.MoveWindow(0, 0, 300, 150); // wide: the fit keeps every marker clear of the axis indicator
     job.view.OnInitialUpdate();
 
     const Vector points[] = {Vector(0, 0, 0), Vector(100, 0, 0), Vector(0, 100, 50)};
@@ -63,9 +66,9 @@ TEST(ViewRender, PointMarkersLieWhereTheProjectionPutsThemOnTheBackground)
     EXPECT_LE(drawn.right, expected.right);
     EXPECT_LE(drawn.bottom, expected.bottom);
     EXPECT_GT(drawn.left, 0);
-    EXPECT_LT(drawn.right, 200);
+    EXPECT_LT(drawn.right, 300);
     EXPECT_EQ(job.surface->GetPixel(0, 0), ViewTestJob::kBackground);
-    EXPECT_EQ(job.surface->GetPixel(199, 149), ViewTestJob::kBackground);
+    EXPECT_EQ(job.surface->GetPixel(299, 149), ViewTestJob::kBackground);
 }
 
 TEST(ViewRender, HiddenGroupsAndHiddenPointsAreNotDrawn)

@@ -1,0 +1,141 @@
+// The view's own marks in the scene: the axis indicator in the lower-left corner, the axes of the
+// working frame where it lies, and the mark of every shown instrument at its placement.
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "instruments/Instrument.h"
+#include "objects/Blob.h"
+#include "olmarek/BKWObArray.h"
+#include "view/CTView.h"
+#include "view/GLBackground.h"
+#include "view/render/Painter2D.h"
+
+namespace
+{
+
+constexpr float kShininess = 75.0f;
+constexpr int kSlices = 16;
+constexpr COLORREF kIndicatorShafts[3] = {RGB(255, 150, 150), RGB(150, 255, 150), RGB(150, 150, 255)};
+constexpr COLORREF kIndicatorLetters[3] = {RGB(255, 30, 30), RGB(30, 255, 30), RGB(30, 30, 255)};
+constexpr COLORREF kIndicatorBall = RGB(128, 128, 128);
+constexpr COLORREF kFrameAxes[3] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+constexpr const char* kAxisLetters[3] = {"x", "y", "z"};
+// An instrument's axes are this many pixels long at every zoom.
+constexpr double kInstrumentAxisPixels = 20.0;
+
+} // namespace
+
+void CTView::ComputeAxisIndicator(BKWObArray<Vector>& out) const
+{
+    const double length = m_axisIndicatorSize / m_scale;
+    const int corner[2] = {int(1.1 * m_axisIndicatorSize), int(m_viewportHeight - 1.1 * m_axisIndicatorSize)};
+    Vector origin;
+    ScreenToWorld(corner, nullptr, origin, 2);
+    Vector eye = m_viewTransform.Multiply(origin);
+    eye.z = m_frontDepth - 1.1 * length;
+    origin = m_viewTransform.GetInverse().Multiply(eye);
+
+    const Transform& working = GetDocument()->GetWorkingTransform();
+    out.Add(origin);
+    out.Add(origin + working.GetXAxis() * length);
+    out.Add(origin + working.GetYAxis() * length);
+    out.Add(origin + working.GetZAxis() * length);
+}
+
+void CTView::DrawAxisArrow(const Vector& origin, const Vector& tip, COLORREF shaft, COLORREF cone)
+{
+    const double radius = 0.05 * origin.Distance(tip);
+    const Vector neck = origin + (tip - origin) * 0.8;
+    SetMaterialColor(cone, 1.0f, kShininess);
+    DrawCylinder(neck, tip, 2.0 * radius, true, 0.0, kSlices);
+    SetMaterialColor(shaft, 1.0f, kShininess);
+    DrawCylinder(origin, neck, radius, true, radius, kSlices);
+}
+
+void CTView::DrawBall(const Vector& centre, double radius, COLORREF color)
+{
+    SetMaterialColor(color, 1.0f, kShininess);
+    glPushMatrix();
+    glTranslated(centre.x, centre.y, centre.z);
+    gluSphere(m_quadric, radius, kSlices, kSlices);
+    glPopMatrix();
+}
+
+void CTView::DrawAxisIndicator()
+{
+    BKWObArray<Vector> axes;
+    ComputeAxisIndicator(axes);
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_LIGHTING);
+    double radius = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        radius = 0.05 * axes[0].Distance(axes[k + 1]);
+        DrawAxisArrow(axes[0], axes[k + 1], kIndicatorShafts[k], kIndicatorShafts[k]);
+    }
+    DrawBall(axes[0], 1.5 * radius, kIndicatorBall);
+}
+
+void CTView::DrawAxisIndicatorLetters(render::Painter2D& painter)
+{
+    BKWObArray<Vector> axes;
+    ComputeAxisIndicator(axes);
+    for (int k = 0; k < 3; ++k) {
+        int window[2];
+        WorldToScreen(axes[k + 1], window);
+        painter.SetColor(kIndicatorLetters[k]);
+        CSize extent = painter.TextExtent(kAxisLetters[k]);
+        painter.Text({window[0], window[1] - extent.cy / 2}, kAxisLetters[k], render::Painter2D::Align::Center);
+    }
+}
+
+void CTView::DrawWorkingFrameAxes()
+{
+    CTDoc* document = GetDocument();
+    const CollectionArray& database = document->GetDatabase();
+    if (!database.IsValidBlobRef(document->GetWorkingFrameRef()))
+        return;
+    Blob* frame = database.GetBlob(document->GetWorkingFrameRef());
+    if (!IsObjectShown(frame))
+        return;
+    const bool highlighted = frame->IsHighlighted();
+    const COLORREF contrast = document->GetBackground().GetContrastColor();
+    double radius = 0.1 * document->m_frameAxisLengths.x;
+    // Display edge k joins the origin to the tip of axis k.
+    const int edges = std::min(frame->GetEdgeCount(), 3);
+    for (int k = 0; k < edges; ++k) {
+        DWORD edge = frame->GetEdge(k);
+        const Vector& origin = frame->GetVertex(LOWORD(edge));
+        const Vector& tip = frame->GetVertex(HIWORD(edge));
+        radius = 0.05 * origin.Distance(tip);
+        DrawAxisArrow(origin, tip, highlighted ? contrast : kFrameAxes[k], kFrameAxes[k]);
+    }
+    const Vector origin = edges ? frame->GetVertex(LOWORD(frame->GetEdge(0))) : frame->GetTransform().GetTranslation();
+    DrawBall(origin, 1.5 * radius, highlighted ? contrast : frame->GetColor().GetColorRef());
+}
+
+void CTView::DrawInstrument(Instrument& instrument)
+{
+    Vector origin, tips[3];
+    GetInstrumentMark(instrument, origin, tips);
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_LIGHTING);
+    for (int k = 0; k < 3; ++k)
+        DrawAxisArrow(origin, tips[k], kFrameAxes[k], kFrameAxes[k]);
+    const COLORREF ball =
+        instrument.IsHighlighted() ? GetDocument()->GetBackground().GetContrastColor() : kIndicatorBall;
+    DrawBall(origin, 1.5 * 0.05 * origin.Distance(tips[0]), ball);
+}
+
+void CTView::GetInstrumentMark(const Instrument& instrument, Vector& origin, Vector tips[3]) const
+{
+    const Transform& placement = instrument.GetPlacement();
+    const double length = kInstrumentAxisPixels / m_scale;
+    origin = placement.GetTranslation();
+    tips[0] = origin + placement.GetXAxis() * length;
+    tips[1] = origin + placement.GetYAxis() * length;
+    tips[2] = origin + placement.GetZAxis() * length;
+}

@@ -1,0 +1,165 @@
+// What the scene holds besides objects: the corner axis indicator, instruments at their placement,
+// and the items that draw themselves through the scene's hooks (relationships, annotations, datums,
+// feature checks), checked by pixels of the offscreen view.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "document/CollectionAnnotations.h"
+#include "document/CollectionFeatureChecks.h"
+#include "document/CollectionGDTDatums.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
+#include "olmarek/BKWObArray.h"
+#include "relationships/RelationshipWrapper.h"
+#include "view/render/Painter2D.h"
+#include "view/tests/ViewTestJob.h"
+
+namespace
+{
+
+bool ColorNear(const render::OffscreenGLSurface& surface, CPoint at, COLORREF color, int radius)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (surface.GetPixel(at.x + dx, at.y + dy) == color)
+                return true;
+    return false;
+}
+
+// Whether a lit pixel near the window point is clearly of the hue: channel `main` (0 red, 1 green,
+// 2 blue) well above the other two.
+bool HueNear(const render::OffscreenGLSurface& surface, CPoint at, int main, int radius)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            COLORREF c = surface.GetPixel(at.x + dx, at.y + dy);
+            int channel[3] = {GetRValue(c), GetGValue(c), GetBValue(c)};
+            if (channel[main] > 60 && channel[main] > channel[(main + 1) % 3] + 40 &&
+                channel[main] > channel[(main + 2) % 3] + 40)
+                return true;
+        }
+    return false;
+}
+
+bool AnythingNear(const render::OffscreenGLSurface& surface, CPoint at, int radius)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (surface.GetPixel(at.x + dx, at.y + dy) != ViewTestJob::kBackground)
+                return true;
+    return false;
+}
+
+// A short closed cylinder facing the eye at a world point, as an item's own drawing would put it
+// into the scene through the view's services.
+void DrawDot(CTView* view, const Vector& at, COLORREF color)
+{
+    view->SetMaterialColor(color, 1.0f, 75.0f);
+    view->DrawCylinder(at - Vector(0, 0, 1), at + Vector(0, 0, 1), 3.0, true, 3.0, 16);
+}
+
+struct DotRelationship : Relationship {
+    void OnSceneDraw(CTView* view) override { DrawDot(view, Vector(20, 20, 0), RGB(255, 255, 0)); }
+};
+struct DotAnnotation : Annotation {
+    void Draw(CTView* view) override { DrawDot(view, Vector(80, 20, 0), RGB(0, 255, 255)); }
+};
+struct DotDatum : DatumBase {
+    void Draw(CTView* view) override { DrawDot(view, Vector(20, 80, 0), RGB(255, 0, 255)); }
+};
+struct DotCheck : FeatureCheckBase {
+    void DrawFeatures(CTView* view) override { DrawDot(view, Vector(80, 80, 0), RGB(255, 128, 0)); }
+};
+
+Instrument& AddInstrument(ViewTestJob& job, const Vector& at)
+{
+    auto* instrument = new Instrument;
+    Transform placement;
+    placement.SetTranslation(at);
+    instrument->SetPlacement(placement);
+    job.collection->GetInstruments().Add(instrument);
+    return *instrument;
+}
+
+} // namespace
+
+// The window point a fraction of the way from one world point to another.
+CPoint Along(const ViewTestJob& job, const Vector& from, const Vector& to, double fraction)
+{
+    return job.Screen(from + (to - from) * fraction);
+}
+
+TEST(ViewScene, TheAxisIndicatorSitsInTheLowerLeftCornerAtItsPixelSizeWhateverTheZoom)
+{
+    ViewTestJob job;
+    job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 60, 0)});
+    job.view.OnInitialUpdate();
+
+    auto check = [&](int height) {
+        BKWObArray<Vector> axes;
+        job.view.ComputeAxisIndicator(axes);
+        ASSERT_EQ(axes.GetSize(), 4u);
+        // Inset by 1.1 sizes from the left and bottom edges, each axis 35 pixels long.
+        CPoint origin = job.Screen(axes[0]);
+        EXPECT_NEAR(origin.x, 38, 1);
+        EXPECT_NEAR(origin.y, height - 38, 1);
+        const COLORREF letters[3] = {RGB(255, 30, 30), RGB(30, 255, 30), RGB(30, 30, 255)};
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(axes[0].Distance(axes[k + 1]) * job.view.GetScale(), 35.0, 1e-9);
+            // The shaft in the axis hue, its letter at the tip.
+            EXPECT_TRUE(HueNear(*job.surface, Along(job, axes[0], axes[k + 1], 0.4), k, 1)) << k;
+            EXPECT_TRUE(ColorNear(*job.surface, job.Screen(axes[k + 1]), letters[k], 7)) << k;
+        }
+    };
+    check(150);
+    job.view.OnMouseWheel(0, 240, {150, 40});
+    check(150);
+    // A surface of another size: the same place from its own lower-left corner.
+    job.view.MoveWindow(0, 0, 300, 220);
+    job.view.ForceUpdate(0);
+    check(220);
+}
+
+TEST(ViewScene, ShownInstrumentsAreMarkedAtTheirPlacement)
+{
+    ViewTestJob job;
+    job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 100, 0)});
+    Instrument& instrument = AddInstrument(job, Vector(70, 60, 0));
+    job.view.OnInitialUpdate();
+    Vector origin, tips[3];
+    job.view.GetInstrumentMark(instrument, origin, tips);
+    EXPECT_EQ(origin, Vector(70, 60, 0));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(origin.Distance(tips[k]) * job.view.GetScale(), 20.0, 1e-9);
+        EXPECT_TRUE(HueNear(*job.surface, Along(job, origin, tips[k], 0.4), k, 1)) << k;
+    }
+
+    struct Case {
+        const char* what;
+        bool shown;
+        BYTE jobShowsInstruments;
+    };
+    for (const Case& c : {Case{"instrument switched off", false, 1}, Case{"job hides instruments", true, 0}}) {
+        instrument.SetShown(c.shown);
+        job.document.m_bShowInstruments = c.jobShowsInstruments;
+        job.view.ForceUpdate(0);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_FALSE(AnythingNear(*job.surface, Along(job, origin, tips[k], 0.4), 2)) << c.what;
+    }
+}
+
+TEST(ViewScene, RelationshipsAnnotationsDatumsAndChecksDrawThemselvesIntoTheScene)
+{
+    ViewTestJob job;
+    job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 100, 0)});
+    job.collection->GetRelationships().AddRelationship(new DotRelationship);
+    job.collection->GetAnnotations().Add(new DotAnnotation);
+    job.collection->GetDatums().Add(new DotDatum);
+    job.collection->GetFeatureChecks().Add(new DotCheck);
+    job.view.OnInitialUpdate();
+
+    for (const Vector& at : {Vector(20, 20, 0), Vector(80, 20, 0), Vector(20, 80, 0), Vector(80, 80, 0)})
+        EXPECT_TRUE(AnythingNear(*job.surface, job.Screen(at), 1)) << at.x << "," << at.y;
+    EXPECT_FALSE(AnythingNear(*job.surface, job.Screen(Vector(50, 50, 0)), 8));
+}
