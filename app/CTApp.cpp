@@ -3,8 +3,8 @@
 #include "document/BackupWrapper.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/JobFileVersion.h"
 #include "instruments/InstrumentListWrapper.h"
-#include "platform/core/CTime.h"
 #include "platform/core/FileSystem.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/paths/AppFolders.h"
@@ -20,12 +20,9 @@ IMPLEMENT_DYNAMIC(CTApp, CWinApp)
 namespace
 {
 
-// The release date the version caption carries.
-constexpr int kReleaseYear = 2009;
-constexpr int kReleaseMonth = 7;
-constexpr int kReleaseDay = 15;
-
 constexpr UINT kFileNewCommand = 57600;
+constexpr UINT kFileOpenCommand = 57601;
+constexpr UINT kOpenTemplateCommand = 33122;
 
 // Milliseconds since an arbitrary start, wrapping at 32 bits like the system's tick count.
 DWORD TickCount()
@@ -50,11 +47,12 @@ CTApp* GetTheApp()
 
 CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrapper), m_pBackups(new BackupWrapper)
 {
-    const CTime release(kReleaseYear, kReleaseMonth, kReleaseDay, 0, 0, 0);
-    m_strVersion.Format("VX %d.%02d.%02d%s", release.GetYear(), release.GetMonth(), release.GetDay(), "");
+    m_strVersion = ProgramVersionText();
     m_strTitle.Format("%s %s  ", "Veltrane", m_strVersion);
     SetDataDirectories(platform::LocalPath("C:\\"));
     MapCommand(kFileNewCommand, &CTApp::OnFileNew);
+    MapCommand(kFileOpenCommand, &CTApp::OnFileOpen);
+    MapCommand(kOpenTemplateCommand, &CTApp::OnOpenTemplate);
 }
 
 // The owned services are deleted by ExitInstance; these stay for a start-up that never got there.
@@ -75,8 +73,11 @@ BOOL CTApp::OnIdle(LONG count)
     }
     if (count < m_nBackupCheckPeriod) {
         more = TRUE;
-    } else if (count % m_nBackupCheckPeriod == 0 && m_bExitWhenIdle) {
-        platform::EventLoop::Get().PostTask([this] { EndIdleRun(); }); // after whatever the idle work posted
+    } else if (count % m_nBackupCheckPeriod == 0) {
+        if (m_pBackups)
+            m_pBackups->CheckAutomaticBackups();
+        if (m_bExitWhenIdle)
+            platform::EventLoop::Get().PostTask([this] { EndIdleRun(); }); // after whatever the idle work posted
     }
     return more;
 }
@@ -111,6 +112,8 @@ int CTApp::ExitInstance()
 {
     try {
         CloseAllDocuments(FALSE);
+        if (m_pBackups)
+            m_pBackups->RemoveOldBackups(); // the job is closed: the end of its backups
         ReleaseMembers();
         return CWinApp::ExitInstance();
     } catch (...) {

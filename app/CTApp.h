@@ -9,6 +9,7 @@ class BackupWrapper;
 class CSingleDocTemplate;
 class CStringArray;
 class CTDoc;
+class CTime;
 class InstrumentListWrapper;
 class VXCommandLine;
 
@@ -58,9 +59,21 @@ public:
     // Gives the current job the no-template units; false without a current job.
     bool ApplyNoTemplateUnits();
 
+    // ---- Opening jobs and templates (CTAppOpen.cpp) ----
+    // Every open goes through here. A file this program may not write (read-only, or open in
+    // another copy of the program) is opened under a new time-stamped name in the data directory,
+    // so the file that was opened is never overwritten; a writable one gets its restore point.
+    CDocument* OpenDocumentFile(LPCTSTR path) override;
     // "New": a job from the default template when there is one, else an empty job in the
     // no-template units; the empty job of start-up skips the template.
     void OnFileNew();
+    // "Open...": refused while a cluster file is loaded.
+    void OnFileOpen();
+    // "Open Template File...": a job file chosen in the templates directory.
+    void OnOpenTemplate();
+    // The path a job that cannot be written here is renamed to: "vx job yyyy.mm.dd hh.mm.dov" in
+    // the data directory, with " 2", " 3" ... added when that file exists already.
+    CString MakeRenamedJobPath(CTime time) const;
 
     // ---- Crash guard (CTAppCrashGuard.cpp) ----
     // Asks whether to save the job before the program ends after a fault (code 64: an exception

@@ -1,6 +1,7 @@
 // CTApp: the program's settings in the settings store and its data directories.
 #include "app/CTApp.h"
 
+#include "document/BackupWrapper.h"
 #include "document/CTDoc.h"
 #include "platform/core/FileSystem.h"
 #include "platform/paths/AppFolders.h"
@@ -54,6 +55,7 @@ void CTApp::ReadSettings()
     m_bHardwareAcceleration = GetProfileInt("Graphics", "EnableHardwareAcceleratedRendering", 0) != 0;
     m_bShowFpsMonitor = GetProfileInt("Graphics", "ShowFPSMonitor", 0) != 0;
     m_bRemoteViewable = GetProfileInt("Networking", "Remote Viewable", 1) != 0;
+    m_pBackups->ReadSettings();
 }
 
 void CTApp::WriteSettings()
@@ -72,6 +74,7 @@ void CTApp::WriteSettings()
     WriteProfileInt("Graphics", "EnableHardwareAcceleratedRendering", m_bHardwareAcceleration ? 1 : 0);
     WriteProfileInt("Graphics", "ShowFPSMonitor", m_bShowFpsMonitor ? 1 : 0);
     WriteProfileInt("Networking", "Remote Viewable", m_bRemoteViewable ? 1 : 0);
+    m_pBackups->WriteSettings();
     store->EndBatch();
 }
 
@@ -88,6 +91,7 @@ void CTApp::EnsureDirectories()
     ensure(m_strPersistenceDir);
     ensure(m_strScriptsDir);
     ensure(m_strReportsDir);
+    m_pBackups->SetBackupDirectory(m_strBackupDir);
 }
 
 void CTApp::ResetProfUIState()

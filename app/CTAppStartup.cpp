@@ -191,18 +191,3 @@ void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)
                       commandLine.m_strQuickInstrument + " was not started.");
     }
 }
-
-void CTApp::OnFileNew()
-{
-    const CString templatePath = m_strTemplateDir + "default.dov";
-    CFile probe;
-    if (m_bCreatingStartupJob || !probe.Open(templatePath, CFile::modeRead)) {
-        CWinApp::OnFileNew();
-        if (!m_bCreatingStartupJob)
-            ApplyNoTemplateUnits();
-    } else {
-        probe.Close();
-        OpenDocumentFile(templatePath);
-    }
-    m_bCreatingStartupJob = 0;
-}

@@ -4,6 +4,20 @@
 
 IMPLEMENT_SERIAL(BackupRestorePoint, CObject, 0)
 
+namespace
+{
+// The job-log entries a restore point keeps.
+constexpr int kLogSnapshotEntries = 20;
+} // namespace
+
+void BackupRestorePoint::Set(const CString& description, const CString& path, CTime time, const LogWrapper& source)
+{
+    m_strDescription = description;
+    m_strPath = path;
+    m_time = time;
+    m_log.CopyLog(source, kLogSnapshotEntries);
+}
+
 void BackupRestorePoint::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

@@ -12,6 +12,9 @@ public:
     BackupRestorePoint& operator=(const BackupRestorePoint& other) = default;
     ~BackupRestorePoint() override = default;
 
+    // Fills the record; the log keeps a snapshot of the source's latest entries.
+    void Set(const CString& description, const CString& path, CTime time, const LogWrapper& source);
+
     const CString& GetDescription() const { return m_strDescription; }
     const CString& GetPath() const { return m_strPath; }
     CTime GetTime() const { return m_time; }

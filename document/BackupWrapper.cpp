@@ -1,17 +1,257 @@
 #include "document/BackupWrapper.h"
 
+#include "document/CTDoc.h"
+#include "document/FileLock.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/BKWSerialize.h"
 #include "platform/archive/CArchive.h"
+#include "platform/core/CFileFind.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/CWinApp.h"
+
+#include <utility>
 
 IMPLEMENT_DYNAMIC(BackupWrapper, CObject)
 
-BackupWrapper::BackupWrapper()
-    : m_lastRestorePointTime(CTime::GetCurrentTime()), m_lastMeasurementBackupTime(m_lastRestorePointTime)
+namespace
 {
+
+constexpr const char* kSection = "Settings";
+constexpr LONGLONG kSecondsPerDay = 24 * 60 * 60;
+
+CString TimeStamp(CTime time)
+{
+    CString stamp;
+    stamp.Format("%1d-%1d-%1d_%1d.%1d.%1d", time.GetYear(), time.GetMonth(), time.GetDay(), time.GetHour(),
+                 time.GetMinute(), time.GetSecond());
+    return stamp;
+}
+
+// Shows the progress display unless the work is quiet.
+void OpenProgress(BKWProgress& progress, bool quiet, const char* title, const CString& path)
+{
+    if (!quiet) {
+        progress.Start(BKWLang.Get(title));
+        progress.SetMsg(path);
+    }
+}
+
+} // namespace
+
+BackupWrapper::BackupWrapper()
+{
+    SetClock(nullptr);
+    m_lastRestorePointTime = m_lastMeasurementBackupTime = Now();
+}
+
+void BackupWrapper::SetClock(std::function<CTime()> clock)
+{
+    m_clock = clock ? std::move(clock) : std::function<CTime()>([] { return CTime::GetCurrentTime(); });
+}
+
+CString BackupWrapper::RestorePointFileName(const CString& title, CTime time)
+{
+    CString name;
+    name.Format("%s %s.dov", title, TimeStamp(time));
+    return name;
+}
+
+CString BackupWrapper::MeasurementsBackupFileName(const CString& title, CTime time)
+{
+    CString name;
+    name.Format("%s %s %s.dov", title, BKWLang.Get("(Measurements)"), TimeStamp(time));
+    return name;
+}
+
+bool BackupWrapper::CreateRestorePoint(const CString& description, bool quiet)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return false;
+    const CTime now = Now();
+    const CString path = m_strBackupDir + RestorePointFileName(document->GetTitle(), now);
+    BKWProgress progress;
+    OpenProgress(progress, quiet, "Saving to backup file...", path);
+
+    // The framework's save writes the file in place only when complete and leaves the job's
+    // path, title and lock alone; it clears the modified flag, which a backup must not.
+    const BOOL wasModified = document->IsModified();
+    const bool saved = document->CDocument::OnSaveDocument(path) != FALSE;
+    document->SetModifiedFlag(wasModified);
+    if (saved) {
+        auto* point = new BackupRestorePoint;
+        point->Set(description, path, now, document->GetJobLog());
+        m_restorePoints.m_points.Add(point);
+        document->AddLogEntry(BKWLang.Get("Backup Saved :") + path, LogEntry::eFileEvent);
+        m_lastRestorePointTime = Now();
+    }
+    return saved;
+}
+
+bool BackupWrapper::RestoreRestorePoint(unsigned index)
+{
+    if (index >= m_restorePoints.m_points.GetSize())
+        return false;
+    CTDoc* document = GetCurrentDoc();
+    CWinApp* app = AfxGetApp();
+    if (!document || !app)
+        return false;
+    const CString title = document->GetTitle();
+    const CString jobPath = document->GetPathName();
+    document->SetModifiedFlag(FALSE);
+    const CString backupPath = m_restorePoints.m_points[index].GetPath();
+
+    // Opening a job empties the list: it waits aside and follows whatever the open lists.
+    BackupData aside;
+    for (unsigned long i = 0; i < m_restorePoints.m_points.GetSize(); ++i)
+        aside.m_points.Add(m_restorePoints.m_points.GetAt(i));
+    m_restorePoints.m_points.RemoveAll();
+
+    auto* restored = dynamic_cast<CTDoc*>(app->OpenDocumentFile(backupPath));
+    if (!restored)
+        return false;
+    for (unsigned long i = 0; i < aside.m_points.GetSize(); ++i)
+        m_restorePoints.m_points.Add(aside.m_points.GetAt(i));
+    aside.m_points.RemoveAll();
+    restored->SetTitle(title);
+    restored->SetPathName(jobPath);
+    if (!jobPath.IsEmpty() && restored->m_pFileLock) {
+        restored->m_pFileLock->Unlock(); // the backup file was opened and locked
+        restored->m_pFileLock->Lock(jobPath);
+    }
+    return true;
 }
 
 void BackupWrapper::ClearRestorePoints()
 {
     m_restorePoints.m_points.DeleteAll();
+}
+
+void BackupWrapper::GetRestorePointOptions(int& enabled, int& onOpen, int& minutes, int& days) const
+{
+    enabled = m_bRestorePointsEnabled;
+    onOpen = m_bRestorePointOnOpen;
+    minutes = m_nRestorePointMinutes;
+    days = m_nRemoveAfterDays;
+}
+
+bool BackupWrapper::SetRestorePointOptions(int enabled, int onOpen, int minutes, int days)
+{
+    m_bRestorePointsEnabled = enabled;
+    m_bRestorePointOnOpen = onOpen;
+    m_nRestorePointMinutes = minutes;
+    m_nRemoveAfterDays = days;
+    return WriteSettings() != 0;
+}
+
+void BackupWrapper::GetMeasurementBackupOptions(int& enabled, int& minutes) const
+{
+    enabled = m_bMeasurementBackupsEnabled;
+    minutes = m_nMeasurementBackupMinutes;
+}
+
+bool BackupWrapper::SetMeasurementBackupOptions(int enabled, int minutes)
+{
+    m_bMeasurementBackupsEnabled = enabled;
+    m_nMeasurementBackupMinutes = minutes;
+    return WriteSettings() != 0;
+}
+
+bool BackupWrapper::IsDue(BOOL enabled, int minutes, CTime last, CTime now)
+{
+    return enabled && minutes > 0 && (now - last).GetTotalSeconds() > LONGLONG(minutes) * 60;
+}
+
+bool BackupWrapper::CheckAutomaticBackups()
+{
+    bool result = false;
+    if (IsDue(m_bRestorePointsEnabled, m_nRestorePointMinutes, m_lastRestorePointTime, Now()))
+        result = CreateRestorePoint(BKWLang.Get("Automatic Restore Point Creation"), true);
+    if (IsDue(m_bMeasurementBackupsEnabled, m_nMeasurementBackupMinutes, m_lastMeasurementBackupTime, Now()))
+        SaveMeasurementsBackup(true);
+    return result;
+}
+
+bool BackupWrapper::SaveMeasurementsBackup(bool quiet)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return false;
+    const CString path = m_strBackupDir + "Measurements/" + MeasurementsBackupFileName(document->GetTitle(), Now());
+    BKWProgress progress;
+    OpenProgress(progress, quiet, "Saving measurements to backup file...", path);
+
+    bool written = false;
+    if (document->GetMeasurementsChanged()) {
+        CTDoc* copy = document->CreateMeasurementsCopy();
+        if (copy && BKWSerialize::WriteUsingSerialize(path, copy) == 1) {
+            document->SetMeasurementsChanged(false);
+            document->AddLogEntry(BKWLang.Get("Measurements Backup Saved :") + path, LogEntry::eFileEvent);
+            written = true;
+        }
+        document->DeleteMeasurementsCopy(copy);
+    }
+    m_lastMeasurementBackupTime = Now();
+    return written;
+}
+
+bool BackupWrapper::RemoveOldFiles(const CString& pattern)
+{
+    CFileFind finder;
+    if (!finder.FindFile(pattern))
+        return false;
+    const CTime now = Now();
+    const LONGLONG maximumAge = LONGLONG(m_nRemoveAfterDays) * kSecondsPerDay;
+    bool more = true;
+    while (more) {
+        more = finder.FindNextFile();
+        if (finder.IsDots() || finder.IsReadOnly() || finder.IsDirectory())
+            continue;
+        CTime created;
+        if (finder.GetCreationTime(created) && (now - created).GetTotalSeconds() > maximumAge)
+            platform::DeleteFile(finder.GetFilePath()); // a file that stays is left alone
+    }
+    return true;
+}
+
+bool BackupWrapper::RemoveOldBackups()
+{
+    RemoveOldFiles(m_strBackupDir + "*.dov");
+    RemoveOldFiles(m_strBackupDir + "Measurements/" + "*.dov");
+    return true;
+}
+
+int BackupWrapper::ReadSettings()
+{
+    const CWinApp* app = AfxGetApp();
+    if (!app)
+        return 1;
+    auto flag = [app](const char* key, BOOL current) {
+        return app->GetProfileInt(kSection, key, current) != 0 ? 1 : 0;
+    };
+    auto number = [app](const char* key, int current) { return int(app->GetProfileInt(kSection, key, current)); };
+    m_bRestorePointsEnabled = flag("AutoBackupEnabled", m_bRestorePointsEnabled);
+    m_bRestorePointOnOpen = flag("AutoBackupOnFileOpen", m_bRestorePointOnOpen);
+    m_nRestorePointMinutes = number("AutoCreateRestorePointEveryMinutes", m_nRestorePointMinutes);
+    m_nRemoveAfterDays = number("AutoRemoveRestorePointsAfterDays", m_nRemoveAfterDays);
+    m_bMeasurementBackupsEnabled = flag("AutoMeasurementsBackupEnabled", m_bMeasurementBackupsEnabled);
+    m_nMeasurementBackupMinutes = number("AutoCreateMeasurementsBackupEveryMinutes", m_nMeasurementBackupMinutes);
+    return 1;
+}
+
+int BackupWrapper::WriteSettings()
+{
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return 1;
+    app->WriteProfileInt(kSection, "AutoBackupEnabled", m_bRestorePointsEnabled ? 1 : 0);
+    app->WriteProfileInt(kSection, "AutoBackupOnFileOpen", m_bRestorePointOnOpen ? 1 : 0);
+    app->WriteProfileInt(kSection, "AutoCreateRestorePointEveryMinutes", m_nRestorePointMinutes);
+    app->WriteProfileInt(kSection, "AutoRemoveRestorePointsAfterDays", m_nRemoveAfterDays);
+    app->WriteProfileInt(kSection, "AutoMeasurementsBackupEnabled", m_bMeasurementBackupsEnabled ? 1 : 0);
+    app->WriteProfileInt(kSection, "AutoCreateMeasurementsBackupEveryMinutes", m_nMeasurementBackupMinutes);
+    return 1;
 }
 
 void BackupWrapper::SkipStoredSettings(CArchive& ar)

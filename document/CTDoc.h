@@ -229,6 +229,17 @@ public:
     void UpdateAllInstrumentPoses();
     // ---- end of find-by-name services and job-wide sweeps ----
 
+    // ---- Backups (CTDocBackups.cpp) ----
+    // After a job was opened: the backup service's restore point, when it takes one on opening;
+    // true when one was written.
+    bool TakeOpenRestorePoint();
+    // A second document, owned by the caller, holding copies of the job's instruments with their
+    // measurements in collections of the same names, the folders and the units.
+    CTDoc* CreateMeasurementsCopy() const;
+    // Deletes the copy and clears the pointer; false when there is none.
+    static bool DeleteMeasurementsCopy(CTDoc*& copy);
+    // ---- end of backups ----
+
     // ---- Job settings, job file, password, opening and saving (CTDocJobFile.cpp, CTDocDefaults.cpp,
     //      CTDocPassword.cpp, CTDocOpenSave.cpp, CTDocRefresh.cpp, CTDocLog.cpp) ----
     // Every default of a new job; the quick-report page stays when asked.

@@ -50,6 +50,13 @@ protected:
         return false;
     }
 
+    // A job opened from a file it may not write gets a time-stamped name in the data folder.
+    static bool IsRenamedJob(const CTApp& app, const CString& path)
+    {
+        const CString prefix = app.GetDataDir() + "vx job ";
+        return path.Left(prefix.GetLength()) == prefix && path.Right(4) == ".dov";
+    }
+
     static int RecoveryFiles(const std::string& folder)
     {
         int count = 0;
@@ -86,7 +93,7 @@ TEST_F(Startup, StartsAndEndsTwiceTheSecondRunReadingWhatTheFirstWrote)
         EXPECT_TRUE(platform::IsReadOnly(templatePath));
         CTDoc* job = GetCurrentDoc();
         ASSERT_NE(job, nullptr);
-        EXPECT_EQ(job->GetPathName(), templatePath);
+        EXPECT_TRUE(IsRenamedJob(app, job->GetPathName())) << job->GetPathName(); // the template stays as it is
         EXPECT_EQ(job->m_nUnits, 2); // the units the template was made with
         EXPECT_EQ(app.GetReportsDir(), run == 1 ? app.GetDataDir() + "Reports/" : CString(home / "reports/"));
 
@@ -158,7 +165,8 @@ TEST_F(Startup, AskWyxFileStartsFromTheTemplate)
     CTApp app;
     ASSERT_TRUE(app.InitInstance());
     EXPECT_TRUE(app.GetAskWyxFile());
-    EXPECT_EQ(GetCurrentDoc()->GetPathName(), app.GetTemplateDir() + "default.dov");
+    EXPECT_TRUE(IsRenamedJob(app, GetCurrentDoc()->GetPathName()));
+    EXPECT_EQ(GetCurrentDoc()->m_nUnits, 4); // the template's units
     app.ExitInstance();
 }
 

@@ -1,0 +1,121 @@
+// CTApp: how a job file becomes the open job, and new jobs from the default template.
+#include "app/CTApp.h"
+
+#include "document/BackupWrapper.h"
+#include "document/CTDoc.h"
+#include "document/FileLock.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/core/CFile.h"
+#include "platform/core/CTime.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/UiHost.h"
+
+namespace
+{
+
+// Whether this program may write the file: it exists, is not read-only, opens for writing and no
+// other program holds the job lock on it (the open job's own lock does not count).
+bool IsWritableHere(const CString& path)
+{
+    CFile probe;
+    if (!probe.Open(path, CFile::modeWrite | CFile::modeNoTruncate))
+        return false;
+    probe.Close();
+    const CTDoc* open = GetCurrentDoc();
+    const bool ours = open && open->m_pFileLock && open->m_pFileLock->GetPath() == path;
+    return ours || !FileLock::IsLockedElsewhere(path);
+}
+
+// A path whose attributes cannot be read counts as read-only.
+bool IsReadOnlyFile(const CString& path)
+{
+    return !platform::FileExists(path) || platform::IsReadOnly(path);
+}
+
+} // namespace
+
+CDocument* CTApp::OpenDocumentFile(LPCTSTR path)
+{
+    const CString opened(path);
+    const bool writable = IsWritableHere(opened);
+    auto* job = dynamic_cast<CTDoc*>(CWinApp::OpenDocumentFile(path));
+    if (!job)
+        return nullptr;
+    m_pBackups->ClearRestorePoints(); // the list belongs to the job that was open
+
+    const bool readOnly = IsReadOnlyFile(opened);
+    const bool inUse = !writable && !readOnly;
+    if (readOnly || inUse) {
+        const CString renamed = MakeRenamedJobPath(CTime::GetCurrentTime());
+        job->SetPathName(renamed);
+        job->SetTitle(renamed.Mid(renamed.ReverseFind('/') + 1));
+        CString text;
+        text.Format("Renamed to: %s", renamed);
+        job->AddLogEntry(text, LogEntry::eOperation);
+        job->m_pFileLock->Unlock();
+    }
+    if (inUse) {
+        job->AddLogEntry(BKWLang.Get("File renamed because it was already open by another user."),
+                         LogEntry::eOperation);
+        CString message;
+        message.Format("%s\n%s", opened, BKWLang.Get("File already in use by another user.  Default name assigned."));
+        AfxMessageBox(message);
+    }
+    if (!readOnly)
+        job->TakeOpenRestorePoint();
+    return job;
+}
+
+CString CTApp::MakeRenamedJobPath(CTime time) const
+{
+    CString name;
+    name.Format("vx job %s", time.Format("%Y.%m.%d %H.%M"));
+    CString path;
+    path.Format("%s%s.dov", m_strDataDir, name);
+    for (int n = 2; platform::PathExists(path); ++n)
+        path.Format("%s%s %d.dov", m_strDataDir, name, n);
+    return path;
+}
+
+void CTApp::OnFileNew()
+{
+    const CString templatePath = m_strTemplateDir + "default.dov";
+    CFile probe;
+    if (m_bCreatingStartupJob || !probe.Open(templatePath, CFile::modeRead)) {
+        CWinApp::OnFileNew();
+        if (m_pBackups)
+            m_pBackups->ClearRestorePoints();
+        if (!m_bCreatingStartupJob)
+            ApplyNoTemplateUnits();
+    } else {
+        probe.Close();
+        OpenDocumentFile(templatePath);
+    }
+    m_bCreatingStartupJob = 0;
+}
+
+void CTApp::OnFileOpen()
+{
+    if (m_bClusterMode) {
+        AfxMessageBox("You cannot open two files in KLX Mode");
+        return;
+    }
+    platform::FileDialogRequest request;
+    request.title = BKWLang.Get("Open");
+    request.defaultExt = "dov";
+    request.filters = {{"Veltrane File (*.dov)", "*.dov"}, {"All Files (*.*)", "*.*"}};
+    if (platform::UiHost::Get().ChooseFile(request) && !request.paths.empty())
+        OpenDocumentFile(request.paths.front());
+}
+
+void CTApp::OnOpenTemplate()
+{
+    platform::FileDialogRequest request;
+    request.title = BKWLang.Get("Open VX Template File...");
+    request.defaultExt = "dov";
+    request.fileName = "*.dov";
+    request.initialDir = m_strTemplateDir;
+    request.filters = {{"Veltrane Model (*.dov)", "*.dov"}, {"All Files (*.*)", "*.*"}};
+    if (platform::UiHost::Get().ChooseFile(request) && !request.paths.empty())
+        OpenDocumentFile(request.paths.front());
+}

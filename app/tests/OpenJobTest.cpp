@@ -1,0 +1,124 @@
+#include "app/tests/StartedApp.h"
+
+#include "document/BackupWrapper.h"
+#include "document/FileLock.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/MessageBoxTypes.h"
+
+#include <string>
+
+namespace
+{
+
+class OpenJob : public StartedApp
+{
+protected:
+    void SetUp() override
+    {
+        StartedApp::SetUp();
+        Job().SetModifiedFlag(FALSE); // opening asks nothing about the start-up job
+    }
+    // A job file written by the program, with a unit code to recognise it by.
+    CString MakeJobFile(const std::string& name, BYTE units)
+    {
+        const CString path(home / name);
+        CTDoc job;
+        job.m_nUnits = units;
+        EXPECT_TRUE(job.SaveTo(path));
+        return path;
+    }
+    bool IsRenamed(const CString& path) const
+    {
+        const CString prefix = app.GetDataDir() + "vx job ";
+        return path.Left(prefix.GetLength()) == prefix && path.Right(4) == ".dov";
+    }
+    unsigned RestorePoints() const { return unsigned(app.GetBackups().GetRestorePoints().m_points.GetSize()); }
+};
+
+TEST_F(OpenJob, AWritableJobKeepsItsPathAndGetsARestorePoint)
+{
+    const CString path = MakeJobFile("Bracket.dov", 2);
+    ASSERT_NE(app.OpenDocumentFile(path), nullptr);
+    EXPECT_EQ(Job().GetPathName(), path);
+    EXPECT_EQ(Job().m_nUnits, 2);
+    EXPECT_TRUE(Job().IsFileLocked());
+    ASSERT_EQ(RestorePoints(), 1u);
+    EXPECT_EQ(app.GetBackups().GetRestorePoints().m_points[0].GetDescription(), "Auto Restore Point After File Open");
+
+    // Opened again while this job holds it: still its own file.
+    Job().SetModifiedFlag(FALSE);
+    ASSERT_NE(app.OpenDocumentFile(path), nullptr);
+    EXPECT_EQ(Job().GetPathName(), path);
+}
+
+TEST_F(OpenJob, AReadOnlyJobIsRenamedSilentlyWithoutARestorePoint)
+{
+    const CString path = MakeJobFile("Fixture.dov", 1);
+    ASSERT_TRUE(platform::SetReadOnly(path, true));
+    ASSERT_NE(app.OpenDocumentFile(path), nullptr);
+    EXPECT_EQ(Job().m_nUnits, 1);
+    EXPECT_TRUE(IsRenamed(Job().GetPathName())) << Job().GetPathName();
+    EXPECT_TRUE(LogHas(Job(), "Renamed to: " + Job().GetPathName()));
+    EXPECT_FALSE(Job().IsFileLocked());
+    EXPECT_EQ(RestorePoints(), 0u);
+    EXPECT_TRUE(host.MessageTexts().empty());
+}
+
+TEST_F(OpenJob, AJobOpenElsewhereIsRenamedAndTheOperatorTold)
+{
+    const CString path = MakeJobFile("Shared.dov", 3);
+    const std::string bytes = ScratchFolder::Read(path.str());
+    FileLock otherCopy;
+    ASSERT_TRUE(otherCopy.Lock(path));
+    host.AnswerMessageBox(IDOK, "File already in use by another user.  Default name assigned.");
+
+    ASSERT_NE(app.OpenDocumentFile(path), nullptr);
+    const CString renamed = Job().GetPathName();
+    EXPECT_TRUE(IsRenamed(renamed)) << renamed;
+    ASSERT_EQ(host.MessageTexts().size(), 1u);
+    EXPECT_EQ(host.MessageTexts()[0].Left(path.GetLength() + 1), path + "\n");
+    EXPECT_TRUE(LogHas(Job(), "Renamed to: " + renamed));
+    EXPECT_TRUE(LogHas(Job(), "File renamed because it was already open by another user."));
+    EXPECT_EQ(RestorePoints(), 1u);
+
+    // Saving writes the new file and leaves the opened one alone.
+    ASSERT_TRUE(Job().SaveTo(renamed));
+    EXPECT_TRUE(platform::FileExists(renamed));
+    EXPECT_EQ(ScratchFolder::Read(path.str()), bytes);
+}
+
+TEST_F(OpenJob, RenamedPathsWithinOneMinuteStayApart)
+{
+    const CTime time(2009, 7, 15, 14, 30, 0);
+    const CString first = app.MakeRenamedJobPath(time);
+    EXPECT_EQ(first, app.GetDataDir() + "vx job 2009.07.15 14.30.dov");
+    ScratchFolder::Write(first.str(), "taken");
+    EXPECT_EQ(app.MakeRenamedJobPath(time), app.GetDataDir() + "vx job 2009.07.15 14.30 2.dov");
+}
+
+TEST_F(OpenJob, NewStartsFromTheTemplateWhenThereIsOne)
+{
+    const CString templatePath = app.GetTemplateDir() + "default.dov";
+    ASSERT_TRUE(platform::FileExists(templatePath));
+    app.OnFileNew();
+    EXPECT_TRUE(IsRenamed(Job().GetPathName()));
+    Job().SetModifiedFlag(FALSE);
+
+    platform::SetReadOnly(templatePath, false);
+    ASSERT_TRUE(platform::DeleteFile(templatePath));
+    app.WriteNoTemplateUnits(2, 1);
+    app.OnFileNew();
+    EXPECT_EQ(Job().GetPathName(), "");
+    EXPECT_EQ(Job().m_nUnits, 2);
+    EXPECT_TRUE(Job().GetTemperatureCelsius());
+}
+
+TEST_F(OpenJob, AFileThatCannotBeReadOpensNothing)
+{
+    const CString before = Job().GetPathName();
+    host.AnswerMessageBox(IDOK, "Unable to read");
+    EXPECT_EQ(app.OpenDocumentFile(CString(home / "missing.dov")), nullptr);
+    EXPECT_EQ(Job().GetPathName(), before);
+}
+
+} // namespace
