@@ -407,7 +407,9 @@ void Renderer::Sync(CWnd& wnd)
     } else if (auto* box = dynamic_cast<QGroupBox*>(widget)) {
         box->setTitle(text);
     } else if (auto* button = dynamic_cast<QAbstractButton*>(widget)) {
-        button->setText(text);
+        // A picture button shows only its picture.
+        const bool picture = (wnd.GetStyle() & (BS_ICON | BS_BITMAP)) && !button->icon().isNull();
+        button->setText(picture ? QString() : text);
         if (button->isCheckable() || dynamic_cast<QCheckBox*>(button) || dynamic_cast<QRadioButton*>(button)) {
             button->setCheckable(true);
             button->setChecked(static_cast<CButton&>(wnd).GetCheck() == BST_CHECKED);
