@@ -8,6 +8,7 @@ class BlobRef;
 class CollectionAnnotations;
 class CTView;
 class MergeHelper;
+class VectorArray;
 
 class Annotation : public DatabaseItem
 {
@@ -37,6 +38,8 @@ public:
     virtual bool CanMakeFeatureCheck() { return false; }
     // Draws the annotation into the 3-D view's scene; the annotation kinds hold what is drawn.
     virtual void Draw(CTView*) {}
+    // Appends the points at which the 3-D view picks the annotation (its anchor); false when it has none.
+    virtual bool GetPickPoints(VectorArray&) { return false; }
 
     // Reference upkeep.
     virtual void RemapReferencesForMerge(MergeHelper& tables);

@@ -11,6 +11,7 @@
 #include "view/render/CursorPrompter.h"
 
 class Blob;
+class AnnotationRef;
 class BlobRef;
 class CollectionRef;
 class CTDoc;
@@ -148,6 +149,7 @@ public:
     bool PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filter, double& distance) const;
     bool PickNearestTarget(CPoint point, TargetRef& out, double* distance = nullptr) const;
     bool PickNearestVertex(CPoint point, Vector& vertex, double& squaredDistance) const;
+    bool PickNearestAnnotation(CPoint point, AnnotationRef& out, double* distance = nullptr) const;
     // The shown instrument whose mark has the vertex nearest the window point.
     bool PickNearestInstrument(CPoint point, InstrumentRef& out, double& squaredDistance) const;
     bool PickNearestCollection(CPoint point, CollectionRef& out, double& distance) const;

@@ -1,9 +1,12 @@
 // The double click: the pick gesture of the selection modes. The current step's pick kind decides
 // which finder runs, how the pick is stored and whether the mode moves on; a kind whose finder
 // finds nothing refuses the pick with its message and leaves the selection as it was.
+#include "controls/CVXTree.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
+#include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
+#include "gdt/AnnotationRef.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
@@ -13,6 +16,7 @@
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
 #include "view/selection/PickKind.h"
@@ -73,6 +77,22 @@ void Tell(const char* message)
     AfxMessageBox(BKWLang.Get(message), MB_OK);
 }
 
+// "Select Annotation to Locate in the Tree": nothing is stored.
+constexpr int kLocateAnnotationMode = 379;
+
+// Shows and selects the annotation's node in the job tree and makes it the one active annotation.
+void LocateInTree(CollectionArray& database, Annotation& annotation)
+{
+    VXTreeBase* tree = CVXTree::GetActiveTree();
+    if (HTREEITEM node = annotation.GetTreeItem(); node && tree) {
+        tree->GetTreeCtrl()->EnsureVisible(node);
+        tree->GetTreeCtrl()->SelectItem(node);
+    }
+    for (unsigned long c = 0; c < database.GetSize(); ++c)
+        database.GetAt(c)->GetAnnotations().SetAllActive(false);
+    annotation.SetActive(true);
+}
+
 } // namespace
 
 void CTView::OnLButtonDblClk(UINT, CPoint point)
@@ -86,6 +106,16 @@ void CTView::OnLButtonDblClk(UINT, CPoint point)
         return;
     if (kind == PickKind::ScreenLocation) {
         m_lastPickPosition = point;
+        AdvanceSelection(1);
+        return;
+    }
+    if (kind == PickKind::Annotation) {
+        AnnotationRef annotation;
+        if (!PickNearestAnnotation(point, annotation))
+            return;
+        selection->SetSelectedRefAt(selection->step, annotation);
+        GetDocument()->GetDatabase().GetAnnotation(annotation)->SetActive(true);
+        GetDocument()->RepaintTreeAndUpdateView();
         AdvanceSelection(1);
         return;
     }
@@ -154,6 +184,20 @@ void CTView::PickSingleOrOpen(int kind, CPoint point)
         document.RepaintTreeAndUpdateView();
         if (kind == PickKind::Instrument)
             AdvanceSelection(1);
+        return;
+    }
+
+    if (kind == PickKind::Annotations) {
+        AnnotationRef reference;
+        if (!PickNearestAnnotation(point, reference))
+            return;
+        Annotation& annotation = *database.GetAnnotation(reference);
+        if (selection.mode == kLocateAnnotationMode)
+            LocateInTree(database, annotation);
+        else
+            annotation.SetActive(TogglePick(reference, selection.picks));
+        document.RepaintTreeAndUpdateView();
+        DrawSelectionPrompt();
         return;
     }
 

@@ -4,9 +4,11 @@
 
 #include "document/CTDoc.h"
 #include "document/Collection.h"
+#include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
+#include "gdt/AnnotationRef.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
@@ -17,6 +19,7 @@
 #include "objects/VectorRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/VectorArray.h"
 #include "view/CTView.h"
 #include "view/selection/References.h"
 
@@ -147,6 +150,35 @@ bool CTView::PickNearestVertex(CPoint point, Vector& vertex, double& squaredDist
             }
         }
     });
+    return found;
+}
+
+bool CTView::PickNearestAnnotation(CPoint point, AnnotationRef& out, double* distance) const
+{
+    double best = kFar;
+    bool found = false;
+    int projected[2];
+    CollectionArray& database = GetDocument()->GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionAnnotations& annotations = database.GetAt(c)->GetAnnotations();
+        for (unsigned long i = 0; i < annotations.GetSize(); ++i) {
+            Annotation& annotation = *annotations.GetAt(AnnotationIndex(int(i)));
+            VectorArray anchors;
+            if (annotation.IsHidden() || !annotation.GetPickPoints(anchors))
+                continue;
+            for (INT_PTR k = 0; k < anchors.GetSize(); ++k) {
+                WorldToScreen(anchors.GetAt(k), projected);
+                double d = SquaredPixelDistance(projected, point);
+                if (d < best) {
+                    best = d;
+                    out = AnnotationRef(CollectionIndex(int(c)), AnnotationIndex(int(i)));
+                    found = true;
+                }
+            }
+        }
+    }
+    if (found && distance)
+        *distance = SafeSqrt(best);
     return found;
 }
 

@@ -4,12 +4,14 @@
 
 #include <vector>
 
+#include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "olmarek/VectorArray.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "view/selection/PickKind.h"
 #include "view/selection/SelectionBodies.h"
@@ -65,6 +67,17 @@ public:
         int points = 0;
     };
     std::vector<Call> calls;
+};
+
+// An annotation that the view picks at its anchor.
+struct AnchoredAnnotation : Annotation {
+    explicit AnchoredAnnotation(const Vector& at) : anchor(at) {}
+    bool GetPickPoints(VectorArray& out) override
+    {
+        out.Add(anchor);
+        return true;
+    }
+    Vector anchor;
 };
 
 class SelectionProtocol : public ::testing::Test
@@ -391,4 +404,34 @@ TEST_F(SelectionProtocol, ACollectionPickPrefersObjectsAndFallsBackToInstruments
 
     instrument->SetShown(false);
     EXPECT_FALSE(job.view.PickNearestCollection(job.Screen(Vector(50, 50, 0)), picked, distance));
+}
+
+TEST_F(SelectionProtocol, AnnotationPicksToggleAndTheLocateModeLeavesOneActive)
+{
+    RecordedBody body("CTDoc::OnSelectAnnotations");
+    CollectionAnnotations& annotations = job.collection->GetAnnotations();
+    annotations.Add(new AnchoredAnnotation(Vector(30, 70, 0)));
+    annotations.Add(new AnchoredAnnotation(Vector(70, 30, 0)));
+    Annotation& first = *annotations.GetAt(AnnotationIndex(0));
+    Annotation& second = *annotations.GetAt(AnnotationIndex(1));
+
+    job.view.BeginSelection(335, nullptr, TRUE); // " Select Annotations (ENTER when done) "
+    DoubleClick(Vector(30, 70, 0));
+    EXPECT_EQ(job.Selection().GetSelectedCount(), 1);
+    EXPECT_TRUE(first.IsHighlighted());
+    DoubleClick(Vector(30, 70, 0)); // picked again: unpicked
+    EXPECT_EQ(job.Selection().GetSelectedCount(), 0);
+    EXPECT_FALSE(first.IsHighlighted());
+    DoubleClick(Vector(70, 30, 0));
+    job.view.FinishSelection();
+    ASSERT_EQ(body.calls.size(), 1u);
+    EXPECT_EQ(body.calls[0].picks, 1);
+
+    first.SetActive(true);
+    job.view.BeginSelection(379, nullptr, TRUE); // " Select Annotation to Locate in the Tree "
+    DoubleClick(Vector(70, 30, 0));
+    EXPECT_TRUE(second.IsHighlighted());
+    EXPECT_FALSE(first.IsHighlighted());
+    EXPECT_EQ(job.Selection().GetSelectedCount(), 0);
+    EXPECT_EQ(job.Selection().mode, 379);
 }
