@@ -227,6 +227,8 @@ public:
     void ClearPointHighlights();
     // Every instrument moves the parts of its 3-D model to its current pose.
     void UpdateAllInstrumentPoses();
+    // Told by an instrument whose link closed: the view is redrawn at the next idle time.
+    void OnInstrumentDisconnected(const InstrumentRef& instrument);
     // ---- end of find-by-name services and job-wide sweeps ----
 
     // ---- Backups (CTDocBackups.cpp) ----

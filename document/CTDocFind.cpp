@@ -109,3 +109,9 @@ void CTDoc::UpdateAllInstrumentPoses()
             instruments.GetAt(i)->UpdateModelPose();
     }
 }
+
+void CTDoc::OnInstrumentDisconnected(const InstrumentRef& instrument)
+{
+    if (m_pCollections->IsValidInstrumentRef(instrument))
+        DeferViewUpdate();
+}

@@ -3,7 +3,10 @@
 #include "document/BackupWrapper.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionInstruments.h"
 #include "document/FileLock.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/Measurement.h"
 #include "platform/core/FileSystem.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -171,6 +174,10 @@ TEST_F(Backups, MeasurementBackupsAreWrittenOnlyAfterMeasurementsChanged)
     backups().m_bRestorePointsEnabled = 0;
     const CString folder = app.GetBackupDir() + "Measurements/";
     Job().GetDatabase().FindOrCreateCollection("Second");
+    auto* instrument = new Instrument;
+    Job().GetDatabase()[1].GetInstruments().Add(instrument);
+    instrument->GetMeasurements().Add(new Measurement);
+    instrument->GetMeasurements().Add(new Measurement);
     Job().SetMeasurementsChanged(true);
 
     now = backups().m_lastMeasurementBackupTime + CTimeSpan(5 * 60);
@@ -187,6 +194,10 @@ TEST_F(Backups, MeasurementBackupsAreWrittenOnlyAfterMeasurementsChanged)
     ASSERT_TRUE(copy.OnOpenDocument(path));
     ASSERT_EQ(copy.GetDatabase().GetSize(), Job().GetDatabase().GetSize());
     EXPECT_EQ(copy.GetDatabase()[1].GetName(), "Second");
+    ASSERT_EQ(copy.GetDatabase()[1].GetInstruments().GetSize(), 1u);
+    EXPECT_EQ(copy.GetDatabase()[1].GetInstruments().GetAt(0ul)->GetMeasurements().GetSize(), 2u);
+    EXPECT_EQ(Job().GetDatabase()[1].GetInstruments().GetAt(0ul), instrument); // the job's own stays put
+    EXPECT_EQ(instrument->GetMeasurements().GetSize(), 2u);
 
     // Unchanged measurements: no file, but the interval starts again.
     now += CTimeSpan(5 * 60 + 1);

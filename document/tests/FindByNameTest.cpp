@@ -257,3 +257,21 @@ TEST_F(FindByName, PointWeatherComesFromTheFirstActiveMeasurementWithAReading)
     ASSERT_TRUE(weather.GetTemperature(fahrenheit));
     EXPECT_EQ(fahrenheit, 70); // stored order, not index order
 }
+
+TEST_F(FindByName, AnInstrumentThatDisconnectsHasTheViewRedrawn)
+{
+    database().GetAt(1)->GetInstruments().Add(new Instrument);
+    const struct {
+        int collection;
+        int instrument;
+        bool redrawn;
+    } cases[] = {{1, 0, true}, {1, 1, false}, {0, 0, false}, {5, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.collection << "/" << c.instrument);
+        doc.ProcessDeferredUpdates();
+        ASSERT_FALSE(doc.IsViewUpdateDeferred());
+        doc.OnInstrumentDisconnected(
+            InstrumentRef(CollectionRef(CollectionIndex(c.collection)), InstrumentIndex(c.instrument)));
+        EXPECT_EQ(doc.IsViewUpdateDeferred(), c.redrawn);
+    }
+}
