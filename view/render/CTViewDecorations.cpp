@@ -1,5 +1,5 @@
 // The view's own marks in the scene: the axis indicator in the lower-left corner, the axes of the
-// working frame where it lies, and the mark of every shown instrument at its placement.
+// working frame where it lies, and the mark of every shown instrument: the axes of its placement.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -123,11 +123,12 @@ void CTView::DrawInstrument(Instrument& instrument)
     GetInstrumentMark(instrument, origin, tips);
     glShadeModel(GL_SMOOTH);
     glEnable(GL_LIGHTING);
+    // Highlighted as a highlighted frame is: shafts and ball in the contrast colour.
+    const bool highlighted = instrument.IsHighlighted();
+    const COLORREF contrast = GetDocument()->GetBackground().GetContrastColor();
     for (int k = 0; k < 3; ++k)
-        DrawAxisArrow(origin, tips[k], kFrameAxes[k], kFrameAxes[k]);
-    const COLORREF ball =
-        instrument.IsHighlighted() ? GetDocument()->GetBackground().GetContrastColor() : kIndicatorBall;
-    DrawBall(origin, 1.5 * 0.05 * origin.Distance(tips[0]), ball);
+        DrawAxisArrow(origin, tips[k], highlighted ? contrast : kFrameAxes[k], kFrameAxes[k]);
+    DrawBall(origin, 1.5 * 0.05 * origin.Distance(tips[0]), highlighted ? contrast : kIndicatorBall);
 }
 
 void CTView::GetInstrumentMark(const Instrument& instrument, Vector& origin, Vector tips[3]) const

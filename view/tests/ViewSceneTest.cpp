@@ -134,6 +134,13 @@ TEST(ViewScene, ShownInstrumentsAreMarkedAtTheirPlacement)
         EXPECT_NEAR(origin.Distance(tips[k]) * job.view.GetScale(), 20.0, 1e-9);
         EXPECT_TRUE(HueNear(*job.surface, Along(job, origin, tips[k], 0.4), k, 1)) << k;
     }
+    // Highlighted: the shafts leave their hues for the contrast colour.
+    instrument.ShowModel(true);
+    job.view.ForceUpdate(0);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FALSE(HueNear(*job.surface, Along(job, origin, tips[k], 0.4), k, 1)) << k;
+    EXPECT_TRUE(AnythingNear(*job.surface, Along(job, origin, tips[0], 0.4), 1));
+    instrument.ShowModel(false);
 
     struct Case {
         const char* what;
