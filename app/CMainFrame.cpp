@@ -104,6 +104,7 @@ CMainFrame::CMainFrame()
     MapUpdate(UnitPaneId, &CMainFrame::OnUpdateStatusPane);
     MapUpdate(VersionPaneId, &CMainFrame::OnUpdateStatusPane);
     MapMessage(WM_ACTIVATE, &CMainFrame::OnActivate);
+    MapFrameCommands();
 }
 
 CMainFrame::~CMainFrame()

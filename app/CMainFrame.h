@@ -107,6 +107,18 @@ private:
     void OnUpdateStatusPane(CCmdUI* cmdUI);
     LRESULT OnActivate(WPARAM state, LPARAM other);
 
+    // ---- Commands the frame handles itself (CMainFrameCommands.cpp) ----
+    // First dynamic command id of the interface programs' drop-down list.
+    static constexpr UINT FirstInterfaceCommand = 3840;
+    static constexpr UINT LastInterfaceCommand = 4095;
+    void MapFrameCommands();
+    // Fills the dynamic list of a drop-down menu about to open (wParam: its HMENU).
+    LRESULT OnPrepareMenu(WPARAM menu, LPARAM);
+    void OnRunInterface(UINT id);
+    void OnRestoreDefaultSettings();
+    void OnRenameUniqueNames();
+    // ---- end of frame commands ----
+
     std::unique_ptr<QuickMPAssignments> m_pQuickMPs;
     std::unique_ptr<CDockManager> m_pDockManager;
     CExtMenuControlBar m_wndMenuBar;

@@ -1,0 +1,75 @@
+// CMainFrame: the commands of the menus and tool bar drop-downs that the frame handles itself.
+#include "app/CMainFrame.h"
+
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/core/Arrays.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/docking/CExtToolControlBar.h"
+#include "view/CTView.h"
+
+namespace
+{
+constexpr UINT InterfaceListPlaceholder = 33392;
+constexpr UINT RestoreDefaultSettingsCommand = 33130;
+constexpr UINT RenameUniqueNamesCommand = 33616;
+constexpr int RenameUniqueNamesMode = 342;
+
+int PositionOf(const CMenu& menu, UINT id)
+{
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+        if (menu.GetMenuItemID(i) == id)
+            return i;
+    return -1;
+}
+} // namespace
+
+void CMainFrame::MapFrameCommands()
+{
+    MapMessage(EXT_MSG_PREPARE_MENU, &CMainFrame::OnPrepareMenu);
+    MapCommandRange(FirstInterfaceCommand, LastInterfaceCommand, &CMainFrame::OnRunInterface);
+    MapCommand(RestoreDefaultSettingsCommand, &CMainFrame::OnRestoreDefaultSettings);
+    MapCommand(RenameUniqueNamesCommand, &CMainFrame::OnRenameUniqueNames);
+}
+
+LRESULT CMainFrame::OnPrepareMenu(WPARAM menuHandle, LPARAM)
+{
+    CMenu* popup = CMenu::FromHandle(reinterpret_cast<HMENU>(menuHandle));
+    const int placeholder = popup ? PositionOf(*popup, InterfaceListPlaceholder) : -1;
+    if (placeholder < 0)
+        return 0;
+    popup->RemoveMenu(UINT(placeholder), MF_BYPOSITION);
+    CTApp* app = GetTheApp();
+    if (!app)
+        return 0;
+    CStringArray names;
+    app->GetInterfaceProgramNames(names);
+    const int count = int(std::min<INT_PTR>(names.GetSize(), LastInterfaceCommand - FirstInterfaceCommand + 1));
+    for (int i = 0; i < count; ++i)
+        popup->InsertMenu(UINT(placeholder + i), MF_BYPOSITION | MF_STRING, FirstInterfaceCommand + UINT(i), names[i]);
+    return 0;
+}
+
+void CMainFrame::OnRunInterface(UINT id)
+{
+    if (CTApp* app = GetTheApp())
+        app->RunInterfaceProgram(int(id - FirstInterfaceCommand));
+}
+
+void CMainFrame::OnRestoreDefaultSettings()
+{
+    CTDoc* document = GetJobDocument();
+    if (!document ||
+        AfxMessageBox(BKWLang.Get("Restore default settings (views, user options, etc)?"), MB_YESNO) != IDYES)
+        return;
+    document->ResetSettingsKeepUnits();
+    document->UpdateTreeAndView();
+}
+
+void CMainFrame::OnRenameUniqueNames()
+{
+    if (CTView* view = GetCurrentView())
+        view->BeginSelection(RenameUniqueNamesMode, nullptr, TRUE);
+}

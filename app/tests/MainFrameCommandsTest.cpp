@@ -1,0 +1,91 @@
+// The commands the main frame handles itself, on a new job with its view.
+#include "app/CMainFrame.h"
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "view/CTView.h"
+#include "view/selection/SelectionWrapper.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class MainFrameCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+        document.OnNewDocument();
+        SetCurrentDoc(&document);
+        ASSERT_TRUE(mainFrame.LoadFrame(99));
+        app.m_pMainWnd = &mainFrame;
+        frame = &mainFrame;
+        view.SetDocument(&document);
+        ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), frame, AFX_IDW_PANE_FIRST));
+        frame->SetActiveView(&view);
+    }
+    void TearDown() override
+    {
+        frame->SetActiveView(nullptr);
+        app.m_pMainWnd = nullptr;
+        SetCurrentDoc(nullptr);
+        host.VerifyAllAnswersUsed();
+    }
+    CTDoc& Job() { return document; }
+
+    platform::ScriptedUiHost host;
+    CTApp app;
+    CTDoc document;
+    CMainFrame mainFrame;
+    CMainFrame* frame = nullptr;
+    CTView view;
+};
+
+TEST_F(MainFrameCommands, TheInterfaceDropDownListsEveryInterfaceProgramOnce)
+{
+    CExtToolControlBar& bar = frame->GetMainToolBar();
+    const int button = bar.CommandToIndex(33225);
+    for (int opened = 0; opened < 2; ++opened) {
+        CMenu* popup = bar.OpenButtonMenuByOperator(button);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_EQ(popup->GetMenuItemCount(), 22);
+        CString first, last;
+        popup->GetMenuString(0, first, MF_BYPOSITION);
+        popup->GetMenuString(21, last, MF_BYPOSITION);
+        EXPECT_EQ(first, "AICON ProCam 3D Probe");
+        EXPECT_EQ(last, "LPT Laser Projector");
+        EXPECT_EQ(popup->GetMenuItemID(0), 3840u);
+        EXPECT_EQ(popup->GetMenuItemID(21), 3861u);
+        EXPECT_FALSE(popup->GetMenuState(21, MF_BYPOSITION) & MF_GRAYED);
+    }
+    // An entry runs the interface program of its position: one past the list is refused as unknown.
+    host.AnswerMessageBox(IDOK, "Unknown Instrument Interface Index.");
+    frame->SendMessage(WM_COMMAND, 3862, 0);
+}
+
+TEST_F(MainFrameCommands, RestoringDefaultSettingsAsksAndKeepsTheLengthUnit)
+{
+    Job().m_nUnits = 3;
+    Job().m_presetViews.RemoveAll();
+    host.AnswerMessageBox(IDNO, "Restore default settings");
+    frame->SendMessage(WM_COMMAND, 33130, 0);
+    EXPECT_EQ(Job().m_presetViews.GetSize(), 0);
+
+    host.AnswerMessageBox(IDYES, "Restore default settings");
+    frame->SendMessage(WM_COMMAND, 33130, 0);
+    EXPECT_EQ(Job().m_presetViews.GetSize(), 4);
+    EXPECT_EQ(Job().m_nUnits, 3);
+}
+
+TEST_F(MainFrameCommands, RenamingByUniqueNamesStartsItsSelection)
+{
+    ASSERT_NE(GetCurrentView(), nullptr);
+    frame->SendMessage(WM_COMMAND, 33616, 0);
+    EXPECT_EQ(Job().m_pSelection->mode, 342);
+}
+
+} // namespace
