@@ -119,12 +119,38 @@ TEST_F(BranchFolders, EveryCategoryHasItsFolderInOrderWhileEmptyFoldersAreShown)
     document.SetHideEmptyCategories(false);
     document.UpdateTree();
     const std::vector<CString> labels = Children(CollectionNode());
-    const std::vector<CString> expected = {
-        "Point Groups", "Frames", "Lines", "BSplines", "Planes", "Circles", "Ellipses", "Cylinders", "Spheres",
-        "Cones", "Paraboloids", "Polygonized Surfaces", "Surfaces", "Vector Groups", "Point Clouds", "1-D Data",
-        "Relationships", "Perimeters", "Callouts", "Charts", "VX Doc", "VX Report Templates", "Measurement Plans",
-        "Embedded Files", "Graphical Entities", "Crib Sheets", "VX Reports", "Annotations", "GD&T Datums",
-        "Feature Checks", "Pictures", "VX Dynamic Reports"};
+    const std::vector<CString> expected = {"Point Groups",
+                                           "Frames",
+                                           "Lines",
+                                           "BSplines",
+                                           "Planes",
+                                           "Circles",
+                                           "Ellipses",
+                                           "Cylinders",
+                                           "Spheres",
+                                           "Cones",
+                                           "Paraboloids",
+                                           "Polygonized Surfaces",
+                                           "Surfaces",
+                                           "Vector Groups",
+                                           "Point Clouds",
+                                           "1-D Data",
+                                           "Relationships",
+                                           "Perimeters",
+                                           "Callouts",
+                                           "Charts",
+                                           "VX Doc",
+                                           "VX Report Templates",
+                                           "Measurement Plans",
+                                           "Embedded Files",
+                                           "Graphical Entities",
+                                           "Crib Sheets",
+                                           "VX Reports",
+                                           "Annotations",
+                                           "GD&T Datums",
+                                           "Feature Checks",
+                                           "Pictures",
+                                           "VX Dynamic Reports"};
     EXPECT_EQ(labels, expected);
     int image = 0, selected = 0;
     ASSERT_TRUE(tree->GetItemImage(Child(CollectionNode(), "Pictures"), image, selected));
