@@ -113,6 +113,26 @@ TEST_F(OpenJob, NewStartsFromTheTemplateWhenThereIsOne)
     EXPECT_TRUE(Job().GetTemperatureCelsius());
 }
 
+TEST_F(OpenJob, OpenAndOpenTemplateCommandsOpenTheChosenFile)
+{
+    const struct {
+        UINT command;
+        const char* title;
+        const char* file;
+    } commands[] = {{57601, "Open", "Chosen.dov"}, {33122, "Open VX Template File...", "Template.dov"}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.title);
+        const CString path = MakeJobFile(c.file, 3);
+        Job().SetModifiedFlag(FALSE);
+        host.AnswerFile(path);
+        ASSERT_TRUE(app.OnCmdMsg(c.command, 0, nullptr, nullptr));
+        EXPECT_EQ(Job().GetPathName(), path);
+        EXPECT_EQ(Job().m_nUnits, 3);
+        EXPECT_EQ(host.Prompts().back().text, c.title);
+        Job().m_nUnits = 0;
+    }
+}
+
 TEST_F(OpenJob, AFileThatCannotBeReadOpensNothing)
 {
     const CString before = Job().GetPathName();
