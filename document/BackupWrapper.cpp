@@ -116,10 +116,9 @@ bool BackupWrapper::RestoreRestorePoint(unsigned index)
     aside.m_points.RemoveAll();
     restored->SetTitle(title);
     restored->SetPathName(jobPath);
-    if (!jobPath.IsEmpty() && restored->m_pFileLock) {
-        restored->m_pFileLock->Unlock(); // the backup file was opened and locked
+    restored->m_pFileLock->Unlock(); // the lock on the backup file goes back to the job's own file
+    if (!jobPath.IsEmpty())
         restored->m_pFileLock->Lock(jobPath);
-    }
     return true;
 }
 
