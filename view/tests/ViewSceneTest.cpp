@@ -72,6 +72,17 @@ struct DotCheck : FeatureCheckBase {
     void DrawFeatures(CTView* view) override { DrawDot(view, Vector(80, 80, 0), RGB(255, 128, 0)); }
 };
 
+// A relationship whose own drawing is one closed cylinder between two world points.
+struct CylinderRelationship : Relationship {
+    CylinderRelationship(const Vector& a, const Vector& b) : from(a), to(b) {}
+    void OnSceneDraw(CTView* view) override
+    {
+        view->SetMaterialColor(RGB(255, 255, 0), 1.0f, 75.0f);
+        view->DrawCylinder(from, to, 2.0, true, 2.0, 16);
+    }
+    Vector from, to;
+};
+
 Instrument& AddInstrument(ViewTestJob& job, const Vector& at)
 {
     auto* instrument = new Instrument;
@@ -169,4 +180,26 @@ TEST(ViewScene, RelationshipsAnnotationsDatumsAndChecksDrawThemselvesIntoTheScen
     for (const Vector& at : {Vector(20, 20, 0), Vector(80, 20, 0), Vector(20, 80, 0), Vector(80, 80, 0)})
         EXPECT_TRUE(AnythingNear(*job.surface, job.Screen(at), 1)) << at.x << "," << at.y;
     EXPECT_FALSE(AnythingNear(*job.surface, job.Screen(Vector(50, 50, 0)), 8));
+}
+
+TEST(ViewScene, CylindersRunFromTheirStartToTheirEndInEveryDirection)
+{
+    struct Case {
+        const char* what;
+        Vector from, to;
+    };
+    // Straight back along -Z is the direction whose turn from +Z has no axis of its own.
+    for (const Case& c :
+         {Case{"+Z", Vector(50, 50, -30), Vector(50, 50, 30)}, Case{"-Z", Vector(50, 50, 30), Vector(50, 50, -30)},
+          Case{"+X", Vector(20, 50, 0), Vector(80, 50, 0)}}) {
+        ViewTestJob job;
+        job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 100, 0)});
+        job.collection->GetRelationships().AddRelationship(new CylinderRelationship(c.from, c.to));
+        job.view.OnInitialUpdate();
+        for (double f : {0.2, 0.5, 0.8})
+            EXPECT_TRUE(AnythingNear(*job.surface, Along(job, c.from, c.to, f), 1)) << c.what << " at " << f;
+        // Nothing beyond either end.
+        EXPECT_FALSE(AnythingNear(*job.surface, Along(job, c.from, c.to, 1.4), 1)) << c.what;
+        EXPECT_FALSE(AnythingNear(*job.surface, Along(job, c.from, c.to, -0.4), 1)) << c.what;
+    }
 }
