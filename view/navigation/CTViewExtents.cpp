@@ -18,15 +18,18 @@ constexpr double kNothing = 1e12;
 void Fit(double usage, int width, int height, const Vector& minimum, const Vector& maximum, double& scale,
          double center[2])
 {
-    double dx = maximum.x - minimum.x;
-    double dy = maximum.y - minimum.y;
+    // Nothing displayed: fit an empty box at the origin, as for a single point, so that the
+    // scale stays one at which the axis indicator can still be drawn.
+    const bool nothing = minimum.x > maximum.x;
+    double dx = nothing ? 0.0 : maximum.x - minimum.x;
+    double dy = nothing ? 0.0 : maximum.y - minimum.y;
     if (dx == 0.0)
         dx = 50.0;
     if (dy == 0.0)
         dy = 50.0;
     scale = std::min(std::fabs(width * usage / dx), std::fabs(height * usage / dy));
-    center[0] = (maximum.x + minimum.x) / 2.0;
-    center[1] = (maximum.y + minimum.y) / 2.0;
+    center[0] = nothing ? 0.0 : (maximum.x + minimum.x) / 2.0;
+    center[1] = nothing ? 0.0 : (maximum.y + minimum.y) / 2.0;
 }
 
 } // namespace

@@ -132,6 +132,16 @@ TEST(ViewScene, TheAxisIndicatorSitsInTheLowerLeftCornerAtItsPixelSizeWhateverTh
     check(220);
 }
 
+TEST(ViewScene, AnEmptyJobStillShowsTheAxisIndicator)
+{
+    ViewTestJob job;
+    job.view.OnInitialUpdate();
+    BKWObArray<Vector> axes;
+    job.view.ComputeAxisIndicator(axes);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(HueNear(*job.surface, Along(job, axes[0], axes[k + 1], 0.4), k, 1)) << k;
+}
+
 TEST(ViewScene, ShownInstrumentsAreMarkedAtTheirPlacement)
 {
     ViewTestJob job;
