@@ -68,6 +68,8 @@ private:
     void OnSort();
     void OnHideEmptyCategories();
     void OnNewFolder();
+    // "Replace..." on an object folder: the replace dialog, then the folder's replacement.
+    void OnReplaceNames();
     BOOL OnRePick(UINT id);
 
     DatabaseItem* m_currentItem = nullptr;

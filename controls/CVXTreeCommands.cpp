@@ -2,11 +2,14 @@
 // current item; the tree-wide commands act on the document.
 #include "controls/CVXTree.h"
 
+#include "document/BranchObject.h"
 #include "document/CTDoc.h"
 #include "document/CollectionFolder.h"
+#include "document/DObjectReplace.h"
 #include "document/DatabaseItem.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 
 #include <functional>
@@ -132,6 +135,7 @@ void CVXTree::MapTreeCommands()
     MapCommand(32798, &CVXTree::OnSort);
     MapCommand(33442, &CVXTree::OnHideEmptyCategories);
     MapCommand(33626, &CVXTree::OnNewFolder);
+    MapCommand(33292, &CVXTree::OnReplaceNames);
 }
 
 void CVXTree::OnItemCommand(UINT id)
@@ -182,6 +186,21 @@ void CVXTree::OnNewFolder()
         return;
     document->GetRootFolder().AddNew();
     document->UpdateTree();
+}
+
+void CVXTree::OnReplaceNames()
+{
+    auto* folder = DYNAMIC_DOWNCAST(BranchObject, m_currentItem);
+    if (!folder)
+        return;
+    DObjectReplace dialog(this);
+    DlgFontCode::PreModalWithFont(&dialog, DObjectReplace::IDD);
+    if (dialog.DoModal() != IDOK)
+        return;
+    bool confirm = dialog.m_bConfirm != 0;
+    if (folder->Replace(dialog.m_strSearch, dialog.m_strReplace, confirm))
+        if (CTDoc* document = GetCurrentDoc())
+            document->UpdateTree();
 }
 
 BOOL CVXTree::OnRePick(UINT id)

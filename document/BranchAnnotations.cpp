@@ -5,11 +5,18 @@
 #include "document/CollectionAnnotations.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
+#include "view/CTView.h"
 
 namespace
 {
 constexpr UINT kMakeFeatureChecksCommand = 33248;
+
+void RunViewCommand(UINT id)
+{
+    if (CTView* view = GetCurrentView())
+        view->SendMessage(WM_COMMAND, id, 0);
 }
+} // namespace
 
 BranchAnnotations::BranchAnnotations(Collection* collection)
     : BranchItemList(BKWLang.Get("Annotations"), 23, RUNTIME_CLASS(Annotation), collection,
@@ -55,4 +62,19 @@ void BranchAnnotations::AdjustPopup(CMenu& popup)
             return;
         }
     }
+}
+
+void BranchAnnotations::CreateAnnotationForDatum()
+{
+    RunViewCommand(33590);
+}
+
+void BranchAnnotations::CreateAnnotationForFeatureCheck()
+{
+    RunViewCommand(33591);
+}
+
+void BranchAnnotations::CreateAnnotationForBKWFeatureCheck()
+{
+    RunViewCommand(33629);
 }

@@ -11,6 +11,10 @@ public:
 
     void ShowAll() override;
     void HideAll() override;
+    // The 3-D view's interactive creation of an annotation for a datum or a feature check.
+    void CreateAnnotationForDatum() override;
+    void CreateAnnotationForFeatureCheck() override;
+    void CreateAnnotationForBKWFeatureCheck() override;
 
 protected:
     CString GetDeleteQuestion(int count) const override;

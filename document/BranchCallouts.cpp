@@ -31,3 +31,12 @@ void BranchCallouts::DeleteItems()
         callouts.SetCurrentViewRef(current);
     }
 }
+
+void BranchCallouts::QuickReport()
+{
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc)
+        return;
+    for (unsigned long i = 0; i < m_items.GetSize(); ++i)
+        doc->QuickReportItem(m_items.GetAt(i), 1, 0);
+}

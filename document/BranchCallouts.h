@@ -9,6 +9,9 @@ class BranchCallouts : public BranchItemList<CalloutPageView>
 public:
     explicit BranchCallouts(Collection* collection);
 
+    // A Quick Report of every callout view.
+    void QuickReport() override;
+
 protected:
     CString GetDeleteQuestion(int count) const override;
     // Also forgets the job's current callout view when it was one of these.

@@ -3,6 +3,10 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
+#include "document/DObjectReplaceConfirm.h"
+#include "olmarek/StringHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "platform/ui/CWaitCursor.h"
 
 IMPLEMENT_DYNAMIC(BranchObject, DatabaseBranchItem)
 
@@ -44,4 +48,42 @@ void BranchObject::HideAll()
     m_collection->GetBlobs().SetVisibleByClass(m_itemClass, false);
     if (CTDoc* doc = GetCurrentDoc())
         doc->RepaintTreeAndUpdateView();
+}
+
+bool BranchObject::Replace(const CString& find, const CString& replacement, bool& confirm)
+{
+    if (!m_itemClass)
+        return false;
+    CWaitCursor wait;
+    bool changed = false;
+    CollectionBlobs& objects = m_collection->GetBlobs();
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        Blob* object = objects.BKWObArray<Blob>::GetAt(i);
+        if (!object->IsKindOf(m_itemClass))
+            continue;
+        CString proposed = object->GetName();
+        if (proposed.Replace(find, replacement) == 0)
+            continue;
+        CString newName = proposed;
+        if (confirm) {
+            DObjectReplaceConfirm dialog;
+            dialog.m_bKeepConfirming = 1;
+            dialog.m_strOldName = object->GetName();
+            dialog.m_strNewName = proposed;
+            DlgFontCode::PreModalWithFont(&dialog, DObjectReplaceConfirm::IDD);
+            const INT_PTR result = dialog.DoModal();
+            confirm = dialog.m_bKeepConfirming != 0;
+            if (result != IDOK) {
+                if (dialog.m_bAbort)
+                    break;
+                continue;
+            }
+            if (!StringHelper::NameCompare(dialog.m_strNewName, proposed))
+                newName = dialog.m_strNewName;
+        }
+        object->SetName(newName);
+        object->UpdateTreeLabel();
+        changed = true;
+    }
+    return changed;
 }

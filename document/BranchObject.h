@@ -17,6 +17,10 @@ public:
     void ShowAll() override;
     void HideAll() override;
 
+    // Replaces the text in the names of the folder's objects, each confirmed by the operator while
+    // confirming is on (the operator may switch it off); true when a name changed.
+    virtual bool Replace(const CString& find, const CString& replacement, bool& confirm);
+
 protected:
     bool IsCategoryEmpty() override;
     int GetPopupIndex() const override { return 3; }

@@ -9,6 +9,8 @@
 #include "document/CollectionBlobs.h"
 #include "document/CollectionCharts.h"
 #include "document/CollectionPictures.h"
+#include "document/DObjectReplace.h"
+#include "document/DObjectReplaceConfirm.h"
 #include "gdt/Annotation.h"
 #include "objects/Container.h"
 #include "objects/GraphicalBlob.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
 #include "reports/Wiggle.h"
 
 #include <gtest/gtest.h>
@@ -282,6 +285,63 @@ TEST_F(BranchFolders, ObjectFoldersStandForTheirClass)
     EXPECT_EQ(children.GetSize(), 1UL);
     EXPECT_EQ(children.GetAt(0), group);
     children.RemoveAll();
+}
+
+TEST_F(BranchFolders, ReplaceRenamesTheFoldersObjectsAsTheOperatorConfirms)
+{
+    using platform::UserActions;
+    // What the operator does in each confirmation: press a button, perhaps after editing or unticking.
+    struct Step {
+        int button;
+        const char* editedName;
+        bool keepConfirming;
+    };
+    struct Case {
+        bool confirm;
+        std::vector<Step> steps;
+        std::vector<CString> names;
+    };
+    const Case cases[] = {
+        {false, {}, {"Crate1", "Crate2", "Other", "Crate3"}},
+        {true,
+         {{IDCANCEL, nullptr, true}, {IDOK, "Lid2", true}, {DObjectReplaceConfirm::IDC_ABORT, nullptr, true}},
+         {"Box1", "Lid2", "Other", "Box3"}},
+        {true, {{IDOK, nullptr, false}}, {"Crate1", "Crate2", "Other", "Crate3"}},
+    };
+    for (const Case& c : cases) {
+        collection->GetBlobs().DeleteAll();
+        for (const char* name : {"Box1", "Box2", "Other", "Box3"}) {
+            auto* shape = new ShapeObject;
+            shape->SetName(name);
+            collection->GetBlobs().Add(shape);
+        }
+        document.UpdateTree();
+        host.AnswerMenu(33292);
+        host.AnswerModal<DObjectReplace>([&c](DObjectReplace& dialog) {
+            EXPECT_EQ(dialog.IsDlgButtonChecked(DObjectReplace::IDC_CONFIRM), 1u);
+            UserActions::Type(dialog, DObjectReplace::IDC_SEARCH, "Box");
+            UserActions::Type(dialog, DObjectReplace::IDC_REPLACE, "Crate");
+            if (!c.confirm)
+                UserActions::Click(dialog, DObjectReplace::IDC_CONFIRM);
+            UserActions::Click(dialog, IDOK);
+        });
+        for (const Step& step : c.steps)
+            host.AnswerModal<DObjectReplaceConfirm>([step](DObjectReplaceConfirm& dialog) {
+                if (step.editedName)
+                    UserActions::Type(dialog, DObjectReplaceConfirm::IDC_NEW_NAME, step.editedName);
+                if (!step.keepConfirming)
+                    UserActions::Click(dialog, DObjectReplaceConfirm::IDC_KEEP_CONFIRMING);
+                UserActions::Click(dialog, step.button);
+            });
+        tree->RightClickByOperator(Child(CollectionNode(), "Graphical Entities"));
+        Pump();
+        EXPECT_EQ(host.PendingAnswers(), 0);
+        std::vector<CString> names;
+        for (unsigned long i = 0; i < collection->GetBlobs().GetSize(); ++i)
+            names.push_back(collection->GetBlobs().BKWObArray<Blob>::GetAt(i)->GetName());
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(Children(Child(CollectionNode(), "Graphical Entities")), c.names);
+    }
 }
 
 } // namespace
