@@ -14,6 +14,7 @@
 #include "platform/doc/CDocument.h"
 #include "platform/ui/LogFont.h"
 #include "view/Light.h"
+#include "view/PresetViewArray.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Vector.h"
 #include "document/CollectionRef.h"
@@ -135,7 +136,7 @@ public:
     void DeferTreeUpdate() { m_treeUpdateDeferred = true; }
     bool IsViewUpdateDeferred() const { return m_viewUpdateDeferred; }
     bool IsTreeUpdateDeferred() const { return m_treeUpdateDeferred; }
-    // Carries out the deferred refreshes of the view and the tree.
+    // The idle step: the deferred view and tree refreshes, then the pending restore of the quick-report pages.
     void ProcessDeferredUpdates();
     // The job log.
     void AddLogEntry(const CString& title, const CStringArray& lines, int significance);
@@ -326,7 +327,7 @@ public:
     CStringArray m_objectSourceNames;
     int m_bMoveObjectsWithInstrument = 1;
     int m_nDecimalPlaces = 4;
-    BKWObArray<PresetView> m_presetViews;
+    PresetViewArray m_presetViews;
     BKWObArray<WatchConfiguration> m_watchConfigurations;
     BKWObArray<HiddenPointBar> m_hiddenPointBars;
     BKWObArray<FitReportItem> m_fitReportItems;
@@ -400,7 +401,9 @@ private:
     void ReadJobFile(CArchive& ar);
     void WriteQuickReportPages();
     void CheckWriterVersion();
-    void ConvertLegacyLists(bool listsEmpty);
+    // The document-level lists of a file before format 55, and their move into the default collection.
+    struct LegacyLists;
+    bool ConvertLegacyJob(LegacyLists& lists);
     // Takes the job of a document that has just been read; the other gets this one's former job.
     void SwapJobContents(CTDoc& other);
     void LogFileEvent(const char* event);

@@ -128,22 +128,22 @@ void CTDoc::ResetSettingsKeepUnits()
 }
 
 namespace {
-PresetView* NewPresetView(const char* name, double x, double y, double z)
+PresetView NamedPresetView(const char* name, double x, double y, double z)
 {
-    auto* view = new PresetView;
-    view->m_strName = BKWLang.Get(name);
-    view->m_rotation = Vector(x, y, z);
+    PresetView view;
+    view.m_strName = BKWLang.Get(name);
+    view.m_rotation = Vector(x, y, z);
     return view;
 }
 } // namespace
 
 void CTDoc::CreatePresetViews()
 {
-    m_presetViews.DeleteAll();
-    m_presetViews.Add(NewPresetView("Top", 0, 0, -90));
-    m_presetViews.Add(NewPresetView("Front", -90, -90, 0));
-    m_presetViews.Add(NewPresetView("Side", -90, -180, 0));
-    m_presetViews.Add(NewPresetView("Oblique", -120, -135, 20));
+    m_presetViews.RemoveAll();
+    m_presetViews.AddCopy(NamedPresetView("Top", 0, 0, -90));
+    m_presetViews.AddCopy(NamedPresetView("Front", -90, -90, 0));
+    m_presetViews.AddCopy(NamedPresetView("Side", -90, -180, 0));
+    m_presetViews.AddCopy(NamedPresetView("Oblique", -120, -135, 20));
 }
 
 void CTDoc::CreateDefaultWatchWindows()

@@ -1,5 +1,5 @@
-// CTDoc: the services the instruments use: length units, measurement use, point recomputation,
-// deferred refreshes, the job log and adding instruments.
+// CTDoc: the services the instruments use: length units, measurement use, point recomputation
+// and adding instruments.
 #include "document/CTDoc.h"
 
 #include "app/CTApp.h"
@@ -75,22 +75,6 @@ bool CTDoc::RecomputeTarget(const TargetRef& point)
         return false;
     *target->GetPosition() = sum / double(count);
     return true;
-}
-
-void CTDoc::ProcessDeferredUpdates()
-{
-    bool view = m_viewUpdateDeferred;
-    bool tree = m_treeUpdateDeferred;
-    m_viewUpdateDeferred = m_treeUpdateDeferred = false;
-    if (tree)
-        UpdateTree();
-    if (view)
-        UpdateView();
-}
-
-void CTDoc::AddLogEntry(const CString& title, const CStringArray& lines, int significance)
-{
-    m_jobLog.AddEntry(title, lines, LogEntry::eSignificance(significance));
 }
 
 Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const CollectionRef* collectionRef,

@@ -6,6 +6,18 @@
 #include <cstring>
 
 #include "document/CTDocParts.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionCallouts.h"
+#include "document/CollectionInstruments.h"
+#include "document/MergeHelper.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/Measurement.h"
+#include "objects/Blob.h"
+#include "objects/OneD.h"
+#include "platform/core/CMemFile.h"
+#include "reports/CalloutPageView.h"
 #include "document/JobFileVersion.h"
 #include "document/BackupWrapper.h"
 #include "instruments/ScaleBar.h"
@@ -57,18 +69,49 @@ void SerializeReportOptions(CArchive& ar, bool dropOnRead, Blocks&... blocks)
     (readScratch(blocks), ...);
 }
 
-// The lists an old file keeps at document level for the conversion into collections.
-struct LegacyLists {
-    BKWObArray<CObject> dataItems, objects, instruments, calloutViews;
-    RelationshipWrapper relationships;
-    bool IsEmpty() const
-    {
-        return dataItems.GetSize() == 0 && objects.GetSize() == 0 && instruments.GetSize() == 0 &&
-               calloutViews.GetSize() == 0 && relationships.GetCount() == 0;
+// Hands each element of the list to take, emptying the list as it goes.
+template <class T, class Take>
+void TakeEach(BKWObArray<T>& list, Take take)
+{
+    for (unsigned long i = 0; i < list.GetSize(); ++i) {
+        T* element = list.GetAt(i);
+        list.SetAt(i, nullptr);
+        if (element)
+            take(element);
     }
-};
+    list.RemoveAll();
+}
+
+// Relationships go over by their own record: the list gives none of them up otherwise.
+void MoveRelationships(RelationshipWrapper& from, RelationshipWrapper& to, CDocument* document)
+{
+    if (from.GetCount() == 0)
+        return;
+    CMemFile buffer;
+    {
+        CArchive out(&buffer, CArchive::store);
+        from.Serialize(out);
+        out.Close();
+    }
+    buffer.SeekToBegin();
+    CArchive in(&buffer, CArchive::load);
+    in.m_pDocument = document;
+    to.Serialize(in);
+}
 
 } // namespace
+
+// The lists an old file keeps at document level for the conversion into collections.
+struct CTDoc::LegacyLists {
+    BKWObArray<OneD> dataItems;
+    BKWObArray<Blob> objects;
+    BKWObArray<Instrument> instruments;
+    BKWObArray<CalloutPageView> calloutViews;
+    RelationshipWrapper relationships;
+    // The callout view shown when the job was stored: its index in the converted collection, -1 for none.
+    DWORD calloutViewShown = 0;
+    LONG shownCalloutView = -1;
+};
 
 void CTDoc::Serialize(CArchive& ar)
 {
@@ -125,7 +168,7 @@ void CTDoc::Serialize(CArchive& ar)
             light.Serialize(ar);
         ar.WriteCount(0);
         m_pUserDefaults->Serialize(ar);
-        m_presetViews.SerializeObArray(ar);
+        m_presetViews.Serialize(ar);
         m_pScaleBars->Serialize(ar);
         m_textBoxes.SerializeObArray(ar);
         m_hiddenPointBars.SerializeObArray(ar);
@@ -309,7 +352,7 @@ void CTDoc::ReadJobFile(CArchive& ar)
     if (v >= 50)
         m_pFitProfiles->Serialize(ar);
     if (v >= 52 && v <= 54)
-        ReadValue<DWORD>(ar); // the callouts' on/off state, for the conversion
+        legacy.calloutViewShown = ReadValue<DWORD>(ar);
     if (v >= 53)
         m_bDrawSilhouettes = int(ReadValue<DWORD>(ar));
     if (v >= 55) {
@@ -359,7 +402,7 @@ void CTDoc::ReadJobFile(CArchive& ar)
     m_pUserDefaults->Serialize(ar);
     if (v < 55)
         legacy.instruments.SerializeObArray(ar);
-    m_presetViews.SerializeObArray(ar);
+    m_presetViews.Serialize(ar);
     if (v >= 73) {
         m_pScaleBars->Serialize(ar);
     } else {
@@ -394,7 +437,7 @@ void CTDoc::ReadJobFile(CArchive& ar)
         m_optimizationParameters->Serialize(ar);
     if (v >= 25 && v <= 54) {
         legacy.calloutViews.SerializeObArray(ar);
-        ReadValue<DWORD>(ar);
+        legacy.shownCalloutView = ReadValue<LONG>(ar);
     }
     if (v >= 31 && v <= 54)
         legacy.relationships.Serialize(ar);
@@ -408,10 +451,10 @@ void CTDoc::ReadJobFile(CArchive& ar)
         m_pTessOptions->Serialize(ar);
     if (v >= 43)
         m_jobLog.Serialize(ar);
-    if (v < 55)
-        ConvertLegacyLists(legacy.IsEmpty());
     if (v >= 44)
         m_pVectorGroupDisplayOpt->Serialize(ar);
+    if (v < 55)
+        ConvertLegacyJob(legacy);
     if (v >= 59)
         ar >> m_bShowObjectLabels;
     if (v >= 64)
@@ -458,16 +501,34 @@ void CTDoc::ReadJobFile(CArchive& ar)
     }
 }
 
-// Files before format 55 keep their objects in document-level lists. A job whose lists are empty
-// becomes the empty default database; one that holds objects cannot be converted here.
-void CTDoc::ConvertLegacyLists(bool listsEmpty)
+// Files before format 55 keep their objects in document-level lists: they all go into the default
+// collection, and the callout views' references are moved to it.
+bool CTDoc::ConvertLegacyJob(LegacyLists& lists)
 {
-    if (!listsEmpty) {
-        CString message;
-        message.Format("This job file (format %d) holds objects stored in a format older than 55, which this "
-                       "program cannot convert.",
-                       int(m_nLoadedVersion));
-        throw CArchiveException(CArchiveException::badSchema, message);
-    }
     m_pCollections->CreateDefaultCollection();
+    Collection& collection = *m_pCollections->GetActiveCollection();
+    TakeEach(lists.objects, [&collection](Blob* object) { collection.GetBlobs().Add(object); });
+    TakeEach(lists.instruments, [&collection](Instrument* instrument) {
+        InstrumentMeasurementArray& measurements = instrument->GetMeasurements();
+        for (unsigned long m = 0; m < measurements.GetSize(); ++m)
+            if (Measurement* measurement = measurements.GetAt(m))
+                measurement->SetCollectionName(collection.GetName());
+        collection.GetInstruments().Add(instrument);
+    });
+    TakeEach(lists.dataItems, [&collection](OneD* item) { collection.GetOneDs().Add(item); });
+    MoveRelationships(lists.relationships, collection.GetRelationships(), this);
+
+    MergeHelper tables;
+    auto* conversion = new ColConv;
+    conversion->m_newName = collection.GetName();
+    tables.m_collections.Add(conversion);
+    TakeEach(lists.calloutViews, [&collection, &tables](CalloutPageView* view) {
+        collection.GetCallouts().Add(view);
+        view->RemapReferencesForMerge(tables);
+    });
+    CalloutViewRef shown;
+    if (lists.shownCalloutView >= 0)
+        shown = CalloutViewRef(collection.GetRef(), CalloutViewIndex(lists.shownCalloutView));
+    m_pCallouts->SetStoredState(lists.calloutViewShown != 0, shown);
+    return true;
 }

@@ -166,7 +166,7 @@ void CTDoc::DeleteContents()
     m_gridOptions.DeleteAll();
     m_textBoxes.DeleteAll();
     m_fitReportItems.DeleteAll();
-    m_presetViews.DeleteAll();
+    m_presetViews.RemoveAll();
     m_watchConfigurations.DeleteAll();
     m_pScaleBars->RemoveAll();
     m_strJobPassword.Empty();
@@ -277,7 +277,7 @@ void CTDoc::SwapJobContents(CTDoc& other)
     };
     moveList(m_quickReportItems, other.m_quickReportItems);
     moveList(m_geomRelTypes, other.m_geomRelTypes);
-    moveList(m_presetViews, other.m_presetViews);
+    m_presetViews.CopyFrom(other.m_presetViews);
     moveList(m_watchConfigurations, other.m_watchConfigurations);
     moveList(m_hiddenPointBars, other.m_hiddenPointBars);
     moveList(m_fitReportItems, other.m_fitReportItems);

@@ -15,12 +15,19 @@ public:
     void OnCalloutViewMoved(const CalloutViewRef& from, const CalloutViewRef& to);
 
     bool IsCalloutViewActive() const { return m_bCalloutViewOn != 0; }
+    // Whether a callout view was shown when the job was last stored or read; reading a job keeps the
+    // display off.
+    bool WasCalloutViewActive() const { return m_savedActive != 0; }
+    // The state an old job file keeps outside the record.
+    void SetStoredState(bool active, const CalloutViewRef& view);
 
-    // Version byte 1, the on/off state as a DWORD, the working page view, then the current view reference.
+    // Version byte 1, the on/off state as a DWORD, the working page view (not in version 0), then the
+    // current view reference.
     void Serialize(CArchive& ar) override;
 
 private:
     DWORD m_bCalloutViewOn = 0;
+    DWORD m_savedActive = 0;
     CalloutPageView m_workingPageView;
     CalloutViewRef m_currentView;
 };

@@ -6,13 +6,21 @@
 void CalloutWrapper::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << BYTE(1) << m_bCalloutViewOn;
+        m_savedActive = m_bCalloutViewOn != 0 ? 1 : 0;
+        ar << BYTE(1) << m_savedActive;
         m_workingPageView.Serialize(ar);
         m_currentView.Serialize(ar);
         return;
     }
     BYTE version = 0;
-    ar >> version >> m_bCalloutViewOn;
-    m_workingPageView.Serialize(ar);
+    ar >> version >> m_savedActive;
+    if (version != 0)
+        m_workingPageView.Serialize(ar);
     m_currentView.Serialize(ar);
+}
+
+void CalloutWrapper::SetStoredState(bool active, const CalloutViewRef& view)
+{
+    m_savedActive = active ? 1 : 0;
+    m_currentView = view;
 }

@@ -64,7 +64,7 @@ TEST_F(JobFileTest, NewJobHasItsDefaults)
     EXPECT_EQ(doc.m_nSensitivitySamples, 1000);
     EXPECT_EQ(doc.m_strNameSeparator, "::");
     EXPECT_EQ(doc.m_strCurrentGroupName, "Main");
-    EXPECT_EQ(doc.m_presetViews.GetSize(), 4u);
+    EXPECT_EQ(doc.m_presetViews.GetSize(), 4);
     EXPECT_EQ(doc.m_textBoxes.GetSize(), 8u);
     EXPECT_EQ(doc.m_gridOptions.GetSize(), 5u);
     EXPECT_EQ(doc.GetDatabase().GetSize(), 1u);
@@ -102,7 +102,7 @@ TEST_F(JobFileTest, SavedJobReopensFieldByField)
     EXPECT_STREQ(reopened.m_labelFont.lfFaceName, "Courier");
     EXPECT_EQ(reopened.m_labelFont.lfHeight, -14);
     EXPECT_EQ(reopened.m_textBoxes.GetSize(), 8u);
-    EXPECT_EQ(reopened.m_presetViews.GetSize(), 4u);
+    EXPECT_EQ(reopened.m_presetViews.GetSize(), 4);
     EXPECT_EQ(reopened.GetDatabase().GetSize(), 1u);
 
     // Saving the reopened job writes the same bytes again (only the log grows).

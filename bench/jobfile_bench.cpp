@@ -1,0 +1,117 @@
+// Saving and opening a job of 1,000,000 points in 100 groups, next to one plain write of the same bytes.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "platform/core/CFile.h"
+#include "platform/ui/ConsoleUiHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int kGroups = 100;
+constexpr int kPointsPerGroup = 10'000;
+
+std::string BenchPath(const char* name)
+{
+    return (std::filesystem::temp_directory_path() / ("jobfile-bench-" + std::to_string(::getpid()) + "-" + name))
+        .string();
+}
+
+// The job is built once, when the first benchmark of this file runs, and saved there.
+struct LargeJob {
+    LargeJob() : path(BenchPath("job.dov").c_str())
+    {
+        static std::ostream nowhere(nullptr);
+        static platform::ConsoleUiHost host(&nowhere);
+        platform::UiHost::Install(&host);
+        document.OnNewDocument();
+        Collection* collection = document.GetDatabase().GetActiveCollection();
+        for (int g = 0; g < kGroups; ++g) {
+            auto* group = new Container;
+            group->SetName(CString("G") + CString(std::to_string(g)));
+            collection->GetBlobs().Add(group);
+            for (int p = 0; p < kPointsPerGroup; ++p) {
+                auto* target = new Target;
+                target->SetName(CString("P") + CString(std::to_string(p)));
+                *target->GetPosition() = Vector(p * 0.001, g * 0.5, 1.25);
+                group->GetTargets().Add(target);
+            }
+        }
+        document.OnSaveDocument(path);
+        std::ifstream in(path.GetString(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ~LargeJob() { std::filesystem::remove(path.GetString()); }
+    CTDoc document;
+    CString path;
+    std::vector<char> bytes;
+};
+
+LargeJob& Job()
+{
+    static LargeJob job;
+    return job;
+}
+
+void JobFileSave(benchmark::State& state)
+{
+    LargeJob& job = Job();
+    for (auto _ : state)
+        if (!job.document.OnSaveDocument(job.path))
+            state.SkipWithError("save failed");
+    state.SetBytesProcessed(int64_t(job.bytes.size()) * state.iterations());
+}
+BENCHMARK(JobFileSave)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void JobFileOpen(benchmark::State& state)
+{
+    LargeJob& job = Job();
+    const CString path = BenchPath("open.dov").c_str();
+    {
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        file.Write(job.bytes.data(), UINT(job.bytes.size()));
+    }
+    for (auto _ : state) {
+        auto opened = std::make_unique<CTDoc>();
+        if (!opened->OnOpenDocument(path))
+            state.SkipWithError("open failed");
+        state.PauseTiming();
+        opened.reset();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove(path.GetString());
+    state.SetBytesProcessed(int64_t(job.bytes.size()) * state.iterations());
+}
+BENCHMARK(JobFileOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor: the saved job's bytes written with one write.
+void JobFilePlainWrite(benchmark::State& state)
+{
+    LargeJob& job = Job();
+    const CString path = BenchPath("plain.dov").c_str();
+    for (auto _ : state) {
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        file.Write(job.bytes.data(), UINT(job.bytes.size()));
+        file.Close();
+    }
+    std::filesystem::remove(path.GetString());
+    state.SetBytesProcessed(int64_t(job.bytes.size()) * state.iterations());
+}
+BENCHMARK(JobFilePlainWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

@@ -1,0 +1,33 @@
+// The idle step: refreshes asked for during a burst of changes are carried out once.
+#include "document/CTDoc.h"
+
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/CWnd.h"
+#include "platform/ui/WinMessages.h"
+
+namespace
+{
+
+// The document command that restores the quick-report pages of an opened or new job.
+constexpr WPARAM kRestoreQuickReportsCommand = 33244;
+
+} // namespace
+
+// The view before the tree, both before the posted restore, so that it runs with the tree current.
+void CTDoc::ProcessDeferredUpdates()
+{
+    if (m_viewUpdateDeferred) {
+        UpdateView();
+        m_viewUpdateDeferred = false;
+    }
+    if (m_treeUpdateDeferred) {
+        UpdateTree();
+        m_treeUpdateDeferred = false;
+    }
+    if (m_bQuickReportRestorePending) {
+        if (CWnd* mainWindow = AfxGetMainWnd())
+            mainWindow->PostMessage(WM_COMMAND, kRestoreQuickReportsCommand);
+        m_bQuickReportRestorePending = 0;
+    }
+    m_pendingFeatureUpdates.clear();
+}
