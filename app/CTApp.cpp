@@ -84,8 +84,14 @@ BOOL CTApp::OnIdle(LONG count)
 
 void CTApp::EndIdleRun()
 {
+    int exitCode = 0;
+    if (m_idleRunWork) {
+        IdleRunWork work = std::move(m_idleRunWork); // once, even when the work waits in the loop
+        m_idleRunWork = nullptr;
+        exitCode = work(GetCurrentDoc());
+    }
     std::cout << GetRunSummary();
-    AfxPostQuitMessage(0);
+    AfxPostQuitMessage(exitCode);
 }
 
 CString CTApp::GetRunSummary() const

@@ -5,6 +5,8 @@
 #include "platform/core/Maps.h"
 #include "platform/ui/CWinApp.h"
 
+#include <functional>
+
 class BackupWrapper;
 class CSingleDocTemplate;
 class CStringArray;
@@ -120,6 +122,13 @@ public:
     bool RunInterfaceProgram(int code);
     // ---- end of interface programs ----
 
+    // ---- Work of a headless run (set by the program's entry point) ----
+    // Runs once at the end of a run that exits when idle, after the idle work and before the summary,
+    // with the current job (null when none is open); its result is the program's exit code.
+    using IdleRunWork = std::function<int(CTDoc* job)>;
+    void SetIdleRunWork(IdleRunWork work) { m_idleRunWork = std::move(work); }
+    // ---- end of work of a headless run ----
+
 private:
     // Start-up steps after the guard is up (CTAppStartup.cpp).
     BOOL StartUp();
@@ -169,6 +178,7 @@ private:
     CSingleDocTemplate* m_pDocTemplate = nullptr; // owned by the framework's list of templates
     bool m_bHeadless = false;
     bool m_bExitWhenIdle = false;
+    IdleRunWork m_idleRunWork;
 };
 
 // The application object, or null while none exists.

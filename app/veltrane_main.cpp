@@ -1,6 +1,7 @@
 // The program: the application object started with the command line. Options of this program come
 // before or among the system's own (/?, /MP, /MPE, /QUICK, /DEV:KEY=VALUE, a job file).
 #include "app/CTApp.h"
+#include "app/HeadlessMeasure.h"
 #include "app/VXCommandLine.h"
 #include "platform/ui/CCommandLineInfo.h"
 #ifdef VELTRANE_DESKTOP
@@ -21,6 +22,14 @@ const char* const kProgramOptions = "Options of this program:\n"
                                     "            the run ends once the command line's job is open and its idle "
                                     "work (deferred updates, backup check) is done,\n"
                                     "            and prints a summary\n"
+                                    "--measure-xyz FILE\n"
+                                    "            run without windows; once the job is open, add an XYZ instrument "
+                                    "and start its interface program,\n"
+                                    "            measure the points P1, P2 and P3 of the group \"Measured\" "
+                                    "through it, save the job as FILE and\n"
+                                    "            print the points (/DEV:INTERFACEPROGRAM=xyz_simulator makes the "
+                                    "simulator beside the program the\n"
+                                    "            interface program)\n"
                                     "--version   print the version and end\n"
                                     "--help      print these options and the system's own\n";
 
@@ -37,10 +46,18 @@ bool AsksForHelp(const std::vector<CString>& arguments)
 int main(int argc, char** argv)
 {
     bool headless = false;
+    const char* measuredJobPath = nullptr;
     std::vector<CString> arguments;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--headless")) {
             headless = true;
+        } else if (!std::strcmp(argv[i], "--measure-xyz")) {
+            if (i + 1 == argc) {
+                std::cerr << "Veltrane: --measure-xyz needs the file to save the job as.\n";
+                return 2;
+            }
+            headless = true;
+            measuredJobPath = argv[++i];
         } else if (!std::strcmp(argv[i], "--version")) {
             CTApp app;
             CString title = app.GetTitle();
@@ -67,6 +84,10 @@ int main(int argc, char** argv)
 #endif
     app.SetHeadless(true);
     app.SetExitWhenIdle(true);
+    if (measuredJobPath)
+        app.SetIdleRunWork([measure = HeadlessMeasure(measuredJobPath)](CTDoc* job) {
+            return measure.Run(job, std::cout, std::cerr);
+        });
     const int exitCode = AfxWinMain();
     if (AsksForHelp(arguments))
         std::cerr << "\n" << kProgramOptions;

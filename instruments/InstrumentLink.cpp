@@ -1,4 +1,5 @@
 // Instrument: the link to the interface program: listening socket, heartbeat, launch.
+#include "app/CTApp.h"
 #include "instruments/InstConnectionListeningSocket.h"
 #include "instruments/InstHeartbeatSocket.h"
 #include "instruments/InstQuickSock.h"
@@ -64,6 +65,16 @@ const ProgramRange kPrograms[] = {
     {88, 88, "VX Handheld Scanner.exe"},
     {91, 91, "VX Multi Probe.exe"},
 };
+
+// The program file to start for the type code: its own, or for every instrument the program of the
+// program folder that the developer option INTERFACEPROGRAM names (a simulator, say).
+CString ProgramToStart(WORD typeCode)
+{
+    CString standIn;
+    if (const CTApp* app = GetTheApp(); app && app->GetDevOption("INTERFACEPROGRAM", standIn) && !standIn.IsEmpty())
+        return standIn;
+    return Instrument::InterfaceProgramOf(typeCode);
+}
 
 } // namespace
 
@@ -176,7 +187,7 @@ int Instrument::LaunchInterface(bool connect, bool initialise, const CString& ad
     CString programDirectory = platform::AppFolderPath(platform::AppFolder::Program);
     CString workingDirectory = programDirectory;
     workingDirectory.TrimRight("/");
-    CString program = InterfaceProgramOf(m_typeCode);
+    CString program = ProgramToStart(m_typeCode);
     if (program.IsEmpty()) {
         AfxMessageBox(BKWLang.Get("The interface for this instrument is not capable of being run directly from "
                                   "VX.\nYou will need to run it from the Start bar."));

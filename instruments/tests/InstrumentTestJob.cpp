@@ -72,11 +72,11 @@ std::string SimulatorPath()
 {
     if (const char* path = std::getenv("XYZ_SIMULATOR"))
         return path;
-    // The build puts the programs of tools/ under its own tools/ folder.
+    // The build puts the programs of tools/ beside the program, in its app/ folder.
     std::error_code error;
     std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     for (; !folder.empty() && folder != folder.root_path(); folder = folder.parent_path()) {
-        std::filesystem::path candidate = folder / "tools" / "xyz_simulator";
+        std::filesystem::path candidate = folder / "app" / "xyz_simulator";
         if (std::filesystem::is_regular_file(candidate))
             return candidate.string();
     }
