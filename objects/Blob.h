@@ -56,6 +56,17 @@ public:
     bool IsHighlighted() override { return m_highlighted != 0; }
     // A new heap copy of GetRef; the caller owns it.
     bool NewRef(CollectionRef*& ref) override;
+    // The context menu and the commands of the job tree (BlobTree.cpp).
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    void ToggleShow() override;
+    void ToggleHighlight() override;
+    void MakeFeatureCheck() override;
+    void MakeSurface() override;
+    // Asks (and logs the question), then removes the object through the object database.
+    void Delete() override;
+    void EditAssociation() override;
+    // Shows or hides every object of this class or a derived one, in every collection or only in this one.
+    void ShowHideAllOfType(int& ownCollection, int& show) override;
 
     // Reference upkeep, called by the object database's broadcasts.
     virtual bool OnCollectionRemoved(const CollectionRef& removed);

@@ -69,8 +69,6 @@ public:
     // The group's node goes, and with it every point's node.
     void RemoveFromTree() override;
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
-    void ToggleShow() override;
-    void ToggleHighlight() override;
     void ExpandAll(bool expand) override;
     // ---- end of job tree ----
 

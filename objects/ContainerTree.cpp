@@ -2,7 +2,6 @@
 // expanded, and its context menu.
 #include "objects/Container.h"
 
-#include "document/CTDoc.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -17,12 +16,6 @@ constexpr UINT kIncludeInCompositeCommand = 33183;
 constexpr UINT kShowCommand = 33425;
 constexpr UINT kHighlightCommand = 33175;
 constexpr UINT kEditAssociationCommand = 33078;
-
-void RepaintTreeAndView()
-{
-    if (CTDoc* doc = GetCurrentDoc())
-        doc->RepaintTreeAndUpdateView();
-}
 
 UINT Checked(bool on)
 {
@@ -92,18 +85,6 @@ int Container::ShowContextMenu(POINT* screenPos, CWnd* tree)
     const int chosen = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);
     menu.DestroyMenu();
     return chosen;
-}
-
-void Container::ToggleShow()
-{
-    SetVisible(!IsVisible(), false);
-    RepaintTreeAndView();
-}
-
-void Container::ToggleHighlight()
-{
-    SetHighlighted(!IsHighlighted());
-    RepaintTreeAndView();
 }
 
 void Container::ExpandAll(bool expand)

@@ -17,6 +17,7 @@
 #include "objects/OneD.h"
 #include "objects/PictureItem.h"
 #include "objects/Target.h"
+#include "olmarek/LogWrapper.h"
 #include "olmarek/Vector.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CMenu.h"
@@ -285,6 +286,52 @@ TEST_F(BranchFolders, ObjectFoldersStandForTheirClass)
     EXPECT_EQ(children.GetSize(), 1UL);
     EXPECT_EQ(children.GetAt(0), group);
     children.RemoveAll();
+}
+
+TEST_F(BranchFolders, AnObjectsPopupCommandsActOnIt)
+{
+    auto* box = new ShapeObject;
+    box->SetName("Box");
+    collection->GetBlobs().Add(box);
+    auto* other = new ShapeObject;
+    other->SetName("Crate");
+    auto* second = new Collection;
+    second->SetName("B");
+    document.GetDatabase().AddCollection(second);
+    second->GetBlobs().Add(other);
+    document.UpdateTree();
+    tree->ExpandByOperator(Child(CollectionNode(), "Graphical Entities"), true);
+    HTREEITEM node = Child(Child(CollectionNode(), "Graphical Entities"), "Box");
+    ASSERT_NE(node, nullptr);
+
+    host.AnswerMenu(33425);
+    tree->RightClickByOperator(node);
+    Pump();
+    EXPECT_EQ(std::count(host.entries.begin(), host.entries.end(), CString("Edit Instrument Association")), 0);
+    EXPECT_EQ(std::count(host.entries.begin(), host.entries.end(), CString("Make Surface from Object")), 0);
+    EXPECT_EQ(host.checked, (std::vector<CString>{"Show", "Include in Composite Quick Reports"}));
+    EXPECT_FALSE(box->IsVisible());
+
+    host.AnswerMenu(33294); // "Show All" of the type, in every collection
+    other->SetVisible(false, false);
+    tree->RightClickByOperator(node);
+    Pump();
+    EXPECT_TRUE(box->IsVisible());
+    EXPECT_TRUE(other->IsVisible());
+
+    host.AnswerMenu(33032).AnswerMessageBox(IDNO, "the selected object, 'Box'?");
+    tree->RightClickByOperator(node);
+    Pump();
+    ASSERT_EQ(collection->GetBlobs().GetSize(), 2UL);
+    const LogWrapper& log = document.GetJobLog();
+    EXPECT_NE(log.GetEntry(log.GetCount() - 1).GetTitle().Find("the selected object, 'Box'?"), -1);
+
+    host.AnswerMenu(33032).AnswerMessageBox(IDYES, "the selected object, 'Box'?");
+    tree->RightClickByOperator(node);
+    Pump();
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_EQ(collection->GetBlobs().GetSize(), 1UL);
+    EXPECT_EQ(Child(CollectionNode(), "Graphical Entities"), nullptr);
 }
 
 TEST_F(BranchFolders, ReplaceRenamesTheFoldersObjectsAsTheOperatorConfirms)

@@ -1,0 +1,137 @@
+// Blob: the object's context menu in the job tree and the tree commands every object inherits.
+#include "objects/Blob.h"
+
+#include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "instruments/Instrument.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWObArray.h"
+#include "olmarek/LogEntry.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CWinApp.h"
+
+namespace
+{
+constexpr UINT kJobTreeMenu = 852;
+constexpr int kObjectPopup = 2;
+constexpr UINT kShowCommand = 33425;
+constexpr UINT kHighlightCommand = 33175;
+constexpr UINT kIncludeInCompositeCommand = 33183;
+constexpr UINT kEditAssociationCommand = 33078;
+constexpr UINT kMakeSurfaceCommand = 33801;
+
+UINT Checked(bool on)
+{
+    return MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED);
+}
+
+void ShowMessage(const char* text)
+{
+    AfxMessageBox(BKWLang.Get(text), MB_OK);
+}
+} // namespace
+
+int Blob::ShowContextMenu(POINT* screenPos, CWnd* tree)
+{
+    CMenu menu;
+    if (!screenPos || !menu.LoadMenu(kJobTreeMenu))
+        return 0;
+    CMenu* popup = menu.GetSubMenu(kObjectPopup);
+    if (!popup)
+        return 0;
+    BKWLang.TranslateMenu(popup);
+    popup->CheckMenuItem(kShowCommand, Checked(IsVisible()));
+    popup->CheckMenuItem(kHighlightCommand, Checked(m_highlighted != 0));
+    popup->CheckMenuItem(kIncludeInCompositeCommand, Checked(IsInCompositeReport()));
+    if (!m_association.IsValid())
+        popup->DeleteMenu(kEditAssociationCommand, MF_BYCOMMAND);
+    if (!CanCreateSurface())
+        popup->DeleteMenu(kMakeSurfaceCommand, MF_BYCOMMAND);
+    const int chosen = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);
+    menu.DestroyMenu();
+    return chosen;
+}
+
+void Blob::ToggleShow()
+{
+    SetVisible(!IsVisible(), false);
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->RepaintTreeAndUpdateView();
+}
+
+void Blob::ToggleHighlight()
+{
+    SetHighlighted(!IsHighlighted());
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->RepaintTreeAndUpdateView();
+}
+
+void Blob::MakeFeatureCheck()
+{
+    if (!CreateFeatureCheck()) {
+        ShowMessage("Not implemented for this type object");
+        return;
+    }
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->UpdateTreeAndView();
+}
+
+void Blob::MakeSurface()
+{
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc || !CanCreateSurface())
+        return;
+    if (!CreateSurface("Surface From: " + m_name, doc->GetDatabase().GetActiveCollection()))
+        return;
+    SetVisible(false, false);
+    doc->UpdateTreeAndView();
+}
+
+void Blob::Delete()
+{
+    CTDoc* doc = GetCurrentDoc();
+    CollectionArray* database = GetDatabase();
+    if (!doc || !database)
+        return;
+    CString question;
+    question.Format("%s%s'?", BKWLang.Get("Are you sure you want to DELETE\nthe selected object, '"), m_name);
+    doc->AddLogEntry(question, LogEntry::eOperation);
+    if (AfxMessageBox(question, MB_ICONERROR | MB_YESNO) != IDYES)
+        return;
+    // Removal deletes this object: nothing of it is used afterwards.
+    database->RemoveBlob(GetRef());
+    doc->UpdateTreeAndView();
+}
+
+void Blob::EditAssociation()
+{
+    CollectionArray* database = GetDatabase();
+    Instrument* instrument = database && m_association.IsValid() ? database->GetInstrument(m_association) : nullptr;
+    if (!instrument) {
+        ShowMessage("Object is not associated with any instrument");
+        return;
+    }
+    CString question;
+    question.Format("Associated with: %s\nDo you wish to keep this association?", instrument->GetFullName());
+    if (AfxMessageBox(question, MB_YESNO) == IDYES)
+        return;
+    m_association.Invalidate();
+    ShowMessage("Object is no longer associated with an instrument.");
+}
+
+void Blob::ShowHideAllOfType(int& ownCollection, int& show)
+{
+    CTDoc* doc = GetCurrentDoc();
+    CollectionArray* database = GetDatabase();
+    if (!doc || !database)
+        return;
+    BKWObArray<BlobRef> found;
+    if (!database->FindObjectsOfSameClass(GetRef(), ownCollection, found) || found.GetSize() == 0)
+        return;
+    for (unsigned long i = 0; i < found.GetSize(); ++i)
+        if (Blob* object = database->GetBlob(*found.GetAt(i)))
+            object->SetVisible(show != 0, false);
+    doc->RepaintTreeAndUpdateView();
+}
