@@ -12,6 +12,7 @@
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPContainerList.h"
+#include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPInstReportItem.h"
 #include "olmarek/packets/VXIPMeasData.h"
 #include "olmarek/packets/VXIPMeasurement.h"
@@ -32,6 +33,7 @@ namespace
 {
 
 constexpr int kSelectPointMode = 175;
+constexpr LONG kClusterBarFlag = 5;
 
 // The completion of the point pick that an interface program asked for.
 const bool g_selectPointRegistered = [] {
@@ -128,6 +130,20 @@ void InstQuickSock::OnRequestPoint(const VXIPRequestPoint& request)
     VXIPRequestPoint answer;
     answer.m_notFound = 1;
     SendPacket(answer);
+}
+
+int InstQuickSock::SendFlagValue(LONG value)
+{
+    VXIPFlags flags;
+    flags.m_code = kClusterBarFlag;
+    flags.m_value = value;
+    return SendPacket(flags);
+}
+
+int InstQuickSock::SendMPResult(LONG code)
+{
+    MPResult result(code);
+    return SendPacket(result);
 }
 
 int InstQuickSock::SendPointToInterface(const Vector& world)

@@ -38,6 +38,10 @@ public:
     // The points of the named group go back in the packet, or its found flag cleared.
     void OnPointGroupRequest(VXIPPointGroup& request);
 
+    // The cluster bar's state to the program: VXIPFlags with code 5 and the value.
+    int SendFlagValue(LONG value);
+    // A plan result carrying the code.
+    int SendMPResult(LONG code);
     // A world position as the answer to a point request.
     int SendPointToInterface(const Vector& world);
     // The one point picked in the current selection, when exactly one item is picked.

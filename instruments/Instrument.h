@@ -227,6 +227,9 @@ public:
     void OnItemDeleting(DatabaseItem* item);
     void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
 
+    // The placement becomes delta times the move start.
+    void ApplyMove(const Transform& delta) { ApplyMoveScaled(delta, 1.0, Vector()); }
+
     // World to instrument frame in inches, as positions go to the interface program.
     Vector WorldToInterface(const Vector& world) const;
 

@@ -22,12 +22,12 @@ void Instrument::ApplyMoveScaled(const Transform& delta, double factor, const Ve
 
 void Instrument::MoveRelative(const Transform& motion)
 {
-    ApplyMoveScaled(motion * m_placement * m_moveStart.GetInverse(), 1.0, Vector());
+    ApplyMove(motion * m_placement * m_moveStart.GetInverse());
 }
 
 void Instrument::MoveAbsolute(const Transform& placement)
 {
-    ApplyMoveScaled(placement * m_moveStart.GetInverse(), 1.0, Vector());
+    ApplyMove(placement * m_moveStart.GetInverse());
 }
 
 void Instrument::CancelMove()

@@ -16,6 +16,7 @@
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPContainerList.h"
+#include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPPointGroup.h"
 #include "olmarek/packets/VXIPRequestPoint.h"
 #include "platform/loop/EventLoop.h"
@@ -292,6 +293,29 @@ TEST_F(InstrumentLink, RequestsOfTheInterfaceProgramAreAnswered)
     EXPECT_EQ(groups[0]->m_points.GetAt(0ul)->m_name, "P");
     EXPECT_EQ(groups[0]->m_points.GetAt(0ul)->m_position, Vector(0, 2, 3));
     EXPECT_EQ(groups[1]->m_found, 0);
+}
+
+TEST_F(InstrumentLink, SmallSendersReachTheProgramOnlyWhileConnected)
+{
+    FakeInterface program;
+    ASSERT_TRUE(program.Connect(*tracker));
+    VXIPContainerList announce; // the first batch tells the tracker where the program listens
+    CObArray first;
+    first.Add(&announce);
+    ASSERT_TRUE(program.SendPackets(first));
+    ASSERT_TRUE(WaitUntilLinked());
+
+    EXPECT_NE(tracker->GetQuickSock().SendFlagValue(1), 0);
+    EXPECT_NE(tracker->GetQuickSock().SendMPResult(8004), 0);
+    ASSERT_TRUE(RunUntil(
+        [&] { return program.Received<VXIPFlags>().size() == 1 && program.Received<MPResult>().size() == 1; }));
+    EXPECT_EQ(program.Received<VXIPFlags>()[0]->m_code, 5);
+    EXPECT_EQ(program.Received<VXIPFlags>()[0]->m_value, 1);
+    EXPECT_EQ(program.Received<MPResult>()[0]->GetCode(), 8004);
+
+    tracker->CloseInterfaceLink();
+    job.host.AnswerMessageBox(IDOK, "QuickSocket is not active.");
+    EXPECT_EQ(tracker->GetQuickSock().SendFlagValue(0), 0);
 }
 
 TEST(InstrumentInterface, CommandLinesAndProgramFiles)
