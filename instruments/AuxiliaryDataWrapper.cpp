@@ -6,6 +6,16 @@
 
 IMPLEMENT_SERIAL(AuxiliaryDataWrapper, CObject, 0)
 
+int AuxiliaryDataWrapper::SetOrAdd(const AuxiliaryShotData& reading)
+{
+    int found = 0;
+    if (FindByName(reading.m_name, 0, found))
+        GetAt(static_cast<unsigned long>(found))->CopyFrom(reading);
+    else
+        Add(reading);
+    return 1;
+}
+
 int AuxiliaryDataWrapper::FindByName(const CString& name, int start, int& found) const
 {
     for (unsigned long i = start < 0 ? 0 : unsigned(start); i < GetSize(); ++i) {

@@ -7,6 +7,8 @@ class AuxiliaryDataWrapper : public BKWObArray<AuxiliaryShotData>, public CObjec
 {
     DECLARE_SERIAL(AuxiliaryDataWrapper)
 public:
+    // Overwrites the first reading of the same name with the reading's fields, or appends a copy; 1.
+    int SetOrAdd(const AuxiliaryShotData& reading);
     // From the start index on, the first reading of the name: 1 and its index, else 0.
     int FindByName(const CString& name, int start, int& found) const;
     // Appends the reading names that the array does not hold yet; true when it appended any.

@@ -1,5 +1,6 @@
 #include "instruments/AuxiliaryShotData.h"
 
+#include "olmarek/packets/AuxiliaryDataItem.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(AuxiliaryShotData, CObject, 0)
@@ -10,6 +11,22 @@ void AuxiliaryShotData::CopyFrom(const AuxiliaryShotData& other)
     m_value = other.m_value;
     m_units = other.m_units;
     m_notes.Copy(other.m_notes);
+}
+
+void AuxiliaryShotData::SetFromItem(const AuxiliaryDataItem& item)
+{
+    m_name = item.m_name;
+    m_value = item.m_value;
+    m_units = item.m_units;
+    m_notes.Copy(item.m_notes);
+}
+
+void AuxiliaryShotData::FillItem(AuxiliaryDataItem& item) const
+{
+    item.m_name = m_name;
+    item.m_value = m_value;
+    item.m_units = m_units;
+    item.m_notes.Copy(m_notes);
 }
 
 CString AuxiliaryShotData::GetText() const

@@ -2,6 +2,8 @@
 // One auxiliary sensor reading of a point: a named value with its units and note lines.
 #include "platform/core/Arrays.h"
 
+class AuxiliaryDataItem;
+
 class AuxiliaryShotData : public CObject
 {
     DECLARE_SERIAL(AuxiliaryShotData)
@@ -15,6 +17,9 @@ public:
     }
 
     void CopyFrom(const AuxiliaryShotData& other);
+    // The four fields from and to a reading of the link.
+    void SetFromItem(const AuxiliaryDataItem& item);
+    void FillItem(AuxiliaryDataItem& item) const;
     // "name value units".
     CString GetText() const;
 

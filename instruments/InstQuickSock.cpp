@@ -11,6 +11,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPAuxDataWhammy.h"
 #include "olmarek/packets/VXIPContainerList.h"
 #include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPInstReportItem.h"
@@ -76,7 +77,9 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
         if (!packet || SomeoneIsWaitingForThisPacket(packet))
             continue;
         std::unique_ptr<CObject> owned(packet);
-        if (auto* measurement = DYNAMIC_DOWNCAST(VXIPMeasurement, packet))
+        if (auto* auxiliary = DYNAMIC_DOWNCAST(VXIPAuxDataWhammy, packet))
+            m_instrument.OnAuxDataPacket(*auxiliary);
+        else if (auto* measurement = DYNAMIC_DOWNCAST(VXIPMeasurement, packet))
             m_instrument.OnMeasurementPacket(*measurement);
         else if (auto* reading = DYNAMIC_DOWNCAST(VXIPMeasData, packet))
             m_instrument.OnLiveReading(*reading, 0.0, 0.0);

@@ -24,6 +24,7 @@ class ReportOptionsInstrument;
 class TargetIndex;
 class TargetRef;
 class TrapMeasurementsWrapper;
+class VXIPAuxDataWhammy;
 class VXIPMeasData;
 class VXIPMeasurement;
 class VXIPNetworkElementList;
@@ -78,6 +79,8 @@ public:
     // New packet data of this instrument's kind; base: none.
     virtual VXIPMeasData* NewMeasData();
     // Packet handlers of the measurement intake.
+    // Merges the readings into the named points, found or created; no record is made.
+    virtual void OnAuxDataPacket(VXIPAuxDataWhammy& packet);
     virtual void OnMeasurementPacket(VXIPMeasurement& packet);
     virtual void OnLiveReading(const VXIPMeasData& data, double planarOffset, double radialOffset);
     // Stores the live reading as a measurement of the named point; base: false.

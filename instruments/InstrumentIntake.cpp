@@ -4,6 +4,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "instruments/AuxiliaryDataWrapper.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
@@ -13,6 +14,7 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/packets/VXIPAuxDataWhammy.h"
 #include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPInstReportItem.h"
 #include "olmarek/packets/VXIPMeasurement.h"
@@ -43,6 +45,17 @@ Container& FindOrCreateGroup(Collection& collection, const CString& name)
         index = blobs.Add(group);
     }
     return *static_cast<Container*>(blobs.GetAt(index));
+}
+
+// The collection of the name, found or created; a blank name takes the active collection and gets its
+// name.
+Collection& FindOrCreateCollection(CollectionArray& database, CString& name)
+{
+    if (!StringHelper::IsBlank(name))
+        return *database.GetCollection(database.FindOrCreateCollection(name));
+    Collection& active = *database.GetCollection(database.GetActiveCollectionRef());
+    name = active.GetName();
+    return active;
 }
 
 } // namespace
@@ -82,6 +95,29 @@ void Instrument::OnMeasurementPacket(VXIPMeasurement& packet)
     if (document)
         document->DeferUpdateAll();
     UpdateWatchWindows();
+}
+
+void Instrument::OnAuxDataPacket(VXIPAuxDataWhammy& packet)
+{
+    CTDoc* document = GetDocument();
+    if (packet.m_items.GetSize() == 0 || !document)
+        return;
+    Collection& collection = FindOrCreateCollection(document->GetDatabase(), packet.m_collection);
+    Container& group = FindOrCreateGroup(collection, packet.m_group);
+    for (unsigned long i = 0; i < packet.m_items.GetSize(); ++i) {
+        TargetIndex pointIndex = group.GetTargets().FindOrAddTarget(packet.m_target);
+        AuxiliaryDataWrapper& readings = group.GetTargets().GetTarget(pointIndex)->GetAuxiliaryData();
+        const BKWObArray<AuxiliaryDataItem>& items = packet.m_items.GetAt(i)->m_readings;
+        for (unsigned long j = 0; j < items.GetSize(); ++j) {
+            AuxiliaryShotData reading;
+            reading.SetFromItem(*items.GetAt(j));
+            readings.SetOrAdd(reading);
+        }
+        if (packet.m_targetIncrement != 0)
+            StringHelper::IncrementName(packet.m_target, packet.m_targetIncrement);
+        NotifyTargetMeasured(TargetRef(group.GetRef(), pointIndex), false);
+    }
+    document->DeferUpdateAll();
 }
 
 void Instrument::OnLiveReading(const VXIPMeasData& data, double planarOffset, double radialOffset)
@@ -126,14 +162,9 @@ void Instrument::BindMeasurementToTarget(Measurement& record, const MeasurementI
     CollectionArray& database = document->GetDatabase();
     bool locked = m_containerLock && StringHelper::NameCompare(m_lockedGroupName, record.GetGroupName());
 
-    CollectionRef collectionRef;
-    if (StringHelper::IsBlank(record.GetCollectionName())) {
-        collectionRef = database.GetActiveCollectionRef();
-        record.SetCollectionName(database.GetCollection(collectionRef)->GetName());
-    } else {
-        collectionRef = database.FindOrCreateCollection(record.GetCollectionName());
-    }
-    Collection& collection = *database.GetCollection(collectionRef);
+    CString collectionName = record.GetCollectionName();
+    Collection& collection = FindOrCreateCollection(database, collectionName);
+    record.SetCollectionName(collectionName);
     Container& group = FindOrCreateGroup(collection, record.GetGroupName());
     ContainerTargetArray& targets = group.GetTargets();
 

@@ -2,6 +2,8 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/tests/StoredRecord.h"
+#include "instruments/AuxiliaryDataWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/devices/xyz/UncertXyzShot.h"
@@ -9,11 +11,14 @@
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "olmarek/packets/VXIPAuxDataWhammy.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPUpdate.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace
 {
@@ -38,6 +43,21 @@ VXIPMeasurement Packet(const char* collection, const char* group, const char* ta
     for (int i = 0; i < observations; ++i)
         packet.m_data.Add(Reading(i + 1.0, 0, 0));
     return packet;
+}
+
+// One point's readings, each "name value units".
+VXIPAuxDataPoint* AuxPoint(std::initializer_list<std::tuple<const char*, double, const char*>> readings)
+{
+    auto* point = new VXIPAuxDataPoint;
+    for (const auto& reading : readings) {
+        auto* item = new AuxiliaryDataItem;
+        item->m_name = std::get<0>(reading);
+        item->m_value = std::get<1>(reading);
+        item->m_units = std::get<2>(reading);
+        item->m_notes.Add("from the probe");
+        point->m_readings.Add(item);
+    }
+    return point;
 }
 
 class Intake : public testing::Test
@@ -187,4 +207,53 @@ TEST_F(Intake, EmptyPacketsChangeNothing)
     EXPECT_EQ(tracker.GetMeasurements().GetSize(), 1u);
     EXPECT_FALSE(tracker.HasReadingArrived());
     EXPECT_FALSE(Point("", "G", "P"));
+}
+
+TEST_F(Intake, AuxiliaryReadingsMergeIntoTheNamedPointsByName)
+{
+    auto* group = new Container;
+    group->SetName("Aux");
+    job.ActiveCollection().GetBlobs().Add(group);
+    group->AddTarget(Vector(1, 1, 1), "A1", 0.0);
+    for (double value : {15.0, 16.0}) {
+        AuxiliaryShotData held;
+        held.m_name = "TEMP";
+        held.m_value = value;
+        Point("", "Aux", "A1")->GetAuxiliaryData().Add(held);
+    }
+
+    VXIPAuxDataWhammy sent;
+    sent.m_group = "Aux";
+    sent.m_target = "A1";
+    sent.m_targetIncrement = 1;
+    sent.m_items.Add(AuxPoint({{"Temp", 20.0, "C"}, {"Gap", 0.5, "mm"}}));
+    sent.m_items.Add(AuxPoint({{"Temp", 21.0, "C"}}));
+    VXIPAuxDataWhammy packet; // as it comes off the link
+    ASSERT_EQ(LoadRecord(Store(sent), [&](CArchive& ar) { packet.Serialize(ar); }), 0u);
+    tracker.OnAuxDataPacket(packet);
+
+    // The first reading of a name is overwritten, a new name appended; the next item goes to the next name.
+    const AuxiliaryDataWrapper& a1 = Point("", "Aux", "A1")->GetAuxiliaryData();
+    ASSERT_EQ(a1.GetSize(), 3u);
+    EXPECT_EQ(a1.GetAt(0ul)->GetText(), "Temp 20.000000 C");
+    ASSERT_EQ(a1.GetAt(0ul)->m_notes.GetSize(), 1);
+    EXPECT_EQ(a1.GetAt(0ul)->m_notes[0], "from the probe");
+    EXPECT_EQ(a1.GetAt(1ul)->m_value, 16.0);
+    EXPECT_EQ(a1.GetAt(2ul)->GetText(), "Gap 0.500000 mm");
+    Target* a2 = Point("", "Aux", "A2");
+    ASSERT_TRUE(a2);
+    ASSERT_EQ(a2->GetAuxiliaryData().GetSize(), 1u);
+    EXPECT_EQ(a2->GetAuxiliaryData().GetAt(0ul)->m_value, 21.0);
+
+    // No record is made and positions stay; the blank collection name became the active one's.
+    EXPECT_EQ(tracker.GetMeasurements().GetSize(), 1u);
+    EXPECT_EQ(*Point("", "Aux", "A1")->GetPosition(), Vector(1, 1, 1));
+    EXPECT_EQ(packet.m_collection, job.ActiveCollection().GetName());
+    EXPECT_EQ(packet.m_target, "A3");
+
+    VXIPAuxDataWhammy empty;
+    empty.m_group = "Nothing";
+    empty.m_target = "N1";
+    tracker.OnAuxDataPacket(empty);
+    EXPECT_FALSE(Point("", "Nothing", "N1"));
 }
