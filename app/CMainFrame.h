@@ -117,6 +117,10 @@ private:
     void OnRunInterface(UINT id);
     void OnRestoreDefaultSettings();
     void OnRenameUniqueNames();
+    // The composite Quick Report of the whole job: generate, include all, exclude all.
+    void OnGenerateCompositeReport();
+    void OnIncludeAllInCompositeReport();
+    void OnExcludeAllFromCompositeReport();
     // ---- end of frame commands ----
 
     std::unique_ptr<QuickMPAssignments> m_pQuickMPs;

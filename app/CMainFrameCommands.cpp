@@ -3,6 +3,7 @@
 
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
+#include "document/CollectionArray.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/core/Arrays.h"
 #include "platform/ui/CMenu.h"
@@ -16,6 +17,9 @@ constexpr UINT InterfaceListPlaceholder = 33392;
 constexpr UINT RestoreDefaultSettingsCommand = 33130;
 constexpr UINT RenameUniqueNamesCommand = 33616;
 constexpr int RenameUniqueNamesMode = 342;
+constexpr UINT GenerateCompositeCommand = 33153;
+constexpr UINT IncludeAllCommand = 32883;
+constexpr UINT ExcludeAllCommand = 32882;
 
 int PositionOf(const CMenu& menu, UINT id)
 {
@@ -32,6 +36,9 @@ void CMainFrame::MapFrameCommands()
     MapCommandRange(FirstInterfaceCommand, LastInterfaceCommand, &CMainFrame::OnRunInterface);
     MapCommand(RestoreDefaultSettingsCommand, &CMainFrame::OnRestoreDefaultSettings);
     MapCommand(RenameUniqueNamesCommand, &CMainFrame::OnRenameUniqueNames);
+    MapCommand(GenerateCompositeCommand, &CMainFrame::OnGenerateCompositeReport);
+    MapCommand(IncludeAllCommand, &CMainFrame::OnIncludeAllInCompositeReport);
+    MapCommand(ExcludeAllCommand, &CMainFrame::OnExcludeAllFromCompositeReport);
 }
 
 LRESULT CMainFrame::OnPrepareMenu(WPARAM menuHandle, LPARAM)
@@ -72,4 +79,22 @@ void CMainFrame::OnRenameUniqueNames()
 {
     if (CTView* view = GetCurrentView())
         view->BeginSelection(RenameUniqueNamesMode, nullptr, TRUE);
+}
+
+void CMainFrame::OnGenerateCompositeReport()
+{
+    if (CTDoc* document = GetJobDocument())
+        document->GetDatabase().GenerateCompositeReport();
+}
+
+void CMainFrame::OnIncludeAllInCompositeReport()
+{
+    if (CTDoc* document = GetJobDocument())
+        document->GetDatabase().SetAllInCompositeReport(true);
+}
+
+void CMainFrame::OnExcludeAllFromCompositeReport()
+{
+    if (CTDoc* document = GetJobDocument())
+        document->GetDatabase().SetAllInCompositeReport(false);
 }

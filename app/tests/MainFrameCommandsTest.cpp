@@ -2,6 +2,10 @@
 #include "app/CMainFrame.h"
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -86,6 +90,28 @@ TEST_F(MainFrameCommands, RenamingByUniqueNamesStartsItsSelection)
     ASSERT_NE(GetCurrentView(), nullptr);
     frame->SendMessage(WM_COMMAND, 33616, 0);
     EXPECT_EQ(Job().m_pSelection->mode, 342);
+}
+
+TEST_F(MainFrameCommands, CompositeReportCommandsActOnEveryItemOfTheJob)
+{
+    auto* second = new Collection;
+    second->SetName("B");
+    Job().GetDatabase().AddCollection(second);
+    std::vector<Container*> groups;
+    for (Collection* owner : {Job().GetDatabase().GetAt(0), second}) {
+        groups.push_back(new Container);
+        groups.back()->SetName("G");
+        owner->GetBlobs().Add(groups.back());
+    }
+    frame->SendMessage(WM_COMMAND, 32882, 0);
+    for (Container* group : groups)
+        EXPECT_FALSE(group->IsInCompositeReport());
+    host.AnswerMessageBox(IDOK, "No items to report");
+    frame->SendMessage(WM_COMMAND, 33153, 0);
+
+    frame->SendMessage(WM_COMMAND, 32883, 0);
+    for (Container* group : groups)
+        EXPECT_TRUE(group->IsInCompositeReport());
 }
 
 } // namespace
