@@ -188,6 +188,8 @@ TEST_F(Desktop, TheMainWindowShowsItsBarsMenusAndTheJobTree)
     EXPECT_EQ(group->parent(), FindNode("Point Groups"));
     ASSERT_EQ(group->childCount(), 3);
     EXPECT_EQ(group->child(2)->text(0), "P3");
+    if (const char* shot = std::getenv("VELTRANE_TREE_SCREENSHOT"))
+        window->grab().save(shot);
 }
 
 QAction* FindMenuAction(QMenuBar& menus, UINT id)
