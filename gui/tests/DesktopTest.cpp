@@ -254,6 +254,37 @@ TEST_F(Desktop, AContextMenuCommandReachesTheItemAndItsDialogIsFilledThroughTheH
     EXPECT_EQ(frame->GetTreeBar().GetTree().GetCurrentItem(), document.GetDatabase().GetAt(1));
 }
 
+TEST_F(Desktop, AFoldersPopupActsOnEveryItemOfItsCategory)
+{
+    QTreeWidgetItem* folder = FindNode("Point Groups");
+    ASSERT_NE(folder, nullptr);
+    QStringList entries;
+    WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+              [&entries](QWidget& popup) {
+                  auto& menu = static_cast<QMenu&>(popup);
+                  QAction* hideAll = nullptr;
+                  for (QAction* action : menu.actions()) {
+                      entries << action->text();
+                      if (action->text() == "Hide All")
+                          hideAll = action;
+                  }
+                  if (!hideAll) {
+                      menu.close();
+                      return;
+                  }
+                  menu.setActiveAction(hideAll);
+                  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                  QApplication::sendEvent(&menu, &enter);
+              });
+    Press(Tree()->viewport(), Tree()->visualItemRect(folder).center(), Qt::RightButton);
+    Pump(300);
+    EXPECT_TRUE(entries.contains("Composite Quick Report")) << entries.join(", ").toStdString();
+    auto* group = dynamic_cast<Container*>(document.GetDatabase().GetAt(0)->GetBlobs().GetAt(0));
+    ASSERT_NE(group, nullptr);
+    EXPECT_FALSE(group->IsVisible());
+    EXPECT_EQ(FindNode("Targets")->foreground(0).color(), QColor(160, 160, 160));
+}
+
 TEST_F(Desktop, AHighlightedNodeIsDrawnBlueAndBold)
 {
     ExpandAll();
