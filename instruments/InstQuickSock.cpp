@@ -21,6 +21,7 @@
 #include "olmarek/packets/VXIPPointGroup.h"
 #include "olmarek/packets/VXIPRequestPoint.h"
 #include "olmarek/packets/VXIPUpdate.h"
+#include "olmarek/packets/VXIPWindowState.h"
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
 #include "view/selection/SelectionBodies.h"
@@ -133,6 +134,12 @@ void InstQuickSock::OnRequestPoint(const VXIPRequestPoint& request)
     VXIPRequestPoint answer;
     answer.m_notFound = 1;
     SendPacket(answer);
+}
+
+int InstQuickSock::SendWindowState(LONG state)
+{
+    VXIPWindowState packet(state);
+    return SendPacket(packet);
 }
 
 int InstQuickSock::SendFlagValue(LONG value)

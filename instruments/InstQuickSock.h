@@ -38,6 +38,8 @@ public:
     // The points of the named group go back in the packet, or its found flag cleared.
     void OnPointGroupRequest(VXIPPointGroup& request);
 
+    // Shows, hides or minimises the interface program's window.
+    int SendWindowState(LONG state);
     // The cluster bar's state to the program: VXIPFlags with code 5 and the value.
     int SendFlagValue(LONG value);
     // A plan result carrying the code.

@@ -5,6 +5,7 @@
 #include "document/DatabaseItem.h"
 #include "document/InstrumentIndex.h"
 #include "document/MeasurementIndex.h"
+#include "olmarek/BKWObArray.h"
 #include "olmarek/LogWrapper.h"
 #include "olmarek/Transform.h"
 
@@ -218,6 +219,10 @@ public:
     int MeasureSinglePointThere(const CString& collection, const CString& group, const CString& point,
                                 const Vector& position);
     int AimAt(const Vector& position);
+    // The points for a guided measurement, with the suffixes of group and point names, the tolerance and
+    // the guide distance (job units); 0, sending nothing, while not connected.
+    int SendMeasGroup(const BKWObArray<TargetRef>& points, const CString& groupSuffix, const CString& targetSuffix,
+                      double tolerance, double distance);
     int HitMeasureButton(bool release);
     // Requests that wait for the interface program's answer.
     int AimAtAndWait(const Vector& position, const double* timeout = nullptr);

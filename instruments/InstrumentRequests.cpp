@@ -1,12 +1,17 @@
 // Instrument: packets to the interface program, and the requests that wait for its answer.
 #include "document/CTDoc.h"
+#include "document/CollectionArray.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentResponseWrapper.h"
+#include "objects/Blob.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
+#include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPMeasureSinglePointHere.h"
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
 #include "olmarek/packets/VXIPMeasurement.h"
@@ -54,6 +59,30 @@ int Instrument::SendMeasurementRequest(const CString& collection, const CString&
             if (VXIPMeasData* data = MakeMeasDataFor(*at))
                 request.m_data.Add(data);
     return m_quickSock->SendPacket(request);
+}
+
+int Instrument::SendMeasGroup(const BKWObArray<TargetRef>& points, const CString& groupSuffix,
+                              const CString& targetSuffix, double tolerance, double distance)
+{
+    CTDoc* document = GetDocument();
+    if (!IsInterfaceConnected() || !document)
+        return 0;
+    const CollectionArray& database = document->GetDatabase();
+    const double unitsToInches = document->UnitsToInchesFactor();
+    VXIPMeasGroup group;
+    group.m_groupSuffix = groupSuffix;
+    group.m_targetSuffix = targetSuffix;
+    group.m_tolerance = tolerance * unitsToInches;
+    group.m_distance = distance * unitsToInches;
+    for (unsigned long i = 0; i < points.GetSize(); ++i) {
+        const TargetRef& point = *points.GetAt(i);
+        if (!database.IsValidTargetRef(point))
+            continue;
+        const Target& target = *database.GetTarget(point);
+        group.m_points.Add(new VXIPMeasGroupPt(database.GetBlob(point)->GetName(), target.GetName(),
+                                               WorldToInterface(*target.GetPosition())));
+    }
+    return m_quickSock->SendPacket(group);
 }
 
 int Instrument::MeasureSinglePointHere(const CString& collection, const CString& group, const CString& point)

@@ -17,8 +17,10 @@
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPContainerList.h"
 #include "olmarek/packets/VXIPFlags.h"
+#include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPPointGroup.h"
 #include "olmarek/packets/VXIPRequestPoint.h"
+#include "olmarek/packets/VXIPWindowState.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/CSocket.h"
 #include "platform/process/Process.h"
@@ -297,6 +299,23 @@ TEST_F(InstrumentLink, RequestsOfTheInterfaceProgramAreAnswered)
 
 TEST_F(InstrumentLink, SmallSendersReachTheProgramOnlyWhileConnected)
 {
+    job.doc.m_nUnits = 2; // millimetres
+    Transform placement;
+    placement.SetTranslation(25.4, 0, 0);
+    tracker->SetPlacement(placement);
+    auto* group = new Container;
+    group->SetName("G");
+    job.ActiveCollection().GetBlobs().Add(group);
+    group->AddTarget(Vector(50.8, 25.4, 0), "P1", 0.0);
+    group->AddTarget(Vector(25.4, 0, -25.4), "P2", 0.0);
+    BKWObArray<TargetRef> points;
+    for (const char* name : {"P2", "P1"}) {
+        TargetRef point;
+        ASSERT_TRUE(job.doc.GetDatabase().FindTarget("", "G", name, point));
+        points.Add(point);
+    }
+    points.Add(TargetRef(points.GetAt(0ul)->GetCollectionIndex(), BlobIndex(99), TargetIndex(0))); // skipped
+
     FakeInterface program;
     ASSERT_TRUE(program.Connect(*tracker));
     VXIPContainerList announce; // the first batch tells the tracker where the program listens
@@ -305,17 +324,36 @@ TEST_F(InstrumentLink, SmallSendersReachTheProgramOnlyWhileConnected)
     ASSERT_TRUE(program.SendPackets(first));
     ASSERT_TRUE(WaitUntilLinked());
 
-    EXPECT_NE(tracker->GetQuickSock().SendFlagValue(1), 0);
-    EXPECT_NE(tracker->GetQuickSock().SendMPResult(8004), 0);
-    ASSERT_TRUE(RunUntil(
-        [&] { return program.Received<VXIPFlags>().size() == 1 && program.Received<MPResult>().size() == 1; }));
+    InstQuickSock& link = tracker->GetQuickSock();
+    EXPECT_NE(link.SendFlagValue(1), 0);
+    EXPECT_NE(link.SendMPResult(8004), 0);
+    EXPECT_NE(link.SendWindowState(5), 0);
+    EXPECT_NE(tracker->SendMeasGroup(points, "_g", "_t", 2.54, 12 * 25.4), 0);
+    ASSERT_TRUE(RunUntil([&] {
+        return program.Received<VXIPFlags>().size() == 1 && program.Received<MPResult>().size() == 1 &&
+               program.Received<VXIPWindowState>().size() == 1 && program.Received<VXIPMeasGroup>().size() == 1;
+    }));
     EXPECT_EQ(program.Received<VXIPFlags>()[0]->m_code, 5);
     EXPECT_EQ(program.Received<VXIPFlags>()[0]->m_value, 1);
     EXPECT_EQ(program.Received<MPResult>()[0]->GetCode(), 8004);
+    EXPECT_EQ(program.Received<VXIPWindowState>()[0]->m_state, 5);
+
+    // Lengths in inches, positions in the instrument frame, points in the order given.
+    const VXIPMeasGroup& sent = *program.Received<VXIPMeasGroup>()[0];
+    EXPECT_EQ(sent.m_groupSuffix, "_g");
+    EXPECT_EQ(sent.m_targetSuffix, "_t");
+    EXPECT_DOUBLE_EQ(sent.m_tolerance, 0.1);
+    EXPECT_DOUBLE_EQ(sent.m_distance, 12.0);
+    ASSERT_EQ(sent.m_points.GetSize(), 2u);
+    EXPECT_EQ(sent.m_points.GetAt(0ul)->m_group, "G");
+    EXPECT_EQ(sent.m_points.GetAt(0ul)->m_target, "P2");
+    EXPECT_TRUE(sent.m_points.GetAt(0ul)->m_point.Distance(Vector(0, 0, -1)) < 1e-12);
+    EXPECT_TRUE(sent.m_points.GetAt(1ul)->m_point.Distance(Vector(1, 1, 0)) < 1e-12);
 
     tracker->CloseInterfaceLink();
+    EXPECT_EQ(tracker->SendMeasGroup(points, "", "", 0, 0), 0); // quietly
     job.host.AnswerMessageBox(IDOK, "QuickSocket is not active.");
-    EXPECT_EQ(tracker->GetQuickSock().SendFlagValue(0), 0);
+    EXPECT_EQ(link.SendFlagValue(0), 0);
 }
 
 TEST(InstrumentInterface, CommandLinesAndProgramFiles)
