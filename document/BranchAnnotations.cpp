@@ -3,6 +3,8 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
+#include "document/CollectionArray.h"
+#include "gdt/AnnotationRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
 #include "view/CTView.h"
@@ -77,4 +79,15 @@ void BranchAnnotations::CreateAnnotationForFeatureCheck()
 void BranchAnnotations::CreateAnnotationForBKWFeatureCheck()
 {
     RunViewCommand(33629);
+}
+
+void BranchAnnotations::DeleteItems()
+{
+    CollectionArray* database = m_collection->GetCollectionArray();
+    if (!database) {
+        m_items.DeleteAll();
+        return;
+    }
+    while (m_items.GetSize() > 0)
+        database->RemoveAnnotation(AnnotationRef(m_collection->GetIndex(), AnnotationIndex(0)));
 }

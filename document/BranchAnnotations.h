@@ -19,6 +19,8 @@ public:
 protected:
     CString GetDeleteQuestion(int count) const override;
     bool DeleteUpdatesView() const override { return true; }
+    // Each annotation in turn through the object database, so that references to it are mended.
+    void DeleteItems() override;
     int GetPopupIndex() const override { return 29; }
     // Without an annotation that can make a feature check the popup loses that entry and its separator.
     void AdjustPopup(CMenu& popup) override;

@@ -2,6 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/Collection.h"
+#include "document/CollectionArray.h"
 #include "document/CollectionCallouts.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "reports/CalloutWrapper.h"
@@ -20,7 +21,12 @@ CString BranchCallouts::GetDeleteQuestion(int count) const
 
 void BranchCallouts::DeleteItems()
 {
-    m_items.DeleteAll();
+    if (CollectionArray* database = m_collection->GetCollectionArray()) {
+        while (m_items.GetSize() > 0)
+            database->RemoveCalloutView(CalloutViewRef(m_collection->GetIndex(), CalloutViewIndex(0)));
+    } else {
+        m_items.DeleteAll();
+    }
     CTDoc* doc = GetCurrentDoc();
     if (!doc)
         return;

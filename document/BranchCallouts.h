@@ -14,7 +14,8 @@ public:
 
 protected:
     CString GetDeleteQuestion(int count) const override;
-    // Also forgets the job's current callout view when it was one of these.
+    // Each view in turn through the object database; then the job's current callout view is
+    // forgotten when it was one of these.
     void DeleteItems() override;
     int GetPopupIndex() const override { return 14; }
     bool PopupNeedsDocument() const override { return true; }

@@ -1,7 +1,9 @@
 #include "document/BranchFeatureChecks.h"
 
 #include "document/Collection.h"
+#include "document/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
+#include "gdt/FeatureCheckRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 
 BranchFeatureChecks::BranchFeatureChecks(Collection* collection)
@@ -27,4 +29,15 @@ CString BranchFeatureChecks::GetDeleteQuestion(int count) const
     CString question;
     question.Format("%s %d %s?", BKWLang.Get("Remove"), count, BKWLang.Get("Feature Checks"));
     return question;
+}
+
+void BranchFeatureChecks::DeleteItems()
+{
+    CollectionArray* database = m_collection->GetCollectionArray();
+    if (!database) {
+        m_items.DeleteAll();
+        return;
+    }
+    while (m_items.GetSize() > 0)
+        database->RemoveFeatureCheck(FeatureCheckRef(m_collection->GetIndex(), FeatureCheckIndex(0)));
 }

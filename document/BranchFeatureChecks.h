@@ -15,6 +15,8 @@ public:
 
 protected:
     CString GetDeleteQuestion(int count) const override;
+    // Each item in turn through the object database, so that references to it are mended.
+    void DeleteItems() override;
     int GetPopupIndex() const override { return 36; }
     bool PopupNeedsDocument() const override { return true; }
 };

@@ -1,7 +1,9 @@
 #include "document/BranchGDTDatums.h"
 
 #include "document/Collection.h"
+#include "document/CollectionArray.h"
 #include "document/CollectionGDTDatums.h"
+#include "gdt/DatumRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 
 BranchGDTDatums::BranchGDTDatums(Collection* collection)
@@ -26,4 +28,15 @@ CString BranchGDTDatums::GetDeleteQuestion(int count) const
     CString question;
     question.Format("%s %d %s?", BKWLang.Get("Remove"), count, BKWLang.Get("Datums"));
     return question;
+}
+
+void BranchGDTDatums::DeleteItems()
+{
+    CollectionArray* database = m_collection->GetCollectionArray();
+    if (!database) {
+        m_items.DeleteAll();
+        return;
+    }
+    while (m_items.GetSize() > 0)
+        database->RemoveDatum(DatumRef(m_collection->GetIndex(), DatumIndex(0)));
 }

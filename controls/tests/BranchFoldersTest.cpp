@@ -7,11 +7,16 @@
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionCallouts.h"
 #include "document/CollectionCharts.h"
+#include "document/CollectionFeatureChecks.h"
+#include "document/CollectionGDTDatums.h"
 #include "document/CollectionPictures.h"
 #include "document/DObjectReplace.h"
 #include "document/DObjectReplaceConfirm.h"
 #include "gdt/Annotation.h"
+#include "gdt/DatumBase.h"
+#include "gdt/FeatureCheckBase.h"
 #include "objects/Container.h"
 #include "objects/GraphicalBlob.h"
 #include "objects/OneD.h"
@@ -25,9 +30,12 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "reports/CalloutPageView.h"
 #include "reports/Wiggle.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -261,6 +269,41 @@ TEST_F(BranchFolders, DeleteAllAsksWithTheCountAndRemovesTheFolder)
     EXPECT_EQ(collection->GetPictures().GetSize(), 0UL);
     EXPECT_EQ(Child(CollectionNode(), "Pictures"), nullptr);
     EXPECT_EQ(Folder("Pictures")->GetTreeItem(), nullptr);
+}
+
+TEST_F(BranchFolders, DeleteAllOfListsThatOthersReferToGoesThroughTheObjectDatabase)
+{
+    struct Case {
+        const char* folder;
+        const char* question;
+        std::function<void()> addTwo;
+        std::function<unsigned long()> count;
+    };
+    Collection& c = *collection;
+    const Case cases[] = {
+        {"Annotations", "Remove 2 Annotations?",
+         [&c] { c.GetAnnotations().Add(new Annotation), c.GetAnnotations().Add(new Annotation); },
+         [&c] { return c.GetAnnotations().GetSize(); }},
+        {"GD&T Datums", "Remove 2 Datums?",
+         [&c] { c.GetDatums().Add(new DatumBase), c.GetDatums().Add(new DatumBase); },
+         [&c] { return c.GetDatums().GetSize(); }},
+        {"Feature Checks", "Remove 2 Feature Checks?",
+         [&c] { c.GetFeatureChecks().Add(new FeatureCheckBase), c.GetFeatureChecks().Add(new FeatureCheckBase); },
+         [&c] { return c.GetFeatureChecks().GetSize(); }},
+        {"Callouts", "Remove 2 Callout Views?",
+         [&c] { c.GetCallouts().Add(new CalloutPageView), c.GetCallouts().Add(new CalloutPageView); },
+         [&c] { return c.GetCallouts().GetSize(); }},
+    };
+    for (const Case& each : cases) {
+        each.addTwo();
+        document.UpdateTree();
+        host.AnswerMenu(33032).AnswerMessageBox(IDYES, each.question);
+        tree->RightClickByOperator(Child(CollectionNode(), each.folder));
+        Pump();
+        EXPECT_EQ(host.PendingAnswers(), 0) << each.folder;
+        EXPECT_EQ(each.count(), 0UL) << each.folder;
+        EXPECT_EQ(Child(CollectionNode(), each.folder), nullptr) << each.folder;
+    }
 }
 
 TEST_F(BranchFolders, AnnotationsPopupDropsMakeFeatureChecksWhenNoneCan)
