@@ -527,6 +527,7 @@ bool CTDoc::ConvertLegacyJob(LegacyLists& lists)
         view->RemapReferencesForMerge(tables);
     });
     CalloutViewRef shown;
+    shown.Invalidate();
     if (lists.shownCalloutView >= 0)
         shown = CalloutViewRef(collection.GetRef(), CalloutViewIndex(lists.shownCalloutView));
     m_pCallouts->SetStoredState(lists.calloutViewShown != 0, shown);

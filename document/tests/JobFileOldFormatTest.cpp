@@ -6,6 +6,7 @@
 #include "document/CTDocParts.h"
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionCallouts.h"
 #include "document/tests/StoredRecord.h"
 #include "objects/Container.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -19,7 +20,9 @@ struct OldJobRows {
     BYTE version = 54;
     BYTE priorMeasurementByte = 0; // row 16 in versions 6 to 32
     BYTE pointLabelFlag = 0;
-    const CObject* legacyObject = nullptr; // row 58a: the job's objects
+    const CObject* legacyObject = nullptr;      // row 58a: the job's objects
+    const CObject* legacyCalloutView = nullptr; // row 66a: the callout views
+    LONG shownCalloutView = -1;                 // and the one shown, -1 for none
 };
 
 void WriteEmptyList(CArchive& ar)
@@ -163,8 +166,13 @@ RecordBytes OldJobFile(const OldJobRows& rows)
         if (v >= 16)
             OptimizationParameters().Serialize(ar);
         if (v >= 25) {
-            WriteEmptyList(ar);
-            ar << DWORD(0xFFFFFFFF);
+            if (rows.legacyCalloutView) {
+                ar.WriteCount(1);
+                ar.WriteObject(rows.legacyCalloutView);
+            } else {
+                WriteEmptyList(ar);
+            }
+            ar << rows.shownCalloutView;
         }
         if (v >= 31)
             RelationshipWrapper().Serialize(ar);
@@ -228,6 +236,8 @@ TEST_F(JobFileOldFormatTest, EveryOldVersionReadsToItsEnd)
         EXPECT_EQ(doc.m_bPointLabelFlag, 1); // whatever was stored
         EXPECT_EQ(doc.GetDatabase().GetSize(), 1u) << "the empty legacy lists give the default collection";
         EXPECT_DOUBLE_EQ(doc.m_frameAxisLengths.x, 5.0);
+        EXPECT_EQ(doc.GetCalloutManager().WasCalloutViewActive(), version >= 52);
+        EXPECT_FALSE(doc.GetCalloutManager().GetCurrentViewRef().IsValid());
         if (version >= 11) {
             EXPECT_EQ(doc.m_nViewAnimationSteps, 12);
             EXPECT_EQ(doc.m_nPointDisplayLimit, 40);
@@ -280,8 +290,15 @@ TEST_F(JobFileOldFormatTest, LegacyObjectsGoIntoTheDefaultCollection)
     OldJobRows rows;
     rows.version = 54;
     rows.legacyObject = &group;
+    CalloutPageView page;
+    page.SetName("Old page");
+    rows.legacyCalloutView = &page;
+    rows.shownCalloutView = 0;
     CTDoc doc;
     ReadInto(doc, OldJobFile(rows));
+    EXPECT_TRUE(doc.GetCalloutManager().WasCalloutViewActive());
+    EXPECT_FALSE(doc.GetCalloutManager().IsCalloutViewActive());
+    EXPECT_EQ(doc.GetCalloutManager().GetCurrentViewRef(), CalloutViewRef(CollectionIndex(0), CalloutViewIndex(0)));
     ASSERT_EQ(doc.GetDatabase().GetSize(), 1u);
     Collection* collection = doc.GetDatabase().GetActiveCollection();
     ASSERT_NE(collection, nullptr);
@@ -290,6 +307,8 @@ TEST_F(JobFileOldFormatTest, LegacyObjectsGoIntoTheDefaultCollection)
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->GetName(), "Old group");
     ASSERT_EQ(read->GetTargets().GetSize(), 1u);
+    ASSERT_EQ(collection->GetCallouts().GetSize(), 1u);
+    EXPECT_EQ(collection->GetCallouts().GetAt(0)->GetName(), "Old page");
 }
 
 TEST_F(JobFileOldFormatTest, LegacyListOfAnotherClassIsAnArchiveError)
