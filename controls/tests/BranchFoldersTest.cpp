@@ -282,16 +282,28 @@ TEST_F(BranchFolders, DeleteAllOfListsThatOthersReferToGoesThroughTheObjectDatab
     Collection& c = *collection;
     const Case cases[] = {
         {"Annotations", "Remove 2 Annotations?",
-         [&c] { c.GetAnnotations().Add(new Annotation), c.GetAnnotations().Add(new Annotation); },
+         [&c] {
+             c.GetAnnotations().Add(new Annotation);
+             c.GetAnnotations().Add(new Annotation);
+         },
          [&c] { return c.GetAnnotations().GetSize(); }},
         {"GD&T Datums", "Remove 2 Datums?",
-         [&c] { c.GetDatums().Add(new DatumBase), c.GetDatums().Add(new DatumBase); },
+         [&c] {
+             c.GetDatums().Add(new DatumBase);
+             c.GetDatums().Add(new DatumBase);
+         },
          [&c] { return c.GetDatums().GetSize(); }},
         {"Feature Checks", "Remove 2 Feature Checks?",
-         [&c] { c.GetFeatureChecks().Add(new FeatureCheckBase), c.GetFeatureChecks().Add(new FeatureCheckBase); },
+         [&c] {
+             c.GetFeatureChecks().Add(new FeatureCheckBase);
+             c.GetFeatureChecks().Add(new FeatureCheckBase);
+         },
          [&c] { return c.GetFeatureChecks().GetSize(); }},
         {"Callouts", "Remove 2 Callout Views?",
-         [&c] { c.GetCallouts().Add(new CalloutPageView), c.GetCallouts().Add(new CalloutPageView); },
+         [&c] {
+             c.GetCallouts().Add(new CalloutPageView);
+             c.GetCallouts().Add(new CalloutPageView);
+         },
          [&c] { return c.GetCallouts().GetSize(); }},
     };
     for (const Case& each : cases) {
