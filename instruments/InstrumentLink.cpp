@@ -1,9 +1,11 @@
 // Instrument: the link to the interface program: listening socket, heartbeat, launch.
 #include "app/CTApp.h"
+#include "document/CTDoc.h"
 #include "instruments/InstConnectionListeningSocket.h"
 #include "instruments/InstHeartbeatSocket.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "instruments/InstrumentResponseWrapper.h"
 #include "instruments/TrapMeasurementsWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -162,6 +164,8 @@ void Instrument::OnInterfaceDisconnected()
     m_readingArrived = 0;
     m_trap->StopTrapping();
     UpdateTreeLabel();
+    if (CTDoc* document = GetDocument())
+        document->OnInstrumentDisconnected(GetRef());
 }
 
 CString Instrument::GetInterfaceCommandLine(bool initialise, const CString& addressText) const

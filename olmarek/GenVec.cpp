@@ -2,6 +2,7 @@
 
 #include "olmarek/SeriesStatistics.h"
 #include "platform/archive/CArchive.h"
+#include "platform/core/DebugTrace.h"
 #include "platform/core/Exceptions.h"
 
 #include <climits>
@@ -97,6 +98,8 @@ double GenVec::StandardDeviation() const
 
 void GenVec::Debug(const char* label) const
 {
+    if (!platform::IsDebugTraceOn())
+        return;
     std::fprintf(stderr, "%s[%d x %d]", label ? label : "", m_rows, m_cols);
     for (double v : m_values)
         std::fprintf(stderr, " %.10g", v);

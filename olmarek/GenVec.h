@@ -36,7 +36,7 @@ public:
     // The spread about zero, the same as RMS.
     double StandardDeviationMeanZero() const { return RMS(); }
 
-    // Writes the values to the developer trace (standard error).
+    // Writes the values to the developer trace (see platform/core/DebugTrace.h).
     void Debug(const char* label = nullptr) const;
     // The record: rows and columns (32-bit each), then the values row by row.
     void Serialize(CArchive& ar);

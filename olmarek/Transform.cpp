@@ -2,6 +2,7 @@
 
 #include "olmarek/Matrix3.h"
 #include "platform/archive/CArchive.h"
+#include "platform/core/DebugTrace.h"
 
 #include <Eigen/LU>
 #include <Eigen/SVD>
@@ -273,6 +274,8 @@ bool Transform::IsSameAxesIgnoringSign(const Transform& other, double toleranceD
 
 void Transform::Debug(const char* label) const
 {
+    if (!platform::IsDebugTraceOn())
+        return;
     std::fprintf(stderr, "%s\n", label ? label : "Transform");
     for (const auto& row : m_m)
         std::fprintf(stderr, "  %14.10g %14.10g %14.10g %14.10g\n", row[0], row[1], row[2], row[3]);

@@ -113,7 +113,7 @@ public:
     // or of its reverse.
     bool IsSameAxesIgnoringSign(const Transform& other, double toleranceDegrees) const;
 
-    // Writes the matrix to the developer trace (standard error).
+    // Writes the matrix to the developer trace (see platform/core/DebugTrace.h).
     void Debug(const char* label = nullptr) const;
     // The record: the 4 x 4 matrix row by row, 16 doubles.
     void Serialize(CArchive& ar) override;

@@ -2,6 +2,7 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
+#include "platform/core/DebugTrace.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,6 +134,8 @@ void Vector::GetProjectedAngleDescriptions(BOOL brief, CString& xy, CString& yz,
 
 void Vector::Debug(const char* label) const
 {
+    if (!platform::IsDebugTraceOn())
+        return;
     std::fprintf(stderr, "%s(%.10g, %.10g, %.10g)\n", label ? label : "", x, y, z);
 }
 

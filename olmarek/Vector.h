@@ -68,7 +68,7 @@ public:
     // Translated descriptions of those three angles, brief (for table cells) or in full.
     static void GetProjectedAngleDescriptions(BOOL brief, CString& xy, CString& yz, CString& xz);
 
-    // Writes the vector to the developer trace (standard error).
+    // Writes the vector to the developer trace (see platform/core/DebugTrace.h).
     void Debug(const char* label = nullptr) const;
     // The record: three doubles.
     void Serialize(CArchive& ar) override;

@@ -156,8 +156,10 @@ TEST_F(InstrumentLink, MeasuresOverTheLinkAndDisconnectsWhenTheProgramDies)
     EXPECT_EQ(*t2->GetPosition(), Vector(-5, 0, 12));
     ASSERT_EQ(tracker->GetMeasurements().GetSize(), 3u);
 
+    job.doc.ProcessDeferredUpdates();
     simulator.Kill(SIGKILL);
     ASSERT_TRUE(RunUntil([this] { return !tracker->IsInterfaceConnected(); }));
+    EXPECT_TRUE(job.doc.IsViewUpdateDeferred()) << "the view shows the instrument disconnected";
     EXPECT_EQ(tracker->GetMeasurements().GetSize(), 3u);
     EXPECT_EQ(*FindPoint("Group1", "T1")->GetPosition(), Vector(10, 20, 30));
 
