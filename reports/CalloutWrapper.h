@@ -7,6 +7,9 @@ class CalloutWrapper : public CObject
 {
     DECLARE_DYNCREATE(CalloutWrapper)
 public:
+    // No callout view is shown, and the reference designates none.
+    CalloutWrapper() { m_currentView.Invalidate(); }
+
     const CalloutViewRef& GetCurrentViewRef() const { return m_currentView; }
     void SetCurrentViewRef(const CalloutViewRef& view) { m_currentView = view; }
 

@@ -36,9 +36,13 @@ TEST(CalloutWrapperRecord, EachVersionReadsToItsEndWithTheDisplayOff)
 
 TEST(CalloutWrapperRecord, WrittenAsVersionOneWithTheDisplayState)
 {
+    CalloutPageView page;
+    CalloutWrapper fresh;
+    EXPECT_EQ(Store(fresh), Golden().Byte(1).Int(0).Bytes(Store(page)).Bytes(ViewRef(-1, 0)).bytes())
+        << "a new manager designates no view";
+
     CalloutWrapper stored;
     stored.SetStoredState(true, CalloutViewRef(CollectionIndex(1), CalloutViewIndex(0)));
-    CalloutPageView page;
     EXPECT_EQ(Store(stored), Golden().Byte(1).Int(0).Bytes(Store(page)).Bytes(ViewRef(1, 0)).bytes());
     EXPECT_FALSE(stored.WasCalloutViewActive()) << "a save records the display as it is";
 }
