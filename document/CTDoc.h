@@ -399,7 +399,6 @@ private:
     // Job file state (CTDocJobFile.cpp, CTDocOpenSave.cpp, CTDocRefresh.cpp).
     void CreateJobSettings();
     void ReadJobFile(CArchive& ar);
-    void WriteQuickReportPages();
     void CheckWriterVersion();
     // The document-level lists of a file before format 55, and their move into the default collection.
     struct LegacyLists;
