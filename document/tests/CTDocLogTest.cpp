@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "document/CTDoc.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
+
+#include <vector>
 
 namespace
 {
@@ -73,6 +78,29 @@ TEST_F(CTDocLogTest, IdleStepServesEveryPendingRequestOnce)
     EXPECT_FALSE(m_doc.IsViewUpdateDeferred());
     EXPECT_FALSE(m_doc.IsTreeUpdateDeferred());
     EXPECT_FALSE(m_doc.IsQuickReportRestorePending());
+}
+
+class CommandRecordingApp : public CWinApp
+{
+public:
+    CommandRecordingApp() : CWinApp("Veltrane") { MapCommandRange(32768, 65535, &CommandRecordingApp::OnAnyCommand); }
+    void OnAnyCommand(UINT id) { commands.push_back(id); }
+    std::vector<UINT> commands;
+};
+
+TEST_F(CTDocLogTest, IdleStepPostsTheQuickReportRestoreOnce)
+{
+    CommandRecordingApp application;
+    CFrameWnd frame;
+    ASSERT_TRUE(frame.LoadFrame(99));
+    application.m_pMainWnd = &frame;
+    ASSERT_TRUE(m_doc.OnNewDocument());
+    m_doc.ProcessDeferredUpdates();
+    EXPECT_TRUE(application.commands.empty()) << "posted, not sent";
+    m_doc.ProcessDeferredUpdates();
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_EQ(application.commands, std::vector<UINT>{33244});
+    application.m_pMainWnd = nullptr;
 }
 
 } // namespace
