@@ -48,7 +48,6 @@ CDocument* CTApp::OpenDocumentFile(LPCTSTR path)
     if (readOnly || inUse) {
         const CString renamed = MakeRenamedJobPath(CTime::GetCurrentTime());
         job->SetPathName(renamed);
-        job->SetTitle(renamed.Mid(renamed.ReverseFind('/') + 1));
         CString text;
         text.Format("Renamed to: %s", renamed);
         job->AddLogEntry(text, LogEntry::eOperation);

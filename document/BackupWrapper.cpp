@@ -114,8 +114,8 @@ bool BackupWrapper::RestoreRestorePoint(unsigned index)
     for (unsigned long i = 0; i < aside.m_points.GetSize(); ++i)
         m_restorePoints.m_points.Add(aside.m_points.GetAt(i));
     aside.m_points.RemoveAll();
-    restored->SetTitle(title);
     restored->SetPathName(jobPath);
+    restored->SetTitle(title);
     restored->m_pFileLock->Unlock(); // the lock on the backup file goes back to the job's own file
     if (!jobPath.IsEmpty())
         restored->m_pFileLock->Lock(jobPath);

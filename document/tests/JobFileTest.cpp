@@ -242,6 +242,8 @@ TEST_F(JobFileTest, OpenJobFileIsLockedAgainstOtherWriters)
 
     CString moved = PathOf("moved.dov");
     ASSERT_TRUE(doc.OnSaveDocument(moved));
+    EXPECT_EQ(doc.GetPathName(), moved);
+    EXPECT_EQ(doc.GetTitle(), "moved.dov") << "a job saved elsewhere takes the new file's name";
     EXPECT_FALSE(FileLock::IsLockedElsewhere(path));
     EXPECT_TRUE(FileLock::IsLockedElsewhere(moved));
     EXPECT_TRUE(other.OnSaveDocument(path));

@@ -8,6 +8,15 @@
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
+void CDocument::SetPathName(const CString& path)
+{
+    m_strPathName = path;
+    if (path.IsEmpty())
+        return;
+    const std::size_t slash = path.str().rfind('/');
+    m_strTitle = slash == std::string::npos ? path : CString(path.str().substr(slash + 1));
+}
+
 BOOL CDocument::OnNewDocument()
 {
     DeleteContents();

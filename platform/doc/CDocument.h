@@ -15,7 +15,8 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(const CString& title) { m_strTitle = title; }
     const CString& GetPathName() const { return m_strPathName; }
-    virtual void SetPathName(const CString& path) { m_strPathName = path; }
+    // Sets the path; a path that is not empty also gives the title: its file name.
+    virtual void SetPathName(const CString& path);
     virtual BOOL IsModified() const { return m_bModified; }
     virtual void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified ? TRUE : FALSE; }
 

@@ -3,15 +3,6 @@
 #include "platform/core/Exceptions.h"
 #include "platform/doc/CDocument.h"
 
-namespace
-{
-CString FileNameOf(const CString& path)
-{
-    const std::size_t slash = path.str().rfind('/');
-    return slash == std::string::npos ? path : CString(path.str().substr(slash + 1));
-}
-} // namespace
-
 CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass)
     : m_nIDResource(resourceId), m_pDocClass(documentClass)
 {
@@ -51,7 +42,6 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR path)
     m_pOnlyDoc->SetModifiedFlag(FALSE);
     if (m_pOnlyDoc->OnOpenDocument(path)) {
         m_pOnlyDoc->SetPathName(path);
-        m_pOnlyDoc->SetTitle(FileNameOf(path));
         return m_pOnlyDoc;
     }
     if (created) {
