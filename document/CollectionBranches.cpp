@@ -16,6 +16,7 @@
 #include "document/BranchReportTemplates.h"
 #include "document/BranchReports.h"
 #include "document/BranchVXDocs.h"
+#include "instruments/InstrumentBranch.h"
 #include "objects/GraphicalBlob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
@@ -37,6 +38,7 @@ DatabaseBranchItem* Objects(const char* label, int image, const char* className,
 void Collection::BuildBranches()
 {
     BKWObArray<DatabaseBranchItem>& branches = *m_branches;
+    branches.Add(new InstrumentBranch(this));
     branches.Add(new BranchPoints(this));
     branches.Add(Objects("Frames", 9, "Frame", this));
     branches.Add(Objects("Lines", 6, "Line", this));

@@ -1,3 +1,30 @@
 #include "instruments/CInstrumentControlBar.h"
 
+#include "controls/CDockManager.h"
+
 IMPLEMENT_DYNAMIC(CInstrumentControlBar, CExtControlBar)
+
+void CInstrumentControlBar::OnShowWindow(BOOL show, UINT status)
+{
+    CExtControlBar::OnShowWindow(show, status);
+    if (IsFloating())
+        return;
+    if (show)
+        KillTimer(kUndockTimer);
+    else
+        SetTimer(kUndockTimer, kUndockDelayMs);
+}
+
+void CInstrumentControlBar::OnTimer(UINT_PTR id)
+{
+    if (id != kUndockTimer) {
+        CExtControlBar::OnTimer(id);
+        return;
+    }
+    KillTimer(kUndockTimer);
+    if (!m_pDockManager)
+        return;
+    if (CWnd* hosted = m_pDockManager->GetDockedWindow())
+        hosted->SendMessage(WM_COMMAND, CDockManager::UndockCommand, LPARAM(m_hWnd));
+    m_pDockManager->ForgetDockedWindow();
+}

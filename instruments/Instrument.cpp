@@ -8,6 +8,7 @@
 #include "instruments/InstConnectionListeningSocket.h"
 #include "instruments/InstHeartbeatSocket.h"
 #include "instruments/InstQuickSock.h"
+#include "instruments/InstrumentGraphics.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/InstrumentResponseWrapper.h"
@@ -40,7 +41,8 @@ Instrument::Instrument()
     : m_measurements(new InstrumentMeasurementArray), m_trap(new TrapMeasurementsWrapper(this)),
       m_responseWrapper(new InstrumentResponseWrapper(*this)), m_quickSock(new InstQuickSock(*this)),
       m_listeningSocket(new InstConnectionListeningSocket(*this)), m_heartbeat(new InstHeartbeatSocket(*this)),
-      m_reportOptions(new ReportOptionsInstrument), m_thermalExpansion(new CTESettings)
+      m_reportOptions(new ReportOptionsInstrument), m_thermalExpansion(new CTESettings),
+      m_graphics(new InstrumentGraphics(*this))
 {
     m_measurements->SetOwner(this);
 }
@@ -54,6 +56,7 @@ Instrument::~Instrument()
     delete m_heartbeat;
     delete m_responseWrapper;
     delete m_measurements;
+    delete m_graphics;
     delete m_reportOptions;
     delete m_trap;
     delete m_thermalExpansion;
@@ -275,6 +278,7 @@ void Instrument::GetLiveReadingText(CString&) {}
 
 void Instrument::ShowModel(bool highlighted)
 {
+    m_graphics->SetHighlighted(highlighted);
     m_highlighted = highlighted ? 1 : 0;
 }
 
@@ -319,6 +323,7 @@ bool Instrument::ScaleLengths(double factor)
     m_placement.SetTranslation(translation * factor);
     for (unsigned long i = 0; i < m_measurements->GetSize(); ++i)
         m_measurements->GetAt(i)->ScaleLengths(factor);
+    m_graphics->Scale(factor);
     return true;
 }
 

@@ -13,8 +13,10 @@ class BlobRef;
 class CollectionInstruments;
 class CTDoc;
 class CTESettings;
+class CTView;
 class InstConnectionListeningSocket;
 class InstHeartbeatSocket;
+class InstrumentGraphics;
 class InstQuickSock;
 class InstrumentMeasurementArray;
 class InstrumentRef;
@@ -231,6 +233,42 @@ public:
     int MeasureThereAndWait(const CString& collection, const CString& group, const CString& point,
                             const Vector& position, const double* timeout = nullptr);
 
+    // ---- Job tree (InstrumentTree.cpp) ----
+    // Makes or refreshes the node (UpdateTreeItem).
+    int InsertIntoTree(HTREEITEM parent) override;
+    void UpdateTreeLabel() override;
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    void ToggleShow() override;
+    void ToggleHighlight() override;
+    // Disabling asks first.
+    void SetAllMeasurementsActive(bool active) override;
+    // Removes the instrument with its measurements from the job; nothing of it is used afterwards.
+    void Delete() override;
+    // Inserts the node as the last child of the parent, or refreshes the image and label of the node it has.
+    virtual void UpdateTreeItem(HTREEITEM parent);
+    // "%d-%s" with index and name, then " (Live)", " (Scaled)" or " (Live, Scaled)".
+    CString GetTreeLabel() const;
+    // 34 for a scaled instrument, else 1.
+    int GetTreeImage() const;
+    // The scale factor differs from 1 within 12 decimals.
+    bool IsScaled() const;
+
+    // ---- 3-D model (InstrumentDraw.cpp) ----
+    InstrumentGraphics& GetGraphics() const { return *m_graphics; }
+    // Draws the 3-D model; the view calls it for every instrument it shows.
+    virtual void Draw(CTView& view);
+    // Nothing in the base.
+    virtual void DrawObservations();
+    // Grows the box by the origin (through the transform) plus and minus one metre, and by the live point once
+    // a reading has arrived. A hidden instrument counts only when forced.
+    virtual void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum, bool force);
+    // Pixel distance from the window position to the 3-D model; 1,000,000 without a model.
+    virtual double PickDistance(const CTView& view, CPoint point);
+    // A translucent sphere of the planar offset's radius at the live point, while shown and reading.
+    void DrawLiveReading(CTView& view);
+    // Sets the pose of one part of the 3-D model; an index outside the model is ignored.
+    void SetModelPartTransform(int part, const Transform& pose);
+
     // The item is about to be deleted: the trap drops it.
     void OnItemDeleting(DatabaseItem* item);
     void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
@@ -274,6 +312,7 @@ protected:
     InstHeartbeatSocket* m_heartbeat;
     ReportOptionsInstrument* m_reportOptions;
     CTESettings* m_thermalExpansion;
+    InstrumentGraphics* m_graphics;
     double m_scaleFactor = 1.0;
     double m_moveStartScale = 1.0;
     BYTE m_highlighted = 0;

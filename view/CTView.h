@@ -150,8 +150,10 @@ public:
     bool PickNearestTarget(CPoint point, TargetRef& out, double* distance = nullptr) const;
     bool PickNearestVertex(CPoint point, Vector& vertex, double& squaredDistance) const;
     bool PickNearestAnnotation(CPoint point, AnnotationRef& out, double* distance = nullptr) const;
-    // The shown instrument whose mark has the vertex nearest the window point.
+    // The shown instrument nearest the window point.
     bool PickNearestInstrument(CPoint point, InstrumentRef& out, double& squaredDistance) const;
+    // Squared pixel distance to the instrument's 3-D model, or to its axis mark when it has none.
+    double SquaredInstrumentDistance(Instrument& instrument, CPoint point) const;
     bool PickNearestCollection(CPoint point, CollectionRef& out, double& distance) const;
     void PickRotationCentre(CPoint point);
     // True when the reference was added, false when it was removed.

@@ -131,7 +131,8 @@ TEST_F(BranchFolders, EveryCategoryHasItsFolderInOrderWhileEmptyFoldersAreShown)
     document.SetHideEmptyCategories(false);
     document.UpdateTree();
     const std::vector<CString> labels = Children(CollectionNode());
-    const std::vector<CString> expected = {"Point Groups",
+    const std::vector<CString> expected = {"Instruments",
+                                           "Point Groups",
                                            "Frames",
                                            "Lines",
                                            "BSplines",

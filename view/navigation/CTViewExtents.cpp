@@ -7,6 +7,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionInstruments.h"
 #include "objects/Blob.h"
 #include "view/CTView.h"
 
@@ -46,6 +47,9 @@ void CTView::ComputeExtents(Vector& minimum, Vector& maximum) const
             if (IsObjectShown(object))
                 object->GetBounds(m_viewTransform, minimum, maximum);
         }
+        CollectionInstruments& instruments = database.GetAt(c)->GetInstruments();
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+            instruments.GetAt(i)->GetExtents(m_viewTransform, minimum, maximum, false);
     }
 }
 

@@ -1,5 +1,6 @@
 // Geometric picking: candidates are projected to window pixels with the view's own projection and
 // the nearest wins; among equal distances the first in job order wins. No pixel tolerance applies.
+#include <algorithm>
 #include <cmath>
 
 #include "document/CTDoc.h"
@@ -10,6 +11,7 @@
 #include "document/CollectionInstruments.h"
 #include "gdt/AnnotationRef.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentGraphics.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
@@ -182,28 +184,40 @@ bool CTView::PickNearestAnnotation(CPoint point, AnnotationRef& out, double* dis
     return found;
 }
 
+double CTView::SquaredInstrumentDistance(Instrument& instrument, CPoint point) const
+{
+    if (instrument.GetGraphics().HasModel()) {
+        const double distance = instrument.PickDistance(*this, point);
+        return distance * distance;
+    }
+    // Without a 3-D model: the nearest of the placement's axis mark.
+    Vector vertices[4];
+    GetInstrumentMark(instrument, vertices[0], vertices + 1);
+    double best = kFar;
+    int projected[2];
+    for (const Vector& vertex : vertices) {
+        WorldToScreen(vertex, projected);
+        best = std::min(best, SquaredPixelDistance(projected, point));
+    }
+    return best;
+}
+
 bool CTView::PickNearestInstrument(CPoint point, InstrumentRef& out, double& squaredDistance) const
 {
     double best = kFar;
     bool found = false;
-    int projected[2];
     CollectionArray& database = GetDocument()->GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
         CollectionInstruments& instruments = database.GetAt(c)->GetInstruments();
         for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
-            const Instrument& instrument = *instruments.GetAt(i);
+            Instrument& instrument = *instruments.GetAt(i);
             if (!instrument.IsShown())
                 continue;
-            Vector vertices[4];
-            GetInstrumentMark(instrument, vertices[0], vertices + 1);
-            for (const Vector& vertex : vertices) {
-                WorldToScreen(vertex, projected);
-                double d = SquaredPixelDistance(projected, point);
-                if (d < best) {
-                    best = d;
-                    out = InstrumentRef(CollectionIndex(int(c)), InstrumentIndex(int(i)));
-                    found = true;
-                }
+            const double d = SquaredInstrumentDistance(instrument, point);
+            if (d < best) {
+                best = d;
+                out = InstrumentRef(CollectionIndex(int(c)), InstrumentIndex(int(i)));
+                found = true;
             }
         }
     }

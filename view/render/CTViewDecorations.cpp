@@ -1,5 +1,6 @@
 // The view's own marks in the scene: the axis indicator in the lower-left corner, the axes of the
-// working frame where it lies, and the mark of every shown instrument: the axes of its placement.
+// working frame where it lies, and every shown instrument: its 3-D model, or the axes of its placement
+// when it has none.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -8,6 +9,7 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentGraphics.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWObArray.h"
 #include "view/CTView.h"
@@ -119,6 +121,12 @@ void CTView::DrawWorkingFrameAxes()
 
 void CTView::DrawInstrument(Instrument& instrument)
 {
+    instrument.DrawLiveReading(*this);
+    if (instrument.GetGraphics().HasModel()) {
+        instrument.Draw(*this);
+        return;
+    }
+    // Without a 3-D model the instrument shows the axes of its placement.
     Vector origin, tips[3];
     GetInstrumentMark(instrument, origin, tips);
     glShadeModel(GL_SMOOTH);

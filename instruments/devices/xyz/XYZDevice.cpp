@@ -101,3 +101,9 @@ int XYZDevice::PointAtTarget(const MeasurementIndex& index, Vector& point)
         return 0;
     return PointAtTargetXYZ(*m_measurements->GetAt(index), point);
 }
+
+void XYZDevice::UpdateModelPose()
+{
+    SetModelPartTransform(0, m_placement);
+    SetModelPartTransform(1, m_placement);
+}

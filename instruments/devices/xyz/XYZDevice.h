@@ -28,6 +28,8 @@ public:
     int RayToTarget(const MeasurementIndex& index, Vector& origin, Vector& direction) override;
     int PointAtTargetXYZ(const Measurement& record, Vector& point) override;
     int PointAtTarget(const MeasurementIndex& index, Vector& point) override;
+    // The XYZ model has no moving head: parts 0 and 1 take the placement.
+    void UpdateModelPose() override;
 
     // The element list of an old job (version 1), or none.
     const VXIPNetworkElementList* GetLegacyElements() const { return m_legacyElements.get(); }

@@ -1,0 +1,85 @@
+#include "instruments/InstrumentBranch.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWObArray.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWinApp.h"
+
+IMPLEMENT_DYNAMIC(InstrumentBranch, DatabaseBranchItem)
+
+namespace
+{
+constexpr UINT kShowCommand = 33425;
+} // namespace
+
+InstrumentBranch::InstrumentBranch(Collection* collection)
+    : DatabaseBranchItem(BKWLang.Get("Instruments"), 1, RUNTIME_CLASS(Instrument), collection)
+{
+}
+
+int InstrumentBranch::InsertIntoTree(HTREEITEM parent)
+{
+    CTDoc* document = GetCurrentDoc();
+    const bool hidden = document && document->GetHideEmptyCategories() && IsCategoryEmpty();
+    if (!m_treeItem && !hidden)
+        m_treeItem = InsertTreeItem(parent, TVI_FIRST, m_label, m_image, this, false);
+    return DatabaseBranchItem::InsertIntoTree(parent);
+}
+
+void InstrumentBranch::ForEachItem(const std::function<void(DatabaseItem&)>& action)
+{
+    CollectionInstruments& instruments = m_collection->GetInstruments();
+    for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+        action(*instruments.GetAt(i));
+}
+
+void InstrumentBranch::GetChildItems(BKWObArray<DatabaseItem>& out)
+{
+    ForEachItem([&out](DatabaseItem& item) { out.Add(&item); });
+}
+
+void InstrumentBranch::InsertItem(DatabaseItem& item, HTREEITEM node)
+{
+    static_cast<Instrument&>(item).UpdateTreeItem(node);
+}
+
+void InstrumentBranch::AdjustPopup(CMenu& popup)
+{
+    CTDoc* document = GetCurrentDoc();
+    const bool shown = document && document->m_bShowInstruments;
+    popup.CheckMenuItem(kShowCommand, MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void InstrumentBranch::ToggleShow()
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    document->m_bShowInstruments = document->m_bShowInstruments ? 0 : 1;
+    document->RepaintTreeAndUpdateView();
+}
+
+void InstrumentBranch::ShowAll()
+{
+    SetAllShown(true);
+}
+
+void InstrumentBranch::HideAll()
+{
+    SetAllShown(false);
+}
+
+void InstrumentBranch::SetAllShown(bool shown)
+{
+    m_collection->GetInstruments().ShowAll(shown);
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    document->m_bShowInstruments = 1;
+    document->RepaintTreeAndUpdateView();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The "Instruments" folder of a collection: its instruments and the commands on all of them.
+#include "document/DatabaseBranchItem.h"
+
+class InstrumentBranch : public DatabaseBranchItem
+{
+    DECLARE_DYNAMIC(InstrumentBranch)
+public:
+    explicit InstrumentBranch(Collection* collection);
+
+    // The folder's node is always its collection's first, also when it appears after the others.
+    int InsertIntoTree(HTREEITEM parent) override;
+    void ForEachItem(const std::function<void(DatabaseItem&)>& action) override;
+    void GetChildItems(BKWObArray<DatabaseItem>& out) override;
+    // Switches the job's show-instruments flag.
+    void ToggleShow() override;
+    // Every instrument shown or hidden; the job's show-instruments flag is set either way.
+    void ShowAll() override;
+    void HideAll() override;
+
+protected:
+    // Each instrument makes or refreshes its own node.
+    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
+    int GetPopupIndex() const override { return 4; }
+    bool PopupNeedsDocument() const override { return true; }
+    // "Show" is checked while the job shows instruments.
+    void AdjustPopup(CMenu& popup) override;
+
+private:
+    void SetAllShown(bool shown);
+};

@@ -1,0 +1,179 @@
+#include "instruments/InstrumentGraphics.h"
+
+#include <GL/gl.h>
+
+#include "document/CTDoc.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentListWrapper.h"
+#include "instruments/Prop.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CFile.h"
+#include "platform/ui/CWinApp.h"
+#include "view/CTView.h"
+#include "view/GLBackground.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+constexpr double kFar = 1000000.0;
+
+// A row placement: x, y, z in inches, then three angles in degrees.
+Transform PartPose(const double placement[6], double inchesToUnits)
+{
+    Transform pose;
+    pose.SetRotation(placement[3], placement[4], placement[5]);
+    pose.SetTranslation(placement[0] * inchesToUnits, placement[1] * inchesToUnits, placement[2] * inchesToUnits);
+    return pose;
+}
+} // namespace
+
+// ---- Group ----
+
+bool InstrumentGraphics::Group::ReadModelFile(const CString& path, double scale)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary | CFile::shareDenyWrite)) {
+        AfxMessageBox(BKWLang.Get("Could not open Instrument NBX File."), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    CArchive ar(&file, CArchive::load);
+    BYTE leading;
+    WORD count;
+    ar >> leading >> count;
+    for (WORD i = 0; i < count; ++i) {
+        auto part = std::make_unique<Prop>();
+        part->GetMaterial().Serialize(ar);
+        part->ReadModelGeometry(ar);
+        part->Scale(scale);
+        m_parts.Add(part.release());
+    }
+    return true;
+}
+
+void InstrumentGraphics::Group::BuildGraphics(const Transform& transform)
+{
+    for (unsigned long i = 0; i < m_parts.GetSize(); ++i)
+        m_parts.GetAt(i)->BuildGraphics(transform);
+}
+
+void InstrumentGraphics::Group::SetTransform(const Transform& transform)
+{
+    for (unsigned long i = 0; i < m_parts.GetSize(); ++i)
+        m_parts.GetAt(i)->SetPlacement(transform);
+    m_transform = transform;
+}
+
+void InstrumentGraphics::Group::SetHighlighted(bool highlighted)
+{
+    for (unsigned long i = 0; i < m_parts.GetSize(); ++i)
+        m_parts.GetAt(i)->SetHighlighted(highlighted);
+}
+
+void InstrumentGraphics::Group::Scale(double factor)
+{
+    for (unsigned long i = 0; i < m_parts.GetSize(); ++i)
+        m_parts.GetAt(i)->Scale(factor);
+}
+
+void InstrumentGraphics::Group::CopyFrom(const Group& other)
+{
+    m_parts.DeleteAll();
+    for (unsigned long i = 0; i < other.m_parts.GetSize(); ++i) {
+        Prop* copy = other.m_parts.GetAt(i)->Clone();
+        copy->SetHighlighted(false);
+        m_parts.Add(copy);
+    }
+}
+
+void InstrumentGraphics::Group::Draw(CTView& view, COLORREF contrast) const
+{
+    if (!m_visible)
+        return;
+    glShadeModel(GL_SMOOTH);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
+    for (unsigned long i = 0; i < m_parts.GetSize(); ++i)
+        m_parts.GetAt(i)->Draw(view, contrast);
+}
+
+double InstrumentGraphics::Group::PickDistance(const CTView& view, CPoint point) const
+{
+    double best = kFar;
+    for (unsigned long i = 0; i < m_parts.GetSize(); ++i)
+        best = std::min(best, m_parts.GetAt(i)->PickDistance(view, point));
+    return best;
+}
+
+// ---- InstrumentGraphics ----
+
+bool InstrumentGraphics::Load(const InstrumentListWrapper& models, WORD typeCode, WORD modelCode,
+                              const CString& modelFolder, double inchesToUnits)
+{
+    const int typeRow = models.FindType(typeCode);
+    if (typeRow < 0)
+        return false;
+    const InstrumentType& type = *models.GetAt(typeRow);
+    const int baseRow = std::max(models.FindBaseModel(modelCode), 0);
+    m_groups.DeleteAll();
+    for (int part = 0; part < std::min<LONG>(type.m_partCount, InstrumentType::kMaxParts); ++part) {
+        const CString& file = part == 0 ? models.GetAt(baseRow)->m_modelFile[0] : type.m_modelFile[part];
+        Group& group = AddGroup();
+        group.ReadModelFile(modelFolder + file, inchesToUnits);
+        group.BuildGraphics(PartPose(type.m_partPlacement[part], inchesToUnits));
+    }
+    return true;
+}
+
+InstrumentGraphics::Group& InstrumentGraphics::AddGroup()
+{
+    auto* group = new Group;
+    m_groups.Add(group);
+    return *group;
+}
+
+void InstrumentGraphics::SetHighlighted(bool highlighted)
+{
+    for (unsigned long i = 0; i < m_groups.GetSize(); ++i)
+        m_groups.GetAt(i)->SetHighlighted(highlighted);
+}
+
+void InstrumentGraphics::Scale(double factor)
+{
+    for (unsigned long i = 0; i < m_groups.GetSize(); ++i)
+        m_groups.GetAt(i)->Scale(factor);
+}
+
+void InstrumentGraphics::Draw(CTView& view)
+{
+    if (m_owner.IsHidden())
+        return;
+    CTDoc* document = view.GetDocument();
+    const COLORREF contrast = document ? document->GetBackground().GetContrastColor() : RGB(255, 255, 255);
+    for (unsigned long i = 0; i < m_groups.GetSize(); ++i)
+        m_groups.GetAt(i)->Draw(view, contrast);
+    if (!document || !document->m_bShowInstrumentShots)
+        return;
+    glDisable(GL_LIGHTING);
+    glLineWidth(1.0f);
+    glBegin(GL_LINES);
+    m_owner.DrawObservations();
+    glEnd();
+    glEnable(GL_LIGHTING);
+}
+
+double InstrumentGraphics::PickDistance(const CTView& view, CPoint point) const
+{
+    double best = kFar;
+    for (unsigned long i = 0; i < m_groups.GetSize(); ++i)
+        best = std::min(best, m_groups.GetAt(i)->PickDistance(view, point));
+    return best;
+}
+
+void InstrumentGraphics::CopyFrom(const InstrumentGraphics& other)
+{
+    m_groups.DeleteAll();
+    for (unsigned long i = 0; i < other.m_groups.GetSize(); ++i)
+        AddGroup().CopyFrom(*other.m_groups.GetAt(i));
+}

@@ -1,0 +1,141 @@
+// Instrument: its node and context menu in the job tree and the tree commands on one instrument.
+#include "instruments/Instrument.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "instruments/InstrumentRef.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWinApp.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr UINT kJobTreeMenu = 852;
+constexpr int kInstrumentPopup = 1;
+constexpr UINT kIncludeInCompositeCommand = 33183;
+constexpr UINT kShowCommand = 33425;
+constexpr UINT kHighlightCommand = 33175;
+constexpr UINT kFieldOfViewCommand = 33778;
+constexpr UINT kSimulateMotionCommand = 33637;
+constexpr UINT kJumpCommand = 33649;
+constexpr int kImage = 1;
+constexpr int kScaledImage = 34;
+
+UINT Checked(bool on)
+{
+    return MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED);
+}
+} // namespace
+
+bool Instrument::IsScaled() const
+{
+    return std::round(m_scaleFactor * 1e12) / 1e12 != 1.0;
+}
+
+CString Instrument::GetTreeLabel() const
+{
+    CString label = GetIndexLabel();
+    CString state;
+    if (IsInterfaceConnected())
+        state = BKWLang.Get("Live");
+    if (IsScaled())
+        state = state.IsEmpty() ? BKWLang.Get("Scaled") : state + ", " + BKWLang.Get("Scaled");
+    if (!state.IsEmpty())
+        label.Format("%s (%s)", CString(label), state);
+    return label;
+}
+
+int Instrument::GetTreeImage() const
+{
+    return IsScaled() ? kScaledImage : kImage;
+}
+
+void Instrument::UpdateTreeItem(HTREEITEM parent)
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (!tree)
+        return;
+    if (m_treeItem) {
+        tree->SetItemImage(m_treeItem, GetTreeImage(), GetTreeImage());
+        tree->SetItemText(m_treeItem, GetTreeLabel());
+        return;
+    }
+    m_treeItem = InsertTreeItem(parent, TVI_LAST, GetTreeLabel(), GetTreeImage(), this, false);
+}
+
+int Instrument::InsertIntoTree(HTREEITEM parent)
+{
+    UpdateTreeItem(parent);
+    return 0;
+}
+
+void Instrument::UpdateTreeLabel()
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (!m_treeItem || !tree)
+        return;
+    tree->SetItemText(m_treeItem, GetTreeLabel());
+    DatabaseItem::UpdateTreeLabel();
+}
+
+int Instrument::ShowContextMenu(POINT* screenPos, CWnd* tree)
+{
+    CMenu menu;
+    if (!screenPos || !menu.LoadMenu(kJobTreeMenu))
+        return 0;
+    CMenu* popup = menu.GetSubMenu(kInstrumentPopup);
+    if (!popup)
+        return 0;
+    BKWLang.TranslateMenu(popup);
+    popup->CheckMenuItem(kIncludeInCompositeCommand, Checked(IsInCompositeReport()));
+    popup->CheckMenuItem(kShowCommand, Checked(IsShown()));
+    popup->CheckMenuItem(kHighlightCommand, Checked(IsHighlighted()));
+    bool fieldOfViewShown = false;
+    if (GetFieldOfViewShown(fieldOfViewShown))
+        popup->CheckMenuItem(kFieldOfViewCommand, Checked(fieldOfViewShown));
+    else
+        popup->DeleteMenu(kFieldOfViewCommand, MF_BYCOMMAND);
+    if (!CanSimulateMotion())
+        popup->DeleteMenu(kSimulateMotionCommand, MF_BYCOMMAND);
+    if (!IsInterfaceConnected())
+        popup->DeleteMenu(kJumpCommand, MF_BYCOMMAND);
+    const int chosen = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);
+    menu.DestroyMenu();
+    return chosen;
+}
+
+void Instrument::ToggleShow()
+{
+    SetShown(!IsShown());
+    if (CTDoc* document = GetDocument())
+        document->RepaintTreeAndUpdateView();
+}
+
+void Instrument::ToggleHighlight()
+{
+    ShowModel(!IsHighlighted());
+    if (CTDoc* document = GetDocument())
+        document->RepaintTreeAndUpdateView();
+}
+
+void Instrument::SetAllMeasurementsActive(bool active)
+{
+    if (!active && AfxMessageBox(BKWLang.Get("Disable all measurements?  Are you sure?"), MB_YESNO) != IDYES)
+        return;
+    SetMeasurementsActive(active);
+    if (CTDoc* document = GetDocument())
+        document->UpdateTreeAndView();
+}
+
+void Instrument::Delete()
+{
+    CTDoc* document = GetDocument();
+    if (!document)
+        return;
+    // Removal deletes this instrument: nothing of it is used afterwards.
+    document->GetDatabase().RemoveInstrument(GetRef());
+    document->UpdateTreeAndView();
+}

@@ -1,0 +1,242 @@
+// Instrument 3-D models: model files read into part groups, their poses, scaling, extents and drawing.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "instruments/InstrumentGraphics.h"
+#include "instruments/InstrumentListWrapper.h"
+#include "instruments/devices/xyz/XYZDevice.h"
+#include "instruments/tests/InstrumentTestJob.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CFile.h"
+#include "platform/tests/ScratchFolder.h"
+#include "platform/ui/MessageBoxTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kMissingModel = "Could not open Instrument NBX File.";
+
+struct ModelPolygon {
+    bool smooth;
+    std::vector<WORD> indices;
+};
+
+struct ModelPart {
+    COLORREF color;
+    std::vector<Vector> points;
+    std::vector<ModelPolygon> polygons;
+};
+
+// Vertex 0 carries a normal (kind 1); the others are plain points.
+void WriteModel(const std::string& path, const std::vector<ModelPart>& parts)
+{
+    CFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
+    CArchive ar(&file, CArchive::store);
+    ar << BYTE(0) << WORD(parts.size());
+    for (const ModelPart& part : parts) {
+        Material material;
+        material.m_diffuseColor = part.color;
+        material.Serialize(ar);
+        ar << BYTE(0) << WORD(part.points.size());
+        for (std::size_t i = 0; i < part.points.size(); ++i) {
+            const Vector& p = part.points[i];
+            ar << BYTE(i == 0 ? 1 : 0) << float(p.x) << float(p.y) << float(p.z);
+            if (i == 0)
+                ar << 0.0f << 0.0f << 1.0f;
+        }
+        ar << WORD(2) << LONG(7) << LONG(8);
+        ar << WORD(part.polygons.size());
+        for (const ModelPolygon& polygon : part.polygons) {
+            ar << WORD(polygon.indices.size()) << BYTE(polygon.smooth ? 1 : 0);
+            for (WORD index : polygon.indices)
+                ar << index;
+        }
+    }
+    ar.Close();
+    file.Close();
+}
+
+// A triangle in the XY plane, one inch on a side, at a height.
+ModelPart Triangle(COLORREF color, double z, bool smooth = false)
+{
+    return {color, {Vector(0, 0, z), Vector(1, 0, z), Vector(0, 1, z)}, {{smooth, {0, 1, 2}}}};
+}
+
+} // namespace
+
+TEST(InstrumentModel, ModelFileGivesItsPartsWithMaterialGeometryAndShading)
+{
+    ScratchFolder folder;
+    WriteModel(folder / "two.nbx", {Triangle(RGB(10, 20, 30), 0.0), Triangle(RGB(40, 50, 60), 5.0, true)});
+    InstrumentGraphics::Group group;
+    ASSERT_TRUE(group.ReadModelFile((folder / "two.nbx").c_str(), 2.0));
+    ASSERT_EQ(group.GetPartCount(), 2);
+    const Prop& first = group.GetPart(0);
+    const Prop& second = group.GetPart(1);
+    EXPECT_EQ(first.GetMaterial().m_diffuseColor, RGB(10, 20, 30));
+    EXPECT_EQ(second.GetMaterial().m_diffuseColor, RGB(40, 50, 60));
+    ASSERT_EQ(first.GetPolygonCount(), 1);
+    EXPECT_FALSE(first.GetPolygon(0).smooth);
+    EXPECT_TRUE(second.GetPolygon(0).smooth);
+    EXPECT_EQ(second.GetPolygon(0).indices, (std::vector<WORD>{0, 1, 2}));
+    // Scaled by the loader's factor; the face normal follows the winding.
+    EXPECT_EQ(second.GetPlacedVertex(1), Vector(2, 0, 10));
+    EXPECT_EQ(first.GetFaceNormal(0), Vector(0, 0, 1));
+}
+
+TEST(InstrumentModel, BrokenModelFilesAreRefused)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "broken.nbx";
+    struct Case {
+        const char* name;
+        std::vector<ModelPart> parts;
+        int bytesCut;
+    };
+    const std::vector<Case> cases = {
+        {"polygon names a vertex beyond the part", {{RGB(1, 1, 1), {Vector(0, 0, 0)}, {{false, {0, 3}}}}}, 0},
+        {"file ends inside the vertices", {Triangle(RGB(1, 1, 1), 0.0)}, 40},
+        {"file ends inside the polygon indices", {Triangle(RGB(1, 1, 1), 0.0)}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteModel(path, c.parts);
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) - c.bytesCut);
+        InstrumentGraphics::Group group;
+        EXPECT_THROW(group.ReadModelFile(path.c_str(), 1.0), CArchiveException);
+    }
+}
+
+TEST(InstrumentModel, MissingModelFileWarnsAndLeavesTheGroupEmpty)
+{
+    ScratchFolder folder;
+    platform::ScriptedUiHost host;
+    host.AnswerMessageBox(IDOK, kMissingModel);
+    InstrumentGraphics::Group group;
+    EXPECT_FALSE(group.ReadModelFile((folder / "absent.nbx").c_str(), 1.0));
+    EXPECT_EQ(group.GetPartCount(), 0);
+    host.VerifyAllAnswersUsed();
+}
+
+class InstrumentModelJob : public ::testing::Test
+{
+protected:
+    // Base row 7 with "base.nbx"; type 42 with a base and two moving parts, the last at 1, 2, 3 inches
+    // turned 90 degrees about Z.
+    void LoadModels(const char* headFile)
+    {
+        models.LoadFromText(std::string("10\n7\nStand\n1\nbase.nbx\n0 0 0 0 0 0\n"
+                                        "3\n42\nTracker\n0 0 0 0\n3\nunused.nbx\n0 0 0 0 0 0\n") +
+                            headFile + "\n0 0 0 0 0 0\nhead.nbx\n1 2 3 0 0 90\nEND\n");
+    }
+
+    InstrumentTestJob job;
+    ScratchFolder folder;
+    InstrumentListWrapper models;
+};
+
+TEST_F(InstrumentModelJob, ModelRowWithThreePartsGivesThreePosedGroups)
+{
+    WriteModel(folder / "base.nbx", {Triangle(RGB(1, 1, 1), 0.0)});
+    WriteModel(folder / "arm.nbx", {Triangle(RGB(2, 2, 2), 0.0)});
+    WriteModel(folder / "head.nbx", {Triangle(RGB(3, 3, 3), 0.0)});
+    LoadModels("arm.nbx");
+    XYZDevice& tracker = job.AddTracker();
+    InstrumentGraphics& model = tracker.GetGraphics();
+    ASSERT_TRUE(model.Load(models, 42, 7, (folder.path() + "/").c_str(), 1.0));
+    ASSERT_EQ(model.GetGroupCount(), 3);
+    EXPECT_TRUE(model.HasMovingParts());
+    EXPECT_EQ(model.GetGroup(0).GetPart(0).GetMaterial().m_diffuseColor, RGB(1, 1, 1));
+    EXPECT_EQ(model.GetGroup(1).GetPart(0).GetMaterial().m_diffuseColor, RGB(2, 2, 2));
+    // The row placement is built into the part: (1, 0, 0) turned to (0, 1, 0), then moved.
+    const Vector head = model.GetGroup(2).GetPart(0).GetPlacedVertex(1);
+    EXPECT_NEAR(head.Distance(Vector(1, 3, 3)), 0.0, 1e-9);
+
+    // Posing one group moves only its parts.
+    Transform pose;
+    pose.SetTranslation(100, 0, 0);
+    tracker.SetModelPartTransform(1, pose);
+    tracker.SetModelPartTransform(5, pose);
+    EXPECT_EQ(model.GetGroup(0).GetPart(0).GetPlacedVertex(1), Vector(1, 0, 0));
+    EXPECT_EQ(model.GetGroup(1).GetPart(0).GetPlacedVertex(1), Vector(101, 0, 0));
+    EXPECT_EQ(model.GetGroup(1).GetTransform(), pose);
+
+    // The tracker has no moving head: its placement poses the base and the next part.
+    Transform placement;
+    placement.SetTranslation(0, 50, 0);
+    tracker.SetPlacement(placement);
+    tracker.UpdateModelPose();
+    EXPECT_EQ(model.GetGroup(0).GetPart(0).GetPlacedVertex(1), Vector(1, 50, 0));
+    EXPECT_EQ(model.GetGroup(1).GetPart(0).GetPlacedVertex(1), Vector(1, 50, 0));
+    EXPECT_NEAR(model.GetGroup(2).GetPart(0).GetPlacedVertex(1).Distance(Vector(1, 3, 3)), 0.0, 1e-9);
+
+    // Highlighting reaches every part; a change of length unit scales every part alike.
+    tracker.ShowModel(true);
+    EXPECT_TRUE(model.GetGroup(2).GetPart(0).IsHighlighted());
+    tracker.ScaleLengths(25.4);
+    tracker.UpdateModelPose();
+    EXPECT_NEAR(model.GetGroup(0).GetPart(0).GetPlacedVertex(1).Distance(Vector(25.4, 50 * 25.4, 0)), 0.0, 1e-9);
+    EXPECT_NEAR(model.GetGroup(2).GetPart(0).GetPlacedVertex(1).Distance(Vector(25.4, 76.2, 76.2)), 0.0, 1e-9);
+}
+
+TEST_F(InstrumentModelJob, MissingPartWarnsOnceAndTheOthersStay)
+{
+    WriteModel(folder / "base.nbx", {Triangle(RGB(1, 1, 1), 0.0)});
+    WriteModel(folder / "head.nbx", {Triangle(RGB(3, 3, 3), 0.0)});
+    LoadModels("gone.nbx");
+    job.host.AnswerMessageBox(IDOK, kMissingModel);
+    InstrumentGraphics& model = job.AddTracker().GetGraphics();
+    ASSERT_TRUE(model.Load(models, 42, 7, (folder.path() + "/").c_str(), 1.0));
+    ASSERT_EQ(model.GetGroupCount(), 3);
+    EXPECT_EQ(model.GetGroup(0).GetPartCount(), 1);
+    EXPECT_EQ(model.GetGroup(1).GetPartCount(), 0);
+    EXPECT_EQ(model.GetGroup(2).GetPartCount(), 1);
+    EXPECT_FALSE(model.Load(models, 99, 7, (folder.path() + "/").c_str(), 1.0));
+}
+
+TEST(InstrumentModel, CopiedGroupsKeepNoHighlight)
+{
+    ScratchFolder folder;
+    WriteModel(folder / "one.nbx", {Triangle(RGB(5, 5, 5), 0.0)});
+    Instrument source, copy;
+    source.GetGraphics().AddGroup().ReadModelFile((folder / "one.nbx").c_str(), 1.0);
+    source.ShowModel(true);
+    copy.GetGraphics().CopyFrom(source.GetGraphics());
+    ASSERT_EQ(copy.GetGraphics().GetGroupCount(), 1);
+    EXPECT_EQ(copy.GetGraphics().GetGroup(0).GetPart(0).GetMaterial().m_diffuseColor, RGB(5, 5, 5));
+    EXPECT_FALSE(copy.GetGraphics().GetGroup(0).GetPart(0).IsHighlighted());
+    EXPECT_TRUE(source.GetGraphics().GetGroup(0).GetPart(0).IsHighlighted());
+}
+
+TEST(InstrumentExtents, OneMetreAroundTheOriginWhenShownOrForced)
+{
+    InstrumentTestJob job;
+    job.doc.m_nUnits = 2; // millimetres
+    XYZDevice& tracker = job.AddTracker();
+    Transform placement;
+    placement.SetTranslation(100, 0, 0);
+    tracker.SetPlacement(placement);
+    Transform view;
+    view.SetTranslation(0, 10, 0);
+    auto extents = [&](bool force, Vector& minimum, Vector& maximum) {
+        minimum.Set(1e30, 1e30, 1e30);
+        maximum.Set(-1e30, -1e30, -1e30);
+        tracker.GetExtents(view, minimum, maximum, force);
+    };
+    Vector minimum, maximum;
+    extents(false, minimum, maximum);
+    EXPECT_NEAR(minimum.Distance(Vector(-900, -990, -1000)), 0.0, 1e-6);
+    EXPECT_NEAR(maximum.Distance(Vector(1100, 1010, 1000)), 0.0, 1e-6);
+
+    // A hidden instrument counts only when forced.
+    tracker.SetShown(false);
+    extents(false, minimum, maximum);
+    EXPECT_EQ(minimum.x, 1e30);
+    extents(true, minimum, maximum);
+    EXPECT_NEAR(minimum.x, -900, 1e-6);
+}

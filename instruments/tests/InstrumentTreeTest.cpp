@@ -1,0 +1,203 @@
+// Instruments in the job tree: the "Instruments" folder of a collection, the instruments' nodes and
+// their popups, driven through the main frame's tree.
+#include "app/CMainFrame.h"
+#include "controls/CVXTree.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
+#include "objects/OneD.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/ScriptedUiHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+// Keeps the entries and checked entries of the popups it is asked to show.
+class MenuHost : public platform::ScriptedUiHost
+{
+public:
+    UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
+    {
+        entries.clear();
+        checked.clear();
+        const CMenu& menu = *request.menu;
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            CString text;
+            menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
+            if (menu.GetMenuItemID(i) != 0)
+                entries.push_back(text);
+            if (menu.GetMenuState(UINT(i), MF_BYPOSITION) & MF_CHECKED)
+                checked.push_back(text);
+        }
+        return ScriptedUiHost::TrackPopupMenu(request);
+    }
+    bool Offers(const char* entry) const { return std::find(entries.begin(), entries.end(), entry) != entries.end(); }
+
+    std::vector<CString> entries;
+    std::vector<CString> checked;
+};
+
+class InstrumentTree : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+        document.OnNewDocument();
+        SetCurrentDoc(&document);
+        ASSERT_TRUE(frame.LoadFrame(99));
+        application.m_pMainWnd = &frame;
+        tree = &frame.GetTreeBar().GetTree();
+        collection = document.GetDatabase().GetAt(0);
+        document.SetHideEmptyCategories(true);
+        document.UpdateTree();
+    }
+    void TearDown() override
+    {
+        host.VerifyAllAnswersUsed();
+        application.m_pMainWnd = nullptr;
+        SetCurrentDoc(nullptr);
+    }
+
+    Instrument& Add(const char* name)
+    {
+        auto* instrument = new Instrument;
+        instrument->SetName(name);
+        collection->GetInstruments().Add(instrument);
+        document.UpdateTree();
+        return *instrument;
+    }
+    std::vector<CString> Children(HTREEITEM node) const
+    {
+        std::vector<CString> labels;
+        for (HTREEITEM child = tree->GetChildItem(node); child; child = tree->GetNextSiblingItem(child))
+            labels.push_back(tree->GetItemText(child));
+        return labels;
+    }
+    HTREEITEM Folder() const
+    {
+        HTREEITEM first = tree->GetChildItem(collection->GetTreeItem());
+        return first && tree->GetItemText(first) == "Instruments" ? first : nullptr;
+    }
+    void RightClick(HTREEITEM node, UINT answer)
+    {
+        host.AnswerMenu(answer);
+        tree->EnsureVisible(node);
+        tree->RightClickByOperator(node);
+        platform::EventLoop::Get().PumpWaiting();
+    }
+
+    MenuHost host;
+    CWinApp application{"Veltrane"};
+    CTDoc document;
+    CMainFrame frame;
+    CVXTree* tree = nullptr;
+    Collection* collection = nullptr;
+};
+
+} // namespace
+
+TEST_F(InstrumentTree, FolderComesFirstWithItsFirstInstrumentAndGoesWithTheLast)
+{
+    collection->GetOneDs().Add(new OneD);
+    document.UpdateTree();
+    EXPECT_EQ(Folder(), nullptr);
+    // Appearing after another folder, it still comes first.
+    Instrument& tracker = Add("Tracker");
+    ASSERT_NE(Folder(), nullptr);
+    int image = 0, selected = 0;
+    ASSERT_TRUE(tree->GetItemImage(Folder(), image, selected));
+    EXPECT_EQ(image, 1);
+    const CString trackerLabel = tracker.GetIndexLabel();
+    EXPECT_EQ(Children(Folder()), (std::vector<CString>{trackerLabel}));
+
+    Add("Arm");
+    Instrument& third = Add("Scanner");
+    const int thirdIndex = third.GetIndex().GetIndex();
+    document.GetDatabase().RemoveInstrument(tracker.GetRef());
+    document.UpdateTree();
+    // The later instruments move down one place, and their labels with them.
+    EXPECT_EQ(third.GetIndex().GetIndex(), thirdIndex - 1);
+    EXPECT_EQ(Children(Folder()).back(), third.GetIndexLabel());
+
+    collection->GetInstruments().DeleteAll();
+    document.UpdateTree();
+    EXPECT_EQ(Folder(), nullptr);
+}
+
+TEST_F(InstrumentTree, ScaledInstrumentsSayItInLabelAndImage)
+{
+    Instrument& tracker = Add("Tracker");
+    struct Case {
+        double factor;
+        bool scaled;
+    };
+    for (const Case& c : {Case{1.0 + 1e-13, false}, Case{1.0 + 1e-9, true}, Case{0.5, true}, Case{1.0, false}}) {
+        SCOPED_TRACE(c.factor);
+        tracker.SetScaleFactor(c.factor);
+        document.UpdateTree();
+        const CString expected = tracker.GetIndexLabel() + (c.scaled ? " (Scaled)" : "");
+        EXPECT_EQ(tree->GetItemText(tracker.GetTreeItem()), expected);
+        int image = 0, selected = 0;
+        ASSERT_TRUE(tree->GetItemImage(tracker.GetTreeItem(), image, selected));
+        EXPECT_EQ(image, c.scaled ? 34 : 1);
+        EXPECT_EQ(selected, image);
+    }
+}
+
+TEST_F(InstrumentTree, HideAllThenShowLeavesInstrumentsHiddenAndTheJobFlagOff)
+{
+    Instrument& first = Add("One");
+    Instrument& second = Add("Two");
+    RightClick(Folder(), 33263);
+    EXPECT_EQ(host.checked, (std::vector<CString>{"Show"}));
+    EXPECT_FALSE(first.IsShown());
+    EXPECT_FALSE(second.IsShown());
+    EXPECT_TRUE(document.m_bShowInstruments);
+
+    RightClick(Folder(), 33425);
+    EXPECT_FALSE(document.m_bShowInstruments);
+    EXPECT_FALSE(first.IsShown());
+
+    // Show All turns the job flag back on as well.
+    RightClick(Folder(), 33264);
+    EXPECT_TRUE(host.checked.empty());
+    EXPECT_TRUE(document.m_bShowInstruments);
+    EXPECT_TRUE(first.IsShown() && second.IsShown());
+}
+
+TEST_F(InstrumentTree, InstrumentPopupShowsItsStateAndOffersOnlyWhatApplies)
+{
+    Instrument& tracker = Add("Tracker");
+    RightClick(tracker.GetTreeItem(), 33175);
+    EXPECT_EQ(host.checked, (std::vector<CString>{"Show", "Include in Composite Quick Reports"}));
+    EXPECT_TRUE(host.Offers("Highlight"));
+    for (const char* absent : {"Show Field of View", "Simulate Motion", "Jump Instrument To New Location"})
+        EXPECT_FALSE(host.Offers(absent)) << absent;
+    EXPECT_TRUE(tracker.IsHighlighted());
+
+    RightClick(tracker.GetTreeItem(), 33425);
+    EXPECT_EQ(host.checked, (std::vector<CString>{"Show", "Highlight", "Include in Composite Quick Reports"}));
+    EXPECT_FALSE(tracker.IsShown());
+
+    // Disabling every measurement asks first.
+    host.AnswerMenu(33182).AnswerMessageBox(IDNO, "Disable all measurements?");
+    tree->RightClickByOperator(tracker.GetTreeItem());
+    platform::EventLoop::Get().PumpWaiting();
+
+    RightClick(tracker.GetTreeItem(), 33032);
+    EXPECT_EQ(collection->GetInstruments().GetSize(), 0UL);
+    EXPECT_EQ(Folder(), nullptr);
+}
