@@ -5,8 +5,8 @@
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
-#include "platform/archive/CArchive.h"
-#include "platform/core/CFile.h"
+#include "instruments/tests/ModelFileWriter.h"
+#include "platform/core/Exceptions.h"
 #include "platform/tests/ScratchFolder.h"
 #include "platform/ui/MessageBoxTypes.h"
 
@@ -19,53 +19,6 @@ namespace
 {
 
 constexpr const char* kMissingModel = "Could not open Instrument NBX File.";
-
-struct ModelPolygon {
-    bool smooth;
-    std::vector<WORD> indices;
-};
-
-struct ModelPart {
-    COLORREF color;
-    std::vector<Vector> points;
-    std::vector<ModelPolygon> polygons;
-};
-
-// Vertex 0 carries a normal (kind 1); the others are plain points.
-void WriteModel(const std::string& path, const std::vector<ModelPart>& parts)
-{
-    CFile file;
-    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
-    CArchive ar(&file, CArchive::store);
-    ar << BYTE(0) << WORD(parts.size());
-    for (const ModelPart& part : parts) {
-        Material material;
-        material.m_diffuseColor = part.color;
-        material.Serialize(ar);
-        ar << BYTE(0) << WORD(part.points.size());
-        for (std::size_t i = 0; i < part.points.size(); ++i) {
-            const Vector& p = part.points[i];
-            ar << BYTE(i == 0 ? 1 : 0) << float(p.x) << float(p.y) << float(p.z);
-            if (i == 0)
-                ar << 0.0f << 0.0f << 1.0f;
-        }
-        ar << WORD(2) << LONG(7) << LONG(8);
-        ar << WORD(part.polygons.size());
-        for (const ModelPolygon& polygon : part.polygons) {
-            ar << WORD(polygon.indices.size()) << BYTE(polygon.smooth ? 1 : 0);
-            for (WORD index : polygon.indices)
-                ar << index;
-        }
-    }
-    ar.Close();
-    file.Close();
-}
-
-// A triangle in the XY plane, one inch on a side, at a height.
-ModelPart Triangle(COLORREF color, double z, bool smooth = false)
-{
-    return {color, {Vector(0, 0, z), Vector(1, 0, z), Vector(0, 1, z)}, {{smooth, {0, 1, 2}}}};
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
-// What the scene holds besides objects: the corner axis indicator, instruments at their placement,
+// What the scene holds besides objects: the corner axis indicator, instruments by their 3-D model or
+// marked at their placement,
 // and the items that draw themselves through the scene's hooks (relationships, annotations, datums,
 // feature checks), checked by pixels of the offscreen view.
 #include <gtest/gtest.h>
@@ -10,7 +11,11 @@
 #include "document/CollectionGDTDatums.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentGraphics.h"
+#include "instruments/InstrumentRef.h"
+#include "instruments/tests/ModelFileWriter.h"
 #include "olmarek/BKWObArray.h"
+#include "platform/tests/ScratchFolder.h"
 #include "relationships/RelationshipWrapper.h"
 #include "view/render/Painter2D.h"
 #include "view/tests/ViewTestJob.h"
@@ -175,6 +180,56 @@ TEST(ViewScene, ShownInstrumentsAreMarkedAtTheirPlacement)
         for (int k = 0; k < 3; ++k)
             EXPECT_FALSE(AnythingNear(*job.surface, Along(job, origin, tips[k], 0.4), 2)) << c.what;
     }
+}
+
+TEST(ViewScene, InstrumentsWithAModelAreDrawnAndPickedByIt)
+{
+    ViewTestJob job;
+    job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 100, 0)});
+    Instrument& instrument = AddInstrument(job, Vector(10, 10, 0));
+    // A green square from 60, 40 to 80, 60, facing the eye, away from the placement.
+    ScratchFolder folder;
+    WriteModel(folder / "square.nbx", {{RGB(0, 220, 0),
+                                        {Vector(50, 30, 0), Vector(70, 30, 0), Vector(70, 50, 0), Vector(50, 50, 0)},
+                                        {{false, {0, 1, 2, 3}}}}});
+    ASSERT_TRUE(instrument.GetGraphics().AddGroup().ReadModelFile((folder / "square.nbx").c_str(), 1.0));
+    instrument.SetModelPartTransform(0, instrument.GetPlacement());
+    job.view.OnInitialUpdate();
+
+    EXPECT_TRUE(HueNear(*job.surface, job.Screen(Vector(70, 50, 0)), 1, 1));
+    // The placement's axis mark gives way to the model.
+    Vector origin, tips[3];
+    job.view.GetInstrumentMark(instrument, origin, tips);
+    EXPECT_FALSE(HueNear(*job.surface, Along(job, origin, tips[0], 0.4), 0, 2));
+
+    // Picked by the model's corners, not by the placement.
+    InstrumentRef picked;
+    double squared = 0.0;
+    const CPoint corner = job.Screen(Vector(80, 60, 0));
+    ASSERT_TRUE(job.view.PickNearestInstrument(corner, picked, squared));
+    EXPECT_EQ(picked, instrument.GetRef());
+    EXPECT_LE(squared, 1.0);
+    ASSERT_TRUE(job.view.PickNearestInstrument(job.Screen(origin), picked, squared));
+    EXPECT_GT(squared, 100.0);
+}
+
+TEST(ViewScene, ZoomToFitTakesInstrumentsWithTheirReach)
+{
+    ViewTestJob job;
+    job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 100, 0)});
+    Instrument& instrument = AddInstrument(job, Vector(400, 50, 0));
+    job.view.OnInitialUpdate();
+    job.view.ZoomToFit();
+    job.view.ForceUpdate(0);
+    // One metre around the instrument's origin is in the window; hidden, it no longer counts.
+    for (const Vector& at : {Vector(0, 0, 0), Vector(400 + 39, 50, 0)}) {
+        const CPoint window = job.Screen(at);
+        EXPECT_TRUE(window.x >= 0 && window.x < 200 && window.y >= 0 && window.y < 150) << at.x;
+    }
+    instrument.SetShown(false);
+    job.view.ZoomToFit();
+    const CPoint window = job.Screen(Vector(400, 50, 0));
+    EXPECT_GE(window.x, 200);
 }
 
 TEST(ViewScene, RelationshipsAnnotationsDatumsAndChecksDrawThemselvesIntoTheScene)
