@@ -17,6 +17,7 @@ class CTView;
 class InstConnectionListeningSocket;
 class InstHeartbeatSocket;
 class InstrumentGraphics;
+class InstrumentListWrapper;
 class InstQuickSock;
 class InstrumentMeasurementArray;
 class InstrumentRef;
@@ -255,6 +256,9 @@ public:
 
     // ---- 3-D model (InstrumentDraw.cpp) ----
     InstrumentGraphics& GetGraphics() const { return *m_graphics; }
+    // Builds the 3-D model from the rows of the type and model codes, with the model files of the program
+    // folder (ending with a separator) in job units, and poses it; false when the type has no row.
+    bool LoadModel(const InstrumentListWrapper& models, const CString& programDirectory);
     // Draws the 3-D model; the view calls it for every instrument it shows.
     virtual void Draw(CTView& view);
     // Nothing in the base.

@@ -1,4 +1,4 @@
-// Instrument: its 3-D model in the view, its extents and its pick distance.
+// Instrument: its 3-D model, drawn in the view, its extents and its pick distance.
 #include "instruments/Instrument.h"
 
 #include <GL/gl.h>
@@ -6,6 +6,7 @@
 
 #include "document/CTDoc.h"
 #include "instruments/InstrumentGraphics.h"
+#include "instruments/InstrumentListWrapper.h"
 #include "view/CTView.h"
 
 namespace
@@ -22,6 +23,17 @@ void Grow(const Vector& point, Vector& minimum, Vector& maximum)
     maximum.SetMax(point);
 }
 } // namespace
+
+bool Instrument::LoadModel(const InstrumentListWrapper& models, const CString& programDirectory)
+{
+    const CTDoc* document = GetDocument();
+    const double inchesToUnits = document ? document->InchesToUnitsFactor() : 1.0;
+    if (!m_graphics->Load(models, m_typeCode, m_modelCode, InstrumentListWrapper::ModelFolder(programDirectory),
+                          inchesToUnits))
+        return false;
+    UpdateModelPose();
+    return true;
+}
 
 void Instrument::Draw(CTView& view)
 {

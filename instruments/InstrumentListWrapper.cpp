@@ -34,9 +34,14 @@ std::vector<std::string> SplitLines(const std::string& text)
 
 } // namespace
 
+CString InstrumentListWrapper::ModelFolder(const CString& programDirectory)
+{
+    return programDirectory + "Instrument Models/";
+}
+
 CString InstrumentListWrapper::ListPath(const CString& programDirectory)
 {
-    return programDirectory + "Instrument Models/Instrument.lst";
+    return ModelFolder(programDirectory) + "Instrument.lst";
 }
 
 bool InstrumentListWrapper::Load(const CString& programDirectory, bool quiet)

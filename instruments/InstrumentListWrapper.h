@@ -24,4 +24,6 @@ public:
 
     // The list file under a program folder.
     static CString ListPath(const CString& programDirectory);
+    // The folder of the list and of the model files it names, ending with a separator.
+    static CString ModelFolder(const CString& programDirectory);
 };

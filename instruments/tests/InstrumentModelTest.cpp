@@ -95,14 +95,22 @@ protected:
 
 TEST_F(InstrumentModelJob, ModelRowWithThreePartsGivesThreePosedGroups)
 {
-    WriteModel(folder / "base.nbx", {Triangle(RGB(1, 1, 1), 0.0)});
-    WriteModel(folder / "arm.nbx", {Triangle(RGB(2, 2, 2), 0.0)});
-    WriteModel(folder / "head.nbx", {Triangle(RGB(3, 3, 3), 0.0)});
+    std::filesystem::create_directory(folder / "Instrument Models");
+    WriteModel(folder / "Instrument Models/base.nbx", {Triangle(RGB(1, 1, 1), 0.0)});
+    WriteModel(folder / "Instrument Models/arm.nbx", {Triangle(RGB(2, 2, 2), 0.0)});
+    WriteModel(folder / "Instrument Models/head.nbx", {Triangle(RGB(3, 3, 3), 0.0)});
     LoadModels("arm.nbx");
     XYZDevice& tracker = job.AddTracker();
+    Transform placement;
+    placement.SetTranslation(0, 50, 0);
+    tracker.SetPlacement(placement);
+    tracker.SetModelCode(7);
+    ASSERT_TRUE(tracker.LoadModel(models, (folder.path() + "/").c_str()));
     InstrumentGraphics& model = tracker.GetGraphics();
-    ASSERT_TRUE(model.Load(models, 42, 7, (folder.path() + "/").c_str(), 1.0));
     ASSERT_EQ(model.GetGroupCount(), 3);
+    // Loading poses the model: the tracker's base and the next part sit at its placement.
+    EXPECT_EQ(model.GetGroup(0).GetPart(0).GetPlacedVertex(1), Vector(1, 50, 0));
+    EXPECT_EQ(model.GetGroup(1).GetTransform(), placement);
     EXPECT_TRUE(model.HasMovingParts());
     EXPECT_EQ(model.GetGroup(0).GetPart(0).GetMaterial().m_diffuseColor, RGB(1, 1, 1));
     EXPECT_EQ(model.GetGroup(1).GetPart(0).GetMaterial().m_diffuseColor, RGB(2, 2, 2));
@@ -115,16 +123,12 @@ TEST_F(InstrumentModelJob, ModelRowWithThreePartsGivesThreePosedGroups)
     pose.SetTranslation(100, 0, 0);
     tracker.SetModelPartTransform(1, pose);
     tracker.SetModelPartTransform(5, pose);
-    EXPECT_EQ(model.GetGroup(0).GetPart(0).GetPlacedVertex(1), Vector(1, 0, 0));
+    EXPECT_EQ(model.GetGroup(0).GetPart(0).GetPlacedVertex(1), Vector(1, 50, 0));
     EXPECT_EQ(model.GetGroup(1).GetPart(0).GetPlacedVertex(1), Vector(101, 0, 0));
     EXPECT_EQ(model.GetGroup(1).GetTransform(), pose);
 
-    // The tracker has no moving head: its placement poses the base and the next part.
-    Transform placement;
-    placement.SetTranslation(0, 50, 0);
-    tracker.SetPlacement(placement);
+    // The tracker has no moving head: its placement poses the base and the next part again.
     tracker.UpdateModelPose();
-    EXPECT_EQ(model.GetGroup(0).GetPart(0).GetPlacedVertex(1), Vector(1, 50, 0));
     EXPECT_EQ(model.GetGroup(1).GetPart(0).GetPlacedVertex(1), Vector(1, 50, 0));
     EXPECT_NEAR(model.GetGroup(2).GetPart(0).GetPlacedVertex(1).Distance(Vector(1, 3, 3)), 0.0, 1e-9);
 
