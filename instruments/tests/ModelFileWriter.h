@@ -19,9 +19,10 @@ struct ModelPart {
     COLORREF color;
     std::vector<Vector> points;
     std::vector<ModelPolygon> polygons;
+    // The normals of the first vertices (kind 1); the others are plain points.
+    std::vector<Vector> normals = {Vector(0, 0, 1)};
 };
 
-// Vertex 0 carries a normal (kind 1); the others are plain points.
 inline void WriteModel(const std::string& path, const std::vector<ModelPart>& parts)
 {
     CFile file;
@@ -35,9 +36,10 @@ inline void WriteModel(const std::string& path, const std::vector<ModelPart>& pa
         ar << BYTE(0) << WORD(part.points.size());
         for (std::size_t i = 0; i < part.points.size(); ++i) {
             const Vector& p = part.points[i];
-            ar << BYTE(i == 0 ? 1 : 0) << float(p.x) << float(p.y) << float(p.z);
-            if (i == 0)
-                ar << 0.0f << 0.0f << 1.0f;
+            const bool withNormal = i < part.normals.size();
+            ar << BYTE(withNormal ? 1 : 0) << float(p.x) << float(p.y) << float(p.z);
+            if (withNormal)
+                ar << float(part.normals[i].x) << float(part.normals[i].y) << float(part.normals[i].z);
         }
         ar << WORD(2) << LONG(7) << LONG(8);
         ar << WORD(part.polygons.size());

@@ -213,6 +213,29 @@ TEST(ViewScene, InstrumentsWithAModelAreDrawnAndPickedByIt)
     EXPECT_GT(squared, 100.0);
 }
 
+TEST(ViewScene, ModelPolygonsAreLitFlatOrWithTheirVertexNormals)
+{
+    for (bool smooth : {false, true}) {
+        ViewTestJob job;
+        job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 100, 0)});
+        Instrument& instrument = AddInstrument(job, Vector(0, 0, 0));
+        // A square facing the eye whose right-hand corners' normals lean far to the side.
+        const Vector front(0, 0, 1), aside(1, 0, 0.1);
+        ScratchFolder folder;
+        WriteModel(folder / "square.nbx",
+                   {{RGB(200, 200, 200),
+                     {Vector(20, 20, 0), Vector(80, 20, 0), Vector(80, 80, 0), Vector(20, 80, 0)},
+                     {{smooth, {0, 1, 2, 3}}},
+                     {front, aside, aside, front}}});
+        ASSERT_TRUE(instrument.GetGraphics().AddGroup().ReadModelFile((folder / "square.nbx").c_str(), 1.0));
+        job.view.OnInitialUpdate();
+        const COLORREF left = job.surface->GetPixel(job.Screen(Vector(25, 50, 0)).x, job.Screen(Vector(25, 50, 0)).y);
+        const COLORREF right = job.surface->GetPixel(job.Screen(Vector(75, 50, 0)).x, job.Screen(Vector(75, 50, 0)).y);
+        EXPECT_NE(left, ViewTestJob::kBackground);
+        EXPECT_EQ(left == right, !smooth) << (smooth ? "smooth" : "flat");
+    }
+}
+
 TEST(ViewScene, ZoomToFitTakesInstrumentsWithTheirReach)
 {
     ViewTestJob job;
