@@ -141,6 +141,11 @@ TEST_F(InstrumentLink, MeasuresOverTheLinkAndDisconnectsWhenTheProgramDies)
     StartSimulator(simulator, {"T1,10,20,30", "T2,-5,0,12"});
     ASSERT_TRUE(WaitUntilLinked());
     EXPECT_EQ(LogCount("Interface connected."), 1);
+    // The job tree shows the instrument live, and scaled as well when it is.
+    EXPECT_EQ(tracker->GetTreeLabel(), tracker->GetIndexLabel() + " (Live)");
+    tracker->SetScaleFactor(1.5);
+    EXPECT_EQ(tracker->GetTreeLabel(), tracker->GetIndexLabel() + " (Live, Scaled)");
+    tracker->SetScaleFactor(1.0);
 
     EXPECT_EQ(tracker->MeasureHereAndWait("", "Group1", "T1", &timeout), MPResult::kSuccessful);
     Target* t1 = FindPoint("Group1", "T1");
@@ -160,6 +165,7 @@ TEST_F(InstrumentLink, MeasuresOverTheLinkAndDisconnectsWhenTheProgramDies)
     simulator.Kill(SIGKILL);
     ASSERT_TRUE(RunUntil([this] { return !tracker->IsInterfaceConnected(); }));
     EXPECT_TRUE(job.doc.IsViewUpdateDeferred()) << "the view shows the instrument disconnected";
+    EXPECT_EQ(tracker->GetTreeLabel(), tracker->GetIndexLabel());
     EXPECT_EQ(tracker->GetMeasurements().GetSize(), 3u);
     EXPECT_EQ(*FindPoint("Group1", "T1")->GetPosition(), Vector(10, 20, 30));
 
