@@ -48,6 +48,7 @@ class VXIPUserInteractionMode;
 class WatchConfiguration;
 class WorkingColorWrapper;
 #include "gdt/InspAutoFilter.h"
+class Blob;
 class CollectionArray;
 class CollectionFolder;
 class DatabaseItem;
@@ -114,6 +115,40 @@ public:
     const BlobRef& GetWorkingFrameRef() const { return m_workingFrameRef; }
     // The working frame's placement (working to world).
     const Transform& GetWorkingTransform() const { return m_workingTransform; }
+
+    // ---- Working frame and coordinate services (CTDocWorkingFrame.cpp) ----
+    // Conversions between world coordinates and those of the working frame.
+    void ToWorking(const Vector& world, Vector& working) const;
+    void ToWorkingRot(const Vector& world, Vector& working) const;
+    void FromWorking(const Vector& working, Vector& world) const;
+    void FromWorkingRot(const Vector& working, Vector& world) const;
+    void ToWorkingTransform(const Transform& world, Transform& working) const;
+    void FromWorkingTransform(const Transform& working, Transform& world) const;
+    // A motion's translation and fixed-angle rotation seen in the working frame.
+    void GetMotionInWorkingFrame(const Transform& motion, Vector& translation, Vector& rotation) const;
+    // The same against a frame of the job, never mirrored; false, outputs untouched, when the
+    // reference designates no frame.
+    bool ToFrame(const Vector& world, Vector& local, const CollectionRef& frame) const;
+    bool ToFrameRot(const Vector& world, Vector& local, const CollectionRef& frame) const;
+    bool GetMotionInFrame(const Transform& motion, const CollectionRef& frame, Vector& translation,
+                          Vector& rotation) const;
+    bool ToFrameTransform(const Transform& world, Transform& local, const CollectionRef& frame) const;
+    bool IsWorkingLeftHanded() const { return m_bWorkingLeftHanded != 0; }
+    // The object the working-frame reference designates, or null.
+    Blob* GetWorkingFrameObject() const;
+    // The frame becomes the working frame (mirrored when left-handed); false, nothing changed, when
+    // the reference designates no frame. A change of frame is logged.
+    bool ApplyWorkingFrame(const BlobRef& frame);
+    // ApplyWorkingFrame, then what shows working coordinates is refreshed.
+    bool SetWorkingFrame(const BlobRef& frame);
+    void RefreshAfterWorkingFrameChange();
+    // The first pick of the selection becomes the working frame.
+    void SetWorkingFrameFromSelection();
+    // The names of the active collection's frames, in list order.
+    void GetFrameNames(CStringArray& names) const;
+    // A new frame of the active collection with the transform, the name and the new-object colour.
+    BlobRef& AddNamedFrame(BlobRef& added, const Transform& transform, const CString& name);
+    // ---- end of working frame and coordinate services ----
 
     // ---- Services of the instruments (CTDocInstruments.cpp) ----
     // The job's length unit: 0 metres, 1 centimetres, 2 millimetres, 3 feet, 4 inches (the default).
@@ -422,6 +457,9 @@ private:
 
     BlobRef m_workingFrameRef;
     Transform m_workingTransform;
+    // Working frame state kept beside the reference (CTDocWorkingFrame.cpp).
+    Transform m_workingTransformInverse;
+    int m_bWorkingLeftHanded = 0;
     BYTE m_bShowPoints = 1;
     BYTE m_bMeasurementsChanged = 1;
     bool m_bHideEmptyCategories = true;

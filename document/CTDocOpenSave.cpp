@@ -33,6 +33,8 @@ void CTDoc::SetUpNewJob()
     m_pCollectionFolders->Synchronize();
     LogFileEvent("New File (with %s)");
     m_strCurrentGroupName = "Main";
+    BlobRef world;
+    ApplyWorkingFrame(AddNamedFrame(world, Transform(), "WORLD"));
     CreateDefaultWatchWindows();
     AddDefaultGridOptions();
     m_pScaleBars->m_types.Add(new ScaleBarType);

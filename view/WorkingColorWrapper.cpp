@@ -16,6 +16,14 @@ void WorkingColorWrapper::Reset()
     m_palette.Generate();
 }
 
+ObjectColor WorkingColorWrapper::GetNewObjectColor()
+{
+    ObjectColor color = m_color;
+    if (m_bAutoAdvance)
+        m_color = m_palette.GetNextColor();
+    return color;
+}
+
 void WorkingColorWrapper::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

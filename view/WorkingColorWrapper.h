@@ -15,6 +15,9 @@ public:
 
     ObjectColor GetWorkingColor() const { return m_color; }
     void SetColor(const ObjectColor& color) { m_color = color; }
+    // The colour for a new object: the working colour, which then moves on to the palette's next
+    // colour when auto-advance is on.
+    ObjectColor GetNewObjectColor();
     int GetAutoAdvance() const { return m_bAutoAdvance; }
     void SetAutoAdvance(int autoAdvance) { m_bAutoAdvance = autoAdvance; }
     const WorkingColorPalette& GetPalette() const { return m_palette; }

@@ -18,6 +18,7 @@
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"
 #include "objects/Container.h"
+#include "objects/Frame.h"
 #include "objects/GraphicalBlob.h"
 #include "objects/OneD.h"
 #include "objects/PictureItem.h"
@@ -172,11 +173,12 @@ TEST_F(BranchFolders, EveryCategoryHasItsFolderInOrderWhileEmptyFoldersAreShown)
 
 TEST_F(BranchFolders, HiddenEmptyFoldersComeAndGoWithTheirItems)
 {
-    EXPECT_EQ(Children(CollectionNode()), (std::vector<CString>{"Point Groups"}));
+    // A new job holds its point group and the WORLD frame.
+    EXPECT_EQ(Children(CollectionNode()), (std::vector<CString>{"Point Groups", "Frames"}));
 
     collection->GetOneDs().Add(new OneD);
     document.UpdateTree();
-    EXPECT_EQ(Children(CollectionNode()), (std::vector<CString>{"Point Groups", "1-D Data"}));
+    EXPECT_EQ(Children(CollectionNode()), (std::vector<CString>{"Point Groups", "Frames", "1-D Data"}));
 
     auto* shape = new ShapeObject;
     shape->SetName("Box");
@@ -189,7 +191,7 @@ TEST_F(BranchFolders, HiddenEmptyFoldersComeAndGoWithTheirItems)
 
     collection->GetOneDs().DeleteAll();
     document.UpdateTree();
-    EXPECT_EQ(Children(CollectionNode()), (std::vector<CString>{"Point Groups", "Graphical Entities"}));
+    EXPECT_EQ(Children(CollectionNode()), (std::vector<CString>{"Point Groups", "Frames", "Graphical Entities"}));
 }
 
 TEST_F(BranchFolders, PointsAppearWhenTheirGroupIsExpanded)
@@ -339,8 +341,9 @@ TEST_F(BranchFolders, ObjectFoldersStandForTheirClass)
     EXPECT_FALSE(Folder("Charts")->IsKindOf(RUNTIME_CLASS(BranchObject)));
     BKWObArray<DatabaseItem> children;
     collection->GetChildItems(children);
-    EXPECT_EQ(children.GetSize(), 1UL);
+    ASSERT_EQ(children.GetSize(), 2UL); // the group, then the new job's WORLD frame
     EXPECT_EQ(children.GetAt(0), group);
+    EXPECT_TRUE(children.GetAt(1)->IsKindOf(RUNTIME_CLASS(Frame)));
     children.RemoveAll();
 }
 
@@ -378,7 +381,7 @@ TEST_F(BranchFolders, AnObjectsPopupCommandsActOnIt)
     host.AnswerMenu(33032).AnswerMessageBox(IDNO, "the selected object, 'Box'?");
     tree->RightClickByOperator(node);
     Pump();
-    ASSERT_EQ(collection->GetBlobs().GetSize(), 2UL);
+    ASSERT_EQ(collection->GetBlobs().GetSize(), 3UL); // WORLD, the group and the box
     const LogWrapper& log = document.GetJobLog();
     EXPECT_NE(log.GetEntry(log.GetCount() - 1).GetTitle().Find("the selected object, 'Box'?"), -1);
 
@@ -386,7 +389,7 @@ TEST_F(BranchFolders, AnObjectsPopupCommandsActOnIt)
     tree->RightClickByOperator(node);
     Pump();
     EXPECT_EQ(host.PendingAnswers(), 0);
-    EXPECT_EQ(collection->GetBlobs().GetSize(), 1UL);
+    EXPECT_EQ(collection->GetBlobs().GetSize(), 2UL);
     EXPECT_EQ(Child(CollectionNode(), "Graphical Entities"), nullptr);
 }
 

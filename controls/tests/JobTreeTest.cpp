@@ -174,6 +174,9 @@ TEST_F(JobTree, ADoubleClickNeverExpandsAndOffersTheItemToTheSelection)
     ASSERT_GE(circleMode, 0);
     document.m_pSelection->mode = circleMode;
     document.m_pSelection->step = circleStep;
+    // The new job's folders open with it: close the root so that an expansion would show.
+    tree->Expand(tree->GetRootItem(), TVE_COLLAPSE);
+    ASSERT_FALSE(tree->GetItemState(tree->GetRootItem(), TVIS_EXPANDED) & TVIS_EXPANDED);
     host.AnswerMessageBox(IDOK, "Invalid selection.");
     tree->DoubleClickByOperator(tree->GetRootItem());
     EXPECT_EQ(host.PendingAnswers(), 0);

@@ -100,6 +100,7 @@ protected:
         for (int i = 0; i < 3; ++i)
             group->AddTarget(Vector(10.0 * i, 5.0 * i, 0), CString("P") + CString(std::to_string(i + 1)), 0.0);
         document.GetDatabase().GetAt(0)->GetBlobs().Add(group);
+        targets = group;
         ASSERT_TRUE(gui::OpenMainWindow(application));
         frame = GetMainFrame();
         ASSERT_NE(frame, nullptr);
@@ -159,6 +160,7 @@ protected:
     CTDoc document;
     CMainFrame* frame = nullptr;
     QMainWindow* window = nullptr;
+    Container* targets = nullptr;
 };
 
 TEST_F(Desktop, TheMainWindowShowsItsBarsMenusAndTheJobTree)
@@ -279,7 +281,7 @@ TEST_F(Desktop, AFoldersPopupActsOnEveryItemOfItsCategory)
     Press(Tree()->viewport(), Tree()->visualItemRect(folder).center(), Qt::RightButton);
     Pump(300);
     EXPECT_TRUE(entries.contains("Composite Quick Report")) << entries.join(", ").toStdString();
-    auto* group = dynamic_cast<Container*>(document.GetDatabase().GetAt(0)->GetBlobs().GetAt(0));
+    Container* group = targets; // behind the new job's WORLD frame
     ASSERT_NE(group, nullptr);
     EXPECT_FALSE(group->IsVisible());
     EXPECT_EQ(FindNode("Targets")->foreground(0).color(), QColor(160, 160, 160));
@@ -288,7 +290,7 @@ TEST_F(Desktop, AFoldersPopupActsOnEveryItemOfItsCategory)
 TEST_F(Desktop, AHighlightedNodeIsDrawnBlueAndBold)
 {
     ExpandAll();
-    auto* group = dynamic_cast<Container*>(document.GetDatabase().GetAt(0)->GetBlobs().GetAt(0));
+    Container* group = targets; // behind the new job's WORLD frame
     ASSERT_NE(group, nullptr);
     group->SetHighlighted(true);
     document.RepaintTree();

@@ -1,0 +1,255 @@
+// The working frame of a job and the conversions between world and frame coordinates.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "objects/Frame.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "reports/GReportTable.h"
+#include "view/WorkingColorWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+void ExpectNear(const Vector& actual, const Vector& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-9);
+    EXPECT_NEAR(actual.y, expected.y, 1e-9);
+    EXPECT_NEAR(actual.z, expected.z, 1e-9);
+}
+
+Transform Placement(const Vector& rotation, const Vector& translation)
+{
+    Transform placement;
+    placement.SetTranslationRotation(translation, rotation);
+    return placement;
+}
+
+class WorkingFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(doc.OnNewDocument()); }
+
+    Collection& Active() { return *doc.GetDatabase().GetActiveCollection(); }
+    Frame& FrameAt(const BlobRef& ref) { return dynamic_cast<Frame&>(*doc.GetDatabase().GetBlob(ref)); }
+    BlobRef AddFrame(const char* name, const Transform& placement, bool leftHanded = false)
+    {
+        BlobRef added;
+        doc.AddNamedFrame(added, placement, name);
+        FrameAt(added).SetLeftHanded(leftHanded);
+        return added;
+    }
+    CString LastLogTitle() const
+    {
+        const LogWrapper& log = doc.GetJobLog();
+        return log.GetEntry(log.GetCount() - 1).GetTitle();
+    }
+
+    platform::ScriptedUiHost host;
+    CTDoc doc;
+};
+} // namespace
+
+TEST_F(WorkingFrame, ANewJobWorksInItsWorldFrame)
+{
+    Blob* world = doc.GetWorkingFrameObject();
+    ASSERT_NE(world, nullptr);
+    auto* frame = dynamic_cast<Frame*>(world);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetName(), "WORLD");
+    EXPECT_TRUE(frame->GetTransform().IsIdentity());
+    EXPECT_EQ(Active().GetBlobs().GetSize(), 1u);
+    EXPECT_TRUE(frame->IsWorkingFrame());
+    EXPECT_TRUE(frame->IsHighlighted());
+    EXPECT_EQ(frame->GetVertexCount(), 4);
+    EXPECT_EQ(doc.m_strWorkingFrameName, "A::WORLD");
+    EXPECT_FALSE(doc.IsWorkingLeftHanded());
+    Vector working;
+    doc.ToWorking(Vector(1, 2, 3), working);
+    ExpectNear(working, Vector(1, 2, 3));
+}
+
+TEST_F(WorkingFrame, CoordinatesRoundTripThroughTheWorkingFrame)
+{
+    const Transform placement = Placement(Vector(20, -35, 110), Vector(5, -7, 2));
+    for (bool leftHanded : {false, true}) {
+        SCOPED_TRACE(leftHanded ? "left-handed" : "right-handed");
+        BlobRef frame = AddFrame(leftHanded ? "L" : "R", placement, leftHanded);
+        ASSERT_TRUE(doc.ApplyWorkingFrame(frame));
+        EXPECT_EQ(doc.IsWorkingLeftHanded(), leftHanded);
+        EXPECT_EQ(doc.GetWorkingTransform().IsLeftHanded(), leftHanded);
+
+        Vector origin;
+        doc.ToWorking(Vector(5, -7, 2), origin);
+        ExpectNear(origin, Vector());
+        for (const Vector& point : {Vector(1, 2, 3), Vector(-40, 0.5, 12), Vector(5, -7, 2)}) {
+            Vector working, world;
+            doc.ToWorking(point, working);
+            doc.FromWorking(working, world);
+            ExpectNear(world, point);
+            doc.ToWorkingRot(point, working);
+            doc.FromWorkingRot(working, world);
+            ExpectNear(world, point);
+        }
+        Transform working, world;
+        doc.ToWorkingTransform(placement, working);
+        doc.FromWorkingTransform(working, world);
+        EXPECT_TRUE(working.GetTranslation().Length() < 1e-9);
+        ExpectNear(world.GetTranslation(), placement.GetTranslation());
+        ExpectNear(world.GetZAxis(), placement.GetZAxis());
+    }
+}
+
+TEST_F(WorkingFrame, ALeftHandedFrameIsMirroredOnlyAsTheWorkingFrame)
+{
+    const Transform placement = Placement(Vector(0, 0, 90), Vector(1, 0, 0));
+    BlobRef frame = AddFrame("Mirror", placement, true);
+    ASSERT_TRUE(doc.ApplyWorkingFrame(frame));
+    const CString suffix = BKWLang.Get(" (Left-Handed)");
+    EXPECT_EQ(doc.m_strWorkingFrameName, "A::Mirror" + suffix);
+    EXPECT_EQ(LastLogTitle(), BKWLang.Get("Working Frame Set to") + " A::Mirror" + suffix + " (LEFT-HANDED)");
+
+    Vector mirrored, plain;
+    doc.ToWorking(Vector(1, 0, 4), mirrored);
+    ASSERT_TRUE(doc.ToFrame(Vector(1, 0, 4), plain, frame));
+    ExpectNear(plain, Vector(0, 0, 4));
+    ExpectNear(mirrored, Vector(0, 0, -4));
+    Transform local;
+    ASSERT_TRUE(doc.ToFrameTransform(placement, local, frame));
+    EXPECT_TRUE(local.IsIdentity());
+    ASSERT_TRUE(doc.ToFrameRot(Vector(0, 1, 0), plain, frame));
+    ExpectNear(plain, Vector(1, 0, 0));
+
+    // A left-handed frame draws its Y axis reversed, as long as the job's frame axes.
+    Frame& object = FrameAt(frame);
+    object.UpdateGeometry();
+    ExpectNear(object.GetVertex(HIWORD(object.GetEdge(1))), Vector(1, 0, 0) + Vector(doc.m_frameAxisLengths.y, 0, 0));
+    ExpectNear(object.GetVertex(HIWORD(object.GetEdge(0))), Vector(1, doc.m_frameAxisLengths.x, 0));
+}
+
+TEST_F(WorkingFrame, OnlyAChangeOfFrameIsLoggedButEveryApplyRecomputes)
+{
+    BlobRef frame = AddFrame("F", Placement(Vector(), Vector(1, 0, 0)));
+    const int before = doc.GetJobLog().GetCount();
+    ASSERT_TRUE(doc.ApplyWorkingFrame(frame));
+    EXPECT_EQ(doc.GetJobLog().GetCount(), before + 1);
+    EXPECT_EQ(LastLogTitle(), BKWLang.Get("Working Frame Set to") + " A::F");
+
+    FrameAt(frame).SetTransform(Placement(Vector(), Vector(3, 0, 0)));
+    ASSERT_TRUE(doc.ApplyWorkingFrame(frame));
+    EXPECT_EQ(doc.GetJobLog().GetCount(), before + 1);
+    Vector working;
+    doc.ToWorking(Vector(3, 0, 0), working);
+    ExpectNear(working, Vector());
+}
+
+TEST_F(WorkingFrame, ReferencesToOtherThanFramesAreRefusedWithNothingChanged)
+{
+    auto* group = new Container;
+    group->SetName("G");
+    const BlobRef groupRef(Active().GetRef(), Active().GetBlobs().Add(group));
+    const BlobRef missing(Active().GetRef(), BlobIndex(40));
+    BlobRef frame = AddFrame("F", Placement(Vector(), Vector(2, 0, 0)));
+    ASSERT_TRUE(doc.SetWorkingFrame(frame));
+
+    for (const BlobRef& bad : {groupRef, missing}) {
+        const int logCount = doc.GetJobLog().GetCount();
+        EXPECT_FALSE(doc.SetWorkingFrame(bad));
+        EXPECT_FALSE(doc.ApplyWorkingFrame(bad));
+        EXPECT_EQ(doc.GetWorkingFrameRef(), frame);
+        EXPECT_EQ(doc.GetJobLog().GetCount(), logCount);
+        Vector out(7, 7, 7), translation(7, 7, 7), rotation(7, 7, 7);
+        Transform local = Placement(Vector(), Vector(7, 7, 7));
+        EXPECT_FALSE(doc.ToFrame(Vector(1, 1, 1), out, bad));
+        EXPECT_FALSE(doc.ToFrameRot(Vector(1, 1, 1), out, bad));
+        EXPECT_FALSE(doc.ToFrameTransform(Transform(), local, bad));
+        EXPECT_FALSE(doc.GetMotionInFrame(Transform(), bad, translation, rotation));
+        ExpectNear(out, Vector(7, 7, 7));
+        ExpectNear(local.GetTranslation(), Vector(7, 7, 7));
+        ExpectNear(translation, Vector(7, 7, 7));
+    }
+    Vector working;
+    doc.ToWorking(Vector(2, 0, 0), working);
+    ExpectNear(working, Vector());
+}
+
+TEST_F(WorkingFrame, MotionsAreSeenInTheWorkingFrameAxes)
+{
+    BlobRef frame = AddFrame("Turned", Placement(Vector(0, 0, 90), Vector(50, 0, 0)));
+    ASSERT_TRUE(doc.ApplyWorkingFrame(frame));
+    Transform motion = Placement(Vector(0, 0, 10), Vector(1, 0, 0));
+    Vector translation, rotation;
+    doc.GetMotionInWorkingFrame(motion, translation, rotation);
+    ExpectNear(translation, Vector(0, -1, 0));
+    ExpectNear(rotation, Vector(0, 0, 10));
+    ASSERT_TRUE(doc.GetMotionInFrame(motion, frame, translation, rotation));
+    ExpectNear(translation, Vector(0, -1, 0));
+}
+
+TEST_F(WorkingFrame, TheWorkingFrameFollowsItsFrameButNotItsClone)
+{
+    BlobRef frame = AddFrame("F", Transform());
+    FrameAt(frame).MakeActive();
+    EXPECT_EQ(doc.GetWorkingFrameRef(), frame);
+
+    Frame& object = FrameAt(frame);
+    object.BeginMove();
+    object.MoveFromOriginal(Placement(Vector(), Vector(0, 0, 5)));
+    object.EndMove();
+    Vector working;
+    doc.ToWorking(Vector(0, 0, 5), working);
+    ExpectNear(working, Vector());
+
+    Blob* clone = object.Clone();
+    Active().GetBlobs().Add(clone);
+    EXPECT_FALSE(dynamic_cast<Frame&>(*clone).IsWorkingFrame());
+    EXPECT_EQ(doc.GetWorkingFrameRef(), frame);
+}
+
+TEST_F(WorkingFrame, NamedFramesTakeTheNewObjectColourAndAreListedByName)
+{
+    doc.m_pWorkingColor->SetAutoAdvance(1);
+    doc.m_pWorkingColor->SetColor(ObjectColor(1, 2, 3));
+    BlobRef frame = AddFrame("Datum", Placement(Vector(), Vector(4, 0, 0)));
+    EXPECT_EQ(FrameAt(frame).GetColor().GetColorRef(), RGB(1, 2, 3));
+    EXPECT_NE(doc.m_pWorkingColor->GetWorkingColor().GetColorRef(), RGB(1, 2, 3));
+    ExpectNear(FrameAt(frame).GetTranslation(), Vector(4, 0, 0));
+    EXPECT_EQ(FrameAt(frame).GetVertexCount(), 4);
+
+    auto* group = new Container;
+    group->SetName("G");
+    Active().GetBlobs().Add(group);
+    CStringArray names;
+    names.Add("stale");
+    doc.GetFrameNames(names);
+    ASSERT_EQ(names.GetSize(), 2);
+    EXPECT_EQ(names[0], "WORLD");
+    EXPECT_EQ(names[1], "Datum");
+}
+
+TEST_F(WorkingFrame, AFrameReportsItsPlacementInTheWorkingFrame)
+{
+    ASSERT_TRUE(doc.ApplyWorkingFrame(AddFrame("Base", Placement(Vector(), Vector(2, 0, 0)))));
+    BlobRef frame = AddFrame("Target", Placement(Vector(), Vector(5, 1, 0)));
+    GReportTable table;
+    ASSERT_TRUE(FrameAt(frame).GetReportTable(table));
+    EXPECT_EQ(table.decimals, doc.m_nDecimalPlaces);
+    int span = 0;
+    bool outOfTolerance = false;
+    EXPECT_NEAR(std::stod(table.GetCellText(1, 1, span, outOfTolerance).GetString()), 3.0, 1e-9);
+    EXPECT_NEAR(std::stod(table.GetCellText(1, 2, span, outOfTolerance).GetString()), 1.0, 1e-9);
+}
+
+TEST_F(WorkingFrame, PickingNoFrameIsTold)
+{
+    host.AnswerMessageBox(IDOK, "Could not set the working frame!");
+    doc.SetWorkingFrameFromSelection();
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_EQ(doc.GetWorkingFrameObject()->GetName(), "WORLD");
+}
