@@ -6,7 +6,9 @@
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/CWnd.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "reports/GReportTable.h"
 #include "view/WorkingColorWrapper.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -30,6 +33,29 @@ Transform Placement(const Vector& rotation, const Vector& translation)
     placement.SetTranslationRotation(translation, rotation);
     return placement;
 }
+
+// Keeps the checked entries of the popup it is asked to show.
+class MenuHost : public platform::ScriptedUiHost
+{
+public:
+    UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
+    {
+        const CMenu& menu = *request.menu;
+        checked.clear();
+        first.Empty();
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            CString text;
+            menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
+            if (i == 0)
+                first = text;
+            if (menu.GetMenuState(UINT(i), MF_BYPOSITION) & MF_CHECKED)
+                checked.push_back(text);
+        }
+        return ScriptedUiHost::TrackPopupMenu(request);
+    }
+    CString first;
+    std::vector<CString> checked;
+};
 
 class WorkingFrame : public ::testing::Test
 {
@@ -51,7 +77,7 @@ protected:
         return log.GetEntry(log.GetCount() - 1).GetTitle();
     }
 
-    platform::ScriptedUiHost host;
+    MenuHost host;
     CTDoc doc;
 };
 } // namespace
@@ -252,4 +278,24 @@ TEST_F(WorkingFrame, PickingNoFrameIsTold)
     doc.SetWorkingFrameFromSelection();
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_EQ(doc.GetWorkingFrameObject()->GetName(), "WORLD");
+}
+
+TEST_F(WorkingFrame, TheWorkingFramesMenuShowsItHighlighted)
+{
+    Frame& world = dynamic_cast<Frame&>(*doc.GetWorkingFrameObject());
+    Frame& other = FrameAt(AddFrame("Other", Transform()));
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "Owner", WS_POPUP, CRect(), nullptr, 0));
+    POINT at{10, 10};
+    for (Frame* frame : {&world, &other}) {
+        host.AnswerMenu(33247);
+        EXPECT_TRUE(frame->ShowContextMenu(&at, &owner));
+        EXPECT_EQ(host.first, "Make Working Frame");
+        std::vector<CString> expected{"Show"};
+        if (frame == &world)
+            expected.push_back("Highlight");
+        expected.push_back("Include in Composite Quick Reports");
+        EXPECT_EQ(host.checked, expected) << frame->GetName().GetString();
+    }
+    EXPECT_EQ(host.PendingAnswers(), 0);
 }
