@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -298,4 +301,28 @@ TEST_F(WorkingFrame, TheWorkingFramesMenuShowsItHighlighted)
         EXPECT_EQ(host.checked, expected) << frame->GetName().GetString();
     }
     EXPECT_EQ(host.PendingAnswers(), 0);
+}
+
+TEST_F(WorkingFrame, FramesComeBackFromTheJobFile)
+{
+    BlobRef frame = AddFrame("Mirror", Placement(Vector(0, 0, 45), Vector(1, 2, 3)), true);
+    ASSERT_TRUE(doc.SetWorkingFrame(frame));
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("working-frame-" + std::to_string(::getpid()) + ".dov");
+    ASSERT_TRUE(doc.SaveTo(path.string().c_str()));
+
+    CTDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path.string().c_str()));
+    std::filesystem::remove(path);
+    EXPECT_EQ(reopened.GetWorkingFrameRef(), frame);
+    auto* read = dynamic_cast<Frame*>(reopened.GetWorkingFrameObject());
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetName(), "Mirror");
+    EXPECT_TRUE(read->IsLeftHanded());
+    ExpectNear(read->GetTranslation(), Vector(1, 2, 3));
+    ExpectNear(read->GetTransform().GetXAxis(), FrameAt(frame).GetTransform().GetXAxis());
+    EXPECT_EQ(reopened.m_strWorkingFrameName, doc.m_strWorkingFrameName);
+    auto* world = dynamic_cast<Frame*>(reopened.GetDatabase().GetActiveCollection()->GetBlobs().GetAt(BlobIndex(0)));
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->GetName(), "WORLD");
 }
