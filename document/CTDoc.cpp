@@ -1,5 +1,6 @@
 #include "document/CTDoc.h"
 
+#include "app/CMainFrame.h"
 #include "controls/CVXTree.h"
 #include "document/CTDocParts.h"
 #include "document/Collection.h"
@@ -89,7 +90,11 @@ void CTDoc::RepaintTreeAndUpdateView()
 }
 
 // The caption belongs to the main frame, which reads it from the document when it draws.
-void CTDoc::RefreshMainFrameCaption(bool) {}
+void CTDoc::RefreshMainFrameCaption(bool refreshTreeBar)
+{
+    if (CMainFrame* frame = GetMainFrame())
+        frame->RefreshWorkingFrameButton(refreshTreeBar);
+}
 
 bool CTDoc::NewCollection()
 {

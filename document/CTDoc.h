@@ -62,6 +62,7 @@ class SelectionWrapper;
 class TargetIndex;
 class TargetRef;
 class Vector;
+class Vector2D;
 class VXLayerManager;
 class WeatherMan;
 
@@ -286,6 +287,9 @@ public:
     void CreatePresetViews();
     void CreateDefaultWatchWindows();
     void AddDefaultGridOptions();
+    // After a job was read: listening sockets, display geometry and the job-wide lists the running
+    // program expects, and a working frame that resolves (CTDocRecall.cpp).
+    void RecallInstruments();
     // Clears the label font, then face name and height -size with the usual rendering fields.
     void SetLabelFont(const CString& faceName, int size);
     CString GetTemperatureUnitName(bool abbreviated) const;
@@ -440,6 +444,11 @@ private:
     bool ConvertLegacyJob(LegacyLists& lists);
     // Takes the job of a document that has just been read; the other gets this one's former job.
     void SwapJobContents(CTDoc& other);
+    // Appends a watch-window text box with its title, corners and blank lines.
+    void AddWatchTextBox(const char* title, const Vector2D& topLeft, const Vector2D& bottomRight, int lines);
+    void AddPresetView(const char* name, const Vector& rotation);
+    void RecallWorkingFrame();
+    void RecallWatchTextBoxes();
     void LogFileEvent(const char* event);
     BYTE m_bIncomingJob = 0;
     BYTE m_nLoadedVersion = 0;

@@ -62,6 +62,9 @@ CTDoc* CTDoc::CreateMeasurementsCopy() const
     }
     copy->m_pCollections->SetActiveCollection(m_pCollections->GetActiveCollectionRef());
     CopyRecord(*m_pCollectionFolders, *this, *copy->m_pCollectionFolders, *copy);
+    BlobRef world;
+    copy->AddNamedFrame(world, Transform(), "WORLD");
+    copy->ApplyWorkingFrame(world);
     return copy.release();
 }
 

@@ -127,23 +127,21 @@ void CTDoc::ResetSettingsKeepUnits()
     CreatePresetViews();
 }
 
-namespace {
-PresetView NamedPresetView(const char* name, double x, double y, double z)
-{
-    PresetView view;
-    view.m_strName = BKWLang.Get(name);
-    view.m_rotation = Vector(x, y, z);
-    return view;
-}
-} // namespace
-
 void CTDoc::CreatePresetViews()
 {
     m_presetViews.RemoveAll();
-    m_presetViews.AddCopy(NamedPresetView("Top", 0, 0, -90));
-    m_presetViews.AddCopy(NamedPresetView("Front", -90, -90, 0));
-    m_presetViews.AddCopy(NamedPresetView("Side", -90, -180, 0));
-    m_presetViews.AddCopy(NamedPresetView("Oblique", -120, -135, 20));
+    AddPresetView("Top", Vector(0, 0, -90));
+    AddPresetView("Front", Vector(-90, -90, 0));
+    AddPresetView("Side", Vector(-90, -180, 0));
+    AddPresetView("Oblique", Vector(-120, -135, 20));
+}
+
+void CTDoc::AddPresetView(const char* name, const Vector& rotation)
+{
+    PresetView view;
+    view.m_strName = BKWLang.Get(name);
+    view.m_rotation = rotation;
+    m_presetViews.AddCopy(view);
 }
 
 void CTDoc::CreateDefaultWatchWindows()
@@ -163,14 +161,18 @@ void CTDoc::CreateDefaultWatchWindows()
         {"Error Sensitivity", 0.370339, 0.0102, 0.696586, 0.568601, 4},
         {"Distance Bet. Last 2 Points", 0.002364, 0.681481, 0.985816, 0.759259, 1},
     };
-    for (const Box& box : boxes) {
-        auto* textBox = new TextBox;
-        textBox->m_strName = BKWLang.Get(box.title);
-        textBox->m_topLeft = Vector2D{box.x1, box.y1};
-        textBox->m_bottomRight = Vector2D{box.x2, box.y2};
-        textBox->SetLineCount(box.lines);
-        m_textBoxes.Add(textBox);
-    }
+    for (const Box& box : boxes)
+        AddWatchTextBox(box.title, Vector2D{box.x1, box.y1}, Vector2D{box.x2, box.y2}, box.lines);
+}
+
+void CTDoc::AddWatchTextBox(const char* title, const Vector2D& topLeft, const Vector2D& bottomRight, int lines)
+{
+    auto* textBox = new TextBox;
+    textBox->m_strName = BKWLang.Get(title);
+    textBox->m_topLeft = topLeft;
+    textBox->m_bottomRight = bottomRight;
+    textBox->SetLineCount(lines);
+    m_textBoxes.Add(textBox);
 }
 
 void CTDoc::AddDefaultGridOptions()

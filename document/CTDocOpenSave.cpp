@@ -79,6 +79,7 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     m_pFileLock->Lock(path);
     SetPathName(path);
     LogFileEvent("File Opened (with %s)");
+    RecallInstruments();
     m_bMeasurementsCopy = 0;
     m_bBulkOperation = 0;
     if (!IsIncomingJob())

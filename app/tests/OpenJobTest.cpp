@@ -23,6 +23,7 @@ protected:
     {
         const CString path(home / name);
         CTDoc job;
+        EXPECT_TRUE(job.OnNewDocument());
         job.m_nUnits = units;
         EXPECT_TRUE(job.SaveTo(path));
         return path;

@@ -322,7 +322,38 @@ TEST_F(WorkingFrame, FramesComeBackFromTheJobFile)
     ExpectNear(read->GetTranslation(), Vector(1, 2, 3));
     ExpectNear(read->GetTransform().GetXAxis(), FrameAt(frame).GetTransform().GetXAxis());
     EXPECT_EQ(reopened.m_strWorkingFrameName, doc.m_strWorkingFrameName);
+    EXPECT_TRUE(reopened.IsWorkingLeftHanded());
+    Vector expected, working;
+    doc.ToWorking(Vector(4, -5, 6), expected);
+    reopened.ToWorking(Vector(4, -5, 6), working);
+    ExpectNear(working, expected);
     auto* world = dynamic_cast<Frame*>(reopened.GetDatabase().GetActiveCollection()->GetBlobs().GetAt(BlobIndex(0)));
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->GetName(), "WORLD");
+}
+
+TEST_F(WorkingFrame, AJobWhoseWorkingFrameIsGoneOpensWithANewWorldFrame)
+{
+    BlobRef frame = AddFrame("Gone", Placement(Vector(0, 0, 30), Vector(7, 8, 9)));
+    ASSERT_TRUE(doc.SetWorkingFrame(frame));
+    doc.GetDatabase().RemoveBlob(frame);
+    ASSERT_FALSE(doc.GetDatabase().IsValidBlobRef(doc.GetWorkingFrameRef()));
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("working-frame-gone-" + std::to_string(::getpid()) + ".dov");
+    ASSERT_TRUE(doc.SaveTo(path.string().c_str()));
+
+    CTDoc reopened;
+    host.AnswerMessageBox(IDOK, "Working frame reference invalid!");
+    ASSERT_TRUE(reopened.OnOpenDocument(path.string().c_str()));
+    std::filesystem::remove(path);
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    auto* world = dynamic_cast<Frame*>(reopened.GetWorkingFrameObject());
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->GetName(), "WORLD");
+    EXPECT_TRUE(world->GetTransform().IsIdentity());
+    const LogWrapper& log = reopened.GetJobLog();
+    bool logged = false;
+    for (int i = 0; i < log.GetCount(); ++i)
+        logged = logged || log.GetEntry(i).GetTitle().Find("Working frame reference invalid!") == 0;
+    EXPECT_TRUE(logged);
 }

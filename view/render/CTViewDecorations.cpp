@@ -103,7 +103,9 @@ void CTView::DrawWorkingFrameAxes()
     Blob* frame = database.GetBlob(document->GetWorkingFrameRef());
     if (!IsObjectShown(frame))
         return;
-    const bool highlighted = frame->IsHighlighted();
+    // The working frame always reports itself highlighted; its axes take the contrast colour only
+    // when the operator highlighted it.
+    const bool highlighted = frame->Blob::IsHighlighted();
     const COLORREF contrast = document->GetBackground().GetContrastColor();
     double radius = 0.1 * document->m_frameAxisLengths.x;
     // Display edge k joins the origin to the tip of axis k.

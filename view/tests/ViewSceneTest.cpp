@@ -147,6 +147,27 @@ TEST(ViewScene, AnEmptyJobStillShowsTheAxisIndicator)
         EXPECT_TRUE(HueNear(*job.surface, Along(job, axes[0], axes[k + 1], 0.4), k, 1)) << k;
 }
 
+TEST(ViewScene, TheWorkingFramesAxesAreDrawnInTheirOwnColoursAtItsOrigin)
+{
+    ViewTestJob job;
+    job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 100, 0)});
+    BlobRef frame;
+    Transform placement;
+    placement.SetTranslation(Vector(50, 50, 0));
+    job.document.AddNamedFrame(frame, placement, "F");
+    ASSERT_TRUE(job.document.SetWorkingFrame(frame));
+    job.view.OnInitialUpdate();
+
+    Blob* object = job.document.GetDatabase().GetBlob(frame);
+    // X and Y lie across the screen; Z points at the eye.
+    for (int k = 0; k < 2; ++k) {
+        const DWORD edge = object->GetEdge(k);
+        const Vector& origin = object->GetVertex(LOWORD(edge));
+        const Vector& tip = object->GetVertex(HIWORD(edge));
+        EXPECT_TRUE(HueNear(*job.surface, Along(job, origin, tip, 0.4), k, 1)) << k;
+    }
+}
+
 TEST(ViewScene, ShownInstrumentsAreMarkedAtTheirPlacement)
 {
     ViewTestJob job;
