@@ -1,6 +1,7 @@
 #include "controls/CVXTree.h"
 
 #include "app/CMainFrame.h"
+#include "controls/JobTreeCommands.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -20,7 +21,6 @@
 IMPLEMENT_DYNAMIC(CVXTree, CTreeCtrl)
 
 namespace {
-constexpr UINT TreeMenuId = 852;
 constexpr int TreeOptionsPopup = 11;
 constexpr UINT HideEmptyCategoriesCommand = 33442;
 constexpr COLORREF HiddenColor = RGB(160, 160, 160);
@@ -167,7 +167,7 @@ void CVXTree::OnContextMenu(CWnd*, CPoint screen) { OpenContextMenu(screen); }
 void CVXTree::ShowTreeOptionsMenu(CPoint screen)
 {
     CMenu menu;
-    if (!menu.LoadMenu(TreeMenuId))
+    if (!menu.LoadMenu(kJobTreeMenu))
         return;
     CMenu* popup = menu.GetSubMenu(TreeOptionsPopup);
     if (!popup)

@@ -1,6 +1,7 @@
 // Collection: the job tree's commands on a collection.
 #include "document/Collection.h"
 
+#include "controls/JobTreeCommands.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionFolder.h"
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr UINT JobTreeMenu = 852;
 constexpr int CollectionPopup = 12;
 
 void ShowMessage(const char* text)
@@ -26,7 +26,7 @@ void ShowMessage(const char* text)
 int Collection::ShowContextMenu(POINT* screenPos, CWnd* tree)
 {
     CMenu menu;
-    if (!screenPos || !menu.LoadMenu(JobTreeMenu))
+    if (!screenPos || !menu.LoadMenu(kJobTreeMenu))
         return 0;
     CMenu* popup = menu.GetSubMenu(CollectionPopup);
     if (!popup)

@@ -1,5 +1,6 @@
 #include "document/DatabaseBranchItem.h"
 
+#include "controls/JobTreeCommands.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"

@@ -12,9 +12,6 @@ class DatabaseBranchItem : public DatabaseItem
 {
     DECLARE_DYNAMIC(DatabaseBranchItem)
 public:
-    // The job tree's menu, whose popups the folders show.
-    static constexpr UINT kJobTreeMenu = 852;
-
     DatabaseBranchItem() = default;
     DatabaseBranchItem(const CString& label, int image, const CRuntimeClass* itemClass, Collection* collection)
         : m_label(label), m_image(image), m_itemClass(itemClass), m_collection(collection)

@@ -1,5 +1,6 @@
 #include "instruments/InstrumentBranch.h"
 
+#include "controls/JobTreeCommands.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionInstruments.h"
@@ -11,11 +12,6 @@
 #include "platform/ui/CWinApp.h"
 
 IMPLEMENT_DYNAMIC(InstrumentBranch, DatabaseBranchItem)
-
-namespace
-{
-constexpr UINT kShowCommand = 33425;
-} // namespace
 
 InstrumentBranch::InstrumentBranch(Collection* collection)
     : DatabaseBranchItem(BKWLang.Get("Instruments"), 1, RUNTIME_CLASS(Instrument), collection)

@@ -1,6 +1,7 @@
 // Instrument: its node and context menu in the job tree and the tree commands on one instrument.
 #include "instruments/Instrument.h"
 
+#include "controls/JobTreeCommands.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "instruments/InstrumentRef.h"
@@ -13,21 +14,12 @@
 
 namespace
 {
-constexpr UINT kJobTreeMenu = 852;
 constexpr int kInstrumentPopup = 1;
-constexpr UINT kIncludeInCompositeCommand = 33183;
-constexpr UINT kShowCommand = 33425;
-constexpr UINT kHighlightCommand = 33175;
 constexpr UINT kFieldOfViewCommand = 33778;
 constexpr UINT kSimulateMotionCommand = 33637;
 constexpr UINT kJumpCommand = 33649;
 constexpr int kImage = 1;
 constexpr int kScaledImage = 34;
-
-UINT Checked(bool on)
-{
-    return MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED);
-}
 } // namespace
 
 bool Instrument::IsScaled() const
@@ -90,12 +82,12 @@ int Instrument::ShowContextMenu(POINT* screenPos, CWnd* tree)
     if (!popup)
         return 0;
     BKWLang.TranslateMenu(popup);
-    popup->CheckMenuItem(kIncludeInCompositeCommand, Checked(IsInCompositeReport()));
-    popup->CheckMenuItem(kShowCommand, Checked(IsShown()));
-    popup->CheckMenuItem(kHighlightCommand, Checked(IsHighlighted()));
+    popup->CheckMenuItem(kIncludeInCompositeCommand, CheckFlags(IsInCompositeReport()));
+    popup->CheckMenuItem(kShowCommand, CheckFlags(IsShown()));
+    popup->CheckMenuItem(kHighlightCommand, CheckFlags(IsHighlighted()));
     bool fieldOfViewShown = false;
     if (GetFieldOfViewShown(fieldOfViewShown))
-        popup->CheckMenuItem(kFieldOfViewCommand, Checked(fieldOfViewShown));
+        popup->CheckMenuItem(kFieldOfViewCommand, CheckFlags(fieldOfViewShown));
     else
         popup->DeleteMenu(kFieldOfViewCommand, MF_BYCOMMAND);
     if (!CanSimulateMotion())

@@ -1,6 +1,7 @@
 // Blob: the object's context menu in the job tree and the tree commands every object inherits.
 #include "objects/Blob.h"
 
+#include "controls/JobTreeCommands.h"
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
@@ -14,18 +15,8 @@
 
 namespace
 {
-constexpr UINT kJobTreeMenu = 852;
 constexpr int kObjectPopup = 2;
-constexpr UINT kShowCommand = 33425;
-constexpr UINT kHighlightCommand = 33175;
-constexpr UINT kIncludeInCompositeCommand = 33183;
-constexpr UINT kEditAssociationCommand = 33078;
 constexpr UINT kMakeSurfaceCommand = 33801;
-
-UINT Checked(bool on)
-{
-    return MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED);
-}
 
 void ShowMessage(const char* text)
 {
@@ -42,9 +33,9 @@ int Blob::ShowContextMenu(POINT* screenPos, CWnd* tree)
     if (!popup)
         return 0;
     BKWLang.TranslateMenu(popup);
-    popup->CheckMenuItem(kShowCommand, Checked(IsVisible()));
-    popup->CheckMenuItem(kHighlightCommand, Checked(m_highlighted != 0));
-    popup->CheckMenuItem(kIncludeInCompositeCommand, Checked(IsInCompositeReport()));
+    popup->CheckMenuItem(kShowCommand, CheckFlags(IsVisible()));
+    popup->CheckMenuItem(kHighlightCommand, CheckFlags(m_highlighted != 0));
+    popup->CheckMenuItem(kIncludeInCompositeCommand, CheckFlags(IsInCompositeReport()));
     if (!m_association.IsValid())
         popup->DeleteMenu(kEditAssociationCommand, MF_BYCOMMAND);
     if (!CanCreateSurface())

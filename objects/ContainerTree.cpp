@@ -2,6 +2,7 @@
 // expanded, and its context menu.
 #include "objects/Container.h"
 
+#include "controls/JobTreeCommands.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -10,17 +11,7 @@
 
 namespace
 {
-constexpr UINT kJobTreeMenu = 852;
 constexpr int kPointGroupPopup = 5;
-constexpr UINT kIncludeInCompositeCommand = 33183;
-constexpr UINT kShowCommand = 33425;
-constexpr UINT kHighlightCommand = 33175;
-constexpr UINT kEditAssociationCommand = 33078;
-
-UINT Checked(bool on)
-{
-    return MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED);
-}
 } // namespace
 
 int Container::InsertIntoTree(HTREEITEM parent)
@@ -77,9 +68,9 @@ int Container::ShowContextMenu(POINT* screenPos, CWnd* tree)
     if (!popup)
         return 0;
     BKWLang.TranslateMenu(popup);
-    popup->CheckMenuItem(kIncludeInCompositeCommand, Checked(IsInCompositeReport()));
-    popup->CheckMenuItem(kShowCommand, Checked(IsVisible()));
-    popup->CheckMenuItem(kHighlightCommand, Checked(IsHighlighted()));
+    popup->CheckMenuItem(kIncludeInCompositeCommand, CheckFlags(IsInCompositeReport()));
+    popup->CheckMenuItem(kShowCommand, CheckFlags(IsVisible()));
+    popup->CheckMenuItem(kHighlightCommand, CheckFlags(IsHighlighted()));
     if (!GetInstrumentAssociation().IsValid())
         popup->DeleteMenu(kEditAssociationCommand, MF_BYCOMMAND);
     const int chosen = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);

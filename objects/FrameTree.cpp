@@ -1,6 +1,7 @@
 // Frame: its node in the job tree, its context menu and the working-frame command.
 #include "objects/Frame.h"
 
+#include "controls/JobTreeCommands.h"
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -9,16 +10,6 @@
 
 namespace
 {
-constexpr UINT kJobTreeMenu = 852;
-constexpr UINT kShowCommand = 33425;
-constexpr UINT kHighlightCommand = 33175;
-constexpr UINT kIncludeInCompositeCommand = 33183;
-
-UINT Checked(bool on)
-{
-    return MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED);
-}
-
 CMenu* FindPopup(const CMenu& menu, const char* title)
 {
     for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
@@ -60,9 +51,9 @@ int Frame::ShowContextMenu(POINT* screenPos, CWnd* tree)
     if (!popup)
         return 0;
     BKWLang.TranslateMenu(popup);
-    popup->CheckMenuItem(kIncludeInCompositeCommand, Checked(IsInCompositeReport()));
-    popup->CheckMenuItem(kShowCommand, Checked(IsVisible()));
-    popup->CheckMenuItem(kHighlightCommand, Checked(IsHighlighted()));
+    popup->CheckMenuItem(kIncludeInCompositeCommand, CheckFlags(IsInCompositeReport()));
+    popup->CheckMenuItem(kShowCommand, CheckFlags(IsVisible()));
+    popup->CheckMenuItem(kHighlightCommand, CheckFlags(IsHighlighted()));
     const int chosen = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);
     menu.DestroyMenu();
     return chosen;

@@ -1,16 +1,14 @@
 // Target: the point's context menu in the job tree and the commands that act on the point alone.
 #include "objects/Target.h"
 
+#include "controls/JobTreeCommands.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
 
 namespace
 {
-constexpr UINT kJobTreeMenu = 852;
 constexpr int kPointPopup = 32;
-constexpr UINT kShowCommand = 33425;
-constexpr UINT kHighlightCommand = 33175;
 
 void RepaintTreeAndView()
 {
