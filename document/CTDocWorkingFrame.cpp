@@ -10,12 +10,20 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "view/WorkingColorWrapper.h"
+#include "view/selection/SelectionBodies.h"
 #include "view/selection/SelectionWrapper.h"
 
 #include <memory>
 
 namespace
 {
+// The body of the selection mode that picks the working frame.
+const bool g_pickWorkingFrameRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnEditPickWorkingFrame",
+                              [](SelectionBodyCall& call) { call.doc.SetWorkingFrameFromSelection(); });
+    return true;
+}();
+
 // The frame the reference designates, or null.
 Frame* ResolveFrame(const CollectionArray& database, const CollectionRef& reference)
 {

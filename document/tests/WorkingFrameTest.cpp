@@ -11,7 +11,10 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "reports/GReportTable.h"
+#include "view/CTView.h"
 #include "view/WorkingColorWrapper.h"
+#include "view/selection/SelectionBodies.h"
+#include "view/selection/SelectionWrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +284,16 @@ TEST_F(WorkingFrame, PickingNoFrameIsTold)
     doc.SetWorkingFrameFromSelection();
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_EQ(doc.GetWorkingFrameObject()->GetName(), "WORLD");
+}
+
+TEST_F(WorkingFrame, ThePickWorkingFrameModeMakesThePickedFrameWorking)
+{
+    BlobRef frame = AddFrame("Picked", Placement(Vector(), Vector(5, 0, 0)));
+    doc.m_pSelection->SetSelectedRefAt(0, frame);
+    CTView view;
+    SelectionBodyCall call(doc, view, 3);
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnEditPickWorkingFrame", call));
+    EXPECT_EQ(doc.GetWorkingFrameRef(), frame);
 }
 
 TEST_F(WorkingFrame, TheWorkingFramesMenuShowsItHighlighted)
