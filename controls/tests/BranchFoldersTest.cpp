@@ -26,6 +26,7 @@
 #include "olmarek/LogWrapper.h"
 #include "olmarek/Vector.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/tests/MenuRecordingHost.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -40,29 +41,6 @@
 
 namespace
 {
-
-// Keeps the entries of the popups it is asked to show.
-class MenuHost : public platform::ScriptedUiHost
-{
-public:
-    UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
-    {
-        entries.clear();
-        checked.clear();
-        const CMenu& menu = *request.menu;
-        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-            const UINT id = menu.GetMenuItemID(i);
-            CString text;
-            menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
-            entries.push_back(id == 0 ? CString("-") : text);
-            if (menu.GetMenuState(UINT(i), MF_BYPOSITION) & MF_CHECKED)
-                checked.push_back(text);
-        }
-        return ScriptedUiHost::TrackPopupMenu(request);
-    }
-    std::vector<CString> entries;
-    std::vector<CString> checked;
-};
 
 class ShapeObject : public GraphicalBlob
 {
@@ -118,7 +96,7 @@ protected:
         return nullptr;
     }
 
-    MenuHost host;
+    MenuRecordingHost host;
     CWinApp application{"Veltrane"};
     CTDoc document;
     CMainFrame frame;

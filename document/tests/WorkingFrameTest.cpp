@@ -9,6 +9,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
+#include "platform/tests/MenuRecordingHost.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "reports/GReportTable.h"
 #include "view/CTView.h"
@@ -40,29 +41,6 @@ Transform Placement(const Vector& rotation, const Vector& translation)
     return placement;
 }
 
-// Keeps the checked entries of the popup it is asked to show.
-class MenuHost : public platform::ScriptedUiHost
-{
-public:
-    UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
-    {
-        const CMenu& menu = *request.menu;
-        checked.clear();
-        first.Empty();
-        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-            CString text;
-            menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
-            if (i == 0)
-                first = text;
-            if (menu.GetMenuState(UINT(i), MF_BYPOSITION) & MF_CHECKED)
-                checked.push_back(text);
-        }
-        return ScriptedUiHost::TrackPopupMenu(request);
-    }
-    CString first;
-    std::vector<CString> checked;
-};
-
 class WorkingFrame : public ::testing::Test
 {
 protected:
@@ -83,7 +61,7 @@ protected:
         return log.GetEntry(log.GetCount() - 1).GetTitle();
     }
 
-    MenuHost host;
+    MenuRecordingHost host;
     CTDoc doc;
 };
 } // namespace
@@ -306,7 +284,7 @@ TEST_F(WorkingFrame, TheWorkingFramesMenuShowsItHighlighted)
     for (Frame* frame : {&world, &other}) {
         host.AnswerMenu(33247);
         EXPECT_TRUE(frame->ShowContextMenu(&at, &owner));
-        EXPECT_EQ(host.first, "Make Working Frame");
+        EXPECT_EQ(host.entries.front(), "Make Working Frame");
         std::vector<CString> expected{"Show"};
         if (frame == &world)
             expected.push_back("Highlight");

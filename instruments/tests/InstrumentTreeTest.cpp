@@ -14,6 +14,7 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "platform/tests/MenuRecordingHost.h"
 #include "platform/ui/ScriptedUiHost.h"
 
 #include <gtest/gtest.h>
@@ -23,31 +24,6 @@
 
 namespace
 {
-
-// Keeps the entries and checked entries of the popups it is asked to show.
-class MenuHost : public platform::ScriptedUiHost
-{
-public:
-    UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
-    {
-        entries.clear();
-        checked.clear();
-        const CMenu& menu = *request.menu;
-        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-            CString text;
-            menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
-            if (menu.GetMenuItemID(i) != 0)
-                entries.push_back(text);
-            if (menu.GetMenuState(UINT(i), MF_BYPOSITION) & MF_CHECKED)
-                checked.push_back(text);
-        }
-        return ScriptedUiHost::TrackPopupMenu(request);
-    }
-    bool Offers(const char* entry) const { return std::find(entries.begin(), entries.end(), entry) != entries.end(); }
-
-    std::vector<CString> entries;
-    std::vector<CString> checked;
-};
 
 class InstrumentTree : public ::testing::Test
 {
@@ -99,7 +75,7 @@ protected:
         platform::EventLoop::Get().PumpWaiting();
     }
 
-    MenuHost host;
+    MenuRecordingHost host;
     CWinApp application{"Veltrane"};
     CTDoc document;
     CMainFrame frame;
