@@ -312,14 +312,9 @@ TEST_F(SelectionProtocol, AnInstrumentStepFillsItselfWhenTheJobHasOneInstrument)
 TEST_F(SelectionProtocol, AnInstrumentStepPicksTheNearestShownInstrument)
 {
     RecordedBody body("CTDoc::OnViewWatchWindowAddInstrumentSPoint");
+    for (const Vector& at : {Vector(30, 70, 0), Vector(70, 30, 0)})
+        job.AddInstrument(at);
     CollectionInstruments& instruments = job.collection->GetInstruments();
-    for (const Vector& at : {Vector(30, 70, 0), Vector(70, 30, 0)}) {
-        auto* instrument = new Instrument;
-        Transform placement;
-        placement.SetTranslation(at);
-        instrument->SetPlacement(placement);
-        instruments.Add(instrument);
-    }
     job.view.ForceUpdate(0);
 
     // While the job hides instruments a double click does nothing, without a message.
@@ -358,14 +353,9 @@ TEST_F(SelectionProtocol, AnInstrumentStepPicksTheNearestShownInstrument)
 TEST_F(SelectionProtocol, AnOpenInstrumentStepCollectsHighlightedPicksUntilEnter)
 {
     RecordedBody body("CTDoc::OnSelectInstrumentsToTransform");
+    for (const Vector& at : {Vector(30, 70, 0), Vector(70, 30, 0)})
+        job.AddInstrument(at);
     CollectionInstruments& instruments = job.collection->GetInstruments();
-    for (const Vector& at : {Vector(30, 70, 0), Vector(70, 30, 0)}) {
-        auto* instrument = new Instrument;
-        Transform placement;
-        placement.SetTranslation(at);
-        instrument->SetPlacement(placement);
-        instruments.Add(instrument);
-    }
     job.view.ForceUpdate(0);
     job.view.BeginSelection(35, nullptr, TRUE); // " Select Instruments to Transform (ENTER when done) "
     DoubleClick(Vector(30, 70, 0));
@@ -384,11 +374,7 @@ TEST_F(SelectionProtocol, ACollectionPickPrefersObjectsAndFallsBackToInstruments
     auto* other = new Collection;
     other->SetName("B");
     job.document.GetDatabase().AddCollection(other);
-    auto* instrument = new Instrument;
-    Transform placement;
-    placement.SetTranslation(50, 50, 0);
-    instrument->SetPlacement(placement);
-    other->GetInstruments().Add(instrument);
+    Instrument& instrument = job.AddInstrument(Vector(50, 50, 0), other);
     job.view.ForceUpdate(0);
 
     CollectionRef picked;
@@ -402,7 +388,7 @@ TEST_F(SelectionProtocol, ACollectionPickPrefersObjectsAndFallsBackToInstruments
     EXPECT_EQ(picked.GetCollectionIndex(), CollectionIndex(1));
     EXPECT_LE(distance, 2.0); // a squared pixel distance to the instrument's origin
 
-    instrument->SetShown(false);
+    instrument.SetShown(false);
     EXPECT_FALSE(job.view.PickNearestCollection(job.Screen(Vector(50, 50, 0)), picked, distance));
 }
 

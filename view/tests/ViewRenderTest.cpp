@@ -29,16 +29,6 @@ CRect DrawnBox(const render::OffscreenGLSurface& surface, COLORREF background)
     return box;
 }
 
-// Whether a pixel of the colour lies within the radius of the window point.
-bool ColorNear(const render::OffscreenGLSurface& surface, CPoint at, COLORREF color, int radius)
-{
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx)
-            if (surface.GetPixel(at.x + dx, at.y + dy) == color)
-                return true;
-    return false;
-}
-
 } // namespace
 
 TEST(ViewRender, PointMarkersLieWhereTheProjectionPutsThemOnTheBackground)
@@ -116,11 +106,7 @@ TEST(ViewRender, PointLabelsAreWrittenAtTheirPoints)
 {
     ViewTestJob job;
     job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 0, 0)});
-    auto* instrument = new Instrument;
-    Transform placement;
-    placement.SetTranslation(50, 0, 0);
-    instrument->SetPlacement(placement);
-    job.collection->GetInstruments().Add(instrument);
+    job.AddInstrument(Vector(50, 0, 0));
     job.document.m_bShowPointLabels = 1;
     job.document.m_bUseFullNames = 0;
     job.document.m_labelFontColor = RGB(0, 0, 255);

@@ -23,15 +23,6 @@
 namespace
 {
 
-bool ColorNear(const render::OffscreenGLSurface& surface, CPoint at, COLORREF color, int radius)
-{
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx)
-            if (surface.GetPixel(at.x + dx, at.y + dy) == color)
-                return true;
-    return false;
-}
-
 // Whether a lit pixel near the window point is clearly of the hue: channel `main` (0 red, 1 green,
 // 2 blue) well above the other two.
 bool HueNear(const render::OffscreenGLSurface& surface, CPoint at, int main, int radius)
@@ -87,16 +78,6 @@ struct CylinderRelationship : Relationship {
     }
     Vector from, to;
 };
-
-Instrument& AddInstrument(ViewTestJob& job, const Vector& at)
-{
-    auto* instrument = new Instrument;
-    Transform placement;
-    placement.SetTranslation(at);
-    instrument->SetPlacement(placement);
-    job.collection->GetInstruments().Add(instrument);
-    return *instrument;
-}
 
 } // namespace
 
@@ -172,7 +153,7 @@ TEST(ViewScene, ShownInstrumentsAreMarkedAtTheirPlacement)
 {
     ViewTestJob job;
     job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 100, 0)});
-    Instrument& instrument = AddInstrument(job, Vector(70, 60, 0));
+    Instrument& instrument = job.AddInstrument(Vector(70, 60, 0));
     job.view.OnInitialUpdate();
     Vector origin, tips[3];
     job.view.GetInstrumentMark(instrument, origin, tips);
@@ -207,7 +188,7 @@ TEST(ViewScene, InstrumentsWithAModelAreDrawnAndPickedByIt)
 {
     ViewTestJob job;
     job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 100, 0)});
-    Instrument& instrument = AddInstrument(job, Vector(10, 10, 0));
+    Instrument& instrument = job.AddInstrument(Vector(10, 10, 0));
     // A green square from 60, 40 to 80, 60, facing the eye, away from the placement.
     ScratchFolder folder;
     WriteModel(folder / "square.nbx", {{RGB(0, 220, 0),
@@ -239,7 +220,7 @@ TEST(ViewScene, ModelPolygonsAreLitFlatOrWithTheirVertexNormals)
     for (bool smooth : {false, true}) {
         ViewTestJob job;
         job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 100, 0)});
-        Instrument& instrument = AddInstrument(job, Vector(0, 0, 0));
+        Instrument& instrument = job.AddInstrument(Vector(0, 0, 0));
         // A square facing the eye whose right-hand corners' normals lean far to the side.
         const Vector front(0, 0, 1), aside(1, 0, 0.1);
         ScratchFolder folder;
@@ -261,7 +242,7 @@ TEST(ViewScene, ZoomToFitTakesInstrumentsWithTheirReach)
 {
     ViewTestJob job;
     job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 100, 0)});
-    Instrument& instrument = AddInstrument(job, Vector(400, 50, 0));
+    Instrument& instrument = job.AddInstrument(Vector(400, 50, 0));
     job.view.OnInitialUpdate();
     job.view.ZoomToFit();
     job.view.ForceUpdate(0);

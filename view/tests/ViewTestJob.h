@@ -9,6 +9,8 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "view/CTView.h"
@@ -58,6 +60,17 @@ public:
         return *group;
     }
 
+    // An instrument placed at a world point, in the given collection or the test's own.
+    Instrument& AddInstrument(const Vector& at, Collection* into = nullptr)
+    {
+        auto* instrument = new Instrument;
+        Transform placement;
+        placement.SetTranslation(at);
+        instrument->SetPlacement(placement);
+        (into ? into : collection)->GetInstruments().Add(instrument);
+        return *instrument;
+    }
+
     // An object whose display model is one edge between two world points.
     Blob& AddSegment(const char* name, const Vector& from, const Vector& to)
     {
@@ -82,3 +95,13 @@ public:
     render::OffscreenGLSurface* surface = nullptr;
     Collection* collection = nullptr;
 };
+
+// Whether a pixel of the colour lies within the radius of the window point.
+inline bool ColorNear(const render::OffscreenGLSurface& surface, CPoint at, COLORREF color, int radius)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (surface.GetPixel(at.x + dx, at.y + dy) == color)
+                return true;
+    return false;
+}
