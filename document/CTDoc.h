@@ -256,6 +256,14 @@ public:
     // when none is given) in list order, and a new reference to each when a reference list is given.
     void ListPointGroups(CStringArray& names, BKWObArray<BlobRef>* groups = nullptr,
                          const CollectionRef* collection = nullptr);
+    // The active collection's point group of the name, created when there is none (see
+    // CollectionBlobs::FindOrCreateGroup for its colour).
+    BlobRef GetOrCreateGroup(const CString& name, bool newColour);
+    // The first instrument of the job with the type code whose 3-D model has moving parts (more than
+    // one part group); null when none.
+    Instrument* FindModelledInstrumentByType(WORD typeCode);
+    // The first instrument of the job with the model code that has a 3-D model at all; null when none.
+    Instrument* FindModelledInstrumentByModel(WORD modelCode);
     // The weather of the point's first active measurement that has a valid reading.
     bool GetTargetWeather(const TargetRef& point, WeatherMan& weather);
     // Every object of the job highlighted or not, then the tree repainted and the view redrawn.

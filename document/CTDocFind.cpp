@@ -8,11 +8,29 @@
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionInstruments.h"
 #include "gdt/FeatureCheckRef.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentGraphics.h"
 #include "instruments/Measurement.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/WeatherMan.h"
+
+namespace
+{
+// The first instrument of the job, collections and instruments in stored order, that passes the test.
+template <class Test> Instrument* FirstInstrument(const CollectionArray& database, Test passes)
+{
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        const CollectionInstruments& instruments = database.GetAt(c)->GetInstruments();
+        for (InstrumentIndex i(0); i < InstrumentIndex(int(instruments.GetSize())); i++) {
+            if (passes(*instruments.GetAt(i)))
+                return instruments.GetAt(i);
+        }
+    }
+    return nullptr;
+}
+} // namespace
 
 bool CTDoc::FindTarget(const CString& collection, const CString& group, const CString& point, Vector* position,
                        TargetRef* found)
@@ -69,6 +87,26 @@ void CTDoc::ListPointGroups(CStringArray& names, BKWObArray<BlobRef>* groups, co
         if (groups)
             groups->Add(new BlobRef(owner->GetRef(), i));
     }
+}
+
+BlobRef CTDoc::GetOrCreateGroup(const CString& name, bool newColour)
+{
+    Collection* active = m_pCollections->GetActiveCollection();
+    return BlobRef(active->GetRef(), active->GetBlobs().FindOrCreateGroup(name, newColour));
+}
+
+Instrument* CTDoc::FindModelledInstrumentByType(WORD typeCode)
+{
+    return FirstInstrument(*m_pCollections, [typeCode](const Instrument& instrument) {
+        return instrument.GetTypeCode() == typeCode && instrument.GetGraphics().HasMovingParts();
+    });
+}
+
+Instrument* CTDoc::FindModelledInstrumentByModel(WORD modelCode)
+{
+    return FirstInstrument(*m_pCollections, [modelCode](const Instrument& instrument) {
+        return instrument.GetModelCode() == modelCode && instrument.GetGraphics().HasModel();
+    });
 }
 
 bool CTDoc::GetTargetWeather(const TargetRef& point, WeatherMan& weather)

@@ -28,6 +28,10 @@ public:
     bool FindVectorGroup(const CString& name, BlobIndex& found) const;
     bool FindCloud(const CString& name, BlobIndex& found) const;
     bool HasGroup(const CString& name) const;
+    // The point group of the name; when there is none, a new empty one is added, coloured with the
+    // job's colour for a new object (which may advance the working colour) or, without the flag,
+    // with the current working colour. The caller refreshes tree and view.
+    BlobIndex FindOrCreateGroup(const CString& name, bool newColour);
     bool HasObjectOfClass(const CRuntimeClass* kind) const;
     // While an object of the kind has the name: increment its trailing number, or append "*".
     CString MakeUniqueName(const CString& name, const CRuntimeClass* kind, BOOL increment) const;

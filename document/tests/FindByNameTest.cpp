@@ -6,13 +6,17 @@
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/FeatureCheckRef.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentGraphics.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
 #include "objects/tests/TestJob.h"
 #include "olmarek/Vector.h"
 #include "olmarek/WeatherMan.h"
+#include "view/WorkingColorWrapper.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -231,6 +235,82 @@ TEST_F(FindByName, HighlightSweepsCoverEveryCollection)
 
     doc.HighlightAllObjects(false);
     EXPECT_FALSE(database().GetBlob(Obj(1, 1))->IsHighlighted());
+}
+
+TEST_F(FindByName, GetOrCreateGroupMakesAGroupOnlyWhenNoneHasTheName)
+{
+    WorkingColorWrapper& working = *doc.m_pWorkingColor;
+    working.SetAutoAdvance(1);
+    const struct {
+        const char* name;
+        bool newColour;
+        int index;
+        bool created;
+    } cases[] = {
+        {"SCAN", true, 0, false},  // the existing group, untouched
+        {"Plane", false, 2, true}, // a plane of the name is no point group
+        {"Fresh", true, 3, true},
+        {"fresh", true, 3, false}, // the group just made
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        working.SetColor(ObjectColor(1, 2, 3));
+        const CollectionBlobs& blobs = database().GetAt(1)->GetBlobs();
+        const unsigned long before = blobs.GetSize();
+
+        EXPECT_EQ(doc.GetOrCreateGroup(c.name, c.newColour), Obj(1, c.index));
+        EXPECT_EQ(blobs.GetSize(), before + (c.created ? 1 : 0));
+        const bool advanced = c.created && c.newColour;
+        EXPECT_EQ(working.GetWorkingColor().GetColorRef() != RGB(1, 2, 3), advanced);
+        if (c.created) {
+            auto* group = DYNAMIC_DOWNCAST(Container, blobs.GetAt(BlobIndex(c.index)));
+            ASSERT_NE(group, nullptr);
+            EXPECT_EQ(group->GetName(), c.name);
+            EXPECT_EQ(group->GetTargets().GetSize(), 0u);
+            EXPECT_EQ(group->GetColor().GetColorRef(), RGB(1, 2, 3));
+        }
+    }
+    EXPECT_EQ(database().GetAt(0)->GetBlobs().GetSize(), 4u); // only the active collection grows
+}
+
+TEST_F(FindByName, FindsModelledInstrumentsByTypeAndModel)
+{
+    struct Added {
+        int collection;
+        WORD type;
+        WORD model;
+        int partGroups;
+    };
+    const Added added[] = {
+        {0, 5, 39, 1}, {0, 5, 40, 2}, {0, 8, 42, 0}, {1, 7, 39, 0}, {1, 7, 41, 3}, {1, 5, 41, 2},
+    };
+    std::vector<Instrument*> instruments;
+    for (const Added& a : added) {
+        auto* instrument = new Instrument;
+        instrument->SetTypeCode(a.type);
+        instrument->SetModelCode(a.model);
+        for (int g = 0; g < a.partGroups; ++g)
+            instrument->GetGraphics().AddGroup();
+        database().GetAt(a.collection)->GetInstruments().Add(instrument);
+        instruments.push_back(instrument);
+    }
+    const struct {
+        bool byType;
+        WORD code;
+        int expected; // index into the added instruments, -1 for none
+    } cases[] = {
+        {true, 5, 1},   // the first of the type has a single part group
+        {false, 39, 0}, // a single part group is a model
+        {true, 7, 4},   // the first of the type has no model
+        {false, 41, 4}, // collections and instruments in stored order
+        {false, 40, 1}, {true, 8, -1}, {false, 42, -1}, {true, 9, -1}, {false, 43, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.byType ? "type " : "model ") << c.code);
+        Instrument* found =
+            c.byType ? doc.FindModelledInstrumentByType(c.code) : doc.FindModelledInstrumentByModel(c.code);
+        EXPECT_EQ(found, c.expected < 0 ? nullptr : instruments[c.expected]);
+    }
 }
 
 TEST_F(FindByName, PointWeatherComesFromTheFirstActiveMeasurementWithAReading)
