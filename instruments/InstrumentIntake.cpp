@@ -34,17 +34,12 @@ DWORD TickCount()
     return DWORD(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-// The point group of that name in the collection, made when there is none.
+// The point group of that name in the collection, made in the current working colour when there
+// is none.
 Container& FindOrCreateGroup(Collection& collection, const CString& name)
 {
     CollectionBlobs& blobs = collection.GetBlobs();
-    BlobIndex index;
-    if (!blobs.FindGroup(name, index)) {
-        auto* group = new Container;
-        group->SetName(name);
-        index = blobs.Add(group);
-    }
-    return *static_cast<Container*>(blobs.GetAt(index));
+    return *static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(name, false)));
 }
 
 // The collection of the name, found or created; a blank name takes the active collection and gets its
