@@ -1,7 +1,10 @@
 #pragma once
-// The job tree's menu resource and the commands that many of its popups share.
+// The job tree's menu resource, the commands that many of its popups share, and the popup an item
+// shows from it.
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CMenu.h"
+
+class CWnd;
 
 constexpr UINT kJobTreeMenu = 852;
 constexpr UINT kShowCommand = 33425;
@@ -14,3 +17,29 @@ inline UINT CheckFlags(bool on)
 {
     return MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED);
 }
+
+// One popup of the job tree's menu, chosen by position or by title, translated; the item adjusts
+// its entries, then shows it.
+class JobTreePopup
+{
+public:
+    explicit JobTreePopup(int position);
+    explicit JobTreePopup(const char* title);
+    ~JobTreePopup();
+    JobTreePopup(const JobTreePopup&) = delete;
+    JobTreePopup& operator=(const JobTreePopup&) = delete;
+
+    // Null when the menu or the popup is missing.
+    CMenu* Get() const { return m_popup; }
+    // Ticks the entries that show whether the item is shown, highlighted and in the composite
+    // quick reports.
+    void CheckStates(bool shown, bool highlighted, bool inCompositeReport);
+    // The chosen command, or 0.
+    int Track(const POINT& screenPos, CWnd* tree);
+
+private:
+    void Translate();
+
+    CMenu m_menu;
+    CMenu* m_popup = nullptr;
+};

@@ -75,16 +75,11 @@ void Instrument::UpdateTreeLabel()
 
 int Instrument::ShowContextMenu(POINT* screenPos, CWnd* tree)
 {
-    CMenu menu;
-    if (!screenPos || !menu.LoadMenu(kJobTreeMenu))
+    JobTreePopup jobTreePopup(kInstrumentPopup);
+    CMenu* popup = jobTreePopup.Get();
+    if (!screenPos || !popup)
         return 0;
-    CMenu* popup = menu.GetSubMenu(kInstrumentPopup);
-    if (!popup)
-        return 0;
-    BKWLang.TranslateMenu(popup);
-    popup->CheckMenuItem(kIncludeInCompositeCommand, CheckFlags(IsInCompositeReport()));
-    popup->CheckMenuItem(kShowCommand, CheckFlags(IsShown()));
-    popup->CheckMenuItem(kHighlightCommand, CheckFlags(IsHighlighted()));
+    jobTreePopup.CheckStates(IsShown(), IsHighlighted(), IsInCompositeReport());
     bool fieldOfViewShown = false;
     if (GetFieldOfViewShown(fieldOfViewShown))
         popup->CheckMenuItem(kFieldOfViewCommand, CheckFlags(fieldOfViewShown));
@@ -94,9 +89,7 @@ int Instrument::ShowContextMenu(POINT* screenPos, CWnd* tree)
         popup->DeleteMenu(kSimulateMotionCommand, MF_BYCOMMAND);
     if (!IsInterfaceConnected())
         popup->DeleteMenu(kJumpCommand, MF_BYCOMMAND);
-    const int chosen = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);
-    menu.DestroyMenu();
-    return chosen;
+    return jobTreePopup.Track(*screenPos, tree);
 }
 
 void Instrument::ToggleShow()

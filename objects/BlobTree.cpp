@@ -26,23 +26,16 @@ void ShowMessage(const char* text)
 
 int Blob::ShowContextMenu(POINT* screenPos, CWnd* tree)
 {
-    CMenu menu;
-    if (!screenPos || !menu.LoadMenu(kJobTreeMenu))
+    JobTreePopup jobTreePopup(kObjectPopup);
+    CMenu* popup = jobTreePopup.Get();
+    if (!screenPos || !popup)
         return 0;
-    CMenu* popup = menu.GetSubMenu(kObjectPopup);
-    if (!popup)
-        return 0;
-    BKWLang.TranslateMenu(popup);
-    popup->CheckMenuItem(kShowCommand, CheckFlags(IsVisible()));
-    popup->CheckMenuItem(kHighlightCommand, CheckFlags(m_highlighted != 0));
-    popup->CheckMenuItem(kIncludeInCompositeCommand, CheckFlags(IsInCompositeReport()));
+    jobTreePopup.CheckStates(IsVisible(), m_highlighted != 0, IsInCompositeReport());
     if (!m_association.IsValid())
         popup->DeleteMenu(kEditAssociationCommand, MF_BYCOMMAND);
     if (!CanCreateSurface())
         popup->DeleteMenu(kMakeSurfaceCommand, MF_BYCOMMAND);
-    const int chosen = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);
-    menu.DestroyMenu();
-    return chosen;
+    return jobTreePopup.Track(*screenPos, tree);
 }
 
 void Blob::ToggleShow()

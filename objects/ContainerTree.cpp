@@ -61,21 +61,13 @@ void Container::RemoveFromTree()
 
 int Container::ShowContextMenu(POINT* screenPos, CWnd* tree)
 {
-    CMenu menu;
-    if (!screenPos || !menu.LoadMenu(kJobTreeMenu))
+    JobTreePopup popup(kPointGroupPopup);
+    if (!screenPos || !popup.Get())
         return 0;
-    CMenu* popup = menu.GetSubMenu(kPointGroupPopup);
-    if (!popup)
-        return 0;
-    BKWLang.TranslateMenu(popup);
-    popup->CheckMenuItem(kIncludeInCompositeCommand, CheckFlags(IsInCompositeReport()));
-    popup->CheckMenuItem(kShowCommand, CheckFlags(IsVisible()));
-    popup->CheckMenuItem(kHighlightCommand, CheckFlags(IsHighlighted()));
+    popup.CheckStates(IsVisible(), IsHighlighted(), IsInCompositeReport());
     if (!GetInstrumentAssociation().IsValid())
-        popup->DeleteMenu(kEditAssociationCommand, MF_BYCOMMAND);
-    const int chosen = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);
-    menu.DestroyMenu();
-    return chosen;
+        popup.Get()->DeleteMenu(kEditAssociationCommand, MF_BYCOMMAND);
+    return popup.Track(*screenPos, tree);
 }
 
 void Container::ExpandAll(bool expand)

@@ -8,20 +8,6 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
 
-namespace
-{
-CMenu* FindPopup(const CMenu& menu, const char* title)
-{
-    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-        CString text;
-        menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
-        if (text == title)
-            return menu.GetSubMenu(i);
-    }
-    return nullptr;
-}
-} // namespace
-
 CString Frame::GetTreeLabel()
 {
     return IsLeftHanded() ? m_name + BKWLang.Get(" (Left-Handed)") : m_name;
@@ -44,19 +30,11 @@ int Frame::InsertIntoTree(HTREEITEM parent)
 
 int Frame::ShowContextMenu(POINT* screenPos, CWnd* tree)
 {
-    CMenu menu;
-    if (!screenPos || !menu.LoadMenu(kJobTreeMenu))
+    JobTreePopup popup("Frame");
+    if (!screenPos || !popup.Get())
         return 0;
-    CMenu* popup = FindPopup(menu, "Frame");
-    if (!popup)
-        return 0;
-    BKWLang.TranslateMenu(popup);
-    popup->CheckMenuItem(kIncludeInCompositeCommand, CheckFlags(IsInCompositeReport()));
-    popup->CheckMenuItem(kShowCommand, CheckFlags(IsVisible()));
-    popup->CheckMenuItem(kHighlightCommand, CheckFlags(IsHighlighted()));
-    const int chosen = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);
-    menu.DestroyMenu();
-    return chosen;
+    popup.CheckStates(IsVisible(), IsHighlighted(), IsInCompositeReport());
+    return popup.Track(*screenPos, tree);
 }
 
 void Frame::MakeActive()

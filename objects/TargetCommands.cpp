@@ -19,16 +19,12 @@ void RepaintTreeAndView()
 
 int Target::ShowContextMenu(POINT* screenPos, CWnd* tree)
 {
-    CMenu menu;
-    if (!screenPos || !menu.LoadMenu(kJobTreeMenu))
+    JobTreePopup popup(kPointPopup);
+    if (!screenPos || !popup.Get())
         return 0;
-    CMenu* popup = menu.GetSubMenu(kPointPopup);
-    if (!popup)
-        return 0;
-    BKWLang.TranslateMenu(popup);
-    popup->CheckMenuItem(kShowCommand, MF_BYCOMMAND | (m_shown ? MF_CHECKED : MF_UNCHECKED));
-    popup->CheckMenuItem(kHighlightCommand, MF_BYCOMMAND | (m_highlighted ? MF_CHECKED : MF_UNCHECKED));
-    return popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);
+    popup.Get()->CheckMenuItem(kShowCommand, CheckFlags(m_shown != 0));
+    popup.Get()->CheckMenuItem(kHighlightCommand, CheckFlags(m_highlighted != 0));
+    return popup.Track(*screenPos, tree);
 }
 
 void Target::ToggleShow()
