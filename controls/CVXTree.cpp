@@ -166,18 +166,13 @@ void CVXTree::OnContextMenu(CWnd*, CPoint screen) { OpenContextMenu(screen); }
 
 void CVXTree::ShowTreeOptionsMenu(CPoint screen)
 {
-    CMenu menu;
-    if (!menu.LoadMenu(kJobTreeMenu))
+    JobTreePopup popup(TreeOptionsPopup);
+    if (!popup.Get())
         return;
-    CMenu* popup = menu.GetSubMenu(TreeOptionsPopup);
-    if (!popup)
-        return;
-    BKWLang.TranslateMenu(popup);
     CTDoc* document = GetCurrentDoc();
-    popup->CheckMenuItem(HideEmptyCategoriesCommand,
-                         MF_BYCOMMAND | (document && document->GetHideEmptyCategories() ? MF_CHECKED : MF_UNCHECKED));
-    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
-    menu.DestroyMenu();
+    popup.Get()->CheckMenuItem(HideEmptyCategoriesCommand,
+                               CheckFlags(document && document->GetHideEmptyCategories()));
+    popup.Track(screen, this);
 }
 
 void CVXTree::OnItemExpanding(NMHDR* header, LRESULT* result)

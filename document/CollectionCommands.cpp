@@ -25,14 +25,10 @@ void ShowMessage(const char* text)
 
 int Collection::ShowContextMenu(POINT* screenPos, CWnd* tree)
 {
-    CMenu menu;
-    if (!screenPos || !menu.LoadMenu(kJobTreeMenu))
+    JobTreePopup popup(CollectionPopup);
+    if (!screenPos || !popup.Get())
         return 0;
-    CMenu* popup = menu.GetSubMenu(CollectionPopup);
-    if (!popup)
-        return 0;
-    BKWLang.TranslateMenu(popup);
-    return popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);
+    return popup.Track(*screenPos, tree);
 }
 
 void Collection::AddNew()

@@ -92,15 +92,9 @@ int DatabaseBranchItem::ShowContextMenu(POINT* screenPos, CWnd* tree)
     const int index = GetPopupIndex();
     if (index < 0 || !screenPos || (PopupNeedsDocument() && !GetCurrentDoc()))
         return 0;
-    CMenu menu;
-    if (!menu.LoadMenu(kJobTreeMenu))
+    JobTreePopup popup(index);
+    if (!popup.Get())
         return 0;
-    CMenu* popup = menu.GetSubMenu(index);
-    if (!popup)
-        return 0;
-    BKWLang.TranslateMenu(popup);
-    AdjustPopup(*popup);
-    const int chosen = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPos->x, screenPos->y, tree);
-    menu.DestroyMenu();
-    return chosen;
+    AdjustPopup(*popup.Get());
+    return popup.Track(*screenPos, tree);
 }
