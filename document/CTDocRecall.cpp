@@ -16,17 +16,15 @@
 
 void CTDoc::RecallInstruments()
 {
-    for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c) {
+    // An incoming job is only read from: it neither listens nor draws.
+    for (unsigned long c = 0; c < m_pCollections->GetSize() && !IsIncomingJob(); ++c) {
         Collection* collection = m_pCollections->GetAt(c);
         CollectionInstruments& instruments = collection->GetInstruments();
-        if (!IsIncomingJob() && m_instrumentLinksPermitted)
-            for (unsigned long i = 0; i < instruments.GetSize(); ++i)
-                instruments.GetAt(i)->CreateListeningSocket();
-        if (!IsIncomingJob()) {
-            CollectionBlobs& objects = collection->GetBlobs();
-            for (unsigned long i = 0; i < objects.GetSize(); ++i)
-                objects.GetAt(i)->UpdateGeometry();
-        }
+        for (unsigned long i = 0; i < instruments.GetSize() && m_instrumentLinksPermitted; ++i)
+            instruments.GetAt(i)->CreateListeningSocket();
+        CollectionBlobs& objects = collection->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i)
+            objects.GetAt(i)->UpdateGeometry();
     }
     if (m_pCollections->GetSize() == 0)
         m_pCollections->CreateDefaultCollection();
