@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "document/BlobRef.h"
+#include "document/CollectionRef.h"
 #include "document/UserDefaultParameters.h"
+#include "document/display/Light.h"
+#include "document/display/PresetViewArray.h"
+#include "olmarek/BKWObArray.h"
 #include "olmarek/LogWrapper.h"
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
+#include "olmarek/Vector.h"
 #include "platform/doc/CDocument.h"
 #include "platform/ui/LogFont.h"
-#include "view/Light.h"
-#include "view/PresetViewArray.h"
-#include "olmarek/BKWObArray.h"
-#include "olmarek/Vector.h"
-#include "document/CollectionRef.h"
 
 template <class T>
 class BKWObArray;

@@ -1,11 +1,14 @@
 #pragma once
 // The classes the document owns, for the files that create, store and swap them.
-#include "controls/GridOptions.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionFolder.h"
 #include "document/FileLock.h"
 #include "document/ToleranceColorZones.h"
 #include "document/VXLayerManager.h"
+#include "document/display/GridOptions.h"
+#include "document/display/PresetView.h"
+#include "document/display/ShotGraphicsOptions.h"
+#include "document/display/WorkingColorWrapper.h"
 #include "fitting/FitReportItem.h"
 #include "gdt/InspAutoFilterSettings.h"
 #include "hullbay/StrakelModuleWrapper.h"
@@ -25,6 +28,3 @@
 #include "surfacing/SurfProjOpts.h"
 #include "surfacing/TessOptions.h"
 #include "tessagar/GFitProfileWrapper.h"
-#include "view/PresetView.h"
-#include "view/ShotGraphicsOptions.h"
-#include "view/WorkingColorWrapper.h"

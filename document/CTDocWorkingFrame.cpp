@@ -5,11 +5,11 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/display/WorkingColorWrapper.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
-#include "view/WorkingColorWrapper.h"
 #include "view/selection/SelectionBodies.h"
 #include "view/selection/SelectionWrapper.h"
 

@@ -3,8 +3,8 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/display/WorkingColorWrapper.h"
 #include "objects/Container.h"
-#include "view/WorkingColorWrapper.h"
 
 BlobIndex CollectionBlobs::FindOrCreateGroup(const CString& name, bool newColour)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The operator's working defaults of a job: view autoscale and zoom fill, spin-button steps and
 // the view's background.
-#include "view/GLBackground.h"
+#include "document/display/GLBackground.h"
 
 class UserDefaultParameters : public CObject
 {

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "document/CTDoc.h"
+#include "document/display/GLBackground.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/Prop.h"
@@ -11,7 +12,6 @@
 #include "platform/core/CFile.h"
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
-#include "view/GLBackground.h"
 
 #include <algorithm>
 #include <memory>

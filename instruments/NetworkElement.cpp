@@ -1,9 +1,9 @@
 #include "instruments/NetworkElement.h"
 
+#include "document/display/WorkingColorPalette.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/VXIPNetworkElement.h"
 #include "platform/archive/CArchive.h"
-#include "view/WorkingColorPalette.h"
 
 IMPLEMENT_SERIAL(NetworkElement, DatabaseItem, 0)
 

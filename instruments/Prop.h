@@ -1,10 +1,10 @@
 #pragma once
 // A display-only part of an instrument's 3-D model: polygons with their material, kept in model
 // coordinates and shown at a placement.
+#include "document/display/Material.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
 #include "platform/core/CObject.h"
-#include "view/Material.h"
 
 #include <vector>
 

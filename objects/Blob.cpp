@@ -5,13 +5,13 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/display/LegacyColors.h"
 #include "objects/Bpoint.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
-#include "view/LegacyColors.h"
 
 IMPLEMENT_SERIAL(Blob, CObject, 0)
 

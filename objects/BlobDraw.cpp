@@ -3,11 +3,11 @@
 #include <GL/gl.h>
 
 #include "document/CTDoc.h"
+#include "document/display/GLBackground.h"
 #include "objects/Blob.h"
 #include "objects/Bpoint.h"
 #include "olmarek/VectorArray.h"
 #include "view/CTView.h"
-#include "view/GLBackground.h"
 
 namespace
 {

@@ -2,10 +2,10 @@
 #include <GL/gl.h>
 
 #include "document/CTDoc.h"
+#include "document/display/GLBackground.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "view/CTView.h"
-#include "view/GLBackground.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 // a lock on that viewpoint, a working frame to recall and a layer to show alone.
 #include "document/BlobRef.h"
 #include "document/CalloutViewIndex.h"
+#include "document/display/PresetView.h"
 #include "reports/CalloutPage.h"
-#include "view/PresetView.h"
 
 class CalloutViewRef;
 class CollectionCallouts;

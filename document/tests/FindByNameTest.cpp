@@ -3,6 +3,7 @@
 #include "document/BlobRef.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionInstruments.h"
+#include "document/display/WorkingColorWrapper.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/FeatureCheckRef.h"
 #include "instruments/Instrument.h"
@@ -12,7 +13,6 @@
 #include "objects/tests/TestJob.h"
 #include "olmarek/Vector.h"
 #include "olmarek/WeatherMan.h"
-#include "view/WorkingColorWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #pragma once
 // Writes instrument model files for tests: parts of triangles and polygons with their material colour.
+#include "document/display/Material.h"
 #include "olmarek/Vector.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
-#include "view/Material.h"
 
 #include <gtest/gtest.h>
 

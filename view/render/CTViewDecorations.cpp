@@ -8,12 +8,12 @@
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/display/GLBackground.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentGraphics.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWObArray.h"
 #include "view/CTView.h"
-#include "view/GLBackground.h"
 #include "view/render/Painter2D.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "view/GLBackground.h"
+#include "document/display/GLBackground.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "view/Light.h"
+#include "document/display/Light.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include "document/ArrayIndex.h"
 #include "document/BlobRef.h"
 #include "document/CollectionArray.h"
+#include "document/display/PresetViewArray.h"
 #include "instruments/MeasurementRef.h"
-#include "view/PresetViewArray.h"
 #include "view/selection/References.h"
 
 SelectionWrapper::SelectionWrapper()

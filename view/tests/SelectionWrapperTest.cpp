@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "document/BlobRef.h"
+#include "document/display/PresetViewArray.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/TargetRef.h"
-#include "view/PresetViewArray.h"
 #include "view/selection/SelectionWrapper.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "controls/GridOptions.h"
+#include "document/display/GridOptions.h"
 
 #include "platform/archive/CArchive.h"
 

@@ -1,4 +1,4 @@
-#include "view/WorkingColorWrapper.h"
+#include "document/display/WorkingColorWrapper.h"
 
 #include "platform/archive/CArchive.h"
 

@@ -1,4 +1,4 @@
-#include "controls/CGXFont.h"
+#include "document/display/CGXFont.h"
 
 #include "platform/archive/CArchive.h"
 

@@ -1,4 +1,4 @@
-#include "view/PresetViewArray.h"
+#include "document/display/PresetViewArray.h"
 
 #include "platform/archive/CArchive.h"
 

@@ -1,4 +1,4 @@
-#include "view/WorkingColorPalette.h"
+#include "document/display/WorkingColorPalette.h"
 
 #include <random>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "view/ShotGraphicsOptions.h"
+#include "document/display/ShotGraphicsOptions.h"
 
 #include "platform/archive/CArchive.h"
 

@@ -1,4 +1,4 @@
-#include "view/Material.h"
+#include "document/display/Material.h"
 
 #include "platform/archive/CArchive.h"
 

@@ -24,7 +24,7 @@ public:
     // Version byte 0 (not tested), solid, vertical, then the solid, start, end and highlight colours.
     void Serialize(CArchive& ar) override;
 
-    // ---- Drawing (render/GLBackgroundDraw.cpp) ----
+    // ---- Drawing (view/render/GLBackgroundDraw.cpp) ----
     // The solid colour of a solid background, else the gradient's start colour.
     COLORREF GetMainColor() const { return m_bSolid ? m_solidColor : m_startColor; }
     // The colour that stands out against the background (the highlight colour).

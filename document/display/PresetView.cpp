@@ -1,4 +1,4 @@
-#include "view/PresetView.h"
+#include "document/display/PresetView.h"
 
 #include "platform/archive/CArchive.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The display options of one report sheet: font, colours, three stored values and column widths.
-#include "controls/CGXFont.h"
+#include "document/display/CGXFont.h"
 #include "platform/core/Arrays.h"
 
 class GridOptions : public CObject

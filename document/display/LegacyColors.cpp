@@ -1,4 +1,4 @@
-#include "view/LegacyColors.h"
+#include "document/display/LegacyColors.h"
 
 COLORREF ColorFromLegacyIndex(WORD number)
 {

@@ -1,11 +1,11 @@
+#include "document/display/GLBackground.h"
+#include "document/display/Light.h"
+#include "document/display/Material.h"
+#include "document/display/PresetView.h"
+#include "document/display/PresetViewArray.h"
+#include "document/display/ShotGraphicsOptions.h"
+#include "document/display/WorkingColorWrapper.h"
 #include "document/tests/StoredRecord.h"
-#include "view/GLBackground.h"
-#include "view/Light.h"
-#include "view/Material.h"
-#include "view/PresetView.h"
-#include "view/PresetViewArray.h"
-#include "view/ShotGraphicsOptions.h"
-#include "view/WorkingColorWrapper.h"
 
 #include <gtest/gtest.h>
 
@@ -298,7 +298,7 @@ TEST(GLBackgroundRecord, DefaultsAndGoldenBytes)
     EXPECT_TRUE(EveryPrefixThrows<GLBackground>(expected));
 }
 
-TEST(ViewRecords, RoundTripOfChangedValues)
+TEST(DisplayRecords, RoundTripOfChangedValues)
 {
     {
         GLBackground stored;

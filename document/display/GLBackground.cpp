@@ -1,4 +1,4 @@
-#include "view/GLBackground.h"
+#include "document/display/GLBackground.h"
 
 #include "platform/archive/CArchive.h"
 

@@ -1,4 +1,4 @@
-#include "controls/GridOptions.h"
+#include "document/display/GridOptions.h"
 #include "document/tests/StoredRecord.h"
 
 #include <gtest/gtest.h>

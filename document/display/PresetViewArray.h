@@ -1,7 +1,7 @@
 #pragma once
 // The job's named list of stored views; owns its views.
+#include "document/display/PresetView.h"
 #include "platform/core/Arrays.h"
-#include "view/PresetView.h"
 
 class PresetViewArray : public CObject
 {

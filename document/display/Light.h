@@ -19,7 +19,7 @@ public:
     // and cutoff, the three attenuations, the position and the spot direction.
     void Serialize(CArchive& ar) override;
 
-    // ---- OpenGL (render/LightGL.cpp) ----
+    // ---- OpenGL (view/render/LightGL.cpp) ----
     // The ambient, diffuse and specular colours with their alphas, each channel divided by 255.
     void GetGLColors(float ambient[4], float diffuse[4], float specular[4]) const;
     // ---- end of OpenGL ----

@@ -1,7 +1,7 @@
 #pragma once
 // The job's working colour: the colour new objects take, optionally advancing through a palette.
+#include "document/display/WorkingColorPalette.h"
 #include "objects/ObjectColor.h"
-#include "view/WorkingColorPalette.h"
 
 class WorkingColorWrapper : public CObject
 {
