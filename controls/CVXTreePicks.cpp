@@ -5,11 +5,11 @@
 #include "document/CTDoc.h"
 #include "document/CollectionRef.h"
 #include "document/DatabaseItem.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
-#include "view/selection/SelectionWrapper.h"
 
 namespace {
 

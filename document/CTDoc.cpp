@@ -10,13 +10,13 @@
 #include "document/CollectionReportTemplates.h"
 #include "document/MergeHelper.h"
 #include "document/VXLayerManager.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/DNewCollection.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "reports/CalloutWrapper.h"
 #include "reports/VXReport.h"
 #include "view/CTView.h"
-#include "view/selection/SelectionWrapper.h"
 
 IMPLEMENT_DYNCREATE(CTDoc, CDocument)
 

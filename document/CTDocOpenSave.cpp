@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "document/CTDocParts.h"
+#include "document/Collection.h"
 #include "document/JobFileVersion.h"
+#include "document/selection/SelectionWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
@@ -14,8 +16,6 @@
 #include "platform/core/FileSystem.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UiHost.h"
-#include "document/Collection.h"
-#include "view/selection/SelectionWrapper.h"
 
 BOOL CTDoc::OnNewDocument()
 {

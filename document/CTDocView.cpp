@@ -5,12 +5,12 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
-#include "view/selection/SelectionWrapper.h"
 
 std::array<Light, 8> CTDoc::DefaultLights()
 {

@@ -4,6 +4,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionReportTemplates.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/CWinApp.h"
 #include "reports/GReportTable.h"
 #include "reports/VXReport.h"
-#include "view/selection/SelectionWrapper.h"
 
 IMPLEMENT_DYNAMIC(DatabaseItem, CObject)
 

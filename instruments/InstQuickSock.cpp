@@ -3,6 +3,8 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/InstrumentResponseWrapper.h"
@@ -24,8 +26,6 @@
 #include "olmarek/packets/VXIPWindowState.h"
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
-#include "view/selection/SelectionBodies.h"
-#include "view/selection/SelectionWrapper.h"
 
 #include <memory>
 

@@ -5,12 +5,12 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "view/CTView.h"
-#include "view/selection/SelectionWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -5,17 +5,17 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionFolder.h"
+#include "document/selection/SelectionWrapper.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CMenu.h"
-#include "platform/ui/WinSystem.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CustomDraw.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/WinSystem.h"
 #include "view/CTView.h"
 #include "view/render/GLSurface.h"
 #include "view/selection/SelectionModeTable.h"
 #include "view/selection/SelectionPrompts.h"
-#include "view/selection/SelectionWrapper.h"
 
 #include <gtest/gtest.h>
 

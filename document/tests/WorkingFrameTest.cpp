@@ -4,6 +4,8 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -14,8 +16,6 @@
 #include "platform/ui/ScriptedUiHost.h"
 #include "reports/GReportTable.h"
 #include "view/CTView.h"
-#include "view/selection/SelectionBodies.h"
-#include "view/selection/SelectionWrapper.h"
 
 #include <gtest/gtest.h>
 

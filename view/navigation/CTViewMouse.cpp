@@ -6,6 +6,7 @@
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
@@ -13,7 +14,6 @@
 #include "view/CTView.h"
 #include "view/render/Painter2D.h"
 #include "view/selection/PickKind.h"
-#include "view/selection/SelectionWrapper.h"
 
 namespace
 {

@@ -6,6 +6,7 @@
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
+#include "document/selection/SelectionWrapper.h"
 #include "gdt/AnnotationRef.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
 #include "view/selection/PickKind.h"
-#include "view/selection/SelectionWrapper.h"
 
 namespace
 {

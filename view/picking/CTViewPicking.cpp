@@ -9,6 +9,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
+#include "document/selection/References.h"
 #include "gdt/AnnotationRef.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentGraphics.h"
@@ -23,7 +24,6 @@
 #include "olmarek/MathHelpers.h"
 #include "olmarek/VectorArray.h"
 #include "view/CTView.h"
-#include "view/selection/References.h"
 
 namespace
 {

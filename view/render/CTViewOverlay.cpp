@@ -6,6 +6,7 @@
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "document/display/GLBackground.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
@@ -16,7 +17,6 @@
 #include "view/render/Painter2D.h"
 #include "view/render/RenderContext2D.h"
 #include "view/selection/SelectionPrompts.h"
-#include "view/selection/SelectionWrapper.h"
 
 namespace
 {

@@ -3,16 +3,16 @@
 // each after checking that enough was picked.
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/CalloutWrapper.h"
 #include "view/CTView.h"
-#include "view/selection/SelectionBodies.h"
 #include "view/selection/SelectionModeTable.h"
 #include "view/selection/SelectionPrompts.h"
-#include "view/selection/SelectionWrapper.h"
 
 namespace
 {

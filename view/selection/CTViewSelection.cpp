@@ -2,6 +2,8 @@
 // by running its body, cancel with ESC, remember the command for Repeat Command.
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
@@ -10,10 +12,8 @@
 #include "reports/CalloutWrapper.h"
 #include "view/CTView.h"
 #include "view/selection/PickKind.h"
-#include "view/selection/SelectionBodies.h"
 #include "view/selection/SelectionModeTable.h"
 #include "view/selection/SelectionPrompts.h"
-#include "view/selection/SelectionWrapper.h"
 
 namespace
 {

@@ -7,6 +7,7 @@
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionInstruments.h"
+#include "document/selection/SelectionBodies.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Target.h"
@@ -14,7 +15,6 @@
 #include "olmarek/VectorArray.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "view/selection/PickKind.h"
-#include "view/selection/SelectionBodies.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace

@@ -11,13 +11,13 @@
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "document/display/GLBackground.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "view/CTView.h"
 #include "view/render/OffscreenGLSurface.h"
 #include "view/selection/SelectionPrompts.h"
-#include "view/selection/SelectionWrapper.h"
 #include "view/tests/PromptTables.h"
 
 class ViewTestJob

@@ -1,4 +1,4 @@
-#include "view/selection/References.h"
+#include "document/selection/References.h"
 
 #include "document/CollectionRef.h"
 #include "platform/archive/CArchive.h"

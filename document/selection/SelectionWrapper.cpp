@@ -1,11 +1,11 @@
-#include "view/selection/SelectionWrapper.h"
+#include "document/selection/SelectionWrapper.h"
 
 #include "document/ArrayIndex.h"
 #include "document/BlobRef.h"
 #include "document/CollectionArray.h"
 #include "document/display/PresetViewArray.h"
+#include "document/selection/References.h"
 #include "instruments/MeasurementRef.h"
-#include "view/selection/References.h"
 
 SelectionWrapper::SelectionWrapper()
     : pickViews(std::make_unique<PresetViewArray>()), instrumentRef(std::make_unique<InstrumentRef>()),

@@ -3,9 +3,9 @@
 
 #include "document/BlobRef.h"
 #include "document/display/PresetViewArray.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/TargetRef.h"
-#include "view/selection/SelectionWrapper.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "view/selection/SelectionBodies.h"
+#include "document/selection/SelectionBodies.h"
 
 #include <map>
 
