@@ -254,7 +254,7 @@ public:
     // The scale factor differs from 1 within 12 decimals.
     bool IsScaled() const;
 
-    // ---- 3-D model (InstrumentDraw.cpp) ----
+    // ---- 3-D model (InstrumentModel.cpp; drawing and picking in view/render/items/InstrumentDraw.cpp) ----
     InstrumentGraphics& GetGraphics() const { return *m_graphics; }
     // Builds the 3-D model from the rows of the type and model codes, with the model files of the program
     // folder (ending with a separator) in job units, and poses it; false when the type has no row.

@@ -1,25 +1,17 @@
 #include "instruments/InstrumentGraphics.h"
 
-#include <GL/gl.h>
-
-#include "document/CTDoc.h"
-#include "document/display/GLBackground.h"
-#include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/Prop.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/ui/CWinApp.h"
-#include "view/CTView.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace
 {
-constexpr double kFar = 1000000.0;
-
 // A row placement: x, y, z in inches, then three angles in degrees.
 Transform PartPose(const double placement[6], double inchesToUnits)
 {
@@ -88,24 +80,6 @@ void InstrumentGraphics::Group::CopyFrom(const Group& other)
     }
 }
 
-void InstrumentGraphics::Group::Draw(CTView& view, COLORREF contrast) const
-{
-    if (!m_visible)
-        return;
-    glShadeModel(GL_SMOOTH);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
-    for (unsigned long i = 0; i < m_parts.GetSize(); ++i)
-        m_parts.GetAt(i)->Draw(view, contrast);
-}
-
-double InstrumentGraphics::Group::PickDistance(const CTView& view, CPoint point) const
-{
-    double best = kFar;
-    for (unsigned long i = 0; i < m_parts.GetSize(); ++i)
-        best = std::min(best, m_parts.GetAt(i)->PickDistance(view, point));
-    return best;
-}
-
 // ---- InstrumentGraphics ----
 
 bool InstrumentGraphics::Load(const InstrumentListWrapper& models, WORD typeCode, WORD modelCode,
@@ -143,32 +117,6 @@ void InstrumentGraphics::Scale(double factor)
 {
     for (unsigned long i = 0; i < m_groups.GetSize(); ++i)
         m_groups.GetAt(i)->Scale(factor);
-}
-
-void InstrumentGraphics::Draw(CTView& view)
-{
-    if (m_owner.IsHidden())
-        return;
-    CTDoc* document = view.GetDocument();
-    const COLORREF contrast = document ? document->GetBackground().GetContrastColor() : RGB(255, 255, 255);
-    for (unsigned long i = 0; i < m_groups.GetSize(); ++i)
-        m_groups.GetAt(i)->Draw(view, contrast);
-    if (!document || !document->m_bShowInstrumentShots)
-        return;
-    glDisable(GL_LIGHTING);
-    glLineWidth(1.0f);
-    glBegin(GL_LINES);
-    m_owner.DrawObservations();
-    glEnd();
-    glEnable(GL_LIGHTING);
-}
-
-double InstrumentGraphics::PickDistance(const CTView& view, CPoint point) const
-{
-    double best = kFar;
-    for (unsigned long i = 0; i < m_groups.GetSize(); ++i)
-        best = std::min(best, m_groups.GetAt(i)->PickDistance(view, point));
-    return best;
 }
 
 void InstrumentGraphics::CopyFrom(const InstrumentGraphics& other)

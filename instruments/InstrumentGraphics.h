@@ -1,6 +1,7 @@
 #pragma once
 // An instrument's 3-D model: part groups, each read from one model file. Group 0 is the base; the
-// groups after it are the moving parts, which the devices pose as readings arrive.
+// groups after it are the moving parts, which the devices pose as readings arrive. Drawing and
+// picking are in view/render/items/InstrumentGraphicsDraw.cpp.
 #include "instruments/Prop.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Transform.h"

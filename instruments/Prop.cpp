@@ -1,21 +1,13 @@
 #include "instruments/Prop.h"
 
-#include <GL/gl.h>
-
 #include "platform/archive/CArchive.h"
 #include "platform/core/Exceptions.h"
-#include "view/CTView.h"
-
-#include <algorithm>
-#include <cmath>
 
 IMPLEMENT_DYNAMIC(Prop, CObject)
 
 namespace
 {
 constexpr BYTE kVertexWithNormal = 1;
-constexpr float kShininess = 75.0f;
-constexpr double kFar = 1000000.0;
 
 Vector ReadPoint(CArchive& ar)
 {
@@ -125,36 +117,4 @@ void Prop::UpdateGeometry()
     m_faceNormals.clear();
     for (const Polygon& polygon : m_polygons)
         m_faceNormals.push_back(FaceNormal(m_placedPoints, polygon.indices));
-}
-
-void Prop::Draw(CTView& view, COLORREF contrast) const
-{
-    view.SetMaterialColor(m_highlighted ? contrast : m_material.m_diffuseColor, 1.0f, kShininess);
-    for (std::size_t p = 0; p < m_polygons.size(); ++p) {
-        const Polygon& polygon = m_polygons[p];
-        const Vector& face = m_faceNormals[p];
-        glBegin(GL_POLYGON);
-        if (!polygon.smooth)
-            glNormal3d(face.x, face.y, face.z);
-        for (WORD index : polygon.indices) {
-            if (polygon.smooth) {
-                const Vector& normal = m_placedNormals[index] == Vector() ? face : m_placedNormals[index];
-                glNormal3d(normal.x, normal.y, normal.z);
-            }
-            const Vector& point = m_placedPoints[index];
-            glVertex3d(point.x, point.y, point.z);
-        }
-        glEnd();
-    }
-}
-
-double Prop::PickDistance(const CTView& view, CPoint point) const
-{
-    double best = kFar;
-    int projected[2];
-    for (const Vector& vertex : m_placedPoints) {
-        view.WorldToScreen(vertex, projected);
-        best = std::min(best, std::hypot(double(projected[0] - point.x), double(projected[1] - point.y)));
-    }
-    return best;
 }

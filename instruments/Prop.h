@@ -34,10 +34,12 @@ public:
     void BuildGraphics(const Transform& transform);
     // The placement that maps the model geometry into the world.
     void SetPlacement(const Transform& placement);
+    // ---- Drawing and picking in the 3-D view (view/render/items/PropDraw.cpp) ----
     // Highlighted parts take the contrast colour, others their material's.
     void Draw(CTView& view, COLORREF contrast) const;
     // Pixel distance from the window position to the nearest placed vertex; 1,000,000 without vertices.
     double PickDistance(const CTView& view, CPoint point) const;
+    // ---- end of drawing and picking ----
 
     Material& GetMaterial() { return m_material; }
     const Material& GetMaterial() const { return m_material; }

@@ -207,7 +207,7 @@ public:
     const CWordArray& GetFace(int index) const { return *m_faces.GetAt(index); }
     const Vector& GetFaceNormal(int index) const { return *m_faceNormals.GetAt(index); }
 
-    // ---- Drawing and picking in the 3-D view (BlobDraw.cpp) ----
+    // ---- Drawing and picking in the 3-D view (view/render/items/BlobDraw.cpp) ----
     // Draws the display model in the view's shading mode; point groups and other classes that
     // keep no display model draw themselves.
     virtual void Draw(CTView* view);

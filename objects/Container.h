@@ -72,7 +72,7 @@ public:
     void ExpandAll(bool expand) override;
     // ---- end of job tree ----
 
-    // ---- Drawing in the 3-D view (ContainerDraw.cpp) ----
+    // ---- Drawing in the 3-D view (view/render/items/ContainerDraw.cpp) ----
     // Each shown target as a marker along the working frame's axes: a cross for a nominal point,
     // an octahedron around a half-size cross for a measured and computed one.
     void Draw(CTView* view) override;

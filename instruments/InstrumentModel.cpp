@@ -1,21 +1,13 @@
-// Instrument: its 3-D model, drawn in the view, its extents and its pick distance.
+// Instrument: its 3-D model, its pose and its extents.
 #include "instruments/Instrument.h"
-
-#include <GL/gl.h>
-#include <GL/glu.h>
 
 #include "document/CTDoc.h"
 #include "instruments/InstrumentGraphics.h"
 #include "instruments/InstrumentListWrapper.h"
-#include "view/CTView.h"
 
 namespace
 {
 constexpr double kInchesPerMetre = 1.0 / 0.0254;
-constexpr COLORREF kLiveReadingColor = 0x00C8C8C8;
-constexpr float kLiveReadingOpacity = 0.3f;
-constexpr float kShininess = 75.0f;
-constexpr int kSphereSlices = 16;
 
 void Grow(const Vector& point, Vector& minimum, Vector& maximum)
 {
@@ -35,13 +27,6 @@ bool Instrument::LoadModel(const InstrumentListWrapper& models, const CString& p
     return true;
 }
 
-void Instrument::Draw(CTView& view)
-{
-    m_graphics->Draw(view);
-}
-
-void Instrument::DrawObservations() {}
-
 void Instrument::GetExtents(const Transform& transform, Vector& minimum, Vector& maximum, bool force)
 {
     if (!force && IsHidden())
@@ -54,28 +39,6 @@ void Instrument::GetExtents(const Transform& transform, Vector& minimum, Vector&
     Grow(origin + reach, minimum, maximum);
     if (m_readingArrived)
         Grow(transform.Multiply(m_livePoint), minimum, maximum);
-}
-
-double Instrument::PickDistance(const CTView& view, CPoint point)
-{
-    return m_graphics->PickDistance(view, point);
-}
-
-void Instrument::DrawLiveReading(CTView& view)
-{
-    if (!m_shown || !m_readingArrived)
-        return;
-    glShadeModel(GL_SMOOTH);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    view.SetMaterialColor(kLiveReadingColor, kLiveReadingOpacity, kShininess);
-    GLUquadric* sphere = gluNewQuadric();
-    glPushMatrix();
-    glTranslated(m_livePoint.x, m_livePoint.y, m_livePoint.z);
-    gluSphere(sphere, m_currentPlanarOffset, kSphereSlices, kSphereSlices);
-    glPopMatrix();
-    gluDeleteQuadric(sphere);
 }
 
 void Instrument::SetModelPartTransform(int part, const Transform& pose)
