@@ -1,7 +1,6 @@
 #include "controls/CVXTree.h"
 
 #include "app/CMainFrame.h"
-#include "controls/JobTreeCommands.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -9,6 +8,7 @@
 #include "document/CollectionRef.h"
 #include "document/DatabaseBranchItem.h"
 #include "document/DatabaseItem.h"
+#include "document/tree/JobTreeCommands.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObHolder.h"
 #include "platform/ui/CImageList.h"

@@ -1,10 +1,10 @@
 // Collection: the job tree's commands on a collection.
 #include "document/Collection.h"
 
-#include "controls/JobTreeCommands.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionFolder.h"
+#include "document/tree/JobTreeCommands.h"
 #include "objects/DCollectionProperties.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"

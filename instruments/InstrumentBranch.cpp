@@ -1,9 +1,9 @@
 #include "instruments/InstrumentBranch.h"
 
-#include "controls/JobTreeCommands.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionInstruments.h"
+#include "document/tree/JobTreeCommands.h"
 #include "instruments/Instrument.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"

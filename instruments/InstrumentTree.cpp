@@ -1,9 +1,9 @@
 // Instrument: its node and context menu in the job tree and the tree commands on one instrument.
 #include "instruments/Instrument.h"
 
-#include "controls/JobTreeCommands.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/tree/JobTreeCommands.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"

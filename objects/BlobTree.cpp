@@ -1,11 +1,11 @@
 // Blob: the object's context menu in the job tree and the tree commands every object inherits.
 #include "objects/Blob.h"
 
-#include "controls/JobTreeCommands.h"
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/tree/JobTreeCommands.h"
 #include "instruments/Instrument.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"

@@ -2,7 +2,7 @@
 // expanded, and its context menu.
 #include "objects/Container.h"
 
-#include "controls/JobTreeCommands.h"
+#include "document/tree/JobTreeCommands.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"

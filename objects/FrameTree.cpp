@@ -1,9 +1,9 @@
 // Frame: its node in the job tree, its context menu and the working-frame command.
 #include "objects/Frame.h"
 
-#include "controls/JobTreeCommands.h"
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/tree/JobTreeCommands.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"

@@ -1,8 +1,8 @@
 // Target: the point's context menu in the job tree and the commands that act on the point alone.
 #include "objects/Target.h"
 
-#include "controls/JobTreeCommands.h"
 #include "document/CTDoc.h"
+#include "document/tree/JobTreeCommands.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
 

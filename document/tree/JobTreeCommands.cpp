@@ -1,4 +1,4 @@
-#include "controls/JobTreeCommands.h"
+#include "document/tree/JobTreeCommands.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 
