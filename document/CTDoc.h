@@ -8,9 +8,9 @@
 
 #include "document/BlobRef.h"
 #include "document/CollectionRef.h"
-#include "document/UserDefaultParameters.h"
 #include "document/display/Light.h"
 #include "document/display/PresetViewArray.h"
+#include "gdt/InspAutoFilter.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/LogWrapper.h"
 #include "olmarek/RandomDataGenerator.h"
@@ -19,8 +19,6 @@
 #include "platform/doc/CDocument.h"
 #include "platform/ui/LogFont.h"
 
-template <class T>
-class BKWObArray;
 class AddInstrumentOptions;
 class CalloutWrapper;
 class CCmdUI;
@@ -32,6 +30,7 @@ class FileLock;
 class FitReportItem;
 class GeomRelTypeBase;
 class GFitProfileWrapper;
+class GLBackground;
 class GridOptions;
 class HiddenPointBar;
 class OptimizationParameters;
@@ -43,11 +42,11 @@ class SurfProjOpts;
 class TessOptions;
 class TextBox;
 class ToleranceColorZones;
+class UserDefaultParameters;
 class VectorContainerDisplayOpt;
 class VXIPUserInteractionMode;
 class WatchConfiguration;
 class WorkingColorWrapper;
-#include "gdt/InspAutoFilter.h"
 class Blob;
 class CollectionArray;
 class CollectionFolder;
@@ -61,7 +60,6 @@ class MPStep;
 class SelectionWrapper;
 class TargetIndex;
 class TargetRef;
-class Vector;
 class Vector2D;
 class VXLayerManager;
 class WeatherMan;
@@ -214,7 +212,7 @@ public:
     int m_bBulkOperation = 0;
     Vector m_viewRotationCenter;
     std::array<Light, 8> m_lights = DefaultLights();
-    std::unique_ptr<UserDefaultParameters> m_pUserDefaults = std::make_unique<UserDefaultParameters>();
+    std::unique_ptr<UserDefaultParameters> m_pUserDefaults;
     // The name the next point made by a click takes, advanced after each.
     CString m_strNextPointName = "p1";
     // The motion since the current drag of the selection's objects began.
@@ -225,9 +223,9 @@ public:
 
     static std::array<Light, 8> DefaultLights();
     bool IsDrawingSuspended() const { return m_bBulkOperation != 0; }
-    GLBackground& GetBackground() const { return m_pUserDefaults->m_background; }
-    float GetWindowUsageFactor() const { return m_pUserDefaults->m_fWindowUsageFactor; }
-    bool GetAutoscaleOnRotation() const { return m_pUserDefaults->m_bAutoscaleWhenRotating != 0; }
+    GLBackground& GetBackground() const;
+    float GetWindowUsageFactor() const;
+    bool GetAutoscaleOnRotation() const;
     // Ends the running selection mode; the picks stay for the mode's body.
     void EndSelectionMode();
     void ClearHighlights();

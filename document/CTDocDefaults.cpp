@@ -230,4 +230,5 @@ void CTDoc::CreateJobSettings()
     m_pWorkingColor = std::make_unique<WorkingColorWrapper>();
     m_pShotGraphics = std::make_unique<ShotGraphicsOptions>();
     m_inspAutoFilterSettings = std::make_unique<InspAutoFilter::Settings>();
+    m_pUserDefaults = std::make_unique<UserDefaultParameters>();
 }

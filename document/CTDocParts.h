@@ -4,6 +4,7 @@
 #include "document/CollectionFolder.h"
 #include "document/FileLock.h"
 #include "document/ToleranceColorZones.h"
+#include "document/UserDefaultParameters.h"
 #include "document/VXLayerManager.h"
 #include "document/display/GridOptions.h"
 #include "document/display/PresetView.h"

@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
+#include "document/UserDefaultParameters.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
@@ -17,6 +18,21 @@ std::array<Light, 8> CTDoc::DefaultLights()
     std::array<Light, 8> lights;
     lights[0].m_bOn = 1;
     return lights;
+}
+
+GLBackground& CTDoc::GetBackground() const
+{
+    return m_pUserDefaults->m_background;
+}
+
+float CTDoc::GetWindowUsageFactor() const
+{
+    return m_pUserDefaults->m_fWindowUsageFactor;
+}
+
+bool CTDoc::GetAutoscaleOnRotation() const
+{
+    return m_pUserDefaults->m_bAutoscaleWhenRotating != 0;
 }
 
 void CTDoc::EndSelectionMode()
