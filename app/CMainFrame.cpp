@@ -20,6 +20,7 @@
 #include "platform/ui/CWinApp.h"
 #include "reports/QuickReportControlBar.h"
 #include "reports/QuickReportTabPageContainer.h"
+#include "res/resource.h"
 #include "view/WorkingColorControl.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
@@ -31,22 +32,10 @@ constexpr DWORD BarStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHIL
 constexpr DWORD InstrumentBarStyle = (BarStyle & ~(WS_CLIPSIBLINGS | WS_CLIPCHILDREN));
 constexpr DWORD TabStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
-constexpr UINT MainMenuId = 99;
-constexpr UINT MainToolBarResource = 99;
-constexpr UINT ViewpointMenuId = 853;
-constexpr UINT CalloutMenuId = 833;
-constexpr UINT InterfaceMenuId = 850;
-constexpr UINT GDTToolsMenuId = 932;
-constexpr UINT ExplorerIcon = 108;
-constexpr UINT ProfilesIcon = 818;
-constexpr UINT ResetLayoutCommand = 33380;
-constexpr UINT UnitPaneId = 33185;
-constexpr UINT VersionPaneId = 33186;
-constexpr UINT ParallelPaneId = 33184;
 constexpr COLORREF ToolBarTransparent = RGB(192, 192, 192);
 
-const UINT StatusIndicators[] = {ID_SEPARATOR,      VersionPaneId,    UnitPaneId,    ID_INDICATOR_CAPS,
-                                 ID_INDICATOR_NUM,  ID_INDICATOR_SCRL, ParallelPaneId};
+const UINT StatusIndicators[] = {ID_SEPARATOR,     ID_INDICATOR_VERSION, ID_INDICATOR_UNITS,   ID_INDICATOR_CAPS,
+                                 ID_INDICATOR_NUM, ID_INDICATOR_SCRL,    ID_INDICATOR_PARALLEL};
 
 // Long names of the job's length units, by unit code.
 const char* const UnitNames[] = {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"};
@@ -96,13 +85,14 @@ CMainFrame::CMainFrame()
       m_pGDTTools(std::make_unique<DGDTAnnotationTools>()),
       m_pColorSwatch(std::make_unique<WorkingColorControl>())
 {
-    for (UINT id : {MenuBarId, ColorToolBarId, InstrumentBarId, TreeBarId, MPBarId, ReportBarId, GDTBarId}) {
+    for (UINT id : {IDR_MAINFRAME, IDR_COLOR_TOOLBAR, IDR_INSTRUMENT_BAR, IDR_TREE_BAR, IDR_MP_BAR, IDR_REPORT_BAR,
+                    IDR_GDT_BAR}) {
         MapCommandRange(id, id, &CMainFrame::OnBarToggle);
         MapUpdate(id, &CMainFrame::OnUpdateBarToggle);
     }
-    MapCommand(ResetLayoutCommand, &CMainFrame::ResetBarLayout);
-    MapUpdate(UnitPaneId, &CMainFrame::OnUpdateStatusPane);
-    MapUpdate(VersionPaneId, &CMainFrame::OnUpdateStatusPane);
+    MapCommand(ID_VIEW_RESET_LAYOUT, &CMainFrame::ResetBarLayout);
+    MapUpdate(ID_INDICATOR_UNITS, &CMainFrame::OnUpdateStatusPane);
+    MapUpdate(ID_INDICATOR_VERSION, &CMainFrame::OnUpdateStatusPane);
     MapMessage(WM_ACTIVATE, &CMainFrame::OnActivate);
     MapFrameCommands();
 }
@@ -126,9 +116,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct)
 {
     if (CFrameWnd::OnCreate(createStruct) == -1)
         return -1;
-    if (!m_wndMenuBar.Create(Translated("Menu Bar"), this, MenuBarId))
+    if (!m_wndMenuBar.Create(Translated("Menu Bar"), this, IDR_MAINFRAME))
         return -1;
-    if (!m_menuGDTTools.LoadMenu(GDTToolsMenuId) || !m_menuCallouts.LoadMenu(CalloutMenuId))
+    if (!m_menuGDTTools.LoadMenu(IDR_GDT_TOOLS_MENU) || !m_menuCallouts.LoadMenu(IDR_CALLOUT_MENU))
         return -1;
     if (!CreateToolBars() || !CreateStatusBar() || !CreateDockingBars())
         return -1;
@@ -139,27 +129,28 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct)
 bool CMainFrame::CreateToolBars()
 {
     if (!m_wndToolBar.Create(Translated("Main ToolBar"), this, AFX_IDW_TOOLBAR, BarStyle) ||
-        !m_wndToolBar.LoadToolBar(MainToolBarResource, ToolBarTransparent))
+        !m_wndToolBar.LoadToolBar(IDR_MAINFRAME, ToolBarTransparent))
         return false;
-    if (!m_wndColorToolBar.Create(Translated("Color / WCF ToolBar"), this, ColorToolBarId, BarStyle) ||
-        !m_wndColorToolBar.LoadToolBar(ColorToolBarId))
+    if (!m_wndColorToolBar.Create(Translated("Color / WCF ToolBar"), this, IDR_COLOR_TOOLBAR, BarStyle) ||
+        !m_wndColorToolBar.LoadToolBar(IDR_COLOR_TOOLBAR))
         return false;
     if (!m_pColorSwatch->Create("", WS_CHILD | WS_VISIBLE | SS_NOTIFY, CRect(0, 0, 20, 20), &m_wndColorToolBar,
-                                ColorSwatchId))
+                                IDC_WORKING_COLOR))
         return false;
     m_pColorSwatch->ModifyStyleEx(0, WS_EX_CLIENTEDGE);
     if (!m_wndWorkingFrameButton.Create("WCF: ", WS_CHILD | WS_VISIBLE, CRect(0, 0, 150, 24), &m_wndColorToolBar,
-                                        WorkingFrameButtonId))
+                                        IDC_WORKING_FRAME))
         return false;
     if (!m_wndProfilesButton.Create("UIProfilesText", WS_CHILD | WS_VISIBLE | 0x8B, CRect(165, 5, 199, 33),
-                                    &m_wndColorToolBar, ProfilesButtonId))
+                                    &m_wndColorToolBar, IDC_UI_PROFILES))
         return false;
-    m_wndProfilesButton.SetIconResource(ProfilesIcon);
-    m_wndColorToolBar.SetButtonCtrl(m_wndColorToolBar.CommandToIndex(ColorSwatchId), m_pColorSwatch.get());
-    m_wndColorToolBar.SetButtonCtrl(m_wndColorToolBar.CommandToIndex(WorkingFrameButtonId), &m_wndWorkingFrameButton);
-    m_wndColorToolBar.SetButtonCtrl(m_wndColorToolBar.CommandToIndex(ProfilesButtonId), &m_wndProfilesButton);
-    return LoadButtonMenu(m_wndToolBar, 33512, ViewpointMenuId) && LoadButtonMenu(m_wndToolBar, 32866, CalloutMenuId) &&
-           LoadButtonMenu(m_wndToolBar, 33225, InterfaceMenuId);
+    m_wndProfilesButton.SetIconResource(IDI_UI_PROFILES);
+    m_wndColorToolBar.SetButtonCtrl(m_wndColorToolBar.CommandToIndex(IDC_WORKING_COLOR), m_pColorSwatch.get());
+    m_wndColorToolBar.SetButtonCtrl(m_wndColorToolBar.CommandToIndex(IDC_WORKING_FRAME), &m_wndWorkingFrameButton);
+    m_wndColorToolBar.SetButtonCtrl(m_wndColorToolBar.CommandToIndex(IDC_UI_PROFILES), &m_wndProfilesButton);
+    return LoadButtonMenu(m_wndToolBar, ID_VIEWPOINTS, IDR_VIEWPOINT_MENU) &&
+           LoadButtonMenu(m_wndToolBar, ID_CALLOUT_VIEW, IDR_CALLOUT_MENU) &&
+           LoadButtonMenu(m_wndToolBar, ID_INSTRUMENT_RUN_INTERFACE, IDR_INTERFACE_MENU);
 }
 
 bool CMainFrame::CreateStatusBar()
@@ -180,11 +171,11 @@ bool CMainFrame::CreateDockingBars()
     m_pInstrumentBar->SetInitDesiredSizeVertical({200, 200});
     m_pInstrumentBar->SetInitDesiredSizeHorizontal({200, 200});
     m_pInstrumentBar->SetInitDesiredSizeFloating({200, 200});
-    if (!m_pInstrumentBar->Create(Translated("Instrument Docking Bar"), this, InstrumentBarId, InstrumentBarStyle))
+    if (!m_pInstrumentBar->Create(Translated("Instrument Docking Bar"), this, IDR_INSTRUMENT_BAR, InstrumentBarStyle))
         return false;
     if (!CreateTreeBar())
         return false;
-    if (!m_pMPBar->Create(Translated("MP Bar"), this, MPBarId, BarStyle) || !m_pMPTabs->Create(m_pMPBar.get()))
+    if (!m_pMPBar->Create(Translated("MP Bar"), this, IDR_MP_BAR, BarStyle) || !m_pMPTabs->Create(m_pMPBar.get()))
         return false;
     m_pMPTabs->SetSelectionBold(true);
     m_pMPTabs->SetItemsInclined(false);
@@ -194,7 +185,7 @@ bool CMainFrame::CreateDockingBars()
               m_pReportBar.get(), m_pReportTabs.get(), CExtTabPageContainerWnd::OrientBottom},
           {m_pGDTBar.get(), m_pGDTTabs.get(), CExtTabPageContainerWnd::OrientRight}}) {
         const char* caption = bar == m_pReportBar.get() ? "Report Bar" : "GD&&T Annotations";
-        const UINT id = bar == m_pReportBar.get() ? ReportBarId : GDTBarId;
+        const UINT id = bar == m_pReportBar.get() ? IDR_REPORT_BAR : IDR_GDT_BAR;
         if (!bar->Create(Translated(caption), this, id, BarStyle) || !tabs->Create(bar))
             return false;
         tabs->SetSelectionBold(true);
@@ -223,7 +214,8 @@ bool CMainFrame::CreateDockingBars()
 
 bool CMainFrame::CreateTreeBar()
 {
-    if (!m_wndTreeBar.Create(Translated("VX TreeBar"), this, TreeBarId, BarStyle) || !m_wndTreeTabs.Create(&m_wndTreeBar))
+    if (!m_wndTreeBar.Create(Translated("VX TreeBar"), this, IDR_TREE_BAR, BarStyle) ||
+        !m_wndTreeTabs.Create(&m_wndTreeBar))
         return false;
     // A tree that cannot be made leaves the frame without one.
     CVXTree& tree = m_wndTreeBar.GetTree();
@@ -231,7 +223,7 @@ bool CMainFrame::CreateTreeBar()
         m_wndTreeTabs.PageInsert(&tree, "Database");
     CDriveBrowser& browser = m_wndTreeBar.GetDriveBrowser();
     if (browser.CreateInPane(&m_wndTreeTabs))
-        m_wndTreeTabs.PageInsert(&browser, "Explorer", ExplorerIcon);
+        m_wndTreeTabs.PageInsert(&browser, "Explorer", IDI_EXPLORER);
     m_wndTreeTabs.SetSelectionBold(true);
     m_wndTreeTabs.SetItemsInclined(false);
     m_wndTreeTabs.OrientationSet(CExtTabPageContainerWnd::OrientBottom);
@@ -325,7 +317,7 @@ void CMainFrame::OnUpdateBarToggle(CCmdUI* cmdUI) { CExtControlBar::DoFrameBarCh
 void CMainFrame::OnUpdateStatusPane(CCmdUI* cmdUI)
 {
     cmdUI->Enable(TRUE);
-    if (cmdUI->m_nID == VersionPaneId) {
+    if (cmdUI->m_nID == ID_INDICATOR_VERSION) {
         CTApp* app = GetTheApp();
         cmdUI->SetText(app ? app->GetVersion().GetString() : "");
         return;

@@ -34,18 +34,6 @@ class WorkingColorControl;
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 public:
-    // Bar and control ids.
-    static constexpr UINT MenuBarId = 99;
-    static constexpr UINT ColorToolBarId = 835;
-    static constexpr UINT InstrumentBarId = 33191;
-    static constexpr UINT TreeBarId = 33441;
-    static constexpr UINT MPBarId = 33251;
-    static constexpr UINT ReportBarId = 33365;
-    static constexpr UINT GDTBarId = 33602;
-    static constexpr UINT WorkingFrameButtonId = 5309;
-    static constexpr UINT ColorSwatchId = 4107;
-    static constexpr UINT ProfilesButtonId = 5260;
-
     // The job tree bar: a docking bar whose floating frame takes its opacity from the settings.
     class TranslucentControlBar : public CExtControlBar {
     public:
@@ -108,9 +96,6 @@ private:
     LRESULT OnActivate(WPARAM state, LPARAM other);
 
     // ---- Commands the frame handles itself (CMainFrameCommands.cpp) ----
-    // First dynamic command id of the interface programs' drop-down list.
-    static constexpr UINT FirstInterfaceCommand = 3840;
-    static constexpr UINT LastInterfaceCommand = 4095;
     void MapFrameCommands();
     // Fills the dynamic list of a drop-down menu about to open (wParam: its HMENU).
     LRESULT OnPrepareMenu(WPARAM menu, LPARAM);

@@ -9,17 +9,12 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/docking/CExtToolControlBar.h"
+#include "res/resource.h"
 #include "view/CTView.h"
 
 namespace
 {
-constexpr UINT InterfaceListPlaceholder = 33392;
-constexpr UINT RestoreDefaultSettingsCommand = 33130;
-constexpr UINT RenameUniqueNamesCommand = 33616;
 constexpr int RenameUniqueNamesMode = 342;
-constexpr UINT GenerateCompositeCommand = 33153;
-constexpr UINT IncludeAllCommand = 32883;
-constexpr UINT ExcludeAllCommand = 32882;
 
 int PositionOf(const CMenu& menu, UINT id)
 {
@@ -33,18 +28,18 @@ int PositionOf(const CMenu& menu, UINT id)
 void CMainFrame::MapFrameCommands()
 {
     MapMessage(EXT_MSG_PREPARE_MENU, &CMainFrame::OnPrepareMenu);
-    MapCommandRange(FirstInterfaceCommand, LastInterfaceCommand, &CMainFrame::OnRunInterface);
-    MapCommand(RestoreDefaultSettingsCommand, &CMainFrame::OnRestoreDefaultSettings);
-    MapCommand(RenameUniqueNamesCommand, &CMainFrame::OnRenameUniqueNames);
-    MapCommand(GenerateCompositeCommand, &CMainFrame::OnGenerateCompositeReport);
-    MapCommand(IncludeAllCommand, &CMainFrame::OnIncludeAllInCompositeReport);
-    MapCommand(ExcludeAllCommand, &CMainFrame::OnExcludeAllFromCompositeReport);
+    MapCommandRange(ID_INTERFACE_FIRST, ID_INTERFACE_LAST, &CMainFrame::OnRunInterface);
+    MapCommand(ID_FILE_RESTORE_DEFAULT_SETTINGS, &CMainFrame::OnRestoreDefaultSettings);
+    MapCommand(ID_EDIT_RENAME_UNIQUE_NAMES, &CMainFrame::OnRenameUniqueNames);
+    MapCommand(ID_COMPOSITE_REPORT_GENERATE, &CMainFrame::OnGenerateCompositeReport);
+    MapCommand(ID_COMPOSITE_REPORT_INCLUDE_ALL, &CMainFrame::OnIncludeAllInCompositeReport);
+    MapCommand(ID_COMPOSITE_REPORT_EXCLUDE_ALL, &CMainFrame::OnExcludeAllFromCompositeReport);
 }
 
 LRESULT CMainFrame::OnPrepareMenu(WPARAM menuHandle, LPARAM)
 {
     CMenu* popup = CMenu::FromHandle(reinterpret_cast<HMENU>(menuHandle));
-    const int placeholder = popup ? PositionOf(*popup, InterfaceListPlaceholder) : -1;
+    const int placeholder = popup ? PositionOf(*popup, ID_INTERFACE_LIST) : -1;
     if (placeholder < 0)
         return 0;
     popup->RemoveMenu(UINT(placeholder), MF_BYPOSITION);
@@ -53,16 +48,16 @@ LRESULT CMainFrame::OnPrepareMenu(WPARAM menuHandle, LPARAM)
         return 0;
     CStringArray names;
     app->GetInterfaceProgramNames(names);
-    const int count = int(std::min<INT_PTR>(names.GetSize(), LastInterfaceCommand - FirstInterfaceCommand + 1));
+    const int count = int(std::min<INT_PTR>(names.GetSize(), ID_INTERFACE_LAST - ID_INTERFACE_FIRST + 1));
     for (int i = 0; i < count; ++i)
-        popup->InsertMenu(UINT(placeholder + i), MF_BYPOSITION | MF_STRING, FirstInterfaceCommand + UINT(i), names[i]);
+        popup->InsertMenu(UINT(placeholder + i), MF_BYPOSITION | MF_STRING, ID_INTERFACE_FIRST + UINT(i), names[i]);
     return 0;
 }
 
 void CMainFrame::OnRunInterface(UINT id)
 {
     if (CTApp* app = GetTheApp())
-        app->RunInterfaceProgram(int(id - FirstInterfaceCommand));
+        app->RunInterfaceProgram(int(id - ID_INTERFACE_FIRST));
 }
 
 void CMainFrame::OnRestoreDefaultSettings()

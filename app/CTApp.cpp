@@ -9,6 +9,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/settings/SettingsStore.h"
+#include "res/resource.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -19,10 +20,6 @@ IMPLEMENT_DYNAMIC(CTApp, CWinApp)
 
 namespace
 {
-
-constexpr UINT kFileNewCommand = 57600;
-constexpr UINT kFileOpenCommand = 57601;
-constexpr UINT kOpenTemplateCommand = 33122;
 
 // Milliseconds since an arbitrary start, wrapping at 32 bits like the system's tick count.
 DWORD TickCount()
@@ -50,9 +47,9 @@ CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrappe
     m_strVersion = ProgramVersionText();
     m_strTitle.Format("%s %s  ", "Veltrane", m_strVersion);
     SetDataDirectories(platform::LocalPath("C:\\"));
-    MapCommand(kFileNewCommand, &CTApp::OnFileNew);
-    MapCommand(kFileOpenCommand, &CTApp::OnFileOpen);
-    MapCommand(kOpenTemplateCommand, &CTApp::OnOpenTemplate);
+    MapCommand(ID_FILE_NEW, &CTApp::OnFileNew);
+    MapCommand(ID_FILE_OPEN, &CTApp::OnFileOpen);
+    MapCommand(ID_FILE_OPEN_TEMPLATE, &CTApp::OnOpenTemplate);
 }
 
 // The owned services are deleted by ExitInstance; these stay for a start-up that never got there.

@@ -10,6 +10,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/doc/CSingleDocTemplate.h"
 #include "platform/paths/AppFolders.h"
+#include "res/resource.h"
 #include "view/selection/SelectionPrompts.h"
 
 #include <cstdlib>
@@ -19,7 +20,6 @@
 namespace
 {
 
-constexpr UINT kDocumentResourceId = 99;
 // The program's exit status when start-up ended it.
 constexpr int kExitStartupFailed = 1;
 
@@ -82,7 +82,7 @@ BOOL CTApp::StartUp()
     CountExecution();
     LoadLanguageFile();
 
-    m_pDocTemplate = new CSingleDocTemplate(kDocumentResourceId, RUNTIME_CLASS(CTDoc));
+    m_pDocTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTDoc));
     AddDocTemplate(m_pDocTemplate);
     BuildSelectionPromptsOnce();
 

@@ -1,12 +1,13 @@
 #include "controls/CDockManager.h"
 
 #include "platform/ui/docking/CExtControlBar.h"
+#include "res/resource.h"
 
 bool CDockManager::HandleCommand(UINT command, CWnd* window)
 {
-    if (command == DockCommand)
+    if (command == ID_DOCK_WINDOW)
         return Dock(window);
-    if (command == UndockCommand)
+    if (command == ID_UNDOCK_WINDOW)
         return Undock(window);
     return false;
 }
@@ -19,15 +20,15 @@ bool CDockManager::ForgetDockedWindow()
 
 bool CDockManager::Dock(CWnd* window)
 {
-    CExtControlBar* bar = CExtControlBar::FindFrameBar(m_pFrame, InstrumentBarId);
+    CExtControlBar* bar = CExtControlBar::FindFrameBar(m_pFrame, IDR_INSTRUMENT_BAR);
     if (!window || !bar)
         return true;
     if (m_pDocked && m_pDocked != window && IsWindow(m_pDocked->m_hWnd))
-        m_pDocked->SendMessage(WM_COMMAND, UndockCommand, 0);
+        m_pDocked->SendMessage(WM_COMMAND, ID_UNDOCK_WINDOW, 0);
     bar->SetAutoHide(false);
     bar->ShowWindow(SW_SHOW);
     m_pDocked = window;
-    window->SendMessage(WM_COMMAND, DockedNotice, LPARAM(bar->m_hWnd));
+    window->SendMessage(WM_COMMAND, ID_WINDOW_DOCKED, LPARAM(bar->m_hWnd));
     CRect rect;
     window->GetWindowRect(&rect);
     const bool vertical = bar->GetDockBarId() == AFX_IDW_DOCKBAR_LEFT || bar->GetDockBarId() == AFX_IDW_DOCKBAR_RIGHT;
@@ -53,7 +54,7 @@ bool CDockManager::Dock(CWnd* window)
 bool CDockManager::Undock(CWnd* window)
 {
     if (window && window == m_pDocked) {
-        if (CExtControlBar* bar = CExtControlBar::FindFrameBar(m_pFrame, InstrumentBarId)) {
+        if (CExtControlBar* bar = CExtControlBar::FindFrameBar(m_pFrame, IDR_INSTRUMENT_BAR)) {
             bar->ShowWindow(SW_HIDE);
             bar->SetInitDesiredSizeVertical({200, 200});
             bar->SetInitDesiredSizeHorizontal({200, 200});

@@ -1,6 +1,6 @@
 #pragma once
 // Docks one dialog window at a time into the main frame's instrument bar, on the window commands
-// 40008 (dock) and 40009 (undock) that instrument windows send to the frame.
+// ID_DOCK_WINDOW and ID_UNDOCK_WINDOW that instrument windows send to the frame.
 #include "platform/core/WinTypes.h"
 
 class CFrameWnd;
@@ -8,11 +8,6 @@ class CWnd;
 
 class CDockManager {
 public:
-    static constexpr UINT DockCommand = 40008;
-    static constexpr UINT UndockCommand = 40009;
-    static constexpr UINT DockedNotice = 40010;
-    static constexpr UINT InstrumentBarId = 33191;
-
     explicit CDockManager(CFrameWnd* frame) : m_pFrame(frame) {}
 
     // A dock or undock command about the window; false for any other command.

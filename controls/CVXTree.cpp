@@ -8,7 +8,7 @@
 #include "document/CollectionRef.h"
 #include "document/DatabaseBranchItem.h"
 #include "document/DatabaseItem.h"
-#include "document/tree/JobTreeCommands.h"
+#include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObHolder.h"
 #include "platform/ui/CImageList.h"
@@ -16,13 +16,13 @@
 #include "platform/ui/CustomDraw.h"
 #include "platform/ui/WinSystem.h"
 #include "reports/ReportDragDropMgr.h"
+#include "res/resource.h"
 #include "view/CTView.h"
 
 IMPLEMENT_DYNAMIC(CVXTree, CTreeCtrl)
 
 namespace {
 constexpr int TreeOptionsPopup = 11;
-constexpr UINT HideEmptyCategoriesCommand = 33442;
 constexpr COLORREF HiddenColor = RGB(160, 160, 160);
 constexpr COLORREF HighlightColor = RGB(0, 0, 200);
 
@@ -68,7 +68,7 @@ bool CVXTree::Create(CWnd* parent)
     const int width = GetSystemMetrics(SM_CXICON) / 2;
     const int height = GetSystemMetrics(SM_CYICON) / 2;
     m_imageList->Create(width, height, ILC_MASK, 20, 0);
-    m_imageList->AddBitmapStrip(ImageStripId, ImageCount, RGB(255, 255, 255));
+    m_imageList->AddBitmapStrip(IDB_JOB_TREE_IMAGES, ImageCount, RGB(255, 255, 255));
     SetImageList(m_imageList.get(), TVSIL_NORMAL);
     SetIndent(3);
     return true;
@@ -170,8 +170,7 @@ void CVXTree::ShowTreeOptionsMenu(CPoint screen)
     if (!popup.Get())
         return;
     CTDoc* document = GetCurrentDoc();
-    popup.Get()->CheckMenuItem(HideEmptyCategoriesCommand,
-                               CheckFlags(document && document->GetHideEmptyCategories()));
+    popup.Get()->CheckMenuItem(ID_HIDE_EMPTY_CATEGORIES, CheckFlags(document && document->GetHideEmptyCategories()));
     popup.Track(screen, this);
 }
 

@@ -16,8 +16,7 @@ class CVXTree : public CTreeCtrl, public VXTreeBase {
 public:
     // The drag format of a node's reference.
     static constexpr const char* DragFormat = "DatabaseItemRef";
-    // The tree image strip (bitmap resource 162: 35 images of 16 x 16).
-    static constexpr UINT ImageStripId = 162;
+    // The images of the tree's image strip.
     static constexpr int ImageCount = 35;
 
     CVXTree();

@@ -11,6 +11,7 @@
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
+#include "res/resource.h"
 
 #include <functional>
 #include <map>
@@ -20,79 +21,76 @@ namespace {
 using ItemCommand = std::function<void(DatabaseItem&)>;
 
 // Member choices 0 to 9 of the sub-popups of checks and datums with several members.
-constexpr UINT AssociatePointsFirst = 33704;
-constexpr UINT AssociateCloudsFirst = 33790;
-constexpr UINT TrapMeasurementsFirst = 33714;
 constexpr int MemberChoices = 10;
 
 const std::map<UINT, ItemCommand>& ItemCommands()
 {
     static const std::map<UINT, ItemCommand> commands = {
-        {32791, [](DatabaseItem& item) { item.ExpandAll(true); }},
-        {32794, [](DatabaseItem& item) { item.Rename(); }},
-        {32807, [](DatabaseItem& item) { item.SetAllMeasurementsActive(true); }},
-        {32818, [](DatabaseItem& item) { item.AddWatchWindow(); }},
-        {32882, [](DatabaseItem& item) { item.SetChildrenInCompositeReport(false); }},
-        {32883, [](DatabaseItem& item) { item.SetChildrenInCompositeReport(true); }},
-        {32884, [](DatabaseItem& item) { item.EditFitConstraints(); }},
-        {33001, [](DatabaseItem& item) { item.Copy(); }},
-        {33029, [](DatabaseItem& item) { item.Align(); }},
-        {33032, [](DatabaseItem& item) { item.Delete(); }},
-        {33033, [](DatabaseItem& item) { item.TrapMeasurements(false, 0); }},
-        {33034, [](DatabaseItem& item) { item.TrapMeasurements(true, 0); }},
-        {33078, [](DatabaseItem& item) { item.EditAssociation(); }},
-        {33085, [](DatabaseItem& item) { item.ExportToAscii(); }},
-        {33153, [](DatabaseItem& item) { item.GenerateCompositeQuickReport(); }},
-        {33154, [](DatabaseItem& item) { item.QuickReport(); }},
-        {33175, [](DatabaseItem& item) { item.ToggleHighlight(); }},
-        {33176, [](DatabaseItem& item) { item.ShowHistory(); }},
-        {33182, [](DatabaseItem& item) { item.SetAllMeasurementsActive(false); }},
-        {33183, [](DatabaseItem& item) { item.ToggleInCompositeReport(); }},
-        {33238, [](DatabaseItem& item) { item.ShowLayerInfo(); }},
-        {33247, [](DatabaseItem& item) { item.MakeActive(); }},
-        {33248, [](DatabaseItem& item) { item.MakeFeatureCheck(); }},
-        {33250, [](DatabaseItem& item) { item.MakeVectorGroup(); }},
-        {33254, [](DatabaseItem& item) { item.Move(); }},
-        {33255, [](DatabaseItem& item) { item.MoveToCollection(); }},
-        {33259, [](DatabaseItem& item) { item.AddNew(); }},
-        {33263, [](DatabaseItem& item) { item.HideAll(); }},
-        {33264, [](DatabaseItem& item) { item.ShowAll(); }},
-        {33293, [](DatabaseItem& item) { int scope = 0, show = 0; item.ShowHideAllOfType(scope, show); }},
-        {33294, [](DatabaseItem& item) { int scope = 0, show = 1; item.ShowHideAllOfType(scope, show); }},
-        {33301, [](DatabaseItem& item) { item.AssociatePoints(0); }},
-        {33313, [](DatabaseItem& item) { item.ExpandAll(false); }},
-        {33324, [](DatabaseItem& item) { item.ShowProperties(); }},
-        {33360, [](DatabaseItem& item) { item.EditOutlierRejection(); }},
-        {33363, [](DatabaseItem& item) { item.EditFitWeight(); }},
-        {33364, [](DatabaseItem& item) { item.EditReportingFrame(); }},
-        {33366, [](DatabaseItem& item) { item.ShowReportOptions(); }},
-        {33422, [](DatabaseItem& item) { item.SetPointProperties(); }},
-        {33423, [](DatabaseItem& item) { item.SetTextScale(); }},
-        {33425, [](DatabaseItem& item) { item.ToggleShow(); }},
-        {33440, [](DatabaseItem& item) { item.EditTolerance(); }},
-        {33555, [](DatabaseItem& item) { item.ClearAssociations(); }},
-        {33585, [](DatabaseItem& item) { item.CreateAnnotationForDatum(); }},
-        {33586, [](DatabaseItem& item) { item.CreateAnnotationForFeatureCheck(); }},
-        {33611, [](DatabaseItem& item) { item.Inspect(); }},
-        {33617, [](DatabaseItem& item) { item.SortInDatabase(); }},
-        {33637,
+        {ID_EXPAND_ALL, [](DatabaseItem& item) { item.ExpandAll(true); }},
+        {ID_RENAME, [](DatabaseItem& item) { item.Rename(); }},
+        {ID_ACTIVATE_ALL_MEASUREMENTS, [](DatabaseItem& item) { item.SetAllMeasurementsActive(true); }},
+        {ID_ADD_WATCH_WINDOW, [](DatabaseItem& item) { item.AddWatchWindow(); }},
+        {ID_COMPOSITE_REPORT_EXCLUDE_ALL, [](DatabaseItem& item) { item.SetChildrenInCompositeReport(false); }},
+        {ID_COMPOSITE_REPORT_INCLUDE_ALL, [](DatabaseItem& item) { item.SetChildrenInCompositeReport(true); }},
+        {ID_FIT_CONSTRAINTS, [](DatabaseItem& item) { item.EditFitConstraints(); }},
+        {ID_COPY, [](DatabaseItem& item) { item.Copy(); }},
+        {ID_ALIGN, [](DatabaseItem& item) { item.Align(); }},
+        {ID_DELETE, [](DatabaseItem& item) { item.Delete(); }},
+        {ID_STOP_TRAPPING, [](DatabaseItem& item) { item.TrapMeasurements(false, 0); }},
+        {ID_TRAP_MEASUREMENTS, [](DatabaseItem& item) { item.TrapMeasurements(true, 0); }},
+        {ID_EDIT_ASSOCIATION, [](DatabaseItem& item) { item.EditAssociation(); }},
+        {ID_EXPORT_ASCII, [](DatabaseItem& item) { item.ExportToAscii(); }},
+        {ID_COMPOSITE_REPORT_GENERATE, [](DatabaseItem& item) { item.GenerateCompositeQuickReport(); }},
+        {ID_QUICK_REPORT, [](DatabaseItem& item) { item.QuickReport(); }},
+        {ID_HIGHLIGHT, [](DatabaseItem& item) { item.ToggleHighlight(); }},
+        {ID_HISTORY, [](DatabaseItem& item) { item.ShowHistory(); }},
+        {ID_DISABLE_ALL_MEASUREMENTS, [](DatabaseItem& item) { item.SetAllMeasurementsActive(false); }},
+        {ID_INCLUDE_IN_COMPOSITE, [](DatabaseItem& item) { item.ToggleInCompositeReport(); }},
+        {ID_LAYER_INFO, [](DatabaseItem& item) { item.ShowLayerInfo(); }},
+        {ID_MAKE_ACTIVE, [](DatabaseItem& item) { item.MakeActive(); }},
+        {ID_MAKE_FEATURE_CHECK, [](DatabaseItem& item) { item.MakeFeatureCheck(); }},
+        {ID_MAKE_VECTOR_GROUP, [](DatabaseItem& item) { item.MakeVectorGroup(); }},
+        {ID_MOVE, [](DatabaseItem& item) { item.Move(); }},
+        {ID_MOVE_TO_COLLECTION, [](DatabaseItem& item) { item.MoveToCollection(); }},
+        {ID_ADD_ITEM, [](DatabaseItem& item) { item.AddNew(); }},
+        {ID_HIDE_ALL, [](DatabaseItem& item) { item.HideAll(); }},
+        {ID_SHOW_ALL, [](DatabaseItem& item) { item.ShowAll(); }},
+        {ID_HIDE_ALL_OF_TYPE, [](DatabaseItem& item) { int scope = 0, show = 0; item.ShowHideAllOfType(scope, show); }},
+        {ID_SHOW_ALL_OF_TYPE, [](DatabaseItem& item) { int scope = 0, show = 1; item.ShowHideAllOfType(scope, show); }},
+        {ID_ASSOCIATE_POINTS, [](DatabaseItem& item) { item.AssociatePoints(0); }},
+        {ID_COLLAPSE_ALL, [](DatabaseItem& item) { item.ExpandAll(false); }},
+        {ID_PROPERTIES, [](DatabaseItem& item) { item.ShowProperties(); }},
+        {ID_OUTLIER_REJECTION, [](DatabaseItem& item) { item.EditOutlierRejection(); }},
+        {ID_FIT_WEIGHT, [](DatabaseItem& item) { item.EditFitWeight(); }},
+        {ID_REPORTING_FRAME, [](DatabaseItem& item) { item.EditReportingFrame(); }},
+        {ID_REPORT_OPTIONS, [](DatabaseItem& item) { item.ShowReportOptions(); }},
+        {ID_SET_POINT_PROPERTIES, [](DatabaseItem& item) { item.SetPointProperties(); }},
+        {ID_SET_TEXT_SCALE, [](DatabaseItem& item) { item.SetTextScale(); }},
+        {ID_SHOW, [](DatabaseItem& item) { item.ToggleShow(); }},
+        {ID_TOLERANCE, [](DatabaseItem& item) { item.EditTolerance(); }},
+        {ID_CLEAR_ASSOCIATIONS, [](DatabaseItem& item) { item.ClearAssociations(); }},
+        {ID_ANNOTATION_FOR_DATUM, [](DatabaseItem& item) { item.CreateAnnotationForDatum(); }},
+        {ID_ANNOTATION_FOR_FEATURE_CHECK, [](DatabaseItem& item) { item.CreateAnnotationForFeatureCheck(); }},
+        {ID_INSPECT, [](DatabaseItem& item) { item.Inspect(); }},
+        {ID_SORT_IN_DATABASE, [](DatabaseItem& item) { item.SortInDatabase(); }},
+        {ID_SIMULATE_MOTION,
          [](DatabaseItem& item) {
              if (item.CanSimulateMotion())
                  item.SimulateMotion();
              else
                  AfxMessageBox(BKWLang.Get("Not applicable to this instrument type"), MB_OK);
          }},
-        {33638, [](DatabaseItem& item) { item.InspectionDesign(); }},
-        {33639, [](DatabaseItem& item) { item.InspectionRehearse(); }},
-        {33649, [](DatabaseItem& item) { item.JumpToNewLocation(); }},
-        {33652, [](DatabaseItem& item) { item.CenterInView(); }},
-        {33653, [](DatabaseItem& item) { item.CreateAnnotationForBKWFeatureCheck(); }},
-        {33656, [](DatabaseItem& item) { item.PointAt(); }},
-        {33759, [](DatabaseItem& item) { item.PointAt(); }},
-        {33778, [](DatabaseItem& item) { item.ToggleFieldOfView(); }},
-        {33789, [](DatabaseItem& item) { item.AssociateClouds(0); }},
-        {33801, [](DatabaseItem& item) { item.MakeSurface(); }},
-        {33803, [](DatabaseItem& item) { item.Subdivide(); }},
+        {ID_INSPECTION_DESIGN, [](DatabaseItem& item) { item.InspectionDesign(); }},
+        {ID_INSPECTION_REHEARSE, [](DatabaseItem& item) { item.InspectionRehearse(); }},
+        {ID_JUMP_INSTRUMENT, [](DatabaseItem& item) { item.JumpToNewLocation(); }},
+        {ID_CENTER_IN_VIEW, [](DatabaseItem& item) { item.CenterInView(); }},
+        {ID_ANNOTATION_FOR_BKW_FEATURE_CHECK, [](DatabaseItem& item) { item.CreateAnnotationForBKWFeatureCheck(); }},
+        {ID_LOCATE, [](DatabaseItem& item) { item.PointAt(); }},
+        {ID_POINT_AT_TARGET, [](DatabaseItem& item) { item.PointAt(); }},
+        {ID_SHOW_FIELD_OF_VIEW, [](DatabaseItem& item) { item.ToggleFieldOfView(); }},
+        {ID_ASSOCIATE_CLOUDS, [](DatabaseItem& item) { item.AssociateClouds(0); }},
+        {ID_MAKE_SURFACE, [](DatabaseItem& item) { item.MakeSurface(); }},
+        {ID_SUBDIVIDE_GROUP, [](DatabaseItem& item) { item.Subdivide(); }},
     };
     return commands;
 }
@@ -116,26 +114,26 @@ void CVXTree::MapTreeCommands()
     for (const auto& [id, command] : ItemCommands())
         MapCommand(id, [this, id = id] { OnItemCommand(id); });
     for (int choice = 0; choice < MemberChoices; ++choice) {
-        MapCommand(AssociatePointsFirst + UINT(choice), [this, choice] {
+        MapCommand(ID_ASSOCIATE_POINTS_MEMBER_FIRST + UINT(choice), [this, choice] {
             if (m_currentItem)
                 m_currentItem->AssociatePoints(choice);
         });
-        MapCommand(AssociateCloudsFirst + UINT(choice), [this, choice] {
+        MapCommand(ID_ASSOCIATE_CLOUDS_MEMBER_FIRST + UINT(choice), [this, choice] {
             if (m_currentItem)
                 m_currentItem->AssociateClouds(choice);
         });
-        MapCommand(TrapMeasurementsFirst + UINT(choice), [this, choice] {
+        MapCommand(ID_TRAP_MEASUREMENTS_MEMBER_FIRST + UINT(choice), [this, choice] {
             if (m_currentItem)
                 m_currentItem->TrapMeasurements(true, choice);
         });
     }
-    MapCommandRange(32870, 32873, &CVXTree::OnChangeOrder);
-    for (UINT id : {33746u, 33747u, 33750u})
+    MapCommandRange(ID_MOVE_BOTTOM, ID_MOVE_UP, &CVXTree::OnChangeOrder);
+    for (UINT id : {ID_REPICK_FIRST, ID_REPICK_SECOND, ID_REPICK_OBJECTS})
         MapCommandEx(id, &CVXTree::OnRePick);
-    MapCommand(32798, &CVXTree::OnSort);
-    MapCommand(33442, &CVXTree::OnHideEmptyCategories);
-    MapCommand(33626, &CVXTree::OnNewFolder);
-    MapCommand(33292, &CVXTree::OnReplaceNames);
+    MapCommand(ID_SORT, &CVXTree::OnSort);
+    MapCommand(ID_HIDE_EMPTY_CATEGORIES, &CVXTree::OnHideEmptyCategories);
+    MapCommand(ID_NEW_FOLDER, &CVXTree::OnNewFolder);
+    MapCommand(ID_REPLACE_NAMES, &CVXTree::OnReplaceNames);
 }
 
 void CVXTree::OnItemCommand(UINT id)
@@ -144,7 +142,7 @@ void CVXTree::OnItemCommand(UINT id)
     if (!item)
         return;
     ItemCommands().at(id)(*item);
-    if (id == 33247 && m_currentItem == item && item->GetTreeItem())
+    if (id == ID_MAKE_ACTIVE && m_currentItem == item && item->GetTreeItem())
         SetItemState(item->GetTreeItem(), 0, TVIS_SELECTED);
 }
 
@@ -153,7 +151,8 @@ void CVXTree::OnChangeOrder(UINT id)
     DatabaseItem* item = m_currentItem;
     if (!item)
         return;
-    static const std::map<UINT, int> codes = {{32873, 0}, {32871, 1}, {32872, 2}, {32870, 3}};
+    static const std::map<UINT, int> codes = {
+        {ID_MOVE_UP, 0}, {ID_MOVE_DOWN, 1}, {ID_MOVE_TOP, 2}, {ID_MOVE_BOTTOM, 3}};
     item->ChangeOrder(codes.at(id));
     Rebuild();
 }

@@ -1,11 +1,12 @@
 #pragma once
 // The password dialogs: what they hand back is the digest text of what was typed, never the text.
 #include "platform/ui/CDialog.h"
+#include "res/resource.h"
 
 // "Enter Password": one entry under a prompt.
 class DEnterPassword : public CDialog {
 public:
-    explicit DEnterPassword(const CString& prompt) : CDialog(441), m_strPrompt(prompt) {}
+    explicit DEnterPassword(const CString& prompt) : CDialog(IDD_ENTER_PASSWORD), m_strPrompt(prompt) {}
     CString m_strPrompt;
     CString m_strPassword;
 };
@@ -13,7 +14,7 @@ public:
 // "Set Password": the password twice.
 class DSetPassword : public CDialog {
 public:
-    explicit DSetPassword(const CString& prompt) : CDialog(582), m_strPrompt(prompt) {}
+    explicit DSetPassword(const CString& prompt) : CDialog(IDD_SET_PASSWORD), m_strPrompt(prompt) {}
     CString m_strPrompt;
     CString m_strPassword;
     CString m_strVerify;

@@ -7,12 +7,11 @@
 #include "gdt/AnnotationRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
+#include "res/resource.h"
 #include "view/CTView.h"
 
 namespace
 {
-constexpr UINT kMakeFeatureChecksCommand = 33248;
-
 void RunViewCommand(UINT id)
 {
     if (CTView* view = GetCurrentView())
@@ -57,7 +56,7 @@ void BranchAnnotations::AdjustPopup(CMenu& popup)
         if (m_items.GetAt(i)->CanMakeFeatureCheck())
             return;
     }
-    popup.DeleteMenu(kMakeFeatureChecksCommand, MF_BYCOMMAND);
+    popup.DeleteMenu(ID_MAKE_FEATURE_CHECK, MF_BYCOMMAND);
     for (int position = popup.GetMenuItemCount() - 1; position >= 0; --position) {
         if (popup.GetMenuState(UINT(position), MF_BYPOSITION) & MF_SEPARATOR) {
             popup.DeleteMenu(UINT(position), MF_BYPOSITION);
@@ -68,17 +67,17 @@ void BranchAnnotations::AdjustPopup(CMenu& popup)
 
 void BranchAnnotations::CreateAnnotationForDatum()
 {
-    RunViewCommand(33590);
+    RunViewCommand(ID_GDT_DATUM_ANNOTATION);
 }
 
 void BranchAnnotations::CreateAnnotationForFeatureCheck()
 {
-    RunViewCommand(33591);
+    RunViewCommand(ID_GDT_FEATURE_CHECK_ANNOTATION);
 }
 
 void BranchAnnotations::CreateAnnotationForBKWFeatureCheck()
 {
-    RunViewCommand(33629);
+    RunViewCommand(ID_GDT_BKW_FEATURE_CHECK_ANNOTATION);
 }
 
 void BranchAnnotations::DeleteItems()

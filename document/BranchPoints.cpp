@@ -7,13 +7,9 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "platform/ui/CMenu.h"
+#include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(BranchPoints, BranchObject)
-
-namespace
-{
-constexpr UINT kShowTypeCommand = 33425;
-}
 
 BranchPoints::BranchPoints(Collection* collection)
     : BranchObject(BKWLang.Get("Point Groups"), 5, RUNTIME_CLASS(Container), collection)
@@ -23,7 +19,7 @@ BranchPoints::BranchPoints(Collection* collection)
 void BranchPoints::AdjustPopup(CMenu& popup)
 {
     CTDoc* doc = GetCurrentDoc();
-    popup.CheckMenuItem(kShowTypeCommand, MF_BYCOMMAND | (doc && doc->GetShowPoints() ? MF_CHECKED : MF_UNCHECKED));
+    popup.CheckMenuItem(ID_SHOW, MF_BYCOMMAND | (doc && doc->GetShowPoints() ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void BranchPoints::ToggleShow()

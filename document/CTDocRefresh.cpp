@@ -4,14 +4,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WinMessages.h"
-
-namespace
-{
-
-// The document command that restores the quick-report pages of an opened or new job.
-constexpr WPARAM kRestoreQuickReportsCommand = 33244;
-
-} // namespace
+#include "res/resource.h"
 
 // The view before the tree, both before the posted restore, so that it runs with the tree current.
 void CTDoc::ProcessDeferredUpdates()
@@ -26,7 +19,7 @@ void CTDoc::ProcessDeferredUpdates()
     }
     if (m_bQuickReportRestorePending) {
         if (CWnd* mainWindow = AfxGetMainWnd())
-            mainWindow->PostMessage(WM_COMMAND, kRestoreQuickReportsCommand);
+            mainWindow->PostMessage(WM_COMMAND, ID_RESTORE_QUICK_REPORTS);
         m_bQuickReportRestorePending = 0;
     }
     m_pendingFeatureUpdates.clear();

@@ -4,7 +4,7 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionFolder.h"
-#include "document/tree/JobTreeCommands.h"
+#include "document/tree/JobTreePopup.h"
 #include "objects/DCollectionProperties.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"

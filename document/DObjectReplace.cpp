@@ -9,10 +9,10 @@ namespace
 const platform::DialogRegistration replaceDialog(platform::DialogTemplate(DObjectReplace::IDD, "Replace",
                                                                           CRect(0, 0, 295, 55))
                                                      .Static(-1, "Search:")
-                                                     .Edit(DObjectReplace::IDC_SEARCH)
+                                                     .Edit(IDC_SEARCH_TEXT)
                                                      .Static(-1, "Replace:")
-                                                     .Edit(DObjectReplace::IDC_REPLACE)
-                                                     .Check(DObjectReplace::IDC_CONFIRM, "Confirm Replace")
+                                                     .Edit(IDC_REPLACE_TEXT)
+                                                     .Check(IDC_CONFIRM_REPLACE, "Confirm Replace")
                                                      .DefButton(IDOK, "OK")
                                                      .Button(IDCANCEL, "Cancel"));
 } // namespace
@@ -29,7 +29,7 @@ BOOL DObjectReplace::OnInitDialog()
 void DObjectReplace::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_SEARCH, m_strSearch);
-    DDX_Text(dx, IDC_REPLACE, m_strReplace);
-    DDX_Check(dx, IDC_CONFIRM, m_bConfirm);
+    DDX_Text(dx, IDC_SEARCH_TEXT, m_strSearch);
+    DDX_Text(dx, IDC_REPLACE_TEXT, m_strReplace);
+    DDX_Check(dx, IDC_CONFIRM_REPLACE, m_bConfirm);
 }

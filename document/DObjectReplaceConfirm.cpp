@@ -9,13 +9,13 @@ namespace
 const platform::DialogRegistration
     confirmDialog(platform::DialogTemplate(DObjectReplaceConfirm::IDD, "Confirm Name Replacement", CRect(0, 0, 295, 60))
                       .Static(-1, "Old:")
-                      .Edit(DObjectReplaceConfirm::IDC_OLD_NAME, ES_READONLY)
+                      .Edit(IDC_OLD_NAME, ES_READONLY)
                       .Static(-1, "New:")
-                      .Edit(DObjectReplaceConfirm::IDC_NEW_NAME)
-                      .Check(DObjectReplaceConfirm::IDC_KEEP_CONFIRMING, "Continue Confirm Replace")
+                      .Edit(IDC_NEW_NAME)
+                      .Check(IDC_CONFIRM_REPLACE, "Continue Confirm Replace")
                       .DefButton(IDOK, "Accept")
                       .Button(IDCANCEL, "Skip")
-                      .Button(DObjectReplaceConfirm::IDC_ABORT, "Abort"));
+                      .Button(IDC_ABORT, "Abort"));
 } // namespace
 
 DObjectReplaceConfirm::DObjectReplaceConfirm(CWnd* parent) : CDialog(IDD, parent)
@@ -35,7 +35,7 @@ void DObjectReplaceConfirm::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_OLD_NAME, m_strOldName);
     DDX_Text(dx, IDC_NEW_NAME, m_strNewName);
-    DDX_Check(dx, IDC_KEEP_CONFIRMING, m_bKeepConfirming);
+    DDX_Check(dx, IDC_CONFIRM_REPLACE, m_bKeepConfirming);
 }
 
 void DObjectReplaceConfirm::OnAbort()

@@ -2,15 +2,12 @@
 // "Confirm Name Replacement": one proposed new name, which the operator accepts (perhaps edited),
 // skips, or with which the whole replacement is aborted.
 #include "platform/ui/CDialog.h"
+#include "res/resource.h"
 
 class DObjectReplaceConfirm : public CDialog
 {
 public:
-    static constexpr UINT IDD = 426;
-    static constexpr int IDC_OLD_NAME = 4735;
-    static constexpr int IDC_NEW_NAME = 4734;
-    static constexpr int IDC_KEEP_CONFIRMING = 4109;
-    static constexpr int IDC_ABORT = 4069;
+    static constexpr UINT IDD = IDD_OBJECT_REPLACE_CONFIRM;
 
     explicit DObjectReplaceConfirm(CWnd* parent = nullptr);
 

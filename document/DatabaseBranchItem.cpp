@@ -1,7 +1,7 @@
 #include "document/DatabaseBranchItem.h"
 
 #include "document/CTDoc.h"
-#include "document/tree/JobTreeCommands.h"
+#include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"

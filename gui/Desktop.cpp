@@ -6,6 +6,7 @@
 #include "gui/QtUiHost.h"
 #include "document/CTDoc.h"
 #include "platform/ui/CWinApp.h"
+#include "res/resource.h"
 #include "view/CTView.h"
 #include "view/render/GLSurface.h"
 
@@ -31,7 +32,7 @@ bool OpenMainWindow(CWinApp& app)
     CCreateContext context;
     context.m_pNewViewClass = RUNTIME_CLASS(CTView);
     context.m_pCurrentDoc = document;
-    if (!frame->LoadFrame(99, WS_OVERLAPPEDWINDOW, nullptr, &context)) {
+    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, &context)) {
         delete frame;
         return false;
     }

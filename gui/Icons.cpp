@@ -1,5 +1,7 @@
 #include "gui/Icons.h"
 
+#include "res/resource.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -49,10 +51,10 @@ QIcon CommandIcon(unsigned commandId, const QString& tip)
 {
     QStyle* style = QApplication::style();
     switch (commandId) {
-    case 57600: return style->standardIcon(QStyle::SP_FileIcon);
-    case 57601: return style->standardIcon(QStyle::SP_DialogOpenButton);
-    case 57603: return style->standardIcon(QStyle::SP_DialogSaveButton);
-    case 33165: return style->standardIcon(QStyle::SP_DialogHelpButton);
+    case ID_FILE_NEW: return style->standardIcon(QStyle::SP_FileIcon);
+    case ID_FILE_OPEN: return style->standardIcon(QStyle::SP_DialogOpenButton);
+    case ID_FILE_SAVE: return style->standardIcon(QStyle::SP_DialogSaveButton);
+    case ID_HELP_SYSTEM: return style->standardIcon(QStyle::SP_DialogHelpButton);
     default: return Badge(Initials(tip), Hue(commandId), 20);
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/WinSystem.h"
 #include "platform/ui/docking/CExtMenuControlBar.h"
 #include "platform/ui/docking/CExtStatusControlBar.h"
+#include "res/resource.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -199,7 +200,7 @@ void MainWindow::SyncToolBar(CWnd& bar, QToolBar& toolBar)
             if (!widget)
                 widget = m_renderer.Build(*control, &toolBar);
             toolBar.addWidget(widget)->setVisible(true);
-            widget->setMinimumWidth(control->GetDlgCtrlID() == 4107 ? 20 : 60);
+            widget->setMinimumWidth(control->GetDlgCtrlID() == IDC_WORKING_COLOR ? 20 : 60);
             continue;
         }
         const QString tip = Text(platform::StringResources::ToolTip(id));

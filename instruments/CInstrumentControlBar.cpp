@@ -1,6 +1,7 @@
 #include "instruments/CInstrumentControlBar.h"
 
 #include "controls/CDockManager.h"
+#include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CInstrumentControlBar, CExtControlBar)
 
@@ -25,6 +26,6 @@ void CInstrumentControlBar::OnTimer(UINT_PTR id)
     if (!m_pDockManager)
         return;
     if (CWnd* hosted = m_pDockManager->GetDockedWindow())
-        hosted->SendMessage(WM_COMMAND, CDockManager::UndockCommand, LPARAM(m_hWnd));
+        hosted->SendMessage(WM_COMMAND, ID_UNDOCK_WINDOW, LPARAM(m_hWnd));
     m_pDockManager->ForgetDockedWindow();
 }

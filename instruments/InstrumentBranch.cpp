@@ -3,13 +3,14 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionInstruments.h"
-#include "document/tree/JobTreeCommands.h"
+#include "document/tree/JobTreePopup.h"
 #include "instruments/Instrument.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
+#include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(InstrumentBranch, DatabaseBranchItem)
 
@@ -48,7 +49,7 @@ void InstrumentBranch::AdjustPopup(CMenu& popup)
 {
     CTDoc* document = GetCurrentDoc();
     const bool shown = document && document->m_bShowInstruments;
-    popup.CheckMenuItem(kShowCommand, MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
+    popup.CheckMenuItem(ID_SHOW, MF_BYCOMMAND | (shown ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void InstrumentBranch::ToggleShow()

@@ -3,21 +3,19 @@
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
-#include "document/tree/JobTreeCommands.h"
+#include "document/tree/JobTreePopup.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
+#include "res/resource.h"
 
 #include <cmath>
 
 namespace
 {
 constexpr int kInstrumentPopup = 1;
-constexpr UINT kFieldOfViewCommand = 33778;
-constexpr UINT kSimulateMotionCommand = 33637;
-constexpr UINT kJumpCommand = 33649;
 constexpr int kImage = 1;
 constexpr int kScaledImage = 34;
 } // namespace
@@ -82,13 +80,13 @@ int Instrument::ShowContextMenu(POINT* screenPos, CWnd* tree)
     jobTreePopup.CheckStates(IsShown(), IsHighlighted(), IsInCompositeReport());
     bool fieldOfViewShown = false;
     if (GetFieldOfViewShown(fieldOfViewShown))
-        popup->CheckMenuItem(kFieldOfViewCommand, CheckFlags(fieldOfViewShown));
+        popup->CheckMenuItem(ID_SHOW_FIELD_OF_VIEW, CheckFlags(fieldOfViewShown));
     else
-        popup->DeleteMenu(kFieldOfViewCommand, MF_BYCOMMAND);
+        popup->DeleteMenu(ID_SHOW_FIELD_OF_VIEW, MF_BYCOMMAND);
     if (!CanSimulateMotion())
-        popup->DeleteMenu(kSimulateMotionCommand, MF_BYCOMMAND);
+        popup->DeleteMenu(ID_SIMULATE_MOTION, MF_BYCOMMAND);
     if (!IsInterfaceConnected())
-        popup->DeleteMenu(kJumpCommand, MF_BYCOMMAND);
+        popup->DeleteMenu(ID_JUMP_INSTRUMENT, MF_BYCOMMAND);
     return jobTreePopup.Track(*screenPos, tree);
 }
 

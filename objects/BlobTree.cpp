@@ -5,18 +5,18 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
-#include "document/tree/JobTreeCommands.h"
+#include "document/tree/JobTreePopup.h"
 #include "instruments/Instrument.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/LogEntry.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
+#include "res/resource.h"
 
 namespace
 {
 constexpr int kObjectPopup = 2;
-constexpr UINT kMakeSurfaceCommand = 33801;
 
 void ShowMessage(const char* text)
 {
@@ -32,9 +32,9 @@ int Blob::ShowContextMenu(POINT* screenPos, CWnd* tree)
         return 0;
     jobTreePopup.CheckStates(IsVisible(), m_highlighted != 0, IsInCompositeReport());
     if (!m_association.IsValid())
-        popup->DeleteMenu(kEditAssociationCommand, MF_BYCOMMAND);
+        popup->DeleteMenu(ID_EDIT_ASSOCIATION, MF_BYCOMMAND);
     if (!CanCreateSurface())
-        popup->DeleteMenu(kMakeSurfaceCommand, MF_BYCOMMAND);
+        popup->DeleteMenu(ID_MAKE_SURFACE, MF_BYCOMMAND);
     return jobTreePopup.Track(*screenPos, tree);
 }
 

@@ -2,12 +2,13 @@
 // expanded, and its context menu.
 #include "objects/Container.h"
 
-#include "document/tree/JobTreeCommands.h"
+#include "document/tree/JobTreePopup.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "res/resource.h"
 
 namespace
 {
@@ -66,7 +67,7 @@ int Container::ShowContextMenu(POINT* screenPos, CWnd* tree)
         return 0;
     popup.CheckStates(IsVisible(), IsHighlighted(), IsInCompositeReport());
     if (!GetInstrumentAssociation().IsValid())
-        popup.Get()->DeleteMenu(kEditAssociationCommand, MF_BYCOMMAND);
+        popup.Get()->DeleteMenu(ID_EDIT_ASSOCIATION, MF_BYCOMMAND);
     return popup.Track(*screenPos, tree);
 }
 

@@ -15,10 +15,10 @@ namespace
 {
 const platform::DialogRegistration collectionPropertiesDialog(
     platform::DialogTemplate(DCollectionProperties::IDD, "Collection Properties", CRect(0, 0, 300, 260))
-        .Static(DCollectionProperties::IDC_NAME_LINE, "")
+        .Static(IDC_COLLECTION_NAME_LINE, "")
         .Static(-1, "Notes:")
-        .Edit(DCollectionProperties::IDC_NOTES, ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL)
-        .List(DCollectionProperties::IDC_COUNTS, LBS_NOSEL)
+        .Edit(IDC_COLLECTION_NOTES, ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL)
+        .List(IDC_COLLECTION_COUNTS, LBS_NOSEL)
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel"));
 } // namespace
@@ -32,9 +32,9 @@ BOOL DCollectionProperties::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    m_nameLine.SubclassDlgItem(IDC_NAME_LINE, this);
-    m_notes.SubclassDlgItem(IDC_NOTES, this);
-    m_counts.SubclassDlgItem(IDC_COUNTS, this);
+    m_nameLine.SubclassDlgItem(IDC_COLLECTION_NAME_LINE, this);
+    m_notes.SubclassDlgItem(IDC_COLLECTION_NOTES, this);
+    m_counts.SubclassDlgItem(IDC_COLLECTION_COUNTS, this);
 
     CString line;
     line.Format(BKWLang.Get("Name: %s"), m_pCollection->GetName());

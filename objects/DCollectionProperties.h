@@ -5,16 +5,14 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CStatic.h"
+#include "res/resource.h"
 
 class Collection;
 
 class DCollectionProperties : public CDialog
 {
 public:
-    static constexpr UINT IDD = 241;
-    static constexpr int IDC_NAME_LINE = 5119;
-    static constexpr int IDC_NOTES = 4308;
-    static constexpr int IDC_COUNTS = 4587;
+    static constexpr UINT IDD = IDD_COLLECTION_PROPERTIES;
 
     explicit DCollectionProperties(Collection* collection, CWnd* parent = nullptr);
 

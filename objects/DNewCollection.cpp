@@ -8,9 +8,9 @@ namespace
 const platform::DialogRegistration
     newCollectionDialog(platform::DialogTemplate(DNewCollection::IDD, "New Collection", CRect(0, 0, 220, 110))
                             .Group("Name")
-                            .Edit(DNewCollection::IDC_NAME)
+                            .Edit(IDC_COLLECTION_NAME)
                             .EndGroup()
-                            .Check(DNewCollection::IDC_SET_DEFAULT, "Set as Default Collection")
+                            .Check(IDC_SET_DEFAULT_COLLECTION, "Set as Default Collection")
                             .DefButton(IDOK, "OK")
                             .Button(IDCANCEL, "Cancel"));
 } // namespace
@@ -20,6 +20,6 @@ DNewCollection::DNewCollection(CWnd* parent) : CDialog(IDD, parent) {}
 void DNewCollection::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    DDX_Text(dx, IDC_NAME, m_strName);
-    DDX_Check(dx, IDC_SET_DEFAULT, m_bSetDefault);
+    DDX_Text(dx, IDC_COLLECTION_NAME, m_strName);
+    DDX_Check(dx, IDC_SET_DEFAULT_COLLECTION, m_bSetDefault);
 }

@@ -1,13 +1,12 @@
 #pragma once
 // "New Collection": the name of a new collection and whether it becomes the default (active) one.
 #include "platform/ui/CDialog.h"
+#include "res/resource.h"
 
 class DNewCollection : public CDialog
 {
 public:
-    static constexpr UINT IDD = 890;
-    static constexpr int IDC_NAME = 4308;
-    static constexpr int IDC_SET_DEFAULT = 4109;
+    static constexpr UINT IDD = IDD_NEW_COLLECTION;
 
     explicit DNewCollection(CWnd* parent = nullptr);
 

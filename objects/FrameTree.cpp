@@ -3,7 +3,7 @@
 
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
-#include "document/tree/JobTreeCommands.h"
+#include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"

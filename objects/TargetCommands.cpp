@@ -2,9 +2,10 @@
 #include "objects/Target.h"
 
 #include "document/CTDoc.h"
-#include "document/tree/JobTreeCommands.h"
+#include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
+#include "res/resource.h"
 
 namespace
 {
@@ -22,8 +23,8 @@ int Target::ShowContextMenu(POINT* screenPos, CWnd* tree)
     JobTreePopup popup(kPointPopup);
     if (!screenPos || !popup.Get())
         return 0;
-    popup.Get()->CheckMenuItem(kShowCommand, CheckFlags(m_shown != 0));
-    popup.Get()->CheckMenuItem(kHighlightCommand, CheckFlags(m_highlighted != 0));
+    popup.Get()->CheckMenuItem(ID_SHOW, CheckFlags(m_shown != 0));
+    popup.Get()->CheckMenuItem(ID_HIGHLIGHT, CheckFlags(m_highlighted != 0));
     return popup.Track(*screenPos, tree);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "res/resource.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ protected:
         host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
         document.OnNewDocument();
         SetCurrentDoc(&document);
-        ASSERT_TRUE(mainFrame.LoadFrame(99));
+        ASSERT_TRUE(mainFrame.LoadFrame(IDR_MAINFRAME));
         app.m_pMainWnd = &mainFrame;
         frame = &mainFrame;
         view.SetDocument(&document);
@@ -52,7 +53,7 @@ protected:
 TEST_F(MainFrameCommands, TheInterfaceDropDownListsEveryInterfaceProgramOnce)
 {
     CExtToolControlBar& bar = frame->GetMainToolBar();
-    const int button = bar.CommandToIndex(33225);
+    const int button = bar.CommandToIndex(ID_INSTRUMENT_RUN_INTERFACE);
     for (int opened = 0; opened < 2; ++opened) {
         CMenu* popup = bar.OpenButtonMenuByOperator(button);
         ASSERT_NE(popup, nullptr);
@@ -62,13 +63,13 @@ TEST_F(MainFrameCommands, TheInterfaceDropDownListsEveryInterfaceProgramOnce)
         popup->GetMenuString(21, last, MF_BYPOSITION);
         EXPECT_EQ(first, "AICON ProCam 3D Probe");
         EXPECT_EQ(last, "LPT Laser Projector");
-        EXPECT_EQ(popup->GetMenuItemID(0), 3840u);
-        EXPECT_EQ(popup->GetMenuItemID(21), 3861u);
+        EXPECT_EQ(popup->GetMenuItemID(0), ID_INTERFACE_FIRST);
+        EXPECT_EQ(popup->GetMenuItemID(21), ID_INTERFACE_FIRST + 21);
         EXPECT_FALSE(popup->GetMenuState(21, MF_BYPOSITION) & MF_GRAYED);
     }
     // An entry runs the interface program of its position: one past the list is refused as unknown.
     host.AnswerMessageBox(IDOK, "Unknown Instrument Interface Index.");
-    frame->SendMessage(WM_COMMAND, 3862, 0);
+    frame->SendMessage(WM_COMMAND, ID_INTERFACE_FIRST + 22, 0);
 }
 
 TEST_F(MainFrameCommands, RestoringDefaultSettingsAsksAndKeepsTheLengthUnit)
@@ -76,11 +77,11 @@ TEST_F(MainFrameCommands, RestoringDefaultSettingsAsksAndKeepsTheLengthUnit)
     Job().m_nUnits = 3;
     Job().m_presetViews.RemoveAll();
     host.AnswerMessageBox(IDNO, "Restore default settings");
-    frame->SendMessage(WM_COMMAND, 33130, 0);
+    frame->SendMessage(WM_COMMAND, ID_FILE_RESTORE_DEFAULT_SETTINGS, 0);
     EXPECT_EQ(Job().m_presetViews.GetSize(), 0);
 
     host.AnswerMessageBox(IDYES, "Restore default settings");
-    frame->SendMessage(WM_COMMAND, 33130, 0);
+    frame->SendMessage(WM_COMMAND, ID_FILE_RESTORE_DEFAULT_SETTINGS, 0);
     EXPECT_EQ(Job().m_presetViews.GetSize(), 4);
     EXPECT_EQ(Job().m_nUnits, 3);
 }
@@ -88,7 +89,7 @@ TEST_F(MainFrameCommands, RestoringDefaultSettingsAsksAndKeepsTheLengthUnit)
 TEST_F(MainFrameCommands, RenamingByUniqueNamesStartsItsSelection)
 {
     ASSERT_NE(GetCurrentView(), nullptr);
-    frame->SendMessage(WM_COMMAND, 33616, 0);
+    frame->SendMessage(WM_COMMAND, ID_EDIT_RENAME_UNIQUE_NAMES, 0);
     EXPECT_EQ(Job().m_pSelection->mode, 342);
 }
 
@@ -103,13 +104,13 @@ TEST_F(MainFrameCommands, CompositeReportCommandsActOnEveryItemOfTheJob)
         groups.back()->SetName("G");
         owner->GetBlobs().Add(groups.back());
     }
-    frame->SendMessage(WM_COMMAND, 32882, 0);
+    frame->SendMessage(WM_COMMAND, ID_COMPOSITE_REPORT_EXCLUDE_ALL, 0);
     for (Container* group : groups)
         EXPECT_FALSE(group->IsInCompositeReport());
     host.AnswerMessageBox(IDOK, "No items to report");
-    frame->SendMessage(WM_COMMAND, 33153, 0);
+    frame->SendMessage(WM_COMMAND, ID_COMPOSITE_REPORT_GENERATE, 0);
 
-    frame->SendMessage(WM_COMMAND, 32883, 0);
+    frame->SendMessage(WM_COMMAND, ID_COMPOSITE_REPORT_INCLUDE_ALL, 0);
     for (Container* group : groups)
         EXPECT_TRUE(group->IsInCompositeReport());
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/WinSystem.h"
 #include "plans/MPControlBar.h"
 #include "reports/QuickReportControlBar.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ class MainFrame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(frame.LoadFrame(99));
+        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
         application.m_pMainWnd = &frame;
     }
     void TearDown() override { application.m_pMainWnd = nullptr; }
@@ -52,7 +53,7 @@ TEST_F(MainFrame, FactoryLayoutPlacesAndShowsTheBars)
 
     // Moving a bar and resetting the layout puts it back.
     frame.GetReportBar().DockAt(AFX_IDW_DOCKBAR_TOP);
-    frame.SendMessage(WM_COMMAND, 33380, 0);
+    frame.SendMessage(WM_COMMAND, ID_VIEW_RESET_LAYOUT, 0);
     EXPECT_EQ(frame.GetReportBar().GetDockBarId(), AFX_IDW_DOCKBAR_BOTTOM);
 }
 
@@ -62,7 +63,7 @@ TEST_F(MainFrame, TheTreeBarHoldsTheJobTreeAndTheExplorerPages)
     ASSERT_EQ(tabs.PageGetCount(), 2);
     EXPECT_EQ(tabs.PageTextGet(0), "Database");
     EXPECT_EQ(tabs.PageTextGet(1), "Explorer");
-    EXPECT_EQ(tabs.PageIconGet(1), 108u);
+    EXPECT_EQ(tabs.PageIconGet(1), IDI_EXPLORER);
     EXPECT_EQ(tabs.PageSelectionGet(), 0);
     EXPECT_EQ(CVXTree::GetActiveTree(), frame.GetJobTree());
 }
@@ -70,21 +71,21 @@ TEST_F(MainFrame, TheTreeBarHoldsTheJobTreeAndTheExplorerPages)
 TEST_F(MainFrame, TheColourToolBarCarriesItsControls)
 {
     CExtToolControlBar& bar = frame.GetColorToolBar();
-    EXPECT_EQ(bar.GetButtonCtrl(bar.CommandToIndex(5309)), &frame.GetWorkingFrameButton());
+    EXPECT_EQ(bar.GetButtonCtrl(bar.CommandToIndex(IDC_WORKING_FRAME)), &frame.GetWorkingFrameButton());
     CString caption;
     frame.GetWorkingFrameButton().GetWindowText(caption);
     EXPECT_EQ(caption, "WCF: ");
     frame.RefreshWorkingFrameButton(false); // no job: the caption stays
     frame.GetWorkingFrameButton().GetWindowText(caption);
     EXPECT_EQ(caption, "WCF: ");
-    EXPECT_NE(frame.GetMainToolBar().GetButtonMenu(frame.GetMainToolBar().CommandToIndex(33512)), nullptr);
+    EXPECT_NE(frame.GetMainToolBar().GetButtonMenu(frame.GetMainToolBar().CommandToIndex(ID_VIEWPOINTS)), nullptr);
 }
 
 TEST_F(MainFrame, StatusPanesShowVersionAndTheJobsUnit)
 {
     CExtStatusControlBar& status = frame.GetStatusBar();
     ASSERT_EQ(status.GetCount(), 7);
-    EXPECT_EQ(status.GetItemID(2), 33185u);
+    EXPECT_EQ(status.GetItemID(2), ID_INDICATOR_UNITS);
     status.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     EXPECT_EQ(status.GetPaneText(2), "");
     CTDoc document;
@@ -104,7 +105,7 @@ TEST_F(MainFrame, AltSpaceReachesTheAcceleratorsAndTheMenuBarTakesAltAlone)
     altSpace.message = WM_SYSKEYDOWN;
     altSpace.wParam = VK_SPACE;
     EXPECT_TRUE(frame.PreTranslateMessage(&altSpace));
-    EXPECT_EQ(application.commands, std::vector<UINT>{33045});
+    EXPECT_EQ(application.commands, std::vector<UINT>{ID_EDIT_CREATE_RESTORE_POINT});
     MSG alt = altSpace;
     alt.wParam = VK_MENU;
     EXPECT_TRUE(frame.PreTranslateMessage(&alt));
@@ -114,7 +115,7 @@ TEST_F(MainFrame, AltSpaceReachesTheAcceleratorsAndTheMenuBarTakesAltAlone)
 
 TEST_F(MainFrame, BarTogglesShowAndHideTheirBars)
 {
-    frame.SendMessage(WM_COMMAND, CMainFrame::MPBarId, 0);
+    frame.SendMessage(WM_COMMAND, IDR_MP_BAR, 0);
     EXPECT_TRUE(frame.GetMPBar().IsShown());
     frame.GetReportBar().ShowWindow(SW_HIDE);
     frame.GetReportBar().SetAutoHide(true);

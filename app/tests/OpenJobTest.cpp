@@ -4,6 +4,7 @@
 #include "document/FileLock.h"
 #include "platform/core/FileSystem.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "res/resource.h"
 
 #include <string>
 
@@ -120,7 +121,8 @@ TEST_F(OpenJob, OpenAndOpenTemplateCommandsOpenTheChosenFile)
         UINT command;
         const char* title;
         const char* file;
-    } commands[] = {{57601, "Open", "Chosen.dov"}, {33122, "Open VX Template File...", "Template.dov"}};
+    } commands[] = {{ID_FILE_OPEN, "Open", "Chosen.dov"},
+                    {ID_FILE_OPEN_TEMPLATE, "Open VX Template File...", "Template.dov"}};
     for (const auto& c : commands) {
         SCOPED_TRACE(c.title);
         const CString path = MakeJobFile(c.file, 3);

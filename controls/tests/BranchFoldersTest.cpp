@@ -34,6 +34,7 @@
 #include "platform/ui/UserActions.h"
 #include "reports/CalloutPageView.h"
 #include "reports/Wiggle.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
     {
         document.OnNewDocument();
         SetCurrentDoc(&document);
-        ASSERT_TRUE(frame.LoadFrame(99));
+        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
         application.m_pMainWnd = &frame;
         tree = &frame.GetTreeBar().GetTree();
         collection = document.GetDatabase().GetAt(0);
@@ -192,7 +193,7 @@ TEST_F(BranchFolders, PointGroupsFolderHidesAndShowsEveryGroupAndPoint)
 {
     document.SetShowPoints(false);
     HTREEITEM folder = Child(CollectionNode(), "Point Groups");
-    host.AnswerMenu(33263);
+    host.AnswerMenu(ID_HIDE_ALL);
     tree->RightClickByOperator(folder);
     Pump();
     EXPECT_EQ(host.entries.front(), "Show Type");
@@ -201,14 +202,14 @@ TEST_F(BranchFolders, PointGroupsFolderHidesAndShowsEveryGroupAndPoint)
     EXPECT_FALSE(group->IsVisible());
     EXPECT_FALSE(group->GetTargets().GetAt(1UL)->IsShown());
 
-    host.AnswerMenu(33264);
+    host.AnswerMenu(ID_SHOW_ALL);
     tree->RightClickByOperator(folder);
     Pump();
     EXPECT_EQ(host.checked, (std::vector<CString>{"Show Type"}));
     EXPECT_TRUE(group->IsVisible());
     EXPECT_TRUE(group->GetTargets().GetAt(1UL)->IsShown());
 
-    host.AnswerMenu(33425);
+    host.AnswerMenu(ID_SHOW);
     tree->RightClickByOperator(folder);
     Pump();
     EXPECT_FALSE(document.GetShowPoints());
@@ -220,7 +221,7 @@ TEST_F(BranchFolders, CompositeReportReachesOnlyFoldersWithChildItems)
     document.UpdateTree();
     ASSERT_TRUE(group->IsInCompositeReport());
     for (const char* label : {"Charts", "Point Groups"}) {
-        host.AnswerMenu(32882);
+        host.AnswerMenu(ID_COMPOSITE_REPORT_EXCLUDE_ALL);
         tree->RightClickByOperator(Child(CollectionNode(), label));
         Pump();
         EXPECT_EQ(group->IsInCompositeReport(), CString(label) == "Charts") << label;
@@ -238,12 +239,12 @@ TEST_F(BranchFolders, DeleteAllAsksWithTheCountAndRemovesTheFolder)
     HTREEITEM folder = Child(CollectionNode(), "Pictures");
     ASSERT_NE(folder, nullptr);
 
-    host.AnswerMenu(33032).AnswerMessageBox(IDNO, "Remove 3 picture files?");
+    host.AnswerMenu(ID_DELETE).AnswerMessageBox(IDNO, "Remove 3 picture files?");
     tree->RightClickByOperator(folder);
     Pump();
     EXPECT_EQ(collection->GetPictures().GetSize(), 3UL);
 
-    host.AnswerMenu(33032).AnswerMessageBox(IDYES, "Remove 3 picture files?");
+    host.AnswerMenu(ID_DELETE).AnswerMessageBox(IDYES, "Remove 3 picture files?");
     tree->RightClickByOperator(folder);
     Pump();
     EXPECT_EQ(host.PendingAnswers(), 0);
@@ -290,7 +291,7 @@ TEST_F(BranchFolders, DeleteAllOfListsThatOthersReferToGoesThroughTheObjectDatab
     for (const Case& each : cases) {
         each.addTwo();
         document.UpdateTree();
-        host.AnswerMenu(33032).AnswerMessageBox(IDYES, each.question);
+        host.AnswerMenu(ID_DELETE).AnswerMessageBox(IDYES, each.question);
         tree->RightClickByOperator(Child(CollectionNode(), each.folder));
         Pump();
         EXPECT_EQ(host.PendingAnswers(), 0) << each.folder;
@@ -341,7 +342,7 @@ TEST_F(BranchFolders, AnObjectsPopupCommandsActOnIt)
     HTREEITEM node = Child(Child(CollectionNode(), "Graphical Entities"), "Box");
     ASSERT_NE(node, nullptr);
 
-    host.AnswerMenu(33425);
+    host.AnswerMenu(ID_SHOW);
     tree->RightClickByOperator(node);
     Pump();
     EXPECT_EQ(std::count(host.entries.begin(), host.entries.end(), CString("Edit Instrument Association")), 0);
@@ -349,21 +350,21 @@ TEST_F(BranchFolders, AnObjectsPopupCommandsActOnIt)
     EXPECT_EQ(host.checked, (std::vector<CString>{"Show", "Include in Composite Quick Reports"}));
     EXPECT_FALSE(box->IsVisible());
 
-    host.AnswerMenu(33294); // "Show All" of the type, in every collection
+    host.AnswerMenu(ID_SHOW_ALL_OF_TYPE); // "Show All" of the type, in every collection
     other->SetVisible(false, false);
     tree->RightClickByOperator(node);
     Pump();
     EXPECT_TRUE(box->IsVisible());
     EXPECT_TRUE(other->IsVisible());
 
-    host.AnswerMenu(33032).AnswerMessageBox(IDNO, "the selected object, 'Box'?");
+    host.AnswerMenu(ID_DELETE).AnswerMessageBox(IDNO, "the selected object, 'Box'?");
     tree->RightClickByOperator(node);
     Pump();
     ASSERT_EQ(collection->GetBlobs().GetSize(), 3UL); // WORLD, the group and the box
     const LogWrapper& log = document.GetJobLog();
     EXPECT_NE(log.GetEntry(log.GetCount() - 1).GetTitle().Find("the selected object, 'Box'?"), -1);
 
-    host.AnswerMenu(33032).AnswerMessageBox(IDYES, "the selected object, 'Box'?");
+    host.AnswerMenu(ID_DELETE).AnswerMessageBox(IDYES, "the selected object, 'Box'?");
     tree->RightClickByOperator(node);
     Pump();
     EXPECT_EQ(host.PendingAnswers(), 0);
@@ -388,7 +389,7 @@ TEST_F(BranchFolders, ReplaceRenamesTheFoldersObjectsAsTheOperatorConfirms)
     const Case cases[] = {
         {false, {}, {"Crate1", "Crate2", "Other", "Crate3"}},
         {true,
-         {{IDCANCEL, nullptr, true}, {IDOK, "Lid2", true}, {DObjectReplaceConfirm::IDC_ABORT, nullptr, true}},
+         {{IDCANCEL, nullptr, true}, {IDOK, "Lid2", true}, {IDC_ABORT, nullptr, true}},
          {"Box1", "Lid2", "Other", "Box3"}},
         {true, {{IDOK, nullptr, false}}, {"Crate1", "Crate2", "Other", "Crate3"}},
     };
@@ -400,21 +401,21 @@ TEST_F(BranchFolders, ReplaceRenamesTheFoldersObjectsAsTheOperatorConfirms)
             collection->GetBlobs().Add(shape);
         }
         document.UpdateTree();
-        host.AnswerMenu(33292);
+        host.AnswerMenu(ID_REPLACE_NAMES);
         host.AnswerModal<DObjectReplace>([&c](DObjectReplace& dialog) {
-            EXPECT_EQ(dialog.IsDlgButtonChecked(DObjectReplace::IDC_CONFIRM), 1u);
-            UserActions::Type(dialog, DObjectReplace::IDC_SEARCH, "Box");
-            UserActions::Type(dialog, DObjectReplace::IDC_REPLACE, "Crate");
+            EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_CONFIRM_REPLACE), 1u);
+            UserActions::Type(dialog, IDC_SEARCH_TEXT, "Box");
+            UserActions::Type(dialog, IDC_REPLACE_TEXT, "Crate");
             if (!c.confirm)
-                UserActions::Click(dialog, DObjectReplace::IDC_CONFIRM);
+                UserActions::Click(dialog, IDC_CONFIRM_REPLACE);
             UserActions::Click(dialog, IDOK);
         });
         for (const Step& step : c.steps)
             host.AnswerModal<DObjectReplaceConfirm>([step](DObjectReplaceConfirm& dialog) {
                 if (step.editedName)
-                    UserActions::Type(dialog, DObjectReplaceConfirm::IDC_NEW_NAME, step.editedName);
+                    UserActions::Type(dialog, IDC_NEW_NAME, step.editedName);
                 if (!step.keepConfirming)
-                    UserActions::Click(dialog, DObjectReplaceConfirm::IDC_KEEP_CONFIRMING);
+                    UserActions::Click(dialog, IDC_CONFIRM_REPLACE);
                 UserActions::Click(dialog, step.button);
             });
         tree->RightClickByOperator(Child(CollectionNode(), "Graphical Entities"));

@@ -12,6 +12,7 @@
 #include "platform/ui/CustomDraw.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/WinSystem.h"
+#include "res/resource.h"
 #include "view/CTView.h"
 #include "view/render/GLSurface.h"
 #include "view/selection/SelectionModeTable.h"
@@ -36,7 +37,7 @@ public:
     int ShowContextMenu(POINT* point, CWnd* tree) override
     {
         CMenu menu;
-        menu.LoadMenu(852);
+        menu.LoadMenu(IDR_JOB_TREE_MENU);
         return menu.GetSubMenu(10)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point->x, point->y, tree);
     }
     std::vector<CString> calls;
@@ -50,7 +51,7 @@ public:
     UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
     {
         shown = request.menu;
-        hideEmptyChecked = request.menu->GetMenuState(33442, MF_BYCOMMAND) & MF_CHECKED;
+        hideEmptyChecked = request.menu->GetMenuState(ID_HIDE_EMPTY_CATEGORIES, MF_BYCOMMAND) & MF_CHECKED;
         return ScriptedUiHost::TrackPopupMenu(request);
     }
     const CMenu* shown = nullptr;
@@ -63,7 +64,7 @@ protected:
     {
         document.OnNewDocument();
         SetCurrentDoc(&document);
-        ASSERT_TRUE(frame.LoadFrame(99));
+        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
         application.m_pMainWnd = &frame;
         tree = &frame.GetTreeBar().GetTree();
         document.UpdateTree();
@@ -99,14 +100,14 @@ TEST_F(JobTree, IsTheMainFramesTreeAndShowsTheJobsCollections)
 
 TEST_F(JobTree, ContextMenuCommandsReachTheItemOfTheNode)
 {
-    host.AnswerMenu(33175);
+    host.AnswerMenu(ID_HIGHLIGHT);
     tree->RightClickByOperator(item.node);
     Pump();
     EXPECT_EQ(tree->GetCurrentItem(), &item);
-    host.AnswerMenu(33034);
+    host.AnswerMenu(ID_TRAP_MEASUREMENTS);
     tree->RightClickByOperator(item.node);
     Pump();
-    tree->SendMessage(WM_COMMAND, 33717, 0); // the fourth member's trap entry
+    tree->SendMessage(WM_COMMAND, ID_TRAP_MEASUREMENTS_MEMBER_FIRST + 3, 0); // the fourth member's trap entry
     EXPECT_EQ(item.calls, (std::vector<CString>{"ToggleHighlight", "Trap 0", "Trap 3"}));
 }
 
@@ -121,7 +122,7 @@ TEST_F(JobTree, EmptySpaceShowsTheTreeOptionsWithTheHideEmptyCategoriesMark)
         EXPECT_EQ(host.hideEmptyChecked, hide);
         EXPECT_EQ(tree->GetCurrentItem(), nullptr);
     }
-    tree->SendMessage(WM_COMMAND, 33442, 0);
+    tree->SendMessage(WM_COMMAND, ID_HIDE_EMPTY_CATEGORIES, 0);
     EXPECT_TRUE(document.GetHideEmptyCategories());
 }
 
@@ -130,7 +131,7 @@ TEST_F(JobTree, CommandsWithoutACurrentItemDoNothingAndARemovedItemIsForgotten)
     tree->ClickByOperator(item.node);
     EXPECT_EQ(tree->GetCurrentItem(), &item);
     tree->ReleaseItem(&item);
-    tree->SendMessage(WM_COMMAND, 32794, 0);
+    tree->SendMessage(WM_COMMAND, ID_RENAME, 0);
     EXPECT_TRUE(item.calls.empty());
 }
 

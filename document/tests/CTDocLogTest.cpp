@@ -6,6 +6,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "res/resource.h"
 
 #include <vector>
 
@@ -92,14 +93,14 @@ TEST_F(CTDocLogTest, IdleStepPostsTheQuickReportRestoreOnce)
 {
     CommandRecordingApp application;
     CFrameWnd frame;
-    ASSERT_TRUE(frame.LoadFrame(99));
+    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
     application.m_pMainWnd = &frame;
     ASSERT_TRUE(m_doc.OnNewDocument());
     m_doc.ProcessDeferredUpdates();
     EXPECT_TRUE(application.commands.empty()) << "posted, not sent";
     m_doc.ProcessDeferredUpdates();
     platform::EventLoop::Get().PumpWaiting();
-    EXPECT_EQ(application.commands, std::vector<UINT>{33244});
+    EXPECT_EQ(application.commands, std::vector<UINT>{ID_RESTORE_QUICK_REPORTS});
     application.m_pMainWnd = nullptr;
 }
 

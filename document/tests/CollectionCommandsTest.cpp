@@ -16,6 +16,7 @@
 #include "platform/ui/CListBox.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -127,10 +128,10 @@ TEST_F(CollectionCommands, NewCollectionProposesTheNextFreeNameAndFilesItInTheRo
 {
     ui.AnswerModal<DNewCollection>([](DNewCollection& dialog) {
         CString proposed;
-        dialog.GetDlgItemText(DNewCollection::IDC_NAME, proposed);
+        dialog.GetDlgItemText(IDC_COLLECTION_NAME, proposed);
         EXPECT_EQ(proposed, CString("C"));
-        UserActions::Type(dialog, DNewCollection::IDC_NAME, "a");
-        UserActions::Click(dialog, DNewCollection::IDC_SET_DEFAULT);
+        UserActions::Type(dialog, IDC_COLLECTION_NAME, "a");
+        UserActions::Click(dialog, IDC_SET_DEFAULT_COLLECTION);
         UserActions::Click(dialog, IDOK);
     });
     At(0).AddNew();
@@ -156,16 +157,16 @@ TEST_F(CollectionCommands, PropertiesShowNameAndCountsAndKeepEditedNotes)
     At(1).GetBlobs().Add(new Container);
     ui.AnswerModal<DCollectionProperties>([](DCollectionProperties& dialog) {
         CString line;
-        dialog.GetDlgItemText(DCollectionProperties::IDC_NAME_LINE, line);
+        dialog.GetDlgItemText(IDC_COLLECTION_NAME_LINE, line);
         EXPECT_EQ(line, CString("Name: B"));
-        auto& counts = static_cast<CListBox&>(UserActions::Control(dialog, DCollectionProperties::IDC_COUNTS));
+        auto& counts = static_cast<CListBox&>(UserActions::Control(dialog, IDC_COLLECTION_COUNTS));
         ASSERT_EQ(counts.GetCount(), 6);
         CString text;
         counts.GetText(1, text);
         EXPECT_EQ(text, CString("2 Objects"));
         counts.GetText(5, text);
         EXPECT_EQ(text, CString("0 Charts"));
-        UserActions::Type(dialog, DCollectionProperties::IDC_NOTES, "first\r\nsecond");
+        UserActions::Type(dialog, IDC_COLLECTION_NOTES, "first\r\nsecond");
         UserActions::Click(dialog, IDOK);
     });
     At(1).ShowProperties();
@@ -173,7 +174,7 @@ TEST_F(CollectionCommands, PropertiesShowNameAndCountsAndKeepEditedNotes)
     EXPECT_EQ(At(1).GetNoteLines()[1], CString("second"));
 
     ui.AnswerModal<DCollectionProperties>([](DCollectionProperties& dialog) {
-        UserActions::Type(dialog, DCollectionProperties::IDC_NOTES, "discarded");
+        UserActions::Type(dialog, IDC_COLLECTION_NOTES, "discarded");
         UserActions::Click(dialog, IDCANCEL);
     });
     At(1).ShowProperties();

@@ -8,6 +8,7 @@
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
     {
         doc.OnNewDocument();
         SetCurrentDoc(&doc);
-        ASSERT_TRUE(frame.LoadFrame(99));
+        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
         application.m_pMainWnd = &frame;
         tree = &frame.GetTreeBar().GetTree();
     }
@@ -146,7 +147,7 @@ TEST_F(ItemTree, ACollectionShowsItsPopupAndBecomesTheTreesCurrentItem)
     collection.ShowContextMenuAtCursor();
     EXPECT_EQ(tree->GetCurrentItem(), &collection);
     ASSERT_EQ(ui.firstCommands.size(), 1u);
-    EXPECT_EQ(ui.firstCommands[0], 33247u) << "\"Make active default Collection\" heads the collection's popup";
+    EXPECT_EQ(ui.firstCommands[0], ID_MAKE_ACTIVE) << "\"Make active default Collection\" heads the collection's popup";
 }
 
 TEST_F(ItemTree, WithoutAJobTreeEveryTreeServiceIsANoOp)

@@ -15,6 +15,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "reports/GReportTable.h"
+#include "res/resource.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
@@ -282,7 +283,7 @@ TEST_F(WorkingFrame, TheWorkingFramesMenuShowsItHighlighted)
     ASSERT_TRUE(owner.CreateEx(0, nullptr, "Owner", WS_POPUP, CRect(), nullptr, 0));
     POINT at{10, 10};
     for (Frame* frame : {&world, &other}) {
-        host.AnswerMenu(33247);
+        host.AnswerMenu(ID_MAKE_ACTIVE);
         EXPECT_TRUE(frame->ShowContextMenu(&at, &owner));
         EXPECT_EQ(host.entries.front(), "Make Working Frame");
         std::vector<CString> expected{"Show"};

@@ -15,6 +15,7 @@
 #include "objects/Container.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWinApp.h"
+#include "res/resource.h"
 #include "view/CTView.h"
 #include "view/render/GLSurface.h"
 
@@ -205,16 +206,16 @@ QAction* FindMenuAction(QMenuBar& menus, UINT id)
 
 TEST_F(Desktop, MenuCommandsAndClosedDocksGoBackToTheModel)
 {
-    auto* treeDock = window->findChild<QDockWidget*>(QString::number(CMainFrame::TreeBarId));
+    auto* treeDock = window->findChild<QDockWidget*>(QString::number(IDR_TREE_BAR));
     ASSERT_NE(treeDock, nullptr);
     treeDock->close();
     Pump();
     EXPECT_FALSE(frame->GetTreeBar().IsShown());
 
-    QAction* autoscale = FindMenuAction(*window->menuBar(), 33461);
+    QAction* autoscale = FindMenuAction(*window->menuBar(), ID_VIEW_AUTOSCALE);
     ASSERT_NE(autoscale, nullptr);
     EXPECT_EQ(autoscale->text(), "Autoscale\tAlt+A");
-    QAction* reset = FindMenuAction(*window->menuBar(), 33380);
+    QAction* reset = FindMenuAction(*window->menuBar(), ID_VIEW_RESET_LAYOUT);
     ASSERT_NE(reset, nullptr);
     reset->trigger();
     Pump();

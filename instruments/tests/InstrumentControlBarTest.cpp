@@ -4,6 +4,7 @@
 #include "instruments/CInstrumentControlBar.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWinApp.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class Panel : public CWnd
 public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
-        if (LOWORD(wParam) == CDockManager::UndockCommand)
+        if (LOWORD(wParam) == ID_UNDOCK_WINDOW)
             undockedFrom = HWND(lParam);
         return TRUE;
     }
@@ -30,12 +31,12 @@ class InstrumentBar : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(frame.LoadFrame(99));
+        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
         application.m_pMainWnd = &frame;
         ASSERT_TRUE(panel.Create(nullptr, "Panel", WS_CHILD, CRect(0, 0, 300, 100), &frame, 1));
         manager = bar().GetDockManager();
         ASSERT_NE(manager, nullptr);
-        manager->HandleCommand(CDockManager::DockCommand, &panel);
+        manager->HandleCommand(ID_DOCK_WINDOW, &panel);
         ASSERT_EQ(manager->GetDockedWindow(), &panel);
     }
     void TearDown() override { application.m_pMainWnd = nullptr; }

@@ -16,6 +16,7 @@
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/tests/MenuRecordingHost.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ protected:
         host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
         document.OnNewDocument();
         SetCurrentDoc(&document);
-        ASSERT_TRUE(frame.LoadFrame(99));
+        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
         application.m_pMainWnd = &frame;
         tree = &frame.GetTreeBar().GetTree();
         collection = document.GetDatabase().GetAt(0);
@@ -137,18 +138,18 @@ TEST_F(InstrumentTree, HideAllThenShowLeavesInstrumentsHiddenAndTheJobFlagOff)
 {
     Instrument& first = Add("One");
     Instrument& second = Add("Two");
-    RightClick(Folder(), 33263);
+    RightClick(Folder(), ID_HIDE_ALL);
     EXPECT_EQ(host.checked, (std::vector<CString>{"Show"}));
     EXPECT_FALSE(first.IsShown());
     EXPECT_FALSE(second.IsShown());
     EXPECT_TRUE(document.m_bShowInstruments);
 
-    RightClick(Folder(), 33425);
+    RightClick(Folder(), ID_SHOW);
     EXPECT_FALSE(document.m_bShowInstruments);
     EXPECT_FALSE(first.IsShown());
 
     // Show All turns the job flag back on as well.
-    RightClick(Folder(), 33264);
+    RightClick(Folder(), ID_SHOW_ALL);
     EXPECT_TRUE(host.checked.empty());
     EXPECT_TRUE(document.m_bShowInstruments);
     EXPECT_TRUE(first.IsShown() && second.IsShown());
@@ -157,23 +158,23 @@ TEST_F(InstrumentTree, HideAllThenShowLeavesInstrumentsHiddenAndTheJobFlagOff)
 TEST_F(InstrumentTree, InstrumentPopupShowsItsStateAndOffersOnlyWhatApplies)
 {
     Instrument& tracker = Add("Tracker");
-    RightClick(tracker.GetTreeItem(), 33175);
+    RightClick(tracker.GetTreeItem(), ID_HIGHLIGHT);
     EXPECT_EQ(host.checked, (std::vector<CString>{"Show", "Include in Composite Quick Reports"}));
     EXPECT_TRUE(host.Offers("Highlight"));
     for (const char* absent : {"Show Field of View", "Simulate Motion", "Jump Instrument To New Location"})
         EXPECT_FALSE(host.Offers(absent)) << absent;
     EXPECT_TRUE(tracker.IsHighlighted());
 
-    RightClick(tracker.GetTreeItem(), 33425);
+    RightClick(tracker.GetTreeItem(), ID_SHOW);
     EXPECT_EQ(host.checked, (std::vector<CString>{"Show", "Highlight", "Include in Composite Quick Reports"}));
     EXPECT_FALSE(tracker.IsShown());
 
     // Disabling every measurement asks first.
-    host.AnswerMenu(33182).AnswerMessageBox(IDNO, "Disable all measurements?");
+    host.AnswerMenu(ID_DISABLE_ALL_MEASUREMENTS).AnswerMessageBox(IDNO, "Disable all measurements?");
     tree->RightClickByOperator(tracker.GetTreeItem());
     platform::EventLoop::Get().PumpWaiting();
 
-    RightClick(tracker.GetTreeItem(), 33032);
+    RightClick(tracker.GetTreeItem(), ID_DELETE);
     EXPECT_EQ(collection->GetInstruments().GetSize(), 0UL);
     EXPECT_EQ(Folder(), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "objects/Target.h"
 #include "platform/tests/UiTestSupport.h"
 #include "platform/ui/CWinApp.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ protected:
     {
         doc.OnNewDocument();
         SetCurrentDoc(&doc);
-        ASSERT_TRUE(frame.LoadFrame(99));
+        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
         application.m_pMainWnd = &frame;
         tree = &frame.GetTreeBar().GetTree();
         point.SetName("P1");
@@ -95,7 +96,7 @@ TEST_F(TargetTree, ChildrenShowTheWorkingCoordinatesAndTheReadings)
 
 TEST_F(TargetTree, TheContextMenuIsThePointPopup)
 {
-    ui.AnswerMenu(33425);
+    ui.AnswerMenu(ID_SHOW);
     POINT at{10, 10};
     EXPECT_TRUE(point.ShowContextMenu(&at, tree));
     EXPECT_EQ(ui.Prompts().back().kind, platform::PromptKind::Menu);

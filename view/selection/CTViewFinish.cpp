@@ -10,6 +10,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/CalloutWrapper.h"
+#include "res/resource.h"
 #include "view/CTView.h"
 #include "view/selection/SelectionModeTable.h"
 #include "view/selection/SelectionPrompts.h"
@@ -269,19 +270,19 @@ void CTView::FinishStagedMode(int mode)
         if (step == 0)
             next();
         else if (step == 1)
-            handToRelationship(References(s.pointPicks), 33746, References(s.picks), 33750);
+            handToRelationship(References(s.pointPicks), ID_REPICK_FIRST, References(s.picks), ID_REPICK_OBJECTS);
         return;
     case 224:
         if (step == 0)
             stageFrom(s.firstStagePicks, s.picks);
         else if (step == 1)
-            handToRelationship(References(s.firstStagePicks), 33747, References(s.picks), 33750);
+            handToRelationship(References(s.firstStagePicks), ID_REPICK_SECOND, References(s.picks), ID_REPICK_OBJECTS);
         return;
     case 320:
         if (step == 0)
             stageFrom(s.firstStagePicks, s.picks);
         else if (step == 1)
-            handToRelationship(References(s.firstStagePicks), 33746, References(s.picks), 33747);
+            handToRelationship(References(s.firstStagePicks), ID_REPICK_FIRST, References(s.picks), ID_REPICK_SECOND);
         return;
     case 245:
         if (step == 0) {

@@ -10,6 +10,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/CalloutWrapper.h"
+#include "res/resource.h"
 #include "view/CTView.h"
 #include "view/selection/PickKind.h"
 #include "view/selection/SelectionModeTable.h"
@@ -237,9 +238,9 @@ void CTView::CompleteMode(int mode)
         // The two picks go to the relationship one at a time, first and second member.
         if (selection.IsRelationshipRefValid() && selection.GetSelectedCount() >= 2) {
             call.references = {selection.GetSelectedRef(0)};
-            run("Relationship::SetFromSelection", {33746});
+            run("Relationship::SetFromSelection", {ID_REPICK_FIRST});
             call.references = {selection.GetSelectedRef(1)};
-            run("Relationship::SetFromSelection", {33747});
+            run("Relationship::SetFromSelection", {ID_REPICK_SECOND});
         }
         return;
     case 367:

@@ -1,16 +1,9 @@
 #pragma once
-// The job tree's menu resource, the commands that many of its popups share, and the popup an item
-// shows from it.
+// The popup an item shows from the job tree's menu, with the entries that many popups share.
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CMenu.h"
 
 class CWnd;
-
-constexpr UINT kJobTreeMenu = 852;
-constexpr UINT kShowCommand = 33425;
-constexpr UINT kHighlightCommand = 33175;
-constexpr UINT kIncludeInCompositeCommand = 33183;
-constexpr UINT kEditAssociationCommand = 33078;
 
 // The flags that tick, or clear the tick of, a popup entry found by its command.
 inline UINT CheckFlags(bool on)

@@ -1,17 +1,18 @@
-#include "document/tree/JobTreeCommands.h"
+#include "document/tree/JobTreePopup.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "res/resource.h"
 
 JobTreePopup::JobTreePopup(int position)
 {
-    if (m_menu.LoadMenu(kJobTreeMenu))
+    if (m_menu.LoadMenu(IDR_JOB_TREE_MENU))
         m_popup = m_menu.GetSubMenu(position);
     Translate();
 }
 
 JobTreePopup::JobTreePopup(const char* title)
 {
-    if (!m_menu.LoadMenu(kJobTreeMenu))
+    if (!m_menu.LoadMenu(IDR_JOB_TREE_MENU))
         return;
     for (int i = 0; i < m_menu.GetMenuItemCount() && !m_popup; ++i) {
         CString text;
@@ -35,9 +36,9 @@ void JobTreePopup::Translate()
 
 void JobTreePopup::CheckStates(bool shown, bool highlighted, bool inCompositeReport)
 {
-    m_popup->CheckMenuItem(kShowCommand, CheckFlags(shown));
-    m_popup->CheckMenuItem(kHighlightCommand, CheckFlags(highlighted));
-    m_popup->CheckMenuItem(kIncludeInCompositeCommand, CheckFlags(inCompositeReport));
+    m_popup->CheckMenuItem(ID_SHOW, CheckFlags(shown));
+    m_popup->CheckMenuItem(ID_HIGHLIGHT, CheckFlags(highlighted));
+    m_popup->CheckMenuItem(ID_INCLUDE_IN_COMPOSITE, CheckFlags(inCompositeReport));
 }
 
 int JobTreePopup::Track(const POINT& screenPos, CWnd* tree)

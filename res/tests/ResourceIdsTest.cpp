@@ -1,0 +1,90 @@
+#include "res/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Names = std::set<std::string>;
+
+// Values that more than one name holds on purpose: controls of different dialogs.
+const std::map<UINT, Names> SharedValues = {
+    {4109, {"IDC_CONFIRM_REPLACE", "IDC_SET_DEFAULT_COLLECTION"}},
+    {4308, {"IDC_COLLECTION_NAME", "IDC_COLLECTION_NOTES"}},
+};
+
+struct Definition {
+    std::string name;
+    UINT value;
+};
+
+// The definitions of the header as written, and how many lines start one.
+struct HeaderText {
+    std::vector<Definition> definitions;
+    int definitionLines = 0;
+};
+
+HeaderText ReadHeader()
+{
+    std::ifstream file(std::filesystem::path(VELTRANE_SOURCE_DIR) / "res" / "resource.h");
+    EXPECT_TRUE(file) << "res/resource.h not found";
+    const std::regex definition(R"(^inline constexpr UINT (\w+) = (\d+);$)");
+    HeaderText header;
+    std::string line;
+    std::smatch match;
+    while (std::getline(file, line)) {
+        if (line.rfind("inline constexpr", 0) == 0)
+            ++header.definitionLines;
+        if (std::regex_match(line, match, definition))
+            header.definitions.push_back({match[1], UINT(std::stoul(match[2]))});
+    }
+    return header;
+}
+
+} // namespace
+
+TEST(ResourceIds, EveryLineOfTheHeaderIsReadAsTheCompilerSeesIt)
+{
+    const HeaderText header = ReadHeader();
+    EXPECT_EQ(int(header.definitions.size()), header.definitionLines);
+    std::map<std::string, UINT> read;
+    for (const Definition& each : header.definitions)
+        read[each.name] = each.value;
+    const std::map<std::string, UINT> compiled = {
+        {"IDR_MAINFRAME", IDR_MAINFRAME},
+        {"IDD_NEW_COLLECTION", IDD_NEW_COLLECTION},
+        {"IDC_WORKING_COLOR", IDC_WORKING_COLOR},
+        {"ID_FILE_NEW", ID_FILE_NEW},
+        {"ID_SHOW", ID_SHOW},
+        {"ID_WINDOW_DOCKED", ID_WINDOW_DOCKED},
+    };
+    for (const auto& [name, value] : compiled)
+        EXPECT_EQ(read[name], value) << name;
+}
+
+TEST(ResourceIds, NoTwoNamesShareAValueUnlessListedAsShared)
+{
+    std::map<UINT, Names> byValue;
+    Names seen;
+    for (const Definition& each : ReadHeader().definitions) {
+        EXPECT_TRUE(seen.insert(each.name).second) << each.name << " is defined twice";
+        byValue[each.value].insert(each.name);
+    }
+    for (const auto& [value, names] : byValue) {
+        if (names.size() < 2)
+            continue;
+        auto shared = SharedValues.find(value);
+        EXPECT_TRUE(shared != SharedValues.end() && shared->second == names)
+            << value << " is held by " << testing::PrintToString(names);
+    }
+    for (const auto& [value, names] : SharedValues)
+        EXPECT_EQ(byValue[value], names) << value << " is no longer shared as listed";
+}
