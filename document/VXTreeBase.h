@@ -8,7 +8,8 @@ class CTreeCtrl;
 class CWnd;
 class DatabaseItem;
 
-class VXTreeBase : public JobWindowObserver {
+class VXTreeBase : public JobWindowObserver
+{
 public:
     // The registered job tree; null when there is none.
     static VXTreeBase* GetJobTree();

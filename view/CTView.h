@@ -67,7 +67,7 @@ public:
 
     void OnDraw();
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
-    // The redraw the rest of the program asks for.
+    // Carries out the update the hint asks for, as if the document had sent it.
     void ForceUpdate(LPARAM hint);
     // One complete frame: the scene, then the overlay.
     void Render();

@@ -8,7 +8,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 struct Update {
     CView* sender;
@@ -17,7 +18,8 @@ struct Update {
     bool operator==(const Update&) const = default;
 };
 
-class RecordingView : public CView {
+class RecordingView : public CView
+{
 public:
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override
     {
@@ -26,7 +28,9 @@ public:
     std::vector<Update> updates;
 };
 
-class Detail : public CObject {};
+class Detail : public CObject
+{
+};
 
 std::vector<CView*> ViewsOf(const CDocument& document)
 {
