@@ -123,7 +123,14 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct)
     if (!CreateToolBars() || !CreateStatusBar() || !CreateDockingBars())
         return -1;
     ResetBarLayout();
+    RegisterJobWindow();
     return 0;
+}
+
+void CMainFrame::OnDestroy()
+{
+    UnregisterJobWindow();
+    CFrameWnd::OnDestroy();
 }
 
 bool CMainFrame::CreateToolBars()
@@ -296,7 +303,7 @@ CTDoc* CMainFrame::GetJobDocument() const
 
 bool CMainFrame::IsQuickReportBarShown() const { return m_pReportBar->IsShownOrAutoHidden(); }
 
-void CMainFrame::RefreshWorkingFrameButton(bool refreshTree)
+void CMainFrame::RefreshWorkingFrameButton()
 {
     if (CTDoc* document = GetJobDocument()) {
         CString caption = "WCF: ";
@@ -305,9 +312,6 @@ void CMainFrame::RefreshWorkingFrameButton(bool refreshTree)
         m_wndWorkingFrameButton.SetWindowText(caption);
         m_pColorSwatch->Invalidate();
     }
-    if (refreshTree)
-        if (VXTreeBase* tree = CVXTree::GetActiveTree())
-            tree->Refresh(false);
 }
 
 void CMainFrame::OnBarToggle(UINT id) { CExtControlBar::DoFrameBarCheckCmd(this, id); }

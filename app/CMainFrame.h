@@ -1,7 +1,9 @@
 #pragma once
 // The program's one top-level window: a frame around the 3-D view with the menu bar, the main and
 // colour tool bars, the docking bars of the job tree, the instrument windows, the measurement
-// plans, the reports and the GD&T annotation tools, and the status bar.
+// plans, the reports and the GD&T annotation tools, and the status bar. While its window exists it
+// is a registered job window: the working frame's button follows the job.
+#include "document/JobWindowObserver.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/docking/CExtButton.h"
 #include "platform/ui/docking/CExtControlBar.h"
@@ -31,7 +33,7 @@ class QuickReportTabPageContainer;
 class VXTreeBase;
 class WorkingColorControl;
 
-class CMainFrame : public CFrameWnd {
+class CMainFrame : public CFrameWnd, public JobWindowObserver {
     DECLARE_DYNCREATE(CMainFrame)
 public:
     // The job tree bar: a docking bar whose floating frame takes its opacity from the settings.
@@ -58,8 +60,9 @@ public:
 
     // The factory layout of the bars.
     void ResetBarLayout();
-    // Shows the working frame's name on its button; with refreshTree the job tree re-synchronises.
-    void RefreshWorkingFrameButton(bool refreshTree);
+    // Shows the working frame's name on its button.
+    void RefreshWorkingFrameButton();
+    void OnWorkingFrameChanged() override { RefreshWorkingFrameButton(); }
     // The open job, null when there is none.
     CTDoc* GetJobDocument() const;
     void OnJobClosed() {}
@@ -83,6 +86,7 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;
+    void OnDestroy() override;
     void OnClose() override;
 
 private:

@@ -2,6 +2,7 @@
 // The application object: start-up in its fixed order, the idle work that drives the document's
 // deferred updates and the backup check, the guard around the message loop, and shutdown. It owns
 // the program-wide services that outlive any job, the program's settings and its directories.
+#include "document/ProgramServices.h"
 #include "platform/core/Maps.h"
 #include "platform/ui/CWinApp.h"
 
@@ -15,7 +16,7 @@ class CTime;
 class InstrumentListWrapper;
 class VXCommandLine;
 
-class CTApp : public CWinApp
+class CTApp : public CWinApp, public ProgramServices
 {
     DECLARE_DYNAMIC(CTApp)
 public:
@@ -38,7 +39,7 @@ public:
     // ---- Command line and developer options (CTAppCommandLine.cpp) ----
     bool HasDevOption(const char* key) const;
     // Each returns whether the key was given; absent or empty values read as "" or 0.
-    bool GetDevOption(const char* key, CString& text) const;
+    bool GetDevOption(const char* key, CString& text) const override;
     bool GetDevOptionInt(const char* key, int& n) const;
     bool GetDevOptionDouble(const char* key, double& x) const;
     const CMapStringToString& GetDevOptions() const { return m_devOptions; }
@@ -112,8 +113,8 @@ public:
     bool GetHardwareAcceleration() const { return m_bHardwareAcceleration; }
     bool GetShowFpsMonitor() const { return m_bShowFpsMonitor; }
     bool GetRemoteViewable() const { return m_bRemoteViewable; }
-    BackupWrapper& GetBackups() const { return *m_pBackups; }
-    InstrumentListWrapper& GetInstrumentList() const { return *m_pInstrumentList; }
+    BackupWrapper& GetBackups() const override { return *m_pBackups; }
+    InstrumentListWrapper& GetInstrumentList() const override { return *m_pInstrumentList; }
 
     // ---- Interface programs run by themselves (CTAppInterfacePrograms.cpp) ----
     // Appends the display names of the interface programs, translated, in code order (0 to 21).

@@ -33,7 +33,7 @@ struct PointJob {
             group->AddTarget(Vector(100.0 * std::cos(t), 100.0 * std::sin(t), t), name, 0.0);
         }
         view.SetSurface(std::make_unique<render::OffscreenGLSurface>(CSize(800, 600)));
-        view.SetDocument(&document);
+        document.AddView(&view);
         view.Create(nullptr, "3-D view", WS_POPUP, CRect(0, 0, 800, 600), nullptr, 0);
         view.OnInitialUpdate();
     }

@@ -1,6 +1,5 @@
 #include "controls/CVXTree.h"
 
-#include "app/CMainFrame.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -52,12 +51,6 @@ CVXTree::~CVXTree()
         DestroyWindow();
 }
 
-VXTreeBase* CVXTree::GetActiveTree()
-{
-    CMainFrame* frame = GetMainFrame();
-    return frame ? frame->GetJobTree() : nullptr;
-}
-
 bool CVXTree::Create(CWnd* parent)
 {
     m_parent = parent;
@@ -71,7 +64,14 @@ bool CVXTree::Create(CWnd* parent)
     m_imageList->AddBitmapStrip(IDB_JOB_TREE_IMAGES, ImageCount, RGB(255, 255, 255));
     SetImageList(m_imageList.get(), TVSIL_NORMAL);
     SetIndent(3);
+    RegisterJobWindow();
     return true;
+}
+
+void CVXTree::OnDestroy()
+{
+    UnregisterJobWindow();
+    CTreeCtrl::OnDestroy();
 }
 
 void CVXTree::Rebuild()

@@ -2,8 +2,8 @@
 // The standard job tree: the operator's view of the whole job. Each job item inserts, labels and
 // removes its own node (the node's data is the item); the tree routes the operator's clicks, double
 // clicks, drags and context-menu commands to the item behind the node and keeps the current item
-// that the commands act on.
-#include "controls/VXTreeBase.h"
+// that the commands act on. A created tree is the registered job tree until its window goes.
+#include "document/VXTreeBase.h"
 #include "platform/ui/CTreeCtrl.h"
 
 #include <memory>
@@ -22,9 +22,6 @@ public:
     CVXTree();
     ~CVXTree() override;
 
-    // The job tree in use: the main frame's; null without a main frame.
-    static VXTreeBase* GetActiveTree();
-
     bool Create(CWnd* parent) override;
     void Rebuild() override;
     CTreeCtrl* GetTreeCtrl() override { return this; }
@@ -42,6 +39,7 @@ public:
     void OnContextMenu(CWnd* wnd, CPoint screen) override;
     // Key-downs typed without Ctrl go to the 3-D view as well.
     BOOL PreTranslateMessage(MSG* msg) override;
+    void OnDestroy() override;
 
 protected:
     // Clears the current item, then makes the node at the last message position the caret and its

@@ -6,16 +6,18 @@
 #include "document/CollectionArray.h"
 #include "gdt/AnnotationRef.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/doc/CView.h"
 #include "platform/ui/CMenu.h"
 #include "res/resource.h"
-#include "view/CTView.h"
 
 namespace
 {
+// The command goes to the current job's first view.
 void RunViewCommand(UINT id)
 {
-    if (CTView* view = GetCurrentView())
-        view->SendMessage(WM_COMMAND, id, 0);
+    CTDoc* doc = GetCurrentDoc();
+    if (POSITION position = doc ? doc->GetFirstViewPosition() : nullptr)
+        doc->GetNextView(position)->SendMessage(WM_COMMAND, id, 0);
 }
 } // namespace
 

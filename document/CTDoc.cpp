@@ -1,22 +1,21 @@
 #include "document/CTDoc.h"
 
-#include "app/CMainFrame.h"
-#include "controls/CVXTree.h"
 #include "document/CTDocParts.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFolder.h"
 #include "document/CollectionReportTemplates.h"
+#include "document/JobWindowObserver.h"
 #include "document/MergeHelper.h"
 #include "document/VXLayerManager.h"
+#include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/DNewCollection.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "reports/CalloutWrapper.h"
 #include "reports/VXReport.h"
-#include "view/CTView.h"
 
 IMPLEMENT_DYNCREATE(CTDoc, CDocument)
 
@@ -61,14 +60,12 @@ CTDoc::~CTDoc()
 
 void CTDoc::UpdateTree()
 {
-    if (VXTreeBase* tree = CVXTree::GetActiveTree())
-        tree->Refresh(false);
+    JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnTreeRefresh(false); });
 }
 
 void CTDoc::UpdateView()
 {
-    if (CTView* view = GetCurrentView())
-        view->ForceUpdate(0);
+    UpdateAllViews(nullptr, ViewHint::Redraw);
 }
 
 void CTDoc::UpdateTreeAndView()
@@ -79,8 +76,7 @@ void CTDoc::UpdateTreeAndView()
 
 void CTDoc::RepaintTree()
 {
-    if (VXTreeBase* tree = CVXTree::GetActiveTree())
-        tree->Refresh(true);
+    JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnTreeRefresh(true); });
 }
 
 void CTDoc::RepaintTreeAndUpdateView()
@@ -92,8 +88,9 @@ void CTDoc::RepaintTreeAndUpdateView()
 // The caption belongs to the main frame, which reads it from the document when it draws.
 void CTDoc::RefreshMainFrameCaption(bool refreshTreeBar)
 {
-    if (CMainFrame* frame = GetMainFrame())
-        frame->RefreshWorkingFrameButton(refreshTreeBar);
+    JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnWorkingFrameChanged(); });
+    if (refreshTreeBar)
+        UpdateTree();
 }
 
 bool CTDoc::NewCollection()
@@ -149,8 +146,7 @@ bool CTDoc::FindObject(const CString& collection, const CString& name, const CRu
 
 void CTDoc::OnItemDeleting(DatabaseItem* item)
 {
-    if (VXTreeBase* tree = CVXTree::GetActiveTree())
-        tree->ReleaseItem(item);
+    JobWindowObserver::NotifyAll([item](JobWindowObserver& window) { window.OnItemReleased(item); });
 }
 
 void CTDoc::OnCollectionRemoved(const CollectionRef& removed)

@@ -2,12 +2,12 @@
 // measurements-only copy of the job.
 #include "document/CTDoc.h"
 
-#include "app/CTApp.h"
 #include "document/BackupWrapper.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionFolder.h"
 #include "document/CollectionInstruments.h"
+#include "document/ProgramServices.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
@@ -37,10 +37,10 @@ void CopyRecord(CObject& from, const CTDoc& fromJob, CObject& to, CTDoc& toJob)
 
 bool CTDoc::TakeOpenRestorePoint()
 {
-    CTApp* app = GetTheApp();
-    if (IsIncomingJob() || !app)
+    ProgramServices* program = ProgramServices::Get();
+    if (IsIncomingJob() || !program)
         return false;
-    BackupWrapper& backups = app->GetBackups();
+    BackupWrapper& backups = program->GetBackups();
     if (!backups.m_bRestorePointsEnabled || !backups.m_bRestorePointOnOpen)
         return false;
     return backups.CreateRestorePoint(BKWLang.Get("Auto Restore Point After File Open"), false);

@@ -2,10 +2,10 @@
 // and adding instruments.
 #include "document/CTDoc.h"
 
-#include "app/CTApp.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionInstruments.h"
+#include "document/ProgramServices.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
@@ -80,13 +80,13 @@ bool CTDoc::RecomputeTarget(const TargetRef& point)
 Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const CollectionRef* collectionRef,
                                  const Transform* placement, bool redraw)
 {
-    CTApp* app = GetTheApp();
-    int row = app ? app->GetInstrumentList().FindType(options.m_typeCode) : -1;
+    ProgramServices* program = ProgramServices::Get();
+    int row = program ? program->GetInstrumentList().FindType(options.m_typeCode) : -1;
     if (row < 0) {
         AfxMessageBox(BKWLang.Get("Problem with Instrument Database!\n"));
         return nullptr;
     }
-    const InstrumentType& type = *app->GetInstrumentList().GetAt(static_cast<unsigned long>(row));
+    const InstrumentType& type = *program->GetInstrumentList().GetAt(static_cast<unsigned long>(row));
     const CRuntimeClass* cls = nullptr;
     if (type.m_classKind >= 1 && type.m_classKind < sizeof kClassOfKind / sizeof kClassOfKind[0])
         cls = CRuntimeClass::FromName(kClassOfKind[type.m_classKind]);

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "controls/PasswordDialogs.h"
 #include "document/JobPassword.h"
+#include "document/PasswordDialogs.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/core/Sha256.h"
 #include "platform/ui/CCmdUI.h"

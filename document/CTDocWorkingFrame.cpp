@@ -1,7 +1,6 @@
 // CTDoc: the working frame, the conversions between world and frame coordinates, and named frames.
 #include "document/CTDoc.h"
 
-#include "controls/CVXTree.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
@@ -146,8 +145,7 @@ bool CTDoc::SetWorkingFrame(const BlobRef& frame)
 void CTDoc::RefreshAfterWorkingFrameChange()
 {
     RefreshMainFrameCaption(false);
-    if (VXTreeBase* tree = CVXTree::GetActiveTree())
-        tree->Repaint();
+    RepaintTree();
     // Point groups show their points in working coordinates.
     for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c) {
         CollectionBlobs& objects = m_pCollections->GetAt(c)->GetBlobs();

@@ -1,13 +1,13 @@
 // The job tree services of every item: its node, its label and its expanded state.
 #include "document/DatabaseItem.h"
 
-#include "controls/CVXTree.h"
+#include "document/VXTreeBase.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/WinSystem.h"
 
 CTreeCtrl* DatabaseItem::GetTreeCtrl()
 {
-    VXTreeBase* tree = CVXTree::GetActiveTree();
+    VXTreeBase* tree = VXTreeBase::GetJobTree();
     return tree ? tree->GetTreeCtrl() : nullptr;
 }
 
@@ -41,7 +41,7 @@ void DatabaseItem::RemoveFromTree()
     if (!m_treeItem || !tree)
         return;
     tree->DeleteItem(m_treeItem);
-    VXTreeBase* jobTree = CVXTree::GetActiveTree();
+    VXTreeBase* jobTree = VXTreeBase::GetJobTree();
     if (jobTree->GetCurrentItem() == this)
         jobTree->ClearCurrentItem();
     m_treeItem = nullptr;
@@ -56,7 +56,7 @@ void DatabaseItem::ApplyExpandedState()
 
 int DatabaseItem::ShowContextMenuAtCursor()
 {
-    VXTreeBase* jobTree = CVXTree::GetActiveTree();
+    VXTreeBase* jobTree = VXTreeBase::GetJobTree();
     if (!jobTree)
         return 0;
     jobTree->SetCurrentItem(this);

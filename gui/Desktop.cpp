@@ -38,10 +38,8 @@ bool OpenMainWindow(CWinApp& app)
     }
     frame->SetAutoDelete(true);
     app.m_pMainWnd = frame;
-    if (auto* view = dynamic_cast<CTView*>(frame->GetActiveView())) {
-        view->SetDocument(document);
+    if (auto* view = dynamic_cast<CTView*>(frame->GetActiveView()))
         view->OnInitialUpdate();
-    }
     frame->ActivateFrame(SW_SHOW);
     if (document)
         document->UpdateTreeAndView();

@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/ViewHint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
@@ -25,7 +26,6 @@
 #include "olmarek/packets/VXIPUpdate.h"
 #include "olmarek/packets/VXIPWindowState.h"
 #include "platform/ui/CWinApp.h"
-#include "view/CTView.h"
 
 #include <memory>
 
@@ -119,9 +119,10 @@ void InstQuickSock::OnBatchDropped(const CString& peer, const CString& reason)
 void InstQuickSock::OnRequestPoint(const VXIPRequestPoint& request)
 {
     if (request.m_interactive) {
-        if (CTView* view = GetCurrentView()) {
+        if (CTDoc* document = m_instrument.GetDocument()) {
             InstrumentRef instrument = m_instrument.GetRef();
-            view->BeginSelection(kSelectPointMode, &instrument, FALSE);
+            ViewHint::SelectionStart start(kSelectPointMode, &instrument);
+            document->UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
         }
         return;
     }

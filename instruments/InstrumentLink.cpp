@@ -1,6 +1,6 @@
 // Instrument: the link to the interface program: listening socket, heartbeat, launch.
-#include "app/CTApp.h"
 #include "document/CTDoc.h"
+#include "document/ProgramServices.h"
 #include "instruments/InstConnectionListeningSocket.h"
 #include "instruments/InstHeartbeatSocket.h"
 #include "instruments/InstQuickSock.h"
@@ -73,7 +73,8 @@ const ProgramRange kPrograms[] = {
 CString ProgramToStart(WORD typeCode)
 {
     CString standIn;
-    if (const CTApp* app = GetTheApp(); app && app->GetDevOption("INTERFACEPROGRAM", standIn) && !standIn.IsEmpty())
+    if (const ProgramServices* program = ProgramServices::Get();
+        program && program->GetDevOption("INTERFACEPROGRAM", standIn) && !standIn.IsEmpty())
         return standIn;
     return Instrument::InterfaceProgramOf(typeCode);
 }

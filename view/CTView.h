@@ -2,12 +2,13 @@
 // The one 3-D view of the program. It owns an OpenGL context (behind a surface, so that the drawing
 // code never knows where it draws), draws the job with an orthographic camera, turns the mouse into
 // navigation and picks, and runs the numbered selection modes through which interactive commands
-// gather their picks before the document's body of the mode runs.
+// gather their picks before the document's body of the mode runs. It is one of its document's views
+// and carries out the document's updates (ViewHint).
 #include <functional>
 #include <memory>
 
 #include "olmarek/Transform.h"
-#include "platform/ui/CWnd.h"
+#include "platform/doc/CView.h"
 #include "view/render/CursorPrompter.h"
 
 class Blob;
@@ -30,7 +31,7 @@ class GLSurface;
 class Painter2D;
 } // namespace render
 
-class CTView : public CWnd
+class CTView : public CView
 {
     DECLARE_DYNCREATE(CTView)
 public:
@@ -40,8 +41,8 @@ public:
     CTView();
     ~CTView() override;
 
-    CTDoc* GetDocument() const { return m_pDocument; }
-    void SetDocument(CTDoc* document) { m_pDocument = document; }
+    // The job this view shows: the document whose view list holds it (CDocument::AddView).
+    CTDoc* GetDocument() const;
 
     // ---- Window and OpenGL context ----
 
@@ -56,7 +57,7 @@ public:
     void ResetViewState();
     void SetUpOpenGL();
     void TearDownOpenGL();
-    virtual void OnInitialUpdate();
+    void OnInitialUpdate() override;
     int OnCreate(LPCREATESTRUCT createStruct) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnDestroy() override;
@@ -65,8 +66,8 @@ public:
     // ---- Frames and projection ----
 
     void OnDraw();
-    void OnUpdate(CWnd* sender, LPARAM hint, CObject* hintObject);
-    // The redraw the rest of the program asks for.
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+    // Carries out the update the hint asks for, as if the document had sent it.
     void ForceUpdate(LPARAM hint);
     // One complete frame: the scene, then the overlay.
     void Render();
@@ -205,7 +206,6 @@ private:
     void DrawRubberBox(UINT flags, CPoint point);
     void PickSingleOrOpen(int kind, CPoint point);
 
-    CTDoc* m_pDocument = nullptr;
     std::unique_ptr<render::GLSurface> m_surface;
     GLUquadric* m_quadric = nullptr;
     CursorPrompter m_prompter;

@@ -29,7 +29,7 @@ protected:
         ASSERT_TRUE(mainFrame.LoadFrame(IDR_MAINFRAME));
         app.m_pMainWnd = &mainFrame;
         frame = &mainFrame;
-        view.SetDocument(&document);
+        document.AddView(&view);
         ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), frame, AFX_IDW_PANE_FIRST));
         frame->SetActiveView(&view);
     }

@@ -2,6 +2,7 @@
 #include "app/CMainFrame.h"
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
+#include "document/JobWindowObserver.h"
 #include "instruments/CInstrumentControlBar.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/KeyCodes.h"
@@ -65,7 +66,7 @@ TEST_F(MainFrame, TheTreeBarHoldsTheJobTreeAndTheExplorerPages)
     EXPECT_EQ(tabs.PageTextGet(1), "Explorer");
     EXPECT_EQ(tabs.PageIconGet(1), IDI_EXPLORER);
     EXPECT_EQ(tabs.PageSelectionGet(), 0);
-    EXPECT_EQ(CVXTree::GetActiveTree(), frame.GetJobTree());
+    EXPECT_EQ(VXTreeBase::GetJobTree(), frame.GetJobTree());
 }
 
 TEST_F(MainFrame, TheColourToolBarCarriesItsControls)
@@ -75,10 +76,28 @@ TEST_F(MainFrame, TheColourToolBarCarriesItsControls)
     CString caption;
     frame.GetWorkingFrameButton().GetWindowText(caption);
     EXPECT_EQ(caption, "WCF: ");
-    frame.RefreshWorkingFrameButton(false); // no job: the caption stays
+    frame.RefreshWorkingFrameButton(); // no job: the caption stays
     frame.GetWorkingFrameButton().GetWindowText(caption);
     EXPECT_EQ(caption, "WCF: ");
     EXPECT_NE(frame.GetMainToolBar().GetButtonMenu(frame.GetMainToolBar().CommandToIndex(ID_VIEWPOINTS)), nullptr);
+}
+
+TEST_F(MainFrame, TheFrameAndItsTreeFollowTheJobUntilTheirWindowsGo)
+{
+    CTDoc document;
+    ASSERT_TRUE(document.OnNewDocument());
+    SetCurrentDoc(&document);
+    BlobRef other;
+    document.AddNamedFrame(other, Transform(), "Other");
+    ASSERT_TRUE(document.SetWorkingFrame(other));
+    CString caption;
+    frame.GetWorkingFrameButton().GetWindowText(caption);
+    EXPECT_EQ(caption, "WCF: Other");
+
+    frame.DestroyWindow();
+    EXPECT_EQ(VXTreeBase::GetJobTree(), nullptr);
+    EXPECT_TRUE(JobWindowObserver::GetRegistered().empty());
+    SetCurrentDoc(nullptr);
 }
 
 TEST_F(MainFrame, StatusPanesShowVersionAndTheJobsUnit)

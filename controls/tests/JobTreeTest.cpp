@@ -91,7 +91,7 @@ protected:
 
 TEST_F(JobTree, IsTheMainFramesTreeAndShowsTheJobsCollections)
 {
-    EXPECT_EQ(CVXTree::GetActiveTree(), static_cast<VXTreeBase*>(tree));
+    EXPECT_EQ(VXTreeBase::GetJobTree(), static_cast<VXTreeBase*>(tree));
     HTREEITEM first = tree->GetRootItem();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(tree->GetItemText(first), "A");
@@ -164,7 +164,7 @@ TEST_F(JobTree, ADoubleClickNeverExpandsAndOffersTheItemToTheSelection)
 {
     BuildSelectionPromptTables();
     CTView view;
-    view.SetDocument(&document);
+    document.AddView(&view);
     ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
     frame.SetActiveView(&view);
     int circleMode = -1, circleStep = 0;

@@ -152,7 +152,7 @@ TEST_F(ItemTree, ACollectionShowsItsPopupAndBecomesTheTreesCurrentItem)
 
 TEST_F(ItemTree, WithoutAJobTreeEveryTreeServiceIsANoOp)
 {
-    application.m_pMainWnd = nullptr;
+    frame.DestroyWindow();
     EXPECT_EQ(DatabaseItem::GetTreeCtrl(), nullptr);
     PlainItem item;
     EXPECT_EQ(DatabaseItem::InsertTreeItem(nullptr, nullptr, "x", 1, &item, false), nullptr);

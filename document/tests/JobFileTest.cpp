@@ -7,11 +7,11 @@
 #include <fstream>
 #include <string>
 
-#include "controls/PasswordDialogs.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/FileLock.h"
 #include "document/JobPassword.h"
+#include "document/PasswordDialogs.h"
 #include "olmarek/HashGen.h"
 #include "platform/ui/ScriptedUiHost.h"
 

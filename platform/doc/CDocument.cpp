@@ -3,10 +3,45 @@
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/doc/CView.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UiHost.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+CDocument::~CDocument()
+{
+    while (!m_viewList.IsEmpty())
+        m_viewList.RemoveHead()->m_pDocument = nullptr;
+}
+
+void CDocument::AddView(CView* view)
+{
+    if (view->m_pDocument == this)
+        return;
+    if (view->m_pDocument)
+        view->m_pDocument->RemoveView(view);
+    m_viewList.AddTail(view);
+    view->m_pDocument = this;
+}
+
+void CDocument::RemoveView(CView* view)
+{
+    if (POSITION position = m_viewList.Find(view)) {
+        m_viewList.RemoveAt(position);
+        view->m_pDocument = nullptr;
+    }
+}
+
+// A view may leave the list while it is told: the next one is taken before.
+void CDocument::UpdateAllViews(CView* sender, LPARAM hint, CObject* hintObject)
+{
+    for (POSITION position = GetFirstViewPosition(); position;) {
+        CView* view = GetNextView(position);
+        if (view != sender)
+            view->OnUpdate(sender, hint, hintObject);
+    }
+}
 
 void CDocument::SetPathName(const CString& path)
 {

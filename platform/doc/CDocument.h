@@ -1,16 +1,20 @@
 #pragma once
 // The framework's document: the object that holds a program's data, with its title, its path and
-// whether it has unsaved changes, and the steps of making a new one, opening, saving and asking to
-// save before the data go away.
+// whether it has unsaved changes, the steps of making a new one, opening, saving and asking to
+// save before the data go away, and the list of the views that show it.
+#include "platform/core/CList.h"
 #include "platform/core/CString.h"
 #include "platform/ui/CCmdTarget.h"
+
+class CView;
 
 class CDocument : public CCmdTarget
 {
     DECLARE_DYNAMIC(CDocument)
 public:
     CDocument() = default;
-    ~CDocument() override = default;
+    // Its views stay, without a document.
+    ~CDocument() override;
 
     const CString& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(const CString& title) { m_strTitle = title; }
@@ -33,8 +37,22 @@ public:
     // wanted), false when the operator cancels or the save fails.
     virtual BOOL SaveModified();
 
+    // The view joins the list (leaving its former document's) and shows this document.
+    void AddView(CView* view);
+    // The view leaves the list and has no document any more.
+    void RemoveView(CView* view);
+    // The views in the order they joined: GetNextView returns the view at the position and moves
+    // it on, to null after the last.
+    POSITION GetFirstViewPosition() const { return m_viewList.GetHeadPosition(); }
+    CView* GetNextView(POSITION& position) const { return m_viewList.GetNext(position); }
+    // Tells every view but the sender what changed (CView::OnUpdate).
+    void UpdateAllViews(CView* sender, LPARAM hint = 0, CObject* hintObject = nullptr);
+
 protected:
     CString m_strTitle;
     CString m_strPathName;
     BOOL m_bModified = FALSE;
+
+private:
+    CList<CView*, CView*> m_viewList;
 };

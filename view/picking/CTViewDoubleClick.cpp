@@ -1,11 +1,11 @@
 // The double click: the pick gesture of the selection modes. The current step's pick kind decides
 // which finder runs, how the pick is stored and whether the mode moves on; a kind whose finder
 // finds nothing refuses the pick with its message and leaves the selection as it was.
-#include "controls/CVXTree.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
+#include "document/VXTreeBase.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/AnnotationRef.h"
 #include "instruments/Instrument.h"
@@ -83,7 +83,7 @@ constexpr int kLocateAnnotationMode = 379;
 // Shows and selects the annotation's node in the job tree and makes it the one active annotation.
 void LocateInTree(CollectionArray& database, Annotation& annotation)
 {
-    VXTreeBase* tree = CVXTree::GetActiveTree();
+    VXTreeBase* tree = VXTreeBase::GetJobTree();
     if (HTREEITEM node = annotation.GetTreeItem(); node && tree) {
         tree->GetTreeCtrl()->EnsureVisible(node);
         tree->GetTreeCtrl()->SelectItem(node);

@@ -13,6 +13,7 @@
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
 #include "document/CollectionInstruments.h"
+#include "document/ViewHint.h"
 #include "document/display/GLBackground.h"
 #include "document/display/Light.h"
 #include "instruments/Instrument.h"
@@ -29,8 +30,13 @@ void CTView::OnDraw()
         Render();
 }
 
-void CTView::OnUpdate(CWnd*, LPARAM, CObject*)
+void CTView::OnUpdate(CView*, LPARAM hint, CObject* hintObject)
 {
+    if (hint == ViewHint::BeginSelection) {
+        if (auto* start = dynamic_cast<ViewHint::SelectionStart*>(hintObject))
+            BeginSelection(start->m_mode, start->m_preselected, FALSE);
+        return;
+    }
     Render();
     DrawSelectionPrompt();
 }

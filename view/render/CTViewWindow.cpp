@@ -10,7 +10,7 @@
 #include "view/render/OffscreenGLSurface.h"
 #include "view/render/RenderContext2D.h"
 
-IMPLEMENT_DYNCREATE(CTView, CWnd)
+IMPLEMENT_DYNCREATE(CTView, CView)
 
 namespace
 {
@@ -62,6 +62,11 @@ CTView::~CTView()
     TearDownOpenGL();
     if (currentView == this)
         currentView = nullptr;
+}
+
+CTDoc* CTView::GetDocument() const
+{
+    return dynamic_cast<CTDoc*>(CView::GetDocument());
 }
 
 void CTView::SetSurfaceFactory(SurfaceFactory factory)
@@ -143,9 +148,10 @@ int CTView::OnCreate(LPCREATESTRUCT createStruct)
     if (CWnd::OnCreate(createStruct) == -1)
         return -1;
     // A frame makes its view for the document it was given.
-    if (!m_pDocument)
+    if (!GetDocument())
         if (auto* frame = dynamic_cast<CFrameWnd*>(GetParent()))
-            m_pDocument = dynamic_cast<CTDoc*>(frame->GetActiveDocument());
+            if (auto* document = dynamic_cast<CTDoc*>(frame->GetActiveDocument()))
+                document->AddView(this);
     SetUpOpenGL();
     return 0;
 }

@@ -39,7 +39,7 @@ public:
         auto offscreen = std::make_unique<render::OffscreenGLSurface>(CSize(200, 150));
         surface = offscreen.get();
         view.SetSurface(std::move(offscreen));
-        view.SetDocument(&document);
+        document.AddView(&view);
         view.Create(nullptr, "3-D view", WS_POPUP, CRect(0, 0, 200, 150), nullptr, 0);
     }
     ~ViewTestJob() { view.DestroyWindow(); }

@@ -1,4 +1,4 @@
-#include "controls/PasswordDialogs.h"
+#include "document/PasswordDialogs.h"
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/HashGen.h"

@@ -1,13 +1,18 @@
 #pragma once
 // The job tree as the rest of the program sees it: the tree control in which items keep their
-// nodes, refresh requests, and the current item that the tree's commands act on.
+// nodes, refresh requests, and the current item that the tree's commands act on. As a job window
+// it carries out the documents' tree refreshes and forgets released items.
+#include "document/JobWindowObserver.h"
+
 class CTreeCtrl;
 class CWnd;
 class DatabaseItem;
 
-class VXTreeBase {
+class VXTreeBase : public JobWindowObserver
+{
 public:
-    virtual ~VXTreeBase() = default;
+    // The registered job tree; null when there is none.
+    static VXTreeBase* GetJobTree();
 
     virtual bool Create(CWnd* parent) = 0;
     // Re-synchronises all nodes with the job.
@@ -22,4 +27,7 @@ public:
     virtual void ReleaseItem(DatabaseItem* item) = 0;
     virtual void SetCurrentItem(DatabaseItem* item) = 0;
     virtual DatabaseItem* GetCurrentItem() = 0;
+
+    void OnTreeRefresh(bool repaintOnly) override { Refresh(repaintOnly); }
+    void OnItemReleased(DatabaseItem* item) override { ReleaseItem(item); }
 };

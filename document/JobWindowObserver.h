@@ -1,0 +1,34 @@
+#pragma once
+// A window that shows the job beside the views: the job tree, the main frame with its bars. It
+// registers once its window is made and leaves the registry when the window or the object goes;
+// documents tell every registered observer what changed.
+#include <functional>
+#include <vector>
+
+class DatabaseItem;
+
+class JobWindowObserver
+{
+public:
+    // The job tree re-synchronises its nodes with the job, or only repaints.
+    virtual void OnTreeRefresh(bool /*repaintOnly*/) {}
+    // The item is about to be deleted: nothing may keep it.
+    virtual void OnItemReleased(DatabaseItem* /*item*/) {}
+    // The working frame changed: what shows its name is refreshed.
+    virtual void OnWorkingFrameChanged() {}
+
+    // Tells every registered observer, in the order they registered; one that leaves the registry
+    // meanwhile is not told.
+    static void NotifyAll(const std::function<void(JobWindowObserver&)>& tell);
+    static const std::vector<JobWindowObserver*>& GetRegistered();
+
+protected:
+    JobWindowObserver() = default;
+    JobWindowObserver(const JobWindowObserver&) = delete;
+    JobWindowObserver& operator=(const JobWindowObserver&) = delete;
+    virtual ~JobWindowObserver();
+
+    // Joins the registry (once, however often called) and leaves it.
+    void RegisterJobWindow();
+    void UnregisterJobWindow();
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The program-wide services that outlive any job, as the job sees them. The application object
+// provides them; the job finds them through the framework's application.
+class BackupWrapper;
+class CString;
+class InstrumentListWrapper;
+
+class ProgramServices
+{
+public:
+    // The running application's services; null when it provides none.
+    static ProgramServices* Get();
+
+    virtual BackupWrapper& GetBackups() const = 0;
+    // The instrument models the program knows.
+    virtual InstrumentListWrapper& GetInstrumentList() const = 0;
+    // Whether the developer option was given on the command line, and its value ("" when none).
+    virtual bool GetDevOption(const char* key, CString& text) const = 0;
+
+protected:
+    ~ProgramServices() = default;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The hints of the job's view updates (CDocument::UpdateAllViews): what the views are asked to do.
+#include "platform/core/CObject.h"
+
+class CollectionRef;
+
+namespace ViewHint
+{
+
+// Draw the job again (an update without a hint asks the same).
+constexpr LPARAM Redraw = 0;
+// Begin the interactive selection that the hint object, a SelectionStart, describes.
+constexpr LPARAM BeginSelection = 1;
+
+// A selection mode to begin (not recorded for Repeat Command) and the item its first step starts
+// with (none when null).
+class SelectionStart : public CObject
+{
+public:
+    SelectionStart(int mode, const CollectionRef* preselected) : m_mode(mode), m_preselected(preselected) {}
+    int m_mode;
+    const CollectionRef* m_preselected;
+};
+
+} // namespace ViewHint

@@ -1,0 +1,29 @@
+#pragma once
+// The framework's view: a window that shows a document. A document keeps the list of its views and
+// tells them of its changes through UpdateAllViews; a view leaves that list when it is destroyed.
+#include "platform/ui/CWnd.h"
+
+class CDocument;
+
+class CView : public CWnd
+{
+    DECLARE_DYNAMIC(CView)
+public:
+    ~CView() override;
+
+    // The document whose view list holds this view; null when there is none.
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    // The first update, once the view has its document: OnUpdate without a sender or hint.
+    virtual void OnInitialUpdate();
+    // The document changed: the hint and its object say what (both defined by the document); by
+    // default the view is repainted.
+    virtual void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject);
+
+protected:
+    CView() = default;
+
+private:
+    friend class CDocument;
+    CDocument* m_pDocument = nullptr;
+};
