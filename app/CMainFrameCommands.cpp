@@ -10,13 +10,13 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/docking/CExtToolControlBar.h"
 #include "view/CTView.h"
+#include "view/selection/SelectionMode.h"
 
 namespace
 {
 constexpr UINT InterfaceListPlaceholder = 33392;
 constexpr UINT RestoreDefaultSettingsCommand = 33130;
 constexpr UINT RenameUniqueNamesCommand = 33616;
-constexpr int RenameUniqueNamesMode = 342;
 constexpr UINT GenerateCompositeCommand = 33153;
 constexpr UINT IncludeAllCommand = 32883;
 constexpr UINT ExcludeAllCommand = 32882;
@@ -78,7 +78,7 @@ void CMainFrame::OnRestoreDefaultSettings()
 void CMainFrame::OnRenameUniqueNames()
 {
     if (CTView* view = GetCurrentView())
-        view->BeginSelection(RenameUniqueNamesMode, nullptr, TRUE);
+        view->BeginSelection(SelectionMode::SelectObjectsToRename, nullptr, TRUE);
 }
 
 void CMainFrame::OnGenerateCompositeReport()

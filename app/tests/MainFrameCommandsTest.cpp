@@ -89,7 +89,7 @@ TEST_F(MainFrameCommands, RenamingByUniqueNamesStartsItsSelection)
 {
     ASSERT_NE(GetCurrentView(), nullptr);
     frame->SendMessage(WM_COMMAND, 33616, 0);
-    EXPECT_EQ(Job().m_pSelection->mode, 342);
+    EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::SelectObjectsToRename);
 }
 
 TEST_F(MainFrameCommands, CompositeReportCommandsActOnEveryItemOfTheJob)
