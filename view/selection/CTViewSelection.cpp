@@ -28,7 +28,7 @@ bool IsStep(const SelectionWrapper& selection, SelectionMode mode, int step)
 SelectionWrapper* CTView::Selection() const
 {
     CTDoc* document = GetDocument();
-    return document ? document->m_pSelection : nullptr;
+    return document ? document->m_pSelection.get() : nullptr;
 }
 
 BOOL CTView::OnCommand(WPARAM wParam, LPARAM lParam)
