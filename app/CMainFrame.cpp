@@ -9,7 +9,7 @@
 #include "gdt/DGDTAnnotationTools.h"
 #include "gdt/GDTAnnotationControlBar.h"
 #include "gdt/GDTAnnotationTabPageContainer.h"
-#include "instruments/CInstrumentControlBar.h"
+#include "controls/CInstrumentControlBar.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPControlBar.h"

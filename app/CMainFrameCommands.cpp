@@ -11,11 +11,10 @@
 #include "platform/ui/docking/CExtToolControlBar.h"
 #include "res/resource.h"
 #include "view/CTView.h"
+#include "document/selection/SelectionMode.h"
 
 namespace
 {
-constexpr int RenameUniqueNamesMode = 342;
-
 int PositionOf(const CMenu& menu, UINT id)
 {
     for (int i = 0; i < menu.GetMenuItemCount(); ++i)
@@ -73,7 +72,7 @@ void CMainFrame::OnRestoreDefaultSettings()
 void CMainFrame::OnRenameUniqueNames()
 {
     if (CTView* view = GetCurrentView())
-        view->BeginSelection(RenameUniqueNamesMode, nullptr, TRUE);
+        view->BeginSelection(SelectionMode::SelectObjectsToRename, nullptr, TRUE);
 }
 
 void CMainFrame::OnGenerateCompositeReport()

@@ -10,29 +10,46 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
+#include "view/selection/PickKind.h"
 
 namespace {
 
 // The class a pick kind accepts from the tree, and whether its step is open-ended (the pick is
 // appended and the step stays).
 struct TreePickKind {
-    int kind;
+    PickKind kind;
     const char* className;
     bool openEnded;
 };
 
 constexpr TreePickKind TreePickKinds[] = {
-    {2, "Line", false},         {4, "Circle", false},        {5, "Frame", false},
-    {7, "Plane", false},        {9, "Cylinder", false},      {10, "BaseCurve", false},
-    {11, "TrimmedSurf", false}, {13, "Ball", false},         {14, "Paraboloid", false},
-    {15, "Cone", false},        {16, "VectorContainer", false}, {19, "Perimeter", false},
-    {30, "Cloud", false},       {34, "BSCurve", false},      {36, "PolySurf", false},
-    {37, "Collection", false},  {44, "Relationship", false}, {23, "BaseCurve", true},
-    {24, "TrimmedSurf", true},  {28, "VectorContainer", true}, {31, "Cloud", true},
-    {33, "BSCurve", true},      {39, "Line", true},          {45, "Frame", true},
+    {PickKind::Line, "Line", false},
+    {PickKind::Circle, "Circle", false},
+    {PickKind::Frame, "Frame", false},
+    {PickKind::Plane, "Plane", false},
+    {PickKind::Cylinder, "Cylinder", false},
+    {PickKind::Curve, "BaseCurve", false},
+    {PickKind::Surface, "TrimmedSurf", false},
+    {PickKind::Sphere, "Ball", false},
+    {PickKind::Paraboloid, "Paraboloid", false},
+    {PickKind::Cone, "Cone", false},
+    {PickKind::VectorGroup, "VectorContainer", false},
+    {PickKind::Perimeter, "Perimeter", false},
+    {PickKind::Cloud, "Cloud", false},
+    {PickKind::BSpline, "BSCurve", false},
+    {PickKind::PolySurface, "PolySurf", false},
+    {PickKind::Collection, "Collection", false},
+    {PickKind::Relationship, "Relationship", false},
+    {PickKind::Curves, "BaseCurve", true},
+    {PickKind::Surfaces, "TrimmedSurf", true},
+    {PickKind::VectorGroups, "VectorContainer", true},
+    {PickKind::Clouds, "Cloud", true},
+    {PickKind::BSplines, "BSCurve", true},
+    {PickKind::Lines, "Line", true},
+    {PickKind::Frames, "Frame", true},
 };
 
-const TreePickKind* FindPickKind(int kind)
+const TreePickKind* FindPickKind(PickKind kind)
 {
     for (const TreePickKind& entry : TreePickKinds)
         if (entry.kind == kind)

@@ -35,12 +35,13 @@ void SetCurrentDoc(CTDoc* document)
 }
 
 CTDoc::CTDoc()
-    : m_pCollections(new CollectionArray), m_pCollectionFolders(new CollectionFolder), m_pCallouts(new CalloutWrapper),
-      m_pLayerManager(new VXLayerManager), m_pSelection(new SelectionWrapper)
+    : m_pCollections(std::make_unique<CollectionArray>()), m_pCollectionFolders(std::make_unique<CollectionFolder>()),
+      m_pCallouts(std::make_unique<CalloutWrapper>()), m_pLayerManager(std::make_unique<VXLayerManager>()),
+      m_pSelection(std::make_unique<SelectionWrapper>())
 {
     m_pCollections->SetDocument(this);
     m_pCollectionFolders->SetDocument(this);
-    m_pSelection->SetDatabase(m_pCollections);
+    m_pSelection->SetDatabase(m_pCollections.get());
     CreateJobSettings();
     SetDefaults(false);
     SetLabelFont("Lucida Sans Unicode", 11);
@@ -51,11 +52,6 @@ CTDoc::~CTDoc()
     if (currentDoc == this)
         currentDoc = nullptr;
     DeleteContents();
-    delete m_pSelection;
-    delete m_pLayerManager;
-    delete m_pCallouts;
-    delete m_pCollectionFolders;
-    delete m_pCollections;
 }
 
 void CTDoc::UpdateTree()

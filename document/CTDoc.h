@@ -434,11 +434,11 @@ public:
     BYTE m_bEmbeddedPlansUpgraded = 0;
     // ---- end of job settings and the job file ----
 
-    CollectionArray* m_pCollections;
-    CollectionFolder* m_pCollectionFolders;
-    CalloutWrapper* m_pCallouts;
-    VXLayerManager* m_pLayerManager;
-    SelectionWrapper* m_pSelection;
+    std::unique_ptr<CollectionArray> m_pCollections;
+    std::unique_ptr<CollectionFolder> m_pCollectionFolders;
+    std::unique_ptr<CalloutWrapper> m_pCallouts;
+    std::unique_ptr<VXLayerManager> m_pLayerManager;
+    std::unique_ptr<SelectionWrapper> m_pSelection;
 
 private:
     // Job file state (CTDocJobFile.cpp, CTDocOpenSave.cpp, CTDocRefresh.cpp).

@@ -300,8 +300,8 @@ void CTDoc::SwapJobContents(CTDoc& other)
 
     m_pCollections->SetDocument(this);
     m_pCollectionFolders->SetDocument(this);
-    m_pSelection->SetDatabase(m_pCollections);
+    m_pSelection->SetDatabase(m_pCollections.get());
     other.m_pCollections->SetDocument(&other);
     other.m_pCollectionFolders->SetDocument(&other);
-    other.m_pSelection->SetDatabase(other.m_pCollections);
+    other.m_pSelection->SetDatabase(other.m_pCollections.get());
 }

@@ -39,9 +39,10 @@ void CTDoc::EndSelectionMode()
 {
     SelectionWrapper& selection = *m_pSelection;
     selection.ResetMode();
-    const int finished = selection.lastFinishedMode;
+    const SelectionMode finished = selection.lastFinishedMode;
     // The datum and check modes keep their picks highlighted for their owner.
-    if (finished != 322 && finished != 323 && finished != 384 && finished != 385)
+    if (finished != SelectionMode::DatumPoints && finished != SelectionMode::FeatureCheckPoints &&
+        finished != SelectionMode::DatumClouds && finished != SelectionMode::FeatureCheckClouds)
         ClearHighlights();
     RepaintTreeAndUpdateView();
 }

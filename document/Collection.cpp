@@ -45,14 +45,18 @@
 IMPLEMENT_SERIAL(Collection, CObject, 0)
 
 Collection::Collection()
-    : m_callouts(new CollectionCallouts), m_blobs(new CollectionBlobs), m_instruments(new CollectionInstruments),
-      m_relationships(new RelationshipWrapper), m_oneDs(new BKWObArray<OneD>), m_charts(new CollectionCharts),
-      m_vxDocs(new CollectionVXDocs), m_embeddedMPs(new CollectionEmbeddedMPs),
-      m_embeddedFiles(new CollectionEmbeddedFiles), m_reportTemplates(new CollectionReportTemplates),
-      m_cribSheets(new CollectionCribSheets), m_reports(new CollectionReports),
-      m_dynamicReports(new CollectionDynamicReports), m_annotations(new CollectionAnnotations),
-      m_datums(new CollectionGDTDatums), m_featureChecks(new CollectionFeatureChecks),
-      m_pictures(new CollectionPictures), m_branches(new BKWObArray<DatabaseBranchItem>)
+    : m_oneDs(std::make_unique<BKWObArray<OneD>>()), m_branches(std::make_unique<BKWObArray<DatabaseBranchItem>>()),
+      m_pictures(std::make_unique<CollectionPictures>()), m_datums(std::make_unique<CollectionGDTDatums>()),
+      m_featureChecks(std::make_unique<CollectionFeatureChecks>()),
+      m_annotations(std::make_unique<CollectionAnnotations>()),
+      m_dynamicReports(std::make_unique<CollectionDynamicReports>()), m_reports(std::make_unique<CollectionReports>()),
+      m_cribSheets(std::make_unique<CollectionCribSheets>()),
+      m_reportTemplates(std::make_unique<CollectionReportTemplates>()),
+      m_embeddedFiles(std::make_unique<CollectionEmbeddedFiles>()),
+      m_embeddedMPs(std::make_unique<CollectionEmbeddedMPs>()), m_vxDocs(std::make_unique<CollectionVXDocs>()),
+      m_charts(std::make_unique<CollectionCharts>()), m_relationships(std::make_unique<RelationshipWrapper>()),
+      m_blobs(std::make_unique<CollectionBlobs>()), m_callouts(std::make_unique<CollectionCallouts>()),
+      m_instruments(std::make_unique<CollectionInstruments>())
 {
     m_blobs->SetCollection(this);
     m_instruments->SetCollection(this);
@@ -74,27 +78,7 @@ Collection::Collection()
     BuildBranches();
 }
 
-Collection::~Collection()
-{
-    delete m_instruments;
-    delete m_callouts;
-    delete m_blobs;
-    delete m_relationships;
-    delete m_charts;
-    delete m_vxDocs;
-    delete m_embeddedMPs;
-    delete m_embeddedFiles;
-    delete m_reportTemplates;
-    delete m_cribSheets;
-    delete m_reports;
-    delete m_dynamicReports;
-    delete m_annotations;
-    delete m_featureChecks;
-    delete m_datums;
-    delete m_pictures;
-    delete m_branches;
-    delete m_oneDs;
-}
+Collection::~Collection() = default;
 
 void Collection::Serialize(CArchive& ar)
 {

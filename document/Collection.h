@@ -2,6 +2,8 @@
 // One named collection of a job: it owns one typed list per item kind, stores them behind its own
 // version, shows itself in the job tree, answers the tree's commands on a collection and relays
 // the object database's reference upkeep to its lists.
+#include <memory>
+
 #include "document/CollectionIndex.h"
 #include "document/DatabaseItem.h"
 #include "platform/core/Arrays.h"
@@ -51,6 +53,8 @@ public:
 
     Collection();
     ~Collection() override;
+    Collection(const Collection&) = delete;
+    Collection& operator=(const Collection&) = delete;
 
     void Serialize(CArchive& ar) override;
 
@@ -146,24 +150,26 @@ private:
 
     CString m_name;
     CStringArray m_notes;
-    CollectionCallouts* m_callouts;
-    CollectionBlobs* m_blobs;
-    CollectionInstruments* m_instruments;
-    RelationshipWrapper* m_relationships;
-    BKWObArray<OneD>* m_oneDs;
-    CollectionCharts* m_charts;
-    CollectionVXDocs* m_vxDocs;
-    CollectionEmbeddedMPs* m_embeddedMPs;
-    CollectionEmbeddedFiles* m_embeddedFiles;
-    CollectionReportTemplates* m_reportTemplates;
-    CollectionCribSheets* m_cribSheets;
-    CollectionReports* m_reports;
-    CollectionDynamicReports* m_dynamicReports;
-    CollectionAnnotations* m_annotations;
-    CollectionGDTDatums* m_datums;
-    CollectionFeatureChecks* m_featureChecks;
-    CollectionPictures* m_pictures;
-    BKWObArray<DatabaseBranchItem>* m_branches;
+    // The lists are destroyed in reverse order of declaration: the instruments first, the one-D
+    // items last.
+    std::unique_ptr<BKWObArray<OneD>> m_oneDs;
+    std::unique_ptr<BKWObArray<DatabaseBranchItem>> m_branches;
+    std::unique_ptr<CollectionPictures> m_pictures;
+    std::unique_ptr<CollectionGDTDatums> m_datums;
+    std::unique_ptr<CollectionFeatureChecks> m_featureChecks;
+    std::unique_ptr<CollectionAnnotations> m_annotations;
+    std::unique_ptr<CollectionDynamicReports> m_dynamicReports;
+    std::unique_ptr<CollectionReports> m_reports;
+    std::unique_ptr<CollectionCribSheets> m_cribSheets;
+    std::unique_ptr<CollectionReportTemplates> m_reportTemplates;
+    std::unique_ptr<CollectionEmbeddedFiles> m_embeddedFiles;
+    std::unique_ptr<CollectionEmbeddedMPs> m_embeddedMPs;
+    std::unique_ptr<CollectionVXDocs> m_vxDocs;
+    std::unique_ptr<CollectionCharts> m_charts;
+    std::unique_ptr<RelationshipWrapper> m_relationships;
+    std::unique_ptr<CollectionBlobs> m_blobs;
+    std::unique_ptr<CollectionCallouts> m_callouts;
+    std::unique_ptr<CollectionInstruments> m_instruments;
     CollectionArray* m_owner = nullptr;
     CollectionIndex m_index;
 };

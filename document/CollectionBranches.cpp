@@ -61,14 +61,14 @@ void Collection::BuildBranches()
     branches.Add(new BranchCharts(this));
     branches.Add(new BranchVXDocs(this));
     branches.Add(new BranchReportTemplates(this));
-    branches.Add(new BranchEmbeddedMP(this, m_embeddedMPs));
-    branches.Add(new BranchEmbeddedFiles(this, m_embeddedFiles));
+    branches.Add(new BranchEmbeddedMP(this, m_embeddedMPs.get()));
+    branches.Add(new BranchEmbeddedFiles(this, m_embeddedFiles.get()));
     branches.Add(Objects("Graphical Entities", 30, RUNTIME_CLASS(GraphicalBlob), this));
     branches.Add(new BranchCribSheets(this));
     branches.Add(new BranchReports(this));
     branches.Add(new BranchAnnotations(this));
     branches.Add(new BranchGDTDatums(this));
     branches.Add(new BranchFeatureChecks(this));
-    branches.Add(new BranchPictures(this, m_pictures));
+    branches.Add(new BranchPictures(this, m_pictures.get()));
     branches.Add(new BranchDynamicReports(this));
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The hints of the job's view updates (CDocument::UpdateAllViews): what the views are asked to do.
+#include "document/selection/SelectionMode.h"
 #include "platform/core/CObject.h"
 
 class CollectionRef;
@@ -17,8 +18,8 @@ constexpr LPARAM BeginSelection = 1;
 class SelectionStart : public CObject
 {
 public:
-    SelectionStart(int mode, const CollectionRef* preselected) : m_mode(mode), m_preselected(preselected) {}
-    int m_mode;
+    SelectionStart(SelectionMode mode, const CollectionRef* preselected) : m_mode(mode), m_preselected(preselected) {}
+    SelectionMode m_mode;
     const CollectionRef* m_preselected;
 };
 

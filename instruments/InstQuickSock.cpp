@@ -34,7 +34,6 @@ IMPLEMENT_DYNAMIC(InstQuickSock, QuickSock)
 namespace
 {
 
-constexpr int kSelectPointMode = 175;
 constexpr LONG kClusterBarFlag = 5;
 
 // The completion of the point pick that an interface program asked for.
@@ -121,7 +120,7 @@ void InstQuickSock::OnRequestPoint(const VXIPRequestPoint& request)
     if (request.m_interactive) {
         if (CTDoc* document = m_instrument.GetDocument()) {
             InstrumentRef instrument = m_instrument.GetRef();
-            ViewHint::SelectionStart start(kSelectPointMode, &instrument);
+            ViewHint::SelectionStart start(SelectionMode::InstQuickSockSelectPoint, &instrument);
             document->UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
         }
         return;

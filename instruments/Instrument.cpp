@@ -38,11 +38,14 @@ int ShowProgrammingError(const char* text)
 } // namespace
 
 Instrument::Instrument()
-    : m_measurements(new InstrumentMeasurementArray), m_trap(new TrapMeasurementsWrapper(this)),
-      m_responseWrapper(new InstrumentResponseWrapper(*this)), m_quickSock(new InstQuickSock(*this)),
-      m_listeningSocket(new InstConnectionListeningSocket(*this)), m_heartbeat(new InstHeartbeatSocket(*this)),
-      m_reportOptions(new ReportOptionsInstrument), m_thermalExpansion(new CTESettings),
-      m_graphics(new InstrumentGraphics(*this))
+    : m_thermalExpansion(std::make_unique<CTESettings>()), m_trap(std::make_unique<TrapMeasurementsWrapper>(this)),
+      m_reportOptions(std::make_unique<ReportOptionsInstrument>()),
+      m_graphics(std::make_unique<InstrumentGraphics>(*this)),
+      m_measurements(std::make_unique<InstrumentMeasurementArray>()),
+      m_responseWrapper(std::make_unique<InstrumentResponseWrapper>(*this)),
+      m_heartbeat(std::make_unique<InstHeartbeatSocket>(*this)),
+      m_listeningSocket(std::make_unique<InstConnectionListeningSocket>(*this)),
+      m_quickSock(std::make_unique<InstQuickSock>(*this))
 {
     m_measurements->SetOwner(this);
 }
@@ -51,15 +54,6 @@ Instrument::~Instrument()
 {
     if (IsInterfaceConnected())
         CloseInterfaceLink();
-    delete m_quickSock;
-    delete m_listeningSocket;
-    delete m_heartbeat;
-    delete m_responseWrapper;
-    delete m_measurements;
-    delete m_graphics;
-    delete m_reportOptions;
-    delete m_trap;
-    delete m_thermalExpansion;
 }
 
 void Instrument::Serialize(CArchive& ar)

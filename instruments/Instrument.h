@@ -2,6 +2,8 @@
 // Base of every measuring instrument of a job: a job item in a collection's instrument list, placed in
 // the job's world frame, with its measurement records, its log and the link to its interface program.
 // The device kinds derive from it and replace the record, observation and point operations.
+#include <memory>
+
 #include "document/DatabaseItem.h"
 #include "document/InstrumentIndex.h"
 #include "document/MeasurementIndex.h"
@@ -287,9 +289,6 @@ protected:
     // The packet data of an observation of a world position.
     VXIPMeasData* MakeMeasDataFor(const Vector& position);
 
-    InstrumentMeasurementArray* m_measurements;
-    TrapMeasurementsWrapper* m_trap;
-    InstrumentResponseWrapper* m_responseWrapper;
     LogWrapper m_log;
     LONG m_containerLock = 0;
     CString m_lockedGroupName;
@@ -302,7 +301,6 @@ protected:
     DWORD m_lastReadingTime = 0;
     LONG m_flagsAwaited = 0;
     LONG m_lastReadingInvalid = 0;
-    InstQuickSock* m_quickSock;
     WORD m_typeCode = 0;
     WORD m_modelCode = 0;
     CString m_name;
@@ -312,11 +310,6 @@ protected:
     BYTE m_shown = 1;
     BYTE m_reservedFlag = 1;
     BYTE m_readingArrived = 0;
-    InstConnectionListeningSocket* m_listeningSocket;
-    InstHeartbeatSocket* m_heartbeat;
-    ReportOptionsInstrument* m_reportOptions;
-    CTESettings* m_thermalExpansion;
-    InstrumentGraphics* m_graphics;
     double m_scaleFactor = 1.0;
     double m_moveStartScale = 1.0;
     BYTE m_highlighted = 0;
@@ -324,4 +317,14 @@ protected:
     InstrumentIndex m_index;
     LONG m_inCompositeReports = 1;
     double m_responseTimeout = 60.0;
+    // Destroyed in reverse order of declaration, after the link is closed: the packet socket first.
+    std::unique_ptr<CTESettings> m_thermalExpansion;
+    std::unique_ptr<TrapMeasurementsWrapper> m_trap;
+    std::unique_ptr<ReportOptionsInstrument> m_reportOptions;
+    std::unique_ptr<InstrumentGraphics> m_graphics;
+    std::unique_ptr<InstrumentMeasurementArray> m_measurements;
+    std::unique_ptr<InstrumentResponseWrapper> m_responseWrapper;
+    std::unique_ptr<InstHeartbeatSocket> m_heartbeat;
+    std::unique_ptr<InstConnectionListeningSocket> m_listeningSocket;
+    std::unique_ptr<InstQuickSock> m_quickSock;
 };

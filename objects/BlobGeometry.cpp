@@ -8,7 +8,7 @@ int Blob::AddVertex(const Vector& position, const Vector* attachment)
 {
     auto* vertex = new Bpoint(position);
     if (attachment)
-        vertex->SetAttachment(new Vector(*attachment));
+        vertex->SetAttachment(std::make_unique<Vector>(*attachment));
     return int(m_vertices.Add(vertex));
 }
 
@@ -63,10 +63,8 @@ void Blob::AddQuad(int a, int b, int c, int d)
 
 void Blob::ClearGraphics()
 {
-    for (INT_PTR i = 0; i < m_vertices.GetSize(); ++i) {
-        delete m_vertices[i]->GetAttachment();
+    for (INT_PTR i = 0; i < m_vertices.GetSize(); ++i)
         delete m_vertices[i];
-    }
     m_vertices.RemoveAll();
     for (INT_PTR i = 0; i < m_faces.GetSize(); ++i)
         delete m_faces[i];

@@ -19,7 +19,7 @@ void Bpoint::Serialize(CArchive& ar)
     if (hasAttachment == 1) {
         auto attachment = std::make_unique<Vector>();
         attachment->Serialize(ar);
-        m_attachment = attachment.release();
+        m_attachment = std::move(attachment);
     }
     m_position.Serialize(ar);
 }

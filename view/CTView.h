@@ -23,6 +23,8 @@ class SelectionWrapper;
 class TargetRef;
 class VectorRef;
 struct GLUquadric;
+enum class PickKind : BYTE;
+enum class SelectionMode : int;
 template <class T> class BKWObArray;
 
 namespace render
@@ -169,7 +171,7 @@ public:
 
     // ---- Selection protocol ----
 
-    void BeginSelection(int mode, const CollectionRef* preselected, BOOL remember);
+    void BeginSelection(SelectionMode mode, const CollectionRef* preselected, BOOL remember);
     BOOL AutoSelectInstrument();
     void ShowSelectionPrompt();
     void DrawSelectionPrompt();
@@ -179,8 +181,8 @@ public:
     void CancelSelection();
     // Enter or Space: ends an open-ended step or the mode, checking the minimum number of picks.
     void FinishSelection();
-    int GetExpectedPickKind() const;
-    int GetSelectionStepKind() const { return GetExpectedPickKind(); }
+    PickKind GetExpectedPickKind() const;
+    PickKind GetSelectionStepKind() const { return GetExpectedPickKind(); }
     void RecordLastCommand(BOOL log);
     UINT GetLastCommand() const { return m_lastCommand; }
     const CString& GetLastCommandText() const { return m_lastCommandText; }
@@ -196,15 +198,15 @@ private:
     void DrawBall(const Vector& centre, double radius, COLORREF color);
     CSize GetClientSize() const;
     void DrawPrompt(render::Painter2D& painter);
-    void CompleteMode(int mode);
-    void RunBody(int mode);
-    void FinishStagedMode(int mode);
-    void FinishEnterMode(int mode);
+    void CompleteMode(SelectionMode mode);
+    void RunBody(SelectionMode mode);
+    void FinishStagedMode(SelectionMode mode);
+    void FinishEnterMode(SelectionMode mode);
     bool EndDragMode(bool cancel);
     void DragTranslate(CPoint point);
     void DragRotate(CPoint point);
     void DrawRubberBox(UINT flags, CPoint point);
-    void PickSingleOrOpen(int kind, CPoint point);
+    void PickSingleOrOpen(PickKind kind, CPoint point);
 
     std::unique_ptr<render::GLSurface> m_surface;
     GLUquadric* m_quadric = nullptr;

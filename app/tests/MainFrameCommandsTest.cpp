@@ -90,7 +90,7 @@ TEST_F(MainFrameCommands, RenamingByUniqueNamesStartsItsSelection)
 {
     ASSERT_NE(GetCurrentView(), nullptr);
     frame->SendMessage(WM_COMMAND, ID_EDIT_RENAME_UNIQUE_NAMES, 0);
-    EXPECT_EQ(Job().m_pSelection->mode, 342);
+    EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::SelectObjectsToRename);
 }
 
 TEST_F(MainFrameCommands, CompositeReportCommandsActOnEveryItemOfTheJob)

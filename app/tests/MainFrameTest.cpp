@@ -3,7 +3,7 @@
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
 #include "document/JobWindowObserver.h"
-#include "instruments/CInstrumentControlBar.h"
+#include "controls/CInstrumentControlBar.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/WinSystem.h"

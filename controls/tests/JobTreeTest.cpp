@@ -167,12 +167,13 @@ TEST_F(JobTree, ADoubleClickNeverExpandsAndOffersTheItemToTheSelection)
     document.AddView(&view);
     ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
     frame.SetActiveView(&view);
-    int circleMode = -1, circleStep = 0;
+    SelectionMode circleMode = SelectionMode::None;
+    int circleStep = 0;
     for (const auto& mode : selection::ModeDefinitions())
-        for (std::size_t step = 0; step < mode.steps.size() && circleMode < 0; ++step)
-            if (mode.steps[step].kind == 4)
+        for (std::size_t step = 0; step < mode.steps.size() && circleMode == SelectionMode::None; ++step)
+            if (mode.steps[step].kind == PickKind::Circle)
                 circleMode = mode.mode, circleStep = int(step);
-    ASSERT_GE(circleMode, 0);
+    ASSERT_NE(circleMode, SelectionMode::None);
     document.m_pSelection->mode = circleMode;
     document.m_pSelection->step = circleStep;
     // The new job's folders open with it: close the root so that an expansion would show.

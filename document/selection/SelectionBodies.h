@@ -8,6 +8,7 @@
 
 #include "olmarek/Transform.h"
 #include "platform/core/CString.h"
+#include "document/selection/SelectionMode.h"
 
 class CollectionRef;
 class CTDoc;
@@ -15,11 +16,14 @@ class CTView;
 
 // What a body receives besides the picks, which it reads from the document's selection state.
 struct SelectionBodyCall {
-    SelectionBodyCall(CTDoc& document, CTView& theView, int theMode) : doc(document), view(theView), mode(theMode) {}
+    SelectionBodyCall(CTDoc& document, CTView& theView, SelectionMode theMode)
+        : doc(document), view(theView), mode(theMode)
+    {
+    }
 
     CTDoc& doc;
     CTView& view;
-    int mode;
+    SelectionMode mode;
     // Codes, flags and sizes that the completion hands over, in the order the mode's body takes them.
     std::vector<double> values;
     // References handed over explicitly (a relationship's member lists, a removed first pick).

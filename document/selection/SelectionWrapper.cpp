@@ -22,7 +22,7 @@ SelectionWrapper::~SelectionWrapper() = default;
 
 void SelectionWrapper::ResetMode()
 {
-    mode = -1;
+    mode = SelectionMode::None;
     step = 0;
     recordFaceValues = 0;
 }

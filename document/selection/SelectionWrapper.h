@@ -16,6 +16,7 @@
 #include "olmarek/VectorArray.h"
 #include "platform/core/Arrays.h"
 #include "relationships/RelationshipRef.h"
+#include "document/selection/SelectionMode.h"
 
 class ArrayIndex;
 class BlobRef;
@@ -37,9 +38,9 @@ public:
     // The object database that the instrument and relationship receivers are checked against.
     void SetDatabase(const CollectionArray* database) { m_database = database; }
 
-    // mode -1, step 0, no face values recorded; the picks stay.
+    // no mode, step 0, no face values recorded; the picks stay.
     void ResetMode();
-    bool IsActive() const { return mode >= 0; }
+    bool IsActive() const { return mode != SelectionMode::None; }
     // Empties every pick list and invalidates the four receiver references; mode, step, the last
     // finished mode, the face-value flag and the receiver pointers stay.
     void Clear();
@@ -87,7 +88,7 @@ public:
     // Hands the whole selection to the target; this one keeps its receivers but no picks.
     void MoveTo(SelectionWrapper& target);
 
-    int mode = -1;
+    SelectionMode mode = SelectionMode::None;
     int step = 0;
     BKWObArray<CollectionRef> picks;
     BKWObArray<CollectionRef> firstStagePicks;
@@ -100,7 +101,7 @@ public:
     CPtrArray cloudPointPicks; // point records inside the clouds
     VectorArray pickLocations;
     std::unique_ptr<PresetViewArray> pickViews;
-    int lastFinishedMode = -1;
+    SelectionMode lastFinishedMode = SelectionMode::None;
     std::unique_ptr<InstrumentRef> instrumentRef;
     std::unique_ptr<DatumRef> datumRef;
     std::unique_ptr<FeatureCheckRef> featureCheckRef;

@@ -23,7 +23,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
+
+// A collection and the document own what they hold: a copy would free it twice.
+static_assert(!std::is_copy_constructible_v<Collection> && !std::is_copy_assignable_v<Collection>);
+static_assert(!std::is_copy_constructible_v<CTDoc> && !std::is_copy_assignable_v<CTDoc>);
 
 namespace
 {

@@ -96,7 +96,7 @@ TEST_F(ItemTest, ADoubleClickOpensThePropertiesUnlessASelectionRuns)
     EXPECT_EQ(item.OnDoubleClick(), 1);
     EXPECT_EQ(item.calls, (std::vector<std::string>{"ShowProperties"}));
 
-    doc.m_pSelection->mode = 12;
+    doc.m_pSelection->mode = SelectionMode::ModifyGroup;
     item.calls.clear();
     EXPECT_EQ(item.OnDoubleClick(), 0) << "the item is offered to the selection instead";
     EXPECT_TRUE(item.calls.empty());

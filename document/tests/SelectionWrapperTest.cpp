@@ -76,7 +76,7 @@ TEST(SelectionWrapper, DuplicatePicksGoAndTheFirstOfEachStays)
 TEST(SelectionWrapper, ClearAndResetModeTouchOnlyTheirOwnState)
 {
     SelectionWrapper selection;
-    selection.mode = 14;
+    selection.mode = SelectionMode::ConstructPointsProjectPointsToObjectsClosestPoint;
     selection.step = 1;
     selection.picks.Add(new BlobRef(Object(0, 0)));
     selection.pointPicks.Add(Point(0, 0, 0));
@@ -84,13 +84,13 @@ TEST(SelectionWrapper, ClearAndResetModeTouchOnlyTheirOwnState)
     selection.SetInstrumentRef(&instrument);
 
     selection.ResetMode();
-    EXPECT_EQ(selection.mode, -1);
+    EXPECT_EQ(selection.mode, SelectionMode::None);
     EXPECT_EQ(selection.step, 0);
     EXPECT_EQ(selection.GetSelectedCount(), 1);
 
-    selection.mode = 14;
+    selection.mode = SelectionMode::ConstructPointsProjectPointsToObjectsClosestPoint;
     selection.Clear();
-    EXPECT_EQ(selection.mode, 14);
+    EXPECT_EQ(selection.mode, SelectionMode::ConstructPointsProjectPointsToObjectsClosestPoint);
     EXPECT_EQ(selection.GetSelectedCount(), 0);
     EXPECT_EQ(selection.pointPicks.GetSize(), 0u);
     EXPECT_FALSE(selection.instrumentRef->IsValid());
@@ -99,7 +99,7 @@ TEST(SelectionWrapper, ClearAndResetModeTouchOnlyTheirOwnState)
 TEST(SelectionWrapper, MoveToHandsOverThePicksAndKeepsTheReceivers)
 {
     SelectionWrapper source, target;
-    source.mode = 350;
+    source.mode = SelectionMode::GuideStartSixPointAlign;
     source.step = 8;
     source.picks.Add(new BlobRef(Object(0, 1)));
     source.picks.Add(new BlobRef(Object(0, 2)));
@@ -112,7 +112,7 @@ TEST(SelectionWrapper, MoveToHandsOverThePicksAndKeepsTheReceivers)
     target.picks.Add(new BlobRef(Object(5, 5)));
 
     source.MoveTo(target);
-    EXPECT_EQ(target.mode, 350);
+    EXPECT_EQ(target.mode, SelectionMode::GuideStartSixPointAlign);
     EXPECT_EQ(target.step, 8);
     ASSERT_EQ(target.GetSelectedCount(), 2);
     EXPECT_TRUE(*target.GetSelectedBlobRef(1) == Object(0, 2));

@@ -270,7 +270,7 @@ TEST_F(WorkingFrame, ThePickWorkingFrameModeMakesThePickedFrameWorking)
     BlobRef frame = AddFrame("Picked", Placement(Vector(), Vector(5, 0, 0)));
     doc.m_pSelection->SetSelectedRefAt(0, frame);
     CTView view;
-    SelectionBodyCall call(doc, view, 3);
+    SelectionBodyCall call(doc, view, SelectionMode::EditPickWorkingFrame);
     ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnEditPickWorkingFrame", call));
     EXPECT_EQ(doc.GetWorkingFrameRef(), frame);
 }

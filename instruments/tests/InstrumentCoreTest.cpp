@@ -4,6 +4,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/tests/StoredRecord.h"
+#include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/devices/xyz/UncertXyzShot.h"
@@ -18,6 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
+
+// An instrument owns its records, sockets and model: a copy would free them twice.
+static_assert(!std::is_copy_constructible_v<Instrument> && !std::is_copy_assignable_v<Instrument>);
 
 namespace
 {

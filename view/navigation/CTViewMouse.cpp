@@ -18,9 +18,6 @@
 namespace
 {
 
-constexpr int kModeDragInstrument = 65;
-constexpr int kModeDragObjects = 245;
-
 // The turn from b to a about the window's z axis, as Vector::AngleBetween gives it, with the z of
 // the cross product that says its sense.
 double SweptAngle(const Vector& a, const Vector& b, double& crossZ)
@@ -35,7 +32,7 @@ double SweptAngle(const Vector& a, const Vector& b, double& crossZ)
 
 bool CTView::StepPicksPoints() const
 {
-    int kind = GetExpectedPickKind();
+    PickKind kind = GetExpectedPickKind();
     return kind == PickKind::Points || kind == PickKind::CloudPoints;
 }
 
@@ -51,7 +48,7 @@ bool CTView::StepPicksVectors() const
 
 bool CTView::StepPicksObjects() const
 {
-    int kind = GetExpectedPickKind();
+    PickKind kind = GetExpectedPickKind();
     return kind == PickKind::Objects || kind == PickKind::PointGroups || kind == PickKind::VectorGroups ||
            kind == PickKind::Clouds || kind == PickKind::Frames;
 }
@@ -179,16 +176,16 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
     const int dy = point.y - m_dragPoint.y;
     m_cursor = point;
     SelectionWrapper* selection = Selection();
-    const int mode = selection ? selection->mode : -1;
+    const SelectionMode mode = selection ? selection->mode : SelectionMode::None;
     const bool dragStep = selection && selection->step == 1;
 
-    if (left && mode == kModeDragInstrument && dragStep) {
+    if (left && mode == SelectionMode::DragInstrument && dragStep) {
         DragTranslate(point);
-    } else if (right && mode == kModeDragInstrument && dragStep) {
+    } else if (right && mode == SelectionMode::DragInstrument && dragStep) {
         DragRotate(point);
-    } else if (left && mode == kModeDragObjects && dragStep) {
+    } else if (left && mode == SelectionMode::DragObjects && dragStep) {
         DragTranslate(point);
-    } else if (right && mode == kModeDragObjects && dragStep) {
+    } else if (right && mode == SelectionMode::DragObjects && dragStep) {
         DragRotate(point);
     } else if (control && shift) {
         // Motion simulation of instruments: no instrument kind of this build simulates motion.
@@ -279,7 +276,7 @@ void CTView::DragTranslate(CPoint point)
     motion = m_viewTransform.GetInverse().MultiplyRot(motion);
     CTDoc* document = GetDocument();
     SelectionWrapper* selection = Selection();
-    if (selection->mode == kModeDragInstrument) {
+    if (selection->mode == SelectionMode::DragInstrument) {
         if (InstrumentRef* instrument = dynamic_cast<InstrumentRef*>(selection->GetSelectedRef(0)))
             document->MoveInstrumentBy(*instrument, motion);
         document->UpdateTreeAndView();
@@ -295,8 +292,9 @@ void CTView::DragRotate(CPoint point)
     m_dragRectangleShown = false;
     CTDoc* document = GetDocument();
     SelectionWrapper* selection = Selection();
-    InstrumentRef* instrument =
-        selection->mode == kModeDragInstrument ? dynamic_cast<InstrumentRef*>(selection->GetSelectedRef(0)) : nullptr;
+    InstrumentRef* instrument = selection->mode == SelectionMode::DragInstrument
+                                    ? dynamic_cast<InstrumentRef*>(selection->GetSelectedRef(0))
+                                    : nullptr;
     int pivot[2] = {m_viewportWidth / 2, m_viewportHeight / 2};
     if (instrument && document->GetDatabase().IsValidInstrumentRef(*instrument))
         WorldToScreen(document->GetDatabase().GetInstrument(*instrument)->GetPlacement().GetTranslation(), pivot);
@@ -306,7 +304,7 @@ void CTView::DragRotate(CPoint point)
     if (crossZ < 0.0)
         angle = -angle;
     Vector axis = m_viewTransform.GetInverse().GetZAxis();
-    if (selection->mode == kModeDragInstrument) {
+    if (selection->mode == SelectionMode::DragInstrument) {
         if (instrument)
             document->RotateInstrumentAbout(*instrument, axis, angle * 0.125);
     } else {

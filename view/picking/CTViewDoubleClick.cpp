@@ -29,7 +29,7 @@ namespace
 // object), whether one pick moves the mode on or the step collects picks until Enter, and the
 // message that refuses a double click that finds nothing.
 struct ObjectKind {
-    BYTE kind;
+    PickKind kind;
     const char* className;
     bool single;
     const char* refusal;
@@ -64,7 +64,7 @@ constexpr ObjectKind kObjectKinds[] = {
     {PickKind::Frames, "Frame", false, "Please select a Frame"},
 };
 
-const ObjectKind* FindObjectKind(int kind)
+const ObjectKind* FindObjectKind(PickKind kind)
 {
     for (const ObjectKind& entry : kObjectKinds)
         if (entry.kind == kind)
@@ -76,9 +76,6 @@ void Tell(const char* message)
 {
     AfxMessageBox(BKWLang.Get(message), MB_OK);
 }
-
-// "Select Annotation to Locate in the Tree": nothing is stored.
-constexpr int kLocateAnnotationMode = 379;
 
 // Shows and selects the annotation's node in the job tree and makes it the one active annotation.
 void LocateInTree(CollectionArray& database, Annotation& annotation)
@@ -99,9 +96,9 @@ void CTView::OnLButtonDblClk(UINT, CPoint point)
 {
     m_cursor = point;
     SelectionWrapper* selection = Selection();
-    if (!selection || selection->mode < 0)
+    if (!selection || !selection->IsActive())
         return; // point and vector information outside a mode comes with their dialogs
-    const int kind = GetExpectedPickKind();
+    const PickKind kind = GetExpectedPickKind();
     if (kind == PickKind::MoveInstrument || kind == PickKind::MoveObjects)
         return;
     if (kind == PickKind::ScreenLocation) {
@@ -143,7 +140,7 @@ void CTView::OnLButtonDblClk(UINT, CPoint point)
     PickSingleOrOpen(kind, point);
 }
 
-void CTView::PickSingleOrOpen(int kind, CPoint point)
+void CTView::PickSingleOrOpen(PickKind kind, CPoint point)
 {
     CTDoc& document = *GetDocument();
     SelectionWrapper& selection = *Selection();
@@ -192,7 +189,7 @@ void CTView::PickSingleOrOpen(int kind, CPoint point)
         if (!PickNearestAnnotation(point, reference))
             return;
         Annotation& annotation = *database.GetAnnotation(reference);
-        if (selection.mode == kLocateAnnotationMode)
+        if (selection.mode == SelectionMode::LocateAnnotationInTree) // locating stores no pick
             LocateInTree(database, annotation);
         else
             annotation.SetActive(TogglePick(reference, selection.picks));

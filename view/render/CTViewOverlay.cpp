@@ -48,9 +48,9 @@ void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& cont
 void CTView::DrawPrompt(render::Painter2D& painter)
 {
     SelectionWrapper* selection = Selection();
-    if (!selection || selection->mode < 0 || selection->mode >= kSelectionModeCount)
+    if (!selection || !selection->IsActive() || ModeNumber(selection->mode) >= kSelectionModeCount)
         return;
-    const BKWObArray<Item>& steps = SelectionPrompts[selection->mode];
+    const BKWObArray<Item>& steps = SelectionPrompts[ModeNumber(selection->mode)];
     if (!steps.IsValidIndex(static_cast<unsigned long>(selection->step)))
         return;
     m_prompter.DrawPrompt(steps[selection->step].m_text, m_cursor, painter,

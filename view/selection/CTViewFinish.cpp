@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "fitting/FitKind.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -41,31 +42,6 @@ void Tell(const char* message)
     AfxMessageBox(BKWLang.Get(message), MB_OK);
 }
 
-// The fit type of the modes that fit the picked points into a new object.
-int FitType(int mode)
-{
-    switch (mode) {
-    case 2:
-        return 1; // circle
-    case 6:
-        return 2; // plane
-    case 41:
-        return 6; // line
-    case 45:
-        return 4; // cylinder
-    case 71:
-        return 0; // sphere
-    case 93:
-        return 7; // ellipse
-    case 94:
-        return 3; // paraboloid
-    case 108:
-        return 5; // cone
-    default:
-        return -1;
-    }
-}
-
 } // namespace
 
 void CTView::FinishSelection()
@@ -76,8 +52,8 @@ void CTView::FinishSelection()
     BeginWaitCursor();
     PresentFrame();
     selection->lastFinishedMode = selection->mode;
-    int mode = selection->mode;
-    selection->mode = -1;
+    SelectionMode mode = selection->mode;
+    selection->mode = SelectionMode::None;
     try {
         FinishStagedMode(mode);
     } catch (...) {
@@ -89,7 +65,7 @@ void CTView::FinishSelection()
 
 // Staged modes (those whose Enter handling comes before the mode ends); every other mode ends here
 // and goes on to FinishEnterMode.
-void CTView::FinishStagedMode(int mode)
+void CTView::FinishStagedMode(SelectionMode mode)
 {
     CTDoc& document = *GetDocument();
     SelectionWrapper& s = *Selection();
@@ -139,20 +115,20 @@ void CTView::FinishStagedMode(int mode)
     };
 
     switch (mode) {
-    case 14:
-    case 302:
+    case SelectionMode::ConstructPointsProjectPointsToObjectsClosestPoint:
+    case SelectionMode::ConstructSurfaceSelectFacesByProjectingPoints:
         if (step == 0)
             picks >= 1 ? next() : stay(kAtLeastOneObject);
         else
             endBody();
         return;
-    case 43:
+    case SelectionMode::AnalysisMeasurementSimulationFabricateMeasurements:
         if (step == 0)
             picks >= 1 ? next() : stay(kAtLeastOneInstrument);
         else if (step == 1)
             endBody();
         return;
-    case 82:
+    case SelectionMode::ConstructFrameFitToCoordinateComponents:
         if (points < 1)
             stay(kAtLeastOnePoint);
         else if (step == 0)
@@ -162,31 +138,31 @@ void CTView::FinishStagedMode(int mode)
         else if (step == 2)
             endBody();
         return;
-    case 83:
-    case 189:
+    case SelectionMode::AnalysisBestFitTransformationPointsToSurfacesObjectsN:
+    case SelectionMode::QueryPointsToObjects:
         if (step == 0)
             points >= 1 ? next() : stay(kAtLeastOnePoint);
         else if (step == 1)
             endBody();
         return;
-    case 110:
+    case SelectionMode::ComparePointsToSurface:
         end();
         return;
-    case 127:
-    case 128:
-    case 158:
+    case SelectionMode::QueryPointsToCurves:
+    case SelectionMode::ConstructPointsProjectPointsToCurves:
+    case SelectionMode::PickCurveLocations:
         if (step == 0)
             picks >= 1 ? next() : stay(kAtLeastOneCurve);
         else if (step == 1)
-            mode == 158 ? end() : endBody();
+            mode == SelectionMode::PickCurveLocations ? end() : endBody();
         return;
-    case 133:
+    case SelectionMode::ConstructPointsPatchNormalShiftHoleCenter:
         if (step == 0)
             points >= 3 ? stageFrom(s.firstStagePicks, s.pointPicks) : stay(kCirclePoints);
         else if (step == 1)
             points >= 3 ? endBody() : stay(kPlanePoints);
         return;
-    case 134:
+    case SelectionMode::ConstructPointsPatchNormalShiftSlot:
         if (step == 0)
             points >= 3 ? stageFrom(s.firstStagePicks, s.pointPicks) : stay(kCirclePoints);
         else if (step == 1)
@@ -194,16 +170,16 @@ void CTView::FinishStagedMode(int mode)
         else if (step == 2)
             points >= 3 ? endBody() : stay(kPlanePoints);
         return;
-    case 138:
-    case 139: {
-        const int axisStep = mode == 138 ? 1 : 2;
+    case SelectionMode::ConstructFramePlaneLinePoint321:
+    case SelectionMode::InstrumentLocateTransformToPartPlaneLinePoint321: {
+        const int axisStep = mode == SelectionMode::ConstructFramePlaneLinePoint321 ? 1 : 2;
         if (step == axisStep)
             points >= 2 ? stageFrom(s.firstStagePicks, s.pointPicks) : stay(kAxisLinePoints);
         else
             points >= 3 ? endBody() : stay(kPlanePoints);
         return;
     }
-    case 163:
+    case SelectionMode::EditMoveObjectsTransformIn6DUsingMultipleInstrument:
         if (step == 0) {
             if (picks < 3) {
                 Tell("You must select at least 3 instruments.");
@@ -228,37 +204,38 @@ void CTView::FinishStagedMode(int mode)
             endBody();
         }
         return;
-    case 191:
-    case 236:
-    case 237:
+    case SelectionMode::ConstructPointsProjectPointsToObjectsRelativeTo:
+    case SelectionMode::ConstructPointsProjectPointsToObjectsRelativeTo236:
+    case SelectionMode::ConstructPointsProjectPointsToObjectsRelativeTo237:
         if (step == 0)
             picks >= 1 ? next() : stay(kAtLeastOneSurface);
         else if (step == 1)
             endBody();
         return;
-    case 201:
+    case SelectionMode::ConstructPointsFromCloudPointsFilterCloudsToPlane:
         if (step == 1)
             picks >= 2 ? endBody() : stay(kAtLeastOneCloud);
         return;
-    case 202:
+    case SelectionMode::ConstructPointsFromCloudPointsFilterCloudsToPoints:
         if (step == 0)
             points >= 1 ? next() : stay(kAtLeastOnePoint);
         else if (step == 1)
             picks >= 1 ? endBody() : stay(kAtLeastOneCloud);
         return;
-    case 206:
+    case SelectionMode::InstrumentAutomaticMeasurementAutoMeasureCompositeCore:
         if (step == 2)
             picks >= 3 ? endBody() : stay(kAtLeastOneSurface);
         return;
-    case 213:
-    case 274:
-    case 275:
-    case 228:
-    case 334:
+    case SelectionMode::RelationshipsMoveObjectsByMinimizingRelationships:
+    case SelectionMode::QueryPointCloudsToObjects:
+    case SelectionMode::AnalysisBestFitTransformationPointCloudsToObjects:
+    case SelectionMode::AnalysisCoordinateUncertaintyTarvo:
+    case SelectionMode::SelectObjectsToMoveForAlignment:
         if (step == 0) {
             stageFrom(s.firstStagePicks, s.picks);
         } else if (step == 1) {
-            if (mode == 228 || mode == 334) {
+            if (mode == SelectionMode::AnalysisCoordinateUncertaintyTarvo ||
+                mode == SelectionMode::SelectObjectsToMoveForAlignment) {
                 body();
                 end();
             } else {
@@ -266,25 +243,25 @@ void CTView::FinishStagedMode(int mode)
             }
         }
         return;
-    case 215:
+    case SelectionMode::RelationshipPointsToObjects:
         if (step == 0)
             next();
         else if (step == 1)
             handToRelationship(References(s.pointPicks), ID_REPICK_FIRST, References(s.picks), ID_REPICK_OBJECTS);
         return;
-    case 224:
+    case SelectionMode::RelationshipGroupsToObjects:
         if (step == 0)
             stageFrom(s.firstStagePicks, s.picks);
         else if (step == 1)
             handToRelationship(References(s.firstStagePicks), ID_REPICK_SECOND, References(s.picks), ID_REPICK_OBJECTS);
         return;
-    case 320:
+    case SelectionMode::RelationshipCloudsToObjects:
         if (step == 0)
             stageFrom(s.firstStagePicks, s.picks);
         else if (step == 1)
             handToRelationship(References(s.firstStagePicks), ID_REPICK_FIRST, References(s.picks), ID_REPICK_SECOND);
         return;
-    case 245:
+    case SelectionMode::DragObjects:
         if (step == 0) {
             if (picks < 1) {
                 Tell("You must select at least 1 object.");
@@ -302,17 +279,17 @@ void CTView::FinishStagedMode(int mode)
             end(); // the objects stay where they were dragged
         }
         return;
-    case 251:
+    case SelectionMode::ConstructPointsIntersectionPrincipleObjectAxesAnd:
         if (step == 0)
             picks >= 1 ? stageFrom(s.firstStagePicks, s.picks) : stay(kAtLeastOneObject);
         else if (step == 1)
             endBody();
         return;
-    case 258:
-    case 259:
+    case SelectionMode::EditRelocateObjectsToAnotherCollection:
+    case SelectionMode::EditRelocateInstrumentsToAnotherCollection:
         body();
         return;
-    case 266:
+    case SelectionMode::InstrumentObjectAssociationsAssociateObjectsWith:
         if (step == 0) {
             if (picks < 1) {
                 stay(kAtLeastOneObject);
@@ -325,7 +302,7 @@ void CTView::FinishStagedMode(int mode)
             next();
         }
         return;
-    case 298:
+    case SelectionMode::ConstructVectorGroupAreaProfileCheck:
         if (step == 0) {
             next();
         } else if (step == 1) {
@@ -335,7 +312,7 @@ void CTView::FinishStagedMode(int mode)
             body();
         }
         return;
-    case 301:
+    case SelectionMode::StrakelModuleSelectStrakelFramesBottomToTop:
         if (step < 2) {
             next();
         } else if (step == 2) {
@@ -343,7 +320,7 @@ void CTView::FinishStagedMode(int mode)
             end();
         }
         return;
-    case 315:
+    case SelectionMode::QuickAlignFromSurfacePicks:
         if (step == 0) {
             stageFrom(s.firstStagePicks, s.picks);
         } else if (step == 1) {
@@ -353,10 +330,10 @@ void CTView::FinishStagedMode(int mode)
             next();
         }
         return;
-    case 337:
-    case 338:
-    case 339:
-    case 340:
+    case SelectionMode::StrakelModulePointsForBackingBarA:
+    case SelectionMode::StrakelModulePointsForBackingBarB:
+    case SelectionMode::StrakelModulePointsForBackingBarC:
+    case SelectionMode::StrakelModulePointsForBackingBarD:
         if (step == 0) {
             if (points < 3) {
                 stay("You must select at least 3 points.\nESC to abort.");
@@ -367,8 +344,8 @@ void CTView::FinishStagedMode(int mode)
             end();
         }
         return;
-    case 350: {
-        const int last = int(SelectionPrompts[350].GetSize()) - 1;
+    case SelectionMode::GuideStartSixPointAlign: {
+        const int last = int(SelectionPrompts[ModeNumber(SelectionMode::GuideStartSixPointAlign)].GetSize()) - 1;
         if (step >= last) {
             end();
         } else if (step == 0) {
@@ -380,22 +357,23 @@ void CTView::FinishStagedMode(int mode)
         }
         return;
     }
-    case 349:
-    case 360:
+    case SelectionMode::SelectFacesForFeature1Of2:
+    case SelectionMode::SelectDesiredObjects:
         // These go on only while the document holds its face-set or feature record; this build's
         // document holds neither, so the mode is over and nothing else happens.
         return;
-    case 355:
-    case 356:
+    case SelectionMode::KelvorModuleTarnholdClouds:
+    case SelectionMode::KelvorModuleTarnholdSurfaces:
         if (picks < 1) {
-            stay(mode == 355 ? "You must select at least 1 Point Cloud.\nESC to abort."
-                             : "You must select at least 1 Trimmed Surface.\nESC to abort.");
+            stay(mode == SelectionMode::KelvorModuleTarnholdClouds
+                     ? "You must select at least 1 Point Cloud.\nESC to abort."
+                     : "You must select at least 1 Trimmed Surface.\nESC to abort.");
             return;
         }
         endBody();
         return;
-    case 358:
-    case 359:
+    case SelectionMode::ConstructSurfaceFitFromNominalFaceAndActualData:
+    case SelectionMode::ConstructPolygonizedMeshColorizedMeshFromNominalFaceAnd:
         if (step == 0) {
             next();
         } else if (step == 1) {
@@ -404,7 +382,7 @@ void CTView::FinishStagedMode(int mode)
             end();
         }
         return;
-    case 363:
+    case SelectionMode::InspectionAutoFilter:
         if (step == 0) {
             s.firstStagePicks.DeleteAll();
             for (unsigned long i = 0; i < s.pointPicks.GetSize(); ++i)
@@ -420,18 +398,19 @@ void CTView::FinishStagedMode(int mode)
             SelectionBodies::Run("CTDoc::OnInspectionAutoFilter", call);
         }
         return;
-    case 366:
-    case 369:
-    case 371:
-    case 372:
+    case SelectionMode::RelationshipPoints:
+    case SelectionMode::RelationshipObjects:
+    case SelectionMode::RelationshipPointGroups:
+    case SelectionMode::RelationshipClouds:
         if (s.IsRelationshipRefValid()) {
-            call.references = mode == 366 ? References(s.pointPicks) : References(s.picks);
+            call.references =
+                mode == SelectionMode::RelationshipPoints ? References(s.pointPicks) : References(s.picks);
             call.values = {-1};
             SelectionBodies::Run("Relationship::SetFromSelection", call);
         }
         end();
         return;
-    case 383:
+    case SelectionMode::SelectInstrument:
         if (step == 0) {
             picks >= 1 ? next() : stay(kAtLeastOneInstrument);
         } else if (step == 1) {
@@ -442,7 +421,7 @@ void CTView::FinishStagedMode(int mode)
             endBody();
         }
         return;
-    case 386:
+    case SelectionMode::ConstructSurfaceFromObjects:
         endBody();
         return;
     default:
@@ -453,7 +432,7 @@ void CTView::FinishStagedMode(int mode)
 }
 
 // Modes whose body runs on Enter after the mode has ended, under their minimum.
-void CTView::FinishEnterMode(int mode)
+void CTView::FinishEnterMode(SelectionMode mode)
 {
     CTDoc& document = *GetDocument();
     SelectionWrapper& s = *Selection();
@@ -467,6 +446,8 @@ void CTView::FinishEnterMode(int mode)
         call.values = std::move(values);
         SelectionBodies::Run(definition->Body(), call);
     };
+    // The fit modes hand over the kind of object their points are fitted into.
+    auto fit = [&](FitKind kind) { run({double(static_cast<int>(kind))}); };
     auto require = [&](bool enough, const char* message) {
         if (!enough && message)
             Tell(message);
@@ -474,102 +455,116 @@ void CTView::FinishEnterMode(int mode)
     };
 
     switch (mode) {
-    case 2:
-    case 6:
-    case 41:
-    case 45:
-    case 71:
-    case 93:
-    case 94:
-    case 108:
-        run({double(FitType(mode))});
+    case SelectionMode::FitCircle:
+        fit(FitKind::Circle);
         return;
-    case 10:
-    case 16:
-    case 25:
-    case 26:
-    case 35:
-    case 40:
-    case 79:
-    case 95:
-    case 168:
-    case 170:
-    case 194:
-    case 199:
-    case 225:
-    case 321:
-    case 324:
+    case SelectionMode::FitPlane:
+        fit(FitKind::Plane);
+        return;
+    case SelectionMode::FitLine:
+        fit(FitKind::Line);
+        return;
+    case SelectionMode::FitCylinder:
+        fit(FitKind::Cylinder);
+        return;
+    case SelectionMode::FitSphere:
+        fit(FitKind::Sphere);
+        return;
+    case SelectionMode::FitEllipse:
+        fit(FitKind::Ellipse);
+        return;
+    case SelectionMode::FitParaboloid:
+        fit(FitKind::Paraboloid);
+        return;
+    case SelectionMode::FitCone:
+        fit(FitKind::Cone);
+        return;
+    case SelectionMode::EditDeleteObjects:
+    case SelectionMode::EditSetObjectsToWorkingColor:
+    case SelectionMode::MoveObjects:
+    case SelectionMode::CopyObjects:
+    case SelectionMode::SelectInstrumentsToTransform:
+    case SelectionMode::ViewObjectVisibilityHideObjects:
+    case SelectionMode::ConstructPointsMeshSurfacesInUV:
+    case SelectionMode::ConstructPointsLayoutOnObjectsVertices:
+    case SelectionMode::ViewObjectVisibilityShowObjects:
+    case SelectionMode::ConstructVectorGroupFromExistingVectorGroups:
+    case SelectionMode::ConstructSurfaceFromACollectionOfSurfaces:
+    case SelectionMode::ConstructSurfaceByDissectingSurfacesEntireSurface:
+    case SelectionMode::ConstructBSplineFromACollectionOfBSplines:
+    case SelectionMode::ConstructPointsLayoutAtCenterOfSurfaceHoles:
+    case SelectionMode::ConstructCirclesFromCADSurfaces:
         if (picks >= 1)
             run({});
         return;
-    case 42:
+    case SelectionMode::ConstructPointsFitToPoints:
         if (points >= 1)
             run({});
         return;
-    case 186:
-    case 187:
+    case SelectionMode::ConstructPointsFromExistingPointsCopy:
+    case SelectionMode::ConstructPointsFromExistingPointsMove:
         if (require(points >= 1, "You must select at least 1 Point"))
             run({});
         return;
-    case 63:
+    case SelectionMode::ConstructSurfaceFromPointGroups:
         if (require(picks >= 4, "You must select at least 4 different groups"))
             run({});
         return;
-    case 115:
+    case SelectionMode::EditMoveObjectsFrameToFrameTransform:
         if (require(picks >= 1, "You must select at least one object to transform!"))
             run({});
         return;
-    case 124:
+    case SelectionMode::EditMirrorObjectsMove:
         if (require(picks >= 2, "You must select at least one object to move!"))
             run({});
         return;
-    case 125:
+    case SelectionMode::EditMirrorObjectsCopy:
         if (require(picks >= 2, "You must select at least one object to copy!"))
             run({});
         return;
-    case 156:
+    case SelectionMode::ConstructBSplineFromPoints:
         if (require(points >= 4, "You must select at least 4 points"))
             run({});
         return;
-    case 162:
+    case SelectionMode::ConstructSurfaceFromBSplines:
         if (require(picks >= 4, "You must select at least 4 B-Splines"))
             run({});
         return;
-    case 223:
+    case SelectionMode::IMeasWrapInstrumentMeasureObjectDeviations:
         if (require(picks >= 2, "You must select at least 1 object"))
             run({});
         return;
-    case 254:
-    case 255:
+    case SelectionMode::ConstructPointsLayoutOnCurvesNSpacedPoints:
+    case SelectionMode::ConstructPointsLayoutOnCurvesSpacedAtDistance:
         if (require(picks >= 1, "You must select at least 1 B-Spline"))
             run({});
         return;
-    case 261:
-    case 262:
+    case SelectionMode::EditCopyObjectsTranslateByPointToPointDelta:
+    case SelectionMode::EditMoveObjectsTranslateByPointToPointDelta:
         if (require(picks >= 3, "You must select at least 1 object"))
-            run({mode == 261 ? 1.0 : 0.0});
+            run({mode == SelectionMode::EditCopyObjectsTranslateByPointToPointDelta ? 1.0 : 0.0});
         return;
-    case 96:
+    case SelectionMode::ConstructReFitGeometryUsingExistingGeometryForStarting:
         run({1});
         return;
-    case 116:
+    case SelectionMode::EditDeleteVectors:
         run({1});
         return;
-    case 174:
-    case 177:
-        run({mode == 174 ? 0.0 : 1.0});
+    case SelectionMode::EditMoveObjectsTranslateUsingInstrumentUpdates:
+    case SelectionMode::EditMoveObjectsTranslateUsingInstrumentUpdates177:
+        run({mode == SelectionMode::EditMoveObjectsTranslateUsingInstrumentUpdates ? 0.0 : 1.0});
         return;
-    case 214:
-    case 305:
+    case SelectionMode::CalloutPointsToLabel:
+    case SelectionMode::CalloutSelectVectors:
         if (document.GetCalloutManager().IsCalloutViewActive())
             run({});
         return;
-    case 233:
-    case 351:
+    case SelectionMode::ConstructPolygonizedMeshFromPointClouds:
+    case SelectionMode::ConstructPolygonizedMeshFromSelectedCloudPoints:
         call.frame = GetViewFacingFrame();
         run({});
         return;
-    case 288: {
+    case SelectionMode::ConstructVectorGroupScaleExistingVectorGroups: {
         if (picks < 1) {
             run({});
             return;
@@ -586,32 +581,34 @@ void CTView::FinishEnterMode(int mode)
         delete frame;
         return;
     }
-    case 322:
+    case SelectionMode::DatumPoints: {
+        // Its owner may have rewritten the step to take clouds.
+        const BKWObArray<Item>& steps = SelectionPrompts[ModeNumber(SelectionMode::DatumPoints)];
         if (document.GetDatabase().IsValidDatumRef(*s.datumRef))
-            SelectionBodies::Run(SelectionPrompts[322].GetSize() && SelectionPrompts[322][0].m_kind == 31
-                                     ? "DatumBase::TakeCloudPicks"
-                                     : "DatumBase::TakePointPicks",
+            SelectionBodies::Run(steps.GetSize() && steps[0].m_kind == PickKind::Clouds ? "DatumBase::TakeCloudPicks"
+                                                                                        : "DatumBase::TakePointPicks",
                                  call);
         return;
-    case 384:
+    }
+    case SelectionMode::DatumClouds:
         if (document.GetDatabase().IsValidDatumRef(*s.datumRef))
             run({});
         return;
-    case 323:
-    case 385:
+    case SelectionMode::FeatureCheckPoints:
+    case SelectionMode::FeatureCheckClouds:
         if (document.GetDatabase().IsValidFeatureCheckRef(*s.featureCheckRef))
             run({});
         return;
-    case 343:
+    case SelectionMode::DatumNominalPoints:
         if (s.datumDialog)
             run({});
         return;
-    case 344:
+    case SelectionMode::FeatureCheckNominalPoints:
         if (s.checkDialog)
             run({});
         return;
-    case 387:
-    case 389:
+    case SelectionMode::RelationshipsGeometryComparisonFitAndCompareToNominal:
+    case SelectionMode::RelationshipsGeometryComparisonFitOnly:
         SelectionBodies::Run("GeometryRelationship::CheckPickedObjectTypes", call);
         if (!call.accepted) {
             if (SelectionBodies::IsRegistered("GeometryRelationship::CheckPickedObjectTypes")) {
@@ -622,8 +619,9 @@ void CTView::FinishEnterMode(int mode)
             }
             return;
         }
-        SelectionBodies::Run(mode == 387 ? "CTDoc::OnRelationshipsGeometryComparisonFitAndCompareToNominal"
-                                         : "CTDoc::OnRelationshipsGeometryComparisonFitOnly",
+        SelectionBodies::Run(mode == SelectionMode::RelationshipsGeometryComparisonFitAndCompareToNominal
+                                 ? "CTDoc::OnRelationshipsGeometryComparisonFitAndCompareToNominal"
+                                 : "CTDoc::OnRelationshipsGeometryComparisonFitOnly",
                              call);
         return;
     default:

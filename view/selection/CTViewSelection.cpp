@@ -19,10 +19,7 @@
 namespace
 {
 
-constexpr int kModeDragInstrument = 65;
-constexpr int kModeDragObjects = 245;
-
-bool IsStep(const SelectionWrapper& selection, int mode, int step)
+bool IsStep(const SelectionWrapper& selection, SelectionMode mode, int step)
 {
     return selection.mode == mode && selection.step == step;
 }
@@ -32,7 +29,7 @@ bool IsStep(const SelectionWrapper& selection, int mode, int step)
 SelectionWrapper* CTView::Selection() const
 {
     CTDoc* document = GetDocument();
-    return document ? document->m_pSelection : nullptr;
+    return document ? document->m_pSelection.get() : nullptr;
 }
 
 BOOL CTView::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -50,7 +47,7 @@ BOOL CTView::OnCommand(WPARAM wParam, LPARAM lParam)
     return handled;
 }
 
-void CTView::BeginSelection(int mode, const CollectionRef* preselected, BOOL remember)
+void CTView::BeginSelection(SelectionMode mode, const CollectionRef* preselected, BOOL remember)
 {
     SelectionWrapper* selection = Selection();
     if (!selection)
@@ -75,7 +72,7 @@ void CTView::BeginSelection(int mode, const CollectionRef* preselected, BOOL rem
 BOOL CTView::AutoSelectInstrument()
 {
     SelectionWrapper* selection = Selection();
-    if (!selection || selection->mode < 0 || GetExpectedPickKind() != PickKind::Instrument)
+    if (!selection || !selection->IsActive() || GetExpectedPickKind() != PickKind::Instrument)
         return FALSE;
     CollectionArray& database = GetDocument()->GetDatabase();
     if (database.CountInstruments() != 1)
@@ -89,7 +86,7 @@ BOOL CTView::AutoSelectInstrument()
 void CTView::ShowSelectionPrompt()
 {
     SelectionWrapper* selection = Selection();
-    if (selection && selection->mode >= 0)
+    if (selection && selection->IsActive())
         PresentFrame();
 }
 
@@ -98,14 +95,15 @@ void CTView::DrawSelectionPrompt()
     ShowSelectionPrompt();
 }
 
-int CTView::GetExpectedPickKind() const
+PickKind CTView::GetExpectedPickKind() const
 {
     SelectionWrapper* selection = Selection();
-    if (!selection || selection->mode < 0 || selection->step < 0 || selection->mode >= kSelectionModeCount)
-        return -1;
-    const BKWObArray<Item>& steps = SelectionPrompts[selection->mode];
+    if (!selection || !selection->IsActive() || selection->step < 0 ||
+        ModeNumber(selection->mode) >= kSelectionModeCount)
+        return PickKind::None;
+    const BKWObArray<Item>& steps = SelectionPrompts[ModeNumber(selection->mode)];
     if (!steps.IsValidIndex(static_cast<unsigned long>(selection->step)))
-        return -1;
+        return PickKind::None;
     return steps[selection->step].m_kind;
 }
 
@@ -117,18 +115,18 @@ void CTView::AdvanceSelection(int steps)
         return;
     for (;;) {
         selection->step += steps;
-        if (selection->mode < 0 || selection->step < 0) {
+        if (!selection->IsActive() || selection->step < 0) {
             document->EndSelectionMode();
             return;
         }
-        const BKWObArray<Item>& prompts = SelectionPrompts[selection->mode];
+        const BKWObArray<Item>& prompts = SelectionPrompts[ModeNumber(selection->mode)];
         if (static_cast<unsigned long>(selection->step) >= prompts.GetSize())
             break;
         if (!OnSelectionStep()) {
             document->EndSelectionMode();
             return;
         }
-        if (selection->mode == 315 && selection->step > 0 &&
+        if (selection->mode == SelectionMode::QuickAlignFromSurfacePicks && selection->step > 0 &&
             prompts[selection->step - 1].m_kind == PickKind::SurfaceLocation) {
             SelectionBodyCall call{*document, *this, selection->mode};
             SelectionBodies::Run("CTDoc::QuickAlignFromSurfacePicks", call);
@@ -138,7 +136,7 @@ void CTView::AdvanceSelection(int steps)
         DrawSelectionPrompt();
         return;
     }
-    int mode = selection->mode;
+    SelectionMode mode = selection->mode;
     document->EndSelectionMode();
     CompleteMode(mode);
 }
@@ -146,19 +144,21 @@ void CTView::AdvanceSelection(int steps)
 BOOL CTView::OnSelectionStep()
 {
     SelectionWrapper& selection = *Selection();
-    if (IsStep(selection, kModeDragInstrument, 1)) {
+    if (IsStep(selection, SelectionMode::DragInstrument, 1)) {
         CollectionArray& database = GetDocument()->GetDatabase();
         InstrumentRef* instrument = dynamic_cast<InstrumentRef*>(selection.GetSelectedRef(0));
         if (instrument && database.IsValidInstrumentRef(*instrument))
             database.GetInstrument(*instrument)->BeginMove();
-    } else if (IsStep(selection, 115, 2) || IsStep(selection, 178, 3) || IsStep(selection, 231, 1)) {
+    } else if (IsStep(selection, SelectionMode::EditMoveObjectsFrameToFrameTransform, 2) ||
+               IsStep(selection, SelectionMode::EditMoveObjectsGuideObjectsIn6DUsingPointMeasurements, 3) ||
+               IsStep(selection, SelectionMode::AnalysisCoordinateUncertaintyInstrumentUncertainty, 1)) {
         selection.firstStagePicks.DeleteAll();
         selection.picks.MoveAllTo(selection.firstStagePicks);
     }
     return TRUE;
 }
 
-void CTView::RunBody(int mode)
+void CTView::RunBody(SelectionMode mode)
 {
     const selection::ModeDefinition* definition = selection::FindModeDefinition(mode);
     if (!definition || !definition->Body())
@@ -167,7 +167,7 @@ void CTView::RunBody(int mode)
     SelectionBodies::Run(definition->Body(), call);
 }
 
-void CTView::CompleteMode(int mode)
+void CTView::CompleteMode(SelectionMode mode)
 {
     CTDoc& document = *GetDocument();
     SelectionWrapper& selection = *Selection();
@@ -180,61 +180,61 @@ void CTView::CompleteMode(int mode)
     const char* body = definition ? definition->Body() : nullptr;
 
     switch (mode) {
-    case 1:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 32:
+    case SelectionMode::ConstructFrame3PointsOriginXAxisPointOnXYPlane:
+    case SelectionMode::ConstructFrame3PointsOriginXAxisPointOnXZPlane:
+    case SelectionMode::ConstructFrame3PointsOriginYAxisPointOnYXPlane:
+    case SelectionMode::ConstructFrame3PointsOriginYAxisPointOnYZPlane:
+    case SelectionMode::ConstructFrame3PointsOriginZAxisPointOnZXPlane:
+    case SelectionMode::ConstructFrame3PointsOriginZAxisPointOnZYPlane:
         run(body, {1}); // an empty name and the flag 1
         return;
-    case 9:
-    case 27: {
+    case SelectionMode::ShowObjectProperties:
+    case SelectionMode::ShowInstrumentProperties: {
         DatabaseItem* item = document.GetDatabase().GetItem(selection.GetSelectedRef(0));
         if (item)
             item->ShowProperties();
         return;
     }
-    case 38:
-    case 39:
-        run(body, {double(mode)});
+    case SelectionMode::ConstructFrameOnInstrumentBase:
+    case SelectionMode::ConstructFrameOnInstrumentBase39:
+        run(body, {double(ModeNumber(mode))});
         return;
-    case 52:
+    case SelectionMode::InstrumentRemove:
         if (run(body, {0}))
             document.UpdateTreeAndView();
         return;
-    case 99:
+    case SelectionMode::QueryPointToObjectIgnoreOffsets:
         run(body, {1});
         return;
-    case 179:
+    case SelectionMode::QueryPointToObject:
         run(body, {0});
         return;
-    case 161:
+    case SelectionMode::PickRotationCentre:
         document.EndSelectionMode();
         PresentFrame();
         PickRotationCentre(m_lastPickPosition);
         return;
-    case 165:
-    case 166:
-    case 376:
-        run(body, {mode == 166 ? 0.0 : 1.0});
+    case SelectionMode::FramesByPointsAndVectorsOrigin:
+    case SelectionMode::FramesByPointsAndVectorsDirection:
+    case SelectionMode::FramesByPointsAndVectorsPoint:
+        run(body, {mode == SelectionMode::FramesByPointsAndVectorsDirection ? 0.0 : 1.0});
         if (!call.accepted && SelectionBodies::IsRegistered(body)) {
             AfxMessageBox(BKWLang.Get("Invalid Selection!"), MB_OK);
             BeginSelection(mode, nullptr, TRUE);
         }
         return;
-    case 173:
-    case 175:
-    case 205:
-    case 377:
+    case SelectionMode::InstQuickSockSelectPerimeter:
+    case SelectionMode::InstQuickSockSelectPoint:
+    case SelectionMode::InstQuickSockSelectFrame:
+    case SelectionMode::InstQuickSockSelectPlane:
         if (selection.IsInstrumentRefValid())
             run(body, {});
         return;
-    case 21:
-    case 22:
-    case 176:
-    case 200:
-    case 374:
+    case SelectionMode::RelationshipPointToPoint:
+    case SelectionMode::RelationshipPointToObject:
+    case SelectionMode::RelationshipGroupToGroup:
+    case SelectionMode::RelationshipFrameToFrame:
+    case SelectionMode::RelationshipObjectToObject:
         // The two picks go to the relationship one at a time, first and second member.
         if (selection.IsRelationshipRefValid() && selection.GetSelectedCount() >= 2) {
             call.references = {selection.GetSelectedRef(0)};
@@ -243,51 +243,61 @@ void CTView::CompleteMode(int mode)
             run("Relationship::SetFromSelection", {ID_REPICK_SECOND});
         }
         return;
-    case 367:
-    case 368:
-    case 370:
-    case 373:
+    case SelectionMode::RelationshipPoint:
+    case SelectionMode::RelationshipObject:
+    case SelectionMode::RelationshipPointGroup:
+    case SelectionMode::RelationshipFrame:
         if (selection.IsRelationshipRefValid()) {
             for (int i = 0; i < selection.GetSelectedCount(); ++i)
                 call.references.push_back(selection.GetSelectedRef(i));
             run("Relationship::SetFromSelection", {-1});
         }
         return;
-    case 217:
+    case SelectionMode::IMeasWrapInstrumentMeasurePin:
         run(body, {0});
         return;
-    case 219:
+    case SelectionMode::IMeasWrapInstrumentMeasurePin219:
         run(body, {1});
         return;
-    case 287:
-    case 317:
-    case 345:
-    case 346:
-    case 347:
-    case 348: {
-        double type = (mode == 287 || mode == 345 || mode == 346) ? 1 : 0;
-        double baseline = (mode == 345 || mode == 347) ? 1 : (mode == 346 || mode == 348) ? 2 : 0;
+    case SelectionMode::InstrumentCollimation:
+    case SelectionMode::InstrumentCollimation317:
+    case SelectionMode::InstrumentCollimationScaleBar:
+    case SelectionMode::InstrumentCollimationKnownPoints:
+    case SelectionMode::InstrumentCollimationScaleBar347:
+    case SelectionMode::InstrumentCollimationKnownPoints348: {
+        double type =
+            (mode == SelectionMode::InstrumentCollimation || mode == SelectionMode::InstrumentCollimationScaleBar ||
+             mode == SelectionMode::InstrumentCollimationKnownPoints)
+                ? 1
+                : 0;
+        double baseline = (mode == SelectionMode::InstrumentCollimationScaleBar ||
+                           mode == SelectionMode::InstrumentCollimationScaleBar347)
+                              ? 1
+                          : (mode == SelectionMode::InstrumentCollimationKnownPoints ||
+                             mode == SelectionMode::InstrumentCollimationKnownPoints348)
+                              ? 2
+                              : 0;
         run(body, {type, baseline, double(m_collimationZeroAzimuth), m_collimationDistance});
         return;
     }
-    case 129:
-    case 130:
-    case 131:
-    case 167:
-    case 304:
-    case 329:
-    case 382:
+    case SelectionMode::CalloutSelectCalloutLocation:
+    case SelectionMode::CalloutSelectPoint:
+    case SelectionMode::CalloutSelectBeginPoint:
+    case SelectionMode::CalloutPickPointForChartAnchor:
+    case SelectionMode::CalloutSelectBeginGroup:
+    case SelectionMode::CalloutSelectRelationship:
+    case SelectionMode::CalloutSelectObject:
         // The callout manager's operations act on the callout page shown over the view.
         if (document.GetCalloutManager().IsCalloutViewActive())
             run(body, {});
         return;
-    case 326:
+    case SelectionMode::TrapMeasurementsInstrumentToMeasure:
         if (run(body, {})) {
             document.UpdateTree();
             PresentFrame();
         }
         return;
-    case 388:
+    case SelectionMode::RelationshipsGeometryComparisonCompareOnly:
         run("GeometryRelationship::CheckPickedObjectTypes", {});
         if (!call.accepted) {
             if (SelectionBodies::IsRegistered("GeometryRelationship::CheckPickedObjectTypes")) {
@@ -313,7 +323,7 @@ bool CTView::EndDragMode(bool cancel)
     if (!selection || selection->step != 1)
         return false;
     CollectionArray& database = GetDocument()->GetDatabase();
-    if (selection->mode == kModeDragObjects) {
+    if (selection->mode == SelectionMode::DragObjects) {
         if (cancel) {
             for (int i = 0; i < selection->GetSelectedCount(); ++i) {
                 BlobRef* object = dynamic_cast<BlobRef*>(selection->GetSelectedRef(i));
@@ -321,7 +331,7 @@ bool CTView::EndDragMode(bool cancel)
                     database.GetBlob(*object)->CancelMove();
             }
         }
-    } else if (selection->mode == kModeDragInstrument) {
+    } else if (selection->mode == SelectionMode::DragInstrument) {
         InstrumentRef* instrument = dynamic_cast<InstrumentRef*>(selection->GetSelectedRef(0));
         if (cancel && instrument && database.IsValidInstrumentRef(*instrument))
             database.GetInstrument(*instrument)->CancelMove();

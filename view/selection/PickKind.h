@@ -1,54 +1,54 @@
 #pragma once
-// The pick-kind codes of selection steps. A single kind takes one pick and moves to the next step;
+// The pick kinds of selection steps. A single kind takes one pick and moves to the next step;
 // an open-ended kind collects picks until the operator presses Enter or Space.
 #include "platform/core/WinTypes.h"
 
-namespace PickKind
-{
-constexpr BYTE Point = 1;
-constexpr BYTE Line = 2;
-constexpr BYTE Instrument = 3;
-constexpr BYTE Circle = 4;
-constexpr BYTE Frame = 5;
-constexpr BYTE Object = 6;
-constexpr BYTE Plane = 7;
-constexpr BYTE PointGroup = 8;
-constexpr BYTE Cylinder = 9;
-constexpr BYTE Curve = 10;
-constexpr BYTE Surface = 11;
-constexpr BYTE MoveInstrument = 12; // no pick: the instrument of the previous step follows the mouse
-constexpr BYTE Sphere = 13;
-constexpr BYTE Paraboloid = 14;
-constexpr BYTE Cone = 15;
-constexpr BYTE VectorGroup = 16;
-constexpr BYTE ScreenLocation = 18;
-constexpr BYTE Perimeter = 19;
-constexpr BYTE Points = 20;
-constexpr BYTE Objects = 21;
-constexpr BYTE Instruments = 22;
-constexpr BYTE Curves = 23;
-constexpr BYTE Surfaces = 24;
-constexpr BYTE CloudPoints = 25;
-constexpr BYTE SurfaceLocations = 26;
-constexpr BYTE PointGroups = 27;
-constexpr BYTE VectorGroups = 28;
-constexpr BYTE TemporarySurfacePoint = 29;
-constexpr BYTE Cloud = 30;
-constexpr BYTE Clouds = 31;
-constexpr BYTE Vertex = 32;
-constexpr BYTE BSplines = 33;
-constexpr BYTE BSpline = 34;
-constexpr BYTE MoveObjects = 35; // no pick: the objects of the previous step follow the mouse
-constexpr BYTE PolySurface = 36;
-constexpr BYTE Collection = 37;
-constexpr BYTE Collections = 38;
-constexpr BYTE Lines = 39;
-constexpr BYTE Vectors = 40;
-constexpr BYTE SurfaceLocation = 41;
-constexpr BYTE Annotation = 42;
-constexpr BYTE Annotations = 43;
-constexpr BYTE Relationship = 44;
-constexpr BYTE Frames = 45;
-constexpr BYTE Faces = 46;
-constexpr BYTE Face = 47;
-} // namespace PickKind
+enum class PickKind : BYTE {
+    None = 0, // no step is waiting for a pick
+    Point = 1,
+    Line = 2,
+    Instrument = 3,
+    Circle = 4,
+    Frame = 5,
+    Object = 6,
+    Plane = 7,
+    PointGroup = 8,
+    Cylinder = 9,
+    Curve = 10,
+    Surface = 11,
+    MoveInstrument = 12, // no pick: the instrument of the previous step follows the mouse
+    Sphere = 13,
+    Paraboloid = 14,
+    Cone = 15,
+    VectorGroup = 16,
+    ScreenLocation = 18,
+    Perimeter = 19,
+    Points = 20,
+    Objects = 21,
+    Instruments = 22,
+    Curves = 23,
+    Surfaces = 24,
+    CloudPoints = 25,
+    SurfaceLocations = 26,
+    PointGroups = 27,
+    VectorGroups = 28,
+    TemporarySurfacePoint = 29,
+    Cloud = 30,
+    Clouds = 31,
+    Vertex = 32,
+    BSplines = 33,
+    BSpline = 34,
+    MoveObjects = 35, // no pick: the objects of the previous step follow the mouse
+    PolySurface = 36,
+    Collection = 37,
+    Collections = 38,
+    Lines = 39,
+    Vectors = 40,
+    SurfaceLocation = 41,
+    Annotation = 42,
+    Annotations = 43,
+    Relationship = 44,
+    Frames = 45,
+    Faces = 46,
+    Face = 47,
+};

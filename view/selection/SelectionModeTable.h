@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/core/WinTypes.h"
+#include "view/selection/PickKind.h"
+#include "document/selection/SelectionMode.h"
 
 namespace selection
 {
@@ -12,12 +14,12 @@ namespace selection
 enum class Completion : BYTE { None, LastStep, Enter, LastStepAndEnter };
 
 struct PromptStep {
-    BYTE kind;
+    PickKind kind;
     const char* text;
 };
 
 struct ModeDefinition {
-    int mode;
+    SelectionMode mode;
     Completion completion;
     std::vector<const char*> bodies;
     std::vector<PromptStep> steps;
@@ -37,6 +39,6 @@ struct ModeDefinition {
 // Every defined mode, in mode order.
 const std::vector<ModeDefinition>& ModeDefinitions();
 // The mode's definition, or null for a mode without steps.
-const ModeDefinition* FindModeDefinition(int mode);
+const ModeDefinition* FindModeDefinition(SelectionMode mode);
 
 } // namespace selection

@@ -9,5 +9,5 @@ void BuildSelectionPromptTables()
 {
     for (const selection::ModeDefinition& definition : selection::ModeDefinitions())
         for (const selection::PromptStep& step : definition.steps)
-            SelectionPrompts[definition.mode].Add(new Item(BKWLang.Get(step.text), step.kind));
+            SelectionPrompts[ModeNumber(definition.mode)].Add(new Item(BKWLang.Get(step.text), step.kind));
 }

@@ -44,13 +44,16 @@ TEST_F(SelectionPromptsTest, ModeTableHasEveryModeAndStep)
 
 TEST_F(SelectionPromptsTest, ListsHoldTheStepsInOrderWithTheirBlanks)
 {
-    ASSERT_EQ(SelectionPrompts[0].GetSize(), 2u);
-    EXPECT_EQ(SelectionPrompts[0][0].m_text, " Pick first point of line ");
-    EXPECT_EQ(SelectionPrompts[0][1].m_text, " Pick second point of line ");
-    EXPECT_EQ(SelectionPrompts[0][0].m_kind, PickKind::Point);
-    EXPECT_EQ(SelectionPrompts[95][0].m_text, " Select Objects (ENTER when done)");
-    EXPECT_EQ(SelectionPrompts[65][1].m_kind, PickKind::MoveInstrument);
-    EXPECT_EQ(SelectionPrompts[315][3].m_kind, PickKind::SurfaceLocation);
+    const BKWObArray<Item>& line = SelectionPrompts[ModeNumber(SelectionMode::ConstructLines2Points)];
+    ASSERT_EQ(line.GetSize(), 2u);
+    EXPECT_EQ(line[0].m_text, " Pick first point of line ");
+    EXPECT_EQ(line[1].m_text, " Pick second point of line ");
+    EXPECT_EQ(line[0].m_kind, PickKind::Point);
+    EXPECT_EQ(SelectionPrompts[ModeNumber(SelectionMode::ConstructPointsLayoutOnObjectsVertices)][0].m_text,
+              " Select Objects (ENTER when done)");
+    EXPECT_EQ(SelectionPrompts[ModeNumber(SelectionMode::DragInstrument)][1].m_kind, PickKind::MoveInstrument);
+    EXPECT_EQ(SelectionPrompts[ModeNumber(SelectionMode::QuickAlignFromSurfacePicks)][3].m_kind,
+              PickKind::SurfaceLocation);
 }
 
 TEST_F(SelectionPromptsTest, UndefinedModesHaveEmptyLists)
@@ -66,29 +69,38 @@ TEST(SelectionModeTable, NamesHowEachModeCompletes)
 {
     using selection::Completion;
     struct Case {
-        int mode;
+        SelectionMode mode;
         Completion completion;
         const char* body;
     };
     const Case cases[] = {
-        {0, Completion::LastStep, "CTDoc::OnConstructLines2Points"},
-        {2, Completion::Enter, "CTDoc::FitPointsToNewObject"},
-        {9, Completion::LastStep, nullptr},
-        {12, Completion::None, nullptr},
-        {315, Completion::LastStepAndEnter, "CTDoc::QuickAlignFromSurfacePicks"},
-        {389, Completion::Enter, "GeometryRelationship::CheckPickedObjectTypes"},
+        {SelectionMode::ConstructLines2Points, Completion::LastStep, "CTDoc::OnConstructLines2Points"},
+        {SelectionMode::FitCircle, Completion::Enter, "CTDoc::FitPointsToNewObject"},
+        {SelectionMode::ShowObjectProperties, Completion::LastStep, nullptr},
+        {SelectionMode::ModifyGroup, Completion::None, nullptr},
+        {SelectionMode::QuickAlignFromSurfacePicks, Completion::LastStepAndEnter, "CTDoc::QuickAlignFromSurfacePicks"},
+        {SelectionMode::RelationshipsGeometryComparisonFitOnly, Completion::Enter,
+         "GeometryRelationship::CheckPickedObjectTypes"},
     };
     for (const Case& c : cases) {
         const selection::ModeDefinition* definition = selection::FindModeDefinition(c.mode);
-        ASSERT_NE(definition, nullptr) << c.mode;
-        EXPECT_EQ(definition->completion, c.completion) << c.mode;
+        ASSERT_NE(definition, nullptr) << ModeNumber(c.mode);
+        EXPECT_EQ(definition->completion, c.completion) << ModeNumber(c.mode);
         if (c.body)
-            EXPECT_STREQ(definition->Body(), c.body) << c.mode;
+            EXPECT_STREQ(definition->Body(), c.body) << ModeNumber(c.mode);
         else
-            EXPECT_EQ(definition->Body(), nullptr) << c.mode;
+            EXPECT_EQ(definition->Body(), nullptr) << ModeNumber(c.mode);
     }
-    EXPECT_EQ(selection::FindModeDefinition(46), nullptr);
-    EXPECT_EQ(selection::FindModeDefinition(400), nullptr);
+    EXPECT_EQ(selection::FindModeDefinition(SelectionMode{46}), nullptr);
+    EXPECT_EQ(selection::FindModeDefinition(SelectionMode{400}), nullptr);
+    EXPECT_EQ(selection::FindModeDefinition(SelectionMode::None), nullptr);
+}
+
+// The lookup searches the table by mode, so the table must stay in mode order.
+TEST(SelectionModeTable, EveryDefinitionIsFoundByItsMode)
+{
+    for (const selection::ModeDefinition& definition : selection::ModeDefinitions())
+        EXPECT_EQ(selection::FindModeDefinition(definition.mode), &definition) << ModeNumber(definition.mode);
 }
 
 TEST(SelectionPromptsBuild, PromptsPassThroughTheLanguageObject)
@@ -105,10 +117,13 @@ TEST(SelectionPromptsBuild, PromptsPassThroughTheLanguageObject)
     for (int mode = 0; mode < kSelectionModeCount; ++mode)
         SelectionPrompts[mode].MoveAllTo(saved[mode]);
     BuildSelectionPromptTables();
-    EXPECT_EQ(SelectionPrompts[5][0].m_text, " Linie waehlen ");
-    EXPECT_EQ(SelectionPrompts[5][0].m_kind, PickKind::Line);
-    EXPECT_EQ(SelectionPrompts[87][0].m_text, " Linie waehlen ");
-    EXPECT_EQ(SelectionPrompts[87][1].m_text, " Select Plane ");
+    const BKWObArray<Item>& centre = SelectionPrompts[ModeNumber(SelectionMode::ConstructPointsCenterLine)];
+    const BKWObArray<Item>& crossing =
+        SelectionPrompts[ModeNumber(SelectionMode::ConstructPointsIntersectionLineAndPlane)];
+    EXPECT_EQ(centre[0].m_text, " Linie waehlen ");
+    EXPECT_EQ(centre[0].m_kind, PickKind::Line);
+    EXPECT_EQ(crossing[0].m_text, " Linie waehlen ");
+    EXPECT_EQ(crossing[1].m_text, " Select Plane ");
 
     BKWLang.Unload();
     unlink(path);

@@ -60,9 +60,9 @@ public:
     }
 
     struct Call {
-        int mode = 0;
+        SelectionMode mode = SelectionMode::None;
         std::vector<double> values;
-        int modeAtCall = 0;
+        SelectionMode modeAtCall = SelectionMode::None;
         int picks = 0;
         int points = 0;
     };
@@ -100,7 +100,7 @@ protected:
 TEST_F(SelectionProtocol, ThreePicksThenTheBodyRunsOnceAfterTheModeEnded)
 {
     RecordedBody body("CTDoc::OnConstructFrame3PointsOriginXAxisPointOnXYPlane");
-    job.view.BeginSelection(1, nullptr, TRUE);
+    job.view.BeginSelection(SelectionMode::ConstructFrame3PointsOriginXAxisPointOnXYPlane, nullptr, TRUE);
     EXPECT_EQ(job.view.GetExpectedPickKind(), PickKind::Point);
 
     DoubleClick(Vector(0, 0, 0));
@@ -111,19 +111,19 @@ TEST_F(SelectionProtocol, ThreePicksThenTheBodyRunsOnceAfterTheModeEnded)
     DoubleClick(Vector(0, 100, 0));
 
     ASSERT_EQ(body.calls.size(), 1u);
-    EXPECT_EQ(body.calls[0].mode, 1);
-    EXPECT_EQ(body.calls[0].modeAtCall, -1);
+    EXPECT_EQ(body.calls[0].mode, SelectionMode::ConstructFrame3PointsOriginXAxisPointOnXYPlane);
+    EXPECT_EQ(body.calls[0].modeAtCall, SelectionMode::None);
     EXPECT_EQ(body.calls[0].picks, 3);
     EXPECT_EQ(body.calls[0].values, std::vector<double>{1.0});
     // The picks stay for the body, in pick order; the highlights are gone.
     EXPECT_EQ(job.Selection().GetSelectedTargetRef(2)->GetTargetIndex().GetIndex(), 2);
     EXPECT_FALSE(group->GetTargets().GetAt(1)->IsHighlighted());
-    EXPECT_EQ(job.view.GetExpectedPickKind(), -1);
+    EXPECT_EQ(job.view.GetExpectedPickKind(), PickKind::None);
 }
 
 TEST_F(SelectionProtocol, TheCurrentStepsPromptIsDrawnAtTheCursor)
 {
-    job.view.BeginSelection(0, nullptr, TRUE);
+    job.view.BeginSelection(SelectionMode::ConstructLines2Points, nullptr, TRUE);
     job.view.OnMouseMove(0, {20, 20});
     // " Pick first point of line " in the contrast colour, beside the cursor.
     bool found = false;
@@ -141,11 +141,11 @@ TEST_F(SelectionProtocol, TheCurrentStepsPromptIsDrawnAtTheCursor)
 TEST_F(SelectionProtocol, EscapeCancelsWithoutTheBodyAndKeepsThePicks)
 {
     RecordedBody body("CTDoc::OnConstructLines2Points");
-    job.view.BeginSelection(0, nullptr, TRUE);
+    job.view.BeginSelection(SelectionMode::ConstructLines2Points, nullptr, TRUE);
     DoubleClick(Vector(100, 100, 0));
     job.view.CancelSelection();
     EXPECT_TRUE(body.calls.empty());
-    EXPECT_EQ(job.Selection().mode, -1);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::None);
     EXPECT_EQ(job.Selection().GetSelectedCount(), 1);
     // A double click after the cancel picks nothing.
     DoubleClick(Vector(0, 0, 0));
@@ -154,20 +154,20 @@ TEST_F(SelectionProtocol, EscapeCancelsWithoutTheBodyAndKeepsThePicks)
 
 TEST_F(SelectionProtocol, BackspaceOnTheFirstStepEndsTheMode)
 {
-    job.view.BeginSelection(0, nullptr, TRUE);
+    job.view.BeginSelection(SelectionMode::ConstructLines2Points, nullptr, TRUE);
     job.view.AdvanceSelection(-1);
-    EXPECT_EQ(job.Selection().mode, -1);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::None);
 }
 
 TEST_F(SelectionProtocol, APickOfTheWrongKindIsRefusedWithItsMessage)
 {
     RecordedBody body("CTDoc::OnConstructPointsCenterCircle");
     job.AddSegment("S", Vector(0, 0, 0), Vector(100, 100, 0));
-    job.view.BeginSelection(4, nullptr, TRUE); // " Select Circle "
+    job.view.BeginSelection(SelectionMode::ConstructPointsCenterCircle, nullptr, TRUE); // " Select Circle "
     host.AnswerMessageBox(IDOK, "Please Select a Circle.");
     DoubleClick(Vector(50, 50, 0));
     EXPECT_EQ(host.PendingAnswers(), 0);
-    EXPECT_EQ(job.Selection().mode, 4);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::ConstructPointsCenterCircle);
     EXPECT_EQ(job.Selection().step, 0);
     EXPECT_EQ(job.Selection().GetSelectedCount(), 0);
     EXPECT_TRUE(body.calls.empty());
@@ -178,7 +178,7 @@ TEST_F(SelectionProtocol, AnObjectStepPicksTheNearestEdgeWithinItsExtent)
     RecordedBody body("CTDoc::OnSelectObjectToCopy");
     Blob& segment = job.AddSegment("S", Vector(0, 50, 0), Vector(100, 50, 0));
     job.view.ForceUpdate(0);
-    job.view.BeginSelection(13, nullptr, TRUE); // " Select Object to Copy ", any object
+    job.view.BeginSelection(SelectionMode::SelectObjectToCopy, nullptr, TRUE); // " Select Object to Copy ", any object
     DoubleClick(Vector(50, 50, 0));
     ASSERT_EQ(body.calls.size(), 1u);
     const BlobRef& picked = *job.Selection().GetSelectedBlobRef(0);
@@ -188,18 +188,18 @@ TEST_F(SelectionProtocol, AnObjectStepPicksTheNearestEdgeWithinItsExtent)
 TEST_F(SelectionProtocol, ABodyNoSubsystemHasRegisteredIsReportedNotDone)
 {
     BodyStandIn missing("CTDoc::OnQueryPointToPoint");
-    job.view.BeginSelection(20, nullptr, TRUE); // query point to point
+    job.view.BeginSelection(SelectionMode::QueryPointToPoint, nullptr, TRUE); // query point to point
     DoubleClick(Vector(0, 0, 0));
     host.AnswerMessageBox(IDOK, "not available");
     DoubleClick(Vector(100, 0, 0));
     EXPECT_EQ(host.PendingAnswers(), 0);
-    EXPECT_EQ(job.Selection().mode, -1);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::None);
 }
 
 TEST_F(SelectionProtocol, OpenEndedPointsToggleAndEnterRunsTheFit)
 {
     RecordedBody body("CTDoc::FitPointsToNewObject");
-    job.view.BeginSelection(2, nullptr, TRUE); // points for a circle fit
+    job.view.BeginSelection(SelectionMode::FitCircle, nullptr, TRUE); // points for a circle fit
     DoubleClick(Vector(0, 0, 0));
     DoubleClick(Vector(100, 0, 0));
     DoubleClick(Vector(0, 0, 0)); // picked again: unpicked
@@ -211,16 +211,16 @@ TEST_F(SelectionProtocol, OpenEndedPointsToggleAndEnterRunsTheFit)
     ASSERT_EQ(body.calls.size(), 1u);
     EXPECT_EQ(body.calls[0].points, 2);
     EXPECT_EQ(body.calls[0].values, std::vector<double>{1.0}); // fit type: circle
-    EXPECT_EQ(job.Selection().lastFinishedMode, 2);
+    EXPECT_EQ(job.Selection().lastFinishedMode, SelectionMode::FitCircle);
 }
 
 TEST_F(SelectionProtocol, EnterBelowAStepsMinimumKeepsTheStep)
 {
     RecordedBody body("CTDoc::OnConstructPointsProjectPointsToObjectsClosestPoint");
-    job.view.BeginSelection(14, nullptr, TRUE);
+    job.view.BeginSelection(SelectionMode::ConstructPointsProjectPointsToObjectsClosestPoint, nullptr, TRUE);
     host.AnswerMessageBox(IDOK, "You must select at least 1 object.\nESC to abort.");
     job.view.FinishSelection();
-    EXPECT_EQ(job.Selection().mode, 14);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::ConstructPointsProjectPointsToObjectsClosestPoint);
     EXPECT_EQ(job.Selection().step, 0);
 
     job.AddSegment("S", Vector(0, 50, 0), Vector(100, 50, 0));
@@ -238,16 +238,16 @@ TEST_F(SelectionProtocol, EnterBelowAStepsMinimumKeepsTheStep)
 TEST_F(SelectionProtocol, EnterInAModeWithoutEnterHandlingOnlyEndsIt)
 {
     RecordedBody body("CTDoc::OnConstructLines2Points");
-    job.view.BeginSelection(0, nullptr, TRUE);
+    job.view.BeginSelection(SelectionMode::ConstructLines2Points, nullptr, TRUE);
     DoubleClick(Vector(0, 0, 0));
     job.view.FinishSelection();
-    EXPECT_EQ(job.Selection().mode, -1);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::None);
     EXPECT_TRUE(body.calls.empty());
 }
 
 TEST_F(SelectionProtocol, ANewModeDuringADragPutsTheDraggedObjectsBack)
 {
-    job.view.BeginSelection(245, nullptr, TRUE); // objects to drag
+    job.view.BeginSelection(SelectionMode::DragObjects, nullptr, TRUE); // objects to drag
     DoubleClick(Vector(100, 0, 0));
     ASSERT_EQ(job.Selection().GetSelectedCount(), 1);
     job.view.FinishSelection();
@@ -259,14 +259,14 @@ TEST_F(SelectionProtocol, ANewModeDuringADragPutsTheDraggedObjectsBack)
     const Vector moved = *group->GetTargets().GetAt(3)->GetPosition();
     EXPECT_GT(moved.Distance(Vector(100, 100, 0)), 1.0);
 
-    job.view.BeginSelection(0, nullptr, TRUE);
+    job.view.BeginSelection(SelectionMode::ConstructLines2Points, nullptr, TRUE);
     EXPECT_LT(group->GetTargets().GetAt(3)->GetPosition()->Distance(Vector(100, 100, 0)), 1e-9);
-    EXPECT_EQ(job.Selection().mode, 0);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::ConstructLines2Points);
 }
 
 TEST_F(SelectionProtocol, EscapeDuringADragPutsTheObjectsBackAndEnterKeepsThem)
 {
-    job.view.BeginSelection(245, nullptr, TRUE);
+    job.view.BeginSelection(SelectionMode::DragObjects, nullptr, TRUE);
     DoubleClick(Vector(100, 0, 0));
     job.view.FinishSelection();
     CPoint start = job.Screen(Vector(100, 100, 0));
@@ -275,22 +275,22 @@ TEST_F(SelectionProtocol, EscapeDuringADragPutsTheObjectsBackAndEnterKeepsThem)
     job.view.CancelSelection();
     EXPECT_LT(group->GetTargets().GetAt(3)->GetPosition()->Distance(Vector(100, 100, 0)), 1e-9);
 
-    job.view.BeginSelection(245, nullptr, TRUE);
+    job.view.BeginSelection(SelectionMode::DragObjects, nullptr, TRUE);
     DoubleClick(Vector(100, 0, 0));
     job.view.FinishSelection();
     job.view.OnLButtonDown(MK_LBUTTON, start);
     job.view.OnMouseMove(MK_LBUTTON, start + CPoint(0, 40));
     job.view.FinishSelection();
-    EXPECT_EQ(job.Selection().mode, -1);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::None);
     EXPECT_GT(group->GetTargets().GetAt(3)->GetPosition()->Distance(Vector(100, 100, 0)), 1.0);
 }
 
 TEST_F(SelectionProtocol, ARotationCentrePickMovesTheCentreToTheNearestPoint)
 {
-    job.view.BeginSelection(161, nullptr, TRUE);
+    job.view.BeginSelection(SelectionMode::PickRotationCentre, nullptr, TRUE);
     CPoint near = job.Screen(Vector(100, 100, 0)) + CPoint(3, -2);
     job.view.OnLButtonDblClk(0, near);
-    EXPECT_EQ(job.Selection().mode, -1);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::None);
     EXPECT_EQ(job.document.m_viewRotationCenter, Vector(100, 100, 0));
 }
 
@@ -298,14 +298,15 @@ TEST_F(SelectionProtocol, AnInstrumentStepFillsItselfWhenTheJobHasOneInstrument)
 {
     RecordedBody body("CTDoc::OnViewWatchWindowAddInstrumentSPoint");
     job.collection->GetInstruments().Add(new Instrument);
-    job.view.BeginSelection(86, nullptr, TRUE); // " Select Instrument ", then the body
+    job.view.BeginSelection(SelectionMode::ViewWatchWindowAddInstrumentSPoint, nullptr,
+                            TRUE); // " Select Instrument ", then the body
     ASSERT_EQ(body.calls.size(), 1u);
     EXPECT_TRUE(job.Selection().GetSelectedRef(0)->IsKindOf(RUNTIME_CLASS(InstrumentRef)));
 
     job.collection->GetInstruments().Add(new Instrument);
-    job.view.BeginSelection(86, nullptr, TRUE);
+    job.view.BeginSelection(SelectionMode::ViewWatchWindowAddInstrumentSPoint, nullptr, TRUE);
     EXPECT_EQ(body.calls.size(), 1u);
-    EXPECT_EQ(job.Selection().mode, 86);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::ViewWatchWindowAddInstrumentSPoint);
     EXPECT_EQ(job.view.GetExpectedPickKind(), PickKind::Instrument);
 }
 
@@ -319,7 +320,7 @@ TEST_F(SelectionProtocol, AnInstrumentStepPicksTheNearestShownInstrument)
 
     // While the job hides instruments a double click does nothing, without a message.
     job.document.m_bShowInstruments = 0;
-    job.view.BeginSelection(86, nullptr, TRUE); // " Select Instrument "
+    job.view.BeginSelection(SelectionMode::ViewWatchWindowAddInstrumentSPoint, nullptr, TRUE); // " Select Instrument "
     DoubleClick(Vector(70, 30, 0));
     EXPECT_EQ(job.Selection().step, 0);
     job.document.m_bShowInstruments = 1;
@@ -342,7 +343,7 @@ TEST_F(SelectionProtocol, AnInstrumentStepPicksTheNearestShownInstrument)
     EXPECT_EQ(picked->GetInstrumentIndex(), InstrumentIndex(0));
 
     instruments.GetAt(InstrumentIndex(1))->SetShown(true);
-    job.view.BeginSelection(86, nullptr, TRUE);
+    job.view.BeginSelection(SelectionMode::ViewWatchWindowAddInstrumentSPoint, nullptr, TRUE);
     DoubleClick(Vector(70, 30, 0));
     ASSERT_EQ(body.calls.size(), 2u);
     picked = dynamic_cast<InstrumentRef*>(job.Selection().GetSelectedRef(0));
@@ -357,7 +358,8 @@ TEST_F(SelectionProtocol, AnOpenInstrumentStepCollectsHighlightedPicksUntilEnter
         job.AddInstrument(at);
     CollectionInstruments& instruments = job.collection->GetInstruments();
     job.view.ForceUpdate(0);
-    job.view.BeginSelection(35, nullptr, TRUE); // " Select Instruments to Transform (ENTER when done) "
+    job.view.BeginSelection(SelectionMode::SelectInstrumentsToTransform, nullptr,
+                            TRUE); // " Select Instruments to Transform (ENTER when done) "
     DoubleClick(Vector(30, 70, 0));
     DoubleClick(Vector(70, 30, 0));
     EXPECT_EQ(job.Selection().GetSelectedCount(), 2);
@@ -401,7 +403,8 @@ TEST_F(SelectionProtocol, AnnotationPicksToggleAndTheLocateModeLeavesOneActive)
     Annotation& first = *annotations.GetAt(AnnotationIndex(0));
     Annotation& second = *annotations.GetAt(AnnotationIndex(1));
 
-    job.view.BeginSelection(335, nullptr, TRUE); // " Select Annotations (ENTER when done) "
+    job.view.BeginSelection(SelectionMode::SelectAnnotations, nullptr,
+                            TRUE); // " Select Annotations (ENTER when done) "
     DoubleClick(Vector(30, 70, 0));
     EXPECT_EQ(job.Selection().GetSelectedCount(), 1);
     EXPECT_TRUE(first.IsHighlighted());
@@ -414,10 +417,11 @@ TEST_F(SelectionProtocol, AnnotationPicksToggleAndTheLocateModeLeavesOneActive)
     EXPECT_EQ(body.calls[0].picks, 1);
 
     first.SetActive(true);
-    job.view.BeginSelection(379, nullptr, TRUE); // " Select Annotation to Locate in the Tree "
+    job.view.BeginSelection(SelectionMode::LocateAnnotationInTree, nullptr,
+                            TRUE); // " Select Annotation to Locate in the Tree "
     DoubleClick(Vector(70, 30, 0));
     EXPECT_TRUE(second.IsHighlighted());
     EXPECT_FALSE(first.IsHighlighted());
     EXPECT_EQ(job.Selection().GetSelectedCount(), 0);
-    EXPECT_EQ(job.Selection().mode, 379);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::LocateAnnotationInTree);
 }

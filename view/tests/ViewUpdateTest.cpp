@@ -27,9 +27,9 @@ TEST(ViewUpdate, TheBeginSelectionHintStartsTheModeWithItsItem)
     job.AddInstrument(Vector(0, 0, 0));
     InstrumentRef second = job.AddInstrument(Vector(10, 0, 0)).GetRef();
     job.view.OnInitialUpdate();
-    ViewHint::SelectionStart start(175, &second);
+    ViewHint::SelectionStart start(SelectionMode::InstQuickSockSelectPoint, &second);
     job.document.UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
-    EXPECT_EQ(job.Selection().mode, 175);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::InstQuickSockSelectPoint);
     InstrumentRef preselected;
     ASSERT_TRUE(job.Selection().GetInstrumentRef(preselected));
     EXPECT_EQ(preselected, second);

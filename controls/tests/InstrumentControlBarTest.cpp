@@ -1,7 +1,7 @@
 // The instrument bar gives up the window docked in it once it stays hidden for half a second.
 #include "app/CMainFrame.h"
 #include "controls/CDockManager.h"
-#include "instruments/CInstrumentControlBar.h"
+#include "controls/CInstrumentControlBar.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"

@@ -1,4 +1,4 @@
-#include "instruments/CInstrumentControlBar.h"
+#include "controls/CInstrumentControlBar.h"
 
 #include "controls/CDockManager.h"
 #include "res/resource.h"
