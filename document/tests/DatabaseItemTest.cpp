@@ -14,8 +14,8 @@
 #include "reports/GReportTable.h"
 #include "view/selection/SelectionWrapper.h"
 
-#include "platform/tests/UiTestSupport.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "document/tests/StoredRecord.h"
+#include "testsupport/platform/StoredRecord.h"
 #include "view/GLBackground.h"
 #include "view/Light.h"
 #include "view/Material.h"
