@@ -15,15 +15,3 @@ function(veltrane_precompile_headers target)
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
-
-# The test executables share one precompiled header (GoogleTest with the platform), made by the first.
-function(veltrane_precompile_test_headers target)
-  get_property(owner GLOBAL PROPERTY veltrane_test_headers_owner)
-  if(owner)
-    target_precompile_headers(${target} REUSE_FROM ${owner})
-  else()
-    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>
-                              ${veltrane_standard_headers} ${veltrane_platform_headers})
-    set_property(GLOBAL PROPERTY veltrane_test_headers_owner ${target})
-  endif()
-endfunction()
