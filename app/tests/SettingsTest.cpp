@@ -3,7 +3,7 @@
 #include "document/CTDoc.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/settings/SettingsStore.h"
-#include "platform/tests/ScratchFolder.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // list), with its empty job open and a scripted operator.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "platform/tests/ScratchFolder.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -26,7 +26,6 @@
 #include "olmarek/LogWrapper.h"
 #include "olmarek/Vector.h"
 #include "platform/loop/EventLoop.h"
-#include "platform/tests/MenuRecordingHost.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -35,6 +34,7 @@
 #include "reports/CalloutPageView.h"
 #include "reports/Wiggle.h"
 #include "res/resource.h"
+#include "testsupport/platform/MenuRecordingHost.h"
 
 #include <gtest/gtest.h>
 

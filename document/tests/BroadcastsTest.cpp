@@ -7,8 +7,8 @@
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
 #include "instruments/TrapMeasurementsWrapper.h"
-#include "objects/tests/TestJob.h"
 #include "platform/core/Exceptions.h"
+#include "testsupport/app/TestJob.h"
 
 #include <gtest/gtest.h>
 

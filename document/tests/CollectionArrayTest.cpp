@@ -1,9 +1,9 @@
 // The object database's own services: the default job, adding, removing, duplicating, renaming and
 // reordering collections, lookups that throw on bad indices and validity tests that do not.
-#include "document/CollectionArray.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
+#include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionCharts.h"
 #include "document/CollectionFolder.h"
@@ -14,11 +14,11 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Container.h"
-#include "objects/tests/TestJob.h"
 #include "relationships/RelationshipRef.h"
 #include "relationships/RelationshipWrapper.h"
+#include "testsupport/app/TestJob.h"
 
-#include "StoredRecord.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -12,11 +12,11 @@
 #include "objects/DNewCollection.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
-#include "platform/tests/UiTestSupport.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include "instruments/TrapMeasurementsWrapper.h"
 #include "reports/GReportTable.h"
 
-#include "platform/tests/UiTestSupport.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

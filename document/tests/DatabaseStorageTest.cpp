@@ -22,7 +22,7 @@
 #include "plans/EmbeddedMP.h"
 #include "relationships/RelationshipWrapper.h"
 
-#include "StoredRecord.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 

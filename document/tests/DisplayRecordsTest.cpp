@@ -5,7 +5,7 @@
 #include "document/display/PresetViewArray.h"
 #include "document/display/ShotGraphicsOptions.h"
 #include "document/display/WorkingColorWrapper.h"
-#include "document/tests/StoredRecord.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 

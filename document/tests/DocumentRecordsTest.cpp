@@ -9,7 +9,7 @@
 #include "document/ToleranceColorZones.h"
 #include "document/UserDefaultParameters.h"
 #include "document/VXLayerManager.h"
-#include "document/tests/StoredRecord.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 

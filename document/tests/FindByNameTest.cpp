@@ -10,9 +10,9 @@
 #include "instruments/InstrumentGraphics.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
-#include "objects/tests/TestJob.h"
 #include "olmarek/Vector.h"
 #include "olmarek/WeatherMan.h"
+#include "testsupport/app/TestJob.h"
 
 #include <gtest/gtest.h>
 

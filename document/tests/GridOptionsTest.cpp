@@ -1,5 +1,5 @@
 #include "document/display/GridOptions.h"
-#include "document/tests/StoredRecord.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
 #include "gdt/DatumRef.h"
-#include "objects/tests/TestJob.h"
+#include "testsupport/app/TestJob.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/LayerManager.h"
-#include "document/tests/StoredRecord.h"
+#include "testsupport/platform/StoredRecord.h"
 
 namespace
 {

@@ -7,10 +7,10 @@
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionCallouts.h"
-#include "document/tests/StoredRecord.h"
 #include "objects/Container.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "relationships/RelationshipWrapper.h"
+#include "testsupport/platform/StoredRecord.h"
 
 namespace
 {

@@ -7,9 +7,9 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
-#include "objects/tests/TestJob.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/app/TestJob.h"
 
 #include <gtest/gtest.h>
 

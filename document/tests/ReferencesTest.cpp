@@ -11,7 +11,7 @@
 #include "instruments/MeasurementRef.h"
 #include "objects/PictureRef.h"
 
-#include "StoredRecord.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "document/CollectionReports.h"
 #include "document/CollectionVXDocs.h"
 #include "objects/Container.h"
-#include "objects/tests/TestJob.h"
 #include "relationships/RelationshipWrapper.h"
+#include "testsupport/app/TestJob.h"
 
 #include <gtest/gtest.h>
 

@@ -9,13 +9,14 @@
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "platform/tests/MenuRecordingHost.h"
+#include "testsupport/platform/MenuRecordingHost.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "reports/GReportTable.h"
 #include "res/resource.h"
+#include "testsupport/platform/MenuRecordingHost.h"
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>

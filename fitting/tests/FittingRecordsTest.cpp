@@ -1,4 +1,4 @@
-#include "document/tests/StoredRecord.h"
+#include "testsupport/platform/StoredRecord.h"
 #include "fitting/FitReportItem.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "document/tests/StoredRecord.h"
+#include "testsupport/platform/StoredRecord.h"
 #include "gdt/InspAutoFilterSettings.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The instrument model list, its rows and the add-instrument options.
-#include "document/tests/StoredRecord.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include "platform/ui/MessageBoxTypes.h"
 

@@ -5,10 +5,10 @@
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
-#include "instruments/tests/ModelFileWriter.h"
 #include "platform/core/Exceptions.h"
-#include "platform/tests/ScratchFolder.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "testsupport/app/ModelFileWriter.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "document/tests/StoredRecord.h"
+#include "testsupport/platform/StoredRecord.h"
 #include "instruments/CTESettings.h"
 #include "instruments/HiddenPointBar.h"
 #include "instruments/ScaleBarWrapper.h"

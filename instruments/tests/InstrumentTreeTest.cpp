@@ -14,9 +14,9 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MessageBoxTypes.h"
-#include "platform/tests/MenuRecordingHost.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "res/resource.h"
+#include "testsupport/platform/MenuRecordingHost.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 // XYZ devices and XYZ networks: their records with per-axis uncertainty and observing elements.
-#include "document/tests/StoredRecord.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/UncertXyzNetworkShot.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
@@ -7,6 +6,7 @@
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include "document/BlobRef.h"
 #include "instruments/NamedVectorArray.h"
-#include "objects/tests/RecordBytes.h"
-#include "objects/tests/TestJob.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/app/TestJob.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +38,9 @@ void ExpectNear(const Vector& a, const Vector& b)
     EXPECT_NEAR(a.z, b.z, 1e-9);
 }
 
-ULONGLONG ReadInto(Blob& blob, const Bytes& bytes)
+ULONGLONG ReadInto(Blob& blob, const RecordBytes& bytes)
 {
-    return ReadBytes(bytes, [&](CArchive& ar) { blob.Serialize(ar); });
+    return LoadRecord(bytes, [&](CArchive& ar) { blob.Serialize(ar); });
 }
 } // namespace
 
@@ -59,7 +59,7 @@ TEST(BlobRecord, WritesVersion12FieldByField)
     blob.SetInCompositeReport(false);
 
     Transform placement = Translation(1, 2, 3);
-    const Bytes expected = HandBuilt()
+    const RecordBytes expected = Golden()
                                .Byte(12)
                                .Byte(0)
                                .Dword(0x123456) // colour
@@ -76,15 +76,15 @@ TEST(BlobRecord, WritesVersion12FieldByField)
                                .Byte(0)
                                .Int(2)                              // association
                                .Word(7)                             // CAD source index
-                               .Append(RecordOf(blob.GetHistory())) // history
-                               .Append(RecordOf(placement))         // placement
+                               .Bytes(Store(blob.GetHistory())) // history
+                               .Bytes(Store(placement))         // placement
                                .Byte(0)
                                .Word(1)
                                .Dword(4) // layers
                                .Byte(1)  // direction arrow
                                .Int(0)   // in composite reports
                                .Word(0); // reserved word list
-    EXPECT_EQ(RecordOf(blob), expected);
+    EXPECT_EQ(Store(blob), expected);
 }
 
 TEST(BlobRecord, RoundTripKeepsEveryStoredField)
@@ -99,7 +99,7 @@ TEST(BlobRecord, RoundTripKeepsEveryStoredField)
     blob.GetHistory().AddEntry("Object Moved", LogEntry::eHistory);
 
     Blob read;
-    EXPECT_EQ(ReadInto(read, RecordOf(blob)), 0u);
+    EXPECT_EQ(ReadInto(read, Store(blob)), 0u);
     EXPECT_EQ(read.GetName(), "Cyl");
     EXPECT_EQ(read.GetNoteLines().GetSize(), 1);
     EXPECT_EQ(read.GetColor().GetColorRef(), 0x00FF00u);
@@ -112,7 +112,7 @@ TEST(BlobRecord, RoundTripKeepsEveryStoredField)
 
 TEST(BlobRecord, ReadsVersion5)
 {
-    const Bytes v5 = HandBuilt()
+    const RecordBytes v5 = Golden()
                          .Byte(5)
                          .Word(2) // colour number: blue
                          .Byte(1)
@@ -145,20 +145,20 @@ TEST(BlobRecord, ReadsVersion5)
 
 TEST(BlobRecord, ReadsTheOldestForms)
 {
-    const Bytes v0 = HandBuilt().Byte(0).Word(0).Byte(1).Byte(1).Byte(0).Vector3(0, 0, 0).Vector3(0, 0, 0);
+    const RecordBytes v0 = Golden().Byte(0).Word(0).Byte(1).Byte(1).Byte(0).Vector3(0, 0, 0).Vector3(0, 0, 0);
     Blob first;
     EXPECT_EQ(ReadInto(first, v0), 0u);
     EXPECT_EQ(first.GetColor().GetColorRef(), 0x0000FFu);
     EXPECT_TRUE(first.GetName().IsEmpty());
 
-    const Bytes v1 = HandBuilt().Byte(1).Word(12).Byte(1).Byte(1).Byte(0).String("B").Vector3(0, 0, 0).Vector3(0, 0, 0);
+    const RecordBytes v1 = Golden().Byte(1).Word(12).Byte(1).Byte(1).Byte(0).String("B").Vector3(0, 0, 0).Vector3(0, 0, 0);
     Blob second;
     EXPECT_EQ(ReadInto(second, v1), 0u);
     EXPECT_EQ(second.GetColor().GetColorRef(), 0x800080u);
     EXPECT_EQ(second.GetName(), "B");
 
-    const Bytes v3 =
-        HandBuilt().Byte(3).Word(40).Byte(1).Byte(1).Byte(0).String("C").Word(0).Vector3(0, 0, 0).Vector3(0, 0, 0).Word(
+    const RecordBytes v3 =
+        Golden().Byte(3).Word(40).Byte(1).Byte(1).Byte(0).String("C").Word(0).Vector3(0, 0, 0).Vector3(0, 0, 0).Word(
             0);
     Blob third;
     EXPECT_EQ(ReadInto(third, v3), 0u);
@@ -169,9 +169,9 @@ TEST(BlobRecord, ReadsTheOldestForms)
 TEST(BlobRecord, DiscardsTheReservedWordsAndRejectsATruncatedRecord)
 {
     Blob blob;
-    Bytes bytes = RecordOf(blob);
+    RecordBytes bytes = Store(blob);
     bytes.resize(bytes.size() - 2);
-    const Bytes withWords = HandBuilt().Append(bytes).Word(2).Word(11).Word(12);
+    const RecordBytes withWords = Golden().Bytes(bytes).Word(2).Word(11).Word(12);
     Blob read;
     EXPECT_EQ(ReadInto(read, withWords), 0u);
 

@@ -4,30 +4,30 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
-#include "objects/tests/RecordBytes.h"
-#include "objects/tests/TestJob.h"
 #include "platform/core/Exceptions.h"
+#include "testsupport/app/TestJob.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-ULONGLONG ReadInto(Container& group, const Bytes& bytes)
+ULONGLONG ReadInto(Container& group, const RecordBytes& bytes)
 {
-    return ReadBytes(bytes, [&](CArchive& ar) { group.Serialize(ar); });
+    return LoadRecord(bytes, [&](CArchive& ar) { group.Serialize(ar); });
 }
 
 // The object part of a version-5 object record, which carries no history and no layers.
-HandBuilt OldObjectPart(const char* name)
+Golden OldObjectPart(const char* name)
 {
-    HandBuilt bytes;
+    Golden bytes;
     bytes.Byte(5).Word(1).Byte(1).Byte(1).Byte(0).String(name).Word(0).Int(0).Word(0);
     bytes.Vector3(0, 0, 0).Vector3(0, 0, 0).Word(0);
     return bytes;
 }
 
 // A version-0 point record.
-HandBuilt& OldPoint(HandBuilt& bytes, const char* name, double x)
+Golden& OldPoint(Golden& bytes, const char* name, double x)
 {
     return bytes.Byte(0).String(name).Byte(0).Vector3(x, 0, 0);
 }
@@ -61,7 +61,7 @@ TEST(ContainerRecord, WritesVersion7InTheOrderOfTheRecord)
     WeightWrapper weights;
     ContainerTargetArray targets;
     ReportOptionsXYZUncert options;
-    EXPECT_EQ(ReadBytes(RecordOf(group),
+    EXPECT_EQ(LoadRecord(Store(group),
                         [&](CArchive& ar) {
                             objectPart.Serialize(ar);
                             ar >> version;
@@ -88,7 +88,7 @@ TEST(ContainerRecord, RoundTripKeepsTheTargetsInOrder)
     group.GetReportOptions().m_bNotes = 1;
 
     Container read;
-    EXPECT_EQ(ReadInto(read, RecordOf(group)), 0u);
+    EXPECT_EQ(ReadInto(read, Store(group)), 0u);
     EXPECT_EQ(read.GetName(), "G");
     EXPECT_EQ(Names(read), (std::vector<CString>{"Z", "A", "M"}));
     EXPECT_EQ(*read.GetTargets().GetAt(2)->GetPosition(), Vector('M', 0, 0));
@@ -99,7 +99,7 @@ TEST(ContainerRecord, RoundTripKeepsTheTargetsInOrder)
 
 TEST(ContainerRecord, ReadsVersion4WithTheOldTargetList)
 {
-    HandBuilt bytes = OldObjectPart("Old");
+    Golden bytes = OldObjectPart("Old");
     bytes.Byte(4);
     bytes.Byte(1).Byte(0).Byte(0).Int(0).Byte(0).Byte(0).Int(0).Word(0); // weights, version 1, none
     bytes.Word(2).NewClass("Target");                                    // two points, no version byte
@@ -116,17 +116,17 @@ TEST(ContainerRecord, ReadsVersion4WithTheOldTargetList)
 
 TEST(ContainerRecord, ReadsTheGroupNameOfVersion0AndSkipsThePlacementOfVersion3)
 {
-    HandBuilt v0 = OldObjectPart("");
+    Golden v0 = OldObjectPart("");
     v0.Byte(0).String("Nominals").Word(0);
     Container first;
     EXPECT_EQ(ReadInto(first, v0), 0u);
     EXPECT_EQ(first.GetName(), "Nominals");
 
-    HandBuilt v3 = OldObjectPart("Actuals");
+    Golden v3 = OldObjectPart("Actuals");
     v3.Byte(3);
     Transform placement;
     placement.SetTranslation(9, 9, 9);
-    v3.Append(RecordOf(placement));
+    v3.Bytes(Store(placement));
     v3.Byte(1).Byte(0).Byte(0).Int(0).Byte(0).Byte(0).Int(0).Word(0);
     v3.Word(1).NewClass("Target");
     OldPoint(v3, "Q", 3);
@@ -140,7 +140,7 @@ TEST(ContainerRecord, RejectsAnEmptyPointEntry)
     Container group;
     group.GetTargets().Add(static_cast<Target*>(nullptr));
     Container read;
-    EXPECT_THROW(ReadInto(read, RecordOf(group)), CArchiveException);
+    EXPECT_THROW(ReadInto(read, Store(group)), CArchiveException);
 }
 
 TEST(ContainerTargets, NamesAreMadeUniqueWithStars)

@@ -1,9 +1,9 @@
 #include "objects/Frame.h"
 
-#include "document/tests/StoredRecord.h"
-#include "objects/tests/TestJob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "reports/GReportTable.h"
+#include "testsupport/app/TestJob.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 

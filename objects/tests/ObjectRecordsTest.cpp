@@ -1,4 +1,4 @@
-#include "document/tests/StoredRecord.h"
+#include "testsupport/platform/StoredRecord.h"
 #include "objects/ObjectColor.h"
 #include "objects/VectorContainerDisplayOpt.h"
 #include "objects/VectorTolerance.h"

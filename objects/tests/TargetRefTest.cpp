@@ -1,5 +1,5 @@
 #include "objects/TargetRef.h"
-#include "objects/tests/RecordBytes.h"
+#include "testsupport/platform/StoredRecord.h"
 #include "olmarek/BKWObArray.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ TEST(TargetRef, FollowsTheSwapOfTwoTargets)
 TEST(TargetRef, RecordIsTheGroupReferenceThenTheTargetIndex)
 {
     TargetRef ref = Ref(2, 7, 300);
-    const Bytes expected = HandBuilt()
+    const RecordBytes expected = Golden()
                                .Byte(0)
                                .Byte(0)
                                .Int(2) // collection part
@@ -75,12 +75,12 @@ TEST(TargetRef, RecordIsTheGroupReferenceThenTheTargetIndex)
                                .Byte(0)
                                .Byte(0)
                                .Int(300); // target part
-    EXPECT_EQ(RecordOf(ref), expected);
+    EXPECT_EQ(Store(ref), expected);
 
-    Bytes other = expected;
+    RecordBytes other = expected;
     other[12] = 9; // the target part's own version byte is not tested
     TargetRef read;
-    EXPECT_EQ(ReadBytes(other, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+    EXPECT_EQ(LoadRecord(other, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
     EXPECT_EQ(read, ref);
 }
 
@@ -89,9 +89,9 @@ TEST(TargetRef, ListsKeepTheirClassWhenStored)
     BKWObArray<TargetRef> list;
     list.Add(new TargetRef(Ref(0, 1, 2)));
     list.Add(new TargetRef(Ref(3, 4, 5)));
-    Bytes bytes = WriteBytes([&](CArchive& ar) { list.SerializeObArray(ar); });
+    RecordBytes bytes = StoreRecord([&](CArchive& ar) { list.SerializeObArray(ar); });
     BKWObArray<TargetRef> loaded;
-    ReadBytes(bytes, [&](CArchive& ar) { loaded.SerializeObArray(ar); });
+    LoadRecord(bytes, [&](CArchive& ar) { loaded.SerializeObArray(ar); });
     ASSERT_EQ(loaded.GetSize(), 2u);
     EXPECT_TRUE(loaded.GetAt(1)->IsKindOf(RUNTIME_CLASS(TargetRef)));
     EXPECT_EQ(loaded[1], Ref(3, 4, 5));

@@ -1,7 +1,7 @@
 #include "objects/Target.h"
 
-#include "objects/tests/RecordBytes.h"
 #include "platform/core/Exceptions.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@ MeasurementRef Shot(int collection, int instrument, int measurement)
                           MeasurementIndex(measurement));
 }
 
-ULONGLONG ReadInto(Target& target, const Bytes& bytes)
+ULONGLONG ReadInto(Target& target, const RecordBytes& bytes)
 {
-    return ReadBytes(bytes, [&](CArchive& ar) { target.Serialize(ar); });
+    return LoadRecord(bytes, [&](CArchive& ar) { target.Serialize(ar); });
 }
 
 // A measured point with every stored field set.
@@ -40,7 +40,7 @@ TEST(TargetRecord, WritesVersion10InTheOrderOfTheRecord)
 {
     Target t;
     Fill(t);
-    const Bytes bytes = RecordOf(t);
+    const RecordBytes bytes = Store(t);
 
     // Read the record back field by field as the record lays it out.
     BYTE version, measured, computed, intersection, shown, elevation;
@@ -52,7 +52,7 @@ TEST(TargetRecord, WritesVersion10InTheOrderOfTheRecord)
     PointToleranceWrapper tolerance;
     TargetShotList shots;
     Vector position;
-    EXPECT_EQ(ReadBytes(bytes,
+    EXPECT_EQ(LoadRecord(bytes,
                         [&](CArchive& ar) {
                             ar >> version >> name >> measured >> computed >> rms >> intersection >> apex >> shown >>
                                 offset1;
@@ -88,7 +88,7 @@ TEST(TargetRecord, RoundTripKeepsTheMeasuredPoint)
     Target t;
     Fill(t);
     Target read;
-    EXPECT_EQ(ReadInto(read, RecordOf(t)), 0u);
+    EXPECT_EQ(ReadInto(read, Store(t)), 0u);
     EXPECT_EQ(read.GetName(), "P7");
     EXPECT_TRUE(read.IsMeasured());
     EXPECT_TRUE(read.HasIntersectionResult());
@@ -102,7 +102,7 @@ TEST(TargetRecord, RoundTripKeepsTheMeasuredPoint)
 
 TEST(TargetRecord, ReadsOlderForms)
 {
-    const Bytes v0 = HandBuilt().Byte(0).String("T1").Byte(1).Vector3(1, 2, 3);
+    const RecordBytes v0 = Golden().Byte(0).String("T1").Byte(1).Vector3(1, 2, 3);
     Target first;
     EXPECT_EQ(ReadInto(first, v0), 0u);
     EXPECT_EQ(first.GetName(), "T1");
@@ -113,7 +113,7 @@ TEST(TargetRecord, ReadsOlderForms)
     EXPECT_FALSE(first.HasMeasurements());
     EXPECT_EQ(*first.GetPosition(), Vector(1, 2, 3));
 
-    const Bytes v4 = HandBuilt()
+    const RecordBytes v4 = Golden()
                          .Byte(4)
                          .String("T2")
                          .Byte(0)
@@ -143,7 +143,7 @@ TEST(TargetRecord, RejectsAnEmptyMeasurementReference)
     Target t;
     t.GetMeasurementList().Add(static_cast<MeasurementRef*>(nullptr));
     Target read;
-    EXPECT_THROW(ReadInto(read, RecordOf(t)), CArchiveException);
+    EXPECT_THROW(ReadInto(read, Store(t)), CArchiveException);
 }
 
 TEST(Target, IntersectionResultNeedsAnApexAngle)

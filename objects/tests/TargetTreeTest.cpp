@@ -3,9 +3,9 @@
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
 #include "objects/Target.h"
-#include "platform/tests/UiTestSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 

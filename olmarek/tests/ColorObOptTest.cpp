@@ -1,17 +1,12 @@
 #include "olmarek/ColorObOpt.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
-#include "olmarek/tests/ArchiveHelpers.h"
+#include "testsupport/platform/StoredRecord.h"
 #include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-
-std::vector<BYTE> Store(CObject& record)
-{
-    return StoreRecord([&](CArchive& ar) { record.Serialize(ar); });
-}
 
 // Every strict prefix of the bytes must end in an archive exception.
 template <class T> void ExpectEveryPrefixThrows(const std::vector<BYTE>& bytes)

@@ -7,7 +7,7 @@
 
 #include "platform/core/Exceptions.h"
 
-#include "ArchiveHelpers.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "olmarek/OptimizationParameters.h"
 #include "olmarek/StopNow.h"
 
-#include "ArchiveHelpers.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 

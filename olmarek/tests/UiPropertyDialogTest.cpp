@@ -1,20 +1,20 @@
 // A modeless property dialog of the usual pattern, on an object of the test's own: opened through
 // the object's tracker, edited by control ids, "Update" and "Close", its rectangle kept.
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/CForceFitStatic.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "olmarek/ui/MultiLineEdit.h"
 #include "olmarek/ui/PersistentWnd.h"
-#include "olmarek/BKWLanguageSupport.h"
 #include "platform/core/Arrays.h"
-#include "platform/tests/ScratchFolder.h"
-#include "platform/tests/UiTestSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 using platform::UserActions;
 

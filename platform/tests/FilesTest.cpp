@@ -1,4 +1,4 @@
-#include "ScratchFolder.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "platform/core/CFileFind.h"
 #include "platform/core/CStdioFile.h"
 #include "platform/core/Exceptions.h"

@@ -6,7 +6,7 @@
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CTabCtrl.h"
 
-#include "UiTestSupport.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <string>
 

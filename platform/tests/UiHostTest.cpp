@@ -8,7 +8,7 @@
 #include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/DialogTemplate.h"
 
-#include "UiTestSupport.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <cstring>
 #include <sstream>

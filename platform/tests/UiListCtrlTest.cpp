@@ -1,6 +1,6 @@
 #include "platform/ui/CListCtrl.h"
 
-#include "UiTestSupport.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <string>
 

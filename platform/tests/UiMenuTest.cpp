@@ -3,7 +3,7 @@
 #include "platform/ui/CWnd.h"
 #include "platform/ui/MenuTemplate.h"
 
-#include "UiTestSupport.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 using platform::MenuItem;
 using platform::MenuPopup;

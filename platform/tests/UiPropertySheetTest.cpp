@@ -5,7 +5,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UserActions.h"
 
-#include "UiTestSupport.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 using platform::UserActions;
 

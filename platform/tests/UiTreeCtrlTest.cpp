@@ -1,7 +1,7 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/WinSystem.h"
 
-#include "UiTestSupport.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CWinApp.h"
 
-#include "UiTestSupport.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <chrono>
 #include <thread>

@@ -19,7 +19,7 @@ namespace platform {
 
 namespace {
 
-constexpr int Margin = 10;
+constexpr int DialogMargin = 10;
 constexpr int RowGap = 4;
 constexpr int ControlWidth = 200;
 constexpr int LineHeight = 22;
@@ -126,10 +126,10 @@ DialogTemplate& DialogTemplate::Control(ControlKind kind, int id, const CString&
     if (radio && m_controls.empty())
         control.style |= WS_GROUP;
     if (rect.IsRectNull()) {
-        const int top = m_controls.empty() ? Margin : m_controls.back().rect.bottom + RowGap;
+        const int top = m_controls.empty() ? DialogMargin : m_controls.back().rect.bottom + RowGap;
         const bool tall = kind == ControlKind::ListBox || kind == ControlKind::ListView ||
                           kind == ControlKind::TreeView || ((style & ES_MULTILINE) && kind == ControlKind::Edit);
-        rect = CRect(Margin, top, Margin + ControlWidth, top + (tall ? ListHeight : LineHeight));
+        rect = CRect(DialogMargin, top, DialogMargin + ControlWidth, top + (tall ? ListHeight : LineHeight));
     }
     control.rect = rect;
     m_controls.push_back(std::move(control));

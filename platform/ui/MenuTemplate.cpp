@@ -7,7 +7,7 @@
 namespace platform {
 
 namespace {
-std::map<UINT, std::vector<MenuEntry>>& Menus()
+std::map<UINT, std::vector<MenuEntry>>& MenuTemplateTable()
 {
     static std::map<UINT, std::vector<MenuEntry>> menus;
     return menus;
@@ -23,12 +23,12 @@ MenuEntry MenuPopup(const CString& text, std::vector<MenuEntry> items)
     return MenuEntry{0, text, MF_POPUP, std::move(items)};
 }
 
-void MenuTemplates::Register(UINT id, std::vector<MenuEntry> items) { Menus()[id] = std::move(items); }
+void MenuTemplates::Register(UINT id, std::vector<MenuEntry> items) { MenuTemplateTable()[id] = std::move(items); }
 
 const std::vector<MenuEntry>* MenuTemplates::Find(UINT id)
 {
-    auto it = Menus().find(id);
-    return it == Menus().end() ? nullptr : &it->second;
+    auto it = MenuTemplateTable().find(id);
+    return it == MenuTemplateTable().end() ? nullptr : &it->second;
 }
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "document/tests/StoredRecord.h"
+#include "testsupport/platform/StoredRecord.h"
 #include "relationships/CriteriaDouble.h"
 #include "relationships/CriteriaInt.h"
 #include "relationships/GeomRelTypeCylinder.h"

@@ -1,6 +1,6 @@
 // The callout manager's record: what each version holds, and a read that never switches the display on.
-#include "document/tests/StoredRecord.h"
 #include "reports/CalloutWrapper.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "document/tests/StoredRecord.h"
+#include "testsupport/platform/StoredRecord.h"
 #include "surfacing/CloudDisplayProps.h"
 #include "surfacing/CloudThinner.h"
 #include "surfacing/SurfProjOpts.h"

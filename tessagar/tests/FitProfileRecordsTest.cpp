@@ -1,4 +1,4 @@
-#include "olmarek/tests/ArchiveHelpers.h"
+#include "testsupport/platform/StoredRecord.h"
 #include "platform/core/Exceptions.h"
 #include "tessagar/GFCylProfile.h"
 #include "tessagar/GFLineProfile.h"
@@ -8,11 +8,6 @@
 
 namespace
 {
-
-std::vector<BYTE> Store(CObject& record)
-{
-    return StoreRecord([&](CArchive& ar) { record.Serialize(ar); });
-}
 
 TEST(GFitProfileWrapperRecord, DefaultProfilesOneOfEachKind)
 {

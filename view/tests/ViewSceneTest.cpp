@@ -13,10 +13,10 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentGraphics.h"
 #include "instruments/InstrumentRef.h"
-#include "instruments/tests/ModelFileWriter.h"
 #include "olmarek/BKWObArray.h"
-#include "platform/tests/ScratchFolder.h"
 #include "relationships/RelationshipWrapper.h"
+#include "testsupport/app/ModelFileWriter.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "view/render/Painter2D.h"
 #include "view/tests/ViewTestJob.h"
 

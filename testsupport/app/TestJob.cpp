@@ -1,4 +1,4 @@
-#include "objects/tests/TestJob.h"
+#include "testsupport/app/TestJob.h"
 
 #include "document/BlobRef.h"
 #include "document/MergeHelper.h"

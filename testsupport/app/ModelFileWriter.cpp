@@ -1,29 +1,12 @@
-#pragma once
-// Writes instrument model files for tests: parts of triangles and polygons with their material colour.
+#include "testsupport/app/ModelFileWriter.h"
+
 #include "document/display/Material.h"
-#include "olmarek/Vector.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-struct ModelPolygon {
-    bool smooth;
-    std::vector<WORD> indices;
-};
-
-struct ModelPart {
-    COLORREF color;
-    std::vector<Vector> points;
-    std::vector<ModelPolygon> polygons;
-    // The normals of the first vertices (kind 1); the others are plain points.
-    std::vector<Vector> normals = {Vector(0, 0, 1)};
-};
-
-inline void WriteModel(const std::string& path, const std::vector<ModelPart>& parts)
+void WriteModel(const std::string& path, const std::vector<ModelPart>& parts)
 {
     CFile file;
     ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
@@ -53,8 +36,7 @@ inline void WriteModel(const std::string& path, const std::vector<ModelPart>& pa
     file.Close();
 }
 
-// A triangle in the XY plane, one inch on a side, at a height.
-inline ModelPart Triangle(COLORREF color, double z, bool smooth = false)
+ModelPart Triangle(COLORREF color, double z, bool smooth)
 {
     return {color, {Vector(0, 0, z), Vector(1, 0, z), Vector(0, 1, z)}, {{smooth, {0, 1, 2}}}};
 }

@@ -1,38 +1,23 @@
 #pragma once
 // Helpers for tests of stored records: write a record through an archive, read it back, build
 // expected bytes by hand, and check that a cut-short record ends in an archive exception.
+// Callers write and read through CArchive and expect CArchiveException from cut-short records.
 #include "platform/archive/CArchive.h"
-#include "platform/core/CMemFile.h"
 #include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 using RecordBytes = std::vector<BYTE>;
 
-inline RecordBytes StoreRecord(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-        ar.Close();
-    }
-    return file.Data();
-}
+RecordBytes StoreRecord(const std::function<void(CArchive&)>& write);
 
 // Reads the bytes with the given reader; returns how many bytes it left unread.
-inline ULONGLONG LoadRecord(const RecordBytes& bytes, const std::function<void(CArchive&)>& read)
-{
-    CMemFile file(bytes);
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-    return ar.BytesLeft();
-}
+ULONGLONG LoadRecord(const RecordBytes& bytes, const std::function<void(CArchive&)>& read);
 
 template <class T> RecordBytes Store(T& record)
 {
@@ -46,19 +31,7 @@ template <class T> void Load(const RecordBytes& bytes, T& record)
 }
 
 // Every strict prefix of a record must end in CArchiveException when read with a fresh reader.
-inline testing::AssertionResult EveryPrefixThrows(const RecordBytes& bytes, const std::function<void(CArchive&)>& read)
-{
-    for (std::size_t length = 0; length < bytes.size(); ++length) {
-        RecordBytes prefix(bytes.begin(), bytes.begin() + std::ptrdiff_t(length));
-        try {
-            LoadRecord(prefix, read);
-            return testing::AssertionFailure()
-                   << "a record cut to " << length << " of " << bytes.size() << " bytes was read without error";
-        } catch (const CArchiveException&) {
-        }
-    }
-    return testing::AssertionSuccess();
-}
+testing::AssertionResult EveryPrefixThrows(const RecordBytes& bytes, const std::function<void(CArchive&)>& read);
 
 template <class T> testing::AssertionResult EveryPrefixThrows(const RecordBytes& bytes)
 {
@@ -78,28 +51,16 @@ public:
     Golden& Dword(DWORD v) { return Raw(&v, 4); }
     Golden& Float(float v) { return Raw(&v, 4); }
     Golden& Double(double v) { return Raw(&v, 8); }
+    Golden& Vector3(double x, double y, double z) { return Double(x).Double(y).Double(z); }
     // The archive's string form of ASCII text: 0xFF, 0xFFFE, a length byte, UTF-16 characters.
-    Golden& String(const std::string& text)
-    {
-        Byte(0xFF).Word(0xFFFE).Byte(BYTE(text.size()));
-        for (char c : text)
-            Word(WORD(BYTE(c)));
-        return *this;
-    }
-    Golden& Bytes(const RecordBytes& more)
-    {
-        m_bytes.insert(m_bytes.end(), more.begin(), more.end());
-        return *this;
-    }
+    Golden& String(const std::string& text);
+    // The tag of an object whose class appears for the first time, before the object's record.
+    Golden& NewClass(const std::string& name, WORD schema = 0);
+    Golden& Bytes(const RecordBytes& more);
     const RecordBytes& bytes() const { return m_bytes; }
     operator const RecordBytes&() const { return m_bytes; }
 
 private:
-    Golden& Raw(const void* p, std::size_t n)
-    {
-        const BYTE* b = static_cast<const BYTE*>(p);
-        m_bytes.insert(m_bytes.end(), b, b + n);
-        return *this;
-    }
+    Golden& Raw(const void* p, std::size_t n);
     RecordBytes m_bytes;
 };

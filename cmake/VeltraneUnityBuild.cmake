@@ -1,0 +1,73 @@
+# Unity builds (-DCMAKE_UNITY_BUILD=ON): every target's sources are compiled in batches of
+# CMAKE_UNITY_BUILD_BATCH_SIZE files, each batch from one folder, so that a file added or moved
+# changes only the batches of its own folder.
+if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE OR CMAKE_UNITY_BUILD_BATCH_SIZE LESS 1)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
+
+# Files compiled on their own, relative to the top folder: their file-local names (anonymous
+# namespaces, static functions) clash with those of another file in their folder.
+set(veltrane_unity_excluded
+    document/CollectionArrayBroadcasts.cpp
+    document/DatabaseItem.cpp
+    gui/QtUiHost.cpp
+    gui/Renderer.cpp
+    instruments/Prop.cpp
+    olmarek/StringHelperNames.cpp
+    olmarek/TransformAngles.cpp
+    platform/ui/CTreeCtrl.cpp)
+
+# Puts the sources of one target into batches by folder.
+function(veltrane_unity_batches_of target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(target_folder ${target} SOURCE_DIR)
+  list(SORT sources)
+  set(folder)
+  foreach(source ${sources})
+    get_filename_component(source ${source} ABSOLUTE BASE_DIR ${target_folder})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    if(relative IN_LIST veltrane_unity_excluded)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      continue()
+    endif()
+    get_filename_component(source_folder ${relative} DIRECTORY)
+    if(NOT source_folder STREQUAL folder)
+      set(folder ${source_folder})
+      set(index 0)
+    endif()
+    math(EXPR batch "${index} / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+    math(EXPR index "${index} + 1")
+    string(MAKE_C_IDENTIFIER "${folder}_${batch}" group)
+    set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
+endfunction()
+
+# Batches the sources of every target defined in a folder and the folders below it.
+function(veltrane_unity_batches_below directory)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    get_target_property(unity ${target} UNITY_BUILD)
+    if(unity AND NOT type MATCHES "INTERFACE_LIBRARY|UTILITY")
+      veltrane_unity_batches_of(${target})
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory ${subdirectories})
+    veltrane_unity_batches_below(${subdirectory})
+  endforeach()
+endfunction()
+
+# Batches the sources of every target of the build; called once all targets are defined.
+function(veltrane_unity_batches)
+  if(NOT CMAKE_UNITY_BUILD)
+    return()
+  endif()
+  foreach(excluded ${veltrane_unity_excluded})
+    if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${excluded})
+      message(WARNING "Excluded from unity batches but not found: ${excluded}")
+    endif()
+  endforeach()
+  veltrane_unity_batches_below(${CMAKE_SOURCE_DIR})
+endfunction()
