@@ -12,7 +12,6 @@ set(veltrane_unity_excluded
     document/DatabaseItem.cpp
     gui/QtUiHost.cpp
     gui/Renderer.cpp
-    instruments/Prop.cpp
     olmarek/StringHelperNames.cpp
     olmarek/TransformAngles.cpp
     platform/ui/CTreeCtrl.cpp)

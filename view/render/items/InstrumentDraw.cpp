@@ -6,12 +6,12 @@
 
 #include "instruments/InstrumentGraphics.h"
 #include "view/CTView.h"
+#include "view/render/items/InstrumentDrawing.h"
 
 namespace
 {
 constexpr COLORREF kLiveReadingColor = 0x00C8C8C8;
 constexpr float kLiveReadingOpacity = 0.3f;
-constexpr float kShininess = 75.0f;
 constexpr int kSphereSlices = 16;
 } // namespace
 
@@ -35,7 +35,7 @@ void Instrument::DrawLiveReading(CTView& view)
     glEnable(GL_LIGHTING);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    view.SetMaterialColor(kLiveReadingColor, kLiveReadingOpacity, kShininess);
+    view.SetMaterialColor(kLiveReadingColor, kLiveReadingOpacity, kInstrumentShininess);
     GLUquadric* sphere = gluNewQuadric();
     glPushMatrix();
     glTranslated(m_livePoint.x, m_livePoint.y, m_livePoint.z);

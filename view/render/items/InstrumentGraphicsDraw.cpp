@@ -7,13 +7,9 @@
 #include "document/display/GLBackground.h"
 #include "instruments/Instrument.h"
 #include "view/CTView.h"
+#include "view/render/items/InstrumentDrawing.h"
 
 #include <algorithm>
-
-namespace
-{
-constexpr double kFar = 1000000.0;
-} // namespace
 
 void InstrumentGraphics::Group::Draw(CTView& view, COLORREF contrast) const
 {
@@ -27,7 +23,7 @@ void InstrumentGraphics::Group::Draw(CTView& view, COLORREF contrast) const
 
 double InstrumentGraphics::Group::PickDistance(const CTView& view, CPoint point) const
 {
-    double best = kFar;
+    double best = kNoPickDistance;
     for (unsigned long i = 0; i < m_parts.GetSize(); ++i)
         best = std::min(best, m_parts.GetAt(i)->PickDistance(view, point));
     return best;
@@ -53,7 +49,7 @@ void InstrumentGraphics::Draw(CTView& view)
 
 double InstrumentGraphics::PickDistance(const CTView& view, CPoint point) const
 {
-    double best = kFar;
+    double best = kNoPickDistance;
     for (unsigned long i = 0; i < m_groups.GetSize(); ++i)
         best = std::min(best, m_groups.GetAt(i)->PickDistance(view, point));
     return best;

@@ -4,19 +4,14 @@
 #include <GL/gl.h>
 
 #include "view/CTView.h"
+#include "view/render/items/InstrumentDrawing.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-constexpr float kShininess = 75.0f;
-constexpr double kFar = 1000000.0;
-} // namespace
-
 void Prop::Draw(CTView& view, COLORREF contrast) const
 {
-    view.SetMaterialColor(m_highlighted ? contrast : m_material.m_diffuseColor, 1.0f, kShininess);
+    view.SetMaterialColor(m_highlighted ? contrast : m_material.m_diffuseColor, 1.0f, kInstrumentShininess);
     for (std::size_t p = 0; p < m_polygons.size(); ++p) {
         const Polygon& polygon = m_polygons[p];
         const Vector& face = m_faceNormals[p];
@@ -37,7 +32,7 @@ void Prop::Draw(CTView& view, COLORREF contrast) const
 
 double Prop::PickDistance(const CTView& view, CPoint point) const
 {
-    double best = kFar;
+    double best = kNoPickDistance;
     int projected[2];
     for (const Vector& vertex : m_placedPoints) {
         view.WorldToScreen(vertex, projected);
