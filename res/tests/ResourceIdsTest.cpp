@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,15 +36,19 @@ HeaderText ReadHeader()
 {
     std::ifstream file(std::filesystem::path(VELTRANE_SOURCE_DIR) / "res" / "resource.h");
     EXPECT_TRUE(file) << "res/resource.h not found";
-    const std::regex definition(R"(^inline constexpr UINT (\w+) = (\d+);$)");
     HeaderText header;
     std::string line;
-    std::smatch match;
     while (std::getline(file, line)) {
-        if (line.rfind("inline constexpr", 0) == 0)
-            ++header.definitionLines;
-        if (std::regex_match(line, match, definition))
-            header.definitions.push_back({match[1], UINT(std::stoul(match[2]))});
+        if (line.rfind("inline constexpr", 0) != 0)
+            continue;
+        ++header.definitionLines;
+        // inline constexpr UINT NAME = VALUE;
+        std::istringstream words(line);
+        std::string inlineWord, constexprWord, type, name, equals, rest;
+        unsigned long value = 0;
+        if (words >> inlineWord >> constexprWord >> type >> name >> equals >> value >> rest && type == "UINT" &&
+            equals == "=" && rest == ";")
+            header.definitions.push_back({name, UINT(value)});
     }
     return header;
 }
