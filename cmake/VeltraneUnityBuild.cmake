@@ -9,11 +9,8 @@ endif()
 # namespaces, static functions) clash with those of another file in their folder.
 set(veltrane_unity_excluded
     document/CollectionArrayBroadcasts.cpp
-    document/DatabaseItem.cpp
     gui/QtUiHost.cpp
     gui/Renderer.cpp
-    olmarek/StringHelperNames.cpp
-    olmarek/TransformAngles.cpp
     platform/ui/CTreeCtrl.cpp)
 
 # Puts the sources of one target into batches by folder.

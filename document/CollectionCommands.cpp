@@ -16,11 +16,6 @@
 namespace
 {
 constexpr int CollectionPopup = 12;
-
-void ShowMessage(const char* text)
-{
-    AfxMessageBox(BKWLang.Get(text), MB_OK);
-}
 } // namespace
 
 int Collection::ShowContextMenu(POINT* screenPos, CWnd* tree)
@@ -56,7 +51,7 @@ void Collection::Delete()
     // Removal deletes this collection: nothing of it is used afterwards.
     CTDoc* doc = m_owner->GetDocument();
     if (!m_owner->RemoveCollection(GetRef()))
-        ShowMessage("Unable to remove collection.");
+        BKWLang.ShowMessage("Unable to remove collection.");
     if (doc)
         doc->UpdateTreeAndView();
 }
@@ -70,12 +65,12 @@ void Collection::Rename()
         return;
     if (!StringHelper::NameCompare(name, m_name)) {
         if (StringHelper::IsBlank(name)) {
-            ShowMessage("Blank names not allowed.");
+            BKWLang.ShowMessage("Blank names not allowed.");
             return;
         }
         CollectionRef other;
         if (m_owner->FindCollection(name, other)) {
-            ShowMessage("Collection name already in use!");
+            BKWLang.ShowMessage("Collection name already in use!");
             return;
         }
     }

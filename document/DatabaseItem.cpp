@@ -21,11 +21,6 @@ namespace
 // The colour of window text in the system's standard scheme.
 constexpr COLORREF kWindowTextColor = RGB(0, 0, 0);
 
-void ShowMessage(const char* text)
-{
-    AfxMessageBox(BKWLang.Get(text), MB_OK);
-}
-
 // A list that only lends its items: it gives them up, never deletes them.
 class BorrowedItems : public BKWObArray<DatabaseItem>
 {
@@ -78,14 +73,14 @@ void DatabaseItem::ShowProperties() {}
 
 void DatabaseItem::ShowReportOptions()
 {
-    ShowMessage("There are no report options available for this item.");
+    BKWLang.ShowMessage("There are no report options available for this item.");
 }
 
 void DatabaseItem::QuickReport()
 {
     CTDoc* doc = GetCurrentDoc();
     if (!doc || !doc->QuickReportItem(this, 0, 1))
-        ShowMessage("This item does not currently support Quick Reporting.");
+        BKWLang.ShowMessage("This item does not currently support Quick Reporting.");
 }
 
 void DatabaseItem::GetChildItems(BKWObArray<DatabaseItem>&) {}
@@ -181,7 +176,7 @@ void DatabaseItem::ShowAll() {}
 void DatabaseItem::HideAll() {}
 void DatabaseItem::MoveToCollection()
 {
-    ShowMessage("Not currently implemented.");
+    BKWLang.ShowMessage("Not currently implemented.");
 }
 void DatabaseItem::EditAssociation() {}
 void DatabaseItem::SetTextScale() {}
@@ -192,7 +187,7 @@ void DatabaseItem::ShowHideAllOfType(int&, int&) {}
 void DatabaseItem::Rename() {}
 void DatabaseItem::MakeVectorGroup()
 {
-    ShowMessage("Invalid Selection");
+    BKWLang.ShowMessage("Invalid Selection");
 }
 void DatabaseItem::ExpandAll(bool) {}
 void DatabaseItem::EditReportingFrame() {}
@@ -278,7 +273,7 @@ void DatabaseItem::GenerateCompositeQuickReport()
             included.Add(children.GetAt(i));
     }
     if (included.GetSize() == 0) {
-        ShowMessage("No items to report");
+        BKWLang.ShowMessage("No items to report");
         return;
     }
     CTDoc* doc = GetCurrentDoc();

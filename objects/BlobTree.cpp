@@ -17,11 +17,6 @@
 namespace
 {
 constexpr int kObjectPopup = 2;
-
-void ShowMessage(const char* text)
-{
-    AfxMessageBox(BKWLang.Get(text), MB_OK);
-}
 } // namespace
 
 int Blob::ShowContextMenu(POINT* screenPos, CWnd* tree)
@@ -55,7 +50,7 @@ void Blob::ToggleHighlight()
 void Blob::MakeFeatureCheck()
 {
     if (!CreateFeatureCheck()) {
-        ShowMessage("Not implemented for this type object");
+        BKWLang.ShowMessage("Not implemented for this type object");
         return;
     }
     if (CTDoc* doc = GetCurrentDoc())
@@ -94,7 +89,7 @@ void Blob::EditAssociation()
     CollectionArray* database = GetDatabase();
     Instrument* instrument = database && m_association.IsValid() ? database->GetInstrument(m_association) : nullptr;
     if (!instrument) {
-        ShowMessage("Object is not associated with any instrument");
+        BKWLang.ShowMessage("Object is not associated with any instrument");
         return;
     }
     CString question;
@@ -102,7 +97,7 @@ void Blob::EditAssociation()
     if (AfxMessageBox(question, MB_YESNO) == IDYES)
         return;
     m_association.Invalidate();
-    ShowMessage("Object is no longer associated with an instrument.");
+    BKWLang.ShowMessage("Object is no longer associated with an instrument.");
 }
 
 void Blob::ShowHideAllOfType(int& ownCollection, int& show)

@@ -26,6 +26,8 @@ public:
     // and its popups (olmarek/ui/BKWLanguageWindows.cpp).
     void Translate(CWnd* window) const;
     void TranslateMenu(CMenu* menu) const;
+    // Tells the operator the translated text in a message box with an OK button.
+    void ShowMessage(const char* text) const;
 
     // Replaces the translations and the font with those of the file. On failure (unreadable file, a line
     // that is no entry) nothing changes and error, when given, tells why.

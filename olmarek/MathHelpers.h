@@ -3,6 +3,8 @@
 
 // Degrees to radians.
 constexpr double DTR = 3.14159265358979323846 / 180.0;
+// Radians to degrees.
+constexpr double RTD = 1.0 / DTR;
 
 // Square root that reads a value made slightly negative by rounding as zero.
 double SafeSqrt(double value);

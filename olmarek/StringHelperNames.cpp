@@ -1,20 +1,17 @@
 // StringHelper: the job's name rules, name sequences, wildcards and point-name dissection.
 #include "olmarek/StringHelper.h"
 
+#include "olmarek/AsciiChars.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
+using olmarek::IsBlankChar;
+using olmarek::IsDigit;
+
 namespace
 {
-bool IsBlankChar(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 bool IsLetter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

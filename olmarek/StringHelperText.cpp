@@ -1,4 +1,5 @@
 // StringHelper: comma-separated rows, joining and splitting text, characters, numbers and time texts.
+#include "olmarek/AsciiChars.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 
@@ -9,17 +10,11 @@
 #include <string>
 #include <vector>
 
+using olmarek::IsBlankChar;
+using olmarek::IsDigit;
+
 namespace
 {
-bool IsBlankChar(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 std::string TrimmedCopy(std::string_view s)
 {
     while (!s.empty() && IsBlankChar(s.front()))

@@ -13,7 +13,6 @@ using olmarek::RotationZ;
 
 namespace
 {
-constexpr double RTD = 1.0 / DTR;
 // Below this cosine of the middle angle the first and last turns share one axis (gimbal lock): the first
 // angle is then taken as 0 (ZYZ: the last).
 constexpr double kGimbal = 1e-12;

@@ -10,11 +10,6 @@
 
 IMPLEMENT_SERIAL(Vector, CObject, 0)
 
-namespace
-{
-constexpr double RTD = 1.0 / DTR;
-}
-
 double Vector::Length() const
 {
     return std::sqrt(x * x + y * y + z * z);

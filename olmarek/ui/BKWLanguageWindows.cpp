@@ -3,6 +3,7 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CStatic.h"
+#include "platform/ui/CWinApp.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ void BKWLanguageSupport::Translate(CWnd* window) const
     for (CWnd* child : window->GetChildren())
         if (dynamic_cast<CStatic*>(child) || dynamic_cast<CButton*>(child))
             TranslateText(*this, *child);
+}
+
+void BKWLanguageSupport::ShowMessage(const char* text) const
+{
+    AfxMessageBox(Get(text), MB_OK);
 }
 
 void BKWLanguageSupport::TranslateMenu(CMenu* menu) const
