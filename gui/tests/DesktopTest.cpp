@@ -5,6 +5,7 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/ViewHint.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFolder.h"
 #include "gui/Desktop.h"
@@ -310,7 +311,7 @@ TEST_F(Desktop, TheViewRendersThePointsWhereTheProjectionPutsThem)
     ASSERT_NE(gl, nullptr);
     ASSERT_TRUE(gl->isValid());
     view->ZoomToFit();
-    view->ForceUpdate(0);
+    view->ForceUpdate(ViewHint::Redraw);
     Pump(200);
     const QImage image = gl->grabFramebuffer();
     ASSERT_FALSE(image.isNull());

@@ -6,6 +6,7 @@
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -117,14 +118,14 @@ void CTView::OnLButtonUp(UINT, CPoint point)
     double boxHeight = std::fabs(double(point.y - m_dragPoint.y));
     if (boxWidth < 0.0001 || boxHeight < 0.0001) {
         AfxMessageBox(BKWLang.Get("Sorry! I cannot zoom that far."), MB_OK);
-        ForceUpdate(0);
+        ForceUpdate(ViewHint::Redraw);
         return;
     }
     CSize client = GetClientSize();
     m_center[0] += ((m_dragPoint.x + point.x) / 2.0 - client.cx / 2.0) / m_scale;
     m_center[1] -= ((m_dragPoint.y + point.y) / 2.0 - client.cy / 2.0) / m_scale;
     m_scale *= std::min(client.cx / boxWidth, client.cy / boxHeight);
-    ForceUpdate(0);
+    ForceUpdate(ViewHint::Redraw);
     ShowStatusText("");
 }
 
@@ -139,7 +140,7 @@ void CTView::OnRButtonDown(UINT, CPoint point)
 void CTView::OnRButtonUp(UINT, CPoint)
 {
     m_interacting = false;
-    ForceUpdate(0);
+    ForceUpdate(ViewHint::Redraw);
 }
 
 void CTView::OnMButtonDown(UINT, CPoint point)
@@ -148,7 +149,7 @@ void CTView::OnMButtonDown(UINT, CPoint point)
         return;
     m_center[0] += (point.x - m_viewportWidth / 2) / m_scale;
     m_center[1] += (m_viewportHeight / 2 - point.y) / m_scale;
-    ForceUpdate(0);
+    ForceUpdate(ViewHint::Redraw);
 }
 
 BOOL CTView::OnMouseWheel(UINT, short delta, CPoint point)
@@ -164,7 +165,7 @@ BOOL CTView::OnMouseWheel(UINT, short delta, CPoint point)
     double by = m_viewportHeight / 2 - point.y;
     m_center[0] += bx * (1.0 / old - 1.0 / m_scale);
     m_center[1] += by * (1.0 / old - 1.0 / m_scale);
-    ForceUpdate(0);
+    ForceUpdate(ViewHint::Redraw);
     return TRUE;
 }
 
@@ -192,7 +193,7 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
     } else if (control && left) {
         if (!IsNavigationLocked()) {
             m_scale *= 1.0 - 2.0 * double(dy) / m_viewportHeight;
-            ForceUpdate(0);
+            ForceUpdate(ViewHint::Redraw);
             m_dragPoint = point;
             m_rotationCenterStale = 1;
         }
@@ -211,7 +212,7 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
             Transform turn;
             turn.SetRotation(0.0, 0.0, angle);
             RotateAbout(centre, turn);
-            ForceUpdate(0);
+            ForceUpdate(ViewHint::Redraw);
             m_dragPoint = point;
         }
     } else if (right) {
@@ -226,7 +227,7 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
             RotateAbout(GetDocument()->m_viewRotationCenter, turn);
             if (GetDocument()->GetAutoscaleOnRotation())
                 m_zoomToFitPending = 1;
-            ForceUpdate(0);
+            ForceUpdate(ViewHint::Redraw);
             m_dragPoint = point;
         }
     } else if (shift && left && !BoxSelectable(*this)) {
@@ -234,7 +235,7 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
             m_dragRectangleShown = false;
             m_center[0] -= dx / m_scale;
             m_center[1] += dy / m_scale;
-            ForceUpdate(0);
+            ForceUpdate(ViewHint::Redraw);
             m_dragPoint = point;
             m_rotationCenterStale = 1;
         }
