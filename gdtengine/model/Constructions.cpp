@@ -1,0 +1,207 @@
+#include "gdtengine/model/Constructions.h"
+
+#include <cmath>
+
+namespace GDTAnalysis
+{
+
+PointList ProjectPointOnPlane(const CPoint& p, const CPlane& plane)
+{
+    if (!plane.IsValid())
+        return {};
+    CPoint o = plane.GetPoint();
+    CVector b(o, p);
+    CUnitVector c(b.Cross(plane.GetNormal()).Cross(plane.GetNormal()));
+    if (!c.IsValid())
+        return {o};
+    return {o + c * b.Dot(c)};
+}
+
+PointList ProjectPointOnLine(const CPoint& p, const CLine& line)
+{
+    if (!line.IsValid())
+        return {};
+    CVector u = line.GetDirection();
+    return {line.GetPoint() + u * CVector(line.GetPoint(), p).Dot(u)};
+}
+
+PointList IntersectLinePlane(const CLine& line, const CPlane& plane)
+{
+    if (!line.IsValid() || !plane.IsValid())
+        return {};
+    CPoint f = ProjectPointOnPlane(line.GetPoint(), plane)[0];
+    double c = f.DistanceTo(line.GetPoint());
+    if (c == 0.0)
+        return {f};
+    CVector n = plane.GetNormal(), u = line.GetDirection();
+    double d = n.Dot(u);
+    if (d == 0.0)
+        return {};
+    double s = c / d;
+    if (CVector(line.GetPoint(), f).Dot(n) < 0.0)
+        s = -s;
+    return {line.GetPoint() + u * s};
+}
+
+PointList ClosestPointsOfLines(const CLine& a, const CLine& b)
+{
+    if (!a.IsValid() || !b.IsValid())
+        return {};
+    CVector ua = a.GetDirection(), ub = b.GetDirection();
+    CVector m = ua.Cross(ub);
+    CPlane planeA(a.GetPoint(), m.Cross(ua)), planeB(b.GetPoint(), m.Cross(ub));
+    if (!planeA.IsValid() || !planeB.IsValid())
+        return {};
+    PointList qb = IntersectLinePlane(b, planeA), qa = IntersectLinePlane(a, planeB);
+    PointList result;
+    if (!qa.empty() && !qb.empty())
+        result.push_back((qb[0] + qa[0]) / 2.0);
+    if (!qa.empty())
+        result.push_back(qa[0]);
+    if (!qb.empty())
+        result.push_back(qb[0]);
+    return result;
+}
+
+namespace
+{
+// The two points F ± w·s where a line meets a round shape, or the near points when it misses.
+PointList MeetRound(const CPoint& f, double d, double r, const CVector& w, double scale, const CPoint& centre)
+{
+    if (r >= d) {
+        double s = std::sqrt(r * r - d * d) * scale;
+        return {f + w * s, f + w * -s};
+    }
+    CPoint nearest = centre + CVector(CUnitVector(centre, f)) * r;
+    return {(f + nearest) / 2.0, nearest, f};
+}
+} // namespace
+
+PointList IntersectLineCylinder(const CLine& line, const CCylinder& cylinder)
+{
+    if (!line.IsValid() || !cylinder.IsValid())
+        return {};
+    PointList closest = ClosestPointsOfLines(cylinder.GetAxisLine(), line);
+    if (closest.size() < 3)
+        return {};
+    CPoint onAxis = closest[1], f = closest[2];
+    CVector ua = cylinder.GetAxis(), w = line.GetDirection();
+    CUnitVector g(ua.Cross(w).Cross(ua));
+    return MeetRound(f, f.DistanceTo(onAxis), cylinder.GetRadius(), w, 1.0 / g.Dot(w), onAxis);
+}
+
+PointList IntersectLineCircle(const CLine& line, const CCircle& circle)
+{
+    if (!line.IsValid() || !circle.IsValid())
+        return {};
+    auto projected = ProjectLineOnPlane(line, CPlane(circle.GetCenter(), circle.GetNormal()));
+    if (projected.empty())
+        return {};
+    CPoint f = ProjectPointOnLine(circle.GetCenter(), projected[0])[0];
+    return MeetRound(f, f.DistanceTo(circle.GetCenter()), circle.GetRadius(), projected[0].GetDirection(), 1.0,
+                     circle.GetCenter());
+}
+
+PointList IntersectLineSphere(const CLine& line, const CSphere& sphere)
+{
+    if (!line.IsValid() || !sphere.IsValid())
+        return {};
+    CPoint f = ProjectPointOnLine(sphere.GetCenter(), line)[0];
+    return MeetRound(f, f.DistanceTo(sphere.GetCenter()), sphere.GetRadius(), line.GetDirection(), 1.0,
+                     sphere.GetCenter());
+}
+
+PointList IntersectCircles(const CCircle& c1, const CCircle& c2)
+{
+    auto projected = ProjectCircleOnPlane(c2, CPlane(c1.GetCenter(), c1.GetNormal()));
+    if (projected.empty() || !projected[0].IsValid() || !c1.IsValid())
+        return {};
+    CPoint centre1 = c1.GetCenter(), centre2 = projected[0].GetCenter();
+    CVector u = CUnitVector(centre1, centre2);
+    double distance = centre1.DistanceTo(centre2), r1 = c1.GetRadius(), r2 = c2.GetRadius();
+    if (distance > r1 + r2) {
+        CPoint p1 = centre1 + u * r1, p2 = centre2 + u * -r2;
+        return {(p1 + p2) / 2.0, p1, p2};
+    }
+    if (distance == 0.0)
+        return {};
+    if (std::fabs(r1 - r2) > distance) {
+        CPoint p1 = centre1 + u * r1, p2 = centre2 + u * r2;
+        return {(p1 + p2) / 2.0, p1, p2};
+    }
+    double a = (r1 * r1 + distance * distance - r2 * r2) / (2.0 * distance);
+    double h = std::sqrt(r1 * r1 - a * a);
+    CVector w = CUnitVector(c1.GetNormal().Cross(u));
+    return {centre1 + u * a + w * h, centre1 + u * a + w * -h};
+}
+
+PointList IntersectLineCone(const CLine& line, const CCone& cone)
+{
+    if (!cone.IsValid() || !line.IsValid())
+        return {};
+    CPoint vertex = cone.GetVertex();
+    CVector a = cone.GetAxis(), u = line.GetDirection(), e(vertex, line.GetPoint());
+    double half = cone.GetAngle() / 2.0, s = std::sin(half), c = std::cos(half);
+    if (e.Cross(u).Length() == 0.0)
+        return {};
+    CVector axu = a.Cross(u);
+    if (axu.Length() == 0.0) {
+        CVector m = a.Cross(CUnitVector(e.Cross(a)));
+        double d = std::fabs(e.Dot(m));
+        return {vertex + a * (d * c / s) + m * d};
+    }
+    double f = axu.Length();
+    CVector n = axu * (1.0 / f), b = n.Cross(a);
+    double offset = e.Dot(n), distance = std::fabs(offset);
+    double k = e.Cross(n).Dot(u) / b.Dot(u);
+    double radius = s / c * std::fabs(k);
+    if ((distance - radius) * (distance - radius) < 1e-6) {
+        // Touching: the point of the line nearest the axis.
+        CVector across = u - a * a.Dot(u), eAcross = e - a * a.Dot(e);
+        return {line.GetPoint() + u * (-eAcross.Dot(across) / (f * f))};
+    }
+    double s1 = s * e.Dot(u.Cross(n)), s2 = s * e.Dot(u.Cross(b));
+    double q = s1 * s1 + s2 * s2, t = c * f * offset;
+    if (q == 0.0 || t * t > q)
+        return {};
+    double spread = std::acos(t / std::sqrt(q)), u0 = std::atan2(s2, s1);
+    PointList result;
+    for (double angle : {u0 + spread, u0 - spread}) {
+        CVector g = a * c + (n * std::cos(angle) + b * std::sin(angle)) * s;
+        double w = g.Dot(u), x = 1.0 - w * w;
+        if (x == 0.0)
+            return {};
+        CPoint point = vertex + g * (e.Dot(g - u * w) / x);
+        if (CVector(vertex, point).Dot(a) >= 0.0)
+            result.push_back(point);
+    }
+    return result;
+}
+
+std::vector<CLine> ProjectLineOnPlane(const CLine& line, const CPlane& plane)
+{
+    if (!line.IsValid() || !plane.IsValid())
+        return {};
+    CVector n = plane.GetNormal(), d = line.GetDirection();
+    CUnitVector inPlane(d - n * d.Dot(n));
+    if (!inPlane.IsValid())
+        return {};
+    return {CLine(ProjectPointOnPlane(line.GetPoint(), plane)[0], inPlane)};
+}
+
+std::vector<CCircle> ProjectCircleOnPlane(const CCircle& circle, const CPlane& plane)
+{
+    if (!plane.IsValid())
+        return {};
+    return {CCircle(ProjectPointOnPlane(circle.GetCenter(), plane)[0], plane.GetNormal(), circle.GetRadius())};
+}
+
+double Hypot(double a, double b)
+{
+    if (a == 0.0)
+        return std::fabs(b);
+    double ratio = b / a;
+    return a * std::sqrt(ratio * ratio + 1.0);
+}
+
+} // namespace GDTAnalysis

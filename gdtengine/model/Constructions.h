@@ -1,0 +1,33 @@
+#pragma once
+
+#include "gdtengine/model/Shapes.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+// Each construction returns its points in a stated order, or an empty list when it has no answer.
+using PointList = std::vector<CPoint>;
+
+PointList ProjectPointOnPlane(const CPoint& p, const CPlane& plane);
+PointList ProjectPointOnLine(const CPoint& p, const CLine& line);
+PointList IntersectLinePlane(const CLine& line, const CPlane& plane);
+// Midpoint of the closest pair, the point of a nearest b, the point of b nearest a.
+PointList ClosestPointsOfLines(const CLine& a, const CLine& b);
+// Two meeting points, or (midpoint, nearest shape point, nearest line point) when the line misses.
+PointList IntersectLineCylinder(const CLine& line, const CCylinder& cylinder);
+PointList IntersectLineCircle(const CLine& line, const CCircle& circle);
+PointList IntersectLineSphere(const CLine& line, const CSphere& sphere);
+// Two crossing points, or (midpoint, nearest point of c1, nearest point of c2) when they do not cross.
+PointList IntersectCircles(const CCircle& c1, const CCircle& c2);
+// Points where the line meets the nappe of the cone into which its axis points.
+PointList IntersectLineCone(const CLine& line, const CCone& cone);
+
+std::vector<CLine> ProjectLineOnPlane(const CLine& line, const CPlane& plane);
+std::vector<CCircle> ProjectCircleOnPlane(const CCircle& circle, const CPlane& plane);
+
+// sqrt(a² + b²) for a > 0; |b| when a is 0; negative for a < 0.
+double Hypot(double a, double b);
+
+} // namespace GDTAnalysis

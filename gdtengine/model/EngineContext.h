@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gdtengine/model/ErrorMessage.h"
+
+#include <memory>
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+class CGDTPart;
+
+// The state of one evaluation: its error list and its part. Each thread works in its own
+// context; a Scope makes another context current on the calling thread while it lives.
+class CEngineContext
+{
+public:
+    CEngineContext();
+    ~CEngineContext();
+    CEngineContext(const CEngineContext&) = delete;
+    CEngineContext& operator=(const CEngineContext&) = delete;
+
+    std::vector<CErrorMessage>& Errors() { return m_errors; }
+    CGDTPart& Part();
+
+    // The context current on the calling thread (a per-thread default when none is set).
+    static CEngineContext& Current();
+
+    class Scope
+    {
+    public:
+        explicit Scope(CEngineContext& context);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        CEngineContext* m_previous;
+    };
+
+private:
+    std::vector<CErrorMessage> m_errors;
+    std::unique_ptr<CGDTPart> m_part;
+};
+
+// The error list of the current context: steps append records and empty it when they start.
+std::vector<CErrorMessage>* GetErrorList();
+// The part of the current context, created on first use.
+CGDTPart* GetPart();
+} // namespace GDTAnalysis

@@ -1,0 +1,186 @@
+#include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/Decompositions.h"
+#include "gdtengine/numerics/Statistics.h"
+
+#include <cmath>
+#include <optional>
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+// The SVD of the points about `centre`, as rows of an n-by-3 array; the array then holds U.
+struct CentredSvd
+{
+    CentredSvd(const Points& points, const CPoint& centre) : rows(points.size() * 3)
+    {
+        for (size_t i = 0; i < points.size(); ++i) {
+            CVector d(centre, points[i]);
+            rows[3 * i] = d.GetX();
+            rows[3 * i + 1] = d.GetY();
+            rows[3 * i + 2] = d.GetZ();
+        }
+        svd.emplace(rows.data(), static_cast<int>(points.size()), 3);
+    }
+    std::vector<double> rows;
+    std::optional<CSVD> svd;
+};
+
+CVector Column(const CSVD& svd, size_t j)
+{
+    const auto& v = svd.GetVMatrix();
+    return CVector(v[0][j], v[1][j], v[2][j]);
+}
+} // namespace
+
+bool CStatistics::FitPlaneAndDirection(const Points& points, CPlane& plane, CVector& direction, bool keepPoint,
+                                       bool keepNormal)
+{
+    Reset(points.size());
+    if (points.empty())
+        return false;
+    CPoint centre = keepPoint ? plane.GetPoint() : Centroid(points);
+    CentredSvd decomposition(points, centre);
+    if (!decomposition.svd->IsValid())
+        decomposition = CentredSvd(points, centre + CVector(1e-10, 1e-10, 1e-10));
+    const CSVD& svd = *decomposition.svd;
+    if (!svd.IsValid() || svd.GetSingularValues().size() != 3)
+        return false;
+    const auto& w = svd.GetSingularValues();
+    size_t smallest = 0, largest = 0;
+    double low = HugeValue, high = -HugeValue;
+    for (size_t j = 0; j < 3; ++j) {
+        if (w[j] < low) {
+            low = w[j];
+            smallest = j;
+        }
+        if (w[j] > high) {
+            high = w[j];
+            largest = j;
+        }
+    }
+    CVector normal = keepNormal ? plane.GetNormal() : CVector(CUnitVector(Column(svd, smallest)));
+    direction = CUnitVector(Column(svd, largest));
+    plane = CPlane(centre, normal);
+    if (!plane.IsValid())
+        return false;
+    std::vector<double> residuals;
+    residuals.reserve(points.size());
+    for (const CPoint& p : points)
+        residuals.push_back(CVector(plane.GetPoint(), p).Dot(plane.GetNormal()));
+    ComputeStatistics(residuals, 3);
+    return true;
+}
+
+bool CStatistics::FitPlane(const Points& points, CPlane& plane, bool keepPoint, bool keepNormal)
+{
+    CVector direction;
+    return FitPlaneAndDirection(points, plane, direction, keepPoint, keepNormal);
+}
+
+bool CStatistics::FitLine(const Points& points, CLine& line, bool keepPoint, bool keepDirection)
+{
+    Reset(points.size());
+    bool fitted;
+    if (points.size() == 2) {
+        CPoint point = keepPoint ? line.GetPoint() : (points[0] + points[1]) / 2.0;
+        CVector direction = keepDirection ? line.GetDirection() : CVector(CUnitVector(points[0], points[1]));
+        line = CLine(point, direction);
+        fitted = line.IsValid();
+    } else {
+        CPlane scratch(line.GetPoint(), CVector());
+        CVector direction;
+        fitted = FitPlaneAndDirection(points, scratch, direction, keepPoint, false);
+        if (fitted)
+            line = CLine(scratch.GetPoint(), keepDirection ? line.GetDirection() : direction);
+    }
+    Reset(points.size());
+    if (!fitted)
+        return false;
+    std::vector<double> residuals;
+    residuals.reserve(points.size());
+    for (const CPoint& p : points)
+        residuals.push_back(line.DistanceTo(p));
+    ComputeStatistics(residuals, 2);
+    SetRange(GetMaximum());
+    return true;
+}
+
+bool CStatistics::FitCircle(const Points& points, CCircle& circle, bool keepRadius, bool keepCentre)
+{
+    Reset(points.size());
+    if (points.size() < 3)
+        return false;
+    CLeastSquares planeFit;
+    CPlane plane;
+    if (!planeFit.FitPlane(points, plane, false, false))
+        return false;
+
+    Points projected;
+    for (const CPoint& p : points) {
+        auto foot = ProjectPointOnPlane(p, plane);
+        if (!foot.empty())
+            projected.push_back(foot[0]);
+    }
+    CPoint centre = keepCentre ? circle.GetCenter() : Centroid(projected);
+    CVector normal = plane.GetNormal();
+    CVector xAxis(centre, projected[0]);
+    CTransform frame(centre, xAxis, normal.Cross(xAxis));
+    Points local;
+    local.reserve(projected.size());
+    for (const CPoint& p : projected)
+        local.push_back(p.InverseTransform(frame));
+
+    CPoint localCentre = centre.InverseTransform(frame);
+    const CPoint keptCentre = localCentre;
+    CVector localNormal = normal.InverseTransform(frame);
+    double radius = keepRadius ? circle.GetRadius() : localCentre.DistanceTo(local[0]);
+    CCircle current(localCentre, localNormal, radius);
+
+    const int rows = static_cast<int>(local.size());
+    std::vector<double> jacobian(local.size() * 3), f(local.size());
+    bool success = false;
+    for (int k = 0;; ++k) {
+        for (size_t i = 0; i < local.size(); ++i) {
+            CVector v(local[i], localCentre);
+            double length = v.Length();
+            jacobian[3 * i] = v.GetX() / length;
+            jacobian[3 * i + 1] = v.GetY() / length;
+            jacobian[3 * i + 2] = -1.0;
+            f[i] = length - radius;
+        }
+        CQRDecomposition qr(jacobian.data(), rows, 3);
+        if (!qr.Solve(f.data(), rows, 1))
+            break;
+        localCentre = keepCentre ? keptCentre : localCentre + CVector(-f[0], -f[1], 0.0);
+        if (!keepRadius)
+            radius -= f[2];
+        current = CCircle(localCentre, localNormal, radius);
+        bool converged = (keepCentre || (std::fabs(f[0]) < 1e-6 && std::fabs(f[1]) < 1e-6)) &&
+                         (keepRadius || std::fabs(f[2]) < 1e-6);
+        // A converged step is a success whatever its number.
+        if (converged) {
+            success = true;
+            break;
+        }
+        if (k > 200)
+            break;
+    }
+
+    circle = CCircle(current.GetCenter().Transform(frame), current.GetNormal().Transform(frame), current.GetRadius());
+    if (!success)
+        return false;
+    std::vector<double> residuals;
+    residuals.reserve(points.size());
+    CLine axis(circle.GetCenter(), circle.GetNormal());
+    CPlane mid(circle.GetCenter(), circle.GetNormal());
+    for (const CPoint& p : points) {
+        double radial = axis.DistanceTo(p) - circle.GetRadius(), axial = mid.DistanceTo(p);
+        residuals.push_back(std::copysign(std::sqrt(axial * axial + radial * radial), radial));
+    }
+    ComputeStatistics(residuals, 3);
+    return true;
+}
+
+} // namespace GDTAnalysis

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "gdtengine/model/Shapes.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+using Points = std::vector<CPoint>;
+
+// How well a fitted geometry matches its points, and the fits that fill it.
+// The second to fourth moments are taken about zero, as stored files and reports read them.
+class CStatistics
+{
+public:
+    CStatistics() = default;
+    virtual ~CStatistics() = default;
+    CStatistics(const CStatistics&) = default;
+    CStatistics& operator=(const CStatistics&) = default;
+
+    // Fills every figure from the residuals of a fit of p parameters; an empty list changes nothing.
+    void ComputeStatistics(const std::vector<double>& residuals, int p);
+
+    int GetCount() const { return m_count; }
+    double GetMean() const { return m_mean; }
+    double GetStandardDeviation() const { return m_standardDeviation; }
+    double GetVariance() const { return m_variance; }
+    double GetSkewness() const { return m_skewness; }
+    double GetKurtosis() const { return m_kurtosis; }
+    double GetMinimum() const { return m_minimum; }
+    double GetMaximum() const { return m_maximum; }
+    double GetRange() const { return m_range; }
+    // The spread of the residuals about their mean, with the same degrees of freedom.
+    double GetDeviationAboutMean() const { return m_deviationAboutMean; }
+
+    // Least-squares fits of lines, planes and circles.
+    bool FitPlaneAndDirection(const Points& points, CPlane& plane, CVector& direction, bool keepPoint,
+                              bool keepNormal);
+    bool FitPlane(const Points& points, CPlane& plane, bool keepPoint, bool keepNormal);
+    bool FitLine(const Points& points, CLine& line, bool keepPoint, bool keepDirection);
+    bool FitCircle(const Points& points, CCircle& circle, bool keepRadius, bool keepCentre);
+
+protected:
+    // Count = number of points, every other figure 0.
+    void Reset(std::size_t count);
+    // Fits of distances report their largest distance as the range.
+    void SetRange(double range) { m_range = range; }
+
+private:
+    int m_count = 0;
+    double m_mean = 0.0;
+    double m_standardDeviation = 0.0;
+    double m_variance = 0.0;
+    double m_skewness = 0.0;
+    double m_kurtosis = 0.0;
+    double m_minimum = 0.0;
+    double m_maximum = 0.0;
+    double m_range = 0.0;
+    double m_deviationAboutMean = 0.0;
+};
+
+class CLeastSquares : public CStatistics
+{
+public:
+    CLeastSquares() = default;
+};
+
+// Centroid of the points; the origin for an empty list.
+CPoint Centroid(const Points& points);
+
+} // namespace GDTAnalysis
