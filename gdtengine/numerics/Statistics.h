@@ -42,6 +42,17 @@ public:
     bool FitLine(const Points& points, CLine& line, bool keepPoint, bool keepDirection);
     bool FitCircle(const Points& points, CCircle& circle, bool keepRadius, bool keepCentre);
 
+    // Least-squares fits of points, spheres, cylinders and cones.
+    bool FitPoint(const Points& points, CPoint& point);
+    bool FitSphere(const Points& points, CSphere& sphere, bool keepRadius, bool keepCentre);
+    bool FitCylinder(const Points& points, const CVector& startAxis, CCylinder& cylinder, bool keepRadius,
+                     bool keepAxis);
+    // Without a start: tries the principal directions of the points as axes.
+    bool FitCylinder(const Points& points, CCylinder& cylinder);
+    bool FitCone(const Points& points, const CCone& start, CCone& cone, bool keepAngle, bool keepAxis,
+                 bool keepVertex);
+    bool FitCone(const Points& points, CCone& cone);
+
 protected:
     // Count = number of points, every other figure 0.
     void Reset(std::size_t count);
@@ -69,5 +80,8 @@ public:
 
 // Centroid of the points; the origin for an empty list.
 CPoint Centroid(const Points& points);
+
+// A start cone on the trial cone's vertex and axis, through the points of least and greatest height.
+void EstimateConeFromAxis(const Points& points, const CCone& trial, CCone& cone);
 
 } // namespace GDTAnalysis
