@@ -8,6 +8,9 @@
 namespace GDTAnalysis
 {
 
+class CEllipse;
+class CTorus;
+
 using Points = std::vector<CPoint>;
 
 // How well a fitted geometry matches its points, and the fits that fill it.
@@ -52,6 +55,12 @@ public:
     bool FitCone(const Points& points, const CCone& start, CCone& cone, bool keepAngle, bool keepAxis,
                  bool keepVertex);
     bool FitCone(const Points& points, CCone& cone);
+
+    // Least-squares fits through the Gauss-Newton solver.
+    bool FitEllipse(const Points& points, CEllipse& ellipse);
+    bool FitTorus(const Points& points, const CTorus& start, CTorus& torus);
+    // The transform that maps the moving points back onto the targets.
+    bool FitPointToPoint(const Points& moving, const Points& targets, CTransform& transform);
 
 protected:
     // Count = number of points, every other figure 0.

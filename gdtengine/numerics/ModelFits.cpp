@@ -1,0 +1,134 @@
+#include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/ShapeModels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+constexpr int passes = 200;
+constexpr int solverIterations = 20;
+
+bool Unchanged(std::initializer_list<double> before, std::initializer_list<double> after)
+{
+    for (auto b = before.begin(), a = after.begin(); b != before.end(); ++b, ++a)
+        if (!(std::fabs(*b - *a) < 1e-10))
+            return false;
+    return true;
+}
+} // namespace
+
+bool CStatistics::FitEllipse(const Points& points, CEllipse& ellipse)
+{
+    Reset(points.size());
+    if (points.size() < 5)
+        return false;
+    CLeastSquares principal;
+    CPlane plane;
+    CVector g;
+    if (!principal.FitPlaneAndDirection(points, plane, g, false, false))
+        return false;
+    Points projected;
+    for (const CPoint& p : points)
+        projected.push_back(ProjectPointOnPlane(p, plane)[0]);
+    CTransform frame(Centroid(projected), g, plane.GetNormal().Cross(g));
+    Points local;
+    double minX = HugeValue, maxX = -HugeValue, minY = HugeValue, maxY = -HugeValue;
+    for (const CPoint& p : projected) {
+        local.push_back(p.InverseTransform(frame));
+        minX = std::min(minX, local.back().GetX());
+        maxX = std::max(maxX, local.back().GetX());
+        minY = std::min(minY, local.back().GetY());
+        maxY = std::max(maxY, local.back().GetY());
+    }
+    CEllipse e(CPoint(), maxX - minX, maxY - minY, CUnitVector(0, 0, 1), CUnitVector(1, 0, 0));
+    if (!e.IsValid())
+        return false;
+    bool converged = false;
+    for (int pass = 0; pass < passes && !converged; ++pass) {
+        CEllipse before = e;
+        CEllipseLeastSquares model(e, local);
+        CLeastSquaresSolver solver(&model, static_cast<int>(local.size()), 5, solverIterations);
+        if (!solver.Solve())
+            return false;
+        e = model.BuildEllipse(solver.GetParameters());
+        CVector a0 = before.GetMajorAxis(), a1 = e.GetMajorAxis();
+        converged = Unchanged({before.GetCenterX(), before.GetCenterY(), before.GetCenterZ(), a0.GetX(), a0.GetY(),
+                               a0.GetZ(), before.GetSemiMajorAxis(), before.GetEccentricity()},
+                              {e.GetCenterX(), e.GetCenterY(), e.GetCenterZ(), a1.GetX(), a1.GetY(), a1.GetZ(),
+                               e.GetSemiMajorAxis(), e.GetEccentricity()});
+    }
+    if (!converged)
+        return false;
+    ellipse = e.Transform(frame);
+    std::vector<double> residuals;
+    CPlane mid(ellipse.GetCenter(), ellipse.GetNormal());
+    for (const CPoint& p : points) {
+        double d = ellipse.DistanceTo(p), h = mid.DistanceTo(p);
+        residuals.push_back(std::copysign(std::hypot(d, h), d));
+    }
+    ComputeStatistics(residuals, 5);
+    return true;
+}
+
+bool CStatistics::FitTorus(const Points& points, const CTorus& start, CTorus& torus)
+{
+    Reset(points.size());
+    if (points.size() < 7 || !start.IsValid())
+        return false;
+    torus = start;
+    for (int pass = 0; pass < passes; ++pass) {
+        CTorus before = torus;
+        CVector a = torus.GetAxis(), x = a.GetPerpendicular();
+        CTransform frame(torus.GetCenter(), x, a.Cross(x));
+        Points local;
+        for (const CPoint& p : points)
+            local.push_back(p.InverseTransform(frame));
+        torus = torus.InverseTransform(frame);
+        CTorusLeastSquares model(torus, local);
+        CLeastSquaresSolver solver(&model, static_cast<int>(local.size()), 7, solverIterations);
+        if (!solver.Solve())
+            return false;
+        torus = model.BuildTorus(solver.GetParameters()).Transform(frame);
+        if (Unchanged({before.GetCenterX(), before.GetCenterY(), before.GetCenterZ(), before.GetAxisX(),
+                       before.GetAxisY(), before.GetAxisZ(), before.GetMajorRadius(), before.GetMinorRadius()},
+                      {torus.GetCenterX(), torus.GetCenterY(), torus.GetCenterZ(), torus.GetAxisX(), torus.GetAxisY(),
+                       torus.GetAxisZ(), torus.GetMajorRadius(), torus.GetMinorRadius()})) {
+            std::vector<double> residuals;
+            for (const CPoint& p : points)
+                residuals.push_back(torus.DistanceTo(p));
+            ComputeStatistics(residuals, 7);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CStatistics::FitPointToPoint(const Points& moving, const Points& targets, CTransform& transform)
+{
+    Reset(targets.size());
+    if (moving.size() != targets.size() || moving.size() < 3)
+        return false;
+    transform = CTransform();
+    for (int pass = 0; pass < passes; ++pass) {
+        CPointToPointLeastSquares model(transform, moving, targets);
+        CLeastSquaresSolver solver(&model, static_cast<int>(moving.size() * 3), 6, solverIterations);
+        if (!solver.Solve())
+            return false;
+        std::vector<double> step = solver.GetParameters();
+        transform = model.BuildTransform(step);
+        if (model.IsConverged(step))
+            break;
+    }
+    std::vector<double> residuals;
+    for (size_t i = 0; i < moving.size(); ++i)
+        residuals.push_back(moving[i].InverseTransform(transform).DistanceTo(targets[i]));
+    ComputeStatistics(residuals, 3);
+    return true;
+}
+
+} // namespace GDTAnalysis

@@ -1,0 +1,189 @@
+#include "KnownSolutions.h"
+
+#include "gdtengine/numerics/ShapeModels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace GDTAnalysis;
+
+namespace
+{
+
+constexpr double pi = std::numbers::pi;
+
+TEST(EllipseValue, DistanceMatchesADenseOutline)
+{
+    CEllipse ellipse(CPoint(1, 2, 3), 10, 4, CUnitVector(0, 0, 1), CUnitVector(1, 1, 0));
+    EXPECT_NEAR(ellipse.GetMinorDiameter(), 4, 1e-12);
+    CVector major = ellipse.GetMajorAxis(), minor = CVector(0, 0, 1).Cross(major);
+    std::vector<CPoint> outline;
+    for (int i = 0; i < 200000; ++i) {
+        double t = 2 * pi * i / 200000;
+        outline.push_back(ellipse.GetCenter() + major * (5 * std::cos(t)) + minor * (2 * std::sin(t)));
+    }
+    const CPoint probes[] = {CPoint(1, 2, 3), CPoint(9, 1, 3), CPoint(2, 2.5, 3), CPoint(-4, -4, 3), CPoint(1, 5, 3),
+                             CPoint(4.5, 5.4, 3)};
+    for (const CPoint& p : probes) {
+        double nearest = HugeValue;
+        for (const CPoint& q : outline)
+            nearest = std::min(nearest, p.DistanceTo(q));
+        CVector offset(ellipse.GetCenter(), p);
+        double x = offset.Dot(major) / 5, y = offset.Dot(minor) / 2;
+        double expected = x * x + y * y < 1 ? -nearest : nearest;
+        EXPECT_NEAR(ellipse.DistanceTo(p), expected, 1e-6);
+    }
+    EXPECT_FALSE(CEllipse(CPoint(), 4, 0, CUnitVector(0, 0, 1), CUnitVector(1, 0, 0)).IsValid());
+    EXPECT_EQ(CEllipse(CPoint(), 4, 6, CUnitVector(0, 0, 1), CUnitVector(1, 0, 0)).GetEccentricity(), 0);
+}
+
+// Points of an ellipse displaced along the outline normal by residuals that satisfy the normal equations.
+Points EllipseData(const CPoint& centre, const CTransform& tilt, double a, double b, double turn, double arc,
+                   double noise)
+{
+    const int n = 40;
+    Eigen::MatrixXd columns(n, 5);
+    std::vector<std::pair<CVector, CVector>> at;
+    for (int i = 0; i < n; ++i) {
+        double t = arc * i / n;
+        double qx = a * std::cos(t), qy = b * std::sin(t);
+        CVector normal = CUnitVector(qx / (a * a), qy / (b * b), 0);
+        CVector q(qx, qy, 0);
+        at.emplace_back(q, normal);
+        columns.row(i) << normal.GetX(), normal.GetY(), normal.Dot(CVector(0, 0, 1).Cross(q)),
+            normal.GetX() * std::cos(t), normal.GetY() * std::sin(t);
+    }
+    auto r = OrthogonalResiduals(columns, noise, 21);
+    CTransform place = CTransform(0, 0, 0, 0, 0, -turn).Multiply(tilt);
+    Points points;
+    for (int i = 0; i < n; ++i) {
+        auto [q, normal] = at[static_cast<size_t>(i)];
+        points.push_back(centre + (q + normal * r[static_cast<size_t>(i)]).Transform(place));
+    }
+    return points;
+}
+
+TEST(EllipseFit, FindsTheConstructedEllipseAndItsTurn)
+{
+    struct Case {
+        CPoint centre;
+        double turn, arc;
+    };
+    const Case cases[] = {{CPoint(1, 2, 3), 0.0, 2 * pi}, {CPoint(4e3, -2e3, 1e3), 0.4, 2 * pi}, {CPoint(0, 0, 0), 0.3, 1.6 * pi}};
+    CTransform tilt(0, 0, 0, 0.2, -0.3, 0.0);
+    for (const Case& c : cases) {
+        Points points = EllipseData(c.centre, tilt, 12, 7, c.turn, c.arc, 0.01);
+        CLeastSquares fit;
+        CEllipse ellipse;
+        ASSERT_TRUE(fit.FitEllipse(points, ellipse)) << c.turn;
+        CVector expectedAxis = CVector(std::cos(c.turn), std::sin(c.turn), 0).Transform(tilt);
+        EXPECT_LT(ellipse.GetCenter().DistanceTo(c.centre), 1e-6);
+        EXPECT_NEAR(ellipse.GetMajorDiameter(), 24, 1e-6);
+        EXPECT_NEAR(ellipse.GetMinorDiameter(), 14, 1e-6);
+        EXPECT_NEAR(std::fabs(CVector(ellipse.GetMajorAxis()).Dot(expectedAxis)), 1, 1e-10) << c.turn;
+        EXPECT_NEAR(std::max(fit.GetMaximum(), -fit.GetMinimum()), 0.01, 1e-6);
+    }
+    CLeastSquares fit;
+    CEllipse ellipse;
+    EXPECT_FALSE(fit.FitEllipse(Points(4, CPoint()), ellipse));
+}
+
+TEST(TorusValue, DistancesAndClosestPoints)
+{
+    CTorus torus(CPoint(), CVector(0, 0, 2), 10, 3);
+    EXPECT_DOUBLE_EQ(torus.DistanceTo(CPoint()), 7);
+    EXPECT_DOUBLE_EQ(torus.DistanceTo(CPoint(0, 10, 0)), -3);
+    CPoint point;
+    CUnitVector direction;
+    ASSERT_TRUE(torus.ClosestPoint(CPoint(20, 0, 0), point, direction));
+    EXPECT_NEAR(point.GetX(), 13, 1e-12);
+    EXPECT_NEAR(direction.GetX(), 1, 1e-12);
+    EXPECT_FALSE(CTorus(CPoint(), CVector(), 1, 1).IsValid());
+    EXPECT_FALSE(CTorus(CPoint(), CVector(0, 0, 1), 1, 0).IsValid());
+}
+
+TEST(TorusFit, FindsTheConstructedTorus)
+{
+    const CPoint centres[] = {CPoint(1, -1, 2), CPoint(3e3, 1e3, -2e3)};
+    for (const CPoint& centre : centres) {
+        CUnitVector a(0.1, -0.2, 1);
+        CVector u = a.GetPerpendicular(), v = CUnitVector(CVector(a).Cross(u));
+        const int n = 60;
+        std::mt19937 random(5);
+        std::uniform_real_distribution<double> turn(0, 2 * pi), tube(-2.0, 2.0);
+        Eigen::MatrixXd columns(n, 7);
+        std::vector<std::pair<CVector, CVector>> at;
+        for (int i = 0; i < n; ++i) {
+            double theta = turn(random), phi = tube(random);
+            CVector e = u * std::cos(theta) + v * std::sin(theta);
+            CVector s = e * (20 + 4 * std::cos(phi)) + CVector(a) * (4 * std::sin(phi));
+            CVector normal = e * std::cos(phi) + CVector(a) * std::sin(phi);
+            at.emplace_back(s, normal);
+            CVector moment = s.Cross(normal);
+            columns.row(i) << normal.GetX(), normal.GetY(), normal.GetZ(), u.Dot(moment), v.Dot(moment),
+                std::cos(phi), 1.0;
+        }
+        auto r = OrthogonalResiduals(columns, 0.01, 6);
+        Points points;
+        for (int i = 0; i < n; ++i)
+            points.push_back(centre + at[static_cast<size_t>(i)].first +
+                             at[static_cast<size_t>(i)].second * r[static_cast<size_t>(i)]);
+        CLeastSquares fit;
+        CTorus torus;
+        ASSERT_TRUE(fit.FitTorus(points, CTorus(centre + CVector(0.5, 0.2, -0.3), CVector(0, 0, 1), 19, 5), torus));
+        EXPECT_LT(torus.GetCenter().DistanceTo(centre), 1e-6);
+        EXPECT_NEAR(std::fabs(torus.GetAxis().Dot(a)), 1, 1e-12);
+        EXPECT_NEAR(torus.GetMajorRadius(), 20, 1e-6);
+        EXPECT_NEAR(torus.GetMinorRadius(), 4, 1e-6);
+        EXPECT_NEAR(std::max(fit.GetMaximum(), -fit.GetMinimum()), 0.01, 1e-6);
+    }
+    CLeastSquares fit;
+    CTorus torus;
+    EXPECT_FALSE(fit.FitTorus(Points(10, CPoint()), CTorus(), torus));
+    EXPECT_FALSE(fit.FitTorus(Points(6, CPoint()), CTorus(CPoint(), CVector(0, 0, 1), 2, 1), torus));
+}
+
+TEST(PointToPointFit, RecoversARigidMotion)
+{
+    Points targets = {CPoint(0, 0, 0), CPoint(10, 0, 0), CPoint(0, 5, 0), CPoint(1, 2, 7), CPoint(-3, 4, 2)};
+    CTransform motion(1.5, -2, 0.5, 0.1, -0.2, 0.3);
+    Points moving;
+    for (const CPoint& p : targets)
+        moving.push_back(p.Transform(motion));
+    CLeastSquares fit;
+    CTransform found;
+    ASSERT_TRUE(fit.FitPointToPoint(moving, targets, found));
+    for (unsigned i = 0; i < 12; ++i)
+        EXPECT_NEAR(found.GetElement(i), motion.GetElement(i), 1e-9);
+    EXPECT_NEAR(fit.GetMaximum(), 0, 1e-9);
+
+    ASSERT_TRUE(fit.FitPointToPoint(targets, targets, found));
+    for (unsigned i = 0; i < 12; ++i)
+        EXPECT_NEAR(found.GetElement(i), CTransform().GetElement(i), 1e-12);
+    EXPECT_FALSE(fit.FitPointToPoint({CPoint(), CPoint(1, 0, 0)}, {CPoint(), CPoint(1, 0, 0)}, found));
+}
+
+// A model that already fits: every residual 0.
+class Fitted : public ISupportLeastSquaresSolver
+{
+public:
+    double Residual(int, const std::vector<double>&) override { return 0.0; }
+    bool IsConverged(const std::vector<double>& step) override { return StepsBelow(step, {1e-10, 1e-10}); }
+};
+
+TEST(GaussNewtonSolver, ZeroResidualsConvergeAtOnceAndTooFewResidualsFail)
+{
+    Fitted model;
+    CLeastSquaresSolver solver(&model, 3, 2, 20);
+    EXPECT_TRUE(solver.Solve());
+    EXPECT_EQ(solver.GetParameters(), (std::vector<double>{0, 0}));
+    CLeastSquaresSolver tooFew(&model, 1, 2, 20);
+    EXPECT_FALSE(tooFew.Solve());
+    CLeastSquaresSolver noModel(nullptr, 3, 2, 20);
+    EXPECT_FALSE(noModel.Solve());
+    EXPECT_FALSE(StepsBelow({1e-10}, {1e-10}));
+}
+
+} // namespace
