@@ -8,7 +8,10 @@
 namespace GDTAnalysis
 {
 
+class CClosedSlot;
 class CEllipse;
+class CNotch;
+class COpenSlot;
 class CTorus;
 
 using Points = std::vector<CPoint>;
@@ -61,6 +64,14 @@ public:
     bool FitTorus(const Points& points, const CTorus& start, CTorus& torus);
     // The transform that maps the moving points back onto the targets.
     bool FitPointToPoint(const Points& moving, const Points& targets, CTransform& transform);
+
+    // Least-squares fits of slots and notches.
+    bool FitOpenSlot(const Points& points, const CVector& normal, COpenSlot& slot);
+    bool FitOpenSlot(const Points& points, const CVector& normal, COpenSlot& slot, const CVector& unused);
+    bool FitOpenSlot2D(const Points& points, const CVector& normal, COpenSlot& slot);
+    bool FitClosedSlot(const Points& points, const CClosedSlot& start, CClosedSlot& slot);
+    bool FitClosedSlot3D(const Points& points, const CClosedSlot& start, CClosedSlot& slot);
+    bool FitNotch(const Points& points, const CNotch& start, CNotch& notch);
 
 protected:
     // Count = number of points, every other figure 0.

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "gdtengine/model/Plane.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+// Two walls joined by two rounded (shape 0) or square ends, in the plane of its normal.
+class CClosedSlot
+{
+public:
+    CClosedSlot() = default;
+    CClosedSlot(int shape, const CPoint& centre, const CUnitVector& normal, const CUnitVector& lengthAxis,
+                double length, double width)
+        : m_shape(shape), m_centre(centre), m_normal(normal), m_lengthAxis(lengthAxis), m_length(length),
+          m_width(width)
+    {
+    }
+    virtual ~CClosedSlot() = default;
+    CClosedSlot(const CClosedSlot&) = default;
+    CClosedSlot& operator=(const CClosedSlot&) = default;
+
+    int GetShape() const { return m_shape; }
+    CPoint GetCenter() const { return m_centre; }
+    double GetCenterX() const { return m_centre.GetX(); }
+    double GetCenterY() const { return m_centre.GetY(); }
+    double GetCenterZ() const { return m_centre.GetZ(); }
+    CUnitVector GetNormal() const { return m_normal; }
+    CUnitVector GetLengthAxis() const { return m_lengthAxis; }
+    double GetLength() const { return m_length; }
+    double GetWidth() const { return m_width; }
+    bool IsValid() const;
+
+    // Signed in-plane distance from the outline, negative inside.
+    double DistanceTo(const CPoint& p) const;
+    // Whether some point lies nearest each of the two walls and the two ends.
+    bool HasPointsOnAllSides(const std::vector<CPoint>& points) const;
+    CClosedSlot Transform(const CTransform& t) const;
+    CClosedSlot InverseTransform(const CTransform& t) const { return Transform(t.GetInverse()); }
+
+private:
+    int m_shape = 0;
+    CPoint m_centre;
+    CUnitVector m_normal;
+    CUnitVector m_lengthAxis;
+    double m_length = 0.0;
+    double m_width = 0.0;
+};
+
+// Two parallel walls about a centre plane.
+class COpenSlot
+{
+public:
+    COpenSlot() = default;
+    COpenSlot(const CPlane& plane, double width) : m_plane(plane), m_width(width) {}
+    virtual ~COpenSlot() = default;
+    COpenSlot(const COpenSlot&) = default;
+    COpenSlot& operator=(const COpenSlot&) = default;
+
+    CPlane GetPlane() const { return m_plane; }
+    double GetWidth() const { return m_width; }
+    double GetPointX() const { return m_plane.GetPointX(); }
+    double GetPointY() const { return m_plane.GetPointY(); }
+    double GetPointZ() const { return m_plane.GetPointZ(); }
+    double GetNormalX() const { return m_plane.GetNormalX(); }
+    double GetNormalY() const { return m_plane.GetNormalY(); }
+    double GetNormalZ() const { return m_plane.GetNormalZ(); }
+    bool IsValid() const { return m_plane.IsValid() && m_width > 0.0; }
+
+private:
+    CPlane m_plane;
+    double m_width = 0.0;
+};
+
+// A slot closed at one end: `direction` points to the closed end, `point` is the full outline's centre.
+class CNotch
+{
+public:
+    CNotch() = default;
+    CNotch(int kind, const CPoint& point, const CUnitVector& normal, const CUnitVector& direction, double length,
+           double width)
+        : m_kind(kind), m_point(point), m_normal(normal), m_direction(direction), m_length(length), m_width(width)
+    {
+    }
+    virtual ~CNotch() = default;
+    CNotch(const CNotch&) = default;
+    CNotch& operator=(const CNotch&) = default;
+
+    int GetKind() const { return m_kind; }
+    CPoint GetPoint() const { return m_point; }
+    double GetPointX() const { return m_point.GetX(); }
+    double GetPointY() const { return m_point.GetY(); }
+    double GetPointZ() const { return m_point.GetZ(); }
+    CUnitVector GetNormal() const { return m_normal; }
+    CUnitVector GetDirection() const { return m_direction; }
+    double GetLength() const { return m_length; }
+    double GetWidth() const { return m_width; }
+    bool IsValid() const;
+
+    double DistanceTo(const CPoint& p) const;
+    // Whether points lie nearest the closed end and each wall; the open end needs none.
+    bool HasPointsOnAllSides(const std::vector<CPoint>& points) const;
+
+private:
+    int m_kind = 0;
+    CPoint m_point;
+    CUnitVector m_normal;
+    CUnitVector m_direction;
+    double m_length = 0.0;
+    double m_width = 0.0;
+};
+
+} // namespace GDTAnalysis

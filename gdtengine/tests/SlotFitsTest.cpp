@@ -1,0 +1,212 @@
+#include "KnownSolutions.h"
+
+#include "gdtengine/numerics/SlotModels.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace GDTAnalysis;
+
+namespace
+{
+
+constexpr double pi = std::numbers::pi;
+
+TEST(SlotValues, SignedDistances)
+{
+    CClosedSlot rounded(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 20, 6);
+    CClosedSlot square(1, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 20, 6);
+    struct Case {
+        CPoint p;
+        double rounded, square;
+    };
+    const Case cases[] = {
+        {CPoint(0, 0, 0), -3, -3},          {CPoint(0, 5, 0), 2, 2},
+        {CPoint(13, 0, 0), 3, 3},           {CPoint(12, 4, 0), std::hypot(5, 4) - 3, std::hypot(2, 1)},
+        {CPoint(9, 0, 4), 2 - 3 + 0.0, -1}, {CPoint(7, 2.5, 0), std::hypot(0, 2.5) - 3, -0.5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(rounded.DistanceTo(c.p), c.rounded, 1e-12);
+        EXPECT_NEAR(square.DistanceTo(c.p), c.square, 1e-12);
+    }
+    CNotch notch(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 20, 6);
+    EXPECT_NEAR(notch.DistanceTo(CPoint(-30, 0, 0)), -3, 1e-12);
+    EXPECT_NEAR(notch.DistanceTo(CPoint(13, 0, 0)), 3, 1e-12);
+    CNotch squareNotch(1, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 20, 6);
+    EXPECT_NEAR(squareNotch.DistanceTo(CPoint(9.5, 0, 0)), -0.5, 1e-12);
+    EXPECT_NEAR(squareNotch.DistanceTo(CPoint(-9.5, 0, 0)), -3, 1e-12);
+}
+
+TEST(SlotValues, SidesAreTheNearestOnes)
+{
+    CClosedSlot square(1, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 20, 6);
+    Points walls = {CPoint(-5, 3, 0), CPoint(5, -3, 0), CPoint(0, 3, 0)};
+    Points all = walls;
+    all.emplace_back(10, 0, 0);
+    EXPECT_FALSE(square.HasPointsOnAllSides(all));
+    all.emplace_back(-10, 1, 0);
+    EXPECT_TRUE(square.HasPointsOnAllSides(all));
+    EXPECT_FALSE(square.HasPointsOnAllSides({}));
+    CNotch notch(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 20, 6);
+    EXPECT_TRUE(notch.HasPointsOnAllSides({CPoint(-5, 3, 0), CPoint(-5, -3, 0), CPoint(10, 0, 0)}));
+    EXPECT_FALSE(notch.HasPointsOnAllSides({CPoint(-5, 3, 0), CPoint(-5, -3, 0), CPoint(-10, 0, 0)}));
+}
+
+// A rounded closed slot's outline, displaced along its normal by residuals that satisfy the normal equations.
+Points ClosedSlotData(const CPoint& centre, const CTransform& place, double length, double width, double noise)
+{
+    double reach = (length - width) / 2, half = width / 2;
+    std::vector<std::pair<CVector, CVector>> at; // outline point, outward normal (local)
+    std::vector<int> side;                       // 0 wall, +1 / -1 end
+    for (int i = 0; i < 10; ++i) {
+        double x = -reach + 2 * reach * (i + 0.5) / 10;
+        at.push_back({CVector(x, half, 0), CVector(0, 1, 0)});
+        at.push_back({CVector(-x * 0.9, -half, 0), CVector(0, -1, 0)});
+        side.insert(side.end(), {0, 0});
+    }
+    for (int i = 0; i < 8; ++i) {
+        double a = -pi / 2 + pi * (i + 0.5) / 8;
+        CVector n(std::cos(a), std::sin(a), 0);
+        at.push_back({CVector(reach, 0, 0) + n * half, n});
+        at.push_back({CVector(-reach, 0, 0) + n * -half, n * -1.0});
+        side.insert(side.end(), {1, -1});
+    }
+    const int count = static_cast<int>(at.size());
+    Eigen::MatrixXd columns(count, 5);
+    for (int i = 0; i < count; ++i) {
+        auto [q, n] = at[static_cast<size_t>(i)];
+        int s = side[static_cast<size_t>(i)];
+        double lengthColumn = s == 0 ? 0.0 : s * n.GetX() / 2;
+        double widthColumn = s == 0 ? 0.5 : 0.5 - s * n.GetX() / 2;
+        columns.row(i) << n.GetX(), n.GetY(), n.Dot(CVector(0, 0, 1).Cross(q)), lengthColumn, widthColumn;
+    }
+    auto r = OrthogonalResiduals(columns, noise, 31);
+    Points points;
+    for (int i = 0; i < count; ++i) {
+        auto [q, n] = at[static_cast<size_t>(i)];
+        points.push_back(centre + (q + n * r[static_cast<size_t>(i)]).Transform(place));
+    }
+    return points;
+}
+
+TEST(ClosedSlotFit, FindsTheConstructedSlot)
+{
+    const CPoint centres[] = {CPoint(1, 2, 3), CPoint(2e3, -4e3, 1e3)};
+    for (const CPoint& centre : centres) {
+        CTransform place(0, 0, 0, 0.2, -0.1, 0.7);
+        Points points = ClosedSlotData(centre, place, 30, 8, 0.005);
+        CLeastSquares fit;
+        CClosedSlot slot;
+        ASSERT_TRUE(fit.FitClosedSlot(points, CClosedSlot(), slot));
+        EXPECT_LT(slot.GetCenter().DistanceTo(centre), 1e-6);
+        EXPECT_NEAR(slot.GetLength(), 30, 1e-6);
+        EXPECT_NEAR(slot.GetWidth(), 8, 1e-6);
+        EXPECT_NEAR(std::fabs(CVector(slot.GetLengthAxis()).Dot(CVector(1, 0, 0).Transform(place))), 1, 1e-10);
+        EXPECT_NEAR(std::max(fit.GetMaximum(), -fit.GetMinimum()), 0.005, 1e-6);
+
+        CClosedSlot spatial;
+        ASSERT_TRUE(fit.FitClosedSlot3D(points, CClosedSlot(0, CPoint(), CUnitVector(CVector(0, 0, 1).Transform(place)),
+                                                            CUnitVector(1, 0, 0), 1, 1),
+                                        spatial));
+        EXPECT_NEAR(spatial.GetLength(), 30, 1e-6);
+        EXPECT_NEAR(spatial.GetWidth(), 8, 1e-6);
+    }
+}
+
+TEST(ClosedSlotFit, RefusesTooFewPointsAndMissingSides)
+{
+    CLeastSquares fit;
+    CClosedSlot slot;
+    Points points = ClosedSlotData(CPoint(), CTransform(), 30, 8, 0);
+    EXPECT_FALSE(fit.FitClosedSlot(Points(points.begin(), points.begin() + 4), CClosedSlot(), slot));
+    CClosedSlot start(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 1, 1);
+    EXPECT_FALSE(fit.FitClosedSlot3D(Points(points.begin(), points.begin() + 5), start, slot));
+    Points oneWall;
+    for (const CPoint& p : points)
+        if (p.GetY() > -1)
+            oneWall.push_back(p);
+    EXPECT_FALSE(fit.FitClosedSlot(oneWall, CClosedSlot(), slot));
+}
+
+TEST(NotchFit, RecoversAnExactNotch)
+{
+    // Walls from the open end at x = -12 to the end arc centred at x = 8, width 6.
+    Points points;
+    for (int i = 0; i <= 10; ++i) {
+        double x = -12 + 2.0 * i;
+        points.emplace_back(x, 3, 5);
+        points.emplace_back(x - 0.5, -3, 5);
+    }
+    for (int i = 1; i < 8; ++i) {
+        double a = -pi / 2 + pi * i / 8;
+        points.emplace_back(8 + 3 * std::cos(a), 3 * std::sin(a), 5);
+    }
+    CLeastSquares fit;
+    CNotch notch;
+    ASSERT_TRUE(fit.FitNotch(points, CNotch(0, CPoint(), CUnitVector(0, 0, 1), CUnitVector(1, 0, 0), 1, 1), notch));
+    EXPECT_NEAR(notch.GetWidth(), 6, 1e-6);
+    EXPECT_NEAR(notch.GetPointX() + notch.GetLength() / 2 * notch.GetDirection().GetX(), 11, 1e-6);
+    EXPECT_NEAR(fit.GetMaximum(), 0, 1e-6);
+    EXPECT_FALSE(fit.FitNotch(Points(points.begin(), points.begin() + 4), notch, notch));
+}
+
+// Points on two walls of an open slot, displaced across them by residuals that satisfy the normal equations.
+Points OpenSlotData(const CPoint& centre, const CTransform& place, double width, double noise, bool planar)
+{
+    const int n = 30;
+    std::mt19937 random(2);
+    std::uniform_real_distribution<double> uniform(-20, 20);
+    Eigen::MatrixXd columns(n, planar ? 3 : 4);
+    std::vector<CVector> at;
+    for (int i = 0; i < n; ++i) {
+        double s = i % 2 ? 1.0 : -1.0, u = uniform(random), v = planar ? 0.0 : uniform(random);
+        at.emplace_back(u, v, s * width / 2);
+        if (planar)
+            columns.row(i) << s, 1.0, s * u;
+        else
+            columns.row(i) << s, 1.0, s * u, s * v;
+    }
+    auto r = OrthogonalResiduals(columns, noise, 41);
+    Points points;
+    for (int i = 0; i < n; ++i) {
+        double s = i % 2 ? 1.0 : -1.0;
+        points.push_back(centre + (at[static_cast<size_t>(i)] + CVector(0, 0, s * r[static_cast<size_t>(i)])).Transform(place));
+    }
+    return points;
+}
+
+TEST(OpenSlotFit, FindsTheConstructedSlotInSpaceAndInAPlane)
+{
+    CTransform place(0, 0, 0, 0.3, 0.2, -0.4);
+    CVector normal = CVector(0, 0, 1).Transform(place);
+    const CPoint centres[] = {CPoint(1, 2, 3), CPoint(-3e3, 2e3, 5e3)};
+    for (const CPoint& centre : centres) {
+        CLeastSquares fit;
+        COpenSlot slot;
+        ASSERT_TRUE(fit.FitOpenSlot(OpenSlotData(centre, place, 10, 0.01, false), normal + CVector(0.05, 0, 0), slot));
+        EXPECT_NEAR(slot.GetWidth(), 10, 1e-6);
+        EXPECT_NEAR(slot.GetPlane().DistanceTo(centre), 0, 1e-6);
+        EXPECT_NEAR(std::fabs(slot.GetPlane().GetNormal().Dot(normal)), 1, 1e-12);
+
+        COpenSlot planar;
+        ASSERT_TRUE(fit.FitOpenSlot2D(OpenSlotData(centre, place, 10, 0.01, true), CVector(0, 1, 0).Transform(place),
+                                      planar));
+        EXPECT_NEAR(planar.GetWidth(), 10, 1e-4);
+        EXPECT_NEAR(planar.GetPlane().DistanceTo(centre), 0, 1e-4);
+    }
+    CLeastSquares fit;
+    COpenSlot slot;
+    EXPECT_FALSE(fit.FitOpenSlot({CPoint(0, 0, 0), CPoint(0, 0, 1), CPoint(0, 0, 5)}, CVector(0, 0, 1), slot));
+}
+
+TEST(OpenSlotFit, PlanarObjectiveAtZeroIsTheMeanSquare)
+{
+    COpenSlot start(CPlane(CPoint(), CVector(0, 0, 1)), 2);
+    COpenSlotLeastSquares2dObjectiveFunction objective({CPoint(0, 0, 2), CPoint(5, 0, -1)}, start);
+    double zero[3] = {0, 0, 0};
+    EXPECT_DOUBLE_EQ(objective.Evaluate(zero), (1.0 + 0.0) / 2);
+}
+
+} // namespace
