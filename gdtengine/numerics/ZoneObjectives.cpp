@@ -1,0 +1,292 @@
+#include "gdtengine/numerics/ZoneObjectives.h"
+
+#include "gdtengine/model/Constructions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+// Largest minus smallest of a measure over the points.
+template <typename Measure>
+double Spread(const Points& points, Measure measure)
+{
+    double low = HugeValue, high = -HugeValue;
+    for (const CPoint& p : points) {
+        double value = measure(p);
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    return high - low;
+}
+
+template <typename Measure>
+std::pair<double, double> Extremes(const Points& points, Measure measure)
+{
+    double low = HugeValue, high = -HugeValue;
+    for (const CPoint& p : points) {
+        double value = measure(p);
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    return {low, high};
+}
+
+CUnitVector TurnAxis(const CVector& axis, double angle)
+{
+    double c = std::cos(angle), s = std::sin(angle);
+    return CUnitVector(axis.GetX() * c - axis.GetY() * s, axis.GetX() * s + axis.GetY() * c, axis.GetZ());
+}
+} // namespace
+
+CrossPair::CrossPair(const CVector& direction) : d(CUnitVector(direction))
+{
+    u = d.GetPerpendicular();
+    v = CUnitVector(d.Cross(u));
+}
+
+CVector CrossPair::Tilted(double alpha, double beta) const
+{
+    return (u + d * alpha).Cross(v + d * beta);
+}
+
+CStraightnessAxisObjectiveFunction::CStraightnessAxisObjectiveFunction(const Points& points, const CPoint& start,
+                                                                       const CVector& direction, bool keepPoint,
+                                                                       bool keepDirection)
+    : m_points(points), m_start(start), m_frame(direction), m_keepPoint(keepPoint), m_keepDirection(keepDirection)
+{
+}
+
+int CStraightnessAxisObjectiveFunction::Initialise(std::vector<int>& kinds)
+{
+    if (!m_keepPoint)
+        kinds.insert(kinds.end(), {TranslationKind, TranslationKind});
+    if (!m_keepDirection)
+        kinds.insert(kinds.end(), {RotationKind, RotationKind});
+    return (m_keepPoint ? 0 : 2) + (m_keepDirection ? 0 : 2);
+}
+
+CLine CStraightnessAxisObjectiveFunction::Line(const double* p) const
+{
+    CPoint point = m_start;
+    if (!m_keepPoint) {
+        point = point + m_frame.u * p[0] + m_frame.v * p[1];
+        p += 2;
+    }
+    CVector direction = m_keepDirection ? m_frame.d : m_frame.Tilted(p[0], p[1]);
+    return CLine(point, direction);
+}
+
+double CStraightnessAxisObjectiveFunction::Evaluate(const double* p)
+{
+    if (m_points.empty())
+        return -HugeValue;
+    CLine line = Line(p);
+    double largest = 0.0;
+    for (const CPoint& point : m_points)
+        largest = std::max(largest, line.DistanceTo(point));
+    return 2.0 * largest;
+}
+
+int CFlatnessObjectiveFunction::Initialise(std::vector<int>& kinds)
+{
+    kinds.insert(kinds.end(), {RotationKind, RotationKind});
+    return 2;
+}
+
+double CFlatnessObjectiveFunction::Evaluate(const double* p)
+{
+    CUnitVector m(m_frame.Tilted(p[0], p[1]));
+    if (!m.IsValid())
+        return HugeValue;
+    return Spread(m_points, [&](const CPoint& q) { return m.Dot(CVector(CPoint(), q)); });
+}
+
+CPlane CFlatnessObjectiveFunction::GetPlane(const std::vector<double>& p) const
+{
+    CVector m = CUnitVector(m_frame.Tilted(p[0], p[1]));
+    auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return m.Dot(CVector(CPoint(), q)); });
+    return CPlane(CPoint() + m * ((low + high) / 2.0), m);
+}
+
+int CSphereMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
+{
+    kinds.insert(kinds.end(), {TranslationKind, TranslationKind, TranslationKind});
+    return 3;
+}
+
+double CSphereMinimumSeparationObjectiveFunction::Evaluate(const double* p)
+{
+    CPoint c = m_start + CVector(p[0], p[1], p[2]);
+    return Spread(m_points, [&](const CPoint& q) { return q.DistanceTo(c); });
+}
+
+CSphere CSphereMinimumSeparationObjectiveFunction::GetSphere(const std::vector<double>& p) const
+{
+    CPoint c = m_start + CVector(p[0], p[1], p[2]);
+    auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return q.DistanceTo(c); });
+    return CSphere(c, (low + high) / 2.0);
+}
+
+int CCylindricityObjectiveFunction::Initialise(std::vector<int>& kinds)
+{
+    kinds.insert(kinds.end(), {TranslationKind, TranslationKind});
+    if (!m_keepAxis)
+        kinds.insert(kinds.end(), {RotationKind, RotationKind});
+    return m_keepAxis ? 2 : 4;
+}
+
+CLine CCylindricityObjectiveFunction::Axis(const double* p) const
+{
+    CPoint point = m_start + m_frame.u * p[0] + m_frame.v * p[1];
+    return CLine(point, m_keepAxis ? m_frame.d : m_frame.Tilted(p[2], p[3]));
+}
+
+double CCylindricityObjectiveFunction::Evaluate(const double* p)
+{
+    CLine axis = Axis(p);
+    return Spread(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); });
+}
+
+CCylinder CCylindricityObjectiveFunction::GetCylinder(const std::vector<double>& p) const
+{
+    CLine axis = Axis(p.data());
+    auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); });
+    return CCylinder(axis.GetPoint(), axis.GetDirection(), (low + high) / 2.0);
+}
+
+int CConeMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
+{
+    if (!m_keepVertex)
+        kinds.insert(kinds.end(), {TranslationKind, TranslationKind, TranslationKind});
+    if (!m_keepAngle)
+        kinds.push_back(TranslationKind);
+    if (!m_keepAxis)
+        kinds.insert(kinds.end(), {RotationKind, RotationKind});
+    return (m_keepVertex ? 0 : 3) + (m_keepAngle ? 0 : 1) + (m_keepAxis ? 0 : 2);
+}
+
+CCone CConeMinimumSeparationObjectiveFunction::Cone(const double* p) const
+{
+    CPoint vertex = m_vertex;
+    if (!m_keepVertex) {
+        vertex = vertex + CVector(p[0], p[1], p[2]);
+        p += 3;
+    }
+    double angle = m_angle;
+    if (!m_keepAngle)
+        angle += *p++;
+    CVector axis = m_keepAxis ? m_frame.d : m_frame.Tilted(p[0], p[1]);
+    return CCone(vertex, axis, angle);
+}
+
+double CConeMinimumSeparationObjectiveFunction::Evaluate(const double* p)
+{
+    CCone cone = Cone(p);
+    CLine axis(cone.GetVertex(), cone.GetAxis());
+    double half = cone.GetAngle() / 2.0;
+    return Spread(m_points, [&](const CPoint& q) {
+        CPoint foot = ProjectPointOnLine(q, axis)[0];
+        return (foot.DistanceTo(q) - std::tan(half) * foot.DistanceTo(cone.GetVertex())) * std::cos(half);
+    });
+}
+
+int CCircularityObjectiveFunction::Initialise(std::vector<int>& kinds)
+{
+    kinds.insert(kinds.end(), {TranslationKind, TranslationKind});
+    return 2;
+}
+
+double CCircularityObjectiveFunction::Evaluate(const double* p)
+{
+    CLine axis(m_start.GetCenter() + m_frame.u * p[0] + m_frame.v * p[1], m_frame.d);
+    return Spread(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); });
+}
+
+CCircle CCircularityObjectiveFunction::GetCircle(const std::vector<double>& p) const
+{
+    CPoint centre = m_start.GetCenter() + m_frame.u * p[0] + m_frame.v * p[1];
+    CLine axis(centre, m_frame.d);
+    auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); });
+    return CCircle(centre, m_frame.d, (low + high) / 2.0);
+}
+
+int CClosedSlotMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
+{
+    kinds.insert(kinds.end(), {TranslationKind, TranslationKind, RotationKind, TranslationKind, TranslationKind});
+    return 5;
+}
+
+CClosedSlot CClosedSlotMinimumSeparationObjectiveFunction::Slot(const double* p) const
+{
+    CPoint c = m_start.GetCenter();
+    return CClosedSlot(m_start.GetShape(), CPoint(c.GetX() + p[0], c.GetY() + p[1], c.GetZ()), m_start.GetNormal(),
+                       TurnAxis(m_start.GetLengthAxis(), p[2]), m_start.GetLength() + p[3], m_start.GetWidth() + p[4]);
+}
+
+double CClosedSlotMinimumSeparationObjectiveFunction::Evaluate(const double* p)
+{
+    CClosedSlot slot = Slot(p);
+    return Spread(m_points, [&](const CPoint& q) { return slot.DistanceTo(q); });
+}
+
+int CClosedSlot3DMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
+{
+    kinds.insert(kinds.end(), {TranslationKind, TranslationKind, RotationKind, RotationKind, RotationKind,
+                               TranslationKind, TranslationKind});
+    return 7;
+}
+
+CClosedSlot CClosedSlot3DMinimumSeparationObjectiveFunction::Slot(const double* p) const
+{
+    const double planar[5] = {p[0], p[1], p[4], p[5], p[6]};
+    return CClosedSlotMinimumSeparationObjectiveFunction::Slot(planar);
+}
+
+int CEllipseMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
+{
+    kinds.insert(kinds.end(), {TranslationKind, TranslationKind, RotationKind, TranslationKind, TranslationKind});
+    return 5;
+}
+
+CEllipse CEllipseMinimumSeparationObjectiveFunction::Ellipse(const double* p) const
+{
+    CPoint c = m_start.GetCenter();
+    return CEllipse(CPoint(c.GetX() + p[0], c.GetY() + p[1], c.GetZ()), m_start.GetMajorDiameter() + p[3],
+                    m_start.GetMinorDiameter() + p[4], m_start.GetNormal(), TurnAxis(m_start.GetMajorAxis(), p[2]));
+}
+
+double CEllipseMinimumSeparationObjectiveFunction::Evaluate(const double* p)
+{
+    CEllipse ellipse = Ellipse(p);
+    if (!ellipse.IsValid())
+        return HugeValue;
+    return Spread(m_points, [&](const CPoint& q) { return ellipse.DistanceTo(q); });
+}
+
+int CTorusMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)
+{
+    kinds.insert(kinds.end(), {TranslationKind, TranslationKind, TranslationKind, RotationKind, RotationKind,
+                               TranslationKind, TranslationKind});
+    return 7;
+}
+
+CTorus CTorusMinimumSeparationObjectiveFunction::Torus(const double* p) const
+{
+    CPoint c = m_start.GetCenter();
+    CVector a = m_start.GetAxis();
+    return CTorus(CPoint(c.GetX() + p[0], c.GetY() + p[1], c.GetZ() + p[2]),
+                  CVector(a.GetX() + p[3], a.GetY() + p[4], a.GetZ()), m_start.GetMajorRadius() + p[5],
+                  m_start.GetMinorRadius() + p[6]);
+}
+
+double CTorusMinimumSeparationObjectiveFunction::Evaluate(const double* p)
+{
+    CTorus torus = Torus(p);
+    return Spread(m_points, [&](const CPoint& q) { return torus.DistanceTo(q); });
+}
+
+} // namespace GDTAnalysis

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "gdtengine/model/Ellipse.h"
+#include "gdtengine/model/Slots.h"
+#include "gdtengine/numerics/ObjectiveFunction.h"
+#include "gdtengine/numerics/Statistics.h"
+#include "gdtengine/numerics/Torus.h"
+
+namespace GDTAnalysis
+{
+
+// Two unit vectors across d and across each other, u from d's perpendicular.
+struct CrossPair {
+    explicit CrossPair(const CVector& d);
+    // The direction (u + α·d) × (v + β·d): d itself at zero tilts.
+    CVector Tilted(double alpha, double beta) const;
+    CVector d, u, v;
+};
+
+// Twice the largest distance of the points from an axis moved and tilted from the start.
+class CStraightnessAxisObjectiveFunction : public CObjectiveFunction
+{
+public:
+    CStraightnessAxisObjectiveFunction(const Points& points, const CPoint& start, const CVector& direction,
+                                       bool keepPoint, bool keepDirection);
+    double Evaluate(const double* p) override;
+    int Initialise(std::vector<int>& kinds) override;
+    CLine GetLine(const std::vector<double>& p) const { return Line(p.data()); }
+
+private:
+    CLine Line(const double* p) const;
+    Points m_points;
+    CPoint m_start;
+    CrossPair m_frame;
+    bool m_keepPoint, m_keepDirection;
+};
+
+// The spread of the points along a tilted normal.
+class CFlatnessObjectiveFunction : public CObjectiveFunction
+{
+public:
+    CFlatnessObjectiveFunction(const Points& points, const CVector& normal) : m_points(points), m_frame(normal) {}
+    double Evaluate(const double* p) override;
+    int Initialise(std::vector<int>& kinds) override;
+    CPlane GetPlane(const std::vector<double>& p) const;
+
+private:
+    Points m_points;
+    CrossPair m_frame;
+};
+
+// The spread of the points' distances from a moved centre.
+class CSphereMinimumSeparationObjectiveFunction : public CObjectiveFunction
+{
+public:
+    CSphereMinimumSeparationObjectiveFunction(const Points& points, const CPoint& centre)
+        : m_points(points), m_start(centre)
+    {
+    }
+    double Evaluate(const double* p) override;
+    int Initialise(std::vector<int>& kinds) override;
+    CSphere GetSphere(const std::vector<double>& p) const;
+
+private:
+    Points m_points;
+    CPoint m_start;
+};
+
+// The spread of the points' distances from a moved and tilted axis.
+class CCylindricityObjectiveFunction : public CObjectiveFunction
+{
+public:
+    CCylindricityObjectiveFunction(const Points& points, const CPoint& axisPoint, const CVector& axis, bool keepAxis)
+        : m_points(points), m_start(axisPoint), m_frame(axis), m_keepAxis(keepAxis)
+    {
+    }
+    double Evaluate(const double* p) override;
+    int Initialise(std::vector<int>& kinds) override;
+    CCylinder GetCylinder(const std::vector<double>& p) const;
+
+private:
+    CLine Axis(const double* p) const;
+    Points m_points;
+    CPoint m_start;
+    CrossPair m_frame;
+    bool m_keepAxis;
+};
+
+// The spread of the points' signed distances from a moved, opened and tilted cone.
+class CConeMinimumSeparationObjectiveFunction : public CObjectiveFunction
+{
+public:
+    CConeMinimumSeparationObjectiveFunction(const Points& points, const CPoint& vertex, const CVector& axis,
+                                            double angle, bool keepAngle, bool keepAxis, bool keepVertex)
+        : m_points(points), m_vertex(vertex), m_frame(axis), m_angle(angle), m_keepAngle(keepAngle),
+          m_keepAxis(keepAxis), m_keepVertex(keepVertex)
+    {
+    }
+    double Evaluate(const double* p) override;
+    int Initialise(std::vector<int>& kinds) override;
+    CCone GetCone(const std::vector<double>& p) const { return Cone(p.data()); }
+
+private:
+    CCone Cone(const double* p) const;
+    Points m_points;
+    CPoint m_vertex;
+    CrossPair m_frame;
+    double m_angle;
+    bool m_keepAngle, m_keepAxis, m_keepVertex;
+};
+
+// The spread of in-plane distances from a centre moved within the circle's plane.
+class CCircularityObjectiveFunction : public CObjectiveFunction
+{
+public:
+    CCircularityObjectiveFunction(const Points& points, const CCircle& start)
+        : m_points(points), m_start(start), m_frame(start.GetNormal())
+    {
+    }
+    double Evaluate(const double* p) override;
+    int Initialise(std::vector<int>& kinds) override;
+    CCircle GetCircle(const std::vector<double>& p) const;
+
+private:
+    Points m_points;
+    CCircle m_start;
+    CrossPair m_frame;
+};
+
+// Closed slot in its local frame: centre offsets, in-plane turn, length and width increments.
+class CClosedSlotMinimumSeparationObjectiveFunction : public CObjectiveFunction
+{
+public:
+    CClosedSlotMinimumSeparationObjectiveFunction(const Points& points, const CClosedSlot& start)
+        : m_points(points), m_start(start)
+    {
+    }
+    double Evaluate(const double* p) override;
+    int Initialise(std::vector<int>& kinds) override;
+    CClosedSlot GetClosedSlot(const std::vector<double>& p) const { return Slot(p.data()); }
+
+protected:
+    virtual CClosedSlot Slot(const double* p) const;
+    Points m_points;
+    CClosedSlot m_start;
+};
+
+// As in the plane, with two tilts that keep the start normal.
+class CClosedSlot3DMinimumSeparationObjectiveFunction : public CClosedSlotMinimumSeparationObjectiveFunction
+{
+public:
+    using CClosedSlotMinimumSeparationObjectiveFunction::CClosedSlotMinimumSeparationObjectiveFunction;
+    int Initialise(std::vector<int>& kinds) override;
+
+protected:
+    CClosedSlot Slot(const double* p) const override;
+};
+
+class CEllipseMinimumSeparationObjectiveFunction : public CObjectiveFunction
+{
+public:
+    CEllipseMinimumSeparationObjectiveFunction(const Points& points, const CEllipse& start)
+        : m_points(points), m_start(start)
+    {
+    }
+    double Evaluate(const double* p) override;
+    int Initialise(std::vector<int>& kinds) override;
+    CEllipse GetEllipse(const std::vector<double>& p) const { return Ellipse(p.data()); }
+
+private:
+    CEllipse Ellipse(const double* p) const;
+    Points m_points;
+    CEllipse m_start;
+};
+
+class CTorusMinimumSeparationObjectiveFunction : public CObjectiveFunction
+{
+public:
+    CTorusMinimumSeparationObjectiveFunction(const Points& points, const CTorus& start)
+        : m_points(points), m_start(start)
+    {
+    }
+    double Evaluate(const double* p) override;
+    int Initialise(std::vector<int>& kinds) override;
+    CTorus GetTorus(const std::vector<double>& p) const { return Torus(p.data()); }
+
+private:
+    CTorus Torus(const double* p) const;
+    Points m_points;
+    CTorus m_start;
+};
+
+} // namespace GDTAnalysis

@@ -1,0 +1,229 @@
+#include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/MinimumSeparation.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+using namespace GDTAnalysis;
+
+namespace
+{
+
+constexpr double pi = std::numbers::pi;
+
+double SpreadAlong(const Points& points, const CVector& direction)
+{
+    CVector n = CUnitVector(direction);
+    double low = HugeValue, high = -HugeValue;
+    for (const CPoint& p : points) {
+        double t = n.Dot(CVector(CPoint(), p));
+        low = std::min(low, t);
+        high = std::max(high, t);
+    }
+    return high - low;
+}
+
+// Exact minimum-zone flatness: the optimal normal is a face normal (three points on one plane) or
+// the cross product of two edges (two points on each plane).
+double ExactFlatness(const Points& p)
+{
+    double best = HugeValue;
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            for (size_t k = j + 1; k < n; ++k) {
+                CVector normal = CVector(p[i], p[j]).Cross(CVector(p[i], p[k]));
+                if (normal.Length() > 1e-12)
+                    best = std::min(best, SpreadAlong(p, normal));
+            }
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            for (size_t k = 0; k < n; ++k)
+                for (size_t l = k + 1; l < n; ++l) {
+                    CVector normal = CVector(p[i], p[j]).Cross(CVector(p[k], p[l]));
+                    if (normal.Length() > 1e-12)
+                        best = std::min(best, SpreadAlong(p, normal));
+                }
+    return best;
+}
+
+// Exact minimum-zone circularity of points in the plane z = 0: the centre is equidistant from two
+// pairs (two points on each circle) or from three points (three on one circle).
+double ExactCircularity(const Points& p)
+{
+    auto zone = [&](double x, double y) {
+        double low = HugeValue, high = -HugeValue;
+        for (const CPoint& q : p) {
+            double r = std::hypot(q.GetX() - x, q.GetY() - y);
+            low = std::min(low, r);
+            high = std::max(high, r);
+        }
+        return high - low;
+    };
+    // Bisector of a and b: points c with (b - a)·c = (|b|² - |a|²)/2.
+    auto bisector = [](const CPoint& a, const CPoint& b) {
+        double nx = b.GetX() - a.GetX(), ny = b.GetY() - a.GetY();
+        double c = (b.GetX() * b.GetX() + b.GetY() * b.GetY() - a.GetX() * a.GetX() - a.GetY() * a.GetY()) / 2;
+        return std::array<double, 3>{nx, ny, c};
+    };
+    double best = HugeValue;
+    const size_t n = p.size();
+    std::vector<std::array<double, 3>> lines;
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            lines.push_back(bisector(p[i], p[j]));
+    for (size_t a = 0; a < lines.size(); ++a)
+        for (size_t b = a + 1; b < lines.size(); ++b) {
+            double det = lines[a][0] * lines[b][1] - lines[a][1] * lines[b][0];
+            if (std::fabs(det) < 1e-12)
+                continue;
+            double x = (lines[a][2] * lines[b][1] - lines[a][1] * lines[b][2]) / det;
+            double y = (lines[a][0] * lines[b][2] - lines[a][2] * lines[b][0]) / det;
+            best = std::min(best, zone(x, y));
+        }
+    return best;
+}
+
+// Exact width of planar points: the narrowest strip has a side through two of the points.
+double ExactStripWidth(const Points& p)
+{
+    double best = HugeValue;
+    for (size_t i = 0; i < p.size(); ++i)
+        for (size_t j = i + 1; j < p.size(); ++j) {
+            CVector d(p[i], p[j]);
+            best = std::min(best, SpreadAlong(p, CVector(-d.GetY(), d.GetX(), 0)));
+        }
+    return best;
+}
+
+Points NoisyPlane(unsigned seed, const CPoint& offset)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+    Points points;
+    for (int i = 0; i < 12; ++i)
+        points.push_back(offset + CVector(20 * uniform(random), 10 * uniform(random), 0.05 * uniform(random)));
+    return points;
+}
+
+TEST(MinimumZone, FlatnessReachesTheExactZone)
+{
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        Points points = NoisyPlane(seed, seed % 2 ? CPoint() : CPoint(3e3, -1e3, 2e3));
+        double exact = ExactFlatness(points);
+        CMinimumSeparation fit;
+        CPlane plane;
+        ASSERT_TRUE(fit.FitPlane(points, plane, false));
+        EXPECT_GE(fit.GetRange(), exact * (1 - 1e-12));
+        EXPECT_LE(fit.GetRange(), exact * (1 + 1e-6)) << seed;
+        CLeastSquares leastSquares;
+        CPlane lsq;
+        leastSquares.FitPlane(points, lsq, false, false);
+        EXPECT_LE(fit.GetRange(), leastSquares.GetRange() + 1e-15);
+    }
+}
+
+TEST(MinimumZone, CircularityReachesTheExactZone)
+{
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+        Points points;
+        for (int i = 0; i < 12; ++i) {
+            double a = 2 * pi * i / 12 + 0.1 * uniform(random), r = 10 + 0.05 * uniform(random);
+            points.emplace_back(3 + r * std::cos(a), -2 + r * std::sin(a), 0);
+        }
+        double exact = ExactCircularity(points);
+        CMinimumSeparation fit;
+        CCircle circle;
+        ASSERT_TRUE(fit.FitCircle(points, circle, false, false));
+        EXPECT_GE(fit.GetRange(), exact * (1 - 1e-9));
+        EXPECT_LE(fit.GetRange(), exact * (1 + 1e-6)) << seed;
+    }
+}
+
+TEST(MinimumZone, StraightnessOfPlanarPointsIsTheirWidth)
+{
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+        Points points;
+        for (int i = 0; i < 10; ++i)
+            points.emplace_back(i * 3.0, 0.02 * uniform(random), 0);
+        double exact = ExactStripWidth(points);
+        CMinimumSeparation fit;
+        CLine line;
+        ASSERT_TRUE(fit.FitLine(points, line, false, false));
+        EXPECT_GE(2 * fit.GetRange(), exact * (1 - 1e-9));
+        EXPECT_LE(2 * fit.GetRange(), exact * (1 + 1e-6)) << seed;
+    }
+    CMinimumSeparation fit;
+    CLine line;
+    EXPECT_FALSE(fit.FitLine({CPoint()}, line, false, false));
+    ASSERT_TRUE(fit.FitLine({CPoint(0, 0, 0), CPoint(4, 0, 0)}, line, false, false));
+    EXPECT_EQ(fit.GetRange(), 0);
+}
+
+TEST(MinimumZone, PerfectShapesHaveNoZone)
+{
+    Points cylinder, sphere, cone;
+    for (int i = 0; i < 24; ++i) {
+        double a = 2 * pi * i / 24, z = (i % 5) * 3.0;
+        cylinder.emplace_back(1 + 5 * std::cos(a), 2 + 5 * std::sin(a), z);
+        sphere.emplace_back(7 * std::cos(a) * std::cos(z / 10), 7 * std::sin(a) * std::cos(z / 10), 7 * std::sin(z / 10));
+        cone.emplace_back((z + 2) * std::tan(0.3) * std::cos(a), (z + 2) * std::tan(0.3) * std::sin(a), z + 2);
+    }
+    CMinimumSeparation fit;
+    CCylinder c;
+    ASSERT_TRUE(fit.FitCylinder(cylinder, c));
+    EXPECT_NEAR(fit.GetRange(), 0, 1e-7);
+    EXPECT_NEAR(c.GetRadius(), 5, 1e-7);
+    EXPECT_LT(c.GetAxisPoint().DistanceTo(ProjectPointOnLine(Centroid(cylinder), c.GetAxisLine())[0]), 1e-9);
+    CSphere s;
+    ASSERT_TRUE(fit.FitSphere(sphere, s, false, false));
+    EXPECT_NEAR(fit.GetRange(), 0, 1e-7);
+    EXPECT_NEAR(s.GetRadius(), 7, 1e-7);
+    EXPECT_FALSE(fit.FitSphere(Points(3, CPoint()), s, false, false));
+    EXPECT_EQ(fit.GetCount(), 3);
+    CCone k;
+    ASSERT_TRUE(fit.FitCone(cone, CCone(CPoint(0.1, 0, 0), CVector(0, 0.05, 1), 0.5), k, false, false, false));
+    EXPECT_NEAR(fit.GetRange(), 0, 1e-6);
+    EXPECT_NEAR(k.GetAngle(), 0.6, 1e-6);
+    EXPECT_GT(k.GetAxis().GetZ(), 0);
+}
+
+TEST(MinimumZone, KeptCentreTakesTheMiddleOfTheDistances)
+{
+    Points points = {CPoint(4, 0, 0), CPoint(0, 6, 0), CPoint(-5, 0, 0), CPoint(0, 0, 5), CPoint(0, -5, 1)};
+    CMinimumSeparation fit;
+    CSphere sphere(CPoint(), 1);
+    ASSERT_TRUE(fit.FitSphere(points, sphere, false, true));
+    EXPECT_DOUBLE_EQ(sphere.GetRadius(), 5);
+    EXPECT_DOUBLE_EQ(fit.GetRange(), 2);
+}
+
+TEST(MinimumZone, ShapesFromTheirLeastSquaresStarts)
+{
+    Points ellipse, torus;
+    for (int i = 0; i < 30; ++i) {
+        double a = 2 * pi * i / 30, b = 2 * pi * ((i * 7) % 30) / 30;
+        ellipse.emplace_back(5 + 12 * std::cos(a) + 0.01 * std::sin(3 * a), 7 * std::sin(a), 2);
+        torus.emplace_back((20 + 4 * std::cos(b)) * std::cos(a), (20 + 4 * std::cos(b)) * std::sin(a), 4 * std::sin(b));
+    }
+    CMinimumSeparation fit;
+    CEllipse e;
+    ASSERT_TRUE(fit.FitEllipse(ellipse, e));
+    CLeastSquares leastSquares;
+    CEllipse lsq;
+    leastSquares.FitEllipse(ellipse, lsq);
+    EXPECT_LE(fit.GetRange(), leastSquares.GetRange() + 1e-12);
+    CTorus t;
+    ASSERT_TRUE(fit.FitTorus(torus, CTorus(CPoint(0.3, 0, 0), CVector(0, 0.05, 1), 19, 5), t));
+    EXPECT_NEAR(fit.GetRange(), 0, 1e-6);
+}
+
+} // namespace
