@@ -163,3 +163,8 @@ bool MPWrapper::GetStringVariable(const CString&, CString&) const
 {
     return false;
 }
+
+bool MPWrapper::GetPointNameVariable(const CString&, MPPointName&) const
+{
+    return false;
+}

@@ -82,6 +82,7 @@ public:
     bool GetIntegerVariable(const CString& name, int& value) const;
     bool GetDoubleVariable(const CString& name, double& value) const;
     bool GetStringVariable(const CString& name, CString& value) const;
+    bool GetPointNameVariable(const CString& name, MPPointName& value) const;
 
     // Plan files and embedded plans. A load reads into a fresh plan first, so a failed load leaves
     // this plan as it was.
