@@ -4,7 +4,10 @@
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPArguement.h"
 
+class BlobRef;
+class MPArgReturnArgList;
 class MPWrapper;
+class TargetRef;
 
 class MPStep : public CObject
 {
@@ -43,6 +46,16 @@ public:
         MPArgReturn* value = nullptr;
         return GetArgument(index, typeCode, value, quiet) ? static_cast<Value*>(value) : nullptr;
     }
+    // The texts of a reference list (each entry's present value) or a copy of a text list (types 112,
+    // 141); false, list unchanged, when the argument is neither. Quiet.
+    bool GetStringList(int index, int typeCode, CStringArray& lines);
+    // The job items named by the entries of a reference list: found ones are appended; the flags
+    // say whether any was found and whether any was missing. False only when the argument cannot be
+    // read as that list. Quiet.
+    bool GetPointNameList(int index, BKWObArray<TargetRef>& points, bool& found, bool& missing);
+    bool GetGroupList(int index, BKWObArray<BlobRef>& groups, bool& found, bool& missing);
+    bool GetFrameList(int index, BKWObArray<BlobRef>& frames, bool& found, bool& missing);
+    bool GetVectorGroupList(int index, BKWObArray<BlobRef>& groups, bool& found, bool& missing);
     // The step's own result: an integer holding the step index.
     MPArgReturnInt* GetResultValue();
 
@@ -68,6 +81,10 @@ public:
 
 private:
     void Report(int status);
+    MPArgReturnArgList* ReadList(int index, int typeCode, bool& found, bool& missing);
+    // Entries named as collection object names, looked up as objects of the named class.
+    bool GetObjectList(int index, int typeCode, const char* className, BKWObArray<BlobRef>& objects, bool& found,
+                       bool& missing);
 
     MPWrapper* m_owner = nullptr;
 };
