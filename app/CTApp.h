@@ -14,6 +14,7 @@ class CStringArray;
 class CTDoc;
 class CTime;
 class InstrumentListWrapper;
+class MPWrapper;
 class VXCommandLine;
 
 class CTApp : public CWinApp, public ProgramServices
@@ -101,6 +102,11 @@ public:
     const CString& GetReportsDir() const { return m_strReportsDir; }
     const CString& GetTempFile() const { return m_strTempFile; }
     const CString& GetVersion() const { return m_strVersion; }
+    // The current plan (the plan window's, or the one run last) and the plan running now.
+    MPWrapper* GetCurrentMP() const { return m_pCurrentMP; }
+    void SetCurrentMP(MPWrapper* plan) { m_pCurrentMP = plan; }
+    void SetSdkMP(MPWrapper* plan) { m_pSdkMP = plan; }
+    MPWrapper* GetActiveMP() const { return m_pSdkMP ? m_pSdkMP : m_pCurrentMP; }
     const CString& GetTitle() const { return m_strTitle; }
     int GetExecutions() const { return m_nExecutions; }
     BYTE GetDisplayPrecision() const { return m_nDisplayPrecision; }
@@ -165,6 +171,8 @@ private:
     BYTE m_nTransformCoordinates = 0;
     BYTE m_nTransformRotation = 0;
     CString m_strVersion;
+    MPWrapper* m_pCurrentMP = nullptr;
+    MPWrapper* m_pSdkMP = nullptr;
     CString m_strTitle;
     BYTE m_nDisplayPrecision = 8;
     int m_nDeferredUpdatePeriod = 3000;

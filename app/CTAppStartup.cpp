@@ -5,6 +5,8 @@
 #include "document/CTDoc.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "plans/QuickMP.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileSystem.h"
@@ -179,12 +181,14 @@ void CTApp::MakeDefaultTemplate(const CString& path)
 void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)
 {
     if (commandLine.m_bRunMP) {
-        AfxMessageBox("Running a measurement plan from the command line (/MP) is not available in this build: " +
-                      commandLine.m_strPlanName + " was not run.");
+        QuickMP binding;
+        binding.m_nKind = QuickMP::file;
+        binding.m_strFilePath = commandLine.m_strPlanName;
+        binding.Run();
     } else if (commandLine.m_bRunEmbeddedMP) {
-        AfxMessageBox("Running an embedded measurement plan from the command line (/MPE) is not available in this "
-                      "build: " +
-                      commandLine.m_strPlanName + " was not run.");
+        QuickMP binding;
+        StringHelper::DissectPointName(commandLine.m_strPlanName, binding.m_strCollection, binding.m_strPlanName);
+        binding.Run();
     }
     if (commandLine.m_bQuickStart) {
         AfxMessageBox("Quick-starting an instrument from the command line (/QUICK) is not available in this build: " +

@@ -56,6 +56,7 @@ class Instrument;
 class InstrumentRef;
 class MeasurementRef;
 class MergeHelper;
+class EmbeddedFile;
 class MPStep;
 class SelectionWrapper;
 class TargetIndex;
@@ -176,6 +177,12 @@ public:
     void AddLogEntry(const CString& title, const CStringArray& lines, int significance);
     void AddLogEntry(const CString& title, int significance) { AddLogEntry(title, CStringArray(), significance); }
     const LogWrapper& GetJobLog() const { return m_jobLog; }
+    // A plan command's error: a message box in interaction mode Manual, the job log (code 150), and
+    // the SDK client; 1 when a client kept it.
+    int ReportMPError(const CString& text);
+    // Loads a plan file (or the embedded plan) into a new plan, makes it the current plan and runs it.
+    bool RunMPFile(const CString& path, int runMode);
+    bool RunEmbeddedMP(EmbeddedFile* plan, int runMode);
     // Adds an instrument of the model row the options name to the collection (the active one when none is
     // given), placed by the transform or else automatically, and starts its interface program when the
     // options ask. The new instrument, or none after telling the operator why.
@@ -372,6 +379,9 @@ public:
     CStringArray m_objectSourceNames;
     int m_bMoveObjectsWithInstrument = 1;
     int m_nDecimalPlaces = 4;
+    // The special plan mode ("Set Special MP Mode"): its switch and keyword.
+    LONG m_nSpecialMPMode = 0;
+    CString m_strSpecialMPKeyword;
     PresetViewArray m_presetViews;
     BKWObArray<WatchConfiguration> m_watchConfigurations;
     BKWObArray<HiddenPointBar> m_hiddenPointBars;

@@ -32,6 +32,7 @@ void CTDoc::SetDefaults(bool keepQuickReportPage)
     if (!keepQuickReportPage)
         m_nQuickReportPage = -1;
     m_bIncomingJob = 0;
+    m_nSpecialMPMode = 0;
     m_nLoadedVersion = 0;
     m_bMeasurementsCopy = 0;
 

@@ -1,6 +1,13 @@
 #include "plans/QuickMP.h"
 
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionEmbeddedMPs.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/EmbeddedMP.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/CWinApp.h"
 
 IMPLEMENT_SERIAL(QuickMP, CObject, 0)
 
@@ -31,4 +38,25 @@ void QuickMP::Serialize(CArchive& ar)
     ar >> version >> m_nKind >> m_strCollection >> m_strPlanName >> m_strFilePath;
     if (version != 0)
         ar >> m_strMenuText;
+}
+
+void QuickMP::Run() const
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    if (m_nKind == file) {
+        document->RunMPFile(m_strFilePath, 1);
+        return;
+    }
+    if (m_nKind != embedded)
+        return;
+    CollectionRef collection;
+    EmbeddedFileIndex plan;
+    if (document->GetDatabase().FindCollection(m_strCollection, collection) &&
+        document->GetDatabase().GetCollection(collection)->GetEmbeddedMPs().FindByName(m_strPlanName, plan)) {
+        document->RunEmbeddedMP(document->GetDatabase().GetCollection(collection)->GetEmbeddedMPs().GetAt(plan), 1);
+        return;
+    }
+    AfxMessageBox(BKWLang.Get("Command Line Embedded MP not found \n Include collection name (eg, a::MPName.mp)"));
 }

@@ -17,6 +17,8 @@ public:
 
     // Version as an int32 (1), kind, collection, plan name, file path; the menu text from version 1.
     void Serialize(CArchive& ar) override;
+    // Runs the bound plan file, or the embedded plan of the named collection, on the current job.
+    void Run() const;
 
     int m_nKind = embedded;
     CString m_strCollection; // blank: the active collection

@@ -26,6 +26,7 @@ inline constexpr UINT IDD_COLLECTION_PROPERTIES = 241;
 inline constexpr UINT IDD_OBJECT_REPLACE_CONFIRM = 426;
 inline constexpr UINT IDD_OBJECT_REPLACE = 429;
 inline constexpr UINT IDD_ENTER_PASSWORD = 441;
+inline constexpr UINT IDD_MEAS_PLAN = 534;
 inline constexpr UINT IDD_SET_PASSWORD = 582;
 inline constexpr UINT IDD_GDT_ANNOTATION_TOOLS = 878;
 inline constexpr UINT IDD_NEW_COLLECTION = 890;
@@ -41,6 +42,13 @@ inline constexpr UINT IDC_COLLECTION_NAME = 4308;
 // Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
 inline constexpr UINT IDC_COLLECTION_NOTES = 4308;
 inline constexpr UINT IDC_COLLECTION_COUNTS = 4587;
+inline constexpr UINT IDC_MP_START_PAUSE = 4720;
+inline constexpr UINT IDC_MP_SINGLE_STEP = 4721;
+inline constexpr UINT IDC_MP_RESTART = 4722;
+inline constexpr UINT IDC_MP_BACK = 4723;
+inline constexpr UINT IDC_MP_FORWARD = 4724;
+inline constexpr UINT IDC_MP_DONE = 4725;
+inline constexpr UINT IDC_MP_STEP_LIST = 4726;
 inline constexpr UINT IDC_NEW_NAME = 4734;
 inline constexpr UINT IDC_OLD_NAME = 4735;
 inline constexpr UINT IDC_REPLACE_TEXT = 4736;
@@ -53,6 +61,20 @@ inline constexpr UINT IDC_WORKING_FRAME = 5309;
 inline constexpr UINT IDI_EXPLORER = 108;
 // The job tree's image strip: 35 images of 16 x 16.
 inline constexpr UINT IDB_JOB_TREE_IMAGES = 162;
+// Plan catalogue icons: the generic command icon and the categories' own.
+inline constexpr UINT IDI_MP_ANALYSIS = 715;
+inline constexpr UINT IDI_MP_CLOUD_VIEWER = 717;
+inline constexpr UINT IDI_MP_DATABASE = 727;
+inline constexpr UINT IDI_MP_COMMAND = 728;
+inline constexpr UINT IDI_MP_FILE_OPERATIONS = 748;
+inline constexpr UINT IDI_MP_FILE_EXPORT = 751;
+inline constexpr UINT IDI_MP_FILE_IMPORT = 758;
+// The run panel's start button when a run has stopped.
+inline constexpr UINT IDI_MP_RUN_STOPPED = 773;
+inline constexpr UINT IDI_MP_PROCESS_FLOW = 790;
+inline constexpr UINT IDI_MP_REPORTING = 796;
+inline constexpr UINT IDI_MP_UTILITY = 803;
+inline constexpr UINT IDI_MP_VIEW_CONTROL = 804;
 inline constexpr UINT IDI_UI_PROFILES = 818;
 
 // ---- Status bar panes ----

@@ -144,13 +144,13 @@ TEST_F(Startup, CommandLineWorkOfMissingSubsystemsIsRefusedPlainly)
 {
     platform::ScriptedUiHost host;
     host.AnswerMessageBox(IDOK, "not available in this build")
-        .AnswerMessageBox(IDOK, "not available in this build")
+        .AnswerMessageBox(IDOK, "Could not open file.")
         .AnswerMessageBox(IDOK, "not available in this build");
     Arguments({"cell.mcf", "/MP", "plan.mp", "/QUICK", "Leica Tracker"});
     CTApp app;
     ASSERT_TRUE(app.InitInstance());
     EXPECT_TRUE(HasMessage(host, "cell.mcf"));
-    EXPECT_TRUE(HasMessage(host, "plan.mp was not run"));
+    EXPECT_TRUE(HasMessage(host, "Could not open file.")); // the plan file is run, and it is missing
     EXPECT_TRUE(HasMessage(host, "Leica Tracker was not started"));
     EXPECT_FALSE(app.IsClusterMode());
     ASSERT_NE(GetCurrentDoc(), nullptr);

@@ -1,0 +1,54 @@
+// The document's services to plans: error reports of plan commands and starting a plan.
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "document/EmbeddedFile.h"
+#include "olmarek/packets/VXIPUserInteractionMode.h"
+#include "plans/MPWrapper.h"
+#include "platform/ui/CWinApp.h"
+
+#include <memory>
+
+namespace
+{
+
+// The new plan replaces the current one (deleted unless it is running) and runs.
+bool RunAsCurrent(std::unique_ptr<MPWrapper> plan, int runMode)
+{
+    CTApp* app = GetTheApp();
+    if (!app)
+        return false;
+    MPWrapper* previous = app->GetCurrentMP();
+    if (previous && !previous->GetRunPanel())
+        delete previous;
+    MPWrapper* running = plan.release();
+    app->SetCurrentMP(running);
+    running->Run(runMode);
+    return true;
+}
+
+} // namespace
+
+int CTDoc::ReportMPError(const CString& text)
+{
+    if (m_userInteractionMode->m_mode == VXIPUserInteractionMode::manual)
+        AfxMessageBox(text, MB_OK);
+    AddLogEntry(text, LogEntry::eDataChange);
+    return 0;
+}
+
+bool CTDoc::RunMPFile(const CString& path, int runMode)
+{
+    auto plan = std::make_unique<MPWrapper>();
+    if (!plan->LoadFromFile(path))
+        return false;
+    return RunAsCurrent(std::move(plan), runMode);
+}
+
+bool CTDoc::RunEmbeddedMP(EmbeddedFile* embedded, int runMode)
+{
+    auto plan = std::make_unique<MPWrapper>();
+    if (!plan->LoadFromEmbeddedFile(embedded))
+        return false;
+    plan->SetEmbeddedSource(embedded);
+    return RunAsCurrent(std::move(plan), runMode);
+}

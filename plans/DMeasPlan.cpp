@@ -1,0 +1,167 @@
+#include "plans/DMeasPlan.h"
+
+#include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/packets/VXIPUserInteractionMode.h"
+#include "plans/MPWrapper.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/DialogTemplate.h"
+#include "res/resource.h"
+
+IMPLEMENT_DYNAMIC(DMeasPlan, CDialog)
+
+namespace
+{
+
+const platform::DialogRegistration runPanelDialog(
+    platform::DialogTemplate(IDD_MEAS_PLAN, "Measurement Plan", CRect(0, 0, 260, 320))
+        .List(IDC_MP_STEP_LIST)
+        .Button(IDC_MP_START_PAUSE, "Start - Pause Toggle")
+        .Button(IDC_MP_SINGLE_STEP, "Single Step")
+        .Button(IDC_MP_RESTART, "Restart the process")
+        .Button(IDC_MP_BACK, "Back one step")
+        .Button(IDC_MP_FORWARD, "Fwd to Next Step")
+        .Button(IDC_MP_DONE, "Done"));
+
+const char* StatusText(int status)
+{
+    switch (status) {
+    case 2: return "Successful";
+    case 3: return "Failure";
+    case 4: return "Partial Success";
+    default: return "";
+    }
+}
+
+} // namespace
+
+DMeasPlan::DMeasPlan(MPWrapper* plan) : CDialog(IDD_MEAS_PLAN), m_plan(plan)
+{
+    MapCommand(IDC_MP_START_PAUSE, &DMeasPlan::OnStart);
+    MapCommand(IDC_MP_SINGLE_STEP, &DMeasPlan::OnSingleStep);
+    MapCommand(IDC_MP_RESTART, &DMeasPlan::OnRestart);
+    MapCommand(IDC_MP_BACK, &DMeasPlan::OnBack);
+    MapCommand(IDC_MP_FORWARD, &DMeasPlan::OnForward);
+    MapCommand(IDC_MP_DONE, &DMeasPlan::OnDone);
+    MapMessage(WM_MP_RUN_STEP, &DMeasPlan::OnRunStep);
+    MapMessage(WM_MP_PLAN_END, &DMeasPlan::OnPlanEnd);
+}
+
+BOOL DMeasPlan::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    for (int i = 0; i < m_plan->GetStepCount(); ++i)
+        m_plan->GetStepAt(i)->m_status = 0;
+    RefreshSteps(0);
+    if (m_autoStart)
+        OnStart();
+    return TRUE;
+}
+
+void DMeasPlan::RefreshSteps(int state)
+{
+    m_state = state;
+    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_MP_STEP_LIST));
+    if (!list)
+        return;
+    list->ResetContent();
+    for (int i = 0; i < m_plan->GetStepCount(); ++i) {
+        const MPStep& step = *m_plan->GetStepAt(i);
+        CString line;
+        line.Format("%d: %s %s", i, step.m_title, BKWLang.Get(StatusText(step.m_status)));
+        list->AddString(line);
+    }
+    list->SetCurSel(m_plan->m_currentStep);
+}
+
+void DMeasPlan::ShowStopped()
+{
+    for (UINT id : {IDC_MP_RESTART, IDC_MP_BACK, IDC_MP_FORWARD}) {
+        if (CWnd* button = GetDlgItem(int(id)))
+            button->ShowWindow(SW_SHOW);
+    }
+    m_startIcon = IDI_MP_RUN_STOPPED;
+}
+
+bool DMeasPlan::JumpToStep(int k)
+{
+    if (k < 0 || k > m_plan->GetStepCount())
+        return false;
+    m_plan->m_currentStep = k;
+    RefreshSteps(m_state);
+    if (m_singleStep != 1)
+        PostMessage(WM_MP_RUN_STEP);
+    return true;
+}
+
+void DMeasPlan::Close()
+{
+    m_closing = true;
+    DestroyWindow();
+}
+
+void DMeasPlan::PostNcDestroy()
+{
+    // Handlers of this panel may still be on the stack: the object goes once they have returned.
+    platform::EventLoop::Get().PostTask([self = this] { delete self; });
+}
+
+void DMeasPlan::OnStart()
+{
+    m_singleStep = 0;
+    m_startIcon = 0;
+    PostMessage(WM_MP_RUN_STEP);
+}
+
+void DMeasPlan::OnSingleStep()
+{
+    m_singleStep = 1;
+    PostMessage(WM_MP_RUN_STEP);
+}
+
+void DMeasPlan::OnRestart()
+{
+    m_plan->m_currentStep = 0;
+    RefreshSteps(0);
+}
+
+void DMeasPlan::OnBack()
+{
+    if (m_plan->m_currentStep > 0)
+        --m_plan->m_currentStep;
+    RefreshSteps(0);
+}
+
+void DMeasPlan::OnForward()
+{
+    if (m_plan->m_currentStep < m_plan->GetStepCount() - 1)
+        ++m_plan->m_currentStep;
+    RefreshSteps(0);
+}
+
+void DMeasPlan::OnDone()
+{
+    if (AfxMessageBox(BKWLang.Get("Are you sure you want to exit the measurement plan?"), MB_YESNO) == IDYES)
+        m_plan->Finish();
+}
+
+LRESULT DMeasPlan::OnRunStep(WPARAM, LPARAM)
+{
+    if (!m_closing)
+        m_plan->OnRunStepMessage();
+    return 0;
+}
+
+LRESULT DMeasPlan::OnPlanEnd(WPARAM, LPARAM)
+{
+    if (m_closing)
+        return 0;
+    const CTDoc* document = GetCurrentDoc();
+    if (document && document->m_userInteractionMode->m_mode == VXIPUserInteractionMode::manual)
+        AfxMessageBox(BKWLang.Get("Inspection Done!"));
+    if (!m_closing)
+        m_plan->Finish();
+    return 0;
+}

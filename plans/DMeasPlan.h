@@ -1,0 +1,44 @@
+#pragma once
+// The run panel of a plan (modeless): its step list and the buttons that start, pause, step,
+// restart and end the run. It runs the current step when it receives the run-step message.
+#include "platform/ui/CDialog.h"
+
+class MPWrapper;
+
+class DMeasPlan : public CDialog
+{
+    DECLARE_DYNAMIC(DMeasPlan)
+public:
+    explicit DMeasPlan(MPWrapper* plan);
+
+    BOOL OnInitDialog() override;
+    // Lists the steps with their status; state 1 while a step runs, 0 when idle.
+    void RefreshSteps(int state);
+    // The run stopped (halt or breakpoint): restart, back and forward are offered, start shows the stop icon.
+    void ShowStopped();
+    // k from 0 to the step count; runs from there unless single-stepping.
+    bool JumpToStep(int k);
+    // The panel no longer runs steps; the window goes when the event loop next turns.
+    void Close();
+
+    int m_singleStep = 0;
+    int m_autoStart = 0;
+    UINT m_startIcon = 0;
+    int m_state = 0;
+
+protected:
+    void PostNcDestroy() override;
+
+private:
+    void OnStart();
+    void OnSingleStep();
+    void OnRestart();
+    void OnBack();
+    void OnForward();
+    void OnDone();
+    LRESULT OnRunStep(WPARAM, LPARAM);
+    LRESULT OnPlanEnd(WPARAM, LPARAM);
+
+    MPWrapper* m_plan;
+    bool m_closing = false;
+};

@@ -1,0 +1,89 @@
+#include "plans/MPStep.h"
+
+#include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "objects/TargetRef.h"
+#include "plans/arguments/MPArgReturnArgList.h"
+
+bool MPStep::GetStringList(int index, int typeCode, CStringArray& lines)
+{
+    MPArgReturn* value = nullptr;
+    if (GetArgument(index, typeCode, value, true)) {
+        if (auto* list = dynamic_cast<MPArgReturnArgList*>(value))
+            return list->GetStringList(lines), true;
+    }
+    for (int textList : {112, 141}) {
+        if (GetArgument(index, textList, value, true)) {
+            lines.Copy(static_cast<MPArgReturnStringList*>(value)->m_value);
+            return true;
+        }
+    }
+    return false;
+}
+
+MPArgReturnArgList* MPStep::ReadList(int index, int typeCode, bool& found, bool& missing)
+{
+    MPArgReturn* value = nullptr;
+    if (!GetArgument(index, typeCode, value, true))
+        return nullptr;
+    found = false;
+    missing = false;
+    return static_cast<MPArgReturnArgList*>(value);
+}
+
+bool MPStep::GetPointNameList(int index, BKWObArray<TargetRef>& points, bool& found, bool& missing)
+{
+    MPArgReturnArgList* list = ReadList(index, 143, found, missing);
+    if (!list)
+        return false;
+    CTDoc* document = GetCurrentDoc();
+    for (unsigned long i = 0; i < list->m_entries.GetSize(); ++i) {
+        auto* name = dynamic_cast<MPArgReturnPointName*>(list->m_entries[i].GetValue());
+        TargetRef point;
+        if (name && document &&
+            document->FindTarget(name->m_value.m_collection, name->m_value.m_group, name->m_value.m_target, nullptr,
+                                 &point)) {
+            points.Add(point);
+            found = true;
+        } else {
+            missing = true;
+        }
+    }
+    return true;
+}
+
+bool MPStep::GetObjectList(int index, int typeCode, const char* className, BKWObArray<BlobRef>& objects, bool& found,
+                           bool& missing)
+{
+    MPArgReturnArgList* list = ReadList(index, typeCode, found, missing);
+    if (!list)
+        return false;
+    CTDoc* document = GetCurrentDoc();
+    const CRuntimeClass* kind = CRuntimeClass::FromName(className);
+    for (unsigned long i = 0; i < list->m_entries.GetSize(); ++i) {
+        auto* name = dynamic_cast<MPArgReturnCollectionObjectName*>(list->m_entries[i].GetValue());
+        BlobRef object;
+        if (name && document && kind && document->FindObject(name->m_value.m_collection, name->m_value.m_object, kind, object)) {
+            objects.Add(object);
+            found = true;
+        } else {
+            missing = true;
+        }
+    }
+    return true;
+}
+
+bool MPStep::GetGroupList(int index, BKWObArray<BlobRef>& groups, bool& found, bool& missing)
+{
+    return GetObjectList(index, 503, "Container", groups, found, missing);
+}
+
+bool MPStep::GetFrameList(int index, BKWObArray<BlobRef>& frames, bool& found, bool& missing)
+{
+    return GetObjectList(index, 505, "Frame", frames, found, missing);
+}
+
+bool MPStep::GetVectorGroupList(int index, BKWObArray<BlobRef>& groups, bool& found, bool& missing)
+{
+    return GetObjectList(index, 507, "VectorContainer", groups, found, missing);
+}

@@ -1,0 +1,170 @@
+#include "plans/MPWrapper.h"
+
+#include "document/EmbeddedFile.h"
+#include "document/JobFileVersion.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/CAppLauncher.h"
+#include "plans/catalogue/MPFunctTreeItem.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CMemFile.h"
+#include "plans/EmbeddedMP.h"
+
+IMPLEMENT_SERIAL(MPWrapper, CObject, 0)
+
+namespace
+{
+
+constexpr int subroutineInputId = 1801;
+constexpr int subroutineReturnId = 1802;
+
+} // namespace
+
+MPWrapper::MPWrapper()
+{
+    Reset();
+}
+
+MPWrapper::MPWrapper(VXSdkInterface* sdk) : m_sdk(sdk)
+{
+    Reset();
+}
+
+MPWrapper::~MPWrapper()
+{
+    Clear();
+    CloseRunPanel();
+}
+
+void MPWrapper::Reset()
+{
+    m_embeddedSource = nullptr;
+    m_runPanel = nullptr;
+    m_parent = nullptr;
+    m_currentStep = 0;
+    m_title = BKWLang.Get("Inspection Steps");
+    m_haltMode = haltOnFailure;
+    m_filePath = BKWLang.Get("Untitled");
+    Clear();
+    BuildCatalog();
+    m_password.Empty();
+    m_savedWithVersion = ProgramVersionText();
+    m_originNumber = 0;
+    m_upgraded = 0;
+}
+
+void MPWrapper::Clear()
+{
+    DeleteAllSteps();
+    DeleteCatalog();
+    m_filePath = BKWLang.Get("Untitled");
+    m_breakpointLatch = 0;
+}
+
+void MPWrapper::DeleteAllSteps()
+{
+    m_steps.DeleteAll();
+}
+
+void MPWrapper::DeleteCatalog()
+{
+    m_catalog.clear();
+}
+
+int MPWrapper::AddStep(MPStep* step)
+{
+    const int position = int(m_steps.Add(step));
+    step->m_stepIndex = position;
+    return position;
+}
+
+int MPWrapper::InsertStep(int position, MPStep* step)
+{
+    m_steps.InsertAt(position, step);
+    for (int s = 0; s < GetStepCount(); ++s) {
+        MPStep* other = GetStepAt(s);
+        if (!other)
+            continue;
+        for (int a = 0; a < other->GetArgumentCount(); ++a) {
+            MPArguement* argument = other->GetArgumentAt(a);
+            if (argument->IsReference() && argument->GetReferenceStep() >= position && other != step)
+                argument->SetReferenceFields(1, argument->GetReferenceStep() + 1, argument->GetReferenceArgument());
+        }
+    }
+    RenumberSteps();
+    return GetStepCount();
+}
+
+void MPWrapper::RenumberSteps()
+{
+    for (int i = 0; i < GetStepCount(); ++i) {
+        if (MPStep* step = GetStepAt(i))
+            step->m_stepIndex = i;
+    }
+}
+
+MPStep* MPWrapper::GetStepAt(int index) const
+{
+    if (index < 0 || index >= GetStepCount())
+        return nullptr;
+    return m_steps.GetAt(static_cast<unsigned long>(index));
+}
+
+bool MPWrapper::IsValidArgumentReference(int step, int argument) const
+{
+    const MPStep* target = GetStepAt(step);
+    return target && argument >= 0 && argument < target->GetArgumentCount();
+}
+
+bool MPWrapper::IsSubroutine() const
+{
+    return GetStepCount() >= 2 && GetStepAt(0)->m_commandId == subroutineInputId &&
+           GetStepAt(GetStepCount() - 1)->m_commandId == subroutineReturnId;
+}
+
+bool MPWrapper::SaveToEmbeddedSource()
+{
+    if (!m_embeddedSource)
+        return false;
+    if (auto* plan = dynamic_cast<EmbeddedMP*>(m_embeddedSource))
+        plan->SetSubroutine(IsSubroutine());
+    CMemFile memory;
+    {
+        CArchive ar(&memory, CArchive::store, 4096);
+        Serialize(ar);
+        ar.Close();
+    }
+    m_embeddedSource->SetContent(memory.Detach());
+    return true;
+}
+
+void MPWrapper::CloseWindows()
+{
+    m_embeddedSource = nullptr;
+}
+
+void MPWrapper::OpenStepDocument(int stepIndex)
+{
+    const MPStep* step = GetStepAt(stepIndex);
+    if (step && !step->m_documentLink.IsEmpty())
+        CAppLauncher().Launch("xdg-open", "\"" + step->m_documentLink + "\"", "", 1, 1, 0); // the desktop's handler
+}
+
+bool MPWrapper::GetIntegerVariable(const CString&, int&) const
+{
+    return false;
+}
+
+bool MPWrapper::GetDoubleVariable(const CString&, double&) const
+{
+    return false;
+}
+
+bool MPWrapper::GetStringVariable(const CString&, CString&) const
+{
+    return false;
+}
+
+bool MPWrapper::GetPointNameVariable(const CString&, MPPointName&) const
+{
+    return false;
+}

@@ -1,0 +1,144 @@
+#pragma once
+// One measurement plan: its steps in order, its own copy of the command catalogue, its run state
+// while it runs on the run panel, and its stored record (a plan file or a plan embedded in the job).
+#include "olmarek/BKWObArray.h"
+#include "plans/MPStep.h"
+#include "platform/core/CString.h"
+
+#include <memory>
+#include <vector>
+
+class CTDoc;
+class DMeasPlan;
+class EmbeddedFile;
+class MPFunctTreeItem;
+class MPResult;
+class VXSdkInterface;
+
+// Message numbers of a run: the panel posts RunStep to itself; PlanEnd marks the end of the plan.
+constexpr UINT WM_MP_RUN_STEP = 1066;
+constexpr UINT WM_MP_PLAN_END = 1042;
+
+class MPWrapper : public CObject
+{
+    DECLARE_SERIAL(MPWrapper)
+public:
+    enum HaltMode { haltOnFailure = 0, haltOnFailureOrPartial = 1, neverHalt = 2 };
+
+    MPWrapper();
+    explicit MPWrapper(VXSdkInterface* sdk);
+    MPWrapper(const MPWrapper&) = delete;
+    MPWrapper& operator=(const MPWrapper&) = delete;
+    ~MPWrapper() override;
+
+    // Version byte 2, title, steps, password, saved-with version, origin number and texts.
+    void Serialize(CArchive& ar) override;
+    virtual int ProcessStepResult(const MPResult& result);
+    virtual int ExecuteStep(MPStep* step);
+    virtual bool LogStepResult(const MPResult& result, MPStep* step);
+    virtual void BuildCatalog();
+
+    void Reset();
+    void Clear();
+    void DeleteAllSteps();
+    void DeleteCatalog();
+    int AddStep(MPStep* step);
+    // Inserts at position and moves the references to the steps behind it along; the new count.
+    int InsertStep(int position, MPStep* step);
+    void RenumberSteps();
+    int GetStepCount() const { return int(m_steps.GetSize()); }
+    // Null for an index outside the steps.
+    MPStep* GetStepAt(int index) const;
+    bool IsValidArgumentReference(int step, int argument) const;
+    // 0 to the step count: the count is the position after the last step.
+    bool IsValidStepIndex(int index) const { return index >= 0 && index <= GetStepCount(); }
+
+    // The embedded plan the plan was opened from; saving writes back into it.
+    void SetEmbeddedSource(EmbeddedFile* source) { m_embeddedSource = source; }
+    bool HasEmbeddedSource() const { return m_embeddedSource != nullptr; }
+    bool SaveToEmbeddedSource();
+    // A subroutine: at least two steps, the first 1801 and the last 1802.
+    bool IsSubroutine() const;
+    void CloseWindows();
+    bool HasParent() const { return m_parent != nullptr; }
+    void OpenStepDocument(int stepIndex);
+
+    // Catalogue.
+    void BuildCatalogFirst();
+    void BuildCatalogSecond();
+    int AddCommand(int id, const CString& name, int icon, int command, int parent, int version);
+    bool AddArgument(int id, int typeCode, const CString& label, int output, MPArgReturn* defaultValue);
+    void HideCommand(int id);
+    bool IsOldStyleCommand(int id) const;
+    // Visible commands only; names compared as the program compares names (without case).
+    bool FindCommandById(int id, int& index) const;
+    bool FindCommandByName(const CString& name, int& index) const;
+    // The catalogue version of a command; -100 for an id the catalogue lacks.
+    int GetCommandVersion(int id) const;
+    int GetCatalogSize() const { return int(m_catalog.size()); }
+    const MPFunctTreeItem& GetCatalogNode(int index) const { return *m_catalog.at(size_t(index)); }
+
+    // Plan variables (by name, blanks removed, in upper case); none exist until the plan keeps variables.
+    bool GetIntegerVariable(const CString& name, int& value) const;
+    bool GetDoubleVariable(const CString& name, double& value) const;
+    bool GetStringVariable(const CString& name, CString& value) const;
+    bool GetPointNameVariable(const CString& name, MPPointName& value) const;
+
+    // Plan files and embedded plans. A load reads into a fresh plan first, so a failed load leaves
+    // this plan as it was.
+    bool LoadFromFile(const CString& path);
+    bool SaveToFile(const CString& path);
+    bool LoadFromEmbeddedFile(EmbeddedFile* file);
+    void BindOwners();
+    CString GetFileName() const { return m_fileName; }
+    void SetFileName(const CString& name) { m_fileName = name; }
+    CString GetFilePath() const { return m_filePath; }
+
+    // Running.
+    int Run(int autoStart);
+    void OnRunStepMessage();
+    void RunStep(int index);
+    // Ends the run and deletes the plan.
+    void Finish();
+    void SetRunPanelState(int state);
+    void CloseRunPanel();
+    void ShowRunPanel();
+    bool IsCurrentMP() const;
+    bool IsActiveMP() const;
+    DMeasPlan* GetRunPanel() const { return m_runPanel; }
+    // Moves the run to step index (0 to the step count) as the panel's jump does.
+    bool JumpToStep(int index);
+
+    MPWrapper* m_parent = nullptr;
+    CString m_title;
+    CString m_filePath;
+    BKWObArray<MPStep> m_steps;
+    int m_haltMode = haltOnFailure;
+    int m_currentStep = 0;
+    CString m_password;
+    WORD m_originNumber = 0;
+    CString m_originText1;
+    CString m_originText2;
+    CString m_savedWithVersion;
+    CString m_fileName;
+    int m_breakpointLatch = 0;
+    BYTE m_upgraded = 0;
+    CString m_instrumentFile;
+    CString m_planFolder;
+
+private:
+    // Called when reading finds a step made for an older catalogue version.
+    void UpgradeStep(MPStep& step, CStringArray& lines);
+    void ReadRecord(CArchive& ar);
+    // Moves what another plan read into this one.
+    void TakeContents(MPWrapper& other);
+    bool AdvanceToNextRunnable();
+    void EndRun();
+    void HaltRun();
+    void LogUpgradeNotes(const CStringArray& lines);
+
+    DMeasPlan* m_runPanel = nullptr;
+    std::vector<std::unique_ptr<MPFunctTreeItem>> m_catalog;
+    VXSdkInterface* m_sdk = nullptr;
+    EmbeddedFile* m_embeddedSource = nullptr;
+};

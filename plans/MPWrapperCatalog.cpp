@@ -1,0 +1,134 @@
+#include "plans/MPWrapper.h"
+
+#include "document/CTDoc.h"
+#include "olmarek/StringHelper.h"
+#include "plans/catalogue/CatalogContents.h"
+#include "plans/catalogue/MPFunctTreeItem.h"
+
+namespace
+{
+
+// The process-wide switch of the customer operations; nothing turns it on.
+bool customerOperations = false;
+
+} // namespace
+
+void MPWrapper::BuildCatalog()
+{
+    BuildCatalogFirst();
+    BuildCatalogSecond();
+}
+
+void MPWrapper::BuildCatalogFirst()
+{
+    CatalogBuilder catalog(*this);
+    AddCatalogFileOperations(catalog);
+    AddCatalogMPSubroutines(catalog);
+    AddCatalogViewControl(catalog);
+    AddCatalogConstructionOperations(catalog);
+    AddCatalogAnalysisOperations(catalog);
+    AddCatalogReportingOperations(catalog);
+    AddCatalogExcelDirectConnect(catalog);
+    AddCatalogMSOfficeReportingOperations(catalog);
+}
+
+void MPWrapper::BuildCatalogSecond()
+{
+    CatalogBuilder catalog(*this);
+    AddCatalogProcessFlowOperations(catalog);
+    AddCatalogScalarMathOperations(catalog);
+    AddCatalogVectorMathOperations(catalog);
+    AddCatalogInstrumentOperations(catalog);
+    AddCatalogCloudViewerOperations(catalog);
+    AddCatalogVariables(catalog);
+    AddCatalogUtilityOperations(catalog);
+    if (customerOperations)
+        AddCatalogWYXCustomOperations(catalog);
+    const CTDoc* document = GetCurrentDoc();
+    if (document && document->m_nSpecialMPMode && document->m_strSpecialMPKeyword == "QOLA")
+        AddCatalogQOLASpecificOperations(catalog);
+}
+
+int MPWrapper::AddCommand(int id, const CString& name, int icon, int command, int parent, int version)
+{
+    auto node = std::make_unique<MPFunctTreeItem>();
+    node->m_id = id;
+    node->m_name = name;
+    node->m_icon = icon;
+    node->m_command = command;
+    node->m_parent = parent;
+    node->m_version = version;
+    m_catalog.push_back(std::move(node));
+    return int(m_catalog.size()) - 1;
+}
+
+bool MPWrapper::AddArgument(int id, int typeCode, const CString& label, int output, MPArgReturn* defaultValue)
+{
+    std::unique_ptr<MPArgReturn> owned(defaultValue);
+    for (auto& node : m_catalog) {
+        if (node->m_id != id)
+            continue;
+        auto descriptor = std::make_unique<ArgDescriptor>();
+        descriptor->m_typeCode = typeCode;
+        descriptor->m_label = label;
+        descriptor->m_output = output;
+        descriptor->m_default = std::move(owned);
+        node->m_descriptors.push_back(std::move(descriptor));
+        return true;
+    }
+    return false;
+}
+
+void MPWrapper::HideCommand(int id)
+{
+    for (auto& node : m_catalog) {
+        if (node->m_id == id) {
+            node->m_hidden = 1;
+            return;
+        }
+    }
+}
+
+bool MPWrapper::IsOldStyleCommand(int id) const
+{
+    for (const auto& node : m_catalog) {
+        if (node->m_id == id)
+            return node->m_hidden != 0;
+    }
+    return true;
+}
+
+bool MPWrapper::FindCommandById(int id, int& index) const
+{
+    for (size_t i = 0; i < m_catalog.size(); ++i) {
+        const MPFunctTreeItem& node = *m_catalog[i];
+        if (!node.m_hidden && node.IsCommand() && node.m_id == id) {
+            index = int(i);
+            return true;
+        }
+    }
+    index = -1;
+    return false;
+}
+
+bool MPWrapper::FindCommandByName(const CString& name, int& index) const
+{
+    for (size_t i = 0; i < m_catalog.size(); ++i) {
+        const MPFunctTreeItem& node = *m_catalog[i];
+        if (!node.m_hidden && node.IsCommand() && StringHelper::NameCompare(node.m_name, name)) {
+            index = int(i);
+            return true;
+        }
+    }
+    index = -1;
+    return false;
+}
+
+int MPWrapper::GetCommandVersion(int id) const
+{
+    for (const auto& node : m_catalog) {
+        if (node->m_id == id && node->IsCommand())
+            return node->m_version;
+    }
+    return -100;
+}

@@ -1,0 +1,49 @@
+#include "plans/MPWrapper.h"
+
+#include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/commands/MPCommandBodies.h"
+
+namespace
+{
+
+constexpr int stepCommentId = 8000;
+
+// Commands that stored plans may hold although the catalogue does not offer them (or offers them
+// only under a switch).
+bool IsDispatchedOutsideCatalog(int id)
+{
+    switch (id) {
+    case 90:
+    case 2553:
+    case 2605:
+    case 2618:
+    case 2657:
+    case 10010:
+    case 10020:
+    case 10210: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+int MPWrapper::ExecuteStep(MPStep* step)
+{
+    CTDoc* document = GetCurrentDoc();
+    const int id = step->m_commandId;
+    if (id == stepCommentId)
+        return 1;
+    if (const MPCommandBody* body = FindMPCommandBody(id)) {
+        (*body)(document, *step);
+        return 1;
+    }
+    if (document && (GetCommandVersion(id) != -100 || IsDispatchedOutsideCatalog(id))) {
+        CString text;
+        text.Format("%s %d: \"%s\" (%d) %s", BKWLang.Get("MP Step"), int(step->m_stepIndex), step->m_commandName, id,
+                    BKWLang.Get("not available"));
+        document->ReportMPError(text);
+    }
+    step->ReportFailure();
+    return 1;
+}

@@ -1,0 +1,261 @@
+#include "plans/MPWrapper.h"
+
+#include "document/CTDoc.h"
+#include "document/EmbeddedFile.h"
+#include "document/JobFileVersion.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/catalogue/MPFunctTreeItem.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CFile.h"
+#include "platform/core/CMemFile.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CWinApp.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <tuple>
+
+namespace
+{
+
+constexpr BYTE planRecordVersion = 2;
+
+// Steps of these commands keep the arguments they were saved with, whatever their version.
+bool NeverUpgraded(int commandId)
+{
+    return commandId == 10010 || commandId == 10020;
+}
+
+// The date a saved-with version names ("VX 2009.07.15"); false when it names no valid date.
+bool SavedWithDate(const CString& savedWith, std::tuple<int, int, int>& date)
+{
+    CString text = savedWith;
+    text.Replace("VX ", "");
+    CStringArray parts;
+    StringHelper::Tokenize(text, ".", parts);
+    int numbers[3] = {0, 0, 0};
+    for (INT_PTR i = 0; i < parts.GetSize() && i < 3; ++i)
+        numbers[i] = std::atoi(parts[i]);
+    const auto [year, month, day] = date = {numbers[0], numbers[1], numbers[2]};
+    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31)
+        return false;
+    std::tm calendar{};
+    calendar.tm_year = year - 1900;
+    calendar.tm_mon = month - 1;
+    calendar.tm_mday = day;
+    calendar.tm_isdst = -1;
+    return std::mktime(&calendar) != std::time_t(-1);
+}
+
+// A plan saved by a later program may not read properly: the operator decides. No or a version
+// that names no date ends the load.
+void CheckNotNewer(MPWrapper& plan)
+{
+    std::tuple<int, int, int> saved;
+    if (!SavedWithDate(plan.m_savedWithVersion, saved))
+        throw CArchiveException(CArchiveException::genericException, "The plan names no valid program version.");
+    if (saved <= std::make_tuple(kProgramReleaseYear, kProgramReleaseMonth, kProgramReleaseDay))
+        return;
+    CString question;
+    question.Format("Measurement Plan was saved with a newer version of VX and may not load properly with this "
+                    "version.\n   Measurement Plan version: %s\nMeasurement Plan loading may fail.  Do you wish to "
+                    "proceed anyway?",
+                    plan.m_savedWithVersion);
+    if (AfxMessageBox(question, MB_YESNO) == IDYES)
+        return;
+    plan.DeleteAllSteps();
+    plan.m_filePath = BKWLang.Get("Untitled");
+    throw CArchiveException(CArchiveException::genericException, "The plan was not loaded.");
+}
+
+void ReportIncompatibleFile()
+{
+    AfxMessageBox(BKWLang.Get("Measurement Plan file version incompatibility suspected."));
+    AfxMessageBox(BKWLang.Get("Do not try to Execute or Load any measurement plans without first restarting VX"));
+}
+
+} // namespace
+
+void MPWrapper::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        m_savedWithVersion = ProgramVersionText();
+        m_originNumber = 0;
+        m_originText1.Empty();
+        m_originText2.Empty();
+        ar << planRecordVersion << m_title;
+        m_steps.SerializeObArray(ar);
+        ar << m_password << m_savedWithVersion << m_originNumber << m_originText2 << m_originText1;
+        return;
+    }
+    BYTE version;
+    ar >> version >> m_title;
+    m_steps.SerializeObArray(ar);
+    CStringArray notes;
+    for (int i = 0; i < GetStepCount(); ++i) {
+        MPStep& step = *GetStepAt(i);
+        if (!NeverUpgraded(step.m_commandId) && step.m_catalogVersion != GetCommandVersion(step.m_commandId))
+            UpgradeStep(step, notes);
+    }
+    if (notes.GetSize() > 0)
+        LogUpgradeNotes(notes);
+    m_password.Empty();
+    if (version >= 1)
+        ar >> m_password;
+    if (version < 2) {
+        m_savedWithVersion = ProgramVersionText();
+        m_originNumber = 0;
+        m_originText1.Empty();
+        m_originText2.Empty();
+        return;
+    }
+    ar >> m_savedWithVersion >> m_originNumber >> m_originText2 >> m_originText1;
+    CheckNotNewer(*this);
+}
+
+void MPWrapper::UpgradeStep(MPStep& step, CStringArray& lines)
+{
+    CString line;
+    line.Format("%s %d: %s - saved with version %d, current version %d; kept as saved", BKWLang.Get("Step"),
+                int(step.m_stepIndex), step.m_title, int(step.m_catalogVersion), GetCommandVersion(step.m_commandId));
+    lines.Add(line);
+}
+
+void MPWrapper::LogUpgradeNotes(const CStringArray& lines)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    CString title;
+    title.Format(BKWLang.Get("Measurement Plan: %s"), m_filePath);
+    document->AddLogEntry(title, lines, LogEntry::eStep);
+}
+
+void MPWrapper::ReadRecord(CArchive& ar)
+{
+    MPWrapper fresh;
+    fresh.m_filePath = m_filePath;
+    fresh.Serialize(ar);
+    Clear();
+    TakeContents(fresh);
+}
+
+void MPWrapper::TakeContents(MPWrapper& other)
+{
+    m_catalog = std::move(other.m_catalog);
+    for (unsigned long i = 0; i < other.m_steps.GetSize(); ++i)
+        m_steps.Add(other.m_steps.GetAt(i));
+    other.m_steps.RemoveAll();
+    m_title = other.m_title;
+    m_password = other.m_password;
+    m_savedWithVersion = other.m_savedWithVersion;
+    m_originNumber = other.m_originNumber;
+    m_originText1 = other.m_originText1;
+    m_originText2 = other.m_originText2;
+    m_upgraded = other.m_upgraded;
+}
+
+bool MPWrapper::LoadFromFile(const CString& path)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {
+        AfxMessageBox(BKWLang.Get("Could not open file."), MB_ICONWARNING);
+        return false;
+    }
+    const CString previousPath = m_filePath;
+    m_filePath = path;
+    try {
+        CArchive ar(&file, CArchive::load, 4096);
+        ReadRecord(ar);
+    } catch (...) {
+        m_filePath = previousPath;
+        ReportIncompatibleFile();
+        return false;
+    }
+    CString folder, name;
+    StringHelper::ExtractDirectoryAndFilenameFromPath(path, folder, name);
+    m_fileName = name;
+    m_planFolder = folder;
+    m_filePath = path;
+    BindOwners();
+    return true;
+}
+
+bool MPWrapper::SaveToFile(const CString& path)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
+        AfxMessageBox(BKWLang.Get("Could not open file."), MB_ICONWARNING);
+        return false;
+    }
+    {
+        CArchive ar(&file, CArchive::store, 4096);
+        Serialize(ar);
+        ar.Close();
+    }
+    file.Close();
+    m_filePath = path;
+    return true;
+}
+
+bool MPWrapper::LoadFromEmbeddedFile(EmbeddedFile* embedded)
+{
+    std::vector<BYTE> bytes;
+    try {
+        bytes = embedded->GetContent();
+    } catch (...) {
+        AfxMessageBox(BKWLang.Get("Unable to extract MP from embedded archive."));
+        return false;
+    }
+    const CString previousPath = m_filePath;
+    m_filePath = embedded->GetName();
+    CMemFile memory(std::move(bytes));
+    try {
+        CArchive ar(&memory, CArchive::load, 4096);
+        ReadRecord(ar);
+    } catch (...) {
+        m_filePath = previousPath;
+        ReportIncompatibleFile();
+        return false;
+    }
+    m_filePath = embedded->GetName();
+    m_fileName = embedded->GetName();
+    m_planFolder.Empty();
+    if (const CTDoc* document = GetCurrentDoc()) {
+        CString folder, name;
+        StringHelper::ExtractDirectoryAndFilenameFromPath(document->GetPathName(), folder, name);
+        m_planFolder = folder;
+    }
+    BindOwners();
+    if (m_upgraded) {
+        CMemFile rewritten;
+        {
+            CArchive ar(&rewritten, CArchive::store, 4096);
+            Serialize(ar);
+            ar.Close();
+        }
+        embedded->SetContent(rewritten.Detach());
+        m_upgraded = 0;
+    }
+    return true;
+}
+
+void MPWrapper::BindOwners()
+{
+    for (int s = 0; s < GetStepCount(); ++s) {
+        MPStep& step = *GetStepAt(s);
+        step.SetWrapper(this);
+        for (int a = 0; a < step.GetArgumentCount(); ++a) {
+            MPArguement& argument = *step.GetArgumentAt(a);
+            argument.SetWrapper(this);
+            argument.SetStep(&step);
+            auto* list = dynamic_cast<MPArgReturnArgList*>(argument.GetOwnValue());
+            for (unsigned long e = 0; list && e < list->m_entries.GetSize(); ++e) {
+                list->m_entries[e].SetWrapper(this);
+                list->m_entries[e].SetStep(&step);
+            }
+        }
+    }
+}

@@ -1,0 +1,175 @@
+#include "plans/MPWrapper.h"
+
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/packets/MPResult.h"
+#include "plans/DMeasPlan.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CWinApp.h"
+#include "res/resource.h"
+
+int MPWrapper::Run(int autoStart)
+{
+    m_runPanel = new DMeasPlan(this);
+    m_runPanel->m_autoStart = autoStart;
+    if (CTApp* app = GetTheApp()) {
+        m_parent = app->GetActiveMP();
+        app->SetSdkMP(this);
+    }
+    m_runPanel->Create(IDD_MEAS_PLAN);
+    m_runPanel->SetWindowText(m_fileName);
+    m_runPanel->ShowWindow(SW_SHOW);
+    return 0;
+}
+
+void MPWrapper::OnRunStepMessage()
+{
+    SetRunPanelState(1);
+    RunStep(m_currentStep);
+}
+
+void MPWrapper::RunStep(int index)
+{
+    MPStep* step = GetStepAt(index);
+    if (!step)
+        return;
+    if (!step->m_rem) {
+        if (m_runPanel && m_runPanel->m_singleStep != 1 && step->m_breakpoint && m_breakpointLatch == 0) {
+            SetRunPanelState(0);
+            m_runPanel->m_singleStep = 1;
+            m_runPanel->ShowStopped();
+            m_breakpointLatch = 1;
+            return;
+        }
+        m_breakpointLatch = 0;
+        step->Run();
+        return;
+    }
+    if (!AdvanceToNextRunnable()) {
+        EndRun();
+        return;
+    }
+    if (m_runPanel && m_runPanel->m_singleStep != 1)
+        m_runPanel->PostMessage(WM_MP_RUN_STEP);
+}
+
+bool MPWrapper::AdvanceToNextRunnable()
+{
+    do {
+        ++m_currentStep;
+    } while (m_currentStep < GetStepCount() && GetStepAt(m_currentStep)->m_rem);
+    return m_currentStep < GetStepCount();
+}
+
+void MPWrapper::EndRun()
+{
+    SetRunPanelState(0);
+    if (IsCurrentMP()) {
+        m_runPanel->PostMessage(WM_MP_PLAN_END);
+        return;
+    }
+    // A sub-plan finishes once the step that ended it has returned.
+    platform::EventLoop::Get().PostTask([this] { Finish(); });
+}
+
+void MPWrapper::HaltRun()
+{
+    m_runPanel->m_singleStep = 1;
+    m_runPanel->ShowStopped();
+}
+
+int MPWrapper::ProcessStepResult(const MPResult& result)
+{
+    if (result.GetStepIndex() != m_currentStep || !GetStepAt(result.GetStepIndex()))
+        return 0;
+    MPStep* step = GetStepAt(m_currentStep);
+    step->m_status = result.GetStatus();
+    if (!m_runPanel)
+        return 0;
+    LogStepResult(result, step);
+    if (!AdvanceToNextRunnable()) {
+        EndRun();
+        return 1;
+    }
+    SetRunPanelState(0);
+    const bool halt = (result.GetStatus() == MPResult::kFailure && m_haltMode != neverHalt) ||
+                      (result.GetStatus() == MPResult::kPartialSuccess && m_haltMode == haltOnFailureOrPartial);
+    if (halt)
+        HaltRun();
+    else if (m_runPanel->m_singleStep != 1)
+        m_runPanel->PostMessage(WM_MP_RUN_STEP);
+    return 1;
+}
+
+bool MPWrapper::LogStepResult(const MPResult& result, MPStep*)
+{
+    const char* status = result.GetStatus() == MPResult::kSuccessful       ? "Successful"
+                         : result.GetStatus() == MPResult::kPartialSuccess ? "Partial Success"
+                         : result.GetStatus() == MPResult::kFailure        ? "Failure"
+                                                                        : "";
+    const MPStep* current = GetStepAt(m_currentStep);
+    CString line;
+    line.Format("%s %d: %s - %s", BKWLang.Get("MP Step"), int(current->m_stepIndex), current->m_title,
+                *status ? BKWLang.Get(status) : CString());
+    if (CTDoc* document = GetCurrentDoc())
+        document->AddLogEntry(line, LogEntry::eStep);
+    return true;
+}
+
+void MPWrapper::Finish()
+{
+    for (int i = 0; i < GetStepCount(); ++i)
+        GetStepAt(i)->m_suppressed = 1;
+    CloseWindows();
+    CloseRunPanel();
+    if (IsCurrentMP()) {
+        if (CTApp* app = GetTheApp()) {
+            app->SetCurrentMP(nullptr);
+            app->SetSdkMP(nullptr);
+        }
+    } else if (CTApp* app = GetTheApp(); app && app->GetActiveMP() == this) {
+        app->SetSdkMP(m_parent);
+    }
+    delete this;
+}
+
+void MPWrapper::SetRunPanelState(int state)
+{
+    if (!m_runPanel) {
+        AfxMessageBox("Null dialog pointer");
+        return;
+    }
+    m_runPanel->RefreshSteps(state);
+}
+
+void MPWrapper::CloseRunPanel()
+{
+    if (!m_runPanel)
+        return;
+    m_runPanel->Close();
+    m_runPanel = nullptr;
+}
+
+void MPWrapper::ShowRunPanel()
+{
+    if (m_runPanel)
+        m_runPanel->ShowWindow(SW_SHOW);
+}
+
+bool MPWrapper::IsCurrentMP() const
+{
+    const CTApp* app = GetTheApp();
+    return app && app->GetCurrentMP() == this;
+}
+
+bool MPWrapper::IsActiveMP() const
+{
+    const CTApp* app = GetTheApp();
+    return app && app->GetActiveMP() == this;
+}
+
+bool MPWrapper::JumpToStep(int index)
+{
+    return m_runPanel && m_runPanel->JumpToStep(index);
+}

@@ -1,0 +1,328 @@
+#include "plans/arguments/MPNameArguements.h"
+
+#include "plans/MPWrapper.h"
+#include "plans/arguments/MPArgReturn.h"
+
+IMPLEMENT_SERIAL(MPPointNameArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPVectorNameArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPCollectionObjectNameArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPCollectionGroupNameArguement, MPCollectionObjectNameArguement, 0)
+IMPLEMENT_SERIAL(MPCollectionVectorGroupNameArguement, MPCollectionObjectNameArguement, 0)
+IMPLEMENT_SERIAL(MPCollectionFrameNameArguement, MPCollectionObjectNameArguement, 0)
+IMPLEMENT_SERIAL(MPCollectionInstrumentIDArguement, MPCollectionObjectNameArguement, 0)
+IMPLEMENT_SERIAL(MPCollectionCalloutViewNameArguement, MPCollectionObjectNameArguement, 0)
+
+namespace
+{
+
+CString ThreeNames(const CString& a, const CString& b, const CString& c)
+{
+    CString text;
+    text.Format("%s::%s::%s", a, b, c);
+    return text;
+}
+
+CString ObjectNameText(const MPObjectName& name)
+{
+    CString text;
+    text.Format("%s::%s", name.m_collection, name.m_object);
+    if (!name.m_type.IsEmpty())
+        text.AppendFormat("::%s", name.m_type);
+    return text;
+}
+
+int CellState(GridDialog* grid, int row, int column, bool typed)
+{
+    return grid ? grid->OnGridCellToggled(row, column, typed ? 0 : 1) : 0;
+}
+
+template <class Value> Value* As(MPArgReturn* value)
+{
+    return value && value->IsKindOf(Value::GetThisClass()) ? static_cast<Value*>(value) : nullptr;
+}
+
+} // namespace
+
+// ---- Point name ----
+
+MPPointNameArguement::MPPointNameArguement()
+{
+    Define(142, "Point Name", {"Enter Value", "Dialog Entry", "Reference", "Variable"}, {142}, new MPArgReturnPointName);
+}
+
+MPArgReturnPointName& MPPointNameArguement::Own() const
+{
+    return *static_cast<MPArgReturnPointName*>(m_value);
+}
+
+int MPPointNameArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)
+{
+    m_mode = mode;
+    return CellState(grid, row, column, mode == "Enter Value" || mode == "Variable");
+}
+
+CString MPPointNameArguement::GetDisplayText()
+{
+    if (ModeIs("Reference"))
+        return GetReferenceText();
+    if (ModeIs("Variable"))
+        return GetVariableName();
+    const MPPointName& name = Own().m_value;
+    return ThreeNames(name.m_collection, name.m_group, name.m_target);
+}
+
+CString MPPointNameArguement::GetValueText()
+{
+    auto* value = As<MPArgReturnPointName>(GetValue());
+    return value ? ThreeNames(value->m_value.m_collection, value->m_value.m_group, value->m_value.m_target)
+                 : CString();
+}
+
+int MPPointNameArguement::SetValueText(const CString& text)
+{
+    if (ModeIs("Variable")) {
+        SetVariableName(text);
+        return 1;
+    }
+    return Own().m_value.Parse(text) ? 1 : 0;
+}
+
+int MPPointNameArguement::AcceptEditedText(const CString& text)
+{
+    Own().m_value.Parse(text);
+    return 1;
+}
+
+MPArgReturn* MPPointNameArguement::GetValue()
+{
+    if (!ModeIs("Variable"))
+        return MPArguement::GetValue();
+    MPPointName name;
+    if (!HasOwners() || !m_wrapper->GetPointNameVariable(m_variableName, name))
+        return nullptr;
+    Own().m_value.Assign(name);
+    return m_value;
+}
+
+MPArguement* MPPointNameArguement::Clone()
+{
+    auto* copy = new MPPointNameArguement;
+    copy->CopyDefinition(*this);
+    copy->CopyOwners(*this);
+    if (auto* value = As<MPArgReturnPointName>(GetValue()))
+        copy->Own().m_value.Assign(value->m_value);
+    return copy;
+}
+
+// ---- Vector name ----
+
+MPVectorNameArguement::MPVectorNameArguement()
+{
+    Define(370, "Vector Name", {"Enter Value", "Dialog Entry", "Reference"}, {370, 142}, new MPArgReturnVectorName);
+}
+
+MPArgReturnVectorName& MPVectorNameArguement::Own() const
+{
+    return *static_cast<MPArgReturnVectorName*>(m_value);
+}
+
+int MPVectorNameArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)
+{
+    m_mode = mode;
+    return CellState(grid, row, column, mode == "Enter Value");
+}
+
+CString MPVectorNameArguement::GetDisplayText()
+{
+    if (ModeIs("Reference"))
+        return GetReferenceText();
+    const MPVectorName& name = Own().m_value;
+    return ThreeNames(name.m_collection, name.m_group, name.m_vector);
+}
+
+CString MPVectorNameArguement::GetValueText()
+{
+    MPArgReturn* value = GetValue();
+    if (auto* vector = As<MPArgReturnVectorName>(value))
+        return ThreeNames(vector->m_value.m_collection, vector->m_value.m_group, vector->m_value.m_vector);
+    if (auto* point = As<MPArgReturnPointName>(value)) // a referenced point name reads as a vector name
+        return ThreeNames(point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target);
+    return CString();
+}
+
+int MPVectorNameArguement::SetValueText(const CString& text)
+{
+    return Own().m_value.Parse(text) ? 1 : 0;
+}
+
+int MPVectorNameArguement::AcceptEditedText(const CString& text)
+{
+    Own().m_value.Parse(text);
+    return 1;
+}
+
+MPArguement* MPVectorNameArguement::Clone()
+{
+    auto* copy = new MPVectorNameArguement;
+    copy->CopyDefinition(*this);
+    copy->CopyOwners(*this);
+    MPArgReturn* value = GetValue();
+    MPVectorName& name = copy->Own().m_value;
+    if (auto* vector = As<MPArgReturnVectorName>(value)) {
+        name.Assign(vector->m_value);
+    } else if (auto* point = As<MPArgReturnPointName>(value)) {
+        name.m_collection = point->m_value.m_collection;
+        name.m_group = point->m_value.m_group;
+        name.m_vector = point->m_value.m_target;
+    }
+    return copy;
+}
+
+// ---- Collection object name ----
+
+MPCollectionObjectNameArguement::MPCollectionObjectNameArguement()
+{
+    Define(197, "Collection Object Name", {"Enter Value", "Reference", "Dialog Entry"},
+           {197, 144, 103, 150, 320, 140, 138}, new MPArgReturnCollectionObjectName);
+}
+
+void MPCollectionObjectNameArguement::Redefine(int typeCode, const CString& typeName,
+                                               std::initializer_list<int> acceptedTypes, bool keepBaseTypes)
+{
+    m_typeCode = typeCode;
+    m_typeName = typeName;
+    if (!keepBaseTypes)
+        m_acceptedTypes.RemoveAll();
+    for (int type : acceptedTypes)
+        m_acceptedTypes.Add(WORD(type));
+}
+
+MPArgReturnCollectionObjectName& MPCollectionObjectNameArguement::Own() const
+{
+    return *static_cast<MPArgReturnCollectionObjectName*>(m_value);
+}
+
+int MPCollectionObjectNameArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)
+{
+    m_mode = mode;
+    return CellState(grid, row, column, mode == "Enter Value");
+}
+
+CString MPCollectionObjectNameArguement::GetDisplayText()
+{
+    if (ModeIs("Reference"))
+        return GetReferenceText();
+    return ObjectNameText(Own().m_value);
+}
+
+CString MPCollectionObjectNameArguement::GetValueText()
+{
+    auto* value = As<MPArgReturnCollectionObjectName>(GetValue());
+    return value ? ObjectNameText(value->m_value) : CString();
+}
+
+int MPCollectionObjectNameArguement::SetValueText(const CString& text)
+{
+    return Own().m_value.Parse(text, Own().m_typeEditable != 0) ? 1 : 0;
+}
+
+int MPCollectionObjectNameArguement::AcceptEditedText(const CString& text)
+{
+    Own().m_value.Parse(text, Own().m_typeEditable != 0);
+    return 1;
+}
+
+MPArgReturn* MPCollectionObjectNameArguement::GetValue()
+{
+    if (!HasOwners() || m_referenceFlag != 1 || m_referenceArgument < 0)
+        return MPArguement::GetValue();
+    MPArgReturn* referenced = GetReferencedValue();
+    if (auto* text = As<MPArgReturnString>(referenced)) {
+        Own().m_value.m_object = text->m_value;
+        return m_value;
+    }
+    if (auto* integer = As<MPArgReturnInt>(referenced)) {
+        Own().m_value.m_collection.Empty();
+        Own().m_value.m_object.Format("%d", int(integer->m_value));
+        return m_value;
+    }
+    return referenced;
+}
+
+void MPCollectionObjectNameArguement::CopyNameInto(MPCollectionObjectNameArguement& copy)
+{
+    copy.CopyDefinition(*this);
+    copy.CopyOwners(*this);
+    MPArgReturn* value = GetValue();
+    if (auto* text = As<MPArgReturnString>(value))
+        copy.Own().m_value.m_object = text->m_value;
+    else if (auto* name = As<MPArgReturnCollectionObjectName>(value))
+        copy.Own().m_value.Assign(name->m_value);
+}
+
+MPArguement* MPCollectionObjectNameArguement::Clone()
+{
+    auto* copy = new MPCollectionObjectNameArguement;
+    CopyNameInto(*copy);
+    return copy;
+}
+
+MPCollectionGroupNameArguement::MPCollectionGroupNameArguement()
+{
+    Redefine(502, "Collection Group Name", {502, 144, 103, 150, 320, 140, 138, 197, 504, 506}, true);
+}
+
+MPArguement* MPCollectionGroupNameArguement::Clone()
+{
+    auto* copy = new MPCollectionGroupNameArguement;
+    CopyNameInto(*copy);
+    return copy;
+}
+
+MPCollectionVectorGroupNameArguement::MPCollectionVectorGroupNameArguement()
+{
+    Redefine(506, "Collection Vector Group Name", {506, 144, 103, 150, 320, 140, 138, 197, 504, 502}, true);
+}
+
+MPArguement* MPCollectionVectorGroupNameArguement::Clone()
+{
+    auto* copy = new MPCollectionVectorGroupNameArguement;
+    CopyNameInto(*copy);
+    return copy;
+}
+
+MPCollectionFrameNameArguement::MPCollectionFrameNameArguement()
+{
+    Redefine(504, "Collection Frame Name", {504, 144, 103, 150, 320, 140, 138, 197, 502, 506}, true);
+}
+
+MPArguement* MPCollectionFrameNameArguement::Clone()
+{
+    auto* copy = new MPCollectionFrameNameArguement;
+    CopyNameInto(*copy);
+    return copy;
+}
+
+MPCollectionInstrumentIDArguement::MPCollectionInstrumentIDArguement()
+{
+    Redefine(500, "Collection Instrument ID", {500, 100}, true);
+}
+
+MPArguement* MPCollectionInstrumentIDArguement::Clone()
+{
+    auto* copy = new MPCollectionInstrumentIDArguement;
+    CopyNameInto(*copy);
+    return copy;
+}
+
+MPCollectionCalloutViewNameArguement::MPCollectionCalloutViewNameArguement()
+{
+    Redefine(511, "Collection Callout View Name", {511, 103}, false);
+}
+
+MPArguement* MPCollectionCalloutViewNameArguement::Clone()
+{
+    auto* copy = new MPCollectionCalloutViewNameArguement;
+    CopyNameInto(*copy);
+    return copy;
+}

@@ -1,0 +1,92 @@
+#include "plans/catalogue/CatalogContents.h"
+
+#include "plans/arguments/MPArgReturnArgList.h"
+#include "res/resource.h"
+
+void AddCatalogReportingOperations(CatalogBuilder& catalog)
+{
+    const int root = catalog.Category(4000, "Reporting Operations...", IDI_MP_REPORTING, -1);
+    catalog.Command(4014, "Quick Report", root, 0);
+    catalog.Argument(321, "Item Type");
+    catalog.Argument(139, "Collection Name");
+    catalog.Argument(103, "Item Name");
+    catalog.Command(4017, "Define Report Template", root, 1);
+    catalog.Argument(197, "Report Template Name", false, MPArgReturnCollectionObjectName::Create("", "", "VX Report Template", 0));
+    catalog.Argument(510, "Title");
+    catalog.Argument(181, "User Summary Information Files");
+    catalog.Argument(510, "Additional User Summary Information - Left Block");
+    catalog.Argument(510, "Additional User Summary Information - Right Block");
+    catalog.Argument(182, "Graphical View Options");
+    catalog.Argument(198, "Items To Report");
+    catalog.Argument(184, "Report Output Options");
+    catalog.Argument(104, "Generate Now?");
+    catalog.Command(4066, "Delete VX Report Template", root, 0);
+    catalog.Argument(197, "Report Template Name", false, MPArgReturnCollectionObjectName::Create("", "", "VX Report Template", 0));
+    catalog.Command(4065, "Delete VX Report", root, 0);
+    catalog.Argument(197, "Report Name", false, MPArgReturnCollectionObjectName::Create("", "", "VX Report", 0));
+    catalog.Command(4067, "Delete VX Doc", root, 0);
+    catalog.Argument(197, "Doc Name", false, MPArgReturnCollectionObjectName::Create("", "", "VX Doc", 0));
+    catalog.Command(4015, "Generate Template Report", root, 0);
+    catalog.Argument(139, "Collection Name");
+    catalog.Argument(103, "Report Template Name");
+    catalog.Hide(4015);
+    catalog.Command(4016, "Generate/Update Templated Report", root, 0);
+    catalog.Argument(197, "Report Template", false, MPArgReturnCollectionObjectName::Create("", "", "VX Report Template", 0));
+    catalog.Command(4018, "Make Report Graphical View Options", root, 0);
+    catalog.Argument(104, "No View?");
+    catalog.Argument(104, "Use Current View?");
+    catalog.Argument(104, "Use Callout View?");
+    catalog.Argument(103, "Callout Collection Name (optional)");
+    catalog.Argument(103, "Callout View Name (optional)");
+    catalog.Argument(182, "Resulting Graphical View Options", true);
+    catalog.Command(4019, "Make Report Output Options", root, 0);
+    catalog.Argument(104, "No Output?");
+    catalog.Argument(104, "Output to Embedded VX Report?");
+    catalog.Argument(104, "Output to Embedded VX Doc (rtf)?");
+    catalog.Argument(103, "Embedded File Collection Name (optional)");
+    catalog.Argument(103, "Embedded File Name (optional)");
+    catalog.Argument(104, "Output to External PDF File");
+    catalog.Argument(104, "Output to External RTF file");
+    catalog.Argument(120, "Output File Name (optional)");
+    catalog.Argument(184, "Resulting Report Output Options", true);
+    catalog.Command(4063, "Insert Page Break", root, 0);
+    catalog.Command(4060, "Generate Custom HTML Report", root, 0);
+    catalog.Argument(120, "HTML Template File");
+    catalog.Argument(120, "HTML Output File");
+    catalog.Argument(250, "Keyword Association List");
+    catalog.Command(4062, "Generate Standard HTML Report", root, 0);
+    catalog.Argument(120, "HTML Output File");
+    catalog.Argument(100, "Decimal Precision");
+    catalog.Command(2882, "Capture Screen to File (BMP/JPG/PNG/GIF/TIFF)", root, 0);
+    catalog.Argument(120, "File to save to");
+    catalog.Command(2883, "Save Current View (BMP/JPG/PNG/GIF/TIFF)", root, 0);
+    catalog.Argument(120, "File to save to");
+    catalog.Command(2881, "Create Chart from Vector Group", root, 0);
+    catalog.Argument(320, "New Chart Name");
+    catalog.Argument(138, "Vector Group Name");
+    catalog.Argument(300, "Chart Type");
+    catalog.Argument(310, "Data Set to Chart");
+    catalog.Argument(310, "Aux Data Set to Chart");
+    catalog.Argument(320, "Template Chart Name (optional)");
+    catalog.Argument(104, "Show Interface?");
+    catalog.Command(2880, "Save Chart to JPeg file", root, 0);
+    catalog.Argument(320, "Chart to Save");
+    catalog.Argument(120, "File to save to");
+    catalog.Command(11, "Notify User Integer", root, 1);
+    catalog.Argument(103, "Leading Text");
+    catalog.Argument(375, "Font");
+    catalog.Argument(100, "Reported Value");
+    catalog.Command(12, "Notify User Double", root, 1);
+    catalog.Argument(103, "Leading Text");
+    catalog.Argument(375, "Font");
+    catalog.Argument(101, "Reported Value");
+    catalog.Argument(100, "Decimal Precision");
+    catalog.Command(10, "Notify User String", root, 1);
+    catalog.Argument(103, "Notification Text");
+    catalog.Argument(375, "Font");
+    catalog.Command(9, "Notify User Text Array", root, 1);
+    catalog.Argument(200, "Notification Text");
+    catalog.Argument(375, "Font");
+    catalog.Command(15, "Notify User HTML", root, 0);
+    catalog.Argument(120, "HTML File");
+}

@@ -1,0 +1,91 @@
+#include "plans/catalogue/CatalogContents.h"
+
+#include "plans/arguments/MPArgReturnArgList.h"
+#include "res/resource.h"
+
+void AddCatalogUtilityOperations(CatalogBuilder& catalog)
+{
+    const int root = catalog.Category(2700, "Utility Operations...", IDI_MP_UTILITY, -1);
+    catalog.Command(8000, "Step Comment", root, 0);
+    catalog.Command(2320, "Set MP Step Mode", root, 0);
+    catalog.Argument(290, "MP Step Mode");
+    catalog.Command(2750, "Delay for specified time", root, 0);
+    catalog.Argument(101, "Time to delay");
+    catalog.Argument(205, "Time units");
+    catalog.Command(5, "Speak To User", root, 0);
+    catalog.Argument(103, "String to speak");
+    catalog.Command(2301, "Set Working Frame", root, 0);
+    catalog.Argument(150, "New Working Frame Name");
+    catalog.Hide(2301);
+    catalog.Command(2317, "Set Working Frame", root, 0);
+    catalog.Argument(197, "New Working Frame Name", false, MPArgReturnCollectionObjectName::Create("", "", "Frame", 0));
+    catalog.Command(2318, "Get Working Frame Properties", root, 0);
+    catalog.Argument(103, "Frame Name", true);
+    catalog.Argument(103, "Collection Name", true);
+    catalog.Command(2302, "Set Working Color", root, 0);
+    catalog.Argument(148, "New Working Color Name");
+    catalog.Command(2316, "Set Object(s) Color", root, 0);
+    catalog.Argument(198, "Objects to change");
+    catalog.Argument(148, "New Working Color Name");
+    catalog.Command(2315, "Set Working Color Auto Increment", root, 0);
+    catalog.Argument(104, "Auto Increment");
+    catalog.Command(2710, "Move Robot to Frame", root, 0);
+    catalog.Argument(103, "Device Name");
+    catalog.Argument(150, "Destination Frame");
+    catalog.Argument(104, "Acknowledge Arrival");
+    catalog.Argument(109, "Actual Transform (result)", true);
+    catalog.Command(2711, "Move Robot to Named Destination", root, 0);
+    catalog.Argument(103, "Device Name");
+    catalog.Argument(103, "Destination Name");
+    catalog.Argument(104, "Acknowledge Arrival");
+    catalog.Argument(109, "Actual Transform (result)", true);
+    catalog.Command(2735, "Send MP Result to External Device", root, 0);
+    catalog.Argument(103, "IP Address or computer name");
+    catalog.Argument(100, "Socket Port");
+    catalog.Argument(210, "Result");
+    catalog.Command(2736, "Send MP Step's Status to External Device", root, 0);
+    catalog.Argument(103, "IP Address or computer name");
+    catalog.Argument(100, "Socket Port");
+    catalog.Argument(185, "Step ID");
+    catalog.Command(2760, "Delete Objects", root, 1);
+    catalog.Argument(198, "Object Names");
+    catalog.Hide(2760);
+    catalog.Command(2761, "Delete Objects", root, 0);
+    catalog.Argument(198, "Object Names");
+    catalog.Command(2770, "Highlight Objects", root, 1);
+    catalog.Argument(198, "Object Names (Empty to clear all)");
+    catalog.Argument(104, "HighLight Objects?");
+    catalog.Command(2771, "Highlight Point", root, 0);
+    catalog.Argument(142, "Point Name (Empty to clear all)");
+    catalog.Argument(104, "Show Point?");
+    catalog.Command(2742, "Set Special MP Mode", root, 0);
+    catalog.Argument(103, "Keyword");
+    catalog.Argument(104, "Enable Special Mode?");
+    catalog.Command(2744, "Increment Point Name", root, 0);
+    catalog.Argument(142, "'Base' Point Name");
+    catalog.Argument(100, "Increment");
+    catalog.Argument(142, "Resultant Point Name", true);
+    catalog.Command(2751, "Refresh Views", root, 0);
+    catalog.Command(2752, "Set Logging State", root, 0);
+    catalog.Argument(104, "Active?");
+    catalog.Command(2753, "Write to Log", root, 0);
+    catalog.Argument(103, "Log Entry");
+    catalog.Command(5506, "Remove Specified Characters From String", root, 1);
+    catalog.Argument(103, "Characters to remove", false, MPArgReturnString::Create("\\:*?\"<>|/"));
+    catalog.Argument(103, "String to process");
+    catalog.Argument(103, "Resultant String", true);
+    catalog.Command(5507, "Close All Watch Windows", root, 0);
+    catalog.Command(5508, "Status Dialog", root, 0);
+    catalog.Argument(103, "Dialog Title");
+    catalog.Argument(103, "Text Message");
+    catalog.Argument(100, "Current Position", false, MPArgReturnInt::Create(0));
+    catalog.Argument(100, "Upper Limit");
+    catalog.Argument(104, "Suppress Time Remaining?", false, MPArgReturnBool::Create(1));
+    catalog.Argument(104, "Close Dialog?", false, MPArgReturnBool::Create(0));
+    catalog.Command(5512, "Set Working Directory", root, 0);
+    catalog.Argument(119, "Working Directory");
+    catalog.Command(2740, "Set Interaction Mode", root, 1);
+    catalog.Argument(165, "VX Interaction Mode");
+    catalog.Argument(166, "Measurement Plan Interaction Mode");
+    catalog.Argument(167, "Measurement Plan Dialog Interaction Mode");
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The bodies of plan commands by command id. A body reads its step's arguments, acts on the job
+// and reports through the step; its files register it once, for example
+//     const MPCommandRegistration makeString(1000, &MakeString);
+#include <functional>
+
+class CTDoc;
+class MPStep;
+
+using MPCommandBody = std::function<int(CTDoc* document, MPStep& step)>;
+
+// Null when no body is registered for the id.
+const MPCommandBody* FindMPCommandBody(int commandId);
+
+struct MPCommandRegistration {
+    MPCommandRegistration(int commandId, MPCommandBody body);
+};

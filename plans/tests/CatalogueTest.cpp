@@ -1,0 +1,162 @@
+#include "CatalogueRows.h"
+#include "document/CTDoc.h"
+#include "plans/MPWrapper.h"
+#include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/arguments/MPScalarArguements.h"
+#include "plans/catalogue/MPFunctTreeItem.h"
+#include "platform/core/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+
+namespace
+{
+
+std::string DefaultText(const ArgDescriptor& descriptor)
+{
+    const MPArgReturn* value = descriptor.m_default.get();
+    if (!value)
+        return "";
+    CString text;
+    if (auto* flag = dynamic_cast<const MPArgReturnBool*>(value))
+        text = flag->m_value ? "=true" : "=false";
+    else if (auto* integer = dynamic_cast<const MPArgReturnInt*>(value))
+        text.Format("=%d", int(integer->m_value));
+    else if (auto* real = dynamic_cast<const MPArgReturnDouble*>(value))
+        text.Format("=%.17g", real->m_value);
+    else if (auto* string = dynamic_cast<const MPArgReturnString*>(value))
+        text.Format("=\"%s\"", string->m_value);
+    else if (auto* name = dynamic_cast<const MPArgReturnCollectionObjectName*>(value))
+        text.Format("=type \"%s\"", name->m_value.m_type);
+    else if (auto* list = dynamic_cast<const MPArgReturnArgList*>(value))
+        text.Format("=entries of type \"%s\"", list->m_presetType);
+    return text.GetString();
+}
+
+std::string ArgumentsText(const MPFunctTreeItem& node)
+{
+    std::string text;
+    for (const auto& descriptor : node.m_descriptors) {
+        if (!text.empty())
+            text += "; ";
+        text += std::to_string(descriptor->m_typeCode) + " " + descriptor->m_label.GetString() + DefaultText(*descriptor);
+        if (descriptor->m_output)
+            text += " (result)";
+    }
+    return text;
+}
+
+void ExpectNode(const MPWrapper& plan, int index, const CatalogueRow& row)
+{
+    const MPFunctTreeItem& node = plan.GetCatalogNode(index);
+    SCOPED_TRACE(testing::Message() << "node " << index << ": " << row.id << " " << row.name);
+    EXPECT_EQ(node.m_id, row.id);
+    EXPECT_STREQ(node.m_name.GetString(), row.name);
+    const std::string parent = node.m_parent < 0 ? "" : plan.GetCatalogNode(node.m_parent).m_name.GetString();
+    EXPECT_EQ(parent, row.parent);
+    EXPECT_LT(node.m_parent, index);
+    EXPECT_EQ(node.m_command, row.command);
+    EXPECT_EQ(node.m_hidden != 0, row.hidden);
+    EXPECT_EQ(node.m_version, row.version);
+    EXPECT_EQ(ArgumentsText(node), row.arguments);
+}
+
+TEST(Catalogue, EveryNodeInRegistrationOrderWithItsArguments)
+{
+    MPWrapper plan;
+    ASSERT_EQ(plan.GetCatalogSize(), int(std::size(catalogueRows)));
+    for (int i = 0; i < plan.GetCatalogSize(); ++i)
+        ExpectNode(plan, i, catalogueRows[i]);
+}
+
+TEST(Catalogue, TheQolaGroupFollowsOnlyForTheExactKeyword)
+{
+    CTDoc document;
+    SetCurrentDoc(&document);
+    document.m_nSpecialMPMode = 1;
+    document.m_strSpecialMPKeyword = "qola";
+    EXPECT_EQ(MPWrapper().GetCatalogSize(), int(std::size(catalogueRows)));
+    document.m_strSpecialMPKeyword = "QOLA";
+    MPWrapper plan;
+    ASSERT_EQ(plan.GetCatalogSize(), int(std::size(catalogueRows) + std::size(qolaRows)));
+    for (size_t i = 0; i < std::size(qolaRows); ++i)
+        ExpectNode(plan, int(std::size(catalogueRows) + i), qolaRows[i]);
+    SetCurrentDoc(nullptr);
+}
+
+TEST(Catalogue, LookupsSkipHiddenCommandsAndCategories)
+{
+    MPWrapper plan;
+    int index = 0;
+    EXPECT_FALSE(plan.FindCommandById(2800, index)); // five categories carry 2800
+    EXPECT_EQ(index, -1);
+    EXPECT_FALSE(plan.FindCommandById(2810, index)); // hidden
+    ASSERT_TRUE(plan.FindCommandById(2839, index));
+    EXPECT_EQ(plan.GetCatalogNode(index).m_name, CString("Query Groups to Objects"));
+
+    // Names compare as the program compares names: case and surrounding blanks do not matter, and
+    // the hidden command of the same name is never the one found.
+    for (const char* name : {"Query Groups to Objects", "query groups TO objects", "  QUERY GROUPS TO OBJECTS "}) {
+        ASSERT_TRUE(plan.FindCommandByName(name, index)) << name;
+        EXPECT_EQ(plan.GetCatalogNode(index).m_id, 2839) << name;
+    }
+    EXPECT_FALSE(plan.FindCommandByName("Query Groups", index));
+
+    EXPECT_TRUE(plan.IsOldStyleCommand(2810));
+    EXPECT_TRUE(plan.IsOldStyleCommand(2553)); // only the dispatcher knows it
+    EXPECT_FALSE(plan.IsOldStyleCommand(2839));
+    EXPECT_FALSE(plan.IsOldStyleCommand(8000));
+    EXPECT_EQ(plan.GetCommandVersion(2015), 2);
+    EXPECT_EQ(plan.GetCommandVersion(2553), -100);
+}
+
+TEST(Catalogue, AnArgumentForAnUnknownIdIsRefusedAndReleased)
+{
+    MPWrapper plan;
+    const int size = plan.GetCatalogSize();
+    EXPECT_FALSE(plan.AddArgument(424242, 100, "x", 0, MPArgReturnInt::Create(1)));
+    EXPECT_EQ(plan.GetCatalogSize(), size);
+}
+
+TEST(Catalogue, StepsCopyDefaultsAndTakeFixedCountsForListCommands)
+{
+    MPWrapper plan;
+    const struct {
+        int id;
+        int arguments;
+    } fixed[] = {{2106, 1}, {2107, 3}, {2181, 2}, {2182, 3}, {1801, 0}, {1802, 1}, {1803, 2}, {2024, 8}};
+    for (const auto& command : fixed) {
+        int index;
+        ASSERT_TRUE(plan.FindCommandById(command.id, index)) << command.id;
+        MPStep step(&plan);
+        step.CreateArguments(index);
+        EXPECT_EQ(step.GetArgumentCount(), command.arguments) << command.id;
+        EXPECT_EQ(step.m_commandId, command.id);
+        EXPECT_EQ(step.m_catalogVersion, plan.GetCatalogNode(index).m_version);
+    }
+
+    // 2223 "Export ASCII Points": argument 5 defaults to false, argument 1 is a point group list.
+    int index;
+    ASSERT_TRUE(plan.FindCommandById(2223, index));
+    MPStep first(&plan), second(&plan);
+    first.CreateArguments(index);
+    second.CreateArguments(index);
+    auto* flag = dynamic_cast<MPArgReturnBool*>(first.GetArgumentAt(5)->GetOwnValue());
+    ASSERT_TRUE(flag);
+    EXPECT_EQ(flag->m_value, 0);
+    flag->m_value = 1; // a step's value is its own copy
+    EXPECT_EQ(dynamic_cast<MPArgReturnBool*>(second.GetArgumentAt(5)->GetOwnValue())->m_value, 0);
+    EXPECT_FALSE(plan.GetCatalogNode(index).m_descriptors[5]->m_default.get() == first.GetArgumentAt(5)->GetOwnValue());
+    EXPECT_TRUE(first.GetArgumentAt(0)->IsKindOf(RUNTIME_CLASS(MPDummyArguement))); // 120: its class comes later
+    EXPECT_EQ(first.GetArgumentAt(0)->GetLabel(), CString("ASCII File Path"));
+
+    ASSERT_TRUE(plan.FindCommandById(8000, index));
+    MPStep comment(&plan);
+    comment.CreateArguments(index);
+    EXPECT_EQ(comment.m_rem, 1);
+    EXPECT_THROW(comment.CreateArguments(plan.GetCatalogSize()), CInvalidArgException);
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "PlanTestSupport.h"
+#include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "objects/TargetRef.h"
+#include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/arguments/MPNameArguements.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// A reference list of the given type code whose entries are name arguments.
+class NameList : public MPArguement
+{
+public:
+    explicit NameList(int typeCode) { Define(typeCode, "Names", {"Enter"}, {}, new MPArgReturnArgList); }
+    template <class Entry> void Add(const char* text)
+    {
+        auto* entry = new Entry;
+        entry->SetValueText(text);
+        entry->SetWrapper(GetWrapper());
+        entry->SetStep(GetStep());
+        static_cast<MPArgReturnArgList*>(m_value)->m_entries.Add(entry);
+    }
+};
+
+class ListReaders : public testing::Test
+{
+protected:
+    ListReaders()
+    {
+        SetCurrentDoc(&document);
+        auto* part = new Collection;
+        part->SetName("Part");
+        document.GetDatabase().AddCollection(part);
+        auto* group = new Container;
+        group->SetName("Nominals");
+        group->AddTarget(Vector(1, 0, 0), "P1", 0.0);
+        group->AddTarget(Vector(2, 0, 0), "P2", 0.0);
+        part->GetBlobs().Add(group);
+        step = &AddCommandStep(plan, 1000);
+    }
+    ~ListReaders() override { SetCurrentDoc(nullptr); }
+
+    NameList& AddList(int typeCode)
+    {
+        auto* list = new NameList(typeCode);
+        list->SetWrapper(&plan);
+        list->SetStep(step);
+        step->AddArgument(list);
+        return *list;
+    }
+
+    CTDoc document;
+    MPWrapper plan;
+    MPStep* step = nullptr;
+};
+
+TEST_F(ListReaders, NamesFoundAndMissingAreBothReported)
+{
+    NameList& points = AddList(143);
+    points.Add<MPPointNameArguement>("Part::Nominals::P1");
+    points.Add<MPPointNameArguement>("Part::Nominals::P9");
+    points.Add<MPPointNameArguement>("Part::Nominals::P2");
+    BKWObArray<TargetRef> found;
+    bool some = false, missing = false;
+    ASSERT_TRUE(step->GetPointNameList(3, found, some, missing));
+    EXPECT_EQ(found.GetSize(), 2u);
+    EXPECT_TRUE(some);
+    EXPECT_TRUE(missing);
+
+    NameList& groups = AddList(503);
+    groups.Add<MPCollectionObjectNameArguement>("Part::Nominals");
+    BKWObArray<BlobRef> objects;
+    ASSERT_TRUE(step->GetGroupList(4, objects, some, missing));
+    EXPECT_EQ(objects.GetSize(), 1u);
+    EXPECT_TRUE(some);
+    EXPECT_FALSE(missing);
+    // Read as frames, the point group is not found: the class of the object counts.
+    ASSERT_TRUE(step->GetFrameList(4, objects, some, missing));
+    EXPECT_FALSE(some);
+    EXPECT_TRUE(missing);
+    EXPECT_FALSE(step->GetGroupList(0, objects, some, missing)); // a plain text is no list
+}
+
+TEST_F(ListReaders, TextListsComeFromEntriesOrFromTextLists)
+{
+    NameList& texts = AddList(510);
+    texts.Add<MPStringArguement>("A");
+    texts.Add<MPStringArguement>("B");
+    CStringArray lines;
+    ASSERT_TRUE(step->GetStringList(3, 510, lines));
+    ASSERT_EQ(lines.GetSize(), 2);
+    EXPECT_EQ(lines[1], CString("B"));
+    EXPECT_FALSE(step->GetStringList(0, 510, lines)); // a plain text is neither
+    EXPECT_EQ(lines.GetSize(), 2);
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+#include "PlanTestSupport.h"
+#include "document/JobFileVersion.h"
+#include "plans/EmbeddedMP.h"
+#include "platform/core/CFile.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/StoredRecord.h"
+#include "testsupport/platform/UiTestSupport.h"
+#include "platform/ui/MessageBoxTypes.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+RecordBytes PlanBytes(MPWrapper& plan)
+{
+    return Store(plan);
+}
+
+std::string AsString(const RecordBytes& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(PlanFile, APlanSavedAndReadBackIsTheSameByteForByte)
+{
+    ScratchFolder folder;
+    MPWrapper plan;
+    BuildSamplePlan(plan);
+    plan.m_password = "digest";
+    const CString path = (folder / "sample.mp").c_str();
+    ASSERT_TRUE(plan.SaveToFile(path));
+
+    MPWrapper read;
+    ASSERT_TRUE(read.LoadFromFile(path));
+    EXPECT_EQ(AsString(PlanBytes(read)), ScratchFolder::Read(path.GetString()));
+    EXPECT_EQ(read.GetFileName(), CString("sample.mp"));
+    EXPECT_EQ(read.GetFilePath(), path);
+    ASSERT_EQ(read.GetStepCount(), 3);
+    EXPECT_EQ(read.m_title, CString("Sample"));
+    EXPECT_EQ(read.m_password, CString("digest"));
+    EXPECT_EQ(read.GetStepAt(0)->m_comment, CString("the answer"));
+    EXPECT_EQ(read.GetStepAt(2)->m_breakpoint, 1);
+    EXPECT_EQ(read.GetStepAt(1)->GetArgumentAt(0)->GetReferenceText(), CString("Ref {S0 A1}"));
+    // The reference resolves in the plan that read it: the owners were bound.
+    EXPECT_EQ(read.GetStepAt(1)->GetArgumentAt(0)->GetValue(), read.GetStepAt(0)->GetArgumentAt(1)->GetOwnValue());
+    EXPECT_EQ(AsString(PlanBytes(plan)), ScratchFolder::Read(path.GetString()));
+}
+
+TEST(PlanFile, OlderPlanAndStepRecordsReadWithTheirDefaults)
+{
+    // Plan record version 0 (no password, no version fields) holding one version-0 step record of
+    // "Make a Integer" without arguments.
+    const RecordBytes bytes = Golden()
+                                  .Byte(0)
+                                  .String("Old")
+                                  .Word(1)
+                                  .NewClass("MPStep")
+                                  .Byte(0)
+                                  .Int(1002)
+                                  .String("Make a Integer")
+                                  .String("Make a Integer")
+                                  .Int(2)
+                                  .Int(0)
+                                  .Int(0)
+                                  .String("")
+                                  .Int(0)
+                                  .Word(0)
+                                  .bytes();
+    MPWrapper plan;
+    Load(bytes, plan);
+    ASSERT_EQ(plan.GetStepCount(), 1);
+    const MPStep& step = *plan.GetStepAt(0);
+    EXPECT_EQ(step.m_commandId, 1002);
+    EXPECT_EQ(step.m_status, 2);
+    EXPECT_EQ(step.m_catalogVersion, 0);
+    EXPECT_EQ(step.m_comment, CString(""));
+    EXPECT_EQ(step.m_rem, 0);
+    EXPECT_EQ(step.m_breakpoint, 0);
+    EXPECT_TRUE(plan.m_password.IsEmpty());
+    EXPECT_EQ(plan.m_savedWithVersion, ProgramVersionText());
+
+    // Written back, the plan is a version-2 record with version-4 steps.
+    const RecordBytes written = PlanBytes(plan);
+    ASSERT_GT(written.size(), 1u);
+    EXPECT_EQ(written[0], 2);
+    MPWrapper again;
+    Load(written, again);
+    EXPECT_EQ(PlanBytes(again), written);
+}
+
+TEST(PlanFile, AFailedLoadLeavesThePlanAsItWas)
+{
+    ScratchFolder folder;
+    MPWrapper source;
+    BuildSamplePlan(source);
+    const RecordBytes bytes = PlanBytes(source);
+
+    MPWrapper plan;
+    AddCommandStep(plan, 1003);
+    const RecordBytes before = PlanBytes(plan);
+    const std::string path = folder / "cut.mp";
+    for (size_t length : {size_t(0), size_t(1), bytes.size() / 2, bytes.size() - 1}) {
+        ScratchFolder::Write(path, AsString(bytes).substr(0, length));
+        platform::testing::ScriptedUi ui;
+        ui.AnswerMessageBox(IDOK, "incompatibility").AnswerMessageBox(IDOK, "restarting");
+        EXPECT_FALSE(plan.LoadFromFile(path.c_str())) << length;
+        EXPECT_EQ(PlanBytes(plan), before) << length;
+    }
+    EXPECT_TRUE(EveryPrefixThrows<MPWrapper>(bytes));
+}
+
+TEST(PlanFile, APlanFromANewerProgramLoadsOnlyWhenTheOperatorAgrees)
+{
+    ScratchFolder folder;
+    const RecordBytes bytes =
+        Golden().Byte(2).String("Later").Word(0).String("").String("VX 2099.01.01").Word(0).String("").String("").bytes();
+    const std::string path = folder / "newer.mp";
+    ScratchFolder::Write(path, AsString(bytes));
+
+    MPWrapper plan;
+    {
+        platform::testing::ScriptedUi ui;
+        ui.AnswerMessageBox(IDYES, "newer version");
+        ASSERT_TRUE(plan.LoadFromFile(path.c_str()));
+        EXPECT_EQ(plan.m_title, CString("Later"));
+    }
+    MPWrapper refused;
+    AddCommandStep(refused, 1003);
+    {
+        platform::testing::ScriptedUi ui;
+        ui.AnswerMessageBox(IDNO, "newer version")
+            .AnswerMessageBox(IDOK, "incompatibility")
+            .AnswerMessageBox(IDOK, "restarting");
+        EXPECT_FALSE(refused.LoadFromFile(path.c_str()));
+        EXPECT_EQ(refused.GetStepCount(), 1);
+    }
+}
+
+TEST(PlanFile, EmbeddedPlansReadAndWriteBackThroughTheJobsEmbeddedFile)
+{
+    MPWrapper source;
+    BuildSamplePlan(source);
+    EmbeddedMP embedded;
+    embedded.SetName("inspect.mp");
+    source.SetEmbeddedSource(&embedded);
+    ASSERT_TRUE(source.SaveToEmbeddedSource());
+    EXPECT_FALSE(embedded.IsSubroutine());
+
+    MPWrapper plan;
+    ASSERT_TRUE(plan.LoadFromEmbeddedFile(&embedded));
+    EXPECT_EQ(plan.GetFileName(), CString("inspect.mp"));
+    EXPECT_EQ(PlanBytes(plan), PlanBytes(source));
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// Plans built in code for the tests: steps of catalogue commands with values and references.
+#include "plans/MPWrapper.h"
+#include "plans/arguments/MPScalarArguements.h"
+
+#include <gtest/gtest.h>
+
+// Appends a new step of the command and returns it.
+inline MPStep& AddCommandStep(MPWrapper& plan, int commandId)
+{
+    int index = -1;
+    EXPECT_TRUE(plan.FindCommandById(commandId, index)) << commandId;
+    auto* step = new MPStep(&plan);
+    step->CreateArguments(index);
+    plan.AddStep(step);
+    return *step;
+}
+
+inline void SetText(MPStep& step, int argument, const char* text)
+{
+    ASSERT_TRUE(step.GetArgumentAt(argument)->SetValueText(text)) << text;
+}
+
+template <class Value> Value& OwnValue(MPWrapper& plan, int step, int argument)
+{
+    return *dynamic_cast<Value*>(plan.GetStepAt(step)->GetArgumentAt(argument)->GetOwnValue());
+}
+
+// Make a Integer (42), Make a Double From an Integer (step 0's result), Make a String ("n=" and a
+// typed text), with a comment and a breakpoint flag on the way.
+inline void BuildSamplePlan(MPWrapper& plan)
+{
+    plan.m_title = "Sample";
+    MPStep& integer = AddCommandStep(plan, 1002);
+    SetText(integer, 0, "42");
+    integer.m_comment = "the answer";
+    MPStep& real = AddCommandStep(plan, 1008);
+    ASSERT_TRUE(real.GetArgumentAt(0)->SetReference(0, 1));
+    MPStep& text = AddCommandStep(plan, 1000);
+    SetText(text, 0, "n=");
+    SetText(text, 1, "7");
+    text.m_breakpoint = 1;
+}

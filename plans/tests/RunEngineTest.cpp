@@ -1,0 +1,158 @@
+#include "PlanTestSupport.h"
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPUserInteractionMode.h"
+#include "plans/DMeasPlan.h"
+#include "res/resource.h"
+#include "platform/loop/EventLoop.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class RunEngine : public testing::Test
+{
+protected:
+    RunEngine()
+    {
+        SetCurrentDoc(&document);
+        document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
+    }
+    ~RunEngine() override { SetCurrentDoc(nullptr); }
+
+    // A new plan, made the application's current plan as the document's runners make it.
+    MPWrapper& NewCurrentPlan()
+    {
+        auto* plan = new MPWrapper;
+        app.SetCurrentMP(plan);
+        return *plan;
+    }
+
+    // Turns the event loop until the plan stops: ended (deleted) or waiting on its panel.
+    bool RunUntilStopped(MPWrapper& plan)
+    {
+        for (int turn = 0; turn < 100000; ++turn) {
+            platform::EventLoop::Get().PumpWaiting();
+            if (app.GetCurrentMP() == nullptr || (plan.GetRunPanel() && plan.GetRunPanel()->m_singleStep == 1))
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> Log(int significance) const
+    {
+        std::vector<std::string> lines;
+        const LogWrapper& log = document.GetJobLog();
+        for (int i = 0; i < log.GetCount(); ++i) {
+            if (log.GetEntry(i).GetSignificance() == significance)
+                lines.push_back(log.GetEntry(i).GetTitle().GetString());
+        }
+        return lines;
+    }
+
+    platform::testing::ScriptedUi ui;
+    CTApp app;
+    CTDoc document;
+};
+
+TEST_F(RunEngine, ResultsFlowIntoLaterStepsAndTheRunStopsAtABreakpoint)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    BuildSamplePlan(plan); // the third step has a breakpoint
+    MPStep& last = AddCommandStep(plan, 1002);
+    ASSERT_TRUE(last.GetArgumentAt(0)->SetReference(1, -1)); // step 1 itself: its index
+    plan.Run(1);
+    ASSERT_TRUE(RunUntilStopped(plan));
+
+    EXPECT_EQ(plan.m_currentStep, 2);
+    EXPECT_EQ(plan.GetRunPanel()->m_startIcon, IDI_MP_RUN_STOPPED);
+    EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 0, 1).m_value, 42);
+    EXPECT_EQ(OwnValue<MPArgReturnDouble>(plan, 1, 1).m_value, 42.0);
+    EXPECT_EQ(plan.GetStepAt(2)->m_status, 0); // not run yet
+
+    plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE); // past the breakpoint, to the end
+    ASSERT_TRUE(RunUntilStopped(plan));
+    EXPECT_EQ(app.GetCurrentMP(), nullptr);
+    EXPECT_EQ(Log(50), (std::vector<std::string>{"MP Step 0: Make a Integer - Successful",
+                                                 "MP Step 1: Make a Double From an Integer - Successful",
+                                                 "MP Step 2: Make a String - Successful",
+                                                 "MP Step 3: Make a Integer - Successful"}));
+}
+
+TEST_F(RunEngine, ACommandWithoutABodyFailsItsStepAndHaltsTheRun)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddCommandStep(plan, 1002);
+    AddCommandStep(plan, 2001); // "New VX File" has no body in this build
+    AddCommandStep(plan, 1003);
+    plan.Run(1);
+    ASSERT_TRUE(RunUntilStopped(plan));
+    EXPECT_EQ(plan.GetStepAt(1)->m_status, 3);
+    EXPECT_EQ(plan.m_currentStep, 2); // halted on the step after the failure
+    EXPECT_EQ(plan.GetStepAt(2)->m_status, 0);
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"MP Step 1: \"New VX File\" (2001) not available"}));
+
+    // Never Halt runs on past the failure to the end.
+    plan.m_haltMode = MPWrapper::neverHalt;
+    plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_BACK);
+    plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE);
+    ASSERT_TRUE(RunUntilStopped(plan));
+    EXPECT_EQ(app.GetCurrentMP(), nullptr);
+}
+
+TEST_F(RunEngine, RemStepsAreSkippedAndLateResultsIgnored)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddCommandStep(plan, 1002).m_rem = 1;
+    AddCommandStep(plan, 1002);
+    AddCommandStep(plan, 1002).m_rem = 1;
+    plan.Run(0);
+    MPResult late(0, MPResult::kFailure);
+    late.SetStepIndex(1);
+    EXPECT_EQ(plan.ProcessStepResult(late), 0); // step 0 is current: a result for step 1 changes nothing
+    EXPECT_EQ(plan.GetStepAt(1)->m_status, 0);
+
+    plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE);
+    ASSERT_TRUE(RunUntilStopped(plan));
+    EXPECT_EQ(app.GetCurrentMP(), nullptr);
+    EXPECT_EQ(Log(50), (std::vector<std::string>{"MP Step 1: Make a Integer - Successful"}));
+}
+
+TEST_F(RunEngine, AStoppedRunEndsWithTheOperatorsConfirmation)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddCommandStep(plan, 1002);
+    AddCommandStep(plan, 1002);
+    plan.Run(0);
+    plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_SINGLE_STEP);
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_EQ(plan.m_currentStep, 1);
+
+    ui.AnswerMessageBox(IDNO, "exit the measurement plan");
+    plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_DONE);
+    EXPECT_EQ(app.GetCurrentMP(), &plan);
+    ui.AnswerMessageBox(IDYES, "exit the measurement plan");
+    plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_DONE);
+    EXPECT_EQ(app.GetCurrentMP(), nullptr);
+    platform::EventLoop::Get().PumpWaiting(); // the panel goes once its handler has returned
+    EXPECT_EQ(Log(50).size(), 1u);
+}
+
+TEST_F(RunEngine, ManualModeSaysWhenTheInspectionIsDone)
+{
+    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::manual;
+    MPWrapper& plan = NewCurrentPlan();
+    AddCommandStep(plan, 1002);
+    ui.AnswerMessageBox(IDOK, "Inspection Done!");
+    plan.Run(1);
+    ASSERT_TRUE(RunUntilStopped(plan));
+    EXPECT_EQ(app.GetCurrentMP(), nullptr);
+}
+
+} // namespace
