@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <string_view>
 
 namespace {
 constexpr WORD kNullTag = 0;
@@ -177,18 +179,57 @@ void CArchive::WriteStringLength(std::size_t length)
     }
 }
 
+namespace {
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+} // namespace
+
+template <class Units>
+void CArchive::WriteUtf16(const Units& units)
+{
+    std::size_t done = 0;
+    while (done < units.size()) {
+        if (m_buffer.size() - m_end < 2)
+            Flush();
+        std::size_t n = std::min(units.size() - done, (m_buffer.size() - m_end) / 2);
+        BYTE* out = m_buffer.data() + m_end;
+        for (std::size_t i = 0; i < n; ++i) {
+            auto unit = char16_t(units[done + i]);
+            out[2 * i] = BYTE(unit & 0xFF);
+            out[2 * i + 1] = BYTE(unit >> 8);
+        }
+        m_end += 2 * n;
+        done += n;
+    }
+}
+
 CArchive& CArchive::operator<<(const CString& s)
 {
-    std::u16string text = platform::Utf8ToUtf16(s.view());
-    WriteStringLength(text.size());
-    std::vector<BYTE> bytes(text.size() * 2);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        bytes[2 * i] = BYTE(text[i] & 0xFF);
-        bytes[2 * i + 1] = BYTE(text[i] >> 8);
+    std::string_view text = s.view();
+    if (IsAscii(text)) {
+        WriteStringLength(text.size());
+        WriteUtf16(text);
+    } else {
+        std::u16string wide = platform::Utf8ToUtf16(text);
+        WriteStringLength(wide.size());
+        WriteUtf16(wide);
     }
-    if (!bytes.empty())
-        Write(bytes.data(), UINT(bytes.size()));
     return *this;
+}
+
+bool CArchive::Buffer(std::size_t bytes)
+{
+    if (bytes > m_buffer.size())
+        return false;
+    while (m_end - m_pos < bytes) {
+        std::size_t before = m_end - m_pos;
+        FillBuffer();
+        if (m_end - m_pos == before)
+            return false;
+    }
+    return true;
 }
 
 CArchive& CArchive::operator>>(CString& s)
@@ -224,16 +265,33 @@ CArchive& CArchive::operator>>(CString& s)
     }
     ULONGLONG bytes = ULONGLONG(length) * (wide ? 2 : 1);
     EnsureAvailable(bytes, "a string");
-    std::vector<BYTE> raw(static_cast<std::size_t>(bytes));
-    if (bytes)
-        ReadExact(raw.data(), UINT(bytes));
-    if (wide) {
-        std::u16string text(length, u'\0');
-        for (std::size_t i = 0; i < length; ++i)
-            text[i] = char16_t(raw[2 * i] | (raw[2 * i + 1] << 8));
-        s = CString(platform::Utf16ToUtf8(text));
+    std::vector<BYTE> raw;
+    const BYTE* data;
+    if (Buffer(std::size_t(bytes))) {
+        data = m_buffer.data() + m_pos;
+        m_pos += std::size_t(bytes);
     } else {
-        s = CString(platform::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(raw.data()), raw.size())));
+        raw.resize(std::size_t(bytes));
+        ReadExact(raw.data(), UINT(bytes));
+        data = raw.data();
+    }
+    if (!wide) {
+        s = CString(platform::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(data), length)));
+        return *this;
+    }
+    bool ascii = true;
+    for (DWORD i = 0; i < length && ascii; ++i)
+        ascii = data[2 * i + 1] == 0 && data[2 * i] < 0x80;
+    if (ascii) {
+        std::string text(length, '\0');
+        for (DWORD i = 0; i < length; ++i)
+            text[i] = char(data[2 * i]);
+        s = CString(std::move(text));
+    } else {
+        std::u16string text(length, u'\0');
+        for (DWORD i = 0; i < length; ++i)
+            text[i] = char16_t(data[2 * i] | (data[2 * i + 1] << 8));
+        s = CString(platform::Utf16ToUtf8(text));
     }
     return *this;
 }
@@ -270,9 +328,9 @@ void CArchive::MapObject(const CObject* object)
         return;
     CheckMapCount();
     if (m_loading) {
-        m_loadMap.push_back({nullptr, 0, const_cast<CObject*>(object)});
+        m_loadMap.push_back(const_cast<CObject*>(object));
         ++m_mapCount;
-    } else if (m_storeMap.emplace(object, m_mapCount).second) {
+    } else if (m_storeMap.Insert(object, m_mapCount)) {
         ++m_mapCount;
     }
 }
@@ -281,9 +339,7 @@ void CArchive::WriteClass(const CRuntimeClass* cls)
 {
     if (!cls->IsSerializable())
         ThrowError(CArchiveException::badClass, CString("Class is not serialisable: ") + cls->m_lpszClassName);
-    auto it = m_storeMap.find(cls);
-    if (it != m_storeMap.end()) {
-        DWORD index = it->second;
+    if (DWORD index = m_storeMap.Find(cls)) {
         if (index < kBigObjectTag)
             *this << WORD(kClassTag | index);
         else
@@ -294,7 +350,7 @@ void CArchive::WriteClass(const CRuntimeClass* cls)
     *this << kNewClassTag << WORD(cls->m_wSchema) << WORD(nameLength);
     Write(cls->m_lpszClassName, UINT(nameLength));
     CheckMapCount();
-    m_storeMap.emplace(cls, m_mapCount++);
+    m_storeMap.Insert(cls, m_mapCount++);
 }
 
 void CArchive::SerializeClass(const CRuntimeClass* cls)
@@ -311,9 +367,7 @@ void CArchive::WriteObject(const CObject* object)
         *this << kNullTag;
         return;
     }
-    auto it = m_storeMap.find(object);
-    if (it != m_storeMap.end()) {
-        DWORD index = it->second;
+    if (DWORD index = m_storeMap.Find(object)) {
         if (index < kBigObjectTag)
             *this << WORD(index);
         else
@@ -322,7 +376,7 @@ void CArchive::WriteObject(const CObject* object)
     }
     WriteClass(object->GetRuntimeClass());
     CheckMapCount();
-    m_storeMap.emplace(object, m_mapCount++);
+    m_storeMap.Insert(object, m_mapCount++);
     const_cast<CObject*>(object)->Serialize(*this);
 }
 
@@ -360,14 +414,16 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* s
                        CString("Class \"") + name + "\" is stored with a schema this program does not read.");
         classSchema = storedSchema;
         CheckMapCount();
-        m_loadMap.push_back({cls, classSchema, nullptr});
+        m_loadedClasses.emplace(DWORD(m_loadMap.size()), LoadedClass{cls, classSchema});
+        m_loadMap.push_back(nullptr);
         ++m_mapCount;
     } else {
         DWORD index = fullTag & ~kBigClassTag;
-        if (index == 0 || index >= m_loadMap.size() || !m_loadMap[index].cls)
+        auto loaded = m_loadedClasses.find(index);
+        if (loaded == m_loadedClasses.end())
             ThrowError(CArchiveException::badIndex, "Bad class reference in the archive.");
-        cls = m_loadMap[index].cls;
-        classSchema = m_loadMap[index].schema;
+        cls = loaded->second.cls;
+        classSchema = loaded->second.schema;
     }
     if (requested && !cls->IsDerivedFrom(requested))
         ThrowError(CArchiveException::badClass, CString("Object of class \"") + cls->m_lpszClassName +
@@ -386,9 +442,9 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
     if (!cls) {
         if (objectTag == 0)
             return nullptr;
-        if (objectTag >= m_loadMap.size() || !m_loadMap[objectTag].object)
+        if (objectTag >= m_loadMap.size() || !m_loadMap[objectTag])
             ThrowError(CArchiveException::badIndex, "Bad object reference in the archive.");
-        CObject* object = m_loadMap[objectTag].object;
+        CObject* object = m_loadMap[objectTag];
         if (requested && !object->IsKindOf(requested))
             ThrowError(CArchiveException::badClass, CString("Object of class \"") +
                                                         object->GetRuntimeClass()->m_lpszClassName +
@@ -401,7 +457,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
     std::unique_ptr<CObject> object(cls->CreateObject());
     CheckMapCount();
     std::size_t entry = m_loadMap.size();
-    m_loadMap.push_back({nullptr, 0, object.get()});
+    m_loadMap.push_back(object.get());
     ++m_mapCount;
     UINT savedSchema = m_objectSchema;
     m_objectSchema = schema;
@@ -410,7 +466,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
         object->Serialize(*this);
     } catch (...) {
         --m_depth;
-        m_loadMap[entry].object = nullptr;
+        ForgetObjectsFrom(entry); // the object and what it read go with it
         throw;
     }
     --m_depth;
@@ -425,6 +481,12 @@ CObject* CArchive::ReadOwnedObject(const CRuntimeClass* requested)
     if (object && m_loadMap.size() == entriesBefore)
         ThrowError(CArchiveException::badIndex, "An object of the archive is referenced by two owners.");
     return object;
+}
+
+void CArchive::ForgetObjectsFrom(std::size_t entry)
+{
+    for (std::size_t i = entry; i < m_loadMap.size(); ++i)
+        m_loadMap[i] = nullptr;
 }
 
 UINT CArchive::GetObjectSchema()

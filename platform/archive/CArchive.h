@@ -2,6 +2,7 @@
 // The framework's binary archive: little-endian scalars, counted UTF-16 strings, and object
 // references with class tags and back-references. Reading treats every count, length and index
 // as hostile: a bad stream ends in CArchiveException, never in a crash or a huge allocation.
+#include "platform/archive/PointerIndexMap.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
@@ -17,6 +18,8 @@ class CDocument;
 class CArchive {
 public:
     enum Mode { store = 0, load = 1, bNoFlushOnDelete = 2 };
+    // A buffer for archives of whole files: fewer, larger reads and writes.
+    static constexpr int kFileArchiveBuffer = 1 << 16;
 
     CArchive(CFile* file, UINT mode, int bufferSize = 4096);
     ~CArchive();
@@ -38,6 +41,20 @@ public:
     void Write(const void* buffer, UINT count);
     // Reads exactly count bytes or throws endOfFile.
     void ReadExact(void* buffer, UINT count);
+
+    // Runs of scalars, stored exactly as the same scalars one by one.
+    template <class T>
+    void WriteArray(const T* values, std::size_t count)
+    {
+        static_assert(std::is_arithmetic_v<T>);
+        Write(values, UINT(count * sizeof(T))); // little-endian host
+    }
+    template <class T>
+    void ReadArray(T* values, std::size_t count)
+    {
+        static_assert(std::is_arithmetic_v<T>);
+        ReadExact(values, UINT(count * sizeof(T)));
+    }
 
     CArchive& operator<<(BYTE v) { return WriteScalar(v); }
     CArchive& operator<<(char v) { return WriteScalar(v); }
@@ -99,6 +116,21 @@ public:
     UINT GetObjectSchema();
     void SetObjectSchema(UINT schema) { m_objectSchema = schema; }
 
+    // Loading: objects read while it lives are dropped by their reader. When it ends, their entries in
+    // the reference map are cleared, so that a later reference to them is refused instead of
+    // reaching a deleted object.
+    class DroppedObjects {
+    public:
+        explicit DroppedObjects(CArchive& ar) : m_archive(ar), m_mark(ar.m_loadMap.size()) {}
+        ~DroppedObjects() { m_archive.ForgetObjectsFrom(m_mark); }
+        DroppedObjects(const DroppedObjects&) = delete;
+        DroppedObjects& operator=(const DroppedObjects&) = delete;
+
+    private:
+        CArchive& m_archive;
+        std::size_t m_mark;
+    };
+
     // Bytes that are certainly left to read (a large number when the file cannot tell).
     ULONGLONG BytesLeft() const;
     // Throws endOfFile unless the stream can still hold the given number of bytes.
@@ -134,6 +166,11 @@ private:
     void FillBuffer();
     void CheckMapCount() const;
     void WriteStringLength(std::size_t length);
+    void ForgetObjectsFrom(std::size_t entry);
+    template <class Units>
+    void WriteUtf16(const Units& units);
+    // Loading: makes the next bytes stand in the buffer; false when they cannot.
+    bool Buffer(std::size_t bytes);
 
     CFile* m_file;
     bool m_loading;
@@ -148,14 +185,15 @@ private:
     UINT m_objectSchema = UINT(-1);
     int m_depth = 0;
 
-    // Storing: index of each written class and object. Loading: each entry by index.
-    std::unordered_map<const void*, DWORD> m_storeMap;
-    struct LoadEntry {
+    // Storing: index of each written class and object. Loading: the object of each index (null
+    // for the null reference, classes and dropped objects) and, apart, the few classes by index.
+    PointerIndexMap m_storeMap;
+    struct LoadedClass {
         const CRuntimeClass* cls = nullptr;
         UINT schema = 0;
-        CObject* object = nullptr;
     };
-    std::vector<LoadEntry> m_loadMap;
+    std::vector<CObject*> m_loadMap;
+    std::unordered_map<DWORD, LoadedClass> m_loadedClasses;
     DWORD m_mapCount = 1;
 };
 

@@ -43,13 +43,11 @@ void SerializeValues(CArchive& ar, std::vector<T>& items)
 {
     if (ar.IsStoring()) {
         ar.WriteCount(DWORD(items.size()));
-        for (T v : items)
-            ar << v;
+        ar.WriteArray(items.data(), items.size());
     } else {
         DWORD count = ar.ReadCount(sizeof(T));
         items.assign(count, T());
-        for (DWORD i = 0; i < count; ++i)
-            ar >> items[i];
+        ar.ReadArray(items.data(), count);
     }
 }
 } // namespace

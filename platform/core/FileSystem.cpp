@@ -198,14 +198,27 @@ bool CopyFile(const char* from, const char* to, bool failIfExists, CString* erro
 bool ReadFileBytes(const char* path, std::string& bytes, std::size_t maxBytes, CString* error)
 {
     bytes.clear();
-    int fd = path ? ::open(path, O_RDONLY | O_CLOEXEC) : -1;
+    // Without O_NONBLOCK opening a FIFO would wait for a writer.
+    int fd = path ? ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
     if (fd < 0) {
         SetError(error, path ? path : "", "cannot open", errno);
         return false;
     }
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
-    int err = ok ? 0 : S_ISDIR(st.st_mode) ? EISDIR : errno;
+    bool ok = ::fstat(fd, &st) == 0;
+    int err = ok ? 0 : errno;
+    const char* what = "cannot read";
+    if (ok && !S_ISREG(st.st_mode)) {
+        // devices, FIFOs and sockets are no files to read whole
+        ok = false;
+        err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        what = "not a regular file, cannot read";
+    } else if (ok && std::size_t(st.st_size) > maxBytes) {
+        ok = false;
+        err = EFBIG;
+    }
+    if (ok)
+        bytes.reserve(std::size_t(st.st_size));
     char chunk[65536];
     while (ok) {
         ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -225,7 +238,7 @@ bool ReadFileBytes(const char* path, std::string& bytes, std::size_t maxBytes, C
     }
     ::close(fd);
     if (!ok) {
-        SetError(error, path, "cannot read", err);
+        SetError(error, path, what, err);
         bytes.clear();
     }
     return ok;

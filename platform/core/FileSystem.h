@@ -26,7 +26,8 @@ bool DeleteFile(const char* path);
 // failIfExists an existing target is left untouched and the copy fails.
 bool CopyFile(const char* from, const char* to, bool failIfExists, CString* error = nullptr);
 
-// Reads a whole file of at most maxBytes bytes; false when missing, unreadable or larger.
+// Reads a whole regular file of at most maxBytes bytes; false when missing, unreadable, larger, or
+// not a regular file (a FIFO, a device).
 bool ReadFileBytes(const char* path, std::string& bytes, std::size_t maxBytes, CString* error = nullptr);
 
 // Writes the bytes to a temporary file in the same folder and renames it over the path only

@@ -14,6 +14,14 @@ bool SameName(std::string_view a, std::string_view b)
            });
 }
 
+std::string Lower(std::string_view name)
+{
+    std::string lower(name);
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
 bool IsSubsection(std::string_view name, std::string_view parent)
 {
     return name.size() > parent.size() && name[parent.size()] == '\\' &&
@@ -192,10 +200,30 @@ std::string FormatValue(const SettingValue& value)
 
 } // namespace
 
+SettingsData::Entry* SettingsData::Section::Find(std::string_view entryName)
+{
+    auto it = index.find(Lower(entryName));
+    return it == index.end() ? nullptr : &entries[it->second];
+}
+
+void SettingsData::Section::Reindex()
+{
+    index.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        index.emplace(Lower(entries[i].name), i);
+}
+
+void SettingsData::Reindex()
+{
+    m_sectionIndex.clear();
+    for (std::size_t i = 0; i < m_sections.size(); ++i)
+        m_sectionIndex.emplace(Lower(m_sections[i].name), i);
+}
+
 SettingsData::Section* SettingsData::FindSection(std::string_view name)
 {
-    auto it = std::find_if(m_sections.begin(), m_sections.end(), [&](const Section& s) { return SameName(s.name, name); });
-    return it == m_sections.end() ? nullptr : &*it;
+    auto it = m_sectionIndex.find(Lower(name));
+    return it == m_sectionIndex.end() ? nullptr : &m_sections[it->second];
 }
 
 const SettingsData::Section* SettingsData::FindSection(std::string_view name) const
@@ -205,42 +233,37 @@ const SettingsData::Section* SettingsData::FindSection(std::string_view name) co
 
 const SettingValue* SettingsData::Find(std::string_view section, std::string_view name) const
 {
-    const Section* s = FindSection(section);
-    if (!s)
-        return nullptr;
-    for (const Entry& e : s->entries)
-        if (SameName(e.name, name))
-            return &e.value;
-    return nullptr;
+    Section* s = const_cast<SettingsData*>(this)->FindSection(section);
+    Entry* e = s ? s->Find(name) : nullptr;
+    return e ? &e->value : nullptr;
 }
 
 SettingsData::Section& SettingsData::AddSection(std::string_view name)
 {
-    Section* s = FindSection(name);
-    return s ? *s : m_sections.emplace_back(Section{std::string(name), {}});
+    auto [it, added] = m_sectionIndex.emplace(Lower(name), m_sections.size());
+    if (added)
+        m_sections.push_back(Section{std::string(name), {}, {}});
+    return m_sections[it->second];
 }
 
 void SettingsData::Set(std::string_view section, std::string_view name, SettingValue value)
 {
-    Section* s = &AddSection(section);
-    for (Entry& e : s->entries) {
-        if (SameName(e.name, name)) {
-            e.value = std::move(value);
-            return;
-        }
-    }
-    s->entries.push_back(Entry{std::string(name), std::move(value)});
+    Section& s = AddSection(section);
+    auto [it, added] = s.index.emplace(Lower(name), s.entries.size());
+    if (added)
+        s.entries.push_back(Entry{std::string(name), std::move(value)});
+    else
+        s.entries[it->second].value = std::move(value);
 }
 
 bool SettingsData::Remove(std::string_view section, std::string_view name)
 {
     Section* s = FindSection(section);
-    if (!s)
+    Entry* e = s ? s->Find(name) : nullptr;
+    if (!e)
         return false;
-    auto it = std::find_if(s->entries.begin(), s->entries.end(), [&](const Entry& e) { return SameName(e.name, name); });
-    if (it == s->entries.end())
-        return false;
-    s->entries.erase(it);
+    s->entries.erase(s->entries.begin() + (e - s->entries.data()));
+    s->Reindex();
     return true;
 }
 
@@ -251,6 +274,8 @@ bool SettingsData::RemoveSection(std::string_view section)
     });
     bool any = removed != m_sections.end();
     m_sections.erase(removed, m_sections.end());
+    if (any)
+        Reindex();
     return any;
 }
 
@@ -286,6 +311,7 @@ std::string SettingsData::ToText() const
 bool SettingsData::FromText(std::string_view text, std::string& problems)
 {
     m_sections.clear();
+    m_sectionIndex.clear();
     problems.clear();
     std::string section;
     int lineNumber = 0;

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -37,6 +38,8 @@ public:
     bool FromText(std::string_view text, std::string& problems);
 
 private:
+    // Names in lower case, to their position in the list.
+    using NameIndex = std::unordered_map<std::string, std::size_t>;
     struct Entry {
         std::string name;
         SettingValue value;
@@ -44,12 +47,17 @@ private:
     struct Section {
         std::string name;
         std::vector<Entry> entries;
+        NameIndex index;
+        Entry* Find(std::string_view entryName);
+        void Reindex();
     };
     Section& AddSection(std::string_view name);
     Section* FindSection(std::string_view name);
     const Section* FindSection(std::string_view name) const;
+    void Reindex();
 
     std::vector<Section> m_sections;
+    NameIndex m_sectionIndex;
 };
 
 } // namespace platform

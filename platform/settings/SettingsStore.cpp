@@ -4,6 +4,7 @@
 #include "platform/paths/AppFolders.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -139,8 +140,7 @@ bool SettingsStore::WriteChanges(const std::vector<Change>& changes, bool& appli
         applied = change(changed) || applied;
     if (!applied)
         return true;
-    // A damaged file is kept once before it is replaced, so that nothing in it is lost.
-    if (m_damaged && m_stamp.exists && !CopyFile(m_path, m_path + ".bad", false))
+    if (m_damaged && m_stamp.exists && !KeepDamagedFile())
         return false;
     if (!WriteFileAtomically(m_path, changed.ToText()))
         return false;
@@ -149,6 +149,21 @@ bool SettingsStore::WriteChanges(const std::vector<Change>& changes, bool& appli
     m_problems.clear();
     m_stamp = StampOfFile();
     return true;
+}
+
+// A damaged file is kept once as "<file>.bad" before it is replaced, so that nothing in it is lost:
+// a file the loader could read is copied, a larger one moved; what is no regular file (a FIFO, a
+// device) holds nothing to keep.
+bool SettingsStore::KeepDamagedFile() const
+{
+    struct stat st {};
+    if (::stat(m_path, &st) != 0 || !S_ISREG(st.st_mode))
+        return true;
+    const CString kept = m_path + ".bad";
+    std::string bytes;
+    if (std::size_t(st.st_size) <= kMaxFileBytes && ReadFileBytes(m_path, bytes, kMaxFileBytes))
+        return WriteFileAtomically(kept, bytes);
+    return ::rename(m_path, kept) == 0;
 }
 
 void SettingsStore::BeginBatch()

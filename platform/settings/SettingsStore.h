@@ -69,6 +69,7 @@ private:
     // Identifies the file's current version, so that a change by another copy is noticed.
     Stamp StampOfFile() const;
     void Refresh(bool force = false) const;
+    bool KeepDamagedFile() const;
 
     CString m_path;
     mutable std::mutex m_mutex;

@@ -296,3 +296,103 @@ TEST(ArchiveDirection, WrongDirectionThrows)
     CArchive loading(&input, CArchive::load);
     EXPECT_THROW(loading << BYTE(1), CArchiveException);
 }
+
+// Objects a reader drops leave the reference map with it: a later reference to one of them, or to
+// an object it owned, is refused instead of reaching freed memory; their class stays known.
+TEST(ArchiveObjects, DroppedObjectsCannotBeReferencedLater)
+{
+    const Bytes dropped = Concat({
+        {0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}, Ascii("Node"), // new class (index 1), new object (index 2)
+        {0x07, 0x00},                                        // its value
+        {0x01, 0x80, 0x08, 0x00, 0x00, 0x00},                // its next: a new object (index 3)
+    });
+    auto readAfterDropping = [&](const Bytes& more) {
+        Load(Concat({dropped, more}), [](CArchive& ar) {
+            {
+                CArchive::DroppedObjects forget(ar);
+                std::unique_ptr<Node> first(static_cast<Node*>(ar.ReadObject(RUNTIME_CLASS(Node))));
+                ASSERT_NE(first, nullptr);
+                delete first->next;
+            }
+            std::unique_ptr<CObject> later(ar.ReadObject(nullptr));
+            ASSERT_NE(later, nullptr);
+            EXPECT_EQ(static_cast<Node*>(later.get())->value, 9);
+        });
+    };
+    for (const Bytes& reference : {Bytes{0x02, 0x00}, Bytes{0x03, 0x00}, Bytes{0xFF, 0x7F, 0x02, 0x00, 0x00, 0x00}})
+        EXPECT_THROW(readAfterDropping(reference), CArchiveException);
+    readAfterDropping({0x01, 0x80, 0x09, 0x00, 0x00, 0x00}); // a new object of the class read before
+}
+
+// More objects than the short index form holds, written and read back by reference in another order.
+TEST(ArchiveObjects, ManyObjectsKeepTheirIndices)
+{
+    constexpr int kCount = 40000;
+    std::vector<std::unique_ptr<Node>> nodes;
+    for (int i = 0; i < kCount; ++i)
+        nodes.push_back(std::make_unique<Node>(WORD(i)));
+    Bytes bytes = Store([&](CArchive& ar) {
+        for (const auto& node : nodes)
+            ar << node.get();
+        for (int i = kCount - 1; i >= 0; i -= 7)
+            ar << nodes[std::size_t(i)].get();
+    });
+    // Object i has index i + 2; from 0x7FFF on a reference is 0x7FFF and a DWORD.
+    // The first object brings its class (10 bytes); each after it has a class tag, value and next.
+    std::size_t newObjects = 10 + 4 + 6 * std::size_t(kCount - 1);
+    std::size_t references = 0;
+    for (int i = kCount - 1; i >= 0; i -= 7)
+        references += i + 2 < 0x7FFF ? 2 : 6;
+    EXPECT_EQ(bytes.size(), newObjects + references);
+
+    Load(bytes, [&](CArchive& ar) {
+        std::vector<std::unique_ptr<Node>> read;
+        for (int i = 0; i < kCount; ++i) {
+            Node* node = nullptr;
+            ar >> node;
+            read.emplace_back(node);
+        }
+        for (int i = kCount - 1; i >= 0; i -= 7) {
+            Node* node = nullptr;
+            ar >> node;
+            ASSERT_EQ(node, read[std::size_t(i)].get()) << i;
+        }
+    });
+}
+
+// Strings of every length form and of both alphabets, read through a small buffer so that many
+// of them cross its end, and a run of scalars written at once.
+TEST(ArchiveStrings, ManyStringsAcrossTheBufferReadBack)
+{
+    std::vector<CString> texts;
+    for (int i = 0; i < 600; ++i) {
+        std::string text(std::size_t(i * 7 % 1300), char('a' + i % 26));
+        if (i % 3 == 0)
+            text += "Ø≤𝔸";
+        texts.emplace_back(text);
+    }
+    const double run[] = {1.5, -2.25, 1e300};
+    Bytes bytes = Store([&](CArchive& ar) {
+        for (const CString& text : texts)
+            ar << text;
+        ar.WriteArray(run, 3);
+    });
+    Bytes oneByOne = Store([&](CArchive& ar) {
+        for (const CString& text : texts)
+            ar << text;
+        for (double d : run)
+            ar << d;
+    });
+    EXPECT_EQ(bytes, oneByOne);
+
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load, 512);
+    for (const CString& text : texts) {
+        CString back;
+        ar >> back;
+        ASSERT_EQ(back, text);
+    }
+    double back[3] = {};
+    ar.ReadArray(back, 3);
+    EXPECT_EQ(std::vector<double>(back, back + 3), std::vector<double>(run, run + 3));
+}

@@ -8,6 +8,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
 
 using platform::SettingsStore;
 
@@ -237,6 +242,76 @@ TEST_F(SettingsTest, UnreadableFilesGiveDefaults)
     SettingsStore folder(CString(m_home / "folder"));
     EXPECT_EQ(folder.GetProfileString("a", "b", "d"), "d");
     EXPECT_FALSE(folder.WriteProfileInt("a", "b", 1));
+}
+
+} // namespace
+
+namespace {
+
+// What is no regular file reads as empty at once, and the first write puts a file in its place
+// without copying anything to ".bad": a FIFO would block the start, an endless device fill memory.
+TEST_F(SettingsTest, ANodeThatIsNoRegularFileGivesDefaultsAndIsReplaced)
+{
+    platform::CreateFolders((m_home / "config/Brackwater").c_str());
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"link to an endless device", [](const std::string& path) { ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_file.str());
+        c.make(m_file.str());
+        SettingsStore store(m_file);
+        EXPECT_EQ(store.GetProfileInt("Log", "Executions", 3), 3u);
+        EXPECT_NE(store.GetLoadProblems().Find("not a regular file"), -1) << store.GetLoadProblems().GetString();
+        ASSERT_TRUE(store.WriteProfileInt("Log", "Executions", 4));
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(m_file.str())));
+        EXPECT_FALSE(std::filesystem::exists(m_file.str() + ".bad"));
+        EXPECT_EQ(SettingsStore(m_file).GetProfileInt("Log", "Executions", 0), 4u);
+    }
+}
+
+// A file larger than the loader reads is moved aside whole rather than read into memory to be copied.
+TEST_F(SettingsTest, AnOversizedFileIsKeptWholeAsBad)
+{
+    platform::CreateFolders((m_home / "config/Brackwater").c_str());
+    const std::string huge = "[Log]\n" + std::string((16u << 20) + 1, ';');
+    ScratchFolder::Write(m_file.str(), huge);
+    SettingsStore store(m_file);
+    EXPECT_FALSE(store.GetLoadProblems().IsEmpty());
+    ASSERT_TRUE(store.WriteProfileInt("Log", "Executions", 1));
+    EXPECT_EQ(std::filesystem::file_size(m_file.str() + ".bad"), huge.size());
+    EXPECT_EQ(SettingsStore(m_file).GetProfileInt("Log", "Executions", 0), 1u);
+}
+
+// Lookups go through the name indices: they must stay right after entries and sections are removed.
+TEST_F(SettingsTest, RemovalsKeepTheOtherNamesFound)
+{
+    SettingsStore store(m_file);
+    store.BeginBatch();
+    for (int s = 0; s < 50; ++s)
+        for (int e = 0; e < 5; ++e)
+            store.WriteProfileInt(("Section" + std::to_string(s)).c_str(), ("Key" + std::to_string(e)).c_str(),
+                                  s * 10 + e);
+    store.WriteProfileInt("Section7\\Sub", "Key0", 1);
+    ASSERT_TRUE(store.EndBatch());
+    ASSERT_TRUE(store.DeleteEntry("SECTION3", "key1"));
+    ASSERT_TRUE(store.DeleteSection("section7"));
+
+    SettingsStore reread(m_file);
+    for (SettingsStore* s : {&store, &reread}) {
+        EXPECT_EQ(s->GetProfileInt("section3", "KEY0", -1), 30u);
+        EXPECT_EQ(s->GetProfileInt("Section3", "Key1", -1), UINT(-1));
+        EXPECT_EQ(s->GetProfileInt("Section3", "Key4", -1), 34u);
+        EXPECT_EQ(s->GetProfileInt("Section7", "Key0", -1), UINT(-1));
+        EXPECT_EQ(s->GetProfileInt("Section7\\Sub", "Key0", -1), UINT(-1));
+        EXPECT_EQ(s->GetProfileInt("Section8", "Key2", -1), 82u);
+        EXPECT_EQ(s->GetProfileInt("Section49", "Key4", -1), 494u);
+        EXPECT_EQ(s->GetSectionNames().size(), 49u);
+    }
 }
 
 } // namespace
