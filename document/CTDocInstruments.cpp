@@ -55,6 +55,9 @@ bool CTDoc::RecomputeTarget(const TargetRef& point)
     if (!database.IsValidTargetRef(point))
         return false;
     Target* target = database.GetTarget(point);
+    // Measured and computed go together: cleared first, both set when the measurements give a position.
+    target->SetMeasured(false);
+    target->SetComputed(false);
     const TargetShotList& measurements = target->GetMeasurementList();
     Vector sum;
     int count = 0;
@@ -74,6 +77,8 @@ bool CTDoc::RecomputeTarget(const TargetRef& point)
     if (count == 0)
         return false;
     *target->GetPosition() = sum / double(count);
+    target->SetMeasured(true);
+    target->SetComputed(true);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
+#include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "instruments/ScaleBarType.h"
 #include "instruments/ScaleBarWrapper.h"
 #include "objects/Blob.h"
@@ -17,6 +18,9 @@
 
 void CTDoc::RecallInstruments()
 {
+    // Old jobs kept a network's elements on a plain XYZ device.
+    for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)
+        XYZNetworkDevice::ConvertLegacyDevices(m_pCollections->GetAt(c)->GetInstruments());
     // An incoming job is only read from: it neither listens nor draws.
     for (unsigned long c = 0; c < m_pCollections->GetSize() && !IsIncomingJob(); ++c) {
         Collection* collection = m_pCollections->GetAt(c);

@@ -49,6 +49,11 @@ const bool g_selectPointRegistered = [] {
 
 } // namespace
 
+InstQuickSock::InstQuickSock(Instrument& instrument)
+    : QuickSock(1), m_instrument(instrument), m_refusals(instrument.GetLog())
+{
+}
+
 int InstQuickSock::SendPacket(VXPacket& packet)
 {
     if (!m_instrument.IsInterfaceConnected()) {
@@ -112,7 +117,12 @@ void InstQuickSock::OnBatchDropped(const CString& peer, const CString& reason)
 {
     CString text;
     text.Format("Packet batch from %s dropped: %s", peer, reason);
-    m_instrument.GetLog().AddEntry(text, LogEntry::eOperation);
+    ReportRefusal(text);
+}
+
+void InstQuickSock::ReportRefusal(const CString& text)
+{
+    m_refusals.Report(text);
 }
 
 void InstQuickSock::OnRequestPoint(const VXIPRequestPoint& request)

@@ -2,6 +2,7 @@
 // An instrument's packet link to its interface program. The first batch after a heartbeat tells where
 // the program listens; every received packet is dispatched by its class to the instrument's handlers.
 // Every packet to the interface program goes through SendPacket.
+#include "instruments/LinkRefusalLog.h"
 #include "olmarek/net/QuickSock.h"
 
 class Instrument;
@@ -15,7 +16,7 @@ class InstQuickSock : public QuickSock
 {
     DECLARE_DYNAMIC(InstQuickSock)
 public:
-    explicit InstQuickSock(Instrument& instrument) : QuickSock(1), m_instrument(instrument) {}
+    explicit InstQuickSock(Instrument& instrument);
 
     // Sends one packet while the instrument is connected; otherwise tells the operator
     // "QuickSocket is not active." and returns 0.
@@ -23,6 +24,9 @@ public:
     // The next batch carries the header with the interface program's address.
     void ExpectHeader() { m_expectHeader = 1; }
     bool IsExpectingHeader() const { return m_expectHeader != 0; }
+
+    // A dropped batch or a refused connection, written to the instrument log with its repeats counted.
+    void ReportRefusal(const CString& text);
 
     // The batch handler: takes the header when one is expected, dispatches, deletes what is left.
     void OnPacketBatch(CObArray* batch);
@@ -55,5 +59,6 @@ protected:
 
 private:
     Instrument& m_instrument;
+    LinkRefusalLog m_refusals;
     LONG m_expectHeader = 1;
 };

@@ -197,9 +197,14 @@ public:
     // Opens the listening socket on a port the system picks; false (after telling the operator) when
     // it cannot.
     bool CreateListeningSocket();
-    // An accept event of the listening socket: the first connection is the heartbeat, every later one
-    // carries one packet batch.
+    // An accept event of the listening socket: while connected, every connection carries one packet
+    // batch; otherwise it is offered as the heartbeat, which it becomes by presenting the link token.
     void ConnectInterface();
+    // The heartbeat presented the token: the instrument is connected.
+    void OnInterfaceConnected();
+    // A new one-time link token for the next interface program (LaunchInterface passes it on in the
+    // program's environment); its heartbeat and every batch must carry it.
+    CString IssueLinkToken();
     // Closes the heartbeat; the instrument is disconnected.
     void CloseInterfaceLink();
     void OnInterfaceDisconnected();

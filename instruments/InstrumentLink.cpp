@@ -11,6 +11,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/net/GetMyIP.h"
+#include "olmarek/net/LinkToken.h"
 #include "platform/net/SocketAddress.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/ui/CWinApp.h"
@@ -113,7 +114,7 @@ bool Instrument::CreateListeningSocket()
     const char* detail = nullptr;
     if (!m_listeningSocket->Create(0, SOCK_STREAM, FD_ALL_EVENTS))
         detail = "\nFailed to create";
-    else if (!m_listeningSocket->Listen(5))
+    else if (!m_listeningSocket->Listen(SOMAXCONN))
         detail = "\nFailed to activate listening";
     if (!detail)
         return true;
@@ -127,24 +128,24 @@ bool Instrument::CreateListeningSocket()
 void Instrument::ConnectInterface()
 {
     CString peer;
-    if (IsInterfaceConnected()) {
-        CSocket batch;
-        if (!m_listeningSocket->Accept(batch, &peer))
-            return;
-        if (m_listeningSocket->IsExpectedPeer(peer))
-            m_quickSock->ReadAcceptedSocket(batch);
-        else
-            m_log.AddEntry("Refused a connection from " + peer + ".", LogEntry::eOperation);
-        batch.Close();
-        return;
-    }
-    if (!m_listeningSocket->Accept(*m_heartbeat, &peer))
+    CSocket connection;
+    if (!m_listeningSocket->Accept(connection, &peer))
         return;
     if (!m_listeningSocket->IsExpectedPeer(peer)) {
-        m_heartbeat->Close();
-        m_log.AddEntry("Refused a connection from " + peer + ".", LogEntry::eOperation);
+        connection.Close();
+        m_quickSock->ReportRefusal("Refused a connection from " + peer + ".");
         return;
     }
+    if (IsInterfaceConnected()) {
+        m_quickSock->ReadAcceptedSocket(connection);
+        connection.Close();
+        return;
+    }
+    m_heartbeat->Offer(connection, peer);
+}
+
+void Instrument::OnInterfaceConnected()
+{
     m_quickSock->SetListeningAddress(SockAddress(GetMyIP(), GetListeningPort()));
     // Where an earlier program listened is no longer of use; the new one's first batch will tell.
     m_quickSock->SetDestinationAddress(SockAddress());
@@ -152,6 +153,13 @@ void Instrument::ConnectInterface()
     m_quickSock->ExpectHeader();
     m_log.AddEntry(BKWLang.Get("Interface connected."), LogEntry::eHistory);
     UpdateTreeLabel();
+}
+
+CString Instrument::IssueLinkToken()
+{
+    CString token = m_heartbeat->IssueToken();
+    m_quickSock->SetLinkToken(token);
+    return token;
 }
 
 void Instrument::CloseInterfaceLink()
@@ -200,6 +208,8 @@ int Instrument::LaunchInterface(bool connect, bool initialise, const CString& ad
     }
     CString commandLine = connect ? GetInterfaceCommandLine(initialise, addressText) : CString();
     CAppLauncher launcher(0);
+    if (connect)
+        launcher.SetEnvironment(olmarek::net::kLinkTokenVariable, IssueLinkToken());
     if (!launcher.Launch(programDirectory + program, commandLine, workingDirectory, 5, 1, 0)) {
         AfxMessageBox(BKWLang.Get("Could not run Instrument Interface."));
         return 0;

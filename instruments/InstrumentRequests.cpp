@@ -134,6 +134,7 @@ int RequestAndWait(Instrument& instrument, LONG code, const double* timeout, int
     if (timeout)
         wrapper.SetWaitMode(*timeout);
     MPResult announcement(code);
+    announcement.SetRequestId(wrapper.NewRequestId());
     if (!instrument.GetQuickSock().SendPacket(announcement) || !send() || !wrapper.WaitForResult(announcement))
         return failure;
     return wrapper.GetAnswer().GetStatus();

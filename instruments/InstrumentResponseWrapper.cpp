@@ -11,7 +11,7 @@ IMPLEMENT_DYNAMIC(InstrumentResponseWrapper, CObject)
 
 bool InstrumentResponseWrapper::OnResult(const MPResult& result)
 {
-    if (!m_waiting || result.GetCode() != m_pending.GetCode())
+    if (!m_waiting || result.GetCode() != m_pending.GetCode() || result.GetRequestId() != m_pending.GetRequestId())
         return false;
     m_waiting = 0;
     m_answer = result;
@@ -32,6 +32,13 @@ bool InstrumentResponseWrapper::WaitUntilAnswered(bool bounded)
     bool answered = !m_waiting;
     m_waiting = 0;
     return answered;
+}
+
+DWORD InstrumentResponseWrapper::NewRequestId()
+{
+    if (++m_lastRequestId == 0)
+        ++m_lastRequestId;
+    return m_lastRequestId;
 }
 
 bool InstrumentResponseWrapper::WaitForResult(const MPResult& announcement)

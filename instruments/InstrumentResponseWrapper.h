@@ -1,7 +1,7 @@
 #pragma once
 // Requests to the interface program that wait for its answer: an MPResult announcement with the
-// request's code goes out, the GUI thread keeps dispatching, and the answer with the same code ends the
-// wait. One per instrument.
+// request's code and a new request id goes out, the GUI thread keeps dispatching, and the answer with
+// the same code and id ends the wait; an answer to an earlier request is not taken. One per instrument.
 #include "olmarek/packets/MPResult.h"
 
 class Instrument;
@@ -12,7 +12,9 @@ class InstrumentResponseWrapper : public CObject
 public:
     explicit InstrumentResponseWrapper(Instrument& instrument) : m_instrument(instrument) {}
 
-    // Takes an answer of the code that waits; false otherwise.
+    // The id of the next request; never 0, which the ready report carries.
+    DWORD NewRequestId();
+    // Takes an answer of the code and id that wait; false otherwise.
     bool OnResult(const MPResult& result);
     // Waits for the answer of an announced request: bounded by the instrument's response time-out
     // while the wait mode is positive and the time-out is not 0, else until the operator stops. On
@@ -35,4 +37,5 @@ private:
     MPResult m_answer;
     Instrument& m_instrument;
     double m_waitMode = 40.0;
+    DWORD m_lastRequestId = 0;
 };

@@ -39,6 +39,11 @@ CString CAppLauncher::ResolveProgram(const CString& path)
     return CString(found);
 }
 
+void CAppLauncher::SetEnvironment(const CString& name, const CString& value)
+{
+    m_environment.emplace_back(name.str(), value.str());
+}
+
 BOOL CAppLauncher::Launch(const CString& path, const CString& arguments, const CString& workingDirectory, int, int mode,
                           int)
 {
@@ -51,6 +56,8 @@ BOOL CAppLauncher::Launch(const CString& path, const CString& arguments, const C
     CString directory = workingDirectory;
     directory.Replace('\\', '/');
     platform::Process process;
+    for (const auto& [name, value] : m_environment)
+        process.SetEnvironment(name, value);
     std::string error;
     if (!process.Start(program.str(), SplitArguments(arguments), directory.str(), &error)) {
         m_error = CString(error);

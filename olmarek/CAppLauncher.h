@@ -5,6 +5,7 @@
 #include "platform/core/CString.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CAppLauncher
@@ -17,6 +18,8 @@ public:
     // FALSE when the program could not be started.
     BOOL Launch(const CString& path, const CString& arguments, const CString& workingDirectory, int showCommand,
                 int mode, int reserved);
+    // A variable the programs launched from now on find in their environment.
+    void SetEnvironment(const CString& name, const CString& value);
     // Why the last launch failed.
     const CString& GetError() const { return m_error; }
 
@@ -27,4 +30,5 @@ public:
 
 private:
     CString m_error;
+    std::vector<std::pair<std::string, std::string>> m_environment;
 };

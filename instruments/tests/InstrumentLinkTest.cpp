@@ -12,12 +12,16 @@
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/net/GetMyIP.h"
+#include "olmarek/net/LinkToken.h"
+#include "olmarek/net/QuickBatch.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPContainerList.h"
 #include "olmarek/packets/VXIPFlags.h"
+#include "olmarek/packets/VXIPMeasDataXYZ.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
+#include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPPointGroup.h"
 #include "olmarek/packets/VXIPRequestPoint.h"
 #include "olmarek/packets/VXIPWindowState.h"
@@ -29,11 +33,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -45,17 +55,22 @@ bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit
     return platform::EventLoop::Get().RunUntil(done, limit);
 }
 
-// An interface program inside the test: a heartbeat, a listener of its own, batches both ways.
+// An interface program inside the test: a heartbeat that presents the link token the instrument issued
+// for it, a listener of its own, batches both ways.
 class FakeInterface : public QuickSock
 {
 public:
     bool Connect(Instrument& instrument)
     {
-        if (!ListenForPackets(new QuickSockListen) || !m_heartbeat.Connect(GetMyIP(), instrument.GetListeningPort()))
+        SetLinkToken(instrument.IssueLinkToken());
+        if (!ListenForPackets(new QuickSockListen) || !m_heartbeat.Connect(GetMyIP(), instrument.GetListeningPort()) ||
+            !olmarek::net::PresentLinkToken(m_heartbeat, GetLinkToken()))
             return false;
         SetDestination(GetMyIP(), instrument.GetListeningPort());
         return true;
     }
+    // Called for each packet received, after it was kept.
+    std::function<void(FakeInterface&, CObject&)> onPacket;
     // The packets of that class received so far, oldest first; they stay with the fake.
     template <class T> std::vector<T*> Received() const
     {
@@ -70,10 +85,13 @@ protected:
     void ProcessPackets(CObArray* batch) override
     {
         for (INT_PTR i = 0; i < batch->GetSize(); ++i)
-            if (!DYNAMIC_DOWNCAST(QuickHeader, batch->GetAt(i)))
+            if (!DYNAMIC_DOWNCAST(QuickHeader, batch->GetAt(i))) {
                 m_received.emplace_back(batch->GetAt(i));
-            else
+                if (onPacket)
+                    onPacket(*this, *batch->GetAt(i));
+            } else {
                 delete batch->GetAt(i);
+            }
         delete batch;
     }
 
@@ -101,6 +119,7 @@ protected:
             args.push_back(target);
         }
         std::string error;
+        simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, tracker->IssueLinkToken().str());
         ASSERT_TRUE(simulator.Start(SimulatorPath(), args, "", &error)) << error;
     }
 
@@ -118,6 +137,31 @@ protected:
         for (int i = 0; i < tracker->GetLog().GetCount(); ++i)
             count += tracker->GetLog().GetEntry(i).GetTitle().Find(title) >= 0;
         return count;
+    }
+
+    // A batch measuring the point named at (9, 9, 9), with the token given in its header.
+    static std::vector<BYTE> MeasurementBatch(const char* point, const CString& token)
+    {
+        VXIPMeasurement measurement;
+        measurement.m_group = "G";
+        measurement.m_target = point;
+        auto* data = new VXIPMeasDataXYZ;
+        data->m_point = Vector(9, 9, 9);
+        measurement.m_data.Add(data);
+        CObArray packets;
+        packets.Add(&measurement);
+        QuickHeader header(SockAddress(GetMyIP(), 1), token);
+        return olmarek::net::EncodeBatch(&header, packets);
+    }
+
+    // Sends a frame on a connection of its own to the tracker, from this machine or the address given.
+    void SendRawBatch(const std::vector<BYTE>& frame, const char* from = nullptr)
+    {
+        CSocket socket;
+        ASSERT_TRUE(socket.Create(0, SOCK_STREAM, 0, from));
+        ASSERT_TRUE(socket.Connect(from ? "127.0.0.1" : GetMyIP().GetString(), tracker->GetListeningPort()));
+        EXPECT_EQ(socket.Send(frame.data(), int(frame.size())), int(frame.size()));
+        socket.Close();
     }
 
     Target* FindPoint(const char* group, const char* name)
@@ -188,18 +232,17 @@ TEST_F(InstrumentLink, ConnectionsFromAnUnexpectedAddressAreRefused)
     ASSERT_TRUE(RunUntil([this] { return LogCount("Refused a connection from 127.0.0.2.") == 1; }));
     EXPECT_FALSE(tracker->IsInterfaceConnected());
 
-    // A local program still connects; a stranger's batch connection is refused as well.
+    // A local program still connects; a stranger's batch, even with the token, is not read.
     platform::Process simulator;
     std::vector<std::string> args = {"127.0.0.1:" + std::to_string(tracker->GetListeningPort()), "--target",
                                      "T1,1,1,1"};
+    simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, tracker->IssueLinkToken().str());
     ASSERT_TRUE(simulator.Start(SimulatorPath(), args));
     ASSERT_TRUE(WaitUntilLinked());
-    CSocket batch;
-    ASSERT_TRUE(batch.Create(0, SOCK_STREAM, 0, "127.0.0.2"));
-    ASSERT_TRUE(batch.Connect("127.0.0.1", tracker->GetListeningPort()));
-    ASSERT_TRUE(RunUntil([this] { return LogCount("Refused a connection from 127.0.0.2.") == 2; }));
+    SendRawBatch(MeasurementBatch("Stranger", tracker->GetQuickSock().GetLinkToken()), "127.0.0.2");
     EXPECT_TRUE(tracker->IsInterfaceConnected());
     EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "T1", &timeout), MPResult::kSuccessful);
+    EXPECT_FALSE(FindPoint("G", "Stranger"));
     simulator.Terminate();
 }
 
@@ -326,6 +369,7 @@ TEST_F(InstrumentLink, SmallSendersReachTheProgramOnlyWhileConnected)
 
     FakeInterface program;
     ASSERT_TRUE(program.Connect(*tracker));
+    ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
     VXIPContainerList announce; // the first batch tells the tracker where the program listens
     CObArray first;
     first.Add(&announce);
@@ -362,6 +406,197 @@ TEST_F(InstrumentLink, SmallSendersReachTheProgramOnlyWhileConnected)
     EXPECT_EQ(tracker->SendMeasGroup(points, "", "", 0, 0), 0); // quietly
     job.host.AnswerMessageBox(IDOK, "QuickSocket is not active.");
     EXPECT_EQ(link.SendFlagValue(0), 0);
+}
+
+TEST_F(InstrumentLink, OnlyTheProgramStartedForTheInstrumentIsTakenAsItsInterface)
+{
+    // Before any program was started for it, no connection becomes the heartbeat.
+    CSocket early;
+    ASSERT_TRUE(early.Connect(GetMyIP(), tracker->GetListeningPort()));
+    ASSERT_TRUE(RunUntil([this] { return LogCount("no interface program was started") == 1; }));
+    EXPECT_FALSE(tracker->IsInterfaceConnected());
+
+    // Once one is started, impostors that connect before it, silent or with a wrong token, are refused;
+    // only the program's own heartbeat connects the instrument.
+    CString token = tracker->IssueLinkToken();
+    CSocket silent;
+    ASSERT_TRUE(silent.Connect(GetMyIP(), tracker->GetListeningPort()));
+    CSocket wrong;
+    ASSERT_TRUE(wrong.Connect(GetMyIP(), tracker->GetListeningPort()));
+    ASSERT_TRUE(olmarek::net::PresentLinkToken(wrong, olmarek::net::NewLinkToken()));
+    RunUntil([] { return false; }, 200ms);
+    EXPECT_FALSE(tracker->IsInterfaceConnected());
+
+    FakeInterface program;
+    program.SetLinkToken(token);
+    ASSERT_TRUE(program.ListenForPackets(new QuickSockListen));
+    CSocket heartbeat;
+    ASSERT_TRUE(heartbeat.Connect(GetMyIP(), tracker->GetListeningPort()));
+    ASSERT_TRUE(olmarek::net::PresentLinkToken(heartbeat, token));
+    ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
+    EXPECT_EQ(LogCount("Interface connected."), 1);
+
+    // Batches without the token are not read: a forged measurement records nothing. The program's own
+    // batch is read.
+    SendRawBatch(MeasurementBatch("Forged", ""));
+    SendRawBatch(MeasurementBatch("Forged", olmarek::net::NewLinkToken()));
+    SendRawBatch(MeasurementBatch("Real", token));
+    ASSERT_TRUE(RunUntil([this] { return FindPoint("G", "Real") != nullptr; }));
+    EXPECT_FALSE(FindPoint("G", "Forged"));
+
+    // The token was used up: after the program goes, presenting it again connects nothing.
+    heartbeat.Close();
+    ASSERT_TRUE(RunUntil([this] { return !tracker->IsInterfaceConnected(); }));
+    CSocket again;
+    ASSERT_TRUE(again.Connect(GetMyIP(), tracker->GetListeningPort()));
+    ASSERT_TRUE(olmarek::net::PresentLinkToken(again, token));
+    RunUntil([] { return false; }, 200ms);
+    EXPECT_FALSE(tracker->IsInterfaceConnected());
+}
+
+TEST_F(InstrumentLink, AnswersAreTakenOnlyForTheRequestTheyAnswer)
+{
+    ASSERT_TRUE(tracker->SetResponseTimeout(0.5));
+    FakeInterface program;
+    ASSERT_TRUE(program.Connect(*tracker));
+    ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
+    VXIPContainerList announce;
+    CObArray first;
+    first.Add(&announce);
+    ASSERT_TRUE(program.SendPackets(first));
+    ASSERT_TRUE(WaitUntilLinked());
+
+    // The program answers each announcement as told: with its own id, or with a copy of an earlier answer.
+    std::vector<MPResult> answers;
+    bool replay = false;
+    program.onPacket = [&](FakeInterface& fake, CObject& packet) {
+        auto* announcement = DYNAMIC_DOWNCAST(MPResult, &packet);
+        if (!announcement)
+            return;
+        MPResult answer(announcement->GetCode(), MPResult::kSuccessful);
+        answer.SetRequestId(announcement->GetRequestId());
+        if (replay && !answers.empty())
+            answer = answers.back();
+        else
+            answers.push_back(answer);
+        fake.SendPacket(answer);
+    };
+    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P1", &timeout), MPResult::kSuccessful);
+    replay = true;
+    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P2", &timeout), MPResult::kFailure) << "the replay was taken";
+    replay = false;
+    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "P3", &timeout), MPResult::kSuccessful);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_NE(answers[0].GetRequestId(), answers[1].GetRequestId());
+}
+
+TEST_F(InstrumentLink, BatchesInProgressAreBoundedInNumber)
+{
+    FakeInterface program;
+    ASSERT_TRUE(program.Connect(*tracker));
+    ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
+
+    // Connections that announce a batch just under the cap of one and then send slowly: past the
+    // count allowed, the next is refused at once.
+    std::vector<std::unique_ptr<CSocket>> slow;
+    const BYTE prefix[8] = {'V', 'X', 'Q', 'S', 0xF0, 0xFF, 0xFF, 0x03};
+    for (std::size_t i = 0; i <= QuickSock::kMaxConnectionsInProgress; ++i) {
+        slow.push_back(std::make_unique<CSocket>());
+        ASSERT_TRUE(slow.back()->Connect(GetMyIP(), tracker->GetListeningPort()));
+        slow.back()->Send(prefix, sizeof prefix);
+    }
+    ASSERT_TRUE(RunUntil([this] { return LogCount("Too many packet batches") == 1; }));
+}
+
+TEST_F(InstrumentLink, BatchesInProgressAreBoundedInMemory)
+{
+    FakeInterface program;
+    ASSERT_TRUE(program.Connect(*tracker));
+    ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
+
+    // Two senders of 60 MB each, the first holding its batch open while the second sends: together past
+    // the memory allowed, so the second is dropped.
+    const std::size_t size = 60u << 20;
+    std::vector<BYTE> frame(size);
+    for (std::size_t i = 0; i < 4; ++i)
+        frame[i] = BYTE("VXQS"[i]);
+    DWORD length = DWORD(size - olmarek::net::kBatchPrefixBytes);
+    for (int i = 0; i < 4; ++i)
+        frame[4 + std::size_t(i)] = BYTE(length >> (8 * i));
+    std::atomic<bool> firstSent = false;
+    std::atomic<bool> release = false;
+    auto send = [&, port = tracker->GetListeningPort()](std::size_t bytes, bool first) {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(uint16_t(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+            for (std::size_t sent = 0; sent < bytes;) {
+                ssize_t n = ::send(fd, frame.data() + sent, bytes - sent, MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                sent += std::size_t(n);
+            }
+        if (first) {
+            firstSent = true;
+            while (!release)
+                std::this_thread::sleep_for(10ms);
+        }
+        close(fd);
+    };
+    std::thread first(send, size - 1, true);
+    std::thread second([&] {
+        while (!firstSent)
+            std::this_thread::sleep_for(10ms);
+        send(size, false);
+    });
+    bool dropped = RunUntil([this] { return LogCount("more memory than allowed") == 1; }, 30s);
+    release = true;
+    first.join();
+    second.join();
+    EXPECT_TRUE(dropped);
+    EXPECT_TRUE(tracker->IsInterfaceConnected());
+}
+
+TEST_F(InstrumentLink, AFloodOfBadBatchesWritesOneLogEntry)
+{
+    platform::Process simulator;
+    StartSimulator(simulator, {"T1,4,5,6"});
+    ASSERT_TRUE(WaitUntilLinked());
+    int before = tracker->GetLog().GetCount();
+    for (int i = 0; i < 30; ++i)
+        SendRawBatch(MeasurementBatch("Forged", ""));
+    EXPECT_EQ(tracker->MeasureHereAndWait("", "G", "T1", &timeout), MPResult::kSuccessful);
+    EXPECT_EQ(LogCount("dropped"), 1);
+    EXPECT_LE(tracker->GetLog().GetCount() - before, 3) << "one entry for the flood, the measurement's own";
+    simulator.Terminate();
+}
+
+TEST_F(InstrumentLink, ABurstOfConnectionsIsQueuedByTheSystem)
+{
+    // Nothing accepts while the loop does not run: every connection must wait in the listen queue.
+    constexpr int kBurst = 32;
+    std::vector<int> sockets;
+    for (int i = 0; i < kBurst; ++i) {
+        int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(uint16_t(tracker->GetListeningPort()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        sockets.push_back(fd);
+    }
+    int established = 0;
+    for (int fd : sockets) {
+        pollfd ready{fd, POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (poll(&ready, 1, 300) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0)
+            ++established;
+        close(fd);
+    }
+    EXPECT_EQ(established, kBurst);
 }
 
 TEST(InstrumentInterface, CommandLinesAndProgramFiles)

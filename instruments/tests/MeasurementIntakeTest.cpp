@@ -257,3 +257,28 @@ TEST_F(Intake, AuxiliaryReadingsMergeIntoTheNamedPointsByName)
     tracker.OnAuxDataPacket(empty);
     EXPECT_FALSE(Point("", "Nothing", "N1"));
 }
+
+TEST_F(Intake, PointsAreMeasuredAndComputedTogether)
+{
+    VXIPMeasurement packet = Packet("", "G", "P", 1);
+    tracker.OnMeasurementPacket(packet);
+    Target* point = Point("", "G", "P");
+    ASSERT_TRUE(point);
+    EXPECT_TRUE(point->IsMeasured());
+    EXPECT_TRUE(point->IsComputed());
+    Target stored;
+    Load(Store(*point), stored);
+    EXPECT_TRUE(stored.IsMeasured());
+    EXPECT_TRUE(stored.IsComputed()) << "a measured job stores its points as computed";
+
+    // A measurement from an instrument that takes no part gives no position: both flags clear.
+    XYZDevice& idle = job.AddTracker();
+    idle.SetMeasurementsUsed(false);
+    job.doc.SetMeasurementUseMode(2);
+    tracker.SetMeasurementsUsed(false);
+    VXIPMeasurement unused = Packet("", "G", "P", 1);
+    idle.OnMeasurementPacket(unused);
+    EXPECT_FALSE(point->IsMeasured());
+    EXPECT_FALSE(point->IsComputed());
+    EXPECT_EQ(*point->GetPosition(), Vector(1, 0, 0)) << "the position stays";
+}

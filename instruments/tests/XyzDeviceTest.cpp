@@ -1,11 +1,17 @@
 // XYZ devices and XYZ networks: their records with per-axis uncertainty and observing elements.
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionInstruments.h"
 #include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/MeasurementRef.h"
+#include "objects/Target.h"
 #include "instruments/devices/xyz/UncertXyzNetworkShot.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -191,4 +197,53 @@ TEST(XYZNetworkDevice, RecordsNameTheElementsThatSawThePoint)
     Load(device, reread);
     ASSERT_EQ(reread.GetNetworkElements().GetSize(), 3u);
     EXPECT_EQ(reread.GetNetworkElements().GetAt(2ul)->GetName(), "T3");
+}
+
+TEST(XYZNetworkDevice, AnOldJobsDeviceWithElementsIsOpenedAsANetworkDevice)
+{
+    InstrumentTestJob job;
+    XYZDevice& plain = job.AddTracker();
+    XYZDevice old;
+    old.SetName("Old Network");
+    old.SetTypeCode(InstrumentTestJob::kNetworkCode);
+    VXIPNetworkElementList elements = Elements({"E0", "E1"});
+    RecordBytes bytes = StoreRecord([&](CArchive& ar) {
+        old.Instrument::Serialize(ar);
+        ar << BYTE(1);
+        elements.Serialize(ar);
+    });
+    auto* read = new XYZDevice;
+    Load(bytes, *read);
+    CollectionInstruments& instruments = job.ActiveCollection().GetInstruments();
+    instruments.Add(read);
+    VXIPMeasurement packet;
+    packet.m_group = "G";
+    packet.m_target = "P";
+    auto* data = new VXIPMeasDataUncertXYZ;
+    data->m_point = Vector(1, 2, 3);
+    packet.m_data.Add(data);
+    read->OnMeasurementPacket(packet);
+
+    // The loader's step after reading a job (this job in memory has no working frame yet).
+    job.host.AnswerMessageBox(IDOK, "Working frame object invalid!");
+    job.doc.RecallInstruments();
+    ASSERT_EQ(instruments.GetSize(), 2u);
+    EXPECT_EQ(instruments.GetAt(InstrumentIndex(0)), &plain);
+    auto* network = DYNAMIC_DOWNCAST(XYZNetworkDevice, instruments.GetAt(InstrumentIndex(1)));
+    ASSERT_TRUE(network);
+    EXPECT_EQ(network->GetName(), "Old Network");
+    EXPECT_EQ(network->GetIndex(), InstrumentIndex(1));
+    ASSERT_EQ(network->GetNetworkElements().GetSize(), 2u);
+    EXPECT_EQ(network->GetNetworkElements().GetAt(1ul)->GetName(), "E1");
+    EXPECT_FALSE(network->GetLegacyElements());
+
+    // The point's measurement now resolves to the network device's record.
+    TargetRef point;
+    ASSERT_TRUE(job.doc.GetDatabase().FindTarget("", "G", "P", point));
+    const Target& target = *job.doc.GetDatabase().GetTarget(point);
+    ASSERT_EQ(target.GetMeasurementList().GetSize(), 1u);
+    Measurement* record = job.doc.GetDatabase().GetMeasurement(*target.GetMeasurementList().GetAt(0ul));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->GetInstrument(), network);
+    EXPECT_TRUE(record->IsKindOf(RUNTIME_CLASS(UncertXyzNetworkShot)));
 }

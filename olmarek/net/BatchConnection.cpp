@@ -51,6 +51,11 @@ void BatchConnection::ReadAvailable()
             OnClose(0);
             return;
         }
+        if (!m_owner.MayHold(std::size_t(received))) {
+            Finish("The packet batches being read hold more memory than allowed.");
+            return;
+        }
+        m_bytesHeld += std::size_t(received);
         BatchFrameReader::State state = m_reader.Feed(buffer, std::size_t(received));
         if (state == BatchFrameReader::State::bad) {
             Finish(m_reader.GetError());

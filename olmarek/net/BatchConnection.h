@@ -20,7 +20,10 @@ public:
     // After IsDone: the batch (taken over by the caller), or none with the reason in GetError (empty when
     // the peer only connected and closed).
     std::unique_ptr<CObArray> TakeBatch() { return std::move(m_batch); }
+    bool HasBatch() const { return m_batch != nullptr; }
     const CString& GetError() const { return m_error; }
+    // The bytes read so far; they count against the owner's pending memory until dispatch.
+    std::size_t GetBytesHeld() const { return m_bytesHeld; }
 
 protected:
     void OnReceive(int errorCode) override;
@@ -35,6 +38,7 @@ private:
     BatchFrameReader m_reader;
     std::unique_ptr<CObArray> m_batch;
     CString m_error;
+    std::size_t m_bytesHeld = 0;
     bool m_done = false;
     UINT_PTR m_timer = 0;
 };

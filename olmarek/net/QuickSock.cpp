@@ -4,12 +4,14 @@
 #include "olmarek/StopNow.h"
 #include "olmarek/net/BatchConnection.h"
 #include "olmarek/net/GetMyIP.h"
+#include "olmarek/net/LinkToken.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/VXPacket.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/CSocket.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -29,7 +31,7 @@ BOOL QuickSock::ListenForPackets(QuickSockListen* listener)
 {
     m_listener.reset(listener);
     listener->SetOwner(this);
-    if (!listener->Create(m_listeningAddress.GetPort(), SOCK_STREAM, FD_ACCEPT) || !listener->Listen(5))
+    if (!listener->Create(m_listeningAddress.GetPort(), SOCK_STREAM, FD_ACCEPT) || !listener->Listen(SOMAXCONN))
         return FALSE;
     CString address;
     UINT port = 0;
@@ -43,6 +45,11 @@ void QuickSock::ReadAcceptedSocket(CAsyncSocket& accepted)
     CString peer;
     UINT peerPort = 0;
     accepted.GetPeerName(peer, peerPort);
+    if (m_connections.size() >= kMaxConnectionsInProgress) {
+        accepted.Close();
+        OnBatchDropped(peer, "Too many packet batches are being read at once.");
+        return;
+    }
     SOCKET handle = accepted.Detach();
     if (handle == INVALID_SOCKET)
         return;
@@ -56,16 +63,33 @@ QuickHeader* QuickSock::ProcessPacketHeader(CObArray* batch)
     return DYNAMIC_DOWNCAST(QuickHeader, batch->GetAt(0));
 }
 
+bool QuickSock::MayHold(std::size_t bytes) const
+{
+    std::size_t held = 0;
+    for (const auto& connection : m_connections)
+        held += connection->GetBytesHeld();
+    return held + bytes <= kMaxPendingBytes;
+}
+
 void QuickSock::OnConnectionDone()
 {
     DispatchReadyBatches();
 }
 
-// Hands out the batches of finished connections in the order they were accepted. A handler may pump
-// the loop and so come back here; each batch is taken from the queue before it is handed out.
+// Reports the connections that ended without a batch at once, and hands out the batches of finished
+// connections in the order they were accepted. A handler may pump the loop and so come back here; each
+// connection is taken from the queue before it is reported or its batch handed out.
 void QuickSock::DispatchReadyBatches()
 {
     std::shared_ptr<bool> alive = m_alive;
+    auto failed = [](const auto& connection) { return connection->IsDone() && !connection->HasBatch(); };
+    for (auto it = std::find_if(m_connections.begin(), m_connections.end(), failed);
+         *alive && it != m_connections.end(); it = std::find_if(m_connections.begin(), m_connections.end(), failed)) {
+        std::unique_ptr<olmarek::net::BatchConnection> done = std::move(*it);
+        m_connections.erase(it);
+        if (!done->GetError().IsEmpty())
+            OnBatchDropped(done->GetPeer(), done->GetError());
+    }
     while (*alive && !m_connections.empty() && m_connections.front()->IsDone()) {
         std::unique_ptr<olmarek::net::BatchConnection> done = std::move(m_connections.front());
         m_connections.pop_front();
@@ -75,7 +99,13 @@ void QuickSock::DispatchReadyBatches()
                 OnBatchDropped(done->GetPeer(), done->GetError());
             continue;
         }
-        if (QuickHeader* header = ProcessPacketHeader(batch.get()))
+        QuickHeader* header = ProcessPacketHeader(batch.get());
+        if (!m_linkToken.IsEmpty() && !(header && olmarek::net::IsLinkToken(m_linkToken, header->GetToken()))) {
+            DeleteBatch(batch.release());
+            OnBatchDropped(done->GetPeer(), "The packet batch does not carry the link's token.");
+            continue;
+        }
+        if (header)
             header->SetAddress(SockAddress(done->GetPeer(), header->GetAddress().GetPort()));
         ProcessPackets(batch.release());
     }
@@ -113,8 +143,9 @@ int QuickSock::SendPackets(const CObArray& packets)
         return 0;
     std::vector<BYTE> frame;
     try {
-        QuickHeader header(m_listeningAddress);
-        frame = olmarek::net::EncodeBatch(m_listeningAddress.GetPort() ? &header : nullptr, packets);
+        QuickHeader header(m_listeningAddress, m_linkToken);
+        bool withHeader = m_listeningAddress.GetPort() || !m_linkToken.IsEmpty();
+        frame = olmarek::net::EncodeBatch(withHeader ? &header : nullptr, packets);
     } catch (const CException&) {
         return 0;
     }

@@ -5,6 +5,7 @@
 // that does not decode is dropped with its connection and reported to OnBatchDropped.
 #include "olmarek/net/SockAddress.h"
 
+#include <cstddef>
 #include <deque>
 #include <memory>
 
@@ -27,6 +28,10 @@ public:
     static constexpr int kReadTimeoutMs = 10000;
     // Milliseconds a send may take to connect and deliver.
     static constexpr int kSendTimeoutMs = 5000;
+    // Connections read at the same time, and the bytes they may hold together until dispatched; more
+    // are refused.
+    static constexpr std::size_t kMaxConnectionsInProgress = 8;
+    static constexpr std::size_t kMaxPendingBytes = 96u << 20;
 
     explicit QuickSock(int mode = 1);
     ~QuickSock() override;
@@ -41,6 +46,11 @@ public:
     void SetDestination(const CString& host, UINT port) { m_destination.Set(host, port); }
     void SetDestinationAddress(const SockAddress& address) { m_destination = address; }
     const SockAddress& GetDestinationAddress() const { return m_destination; }
+
+    // The token of the link (see LinkToken.h): written into the header of every batch sent; once set,
+    // received batches whose header does not carry it are dropped.
+    void SetLinkToken(const CString& token) { m_linkToken = token; }
+    const CString& GetLinkToken() const { return m_linkToken; }
 
     // Opens the listener (owned from now on) on the listening port and listens for batches there; the
     // listening address becomes this machine's address and the port opened. False when it cannot open.
@@ -77,6 +87,8 @@ private:
     friend class olmarek::net::BatchConnection;
     friend class QuickSockListen;
     void OnConnectionDone();
+    // True when the connections in progress may hold that many bytes more.
+    bool MayHold(std::size_t bytes) const;
     void DispatchReadyBatches();
 
     struct Wait {
@@ -86,6 +98,7 @@ private:
 
     SockAddress m_listeningAddress;
     SockAddress m_destination;
+    CString m_linkToken;
     std::unique_ptr<QuickSockListen> m_listener;
     std::deque<std::unique_ptr<olmarek::net::BatchConnection>> m_connections;
     std::deque<Wait*> m_waits;

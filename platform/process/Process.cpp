@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -144,8 +145,21 @@ bool Process::Start(const std::string& program, const std::vector<std::string>& 
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attributes, 0);
 
+    std::vector<char*> envp;
+    for (char** variable = environ; *variable; ++variable) {
+        std::string_view entry(*variable);
+        bool replaced = std::any_of(m_environment.begin(), m_environment.end(), [&](const std::string& own) {
+            return entry.substr(0, entry.find('=') + 1) == std::string_view(own).substr(0, own.find('=') + 1);
+        });
+        if (!replaced)
+            envp.push_back(*variable);
+    }
+    for (std::string& own : m_environment)
+        envp.push_back(own.data());
+    envp.push_back(nullptr);
+
     pid_t pid = -1;
-    int result = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
+    int result = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (result != 0) {
@@ -159,6 +173,12 @@ bool Process::Start(const std::string& program, const std::vector<std::string>& 
     if (m_exitFd >= 0)
         fcntl(m_exitFd, F_SETFD, FD_CLOEXEC);
     return true;
+}
+
+void Process::SetEnvironment(const std::string& name, const std::string& value)
+{
+    std::erase_if(m_environment, [&](const std::string& own) { return own.starts_with(name + "="); });
+    m_environment.push_back(name + "=" + value);
 }
 
 bool Process::Reap(bool block)

@@ -24,6 +24,8 @@ public:
     // FindProgram first. False with a reason in *error when it could not be started.
     bool Start(const std::string& program, const std::vector<std::string>& args,
                const std::string& workingDirectory = "", std::string* error = nullptr);
+    // A variable the programs started from now on find in their environment beside this one's.
+    void SetEnvironment(const std::string& name, const std::string& value);
 
     bool IsStarted() const { return m_pid > 0; }
     pid_t GetId() const { return m_pid; }
@@ -51,6 +53,7 @@ private:
     void Release();
     void StopNotifying();
 
+    std::vector<std::string> m_environment; // "name=value"
     pid_t m_pid = -1;
     int m_exitFd = -1;
     int m_watchId = -1;

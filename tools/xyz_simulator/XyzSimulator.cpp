@@ -1,5 +1,6 @@
 #include "tools/xyz_simulator/XyzSimulator.h"
 
+#include "olmarek/net/LinkToken.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
@@ -74,7 +75,8 @@ const char* SimulatorOptions::Usage()
 {
     return "xyz_simulator host:port [/Init] [/IP:address] [--target name,x,y,z]... [--targets-file path]\n"
            "              [--element name,x,y,z]... [--noise inches] [--uncertainty inches] [--seed n]\n"
-           "              [--live-interval ms] [--group name]\n";
+           "              [--live-interval ms] [--group name]\n"
+           "The link token of the program to connect to is read from VX_LINK_TOKEN.\n";
 }
 
 bool SimulatorOptions::Parse(const std::vector<std::string>& args, std::string& error)
@@ -168,6 +170,8 @@ XyzSimulator::~XyzSimulator()
 
 bool XyzSimulator::Start(std::string& error)
 {
+    // The token of the program that started this one: every batch both ways carries it.
+    SetLinkToken(olmarek::net::LinkTokenFromEnvironment());
     auto* listener = new QuickSockListen;
     // Batches may come only from the program this one serves.
     if (platform::net::IsDottedAddress(m_options.host.c_str()))
@@ -179,8 +183,13 @@ bool XyzSimulator::Start(std::string& error)
     m_heartbeat = std::make_unique<Heartbeat>(*this);
     m_heartbeat->SetTimeout(5000);
     if (!m_heartbeat->Create(0, SOCK_STREAM, FD_READ | FD_CLOSE) ||
-        !m_heartbeat->Connect(m_options.host.c_str(), m_options.port)) {
+        !m_heartbeat->Connect(m_options.host.c_str(), m_options.port) ||
+        !olmarek::net::PresentLinkToken(*m_heartbeat, GetLinkToken())) {
         error = "cannot connect to " + m_options.host + ":" + std::to_string(m_options.port);
+        return false;
+    }
+    if (!olmarek::net::AwaitLinkAcceptance(*m_heartbeat)) {
+        error = "the link token was refused by " + m_options.host + ":" + std::to_string(m_options.port);
         return false;
     }
     SetDestination(m_options.host.c_str(), m_options.port);
@@ -233,6 +242,7 @@ void XyzSimulator::Handle(CObject& packet)
 {
     if (auto* result = DYNAMIC_DOWNCAST(MPResult, &packet)) {
         m_pendingCode = result->GetCode();
+        m_pendingId = result->GetRequestId();
     } else if (auto* here = DYNAMIC_DOWNCAST(VXIPMeasureSinglePointHere, &packet)) {
         const SimulatedTarget* target = TargetNamed(here->m_target);
         SendAnswer(kMeasureHere,
@@ -273,7 +283,9 @@ bool XyzSimulator::SendMeasurement(const SimulatedTarget* target, const CString&
 void XyzSimulator::SendAnswer(LONG code, bool success)
 {
     MPResult answer(code, success ? MPResult::kSuccessful : MPResult::kFailure);
+    answer.SetRequestId(m_pendingId);
     m_pendingCode = -1;
+    m_pendingId = 0;
     Send(answer);
 }
 

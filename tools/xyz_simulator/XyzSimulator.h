@@ -1,7 +1,9 @@
 #pragma once
 // An interface program for an XYZ instrument that measures a set of target positions with noise. It
 // connects back to the program that started it as an interface program does: a heartbeat connection,
-// then packet batches both ways, the first announcing where it listens and reporting it ready.
+// then packet batches both ways, the first announcing where it listens and reporting it ready. The
+// heartbeat first presents the link token found in the environment, and answers carry the id of the
+// request they answer.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Vector.h"
 #include "olmarek/net/QuickSock.h"
@@ -84,6 +86,7 @@ private:
     std::size_t m_nextTarget = 0;
     int m_pointNumber = 0;
     LONG m_pendingCode = -1;
+    DWORD m_pendingId = 0;
     UINT_PTR m_liveTimer = 0;
 };
 

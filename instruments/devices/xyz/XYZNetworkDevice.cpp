@@ -1,6 +1,7 @@
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 
 #include "document/CTDoc.h"
+#include "document/CollectionInstruments.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/UncertXyzNetworkShot.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
@@ -70,4 +71,20 @@ XYZNetworkDevice* XYZNetworkDevice::FromLegacyDevice(XYZDevice& device)
     if (std::unique_ptr<VXIPNetworkElementList> legacy = device.TakeLegacyElements())
         network->m_elements.SetFromPacketList(*legacy);
     return network;
+}
+
+int XYZNetworkDevice::ConvertLegacyDevices(CollectionInstruments& instruments)
+{
+    int converted = 0;
+    for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
+        auto* device = DYNAMIC_DOWNCAST(XYZDevice, instruments.BKWObArray<Instrument>::GetAt(i));
+        if (!device || !device->GetLegacyElements() || device->IsKindOf(RUNTIME_CLASS(XYZNetworkDevice)))
+            continue;
+        std::unique_ptr<Instrument> old(device);
+        instruments.BKWObArray<Instrument>::SetAt(i, FromLegacyDevice(*device));
+        ++converted;
+    }
+    if (converted)
+        instruments.RelinkItems();
+    return converted;
 }

@@ -5,6 +5,8 @@
 #include "instruments/NetworkElementList.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 
+class CollectionInstruments;
+
 class XYZNetworkDevice : public XYZDevice
 {
     DECLARE_SERIAL(XYZNetworkDevice)
@@ -25,6 +27,9 @@ public:
     // and placement, its records becoming network records that name their elements by position, and its
     // element list becoming the new device's. The caller puts the new device in the old one's place.
     static XYZNetworkDevice* FromLegacyDevice(XYZDevice& device);
+    // The job loader's step: every such device of the list is replaced in its place by its network
+    // device. The number replaced.
+    static int ConvertLegacyDevices(CollectionInstruments& instruments);
 
 private:
     NetworkElementList m_elements;
