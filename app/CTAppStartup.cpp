@@ -80,6 +80,7 @@ BOOL CTApp::StartUp()
     WriteSettings();
     EnsureDirectories();
     CountExecution();
+    LoadStdProfileSettings(5);
     LoadLanguageFile();
 
     m_pDocTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTDoc));
