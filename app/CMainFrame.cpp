@@ -229,7 +229,8 @@ bool CMainFrame::CreateTreeBar()
     if (tree.Create(&m_wndTreeTabs))
         m_wndTreeTabs.PageInsert(&tree, "Database");
     CDriveBrowser& browser = m_wndTreeBar.GetDriveBrowser();
-    if (browser.CreateInPane(&m_wndTreeTabs))
+    const CTApp* app = GetTheApp();
+    if (browser.CreateInPane(&m_wndTreeTabs, app ? app->GetDataDir() : CString()))
         m_wndTreeTabs.PageInsert(&browser, "Explorer", IDI_EXPLORER);
     m_wndTreeTabs.SetSelectionBold(true);
     m_wndTreeTabs.SetItemsInclined(false);

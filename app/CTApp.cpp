@@ -1,10 +1,14 @@
 #include "app/CTApp.h"
 
+#include "app/AboutDlg.h"
+
 #include "document/BackupWrapper.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/JobFileVersion.h"
 #include "instruments/InstrumentListWrapper.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "platform/doc/FrameworkCommands.h"
 #include "platform/core/FileSystem.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/paths/AppFolders.h"
@@ -37,6 +41,11 @@ CString ExecutableName()
 
 } // namespace
 
+// The program's menus name the framework's own commands again.
+static_assert(ID_FILE_CLOSE == platform::commands::FileClose && ID_FILE_SAVE == platform::commands::FileSave &&
+              ID_FILE_SAVE_AS == platform::commands::FileSaveAs && ID_APP_EXIT == platform::commands::AppExit &&
+              ID_FILE_MRU_FILE1 == platform::commands::FileMruFirst && ID_FILE_MRU_LAST == platform::commands::FileMruLast);
+
 CTApp* GetTheApp()
 {
     return DYNAMIC_DOWNCAST(CTApp, AfxGetApp());
@@ -50,6 +59,14 @@ CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrappe
     MapCommand(ID_FILE_NEW, &CTApp::OnFileNew);
     MapCommand(ID_FILE_OPEN, &CTApp::OnFileOpen);
     MapCommand(ID_FILE_OPEN_TEMPLATE, &CTApp::OnOpenTemplate);
+    MapCommand(ID_APP_ABOUT, &CTApp::OnAppAbout);
+}
+
+void CTApp::OnAppAbout()
+{
+    AboutDlg about;
+    DlgFontCode::PreModalWithFont(&about, AboutDlg::IDD);
+    about.DoModal();
 }
 
 // The owned services are deleted by ExitInstance; these stay for a start-up that never got there.

@@ -73,6 +73,8 @@ public:
     void OnFileNew();
     // "Open...": refused while a cluster file is loaded.
     void OnFileOpen();
+    // The About box, modal.
+    void OnAppAbout();
     // "Open Template File...": a job file chosen in the templates directory.
     void OnOpenTemplate();
     // The path a job that cannot be written here is renamed to: "vx job yyyy.mm.dd hh.mm.dov" in

@@ -82,6 +82,7 @@ BOOL CTApp::StartUp()
     WriteSettings();
     EnsureDirectories();
     CountExecution();
+    LoadStdProfileSettings(5);
     LoadLanguageFile();
 
     m_pDocTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTDoc));

@@ -75,10 +75,12 @@ const platform::MenuRegistration mainMenu(
     IDR_MAINFRAME,
     {MenuPopup("&File", {MenuItem(ID_FILE_NEW, "&New"), MenuItem(ID_FILE_OPEN, "&Open...\tCtrl+O"),
                          MenuItem(ID_FILE_SAVE, "&Save\tCtrl+S"), MenuItem(ID_FILE_SAVE_AS, "Save &As..."),
-                         MenuSeparator(), MenuItem(ID_FILE_AUTO_IMPORT, "Auto Import"),
+                         MenuItem(ID_FILE_CLOSE, "&Close"), MenuSeparator(),
+                         MenuItem(ID_FILE_AUTO_IMPORT, "Auto Import"),
                          MenuPopup("Import", {MenuItem(ID_FILE_IMPORT_EMBEDDED_FILE, "File as Embedded File")}),
                          MenuSeparator(), MenuItem(ID_FILE_RESTORE_DEFAULT_SETTINGS, "Restore Default Settings"),
                          MenuItem(ID_FILE_LANGUAGE_SETTINGS, "Language Translation Settings"), MenuSeparator(),
+                         MenuItem(ID_FILE_MRU_FILE1, "Recent File"), MenuSeparator(),
                          MenuItem(ID_APP_EXIT, "E&xit")}),
      MenuPopup("&Edit",
                {MenuItem(ID_EDIT_UNDO_TO_RESTORE_POINT, "Undo to Restore Point\tCtrl+Z"),
@@ -137,7 +139,8 @@ const platform::MenuRegistration mainMenu(
                 MenuSeparator(), MenuItem(ID_HELP_LICENSE, "View the VX Software License Agreement"),
                 MenuItem(ID_HELP_READ_ME, "View the VX Read Me File"), MenuSeparator(),
                 MenuItem(ID_HELP_DOCUMENTATION_SITE, "Visit VX Documentation site (manuals, training materials, etc.)"),
-                MenuItem(ID_HELP_WEBSITE, "Visit BKW website!")})});
+                MenuItem(ID_HELP_WEBSITE, "Visit BKW website!"), MenuSeparator(),
+                MenuItem(ID_APP_ABOUT, "&About The Veltrane...")})});
 
 // Drop-down menus of tool bar buttons; the placeholders are filled when they open.
 const platform::MenuRegistration viewpointMenu(IDR_VIEWPOINT_MENU,
@@ -163,6 +166,11 @@ const platform::StringRegistration strings({
     {ID_FILE_OPEN, "Open an existing job\nOpen"},
     {ID_FILE_AUTO_IMPORT, "Import automatically\nAuto Import"},
     {ID_FILE_SAVE, "Save the job\nSave"},
+    {ID_FILE_SAVE_AS, "Save the job under a new name\nSave As"},
+    {ID_FILE_CLOSE, "Close the job and start a new one\nClose"},
+    {ID_FILE_MRU_FILE1, "Open this job\nRecent File"},
+    {ID_APP_EXIT, "Quit the program, asking to save changes\nExit"},
+    {ID_APP_ABOUT, "Program information, version and copyright\nAbout"},
     {ID_VIEW_USER_OPTIONS, "User options\nOptions"},
     {ID_EDIT_OBJECT_PROPERTIES, "Object properties\nObject Properties"},
     {ID_INSTRUMENT_ADD, "Add an instrument\nAdd Instrument"},

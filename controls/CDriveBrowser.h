@@ -1,6 +1,7 @@
 #pragma once
-// A tree of the computer's folders: the file system root and the home folder at the top, each
-// folder's sub-folders listed when it is first expanded.
+// A tree of the computer's folders and files: the job data folder (opened), the home folder and
+// the file system root at the top; a folder's sub-folders and then its files are listed when it is
+// first expanded. Hidden entries and the system's own pseudo file systems are left out.
 #include "platform/ui/CTreeCtrl.h"
 
 #include <map>
@@ -9,14 +10,15 @@ class CDriveBrowser : public CTreeCtrl {
     DECLARE_DYNAMIC(CDriveBrowser)
 public:
     CDriveBrowser();
-    // Makes the tree as a child of the pane and fills its top level; false when it cannot be made.
-    bool CreateInPane(CWnd* parent);
+    // Makes the tree as a child of the pane and fills its top level, the start folder (when it
+    // exists) first and opened; false when it cannot be made.
+    bool CreateInPane(CWnd* parent, const CString& startFolder = CString());
     // The full path of a node.
     CString GetPath(HTREEITEM item) const;
 
 private:
     void OnItemExpanding(NMHDR* header, LRESULT* result);
-    HTREEITEM AddFolder(HTREEITEM parent, const CString& label, const CString& path);
+    HTREEITEM AddEntry(HTREEITEM parent, const CString& label, const CString& path, bool folder);
     void FillChildren(HTREEITEM item);
 
     std::map<HTREEITEM, CString> m_paths;

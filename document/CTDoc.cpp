@@ -16,6 +16,7 @@
 #include "olmarek/ui/DlgFontCode.h"
 #include "reports/CalloutWrapper.h"
 #include "reports/VXReport.h"
+#include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CTDoc, CDocument)
 
@@ -45,6 +46,7 @@ CTDoc::CTDoc()
     CreateJobSettings();
     SetDefaults(false);
     SetLabelFont("Lucida Sans Unicode", 11);
+    MapCommand(ID_FILE_SAVE_AS, &CTDoc::OnFileSaveAs);
 }
 
 CTDoc::~CTDoc()

@@ -76,6 +76,7 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     }
     m_bBulkOperation = 1;
     SwapJobContents(loaded);
+    SetModifiedFlag(FALSE); // as read; the fix-ups below mark what they change
     m_pFileLock->Lock(path);
     SetPathName(path);
     LogFileEvent("File Opened (with %s)");
@@ -84,7 +85,6 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     m_bBulkOperation = 0;
     if (!IsIncomingJob())
         m_bQuickReportRestorePending = 1;
-    SetModifiedFlag(TRUE);
     return TRUE;
 }
 

@@ -1,6 +1,7 @@
 #include "gui/GLView.h"
 
 #include "gui/MainWindow.h"
+#include "gui/QtUiHost.h"
 #include "platform/ui/WinSystem.h"
 #include "view/CTView.h"
 #include "view/render/GLSurface.h"
@@ -167,6 +168,7 @@ void GLView::SendMouse(UINT message, QMouseEvent* event)
 void GLView::mousePressEvent(QMouseEvent* event)
 {
     setFocus();
+    QtUiHost::OperatorPress press(event->globalPosition().toPoint());
     switch (event->button()) {
     case Qt::LeftButton: SendMouse(WM_LBUTTONDOWN, event); break;
     case Qt::RightButton: SendMouse(WM_RBUTTONDOWN, event); break;
@@ -177,6 +179,7 @@ void GLView::mousePressEvent(QMouseEvent* event)
 
 void GLView::mouseReleaseEvent(QMouseEvent* event)
 {
+    QtUiHost::OperatorPress press(event->globalPosition().toPoint());
     switch (event->button()) {
     case Qt::LeftButton: SendMouse(WM_LBUTTONUP, event); break;
     case Qt::RightButton: SendMouse(WM_RBUTTONUP, event); break;

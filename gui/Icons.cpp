@@ -2,10 +2,9 @@
 
 #include "res/resource.h"
 
-#include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyle>
 
 namespace gui {
 
@@ -43,28 +42,82 @@ QString Initials(const QString& tip)
     return letters;
 }
 
-} // namespace
-
-QIcon ResourceIcon(unsigned id) { return id ? Badge(QString(), Hue(id), 16) : QIcon(); }
-
-QIcon CommandIcon(unsigned commandId, const QString& tip)
+// Our own pictures (data/icons, built into the host as resources); null when there is none.
+QIcon Picture(const char* name)
 {
-    QStyle* style = QApplication::style();
+    const QString path = QStringLiteral(":/icons/") + name + ".svg";
+    return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+const char* CommandPicture(unsigned commandId)
+{
     switch (commandId) {
-    case ID_FILE_NEW: return style->standardIcon(QStyle::SP_FileIcon);
-    case ID_FILE_OPEN: return style->standardIcon(QStyle::SP_DialogOpenButton);
-    case ID_FILE_SAVE: return style->standardIcon(QStyle::SP_DialogSaveButton);
-    case ID_HELP_SYSTEM: return style->standardIcon(QStyle::SP_DialogHelpButton);
-    default: return Badge(Initials(tip), Hue(commandId), 20);
+    case ID_HELP_SYSTEM: return "help";
+    case ID_FILE_NEW: return "file-new";
+    case ID_FILE_OPEN: return "file-open";
+    case ID_FILE_AUTO_IMPORT: return "file-auto-import";
+    case ID_FILE_SAVE: return "file-save";
+    case ID_VIEW_USER_OPTIONS: return "user-options";
+    case ID_EDIT_OBJECT_PROPERTIES: return "object-properties";
+    case ID_INSTRUMENT_ADD: return "instrument-add";
+    case ID_INSTRUMENT_RUN_INTERFACE: return "instrument-interface";
+    case ID_INSTRUMENT_VX_NETWORK: return "network";
+    case ID_VIEW_WIREFRAME: return "shade-wireframe";
+    case ID_VIEW_HIDDEN_LINE_REMOVED: return "shade-hidden-line";
+    case ID_VIEW_SOLID_EDGES: return "shade-solid-edges";
+    case ID_VIEW_SOLID: return "shade-solid";
+    case ID_VIEWPOINTS: return "viewpoints";
+    case ID_VIEW_BACKGROUND: return "background";
+    case ID_VIEW_ROTATION_CENTER: return "rotation-center";
+    case ID_VIEW_AUTOSCALE: return "autoscale";
+    case ID_CALLOUT_VIEW: return "callout-view";
+    case ID_COLOR_OBJECTS: return "color-objects";
+    case ID_SELECT_FROM_LIST: return "select-from-list";
+    case ID_END_MULTIPLE_SELECTION: return "end-selection";
+    case ID_GRAPHICAL_SELECTION_MODE: return "graphical-selection";
+    case ID_CAPTURE_GRAPHICS_PICTURE: return "capture-picture";
+    default: return nullptr;
     }
 }
 
-// Folders of the job tree strip are yellow folders; the other images coloured badges.
+// The job tree strip's images by their numbers.
+const char* TreePicture(int index)
+{
+    switch (index) {
+    case 0: return "tree-item";
+    case 1: return "tree-instrument";
+    case 3: return "tree-point";
+    case 4: return "tree-point-measured";
+    case 5: return "tree-folder";
+    case 26: return "tree-collection";
+    case 32: return "tree-folder-open";
+    default: return "tree-generic";
+    }
+}
+
+} // namespace
+
+QIcon ResourceIcon(unsigned id)
+{
+    switch (id) {
+    case 0: return QIcon();
+    case IDI_EXPLORER: return Picture("explorer");
+    case IDI_UI_PROFILES: return Picture("ui-profiles");
+    default: return Badge(QString(), Hue(id), 16);
+    }
+}
+
+QIcon CommandIcon(unsigned commandId, const QString& tip)
+{
+    const char* name = CommandPicture(commandId);
+    QIcon picture = name ? Picture(name) : QIcon();
+    return picture.isNull() ? Badge(Initials(tip), Hue(commandId), 20) : picture;
+}
+
 QIcon StripIcon(unsigned bitmapId, int index)
 {
-    if (index == 5 || index == 32)
-        return QApplication::style()->standardIcon(index == 32 ? QStyle::SP_DirOpenIcon : QStyle::SP_DirClosedIcon);
-    return Badge(QString(), Hue(bitmapId * 31u + unsigned(index), 120, 210), 16);
+    QIcon picture = bitmapId == IDB_JOB_TREE_IMAGES ? Picture(TreePicture(index)) : QIcon();
+    return picture.isNull() ? Badge(QString(), Hue(bitmapId * 31u + unsigned(index), 120, 210), 16) : picture;
 }
 
 } // namespace gui

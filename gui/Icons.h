@@ -1,6 +1,7 @@
 #pragma once
 // Pictures the resources name but the model does not hold: icons of tool bar commands, icon
-// resources and the images of bitmap strips, drawn as small labelled badges.
+// resources and the images of the job tree's strip, from our own set (data/icons); anything the
+// set does not draw is a small coloured badge.
 #include <QIcon>
 
 namespace gui {

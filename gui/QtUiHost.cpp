@@ -6,6 +6,9 @@
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/MessageBoxTypes.h"
 
+#include <optional>
+
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
@@ -183,13 +186,23 @@ bool QtUiHost::ChooseFont(platform::FontRequest& request)
     return true;
 }
 
+namespace {
+std::optional<QPoint> g_pressAt;
+}
+
+QtUiHost::OperatorPress::OperatorPress(QPoint global) { g_pressAt = global; }
+
+QtUiHost::OperatorPress::~OperatorPress() { g_pressAt.reset(); }
+
 UINT QtUiHost::TrackPopupMenu(const platform::PopupMenuRequest& request)
 {
     if (!request.menu)
         return 0;
     QMenu menu;
     Renderer::FillMenu(menu, *request.menu, request.owner, false);
-    QAction* chosen = menu.exec(QPoint(request.point.x, request.point.y));
+    const QPoint at = g_pressAt ? *g_pressAt : QPoint(request.point.x, request.point.y);
+    g_pressAt.reset();
+    QAction* chosen = menu.exec(at);
     return chosen ? chosen->data().toUInt() : 0;
 }
 
@@ -237,6 +250,19 @@ CSize QtUiHost::GetScreenSize() const
 {
     const QScreen* screen = QApplication::primaryScreen();
     return screen ? CSize(screen->size().width(), screen->size().height()) : CSize(1280, 1024);
+}
+
+// A scrolled widget's client area is its viewport, as a list's or tree's is on the system.
+bool QtUiHost::GetClientOrigin(const CWnd& wnd, CPoint& origin) const
+{
+    QWidget* widget = m_renderer.WidgetOf(&wnd);
+    if (!widget || !widget->isVisible())
+        return false;
+    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(widget))
+        widget = scrolled->viewport();
+    const QPoint at = widget->mapToGlobal(QPoint(0, 0));
+    origin = CPoint(at.x(), at.y());
+    return true;
 }
 
 } // namespace gui

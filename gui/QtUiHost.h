@@ -4,6 +4,8 @@
 #include "gui/Renderer.h"
 #include "platform/ui/UiHost.h"
 
+#include <QPoint>
+
 namespace gui {
 
 class QtUiHost : public platform::UiHost {
@@ -22,8 +24,19 @@ public:
     void ShowWaitCursor(bool on) override;
     void OnWindowChanged(CWnd& wnd, platform::WindowChange change) override;
     CSize GetScreenSize() const override;
+    bool GetClientOrigin(const CWnd& wnd, CPoint& origin) const override;
 
     Renderer& GetRenderer() { return m_renderer; }
+
+    // While the operator's press is handled, popups it opens appear where it was pressed (the
+    // model places them by its own geometry, which does not follow the widgets' rows).
+    class OperatorPress {
+    public:
+        explicit OperatorPress(QPoint global);
+        ~OperatorPress();
+        OperatorPress(const OperatorPress&) = delete;
+        OperatorPress& operator=(const OperatorPress&) = delete;
+    };
 
 private:
     Renderer m_renderer;

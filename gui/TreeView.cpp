@@ -2,6 +2,7 @@
 
 #include "gui/Icons.h"
 #include "gui/MainWindow.h"
+#include "gui/QtUiHost.h"
 #include "gui/Renderer.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CTreeCtrl.h"
@@ -118,6 +119,7 @@ void TreeView::Paint(QTreeWidgetItem* item, HTREEITEM node)
 void TreeView::mousePressEvent(QMouseEvent* event)
 {
     QTreeWidget::mousePressEvent(event);
+    QtUiHost::OperatorPress press(event->globalPosition().toPoint());
     HTREEITEM node = NodeOf(itemAt(event->position().toPoint()));
     if ((!node || !m_tree.IsItem(node)) && event->button() == Qt::RightButton) {
         // Empty space: the control's context-menu request at the pointer, the model's pointer put

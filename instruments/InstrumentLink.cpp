@@ -207,11 +207,13 @@ int Instrument::LaunchInterface(bool connect, bool initialise, const CString& ad
         return 0;
     }
     CString commandLine = connect ? GetInterfaceCommandLine(initialise, addressText) : CString();
+    // A stand-in given with its full path is started from there.
+    const CString path = program.Left(1) == "/" ? program : programDirectory + program;
     CAppLauncher launcher(0);
     if (connect)
         launcher.SetEnvironment(olmarek::net::kLinkTokenVariable, IssueLinkToken());
-    if (!launcher.Launch(programDirectory + program, commandLine, workingDirectory, 5, 1, 0)) {
-        AfxMessageBox(BKWLang.Get("Could not run Instrument Interface."));
+    if (!launcher.Launch(path, commandLine, workingDirectory, 5, 1, 0)) {
+        AfxMessageBox(BKWLang.Get("Could not run Instrument Interface.") + "\n" + path);
         return 0;
     }
     if (!connect)

@@ -31,7 +31,10 @@ inline constexpr UINT IDD_SET_PASSWORD = 582;
 inline constexpr UINT IDD_GDT_ANNOTATION_TOOLS = 878;
 inline constexpr UINT IDD_NEW_COLLECTION = 890;
 
+inline constexpr UINT IDD_ABOUTBOX = 173;
+
 // ---- Controls ----
+inline constexpr UINT IDC_ABOUT_WEBSITE = 4566;
 inline constexpr UINT IDC_ABORT = 4069;
 inline constexpr UINT IDC_WORKING_COLOR = 4107;
 // The "Confirm Replace" check of two dialogs.
@@ -85,9 +88,13 @@ inline constexpr UINT ID_INDICATOR_VERSION = 33186;
 // ---- Framework commands ----
 inline constexpr UINT ID_FILE_NEW = 57600;
 inline constexpr UINT ID_FILE_OPEN = 57601;
+inline constexpr UINT ID_FILE_CLOSE = 57602;
 inline constexpr UINT ID_FILE_SAVE = 57603;
 inline constexpr UINT ID_FILE_SAVE_AS = 57604;
+inline constexpr UINT ID_FILE_MRU_FILE1 = 57616;
+inline constexpr UINT ID_FILE_MRU_LAST = 57631;
 inline constexpr UINT ID_WINDOW_TILE_HORZ = 57651;
+inline constexpr UINT ID_APP_ABOUT = 57664;
 inline constexpr UINT ID_APP_EXIT = 57665;
 inline constexpr UINT ID_HELP = 57670;
 inline constexpr UINT ID_NEXT_PANE = 57680;

@@ -14,6 +14,7 @@
 class Blob;
 class AnnotationRef;
 class BlobRef;
+class CCmdUI;
 class CollectionRef;
 class CTDoc;
 class Instrument;
@@ -118,6 +119,25 @@ public:
 
     void ComputeExtents(Vector& minimum, Vector& maximum) const;
     void ZoomToFit();
+
+    // ---- View menu: zoom, pan, refresh, shading (view/commands/) ----
+
+    void MapViewMenuCommands();
+    void ZoomBy(double factor);
+    void PanBy(int dx, int dy);
+    void OnAutoscale();
+    void OnRefresh();
+    // 2 wireframe, 4 solid, 5 hidden line removed, 6 solid with edges.
+    void SetShading(BYTE mode);
+    void OnUpdateShading(CCmdUI* cmdUI);
+
+    // ---- Edit menu (view/commands/) and keys (view/selection/CTViewKeys.cpp) ----
+
+    void MapEditMenuCommands();
+    void OnCreateRestorePoint();
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnEndMultipleSelection();
+
     void SetZoomToFitPending(BYTE pending) { m_zoomToFitPending = pending; }
     void UpdateDepthRange();
 
@@ -135,7 +155,8 @@ public:
     void RefreshRotationCenterIfStale();
     // While a callout page with a locked viewpoint is shown, zooms, pans and turns are ignored.
     bool IsNavigationLocked() const;
-    void ShowStatusText(const CString& text) { m_statusText = text; }
+    // Writes the text into the main frame's status bar.
+    void ShowStatusText(const CString& text);
     const CString& GetStatusText() const { return m_statusText; }
     // Whether the current step picks items that a box can select.
     bool StepPicksPoints() const;

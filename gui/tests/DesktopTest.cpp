@@ -13,6 +13,7 @@
 #include "gui/QtEventLoop.h"
 #include "gui/QtUiHost.h"
 #include "gui/TreeView.h"
+#include "gui/tests/QtDriving.h"
 #include "objects/Container.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWinApp.h"
@@ -33,6 +34,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -67,26 +69,8 @@ public:
 DesktopEnvironment* g_environment =
     static_cast<DesktopEnvironment*>(::testing::AddGlobalTestEnvironment(new DesktopEnvironment));
 
-// Lets Qt and the model's loop work for a while.
-void Pump(int ms = 50)
-{
-    platform::EventLoop::Get().RunUntil([] { return false; }, std::chrono::milliseconds(ms));
-    gui::TheRenderer().Flush();
-}
-
-// Runs the action once a widget that the test waits for appears (a popup menu, a dialog).
-void WhenShown(std::function<QWidget*()> find, std::function<void(QWidget&)> act)
-{
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, find, act] {
-        if (QWidget* widget = find()) {
-            timer->stop();
-            timer->deleteLater();
-            act(*widget);
-        }
-    });
-    timer->start(20);
-}
+using qtdriving::Pump;
+using qtdriving::WhenShown;
 
 class Desktop : public ::testing::Test {
 protected:
@@ -335,6 +319,61 @@ TEST_F(Desktop, TheViewRendersThePointsWhereTheProjectionPutsThem)
     }
     if (const char* shot = std::getenv("VELTRANE_SCREENSHOT"))
         window->grab().save(shot);
+}
+
+TEST_F(Desktop, AWheelZoomKeepsThePointUnderThePointerWhereItIs)
+{
+    auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* gl = gui::TheRenderer().WidgetOf(view);
+    ASSERT_NE(gl, nullptr);
+    const Vector point(20, 10, 0); // P3
+    double before[2];
+    view->WorldToScreenD(point, before);
+    const QPointF local(before[0], before[1]);
+    for (int notch = 0; notch < 3; ++notch) {
+        QWheelEvent wheel(local, gl->mapToGlobal(local), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(gl, &wheel);
+    }
+    Pump();
+    const double scale = view->GetScale();
+    double after[2];
+    view->WorldToScreenD(point, after);
+    EXPECT_NEAR(after[0], before[0], 1.0);
+    EXPECT_NEAR(after[1], before[1], 1.0);
+    EXPECT_GT(scale, 0.0);
+
+    // Autoscale from the View menu brings every point back into the window.
+    for (int i = 0; i < 6; ++i)
+        view->ZoomBy(2.0);
+    QAction* autoscale = FindMenuAction(*window->menuBar(), ID_VIEW_AUTOSCALE);
+    ASSERT_NE(autoscale, nullptr);
+    autoscale->trigger();
+    Pump();
+    for (int i = 0; i < 3; ++i) {
+        double at[2];
+        view->WorldToScreenD(Vector(10.0 * i, 5.0 * i, 0), at);
+        EXPECT_TRUE(gl->rect().contains(QPoint(int(at[0]), int(at[1])))) << "P" << i + 1;
+    }
+}
+
+TEST_F(Desktop, ATreeContextMenuOpensAtThePointer)
+{
+    QTreeWidgetItem* node = FindNode("B");
+    ASSERT_NE(node, nullptr);
+    QPoint shownAt(-1, -1);
+    WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+              [&shownAt](QWidget& popup) {
+                  shownAt = popup.pos();
+                  static_cast<QMenu&>(popup).close();
+              });
+    const QPoint pressed = Tree()->visualItemRect(node).center() + QPoint(5, 0);
+    Press(Tree()->viewport(), pressed, Qt::RightButton);
+    Pump(300);
+    const QPoint global = Tree()->viewport()->mapToGlobal(pressed);
+    EXPECT_LE((shownAt - global).manhattanLength(), 4) << shownAt.x() << "," << shownAt.y() << " for " << global.x()
+                                                       << "," << global.y();
 }
 
 } // namespace

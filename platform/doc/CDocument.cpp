@@ -4,10 +4,19 @@
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/doc/CView.h"
+#include "platform/doc/FrameworkCommands.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UiHost.h"
+#include "platform/ui/WinMessages.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+CDocument::CDocument()
+{
+    MapCommand(platform::commands::FileSave, &CDocument::OnFileSave);
+    MapCommand(platform::commands::FileSaveAs, &CDocument::OnFileSaveAs);
+    MapCommand(platform::commands::FileClose, &CDocument::OnFileClose);
+}
 
 CDocument::~CDocument()
 {
@@ -43,13 +52,15 @@ void CDocument::UpdateAllViews(CView* sender, LPARAM hint, CObject* hintObject)
     }
 }
 
-void CDocument::SetPathName(const CString& path)
+void CDocument::SetPathName(const CString& path, BOOL addToRecentFiles)
 {
     m_strPathName = path;
     if (path.IsEmpty())
         return;
     const std::size_t slash = path.str().rfind('/');
     m_strTitle = slash == std::string::npos ? path : CString(path.str().substr(slash + 1));
+    if (CWinApp* app = AfxGetApp(); app && addToRecentFiles)
+        app->AddToRecentFileList(path);
 }
 
 BOOL CDocument::OnNewDocument()
@@ -115,17 +126,43 @@ BOOL CDocument::SaveModified()
     default:
         return FALSE;
     }
-    CString path = m_strPathName;
-    if (path.IsEmpty()) {
+    return DoSave(m_strPathName);
+}
+
+BOOL CDocument::DoSave(const CString& path)
+{
+    CString target = path;
+    if (target.IsEmpty()) {
         platform::FileDialogRequest request;
         request.open = false;
-        request.fileName = name;
+        request.title = "Save As";
+        request.fileName = m_strTitle.IsEmpty() ? CString("Untitled") : m_strTitle;
         if (!platform::UiHost::Get().ChooseFile(request) || request.paths.empty())
             return FALSE;
-        path = request.paths.front();
+        target = request.paths.front();
     }
-    if (!OnSaveDocument(path))
+    if (!OnSaveDocument(target))
         return FALSE;
-    SetPathName(path);
+    SetPathName(target);
     return TRUE;
+}
+
+void CDocument::OnFileSave()
+{
+    // Without a path the document's own Save As asks for one.
+    if (m_strPathName.IsEmpty())
+        OnCmdMsg(platform::commands::FileSaveAs, CN_COMMAND, nullptr, nullptr);
+    else
+        DoSave(m_strPathName);
+}
+
+void CDocument::OnFileSaveAs() { DoSave(""); }
+
+void CDocument::OnFileClose()
+{
+    if (!SaveModified())
+        return;
+    SetModifiedFlag(FALSE); // the operator has answered for the changes
+    if (CWinApp* app = AfxGetApp(); app && !app->OnCmdMsg(platform::commands::FileNew, CN_COMMAND, nullptr, nullptr))
+        app->OnFileNew();
 }

@@ -12,15 +12,16 @@ class CDocument : public CCmdTarget
 {
     DECLARE_DYNAMIC(CDocument)
 public:
-    CDocument() = default;
+    CDocument();
     // Its views stay, without a document.
     ~CDocument() override;
 
     const CString& GetTitle() const { return m_strTitle; }
     virtual void SetTitle(const CString& title) { m_strTitle = title; }
     const CString& GetPathName() const { return m_strPathName; }
-    // Sets the path; a path that is not empty also gives the title: its file name.
-    virtual void SetPathName(const CString& path);
+    // Sets the path; a path that is not empty also gives the title (its file name) and, when asked,
+    // enters the recent-file list.
+    virtual void SetPathName(const CString& path, BOOL addToRecentFiles = TRUE);
     virtual BOOL IsModified() const { return m_bModified; }
     virtual void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified ? TRUE : FALSE; }
 
@@ -36,6 +37,15 @@ public:
     // With unsaved changes, asks whether to save them: true when the data may go (saved or not
     // wanted), false when the operator cancels or the save fails.
     virtual BOOL SaveModified();
+    // Writes the document to the path, or to a path the operator chooses when it is empty, and
+    // makes that path the document's; false when cancelled or not written.
+    virtual BOOL DoSave(const CString& path);
+
+    // The framework's commands of a document: Save (Save As without a path), Save As, and Close,
+    // which in a program of one document starts a new one once the old one may go.
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileClose();
 
     // The view joins the list (leaving its former document's) and shows this document.
     void AddView(CView* view);

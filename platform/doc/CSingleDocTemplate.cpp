@@ -2,6 +2,9 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/doc/CDocument.h"
+#include "platform/doc/CView.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CWinApp.h"
 
 CSingleDocTemplate::CSingleDocTemplate(UINT resourceId, const CRuntimeClass* documentClass)
     : m_nIDResource(resourceId), m_pDocClass(documentClass)
@@ -31,8 +34,10 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR path)
     if (!path) {
         m_pOnlyDoc->SetPathName("");
         m_pOnlyDoc->SetTitle("Untitled");
-        if (m_pOnlyDoc->OnNewDocument())
+        if (m_pOnlyDoc->OnNewDocument()) {
+            InitialUpdateFrame(*m_pOnlyDoc);
             return m_pOnlyDoc;
+        }
         if (created)
             CloseAllDocuments();
         return nullptr;
@@ -42,6 +47,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR path)
     m_pOnlyDoc->SetModifiedFlag(FALSE);
     if (m_pOnlyDoc->OnOpenDocument(path)) {
         m_pOnlyDoc->SetPathName(path);
+        InitialUpdateFrame(*m_pOnlyDoc);
         return m_pOnlyDoc;
     }
     if (created) {
@@ -52,6 +58,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(LPCTSTR path)
         m_pOnlyDoc->SetPathName("");
         m_pOnlyDoc->SetTitle("Untitled");
         m_pOnlyDoc->OnNewDocument();
+        InitialUpdateFrame(*m_pOnlyDoc);
     }
     return nullptr;
 }
@@ -60,4 +67,15 @@ void CSingleDocTemplate::CloseAllDocuments()
 {
     delete m_pOnlyDoc;
     m_pOnlyDoc = nullptr;
+}
+
+void CSingleDocTemplate::InitialUpdateFrame(CDocument& document)
+{
+    for (POSITION position = document.GetFirstViewPosition(); position;)
+        if (CView* view = document.GetNextView(position); view && IsWindow(view->m_hWnd))
+            view->OnInitialUpdate();
+    CWinApp* app = AfxGetApp();
+    if (auto* frame = app ? dynamic_cast<CFrameWnd*>(app->m_pMainWnd) : nullptr;
+        frame && frame->GetActiveDocument() == &document && IsWindow(frame->m_hWnd))
+        frame->UpdateFrameTitle();
 }

@@ -19,6 +19,9 @@ public:
     CDocument* GetDocument() const { return m_pOnlyDoc; }
     // Deletes the document.
     void CloseAllDocuments();
+    // After a new or opened document: its views make their first update again and the main
+    // frame showing it takes its title.
+    void InitialUpdateFrame(CDocument& document);
 
     UINT GetResourceId() const { return m_nIDResource; }
 

@@ -146,11 +146,11 @@ void CFrameWnd::OnInitMenuPopup(CMenu* popup)
     CCmdUI state;
     state.m_pMenu = popup;
     state.m_nIndexMax = UINT(popup->GetMenuItemCount());
-    for (UINT index = 0; index < state.m_nIndexMax; ++index) {
-        const UINT id = popup->GetMenuItemID(int(index));
+    // A handler may put several items in place of one (the recent files): it moves the index on.
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+        const UINT id = popup->GetMenuItemID(int(state.m_nIndex));
         if (id == 0 || id == UINT(-1))
             continue;
-        state.m_nIndex = index;
         state.m_nID = id;
         state.DoUpdate(this, TRUE);
     }

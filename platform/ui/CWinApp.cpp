@@ -1,5 +1,6 @@
 #include "platform/ui/CWinApp.h"
 
+#include "platform/doc/FrameworkCommands.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/UiHost.h"
@@ -14,6 +15,9 @@ CWinApp::CWinApp(LPCTSTR appName) : m_strAppName(appName ? appName : "")
 {
     m_pszAppName = m_strAppName;
     g_app = this;
+    MapCommandRange(platform::commands::FileMruFirst, platform::commands::FileMruLast, &CWinApp::OnOpenRecentFile);
+    MapUpdate(platform::commands::FileMruFirst, &CWinApp::OnUpdateRecentFileMenu);
+    MapCommand(platform::commands::AppExit, &CWinApp::OnAppExit);
 }
 
 CWinApp::~CWinApp()

@@ -10,7 +10,9 @@
 
 struct MSG;
 class CCommandLineInfo;
+class CCmdUI;
 class CDocument;
+class CRecentFileList;
 class CSingleDocTemplate;
 class CWnd;
 namespace platform {
@@ -68,7 +70,21 @@ public:
     BOOL ProcessShellCommand(CCommandLineInfo& info);
     // Deletes the documents, as closing the main window does.
     void CloseAllDocuments(BOOL endSession);
+    // Reads the recent-file list of that many entries from the settings (after SetRegistryKey).
+    void LoadStdProfileSettings(UINT maxRecentFiles = 4);
+    // Puts the path first in the recent-file list and writes the list back.
+    virtual void AddToRecentFileList(LPCTSTR path);
+    // Null until LoadStdProfileSettings.
+    CRecentFileList* GetRecentFileList() const { return m_recentFiles.get(); }
     // ---- end of settings, command line and documents ----
+
+    // ---- The framework's commands of the application ----
+    // Opens the recent file of the command; a file that no longer opens leaves the list.
+    void OnOpenRecentFile(UINT id);
+    // Shows the recent files in place of the menu's first entry, or that entry greyed out.
+    void OnUpdateRecentFileMenu(CCmdUI* cmdUI);
+    // Closes the main window as its close box does, so the document may ask to save first.
+    void OnAppExit();
 
 protected:
     int m_nExitCode = 0;
@@ -79,6 +95,7 @@ private:
     // Shared pointers delete without the full types here.
     std::shared_ptr<platform::SettingsStore> m_settings;
     std::vector<std::shared_ptr<CSingleDocTemplate>> m_docTemplates;
+    std::shared_ptr<CRecentFileList> m_recentFiles;
 };
 
 CWinApp* AfxGetApp();

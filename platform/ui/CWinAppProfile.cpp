@@ -1,14 +1,16 @@
 // CWinApp: the settings store that stands in for the registry, the command line and the documents.
+#include "platform/doc/CRecentFileList.h"
 #include "platform/doc/CSingleDocTemplate.h"
+#include "platform/doc/FrameworkCommands.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/ui/CCmdUI.h"
 #include "platform/ui/CCommandLineInfo.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/CWnd.h"
 #include "platform/ui/WinMessages.h"
 
-namespace
-{
-constexpr UINT kFileNewCommand = 57600; // the framework's "New" command, which an application may handle
-}
+#include <algorithm>
 
 void CWinApp::SetRegistryKey(LPCTSTR key)
 {
@@ -68,7 +70,7 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& info)
     case CCommandLineInfo::FileNothing:
         return TRUE;
     case CCommandLineInfo::FileNew:
-        if (!OnCmdMsg(kFileNewCommand, CN_COMMAND, nullptr, nullptr))
+        if (!OnCmdMsg(platform::commands::FileNew, CN_COMMAND, nullptr, nullptr))
             OnFileNew();
         return !m_docTemplates.empty() && m_docTemplates.front()->GetDocument();
     case CCommandLineInfo::FileOpen:
@@ -84,4 +86,68 @@ void CWinApp::CloseAllDocuments(BOOL)
 {
     for (const auto& docTemplate : m_docTemplates)
         docTemplate->CloseAllDocuments();
+}
+
+void CWinApp::LoadStdProfileSettings(UINT maxRecentFiles)
+{
+    const UINT most = platform::commands::FileMruLast - platform::commands::FileMruFirst + 1;
+    m_recentFiles = std::make_shared<CRecentFileList>("Recent File List", int(std::min(maxRecentFiles, most)));
+    m_recentFiles->ReadList(*this);
+}
+
+void CWinApp::AddToRecentFileList(LPCTSTR path)
+{
+    if (!m_recentFiles || !path || !*path)
+        return;
+    m_recentFiles->Add(path);
+    m_recentFiles->WriteList(*this);
+}
+
+void CWinApp::OnOpenRecentFile(UINT id)
+{
+    const int index = int(id - platform::commands::FileMruFirst);
+    if (!m_recentFiles || index >= m_recentFiles->GetSize())
+        return;
+    const CString path = (*m_recentFiles)[index];
+    if (!OpenDocumentFile(path)) {
+        m_recentFiles->Remove(index);
+        m_recentFiles->WriteList(*this);
+    }
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* cmdUI)
+{
+    CMenu* menu = cmdUI->m_pMenu;
+    if (!menu) {
+        cmdUI->Enable(m_recentFiles && m_recentFiles->GetSize() > 0);
+        return;
+    }
+    // The entries of the last pass go; the first id stays as the place holder.
+    for (UINT id = platform::commands::FileMruFirst + 1; id <= platform::commands::FileMruLast; ++id)
+        menu->DeleteMenu(id, MF_BYCOMMAND);
+    const int count = m_recentFiles ? m_recentFiles->GetSize() : 0;
+    if (count == 0) {
+        menu->ModifyMenu(cmdUI->m_nIndex, MF_BYPOSITION | MF_STRING, platform::commands::FileMruFirst, "Recent File");
+        cmdUI->Enable(FALSE);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const UINT flags = MF_BYPOSITION | MF_STRING;
+        const UINT id = platform::commands::FileMruFirst + UINT(i);
+        if (i == 0)
+            menu->ModifyMenu(cmdUI->m_nIndex, flags, id, m_recentFiles->GetMenuText(i));
+        else
+            menu->InsertMenu(cmdUI->m_nIndex + UINT(i), flags, id, m_recentFiles->GetMenuText(i));
+    }
+    cmdUI->Enable(TRUE);
+    cmdUI->m_nIndex += UINT(count - 1);
+    cmdUI->m_nIndexMax = UINT(menu->GetMenuItemCount());
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd && IsWindow(m_pMainWnd->m_hWnd))
+        m_pMainWnd->SendMessage(WM_CLOSE);
+    else
+        AfxPostQuitMessage(m_nExitCode);
 }

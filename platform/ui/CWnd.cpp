@@ -489,32 +489,39 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
     return TRUE;
 }
 
+// The client origin on the screen: the host's when it shows the window, else the model's rectangle.
+static CPoint ClientOrigin(const CWnd& wnd)
+{
+    CPoint origin;
+    if (platform::UiHost::Get().GetClientOrigin(wnd, origin))
+        return origin;
+    CRect r;
+    wnd.GetWindowRect(&r);
+    return r.TopLeft();
+}
+
 void CWnd::ClientToScreen(LPPOINT point) const
 {
-    CRect r;
-    GetWindowRect(&r);
-    point->x += r.left, point->y += r.top;
+    const CPoint origin = ClientOrigin(*this);
+    point->x += origin.x, point->y += origin.y;
 }
 
 void CWnd::ClientToScreen(LPRECT rect) const
 {
-    CRect r;
-    GetWindowRect(&r);
-    static_cast<CRect*>(rect)->OffsetRect(r.left, r.top);
+    const CPoint origin = ClientOrigin(*this);
+    static_cast<CRect*>(rect)->OffsetRect(origin.x, origin.y);
 }
 
 void CWnd::ScreenToClient(LPPOINT point) const
 {
-    CRect r;
-    GetWindowRect(&r);
-    point->x -= r.left, point->y -= r.top;
+    const CPoint origin = ClientOrigin(*this);
+    point->x -= origin.x, point->y -= origin.y;
 }
 
 void CWnd::ScreenToClient(LPRECT rect) const
 {
-    CRect r;
-    GetWindowRect(&r);
-    static_cast<CRect*>(rect)->OffsetRect(-r.left, -r.top);
+    const CPoint origin = ClientOrigin(*this);
+    static_cast<CRect*>(rect)->OffsetRect(-origin.x, -origin.y);
 }
 
 void CWnd::CenterWindow(CWnd* alternateOwner)

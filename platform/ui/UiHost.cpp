@@ -37,6 +37,8 @@ CString UiHost::GetClipboardText() const { return m_clipboard; }
 void UiHost::OnWindowChanged(CWnd&, WindowChange) {}
 CSize UiHost::GetScreenSize() const { return {1920, 1080}; }
 
+bool UiHost::GetClientOrigin(const CWnd&, CPoint&) const { return false; }
+
 void UiHost::BeginWaitCursor()
 {
     if (g_waitCursorCount++ == 0)

@@ -119,6 +119,9 @@ public:
     virtual CString GetClipboardText() const;
     virtual void OnWindowChanged(CWnd& wnd, WindowChange change);
     virtual CSize GetScreenSize() const;
+    // Where the window's client origin really lies on the screen, when the host shows the window;
+    // false leaves the model's own geometry in charge.
+    virtual bool GetClientOrigin(const CWnd& wnd, CPoint& origin) const;
 
     // The wait cursor shows while a Begin has not been ended.
     static void BeginWaitCursor();

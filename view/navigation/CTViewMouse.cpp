@@ -10,6 +10,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/CalloutWrapper.h"
 #include "view/CTView.h"
@@ -84,6 +85,13 @@ bool BoxSelectable(const CTView& view)
 }
 
 } // namespace
+
+void CTView::ShowStatusText(const CString& text)
+{
+    m_statusText = text;
+    if (auto* frame = dynamic_cast<CFrameWnd*>(GetParent()))
+        frame->SetMessageText(text);
+}
 
 bool CTView::IsNavigationLocked() const
 {

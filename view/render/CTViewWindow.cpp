@@ -52,6 +52,8 @@ RenderContext2D::RenderContext2D()
 
 CTView::CTView()
 {
+    MapViewMenuCommands();
+    MapEditMenuCommands();
     ResetViewState();
     if (!currentView)
         currentView = this;
@@ -159,6 +161,7 @@ int CTView::OnCreate(LPCREATESTRUCT createStruct)
 void CTView::OnInitialUpdate()
 {
     SetUpOpenGL();
+    m_zoomToFitPending = 1; // no remembered view of the job: the whole job comes into view
     m_displayMode = 2;
     ShowStatusText("");
     if (CTDoc* document = GetDocument())

@@ -34,6 +34,10 @@ SelectionWrapper* CTView::Selection() const
 
 BOOL CTView::OnCommand(WPARAM wParam, LPARAM lParam)
 {
+    // Menus, accelerators and posted ids carry no sender; a control's command comes from one of
+    // the program's own windows. Anything else is not obeyed.
+    if (lParam && !IsWindow(reinterpret_cast<HWND>(lParam)))
+        return TRUE;
     UINT outer = m_currentCommand;
     m_currentCommand = LOWORD(DWORD(wParam));
     BOOL handled = FALSE;

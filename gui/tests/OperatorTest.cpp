@@ -1,0 +1,265 @@
+// The program as an operator meets it: started, points put into the job, saved with Save As and
+// Ctrl+S, a new job, the saved one opened again from File > Open and the recent-file list, and
+// Exit from the menu, all through the widgets of the running window.
+#include "app/CMainFrame.h"
+#include "app/CTApp.h"
+#include "controls/CVXTree.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "gui/Desktop.h"
+#include "gui/GLView.h"
+#include "gui/TreeView.h"
+#include "gui/tests/QtDriving.h"
+#include "objects/Container.h"
+#include "platform/core/FileSystem.h"
+#include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "view/CTView.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+using qtdriving::Pump;
+using qtdriving::WhenShown;
+
+// Every message box shown meanwhile, answered with the button of the given text.
+class MessageBoxes {
+public:
+    explicit MessageBoxes(const QString& answer)
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == answer) {
+                        button->click();
+                        return;
+                    }
+                box->reject();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+// Chooses the path in the next file dialog.
+void ChooseInFileDialog(const std::string& path)
+{
+    WhenShown([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+              [path](QWidget& dialog) {
+                  auto& files = static_cast<QFileDialog&>(dialog);
+                  files.selectFile(QString::fromStdString(path));
+                  static_cast<QDialog&>(files).accept(); // the dialog's own checks run
+              });
+}
+
+class Operator : public ::testing::Test {
+protected:
+    Operator()
+    {
+        std::filesystem::create_directories(program / "Instrument Models");
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
+        ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+    }
+    ~Operator() override
+    {
+        if (app.m_pMainWnd) { // a test that stopped half-way
+            app.m_pMainWnd->DestroyWindow();
+            app.m_pMainWnd = nullptr;
+            app.ExitInstance();
+        }
+        ::unsetenv("VELTRANE_PROGRAM_DIR");
+    }
+
+    // Lets the loops work, then the idle work run as the program's loop runs it after events.
+    void Settle(int ms = 200)
+    {
+        Pump(ms);
+        for (LONG count = 0; app.OnIdle(count) && count < 1000; ++count) {
+        }
+        Pump(0);
+    }
+
+    void Start()
+    {
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_TRUE(gui::OpenMainWindow(app));
+        frame = GetMainFrame();
+        ASSERT_NE(frame, nullptr);
+        window = qobject_cast<QMainWindow*>(gui::TheRenderer().WidgetOf(frame));
+        ASSERT_NE(window, nullptr);
+        window->resize(1100, 760);
+        Settle();
+    }
+
+    // The menu command as the operator chooses it: its popup opens (update handlers run), then the item.
+    QAction* MenuAction(UINT id)
+    {
+        for (QAction* top : window->menuBar()->actions()) {
+            QMenu* popup = top->menu();
+            if (!popup)
+                continue;
+            emit popup->aboutToShow();
+            QList<QMenu*> menus = popup->findChildren<QMenu*>();
+            menus << popup;
+            for (QMenu* menu : menus)
+                for (QAction* action : menu->actions())
+                    if (!action->menu() && action->data().toUInt() == id)
+                        return action;
+        }
+        return nullptr;
+    }
+    void Choose(UINT id)
+    {
+        QAction* action = MenuAction(id);
+        ASSERT_NE(action, nullptr) << id;
+        ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+        action->trigger();
+        Settle();
+    }
+    QTreeWidgetItem* FindNode(const QString& text) const
+    {
+        auto* tree = dynamic_cast<QTreeWidget*>(gui::TheRenderer().WidgetOf(&frame->GetTreeBar().GetTree()));
+        if (!tree)
+            return nullptr;
+        const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+    // A point group of three points in the job's first collection.
+    void MeasurePoints(const char* name)
+    {
+        auto* group = new Container;
+        group->SetName(name);
+        for (int i = 0; i < 3; ++i)
+            group->AddTarget(Vector(40.0 * i, 25.0 * i, 5.0 * i), CString(("P" + std::to_string(i + 1)).c_str()), 0.0);
+        GetCurrentDoc()->GetDatabase().GetAt(0)->GetBlobs().Add(group);
+        GetCurrentDoc()->UpdateTreeAndView();
+        Settle(50);
+    }
+    // Whether each point of the group is drawn where the view's projection puts it.
+    void ExpectPointsDrawn(const char* shot)
+    {
+        auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        auto* gl = dynamic_cast<gui::GLView*>(gui::TheRenderer().WidgetOf(view));
+        ASSERT_NE(gl, nullptr);
+        Settle();
+        const QImage image = gl->grabFramebuffer();
+        const qreal ratio = gl->devicePixelRatioF();
+        // The background may be a gradient from top to bottom: each row is compared with its own left end.
+        auto differs = [&image](QPoint p) {
+            const QColor a = image.pixelColor(p), b = image.pixelColor(1, p.y());
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60;
+        };
+        for (int i = 0; i < 3; ++i) {
+            double at[2];
+            view->WorldToScreenD(Vector(40.0 * i, 25.0 * i, 5.0 * i), at);
+            bool drawn = false;
+            for (int dy = -2; dy <= 2 && !drawn; ++dy)
+                for (int dx = -2; dx <= 2 && !drawn; ++dx) {
+                    const QPoint p(int(at[0] * ratio) + dx, int(at[1] * ratio) + dy);
+                    drawn = image.rect().contains(p) && differs(p);
+                }
+            EXPECT_TRUE(drawn) << "P" << i + 1 << " at " << at[0] << ", " << at[1];
+        }
+        window->grab().save(shot); // kept beside the test executable
+    }
+
+    ScratchFolder home{true};
+    ScratchFolder program;
+    CTApp app;
+    CMainFrame* frame = nullptr;
+    QMainWindow* window = nullptr;
+};
+
+TEST_F(Operator, SavesOpensAndExitsFromTheWindowAlone)
+{
+    Start();
+    MessageBoxes prompts("No");
+    ASSERT_NE(GetCurrentDoc(), nullptr);
+    EXPECT_FALSE(GetCurrentDoc()->IsModified()) << "a fresh job has no changes";
+    Choose(ID_FILE_NEW);
+    EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
+
+    MeasurePoints("Bracket");
+    EXPECT_TRUE(GetCurrentDoc()->IsModified());
+    const std::string job = home / "bracket.dov";
+    ChooseInFileDialog(job);
+    Choose(ID_FILE_SAVE_AS);
+    ASSERT_TRUE(platform::FileExists(job.c_str()));
+    EXPECT_FALSE(GetCurrentDoc()->IsModified());
+    EXPECT_EQ(window->windowTitle(), "bracket.dov - Veltrane");
+
+    const auto savedSize = std::filesystem::file_size(job);
+    MeasurePoints("Holes");
+    QKeyEvent ctrlS(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier);
+    QApplication::sendEvent(window, &ctrlS);
+    Settle(300);
+    EXPECT_GT(std::filesystem::file_size(job), savedSize) << "Ctrl+S wrote the change to the job's file";
+    EXPECT_FALSE(GetCurrentDoc()->IsModified());
+
+    Choose(ID_FILE_NEW);
+    EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
+    EXPECT_EQ(FindNode("Bracket"), nullptr);
+    EXPECT_NE(window->windowTitle(), "bracket.dov - Veltrane");
+
+    ChooseInFileDialog(job);
+    Choose(ID_FILE_OPEN);
+    EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
+    EXPECT_EQ(window->windowTitle(), "bracket.dov - Veltrane");
+    frame->GetTreeBar().GetTree().ExpandByOperator(frame->GetTreeBar().GetTree().GetRootItem(), true);
+    Settle(50);
+    EXPECT_NE(FindNode("Point Groups"), nullptr) << "the tree shows the opened job";
+    EXPECT_FALSE(GetCurrentDoc()->IsModified()) << "opening changes nothing";
+    ExpectPointsDrawn("operator-measured-job.png");
+
+    // The recent-file list brings the job back after a new one.
+    Choose(ID_FILE_NEW);
+    UINT recent = 0;
+    for (UINT id = ID_FILE_MRU_FILE1; id <= ID_FILE_MRU_LAST && !recent; ++id)
+        if (QAction* entry = MenuAction(id); entry && entry->text().endsWith(" bracket.dov"))
+            recent = id;
+    ASSERT_NE(recent, 0u) << "the job is in the recent-file list";
+    Choose(recent);
+    EXPECT_EQ(GetCurrentDoc()->GetPathName(), CString(job.c_str()));
+
+    Choose(ID_APP_EXIT);
+    EXPECT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
+    EXPECT_EQ(app.m_pMainWnd, nullptr) << "the main window closed";
+    EXPECT_EQ(app.Run(), 0) << "the loop ends";
+    EXPECT_EQ(GetCurrentDoc(), nullptr);
+}
+
+TEST_F(Operator, ExitAsksToSaveRealChangesOnly)
+{
+    Start();
+    MessageBoxes prompts("No");
+    MeasurePoints("Bracket");
+    Choose(ID_APP_EXIT);
+    ASSERT_EQ(prompts.texts.size(), 1);
+    EXPECT_TRUE(prompts.texts.front().startsWith("Save changes to")) << prompts.texts.front().toStdString();
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(app.Run(), 0);
+}
+
+} // namespace

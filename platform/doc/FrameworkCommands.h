@@ -1,0 +1,17 @@
+#pragma once
+// The framework's own command ids, which its application and document handle and a program's
+// resource header names again for its menus.
+#include "platform/core/WinTypes.h"
+
+namespace platform::commands {
+inline constexpr UINT FileNew = 57600;
+inline constexpr UINT FileOpen = 57601;
+inline constexpr UINT FileClose = 57602;
+inline constexpr UINT FileSave = 57603;
+inline constexpr UINT FileSaveAs = 57604;
+// The recent-file list: one command per entry, the first entry's id standing in the menu.
+inline constexpr UINT FileMruFirst = 57616;
+inline constexpr UINT FileMruLast = 57631;
+inline constexpr UINT AppAbout = 57664;
+inline constexpr UINT AppExit = 57665;
+} // namespace platform::commands

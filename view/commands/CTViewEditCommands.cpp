@@ -1,0 +1,42 @@
+// The Edit menu's commands that the 3-D view handles: each starts its selection mode, or asks the
+// backup service for a restore point. None runs while the view has no document.
+#include "document/BackupWrapper.h"
+#include "document/CTDoc.h"
+#include "document/ProgramServices.h"
+#include "document/selection/SelectionMode.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "res/resource.h"
+#include "view/CTView.h"
+
+namespace
+{
+struct ModeCommand {
+    UINT command;
+    SelectionMode mode;
+};
+// "Copy Then Transform" needs the right "Copy Objects", which is checked once users exist.
+constexpr ModeCommand kModeCommands[] = {
+    {ID_EDIT_OBJECT_PROPERTIES, SelectionMode::ShowObjectProperties},
+    {ID_EDIT_DELETE_OBJECTS, SelectionMode::EditDeleteObjects},
+    {ID_EDIT_COPY_THEN_TRANSFORM, SelectionMode::CopyObjects},
+    {ID_KEY_ALT_W, SelectionMode::EditPickWorkingFrame},
+    {ID_COLOR_OBJECTS, SelectionMode::EditSetObjectsToWorkingColor},
+};
+} // namespace
+
+void CTView::MapEditMenuCommands()
+{
+    for (const ModeCommand& entry : kModeCommands)
+        MapCommand(entry.command, [this, mode = entry.mode] {
+            if (GetDocument())
+                BeginSelection(mode, nullptr, TRUE);
+        });
+    MapCommand(ID_EDIT_CREATE_RESTORE_POINT, &CTView::OnCreateRestorePoint);
+}
+
+void CTView::OnCreateRestorePoint()
+{
+    const ProgramServices* program = ProgramServices::Get();
+    if (GetDocument() && program)
+        program->GetBackups().CreateRestorePoint(BKWLang.Get("User Requested Restore Point"), false);
+}

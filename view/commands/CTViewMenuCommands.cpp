@@ -1,0 +1,88 @@
+// The View menu's zoom, pan, refresh and shading commands of the 3-D view. Each does nothing while
+// the view has no document.
+#include "document/CTDoc.h"
+#include "platform/ui/CCmdUI.h"
+#include "res/resource.h"
+#include "view/CTView.h"
+
+namespace
+{
+struct Shading {
+    UINT command;
+    BYTE mode;
+};
+constexpr Shading kShadings[] = {
+    {ID_VIEW_WIREFRAME, 2}, {ID_VIEW_SOLID, 4}, {ID_VIEW_HIDDEN_LINE_REMOVED, 5}, {ID_VIEW_SOLID_EDGES, 6}};
+} // namespace
+
+void CTView::MapViewMenuCommands()
+{
+    MapCommand(ID_VIEW_ZOOM_IN, [this] { ZoomBy(2.0); });
+    MapCommand(ID_VIEW_ZOOM_OUT, [this] { ZoomBy(0.5); });
+    MapCommand(ID_VIEW_AUTOSCALE, &CTView::OnAutoscale);
+    MapCommand(ID_KEY_UP, [this] { PanBy(0, -20); });
+    MapCommand(ID_KEY_DOWN, [this] { PanBy(0, 20); });
+    MapCommand(ID_KEY_LEFT, [this] { PanBy(20, 0); });
+    MapCommand(ID_KEY_RIGHT, [this] { PanBy(-20, 0); });
+    MapCommand(ID_VIEW_REFRESH, &CTView::OnRefresh);
+    MapCommand(ID_END_MULTIPLE_SELECTION, &CTView::OnEndMultipleSelection);
+    for (const Shading& shading : kShadings) {
+        MapCommand(shading.command, [this, mode = shading.mode] { SetShading(mode); });
+        MapUpdate(shading.command, &CTView::OnUpdateShading);
+    }
+}
+
+void CTView::SetShading(BYTE mode)
+{
+    if (!GetDocument())
+        return;
+    RecordLastCommand(TRUE);
+    m_displayMode = mode;
+    ForceUpdate(0);
+}
+
+void CTView::OnUpdateShading(CCmdUI* cmdUI)
+{
+    for (const Shading& shading : kShadings)
+        if (shading.command == cmdUI->m_nID)
+            cmdUI->SetCheck(m_displayMode == shading.mode);
+}
+
+void CTView::ZoomBy(double factor)
+{
+    if (!GetDocument() || IsNavigationLocked())
+        return;
+    m_scale *= factor;
+    ForceUpdate(0);
+    m_rotationCenterStale = 1;
+}
+
+// Moves the window centre by pixels along the view axes; the scene moves the other way.
+void CTView::PanBy(int dx, int dy)
+{
+    if (!GetDocument() || IsNavigationLocked())
+        return;
+    m_center[0] += dx / m_scale;
+    m_center[1] += dy / m_scale;
+    ForceUpdate(0);
+    m_rotationCenterStale = 1;
+}
+
+void CTView::OnAutoscale()
+{
+    if (!GetDocument() || IsNavigationLocked())
+        return;
+    RecordLastCommand(TRUE);
+    m_zoomToFitPending = 1;
+    ForceUpdate(0);
+}
+
+void CTView::OnRefresh()
+{
+    CTDoc* document = GetDocument();
+    if (!document)
+        return;
+    RecordLastCommand(TRUE);
+    document->UpdateTreeAndView();
+    document->RefreshMainFrameCaption(false);
+}

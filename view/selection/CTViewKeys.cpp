@@ -1,0 +1,40 @@
+// The keys the 3-D view handles itself while a selection runs: Backspace steps back, Enter and
+// Space finish, Delete (of the editing block) starts "Delete Objects", Esc cancels. Every other
+// key, and every key while no selection runs, takes the framework's way (accelerators, menus).
+#include "document/CTDoc.h"
+#include "document/selection/SelectionWrapper.h"
+#include "platform/ui/WinMessages.h"
+#include "res/resource.h"
+#include "view/CTView.h"
+
+namespace
+{
+// The key flags of the Delete key of the editing block: scan code 0x53 with the extended-key bit.
+constexpr UINT kEditingDeleteFlags = 339;
+} // namespace
+
+void CTView::OnKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    SelectionWrapper* selection = Selection();
+    if (!selection || !selection->IsActive()) {
+        CView::OnKeyDown(key, repeat, flags);
+        return;
+    }
+    switch (key) {
+    case VK_BACK: AdvanceSelection(-1); return;
+    case VK_RETURN:
+    case VK_SPACE: FinishSelection(); return;
+    case VK_ESCAPE: CancelSelection(); return;
+    case VK_DELETE:
+        if (flags == kEditingDeleteFlags) {
+            SendMessage(WM_COMMAND, ID_EDIT_DELETE_OBJECTS);
+            return;
+        }
+        break;
+    default: break;
+    }
+    CView::OnKeyDown(key, repeat, flags);
+}
+
+// The tool bar's "ENTER - end multiple selection".
+void CTView::OnEndMultipleSelection() { OnKeyDown(VK_RETURN, 0, 0); }
