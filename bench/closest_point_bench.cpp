@@ -1,6 +1,11 @@
 // Closest points of 10^6 points on each object kind.
+#include "objects/Ball.h"
+#include "objects/Circle.h"
+#include "objects/Cone.h"
 #include "objects/Cylinder.h"
+#include "objects/Ellips.h"
 #include "objects/Line.h"
+#include "objects/Paraboloid.h"
 #include "objects/Plane.h"
 
 #include <benchmark/benchmark.h>
@@ -75,8 +80,48 @@ void ClosestPointCylinder(benchmark::State& state)
     cylinder.SetTransform(Tilted());
     ProjectCloud(state, cylinder);
 }
+
+void ClosestPointCone(benchmark::State& state)
+{
+    Cone cone;
+    cone.SetTransform(Tilted());
+    ProjectCloud(state, cone);
+}
+
+void ClosestPointParaboloid(benchmark::State& state)
+{
+    Paraboloid dish;
+    dish.SetTransform(Tilted());
+    ProjectCloud(state, dish);
+}
+
+void ClosestPointCircle(benchmark::State& state)
+{
+    Circle circle;
+    circle.SetTransform(Tilted());
+    ProjectCloud(state, circle);
+}
+
+void ClosestPointEllipse(benchmark::State& state)
+{
+    Ellips ellipse;
+    ellipse.SetTransform(Tilted());
+    ProjectCloud(state, ellipse);
+}
+
+void ClosestPointSphere(benchmark::State& state)
+{
+    Ball ball;
+    ball.SetTransform(Tilted());
+    ProjectCloud(state, ball);
+}
 } // namespace
 
 BENCHMARK(ClosestPointPlane)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClosestPointLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClosestPointCylinder)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClosestPointCone)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClosestPointParaboloid)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClosestPointCircle)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClosestPointEllipse)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ClosestPointSphere)->Unit(benchmark::kMillisecond);

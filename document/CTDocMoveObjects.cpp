@@ -37,6 +37,12 @@ void PickedObjects(const SelectionWrapper& selection, int from, BKWObArray<BlobR
             objects.Add(*object);
 }
 
+// The object the reference designates, or null for a reference that no longer does.
+Blob* Resolve(const CollectionArray& database, const BlobRef& reference)
+{
+    return database.IsValidBlobRef(reference) ? database.GetBlob(reference) : nullptr;
+}
+
 // A copy of the object in the list, named uniquely among the list's objects of the kind.
 Blob* AddClone(Blob& object, CollectionBlobs& list, const CRuntimeClass* kind)
 {
@@ -94,8 +100,8 @@ int CTDoc::TransformObjects(bool copy, const BKWObArray<BlobRef>& objects, const
         return 0;
     Collection* collection = target ? target : m_pCollections->GetActiveCollection();
     for (unsigned long i = 0; i < objects.GetSize(); ++i) {
-        Blob* object = m_pCollections->GetBlob(objects[i]);
-        if (copy)
+        Blob* object = Resolve(*m_pCollections, objects[i]);
+        if (object && copy)
             object = AddClone(*object, collection->GetBlobs(), RUNTIME_CLASS(Blob));
         if (!object)
             continue;
@@ -110,9 +116,11 @@ int CTDoc::TransformObjects(bool copy, const BKWObArray<BlobRef>& objects, const
 void CTDoc::CopyObjectsToCollection(const BKWObArray<BlobRef>& objects, const CString& collection)
 {
     Collection* target = m_pCollections->GetCollection(m_pCollections->FindOrCreateCollection(collection));
-    for (unsigned long i = 0; i < objects.GetSize(); ++i)
-        if (Blob* clone = AddClone(*m_pCollections->GetBlob(objects[i]), target->GetBlobs(), RUNTIME_CLASS(Blob)))
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        Blob* object = Resolve(*m_pCollections, objects[i]);
+        if (Blob* clone = object ? AddClone(*object, target->GetBlobs(), RUNTIME_CLASS(Blob)) : nullptr)
             clone->BeginMove();
+    }
     UpdateTreeAndView();
 }
 
@@ -139,14 +147,13 @@ void CTDoc::MirrorObjects(Blob& frame, bool copy, int plane, const BKWObArray<Bl
     CollectionBlobs& active = m_pCollections->GetActiveCollection()->GetBlobs();
     const long count = long(objects.GetSize());
     for (long i = 0; i < count && !StopNow; ++i) {
-        Blob* object = m_pCollections->GetBlob(objects[(unsigned long)i]);
-        if (!object->CanMirror()) {
+        Blob* object = Resolve(*m_pCollections, objects[(unsigned long)i]);
+        if (object && !object->CanMirror())
             refused.Add(object->GetTypeNameTranslated() + ": " + object->GetName());
-        } else if (!copy) {
+        else if (object && !copy)
             object->Mirror(mirror);
-        } else if (Blob* clone = AddClone(*object, active, nullptr)) {
+        else if (Blob* clone = object ? AddClone(*object, active, nullptr) : nullptr)
             clone->Mirror(mirror);
-        }
         progress.Update(i, count);
     }
     progress.Kill();

@@ -11,6 +11,7 @@
 #include "objects/Frame.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
+#include "olmarek/ui/UiProgressSink.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "view/CTView.h"
@@ -213,4 +214,24 @@ TEST_F(MoveObjects, CopyIntoANamedCollectionMakesItWhenMissing)
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetName(), "C");
     ExpectAt(copy->GetTranslation(), Vector(3, 0, 0));
+}
+
+TEST_F(MoveObjects, AStoppedMirrorKeepsWhatItHasDone)
+{
+    Line* first;
+    const BlobRef firstRef = Add("A", first);
+    first->SetFromPoints(Vector(0, 0, 1), Vector(0, 0, 2));
+    Line* second;
+    const BlobRef secondRef = Add("B", second);
+    second->SetFromPoints(Vector(0, 0, 1), Vector(0, 0, 2));
+    BKWObArray<BlobRef> objects;
+    objects.Add(firstRef);
+    objects.Add(secondRef);
+    UiProgressSink sink;
+    ProgressSink::Install(&sink);
+    host.StopProgressAfter(4); // two ticks for opening the display, two for the first object
+    doc.MirrorObjects(At(world), false, 0, objects);
+    ProgressSink::Install(nullptr);
+    ExpectAt(first->GetTranslation(), Vector(0, 0, -1));
+    ExpectAt(second->GetTranslation(), Vector(0, 0, 1));
 }
