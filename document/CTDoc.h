@@ -48,6 +48,7 @@ class VXIPUserInteractionMode;
 class WatchConfiguration;
 class WorkingColorWrapper;
 class Blob;
+class Collection;
 class CollectionArray;
 class CollectionFolder;
 class DatabaseItem;
@@ -149,6 +150,50 @@ public:
     // A new frame of the active collection with the transform, the name and the new-object colour.
     BlobRef& AddNamedFrame(BlobRef& added, const Transform& transform, const CString& name);
     // ---- end of working frame and coordinate services ----
+
+    // ---- Frame constructions (CTDocFrames.cpp) ----
+    // "collection::group::point"; empty for a reference that designates no point.
+    CString GetTargetName(const TargetRef& target) const;
+    // A new frame of the active collection named "Frame <position>" (made unique); its property
+    // dialog opens.
+    BlobRef AddNumberedFrame(const Transform& placement, BYTE leftHanded, const CStringArray* notes);
+    // A new frame of the collection (null: the active one). An empty name becomes "Frame"; the name
+    // is made unique among the collection's frames.
+    BlobRef AddFrame(const Transform& placement, CString& name, int openProperties, const CStringArray* notes,
+                     BYTE advanceColour, Collection* collection = nullptr);
+    // Frames from the first three point picks: origin, axis point, plane point. A blank name
+    // numbers the frame. Coincident or collinear picks are refused with a message.
+    void FrameFrom3PointsXY(CString& name, int openProperties);
+    void FrameFrom3PointsXZ(CString& name, int openProperties);
+    void FrameFrom3PointsYX(CString& name, int openProperties);
+    void FrameFrom3PointsYZ(CString& name, int openProperties);
+    void FrameFrom3PointsZX(CString& name, int openProperties);
+    void FrameFrom3PointsZY(CString& name, int openProperties);
+    // Origin and X axis from two picks, Z turned about X towards the working frame's Z.
+    void FrameFrom2PointsZVertical();
+    // The frames of the Y, YX, the Z, ZX and the Z, ZY orders from origin, axis point, plane point;
+    // false, transform untouched, when the points do not span a plane.
+    static bool TransformFrom3PointsYX(const Vector points[3], Transform& transform);
+    static bool TransformFrom3PointsZX(const Vector points[3], Transform& transform);
+    static bool TransformFrom3PointsZY(const Vector points[3], Transform& transform);
+    // ---- end of frame constructions ----
+
+    // ---- Moving, copying and mirroring objects (CTDocMoveObjects.cpp) ----
+    // Picks: two points, then the objects, moved or copied by the second point minus the first.
+    void TranslateObjectsByPointDelta(bool copy);
+    // Applies the motion to the objects or to copies of them in the collection (null: the active
+    // one); 0 for an empty list.
+    int TransformObjects(bool copy, const BKWObArray<BlobRef>& objects, const Transform& motion,
+                         Collection* target);
+    // Copies keep their placement and get names unique in the named collection, made when missing.
+    void CopyObjectsToCollection(const BKWObArray<BlobRef>& objects, const CString& collection);
+    // Picks: a frame, then the objects; the operator chooses the frame's mirror plane.
+    void MirrorObjectsMove();
+    void MirrorObjectsCopy();
+    // Reflects the objects (or copies of them) through the frame's XY (0), XZ (1) or YZ (other)
+    // plane. Copies get unique names; kinds that cannot be mirrored are named to the operator.
+    void MirrorObjects(Blob& frame, bool copy, int plane, const BKWObArray<BlobRef>& objects);
+    // ---- end of moving, copying and mirroring ----
 
     // ---- Services of the instruments (CTDocInstruments.cpp) ----
     // The job's length unit: 0 metres, 1 centimetres, 2 millimetres, 3 feet, 4 inches (the default).

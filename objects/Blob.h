@@ -134,6 +134,8 @@ public:
     virtual void OpenPropertiesDialog();
     // The argument's XY plane is the mirror plane.
     virtual void Mirror(const Transform& plane);
+    // Whether Mirror reflects the object; the base only announces a change.
+    virtual bool CanMirror() { return false; }
     virtual bool IsVisible() { return m_visible != 0; }
     virtual void SetVisible(bool visible, bool noLayerRefresh);
     virtual void BuildGraphics(const Transform& transform);

@@ -55,6 +55,7 @@ public:
     void UpdateGeometry() override;
     void Scale(double factor) override;
     void Mirror(const Transform& plane) override;
+    bool CanMirror() override { return true; }
     void SetVisible(bool visible, bool noLayerRefresh) override;
     // Every target position and uncertainty field mapped through the transform.
     virtual void TransformTargets(const Transform& transform);

@@ -23,6 +23,7 @@ inline constexpr UINT IDR_GDT_BAR = 33602;
 
 // ---- Dialogs ----
 inline constexpr UINT IDD_COLLECTION_PROPERTIES = 241;
+inline constexpr UINT IDD_MIRROR_PLANE_SELECTION = 405;
 inline constexpr UINT IDD_OBJECT_REPLACE_CONFIRM = 426;
 inline constexpr UINT IDD_OBJECT_REPLACE = 429;
 inline constexpr UINT IDD_ENTER_PASSWORD = 441;
@@ -59,6 +60,10 @@ inline constexpr UINT IDC_SEARCH_TEXT = 4737;
 inline constexpr UINT IDC_COLLECTION_NAME_LINE = 5119;
 inline constexpr UINT IDC_UI_PROFILES = 5260;
 inline constexpr UINT IDC_WORKING_FRAME = 5309;
+inline constexpr UINT IDC_MIRROR_FRAME_TEXT = 5401;
+inline constexpr UINT IDC_MIRROR_XY_PLANE = 5402;
+inline constexpr UINT IDC_MIRROR_XZ_PLANE = 5403;
+inline constexpr UINT IDC_MIRROR_YZ_PLANE = 5404;
 
 // ---- Images ----
 inline constexpr UINT IDI_EXPLORER = 108;

@@ -1,0 +1,102 @@
+#include "objects/Ball.h"
+
+#include "document/CTDoc.h"
+#include "objects/AxisReport.h"
+#include "objects/Reflection.h"
+#include "objects/RevolvedShell.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "platform/archive/CArchive.h"
+#include "reports/GReportTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+IMPLEMENT_SERIAL(Ball, Blob, 0)
+
+void Ball::Serialize(CArchive& ar)
+{
+    Blob::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kVersion << m_radius << m_thetaFacets << m_phiFacets << m_normalsInward;
+        return;
+    }
+    BYTE version;
+    ar >> version >> m_radius >> m_thetaFacets >> m_phiFacets;
+    if (version >= 1)
+        ar >> m_normalsInward;
+}
+
+bool Ball::ProjectPoint(const Vector& point, Vector& projected, Vector& normal)
+{
+    Vector direction = point - GetSphereCenter();
+    direction.Normalize();
+    projected = GetSphereCenter() + direction * m_radius;
+    normal = m_normalsInward ? -direction : direction;
+    return true;
+}
+
+Blob* Ball::Clone()
+{
+    auto copy = std::make_unique<Ball>();
+    copy->m_radius = m_radius;
+    copy->m_thetaFacets = m_thetaFacets;
+    copy->m_phiFacets = m_phiFacets;
+    copy->m_normalsInward = m_normalsInward;
+    CopyBaseTo(*copy);
+    copy->UpdateGeometry();
+    return copy.release();
+}
+
+void Ball::UpdateGeometry()
+{
+    ClearGraphics();
+    m_thetaFacets = std::max<WORD>(m_thetaFacets, 3);
+    m_phiFacets = std::max<WORD>(m_phiFacets, 3);
+    const double profileStep = 180.0 / m_thetaFacets;
+    std::vector<Vector> normals;
+    double angle = 0.0;
+    for (int i = 0; i <= m_thetaFacets; ++i, angle += profileStep) {
+        normals.emplace_back(std::cos(angle * DTR), std::sin(angle * DTR), 0.0);
+        AddVertex(normals.back() * m_radius, &normals.back());
+    }
+    Transform turn;
+    turn.SetRotation(Vector(360.0 / m_phiFacets, 0.0, 0.0));
+    const int n = m_thetaFacets + 1;
+    for (int k = 0, first = 0; k < m_phiFacets; ++k)
+        first = SweepClosedRing(*this, first, n, turn, normals);
+    m_smoothFaces.SetSize(GetFaceCount());
+    for (int f = 0; f < GetFaceCount(); ++f)
+        m_smoothFaces.SetAt(f, 1);
+    Blob::UpdateGeometry();
+}
+
+void Ball::Mirror(const Transform& frame)
+{
+    Transform placement;
+    placement.SetTranslation(ReflectPoint(frame, GetSphereCenter()));
+    SetTransform(placement);
+    UpdateGeometry();
+    Blob::Mirror(frame);
+}
+
+bool Ball::GetReportTable(GReportTable& table)
+{
+    CTDoc* doc = GetDoc();
+    StartObjectTable(table, doc, GetTypeNameTranslated(), GetFullName());
+    table.AddEmptyCell(0, 0);
+    table.AddTextCell(0, 1, BKWLang.Get("X"));
+    table.AddTextCell(0, 2, BKWLang.Get("Y"));
+    table.AddTextCell(0, 3, BKWLang.Get("Z"));
+    table.SetHeaderRowCount(1);
+    Transform working = m_transform;
+    if (doc)
+        doc->ToWorkingTransform(m_transform, working);
+    AddAxisVectorRow(table, 1, BKWLang.Get("Origin"), working.GetTranslation());
+    table.AddTextCell(2, 0, BKWLang.Get("Radius"));
+    table.AddDoubleCell(2, 1, m_radius);
+    table.AddTextCell(2, 2, BKWLang.Get("Diameter"));
+    table.AddDoubleCell(2, 3, 2.0 * m_radius);
+    return true;
+}

@@ -1,0 +1,211 @@
+#include "objects/Circle.h"
+
+#include "document/CTDoc.h"
+#include "objects/AxisReport.h"
+#include "objects/Reflection.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "platform/archive/CArchive.h"
+#include "reports/GReportTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_SERIAL(Circle, BaseCurve, 0)
+
+namespace
+{
+constexpr int kMinimumSegments = 36;
+
+// The point of the segment nearest to the point.
+Vector NearestOnSegment(const Vector& start, const Vector& end, const Vector& point)
+{
+    const Vector d = end - start;
+    const double length2 = d.Dot(d);
+    const double t = length2 > 0.0 ? std::clamp((point - start).Dot(d) / length2, 0.0, 1.0) : 0.0;
+    return start + d * t;
+}
+} // namespace
+
+void Circle::Serialize(CArchive& ar)
+{
+    Blob::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kVersion << m_radius << m_sweep;
+        m_reportOptions.Serialize(ar);
+        ar << m_normalsInward;
+        return;
+    }
+    BYTE version;
+    ar >> version;
+    if (version == 0) {
+        Vector centre, normal;
+        centre.Serialize(ar);
+        normal.Serialize(ar);
+        Transform placement;
+        placement.Set(centre, normal);
+        SetTransform(placement);
+    }
+    ar >> m_radius;
+    if (version == 0) {
+        double discarded;
+        ar >> discarded;
+    }
+    if (version >= 2)
+        ar >> m_sweep;
+    if (version >= 3)
+        m_reportOptions.Serialize(ar);
+    if (version >= 4)
+        ar >> m_normalsInward;
+}
+
+bool Circle::GetDirection(Vector& direction)
+{
+    direction = m_transform.GetZAxis();
+    return true;
+}
+
+bool Circle::GetCenter(Vector& centre)
+{
+    centre = GetPlaneOrigin();
+    return true;
+}
+
+bool Circle::ProjectPoint(const Vector& point, Vector& projected, Vector& normal)
+{
+    const Vector local = m_transform.GetInverse() * point;
+    const double a = std::atan2(local.y, local.x);
+    const Vector onCircle(m_radius * std::cos(a), m_radius * std::sin(a), 0.0);
+    projected = m_transform * onCircle;
+    normal = m_transform.MultiplyRot(onCircle);
+    if (m_normalsInward)
+        normal = -normal;
+    normal.Normalize();
+    return true;
+}
+
+Vector Circle::ProjectOntoPlane(const Vector& point) const
+{
+    const Vector n = m_transform.GetZAxis();
+    return point - n * (n.Dot(point) - n.Dot(GetPlaneOrigin()));
+}
+
+double Circle::DistanceToCircle(const Vector& point, double& radialDeviation, double& planeDistance) const
+{
+    const Vector foot = ProjectOntoPlane(point);
+    planeDistance = point.Distance(foot);
+    radialDeviation = foot.Distance(GetPlaneOrigin()) - m_radius;
+    return std::hypot(radialDeviation, planeDistance);
+}
+
+Blob* Circle::Clone()
+{
+    auto copy = std::make_unique<Circle>();
+    copy->m_radius = m_radius;
+    copy->m_segments = m_segments;
+    copy->m_sweep = m_sweep;
+    copy->m_reportOptions.CopyFrom(m_reportOptions);
+    copy->m_normalsInward = m_normalsInward;
+    CopyBaseTo(*copy);
+    copy->UpdateGeometry();
+    return copy.release();
+}
+
+void Circle::UpdateGeometry()
+{
+    ClearGraphics();
+    CTDoc* doc = GetDoc();
+    const double unitsFactor = doc ? doc->InchesToUnitsFactor() : 1.0;
+    const int count = int(6.28318 * m_radius * (m_sweep / 360.0) / unitsFactor);
+    m_segments = WORD(std::clamp(count, kMinimumSegments, 0xFFFF));
+    const float step = float(m_sweep / m_segments);
+    double angle = 0.0;
+    for (int i = 0; i < m_segments; ++i) {
+        AddVertexXYZ(m_radius * std::cos(angle * DTR), m_radius * std::sin(angle * DTR), 0.0);
+        if (i > 0)
+            AddEdge(i - 1, i);
+        angle += step;
+    }
+    AddEdge(m_segments - 1, 0);
+    m_facesShown = 0;
+    Blob::UpdateGeometry();
+}
+
+void Circle::Mirror(const Transform& frame)
+{
+    const Vector origin = ReflectPoint(frame, GetPlaneOrigin());
+    Vector x = ReflectDirection(frame, m_transform.GetXAxis());
+    Vector y = -ReflectDirection(frame, m_transform.GetYAxis());
+    x.Normalize();
+    y.Normalize();
+    // Y turned over with the sweep; Z completes a right-handed frame (the reflected normal).
+    Transform placement;
+    placement.SetRotation(x, y, x.Cross(y));
+    placement.SetTranslation(origin);
+    SetTransform(placement);
+    m_sweep = -m_sweep;
+    UpdateGeometry();
+    Blob::Mirror(frame);
+}
+
+void Circle::Reverse()
+{
+    Transform placement;
+    placement.SetRotation(m_transform.GetXAxis(), -m_transform.GetYAxis(), -m_transform.GetZAxis());
+    placement.SetTranslation(GetPlaneOrigin());
+    SetTransform(placement);
+    UpdateGeometry();
+}
+
+bool Circle::IntersectCurve(const Vector& start, const Vector& end, Vector& point, double& distance)
+{
+    // The gap between the circle point at angle a and the segment, scanned then refined.
+    auto gap = [&](double a) {
+        const Vector onCircle = m_transform * Vector(m_radius * std::cos(a), m_radius * std::sin(a), 0.0);
+        return onCircle.Distance(NearestOnSegment(start, end, onCircle));
+    };
+    const int samples = 720;
+    const double step = 2.0 * M_PI / samples;
+    double best = 0.0;
+    for (int i = 1; i < samples; ++i)
+        if (gap(i * step) < gap(best))
+            best = i * step;
+    double lo = best - step, hi = best + step;
+    for (int k = 0; k < 100; ++k) {
+        const double m1 = lo + (hi - lo) / 3.0, m2 = hi - (hi - lo) / 3.0;
+        if (gap(m1) < gap(m2))
+            hi = m2;
+        else
+            lo = m1;
+    }
+    const double a = (lo + hi) / 2.0;
+    point = m_transform * Vector(m_radius * std::cos(a), m_radius * std::sin(a), 0.0);
+    distance = gap(a);
+    return true;
+}
+
+bool Circle::GetReportTable(GReportTable& table)
+{
+    CTDoc* doc = GetDoc();
+    StartObjectTable(table, doc, GetTypeNameTranslated(), GetFullName());
+    table.AddEmptyCell(0, 0);
+    table.AddTextCell(0, 1, BKWLang.Get("X"));
+    table.AddTextCell(0, 2, BKWLang.Get("Y"));
+    table.AddTextCell(0, 3, BKWLang.Get("Z"));
+    table.SetHeaderRowCount(1);
+    Transform working = m_transform;
+    if (doc)
+        doc->ToWorkingTransform(m_transform, working);
+    working.Normalize();
+    unsigned row = 1;
+    AddAxisVectorRow(table, row++, BKWLang.Get("Origin"), working.GetTranslation());
+    if (m_reportOptions.m_bShowNormal)
+        AddAxisVectorRow(table, row++, BKWLang.Get("Normal"), working.GetZAxis());
+    if (m_reportOptions.m_bShowProjectedAngles)
+        row = AddProjectedAngleRows(table, row, working.GetZAxis());
+    table.AddTextCell(row, 0, BKWLang.Get("Radius"));
+    table.AddDoubleCell(row, 1, m_radius);
+    table.AddTextCell(row, 2, BKWLang.Get("Diameter"));
+    table.AddDoubleCell(row, 3, 2.0 * m_radius);
+    return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// A circle or circular arc. The placement's origin is the centre, its XY plane the circle's plane
+// and its Z axis the normal; the arc starts on the local X axis and runs through the sweep towards
+// local Y.
+#include "objects/BaseCurve.h"
+#include "reports/ReportOptionsAxis.h"
+
+class Circle : public BaseCurve
+{
+    DECLARE_SERIAL(Circle)
+public:
+    // Version of the circle's record in the job file.
+    static constexpr BYTE kVersion = 4;
+
+    Circle() = default;
+
+    void Serialize(CArchive& ar) override;
+
+    CString GetTypeName() override { return "Circle"; }
+    bool GetDirection(Vector& direction) override;
+    bool GetCenter(Vector& centre) override;
+    // The nearest point of the full circle and the radial normal there (towards the centre when
+    // inward); a point on the axis goes to the local X axis.
+    bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
+    Blob* Clone() override;
+    // The arc as a closed polyline of at least 36 segments, more for long arcs.
+    void UpdateGeometry() override;
+    void ScaleGeometry(double factor) override { m_radius *= factor; }
+    // Reflects the placement through the XY plane of the frame and turns the sweep round.
+    void Mirror(const Transform& frame) override;
+    bool CanMirror() override { return true; }
+    bool HasReportTable() override { return true; }
+    bool GetReportTable(GReportTable& table) override;
+    // Closest approach of the full circle to the segment from start to end: the circle point and
+    // its distance to the segment.
+    bool IntersectCurve(const Vector& start, const Vector& end, Vector& point, double& distance) override;
+
+    Vector GetPlaneOrigin() const { return m_transform.GetTranslation(); }
+    Vector ProjectOntoPlane(const Vector& point) const;
+    // The distance of the point from the circle curve, split into its radial and plane parts.
+    double DistanceToCircle(const Vector& point, double& radialDeviation, double& planeDistance) const;
+    // Turns the circle over: the normal is reversed, sweep and radius stay.
+    void Reverse();
+
+    int GetSegmentCount() const { return m_segments; }
+    ReportOptionsAxis& GetReportOptions() { return m_reportOptions; }
+
+    double m_radius = 10.0;
+    double m_sweep = 360.0;
+    int m_normalsInward = 0;
+
+private:
+    WORD m_segments = 36;
+    ReportOptionsAxis m_reportOptions;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// A right circular cone. The placement's origin is the apex and its Z axis the axis, pointing into
+// the opening; at height z the radius is z tan(included angle / 2). The facets, the angular range
+// and the wall thickness shape only the drawing.
+#include "objects/Blob.h"
+
+class Cone : public Blob
+{
+    DECLARE_SERIAL(Cone)
+public:
+    // Version of the cone's record in the job file.
+    static constexpr BYTE kVersion = 1;
+
+    Cone() = default;
+
+    void Serialize(CArchive& ar) override;
+
+    CString GetTypeName() override { return "Cone"; }
+    bool GetDirection(Vector& direction) override;
+    // The apex.
+    bool GetCenter(Vector& centre) override;
+    // ClosestPoint, the normal reversed when normals point inward.
+    bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
+    Blob* Clone() override;
+    // A shell revolved from the profile of the wall.
+    void UpdateGeometry() override;
+    void ScaleGeometry(double factor) override;
+    // Reflects apex and axis through the XY plane of the frame.
+    void Mirror(const Transform& frame) override;
+    bool CanMirror() override { return true; }
+    bool HasReportTable() override { return true; }
+    bool GetReportTable(GReportTable& table) override;
+
+    Vector GetAxisDirection() const { return m_transform.GetZAxis(); }
+    Vector GetApex() const { return m_transform.GetTranslation(); }
+    double GetIncludedAngle() const { return m_includedAngle; }
+    // The nearest point of the unbounded conical surface (both nappes along each generator line)
+    // and its normal pointing away from the axis.
+    void ClosestPoint(const Vector& point, Vector& closest, Vector& normal) const;
+
+    double m_length = 20.0;
+    double m_includedAngle = 20.0;
+    WORD m_lengthFacets = 10;
+    WORD m_thetaFacets = 20;
+    double m_thetaStart = 0.0;
+    double m_thetaSpan = 360.0;
+    double m_thickness = 0.0;
+    int m_normalsInward = 0;
+};

@@ -1,0 +1,247 @@
+#include "objects/Line.h"
+
+#include "document/CTDoc.h"
+#include "objects/AxisReport.h"
+#include "objects/Reflection.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/archive/CArchive.h"
+#include "reports/GReportTable.h"
+
+#include <cmath>
+
+IMPLEMENT_SERIAL(Line, BaseCurve, 0)
+
+void Line::Serialize(CArchive& ar)
+{
+    Blob::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kVersion << m_length << m_drawArrow;
+        m_reportOptions.Serialize(ar);
+        return;
+    }
+    BYTE version;
+    ar >> version;
+    if (version >= 1) {
+        ar >> m_length >> m_drawArrow;
+    } else {
+        Vector begin, end;
+        double unused;
+        begin.Serialize(ar);
+        end.Serialize(ar);
+        ar >> unused >> unused;
+        SetFromPoints(begin, end);
+    }
+    if (version >= 2)
+        m_reportOptions.Serialize(ar);
+}
+
+bool Line::GetDirection(Vector& direction)
+{
+    direction = GetAxisDirection();
+    return true;
+}
+
+bool Line::GetCenter(Vector& centre)
+{
+    centre = m_transform.GetTranslation();
+    return true;
+}
+
+bool Line::ProjectPoint(const Vector& point, Vector& projected, Vector& normal)
+{
+    projected = GetFootPoint(point);
+    normal = point - projected;
+    normal.Normalize();
+    return true;
+}
+
+Blob* Line::Clone()
+{
+    auto copy = std::make_unique<Line>();
+    copy->m_length = m_length;
+    copy->m_drawArrow = m_drawArrow;
+    copy->m_reportOptions.CopyFrom(m_reportOptions);
+    CopyBaseTo(*copy);
+    copy->UpdateGeometry();
+    return copy.release();
+}
+
+void Line::UpdateGeometry()
+{
+    ClearGraphics();
+    const double length = m_length;
+    AddVertexXYZ(0, 0, 0);
+    const int end = AddVertexXYZ(0, 0, length);
+    AddEdge(0, end);
+    CTDoc* doc = GetDoc();
+    if (m_drawArrow && doc) {
+        const double s = doc->m_dLineArrowSizeFactor * length;
+        const double c = length - 2.0 * s;
+        const int q = AddVertexXYZ(s, 0, c);
+        AddVertexXYZ(0, s, c);
+        AddVertexXYZ(-s, 0, c);
+        AddVertexXYZ(0, -s, c);
+        for (int k = 0; k < 4; ++k) {
+            AddEdge(q + k, q + (k + 1) % 4);
+        }
+        for (int k = 0; k < 4; ++k)
+            AddEdge(q + k, end);
+    }
+    m_facesShown = 0;
+    Blob::UpdateGeometry();
+}
+
+void Line::Mirror(const Transform& frame)
+{
+    Vector begin, end;
+    GetEndPoints(begin, end);
+    SetFromPoints(ReflectPoint(frame, begin), ReflectPoint(frame, end));
+    UpdateGeometry();
+    Blob::Mirror(frame);
+}
+
+bool Line::GetReportTable(GReportTable& table)
+{
+    CTDoc* doc = GetDoc();
+    StartObjectTable(table, doc, GetTypeNameTranslated(), GetFullName());
+    table.AddEmptyCell(0, 0);
+    table.AddTextCell(0, 1, BKWLang.Get("X"));
+    table.AddTextCell(0, 2, BKWLang.Get("Y"));
+    table.AddTextCell(0, 3, BKWLang.Get("Z"));
+    table.SetHeaderRowCount(1);
+
+    Vector begin, end, direction = GetAxisDirection();
+    GetEndPoints(begin, end);
+    if (doc) {
+        doc->ToWorking(begin, begin);
+        doc->ToWorking(end, end);
+        doc->ToWorkingRot(direction, direction);
+    }
+    unsigned row = 1;
+    AddAxisVectorRow(table, row++, BKWLang.Get("Begin"), begin);
+    AddAxisVectorRow(table, row++, BKWLang.Get("End"), end);
+    if (m_reportOptions.m_bShowNormal)
+        AddAxisVectorRow(table, row++, BKWLang.Get("Direction"), direction);
+    if (m_reportOptions.m_bShowProjectedAngles)
+        row = AddProjectedAngleRows(table, row, direction);
+    table.AddTextCell(row, 0, BKWLang.Get("Length"));
+    table.AddDoubleCell(row, 1, m_length);
+    return true;
+}
+
+bool Line::DistanceFromPoint(const Vector& point, double& distance, Vector& projected, double offset)
+{
+    BaseCurve::DistanceFromPoint(point, distance, projected, offset);
+    Vector begin, end;
+    GetEndPoints(begin, end);
+    const double t = Vector::DistanceAlongAxisToPoint(begin, end - begin, point);
+    if (t < 0.0) {
+        distance = begin.Distance(point) - offset;
+        projected = begin;
+    } else if (begin.Distance(end) < t) {
+        distance = end.Distance(point) - offset;
+        projected = end;
+    }
+    return true;
+}
+
+bool Line::IntersectCurve(const Vector& start, const Vector& end, Vector& point, double& distance)
+{
+    // Closest approach of the two unbounded lines, taken on this one.
+    Line other;
+    other.SetFromPoints(start, end);
+    const Vector p = m_transform.GetTranslation(), u = GetAxisDirection();
+    const Vector q = other.m_transform.GetTranslation(), v = other.GetAxisDirection();
+    const Vector w = p - q;
+    const double b = u.Dot(v), d = u.Dot(w), e = v.Dot(w);
+    const double denominator = 1.0 - b * b;
+    const double s = std::fabs(denominator) < 1e-12 ? 0.0 : (b * e - d) / denominator;
+    point = p + u * s;
+    distance = point.Distance(other.GetFootPoint(point));
+
+    Vector begin, finish;
+    GetEndPoints(begin, finish);
+    const double t = Vector::DistanceAlongAxisToPoint(begin, finish - begin, point);
+    if (t < 0.0) {
+        distance = begin.Distance(point);
+        point = begin;
+    } else if (begin.Distance(finish) < t) {
+        distance = finish.Distance(point);
+        point = finish;
+    }
+    return true;
+}
+
+void Line::GetEndPoints(Vector& begin, Vector& end) const
+{
+    begin = m_transform.GetTranslation();
+    end = begin + m_transform.GetZAxis() * m_length;
+}
+
+Vector Line::GetAxisDirection() const
+{
+    return m_length < 0.0 ? -m_transform.GetZAxis() : m_transform.GetZAxis();
+}
+
+Vector Line::GetMidPoint() const
+{
+    Vector begin, end;
+    GetEndPoints(begin, end);
+    return (begin + end) * 0.5;
+}
+
+Vector Line::GetOffsetToLine(const Vector& point) const
+{
+    return GetFootPoint(point) - point;
+}
+
+void Line::SetFromPoints(const Vector& begin, const Vector& end)
+{
+    Transform placement;
+    placement.Set(begin, end - begin);
+    SetTransform(placement);
+    m_length = begin.Distance(end);
+}
+
+Vector Line::GetFootPoint(const Vector& point) const
+{
+    Vector begin, end;
+    GetEndPoints(begin, end);
+    const Vector direction = GetAxisDirection();
+    return begin + direction * Vector::DistanceAlongAxisToPoint(begin, direction, point);
+}
+
+void Line::Reverse()
+{
+    Vector begin, end;
+    GetEndPoints(begin, end);
+    SetFromPoints(end, begin);
+    UpdateGeometry();
+}
+
+void Line::GetPointsByCount(int count, VectorArray& points) const
+{
+    Vector begin, end;
+    GetEndPoints(begin, end);
+    if (count <= 0)
+        return;
+    points.Add(begin);
+    if (count == 1)
+        return;
+    const Vector direction = GetAxisDirection();
+    const double length = std::fabs(m_length);
+    const double step = length / double(count - 1);
+    for (double t = step; count > 2 && t < length && points.GetSize() < count - 1; t += step)
+        points.Add(begin + direction * t);
+    points.Add(end);
+}
+
+void Line::GetPointsBySpacing(double spacing, VectorArray& points) const
+{
+    if (spacing <= 0.0)
+        return;
+    const Vector begin = m_transform.GetTranslation();
+    const Vector direction = GetAxisDirection();
+    for (double t = 0.0; t <= std::fabs(m_length); t += spacing)
+        points.Add(begin + direction * t);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// A directed straight segment. The placement's origin is the begin point and its Z axis the line's
+// axis; the end point lies at origin + Z x length, so a negative length reverses the direction.
+#include "objects/BaseCurve.h"
+#include "olmarek/VectorArray.h"
+#include "reports/ReportOptionsAxis.h"
+
+class Line : public BaseCurve
+{
+    DECLARE_SERIAL(Line)
+public:
+    // Version of the line's record in the job file.
+    static constexpr BYTE kVersion = 2;
+
+    Line() = default;
+
+    void Serialize(CArchive& ar) override;
+
+    CString GetTypeName() override { return "Line"; }
+    bool GetDirection(Vector& direction) override;
+    // The begin point.
+    bool GetCenter(Vector& centre) override;
+    // The foot of the perpendicular on the unbounded line; the normal points from it to the point.
+    bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
+    Blob* Clone() override;
+    // The segment and, when asked for and in a job, a square-pyramid arrowhead at the end.
+    void UpdateGeometry() override;
+    void ScaleGeometry(double factor) override { m_length *= factor; }
+    // Reflects both end points through the XY plane of the frame.
+    void Mirror(const Transform& frame) override;
+    bool CanMirror() override { return true; }
+    bool HasReportTable() override { return true; }
+    bool GetReportTable(GReportTable& table) override;
+    // Clamped to the segment: beyond an end the distance is to that end.
+    bool DistanceFromPoint(const Vector& point, double& distance, Vector& projected, double offset) override;
+    // Closest approach to the line through start and end, clamped to this segment.
+    bool IntersectCurve(const Vector& start, const Vector& end, Vector& point, double& distance) override;
+
+    double GetLength() const { return m_length; }
+    void GetEndPoints(Vector& begin, Vector& end) const;
+    Vector GetAxisDirection() const;
+    Vector GetMidPoint() const;
+    // From the point to its foot on the unbounded line.
+    Vector GetOffsetToLine(const Vector& point) const;
+    // The placement from the two points; the display is not rebuilt.
+    void SetFromPoints(const Vector& begin, const Vector& end);
+    Vector GetFootPoint(const Vector& point) const;
+    void Reverse();
+    // n points from begin to end, evenly spaced.
+    void GetPointsByCount(int count, VectorArray& points) const;
+    // Points every spacing from the begin point while within the length.
+    void GetPointsBySpacing(double spacing, VectorArray& points) const;
+
+    bool IsArrowDrawn() const { return m_drawArrow != 0; }
+    void SetArrowDrawn(bool drawn) { m_drawArrow = drawn ? 1 : 0; }
+    ReportOptionsAxis& GetReportOptions() { return m_reportOptions; }
+    // Which end the last pick in the view lay nearer to: 0 begin, 1 end.
+    BYTE m_pickedEnd = 0;
+
+private:
+    BYTE m_drawArrow = 0;
+    double m_length = 1.0;
+    ReportOptionsAxis m_reportOptions;
+};

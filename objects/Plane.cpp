@@ -1,0 +1,262 @@
+#include "objects/Plane.h"
+
+#include "document/CTDoc.h"
+#include "objects/Reflection.h"
+#include "olmarek/MathHelpers.h"
+#include "platform/archive/CArchive.h"
+
+#include <algorithm>
+#include <cmath>
+
+IMPLEMENT_SERIAL(Plane, Blob, 0)
+
+namespace
+{
+Vector Unit(Vector v)
+{
+    v.Normalize();
+    return v;
+}
+} // namespace
+
+Plane::Plane()
+{
+    m_facesShown = 0;
+    m_arrowShown = 1;
+}
+
+void Plane::Serialize(CArchive& ar)
+{
+    Blob::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kVersion;
+        m_reportOptions.Serialize(ar);
+        ar.WriteCount(DWORD(m_outline.size()));
+        for (Vector2D& corner : m_outline)
+            corner.Serialize(ar);
+        return;
+    }
+
+    BYTE version;
+    ar >> version;
+    if (version >= 4)
+        m_reportOptions.Serialize(ar);
+    if (version >= 2) {
+        m_outline.assign(ar.ReadCount(2 * sizeof(double)), Vector2D());
+        for (Vector2D& corner : m_outline)
+            corner.Serialize(ar);
+    } else {
+        ReadFirstLayout(ar, version);
+    }
+    if (version < 3)
+        m_arrowShown = 0;
+}
+
+// Normal, two unused doubles, the shade flag from version 1 on, then the display model in world
+// coordinates, from which the placement and the outline are rebuilt.
+void Plane::ReadFirstLayout(CArchive& ar, BYTE version)
+{
+    Vector normal;
+    double unused;
+    ar >> normal.x >> normal.y >> normal.z >> unused >> unused;
+    m_facesShown = 0;
+    if (version == 1)
+        ar >> m_facesShown;
+    ClearGraphics();
+    m_vertices.Serialize(ar);
+    m_edges.Serialize(ar);
+    m_faces.Serialize(ar);
+    m_smoothFaces.Serialize(ar);
+
+    const int count = GetVertexCount();
+    Vector centre;
+    for (int i = 0; i < count; ++i)
+        centre += GetVertex(i);
+    if (count > 0)
+        centre /= double(count);
+    Vector x0 = count > 0 ? Unit(GetVertex(0) - centre) : Unit(Vector(1, 2, 3));
+    normal.Normalize();
+    Vector y = normal.Cross(x0);
+    Vector x = y.Cross(normal);
+    Transform placement;
+    placement.SetRotation(Unit(x), Unit(y), normal);
+    placement.SetTranslation(centre);
+    SetTransform(placement);
+
+    const Transform inverse = placement.GetInverse();
+    m_outline.clear();
+    for (int i = 0; i < count; ++i) {
+        Vector local = inverse * GetVertex(i);
+        m_outline.emplace_back(local.x, local.y);
+    }
+}
+
+bool Plane::GetDirection(Vector& direction)
+{
+    direction = m_transform.GetZAxis();
+    return true;
+}
+
+bool Plane::GetCenter(Vector& centre)
+{
+    centre = m_transform.GetTranslation();
+    return true;
+}
+
+bool Plane::ProjectPoint(const Vector& point, Vector& projected, Vector& normal)
+{
+    projected = ProjectPoint(point);
+    GetDirection(normal);
+    return true;
+}
+
+Blob* Plane::Clone()
+{
+    auto copy = std::make_unique<Plane>();
+    copy->m_outline = m_outline;
+    copy->m_reportOptions.CopyFrom(m_reportOptions);
+    CopyBaseTo(*copy);
+    copy->UpdateGeometry();
+    return copy.release();
+}
+
+void Plane::UpdateGeometry()
+{
+    ClearGraphics();
+    const int count = int(m_outline.size());
+    CWordArray face;
+    for (int i = 0; i < count; ++i) {
+        face.Add(WORD(AddVertexXYZ(m_outline[i].x, m_outline[i].y, 0.0)));
+        if (i > 0)
+            AddEdge(i - 1, i);
+    }
+    if (count > 1) {
+        AddEdge(count - 1, 0);
+        AddFaceIndices(face);
+    }
+    Blob::UpdateGeometry();
+}
+
+void Plane::ScaleGeometry(double factor)
+{
+    for (Vector2D& corner : m_outline)
+        corner.Scale(factor);
+}
+
+void Plane::Mirror(const Transform& frame)
+{
+    const Vector origin = ReflectPoint(frame, m_transform.GetTranslation());
+    const Vector x = Unit(ReflectDirection(frame, m_transform.GetXAxis()));
+    const Vector y = -Unit(ReflectDirection(frame, m_transform.GetYAxis()));
+    const Vector z = Unit(ReflectDirection(frame, m_transform.GetZAxis()));
+    Transform placement;
+    placement.SetRotation(x, y, z);
+    placement.SetTranslation(origin);
+    SetTransform(placement);
+    UpdateGeometry();
+    Blob::Mirror(frame);
+}
+
+void Plane::MakeSquareOutline(double side)
+{
+    const double h = side / 2.0;
+    m_outline = {{h, -h}, {h, h}, {-h, h}, {-h, -h}};
+}
+
+double Plane::SignedDistance(const Vector& point) const
+{
+    return (m_transform.GetInverse() * point).z;
+}
+
+Vector Plane::ProjectPoint(const Vector& point) const
+{
+    return point - m_transform.GetZAxis() * SignedDistance(point);
+}
+
+Vector Plane::IntersectSegment(const Vector& first, const Vector& second) const
+{
+    const double d1 = SignedDistance(first);
+    const double d2 = SignedDistance(second);
+    const double length = first.Distance(second);
+    const double difference = d2 - d1;
+    if (prec(difference, 8) == 0.0)
+        return first;
+    const double t = -d1 * length / difference;
+    return first + Unit(second - first) * t;
+}
+
+void Plane::GetABCD(double& a, double& b, double& c, double& d) const
+{
+    const Vector normal = m_transform.GetZAxis();
+    a = normal.x;
+    b = normal.y;
+    c = normal.z;
+    d = -normal.Dot(m_transform.GetTranslation());
+}
+
+void Plane::TransformABCD(double a, double b, double c, double d, const Transform& transform, double& ta, double& tb,
+                          double& tc, double& td)
+{
+    const Vector normal = Unit(Vector(a, b, c));
+    const Vector point = normal * -d;
+    const Vector movedNormal = Unit(transform.MultiplyRot(normal));
+    const Vector movedPoint = transform * point;
+    ta = movedNormal.x;
+    tb = movedNormal.y;
+    tc = movedNormal.z;
+    td = -movedNormal.Dot(movedPoint);
+}
+
+void Plane::GetABCDInWorkingFrame(double& a, double& b, double& c, double& d) const
+{
+    GetABCD(a, b, c, d);
+    if (CTDoc* doc = GetDoc())
+        TransformABCD(a, b, c, d, doc->GetWorkingTransform().GetInverse(), a, b, c, d);
+}
+
+void Plane::ShiftAlongNormal(double distance)
+{
+    m_transform.SetTranslation(m_transform.GetTranslation() + m_transform.GetZAxis() * distance);
+    UpdateGeometry();
+}
+
+void Plane::ScaleOutline(double factor)
+{
+    ScaleGeometry(factor);
+    UpdateGeometry();
+}
+
+void Plane::Reverse()
+{
+    Transform placement = m_transform;
+    placement.SetRotation(m_transform.GetXAxis(), -m_transform.GetYAxis(), -m_transform.GetZAxis());
+    SetTransform(placement);
+    ReverseOutlineOrder();
+    for (Vector2D& corner : m_outline)
+        corner.y = -corner.y;
+    UpdateGeometry();
+}
+
+void Plane::ReverseOutlineOrder()
+{
+    std::reverse(m_outline.begin(), m_outline.end());
+}
+
+int Plane::IsNearPlane(const Vector& point, const double* tolerance) const
+{
+    if (tolerance && std::fabs(SignedDistance(point)) > *tolerance)
+        return 0;
+    return 1;
+}
+
+int Plane::IsOutlineCounterClockwise() const
+{
+    const size_t count = m_outline.size();
+    if (count < 3)
+        return 1;
+    const Vector2D& first = m_outline[0];
+    const Vector2D edge = m_outline[1] - first;
+    const Vector2D& probe = count > 3 ? m_outline[count / 2] : m_outline[2];
+    const Vector2D left = first + Vector2D(-edge.y, edge.x);
+    return Vector2D::DistanceAlongAxisToPoint(first, left - first, probe) < 0.0 ? 0 : 1;
+}

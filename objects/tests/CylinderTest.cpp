@@ -1,0 +1,171 @@
+#include "objects/Cylinder.h"
+
+#include "reports/GReportTable.h"
+#include "testsupport/app/TestJob.h"
+#include "testsupport/platform/StoredRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+void ExpectAt(const Vector& a, const Vector& b, double tolerance = 1e-9)
+{
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+} // namespace
+
+TEST(CylinderGeometry, ClosestPointsAgainstTheRadialForm)
+{
+    // Axis from (1, 2, 3) along (1, 1, 0), radius 5: the nearest mantle point of P is
+    // foot + 5 unit(P - foot), foot the perpendicular foot on the unbounded axis.
+    Cylinder cylinder;
+    cylinder.SetAxisEndPoints(Vector(1, 2, 3), Vector(11, 12, 3));
+    const Vector base(1, 2, 3);
+    Vector axis(1, 1, 0);
+    axis.Normalize();
+    const Vector points[] = {{10, 0, 3}, {1, 2, 20}, {-40, -30, 7}, {4, 5, 3.5}, {100, 90, -8}};
+    for (const Vector& p : points) {
+        const Vector foot = base + axis * (p - base).Dot(axis);
+        Vector radial = p - foot;
+        radial.Normalize();
+        Vector projected, normal;
+        ASSERT_TRUE(cylinder.ProjectPoint(p, projected, normal));
+        ExpectAt(projected, foot + radial * 5.0);
+        ExpectAt(normal, radial);
+    }
+}
+
+TEST(CylinderGeometry, HeightIsNotClampedAndInwardNormalsTurn)
+{
+    Cylinder cylinder;
+    Vector projected, normal;
+    cylinder.ProjectPoint(Vector(5, 0, 100), projected, normal);
+    ExpectAt(projected, Vector(5, 0, 100));
+    ExpectAt(normal, Vector(1, 0, 0));
+    cylinder.m_normalsInward = 1;
+    cylinder.ProjectPoint(Vector(5, 0, 100), projected, normal);
+    ExpectAt(normal, Vector(-1, 0, 0));
+
+    // A point on the axis lands on the mantle at some angle, at the same height.
+    cylinder.ProjectPoint(Vector(0, 0, 7), projected, normal);
+    EXPECT_NEAR(std::hypot(projected.x, projected.y), 5.0, 1e-12);
+    EXPECT_NEAR(projected.z, 7.0, 1e-12);
+}
+
+TEST(CylinderGeometry, NegativeLengthReverseAndCentre)
+{
+    Cylinder cylinder;
+    cylinder.m_length = -20;
+    ExpectAt(cylinder.GetAxisDirection(), Vector(0, 0, -1));
+    Vector begin, end;
+    cylinder.GetAxisEndPoints(begin, end);
+    ExpectAt(end, Vector(0, 0, 20));
+
+    cylinder.m_length = 20;
+    cylinder.Reverse();
+    ExpectAt(cylinder.GetTranslation(), Vector(0, 0, 20));
+    ExpectAt(cylinder.GetAxisDirection(), Vector(0, 0, -1));
+    cylinder.GetAxisEndPoints(begin, end);
+    ExpectAt(end, Vector(0, 0, 0));
+    Vector centre;
+    ASSERT_TRUE(cylinder.GetCenter(centre));
+    ExpectAt(centre, begin);
+    EXPECT_FALSE(cylinder.GetTransform().IsLeftHanded());
+}
+
+TEST(CylinderDisplay, FacetedTubeWithFlatCaps)
+{
+    Cylinder cylinder;
+    cylinder.m_facets = 8;
+    cylinder.SetAxisEndPoints(Vector(0, 0, 0), Vector(0, 0, 20));
+    cylinder.UpdateGeometry();
+    EXPECT_EQ(cylinder.GetVertexCount(), 16);
+    ASSERT_EQ(cylinder.GetFaceCount(), 10); // bottom, eight sides, top
+    for (int i = 0; i < cylinder.GetVertexCount(); ++i) {
+        const Vector& v = cylinder.GetVertex(i);
+        EXPECT_NEAR(std::hypot(v.x, v.y), 5.0, 1e-9);
+        EXPECT_TRUE(std::fabs(v.z) < 1e-9 || std::fabs(v.z - 20) < 1e-9);
+    }
+    // Cap normals point out of the tube at each end, side normals away from the axis.
+    EXPECT_LT(cylinder.GetFaceNormal(0).z, 0);
+    EXPECT_GT(cylinder.GetFaceNormal(9).z, 0);
+    for (int f = 1; f < 9; ++f) {
+        const CWordArray& face = cylinder.GetFace(f);
+        const Vector& corner = cylinder.GetVertex(face[0]);
+        EXPECT_GT(cylinder.GetFaceNormal(f).Dot(Vector(corner.x, corner.y, 0)), 0) << f;
+    }
+}
+
+TEST(CylinderEdit, MirrorScaleAndClone)
+{
+    Cylinder cylinder;
+    cylinder.SetAxisEndPoints(Vector(2, 0, 0), Vector(2, 0, 10));
+    Transform mirror; // the plane x = 1
+    mirror.Set(Vector(1, 0, 0), Vector(1, 0, 0));
+    cylinder.Mirror(mirror);
+    Vector begin, end;
+    cylinder.GetAxisEndPoints(begin, end);
+    ExpectAt(begin, Vector(0, 0, 0));
+    ExpectAt(end, Vector(0, 0, 10));
+
+    cylinder.Scale(2.0);
+    EXPECT_DOUBLE_EQ(cylinder.m_diameter, 20);
+    EXPECT_DOUBLE_EQ(cylinder.m_length, 20);
+
+    cylinder.m_normalsInward = 1;
+    cylinder.m_facets = 12;
+    std::unique_ptr<Blob> copy(cylinder.Clone());
+    auto* twin = dynamic_cast<Cylinder*>(copy.get());
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->m_facets, 12);
+    EXPECT_EQ(twin->m_normalsInward, 1);
+    EXPECT_EQ(twin->GetVertexCount(), 24);
+}
+
+TEST(CylinderRecord, Version2AndOlderVersions)
+{
+    Cylinder cylinder;
+    cylinder.m_diameter = 3;
+    cylinder.m_length = 4;
+    cylinder.m_facets = 16;
+    cylinder.m_normalsInward = 1;
+    cylinder.GetReportOptions().m_bShowProjectedAngles = 0;
+    const RecordBytes blobPart = StoreRecord([&](CArchive& ar) { cylinder.Blob::Serialize(ar); });
+    const RecordBytes expected =
+        Golden().Bytes(blobPart).Byte(2).Double(3).Double(4).Word(16).Int(1).Byte(0).Int(0).Int(1);
+    EXPECT_EQ(Store(cylinder), expected);
+    Cylinder read;
+    Load(expected, read);
+    EXPECT_EQ(read.m_facets, 16);
+    EXPECT_EQ(read.m_normalsInward, 1);
+    EXPECT_EQ(read.GetReportOptions().m_bShowProjectedAngles, 0);
+    EXPECT_TRUE(EveryPrefixThrows<Cylinder>(expected));
+
+    Cylinder old;
+    Load(Golden().Bytes(blobPart).Byte(0).Double(3).Double(4).Word(16), old);
+    EXPECT_EQ(old.m_normalsInward, 0);
+    Cylinder one;
+    Load(Golden().Bytes(blobPart).Byte(1).Double(3).Double(4).Word(16).Int(1), one);
+    EXPECT_EQ(one.m_normalsInward, 1);
+    EXPECT_EQ(one.GetReportOptions().m_bShowProjectedAngles, 1);
+}
+
+TEST(CylinderReport, EndPointsRadiusAndLength)
+{
+    TestJob job;
+    Cylinder& cylinder = job.AddObject<Cylinder>(job.AddCollection("C"), "Bore");
+    cylinder.GetReportOptions().m_bShowProjectedAngles = 0;
+    GReportTable table;
+    cylinder.GetReportTable(table);
+    int span;
+    bool out;
+    EXPECT_EQ(table.GetCellText(1, 0, span, out), "Begin");
+    EXPECT_EQ(table.GetCellText(3, 0, span, out), "Direction");
+    EXPECT_EQ(table.GetCellText(4, 2, span, out), "Diameter");
+    EXPECT_NEAR(std::stod(table.GetCellText(4, 1, span, out).GetString()), 5.0, 1e-6);
+    EXPECT_EQ(table.GetCellText(5, 0, span, out), "Length");
+}

@@ -1,0 +1,299 @@
+#include "objects/Plane.h"
+
+#include "objects/Bpoint.h"
+#include "olmarek/BKWCByteArray.h"
+#include "reports/GReportTable.h"
+#include "testsupport/app/TestJob.h"
+#include "testsupport/platform/StoredRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+void ExpectSame(const Vector& a, const Vector& b, double tolerance = 1e-9)
+{
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+Vector Unit(Vector v)
+{
+    v.Normalize();
+    return v;
+}
+
+// A plane through the origin point with the normal, X axis chosen by the library.
+void Place(Plane& plane, const Vector& origin, const Vector& normal)
+{
+    Transform placement;
+    placement.Set(origin, normal);
+    plane.SetTransform(placement);
+}
+
+RecordBytes BlobPart(Plane& plane)
+{
+    return StoreRecord([&](CArchive& ar) { plane.Blob::Serialize(ar); });
+}
+} // namespace
+
+TEST(PlaneGeometry, DistanceProjectionAndIntersectionAgainstTheNormalForm)
+{
+    struct Case {
+        Vector origin, normal, point, second;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 1}, {3, 4, 5}, {3, 4, -5}},
+        {{1, 2, 3}, {1, 1, 1}, {4, -2, 7}, {0, 0, 0}},
+        {{-5, 0, 2}, {0, -1, 0}, {-5, 0, 2}, {1, 1, 1}}, // a point in the plane
+        {{0, 0, 10}, {2, -3, 6}, {100, 50, -20}, {-7, 3, 11}},
+    };
+    for (const Case& c : cases) {
+        Plane plane;
+        Place(plane, c.origin, c.normal);
+        const Vector n = Unit(c.normal);
+        const double expected = n.Dot(c.point - c.origin);
+        EXPECT_NEAR(plane.SignedDistance(c.point), expected, 1e-9);
+        ExpectSame(plane.ProjectPoint(c.point), c.point - n * expected);
+
+        Vector projected, normal;
+        EXPECT_TRUE(plane.ProjectPoint(c.point, projected, normal));
+        ExpectSame(normal, n);
+
+        // Where p + t (q - p) meets n . (x - o) = 0.
+        const Vector d = c.second - c.point;
+        const double t = n.Dot(c.origin - c.point) / n.Dot(d);
+        ExpectSame(plane.IntersectSegment(c.point, c.second), c.point + d * t, 1e-8);
+
+        double a, b, cc, dd;
+        plane.GetABCD(a, b, cc, dd);
+        const Vector onPlane = plane.ProjectPoint(c.point);
+        EXPECT_NEAR(a * onPlane.x + b * onPlane.y + cc * onPlane.z + dd, 0.0, 1e-9);
+        EXPECT_NEAR(Vector(a, b, cc).Length(), 1.0, 1e-12);
+    }
+}
+
+TEST(PlaneGeometry, ParallelLineGivesItsFirstPointAndNearnessHonoursTheTolerance)
+{
+    Plane plane;
+    Place(plane, Vector(0, 0, 1), Vector(0, 0, 1));
+    ExpectSame(plane.IntersectSegment(Vector(1, 2, 4), Vector(8, 9, 4)), Vector(1, 2, 4));
+    // Both points on one side: the extended line still meets the plane.
+    ExpectSame(plane.IntersectSegment(Vector(0, 0, 3), Vector(0, 0, 5)), Vector(0, 0, 1));
+
+    const double tolerance = 0.5;
+    EXPECT_EQ(plane.IsNearPlane(Vector(0, 0, 1.4), &tolerance), 1);
+    EXPECT_EQ(plane.IsNearPlane(Vector(0, 0, 1.6), &tolerance), 0);
+    EXPECT_EQ(plane.IsNearPlane(Vector(0, 0, 99), nullptr), 1);
+}
+
+TEST(PlaneGeometry, TransformABCDMatchesTheMovedPlane)
+{
+    double a, b, c, d;
+    Plane::TransformABCD(0, 0, 2, -3, Transform(), a, b, c, d);
+    EXPECT_DOUBLE_EQ(a, 0);
+    EXPECT_DOUBLE_EQ(b, 0);
+    EXPECT_DOUBLE_EQ(c, 1);
+    EXPECT_DOUBLE_EQ(d, -3);
+
+    Transform motion;
+    motion.SetRotation(Vector(0, 0, 1), 90.0);
+    motion.SetTranslation(5, 0, 0);
+    // The plane x = 2 turned a quarter about Z and moved to +5 in X becomes y = 2.
+    Plane::TransformABCD(1, 0, 0, -2, motion, a, b, c, d);
+    EXPECT_NEAR(a, 0, 1e-12);
+    EXPECT_NEAR(b, 1, 1e-12);
+    EXPECT_NEAR(c, 0, 1e-12);
+    EXPECT_NEAR(d, -2, 1e-12);
+}
+
+TEST(PlaneOutline, SquareReverseAndOrientation)
+{
+    Plane plane;
+    Place(plane, Vector(1, 1, 1), Vector(0, 1, 0));
+    plane.MakeSquareOutline(10);
+    const std::vector<Vector2D> square = {{5, -5}, {5, 5}, {-5, 5}, {-5, -5}};
+    EXPECT_EQ(plane.GetOutline(), square);
+    EXPECT_EQ(plane.IsOutlineCounterClockwise(), 1);
+    plane.UpdateGeometry();
+    ASSERT_EQ(plane.GetVertexCount(), 4);
+    EXPECT_EQ(plane.GetEdgeCount(), 4);
+    EXPECT_EQ(plane.GetFaceCount(), 1);
+    std::vector<Vector> world;
+    for (int i = 0; i < 4; ++i)
+        world.push_back(plane.GetVertex(i));
+
+    const Transform before = plane.GetTransform();
+    plane.Reverse();
+    ExpectSame(plane.GetTransform().GetZAxis(), -before.GetZAxis());
+    EXPECT_EQ(plane.IsOutlineCounterClockwise(), 1);
+    // The corners keep their places in space, in reverse order.
+    for (int i = 0; i < 4; ++i)
+        ExpectSame(plane.GetVertex(i), world[3 - i]);
+    plane.Reverse();
+    EXPECT_EQ(plane.GetOutline(), square);
+    ExpectSame(plane.GetTransform().GetZAxis(), before.GetZAxis());
+
+    std::vector<Vector2D> clockwise(square.rbegin(), square.rend());
+    plane.ClearOutline();
+    for (const Vector2D& corner : clockwise)
+        plane.AddOutlineCorner(corner.x, corner.y);
+    EXPECT_EQ(plane.IsOutlineCounterClockwise(), 0);
+}
+
+TEST(PlaneEdit, ShiftScaleMirrorAndClone)
+{
+    Plane plane;
+    Place(plane, Vector(0, 0, 5), Vector(0, 0, 1));
+    plane.MakeSquareOutline(2);
+    plane.ShiftAlongNormal(-2);
+    ExpectSame(plane.GetTranslation(), Vector(0, 0, 3));
+    plane.ScaleOutline(3);
+    EXPECT_EQ(plane.GetOutline()[0], Vector2D(3, -3));
+
+    // The mirror plane is z = 1: the plane at z = 3 goes to z = -1 and its normal turns over.
+    Transform mirror;
+    mirror.SetTranslation(0, 0, 1);
+    plane.Mirror(mirror);
+    ExpectSame(plane.GetTranslation(), Vector(0, 0, -1));
+    ExpectSame(plane.GetTransform().GetZAxis(), Vector(0, 0, -1));
+    EXPECT_FALSE(plane.GetTransform().IsLeftHanded());
+    EXPECT_NEAR(plane.SignedDistance(Vector(0, 0, -4)), 3.0, 1e-12);
+
+    plane.SetName("P1");
+    std::unique_ptr<Blob> copy(plane.Clone());
+    auto* twin = dynamic_cast<Plane*>(copy.get());
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->GetOutline(), plane.GetOutline());
+    EXPECT_EQ(twin->GetTransform(), plane.GetTransform());
+    EXPECT_EQ(twin->GetVertexCount(), 4);
+}
+
+TEST(PlaneRecord, WritesVersion4AndReadsItBack)
+{
+    Plane plane;
+    plane.SetName("Datum A");
+    Place(plane, Vector(1, 2, 3), Vector(0, 1, 0));
+    plane.MakeSquareOutline(4);
+    plane.GetReportOptions().m_bShowNormal = 0;
+
+    const RecordBytes expected = Golden()
+                                     .Bytes(BlobPart(plane))
+                                     .Byte(4)
+                                     .Byte(0)
+                                     .Int(1)
+                                     .Int(0) // report options: projected angles, normal
+                                     .Word(4)
+                                     .Double(2)
+                                     .Double(-2)
+                                     .Double(2)
+                                     .Double(2)
+                                     .Double(-2)
+                                     .Double(2)
+                                     .Double(-2)
+                                     .Double(-2);
+    EXPECT_EQ(Store(plane), expected);
+
+    Plane read;
+    Load(expected, read);
+    EXPECT_EQ(read.GetOutline(), plane.GetOutline());
+    EXPECT_EQ(read.GetReportOptions().m_bShowNormal, 0);
+    EXPECT_TRUE(read.IsDirectionArrowShown());
+    EXPECT_EQ(read.GetName(), "Datum A");
+    EXPECT_TRUE(EveryPrefixThrows<Plane>(expected));
+}
+
+TEST(PlaneRecord, OlderVersionsKeepDefaultsAndTurnTheArrowOff)
+{
+    for (BYTE version : {BYTE(2), BYTE(3)}) {
+        Plane source;
+        RecordBytes bytes = Golden().Bytes(BlobPart(source)).Byte(version).Word(1).Double(7).Double(8);
+        Plane read;
+        read.GetReportOptions().m_bShowNormal = 0;
+        Load(bytes, read);
+        ASSERT_EQ(read.GetOutline().size(), 1u);
+        EXPECT_EQ(read.GetOutline()[0], Vector2D(7, 8));
+        EXPECT_EQ(read.IsDirectionArrowShown(), version >= 3) << int(version);
+        EXPECT_EQ(read.GetReportOptions().m_bShowNormal, 0) << "older records carry no report options";
+    }
+}
+
+TEST(PlaneRecord, FirstLayoutRebuildsPlacementAndOutline)
+{
+    // A 2 x 2 square at z = 4 stored as world display vertices with its normal.
+    const Vector corners[] = {{3, 1, 4}, {3, 3, 4}, {1, 3, 4}, {1, 1, 4}};
+    auto displayModel = [&](int count) {
+        return StoreRecord([&](CArchive& ar) {
+            CTypedPtrArray<CObArray, Bpoint*> vertices;
+            for (int i = 0; i < count; ++i)
+                vertices.Add(new Bpoint(corners[i]));
+            vertices.Serialize(ar);
+            for (INT_PTR i = 0; i < vertices.GetSize(); ++i)
+                delete vertices[i];
+            CDWordArray edges;
+            edges.Serialize(ar);
+            CObArray faces;
+            faces.Serialize(ar);
+            BKWCByteArray smooth;
+            smooth.Serialize(ar);
+        });
+    };
+    for (BYTE version : {BYTE(0), BYTE(1)}) {
+        Plane source;
+        Golden bytes;
+        bytes.Bytes(BlobPart(source)).Byte(version).Vector3(0, 0, 1).Double(0).Double(0);
+        if (version == 1)
+            bytes.Byte(1);
+        bytes.Bytes(displayModel(4));
+        Plane read;
+        Load(bytes, read);
+        EXPECT_EQ(read.AreFacesShown(), version == 1);
+        EXPECT_FALSE(read.IsDirectionArrowShown());
+        ExpectSame(read.GetTranslation(), Vector(2, 2, 4));
+        ExpectSame(read.GetTransform().GetZAxis(), Vector(0, 0, 1));
+        ExpectSame(read.GetTransform().GetXAxis(), Unit(Vector(1, -1, 0)));
+        ASSERT_EQ(read.GetOutline().size(), 4u);
+        for (int i = 0; i < 4; ++i) {
+            const Vector2D& c = read.GetOutline()[size_t(i)];
+            ExpectSame(read.GetTransform() * Vector(c.x, c.y, 0), corners[i]);
+        }
+    }
+
+    Plane source;
+    Plane empty;
+    Load(Golden().Bytes(BlobPart(source)).Byte(0).Vector3(1, 0, 0).Double(0).Double(0).Bytes(displayModel(0)), empty);
+    EXPECT_TRUE(empty.GetOutline().empty());
+    const Vector x = empty.GetTransform().GetXAxis();
+    // Without vertices the X axis starts from (1, 2, 3) and is made normal to the stored normal.
+    ExpectSame(x, Unit(Vector(0, 2, 3)));
+}
+
+TEST(PlaneReport, EquationAndProjectedAngles)
+{
+    TestJob job;
+    Plane& plane = job.AddObject<Plane>(job.AddCollection("C"), "Top");
+    Place(plane, Vector(0, 0, 2), Vector(0, 0, 1));
+    GReportTable table;
+    ASSERT_TRUE(plane.GetReportTable(table));
+    EXPECT_EQ(table.title, "Plane - C::Top");
+    UINT rows, columns;
+    table.GetDimensions(rows, columns);
+    EXPECT_EQ(rows, 4u);
+    int span;
+    bool out;
+    EXPECT_EQ(table.GetCellText(0, 3, span, out), "D");
+    EXPECT_EQ(table.GetCellText(2, 0, span, out), "Proj. Ang.");
+    EXPECT_EQ(table.GetCellText(3, 0, span, out), "(deg.)");
+    GReportTableCell* cell = nullptr;
+    ASSERT_TRUE(table.FindCell(1, 2, cell));
+    EXPECT_NEAR(std::stod(table.GetCellText(1, 2, span, out).GetString()), 1.0, 1e-6);
+    EXPECT_NEAR(std::stod(table.GetCellText(1, 3, span, out).GetString()), -2.0, 1e-6);
+
+    plane.GetReportOptions().m_bShowProjectedAngles = 0;
+    GReportTable plain;
+    plane.GetReportTable(plain);
+    plain.GetDimensions(rows, columns);
+    EXPECT_EQ(rows, 2u);
+}
