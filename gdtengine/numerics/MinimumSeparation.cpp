@@ -98,7 +98,7 @@ bool CMinimumSeparation::FitPlane(const Points& points, CPlane& plane, CVector& 
     CPlane fitted(CPoint(), start.GetNormal());
     auto make = [&](const CPlane& s) { return CFlatnessObjectiveFunction(points, s.GetNormal()); };
     auto convert = [](const CFlatnessObjectiveFunction& f, const std::vector<double>& p) { return f.GetPlane(p); };
-    if (!MinimiseZone(fitted, make, convert, keepNormal))
+    if (!MinimiseZone(fitted, make, convert, {.skip = keepNormal}))
         return false;
     if (fitted.IsValid())
         fitted = CPlane(ProjectPointOnPlane(start.GetPoint(), fitted)[0], fitted.GetNormal());
@@ -130,7 +130,7 @@ bool CMinimumSeparation::FitSphere(const Points& points, CSphere& sphere, bool k
     auto convert = [](const CSphereMinimumSeparationObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetSphere(p);
     };
-    bool ok = MinimiseZone(fitted, make, convert, keepCentre);
+    bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre});
     if (keepRadius)
         sphere = CSphere(ok ? fitted.GetCenter() : sphere.GetCenter(), start.GetRadius());
     if (!ok)
@@ -280,7 +280,7 @@ bool CMinimumSeparation::FitCircle(const Points& points, CCircle& circle, bool k
     auto convert = [](const CCircularityObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetCircle(p);
     };
-    bool ok = MinimiseZone(fitted, make, convert, keepCentre);
+    bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre});
     if (keepRadius)
         circle = CCircle(ok ? fitted.GetCenter() : circle.GetCenter(), ok ? fitted.GetNormal() : circle.GetNormal(),
                          start.GetRadius());
