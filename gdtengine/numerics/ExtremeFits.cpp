@@ -1,6 +1,7 @@
 #include "gdtengine/numerics/ExtremeFits.h"
 
 #include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/ZoneSearch.h"
 
 #include <algorithm>
@@ -18,24 +19,6 @@ constexpr int polishRounds = 20;
 constexpr bool inscribedOnly(Extreme kind)
 {
     return kind == Extreme::Inscribed;
-}
-
-Points ToFrame(const Points& points, const CTransform& frame)
-{
-    Points local;
-    local.reserve(points.size());
-    for (const CPoint& p : points)
-        local.push_back(p.InverseTransform(frame));
-    return local;
-}
-
-std::vector<double> WallResiduals(const Points& points, const COpenSlot& slot)
-{
-    std::vector<double> residuals;
-    CPlane plane = slot.GetPlane();
-    for (const CPoint& p : points)
-        residuals.push_back(std::fabs(plane.GetNormal().Dot(CVector(plane.GetPoint(), p))) - slot.GetWidth() / 2.0);
-    return residuals;
 }
 } // namespace
 

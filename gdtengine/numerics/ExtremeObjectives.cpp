@@ -1,6 +1,7 @@
 #include "gdtengine/numerics/ExtremeObjectives.h"
 
 #include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/FitSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,12 +34,6 @@ double Signed(double size)
 double Penalty(double excess)
 {
     return excess > 0.0 ? penaltyFactor * excess : 0.0;
-}
-
-CUnitVector Turned(const CVector& axis, double angle)
-{
-    double c = std::cos(angle), s = std::sin(angle);
-    return CUnitVector(axis.GetX() * c - axis.GetY() * s, axis.GetX() * s + axis.GetY() * c, axis.GetZ());
 }
 } // namespace
 
@@ -191,7 +186,7 @@ template <Extreme kind>
 CClosedSlot CClosedSlotExtremeObjective<kind>::Slot(const double* p) const
 {
     CPoint centre(m_start.GetCenterX() + p[0], m_start.GetCenterY() + p[1], m_start.GetCenterZ());
-    CVector axis = Turned(m_start.GetLengthAxis(), p[2]);
+    CVector axis = TurnInPlane(m_start.GetLengthAxis(), p[2]);
     CVector across = CUnitVector(CVector(m_start.GetNormal()).Cross(axis));
     const double start = kind == Extreme::Circumscribed ? -HugeValue : HugeValue;
     double reach[4] = {start, start, start, start};
@@ -242,7 +237,7 @@ template <Extreme kind>
 CEllipse CEllipseExtremeObjective<kind>::Ellipse(const double* p) const
 {
     CPoint centre(m_start.GetCenterX() + p[0], m_start.GetCenterY() + p[1], m_start.GetCenterZ());
-    CVector major = Turned(m_start.GetMajorAxis(), p[2]);
+    CVector major = TurnInPlane(m_start.GetMajorAxis(), p[2]);
     CVector minor = CUnitVector(CVector(m_start.GetNormal()).Cross(major));
     double e = m_start.GetEccentricity() + p[3];
     if (!(e >= 0.0 && e < 1.0))

@@ -1,6 +1,7 @@
 #include "gdtengine/numerics/MinimumSeparation.h"
 
 #include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
 #include "gdtengine/numerics/ZoneSearch.h"
 
@@ -12,29 +13,6 @@ namespace GDTAnalysis
 
 namespace
 {
-Points ToFrame(const Points& points, const CTransform& frame)
-{
-    Points local;
-    local.reserve(points.size());
-    for (const CPoint& p : points)
-        local.push_back(p.InverseTransform(frame));
-    return local;
-}
-
-// Of the trials that succeeded, the one whose residuals spread least about their mean.
-template <typename Trial>
-int BestTrial(const std::vector<Trial>& trials)
-{
-    int best = -1;
-    double spread = HugeValue;
-    for (size_t i = 0; i < trials.size(); ++i)
-        if (trials[i].ok && trials[i].spread < spread) {
-            spread = trials[i].spread;
-            best = static_cast<int>(i);
-        }
-    return best;
-}
-
 double ConeResidual(const CCone& cone, const CPoint& p)
 {
     CPoint foot = ProjectPointOnLine(p, CLine(cone.GetVertex(), cone.GetAxis()))[0];
