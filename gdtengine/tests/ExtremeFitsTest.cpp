@@ -1,5 +1,6 @@
 #include "gdtengine/numerics/ExtremeFits.h"
 
+#include <Eigen/Dense>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -97,6 +98,67 @@ TEST(CircumscribedFit, CircleMatchesTheExactEnclosingCircle)
         EXPECT_GE(circle.GetRadius(), exact * (1 - 1e-12));
         EXPECT_LE(circle.GetRadius(), exact * (1 + 1e-6)) << seed;
         EXPECT_NEAR(fit.GetMaximum(), 0, 1e-12);
+    }
+}
+
+// Exact smallest enclosing sphere: it passes through two points as a diameter, three points as a
+// great circle, or four points.
+double ExactEnclosingSphere(const Points& p)
+{
+    double best = HugeValue;
+    auto consider = [&](const CPoint& centre, double radius) {
+        if (Farthest(p, centre) <= radius + 1e-9)
+            best = std::min(best, radius);
+    };
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            consider((p[i] + p[j]) / 2.0, p[i].DistanceTo(p[j]) / 2);
+            for (size_t k = j + 1; k < n; ++k) {
+                // Circumcentre of the triangle: a + (|c|²(b × c) × b + |b|²c × (b × c)) / (2|b × c|²).
+                CVector b(p[i], p[j]), c(p[i], p[k]), bc = b.Cross(c);
+                double d = 2 * bc.Dot(bc);
+                if (d < 1e-12)
+                    continue;
+                CVector offset = (bc.Cross(b) * c.Dot(c) + c.Cross(bc) * b.Dot(b)) * (1 / d);
+                consider(p[i] + offset, offset.Length());
+                for (size_t l = k + 1; l < n; ++l) {
+                    // Centre x with 2(q - p_i)·x = |q|² - |p_i|² for the other three points q.
+                    Eigen::Matrix3d m;
+                    Eigen::Vector3d rhs;
+                    const CPoint* q[3] = {&p[j], &p[k], &p[l]};
+                    for (int r = 0; r < 3; ++r) {
+                        CVector e(p[i], *q[r]);
+                        m.row(r) << 2 * e.GetX(), 2 * e.GetY(), 2 * e.GetZ();
+                        rhs[r] = e.Dot(e);
+                    }
+                    if (std::fabs(m.determinant()) < 1e-9)
+                        continue;
+                    Eigen::Vector3d x = m.partialPivLu().solve(rhs);
+                    CPoint centre = p[i] + CVector(x[0], x[1], x[2]);
+                    consider(centre, centre.DistanceTo(p[i]));
+                }
+            }
+        }
+    return best;
+}
+
+TEST(CircumscribedFit, SphereMatchesTheExactEnclosingSphere)
+{
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+        Points points;
+        for (int i = 0; i < 12; ++i) {
+            CUnitVector d(uniform(random), uniform(random), uniform(random));
+            points.push_back(CPoint(1, 2, 3) + CVector(d) * (8 + 0.3 * uniform(random)));
+        }
+        CMinCircumscribe fit;
+        CSphere sphere;
+        ASSERT_TRUE(fit.FitSphere(points, sphere, false, false));
+        double exact = ExactEnclosingSphere(points);
+        EXPECT_GE(sphere.GetRadius(), exact * (1 - 1e-12));
+        EXPECT_LE(sphere.GetRadius(), exact * (1 + 1e-6)) << seed;
     }
 }
 
