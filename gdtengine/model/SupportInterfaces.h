@@ -10,6 +10,7 @@ class IGDTAnnotation;
 
 // What a feature offers for one tolerance kind: a feature supports the kind of type 2000 + k
 // exactly when it answers identifier 3000 + k, with the ISupportGDTBase of ISupportGDT<2000 + k>.
+// The kinds' operations share their signatures, so a feature keeps one support object per kind.
 class ISupportGDTBase : public CGDTSupports
 {
 public:
