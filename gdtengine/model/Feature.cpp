@@ -132,10 +132,10 @@ bool IGDTFeature::ReduceToShape(int modeA, IGDTObject* subFeature, int modeB, in
     if (IsActual(modeA, modeB))
     {
         SolveIfNeeded(subFeature);
-        shape = simple->GetFittedShape();
+        shape = simple->GetFittedGeometry();
         return true;
     }
-    shape = simple->GetNominalShape();
+    shape = simple->GetNominalGeometry();
     if (shape.IsValid())
         return true;
     GetErrorList()->emplace_back(NoNominalDefinition, GetName());

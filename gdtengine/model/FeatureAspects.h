@@ -81,7 +81,7 @@ class IGDTSimpleShape
 {
 public:
     virtual ~IGDTSimpleShape() = default;
-    virtual Shape GetNominalShape() = 0;
-    virtual Shape GetFittedShape() = 0;
+    virtual Shape GetNominalGeometry() = 0;
+    virtual Shape GetFittedGeometry() = 0;
 };
 } // namespace GDTAnalysis

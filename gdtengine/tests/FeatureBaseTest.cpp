@@ -60,8 +60,8 @@ public:
         plane = CPlane(CPoint(0, 0, 1), CVector(0, 0, 1));
         return IsSolved();
     }
-    CCylinder GetNominalShape() override { return {}; }
-    CCylinder GetFittedShape() override { return {}; }
+    CCylinder GetNominalGeometry() override { return {}; }
+    CCylinder GetFittedGeometry() override { return {}; }
 
     CPlane nominal;
     int resets = 0;
