@@ -150,28 +150,30 @@ PointList IntersectLineCone(const CLine& line, const CCone& cone)
         double d = std::fabs(e.Dot(m));
         return {vertex + a * (d * c / s) + m * d};
     }
-    double f = axu.Length();
-    CVector n = axu * (1.0 / f), b = n.Cross(a);
-    double offset = e.Dot(n), distance = std::fabs(offset);
-    double k = e.Cross(n).Dot(u) / b.Dot(u);
-    double radius = s / c * std::fabs(k);
-    if ((distance - radius) * (distance - radius) < 1e-6) {
-        // Touching: the point of the line nearest the axis.
-        CVector across = u - a * a.Dot(u), eAcross = e - a * a.Dot(e);
-        return {line.GetPoint() + u * (-eAcross.Dot(across) / (f * f))};
+    // The line's points P + u·t on the double cone ((X - V)·a)² = c²|X - V|² solve A·t² + B·t + C = 0.
+    double ua = u.Dot(a), ea = e.Dot(a);
+    double qa = ua * ua - c * c * u.Dot(u);
+    double qb = 2.0 * (ua * ea - c * c * u.Dot(e));
+    double qc = ea * ea - c * c * e.Dot(e);
+    std::vector<double> roots;
+    if (std::fabs(qa) <= 1e-12 * u.Dot(u)) {
+        // Parallel to a generator: one crossing at most.
+        if (qb != 0.0)
+            roots.push_back(-qc / qb);
+    } else {
+        double disc = qb * qb - 4.0 * qa * qc;
+        if (std::fabs(disc) <= 1e-12 * (qb * qb + std::fabs(4.0 * qa * qc))) {
+            roots.push_back(-qb / (2.0 * qa)); // touching: the double root
+        } else if (disc > 0.0) {
+            double r = std::sqrt(disc);
+            roots.push_back(std::min((-qb - r) / (2.0 * qa), (-qb + r) / (2.0 * qa)));
+            roots.push_back(std::max((-qb - r) / (2.0 * qa), (-qb + r) / (2.0 * qa)));
+        }
     }
-    double s1 = s * e.Dot(u.Cross(n)), s2 = s * e.Dot(u.Cross(b));
-    double q = s1 * s1 + s2 * s2, t = c * f * offset;
-    if (q == 0.0 || t * t > q)
-        return {};
-    double spread = std::acos(t / std::sqrt(q)), u0 = std::atan2(s2, s1);
     PointList result;
-    for (double angle : {u0 + spread, u0 - spread}) {
-        CVector g = a * c + (n * std::cos(angle) + b * std::sin(angle)) * s;
-        double w = g.Dot(u), x = 1.0 - w * w;
-        if (x == 0.0)
-            return {};
-        CPoint point = vertex + g * (e.Dot(g - u * w) / x);
+    for (double t : roots) {
+        CPoint point = line.GetPoint() + u * t;
+        // Only the nappe into which the axis points.
         if (CVector(vertex, point).Dot(a) >= 0.0)
             result.push_back(point);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace GDTAnalysis
@@ -22,7 +23,7 @@ class CLeastSquaresSolver
 public:
     CLeastSquaresSolver(ISupportLeastSquaresSolver* model, int residuals, int parameters, int iterationLimit)
         : m_residuals(residuals), m_count(parameters), m_limit(iterationLimit),
-          m_parameters(static_cast<size_t>(parameters), 0.0), m_model(model)
+          m_parameters(static_cast<std::size_t>(parameters), 0.0), m_model(model)
     {
     }
 

@@ -1,6 +1,7 @@
 #include "gdtengine/numerics/MinimumSeparation.h"
 
 #include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
 #include "gdtengine/numerics/ZoneSearch.h"
 
@@ -12,29 +13,6 @@ namespace GDTAnalysis
 
 namespace
 {
-Points ToFrame(const Points& points, const CTransform& frame)
-{
-    Points local;
-    local.reserve(points.size());
-    for (const CPoint& p : points)
-        local.push_back(p.InverseTransform(frame));
-    return local;
-}
-
-// Of the trials that succeeded, the one whose residuals spread least about their mean.
-template <typename Trial>
-int BestTrial(const std::vector<Trial>& trials)
-{
-    int best = -1;
-    double spread = HugeValue;
-    for (size_t i = 0; i < trials.size(); ++i)
-        if (trials[i].ok && trials[i].spread < spread) {
-            spread = trials[i].spread;
-            best = static_cast<int>(i);
-        }
-    return best;
-}
-
 double ConeResidual(const CCone& cone, const CPoint& p)
 {
     CPoint foot = ProjectPointOnLine(p, CLine(cone.GetVertex(), cone.GetAxis()))[0];
@@ -98,7 +76,7 @@ bool CMinimumSeparation::FitPlane(const Points& points, CPlane& plane, CVector& 
     CPlane fitted(CPoint(), start.GetNormal());
     auto make = [&](const CPlane& s) { return CFlatnessObjectiveFunction(points, s.GetNormal()); };
     auto convert = [](const CFlatnessObjectiveFunction& f, const std::vector<double>& p) { return f.GetPlane(p); };
-    if (!MinimiseZone(fitted, make, convert, keepNormal))
+    if (!MinimiseZone(fitted, make, convert, {.skip = keepNormal}))
         return false;
     if (fitted.IsValid())
         fitted = CPlane(ProjectPointOnPlane(start.GetPoint(), fitted)[0], fitted.GetNormal());
@@ -130,7 +108,7 @@ bool CMinimumSeparation::FitSphere(const Points& points, CSphere& sphere, bool k
     auto convert = [](const CSphereMinimumSeparationObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetSphere(p);
     };
-    bool ok = MinimiseZone(fitted, make, convert, keepCentre);
+    bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre});
     if (keepRadius)
         sphere = CSphere(ok ? fitted.GetCenter() : sphere.GetCenter(), start.GetRadius());
     if (!ok)
@@ -280,7 +258,7 @@ bool CMinimumSeparation::FitCircle(const Points& points, CCircle& circle, bool k
     auto convert = [](const CCircularityObjectiveFunction& f, const std::vector<double>& p) {
         return f.GetCircle(p);
     };
-    bool ok = MinimiseZone(fitted, make, convert, keepCentre);
+    bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre});
     if (keepRadius)
         circle = CCircle(ok ? fitted.GetCenter() : circle.GetCenter(), ok ? fitted.GetNormal() : circle.GetNormal(),
                          start.GetRadius());

@@ -1,4 +1,5 @@
 #include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/ShapeModels.h"
 
 #include <algorithm>
@@ -7,20 +8,6 @@
 
 namespace GDTAnalysis
 {
-
-namespace
-{
-constexpr int passes = 200;
-constexpr int solverIterations = 20;
-
-bool Unchanged(std::initializer_list<double> before, std::initializer_list<double> after)
-{
-    for (auto b = before.begin(), a = after.begin(); b != before.end(); ++b, ++a)
-        if (!(std::fabs(*b - *a) < 1e-10))
-            return false;
-    return true;
-}
-} // namespace
 
 bool CStatistics::FitEllipse(const Points& points, CEllipse& ellipse)
 {
@@ -49,7 +36,7 @@ bool CStatistics::FitEllipse(const Points& points, CEllipse& ellipse)
     if (!e.IsValid())
         return false;
     bool converged = false;
-    for (int pass = 0; pass < passes && !converged; ++pass) {
+    for (int pass = 0; pass < fitPasses && !converged; ++pass) {
         CEllipse before = e;
         CEllipseLeastSquares model(e, local);
         CLeastSquaresSolver solver(&model, static_cast<int>(local.size()), 5, solverIterations);
@@ -81,7 +68,7 @@ bool CStatistics::FitTorus(const Points& points, const CTorus& start, CTorus& to
     if (points.size() < 7 || !start.IsValid())
         return false;
     torus = start;
-    for (int pass = 0; pass < passes; ++pass) {
+    for (int pass = 0; pass < fitPasses; ++pass) {
         CTorus before = torus;
         CVector a = torus.GetAxis(), x = a.GetPerpendicular();
         CTransform frame(torus.GetCenter(), x, a.Cross(x));
@@ -114,7 +101,7 @@ bool CStatistics::FitPointToPoint(const Points& moving, const Points& targets, C
     if (moving.size() != targets.size() || moving.size() < 3)
         return false;
     transform = CTransform();
-    for (int pass = 0; pass < passes; ++pass) {
+    for (int pass = 0; pass < fitPasses; ++pass) {
         CPointToPointLeastSquares model(transform, moving, targets);
         CLeastSquaresSolver solver(&model, static_cast<int>(moving.size() * 3), 6, solverIterations);
         if (!solver.Solve())

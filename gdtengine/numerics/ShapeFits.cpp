@@ -1,5 +1,6 @@
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/numerics/Decompositions.h"
+#include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/Statistics.h"
 
 #include <algorithm>
@@ -29,20 +30,6 @@ bool SolveStep(std::vector<double>& jacobian, std::vector<double>& f, int column
     const int rows = static_cast<int>(f.size());
     CQRDecomposition qr(jacobian.data(), rows, columns);
     return qr.Solve(f.data(), rows, 1);
-}
-
-// Of the trials that succeeded, the one whose residuals spread least about their mean.
-template <typename Trial>
-int BestTrial(const std::vector<Trial>& trials)
-{
-    int best = -1;
-    double spread = HugeValue;
-    for (size_t i = 0; i < trials.size(); ++i)
-        if (trials[i].ok && trials[i].spread < spread) {
-            spread = trials[i].spread;
-            best = static_cast<int>(i);
-        }
-    return best;
 }
 } // namespace
 

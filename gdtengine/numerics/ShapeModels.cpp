@@ -5,12 +5,6 @@
 namespace GDTAnalysis
 {
 
-CUnitVector TurnInPlane(const CVector& axis, double angle)
-{
-    double c = std::cos(angle), s = std::sin(angle);
-    return CUnitVector(axis.GetX() * c - axis.GetY() * s, axis.GetX() * s + axis.GetY() * c, axis.GetZ());
-}
-
 CEllipse CEllipseLeastSquares::BuildEllipse(const std::vector<double>& p) const
 {
     CPoint c = m_start.GetCenter();

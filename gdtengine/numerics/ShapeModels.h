@@ -1,15 +1,13 @@
 #pragma once
 
 #include "gdtengine/model/Ellipse.h"
+#include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/LeastSquaresSolver.h"
 #include "gdtengine/numerics/Statistics.h"
 #include "gdtengine/numerics/Torus.h"
 
 namespace GDTAnalysis
 {
-
-// Turns a unit axis lying in the local x-y plane by `angle` about z.
-CUnitVector TurnInPlane(const CVector& axis, double angle);
 
 // Ellipse: centre offsets along x and y, in-plane turn of the major axis, both diameter increments.
 class CEllipseLeastSquares : public ISupportLeastSquaresSolver

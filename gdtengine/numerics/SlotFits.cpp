@@ -1,4 +1,5 @@
 #include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/Minimizer.h"
 #include "gdtengine/numerics/SlotModels.h"
 
@@ -10,9 +11,6 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int passes = 200;
-constexpr int solverIterations = 20;
-
 struct Extent {
     double low = HugeValue, high = -HugeValue;
     void Add(double value)
@@ -23,35 +21,9 @@ struct Extent {
     double Range() const { return high - low; }
 };
 
-bool Unchanged(std::initializer_list<double> before, std::initializer_list<double> after)
-{
-    for (auto b = before.begin(), a = after.begin(); b != before.end(); ++b, ++a)
-        if (!(std::fabs(*b - *a) < 1e-10))
-            return false;
-    return true;
-}
-
-std::vector<double> WallResiduals(const Points& points, const COpenSlot& slot)
-{
-    std::vector<double> residuals;
-    CPlane plane = slot.GetPlane();
-    for (const CPoint& p : points)
-        residuals.push_back(std::fabs(plane.GetNormal().Dot(CVector(plane.GetPoint(), p))) - slot.GetWidth() / 2.0);
-    return residuals;
-}
-
 COpenSlot MapSlot(const COpenSlot& slot, const CTransform& frame)
 {
     return COpenSlot(slot.GetPlane().Transform(frame), slot.GetWidth());
-}
-
-Points ToFrame(const Points& points, const CTransform& frame)
-{
-    Points local;
-    local.reserve(points.size());
-    for (const CPoint& p : points)
-        local.push_back(p.InverseTransform(frame));
-    return local;
 }
 } // namespace
 
@@ -73,7 +45,7 @@ bool CStatistics::FitOpenSlot(const Points& points, const CVector& normal, COpen
         return false;
     double width = alongE.Range();
     slot = COpenSlot(CPlane(g + e * (alongE.high - width * 0.5), e), width);
-    for (int pass = 0; pass < passes; ++pass) {
+    for (int pass = 0; pass < fitPasses; ++pass) {
         COpenSlot before = slot;
         CPlane plane = slot.GetPlane();
         CVector n = plane.GetNormal(), perpendicular = n.GetPerpendicular();
@@ -214,7 +186,7 @@ bool SolveClosedSlot(const SlotFrame& frame, int parameters, CClosedSlot& r)
 {
     if (!r.HasPointsOnAllSides(frame.local))
         return false;
-    for (int pass = 0; pass < passes; ++pass) {
+    for (int pass = 0; pass < fitPasses; ++pass) {
         CClosedSlot before = r;
         Model model(r, frame.local);
         CLeastSquaresSolver solver(&model, static_cast<int>(frame.local.size()), parameters, solverIterations);
@@ -284,7 +256,7 @@ bool CStatistics::FitNotch(const Points& points, const CNotch& start, CNotch& no
     if (!notch.HasPointsOnAllSides(frame.local))
         return false;
     bool converged = false;
-    for (int pass = 0; pass < passes && !converged; ++pass) {
+    for (int pass = 0; pass < fitPasses && !converged; ++pass) {
         CNotch before = notch;
         CNotchLeastSquares model(notch, frame.local);
         CLeastSquaresSolver solver(&model, static_cast<int>(frame.local.size()), 6, solverIterations);

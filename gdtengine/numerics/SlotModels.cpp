@@ -1,6 +1,6 @@
 #include "gdtengine/numerics/SlotModels.h"
 
-#include "gdtengine/numerics/ShapeModels.h"
+#include "gdtengine/numerics/FitSupport.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #include "gdtengine/numerics/ZoneObjectives.h"
 
 #include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/FitSupport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,12 +34,6 @@ std::pair<double, double> Extremes(const Points& points, Measure measure)
         high = std::max(high, value);
     }
     return {low, high};
-}
-
-CUnitVector TurnAxis(const CVector& axis, double angle)
-{
-    double c = std::cos(angle), s = std::sin(angle);
-    return CUnitVector(axis.GetX() * c - axis.GetY() * s, axis.GetX() * s + axis.GetY() * c, axis.GetZ());
 }
 } // namespace
 
@@ -224,7 +219,7 @@ CClosedSlot CClosedSlotMinimumSeparationObjectiveFunction::Slot(const double* p)
 {
     CPoint c = m_start.GetCenter();
     return CClosedSlot(m_start.GetShape(), CPoint(c.GetX() + p[0], c.GetY() + p[1], c.GetZ()), m_start.GetNormal(),
-                       TurnAxis(m_start.GetLengthAxis(), p[2]), m_start.GetLength() + p[3], m_start.GetWidth() + p[4]);
+                       TurnInPlane(m_start.GetLengthAxis(), p[2]), m_start.GetLength() + p[3], m_start.GetWidth() + p[4]);
 }
 
 double CClosedSlotMinimumSeparationObjectiveFunction::Evaluate(const double* p)
@@ -256,7 +251,7 @@ CEllipse CEllipseMinimumSeparationObjectiveFunction::Ellipse(const double* p) co
 {
     CPoint c = m_start.GetCenter();
     return CEllipse(CPoint(c.GetX() + p[0], c.GetY() + p[1], c.GetZ()), m_start.GetMajorDiameter() + p[3],
-                    m_start.GetMinorDiameter() + p[4], m_start.GetNormal(), TurnAxis(m_start.GetMajorAxis(), p[2]));
+                    m_start.GetMinorDiameter() + p[4], m_start.GetNormal(), TurnInPlane(m_start.GetMajorAxis(), p[2]));
 }
 
 double CEllipseMinimumSeparationObjectiveFunction::Evaluate(const double* p)

@@ -187,8 +187,19 @@ TEST(EngineConstructions, LinesMeetCones)
     ExpectPoint(parallel[0], 2, 0, 2);
     auto across = IntersectLineCone(CLine(CPoint(-0.3, -5, 3), CVector(0, 1, 0)), cone);
     ASSERT_EQ(across.size(), 2u);
-    ExpectPoint(across[0], -0.3, std::sqrt(8.91), 3);
-    ExpectPoint(across[1], -0.3, -std::sqrt(8.91), 3);
+    ExpectPoint(across[0], -0.3, -std::sqrt(8.91), 3);
+    ExpectPoint(across[1], -0.3, std::sqrt(8.91), 3);
+    // Touching a section circle: one point; half a micrometre higher the line crosses twice.
+    auto touching = IntersectLineCone(CLine(CPoint(3, -5, 3), CVector(0, 1, 0)), cone);
+    ASSERT_EQ(touching.size(), 1u);
+    ExpectPoint(touching[0], 3, 0, 3);
+    auto close = IntersectLineCone(CLine(CPoint(3, -5, 3.0005), CVector(0, 1, 0)), cone);
+    ASSERT_EQ(close.size(), 2u);
+    ExpectPoint(close[1], 3, std::sqrt(3.0005 * 3.0005 - 9), 3.0005);
+    // Parallel to a generator: one crossing, on the line.
+    auto generator = IntersectLineCone(CLine(CPoint(1, -5, 3), CVector(0, 1, 1)), cone);
+    ASSERT_EQ(generator.size(), 1u);
+    ExpectPoint(generator[0], 1, -3.9375, 4.0625);
     // A slanted line: both reported points lie on the line and on the cone.
     CLine slanted(CPoint(-4, 1, 1), CVector(1, 0.2, 0.5));
     auto points = IntersectLineCone(slanted, cone);

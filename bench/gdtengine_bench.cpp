@@ -1,0 +1,207 @@
+#include "gdtengine/numerics/MinimumSeparation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+#include <random>
+
+using namespace GDTAnalysis;
+
+namespace
+{
+
+constexpr double pi = std::numbers::pi;
+
+// Measured points: a shape's surface with a little noise along z.
+template <typename Surface>
+Points Sample(int n, Surface surface)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0), noise(-0.005, 0.005);
+    Points points;
+    points.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        points.push_back(surface(uniform(random), uniform(random)) + CVector(noise(random), noise(random), noise(random)));
+    return points;
+}
+
+Points PlanePoints(int n)
+{
+    return Sample(n, [](double s, double t) { return CPoint(100 * s, 50 * t, 0); });
+}
+
+Points CirclePoints(int n)
+{
+    return Sample(n, [](double s, double) { return CPoint(20 * std::cos(2 * pi * s), 20 * std::sin(2 * pi * s), 0); });
+}
+
+Points LinePoints(int n)
+{
+    return Sample(n, [](double s, double) { return CPoint(100 * s, 0, 0); });
+}
+
+Points SpherePoints(int n)
+{
+    return Sample(n, [](double s, double t) {
+        double a = 2 * pi * s, b = 0.8 * (t - 0.5) * pi;
+        return CPoint(15 * std::cos(a) * std::cos(b), 15 * std::sin(a) * std::cos(b), 15 * std::sin(b));
+    });
+}
+
+Points CylinderPoints(int n)
+{
+    return Sample(n, [](double s, double t) { return CPoint(10 * std::cos(2 * pi * s), 10 * std::sin(2 * pi * s), 40 * t); });
+}
+
+Points ConePoints(int n)
+{
+    return Sample(n, [](double s, double t) {
+        double h = 5 + 30 * t, r = h * std::tan(0.35);
+        return CPoint(r * std::cos(2 * pi * s), r * std::sin(2 * pi * s), h);
+    });
+}
+
+Points EllipsePoints(int n)
+{
+    return Sample(n, [](double s, double) { return CPoint(30 * std::cos(2 * pi * s), 18 * std::sin(2 * pi * s), 0); });
+}
+
+Points TorusPoints(int n)
+{
+    return Sample(n, [](double s, double t) {
+        double a = 2 * pi * s, b = 2 * pi * t;
+        return CPoint((25 + 5 * std::cos(b)) * std::cos(a), (25 + 5 * std::cos(b)) * std::sin(a), 5 * std::sin(b));
+    });
+}
+
+Points SlotPoints(int n)
+{
+    return Sample(n, [](double s, double) {
+        double perimeter = 2 * 40 + 2 * pi * 5, at = s * perimeter;
+        if (at < 40)
+            return CPoint(-20 + at, 5, 0);
+        if (at < 80)
+            return CPoint(20 - (at - 40), -5, 0);
+        double a = (at - 80) / 5;
+        return a < pi ? CPoint(20 + 5 * std::sin(a), 5 * std::cos(a), 0)
+                      : CPoint(-20 - 5 * std::sin(a - pi), -5 * std::cos(a - pi), 0);
+    });
+}
+
+template <typename Fit>
+void Run(benchmark::State& state, Points (*make)(int), Fit fit)
+{
+    Points points = make(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        CLeastSquares statistics;
+        benchmark::DoNotOptimize(fit(statistics, points));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void LeastSquaresLine(benchmark::State& state)
+{
+    Run(state, LinePoints, [](CLeastSquares& s, const Points& p) { CLine l; return s.FitLine(p, l, false, false); });
+}
+void LeastSquaresPlane(benchmark::State& state)
+{
+    Run(state, PlanePoints, [](CLeastSquares& s, const Points& p) { CPlane l; return s.FitPlane(p, l, false, false); });
+}
+void LeastSquaresCircle(benchmark::State& state)
+{
+    Run(state, CirclePoints, [](CLeastSquares& s, const Points& p) { CCircle c; return s.FitCircle(p, c, false, false); });
+}
+void LeastSquaresSphere(benchmark::State& state)
+{
+    Run(state, SpherePoints, [](CLeastSquares& s, const Points& p) { CSphere c; return s.FitSphere(p, c, false, false); });
+}
+void LeastSquaresCylinder(benchmark::State& state)
+{
+    Run(state, CylinderPoints, [](CLeastSquares& s, const Points& p) { CCylinder c; return s.FitCylinder(p, c); });
+}
+void LeastSquaresCone(benchmark::State& state)
+{
+    Run(state, ConePoints, [](CLeastSquares& s, const Points& p) { CCone c; return s.FitCone(p, c); });
+}
+void LeastSquaresEllipse(benchmark::State& state)
+{
+    Run(state, EllipsePoints, [](CLeastSquares& s, const Points& p) { CEllipse e; return s.FitEllipse(p, e); });
+}
+void LeastSquaresTorus(benchmark::State& state)
+{
+    Run(state, TorusPoints, [](CLeastSquares& s, const Points& p) {
+        CTorus t;
+        return s.FitTorus(p, CTorus(CPoint(0.2, 0.1, 0), CVector(0.02, 0, 1), 24, 6), t);
+    });
+}
+void LeastSquaresClosedSlot(benchmark::State& state)
+{
+    Run(state, SlotPoints, [](CLeastSquares& s, const Points& p) { CClosedSlot c; return s.FitClosedSlot(p, CClosedSlot(), c); });
+}
+
+// A minimum-zone fit, with its time relative to the least-squares fit of the same points.
+template <typename Zone, typename LeastSquares>
+void RunZone(benchmark::State& state, Points (*make)(int), Zone zone, LeastSquares leastSquares)
+{
+    Points points = make(static_cast<int>(state.range(0)));
+    auto start = std::chrono::steady_clock::now();
+    constexpr int repeats = 5;
+    for (int i = 0; i < repeats; ++i)
+        benchmark::DoNotOptimize(leastSquares(points));
+    double leastSquaresSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
+    double zoneSeconds = 0.0;
+    for (auto _ : state) {
+        auto begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(zone(points));
+        zoneSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+    state.counters["vs_least_squares"] = zoneSeconds / static_cast<double>(state.iterations()) / leastSquaresSeconds;
+}
+
+void MinimumZoneFlatness(benchmark::State& state)
+{
+    RunZone(
+        state, PlanePoints,
+        [](const Points& p) {
+            CMinimumSeparation fit;
+            CPlane plane;
+            return fit.FitPlane(p, plane, false);
+        },
+        [](const Points& p) {
+            CLeastSquares fit;
+            CPlane plane;
+            return fit.FitPlane(p, plane, false, false);
+        });
+}
+
+void MinimumZoneCircularity(benchmark::State& state)
+{
+    RunZone(
+        state, CirclePoints,
+        [](const Points& p) {
+            CMinimumSeparation fit;
+            CCircle circle;
+            return fit.FitCircle(p, circle, false, false);
+        },
+        [](const Points& p) {
+            CLeastSquares fit;
+            CCircle circle;
+            return fit.FitCircle(p, circle, false, false);
+        });
+}
+
+} // namespace
+
+BENCHMARK(LeastSquaresLine)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeastSquaresPlane)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeastSquaresCircle)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeastSquaresSphere)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeastSquaresCylinder)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeastSquaresCone)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeastSquaresEllipse)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeastSquaresTorus)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LeastSquaresClosedSlot)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinimumZoneFlatness)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinimumZoneCircularity)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "gdtengine/model/Feature.h"
+#include "gdtengine/model/FeatureAspects.h"
+#include "gdtengine/model/Prismatic.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+// The cylinder data of a cylindrical feature: nominal and actual (fitted or given) cylinder.
+class IGDTSimpleCylinder : public IGDTFeature, public IGDTSimpleShape<CCylinder>
+{
+public:
+    virtual CCylinder GetNominalCylinder() { return m_nominal; }
+    virtual CCylinder GetActualCylinder() { return m_actual; }
+    virtual void SetNominalCylinder(const CCylinder& cylinder) { m_nominal = cylinder; }
+    // A valid cylinder makes the feature solved; returns its validity.
+    virtual bool SetActualCylinder(const CCylinder& cylinder);
+
+    CCylinder GetNominalGeometry() override { return GetNominalCylinder(); }
+    CCylinder GetFittedGeometry() override { return GetActualCylinder(); }
+
+private:
+    CCylinder m_nominal;
+    CCylinder m_actual;
+};
+
+// Fit types: 0 least squares (and every unknown value), 1 minimum circumscribed, 2 maximum
+// inscribed, 3 minimum zone, 4 least squares with the extreme point's radius. Fitted shapes:
+// 1 cylinder, 3 circle (coplanar points).
+class IGDTCylinder : public IGDTSimpleCylinder
+{
+public:
+    virtual CPlane GetNominalBoundingPlane1() { return m_nominalBound1; }
+    virtual CPlane GetNominalBoundingPlane2() { return m_nominalBound2; }
+    virtual CPlane GetActualBoundingPlane1() { return m_actualBound1; }
+    virtual CPlane GetActualBoundingPlane2() { return m_actualBound2; }
+    virtual int GetFitType() { return m_fitType; }
+    virtual int GetFitTypeUsed() { return m_fitTypeUsed; }
+    virtual int GetFittedShape() { return m_fittedShape; }
+    virtual CMyString GetText() { return m_text; }
+    virtual double GetDepth() { return m_depth; }
+    // True for a hole (residuals positive inside), false for a pin.
+    virtual void SetInternal(bool internal) { m_internal = internal; }
+    virtual void SetNominalBoundingPlane1(const CPlane& plane) { m_nominalBound1 = plane; }
+    virtual void SetNominalBoundingPlane2(const CPlane& plane) { m_nominalBound2 = plane; }
+    virtual void SetActualBoundingPlane1(const CPlane& plane) { m_actualBound1 = plane; }
+    virtual void SetActualBoundingPlane2(const CPlane& plane) { m_actualBound2 = plane; }
+    virtual void SetFitType(int type) { m_fitType = type; }
+    virtual void SetFitTypeUsed(int type) { m_fitTypeUsed = type; }
+    virtual void SetFittedShape(int shape) { m_fittedShape = shape; }
+    virtual void SetText(const CMyString& text) { m_text = text; }
+    virtual void SetDepth(double depth) { m_depth = depth; }
+    virtual void SetUseBoundingPlanes(bool use) { m_useBoundingPlanes = use; }
+    virtual void SetDepthGiven(bool given) { m_depthGiven = given; }
+    virtual bool Fit(bool keepRadius, bool keepAxis) = 0;
+
+    bool IsInternal() const { return m_internal; }
+    bool GetUseBoundingPlanes() const { return m_useBoundingPlanes; }
+    bool IsDepthGiven() const { return m_depthGiven; }
+
+private:
+    bool m_internal = true;
+    bool m_useBoundingPlanes = false;
+    bool m_depthGiven = false;
+    CPlane m_nominalBound1;
+    CPlane m_nominalBound2;
+    CPlane m_actualBound1;
+    CPlane m_actualBound2;
+    int m_fitType = 0;
+    int m_fitTypeUsed = 0;
+    int m_fittedShape = 0;
+    CMyString m_text;
+    double m_depth = 0.0;
+};
+
+// A hole or pin fitted from probe points compensated for the probe radius.
+class CGDTCylinder : public IGDTCylinder, public IMeasurePoints, public IGDTPrismatic
+{
+public:
+    bool QueryInterface(int id, void** out) override;
+    int GetTypeId() override;
+    // Forgets the fit; the comparison points are rebuilt by the next fit.
+    void Reset() override;
+    void ReleaseObject(IGDTObject*) override {}
+    void CollectReferences(std::vector<IGDTObject*>&) override {}
+    bool Solve() override { return Fit(false, false); }
+    bool Fit(bool keepRadius, bool keepAxis) override;
+    bool BuildComparisonPoints() override;
+
+    // Fits a cylinder, or a circle when the points lie in one plane; `cylinder` comes in as the
+    // start and goes out as the result (invalid when nothing fits). Always true.
+    bool FitCylinder(const std::vector<CPoint>& points, int fitType, CCylinder& cylinder, int& shape, bool keepRadius,
+                     bool keepAxis);
+    // Fills the nominal side of every comparison point; false without a nominal cylinder.
+    bool UpdateNominalSides(std::vector<CCompPt>& points);
+
+private:
+    bool FitCircleStep(const std::vector<CPoint>& points, int fitType, const CCylinder& start, const CPlane& plane,
+                       bool keepRadius, bool keepAxis, CCylinder& result);
+    // Residuals positive on the air side.
+    void RecordResiduals(const std::vector<CPoint>& points, const CCylinder& cylinder);
+};
+} // namespace GDTAnalysis

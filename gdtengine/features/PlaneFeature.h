@@ -1,0 +1,92 @@
+#pragma once
+
+#include "gdtengine/model/Feature.h"
+#include "gdtengine/model/FeatureAspects.h"
+#include "gdtengine/model/Prismatic.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+// The plane data of a planar feature: nominal and fitted plane and the face's outline.
+class IGDTSimplePlane : public IGDTFeature
+{
+public:
+    virtual CPlane GetNominalPlane() { return m_nominal; }
+    virtual CPlane GetActualPlane() { return m_actual; }
+    virtual std::vector<CPoint> GetBoundaryPoints() { return m_boundary; }
+    virtual void SetNominalPlane(const CPlane& plane) { m_nominal = plane; }
+    // A valid plane makes the feature solved, an invalid one unsolved.
+    virtual void SetActualPlane(const CPlane& plane);
+    virtual void SetExtentDirection(const CUnitVector& direction) = 0;
+    virtual void SetExtentCentre(const CPoint& centre) = 0;
+    virtual void SetExtentLength(double length) = 0;
+    virtual void SetExtentWidth(double width) = 0;
+
+private:
+    CPlane m_nominal;
+    CPlane m_actual;
+    std::vector<CPoint> m_boundary;
+};
+
+// Fit types: 0 least squares (and every value above 3), 1 minimum zone, 2 high point,
+// 3 least squares moved to the outermost point. Fitted shapes: 4 plane, 5 plane through a
+// fitted line, 6 plane through a fitted point.
+class IGDTPlane : public IGDTSimplePlane
+{
+public:
+    void SetExtentDirection(const CUnitVector& direction) override { m_extentDirection = direction; }
+    void SetExtentCentre(const CPoint& centre) override { m_extentCentre = centre; }
+    void SetExtentLength(double length) override { m_extentLength = length; }
+    void SetExtentWidth(double width) override { m_extentWidth = width; }
+    virtual CUnitVector GetExtentDirection() { return m_extentDirection; }
+    virtual CPoint GetExtentCentre() { return m_extentCentre; }
+    virtual double GetExtentLength() { return m_extentLength; }
+    virtual double GetExtentWidth() { return m_extentWidth; }
+    virtual int GetFitType() { return m_fitType; }
+    virtual int GetFitTypeUsed() { return m_fitTypeUsed; }
+    virtual int GetFittedShape() { return m_fittedShape; }
+    virtual void SetFitType(int type) { m_fitType = type; }
+    virtual void SetFitTypeUsed(int type) { m_fitTypeUsed = type; }
+    virtual void SetFittedShape(int shape) { m_fittedShape = shape; }
+    virtual bool Fit(bool keepNominalNormal) = 0;
+
+private:
+    CUnitVector m_extentDirection;
+    CPoint m_extentCentre;
+    double m_extentLength = 0.0;
+    double m_extentWidth = 0.0;
+    int m_fitType = 0;
+    int m_fitTypeUsed = 0;
+    int m_fittedShape = 0;
+};
+
+// A planar face fitted from probe points compensated for the probe radius.
+class CGDTPlane : public IGDTPlane, public IMeasurePoints, public IGDTPrismatic
+{
+public:
+    CGDTPlane() = default;
+
+    bool QueryInterface(int id, void** out) override;
+    int GetTypeId() override;
+    // Forgets the fit; the comparison points are rebuilt by the next fit.
+    void Reset() override;
+    void ReleaseObject(IGDTObject*) override {}
+    void CollectReferences(std::vector<IGDTObject*>&) override {}
+    bool Solve() override { return Fit(false); }
+    bool Fit(bool keepNominalNormal) override;
+    bool BuildComparisonPoints() override;
+
+private:
+    // Fits a plane, else a plane through a fitted line, else through a fitted point; `plane`
+    // comes in as the start plane, `shape` as the most complex shape allowed and goes out as the one found.
+    void FitPlaneFromPoints(const std::vector<CPoint>& points, int fitType, CPlane& plane, int& shape,
+                            bool keepNormal);
+    // Fills the nominal side of every comparison point; false without a nominal plane.
+    bool UpdateNominalSides(std::vector<CCompPt>& points);
+    // Points the normal the same way as the first probe point's normal (else the reference).
+    CUnitVector Oriented(const CUnitVector& normal, const CUnitVector& reference);
+    void RecordResiduals(const std::vector<CPoint>& points, const CPlane& plane);
+};
+} // namespace GDTAnalysis

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "gdtengine/model/GDTObject.h"
+#include "gdtengine/model/MeasuredPoints.h"
+#include "gdtengine/model/Plane.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+// The members of a compound feature (a pattern), each with its member value.
+class IGDTSubFeatures : public CGDTSupports
+{
+public:
+    virtual std::vector<IGDTObject*> GetSubFeatures() { return m_subFeatures; }
+    virtual std::vector<int> GetMemberValues() { return m_memberValues; }
+    // Replaces the members and relinks them; false when the lists differ in length or the
+    // owner would contain itself.
+    virtual bool SetSubFeatures(const std::vector<IGDTObject*>& features, const std::vector<int>& values);
+    // Every member with value 1.
+    virtual bool SetSubFeatures(const std::vector<IGDTObject*>& features);
+    // Drops every entry of `obj` without calling back into it.
+    virtual void RemoveSubFeature(IGDTObject* obj);
+
+    // True when `feature` is in `features` or, through their members, in a nested compound.
+    static bool ContainsFeature(IGDTObject* feature, const std::vector<IGDTObject*>& features);
+
+private:
+    std::vector<IGDTObject*> m_subFeatures;
+    std::vector<int> m_memberValues;
+};
+
+// The measured probe points of a feature and the comparison points built from them.
+class IMeasurePoints : public CGDTSupports
+{
+public:
+    virtual void SetComparisonPoints(const std::vector<CCompPt>& points) { m_comparisonPoints = points; }
+    // Replaces the probe points; the owning feature forgets its fit.
+    virtual void SetProbePoints(const std::vector<CProbePoint>& points);
+    virtual std::vector<CCompPt> GetComparisonPoints() { return m_comparisonPoints; }
+    virtual std::vector<CProbePoint> GetProbePoints() { return m_probePoints; }
+    virtual bool BuildComparisonPoints() = 0;
+
+private:
+    std::vector<CProbePoint> m_probePoints;
+    std::vector<CCompPt> m_comparisonPoints;
+};
+
+// Characteristic points of the fitted (actual) or nominal geometry.
+class IGDTConstructPoints : public CGDTSupports
+{
+public:
+    virtual bool ConstructPoints(bool actual, std::vector<CPoint>& out) = 0;
+};
+
+class ISupportPointReducible : public CGDTSupports
+{
+public:
+    virtual bool GetNominalPoint(CPoint& point, CUnitVector& direction) = 0;
+    virtual bool GetActualPoint(CPoint& point, CUnitVector& direction) = 0;
+};
+
+class ISupportLineReducible : public CGDTSupports
+{
+public:
+    virtual bool GetNominalLine(CLine& line) = 0;
+    virtual bool GetActualLine(CLine& line) = 0;
+};
+
+class ISupportPlaneReducible : public CGDTSupports
+{
+public:
+    virtual bool GetNominalPlane(CPlane& plane) = 0;
+    virtual bool GetActualPlane(CPlane& plane) = 0;
+};
+
+// Nominal and fitted shape of a simple feature, answered by identifiers 605 to 612.
+template <class Shape>
+class IGDTSimpleShape
+{
+public:
+    virtual ~IGDTSimpleShape() = default;
+    virtual Shape GetNominalGeometry() = 0;
+    virtual Shape GetFittedGeometry() = 0;
+};
+} // namespace GDTAnalysis

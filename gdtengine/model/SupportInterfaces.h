@@ -1,0 +1,68 @@
+#pragma once
+
+#include "gdtengine/model/GDTObject.h"
+#include "gdtengine/model/InterfaceIds.h"
+
+namespace GDTAnalysis
+{
+
+class IGDTAnnotation;
+
+// What a feature offers for one tolerance kind: a feature supports the kind of type 2000 + k
+// exactly when it answers identifier 3000 + k, with the ISupportGDTBase of ISupportGDT<2000 + k>.
+// The kinds' operations share their signatures, so a feature keeps one support object per kind.
+class ISupportGDTBase : public CGDTSupports
+{
+public:
+    // Can the feature carry the tolerance as configured? Appends errors for what it rejects.
+    virtual bool Check(IGDTAnnotation* tolerance) = 0;
+    // Checks the nominal relations the evaluation will need; the flags come from the tolerance.
+    virtual bool Prepare(IGDTAnnotation* tolerance, int a, int b) = 0;
+    // Evaluates the tolerance and stores its measured value, status and results in it.
+    virtual bool Evaluate(IGDTAnnotation* tolerance) = 0;
+};
+
+template <int ToleranceType>
+class ISupportGDT : public ISupportGDTBase
+{
+public:
+    static constexpr int Id = GDTIds::SupportFor(ToleranceType);
+
+    // What QueryInterface(Id) stores.
+    void* AsAnswer() { return static_cast<ISupportGDTBase*>(this); }
+};
+
+using ISupportGDTFlatness = ISupportGDT<GDTIds::FlatnessType>;
+using ISupportGDTCylindricity = ISupportGDT<GDTIds::CylindricityType>;
+using ISupportGDTDiameter = ISupportGDT<GDTIds::DiameterType>;
+using ISupportGDTRadius = ISupportGDT<GDTIds::RadiusType>;
+using ISupportGDTWidth = ISupportGDT<GDTIds::WidthType>;
+using ISupportGDTDatum = ISupportGDT<GDTIds::DatumType>;
+using ISupportGDTCompositePosition = ISupportGDT<GDTIds::CompositePositionType>;
+using ISupportGDTAngularity = ISupportGDT<GDTIds::AngularityType>;
+using ISupportGDTPerpendicularity = ISupportGDT<GDTIds::PerpendicularityType>;
+using ISupportGDTParallelism = ISupportGDT<GDTIds::ParallelismType>;
+using ISupportGDTStraightness = ISupportGDT<GDTIds::StraightnessType>;
+using ISupportGDTCircularity = ISupportGDT<GDTIds::CircularityType>;
+using ISupportGDTCompositeSurfaceProfile = ISupportGDT<GDTIds::CompositeSurfaceProfileType>;
+using ISupportGDTCompositeLineProfile = ISupportGDT<GDTIds::CompositeLineProfileType>;
+using ISupportGDTCounterBore = ISupportGDT<GDTIds::CounterBoreType>;
+using ISupportGDTCounterSinkAngle = ISupportGDT<GDTIds::CounterSinkAngleType>;
+using ISupportGDTCounterSinkDiameter = ISupportGDT<GDTIds::CounterSinkDiameterType>;
+using ISupportGDTDepth = ISupportGDT<GDTIds::DepthType>;
+using ISupportGDTCompositeDistanceBetween = ISupportGDT<GDTIds::CompositeDistanceBetweenType>;
+using ISupportGDTSurfaceFinish = ISupportGDT<GDTIds::SurfaceFinishType>;
+using ISupportGDTTangency = ISupportGDT<GDTIds::TangencyConstraintType>;
+
+// A size tolerance's limits, read by the features' size operations.
+class IGDTSizeTolerance : public CGDTSupports
+{
+public:
+    virtual bool GetLimits(double& lower, double& upper, int option, double value) = 0;
+};
+
+// Marks the tolerance kinds that may take part in a simultaneous evaluation.
+class ISupportSimultaneousEvaluation : public CGDTSupports
+{
+};
+} // namespace GDTAnalysis

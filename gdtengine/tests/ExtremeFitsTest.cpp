@@ -1,0 +1,281 @@
+#include "gdtengine/numerics/ExtremeFits.h"
+
+#include <Eigen/Dense>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+
+using namespace GDTAnalysis;
+
+namespace
+{
+
+constexpr double pi = std::numbers::pi;
+
+double Farthest(const Points& points, const CPoint& centre)
+{
+    double best = 0.0;
+    for (const CPoint& p : points)
+        best = std::max(best, p.DistanceTo(centre));
+    return best;
+}
+
+double Nearest(const Points& points, const CPoint& centre)
+{
+    double best = HugeValue;
+    for (const CPoint& p : points)
+        best = std::min(best, p.DistanceTo(centre));
+    return best;
+}
+
+// Centre of the circle through three points of the plane z = 0; false when they are collinear.
+bool Circumcentre(const CPoint& a, const CPoint& b, const CPoint& c, CPoint& centre)
+{
+    double bx = b.GetX() - a.GetX(), by = b.GetY() - a.GetY(), cx = c.GetX() - a.GetX(), cy = c.GetY() - a.GetY();
+    double d = 2 * (bx * cy - by * cx);
+    if (std::fabs(d) < 1e-12)
+        return false;
+    double b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+    centre = CPoint(a.GetX() + (cy * b2 - by * c2) / d, a.GetY() + (bx * c2 - cx * b2) / d, 0);
+    return true;
+}
+
+// Exact smallest enclosing circle: it passes through two points as a diameter or through three.
+double ExactEnclosingCircle(const Points& p)
+{
+    double best = HugeValue;
+    for (size_t i = 0; i < p.size(); ++i)
+        for (size_t j = i + 1; j < p.size(); ++j) {
+            double r = Farthest(p, (p[i] + p[j]) / 2.0);
+            if (r <= p[i].DistanceTo(p[j]) / 2 + 1e-12)
+                best = std::min(best, r);
+            for (size_t k = j + 1; k < p.size(); ++k) {
+                CPoint c;
+                if (Circumcentre(p[i], p[j], p[k], c) && Farthest(p, c) <= c.DistanceTo(p[i]) + 1e-12)
+                    best = std::min(best, c.DistanceTo(p[i]));
+            }
+        }
+    return best;
+}
+
+// Exact largest empty circle centred inside a ring of points: its centre is a Voronoi vertex,
+// the centre of a circle through three points with no point inside.
+double ExactEmptyCircle(const Points& p, const CPoint& near, double within)
+{
+    double best = 0.0;
+    for (size_t i = 0; i < p.size(); ++i)
+        for (size_t j = i + 1; j < p.size(); ++j)
+            for (size_t k = j + 1; k < p.size(); ++k) {
+                CPoint c;
+                if (Circumcentre(p[i], p[j], p[k], c) && c.DistanceTo(near) < within)
+                    best = std::max(best, Nearest(p, c));
+            }
+    return best;
+}
+
+Points Ring(unsigned seed, int n, double radius, double noise)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+    Points points;
+    for (int i = 0; i < n; ++i) {
+        double a = 2 * pi * (i + 0.3 * uniform(random)) / n, r = radius + noise * uniform(random);
+        points.emplace_back(2 + r * std::cos(a), -1 + r * std::sin(a), 0);
+    }
+    return points;
+}
+
+TEST(CircumscribedFit, CircleMatchesTheExactEnclosingCircle)
+{
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        Points points = Ring(seed, 14, 10, 0.2);
+        CMinCircumscribe fit;
+        CCircle circle;
+        ASSERT_TRUE(fit.FitCircle(points, circle, false, false));
+        double exact = ExactEnclosingCircle(points);
+        EXPECT_GE(circle.GetRadius(), exact * (1 - 1e-12));
+        EXPECT_LE(circle.GetRadius(), exact * (1 + 1e-6)) << seed;
+        EXPECT_NEAR(fit.GetMaximum(), 0, 1e-12);
+    }
+}
+
+// Exact smallest enclosing sphere: it passes through two points as a diameter, three points as a
+// great circle, or four points.
+double ExactEnclosingSphere(const Points& p)
+{
+    double best = HugeValue;
+    auto consider = [&](const CPoint& centre, double radius) {
+        if (Farthest(p, centre) <= radius + 1e-9)
+            best = std::min(best, radius);
+    };
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            consider((p[i] + p[j]) / 2.0, p[i].DistanceTo(p[j]) / 2);
+            for (size_t k = j + 1; k < n; ++k) {
+                // Circumcentre of the triangle: a + (|c|²(b × c) × b + |b|²c × (b × c)) / (2|b × c|²).
+                CVector b(p[i], p[j]), c(p[i], p[k]), bc = b.Cross(c);
+                double d = 2 * bc.Dot(bc);
+                if (d < 1e-12)
+                    continue;
+                CVector offset = (bc.Cross(b) * c.Dot(c) + c.Cross(bc) * b.Dot(b)) * (1 / d);
+                consider(p[i] + offset, offset.Length());
+                for (size_t l = k + 1; l < n; ++l) {
+                    // Centre x with 2(q - p_i)·x = |q|² - |p_i|² for the other three points q.
+                    Eigen::Matrix3d m;
+                    Eigen::Vector3d rhs;
+                    const CPoint* q[3] = {&p[j], &p[k], &p[l]};
+                    for (int r = 0; r < 3; ++r) {
+                        CVector e(p[i], *q[r]);
+                        m.row(r) << 2 * e.GetX(), 2 * e.GetY(), 2 * e.GetZ();
+                        rhs[r] = e.Dot(e);
+                    }
+                    if (std::fabs(m.determinant()) < 1e-9)
+                        continue;
+                    Eigen::Vector3d x = m.partialPivLu().solve(rhs);
+                    CPoint centre = p[i] + CVector(x[0], x[1], x[2]);
+                    consider(centre, centre.DistanceTo(p[i]));
+                }
+            }
+        }
+    return best;
+}
+
+TEST(CircumscribedFit, SphereMatchesTheExactEnclosingSphere)
+{
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+        Points points;
+        for (int i = 0; i < 12; ++i) {
+            CUnitVector d(uniform(random), uniform(random), uniform(random));
+            points.push_back(CPoint(1, 2, 3) + CVector(d) * (8 + 0.3 * uniform(random)));
+        }
+        CMinCircumscribe fit;
+        CSphere sphere;
+        ASSERT_TRUE(fit.FitSphere(points, sphere, false, false));
+        double exact = ExactEnclosingSphere(points);
+        EXPECT_GE(sphere.GetRadius(), exact * (1 - 1e-12));
+        EXPECT_LE(sphere.GetRadius(), exact * (1 + 1e-6)) << seed;
+    }
+}
+
+TEST(CircumscribedFit, SphereEnclosesAndTouches)
+{
+    Points points;
+    std::mt19937 random(4);
+    std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+    for (int i = 0; i < 30; ++i) {
+        CUnitVector d(uniform(random), uniform(random), uniform(random));
+        points.push_back(CPoint(1, 2, 3) + CVector(d) * (8 + 0.1 * uniform(random)));
+    }
+    CMinCircumscribe fit;
+    CSphere sphere;
+    ASSERT_TRUE(fit.FitSphere(points, sphere, false, false));
+    EXPECT_NEAR(fit.GetMaximum(), 0, 1e-12);
+    // No smaller sphere encloses them: moving the centre anywhere a little makes the farthest point farther.
+    for (const CVector& step : {CVector(1, 0, 0), CVector(0, 1, 0), CVector(0, 0, 1), CVector(-1, -1, 0)})
+        EXPECT_GE(Farthest(points, sphere.GetCenter() + step * 1e-3), sphere.GetRadius() - 1e-9);
+
+    CSphere kept;
+    ASSERT_TRUE(fit.FitSphere(points, kept, false, true));
+    EXPECT_NEAR(fit.GetMaximum(), 0, 1e-12);
+    EXPECT_LT(fit.GetMinimum(), 0);
+}
+
+TEST(CircumscribedFit, CylinderAndOpenSlotOfPerfectShapes)
+{
+    Points cylinder;
+    for (int i = 0; i < 30; ++i) {
+        double a = 2 * pi * i / 30;
+        cylinder.emplace_back(5 * std::cos(a), 5 * std::sin(a), (i % 6) * 2.0);
+    }
+    CMinCircumscribe fit;
+    CCylinder c;
+    ASSERT_TRUE(fit.FitCylinder(cylinder, c));
+    EXPECT_NEAR(c.GetRadius(), 5, 1e-6);
+
+    Points walls;
+    for (int i = 0; i < 20; ++i)
+        walls.emplace_back(i * 1.5 - 15 + (i % 3), (i % 4) * 2.0 - 3, i % 2 ? 2.0 : -2.0);
+    COpenSlot slot;
+    ASSERT_TRUE(fit.FitOpenSlot(walls, CVector(0, 0, 1), slot));
+    EXPECT_NEAR(slot.GetWidth(), 4, 1e-9);
+    EXPECT_EQ(fit.GetCount(), 20);
+    Points oneSide = {CPoint(0, 0, 2), CPoint(1, 0, 2), CPoint(0, 1, 2), CPoint(3, 3, 2)};
+    EXPECT_FALSE(fit.FitOpenSlot(oneSide, CVector(0, 0, 1), slot));
+}
+
+TEST(InscribedFit, CircleMatchesTheExactEmptyCircle)
+{
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        Points points = Ring(seed, 14, 10, 0.2);
+        CMaxInscribe fit;
+        CCircle circle;
+        bool held = fit.FitCircle(points, circle, false, false);
+        double exact = ExactEmptyCircle(points, CPoint(2, -1, 0), 2.0);
+        EXPECT_LE(circle.GetRadius(), exact * (1 + 1e-12));
+        EXPECT_GE(circle.GetRadius(), exact * (1 - 1e-6)) << seed;
+        EXPECT_TRUE(held);
+        EXPECT_NEAR(fit.GetMinimum(), 0, 1e-9);
+    }
+}
+
+TEST(InscribedFit, ContactsDecideSuccess)
+{
+    Points sphere;
+    for (int i = 0; i < 12; ++i) {
+        double a = 2 * pi * i / 12, b = (i % 3 - 1) * 0.5;
+        sphere.emplace_back(6 * std::cos(a) * std::cos(b), 6 * std::sin(a) * std::cos(b), 6 * std::sin(b));
+    }
+    CMaxInscribe fit;
+    CSphere s;
+    EXPECT_TRUE(fit.FitSphere(sphere, s, false, false));
+    EXPECT_NEAR(s.GetRadius(), 6, 1e-6);
+    CSphere kept(CPoint(), 6);
+    EXPECT_TRUE(fit.FitSphere(sphere, kept, true, true));
+
+    // A kept radius that no point lies on: the centre has too few contacts.
+    Points noisy = sphere;
+    for (size_t i = 0; i < noisy.size(); ++i)
+        noisy[i] = noisy[i] + CVector(0, 0, 0.01 * static_cast<double>(i % 4));
+    CSphere given(CPoint(), 5.5);
+    EXPECT_FALSE(fit.FitSphere(noisy, given, true, false));
+    EXPECT_EQ(given.GetRadius(), 5.5);
+}
+
+TEST(ExtremeFits, ClosedSlotsAndEllipsesBracketTheirPoints)
+{
+    Points slot, ellipse;
+    for (int i = 0; i < 40; ++i) {
+        double a = 2 * pi * i / 40, wobble = 0.05 * std::sin(5 * a);
+        ellipse.emplace_back((12 + wobble) * std::cos(a), (7 + wobble) * std::sin(a), 0);
+    }
+    for (int i = 0; i < 10; ++i) {
+        slot.emplace_back(-10 + 2.0 * i, 4 + 0.02 * (i % 2), 0);
+        slot.emplace_back(-9 + 2.0 * i, -4 - 0.02 * (i % 3), 0);
+    }
+    for (int i = 1; i < 6; ++i) {
+        double a = -pi / 2 + pi * i / 6;
+        slot.emplace_back(11 + 4 * std::cos(a), 4 * std::sin(a), 0);
+        slot.emplace_back(-11 - 4 * std::cos(a), 4 * std::sin(a), 0);
+    }
+    CMinCircumscribe outside;
+    CMaxInscribe inside;
+    CClosedSlot big, small;
+    ASSERT_TRUE(outside.FitClosedSlot(slot, CClosedSlot(), big));
+    ASSERT_TRUE(inside.FitClosedSlot(slot, CClosedSlot(), small));
+    EXPECT_LE(outside.GetMaximum(), 1e-6);
+    EXPECT_GE(inside.GetMinimum(), -1e-6);
+    EXPECT_GE(big.GetWidth(), small.GetWidth());
+    CEllipse e1, e2;
+    ASSERT_TRUE(outside.FitEllipse(ellipse, e1));
+    ASSERT_TRUE(inside.FitEllipse(ellipse, e2));
+    EXPECT_LE(outside.GetMaximum(), 1e-6);
+    EXPECT_GE(inside.GetMinimum(), -1e-6);
+    EXPECT_GT(e1.GetMajorDiameter(), e2.GetMajorDiameter());
+}
+
+} // namespace
