@@ -15,9 +15,6 @@ public:
     // Start-up, the main dialog and the settings; always false, so that the program ends after it.
     BOOL InitInstance() override;
 
-    // While start-up runs; none after it.
-    Surveylink* GetInstrument() const { return m_instrument.get(); }
-
     const CString m_version;
 
 private:

@@ -61,7 +61,6 @@ public:
     bool ReadFramePose(const CString& name, Transform& transform, double& uncertainty);
     void ShowInstrumentIndex(int index);
     void ShowNames(const CString& collection, const CString& group, const CString& target);
-    bool IsBusy() const { return m_busy; }
 
     // ---- packets to the main program ----
     void SendFrame6D(double uncertainty, const Transform& transform);

@@ -13,7 +13,9 @@
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/net/GetMyIP.h"
+#include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPGroupTarget.h"
+#include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
 #include "platform/loop/EventLoop.h"
@@ -243,6 +245,15 @@ TEST_F(SurveylinkBridge, CheckedFramesMeasureAs6DFramesAnd3DPointsEachUnderItsOw
     EXPECT_EQ(*Point("Main", "p4")->GetPosition(), Vector(-12, 0, 6));
     ASSERT_EQ(LastInfo().GetSize(), 1);
     EXPECT_EQ(LastInfo()[0], "F2");
+
+    // Veltrane's measure button measures the checked frames in the measurement mode and is answered.
+    VXIPHitMeasureButton press;
+    press.m_value = 1;
+    ASSERT_TRUE(network->GetQuickSock().SendPacket(press));
+    std::unique_ptr<MPResult> done = Answer<MPResult>(RUNTIME_CLASS(MPResult));
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->GetStatus(), MPResult::kSuccessful);
+    ASSERT_TRUE(RunUntil([this] { return Point("Main", "p6") != nullptr; }));
 
     // The software goes away: the dialog ends as a communication failure; the job keeps everything.
     software.Kill(SIGKILL);

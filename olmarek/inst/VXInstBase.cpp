@@ -359,8 +359,3 @@ CString VXInstBase::ExecutableDirectory()
         return platform::AppFolderPath(platform::AppFolder::Program);
     return CString(self.parent_path().string().c_str()) + "/";
 }
-
-QuickSock& VXInstBase::GetQuickSock()
-{
-    return *m_quickSock;
-}

@@ -84,7 +84,6 @@ public:
     void Blast3dUDPData(const Vector& point);
     // Asks for the UDP destination ("host:port", empty for none).
     void BlastUDPProperties();
-    QuickSock& GetQuickSock();
 
     // Folders: the folder of the name (Data Files, Persistence) ending with "/"; false when unknown.
     static bool FindVXDir(const CString& name, CString& directory);
