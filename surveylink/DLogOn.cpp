@@ -23,8 +23,8 @@ const platform::DialogRegistration logOnDialog(
         .DefButton(IDOK, "OK", 0, CRect(67, 173, 117, 187))
         .Button(IDCANCEL, "Cancel", 0, CRect(129, 173, 179, 187)));
 
-const char* const kWindows = "windows";
-const char* const kPlacementKey = "Surveylink_DLogon";
+const char* const kLogOnWindows = "windows";
+const char* const kLogOnPlacementKey = "Surveylink_DLogon";
 
 } // namespace
 
@@ -49,7 +49,7 @@ BOOL DLogOn::OnInitDialog()
     m_tree.RefreshAll();
     SetDlgItemText(IDC_DIDERIRE_ADDRESS, diderireAddress.ToString());
     BKWLang.Translate(this);
-    PersistentWnd::RestoreWndRect(kWindows, kPlacementKey, this, 9);
+    PersistentWnd::RestoreWndRect(kLogOnWindows, kLogOnPlacementKey, this, 9);
     return TRUE;
 }
 
@@ -71,6 +71,6 @@ void DLogOn::OnOK()
 
 void DLogOn::OnDestroy()
 {
-    PersistentWnd::SaveWndRect(kWindows, kPlacementKey, this, 9);
+    PersistentWnd::SaveWndRect(kLogOnWindows, kLogOnPlacementKey, this, 9);
     CDialog::OnDestroy();
 }
