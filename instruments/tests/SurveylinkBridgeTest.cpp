@@ -255,6 +255,15 @@ TEST_F(SurveylinkBridge, CheckedFramesMeasureAs6DFramesAnd3DPointsEachUnderItsOw
     EXPECT_EQ(done->GetStatus(), MPResult::kSuccessful);
     ASSERT_TRUE(RunUntil([this] { return Point("Main", "p6") != nullptr; }));
 
+    // Streaming the selected frame, once listened to, makes its pose the instrument's live frame.
+    dialog.GetFramesList().ClickByOperator(0);
+    dialog.OnListenToSelected();
+    dialog.ToggleStream6D();
+    ASSERT_TRUE(RunUntil([this] { return network->GetLive6DTransform().GetTranslation() == Vector(12, 24, 36); }));
+    EXPECT_TRUE(network->IsLive6DFrameValid());
+    ExpectPose(network->GetLive6DTransform(), f1);
+    EXPECT_EQ(FrameNamed("F1-p7"), nullptr) << "a live frame is no measurement";
+
     // The software goes away: the dialog ends as a communication failure; the job keeps everything.
     software.Kill(SIGKILL);
     ASSERT_TRUE(RunUntil([&] { return dialog.HasEnded(); }));
