@@ -18,7 +18,10 @@
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CFile.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/paths/AppFolders.h"
 #include "platform/process/Process.h"
 #include "surveylink/CSurveylinkDlg.h"
 #include "surveylink/Surveylink.h"
@@ -197,6 +200,34 @@ TEST_F(SurveylinkBridge, TheBridgeRelaysMovesAndTriggersIntoTheJobAndEndsCleanly
     ASSERT_TRUE(RunUntil([this] { return !network->IsInterfaceConnected(); }));
     EXPECT_EQ(network->GetMeasurements().GetSize(), records);
     EXPECT_EQ(*Point("Bridge", "B1")->GetPosition(), Vector(24, 48, 72));
+}
+
+TEST_F(SurveylinkBridge, WhenVeltraneGoesTheBridgeEndsAndWritesItsSettings)
+{
+    StartSoftware("");
+    std::vector<std::string> args = CAppLauncher::SplitArguments(network->GetInterfaceCommandLine(false, ""));
+    args.push_back("--headless");
+    setenv("SURVEYLINK_DIDERIRE_PORT", std::to_string(softwarePort).c_str(), 1);
+    ScratchFolder home(true);
+    std::string error;
+    bool started = bridge.Start(ProgramPath("Surveylink"), args, "", &error);
+    unsetenv("SURVEYLINK_DIDERIRE_PORT");
+    ASSERT_TRUE(started) << error;
+    ASSERT_TRUE(Linked());
+    const std::string settings = platform::AppFolderPath(platform::AppFolder::Persistence).GetString() +
+                                 std::string("SurveylinkSettings.bin");
+    EXPECT_FALSE(std::filesystem::exists(settings));
+
+    network->CloseInterfaceLink();
+    ASSERT_TRUE(bridge.Wait(15000));
+    EXPECT_EQ(bridge.GetExitCode(), 0);
+    ASSERT_TRUE(std::filesystem::exists(settings));
+    Surveylink stored;
+    CFile file(settings.c_str(), CFile::modeRead);
+    CArchive ar(&file, CArchive::load);
+    stored.Serialize(ar);
+    EXPECT_EQ(stored.m_port, network->GetListeningPort());
+    EXPECT_EQ(stored.targetName, "p1");
 }
 
 TEST_F(SurveylinkBridge, CheckedFramesMeasureAs6DFramesAnd3DPointsEachUnderItsOwnName)
