@@ -17,11 +17,13 @@
 #include "olmarek/packets/VXIPAuxDataWhammy.h"
 #include "olmarek/packets/VXIPContainerList.h"
 #include "olmarek/packets/VXIPFlags.h"
+#include "olmarek/packets/VXIPGeomFrame.h"
 #include "olmarek/packets/VXIPInstReportItem.h"
 #include "olmarek/packets/VXIPMeasData.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
 #include "olmarek/packets/VXIPPointGroup.h"
+#include "olmarek/packets/VXIPRemoveMeasurement.h"
 #include "olmarek/packets/VXIPRequestPoint.h"
 #include "olmarek/packets/VXIPUpdate.h"
 #include "olmarek/packets/VXIPWindowState.h"
@@ -90,6 +92,10 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             m_instrument.OnLiveReading(*reading, 0.0, 0.0);
         else if (auto* update = DYNAMIC_DOWNCAST(VXIPUpdate, packet))
             m_instrument.OnUpdatePacket(*update);
+        else if (auto* frame = DYNAMIC_DOWNCAST(VXIPGeomFrame, packet))
+            m_instrument.OnGeomFramePacket(*frame);
+        else if (DYNAMIC_DOWNCAST(VXIPRemoveMeasurement, packet))
+            m_instrument.RemoveLastMeasurement();
         else if (auto* report = DYNAMIC_DOWNCAST(VXIPInstReportItem, packet))
             m_instrument.OnInstReportItem(*report);
         else if (auto* result = DYNAMIC_DOWNCAST(MPResult, packet))

@@ -31,6 +31,7 @@ class TargetIndex;
 class TargetRef;
 class TrapMeasurementsWrapper;
 class VXIPAuxDataWhammy;
+class VXIPGeomFrame;
 class VXIPMeasData;
 class VXIPMeasurement;
 class VXIPNetworkElementList;
@@ -191,6 +192,13 @@ public:
     void BindMeasurementToTarget(Measurement& record, const MeasurementIndex& index);
     void NotifyTargetMeasured(const TargetRef& point, bool recompute);
     void OnInstReportItem(const VXIPInstReportItem& item);
+    // A 6-D frame of the interface program: the live frame and point; a measured frame also becomes a
+    // frame object of its collection (InstrumentFrames.cpp).
+    void OnGeomFramePacket(const VXIPGeomFrame& packet);
+    const Transform& GetLive6DTransform() const { return m_live6DTransform; }
+    bool IsLive6DFrameValid() const { return m_6DFrameValid != 0; }
+    // Removes the last stored record and recomputes its point; false when there is none.
+    bool RemoveLastMeasurement();
 
     // The link to the interface program.
     bool IsInterfaceConnected() const;

@@ -25,6 +25,11 @@ const char* const kModels = "3\n"
                             "Transmitter Network\n"
                             "0 0 0 0\n"
                             "0\n"
+                            "8\n"
+                            "87\n"
+                            "Dirazi Diderire\n"
+                            "0 0 0 0\n"
+                            "0\n"
                             "END\n";
 
 Instrument* Add(CTDoc& doc, WORD code, bool link)
@@ -63,6 +68,13 @@ XYZNetworkDevice& InstrumentTestJob::AddNetwork()
     return *device;
 }
 
+XYZNetworkDevice& InstrumentTestJob::AddSurveyNetwork()
+{
+    auto* device = DYNAMIC_DOWNCAST(XYZNetworkDevice, Add(doc, kSurveyNetworkCode, true));
+    EXPECT_TRUE(device);
+    return *device;
+}
+
 Collection& InstrumentTestJob::ActiveCollection()
 {
     return *doc.GetDatabase().GetActiveCollection();
@@ -72,13 +84,18 @@ std::string SimulatorPath()
 {
     if (const char* path = std::getenv("XYZ_SIMULATOR"))
         return path;
+    return ProgramPath("xyz_simulator");
+}
+
+std::string ProgramPath(const std::string& name)
+{
     // The build puts the programs of tools/ beside the program, in its app/ folder.
     std::error_code error;
     std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     for (; !folder.empty() && folder != folder.root_path(); folder = folder.parent_path()) {
-        std::filesystem::path candidate = folder / "app" / "xyz_simulator";
+        std::filesystem::path candidate = folder / "app" / name;
         if (std::filesystem::is_regular_file(candidate))
             return candidate.string();
     }
-    return "xyz_simulator";
+    return name;
 }

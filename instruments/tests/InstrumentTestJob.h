@@ -1,6 +1,6 @@
 #pragma once
 // A job in memory with an instrument model list, for the instrument tests: model code 42 is a laser
-// tracker (XYZDevice), code 28 a transmitter network (XYZNetworkDevice).
+// tracker (XYZDevice), codes 28 and 87 transmitter networks (XYZNetworkDevice).
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -16,6 +16,7 @@ class InstrumentTestJob
 public:
     static constexpr WORD kTrackerCode = 42;
     static constexpr WORD kNetworkCode = 28;
+    static constexpr WORD kSurveyNetworkCode = 87;
 
     InstrumentTestJob();
     ~InstrumentTestJob();
@@ -23,6 +24,8 @@ public:
     // A new instrument of the model row, without a link unless asked.
     XYZDevice& AddTracker(bool link = false);
     XYZNetworkDevice& AddNetwork();
+    // An indoor GPS network (Surveylink's instrument), with its link.
+    XYZNetworkDevice& AddSurveyNetwork();
     Collection& ActiveCollection();
 
     CTApp app; // holds the instrument model list
@@ -32,3 +35,5 @@ public:
 
 // The interface program simulator built with the tests.
 std::string SimulatorPath();
+// A program that the build puts in the program folder (tools, the bridge program).
+std::string ProgramPath(const std::string& name);

@@ -1,0 +1,82 @@
+// Instrument: 6-D frames from the interface program, and removal of its last measurement on request.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/InstrumentRef.h"
+#include "instruments/Measurement.h"
+#include "instruments/MeasurementRef.h"
+#include "objects/Blob.h"
+#include "objects/Frame.h"
+#include "olmarek/StringHelper.h"
+#include "olmarek/packets/VXIPGeomFrame.h"
+
+#include <chrono>
+#include <memory>
+
+void Instrument::OnGeomFramePacket(const VXIPGeomFrame& packet)
+{
+    CTDoc* document = GetDocument();
+    if (!packet.m_valid) {
+        m_6DFrameValid = 0;
+        UpdateModelPose();
+        if (document)
+            document->DeferViewUpdate();
+        return;
+    }
+    const double inchesToUnits = document ? document->InchesToUnitsFactor() : 1.0;
+    Transform scaled = packet.m_transform;
+    scaled.Scale(inchesToUnits * m_scaleFactor);
+    const Transform world = m_placement * scaled;
+
+    if (!packet.IsLiveOnly() && document) {
+        CollectionArray& database = document->GetDatabase();
+        CollectionRef target = StringHelper::IsBlank(packet.m_collection)
+                                   ? database.GetActiveCollectionRef()
+                                   : database.FindOrCreateCollection(packet.m_collection);
+        database.SetActiveCollection(target);
+        CollectionBlobs& objects = database.GetActiveCollection()->GetBlobs();
+        CString name = objects.MakeUniqueName(packet.m_name, RUNTIME_CLASS(Frame), TRUE);
+        BlobRef added;
+        document->AddNamedFrame(added, world, name);
+        database.GetBlob(added)->GetNoteLines().Append(packet.m_notes);
+        document->SetModifiedFlag(TRUE);
+        document->DeferTreeUpdate();
+    }
+
+    m_live6DTransform = world;
+    m_livePoint = world.GetTranslation();
+    m_lastReadingTime = DWORD(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::steady_clock::now().time_since_epoch())
+                                  .count());
+    m_currentPlanarOffset = packet.m_uncertainty * inchesToUnits;
+    m_currentRadialOffset = packet.m_radialUncertainty * inchesToUnits;
+    if (std::unique_ptr<Measurement> live{MakeMeasurementToPoint(m_livePoint)}) {
+        m_measurements->EnsureLiveRecord();
+        UpdateLiveRecord(*live);
+    }
+    m_6DFrameValid = 1;
+    m_readingArrived = 1;
+    UpdateModelPose();
+    UpdateWatchWindows();
+    if (document)
+        document->DeferViewUpdate();
+}
+
+bool Instrument::RemoveLastMeasurement()
+{
+    CTDoc* document = GetDocument();
+    const unsigned long count = m_measurements->GetSize();
+    // Record 0 is the live reading.
+    if (!document || count < 2)
+        return false;
+    const MeasurementIndex last(int(count - 1));
+    const TargetRef point = m_measurements->GetAt(last)->GetTargetRef();
+    document->GetDatabase().RemoveMeasurement(MeasurementRef(GetRef(), last));
+    if (document->GetDatabase().IsValidTargetRef(point))
+        NotifyTargetMeasured(point, true);
+    document->SetModifiedFlag(TRUE);
+    return true;
+}

@@ -1,0 +1,98 @@
+#pragma once
+// What the bridge uses of the surveying software (Dirazi Diderire): the public interface object with its
+// server address and connect call, the system's network of tracked frames and fixed transmitters, frame
+// handles that deliver a frame's update and button events, and the loss of the connection. Values are
+// the software's own: lengths in feet, angles in radians. A failing call raises DiderireError.
+#include "platform/core/CString.h"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace diderire
+{
+
+// The ProgID under which the public interface is registered.
+inline constexpr const char* kProgId = "Dirazi.Diderire.DiderirePublicInterface";
+
+class DiderireError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Pose6D {
+    double x = 0, y = 0, z = 0; // feet
+    double a = 0, b = 0, c = 0; // radians
+};
+
+// One frame as the software reports it.
+struct FrameItem {
+    CString name;
+    LONG status = 1; // 1: valid
+    double error = 0;
+    double uncertainty = 0;
+    CString poseSelector;  // when not empty, selectedPose is the frame's pose, otherwise pose
+    Pose6D selectedPose;
+    Pose6D pose;
+};
+
+struct TransmitterItem {
+    CString name;
+    double error = 0;
+    Pose6D pose;
+};
+
+struct Network {
+    std::vector<FrameItem> frames;
+    std::vector<TransmitterItem> transmitters;
+};
+
+// The receiver of one frame's events; called on the client's own thread.
+class FrameEvents
+{
+public:
+    enum Button : LONG { kUnknown = 0, kTrigger = 5 };
+    virtual ~FrameEvents() = default;
+    virtual void OnUpdate(const FrameItem& frame) = 0;
+    virtual void OnButton(LONG button) = 0;
+};
+
+// A registered receiver; destroying it stops the events (none arrives after the destructor).
+class EventConnection
+{
+public:
+    virtual ~EventConnection() = default;
+};
+
+// A frame as an event source.
+struct FrameHandle {
+    CString frameName;
+};
+
+class IDiderirePublicInterface
+{
+public:
+    virtual ~IDiderirePublicInterface() = default;
+    // "tcp://<address>:<port>/DiderirePublicInterface".
+    virtual void SetServerAddress(const CString& address) = 0;
+    // True when connected (S_OK).
+    virtual bool Connect(const CString& argument) = 0;
+    // The frames and transmitters, read afresh.
+    virtual Network ReadNetwork() = 0;
+    // The frame of the name as an event source; raises when the software does not know it.
+    virtual FrameHandle GetFrame(const CString& name) = 0;
+    // The frame's current state, as its handle reports it.
+    virtual FrameItem GetFrameState(const FrameHandle& handle) = 0;
+    virtual std::unique_ptr<EventConnection> Advise(const FrameHandle& handle, FrameEvents& events) = 0;
+    // Called once, on the client's thread, when the connection to the software is lost.
+    virtual void SetConnectionLostHandler(std::function<void()> handler) = 0;
+};
+
+// Whether a client is registered under the ProgID.
+bool IsRegistered(const CString& progId);
+// A new client of the ProgID; none when it is not registered.
+std::unique_ptr<IDiderirePublicInterface> CreateInstance(const CString& progId);
+
+} // namespace diderire
