@@ -27,8 +27,6 @@ int FixedArgumentCount(int commandId)
     }
 }
 
-constexpr int stepCommentId = 8000;
-
 } // namespace
 
 void MPStep::Serialize(CArchive& ar)
@@ -72,7 +70,7 @@ void MPStep::CreateArguments(int nodeIndex)
     int count = FixedArgumentCount(node.m_id);
     if (count < 0)
         count = int(node.m_descriptors.size());
-    if (node.m_id == stepCommentId)
+    if (node.m_id == stepCommentCommand)
         m_rem = 1;
     if (count > int(node.m_descriptors.size()))
         throw CInvalidArgException("more arguments than the command describes");
