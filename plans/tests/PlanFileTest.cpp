@@ -154,6 +154,35 @@ TEST(PlanFile, EmbeddedPlansReadAndWriteBackThroughTheJobsEmbeddedFile)
     EXPECT_EQ(PlanBytes(plan), PlanBytes(source));
 }
 
+TEST(PlanFile, EmptyObjectReferencesAreRefused)
+{
+    // A step array whose one element is the archive's null reference.
+    const RecordBytes nullStep = Golden().Byte(2).String("T").Word(1).Word(0).bytes();
+    MPWrapper plan;
+    EXPECT_THROW(LoadRecord(nullStep, [&](CArchive& ar) { plan.Serialize(ar); }), CArchiveException);
+
+    // A step whose one argument is the null reference.
+    const RecordBytes nullArgument = Golden()
+                                         .Byte(4)
+                                         .Int(1002)
+                                         .String("")
+                                         .String("")
+                                         .Int(0)
+                                         .Int(0)
+                                         .Int(0)
+                                         .String("")
+                                         .Int(0)
+                                         .Int(0)
+                                         .String("")
+                                         .Int(0)
+                                         .Int(0)
+                                         .Word(1)
+                                         .Word(0)
+                                         .bytes();
+    MPStep step;
+    EXPECT_THROW(LoadRecord(nullArgument, [&](CArchive& ar) { step.Serialize(ar); }), CArchiveException);
+}
+
 TEST(PlanFile, ReferenceItemsCompareWithoutTheirDescription)
 {
     MPStepReferenceItem item(4, 1, 2, 0); // step 4 argument 1 refers to step 2 argument 0
