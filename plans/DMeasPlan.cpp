@@ -10,6 +10,8 @@
 #include "platform/ui/DialogTemplate.h"
 #include "res/resource.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(DMeasPlan, CDialog)
 
 namespace
@@ -66,14 +68,34 @@ void DMeasPlan::RefreshSteps(int state)
     auto* list = static_cast<CListBox*>(GetDlgItem(IDC_MP_STEP_LIST));
     if (!list)
         return;
-    list->ResetContent();
-    for (int i = 0; i < m_plan->GetStepCount(); ++i) {
+    const int count = m_plan->GetStepCount();
+    const int current = m_plan->m_currentStep;
+    auto row = [&](int i) {
         const MPStep& step = *m_plan->GetStepAt(i);
         CString line;
         line.Format("%d: %s %s", i, step.m_title, BKWLang.Get(StatusText(step.m_status)));
-        list->AddString(line);
+        return line;
+    };
+    if (list->GetCount() != count) {
+        list->ResetContent();
+        for (int i = 0; i < count; ++i)
+            list->AddString(row(i));
+    } else {
+        // A run changes the status of the steps between the last current step and this one.
+        const int first = std::max(0, std::min(m_shownStep, current) - 1);
+        const int last = std::min(count - 1, std::max(m_shownStep, current));
+        for (int i = first; i <= last; ++i) {
+            CString shown;
+            list->GetText(i, shown);
+            const CString line = row(i);
+            if (shown == line)
+                continue;
+            list->DeleteString(UINT(i));
+            list->InsertString(i, line);
+        }
     }
-    list->SetCurSel(m_plan->m_currentStep);
+    m_shownStep = current;
+    list->SetCurSel(current);
 }
 
 void DMeasPlan::ShowStopped()

@@ -41,4 +41,5 @@ private:
 
     MPWrapper* m_plan;
     bool m_closing = false;
+    int m_shownStep = 0; // the current step when the list was last refreshed
 };

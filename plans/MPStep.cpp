@@ -27,8 +27,6 @@ int FixedArgumentCount(int commandId)
     }
 }
 
-constexpr int stepCommentId = 8000;
-
 } // namespace
 
 void MPStep::Serialize(CArchive& ar)
@@ -50,6 +48,10 @@ void MPStep::Serialize(CArchive& ar)
             ar >> m_breakpoint;
     }
     m_arguments.SerializeObArray(ar);
+    for (unsigned long i = 0; !ar.IsStoring() && i < m_arguments.GetSize(); ++i) {
+        if (!m_arguments.GetAt(i))
+            throw CArchiveException(CArchiveException::badIndex, "The step holds an empty argument.");
+    }
 }
 
 bool MPStep::Run()
@@ -72,7 +74,7 @@ void MPStep::CreateArguments(int nodeIndex)
     int count = FixedArgumentCount(node.m_id);
     if (count < 0)
         count = int(node.m_descriptors.size());
-    if (node.m_id == stepCommentId)
+    if (node.m_id == stepCommentCommand)
         m_rem = 1;
     if (count > int(node.m_descriptors.size()))
         throw CInvalidArgException("more arguments than the command describes");

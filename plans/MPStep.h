@@ -9,6 +9,9 @@ class MPArgReturnArgList;
 class MPWrapper;
 class TargetRef;
 
+// "Step Comment": its steps are commented out from the start and never run.
+constexpr int stepCommentCommand = 8000;
+
 class MPStep : public CObject
 {
     DECLARE_SERIAL(MPStep)

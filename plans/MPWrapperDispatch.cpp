@@ -7,8 +7,6 @@
 namespace
 {
 
-constexpr int stepCommentId = 8000;
-
 // Commands that stored plans may hold although the catalogue does not offer them (or offers them
 // only under a switch).
 bool IsDispatchedOutsideCatalog(int id)
@@ -32,7 +30,7 @@ int MPWrapper::ExecuteStep(MPStep* step)
 {
     CTDoc* document = GetCurrentDoc();
     const int id = step->m_commandId;
-    if (id == stepCommentId)
+    if (id == stepCommentCommand)
         return 1;
     if (const MPCommandBody* body = FindMPCommandBody(id)) {
         (*body)(document, *step);

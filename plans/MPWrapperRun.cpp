@@ -66,7 +66,8 @@ void MPWrapper::EndRun()
 {
     SetRunPanelState(0);
     if (IsCurrentMP()) {
-        m_runPanel->PostMessage(WM_MP_PLAN_END);
+        if (m_runPanel)
+            m_runPanel->PostMessage(WM_MP_PLAN_END);
         return;
     }
     // A sub-plan finishes once the step that ended it has returned.

@@ -15,6 +15,12 @@ public:
     virtual void SetValue(const MPArgReturn& source);
 };
 
+// The value as Value when it is one (or derives from it), else null.
+template <class Value> Value* ValueAs(MPArgReturn* value)
+{
+    return value && value->IsKindOf(Value::GetThisClass()) ? static_cast<Value*>(value) : nullptr;
+}
+
 class MPArgReturnInt : public MPArgReturn
 {
     DECLARE_SERIAL(MPArgReturnInt)

@@ -1,6 +1,7 @@
 #include "plans/arguments/MPArgReturnArgList.h"
 
 #include "platform/archive/CArchive.h"
+#include "platform/core/Exceptions.h"
 
 IMPLEMENT_SERIAL(MPArgReturnArgList, MPArgReturn, 0)
 
@@ -21,6 +22,10 @@ void MPArgReturnArgList::Serialize(CArchive& ar)
         ar >> version;
     }
     m_entries.SerializeObArray(ar);
+    for (unsigned long i = 0; !ar.IsStoring() && i < m_entries.GetSize(); ++i) {
+        if (!m_entries.GetAt(i))
+            throw CArchiveException(CArchiveException::badIndex, "The list holds an empty entry.");
+    }
 }
 
 void MPArgReturnArgList::SetValue(const MPArgReturn& source)

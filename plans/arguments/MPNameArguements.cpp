@@ -36,11 +36,6 @@ int CellState(GridDialog* grid, int row, int column, bool typed)
     return grid ? grid->OnGridCellToggled(row, column, typed ? 0 : 1) : 0;
 }
 
-template <class Value> Value* As(MPArgReturn* value)
-{
-    return value && value->IsKindOf(Value::GetThisClass()) ? static_cast<Value*>(value) : nullptr;
-}
-
 } // namespace
 
 // ---- Point name ----
@@ -73,7 +68,7 @@ CString MPPointNameArguement::GetDisplayText()
 
 CString MPPointNameArguement::GetValueText()
 {
-    auto* value = As<MPArgReturnPointName>(GetValue());
+    auto* value = ValueAs<MPArgReturnPointName>(GetValue());
     return value ? ThreeNames(value->m_value.m_collection, value->m_value.m_group, value->m_value.m_target)
                  : CString();
 }
@@ -109,7 +104,7 @@ MPArguement* MPPointNameArguement::Clone()
     auto* copy = new MPPointNameArguement;
     copy->CopyDefinition(*this);
     copy->CopyOwners(*this);
-    if (auto* value = As<MPArgReturnPointName>(GetValue()))
+    if (auto* value = ValueAs<MPArgReturnPointName>(GetValue()))
         copy->Own().m_value.Assign(value->m_value);
     return copy;
 }
@@ -143,9 +138,9 @@ CString MPVectorNameArguement::GetDisplayText()
 CString MPVectorNameArguement::GetValueText()
 {
     MPArgReturn* value = GetValue();
-    if (auto* vector = As<MPArgReturnVectorName>(value))
+    if (auto* vector = ValueAs<MPArgReturnVectorName>(value))
         return ThreeNames(vector->m_value.m_collection, vector->m_value.m_group, vector->m_value.m_vector);
-    if (auto* point = As<MPArgReturnPointName>(value)) // a referenced point name reads as a vector name
+    if (auto* point = ValueAs<MPArgReturnPointName>(value)) // a referenced point name reads as a vector name
         return ThreeNames(point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target);
     return CString();
 }
@@ -168,9 +163,9 @@ MPArguement* MPVectorNameArguement::Clone()
     copy->CopyOwners(*this);
     MPArgReturn* value = GetValue();
     MPVectorName& name = copy->Own().m_value;
-    if (auto* vector = As<MPArgReturnVectorName>(value)) {
+    if (auto* vector = ValueAs<MPArgReturnVectorName>(value)) {
         name.Assign(vector->m_value);
-    } else if (auto* point = As<MPArgReturnPointName>(value)) {
+    } else if (auto* point = ValueAs<MPArgReturnPointName>(value)) {
         name.m_collection = point->m_value.m_collection;
         name.m_group = point->m_value.m_group;
         name.m_vector = point->m_value.m_target;
@@ -217,7 +212,7 @@ CString MPCollectionObjectNameArguement::GetDisplayText()
 
 CString MPCollectionObjectNameArguement::GetValueText()
 {
-    auto* value = As<MPArgReturnCollectionObjectName>(GetValue());
+    auto* value = ValueAs<MPArgReturnCollectionObjectName>(GetValue());
     return value ? ObjectNameText(value->m_value) : CString();
 }
 
@@ -237,11 +232,11 @@ MPArgReturn* MPCollectionObjectNameArguement::GetValue()
     if (!HasOwners() || m_referenceFlag != 1 || m_referenceArgument < 0)
         return MPArguement::GetValue();
     MPArgReturn* referenced = GetReferencedValue();
-    if (auto* text = As<MPArgReturnString>(referenced)) {
+    if (auto* text = ValueAs<MPArgReturnString>(referenced)) {
         Own().m_value.m_object = text->m_value;
         return m_value;
     }
-    if (auto* integer = As<MPArgReturnInt>(referenced)) {
+    if (auto* integer = ValueAs<MPArgReturnInt>(referenced)) {
         Own().m_value.m_collection.Empty();
         Own().m_value.m_object.Format("%d", int(integer->m_value));
         return m_value;
@@ -254,9 +249,9 @@ void MPCollectionObjectNameArguement::CopyNameInto(MPCollectionObjectNameArgueme
     copy.CopyDefinition(*this);
     copy.CopyOwners(*this);
     MPArgReturn* value = GetValue();
-    if (auto* text = As<MPArgReturnString>(value))
+    if (auto* text = ValueAs<MPArgReturnString>(value))
         copy.Own().m_value.m_object = text->m_value;
-    else if (auto* name = As<MPArgReturnCollectionObjectName>(value))
+    else if (auto* name = ValueAs<MPArgReturnCollectionObjectName>(value))
         copy.Own().m_value.Assign(name->m_value);
 }
 

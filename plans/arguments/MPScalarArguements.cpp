@@ -25,11 +25,6 @@ int TypedOrVariable(MPArguement& argument, int row, int column, GridDialog* grid
     return grid ? grid->OnGridCellToggled(row, column, state) : 0;
 }
 
-template <class Value> Value* As(MPArgReturn* value)
-{
-    return value && value->IsKindOf(Value::GetThisClass()) ? static_cast<Value*>(value) : nullptr;
-}
-
 } // namespace
 
 // ---- Integer ----
@@ -64,7 +59,7 @@ CString MPIntArguement::GetDisplayText()
 CString MPIntArguement::GetValueText()
 {
     CString text;
-    if (auto* value = As<MPArgReturnInt>(GetValue()))
+    if (auto* value = ValueAs<MPArgReturnInt>(GetValue()))
         text.Format("%d", int(value->m_value));
     return text;
 }
@@ -97,7 +92,7 @@ MPArguement* MPIntArguement::Clone()
 {
     auto* copy = new MPIntArguement;
     copy->CopyDefinition(*this);
-    if (auto* value = As<MPArgReturnInt>(GetValue()))
+    if (auto* value = ValueAs<MPArgReturnInt>(GetValue()))
         copy->Own().m_value = value->m_value;
     return copy;
 }
@@ -143,7 +138,7 @@ CString MPDoubleArguement::GetDisplayText()
 
 CString MPDoubleArguement::GetValueText()
 {
-    auto* value = As<MPArgReturnDouble>(GetValue());
+    auto* value = ValueAs<MPArgReturnDouble>(GetValue());
     return value ? Format(value->m_value) : CString();
 }
 
@@ -175,7 +170,7 @@ MPArguement* MPDoubleArguement::Clone()
 {
     auto* copy = new MPDoubleArguement;
     copy->CopyDefinition(*this);
-    if (auto* value = As<MPArgReturnDouble>(GetValue()))
+    if (auto* value = ValueAs<MPArgReturnDouble>(GetValue()))
         copy->Own().m_value = value->m_value;
     return copy;
 }
@@ -196,7 +191,7 @@ CString MPBoolArguement::GetDisplayText()
 
 CString MPBoolArguement::GetValueText()
 {
-    auto* value = As<MPArgReturnBool>(GetValue());
+    auto* value = ValueAs<MPArgReturnBool>(GetValue());
     if (!value)
         return CString();
     return value->m_value ? "TRUE" : "FALSE";
@@ -221,7 +216,7 @@ MPArguement* MPBoolArguement::Clone()
 {
     auto* copy = new MPBoolArguement;
     copy->CopyDefinition(*this);
-    if (auto* value = As<MPArgReturnBool>(GetValue()))
+    if (auto* value = ValueAs<MPArgReturnBool>(GetValue()))
         static_cast<MPArgReturnBool*>(copy->m_value)->m_value = value->m_value;
     return copy;
 }
@@ -256,7 +251,7 @@ CString MPStringArguement::GetDisplayText()
 
 CString MPStringArguement::GetValueText()
 {
-    auto* value = As<MPArgReturnString>(GetValue());
+    auto* value = ValueAs<MPArgReturnString>(GetValue());
     return value ? value->m_value : CString();
 }
 
@@ -281,14 +276,14 @@ MPArgReturn* MPStringArguement::GetValue()
     if (!HasOwners() || m_referenceFlag != 1 || m_referenceArgument < 0)
         return MPArguement::GetValue();
     MPArgReturn* referenced = GetReferencedValue();
-    if (auto* list = As<MPArgReturnStringList>(referenced)) {
+    if (auto* list = ValueAs<MPArgReturnStringList>(referenced)) {
         CString joined;
         for (INT_PTR i = 0; i < list->m_value.GetSize(); ++i)
             joined += list->m_value[i] + "\n";
         Own().m_value = joined;
         return m_value;
     }
-    if (auto* name = As<MPArgReturnCollectionObjectName>(referenced)) {
+    if (auto* name = ValueAs<MPArgReturnCollectionObjectName>(referenced)) {
         Own().m_value = name->m_value.GetFullName();
         return m_value;
     }
@@ -299,7 +294,7 @@ MPArguement* MPStringArguement::Clone()
 {
     auto* copy = new MPStringArguement;
     copy->CopyDefinition(*this);
-    if (auto* value = As<MPArgReturnString>(GetValue()))
+    if (auto* value = ValueAs<MPArgReturnString>(GetValue()))
         copy->Own().m_value = value->m_value;
     return copy;
 }
@@ -328,7 +323,7 @@ CString MPMultilineEditTextArguement::GetDisplayText()
 CString MPMultilineEditTextArguement::GetValueText()
 {
     CString text;
-    if (auto* value = As<MPArgReturnStringList>(GetValue()))
+    if (auto* value = ValueAs<MPArgReturnStringList>(GetValue()))
         StringHelper::ArrayToSingleString(value->m_value, text);
     return text;
 }
@@ -338,7 +333,7 @@ MPArgReturn* MPMultilineEditTextArguement::GetValue()
     if (!HasOwners() || m_referenceFlag != 1 || m_referenceArgument < 0)
         return MPArguement::GetValue();
     MPArgReturn* referenced = GetReferencedValue();
-    if (auto* text = As<MPArgReturnString>(referenced)) {
+    if (auto* text = ValueAs<MPArgReturnString>(referenced)) {
         CStringArray& lines = static_cast<MPArgReturnStringList*>(m_value)->m_value;
         lines.RemoveAll();
         lines.Add(text->m_value);
@@ -351,7 +346,7 @@ MPArguement* MPMultilineEditTextArguement::Clone()
 {
     auto* copy = new MPMultilineEditTextArguement;
     copy->CopyDefinition(*this);
-    if (auto* value = As<MPArgReturnStringList>(GetValue()))
+    if (auto* value = ValueAs<MPArgReturnStringList>(GetValue()))
         static_cast<MPArgReturnStringList*>(copy->m_value)->m_value.Copy(value->m_value);
     return copy;
 }

@@ -1,6 +1,7 @@
 #include "PlanTestSupport.h"
 #include "document/JobFileVersion.h"
 #include "plans/EmbeddedMP.h"
+#include "plans/MPStepReferenceItem.h"
 #include "platform/core/CFile.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -151,6 +152,53 @@ TEST(PlanFile, EmbeddedPlansReadAndWriteBackThroughTheJobsEmbeddedFile)
     ASSERT_TRUE(plan.LoadFromEmbeddedFile(&embedded));
     EXPECT_EQ(plan.GetFileName(), CString("inspect.mp"));
     EXPECT_EQ(PlanBytes(plan), PlanBytes(source));
+}
+
+TEST(PlanFile, EmptyObjectReferencesAreRefused)
+{
+    // A step array whose one element is the archive's null reference.
+    const RecordBytes nullStep = Golden().Byte(2).String("T").Word(1).Word(0).bytes();
+    MPWrapper plan;
+    EXPECT_THROW(LoadRecord(nullStep, [&](CArchive& ar) { plan.Serialize(ar); }), CArchiveException);
+
+    // A step whose one argument is the null reference.
+    const RecordBytes nullArgument = Golden()
+                                         .Byte(4)
+                                         .Int(1002)
+                                         .String("")
+                                         .String("")
+                                         .Int(0)
+                                         .Int(0)
+                                         .Int(0)
+                                         .String("")
+                                         .Int(0)
+                                         .Int(0)
+                                         .String("")
+                                         .Int(0)
+                                         .Int(0)
+                                         .Word(1)
+                                         .Word(0)
+                                         .bytes();
+    MPStep step;
+    EXPECT_THROW(LoadRecord(nullArgument, [&](CArchive& ar) { step.Serialize(ar); }), CArchiveException);
+}
+
+TEST(PlanFile, ReferenceItemsCompareWithoutTheirDescription)
+{
+    MPStepReferenceItem item(4, 1, 2, 0); // step 4 argument 1 refers to step 2 argument 0
+    item.m_description = "first";
+    MPStepReferenceItem other(2, 0, 4, 1, -1);
+    other.m_description = "second";
+    EXPECT_TRUE(item == other);
+    other.m_element = 0;
+    EXPECT_FALSE(item == other);
+
+    const RecordBytes bytes = Store(item);
+    EXPECT_EQ(bytes, Golden().Byte(0).Int(4).Int(1).Int(-1).Int(2).Int(0).String("first").bytes());
+    MPStepReferenceItem read;
+    Load(bytes, read);
+    EXPECT_TRUE(read == item);
+    EXPECT_EQ(read.m_description, CString("first"));
 }
 
 } // namespace
