@@ -6,6 +6,12 @@
 #include "platform/core/FileSystem.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/ui/CWinApp.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace
 {
@@ -16,6 +22,17 @@ constexpr DWORD kDockingKitVersion = 0x02080800;
 constexpr int kDefaultLengthUnit = 4; // inches
 constexpr int kLengthUnitCount = 5;
 
+// Why the program cannot keep its files in the folder; empty when it can.
+CString FolderProblem(const CString& folder)
+{
+    errno = 0;
+    if (!platform::CreateFolders(folder))
+        return errno ? std::strerror(errno) : "it cannot be created";
+    if (::access(folder, W_OK | X_OK) != 0)
+        return std::strerror(errno);
+    return "";
+}
+
 CString WithSlash(CString path)
 {
     if (path.IsEmpty() || path[path.GetLength() - 1] != '/')
@@ -23,16 +40,28 @@ CString WithSlash(CString path)
     return path;
 }
 
+// The data folder and its sub-folders under a base folder.
+struct DataFolders {
+    CString data, backup, templates, persistence, scripts, reports;
+};
+
+DataFolders FoldersUnder(const CString& base)
+{
+    const CString data = WithSlash(base) + "Veltrane Data/";
+    return {data, data + "Backup/", data + "Templates/", data + "Persistence/", data + "Scripts/", data + "Reports/"};
+}
+
 } // namespace
 
 void CTApp::SetDataDirectories(const CString& base)
 {
-    m_strDataDir = WithSlash(base) + "Veltrane Data/";
-    m_strBackupDir = m_strDataDir + "Backup/";
-    m_strTemplateDir = m_strDataDir + "Templates/";
-    m_strPersistenceDir = m_strDataDir + "Persistence/";
-    m_strScriptsDir = m_strDataDir + "Scripts/";
-    m_strReportsDir = m_strDataDir + "Reports/";
+    const DataFolders folders = FoldersUnder(base);
+    m_strDataDir = folders.data;
+    m_strBackupDir = folders.backup;
+    m_strTemplateDir = folders.templates;
+    m_strPersistenceDir = folders.persistence;
+    m_strScriptsDir = folders.scripts;
+    m_strReportsDir = folders.reports;
 }
 
 void CTApp::ReadSettings()
@@ -80,18 +109,33 @@ void CTApp::WriteSettings()
 
 void CTApp::EnsureDirectories()
 {
-    auto ensure = [this](CString& directory) {
-        if (!platform::CreateFolders(directory))
-            directory = m_strProgramDir;
+    // A folder that cannot be used falls back to its default, never to the program's folder; the
+    // operator is told which and why.
+    const DataFolders defaults = FoldersUnder(platform::LocalPath("C:\\"));
+    CString report;
+    auto ensure = [&report](CString& directory, const CString& fallback) {
+        CString problem = FolderProblem(directory);
+        if (problem.IsEmpty())
+            return;
+        CString line;
+        if (directory != fallback && FolderProblem(fallback).IsEmpty()) {
+            line.Format("\"%s\" cannot be used (%s); \"%s\" is used instead.\n", directory, problem, fallback);
+            directory = fallback;
+        } else {
+            line.Format("\"%s\" cannot be used (%s).\n", directory, problem);
+        }
+        report += line;
     };
-    ensure(m_strDataDir);
-    ensure(m_strBackupDir);
+    ensure(m_strDataDir, defaults.data);
+    ensure(m_strBackupDir, defaults.backup);
     platform::CreateFolders(m_strBackupDir + "Measurements/");
-    ensure(m_strTemplateDir);
-    ensure(m_strPersistenceDir);
-    ensure(m_strScriptsDir);
-    ensure(m_strReportsDir);
+    ensure(m_strTemplateDir, defaults.templates);
+    ensure(m_strPersistenceDir, defaults.persistence);
+    ensure(m_strScriptsDir, defaults.scripts);
+    ensure(m_strReportsDir, defaults.reports);
     m_pBackups->SetBackupDirectory(m_strBackupDir);
+    if (!report.IsEmpty())
+        AfxMessageBox("Some of the program's folders cannot be used:\n" + report, MB_OK | MB_ICONWARNING);
 }
 
 void CTApp::ResetProfUIState()

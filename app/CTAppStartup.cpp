@@ -104,10 +104,16 @@ BOOL CTApp::StartUp()
         return FALSE;
     SetCurrentDoc(job);
 
+    const bool jobNamed = commandLine.m_nShellCommand == CCommandLineInfo::FileOpen;
     if (!ResolveStartupFile(commandLine))
         return FALSE;
-    if (commandLine.m_nShellCommand != CCommandLineInfo::FileNew)
-        ProcessShellCommand(commandLine); // a failed open keeps the empty start-up job
+    if (commandLine.m_nShellCommand != CCommandLineInfo::FileNew && !ProcessShellCommand(commandLine) && jobNamed &&
+        m_bHeadless) {
+        // The desktop carries on with the empty start-up job; a headless run's work was meant for the
+        // named job and must not run on (or save over) it.
+        std::cerr << "Veltrane: " << commandLine.m_strFileName << " could not be opened; the run ends.\n";
+        return FALSE;
+    }
     RunCommandLineWork(commandLine);
     return TRUE;
 }
@@ -148,7 +154,7 @@ bool CTApp::ResolveStartupFile(VXCommandLine& commandLine)
         return true;
 
     const CString templatePath = m_strTemplateDir + "default.dov";
-    if (!platform::FileExists(templatePath))
+    if (!platform::FileExists(templatePath) && platform::FolderExists(m_strTemplateDir))
         MakeDefaultTemplate(templatePath);
     try {
         CFile probe;

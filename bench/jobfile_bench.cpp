@@ -1,4 +1,5 @@
-// Saving and opening a job of 1,000,000 points in 100 groups, next to one plain write of the same bytes.
+// Saving and opening a job of 1,000,000 points in 100 groups, next to one plain write and read of
+// the same bytes; opening also reports its peak of heap memory over the file's size.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -10,7 +11,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
 
 #include <filesystem>
 #include <fstream>
@@ -19,6 +25,38 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+// Every allocation of the program counted, so that an open's peak of heap memory can be measured.
+namespace
+{
+std::atomic<std::size_t> liveBytes{0};
+std::atomic<std::size_t> peakBytes{0};
+
+void* Counted(void* block)
+{
+    if (!block)
+        throw std::bad_alloc();
+    std::size_t now = liveBytes.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) +
+                      malloc_usable_size(block);
+    if (now > peakBytes.load(std::memory_order_relaxed))
+        peakBytes.store(now, std::memory_order_relaxed); // one thread opens
+
+    return block;
+}
+} // namespace
+
+// Not inlined, so that the compiler does not pair a caller's new with the free() inside.
+[[gnu::noinline]] void* operator new(std::size_t size) { return Counted(std::malloc(size ? size : 1)); }
+[[gnu::noinline]] void* operator new[](std::size_t size) { return Counted(std::malloc(size ? size : 1)); }
+[[gnu::noinline]] void operator delete(void* block) noexcept
+{
+    if (block)
+        liveBytes.fetch_sub(malloc_usable_size(block), std::memory_order_relaxed);
+    std::free(block);
+}
+[[gnu::noinline]] void operator delete[](void* block) noexcept { operator delete(block); }
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+[[gnu::noinline]] void operator delete[](void* block, std::size_t) noexcept { operator delete(block); }
 
 namespace
 {
@@ -86,16 +124,21 @@ void JobFileOpen(benchmark::State& state)
         CFile file(path, CFile::modeCreate | CFile::modeWrite);
         file.Write(job.bytes.data(), UINT(job.bytes.size()));
     }
+    double peakOverFile = 0;
     for (auto _ : state) {
+        const std::size_t before = liveBytes;
+        peakBytes = before;
         auto opened = std::make_unique<CTDoc>();
         if (!opened->OnOpenDocument(path))
             state.SkipWithError("open failed");
         state.PauseTiming();
+        peakOverFile = double(peakBytes - before) / double(job.bytes.size());
         opened.reset();
         state.ResumeTiming();
     }
     std::filesystem::remove(path.GetString());
     state.SetBytesProcessed(int64_t(job.bytes.size()) * state.iterations());
+    state.counters["peak_heap_over_file"] = peakOverFile;
 }
 BENCHMARK(JobFileOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -113,5 +156,24 @@ void JobFilePlainWrite(benchmark::State& state)
     state.SetBytesProcessed(int64_t(job.bytes.size()) * state.iterations());
 }
 BENCHMARK(JobFilePlainWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor for opening: the saved job's bytes read with one read.
+void JobFilePlainRead(benchmark::State& state)
+{
+    LargeJob& job = Job();
+    const CString path = BenchPath("plain-read.dov").c_str();
+    {
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        file.Write(job.bytes.data(), UINT(job.bytes.size()));
+    }
+    std::vector<char> read(job.bytes.size());
+    for (auto _ : state) {
+        CFile file(path, CFile::modeRead);
+        benchmark::DoNotOptimize(file.Read(read.data(), UINT(read.size())));
+    }
+    std::filesystem::remove(path.GetString());
+    state.SetBytesProcessed(int64_t(job.bytes.size()) * state.iterations());
+}
+BENCHMARK(JobFilePlainRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

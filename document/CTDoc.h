@@ -378,6 +378,7 @@ public:
     BOOL OnOpenDocument(LPCTSTR path) override;
     BOOL OnSaveDocument(LPCTSTR path) override;
     bool SaveTo(const CString& path) { return OnSaveDocument(path) != FALSE; }
+    static void RemoveStaleSaveFile(const CString& path);
     void OnFileSaveAs();
     bool SaveAsTemplate(const CString& path);
     void DeleteContents() override;

@@ -34,9 +34,11 @@
 
 namespace {
 
-// An object list read only to keep the archive aligned; its objects go with it.
+// An object list read only to keep the archive aligned; its objects go with it, and so do the
+// archive's references to them.
 void SkipObjectList(CArchive& ar)
 {
+    CArchive::DroppedObjects forget(ar);
     BKWObArray<CObject> dropped;
     dropped.SerializeObArray(ar);
 }

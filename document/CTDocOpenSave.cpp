@@ -13,6 +13,7 @@
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CMemFile.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/FileSystem.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UiHost.h"
@@ -66,7 +67,7 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     loaded.m_bBulkOperation = 1;
     try {
         CFile file(path, CFile::modeRead);
-        CArchive ar(&file, CArchive::load);
+        CArchive ar(&file, CArchive::load, CArchive::kFileArchiveBuffer);
         ar.m_pDocument = &loaded;
         loaded.Serialize(ar);
         ar.Close();
@@ -77,6 +78,7 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     m_bBulkOperation = 1;
     SwapJobContents(loaded);
     SetModifiedFlag(FALSE); // as read; the fix-ups below mark what they change
+    RemoveStaleSaveFile(path);
     m_pFileLock->Lock(path);
     SetPathName(path);
     LogFileEvent("File Opened (with %s)");
@@ -86,6 +88,19 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     if (!IsIncomingJob())
         m_bQuickReportRestorePending = 1;
     return TRUE;
+}
+
+// A save that was killed halfway leaves its temporary file; a save in progress elsewhere holds the job's lock.
+void CTDoc::RemoveStaleSaveFile(const CString& path)
+{
+    const CString temporary = SaveTemporaryPath(path);
+    if (!platform::FileExists(temporary) || FileLock::IsLockedElsewhere(path))
+        return;
+    try {
+        CFile::Remove(temporary);
+    } catch (const CFileException&) {
+        // the next save replaces it
+    }
 }
 
 BOOL CTDoc::OnSaveDocument(LPCTSTR path)

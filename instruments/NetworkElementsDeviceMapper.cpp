@@ -26,6 +26,7 @@ void NetworkElementsDeviceMapper::Serialize(CArchive& ar)
     ar >> version;
     DeleteAll();
     DWORD count = ar.ReadCount(2);
+    CArchive::DroppedObjects forget(ar); // the indices read are kept as copies
     for (DWORD i = 0; i < count; ++i) {
         std::unique_ptr<ArrayIndex> read(static_cast<ArrayIndex*>(ar.ReadOwnedObject(RUNTIME_CLASS(ArrayIndex))));
         if (!read)

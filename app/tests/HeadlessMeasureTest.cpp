@@ -72,7 +72,7 @@ protected:
             return result;
         });
         if (!app.InitInstance())
-            return -1;
+            return app.ExitInstance(); // as the program's entry does
         return app.Run();
     }
 
@@ -145,4 +145,18 @@ TEST_F(HeadlessMeasureRun, FailuresEndTheRunWithACodeAndTheReasonAndSaveNothing)
         EXPECT_NE(err.str().find(c.reason), std::string::npos) << err.str();
         EXPECT_FALSE(fs::exists(jobPath));
     }
+}
+
+// A headless run whose job from the command line cannot be opened ends at once with a failure:
+// it neither measures into a new job nor saves over the file it could not read.
+TEST_F(HeadlessMeasureRun, AJobThatCannotBeOpenedEndsTheRunAndStaysAsItWas)
+{
+    const std::string damaged = "not a job file";
+    ScratchFolder::Write(jobPath, damaged);
+    platform::SetCommandLineArguments({"/DEV:INTERFACEPROGRAM=xyz_simulator", jobPath.c_str()});
+    host.AnswerMessageBox(IDOK, "Unable to read");
+    bool measured = false;
+    EXPECT_NE(RunMeasuring([&](CTDoc&) { measured = true; }), 0);
+    EXPECT_FALSE(measured);
+    EXPECT_EQ(ScratchFolder::Read(jobPath), damaged);
 }

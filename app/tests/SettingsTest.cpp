@@ -3,6 +3,8 @@
 #include "document/CTDoc.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -82,18 +84,29 @@ TEST_F(AppSettings, StoredValuesAreReadAndFlagsWrittenBackAsZeroOrOne)
     EXPECT_EQ(Stored("Directories", "Reports"), CString(home / "my reports/"));
 }
 
-TEST_F(AppSettings, AFolderThatCannotBeMadeFallsBackToTheProgramFolder)
+TEST_F(AppSettings, AnUnusableFolderIsReportedAndFallsBackToItsDefaultNeverToTheProgramFolder)
 {
     ScratchFolder::Write(home / "a file", "x");
     const CString impossible = CString(home / "a file") + "/Veltrane Data/";
+    const CString alsoImpossible = CString(home / "a file") + "/Templates/";
     Store().WriteProfileString("Directories", "Data Files", impossible);
+    Store().WriteProfileString("Directories", "Template Files", alsoImpossible);
+    platform::ScriptedUiHost host;
+    host.AnswerMessageBox(IDOK, "cannot be used");
 
     app.ReadSettings();
     app.WriteSettings();
     app.EnsureDirectories();
-    EXPECT_EQ(app.GetDataDir(), app.GetProgramDir());
+    const CString defaultData = platform::AppFolderPath(platform::AppFolder::Data);
+    EXPECT_EQ(app.GetDataDir(), defaultData);
+    EXPECT_EQ(app.GetTemplateDir(), defaultData + "Templates/");
+    EXPECT_NE(app.GetDataDir(), app.GetProgramDir());
     EXPECT_EQ(Stored("Directories", "Data Files"), impossible); // the configured text stays
     EXPECT_TRUE(std::filesystem::is_directory(app.GetTemplateDir().str()));
+    ASSERT_EQ(host.MessageTexts().size(), 1u);
+    const CString message = host.MessageTexts().front();
+    EXPECT_NE(message.Find(impossible + "\" cannot be used (Not a directory)"), -1) << message.GetString();
+    EXPECT_NE(message.Find(alsoImpossible + "\" cannot be used"), -1) << message.GetString();
 }
 
 TEST_F(AppSettings, ResetProfUIStateDeletesOnlyTheCurrentVersionsState)

@@ -35,6 +35,7 @@ void PresetViewArray::Serialize(CArchive& ar)
     BYTE version;
     ar >> version;
     DWORD count = ar.ReadCount(2);
+    CArchive::DroppedObjects forget(ar); // the views read are kept as copies
     std::vector<std::unique_ptr<PresetView>> loaded;
     for (DWORD i = 0; i < count; ++i)
         loaded.emplace_back(static_cast<PresetView*>(ar.ReadOwnedObject(RUNTIME_CLASS(PresetView))));

@@ -2,7 +2,13 @@
 // exception, never in a crash.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "document/LayerManager.h"
+#include "document/NetworkElementIndex.h"
+#include "document/display/PresetView.h"
+#include "document/display/PresetViewArray.h"
+#include "instruments/NetworkElementsDeviceMapper.h"
 #include "testsupport/platform/StoredRecord.h"
 
 namespace
@@ -30,6 +36,37 @@ TEST(JobFileHostileRecords, EndInAnArchiveException)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_THROW(LoadRecord(c.bytes, c.read), CArchiveException);
+    }
+}
+
+// Readers that keep copies of what they read drop the objects themselves: a later reference to one
+// of them must be refused, not handed out after the object was deleted.
+TEST(JobFileHostileRecords, ReferencesToObjectsAReaderDroppedAreRefused)
+{
+    PresetViewArray views;
+    PresetView top;
+    top.m_strName = "Top";
+    views.AddCopy(top);
+    NetworkElementsDeviceMapper elements;
+    elements.Add(new NetworkElementIndex(4));
+    const struct {
+        const char* name;
+        RecordBytes record;
+        std::function<void(CArchive&)> read;
+    } cases[] = {
+        {"stored views", Store(views), Reader<PresetViewArray>()},
+        {"network element indices", Store(elements), Reader<NetworkElementsDeviceMapper>()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The list's first element is the archive's object 2, after its class.
+        const RecordBytes bytes = Golden().Bytes(c.record).Word(2);
+        EXPECT_THROW(LoadRecord(bytes,
+                                [&](CArchive& ar) {
+                                    c.read(ar);
+                                    std::unique_ptr<CObject> again(ar.ReadObject(nullptr));
+                                }),
+                     CArchiveException);
     }
 }
 

@@ -20,6 +20,7 @@ struct OldJobRows {
     BYTE version = 54;
     BYTE priorMeasurementByte = 0; // row 16 in versions 6 to 32
     BYTE pointLabelFlag = 0;
+    const CObject* droppedObject = nullptr;     // the list after the lights, read and dropped
     const CObject* legacyObject = nullptr;      // row 58a: the job's objects
     const CObject* legacyCalloutView = nullptr; // row 66a: the callout views
     LONG shownCalloutView = -1;                 // and the one shown, -1 for none
@@ -130,7 +131,12 @@ RecordBytes OldJobFile(const OldJobRows& rows)
             WriteEmptyList(ar); // materials
         for (int i = 0; i < 8; ++i)
             Light().Serialize(ar);
-        WriteEmptyList(ar);
+        if (rows.droppedObject) {
+            ar.WriteCount(1);
+            ar.WriteObject(rows.droppedObject);
+        } else {
+            WriteEmptyList(ar);
+        }
         if (rows.legacyObject) {
             ar.WriteCount(1);
             ar.WriteObject(rows.legacyObject);
@@ -309,6 +315,21 @@ TEST_F(JobFileOldFormatTest, LegacyObjectsGoIntoTheDefaultCollection)
     ASSERT_EQ(read->GetTargets().GetSize(), 1u);
     ASSERT_EQ(collection->GetCallouts().GetSize(), 1u);
     EXPECT_EQ(collection->GetCallouts().GetAt(0)->GetName(), "Old page");
+}
+
+// The list after the lights is read only to be dropped: a later reference to its object (here the
+// job's object list naming it again) must be refused, not hand out the deleted object.
+TEST_F(JobFileOldFormatTest, AReferenceToADroppedObjectIsAnArchiveError)
+{
+    Container group;
+    group.SetName("Dropped group");
+    group.AddTarget(Vector(1, 2, 3), "P1", 0.0);
+    OldJobRows rows;
+    rows.version = 54;
+    rows.droppedObject = &group;
+    rows.legacyObject = &group; // written as a back-reference
+    CTDoc doc;
+    EXPECT_THROW(ReadInto(doc, OldJobFile(rows)), CArchiveException);
 }
 
 TEST_F(JobFileOldFormatTest, LegacyListOfAnotherClassIsAnArchiveError)

@@ -249,4 +249,27 @@ TEST_F(JobFileTest, OpenJobFileIsLockedAgainstOtherWriters)
     EXPECT_TRUE(other.OnSaveDocument(path));
 }
 
+// A save killed halfway leaves "<job>.tmp" beside the job: opening the job removes it, unless
+// another program holds the job (its save may be under way).
+TEST_F(JobFileTest, AKilledSavesTemporaryFileGoesWhenTheJobIsOpened)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const CString path = PathOf("job.dov");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const CString temporary = path + ".tmp";
+    WriteBytes(temporary, std::string(4096, 'x'));
+
+    {
+        CTDoc reader;
+        ASSERT_TRUE(reader.OnOpenDocument(path));
+        EXPECT_TRUE(std::filesystem::exists(temporary.GetString())) << "the job is held elsewhere";
+    }
+
+    ASSERT_TRUE(doc.OnSaveDocument(PathOf("other.dov")));
+    CTDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(path));
+    EXPECT_FALSE(std::filesystem::exists(temporary.GetString()));
+}
+
 } // namespace

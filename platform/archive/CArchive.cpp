@@ -264,13 +264,13 @@ CArchive& CArchive::operator>>(CString& s)
         }
     }
     ULONGLONG bytes = ULONGLONG(length) * (wide ? 2 : 1);
-    EnsureAvailable(bytes, "a string");
     std::vector<BYTE> raw;
     const BYTE* data;
-    if (Buffer(std::size_t(bytes))) {
+    if (m_end - m_pos >= bytes || Buffer(std::size_t(bytes))) {
         data = m_buffer.data() + m_pos;
         m_pos += std::size_t(bytes);
     } else {
+        EnsureAvailable(bytes, "a string");
         raw.resize(std::size_t(bytes));
         ReadExact(raw.data(), UINT(bytes));
         data = raw.data();
@@ -279,20 +279,18 @@ CArchive& CArchive::operator>>(CString& s)
         s = CString(platform::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(data), length)));
         return *this;
     }
-    bool ascii = true;
-    for (DWORD i = 0; i < length && ascii; ++i)
-        ascii = data[2 * i + 1] == 0 && data[2 * i] < 0x80;
-    if (ascii) {
-        std::string text(length, '\0');
-        for (DWORD i = 0; i < length; ++i)
-            text[i] = char(data[2 * i]);
-        s = CString(std::move(text));
-    } else {
-        std::u16string text(length, u'\0');
-        for (DWORD i = 0; i < length; ++i)
-            text[i] = char16_t(data[2 * i] | (data[2 * i + 1] << 8));
-        s = CString(platform::Utf16ToUtf8(text));
+    std::string ascii(length, '\0');
+    DWORD i = 0;
+    for (; i < length && data[2 * i + 1] == 0 && data[2 * i] < 0x80; ++i)
+        ascii[i] = char(data[2 * i]);
+    if (i == length) {
+        s = CString(std::move(ascii));
+        return *this;
     }
+    std::u16string text(length, u'\0');
+    for (i = 0; i < length; ++i)
+        text[i] = char16_t(data[2 * i] | (data[2 * i + 1] << 8));
+    s = CString(platform::Utf16ToUtf8(text));
     return *this;
 }
 

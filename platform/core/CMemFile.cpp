@@ -20,9 +20,14 @@ void CMemFile::Write(const void* buffer, UINT count)
 {
     if (!count)
         return;
-    if (m_position + count > m_data.size())
-        m_data.resize(m_position + count);
-    std::memcpy(m_data.data() + m_position, buffer, count);
+    auto* bytes = static_cast<const BYTE*>(buffer);
+    if (m_position == m_data.size()) {
+        m_data.insert(m_data.end(), bytes, bytes + count); // appends without zeroing first
+    } else {
+        if (m_position + count > m_data.size())
+            m_data.resize(m_position + count);
+        std::memcpy(m_data.data() + m_position, bytes, count);
+    }
     m_position += count;
 }
 

@@ -90,11 +90,11 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
 
 BOOL CDocument::OnSaveDocument(LPCTSTR path)
 {
-    CString temporary = CString(path) + ".tmp";
+    const CString temporary = SaveTemporaryPath(path);
     try {
         {
             CFile file(temporary, CFile::modeCreate | CFile::modeWrite);
-            CArchive ar(&file, CArchive::store);
+            CArchive ar(&file, CArchive::store, CArchive::kFileArchiveBuffer);
             ar.m_pDocument = this;
             Serialize(ar);
             ar.Close();

@@ -34,6 +34,8 @@ public:
     // Writes the document to a temporary file beside the path and puts it in place only when
     // complete; false (after telling the operator) when it cannot be written.
     virtual BOOL OnSaveDocument(LPCTSTR path);
+    // The file a save writes in full before it takes the document file's place.
+    static CString SaveTemporaryPath(const CString& path) { return path + ".tmp"; }
     // With unsaved changes, asks whether to save them: true when the data may go (saved or not
     // wanted), false when the operator cancels or the save fails.
     virtual BOOL SaveModified();
