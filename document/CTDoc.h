@@ -20,6 +20,7 @@
 #include "platform/ui/LogFont.h"
 
 class AddInstrumentOptions;
+class MPResult;
 class CalloutWrapper;
 class CCmdUI;
 class CloudDisplayProps;
@@ -164,6 +165,12 @@ public:
     // The point's position from its active measurements of instruments whose measurements are used;
     // false, the position kept, when none gives a point.
     bool RecomputeTarget(const TargetRef& point);
+    // Hands a plan result to the running plan. No plan can run yet: the result is written to the job
+    // log and dropped; false.
+    bool PostMPResult(const MPResult& result);
+    // In the active collection: the named point of the named group (both made when missing) moves to
+    // the position, its measured flag cleared, or is added there.
+    bool SetOrAddNominalPoint(TargetRef& point, const CString& group, const CString& name, const Vector& position);
     // Refreshes done at the next idle time.
     void DeferUpdateAll() { m_viewUpdateDeferred = m_treeUpdateDeferred = true; }
     void DeferViewUpdate() { m_viewUpdateDeferred = true; }

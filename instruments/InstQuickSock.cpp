@@ -19,6 +19,7 @@
 #include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPInstReportItem.h"
 #include "olmarek/packets/VXIPMeasData.h"
+#include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
 #include "olmarek/packets/VXIPPointGroup.h"
@@ -90,6 +91,10 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             m_instrument.OnLiveReading(*reading, 0.0, 0.0);
         else if (auto* update = DYNAMIC_DOWNCAST(VXIPUpdate, packet))
             m_instrument.OnUpdatePacket(*update);
+        else if (auto* flags = DYNAMIC_DOWNCAST(VXIPFlags, packet))
+            m_instrument.OnFlagsPacket(*flags);
+        else if (auto* group = DYNAMIC_DOWNCAST(VXIPMeasGroup, packet))
+            m_instrument.OnMeasGroupPacket(*group);
         else if (auto* report = DYNAMIC_DOWNCAST(VXIPInstReportItem, packet))
             m_instrument.OnInstReportItem(*report);
         else if (auto* result = DYNAMIC_DOWNCAST(MPResult, packet))
@@ -98,8 +103,8 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             OnRequestPoint(*request);
         else if (auto* list = DYNAMIC_DOWNCAST(VXIPContainerList, packet))
             OnContainerList(*list);
-        else if (auto* group = DYNAMIC_DOWNCAST(VXIPPointGroup, packet))
-            OnPointGroupRequest(*group);
+        else if (auto* points = DYNAMIC_DOWNCAST(VXIPPointGroup, packet))
+            OnPointGroupRequest(*points);
         else if (auto* elements = DYNAMIC_DOWNCAST(VXIPNetworkElementList, packet)) {
             CTDoc* document = m_instrument.GetDocument();
             elements->ScaleLengths(document ? document->InchesToUnitsFactor() : 1.0);
@@ -110,7 +115,10 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
 
 void InstQuickSock::OnMPResult(const MPResult& result)
 {
-    m_instrument.GetResponseWrapper().OnResult(result);
+    if (m_instrument.GetResponseWrapper().OnResult(result))
+        return;
+    if (CTDoc* document = m_instrument.GetDocument())
+        document->PostMPResult(result);
 }
 
 void InstQuickSock::OnBatchDropped(const CString& peer, const CString& reason)

@@ -36,6 +36,8 @@ class VXIPMeasurement;
 class VXIPNetworkElementList;
 class VXIPUpdate;
 class VXIPInstReportItem;
+class VXIPFlags;
+class VXIPMeasGroup;
 
 class Instrument : public DatabaseItem
 {
@@ -191,6 +193,16 @@ public:
     void BindMeasurementToTarget(Measurement& record, const MeasurementIndex& index);
     void NotifyTargetMeasured(const TargetRef& point, bool recompute);
     void OnInstReportItem(const VXIPInstReportItem& item);
+
+    // Other packets of the interface program.
+    // By code: 2 the current point could not be measured, 4 bring this program's window to the top, 5
+    // answer whether the measurement cluster bar is open.
+    void OnFlagsPacket(const VXIPFlags& flags);
+    // With the command flag: start measuring a batch of points; otherwise set or add each named
+    // nominal point at its place.
+    void OnMeasGroupPacket(const VXIPMeasGroup& group);
+    // Whether the measurement cluster bar is open; it is not built yet, so never.
+    bool IsClusterBarOpen() const;
 
     // The link to the interface program.
     bool IsInterfaceConnected() const;
