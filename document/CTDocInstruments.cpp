@@ -7,6 +7,8 @@
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "document/ProgramServices.h"
+#include "instruments/InstrumentRef.h"
+#include "document/ViewHint.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
@@ -106,6 +108,15 @@ bool CTDoc::SetOrAddNominalPoint(TargetRef& point, const CString& group, const C
         return false;
     point = TargetRef(groupRef, points->SetOrAddTarget(position, name));
     return true;
+}
+
+void CTDoc::BeginObjectInspection(LONG kind, const InstrumentRef& instrument)
+{
+    m_inspectionKind = kind;
+    m_pInspectionInstrument = std::make_unique<InstrumentRef>(instrument);
+    ViewHint::SelectionStart start(kind == 1 ? SelectionMode::SelectCircleToInspect : SelectionMode::SelectPlaneToInspect,
+                                   nullptr);
+    UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
 }
 
 Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const CollectionRef* collectionRef,

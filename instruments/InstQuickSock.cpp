@@ -17,6 +17,7 @@
 #include "olmarek/packets/VXIPAuxDataWhammy.h"
 #include "olmarek/packets/VXIPContainerList.h"
 #include "olmarek/packets/VXIPFlags.h"
+#include "olmarek/packets/VXIPInspectObject.h"
 #include "olmarek/packets/VXIPInstReportItem.h"
 #include "olmarek/packets/VXIPMeasData.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
@@ -97,6 +98,8 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             m_instrument.OnMeasGroupPacket(*group);
         else if (auto* report = DYNAMIC_DOWNCAST(VXIPInstReportItem, packet))
             m_instrument.OnInstReportItem(*report);
+        else if (auto* inspect = DYNAMIC_DOWNCAST(VXIPInspectObject, packet))
+            m_instrument.OnInspectObject(*inspect);
         else if (auto* result = DYNAMIC_DOWNCAST(MPResult, packet))
             OnMPResult(*result);
         else if (auto* request = DYNAMIC_DOWNCAST(VXIPRequestPoint, packet))

@@ -38,6 +38,7 @@ class VXIPUpdate;
 class VXIPInstReportItem;
 class VXIPFlags;
 class VXIPMeasGroup;
+class VXIPInspectObject;
 
 class Instrument : public DatabaseItem
 {
@@ -201,6 +202,8 @@ public:
     // With the command flag: start measuring a batch of points; otherwise set or add each named
     // nominal point at its place.
     void OnMeasGroupPacket(const VXIPMeasGroup& group);
+    // The program asks the operator to pick an object to inspect.
+    void OnInspectObject(const VXIPInspectObject& request);
     // Whether the measurement cluster bar is open; it is not built yet, so never.
     bool IsClusterBarOpen() const;
 

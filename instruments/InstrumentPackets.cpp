@@ -2,8 +2,10 @@
 #include "document/CTDoc.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/TargetRef.h"
 #include "olmarek/packets/VXIPFlags.h"
+#include "olmarek/packets/VXIPInspectObject.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
@@ -37,6 +39,12 @@ void Instrument::OnFlagsPacket(const VXIPFlags& flags)
     default:
         break;
     }
+}
+
+void Instrument::OnInspectObject(const VXIPInspectObject& request)
+{
+    if (CTDoc* document = GetDocument())
+        document->BeginObjectInspection(request.m_kind, GetRef());
 }
 
 bool Instrument::IsClusterBarOpen() const

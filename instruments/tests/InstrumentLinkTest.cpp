@@ -19,6 +19,7 @@
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPContainerList.h"
 #include "olmarek/packets/VXIPFlags.h"
+#include "olmarek/packets/VXIPInspectObject.h"
 #include "olmarek/packets/VXIPInstReportItem.h"
 #include "olmarek/packets/VXIPMeasDataXYZ.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
@@ -655,6 +656,8 @@ TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
         {"nominal points", [&] { return measGroup(0); }, [&] { return FindPoint("Nominals", "N1") != nullptr; }},
         {"batch command", [&] { return measGroup(1); }, [&] { return LogCount("batch of points") == 1; }},
         {"report item", report, [&] { return LogCount("Drift check") == 1 && jobLogHas("Drift check"); }},
+        {"object to inspect", [] { return new VXIPInspectObject(1); },
+         [&] { return job.doc.GetInspectionKind() == 1 && job.doc.GetInspectionInstrument(); }},
         {"unasked result", [] { return new MPResult(8004, MPResult::kSuccessful); },
          [&] { return jobLogHas("Plan result 8004"); }},
         {"container list", [] { return new VXIPContainerList; },
