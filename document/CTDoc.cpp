@@ -11,6 +11,7 @@
 #include "document/VXLayerManager.h"
 #include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/DNewCollection.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"

@@ -20,6 +20,7 @@
 #include "platform/ui/LogFont.h"
 
 class AddInstrumentOptions;
+class MPResult;
 class CalloutWrapper;
 class CCmdUI;
 class CloudDisplayProps;
@@ -210,6 +211,17 @@ public:
     // The point's position from its active measurements of instruments whose measurements are used;
     // false, the position kept, when none gives a point.
     bool RecomputeTarget(const TargetRef& point);
+    // Hands a plan result to the running plan. No plan can run yet: the result is written to the job
+    // log and dropped; false.
+    bool PostMPResult(const MPResult& result);
+    // In the active collection: the named point of the named group (both made when missing) moves to
+    // the position, its measured flag cleared, or is added there.
+    bool SetOrAddNominalPoint(TargetRef& point, const CString& group, const CString& name, const Vector& position);
+    // An interface program asks for an object to inspect (1 a circle, otherwise a plane): the kind and
+    // the instrument are kept for the pick's completion, and the pick starts.
+    void BeginObjectInspection(LONG kind, const InstrumentRef& instrument);
+    LONG GetInspectionKind() const { return m_inspectionKind; }
+    const InstrumentRef* GetInspectionInstrument() const { return m_pInspectionInstrument.get(); }
     // Refreshes done at the next idle time.
     void DeferUpdateAll() { m_viewUpdateDeferred = m_treeUpdateDeferred = true; }
     void DeferViewUpdate() { m_viewUpdateDeferred = true; }
@@ -534,6 +546,9 @@ private:
     BYTE m_bShowPoints = 1;
     BYTE m_bMeasurementsChanged = 1;
     bool m_bHideEmptyCategories = true;
+    // The object inspection an interface program asked for.
+    LONG m_inspectionKind = 0;
+    std::unique_ptr<InstrumentRef> m_pInspectionInstrument;
 };
 
 // The active document; null when there is none.

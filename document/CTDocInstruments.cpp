@@ -1,18 +1,23 @@
-// CTDoc: the services the instruments use: length units, measurement use, point recomputation
-// and adding instruments.
+// CTDoc: the services the instruments use: length units, measurement use, point recomputation,
+// plan results and adding instruments.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "document/ProgramServices.h"
+#include "instruments/InstrumentRef.h"
+#include "document/ViewHint.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
+#include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/packets/MPResult.h"
 #include "platform/ui/CWinApp.h"
 
 namespace
@@ -80,6 +85,38 @@ bool CTDoc::RecomputeTarget(const TargetRef& point)
     target->SetMeasured(true);
     target->SetComputed(true);
     return true;
+}
+
+bool CTDoc::PostMPResult(const MPResult& result)
+{
+    CString text;
+    text.Format("Plan result %ld (status %ld) dropped: no plan is running.", long(result.GetCode()),
+                long(result.GetStatus()));
+    AddLogEntry(text, LogEntry::eOperation);
+    return false;
+}
+
+bool CTDoc::SetOrAddNominalPoint(TargetRef& point, const CString& group, const CString& name, const Vector& position)
+{
+    Collection* collection = GetDatabase().GetActiveCollection();
+    if (!collection)
+        return false;
+    BlobIndex groupIndex = collection->GetBlobs().FindOrCreateGroup(group, true);
+    BlobRef groupRef(collection->GetIndex(), groupIndex);
+    Container* points = GetDatabase().GetTargetGroup(groupRef);
+    if (!points)
+        return false;
+    point = TargetRef(groupRef, points->SetOrAddTarget(position, name));
+    return true;
+}
+
+void CTDoc::BeginObjectInspection(LONG kind, const InstrumentRef& instrument)
+{
+    m_inspectionKind = kind;
+    m_pInspectionInstrument = std::make_unique<InstrumentRef>(instrument);
+    ViewHint::SelectionStart start(kind == 1 ? SelectionMode::SelectCircleToInspect : SelectionMode::SelectPlaneToInspect,
+                                   nullptr);
+    UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
 }
 
 Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const CollectionRef* collectionRef,

@@ -18,8 +18,10 @@
 #include "olmarek/packets/VXIPContainerList.h"
 #include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPGeomFrame.h"
+#include "olmarek/packets/VXIPInspectObject.h"
 #include "olmarek/packets/VXIPInstReportItem.h"
 #include "olmarek/packets/VXIPMeasData.h"
+#include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
 #include "olmarek/packets/VXIPPointGroup.h"
@@ -96,16 +98,22 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             m_instrument.OnGeomFramePacket(*frame);
         else if (DYNAMIC_DOWNCAST(VXIPRemoveMeasurement, packet))
             m_instrument.RemoveLastMeasurement();
+        else if (auto* flags = DYNAMIC_DOWNCAST(VXIPFlags, packet))
+            m_instrument.OnFlagsPacket(*flags);
+        else if (auto* group = DYNAMIC_DOWNCAST(VXIPMeasGroup, packet))
+            m_instrument.OnMeasGroupPacket(*group);
         else if (auto* report = DYNAMIC_DOWNCAST(VXIPInstReportItem, packet))
             m_instrument.OnInstReportItem(*report);
+        else if (auto* inspect = DYNAMIC_DOWNCAST(VXIPInspectObject, packet))
+            m_instrument.OnInspectObject(*inspect);
         else if (auto* result = DYNAMIC_DOWNCAST(MPResult, packet))
             OnMPResult(*result);
         else if (auto* request = DYNAMIC_DOWNCAST(VXIPRequestPoint, packet))
             OnRequestPoint(*request);
         else if (auto* list = DYNAMIC_DOWNCAST(VXIPContainerList, packet))
             OnContainerList(*list);
-        else if (auto* group = DYNAMIC_DOWNCAST(VXIPPointGroup, packet))
-            OnPointGroupRequest(*group);
+        else if (auto* points = DYNAMIC_DOWNCAST(VXIPPointGroup, packet))
+            OnPointGroupRequest(*points);
         else if (auto* elements = DYNAMIC_DOWNCAST(VXIPNetworkElementList, packet)) {
             CTDoc* document = m_instrument.GetDocument();
             elements->ScaleLengths(document ? document->InchesToUnitsFactor() : 1.0);
@@ -116,7 +124,10 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
 
 void InstQuickSock::OnMPResult(const MPResult& result)
 {
-    m_instrument.GetResponseWrapper().OnResult(result);
+    if (m_instrument.GetResponseWrapper().OnResult(result))
+        return;
+    if (CTDoc* document = m_instrument.GetDocument())
+        document->PostMPResult(result);
 }
 
 void InstQuickSock::OnBatchDropped(const CString& peer, const CString& reason)

@@ -33,7 +33,8 @@ public:
     // Dispatches each packet that no wait claims; handled and unknown packets are deleted, claimed
     // ones leave the batch for their waits.
     void OnPacketsReceived(CObArray* batch);
-    // An answer to a request that waits goes to the instrument's response wrapper.
+    // An answer to a request that waits goes to the instrument's response wrapper; any other result to
+    // the plan listener.
     void OnMPResult(const MPResult& result);
     // A point asked for: picked by the operator, or named in the active collection.
     void OnRequestPoint(const VXIPRequestPoint& request);

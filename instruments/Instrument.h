@@ -37,6 +37,9 @@ class VXIPMeasurement;
 class VXIPNetworkElementList;
 class VXIPUpdate;
 class VXIPInstReportItem;
+class VXIPFlags;
+class VXIPMeasGroup;
+class VXIPInspectObject;
 
 class Instrument : public DatabaseItem
 {
@@ -199,6 +202,18 @@ public:
     bool IsLive6DFrameValid() const { return m_6DFrameValid != 0; }
     // Removes the last stored record and recomputes its point; false when there is none.
     bool RemoveLastMeasurement();
+
+    // Other packets of the interface program.
+    // By code: 2 the current point could not be measured, 4 bring this program's window to the top, 5
+    // answer whether the measurement cluster bar is open.
+    void OnFlagsPacket(const VXIPFlags& flags);
+    // With the command flag: start measuring a batch of points; otherwise set or add each named
+    // nominal point at its place.
+    void OnMeasGroupPacket(const VXIPMeasGroup& group);
+    // The program asks the operator to pick an object to inspect.
+    void OnInspectObject(const VXIPInspectObject& request);
+    // Whether the measurement cluster bar is open; it is not built yet, so never.
+    bool IsClusterBarOpen() const;
 
     // The link to the interface program.
     bool IsInterfaceConnected() const;

@@ -19,6 +19,8 @@
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPContainerList.h"
 #include "olmarek/packets/VXIPFlags.h"
+#include "olmarek/packets/VXIPInspectObject.h"
+#include "olmarek/packets/VXIPInstReportItem.h"
 #include "olmarek/packets/VXIPMeasDataXYZ.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPMeasurement.h"
@@ -597,6 +599,79 @@ TEST_F(InstrumentLink, ABurstOfConnectionsIsQueuedByTheSystem)
         close(fd);
     }
     EXPECT_EQ(established, kBurst);
+}
+
+TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
+{
+    FakeInterface program;
+    ASSERT_TRUE(program.Connect(*tracker));
+    ASSERT_TRUE(RunUntil([this] { return tracker->IsInterfaceConnected(); }));
+    auto jobLogHas = [this](const char* text) {
+        for (int i = 0; i < job.doc.GetJobLog().GetCount(); ++i)
+            if (job.doc.GetJobLog().GetEntry(i).GetTitle().Find(text) >= 0)
+                return true;
+        return false;
+    };
+    auto flags = [](LONG code) {
+        auto* packet = new VXIPFlags;
+        packet->m_code = code;
+        return packet;
+    };
+    auto measGroup = [](LONG command) {
+        auto* packet = new VXIPMeasGroup;
+        packet->m_command = command;
+        packet->m_points.Add(new VXIPMeasGroupPt("Nominals", "N1", Vector(1, 0, 0)));
+        return packet;
+    };
+    auto report = [] {
+        auto* packet = new VXIPInstReportItem;
+        packet->m_title = "Drift check";
+        return packet;
+    };
+    auto reading = [] {
+        auto* packet = new VXIPMeasDataXYZ;
+        packet->m_point = Vector(4, 5, 6);
+        return packet;
+    };
+    struct Row {
+        const char* what;
+        std::function<VXPacket*()> make;
+        std::function<bool()> handled;
+    } rows[] = {
+        {"measurement",
+         [] {
+             auto* packet = new VXIPMeasurement;
+             packet->m_group = "G";
+             packet->m_target = "M";
+             auto* data = new VXIPMeasDataXYZ;
+             data->m_point = Vector(1, 2, 3);
+             packet->m_data.Add(data);
+             return packet;
+         },
+         [&] { return FindPoint("G", "M") != nullptr; }},
+        {"live reading", reading, [&] { return tracker->GetLivePoint() == Vector(4, 5, 6); }},
+        {"could not measure", [&] { return flags(2); }, [&] { return LogCount("could not measure") == 1; }},
+        {"cluster bar state", [&] { return flags(5); },
+         [&] { return program.Received<VXIPFlags>().size() == 1 && program.Received<VXIPFlags>()[0]->m_value == 0; }},
+        {"nominal points", [&] { return measGroup(0); }, [&] { return FindPoint("Nominals", "N1") != nullptr; }},
+        {"batch command", [&] { return measGroup(1); }, [&] { return LogCount("batch of points") == 1; }},
+        {"report item", report, [&] { return LogCount("Drift check") == 1 && jobLogHas("Drift check"); }},
+        {"object to inspect", [] { return new VXIPInspectObject(1); },
+         [&] { return job.doc.GetInspectionKind() == 1 && job.doc.GetInspectionInstrument(); }},
+        {"unasked result", [] { return new MPResult(8004, MPResult::kSuccessful); },
+         [&] { return jobLogHas("Plan result 8004"); }},
+        {"container list", [] { return new VXIPContainerList; },
+         [&] { return program.Received<VXIPContainerList>().size() == 1; }},
+        {"point group", [] { return new VXIPPointGroup; }, [&] { return program.Received<VXIPPointGroup>().size() == 1; }},
+        {"unknown class", [] { return new VXIPWindowState(1); }, [&] { return true; }},
+    };
+    for (Row& row : rows) {
+        std::unique_ptr<VXPacket> packet(row.make());
+        ASSERT_TRUE(program.SendPacket(*packet)) << row.what;
+        EXPECT_TRUE(RunUntil(row.handled, 5s)) << row.what;
+    }
+    EXPECT_EQ(*FindPoint("Nominals", "N1")->GetPosition(), Vector(1, 0, 0));
+    EXPECT_FALSE(FindPoint("Nominals", "N1")->IsMeasured());
 }
 
 TEST(InstrumentInterface, CommandLinesAndProgramFiles)

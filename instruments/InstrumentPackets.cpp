@@ -1,0 +1,72 @@
+// Instrument: the packets of the interface program besides measurements and live readings.
+#include "document/CTDoc.h"
+#include "instruments/InstQuickSock.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
+#include "objects/TargetRef.h"
+#include "olmarek/packets/VXIPFlags.h"
+#include "olmarek/packets/VXIPInspectObject.h"
+#include "olmarek/packets/VXIPMeasGroup.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/CWnd.h"
+
+namespace
+{
+
+enum FlagCode : LONG { kCouldNotMeasure = 2, kBringToTop = 4, kClusterBarState = 5 };
+
+} // namespace
+
+void Instrument::OnFlagsPacket(const VXIPFlags& flags)
+{
+    switch (flags.m_code) {
+    case kCouldNotMeasure:
+        // The measuring sequences that would step past the point (build points, cluster bar, multiple
+        // and streamed measuring, locating by nominals) do not exist yet; the operator sees it here.
+        m_log.AddEntry("The interface program could not measure the current point.", LogEntry::eOperation);
+        break;
+    case kBringToTop:
+        if (CWnd* main = AfxGetMainWnd())
+            main->BringWindowToTop();
+        break;
+    case kClusterBarState: {
+        VXIPFlags answer;
+        answer.m_code = kClusterBarState;
+        answer.m_value = IsClusterBarOpen() ? 1 : 0;
+        m_quickSock->SendPacket(answer);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Instrument::OnInspectObject(const VXIPInspectObject& request)
+{
+    if (CTDoc* document = GetDocument())
+        document->BeginObjectInspection(request.m_kind, GetRef());
+}
+
+bool Instrument::IsClusterBarOpen() const
+{
+    return false;
+}
+
+void Instrument::OnMeasGroupPacket(const VXIPMeasGroup& group)
+{
+    CTDoc* document = GetDocument();
+    if (!document)
+        return;
+    if (group.m_command) {
+        // The view's "Measure Batch of Points" command is not built yet.
+        m_log.AddEntry("The interface program asked to measure a batch of points.", LogEntry::eOperation);
+        return;
+    }
+    double factor = document->InchesToUnitsFactor() * m_scaleFactor;
+    for (unsigned long i = 0; i < group.m_points.GetSize(); ++i) {
+        const VXIPMeasGroupPt& item = *group.m_points.GetAt(i);
+        TargetRef point;
+        document->SetOrAddNominalPoint(point, item.m_group, item.m_target, m_placement * (item.m_point * factor));
+    }
+    document->DeferUpdateAll();
+}
