@@ -1,6 +1,7 @@
 #include "olmarek/inst/VXInstBase.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/net/LinkToken.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
@@ -218,7 +219,11 @@ BOOL VXInstBase::ConnectToVX()
 {
     m_heartbeat->Close();
     m_heartbeat->SetTimeout(5000);
-    if (!m_heartbeat->Create(0, SOCK_STREAM, FD_READ | FD_CLOSE) || !m_heartbeat->Connect(m_host, m_port)) {
+    // The token of the program that started this one: the heartbeat presents it and every batch carries it.
+    m_quickSock->SetLinkToken(olmarek::net::LinkTokenFromEnvironment());
+    if (!m_heartbeat->Create(0, SOCK_STREAM, FD_READ | FD_CLOSE) || !m_heartbeat->Connect(m_host, m_port) ||
+        !olmarek::net::PresentLinkToken(*m_heartbeat, m_quickSock->GetLinkToken()) ||
+        !olmarek::net::AwaitLinkAcceptance(*m_heartbeat)) {
         m_heartbeat->Close();
         return FALSE;
     }
@@ -245,6 +250,7 @@ int VXInstBase::SendPacket(VXPacket& packet)
 void VXInstBase::OnMeasurementDone(LONG status)
 {
     MPResult done(kMeasureButtonCode, status);
+    done.SetRequestId(m_pendingRequestId);
     SendPacket(done);
 }
 
@@ -300,7 +306,10 @@ void VXInstBase::SendDatagram(const CString& text)
 
 void VXInstBase::OnPacket(CObject& packet)
 {
-    if (auto* groupTarget = DYNAMIC_DOWNCAST(VXIPGroupTarget, &packet)) {
+    if (auto* announcement = DYNAMIC_DOWNCAST(MPResult, &packet)) {
+        // A request that waits for its answer announces itself; the answer carries its id back.
+        m_pendingRequestId = announcement->GetRequestId();
+    } else if (auto* groupTarget = DYNAMIC_DOWNCAST(VXIPGroupTarget, &packet)) {
         OnVXIPGroupTarget(*groupTarget);
     } else if (auto* button = DYNAMIC_DOWNCAST(VXIPHitMeasureButton, &packet)) {
         OnVXIPHitMeasureButton(*button);

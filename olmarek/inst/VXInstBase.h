@@ -114,4 +114,5 @@ private:
     std::unique_ptr<Link> m_quickSock;
     std::unique_ptr<Heartbeat> m_heartbeat;
     std::unique_ptr<CAsyncSocket> m_udp;
+    DWORD m_pendingRequestId = 0;
 };
