@@ -105,6 +105,9 @@ private:
     LRESULT OnPrepareMenu(WPARAM menu, LPARAM);
     void OnRunInterface(UINT id);
     void OnRestoreDefaultSettings();
+    // Start picking the objects or the points to delete.
+    void OnEditDeleteObjects();
+    void OnEditDeletePoints();
     void OnRenameUniqueNames();
     // The composite Quick Report of the whole job: generate, include all, exclude all.
     void OnGenerateCompositeReport();

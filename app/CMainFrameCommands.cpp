@@ -29,6 +29,8 @@ void CMainFrame::MapFrameCommands()
     MapMessage(EXT_MSG_PREPARE_MENU, &CMainFrame::OnPrepareMenu);
     MapCommandRange(ID_INTERFACE_FIRST, ID_INTERFACE_LAST, &CMainFrame::OnRunInterface);
     MapCommand(ID_FILE_RESTORE_DEFAULT_SETTINGS, &CMainFrame::OnRestoreDefaultSettings);
+    MapCommand(ID_EDIT_DELETE_OBJECTS, &CMainFrame::OnEditDeleteObjects);
+    MapCommand(ID_EDIT_DELETE_POINTS, &CMainFrame::OnEditDeletePoints);
     MapCommand(ID_EDIT_RENAME_UNIQUE_NAMES, &CMainFrame::OnRenameUniqueNames);
     MapCommand(ID_COMPOSITE_REPORT_GENERATE, &CMainFrame::OnGenerateCompositeReport);
     MapCommand(ID_COMPOSITE_REPORT_INCLUDE_ALL, &CMainFrame::OnIncludeAllInCompositeReport);
@@ -67,6 +69,18 @@ void CMainFrame::OnRestoreDefaultSettings()
         return;
     document->ResetSettingsKeepUnits();
     document->UpdateTreeAndView();
+}
+
+void CMainFrame::OnEditDeleteObjects()
+{
+    if (CTView* view = GetCurrentView())
+        view->BeginSelection(SelectionMode::EditDeleteObjects, nullptr, TRUE);
+}
+
+void CMainFrame::OnEditDeletePoints()
+{
+    if (CTView* view = GetCurrentView())
+        view->BeginSelection(SelectionMode::EditDeletePoints, nullptr, TRUE);
 }
 
 void CMainFrame::OnRenameUniqueNames()

@@ -87,6 +87,7 @@ const platform::MenuRegistration mainMenu(
                 MenuItem(ID_EDIT_CREATE_RESTORE_POINT, "Create Restore Point\tAlt+Space"), MenuSeparator(),
                 MenuItem(ID_EDIT_COPY_THEN_TRANSFORM, "Copy Then Transform\tCtrl+C"),
                 MenuItem(ID_EDIT_DELETE_OBJECTS, "Delete Objects\tDelete"),
+                MenuItem(ID_EDIT_DELETE_POINTS, "Delete Points"),
                 MenuItem(ID_EDIT_OBJECT_PROPERTIES, "Object Properties\tAlt+Q"),
                 MenuPopup("Rename", {MenuItem(ID_EDIT_RENAME_UNIQUE_NAMES, "Objects by Assigning Unique Names")}),
                 MenuSeparator(), MenuItem(ID_EDIT_ADD_USER_NOTE, "Add User Note\tCtrl+N"),

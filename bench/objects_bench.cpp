@@ -89,6 +89,37 @@ void RemoveEveryTenthPointInListOrder(benchmark::State& state)
 }
 BENCHMARK(RemoveEveryTenthPointInListOrder)->Unit(benchmark::kMillisecond);
 
+// Every tenth point of a job of ten times as many (10 collections of 10 groups) removed as one set,
+// as the document deletes a picked list: one sweep per group and one reference upkeep broadcast,
+// so the time grows linearly with the job.
+void RemoveEveryTenthPointAsOneSet(benchmark::State& state)
+{
+    const int removed = int(state.range(0));
+    const int perGroup = removed / 10;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CollectionArray> job = MakeJob(10, 10, perGroup);
+        BKWObArray<TargetRef> list;
+        for (int c = 0; c < 10; ++c)
+            for (int g = 0; g < 10; ++g)
+                for (int index = 0; index < perGroup; index += 10)
+                    list.Add(new TargetRef(CollectionIndex(c), BlobIndex(g), TargetIndex(index)));
+        state.ResumeTiming();
+        job->RemoveTargets(list);
+        state.PauseTiming();
+        job.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * removed);
+    state.SetComplexityN(removed);
+}
+BENCHMARK(RemoveEveryTenthPointAsOneSet)
+    ->Arg(1'000)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
 // A job of 1,000,000 points: 10 collections of 10 groups of 10,000 points, built once.
 CollectionArray& MillionPointJob()
 {

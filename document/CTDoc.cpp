@@ -170,7 +170,7 @@ void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 }
 
 void CTDoc::OnBlobChanged(const BlobRef&) {}
-void CTDoc::OnTargetRemoved(const TargetRef&) {}
+void CTDoc::OnTargetRemoved(const TargetRemoval&) {}
 void CTDoc::OnTargetsSwapped(const TargetRef&, const TargetIndex&) {}
 
 void CTDoc::RemapCollectionIndices(MergeHelper& tables)

@@ -63,6 +63,7 @@ class MPStep;
 class SelectionWrapper;
 class TargetIndex;
 class TargetRef;
+class TargetRemoval;
 class Vector2D;
 class VXLayerManager;
 class WeatherMan;
@@ -99,7 +100,7 @@ public:
     void OnBlobRemoved(const BlobRef& removed);
     void OnBlobMoved(const BlobRef& from, const BlobRef& to);
     void OnBlobChanged(const BlobRef& changed);
-    void OnTargetRemoved(const TargetRef& removed);
+    void OnTargetRemoved(const TargetRemoval& removed);
     void OnTargetsSwapped(const TargetRef& first, const TargetIndex& second);
     void RemapCollectionIndices(MergeHelper& tables);
 
@@ -195,6 +196,20 @@ public:
     // plane. Copies get unique names; kinds that cannot be mirrored are named to the operator.
     void MirrorObjects(Blob& frame, bool copy, int plane, const BKWObArray<BlobRef>& objects);
     // ---- end of moving, copying and mirroring ----
+
+    // ---- Deleting objects and points (CTDocDelete.cpp) ----
+    // The picked objects, after a Yes.
+    void DeleteObjectsCommand();
+    // Removes the objects in list order and logs each one's kind and name; an entry repeating a
+    // removed object is dropped. Callers refresh the tree.
+    void DeleteObjects(const BKWObArray<BlobRef>& objects);
+    // The picked points, after a Yes.
+    void DeletePointsCommand();
+    void DeleteTarget(const TargetRef& target, bool confirm);
+    // Removes the points with one pass of reference upkeep for the whole set; repeated entries
+    // count once. Logs the names of the first 100.
+    void DeleteTargets(const BKWObArray<TargetRef>& targets, bool confirm);
+    // ---- end of deleting objects and points ----
 
     // ---- Services of the instruments (CTDocInstruments.cpp) ----
     // The job's length unit: 0 metres, 1 centimetres, 2 millimetres, 3 feet, 4 inches (the default).

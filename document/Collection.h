@@ -40,6 +40,7 @@ class RelationshipRef;
 class RelationshipWrapper;
 class TargetIndex;
 class TargetRef;
+class TargetRemoval;
 class VectorRef;
 class Transform;
 class Vector;
@@ -125,7 +126,7 @@ public:
     void OnMeasurementRemoved(const MeasurementRef& removed);
     void OnBlobRemoved(const BlobRef& removed);
     void OnBlobMoved(const BlobRef& from, const BlobRef& to);
-    bool OnTargetRemoved(const TargetRef& removed);
+    bool OnTargetRemoved(const TargetRemoval& removed);
     void OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
     void RemapCollectionIndices(MergeHelper& tables);
     void RemapCalloutLayerNames(MergeHelper& tables);

@@ -30,6 +30,7 @@ class RelationshipRef;
 class AnnotationRef;
 class Target;
 class TargetRef;
+class TargetRemoval;
 class VectorContainer;
 class VectorRef;
 
@@ -160,6 +161,10 @@ public:
     void RemoveMeasurement(const MeasurementRef& measurement);
     // The point's measurements leave their instruments first, then the point leaves its group.
     void RemoveTarget(const TargetRef& target);
+    // As RemoveTarget for many points at once: each group closes up over its removed points in one
+    // sweep and one broadcast of the whole set keeps the job's references right. Repeated entries
+    // count once.
+    void RemoveTargets(const BKWObArray<TargetRef>& targets);
     // Each tells every collection in index order, then the document where it has a handler.
     void OnCollectionRemoved(const CollectionRef& removed);
     void OnInstrumentRemoved(const InstrumentRef& removed);
@@ -167,7 +172,7 @@ public:
     void OnMeasurementRemoved(const MeasurementRef& removed);
     void OnBlobRemoved(const BlobRef& removed);
     void OnBlobMoved(const BlobRef& from, const BlobRef& to);
-    void OnTargetRemoved(const TargetRef& removed);
+    void OnTargetRemoved(const TargetRemoval& removed);
     void OnTargetsSwapped(const TargetRef& first, const class TargetIndex& second);
     void RemapCollectionIndices(class MergeHelper& tables);
     void NotifyBlobChanged(const BlobRef& changed);
@@ -187,6 +192,8 @@ public:
     // ---- end of name and search services, removal and reference upkeep broadcasts ----
 
 private:
+    void RemoveMeasurementsOf(const Target& point);
+
     CollectionRef m_activeCollection;
     CTDoc* m_document = nullptr;
 };

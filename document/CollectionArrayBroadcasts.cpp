@@ -23,6 +23,7 @@
 #include "objects/Container.h"
 #include "objects/PictureRef.h"
 #include "objects/TargetRef.h"
+#include "objects/TargetRemoval.h"
 #include "objects/VectorRef.h"
 #include "relationships/Relationship.h"
 #include "relationships/RelationshipRef.h"
@@ -131,14 +132,49 @@ void CollectionArray::RemoveMeasurement(const MeasurementRef& measurement)
 
 void CollectionArray::RemoveTarget(const TargetRef& target)
 {
-    const TargetRef removed(target);
-    Target* point = GetTarget(removed);
+    BKWObArray<TargetRef> one;
+    one.Add(target);
+    RemoveTargets(one);
+}
 
-    // The point's measurements leave their instruments first; the later entries of the copied
-    // list follow each removal, and an entry repeating a removed measurement is dropped so that
-    // it cannot delete another one.
+void CollectionArray::RemoveTargets(const BKWObArray<TargetRef>& targets)
+{
+    for (unsigned long i = 0; i < targets.GetSize(); ++i)
+        GetTarget(targets[i]);
+    const TargetRemoval removed(targets);
+    const unsigned long count = removed.GetCount();
+    for (unsigned long i = 0; i < count; ++i)
+        RemoveMeasurementsOf(*GetTarget(removed.GetAt(i)));
+    for (unsigned long i = 0; i < count; ++i)
+        OnItemDeleting(GetTarget(removed.GetAt(i)));
+
+    // The removed points come ordered by group and position: each group is swept once.
+    for (unsigned long next = 0; next < count;) {
+        const TargetRef group = removed.GetAt(next);
+        ContainerTargetArray& points = GetTargetGroup(group)->GetTargets();
+        unsigned long kept = 0;
+        for (unsigned long i = 0; i < points.GetSize(); ++i) {
+            const TargetRef candidate = next < count ? removed.GetAt(next) : TargetRef();
+            if (candidate.BlobRef::operator==(group) && Slot(candidate.GetTargetIndex()) == i) {
+                delete points.GetAt(i);
+                ++next;
+            } else {
+                points.SetAt(kept++, points.GetAt(i));
+            }
+        }
+        if (kept < points.GetSize())
+            points.RemoveAt(kept, points.GetSize() - kept);
+    }
+    OnTargetRemoved(removed);
+}
+
+// The point's measurements leave their instruments; the later entries of the copied list follow
+// each removal, and an entry repeating a removed measurement is dropped so that it cannot delete
+// another one.
+void CollectionArray::RemoveMeasurementsOf(const Target& point)
+{
     TargetShotList measurements;
-    measurements.Append(point->GetMeasurementList());
+    measurements.Append(point.GetMeasurementList());
     for (unsigned long i = 0; i < measurements.GetSize(); ++i)
         GetMeasurement(measurements[i]);
     while (measurements.GetSize() != 0) {
@@ -150,10 +186,6 @@ void CollectionArray::RemoveTarget(const TargetRef& target)
         if (m_document)
             m_document->SetMeasurementsChanged(true);
     }
-
-    OnItemDeleting(point);
-    GetTargetGroup(removed)->GetTargets().DeleteAt(Slot(removed.GetTargetIndex()));
-    OnTargetRemoved(removed);
 }
 
 // Broadcasts
@@ -202,7 +234,7 @@ void CollectionArray::OnBlobMoved(const BlobRef& from, const BlobRef& to)
         m_document->OnBlobMoved(from, to);
 }
 
-void CollectionArray::OnTargetRemoved(const TargetRef& removed)
+void CollectionArray::OnTargetRemoved(const TargetRemoval& removed)
 {
     ForEachCollection(*this, [&](Collection& c) { c.OnTargetRemoved(removed); });
     if (m_document)

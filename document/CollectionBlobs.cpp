@@ -159,7 +159,7 @@ int CollectionBlobs::OnBlobRemoved(const BlobRef& removed)
     return ForEachItem([&](Blob& object) { object.OnBlobRemoved(removed); });
 }
 
-int CollectionBlobs::OnTargetRemoved(const TargetRef& removed)
+int CollectionBlobs::OnTargetRemoved(const TargetRemoval& removed)
 {
     return ForEachItem([&](Blob& object) { object.OnTargetRemoved(removed); });
 }

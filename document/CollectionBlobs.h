@@ -10,6 +10,7 @@ class MeasurementRef;
 class MergeHelper;
 class TargetIndex;
 class TargetRef;
+class TargetRemoval;
 class Transform;
 class Vector;
 
@@ -51,7 +52,7 @@ public:
     int OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
     int OnMeasurementRemoved(const MeasurementRef& removed);
     int OnBlobRemoved(const BlobRef& removed);
-    int OnTargetRemoved(const TargetRef& removed);
+    int OnTargetRemoved(const TargetRemoval& removed);
     int OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
     int OnBlobMoved(const BlobRef& from, const BlobRef& to);
     int RemapCollectionIndices(MergeHelper& tables);

@@ -19,7 +19,7 @@ int CollectionCallouts::OnBlobMoved(const BlobRef& from, const BlobRef& to)
     return ForEachItem([&](auto& element) { element.ReplaceObjectReference(from, to); });
 }
 
-int CollectionCallouts::OnTargetRemoved(const TargetRef& removed)
+int CollectionCallouts::OnTargetRemoved(const TargetRemoval& removed)
 {
     return ForEachItem([&](auto& element) { element.OnTargetRemoved(removed); });
 }

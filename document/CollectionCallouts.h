@@ -10,6 +10,7 @@ class MergeHelper;
 class RelationshipRef;
 class TargetIndex;
 class TargetRef;
+class TargetRemoval;
 class VectorRef;
 
 class CollectionCallouts : public CollectionItemList<CalloutPageView, CalloutViewIndex>
@@ -23,7 +24,7 @@ public:
     int OnCollectionRemoved(const CollectionRef& removed);
     int OnBlobRemoved(const BlobRef& removed);
     int OnBlobMoved(const BlobRef& from, const BlobRef& to);
-    int OnTargetRemoved(const TargetRef& removed);
+    int OnTargetRemoved(const TargetRemoval& removed);
     int OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
     int RemapCollectionIndices(MergeHelper& tables);
     int OnRelationshipRemoved(const RelationshipRef& removed);

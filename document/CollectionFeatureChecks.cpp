@@ -59,7 +59,7 @@ int CollectionFeatureChecks::NotifyItemSelected(DatabaseItem* item)
     return ForEachItem([&](auto& element) { element.ApplyCheckView(item); });
 }
 
-bool CollectionFeatureChecks::OnTargetRemoved(const TargetRef& removed)
+bool CollectionFeatureChecks::OnTargetRemoved(const TargetRemoval& removed)
 {
     bool concerned = false;
     ForEachItem([&](FeatureCheckBase& check) { concerned = check.OnTargetRemoved(removed) || concerned; });

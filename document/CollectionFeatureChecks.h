@@ -11,6 +11,7 @@ class FeatureCheckRef;
 class MergeHelper;
 class TargetIndex;
 class TargetRef;
+class TargetRemoval;
 
 class CollectionFeatureChecks : public CollectionItemList<FeatureCheckBase, FeatureCheckIndex>
 {
@@ -33,7 +34,7 @@ public:
     int OnFeatureCheckRemoved(const FeatureCheckRef& removed);
     virtual int NotifyItemSelected(DatabaseItem* item);
     // Passes the removed point to every check; true when a check reports that it concerned it.
-    bool OnTargetRemoved(const TargetRef& removed);
+    bool OnTargetRemoved(const TargetRemoval& removed);
 
 protected:
     void Attach(FeatureCheckBase& item, const FeatureCheckIndex& index) override

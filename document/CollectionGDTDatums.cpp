@@ -48,7 +48,7 @@ int CollectionGDTDatums::OnAnnotationRemoved(const AnnotationRef& removed)
     return ForEachItem([&](auto& element) { element.OnAnnotationRemoved(removed); });
 }
 
-int CollectionGDTDatums::OnTargetRemoved(const TargetRef& removed)
+int CollectionGDTDatums::OnTargetRemoved(const TargetRemoval& removed)
 {
     return ForEachItem([&](auto& element) { element.OnTargetRemoved(removed); });
 }

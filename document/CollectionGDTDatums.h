@@ -10,6 +10,7 @@ class DatumRef;
 class MergeHelper;
 class TargetIndex;
 class TargetRef;
+class TargetRemoval;
 
 class CollectionGDTDatums : public CollectionItemList<DatumBase, DatumIndex>
 {
@@ -26,7 +27,7 @@ public:
     int OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
     int RemapCollectionIndices(MergeHelper& tables);
     int OnAnnotationRemoved(const AnnotationRef& removed);
-    int OnTargetRemoved(const TargetRef& removed);
+    int OnTargetRemoved(const TargetRemoval& removed);
     int OnDatumRemoved(const DatumRef& removed);
     int NotifyItemSelected(DatabaseItem* item);
 

@@ -37,7 +37,7 @@ int CollectionInstruments::OnBlobMoved(const BlobRef& from, const BlobRef& to)
     return ForEachItem([&](auto& element) { element.OnObjectMoved(from, to); });
 }
 
-int CollectionInstruments::OnTargetRemoved(const TargetRef& removed)
+int CollectionInstruments::OnTargetRemoved(const TargetRemoval& removed)
 {
     return ForEachItem([&](auto& element) { element.OnTargetRemoved(removed); });
 }

@@ -10,6 +10,7 @@ class MeasurementRef;
 class MergeHelper;
 class TargetIndex;
 class TargetRef;
+class TargetRemoval;
 class Transform;
 class Vector;
 
@@ -24,7 +25,7 @@ public:
     int OnMeasurementRemoved(const MeasurementRef& removed);
     int OnBlobRemoved(const BlobRef& removed);
     int OnBlobMoved(const BlobRef& from, const BlobRef& to);
-    int OnTargetRemoved(const TargetRef& removed);
+    int OnTargetRemoved(const TargetRemoval& removed);
     int OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
     int RemapCollectionIndices(MergeHelper& tables);
     int OnItemDeleting(DatabaseItem* item);

@@ -34,7 +34,7 @@ bool DatumBase::OnObjectRemoved(const CollectionRef&)
     return false;
 }
 void DatumBase::ReplaceObjectReference(const BlobRef&, const BlobRef&) {}
-bool DatumBase::OnTargetRemoved(const TargetRef&)
+bool DatumBase::OnTargetRemoved(const TargetRemoval&)
 {
     return false;
 }

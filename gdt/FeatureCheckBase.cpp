@@ -34,7 +34,7 @@ bool FeatureCheckBase::OnObjectRemoved(const CollectionRef&)
     return false;
 }
 void FeatureCheckBase::ReplaceObjectReference(const BlobRef&, const BlobRef&) {}
-bool FeatureCheckBase::OnTargetRemoved(const TargetRef&)
+bool FeatureCheckBase::OnTargetRemoved(const TargetRemoval&)
 {
     return false;
 }

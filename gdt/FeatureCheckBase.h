@@ -14,6 +14,7 @@ class FeatureCheckRef;
 class MergeHelper;
 class TargetIndex;
 class TargetRef;
+class TargetRemoval;
 
 class FeatureCheckBase : public DatabaseItem
 {
@@ -39,7 +40,7 @@ public:
     virtual bool OnCollectionRemoved(const CollectionRef& removed);
     virtual bool OnObjectRemoved(const CollectionRef& removed);
     virtual void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
-    virtual bool OnTargetRemoved(const TargetRef& removed);
+    virtual bool OnTargetRemoved(const TargetRemoval& removed);
     virtual void OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
     virtual void RemapReferencesForMerge(MergeHelper& tables);
     virtual void OnAnnotationRemoved(const AnnotationRef& removed);

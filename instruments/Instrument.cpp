@@ -200,7 +200,7 @@ void Instrument::OnObjectRemoved(const BlobRef& removed)
     m_measurements->OnObjectRemoved(removed);
 }
 
-void Instrument::OnTargetRemoved(const TargetRef& removed)
+void Instrument::OnTargetRemoved(const TargetRemoval& removed)
 {
     m_measurements->OnTargetRemoved(removed);
 }

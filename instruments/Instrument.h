@@ -29,6 +29,7 @@ class MergeHelper;
 class ReportOptionsInstrument;
 class TargetIndex;
 class TargetRef;
+class TargetRemoval;
 class TrapMeasurementsWrapper;
 class VXIPAuxDataWhammy;
 class VXIPGeomFrame;
@@ -72,7 +73,7 @@ public:
     virtual void OnInstrumentRemoved(const InstrumentRef& removed);
     virtual void OnMeasurementRemoved(const MeasurementRef& removed);
     virtual void OnObjectRemoved(const BlobRef& removed);
-    virtual void OnTargetRemoved(const TargetRef& removed);
+    virtual void OnTargetRemoved(const TargetRemoval& removed);
     virtual void OnTargetIndexChanged(const TargetRef& target, const TargetIndex& other);
     virtual void OnObjectMoved(const BlobRef& from, const BlobRef& to);
     virtual void OnCollectionOrderChanged(MergeHelper& tables);

@@ -49,7 +49,7 @@ void InstrumentMeasurementArray::OnObjectRemoved(const BlobRef& removed)
     DeleteDesignated([&](Measurement& record) { return record.OnObjectRemoved(removed); });
 }
 
-void InstrumentMeasurementArray::OnTargetRemoved(const TargetRef& removed)
+void InstrumentMeasurementArray::OnTargetRemoved(const TargetRemoval& removed)
 {
     DeleteDesignated([&](Measurement& record) { return record.OnTargetRemoved(removed); });
 }

@@ -10,6 +10,7 @@ class CollectionRef;
 class MergeHelper;
 class TargetIndex;
 class TargetRef;
+class TargetRemoval;
 
 class InstrumentMeasurementArray : public CObject, public BKWObArray<Measurement>
 {
@@ -38,7 +39,7 @@ public:
     // by the job's measurement-removed broadcast; the others follow the renumbering.
     void OnCollectionRemoved(const CollectionRef& removed);
     void OnObjectRemoved(const BlobRef& removed);
-    void OnTargetRemoved(const TargetRef& removed);
+    void OnTargetRemoved(const TargetRemoval& removed);
     // A point group moved to another place (another collection); its records follow it.
     void OnObjectMoved(const BlobRef& from, const BlobRef& to);
     // Two points of a group exchanged places.

@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/MergeHelper.h"
 #include "instruments/Instrument.h"
+#include "objects/TargetRemoval.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/VXIPMeasurement.h"
@@ -228,9 +229,9 @@ bool Measurement::OnObjectRemoved(const BlobRef& removed)
     return m_targetRef.AdjustForRemovedItem(removed);
 }
 
-bool Measurement::OnTargetRemoved(const TargetRef& removed)
+bool Measurement::OnTargetRemoved(const TargetRemoval& removed)
 {
-    return m_targetRef.AdjustForRemovedTarget(removed);
+    return removed.Adjust(m_targetRef);
 }
 
 void Measurement::OnObjectMoved(const BlobRef& from, const BlobRef& to, const CString& newCollectionName)

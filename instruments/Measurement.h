@@ -10,6 +10,7 @@
 class CTDoc;
 class Instrument;
 class MergeHelper;
+class TargetRemoval;
 class VXIPMeasData;
 class VXIPMeasurement;
 
@@ -78,7 +79,7 @@ public:
     // the record's point lay inside the removed item.
     bool OnCollectionRemoved(const CollectionRef& removed);
     bool OnObjectRemoved(const BlobRef& removed);
-    bool OnTargetRemoved(const TargetRef& removed);
+    bool OnTargetRemoved(const TargetRemoval& removed);
     void OnObjectMoved(const BlobRef& from, const BlobRef& to, const CString& newCollectionName);
     void OnTargetIndexChanged(const TargetRef& target, const TargetIndex& other);
     void OnCollectionOrderChanged(MergeHelper& tables);

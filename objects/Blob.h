@@ -27,6 +27,7 @@ class MergeHelper;
 class NamedVectorArray;
 class TargetIndex;
 class TargetRef;
+class TargetRemoval;
 
 class Blob : public DatabaseItem
 {
@@ -73,7 +74,7 @@ public:
     virtual bool OnInstrumentRemoved(const InstrumentRef& removed);
     virtual void OnBlobRemoved(const BlobRef& removed);
     virtual void OnMeasurementRemoved(const MeasurementRef& removed);
-    virtual void OnTargetRemoved(const TargetRef& removed);
+    virtual void OnTargetRemoved(const TargetRemoval& removed);
     virtual void OnTargetsSwapped(const TargetRef& first, const TargetIndex& second);
     virtual void OnBlobMoved(const BlobRef& from, const BlobRef& to);
     virtual void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);

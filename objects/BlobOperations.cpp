@@ -32,7 +32,7 @@ void Blob::OnBlobRemoved(const BlobRef& removed)
 
 void Blob::OnMeasurementRemoved(const MeasurementRef&) {}
 
-void Blob::OnTargetRemoved(const TargetRef&) {}
+void Blob::OnTargetRemoved(const TargetRemoval&) {}
 
 void Blob::OnTargetsSwapped(const TargetRef&, const TargetIndex&) {}
 

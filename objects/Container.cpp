@@ -88,7 +88,7 @@ void Container::OnMeasurementRemoved(const MeasurementRef& removed)
 }
 
 // A target's own upkeep of a removed target does nothing, so the targets are not visited.
-void Container::OnTargetRemoved(const TargetRef&) {}
+void Container::OnTargetRemoved(const TargetRemoval&) {}
 
 void Container::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {

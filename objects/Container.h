@@ -33,7 +33,7 @@ public:
     bool OnInstrumentRemoved(const InstrumentRef& removed) override;
     void OnBlobRemoved(const BlobRef& removed) override;
     void OnMeasurementRemoved(const MeasurementRef& removed) override;
-    void OnTargetRemoved(const TargetRef& removed) override;
+    void OnTargetRemoved(const TargetRemoval& removed) override;
     void OnBlobMoved(const BlobRef& from, const BlobRef& to) override;
     void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to) override;
     bool RemapCollectionIndices(MergeHelper& tables) override;

@@ -74,7 +74,7 @@ bool Relationship::OnObjectDeleted(const BlobRef& removed)
     return false;
 }
 
-bool Relationship::OnTargetDeleted(const TargetRef&)
+bool Relationship::OnTargetDeleted(const TargetRemoval&)
 {
     return false;
 }

@@ -10,6 +10,7 @@ class MergeHelper;
 class RelationshipWrapper;
 class TargetIndex;
 class TargetRef;
+class TargetRemoval;
 
 class Relationship : public DatabaseItem
 {
@@ -26,7 +27,7 @@ public:
     // Reference upkeep; the kinds adjust the references they hold.
     virtual bool OnCollectionDeleted(const CollectionRef& removed);
     virtual bool OnObjectDeleted(const BlobRef& removed);
-    virtual bool OnTargetDeleted(const TargetRef& removed);
+    virtual bool OnTargetDeleted(const TargetRemoval& removed);
     virtual void OnTargetRenumbered(const TargetRef& group, const TargetIndex& index);
     virtual void OnObjectMoved(const BlobRef& from, const BlobRef& to);
     virtual void RemapReferences(MergeHelper& tables);

@@ -90,7 +90,7 @@ void RelationshipWrapper::OnObjectDeleted(const BlobRef& removed)
     ForEach([&](Relationship& r) { r.OnObjectDeleted(removed); });
 }
 
-void RelationshipWrapper::OnTargetDeleted(const TargetRef& removed)
+void RelationshipWrapper::OnTargetDeleted(const TargetRemoval& removed)
 {
     ForEach([&](Relationship& r) { r.OnTargetDeleted(removed); });
 }

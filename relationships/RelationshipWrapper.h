@@ -38,7 +38,7 @@ public:
     // Reference upkeep, passed to every relationship in list order.
     void OnCollectionDeleted(const CollectionRef& removed);
     void OnObjectDeleted(const BlobRef& removed);
-    void OnTargetDeleted(const TargetRef& removed);
+    void OnTargetDeleted(const TargetRemoval& removed);
     void OnTargetRenumbered(const TargetRef& group, const TargetIndex& index);
     void OnObjectMoved(const BlobRef& from, const BlobRef& to);
     void RemapReferences(MergeHelper& tables);

@@ -49,7 +49,7 @@ bool CalloutPageView::OnCollectionRemoved(const CollectionRef&)
 }
 void CalloutPageView::OnObjectRemoved(const BlobRef&) {}
 void CalloutPageView::ReplaceObjectReference(const BlobRef&, const BlobRef&) {}
-void CalloutPageView::OnTargetRemoved(const TargetRef&) {}
+void CalloutPageView::OnTargetRemoved(const TargetRemoval&) {}
 void CalloutPageView::OnTargetsSwapped(const TargetRef&, const TargetIndex&) {}
 void CalloutPageView::RemapReferencesForMerge(MergeHelper&) {}
 void CalloutPageView::OnRelationshipRemoved(const RelationshipRef&) {}

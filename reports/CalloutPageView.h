@@ -12,6 +12,7 @@ class MergeHelper;
 class RelationshipRef;
 class TargetIndex;
 class TargetRef;
+class TargetRemoval;
 class VectorRef;
 
 class CalloutPageView : public CalloutPage
@@ -42,7 +43,7 @@ public:
     virtual bool OnCollectionRemoved(const CollectionRef& removed);
     virtual void OnObjectRemoved(const BlobRef& removed);
     virtual void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
-    virtual void OnTargetRemoved(const TargetRef& removed);
+    virtual void OnTargetRemoved(const TargetRemoval& removed);
     virtual void OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
     virtual void RemapReferencesForMerge(MergeHelper& tables);
     virtual void OnRelationshipRemoved(const RelationshipRef& removed);

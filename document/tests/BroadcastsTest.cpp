@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 BlobRef Obj(int collection, int object)
@@ -277,4 +279,67 @@ TEST_F(Broadcasts, MeasurementsAndInstrumentsFollowTheirRemovalAndRelocation)
     job.database.OnInstrumentMoved(Inst(1, 0), Inst(2, 4));
     EXPECT_EQ(shots[0], Shot(Inst(2, 4), 1));
     EXPECT_EQ(plane.GetInstrumentAssociation(), Inst(2, 4));
+}
+
+TEST_F(Broadcasts, RemovingManyPointsKeepsEveryReferenceOnItsPoint)
+{
+    // References to every point of the three groups, each remembered with the point it designates.
+    std::vector<Target*> designated;
+    for (int group = 0; group < 3; ++group)
+        for (int target = 0; target < 6; ++target) {
+            holder->points.Add(new TargetRef(Point(0, group, target)));
+            designated.push_back(job.database.GetTarget(Point(0, group, target)));
+        }
+    const std::vector<TargetRef> doomed{Point(0, 1, 5), Point(0, 1, 0), Point(0, 1, 5),
+                                        Point(0, 2, 3), Point(0, 0, 2), Point(0, 1, 3)};
+    BKWObArray<TargetRef> removal;
+    for (const TargetRef& point : doomed)
+        removal.Add(point);
+    std::vector<Target*> kept;
+    for (Target* point : designated)
+        if (std::none_of(doomed.begin(), doomed.end(),
+                         [&](const TargetRef& d) { return job.database.GetTarget(d) == point; }))
+            kept.push_back(point);
+
+    job.database.RemoveTargets(removal);
+
+    ASSERT_EQ(holder->points.GetSize(), kept.size());
+    for (unsigned long i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(job.database.GetTarget(holder->points[i]), kept[i]) << i;
+    EXPECT_EQ(Group(0).GetTargets().GetSize(), 5u);
+    EXPECT_EQ(Group(1).GetTargets().GetSize(), 3u);
+    EXPECT_EQ(Group(2).GetTargets().GetSize(), 5u);
+    EXPECT_EQ(Group(1).GetTargets().GetAt(2)->GetName(), "P5");
+    // One broadcast for the whole set.
+    EXPECT_EQ(events, std::vector<std::string>{"Holder heard point removed"});
+}
+
+TEST_F(Broadcasts, RemovingManyPointsRemovesAllTheirMeasurements)
+{
+    Instrument& instrument = AddInstrument(job[1], 5);
+    Measurement* survivor = instrument.GetMeasurements().GetAt(2);
+    Link(Point(0, 0, 1), Shot(Inst(1, 0), 0));
+    Link(Point(0, 0, 1), Shot(Inst(1, 0), 3));
+    Link(Point(0, 2, 4), Shot(Inst(1, 0), 4));
+    Link(Point(0, 2, 5), Shot(Inst(1, 0), 2));
+    BKWObArray<TargetRef> removal;
+    removal.Add(Point(0, 2, 4));
+    removal.Add(Point(0, 0, 1));
+
+    job.database.RemoveTargets(removal);
+
+    EXPECT_EQ(instrument.GetMeasurements().GetSize(), 2u);
+    const TargetShotList& left = job.database.GetTarget(Point(0, 2, 4))->GetMeasurementList();
+    ASSERT_EQ(left.GetSize(), 1u);
+    EXPECT_EQ(job.database.GetMeasurement(left[0]), survivor);
+}
+
+TEST_F(Broadcasts, AStaleReferenceAmongManyThrowsBeforeAnythingChanges)
+{
+    BKWObArray<TargetRef> removal;
+    removal.Add(Point(0, 0, 0));
+    removal.Add(Point(0, 1, 6));
+    EXPECT_THROW(job.database.RemoveTargets(removal), CInvalidArgException);
+    EXPECT_EQ(Group(0).GetTargets().GetSize(), 6u);
+    EXPECT_TRUE(events.empty());
 }

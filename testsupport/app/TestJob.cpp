@@ -2,6 +2,7 @@
 
 #include "document/BlobRef.h"
 #include "document/MergeHelper.h"
+#include "objects/TargetRemoval.h"
 
 IMPLEMENT_SERIAL(TestPlane, Blob, 0)
 IMPLEMENT_SERIAL(TestSlopedPlane, TestPlane, 0)
@@ -56,11 +57,11 @@ void ReferenceHolder::OnBlobRemoved(const BlobRef& removed)
     DropDesignated(points, isRemoved);
 }
 
-void ReferenceHolder::OnTargetRemoved(const TargetRef& removed)
+void ReferenceHolder::OnTargetRemoved(const TargetRemoval& removed)
 {
     if (events)
         events->push_back(std::string(GetName()) + " heard point removed");
-    DropDesignated(points, [&](TargetRef& ref) { return ref.AdjustForRemovedTarget(removed); });
+    DropDesignated(points, [&](TargetRef& ref) { return removed.Adjust(ref); });
 }
 
 void ReferenceHolder::OnTargetsSwapped(const TargetRef& first, const TargetIndex& second)

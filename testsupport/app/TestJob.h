@@ -33,7 +33,7 @@ public:
     void OnBlobRemoved(const BlobRef& removed) override;
     void OnBlobMoved(const BlobRef& from, const BlobRef& to) override;
     bool RemapCollectionIndices(MergeHelper& tables) override;
-    void OnTargetRemoved(const TargetRef& removed) override;
+    void OnTargetRemoved(const TargetRemoval& removed) override;
     void OnTargetsSwapped(const TargetRef& first, const TargetIndex& second) override;
     void OnMeasurementRemoved(const MeasurementRef& removed) override;
 
