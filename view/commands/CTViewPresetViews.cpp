@@ -60,6 +60,7 @@ void CTView::ApplyPresetView(const PresetView& view, BOOL animate, BOOL redraw)
         m_scale = view.m_dViewScale * ratio;
         m_center[0] = view.m_viewCenter.x;
         m_center[1] = view.m_viewCenter.y;
+        m_zoomToFitPending = 0; // a fit still waiting would undo the restored zoom
     }
     if (view.m_bHasDisplayMode)
         m_displayMode = view.m_displayMode;
