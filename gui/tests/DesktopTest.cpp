@@ -381,7 +381,7 @@ TEST_F(Desktop, ATreeContextMenuOpensAtThePointer)
 } // namespace
 
 // View > Set Viewpoint: the current view is stored through "Add Current" under a name, the view is
-// turned and zoomed away, and choosing the stored view brings every point back to its pixel.
+// turned and zoomed away, and a double click on the stored view brings every point back to its pixel.
 TEST_F(Desktop, AStoredViewIsRestoredFromTheViewList)
 {
     auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
@@ -439,7 +439,7 @@ TEST_F(Desktop, AStoredViewIsRestoredFromTheViewList)
                   const auto found = list->findItems("Inspection", Qt::MatchExactly);
                   ASSERT_EQ(found.size(), 1);
                   list->setCurrentItem(found.front());
-                  dialog.findChild<QPushButton*>(QString::number(IDOK))->click();
+                  emit list->itemDoubleClicked(found.front());
               });
     setViewpoint->trigger();
     Pump(300);
