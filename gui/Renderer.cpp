@@ -352,6 +352,10 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
             if (!IsApplying() && row >= 0)
                 list->SelectByOperator(row);
         });
+        QObject::connect(listWidget, &QListWidget::itemDoubleClicked, [this, list, listWidget](QListWidgetItem* item) {
+            if (!IsApplying())
+                list->DoubleClickByOperator(listWidget->row(item));
+        });
         widget = listWidget;
     } else if (auto* slider = dynamic_cast<CSliderCtrl*>(&wnd)) {
         auto* qtSlider = new QSlider(Qt::Horizontal, parent);

@@ -33,18 +33,30 @@ inline constexpr UINT IDD_GDT_ANNOTATION_TOOLS = 878;
 inline constexpr UINT IDD_NEW_COLLECTION = 890;
 
 inline constexpr UINT IDD_ABOUTBOX = 173;
+inline constexpr UINT IDD_PRESET_VIEW = 474;
+inline constexpr UINT IDD_VIEW_LIST = 654;
 
 // ---- Controls ----
 inline constexpr UINT IDC_ABOUT_WEBSITE = 4566;
 inline constexpr UINT IDC_ABORT = 4069;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_VIEW_EDIT = 4069;
+inline constexpr UINT IDC_VIEW_DELETE = 4071;
+inline constexpr UINT IDC_VIEW_DELETE_ALL = 4072;
+inline constexpr UINT IDC_VIEW_ADD_CURRENT = 4076;
+inline constexpr UINT IDC_VIEW_RESET_DEFAULTS = 4078;
 inline constexpr UINT IDC_WORKING_COLOR = 4107;
 // The "Confirm Replace" check of two dialogs.
 inline constexpr UINT IDC_CONFIRM_REPLACE = 4109;
 // Shares 4109 with IDC_CONFIRM_REPLACE: a check of another dialog.
 inline constexpr UINT IDC_SET_DEFAULT_COLLECTION = 4109;
+// Shares 4109 with IDC_CONFIRM_REPLACE: a check of another dialog.
+inline constexpr UINT IDC_VIEW_RESTORE_ZOOM = 4109;
 inline constexpr UINT IDC_COLLECTION_NAME = 4308;
 // Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
 inline constexpr UINT IDC_COLLECTION_NOTES = 4308;
+// Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
+inline constexpr UINT IDC_VIEW_NAME = 4308;
 inline constexpr UINT IDC_COLLECTION_COUNTS = 4587;
 inline constexpr UINT IDC_MP_START_PAUSE = 4720;
 inline constexpr UINT IDC_MP_SINGLE_STEP = 4721;
@@ -53,12 +65,15 @@ inline constexpr UINT IDC_MP_BACK = 4723;
 inline constexpr UINT IDC_MP_FORWARD = 4724;
 inline constexpr UINT IDC_MP_DONE = 4725;
 inline constexpr UINT IDC_MP_STEP_LIST = 4726;
+// Shares 4587 with IDC_COLLECTION_COUNTS: a list of another dialog.
+inline constexpr UINT IDC_VIEW_LIST = 4587;
 inline constexpr UINT IDC_NEW_NAME = 4734;
 inline constexpr UINT IDC_OLD_NAME = 4735;
 inline constexpr UINT IDC_REPLACE_TEXT = 4736;
 inline constexpr UINT IDC_SEARCH_TEXT = 4737;
 inline constexpr UINT IDC_COLLECTION_NAME_LINE = 5119;
 inline constexpr UINT IDC_UI_PROFILES = 5260;
+inline constexpr UINT IDC_VIEW_DATA = 5297;
 inline constexpr UINT IDC_WORKING_FRAME = 5309;
 inline constexpr UINT IDC_MIRROR_FRAME_TEXT = 5401;
 inline constexpr UINT IDC_MIRROR_XY_PLANE = 5402;

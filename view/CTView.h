@@ -18,6 +18,7 @@ class CCmdUI;
 class CollectionRef;
 class CTDoc;
 class Instrument;
+class PresetView;
 class InstrumentRef;
 class RenderContext2D;
 class SelectionWrapper;
@@ -130,6 +131,24 @@ public:
     // 2 wireframe, 4 solid, 5 hidden line removed, 6 solid with edges.
     void SetShading(BYTE mode);
     void OnUpdateShading(CCmdUI* cmdUI);
+
+    // ---- Stored views (view/commands/) ----
+
+    // Fills rotation (relative to the working frame when views follow it), window size, scale,
+    // centre and display mode; name and the two flags are the caller's.
+    void CapturePresetView(PresetView& view) const;
+    // Animates only when both flags are set; does nothing while navigation is locked.
+    void ApplyPresetView(const PresetView& view, BOOL animate, BOOL redraw);
+    // The job's stored view at the index, with redraw; an index out of range does nothing.
+    void ApplyPresetViewAt(int index, BOOL animate);
+    bool ApplyPresetViewByName(const CString& name, BOOL animate);
+    // Keeps the picture when the job's coordinates are multiplied by the factor.
+    void RescaleView(double factor);
+    CString GetViewDescription() const;
+    void AnimateToRotation(const Vector& target, int steps, BOOL fit);
+    void SetRotationAngles(const Vector& angles);
+    Vector GetRotationAngles() const { return {m_rotationAngles[0], m_rotationAngles[1], m_rotationAngles[2]}; }
+    void OnSetViewpoint();
 
     // ---- Edit menu (view/commands/) and keys (view/selection/CTViewKeys.cpp) ----
 

@@ -23,6 +23,12 @@ void PresetViewArray::RemoveAll()
     m_views.RemoveAll();
 }
 
+void PresetViewArray::RemoveAt(INT_PTR index)
+{
+    delete m_views.GetAt(index);
+    m_views.RemoveAt(index);
+}
+
 void PresetViewArray::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

@@ -19,6 +19,8 @@ public:
     PresetView* GetAt(INT_PTR index) const { return m_views.GetAt(index); }
     void AddCopy(const PresetView& view) { m_views.Add(new PresetView(view)); }
     void RemoveAll();
+    // Deletes the view at the index (CInvalidArgException when out of range).
+    void RemoveAt(INT_PTR index);
 
     // Version byte 0 (ignored), then the views as an object list. Loading appends copies of the
     // stored views after those already held.

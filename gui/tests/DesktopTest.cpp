@@ -24,7 +24,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDockWidget>
+#include <QAbstractButton>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QLineEdit>
 #include <QMenu>
@@ -377,3 +379,74 @@ TEST_F(Desktop, ATreeContextMenuOpensAtThePointer)
 }
 
 } // namespace
+
+// View > Set Viewpoint: the current view is stored through "Add Current" under a name, the view is
+// turned and zoomed away, and a double click on the stored view brings every point back to its pixel.
+TEST_F(Desktop, AStoredViewIsRestoredFromTheViewList)
+{
+    auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    view->ZoomBy(0.5);
+    view->PanBy(30, -10);
+    Pump();
+    double stored[3][2];
+    for (int i = 0; i < 3; ++i)
+        view->WorldToScreenD(Vector(10.0 * i, 5.0 * i, 0), stored[i]);
+    const INT_PTR viewsBefore = document.m_presetViews.GetSize();
+    QAction* setViewpoint = FindMenuAction(*window->menuBar(), ID_VIEWPOINTS);
+    ASSERT_NE(setViewpoint, nullptr);
+
+    QDialog* viewList = nullptr;
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+              [&viewList](QWidget& dialog) {
+                  viewList = static_cast<QDialog*>(&dialog);
+                  WhenShown(
+                      [&viewList] {
+                          auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                          return shown != viewList ? shown : nullptr;
+                      },
+                      [&viewList](QWidget& preset) {
+                          auto* check = preset.findChild<QAbstractButton*>(QString::number(IDC_VIEW_RESTORE_ZOOM));
+                          ASSERT_NE(check, nullptr);
+                          EXPECT_TRUE(check->isChecked());
+                          auto* name = preset.findChild<QLineEdit*>();
+                          ASSERT_NE(name, nullptr);
+                          name->setText("Inspection");
+                          emit name->textEdited("Inspection");
+                          preset.findChild<QPushButton*>(QString::number(IDOK))->click();
+                          QTimer::singleShot(50, [&viewList] {
+                              viewList->findChild<QPushButton*>(QString::number(IDCANCEL))->click();
+                          });
+                      });
+                  dialog.findChild<QPushButton*>(QString::number(IDC_VIEW_ADD_CURRENT))->click();
+              });
+    setViewpoint->trigger();
+    Pump(300);
+    ASSERT_EQ(document.m_presetViews.GetSize(), viewsBefore + 1);
+    EXPECT_EQ(document.m_presetViews.GetAt(viewsBefore)->m_strName, "Inspection");
+    EXPECT_TRUE(document.m_presetViews.GetAt(viewsBefore)->m_bRestoreZoom);
+
+    // Turned, zoomed and moved away.
+    view->SetRotationAngles(Vector(-90, 0, 0));
+    view->ZoomBy(3.0);
+    view->PanBy(-50, 40);
+    Pump();
+
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+              [](QWidget& dialog) {
+                  auto* list = dialog.findChild<QListWidget*>();
+                  ASSERT_NE(list, nullptr);
+                  const auto found = list->findItems("Inspection", Qt::MatchExactly);
+                  ASSERT_EQ(found.size(), 1);
+                  list->setCurrentItem(found.front());
+                  emit list->itemDoubleClicked(found.front());
+              });
+    setViewpoint->trigger();
+    Pump(300);
+    for (int i = 0; i < 3; ++i) {
+        double at[2];
+        view->WorldToScreenD(Vector(10.0 * i, 5.0 * i, 0), at);
+        EXPECT_NEAR(at[0], stored[i][0], 0.5) << "P" << i + 1;
+        EXPECT_NEAR(at[1], stored[i][1], 0.5) << "P" << i + 1;
+    }
+}

@@ -1,9 +1,11 @@
-// The View menu's zoom, pan, refresh and shading commands of the 3-D view. Each does nothing while
+// The View menu's zoom, pan, refresh, shading and stored-view commands of the 3-D view. Each does nothing while
 // the view has no document.
 #include "document/CTDoc.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 #include "view/CTView.h"
+#include "view/dialogs/DViewList.h"
 
 namespace
 {
@@ -25,6 +27,7 @@ void CTView::MapViewMenuCommands()
     MapCommand(ID_KEY_LEFT, [this] { PanBy(20, 0); });
     MapCommand(ID_KEY_RIGHT, [this] { PanBy(-20, 0); });
     MapCommand(ID_VIEW_REFRESH, &CTView::OnRefresh);
+    MapCommand(ID_VIEWPOINTS, &CTView::OnSetViewpoint);
     MapCommand(ID_END_MULTIPLE_SELECTION, &CTView::OnEndMultipleSelection);
     for (const Shading& shading : kShadings) {
         MapCommand(shading.command, [this, mode = shading.mode] { SetShading(mode); });
@@ -85,4 +88,14 @@ void CTView::OnRefresh()
     RecordLastCommand(TRUE);
     document->UpdateTreeAndView();
     document->RefreshMainFrameCaption(false);
+}
+
+void CTView::OnSetViewpoint()
+{
+    CTDoc* document = GetDocument();
+    if (!document)
+        return;
+    RecordLastCommand(TRUE);
+    DViewList dialog(*document, AfxGetMainWnd());
+    dialog.DoModal();
 }

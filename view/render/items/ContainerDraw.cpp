@@ -1,8 +1,5 @@
-// A point group's markers in the 3-D view, aligned with the axes of the working frame. The segments
-// go to OpenGL as vertex arrays, one draw per run of targets of one colour.
+// A point group's markers in the 3-D view, aligned with the axes of the working frame.
 #include <GL/gl.h>
-
-#include <vector>
 
 #include "document/CTDoc.h"
 #include "document/display/GLBackground.h"
@@ -13,49 +10,16 @@
 namespace
 {
 
-// Segments of one colour at a time, handed to OpenGL in chunks that stay in the cache.
-class SegmentBatch
+void SetColor(COLORREF color)
 {
-public:
-    static constexpr std::size_t kChunkVertices = 1 << 15;
+    glColor3ub(GetRValue(color), GetGValue(color), GetBValue(color));
+}
 
-    void SetColor(COLORREF color)
-    {
-        if (color == m_color && m_started)
-            return;
-        Flush();
-        m_color = color;
-        m_started = true;
-    }
-    void Segment(const Vector& a, const Vector& b)
-    {
-        Add(a);
-        Add(b);
-        if (m_vertices.size() >= 3 * kChunkVertices)
-            Flush();
-    }
-    void Flush()
-    {
-        if (m_vertices.empty())
-            return;
-        glColor3ub(GetRValue(m_color), GetGValue(m_color), GetBValue(m_color));
-        glVertexPointer(3, GL_FLOAT, 0, m_vertices.data());
-        glDrawArrays(GL_LINES, 0, GLsizei(m_vertices.size() / 3));
-        m_vertices.clear();
-    }
-
-private:
-    void Add(const Vector& p)
-    {
-        m_vertices.push_back(float(p.x));
-        m_vertices.push_back(float(p.y));
-        m_vertices.push_back(float(p.z));
-    }
-
-    std::vector<float> m_vertices;
-    COLORREF m_color = 0;
-    bool m_started = false;
-};
+void Segment(const Vector& a, const Vector& b)
+{
+    glVertex3d(a.x, a.y, a.z);
+    glVertex3d(b.x, b.y, b.z);
+}
 
 } // namespace
 
@@ -75,22 +39,17 @@ void Container::Draw(CTView* view)
     document->GetWorkingTransform().GetAxes(a, b, c);
     a *= size, b *= size, c *= size;
 
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glEnableClientState(GL_VERTEX_ARRAY);
-
-    SegmentBatch batch;
-    COLORREF last = normal;
+    glBegin(GL_LINES);
     for (unsigned long i = 0; i < m_targets.GetSize(); ++i) {
         Target& target = *m_targets.GetAt(i);
         if (!target.IsShown() || (target.IsMeasured() && !target.IsComputed()))
             continue;
-        last = target.IsHighlighted() ? contrast : normal;
-        batch.SetColor(last);
+        SetColor(target.IsHighlighted() ? contrast : normal);
         const Vector& p = *target.GetPosition();
         if (!target.IsMeasured()) {
-            batch.Segment(p - a, p + a);
-            batch.Segment(p - b, p + b);
-            batch.Segment(p - c, p + c);
+            Segment(p - a, p + a);
+            Segment(p - b, p + b);
+            Segment(p - c, p + c);
             continue;
         }
         // The octahedron through p +- A, p +- B, p +- C, as three squares, and a half-size cross.
@@ -98,19 +57,17 @@ void Container::Draw(CTView* view)
             {p + a, p + c, p - a, p - c}, {p + b, p + c, p - b, p - c}, {p + b, p + a, p - b, p - a}};
         for (const auto& square : squares)
             for (int k = 0; k < 4; ++k)
-                batch.Segment(square[k], square[(k + 1) % 4]);
-        batch.Segment(p - a * 0.5, p + a * 0.5);
-        batch.Segment(p - b * 0.5, p + b * 0.5);
-        batch.Segment(p - c * 0.5, p + c * 0.5);
+                Segment(square[k], square[(k + 1) % 4]);
+        Segment(p - a * 0.5, p + a * 0.5);
+        Segment(p - b * 0.5, p + b * 0.5);
+        Segment(p - c * 0.5, p + c * 0.5);
     }
-    batch.Flush();
-    glPopClientAttrib();
+    glEnd();
 
     // Uncertainty samples about each shown target, in the colour set last: segments from the
     // position, or points.
     if (document->m_bShowUncertaintyFields) {
         const double scale = document->m_dUncertaintyFieldScale;
-        glColor3ub(GetRValue(last), GetGValue(last), GetBValue(last));
         glBegin(document->m_bDrawUncertaintyLines ? GL_LINES : GL_POINTS);
         for (unsigned long i = 0; i < m_targets.GetSize(); ++i) {
             Target& target = *m_targets.GetAt(i);

@@ -1,0 +1,64 @@
+// Applying stored views to the 200 x 150 test view: the zoom restored in a window of another size,
+// and the animated turn that fits the job in the stored orientation.
+#include "document/display/PresetView.h"
+#include "view/tests/ViewTestJob.h"
+
+#include <gtest/gtest.h>
+
+TEST(StoredView, TheRestoredZoomFitsTheWindowInItsTighterDirection)
+{
+    struct Case {
+        int storedWidth, storedHeight;
+        double expectedScale;
+    };
+    // The view is 200 x 150; the stored scale is 4.
+    const Case cases[] = {{400, 150, 2.0}, {200, 300, 2.0}, {100, 75, 8.0}, {200, 150, 4.0}, {0, 0, 4.0}};
+    for (const Case& c : cases) {
+        ViewTestJob job;
+        PresetView stored;
+        stored.m_bRestoreZoom = TRUE;
+        stored.m_nWindowWidth = c.storedWidth;
+        stored.m_nWindowHeight = c.storedHeight;
+        stored.m_dViewScale = 4.0;
+        stored.m_viewCenter = Vector2D(12.0, -3.0);
+        stored.m_rotation = Vector(-90, 0, 0);
+        job.view.ApplyPresetView(stored, FALSE, TRUE);
+        EXPECT_DOUBLE_EQ(job.view.GetScale(), c.expectedScale) << c.storedWidth << " x " << c.storedHeight;
+        PresetView captured;
+        job.view.CapturePresetView(captured);
+        EXPECT_DOUBLE_EQ(captured.m_viewCenter.x, 12.0);
+        EXPECT_DOUBLE_EQ(captured.m_viewCenter.y, -3.0);
+        EXPECT_NEAR(captured.m_rotation.x, -90.0, 1e-9);
+        EXPECT_EQ(captured.m_nWindowWidth, 200);
+        EXPECT_EQ(captured.m_nWindowHeight, 150);
+    }
+}
+
+// Without the zoom, the turn ends with the job fitted in the stored orientation, whatever the number
+// of animation steps; the display mode comes back only when the view stores one.
+TEST(StoredView, AnAnimatedTurnEndsFittedInTheStoredOrientation)
+{
+    for (WORD steps : {WORD(0), WORD(1), WORD(8)}) {
+        ViewTestJob job;
+        job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 0, 0), Vector(0, 50, 40)});
+        job.document.m_nViewAnimationSteps = steps;
+        job.view.ZoomBy(20.0);
+        job.view.SetDisplayMode(4);
+        PresetView front;
+        front.m_rotation = Vector(-90, 0, 0);
+        front.m_displayMode = 6;
+        job.view.ApplyPresetView(front, TRUE, TRUE);
+        job.view.Render();
+        EXPECT_NEAR(job.view.GetRotationAngles().x, -90.0, 1e-9) << steps;
+        EXPECT_NEAR(job.view.GetRotationAngles().y, 0.0, 1e-9) << steps;
+        EXPECT_EQ(job.view.GetDisplayMode(), 4);
+        for (const Vector& p : {Vector(0, 0, 0), Vector(100, 0, 0), Vector(0, 50, 40)}) {
+            double at[2];
+            job.view.WorldToScreenD(p, at);
+            EXPECT_TRUE(at[0] >= 0 && at[0] <= 200 && at[1] >= 0 && at[1] <= 150) << steps;
+        }
+        front.m_bHasDisplayMode = TRUE;
+        job.view.ApplyPresetView(front, FALSE, FALSE);
+        EXPECT_EQ(job.view.GetDisplayMode(), 6);
+    }
+}
