@@ -13,9 +13,11 @@
 #include "document/selection/SelectionWrapper.h"
 #include "objects/DNewCollection.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/packets/MPResult.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "reports/CalloutWrapper.h"
 #include "reports/VXReport.h"
+#include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CTDoc, CDocument)
 
@@ -45,6 +47,10 @@ CTDoc::CTDoc()
     CreateJobSettings();
     SetDefaults(false);
     SetLabelFont("Lucida Sans Unicode", 11);
+    // The password commands go through the virtual operations.
+    MapCommand(ID_FILE_SET_PASSWORD, [this] { SetJobPassword(); });
+    MapCommand(ID_FILE_REMOVE_PASSWORD, [this] { RemoveJobPassword(); });
+    MapUpdate(ID_FILE_REMOVE_PASSWORD, &CTDoc::OnUpdateRemovePassword);
 }
 
 CTDoc::~CTDoc()
@@ -148,7 +154,7 @@ void CTDoc::OnItemDeleting(DatabaseItem* item)
 void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 {
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
-        m_workingFrameRef.Invalidate();
+        ReplaceRemovedWorkingFrame();
 }
 
 void CTDoc::OnInstrumentRemoved(const InstrumentRef&) {}
@@ -158,7 +164,7 @@ void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}
 void CTDoc::OnBlobRemoved(const BlobRef& removed)
 {
     if (m_workingFrameRef.AdjustForRemovedItem(removed))
-        m_workingFrameRef.Invalidate();
+        ReplaceRemovedWorkingFrame();
 }
 
 void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)

@@ -7,6 +7,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
+#include "document/ProgramServices.h"
 #include "instruments/Instrument.h"
 #include "instruments/ScaleBarType.h"
 #include "instruments/ScaleBarWrapper.h"
@@ -17,6 +18,10 @@
 
 void CTDoc::RecallInstruments()
 {
+    if (ProgramServices* program = ProgramServices::Get()) {
+        program->SetTransformCoordinates(m_nJobTransformCoordinates);
+        program->SetTransformRotation(m_nJobTransformRotation);
+    }
     // An incoming job is only read from: it neither listens nor draws.
     for (unsigned long c = 0; c < m_pCollections->GetSize() && !IsIncomingJob(); ++c) {
         Collection* collection = m_pCollections->GetAt(c);

@@ -15,6 +15,7 @@ class Blob;
 class AnnotationRef;
 class BlobRef;
 class CollectionRef;
+class CCmdUI;
 class CTDoc;
 class Instrument;
 class InstrumentRef;
@@ -63,7 +64,8 @@ public:
     int OnCreate(LPCREATESTRUCT createStruct) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnDestroy() override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // A command, from the view's own window or routed by the frame, is the current command while it runs.
+    BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
 
     // ---- Frames and projection ----
 
@@ -189,7 +191,16 @@ public:
     CPoint GetLastPickPosition() const { return m_lastPickPosition; }
     Transform GetViewFacingFrame() const;
 
+    // ---- Restore points and backups (CTViewBackupCommands.cpp) ----
+    void OnUndoToRestorePoint();
+    void OnCreateRestorePoint();
+    // Automatic restore points on or off, stored at once; the menu entry is checked while on.
+    void OnAutomaticFileBackup();
+    void OnUpdateAutomaticFileBackup(CCmdUI* cmdUI);
+    void OnBackupNow();
+
 private:
+    void MapBackupCommands();
     SelectionWrapper* Selection() const;
     bool MakeCurrent() const;
     void ApplyLights();

@@ -17,6 +17,7 @@ using Names = std::set<std::string>;
 
 // Values that more than one name holds on purpose: controls of different dialogs.
 const std::map<UINT, Names> SharedValues = {
+    {4069, {"IDC_ABORT", "IDC_MAKE_WORKING"}},
     {4109, {"IDC_CONFIRM_REPLACE", "IDC_SET_DEFAULT_COLLECTION"}},
     {4308, {"IDC_COLLECTION_NAME", "IDC_COLLECTION_NOTES"}},
 };

@@ -53,6 +53,7 @@ RenderContext2D::RenderContext2D()
 CTView::CTView()
 {
     ResetViewState();
+    MapBackupCommands();
     if (!currentView)
         currentView = this;
 }
