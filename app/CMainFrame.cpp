@@ -11,6 +11,7 @@
 #include "gdt/GDTAnnotationTabPageContainer.h"
 #include "controls/CInstrumentControlBar.h"
 #include "objects/Blob.h"
+#include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPControlBar.h"
 #include "plans/MPTabPageContainer.h"
@@ -120,7 +121,16 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct)
         return -1;
     if (!m_menuGDTTools.LoadMenu(IDR_GDT_TOOLS_MENU) || !m_menuCallouts.LoadMenu(IDR_CALLOUT_MENU))
         return -1;
-    if (!CreateToolBars() || !CreateStatusBar() || !CreateDockingBars())
+    if (!CreateToolBars() || !CreateStatusBar())
+        return -1;
+    if (CTApp* app = GetTheApp()) {
+        MenuChainTable& commands = app->GetMenuChainTable();
+        commands.AddMenu(m_wndMenuBar.GetMenu(), true);
+        commands.AddToolBar(&m_wndToolBar);
+        commands.AddMenu(&m_menuGDTTools, false);
+        commands.AddMenu(&m_menuCallouts, false);
+    }
+    if (!CreateDockingBars())
         return -1;
     ResetBarLayout();
     RegisterJobWindow();
@@ -224,14 +234,13 @@ bool CMainFrame::CreateTreeBar()
     if (!m_wndTreeBar.Create(Translated("VX TreeBar"), this, IDR_TREE_BAR, BarStyle) ||
         !m_wndTreeTabs.Create(&m_wndTreeBar))
         return false;
-    // A tree that cannot be made leaves the frame without one.
     CVXTree& tree = m_wndTreeBar.GetTree();
-    if (tree.Create(&m_wndTreeTabs))
-        m_wndTreeTabs.PageInsert(&tree, "Database");
     CDriveBrowser& browser = m_wndTreeBar.GetDriveBrowser();
     const CTApp* app = GetTheApp();
-    if (browser.CreateInPane(&m_wndTreeTabs, app ? app->GetDataDir() : CString()))
-        m_wndTreeTabs.PageInsert(&browser, "Explorer", IDI_EXPLORER);
+    if (!tree.Create(&m_wndTreeTabs) || !browser.CreateInPane(&m_wndTreeTabs, app ? app->GetDataDir() : CString()))
+        return false;
+    m_wndTreeTabs.PageInsert(&tree, "Database");
+    m_wndTreeTabs.PageInsert(&browser, "Explorer", IDI_EXPLORER);
     m_wndTreeTabs.SetSelectionBold(true);
     m_wndTreeTabs.SetItemsInclined(false);
     m_wndTreeTabs.OrientationSet(CExtTabPageContainerWnd::OrientBottom);
@@ -308,11 +317,39 @@ void CMainFrame::RefreshWorkingFrameButton()
 {
     if (CTDoc* document = GetJobDocument()) {
         CString caption = "WCF: ";
-        if (Blob* frame = document->GetDatabase().GetBlob(document->GetWorkingFrameRef()))
+        if (Blob* frame = document->GetWorkingFrameObject()) {
             caption += frame->GetName();
+            if (auto* working = DYNAMIC_DOWNCAST(Frame, frame); working && working->IsLeftHanded())
+                caption += BKWLang.Get(" (Left-Handed)");
+        }
         m_wndWorkingFrameButton.SetWindowText(caption);
         m_pColorSwatch->Invalidate();
     }
+}
+
+void CMainFrame::OnJobContentsDeleted()
+{
+    ClearReportBar(false);
+    ResetInstrumentBar();
+}
+
+void CMainFrame::ClearReportBar(bool hide)
+{
+    while (m_pReportTabs->PageGetCount() > 0)
+        m_pReportTabs->PageRemove(0);
+    if (hide)
+        m_pReportBar->ShowWindow(SW_HIDE);
+}
+
+void CMainFrame::ResetInstrumentBar()
+{
+    if (m_pInstrumentBar->IsAutoHidden())
+        m_pInstrumentBar->SetAutoHide(false);
+    if (m_pInstrumentBar->GetDockBarId() != AFX_IDW_DOCKBAR_RIGHT)
+        m_pInstrumentBar->DockAt(AFX_IDW_DOCKBAR_RIGHT);
+    if (m_pInstrumentBar->IsShown())
+        m_pInstrumentBar->ShowWindow(SW_HIDE);
+    m_pDockManager->ForgetDockedWindow();
 }
 
 void CMainFrame::OnBarToggle(UINT id) { CExtControlBar::DoFrameBarCheckCmd(this, id); }

@@ -63,6 +63,11 @@ public:
     // Shows the working frame's name on its button.
     void RefreshWorkingFrameButton();
     void OnWorkingFrameChanged() override { RefreshWorkingFrameButton(); }
+    void OnJobContentsDeleted() override;
+    // Every page leaves the report bar; the bar hides when asked.
+    void ClearReportBar(bool hide);
+    // The instrument bar back at the right, hidden, without a docked window.
+    void ResetInstrumentBar();
     // The open job, null when there is none.
     CTDoc* GetJobDocument() const;
     void OnJobClosed() {}
@@ -103,6 +108,8 @@ private:
     void MapFrameCommands();
     // Fills the dynamic list of a drop-down menu about to open (wParam: its HMENU).
     LRESULT OnPrepareMenu(WPARAM menu, LPARAM);
+    // A plan step's result posted by the job (wParam: the heap MPResult the frame now owns).
+    LRESULT OnPlanResult(WPARAM result, LPARAM);
     void OnRunInterface(UINT id);
     void OnRestoreDefaultSettings();
     // Start picking the objects or the points to delete.

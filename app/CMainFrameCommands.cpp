@@ -5,6 +5,8 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/packets/MPResult.h"
+#include "plans/MPWrapper.h"
 #include "platform/core/Arrays.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
@@ -27,6 +29,7 @@ int PositionOf(const CMenu& menu, UINT id)
 void CMainFrame::MapFrameCommands()
 {
     MapMessage(EXT_MSG_PREPARE_MENU, &CMainFrame::OnPrepareMenu);
+    MapMessage(CTDoc::kMsgPlanResult, &CMainFrame::OnPlanResult);
     MapCommandRange(ID_INTERFACE_FIRST, ID_INTERFACE_LAST, &CMainFrame::OnRunInterface);
     MapCommand(ID_FILE_RESTORE_DEFAULT_SETTINGS, &CMainFrame::OnRestoreDefaultSettings);
     MapCommand(ID_EDIT_DELETE_OBJECTS, &CMainFrame::OnEditDeleteObjects);
@@ -52,6 +55,22 @@ LRESULT CMainFrame::OnPrepareMenu(WPARAM menuHandle, LPARAM)
     const int count = int(std::min<INT_PTR>(names.GetSize(), ID_INTERFACE_LAST - ID_INTERFACE_FIRST + 1));
     for (int i = 0; i < count; ++i)
         popup->InsertMenu(UINT(placeholder + i), MF_BYPOSITION | MF_STRING, ID_INTERFACE_FIRST + UINT(i), names[i]);
+    return 0;
+}
+
+LRESULT CMainFrame::OnPlanResult(WPARAM result, LPARAM)
+{
+    // The frame owns the posted copy; the running plan takes it, or the job log notes it was dropped.
+    std::unique_ptr<MPResult> received(reinterpret_cast<MPResult*>(result));
+    const CTApp* app = GetTheApp();
+    if (MPWrapper* plan = app ? app->GetActiveMP() : nullptr)
+        return plan->ProcessStepResult(*received);
+    if (CTDoc* document = GetCurrentDoc()) {
+        CString text;
+        text.Format("Plan result %ld (status %ld) dropped: no plan is running.", long(received->GetCode()),
+                    long(received->GetStatus()));
+        document->AddLogEntry(text, LogEntry::eOperation);
+    }
     return 0;
 }
 

@@ -148,6 +148,7 @@ void CTApp::ReleaseMembers()
     m_pBackups = nullptr;
     delete m_pInstrumentList;
     m_pInstrumentList = nullptr;
+    m_menuChainTable.RemoveAll();
     AddRunHours();
     if (!m_strTempFile.IsEmpty() && platform::DeleteFile(m_strTempFile))
         m_strTempFile.Empty();

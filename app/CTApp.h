@@ -2,6 +2,7 @@
 // The application object: start-up in its fixed order, the idle work that drives the document's
 // deferred updates and the backup check, the guard around the message loop, and shutdown. It owns
 // the program-wide services that outlive any job, the program's settings and its directories.
+#include "app/MenuChainTable.h"
 #include "document/ProgramServices.h"
 #include "platform/core/Maps.h"
 #include "platform/ui/CWinApp.h"
@@ -112,16 +113,18 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
     int GetExecutions() const { return m_nExecutions; }
     BYTE GetDisplayPrecision() const { return m_nDisplayPrecision; }
-    BYTE GetTransformCoordinates() const { return m_nTransformCoordinates; }
-    void SetTransformCoordinates(BYTE representation) { m_nTransformCoordinates = representation; }
-    BYTE GetTransformRotation() const { return m_nTransformRotation; }
-    void SetTransformRotation(BYTE representation) { m_nTransformRotation = representation; }
+    BYTE GetTransformCoordinates() const override { return m_nTransformCoordinates; }
+    void SetTransformCoordinates(BYTE representation) override { m_nTransformCoordinates = representation; }
+    BYTE GetTransformRotation() const override { return m_nTransformRotation; }
+    void SetTransformRotation(BYTE representation) override { m_nTransformRotation = representation; }
     int GetUILayoutVersion() const { return m_nUILayoutVersion; }
     bool GetEntireAppModalOverride() const { return m_bEntireAppModalOverride != 0; }
     bool GetHardwareAcceleration() const { return m_bHardwareAcceleration; }
     bool GetShowFpsMonitor() const { return m_bShowFpsMonitor; }
     bool GetRemoteViewable() const { return m_bRemoteViewable; }
     BackupWrapper& GetBackups() const override { return *m_pBackups; }
+    // Command names for the log and the recent commands; the main frame fills it.
+    MenuChainTable& GetMenuChainTable() { return m_menuChainTable; }
     InstrumentListWrapper& GetInstrumentList() const override { return *m_pInstrumentList; }
 
     // ---- Interface programs run by themselves (CTAppInterfacePrograms.cpp) ----
@@ -146,7 +149,6 @@ private:
     void LoadLanguageFile();
     // The second pass's file: "ask_wyx_file" and cluster files; then the template of a new job.
     bool ResolveStartupFile(VXCommandLine& commandLine);
-    void MakeDefaultTemplate(const CString& path);
     void RunCommandLineWork(const VXCommandLine& commandLine);
     // The end of a headless run: the summary, then quit.
     void EndIdleRun();
@@ -181,6 +183,7 @@ private:
     int m_nBackupCheckPeriod = 12000;
     InstrumentListWrapper* m_pInstrumentList;
     BackupWrapper* m_pBackups;
+    MenuChainTable m_menuChainTable;
     int m_bEntireAppModalOverride = 0;
     int m_nUILayoutVersion = 18;
     int m_nUITheme = 100;

@@ -145,17 +145,13 @@ bool CTApp::ResolveStartupFile(VXCommandLine& commandLine)
         m_bAskWyxFile = 1;
         commandLine.m_nShellCommand = CCommandLineInfo::FileNew;
     } else if (!name.IsEmpty() && IsClusterFileName(name)) {
-        AfxMessageBox("Cluster files (.mcf) of the measurement-cluster workflow cannot be opened: the workflow is "
-                      "not available in this build. " +
-                      name + " was not opened.");
+        AfxMessageBox(name + " was not opened: cluster files (.mcf) wait for the measurement-cluster workflow.");
         commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
     }
     if (commandLine.m_nShellCommand != CCommandLineInfo::FileNew)
         return true;
 
     const CString templatePath = m_strTemplateDir + "default.dov";
-    if (!platform::FileExists(templatePath) && platform::FolderExists(m_strTemplateDir))
-        MakeDefaultTemplate(templatePath);
     try {
         CFile probe;
         if (probe.Open(templatePath, CFile::modeRead)) {
@@ -172,19 +168,6 @@ bool CTApp::ResolveStartupFile(VXCommandLine& commandLine)
     return true;
 }
 
-// The data folder has no template yet: the empty start-up job in the no-template units becomes it.
-void CTApp::MakeDefaultTemplate(const CString& path)
-{
-    CTDoc* document = GetCurrentDoc();
-    if (!document || !ApplyNoTemplateUnits())
-        return;
-    try {
-        document->SaveAsTemplate(path);
-    } catch (const CException&) {
-        // without a template the start-up job stays as it is, in the no-template units
-    }
-}
-
 void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)
 {
     if (commandLine.m_bRunMP) {
@@ -198,7 +181,7 @@ void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)
         binding.Run();
     }
     if (commandLine.m_bQuickStart) {
-        AfxMessageBox("Quick-starting an instrument from the command line (/QUICK) is not available in this build: " +
-                      commandLine.m_strQuickInstrument + " was not started.");
+        if (CTDoc* document = GetCurrentDoc())
+            document->QuickStartInstrument(commandLine.m_strQuickInstrument);
     }
 }

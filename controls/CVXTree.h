@@ -9,6 +9,7 @@
 #include <memory>
 
 class CImageList;
+class Target;
 class ReportDragDropMgr;
 
 class CVXTree : public CTreeCtrl, public VXTreeBase {
@@ -48,6 +49,8 @@ protected:
     void ShowTreeOptionsMenu(CPoint screen);
     // A double click offers the item to the interactive selection's current step.
     void OfferItemAsPick(DatabaseItem* item);
+    // A point whose node lies under its group's node, for the steps that pick points.
+    void OfferPointAsPick(Target& target, bool toggle);
 
 private:
     void OnClick(NMHDR* header, LRESULT* result);

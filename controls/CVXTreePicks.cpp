@@ -6,7 +6,11 @@
 #include "document/CollectionRef.h"
 #include "document/DatabaseItem.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/CollectionArray.h"
 #include "objects/Blob.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
@@ -93,7 +97,13 @@ void CVXTree::OfferItemAsPick(DatabaseItem* item)
     CTDoc* document = GetCurrentDoc();
     if (!view || !document || !document->m_pSelection)
         return;
-    const TreePickKind* kind = FindPickKind(view->GetExpectedPickKind());
+    const PickKind expected = view->GetExpectedPickKind();
+    if (expected == PickKind::Point || expected == PickKind::Points) {
+        if (auto* target = DYNAMIC_DOWNCAST(Target, item))
+            OfferPointAsPick(*target, expected == PickKind::Points);
+        return;
+    }
+    const TreePickKind* kind = FindPickKind(expected);
     if (!kind)
         return;
     if (!IsOfClass(item, kind->className)) {
@@ -115,4 +125,27 @@ void CVXTree::OfferItemAsPick(DatabaseItem* item)
     document->RepaintTreeAndUpdateView();
     if (!kind->openEnded)
         view->AdvanceSelection(1);
+}
+
+// A point of a group's node: appended as the step's pick, or toggled in the list of picked points.
+void CVXTree::OfferPointAsPick(Target& target, bool toggle)
+{
+    CTView* view = GetCurrentView();
+    CTDoc* document = GetCurrentDoc();
+    HTREEITEM parent = target.GetTreeItem() ? GetParentItem(target.GetTreeItem()) : nullptr;
+    auto* group = parent ? DYNAMIC_DOWNCAST(Container, reinterpret_cast<DatabaseItem*>(GetItemData(parent))) : nullptr;
+    TargetRef reference;
+    if (!group || !document->GetDatabase().FindTargetRef(&target, reference))
+        return;
+    SelectionWrapper& selection = *document->m_pSelection;
+    if (toggle) {
+        CTView::ToggleTargetPick(reference, selection.pointPicks);
+        document->HighlightPickedTargets();
+        document->RepaintTreeAndUpdateView();
+        return;
+    }
+    selection.SetSelectedRefAt(selection.step, reference);
+    target.SetHighlighted(true);
+    document->RepaintTreeAndUpdateView();
+    view->AdvanceSelection(1);
 }

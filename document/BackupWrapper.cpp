@@ -1,10 +1,12 @@
 #include "document/BackupWrapper.h"
 
 #include "document/CTDoc.h"
+#include "document/DSelectBackup.h"
 #include "document/FileLock.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/BKWSerialize.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFileFind.h"
 #include "platform/core/FileSystem.h"
@@ -87,6 +89,16 @@ bool BackupWrapper::CreateRestorePoint(const CString& description, bool quiet)
         m_lastRestorePointTime = Now();
     }
     return saved;
+}
+
+bool BackupWrapper::ChooseAndRestore()
+{
+    DSelectBackup dialog(m_restorePoints);
+    DlgFontCode::PreModalWithFont(&dialog, DSelectBackup::IDD);
+    if (dialog.DoModal() != IDOK || dialog.m_nSelected < 0)
+        return false;
+    CreateRestorePoint(BKWLang.Get("Automatically Created Prior to Restore"), true);
+    return RestoreRestorePoint(unsigned(dialog.m_nSelected));
 }
 
 bool BackupWrapper::RestoreRestorePoint(unsigned index)

@@ -24,6 +24,9 @@ public:
     // Opens the listed copy in place of the job, which keeps its own title and path, so the next
     // save writes the job's own file. The list survives, after any restore point the open took.
     virtual bool RestoreRestorePoint(unsigned index);
+    // The operator chooses a restore point; a restore point of the present job is taken first, then
+    // the chosen one is restored. False when none was chosen or the restore failed.
+    virtual bool ChooseAndRestore();
     // Deletes every restore-point record; the files stay.
     virtual void ClearRestorePoints();
     virtual void GetRestorePointOptions(int& enabled, int& onOpen, int& minutes, int& days) const;

@@ -14,6 +14,7 @@
 #include "instruments/InstrumentRef.h"
 #include "objects/DNewCollection.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/packets/MPResult.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "reports/CalloutWrapper.h"
 #include "reports/VXReport.h"
@@ -48,6 +49,10 @@ CTDoc::CTDoc()
     SetDefaults(false);
     SetLabelFont("Lucida Sans Unicode", 11);
     MapCommand(ID_FILE_SAVE_AS, &CTDoc::OnFileSaveAs);
+    // The password commands go through the virtual operations.
+    MapCommand(ID_FILE_SET_PASSWORD, [this] { SetJobPassword(); });
+    MapCommand(ID_FILE_REMOVE_PASSWORD, [this] { RemoveJobPassword(); });
+    MapUpdate(ID_FILE_REMOVE_PASSWORD, &CTDoc::OnUpdateRemovePassword);
 }
 
 CTDoc::~CTDoc()
@@ -151,7 +156,7 @@ void CTDoc::OnItemDeleting(DatabaseItem* item)
 void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 {
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
-        m_workingFrameRef.Invalidate();
+        ReplaceRemovedWorkingFrame();
 }
 
 void CTDoc::OnInstrumentRemoved(const InstrumentRef&) {}
@@ -161,7 +166,7 @@ void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}
 void CTDoc::OnBlobRemoved(const BlobRef& removed)
 {
     if (m_workingFrameRef.AdjustForRemovedItem(removed))
-        m_workingFrameRef.Invalidate();
+        ReplaceRemovedWorkingFrame();
 }
 
 void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)

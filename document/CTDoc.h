@@ -59,8 +59,10 @@ class InstrumentRef;
 class MeasurementRef;
 class MergeHelper;
 class EmbeddedFile;
+class MPResult;
 class MPStep;
 class SelectionWrapper;
+class Target;
 class TargetIndex;
 class TargetRef;
 class TargetRemoval;
@@ -151,6 +153,8 @@ public:
     void GetFrameNames(CStringArray& names) const;
     // A new frame of the active collection with the transform, the name and the new-object colour.
     BlobRef& AddNamedFrame(BlobRef& added, const Transform& transform, const CString& name);
+    // The working frame was removed: a new identity frame "Default WORLD" becomes the working frame.
+    void ReplaceRemovedWorkingFrame();
     // ---- end of working frame and coordinate services ----
 
     // ---- Frame constructions (CTDocFrames.cpp) ----
@@ -226,9 +230,6 @@ public:
     // The point's position from its active measurements of instruments whose measurements are used;
     // false, the position kept, when none gives a point.
     bool RecomputeTarget(const TargetRef& point);
-    // Hands a plan result to the running plan. No plan can run yet: the result is written to the job
-    // log and dropped; false.
-    bool PostMPResult(const MPResult& result);
     // In the active collection: the named point of the named group (both made when missing) moves to
     // the position, its measured flag cleared, or is added there.
     bool SetOrAddNominalPoint(TargetRef& point, const CString& group, const CString& name, const Vector& position);
@@ -237,6 +238,12 @@ public:
     void BeginObjectInspection(LONG kind, const InstrumentRef& instrument);
     LONG GetInspectionKind() const { return m_inspectionKind; }
     const InstrumentRef* GetInspectionInstrument() const { return m_pInspectionInstrument.get(); }
+    // Every measurement of the point made active or not, the point recomputed and its label
+    // refreshed; tree and view too when asked.
+    void SetTargetMeasurementsActive(Target& point, bool active, bool refresh);
+    // Rebuilds every point's measurement list from the names the measurement records carry, creating
+    // the collections, groups and points that are missing; only the new points are recomputed.
+    void SyncTargetsAndMeasurements();
     // Refreshes done at the next idle time.
     void DeferUpdateAll() { m_viewUpdateDeferred = m_treeUpdateDeferred = true; }
     void DeferViewUpdate() { m_viewUpdateDeferred = true; }
@@ -260,6 +267,9 @@ public:
     // options ask. The new instrument, or none after telling the operator why.
     Instrument* AddInstrument(const AddInstrumentOptions& options, const CollectionRef* collection = nullptr,
                               const Transform* placement = nullptr, bool redraw = true);
+    // /QUICK: adds an instrument of the named type to the active collection and starts its interface
+    // program; false, after telling the operator, when the name or its kind is unknown.
+    bool QuickStartInstrument(const CString& typeName);
     // Whether instruments of this job open links to their interface programs.
     bool AreInstrumentLinksPermitted() const { return m_instrumentLinksPermitted; }
     void SetInstrumentLinksPermitted(bool permitted) { m_instrumentLinksPermitted = permitted; }
@@ -322,6 +332,9 @@ public:
     // Names compare as StringHelper::NameCompare says, each list is searched in stored order and
     // the first match wins; a blank collection name means the active collection. A look-up that
     // finds nothing returns false and leaves every output unchanged.
+    // The full name of the point: collection, group and point joined by the name separator.
+    void FormatTargetName(const TargetRef& point, CString& name) const;
+    CString GetTargetName(const TargetRef& point) const;
     // The point by its three names; its world position and reference go where given.
     bool FindTarget(const CString& collection, const CString& group, const CString& point, Vector* position = nullptr,
                     TargetRef* found = nullptr);
@@ -353,10 +366,24 @@ public:
     void OnInstrumentDisconnected(const InstrumentRef& instrument);
     // ---- end of find-by-name services and job-wide sweeps ----
 
+    // ---- Plan results (CTDocPlanResults.cpp) ----
+    // The main window's message that carries a heap MPResult (WPARAM) to the running plan.
+    static constexpr UINT kMsgPlanResult = 0x436;
+    // Keeps the result of a plan step whose dialog reports when it closes; from then on the
+    // document listens.
+    void SetMPResult(const MPResult& result);
+    // While listening: the kept result with the status is posted to the main window.
+    void PostMPResultCode(int status);
+    // A heap copy of the result posted to the main window; false when there is none to take it.
+    bool PostMPResult(const MPResult& result);
+    // ---- end of plan results ----
+
     // ---- Backups (CTDocBackups.cpp) ----
     // After a job was opened: the backup service's restore point, when it takes one on opening;
     // true when one was written.
     bool TakeOpenRestorePoint();
+    // "Backup Now": a restore point without a description; its result.
+    bool BackupNow();
     // A second document, owned by the caller, holding copies of the job's instruments with their
     // measurements in collections of the same names, the folders and the units.
     CTDoc* CreateMeasurementsCopy() const;
@@ -385,6 +412,8 @@ public:
     bool IsIncomingJob() const { return m_bIncomingJob != 0; }
     void SetMeasurementsCopy() { m_bMeasurementsCopy = 1; }
     BYTE GetLoadedVersion() const { return m_nLoadedVersion; }
+    // Deletes every annotation of every collection; the number of collections.
+    int DeleteAllAnnotations();
 
     // The job file: written at kJobFileVersion, read from any older version.
     static constexpr BYTE kJobFileVersion = 93;
@@ -552,6 +581,9 @@ private:
     LogWrapper m_jobLog;
     RandomDataGenerator m_random;
     bool m_instrumentLinksPermitted = true;
+
+    std::unique_ptr<MPResult> m_pMPResult;
+    int m_nResultListener = 0;
 
     BlobRef m_workingFrameRef;
     Transform m_workingTransform;

@@ -76,3 +76,9 @@ bool CTDoc::DeleteMeasurementsCopy(CTDoc*& copy)
     copy = nullptr;
     return true;
 }
+
+bool CTDoc::BackupNow()
+{
+    ProgramServices* program = ProgramServices::Get();
+    return program && program->GetBackups().CreateRestorePoint(BKWLang.Get(""), false);
+}

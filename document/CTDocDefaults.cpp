@@ -35,12 +35,13 @@ void CTDoc::SetDefaults(bool keepQuickReportPage)
     m_nSpecialMPMode = 0;
     m_nLoadedVersion = 0;
     m_bMeasurementsCopy = 0;
+    m_nResultListener = 0;
 
     m_pFitProfiles->MakeDefaultProfiles();
     m_pHomeView->Reset();
     m_lights = DefaultLights();
     m_pUserDefaults->SetDefaults();
-    m_pCallouts->SetCurrentViewRef(CalloutViewRef());
+    m_pCallouts->Reset();
     m_pLayerManager->Reset();
     m_pCloudDisplayProps->SetDefaults();
     m_pCloudThinner->SetDefaults();
@@ -126,6 +127,8 @@ void CTDoc::ResetSettingsKeepUnits()
     SetDefaults(true);
     m_nUnits = units;
     CreatePresetViews();
+    // The working frame stays: its name comes back from the frame (no log, the frame is the same).
+    ApplyWorkingFrame(m_workingFrameRef);
 }
 
 void CTDoc::CreatePresetViews()

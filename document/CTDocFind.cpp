@@ -153,3 +153,19 @@ void CTDoc::OnInstrumentDisconnected(const InstrumentRef& instrument)
     if (m_pCollections->IsValidInstrumentRef(instrument))
         DeferViewUpdate();
 }
+
+void CTDoc::FormatTargetName(const TargetRef& point, CString& name) const
+{
+    const Collection* collection = m_pCollections->GetCollection(point);
+    const Container* group = m_pCollections->GetTargetGroup(point);
+    const Target* target = m_pCollections->GetTarget(point);
+    name.Format("%s%s%s%s%s", collection->GetName(), m_strNameSeparator, group->GetName(), m_strNameSeparator,
+                target->GetName());
+}
+
+CString CTDoc::GetTargetName(const TargetRef& point) const
+{
+    CString name;
+    FormatTargetName(point, name);
+    return name;
+}

@@ -1,5 +1,5 @@
 // CTDoc: the services the instruments use: length units, measurement use, point recomputation,
-// plan results and adding instruments.
+// nominal points, inspection picks and adding instruments.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -7,18 +7,21 @@
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
 #include "document/ProgramServices.h"
-#include "instruments/InstrumentRef.h"
 #include "document/ViewHint.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
+#include "instruments/InstrumentRef.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
+#include "instruments/MeasurementRef.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/packets/MPResult.h"
 #include "platform/ui/CWinApp.h"
+
+#include <vector>
 
 namespace
 {
@@ -87,15 +90,6 @@ bool CTDoc::RecomputeTarget(const TargetRef& point)
     return true;
 }
 
-bool CTDoc::PostMPResult(const MPResult& result)
-{
-    CString text;
-    text.Format("Plan result %ld (status %ld) dropped: no plan is running.", long(result.GetCode()),
-                long(result.GetStatus()));
-    AddLogEntry(text, LogEntry::eOperation);
-    return false;
-}
-
 bool CTDoc::SetOrAddNominalPoint(TargetRef& point, const CString& group, const CString& name, const Vector& position)
 {
     Collection* collection = GetDatabase().GetActiveCollection();
@@ -117,6 +111,98 @@ void CTDoc::BeginObjectInspection(LONG kind, const InstrumentRef& instrument)
     ViewHint::SelectionStart start(kind == 1 ? SelectionMode::SelectCircleToInspect : SelectionMode::SelectPlaneToInspect,
                                    nullptr);
     UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
+}
+
+void CTDoc::SetTargetMeasurementsActive(Target& point, bool active, bool refresh)
+{
+    CollectionArray& database = GetDatabase();
+    const TargetShotList& measurements = point.GetMeasurementList();
+    for (unsigned long i = 0; i < measurements.GetSize(); ++i)
+        if (database.IsValidMeasurementRef(*measurements.GetAt(i)))
+            database.GetMeasurement(*measurements.GetAt(i))->SetActive(active);
+    TargetRef reference;
+    if (database.FindTargetRef(&point, reference))
+        RecomputeTarget(reference);
+    point.UpdateTreeLabel();
+    if (refresh)
+        UpdateTreeAndView();
+}
+
+void CTDoc::SyncTargetsAndMeasurements()
+{
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i)
+            if (auto* group = DYNAMIC_DOWNCAST(Container, objects.GetAt(BlobIndex(int(i)))))
+                group->ClearMeasurementLinks();
+    }
+    std::vector<TargetRef> created;
+    // Collections may be added on the way; those hold no instruments.
+    const unsigned long collections = database.GetSize();
+    for (unsigned long c = 0; c < collections; ++c) {
+        CollectionInstruments& instruments = database.GetAt(c)->GetInstruments();
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
+            Instrument& instrument = *instruments.GetAt(i);
+            const InstrumentRef owner = instrument.GetRef();
+            InstrumentMeasurementArray& records = instrument.GetMeasurements();
+            for (unsigned long m = 1; m < records.GetSize(); ++m) {
+                Measurement& record = *records.GetAt(m);
+                const CollectionRef collection = database.FindOrCreateCollection(record.GetCollectionName());
+                const BlobIndex groupIndex =
+                    database.GetCollection(collection)->GetBlobs().FindOrCreateGroup(record.GetGroupName(), false);
+                const BlobRef groupRef(collection, groupIndex);
+                ContainerTargetArray& points = database.GetTargetGroup(groupRef)->GetTargets();
+                TargetIndex index;
+                const bool existed = points.FindTarget(record.GetTargetName(), index);
+                if (!existed) {
+                    // Added quietly: this job may not be the one on screen, and it is refreshed as a whole.
+                    auto* target = new Target;
+                    target->SetName(record.GetTargetName());
+                    index.SetIndex(int(points.Add(target)));
+                }
+                const TargetRef point(groupRef, index);
+                if (!existed)
+                    created.push_back(point);
+                points.GetTarget(index)->GetMeasurementList().Add(
+                    new MeasurementRef(owner, MeasurementIndex(int(m))));
+                record.SetTargetRef(point);
+            }
+        }
+    }
+    // A point is created once: later records of its name find it.
+    for (const TargetRef& point : created)
+        RecomputeTarget(point);
+}
+
+bool CTDoc::QuickStartInstrument(const CString& typeName)
+{
+    ProgramServices* program = ProgramServices::Get();
+    AddInstrumentOptions options;
+    const bool named = program && program->GetInstrumentList().FindCodeByName(typeName, options.m_typeCode);
+    const int row = named ? program->GetInstrumentList().FindType(options.m_typeCode) : -1;
+    if (row < 0) {
+        CString message;
+        message.Format("Quick Start instrument name not recognized or not unique:\n%s", typeName);
+        AfxMessageBox(message, MB_OK);
+        return false;
+    }
+    const InstrumentType& type = *program->GetInstrumentList().GetAt(static_cast<unsigned long>(row));
+    const bool knownKind = type.m_classKind >= 1 && type.m_classKind < sizeof kClassOfKind / sizeof kClassOfKind[0];
+    if (!knownKind || !CRuntimeClass::FromName(kClassOfKind[type.m_classKind])) {
+        CString message;
+        message.Format("Quick Start: %s instruments (\"%s\") are not part of this program yet; none was added.",
+                       knownKind ? kClassOfKind[type.m_classKind] : "this kind of", typeName);
+        AfxMessageBox(message, MB_OK);
+        return false;
+    }
+    options.m_modelCode = 39;
+    options.m_launchInterface = 1;
+    if (!AddInstrument(options, nullptr, nullptr, false))
+        return false;
+    UpdateAllViews(nullptr, ViewHint::ZoomToFitPending);
+    UpdateTreeAndView();
+    return true;
 }
 
 Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const CollectionRef* collectionRef,

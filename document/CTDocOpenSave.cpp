@@ -3,11 +3,17 @@
 
 #include <unistd.h>
 
+#include <exception>
 #include <utility>
 
 #include "document/CTDocParts.h"
+#include "document/BackupWrapper.h"
 #include "document/Collection.h"
+#include "document/CollectionAnnotations.h"
+#include "document/CollectionArray.h"
 #include "document/JobFileVersion.h"
+#include "document/JobWindowObserver.h"
+#include "document/ProgramServices.h"
 #include "document/selection/SelectionWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
@@ -32,6 +38,8 @@ void CTDoc::SetUpNewJob()
     SetDefaults(false);
     m_pCollections->CreateDefaultCollection();
     m_pCollectionFolders->Synchronize();
+    m_pCollectionFolders->InitRoot();
+    m_pCollectionFolders->SetExpanded(true);
     LogFileEvent("New File (with %s)");
     m_strCurrentGroupName = "Main";
     BlobRef world;
@@ -74,8 +82,16 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     } catch (const CException& e) {
         AfxMessageBox(CString("Unable to read \"") + path + "\".\n" + e.GetErrorMessage(), MB_OK | MB_ICONERROR);
         return FALSE;
+    } catch (const std::exception& e) {
+        AfxMessageBox(CString("Unable to read \"") + path + "\".\n" + e.what(), MB_OK | MB_ICONERROR);
+        return FALSE;
+    } catch (...) {
+        AfxMessageBox(CString("Unable to read \"") + path + "\".", MB_OK | MB_ICONERROR);
+        return FALSE;
     }
     m_bBulkOperation = 1;
+    if (!IsIncomingJob())
+        RefreshAfterDelete(); // the job shown so far goes with the document read on the side
     SwapJobContents(loaded);
     SetModifiedFlag(FALSE); // as read; the fix-ups below mark what they change
     RemoveStaleSaveFile(path);
@@ -83,6 +99,8 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     SetPathName(path);
     LogFileEvent("File Opened (with %s)");
     RecallInstruments();
+    if (GetLoadedVersion() < 84 || m_bMeasurementsCopy)
+        SyncTargetsAndMeasurements();
     m_bMeasurementsCopy = 0;
     m_bBulkOperation = 0;
     if (!IsIncomingJob())
@@ -105,6 +123,10 @@ void CTDoc::RemoveStaleSaveFile(const CString& path)
 
 BOOL CTDoc::OnSaveDocument(LPCTSTR path)
 {
+    if (const ProgramServices* program = ProgramServices::Get()) {
+        m_nJobTransformCoordinates = program->GetTransformCoordinates();
+        m_nJobTransformRotation = program->GetTransformRotation();
+    }
     CString oldPath = m_pFileLock->GetPath();
     bool wasLocked = m_pFileLock->IsLocked();
     m_pFileLock->Unlock();
@@ -167,7 +189,23 @@ bool CTDoc::SaveAsTemplate(const CString& path)
 
 bool CTDoc::IsFileLocked() const { return m_pFileLock->IsLocked(); }
 
-void CTDoc::RefreshAfterDelete() {}
+void CTDoc::RefreshAfterDelete()
+{
+    // Only the job the program shows has bars and restore points of its own; a document read on
+    // the side (an open in progress, a measurements copy) lets go of nothing.
+    if (GetCurrentDoc() != this)
+        return;
+    JobWindowObserver::NotifyAll([](JobWindowObserver& window) { window.OnJobContentsDeleted(); });
+    if (ProgramServices* program = ProgramServices::Get())
+        program->GetBackups().ClearRestorePoints();
+}
+
+int CTDoc::DeleteAllAnnotations()
+{
+    for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)
+        m_pCollections->GetAt(c)->GetAnnotations().DeleteAll();
+    return int(m_pCollections->GetSize());
+}
 
 void CTDoc::DeleteContents()
 {
@@ -176,6 +214,7 @@ void CTDoc::DeleteContents()
     m_pFileLock->Unlock();
     m_strPathName.Empty();
     m_jobLog.Clear();
+    DeleteAllAnnotations();
     m_quickReportItems.DeleteAll();
     m_nQuickReportPage = -1;
     m_pCollections->DeleteAll();

@@ -7,6 +7,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
+#include "document/ProgramServices.h"
 #include "instruments/Instrument.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "instruments/ScaleBarType.h"
@@ -18,6 +19,10 @@
 
 void CTDoc::RecallInstruments()
 {
+    if (ProgramServices* program = ProgramServices::Get()) {
+        program->SetTransformCoordinates(m_nJobTransformCoordinates);
+        program->SetTransformRotation(m_nJobTransformRotation);
+    }
     // Old jobs kept a network's elements on a plain XYZ device.
     for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)
         XYZNetworkDevice::ConvertLegacyDevices(m_pCollections->GetAt(c)->GetInstruments());

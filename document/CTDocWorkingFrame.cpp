@@ -190,3 +190,13 @@ BlobRef& CTDoc::AddNamedFrame(BlobRef& added, const Transform& transform, const 
     added = object.GetRef();
     return added;
 }
+
+void CTDoc::ReplaceRemovedWorkingFrame()
+{
+    m_workingFrameRef.Invalidate();
+    if (!m_pCollections->GetActiveCollection())
+        return;
+    BlobRef frame;
+    AddNamedFrame(frame, Transform(), "Default WORLD");
+    SetWorkingFrame(frame);
+}

@@ -12,6 +12,7 @@
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
+#include "res/resource.h"
 
 namespace
 {
@@ -23,6 +24,9 @@ int Collection::ShowContextMenu(POINT* screenPos, CWnd* tree)
     JobTreePopup popup(CollectionPopup);
     if (!screenPos || !popup.Get())
         return 0;
+    // Waiting: moving a collection to a folder, its place in the list, and inspections.
+    popup.GreyWaiting({ID_MOVE_TO_COLLECTION, ID_MOVE_UP, ID_MOVE_DOWN, ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE,
+                       ID_INSPECT});
     return popup.Track(*screenPos, tree);
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
 
@@ -93,8 +94,8 @@ bool CollectionFolder::RemoveCollectionRef(const CollectionRef& collection)
 
 void CollectionFolder::InitRoot()
 {
-    m_strName = "ROOT";
-    AddItem(new CollectionFolder("Default Folder"));
+    m_strName = BKWLang.Get("ROOT");
+    AddItem(new CollectionFolder(BKWLang.Get("Default Folder")));
 }
 
 bool CollectionFolder::RestoreParents()

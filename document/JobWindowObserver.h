@@ -16,6 +16,8 @@ public:
     virtual void OnItemReleased(DatabaseItem* /*item*/) {}
     // The working frame changed: what shows its name is refreshed.
     virtual void OnWorkingFrameChanged() {}
+    // The job's contents are being deleted: the bars that show parts of it let go.
+    virtual void OnJobContentsDeleted() {}
 
     // Tells every registered observer, in the order they registered; one that leaves the registry
     // meanwhile is not told.

@@ -1,6 +1,8 @@
 #pragma once
 // The program-wide services that outlive any job, as the job sees them. The application object
 // provides them; the job finds them through the framework's application.
+#include "platform/core/WinTypes.h"
+
 class BackupWrapper;
 class CString;
 class InstrumentListWrapper;
@@ -16,6 +18,11 @@ public:
     virtual InstrumentListWrapper& GetInstrumentList() const = 0;
     // Whether the developer option was given on the command line, and its value ("" when none).
     virtual bool GetDevOption(const char* key, CString& text) const = 0;
+    // How transforms are shown to the operator: the coordinates and the rotation representation.
+    virtual BYTE GetTransformCoordinates() const = 0;
+    virtual void SetTransformCoordinates(BYTE representation) = 0;
+    virtual BYTE GetTransformRotation() const = 0;
+    virtual void SetTransformRotation(BYTE representation) = 0;
 
 protected:
     ~ProgramServices() = default;

@@ -12,6 +12,8 @@ namespace ViewHint
 constexpr LPARAM Redraw = 0;
 // Begin the interactive selection that the hint object, a SelectionStart, describes.
 constexpr LPARAM BeginSelection = 1;
+// Zoom to fit the job at the next drawing.
+constexpr LPARAM ZoomToFitPending = 2;
 
 // A selection mode to begin (not recorded for Repeat Command) and the item its first step starts
 // with (none when null).

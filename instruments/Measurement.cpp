@@ -1,6 +1,7 @@
 #include "instruments/Measurement.h"
 
 #include "document/CTDoc.h"
+#include "document/CollectionArray.h"
 #include "document/MergeHelper.h"
 #include "instruments/Instrument.h"
 #include "objects/TargetRemoval.h"
@@ -195,7 +196,10 @@ void Measurement::GetDetailLines(CStringArray& lines) const
         lines.Add("\t" + value);
     };
     add("Instrument:", m_instrument ? m_instrument->GetFullName() : CString());
-    add("Target:", m_collectionName + "::" + m_groupName + "::" + m_targetName);
+    CTDoc* document = GetDocument();
+    const bool linked = document && document->GetDatabase().IsValidTargetRef(m_targetRef);
+    add("Target:", linked ? document->GetTargetName(m_targetRef)
+                          : m_collectionName + "::" + m_groupName + "::" + m_targetName);
     add("Time:", GetTimeText());
     add("User:", m_user);
     lines.Add("Info:");
@@ -206,7 +210,7 @@ void Measurement::GetDetailLines(CStringArray& lines) const
         add("Weather:", weather);
     Vector direction;
     if (GetProbingVector(direction)) {
-        if (CTDoc* document = GetDocument())
+        if (document)
             direction = document->GetWorkingTransform().GetInverse().MultiplyRot(direction);
         lines.Add("Probing Vector (in Working):");
         CString line;

@@ -24,6 +24,10 @@ public:
     void UpdateTreeLabel() override;
     int InsertIntoTree(HTREEITEM parent) override;
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    // The open property dialog shows the frame again.
+    void RefreshTreeChildren() override;
+    // The modeless property dialog, unless it is open already.
+    void OpenPropertiesDialog() override;
     // "Make Working Frame": the frame becomes the working frame and the view is redrawn.
     void MakeActive() override;
     // Highlighted by its own flag, and always while it is the working frame.

@@ -1,12 +1,15 @@
-// Frame: its node in the job tree, its context menu and the working-frame command.
+// Frame: its node in the job tree, its context menu, its property dialog and the working-frame command.
 #include "objects/Frame.h"
 
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/tree/JobTreePopup.h"
+#include "objects/FrameDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "res/resource.h"
 
 CString Frame::GetTreeLabel()
 {
@@ -34,6 +37,7 @@ int Frame::ShowContextMenu(POINT* screenPos, CWnd* tree)
     if (!screenPos || !popup.Get())
         return 0;
     popup.CheckStates(IsVisible(), IsHighlighted(), IsInCompositeReport());
+    popup.GreyWaiting({ID_REPORT_OPTIONS}); // waiting: the frame's report options
     return popup.Track(*screenPos, tree);
 }
 
@@ -49,4 +53,22 @@ void Frame::MakeActive()
 bool Frame::IsHighlighted()
 {
     return Blob::IsHighlighted() || IsWorkingFrame();
+}
+
+void Frame::RefreshTreeChildren()
+{
+    if (GetPropertiesTracker().IsAlreadyPopped(false))
+        static_cast<FrameDialog*>(GetPropertiesTracker().GetDlg())->RefreshFromFrame();
+}
+
+void Frame::OpenPropertiesDialog()
+{
+    if (GetPropertiesTracker().IsAlreadyPopped())
+        return;
+    auto* dialog = new FrameDialog(&GetPropertiesTracker(), this);
+    if (!DlgFontCode::PreModelessWithFont(dialog, FrameDialog::IDD)) {
+        delete dialog;
+        return;
+    }
+    dialog->ShowWindow(SW_SHOW);
 }

@@ -44,6 +44,9 @@ public:
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     void ToggleShow() override;
     void ToggleHighlight() override;
+    void SetAllMeasurementsActive(bool active) override;
+    // Asks first; the point and every reference to it go.
+    void Delete() override;
     bool IsHidden() override;
     bool IsHighlighted() override { return m_highlighted != 0; }
     virtual void SetHighlighted(bool highlighted) { m_highlighted = highlighted ? 1 : 0; }

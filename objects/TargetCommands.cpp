@@ -2,7 +2,9 @@
 #include "objects/Target.h"
 
 #include "document/CTDoc.h"
+#include "document/CollectionArray.h"
 #include "document/tree/JobTreePopup.h"
+#include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
 #include "res/resource.h"
@@ -25,7 +27,24 @@ int Target::ShowContextMenu(POINT* screenPos, CWnd* tree)
         return 0;
     popup.Get()->CheckMenuItem(ID_SHOW, CheckFlags(m_shown != 0));
     popup.Get()->CheckMenuItem(ID_HIGHLIGHT, CheckFlags(m_highlighted != 0));
+    // Waiting: the point information dialog, point tolerances, centring the view on an item, watch
+    // windows, aiming an instrument, and the point rename dialog.
+    popup.GreyWaiting({ID_PROPERTIES, ID_TOLERANCE, ID_CENTER_IN_VIEW, ID_ADD_WATCH_WINDOW, ID_POINT_AT_TARGET, ID_RENAME});
     return popup.Track(*screenPos, tree);
+}
+
+void Target::SetAllMeasurementsActive(bool active)
+{
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->SetTargetMeasurementsActive(*this, active, true);
+}
+
+void Target::Delete()
+{
+    CTDoc* doc = GetCurrentDoc();
+    TargetRef reference;
+    if (doc && doc->GetDatabase().FindTargetRef(this, reference))
+        doc->DeleteTarget(reference, true); // this point is gone afterwards
 }
 
 void Target::ToggleShow()

@@ -10,6 +10,15 @@ public:
     // No callout view is shown, and the reference designates none.
     CalloutWrapper() { m_currentView.Invalidate(); }
 
+    // No callout view shown, none remembered as shown, and the reference designates none; the
+    // working page view keeps its settings.
+    void Reset()
+    {
+        m_bCalloutViewOn = 0;
+        m_savedActive = 0;
+        m_currentView.Invalidate();
+    }
+
     const CalloutViewRef& GetCurrentViewRef() const { return m_currentView; }
     void SetCurrentViewRef(const CalloutViewRef& view) { m_currentView = view; }
 

@@ -23,11 +23,13 @@ inline constexpr UINT IDR_GDT_BAR = 33602;
 
 // ---- Dialogs ----
 inline constexpr UINT IDD_COLLECTION_PROPERTIES = 241;
+inline constexpr UINT IDD_FRAME = 328;
 inline constexpr UINT IDD_MIRROR_PLANE_SELECTION = 405;
 inline constexpr UINT IDD_OBJECT_REPLACE_CONFIRM = 426;
 inline constexpr UINT IDD_OBJECT_REPLACE = 429;
 inline constexpr UINT IDD_ENTER_PASSWORD = 441;
 inline constexpr UINT IDD_MEAS_PLAN = 534;
+inline constexpr UINT IDD_SELECT_BACKUP = 571;
 inline constexpr UINT IDD_SET_PASSWORD = 582;
 inline constexpr UINT IDD_GDT_ANNOTATION_TOOLS = 878;
 inline constexpr UINT IDD_NEW_COLLECTION = 890;
@@ -45,6 +47,13 @@ inline constexpr UINT IDC_VIEW_DELETE = 4071;
 inline constexpr UINT IDC_VIEW_DELETE_ALL = 4072;
 inline constexpr UINT IDC_VIEW_ADD_CURRENT = 4076;
 inline constexpr UINT IDC_VIEW_RESET_DEFAULTS = 4078;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_MAKE_WORKING = 4069;
+// The buttons that show the projected angles of a frame's X, Y and Z axis.
+inline constexpr UINT IDC_AXIS_X = 4070;
+inline constexpr UINT IDC_AXIS_Y = 4084;
+inline constexpr UINT IDC_AXIS_Z = 4091;
+inline constexpr UINT IDC_CLOSE = 4098;
 inline constexpr UINT IDC_WORKING_COLOR = 4107;
 // The "Confirm Replace" check of two dialogs.
 inline constexpr UINT IDC_CONFIRM_REPLACE = 4109;
@@ -52,11 +61,13 @@ inline constexpr UINT IDC_CONFIRM_REPLACE = 4109;
 inline constexpr UINT IDC_SET_DEFAULT_COLLECTION = 4109;
 // Shares 4109 with IDC_CONFIRM_REPLACE: a check of another dialog.
 inline constexpr UINT IDC_VIEW_RESTORE_ZOOM = 4109;
+inline constexpr UINT IDC_COLOR = 4203;
 inline constexpr UINT IDC_COLLECTION_NAME = 4308;
 // Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
 inline constexpr UINT IDC_COLLECTION_NOTES = 4308;
 // Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
 inline constexpr UINT IDC_VIEW_NAME = 4308;
+inline constexpr UINT IDC_NOTES = 4330;
 inline constexpr UINT IDC_COLLECTION_COUNTS = 4587;
 inline constexpr UINT IDC_MP_START_PAUSE = 4720;
 inline constexpr UINT IDC_MP_SINGLE_STEP = 4721;
@@ -67,11 +78,17 @@ inline constexpr UINT IDC_MP_DONE = 4725;
 inline constexpr UINT IDC_MP_STEP_LIST = 4726;
 // Shares 4587 with IDC_COLLECTION_COUNTS: a list of another dialog.
 inline constexpr UINT IDC_VIEW_LIST = 4587;
+inline constexpr UINT IDC_MENU = 4664;
 inline constexpr UINT IDC_NEW_NAME = 4734;
 inline constexpr UINT IDC_OLD_NAME = 4735;
 inline constexpr UINT IDC_REPLACE_TEXT = 4736;
 inline constexpr UINT IDC_SEARCH_TEXT = 4737;
+inline constexpr UINT IDC_OBJECT_COLLECTION = 5103;
+inline constexpr UINT IDC_OBJECT_STATUS = 5117;
 inline constexpr UINT IDC_COLLECTION_NAME_LINE = 5119;
+inline constexpr UINT IDC_TRANSFORM = 5248;
+// The restore points of the backup chooser.
+inline constexpr UINT IDC_RESTORE_POINTS = 5253;
 inline constexpr UINT IDC_UI_PROFILES = 5260;
 inline constexpr UINT IDC_VIEW_DATA = 5297;
 inline constexpr UINT IDC_WORKING_FRAME = 5309;
@@ -121,14 +138,18 @@ inline constexpr UINT ID_NEXT_PANE = 57680;
 inline constexpr UINT ID_PREV_PANE = 57681;
 
 // ---- File menu ----
+inline constexpr UINT ID_FILE_BACKUP_NOW = 33087;
 inline constexpr UINT ID_FILE_LANGUAGE_SETTINGS = 33120;
 inline constexpr UINT ID_FILE_OPEN_TEMPLATE = 33122;
 inline constexpr UINT ID_FILE_RESTORE_DEFAULT_SETTINGS = 33130;
 inline constexpr UINT ID_FILE_IMPORT_EMBEDDED_FILE = 33178;
+inline constexpr UINT ID_FILE_REMOVE_PASSWORD = 33299;
+inline constexpr UINT ID_FILE_SET_PASSWORD = 33300;
 inline constexpr UINT ID_FILE_AUTO_IMPORT = 33567;
 
 // ---- Edit menu ----
 inline constexpr UINT ID_EDIT_ADD_USER_NOTE = 33040;
+inline constexpr UINT ID_EDIT_AUTOMATIC_FILE_BACKUP = 33041;
 inline constexpr UINT ID_EDIT_COPY_THEN_TRANSFORM = 33044;
 inline constexpr UINT ID_EDIT_CREATE_RESTORE_POINT = 33045;
 inline constexpr UINT ID_EDIT_UNDO_TO_RESTORE_POINT = 33077;

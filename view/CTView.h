@@ -16,6 +16,7 @@ class AnnotationRef;
 class BlobRef;
 class CCmdUI;
 class CollectionRef;
+class CCmdUI;
 class CTDoc;
 class Instrument;
 class PresetView;
@@ -65,7 +66,9 @@ public:
     int OnCreate(LPCREATESTRUCT createStruct) override;
     void OnSize(UINT type, int cx, int cy) override;
     void OnDestroy() override;
+    // A command, from the view's own window or routed by the frame, is the current command while it runs.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
 
     // ---- Frames and projection ----
 
@@ -229,7 +232,16 @@ public:
     CPoint GetLastPickPosition() const { return m_lastPickPosition; }
     Transform GetViewFacingFrame() const;
 
+    // ---- Restore points and backups (CTViewBackupCommands.cpp) ----
+    void OnUndoToRestorePoint();
+    void OnCreateRestorePoint();
+    // Automatic restore points on or off, stored at once; the menu entry is checked while on.
+    void OnAutomaticFileBackup();
+    void OnUpdateAutomaticFileBackup(CCmdUI* cmdUI);
+    void OnBackupNow();
+
 private:
+    void MapBackupCommands();
     SelectionWrapper* Selection() const;
     bool MakeCurrent() const;
     void ApplyLights();

@@ -3,6 +3,8 @@
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
 #include "document/JobWindowObserver.h"
+#include "document/CollectionArray.h"
+#include "objects/Frame.h"
 #include "controls/CInstrumentControlBar.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/KeyCodes.h"
@@ -97,6 +99,23 @@ TEST_F(MainFrame, TheFrameAndItsTreeFollowTheJobUntilTheirWindowsGo)
     frame.DestroyWindow();
     EXPECT_EQ(VXTreeBase::GetJobTree(), nullptr);
     EXPECT_TRUE(JobWindowObserver::GetRegistered().empty());
+    SetCurrentDoc(nullptr);
+}
+
+TEST_F(MainFrame, TheWorkingFrameButtonMarksALeftHandedFrame)
+{
+    CTDoc document;
+    ASSERT_TRUE(document.OnNewDocument());
+    SetCurrentDoc(&document);
+    for (bool leftHanded : {true, false}) {
+        BlobRef added;
+        document.AddNamedFrame(added, Transform(), leftHanded ? "Mirror" : "Plain");
+        DYNAMIC_DOWNCAST(Frame, document.GetDatabase().GetBlob(added))->SetLeftHanded(leftHanded);
+        ASSERT_TRUE(document.SetWorkingFrame(added));
+        CString caption;
+        frame.GetWorkingFrameButton().GetWindowText(caption);
+        EXPECT_EQ(caption, leftHanded ? "WCF: Mirror (Left-Handed)" : "WCF: Plain");
+    }
     SetCurrentDoc(nullptr);
 }
 

@@ -101,7 +101,8 @@ TEST_F(OpenJob, RenamedPathsWithinOneMinuteStayApart)
 TEST_F(OpenJob, NewStartsFromTheTemplateWhenThereIsOne)
 {
     const CString templatePath = app.GetTemplateDir() + "default.dov";
-    ASSERT_TRUE(platform::FileExists(templatePath));
+    ASSERT_TRUE(Job().SaveAsTemplate(templatePath));
+    Job().SetModifiedFlag(FALSE);
     app.OnFileNew();
     EXPECT_TRUE(IsRenamed(Job().GetPathName()));
     Job().SetModifiedFlag(FALSE);

@@ -1,6 +1,7 @@
 #include "app/CTApp.h"
 
 #include "document/CTDoc.h"
+#include "document/CollectionArray.h"
 #include "platform/core/FileSystem.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/SettingsStore.h"
@@ -20,6 +21,17 @@ namespace
 {
 
 namespace fs = std::filesystem;
+
+// The simulator the build puts beside the program.
+std::string BuiltSimulator()
+{
+    std::error_code error;
+    for (fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+         !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
+        if (fs::is_regular_file(folder / "app" / "xyz_simulator"))
+            return (folder / "app" / "xyz_simulator").string();
+    return "";
+}
 
 // A program folder with an instrument model list, and the program's own folders, both fresh.
 class Startup : public testing::Test
@@ -74,7 +86,6 @@ protected:
 TEST_F(Startup, StartsAndEndsTwiceTheSecondRunReadingWhatTheFirstWrote)
 {
     Settings().WriteProfileInt("Settings", "NoDefaultTemplateLengthUnits", 2);
-    CString templatePath;
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE("run " + std::to_string(run));
         platform::ScriptedUiHost host;
@@ -88,13 +99,13 @@ TEST_F(Startup, StartsAndEndsTwiceTheSecondRunReadingWhatTheFirstWrote)
         EXPECT_TRUE(app.HasDevOption("GDTLOGGING"));
         EXPECT_TRUE(app.HasDevOption("MzPDF"));
         EXPECT_TRUE(platform::FileExists(app.GetTempFile()));
-        templatePath = app.GetTemplateDir() + "default.dov";
-        EXPECT_TRUE(platform::FileExists(templatePath));
-        EXPECT_TRUE(platform::IsReadOnly(templatePath));
+        // Without a template the start-up job is empty, in the no-template units, and nothing is
+        // written into the templates folder.
+        EXPECT_FALSE(fs::exists(std::string(app.GetTemplateDir() + "default.dov")));
         CTDoc* job = GetCurrentDoc();
         ASSERT_NE(job, nullptr);
-        EXPECT_TRUE(IsRenamedJob(app, job->GetPathName())) << job->GetPathName(); // the template stays as it is
-        EXPECT_EQ(job->m_nUnits, 2); // the units the template was made with
+        EXPECT_EQ(job->GetPathName(), "");
+        EXPECT_EQ(job->m_nUnits, 2);
         EXPECT_EQ(app.GetReportsDir(), run == 1 ? app.GetDataDir() + "Reports/" : CString(home / "reports/"));
 
         const CString tempFile = app.GetTempFile();
@@ -140,27 +151,66 @@ TEST_F(Startup, WithoutTheInstrumentModelListTheProgramDoesNotStart)
     EXPECT_FALSE(fs::exists(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane").str()));
 }
 
-TEST_F(Startup, CommandLineWorkOfMissingSubsystemsIsRefusedPlainly)
+TEST_F(Startup, CommandLineWorkOfMissingSubsystemsNamesWhatItWaitsFor)
 {
     platform::ScriptedUiHost host;
-    host.AnswerMessageBox(IDOK, "not available in this build")
-        .AnswerMessageBox(IDOK, "Could not open file.")
-        .AnswerMessageBox(IDOK, "not available in this build");
-    Arguments({"cell.mcf", "/MP", "plan.mp", "/QUICK", "Leica Tracker"});
+    for (int i = 0; i < 3; ++i)
+        host.AnswerMessageBox(IDOK, "");
+    Arguments({"cell.mcf", "/MP", "plan.mp"});
     CTApp app;
     ASSERT_TRUE(app.InitInstance());
-    EXPECT_TRUE(HasMessage(host, "cell.mcf"));
+    EXPECT_TRUE(HasMessage(host, "cell.mcf was not opened: cluster files (.mcf) wait for the measurement-cluster"));
     EXPECT_TRUE(HasMessage(host, "Could not open file.")); // the plan file is run, and it is missing
-    EXPECT_TRUE(HasMessage(host, "Leica Tracker was not started"));
+    EXPECT_FALSE(HasMessage(host, "not available in this build"));
     EXPECT_FALSE(app.IsClusterMode());
     ASSERT_NE(GetCurrentDoc(), nullptr);
     EXPECT_EQ(GetCurrentDoc()->GetPathName(), ""); // the empty start-up job
     app.ExitInstance();
 }
 
+TEST_F(Startup, QuickStartAddsAnInstrumentOfAKindThatExistsAndNamesAMissingKind)
+{
+    ScratchFolder::Write(program / "Instrument Models/Instrument.lst",
+                         "3\n6\nLaser Tracker\n0 0 0 0\n0\n1\n7\nTotal Station\n0 0 0 0\n0\nEND\n");
+    // The interface program that quick start launches and waits for: the XYZ simulator.
+    const std::string simulator = BuiltSimulator();
+    if (simulator.empty())
+        GTEST_SKIP() << "the XYZ simulator is not built";
+    fs::create_symlink(simulator, program / "xyz_simulator");
+    ScratchFolder::Write(program / "xyz_simulator.txt", "P1 1 2 3\n");
+    const struct {
+        const char* name;
+        int instruments;
+        const char* message;
+    } cases[] = {
+        {"Laser Tracker", 1, nullptr},
+        {"Total Station", 0, "Quick Start: Theodolite instruments (\"Total Station\") are not part of this program yet"},
+        {"Laser Radar", 0, "Quick Start instrument name not recognized or not unique:\nLaser Radar"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::ScriptedUiHost host;
+        if (c.message)
+            host.AnswerMessageBox(IDOK, c.message);
+        Arguments({"/QUICK", c.name, "/DEV:INTERFACEPROGRAM=xyz_simulator"});
+        CTApp app;
+        ASSERT_TRUE(app.InitInstance());
+        EXPECT_EQ(GetCurrentDoc()->GetDatabase().CountInstruments(), unsigned(c.instruments));
+        EXPECT_EQ(host.PendingAnswers(), 0);
+        EXPECT_EQ(host.MessageTexts().size(), c.message ? 1u : 0u);
+        app.ExitInstance();
+    }
+}
+
 TEST_F(Startup, AskWyxFileStartsFromTheTemplate)
 {
     platform::ScriptedUiHost host;
+    {
+        CTApp first;
+        ASSERT_TRUE(first.InitInstance());
+        ASSERT_TRUE(GetCurrentDoc()->SaveAsTemplate(first.GetTemplateDir() + "default.dov"));
+        first.ExitInstance();
+    }
     Arguments({"ASK_WYX_FILE"});
     CTApp app;
     ASSERT_TRUE(app.InitInstance());

@@ -329,7 +329,9 @@ TEST_F(WorkingFrame, AJobWhoseWorkingFrameIsGoneOpensWithANewWorldFrame)
 {
     BlobRef frame = AddFrame("Gone", Placement(Vector(0, 0, 30), Vector(7, 8, 9)));
     ASSERT_TRUE(doc.SetWorkingFrame(frame));
-    doc.GetDatabase().RemoveBlob(frame);
+    // Taken out of its list without the job hearing of it, as a damaged file holds it.
+    doc.GetDatabase().GetActiveCollection()->GetBlobs().DeleteAt(
+        static_cast<unsigned long>(frame.GetBlobIndex().GetIndex()));
     ASSERT_FALSE(doc.GetDatabase().IsValidBlobRef(doc.GetWorkingFrameRef()));
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("working-frame-gone-" + std::to_string(::getpid()) + ".dov");

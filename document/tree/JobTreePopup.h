@@ -3,6 +3,8 @@
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CMenu.h"
 
+#include <initializer_list>
+
 class CWnd;
 
 // The flags that tick, or clear the tick of, a popup entry found by its command.
@@ -27,6 +29,8 @@ public:
     // Ticks the entries that show whether the item is shown, highlighted and in the composite
     // quick reports.
     void CheckStates(bool shown, bool highlighted, bool inCompositeReport);
+    // Greys the entries whose commands wait for parts of the program that are not there yet.
+    void GreyWaiting(std::initializer_list<UINT> commands);
     // The chosen command, or 0.
     int Track(const POINT& screenPos, CWnd* tree);
 

@@ -37,6 +37,10 @@ void CTView::OnUpdate(CView*, LPARAM hint, CObject* hintObject)
             BeginSelection(start->m_mode, start->m_preselected, FALSE);
         return;
     }
+    if (hint == ViewHint::ZoomToFitPending) {
+        SetZoomToFitPending(1);
+        return;
+    }
     Render();
     DrawSelectionPrompt();
 }
@@ -50,6 +54,7 @@ void CTView::Render()
 {
     if (!MakeCurrent())
         return;
+    m_prompter.SetFreshPrompt(true);
     CTDoc* document = GetDocument();
     if (document && !document->IsDrawingSuspended()) {
         CSize size = m_surface->GetSize();

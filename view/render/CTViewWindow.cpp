@@ -55,6 +55,7 @@ CTView::CTView()
     MapViewMenuCommands();
     MapEditMenuCommands();
     ResetViewState();
+    MapBackupCommands();
     if (!currentView)
         currentView = this;
 }

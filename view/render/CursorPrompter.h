@@ -19,8 +19,14 @@ public:
     // is kept inside the window when the cursor is near its right or bottom edge.
     void DrawPrompt(const CString& text, CPoint cursor, render::Painter2D& painter, COLORREF color) const;
 
-    // The rectangle the last prompt took (empty before the first).
+    // The rectangle the last prompt took (empty before the first, and after a fresh frame).
     const CRect& GetLastPromptRect() const { return m_lastRect; }
+    // A new frame was drawn over the window: the last prompt is gone from it.
+    void SetFreshPrompt(bool fresh)
+    {
+        if (fresh)
+            m_lastRect = CRect();
+    }
 
 private:
     mutable CRect m_lastRect;

@@ -1,5 +1,6 @@
 // The selection protocol: begin a mode, show its prompt, advance over the picks, complete the mode
 // by running its body, cancel with ESC, remember the command for Repeat Command.
+#include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
@@ -8,6 +9,7 @@
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/packets/MPResult.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/CalloutWrapper.h"
 #include "res/resource.h"
@@ -38,11 +40,18 @@ BOOL CTView::OnCommand(WPARAM wParam, LPARAM lParam)
     // the program's own windows. Anything else is not obeyed.
     if (lParam && !IsWindow(reinterpret_cast<HWND>(lParam)))
         return TRUE;
+    return CView::OnCommand(wParam, lParam);
+}
+
+BOOL CTView::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo)
+{
+    if (code != CN_COMMAND || handlerInfo)
+        return CView::OnCmdMsg(id, code, extra, handlerInfo);
     UINT outer = m_currentCommand;
-    m_currentCommand = LOWORD(DWORD(wParam));
+    m_currentCommand = id & 0xFFFF;
     BOOL handled = FALSE;
     try {
-        handled = CWnd::OnCommand(wParam, lParam);
+        handled = CView::OnCmdMsg(id, code, extra, handlerInfo);
     } catch (...) {
         m_currentCommand = outer;
         throw;
@@ -130,8 +139,11 @@ void CTView::AdvanceSelection(int steps)
             document->EndSelectionMode();
             return;
         }
+        // The alignment from the picks so far, once its body exists; a missing one must not
+        // interrupt the picking with a message.
         if (selection->mode == SelectionMode::QuickAlignFromSurfacePicks && selection->step > 0 &&
-            prompts[selection->step - 1].m_kind == PickKind::SurfaceLocation) {
+            prompts[selection->step - 1].m_kind == PickKind::SurfaceLocation &&
+            SelectionBodies::IsRegistered("CTDoc::QuickAlignFromSurfacePicks")) {
             SelectionBodyCall call{*document, *this, selection->mode};
             SelectionBodies::Run("CTDoc::QuickAlignFromSurfacePicks", call);
         }
@@ -353,6 +365,8 @@ void CTView::CancelSelection()
     if (!selection)
         return;
     EndDragMode(true);
+    if (selection->mode == SelectionMode::GuideStartSixPointAlign)
+        document->PostMPResultCode(MPResult::kFailure);
     if (document->m_pPendingPlanStep) {
         document->m_nPendingPlanSelection = 0;
         SelectionBodyCall call{*document, *this, selection->mode};
@@ -367,7 +381,9 @@ void CTView::RecordLastCommand(BOOL log)
     CString text;
     if (m_currentCommand) {
         m_lastCommand = m_currentCommand;
-        text = BKWLang.Get("Unknown Command");
+        CTApp* app = GetTheApp();
+        if (!app || !app->GetMenuChainTable().FindCommandText(m_currentCommand, text))
+            text = BKWLang.Get("Unknown Command");
         m_lastCommandText = text;
     }
     if (log)

@@ -2,6 +2,7 @@
 // and ESC, with the mode's body registered as its subsystem registers it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "document/CollectionAnnotations.h"
@@ -13,6 +14,9 @@
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/VectorArray.h"
+#include "olmarek/packets/MPResult.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "view/selection/PickKind.h"
 #include "view/tests/ViewTestJob.h"
@@ -424,4 +428,60 @@ TEST_F(SelectionProtocol, AnnotationPicksToggleAndTheLocateModeLeavesOneActive)
     EXPECT_FALSE(first.IsHighlighted());
     EXPECT_EQ(job.Selection().GetSelectedCount(), 0);
     EXPECT_EQ(job.Selection().mode, SelectionMode::LocateAnnotationInTree);
+}
+
+namespace
+{
+// Stands in for the main window: keeps the plan results posted to it, and owns them.
+class PlanResultWindow : public CWnd
+{
+public:
+    PlanResultWindow()
+    {
+        MapMessage(CTDoc::kMsgPlanResult, [this](WPARAM result, LPARAM) {
+            std::unique_ptr<MPResult> received(reinterpret_cast<MPResult*>(result));
+            statuses.push_back(received->GetStatus());
+            return LRESULT(0);
+        });
+    }
+    std::vector<LONG> statuses;
+};
+} // namespace
+
+TEST_F(SelectionProtocol, EscapeInTheSixPointAlignTellsTheWaitingPlanItFailed)
+{
+    PlanResultWindow mainWindow;
+    ASSERT_TRUE(mainWindow.CreateEx(0, nullptr, "main", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    CWinApp application("Veltrane");
+    application.m_pMainWnd = &mainWindow;
+
+    // Before a plan step listens nothing is posted; afterwards the failure reaches the window.
+    job.view.BeginSelection(SelectionMode::GuideStartSixPointAlign, nullptr, FALSE);
+    job.view.CancelSelection();
+    job.document.SetMPResult(MPResult(0, MPResult::kSuccessful));
+    job.view.BeginSelection(SelectionMode::GuideStartSixPointAlign, nullptr, FALSE);
+    job.view.CancelSelection();
+    // Another mode's ESC says nothing to the plan.
+    job.view.BeginSelection(SelectionMode::ConstructLines2Points, nullptr, FALSE);
+    job.view.CancelSelection();
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_EQ(mainWindow.statuses, std::vector<LONG>{MPResult::kFailure});
+    application.m_pMainWnd = nullptr;
+}
+
+TEST_F(SelectionProtocol, TheSurfaceAlignHookStaysQuietWhileItsBodyIsMissing)
+{
+    BodyStandIn missing("CTDoc::QuickAlignFromSurfacePicks");
+    job.view.BeginSelection(SelectionMode::QuickAlignFromSurfacePicks, nullptr, FALSE);
+    // Step 3 picks a surface location; the step after it would run the alignment so far.
+    job.Selection().step = 3;
+    job.view.AdvanceSelection(1);
+    EXPECT_EQ(job.Selection().step, 4);
+    EXPECT_TRUE(host.Prompts().empty());
+
+    RecordedBody alignment("CTDoc::QuickAlignFromSurfacePicks");
+    job.Selection().step = 3;
+    job.view.AdvanceSelection(1);
+    EXPECT_EQ(alignment.calls.size(), 1u);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::QuickAlignFromSurfacePicks);
 }

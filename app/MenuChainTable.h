@@ -1,0 +1,27 @@
+#pragma once
+// Names commands by their place in the menus: the texts of the menu items that lead to a command,
+// joined by "->"; a command found only on a tool bar is named by its status-bar prompt.
+#include "platform/core/CString.h"
+
+#include <utility>
+#include <vector>
+
+class CMenu;
+class CExtToolControlBar;
+
+class MenuChainTable
+{
+public:
+    // Every command of the menu and its submenus; with reset the table is emptied first.
+    bool AddMenu(const CMenu* menu, bool reset);
+    // Every button of the bar with a non-zero id.
+    bool AddToolBar(const CExtToolControlBar* bar);
+    // The text of the first entry with the command id's low 16 bits; false when none.
+    bool FindCommandText(UINT id, CString& text) const;
+    void RemoveAll() { m_items.clear(); }
+
+private:
+    void AddMenuItems(const CMenu& menu, const CString& prefix);
+
+    std::vector<std::pair<UINT, CString>> m_items;
+};

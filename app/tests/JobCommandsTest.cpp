@@ -1,0 +1,217 @@
+// The started program's job commands: restore points and backups from the menus, the password
+// commands of the job's command map, and what a new, saved or reopened job carries.
+#include "app/tests/StartedApp.h"
+
+#include "app/CMainFrame.h"
+#include "document/BackupWrapper.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionFolder.h"
+#include "document/CollectionInstruments.h"
+#include "document/DSelectBackup.h"
+#include "document/PasswordDialogs.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/Measurement.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/UserActions.h"
+#include "reports/CalloutWrapper.h"
+#include "res/resource.h"
+#include "view/CTView.h"
+
+#include <filesystem>
+#include <string>
+
+namespace
+{
+
+using platform::UserActions;
+
+// The state an update handler gives a command.
+struct CommandState : CCmdUI {
+    void Enable(BOOL on) override
+    {
+        enabled = on;
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int value) override { check = value; }
+    BOOL enabled = TRUE;
+    int check = -1;
+};
+
+// The started program with its main window on the job and its view.
+class JobCommands : public StartedApp
+{
+protected:
+    void SetUp() override
+    {
+        StartedApp::SetUp();
+        CCreateContext context;
+        context.m_pNewViewClass = RUNTIME_CLASS(CTView);
+        context.m_pCurrentDoc = &Job();
+        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, &context));
+        if (!frame.GetActiveView())
+            frame.SetActiveView(dynamic_cast<CView*>(frame.GetDlgItem(AFX_IDW_PANE_FIRST)));
+        ASSERT_NE(frame.GetActiveView(), nullptr);
+        app.m_pMainWnd = &frame;
+    }
+    void TearDown() override
+    {
+        app.m_pMainWnd = nullptr;
+        frame.DestroyWindow();
+        StartedApp::TearDown();
+    }
+    void Command(UINT id) { frame.SendMessage(WM_COMMAND, id, 0); }
+    CommandState Update(UINT id)
+    {
+        CommandState state;
+        state.m_nID = id;
+        state.DoUpdate(&frame, TRUE);
+        return state;
+    }
+    const BKWObArray<BackupRestorePoint>& Points() const { return app.GetBackups().GetRestorePoints().m_points; }
+
+    CMainFrame frame;
+};
+
+TEST_F(JobCommands, ARestorePointIsChosenFromTheEditMenuAndRestored)
+{
+    // Restore point files are named by the second: the clock moves on between them.
+    CTime now = CTime::GetCurrentTime();
+    app.GetBackups().SetClock([&now] { return now; });
+    Job().m_nUnits = 2;
+    Command(ID_EDIT_CREATE_RESTORE_POINT);
+    ASSERT_EQ(Points().GetSize(), 1u);
+    EXPECT_EQ(Points()[0].GetDescription(), "User Requested Restore Point");
+    Job().m_nUnits = 0;
+
+    host.AnswerModal<DSelectBackup>([](DSelectBackup& dialog) { UserActions::Click(dialog, IDCANCEL); });
+    Command(ID_EDIT_UNDO_TO_RESTORE_POINT);
+    EXPECT_EQ(Job().m_nUnits, 0);
+    EXPECT_EQ(Points().GetSize(), 1u);
+
+    now += CTimeSpan(1);
+    host.AnswerModal<DSelectBackup>([](DSelectBackup& dialog) {
+        auto* lines = dynamic_cast<CTreeCtrl*>(dialog.GetDlgItem(IDC_RESTORE_POINTS));
+        ASSERT_NE(lines, nullptr);
+        HTREEITEM newest = lines->GetRootItem();
+        ASSERT_NE(newest, nullptr);
+        EXPECT_EQ(lines->GetItemText(lines->GetChildItem(newest)), "User Requested Restore Point");
+        lines->ClickByOperator(lines->GetChildItem(newest)); // any line of a restore point chooses it
+        UserActions::Click(dialog, IDOK);
+    });
+    Command(ID_EDIT_UNDO_TO_RESTORE_POINT);
+    EXPECT_EQ(Job().m_nUnits, 2);
+    // The job as it stood before the restore became a restore point too.
+    ASSERT_EQ(Points().GetSize(), 3u);
+    EXPECT_EQ(Points()[0].GetDescription(), "Auto Restore Point After File Open");
+    EXPECT_EQ(Points()[1].GetDescription(), "User Requested Restore Point");
+    EXPECT_EQ(Points()[2].GetDescription(), "Automatically Created Prior to Restore");
+
+    // A new job starts without the previous job's restore points.
+    Job().SetModifiedFlag(FALSE);
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(Points().GetSize(), 0u);
+}
+
+TEST_F(JobCommands, BackupNowAndTheAutomaticBackupSwitch)
+{
+    Command(ID_FILE_BACKUP_NOW);
+    ASSERT_EQ(Points().GetSize(), 1u);
+    EXPECT_EQ(Points()[0].GetDescription(), "");
+    EXPECT_TRUE(LogHas(Job(), "Command: File->Backup Now")); // named by its menu chain
+
+    const BOOL before = app.GetBackups().m_bRestorePointsEnabled;
+    EXPECT_EQ(Update(ID_EDIT_AUTOMATIC_FILE_BACKUP).check, before ? 1 : 0);
+    Command(ID_EDIT_AUTOMATIC_FILE_BACKUP);
+    EXPECT_EQ(app.GetBackups().m_bRestorePointsEnabled, !before);
+    EXPECT_EQ(Update(ID_EDIT_AUTOMATIC_FILE_BACKUP).check, before ? 0 : 1);
+    Command(ID_EDIT_AUTOMATIC_FILE_BACKUP);
+    EXPECT_EQ(app.GetBackups().m_bRestorePointsEnabled, before);
+}
+
+TEST_F(JobCommands, PasswordCommandsReachTheJob)
+{
+    EXPECT_FALSE(Update(ID_FILE_REMOVE_PASSWORD).enabled);
+    host.AnswerModal<DSetPassword>([](DSetPassword& dialog) {
+        dialog.m_strPassword = dialog.m_strVerify = "pw";
+        dialog.EndDialog(IDOK);
+    });
+    host.AnswerMessageBox(IDYES, "You are applying a password").AnswerMessageBox(IDOK, "protected with the entered");
+    Command(ID_FILE_SET_PASSWORD);
+    EXPECT_FALSE(Job().m_strJobPassword.IsEmpty());
+    EXPECT_TRUE(Update(ID_FILE_REMOVE_PASSWORD).enabled);
+
+    host.AnswerMessageBox(IDYES, "remove the password").AnswerMessageBox(IDOK, "has been removed");
+    Command(ID_FILE_REMOVE_PASSWORD);
+    EXPECT_TRUE(Job().m_strJobPassword.IsEmpty());
+    EXPECT_EQ(host.PendingAnswers(), 0);
+}
+
+TEST_F(JobCommands, ANewJobHasItsRootFolderAndNoCalloutView)
+{
+    const CollectionFolder& root = Job().GetRootFolder();
+    EXPECT_EQ(root.GetName(), "ROOT");
+    EXPECT_TRUE(root.IsExpanded());
+    ASSERT_EQ(root.GetSize(), 2u);
+    EXPECT_FALSE(root.GetAt(0ul)->IsKindOf(RUNTIME_CLASS(CollectionFolder))); // collection "A"
+    auto* folder = DYNAMIC_DOWNCAST(CollectionFolder, root.GetAt(1ul));
+    ASSERT_NE(folder, nullptr);
+    EXPECT_EQ(folder->GetName(), "Default Folder");
+    EXPECT_EQ(folder->GetSize(), 0u);
+    EXPECT_FALSE(Job().m_pCallouts->GetCurrentViewRef().IsValid());
+}
+
+TEST_F(JobCommands, ASavedJobCarriesTheTransformRepresentationBackToTheProgram)
+{
+    app.SetTransformCoordinates(2);
+    app.SetTransformRotation(3);
+    const CString path(home / "representation.dov");
+    ASSERT_TRUE(Job().SaveTo(path));
+    app.SetTransformCoordinates(0);
+    app.SetTransformRotation(0);
+    Job().SetModifiedFlag(FALSE);
+    ASSERT_NE(app.OpenDocumentFile(path), nullptr);
+    EXPECT_EQ(app.GetTransformCoordinates(), 2);
+    EXPECT_EQ(app.GetTransformRotation(), 3);
+}
+
+TEST_F(JobCommands, AMeasurementBackupOpensWithItsPointsLinkedToTheirMeasurements)
+{
+    auto* instrument = new Instrument;
+    Job().GetDatabase().GetAt(0)->GetInstruments().Add(instrument);
+    instrument->GetMeasurements().Add(new Measurement); // the live reading
+    for (const char* point : {"P1", "P2", "P1"}) {
+        auto* record = new Measurement;
+        record->SetNames("A", "Measured", point);
+        instrument->GetMeasurements().Add(record);
+    }
+    Job().SetMeasurementsChanged(true);
+    app.GetBackups().m_bRestorePointOnOpen = 0;
+    ASSERT_TRUE(app.GetBackups().SaveMeasurementsBackup(true));
+    std::string path;
+    for (const auto& entry : std::filesystem::directory_iterator((app.GetBackupDir() + "Measurements/").str()))
+        path = entry.path().string();
+    ASSERT_FALSE(path.empty());
+
+    Job().SetModifiedFlag(FALSE);
+    ASSERT_NE(app.OpenDocumentFile(path.c_str()), nullptr);
+    CollectionArray& database = Job().GetDatabase();
+    BlobRef groupRef = Job().GetOrCreateGroup("Measured", false);
+    const Container& group = *database.GetTargetGroup(groupRef);
+    ASSERT_EQ(group.GetTargets().GetSize(), 2u);
+    EXPECT_EQ(group.GetTargets().GetAt(0ul)->GetMeasurementList().GetSize(), 2u);
+    EXPECT_EQ(group.GetTargets().GetAt(1ul)->GetMeasurementList().GetSize(), 1u);
+    const Instrument& opened = *database.GetAt(0)->GetInstruments().GetAt(0ul);
+    for (unsigned long m = 1; m < opened.GetMeasurements().GetSize(); ++m) {
+        const Measurement& record = *opened.GetMeasurements().GetAt(m);
+        ASSERT_TRUE(database.IsValidTargetRef(record.GetTargetRef()));
+        EXPECT_EQ(database.GetTarget(record.GetTargetRef())->GetName(), record.GetTargetName());
+    }
+}
+
+} // namespace

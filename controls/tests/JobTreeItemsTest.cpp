@@ -1,0 +1,364 @@
+// Frames and points in the job tree, driven as the operator drives them: their context-menu
+// commands, their property dialog and the picks that double clicks make.
+#include "app/CMainFrame.h"
+#include "app/CTApp.h"
+#include "controls/CVXTree.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "instruments/AddInstrumentOptions.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentListWrapper.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/Measurement.h"
+#include "objects/Container.h"
+#include "objects/Frame.h"
+#include "objects/FrameDialog.h"
+#include "objects/Target.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/OlmarekResources.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
+#include "testsupport/platform/UiTestSupport.h"
+#include "view/CTView.h"
+#include "view/selection/SelectionModeTable.h"
+#include "view/selection/SelectionPrompts.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+
+using platform::UserActions;
+
+const char* const kModels = "3\n42\nLaser Tracker\n0 0 0 0\n0\nEND\n";
+
+// A scripted operator that lets the test look at each popup before it is answered.
+class PopupHost : public platform::testing::ScriptedUi
+{
+public:
+    UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
+    {
+        if (inspect)
+            inspect(*request.menu);
+        return ScriptedUi::TrackPopupMenu(request);
+    }
+    std::function<void(const CMenu&)> inspect;
+};
+
+class JobTreeItems : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static const bool promptsBuilt = (BuildSelectionPromptTables(), true); // the tables grow on each build
+        (void)promptsBuilt;
+        app.GetInstrumentList().LoadFromText(kModels);
+        ASSERT_TRUE(document.OnNewDocument());
+        SetCurrentDoc(&document);
+        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
+        app.m_pMainWnd = &frame;
+        tree = &frame.GetTreeBar().GetTree();
+        document.AddView(&view);
+        ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
+        frame.SetActiveView(&view);
+        document.UpdateTree();
+    }
+    void TearDown() override
+    {
+        frame.SetActiveView(nullptr);
+        app.m_pMainWnd = nullptr;
+        SetCurrentDoc(nullptr);
+    }
+
+    // Opens nodes, as the operator would, until the item has one.
+    HTREEITEM NodeOf(DatabaseItem& item)
+    {
+        document.UpdateTree();
+        std::vector<HTREEITEM> closed;
+        for (HTREEITEM node = tree->GetRootItem(); node; node = tree->GetNextSiblingItem(node))
+            closed.push_back(node);
+        while (!item.GetTreeItem() && !closed.empty()) {
+            HTREEITEM node = closed.back();
+            closed.pop_back();
+            tree->ExpandByOperator(node, true);
+            for (HTREEITEM child = tree->GetChildItem(node); child; child = tree->GetNextSiblingItem(child))
+                closed.push_back(child);
+        }
+        return item.GetTreeItem();
+    }
+    // The command chosen from the item's popup.
+    void Command(DatabaseItem& item, UINT id)
+    {
+        HTREEITEM node = NodeOf(item);
+        ASSERT_NE(node, nullptr);
+        tree->ClickByOperator(node);
+        ASSERT_EQ(tree->GetCurrentItem(), &item);
+        tree->SendMessage(WM_COMMAND, id, 0);
+    }
+    // Whether the popup the item shows offers the command.
+    bool Offers(DatabaseItem& item, UINT id)
+    {
+        UINT state = MF_GRAYED;
+        ui.AnswerMenu(0);
+        ui.inspect = [&](const CMenu& menu) { state = menu.GetMenuState(id, MF_BYCOMMAND); };
+        POINT at{0, 0};
+        item.ShowContextMenu(&at, tree);
+        ui.inspect = nullptr;
+        return state != UINT(-1) && !(state & MF_GRAYED);
+    }
+    Container& Group(const char* name)
+    {
+        BlobRef group = document.GetOrCreateGroup(name, true);
+        return *document.GetDatabase().GetTargetGroup(group);
+    }
+    Frame& AddFrame(const char* name)
+    {
+        BlobRef added;
+        document.AddNamedFrame(added, Transform(), name);
+        return *DYNAMIC_DOWNCAST(Frame, document.GetDatabase().GetBlob(added));
+    }
+    CString Caption()
+    {
+        CString caption;
+        frame.GetWorkingFrameButton().GetWindowText(caption);
+        return caption;
+    }
+
+    PopupHost ui;
+    CTApp app;
+    CTDoc document;
+    CMainFrame frame;
+    CTView view;
+    CVXTree* tree = nullptr;
+};
+
+TEST_F(JobTreeItems, DeletingTheWorkingFrameMakesANewDefaultWorldFrameWorking)
+{
+    Frame& doomed = AddFrame("Doomed");
+    ASSERT_TRUE(document.SetWorkingFrame(doomed.GetRef()));
+    ui.AnswerMessageBox(IDYES, "Are you sure you want to DELETE");
+    Command(doomed, ID_DELETE);
+
+    auto* working = DYNAMIC_DOWNCAST(Frame, document.GetWorkingFrameObject());
+    ASSERT_NE(working, nullptr);
+    EXPECT_EQ(working->GetName(), "Default WORLD");
+    EXPECT_EQ(document.m_strWorkingFrameName, working->GetFullName());
+    EXPECT_EQ(Caption(), "WCF: Default WORLD");
+    Vector local;
+    document.ToWorking(Vector(1, 2, 3), local);
+    EXPECT_EQ(local, Vector(1, 2, 3));
+
+    // Renaming a collection refreshes the caption, which reads the working frame again.
+    ui.AnswerModal<DAskUser>([](DAskUser& box) {
+        UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Renamed");
+        UserActions::Click(box, IDOK);
+    });
+    Command(*document.GetDatabase().GetAt(0), ID_RENAME);
+    EXPECT_EQ(document.GetDatabase().GetAt(0)->GetName(), "Renamed");
+    EXPECT_EQ(Caption(), "WCF: Default WORLD");
+}
+
+TEST_F(JobTreeItems, RemovingTheCollectionOfTheWorkingFrameMakesANewDefaultWorldFrameWorking)
+{
+    auto* other = new Collection;
+    other->SetName("B");
+    CollectionRef b = document.GetDatabase().AddCollection(other);
+    document.GetDatabase().SetActiveCollection(b);
+    Frame& elsewhere = AddFrame("Elsewhere");
+    ASSERT_TRUE(document.SetWorkingFrame(elsewhere.GetRef()));
+    document.GetDatabase().SetActiveCollection(document.GetDatabase().GetAt(0)->GetRef());
+    const BlobRef world = document.GetDatabase().GetAt(0)->GetBlobs().GetAt(BlobIndex(0))->GetRef();
+
+    ASSERT_TRUE(document.GetDatabase().RemoveCollection(b));
+    Blob* working = document.GetWorkingFrameObject();
+    ASSERT_NE(working, nullptr);
+    EXPECT_EQ(working->GetName(), "Default WORLD");
+    EXPECT_NE(working->GetRef(), world);
+
+    // Any other object goes without touching the working frame.
+    Frame& spare = AddFrame("Spare");
+    document.GetDatabase().RemoveBlob(spare.GetRef());
+    EXPECT_EQ(document.GetWorkingFrameObject(), working);
+}
+
+TEST_F(JobTreeItems, ThePointsOfAStepArePickedByDoubleClicksInTheTree)
+{
+    Container& group = Group("G");
+    for (const char* name : {"A", "B", "C"})
+        group.AddTarget(Vector(), name, 0.0);
+    // The body of the three-point frame stands aside while the test looks at the picks it gets.
+    const CString body = "CTDoc::OnConstructFrame3PointsOriginXAxisPointOnXYPlane";
+    const SelectionBody previous = SelectionBodies::Find(body);
+    int picksAtBody = -1;
+    SelectionBodies::Unregister(body);
+    SelectionBodies::Register(body, [&](SelectionBodyCall& call) { picksAtBody = call.doc.m_pSelection->GetSelectedCount(); });
+    view.BeginSelection(SelectionMode::ConstructFrame3PointsOriginXAxisPointOnXYPlane, nullptr, FALSE);
+
+    for (unsigned long i = 0; i < 3; ++i)
+        tree->DoubleClickByOperator(NodeOf(*group.GetTargets().GetAt(i)));
+    if (previous)
+        SelectionBodies::Register(body, previous);
+    else
+        SelectionBodies::Unregister(body);
+    SelectionWrapper& selection = *document.m_pSelection;
+    EXPECT_EQ(picksAtBody, 3); // the third pick completed the mode
+    EXPECT_EQ(selection.mode, SelectionMode::None);
+    ASSERT_EQ(selection.GetSelectedCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const TargetRef* picked = selection.GetSelectedTargetRef(i);
+        ASSERT_NE(picked, nullptr);
+        EXPECT_EQ(document.GetDatabase().GetTarget(*picked), group.GetTargets().GetAt(static_cast<unsigned long>(i)));
+    }
+}
+
+TEST_F(JobTreeItems, ADoubleClickTogglesAPointInAStepOfSeveralPoints)
+{
+    Container& group = Group("G");
+    group.AddTarget(Vector(), "A", 0.0);
+    group.AddTarget(Vector(), "B", 0.0);
+    SelectionMode mode = SelectionMode::None;
+    for (const auto& definition : selection::ModeDefinitions())
+        if (mode == SelectionMode::None && definition.steps[0].kind == PickKind::Points)
+            mode = definition.mode;
+    ASSERT_NE(mode, SelectionMode::None);
+    view.BeginSelection(mode, nullptr, FALSE);
+    Target& a = *group.GetTargets().GetAt(0ul);
+    Target& b = *group.GetTargets().GetAt(1ul);
+
+    tree->DoubleClickByOperator(NodeOf(a));
+    tree->DoubleClickByOperator(NodeOf(b));
+    tree->DoubleClickByOperator(NodeOf(a));
+    SelectionWrapper& selection = *document.m_pSelection;
+    ASSERT_EQ(selection.pointPicks.GetSize(), 1u);
+    EXPECT_EQ(document.GetDatabase().GetTarget(*selection.pointPicks.GetAt(0ul)), &b);
+    EXPECT_FALSE(a.IsHighlighted());
+    EXPECT_TRUE(b.IsHighlighted());
+    EXPECT_EQ(selection.step, 0);
+}
+
+TEST_F(JobTreeItems, AllMeasurementsOfAPointAreDisabledAndActivatedWithThePointRecomputed)
+{
+    AddInstrumentOptions options;
+    options.m_typeCode = 42;
+    document.SetInstrumentLinksPermitted(false);
+    Instrument* tracker = document.AddInstrument(options, nullptr, nullptr, false);
+    ASSERT_NE(tracker, nullptr);
+    Container& group = Group("G");
+    Target& point = *group.GetTargets().GetAt(group.AddTarget(Vector(1, 0, 0), "P", 0.0));
+    TargetRef reference;
+    ASSERT_TRUE(document.GetDatabase().FindTargetRef(&point, reference));
+    tracker->FabricateMeasurement(reference);
+    *point.GetPosition() = Vector(3, 0, 0);
+    tracker->FabricateMeasurement(reference);
+    ASSERT_EQ(point.GetMeasurementList().GetSize(), 2u);
+    *point.GetPosition() = Vector(10, 10, 10); // moved by hand
+
+    Command(point, ID_DISABLE_ALL_MEASUREMENTS);
+    for (unsigned long m = 1; m < tracker->GetMeasurements().GetSize(); ++m)
+        EXPECT_FALSE(tracker->GetMeasurements().GetAt(m)->IsActive());
+    EXPECT_EQ(*point.GetPosition(), Vector(10, 10, 10)); // nothing to compute it from
+
+    Command(point, ID_ACTIVATE_ALL_MEASUREMENTS);
+    for (unsigned long m = 1; m < tracker->GetMeasurements().GetSize(); ++m)
+        EXPECT_TRUE(tracker->GetMeasurements().GetAt(m)->IsActive());
+    EXPECT_EQ(*point.GetPosition(), Vector(2, 0, 0));
+}
+
+TEST_F(JobTreeItems, DeletingAPointAsksAndRepairsTheReferencesBehindIt)
+{
+    Container& group = Group("G");
+    for (const char* name : {"A", "B", "C"})
+        group.AddTarget(Vector(), name, 0.0);
+    Target& b = *group.GetTargets().GetAt(1ul);
+    ui.AnswerMessageBox(IDNO, "Delete point:");
+    Command(b, ID_DELETE);
+    EXPECT_EQ(group.GetTargets().GetSize(), 3u);
+
+    ui.AnswerMessageBox(IDYES, "A::G::B");
+    Command(b, ID_DELETE);
+    ASSERT_EQ(group.GetTargets().GetSize(), 2u);
+    EXPECT_EQ(group.GetTargets().GetAt(1ul)->GetName(), "C");
+}
+
+TEST_F(JobTreeItems, ThePropertyDialogOfAFrameRefusesTheNameOfAnotherFrame)
+{
+    Frame& first = AddFrame("First");
+    AddFrame("Second");
+    document.GetOrCreateGroup("Points", true);
+    Command(first, ID_PROPERTIES);
+    auto* dialog = dynamic_cast<FrameDialog*>(first.GetPropertiesTracker().GetDlg());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->IsWindowVisible());
+
+    const struct {
+        const char* typed;
+        const char* refusal;
+        const char* kept;
+    } cases[] = {
+        {"", "Frames must be assigned a name!", "First"},
+        {"second", "already\nin use by another frame", "First"},
+        {"Points", nullptr, "Points"}, // a point group's name is free for a frame
+        {"Third", nullptr, "Third"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (c.refusal)
+            ui.AnswerMessageBox(IDOK, c.refusal);
+        UserActions::Type(*dialog, IDC_COLLECTION_NAME, c.typed);
+        UserActions::Click(*dialog, IDOK);
+        EXPECT_EQ(first.GetName(), c.kept);
+    }
+
+    // Make Working: the frame becomes the working frame and the dialog says so.
+    UserActions::Click(*dialog, IDC_MAKE_WORKING);
+    EXPECT_EQ(document.GetWorkingFrameObject(), &first);
+    CString status;
+    dialog->GetDlgItemText(IDC_OBJECT_STATUS, status);
+    EXPECT_EQ(status, "WORKING FRAME");
+    EXPECT_EQ(Caption(), "WCF: Third");
+
+    // Notes go to the frame on Close, which ends the dialog.
+    UserActions::Type(*dialog, IDC_NOTES, "one\r\ntwo");
+    UserActions::Click(*dialog, IDC_CLOSE);
+    EXPECT_FALSE(first.GetPropertiesTracker().IsPopped());
+    ASSERT_EQ(first.GetNoteLines().GetSize(), 2);
+    EXPECT_EQ(first.GetNoteLines()[1], "two");
+}
+
+TEST_F(JobTreeItems, CommandsStillWaitingForTheirDialogsAreGreyedInThePopups)
+{
+    Container& group = Group("G");
+    Target& point = *group.GetTargets().GetAt(group.AddTarget(Vector(), "P", 0.0));
+    Frame& frameObject = AddFrame("F");
+    Collection& collection = *document.GetDatabase().GetAt(0);
+    const struct {
+        DatabaseItem* item;
+        std::vector<UINT> greyed;
+        std::vector<UINT> offered;
+    } cases[] = {
+        {&point,
+         {ID_PROPERTIES, ID_TOLERANCE, ID_CENTER_IN_VIEW, ID_ADD_WATCH_WINDOW, ID_POINT_AT_TARGET, ID_RENAME},
+         {ID_ACTIVATE_ALL_MEASUREMENTS, ID_DISABLE_ALL_MEASUREMENTS, ID_DELETE}},
+        {&frameObject, {ID_REPORT_OPTIONS}, {ID_PROPERTIES}},
+        {&collection,
+         {ID_MOVE_TO_COLLECTION, ID_MOVE_UP, ID_MOVE_DOWN, ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE, ID_INSPECT},
+         {ID_RENAME}},
+    };
+    for (const auto& c : cases) {
+        for (UINT id : c.greyed)
+            EXPECT_FALSE(Offers(*c.item, id)) << id;
+        for (UINT id : c.offered)
+            EXPECT_TRUE(Offers(*c.item, id)) << id;
+    }
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "objects/FrameDialog.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Frame.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CColorDialog.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+// The transform and the axes' projected angles wait for the transform and projected-angle dialogs.
+const platform::DialogRegistration frameDialog(
+    platform::DialogTemplate(FrameDialog::IDD, "Frame", CRect(0, 0, 220, 230))
+        .Static(-1, "Collection:")
+        .Static(IDC_OBJECT_COLLECTION, "")
+        .Static(-1, "Name:")
+        .Edit(IDC_COLLECTION_NAME)
+        .Static(IDC_OBJECT_STATUS, "")
+        .Group("Notes:")
+        .Edit(IDC_NOTES, ES_MULTILINE | ES_WANTRETURN)
+        .EndGroup()
+        .Button(IDC_MAKE_WORKING, "Make Working")
+        .Button(IDC_TRANSFORM, "Transform", WS_DISABLED)
+        .Button(IDC_COLOR, "Color")
+        .Group("Frame Axes")
+        .Button(IDC_AXIS_X, "X", WS_DISABLED)
+        .Button(IDC_AXIS_Y, "Y", WS_DISABLED)
+        .Button(IDC_AXIS_Z, "Z", WS_DISABLED)
+        .EndGroup()
+        .DefButton(IDOK, "Update")
+        .Button(IDC_MENU, "Menu")
+        .Button(IDC_CLOSE, "Close"));
+
+Collection* CollectionOf(const Frame& frame)
+{
+    CollectionBlobs* list = frame.GetOwnerList();
+    return list ? list->GetCollection() : nullptr;
+}
+
+// The note lines as one text with Windows line ends, and back.
+CString JoinLines(const CStringArray& lines)
+{
+    CString text;
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+        text += (i ? "\r\n" : "") + lines[i];
+    return text;
+}
+
+void SplitLines(CString text, CStringArray& lines)
+{
+    lines.RemoveAll();
+    text.Remove('\r');
+    while (!text.IsEmpty()) {
+        const int end = text.Find('\n');
+        lines.Add(end < 0 ? text : text.Left(end));
+        text = end < 0 ? CString() : text.Mid(end + 1);
+    }
+}
+} // namespace
+
+FrameDialog::FrameDialog(ModelessDialogTracker* tracker, Frame* frame)
+    : CDialog(IDD), ModelessDialogHelper(tracker, this), m_pFrame(frame)
+{
+    MapCommand(IDC_CLOSE, &FrameDialog::OnCloseButton);
+    MapCommand(IDC_MAKE_WORKING, &FrameDialog::OnMakeWorking);
+    MapCommand(IDC_COLOR, &FrameDialog::OnColor);
+    MapCommand(IDC_MENU, &FrameDialog::OnMenu);
+}
+
+BOOL FrameDialog::OnInitDialog()
+{
+    m_strName = m_pFrame->GetName();
+    m_strNotes = JoinLines(m_pFrame->GetNoteLines());
+    m_strCollection = CollectionOf(*m_pFrame) ? CollectionOf(*m_pFrame)->GetName() : CString();
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    UpdateStatusLine();
+    return TRUE;
+}
+
+void FrameDialog::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, IDC_COLLECTION_NAME, m_strName);
+    DDX_Text(dx, IDC_NOTES, m_strNotes);
+    DDX_Text(dx, IDC_OBJECT_COLLECTION, m_strCollection);
+}
+
+void FrameDialog::RefreshFromFrame()
+{
+    m_strName = m_pFrame->GetName();
+    m_strCollection = CollectionOf(*m_pFrame) ? CollectionOf(*m_pFrame)->GetName() : CString();
+    UpdateData(FALSE);
+    UpdateStatusLine();
+}
+
+void FrameDialog::UpdateStatusLine()
+{
+    CString status;
+    if (m_pFrame->IsWorkingFrame())
+        status = BKWLang.Get("WORKING FRAME");
+    if (m_pFrame->IsLeftHanded())
+        status += "   " + BKWLang.Get("(Left-Handed)");
+    SetDlgItemText(IDC_OBJECT_STATUS, status);
+}
+
+bool FrameDialog::ValidateName()
+{
+    UpdateStatusLine();
+    if (!UpdateData(TRUE))
+        return false;
+    if (m_strName.IsEmpty()) {
+        AfxMessageBox(BKWLang.Get("Frames must be assigned a name!"), MB_OK);
+        return false;
+    }
+    BlobIndex found;
+    Collection* collection = CollectionOf(*m_pFrame);
+    if (collection && collection->GetBlobs().FindByName(m_strName, found, RUNTIME_CLASS(Frame)) &&
+        collection->GetBlobs().GetAt(found) != m_pFrame) {
+        AfxMessageBox(BKWLang.Get("Sorry.  The frame name specified is already\nin use by another frame!  Please "
+                                  "select another name."),
+                      MB_OK);
+        return false;
+    }
+    m_pFrame->SetName(m_strName);
+    m_pFrame->UpdateTreeLabel();
+    if (CTDoc* doc = m_pFrame->GetDoc(); doc && m_pFrame->IsWorkingFrame())
+        doc->RefreshMainFrameCaption(false);
+    return true;
+}
+
+void FrameDialog::ApplyEdits()
+{
+    SplitLines(m_strNotes, m_pFrame->GetNoteLines());
+    m_pFrame->SetName(m_strName);
+    m_pFrame->UpdateGeometry();
+    m_pFrame->NotifyChanged();
+}
+
+void FrameDialog::OnOK()
+{
+    if (ValidateName())
+        ApplyEdits();
+}
+
+void FrameDialog::OnCloseButton()
+{
+    if (!ValidateName())
+        return;
+    ApplyEdits();
+    DestroyWindow();
+}
+
+void FrameDialog::OnCancel() { OnCloseButton(); }
+
+void FrameDialog::PostNcDestroy() { delete this; }
+
+void FrameDialog::OnMakeWorking()
+{
+    if (!ValidateName())
+        return;
+    m_pFrame->MakeActive();
+    UpdateStatusLine();
+}
+
+void FrameDialog::OnColor()
+{
+    if (!ValidateName())
+        return;
+    CColorDialog chooser(m_pFrame->GetColor().GetColorRef(), 0, this);
+    if (chooser.DoModal() == IDOK)
+        m_pFrame->GetColor().SetColorRef(chooser.GetColor());
+    if (CTDoc* doc = m_pFrame->GetDoc())
+        doc->UpdateView();
+}
+
+void FrameDialog::OnMenu()
+{
+    if (ValidateName())
+        m_pFrame->ShowContextMenuAtCursor();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// "Frame": the modeless property dialog of a frame: its name (unique among the frames of its
+// collection), notes and colour; it makes the frame the working frame and opens its context menu.
+#include "olmarek/ui/ModelessDialogHelper.h"
+#include "platform/ui/CDialog.h"
+#include "res/resource.h"
+
+class Frame;
+
+class FrameDialog : public CDialog, public ModelessDialogHelper
+{
+public:
+    static constexpr UINT IDD = IDD_FRAME;
+
+    FrameDialog(ModelessDialogTracker* tracker, Frame* frame);
+
+    // The frame changed elsewhere: its name, collection and status are shown again.
+    void RefreshFromFrame();
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    // "Update": the edits are applied and the dialog stays.
+    void OnOK() override;
+    // Escape: as "Close".
+    void OnCancel() override;
+    void PostNcDestroy() override;
+
+private:
+    // The name read from the dialog: refused when empty or when another frame of the collection has
+    // it; otherwise the frame takes it. False when refused.
+    bool ValidateName();
+    void ApplyEdits();
+    void UpdateStatusLine();
+    void OnCloseButton();
+    void OnMakeWorking();
+    void OnColor();
+    void OnMenu();
+
+    Frame* m_pFrame;
+    CString m_strName;
+    CString m_strNotes;
+    CString m_strCollection;
+};
