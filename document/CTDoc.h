@@ -158,8 +158,6 @@ public:
     // ---- end of working frame and coordinate services ----
 
     // ---- Frame constructions (CTDocFrames.cpp) ----
-    // "collection::group::point"; empty for a reference that designates no point.
-    CString GetTargetName(const TargetRef& target) const;
     // A new frame of the active collection named "Frame <position>" (made unique); its property
     // dialog opens.
     BlobRef AddNumberedFrame(const Transform& placement, BYTE leftHanded, const CStringArray* notes);

@@ -159,6 +159,10 @@ void CTDoc::FormatTargetName(const TargetRef& point, CString& name) const
     const Collection* collection = m_pCollections->GetCollection(point);
     const Container* group = m_pCollections->GetTargetGroup(point);
     const Target* target = m_pCollections->GetTarget(point);
+    if (!collection || !group || !target) {
+        name.Empty(); // a reference that designates no point
+        return;
+    }
     name.Format("%s%s%s%s%s", collection->GetName(), m_strNameSeparator, group->GetName(), m_strNameSeparator,
                 target->GetName());
 }

@@ -171,18 +171,6 @@ void FrameFromPicks(CTDoc& doc, const AxisOrder& order, CString& name, int openP
 }
 } // namespace
 
-CString CTDoc::GetTargetName(const TargetRef& target) const
-{
-    const Target* point = m_pCollections->GetTarget(target);
-    const Container* group = m_pCollections->GetTargetGroup(target);
-    const Collection* collection = m_pCollections->GetCollection(target);
-    if (!point || !group || !collection)
-        return CString();
-    CString name;
-    name.Format("%s::%s::%s", collection->GetName(), group->GetName(), point->GetName());
-    return name;
-}
-
 BlobRef CTDoc::AddNumberedFrame(const Transform& placement, BYTE leftHanded, const CStringArray* notes)
 {
     auto created = std::make_unique<Frame>();

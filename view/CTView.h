@@ -156,7 +156,6 @@ public:
     // ---- Edit menu (view/commands/) and keys (view/selection/CTViewKeys.cpp) ----
 
     void MapEditMenuCommands();
-    void OnCreateRestorePoint();
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnEndMultipleSelection();
 

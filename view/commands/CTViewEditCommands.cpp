@@ -1,10 +1,7 @@
 // The Edit menu's commands that the 3-D view handles: each starts its selection mode, or asks the
 // backup service for a restore point. None runs while the view has no document.
-#include "document/BackupWrapper.h"
 #include "document/CTDoc.h"
-#include "document/ProgramServices.h"
 #include "document/selection/SelectionMode.h"
-#include "olmarek/BKWLanguageSupport.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 
@@ -31,12 +28,4 @@ void CTView::MapEditMenuCommands()
             if (GetDocument())
                 BeginSelection(mode, nullptr, TRUE);
         });
-    MapCommand(ID_EDIT_CREATE_RESTORE_POINT, &CTView::OnCreateRestorePoint);
-}
-
-void CTView::OnCreateRestorePoint()
-{
-    const ProgramServices* program = ProgramServices::Get();
-    if (GetDocument() && program)
-        program->GetBackups().CreateRestorePoint(BKWLang.Get("User Requested Restore Point"), false);
 }
