@@ -25,8 +25,13 @@ bool CTDoc::PostMPResult(const MPResult& result)
 {
     CWnd* mainWindow = AfxGetMainWnd();
     auto copy = std::make_unique<MPResult>(result);
-    if (!mainWindow || !mainWindow->PostMessage(kMsgPlanResult, WPARAM(copy.get()), 0))
+    if (!mainWindow || !mainWindow->PostMessage(kMsgPlanResult, WPARAM(copy.get()), 0)) {
+        CString text;
+        text.Format("Plan result %ld (status %ld) dropped: no plan is running.", long(result.GetCode()),
+                    long(result.GetStatus()));
+        AddLogEntry(text, LogEntry::eOperation);
         return false;
+    }
     copy.release(); // the receiver owns it now
     return true;
 }

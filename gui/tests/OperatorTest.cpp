@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -69,6 +70,9 @@ void ChooseInFileDialog(const std::string& path)
               [path](QWidget& dialog) {
                   auto& files = static_cast<QFileDialog&>(dialog);
                   files.selectFile(QString::fromStdString(path));
+                  // A focused name field keeps its text through selectFile: type the path there.
+                  if (auto* name = files.findChild<QLineEdit*>("fileNameEdit"))
+                      name->setText(QString::fromStdString(path));
                   static_cast<QDialog&>(files).accept(); // the dialog's own checks run
               });
 }

@@ -13,6 +13,7 @@
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/net/GetMyIP.h"
+#include "olmarek/net/LinkToken.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPGroupTarget.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
@@ -153,10 +154,12 @@ TEST_F(SurveylinkBridge, TheBridgeRelaysMovesAndTriggersIntoTheJobAndEndsCleanly
     std::vector<std::string> args = CAppLauncher::SplitArguments(network->GetInterfaceCommandLine(false, ""));
     args.push_back("--headless");
     setenv("SURVEYLINK_DIDERIRE_PORT", std::to_string(softwarePort).c_str(), 1);
+    setenv(olmarek::net::kLinkTokenVariable, network->IssueLinkToken().GetString(), 1);
     ScratchFolder home(true);
     std::string error;
     bool started = bridge.Start(ProgramPath("Surveylink"), args, "", &error);
     unsetenv("SURVEYLINK_DIDERIRE_PORT");
+    unsetenv(olmarek::net::kLinkTokenVariable);
     ASSERT_TRUE(started) << error;
     ASSERT_TRUE(Linked());
 
@@ -208,10 +211,12 @@ TEST_F(SurveylinkBridge, WhenVeltraneGoesTheBridgeEndsAndWritesItsSettings)
     std::vector<std::string> args = CAppLauncher::SplitArguments(network->GetInterfaceCommandLine(false, ""));
     args.push_back("--headless");
     setenv("SURVEYLINK_DIDERIRE_PORT", std::to_string(softwarePort).c_str(), 1);
+    setenv(olmarek::net::kLinkTokenVariable, network->IssueLinkToken().GetString(), 1);
     ScratchFolder home(true);
     std::string error;
     bool started = bridge.Start(ProgramPath("Surveylink"), args, "", &error);
     unsetenv("SURVEYLINK_DIDERIRE_PORT");
+    unsetenv(olmarek::net::kLinkTokenVariable);
     ASSERT_TRUE(started) << error;
     ASSERT_TRUE(Linked());
     const std::string settings = platform::AppFolderPath(platform::AppFolder::Persistence).GetString() +
@@ -236,7 +241,10 @@ TEST_F(SurveylinkBridge, CheckedFramesMeasureAs6DFramesAnd3DPointsEachUnderItsOw
     Surveylink bridge;
     bridge.m_host = GetMyIP();
     bridge.m_port = network->GetListeningPort();
-    ASSERT_TRUE(bridge.ConnectToVX());
+    setenv(olmarek::net::kLinkTokenVariable, network->IssueLinkToken().GetString(), 1);
+    const BOOL connected = bridge.ConnectToVX();
+    unsetenv(olmarek::net::kLinkTokenVariable);
+    ASSERT_TRUE(connected);
     ASSERT_TRUE(bridge.ActivateInstQuickSock());
     bridge.SignalInterfaceReady();
     ASSERT_TRUE(Linked());

@@ -88,13 +88,16 @@ public:
     explicit Heartbeat(VXInstBase& owner) : m_owner(owner) {}
     bool IsUp() const { return m_up; }
     void SetUp(bool up) { m_up = up; }
+    // The main program's first byte on the heartbeat says whether it took the link token.
+    bool IsAccepted() const { return m_accepted; }
 
 protected:
     void OnReceive(int) override
     {
         char buffer[256];
-        while (CAsyncSocket::Receive(buffer, sizeof buffer) > 0) {
-        }
+        for (int received; (received = CAsyncSocket::Receive(buffer, sizeof buffer)) > 0; m_answered = true)
+            if (!m_answered)
+                m_accepted = BYTE(buffer[0]) == olmarek::net::kLinkAccepted;
     }
     void OnClose(int) override
     {
@@ -106,6 +109,8 @@ protected:
 private:
     VXInstBase& m_owner;
     bool m_up = false;
+    bool m_answered = false;
+    bool m_accepted = false;
 };
 
 VXInstBase::VXInstBase()
@@ -222,8 +227,15 @@ BOOL VXInstBase::ConnectToVX()
     // The token of the program that started this one: the heartbeat presents it and every batch carries it.
     m_quickSock->SetLinkToken(olmarek::net::LinkTokenFromEnvironment());
     if (!m_heartbeat->Create(0, SOCK_STREAM, FD_READ | FD_CLOSE) || !m_heartbeat->Connect(m_host, m_port) ||
-        !olmarek::net::PresentLinkToken(*m_heartbeat, m_quickSock->GetLinkToken()) ||
-        !olmarek::net::AwaitLinkAcceptance(*m_heartbeat)) {
+        !olmarek::net::PresentLinkToken(*m_heartbeat, m_quickSock->GetLinkToken())) {
+        m_heartbeat->Close();
+        return FALSE;
+    }
+    // Batches may follow once the main program took the token; its answer comes through the event loop,
+    // so a main program in this same process can give it.
+    const Heartbeat& heartbeat = *m_heartbeat;
+    if (!platform::EventLoop::Get().RunUntil([&heartbeat] { return heartbeat.IsAccepted(); },
+                                             std::chrono::milliseconds(5000))) {
         m_heartbeat->Close();
         return FALSE;
     }
