@@ -8,7 +8,10 @@ endif()
 # Files compiled on their own, relative to the top folder: their file-local names (anonymous
 # namespaces, static functions) clash with those of another file in their folder.
 set(veltrane_unity_excluded
+    bench/gdtengine_bench.cpp
     document/CollectionArrayBroadcasts.cpp
+    gdtengine/features/CylinderFeature.cpp
+    gdtengine/features/PlaneFeature.cpp
     gui/QtUiHost.cpp
     gui/Renderer.cpp
     platform/ui/CTreeCtrl.cpp)

@@ -2,6 +2,7 @@
 
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/model/InterfaceIds.h"
 #include "gdtengine/numerics/ExtremeFits.h"
 #include "gdtengine/numerics/MinimumSeparation.h"
@@ -13,9 +14,6 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int InvalidPointDistribution = 6;
-constexpr int InvalidNumberOfPoints = 7;
-
 // Points whose least-squares plane leaves a range below this (mm, the engine's unit; a quarter
 // of a smaller nominal radius) lie in one cross-section.
 constexpr double PlanarRange = 0.5;
@@ -137,7 +135,7 @@ bool CGDTCylinder::Fit(bool keepRadius, bool keepAxis)
     const std::vector<CCompPt> comparison = GetComparisonPoints();
     if (comparison.empty())
     {
-        GetErrorList()->emplace_back(InvalidNumberOfPoints, GetName());
+        GetErrorList()->emplace_back(ErrorCodes::InvalidNumberOfPoints, GetName());
         return false;
     }
     std::vector<CPoint> points;
@@ -154,7 +152,7 @@ bool CGDTCylinder::Fit(bool keepRadius, bool keepAxis)
     }
     if (!cylinder.IsValid())
     {
-        GetErrorList()->emplace_back(InvalidPointDistribution, GetName());
+        GetErrorList()->emplace_back(ErrorCodes::InvalidPointDistribution, GetName());
         return false;
     }
     SetActualCylinder(cylinder);

@@ -2,6 +2,7 @@
 
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/model/InterfaceIds.h"
 #include "gdtengine/numerics/HighPoint.h"
 #include "gdtengine/numerics/MinimumSeparation.h"
@@ -14,9 +15,6 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int InvalidPointDistribution = 6;
-constexpr int InvalidNumberOfPoints = 7;
-
 // Lengths in millimetres, the engine's unit: a fitted plane needs a spread of more than this
 // along both its directions (or a tenth of the longer one across), a line more than this along it.
 constexpr double PlaneSpan = 1.0;
@@ -208,7 +206,7 @@ bool CGDTPlane::Fit(bool keepNominalNormal)
     const std::vector<CCompPt> comparison = GetComparisonPoints();
     if (comparison.empty())
     {
-        GetErrorList()->emplace_back(InvalidNumberOfPoints, GetName());
+        GetErrorList()->emplace_back(ErrorCodes::InvalidNumberOfPoints, GetName());
         return false;
     }
     std::vector<CPoint> points;
@@ -219,8 +217,8 @@ bool CGDTPlane::Fit(bool keepNominalNormal)
     FitPlaneFromPoints(points, GetFitType(), plane, shape, keepNominalNormal);
     if (!plane.IsValid())
     {
-        GetErrorList()->emplace_back(InvalidPointDistribution, GetName());
-        GetErrorList()->emplace_back(InvalidNumberOfPoints, GetName());
+        GetErrorList()->emplace_back(ErrorCodes::InvalidPointDistribution, GetName());
+        GetErrorList()->emplace_back(ErrorCodes::InvalidNumberOfPoints, GetName());
         return false;
     }
     SetFitTypeUsed(shape == PointShape && GetFitType() == 1 ? 0 : GetFitType());

@@ -1,15 +1,11 @@
 #include "gdtengine/model/Annotation.h"
 
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/model/SupportInterfaces.h"
 
 namespace GDTAnalysis
 {
-
-namespace
-{
-constexpr int NoToleranceFeature = 121;
-} // namespace
 
 IGDTAnnotation::IGDTAnnotation(const IGDTAnnotation& other)
     : IGDTObject(other), m_measuredValue(other.m_measuredValue), m_status(other.m_status), m_flag1(other.m_flag1),
@@ -67,7 +63,7 @@ bool IGDTAnnotation::ValidateWith(int supportId, int invalidFeatureError)
     GetErrorList()->clear();
     if (!m_feature || m_feature->IsExcluded())
     {
-        GetErrorList()->emplace_back(NoToleranceFeature, GetName());
+        GetErrorList()->emplace_back(ErrorCodes::NoToleranceFeature, GetName());
         return false;
     }
     bool checked = false;

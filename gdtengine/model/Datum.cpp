@@ -1,6 +1,7 @@
 #include "gdtengine/model/Datum.h"
 
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/model/SupportInterfaces.h"
 
 #include <string_view>
@@ -12,7 +13,6 @@ namespace
 {
 constexpr int InvalidDatumIdentifier = 21;
 constexpr int InvalidDatumFeature = 25;
-constexpr int NoToleranceFeature = 121;
 constexpr int InvalidDatumCharacters = 123;
 
 ISupportGDTDatum* DatumSupport(IGDTFeature* feature)
@@ -37,7 +37,7 @@ bool IGDTDatum::Validate()
     IGDTFeature* feature = GetFeature();
     if (!feature || feature->IsExcluded())
     {
-        GetErrorList()->emplace_back(NoToleranceFeature, GetName());
+        GetErrorList()->emplace_back(ErrorCodes::NoToleranceFeature, GetName());
         return false;
     }
     bool result = false;
