@@ -202,8 +202,10 @@ void CTDoc::RefreshAfterDelete()
 
 int CTDoc::DeleteAllAnnotations()
 {
+    // A job whose reading failed may hold empty collection entries.
     for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c)
-        m_pCollections->GetAt(c)->GetAnnotations().DeleteAll();
+        if (Collection* collection = m_pCollections->GetAt(c))
+            collection->GetAnnotations().DeleteAll();
     return int(m_pCollections->GetSize());
 }
 
