@@ -152,13 +152,7 @@ bool CExtremeFits<kind>::FitCircle(const Points& points, CCircle& circle, bool k
         return false;
     if (!keepRadius)
         circle = fitted;
-    CLine axis(circle.GetCenter(), circle.GetNormal());
-    CPlane mid(circle.GetCenter(), circle.GetNormal());
-    std::vector<double> residuals;
-    for (const CPoint& p : points) {
-        double e = axis.DistanceTo(p) - circle.GetRadius(), z = mid.DistanceTo(p);
-        residuals.push_back(std::copysign(std::hypot(z, e), e));
-    }
+    std::vector<double> residuals = CircleResiduals(points, circle);
     ComputeStatistics(residuals, 3);
     return !inscribedOnly(kind) || Held(residuals, 0.0001, (keepCentre ? 0 : 2) + (keepRadius ? 0 : 1));
 }

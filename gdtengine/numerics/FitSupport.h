@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 // Small pieces that several fits share.
 namespace GDTAnalysis
@@ -42,6 +43,19 @@ inline std::vector<double> WallResiduals(const Points& points, const COpenSlot& 
     return residuals;
 }
 
+// Signed distance of every point from the circle's outline, in and out of its plane.
+inline std::vector<double> CircleResiduals(const Points& points, const CCircle& circle)
+{
+    CLine axis(circle.GetCenter(), circle.GetNormal());
+    CPlane mid(circle.GetCenter(), circle.GetNormal());
+    std::vector<double> residuals;
+    for (const CPoint& p : points) {
+        double e = axis.DistanceTo(p) - circle.GetRadius(), z = mid.DistanceTo(p);
+        residuals.push_back(std::copysign(std::hypot(z, e), e));
+    }
+    return residuals;
+}
+
 // Of the trials that succeeded, the first whose residuals spread least about their mean.
 template <typename Trial>
 int BestTrial(const std::vector<Trial>& trials)
@@ -54,6 +68,31 @@ int BestTrial(const std::vector<Trial>& trials)
             best = static_cast<int>(i);
         }
     return best;
+}
+
+// The fits without a start try the principal directions d, n x d and n of the points (n the plane's
+// normal): the start made from each axis whose trial fit spreads least about its mean is `chosen`.
+template <typename Fitter, typename Start, typename MakeStart, typename FitTrial>
+bool ChooseTrialStart(const CPlane& plane, const CVector& d, MakeStart makeStart, FitTrial fitTrial, Start& chosen)
+{
+    struct Trial {
+        Start start;
+        bool ok;
+        double spread;
+    };
+    std::vector<Trial> trials;
+    CVector n = plane.GetNormal();
+    for (const CVector& axis : {d, n.Cross(d), n}) {
+        Start start = makeStart(axis);
+        Fitter trialFit;
+        bool ok = fitTrial(trialFit, start);
+        trials.push_back({start, ok, trialFit.GetDeviationAboutMean()});
+    }
+    int best = BestTrial(trials);
+    if (best < 0)
+        return false;
+    chosen = trials[static_cast<size_t>(best)].start;
+    return true;
 }
 
 // Turns an axis lying in the local x-y plane by `angle` about z.

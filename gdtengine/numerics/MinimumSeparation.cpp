@@ -161,23 +161,14 @@ bool CMinimumSeparation::FitCylinder(const Points& points, CCylinder& cylinder)
     CVector d;
     if (!zonePlane.FitPlane(points, plane, d, false))
         return false;
-    CVector n = plane.GetNormal();
-    struct Trial {
-        CVector axis;
-        bool ok;
-        double spread;
+    auto fitTrial = [&points](CMinimumSeparation& fit, const CVector& axis) {
+        CCylinder trial;
+        return fit.FitCylinder(points, axis, trial, false, false);
     };
-    std::vector<Trial> trials;
-    for (const CVector& axis : {d, n.Cross(d), n}) {
-        CMinimumSeparation trialFit;
-        CCylinder trialCylinder;
-        bool ok = trialFit.FitCylinder(points, axis, trialCylinder, false, false);
-        trials.push_back({axis, ok, trialFit.GetDeviationAboutMean()});
-    }
-    int best = BestTrial(trials);
-    if (best < 0)
+    CVector axis;
+    if (!ChooseTrialStart<CMinimumSeparation>(plane, d, [](const CVector& a) { return a; }, fitTrial, axis))
         return false;
-    return FitCylinder(points, trials[static_cast<size_t>(best)].axis, cylinder, false, false);
+    return FitCylinder(points, axis, cylinder, false, false);
 }
 
 bool CMinimumSeparation::FitCone(const Points& points, const CCone& start, CCone& cone, bool keepAngle,
@@ -219,25 +210,19 @@ bool CMinimumSeparation::FitCone(const Points& points, CCone& cone)
     CVector d;
     if (!zonePlane.FitPlane(points, plane, d, false))
         return false;
-    CVector n = plane.GetNormal();
-    struct Trial {
-        CCone start;
-        bool ok;
-        double spread;
-    };
-    std::vector<Trial> trials;
-    for (const CVector& axis : {d, n.Cross(d), n}) {
+    auto fromAxis = [&](const CVector& axis) {
         CCone start;
         EstimateConeFromAxis(points, CCone(plane.GetPoint(), axis, 0.7071), start);
-        CMinimumSeparation trialFit;
-        CCone trialCone;
-        bool ok = trialFit.FitCone(points, start, trialCone, false, false, false);
-        trials.push_back({start, ok, trialFit.GetDeviationAboutMean()});
-    }
-    int best = BestTrial(trials);
-    if (best < 0)
+        return start;
+    };
+    auto fitTrial = [&points](CMinimumSeparation& fit, const CCone& start) {
+        CCone trial;
+        return fit.FitCone(points, start, trial, false, false, false);
+    };
+    CCone start;
+    if (!ChooseTrialStart<CMinimumSeparation>(plane, d, fromAxis, fitTrial, start))
         return false;
-    return FitCone(points, trials[static_cast<size_t>(best)].start, cone, false, false, false);
+    return FitCone(points, start, cone, false, false, false);
 }
 
 bool CMinimumSeparation::FitCircle(const Points& points, CCircle& circle, bool keepRadius, bool keepCentre)
@@ -266,13 +251,7 @@ bool CMinimumSeparation::FitCircle(const Points& points, CCircle& circle, bool k
         return false;
     if (!keepRadius)
         circle = fitted;
-    CLine axis(circle.GetCenter(), circle.GetNormal());
-    CPlane mid(circle.GetCenter(), circle.GetNormal());
-    std::vector<double> residuals;
-    for (const CPoint& p : points) {
-        double e = axis.DistanceTo(p) - circle.GetRadius(), z = mid.DistanceTo(p);
-        residuals.push_back(std::copysign(std::hypot(z, e), e));
-    }
+    std::vector<double> residuals = CircleResiduals(points, circle);
     ComputeStatistics(residuals, 3);
     return true;
 }

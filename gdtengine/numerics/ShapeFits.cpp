@@ -165,23 +165,14 @@ bool CStatistics::FitCylinder(const Points& points, CCylinder& cylinder)
     CVector d;
     if (!principal.FitPlaneAndDirection(points, plane, d, false, false))
         return false;
-    CVector n = plane.GetNormal();
-    struct Trial {
-        CVector axis;
-        bool ok;
-        double spread;
+    auto fitTrial = [&points](CLeastSquares& fit, const CVector& axis) {
+        CCylinder trial;
+        return fit.FitCylinder(points, axis, trial, false, false);
     };
-    std::vector<Trial> trials;
-    for (const CVector& axis : {d, n.Cross(d), n}) {
-        CLeastSquares trialFit;
-        CCylinder trialCylinder;
-        bool ok = trialFit.FitCylinder(points, axis, trialCylinder, false, false);
-        trials.push_back({axis, ok, trialFit.GetDeviationAboutMean()});
-    }
-    int best = BestTrial(trials);
-    if (best < 0)
+    CVector axis;
+    if (!ChooseTrialStart<CLeastSquares>(plane, d, [](const CVector& a) { return a; }, fitTrial, axis))
         return false;
-    return FitCylinder(points, trials[static_cast<size_t>(best)].axis, cylinder, false, false);
+    return FitCylinder(points, axis, cylinder, false, false);
 }
 
 void EstimateConeFromAxis(const Points& points, const CCone& trial, CCone& cone)
@@ -315,25 +306,19 @@ bool CStatistics::FitCone(const Points& points, CCone& cone)
     CVector d;
     if (!principal.FitPlaneAndDirection(points, plane, d, false, false))
         return false;
-    CVector n = plane.GetNormal();
-    struct Trial {
-        CCone start;
-        bool ok;
-        double spread;
-    };
-    std::vector<Trial> trials;
-    for (const CVector& axis : {d, n.Cross(d), n}) {
+    auto fromAxis = [&](const CVector& axis) {
         CCone start;
         EstimateConeFromAxis(points, CCone(plane.GetPoint(), axis, 0.7071), start);
-        CLeastSquares trialFit;
-        CCone trialCone;
-        bool ok = trialFit.FitCone(points, start, trialCone, false, false, false);
-        trials.push_back({start, ok, trialFit.GetDeviationAboutMean()});
-    }
-    int best = BestTrial(trials);
-    if (best < 0)
+        return start;
+    };
+    auto fitTrial = [&points](CLeastSquares& fit, const CCone& start) {
+        CCone trial;
+        return fit.FitCone(points, start, trial, false, false, false);
+    };
+    CCone start;
+    if (!ChooseTrialStart<CLeastSquares>(plane, d, fromAxis, fitTrial, start))
         return false;
-    return FitCone(points, trials[static_cast<size_t>(best)].start, cone, false, false, false);
+    return FitCone(points, start, cone, false, false, false);
 }
 
 } // namespace GDTAnalysis
