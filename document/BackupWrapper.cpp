@@ -30,6 +30,23 @@ CString TimeStamp(CTime time)
     return stamp;
 }
 
+// The path itself when no file holds it yet, else the first free one with " (2)", " (3)", ... before
+// the extension: two copies taken in the same second must not overwrite each other.
+CString FreeBackupPath(const CString& path)
+{
+    if (!platform::PathExists(path))
+        return path;
+    const int dot = path.ReverseFind('.');
+    const CString stem = dot < 0 ? path : path.Left(dot);
+    const CString extension = dot < 0 ? CString() : path.Mid(dot);
+    for (int n = 2;; ++n) {
+        CString candidate;
+        candidate.Format("%s (%d)%s", stem, n, extension);
+        if (!platform::PathExists(candidate))
+            return candidate;
+    }
+}
+
 // Shows the progress display unless the work is quiet.
 void OpenProgress(BKWProgress& progress, bool quiet, const char* title, const CString& path)
 {
@@ -72,7 +89,7 @@ bool BackupWrapper::CreateRestorePoint(const CString& description, bool quiet)
     if (!document)
         return false;
     const CTime now = Now();
-    const CString path = m_strBackupDir + RestorePointFileName(document->GetTitle(), now);
+    const CString path = FreeBackupPath(m_strBackupDir + RestorePointFileName(document->GetTitle(), now));
     BKWProgress progress;
     OpenProgress(progress, quiet, "Saving to backup file...", path);
 
@@ -189,7 +206,8 @@ bool BackupWrapper::SaveMeasurementsBackup(bool quiet)
     CTDoc* document = GetCurrentDoc();
     if (!document)
         return false;
-    const CString path = m_strBackupDir + "Measurements/" + MeasurementsBackupFileName(document->GetTitle(), Now());
+    const CString path =
+        FreeBackupPath(m_strBackupDir + "Measurements/" + MeasurementsBackupFileName(document->GetTitle(), Now()));
     BKWProgress progress;
     OpenProgress(progress, quiet, "Saving measurements to backup file...", path);
 

@@ -44,6 +44,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace gui {
 
 namespace {
@@ -168,6 +170,34 @@ void Renderer::Flush()
     }
 }
 
+// A combo box that tells its model when its list opens and closes, so the list can be filled first.
+class DropDownComboBox : public QComboBox {
+public:
+    DropDownComboBox(CComboBox& model, std::function<void()> sync, QWidget* parent)
+        : QComboBox(parent), m_model(model), m_sync(std::move(sync))
+    {
+    }
+
+    void showPopup() override
+    {
+        if (IsWindow(m_model.m_hWnd)) {
+            m_model.ShowDropDown(TRUE);
+            m_sync();
+        }
+        QComboBox::showPopup();
+    }
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        if (IsWindow(m_model.m_hWnd))
+            m_model.ShowDropDown(FALSE);
+    }
+
+private:
+    CComboBox& m_model;
+    std::function<void()> m_sync;
+};
+
 // A dialog's controls in their order: a form of labelled fields, group boxes holding theirs, and
 // the closing buttons in a row at the bottom.
 class DialogPanel : public QWidget {
@@ -175,6 +205,17 @@ public:
     DialogPanel(Renderer& renderer, CWnd& dialog, QWidget* parent) : QWidget(parent), m_dialog(dialog)
     {
         Layout(renderer);
+        // The window's system menu opens on a right click in the dialog's free space.
+        setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(this, &QWidget::customContextMenuRequested, [this](const QPoint& at) {
+            if (!IsWindow(m_dialog.m_hWnd) || !m_dialog.HasSystemMenu())
+                return;
+            QMenu menu;
+            Renderer::FillMenu(menu, *m_dialog.GetSystemMenu(FALSE), &m_dialog, false);
+            QAction* chosen = menu.exec(mapToGlobal(at));
+            if (chosen && IsWindow(m_dialog.m_hWnd))
+                m_dialog.SendMessage(WM_SYSCOMMAND, WPARAM(chosen->data().toUInt()), 0);
+        });
     }
 
     void Layout(Renderer& renderer)
@@ -313,6 +354,14 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
             static_cast<CButton*>(self)->Click();
             Sync(*self);
         });
+        // A right click is the button's own to answer.
+        qtButton->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(qtButton, &QWidget::customContextMenuRequested, [this, self](const QPoint& at) {
+            if (IsApplying() || !IsWindow(self->m_hWnd))
+                return;
+            self->SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(at.x(), at.y()));
+            Sync(*self);
+        });
         widget = qtButton;
     } else if (dynamic_cast<CStatic*>(&wnd)) {
         auto* label = new QLabel(parent);
@@ -339,7 +388,7 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
             widget = edit;
         }
     } else if (auto* combo = dynamic_cast<CComboBox*>(&wnd)) {
-        auto* box = new QComboBox(parent);
+        auto* box = new DropDownComboBox(*combo, [this, self] { Sync(*self); }, parent);
         box->setEditable((wnd.GetStyle() & 0x3) != CBS_DROPDOWNLIST);
         QObject::connect(box, QOverload<int>::of(&QComboBox::activated), [this, combo](int index) {
             if (!IsApplying())

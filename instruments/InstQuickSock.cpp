@@ -26,8 +26,14 @@
 #include "olmarek/packets/VXIPNetworkElementList.h"
 #include "olmarek/packets/VXIPPointGroup.h"
 #include "olmarek/packets/VXIPRemoveMeasurement.h"
+#include "olmarek/packets/VXIPRequestContainerLock.h"
+#include "olmarek/packets/VXIPRequestObject.h"
 #include "olmarek/packets/VXIPRequestPoint.h"
+#include "olmarek/packets/VXIPScanPerimeter.h"
+#include "olmarek/packets/VXIPServoView.h"
+#include "olmarek/packets/VXIPSetInstTransform.h"
 #include "olmarek/packets/VXIPUpdate.h"
+#include "olmarek/packets/VXIPUserName.h"
 #include "olmarek/packets/VXIPWindowState.h"
 #include "platform/ui/CWinApp.h"
 
@@ -86,6 +92,7 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
         if (!packet || SomeoneIsWaitingForThisPacket(packet))
             continue;
         std::unique_ptr<CObject> owned(packet);
+        // In table order: a subclass is taken by its base's row.
         if (auto* auxiliary = DYNAMIC_DOWNCAST(VXIPAuxDataWhammy, packet))
             m_instrument.OnAuxDataPacket(*auxiliary);
         else if (auto* measurement = DYNAMIC_DOWNCAST(VXIPMeasurement, packet))
@@ -94,31 +101,44 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             m_instrument.OnLiveReading(*reading, 0.0, 0.0);
         else if (auto* update = DYNAMIC_DOWNCAST(VXIPUpdate, packet))
             m_instrument.OnUpdatePacket(*update);
-        else if (auto* frame = DYNAMIC_DOWNCAST(VXIPGeomFrame, packet))
-            m_instrument.OnGeomFramePacket(*frame);
-        else if (DYNAMIC_DOWNCAST(VXIPRemoveMeasurement, packet))
-            m_instrument.RemoveLastMeasurement();
         else if (auto* flags = DYNAMIC_DOWNCAST(VXIPFlags, packet))
             m_instrument.OnFlagsPacket(*flags);
+        else if (auto* user = DYNAMIC_DOWNCAST(VXIPUserName, packet))
+            m_instrument.SendSignOn(*user);
+        else if (auto* placement = DYNAMIC_DOWNCAST(VXIPSetInstTransform, packet))
+            m_instrument.OnSetTransformPacket(*placement);
         else if (auto* group = DYNAMIC_DOWNCAST(VXIPMeasGroup, packet))
             m_instrument.OnMeasGroupPacket(*group);
+        else if (auto* frame = DYNAMIC_DOWNCAST(VXIPGeomFrame, packet))
+            OnGeomFrame(*frame);
+        else if (auto* geometry = DYNAMIC_DOWNCAST(VXIPGeom, packet))
+            m_instrument.OnGeometryPacket(*geometry);
         else if (auto* report = DYNAMIC_DOWNCAST(VXIPInstReportItem, packet))
             m_instrument.OnInstReportItem(*report);
-        else if (auto* inspect = DYNAMIC_DOWNCAST(VXIPInspectObject, packet))
-            m_instrument.OnInspectObject(*inspect);
-        else if (auto* result = DYNAMIC_DOWNCAST(MPResult, packet))
-            OnMPResult(*result);
+        else if (auto* perimeter = DYNAMIC_DOWNCAST(VXIPScanPerimeter, packet))
+            OnScanPerimeterRequest(*perimeter);
         else if (auto* request = DYNAMIC_DOWNCAST(VXIPRequestPoint, packet))
             OnRequestPoint(*request);
+        else if (auto* inspect = DYNAMIC_DOWNCAST(VXIPInspectObject, packet))
+            m_instrument.OnInspectObject(*inspect);
+        else if (auto* lock = DYNAMIC_DOWNCAST(VXIPRequestContainerLock, packet))
+            m_instrument.OnContainerLockPacket(*lock);
+        else if (auto* result = DYNAMIC_DOWNCAST(MPResult, packet))
+            OnMPResult(*result);
+        else if (auto* object = DYNAMIC_DOWNCAST(VXIPRequestObject, packet))
+            OnRequestObject(*object);
         else if (auto* list = DYNAMIC_DOWNCAST(VXIPContainerList, packet))
             OnContainerList(*list);
-        else if (auto* points = DYNAMIC_DOWNCAST(VXIPPointGroup, packet))
-            OnPointGroupRequest(*points);
         else if (auto* elements = DYNAMIC_DOWNCAST(VXIPNetworkElementList, packet)) {
             CTDoc* document = m_instrument.GetDocument();
             elements->ScaleLengths(document ? document->InchesToUnitsFactor() : 1.0);
             m_instrument.SetNetworkElements(*elements);
-        }
+        } else if (auto* servo = DYNAMIC_DOWNCAST(VXIPServoView, packet))
+            OnServoView(*servo);
+        else if (auto* points = DYNAMIC_DOWNCAST(VXIPPointGroup, packet))
+            OnPointGroupRequest(*points);
+        else if (DYNAMIC_DOWNCAST(VXIPRemoveMeasurement, packet))
+            m_instrument.RemoveLastMeasurement();
     }
 }
 

@@ -2,15 +2,21 @@
 // An instrument's packet link to its interface program. The first batch after a heartbeat tells where
 // the program listens; every received packet is dispatched by its class to the instrument's handlers.
 // Every packet to the interface program goes through SendPacket.
+#include "document/selection/SelectionMode.h"
 #include "instruments/LinkRefusalLog.h"
 #include "olmarek/net/QuickSock.h"
 
+class Blob;
 class Instrument;
 class MPResult;
 class Vector;
 class VXIPContainerList;
 class VXIPPointGroup;
+class VXIPGeomFrame;
+class VXIPRequestObject;
 class VXIPRequestPoint;
+class VXIPScanPerimeter;
+class VXIPServoView;
 
 class InstQuickSock : public QuickSock
 {
@@ -38,6 +44,14 @@ public:
     void OnMPResult(const MPResult& result);
     // A point asked for: picked by the operator, or named in the active collection.
     void OnRequestPoint(const VXIPRequestPoint& request);
+    // A live or measured 6-D frame of the interface program.
+    void OnGeomFrame(const VXIPGeomFrame& frame);
+    // A scan perimeter asked for: picked by the operator, or named (answered not found).
+    void OnScanPerimeterRequest(const VXIPScanPerimeter& request);
+    // A frame (kind 0) or plane (kind 1) picked by the operator; requests by name are refused.
+    void OnRequestObject(const VXIPRequestObject& request);
+    // Guides the operator to a point, or closes the guidance.
+    void OnServoView(const VXIPServoView& request);
     // The names of the active collection's point groups go back in the packet.
     void OnContainerList(VXIPContainerList& list);
     // The points of the named group go back in the packet, or its found flag cleared.
@@ -53,12 +67,30 @@ public:
     int SendPointToInterface(const Vector& world);
     // The one point picked in the current selection, when exactly one item is picked.
     int SendSelectedPoint();
+    // A scan perimeter request's texts: parameter set (which sets the text flag), group, collection.
+    int SendScanPerimeter(const CString* parameterSet, const CString* group, const CString* collection);
+    // A frame as VXIPGeomFrame, a plane as VXIPGeomPlane, in the instrument frame and inches; other
+    // objects send nothing.
+    int SendGeomFrame(const Blob& object);
+    // The one object of the kind picked in the current selection, sent as above.
+    int SendSelectedScanPerimeter();
+    int SendSelectedFrame();
+    int SendSelectedPlane();
+    // Where the interface program's window goes; with rightEdge, x is its right edge.
+    int SendWindowPos(LONG flags, LONG x, LONG y, LONG width, LONG height, LONG rightEdge);
+    // The names under which the interface program stores its next measurement.
+    int SendGroupTarget(const CString& group, const CString& point);
+    // A measurement at a position in job units, with its code.
+    int SendKLXMeasure(LONG code, const Vector& position);
 
 protected:
     void ProcessPackets(CObArray* batch) override { OnPacketBatch(batch); }
     void OnBatchDropped(const CString& peer, const CString& reason) override;
 
 private:
+    void BeginInstrumentSelection(SelectionMode mode);
+    const Blob* SelectedObject(const CRuntimeClass* kind) const;
+
     Instrument& m_instrument;
     LinkRefusalLog m_refusals;
     LONG m_expectHeader = 1;

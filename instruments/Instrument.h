@@ -32,7 +32,11 @@ class TargetRef;
 class TargetRemoval;
 class TrapMeasurementsWrapper;
 class VXIPAuxDataWhammy;
+class VXIPGeom;
 class VXIPGeomFrame;
+class VXIPRequestContainerLock;
+class VXIPSetInstTransform;
+class VXIPUserName;
 class VXIPMeasData;
 class VXIPMeasurement;
 class VXIPNetworkElementList;
@@ -201,8 +205,34 @@ public:
     void OnGeomFramePacket(const VXIPGeomFrame& packet);
     const Transform& GetLive6DTransform() const { return m_live6DTransform; }
     bool IsLive6DFrameValid() const { return m_6DFrameValid != 0; }
-    // Removes the last stored record and recomputes its point; false when there is none.
+    // Removes the last stored record and recomputes its point, or removes the point when it has no
+    // measurement left; logged in both logs. False when there is none.
     bool RemoveLastMeasurement();
+    // An object built by the interface program, filed under its collection (InstrumentGeometry.cpp).
+    void OnGeometryPacket(const VXIPGeom& packet);
+    // A new placement from the interface program.
+    void OnSetTransformPacket(const VXIPSetInstTransform& packet);
+    // Locks a point group for the program's measurements (answering with the group's name), or releases it.
+    void OnContainerLockPacket(VXIPRequestContainerLock& packet);
+    // Keeps the operator's name and greets the program: sign-on, then the network elements.
+    void SendSignOn(const VXIPUserName& packet);
+    // Sends the instrument's network to the interface program; base: nothing.
+    virtual void SendNetworkElements();
+
+    // Guidance of the operator towards a point (world, job units) the interface program names.
+    struct ServoTarget {
+        Vector goal;
+        CString label;
+        double tolerance = 0.0;
+        double signal = 0.0;
+        bool hasDirection = false;
+        Vector direction;
+    };
+    void ShowServoView(const Vector& goal, const CString& label, double tolerance, double signal,
+                       const Vector* direction);
+    void CloseServoView();
+    // The point being guided to; none while no guidance runs.
+    const ServoTarget* GetServoTarget() const { return m_servoTarget.get(); }
 
     // Other packets of the interface program.
     // By code: 2 the current point could not be measured, 4 bring this program's window to the top, 5
@@ -315,10 +345,13 @@ public:
     Vector WorldToInterface(const Vector& world) const;
 
 protected:
+    // Grows the box by the origin plus and minus one metre.
+    void GrowExtentsAround(const Vector& origin, Vector& minimum, Vector& maximum) const;
     // The packet data of an observation of a world position.
     VXIPMeasData* MakeMeasDataFor(const Vector& position);
 
     LogWrapper m_log;
+    std::unique_ptr<ServoTarget> m_servoTarget;
     LONG m_containerLock = 0;
     CString m_lockedGroupName;
     CString m_userName;

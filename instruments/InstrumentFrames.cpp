@@ -10,6 +10,8 @@
 #include "instruments/MeasurementRef.h"
 #include "objects/Blob.h"
 #include "objects/Frame.h"
+#include "objects/Target.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/VXIPGeomFrame.h"
 
@@ -74,9 +76,25 @@ bool Instrument::RemoveLastMeasurement()
         return false;
     const MeasurementIndex last(int(count - 1));
     const TargetRef point = m_measurements->GetAt(last)->GetTargetRef();
-    document->GetDatabase().RemoveMeasurement(MeasurementRef(GetRef(), last));
-    if (document->GetDatabase().IsValidTargetRef(point))
-        NotifyTargetMeasured(point, true);
+    CollectionArray& database = document->GetDatabase();
+    const bool pointKnown = database.IsValidTargetRef(point);
+    const CString pointName =
+        pointKnown ? document->GetTargetName(point) : m_measurements->GetAt(last)->GetTargetName();
+    database.RemoveMeasurement(MeasurementRef(GetRef(), last));
+    const char* kind = "MEASUREMENT";
+    if (pointKnown && database.IsValidTargetRef(point)) {
+        if (database.GetTarget(point)->HasMeasurements()) {
+            NotifyTargetMeasured(point, true);
+        } else {
+            database.RemoveTarget(point);
+            kind = "POINT";
+        }
+    }
+    CString text;
+    text.Format(BKWLang.Get("Instrument removed %s:  %s"), kind, pointName);
+    m_log.AddEntry(text, LogEntry::eDataChange);
+    document->AddLogEntry(text, LogEntry::eDataChange);
     document->SetModifiedFlag(TRUE);
+    document->DeferUpdateAll();
     return true;
 }

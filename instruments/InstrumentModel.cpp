@@ -31,14 +31,18 @@ void Instrument::GetExtents(const Transform& transform, Vector& minimum, Vector&
 {
     if (!force && IsHidden())
         return;
+    GrowExtentsAround(transform.Multiply(m_placement.GetTranslation()), minimum, maximum);
+    if (m_readingArrived)
+        Grow(transform.Multiply(m_livePoint), minimum, maximum);
+}
+
+void Instrument::GrowExtentsAround(const Vector& origin, Vector& minimum, Vector& maximum) const
+{
     const CTDoc* document = GetDocument();
     const double metre = kInchesPerMetre * (document ? document->InchesToUnitsFactor() : 1.0);
-    const Vector origin = transform.Multiply(m_placement.GetTranslation());
     const Vector reach(metre, metre, metre);
     Grow(origin - reach, minimum, maximum);
     Grow(origin + reach, minimum, maximum);
-    if (m_readingArrived)
-        Grow(transform.Multiply(m_livePoint), minimum, maximum);
 }
 
 void Instrument::SetModelPartTransform(int part, const Transform& pose)

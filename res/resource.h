@@ -23,6 +23,7 @@ inline constexpr UINT IDR_GDT_BAR = 33602;
 
 // ---- Dialogs ----
 inline constexpr UINT IDD_COLLECTION_PROPERTIES = 241;
+inline constexpr UINT IDD_EDM_THEO_SHOT = 308;
 inline constexpr UINT IDD_FRAME = 328;
 inline constexpr UINT IDD_MIRROR_PLANE_SELECTION = 405;
 inline constexpr UINT IDD_OBJECT_REPLACE_CONFIRM = 426;
@@ -62,12 +63,16 @@ inline constexpr UINT IDC_SET_DEFAULT_COLLECTION = 4109;
 // Shares 4109 with IDC_CONFIRM_REPLACE: a check of another dialog.
 inline constexpr UINT IDC_VIEW_RESTORE_ZOOM = 4109;
 inline constexpr UINT IDC_COLOR = 4203;
+inline constexpr UINT IDC_SHOT_DRAW = 4297;
 inline constexpr UINT IDC_COLLECTION_NAME = 4308;
 // Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
 inline constexpr UINT IDC_COLLECTION_NOTES = 4308;
 // Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
 inline constexpr UINT IDC_VIEW_NAME = 4308;
+// Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
+inline constexpr UINT IDC_SHOT_PLANAR_OFFSET = 4308;
 inline constexpr UINT IDC_NOTES = 4330;
+inline constexpr UINT IDC_SHOT_RADIAL_OFFSET = 4337;
 inline constexpr UINT IDC_COLLECTION_COUNTS = 4587;
 inline constexpr UINT IDC_MP_START_PAUSE = 4720;
 inline constexpr UINT IDC_MP_SINGLE_STEP = 4721;
@@ -78,20 +83,29 @@ inline constexpr UINT IDC_MP_DONE = 4725;
 inline constexpr UINT IDC_MP_STEP_LIST = 4726;
 // Shares 4587 with IDC_COLLECTION_COUNTS: a list of another dialog.
 inline constexpr UINT IDC_VIEW_LIST = 4587;
+// Shares 4587 with IDC_COLLECTION_COUNTS: a list of another dialog.
+inline constexpr UINT IDC_SHOT_DETAILS = 4587;
 inline constexpr UINT IDC_MENU = 4664;
 inline constexpr UINT IDC_NEW_NAME = 4734;
 inline constexpr UINT IDC_OLD_NAME = 4735;
 inline constexpr UINT IDC_REPLACE_TEXT = 4736;
 inline constexpr UINT IDC_SEARCH_TEXT = 4737;
+inline constexpr UINT IDC_SHOT_VALUE2 = 4808;
 inline constexpr UINT IDC_OBJECT_COLLECTION = 5103;
 inline constexpr UINT IDC_OBJECT_STATUS = 5117;
 inline constexpr UINT IDC_COLLECTION_NAME_LINE = 5119;
+inline constexpr UINT IDC_SHOT_LABEL2 = 5123;
+inline constexpr UINT IDC_SHOT_LABEL1 = 5140;
+inline constexpr UINT IDC_SHOT_LABEL3 = 5147;
+inline constexpr UINT IDC_SHOT_VALUE1 = 5223;
 inline constexpr UINT IDC_TRANSFORM = 5248;
 // The restore points of the backup chooser.
 inline constexpr UINT IDC_RESTORE_POINTS = 5253;
 inline constexpr UINT IDC_UI_PROFILES = 5260;
+inline constexpr UINT IDC_SHOT_ACTIVE = 5267;
 inline constexpr UINT IDC_VIEW_DATA = 5297;
 inline constexpr UINT IDC_WORKING_FRAME = 5309;
+inline constexpr UINT IDC_SHOT_VALUE3 = 5359;
 inline constexpr UINT IDC_MIRROR_FRAME_TEXT = 5401;
 inline constexpr UINT IDC_MIRROR_XY_PLANE = 5402;
 inline constexpr UINT IDC_MIRROR_XZ_PLANE = 5403;

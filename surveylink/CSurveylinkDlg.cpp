@@ -10,6 +10,7 @@
 #include "platform/core/CTime.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -24,33 +25,34 @@
 namespace
 {
 
-const platform::DialogRegistration surveylinkDialog(
-    platform::DialogTemplate(IDD_SURVEYLINK_DIALOG, "Surveylink", CRect(0, 0, 133, 367))
-        .Static(IDC_INSTRUMENT_INDEX, "", 0, CRect(34, 7, 64, 15))
-        .DefButton(IDC_DEFAULT, "def", WS_DISABLED, CRect(94, 2, 107, 12))
-        .Static(-1, "Collection:", 0, CRect(2, 23, 38, 31))
-        .Edit(IDC_COLLECTION, 0, CRect(41, 21, 110, 35))
-        .Static(-1, "Group:", 0, CRect(2, 36, 27, 49))
-        .Combo(IDC_GROUP, CBS_DROPDOWN, {}, CRect(32, 36, 107, 147))
-        .Button(IDC_GROUP_INC, "+/-", 0, CRect(109, 36, 124, 48))
-        .Static(-1, "Target:", 0, CRect(2, 51, 28, 63))
-        .Edit(IDC_TARGET, 0, CRect(32, 49, 99, 62))
-        .Button(IDC_TARGET_INC, "+/-", 0, CRect(100, 49, 115, 61))
-        .Button(IDC_DELETE_LAST, "Delete", 0, CRect(117, 49, 130, 61))
-        .Group("Discrete Measurements", -1, CRect(2, 67, 130, 110))
-        .Button(IDC_MEASURE_6D, "6D (All Checked)", 0, CRect(9, 77, 119, 91))
-        .Button(IDC_MEASURE_3D, "3D (All Checked)", 0, CRect(9, 93, 118, 107))
-        .EndGroup()
-        .Group("Frames", -1, CRect(2, 111, 130, 257))
-        .ListView(IDC_FRAMES, LVS_REPORT | LVS_SINGLESEL, CRect(8, 122, 123, 203))
-        .Button(IDC_LISTEN_SELECTED, "Listen to Selected", 0, CRect(7, 206, 123, 220))
-        .Button(IDC_STREAM_6D, "Stream 6D Updates", BS_MULTILINE, CRect(7, 222, 123, 237))
-        .Button(IDC_STOP_SELECTED, "Stop Selected Listening", 0, CRect(7, 239, 123, 253))
-        .EndGroup()
-        .Group("Transmitters", -1, CRect(2, 257, 130, 348))
-        .ListView(IDC_TRANSMITTERS, LVS_REPORT, CRect(8, 269, 123, 346))
-        .EndGroup()
-        .Button(IDC_UDP_STREAM, "UDP Data Stream", 0, CRect(6, 350, 126, 364)));
+const platform::DialogRegistration
+    surveylinkDialog(platform::DialogTemplate(IDD_SURVEYLINK_DIALOG, "Surveylink", CRect(0, 0, 133, 367))
+                         .Static(IDC_INSTRUMENT_INDEX, "", 0, CRect(34, 7, 64, 15))
+                         .DefButton(IDC_DEFAULT, "def", WS_DISABLED, CRect(94, 2, 107, 12))
+                         .Button(IDC_DOCKING, "Dock", 0, CRect(112, 2, 130, 16))
+                         .Static(-1, "Collection:", 0, CRect(2, 23, 38, 31))
+                         .Edit(IDC_COLLECTION, 0, CRect(41, 21, 110, 35))
+                         .Static(-1, "Group:", 0, CRect(2, 36, 27, 49))
+                         .Combo(IDC_GROUP, CBS_DROPDOWN, {}, CRect(32, 36, 107, 147))
+                         .Button(IDC_GROUP_INC, "+/-", 0, CRect(109, 36, 124, 48))
+                         .Static(-1, "Target:", 0, CRect(2, 51, 28, 63))
+                         .Edit(IDC_TARGET, 0, CRect(32, 49, 99, 62))
+                         .Button(IDC_TARGET_INC, "+/-", 0, CRect(100, 49, 115, 61))
+                         .Button(IDC_DELETE_LAST, "Delete", 0, CRect(117, 49, 130, 61))
+                         .Group("Discrete Measurements", -1, CRect(2, 67, 130, 110))
+                         .Button(IDC_MEASURE_6D, "6D (All Checked)", 0, CRect(9, 77, 119, 91))
+                         .Button(IDC_MEASURE_3D, "3D (All Checked)", 0, CRect(9, 93, 118, 107))
+                         .EndGroup()
+                         .Group("Frames", -1, CRect(2, 111, 130, 257))
+                         .ListView(IDC_FRAMES, LVS_REPORT | LVS_SINGLESEL, CRect(8, 122, 123, 203))
+                         .Button(IDC_LISTEN_SELECTED, "Listen to Selected", 0, CRect(7, 206, 123, 220))
+                         .Button(IDC_STREAM_6D, "Stream 6D Updates", BS_MULTILINE, CRect(7, 222, 123, 237))
+                         .Button(IDC_STOP_SELECTED, "Stop Selected Listening", 0, CRect(7, 239, 123, 253))
+                         .EndGroup()
+                         .Group("Transmitters", -1, CRect(2, 257, 130, 348))
+                         .ListView(IDC_TRANSMITTERS, LVS_REPORT, CRect(8, 269, 123, 346))
+                         .EndGroup()
+                         .Button(IDC_UDP_STREAM, "UDP Data Stream", 0, CRect(6, 350, 126, 364)));
 
 const char* const kWindows = "windows";
 const char* const kPlacementKey = "Surveylink_Dlg";
@@ -86,6 +88,7 @@ CSurveylinkDlg::CSurveylinkDlg(Surveylink& instrument, diderire::IDiderirePublic
     MapCommand(IDC_GROUP_INC, [this] { StepGroupName(1); });
     MapCommand(IDC_TARGET_INC, [this] { StepTargetName(1); });
     MapCommand(IDC_UDP_STREAM, [this] { m_instrument.BlastUDPProperties(); });
+    MapControl(CBN_DROPDOWN, IDC_GROUP, [this] { m_group.RefreshNames(); });
     MapMessage(WM_SYSCOMMAND, [this](WPARAM command, LPARAM) -> LRESULT {
         if ((command & 0xFFF0) == IDM_ABOUTBOX) {
             CAboutDlg about;
@@ -97,18 +100,33 @@ CSurveylinkDlg::CSurveylinkDlg(Surveylink& instrument, diderire::IDiderirePublic
 
 CSurveylinkDlg::~CSurveylinkDlg() = default;
 
+BOOL CSurveylinkDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // The instrument's docking takes its commands first.
+    if (HIWORD(wParam) == BN_CLICKED && m_instrument.GetDockWrapper().OnCommand(LOWORD(wParam)))
+        return TRUE;
+    return CDialog::OnCommand(wParam, lParam);
+}
+
 void CSurveylinkDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Control(dx, IDC_FRAMES, m_frames);
     DDX_Control(dx, IDC_TRANSMITTERS, m_transmitters);
     DDX_Control(dx, IDC_GROUP, m_group);
+    DDX_Control(dx, IDC_GROUP_INC, m_groupInc);
+    DDX_Control(dx, IDC_TARGET_INC, m_targetInc);
+    DDX_Control(dx, IDC_DELETE_LAST, m_deleteLast);
+    DDX_Control(dx, IDC_DOCKING, m_docking);
 }
 
 BOOL CSurveylinkDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetDlgItemText(IDC_COLLECTION, m_instrument.collectionName);
+    m_instrument.GetDockWrapper().SetDockingBtnCtrl(&m_docking);
+    m_instrument.GetDockWrapper().CheckDockability(m_instrument);
+    m_group.SetInstrument(m_instrument);
     m_group.SetWindowText(m_instrument.groupName);
     SetDlgItemText(IDC_TARGET, m_instrument.targetName);
     const DWORD style = LVS_EX_GRIDLINES | LVS_EX_HEADERDRAGDROP | LVS_EX_FULLROWSELECT | LVS_EX_FLATSB;
@@ -116,6 +134,12 @@ BOOL CSurveylinkDlg::OnInitDialog()
     m_frames.SetExtendedStyle(m_transmitters.GetExtendedStyle() | style | LVS_EX_CHECKBOXES);
     AddColumns(m_transmitters);
     AddColumns(m_frames);
+    const CString about = BKWLang.Get("&About Surveylink...");
+    if (!about.IsEmpty()) {
+        CMenu* systemMenu = GetSystemMenu(FALSE);
+        systemMenu->AppendMenu(MF_SEPARATOR);
+        systemMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, about);
+    }
     m_software.SetConnectionLostHandler([this, alive = GetLifetime()] {
         platform::EventLoop::Get().PostTask([this, alive] {
             if (!alive.expired())
@@ -136,6 +160,7 @@ void CSurveylinkDlg::OnDestroy()
         StopListening(GetFrames()[i].name);
     m_handlers.clear();
     m_software.SetConnectionLostHandler({});
+    m_instrument.GetDockWrapper().SetDockingBtnCtrl(nullptr);
     CDialog::OnDestroy();
 }
 

@@ -3,12 +3,15 @@
 // frames and transmitters, discrete measurements and streaming. Frame events reach it on the event
 // loop and become packets and datagrams for the main program.
 #include "olmarek/Transform.h"
+#include "olmarek/ui/CDockingBtnCtrl.h"
 #include "olmarek/ui/FancyList.h"
+#include "olmarek/ui/GroupNamePicker.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
 #include "surveylink/CDialogFrameEventOwnerBase.h"
 #include "surveylink/CIGPSFrameEventHandler.h"
 #include "surveylink/FramesList.h"
+#include "surveylink/StepButtons.h"
 
 #include <memory>
 #include <vector>
@@ -77,6 +80,7 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     void OnSoftwareLost();
@@ -88,7 +92,11 @@ private:
     diderire::IDiderirePublicInterface& m_software;
     FramesList m_frames;
     FancyList m_transmitters;
-    CComboBox m_group;
+    GroupNamePicker m_group;
+    GroupInc m_groupInc{*this};
+    TargInc m_targetInc{*this};
+    DeleteLastPtButton m_deleteLast;
+    CDockingBtnCtrl m_docking;
     std::vector<std::unique_ptr<CIGPSFrameEventHandler>> m_handlers;
     bool m_busy = false;
     DWORD m_lastRefreshTime = 0;

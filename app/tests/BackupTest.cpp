@@ -94,6 +94,31 @@ TEST_F(Backups, FileNamesCarryTheTitleAndTheLocalTimeWithoutLeadingZeros)
               "Bracket.dov (Measurements) 2009-7-5_9.3.7.dov");
 }
 
+TEST_F(Backups, CopiesTakenInTheSameSecondKeepFilesOfTheirOwn)
+{
+    Job().m_nUnits = 2;
+    ASSERT_TRUE(backups().CreateRestorePoint("first", true));
+    Job().m_nUnits = 0;
+    ASSERT_TRUE(backups().CreateRestorePoint("second", true));
+    ASSERT_TRUE(backups().CreateRestorePoint("third", true));
+    ASSERT_EQ(points().GetSize(), 3u);
+    const CString named = app.GetBackupDir() + BackupWrapper::RestorePointFileName(Job().GetTitle(), now);
+    EXPECT_EQ(points()[0].GetPath(), named);
+    EXPECT_EQ(points()[1].GetPath(), named.Left(named.GetLength() - 4) + " (2).dov");
+    EXPECT_EQ(points()[2].GetPath(), named.Left(named.GetLength() - 4) + " (3).dov");
+
+    ASSERT_TRUE(backups().RestoreRestorePoint(1));
+    EXPECT_EQ(Job().m_nUnits, 0);
+    // Opening the copy listed a restore point of its own in front: find the first one by its name.
+    for (unsigned i = 0; i < points().GetSize(); ++i)
+        if (points()[i].GetDescription() == "first") {
+            ASSERT_TRUE(backups().RestoreRestorePoint(i));
+            EXPECT_EQ(Job().m_nUnits, 2);
+            return;
+        }
+    ADD_FAILURE() << "the first restore point is no longer listed";
+}
+
 TEST_F(Backups, ARestorePointLeavesTheJobAsItWas)
 {
     const CString jobPath = SaveJobAs("Bracket.dov");
@@ -107,10 +132,10 @@ TEST_F(Backups, ARestorePointLeavesTheJobAsItWas)
         EXPECT_EQ(Job().GetTitle(), title);
         EXPECT_TRUE(Job().IsFileLocked());
     }
-    // Both taken within one second: one file, two records.
+    // Both taken within one second: a file each.
     ASSERT_EQ(points().GetSize(), 2u);
-    EXPECT_EQ(points()[0].GetPath(), points()[1].GetPath());
-    EXPECT_EQ(FilesIn(app.GetBackupDir()), 1);
+    EXPECT_NE(points()[0].GetPath(), points()[1].GetPath());
+    EXPECT_EQ(FilesIn(app.GetBackupDir()), 2);
 }
 
 TEST_F(Backups, AFailedCopyListsNothingAndIsTriedAgain)

@@ -80,8 +80,8 @@ protected:
 
 TEST_F(JobCommands, ARestorePointIsChosenFromTheEditMenuAndRestored)
 {
-    // Restore point files are named by the second: the clock moves on between them.
-    CTime now = CTime::GetCurrentTime();
+    // Every restore point is taken in the same second: each keeps a file of its own.
+    const CTime now = CTime::GetCurrentTime();
     app.GetBackups().SetClock([&now] { return now; });
     Job().m_nUnits = 2;
     Command(ID_EDIT_CREATE_RESTORE_POINT);
@@ -94,7 +94,6 @@ TEST_F(JobCommands, ARestorePointIsChosenFromTheEditMenuAndRestored)
     EXPECT_EQ(Job().m_nUnits, 0);
     EXPECT_EQ(Points().GetSize(), 1u);
 
-    now += CTimeSpan(1);
     host.AnswerModal<DSelectBackup>([](DSelectBackup& dialog) {
         auto* lines = dynamic_cast<CTreeCtrl*>(dialog.GetDlgItem(IDC_RESTORE_POINTS));
         ASSERT_NE(lines, nullptr);

@@ -7,7 +7,10 @@
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "instruments/tests/InstrumentTestJob.h"
+#include "objects/Ball.h"
 #include "objects/Container.h"
+#include "objects/Frame.h"
+#include "objects/Plane.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
 #include "olmarek/StopNow.h"
@@ -19,13 +22,24 @@
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPContainerList.h"
 #include "olmarek/packets/VXIPFlags.h"
+#include "olmarek/packets/VXIPGeomFrame.h"
+#include "olmarek/packets/VXIPGeomPlane.h"
+#include "olmarek/packets/VXIPGeomSphere.h"
 #include "olmarek/packets/VXIPInspectObject.h"
 #include "olmarek/packets/VXIPInstReportItem.h"
 #include "olmarek/packets/VXIPMeasDataXYZ.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPPointGroup.h"
+#include "olmarek/packets/VXIPRemoveMeasurement.h"
+#include "olmarek/packets/VXIPRequestContainerLock.h"
+#include "olmarek/packets/VXIPRequestObject.h"
 #include "olmarek/packets/VXIPRequestPoint.h"
+#include "olmarek/packets/VXIPScanPerimeter.h"
+#include "olmarek/packets/VXIPServoView.h"
+#include "olmarek/packets/VXIPSetInstTransform.h"
+#include "olmarek/packets/VXIPSignOn.h"
+#include "olmarek/packets/VXIPUserName.h"
 #include "olmarek/packets/VXIPWindowState.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/CSocket.h"
@@ -102,6 +116,14 @@ private:
     std::vector<std::unique_ptr<CObject>> m_received;
 };
 
+// A new packet with one text field set.
+template <class T> VXPacket* named(CString T::*field, const char* text)
+{
+    auto* packet = new T;
+    packet->*field = text;
+    return packet;
+}
+
 class InstrumentLink : public testing::Test
 {
 protected:
@@ -164,6 +186,18 @@ protected:
         ASSERT_TRUE(socket.Connect(from ? "127.0.0.1" : GetMyIP().GetString(), tracker->GetListeningPort()));
         EXPECT_EQ(socket.Send(frame.data(), int(frame.size())), int(frame.size()));
         socket.Close();
+    }
+
+    // The object of the kind and name in the named collection.
+    Blob* FindObject(const char* collection, const char* name, const CRuntimeClass* kind)
+    {
+        CollectionArray& database = job.doc.GetDatabase();
+        CollectionRef found;
+        BlobIndex index;
+        if (!database.FindCollection(collection, found) ||
+            !database.GetCollection(found)->GetBlobs().FindByName(name, index, kind))
+            return nullptr;
+        return database.GetCollection(found)->GetBlobs().GetAt(index);
     }
 
     Target* FindPoint(const char* group, const char* name)
@@ -633,6 +667,21 @@ TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
         packet->m_point = Vector(4, 5, 6);
         return packet;
     };
+    auto lock = [](const char* group) {
+        auto* packet = new VXIPRequestContainerLock;
+        packet->m_group = group;
+        return packet;
+    };
+    auto frame = [](const char* collection) {
+        auto* packet = new VXIPGeomFrame;
+        packet->m_kind = VXIPGeomFrame::kMeasurement;
+        packet->m_collection = collection;
+        packet->m_name = "F";
+        packet->m_transform.SetTranslation(Vector(1, 0, 0));
+        return packet;
+    };
+    const double f = job.doc.InchesToUnitsFactor();
+    job.host.AnswerMessageBox(IDOK, "Object request from instrument not implemented by name.");
     struct Row {
         const char* what;
         std::function<VXPacket*()> make;
@@ -653,7 +702,11 @@ TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
         {"could not measure", [&] { return flags(2); }, [&] { return LogCount("could not measure") == 1; }},
         {"cluster bar state", [&] { return flags(5); },
          [&] { return program.Received<VXIPFlags>().size() == 1 && program.Received<VXIPFlags>()[0]->m_value == 0; }},
-        {"nominal points", [&] { return measGroup(0); }, [&] { return FindPoint("Nominals", "N1") != nullptr; }},
+        {"nominal points", [&] { return measGroup(0); },
+         [&] {
+             Target* point = FindPoint("Nominals", "N1");
+             return point && *point->GetPosition() == Vector(1, 0, 0) * f && !point->IsMeasured();
+         }},
         {"batch command", [&] { return measGroup(1); }, [&] { return LogCount("batch of points") == 1; }},
         {"report item", report, [&] { return LogCount("Drift check") == 1 && jobLogHas("Drift check"); }},
         {"object to inspect", [] { return new VXIPInspectObject(1); },
@@ -662,7 +715,112 @@ TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
          [&] { return jobLogHas("Plan result 8004"); }},
         {"container list", [] { return new VXIPContainerList; },
          [&] { return program.Received<VXIPContainerList>().size() == 1; }},
-        {"point group", [] { return new VXIPPointGroup; }, [&] { return program.Received<VXIPPointGroup>().size() == 1; }},
+        {"point group", [] { return new VXIPPointGroup; },
+         [&] { return program.Received<VXIPPointGroup>().size() == 1; }},
+        {"last measurement taken back", [] { return new VXIPRemoveMeasurement; },
+         [&] { return FindPoint("G", "M") == nullptr && LogCount("Instrument removed POINT:  ") == 1; }},
+        {"operator's name", [] { return named<VXIPUserName>(&VXIPUserName::m_userName, "Ann"); },
+         [&] {
+             auto signOn = program.Received<VXIPSignOn>();
+             return tracker->GetInterfaceUserName() == "Ann" && signOn.size() == 1 &&
+                    signOn[0]->m_label == tracker->GetFullName() && signOn[0]->m_typeCode == tracker->GetTypeCode();
+         }},
+        {"new group locked", [&] { return lock("Locked"); },
+         [&] {
+             auto answers = program.Received<VXIPRequestContainerLock>();
+             return answers.size() == 1 && answers[0]->m_group == "Locked" && answers[0]->m_nameChanged == 0 &&
+                    tracker->IsContainerLocked() && tracker->GetLockedGroupName() == "Locked";
+         }},
+        {"existing group locked under a new name", [&] { return lock("Locked"); },
+         [&] {
+             auto answers = program.Received<VXIPRequestContainerLock>();
+             return answers.size() == 2 && answers[1]->m_group != "Locked" && answers[1]->m_nameChanged == 1 &&
+                    tracker->GetLockedGroupName() == answers[1]->m_group;
+         }},
+        {"lock released",
+         [] {
+             auto* packet = new VXIPRequestContainerLock;
+             packet->m_release = 1;
+             return packet;
+         },
+         [&] { return !tracker->IsContainerLocked() && program.Received<VXIPRequestContainerLock>().size() == 2; }},
+        {"servo guidance",
+         [] {
+             auto* packet = new VXIPServoView;
+             packet->m_position = Vector(1, 2, 3);
+             packet->m_text = "P7";
+             packet->m_tolerance = 0.5;
+             return packet;
+         },
+         [&] {
+             const Instrument::ServoTarget* target = tracker->GetServoTarget();
+             return target && target->label == "P7" && target->goal == Vector(1, 2, 3) * f &&
+                    target->tolerance == 0.5 * f && !target->hasDirection;
+         }},
+        {"servo guidance closed",
+         [] {
+             auto* packet = new VXIPServoView;
+             packet->m_close = 1;
+             return packet;
+         },
+         [&] { return tracker->GetServoTarget() == nullptr; }},
+        {"perimeter by name",
+         [] {
+             auto* packet = new VXIPScanPerimeter;
+             packet->m_byName = 1;
+             packet->m_name = "Edge";
+             return packet;
+         },
+         [&] {
+             auto answers = program.Received<VXIPScanPerimeter>();
+             return answers.size() == 1 && answers[0]->m_notFound == 1;
+         }},
+        {"object by name", [] { return named<VXIPRequestObject>(&VXIPRequestObject::m_name, "F"); },
+         [&] { return job.host.PendingAnswers() == 0; }},
+        {"new placement",
+         [] {
+             auto* packet = new VXIPSetInstTransform;
+             packet->m_transform.SetTranslation(Vector(10, 0, 0));
+             return packet;
+         },
+         [&] { return tracker->GetPlacement().GetTranslation() == Vector(10, 0, 0) * f; }},
+        {"plane with too short an outline",
+         [] {
+             auto* packet = new VXIPGeomPlane;
+             packet->m_collection = "Shapes";
+             packet->m_name = "P";
+             packet->m_notes.Add("from the arm");
+             packet->m_outline.Add(Vector(1, 0, 0));
+             packet->m_outline.Add(Vector(0, 1, 0));
+             return packet;
+         },
+         [&] {
+             auto* plane = DYNAMIC_DOWNCAST(Plane, FindObject("Shapes", "P", RUNTIME_CLASS(Plane)));
+             return plane && plane->GetOutline().size() == 4 && plane->GetNoteLines().GetSize() == 1 &&
+                    plane->GetTransform().GetTranslation() == Vector(10, 0, 0) * f &&
+                    plane->GetInstrumentAssociation() == tracker->GetRef();
+         }},
+        {"sphere",
+         [] {
+             auto* packet = new VXIPGeomSphere;
+             packet->m_collection = "Shapes";
+             packet->m_name = "S";
+             packet->m_centre = Vector(0, 2, 0);
+             packet->m_radius = 1.5;
+             return packet;
+         },
+         [&] {
+             auto* ball = DYNAMIC_DOWNCAST(Ball, FindObject("Shapes", "S", RUNTIME_CLASS(Ball)));
+             return ball && ball->m_radius == 1.5 * f && ball->GetSphereCenter() == Vector(10, 2, 0) * f;
+         }},
+        {"measured 6-D frame", [&] { return frame("Frames"); },
+         [&] {
+             Blob* made = FindObject("Frames", "F", RUNTIME_CLASS(Frame));
+             return made && made->GetTransform().GetTranslation().Distance(Vector(11, 0, 0) * f) < 1e-9 &&
+                    job.doc.GetDatabase().GetActiveCollection()->GetName() == "Frames";
+         }},
+        {"same frame again", [&] { return frame("Frames"); },
+         [&] { return job.doc.GetDatabase().GetActiveCollection()->GetBlobs().GetSize() == 2; }},
         {"unknown class", [] { return new VXIPWindowState(1); }, [&] { return true; }},
     };
     for (Row& row : rows) {
@@ -670,8 +828,6 @@ TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
         ASSERT_TRUE(program.SendPacket(*packet)) << row.what;
         EXPECT_TRUE(RunUntil(row.handled, 5s)) << row.what;
     }
-    EXPECT_EQ(*FindPoint("Nominals", "N1")->GetPosition(), Vector(1, 0, 0));
-    EXPECT_FALSE(FindPoint("Nominals", "N1")->IsMeasured());
 }
 
 TEST(InstrumentInterface, CommandLinesAndProgramFiles)

@@ -24,6 +24,9 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/process/Process.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/UserActions.h"
+#include "surveylink/CAboutDlg.h"
 #include "surveylink/CSurveylinkDlg.h"
 #include "surveylink/Surveylink.h"
 #include "surveylink/SurveylinkResources.h"
@@ -120,6 +123,28 @@ protected:
     {
         InstrumentMeasurementArray& records = network->GetMeasurements();
         return records.GetAt(records.GetSize() - 1)->GetInfoLines();
+    }
+
+    // The bridge object inside the test, linked to the network device as its interface program.
+    bool LinkInProcess(Surveylink& bridge)
+    {
+        bridge.m_host = GetMyIP();
+        bridge.m_port = network->GetListeningPort();
+        setenv(olmarek::net::kLinkTokenVariable, network->IssueLinkToken().GetString(), 1);
+        const BOOL connected = bridge.ConnectToVX();
+        unsetenv(olmarek::net::kLinkTokenVariable);
+        if (!connected || !bridge.ActivateInstQuickSock())
+            return false;
+        bridge.SignalInterfaceReady();
+        return Linked();
+    }
+
+    // The main dialog on a client of the running surveying software.
+    void ConnectClient(diderire::DiderireSocketClient& client)
+    {
+        client.SetServerAddress("tcp://127.0.0.1:" + CString(std::to_string(softwarePort).c_str()) +
+                                "/DiderirePublicInterface");
+        ASSERT_TRUE(client.Connect(""));
     }
 
     // An answer of the class from the bridge.
@@ -239,20 +264,9 @@ TEST_F(SurveylinkBridge, CheckedFramesMeasureAs6DFramesAnd3DPointsEachUnderItsOw
 {
     StartSoftware("");
     Surveylink bridge;
-    bridge.m_host = GetMyIP();
-    bridge.m_port = network->GetListeningPort();
-    setenv(olmarek::net::kLinkTokenVariable, network->IssueLinkToken().GetString(), 1);
-    const BOOL connected = bridge.ConnectToVX();
-    unsetenv(olmarek::net::kLinkTokenVariable);
-    ASSERT_TRUE(connected);
-    ASSERT_TRUE(bridge.ActivateInstQuickSock());
-    bridge.SignalInterfaceReady();
-    ASSERT_TRUE(Linked());
-
+    ASSERT_TRUE(LinkInProcess(bridge));
     diderire::DiderireSocketClient client;
-    client.SetServerAddress("tcp://127.0.0.1:" + CString(std::to_string(softwarePort).c_str()) +
-                            "/DiderirePublicInterface");
-    ASSERT_TRUE(client.Connect(""));
+    ConnectClient(client);
     CSurveylinkDlg dialog(bridge, client);
     ASSERT_TRUE(dialog.Create(IDD_SURVEYLINK_DIALOG));
     job.app.m_pMainWnd = &dialog;
@@ -310,4 +324,87 @@ TEST_F(SurveylinkBridge, CheckedFramesMeasureAs6DFramesAnd3DPointsEachUnderItsOw
     dialog.DestroyWindow();
     job.app.m_pMainWnd = nullptr;
     EXPECT_TRUE(FrameNamed("F1-p1") && Point("Main", "p4"));
+}
+
+TEST_F(SurveylinkBridge, TheMainDialogsPictureButtonsSystemMenuGroupListAndDocking)
+{
+    StartSoftware("");
+    Surveylink bridge;
+    ASSERT_TRUE(LinkInProcess(bridge));
+    diderire::DiderireSocketClient client;
+    ConnectClient(client);
+    CSurveylinkDlg dialog(bridge, client);
+    ASSERT_TRUE(dialog.Create(IDD_SURVEYLINK_DIALOG));
+    dialog.ShowWindow(SW_SHOW);
+    job.app.m_pMainWnd = &dialog;
+
+    // A left click steps a name on, a right click back.
+    dialog.SetDlgItemText(IDC_TARGET, "p5");
+    dialog.GetDlgItem(IDC_TARGET_INC)->SendMessage(WM_RBUTTONUP);
+    CString text;
+    dialog.GetDlgItemText(IDC_TARGET, text);
+    EXPECT_EQ(text, "p4");
+    platform::UserActions::Click(dialog, IDC_TARGET_INC);
+    dialog.GetDlgItemText(IDC_TARGET, text);
+    EXPECT_EQ(text, "p5");
+    auto* group = dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_GROUP));
+    ASSERT_NE(group, nullptr);
+    group->SetWindowText("G3");
+    dialog.GetDlgItem(IDC_GROUP_INC)->SendMessage(WM_RBUTTONUP);
+    group->GetWindowText(text);
+    EXPECT_EQ(text, "G2");
+
+    // The About box is an entry of the system menu.
+    CMenu* systemMenu = dialog.GetSystemMenu(FALSE);
+    const int last = systemMenu->GetMenuItemCount() - 1;
+    ASSERT_GE(last, 1);
+    CString entry;
+    systemMenu->GetMenuString(UINT(last), entry, MF_BYPOSITION);
+    EXPECT_EQ(entry, "&About Surveylink...");
+    EXPECT_EQ(systemMenu->GetMenuItemID(last), IDM_ABOUTBOX);
+    bool aboutShown = false;
+    job.host.AnswerModal<CAboutDlg>([&](CAboutDlg& about) {
+        aboutShown = true;
+        platform::UserActions::Click(about, IDOK);
+    });
+    dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX);
+    EXPECT_TRUE(aboutShown);
+
+    // Opening the group list asks Veltrane for the active collection's point groups; the typed name stays.
+    job.ActiveCollection().GetBlobs().FindOrCreateGroup("Hull", false);
+    group->ShowDropDown(TRUE);
+    ASSERT_EQ(group->GetCount(), 1);
+    group->GetLBText(0, text);
+    EXPECT_EQ(text, "Hull");
+    group->GetWindowText(text);
+    EXPECT_EQ(text, "G2");
+    group->ShowDropDown(FALSE);
+
+    // Docked, the window takes the place Veltrane gives it; undocked, it stays where it is.
+    EXPECT_TRUE(dialog.GetDlgItem(IDC_DOCKING)->IsWindowEnabled());
+    platform::UserActions::Click(dialog, IDC_DOCKING);
+    ASSERT_TRUE(bridge.GetDockWrapper().IsDocked());
+    ASSERT_TRUE(network->GetQuickSock().SendWindowPos(0, 300, 200, 150, 400, 0));
+    CRect placed;
+    ASSERT_TRUE(RunUntil([&] {
+        dialog.GetWindowRect(&placed);
+        return placed.left == 300 && placed.top == 178;
+    }));
+    EXPECT_EQ(placed.Width(), 150);
+    EXPECT_EQ(placed.Height(), 400);
+    platform::UserActions::Click(dialog, IDC_DOCKING);
+    EXPECT_FALSE(bridge.GetDockWrapper().IsDocked());
+    ASSERT_TRUE(network->GetQuickSock().SendWindowPos(0, 10, 100, 150, 400, 0));
+    ASSERT_TRUE(network->GetQuickSock().SendWindowState(SW_HIDE));
+    ASSERT_TRUE(network->GetQuickSock().SendGroupTarget("Hull", "h1"));
+    ASSERT_TRUE(RunUntil([&] {
+        dialog.GetDlgItemText(IDC_TARGET, text);
+        return text == "h1";
+    }));
+    dialog.GetWindowRect(&placed);
+    EXPECT_EQ(placed.left, 300);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+
+    dialog.DestroyWindow();
+    job.app.m_pMainWnd = nullptr;
 }

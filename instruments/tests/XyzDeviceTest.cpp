@@ -4,20 +4,26 @@
 #include "document/CollectionInstruments.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/MeasurementRef.h"
-#include "objects/Target.h"
+#include "instruments/devices/DEDMTheoShot.h"
 #include "instruments/devices/xyz/UncertXyzNetworkShot.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
+#include "objects/Target.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/UserActions.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
+
+using platform::UserActions;
 
 VXIPNetworkElementList Elements(std::initializer_list<const char*> names)
 {
@@ -246,4 +252,65 @@ TEST(XYZNetworkDevice, AnOldJobsDeviceWithElementsIsOpenedAsANetworkDevice)
     ASSERT_TRUE(record);
     EXPECT_EQ(record->GetInstrument(), network);
     EXPECT_TRUE(record->IsKindOf(RUNTIME_CLASS(UncertXyzNetworkShot)));
+}
+
+TEST(XyzShot, EditingAsksForRecomputationOnlyWhenTheUseFlagOrACoordinateChanged)
+{
+    struct Case {
+        const char* what;
+        std::function<void(DEDMTheoShot&)> operatorDoes;
+        bool recompute;
+        Vector reading;
+        bool active;
+        bool drawn;
+    } cases[] = {
+        {"OK with nothing changed", [](DEDMTheoShot& d) { UserActions::Click(d, IDOK); }, false, Vector(1.25, -2, 3),
+         true, true},
+        {"Cancel after typing",
+         [](DEDMTheoShot& d) {
+             UserActions::Type(d, IDC_SHOT_VALUE1, "9");
+             UserActions::Click(d, IDCANCEL);
+         },
+         false, Vector(1.25, -2, 3), true, true},
+        {"a coordinate typed",
+         [](DEDMTheoShot& d) {
+             UserActions::Type(d, IDC_SHOT_VALUE3, "3.5");
+             UserActions::Click(d, IDOK);
+         },
+         true, Vector(1.25, -2, 3.5), true, true},
+        {"use flag cleared",
+         [](DEDMTheoShot& d) {
+             UserActions::Click(d, IDC_SHOT_ACTIVE);
+             UserActions::Click(d, IDOK);
+         },
+         true, Vector(1.25, -2, 3), false, true},
+        {"only the draw flag",
+         [](DEDMTheoShot& d) {
+             UserActions::Click(d, IDC_SHOT_DRAW);
+             UserActions::Click(d, IDOK);
+         },
+         false, Vector(1.25, -2, 3), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstrumentTestJob job;
+        XYZDevice& tracker = job.AddTracker();
+        std::unique_ptr<Measurement> record(tracker.NewMeasurement());
+        auto& shot = dynamic_cast<XyzShot&>(*record);
+        shot.SetReading(Vector(1.25, -2, 3));
+        shot.SetOffsets(0.5, 0.25);
+        CString shownX, label;
+        job.host.AnswerModal<DEDMTheoShot>([&](DEDMTheoShot& dialog) {
+            dialog.GetDlgItemText(IDC_SHOT_VALUE1, shownX);
+            dialog.GetDlgItemText(IDC_SHOT_LABEL1, label);
+            c.operatorDoes(dialog);
+        });
+        EXPECT_EQ(shot.Edit(), c.recompute);
+        EXPECT_EQ(label, "X");
+        EXPECT_EQ(shownX, "1.25");
+        EXPECT_EQ(shot.GetReading(), c.reading);
+        EXPECT_EQ(shot.IsActive(), c.active);
+        EXPECT_EQ(shot.GetDrawMe(), c.drawn);
+        EXPECT_EQ(shot.GetPlanarOffset(), 0.5);
+    }
 }

@@ -5,11 +5,14 @@
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPContainerList.h"
 #include "olmarek/packets/VXIPGroupTarget.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPRemoveMeasurement.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
 #include "olmarek/packets/VXIPSignOn.h"
+#include "olmarek/packets/VXIPWindowPos.h"
+#include "olmarek/packets/VXIPWindowState.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
 #include "olmarek/ui/AskUser.h"
 #include "platform/archive/CArchive.h"
@@ -24,6 +27,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 IMPLEMENT_DYNAMIC(VXInstBase, CObject)
@@ -137,6 +141,16 @@ bool VXInstBase::SetMeasurementMode(const CString&) { return false; }
 bool VXInstBase::ExecuteCommand(const CString&) { return false; }
 void VXInstBase::OnVXIPGroupTarget(VXIPGroupTarget&) {}
 void VXInstBase::OnVXIPHitMeasureButton(VXIPHitMeasureButton&) {}
+
+void VXInstBase::OnVXIPWindowPos(VXIPWindowPos& packet)
+{
+    m_dockWrapper.OnWindowPos(packet, AfxGetMainWnd());
+}
+
+void VXInstBase::OnVXIPWindowState(VXIPWindowState& packet)
+{
+    m_dockWrapper.OnWindowState(packet, AfxGetMainWnd());
+}
 
 void VXInstBase::OnVXIPSignOn(VXIPSignOn& packet)
 {
@@ -266,6 +280,21 @@ void VXInstBase::OnMeasurementDone(LONG status)
     SendPacket(done);
 }
 
+bool VXInstBase::RequestPointGroupNames(CStringArray& names, double timeoutSeconds)
+{
+    VXIPContainerList request;
+    if (!m_quickSock || !SendPacket(request))
+        return false;
+    std::unique_ptr<CObject> answer(
+        m_quickSock->WaitForQuickSockPacket(RUNTIME_CLASS(VXIPContainerList), timeoutSeconds, 0));
+    auto* list = DYNAMIC_DOWNCAST(VXIPContainerList, answer.get());
+    if (!list)
+        return false;
+    names.RemoveAll();
+    names.Append(list->m_names);
+    return true;
+}
+
 bool VXInstBase::RemoveLastMeasurementInVX()
 {
     VXIPRemoveMeasurement request;
@@ -327,6 +356,10 @@ void VXInstBase::OnPacket(CObject& packet)
         OnVXIPHitMeasureButton(*button);
     } else if (auto* signOn = DYNAMIC_DOWNCAST(VXIPSignOn, &packet)) {
         OnVXIPSignOn(*signOn);
+    } else if (auto* position = DYNAMIC_DOWNCAST(VXIPWindowPos, &packet)) {
+        OnVXIPWindowPos(*position);
+    } else if (auto* state = DYNAMIC_DOWNCAST(VXIPWindowState, &packet)) {
+        OnVXIPWindowState(*state);
     } else if (auto* mode = DYNAMIC_DOWNCAST(VXIPSetMeasMode, &packet)) {
         VXIPSetMeasMode answer;
         answer.m_mode = mode->m_mode;

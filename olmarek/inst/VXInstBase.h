@@ -3,7 +3,9 @@
 // connection, then packet batches both ways), keeps its settings file, and turns the main program's
 // packets into calls of its virtual operations, which the program's instrument class overrides.
 #include "olmarek/Transform.h"
+#include "olmarek/inst/DockWrapper.h"
 #include "olmarek/net/QuickSock.h"
+#include "platform/core/Arrays.h"
 #include "platform/net/CAsyncSocket.h"
 #include "platform/net/CSocket.h"
 
@@ -13,6 +15,8 @@
 class VXIPGroupTarget;
 class VXIPHitMeasureButton;
 class VXIPSignOn;
+class VXIPWindowPos;
+class VXIPWindowState;
 
 // What the command line tells an interface program: "host:port" [/Init] [/IP:address].
 struct VXInstCommandLineInfo {
@@ -52,6 +56,9 @@ public:
     virtual void OnVXIPHitMeasureButton(VXIPHitMeasureButton& packet);
     // Base: the instrument index.
     virtual void OnVXIPSignOn(VXIPSignOn& packet);
+    // Base: the main window follows the main program's placement and show state while docked.
+    virtual void OnVXIPWindowPos(VXIPWindowPos& packet);
+    virtual void OnVXIPWindowState(VXIPWindowState& packet);
     // The main program went away. Base: the main window closes, or the loop ends when there is none.
     virtual void OnHeartbeatStopped();
     // Base: the text goes to standard error.
@@ -77,6 +84,9 @@ public:
     int SendPacket(VXPacket& packet);
     // The answer to the measure button, with its status.
     void OnMeasurementDone(LONG status);
+    // The names of the point groups of the main program's active collection; false when it did not
+    // answer within the time-out (seconds).
+    bool RequestPointGroupNames(CStringArray& names, double timeoutSeconds = 2.0);
     // Asks the main program to remove the last measurement; true when the request was delivered.
     bool RemoveLastMeasurementInVX();
     // Datagrams for listeners of the instrument's stream, while a UDP destination is set.
@@ -105,6 +115,8 @@ public:
     WORD m_instrumentIndex = 0;
     CString m_udpDestination;
 
+    DockWrapper& GetDockWrapper() { return m_dockWrapper; }
+
 private:
     class Link;
     class Heartbeat;
@@ -114,5 +126,6 @@ private:
     std::unique_ptr<Link> m_quickSock;
     std::unique_ptr<Heartbeat> m_heartbeat;
     std::unique_ptr<CAsyncSocket> m_udp;
+    DockWrapper m_dockWrapper;
     DWORD m_pendingRequestId = 0;
 };

@@ -2,15 +2,13 @@
 
 #include "olmarek/packets/PacketFields.h"
 
-IMPLEMENT_SERIAL(VXIPGeomFrame, VXPacket, 0)
+IMPLEMENT_SERIAL(VXIPGeomFrame, VXIPGeom, 0)
 
 using namespace olmarek::packets;
 
 void VXIPGeomFrame::Serialize(CArchive& ar)
 {
-    SerializeVersion(ar);
-    SerializeFields(ar, m_collection, m_name);
-    m_notes.Serialize(ar);
+    VXIPGeom::Serialize(ar);
     m_transform.Serialize(ar);
     SerializeFields(ar, m_kind, m_stop, m_valid, m_uncertainty, m_radialUncertainty);
 }

@@ -3,10 +3,9 @@
 // or a measurement stored as a frame object under the collection and object name, with the interface's
 // note lines and two uncertainty values.
 #include "olmarek/Transform.h"
-#include "olmarek/packets/VXPacket.h"
-#include "platform/core/Arrays.h"
+#include "olmarek/packets/VXIPGeom.h"
 
-class VXIPGeomFrame : public VXPacket
+class VXIPGeomFrame : public VXIPGeom
 {
     DECLARE_SERIAL(VXIPGeomFrame)
 public:
@@ -21,9 +20,6 @@ public:
 
     bool IsLiveOnly() const { return m_kind == kUpdate; }
 
-    CString m_collection;
-    CString m_name;
-    CStringArray m_notes;
     Transform m_transform;
     LONG m_kind = kUpdate;
     LONG m_stop = 0;

@@ -5,6 +5,7 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UiHost.h"
 
@@ -620,6 +621,24 @@ BOOL CWnd::SetMenu(CMenu* menu)
 }
 
 void CWnd::DrawMenuBar() { NotifyHost(int(WindowChange::Content)); }
+
+CMenu* CWnd::GetSystemMenu(BOOL revert)
+{
+    if (revert) {
+        m_pSystemMenu.reset();
+        return nullptr;
+    }
+    if (!m_pSystemMenu) {
+        m_pSystemMenu = std::make_unique<CMenu>();
+        m_pSystemMenu->CreatePopupMenu();
+    }
+    return m_pSystemMenu.get();
+}
+
+bool CWnd::HasSystemMenu() const
+{
+    return m_pSystemMenu && m_pSystemMenu->GetMenuItemCount() > 0;
+}
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {

@@ -10,6 +10,7 @@
 #include "platform/ui/WinMessages.h"
 #include "platform/ui/WinStyles.h"
 
+#include <memory>
 #include <vector>
 
 class CDataExchange;
@@ -135,6 +136,10 @@ public:
     CFont* GetFont() const;
     CMenu* GetMenu() const { return m_pMenu; }
     BOOL SetMenu(CMenu* menu);
+    // The window's own system menu (owned), created empty on first use; its commands arrive as
+    // WM_SYSCOMMAND. With revert, the menu is emptied and nothing is returned.
+    CMenu* GetSystemMenu(BOOL revert);
+    bool HasSystemMenu() const;
     void DrawMenuBar();
 
     // Messages. SendMessage from another thread waits until the GUI thread has handled it.
@@ -222,6 +227,7 @@ private:
     std::vector<CWnd*> m_ownedPopups;
     CFont* m_pFont = nullptr;
     CMenu* m_pMenu = nullptr;
+    std::unique_ptr<CMenu> m_pSystemMenu;
     bool m_bRedraw = true;
     bool m_bDestroying = false;
     bool m_bAutoDelete = false;

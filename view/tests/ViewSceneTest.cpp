@@ -10,9 +10,14 @@
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
 #include "document/CollectionInstruments.h"
+#include "document/display/ShotGraphicsOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentGraphics.h"
+#include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/NetworkElement.h"
+#include "instruments/devices/xyz/UncertXyzNetworkShot.h"
+#include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "olmarek/BKWObArray.h"
 #include "relationships/RelationshipWrapper.h"
 #include "testsupport/app/ModelFileWriter.h"
@@ -213,6 +218,105 @@ TEST(ViewScene, InstrumentsWithAModelAreDrawnAndPickedByIt)
     EXPECT_LE(squared, 1.0);
     ASSERT_TRUE(job.view.PickNearestInstrument(job.Screen(origin), picked, squared));
     EXPECT_GT(squared, 100.0);
+}
+
+// A network device at the origin of the job whose model, a blue square from 50, 30 to 70, 50, is drawn
+// once per network element placed in it.
+class NetworkDeviceScene : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The group's points stay clear of the elements and their rays.
+        job.AddGroup("G", {Vector(100, -40, 0), Vector(100, 100, 0)});
+        device = new XYZNetworkDevice;
+        job.collection->GetInstruments().Add(device);
+        WriteModel(folder / "square.nbx",
+                   {{RGB(0, 0, 220),
+                     {Vector(50, 30, 0), Vector(70, 30, 0), Vector(70, 50, 0), Vector(50, 50, 0)},
+                     {{false, {0, 1, 2, 3}}}}});
+        ASSERT_TRUE(device->GetGraphics().AddGroup().ReadModelFile((folder / "square.nbx").c_str(), 1.0));
+    }
+
+    NetworkElement& AddElement(const Vector& at)
+    {
+        auto* element = new NetworkElement;
+        element->GetTransform().SetTranslation(at);
+        device->GetNetworkElements().Add(element);
+        return *element;
+    }
+
+    bool BlueAt(const Vector& world) const { return HueNear(*job.surface, job.Screen(world), 2, 1); }
+
+    ViewTestJob job;
+    ScratchFolder folder;
+    XYZNetworkDevice* device = nullptr;
+};
+
+TEST_F(NetworkDeviceScene, TheModelIsDrawnAndPickedAtEveryElementAndHiddenElementsStillPick)
+{
+    AddElement(Vector(0, 0, 0));
+    NetworkElement& lower = AddElement(Vector(0, -30, 0));
+    job.view.OnInitialUpdate();
+    EXPECT_TRUE(BlueAt(Vector(60, 40, 0)));
+    EXPECT_TRUE(BlueAt(Vector(60, 10, 0)));
+
+    lower.SetShown(false);
+    job.view.ForceUpdate(0);
+    EXPECT_TRUE(BlueAt(Vector(60, 40, 0)));
+    EXPECT_FALSE(BlueAt(Vector(60, 10, 0)));
+    InstrumentRef picked;
+    double squared = 0.0;
+    ASSERT_TRUE(job.view.PickNearestInstrument(job.Screen(Vector(70, 0, 0)), picked, squared));
+    EXPECT_EQ(picked, device->GetRef());
+    EXPECT_LE(squared, 1.0);
+    // The model is back at the placement after drawing and picking.
+    EXPECT_EQ(device->GetGraphics().GetGroup(0).GetTransform().GetTranslation(), Vector(0, 0, 0));
+}
+
+TEST_F(NetworkDeviceScene, WithOneElementTheDeviceIsDrawnAndFramedAsAPlainInstrument)
+{
+    AddElement(Vector(0, -30, 0));
+    job.view.OnInitialUpdate();
+    EXPECT_TRUE(BlueAt(Vector(60, 40, 0)));
+    EXPECT_FALSE(BlueAt(Vector(60, 10, 0)));
+
+    Vector minimum(1e9, 1e9, 1e9), maximum(-1e9, -1e9, -1e9);
+    device->GetExtents(Transform(), minimum, maximum, false);
+    const double metre = 1.0 / 0.0254 * job.document.InchesToUnitsFactor();
+    EXPECT_NEAR(maximum.y, metre, 1e-9);
+    AddElement(Vector(400, 0, 0));
+    minimum = Vector(1e9, 1e9, 1e9);
+    maximum = Vector(-1e9, -1e9, -1e9);
+    device->GetExtents(Transform(), minimum, maximum, false);
+    EXPECT_NEAR(maximum.x, 400 + metre, 1e-9);
+    EXPECT_NEAR(minimum.y, -30 - metre, 1e-9);
+}
+
+TEST_F(NetworkDeviceScene, StoredRecordsDrawRaysFromTheirObservingElementsInTheirShotColour)
+{
+    AddElement(Vector(0, 0, 0));
+    AddElement(Vector(0, -30, 0)).SetShotRaysShown(false);
+    device->GetMeasurements().EnsureLiveRecord();
+    auto* shot = DYNAMIC_DOWNCAST(UncertXyzNetworkShot, device->NewMeasurement());
+    ASSERT_NE(shot, nullptr);
+    shot->SetReading(Vector(10, 90, 0));
+    CWordArray observers;
+    observers.Add(0);
+    observers.Add(1);
+    observers.Add(7); // not an element of the device
+    shot->TakeElementIndices(observers);
+    shot->SetActive(false);
+    device->GetMeasurements().Add(shot);
+    job.document.m_pShotGraphics->m_nMode = ShotGraphicsOptions::allShots;
+    job.view.OnInitialUpdate();
+    // Inactive shots are red; the element whose rays are off draws none.
+    EXPECT_TRUE(HueNear(*job.surface, Along(job, Vector(0, 0, 0), Vector(10, 90, 0), 0.5), 0, 1));
+    EXPECT_FALSE(HueNear(*job.surface, Along(job, Vector(0, -30, 0), Vector(10, 90, 0), 0.2), 0, 1));
+
+    job.document.m_pShotGraphics->m_nMode = ShotGraphicsOptions::activeOnly;
+    job.view.ForceUpdate(0);
+    EXPECT_FALSE(HueNear(*job.surface, Along(job, Vector(0, 0, 0), Vector(10, 90, 0), 0.5), 0, 1));
 }
 
 TEST(ViewScene, ModelPolygonsAreLitFlatOrWithTheirVertexNormals)

@@ -21,6 +21,9 @@ public:
     // Element numbers of a packet: those that are positions in the owning network device's element
     // list are kept, in order; a record of another kind of device keeps none.
     void TakeElementIndices(const CWordArray& numbers);
+    // One GL line (inside the caller's line list) from each observing element with rays shown to the
+    // point, both through the transform; nothing unless the owner is a network device.
+    void DrawElementLines(const Transform& transform) const;
     // Old jobs: the stored elements are matched by name to the device's elements.
     void ResolveLegacyElements();
 

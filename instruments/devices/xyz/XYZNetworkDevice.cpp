@@ -42,6 +42,19 @@ Measurement* XYZNetworkDevice::NewMeasurement()
     return record;
 }
 
+void XYZNetworkDevice::GetExtents(const Transform& transform, Vector& minimum, Vector& maximum, bool force)
+{
+    if (!force && !IsShown())
+        return;
+    if (m_elements.GetSize() < 2) {
+        XYZDevice::GetExtents(transform, minimum, maximum, force);
+        return;
+    }
+    for (unsigned long i = 0; i < m_elements.GetSize(); ++i)
+        GrowExtentsAround(transform * (GetPlacement() * m_elements.GetAt(i)->GetTransform()).GetTranslation(), minimum,
+                          maximum);
+}
+
 bool XYZNetworkDevice::ScaleLengths(double factor)
 {
     bool scaled = XYZDevice::ScaleLengths(factor);

@@ -19,6 +19,15 @@ public:
     void SetNetworkElements(const VXIPNetworkElementList& elements) override;
     Measurement* NewMeasurement() override;
     bool ScaleLengths(double factor) override;
+    // With two or more elements the model is drawn, picked and framed at each element (drawing and
+    // picking in view/render/items/XYZNetworkDeviceDraw.cpp); with fewer, as a plain instrument.
+    // Hidden elements are not drawn but still count for picking and extents.
+    void Draw(CTView& view) override;
+    void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum, bool force) override;
+    double PickDistance(const CTView& view, CPoint point) override;
+    // Rays from the observing elements: the live record's, then the stored records' as the job's shot
+    // options choose.
+    void DrawObservations() override;
 
     NetworkElementList& GetNetworkElements() { return m_elements; }
     const NetworkElementList& GetNetworkElements() const { return m_elements; }
@@ -32,5 +41,7 @@ public:
     static int ConvertLegacyDevices(CollectionInstruments& instruments);
 
 private:
+    void PlaceModelAt(const Transform& pose);
+
     NetworkElementList m_elements;
 };

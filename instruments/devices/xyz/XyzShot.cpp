@@ -2,9 +2,12 @@
 
 #include "document/CTDoc.h"
 #include "instruments/Instrument.h"
+#include "instruments/devices/DEDMTheoShot.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/VXIPMeasDataXYZ.h"
 #include "platform/archive/CArchive.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(XyzShot, Measurement, 0)
 
@@ -46,6 +49,51 @@ void XyzShot::SetFromMeasData(const VXIPMeasData& data)
         m_reading = xyz->m_point * InchesToUnits();
         m_reading.Debug("XyzShot reading");
     }
+}
+
+namespace
+{
+double RoundTo8Decimals(double value)
+{
+    return std::round(value * 1e8) / 1e8;
+}
+} // namespace
+
+bool XyzShot::Edit()
+{
+    const double before[3] = {m_reading.x, m_reading.y, m_reading.z};
+    const bool wasActive = IsActive();
+    const bool wasDrawn = GetDrawMe();
+    DEDMTheoShot dialog;
+    dialog.m_label1 = "X";
+    dialog.m_label2 = "Y";
+    dialog.m_label3 = "Z";
+    GetDetailLines(dialog.m_detailLines);
+    dialog.m_active = wasActive ? 1 : 0;
+    dialog.m_drawMe = wasDrawn ? 1 : 0;
+    dialog.m_radialOffset = GetRadialOffset();
+    dialog.m_planarOffset = GetPlanarOffset();
+    dialog.m_value1 = before[0];
+    dialog.m_value2 = before[1];
+    dialog.m_value3 = before[2];
+    if (dialog.DoModal() != IDOK)
+        return false;
+
+    SetActive(dialog.m_active != 0);
+    SetOffsets(dialog.m_planarOffset, dialog.m_radialOffset);
+    SetDrawMe(dialog.m_drawMe != 0);
+    m_reading = Vector(dialog.m_value1, dialog.m_value2, dialog.m_value3);
+    // A value shown and returned unchanged does not count as a change.
+    const double after[3] = {m_reading.x, m_reading.y, m_reading.z};
+    bool moved = false;
+    for (int i = 0; i < 3 && !moved; ++i)
+        moved = RoundTo8Decimals(after[i]) != RoundTo8Decimals(before[i]);
+    if (IsActive() != wasActive || moved)
+        return true;
+    CTDoc* document = GetDocument();
+    if (GetDrawMe() != wasDrawn && document && document->m_bShowInstrumentShots)
+        document->UpdateView();
+    return false;
 }
 
 void XyzShot::CopyFrom(const Measurement& other)

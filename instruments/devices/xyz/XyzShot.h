@@ -17,6 +17,9 @@ public:
     void FillMeasData(VXIPMeasData& data) const override;
     void SetFromMeasData(const VXIPMeasData& data) override;
     void CopyFrom(const Measurement& other) override;
+    // The record in the measurement dialog (labels X, Y, Z); true when the point must be recomputed:
+    // the use flag or a coordinate changed.
+    bool Edit() override;
     void ScaleLengths(double factor) override;
     void GetListText(CString& text) const override;
     void GetReportFields(double values[3], CString& time, CString& user, CString& active, int& xyz) const override;

@@ -1,0 +1,217 @@
+// InstQuickSock: requests of the interface program for picked or named items (frames, planes, scan
+// perimeters), the servo view, and the small senders of the same conversation.
+#include "instruments/InstQuickSock.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/ViewHint.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
+#include "objects/Blob.h"
+#include "objects/Frame.h"
+#include "objects/Plane.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/packets/VXIPGeomFrame.h"
+#include "olmarek/packets/VXIPGeomPlane.h"
+#include "olmarek/packets/VXIPGroupTarget.h"
+#include "olmarek/packets/VXIPKLXMeasure.h"
+#include "olmarek/packets/VXIPRequestObject.h"
+#include "olmarek/packets/VXIPScanPerimeter.h"
+#include "olmarek/packets/VXIPServoView.h"
+#include "olmarek/packets/VXIPWindowPos.h"
+#include "platform/ui/CWinApp.h"
+
+namespace
+{
+
+// The instrument whose interface program asked for the pick, when it still exists.
+Instrument* RequestingInstrument(SelectionBodyCall& call)
+{
+    InstrumentRef instrument;
+    CollectionArray& database = call.doc.GetDatabase();
+    if (!call.doc.m_pSelection->GetInstrumentRef(instrument) || !database.IsValidInstrumentRef(instrument))
+        return nullptr;
+    return database.GetInstrument(instrument);
+}
+
+// The completions of the picks that interface programs ask for.
+const bool g_selectObjectsRegistered = [] {
+    SelectionBodies::Register("InstQuickSock::OnSelectPerimeter", [](SelectionBodyCall& call) {
+        if (Instrument* instrument = RequestingInstrument(call))
+            instrument->GetQuickSock().SendSelectedScanPerimeter();
+    });
+    SelectionBodies::Register("InstQuickSock::OnSelectFrame", [](SelectionBodyCall& call) {
+        if (Instrument* instrument = RequestingInstrument(call))
+            instrument->GetQuickSock().SendSelectedFrame();
+    });
+    SelectionBodies::Register("InstQuickSock::OnSelectPlane", [](SelectionBodyCall& call) {
+        if (Instrument* instrument = RequestingInstrument(call))
+            instrument->GetQuickSock().SendSelectedPlane();
+    });
+    return true;
+}();
+
+// World to instrument frame, lengths in inches.
+Transform InInterfaceFrame(const Instrument& instrument, const Transform& world, double unitsToInches)
+{
+    Transform local = instrument.GetPlacement().GetInverse() * world;
+    local.Scale(unitsToInches);
+    return local;
+}
+
+} // namespace
+
+void InstQuickSock::BeginInstrumentSelection(SelectionMode mode)
+{
+    CTDoc* document = m_instrument.GetDocument();
+    if (!document)
+        return;
+    InstrumentRef instrument = m_instrument.GetRef();
+    ViewHint::SelectionStart start(mode, &instrument);
+    document->UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
+}
+
+void InstQuickSock::OnGeomFrame(const VXIPGeomFrame& frame)
+{
+    m_instrument.OnGeomFramePacket(frame);
+}
+
+void InstQuickSock::OnScanPerimeterRequest(const VXIPScanPerimeter& request)
+{
+    if (request.m_interactive) {
+        BeginInstrumentSelection(SelectionMode::InstQuickSockSelectPerimeter);
+        return;
+    }
+    if (!request.m_byName)
+        return;
+    // No object kind of this program is a scan perimeter yet: a named one is never found.
+    VXIPScanPerimeter answer;
+    answer.m_notFound = 1;
+    SendPacket(answer);
+}
+
+void InstQuickSock::OnRequestObject(const VXIPRequestObject& request)
+{
+    if (!request.m_interactive) {
+        AfxMessageBox(BKWLang.Get("Object request from instrument not implemented by name."));
+        return;
+    }
+    if (request.m_kind == 0)
+        BeginInstrumentSelection(SelectionMode::InstQuickSockSelectFrame);
+    else if (request.m_kind == 1)
+        BeginInstrumentSelection(SelectionMode::InstQuickSockSelectPlane);
+}
+
+void InstQuickSock::OnServoView(const VXIPServoView& request)
+{
+    if (request.m_close) {
+        m_instrument.CloseServoView();
+        return;
+    }
+    CTDoc* document = m_instrument.GetDocument();
+    const double inchesToUnits = document ? document->InchesToUnitsFactor() : 1.0;
+    const Vector goal = m_instrument.GetPlacement() * (request.m_position * inchesToUnits);
+    // The surface normal at the goal waits for the job's surface analysis; the view shows no direction.
+    m_instrument.ShowServoView(goal, request.m_text, request.m_tolerance * inchesToUnits,
+                               request.m_signal * inchesToUnits, nullptr);
+}
+
+int InstQuickSock::SendScanPerimeter(const CString* parameterSet, const CString* group, const CString* collection)
+{
+    VXIPScanPerimeter packet;
+    if (parameterSet) {
+        packet.m_hasText = 1;
+        packet.m_parameterSet = *parameterSet;
+    }
+    if (group)
+        packet.m_group = *group;
+    if (collection)
+        packet.m_collection = *collection;
+    return SendPacket(packet);
+}
+
+int InstQuickSock::SendGeomFrame(const Blob& object)
+{
+    CTDoc* document = m_instrument.GetDocument();
+    const double unitsToInches = document ? document->UnitsToInchesFactor() : 1.0;
+    const Transform local = InInterfaceFrame(m_instrument, object.GetTransform(), unitsToInches);
+    if (object.IsKindOf(RUNTIME_CLASS(Frame))) {
+        VXIPGeomFrame packet;
+        packet.m_kind = VXIPGeomFrame::kMeasurement;
+        packet.m_name = object.GetName();
+        packet.m_notes.Append(object.GetNoteLines());
+        packet.m_transform = local;
+        return SendPacket(packet);
+    }
+    if (object.IsKindOf(RUNTIME_CLASS(Plane))) {
+        VXIPGeomPlane packet;
+        packet.m_name = object.GetName();
+        packet.m_notes.Append(object.GetNoteLines());
+        packet.m_transform = local;
+        return SendPacket(packet);
+    }
+    return 0;
+}
+
+const Blob* InstQuickSock::SelectedObject(const CRuntimeClass* kind) const
+{
+    CTDoc* document = m_instrument.GetDocument();
+    if (!document || !kind || document->m_pSelection->GetSelectedCount() != 1)
+        return nullptr;
+    BlobRef* picked = document->m_pSelection->GetSelectedBlobRef(0);
+    if (!picked || !document->GetDatabase().IsValidBlobRef(*picked))
+        return nullptr;
+    const Blob* object = document->GetDatabase().GetBlob(*picked);
+    return object->IsKindOf(kind) ? object : nullptr;
+}
+
+int InstQuickSock::SendSelectedScanPerimeter()
+{
+    // No object kind of this program is a scan perimeter yet, so there is no pick to send.
+    return 0;
+}
+
+int InstQuickSock::SendSelectedFrame()
+{
+    const Blob* frame = SelectedObject(RUNTIME_CLASS(Frame));
+    return frame ? SendGeomFrame(*frame) : 0;
+}
+
+int InstQuickSock::SendSelectedPlane()
+{
+    const Blob* plane = SelectedObject(RUNTIME_CLASS(Plane));
+    return plane ? SendGeomFrame(*plane) : 0;
+}
+
+int InstQuickSock::SendWindowPos(LONG flags, LONG x, LONG y, LONG width, LONG height, LONG rightEdge)
+{
+    VXIPWindowPos packet;
+    packet.m_flags = flags;
+    packet.m_x = x;
+    packet.m_y = y;
+    packet.m_width = width;
+    packet.m_height = height;
+    packet.m_rightEdge = rightEdge;
+    return SendPacket(packet);
+}
+
+int InstQuickSock::SendGroupTarget(const CString& group, const CString& point)
+{
+    VXIPGroupTarget packet;
+    packet.m_group = group;
+    packet.m_target = point;
+    return SendPacket(packet);
+}
+
+int InstQuickSock::SendKLXMeasure(LONG code, const Vector& position)
+{
+    CTDoc* document = m_instrument.GetDocument();
+    VXIPKLXMeasure packet;
+    packet.m_value = code;
+    packet.m_position = position * (document ? document->UnitsToInchesFactor() : 1.0);
+    return SendPacket(packet);
+}
