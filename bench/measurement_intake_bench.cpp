@@ -20,20 +20,20 @@
 namespace
 {
 
-constexpr int kReadings = 100'000;
-constexpr int kPacketsPerBatch = 1'000;
+constexpr int kIntakeReadings = 100'000;
+constexpr int kIntakePacketsPerBatch = 1'000;
 // Readings go to this many points in turn: most of them add to a point already measured.
-constexpr int kPoints = 1'000;
+constexpr int kIntakePoints = 1'000;
 
-std::vector<std::vector<BYTE>> EncodeReadings()
+std::vector<std::vector<BYTE>> EncodeIntakeReadings()
 {
     std::vector<std::vector<BYTE>> frames;
-    for (int first = 0; first < kReadings; first += kPacketsPerBatch) {
+    for (int first = 0; first < kIntakeReadings; first += kIntakePacketsPerBatch) {
         CObArray packets;
-        for (int i = first; i < first + kPacketsPerBatch; ++i) {
+        for (int i = first; i < first + kIntakePacketsPerBatch; ++i) {
             auto* packet = new VXIPMeasurement;
             packet->m_group = "Intake";
-            packet->m_target.Format("P%d", i % kPoints);
+            packet->m_target.Format("P%d", i % kIntakePoints);
             auto* data = new VXIPMeasDataUncertXYZ;
             data->m_point.Set(i % 7, i % 11, i % 13);
             data->m_uncertainty.Set(0.001, 0.001, 0.001);
@@ -48,13 +48,13 @@ std::vector<std::vector<BYTE>> EncodeReadings()
     return frames;
 }
 
-const std::vector<std::vector<BYTE>>& Frames()
+const std::vector<std::vector<BYTE>>& IntakeFrames()
 {
-    static const std::vector<std::vector<BYTE>> frames = EncodeReadings();
+    static const std::vector<std::vector<BYTE>> frames = EncodeIntakeReadings();
     return frames;
 }
 
-std::unique_ptr<CObArray> Decode(const std::vector<BYTE>& frame)
+std::unique_ptr<CObArray> DecodeIntakeFrame(const std::vector<BYTE>& frame)
 {
     olmarek::net::BatchFrameReader reader;
     reader.Feed(frame.data(), frame.size());
@@ -64,13 +64,13 @@ std::unique_ptr<CObArray> Decode(const std::vector<BYTE>& frame)
 void DecodeReadings(benchmark::State& state)
 {
     for (auto _ : state)
-        for (const std::vector<BYTE>& frame : Frames()) {
-            std::unique_ptr<CObArray> batch = Decode(frame);
+        for (const std::vector<BYTE>& frame : IntakeFrames()) {
+            std::unique_ptr<CObArray> batch = DecodeIntakeFrame(frame);
             for (INT_PTR i = 0; i < batch->GetSize(); ++i)
                 delete batch->GetAt(i);
             benchmark::DoNotOptimize(batch.get());
         }
-    state.SetItemsProcessed(state.iterations() * kReadings);
+    state.SetItemsProcessed(state.iterations() * kIntakeReadings);
 }
 
 void TakeReadings(benchmark::State& state)
@@ -84,15 +84,15 @@ void TakeReadings(benchmark::State& state)
         document->GetDatabase().GetActiveCollection()->GetInstruments().Add(tracker);
         tracker->GetMeasurements().EnsureLiveRecord();
         state.ResumeTiming();
-        for (const std::vector<BYTE>& frame : Frames()) {
-            std::unique_ptr<CObArray> batch = Decode(frame);
+        for (const std::vector<BYTE>& frame : IntakeFrames()) {
+            std::unique_ptr<CObArray> batch = DecodeIntakeFrame(frame);
             tracker->GetQuickSock().OnPacketsReceived(batch.get());
         }
         state.PauseTiming();
         document.reset();
         state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * kReadings);
+    state.SetItemsProcessed(state.iterations() * kIntakeReadings);
 }
 
 } // namespace
