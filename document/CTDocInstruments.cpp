@@ -1,5 +1,5 @@
-// CTDoc: the services the instruments use: length units, measurement use,
-// nominal points, inspection picks and adding instruments.
+// CTDoc: the services the instruments use: length units, measurement use, nominal points,
+// inspection picks and adding instruments.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -20,8 +20,6 @@
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
-
-#include <vector>
 
 namespace
 {

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 namespace
@@ -33,6 +34,13 @@ Measurement* UsableRecord(CollectionArray& database, const MeasurementRef& ref, 
     Measurement* record = database.GetMeasurement(ref);
     instrument = database.GetInstrument(ref);
     return record->IsActive() && instrument->AreMeasurementsUsed() ? record : nullptr;
+}
+
+// Direct-point kinds give no ray, nor does a bare record without an observation: their instruments
+// are not asked.
+bool MayGiveRay(const Measurement& record)
+{
+    return !record.IsKindOf(RUNTIME_CLASS(XyzShot)) && typeid(record) != typeid(Measurement);
 }
 
 } // namespace
@@ -113,14 +121,15 @@ bool CTDoc::IntersectTargetRays(Target& source, bool update, WhereIsThePoint& lo
     for (unsigned long i = 0; i < measurements.GetSize(); ++i) {
         const MeasurementRef& ref = *measurements.GetAt(i);
         Instrument* instrument = nullptr;
-        if (!UsableRecord(database, ref, instrument))
+        const Measurement* record = UsableRecord(database, ref, instrument);
+        if (!record)
             continue;
         if (!first)
             first = instrument;
         else if (instrument != first)
             severalInstruments = true;
         auto ray = std::make_unique<Ray>();
-        if (!instrument->RayToTarget(ref.GetMeasurementIndex(), *ray))
+        if (!MayGiveRay(*record) || !instrument->RayToTarget(ref.GetMeasurementIndex(), *ray))
             continue;
         anyLength = anyLength || ray->HasLength();
         locator.AddRay(std::move(ray));
@@ -161,11 +170,12 @@ bool CTDoc::ComputeRayResiduals(Target& point, WhereIsThePoint& locator)
         const MeasurementRef& ref = *measurements.GetAt(i);
         if (!database.IsValidMeasurementRef(ref))
             continue;
+        const Measurement& record = *database.GetMeasurement(ref);
         Ray ray;
-        if (!database.GetInstrument(ref)->RayToTarget(ref.GetMeasurementIndex(), ray))
+        if (!MayGiveRay(record) || !database.GetInstrument(ref)->RayToTarget(ref.GetMeasurementIndex(), ray))
             continue;
         const double angular = ray.GetNormal().AngleBetween(locator.GetPoint() - ray.GetOrigin());
-        if (database.GetMeasurement(ref)->IsActive()) {
+        if (record.IsActive()) {
             sumOfSquares += angular * angular;
             ++count;
         }

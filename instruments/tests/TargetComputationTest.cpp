@@ -23,23 +23,36 @@ namespace
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
-// A station that observes its points as rays (a theodolite, or with distances an EDM theodolite):
-// each record's reading is turned into the direction from the station, and the record gives no
-// direct point.
+// An angle observation of a station: where the station saw the point (world coordinates).
+class RayShot : public Measurement
+{
+public:
+    void SetToPoint(const Vector& point) override { observed = point; }
+    Vector observed;
+};
+
+// A station that observes its points as rays (a theodolite, or with distances an EDM theodolite).
 class StationStub : public XYZDevice
 {
 public:
     explicit StationStub(bool distances) : m_distances(distances) {}
 
+    Measurement* MakeMeasurementToPoint(const Vector& point) override
+    {
+        auto* record = new RayShot;
+        record->SetInstrument(this);
+        record->SetToPoint(point);
+        return record;
+    }
     int PointAtTarget(const MeasurementIndex&, Vector&) override { return 0; }
     int RayToTarget(const MeasurementIndex& index, Ray& ray) override
     {
-        if (!GetMeasurements().IsValidIndex(index))
+        auto* record = GetMeasurements().IsValidIndex(index) ? dynamic_cast<RayShot*>(GetMeasurements().GetAt(index))
+                                                             : nullptr;
+        if (!record)
             return 0;
-        auto* record = DYNAMIC_DOWNCAST(XyzShot, GetMeasurements().GetAt(index));
-        const Vector observed = GetPlacement() * record->GetReading();
         const Vector origin = GetPlacement().GetTranslation();
-        ray = Ray(origin, observed - origin, m_distances ? observed.Distance(origin) : -1.0);
+        ray = Ray(origin, record->observed - origin, m_distances ? record->observed.Distance(origin) : -1.0);
         return 1;
     }
 
