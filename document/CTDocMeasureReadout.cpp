@@ -85,8 +85,8 @@ void CTDoc::UpdateReadoutBoxes(const TargetRef& point)
         }
     } else if (m_pLastMeasuredTarget) {
         // Nothing measured before the last point: no reference.
-        const TargetRef* before = *m_pLastMeasuredTarget == point ? m_pPreviousMeasuredTarget.get()
-                                                                   : m_pLastMeasuredTarget.get();
+        const TargetRef* before =
+            *m_pLastMeasuredTarget == point ? m_pPreviousMeasuredTarget.get() : m_pLastMeasuredTarget.get();
         if (before)
             reference = std::make_unique<TargetRef>(*before);
     }

@@ -62,8 +62,9 @@ void CTDoc::FabricateMeasurements()
     ClassifyInstruments(instruments, anyCamera, anyOther);
     bool addError = false;
     if (anyOther)
-        addError = AfxMessageBox(BKWLang.Get("Do you wish to inject random error using\nthe instrument uncertainty values?"),
-                                 MB_YESNO) == IDYES;
+        addError =
+            AfxMessageBox(BKWLang.Get("Do you wish to inject random error using\nthe instrument uncertainty values?"),
+                          MB_YESNO) == IDYES;
     SimulateMeasurements(instruments, points, addError);
 }
 

@@ -256,8 +256,7 @@ void CTDoc::SyncTargetsAndMeasurements()
                     // A point is created once: later records of its name find it.
                     created.emplace_back(groupRef, index);
                 }
-                points.GetTarget(index)->GetMeasurementList().Add(
-                    new MeasurementRef(owner, MeasurementIndex(int(m))));
+                points.GetTarget(index)->GetMeasurementList().Add(new MeasurementRef(owner, MeasurementIndex(int(m))));
                 record.SetTargetRef(TargetRef(groupRef, index));
             }
         }

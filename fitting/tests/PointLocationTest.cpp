@@ -89,7 +89,8 @@ TEST(PointSystem, DistanceResidualIsTheRangeErrorAsAnAngle)
     PointSystem system(locator);
     ASSERT_TRUE(system.Prepare(3, 3));
     double residuals[3];
-    for (const auto& [x, expected] : {std::pair{100.0, 0.0}, std::pair{99.0, std::atan2(1.0, 100.0) * 180 / std::numbers::pi}}) {
+    for (const auto& [x, expected] :
+         {std::pair{100.0, 0.0}, std::pair{99.0, std::atan2(1.0, 100.0) * 180 / std::numbers::pi}}) {
         system.m_parameters = {x, 0, 0};
         system.ComputeResiduals(residuals);
         EXPECT_NEAR(residuals[0], 0.0, 1e-12);

@@ -146,10 +146,10 @@ TEST_F(MeasuredPointNotices, BarEndsPlaceTheHiddenPointInEitherOrder)
         const char* hidden; // null: none is placed
     };
     const Case cases[] = {
-        {"p$0_0", "p$0_1", true, "p"},       // B first, then A
-        {"q$0_0", "q$0_0", false, nullptr},  // the same end twice
-        {"r$0_0", "r$1_1", false, nullptr},  // another bar, which does not exist
-        {"s$0_0", "s$0_2", false, nullptr},  // no such end
+        {"p$0_0", "p$0_1", true, "p"},        // B first, then A
+        {"q$0_0", "q$0_0", false, nullptr},   // the same end twice
+        {"r$0_0", "r$1_1", false, nullptr},   // another bar, which does not exist
+        {"s$0_0", "s$0_2", false, nullptr},   // no such end
         {"a$b$0_0", "a$b$0_1", false, "a$b"}, // the last separator counts
     };
     for (const Case& c : cases) {

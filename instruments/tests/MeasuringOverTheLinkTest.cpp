@@ -60,13 +60,16 @@ protected:
         std::string error;
         ASSERT_TRUE(simulator.Start(SimulatorPath(), args, "", &error)) << error;
         ASSERT_TRUE(platform::EventLoop::Get().RunUntil(
-            [this] { return tracker->IsInterfaceConnected() && tracker->GetQuickSock().GetDestinationAddress().IsSet(); },
+            [this] {
+                return tracker->IsInterfaceConnected() && tracker->GetQuickSock().GetDestinationAddress().IsSet();
+            },
             10s));
     }
     Target* Point(const char* name)
     {
         TargetRef point;
-        return job.doc.GetDatabase().FindTarget("", "G", name, point) ? job.doc.GetDatabase().GetTarget(point) : nullptr;
+        return job.doc.GetDatabase().FindTarget("", "G", name, point) ? job.doc.GetDatabase().GetTarget(point)
+                                                                      : nullptr;
     }
 
     InstrumentTestJob job;

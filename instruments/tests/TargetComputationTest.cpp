@@ -47,8 +47,8 @@ public:
     int PointAtTarget(const MeasurementIndex&, Vector&) override { return 0; }
     int RayToTarget(const MeasurementIndex& index, Ray& ray) override
     {
-        auto* record = GetMeasurements().IsValidIndex(index) ? dynamic_cast<RayShot*>(GetMeasurements().GetAt(index))
-                                                             : nullptr;
+        auto* record =
+            GetMeasurements().IsValidIndex(index) ? dynamic_cast<RayShot*>(GetMeasurements().GetAt(index)) : nullptr;
         if (!record)
             return 0;
         const Vector origin = GetPlacement().GetTranslation();
@@ -254,8 +254,8 @@ TEST_F(TargetComputation, PointingErrorCountsActiveRaysOnly)
 
     // Independent check: the RMS of the angles between each active ray and the located point.
     double sum = 0.0;
-    for (const auto& [origin, observed] : {std::pair{Vector(0, 0, 0), target},
-                                           std::pair{Vector(20, 0, 0), target + Vector(0, 0, 0.2)}}) {
+    for (const auto& [origin, observed] :
+         {std::pair{Vector(0, 0, 0), target}, std::pair{Vector(20, 0, 0), target + Vector(0, 0, 0.2)}}) {
         const double angle = (observed - origin).AngleBetween(located - origin);
         sum += angle * angle;
     }
