@@ -117,6 +117,13 @@ const platform::MenuRegistration mainMenu(
      MenuPopup("&Instruments", {MenuItem(ID_INSTRUMENT_ADD, "Add Instrument\tAlt+I"),
                                 MenuItem(ID_INSTRUMENT_RUN_INTERFACE, "Run Interface Module"),
                                 MenuItem(ID_INSTRUMENT_VX_NETWORK, "VX Network")}),
+     MenuPopup("&Analysis", {MenuItem(ID_ANALYSIS_RECOMPUTE_TARGETS, "Re-Compute Targets From Shots"),
+                             MenuItem(ID_ANALYSIS_ACTIVATE_ALL_MEASUREMENTS, "Activate All Measurements"),
+                             MenuItem(ID_ANALYSIS_RECOMPUTE_HIDDEN_POINTS, "Re-Compute Hidden Points"),
+                             MenuPopup("Measurement Simulation",
+                                       {MenuItem(ID_ANALYSIS_FABRICATE_MEASUREMENTS, "Fabricate measurements")}),
+                             MenuPopup("Coordinate Uncertainty", {MenuItem(ID_ANALYSIS_DELETE_UNCERTAINTY_FIELDS,
+                                                                           "Delete all Point Uncertainty Fields")})}),
      MenuPopup(
          "&Reports",
          {MenuItem(ID_REPORT_ADD_CHART, "Add new Chart"), MenuItem(ID_REPORT_ADD_VX_DOC, "Add new VX Doc"),

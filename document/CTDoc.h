@@ -3,6 +3,8 @@
 // reach the job, and it is told of every change to the database's items so that the references it
 // keeps stay right.
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,10 @@ class GLBackground;
 class GridOptions;
 class HiddenPointBar;
 class OptimizationParameters;
+class WhereIsThePoint;
+class IMeasWrap;
+class TarvoUncertaintyField;
+class UncertaintyStatistics;
 class PresetView;
 class ScaleBarWrapper;
 class ShotGraphicsOptions;
@@ -225,9 +231,6 @@ public:
     // 2 change nothing, 3 a new point for each measurement.
     int GetMeasurementUseMode() const { return m_measurementUseMode; }
     void SetMeasurementUseMode(int mode) { m_measurementUseMode = mode; }
-    // The point's position from its active measurements of instruments whose measurements are used;
-    // false, the position kept, when none gives a point.
-    bool RecomputeTarget(const TargetRef& point);
     // In the active collection: the named point of the named group (both made when missing) moves to
     // the position, its measured flag cleared, or is added there.
     bool SetOrAddNominalPoint(TargetRef& point, const CString& group, const CString& name, const Vector& position);
@@ -239,9 +242,6 @@ public:
     // Every measurement of the point made active or not, the point recomputed and its label
     // refreshed; tree and view too when asked.
     void SetTargetMeasurementsActive(Target& point, bool active, bool refresh);
-    // Rebuilds every point's measurement list from the names the measurement records carry, creating
-    // the collections, groups and points that are missing; only the new points are recomputed.
-    void SyncTargetsAndMeasurements();
     // Refreshes done at the next idle time.
     void DeferUpdateAll() { m_viewUpdateDeferred = m_treeUpdateDeferred = true; }
     void DeferViewUpdate() { m_viewUpdateDeferred = true; }
@@ -274,6 +274,78 @@ public:
     // The generator of the job's simulations.
     RandomDataGenerator& GetRandomGenerator() { return m_random; }
     // ---- end of the services of the instruments ----
+
+    // ---- Points from their measurements (CTDocMeasureTargets.cpp) ----
+    // The point's position from its usable measurements (active, of instruments whose measurements
+    // are used); false, the position kept, when none gives a point.
+    bool RecomputeTarget(const TargetRef& point);
+    // Direct points averaged, rays intersected (counting as one more point); the results go to the
+    // destination (none: the source). With update, angle residuals and the worst apex angle are
+    // computed too.
+    bool ComputeTargetFromMeasurements(Target& source, Target* destination, bool update);
+    // The rays of the source's usable records, solved by the locator; false when they give no point.
+    bool IntersectTargetRays(Target& source, bool update, WhereIsThePoint& locator);
+    // The worst-conditioned pair's apex angle into the locator and the RMS angular residual of the
+    // active rays into the point; false when no active ray was evaluated.
+    bool ComputeRayResiduals(Target& point, WhereIsThePoint& locator);
+    // Every point of every point group; refreshes nothing.
+    void RecomputeAllTargets();
+    // Every stored record made active, every point recomputed, tree and view refreshed.
+    void ActivateAllMeasurements();
+    // The point scaled about the centre for a temperature change; there and back returns the point.
+    static void ThermalScalePoint(const Vector& centre, const Vector& point, double firstTemperature,
+                                  double secondTemperature, double expansion, Vector& result);
+    // Rebuilds every point's measurement list from the names the measurement records carry, creating
+    // the collections, groups and points that are missing; only the new points are recomputed.
+    void SyncTargetsAndMeasurements();
+    // ---- end of points from their measurements ----
+
+    // ---- Simulated measurements and uncertainty fields (CTDocMeasureSimulation.cpp) ----
+    // Completion of the fabrication pick: the picked instruments measure the picked points, with
+    // random error when the operator asks for it.
+    void FabricateMeasurements();
+    // Every instrument measures every point at its current position ("Fabricated" records), with
+    // random error from the instruments' uncertainties when asked; the points are recomputed.
+    void SimulateMeasurements(const BKWObArray<InstrumentRef>& instruments, const BKWObArray<TargetRef>& points,
+                              bool addError);
+    // Whether the list holds camera networks and other instruments; the list's size.
+    int ClassifyInstruments(const BKWObArray<InstrumentRef>& instruments, bool& anyCamera, bool& anyOther);
+    // The point's own field emptied and built anew.
+    bool CreateUncertaintyField(const TargetRef& point);
+    // "Sensitivity Samples" recomputations of the point from perturbed measurements, each one's
+    // deviation a sample; the records and the point end unchanged. False without measurements.
+    bool BuildUncertaintyField(const TargetRef& point, TarvoUncertaintyField& field);
+    void DeleteAllUncertaintyFields();
+    // The field's statistics in working-frame axes, scaled by the confidence factor; false when empty.
+    bool GetUncertaintyStatistics(const TarvoUncertaintyField& field, UncertaintyStatistics& statistics) const;
+    // The same in cylindrical (2) or spherical (3) coordinates about the point.
+    bool GetUncertaintyStatisticsPolar(const Vector& point, const TarvoUncertaintyField& field,
+                                       UncertaintyStatistics& statistics, int type) const;
+    // ---- end of simulated measurements ----
+
+    // ---- After a point was measured (CTDocMeasureReadout.cpp, CTDocMeasureHiddenPoints.cpp) ----
+    // The read-out boxes describe the point just measured: name, working coordinates, intersection
+    // quality and the distance from the reference point (the previous different point measured, or
+    // the fixed reference).
+    void UpdateReadoutBoxes(const TargetRef& point);
+    // A name "<prefix>$<bar>_<end>" of an existing bar (the separator's first character); the prefix
+    // ends with the separator.
+    bool ParseHiddenPointName(const TargetRef& point, int& bar, int& end, CString& prefix) const;
+    // When the point and its partner of the other end are both in its group, the bar's hidden point
+    // (named the prefix without the separator) is placed; true when it was.
+    bool ComputeHiddenPoint(const TargetRef& point);
+    // Every point of the job visited; true when any hidden point was computed.
+    bool RecomputeHiddenPoints();
+    // The bar's hidden point of A and B, and its uncertainty field from theirs: 0 computed, 1 computed
+    // with the A-to-B tolerance exceeded, 3 no such bar.
+    int ComputeHiddenPointFromBar(int bar, const TargetRef& a, const TargetRef& b, Vector& c,
+                                  TarvoUncertaintyField& field);
+    // The holder of the open measurement wizards.
+    IMeasWrap& GetMeasWrap() { return *m_pMeasWrap; }
+    // Measured-point and live-reading notices run one at a time: one that arrives while another is
+    // handled (its prompt or fit pumping messages) waits and runs right after it.
+    void RunMeasurementNotice(std::function<void()> notice);
+    // ---- end of after a point was measured ----
 
     // ---- 3-D view and interactive selection (CTDocView.cpp) ----
     // Display switches and label options that the view reads.
@@ -594,6 +666,12 @@ private:
     // The object inspection an interface program asked for.
     LONG m_inspectionKind = 0;
     std::unique_ptr<InstrumentRef> m_pInspectionInstrument;
+    // The read-out's history: the last point measured and the one before it.
+    std::unique_ptr<TargetRef> m_pLastMeasuredTarget;
+    std::unique_ptr<TargetRef> m_pPreviousMeasuredTarget;
+    std::unique_ptr<IMeasWrap> m_pMeasWrap;
+    bool m_bHandlingMeasurementNotice = false;
+    std::deque<std::function<void()>> m_measurementNotices;
 };
 
 // The active document; null when there is none.

@@ -36,6 +36,9 @@ void CTDoc::SetDefaults(bool keepQuickReportPage)
     m_nLoadedVersion = 0;
     m_bMeasurementsCopy = 0;
     m_nResultListener = 0;
+    m_pMeasWrap->DeleteAll();
+    m_pLastMeasuredTarget.reset();
+    m_pPreviousMeasuredTarget.reset();
 
     m_pFitProfiles->MakeDefaultProfiles();
     m_pHomeView->Reset();

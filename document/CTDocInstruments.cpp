@@ -1,5 +1,5 @@
-// CTDoc: the services the instruments use: length units, measurement use, point recomputation,
-// nominal points, inspection picks and adding instruments.
+// CTDoc: the services the instruments use: length units, measurement use, nominal points,
+// inspection picks and adding instruments.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -20,8 +20,6 @@
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
-
-#include <vector>
 
 namespace
 {
@@ -55,39 +53,6 @@ double CTDoc::InchesToUnitsFactor() const
 double CTDoc::UnitsToInchesFactor() const
 {
     return 1.0 / InchesToUnitsFactor();
-}
-
-bool CTDoc::RecomputeTarget(const TargetRef& point)
-{
-    CollectionArray& database = GetDatabase();
-    if (!database.IsValidTargetRef(point))
-        return false;
-    Target* target = database.GetTarget(point);
-    // Measured and computed go together: cleared first, both set when the measurements give a position.
-    target->SetMeasured(false);
-    target->SetComputed(false);
-    const TargetShotList& measurements = target->GetMeasurementList();
-    Vector sum;
-    int count = 0;
-    for (unsigned long i = 0; i < measurements.GetSize(); ++i) {
-        const MeasurementRef& ref = *measurements.GetAt(i);
-        if (!database.IsValidMeasurementRef(ref))
-            continue;
-        Measurement* record = database.GetMeasurement(ref);
-        Instrument* instrument = database.GetInstrument(ref);
-        Vector position;
-        if (!record->IsActive() || !instrument->AreMeasurementsUsed() ||
-            !instrument->PointAtTargetShot(*record, position))
-            continue;
-        sum += position;
-        ++count;
-    }
-    if (count == 0)
-        return false;
-    *target->GetPosition() = sum / double(count);
-    target->SetMeasured(true);
-    target->SetComputed(true);
-    return true;
 }
 
 bool CTDoc::SetOrAddNominalPoint(TargetRef& point, const CString& group, const CString& name, const Vector& position)
@@ -126,53 +91,6 @@ void CTDoc::SetTargetMeasurementsActive(Target& point, bool active, bool refresh
     point.UpdateTreeLabel();
     if (refresh)
         UpdateTreeAndView();
-}
-
-void CTDoc::SyncTargetsAndMeasurements()
-{
-    CollectionArray& database = GetDatabase();
-    for (unsigned long c = 0; c < database.GetSize(); ++c) {
-        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
-        for (unsigned long i = 0; i < objects.GetSize(); ++i)
-            if (auto* group = DYNAMIC_DOWNCAST(Container, objects.GetAt(BlobIndex(int(i)))))
-                group->ClearMeasurementLinks();
-    }
-    std::vector<TargetRef> created;
-    // Collections may be added on the way; those hold no instruments.
-    const unsigned long collections = database.GetSize();
-    for (unsigned long c = 0; c < collections; ++c) {
-        CollectionInstruments& instruments = database.GetAt(c)->GetInstruments();
-        for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
-            Instrument& instrument = *instruments.GetAt(i);
-            const InstrumentRef owner = instrument.GetRef();
-            InstrumentMeasurementArray& records = instrument.GetMeasurements();
-            for (unsigned long m = 1; m < records.GetSize(); ++m) {
-                Measurement& record = *records.GetAt(m);
-                const CollectionRef collection = database.FindOrCreateCollection(record.GetCollectionName());
-                const BlobIndex groupIndex =
-                    database.GetCollection(collection)->GetBlobs().FindOrCreateGroup(record.GetGroupName(), false);
-                const BlobRef groupRef(collection, groupIndex);
-                ContainerTargetArray& points = database.GetTargetGroup(groupRef)->GetTargets();
-                TargetIndex index;
-                const bool existed = points.FindTarget(record.GetTargetName(), index);
-                if (!existed) {
-                    // Added quietly: this job may not be the one on screen, and it is refreshed as a whole.
-                    auto* target = new Target;
-                    target->SetName(record.GetTargetName());
-                    index.SetIndex(int(points.Add(target)));
-                }
-                const TargetRef point(groupRef, index);
-                if (!existed)
-                    created.push_back(point);
-                points.GetTarget(index)->GetMeasurementList().Add(
-                    new MeasurementRef(owner, MeasurementIndex(int(m))));
-                record.SetTargetRef(point);
-            }
-        }
-    }
-    // A point is created once: later records of its name find it.
-    for (const TargetRef& point : created)
-        RecomputeTarget(point);
 }
 
 bool CTDoc::QuickStartInstrument(const CString& typeName)

@@ -215,6 +215,9 @@ void CTDoc::DeleteContents()
         RefreshAfterDelete();
     m_pFileLock->Unlock();
     m_strPathName.Empty();
+    m_pMeasWrap->DeleteAll();
+    m_pLastMeasuredTarget.reset();
+    m_pPreviousMeasuredTarget.reset();
     m_jobLog.Clear();
     DeleteAllAnnotations();
     m_quickReportItems.DeleteAll();

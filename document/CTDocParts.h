@@ -17,6 +17,8 @@
 #include "instruments/HiddenPointBar.h"
 #include "instruments/ScaleBarWrapper.h"
 #include "instruments/WatchConfiguration.h"
+#include "instruments/wizards/IMeasWrap.h"
+#include "objects/TargetRef.h"
 #include "objects/VectorContainerDisplayOpt.h"
 #include "olmarek/ColorObOpt.h"
 #include "olmarek/OptimizationParameters.h"

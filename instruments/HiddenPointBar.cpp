@@ -1,6 +1,9 @@
 #include "instruments/HiddenPointBar.h"
 
+#include "olmarek/Vector.h"
 #include "platform/archive/CArchive.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(HiddenPointBar, CObject, 0)
 
@@ -29,4 +32,13 @@ void HiddenPointBar::Serialize(CArchive& ar)
     ar >> version >> m_dDistanceAB >> m_dDistanceToC >> m_bMeasureFromA;
     if (version >= 1)
         ar >> m_dToleranceAB;
+}
+
+bool HiddenPointBar::ComputeHiddenPoint(const Vector& a, const Vector& b, Vector& c) const
+{
+    Vector direction = b - a;
+    const double measured = direction.Length();
+    direction.Normalize();
+    c = (m_bMeasureFromA ? a : b) + direction * m_dDistanceToC;
+    return m_dToleranceAB > 0.0 && std::fabs(measured - m_dDistanceAB) > m_dToleranceAB;
 }

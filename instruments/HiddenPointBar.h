@@ -2,6 +2,8 @@
 // A probe bar with two measured points A and B whose hidden tip C lies on their line.
 #include "platform/core/CObject.h"
 
+class Vector;
+
 class HiddenPointBar : public CObject
 {
     DECLARE_SERIAL(HiddenPointBar)
@@ -15,6 +17,9 @@ public:
     // Version byte 1, the A-B distance, the distance to C, the measure-from-A byte, the A-B
     // tolerance from version 1.
     void Serialize(CArchive& ar) override;
+
+    // C from the measured A and B; true when the A-to-B tolerance is set and exceeded.
+    bool ComputeHiddenPoint(const Vector& a, const Vector& b, Vector& c) const;
 
     double m_dDistanceAB = 10.0;
     double m_dDistanceToC = 15.0;

@@ -12,6 +12,7 @@
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/InstrumentResponseWrapper.h"
+#include "instruments/MeasurementRef.h"
 #include "instruments/TrapMeasurementsWrapper.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "objects/Container.h"
@@ -276,7 +277,7 @@ void Instrument::ShowModel(bool highlighted)
     m_highlighted = highlighted ? 1 : 0;
 }
 
-int Instrument::RayToTarget(const MeasurementIndex&, Vector&, Vector&)
+int Instrument::RayToTarget(const MeasurementIndex&, Ray&)
 {
     return ShowProgrammingError("base class raytotarget function called!");
 }
@@ -391,13 +392,25 @@ void Instrument::UpdateActiveMeasurements(const TargetRef& point)
     int mode = document ? document->GetMeasurementUseMode() : 0;
     if (mode == 2 || mode == 3)
         return;
+    if (!document || !document->GetDatabase().IsValidTargetRef(point))
+        return;
+    // The point lists its records: walking them costs the point's records, not the instrument's.
+    const TargetShotList& references = document->GetDatabase().GetTarget(point)->GetMeasurementList();
+    const InstrumentRef self = GetRef();
     Measurement* last = nullptr;
-    for (unsigned long i = 1; i < m_measurements->GetSize(); ++i) {
-        Measurement* record = m_measurements->GetAt(i);
+    int lastIndex = 0;
+    for (unsigned long i = 0; i < references.GetSize(); ++i) {
+        const MeasurementRef& reference = *references.GetAt(i);
+        const int index = reference.GetMeasurementIndex().GetIndex();
+        if (!(InstrumentRef(reference) == self) || index < 1 ||
+            !m_measurements->IsValidIndex(reference.GetMeasurementIndex()))
+            continue;
+        Measurement* record = m_measurements->GetAt(reference.GetMeasurementIndex());
         if (record->GetTargetRef() != point)
             continue;
         record->SetActive(false);
-        last = record;
+        if (index > lastIndex)
+            last = record, lastIndex = index;
     }
     if (last)
         last->SetActive(true);

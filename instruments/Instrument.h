@@ -26,6 +26,7 @@ class InstrumentRef;
 class InstrumentResponseWrapper;
 class MeasurementRef;
 class MergeHelper;
+class Ray;
 class ReportOptionsInstrument;
 class TargetIndex;
 class TargetRef;
@@ -117,7 +118,8 @@ public:
     virtual void ShowModel(bool highlighted);
     // Applies the job's measurement-use mode to this instrument's stored records of the point.
     virtual void UpdateActiveMeasurements(const TargetRef& point);
-    virtual int RayToTarget(const MeasurementIndex& index, Vector& origin, Vector& direction);
+    // The observation ray of the record at the index; 0 when the kind gives none.
+    virtual int RayToTarget(const MeasurementIndex& index, Ray& ray);
     // The world point of a record, by the record's kind.
     virtual int PointAtTargetShot(const Measurement& record, Vector& point);
     virtual int PointAtTargetCMM(const Measurement& record, Vector& point);
@@ -198,7 +200,10 @@ public:
     // Measurement intake (not virtual).
     void OnUpdatePacket(const VXIPUpdate& packet);
     void BindMeasurementToTarget(Measurement& record, const MeasurementIndex& index);
+    // Tells the job and the open measurement modes that a measurement of the point was stored.
     void NotifyTargetMeasured(const TargetRef& point, bool recompute);
+    // Tells the open live windows that a valid live reading arrived.
+    void NotifyLiveReading();
     void OnInstReportItem(const VXIPInstReportItem& item);
     // A 6-D frame of the interface program: the live frame and point; a measured frame also becomes a
     // frame object of its collection (InstrumentFrames.cpp).
@@ -349,6 +354,9 @@ protected:
     void GrowExtentsAround(const Vector& origin, Vector& minimum, Vector& maximum) const;
     // The packet data of an observation of a world position.
     VXIPMeasData* MakeMeasDataFor(const Vector& position);
+    // The receivers of the two notices, in their order.
+    void DeliverTargetMeasured(const TargetRef& point, bool recompute);
+    void DeliverLiveReading();
 
     LogWrapper m_log;
     std::unique_ptr<ServoTarget> m_servoTarget;
@@ -363,6 +371,8 @@ protected:
     DWORD m_lastReadingTime = 0;
     LONG m_flagsAwaited = 0;
     LONG m_lastReadingInvalid = 0;
+    // A live-reading notice waits for the document: later readings join it.
+    bool m_liveNoticeQueued = false;
     WORD m_typeCode = 0;
     WORD m_modelCode = 0;
     CString m_name;

@@ -11,6 +11,7 @@
 #include "instruments/InstrumentRef.h"
 #include "instruments/MeasurementRef.h"
 #include "instruments/TrapMeasurementsWrapper.h"
+#include "instruments/wizards/IMeasWrap.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/StringHelper.h"
@@ -90,6 +91,7 @@ void Instrument::OnMeasurementPacket(VXIPMeasurement& packet)
     if (document)
         document->DeferUpdateAll();
     UpdateWatchWindows();
+    NotifyLiveReading();
 }
 
 void Instrument::OnAuxDataPacket(VXIPAuxDataWhammy& packet)
@@ -135,6 +137,8 @@ void Instrument::OnLiveReading(const VXIPMeasData& data, double planarOffset, do
         PointAtTarget(MeasurementIndex(0), m_livePoint);
     if (document)
         document->DeferViewUpdate();
+    if (data.m_valid)
+        NotifyLiveReading();
 }
 
 void Instrument::OnUpdatePacket(const VXIPUpdate& packet)
@@ -190,11 +194,45 @@ void Instrument::NotifyTargetMeasured(const TargetRef& point, bool recompute)
     CTDoc* document = GetDocument();
     if (!document)
         return;
-    document->SetMeasurementsChanged(true);
-    if (recompute)
-        document->RecomputeTarget(point);
+    // The instrument and the point are looked up again when the notice runs: a notice that waited
+    // may find them gone.
+    document->RunMeasurementNotice([document, instrument = GetRef(), point, recompute] {
+        CollectionArray& database = document->GetDatabase();
+        if (database.IsValidInstrumentRef(instrument) && database.IsValidTargetRef(point))
+            database.GetInstrument(instrument)->DeliverTargetMeasured(point, recompute);
+    });
+}
+
+void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
+{
+    CTDoc& document = *GetDocument();
+    document.SetMeasurementsChanged(true);
+    if (recompute && document.RecomputeTarget(point))
+        document.UpdateReadoutBoxes(point);
+    document.ComputeHiddenPoint(point);
     Container::RefreshTargetDisplayByRef(point);
-    document->GetDatabase().NotifyBlobChanged(point);
+    document.GetMeasWrap().NotifyTargetMeasured(GetRef(), point);
+    m_trap->OnTargetMeasured(point);
+    document.GetDatabase().NotifyBlobChanged(point);
+}
+
+void Instrument::NotifyLiveReading()
+{
+    CTDoc* document = GetDocument();
+    if (!document || m_liveNoticeQueued)
+        return;
+    m_liveNoticeQueued = true;
+    document->RunMeasurementNotice([document, instrument = GetRef()] {
+        CollectionArray& database = document->GetDatabase();
+        if (database.IsValidInstrumentRef(instrument))
+            database.GetInstrument(instrument)->DeliverLiveReading();
+    });
+}
+
+void Instrument::DeliverLiveReading()
+{
+    m_liveNoticeQueued = false;
+    GetDocument()->GetMeasWrap().NotifyLiveReading(GetRef());
 }
 
 void Instrument::OnInstReportItem(const VXIPInstReportItem& item)

@@ -1,6 +1,7 @@
 #include "instruments/TrapMeasurementsWrapper.h"
 
 #include "document/DatabaseItem.h"
+#include "objects/TargetRef.h"
 
 void TrapMeasurementsWrapper::StartTrapping(DatabaseItem* item)
 {
@@ -23,6 +24,14 @@ void TrapMeasurementsWrapper::OnItemRemoved(const DatabaseItem* item)
 {
     if (IsTrappingInto(item))
         StopTrapping();
+}
+
+void TrapMeasurementsWrapper::OnTargetMeasured(const TargetRef& point)
+{
+    if (!m_item)
+        return;
+    m_item->AddAssociation(point);
+    m_item->UpdateTreeLabel();
 }
 
 void TrapMeasurementsWrapper::OnNewMeasurement(Measurement* measurement)

@@ -4,6 +4,7 @@
 class DatabaseItem;
 class Instrument;
 class Measurement;
+class TargetRef;
 
 class TrapMeasurementsWrapper
 {
@@ -20,6 +21,8 @@ public:
     // The item is about to be deleted.
     void OnItemRemoved(const DatabaseItem* item);
     void OnNewMeasurement(Measurement* measurement);
+    // A point measured while trapping is associated with the trapping item.
+    void OnTargetMeasured(const TargetRef& point);
 
     Instrument* GetOwner() const { return m_owner; }
 

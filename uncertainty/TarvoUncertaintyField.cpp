@@ -1,7 +1,11 @@
 #include "uncertainty/TarvoUncertaintyField.h"
 
+#include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
+#include "uncertainty/UncertaintyStatistics.h"
 #include "platform/core/Exceptions.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(TarvoUncertaintyField, CObject, 0)
 
@@ -68,4 +72,77 @@ void TarvoUncertaintyField::Serialize(CArchive& ar)
                 ar.ThrowError(CArchiveException::badIndex, "An uncertainty field holds an empty block.");
         }
     }
+}
+
+namespace
+{
+
+// Accumulates the squares of the components and lengths of deviations.
+struct Spread {
+    Vector squares;
+    double lengths = 0.0;
+    int count = 0;
+
+    void Add(const Vector& deviation)
+    {
+        squares += Vector(deviation.x * deviation.x, deviation.y * deviation.y, deviation.z * deviation.z);
+        lengths += deviation.Dot(deviation);
+        ++count;
+    }
+    void Into(UncertaintyStatistics& statistics) const
+    {
+        statistics.m_axes.Set(std::sqrt(squares.x / count), std::sqrt(squares.y / count), std::sqrt(squares.z / count));
+        statistics.m_magnitude = std::sqrt(lengths / count);
+    }
+};
+
+// The components of a position about the point: cylindrical (radius, degrees, height) or
+// spherical (range, azimuth, zenith).
+Vector Polar(const Vector& offset, int type)
+{
+    Vector polar;
+    if (type == 2)
+        offset.XYZtoRTZ(polar);
+    else
+        offset.XYZtoRTP(polar);
+    return polar;
+}
+
+// The smallest signed difference of two angles in degrees.
+double AngleDifference(double a, double b)
+{
+    return std::remainder(a - b, 360.0);
+}
+
+} // namespace
+
+bool TarvoUncertaintyField::ComputeStatistics(UncertaintyStatistics& statistics, const ::Transform& rotation) const
+{
+    const int count = GetSampleCount();
+    if (count == 0)
+        return false;
+    Spread spread;
+    for (int i = 0; i < count; ++i)
+        spread.Add(rotation.MultiplyRot(GetSample(i)));
+    spread.Into(statistics);
+    return true;
+}
+
+bool TarvoUncertaintyField::ComputeStatisticsPolar(const Vector& point, UncertaintyStatistics& statistics,
+                                                   const ::Transform& rotation, int type) const
+{
+    const int count = GetSampleCount();
+    if (count == 0)
+        return false;
+    const Vector centre = rotation * point;
+    const Vector nominal = Polar(centre, type);
+    Spread spread;
+    for (int i = 0; i < count; ++i) {
+        const Vector sample = Polar(centre + rotation.MultiplyRot(GetSample(i)), type);
+        const double second = AngleDifference(sample.y, nominal.y);
+        const double third = type == 2 ? sample.z - nominal.z : AngleDifference(sample.z, nominal.z);
+        spread.Add(Vector(sample.x - nominal.x, second, third));
+    }
+    spread.Into(statistics);
+    return true;
 }

@@ -4,6 +4,9 @@
 #include "olmarek/BKWObArray.h"
 #include "uncertainty/TarvoUncertaintyFieldPointBlock.h"
 
+class Transform;
+class UncertaintyStatistics;
+
 class TarvoUncertaintyField : public CObject
 {
     DECLARE_SERIAL(TarvoUncertaintyField)
@@ -21,6 +24,12 @@ public:
     // Maps every sample: by the rotation alone when rotationOnly, else by the whole transform.
     void Transform(const ::Transform& transform, bool rotationOnly);
     void Scale(double factor);
+    // The statistics of the samples, each rotated by the transform first; false when empty.
+    bool ComputeStatistics(UncertaintyStatistics& statistics, const ::Transform& rotation) const;
+    // The same in cylindrical (type 2: radius, angle in degrees, height) or spherical (type 3:
+    // range, azimuth, zenith in degrees) coordinates about the point, the axes those of the transform.
+    bool ComputeStatisticsPolar(const Vector& point, UncertaintyStatistics& statistics, const ::Transform& rotation,
+                                int type) const;
 
     // Version byte 0 (read and ignored), then the blocks as an object array.
     void Serialize(CArchive& ar) override;

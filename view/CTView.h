@@ -124,6 +124,10 @@ public:
     void ComputeExtents(Vector& minimum, Vector& maximum) const;
     void ZoomToFit();
 
+    // ---- Analysis menu: recomputing points, activating measurements (view/commands/) ----
+
+    void MapMeasureCommands();
+
     // ---- View menu: zoom, pan, refresh, shading (view/commands/) ----
 
     void MapViewMenuCommands();

@@ -9,6 +9,7 @@
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Target.h"
+#include "olmarek/Ray.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
@@ -83,8 +84,8 @@ TEST(XYZDevice, RecordsPointsAndTexts)
     EXPECT_EQ(tracker.PointAtTargetXYZ(*record, world), 1);
     EXPECT_NEAR(world.Distance(Vector(5, 4, 0)), 0.0, 1e-12);
 
-    Vector origin, direction;
-    EXPECT_EQ(tracker.RayToTarget(MeasurementIndex(0), origin, direction), 0); // no rays for XYZ records
+    Ray ray;
+    EXPECT_EQ(tracker.RayToTarget(MeasurementIndex(0), ray), 0); // no rays for XYZ records
     VXIPMeasDataUncertXYZ reading;
     reading.m_point.Set(1, 1, 1);
     tracker.OnLiveReading(reading, 0, 0);

@@ -54,6 +54,7 @@ CTView::CTView()
 {
     MapViewMenuCommands();
     MapEditMenuCommands();
+    MapMeasureCommands();
     ResetViewState();
     MapBackupCommands();
     if (!currentView)

@@ -81,7 +81,7 @@ void XYZDevice::GetLiveReadingText(CString& text)
                 reading.z);
 }
 
-int XYZDevice::RayToTarget(const MeasurementIndex&, Vector&, Vector&)
+int XYZDevice::RayToTarget(const MeasurementIndex&, Ray&)
 {
     return 0;
 }

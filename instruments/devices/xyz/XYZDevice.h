@@ -25,7 +25,7 @@ public:
     VXIPMeasData* NewMeasData() override;
     bool StoreCurrentReading(const CString& collection, const CString& group, const CString& target) override;
     void GetLiveReadingText(CString& text) override;
-    int RayToTarget(const MeasurementIndex& index, Vector& origin, Vector& direction) override;
+    int RayToTarget(const MeasurementIndex& index, Ray& ray) override;
     int PointAtTargetXYZ(const Measurement& record, Vector& point) override;
     int PointAtTarget(const MeasurementIndex& index, Vector& point) override;
     // The XYZ model has no moving head: parts 0 and 1 take the placement.

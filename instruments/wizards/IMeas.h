@@ -1,0 +1,85 @@
+#pragma once
+// A measurement wizard: an ordered list of steps, the instruments whose readings it accepts, the step
+// that receives the samples, and the instrument it was started with. Feature wizards derive from it
+// and compute their feature from the samples.
+#include "instruments/InstrumentRef.h"
+#include "instruments/wizards/IMeasStep.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
+
+#include <memory>
+
+class BlobRef;
+class CollectionRef;
+class CTDoc;
+class IMeas;
+class IMeasWrap;
+class MergeHelper;
+class TargetIndex;
+class TargetRef;
+class TargetRemoval;
+
+// Ties a wizard to its dialog: when the dialog is gone the wizard closes.
+class IMeasModelessDialogTracker : public ModelessDialogTracker
+{
+public:
+    explicit IMeasModelessDialogTracker(IMeas& owner) : m_owner(owner) {}
+    void OnDialogClosed() override;
+
+private:
+    IMeas& m_owner;
+};
+
+class IMeas : public CObject
+{
+public:
+    explicit IMeas(IMeasWrap* wrap);
+    ~IMeas() override;
+    IMeas(const IMeas&) = delete;
+    IMeas& operator=(const IMeas&) = delete;
+
+    // A measurement of the point by the instrument: false when the instrument is not the wizard's;
+    // otherwise the current step (when there is one) takes the point as a sample.
+    virtual bool OnTargetMeasured(const InstrumentRef& instrument, const TargetRef& point);
+    virtual bool OnLiveReading(const InstrumentRef& instrument);
+    // True when every step holds a sample; feature wizards compute their feature.
+    virtual bool Compute();
+    virtual void OnCollectionRemoved(const CollectionRef& removed);
+    virtual void OnBlobRemoved(const BlobRef& removed);
+    virtual void OnBlobMoved(const BlobRef& from, const BlobRef& to);
+    virtual void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
+    virtual void RemapCollectionIndices(MergeHelper& tables);
+    // The holder removes and deletes the wizard: nothing of it may be used afterwards.
+    virtual void Close();
+    virtual void SetNominal(const TargetRef& point);
+
+    // The instrument becomes the only accepted and the controlled one.
+    void SetInstrument(const InstrumentRef& instrument);
+    bool UsesInstrument(const InstrumentRef& instrument) const;
+    // -1 when none or out of range.
+    int GetCurrentStep() const;
+    // False, leaving no current step, for an index that is not a step's.
+    bool SetCurrentStep(int index);
+    void DeleteSteps();
+    // A removed controlled instrument ends the wizard after telling the operator.
+    void OnInstrumentRemoved(const InstrumentRef& removed);
+    void OnTargetRemoved(const TargetRemoval& removed);
+    void OnTargetsSwapped(const TargetRef& first, const TargetIndex& second);
+    InstrumentRef GetControlledInstrument() const;
+    // Presses (0) or stops (1) the measure button of the controlled instrument's interface program.
+    int Measure(int stop);
+    // This wizard waits for a nominal point pick.
+    void MakePending();
+    CTDoc* GetDoc() const;
+
+    BKWObArray<IMeasStep>& GetSteps() { return m_steps; }
+    const BKWObArray<InstrumentRef>& GetInstruments() const { return m_instruments; }
+    IMeasModelessDialogTracker& GetTracker() { return m_tracker; }
+
+protected:
+    BKWObArray<IMeasStep> m_steps;
+    IMeasWrap* m_wrap;
+    BKWObArray<InstrumentRef> m_instruments;
+    int m_currentStep = -1;
+    std::unique_ptr<InstrumentRef> m_controlledInstrument;
+    IMeasModelessDialogTracker m_tracker;
+};

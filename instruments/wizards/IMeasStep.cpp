@@ -1,0 +1,12 @@
+#include "instruments/wizards/IMeasStep.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+
+IMeasStep::IMeasStep(IMeas* owner, const CString& name) : m_name(BKWLang.Get(name)), m_owner(owner) {}
+
+int IMeasStep::AddSample(const InstrumentRef&, const TargetRef& point)
+{
+    return int(m_samples.Add(new TargetRef(point)));
+}
+
+void IMeasStep::OnLiveReading(const InstrumentRef&) {}

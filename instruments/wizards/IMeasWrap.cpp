@@ -1,0 +1,131 @@
+#include "instruments/wizards/IMeasWrap.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "instruments/Instrument.h"
+#include "instruments/wizards/IMeas.h"
+
+#include <algorithm>
+
+IMeasWrap::~IMeasWrap()
+{
+    DeleteAll();
+    m_pending = -1;
+}
+
+template <typename Call> void IMeasWrap::ForEach(Call call)
+{
+    const std::vector<IMeas*> told = m_wizards;
+    for (IMeas* wizard : told)
+        if (std::find(m_wizards.begin(), m_wizards.end(), wizard) != m_wizards.end())
+            call(*wizard);
+}
+
+void IMeasWrap::Add(IMeas* wizard)
+{
+    m_wizards.push_back(wizard);
+}
+
+void IMeasWrap::Remove(IMeas* wizard)
+{
+    const int index = IndexOf(wizard);
+    if (index < 0)
+        return;
+    m_wizards.erase(m_wizards.begin() + index);
+    if (index == m_pending)
+        m_pending = -1;
+    else if (index < m_pending)
+        --m_pending;
+    delete wizard;
+}
+
+void IMeasWrap::DeleteAll()
+{
+    std::vector<IMeas*> wizards;
+    wizards.swap(m_wizards);
+    for (IMeas* wizard : wizards)
+        delete wizard;
+    m_pending = -1;
+}
+
+void IMeasWrap::SetNominalOfPending(const TargetRef& point)
+{
+    if (m_pending >= 0 && m_pending < GetSize())
+        m_wizards[std::size_t(m_pending)]->SetNominal(point);
+    m_pending = -1;
+}
+
+int IMeasWrap::IndexOf(const IMeas* wizard) const
+{
+    const auto found = std::find(m_wizards.begin(), m_wizards.end(), wizard);
+    return found == m_wizards.end() ? -1 : int(found - m_wizards.begin());
+}
+
+void IMeasWrap::NotifyTargetMeasured(const InstrumentRef& instrument, const TargetRef& point)
+{
+    ForEach([&](IMeas& wizard) { wizard.OnTargetMeasured(instrument, point); });
+}
+
+void IMeasWrap::NotifyLiveReading(const InstrumentRef& instrument)
+{
+    ForEach([&](IMeas& wizard) { wizard.OnLiveReading(instrument); });
+}
+
+void IMeasWrap::OnCollectionRemoved(const CollectionRef& removed)
+{
+    ForEach([&](IMeas& wizard) { wizard.OnCollectionRemoved(removed); });
+}
+
+void IMeasWrap::OnBlobRemoved(const BlobRef& removed)
+{
+    ForEach([&](IMeas& wizard) { wizard.OnBlobRemoved(removed); });
+}
+
+void IMeasWrap::OnBlobMoved(const BlobRef& from, const BlobRef& to)
+{
+    ForEach([&](IMeas& wizard) { wizard.OnBlobMoved(from, to); });
+}
+
+void IMeasWrap::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
+{
+    ForEach([&](IMeas& wizard) { wizard.OnInstrumentMoved(from, to); });
+}
+
+void IMeasWrap::RemapCollectionIndices(MergeHelper& tables)
+{
+    ForEach([&](IMeas& wizard) { wizard.RemapCollectionIndices(tables); });
+}
+
+void IMeasWrap::OnInstrumentRemoved(const InstrumentRef& removed)
+{
+    ForEach([&](IMeas& wizard) { wizard.OnInstrumentRemoved(removed); });
+}
+
+void IMeasWrap::OnTargetRemoved(const TargetRemoval& removed)
+{
+    ForEach([&](IMeas& wizard) { wizard.OnTargetRemoved(removed); });
+}
+
+void IMeasWrap::OnTargetsSwapped(const TargetRef& first, const TargetIndex& second)
+{
+    ForEach([&](IMeas& wizard) { wizard.OnTargetsSwapped(first, second); });
+}
+
+int IMeasWrap::HitMeasureButton(const InstrumentRef& instrument, int stop)
+{
+    if (m_document && m_document->GetDatabase().IsValidInstrumentRef(instrument))
+        m_document->GetDatabase().GetInstrument(instrument)->HitMeasureButton(stop != 0);
+    return 0;
+}
+
+bool IMeasWrap::GetInstrumentReading(const InstrumentRef& instrument, Vector& position, double& offset1,
+                                     double& offset2)
+{
+    if (!m_document || !m_document->GetDatabase().IsValidInstrumentRef(instrument))
+        return false;
+    const Instrument& source = *m_document->GetDatabase().GetInstrument(instrument);
+    position = source.GetLivePoint();
+    offset1 = source.GetCurrentPlanarOffset();
+    offset2 = source.GetCurrentRadialOffset();
+    return true;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Times a named operation from construction to destruction and writes the duration to the developer
+// trace.
+#include <chrono>
+
+class MonitorDuration
+{
+public:
+    explicit MonitorDuration(const char* name) : m_name(name), m_start(std::chrono::steady_clock::now()) {}
+    ~MonitorDuration();
+    MonitorDuration(const MonitorDuration&) = delete;
+    MonitorDuration& operator=(const MonitorDuration&) = delete;
+
+private:
+    const char* m_name;
+    std::chrono::steady_clock::time_point m_start;
+};

@@ -1,0 +1,61 @@
+#include "olmarek/Ray.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+// Below this sine the two rays count as parallel.
+constexpr double kParallelSine = 1e-12;
+
+} // namespace
+
+Ray::Ray(const Vector& origin, const Vector& direction, double length) : m_origin(origin), m_length(length)
+{
+    SetNormal(direction);
+}
+
+void Ray::SetNormal(const Vector& direction)
+{
+    m_direction = direction;
+    m_direction.Normalize();
+}
+
+bool Ray::GetPoint(Vector& point) const
+{
+    if (!HasLength())
+        return false;
+    point = m_origin + m_direction * m_length;
+    return true;
+}
+
+double Ray::AngleBetween(const Ray& other) const
+{
+    return std::acos(std::clamp(m_direction.Dot(other.m_direction), -1.0, 1.0));
+}
+
+bool Ray::RayCompare(const Ray& other, Vector& point) const
+{
+    // Closest points p + s u and q + t v of the two lines.
+    const Vector w = m_origin - other.m_origin;
+    const double b = m_direction.Dot(other.m_direction);
+    const double denominator = 1.0 - b * b;
+    if (denominator < kParallelSine * kParallelSine)
+        return false;
+    const double d = m_direction.Dot(w);
+    const double e = other.m_direction.Dot(w);
+    const double s = (b * e - d) / denominator;
+    const double t = (e - b * d) / denominator;
+    point = ((m_origin + m_direction * s) + (other.m_origin + other.m_direction * t)) * 0.5;
+    return true;
+}
+
+double Ray::ApexAngle(const Ray& other, double& conditioning) const
+{
+    const double angle = AngleBetween(other);
+    conditioning = 1.0 / std::max(std::sin(angle), kParallelSine);
+    return angle * kDegreesPerRadian;
+}

@@ -1,0 +1,41 @@
+// The Analysis menu's commands on the job's points, measurements, hidden points and uncertainty.
+// Each does nothing while the view has no document.
+#include "document/CTDoc.h"
+#include "document/selection/SelectionMode.h"
+#include "res/resource.h"
+#include "view/CTView.h"
+
+void CTView::MapMeasureCommands()
+{
+    MapCommand(ID_ANALYSIS_RECOMPUTE_TARGETS, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            document->RecomputeAllTargets();
+            document->UpdateTreeAndView();
+        }
+    });
+    MapCommand(ID_ANALYSIS_RECOMPUTE_HIDDEN_POINTS, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            if (document->RecomputeHiddenPoints())
+                document->UpdateTreeAndView();
+        }
+    });
+    MapCommand(ID_ANALYSIS_FABRICATE_MEASUREMENTS, [this] {
+        if (GetDocument())
+            BeginSelection(SelectionMode::AnalysisMeasurementSimulationFabricateMeasurements, nullptr, TRUE);
+    });
+    MapCommand(ID_ANALYSIS_DELETE_UNCERTAINTY_FIELDS, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            document->DeleteAllUncertaintyFields();
+            document->UpdateView();
+        }
+    });
+    MapCommand(ID_ANALYSIS_ACTIVATE_ALL_MEASUREMENTS, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            document->ActivateAllMeasurements();
+        }
+    });
+}
