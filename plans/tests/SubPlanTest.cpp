@@ -218,6 +218,21 @@ TEST_F(SubPlans, TerminateAllEndsTheSubRunAndItsCaller)
     platform::EventLoop::Get().PumpWaiting();
 }
 
+TEST_F(SubPlans, AnEmbeddedPlanThatDoesNotLoadLeavesTheCurrentPlanAsItWas)
+{
+    MPWrapper& shown = NewCurrentPlan();
+    AddCommandStep(shown, 1002);
+    EmbeddedMP damaged;
+    damaged.SetName("damaged.mp");
+    damaged.SetContent({1, 2, 3});
+    ui.AnswerMessageBox(IDOK, "incompatibility suspected").AnswerMessageBox(IDOK, "without first restarting");
+    EXPECT_FALSE(document.RunEmbeddedMP(&damaged, 1));
+    EXPECT_EQ(app.GetCurrentMP(), &shown);
+    EXPECT_EQ(shown.GetStepCount(), 1);
+    app.SetCurrentMP(nullptr);
+    delete &shown;
+}
+
 TEST(PlanPaths, RelativePathsResolveBelowThePlansFolder)
 {
     MPWrapper plan;
