@@ -113,6 +113,8 @@ public:
     std::unique_ptr<MPWrapper> MakeCopy();
     // False, after a warning, when a Define Subroutine step is anywhere but first or last.
     bool ValidateSubroutineSteps() const;
+    // False, after a warning, when the step's arguments differ in number or type from the last step's.
+    bool CheckReturnStepArguments(int stepIndex) const;
     // Into the embedded plan it came from, else to its path (asked while "Untitled").
     bool Save();
     bool SaveAs(const CString& path);

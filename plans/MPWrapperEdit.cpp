@@ -140,6 +140,22 @@ bool MPWrapper::ValidateSubroutineSteps() const
     return true;
 }
 
+bool MPWrapper::CheckReturnStepArguments(int stepIndex) const
+{
+    const MPStep* step = GetStepAt(stepIndex);
+    const MPStep* last = GetStepAt(GetStepCount() - 1);
+    bool same = step && last && step->GetArgumentCount() == last->GetArgumentCount();
+    for (int i = 0; same && i < step->GetArgumentCount(); ++i)
+        same = step->GetArgumentAt(i)->GetTypeCode() == last->GetArgumentAt(i)->GetTypeCode();
+    if (!same) {
+        CString warning;
+        warning.Format("%s %d %s", BKWLang.Get("Warning - Return From Subroutine Now (Step").GetString(), stepIndex,
+                       BKWLang.Get(") \n Arguments differ from Define Subroutine Returns. Please Update").GetString());
+        AfxMessageBox(warning);
+    }
+    return same;
+}
+
 bool MPWrapper::Save()
 {
     if (HasEmbeddedSource())

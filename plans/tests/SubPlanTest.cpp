@@ -198,6 +198,42 @@ TEST_F(SubPlans, InputsStopAtTheFirstReturnedValueAndASingleSteppingCallerStarts
     EXPECT_EQ(call.GetArgumentAt(4)->GetResultFlag(), 1);
 }
 
+TEST_F(SubPlans, ReturnNowEndsTheSubRunWithItsOwnValues)
+{
+    MPWrapper sub;
+    AddInteger(AddCommandStep(sub, 1801), "0");
+    MPStep& now = AddCommandStep(sub, 1804);
+    now.GetArgumentAt(0)->SetChoice("Success");
+    ASSERT_TRUE(AddInteger(now, "0").SetReference(0, 0)); // the input
+    AddCommandStep(sub, 2001);                            // never reached: it would fail
+    MPStep& back = AddCommandStep(sub, 1802);
+    back.GetArgumentAt(0)->SetChoice("Failure");
+    AddInteger(back, "-1");
+    ASSERT_TRUE(sub.SaveToFile((folder / "sub.mp").c_str()));
+
+    MPWrapper& caller = NewCaller("./sub.mp");
+    caller.Run(1);
+    ASSERT_TRUE(RunUntilActiveStops());
+    ASSERT_EQ(app.GetActiveMP(), &caller);
+    MPStep& call = *caller.GetStepAt(1);
+    EXPECT_EQ(call.m_status, 2);
+    ASSERT_EQ(call.GetArgumentCount(), 4);
+    EXPECT_EQ(call.GetArgumentAt(3)->GetValueText(), CString("7"));
+    EXPECT_TRUE(Log(150).empty());
+
+    // Its arguments must match the closing step's: one value short fails the step.
+    now.m_arguments.DeleteAt(1);
+    ASSERT_TRUE(sub.SaveToFile((folder / "sub.mp").c_str()));
+    ui.AnswerMessageBox(IDOK, "Arguments differ from Define Subroutine Returns");
+    caller.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_RESTART);
+    caller.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE);
+    ASSERT_TRUE(RunUntilActiveStops());
+    MPWrapper* held = app.GetActiveMP();
+    ASSERT_NE(held, &caller); // the sub-run halted on the failed step
+    EXPECT_EQ(held->GetStepAt(1)->m_status, 3);
+    held->EndAllRuns();
+}
+
 TEST_F(SubPlans, TerminateAllEndsTheSubRunAndItsCaller)
 {
     MPWrapper sub;
