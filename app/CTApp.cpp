@@ -103,6 +103,10 @@ void CTApp::EndIdleRun()
         IdleRunWork work = std::move(m_idleRunWork); // once, even when the work waits in the loop
         m_idleRunWork = nullptr;
         exitCode = work(GetCurrentDoc());
+        if (exitCode == kIdleRunNotDone) {
+            m_idleRunWork = std::move(work);
+            return;
+        }
     }
     std::cout << GetRunSummary();
     AfxPostQuitMessage(exitCode);

@@ -4,6 +4,7 @@
 // the program-wide services that outlive any job, the program's settings and its directories.
 #include "app/MenuChainTable.h"
 #include "document/ProgramServices.h"
+#include "plans/PlanEnd.h"
 #include "platform/core/Maps.h"
 #include "platform/ui/CWinApp.h"
 
@@ -110,6 +111,9 @@ public:
     void SetCurrentMP(MPWrapper* plan) { m_pCurrentMP = plan; }
     void SetSdkMP(MPWrapper* plan) { m_pSdkMP = plan; }
     MPWrapper* GetActiveMP() const { return m_pSdkMP ? m_pSdkMP : m_pCurrentMP; }
+    // Noted by a top-level plan when its run ends.
+    void SetLastPlanEnd(PlanEnd end) { m_lastPlanEnd = end; }
+    PlanEnd GetLastPlanEnd() const { return m_lastPlanEnd; }
     const CString& GetTitle() const { return m_strTitle; }
     int GetExecutions() const { return m_nExecutions; }
     BYTE GetDisplayPrecision() const { return m_nDisplayPrecision; }
@@ -136,8 +140,10 @@ public:
 
     // ---- Work of a headless run (set by the program's entry point) ----
     // Runs once at the end of a run that exits when idle, after the idle work and before the summary,
-    // with the current job (null when none is open); its result is the program's exit code.
+    // with the current job (null when none is open); its result is the program's exit code, or
+    // kIdleRunNotDone to be asked again after the next idle period.
     using IdleRunWork = std::function<int(CTDoc* job)>;
+    static constexpr int kIdleRunNotDone = -1;
     void SetIdleRunWork(IdleRunWork work) { m_idleRunWork = std::move(work); }
     // ---- end of work of a headless run ----
 
@@ -177,6 +183,7 @@ private:
     CString m_strVersion;
     MPWrapper* m_pCurrentMP = nullptr;
     MPWrapper* m_pSdkMP = nullptr;
+    PlanEnd m_lastPlanEnd = PlanEnd::none;
     CString m_strTitle;
     BYTE m_nDisplayPrecision = 8;
     int m_nDeferredUpdatePeriod = 3000;

@@ -1,6 +1,7 @@
 // CTApp: start-up, from the command line to the job open in the program.
 #include "app/CTApp.h"
 
+#include "app/HeadlessPlanRun.h"
 #include "app/VXCommandLine.h"
 #include "document/CTDoc.h"
 #include "instruments/InstrumentListWrapper.h"
@@ -170,15 +171,22 @@ bool CTApp::ResolveStartupFile(VXCommandLine& commandLine)
 
 void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)
 {
-    if (commandLine.m_bRunMP) {
+    if (commandLine.m_bRunMP || commandLine.m_bRunEmbeddedMP) {
         QuickMP binding;
-        binding.m_nKind = QuickMP::file;
-        binding.m_strFilePath = commandLine.m_strPlanName;
-        binding.Run();
-    } else if (commandLine.m_bRunEmbeddedMP) {
-        QuickMP binding;
-        StringHelper::DissectPointName(commandLine.m_strPlanName, binding.m_strCollection, binding.m_strPlanName);
-        binding.Run();
+        if (commandLine.m_bRunMP) {
+            binding.m_nKind = QuickMP::file;
+            binding.m_strFilePath = commandLine.m_strPlanName;
+        } else {
+            StringHelper::DissectPointName(commandLine.m_strPlanName, binding.m_strCollection, binding.m_strPlanName);
+        }
+        const bool started = binding.Run();
+        if (m_bExitWhenIdle) {
+            // The run ends with the plan; the work set before (if any) follows a plan that completed.
+            m_idleRunWork = [this, started, after = std::move(m_idleRunWork)](CTDoc* job) {
+                const int code = headless_plan::ExitCode(*this, started, std::cerr);
+                return code == headless_plan::kCompleted && after ? after(job) : code;
+            };
+        }
     }
     if (commandLine.m_bQuickStart) {
         if (CTDoc* document = GetCurrentDoc())

@@ -260,6 +260,13 @@ public:
     // Loads a plan file (or the embedded plan) into a new plan, makes it the current plan and runs it.
     bool RunMPFile(const CString& path, int runMode);
     bool RunEmbeddedMP(EmbeddedFile* plan, int runMode);
+    // The body of "Run Subroutine": loads the named plan as a sub-plan of the step's plan, hands it
+    // the step's inputs and runs it; the step's result comes when the sub-run returns. Always 0.
+    int RunSubroutine(MPStep& step);
+    // The end of a sub-run: the calling step (the caller's current step) takes the returned values
+    // and reports the result that argument 0 of the return step names. Takes the return step;
+    // 1 for "Success" or "Partial Success", else 0.
+    int ReturnFromSubroutine(MPStep* returnStep);
     // Adds an instrument of the model row the options name to the collection (the active one when none is
     // given), placed by the transform or else automatically, and starts its interface program when the
     // options ask. The new instrument, or none after telling the operator why.

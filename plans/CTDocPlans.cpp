@@ -39,7 +39,7 @@ int CTDoc::ReportMPError(const CString& text)
 bool CTDoc::RunMPFile(const CString& path, int runMode)
 {
     auto plan = std::make_unique<MPWrapper>();
-    if (!plan->LoadFromFile(path))
+    if (path.IsEmpty() ? !plan->OpenWithDialog() : !plan->LoadFromFile(path))
         return false;
     return RunAsCurrent(std::move(plan), runMode);
 }

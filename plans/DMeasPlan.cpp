@@ -25,7 +25,8 @@ const platform::DialogRegistration runPanelDialog(
         .Button(IDC_MP_RESTART, "Restart the process")
         .Button(IDC_MP_BACK, "Back one step")
         .Button(IDC_MP_FORWARD, "Fwd to Next Step")
-        .Button(IDC_MP_DONE, "Done"));
+        .Button(IDC_MP_DONE, "Done")
+        .Button(IDC_MP_TERMINATE_ALL, "Terminate All MPs"));
 
 const char* StatusText(int status)
 {
@@ -47,6 +48,8 @@ DMeasPlan::DMeasPlan(MPWrapper* plan) : CDialog(IDD_MEAS_PLAN), m_plan(plan)
     MapCommand(IDC_MP_BACK, &DMeasPlan::OnBack);
     MapCommand(IDC_MP_FORWARD, &DMeasPlan::OnForward);
     MapCommand(IDC_MP_DONE, &DMeasPlan::OnDone);
+    MapCommand(IDC_MP_TERMINATE_ALL, &DMeasPlan::OnTerminateAll);
+    MapMessage(WM_MP_INIT_RUN, &DMeasPlan::OnInitRun);
     MapMessage(WM_MP_RUN_STEP, &DMeasPlan::OnRunStep);
     MapMessage(WM_MP_PLAN_END, &DMeasPlan::OnPlanEnd);
 }
@@ -54,12 +57,31 @@ DMeasPlan::DMeasPlan(MPWrapper* plan) : CDialog(IDD_MEAS_PLAN), m_plan(plan)
 BOOL DMeasPlan::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    m_plan->m_currentStep = 0;
+    RefreshSteps(0);
+    if (CWnd* terminate = GetDlgItem(int(IDC_MP_TERMINATE_ALL)))
+        terminate->ShowWindow(m_plan->IsSubroutine() ? SW_SHOW : SW_HIDE);
+    PostMessage(WM_MP_INIT_RUN);
+    return TRUE;
+}
+
+LRESULT DMeasPlan::OnInitRun(WPARAM, LPARAM)
+{
     for (int i = 0; i < m_plan->GetStepCount(); ++i)
         m_plan->GetStepAt(i)->m_status = 0;
     RefreshSteps(0);
+    ShowStepButtons(false);
     if (m_autoStart)
         OnStart();
-    return TRUE;
+    return 0;
+}
+
+void DMeasPlan::ShowStepButtons(bool show)
+{
+    for (UINT id : {IDC_MP_RESTART, IDC_MP_BACK, IDC_MP_FORWARD}) {
+        if (CWnd* button = GetDlgItem(int(id)))
+            button->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    }
 }
 
 void DMeasPlan::RefreshSteps(int state)
@@ -100,10 +122,7 @@ void DMeasPlan::RefreshSteps(int state)
 
 void DMeasPlan::ShowStopped()
 {
-    for (UINT id : {IDC_MP_RESTART, IDC_MP_BACK, IDC_MP_FORWARD}) {
-        if (CWnd* button = GetDlgItem(int(id)))
-            button->ShowWindow(SW_SHOW);
-    }
+    ShowStepButtons(true);
     m_startIcon = IDI_MP_RUN_STOPPED;
 }
 
@@ -132,25 +151,35 @@ void DMeasPlan::PostNcDestroy()
 
 void DMeasPlan::OnStart()
 {
+    if (!m_plan->IsActiveMP())
+        return;
     m_singleStep = 0;
-    m_startIcon = 0;
+    ShowStepButtons(false);
+    m_startIcon = IDI_MP_RUN_STOPPED;
     PostMessage(WM_MP_RUN_STEP);
 }
 
 void DMeasPlan::OnSingleStep()
 {
+    if (!m_plan->IsActiveMP())
+        return;
     m_singleStep = 1;
+    ShowStepButtons(false);
     PostMessage(WM_MP_RUN_STEP);
 }
 
 void DMeasPlan::OnRestart()
 {
+    if (!m_plan->IsActiveMP())
+        return;
     m_plan->m_currentStep = 0;
     RefreshSteps(0);
 }
 
 void DMeasPlan::OnBack()
 {
+    if (!m_plan->IsActiveMP())
+        return;
     if (m_plan->m_currentStep > 0)
         --m_plan->m_currentStep;
     RefreshSteps(0);
@@ -158,6 +187,8 @@ void DMeasPlan::OnBack()
 
 void DMeasPlan::OnForward()
 {
+    if (!m_plan->IsActiveMP())
+        return;
     if (m_plan->m_currentStep < m_plan->GetStepCount() - 1)
         ++m_plan->m_currentStep;
     RefreshSteps(0);
@@ -165,8 +196,22 @@ void DMeasPlan::OnForward()
 
 void DMeasPlan::OnDone()
 {
+    if (!m_plan->IsActiveMP())
+        return;
     if (AfxMessageBox(BKWLang.Get("Are you sure you want to exit the measurement plan?"), MB_YESNO) == IDYES)
         m_plan->Finish();
+}
+
+void DMeasPlan::OnOK()
+{
+    if (m_plan->IsActiveMP())
+        m_plan->Finish();
+}
+
+void DMeasPlan::OnTerminateAll()
+{
+    if (AfxMessageBox(BKWLang.Get("Are you sure you want to exit ALL measurement plans?"), MB_YESNO) == IDYES)
+        m_plan->EndAllRuns();
 }
 
 LRESULT DMeasPlan::OnRunStep(WPARAM, LPARAM)

@@ -1,6 +1,8 @@
 #pragma once
 // The run panel of a plan (modeless): its step list and the buttons that start, pause, step,
-// restart and end the run. It runs the current step when it receives the run-step message.
+// restart and end the run. It runs the current step when it receives the run-step message. Its
+// buttons act only while its plan is the active plan (a caller waiting for a sub-run is inert),
+// except "Terminate All MPs", which ends the run and every run that called it.
 #include "platform/ui/CDialog.h"
 
 class MPWrapper;
@@ -12,6 +14,9 @@ public:
     explicit DMeasPlan(MPWrapper* plan);
 
     BOOL OnInitDialog() override;
+    // Enter ends the run without asking; Escape does nothing.
+    void OnOK() override;
+    void OnCancel() override {}
     // Lists the steps with their status; state 1 while a step runs, 0 when idle.
     void RefreshSteps(int state);
     // The run stopped (halt or breakpoint): restart, back and forward are offered, start shows the stop icon.
@@ -21,7 +26,7 @@ public:
     // The panel no longer runs steps; the window goes when the event loop next turns.
     void Close();
 
-    int m_singleStep = 0;
+    int m_singleStep = 1; // 0 while running automatically
     int m_autoStart = 0;
     UINT m_startIcon = 0;
     int m_state = 0;
@@ -36,6 +41,9 @@ private:
     void OnBack();
     void OnForward();
     void OnDone();
+    void OnTerminateAll();
+    void ShowStepButtons(bool show);
+    LRESULT OnInitRun(WPARAM, LPARAM);
     LRESULT OnRunStep(WPARAM, LPARAM);
     LRESULT OnPlanEnd(WPARAM, LPARAM);
 

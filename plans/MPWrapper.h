@@ -3,6 +3,7 @@
 // while it runs on the run panel, and its stored record (a plan file or a plan embedded in the job).
 #include "olmarek/BKWObArray.h"
 #include "plans/MPStep.h"
+#include "plans/PlanEnd.h"
 #include "platform/core/CString.h"
 
 #include <memory>
@@ -10,6 +11,8 @@
 
 class CTDoc;
 class DMeasPlan;
+class DMPEditor;
+class MPStepReferenceItem;
 class EmbeddedFile;
 class MPFunctTreeItem;
 class MPResult;
@@ -18,6 +21,8 @@ class VXSdkInterface;
 // Message numbers of a run: the panel posts RunStep to itself; PlanEnd marks the end of the plan.
 constexpr UINT WM_MP_RUN_STEP = 1066;
 constexpr UINT WM_MP_PLAN_END = 1042;
+// A new run panel posts it to itself once it is ready; an auto-started run starts then.
+constexpr UINT WM_MP_INIT_RUN = 1047;
 
 class MPWrapper : public CObject
 {
@@ -93,13 +98,50 @@ public:
     CString GetFileName() const { return m_fileName; }
     void SetFileName(const CString& name) { m_fileName = name; }
     CString GetFilePath() const { return m_filePath; }
+    // A path beginning with "." is put below the plan file's folder; "/./" folds to "/" and one
+    // folder name before "/../" goes (likewise with backslashes).
+    void ResolveRelativePath(CString& path) const;
+
+    // Editing. References to steps and arguments follow deletions, moves (first and second change
+    // places) and insertions (first -1); a reference to what was deleted is cleared.
+    bool FindReferencesToStep(BKWObArray<MPStepReferenceItem>& list, int stepIndex) const;
+    void RemoveArgumentReferences(int stepIndex, int argumentIndex);
+    void RenumberReferences(int first, int second);
+    // A deep copy of a step, owned by this plan but not in its list; null for a bad index.
+    MPStep* CopyStep(int index);
+    // A deep copy of the whole plan under the same path, its owners bound to the copy.
+    std::unique_ptr<MPWrapper> MakeCopy();
+    // False, after a warning, when a Define Subroutine step is anywhere but first or last.
+    bool ValidateSubroutineSteps() const;
+    // False, after a warning, when the step's arguments differ in number or type from the last step's.
+    bool CheckReturnStepArguments(int stepIndex) const;
+    // Into the embedded plan it came from, else to its path (asked while "Untitled").
+    bool Save();
+    bool SaveAs(const CString& path);
+    bool OpenWithDialog();
+    // The password gate: true without a password or when the typed one matches. The stored form is a
+    // salted record of the digest (older plans keep the bare digest, which is still accepted).
+    bool CheckPassword() const;
+    void SetPasswordDigest(const CString& digest);
+    bool HasPassword() const { return !m_password.IsEmpty(); }
+    // Opens an editor on the plan after the password gate; the editor owns the plan from then on
+    // (a plan the gate refuses is deleted).
+    bool OpenEditor();
+    DMPEditor* GetEditor() const { return m_editor; }
+    void SetEditor(DMPEditor* editor) { m_editor = editor; }
 
     // Running.
     int Run(int autoStart);
     void OnRunStepMessage();
     void RunStep(int index);
-    // Ends the run and deletes the plan.
-    void Finish();
+    // Ends the run and deletes the plan; a top-level run notes how it ended with the application,
+    // a sub-run first hands its last step's values back to the calling step unless told not to.
+    void Finish(bool returnToCaller = true);
+    // Ends this run and every run it was called from, innermost first.
+    void EndAllRuns();
+    // How the run went so far: past its last step or not, and whether a step's last result was a
+    // failure or a partial success.
+    PlanEnd GetRunEnd() const;
     void SetRunPanelState(int state);
     void CloseRunPanel();
     void ShowRunPanel();
@@ -133,11 +175,14 @@ private:
     // Moves what another plan read into this one.
     void TakeContents(MPWrapper& other);
     bool AdvanceToNextRunnable();
+    // A sub-run's end: a return step with copies of the last step's arguments goes to the caller.
+    void ReturnToCaller();
     void EndRun();
     void HaltRun();
     void LogUpgradeNotes(const CStringArray& lines);
 
     DMeasPlan* m_runPanel = nullptr;
+    DMPEditor* m_editor = nullptr;
     std::vector<std::unique_ptr<MPFunctTreeItem>> m_catalog;
     VXSdkInterface* m_sdk = nullptr;
     EmbeddedFile* m_embeddedSource = nullptr;

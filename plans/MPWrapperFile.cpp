@@ -187,6 +187,26 @@ bool MPWrapper::LoadFromFile(const CString& path)
     return true;
 }
 
+void MPWrapper::ResolveRelativePath(CString& path) const
+{
+    if (path.Left(1) == ".") {
+        CString folder = m_planFolder;
+        if (!folder.IsEmpty() && folder.Right(1) != "/" && folder.Right(1) != "\\")
+            folder += "/";
+        path = folder + path;
+    }
+    path.Replace("/./", "/");
+    path.Replace("\\.\\", "\\");
+    for (const char* up : {"/../", "\\..\\"}) {
+        const int at = path.Find(up);
+        if (at <= 0)
+            continue;
+        const char separator = up[0];
+        const int start = path.Left(at).ReverseFind(separator) + 1;
+        path = path.Left(start) + path.Mid(at + 4);
+    }
+}
+
 bool MPWrapper::SaveToFile(const CString& path)
 {
     CFile file;

@@ -32,8 +32,11 @@ void MPWrapper::OnRunStepMessage()
 void MPWrapper::RunStep(int index)
 {
     MPStep* step = GetStepAt(index);
-    if (!step)
+    if (!step) {
+        if (index == GetStepCount()) // an empty plan, or a run moved past its last step
+            EndRun();
         return;
+    }
     if (!step->m_rem) {
         if (m_runPanel && m_runPanel->m_singleStep != 1 && step->m_breakpoint && m_breakpointLatch == 0) {
             SetRunPanelState(0);
@@ -118,14 +121,17 @@ bool MPWrapper::LogStepResult(const MPResult& result, MPStep*)
     return true;
 }
 
-void MPWrapper::Finish()
+void MPWrapper::Finish(bool returnToCaller)
 {
+    if (returnToCaller && !IsCurrentMP() && m_parent && m_parent != this)
+        ReturnToCaller();
     for (int i = 0; i < GetStepCount(); ++i)
         GetStepAt(i)->m_suppressed = 1;
     CloseWindows();
     CloseRunPanel();
     if (IsCurrentMP()) {
         if (CTApp* app = GetTheApp()) {
+            app->SetLastPlanEnd(GetRunEnd());
             app->SetCurrentMP(nullptr);
             app->SetSdkMP(nullptr);
         }
@@ -133,6 +139,45 @@ void MPWrapper::Finish()
         app->SetSdkMP(m_parent);
     }
     delete this;
+}
+
+void MPWrapper::ReturnToCaller()
+{
+    auto* returnStep = new MPStep(m_parent);
+    if (const MPStep* last = GetStepAt(GetStepCount() - 1)) {
+        for (int i = 0; i < last->GetArgumentCount(); ++i) {
+            MPArguement* copy = last->GetArgumentAt(i)->Clone();
+            copy->SetWrapper(m_parent);
+            copy->SetStep(returnStep);
+            returnStep->AddArgument(copy);
+        }
+    }
+    if (CTDoc* document = GetCurrentDoc())
+        document->ReturnFromSubroutine(returnStep);
+    else
+        delete returnStep;
+}
+
+void MPWrapper::EndAllRuns()
+{
+    MPWrapper* plan = this;
+    while (plan) {
+        MPWrapper* caller = plan->m_parent == plan ? nullptr : plan->m_parent;
+        plan->Finish(false);
+        plan = caller;
+    }
+}
+
+PlanEnd MPWrapper::GetRunEnd() const
+{
+    if (m_currentStep < GetStepCount())
+        return PlanEnd::endedEarly;
+    for (int i = 0; i < GetStepCount(); ++i) {
+        const LONG status = GetStepAt(i)->m_status;
+        if (status == MPResult::kFailure || status == MPResult::kPartialSuccess)
+            return PlanEnd::completedWithFailures;
+    }
+    return PlanEnd::completed;
 }
 
 void MPWrapper::SetRunPanelState(int state)

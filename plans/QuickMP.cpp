@@ -40,23 +40,22 @@ void QuickMP::Serialize(CArchive& ar)
         ar >> m_strMenuText;
 }
 
-void QuickMP::Run() const
+bool QuickMP::Run() const
 {
     CTDoc* document = GetCurrentDoc();
     if (!document)
-        return;
-    if (m_nKind == file) {
-        document->RunMPFile(m_strFilePath, 1);
-        return;
-    }
+        return false;
+    if (m_nKind == file)
+        return document->RunMPFile(m_strFilePath, 1);
     if (m_nKind != embedded)
-        return;
+        return false;
     CollectionRef collection;
     EmbeddedFileIndex plan;
     if (document->GetDatabase().FindCollection(m_strCollection, collection) &&
         document->GetDatabase().GetCollection(collection)->GetEmbeddedMPs().FindByName(m_strPlanName, plan)) {
-        document->RunEmbeddedMP(document->GetDatabase().GetCollection(collection)->GetEmbeddedMPs().GetAt(plan), 1);
-        return;
+        return document->RunEmbeddedMP(
+            document->GetDatabase().GetCollection(collection)->GetEmbeddedMPs().GetAt(plan), 1);
     }
     AfxMessageBox(BKWLang.Get("Command Line Embedded MP not found \n Include collection name (eg, a::MPName.mp)"));
+    return false;
 }

@@ -17,8 +17,9 @@ public:
 
     // Version as an int32 (1), kind, collection, plan name, file path; the menu text from version 1.
     void Serialize(CArchive& ar) override;
-    // Runs the bound plan file, or the embedded plan of the named collection, on the current job.
-    void Run() const;
+    // Runs the bound plan file, or the embedded plan of the named collection, on the current job;
+    // false when the plan did not start.
+    bool Run() const;
 
     int m_nKind = embedded;
     CString m_strCollection; // blank: the active collection

@@ -30,6 +30,9 @@ inline constexpr UINT IDD_OBJECT_REPLACE_CONFIRM = 426;
 inline constexpr UINT IDD_OBJECT_REPLACE = 429;
 inline constexpr UINT IDD_ENTER_PASSWORD = 441;
 inline constexpr UINT IDD_MEAS_PLAN = 534;
+inline constexpr UINT IDD_MP_EDITOR = 410;
+inline constexpr UINT IDD_MP_FUNCTION_TREE = 411;
+inline constexpr UINT IDD_ADD_ARGUMENT = 521;
 inline constexpr UINT IDD_SELECT_BACKUP = 571;
 inline constexpr UINT IDD_SET_PASSWORD = 582;
 inline constexpr UINT IDD_GDT_ANNOTATION_TOOLS = 878;
@@ -50,6 +53,8 @@ inline constexpr UINT IDC_VIEW_ADD_CURRENT = 4076;
 inline constexpr UINT IDC_VIEW_RESET_DEFAULTS = 4078;
 // Shares 4069 with IDC_ABORT: a button of another dialog.
 inline constexpr UINT IDC_MAKE_WORKING = 4069;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_MPF_ADD = 4069;
 // The buttons that show the projected angles of a frame's X, Y and Z axis.
 inline constexpr UINT IDC_AXIS_X = 4070;
 inline constexpr UINT IDC_AXIS_Y = 4084;
@@ -71,6 +76,15 @@ inline constexpr UINT IDC_COLLECTION_NOTES = 4308;
 inline constexpr UINT IDC_VIEW_NAME = 4308;
 // Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
 inline constexpr UINT IDC_SHOT_PLANAR_OFFSET = 4308;
+// Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
+inline constexpr UINT IDC_ARGUMENT_DESCRIPTOR = 4308;
+inline constexpr UINT IDC_ARGUMENT_TYPE = 5255;
+// Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
+inline constexpr UINT IDC_MPF_PATTERN = 4308;
+// The function tree: the catalogue and how it is filtered.
+inline constexpr UINT IDC_MPF_TREE = 4469;
+inline constexpr UINT IDC_MPF_ALL = 4876;
+inline constexpr UINT IDC_MPF_SEARCH = 4877;
 inline constexpr UINT IDC_NOTES = 4330;
 inline constexpr UINT IDC_SHOT_RADIAL_OFFSET = 4337;
 inline constexpr UINT IDC_COLLECTION_COUNTS = 4587;
@@ -81,6 +95,16 @@ inline constexpr UINT IDC_MP_BACK = 4723;
 inline constexpr UINT IDC_MP_FORWARD = 4724;
 inline constexpr UINT IDC_MP_DONE = 4725;
 inline constexpr UINT IDC_MP_STEP_LIST = 4726;
+inline constexpr UINT IDC_MP_TERMINATE_ALL = 4727;
+// The plan editor's buttons, step list and step grid.
+inline constexpr UINT IDC_MPE_NEW = 4984;
+inline constexpr UINT IDC_MPE_SAVE = 4983;
+inline constexpr UINT IDC_MPE_ADD_STEP = 4007;
+inline constexpr UINT IDC_MPE_MOVE_UP = 4672;
+inline constexpr UINT IDC_MPE_MOVE_DOWN = 4671;
+inline constexpr UINT IDC_MPE_RUN = 4947;
+inline constexpr UINT IDC_MPE_STEP_LIST = 5182;
+inline constexpr UINT IDC_MPE_STEP_GRID = 4484;
 // Shares 4587 with IDC_COLLECTION_COUNTS: a list of another dialog.
 inline constexpr UINT IDC_VIEW_LIST = 4587;
 // Shares 4587 with IDC_COLLECTION_COUNTS: a list of another dialog.
@@ -238,6 +262,27 @@ inline constexpr UINT ID_SCRIPT_QUICK_MP9 = 33402;
 inline constexpr UINT ID_SCRIPT_QUICK_MP10 = 33403;
 inline constexpr UINT ID_SCRIPT_ADD_CRIB_SHEET = 33406;
 inline constexpr UINT ID_SCRIPT_EMBED_MP_FILE = 33410;
+
+// The plan editor's menu and step popup.
+inline constexpr UINT ID_MPE_CLEAR = 4192;
+inline constexpr UINT ID_MPE_LOAD = 4597;
+inline constexpr UINT ID_MPE_SAVE_AS = 4987;
+inline constexpr UINT ID_MPE_SET_PASSWORD = 5019;
+inline constexpr UINT ID_MPE_REMOVE_PASSWORD = 4195;
+inline constexpr UINT ID_MPE_COPY_STEP = 32780;
+inline constexpr UINT ID_MPE_DELETE_STEP = 32781;
+inline constexpr UINT ID_MPE_PASTE_STEP = 32782;
+inline constexpr UINT ID_MPE_TOGGLE_REM = 33642;
+inline constexpr UINT ID_MPE_CLEAR_ALL_REM = 33643;
+inline constexpr UINT ID_MPE_TOGGLE_BREAKPOINT = 33644;
+inline constexpr UINT ID_MPE_CLEAR_ALL_BREAKPOINTS = 33645;
+// The function tree's inserts.
+inline constexpr UINT ID_MPF_INSERT_AFTER = 33149;
+inline constexpr UINT ID_MPF_INSERT_END = 33150;
+inline constexpr UINT ID_MPF_INSERT_BEFORE = 33151;
+// View commands: a new plan in the editor; a plan file run from the start.
+inline constexpr UINT ID_MP_CREATE_EDIT = 33050;
+inline constexpr UINT ID_MP_RUN_FILE = 33131;
 
 // ---- Help menu ----
 inline constexpr UINT ID_HELP_SYSTEM = 33165;

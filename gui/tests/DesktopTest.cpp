@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QToolBar>
 #include <QWheelEvent>
 
@@ -449,4 +450,63 @@ TEST_F(Desktop, AStoredViewIsRestoredFromTheViewList)
         EXPECT_NEAR(at[0], stored[i][0], 0.5) << "P" << i + 1;
         EXPECT_NEAR(at[1], stored[i][1], 0.5) << "P" << i + 1;
     }
+}
+
+namespace {
+// The top-level window whose title starts with the text, or null.
+QWidget* TopLevelTitled(const QString& start)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle().startsWith(start))
+            return widget;
+    return nullptr;
+}
+} // namespace
+
+TEST_F(Desktop, APlanIsBuiltInTheEditorOpenedFromTheScriptsMenu)
+{
+    QAction* create = FindMenuAction(*window->menuBar(), ID_MP_CREATE_EDIT);
+    ASSERT_NE(create, nullptr);
+    create->trigger();
+    Pump(200);
+    QWidget* editor = TopLevelTitled("MP: ");
+    ASSERT_NE(editor, nullptr);
+    editor->findChild<QPushButton*>(QString::number(IDC_MPE_ADD_STEP))->click();
+    Pump(200);
+    QWidget* functions = TopLevelTitled("Add Step");
+    ASSERT_NE(functions, nullptr);
+
+    // Search for the command, pick it in the tree and add it.
+    functions->findChild<QAbstractButton*>(QString::number(IDC_MPF_SEARCH))->click();
+    auto* pattern = functions->findChild<QLineEdit*>(QString::number(IDC_MPF_PATTERN));
+    ASSERT_NE(pattern, nullptr);
+    pattern->setText("Make a Integer");
+    emit pattern->textEdited("Make a Integer");
+    Pump(200);
+    auto* tree = functions->findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    const auto found = tree->findItems("Make a Integer", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    tree->scrollToItem(found.front());
+    Press(tree->viewport(), tree->visualItemRect(found.front()).center(), Qt::LeftButton);
+    functions->findChild<QPushButton*>(QString::number(IDC_MPF_ADD))->click();
+    Pump(200);
+
+    auto* steps = editor->findChild<QListWidget*>(QString::number(IDC_MPE_STEP_LIST));
+    ASSERT_NE(steps, nullptr);
+    ASSERT_EQ(steps->count(), 1);
+    EXPECT_EQ(steps->item(0)->text(), "[0] Make a Integer");
+
+    functions->findChild<QPushButton*>(QString::number(IDOK))->click();
+    Pump(100);
+    EXPECT_EQ(TopLevelTitled("Add Step"), nullptr);
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); }, [](QWidget& box) {
+        for (QAbstractButton* button : box.findChildren<QAbstractButton*>())
+            if (button->text().contains("No"))
+                return button->click();
+    });
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(editor, &escape); // modified: asks to save first; No closes it
+    Pump(300);
+    EXPECT_EQ(TopLevelTitled("MP: "), nullptr);
 }

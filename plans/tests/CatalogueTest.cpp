@@ -2,6 +2,7 @@
 #include "document/CTDoc.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/arguments/MPPathArguements.h"
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "platform/core/Exceptions.h"
@@ -149,7 +150,7 @@ TEST(Catalogue, StepsCopyDefaultsAndTakeFixedCountsForListCommands)
     flag->m_value = 1; // a step's value is its own copy
     EXPECT_EQ(dynamic_cast<MPArgReturnBool*>(second.GetArgumentAt(5)->GetOwnValue())->m_value, 0);
     EXPECT_FALSE(plan.GetCatalogNode(index).m_descriptors[5]->m_default.get() == first.GetArgumentAt(5)->GetOwnValue());
-    EXPECT_TRUE(first.GetArgumentAt(0)->IsKindOf(RUNTIME_CLASS(MPDummyArguement))); // 120: its class comes later
+    EXPECT_TRUE(first.GetArgumentAt(0)->IsKindOf(RUNTIME_CLASS(MPFilePathArguement)));
     EXPECT_EQ(first.GetArgumentAt(0)->GetLabel(), CString("ASCII File Path"));
 
     ASSERT_TRUE(plan.FindCommandById(8000, index));

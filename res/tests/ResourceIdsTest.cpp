@@ -17,9 +17,11 @@ using Names = std::set<std::string>;
 
 // Values that more than one name holds on purpose: controls of different dialogs.
 const std::map<UINT, Names> SharedValues = {
-    {4069, {"IDC_ABORT", "IDC_VIEW_EDIT", "IDC_MAKE_WORKING"}},
+    {4069, {"IDC_ABORT", "IDC_VIEW_EDIT", "IDC_MAKE_WORKING", "IDC_MPF_ADD"}},
     {4109, {"IDC_CONFIRM_REPLACE", "IDC_SET_DEFAULT_COLLECTION", "IDC_VIEW_RESTORE_ZOOM"}},
-    {4308, {"IDC_COLLECTION_NAME", "IDC_COLLECTION_NOTES", "IDC_VIEW_NAME", "IDC_SHOT_PLANAR_OFFSET"}},
+    {4308,
+     {"IDC_COLLECTION_NAME", "IDC_COLLECTION_NOTES", "IDC_VIEW_NAME", "IDC_SHOT_PLANAR_OFFSET", "IDC_ARGUMENT_DESCRIPTOR",
+      "IDC_MPF_PATTERN"}},
     {4587, {"IDC_COLLECTION_COUNTS", "IDC_VIEW_LIST", "IDC_SHOT_DETAILS"}},
 };
 

@@ -1,6 +1,7 @@
-// The View menu's zoom, pan, refresh, shading and stored-view commands of the 3-D view. Each does nothing while
-// the view has no document.
+// The View menu's zoom, pan, refresh, shading and stored-view commands of the 3-D view, and the view's plan
+// commands (a new plan in the editor, a plan file run). Each does nothing while the view has no document.
 #include "document/CTDoc.h"
+#include "plans/MPWrapper.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
@@ -29,6 +30,14 @@ void CTView::MapViewMenuCommands()
     MapCommand(ID_VIEW_REFRESH, &CTView::OnRefresh);
     MapCommand(ID_VIEWPOINTS, &CTView::OnSetViewpoint);
     MapCommand(ID_END_MULTIPLE_SELECTION, &CTView::OnEndMultipleSelection);
+    MapCommand(ID_MP_CREATE_EDIT, [this] {
+        if (GetDocument())
+            (new MPWrapper)->OpenEditor();
+    });
+    MapCommand(ID_MP_RUN_FILE, [this] {
+        if (CTDoc* document = GetDocument())
+            document->RunMPFile(CString(), 0);
+    });
     for (const Shading& shading : kShadings) {
         MapCommand(shading.command, [this, mode = shading.mode] { SetShading(mode); });
         MapUpdate(shading.command, &CTView::OnUpdateShading);

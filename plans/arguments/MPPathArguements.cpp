@@ -1,0 +1,76 @@
+#include "plans/arguments/MPPathArguements.h"
+
+#include "plans/arguments/MPArgReturn.h"
+
+IMPLEMENT_SERIAL(MPFilePathArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPFilePathEmbeddedArguement, MPFilePathArguement, 0)
+
+MPFilePathArguement::MPFilePathArguement()
+{
+    Define(120, "File Path or Embedded File",
+           {"Enter Path", "Reference", "Browse", "Existing Embedded File", "New Embedded File"}, {120, 103},
+           new MPArgReturnString);
+}
+
+MPArgReturnString& MPFilePathArguement::Own() const
+{
+    return *static_cast<MPArgReturnString*>(m_value);
+}
+
+int MPFilePathArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)
+{
+    m_mode = mode;
+    const CString shown = GetMode();
+    const int state = (shown == "Enter Path" || shown == "New Embedded File") ? 0 : 1;
+    return grid ? grid->OnGridCellToggled(row, column, state) : 0;
+}
+
+CString MPFilePathArguement::GetDisplayText()
+{
+    return ModeIs("Reference") ? GetReferenceText() : Own().m_value;
+}
+
+CString MPFilePathArguement::GetValueText()
+{
+    if (!HasOwners()) // an argument on its own (a copy not yet placed) shows its own text
+        return Own().m_value;
+    auto* value = ValueAs<MPArgReturnString>(GetValue());
+    return value ? value->m_value : CString();
+}
+
+int MPFilePathArguement::SetValueText(const CString& text)
+{
+    Own().m_value = text;
+    return 1;
+}
+
+int MPFilePathArguement::AcceptEditedText(const CString& text)
+{
+    return SetValueText(text);
+}
+
+MPArguement* MPFilePathArguement::Clone()
+{
+    return CloneInto(new MPFilePathArguement);
+}
+
+MPArguement* MPFilePathArguement::CloneInto(MPFilePathArguement* copy)
+{
+    copy->CopyDefinition(*this);
+    copy->Own().m_value = GetValueText();
+    return copy;
+}
+
+MPFilePathEmbeddedArguement::MPFilePathEmbeddedArguement()
+{
+    m_allowedModes.RemoveAll();
+    for (const char* mode : {"Enter Path", "Reference", "Browse", "Embedded MP"})
+        m_allowedModes.Add(mode);
+    m_typeCode = 121;
+    m_acceptedTypes.Add(121);
+}
+
+MPArguement* MPFilePathEmbeddedArguement::Clone()
+{
+    return CloneInto(new MPFilePathEmbeddedArguement);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Arguments holding a path as text: a file path (or an embedded file of the job), and a file path
+// that may instead name a plan embedded in the job.
+#include "plans/arguments/MPArguement.h"
+
+class MPArgReturnString;
+
+class MPFilePathArguement : public MPArguement
+{
+    DECLARE_SERIAL(MPFilePathArguement)
+public:
+    MPFilePathArguement();
+    // Typed in "Enter Path" and "New Embedded File", picked in every other mode.
+    int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
+    CString GetDisplayText() override;
+    CString GetValueText() override;
+    int SetValueText(const CString& text) override;
+    int AcceptEditedText(const CString& text) override;
+    MPArguement* Clone() override;
+    MPArgReturnString& Own() const;
+
+protected:
+    // Copies the definition and the present text into a new argument of the caller's class.
+    MPArguement* CloneInto(MPFilePathArguement* copy);
+};
+
+class MPFilePathEmbeddedArguement : public MPFilePathArguement
+{
+    DECLARE_SERIAL(MPFilePathEmbeddedArguement)
+public:
+    MPFilePathEmbeddedArguement();
+    MPArguement* Clone() override;
+};

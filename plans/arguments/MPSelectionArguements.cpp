@@ -1,0 +1,93 @@
+#include "plans/arguments/MPSelectionArguements.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "platform/archive/CArchive.h"
+
+IMPLEMENT_SERIAL(MPSelectionArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPResultArguement, MPSelectionArguement, 0)
+
+MPSelectionArguement::MPSelectionArguement()
+{
+    Define(-1, CString(), {"Pick", "Reference"}, {}, new MPArgReturnString);
+}
+
+void MPSelectionArguement::DefineChoices(int typeCode, const CString& typeName,
+                                         std::initializer_list<const char*> choices)
+{
+    for (const char* choice : choices)
+        m_choices.Add(choice);
+    m_typeCode = typeCode;
+    m_acceptedTypes.Add(WORD(typeCode));
+    m_typeName = typeName;
+}
+
+MPArgReturnString& MPSelectionArguement::Own() const
+{
+    return *static_cast<MPArgReturnString*>(m_value);
+}
+
+void MPSelectionArguement::Serialize(CArchive& ar)
+{
+    MPArguement::Serialize(ar);
+    if (ar.IsStoring() || IsCurrentFormat() || Own().m_value.IsEmpty())
+        return;
+    for (int i = 0; i < m_choices.GetSize(); ++i) {
+        if (BKWLang.Get(m_choices[i]) == Own().m_value) {
+            Own().m_value = m_choices[i];
+            return;
+        }
+    }
+    m_unmatchedChoice = 1;
+}
+
+int MPSelectionArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)
+{
+    m_mode = mode;
+    if (!grid)
+        return 0;
+    if (mode == "Pick")
+        return grid->OnGridChoiceSelected(row, column, 2, m_choices, GetValueText());
+    return grid->OnGridCellToggled(row, column, 1);
+}
+
+CString MPSelectionArguement::GetDisplayText()
+{
+    return ModeIs("Reference") ? GetReferenceText() : Own().m_value;
+}
+
+CString MPSelectionArguement::GetValueText()
+{
+    if (!HasOwners()) // an argument on its own (a copy not yet placed) shows its own text
+        return Own().m_value;
+    auto* value = ValueAs<MPArgReturnString>(GetValue());
+    return value ? value->m_value : CString();
+}
+
+int MPSelectionArguement::SetChoice(const CString& text)
+{
+    Own().m_value = text;
+    return 1;
+}
+
+MPArguement* MPSelectionArguement::Clone()
+{
+    return CloneInto(new MPSelectionArguement);
+}
+
+MPArguement* MPSelectionArguement::CloneInto(MPSelectionArguement* copy)
+{
+    copy->CopyDefinition(*this);
+    copy->Own().m_value = GetValueText();
+    return copy;
+}
+
+MPResultArguement::MPResultArguement()
+{
+    DefineChoices(210, "Measurement Plan Result", {"Success", "Partial Success", "Failure"});
+}
+
+MPArguement* MPResultArguement::Clone()
+{
+    return CloneInto(new MPResultArguement);
+}

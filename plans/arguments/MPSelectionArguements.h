@@ -1,0 +1,42 @@
+#pragma once
+// Arguments whose value is one text out of a fixed list of choices, picked from a drop-down list
+// in the step grid or referred to an argument of the same type. The list is never stored: a plan
+// keeps only the chosen text, in English.
+#include "plans/arguments/MPArguement.h"
+
+class MPArgReturnString;
+
+class MPSelectionArguement : public MPArguement
+{
+    DECLARE_SERIAL(MPSelectionArguement)
+public:
+    MPSelectionArguement();
+    // Records stored before the current form kept the translated choice: it is turned back.
+    void Serialize(CArchive& ar) override;
+    int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
+    CString GetDisplayText() override;
+    CString GetValueText() override;
+    // Any text is taken, a choice or not.
+    int SetChoice(const CString& text) override;
+    MPArguement* Clone() override;
+
+    const CStringArray& GetChoices() const { return m_choices; }
+    bool HasUnmatchedChoice() const { return m_unmatchedChoice != 0; }
+    MPArgReturnString& Own() const;
+
+protected:
+    // What a subclass's constructor sets: its type (also the one reference type) and its choices.
+    void DefineChoices(int typeCode, const CString& typeName, std::initializer_list<const char*> choices);
+    MPArguement* CloneInto(MPSelectionArguement* copy);
+
+    CStringArray m_choices;
+};
+
+// How a subroutine's run ended, handed back to its caller.
+class MPResultArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPResultArguement)
+public:
+    MPResultArguement();
+    MPArguement* Clone() override;
+};

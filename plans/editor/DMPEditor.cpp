@@ -1,0 +1,457 @@
+#include "plans/editor/DMPEditor.h"
+
+#include "app/CTApp.h"
+#include "document/PasswordDialogs.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/MPStepReferenceItem.h"
+#include "plans/MPWrapper.h"
+#include "plans/catalogue/MPFunctTreeItem.h"
+#include "plans/editor/DMPFunctionTree.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WinMessages.h"
+#include "res/resource.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(DMPEditor, CDialog)
+
+namespace
+{
+
+const platform::DialogRegistration editorDialog(platform::DialogTemplate(IDD_MP_EDITOR, "Measurement Plan Editor",
+                                                                         CRect(0, 0, 520, 360))
+                                                    .Button(IDC_MPE_NEW, "New MP")
+                                                    .Button(IDC_MPE_SAVE, "Save MP [F2]")
+                                                    .Button(IDC_MPE_ADD_STEP, "Add Step [F3]")
+                                                    .Button(IDC_MPE_MOVE_UP, "Move the step up")
+                                                    .Button(IDC_MPE_MOVE_DOWN, "Move the step down")
+                                                    .Button(IDC_MPE_RUN, "Run [F5]")
+                                                    .Group("Step List")
+                                                    .List(IDC_MPE_STEP_LIST)
+                                                    .EndGroup());
+
+constexpr LONG stepComment = 8000;
+constexpr LONG runSubroutine = 1803;
+
+} // namespace
+
+DMPEditor::DMPEditor(MPWrapper* plan) : CDialog(IDD_MP_EDITOR), m_plan(plan), m_stepEditor(*this, *this)
+{
+    MapCommand(IDC_MPE_NEW, &DMPEditor::OnNewMP);
+    MapCommand(IDC_MPE_SAVE, &DMPEditor::OnSave);
+    MapCommand(IDC_MPE_ADD_STEP, &DMPEditor::OnAddStep);
+    MapCommand(IDC_MPE_MOVE_UP, &DMPEditor::OnMoveUp);
+    MapCommand(IDC_MPE_MOVE_DOWN, &DMPEditor::OnMoveDown);
+    MapCommand(IDC_MPE_RUN, &DMPEditor::OnRun);
+    MapCommand(ID_MPE_CLEAR, &DMPEditor::OnClear);
+    MapCommand(ID_MPE_LOAD, &DMPEditor::OnLoad);
+    MapCommand(ID_MPE_SAVE_AS, &DMPEditor::OnSaveAs);
+    MapCommand(ID_MPE_SET_PASSWORD, &DMPEditor::OnSetPassword);
+    MapCommand(ID_MPE_REMOVE_PASSWORD, &DMPEditor::OnRemovePassword);
+    MapCommand(ID_MPE_COPY_STEP, &DMPEditor::OnCopyStep);
+    MapCommand(ID_MPE_DELETE_STEP, &DMPEditor::OnDeleteStep);
+    MapCommand(ID_MPE_PASTE_STEP, &DMPEditor::OnPasteStep);
+    MapCommand(ID_MPE_TOGGLE_REM, &DMPEditor::OnToggleRem);
+    MapCommand(ID_MPE_CLEAR_ALL_REM, &DMPEditor::OnClearAllRem);
+    MapCommand(ID_MPE_TOGGLE_BREAKPOINT, &DMPEditor::OnToggleBreakpoint);
+    MapCommand(ID_MPE_CLEAR_ALL_BREAKPOINTS, &DMPEditor::OnClearAllBreakpoints);
+    MapControl(LBN_SELCHANGE, IDC_MPE_STEP_LIST, &DMPEditor::OnStepListSelection);
+    MapMessage(WM_MP_STEP_TEXT_CHANGED, &DMPEditor::OnStepTextChanged);
+}
+
+DMPEditor::~DMPEditor()
+{
+    delete m_plan;
+}
+
+BOOL DMPEditor::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    SetWindowText("MP: " + m_plan->GetFilePath());
+    if (CWnd* run = GetDlgItem(int(IDC_MPE_RUN)))
+        run->ShowWindow(m_plan->IsSubroutine() ? SW_HIDE : SW_SHOW);
+    FillStepList();
+    SelectStep();
+    return TRUE;
+}
+
+int DMPEditor::OnGridCellToggled(int, int column, int state)
+{
+    m_stepEditor.SetValueCellKind(column, state);
+    return 0;
+}
+
+int DMPEditor::OnGridChoiceSelected(int, int column, int, const CStringArray& choices, const CString& current)
+{
+    m_stepEditor.SetValueCellChoices(column, choices, current);
+    return 0;
+}
+
+CString DMPEditor::FormatStepLine(int index) const
+{
+    const MPStep& step = *m_plan->GetStepAt(index);
+    const char* flag = step.m_rem ? "REM " : step.m_breakpoint ? "BRK " : "";
+    CString line;
+    if (step.m_comment.IsEmpty())
+        line.Format("[%d] %s%s", int(step.m_stepIndex), flag, step.m_title.GetString());
+    else
+        line.Format("[%d] %s%s   <%s>", int(step.m_stepIndex), flag, step.m_title.GetString(),
+                    step.m_comment.GetString());
+    if (step.m_commandId == stepComment) {
+        line.Replace("REM", "<<<");
+        line += " >>>";
+    }
+    if (m_plan->IsOldStyleCommand(int(step.m_commandId)) || m_plan->GetCommandVersion(int(step.m_commandId)) == -100)
+        line += BKWLang.Get(" ** Old Style **");
+    return line;
+}
+
+void DMPEditor::FillStepList()
+{
+    const int count = m_plan->GetStepCount();
+    if (m_selected < 0)
+        m_selected = 0;
+    if (m_selected >= count)
+        m_selected = count - 1;
+    auto* list = static_cast<CListBox*>(GetDlgItem(int(IDC_MPE_STEP_LIST)));
+    if (!list)
+        return;
+    list->ResetContent();
+    for (int i = 0; i < count; ++i)
+        list->AddString(FormatStepLine(i));
+    list->SetCurSel(m_selected);
+}
+
+int DMPEditor::ReadSelection() const
+{
+    auto* list = static_cast<CListBox*>(GetDlgItem(int(IDC_MPE_STEP_LIST)));
+    const int selected = list ? list->GetCurSel() : m_selected;
+    return m_plan->GetStepAt(selected) ? selected : -1;
+}
+
+void DMPEditor::SelectStep()
+{
+    const int selected = ReadSelection();
+    if (selected < 0) {
+        m_stepEditor.Clear();
+        m_selected = -1;
+        return;
+    }
+    MPStep* step = m_plan->GetStepAt(selected);
+    m_stepEditor.ShowStep(step);
+    if (step->m_commandId == runSubroutine)
+        m_stepEditor.RefreshSpecialArguments(true);
+    m_stepEditor.RefreshArguments();
+    m_selected = selected;
+}
+
+void DMPEditor::OnStepListSelection()
+{
+    SelectStep();
+}
+
+LRESULT DMPEditor::OnStepTextChanged(WPARAM, LPARAM)
+{
+    FillStepList();
+    m_modified = true;
+    return 0;
+}
+
+bool DMPEditor::InsertCatalogStep(int index, int nodeIndex)
+{
+    if (nodeIndex < 0 || nodeIndex >= m_plan->GetCatalogSize() || !m_plan->GetCatalogNode(nodeIndex).IsCommand())
+        return false;
+    auto* step = new MPStep(m_plan);
+    step->CreateArguments(nodeIndex);
+    if (index < 0 || index > m_plan->GetStepCount())
+        index = m_plan->GetStepCount();
+    m_plan->InsertStep(index, step);
+    m_plan->BindOwners();
+    m_copied = -1;
+    m_modified = true;
+    m_selected = index;
+    FillStepList();
+    SelectStep();
+    return true;
+}
+
+void DMPEditor::OnAddStep()
+{
+    if (m_functionTree)
+        return;
+    m_functionTree = new DMPFunctionTree(*this);
+    m_functionTree->Create(IDD_MP_FUNCTION_TREE);
+    m_functionTree->ShowWindow(SW_SHOW);
+}
+
+void DMPEditor::OnDeleteStep()
+{
+    const int selected = ReadSelection();
+    if (selected < 0)
+        return;
+    BKWObArray<MPStepReferenceItem> references;
+    bool remove = true;
+    if (m_plan->FindReferencesToStep(references, selected)) {
+        CString text;
+        for (unsigned long i = 0; i < references.GetSize(); ++i)
+            text += references[i].m_description + "\r\n";
+        text += BKWLang.Get("Continue with delete anyway?") + "\r\n";
+        remove = AfxMessageBox(text, MB_ICONERROR | MB_YESNO) == IDYES;
+    }
+    if (remove) {
+        m_stepEditor.Clear();
+        m_plan->m_steps.DeleteAt(static_cast<unsigned long>(selected));
+        m_plan->RenumberSteps();
+        m_plan->RenumberReferences(selected, selected);
+        m_selected = selected;
+        m_copied = -1;
+    }
+    FillStepList();
+    SelectStep();
+    m_modified = true;
+}
+
+void DMPEditor::OnMoveDown()
+{
+    const int selected = ReadSelection();
+    if (selected < 0 || selected + 1 >= m_plan->GetStepCount())
+        return;
+    m_plan->m_steps.Swap(static_cast<unsigned long>(selected), static_cast<unsigned long>(selected + 1));
+    m_plan->RenumberSteps();
+    m_plan->RenumberReferences(selected, selected + 1);
+    m_selected = selected + 1;
+    m_copied = -1;
+    m_modified = true;
+    FillStepList();
+    SelectStep();
+}
+
+void DMPEditor::OnMoveUp()
+{
+    const int selected = ReadSelection();
+    if (selected <= 0)
+        return;
+    m_plan->m_steps.Swap(static_cast<unsigned long>(selected), static_cast<unsigned long>(selected - 1));
+    m_plan->RenumberSteps();
+    m_plan->RenumberReferences(selected, selected - 1);
+    m_selected = selected - 1;
+    m_copied = -1;
+    m_modified = true;
+    FillStepList();
+    SelectStep();
+}
+
+void DMPEditor::OnCopyStep()
+{
+    m_copied = ReadSelection();
+}
+
+void DMPEditor::OnPasteStep()
+{
+    const int selected = ReadSelection();
+    if (selected < 0 || !m_plan->GetStepAt(m_copied))
+        return;
+    m_plan->InsertStep(selected + 1, m_plan->CopyStep(m_copied));
+    m_plan->BindOwners();
+    m_copied = -1;
+    m_selected = selected;
+    m_modified = true;
+    FillStepList();
+}
+
+void DMPEditor::OnToggleRem()
+{
+    MPStep* step = m_plan->GetStepAt(ReadSelection());
+    if (!step)
+        return;
+    if (!step->m_rem && step->m_breakpoint) {
+        if (AfxMessageBox(BKWLang.Get("Step presently designated as breakpoint.  Cannot set as a comment if presently "
+                                      "a breakpoint.  Clear breakpoint designation and set as comment?"),
+                          MB_YESNO) != IDYES)
+            return;
+        step->m_breakpoint = 0;
+    }
+    step->m_rem = !step->m_rem;
+    FillStepList();
+}
+
+void DMPEditor::OnToggleBreakpoint()
+{
+    MPStep* step = m_plan->GetStepAt(ReadSelection());
+    if (!step)
+        return;
+    if (!step->m_breakpoint && step->m_rem) {
+        if (AfxMessageBox(BKWLang.Get("Step presently designated as comment.  Cannot set breakpoints on comments.  "
+                                      "Clear comment designation and set as breakpoint?"),
+                          MB_YESNO) != IDYES)
+            return;
+        step->m_rem = 0;
+    }
+    step->m_breakpoint = !step->m_breakpoint;
+    FillStepList();
+}
+
+void DMPEditor::OnClearAllRem()
+{
+    for (int i = 0; i < m_plan->GetStepCount(); ++i) {
+        if (m_plan->GetStepAt(i)->m_commandId != stepComment)
+            m_plan->GetStepAt(i)->m_rem = 0;
+    }
+    FillStepList();
+}
+
+void DMPEditor::OnClearAllBreakpoints()
+{
+    for (int i = 0; i < m_plan->GetStepCount(); ++i)
+        m_plan->GetStepAt(i)->m_breakpoint = 0;
+    FillStepList();
+}
+
+bool DMPEditor::ValidateBeforeSave() const
+{
+    return m_plan->ValidateSubroutineSteps() ||
+           AfxMessageBox(BKWLang.Get("Save Anyway? - 'No' to continue editing"), MB_YESNO) == IDYES;
+}
+
+void DMPEditor::OnSave()
+{
+    if (ValidateBeforeSave() && m_plan->Save()) {
+        m_modified = false;
+        SetWindowText("MP: " + m_plan->GetFilePath());
+    }
+}
+
+void DMPEditor::OnSaveAs()
+{
+    if (!ValidateBeforeSave())
+        return;
+    CFileDialog dialog(FALSE, "mp", m_plan->GetFilePath(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
+                       "MP (*.mp)|*.mp|All Files (*.*)|*.*||");
+    const CString title = BKWLang.Get("Save Measurement Plan File");
+    dialog.m_ofn.lpstrTitle = title;
+    if (dialog.DoModal() == IDOK && m_plan->SaveAs(dialog.GetPathName())) {
+        m_modified = false;
+        SetWindowText("MP: " + m_plan->GetFilePath());
+    }
+}
+
+void DMPEditor::OnLoad()
+{
+    m_stepEditor.Clear();
+    if (m_plan->OpenWithDialog()) {
+        if (!m_plan->CheckPassword()) {
+            m_plan->Clear();
+            AfxMessageBox(BKWLang.Get("This Measurement Plan can not be edited without the correct password"));
+        }
+        m_modified = false;
+        SetWindowText("MP: " + m_plan->GetFilePath());
+    }
+    FillStepList();
+    SelectStep();
+}
+
+void DMPEditor::OnClear()
+{
+    if (AfxMessageBox(BKWLang.Get("Are you sure you want to clear all steps?"), MB_YESNO) != IDYES)
+        return;
+    m_stepEditor.Clear();
+    m_plan->Clear();
+    m_modified = false;
+    FillStepList();
+    SelectStep();
+}
+
+void DMPEditor::OnRun()
+{
+    if (m_plan->IsSubroutine()) {
+        AfxMessageBox(BKWLang.Get("Cannot Run Subroutines."));
+        return;
+    }
+    if (m_modified && m_plan->Save())
+        m_modified = false;
+    CTApp* app = GetTheApp();
+    if (!app)
+        return;
+    if (MPWrapper* active = app->GetActiveMP())
+        active->EndAllRuns();
+    if (MPWrapper* current = app->GetCurrentMP()) { // a plan shown but not running
+        app->SetCurrentMP(nullptr);
+        delete current;
+    }
+    MPWrapper* copy = m_plan->MakeCopy().release();
+    app->SetCurrentMP(copy);
+    copy->Run(1);
+}
+
+void DMPEditor::OnExit()
+{
+    if (m_modified && AfxMessageBox(BKWLang.Get("Would you like to save the MP before exiting?"), MB_YESNO) == IDYES &&
+        !m_plan->Save() && AfxMessageBox(BKWLang.Get("Failed to Save MP. Exit the Editor anyway?"), MB_YESNO) != IDYES)
+        return;
+    Close();
+}
+
+void DMPEditor::OnOK()
+{
+    if (ValidateBeforeSave() && m_plan->Save())
+        Close();
+}
+
+void DMPEditor::OnNewMP()
+{
+    // A new embedded plan of the job waits for the job's embedded plan commands; a file plan opens here.
+    (new MPWrapper)->OpenEditor();
+}
+
+void DMPEditor::OnSetPassword()
+{
+    CString digest;
+    if (!PromptSetPassword(BKWLang.Get("Please enter the desired password twice for verification purposes"), digest))
+        return;
+    if (AfxMessageBox(BKWLang.Get("You are applying a password to this measurement plan.  Once this has been done, it "
+                                  "will not be able to be opened without the password.  Are you sure you really want "
+                                  "to do this?"),
+                      MB_YESNO | MB_ICONWARNING) != IDYES) {
+        AfxMessageBox(BKWLang.Get("User cancelled.  The measurement plan will NOT be password-protected."));
+        m_plan->SetPasswordDigest(CString());
+        return;
+    }
+    m_plan->SetPasswordDigest(digest);
+    m_modified = true;
+    AfxMessageBox(BKWLang.Get("The Measurement Plan has been protected with the entered password.  This password "
+                              "will\nbe required in order to edit the Measurement Plan."));
+}
+
+void DMPEditor::OnRemovePassword()
+{
+    if (!m_plan->HasPassword()) {
+        AfxMessageBox(BKWLang.Get("This Measurement Plan does not have a password"));
+        return;
+    }
+    if (AfxMessageBox(BKWLang.Get("Are you sure you want to remove the password protection from this Measurement "
+                                  "Plan?"),
+                      MB_YESNO) != IDYES)
+        return;
+    m_plan->SetPasswordDigest(CString());
+    m_modified = true;
+    AfxMessageBox(BKWLang.Get("Password Protection has been removed from this Measurement Plan"));
+}
+
+void DMPEditor::Close()
+{
+    if (m_functionTree)
+        m_functionTree->Close();
+    m_stepEditor.Clear();
+    m_plan->SetEditor(nullptr);
+    DestroyWindow();
+}
+
+void DMPEditor::PostNcDestroy()
+{
+    // Handlers of this window may still be on the stack: the object goes once they have returned.
+    platform::EventLoop::Get().PostTask([self = this] { delete self; });
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The plan editor (modeless): the plan's steps as a list, the selected step in the step editor, and
+// the commands that add, move, copy, delete, comment out and mark steps, load, save and run the plan
+// and set its password. The editor owns the plan it edits; running runs a copy.
+#include "plans/editor/GridStepEditWrapper.h"
+#include "platform/ui/CDialog.h"
+
+class DMPFunctionTree;
+class MPWrapper;
+
+class DMPEditor : public CDialog, public GridDialog
+{
+    DECLARE_DYNAMIC(DMPEditor)
+public:
+    explicit DMPEditor(MPWrapper* plan);
+    ~DMPEditor() override;
+
+    BOOL OnInitDialog() override;
+    // Enter: saves, and closes only when the save succeeded.
+    void OnOK() override;
+    // Escape: as Exit.
+    void OnCancel() override { OnExit(); }
+
+    // The hooks through which an argument asks for its value cell.
+    int OnGridCellToggled(int row, int column, int state) override;
+    int OnGridChoiceSelected(int row, int column, int kind, const CStringArray& choices,
+                             const CString& current) override;
+
+    // "[3] REM Make a Integer   <notes>" and the other forms of a step's line.
+    CString FormatStepLine(int index) const;
+    void FillStepList();
+    // The step of the selected line goes to the step editor (none: it is cleared).
+    void SelectStep();
+    // Inserts a new step of the catalogue node at index (what the function tree's inserts do).
+    bool InsertCatalogStep(int index, int nodeIndex);
+
+    MPWrapper& GetPlan() const { return *m_plan; }
+    GridStepEditWrapper& GetStepEditor() { return m_stepEditor; }
+    int GetSelectedStep() const { return m_selected; }
+    bool IsModified() const { return m_modified; }
+
+    // The function tree of this editor, or null.
+    DMPFunctionTree* GetFunctionTree() const { return m_functionTree; }
+    void ForgetFunctionTree() { m_functionTree = nullptr; }
+
+    // Commands (buttons, menu and step popup).
+    void OnAddStep();
+    void OnNewMP();
+    void OnSave();
+    void OnSaveAs();
+    void OnLoad();
+    void OnClear();
+    void OnRun();
+    void OnExit();
+    void OnMoveUp();
+    void OnMoveDown();
+    void OnDeleteStep();
+    void OnCopyStep();
+    void OnPasteStep();
+    void OnToggleRem();
+    void OnToggleBreakpoint();
+    void OnClearAllRem();
+    void OnClearAllBreakpoints();
+    void OnSetPassword();
+    void OnRemovePassword();
+
+protected:
+    void PostNcDestroy() override;
+
+private:
+    void OnStepListSelection();
+    LRESULT OnStepTextChanged(WPARAM, LPARAM);
+    // The step list's selected line, or -1.
+    int ReadSelection() const;
+    // Asks whether to save although a Define Subroutine step is out of place; true to save.
+    bool ValidateBeforeSave() const;
+    // Forgets the step editor's step and the plan, and closes the window.
+    void Close();
+
+    MPWrapper* m_plan;
+    GridStepEditWrapper m_stepEditor;
+    int m_selected = 0;
+    int m_copied = -1;
+    bool m_modified = false;
+    DMPFunctionTree* m_functionTree = nullptr;
+};

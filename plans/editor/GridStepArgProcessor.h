@@ -1,0 +1,39 @@
+#pragma once
+// Changes to argument lists that the author defines (inputs and returns of sub-plans) or that follow
+// other data (a "Run Subroutine" step follows its sub-plan, "Return from Subroutine Now" follows the
+// plan's last step), on behalf of the step editor.
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+
+class GridStepEditWrapper;
+class MPArguement;
+class MPStep;
+
+class GridStepArgProcessor : public CObject
+{
+public:
+    explicit GridStepArgProcessor(GridStepEditWrapper& editor) : m_editor(editor) {}
+
+    // Add, Remove and Edit of the steps whose arguments the author defines.
+    bool AddArgument(MPStep* step);
+    bool RemoveArgument(MPStep* step);
+    bool EditArgumentDefinition(MPStep* step);
+    // True to go on: no later step refers to the argument, or the author accepts losing the references.
+    bool ConfirmReferenceLoss(const CString& question, int index, MPStep* step);
+
+    // The inputs of the named sub-plan, then its returns (result only). With keepValues an input
+    // whose type and label still match keeps its value. A failure leaves the step as it was.
+    bool RefreshSubroutineArguments(MPStep* step, bool keepValues);
+    // Copies of the arguments of the plan's last step ("Define Subroutine Return Values"). A failure
+    // leaves the step as it was.
+    bool RefreshReturnArguments(MPStep* step);
+
+    // How many leading arguments of the command the author can neither remove nor redefine; -1 for
+    // a command whose arguments are not the author's.
+    static int ProtectedCount(int commandId);
+    // A new argument of the translated type name; null for a type this program cannot make.
+    static MPArguement* MakeArgumentOfType(const CString& translatedType);
+
+private:
+    GridStepEditWrapper& m_editor;
+};

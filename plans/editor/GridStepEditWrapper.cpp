@@ -1,0 +1,257 @@
+#include "plans/editor/GridStepEditWrapper.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "plans/MPStep.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPScalarArguements.h"
+#include "plans/editor/GridStepArgProcessor.h"
+
+namespace
+{
+
+constexpr int loadVereRivoz = 2106;
+constexpr int runSubroutine = 1803;
+constexpr int returnNow = 1804;
+constexpr int computeCteScale = 5022;
+
+} // namespace
+
+GridStepEditWrapper::GridStepEditWrapper(GridDialog& host, CWnd& hostWindow)
+    : m_host(host), m_hostWindow(hostWindow), m_processor(std::make_unique<GridStepArgProcessor>(*this))
+{
+}
+
+GridStepEditWrapper::~GridStepEditWrapper() = default;
+
+void GridStepEditWrapper::ShowStep(MPStep* step)
+{
+    m_step = step;
+    m_buttons = {};
+    m_currentArgument = -1;
+    if (!step)
+        return;
+    auto set = [&](int column, const char* caption, bool enabled = true) {
+        m_buttons[size_t(column - kFirstButtonColumn)] = {BKWLang.Get(caption), enabled};
+    };
+    switch (step->m_commandId) {
+    case loadVereRivoz:
+    case returnNow:
+        set(2, "Refresh Arguments");
+        break;
+    case 2181:
+    case 2182:
+        set(5, "Add using Column Picker");
+        [[fallthrough]];
+    case 2107:
+    case 1801:
+    case 1802:
+        set(2, "Add");
+        set(3, "Remove", false);
+        set(4, "Edit", false);
+        break;
+    default:
+        break;
+    }
+}
+
+void GridStepEditWrapper::Clear()
+{
+    m_buttons = {};
+    m_title.Empty();
+    m_comment.Empty();
+    m_step = nullptr;
+    m_rows.clear();
+    m_currentArgument = -1;
+}
+
+void GridStepEditWrapper::RefreshArguments()
+{
+    if (!m_step)
+        return;
+    m_title = m_step->m_title;
+    m_comment = m_step->m_comment;
+    m_rows.assign(size_t(m_step->GetArgumentCount()), ArgumentRow());
+    for (int i = 0; i < m_step->GetArgumentCount(); ++i) {
+        MPArguement& argument = *m_step->GetArgumentAt(i);
+        if (m_step->m_commandId == computeCteScale && i == 0) {
+            if (auto* cte = dynamic_cast<MPDoubleArguement*>(&argument))
+                cte->m_decimals = 8;
+        }
+        ArgumentRow& row = m_rows[size_t(i)];
+        row.number = i;
+        row.type = BKWLang.Get(argument.GetTypeName());
+        row.label = BKWLang.Get(argument.GetLabel());
+        if (argument.GetResultFlag()) {
+            row.resultOnly = true;
+            row.mode = row.value = BKWLang.Get("Result Only");
+            row.cell = ValueCell::none;
+            continue;
+        }
+        row.modes.Copy(argument.GetAllowedModes());
+        SetArgumentMode(i, argument.GetMode());
+        RefreshArgumentRow(i);
+    }
+}
+
+bool GridStepEditWrapper::RefreshSpecialArguments(bool keepValues)
+{
+    if (!m_step)
+        return false;
+    if (m_step->m_commandId == runSubroutine)
+        m_processor->RefreshSubroutineArguments(m_step, keepValues);
+    else if (m_step->m_commandId == returnNow)
+        m_processor->RefreshReturnArguments(m_step);
+    RefreshArguments();
+    return true;
+}
+
+void GridStepEditWrapper::SetCurrentArgument(int index)
+{
+    m_currentArgument = (m_step && index >= 0 && index < m_step->GetArgumentCount()) ? index : -1;
+    UpdateButtonStates();
+}
+
+MPArguement* GridStepEditWrapper::ArgumentAt(int index) const
+{
+    return m_step ? m_step->GetArgumentAt(index) : nullptr;
+}
+
+void GridStepEditWrapper::RefreshArgumentRow(int index)
+{
+    MPArguement* argument = ArgumentAt(index);
+    if (!argument || size_t(index) >= m_rows.size() || m_rows[size_t(index)].resultOnly)
+        return;
+    m_rows[size_t(index)].value = argument->GetDisplayText();
+    m_rows[size_t(index)].mode = argument->GetMode();
+}
+
+bool GridStepEditWrapper::SetArgumentMode(int index, const CString& mode)
+{
+    MPArguement* argument = ArgumentAt(index);
+    if (!argument)
+        return false;
+    if (mode != "Reference")
+        argument->ClearReference();
+    argument->SetMode(index, index, mode, &m_host);
+    RefreshArgumentRow(index);
+    return true;
+}
+
+void GridStepEditWrapper::SetValueCellKind(int index, int state)
+{
+    if (size_t(index) >= m_rows.size() || (state != 0 && state != 1))
+        return;
+    m_rows[size_t(index)].cell = state == 0 ? ValueCell::edit : ValueCell::editWithButton;
+    m_rows[size_t(index)].choices.RemoveAll();
+    RefreshArgumentRow(index);
+}
+
+void GridStepEditWrapper::SetValueCellChoices(int index, const CStringArray& choices, const CString&)
+{
+    if (size_t(index) >= m_rows.size())
+        return;
+    m_rows[size_t(index)].cell = ValueCell::choice;
+    m_rows[size_t(index)].choices.Copy(choices);
+    RefreshArgumentRow(index);
+}
+
+bool GridStepEditWrapper::OnModeChosen(int index, const CString& mode)
+{
+    return SetArgumentMode(index, mode);
+}
+
+bool GridStepEditWrapper::OnValueChosen(int index, const CString& text)
+{
+    if (MPArguement* argument = ArgumentAt(index)) {
+        argument->SetChoice(text);
+        RefreshArgumentRow(index);
+    }
+    return true;
+}
+
+bool GridStepEditWrapper::OnStepTextEdited(int row, const CString& text)
+{
+    if (!m_step)
+        return true;
+    if (row == 1)
+        m_step->m_title = m_title = text;
+    else if (row == 2)
+        m_step->m_comment = m_comment = text;
+    m_hostWindow.PostMessage(WM_MP_STEP_TEXT_CHANGED, WPARAM(row), 2);
+    return true;
+}
+
+bool GridStepEditWrapper::SetArgumentValueText(int index, const CString& text)
+{
+    MPArguement* argument = ArgumentAt(index);
+    if (!argument)
+        return false;
+    const bool accepted = argument->SetValueText(text) != 0;
+    RefreshArgumentRow(index);
+    return accepted;
+}
+
+bool GridStepEditWrapper::AcceptArgumentText(int index, const CString& text)
+{
+    MPArguement* argument = ArgumentAt(index);
+    if (!argument)
+        return false;
+    const bool accepted = argument->AcceptEditedText(text) != 0;
+    RefreshArgumentRow(index);
+    return accepted;
+}
+
+CString GridStepEditWrapper::GetSubroutinePath() const
+{
+    auto* path = m_step ? m_step->GetArgumentAs<MPArgReturnString>(0, 103, true) : nullptr;
+    return path ? path->m_value : CString();
+}
+
+bool GridStepEditWrapper::EditArgument(int index)
+{
+    MPArguement* argument = ArgumentAt(index);
+    if (!argument)
+        return false;
+    const bool subroutinePath = m_step->m_commandId == runSubroutine && index == 0;
+    const CString before = subroutinePath ? GetSubroutinePath() : CString();
+    argument->Edit();
+    RefreshArgumentRow(index);
+    if (subroutinePath)
+        RefreshSpecialArguments(StringHelper::NameCompare(before, GetSubroutinePath()) != FALSE);
+    return true;
+}
+
+bool GridStepEditWrapper::OnButtonClicked(int column)
+{
+    if (!m_step)
+        return false;
+    switch (column) {
+    case 2:
+        if (m_step->m_commandId == loadVereRivoz || m_step->m_commandId == returnNow)
+            RefreshSpecialArguments(false);
+        else
+            m_processor->AddArgument(m_step);
+        break;
+    case 3:
+        m_processor->RemoveArgument(m_step);
+        break;
+    case 4:
+        m_processor->EditArgumentDefinition(m_step);
+        break;
+    default:
+        break; // the column picker waits for the database layer
+    }
+    return true;
+}
+
+void GridStepEditWrapper::UpdateButtonStates()
+{
+    if (!m_step)
+        return;
+    const int protectedCount = GridStepArgProcessor::ProtectedCount(m_step->m_commandId);
+    if (protectedCount < 0)
+        return;
+    const bool enabled = m_currentArgument >= protectedCount;
+    m_buttons[1].enabled = m_buttons[2].enabled = enabled;
+}

@@ -1,0 +1,349 @@
+// The plan editor driven as the author drives it: steps added, edited in the step editor, moved,
+// copied, deleted, saved and run; the password gate; the argument lists of sub-plan steps.
+#include "RunFixture.h"
+#include "document/PasswordDialogs.h"
+#include "plans/MPStepReferenceItem.h"
+#include "plans/arguments/MPSelectionArguements.h"
+#include "plans/editor/DAddArgument.h"
+#include "plans/editor/DMPEditor.h"
+#include "plans/editor/DMPFunctionTree.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Cell = GridStepEditWrapper::ValueCell;
+
+class PlanEditor : public RunEngine
+{
+protected:
+    ~PlanEditor() override
+    {
+        if (editor && editor->IsModified())
+            ui.AnswerMessageBox(IDNO, "save the MP before exiting");
+        if (editor)
+            editor->SendMessage(WM_COMMAND, IDCANCEL);
+        platform::EventLoop::Get().PumpWaiting();
+    }
+
+    DMPEditor& Open(MPWrapper* plan = new MPWrapper)
+    {
+        EXPECT_TRUE(plan->OpenEditor());
+        editor = plan->GetEditor();
+        return *editor;
+    }
+
+    // Adds a step of the command after the selected one.
+    MPStep& Add(int commandId)
+    {
+        int node = -1;
+        EXPECT_TRUE(editor->GetPlan().FindCommandById(commandId, node));
+        EXPECT_TRUE(editor->InsertCatalogStep(editor->GetSelectedStep() + 1, node));
+        return *editor->GetPlan().GetStepAt(editor->GetSelectedStep());
+    }
+
+    void Select(int index)
+    {
+        static_cast<CListBox*>(editor->GetDlgItem(int(IDC_MPE_STEP_LIST)))->SetCurSel(index);
+        editor->SelectStep();
+    }
+
+    std::vector<std::string> Lines() const
+    {
+        auto* list = static_cast<CListBox*>(editor->GetDlgItem(int(IDC_MPE_STEP_LIST)));
+        std::vector<std::string> lines;
+        for (int i = 0; i < list->GetCount(); ++i) {
+            CString line;
+            list->GetText(i, line);
+            lines.push_back(line.GetString());
+        }
+        return lines;
+    }
+
+    void Command(UINT id) { editor->SendMessage(WM_COMMAND, id); }
+
+    // Points an argument at another one as the author does: mode "Reference" and the target.
+    void Refer(int step, int argument, int targetStep, int targetArgument)
+    {
+        MPArguement& source = *editor->GetPlan().GetStepAt(step)->GetArgumentAt(argument);
+        source.SetMode(0, 0, "Reference", nullptr);
+        ASSERT_TRUE(source.SetReference(targetStep, targetArgument));
+    }
+
+    DMPEditor* editor = nullptr;
+    ScratchFolder folder;
+};
+
+TEST_F(PlanEditor, APlanMadeInTheEditorIsSavedAndRunsFromItsFile)
+{
+    Open();
+    GridStepEditWrapper& grid = editor->GetStepEditor();
+    Add(1002);
+    EXPECT_FALSE(grid.SetArgumentValueText(0, "forty")); // the host says "Invalid Entry"
+    EXPECT_TRUE(grid.SetArgumentValueText(0, "42"));
+    EXPECT_EQ(grid.GetRows()[0].value, CString("42"));
+    EXPECT_TRUE(grid.OnStepTextEdited(1, "Answer"));
+    EXPECT_TRUE(grid.OnStepTextEdited(2, "the one"));
+    platform::EventLoop::Get().PumpWaiting(); // the step list follows the title
+    Add(1000);
+    grid.SetArgumentValueText(0, "n=");
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"[0] Answer   <the one>", "[1] Make a String"}));
+    EXPECT_TRUE(editor->IsModified());
+
+    const std::string path = folder / "made.mp";
+    ui.AnswerFile(CString(path.c_str()));
+    Command(IDC_MPE_SAVE);
+    EXPECT_FALSE(editor->IsModified());
+
+    ASSERT_TRUE(document.RunMPFile(path.c_str(), 1));
+    MPWrapper& run = *app.GetCurrentMP();
+    ASSERT_TRUE(RunUntilStopped(run));
+    EXPECT_EQ(app.GetLastPlanEnd(), PlanEnd::completed);
+    EXPECT_EQ(Log(50),
+              (std::vector<std::string>{"MP Step 0: Answer - Successful", "MP Step 1: Make a String - Successful"}));
+}
+
+TEST_F(PlanEditor, StepsComeFromTheFunctionTreeFilteredByAPattern)
+{
+    Open();
+    Command(IDC_MPE_ADD_STEP);
+    DMPFunctionTree* tree = editor->GetFunctionTree();
+    ASSERT_NE(tree, nullptr);
+    Command(IDC_MPE_ADD_STEP); // one tree per editor
+    EXPECT_EQ(editor->GetFunctionTree(), tree);
+
+    int makeInteger = -1;
+    int makeString = -1;
+    ASSERT_TRUE(editor->GetPlan().FindCommandById(1002, makeInteger));
+    ASSERT_TRUE(editor->GetPlan().FindCommandById(1000, makeString));
+    tree->Fill("make a int*");
+    auto& control = *static_cast<CTreeCtrl*>(tree->GetDlgItem(int(IDC_MPF_TREE)));
+    ASSERT_NE(control.GetRootItem(), nullptr);
+    EXPECT_EQ(control.GetNextSiblingItem(control.GetRootItem()), nullptr); // one category left
+    EXPECT_FALSE(tree->SelectCatalogItem(makeString));                     // filtered out
+    ASSERT_TRUE(tree->SelectCatalogItem(makeInteger));
+    tree->SendMessage(WM_COMMAND, IDC_MPF_ADD);
+    tree->SendMessage(WM_COMMAND, ID_MPF_INSERT_BEFORE);
+    tree->Fill("");
+    ASSERT_TRUE(tree->SelectCatalogItem(makeString));
+    tree->SendMessage(WM_COMMAND, ID_MPF_INSERT_END);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"[0] Make a Integer", "[1] Make a Integer", "[2] Make a String"}));
+    EXPECT_EQ(editor->GetSelectedStep(), 2);
+
+    control.SelectItem(control.GetRootItem()); // a category inserts nothing
+    EXPECT_FALSE(tree->InsertStepAt(0));
+    tree->SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(editor->GetFunctionTree(), nullptr);
+}
+
+TEST_F(PlanEditor, ModesChooseTheValueCellAndOnlyReferenceKeepsAReference)
+{
+    Open();
+    GridStepEditWrapper& grid = editor->GetStepEditor();
+    Add(1002);
+    Add(1008); // Make a Double From an Integer
+    Refer(1, 0, 0, 1);
+    MPArguement& input = *editor->GetPlan().GetStepAt(1)->GetArgumentAt(0);
+    Select(1);
+    EXPECT_EQ(grid.GetRows()[0].mode, CString("Reference"));
+    EXPECT_EQ(grid.GetRows()[0].value, CString("Ref {S0 A1}"));
+    EXPECT_EQ(grid.GetRows()[0].cell, Cell::editWithButton);
+
+    EXPECT_TRUE(grid.OnModeChosen(0, "Reference")); // chosen again: the reference stays
+    EXPECT_TRUE(input.IsReference());
+    EXPECT_TRUE(grid.OnModeChosen(0, "Enter Value"));
+    EXPECT_FALSE(input.IsReference());
+    EXPECT_EQ(grid.GetRows()[0].cell, Cell::edit);
+    EXPECT_FALSE(grid.OnModeChosen(7, "Enter Value")); // no such argument
+
+    // A choice argument asks for a drop-down of its choices.
+    Add(1802);
+    EXPECT_EQ(grid.GetRows()[0].cell, Cell::choice);
+    EXPECT_EQ(grid.GetRows()[0].choices.GetSize(), 3);
+    EXPECT_TRUE(grid.OnValueChosen(0, "Partial Success"));
+    EXPECT_EQ(grid.GetRows()[0].value, CString("Partial Success"));
+}
+
+TEST_F(PlanEditor, MovingDeletingAndPastingStepsKeepReferencesPointingAtTheirSteps)
+{
+    Open();
+    Add(1002);
+    Add(1008);
+    Refer(1, 0, 0, 1);
+    Add(1003);
+    MPArguement& reader = *editor->GetPlan().GetStepAt(1)->GetArgumentAt(0);
+
+    Select(0);
+    Command(IDC_MPE_MOVE_DOWN);
+    EXPECT_EQ(editor->GetSelectedStep(), 1);
+    EXPECT_EQ(reader.GetReferenceStep(), 1); // its target moved from 0 to 1
+    EXPECT_EQ(editor->GetPlan().GetStepAt(0)->m_commandId, 1008);
+
+    // Copy, then paste after the last step: the copy refers to the same target.
+    Select(0);
+    Command(ID_MPE_COPY_STEP);
+    Select(2);
+    Command(ID_MPE_PASTE_STEP);
+    ASSERT_EQ(editor->GetPlan().GetStepCount(), 4);
+    EXPECT_EQ(editor->GetSelectedStep(), 2);
+    EXPECT_EQ(editor->GetPlan().GetStepAt(3)->GetArgumentAt(0)->GetReferenceStep(), 1);
+
+    // Deleting the referenced step asks first; No keeps it.
+    Select(1);
+    ui.AnswerMessageBox(IDNO, "Continue with delete anyway?");
+    Command(ID_MPE_DELETE_STEP);
+    EXPECT_EQ(editor->GetPlan().GetStepCount(), 4);
+    ui.AnswerMessageBox(IDYES, "Continue with delete anyway?");
+    Command(ID_MPE_DELETE_STEP);
+    EXPECT_EQ(editor->GetPlan().GetStepCount(), 3);
+    EXPECT_FALSE(reader.IsReference()); // its target is gone
+    EXPECT_EQ(editor->GetPlan().GetStepAt(2)->GetArgumentAt(0)->IsReference(), false);
+
+    // Deleting the last step selects the new last one.
+    Select(2);
+    Command(ID_MPE_DELETE_STEP);
+    EXPECT_EQ(editor->GetSelectedStep(), 1);
+}
+
+TEST_F(PlanEditor, CommentAndBreakpointMarksExcludeEachOther)
+{
+    Open();
+    Add(1002);
+    Command(ID_MPE_TOGGLE_BREAKPOINT);
+    ui.AnswerMessageBox(IDNO, "Cannot set as a comment");
+    Command(ID_MPE_TOGGLE_REM);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"[0] BRK Make a Integer"}));
+    ui.AnswerMessageBox(IDYES, "Cannot set as a comment");
+    Command(ID_MPE_TOGGLE_REM);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"[0] REM Make a Integer"}));
+    Add(8000); // a comment step stays a comment
+    Command(ID_MPE_CLEAR_ALL_REM);
+    EXPECT_EQ(Lines()[0], "[0] Make a Integer");
+    EXPECT_EQ(Lines()[1].substr(0, 8), "[1] <<< ");
+}
+
+TEST_F(PlanEditor, ThePasswordIsStoredSaltedAndGatesTheEditor)
+{
+    Open();
+    Add(1002);
+    ui.AnswerModal<DSetPassword>([](DSetPassword& dialog) {
+        dialog.m_strPassword = dialog.m_strVerify = "pw";
+        dialog.EndDialog(IDOK);
+    });
+    ui.AnswerMessageBox(IDYES, "You are applying a password").AnswerMessageBox(IDOK, "protected with the entered");
+    Command(ID_MPE_SET_PASSWORD);
+    EXPECT_EQ(editor->GetPlan().m_password.Left(6), CString("#PWH1$"));
+    const std::string path = folder / "locked.mp";
+    ASSERT_TRUE(editor->GetPlan().SaveAs(path.c_str()));
+
+    auto typed = [&](const char* text) {
+        ui.AnswerModal<DEnterPassword>([text](DEnterPassword& dialog) {
+            dialog.m_strPassword = text;
+            dialog.EndDialog(IDOK);
+        });
+    };
+    auto* locked = new MPWrapper;
+    ASSERT_TRUE(locked->LoadFromFile(path.c_str()));
+    typed("wrong");
+    ui.AnswerMessageBox(IDOK, "can not be edited without the correct password");
+    EXPECT_FALSE(locked->OpenEditor()); // and the plan is gone
+
+    // A plan of an older program keeps the bare digest; it still opens with its password.
+    typed("pw");
+    const CString digest = PromptForPassword("");
+    auto* old = new MPWrapper;
+    old->m_password = digest;
+    typed("pw");
+    ASSERT_TRUE(old->OpenEditor());
+    old->GetEditor()->SendMessage(WM_COMMAND, IDCANCEL);
+}
+
+TEST_F(PlanEditor, InputsAndReturnsOfSubPlansAreTheAuthorsAndFollowTheSubPlan)
+{
+    {
+        MPWrapper sub;
+        AddCommandStep(sub, 1801);
+        AddCommandStep(sub, 1802).GetArgumentAt(0)->SetChoice("Success");
+        auto* input = new MPIntArguement;
+        input->SetLabel("Count");
+        sub.GetStepAt(0)->AddArgument(input);
+        auto* output = new MPStringArguement;
+        output->SetLabel("Verdict");
+        sub.GetStepAt(1)->AddArgument(output);
+        ASSERT_TRUE(sub.SaveToFile((folder / "sub.mp").c_str()));
+    }
+    Open();
+    editor->GetPlan().m_planFolder = folder.path().c_str();
+    GridStepEditWrapper& grid = editor->GetStepEditor();
+
+    // Inputs of a Define Subroutine Input Values step are the author's: added through the chooser.
+    MPStep& inputs = Add(1801);
+    EXPECT_EQ(grid.GetButtons()[0].caption, CString("Add"));
+    EXPECT_FALSE(grid.GetButtons()[1].enabled);
+    ui.AnswerModal<DAddArgument>([](DAddArgument& dialog) {
+        dialog.m_type = "Integer";
+        dialog.m_descriptor = "Count";
+        dialog.EndDialog(IDOK);
+    });
+    grid.OnButtonClicked(2);
+    ASSERT_EQ(inputs.GetArgumentCount(), 1);
+    EXPECT_EQ(inputs.GetArgumentAt(0)->GetLabel(), CString("Count"));
+    EXPECT_TRUE(grid.GetButtons()[1].enabled); // the new row is current
+
+    // The calling step follows the sub-plan: its inputs, then its returns as result-only rows.
+    MPStep& call = Add(1803);
+    grid.SetArgumentValueText(0, "./sub.mp");
+    EXPECT_TRUE(grid.RefreshSpecialArguments(false));
+    ASSERT_EQ(call.GetArgumentCount(), 4);
+    EXPECT_EQ(call.GetArgumentAt(2)->GetLabel(), CString("Count"));
+    EXPECT_EQ(grid.GetRows()[3].mode, CString("Result Only"));
+    EXPECT_EQ(grid.GetRows()[3].cell, Cell::none);
+    grid.SetArgumentValueText(2, "12");
+    Select(1); // selected again: the typed input stays
+    EXPECT_EQ(call.GetArgumentAt(2)->GetValueText(), CString("12"));
+
+    // A sub-plan that cannot be read leaves the step as it was.
+    grid.SetArgumentValueText(0, "./missing.mp");
+    ui.AnswerMessageBox(IDOK, "Failed to open subroutine file");
+    EXPECT_TRUE(grid.RefreshSpecialArguments(true));
+    ASSERT_EQ(call.GetArgumentCount(), 4);
+    EXPECT_EQ(call.GetArgumentAt(2)->GetValueText(), CString("12"));
+}
+
+TEST_F(PlanEditor, ProtectedArgumentsStayAndRemovingAReferencedInputAsks)
+{
+    Open();
+    GridStepEditWrapper& grid = editor->GetStepEditor();
+    Add(1802);
+    grid.SetCurrentArgument(0);
+    EXPECT_FALSE(grid.GetButtons()[1].enabled);
+    ui.AnswerMessageBox(IDOK, "Protected argument cannot be removed");
+    grid.OnButtonClicked(3);
+    EXPECT_EQ(editor->GetPlan().GetStepAt(0)->GetArgumentCount(), 1);
+
+    Select(0);
+    MPStep& inputs = Add(1801); // after the selected step: step 1
+    ui.AnswerModal<DAddArgument>([](DAddArgument& dialog) {
+        dialog.m_type = "String";
+        dialog.EndDialog(IDOK);
+    });
+    grid.OnButtonClicked(2);
+    Add(1000);
+    Refer(2, 0, int(inputs.m_stepIndex), 0);
+    Select(int(inputs.m_stepIndex));
+    grid.SetCurrentArgument(0);
+    ui.AnswerMessageBox(IDNO, "Continue with delete anyway?");
+    grid.OnButtonClicked(3);
+    EXPECT_EQ(inputs.GetArgumentCount(), 1);
+    ui.AnswerMessageBox(IDYES, "Continue with delete anyway?");
+    grid.OnButtonClicked(3);
+    EXPECT_EQ(inputs.GetArgumentCount(), 0);
+    EXPECT_FALSE(editor->GetPlan().GetStepAt(2)->GetArgumentAt(0)->IsReference());
+}
+
+} // namespace

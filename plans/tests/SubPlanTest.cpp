@@ -1,0 +1,289 @@
+// Sub-plans run from a "Run Subroutine" step: inputs in, result and returned values back out.
+#include "RunFixture.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionEmbeddedMPs.h"
+#include "plans/EmbeddedMP.h"
+#include "plans/arguments/MPSelectionArguements.h"
+#include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+MPArguement& AddInteger(MPStep& step, const char* text)
+{
+    auto* argument = new MPIntArguement;
+    argument->SetWrapper(step.GetWrapper());
+    argument->SetStep(&step);
+    argument->SetValueText(text);
+    step.AddArgument(argument);
+    return *argument;
+}
+
+class SubPlans : public RunEngine
+{
+protected:
+    // Define inputs (one integer placeholder), copy input 0 into a new integer, define the return
+    // values: the result text and that integer.
+    static void BuildSubroutine(MPWrapper& plan, const char* result)
+    {
+        AddInteger(AddCommandStep(plan, 1801), "0");
+        MPStep& copy = AddCommandStep(plan, 1002);
+        ASSERT_TRUE(copy.GetArgumentAt(0)->SetReference(0, 0));
+        MPStep& back = AddCommandStep(plan, 1802);
+        back.GetArgumentAt(0)->SetChoice(result);
+        ASSERT_TRUE(AddInteger(back, "0").SetReference(1, 1));
+    }
+
+    void SaveSubroutine(const char* result, const char* name = "sub.mp")
+    {
+        MPWrapper sub;
+        BuildSubroutine(sub, result);
+        ASSERT_TRUE(sub.SaveToFile((folder / name).c_str()));
+    }
+
+    // Make 7; call the sub-plan at path with 7 as input; a step with a breakpoint that holds the run.
+    MPWrapper& NewCaller(const CString& path)
+    {
+        MPWrapper& plan = NewCurrentPlan();
+        plan.m_planFolder = folder.path().c_str();
+        SetText(AddCommandStep(plan, 1002), 0, "7");
+        MPStep& call = AddCommandStep(plan, 1803);
+        SetText(call, 0, path.GetString());
+        EXPECT_TRUE(AddInteger(call, "0").SetReference(0, 1));
+        AddCommandStep(plan, 1002).m_breakpoint = 1;
+        return plan;
+    }
+
+    // Turns the loop until the active run waits on its panel or no run is left.
+    bool RunUntilActiveStops()
+    {
+        for (int turn = 0; turn < 100000; ++turn) {
+            platform::EventLoop::Get().PumpWaiting();
+            MPWrapper* active = app.GetActiveMP();
+            if (!active || (active->GetRunPanel() && active->GetRunPanel()->m_singleStep == 1))
+                return true;
+        }
+        return false;
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(SubPlans, TheCallingStepTakesTheResultAndTheReturnedValues)
+{
+    SaveSubroutine("Success");
+    MPWrapper& caller = NewCaller("./sub.mp");
+    caller.Run(1);
+    ASSERT_TRUE(RunUntilActiveStops());
+
+    ASSERT_EQ(app.GetActiveMP(), &caller); // the sub-run has ended
+    MPStep& call = *caller.GetStepAt(1);
+    EXPECT_EQ(call.m_status, 2);
+    ASSERT_EQ(call.GetArgumentCount(), 4);
+    EXPECT_EQ(call.GetArgumentAt(3)->GetResultFlag(), 1);
+    EXPECT_EQ(call.GetArgumentAt(3)->GetValueText(), CString("7"));
+    EXPECT_EQ(caller.m_currentStep, 2); // held by the breakpoint
+
+    // A second call replaces the values of the first.
+    caller.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_RESTART);
+    caller.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE);
+    ASSERT_TRUE(RunUntilActiveStops());
+    EXPECT_EQ(caller.GetStepAt(1)->GetArgumentCount(), 4);
+}
+
+TEST_F(SubPlans, TheResultTextDecidesTheCallingStepsStatus)
+{
+    const struct {
+        const char* text;
+        LONG status;
+    } cases[] = {{"Success", 2}, {"Partial Success", 4}, {"Failure", 3}, {"success", 3}, {"", 3}};
+    for (const auto& c : cases) {
+        SaveSubroutine(c.text);
+        MPWrapper& caller = NewCaller("./sub.mp");
+        caller.m_haltMode = MPWrapper::neverHalt;
+        caller.Run(1);
+        ASSERT_TRUE(RunUntilActiveStops()) << c.text;
+        EXPECT_EQ(caller.GetStepAt(1)->m_status, c.status) << c.text;
+        caller.EndAllRuns();
+    }
+}
+
+TEST_F(SubPlans, PlansThatReturnNothingStillEndTheCallingStep)
+{
+    MPWrapper empty;
+    ASSERT_TRUE(empty.SaveToFile((folder / "empty.mp").c_str()));
+    MPWrapper noResult; // its last step has no argument 0
+    AddCommandStep(noResult, 1002);
+    ASSERT_TRUE(noResult.SaveToFile((folder / "plain.mp").c_str()));
+
+    for (const char* path : {"./empty.mp", "./plain.mp"}) {
+        MPWrapper& caller = NewCaller(path);
+        caller.Run(1);
+        ASSERT_TRUE(RunUntilActiveStops()) << path;
+        EXPECT_EQ(app.GetActiveMP(), &caller) << path;
+        EXPECT_EQ(caller.GetStepAt(1)->m_status, 3) << path;
+        EXPECT_EQ(caller.m_currentStep, 2) << path; // halted after the failed call
+        caller.EndAllRuns();
+    }
+    EXPECT_EQ(Log(150),
+              (std::vector<std::string>{"The subroutine returned no result.", "The subroutine returned no result."}));
+}
+
+TEST_F(SubPlans, SubPlansThatCannotBeLoadedFailTheCall)
+{
+    ui.AnswerMessageBox(IDOK, "Could not open file.");
+    MPWrapper& missingFile = NewCaller("./missing.mp");
+    missingFile.Run(1);
+    ASSERT_TRUE(RunUntilActiveStops());
+    EXPECT_EQ(missingFile.GetStepAt(1)->m_status, 3);
+    missingFile.EndAllRuns();
+
+    MPWrapper& missingEmbedded = NewCaller("A::missing.mp");
+    missingEmbedded.GetStepAt(1)->GetArgumentAt(0)->SetMode(0, 0, "Embedded MP", nullptr);
+    missingEmbedded.Run(1);
+    ASSERT_TRUE(RunUntilActiveStops());
+    EXPECT_EQ(missingEmbedded.GetStepAt(1)->m_status, 3);
+    missingEmbedded.EndAllRuns();
+
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Error Loading MP.", "Embedded MP not found."}));
+}
+
+TEST_F(SubPlans, InputsStopAtTheFirstReturnedValueAndASingleSteppingCallerStartsTheSubRunPaused)
+{
+    auto* plans = new Collection;
+    plans->SetName("Plans");
+    document.GetDatabase().AddCollection(plans);
+    Collection& collection = *plans;
+    auto* embedded = new EmbeddedMP;
+    embedded->SetName("sub.mp");
+    collection.GetEmbeddedMPs().Add(embedded);
+    {
+        MPWrapper sub;
+        BuildSubroutine(sub, "Success");
+        sub.SetEmbeddedSource(embedded);
+        ASSERT_TRUE(sub.SaveToEmbeddedSource());
+    }
+    MPWrapper& caller = NewCaller(collection.GetName() + "::sub.mp");
+    MPStep& call = *caller.GetStepAt(1);
+    call.GetArgumentAt(0)->SetMode(0, 0, "Embedded MP", nullptr);
+    AddInteger(call, "9").SetResultFlag(1); // a value returned by an earlier call
+    AddInteger(call, "5");                  // placed after it: not an input
+
+    caller.Run(0);
+    caller.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_SINGLE_STEP); // step 0
+    ASSERT_TRUE(RunUntilActiveStops());
+    caller.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_SINGLE_STEP); // the call
+    ASSERT_TRUE(RunUntilActiveStops());
+
+    MPWrapper* sub = app.GetActiveMP();
+    ASSERT_NE(sub, &caller);
+    EXPECT_EQ(sub->m_parent, &caller);
+    EXPECT_EQ(sub->m_currentStep, 0); // opened paused: the caller single-steps
+    ASSERT_EQ(sub->GetStepAt(0)->GetArgumentCount(), 1);
+    EXPECT_EQ(sub->GetStepAt(0)->GetArgumentAt(0)->GetValueText(), CString("7"));
+
+    // The waiting caller's panel is inert; the sub-run's own panel runs it to its end.
+    caller.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE);
+    EXPECT_EQ(caller.GetRunPanel()->m_singleStep, 1);
+    sub->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE);
+    ASSERT_TRUE(RunUntilActiveStops());
+    EXPECT_EQ(app.GetActiveMP(), &caller);
+    ASSERT_EQ(call.GetArgumentCount(), 5); // the old returned value replaced by the new one
+    EXPECT_EQ(call.GetArgumentAt(3)->GetValueText(), CString("5"));
+    EXPECT_EQ(call.GetArgumentAt(4)->GetValueText(), CString("7"));
+    EXPECT_EQ(call.GetArgumentAt(4)->GetResultFlag(), 1);
+}
+
+TEST_F(SubPlans, ReturnNowEndsTheSubRunWithItsOwnValues)
+{
+    MPWrapper sub;
+    AddInteger(AddCommandStep(sub, 1801), "0");
+    MPStep& now = AddCommandStep(sub, 1804);
+    now.GetArgumentAt(0)->SetChoice("Success");
+    ASSERT_TRUE(AddInteger(now, "0").SetReference(0, 0)); // the input
+    AddCommandStep(sub, 2001);                            // never reached: it would fail
+    MPStep& back = AddCommandStep(sub, 1802);
+    back.GetArgumentAt(0)->SetChoice("Failure");
+    AddInteger(back, "-1");
+    ASSERT_TRUE(sub.SaveToFile((folder / "sub.mp").c_str()));
+
+    MPWrapper& caller = NewCaller("./sub.mp");
+    caller.Run(1);
+    ASSERT_TRUE(RunUntilActiveStops());
+    ASSERT_EQ(app.GetActiveMP(), &caller);
+    MPStep& call = *caller.GetStepAt(1);
+    EXPECT_EQ(call.m_status, 2);
+    ASSERT_EQ(call.GetArgumentCount(), 4);
+    EXPECT_EQ(call.GetArgumentAt(3)->GetValueText(), CString("7"));
+    EXPECT_TRUE(Log(150).empty());
+
+    // Its arguments must match the closing step's: one value short fails the step.
+    now.m_arguments.DeleteAt(1);
+    ASSERT_TRUE(sub.SaveToFile((folder / "sub.mp").c_str()));
+    ui.AnswerMessageBox(IDOK, "Arguments differ from Define Subroutine Returns");
+    caller.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_RESTART);
+    caller.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE);
+    ASSERT_TRUE(RunUntilActiveStops());
+    MPWrapper* held = app.GetActiveMP();
+    ASSERT_NE(held, &caller); // the sub-run halted on the failed step
+    EXPECT_EQ(held->GetStepAt(1)->m_status, 3);
+    held->EndAllRuns();
+}
+
+TEST_F(SubPlans, TerminateAllEndsTheSubRunAndItsCaller)
+{
+    MPWrapper sub;
+    BuildSubroutine(sub, "Success");
+    sub.GetStepAt(1)->m_breakpoint = 1;
+    ASSERT_TRUE(sub.SaveToFile((folder / "sub.mp").c_str()));
+    MPWrapper& caller = NewCaller("./sub.mp");
+    caller.Run(1);
+    ASSERT_TRUE(RunUntilActiveStops());
+    MPWrapper* running = app.GetActiveMP();
+    ASSERT_NE(running, &caller); // held at the sub-plan's breakpoint
+
+    ui.AnswerMessageBox(IDYES, "exit ALL measurement plans");
+    running->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_TERMINATE_ALL);
+    EXPECT_EQ(app.GetActiveMP(), nullptr);
+    EXPECT_EQ(app.GetCurrentMP(), nullptr);
+    EXPECT_EQ(app.GetLastPlanEnd(), PlanEnd::endedEarly);
+    platform::EventLoop::Get().PumpWaiting();
+}
+
+TEST_F(SubPlans, AnEmbeddedPlanThatDoesNotLoadLeavesTheCurrentPlanAsItWas)
+{
+    MPWrapper& shown = NewCurrentPlan();
+    AddCommandStep(shown, 1002);
+    EmbeddedMP damaged;
+    damaged.SetName("damaged.mp");
+    damaged.SetContent({1, 2, 3});
+    ui.AnswerMessageBox(IDOK, "incompatibility suspected").AnswerMessageBox(IDOK, "without first restarting");
+    EXPECT_FALSE(document.RunEmbeddedMP(&damaged, 1));
+    EXPECT_EQ(app.GetCurrentMP(), &shown);
+    EXPECT_EQ(shown.GetStepCount(), 1);
+    app.SetCurrentMP(nullptr);
+    delete &shown;
+}
+
+TEST(PlanPaths, RelativePathsResolveBelowThePlansFolder)
+{
+    MPWrapper plan;
+    plan.m_planFolder = "/jobs/cell";
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"./sub.mp", "/jobs/cell/sub.mp"}, {"../common/sub.mp", "/jobs/common/sub.mp"}, {"/abs/./x.mp", "/abs/x.mp"},
+        {"/abs/a/../x.mp", "/abs/x.mp"},   {"C:\\plans\\.\\x.mp", "C:\\plans\\x.mp"},   {"sub.mp", "sub.mp"}};
+    for (const auto& c : cases) {
+        CString path = c.in;
+        plan.ResolveRelativePath(path);
+        EXPECT_EQ(path, CString(c.out)) << c.in;
+    }
+}
+
+} // namespace
