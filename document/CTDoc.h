@@ -58,6 +58,9 @@ class Blob;
 class Collection;
 class CollectionArray;
 class CollectionFolder;
+class BestFitOperationWrapper;
+class Container;
+class DBestFitPoints;
 class DatabaseItem;
 class FeatureCheckRef;
 class Instrument;
@@ -204,6 +207,30 @@ public:
     // plane. Copies get unique names; kinds that cannot be mirrored are named to the operator.
     void MirrorObjects(Blob& frame, bool copy, int plane, const BKWObArray<BlobRef>& objects);
     // ---- end of moving, copying and mirroring ----
+
+    // ---- best fit of point groups (CTDocBestFit.cpp) ----
+    // Hook before commands that change the job; saves nothing.
+    int AutoSaveBeforeAction() { return 0; }
+    // Picks: the nominal group, then the actual group. The dialog fits them; the options dialog then
+    // chooses what the motion moves (the actual group, picked objects and instruments) or creates.
+    void BestFitPointsToPoints();
+    // Pairs the groups' points by name into the dialog, in working-frame coordinates, with weights
+    // recalled from the groups; false for a left-handed working frame or fewer than 3 pairs.
+    bool BuildBestFitPairs(DBestFitPoints& dialog, Container* nominals, Container* actuals,
+                           bool announceRecalledWeights);
+    // After an accepted fit: the nominal copy group and the stored weights the dialog's options ask for.
+    void StoreBestFitNominalsAndWeights(DBestFitPoints& dialog, Container* nominals, Container* actuals);
+    // Applies the best-fit record's motion to the picked objects, then starts instrument picking when the
+    // record moves instruments.
+    void TransformSelectedObjects();
+    // Applies the record's motion (and scale factor, when asked) to the picked instruments.
+    void TransformSelectedInstruments();
+    // Refuses when the record moved nothing; asks; then undoes.
+    void OnUndoLastBestFit();
+    // Restores every object and instrument of the record to the placement saved when its move began.
+    void UndoLastBestFit();
+    BestFitOperationWrapper& GetBestFitOperation() { return *m_pBestFitOperation; }
+    // ---- end of best fit of point groups ----
 
     // ---- Deleting objects and points (CTDocDelete.cpp) ----
     // The picked objects, after a Yes.
@@ -572,6 +599,7 @@ public:
     BYTE m_nJobTransformCoordinates = 0;
     BYTE m_nJobTransformRotation = 0;
     std::unique_ptr<OptimizationParameters> m_optimizationParameters;
+    std::unique_ptr<BestFitOperationWrapper> m_pBestFitOperation;
     double m_dUncertaintyTolerance = 0.008;
     WORD m_nPointDisplayLimit = 30;
     BYTE m_bMonochromeHtmlReports = 0;

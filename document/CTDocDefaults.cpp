@@ -51,6 +51,7 @@ void CTDoc::SetDefaults(bool keepQuickReportPage)
     m_pWorkingColor->Reset();
     m_pToleranceColorZones->SetDefaults();
     m_optimizationParameters->SetDefaults();
+    m_pBestFitOperation->Reset();
     *m_inspAutoFilterSettings = InspAutoFilter::Settings();
     GeomRelTypeBase::MakePrototypes(m_geomRelTypes);
     ReportOptionsABDelta::GetDefault() = ReportOptionsABDelta();
@@ -232,6 +233,7 @@ void CTDoc::CreateJobSettings()
     m_pSurfProjOpts = std::make_unique<SurfProjOpts>();
     m_pScaleBars = std::make_unique<ScaleBarWrapper>(this);
     m_optimizationParameters = std::make_unique<OptimizationParameters>();
+    m_pBestFitOperation = std::make_unique<BestFitOperationWrapper>();
     m_pToleranceColorZones = std::make_unique<ToleranceColorZones>();
     m_pCTESettings = std::make_unique<CTESettings>();
     m_pWorkingColor = std::make_unique<WorkingColorWrapper>();

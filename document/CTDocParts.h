@@ -10,6 +10,7 @@
 #include "document/display/PresetView.h"
 #include "document/display/ShotGraphicsOptions.h"
 #include "document/display/WorkingColorWrapper.h"
+#include "fitting/BestFitOperationWrapper.h"
 #include "fitting/FitReportItem.h"
 #include "gdt/InspAutoFilterSettings.h"
 #include "hullbay/StrakelModuleWrapper.h"

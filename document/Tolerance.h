@@ -2,6 +2,7 @@
 // A tolerance: an upper and a lower limit, each switched on or off, with running statistics of the
 // values evaluated against it (not stored).
 #include "platform/core/CObject.h"
+#include "platform/core/CString.h"
 
 class Tolerance : public CObject
 {
@@ -20,9 +21,23 @@ public:
     void Serialize(CArchive& ar) override;
     // Copies the limits and switches, not the statistics.
     virtual void Copy(const Tolerance& other);
+    // "Tolerance Active  -  %d of %d Out of Tolerance" with the last pass's counts, or "No Tolerance Set".
+    virtual CString GetDescription() const;
+    // The tolerance dialog on the four values; OK copies them back and returns true.
+    virtual bool Edit();
 
     bool operator==(const Tolerance& other) const;
     bool IsSet() const { return m_bHighOn || m_bLowOn; }
+    // 0 inside (or no limit on), 2 above the switched-on high limit, 1 below the switched-on low limit;
+    // excess (when given) the value minus the violated limit, else 0. Strict tests, the high one first.
+    int Check(double value, double* excess = nullptr) const;
+    bool IsOutside(double value) const { return Check(value) != 0; }
+    // Both limits, both switched on.
+    void Set(double low, double high)
+    {
+        m_dLow = low, m_dHigh = high;
+        m_bLowOn = m_bHighOn = 1;
+    }
     // Multiplies both limits (the job's length unit changed).
     void Scale(double factor)
     {

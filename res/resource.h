@@ -440,3 +440,72 @@ inline constexpr UINT ID_RESTORE_QUICK_REPORTS = 33244;
 inline constexpr UINT ID_DOCK_WINDOW = 40008;
 inline constexpr UINT ID_UNDOCK_WINDOW = 40009;
 inline constexpr UINT ID_WINDOW_DOCKED = 40010;
+
+// ---- Limits, constraints and fit options ----
+inline constexpr UINT IDD_AXIS_CONSTRAINT = 195;
+inline constexpr UINT IDD_CONSTRAINT = 246;
+inline constexpr UINT IDD_TOLERANCE = 621;
+// The high and low rows of the limit dialogs (tolerance, constraint, the angle column of the axis constraint).
+// Share 4109 and 4308 with the checks and entries of other dialogs above.
+inline constexpr UINT IDC_HIGH_LIMIT_ON = 4109;
+inline constexpr UINT IDC_HIGH_LIMIT = 4308;
+inline constexpr UINT IDC_LOW_LIMIT_ON = 4116;
+inline constexpr UINT IDC_LOW_LIMIT = 4312;
+// The length column of the axis constraint.
+inline constexpr UINT IDC_LENGTH_HIGH_ON = 4113;
+inline constexpr UINT IDC_LENGTH_HIGH = 4324;
+inline constexpr UINT IDC_LENGTH_LOW_ON = 4121;
+inline constexpr UINT IDC_LENGTH_LOW = 4314;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_PRESET_NOMINAL = 4069;
+inline constexpr UINT IDC_PRESET_NONE = 4085;
+inline constexpr UINT IDD_FIT_DOF_OPTIONS = 327;
+inline constexpr UINT IDD_OUTLIER_REJECTION = 484;
+inline constexpr UINT IDD_SUBSAMPLING_OPTIONS = 601;
+// "Fit DOF Options"; its "Rotate about centroid" check is IDC_HIGH_LIMIT_ON's 4109.
+inline constexpr UINT IDC_ALLOW_RX = 4179;
+inline constexpr UINT IDC_ALLOW_RY = 4180;
+inline constexpr UINT IDC_ALLOW_RZ = 4181;
+inline constexpr UINT IDC_ALLOW_SCALE = 4182;
+inline constexpr UINT IDC_ALLOW_X = 4185;
+inline constexpr UINT IDC_ALLOW_Y = 4186;
+inline constexpr UINT IDC_ALLOW_Z = 4187;
+inline constexpr UINT IDC_ROTATE_ABOUT_CENTROID = 4109;
+// "Outlier Rejection".
+inline constexpr UINT IDC_REJECT_HIGH_ON = 4173;
+inline constexpr UINT IDC_REJECT_LOW_ON = 4175;
+inline constexpr UINT IDC_REJECT_HIGH = 4369;
+inline constexpr UINT IDC_REJECT_LOW = 4371;
+inline constexpr UINT IDC_REJECT_SYMMETRIC = 5020;
+// "SubSampling Options".
+inline constexpr UINT IDC_SUBSAMPLE_EVERY_ITH = 5430;
+inline constexpr UINT IDC_SUBSAMPLE_AT_MOST_N = 5431;
+inline constexpr UINT IDC_SUBSAMPLE_I = 5432;
+inline constexpr UINT IDC_SUBSAMPLE_N = 5433;
+// The best-fit points dialog.
+inline constexpr UINT IDD_BEST_FIT_POINTS = 202;
+// "Best Fit Options" (what a best-fit transformation moves or creates); its working-frame copy check and
+// the two "?" buttons share 4109, 4085 and 4069 with the limit dialogs.
+inline constexpr UINT IDD_BEST_FIT_OPTIONS = 338;
+inline constexpr UINT IDC_BFT_MOVE_GROUP = 4496;
+inline constexpr UINT IDC_BFT_MOVE_INSTRUMENTS = 4541;
+inline constexpr UINT IDC_BFT_ADJUST_SCALE = 4545;
+inline constexpr UINT IDC_BFT_ALTERNATE_FRAME = 4705;
+inline constexpr UINT IDC_BFT_MOVE_OBJECTS = 4749;
+inline constexpr UINT IDC_BFT_COPY_WORKING_FRAME = 4109;
+inline constexpr UINT IDC_BFT_COPY_HELP = 4085;
+inline constexpr UINT IDC_BFT_ALTERNATE_HELP = 4069;
+// "   Undo Last Best-Fit Transform" of the Analysis menu.
+inline constexpr UINT ID_ANALYSIS_UNDO_LAST_BEST_FIT = 32841;
+// The best-fit points dialog; its "Scale" check shares 4109.
+inline constexpr UINT IDC_BFP_ALLOW_X = 4673;
+inline constexpr UINT IDC_BFP_ALLOW_Y = 4674;
+inline constexpr UINT IDC_BFP_ALLOW_Z = 4675;
+inline constexpr UINT IDC_BFP_ALLOW_RX = 4676;
+inline constexpr UINT IDC_BFP_ALLOW_RY = 4677;
+inline constexpr UINT IDC_BFP_ALLOW_RZ = 4678;
+inline constexpr UINT IDC_BFP_ALLOW_SCALE = 4109;
+// Shares 4071 with IDC_VIEW_DELETE: a button of another dialog.
+inline constexpr UINT IDC_BFP_EXPORT_CSV = 4071;
+inline constexpr UINT IDC_BFP_APPEND_REPORT = 4110;
+inline constexpr UINT IDC_BFP_REFIT = 4479;

@@ -18,6 +18,8 @@ constexpr ModeCommand kModeCommands[] = {
     {ID_EDIT_COPY_THEN_TRANSFORM, SelectionMode::CopyObjects},
     {ID_KEY_ALT_W, SelectionMode::EditPickWorkingFrame},
     {ID_COLOR_OBJECTS, SelectionMode::EditSetObjectsToWorkingColor},
+    // "Points to Points" of the best-fit transformation.
+    {ID_KEY_CTRL_B, SelectionMode::AnalysisBestFitTransformationPointsToPoints},
 };
 } // namespace
 

@@ -1,0 +1,32 @@
+#include "document/DTolerance.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+const platform::DialogRegistration toleranceDialog(platform::DialogTemplate(DTolerance::IDD, "Tolerance",
+                                                                            CRect(0, 0, 180, 80))
+                                                       .Check(IDC_HIGH_LIMIT_ON, "High Limit")
+                                                       .Edit(IDC_HIGH_LIMIT)
+                                                       .Check(IDC_LOW_LIMIT_ON, "Low Limit")
+                                                       .Edit(IDC_LOW_LIMIT)
+                                                       .DefButton(IDOK, "OK")
+                                                       .Button(IDCANCEL, "Cancel"));
+} // namespace
+
+DTolerance::DTolerance(CWnd* parent, UINT templateId) : CDialog(templateId, parent) {}
+
+BOOL DTolerance::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    return TRUE;
+}
+
+void DTolerance::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    m_limits.Exchange(dx, IDC_HIGH_LIMIT_ON, IDC_HIGH_LIMIT, IDC_LOW_LIMIT_ON, IDC_LOW_LIMIT);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The four values of a tolerance as a dialog edits them: each limit with its switch.
+#include "platform/core/WinTypes.h"
+
+class CDataExchange;
+class Tolerance;
+
+struct LimitValues
+{
+    void Load(const Tolerance& tolerance);
+    void Store(Tolerance& tolerance) const;
+    // Exchanges the values with a high check and entry and a low check and entry.
+    void Exchange(CDataExchange* dx, int highOnId, int highId, int lowOnId, int lowId);
+    // Both limits on with the high one below the low one.
+    bool IsInverted() const { return highOn && lowOn && high < low; }
+
+    int highOn = 0;
+    double high = 0.0;
+    int lowOn = 0;
+    double low = 0.0;
+};

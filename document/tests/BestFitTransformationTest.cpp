@@ -1,0 +1,162 @@
+// A measured point group best-fitted to a nominal one through the selection body, the options dialog,
+// the moved group and the undo.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "fitting/BestFitOperationWrapper.h"
+#include "fitting/DBestFitPoints.h"
+#include "fitting/FitReportItem.h"
+#include "fitting/DGenBFTOptions.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+Transform Motion()
+{
+    Transform t;
+    t.SetTranslationRotation(Vector(2, -1, 0.5), Vector(5, 0, -30));
+    return t;
+}
+
+class BestFitTransformation : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(doc.OnNewDocument()); }
+
+    CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
+
+    Container* Group(const char* name, const std::vector<std::pair<const char*, Vector>>& points)
+    {
+        auto* group = new Container;
+        group->SetName(name);
+        Objects().Add(group);
+        for (const auto& [pointName, position] : points)
+            group->AddTarget(position, pointName, 0.0);
+        return group;
+    }
+
+    // Nominals, and actuals placed so that the motion carries them onto the nominals.
+    void MakeGroups(int common = 4)
+    {
+        const char* names[] = {"P1", "P2", "P3", "P4"};
+        const Vector at[] = {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}, {0, 0, 10}};
+        std::vector<std::pair<const char*, Vector>> nominal, actual;
+        const Transform back = Motion().GetInverse();
+        for (int i = 0; i < 4; ++i) {
+            nominal.emplace_back(names[i], at[i]);
+            actual.emplace_back(i < common ? names[i] : "Other", back * at[i]);
+        }
+        nominals = Group("Nominal", nominal);
+        actuals = Group("Measured", actual);
+    }
+
+    Vector ActualAt(int i) const
+    {
+        return *actuals->GetTargets().BKWObArray<Target>::GetAt(static_cast<unsigned long>(i))->GetPosition();
+    }
+
+    void RunFit()
+    {
+        doc.m_pSelection->Clear();
+        doc.m_pSelection->SetSelectedRefAt(0, nominals->GetRef());
+        doc.m_pSelection->SetSelectedRefAt(1, actuals->GetRef());
+        SelectionBodyCall call(doc, view, SelectionMode::AnalysisBestFitTransformationPointsToPoints);
+        ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnAnalysisBestFitTransformationPointsToPoints", call));
+    }
+
+    void AcceptFit()
+    {
+        host.AnswerModal<DBestFitPoints>([](DBestFitPoints& dialog) {
+            platform::UserActions::Click(dialog, IDC_BFP_REFIT);
+            platform::UserActions::Click(dialog, IDC_BFP_APPEND_REPORT);
+            platform::UserActions::Click(dialog, IDOK);
+        });
+    }
+
+    platform::ScriptedUiHost host;
+    CTDoc doc;
+    CTView view;
+    Container* nominals = nullptr;
+    Container* actuals = nullptr;
+};
+
+TEST_F(BestFitTransformation, MovesTheMeasuredGroupOntoTheNominalsAndUndoes)
+{
+    MakeGroups();
+    const Vector before = ActualAt(1);
+    AcceptFit();
+    host.AnswerModal<DGenBFTOptions>([](DGenBFTOptions& options) {
+        EXPECT_FALSE(options.GetDlgItem(IDC_BFT_ADJUST_SCALE)->IsWindowEnabled());
+        platform::UserActions::Click(options, IDOK);
+    });
+    RunFit();
+    host.VerifyAllAnswersUsed();
+    EXPECT_LT((ActualAt(1) - Vector(10, 0, 0)).Length(), 1e-9);
+    EXPECT_LT((ActualAt(3) - Vector(0, 0, 10)).Length(), 1e-9);
+    const BestFitOperationWrapper& record = doc.GetBestFitOperation();
+    ASSERT_EQ(record.m_objects.GetSize(), 1u);
+    EXPECT_EQ(record.m_objects[0], actuals->GetRef());
+    EXPECT_NEAR(record.m_scale, 1.0, 1e-12);
+    ASSERT_EQ(doc.m_fitReportItems.GetSize(), 1u);
+    EXPECT_EQ(doc.m_fitReportItems[0].m_strName, CString("Best-Fit Transformation"));
+
+    host.AnswerMessageBox(IDYES, "Do you really want to undo the last Best-Fit Transform?");
+    doc.OnUndoLastBestFit();
+    EXPECT_LT((ActualAt(1) - before).Length(), 1e-9);
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(BestFitTransformation, ACancelledFitKeepsTheLastUndoRecord)
+{
+    MakeGroups();
+    AcceptFit();
+    host.AnswerModal<DGenBFTOptions>([](DGenBFTOptions& options) { platform::UserActions::Click(options, IDOK); });
+    RunFit();
+    host.AnswerModal<DBestFitPoints>([](DBestFitPoints& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    RunFit();
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(doc.GetBestFitOperation().m_objects.GetSize(), 1u);
+}
+
+TEST_F(BestFitTransformation, TooFewCommonNamesOpenNothingAndUndoHasNothingToDo)
+{
+    MakeGroups(2);
+    RunFit();
+    host.VerifyAllAnswersUsed();
+    host.AnswerMessageBox(IDOK, "There is no Best-Fit Transform on record!");
+    doc.OnUndoLastBestFit();
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(BestFitTransformation, StoredWeightsAreRecalledOnlyInTheirFrame)
+{
+    MakeGroups();
+    auto* set = new WeightSet;
+    set->m_name = "P2";
+    set->Set(0, 1, 1);
+    actuals->GetWeights().m_sets.Add(set);
+    actuals->GetWeights().m_frame = doc.GetWorkingFrameRef();
+    host.AnswerMessageBox(IDOK, "Previously saved Best-Fit Weights recalled from point sets.");
+    DBestFitPoints dialog(doc);
+    ASSERT_TRUE(doc.BuildBestFitPairs(dialog, nominals, actuals, true));
+    EXPECT_EQ(dialog.m_pairs[1].m_weights, Vector(0, 1, 1));
+    EXPECT_EQ(dialog.m_pairs[0].m_weights, Vector(1, 1, 1));
+
+    actuals->GetWeights().m_frame = nominals->GetRef(); // stored while another frame was working
+    DBestFitPoints other(doc);
+    ASSERT_TRUE(doc.BuildBestFitPairs(other, nominals, actuals, true));
+    EXPECT_EQ(other.m_pairs[1].m_weights, Vector(1, 1, 1));
+    host.VerifyAllAnswersUsed();
+}
+
+} // namespace

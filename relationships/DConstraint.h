@@ -1,0 +1,16 @@
+#pragma once
+// "Constraint": the two limits of a constraint with the presets Nominal and None. OK refuses a high limit
+// below the low one while both are on.
+#include "document/DTolerance.h"
+
+class DConstraint : public DTolerance
+{
+public:
+    static constexpr UINT IDD = IDD_CONSTRAINT;
+
+    explicit DConstraint(CWnd* parent = nullptr);
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnOK() override;
+};

@@ -1,0 +1,49 @@
+#include "surfacing/DSubSampler.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+const platform::DialogRegistration subSamplerDialog(platform::DialogTemplate(DSubSampler::IDD, "SubSampling Options",
+                                                                             CRect(0, 0, 200, 90))
+                                                        .Radio(IDC_SUBSAMPLE_EVERY_ITH, "Fit using every i-th point")
+                                                        .Radio(IDC_SUBSAMPLE_AT_MOST_N, "Fit using no more than n points")
+                                                        .Static(IDC_STATIC, "i = ")
+                                                        .Edit(IDC_SUBSAMPLE_I)
+                                                        .Static(IDC_STATIC, "n = ")
+                                                        .Edit(IDC_SUBSAMPLE_N)
+                                                        .DefButton(IDOK, "OK")
+                                                        .Button(IDCANCEL, "Cancel"));
+} // namespace
+
+DSubSampler::DSubSampler(CWnd* parent) : CDialog(IDD, parent) {}
+
+BOOL DSubSampler::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    return TRUE;
+}
+
+void DSubSampler::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Radio(dx, IDC_SUBSAMPLE_EVERY_ITH, m_choice);
+    DDX_Text(dx, IDC_SUBSAMPLE_I, m_i);
+    DDX_Text(dx, IDC_SUBSAMPLE_N, m_n);
+}
+
+void DSubSampler::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    if (m_i < 1)
+        AfxMessageBox(BKWLang.Get("i must be at least 1.  Please Fix!"), MB_OK);
+    else if (m_n < 6)
+        AfxMessageBox(BKWLang.Get("n must be at least 6.  Please Fix!"), MB_OK);
+    else
+        EndDialog(IDOK);
+}
