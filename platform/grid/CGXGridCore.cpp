@@ -271,21 +271,26 @@ void CGXGridCore::SortRows(const CGXRange& rows, const std::vector<CGXSortInfo>&
         return;
     std::vector<ROWCOL> order(last - first + 1);
     std::iota(order.begin(), order.end(), first);
+    // Numeric keys are parsed once, not at every comparison.
+    std::vector<std::vector<double>> numbers(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (keys[k].sortType == CGXSortInfo::Numeric && keys[k].col <= m_colCount)
+            for (ROWCOL r = first; r <= last; ++r)
+                numbers[k].push_back(std::strtod(m_cells[r][keys[k].col].value.GetString(), nullptr));
     auto compare = [&](ROWCOL a, ROWCOL b) {
-        for (const CGXSortInfo& key : keys) {
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const CGXSortInfo& key = keys[k];
             if (key.col > m_colCount)
                 continue;
-            const CString& x = m_cells[a][key.col].value;
-            const CString& y = m_cells[b][key.col].value;
-            int order = 0;
+            int sign = 0;
             if (key.sortType == CGXSortInfo::Numeric) {
-                const double u = std::strtod(x.GetString(), nullptr), v = std::strtod(y.GetString(), nullptr);
-                order = u < v ? -1 : (v < u ? 1 : 0);
+                const double u = numbers[k][a - first], v = numbers[k][b - first];
+                sign = u < v ? -1 : (v < u ? 1 : 0);
             } else {
-                order = x.CompareNoCase(y);
+                sign = m_cells[a][key.col].value.CompareNoCase(m_cells[b][key.col].value);
             }
-            if (order != 0)
-                return key.sortOrder == CGXSortInfo::Descending ? order > 0 : order < 0;
+            if (sign != 0)
+                return key.sortOrder == CGXSortInfo::Descending ? sign > 0 : sign < 0;
         }
         return false;
     };
