@@ -101,7 +101,7 @@ public:
     const CString& GetDataDir() const { return m_strDataDir; }
     const CString& GetBackupDir() const { return m_strBackupDir; }
     const CString& GetTemplateDir() const { return m_strTemplateDir; }
-    const CString& GetPersistenceDir() const { return m_strPersistenceDir; }
+    const CString& GetPersistenceDir() const override { return m_strPersistenceDir; }
     const CString& GetScriptsDir() const { return m_strScriptsDir; }
     const CString& GetReportsDir() const { return m_strReportsDir; }
     const CString& GetTempFile() const { return m_strTempFile; }

@@ -49,6 +49,7 @@ CTDoc::CTDoc()
     SetDefaults(false);
     SetLabelFont("Lucida Sans Unicode", 11);
     MapCommand(ID_FILE_SAVE_AS, &CTDoc::OnFileSaveAs);
+    MapCommand(ID_INSTRUMENT_ADD, &CTDoc::OnInstrumentAdd);
     // The password commands go through the virtual operations.
     MapCommand(ID_FILE_SET_PASSWORD, [this] { SetJobPassword(); });
     MapCommand(ID_FILE_REMOVE_PASSWORD, [this] { RemoveJobPassword(); });

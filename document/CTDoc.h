@@ -65,6 +65,8 @@ class DatabaseItem;
 class FeatureCheckRef;
 class Instrument;
 class InstrumentRef;
+class RelationshipRef;
+class CalloutViewRef;
 class MeasurementRef;
 class MergeHelper;
 class EmbeddedFile;
@@ -302,6 +304,21 @@ public:
     // /QUICK: adds an instrument of the named type to the active collection and starts its interface
     // program; false, after telling the operator, when the name or its kind is unknown.
     bool QuickStartInstrument(const CString& typeName);
+    // The instrument class of a model row's class kind; null when this program has no devices of it.
+    static const CRuntimeClass* InstrumentClassOfKind(WORD classKind);
+    // Add Instrument: the operator picks a model in the add-instrument dialog and it is added to the
+    // active collection; a choice without a model, or of a kind without devices, is refused.
+    void OnInstrumentAdd();
+    // Asks the operator for instruments of the job ("Select Instruments"); the list holds the
+    // preselection and receives the choice. True when chosen with OK and not empty.
+    bool PickInstruments(BKWObArray<InstrumentRef>& instruments, bool singleChoice);
+    // Ask the operator for job items of one kind in the job's tree ("Object Selection"); the list holds
+    // the preselection and receives the choice. False on Cancel, and in single choice when nothing was
+    // chosen. The class filter (objects only) may be null.
+    bool PickObjects(const CRuntimeClass* filter, BKWObArray<BlobRef>& objects, bool singleChoice);
+    bool PickRelationships(const CRuntimeClass* filter, BKWObArray<RelationshipRef>& relationships, bool singleChoice);
+    bool PickCalloutViews(const CRuntimeClass* filter, BKWObArray<CalloutViewRef>& views, bool singleChoice);
+    bool PickInstrumentsInTree(const CRuntimeClass* filter, BKWObArray<InstrumentRef>& instruments, bool singleChoice);
     // Whether instruments of this job open links to their interface programs.
     bool AreInstrumentLinksPermitted() const { return m_instrumentLinksPermitted; }
     void SetInstrumentLinksPermitted(bool permitted) { m_instrumentLinksPermitted = permitted; }

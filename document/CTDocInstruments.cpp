@@ -40,6 +40,14 @@ double MetresPerUnit(int unit)
 
 } // namespace
 
+const CRuntimeClass* CTDoc::InstrumentClassOfKind(WORD classKind)
+{
+    if (classKind < 1 || classKind >= sizeof kClassOfKind / sizeof kClassOfKind[0])
+        return nullptr;
+    const CRuntimeClass* cls = CRuntimeClass::FromName(kClassOfKind[classKind]);
+    return cls && cls->IsDerivedFrom(RUNTIME_CLASS(Instrument)) ? cls : nullptr;
+}
+
 double CTDoc::UnitConversionFactor(int fromUnit, int toUnit)
 {
     return MetresPerUnit(fromUnit) / MetresPerUnit(toUnit);
@@ -133,10 +141,8 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
         return nullptr;
     }
     const InstrumentType& type = *program->GetInstrumentList().GetAt(static_cast<unsigned long>(row));
-    const CRuntimeClass* cls = nullptr;
-    if (type.m_classKind >= 1 && type.m_classKind < sizeof kClassOfKind / sizeof kClassOfKind[0])
-        cls = CRuntimeClass::FromName(kClassOfKind[type.m_classKind]);
-    if (!cls || !cls->IsDerivedFrom(RUNTIME_CLASS(Instrument))) {
+    const CRuntimeClass* cls = InstrumentClassOfKind(type.m_classKind);
+    if (!cls) {
         AfxMessageBox(BKWLang.Get("Undefined Instrument type!"));
         return nullptr;
     }

@@ -16,6 +16,8 @@ public:
     virtual BackupWrapper& GetBackups() const = 0;
     // The instrument models the program knows.
     virtual InstrumentListWrapper& GetInstrumentList() const = 0;
+    // The folder of the operator's settings files (ending with a separator).
+    virtual const CString& GetPersistenceDir() const = 0;
     // Whether the developer option was given on the command line, and its value ("" when none).
     virtual bool GetDevOption(const char* key, CString& text) const = 0;
     // How transforms are shown to the operator: the coordinates and the rotation representation.

@@ -2,8 +2,10 @@
 
 #include "gui/Icons.h"
 #include "gui/MainWindow.h"
+#include "gui/GridView.h"
 #include "gui/TreeView.h"
 #include "gui/GLView.h"
+#include "platform/grid/CGXGridWnd.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
@@ -319,6 +321,8 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
         widget = new GLView(*view, parent);
     } else if (auto* tree = dynamic_cast<CTreeCtrl*>(&wnd)) {
         widget = new TreeView(*this, *tree, parent);
+    } else if (auto* grid = dynamic_cast<CGXGridWnd*>(&wnd)) {
+        widget = new GridView(*grid, parent);
     } else if (auto* tabs = dynamic_cast<CExtTabPageContainerWnd*>(&wnd)) {
         auto* tabWidget = new QTabWidget(parent);
         const HWND handle = wnd.m_hWnd;
@@ -522,6 +526,8 @@ void Renderer::Sync(CWnd& wnd)
             tabWidget->setStyleSheet("QTabBar::tab:selected { font-weight: bold; }");
     } else if (auto* tree = dynamic_cast<TreeView*>(widget)) {
         tree->Sync();
+    } else if (auto* grid = dynamic_cast<GridView*>(widget)) {
+        grid->Sync();
     } else if (auto* gl = dynamic_cast<GLView*>(widget)) {
         gl->update();
     } else if (auto* slider = dynamic_cast<QSlider*>(widget)) {

@@ -12,6 +12,8 @@ inline constexpr UINT IDR_INTERFACE_MENU = 850;
 inline constexpr UINT IDR_JOB_TREE_MENU = 852;
 inline constexpr UINT IDR_VIEWPOINT_MENU = 853;
 inline constexpr UINT IDR_GDT_TOOLS_MENU = 932;
+// The context menus of the add-instrument tree: for the favourites, for all models.
+inline constexpr UINT IDR_ADD_INSTRUMENT_MENU = 921;
 inline constexpr UINT IDR_REPICK_MENU = 940;
 
 // ---- Docking bars (each id is also the command that shows or hides its bar) ----
@@ -37,6 +39,11 @@ inline constexpr UINT IDD_SELECT_BACKUP = 571;
 inline constexpr UINT IDD_SET_PASSWORD = 582;
 inline constexpr UINT IDD_GDT_ANNOTATION_TOOLS = 878;
 inline constexpr UINT IDD_NEW_COLLECTION = 890;
+inline constexpr UINT IDD_ADD_INSTRUMENT = 918;
+inline constexpr UINT IDD_SELECT_INSTRUMENTS = 570;
+inline constexpr UINT IDD_SELECT_OBJECTS = 573;
+inline constexpr UINT IDD_WILDCARD_SELECTION = 671;
+inline constexpr UINT IDD_ADD_INSTRUMENT_OPTIONS = 919;
 
 inline constexpr UINT IDD_ABOUTBOX = 173;
 inline constexpr UINT IDD_PRESET_VIEW = 474;
@@ -134,6 +141,39 @@ inline constexpr UINT IDC_MIRROR_FRAME_TEXT = 5401;
 inline constexpr UINT IDC_MIRROR_XY_PLANE = 5402;
 inline constexpr UINT IDC_MIRROR_XZ_PLANE = 5403;
 inline constexpr UINT IDC_MIRROR_YZ_PLANE = 5404;
+// The add-instrument dialog and its options.
+inline constexpr UINT IDC_ADD_INSTRUMENT_MY = 6101;
+inline constexpr UINT IDC_ADD_INSTRUMENT_ALL = 6102;
+inline constexpr UINT IDC_ADD_INSTRUMENT_TREE = 6103;
+inline constexpr UINT IDC_ADD_INSTRUMENT_PICTURE = 6104;
+inline constexpr UINT IDC_ADD_INSTRUMENT_SECOND_PICTURE = 6105;
+inline constexpr UINT IDC_ADD_INSTRUMENT_OPTIONS = 6106;
+inline constexpr UINT IDC_ADD_OPTIONS_STANDS = 6107;
+inline constexpr UINT IDC_ADD_OPTIONS_WORLD = 6108;
+inline constexpr UINT IDC_ADD_OPTIONS_WORKING = 6109;
+inline constexpr UINT IDC_ADD_OPTIONS_AXIS_X = 6110;
+inline constexpr UINT IDC_ADD_OPTIONS_AXIS_Y = 6111;
+inline constexpr UINT IDC_ADD_OPTIONS_AXIS_Z = 6112;
+inline constexpr UINT IDC_ADD_OPTIONS_INCREMENT = 6113;
+inline constexpr UINT IDC_ADD_OPTIONS_RUN_INTERFACE = 6114;
+// The wildcard patterns dialog.
+inline constexpr UINT IDC_WILDCARD_COLLECTION = 6115;
+inline constexpr UINT IDC_WILDCARD_GROUP_LABEL = 6116;
+inline constexpr UINT IDC_WILDCARD_GROUP = 6117;
+inline constexpr UINT IDC_WILDCARD_TARGET_LABEL = 6118;
+inline constexpr UINT IDC_WILDCARD_TARGET = 6119;
+inline constexpr UINT IDC_WILDCARD_INVERSE = 6120;
+// The instrument chooser.
+inline constexpr UINT IDC_SELECT_INSTRUMENTS_LIST = 6121;
+inline constexpr UINT IDC_SELECT_INSTRUMENTS_ALL = 6122;
+// The job item chooser.
+inline constexpr UINT IDC_SELECT_OBJECTS_TREE = 6123;
+inline constexpr UINT IDC_SELECT_OBJECTS_EXPAND = 6124;
+inline constexpr UINT IDC_SELECT_OBJECTS_COLLAPSE = 6125;
+inline constexpr UINT IDC_SELECT_OBJECTS_GROUP = 6126;
+inline constexpr UINT IDC_SELECT_OBJECTS_ALL = 6127;
+inline constexpr UINT IDC_SELECT_OBJECTS_NONE = 6128;
+inline constexpr UINT IDC_SELECT_OBJECTS_WILDCARD = 6129;
 
 // ---- Images ----
 inline constexpr UINT IDI_EXPLORER = 108;
@@ -221,6 +261,10 @@ inline constexpr UINT ID_VIEW_GDT_ANNOTATION_TOOLBAR = 33603;
 
 // ---- Instruments menu ----
 inline constexpr UINT ID_INSTRUMENT_ADD = 33187;
+// The add-instrument tree's context commands.
+inline constexpr UINT ID_ADD_INSTRUMENT_REMOVE_FAVOURITE = 33630;
+inline constexpr UINT ID_ADD_INSTRUMENT_ADD_TO_JOB = 33631;
+inline constexpr UINT ID_ADD_INSTRUMENT_ADD_FAVOURITE = 33632;
 inline constexpr UINT ID_INSTRUMENT_RUN_INTERFACE = 33225;
 inline constexpr UINT ID_INSTRUMENT_VX_NETWORK = 33258;
 

@@ -1,0 +1,133 @@
+// Asking the operator for job items in the job's tree: ticks, wildcards, the single choice, and the
+// other item kinds.
+#include "app/tests/StartedApp.h"
+
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/DSelectObjects.h"
+#include "document/selection/DWildcardSel.h"
+#include "objects/Container.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using platform::UserActions;
+
+CTreeCtrl& TreeOf(CDialog& dialog) { return *dynamic_cast<CTreeCtrl*>(dialog.GetDlgItem(IDC_SELECT_OBJECTS_TREE)); }
+
+HTREEITEM FindLabel(const CTreeCtrl& tree, const CString& label, HTREEITEM first = nullptr)
+{
+    for (HTREEITEM item = first ? first : tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
+        if (tree.GetItemText(item) == label)
+            return item;
+        if (HTREEITEM child = tree.GetChildItem(item))
+            if (HTREEITEM found = FindLabel(tree, label, child))
+                return found;
+    }
+    return nullptr;
+}
+
+class PickItems : public StartedApp
+{
+protected:
+    void SetUp() override
+    {
+        StartedApp::SetUp();
+        for (const char* name : {"Bore", "Flange", "Base"})
+            Blobs().FindOrCreateGroup(name, false);
+    }
+    CollectionBlobs& Blobs() { return Job().GetDatabase().GetActiveCollection()->GetBlobs(); }
+    std::string Names(const BKWObArray<BlobRef>& list)
+    {
+        std::string names;
+        for (unsigned long i = 0; i < list.GetSize(); ++i)
+            names += std::string(Job().GetDatabase().GetBlob(*list.GetAt(i))->GetName().GetString()) + " ";
+        return names;
+    }
+};
+
+TEST_F(PickItems, WildcardsTickObjectsAndTheAnswerIsInTreeOrder)
+{
+    BKWObArray<BlobRef> chosen;
+    host.AnswerModal<DSelectObjects>([this](DSelectObjects& dialog) {
+        CTreeCtrl& tree = TreeOf(dialog);
+        ASSERT_TRUE(tree.GetStyle() & TVS_CHECKBOXES);
+        EXPECT_TRUE(dialog.GetDlgItem(IDC_SELECT_OBJECTS_WILDCARD)->IsWindowVisible());
+        host.AnswerModal<DWildcardSel>([](DWildcardSel& patterns) {
+            EXPECT_FALSE(patterns.GetDlgItem(IDC_WILDCARD_TARGET)->IsWindowVisible());
+            UserActions::Type(patterns, IDC_WILDCARD_GROUP, "B*");
+            UserActions::Click(patterns, IDOK);
+        });
+        host.AnswerMessageBox(IDOK, "2 objects selected from wildcard search.");
+        UserActions::Click(dialog, IDC_SELECT_OBJECTS_WILDCARD);
+        EXPECT_TRUE(tree.GetCheck(FindLabel(tree, "Base")));
+        EXPECT_FALSE(tree.GetCheck(FindLabel(tree, "Flange")));
+
+        host.AnswerModal<DWildcardSel>([](DWildcardSel& patterns) {
+            UserActions::Click(patterns, IDC_WILDCARD_INVERSE);
+            UserActions::Click(patterns, IDOK);
+        });
+        host.AnswerMessageBox(IDOK, "No objects matched your wildcard inputs.");
+        UserActions::Click(dialog, IDC_SELECT_OBJECTS_WILDCARD);
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(Job().PickObjects(RUNTIME_CLASS(Container), chosen, false));
+    EXPECT_EQ(Names(chosen), "Bore Base ");
+
+    // The answer is the preselection of the next pick; None clears every tick.
+    host.AnswerModal<DSelectObjects>([](DSelectObjects& dialog) {
+        CTreeCtrl& tree = TreeOf(dialog);
+        EXPECT_TRUE(tree.GetCheck(FindLabel(tree, "Bore")));
+        UserActions::Click(dialog, IDC_SELECT_OBJECTS_NONE);
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(Job().PickObjects(RUNTIME_CLASS(Container), chosen, false)); // an empty multiple choice succeeds
+    EXPECT_EQ(chosen.GetSize(), 0u);
+    EXPECT_EQ(host.PendingAnswers(), 0);
+}
+
+TEST_F(PickItems, SingleChoiceTakesOnlyAnItemNode)
+{
+    BKWObArray<BlobRef> chosen;
+    host.AnswerModal<DSelectObjects>([this](DSelectObjects& dialog) {
+        CTreeCtrl& tree = TreeOf(dialog);
+        EXPECT_FALSE(tree.GetStyle() & TVS_CHECKBOXES);
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_SELECT_OBJECTS_GROUP)->IsWindowVisible());
+        const CString collection = Job().GetDatabase().GetActiveCollection()->GetName();
+        tree.ClickByOperator(FindLabel(tree, collection));
+        UserActions::Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.HasEnded()); // not an item: stays open
+        tree.DoubleClickByOperator(FindLabel(tree, "Flange"));
+    });
+    EXPECT_TRUE(Job().PickObjects(RUNTIME_CLASS(Container), chosen, true));
+    EXPECT_EQ(Names(chosen), "Flange ");
+
+    host.AnswerModal<DSelectObjects>([](DSelectObjects& dialog) { UserActions::Click(dialog, IDCANCEL); });
+    EXPECT_FALSE(Job().PickObjects(nullptr, chosen, true));
+    EXPECT_EQ(Names(chosen), "Flange "); // Cancel leaves the list
+}
+
+TEST_F(PickItems, OtherKindsListOnlyTheirItemsWithoutTheSelectionButtons)
+{
+    BKWObArray<InstrumentRef> instruments;
+    host.AnswerModal<DSelectObjects>([](DSelectObjects& dialog) {
+        CString caption;
+        dialog.GetWindowText(caption);
+        EXPECT_EQ(caption, "Instrument Selection");
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_SELECT_OBJECTS_ALL)->IsWindowVisible());
+        CTreeCtrl& tree = TreeOf(dialog);
+        EXPECT_EQ(FindLabel(tree, "Instruments"), nullptr); // a job without instruments
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_TRUE(Job().PickInstrumentsInTree(nullptr, instruments, false));
+    EXPECT_EQ(instruments.GetSize(), 0u);
+}
+
+} // namespace

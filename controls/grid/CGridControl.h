@@ -1,0 +1,102 @@
+#pragma once
+// The program's grid window: one-call cell operations (text, numbers, colours, fonts, alignment,
+// borders, pictures, cell kinds), sorting by double click and mouse reports to the owning dialog.
+#include "platform/core/Arrays.h"
+#include "platform/grid/CGXGridWnd.h"
+
+#include <vector>
+
+class GridDialog;
+
+class CGridControl : public CGXGridWnd
+{
+public:
+    // Cell kinds of the owning dialogs' notifying cells.
+    static constexpr int kEditCell = 52512;
+    static constexpr int kHotSpotCell = 52518;
+    static constexpr int kComboCell = 52527;
+    static constexpr int kIconCell = 104;
+
+    CGridControl() = default;
+
+    BOOL m_bNotifyDblClk = FALSE;
+    ROWCOL m_nFirstSortRow = 2;
+    GridDialog* m_pOwner = nullptr;
+    BOOL m_bSortOnDblClk = FALSE;
+    BOOL m_bAllowPaste = FALSE;
+    int m_nPagesAcross = 1;
+    int m_nPagesDown = -1;
+    BOOL m_bFitToPage = TRUE;
+    int m_nPageExtentWidth = 0;
+    int m_nPageExtentHeight = 0;
+
+    // Cells beyond the row or column count are left alone (the counts themselves are valid).
+    void SetCellText(ROWCOL row, ROWCOL col, const CString& text);
+    // Covers the cells of the row from the first to the last column, then stores the text in the first
+    // unless a bound lies beyond the grid.
+    void SetCoveredCellText(ROWCOL row, ROWCOL firstCol, ROWCOL lastCol, const CString& text);
+    void SetCellDouble(ROWCOL row, ROWCOL col, double value, int places);
+    void SetCellInt(ROWCOL row, ROWCOL col, int value);
+    bool GetCellText(ROWCOL row, ROWCOL col, CString& text) const;
+    // The leading integer of the text (0 when none).
+    bool GetCellInt(ROWCOL row, ROWCOL col, int& value) const;
+    // Unchanged when the text is no number.
+    bool GetCellDouble(ROWCOL row, ROWCOL col, double& value) const;
+
+    void SetCellBackgroundColor(ROWCOL row, ROWCOL col, COLORREF color);
+    void SetCellTextColor(ROWCOL row, ROWCOL col, COLORREF color);
+    void HighlightColumn(ROWCOL col, COLORREF color);
+    void HighlightRow(ROWCOL row, COLORREF color);
+    void SetAllCellsBackgroundColor(COLORREF color);
+    // Font and alignment changes refit the row's height.
+    void SetCellBold(ROWCOL row, ROWCOL col);
+    void SetCellItalic(ROWCOL row, ROWCOL col);
+    void SetCellFontSize(ROWCOL row, ROWCOL col, int points);
+    void CenterCell(ROWCOL row, ROWCOL col);
+    void RightAlignCell(ROWCOL row, ROWCOL col);
+    void LeftAlignCell(ROWCOL row, ROWCOL col);
+    void VCenterCell(ROWCOL row, ROWCOL col);
+    void SetCellWrap(ROWCOL row, ROWCOL col, bool wrap);
+    void SetCellReadOnly(ROWCOL row, ROWCOL col, bool readOnly);
+    void SetAllReadOnly(bool readOnly);
+
+    void SetEditCell(ROWCOL row, ROWCOL col, bool autoSize);
+    void SetHotSpotCell(ROWCOL row, ROWCOL col, bool autoSize);
+    // CInvalidArgException for a selected index outside a non-empty list.
+    void SetComboCell(ROWCOL row, ROWCOL col, const CStringArray& texts, int selected);
+    void SetStaticCell(ROWCOL row, ROWCOL col);
+    // A static cell showing the program's bitmap of that number.
+    void SetPictureCell(ROWCOL row, ROWCOL col, int bitmap);
+    void SetIconCell(ROWCOL row, ROWCOL col, int icon);
+
+    void SetTopBorder(ROWCOL row, ROWCOL firstCol, ROWCOL lastCol, int width, COLORREF color);
+    void SetBottomBorder(ROWCOL row, ROWCOL firstCol, ROWCOL lastCol, int width, COLORREF color);
+    void SetLeftBorder(ROWCOL topRow, ROWCOL bottomRow, ROWCOL col, int width, COLORREF color);
+    // Drawn as the next column's left border.
+    void SetRightBorder(ROWCOL topRow, ROWCOL bottomRow, ROWCOL col, int width, COLORREF color);
+    void DrawBox(ROWCOL top, ROWCOL left, ROWCOL bottom, ROWCOL right, int width, COLORREF color);
+    void ShowGridLines(bool show);
+
+    // Appends rows; the number of the new last row.
+    ROWCOL AppendRows(ROWCOL count);
+    void ClearGrid();
+    void SortByColumn(ROWCOL col);
+
+    // Tab-separated text and workbooks of a block of cells; false, with the reason in error, when the
+    // file could not be written.
+    bool ExportText(const CString& path, const CGXRange& range, CString* error = nullptr);
+    bool ExportWorkbook(const CString& path, const CGXRange& range, CString* error = nullptr);
+
+    BOOL OnLButtonDblClkRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;
+    BOOL OnRButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;
+    BOOL Paste() override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+
+private:
+    bool InGrid(ROWCOL row, ROWCOL col) const { return row <= GetRowCount() && col <= GetColCount(); }
+    void StyleCell(ROWCOL row, ROWCOL col, const CGXStyle& style) { SetStyleRange(CGXRange(row, col), style); }
+    void FitRow(ROWCOL row) { ResizeRowHeightsToFit(CGXRange(row, 0, row, CGXRange::kMax)); }
+    void Border(const CGXRange& cells, CGXStyle::Border which, int width, COLORREF color);
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The base of every dialog that hosts a grid window: the hooks through which the grid reports the
+// operator's mouse actions to its owner.
+#include "platform/core/Arrays.h"
+#include "platform/grid/CGXRange.h"
+#include "platform/ui/CDialog.h"
+
+class GridDialog : public CDialog
+{
+public:
+    explicit GridDialog(UINT templateId = 0, CWnd* parent = nullptr) : CDialog(templateId, parent) {}
+
+    // After the grid handled a left-button release.
+    virtual void OnGridLButtonUp(int, UINT) {}
+    virtual void OnGridNotify(int, int, int, int) {}
+    // Before the grid handles a double click; false swallows it.
+    virtual bool CanGridDblClk() { return true; }
+    // A double click on a cell, when the grid's double-click notification is on.
+    virtual void OnGridCellDblClk(ROWCOL, ROWCOL) {}
+    // A right click on a cell, before the grid's own handling; x and y in the grid's client area.
+    virtual void OnGridRButtonClicked(ROWCOL, ROWCOL, int, int) {}
+    virtual void OnGridCellToggled(ROWCOL, ROWCOL, int) {}
+    virtual void OnGridChoiceSelected(ROWCOL, ROWCOL, int, const CStringArray&, const CString&) {}
+};

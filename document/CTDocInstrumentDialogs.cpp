@@ -1,0 +1,58 @@
+// CTDoc: the instrument dialogs: adding an instrument, picking instruments.
+#include "document/CTDoc.h"
+
+#include "document/ProgramServices.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentListWrapper.h"
+#include "instruments/dialogs/DAddInstrumentFancy.h"
+#include "instruments/dialogs/DSelectInstruments.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "platform/paths/AppFolders.h"
+#include "platform/ui/CWinApp.h"
+
+void CTDoc::OnInstrumentAdd()
+{
+    ProgramServices* program = ProgramServices::Get();
+    if (!program)
+        return;
+    const InstrumentListWrapper& models = program->GetInstrumentList();
+    AddInstrumentOptions options;
+    {
+        DAddInstrumentFancy dialog(models, program->GetPersistenceDir(),
+                                   InstrumentListWrapper::ModelFolder(platform::AppFolderPath(platform::AppFolder::Program)));
+        DlgFontCode::PreModalWithFont(&dialog, DAddInstrumentFancy::IDD);
+        if (dialog.DoModal() != IDOK)
+            return;
+        options = dialog.GetOptions();
+    }
+    if (options.m_typeCode == DAddInstrumentFancy::kNoModel) {
+        AfxMessageBox(BKWLang.Get("No instrument model was chosen; choose a model in the tree to add it."));
+        return;
+    }
+    const int row = models.FindType(options.m_typeCode);
+    if (row >= 0) {
+        const InstrumentType& type = *models.GetAt(static_cast<unsigned long>(row));
+        if (!InstrumentClassOfKind(type.m_classKind)) {
+            CString message;
+            message.Format(BKWLang.Get("\"%s\" cannot be added: instruments of its kind are not part of this "
+                                       "program yet."),
+                           type.m_name.GetString());
+            AfxMessageBox(message);
+            return;
+        }
+    }
+    Instrument* instrument = AddInstrument(options, nullptr, nullptr, true);
+    if (instrument)
+        instrument->GetLog().AddEntry(BKWLang.Get("Instrument added to job"), LogEntry::eOperation);
+}
+
+bool CTDoc::PickInstruments(BKWObArray<InstrumentRef>& instruments, bool singleChoice)
+{
+    DSelectInstruments dialog(nullptr);
+    dialog.m_pDoc = this;
+    dialog.m_singleChoice = singleChoice ? 1 : 0;
+    dialog.m_pResult = &instruments;
+    DlgFontCode::PreModalWithFont(&dialog, DSelectInstruments::IDD);
+    return dialog.DoModal() == IDOK && instruments.GetSize() > 0;
+}

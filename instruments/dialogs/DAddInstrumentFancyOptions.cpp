@@ -1,0 +1,72 @@
+#include "instruments/dialogs/DAddInstrumentFancyOptions.h"
+
+#include "instruments/InstrumentListWrapper.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+const platform::DialogRegistration addInstrumentOptionsDialog(
+    platform::DialogTemplate(DAddInstrumentFancyOptions::IDD, "Add Instrument Options", CRect(0, 0, 260, 230))
+        .Group("Instrument Stand")
+        .List(IDC_ADD_OPTIONS_STANDS)
+        .EndGroup()
+        .Group("Instrument Placement")
+        .Static(-1, "Relative to:")
+        .Radio(IDC_ADD_OPTIONS_WORLD, "World Frame")
+        .Radio(IDC_ADD_OPTIONS_WORKING, "Working Frame")
+        .EndGroup()
+        .Group("Axis")
+        .Radio(IDC_ADD_OPTIONS_AXIS_X, "X")
+        .Radio(IDC_ADD_OPTIONS_AXIS_Y, "Y")
+        .Radio(IDC_ADD_OPTIONS_AXIS_Z, "Z")
+        .EndGroup()
+        .Static(-1, "Increment Value:")
+        .Edit(IDC_ADD_OPTIONS_INCREMENT)
+        .Group("Instrument Interface")
+        .Check(IDC_ADD_OPTIONS_RUN_INTERFACE, "Run Interface")
+        .EndGroup()
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel"));
+} // namespace
+
+DAddInstrumentFancyOptions::DAddInstrumentFancyOptions(const InstrumentListWrapper& models, CWnd* parent)
+    : CDialog(IDD, parent), m_models(models)
+{
+}
+
+void DAddInstrumentFancyOptions::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_ADD_OPTIONS_STANDS, m_stands);
+    DDX_Radio(dx, IDC_ADD_OPTIONS_WORLD, m_relativeToWorking);
+    DDX_Radio(dx, IDC_ADD_OPTIONS_AXIS_X, m_axis);
+    DDX_Text(dx, IDC_ADD_OPTIONS_INCREMENT, m_increment);
+    DDX_Check(dx, IDC_ADD_OPTIONS_RUN_INTERFACE, m_runInterface);
+}
+
+BOOL DAddInstrumentFancyOptions::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    for (unsigned long i = 0; i < m_models.GetSize(); ++i) {
+        const InstrumentType& row = *m_models.GetAt(i);
+        if (row.m_classKind != InstrumentType::kBaseModelKind)
+            continue;
+        const int entry = m_stands.AddString(row.m_name);
+        m_stands.SetItemData(entry, row.m_code);
+        if (row.m_code == m_standCode)
+            m_stands.SetCurSel(entry);
+    }
+    return TRUE;
+}
+
+void DAddInstrumentFancyOptions::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    const int selected = m_stands.GetCurSel();
+    m_standCode = selected < 0 ? kDefaultStand : int(m_stands.GetItemData(selected));
+    EndDialog(IDOK);
+}

@@ -1,0 +1,336 @@
+#include "platform/grid/CGXGridCore.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+namespace
+{
+CString NumberText(double value)
+{
+    CString text;
+    text.Format("%.15g", value);
+    return text;
+}
+
+ROWCOL Last(ROWCOL bound, ROWCOL count) { return std::min(bound, count); }
+} // namespace
+
+CGXGridCore::CGXGridCore() : m_cells(1), m_rowStyles(1), m_colStyles(1), m_rowHeights(1, kDefaultRowHeight),
+                             m_colWidths(1, kDefaultColWidth), m_controls{CGXStyle::ControlStatic, CGXStyle::ControlEdit}
+{
+    m_cells[0].resize(1);
+}
+
+CGXGridCore::~CGXGridCore() = default;
+
+void CGXGridCore::SetRowCount(ROWCOL rows)
+{
+    m_cells.resize(std::size_t(rows) + 1);
+    for (Row& row : m_cells)
+        row.resize(std::size_t(m_colCount) + 1);
+    m_rowStyles.resize(std::size_t(rows) + 1);
+    m_rowHeights.resize(std::size_t(rows) + 1, kDefaultRowHeight);
+    OnCellsChanged();
+}
+
+void CGXGridCore::SetColCount(ROWCOL cols)
+{
+    m_colCount = cols;
+    for (Row& row : m_cells)
+        row.resize(std::size_t(cols) + 1);
+    m_colStyles.resize(std::size_t(cols) + 1);
+    m_colWidths.resize(std::size_t(cols) + 1, kDefaultColWidth);
+    OnCellsChanged();
+}
+
+void CGXGridCore::InsertRows(ROWCOL row, ROWCOL count)
+{
+    if (count == 0)
+        return;
+    row = std::clamp<ROWCOL>(row, 1, GetRowCount() + 1);
+    std::vector<Row> fresh(count);
+    for (Row& r : fresh)
+        r.resize(std::size_t(m_colCount) + 1);
+    m_cells.insert(m_cells.begin() + row, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    std::vector<std::unique_ptr<CGXStyle>> plain(count);
+    m_rowStyles.insert(m_rowStyles.begin() + row, std::make_move_iterator(plain.begin()),
+                       std::make_move_iterator(plain.end()));
+    m_rowHeights.insert(m_rowHeights.begin() + row, count, kDefaultRowHeight);
+    for (CGXRange& block : m_covered)
+        if (block.top >= row)
+            block.top += count, block.bottom += count;
+    OnCellsChanged();
+}
+
+void CGXGridCore::RemoveRows(ROWCOL first, ROWCOL last)
+{
+    last = Last(last, GetRowCount());
+    if (first == 0 || first > last)
+        return;
+    m_cells.erase(m_cells.begin() + first, m_cells.begin() + last + 1);
+    m_rowStyles.erase(m_rowStyles.begin() + first, m_rowStyles.begin() + last + 1);
+    m_rowHeights.erase(m_rowHeights.begin() + first, m_rowHeights.begin() + last + 1);
+    const ROWCOL removed = last - first + 1;
+    std::erase_if(m_covered, [&](const CGXRange& b) { return b.bottom >= first && b.top <= last; });
+    for (CGXRange& block : m_covered)
+        if (block.top > last)
+            block.top -= removed, block.bottom -= removed;
+    OnCellsChanged();
+}
+
+bool CGXGridCore::Clip(const CGXRange& range, CGXRange& clipped) const
+{
+    clipped = CGXRange(range.top, range.left, Last(range.bottom, GetRowCount()), Last(range.right, m_colCount));
+    return clipped.top <= clipped.bottom && clipped.left <= clipped.right;
+}
+
+CGXStyle& CGXGridCore::CellStyle(ROWCOL row, ROWCOL col)
+{
+    std::unique_ptr<CGXStyle>& style = m_cells[row][col].style;
+    if (!style)
+        style = std::make_unique<CGXStyle>();
+    return *style;
+}
+
+void CGXGridCore::SetValueRange(const CGXRange& range, const CString& text)
+{
+    CGXRange cells;
+    if (!Clip(range, cells))
+        return;
+    for (ROWCOL r = cells.top; r <= cells.bottom; ++r)
+        for (ROWCOL c = cells.left; c <= cells.right; ++c)
+            m_cells[r][c].value = text;
+    OnCellsChanged();
+}
+
+void CGXGridCore::SetValueRange(const CGXRange& range, double value)
+{
+    CGXRange cells;
+    if (!Clip(range, cells))
+        return;
+    const CString text = NumberText(value);
+    for (ROWCOL r = cells.top; r <= cells.bottom; ++r)
+        for (ROWCOL c = cells.left; c <= cells.right; ++c) {
+            m_cells[r][c].value = text;
+            CellStyle(r, c).SetValueType(CGXStyle::ValueNumber);
+        }
+    OnCellsChanged();
+}
+
+void CGXGridCore::SetValueRange(const CGXRange& range, long value)
+{
+    CString text;
+    text.Format("%ld", value);
+    CGXRange cells;
+    if (!Clip(range, cells))
+        return;
+    for (ROWCOL r = cells.top; r <= cells.bottom; ++r)
+        for (ROWCOL c = cells.left; c <= cells.right; ++c) {
+            m_cells[r][c].value = text;
+            CellStyle(r, c).SetValueType(CGXStyle::ValueNumber);
+        }
+    OnCellsChanged();
+}
+
+CString CGXGridCore::GetValueRowCol(ROWCOL row, ROWCOL col) const
+{
+    return InGrid(row, col) ? m_cells[row][col].value : CString();
+}
+
+void CGXGridCore::StoreValueRowCol(ROWCOL row, ROWCOL col, const CString& text)
+{
+    if (InGrid(row, col))
+        m_cells[row][col].value = text;
+}
+
+void CGXGridCore::SetStyleRange(const CGXRange& range, const CGXStyle& style)
+{
+    CGXStyle look = style;
+    std::optional<CString> value;
+    std::swap(value, look.value);
+    if (range.left == 0 && range.right == CGXRange::kMax && range.top != 0) {
+        for (ROWCOL r = range.top; r <= Last(range.bottom, GetRowCount()); ++r) {
+            if (!m_rowStyles[r])
+                m_rowStyles[r] = std::make_unique<CGXStyle>();
+            m_rowStyles[r]->ChangeStyle(look);
+        }
+    } else if (range.top == 0 && range.bottom == CGXRange::kMax && range.left != 0) {
+        for (ROWCOL c = range.left; c <= Last(range.right, m_colCount); ++c) {
+            if (!m_colStyles[c])
+                m_colStyles[c] = std::make_unique<CGXStyle>();
+            m_colStyles[c]->ChangeStyle(look);
+        }
+    } else {
+        CGXRange cells;
+        if (!Clip(range, cells))
+            return;
+        for (ROWCOL r = cells.top; r <= cells.bottom; ++r)
+            for (ROWCOL c = cells.left; c <= cells.right; ++c) {
+                CellStyle(r, c).ChangeStyle(look);
+                if (value)
+                    m_cells[r][c].value = *value;
+            }
+    }
+    OnCellsChanged();
+}
+
+CGXStyle CGXGridCore::GetStyleRowCol(ROWCOL row, ROWCOL col) const
+{
+    CGXStyle style = m_standard;
+    if (!InGrid(row, col))
+        return style;
+    if (m_colStyles[col])
+        style.ChangeStyle(*m_colStyles[col]);
+    if (m_rowStyles[row])
+        style.ChangeStyle(*m_rowStyles[row]);
+    if (const auto& own = m_cells[row][col].style)
+        style.ChangeStyle(*own);
+    style.value = m_cells[row][col].value;
+    return style;
+}
+
+void CGXGridCore::SetCoveredCellsRowCol(ROWCOL top, ROWCOL left, ROWCOL bottom, ROWCOL right)
+{
+    const CGXRange block(top, left, bottom, right);
+    std::erase_if(m_covered, [&](const CGXRange& b) { return b.Intersects(block); });
+    if (bottom > top || right > left)
+        m_covered.push_back(block);
+    OnCellsChanged();
+}
+
+bool CGXGridCore::GetCoveredCellsRowCol(ROWCOL row, ROWCOL col, CGXRange& block) const
+{
+    for (const CGXRange& b : m_covered)
+        if (b.Contains(row, col)) {
+            block = b;
+            return true;
+        }
+    return false;
+}
+
+void CGXGridCore::ClearCells(const CGXRange& range)
+{
+    CGXRange cells;
+    if (!Clip(range, cells))
+        return;
+    for (ROWCOL r = cells.top; r <= cells.bottom; ++r)
+        for (ROWCOL c = cells.left; c <= cells.right; ++c)
+            m_cells[r][c] = Cell();
+    OnCellsChanged();
+}
+
+int CGXGridCore::GetRowHeight(ROWCOL row) const
+{
+    return row < m_rowHeights.size() ? m_rowHeights[row] : kDefaultRowHeight;
+}
+
+void CGXGridCore::SetRowHeight(ROWCOL row, int height)
+{
+    if (row < m_rowHeights.size())
+        m_rowHeights[row] = height;
+}
+
+int CGXGridCore::GetColWidth(ROWCOL col) const
+{
+    return col < m_colWidths.size() ? m_colWidths[col] : kDefaultColWidth;
+}
+
+void CGXGridCore::SetColWidth(ROWCOL col, int width)
+{
+    if (col < m_colWidths.size())
+        m_colWidths[col] = width;
+}
+
+void CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range)
+{
+    CGXRange cells;
+    if (!Clip(CGXRange(range.top, 0, range.bottom, CGXRange::kMax), cells))
+        return;
+    for (ROWCOL r = cells.top; r <= cells.bottom; ++r) {
+        int height = kDefaultRowHeight;
+        for (ROWCOL c = 0; c <= m_colCount; ++c) {
+            const CGXStyle style = GetStyleRowCol(r, c);
+            // A line is the font's height in pixels plus the cell's margins.
+            const int line = style.fontSize.value_or(8) * 4 / 3 + 8;
+            int lines = 1;
+            if (style.wrapText.value_or(false))
+                lines += int(std::count(style.value->GetString(), style.value->GetString() + style.value->GetLength(), '\n'));
+            height = std::max(height, line * lines);
+        }
+        m_rowHeights[r] = height;
+    }
+    OnCellsChanged();
+}
+
+void CGXGridCore::SortRows(const CGXRange& rows, const std::vector<CGXSortInfo>& keys)
+{
+    const ROWCOL first = std::max<ROWCOL>(rows.top, 1);
+    const ROWCOL last = Last(rows.bottom, GetRowCount());
+    if (keys.empty() || first > last)
+        return;
+    std::vector<ROWCOL> order(last - first + 1);
+    std::iota(order.begin(), order.end(), first);
+    // Numeric keys are parsed once, not at every comparison.
+    std::vector<std::vector<double>> numbers(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (keys[k].sortType == CGXSortInfo::Numeric && keys[k].col <= m_colCount)
+            for (ROWCOL r = first; r <= last; ++r)
+                numbers[k].push_back(std::strtod(m_cells[r][keys[k].col].value.GetString(), nullptr));
+    auto compare = [&](ROWCOL a, ROWCOL b) {
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            const CGXSortInfo& key = keys[k];
+            if (key.col > m_colCount)
+                continue;
+            int sign = 0;
+            if (key.sortType == CGXSortInfo::Numeric) {
+                const double u = numbers[k][a - first], v = numbers[k][b - first];
+                sign = u < v ? -1 : (v < u ? 1 : 0);
+            } else {
+                sign = m_cells[a][key.col].value.CompareNoCase(m_cells[b][key.col].value);
+            }
+            if (sign != 0)
+                return key.sortOrder == CGXSortInfo::Descending ? sign > 0 : sign < 0;
+        }
+        return false;
+    };
+    std::stable_sort(order.begin(), order.end(), compare);
+    std::vector<Row> cells;
+    std::vector<std::unique_ptr<CGXStyle>> styles;
+    std::vector<int> heights;
+    for (ROWCOL from : order) {
+        cells.push_back(std::move(m_cells[from]));
+        styles.push_back(std::move(m_rowStyles[from]));
+        heights.push_back(m_rowHeights[from]);
+    }
+    for (ROWCOL i = 0; i < order.size(); ++i) {
+        m_cells[first + i] = std::move(cells[i]);
+        m_rowStyles[first + i] = std::move(styles[i]);
+        m_rowHeights[first + i] = heights[i];
+    }
+    m_sorted = true;
+    m_lastSortCol = keys.front().col;
+    m_lastSortOrder = keys.front().sortOrder;
+    OnCellsChanged();
+}
+
+bool CGXGridCore::GetLastSort(ROWCOL& col, int& order) const
+{
+    col = m_lastSortCol;
+    order = m_lastSortOrder;
+    return m_sorted;
+}
+
+void CGXGridCore::SelectRange(const CGXRange& range, bool select)
+{
+    if (select) {
+        m_selection.push_back(range);
+        return;
+    }
+    std::erase_if(m_selection, [&](const CGXRange& r) { return r.Intersects(range); });
+}
+
+bool CGXGridCore::IsCellSelected(ROWCOL row, ROWCOL col) const
+{
+    return std::any_of(m_selection.begin(), m_selection.end(), [&](const CGXRange& r) { return r.Contains(row, col); });
+}

@@ -1,0 +1,121 @@
+#pragma once
+// The grid model: a table of cells with values and styles, row and column base styles, covered
+// (merged) cells, row heights, a selection, row sorting and the registered cell kinds. Row 0 holds the
+// column headers and column 0 the row headers; data runs from 1 to the row and column counts.
+// Windows show it through CGXGridWnd; everything here works without one.
+#include "platform/grid/CGXRange.h"
+#include "platform/grid/CGXStyle.h"
+
+#include <memory>
+#include <set>
+#include <vector>
+
+class CGXGridCore
+{
+public:
+    static constexpr int kDefaultRowHeight = 20;
+    static constexpr int kDefaultColWidth = 64;
+
+    CGXGridCore();
+    virtual ~CGXGridCore();
+    CGXGridCore(const CGXGridCore&) = delete;
+    CGXGridCore& operator=(const CGXGridCore&) = delete;
+
+    ROWCOL GetRowCount() const { return ROWCOL(m_cells.size() - 1); }
+    ROWCOL GetColCount() const { return m_colCount; }
+    // New rows and columns are empty; rows and columns beyond the new count are dropped.
+    void SetRowCount(ROWCOL rows);
+    void SetColCount(ROWCOL cols);
+    // Inserts empty rows before the row (row count + 1 appends); cells, row styles, heights and
+    // covered blocks below move down.
+    void InsertRows(ROWCOL row, ROWCOL count);
+    void RemoveRows(ROWCOL first, ROWCOL last);
+
+    // Values: the cells of the range take the text, or the number (a number cell).
+    void SetValueRange(const CGXRange& range, const CString& text);
+    void SetValueRange(const CGXRange& range, double value);
+    void SetValueRange(const CGXRange& range, long value);
+    // The stored value text of the cell; empty outside the grid.
+    CString GetValueRowCol(ROWCOL row, ROWCOL col) const;
+    // Stores the value without any notification.
+    void StoreValueRowCol(ROWCOL row, ROWCOL col, const CString& text);
+
+    // Styles: a range of whole rows (SetRows) sets the rows' base styles, of whole columns the columns',
+    // otherwise the cells' own. Attributes the style sets replace the old ones.
+    void SetStyleRange(const CGXRange& range, const CGXStyle& style);
+    // The composed style of the cell: standard, column, row, then the cell's own, with its value.
+    CGXStyle GetStyleRowCol(ROWCOL row, ROWCOL col) const;
+    // The text the cell shows.
+    CString GetFormattedValue(ROWCOL row, ROWCOL col) const { return GetStyleRowCol(row, col).GetFormattedValue(); }
+    CGXStyle& StandardStyle() { return m_standard; }
+
+    // Covered cells: the block shows as one cell, the top-left one. A new block replaces blocks it
+    // overlaps.
+    void SetCoveredCellsRowCol(ROWCOL top, ROWCOL left, ROWCOL bottom, ROWCOL right);
+    // The block that covers the cell; false when none does.
+    bool GetCoveredCellsRowCol(ROWCOL row, ROWCOL col, CGXRange& block) const;
+    const std::vector<CGXRange>& GetCoveredCells() const { return m_covered; }
+
+    // Clears the values and styles of the cells in the range.
+    void ClearCells(const CGXRange& range);
+
+    int GetRowHeight(ROWCOL row) const;
+    void SetRowHeight(ROWCOL row, int height);
+    int GetColWidth(ROWCOL col) const;
+    void SetColWidth(ROWCOL col, int width);
+    // Each row of the range takes the height of its tallest cell (font size and wrapped lines).
+    void ResizeRowHeightsToFit(const CGXRange& range);
+
+    // Sorts the rows of the range's row span by the keys, stably; rows move whole (values, styles,
+    // heights). Remembers the first key's column and order.
+    void SortRows(const CGXRange& rows, const std::vector<CGXSortInfo>& keys);
+    // The column and order of the last sort; false before any.
+    bool GetLastSort(ROWCOL& col, int& order) const;
+
+    // Selection.
+    void SelectRange(const CGXRange& range, bool select = true);
+    void ClearSelection() { m_selection.clear(); }
+    bool IsCellSelected(ROWCOL row, ROWCOL col) const;
+    const std::vector<CGXRange>& GetSelection() const { return m_selection; }
+
+    // Cell kinds: a kind number must be registered before cells use it (the static and edit kinds are).
+    void RegisterControl(int kind) { m_controls.insert(kind); }
+    bool IsControlRegistered(int kind) const { return m_controls.count(kind) != 0; }
+
+    // Grid lines shown and printed.
+    bool m_displayHorzLines = true;
+    bool m_displayVertLines = true;
+    bool m_printHorzLines = true;
+    bool m_printVertLines = true;
+
+protected:
+    // After cells changed: windows redraw.
+    virtual void OnCellsChanged() {}
+
+private:
+    struct Cell {
+        CString value;
+        std::unique_ptr<CGXStyle> style;
+    };
+    using Row = std::vector<Cell>;
+
+    bool InGrid(ROWCOL row, ROWCOL col) const { return row <= GetRowCount() && col <= m_colCount; }
+    // The range clipped to the grid; false when nothing of it lies inside.
+    bool Clip(const CGXRange& range, CGXRange& clipped) const;
+    CGXStyle& CellStyle(ROWCOL row, ROWCOL col);
+    const Row& RowAt(ROWCOL row) const { return m_cells[row]; }
+
+    std::vector<Row> m_cells; // m_cells[row][col], rows 0 .. count, columns 0 .. count
+    ROWCOL m_colCount = 0;
+    std::vector<std::unique_ptr<CGXStyle>> m_rowStyles;
+    std::vector<std::unique_ptr<CGXStyle>> m_colStyles;
+    std::vector<int> m_rowHeights;
+    std::vector<int> m_colWidths;
+    CGXStyle m_standard;
+    std::vector<CGXRange> m_covered;
+    std::vector<CGXRange> m_selection;
+    std::set<int> m_controls;
+    bool m_sorted = false;
+    ROWCOL m_lastSortCol = 0;
+    int m_lastSortOrder = CGXSortInfo::Ascending;
+};

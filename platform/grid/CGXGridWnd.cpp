@@ -1,0 +1,157 @@
+#include "platform/grid/CGXGridWnd.h"
+
+#include "platform/ui/WinMessages.h"
+
+IMPLEMENT_DYNAMIC(CGXGridWnd, CWnd)
+
+namespace
+{
+LPARAM PointParam(CPoint point) { return MAKELPARAM(WORD(point.x), WORD(point.y)); }
+} // namespace
+
+CGXGridWnd::CGXGridWnd() = default;
+
+CGXGridWnd::~CGXGridWnd()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+BOOL CGXGridWnd::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
+{
+    return CWnd::Create("GXWND", "", style, rect, parent, id);
+}
+
+bool CGXGridWnd::HitTest(CPoint point, ROWCOL& row, ROWCOL& col) const
+{
+    if (point.x < 0 || point.y < 0)
+        return false;
+    int y = GetRowHeight(0);
+    if (point.y < y) {
+        row = 0;
+    } else {
+        row = 0;
+        for (ROWCOL r = m_topRow; r <= GetRowCount(); ++r) {
+            y += GetRowHeight(r);
+            if (point.y < y) {
+                row = r;
+                break;
+            }
+        }
+        if (row == 0)
+            return false;
+    }
+    int x = 0;
+    for (ROWCOL c = 0; c <= GetColCount(); ++c) {
+        x += GetColWidth(c);
+        if (point.x < x) {
+            col = c;
+            CGXRange block;
+            if (GetCoveredCellsRowCol(row, col, block))
+                row = block.top, col = block.left;
+            return true;
+        }
+    }
+    return false;
+}
+
+CPoint CGXGridWnd::CellCenter(ROWCOL row, ROWCOL col) const
+{
+    int x = 0;
+    for (ROWCOL c = 0; c < col; ++c)
+        x += GetColWidth(c);
+    int y = row == 0 ? 0 : GetRowHeight(0);
+    for (ROWCOL r = m_topRow; r < row && row != 0; ++r)
+        y += GetRowHeight(r);
+    return CPoint(x + GetColWidth(col) / 2, y + GetRowHeight(row) / 2);
+}
+
+BOOL CGXGridWnd::OnLButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT, CPoint)
+{
+    ClearSelection();
+    SelectRange(CGXRange(row, col));
+    return TRUE;
+}
+
+BOOL CGXGridWnd::OnLButtonDblClkRowCol(ROWCOL, ROWCOL, UINT, CPoint) { return TRUE; }
+
+BOOL CGXGridWnd::OnRButtonClickedRowCol(ROWCOL, ROWCOL, UINT, CPoint) { return TRUE; }
+
+BOOL CGXGridWnd::Paste() { return FALSE; }
+
+void CGXGridWnd::OnLButtonUp(UINT flags, CPoint point)
+{
+    ROWCOL row, col;
+    if (HitTest(point, row, col))
+        OnLButtonClickedRowCol(row, col, flags, point);
+}
+
+void CGXGridWnd::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    ROWCOL row, col;
+    if (HitTest(point, row, col))
+        OnLButtonDblClkRowCol(row, col, flags, point);
+}
+
+void CGXGridWnd::OnRButtonUp(UINT flags, CPoint point)
+{
+    ROWCOL row, col;
+    if (HitTest(point, row, col))
+        OnRButtonClickedRowCol(row, col, flags, point);
+}
+
+BOOL CGXGridWnd::OnMouseWheel(UINT, short delta, CPoint)
+{
+    for (int notches = delta / 120; notches != 0; notches += notches > 0 ? -1 : 1)
+        OnVScroll(notches > 0 ? SB_LINEUP : SB_LINEDOWN, 0, nullptr);
+    return TRUE;
+}
+
+void CGXGridWnd::OnVScroll(UINT code, UINT, CWnd*)
+{
+    if (code == SB_LINEUP && m_topRow > 1)
+        --m_topRow;
+    else if (code == SB_LINEDOWN && m_topRow < GetRowCount())
+        ++m_topRow;
+    else
+        return;
+    Invalidate();
+}
+
+LRESULT CGXGridWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PASTE)
+        return Paste();
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CGXGridWnd::OnCellsChanged()
+{
+    if (m_hWnd)
+        Invalidate();
+}
+
+void CGXGridWnd::ClickCellByOperator(ROWCOL row, ROWCOL col, UINT flags)
+{
+    const LPARAM at = PointParam(CellCenter(row, col));
+    SendMessage(WM_LBUTTONDOWN, flags, at);
+    SendMessage(WM_LBUTTONUP, flags, at);
+}
+
+void CGXGridWnd::DoubleClickCellByOperator(ROWCOL row, ROWCOL col, UINT flags)
+{
+    ClickCellByOperator(row, col, flags);
+    SendMessage(WM_LBUTTONDBLCLK, flags, PointParam(CellCenter(row, col)));
+}
+
+void CGXGridWnd::RightClickCellByOperator(ROWCOL row, ROWCOL col, UINT flags)
+{
+    const LPARAM at = PointParam(CellCenter(row, col));
+    SendMessage(WM_RBUTTONDOWN, flags, at);
+    SendMessage(WM_RBUTTONUP, flags, at);
+}
+
+void CGXGridWnd::WheelByOperator(short delta)
+{
+    SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(delta)), 0);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// A grid window: the grid model as a window. Mouse messages are hit-tested to cells and handed to the
+// row/column handlers, which derived grids override; the host shows the model as a table and feeds the
+// operator's clicks back through the ...ByOperator operations.
+#include "platform/grid/CGXGridCore.h"
+#include "platform/ui/CWnd.h"
+
+class CGXGridWnd : public CWnd, public CGXGridCore
+{
+    DECLARE_DYNAMIC(CGXGridWnd)
+public:
+    CGXGridWnd();
+    ~CGXGridWnd() override;
+
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+    // Prepares a grid made from a dialog template's placeholder.
+    void Initialize() {}
+
+    // The cell at a client point (covered blocks give their top-left cell); false outside the cells.
+    bool HitTest(CPoint point, ROWCOL& row, ROWCOL& col) const;
+    // The client point at the centre of a cell.
+    CPoint CellCenter(ROWCOL row, ROWCOL col) const;
+    ROWCOL GetTopRow() const { return m_topRow; }
+
+    // Handlers of cell clicks; true when handled. The kit's own: a left click selects the cell.
+    virtual BOOL OnLButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point);
+    virtual BOOL OnLButtonDblClkRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point);
+    virtual BOOL OnRButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point);
+    // Pastes the clipboard's text into the cells from the current cell on; false when nothing pasted.
+    virtual BOOL Paste();
+
+    // The operator's actions, as mouse messages to the window.
+    void ClickCellByOperator(ROWCOL row, ROWCOL col, UINT flags = 0);
+    void DoubleClickCellByOperator(ROWCOL row, ROWCOL col, UINT flags = 0);
+    void RightClickCellByOperator(ROWCOL row, ROWCOL col, UINT flags = 0);
+    void WheelByOperator(short delta);
+
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
+    void OnRButtonUp(UINT flags, CPoint point) override;
+    BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+    void OnVScroll(UINT code, UINT pos, CWnd* scrollBar) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    void OnCellsChanged() override;
+
+private:
+    ROWCOL m_topRow = 1;
+};

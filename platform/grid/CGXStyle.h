@@ -1,0 +1,76 @@
+#pragma once
+// The look and content of a grid cell, row or column: every attribute is either set or inherited.
+// A cell's shown style is composed from the grid's standard style, its column's, its row's and its own,
+// later ones overriding attributes they set.
+#include "platform/core/CString.h"
+
+#include <array>
+#include <optional>
+
+// A border line: pen style (0 solid), width and colour.
+struct CGXPen {
+    int style = 0;
+    int width = 1;
+    COLORREF color = 0;
+    bool operator==(const CGXPen&) const = default;
+};
+
+class CGXStyle
+{
+public:
+    // Value types.
+    enum { ValueText = 0, ValueNumber = 1, ValueFormula = 2, ValueError = 3 };
+    // Formats of numbers: the kit's general form, or fixed point with the style's places.
+    enum { FormatGeneral = 0, FormatFixed = 2 };
+    // Horizontal alignments 0 left, 1 centre, 2 right; vertical 0 top, 4 centre, 8 bottom.
+    enum { AlignLeft = 0, AlignCenter = 1, AlignRight = 2, AlignTop = 0, AlignVCenter = 4, AlignBottom = 8 };
+    // Borders, as the kit numbers them.
+    enum Border { BorderLeft = 0, BorderRight = 1, BorderTop = 2, BorderBottom = 3 };
+    // The kit's static (read-only text) cell kind; the default edit kind.
+    static constexpr int ControlStatic = 52513;
+    static constexpr int ControlEdit = 52512;
+
+    std::optional<CString> value;
+    std::optional<int> valueType;
+    std::optional<int> format;
+    std::optional<int> places;
+    std::optional<COLORREF> interior;
+    std::optional<COLORREF> textColor;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+    std::optional<int> fontSize;
+    std::optional<int> horizontalAlignment;
+    std::optional<int> verticalAlignment;
+    std::optional<bool> wrapText;
+    std::optional<bool> readOnly;
+    std::optional<int> control;
+    std::optional<bool> autoSize;
+    std::optional<bool> allowEnter;
+    std::optional<CString> choiceList;
+    std::array<std::optional<CGXPen>, 4> borders;
+
+    CGXStyle& SetValue(const CString& text) { return value = text, *this; }
+    CGXStyle& SetValueType(int type) { return valueType = type, *this; }
+    CGXStyle& SetFormat(int f) { return format = f, *this; }
+    CGXStyle& SetPlaces(int p) { return places = p, *this; }
+    CGXStyle& SetInterior(COLORREF color) { return interior = color, *this; }
+    CGXStyle& SetTextColor(COLORREF color) { return textColor = color, *this; }
+    CGXStyle& SetBold(bool on) { return bold = on, *this; }
+    CGXStyle& SetItalic(bool on) { return italic = on, *this; }
+    CGXStyle& SetFontSize(int points) { return fontSize = points, *this; }
+    CGXStyle& SetHorizontalAlignment(int a) { return horizontalAlignment = a, *this; }
+    CGXStyle& SetVerticalAlignment(int a) { return verticalAlignment = a, *this; }
+    CGXStyle& SetWrapText(bool on) { return wrapText = on, *this; }
+    CGXStyle& SetReadOnly(bool on) { return readOnly = on, *this; }
+    CGXStyle& SetControl(int kind) { return control = kind, *this; }
+    CGXStyle& SetAutoSize(bool on) { return autoSize = on, *this; }
+    CGXStyle& SetAllowEnter(bool on) { return allowEnter = on, *this; }
+    CGXStyle& SetChoiceList(const CString& list) { return choiceList = list, *this; }
+    CGXStyle& SetBorders(Border which, const CGXPen& pen) { return borders[which] = pen, *this; }
+
+    // Every attribute the other style sets replaces this one's.
+    void ChangeStyle(const CGXStyle& other);
+    // The text a cell of this style shows: numbers in fixed format with their places, other values as
+    // they are.
+    CString GetFormattedValue() const;
+};

@@ -1,0 +1,160 @@
+// The grid model: counts, values and composed styles, inserted and removed rows, covered blocks,
+// clearing, sorting and the selection.
+#include "platform/grid/CGXGridCore.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A 4 x 3 grid whose cell (r, c) holds "r.c".
+struct Filled : CGXGridCore {
+    Filled()
+    {
+        SetRowCount(4);
+        SetColCount(3);
+        for (ROWCOL r = 0; r <= 4; ++r)
+            for (ROWCOL c = 0; c <= 3; ++c)
+                SetValueRange(CGXRange(r, c), CString(std::to_string(r) + "." + std::to_string(c)));
+    }
+    std::string Column(ROWCOL col) const
+    {
+        std::string text;
+        for (ROWCOL r = 1; r <= GetRowCount(); ++r)
+            text += std::string(r > 1 ? " " : "") + GetValueRowCol(r, col).GetString();
+        return text;
+    }
+};
+
+TEST(GridModel, OperationsChangeTheCellsTheySay)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Filled&)> act;
+        ROWCOL rows;
+        std::string column1;
+    };
+    const Case cases[] = {
+        {"insert in the middle", [](Filled& g) { g.InsertRows(2, 2); }, 6, "1.1   2.1 3.1 4.1"},
+        {"append", [](Filled& g) { g.InsertRows(5, 1); }, 5, "1.1 2.1 3.1 4.1 "},
+        {"remove", [](Filled& g) { g.RemoveRows(2, 3); }, 2, "1.1 4.1"},
+        {"remove past the end", [](Filled& g) { g.RemoveRows(4, 99); }, 3, "1.1 2.1 3.1"},
+        {"shrink", [](Filled& g) { g.SetRowCount(2); }, 2, "1.1 2.1"},
+        {"clear a block", [](Filled& g) { g.ClearCells(CGXRange(2, 1, 3, 1)); }, 4, "1.1   4.1"},
+        {"values beyond the grid are dropped", [](Filled& g) { g.SetValueRange(CGXRange(1, 1, 9, 9), "x"); }, 4,
+         "x x x x"},
+        {"numbers", [](Filled& g) { g.SetValueRange(CGXRange(1, 1), 0.1); g.SetValueRange(CGXRange(2, 1), 70000L); },
+         4, "0.1 70000 3.1 4.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Filled grid;
+        c.act(grid);
+        EXPECT_EQ(grid.GetRowCount(), c.rows);
+        EXPECT_EQ(grid.Column(1), c.column1);
+        EXPECT_EQ(grid.GetValueRowCol(0, 1), "0.1"); // the header row stays
+    }
+}
+
+TEST(GridModel, StylesComposeFromColumnRowAndCell)
+{
+    Filled grid;
+    grid.SetStyleRange(CGXRange().SetCols(2, 2), CGXStyle().SetInterior(RGB(1, 1, 1)).SetBold(true));
+    grid.SetStyleRange(CGXRange().SetRows(3, 3), CGXStyle().SetInterior(RGB(2, 2, 2)));
+    grid.SetStyleRange(CGXRange(3, 2), CGXStyle().SetInterior(RGB(3, 3, 3)).SetValue("own"));
+
+    EXPECT_EQ(*grid.GetStyleRowCol(1, 2).interior, RGB(1, 1, 1));
+    EXPECT_EQ(*grid.GetStyleRowCol(3, 1).interior, RGB(2, 2, 2));
+    const CGXStyle cell = grid.GetStyleRowCol(3, 2);
+    EXPECT_EQ(*cell.interior, RGB(3, 3, 3));
+    EXPECT_TRUE(*cell.bold); // from the column, not replaced by the row or the cell
+    EXPECT_EQ(*cell.value, "own");
+    EXPECT_FALSE(grid.GetStyleRowCol(1, 1).interior.has_value());
+
+    // Row styles travel with their rows.
+    grid.InsertRows(1, 1);
+    EXPECT_EQ(*grid.GetStyleRowCol(4, 1).interior, RGB(2, 2, 2));
+
+    grid.SetStyleRange(CGXRange(1, 1),
+                       CGXStyle().SetValue("3.14159").SetValueType(CGXStyle::ValueNumber).SetFormat(
+                           CGXStyle::FormatFixed).SetPlaces(2));
+    EXPECT_EQ(grid.GetFormattedValue(1, 1), "3.14");
+    EXPECT_EQ(grid.GetValueRowCol(1, 1), "3.14159");
+}
+
+TEST(GridModel, CoveredBlocksReplaceOverlapsAndMoveWithRows)
+{
+    Filled grid;
+    grid.SetCoveredCellsRowCol(1, 1, 1, 3);
+    CGXRange block;
+    ASSERT_TRUE(grid.GetCoveredCellsRowCol(1, 3, block));
+    EXPECT_EQ(block, CGXRange(1, 1, 1, 3));
+    EXPECT_FALSE(grid.GetCoveredCellsRowCol(2, 1, block));
+
+    grid.SetCoveredCellsRowCol(1, 2, 2, 2); // overlaps the first: it goes
+    EXPECT_FALSE(grid.GetCoveredCellsRowCol(1, 1, block));
+    grid.InsertRows(1, 2);
+    ASSERT_TRUE(grid.GetCoveredCellsRowCol(4, 2, block));
+    EXPECT_EQ(block, CGXRange(3, 2, 4, 2));
+    grid.RemoveRows(4, 4);
+    EXPECT_FALSE(grid.GetCoveredCellsRowCol(3, 2, block));
+}
+
+TEST(GridModel, SortMovesWholeRowsStablyByTheKeys)
+{
+    CGXGridCore grid;
+    grid.SetRowCount(5);
+    grid.SetColCount(2);
+    const char* names[] = {"b", "A", "c", "a", "B"};
+    const char* numbers[] = {"10", "9", "-1", "9", "100"};
+    for (ROWCOL r = 1; r <= 5; ++r) {
+        grid.SetValueRange(CGXRange(r, 1), names[r - 1]);
+        grid.SetValueRange(CGXRange(r, 2), numbers[r - 1]);
+    }
+    grid.SetStyleRange(CGXRange().SetRows(1, 1), CGXStyle().SetBold(true));
+    auto column = [&grid](ROWCOL col) {
+        std::string text;
+        for (ROWCOL r = 1; r <= 5; ++r)
+            text += std::string(grid.GetValueRowCol(r, col).GetString()) + " ";
+        return text;
+    };
+
+    CGXSortInfo numeric{2, CGXSortInfo::Numeric, CGXSortInfo::Ascending};
+    grid.SortRows(CGXRange().SetRows(1, 5), {numeric});
+    EXPECT_EQ(column(2), "-1 9 9 10 100 "); // numerically, not as text
+    EXPECT_EQ(column(1), "c A a b B ");     // equal keys keep their order
+    EXPECT_TRUE(*grid.GetStyleRowCol(4, 1).bold);
+
+    CGXSortInfo text{1, CGXSortInfo::Alphanumeric, CGXSortInfo::Descending};
+    grid.SortRows(CGXRange().SetRows(2, 5), {text}); // the first row stays
+    EXPECT_EQ(column(1), "c b B A a ");
+    ROWCOL col;
+    int order;
+    ASSERT_TRUE(grid.GetLastSort(col, order));
+    EXPECT_EQ(col, 1u);
+    EXPECT_EQ(order, CGXSortInfo::Descending);
+}
+
+TEST(GridModel, SelectionAndRowHeights)
+{
+    Filled grid;
+    grid.SelectRange(CGXRange(1, 1, 2, 3));
+    grid.SelectRange(CGXRange(4, 2));
+    EXPECT_TRUE(grid.IsCellSelected(2, 3));
+    EXPECT_TRUE(grid.IsCellSelected(4, 2));
+    EXPECT_FALSE(grid.IsCellSelected(3, 1));
+    grid.SelectRange(CGXRange(2, 2), false);
+    EXPECT_FALSE(grid.IsCellSelected(1, 1));
+    EXPECT_TRUE(grid.IsCellSelected(4, 2));
+
+    grid.SetStyleRange(CGXRange(2, 3), CGXStyle().SetFontSize(24));
+    grid.ResizeRowHeightsToFit(CGXRange(1, 0, 4, 0));
+    EXPECT_GT(grid.GetRowHeight(2), grid.GetRowHeight(1));
+    EXPECT_EQ(grid.GetRowHeight(1), CGXGridCore::kDefaultRowHeight);
+}
+
+} // namespace
