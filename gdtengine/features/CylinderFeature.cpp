@@ -95,6 +95,9 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     case GDTIds::Prismatic:
         *out = static_cast<IGDTPrismatic*>(this);
         return true;
+    case CCylinderStraightnessSupport::Id:
+        *out = m_straightness.AsAnswer();
+        return true;
     default:
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/CylinderSupports.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/Prismatic.h"
@@ -80,6 +81,12 @@ private:
 class CGDTCylinder : public IGDTCylinder, public IMeasurePoints, public IGDTPrismatic
 {
 public:
+    CGDTCylinder() : m_straightness(*this) {}
+    // A copy answers with supports of its own.
+    CGDTCylinder(const CGDTCylinder& other)
+        : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), m_straightness(*this)
+    {
+    }
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     // Forgets the fit; the comparison points are rebuilt by the next fit.
@@ -102,5 +109,7 @@ private:
                        bool keepRadius, bool keepAxis, CCylinder& result);
     // Residuals positive on the air side.
     void RecordResiduals(const std::vector<CPoint>& points, const CCylinder& cylinder);
+
+    CCylinderStraightnessSupport m_straightness;
 };
 } // namespace GDTAnalysis

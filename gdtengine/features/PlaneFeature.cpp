@@ -77,6 +77,12 @@ bool CGDTPlane::QueryInterface(int id, void** out)
     case GDTIds::Prismatic:
         *out = static_cast<IGDTPrismatic*>(this);
         return true;
+    case CPlaneFlatnessSupport::Id:
+        *out = m_flatness.AsAnswer();
+        return true;
+    case CPlaneStraightnessSupport::Id:
+        *out = m_straightness.AsAnswer();
+        return true;
     default:
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/PlaneSupports.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/Prismatic.h"
@@ -66,7 +67,12 @@ private:
 class CGDTPlane : public IGDTPlane, public IMeasurePoints, public IGDTPrismatic
 {
 public:
-    CGDTPlane() = default;
+    CGDTPlane() : m_flatness(*this), m_straightness(*this) {}
+    // A copy answers with supports of its own.
+    CGDTPlane(const CGDTPlane& other)
+        : IGDTPlane(other), IMeasurePoints(other), IGDTPrismatic(other), m_flatness(*this), m_straightness(*this)
+    {
+    }
 
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
@@ -88,5 +94,8 @@ private:
     // Points the normal the same way as the first probe point's normal (else the reference).
     CUnitVector Oriented(const CUnitVector& normal, const CUnitVector& reference);
     void RecordResiduals(const std::vector<CPoint>& points, const CPlane& plane);
+
+    CPlaneFlatnessSupport m_flatness;
+    CPlaneStraightnessSupport m_straightness;
 };
 } // namespace GDTAnalysis
