@@ -95,12 +95,31 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     case GDTIds::Prismatic:
         *out = static_cast<IGDTPrismatic*>(this);
         return true;
+    case GDTIds::FeatureOfSize:
+        *out = static_cast<IGDTFeatureOfSize*>(this);
+        return true;
+    case CCylinderDiameterSupport::Id:
+        *out = m_diameter.AsAnswer();
+        return true;
+    case CCylinderRadiusSupport::Id:
+        *out = m_radius.AsAnswer();
+        return true;
     case CCylinderStraightnessSupport::Id:
         *out = m_straightness.AsAnswer();
         return true;
     default:
         return false;
     }
+}
+
+bool CGDTCylinder::GetNominalSize(double& size, int, double)
+{
+    if (!GetNominalCylinder().IsValid()) {
+        GetErrorList()->emplace_back(ErrorCodes::NoNominalDefinition, GetName());
+        return false;
+    }
+    size = GetNominalCylinder().GetDiameter();
+    return true;
 }
 
 int CGDTCylinder::GetTypeId()

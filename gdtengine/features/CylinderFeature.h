@@ -78,15 +78,18 @@ private:
 };
 
 // A hole or pin fitted from probe points compensated for the probe radius.
-class CGDTCylinder : public IGDTCylinder, public IMeasurePoints, public IGDTPrismatic
+class CGDTCylinder : public IGDTCylinder, public IMeasurePoints, public IGDTPrismatic, public IGDTFeatureOfSize
 {
 public:
-    CGDTCylinder() : m_straightness(*this) {}
+    CGDTCylinder() : m_diameter(*this), m_radius(*this), m_straightness(*this) {}
     // A copy answers with supports of its own.
     CGDTCylinder(const CGDTCylinder& other)
-        : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), m_straightness(*this)
+        : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), IGDTFeatureOfSize(other),
+          m_diameter(*this), m_radius(*this), m_straightness(*this)
     {
     }
+    // The nominal diameter; error 9 without a nominal cylinder.
+    bool GetNominalSize(double& size, int kind, double value) override;
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     // Forgets the fit; the comparison points are rebuilt by the next fit.
@@ -110,6 +113,8 @@ private:
     // Residuals positive on the air side.
     void RecordResiduals(const std::vector<CPoint>& points, const CCylinder& cylinder);
 
+    CCylinderDiameterSupport m_diameter;
+    CCylinderRadiusSupport m_radius;
     CCylinderStraightnessSupport m_straightness;
 };
 } // namespace GDTAnalysis

@@ -5,6 +5,8 @@
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/tolerances/FormTolerances.h"
+#include "gdtengine/tolerances/SizeTolerances.h"
+#include "gdtengine/tolerances/SizeJudgement.h"
 
 #include <algorithm>
 
@@ -66,4 +68,29 @@ bool CCylinderStraightnessSupport::Evaluate(IGDTAnnotation* annotation)
         tolerance->SetStatus(3);
     return evaluated;
 }
+template <int ToleranceType>
+bool CCylinderSizeSupport<ToleranceType>::Check(IGDTAnnotation* tolerance)
+{
+    IGDTSizeTolerance* limits = SizeToleranceOf(tolerance);
+    double lower = 0.0, upper = 0.0;
+    return limits && limits->GetSizeLimits(lower, upper, false, 0.0);
+}
+
+template <int ToleranceType>
+bool CCylinderSizeSupport<ToleranceType>::Evaluate(IGDTAnnotation* tolerance)
+{
+    CGDTCylinder& cylinder = this->m_owner;
+    if (!tolerance)
+        return false;
+    if (!cylinder.GetActualCylinder().IsValid())
+        cylinder.Solve();
+    if (!cylinder.GetActualCylinder().IsValid()) {
+        tolerance->SetStatus(3);
+        return Refuse(ErrorCodes::FeatureNotEvaluated, cylinder);
+    }
+    return JudgeSize(tolerance, cylinder.GetActualCylinder().GetDiameter(), cylinder.GetNominalCylinder().GetDiameter());
+}
+
+template class CCylinderSizeSupport<GDTIds::DiameterType>;
+template class CCylinderSizeSupport<GDTIds::RadiusType>;
 } // namespace GDTAnalysis

@@ -16,4 +16,17 @@ public:
     bool Prepare(IGDTAnnotation*, int, int) override { return true; }
     bool Evaluate(IGDTAnnotation* tolerance) override;
 };
+// The diameter (or radius) of the fitted cylinder judged against the tolerance's limits.
+template <int ToleranceType>
+class CCylinderSizeSupport : public CFeatureSupport<CGDTCylinder, ToleranceType>
+{
+public:
+    using CFeatureSupport<CGDTCylinder, ToleranceType>::CFeatureSupport;
+    // The tolerance must give its limits.
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation*, int, int) override { return true; }
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+};
+using CCylinderDiameterSupport = CCylinderSizeSupport<GDTIds::DiameterType>;
+using CCylinderRadiusSupport = CCylinderSizeSupport<GDTIds::RadiusType>;
 } // namespace GDTAnalysis
