@@ -54,6 +54,17 @@ public:
     virtual bool ConstructPoints(bool actual, std::vector<CPoint>& out) = 0;
 };
 
+// A feature that can serve as a datum point.
+class ISupportDatumPoint : public CGDTSupports
+{
+public:
+    virtual CPoint GetNominalDatumPoint() = 0;
+    virtual CPoint GetActualDatumPoint() = 0;
+    // Whether the nominal (actual) definition is complete.
+    virtual bool HasNominalDatumPoint() = 0;
+    virtual bool HasActualDatumPoint() = 0;
+};
+
 class ISupportPointReducible : public CGDTSupports
 {
 public:
