@@ -7,6 +7,7 @@
 #include "gdtengine/numerics/ExtremeFits.h"
 #include "gdtengine/numerics/MinimumSeparation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace GDTAnalysis
@@ -95,6 +96,9 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     case GDTIds::Prismatic:
         *out = static_cast<IGDTPrismatic*>(this);
         return true;
+    case GDTIds::DatumLine:
+        *out = static_cast<ISupportDatumLine*>(this);
+        return true;
     case GDTIds::FeatureOfSize:
         *out = static_cast<IGDTFeatureOfSize*>(this);
         return true;
@@ -110,6 +114,23 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     default:
         return false;
     }
+}
+
+bool CGDTCylinder::GetDatumAxisExtent(CPoint& first, CPoint& second)
+{
+    const CLine axis = GetActualCylinder().GetAxisLine();
+    const std::vector<CCompPt> points = GetComparisonPoints();
+    if (!axis.IsValid() || points.empty())
+        return false;
+    double low = HugeValue, high = -HugeValue;
+    for (const CCompPt& p : points) {
+        const double t = axis.GetDirection().Dot(CVector(axis.GetPoint(), p.GetPoint1()));
+        low = std::min(low, t);
+        high = std::max(high, t);
+    }
+    first = axis.GetPoint() + axis.GetDirection() * low;
+    second = axis.GetPoint() + axis.GetDirection() * high;
+    return true;
 }
 
 bool CGDTCylinder::GetNominalSize(double& size, int, double)

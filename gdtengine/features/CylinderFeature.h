@@ -78,16 +78,25 @@ private:
 };
 
 // A hole or pin fitted from probe points compensated for the probe radius.
-class CGDTCylinder : public IGDTCylinder, public IMeasurePoints, public IGDTPrismatic, public IGDTFeatureOfSize
+class CGDTCylinder : public IGDTCylinder,
+                     public IMeasurePoints,
+                     public IGDTPrismatic,
+                     public ISupportDatumLine,
+                     public IGDTFeatureOfSize
 {
 public:
     CGDTCylinder() : m_diameter(*this), m_radius(*this), m_straightness(*this) {}
     // A copy answers with supports of its own.
     CGDTCylinder(const CGDTCylinder& other)
-        : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), IGDTFeatureOfSize(other),
+        : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
+          IGDTFeatureOfSize(other),
           m_diameter(*this), m_radius(*this), m_straightness(*this)
     {
     }
+    void GetNominalDatumAxis(CLine& line) override { line = GetNominalCylinder().GetAxisLine(); }
+    void GetActualDatumAxis(CLine& line) override { line = GetActualCylinder().GetAxisLine(); }
+    // The feet of the outermost comparison points on the actual axis.
+    bool GetDatumAxisExtent(CPoint& first, CPoint& second) override;
     // The nominal diameter; error 9 without a nominal cylinder.
     bool GetNominalSize(double& size, int kind, double value) override;
     bool QueryInterface(int id, void** out) override;

@@ -21,5 +21,6 @@ inline constexpr int IncompleteStraightnessPerUnitLength = 76;
 inline constexpr int NoToleranceValues = 91;
 inline constexpr int MaxToleranceWithoutBonus = 111;
 inline constexpr int NoToleranceFeature = 121;
+inline constexpr int NotACircularPattern = 134;
 
 } // namespace GDTAnalysis::ErrorCodes

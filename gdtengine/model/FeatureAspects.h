@@ -54,6 +54,17 @@ public:
     virtual bool ConstructPoints(bool actual, std::vector<CPoint>& out) = 0;
 };
 
+// A feature that can serve as a datum axis.
+class ISupportDatumLine : public CGDTSupports
+{
+public:
+    // The nominal (actual) axis, with an invalid direction when undefined.
+    virtual void GetNominalDatumAxis(CLine& line) = 0;
+    virtual void GetActualDatumAxis(CLine& line) = 0;
+    // Two points on the actual axis that bound the feature; false when it has none.
+    virtual bool GetDatumAxisExtent(CPoint& first, CPoint& second) = 0;
+};
+
 // A feature that can serve as a datum point.
 class ISupportDatumPoint : public CGDTSupports
 {

@@ -2,6 +2,7 @@
 
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/model/FeatureAspects.h"
 
 #include <cmath>
@@ -29,6 +30,18 @@ bool IGDTSizeDimension::Refuse(int code, IGDTObject& named)
     return false;
 }
 
+bool IGDTSizeDimension::PitchCircle(CCircle& circle)
+{
+    IGDTFeature* feature = GetFeature();
+    if (!feature)
+        return Refuse(ErrorCodes::NoToleranceFeature, *this);
+    IGDTPattern* pattern = AsPattern(feature);
+    if (!pattern)
+        return Refuse(InvalidFeatureError(), *feature);
+    return pattern->GetMemberCircle(circle) ||
+           Refuse(IsRadius() ? InvalidFeatureError() : ErrorCodes::NotACircularPattern, *feature);
+}
+
 bool IGDTSizeDimension::ComputeLimits(double* lower, double* upper)
 {
     return GetSizeLimits(*lower, *upper, false, 0.0);
@@ -36,13 +49,9 @@ bool IGDTSizeDimension::ComputeLimits(double* lower, double* upper)
 
 bool IGDTSizeDimension::GetSizeLimits(double& lower, double& upper, bool useSize, double size)
 {
-    if (m_mode == 1) {
-        IGDTFeature* feature = GetFeature();
-        if (!feature)
-            return Refuse(ErrorCodes::NoToleranceFeature, *this);
-        // Pitch circles come with the pattern feature; nothing else answers for one.
-        return Refuse(InvalidFeatureError(), *feature);
-    }
+    CCircle pitch;
+    if (m_mode == 1 && !PitchCircle(pitch))
+        return false;
     const int type = GetDimensionType();
     if (type < 1 || type > 9)
         return Refuse(ErrorCodes::NoToleranceValues, *this);
@@ -81,8 +90,13 @@ bool IGDTSizeDimension::ComputeNominal(double* nominal)
     IGDTFeature* feature = GetFeature();
     if (!feature)
         return Refuse(ErrorCodes::NoToleranceFeature, *this);
-    if (m_mode == 1)
-        return Refuse(InvalidFeatureError(), *feature);
+    CCircle pitch;
+    if (m_mode == 1) {
+        if (!PitchCircle(pitch))
+            return false;
+        *nominal = IsRadius() ? pitch.GetRadius() : pitch.GetDiameter();
+        return true;
+    }
     double diameter = 0.0;
     if (!NominalDiameter(*feature, diameter))
         return false;
@@ -95,7 +109,9 @@ bool IGDTSizeDimension::NominalDiameter(IGDTFeature& feature, double& diameter)
     void* out = nullptr;
     if (feature.QueryInterface(GDTIds::FeatureOfSize, &out) && out)
         return static_cast<IGDTFeatureOfSize*>(out)->GetNominalSize(diameter, 0, 0.0);
-    if (feature.GetTypeId() != GDTIds::PatternType || !feature.QueryInterface(GDTIds::SubFeatures, &out) || !out)
+    IGDTPattern* pattern = AsPattern(&feature);
+    if (!pattern || pattern->GetMemberTypeId() == GDTIds::PatternType ||
+        !feature.QueryInterface(GDTIds::SubFeatures, &out) || !out)
         return Refuse(ErrorCodes::NotAFeatureOfSize, feature);
     bool first = true;
     for (IGDTObject* member : static_cast<IGDTSubFeatures*>(out)->GetSubFeatures()) {

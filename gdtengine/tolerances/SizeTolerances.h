@@ -31,6 +31,8 @@ protected:
     int InvalidFeatureError() { return IsRadius() ? 60 : 23; }
 
 private:
+    // The attached pattern's pitch circle; errors 121, the kind's invalid-feature code or 134.
+    bool PitchCircle(CCircle& circle);
     // A feature of size's nominal diameter, or the common one of a pattern's members.
     bool NominalDiameter(IGDTFeature& feature, double& diameter);
     bool Refuse(int code, IGDTObject& named);

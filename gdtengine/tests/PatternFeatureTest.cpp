@@ -1,0 +1,175 @@
+#include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PatternFeature.h"
+#include "gdtengine/features/PointFeature.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/InterfaceIds.h"
+#include "gdtengine/tolerances/SizeTolerances.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+using namespace GDTAnalysis;
+
+namespace
+{
+
+std::vector<int> Codes()
+{
+    std::vector<int> codes;
+    for (const CErrorMessage& e : *GetErrorList())
+        codes.push_back(e.GetCode());
+    return codes;
+}
+
+// A hole of nominal diameter `diameter` along `axis` through (x, y, 0), probed on two rings.
+std::unique_ptr<CGDTCylinder> Hole(double x, double y, double diameter, const CVector& axis = CVector(0, 0, 1))
+{
+    auto hole = std::make_unique<CGDTCylinder>();
+    hole->SetNominalCylinder(CCylinder(CPoint(x, y, 0), axis, diameter / 2));
+    std::vector<CProbePoint> probes;
+    for (int ring = 0; ring < 2; ++ring)
+        for (int k = 0; k < 6; ++k) {
+            const double a = 2 * std::numbers::pi * k / 6;
+            const CVector radial(std::cos(a), std::sin(a), 0);
+            probes.emplace_back(CPoint(x, y, 5.0 * ring) + radial * (diameter / 2), radial, 0.0);
+        }
+    hole->SetProbePoints(probes);
+    return hole;
+}
+
+class PatternFeature : public ::testing::Test
+{
+protected:
+    std::vector<IGDTObject*> Members(std::initializer_list<IGDTObject*> members) { return members; }
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPattern pattern;
+};
+
+TEST_F(PatternFeature, BoltCircleGivesItsPitchCircleAndSizes)
+{
+    const double r = 50;
+    auto a = Hole(r, 0, 8), b = Hole(r * std::cos(2.0), r * std::sin(2.0), 8), c = Hole(r * std::cos(4.0), r * std::sin(4.0), 8);
+    ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), b.get(), c.get()})));
+    pattern.SetName("BOLTS");
+    bool allAxes = false, parallel = false, coaxial = true;
+    pattern.ClassifyAxes(allAxes, parallel, coaxial);
+    EXPECT_TRUE(allAxes && parallel && !coaxial);
+    CCircle pitch;
+    ASSERT_TRUE(pattern.GetMemberCircle(pitch));
+    EXPECT_NEAR(pitch.GetRadius(), r, 1e-9);
+    EXPECT_NEAR(pitch.GetNormal().GetZ(), 1.0, 1e-12);
+    EXPECT_EQ(pattern.GetMemberTypeId(), GDTIds::CylinderType);
+
+    ASSERT_TRUE(pattern.Solve());
+    CCircle actual;
+    ASSERT_TRUE(pattern.FitActualMemberCircle(actual));
+    EXPECT_NEAR(actual.GetRadius(), r, 1e-9);
+
+    // The pitch circle's size, and the members' common size.
+    CGDTDiameter pitchDiameter;
+    pitchDiameter.SetFeature(&pattern);
+    pitchDiameter.SetMode(1);
+    pitchDiameter.SetToleranceOnly(-0.1, 0.1);
+    double lower = 0, upper = 0;
+    ASSERT_TRUE(pitchDiameter.ComputeLimits(&lower, &upper));
+    EXPECT_NEAR(lower, 99.9, 1e-9);
+    CGDTRadius memberRadius;
+    memberRadius.SetFeature(&pattern);
+    memberRadius.SetToleranceOnly(-0.01, 0.01);
+    double nominal = 0;
+    ASSERT_TRUE(memberRadius.ComputeNominal(&nominal));
+    EXPECT_EQ(nominal, 4.0);
+}
+
+TEST_F(PatternFeature, ReversedFirstAxisAndUnequalMembers)
+{
+    auto a = Hole(50, 0, 8, CVector(0, 0, -1)), b = Hole(0, 50, 8), c = Hole(-50, 0, 8.00002);
+    ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), b.get(), c.get()})));
+    CCircle pitch;
+    ASSERT_TRUE(pattern.GetMemberCircle(pitch));
+    EXPECT_NEAR(pitch.GetNormal().GetZ(), -1.0, 1e-12);
+    CGDTDiameter size;
+    size.SetFeature(&pattern);
+    size.SetToleranceOnly(-0.01, 0.01);
+    double nominal = 0;
+    EXPECT_FALSE(size.ComputeNominal(&nominal));
+    EXPECT_TRUE(Codes().empty());
+    c->SetNominalCylinder(CCylinder(CPoint(-50, 0, 0), CVector(0, 0, 1), 4.0000025));
+    ASSERT_TRUE(size.ComputeNominal(&nominal));
+    EXPECT_EQ(nominal, 8.0);
+}
+
+TEST_F(PatternFeature, CoaxialOrScatteredAxesAreNoPitchCircle)
+{
+    auto a = Hole(0, 0, 8), b = Hole(0, 0, 10);
+    ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), b.get()})));
+    bool allAxes = false, parallel = false, coaxial = false;
+    pattern.ClassifyAxes(allAxes, parallel, coaxial);
+    EXPECT_TRUE(allAxes && parallel && coaxial);
+    CCircle pitch;
+    EXPECT_FALSE(pattern.GetMemberCircle(pitch));
+    // Mode 1 names the pattern.
+    pattern.SetName("BORES");
+    CGDTDiameter diameter;
+    diameter.SetMode(1);
+    diameter.SetLimits(1, 2);
+    diameter.SetFeature(&pattern);
+    double lower = 0, upper = 0;
+    EXPECT_FALSE(diameter.ComputeLimits(&lower, &upper));
+    EXPECT_EQ(Codes(), std::vector<int>{134});
+
+    auto c = Hole(50, 0, 8), d = Hole(0, 50, 8), e = Hole(-50, 0, 8), f = Hole(0, -50.004, 8);
+    // One hole 0.004 off: the least-squares residuals spread over 0.002.
+    ASSERT_TRUE(pattern.SetSubFeatures(Members({c.get(), d.get(), e.get(), f.get()})));
+    EXPECT_FALSE(pattern.GetMemberCircle(pitch));
+    // A point among the axes: not all axes.
+    CGDTPoint point;
+    point.SetNominalVector(CUnitVector(0, 0, 1));
+    ASSERT_TRUE(pattern.SetSubFeatures(Members({c.get(), d.get(), &point})));
+    pattern.ClassifyAxes(allAxes, parallel, coaxial);
+    EXPECT_FALSE(allAxes);
+    EXPECT_EQ(pattern.GetMemberTypeId(), GDTIds::PatternType);
+}
+
+TEST_F(PatternFeature, NestingExclusionAndSolving)
+{
+    auto a = Hole(0, 0, 8), b = Hole(20, 0, 8), c = Hole(40, 0, 8);
+    CGDTPattern inner;
+    ASSERT_TRUE(inner.SetSubFeatures(Members({b.get(), c.get()})));
+    ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), &inner})));
+    // The pattern cannot hold itself, also not through a nested one.
+    EXPECT_FALSE(inner.SetSubFeatures(Members({&pattern})));
+
+    std::vector<IGDTFeature*> leaves;
+    pattern.GetLeafFeatures(leaves);
+    EXPECT_EQ(leaves, (std::vector<IGDTFeature*>{a.get(), b.get(), c.get()}));
+    std::vector<IGDTObject*> features;
+    pattern.GetMembersSupporting(GDTIds::Feature, features);
+    EXPECT_EQ(features, (std::vector<IGDTObject*>{a.get(), &inner, b.get(), c.get()}));
+
+    b->SetExcluded(true);
+    features.clear();
+    pattern.GetMembersSupporting(GDTIds::DatumLine, features);
+    EXPECT_EQ(features, (std::vector<IGDTObject*>{a.get(), c.get()}));
+
+    // A member without probe points fails; the others are still solved.
+    a->SetProbePoints({});
+    EXPECT_FALSE(pattern.Solve());
+    EXPECT_FALSE(pattern.IsSolved());
+    EXPECT_TRUE(c->IsSolved());
+    EXPECT_TRUE(b->IsSolved());
+
+    // A member that dies leaves the list.
+    c.reset();
+    EXPECT_EQ(inner.GetSubFeatures(), (std::vector<IGDTObject*>{b.get()}));
+
+    CGDTPattern empty;
+    EXPECT_TRUE(empty.Solve());
+    CCircle pitch;
+    EXPECT_FALSE(empty.GetMemberCircle(pitch));
+}
+} // namespace
