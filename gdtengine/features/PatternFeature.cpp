@@ -1,5 +1,6 @@
 #include "gdtengine/features/PatternFeature.h"
 
+#include "gdtengine/features/MemberQueries.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/InterfaceIds.h"
@@ -10,37 +11,7 @@
 namespace GDTAnalysis
 {
 
-namespace
-{
-// Geometric tests of patterns: lengths within 0.001, directions parallel within 1 degree.
-constexpr double LengthTolerance = 0.001;
-constexpr double ParallelCosine = 0.9998476951563913;
-
-template <class Interface>
-Interface* Answer(IGDTObject* object, int id)
-{
-    void* out = nullptr;
-    if (!object || !object->QueryInterface(id, &out) || !out)
-        return nullptr;
-    return static_cast<Interface*>(out);
-}
-
-CLine NominalAxis(IGDTObject* member)
-{
-    CLine line;
-    if (auto* axis = Answer<ISupportDatumLine>(member, GDTIds::DatumLine))
-        axis->GetNominalDatumAxis(line);
-    return line;
-}
-
-CLine ActualAxis(IGDTObject* member)
-{
-    CLine line;
-    if (auto* axis = Answer<ISupportDatumLine>(member, GDTIds::DatumLine))
-        axis->GetActualDatumAxis(line);
-    return line;
-}
-} // namespace
+using namespace PatternMembers;
 
 IGDTPattern* AsPattern(IGDTObject* feature)
 {
@@ -135,54 +106,6 @@ int CGDTPattern::GetMemberTypeId()
         if (leaf->GetTypeId() != type)
             return GDTIds::PatternType;
     return type;
-}
-
-void CGDTPattern::GetNominalDatumAxis(CLine& line)
-{
-    std::vector<IGDTObject*> axes, points;
-    GetMembersSupporting(GDTIds::DatumLine, axes);
-    GetMembersSupporting(GDTIds::DatumPoint, points);
-    Points onAxis;
-    std::vector<CVector> directions;
-    for (IGDTObject* member : axes) {
-        const CLine axis = NominalAxis(member);
-        onAxis.push_back(axis.GetPoint());
-        directions.push_back(axis.GetDirection());
-    }
-    for (IGDTObject* member : points)
-        onAxis.push_back(Answer<ISupportDatumPoint>(member, GDTIds::DatumPoint)->GetNominalDatumPoint());
-    line = CLine();
-    if (onAxis.empty())
-        return;
-    CVector sum;
-    for (const CVector& d : directions)
-        sum = sum + (d.Dot(directions.front()) < 0.0 ? d * -1.0 : d);
-    CLeastSquares fit;
-    CLine fitted;
-    const bool onOneLine = onAxis.size() != directions.size() && onAxis.size() >= 2 &&
-                           fit.FitLine(onAxis, fitted, false, false) && fit.GetRange() <= LengthTolerance;
-    line = onOneLine ? fitted : CLine(Centroid(onAxis), sum);
-}
-
-void CGDTPattern::ClassifyAxes(bool& allAxes, bool& parallel, bool& coaxial)
-{
-    allAxes = parallel = coaxial = false;
-    std::vector<IGDTObject*> axes, features;
-    GetMembersSupporting(GDTIds::DatumLine, axes);
-    GetMembersSupporting(GDTIds::Feature, features);
-    allAxes = axes.size() == features.size();
-    if (!allAxes)
-        return;
-    parallel = coaxial = true;
-    CLine pattern;
-    GetNominalDatumAxis(pattern);
-    for (IGDTObject* member : axes) {
-        const CLine axis = NominalAxis(member);
-        if (pattern.DistanceTo(axis.GetPoint()) > LengthTolerance)
-            coaxial = false;
-        if (std::fabs(pattern.GetDirection().Dot(axis.GetDirection())) < ParallelCosine)
-            parallel = false;
-    }
 }
 
 bool CGDTPattern::GetMemberCircle(CCircle& circle)

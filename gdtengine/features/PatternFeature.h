@@ -25,14 +25,34 @@ public:
     virtual bool GetMemberCircle(CCircle& circle) = 0;
 };
 
-// The pattern serving as one datum.
+// The pattern serving as one datum: it reduces its members to a datum point, axis or plane.
 class ISupportDatumPattern : public CGDTSupports
 {
 public:
-    // The nominal axis of the members: a fitted line through their axis points and points.
-    virtual void GetNominalDatumAxis(CLine& line) = 0;
+    // Whether every point and axis member has its nominal (actual) definition.
+    virtual bool IsNominalValid() = 0;
+    virtual bool IsActualValid() = 0;
+    // Coinciding points.
+    virtual bool IsPointPattern() = 0;
+    // Collinear points, or axes.
+    virtual bool IsLinePattern() = 0;
+    // Three or more points on a plane.
+    virtual bool IsPlanePattern() = 0;
+    // The centroid of the members' points; the origin when a member gives none.
+    virtual CPoint GetNominalDatumPoint() = 0;
+    virtual CPoint GetActualDatumPoint() = 0;
+    // The nominal axis: a fitted line through the members' axis points and points.
+    virtual CLine GetNominalDatumAxis() = 0;
+    // The actual axis: through the ends of coaxial axes, or the nominal axis carried by the best
+    // fit of the nominal member positions onto the actual ones; it points the nominal way.
+    virtual CLine GetActualDatumAxis() = 0;
+    virtual CPlane GetActualDatumPlaneAcross(const CVector& d1, const CVector& d2) = 0;
+    virtual CPlane GetActualDatumPlaneAlong(const CVector& d) = 0;
+    virtual CLine GetDatumAxisAlong(const CVector& direction) = 0;
     // Whether every member is an axis and, then, whether they are parallel and coaxial.
     virtual void ClassifyAxes(bool& allAxes, bool& parallel, bool& coaxial) = 0;
+    virtual CPlane GetNominalDatumPlane() = 0;
+    virtual CPlane GetActualDatumPlane() = 0;
 };
 
 class CGDTPattern : public IGDTPattern, public IGDTSubFeatures, public ISupportDatumPattern
@@ -59,8 +79,27 @@ public:
     // The actual circle through the members' axis points, not oriented.
     bool FitActualMemberCircle(CCircle& circle);
 
-    void GetNominalDatumAxis(CLine& line) override;
+    bool IsNominalValid() override { return MembersValid(false); }
+    bool IsActualValid() override { return MembersValid(true); }
+    bool IsPointPattern() override;
+    bool IsLinePattern() override;
+    bool IsPlanePattern() override;
+    CPoint GetNominalDatumPoint() override { return DatumPoint(false); }
+    CPoint GetActualDatumPoint() override { return DatumPoint(true); }
+    CLine GetNominalDatumAxis() override;
+    CLine GetActualDatumAxis() override;
+    CPlane GetActualDatumPlaneAcross(const CVector& d1, const CVector& d2) override;
+    CPlane GetActualDatumPlaneAlong(const CVector& d) override;
+    CLine GetDatumAxisAlong(const CVector&) override { return GetActualDatumAxis(); }
     void ClassifyAxes(bool& allAxes, bool& parallel, bool& coaxial) override;
+    CPlane GetNominalDatumPlane() override;
+    CPlane GetActualDatumPlane() override;
+
+private:
+    bool MembersValid(bool actual);
+    CPoint DatumPoint(bool actual);
+    // The datum points of the point members, nominal or actual; empty unless every member is one.
+    std::vector<CPoint> AllPoints(bool actual);
 };
 
 // The pattern a feature is, or null.

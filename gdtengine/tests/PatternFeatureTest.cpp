@@ -173,3 +173,93 @@ TEST_F(PatternFeature, NestingExclusionAndSolving)
     EXPECT_FALSE(empty.GetMemberCircle(pitch));
 }
 } // namespace
+
+namespace
+{
+
+std::unique_ptr<CGDTPoint> DatumPoint(const CPoint& nominal, const CPoint& measured)
+{
+    auto point = std::make_unique<CGDTPoint>();
+    point->SetNominalPoint(nominal);
+    point->SetNominalVector(CUnitVector(0, 0, 1));
+    point->SetProbePoints({CProbePoint(measured, CVector(0, 0, 1), 0.0)});
+    point->Solve();
+    return point;
+}
+
+TEST_F(PatternFeature, PointsReduceToAPointALineOrAPlane)
+{
+    auto a = DatumPoint(CPoint(0, 0, 0), CPoint(0, 0, 0.1)), b = DatumPoint(CPoint(0.0004, 0, 0), CPoint(0, 0, 0.1)),
+         c = DatumPoint(CPoint(0, 0.0004, 0), CPoint(0, 0, 0.1));
+    ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), b.get(), c.get()})));
+    EXPECT_TRUE(pattern.IsPointPattern());
+    EXPECT_NEAR(pattern.GetNominalDatumPoint().GetX(), 0.0004 / 3, 1e-15);
+    EXPECT_NEAR(pattern.GetActualDatumPoint().GetZ(), 0.1, 1e-15);
+    EXPECT_TRUE(pattern.IsNominalValid() && pattern.IsActualValid());
+
+    auto d = DatumPoint(CPoint(10, 0, 0), CPoint(10, 0, 0));
+    ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), d.get()})));
+    EXPECT_FALSE(pattern.IsPointPattern());
+    EXPECT_TRUE(pattern.IsLinePattern());
+    EXPECT_NEAR(pattern.GetNominalDatumAxis().DistanceTo(CPoint(5, 0, 0)), 0.0, 1e-12);
+    EXPECT_FALSE(pattern.IsPlanePattern());
+
+    // Three points tilted by the measurement: the actual plane follows, facing the nominal way.
+    auto e = DatumPoint(CPoint(0, 0, 0), CPoint(0, 0, 0)), f = DatumPoint(CPoint(10, 0, 0), CPoint(10, 0, 0.1)),
+         g = DatumPoint(CPoint(0, 10, 0), CPoint(0, 10, 0));
+    ASSERT_TRUE(pattern.SetSubFeatures(Members({e.get(), f.get(), g.get()})));
+    EXPECT_TRUE(pattern.IsPlanePattern());
+    const CPlane nominal = pattern.GetNominalDatumPlane(), actual = pattern.GetActualDatumPlane();
+    EXPECT_NEAR(std::fabs(nominal.GetNormal().GetZ()), 1.0, 1e-12);
+    EXPECT_GT(actual.GetNormal().Dot(nominal.GetNormal()), 0.0);
+    EXPECT_NEAR(actual.GetNormal().GetX() / actual.GetNormal().GetZ(), -0.01, 1e-12);
+    const CPlane across = pattern.GetActualDatumPlaneAcross(CVector(1, 0, 0), CVector(0, 0, 1));
+    EXPECT_NEAR(std::fabs(across.GetNormal().GetY()), 1.0, 1e-12);
+
+    // A surface-less point cannot be a datum until it has a nominal vector.
+    CGDTPoint bare;
+    ASSERT_TRUE(pattern.SetSubFeatures(Members({e.get(), &bare})));
+    EXPECT_FALSE(pattern.IsNominalValid());
+}
+
+TEST_F(PatternFeature, ActualAxisOfBoresAndBoltHoles)
+{
+    // Two coaxial bores along z, measured shifted by 0.01 in x at the top one.
+    auto low = Hole(0, 0, 8), high = Hole(0, 0, 8);
+    high->SetNominalCylinder(CCylinder(CPoint(0, 0, 20), CVector(0, 0, 1), 4));
+    std::vector<CProbePoint> probes;
+    for (const CProbePoint& p : high->GetProbePoints())
+        probes.emplace_back(p.GetActualPoint() + CVector(0.01, 0, 20), p.GetActualNormal(), 0.0);
+    high->SetProbePoints(probes);
+    ASSERT_TRUE(pattern.SetSubFeatures(Members({low.get(), high.get()})));
+    ASSERT_TRUE(pattern.Solve());
+    const CLine bores = pattern.GetActualDatumAxis();
+    // The line through the four ends (z = 0, 5, 20, 25): x runs from 0 to 0.01.
+    EXPECT_GT(bores.GetDirectionZ(), 0.0);
+    EXPECT_NEAR(bores.DistanceTo(CPoint(0, 0, 2.5)), 0.0, 0.002);
+    EXPECT_NEAR(bores.DistanceTo(CPoint(0.01, 0, 22.5)), 0.0, 0.002);
+
+    // Four bolt holes measured turned by 0.001 rad about z: the nominal axis carried along.
+    const double turn = 0.001;
+    std::vector<std::unique_ptr<CGDTCylinder>> holes;
+    std::vector<IGDTObject*> members;
+    for (int k = 0; k < 4; ++k) {
+        const double a = k * std::numbers::pi / 2;
+        holes.push_back(Hole(30 * std::cos(a), 30 * std::sin(a), 6));
+        std::vector<CProbePoint> turned;
+        for (const CProbePoint& p : holes.back()->GetProbePoints()) {
+            const CPoint q = p.GetActualPoint();
+            turned.emplace_back(CPoint(q.GetX() * std::cos(turn) - q.GetY() * std::sin(turn) + 1.0,
+                                       q.GetX() * std::sin(turn) + q.GetY() * std::cos(turn), q.GetZ()),
+                                p.GetActualNormal(), 0.0);
+        }
+        holes.back()->SetProbePoints(turned);
+        members.push_back(holes.back().get());
+    }
+    ASSERT_TRUE(pattern.SetSubFeatures(members));
+    ASSERT_TRUE(pattern.Solve());
+    const CLine bolts = pattern.GetActualDatumAxis();
+    EXPECT_NEAR(bolts.DistanceTo(CPoint(1, 0, 0)), 0.0, 1e-6);
+    EXPECT_NEAR(bolts.GetDirectionZ(), 1.0, 1e-9);
+}
+} // namespace
