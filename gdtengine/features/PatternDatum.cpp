@@ -1,7 +1,9 @@
 #include "gdtengine/features/PatternFeature.h"
 
 #include "gdtengine/features/MemberQueries.h"
+#include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/HighPoint.h"
 #include "gdtengine/numerics/Statistics.h"
 
 #include <cmath>
@@ -13,9 +15,47 @@ using namespace PatternMembers;
 
 namespace
 {
+// Corners of a face's extent within this of each other make no extent.
+constexpr double SameCorner = 1e-6;
+constexpr double ConvergedWithin = 1e-10;
+constexpr int MaxRefinements = 100;
+// The plane kind of faces that the datum plane touches from outside.
+constexpr int TangentFace = 2;
+
 ISupportDatumPoint* DatumPointOf(IGDTObject* member)
 {
     return Answer<ISupportDatumPoint>(member, GDTIds::DatumPoint);
+}
+
+CPlane NominalPlane(IGDTObject* member)
+{
+    CPlane plane;
+    Answer<ISupportDatumPlane>(member, GDTIds::DatumPlane)->GetNominalDatumPlane(plane);
+    return plane;
+}
+
+CPlane ActualPlane(IGDTObject* member)
+{
+    CPlane plane;
+    Answer<ISupportDatumPlane>(member, GDTIds::DatumPlane)->GetActualDatumPlane(plane);
+    return plane;
+}
+
+bool SamePlane(const CPlane& a, const CPlane& b)
+{
+    const CVector d(a.GetPoint(), b.GetPoint()), n = a.GetNormal() - b.GetNormal();
+    for (double c : {d.GetX(), d.GetY(), d.GetZ(), n.GetX(), n.GetY(), n.GetZ()})
+        if (std::fabs(c) >= ConvergedWithin)
+            return false;
+    return true;
+}
+
+// A plane through the corners, touching them from the side `w` points to when `tangent`.
+bool FitCorners(const Points& corners, const CVector& w, bool tangent, CPlane& plane)
+{
+    CHighPoint high;
+    CLeastSquares leastSquares;
+    return (tangent && high.FitPlane(corners, w, plane, false)) || leastSquares.FitPlane(corners, plane, false, false);
 }
 
 CVector SumAlongFirst(const std::vector<CVector>& directions)
@@ -44,6 +84,8 @@ bool CGDTPattern::MembersValid(bool actual)
                 valid;
     for (IGDTObject* member : axes)
         valid = (actual ? ActualAxis(member) : NominalAxis(member)).IsValid() && valid;
+    for (IGDTObject* member : PlaneMembers())
+        valid = (actual ? ActualPlane(member) : NominalPlane(member)).IsValid() && valid;
     return valid;
 }
 
@@ -82,9 +124,32 @@ bool CGDTPattern::IsLinePattern()
     return !axes.empty() && axes.size() == features.size();
 }
 
+std::vector<IGDTObject*> CGDTPattern::PlaneMembers()
+{
+    std::vector<IGDTObject*> planes;
+    GetMembersSupporting(GDTIds::DatumPlane, planes);
+    return planes;
+}
+
+bool CGDTPattern::AllPlanes()
+{
+    std::vector<IGDTObject*> features;
+    GetMembersSupporting(GDTIds::Feature, features);
+    const std::vector<IGDTObject*> planes = PlaneMembers();
+    return !planes.empty() && planes.size() == features.size();
+}
+
 bool CGDTPattern::IsPlanePattern()
 {
-    // Plane members join this test when planes serve as datum planes.
+    if (AllPlanes()) {
+        const std::vector<IGDTObject*> planes = PlaneMembers();
+        const CVector first = NominalPlane(planes.front()).GetNormal();
+        bool parallel = true;
+        for (IGDTObject* member : planes)
+            parallel = parallel && std::fabs(NominalPlane(member).GetNormal().Dot(first)) >= ParallelCosine;
+        if (parallel)
+            return true;
+    }
     const std::vector<CPoint> points = AllPoints(false);
     CLeastSquares fit;
     CPlane plane;
@@ -197,9 +262,10 @@ void CGDTPattern::ClassifyAxes(bool& allAxes, bool& parallel, bool& coaxial)
 
 CPlane CGDTPattern::GetNominalDatumPlane()
 {
-    // Plane members give their plane when planes serve as datum planes.
     const std::vector<CPoint> points = AllPoints(false);
     CPlane result;
+    if (AllPlanes())
+        result = NominalPlane(PlaneMembers().front());
     if (points.size() >= 3) {
         CLeastSquares fit;
         fit.FitPlane(points, result, false, false);
@@ -210,13 +276,87 @@ CPlane CGDTPattern::GetNominalDatumPlane()
 CPlane CGDTPattern::GetActualDatumPlane()
 {
     const CPlane nominal = GetNominalDatumPlane();
-    const std::vector<CPoint> points = AllPoints(true);
+    const CVector w = nominal.GetNormal();
     CPlane result;
+    if (AllPlanes() && FacesPlane(nominal, result))
+        return Facing(result, w);
+    const std::vector<CPoint> points = AllPoints(true);
     if (points.size() >= 3) {
         CLeastSquares fit;
         fit.FitPlane(points, result, false, false);
     }
-    return Facing(result, nominal.GetNormal());
+    return Facing(result, w);
+}
+
+bool CGDTPattern::FacesPlane(const CPlane& nominal, CPlane& result)
+{
+    const CVector w = nominal.GetNormal();
+    bool tangent = true, degenerate = true;
+    std::vector<CVector> normals;
+    Points corners;
+    std::vector<double> offsets;
+    for (IGDTObject* member : PlaneMembers()) {
+        const CPlane n = NominalPlane(member);
+        normals.push_back(ActualPlane(member).GetNormal());
+        // The face's nominal offset from the pattern's nominal plane.
+        const double h = w.Dot(CVector(n.GetPoint(), nominal.GetPoint()));
+        CPoint c[4];
+        if (Answer<ISupportDatumPlane>(member, GDTIds::DatumPlane)->GetExtentCorners(c[0], c[1], c[2], c[3])) {
+            for (const CPoint& corner : c) {
+                corners.push_back(corner);
+                offsets.push_back(h);
+            }
+            for (int k = 1; k < 4; ++k)
+                degenerate = degenerate && c[k].DistanceTo(c[0]) < SameCorner;
+        }
+        if (w.Dot(n.GetNormal()) < 0.0)
+            tangent = false;
+        auto* face = Answer<IGDTPlane>(member, GDTIds::PlaneType);
+        if (!face || face->GetPlaneKind() != TangentFace)
+            tangent = false;
+    }
+    // Every face's corners brought to the pattern's nominal level along `along`.
+    auto levelled = [&](const CVector& along) {
+        Points moved;
+        for (std::size_t k = 0; k < corners.size(); ++k)
+            moved.push_back(corners[k] + along * offsets[k]);
+        return moved;
+    };
+    if (!degenerate) {
+        if (!FitCorners(levelled(w), w, tangent, result))
+            return false;
+        result = Facing(result, w);
+        for (int round = 0; round < MaxRefinements; ++round) {
+            CPlane next;
+            if (!FitCorners(levelled(result.GetNormal()), w, tangent, next))
+                break;
+            next = Facing(next, w);
+            const bool converged = SamePlane(next, result);
+            if (converged) {
+                const auto foot = ProjectPointOnPlane(nominal.GetPoint(), next);
+                if (!foot.empty())
+                    next = CPlane(foot[0], next.GetNormal());
+            }
+            result = next;
+            if (converged)
+                break;
+        }
+        return true;
+    }
+    if (corners.empty())
+        return false;
+    CVector sum;
+    for (const CVector& n : normals)
+        sum = sum + CVector(CUnitVector(n.Dot(w) < 0.0 ? n * -1.0 : n));
+    const CVector n = CUnitVector(sum);
+    Points firsts;
+    for (std::size_t k = 0; k < corners.size(); k += 4)
+        firsts.push_back(corners[k] + w * offsets[k]);
+    double mean = 0.0;
+    for (const CPoint& p : firsts)
+        mean += n.Dot(CVector(firsts.front(), p)) / static_cast<double>(firsts.size());
+    result = CPlane(firsts.front() + n * mean, n);
+    return true;
 }
 
 CPlane CGDTPattern::GetActualDatumPlaneAcross(const CVector& d1, const CVector& d2)

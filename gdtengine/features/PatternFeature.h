@@ -98,6 +98,12 @@ public:
 private:
     bool MembersValid(bool actual);
     CPoint DatumPoint(bool actual);
+    std::vector<IGDTObject*> PlaneMembers();
+    // Every member is a face, and there is one.
+    bool AllPlanes();
+    // The actual plane of faces: their extent corners, each brought to the nominal level, fitted
+    // (touching them when every face is a tangent face) and refined; false without corners.
+    bool FacesPlane(const CPlane& nominal, CPlane& result);
     // The datum points of the point members, nominal or actual; empty unless every member is one.
     std::vector<CPoint> AllPoints(bool actual);
 };

@@ -51,6 +51,9 @@ public:
     virtual void SetFitType(int type) { m_fitType = type; }
     virtual void SetFitTypeUsed(int type) { m_fitTypeUsed = type; }
     virtual void SetFittedShape(int shape) { m_fittedShape = shape; }
+    // What the face is to a datum built from several faces (2: faces the datum plane touches).
+    virtual int GetPlaneKind() { return m_planeKind; }
+    virtual void SetPlaneKind(int kind) { m_planeKind = kind; }
     virtual bool Fit(bool keepNominalNormal) = 0;
 
 private:
@@ -61,16 +64,18 @@ private:
     int m_fitType = 0;
     int m_fitTypeUsed = 0;
     int m_fittedShape = 0;
+    int m_planeKind = 0;
 };
 
 // A planar face fitted from probe points compensated for the probe radius.
-class CGDTPlane : public IGDTPlane, public IMeasurePoints, public IGDTPrismatic
+class CGDTPlane : public IGDTPlane, public IMeasurePoints, public IGDTPrismatic, public ISupportDatumPlane
 {
 public:
     CGDTPlane() : m_flatness(*this), m_straightness(*this) {}
     // A copy answers with supports of its own.
     CGDTPlane(const CGDTPlane& other)
-        : IGDTPlane(other), IMeasurePoints(other), IGDTPrismatic(other), m_flatness(*this), m_straightness(*this)
+        : IGDTPlane(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumPlane(other), m_flatness(*this),
+          m_straightness(*this)
     {
     }
 
@@ -83,6 +88,11 @@ public:
     bool Solve() override { return Fit(false); }
     bool Fit(bool keepNominalNormal) override;
     bool BuildComparisonPoints() override;
+
+    void GetNominalDatumPlane(CPlane& plane) override { plane = GetNominalPlane(); }
+    void GetActualDatumPlane(CPlane& plane) override { plane = GetActualPlane(); }
+    // Along the extent direction when it has one.
+    bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
 
 private:
     // Fits a plane, else a plane through a fitted line, else through a fitted point; `plane`

@@ -54,6 +54,18 @@ public:
     virtual bool ConstructPoints(bool actual, std::vector<CPoint>& out) = 0;
 };
 
+// A face that can serve as a datum plane.
+class ISupportDatumPlane : public CGDTSupports
+{
+public:
+    // The nominal (actual) plane, with an invalid normal when undefined.
+    virtual void GetNominalDatumPlane(CPlane& plane) = 0;
+    virtual void GetActualDatumPlane(CPlane& plane) = 0;
+    // The corners of the rectangle that bounds the measured points in the actual plane; false
+    // without a plane or points.
+    virtual bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) = 0;
+};
+
 // A feature that can serve as a datum axis.
 class ISupportDatumLine : public CGDTSupports
 {

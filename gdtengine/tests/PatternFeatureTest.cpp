@@ -1,5 +1,6 @@
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PatternFeature.h"
+#include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/InterfaceIds.h"
@@ -261,5 +262,50 @@ TEST_F(PatternFeature, ActualAxisOfBoresAndBoltHoles)
     const CLine bolts = pattern.GetActualDatumAxis();
     EXPECT_NEAR(bolts.DistanceTo(CPoint(1, 0, 0)), 0.0, 1e-6);
     EXPECT_NEAR(bolts.GetDirectionZ(), 1.0, 1e-9);
+}
+} // namespace
+
+namespace
+{
+
+// A face on z = height + slope * x over x in [x0, x0 + 10], y in [0, 10], probed on a grid.
+std::unique_ptr<CGDTPlane> Face(double x0, double height, double slope)
+{
+    auto face = std::make_unique<CGDTPlane>();
+    face->SetNominalPlane(CPlane(CPoint(x0, 0, height), CVector(0, 0, 1)));
+    std::vector<CProbePoint> probes;
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j) {
+            const double x = x0 + 2.5 * i;
+            probes.emplace_back(CPoint(x, 2.5 * j, height + slope * x), CVector(0, 0, 1), 0.0);
+        }
+    face->SetProbePoints(probes);
+    return face;
+}
+
+TEST_F(PatternFeature, SteppedFacesMakeOneDatumPlane)
+{
+    auto low = Face(0, 0, 0.001), high = Face(20, 5, 0.001);
+    ASSERT_TRUE(pattern.SetSubFeatures(Members({low.get(), high.get()})));
+    EXPECT_TRUE(pattern.IsPlanePattern());
+    EXPECT_FALSE(pattern.IsActualValid());
+    ASSERT_TRUE(pattern.Solve());
+    EXPECT_TRUE(pattern.IsNominalValid() && pattern.IsActualValid());
+    EXPECT_NEAR(pattern.GetNominalDatumPlane().GetPoint().GetZ(), 0.0, 1e-12);
+    // The high face brought down to the low one's level (by its nominal offset along the actual
+    // normal, which leaves it 2.5e-6 low): one plane of slope 0.001 in x, through the foot of the
+    // nominal plane's point.
+    const CPlane actual = pattern.GetActualDatumPlane();
+    ASSERT_TRUE(actual.IsValid());
+    EXPECT_GT(actual.GetNormal().GetZ(), 0.0);
+    EXPECT_NEAR(actual.GetNormal().GetX() / actual.GetNormal().GetZ(), -0.001, 1e-6);
+    EXPECT_NEAR(actual.DistanceTo(CPoint(25, 5, 0.025)), 0.0, 5e-6);
+    EXPECT_NEAR(actual.GetPoint().GetX(), 0.0, 1e-6);
+
+    // A face standing across the others is not part of a plane pattern.
+    auto wall = std::make_unique<CGDTPlane>();
+    wall->SetNominalPlane(CPlane(CPoint(0, 0, 0), CVector(1, 0, 0)));
+    ASSERT_TRUE(pattern.SetSubFeatures(Members({low.get(), wall.get()})));
+    EXPECT_FALSE(pattern.IsPlanePattern());
 }
 } // namespace
