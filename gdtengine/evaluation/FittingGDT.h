@@ -15,8 +15,7 @@ using Section = std::vector<CCompPt>;
 using Sections = std::vector<Section>;
 
 // How CreateSections cuts comparison points.
-enum SectionKind
-{
+enum SectionKind {
     // Slabs across the line's direction.
     AlongLine = 0,
     // Half-plane bands through the line: the line elements of a surface of revolution.
@@ -51,8 +50,7 @@ public:
     bool CreateSections(const std::vector<CCompPt>& points, Sections& sections, int kind, double spacing,
                         const CLine& line, const CVector& vector);
     bool SectionAlongLine(const std::vector<CCompPt>& points, Sections& sections, double spacing, const CLine& line);
-    bool SectionThroughAxis(const std::vector<CCompPt>& points, Sections& sections, double spacing,
-                            const CLine& axis);
+    bool SectionThroughAxis(const std::vector<CCompPt>& points, Sections& sections, double spacing, const CLine& axis);
     bool SectionAlongDirection(const std::vector<CCompPt>& points, Sections& sections, double spacing,
                                const CVector& direction);
     bool SectionAboutAxis(const std::vector<CCompPt>& points, Sections& sections, double spacing, const CLine& axis);

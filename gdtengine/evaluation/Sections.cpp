@@ -27,8 +27,7 @@ std::size_t LowestAlong(const std::vector<CCompPt>& points, const CVector& direc
 // Repeatedly takes the points that `joins` puts in the section of the remaining points, until
 // none remain. `joins(remaining)` returns the membership test of the next section, which its
 // seed always passes.
-template <class NextSection>
-bool Cut(const std::vector<CCompPt>& points, Sections& sections, NextSection nextSection)
+template <class NextSection> bool Cut(const std::vector<CCompPt>& points, Sections& sections, NextSection nextSection)
 {
     std::vector<CCompPt> working = points;
     while (!working.empty()) {
@@ -67,12 +66,18 @@ bool CFittingGDT::CreateSections(const std::vector<CCompPt>& points, Sections& s
     if (spacing <= 0.0)
         spacing = 1.0;
     switch (kind) {
-    case AlongLine: return SectionAlongLine(points, sections, spacing, line);
-    case ThroughAxis: return SectionThroughAxis(points, sections, spacing, line);
-    case AlongDirection: return SectionAlongDirection(points, sections, spacing, vector);
-    case AboutAxis: return SectionAboutAxis(points, sections, spacing, line);
-    case AlongDirectionBySide: return SectionAlongDirectionBySide(points, sections, spacing, vector);
-    default: return false;
+    case AlongLine:
+        return SectionAlongLine(points, sections, spacing, line);
+    case ThroughAxis:
+        return SectionThroughAxis(points, sections, spacing, line);
+    case AlongDirection:
+        return SectionAlongDirection(points, sections, spacing, vector);
+    case AboutAxis:
+        return SectionAboutAxis(points, sections, spacing, line);
+    case AlongDirectionBySide:
+        return SectionAlongDirectionBySide(points, sections, spacing, vector);
+    default:
+        return false;
     }
 }
 
@@ -88,8 +93,8 @@ bool CFittingGDT::SectionAlongDirection(const std::vector<CCompPt>& points, Sect
     return Slabs(points, sections, spacing, CUnitVector(direction), false);
 }
 
-bool CFittingGDT::SectionAlongDirectionBySide(const std::vector<CCompPt>& points, Sections& sections,
-                                              double spacing, const CVector& direction)
+bool CFittingGDT::SectionAlongDirectionBySide(const std::vector<CCompPt>& points, Sections& sections, double spacing,
+                                              const CVector& direction)
 {
     return Slabs(points, sections, spacing, CUnitVector(direction), true);
 }

@@ -96,7 +96,8 @@ bool CFittingGDT::SplitSectionsUnitLength(const Sections& sections, bool perUnit
     if (!(length > 0.0) || !(advance > 0.0))
         return false;
     for (const Section& section : sections)
-        Windows(section, [](const CCompPt& p) { return p.GetPoint1(); }, direction, length, advance, windows);
+        Windows(
+            section, [](const CCompPt& p) { return p.GetPoint1(); }, direction, length, advance, windows);
     return true;
 }
 
@@ -111,7 +112,8 @@ bool CFittingGDT::SplitUnitLength(const std::vector<CPoint>& points, bool perUni
     const double advance = length * step * 0.01;
     if (!(length > 0.0) || !(advance > 0.0))
         return false;
-    Windows(points, [](const CPoint& p) { return p; }, direction, length, advance, windows);
+    Windows(
+        points, [](const CPoint& p) { return p; }, direction, length, advance, windows);
     return true;
 }
 
@@ -221,8 +223,8 @@ bool CFittingGDT::EvaluateMedianLineStraightness(IGDTStraightness* tolerance, co
                 low = std::min(low, along.Dot(CVector(start.GetPoint(), p)));
                 high = std::max(high, along.Dot(CVector(start.GetPoint(), p)));
             }
-            CStraightnessAxisObjectiveFunction objective(window, start.GetPoint() + along * ((low + high) / 2.0),
-                                                         along, false, false);
+            CStraightnessAxisObjectiveFunction objective(window, start.GetPoint() + along * ((low + high) / 2.0), along,
+                                                         false, false);
             solution = MinimiseZone(objective);
             if (solution.solved)
                 centreLine = objective.GetLine(solution.parameters);

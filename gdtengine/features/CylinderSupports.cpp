@@ -5,8 +5,8 @@
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/tolerances/FormTolerances.h"
-#include "gdtengine/tolerances/SizeTolerances.h"
 #include "gdtengine/tolerances/SizeJudgement.h"
+#include "gdtengine/tolerances/SizeTolerances.h"
 
 #include <algorithm>
 
@@ -68,16 +68,14 @@ bool CCylinderStraightnessSupport::Evaluate(IGDTAnnotation* annotation)
         tolerance->SetStatus(3);
     return evaluated;
 }
-template <int ToleranceType>
-bool CCylinderSizeSupport<ToleranceType>::Check(IGDTAnnotation* tolerance)
+template <int ToleranceType> bool CCylinderSizeSupport<ToleranceType>::Check(IGDTAnnotation* tolerance)
 {
     IGDTSizeTolerance* limits = SizeToleranceOf(tolerance);
     double lower = 0.0, upper = 0.0;
     return limits && limits->GetSizeLimits(lower, upper, false, 0.0);
 }
 
-template <int ToleranceType>
-bool CCylinderSizeSupport<ToleranceType>::Evaluate(IGDTAnnotation* tolerance)
+template <int ToleranceType> bool CCylinderSizeSupport<ToleranceType>::Evaluate(IGDTAnnotation* tolerance)
 {
     CGDTCylinder& cylinder = this->m_owner;
     if (!tolerance)
@@ -88,7 +86,8 @@ bool CCylinderSizeSupport<ToleranceType>::Evaluate(IGDTAnnotation* tolerance)
         tolerance->SetStatus(3);
         return Refuse(ErrorCodes::FeatureNotEvaluated, cylinder);
     }
-    return JudgeSize(tolerance, cylinder.GetActualCylinder().GetDiameter(), cylinder.GetNominalCylinder().GetDiameter());
+    return JudgeSize(tolerance, cylinder.GetActualCylinder().GetDiameter(),
+                     cylinder.GetNominalCylinder().GetDiameter());
 }
 
 template class CCylinderSizeSupport<GDTIds::DiameterType>;

@@ -17,8 +17,7 @@ public:
     bool Evaluate(IGDTAnnotation* tolerance) override;
 };
 // The diameter (or radius) of the fitted cylinder judged against the tolerance's limits.
-template <int ToleranceType>
-class CCylinderSizeSupport : public CFeatureSupport<CGDTCylinder, ToleranceType>
+template <int ToleranceType> class CCylinderSizeSupport : public CFeatureSupport<CGDTCylinder, ToleranceType>
 {
 public:
     using CFeatureSupport<CGDTCylinder, ToleranceType>::CFeatureSupport;

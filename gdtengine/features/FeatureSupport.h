@@ -8,8 +8,7 @@ namespace GDTAnalysis
 
 // A feature's support for one tolerance kind, kept as a sub-object of the feature `Owner`:
 // identity questions go to the feature.
-template <class Owner, int ToleranceType>
-class CFeatureSupport : public ISupportGDT<ToleranceType>
+template <class Owner, int ToleranceType> class CFeatureSupport : public ISupportGDT<ToleranceType>
 {
 public:
     explicit CFeatureSupport(Owner& owner) : m_owner(owner) {}
@@ -24,8 +23,7 @@ protected:
 };
 
 // The tolerance a support is handed, as its kind's interface; null for another kind.
-template <class Kind>
-Kind* ToleranceOfKind(IGDTAnnotation* tolerance, int typeId)
+template <class Kind> Kind* ToleranceOfKind(IGDTAnnotation* tolerance, int typeId)
 {
     void* out = nullptr;
     if (!tolerance || !tolerance->QueryInterface(typeId, &out) || !out)

@@ -11,8 +11,7 @@ namespace GDTAnalysis::PatternMembers
 inline constexpr double LengthTolerance = 0.001;
 inline constexpr double ParallelCosine = 0.9998476951563913;
 
-template <class Interface>
-inline Interface* Answer(IGDTObject* object, int id)
+template <class Interface> inline Interface* Answer(IGDTObject* object, int id)
 {
     void* out = nullptr;
     if (!object || !object->QueryInterface(id, &out) || !out)

@@ -69,7 +69,7 @@ CVector SumAlongFirst(const std::vector<CVector>& directions)
 CPlane Facing(const CPlane& plane, const CVector& way)
 {
     return plane.IsValid() && plane.GetNormal().Dot(way) < 0.0 ? CPlane(plane.GetPoint(), plane.GetNormal() * -1.0)
-                                                                : plane;
+                                                               : plane;
 }
 } // namespace
 

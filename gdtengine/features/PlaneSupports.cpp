@@ -93,8 +93,8 @@ bool CPlaneStraightnessSupport::Evaluate(IGDTAnnotation* annotation)
     const bool evaluated =
         tolerance->GetKind() == IGDTStraightness::SurfaceKind &&
         CFittingGDT().EvaluateStraightness(tolerance, m_owner.GetComparisonPoints(), AlongDirection,
-                                           CLine(actual.GetPoint(), actual.GetNormal().Cross(direction)),
-                                           direction, tolerance->GetTolerance());
+                                           CLine(actual.GetPoint(), actual.GetNormal().Cross(direction)), direction,
+                                           tolerance->GetTolerance());
     if (!evaluated)
         tolerance->SetStatus(3);
     return evaluated;

@@ -104,7 +104,8 @@ TEST_F(CylinderStraightness, LineElementsOfThePin)
         const CLine axis = pin.GetActualCylinder().GetAxisLine();
         const CPoint first = result.GetPoints().front();
         const CVector along = axis.GetDirection();
-        const CVector radial = CUnitVector(CVector(axis.GetPoint(), first) - along * along.Dot(CVector(axis.GetPoint(), first)));
+        const CVector radial =
+            CUnitVector(CVector(axis.GetPoint(), first) - along * along.Dot(CVector(axis.GetPoint(), first)));
         Points profile;
         for (const CPoint& p : result.GetPoints())
             profile.emplace_back(along.Dot(CVector(CPoint(), p)), radial.Dot(CVector(CPoint(), p)), 0.0);

@@ -24,8 +24,7 @@ std::vector<int> Codes()
 }
 
 // A face on z = 1 probed on a grid of `nx` by `ny` points `pitch` apart, each raised by `height`.
-template <class Height>
-std::vector<CProbePoint> FaceProbes(int nx, int ny, double pitch, Height height)
+template <class Height> std::vector<CProbePoint> FaceProbes(int nx, int ny, double pitch, Height height)
 {
     std::vector<CProbePoint> probes;
     for (int i = 0; i < nx; ++i)
@@ -145,9 +144,8 @@ TEST_F(FormEvaluation, SurfaceStraightnessJudgesEachLineElement)
     const double bends[] = {0.01, 0.03, 0.02};
     std::mt19937 random(5);
     std::uniform_real_distribution<double> uniform(-1.0, 1.0);
-    plane.SetProbePoints(FaceProbes(3, 12, 10.0, [&](int i, int j) {
-        return bends[i] * (j - 5.5) * (j - 5.5) / 30.0 + 0.002 * uniform(random);
-    }));
+    plane.SetProbePoints(FaceProbes(
+        3, 12, 10.0, [&](int i, int j) { return bends[i] * (j - 5.5) * (j - 5.5) / 30.0 + 0.002 * uniform(random); }));
     straightness.SetDirection(CUnitVector(1, 0, 0));
     straightness.SetTolerance(0.05);
     ASSERT_TRUE(straightness.Evaluate()) << Codes().size();
@@ -206,7 +204,8 @@ TEST_F(FormEvaluation, StraightnessRefusesWhatItCannotJudge)
     GetErrorList()->clear();
     CCompPt other = lone;
     other.SetPoint1(CPoint(5, 1, 1));
-    EXPECT_FALSE(fitting.EvaluateStraightness(&straightness, {lone, other}, AlongDirection, line, CVector(1, 0, 0), 0.1));
+    EXPECT_FALSE(
+        fitting.EvaluateStraightness(&straightness, {lone, other}, AlongDirection, line, CVector(1, 0, 0), 0.1));
     EXPECT_EQ(Codes(), std::vector<int>{4});
     EXPECT_TRUE(straightness.HasTooFewPoints());
 

@@ -1,5 +1,5 @@
-#include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PatternFeature.h"
+#include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/EngineContext.h"
@@ -53,7 +53,8 @@ protected:
 TEST_F(PatternFeature, BoltCircleGivesItsPitchCircleAndSizes)
 {
     const double r = 50;
-    auto a = Hole(r, 0, 8), b = Hole(r * std::cos(2.0), r * std::sin(2.0), 8), c = Hole(r * std::cos(4.0), r * std::sin(4.0), 8);
+    auto a = Hole(r, 0, 8), b = Hole(r * std::cos(2.0), r * std::sin(2.0), 8),
+         c = Hole(r * std::cos(4.0), r * std::sin(4.0), 8);
     ASSERT_TRUE(pattern.SetSubFeatures(Members({a.get(), b.get(), c.get()})));
     pattern.SetName("BOLTS");
     bool allAxes = false, parallel = false, coaxial = true;

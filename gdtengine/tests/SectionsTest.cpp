@@ -38,8 +38,8 @@ TEST(Sections, SlabsStartAtTheirOwnLowestPoint)
     // Along a direction the same; a point exactly one spacing away starts a new slab; a
     // spacing of zero counts as 1.
     sections.clear();
-    ASSERT_TRUE(fitting.CreateSections({At(0, 0, 0), At(1, 0, 0)}, sections, AlongDirection, 0.0, CLine(),
-                                       CVector(3, 0, 0)));
+    ASSERT_TRUE(
+        fitting.CreateSections({At(0, 0, 0), At(1, 0, 0)}, sections, AlongDirection, 0.0, CLine(), CVector(3, 0, 0)));
     EXPECT_EQ(sections.size(), 2u);
 
     // By side: the slab splits by the way the measured normals face.

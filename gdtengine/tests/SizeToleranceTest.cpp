@@ -57,7 +57,7 @@ TEST_F(SizeTolerances, LimitsAreDiametersForEveryDimensionType)
     struct Case {
         const char* name;
         void (*set)(IGDTDimensionTolerance&);
-        double lower, upper;       // as the diameter gives them
+        double lower, upper; // as the diameter gives them
         double radiusLower, radiusUpper;
     } cases[] = {
         {"plus/minus", [](IGDTDimensionTolerance& t) { t.SetPlusMinus(10, -0.1, 0.2); }, 9.9, 10.2, 19.8, 20.4},
@@ -65,7 +65,12 @@ TEST_F(SizeTolerances, LimitsAreDiametersForEveryDimensionType)
         // About the feature's nominal: diameter 10, radius 5.
         {"deviations", [](IGDTDimensionTolerance& t) { t.SetToleranceOnly(-0.05, 0.05); }, 9.95, 10.05, 9.9, 10.1},
         // H7 of 10 mm: ISO 286-2 gives +15 µm / 0.
-        {"fit code", [](IGDTDimensionTolerance& t) { t.SetDimensionType(7); t.SetText("H7"); }, 10, 10.015, 10, 10.015},
+        {"fit code",
+         [](IGDTDimensionTolerance& t) {
+             t.SetDimensionType(7);
+             t.SetText("H7");
+         },
+         10, 10.015, 10, 10.015},
     };
     for (const Case& c : cases) {
         c.set(diameter);

@@ -11,8 +11,7 @@ namespace GDTAnalysis
 
 // A form tolerance's shared frame: a tolerance value, a result list and validation through the
 // feature's support for the kind.
-template <class Result, int TypeId, int InvalidFeatureError>
-class IGDTFormTolerance : public IGDTAnnotation
+template <class Result, int TypeId, int InvalidFeatureError> class IGDTFormTolerance : public IGDTAnnotation
 {
 public:
     virtual void SetTolerance(double tolerance) { m_tolerance = tolerance; }

@@ -1,8 +1,8 @@
 #include "gdtengine/tolerances/SizeTolerances.h"
 
+#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
-#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/model/FeatureAspects.h"
 
 #include <cmath>

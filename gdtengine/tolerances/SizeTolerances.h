@@ -42,8 +42,7 @@ private:
     std::optional<double> m_givenSize;
 };
 
-template <class Result, int TypeId, int InvalidFeatureCode>
-class IGDTSizeKind : public IGDTSizeDimension
+template <class Result, int TypeId, int InvalidFeatureCode> class IGDTSizeKind : public IGDTSizeDimension
 {
 public:
     virtual void SetResults(const std::vector<Result>& results) { m_results = results; }
@@ -79,7 +78,10 @@ class CGDTSizeKind : public CGDTToleranceKind<Kind, TypeId, GDTIds::DimensionTol
 {
 public:
     CGDTSizeKind() : m_limits(*this) {}
-    CGDTSizeKind(const CGDTSizeKind& other) : CGDTToleranceKind<Kind, TypeId, GDTIds::DimensionTolerance>(other), m_limits(*this) {}
+    CGDTSizeKind(const CGDTSizeKind& other)
+        : CGDTToleranceKind<Kind, TypeId, GDTIds::DimensionTolerance>(other), m_limits(*this)
+    {
+    }
 
     bool QueryInterface(int id, void** out) override
     {

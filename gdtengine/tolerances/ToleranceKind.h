@@ -9,8 +9,7 @@ namespace GDTAnalysis
 // The concrete class of a tolerance kind: answers identifiers 0, 500, the kind's type id and
 // `AlsoAnswers` with the object itself; Reset forgets what the evaluation wrote. The interface
 // `Kind` holds every setting and provides ClearEvaluation().
-template <class Kind, int TypeId, int... AlsoAnswers>
-class CGDTToleranceKind : public Kind
+template <class Kind, int TypeId, int... AlsoAnswers> class CGDTToleranceKind : public Kind
 {
 public:
     CGDTToleranceKind() = default;
