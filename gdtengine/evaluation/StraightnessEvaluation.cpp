@@ -46,6 +46,27 @@ void Windows(const std::vector<Item>& items, PointOf pointOf, const CVector& u, 
     }
 }
 
+// Restarts of the cylindrical zone's search from the axis it found, while a restart still gains.
+constexpr int MaxRestarts = 10;
+
+// The narrowest cylinder about the points, searched from the axis through `start` along `along`.
+// The four-parameter search stops short of the optimum by up to 1e-4 of the zone, so it is
+// restarted from the axis it found until a restart gains nothing.
+ZoneSolution CylindricalZone(const std::vector<CPoint>& points, const CPoint& start, const CVector& along, CLine& axis)
+{
+    CLine current(start, along);
+    ZoneSolution best;
+    for (int restart = 0; restart < MaxRestarts; ++restart) {
+        CStraightnessAxisObjectiveFunction objective(points, current.GetPoint(), current.GetDirection(), false, false);
+        const ZoneSolution next = MinimiseZone(objective);
+        if (!next.solved || (best.solved && next.value >= best.value))
+            break;
+        best = next;
+        current = axis = objective.GetLine(next.parameters);
+    }
+    return best;
+}
+
 bool HasSpread(const std::vector<CPoint>& points)
 {
     for (std::size_t i = 0; i < points.size(); ++i)
@@ -223,11 +244,7 @@ bool CFittingGDT::EvaluateMedianLineStraightness(IGDTStraightness* tolerance, co
                 low = std::min(low, along.Dot(CVector(start.GetPoint(), p)));
                 high = std::max(high, along.Dot(CVector(start.GetPoint(), p)));
             }
-            CStraightnessAxisObjectiveFunction objective(window, start.GetPoint() + along * ((low + high) / 2.0), along,
-                                                         false, false);
-            solution = MinimiseZone(objective);
-            if (solution.solved)
-                centreLine = objective.GetLine(solution.parameters);
+            solution = CylindricalZone(window, start.GetPoint() + along * ((low + high) / 2.0), along, centreLine);
         } else {
             const CVector zone = d.Cross(tolerance->GetDirection()).Cross(d);
             CStraightnessObjectiveFunction objective(window, d, zone);

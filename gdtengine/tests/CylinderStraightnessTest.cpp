@@ -75,9 +75,7 @@ TEST_F(CylinderStraightness, MedianLineMatchesTheExactZoneOfTheCentres)
         const double exact = ExactStripWidth(strip);
         EXPECT_GT(exact, 0.01);
         EXPECT_GE(straightness.GetMeasuredValue(), exact - 1e-7) << kind;
-        // The zone between planes is searched on one slope; the cylindrical zone on four parameters
-        // comes within 1e-4 of the optimum.
-        EXPECT_NEAR(straightness.GetMeasuredValue(), exact, (kind == 0 ? 1e-4 : 1e-6) * exact) << kind;
+        EXPECT_NEAR(straightness.GetMeasuredValue(), exact, 1e-6 * exact) << kind;
         EXPECT_EQ(straightness.GetStatus(), 1);
     }
     // A cap below the tolerance is what the zone is judged against.
