@@ -1,4 +1,6 @@
+#include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/numerics/MinimumSeparation.h"
+#include "gdtengine/tolerances/FormTolerances.h"
 
 #include <benchmark/benchmark.h>
 
@@ -192,6 +194,28 @@ void MinimumZoneCircularity(benchmark::State& state)
         });
 }
 
+// A flatness tolerance evaluated through its body; the minimiser's share is the time beyond the
+// least-squares start plane, which is all the body does besides minimising.
+void FlatnessEvaluation(benchmark::State& state)
+{
+    const Points points = PlanePoints(static_cast<int>(state.range(0)));
+    auto start = std::chrono::steady_clock::now();
+    CLeastSquares leastSquares;
+    CPlane plane;
+    benchmark::DoNotOptimize(leastSquares.FitPlane(points, plane, false, false));
+    const double leastSquaresSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds = 0.0;
+    CGDTFlatness flatness;
+    flatness.SetTolerance(0.1);
+    for (auto _ : state) {
+        auto begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(CFittingGDT().EvaluateFlatness(&flatness, points));
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+    const double perRun = seconds / static_cast<double>(state.iterations());
+    state.counters["minimiser_share"] = 1.0 - leastSquaresSeconds / perRun;
+}
+
 } // namespace
 
 BENCHMARK(LeastSquaresLine)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -204,4 +228,5 @@ BENCHMARK(LeastSquaresEllipse)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillise
 BENCHMARK(LeastSquaresTorus)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LeastSquaresClosedSlot)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MinimumZoneFlatness)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FlatnessEvaluation)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MinimumZoneCircularity)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

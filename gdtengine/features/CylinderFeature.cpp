@@ -7,6 +7,7 @@
 #include "gdtengine/numerics/ExtremeFits.h"
 #include "gdtengine/numerics/MinimumSeparation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace GDTAnalysis
@@ -95,9 +96,51 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     case GDTIds::Prismatic:
         *out = static_cast<IGDTPrismatic*>(this);
         return true;
+    case GDTIds::DatumLine:
+        *out = static_cast<ISupportDatumLine*>(this);
+        return true;
+    case GDTIds::FeatureOfSize:
+        *out = static_cast<IGDTFeatureOfSize*>(this);
+        return true;
+    case CCylinderDiameterSupport::Id:
+        *out = m_diameter.AsAnswer();
+        return true;
+    case CCylinderRadiusSupport::Id:
+        *out = m_radius.AsAnswer();
+        return true;
+    case CCylinderStraightnessSupport::Id:
+        *out = m_straightness.AsAnswer();
+        return true;
     default:
         return false;
     }
+}
+
+bool CGDTCylinder::GetDatumAxisExtent(CPoint& first, CPoint& second)
+{
+    const CLine axis = GetActualCylinder().GetAxisLine();
+    const std::vector<CCompPt> points = GetComparisonPoints();
+    if (!axis.IsValid() || points.empty())
+        return false;
+    double low = HugeValue, high = -HugeValue;
+    for (const CCompPt& p : points) {
+        const double t = axis.GetDirection().Dot(CVector(axis.GetPoint(), p.GetPoint1()));
+        low = std::min(low, t);
+        high = std::max(high, t);
+    }
+    first = axis.GetPoint() + axis.GetDirection() * low;
+    second = axis.GetPoint() + axis.GetDirection() * high;
+    return true;
+}
+
+bool CGDTCylinder::GetNominalSize(double& size, int, double)
+{
+    if (!GetNominalCylinder().IsValid()) {
+        GetErrorList()->emplace_back(ErrorCodes::NoNominalDefinition, GetName());
+        return false;
+    }
+    size = GetNominalCylinder().GetDiameter();
+    return true;
 }
 
 int CGDTCylinder::GetTypeId()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/CylinderSupports.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/Prismatic.h"
@@ -77,9 +78,27 @@ private:
 };
 
 // A hole or pin fitted from probe points compensated for the probe radius.
-class CGDTCylinder : public IGDTCylinder, public IMeasurePoints, public IGDTPrismatic
+class CGDTCylinder : public IGDTCylinder,
+                     public IMeasurePoints,
+                     public IGDTPrismatic,
+                     public ISupportDatumLine,
+                     public IGDTFeatureOfSize
 {
 public:
+    CGDTCylinder() : m_diameter(*this), m_radius(*this), m_straightness(*this) {}
+    // A copy answers with supports of its own.
+    CGDTCylinder(const CGDTCylinder& other)
+        : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
+          IGDTFeatureOfSize(other),
+          m_diameter(*this), m_radius(*this), m_straightness(*this)
+    {
+    }
+    void GetNominalDatumAxis(CLine& line) override { line = GetNominalCylinder().GetAxisLine(); }
+    void GetActualDatumAxis(CLine& line) override { line = GetActualCylinder().GetAxisLine(); }
+    // The feet of the outermost comparison points on the actual axis.
+    bool GetDatumAxisExtent(CPoint& first, CPoint& second) override;
+    // The nominal diameter; error 9 without a nominal cylinder.
+    bool GetNominalSize(double& size, int kind, double value) override;
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     // Forgets the fit; the comparison points are rebuilt by the next fit.
@@ -102,5 +121,9 @@ private:
                        bool keepRadius, bool keepAxis, CCylinder& result);
     // Residuals positive on the air side.
     void RecordResiduals(const std::vector<CPoint>& points, const CCylinder& cylinder);
+
+    CCylinderDiameterSupport m_diameter;
+    CCylinderRadiusSupport m_radius;
+    CCylinderStraightnessSupport m_straightness;
 };
 } // namespace GDTAnalysis

@@ -77,6 +77,15 @@ bool CGDTPlane::QueryInterface(int id, void** out)
     case GDTIds::Prismatic:
         *out = static_cast<IGDTPrismatic*>(this);
         return true;
+    case GDTIds::DatumPlane:
+        *out = static_cast<ISupportDatumPlane*>(this);
+        return true;
+    case CPlaneFlatnessSupport::Id:
+        *out = m_flatness.AsAnswer();
+        return true;
+    case CPlaneStraightnessSupport::Id:
+        *out = m_straightness.AsAnswer();
+        return true;
     default:
         return false;
     }
@@ -85,6 +94,33 @@ bool CGDTPlane::QueryInterface(int id, void** out)
 int CGDTPlane::GetTypeId()
 {
     return GDTIds::PlaneType;
+}
+
+bool CGDTPlane::GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4)
+{
+    const CPlane plane = GetActualPlane();
+    const std::vector<CCompPt> points = GetComparisonPoints();
+    if (!plane.IsValid() || points.empty())
+        return false;
+    const CVector n = plane.GetNormal();
+    CUnitVector along(n.Cross(GetExtentDirection()).Cross(n));
+    if (!along.IsValid())
+        along = CUnitVector(n.GetPerpendicular());
+    const CVector u = along, v = CUnitVector(n.Cross(u));
+    double uLow = HugeValue, uHigh = -HugeValue, vLow = HugeValue, vHigh = -HugeValue;
+    for (const CCompPt& p : points) {
+        const CVector offset(plane.GetPoint(), p.GetPoint1());
+        uLow = std::min(uLow, offset.Dot(u));
+        uHigh = std::max(uHigh, offset.Dot(u));
+        vLow = std::min(vLow, offset.Dot(v));
+        vHigh = std::max(vHigh, offset.Dot(v));
+    }
+    const CPoint o = plane.GetPoint();
+    c1 = o + u * uLow + v * vLow;
+    c2 = o + u * uHigh + v * vLow;
+    c3 = o + u * uHigh + v * vHigh;
+    c4 = o + u * uLow + v * vHigh;
+    return true;
 }
 
 void CGDTPlane::Reset()

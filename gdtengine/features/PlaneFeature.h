@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/PlaneSupports.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/Prismatic.h"
@@ -50,6 +51,9 @@ public:
     virtual void SetFitType(int type) { m_fitType = type; }
     virtual void SetFitTypeUsed(int type) { m_fitTypeUsed = type; }
     virtual void SetFittedShape(int shape) { m_fittedShape = shape; }
+    // What the face is to a datum built from several faces (2: faces the datum plane touches).
+    virtual int GetPlaneKind() { return m_planeKind; }
+    virtual void SetPlaneKind(int kind) { m_planeKind = kind; }
     virtual bool Fit(bool keepNominalNormal) = 0;
 
 private:
@@ -60,13 +64,20 @@ private:
     int m_fitType = 0;
     int m_fitTypeUsed = 0;
     int m_fittedShape = 0;
+    int m_planeKind = 0;
 };
 
 // A planar face fitted from probe points compensated for the probe radius.
-class CGDTPlane : public IGDTPlane, public IMeasurePoints, public IGDTPrismatic
+class CGDTPlane : public IGDTPlane, public IMeasurePoints, public IGDTPrismatic, public ISupportDatumPlane
 {
 public:
-    CGDTPlane() = default;
+    CGDTPlane() : m_flatness(*this), m_straightness(*this) {}
+    // A copy answers with supports of its own.
+    CGDTPlane(const CGDTPlane& other)
+        : IGDTPlane(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumPlane(other), m_flatness(*this),
+          m_straightness(*this)
+    {
+    }
 
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
@@ -78,6 +89,11 @@ public:
     bool Fit(bool keepNominalNormal) override;
     bool BuildComparisonPoints() override;
 
+    void GetNominalDatumPlane(CPlane& plane) override { plane = GetNominalPlane(); }
+    void GetActualDatumPlane(CPlane& plane) override { plane = GetActualPlane(); }
+    // Along the extent direction when it has one.
+    bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) override;
+
 private:
     // Fits a plane, else a plane through a fitted line, else through a fitted point; `plane`
     // comes in as the start plane, `shape` as the most complex shape allowed and goes out as the one found.
@@ -88,5 +104,8 @@ private:
     // Points the normal the same way as the first probe point's normal (else the reference).
     CUnitVector Oriented(const CUnitVector& normal, const CUnitVector& reference);
     void RecordResiduals(const std::vector<CPoint>& points, const CPlane& plane);
+
+    CPlaneFlatnessSupport m_flatness;
+    CPlaneStraightnessSupport m_straightness;
 };
 } // namespace GDTAnalysis

@@ -198,6 +198,44 @@ std::vector<CCircle> ProjectCircleOnPlane(const CCircle& circle, const CPlane& p
     return {CCircle(ProjectPointOnPlane(circle.GetCenter(), plane)[0], plane.GetNormal(), circle.GetRadius())};
 }
 
+std::vector<CEllipse> ProjectEllipseOnPlane(const CEllipse& ellipse, const CPlane& plane)
+{
+    if (!ellipse.IsValid() || !plane.IsValid())
+        return {};
+    const CVector n = plane.GetNormal();
+    const CUnitVector axis(n.Cross(ellipse.GetMajorAxis()).Cross(n));
+    if (!axis.IsValid())
+        return {};
+    return {CEllipse(ProjectPointOnPlane(ellipse.GetCenter(), plane)[0], CUnitVector(n), axis,
+                     ellipse.GetEccentricity(), ellipse.GetSemiMajorAxis())};
+}
+
+std::vector<CLine> IntersectPlanes(const CPlane& plane1, const CPlane& plane2)
+{
+    if (!plane1.IsValid() || !plane2.IsValid())
+        return {};
+    const CUnitVector along(plane1.GetNormal().Cross(plane2.GetNormal()));
+    if (!along.IsValid())
+        return {};
+    const auto crossing = IntersectLinePlane(CLine(plane1.GetPoint(), plane1.GetNormal().Cross(along)), plane2);
+    if (crossing.empty())
+        return {};
+    return {CLine(crossing[0], along)};
+}
+
+std::vector<CLine> BisectLines(const CLine& line1, const CLine& line2)
+{
+    if (!line1.IsValid() || !line2.IsValid())
+        return {};
+    const CVector d1 = line1.GetDirection();
+    CVector d2 = line2.GetDirection();
+    if (d2.Dot(d1) < 0.0)
+        d2 = d2 * -1.0;
+    const auto closest = ClosestPointsOfLines(line1, line2);
+    const CPoint middle = closest.empty() ? (line1.GetPoint() + line2.GetPoint()) / 2.0 : closest[0];
+    return {CLine(middle, d1 + d2)};
+}
+
 double Hypot(double a, double b)
 {
     if (a == 0.0)

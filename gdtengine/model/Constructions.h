@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/model/Ellipse.h"
 #include "gdtengine/model/Shapes.h"
 
 #include <vector>
@@ -26,6 +27,11 @@ PointList IntersectLineCone(const CLine& line, const CCone& cone);
 
 std::vector<CLine> ProjectLineOnPlane(const CLine& line, const CPlane& plane);
 std::vector<CCircle> ProjectCircleOnPlane(const CCircle& circle, const CPlane& plane);
+// The ellipse re-seated in the plane (not foreshortened).
+std::vector<CEllipse> ProjectEllipseOnPlane(const CEllipse& ellipse, const CPlane& plane);
+std::vector<CLine> IntersectPlanes(const CPlane& plane1, const CPlane& plane2);
+// The line halfway between two lines, through the middle of their common perpendicular.
+std::vector<CLine> BisectLines(const CLine& line1, const CLine& line2);
 
 // sqrt(a² + b²) for a > 0; |b| when a is 0; negative for a < 0.
 double Hypot(double a, double b);

@@ -29,56 +29,94 @@ double CEllipse::GetMinorDiameter() const
     return 2.0 * m_semiMajor * std::sqrt(1.0 - m_eccentricity * m_eccentricity);
 }
 
+CEllipse::CEllipse(const CPoint& focus1, const CPoint& focus2, const CUnitVector& normal, int lengthKind,
+                   double length)
+    : m_centre((focus1 + focus2) / 2.0), m_normal(normal)
+{
+    const CVector n = normal;
+    m_majorAxis = n.Cross(CVector(focus1, focus2)).Cross(n);
+    const double halfFocal = focus1.DistanceTo(focus2) / 2.0;
+    m_semiMajor = lengthKind == 0 ? length / 2.0 : std::hypot(length / 2.0, halfFocal);
+    m_eccentricity = halfFocal / m_semiMajor;
+}
+
+bool CEllipse::GetFoci(CPoint& focus1, CPoint& focus2) const
+{
+    if (!IsValid())
+        return false;
+    const CVector offset = CVector(m_majorAxis) * (m_eccentricity * m_semiMajor);
+    focus1 = m_centre + offset * -1.0;
+    focus2 = m_centre + offset;
+    return true;
+}
+
 namespace
 {
-// Distance of (y0, y1), both >= 0, from the ellipse with semi-axes e0 >= e1, by bisection on
-// the Lagrange parameter of the nearest point.
-double QuadrantDistance(double e0, double e1, double y0, double y1)
+struct PlanePoint {
+    double x, y;
+};
+
+// Nearest point to (y0, y1), both >= 0, of the ellipse with semi-axes e0 >= e1 (Eberly's
+// method). The Lagrange condition's root t is bracketed and bisected until the bracket cannot
+// shrink; t is kept as itself (not t - 1) so that it keeps full precision when the point lies
+// near the major axis, and the search ends for every input.
+PlanePoint QuadrantClosest(double e0, double e1, double y0, double y1)
 {
     if (y1 > 0.0) {
         if (y0 > 0.0) {
-            double z0 = y0 / e0, z1 = y1 / e1, g = z0 * z0 + z1 * z1 - 1.0;
+            const double z0 = y0 / e0, z1 = y1 / e1, g = z0 * z0 + z1 * z1 - 1.0;
             if (g == 0.0)
-                return 0.0;
-            double r0 = (e0 / e1) * (e0 / e1), n0 = r0 * z0;
-            double s0 = z1 - 1.0, s1 = g < 0.0 ? 0.0 : std::hypot(n0, z1) - 1.0, s = 0.0;
-            for (int i = 0; i < 200; ++i) {
-                s = 0.5 * (s0 + s1);
-                if (s == s0 || s == s1)
+                return {y0, y1};
+            const double r0 = (e0 / e1) * (e0 / e1), n0 = r0 * z0;
+            double t0 = z1, t1 = g < 0.0 ? 1.0 : std::hypot(n0, z1), t = t0;
+            for (int i = 0; i < 2200; ++i) {
+                t = 0.5 * (t0 + t1);
+                if (t == t0 || t == t1)
                     break;
-                double ratio0 = n0 / (s + r0), ratio1 = z1 / (s + 1.0);
-                double value = ratio0 * ratio0 + ratio1 * ratio1 - 1.0;
+                const double ratio0 = n0 / (t + (r0 - 1.0)), ratio1 = z1 / t;
+                const double value = ratio0 * ratio0 + ratio1 * ratio1 - 1.0;
                 if (value > 0.0)
-                    s0 = s;
+                    t0 = t;
                 else if (value < 0.0)
-                    s1 = s;
+                    t1 = t;
                 else
                     break;
             }
-            double x0 = r0 * y0 / (s + r0), x1 = y1 / (s + 1.0);
-            return std::hypot(x0 - y0, x1 - y1);
+            return {r0 * y0 / (t + (r0 - 1.0)), y1 / t};
         }
-        return std::fabs(y1 - e1);
+        return {0.0, e1};
     }
     double numer = e0 * y0, denom = e0 * e0 - e1 * e1;
     if (numer < denom) {
-        double ratio = numer / denom, x0 = e0 * ratio, x1 = e1 * std::sqrt(1.0 - ratio * ratio);
-        return std::hypot(x0 - y0, x1);
+        double ratio = numer / denom;
+        return {e0 * ratio, e1 * std::sqrt(1.0 - ratio * ratio)};
     }
-    return std::fabs(y0 - e0);
+    return {e0, 0.0};
 }
 } // namespace
 
-double CEllipse::DistanceTo(const CPoint& p) const
+bool CEllipse::ClosestPoint(const CPoint& p, CPoint& ellipsePoint, CUnitVector& normal) const
 {
     if (!IsValid())
+        return false;
+    const CVector major = m_majorAxis, minor = CUnitVector(CVector(m_normal).Cross(major)), offset(m_centre, p);
+    const double x = offset.Dot(major), y = offset.Dot(minor);
+    const double a = m_semiMajor, b = a * std::sqrt(1.0 - m_eccentricity * m_eccentricity);
+    PlanePoint e = QuadrantClosest(a, b, std::fabs(x), std::fabs(y));
+    e.x = std::copysign(e.x, x);
+    e.y = y < 0.0 ? -e.y : e.y;
+    ellipsePoint = m_centre + major * e.x + minor * e.y;
+    normal = major * (b * b * e.x) + minor * (a * a * e.y);
+    return true;
+}
+
+double CEllipse::DistanceTo(const CPoint& p) const
+{
+    CPoint outline;
+    CUnitVector normal;
+    if (!ClosestPoint(p, outline, normal))
         return 0.0;
-    CVector major = m_majorAxis, minor = CUnitVector(CVector(m_normal).Cross(major)), offset(m_centre, p);
-    double x = std::fabs(offset.Dot(major)), y = std::fabs(offset.Dot(minor));
-    double a = m_semiMajor, b = a * std::sqrt(1.0 - m_eccentricity * m_eccentricity);
-    double distance = QuadrantDistance(a, b, x, y);
-    bool inside = (x / a) * (x / a) + (y / b) * (y / b) < 1.0;
-    return inside ? -distance : distance;
+    return CVector(outline, p).Dot(normal);
 }
 
 CEllipse CEllipse::Transform(const CTransform& t) const

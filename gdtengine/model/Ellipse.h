@@ -12,6 +12,8 @@ public:
     // From diameters: a circle of the major diameter when the minor one is not smaller.
     CEllipse(const CPoint& centre, double majorDiameter, double minorDiameter, const CUnitVector& normal,
              const CUnitVector& majorAxis);
+    // From the two foci and the major diameter (lengthKind 0) or the minor diameter (any other).
+    CEllipse(const CPoint& focus1, const CPoint& focus2, const CUnitVector& normal, int lengthKind, double length);
     CEllipse(const CPoint& centre, const CUnitVector& normal, const CUnitVector& majorAxis, double eccentricity,
              double semiMajor)
         : m_centre(centre), m_normal(normal), m_majorAxis(majorAxis), m_eccentricity(eccentricity),
@@ -33,7 +35,15 @@ public:
     double GetSemiMajorAxis() const { return m_semiMajor; }
     double GetMajorDiameter() const { return 2.0 * m_semiMajor; }
     double GetMinorDiameter() const;
+    double GetNormalX() const { return m_normal.GetX(); }
+    double GetNormalY() const { return m_normal.GetY(); }
+    double GetNormalZ() const { return m_normal.GetZ(); }
+    bool GetFoci(CPoint& focus1, CPoint& focus2) const;
 
+    // The outline point nearest p's projection into the ellipse's plane and the outward normal
+    // there. Solved in closed form up to one monotone root search, so it always succeeds for a
+    // valid ellipse; of two equally near points the one on the positive minor side is taken.
+    bool ClosestPoint(const CPoint& p, CPoint& ellipsePoint, CUnitVector& normal) const;
     // Signed in-plane distance from the nearest outline point, along the outline normal; negative inside.
     double DistanceTo(const CPoint& p) const;
     CEllipse Transform(const CTransform& t) const;

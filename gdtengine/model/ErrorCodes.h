@@ -4,8 +4,23 @@
 namespace GDTAnalysis::ErrorCodes
 {
 
+inline constexpr int NoSolution = 3;
+inline constexpr int InvalidPointDistributionForTolerance = 4;
+inline constexpr int InvalidNumberOfPointsForTolerance = 5;
 inline constexpr int InvalidPointDistribution = 6;
 inline constexpr int InvalidNumberOfPoints = 7;
+inline constexpr int NoNominalDefinition = 9;
+inline constexpr int FeatureNotEvaluated = 10;
+inline constexpr int DimensionValuesUndefined = 19;
+inline constexpr int NotAFeatureOfSize = 20;
+inline constexpr int StraightnessNeedsDirection = 62;
+inline constexpr int StraightnessMaterialCondition = 63;
+inline constexpr int OnlySurfaceStraightness = 64;
+inline constexpr int IncompleteFlatnessPerUnitArea = 75;
+inline constexpr int IncompleteStraightnessPerUnitLength = 76;
+inline constexpr int NoToleranceValues = 91;
+inline constexpr int MaxToleranceWithoutBonus = 111;
 inline constexpr int NoToleranceFeature = 121;
+inline constexpr int NotACircularPattern = 134;
 
 } // namespace GDTAnalysis::ErrorCodes

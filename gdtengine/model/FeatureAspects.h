@@ -54,6 +54,40 @@ public:
     virtual bool ConstructPoints(bool actual, std::vector<CPoint>& out) = 0;
 };
 
+// A face that can serve as a datum plane.
+class ISupportDatumPlane : public CGDTSupports
+{
+public:
+    // The nominal (actual) plane, with an invalid normal when undefined.
+    virtual void GetNominalDatumPlane(CPlane& plane) = 0;
+    virtual void GetActualDatumPlane(CPlane& plane) = 0;
+    // The corners of the rectangle that bounds the measured points in the actual plane; false
+    // without a plane or points.
+    virtual bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) = 0;
+};
+
+// A feature that can serve as a datum axis.
+class ISupportDatumLine : public CGDTSupports
+{
+public:
+    // The nominal (actual) axis, with an invalid direction when undefined.
+    virtual void GetNominalDatumAxis(CLine& line) = 0;
+    virtual void GetActualDatumAxis(CLine& line) = 0;
+    // Two points on the actual axis that bound the feature; false when it has none.
+    virtual bool GetDatumAxisExtent(CPoint& first, CPoint& second) = 0;
+};
+
+// A feature that can serve as a datum point.
+class ISupportDatumPoint : public CGDTSupports
+{
+public:
+    virtual CPoint GetNominalDatumPoint() = 0;
+    virtual CPoint GetActualDatumPoint() = 0;
+    // Whether the nominal (actual) definition is complete.
+    virtual bool HasNominalDatumPoint() = 0;
+    virtual bool HasActualDatumPoint() = 0;
+};
+
 class ISupportPointReducible : public CGDTSupports
 {
 public:

@@ -47,9 +47,17 @@ public:
 
     CPoint GetPoint() const { return m_point; }
     CVector GetDirection() const { return m_direction; }
+    double GetPointX() const { return m_point.GetX(); }
+    double GetPointY() const { return m_point.GetY(); }
+    double GetPointZ() const { return m_point.GetZ(); }
+    double GetDirectionX() const { return m_direction.GetX(); }
+    double GetDirectionY() const { return m_direction.GetY(); }
+    double GetDirectionZ() const { return m_direction.GetZ(); }
     bool IsValid() const { return m_direction.IsValid(); }
     // Unsigned perpendicular distance; 0 for an invalid line.
     double DistanceTo(const CPoint& p) const;
+    CLine Transform(const CTransform& t) const { return CLine(m_point.Transform(t), m_direction.Transform(t)); }
+    CLine InverseTransform(const CTransform& t) const { return Transform(t.GetInverse()); }
 
 private:
     CPoint m_point;

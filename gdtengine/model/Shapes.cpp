@@ -2,6 +2,7 @@
 
 #include "gdtengine/model/Constructions.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace GDTAnalysis
@@ -56,6 +57,62 @@ CCone& CCone::operator=(const CCone& other)
 bool CCone::IsValid() const
 {
     return m_axis.IsValid() && m_angle > 0.0 && m_angle < std::numbers::pi;
+}
+
+bool CCone::GetPointAtDiameter(double diameter, CPoint& point) const
+{
+    if (!IsValid())
+        return false;
+    point = m_vertex + CVector(m_axis) * ((diameter / 2.0) / std::tan(m_angle / 2.0));
+    return true;
+}
+
+bool CCone::GetDiameterAt(const CPoint& p, double& diameter) const
+{
+    if (!IsValid())
+        return false;
+    diameter = CVector(m_vertex, p).Dot(m_axis) * std::tan(m_angle / 2.0) * 2.0;
+    return true;
+}
+
+bool CCone::ClosestPoint(const CPoint& p, CPoint& surfacePoint, CUnitVector& normal) const
+{
+    if (!IsValid())
+        return false;
+    const auto foot = ProjectPointOnLine(p, CLine(m_vertex, m_axis));
+    if (foot.empty())
+        return false;
+    const double alpha = m_angle / 2.0;
+    const double height = m_vertex.DistanceTo(foot[0]);
+    const double reach = height + foot[0].DistanceTo(p) * std::tan(alpha);
+    // Where the generator's normal through p meets the axis.
+    const CPoint q = m_vertex + CVector(m_axis) * reach;
+    const CUnitVector towards(q, p);
+    surfacePoint = q + CVector(towards) * (reach * std::sin(alpha));
+    normal = CUnitVector(q, surfacePoint);
+    return true;
+}
+
+bool CSphere::GetSectionDiameter(const CPlane& plane, double& diameter) const
+{
+    diameter = 0.0;
+    if (!IsValid() || !plane.IsValid())
+        return false;
+    const double t = plane.DistanceTo(m_center);
+    const double s = m_radius * m_radius - t * t;
+    if (t > m_radius || s < 0.0)
+        return false;
+    diameter = 2.0 * std::sqrt(s);
+    return true;
+}
+
+bool CSphere::ClosestPoint(const CPoint& p, CPoint& surfacePoint, CUnitVector& normal) const
+{
+    if (!IsValid())
+        return false;
+    normal = CUnitVector(m_center, p);
+    surfacePoint = m_center + CVector(normal) * m_radius;
+    return true;
 }
 
 } // namespace GDTAnalysis

@@ -63,7 +63,21 @@ public:
     CPoint GetCenter() const { return m_center; }
     CVector GetNormal() const { return m_normal; }
     double GetRadius() const { return m_radius; }
+    double GetDiameter() const { return 2.0 * m_radius; }
+    double GetCenterX() const { return m_center.GetX(); }
+    double GetCenterY() const { return m_center.GetY(); }
+    double GetCenterZ() const { return m_center.GetZ(); }
+    double GetNormalX() const { return m_normal.GetX(); }
+    double GetNormalY() const { return m_normal.GetY(); }
+    double GetNormalZ() const { return m_normal.GetZ(); }
     bool IsValid() const { return m_normal.IsValid() && m_radius > 0.0; }
+    // Spatial distance from the centre minus the radius (not projected into the circle's plane).
+    double RadialDeviation(const CPoint& p) const { return m_center.DistanceTo(p) - m_radius; }
+    CCircle Transform(const CTransform& t) const
+    {
+        return CCircle(m_center.Transform(t), m_normal.Transform(t), m_radius);
+    }
+    CCircle InverseTransform(const CTransform& t) const { return Transform(t.GetInverse()); }
 
 private:
     CPoint m_center;
@@ -82,7 +96,19 @@ public:
 
     CPoint GetCenter() const { return m_center; }
     double GetRadius() const { return m_radius; }
+    double GetDiameter() const { return 2.0 * m_radius; }
+    double GetCenterX() const { return m_center.GetX(); }
+    double GetCenterY() const { return m_center.GetY(); }
+    double GetCenterZ() const { return m_center.GetZ(); }
     bool IsValid() const { return m_radius > 0.0; }
+    // Distance from the centre minus the radius: negative inside.
+    double RadialDeviation(const CPoint& p) const { return m_center.DistanceTo(p) - m_radius; }
+    // Diameter of the circle the plane cuts; false (and 0) when it misses the sphere.
+    bool GetSectionDiameter(const CPlane& plane, double& diameter) const;
+    // The surface point towards p and the outward normal (invalid for the centre itself).
+    bool ClosestPoint(const CPoint& p, CPoint& surfacePoint, CUnitVector& normal) const;
+    CSphere Transform(const CTransform& t) const { return CSphere(m_center.Transform(t), m_radius); }
+    CSphere InverseTransform(const CTransform& t) const { return Transform(t.GetInverse()); }
 
 private:
     CPoint m_center;
@@ -102,7 +128,22 @@ public:
     CPoint GetVertex() const { return m_vertex; }
     CVector GetAxis() const { return m_axis; }
     double GetAngle() const { return m_angle; }
+    double GetVertexX() const { return m_vertex.GetX(); }
+    double GetVertexY() const { return m_vertex.GetY(); }
+    double GetVertexZ() const { return m_vertex.GetZ(); }
+    double GetAxisX() const { return m_axis.GetX(); }
+    double GetAxisY() const { return m_axis.GetY(); }
+    double GetAxisZ() const { return m_axis.GetZ(); }
     bool IsValid() const;
+    // The axis point where the cone has this diameter.
+    bool GetPointAtDiameter(double diameter, CPoint& point) const;
+    // The diameter at the height of p along the axis; negative behind the vertex.
+    bool GetDiameterAt(const CPoint& p, double& diameter) const;
+    // The surface point nearest p on its side of the axis and the outward normal; a point on the
+    // axis gives itself and an invalid normal. Points behind the vertex count as their mirror image.
+    bool ClosestPoint(const CPoint& p, CPoint& surfacePoint, CUnitVector& normal) const;
+    CCone Transform(const CTransform& t) const { return CCone(m_vertex.Transform(t), m_axis.Transform(t), m_angle); }
+    CCone InverseTransform(const CTransform& t) const { return Transform(t.GetInverse()); }
 
 private:
     CPoint m_vertex;

@@ -54,11 +54,20 @@ using ISupportGDTCompositeDistanceBetween = ISupportGDT<GDTIds::CompositeDistanc
 using ISupportGDTSurfaceFinish = ISupportGDT<GDTIds::SurfaceFinishType>;
 using ISupportGDTTangency = ISupportGDT<GDTIds::TangencyConstraintType>;
 
-// A size tolerance's limits, read by the features' size operations.
+// A size tolerance's limits as diameters, read by the features' size operations. With
+// `useSize`, `size` (in the tolerance's own terms) stands in for the feature's nominal size.
 class IGDTSizeTolerance : public CGDTSupports
 {
 public:
-    virtual bool GetLimits(double& lower, double& upper, int option, double value) = 0;
+    virtual bool GetSizeLimits(double& lower, double& upper, bool useSize, double size) = 0;
+};
+
+// A feature with a size: a hole, a pin, a circle.
+class IGDTFeatureOfSize : public CGDTSupports
+{
+public:
+    // The nominal size as a diameter.
+    virtual bool GetNominalSize(double& size, int kind, double value) = 0;
 };
 
 // Marks the tolerance kinds that may take part in a simultaneous evaluation.

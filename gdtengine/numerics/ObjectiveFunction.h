@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gdtengine/model/Transform.h"
+
 #include <vector>
 
 namespace GDTAnalysis
@@ -18,6 +20,11 @@ public:
     virtual double Evaluate(const double* parameters) = 0;
     // Returns the parameter count and appends one kind per parameter.
     virtual int Initialise(std::vector<int>& kinds) = 0;
+    // The free-parameter count and the six degree-of-freedom flags (tx, ty, tz, rx, ry, rz) of
+    // a datum frame; objectives that do not move in a datum frame ignore them.
+    virtual void SetDatumFrame(int, const bool*) {}
+    // The value with the reference geometry moved by a transform; 0 for objectives without one.
+    virtual double EvaluateAtTransform(const CTransform&) { return 0.0; }
     virtual double GetTolerance() { return 0.0; }
     virtual void SetTolerance(double) {}
 };

@@ -86,6 +86,35 @@ double CStraightnessAxisObjectiveFunction::Evaluate(const double* p)
     return 2.0 * largest;
 }
 
+int CStraightnessObjectiveFunction::Initialise(std::vector<int>& kinds)
+{
+    kinds.push_back(RotationKind);
+    return 1;
+}
+
+CUnitVector CStraightnessObjectiveFunction::Across(const CVector& tilted) const
+{
+    return CUnitVector(tilted.Cross(CUnitVector(m_zone.Cross(tilted))));
+}
+
+double CStraightnessObjectiveFunction::Evaluate(const double* p)
+{
+    const CUnitVector n = Across(m_line + m_zone * p[0]);
+    if (!n.IsValid())
+        return HugeValue;
+    return Spread(m_points, [&](const CPoint& q) { return n.Dot(CVector(CPoint(), q)); });
+}
+
+CLine CStraightnessObjectiveFunction::GetLine(const std::vector<double>& p) const
+{
+    const CVector tilted = m_line + m_zone * p[0];
+    const CVector n = Across(tilted);
+    auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return n.Dot(CVector(CPoint(), q)); });
+    const CPoint centre = Centroid(m_points);
+    const double offset = (low + high) / 2.0 - n.Dot(CVector(CPoint(), centre));
+    return CLine(centre + n * offset, tilted);
+}
+
 int CFlatnessObjectiveFunction::Initialise(std::vector<int>& kinds)
 {
     kinds.insert(kinds.end(), {RotationKind, RotationKind});

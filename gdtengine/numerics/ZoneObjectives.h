@@ -35,6 +35,27 @@ private:
     bool m_keepPoint, m_keepDirection;
 };
 
+// The spread of the points across a line tilted towards the zone direction: the straightness
+// of line elements, or of a median line between two planes.
+class CStraightnessObjectiveFunction : public CObjectiveFunction
+{
+public:
+    CStraightnessObjectiveFunction(const Points& points, const CVector& lineDirection, const CVector& zoneDirection)
+        : m_points(points), m_line(lineDirection), m_zone(zoneDirection)
+    {
+    }
+    double Evaluate(const double* p) override;
+    int Initialise(std::vector<int>& kinds) override;
+    // The zone's centre line.
+    CLine GetLine(const std::vector<double>& p) const;
+
+private:
+    CUnitVector Across(const CVector& tilted) const;
+    Points m_points;
+    CVector m_line;
+    CVector m_zone;
+};
+
 // The spread of the points along a tilted normal.
 class CFlatnessObjectiveFunction : public CObjectiveFunction
 {

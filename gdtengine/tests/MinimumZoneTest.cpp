@@ -1,5 +1,6 @@
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/numerics/MinimumSeparation.h"
+#include "ExactZones.h"
 
 #include <gtest/gtest.h>
 
@@ -14,42 +15,6 @@ namespace
 {
 
 constexpr double pi = std::numbers::pi;
-
-double SpreadAlong(const Points& points, const CVector& direction)
-{
-    CVector n = CUnitVector(direction);
-    double low = HugeValue, high = -HugeValue;
-    for (const CPoint& p : points) {
-        double t = n.Dot(CVector(CPoint(), p));
-        low = std::min(low, t);
-        high = std::max(high, t);
-    }
-    return high - low;
-}
-
-// Exact minimum-zone flatness: the optimal normal is a face normal (three points on one plane) or
-// the cross product of two edges (two points on each plane).
-double ExactFlatness(const Points& p)
-{
-    double best = HugeValue;
-    const size_t n = p.size();
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = i + 1; j < n; ++j)
-            for (size_t k = j + 1; k < n; ++k) {
-                CVector normal = CVector(p[i], p[j]).Cross(CVector(p[i], p[k]));
-                if (normal.Length() > 1e-12)
-                    best = std::min(best, SpreadAlong(p, normal));
-            }
-    for (size_t i = 0; i < n; ++i)
-        for (size_t j = i + 1; j < n; ++j)
-            for (size_t k = 0; k < n; ++k)
-                for (size_t l = k + 1; l < n; ++l) {
-                    CVector normal = CVector(p[i], p[j]).Cross(CVector(p[k], p[l]));
-                    if (normal.Length() > 1e-12)
-                        best = std::min(best, SpreadAlong(p, normal));
-                }
-    return best;
-}
 
 // Exact minimum-zone circularity of points in the plane z = 0: the centre is equidistant from two
 // pairs (two points on each circle) or from three points (three on one circle).
@@ -84,18 +49,6 @@ double ExactCircularity(const Points& p)
             double x = (lines[a][2] * lines[b][1] - lines[a][1] * lines[b][2]) / det;
             double y = (lines[a][0] * lines[b][2] - lines[a][2] * lines[b][0]) / det;
             best = std::min(best, zone(x, y));
-        }
-    return best;
-}
-
-// Exact width of planar points: the narrowest strip has a side through two of the points.
-double ExactStripWidth(const Points& p)
-{
-    double best = HugeValue;
-    for (size_t i = 0; i < p.size(); ++i)
-        for (size_t j = i + 1; j < p.size(); ++j) {
-            CVector d(p[i], p[j]);
-            best = std::min(best, SpreadAlong(p, CVector(-d.GetY(), d.GetX(), 0)));
         }
     return best;
 }

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "gdtengine/model/MeasuredPoints.h"
+#include "gdtengine/model/Plane.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+class IGDTFlatness;
+class IGDTStraightness;
+
+using Section = std::vector<CCompPt>;
+using Sections = std::vector<Section>;
+
+// How CreateSections cuts comparison points.
+enum SectionKind {
+    // Slabs across the line's direction.
+    AlongLine = 0,
+    // Half-plane bands through the line: the line elements of a surface of revolution.
+    ThroughAxis = 1,
+    // Slabs across the given vector.
+    AlongDirection = 2,
+    // Rings about the line.
+    AboutAxis = 3,
+    // Slabs across the given vector, split by the side the surface faces.
+    AlongDirectionBySide = 4,
+};
+
+// The evaluation bodies of the tolerance kinds. Each writes the measured value, the status and
+// the results into its tolerance and returns false when the evaluation failed; problems go to
+// the engine's error list. Holds no state: a support makes one for each evaluation.
+class CFittingGDT
+{
+public:
+    virtual ~CFittingGDT() = default;
+
+    // Flatness over the whole face or over its unit-area windows.
+    bool EvaluateFlatness(IGDTFlatness* tolerance, const std::vector<CPoint>& points);
+    // Windows of `length` by `width` whose length runs along `direction` in the plane of
+    // `normal`, stepped by the step percentages; points on a window's edge belong to it. Without
+    // the flag every point lies in one window. False, with no window, for a step of zero or less.
+    bool SplitUnitAreas(const std::vector<CPoint>& points, bool perUnitArea, const CVector& normal, double length,
+                        double lengthStep, double width, double widthStep, const CUnitVector& direction,
+                        std::vector<std::vector<CPoint>>& windows);
+
+    // Appends the sections of `points`; each point ends up in exactly one. A spacing of zero or
+    // less counts as 1; false when no section was made or the kind is unknown.
+    bool CreateSections(const std::vector<CCompPt>& points, Sections& sections, int kind, double spacing,
+                        const CLine& line, const CVector& vector);
+    bool SectionAlongLine(const std::vector<CCompPt>& points, Sections& sections, double spacing, const CLine& line);
+    bool SectionThroughAxis(const std::vector<CCompPt>& points, Sections& sections, double spacing, const CLine& axis);
+    bool SectionAlongDirection(const std::vector<CCompPt>& points, Sections& sections, double spacing,
+                               const CVector& direction);
+    bool SectionAboutAxis(const std::vector<CCompPt>& points, Sections& sections, double spacing, const CLine& axis);
+    bool SectionAlongDirectionBySide(const std::vector<CCompPt>& points, Sections& sections, double spacing,
+                                     const CVector& direction);
+
+    // Straightness of line elements: the points cut into sections of `kind` about `line` or
+    // across `vector`, judged section by section (or per unit length) against `toleranceValue`.
+    bool EvaluateStraightness(IGDTStraightness* tolerance, const std::vector<CCompPt>& points, int kind,
+                              const CLine& line, const CVector& vector, double toleranceValue);
+    // Straightness of the median line through the centres of cross-sections about `axis`.
+    bool EvaluateMedianLineStraightness(IGDTStraightness* tolerance, const std::vector<CCompPt>& points,
+                                        const CLine& axis, double toleranceValue);
+    // Windows of `length` along `direction`, stepped by `step` percent of it; without the flag
+    // each section is one window. False, with no window, for a length or step of zero or less.
+    bool SplitSectionsUnitLength(const Sections& sections, bool perUnitLength, const CUnitVector& direction,
+                                 double length, double step, Sections& windows);
+    bool SplitUnitLength(const std::vector<CPoint>& points, bool perUnitLength, const CUnitVector& direction,
+                         double length, double step, std::vector<std::vector<CPoint>>& windows);
+};
+
+// The measured points of comparison points.
+std::vector<CPoint> MeasuredPoints(const std::vector<CCompPt>& points);
+} // namespace GDTAnalysis

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "gdtengine/model/Annotation.h"
+#include "gdtengine/model/SupportInterfaces.h"
+
+namespace GDTAnalysis
+{
+
+// A feature's support for one tolerance kind, kept as a sub-object of the feature `Owner`:
+// identity questions go to the feature.
+template <class Owner, int ToleranceType> class CFeatureSupport : public ISupportGDT<ToleranceType>
+{
+public:
+    explicit CFeatureSupport(Owner& owner) : m_owner(owner) {}
+    CFeatureSupport(const CFeatureSupport&) = delete;
+    CFeatureSupport& operator=(const CFeatureSupport&) = delete;
+
+    bool QueryInterface(int id, void** out) override { return m_owner.QueryInterface(id, out); }
+    int GetTypeId() override { return m_owner.GetTypeId(); }
+
+protected:
+    Owner& m_owner;
+};
+
+// The tolerance a support is handed, as its kind's interface; null for another kind.
+template <class Kind> Kind* ToleranceOfKind(IGDTAnnotation* tolerance, int typeId)
+{
+    void* out = nullptr;
+    if (!tolerance || !tolerance->QueryInterface(typeId, &out) || !out)
+        return nullptr;
+    return static_cast<Kind*>(static_cast<IGDTAnnotation*>(out));
+}
+} // namespace GDTAnalysis

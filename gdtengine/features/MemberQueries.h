@@ -1,0 +1,37 @@
+#pragma once
+// What a pattern asks of its members.
+
+#include "gdtengine/model/FeatureAspects.h"
+#include "gdtengine/model/InterfaceIds.h"
+
+namespace GDTAnalysis::PatternMembers
+{
+
+// Geometric tests of patterns: lengths within 0.001, directions parallel within 1 degree.
+inline constexpr double LengthTolerance = 0.001;
+inline constexpr double ParallelCosine = 0.9998476951563913;
+
+template <class Interface> inline Interface* Answer(IGDTObject* object, int id)
+{
+    void* out = nullptr;
+    if (!object || !object->QueryInterface(id, &out) || !out)
+        return nullptr;
+    return static_cast<Interface*>(out);
+}
+
+inline CLine NominalAxis(IGDTObject* member)
+{
+    CLine line;
+    if (auto* axis = Answer<ISupportDatumLine>(member, GDTIds::DatumLine))
+        axis->GetNominalDatumAxis(line);
+    return line;
+}
+
+inline CLine ActualAxis(IGDTObject* member)
+{
+    CLine line;
+    if (auto* axis = Answer<ISupportDatumLine>(member, GDTIds::DatumLine))
+        axis->GetActualDatumAxis(line);
+    return line;
+}
+} // namespace GDTAnalysis::PatternMembers

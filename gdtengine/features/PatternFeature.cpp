@@ -1,0 +1,163 @@
+#include "gdtengine/features/PatternFeature.h"
+
+#include "gdtengine/features/MemberQueries.h"
+#include "gdtengine/model/Constructions.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/InterfaceIds.h"
+#include "gdtengine/numerics/Statistics.h"
+
+#include <cmath>
+
+namespace GDTAnalysis
+{
+
+using namespace PatternMembers;
+
+IGDTPattern* AsPattern(IGDTObject* feature)
+{
+    if (!feature || feature->GetTypeId() != GDTIds::PatternType)
+        return nullptr;
+    return Answer<CGDTPattern>(feature, GDTIds::PatternType);
+}
+
+bool IGDTPattern::GetLinksSupporting(int id, std::vector<IGDTObject*>& out)
+{
+    for (IGDTObject* link : GetLinks())
+        if (!link->IsExcluded() && Answer<void>(link, id))
+            out.push_back(link);
+    return true;
+}
+
+bool CGDTPattern::QueryInterface(int id, void** out)
+{
+    switch (id) {
+    case GDTIds::Object:
+    case GDTIds::Feature:
+        *out = static_cast<IGDTObject*>(this);
+        return true;
+    case GDTIds::PatternType:
+        *out = this;
+        return true;
+    case GDTIds::SubFeatures:
+        *out = static_cast<IGDTSubFeatures*>(this);
+        return true;
+    case GDTIds::DatumPattern:
+        *out = static_cast<ISupportDatumPattern*>(this);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int CGDTPattern::GetTypeId()
+{
+    return GDTIds::PatternType;
+}
+
+void CGDTPattern::CollectReferences(std::vector<IGDTObject*>& out)
+{
+    for (IGDTObject* member : GetSubFeatures())
+        out.push_back(member);
+}
+
+bool CGDTPattern::Solve()
+{
+    GetErrorList()->clear();
+    bool ok = true;
+    for (IGDTObject* member : GetSubFeatures())
+        if (IGDTFeature* feature = AsFeature(member); feature && !feature->IsSolved() && !feature->Solve())
+            ok = false;
+    SetSolved(ok);
+    return ok;
+}
+
+bool CGDTPattern::GetMembersSupporting(int id, std::vector<IGDTObject*>& out)
+{
+    for (IGDTObject* member : GetSubFeatures()) {
+        if (member->IsExcluded())
+            continue;
+        if (id != GDTIds::PatternType && Answer<void>(member, id))
+            out.push_back(Answer<IGDTObject>(member, GDTIds::Object));
+        if (IGDTPattern* nested = AsPattern(member))
+            nested->GetMembersSupporting(id, out);
+    }
+    return true;
+}
+
+bool CGDTPattern::GetLeafFeatures(std::vector<IGDTFeature*>& out)
+{
+    for (IGDTObject* member : GetSubFeatures()) {
+        if (IGDTPattern* nested = AsPattern(member))
+            nested->GetLeafFeatures(out);
+        else if (IGDTFeature* feature = AsFeature(member))
+            out.push_back(feature);
+    }
+    return true;
+}
+
+int CGDTPattern::GetMemberTypeId()
+{
+    std::vector<IGDTFeature*> leaves;
+    GetLeafFeatures(leaves);
+    if (leaves.empty())
+        return GDTIds::PatternType;
+    const int type = leaves.front()->GetTypeId();
+    for (IGDTFeature* leaf : leaves)
+        if (leaf->GetTypeId() != type)
+            return GDTIds::PatternType;
+    return type;
+}
+
+bool CGDTPattern::GetMemberCircle(CCircle& circle)
+{
+    bool allAxes = false, parallel = false, coaxial = false;
+    ClassifyAxes(allAxes, parallel, coaxial);
+    if (!allAxes || !parallel || coaxial)
+        return false;
+    std::vector<IGDTObject*> axes;
+    GetMembersSupporting(GDTIds::DatumLine, axes);
+    Points points;
+    for (IGDTObject* member : axes)
+        points.push_back(NominalAxis(member).GetPoint());
+    CLeastSquares fit;
+    CCircle fitted;
+    if (!fit.FitCircle(points, fitted, false, false) || fit.GetRange() > LengthTolerance)
+        return false;
+    const CVector first = NominalAxis(axes.front()).GetDirection();
+    circle = fitted.GetNormal().Dot(first) < 0.0
+                 ? CCircle(fitted.GetCenter(), fitted.GetNormal() * -1.0, fitted.GetRadius())
+                 : fitted;
+    return true;
+}
+
+bool CGDTPattern::FitActualMemberCircle(CCircle& circle)
+{
+    std::vector<IGDTObject*> lines, axes;
+    GetMembersSupporting(GDTIds::LineReducible, lines);
+    GetMembersSupporting(GDTIds::DatumLine, axes);
+    Points points;
+    for (IGDTObject* member : axes) {
+        CLine axis = ActualAxis(member);
+        if (!axis.IsValid() && AsFeature(member)) {
+            AsFeature(member)->Solve();
+            axis = ActualAxis(member);
+        }
+        if (!axis.IsValid())
+            return false;
+        points.push_back(axis.GetPoint());
+    }
+    for (IGDTObject* member : lines) {
+        auto* reducible = Answer<ISupportLineReducible>(member, GDTIds::LineReducible);
+        CLine line;
+        if (!reducible->GetActualLine(line) && AsFeature(member)) {
+            AsFeature(member)->Solve();
+            reducible->GetActualLine(line);
+        }
+        if (!line.IsValid())
+            return false;
+        points.push_back(line.GetPoint());
+    }
+    CLeastSquares fit;
+    return fit.FitCircle(points, circle, false, false);
+}
+} // namespace GDTAnalysis

@@ -1,0 +1,112 @@
+#include "gdtengine/features/PointFeature.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/InterfaceIds.h"
+
+#include <gtest/gtest.h>
+
+using namespace GDTAnalysis;
+
+namespace
+{
+
+std::vector<int> Codes()
+{
+    std::vector<int> codes;
+    for (const CErrorMessage& e : *GetErrorList())
+        codes.push_back(e.GetCode());
+    return codes;
+}
+
+class PointFeature : public ::testing::Test
+{
+protected:
+    PointFeature()
+    {
+        point.SetName("PT1");
+        point.SetNominalPoint(CPoint(0, 0, 3));
+        point.SetNominalVector(CUnitVector(0, 0, 1));
+    }
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPoint point;
+};
+
+TEST_F(PointFeature, OneContactIsCompensatedAlongTheNominalVector)
+{
+    // The probe came in at a slant; the compensation still runs along the nominal vector.
+    point.SetProbePoints({CProbePoint(CPoint(0, 0, 5), CVector(0.3, 0, 1), 2.0)});
+    ASSERT_TRUE(point.Solve());
+    EXPECT_TRUE(point.IsSolved());
+    EXPECT_NEAR(point.GetActualPoint().GetZ(), 3.0, 1e-12);
+    EXPECT_NEAR(point.GetActualPoint().GetX(), 0.0, 1e-12);
+    EXPECT_EQ(point.GetFitKind(), 6);
+    const auto comparison = point.GetComparisonPoints();
+    ASSERT_EQ(comparison.size(), 1u);
+    EXPECT_NEAR(comparison[0].GetPoint1().GetZ(), 3.0, 1e-12);
+    EXPECT_EQ(comparison[0].GetNormal2().GetZ(), 1.0);
+    EXPECT_EQ(point.GetCount(), 1);
+    EXPECT_EQ(point.GetRange(), 0.0);
+
+    void* out = nullptr;
+    ASSERT_TRUE(point.QueryInterface(GDTIds::DatumPoint, &out));
+    auto* datum = static_cast<ISupportDatumPoint*>(out);
+    EXPECT_TRUE(datum->HasActualDatumPoint());
+    EXPECT_NEAR(datum->GetActualDatumPoint().GetZ(), 3.0, 1e-12);
+    EXPECT_FALSE(point.QueryInterface(GDTIds::FlatnessType + 1000, &out));
+}
+
+TEST_F(PointFeature, PointModesChooseCentroidOrHighestPoint)
+{
+    // Measured heights 1, 2 and 4 along the nominal vector, off to the sides.
+    point.SetProbePoints({CProbePoint(CPoint(1, 0, 1), CVector(0, 0, 1), 0.0),
+                          CProbePoint(CPoint(0, 2, 2), CVector(0, 0, 1), 0.0),
+                          CProbePoint(CPoint(-1, 1, 4), CVector(0, 0, 1), 0.0)});
+    ASSERT_TRUE(point.Solve());
+    EXPECT_NEAR(point.GetActualPoint().GetZ(), 7.0 / 3.0, 1e-12);
+    EXPECT_EQ(point.GetCount(), 3);
+    EXPECT_GT(point.GetRange(), 0.0);
+
+    point.SetPointMode(IGDTPoint::HighestPointMode);
+    ASSERT_TRUE(point.Solve());
+    EXPECT_NEAR(point.GetActualPoint().GetZ(), 4.0, 1e-12);
+    EXPECT_NEAR(point.GetActualPoint().GetX(), 0.0, 1e-12);
+    EXPECT_NEAR(point.GetActualPoint().GetY(), 1.0, 1e-12);
+    EXPECT_EQ(point.GetPointModeUsed(), 1);
+
+    CPoint reduced;
+    CUnitVector direction;
+    ASSERT_TRUE(point.GetActualPoint(reduced, direction));
+    EXPECT_NEAR(reduced.GetZ(), 4.0, 1e-12);
+    std::vector<CPoint> constructed;
+    ASSERT_TRUE(point.ConstructPoints(false, constructed));
+    EXPECT_EQ(constructed.front().GetZ(), 3.0);
+}
+
+TEST_F(PointFeature, ResetKeepsTheProbesAndMissingDefinitionsAreNamed)
+{
+    point.SetProbePoints({CProbePoint(CPoint(0, 0, 5), CVector(0, 0, 1), 2.0)});
+    ASSERT_TRUE(point.Solve());
+    point.Reset();
+    EXPECT_FALSE(point.IsSolved());
+    EXPECT_TRUE(point.GetComparisonPoints().empty());
+    std::vector<CPoint> constructed;
+    EXPECT_FALSE(point.ConstructPoints(true, constructed));
+    EXPECT_EQ(Codes(), std::vector<int>{10});
+    ASSERT_TRUE(point.Solve());
+    EXPECT_NEAR(point.GetActualPoint().GetZ(), 3.0, 1e-12);
+
+    CGDTPoint bare;
+    bare.SetName("PT2");
+    EXPECT_FALSE(bare.Solve());
+    EXPECT_EQ(Codes(), std::vector<int>{7});
+    EXPECT_FALSE(bare.ConstructPoints(false, constructed));
+    EXPECT_EQ(Codes(), (std::vector<int>{7, 9}));
+    // Without a nominal vector the point solves but has no actual definition.
+    bare.SetProbePoints({CProbePoint(CPoint(1, 1, 1), CVector(0, 0, 1), 0.5)});
+    EXPECT_TRUE(bare.Solve());
+    EXPECT_FALSE(bare.HasActualDatumPoint());
+    CPoint reduced;
+    CUnitVector direction;
+    EXPECT_FALSE(bare.GetActualPoint(reduced, direction));
+}
+} // namespace

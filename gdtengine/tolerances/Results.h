@@ -1,0 +1,222 @@
+#pragma once
+
+#include "gdtengine/model/Feature.h"
+#include "gdtengine/model/Shapes.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+// What every result record begins with: the evaluated feature. The feature may be a temporary
+// of the evaluation, so the record also keeps the feature's name; read the name, not the
+// feature, once the evaluation has returned.
+class CFeatureResult
+{
+public:
+    CFeatureResult() = default;
+    explicit CFeatureResult(IGDTFeature* feature)
+        : m_feature(feature), m_featureName(feature ? feature->GetName() : CMyString())
+    {
+    }
+    virtual ~CFeatureResult() = default;
+    CFeatureResult(const CFeatureResult&) = default;
+    CFeatureResult& operator=(const CFeatureResult&) = default;
+
+    IGDTFeature* GetFeature() const { return m_feature; }
+    CMyString GetFeatureName() const { return m_featureName; }
+
+private:
+    IGDTFeature* m_feature = nullptr;
+    CMyString m_featureName;
+};
+
+class CFlatnessResult : public CFeatureResult
+{
+public:
+    CFlatnessResult() = default;
+    CFlatnessResult(IGDTFeature* feature, const CPlane& plane, double value)
+        : CFeatureResult(feature), m_plane(plane), m_value(value)
+    {
+    }
+    CPlane GetPlane() const { return m_plane; }
+    double GetValue() const { return m_value; }
+
+private:
+    CPlane m_plane;
+    double m_value = 0.0;
+};
+
+class CCylindricityResult : public CFeatureResult
+{
+public:
+    CCylindricityResult() = default;
+    CCylindricityResult(IGDTFeature* feature, const CCylinder& cylinder, double value)
+        : CFeatureResult(feature), m_cylinder(cylinder), m_value(value)
+    {
+    }
+    CCylinder GetCylinder() const { return m_cylinder; }
+    double GetValue() const { return m_value; }
+
+private:
+    CCylinder m_cylinder;
+    double m_value = 0.0;
+};
+
+class CCircularityResult : public CFeatureResult
+{
+public:
+    CCircularityResult() = default;
+    CCircularityResult(IGDTFeature* feature, double value, const CCircle& circle, const std::vector<CPoint>& points)
+        : CFeatureResult(feature), m_value(value), m_circle(circle), m_points(points)
+    {
+    }
+    double GetValue() const { return m_value; }
+    CCircle GetCircle() const { return m_circle; }
+    std::vector<CPoint> GetPoints() const { return m_points; }
+
+private:
+    double m_value = 0.0;
+    CCircle m_circle;
+    std::vector<CPoint> m_points;
+};
+
+class CStraightnessResult : public CFeatureResult
+{
+public:
+    CStraightnessResult() = default;
+    CStraightnessResult(IGDTFeature* feature, double value, double excess, double tolerance, const CLine& line,
+                        const std::vector<CPoint>& points)
+        : CFeatureResult(feature), m_value(value), m_excess(excess), m_tolerance(tolerance), m_line(line),
+          m_points(points)
+    {
+    }
+    double GetValue() const { return m_value; }
+    double GetExcess() const { return m_excess; }
+    // The tolerance with any material-condition bonus applied.
+    double GetTolerance() const { return m_tolerance; }
+    CLine GetLine() const { return m_line; }
+    std::vector<CPoint> GetPoints() const { return m_points; }
+
+private:
+    double m_value = 0.0;
+    double m_excess = 0.0;
+    double m_tolerance = 0.0;
+    CLine m_line;
+    std::vector<CPoint> m_points;
+};
+
+// A measured size judged against its limits; the excess is negative inside them.
+class CSizeResult : public CFeatureResult
+{
+public:
+    CSizeResult() = default;
+    CSizeResult(IGDTFeature* feature, double value, double excess, double nominal = 0.0)
+        : CFeatureResult(feature), m_value(value), m_excess(excess), m_nominal(nominal)
+    {
+    }
+    double GetValue() const { return m_value; }
+    double GetExcess() const { return m_excess; }
+    // 0 when the drawing gave none.
+    double GetNominal() const { return m_nominal; }
+
+private:
+    double m_value = 0.0;
+    double m_excess = 0.0;
+    double m_nominal = 0.0;
+};
+
+class CDiameterResult : public CSizeResult
+{
+public:
+    using CSizeResult::CSizeResult;
+};
+
+// Value, excess and nominal in radius terms.
+class CRadiusResult : public CSizeResult
+{
+public:
+    using CSizeResult::CSizeResult;
+};
+
+class CDistanceBetweenResult : public CFeatureResult
+{
+public:
+    CDistanceBetweenResult() = default;
+    CDistanceBetweenResult(IGDTFeature* feature, double nominal, double value, double excess, const CPoint& first,
+                           const CPoint& second)
+        : CFeatureResult(feature), m_nominal(nominal), m_value(value), m_excess(excess), m_first(first),
+          m_second(second)
+    {
+    }
+    double GetNominal() const { return m_nominal; }
+    double GetValue() const { return m_value; }
+    double GetExcess() const { return m_excess; }
+    CPoint GetFirstPoint() const { return m_first; }
+    CPoint GetSecondPoint() const { return m_second; }
+
+private:
+    double m_nominal = 0.0;
+    double m_value = 0.0;
+    double m_excess = 0.0;
+    CPoint m_first;
+    CPoint m_second;
+};
+
+class CConcentricityResult : public CFeatureResult
+{
+public:
+    CConcentricityResult() = default;
+    CConcentricityResult(IGDTFeature* feature, double value, double excess, double zone)
+        : CFeatureResult(feature), m_value(value), m_excess(excess), m_zone(zone)
+    {
+    }
+    double GetValue() const { return m_value; }
+    double GetExcess() const { return m_excess; }
+    double GetZone() const { return m_zone; }
+
+private:
+    double m_value = 0.0;
+    double m_excess = 0.0;
+    double m_zone = 0.0;
+};
+
+class CPositionResult : public CFeatureResult
+{
+public:
+    CPositionResult() = default;
+    CPositionResult(IGDTFeature* feature, double value, double excess, double zone, const std::vector<CPoint>& points)
+        : CFeatureResult(feature), m_value(value), m_excess(excess), m_zone(zone), m_points(points)
+    {
+    }
+    double GetValue() const { return m_value; }
+    double GetExcess() const { return m_excess; }
+    // The zone allowed for this feature, bonus included.
+    double GetZone() const { return m_zone; }
+    std::vector<CPoint> GetPoints() const { return m_points; }
+
+private:
+    double m_value = 0.0;
+    double m_excess = 0.0;
+    double m_zone = 0.0;
+    std::vector<CPoint> m_points;
+};
+
+class CProfileResult : public CFeatureResult
+{
+public:
+    CProfileResult() = default;
+    CProfileResult(IGDTFeature* feature, double width, double deviation)
+        : CFeatureResult(feature), m_width(width), m_deviation(deviation)
+    {
+    }
+    // Twice the point's distance from the zone's middle.
+    double GetWidth() const { return m_width; }
+    // Signed deviation from the nominal surface along its normal.
+    double GetDeviation() const { return m_deviation; }
+
+private:
+    double m_width = 0.0;
+    double m_deviation = 0.0;
+};
+} // namespace GDTAnalysis
