@@ -16,7 +16,7 @@ ParaboloidFit::ParaboloidFit() : GeomFit(new GFParaboloidProfile)
 
 bool ParaboloidFit::Solve(const PointSet& set, CString& reason)
 {
-    if (!(set.spread[2] > 1e-9 * set.spread[0])) {
+    if (!(set.spread[2] > 1e-7 * set.spread[0])) {
         reason = BKWLang.Get("The points lie in a plane; they do not determine a paraboloid.");
         return false;
     }

@@ -60,7 +60,7 @@ PlaneFit::PlaneFit() : GeomFit(new GFPlaneProfile)
 
 bool PlaneFit::Solve(const PointSet& set, CString& reason)
 {
-    if (!(set.spread[1] > 1e-9 * set.spread[0])) {
+    if (!(set.spread[1] > 1e-7 * set.spread[0])) {
         reason = BKWLang.Get("The points lie on a line; they do not determine a plane.");
         return false;
     }

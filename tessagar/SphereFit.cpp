@@ -86,7 +86,7 @@ bool SphereFit::Solve(const PointSet& set, CString& reason)
     SphereModel::State state;
     if (m_guess && IsRefitting()) {
         state = {set.FromWorld(ToVec3(m_guess->centre)), m_guess->radius / set.scale};
-    } else if (!(set.spread[2] > 1e-9 * set.spread[0]) || !AlgebraicSphere(set, state.centre, state.radius)) {
+    } else if (!(set.spread[2] > 1e-7 * set.spread[0]) || !AlgebraicSphere(set, state.centre, state.radius)) {
         reason = BKWLang.Get("The points lie in a plane; they do not determine a sphere.");
         return false;
     }

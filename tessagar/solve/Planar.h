@@ -26,7 +26,7 @@ struct PlanarSet {
 
 inline bool PlanarSet::Build(const PointSet& set, const Vec3& normal)
 {
-    if (!(set.spread[1] > 1e-9 * set.spread[0]))
+    if (!(set.spread[1] > 1e-7 * set.spread[0]))
         return false;
     frame = FrameAbout(normal);
     frame.col(0) = set.axes.col(0);
