@@ -31,6 +31,8 @@ class CTESettings;
 class ColorObOpt;
 class FileLock;
 class FitReportItem;
+class FitSummary;
+class GeomFit;
 class GeomRelTypeBase;
 class GFitProfileWrapper;
 class GLBackground;
@@ -167,6 +169,23 @@ public:
     // The working frame was removed: a new identity frame "Default WORLD" becomes the working frame.
     void ReplaceRemovedWorkingFrame();
     // ---- end of working frame and coordinate services ----
+
+    // ---- Geometry fits (CTDocGeomFit.cpp) ----
+    // Fits a shape of the fit type (0 sphere, 1 circle, 2 plane, 3 paraboloid, 4 cylinder, 5 cone,
+    // 6 line, 7 ellipse) to the points and makes what its profile asks; true when a shape was fitted.
+    bool FitGeometry(Collection* target, int fitType, BKWObArray<TargetRef>& points, BlobRef& result, int showDialog,
+                     CString profileName, CString objectName, double tolerance, Blob* refitObject,
+                     bool* ignoreOutOfTolerance, FitSummary* summary);
+    // Refits the object's shape to the points, started from the object, into a new object.
+    bool RefitGeometry(Blob* object, BKWObArray<TargetRef>& points, int showDialog);
+    bool ShowGeometryFitResults(Collection* target, GeomFit* fit, CString& objectName, BKWObArray<TargetRef>& points,
+                                BlobRef& result, bool& bypassDialog, bool& ignoreOutOfTolerance, double tolerance);
+    // The job object of the fit's profile kind, set from the fit and added to the collection.
+    bool CreateObjectFromFit(Collection* target, GeomFit* fit, BlobRef& result, bool newColour);
+    // Copies the asked number of the points, spread as far apart as possible, into a group.
+    void ExtractSpacedPoints(BKWObArray<TargetRef>& points);
+    // The normalised average probing direction of the point's active measurements; false without.
+    bool GetAverageShotDirection(const TargetRef& point, Vector& direction) const;
 
     // ---- Frame constructions (CTDocFrames.cpp) ----
     // A new frame of the active collection named "Frame <position>" (made unique); its property

@@ -14,6 +14,8 @@ public:
     void Serialize(CArchive& ar) override;
 
     CString GetTypeName() override { return "Sphere"; }
+    GeomFit* CreateGeomFit() override;
+    bool ApplyGeomFit(GeomFit* fit) override;
     // The nearest surface point along the ray from the centre; the normal points out, or in
     // when the normals point inward.
     bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;

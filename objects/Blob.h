@@ -17,6 +17,7 @@
 class BlobRef;
 class Bpoint;
 class Collection;
+class GeomFit;
 class CollectionArray;
 class CollectionBlobs;
 class CollectionRef;
@@ -141,6 +142,11 @@ public:
     virtual void SetVisible(bool visible, bool noLayerRefresh);
     virtual void BuildGraphics(const Transform& transform);
     virtual bool GetCenter(Vector& centre);
+    // A new geometry fit started from this object, for refits and fits against it; null for a
+    // class without one. The caller deletes it.
+    virtual GeomFit* CreateGeomFit();
+    // Takes the shape of a fit; false when the fit has none or it does not suit the object.
+    virtual bool ApplyGeomFit(GeomFit* fit);
 
     // Identity and place in the job.
     const CString& GetName() const { return m_name; }

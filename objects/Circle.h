@@ -17,6 +17,8 @@ public:
     void Serialize(CArchive& ar) override;
 
     CString GetTypeName() override { return "Circle"; }
+    GeomFit* CreateGeomFit() override;
+    bool ApplyGeomFit(GeomFit* fit) override;
     bool GetDirection(Vector& direction) override;
     bool GetCenter(Vector& centre) override;
     // The nearest point of the full circle and the radial normal there (towards the centre when

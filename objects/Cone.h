@@ -16,6 +16,8 @@ public:
     void Serialize(CArchive& ar) override;
 
     CString GetTypeName() override { return "Cone"; }
+    GeomFit* CreateGeomFit() override;
+    bool ApplyGeomFit(GeomFit* fit) override;
     bool GetDirection(Vector& direction) override;
     // The apex.
     bool GetCenter(Vector& centre) override;

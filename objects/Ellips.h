@@ -14,6 +14,8 @@ public:
     void Serialize(CArchive& ar) override;
 
     CString GetTypeName() override { return "Ellipse"; }
+    GeomFit* CreateGeomFit() override;
+    bool ApplyGeomFit(GeomFit* fit) override;
     bool GetDirection(Vector& direction) override;
     // The nearest point of the ellipse and its outward normal in the plane.
     bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;

@@ -17,6 +17,8 @@ public:
     void Serialize(CArchive& ar) override;
 
     CString GetTypeName() override { return "Line"; }
+    GeomFit* CreateGeomFit() override;
+    bool ApplyGeomFit(GeomFit* fit) override;
     bool GetDirection(Vector& direction) override;
     // The begin point.
     bool GetCenter(Vector& centre) override;

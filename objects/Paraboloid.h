@@ -16,6 +16,8 @@ public:
     void Serialize(CArchive& ar) override;
 
     CString GetTypeName() override { return "Paraboloid"; }
+    GeomFit* CreateGeomFit() override;
+    bool ApplyGeomFit(GeomFit* fit) override;
     bool GetDirection(Vector& direction) override;
     // ClosestPoint, the normal reversed when normals point inward.
     bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;

@@ -21,6 +21,8 @@ public:
     void Serialize(CArchive& ar) override;
 
     CString GetTypeName() override { return "Plane"; }
+    GeomFit* CreateGeomFit() override;
+    bool ApplyGeomFit(GeomFit* fit) override;
     // The normal.
     bool GetDirection(Vector& direction) override;
     // The placement origin.

@@ -3,7 +3,9 @@
 #include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 IMPLEMENT_SERIAL(VectorArray, CObject, 0)
 
@@ -115,4 +117,33 @@ void VectorArray::Serialize(CArchive& ar)
     m_items.assign(count, Vector());
     for (Vector& v : m_items)
         v.Serialize(ar);
+}
+
+bool VectorArray::GetFarthestPoints(int count, CDWordArray& indices) const
+{
+    indices.RemoveAll();
+    const INT_PTR size = GetSize();
+    if (count < 1 || count > size)
+        return false;
+    const Vector mean = Average();
+    // Distance of every vector from the nearest chosen one; the next choice maximises it.
+    std::vector<double> nearest(size_t(size), HUGE_VAL);
+    INT_PTR next = 0;
+    for (INT_PTR i = 1; i < size; ++i)
+        if (GetAt(i).Distance(mean) > GetAt(next).Distance(mean))
+            next = i;
+    for (int chosen = 0; chosen < count; ++chosen) {
+        indices.Add(DWORD(next));
+        nearest[size_t(next)] = -1.0;
+        INT_PTR farthest = -1;
+        for (INT_PTR i = 0; i < size; ++i) {
+            if (nearest[size_t(i)] < 0.0)
+                continue;
+            nearest[size_t(i)] = std::min(nearest[size_t(i)], GetAt(i).Distance(GetAt(next)));
+            if (farthest < 0 || nearest[size_t(i)] > nearest[size_t(farthest)])
+                farthest = i;
+        }
+        next = farthest;
+    }
+    return true;
 }

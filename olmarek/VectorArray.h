@@ -1,6 +1,7 @@
 #pragma once
 // A serialisable array of Vectors, with the point-set services the geometry code asks of it.
 #include "olmarek/Vector.h"
+#include "platform/core/Arrays.h"
 #include "platform/core/CArray.h"
 
 class Transform;
@@ -28,6 +29,10 @@ public:
     // The two vectors farthest apart and the one farthest from the line through them; false with fewer than
     // three vectors or when all lie on one line.
     bool Find3FarthestPoints(int& first, int& second, int& third) const;
+
+    // The indices of count vectors spread as far apart as possible: from the vector farthest from the
+    // mean, each next one the farthest from those chosen. False when count is not 1 to the size.
+    bool GetFarthestPoints(int count, CDWordArray& indices) const;
 
     // The record: the count, then each vector's record.
     void Serialize(CArchive& ar) override;

@@ -10,6 +10,7 @@
 #include "tessagar/GFParaboloidProfile.h"
 #include "tessagar/GFPlaneProfile.h"
 #include "tessagar/GFSphereProfile.h"
+#include "tessagar/GeomFit.h"
 
 IMPLEMENT_SERIAL(GFitProfileWrapper, CObject, 0)
 
@@ -82,4 +83,13 @@ void GFitProfileWrapper::Serialize(CArchive& ar)
         ar >> version;
     }
     m_profiles.SerializeObArray(ar);
+}
+
+int GFitProfileWrapper::SetProfileFromName(const CString& name, GeomFit* fit) const
+{
+    const GFitProfile* profile = FindProfile(name);
+    if (!profile || !fit || profile->m_nGeometryKind != fit->Getfp()->m_nGeometryKind)
+        return 0;
+    *fit->Getfp() = *profile;
+    return 1;
 }

@@ -3,6 +3,8 @@
 #include "olmarek/BKWObArray.h"
 #include "tessagar/GFitProfile.h"
 
+class GeomFit;
+
 class GFitProfileWrapper : public CObject
 {
     DECLARE_SERIAL(GFitProfileWrapper)
@@ -20,6 +22,9 @@ public:
     // Takes ownership. A profile of the same name is replaced when overwrite is set; otherwise the
     // new profile is refused (deleted) and false returned.
     bool AddProfile(GFitProfile* profile, bool overwrite);
+    // Gives the fit the settings of the named profile; nonzero when a profile of that name and of
+    // the fit's geometry kind exists.
+    int SetProfileFromName(const CString& name, GeomFit* fit) const;
     // Multiplies the lengths of every profile.
     void ScaleProfiles(double factor);
     const BKWObArray<GFitProfile>& GetProfiles() const { return m_profiles; }

@@ -1,0 +1,202 @@
+// Geometry fits of picked points through the fit command bodies and the document's fit services.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "fitting/FitReportItem.h"
+#include "objects/Ball.h"
+#include "objects/Container.h"
+#include "objects/Cylinder.h"
+#include "objects/Plane.h"
+#include "objects/Target.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/OlmarekResources.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/UserActions.h"
+#include "tessagar/DBaseFitDlg.h"
+#include "tessagar/FitSummary.h"
+#include "tessagar/GFitProfileWrapper.h"
+#include "testsupport/platform/UiTestSupport.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+
+using platform::UserActions;
+
+class GeomFitCommand : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        Collection& active = *doc.GetDatabase().GetActiveCollection();
+        group = new Container;
+        group->SetName("G");
+        groupRef = BlobRef(active.GetRef(), active.GetBlobs().Add(group));
+    }
+
+    CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
+    Collection* Active() { return doc.GetDatabase().GetActiveCollection(); }
+
+    void AddPoint(const Vector& p)
+    {
+        CString name;
+        name.Format("P%d", int(group->GetTargets().GetSize()) + 1);
+        points.Add(TargetRef(groupRef, group->AddTarget(p, name, 0.0)));
+    }
+    // Points on a sphere of radius 2 about (1, 2, 3).
+    void SpherePoints()
+    {
+        for (double theta = 0.3; theta < 3.0; theta += 0.5)
+            for (double phi = 0.0; phi < 6.2; phi += 0.9)
+                AddPoint(Vector(1, 2, 3) + Vector(std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi),
+                                                  std::cos(theta)) * 2.0);
+    }
+    template <class T> T* Last()
+    {
+        return dynamic_cast<T*>(Objects().GetAt(BlobIndex(int(Objects().GetSize()) - 1)));
+    }
+
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+    CTView view;
+    Container* group = nullptr;
+    BlobRef groupRef;
+    BKWObArray<TargetRef> points;
+};
+
+TEST_F(GeomFitCommand, PickedPointsAcceptedInTheDialogBecomeANamedSphereWithItsResults)
+{
+    SpherePoints();
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        doc.m_pSelection->pointPicks.Add(points[i]);
+    ui.AnswerModal<DBaseFitDlg>([](DBaseFitDlg& dialog) { UserActions::Click(dialog, IDOK); });
+    SelectionBodyCall call(doc, view, SelectionMode::FitSphere);
+    call.values = {0.0};
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::FitPointsToNewObject", call));
+    ui.VerifyAllAnswersUsed();
+
+    Ball* ball = Last<Ball>();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_NEAR(ball->m_radius, 2.0, 1e-9);
+    EXPECT_LT(ball->GetSphereCenter().Distance(Vector(1, 2, 3)), 1e-9);
+    EXPECT_EQ(ball->GetName(), Active()->GetName() + "::G ");
+    ASSERT_EQ(doc.m_fitReportItems.GetSize(), 1u);
+    EXPECT_EQ(doc.m_fitReportItems[0].m_strName, "Geometry Fit Results");
+    EXPECT_GT(ball->GetNoteLines().GetSize(), 3);
+}
+
+TEST_F(GeomFitCommand, CancelledDialogChangesNothing)
+{
+    SpherePoints();
+    const unsigned long before = Objects().GetSize();
+    ui.AnswerModal<DBaseFitDlg>([](DBaseFitDlg& dialog) { UserActions::Click(dialog, IDCANCEL); });
+    BlobRef result;
+    EXPECT_FALSE(doc.FitGeometry(Active(), 0, points, result, 1, "", "", -1.0, nullptr, nullptr, nullptr));
+    EXPECT_EQ(Objects().GetSize(), before);
+    EXPECT_EQ(doc.m_fitReportItems.GetSize(), 0u);
+}
+
+TEST_F(GeomFitCommand, RefusalsAreToldAndChangeNothing)
+{
+    AddPoint(Vector(0, 0, 0));
+    AddPoint(Vector(1, 0, 0));
+    BlobRef result;
+    const unsigned long before = Objects().GetSize();
+    ui.AnswerMessageBox(IDOK, "Not enough points selected for fit.");
+    EXPECT_FALSE(doc.FitGeometry(Active(), 2, points, result, 0, "", "", -1.0, nullptr, nullptr, nullptr));
+    ui.AnswerMessageBox(IDOK, "This fit type not currently supported buy the new fit interface.");
+    EXPECT_FALSE(doc.FitGeometry(Active(), 8, points, result, 0, "", "", -1.0, nullptr, nullptr, nullptr));
+    // An unknown profile ends the fit silently.
+    EXPECT_FALSE(doc.FitGeometry(Active(), 6, points, result, 0, "No such profile", "", -1.0, nullptr, nullptr, nullptr));
+    ui.AnswerMessageBox(IDOK, "Fit unavailable for selected geometry type.");
+    EXPECT_FALSE(doc.RefitGeometry(group, points, 0));
+    ui.VerifyAllAnswersUsed();
+    EXPECT_EQ(Objects().GetSize(), before);
+}
+
+TEST_F(GeomFitCommand, RefitStartsFromTheObjectAndTakesTheNextFreeName)
+{
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * std::numbers::pi / 8;
+        AddPoint(Vector(5 + 3 * std::cos(a), 3 * std::sin(a), i % 2 ? 0.0 : 8.0));
+    }
+    auto* bore = new Cylinder;
+    bore->SetName("Bore");
+    bore->SetAxisEndPoints(Vector(5.2, 0.1, 9), Vector(5, 0, -1));
+    bore->m_diameter = 5.0;
+    Objects().Add(bore);
+    ASSERT_TRUE(doc.RefitGeometry(bore, points, 0));
+    Cylinder* first = Last<Cylinder>();
+    ASSERT_NE(first, bore);
+    EXPECT_EQ(first->GetName(), "Bore - ReFit");
+    EXPECT_NEAR(first->m_diameter, 6.0, 1e-9);
+    // The refit keeps the object's axis sense.
+    EXPECT_LT(first->GetAxisDirection().z, 0.0);
+    ASSERT_TRUE(doc.RefitGeometry(bore, points, 0));
+    EXPECT_NE(Last<Cylinder>()->GetName(), "Bore - ReFit");
+    EXPECT_NE(Last<Cylinder>()->GetName().Find("Bore - ReFit"), -1);
+}
+
+TEST_F(GeomFitCommand, PlanFitsLeaveOutPointsOutsideToleranceAndDeleteThemWhenTheProfileSays)
+{
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 3; ++y)
+            AddPoint(Vector(x, y, 1.0));
+    AddPoint(Vector(1.5, 1.0, 2.5));
+    GFitProfile* profile = doc.m_pFitProfiles->FindProfile("Plane");
+    ASSERT_NE(profile, nullptr);
+    profile->m_bDeleteDiscardedPoints = 1;
+    profile->m_bCardinalPoints = 1;
+    ui.AnswerMessageBox(IDYES);
+    // Half an inch in the job unit.
+    bool ignore = true;
+    FitSummary summary;
+    BlobRef result;
+    ASSERT_TRUE(doc.FitGeometry(Active(), 2, points, result, 0, "Plane", "Datum A",
+                                0.5 * doc.InchesToUnitsFactor(), nullptr, &ignore, &summary))
+        << summary.m_reason.GetString();
+    ui.VerifyAllAnswersUsed();
+    Plane* plane = dynamic_cast<Plane*>(doc.GetDatabase().GetBlob(result));
+    ASSERT_NE(plane, nullptr);
+    EXPECT_EQ(plane->GetName(), "Datum A");
+    EXPECT_NEAR(plane->GetTranslation().z, 1.0, 1e-9);
+    EXPECT_EQ(summary.m_status, FitSummary::pointsExcluded);
+    EXPECT_EQ(group->GetTargets().GetSize(), 12);
+    BlobIndex cardinal;
+    EXPECT_TRUE(Objects().FindGroup("Datum ACardinal Points", cardinal));
+}
+
+TEST_F(GeomFitCommand, SpacedSubsetTakesTheAskedNumberOfWellSpreadPoints)
+{
+    for (int i = 0; i <= 10; ++i)
+        AddPoint(Vector(i, 0, 0));
+    ui.AnswerModal<DAskUser>([](DAskUser& box) {
+        UserActions::Type(box, olmarek::IDC_ASK_VALUE, "3");
+        UserActions::Click(box, IDOK);
+    });
+    ui.AnswerModal<DAskUser>([](DAskUser& box) {
+        UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Spread");
+        UserActions::Click(box, IDOK);
+    });
+    doc.ExtractSpacedPoints(points);
+    ui.VerifyAllAnswersUsed();
+    BlobIndex found;
+    ASSERT_TRUE(Objects().FindGroup("Spread", found));
+    const Container& spread = *dynamic_cast<Container*>(Objects().GetAt(found));
+    ASSERT_EQ(spread.GetTargets().GetSize(), 3);
+    double xs = 0.0;
+    for (int i = 0; i < 3; ++i)
+        xs += spread.GetTargets()[static_cast<unsigned long>(i)].GetPosition()->x;
+    EXPECT_DOUBLE_EQ(xs, 15.0); // both ends and the middle
+}
+
+} // namespace

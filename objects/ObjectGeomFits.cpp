@@ -1,0 +1,214 @@
+// The geometric objects as start values of geometry fits, and set from their results.
+#include "objects/Ball.h"
+#include "objects/Circle.h"
+#include "objects/Cone.h"
+#include "objects/Cylinder.h"
+#include "objects/Ellips.h"
+#include "objects/Line.h"
+#include "objects/Paraboloid.h"
+#include "objects/Plane.h"
+#include "olmarek/MathHelpers.h"
+#include "tessagar/CircleFit.h"
+#include "tessagar/ConeFit.h"
+#include "tessagar/CylinderFit.h"
+#include "tessagar/EllipseFit.h"
+#include "tessagar/LineFit.h"
+#include "tessagar/ParaboloidFit.h"
+#include "tessagar/PlaneFit.h"
+#include "tessagar/SphereFit.h"
+
+#include <cmath>
+
+namespace
+{
+
+// A fit of the class started from the guess.
+template <class Fit, class Shape> GeomFit* Started(const Shape& guess)
+{
+    auto* fit = new Fit;
+    fit->SetGuess(guess);
+    return fit;
+}
+
+template <class Shape> const Shape* ShapeOf(GeomFit* fit)
+{
+    return fit ? dynamic_cast<const Shape*>(fit->GetGeometry()) : nullptr;
+}
+
+// A placement at the origin with the Z axis given and, when given, the X axis.
+Transform Placement(const Vector& origin, Vector z, Vector x = Vector())
+{
+    Transform placement;
+    z.Normalize();
+    placement.Set(origin, z);
+    x -= z * x.Dot(z);
+    if (x.Normalize())
+        placement.SetAxes(x, z.Cross(x), z);
+    return placement;
+}
+
+} // namespace
+
+GeomFit* Blob::CreateGeomFit()
+{
+    return nullptr;
+}
+
+bool Blob::ApplyGeomFit(GeomFit*)
+{
+    return false;
+}
+
+GeomFit* Ball::CreateGeomFit()
+{
+    GFSphere guess;
+    guess.centre = GetSphereCenter();
+    guess.radius = m_radius;
+    return Started<SphereFit>(guess);
+}
+
+bool Ball::ApplyGeomFit(GeomFit* fit)
+{
+    const GFSphere* shape = ShapeOf<GFSphere>(fit);
+    if (!shape || !(shape->radius > 0.0))
+        return false;
+    SetTransform(Placement(shape->centre, GetTransform().GetZAxis(), GetTransform().GetXAxis()));
+    m_radius = shape->radius;
+    return true;
+}
+
+GeomFit* Circle::CreateGeomFit()
+{
+    GFCircle guess;
+    guess.centre = GetPlaneOrigin();
+    guess.normal = GetTransform().GetZAxis();
+    guess.radius = m_radius;
+    return Started<CircleFit>(guess);
+}
+
+bool Circle::ApplyGeomFit(GeomFit* fit)
+{
+    const GFCircle* shape = ShapeOf<GFCircle>(fit);
+    if (!shape || !(shape->radius > 0.0))
+        return false;
+    SetTransform(Placement(shape->centre, shape->normal, GetTransform().GetXAxis()));
+    m_radius = shape->radius;
+    return true;
+}
+
+GeomFit* Plane::CreateGeomFit()
+{
+    GFPlane guess;
+    guess.point = GetTranslation();
+    guess.normal = GetTransform().GetZAxis();
+    return Started<PlaneFit>(guess);
+}
+
+bool Plane::ApplyGeomFit(GeomFit* fit)
+{
+    const GFPlane* shape = ShapeOf<GFPlane>(fit);
+    if (!shape)
+        return false;
+    SetTransform(Placement(shape->point, shape->normal, GetTransform().GetXAxis()));
+    return true;
+}
+
+GeomFit* Line::CreateGeomFit()
+{
+    GFLine guess;
+    GetEndPoints(guess.first, guess.second);
+    return Started<LineFit>(guess);
+}
+
+bool Line::ApplyGeomFit(GeomFit* fit)
+{
+    const GFLine* shape = ShapeOf<GFLine>(fit);
+    if (!shape || shape->first == shape->second)
+        return false;
+    SetFromPoints(shape->first, shape->second);
+    return true;
+}
+
+GeomFit* Cylinder::CreateGeomFit()
+{
+    GFCylinder guess;
+    GetAxisEndPoints(guess.first, guess.second);
+    guess.radius = m_diameter / 2.0;
+    return Started<CylinderFit>(guess);
+}
+
+bool Cylinder::ApplyGeomFit(GeomFit* fit)
+{
+    const GFCylinder* shape = ShapeOf<GFCylinder>(fit);
+    if (!shape || !(shape->radius > 0.0) || shape->first == shape->second)
+        return false;
+    SetAxisEndPoints(shape->first, shape->second);
+    m_diameter = 2.0 * shape->radius;
+    return true;
+}
+
+GeomFit* Cone::CreateGeomFit()
+{
+    GFCone guess;
+    guess.apex = GetApex();
+    guess.axis = GetAxisDirection();
+    guess.halfAngle = m_includedAngle / 2.0 * DTR;
+    guess.length = m_length;
+    return Started<ConeFit>(guess);
+}
+
+bool Cone::ApplyGeomFit(GeomFit* fit)
+{
+    const GFCone* shape = ShapeOf<GFCone>(fit);
+    if (!shape || !(shape->halfAngle > 0.0) || !(shape->halfAngle < 90.0 * DTR))
+        return false;
+    SetTransform(Placement(shape->apex, shape->axis, GetTransform().GetXAxis()));
+    m_includedAngle = 2.0 * shape->halfAngle * RTD;
+    m_length = shape->length;
+    return true;
+}
+
+GeomFit* Paraboloid::CreateGeomFit()
+{
+    GFParaboloid guess;
+    guess.vertex = GetVertex();
+    guess.axis = GetAxisDirection();
+    guess.focalLength = GetFocalLength();
+    guess.depth = m_length;
+    return Started<ParaboloidFit>(guess);
+}
+
+bool Paraboloid::ApplyGeomFit(GeomFit* fit)
+{
+    const GFParaboloid* shape = ShapeOf<GFParaboloid>(fit);
+    if (!shape || !(shape->focalLength > 0.0))
+        return false;
+    // The placement origin is the focus.
+    SetTransform(Placement(shape->vertex + shape->axis * shape->focalLength, shape->axis, GetTransform().GetXAxis()));
+    m_parameter = 4.0 * shape->focalLength;
+    if (shape->depth > 0.0)
+        m_length = shape->depth;
+    return true;
+}
+
+GeomFit* Ellips::CreateGeomFit()
+{
+    GFEllipse guess;
+    guess.centre = GetPlaneOrigin();
+    guess.normal = GetTransform().GetZAxis();
+    guess.majorAxis = GetTransform().GetXAxis();
+    guess.major = m_major;
+    guess.minor = m_minor;
+    return Started<EllipseFit>(guess);
+}
+
+bool Ellips::ApplyGeomFit(GeomFit* fit)
+{
+    const GFEllipse* shape = ShapeOf<GFEllipse>(fit);
+    if (!shape || !(shape->minor > 0.0))
+        return false;
+    SetTransform(Placement(shape->centre, shape->normal, shape->majorAxis));
+    m_major = shape->major;
+    m_minor = shape->minor;
+    return true;
+}

@@ -1,0 +1,120 @@
+#include "tessagar/CircleFit.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "tessagar/GFCircProfile.h"
+#include "tessagar/solve/LeastSquares.h"
+#include "tessagar/solve/Planar.h"
+
+#include <cmath>
+
+using namespace tessagar;
+
+namespace
+{
+
+struct CircleModel {
+    static constexpr int P = 3;
+    struct State {
+        Vec2 centre;
+        double radius;
+    };
+    const PlanarSet& set;
+
+    template <class Mat, class Vec> double Normal(const State& s, Mat& A, Vec& g) const
+    {
+        A.setZero();
+        g.setZero();
+        double cost = 0.0;
+        for (size_t i = 0; i < set.q.size(); ++i) {
+            const Vec2 d = set.q[i] - s.centre;
+            const double length = d.norm();
+            const Vec2 u = length > 0.0 ? Vec2(d / length) : Vec2::UnitX();
+            const double r = length - s.radius - set.Target(i, u);
+            const Eigen::Vector3d j(-u.x(), -u.y(), -1.0);
+            A.noalias() += j * j.transpose();
+            g.noalias() += j * r;
+            cost += r * r;
+        }
+        return cost;
+    }
+    double Cost(const State& s) const
+    {
+        double cost = 0.0;
+        for (size_t i = 0; i < set.q.size(); ++i) {
+            const Vec2 d = set.q[i] - s.centre;
+            const double length = d.norm();
+            const double r = length - s.radius - set.Target(i, length > 0.0 ? Vec2(d / length) : Vec2::UnitX());
+            cost += r * r;
+        }
+        return cost;
+    }
+    template <class Vec> State Apply(const State& s, const Vec& delta) const
+    {
+        return {s.centre + delta.template head<2>(), s.radius + delta[2]};
+    }
+};
+
+} // namespace
+
+CircleFit::CircleFit() : GeomFit(new GFCircProfile)
+{
+}
+
+bool CircleFit::Solve(const PointSet& set, CString& reason)
+{
+    Vec3 normal = set.axes.col(2);
+    if (m_guess && IsRefitting())
+        normal *= normal.dot(ToVec3(m_guess->normal)) < 0.0 ? -1.0 : 1.0;
+    else
+        normal = ToVec3(Orient(ToVector(normal), ToVector(set.centre)));
+    PlanarSet planar;
+    CircleModel::State state;
+    if (!planar.Build(set, normal) || !AlgebraicCircle(planar.q, state.centre, state.radius)) {
+        reason = BKWLang.Get("The points lie on a line; they do not determine a circle.");
+        return false;
+    }
+    const SolveOutcome outcome = Minimise(CircleModel{planar}, state, MaxIterations());
+    SetIterations(outcome.iterations);
+    if (!outcome.converged || !(state.radius > 0.0)) {
+        reason = BKWLang.Get("The circle fit did not converge.");
+        return false;
+    }
+    if (outcome.conditioning < 1e-15) {
+        reason = BKWLang.Get("The points do not determine a circle.");
+        return false;
+    }
+    auto shape = std::make_unique<GFCircle>();
+    shape->centre = ToVector(set.ToWorld(planar.ToScaled(state.centre)));
+    shape->normal = ToVector(normal);
+    shape->radius = state.radius * set.scale;
+    m_shape = std::move(shape);
+    return true;
+}
+
+bool CircleFit::Project(const Vector& point, Vector& foot, Vector& normal) const
+{
+    if (!m_shape)
+        return false;
+    const Vector d = point - m_shape->centre;
+    normal = d - m_shape->normal * d.Dot(m_shape->normal);
+    if (!normal.Normalize()) {
+        Transform frame;
+        frame.Set(m_shape->centre, m_shape->normal);
+        normal = frame.GetXAxis();
+    }
+    foot = m_shape->centre + normal * m_shape->radius;
+    return true;
+}
+
+void CircleFit::ReportShape(CStringArray& lines) const
+{
+    lines.Add(FormatPosition("Center:", m_shape->centre));
+    lines.Add(FormatDirection("Normal:", m_shape->normal));
+    lines.Add(FormatLength("Radius:", m_shape->radius));
+    lines.Add(FormatLength("Diameter:", 2.0 * m_shape->radius));
+}
+
+void CircleFit::AddCardinalPoints(VectorNamedArray& points) const
+{
+    points.Add(BKWLang.Get("Center"), m_shape->centre);
+}

@@ -1,0 +1,303 @@
+#include "tessagar/GeomFit.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "tessagar/solve/PointSet.h"
+
+#include <algorithm>
+#include <cmath>
+
+GeomFit::GeomFit(GFitProfile* profile) : m_profile(profile)
+{
+}
+
+GeomFit::~GeomFit() = default;
+
+void GeomFit::SetPointOnPositiveSide(const Vector& point)
+{
+    m_positiveSide = point;
+    m_hasPositiveSide = true;
+}
+
+void GeomFit::ScaleGuessParamsToJobUnits(const double& factor)
+{
+    if (factor > 0.0)
+        m_jobUnitFactor = factor;
+}
+
+void GeomFit::SetOutputParams(const CString& frameName, const Transform& frame, const CString& unitName,
+                              double unitFactor, const CString& title)
+{
+    m_frameName = frameName;
+    m_frame = frame;
+    m_frameInverse = frame.GetInverse();
+    display_DistUnitName = unitName;
+    display_DistUnitFactor = unitFactor;
+    m_title = title;
+}
+
+void GeomFit::AddData(const CString& name, const Vector& position, const Vector& direction, double offset1,
+                      double offset2)
+{
+    m_points.push_back({name, position, direction, offset1, offset2});
+    m_fitted = false;
+}
+
+void GeomFit::AddData(const CString& name, const Vector& position, double offset1, double offset2)
+{
+    AddData(name, position, Vector(), offset1, offset2);
+}
+
+int GeomFit::MaxIterations() const
+{
+    return std::max<int>(int(m_params.m_maxIterations), 20);
+}
+
+Vector GeomFit::Orient(const Vector& normal, const Vector& at) const
+{
+    if (m_hasPositiveSide && (m_positiveSide - at).Dot(normal) < 0.0)
+        return -normal;
+    return normal;
+}
+
+bool GeomFit::IsOutOfTolerance(int i) const
+{
+    return m_fitted && m_tolerance >= 0.0 &&
+           std::fabs(m_points[size_t(i)].residual) * m_jobUnitFactor > m_tolerance;
+}
+
+int GeomFit::Fit(int restoreAll, FitSummary* summary)
+{
+    m_fitted = false;
+    m_reason.Empty();
+    m_iterations = 0;
+    ClearShape();
+    if (restoreAll)
+        for (Point& point : m_points)
+            point.used = true;
+    std::vector<tessagar::Vec3> world, directions;
+    std::vector<double> offsets;
+    for (const Point& point : m_points) {
+        if (!point.used)
+            continue;
+        world.emplace_back(point.position.x, point.position.y, point.position.z);
+        directions.emplace_back(point.direction.x, point.direction.y, point.direction.z);
+        offsets.push_back(point.offset1 + point.offset2);
+    }
+    tessagar::PointSet set;
+    if (int(world.size()) < GetMinPoints()) {
+        m_reason.Format(BKWLang.Get("A %s fit needs at least %d points; %d are used.").GetString(),
+                        BKWLang.Get(GetShapeName()), GetMinPoints(), int(world.size()));
+    } else if (set.Build(world, offsets, directions) && Solve(set, m_reason)) {
+        m_fitted = true;
+        ComputeResiduals();
+    }
+    if (!m_fitted)
+        ClearShape();
+    if (summary)
+        FillSummary(*summary);
+    return m_fitted ? 1 : 0;
+}
+
+void GeomFit::ComputeResiduals()
+{
+    for (Point& point : m_points) {
+        Vector foot, normal;
+        if (!Project(point.position, foot, normal)) {
+            point.residual = 0.0;
+            continue;
+        }
+        double target = point.offset1 + point.offset2;
+        if (target != 0.0 && point.direction.Dot(normal) > 0.0)
+            target = -target;
+        point.residual = (point.position - foot).Dot(normal) - target;
+    }
+}
+
+int GeomFit::IgnoreOutOfTolerance()
+{
+    int count = 0;
+    for (int i = 0; i < GetNumPoints(); ++i)
+        if (IsPointUsed(i) && IsOutOfTolerance(i)) {
+            SetPointUsed(i, false);
+            ++count;
+        }
+    return count;
+}
+
+bool GeomFit::GetTrashedIndices(CDWordArray& indices) const
+{
+    indices.RemoveAll();
+    for (size_t i = 0; i < m_points.size(); ++i)
+        if (!m_points[i].used)
+            indices.Add(DWORD(i));
+    return indices.GetSize() > 0;
+}
+
+void GeomFit::FillSummary(FitSummary& summary) const
+{
+    summary = FitSummary();
+    summary.m_numPoints = GetNumPoints();
+    summary.m_iterations = m_iterations;
+    summary.m_reason = m_reason;
+    double sum = 0.0, sumSquares = 0.0;
+    bool first = true;
+    for (const Point& point : m_points) {
+        if (!point.used)
+            continue;
+        ++summary.m_numUsed;
+        if (!m_fitted)
+            continue;
+        const double r = point.residual * display_DistUnitFactor;
+        sum += r;
+        sumSquares += r * r;
+        summary.m_min = first ? r : std::min(summary.m_min, r);
+        summary.m_max = first ? r : std::max(summary.m_max, r);
+        summary.m_maxAbs = std::max(summary.m_maxAbs, std::fabs(r));
+        first = false;
+    }
+    if (!m_fitted)
+        return;
+    const double n = summary.m_numUsed;
+    summary.m_rms = std::sqrt(sumSquares / n);
+    summary.m_stdDev = n > 1 ? std::sqrt(std::max(0.0, (sumSquares - sum * sum / n) / (n - 1))) : 0.0;
+    summary.m_status = summary.m_numUsed < summary.m_numPoints ? FitSummary::pointsExcluded : FitSummary::ok;
+}
+
+void GeomFit::Stats(FitSummary* summary) const
+{
+    if (summary)
+        FillSummary(*summary);
+}
+
+int GeomFit::MakeOffsetPts(VectorNamedArray& points) const
+{
+    points.RemoveAll();
+    if (!m_fitted)
+        return 0;
+    for (const Point& point : m_points) {
+        Vector foot, normal;
+        if (!point.used || !Project(point.position, foot, normal))
+            continue;
+        double offset = point.offset1 + point.offset2;
+        if (point.direction.Dot(normal) > 0.0)
+            offset = -offset;
+        points.Add(point.name, point.position - normal * offset);
+    }
+    return points.GetSize();
+}
+
+int GeomFit::GetCardinalPts(VectorNamedArray& points) const
+{
+    points.RemoveAll();
+    if (m_fitted)
+        AddCardinalPoints(points);
+    return points.GetSize();
+}
+
+CString GeomFit::FormatPosition(const char* label, const Vector& world) const
+{
+    const Vector v = m_frameInverse * world * display_DistUnitFactor;
+    CString line;
+    line.Format("%s %.6f, %.6f, %.6f", BKWLang.Get(label), v.x, v.y, v.z);
+    return line;
+}
+
+CString GeomFit::FormatDirection(const char* label, const Vector& world) const
+{
+    const Vector v = m_frameInverse.MultiplyRot(world);
+    CString line;
+    line.Format("%s %.9f, %.9f, %.9f", BKWLang.Get(label), v.x, v.y, v.z);
+    return line;
+}
+
+CString GeomFit::FormatLength(const char* label, double length) const
+{
+    CString line;
+    line.Format("%s %.6f %s", BKWLang.Get(label), length * display_DistUnitFactor, display_DistUnitName);
+    return line;
+}
+
+void GeomFit::ReportWorkingFrameAndUnits(CString* line) const
+{
+    if (line)
+        line->Format("%s %s, %s %s", BKWLang.Get("Frame:"), m_frameName, BKWLang.Get("Units:"), display_DistUnitName);
+}
+
+void GeomFit::ReportGeom(CStringArray* lines) const
+{
+    if (!lines)
+        return;
+    CString line;
+    if (!m_fitted) {
+        line.Format("%s %s", BKWLang.Get(GetShapeName()), BKWLang.Get("fit failed:"));
+        lines->Add(line);
+        lines->Add(m_reason);
+        return;
+    }
+    if (!m_title.IsEmpty())
+        lines->Add(m_title);
+    lines->Add(BKWLang.Get(GetShapeName()));
+    ReportShape(*lines);
+}
+
+void GeomFit::ReportStats(CStringArray* lines) const
+{
+    if (!lines)
+        return;
+    FitSummary s;
+    FillSummary(s);
+    CString line;
+    line.Format("%s %d %s %d", BKWLang.Get("Points used:"), s.m_numUsed, BKWLang.Get("of"), s.m_numPoints);
+    lines->Add(line);
+    if (!m_fitted)
+        return;
+    line.Format("%s %.6f  %s %.6f  %s %.6f  %s %.6f %s", BKWLang.Get("RMS:"), s.m_rms, BKWLang.Get("Max:"), s.m_max,
+                BKWLang.Get("Min:"), s.m_min, BKWLang.Get("Std dev:"), s.m_stdDev, display_DistUnitName);
+    lines->Add(line);
+    line.Format("%s %d", BKWLang.Get("Iterations:"), m_iterations);
+    lines->Add(line);
+}
+
+void GeomFit::ReportPtsUsed(CStringArray* lines) const
+{
+    if (!lines)
+        return;
+    CString used = BKWLang.Get("Used:"), left = BKWLang.Get("Left out:");
+    bool anyLeft = false;
+    for (const Point& point : m_points) {
+        (point.used ? used : left) += " " + point.name;
+        anyLeft = anyLeft || !point.used;
+    }
+    lines->Add(used);
+    if (anyLeft)
+        lines->Add(left);
+}
+
+void GeomFit::ReportInputParams(CStringArray* lines) const
+{
+    if (!lines)
+        return;
+    CString line;
+    if (m_tolerance >= 0.0)
+        line.Format("%s %.6f", BKWLang.Get("Tolerance:"), m_tolerance);
+    else
+        line = BKWLang.Get("Tolerance: none");
+    lines->Add(line);
+    line.Format("%s %s", BKWLang.Get("Start:"),
+                BKWLang.Get(m_refitting ? "from the existing object" : "computed from the points"));
+    lines->Add(line);
+}
+
+void GeomFit::ReportPointResults(CStringArray* lines) const
+{
+    if (!lines || !m_fitted)
+        return;
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        const Point& point = m_points[i];
+        CString line;
+        line.Format("%s  %.6f%s%s", point.name, point.residual * display_DistUnitFactor,
+                    point.used ? "" : BKWLang.Get("  (left out)").GetString(),
+                    IsOutOfTolerance(int(i)) ? BKWLang.Get("  (out of tolerance)").GetString() : "");
+        lines->Add(line);
+    }
+}

@@ -1,0 +1,140 @@
+#pragma once
+// A least-squares geometry fit: the points with their names, probing directions and offsets go in;
+// the shape that minimises the sum of squared orthogonal distances (less each point's offset) comes
+// out with its residuals, report lines and derived points. Subclasses fit one kind of shape each.
+#include "olmarek/OptimizationParameters.h"
+#include "olmarek/Transform.h"
+#include "olmarek/Vector.h"
+#include "platform/core/Arrays.h"
+#include "tessagar/FitShapes.h"
+#include "tessagar/FitSummary.h"
+#include "tessagar/GFitProfile.h"
+#include "tessagar/VectorNamedArray.h"
+
+#include <memory>
+#include <vector>
+
+namespace tessagar
+{
+struct PointSet;
+}
+
+class GeomFit
+{
+public:
+    virtual ~GeomFit();
+    GeomFit(const GeomFit&) = delete;
+    GeomFit& operator=(const GeomFit&) = delete;
+
+    virtual int GetMinPoints() const = 0;
+    int GetNumPoints() const { return int(m_points.size()); }
+    // The shape's name for reports ("Sphere").
+    virtual CString GetShapeName() const = 0;
+    // The fitted shape; null until a fit succeeded.
+    virtual const GFShape* GetGeometry() const = 0;
+    GFitProfile* Getfp() const { return m_profile.get(); }
+
+    // Normals and axes are turned towards this point where the shape leaves their sense open.
+    void SetPointOnPositiveSide(const Vector& point);
+    void SetOptParams(const OptimizationParameters& params) { m_params = params; }
+    // Internal length unit to the job's: the tolerance is given in the job's unit.
+    void ScaleGuessParamsToJobUnits(const double& factor);
+    // Reports give positions in the frame (its placement), lengths times the unit factor.
+    void SetOutputParams(const CString& frameName, const Transform& frame, const CString& unitName, double unitFactor,
+                         const CString& title);
+    // A refit starts from the shape it was created with.
+    void SetRefittingMode(bool refitting) { m_refitting = refitting; }
+    bool IsRefitting() const { return m_refitting; }
+    void ShowProgress(int show) { m_showProgress = show; }
+
+    void AddData(const CString& name, const Vector& position, const Vector& direction, double offset1, double offset2);
+    void AddData(const CString& name, const Vector& position, double offset1, double offset2);
+    const CString& GetPointName(int i) const { return m_points[size_t(i)].name; }
+    const Vector& GetPointPosition(int i) const { return m_points[size_t(i)].position; }
+
+    // Residuals larger than this (job unit) are out of tolerance; negative: no tolerance.
+    void SetTolerance(double tolerance) { m_tolerance = tolerance; }
+    double GetTolerance() const { return m_tolerance; }
+    bool IsOutOfTolerance(int i) const;
+
+    // Fits the used points; restoreAll first lets every point take part again. Returns 1 on
+    // success, 0 with the reason (GetFailureReason) otherwise; the summary is filled either way.
+    int Fit(int restoreAll, FitSummary* summary);
+    const CString& GetFailureReason() const { return m_reason; }
+    int GetIterations() const { return m_iterations; }
+
+    bool IsPointUsed(int i) const { return m_points[size_t(i)].used; }
+    void SetPointUsed(int i, bool used) { m_points[size_t(i)].used = used; }
+    // Leaves out every point outside tolerance; the number left out.
+    int IgnoreOutOfTolerance();
+    // The indices of the points left out; true when there are any.
+    bool GetTrashedIndices(CDWordArray& indices) const;
+    // The signed residual of a point (internal unit): its distance from the shape less its offset.
+    double GetResidual(int i) const { return m_points[size_t(i)].residual; }
+
+    void ReportWorkingFrameAndUnits(CString* line) const;
+    void ReportGeom(CStringArray* lines) const;
+    void ReportStats(CStringArray* lines) const;
+    void ReportPtsUsed(CStringArray* lines) const;
+    void ReportInputParams(CStringArray* lines) const;
+    void ReportPointResults(CStringArray* lines) const;
+    // Each used point carried along the shape's normal by its offset; nonzero when any.
+    int MakeOffsetPts(VectorNamedArray& points) const;
+    // The shape's characteristic points (centre, apex, axis ends); nonzero when any.
+    int GetCardinalPts(VectorNamedArray& points) const;
+    void Stats(FitSummary* summary) const;
+
+    // The closest point of the fitted shape and the shape's outward normal there.
+    virtual bool Project(const Vector& point, Vector& foot, Vector& normal) const = 0;
+
+    double display_DistUnitFactor = 1.0;
+    CString display_DistUnitName;
+
+protected:
+    explicit GeomFit(GFitProfile* profile);
+
+    // Fits the shape to the used points; false with the reason when the points do not determine it.
+    virtual bool Solve(const tessagar::PointSet& points, CString& reason) = 0;
+    virtual void ClearShape() = 0;
+    virtual void ReportShape(CStringArray& lines) const = 0;
+    virtual void AddCardinalPoints(VectorNamedArray& points) const = 0;
+
+    // Report helpers: a position or a direction in the output frame, a length in the output unit.
+    CString FormatPosition(const char* label, const Vector& world) const;
+    CString FormatDirection(const char* label, const Vector& world) const;
+    CString FormatLength(const char* label, double length) const;
+    // Turns a normal towards the positive-side point (about the reference position).
+    Vector Orient(const Vector& normal, const Vector& at) const;
+    int MaxIterations() const;
+    void SetIterations(int iterations) { m_iterations = iterations; }
+
+private:
+    struct Point {
+        CString name;
+        Vector position;
+        Vector direction;
+        double offset1 = 0.0, offset2 = 0.0;
+        bool used = true;
+        double residual = 0.0;
+    };
+
+    void ComputeResiduals();
+    void FillSummary(FitSummary& summary) const;
+
+    std::unique_ptr<GFitProfile> m_profile;
+    std::vector<Point> m_points;
+    OptimizationParameters m_params;
+    Vector m_positiveSide;
+    bool m_hasPositiveSide = false;
+    double m_jobUnitFactor = 1.0;
+    CString m_frameName = "WORLD";
+    Transform m_frame;
+    Transform m_frameInverse;
+    CString m_title;
+    bool m_refitting = false;
+    int m_showProgress = 1;
+    double m_tolerance = -1.0;
+    CString m_reason;
+    int m_iterations = 0;
+    bool m_fitted = false;
+};

@@ -1,0 +1,108 @@
+#include "tessagar/PlaneFit.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "tessagar/GFPlaneProfile.h"
+#include "tessagar/solve/LeastSquares.h"
+#include "tessagar/solve/PointSet.h"
+
+using namespace tessagar;
+
+namespace
+{
+
+// Signed distances n.p - d less the offsets; increments turn the normal about two perpendicular
+// axes and move the plane along it.
+struct PlaneModel {
+    static constexpr int P = 3;
+    struct State {
+        Vec3 normal;
+        double d;
+    };
+    const PointSet& set;
+
+    template <class Mat, class Vec> double Normal(const State& s, Mat& A, Vec& g) const
+    {
+        const Eigen::Matrix3d frame = FrameAbout(s.normal);
+        A.setZero();
+        g.setZero();
+        double cost = 0.0;
+        for (size_t i = 0; i < set.p.size(); ++i) {
+            const Vec3& p = set.p[i];
+            const double r = s.normal.dot(p) - s.d - set.Target(i, s.normal);
+            const Eigen::Vector3d j(p.dot(frame.col(0)), p.dot(frame.col(1)), -1.0);
+            A.noalias() += j * j.transpose();
+            g.noalias() += j * r;
+            cost += r * r;
+        }
+        return cost;
+    }
+    double Cost(const State& s) const
+    {
+        double cost = 0.0;
+        for (size_t i = 0; i < set.p.size(); ++i) {
+            const double r = s.normal.dot(set.p[i]) - s.d - set.Target(i, s.normal);
+            cost += r * r;
+        }
+        return cost;
+    }
+    template <class Vec> State Apply(const State& s, const Vec& delta) const
+    {
+        const Eigen::Matrix3d frame = FrameAbout(s.normal);
+        return {(s.normal + delta[0] * frame.col(0) + delta[1] * frame.col(1)).normalized(), s.d + delta[2]};
+    }
+};
+
+} // namespace
+
+PlaneFit::PlaneFit() : GeomFit(new GFPlaneProfile)
+{
+}
+
+bool PlaneFit::Solve(const PointSet& set, CString& reason)
+{
+    if (!(set.spread[1] > 1e-7 * set.spread[0])) {
+        reason = BKWLang.Get("The points lie on a line; they do not determine a plane.");
+        return false;
+    }
+    // The smallest principal axis through the mean is the answer without offsets; the iteration
+    // takes the offsets in.
+    PlaneModel model{set};
+    // The sense is settled first: offsets lie on the normal's side.
+    Vec3 start = set.axes.col(2);
+    if (m_guess && IsRefitting())
+        start *= start.dot(ToVec3(m_guess->normal)) < 0.0 ? -1.0 : 1.0;
+    else
+        start = ToVec3(Orient(ToVector(start), ToVector(set.centre)));
+    PlaneModel::State state{start, 0.0};
+    const SolveOutcome outcome = Minimise(model, state, MaxIterations());
+    SetIterations(outcome.iterations);
+    if (!outcome.converged) {
+        reason = BKWLang.Get("The plane fit did not converge.");
+        return false;
+    }
+    auto shape = std::make_unique<GFPlane>();
+    shape->point = ToVector(set.ToWorld(state.normal * state.d));
+    shape->normal = ToVector(state.normal);
+    m_shape = std::move(shape);
+    return true;
+}
+
+bool PlaneFit::Project(const Vector& point, Vector& foot, Vector& normal) const
+{
+    if (!m_shape)
+        return false;
+    normal = m_shape->normal;
+    foot = point - normal * (point - m_shape->point).Dot(normal);
+    return true;
+}
+
+void PlaneFit::ReportShape(CStringArray& lines) const
+{
+    lines.Add(FormatPosition("Point:", m_shape->point));
+    lines.Add(FormatDirection("Normal:", m_shape->normal));
+}
+
+void PlaneFit::AddCardinalPoints(VectorNamedArray& points) const
+{
+    points.Add(BKWLang.Get("Center"), m_shape->point);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Reference point sets whose least-squares shape is known by construction: points on a nominal
+// shape are moved along its normal by residuals orthogonal to every way the shape can change (the
+// columns of the distance Jacobian), so the nominal shape satisfies the normal equations of the
+// fit. Sets are written once to fitsets/ and read back by the tests.
+#include <Eigen/Dense>
+
+#include <string>
+#include <vector>
+
+namespace fitsets
+{
+
+using Vec3 = Eigen::Vector3d;
+
+struct ReferenceSet {
+    std::string name;
+    std::string kind;            // sphere circle plane line cylinder cone paraboloid ellipse
+    std::vector<double> nominal; // the shape, in the order of the kind (see ExpectedShape)
+    std::vector<Vec3> points;
+    std::vector<double> residuals; // signed residual of each point
+};
+
+// Every set, built from its definition (used to write the files).
+std::vector<ReferenceSet> BuildAll();
+bool Write(const ReferenceSet& set, const std::string& path);
+bool Read(const std::string& path, ReferenceSet& set);
+// The folder of the stored sets.
+std::string Folder();
+
+} // namespace fitsets

@@ -1,0 +1,171 @@
+// What the fits do besides the least-squares shape: refusals with reasons, offsets, tolerance
+// exclusion, orientation and refits.
+#include "tessagar/ConeFit.h"
+#include "tessagar/CircleFit.h"
+#include "tessagar/CylinderFit.h"
+#include "tessagar/LineFit.h"
+#include "tessagar/PlaneFit.h"
+#include "tessagar/SphereFit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr double kPi = std::numbers::pi;
+
+std::vector<Vector> Ring(double radius, double z, int count)
+{
+    std::vector<Vector> points;
+    for (int i = 0; i < count; ++i)
+        points.emplace_back(radius * std::cos(2 * kPi * i / count), radius * std::sin(2 * kPi * i / count), z);
+    return points;
+}
+
+void Add(GeomFit& fit, const std::vector<Vector>& points)
+{
+    for (size_t i = 0; i < points.size(); ++i)
+        fit.AddData("P" + CString(std::to_string(i).c_str()), points[i], 0.0, 0.0);
+}
+
+struct Refusal {
+    const char* what;
+    std::function<GeomFit*()> make;
+    std::vector<Vector> points;
+    const char* reason;
+};
+
+TEST(GeomFitRefusals, PointsThatDoNotDetermineTheShapeFailWithAReason)
+{
+    std::vector<Vector> cylinderPoints = Ring(2.0, 0.0, 12), cylinderTop = Ring(2.0, 5.0, 12);
+    cylinderPoints.insert(cylinderPoints.end(), cylinderTop.begin(), cylinderTop.end());
+    const std::vector<Vector> collinear{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {5, 5, 5}};
+    const Refusal cases[] = {
+        {"sphere on one circle", [] { return new SphereFit; }, Ring(3.0, 1.0, 10), "plane"},
+        {"plane on a line", [] { return new PlaneFit; }, collinear, "line"},
+        {"circle on a line", [] { return new CircleFit; }, collinear, "line"},
+        {"line on one point", [] { return new LineFit; }, {{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}, "coincide"},
+        {"cylinder on one circle", [] { return new CylinderFit; }, Ring(2.0, 0.0, 12), "plane"},
+        {"cone on a cylinder", [] { return new ConeFit; }, cylinderPoints, "apex"},
+        {"too few points", [] { return new SphereFit; }, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, "at least 4"},
+    };
+    for (const Refusal& c : cases) {
+        std::unique_ptr<GeomFit> fit(c.make());
+        Add(*fit, c.points);
+        FitSummary summary;
+        EXPECT_EQ(fit->Fit(1, &summary), 0) << c.what;
+        EXPECT_EQ(fit->GetGeometry(), nullptr) << c.what;
+        EXPECT_EQ(summary.m_status, FitSummary::failed) << c.what;
+        EXPECT_NE(fit->GetFailureReason().Find(c.reason), -1) << c.what << ": " << fit->GetFailureReason().GetString();
+        EXPECT_EQ(summary.m_reason, fit->GetFailureReason()) << c.what;
+    }
+}
+
+TEST(GeomFitOffsets, ProbeOffsetsAreTakenOffOnTheSideTheProbeCameFrom)
+{
+    // Ball centres 0.1 outside a sphere of radius 5 probed from outside, and 0.1 inside one probed
+    // from inside: both give radius 5 once the offsets are known.
+    for (const double side : {1.0, -1.0}) {
+        SphereFit fit;
+        int i = 0;
+        for (double theta = 0.2; theta < kPi; theta += 0.4)
+            for (double phi = 0.0; phi < 2 * kPi; phi += 0.5) {
+                const Vector u(std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi), std::cos(theta));
+                fit.AddData("P" + CString(std::to_string(i++).c_str()), Vector(1, 2, 3) + u * (5.0 + side * 0.1),
+                            u * -side, 0.06, 0.04);
+            }
+        ASSERT_EQ(fit.Fit(1, nullptr), 1) << fit.GetFailureReason().GetString();
+        EXPECT_NEAR(fit.GetGeometry()->radius, 5.0, 1e-12);
+        EXPECT_NEAR(fit.GetResidual(0), 0.0, 1e-12);
+        VectorNamedArray contact;
+        ASSERT_GT(fit.MakeOffsetPts(contact), 0);
+        EXPECT_NEAR(contact.GetAt(0).Distance(Vector(1, 2, 3)), 5.0, 1e-12);
+    }
+}
+
+TEST(GeomFitTolerance, PointsOutsideToleranceAreLeftOutAndReported)
+{
+    PlaneFit fit;
+    std::vector<Vector> points;
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 4; ++y)
+            points.emplace_back(x, y, 2.0);
+    points[5].z = 3.0;
+    Add(fit, points);
+    fit.ScaleGuessParamsToJobUnits(25.4); // tolerance in millimetres
+    fit.SetTolerance(10.0);
+    ASSERT_EQ(fit.Fit(1, nullptr), 1);
+    EXPECT_TRUE(fit.IsOutOfTolerance(5));
+    EXPECT_FALSE(fit.IsOutOfTolerance(4));
+    EXPECT_EQ(fit.IgnoreOutOfTolerance(), 1);
+    FitSummary summary;
+    ASSERT_EQ(fit.Fit(0, &summary), 1);
+    EXPECT_NEAR(fit.GetGeometry()->point.z, 2.0, 1e-12);
+    EXPECT_NEAR(std::fabs(fit.GetResidual(5)), 1.0, 1e-12);
+    EXPECT_EQ(summary.m_status, FitSummary::pointsExcluded);
+    EXPECT_EQ(summary.m_numUsed, 15);
+    EXPECT_NEAR(summary.m_maxAbs, 0.0, 1e-12);
+    CDWordArray trashed;
+    ASSERT_TRUE(fit.GetTrashedIndices(trashed));
+    ASSERT_EQ(trashed.GetSize(), 1u);
+    EXPECT_EQ(trashed[0], 5u);
+    // Restoring every point brings the outlier back.
+    ASSERT_EQ(fit.Fit(1, nullptr), 1);
+    EXPECT_FALSE(fit.GetTrashedIndices(trashed));
+}
+
+TEST(GeomFitOrientation, NormalsFaceThePositiveSideAndRefitsKeepTheirSense)
+{
+    for (const double side : {10.0, -10.0}) {
+        CircleFit fit;
+        Add(fit, Ring(2.0, 1.0, 8));
+        fit.SetPointOnPositiveSide(Vector(0, 0, side));
+        ASSERT_EQ(fit.Fit(1, nullptr), 1);
+        EXPECT_NEAR(fit.GetGeometry()->normal.z, side > 0 ? 1.0 : -1.0, 1e-12);
+    }
+    std::vector<Vector> points = Ring(2.0, 0.0, 12), top = Ring(2.0, 6.0, 12);
+    points.insert(points.end(), top.begin(), top.end());
+    CylinderFit fit;
+    Add(fit, points);
+    GFCylinder guess;
+    guess.first = Vector(0.1, 0, 6);
+    guess.second = Vector(0, 0.1, 0);
+    guess.radius = 1.9;
+    fit.SetGuess(guess);
+    fit.SetRefittingMode(true);
+    ASSERT_EQ(fit.Fit(1, nullptr), 1);
+    const GFCylinder& shape = *fit.GetGeometry();
+    EXPECT_NEAR(shape.radius, 2.0, 1e-12);
+    EXPECT_NEAR(shape.first.z, 6.0, 1e-12);
+    EXPECT_NEAR(shape.second.z, 0.0, 1e-12);
+}
+
+TEST(GeomFitReports, LinesGiveTheShapeInTheOutputFrameAndUnit)
+{
+    SphereFit fit;
+    Add(fit, {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}});
+    Transform frame;
+    frame.SetTranslation(Vector(0, 0, -1));
+    fit.SetOutputParams("Part", frame, "mm", 25.4, "");
+    ASSERT_EQ(fit.Fit(1, nullptr), 1);
+    CString header;
+    fit.ReportWorkingFrameAndUnits(&header);
+    EXPECT_NE(header.Find("Part"), -1);
+    CStringArray lines;
+    fit.ReportGeom(&lines);
+    ASSERT_GE(lines.GetSize(), 3u);
+    EXPECT_NE(lines[1].Find("0.000000, 0.000000, 25.400000"), -1) << lines[1].GetString();
+    EXPECT_NE(lines[2].Find("25.400000 mm"), -1) << lines[2].GetString();
+    VectorNamedArray cardinal;
+    ASSERT_EQ(fit.GetCardinalPts(cardinal), 1);
+    EXPECT_LT(cardinal.GetAt(0).Length(), 1e-12);
+}
+
+} // namespace
