@@ -178,11 +178,16 @@ int XlsxDocument::AddSheet(const std::string& name)
 
 void XlsxDocument::InsertRows(Sheet& sheet, int row, int count)
 {
+    // Only the entries at and below the row move, from the last one up.
     auto shift = [row, count](auto& map) {
-        std::remove_reference_t<decltype(map)> moved;
-        for (auto& [index, value] : map)
-            moved.emplace(index >= row ? index + count : index, std::move(value));
-        map = std::move(moved);
+        using Map = std::remove_reference_t<decltype(map)>;
+        std::vector<typename Map::node_type> moved;
+        for (auto it = map.lower_bound(row); it != map.end();)
+            moved.push_back(map.extract(it++));
+        for (auto& node : moved) {
+            node.key() += count;
+            map.insert(std::move(node));
+        }
     };
     shift(sheet.rows);
     shift(sheet.rowHeights);
