@@ -3,6 +3,7 @@
 #include "testsupport/platform/ScratchFolder.h"
 #include "document/CollectionReportTemplates.h"
 #include "olmarek/CDibSection.h"
+#include "objects/Plane.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportView.h"
@@ -133,7 +134,7 @@ protected:
     void SetUp() override
     {
         Collection& collection = job.AddCollection("Job");
-        plane = &job.AddObject<TestPlane>(collection, "Top {1} \\ Über");
+        plane = &job.AddObject<Plane>(collection, "Top {1} \\ Über");
         report.SetOwnerList(&collection.GetReportTemplates());
         report.SetName("Report {A}");
         auto* title = new CStringArray;
@@ -153,7 +154,7 @@ protected:
     }
 
     TestJob job;
-    TestPlane* plane = nullptr;
+    Plane* plane = nullptr;
     VXReport report;
     ScratchFolder folder;
 };
@@ -199,7 +200,11 @@ TEST_F(ReportToFiles, ExcelFileReadsBackWithItsTitleAndPicture)
     Excel::XlsxDocument document;
     std::string reason;
     ASSERT_TRUE(document.Open(folder / "report.xlsx", reason)) << reason;
-    EXPECT_EQ(document.GetSheet(0).rows.size(), 1u) << "the plane has no report table; only the title";
+    // The plane's table follows the title and the picture: its headings A to D in one row.
+    bool headings = false;
+    for (auto& [row, cells] : document.GetSheet(0).rows)
+        headings = headings || (cells.count(0) && cells.at(0).text == "A" && cells.count(3) && cells.at(3).text == "D");
+    EXPECT_TRUE(headings);
 }
 
 TEST(DibSection, PngHasItsSignatureSizeAndChecksums)

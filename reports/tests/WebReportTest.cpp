@@ -61,8 +61,9 @@ TEST(WebBuildTemplate, TokensConditionsAndEndMarkers)
         {"an end marker writes nothing", "a@[*gone]b", "ab"},
         {"true condition keeps its text", "a@[?yes]b@[*yes]c", "abc"},
         {"false condition skips to its end marker", "a@[?no]b\nc\nd@[*no]e", "ae"},
-        {"other conditions are skipped with it", "@[?no]@[?yes]x@[*yes]@[*no]y", "y"},
-        {"end markers match letter case", "@[?no]a@[*NO]b\nc", ""},
+        {"an end marker on the condition's own line is not seen", "a@[?no]b@[*no]c\nd@[*no]e", "ae"},
+        {"other conditions are skipped with it", "@[?no]\n@[?yes]x@[*yes]\n@[*no]y", "y"},
+        {"end markers match letter case", "@[?no]a\n@[*NO]b\nc", ""},
         {"a false condition without end skips the rest", "a@[?no]b\nc", "a"},
     };
     for (const Case& c : cases) {
@@ -137,9 +138,10 @@ protected:
         WebFullReport report(job.database.GetAt(0));
         report.SetOptions(&options);
         const std::string html =
-            RunTemplate(report, "<html><body>\n@[Contents]\n@[?IncludePoints]<div>@[Points]</div>@[*IncludePoints]\n"
-                        "@[?includeinstruments]@[Instruments]@[*includeinstruments]\n@[circles]@[Lines]@[Planes]\n"
-                        "@[?Unknown]<p>hidden</p>@[*Unknown]@[UnitsAngle]@[Relationships]\n</body></html>\n");
+            RunTemplate(report, "<html><body>\n@[Contents]\n@[?IncludePoints]\n<div>@[Points]</div>\n@[*IncludePoints]\n"
+                                "@[?includeinstruments]\n@[Instruments]\n@[*includeinstruments]\n"
+                                "@[circles]@[Lines]@[Planes]\n@[?Unknown]\n<p>hidden</p>\n@[*Unknown]\n"
+                                "@[UnitsAngle]@[Relationships]\n</body></html>\n");
         pugi::xml_document document;
         pugi::xml_parse_result parsed = document.load_string(html.c_str());
         EXPECT_TRUE(parsed) << parsed.description() << "\n" << html;
@@ -200,7 +202,9 @@ TEST_F(FullReport, GeometryTablesFollowTheOptions)
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines.select_nodes("tr/td//strong[starts-with(., 'Edge')]").size(), 3u);
     EXPECT_TRUE(lines.select_node("tr/td/p[.='...Truncated...']"));
-    EXPECT_FALSE(document.select_node("//a[@name='Planes']")) << "no planes, no table";
+    pugi::xml_node planes = document.select_node("//p[.//a[@name='Planes']]/following-sibling::table[1]").node();
+    ASSERT_TRUE(planes);
+    EXPECT_EQ(planes.select_nodes("tr").size(), 1u) << "no planes: the heading row alone";
     EXPECT_TRUE(document.select_node("//li/a[@href='#Circles']"));
 
     WebReportOptions noGeometry;

@@ -63,10 +63,13 @@ void FillTable(GReportTable& table)
     for (UINT c = 0; c < 4; ++c)
         table.AddTextCell(0, c, CString("H") + CString(std::to_string(c).c_str()));
     for (UINT r = 1; r < 3; ++r) {
-        for (UINT c = 0; c < 4; ++c)
-            table.AddDoubleCell(r, c, r * 10.0 + c);
+        for (UINT c = 0; c < 4; ++c) {
+            if (r == 2 && c == 3)
+                table.AddColoredTextCell(r, c, "red", RGB(255, 0, 0));
+            else
+                table.AddDoubleCell(r, c, r * 10.0 + c);
+        }
     }
-    table.AddColoredTextCell(2, 3, "red", RGB(255, 0, 0));
 }
 
 CString Read(Workbook& workbook, const char* at)
