@@ -121,6 +121,7 @@ private:
     // ---- Report commands (CMainFrameReports.cpp) ----
     void OnReportHtml();
     void OnReportAddTemplate();
+    void OnReportFitQueryResults();
     void OnIncludeAllInCompositeReport();
     void OnExcludeAllFromCompositeReport();
     // ---- end of frame commands ----

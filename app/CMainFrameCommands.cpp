@@ -40,6 +40,7 @@ void CMainFrame::MapFrameCommands()
     MapCommand(ID_COMPOSITE_REPORT_EXCLUDE_ALL, &CMainFrame::OnExcludeAllFromCompositeReport);
     MapCommand(ID_REPORT_HTML, &CMainFrame::OnReportHtml);
     MapCommand(ID_REPORT_ADD_TEMPLATE, &CMainFrame::OnReportAddTemplate);
+    MapCommand(ID_REPORT_FIT_QUERY_RESULTS, &CMainFrame::OnReportFitQueryResults);
 }
 
 LRESULT CMainFrame::OnPrepareMenu(WPARAM menuHandle, LPARAM)

@@ -24,6 +24,7 @@
 #include "relationships/Relationship.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/CalloutPageView.h"
+#include "reports/ReportFitQueryResults.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportView.h"
@@ -242,9 +243,9 @@ bool VXReport::AddItems(const BKWObArray<DatabaseItem>& items)
 
 bool VXReport::AddFitQueryResults()
 {
-    // Waiting: the fit and query results instruction of the template instructions.
     AddTitleAndSummary();
-    return false;
+    m_instructions.Add(new ReportFitQueryResults);
+    return true;
 }
 
 bool VXReport::AddItemInstructions(DatabaseItem* item)

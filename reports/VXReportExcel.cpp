@@ -9,6 +9,7 @@
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/GReportTable.h"
+#include "reports/ReportFitQueryResults.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportView.h"
@@ -74,6 +75,11 @@ bool VXReport::SendToExcel(int silent)
                     total += CellCount(detail);
                 if (reference->GetReportTable(table))
                     total += CellCount(table);
+            } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(m_instructions.GetAt(i))) {
+                BKWObArray<GReportTable> tables;
+                results->GetTables(tables);
+                for (unsigned long t = 0; t < tables.GetSize(); ++t)
+                    total += CellCount(*tables.GetAt(t));
             }
         }
     }
@@ -154,8 +160,13 @@ bool VXReport::SendToExcel(int silent)
                 address.SetAddress(text);
             }
             workbook.SetCursor(address);
+        } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(instruction)) {
+            progress.SetMsg("Sending Fit/Query Results");
+            BKWObArray<GReportTable> tables;
+            results->GetTables(tables);
+            for (unsigned long t = 0; ok && !StopNow && t < tables.GetSize(); ++t)
+                ok = workbook.WriteTable(*tables.GetAt(t), error);
         }
-        // Waiting: the fit and query results instruction.
         ++count;
     }
     const bool embedded = m_output.m_nKind == ReportOutput::EmbeddedWorkbook;

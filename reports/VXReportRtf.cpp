@@ -3,6 +3,7 @@
 
 #include "olmarek/StringHelper.h"
 #include "reports/GReportTable.h"
+#include "reports/ReportFitQueryResults.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportView.h"
@@ -66,8 +67,13 @@ bool VXReport::BuildPadDocument(CVXPadDocument& pad)
                 AddTableToPad(table, pad);
             }
             // Waiting: the lower-tier and per-feature results of GD&T checks.
+        } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(instruction)) {
+            BKWObArray<GReportTable> tables;
+            results->GetTables(tables);
+            for (unsigned long t = 0; t < tables.GetSize(); ++t)
+                AddTableToPad(*tables.GetAt(t), pad);
         }
-        // Waiting: the fit and query results instruction. Output modes and positions have no RTF form.
+        // Output modes and positions have no RTF form.
     }
     return true;
 }
