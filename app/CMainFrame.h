@@ -118,6 +118,10 @@ private:
     void OnRenameUniqueNames();
     // The composite Quick Report of the whole job: generate, include all, exclude all.
     void OnGenerateCompositeReport();
+    // ---- Report commands (CMainFrameReports.cpp) ----
+    void OnReportHtml();
+    void OnReportAddTemplate();
+    void OnReportFitQueryResults();
     void OnIncludeAllInCompositeReport();
     void OnExcludeAllFromCompositeReport();
     // ---- end of frame commands ----

@@ -38,6 +38,9 @@ void CMainFrame::MapFrameCommands()
     MapCommand(ID_COMPOSITE_REPORT_GENERATE, &CMainFrame::OnGenerateCompositeReport);
     MapCommand(ID_COMPOSITE_REPORT_INCLUDE_ALL, &CMainFrame::OnIncludeAllInCompositeReport);
     MapCommand(ID_COMPOSITE_REPORT_EXCLUDE_ALL, &CMainFrame::OnExcludeAllFromCompositeReport);
+    MapCommand(ID_REPORT_HTML, &CMainFrame::OnReportHtml);
+    MapCommand(ID_REPORT_ADD_TEMPLATE, &CMainFrame::OnReportAddTemplate);
+    MapCommand(ID_REPORT_FIT_QUERY_RESULTS, &CMainFrame::OnReportFitQueryResults);
 }
 
 LRESULT CMainFrame::OnPrepareMenu(WPARAM menuHandle, LPARAM)

@@ -51,7 +51,8 @@ CTApp* GetTheApp()
     return DYNAMIC_DOWNCAST(CTApp, AfxGetApp());
 }
 
-CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrapper), m_pBackups(new BackupWrapper)
+CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrapper), m_pBackups(new BackupWrapper),
+      m_pReportOptions(std::make_unique<ReportOptions>())
 {
     m_strVersion = ProgramVersionText();
     m_strTitle.Format("%s %s  ", "Veltrane", m_strVersion);

@@ -7,8 +7,10 @@
 #include "plans/PlanEnd.h"
 #include "platform/core/Maps.h"
 #include "platform/ui/CWinApp.h"
+#include "reports/ReportOptions.h"
 
 #include <functional>
+#include <memory>
 
 class BackupWrapper;
 class CSingleDocTemplate;
@@ -130,6 +132,7 @@ public:
     // Command names for the log and the recent commands; the main frame fills it.
     MenuChainTable& GetMenuChainTable() { return m_menuChainTable; }
     InstrumentListWrapper& GetInstrumentList() const override { return *m_pInstrumentList; }
+    ReportOptions& GetReportOptions() const override { return *m_pReportOptions; }
 
     // ---- Interface programs run by themselves (CTAppInterfacePrograms.cpp) ----
     // Appends the display names of the interface programs, translated, in code order (0 to 21).
@@ -190,6 +193,7 @@ private:
     int m_nBackupCheckPeriod = 12000;
     InstrumentListWrapper* m_pInstrumentList;
     BackupWrapper* m_pBackups;
+    std::unique_ptr<ReportOptions> m_pReportOptions;
     MenuChainTable m_menuChainTable;
     int m_bEntireAppModalOverride = 0;
     int m_nUILayoutVersion = 18;

@@ -85,6 +85,7 @@ void CTApp::ReadSettings()
     m_bShowFpsMonitor = GetProfileInt("Graphics", "ShowFPSMonitor", 0) != 0;
     m_bRemoteViewable = GetProfileInt("Networking", "Remote Viewable", 1) != 0;
     m_pBackups->ReadSettings();
+    m_pReportOptions->ReadFromRegistry();
 }
 
 void CTApp::WriteSettings()
@@ -104,6 +105,7 @@ void CTApp::WriteSettings()
     WriteProfileInt("Graphics", "ShowFPSMonitor", m_bShowFpsMonitor ? 1 : 0);
     WriteProfileInt("Networking", "Remote Viewable", m_bRemoteViewable ? 1 : 0);
     m_pBackups->WriteSettings();
+    m_pReportOptions->WriteToRegistry();
     store->EndBatch();
 }
 

@@ -10,6 +10,11 @@ BranchReportTemplates::BranchReportTemplates(Collection* collection)
 {
 }
 
+void BranchReportTemplates::InsertItem(DatabaseItem& item, HTREEITEM)
+{
+    static_cast<VXReport&>(item).InsertUnderFolder(this);
+}
+
 CString BranchReportTemplates::GetDeleteQuestion(int count) const
 {
     CString question;

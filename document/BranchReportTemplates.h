@@ -11,4 +11,5 @@ public:
 
 protected:
     CString GetDeleteQuestion(int count) const override;
+    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
 };

@@ -3,6 +3,7 @@
 #include "document/CTDocParts.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionReports.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFolder.h"
 #include "document/CollectionReportTemplates.h"
@@ -40,7 +41,8 @@ void SetCurrentDoc(CTDoc* document)
 CTDoc::CTDoc()
     : m_pCollections(std::make_unique<CollectionArray>()), m_pCollectionFolders(std::make_unique<CollectionFolder>()),
       m_pCallouts(std::make_unique<CalloutWrapper>()), m_pLayerManager(std::make_unique<VXLayerManager>()),
-      m_pSelection(std::make_unique<SelectionWrapper>()), m_pMeasWrap(std::make_unique<IMeasWrap>(this))
+      m_pSelection(std::make_unique<SelectionWrapper>()), m_pMeasWrap(std::make_unique<IMeasWrap>(this)),
+      m_pTemporaryReports(std::make_unique<CollectionReports>())
 {
     m_pCollections->SetDocument(this);
     m_pCollectionFolders->SetDocument(this);
@@ -126,7 +128,7 @@ bool CTDoc::QuickReportItem(DatabaseItem* item, int first, int second)
     BeginWaitCursor();
     VXReport report;
     report.SetOwnerList(&m_pCollections->GetActiveCollection()->GetReportTemplates());
-    report.AddReportItem(item);
+    report.AddItem(item);
     bool generated = false;
     try {
         generated = report.Generate(first, second);

@@ -24,6 +24,7 @@
 class AddInstrumentOptions;
 class MPResult;
 class CalloutWrapper;
+class CollectionReports;
 class CCmdUI;
 class CloudDisplayProps;
 class CloudThinner;
@@ -121,6 +122,15 @@ public:
 
     CollectionArray& GetDatabase() const { return *m_pCollections; }
     CalloutWrapper& GetCalloutManager() const { return *m_pCallouts; }
+    // ---- Report services (CTDocReports.cpp) ----
+    // The report documents of temporary reports; emptied with the job's contents.
+    CollectionReports& GetTemporaryReports() const { return *m_pTemporaryReports; }
+    // Adds a copy of the file to the collection's embedded files under a name made unique there;
+    // false when the file cannot be read.
+    bool EmbedFile(Collection* collection, const CString& name, const CString& path, int silent);
+    // A new report template "VXReport %d" in the active collection, its properties opened.
+    void NewReportTemplate();
+    // ---- end of report services ----
     // The top of the job tree's collection folders.
     CollectionFolder& GetRootFolder() const { return *m_pCollectionFolders; }
     VXLayerManager& GetLayerManager() const { return *m_pLayerManager; }
@@ -692,6 +702,7 @@ public:
     std::unique_ptr<CalloutWrapper> m_pCallouts;
     std::unique_ptr<VXLayerManager> m_pLayerManager;
     std::unique_ptr<SelectionWrapper> m_pSelection;
+    std::unique_ptr<CollectionReports> m_pTemporaryReports;
 
 private:
     // Job file state (CTDocJobFile.cpp, CTDocOpenSave.cpp, CTDocRefresh.cpp).

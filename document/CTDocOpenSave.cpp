@@ -11,6 +11,7 @@
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionReports.h"
 #include "document/JobFileVersion.h"
 #include "document/JobWindowObserver.h"
 #include "document/ProgramServices.h"
@@ -221,6 +222,7 @@ void CTDoc::DeleteContents()
     m_jobLog.Clear();
     DeleteAllAnnotations();
     m_quickReportItems.DeleteAll();
+    m_pTemporaryReports->DeleteAll();
     m_nQuickReportPage = -1;
     m_pCollections->DeleteAll();
     m_pCollectionFolders->DeleteAll();

@@ -339,7 +339,7 @@ void CollectionArray::GenerateCompositeReport()
     }
     VXReport report;
     report.SetOwnerList(&GetActiveCollection()->GetReportTemplates());
-    report.SetReportItems(included);
+    report.AddItems(included);
     if (m_document)
         report.SetName(m_document->GetTitle());
     report.Generate(0, 0);

@@ -11,6 +11,15 @@ public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
     // Deletes the item and renumbers the rest; sends no broadcast.
     void DeleteAt(const VXDocIndex& index);
+    // Finds the document item of the name, or adds a new one of that name.
+    void FindOrCreate(const CString& name, VXDocIndex& found)
+    {
+        if (FindByName(name, found))
+            return;
+        auto* document = new VXDoc;
+        document->SetName(name);
+        found = Add(document);
+    }
 
 protected:
     void Attach(VXDoc& item, const VXDocIndex& index) override

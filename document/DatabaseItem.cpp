@@ -280,7 +280,7 @@ void DatabaseItem::GenerateCompositeQuickReport()
     if (doc) {
         VXReport report;
         report.SetOwnerList(&doc->GetDatabase().GetActiveCollection()->GetReportTemplates());
-        report.SetReportItems(included);
+        report.AddItems(included);
         report.SetName(m_reportName);
         report.Generate(0, 1);
     }

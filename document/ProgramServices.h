@@ -6,6 +6,7 @@
 class BackupWrapper;
 class CString;
 class InstrumentListWrapper;
+class ReportOptions;
 
 class ProgramServices
 {
@@ -18,6 +19,8 @@ public:
     virtual InstrumentListWrapper& GetInstrumentList() const = 0;
     // The folder of the operator's settings files (ending with a separator).
     virtual const CString& GetPersistenceDir() const = 0;
+    // The report settings of every job.
+    virtual ReportOptions& GetReportOptions() const = 0;
     // Whether the developer option was given on the command line, and its value ("" when none).
     virtual bool GetDevOption(const char* key, CString& text) const = 0;
     // How transforms are shown to the operator: the coordinates and the rotation representation.

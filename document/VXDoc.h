@@ -3,16 +3,19 @@
 #include "document/DatabaseItem.h"
 #include "document/VXDocIndex.h"
 
+#include <memory>
+
 class CollectionVXDocs;
+class CVXPadDocument;
 
 class VXDoc : public DatabaseItem
 {
     DECLARE_SERIAL(VXDoc)
 public:
-    VXDoc() = default;
-    VXDoc(const VXDoc& other) = default;
-    VXDoc& operator=(const VXDoc& other) = default;
-    ~VXDoc() override = default;
+    VXDoc();
+    VXDoc(const VXDoc& other);
+    VXDoc& operator=(const VXDoc& other);
+    ~VXDoc() override;
 
     void Serialize(CArchive& ar) override;
 
@@ -23,11 +26,16 @@ public:
     VXDocIndex GetIndex() const { return m_index; }
     void SetIndex(const VXDocIndex& index) { m_index = index; }
 
-    // Ends the document's external editor when it runs.
+    // The document's RTF text.
+    CVXPadDocument& GetPadDocument() const { return *m_pad; }
+    // Opens the document, titled with the item's name, in the desktop's RTF editor.
+    void OpenInNotepad();
+    // Stops waiting for the document's editor.
     void StopEditing();
 
 protected:
     CString m_name;
     CollectionVXDocs* m_ownerList = nullptr;
     VXDocIndex m_index;
+    std::unique_ptr<CVXPadDocument> m_pad;
 };

@@ -1,22 +1,37 @@
 #pragma once
-// A report definition of a collection: what to report and where.
+// A report template of a collection: a name, an ordered list of report instructions and one output
+// target. Generating it renders the instructions into the target's output. The same class serves
+// as a temporary report that callers fill from job items, generate and delete.
 #include "document/DatabaseItem.h"
 #include "document/ReportIndex.h"
-#include "platform/core/Arrays.h"
+#include "olmarek/BKWObArray.h"
+#include "reports/ReportOutput.h"
 
+class CDibSection;
 class CollectionReportTemplates;
-template <class T> class BKWObArray;
+class CTDoc;
+class CVXPadDocument;
+class DatabaseBranchItem;
+class GReportTable;
+class ReportView;
 
 class VXReport : public DatabaseItem
 {
     DECLARE_SERIAL(VXReport)
 public:
     VXReport() = default;
-    VXReport(const VXReport& other) = default;
-    VXReport& operator=(const VXReport& other) = default;
+    VXReport(const VXReport& other);
+    VXReport& operator=(const VXReport&) = delete;
     ~VXReport() override = default;
 
     void Serialize(CArchive& ar) override;
+    void UpdateTreeLabel() override;
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    void ShowProperties() override;
+    // The tree's "Generate".
+    void ToggleShow() override;
+    void Delete() override;
+    virtual void InsertUnderFolder(DatabaseBranchItem* folder);
 
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
@@ -24,16 +39,41 @@ public:
     void SetOwnerList(CollectionReportTemplates* list) { m_ownerList = list; }
     ReportIndex GetIndex() const { return m_index; }
     void SetIndex(const ReportIndex& index) { m_index = index; }
+    // "collection::name".
+    CString GetDescription() const;
+    ReportOutput& GetOutput() { return m_output; }
+    const ReportOutput& GetOutput() const { return m_output; }
+    BKWObArray<CObject>& GetInstructions() { return m_instructions; }
+    const BKWObArray<CObject>& GetInstructions() const { return m_instructions; }
+    // Copies name, target and instructions; owner list and index stay.
+    void AssignFrom(const VXReport& other);
 
-    // The job items the report shows; the report does not own them.
-    void SetReportItems(const BKWObArray<DatabaseItem>& items);
-    void AddReportItem(DatabaseItem* item) { m_reportItems.Add(item); }
-    // Generates the report with its output target; false when nothing was generated.
-    bool Generate(int first, int second);
+    // Filling a temporary report: its output kind becomes the quick report kind of the settings.
+    bool AddItem(DatabaseItem* item);
+    bool AddItems(const BKWObArray<DatabaseItem>& items);
+    bool AddFitQueryResults();
 
-protected:
-    CTypedPtrArray<CObArray, DatabaseItem*> m_reportItems;
+    // Renders and sends the report by the output kind; false when nothing was produced.
+    bool Generate(int silent, int temporary);
+
+    // The picture of a view instruction, or false with an empty image.
+    bool CaptureViewImage(ReportView& view, CDibSection& image);
+    // Appends the rendered report to an RTF document.
+    bool BuildPadDocument(CVXPadDocument& pad);
+    bool AddTableToPad(GReportTable& table, CVXPadDocument& pad);
+    bool AddViewToPad(CVXPadDocument& pad, ReportView& view);
+    // Writes the report into an Excel workbook saved at the output file; false after telling why.
+    bool SendToExcel(int silent);
+
+private:
+    bool AddItemInstructions(DatabaseItem* item);
+    void AddTitleAndSummary();
+    CTDoc* GetDoc() const;
+    void CopyInstructions(const VXReport& other);
+
     CString m_name;
+    ReportOutput m_output;
+    BKWObArray<CObject> m_instructions;
     CollectionReportTemplates* m_ownerList = nullptr;
     ReportIndex m_index;
 };

@@ -14,4 +14,10 @@ void VXReportDoc::Serialize(CArchive& ar)
     }
 }
 
+// Waiting: the grid report window and its PDF export.
+bool VXReportDoc::OpenGridReport(VXReport&, int, int, int)
+{
+    return false;
+}
+
 void VXReportDoc::CloseDialog() {}

@@ -4,6 +4,7 @@
 #include "document/VXReportDocIndex.h"
 
 class CollectionReports;
+class VXReport;
 
 class VXReportDoc : public DatabaseItem
 {
@@ -23,6 +24,9 @@ public:
     VXReportDocIndex GetIndex() const { return m_index; }
     void SetIndex(const VXReportDocIndex& index) { m_index = index; }
 
+    // Shows the report in the document's grid report window: exported to PDF (pdf), without a
+    // window (silent), kept only in memory (keep). False when nothing was shown.
+    bool OpenGridReport(VXReport& report, int pdf, int silent, int keep);
     // Closes the report window when it is open.
     void CloseDialog();
 

@@ -49,6 +49,13 @@ inline constexpr UINT IDD_ABOUTBOX = 173;
 inline constexpr UINT IDD_PRESET_VIEW = 474;
 inline constexpr UINT IDD_VIEW_LIST = 654;
 
+// Reports.
+inline constexpr UINT IDD_REPORT_ITEM_PROP = 496;
+inline constexpr UINT IDD_REPORT_OUTPUT_PROP = 505;
+inline constexpr UINT IDD_REPORT_VIEW_PROP = 506;
+inline constexpr UINT IDD_USER_SUMMARY_REPORT_OPTS = 634;
+inline constexpr UINT IDD_WEB_REPORT = 357;
+
 // ---- Controls ----
 inline constexpr UINT IDC_ABOUT_WEBSITE = 4566;
 inline constexpr UINT IDC_ABORT = 4069;
@@ -174,6 +181,26 @@ inline constexpr UINT IDC_SELECT_OBJECTS_GROUP = 6126;
 inline constexpr UINT IDC_SELECT_OBJECTS_ALL = 6127;
 inline constexpr UINT IDC_SELECT_OBJECTS_NONE = 6128;
 inline constexpr UINT IDC_SELECT_OBJECTS_WILDCARD = 6129;
+// The user summary file names of a report.
+inline constexpr UINT IDC_LEFT_SUMMARY_FILE = 6340;
+inline constexpr UINT IDC_RIGHT_SUMMARY_FILE = 6341;
+// The fields of the report output, report item and report view properties.
+inline constexpr UINT IDC_REPORT_KIND = 6342;
+inline constexpr UINT IDC_REPORT_COLLECTION = 6343;
+inline constexpr UINT IDC_REPORT_ITEM_NAME = 6344;
+inline constexpr UINT IDC_REPORT_FILE = 6345;
+// The fields and buttons of the HTML web report.
+inline constexpr UINT IDC_WEB_DESTINATION = 6350;
+inline constexpr UINT IDC_WEB_POINTS = 6351;
+inline constexpr UINT IDC_WEB_MAX_LIST = 6352;
+inline constexpr UINT IDC_WEB_DECIMALS = 6353;
+inline constexpr UINT IDC_WEB_INSTRUMENTS = 6354;
+inline constexpr UINT IDC_WEB_GEOMETRIES = 6355;
+inline constexpr UINT IDC_WEB_GROUP_COMPARISON = 6356;
+inline constexpr UINT IDC_WEB_FIT_QUERY = 6357;
+inline constexpr UINT IDC_WEB_GRIDLINES = 6358;
+inline constexpr UINT IDC_WEB_GENERATE_BROWSE = 6359;
+inline constexpr UINT IDC_WEB_GENERATE = 6360;
 
 // ---- Images ----
 inline constexpr UINT IDI_EXPLORER = 108;

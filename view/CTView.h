@@ -19,6 +19,7 @@ class CollectionRef;
 class CCmdUI;
 class CTDoc;
 class Instrument;
+class CDibSection;
 class PresetView;
 class InstrumentRef;
 class RenderContext2D;
@@ -144,6 +145,8 @@ public:
     // Fills rotation (relative to the working frame when views follow it), window size, scale,
     // centre and display mode; name and the two flags are the caller's.
     void CapturePresetView(PresetView& view) const;
+    // Renders the view into a new image of the view's size; false when no offscreen surface can be made.
+    bool CaptureImage(CDibSection& image);
     // Animates only when both flags are set; does nothing while navigation is locked.
     void ApplyPresetView(const PresetView& view, BOOL animate, BOOL redraw);
     // The job's stored view at the index, with redraw; an index out of range does nothing.

@@ -151,3 +151,27 @@ TEST_F(AppSettings, NoTemplateUnits)
     EXPECT_EQ(job.m_bTemperatureCelsius, 0);
     SetCurrentDoc(nullptr);
 }
+
+TEST_F(AppSettings, ReportSettingsStartWithTheirDefaultsAndSurviveARestart)
+{
+    app.ReadSettings();
+    app.WriteSettings();
+    const std::pair<const char*, int> numbers[] = {
+        {"MaxTableRows", 1000}, {"OutputMethod", 1}, {"IncludeViewImage", 1}, {"IncludeObjectNotes", 0}};
+    for (const auto& [key, value] : numbers)
+        EXPECT_EQ(Store().GetProfileInt("Reports", key, -1), UINT(value)) << key;
+    for (const char* key : {"LogoFilename", "CompanyByline", "LeftUserSummaryFile", "RightUserSummaryFile"})
+        EXPECT_EQ(Stored("Reports", key), CString()) << key;
+
+    ReportOptions& options = app.GetReportOptions();
+    EXPECT_EQ(ReportOptions::Get(), &options);
+    options.m_maxTableRows = 250;
+    options.m_companyByline = "ACME";
+    options.m_outputMethod = 7; // kept until the reporting page stores another
+    app.WriteSettings();
+    options.m_maxTableRows = 0;
+    app.ReadSettings();
+    EXPECT_EQ(options.GetMaxTableRows(), 250);
+    EXPECT_EQ(options.GetCompanyByline(), CString("ACME"));
+    EXPECT_EQ(options.m_outputMethod, 7);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A device-independent bitmap held in memory: 32-bit BGRA pixels, top row first, with its own
+// stored form and a PNG encoding for reports.
+#include "platform/core/CObject.h"
+#include "platform/core/WinTypes.h"
+
+#include <string>
+#include <vector>
+
+class CDibSection : public CObject
+{
+    DECLARE_SERIAL(CDibSection)
+public:
+    CDibSection() = default;
+    CDibSection(const CDibSection&) = default;
+    CDibSection& operator=(const CDibSection&) = default;
+
+    // Version byte 0, width and height (int32), then width x height BGRA pixels.
+    void Serialize(CArchive& ar) override;
+
+    // A white image of the size; false for an empty or oversized one.
+    bool Create(int width, int height);
+    bool IsEmpty() const { return m_width <= 0 || m_height <= 0; }
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    int GetDepth() const { return 32; }
+    void SetPixel(int x, int y, COLORREF color);
+    COLORREF GetPixel(int x, int y) const;
+
+    // The image as a PNG file's bytes (8-bit RGB); empty for an empty image.
+    std::string EncodePng() const;
+    // Writes EncodePng to the path; false when the image is empty or the file cannot be written.
+    bool SavePng(const char* path) const;
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<BYTE> m_pixels; // B, G, R, A per pixel, top row first
+};

@@ -1,0 +1,9 @@
+#pragma once
+// Opens a file with the desktop's program for its type (the system's "open" action).
+#include <string>
+
+namespace platform
+{
+// False when the desktop's opener (xdg-open) is not installed or could not be started.
+bool ShellOpen(const std::string& path);
+} // namespace platform

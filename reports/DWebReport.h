@@ -1,0 +1,31 @@
+#pragma once
+// "HTML Web Report": what the full HTML report of the active collection includes and where it goes;
+// it builds the report from the template "webreporttemplate.htm" of the program folder.
+#include "platform/ui/CDialog.h"
+#include "reports/outputs/html/WebReportOptions.h"
+#include "res/resource.h"
+
+class CTDoc;
+
+class DWebReport : public CDialog, public WebReportOptions
+{
+public:
+    static constexpr UINT IDD = IDD_WEB_REPORT;
+
+    explicit DWebReport(CTDoc* doc, CWnd* parent = nullptr);
+
+    // Builds the report of the job's active collection at the destination; false when the template
+    // or the output could not be opened (the operator has been told) or the run was stopped.
+    static bool Generate(CTDoc& doc, const WebReportOptions& options, const CString& templatePath);
+    // The template in the program folder.
+    static CString TemplatePath();
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+
+private:
+    void OnGenerate(bool browse);
+
+    CTDoc* m_pDoc;
+};

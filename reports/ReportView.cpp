@@ -1,0 +1,204 @@
+#include "reports/ReportView.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionCallouts.h"
+#include "document/CollectionRef.h"
+#include "document/display/GLBackground.h"
+#include "document/display/PresetView.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "platform/archive/CArchive.h"
+#include "platform/ui/CWinApp.h"
+#include "reports/CalloutViewRef.h"
+#include "reports/CalloutWrapper.h"
+#include "reports/ReportPropertyDialogs.h"
+#include "reports/VXReport.h"
+#include "view/CTView.h"
+
+IMPLEMENT_SERIAL(ReportView, CObject, 0)
+
+namespace
+{
+// The job's 3-D view, or null when the job shows none.
+CTView* FindView(CTDoc& doc)
+{
+    POSITION position = doc.GetFirstViewPosition();
+    while (position) {
+        if (auto* view = dynamic_cast<CTView*>(doc.GetNextView(position)))
+            return view;
+    }
+    return nullptr;
+}
+} // namespace
+
+ReportView::ReportView()
+    : m_savedBackground(std::make_unique<GLBackground>()), m_savedView(std::make_unique<PresetView>()),
+      m_savedCallout(std::make_unique<CalloutViewRef>())
+{
+}
+
+ReportView::~ReportView() = default;
+
+void ReportView::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(2) << LONG(m_nKind) << m_strCollection << m_strCalloutView << LONG(m_nInspectionTarget)
+           << m_strInspectionCollection << m_strInspectionItem;
+        m_image.Serialize(ar);
+        return;
+    }
+    BYTE version;
+    LONG kind;
+    ar >> version >> kind >> m_strCollection >> m_strCalloutView;
+    m_nKind = int(kind);
+    if (version > 1) {
+        LONG target;
+        ar >> target >> m_strInspectionCollection >> m_strInspectionItem;
+        m_nInspectionTarget = int(target);
+    }
+    if (version != 0)
+        m_image.Serialize(ar);
+}
+
+void ReportView::CopyFrom(const ReportView& other)
+{
+    m_nKind = other.m_nKind;
+    m_strCollection = other.m_strCollection;
+    m_strCalloutView = other.m_strCalloutView;
+    m_nInspectionTarget = other.m_nInspectionTarget;
+    m_strInspectionCollection = other.m_strInspectionCollection;
+    m_strInspectionItem = other.m_strInspectionItem;
+}
+
+CString ReportView::GetDescription() const
+{
+    CString text;
+    switch (m_nKind) {
+    case None: text = "None"; break;
+    case CurrentView: text = "Current View"; break;
+    case Callout:
+        text.Format("Callout: %s::%s", static_cast<const char*>(m_strCollection),
+                    static_cast<const char*>(m_strCalloutView));
+        break;
+    case CheckImage:
+    case PictureImage: text = "In-Memory Image"; break;
+    case InspectionView: text = "Inspection View"; break;
+    default: break;
+    }
+    return text;
+}
+
+bool ReportView::EditProperties()
+{
+    DReportViewProp dialog;
+    dialog.m_nKind = m_nKind;
+    dialog.m_strCollection = m_strCollection;
+    dialog.m_strView = m_strCalloutView;
+    DlgFontCode::PreModalWithFont(&dialog, DReportViewProp::IDD);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    m_nKind = dialog.m_nKind;
+    m_strCollection = dialog.m_strCollection;
+    m_strCalloutView = dialog.m_strView;
+    return true;
+}
+
+bool ReportView::ApplyToView(bool animate)
+{
+    if (HoldsImage())
+        return true;
+    m_bRestore = false;
+    if (m_nKind == None)
+        return false;
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc)
+        return false;
+    *m_savedBackground = doc->GetBackground();
+    doc->GetBackground().m_bSolid = TRUE;
+    doc->GetBackground().m_solidColor = RGB(255, 255, 255);
+    if (m_nKind == CurrentView)
+        return true;
+    CTView* view = FindView(*doc);
+    if (!view)
+        return false;
+    view->CapturePresetView(*m_savedView);
+    m_savedCallout->Invalidate();
+    CalloutWrapper& callouts = doc->GetCalloutManager();
+    if (callouts.IsCalloutViewActive())
+        *m_savedCallout = callouts.GetCurrentViewRef();
+    m_bRestore = true;
+    if (m_nKind == InspectionView) {
+        PresetView stored;
+        if (!GetInspectionPresetView(stored))
+            return false;
+        SetInspectionActive(true);
+        view->ApplyPresetView(stored, animate, TRUE);
+        return true;
+    }
+    if (m_nKind == Callout) {
+        CollectionArray& database = doc->GetDatabase();
+        CollectionRef collection;
+        CalloutViewIndex index;
+        if (!database.FindCollection(m_strCollection, collection) ||
+            !database.GetCollection(collection)->GetCallouts().FindByName(m_strCalloutView, index)) {
+            CString message;
+            message.Format("Callout View '%s::%s' not found.", static_cast<const char*>(m_strCollection),
+                           static_cast<const char*>(m_strCalloutView));
+            AfxMessageBox(message, MB_OK);
+            return false;
+        }
+        // Waiting: showing the callout view through the callout manager, with its callouts drawn.
+        view->ApplyPresetView(database.GetCollection(collection)->GetCallouts().GetAt(index)->m_viewpoint, animate,
+                              TRUE);
+        return true;
+    }
+    return false;
+}
+
+void ReportView::RestoreView(bool animate)
+{
+    if (HoldsImage())
+        return;
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc)
+        return;
+    if (m_nKind != None)
+        doc->GetBackground() = *m_savedBackground;
+    if (m_nKind == InspectionView)
+        SetInspectionActive(false);
+    if (!m_bRestore)
+        return;
+    if (CTView* view = FindView(*doc)) {
+        m_savedView->m_bRestoreZoom = 1;
+        view->ApplyPresetView(*m_savedView, animate, TRUE);
+    }
+    m_bRestore = false;
+}
+
+// Waiting: the saved views of GD&T datums and checks; until they exist none is found.
+bool ReportView::GetInspectionPresetView(PresetView&) const
+{
+    return false;
+}
+
+// Waiting: the active flags of GD&T datums and checks.
+void ReportView::SetInspectionActive(bool) {}
+
+bool VXReport::CaptureViewImage(ReportView& view, CDibSection& image)
+{
+    image = CDibSection();
+    if (view.m_nKind == ReportView::None)
+        return false;
+    if (view.HoldsImage()) {
+        image = view.GetImage();
+        return !image.IsEmpty();
+    }
+    const bool applied = view.ApplyToView(false);
+    CTDoc* doc = GetCurrentDoc();
+    CTView* shown = doc ? FindView(*doc) : nullptr;
+    if (applied && shown)
+        shown->CaptureImage(image);
+    view.RestoreView(false);
+    return applied && !image.IsEmpty();
+}

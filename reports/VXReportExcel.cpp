@@ -1,0 +1,196 @@
+// Sending a report item to an Excel workbook.
+#include "reports/VXReport.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/CDibSection.h"
+#include "olmarek/StopNow.h"
+#include "olmarek/StringHelper.h"
+#include "platform/process/ShellOpen.h"
+#include "platform/ui/CWinApp.h"
+#include "reports/GReportTable.h"
+#include "reports/ReportFitQueryResults.h"
+#include "reports/ReportItem.h"
+#include "reports/ReportOptions.h"
+#include "reports/ReportView.h"
+#include "reports/outputs/UserSummaryReportOptions.h"
+#include "reports/outputs/excel/Workbook.h"
+
+#include <algorithm>
+
+namespace
+{
+CString Joined(const CStringArray& lines)
+{
+    CString text;
+    StringHelper::ArrayToMultiLineString(lines, text);
+    text.Remove('\r');
+    return text;
+}
+
+// The cells a table adds to the progress total: every row counts, up to the row limit.
+int CellCount(GReportTable& table)
+{
+    UINT rows = 0, columns = 0;
+    table.GetDimensions(rows, columns);
+    ReportOptions* options = ReportOptions::Get();
+    const UINT limit = UINT(std::max(0, options ? options->GetMaxTableRows() : 1000));
+    return int(std::min(rows, limit) * columns);
+}
+} // namespace
+
+bool VXReport::SendToExcel(int silent)
+{
+    BKWProgress progress("Sending Report to Excel");
+    StopNow = 0;
+    int count = 0, total = 0;
+    Excel::Workbook workbook;
+    Excel::Workbook::BKWProgressListener listener(&progress, &count, &total);
+    workbook.AddListener(&listener);
+    progress.SetMsg("Starting Excel Interface");
+    CString error;
+    bool ok = workbook.ConnectExcel(error) && !StopNow;
+    if (ok) {
+        bool open = false;
+        if (!m_output.m_strTemplateFile.IsEmpty()) {
+            progress.SetMsg("Opening Template File");
+            open = workbook.OpenWorkbook(m_output.m_strTemplateFile, error);
+            if (!open)
+                error.Empty();
+        }
+        if (!open) {
+            progress.SetMsg("Creating a new Workbook");
+            open = workbook.NewWorkbook(error);
+        }
+        ok = open && !StopNow;
+    }
+    if (ok) {
+        progress.SetMsg("Sending Report Contents to Excel");
+        workbook.SetWriteMode(Excel::Workbook::Insert);
+        total = int(m_instructions.GetSize());
+        for (unsigned long i = 0; i < m_instructions.GetSize(); ++i) {
+            if (auto* reference = dynamic_cast<ReportItem*>(m_instructions.GetAt(i))) {
+                GReportTable detail, table;
+                if (reference->GetDetailReportTable(detail))
+                    total += CellCount(detail);
+                if (reference->GetReportTable(table))
+                    total += CellCount(table);
+            } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(m_instructions.GetAt(i))) {
+                BKWObArray<GReportTable> tables;
+                results->GetTables(tables);
+                for (unsigned long t = 0; t < tables.GetSize(); ++t)
+                    total += CellCount(*tables.GetAt(t));
+            }
+        }
+    }
+    for (unsigned long i = 0; ok && !StopNow && i < m_instructions.GetSize(); ++i) {
+        progress.Update(count, total);
+        CObject* instruction = m_instructions.GetAt(i);
+        if (auto* title = dynamic_cast<CStringArray*>(instruction)) {
+            progress.SetMsg("Sending Title");
+            // Waiting: the title banner picture with the logos; the title is written as text.
+            CString text = m_name;
+            if (title->GetSize() > 0)
+                text += "\n" + Joined(*title);
+            ok = workbook.WriteText(text, true, 0, 1, error);
+        } else if (auto* summary = dynamic_cast<UserSummaryReportOptions*>(instruction)) {
+            progress.SetMsg("Sending Contents of User Summary Files");
+            CStringArray left, right;
+            summary->GetLeftLines(left);
+            summary->GetRightLines(right);
+            Excel::WorkbookAddress start, beside;
+            workbook.GetCursor(start);
+            beside = start;
+            beside.MoveRight();
+            ok = workbook.WriteText(Joined(left), false, 0, 1, error);
+            if (ok && !StopNow) {
+                Excel::WorkbookAddress after;
+                workbook.GetCursor(after);
+                workbook.SetCursor(beside);
+                workbook.SetWriteMode(Excel::Workbook::Replace);
+                ok = workbook.WriteText(Joined(right), false, 0, 1, error);
+                workbook.SetCursor(after);
+                workbook.SetWriteMode(Excel::Workbook::Insert);
+            }
+        } else if (auto* view = dynamic_cast<ReportView*>(instruction)) {
+            CString message;
+            message.Format("Sending Graphical View: %s", static_cast<const char*>(view->GetDescription()));
+            progress.SetMsg(message);
+            CDibSection image;
+            if (CaptureViewImage(*view, image))
+                ok = workbook.InsertPicture(image, error);
+        } else if (auto* reference = dynamic_cast<ReportItem*>(instruction)) {
+            CString message;
+            message.Format("Sending Database Item: %s", static_cast<const char*>(reference->GetDescription()));
+            progress.SetMsg(message);
+            CStringArray notes;
+            bool blank = true;
+            if (reference->GetNotes(notes)) {
+                for (INT_PTR n = 0; n < notes.GetSize(); ++n)
+                    blank = blank && StringHelper::IsBlank(notes[n]);
+            }
+            if (!blank) {
+                CString text;
+                text.Format("%s %s:\n%s", static_cast<const char*>(BKWLang.Get("Notes - ")),
+                            static_cast<const char*>(reference->GetDescription()),
+                            static_cast<const char*>(Joined(notes)));
+                ok = workbook.WriteText(text, false, 0, 1, error);
+            }
+            GReportTable detail;
+            if (!StopNow && reference->GetDetailReportTable(detail))
+                ok = workbook.WriteTable(detail, error);
+            GReportTable table;
+            if (!StopNow && reference->GetReportTable(table))
+                ok = workbook.WriteTable(table, error);
+            // Waiting: the lower-tier and per-feature results of GD&T checks.
+        } else if (auto* mode = dynamic_cast<ReportSetOutputMode*>(instruction)) {
+            progress.SetMsg("Setting Output Mode");
+            workbook.SetWriteMode(mode->m_nMode == ReportSetOutputMode::Replace ? Excel::Workbook::Replace
+                                                                                : Excel::Workbook::Insert);
+        } else if (auto* position = dynamic_cast<ReportSetOutputPosition*>(instruction)) {
+            progress.SetMsg("Setting Output Position");
+            const CString& text = position->m_strPosition;
+            Excel::WorkbookAddress address;
+            if (text.Find('!') < 0 && !text.IsEmpty() && text[0] == '#') {
+                if (!workbook.FindName(text.Mid(1), address, error)) {
+                    address.SetAddress("");
+                    error.Empty();
+                }
+            } else {
+                address.SetAddress(text);
+            }
+            workbook.SetCursor(address);
+        } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(instruction)) {
+            progress.SetMsg("Sending Fit/Query Results");
+            BKWObArray<GReportTable> tables;
+            results->GetTables(tables);
+            for (unsigned long t = 0; ok && !StopNow && t < tables.GetSize(); ++t)
+                ok = workbook.WriteTable(*tables.GetAt(t), error);
+        }
+        ++count;
+    }
+    const bool embedded = m_output.m_nKind == ReportOutput::EmbeddedWorkbook;
+    bool open = false;
+    if (ok && !StopNow) {
+        progress.Update(total, total);
+        progress.SetMsg("Saving the Workbook File");
+        ok = workbook.SaveWorkbookAs(m_output.m_strFile, embedded, error);
+        open = ok && !StopNow && !silent && !embedded;
+    }
+    CString closing;
+    workbook.CloseWorkbook(closing);
+    workbook.RemoveListener(&listener);
+    const bool cancelled = StopNow != 0;
+    if (cancelled) {
+        AfxMessageBox("User Cancelled the Operation; Report was not sent to Excel", MB_OK);
+        ok = false;
+    } else if (!ok) {
+        CString message;
+        message.Format("Unable to send the report to Excel: %s", static_cast<const char*>(error));
+        AfxMessageBox(message, MB_OK);
+    } else if (open) {
+        platform::ShellOpen(static_cast<const char*>(m_output.m_strFile));
+    }
+    StopNow = 0;
+    return ok;
+}

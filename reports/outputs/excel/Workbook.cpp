@@ -1,0 +1,451 @@
+#include "reports/outputs/excel/Workbook.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/CDibSection.h"
+#include "olmarek/StopNow.h"
+#include "platform/core/Exceptions.h"
+#include "reports/GReportTable.h"
+#include "reports/ReportOptions.h"
+#include "reports/outputs/excel/XlsxDocument.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace Excel
+{
+namespace
+{
+constexpr double kPictureRowHeight = 12.75; // points
+constexpr double kPointsPerPixel = 0.75;
+
+// Runs an operation, turning what it throws into the error text.
+template <class Body> bool Guard(CString& error, Body body)
+{
+    error.Empty();
+    try {
+        return body();
+    } catch (const CException& e) {
+        error = e.GetErrorMessage();
+    } catch (const std::exception& e) {
+        error = e.what();
+    } catch (...) {
+        error = "unexpected exception type";
+    }
+    return false;
+}
+
+bool FileExists(const CString& path)
+{
+    struct stat status {};
+    return stat(path, &status) == 0;
+}
+} // namespace
+
+void Workbook::BKWProgressListener::OnCellWritten(WorkbookAddress)
+{
+    ++*m_count;
+    if (m_progress)
+        m_progress->Update(*m_count, *m_total);
+}
+
+Workbook::Workbook() = default;
+
+Workbook::~Workbook()
+{
+    m_listeners.RemoveAll();
+}
+
+int Workbook::AddListener(Listener* listener)
+{
+    return int(m_listeners.Add(listener));
+}
+
+bool Workbook::RemoveListener(Listener* listener)
+{
+    for (unsigned long i = 0; i < m_listeners.GetSize(); ++i) {
+        if (m_listeners.GetAt(i) == listener) {
+            m_listeners.RemoveAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Workbook::ConnectExcel(CString& error)
+{
+    error.Empty();
+    return true;
+}
+
+bool Workbook::NewWorkbook(CString& error)
+{
+    return Guard(error, [&] {
+        CloseWorkbook(error);
+        m_document = std::make_unique<XlsxDocument>();
+        m_document->CreateNew();
+        m_strPath.Empty();
+        return true;
+    });
+}
+
+bool Workbook::OpenWorkbook(const CString& path, CString& error)
+{
+    if (!FileExists(path)) {
+        error = "specified file does not exist";
+        return false;
+    }
+    return Guard(error, [&] {
+        CloseWorkbook(error);
+        auto document = std::make_unique<XlsxDocument>();
+        std::string reason;
+        if (!document->Open(static_cast<const char*>(path), reason)) {
+            error = reason.c_str();
+            return false;
+        }
+        m_document = std::move(document);
+        m_strPath = path;
+        return true;
+    });
+}
+
+bool Workbook::EnsureWorkbook(CString& error)
+{
+    if (m_document)
+        return true;
+    error = BKWLang.Get("Need to create a new workbook or open an existing workbook first");
+    return false;
+}
+
+Sheet* Workbook::GetSheet(WorkbookAddress& address, bool add, CString& error)
+{
+    if (!EnsureWorkbook(error))
+        return nullptr;
+    const CString name = address.GetSheet();
+    if (name.IsEmpty())
+        return &m_document->GetSheet(0);
+    int index = m_document->FindSheet(static_cast<const char*>(name));
+    if (index < 0 && add)
+        index = m_document->AddSheet(static_cast<const char*>(name));
+    if (index < 0) {
+        error = BKWLang.Get("worksheet name was not found in the workbook");
+        return nullptr;
+    }
+    return &m_document->GetSheet(index);
+}
+
+Sheet* Workbook::GetCursorSheet(CString& error)
+{
+    Sheet* sheet = GetSheet(m_cursor, true, error);
+    if (sheet && m_nWriteMode == Insert)
+        XlsxDocument::InsertRows(*sheet, m_cursor.GetRowIndex(), 1);
+    return sheet;
+}
+
+bool Workbook::FindName(const CString& name, WorkbookAddress& address, CString& error)
+{
+    return Guard(error, [&] {
+        if (!EnsureWorkbook(error) || name.IsEmpty())
+            return false;
+        for (const auto& [listed, refersTo] : m_document->GetNames()) {
+            if (name.CompareNoCase(listed.c_str()) != 0)
+                continue;
+            std::string reference;
+            for (char c : refersTo) {
+                if (c != '=' && c != '$' && c != '\'')
+                    reference += c;
+            }
+            reference = reference.substr(0, reference.find(':'));
+            address.SetAddress(reference.c_str());
+            address.SetCellMode();
+            return true;
+        }
+        return false;
+    });
+}
+
+bool Workbook::ListNames(CStringArray& names, CString& error)
+{
+    return Guard(error, [&] {
+        if (!EnsureWorkbook(error))
+            return false;
+        for (const auto& entry : m_document->GetNames())
+            names.Add(entry.first.c_str());
+        return true;
+    });
+}
+
+void Workbook::AutoFitRow(Sheet& sheet, int row)
+{
+    sheet.rowHeights.erase(row);
+}
+
+void Workbook::AutoFitColumn(Sheet& sheet, int column)
+{
+    size_t widest = 0;
+    for (const auto& [row, cells] : sheet.rows) {
+        auto cell = cells.find(column);
+        if (cell == cells.end())
+            continue;
+        bool merged = false;
+        for (const Merge& merge : sheet.merges)
+            merged = merged || (merge.firstRow <= row && row <= merge.lastRow && merge.firstColumn != merge.lastColumn &&
+                                merge.firstColumn <= column && column <= merge.lastColumn);
+        if (merged)
+            continue;
+        size_t length = cell->second.text.size();
+        if (cell->second.kind == Cell::Number) {
+            char text[40];
+            length = size_t(std::snprintf(text, sizeof text, "%g", cell->second.number));
+        }
+        widest = std::max(widest, length);
+    }
+    if (widest > 0)
+        sheet.columnWidths[column] = std::min(255.0, double(widest) * 1.1 + 2.0);
+}
+
+bool Workbook::WriteText(const CString& text, bool bold, COLORREF color, int alignment, CString& error)
+{
+    return Guard(error, [&] {
+        if (!EnsureWorkbook(error))
+            return false;
+        Sheet* sheet = GetCursorSheet(error);
+        bool written = false;
+        if (sheet && !StopNow) {
+            Cell& cell = m_document->At(*sheet, m_cursor.GetRowIndex(), m_cursor.GetColumnIndex());
+            cell = Cell();
+            cell.kind = Cell::Text;
+            cell.text = static_cast<const char*>(text);
+            cell.written = true;
+            cell.style.bold = bold;
+            cell.style.fontColor = color;
+            cell.style.alignment = alignment >= 1 && alignment <= 3 ? alignment : 1;
+            sheet->changed = true;
+            AutoFitRow(*sheet, m_cursor.GetRowIndex());
+            written = true;
+        }
+        m_cursor.MoveDown();
+        return written;
+    });
+}
+
+bool Workbook::WriteNumber(double value, CString& error)
+{
+    return Guard(error, [&] {
+        if (!EnsureWorkbook(error))
+            return false;
+        Sheet* sheet = GetCursorSheet(error);
+        bool written = false;
+        if (sheet && !StopNow) {
+            Cell& cell = m_document->At(*sheet, m_cursor.GetRowIndex(), m_cursor.GetColumnIndex());
+            cell.kind = Cell::Number;
+            cell.number = value;
+            cell.text.clear();
+            cell.written = true;
+            sheet->changed = true;
+            written = true;
+        }
+        m_cursor.MoveDown();
+        return written;
+    });
+}
+
+bool Workbook::ReadText(CString& text, CString& error)
+{
+    return Guard(error, [&] {
+        if (!EnsureWorkbook(error))
+            return false;
+        Sheet* sheet = GetCursorSheet(error);
+        bool read = false;
+        if (sheet && !StopNow) {
+            const Cell& cell = m_document->At(*sheet, m_cursor.GetRowIndex(), m_cursor.GetColumnIndex());
+            if (cell.kind == Cell::Number) {
+                char number[40];
+                std::snprintf(number, sizeof number, "%.15g", cell.number);
+                text = number;
+            } else {
+                text = cell.text.c_str();
+            }
+            read = true;
+        }
+        m_cursor.MoveDown();
+        return read;
+    });
+}
+
+bool Workbook::ReadDouble(double& value, CString& error)
+{
+    CString text;
+    if (!ReadText(text, error))
+        return false;
+    char* end = nullptr;
+    value = std::strtod(text, &end);
+    return true;
+}
+
+bool Workbook::ReadLong(long& value, CString& error)
+{
+    double number = 0.0;
+    if (!ReadDouble(number, error))
+        return false;
+    value = long(std::lround(number));
+    return true;
+}
+
+bool Workbook::InsertPicture(const CDibSection& image, CString& error)
+{
+    return Guard(error, [&] {
+        if (!EnsureWorkbook(error))
+            return false;
+        Sheet* sheet = GetSheet(m_cursor, true, error);
+        if (!sheet || StopNow)
+            return false;
+        Picture picture;
+        picture.png = image.EncodePng();
+        if (picture.png.empty()) {
+            error = "the picture is empty";
+            return false;
+        }
+        picture.widthPixels = image.GetWidth();
+        picture.heightPixels = image.GetHeight();
+        const double height = picture.heightPixels * kPointsPerPixel;
+        const int rows = std::max(1, int(std::ceil(height / kPictureRowHeight)));
+        const int row = m_cursor.GetRowIndex();
+        if (m_nWriteMode == Insert)
+            XlsxDocument::InsertRows(*sheet, row, rows);
+        for (int r = row; r < row + rows; ++r)
+            sheet->rowHeights[r] = kPictureRowHeight;
+        picture.row = row;
+        picture.column = m_cursor.GetColumnIndex();
+        sheet->pictures.push_back(std::move(picture));
+        sheet->changed = true;
+        for (int r = 0; r < rows; ++r)
+            m_cursor.MoveDown();
+        return true;
+    });
+}
+
+bool Workbook::WriteTable(GReportTable& table, CString& error)
+{
+    return Guard(error, [&] {
+        if (!EnsureWorkbook(error))
+            return false;
+        UINT rows = 0, columns = 0;
+        table.GetDimensions(rows, columns);
+        ReportOptions* options = ReportOptions::Get();
+        const int maxRows = options ? options->GetMaxTableRows() : 1000;
+        bool truncated = false;
+        if (maxRows >= 0 && UINT(maxRows) < rows) {
+            rows = UINT(maxRows);
+            truncated = true;
+        }
+        if (rows == 0 || columns == 0)
+            return true;
+        WorkbookAddress start = m_cursor;
+        bool ok = WriteText(table.GetTitle(), true, 0, 2, error);
+        for (UINT r = 0; ok && !StopNow && r < rows; ++r) {
+            Sheet* sheet = GetCursorSheet(error);
+            ok = sheet != nullptr;
+            WorkbookAddress cellAddress = m_cursor;
+            for (UINT c = 0; ok && !StopNow && c < columns; ++c) {
+                Cell& cell = m_document->At(*sheet, cellAddress.GetRowIndex(), cellAddress.GetColumnIndex());
+                sheet->merges.erase(std::remove_if(sheet->merges.begin(), sheet->merges.end(),
+                                                   [&](const Merge& m) {
+                                                       return m.firstRow <= cellAddress.GetRowIndex() &&
+                                                              cellAddress.GetRowIndex() <= m.lastRow &&
+                                                              m.firstColumn <= cellAddress.GetColumnIndex() &&
+                                                              cellAddress.GetColumnIndex() <= m.lastColumn;
+                                                   }),
+                                    sheet->merges.end());
+                int span = 1;
+                bool outOfTolerance = false;
+                cell = Cell();
+                cell.kind = Cell::Text;
+                cell.text = static_cast<const char*>(table.GetCellText(r, c, span, outOfTolerance));
+                cell.written = true;
+                cell.style.bold = r == 0;
+                GReportTableCell* source = nullptr;
+                if (table.FindCell(r, c, source)) {
+                    COLORREF background = 0xFFFFFF;
+                    cell.style.hasFill = true;
+                    cell.style.fill = source->GetBackgroundColor(background) ? background : 0xFFFFFF;
+                    const int alignment = source->GetAlignment();
+                    cell.style.alignment = alignment == 1 ? 2 : alignment == 2 ? 3 : 1;
+                }
+                sheet->changed = true;
+                for (unsigned long i = 0; i < m_listeners.GetSize(); ++i)
+                    m_listeners.GetAt(i)->OnCellWritten(cellAddress);
+                cellAddress.MoveRight();
+            }
+            if (ok)
+                AutoFitRow(*sheet, m_cursor.GetRowIndex());
+            m_cursor.MoveDown();
+        }
+        auto mergeAcross = [&](WorkbookAddress first) {
+            Sheet* sheet = GetSheet(first, false, error);
+            if (!sheet)
+                return false;
+            const int row = first.GetRowIndex(), column = first.GetColumnIndex();
+            if (columns > 1)
+                sheet->merges.push_back({row, column, row, column + int(columns) - 1});
+            return true;
+        };
+        if (ok && !StopNow && truncated) {
+            WorkbookAddress note = m_cursor;
+            CString text;
+            text.Format("...%s...", static_cast<const char*>(BKWLang.Get("Truncated")));
+            ok = WriteText(text, true, 255, 2, error) && mergeAcross(note);
+        }
+        if (ok && !StopNow)
+            ok = mergeAcross(start);
+        if (ok && !StopNow) {
+            Sheet* sheet = GetSheet(start, false, error);
+            for (UINT c = 0; sheet && c < columns; ++c)
+                AutoFitColumn(*sheet, start.GetColumnIndex() + int(c));
+        }
+        if (StopNow) {
+            error = BKWLang.Get("Operation was cancelled.");
+            return false;
+        }
+        return ok;
+    });
+}
+
+bool Workbook::SaveWorkbook(CString& error)
+{
+    if (m_strPath.IsEmpty()) {
+        error = "the workbook has no file name yet";
+        return false;
+    }
+    return SaveWorkbookAs(m_strPath, false, error);
+}
+
+bool Workbook::SaveWorkbookAs(const CString& path, bool replace, CString& error)
+{
+    return Guard(error, [&] {
+        if (replace && FileExists(path))
+            std::remove(path);
+        if (!EnsureWorkbook(error))
+            return false;
+        std::string reason;
+        if (!m_document->Save(static_cast<const char*>(path), reason)) {
+            error = reason.c_str();
+            return false;
+        }
+        m_strPath = path;
+        return true;
+    });
+}
+
+bool Workbook::CloseWorkbook(CString& error)
+{
+    error.Empty();
+    m_document.reset();
+    m_strPath.Empty();
+    return true;
+}
+
+} // namespace Excel

@@ -1,0 +1,95 @@
+#pragma once
+// One workbook at a time, new or opened from a file, written and read at a cursor that each
+// operation moves on: texts with a font style, values, pictures and report tables, workbook names,
+// saving and closing. Every operation reports its outcome as a flag with an error text.
+#include "olmarek/BKWObArray.h"
+#include "reports/outputs/excel/WorkbookAddress.h"
+
+#include <memory>
+
+class BKWProgress;
+class CDibSection;
+class GReportTable;
+
+namespace Excel
+{
+
+class XlsxDocument;
+struct Sheet;
+
+class Workbook
+{
+public:
+    enum WriteMode { Insert = 1, Replace = 2 };
+
+    // Told of every cell that WriteTable writes.
+    class Listener : public CObject
+    {
+    public:
+        virtual void OnCellWritten(WorkbookAddress cell) = 0;
+    };
+
+    // Moves a progress display on by one for every written cell.
+    class BKWProgressListener : public Listener
+    {
+    public:
+        BKWProgressListener(BKWProgress* progress, int* count, int* total)
+            : m_progress(progress), m_count(count), m_total(total)
+        {
+        }
+        void OnCellWritten(WorkbookAddress cell) override;
+
+    private:
+        BKWProgress* m_progress;
+        int* m_count;
+        int* m_total;
+    };
+
+    Workbook();
+    virtual ~Workbook();
+    Workbook(const Workbook&) = delete;
+    Workbook& operator=(const Workbook&) = delete;
+
+    // The workbook does not own its listeners.
+    int AddListener(Listener* listener);
+    bool RemoveListener(Listener* listener);
+
+    // Always available: workbooks are files this program writes itself.
+    bool ConnectExcel(CString& error);
+    bool NewWorkbook(CString& error);
+    bool OpenWorkbook(const CString& path, CString& error);
+    void SetCursor(const WorkbookAddress& address) { m_cursor = address; }
+    void GetCursor(WorkbookAddress& address) const { address = m_cursor; }
+    void SetWriteMode(int mode) { m_nWriteMode = mode; }
+    bool FindName(const CString& name, WorkbookAddress& address, CString& error);
+    bool ListNames(CStringArray& names, CString& error);
+    // alignment: 1 left, 2 centre, 3 right.
+    bool WriteText(const CString& text, bool bold, COLORREF color, int alignment, CString& error);
+    bool WriteNumber(double value, CString& error);
+    bool ReadDouble(double& value, CString& error);
+    bool ReadLong(long& value, CString& error);
+    bool ReadText(CString& text, CString& error);
+    bool InsertPicture(const CDibSection& image, CString& error);
+    bool WriteTable(GReportTable& table, CString& error);
+    bool SaveWorkbook(CString& error);
+    // replace: an existing file is deleted first.
+    bool SaveWorkbookAs(const CString& path, bool replace, CString& error);
+    bool CloseWorkbook(CString& error);
+
+private:
+    bool EnsureWorkbook(CString& error);
+    // The sheet of the address; a missing one is added when asked.
+    Sheet* GetSheet(WorkbookAddress& address, bool add, CString& error);
+    // The cursor's sheet, with a row inserted at the cursor in insert mode.
+    Sheet* GetCursorSheet(CString& error);
+    void AutoFitRow(Sheet& sheet, int row);
+    void AutoFitColumn(Sheet& sheet, int column);
+
+    std::unique_ptr<XlsxDocument> m_document;
+    CString m_strPath;
+    WorkbookAddress m_cursor;
+    int m_nWriteMode = Insert;
+    BKWObArray<Listener> m_listeners;
+};
+
+} // namespace Excel

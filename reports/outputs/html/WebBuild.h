@@ -1,0 +1,70 @@
+#pragma once
+// Turns an HTML template into an HTML file: copies the template line by line and replaces each token
+// "@[name]" by what a subclass writes; a token "@[?name]" is a condition that lets the template text
+// through up to its end marker "@[*name]" or skips it. It also writes HTML tables. Every text it is
+// given is written escaped, and every tag it opens is closed.
+#include "olmarek/BKWProgress.h"
+#include "platform/core/CStdioFile.h"
+
+#include <memory>
+
+class Vector;
+
+class WebBuild : public CObject
+{
+public:
+    WebBuild();
+    ~WebBuild() override;
+    WebBuild(const WebBuild&) = delete;
+    WebBuild& operator=(const WebBuild&) = delete;
+
+    // 1 on success; 0 after telling the operator that the file cannot be opened.
+    int OpenTemplate(const CString& path);
+    int OpenOutput(const CString& path);
+    // Writes to another open text file from now on; its owner closes it.
+    void AttachOutput(CStdioFile* file);
+    void SetHighlightMode(int mode) { m_nHighlightMode = mode; }
+    int GetHighlightMode() const { return m_nHighlightMode; }
+
+    // Processes the whole template; 1 when it reached the end, 0 when stopped.
+    virtual int Build();
+    virtual int ProcessLine(const CString& line);
+    virtual int WriteToken(const CString& name);
+    virtual int TestCondition(const CString& name);
+    virtual void Prepare() {}
+
+    // Table writers; texts are escaped. alignment: 1 left, 2 right, 3 centre; highlight marks a
+    // cell out of tolerance.
+    virtual void WriteHeaderRow(const CStringArray& headings);
+    virtual void BeginRow() { Write("<tr>"); }
+    virtual void WriteSectionHeading(const CString& text);
+    virtual void WriteVectorCells(const Vector& vector, int alignment, int bold, int sizeSteps, int highlightX,
+                                  int highlightY, int highlightZ);
+    virtual void WriteIntCell(int value, int alignment, int bold, int sizeSteps, int highlight);
+    virtual void WriteDoubleCell(double value, int alignment, int bold, int sizeSteps, int highlight);
+    virtual void WriteTextCell(const CString& text, int alignment, int bold, int sizeSteps, int highlight);
+    virtual void EndRow() { Write("</tr>"); }
+    virtual void BeginTable(const CString& anchor, int border, int innerMargin);
+    virtual void EndTable() { Write("</table>\n"); }
+
+    bool m_bProgress = true;
+    CString m_strHighlightColor = "FF0000";
+    int m_nDecimals = 4;
+
+protected:
+    // Writes mark-up as it stands.
+    void Write(const CString& markup);
+    // Writes a text escaped.
+    void WriteText(const CString& text) { Write(Escape(text)); }
+    static CString Escape(const CString& text);
+    CString SkipToEndMarker(const CString& name);
+
+    CString m_strTemplatePath;
+
+private:
+    CStdioFile m_template;
+    CStdioFile m_output;
+    CStdioFile* m_pOutput = nullptr;
+    bool m_bOwnsOutput = false;
+    int m_nHighlightMode = 0;
+};

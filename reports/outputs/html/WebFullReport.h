@@ -1,0 +1,52 @@
+#pragma once
+// The full HTML report of a collection: the template's tokens and conditions, and the sections it
+// writes (point groups, instruments, geometry tables, object counts, relationships, contents, fit
+// and query results). Positions are shown in the job's working frame.
+#include "reports/outputs/html/WebBuild.h"
+
+class Collection;
+class CTDoc;
+class DatabaseBranchItem;
+class Blob;
+class WebReportOptions;
+
+class WebFullReport : public WebBuild
+{
+public:
+    explicit WebFullReport(Collection* collection);
+
+    void SetOptions(const WebReportOptions* options) { m_pOptions = options; }
+    void Prepare() override;
+    int WriteToken(const CString& name) override;
+    int TestCondition(const CString& name) override;
+
+    void WritePoints();
+    void WriteInstruments();
+    void WriteGeometryTable(const CRuntimeClass* kind);
+    void WriteObjectCount(const CRuntimeClass* kind);
+    void WriteVectorGroups();
+    void WriteRelationships();
+    void WriteContents();
+    void WriteFitQueryResults();
+    DatabaseBranchItem* FindBranch(const CRuntimeClass* kind) const;
+
+    int m_nInnerMargin = 2;
+    int m_nBorder = 1;
+    CString m_strFileTitle;
+    CString m_strFileCreated;
+    CString m_strFileModified;
+    CString m_strFilePath;
+    CString m_strComputer;
+
+private:
+    CTDoc* GetDoc() const;
+    void WriteObjectRows(const CRuntimeClass* kind, Blob& object);
+    void LabelCell(const char* label);
+    void NumberCell(double value) { WriteDoubleCell(value, 2, 0, 0, 0); }
+    void VectorCells(const Vector& vector) { WriteVectorCells(vector, 2, 0, 0, 0, 0, 0); }
+    void NameCell(const CString& name) { WriteTextCell(name, 1, 1, 0, 0); }
+    CString TableStart() const;
+
+    Collection* m_pCollection;
+    const WebReportOptions* m_pOptions = nullptr;
+};

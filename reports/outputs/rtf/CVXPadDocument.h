@@ -1,0 +1,99 @@
+#pragma once
+// A rich-text document assembled from elements (paragraphs, tables, pictures, page breaks) and kept
+// as compressed RTF. Elements wait in a pending list and are merged at the end of the text when the
+// document is written. The desktop's editor may edit a written copy, which is then read back.
+#include "olmarek/BKWObArray.h"
+#include "olmarek/CMemFileSer.h"
+#include "platform/core/Arrays.h"
+
+#include <memory>
+#include <string>
+
+namespace platform
+{
+class Process;
+}
+
+class CVXPadDocument;
+
+class CVXPadDocumentProps : public CObject
+{
+    DECLARE_SERIAL(CVXPadDocumentProps)
+public:
+    CVXPadDocumentProps() = default;
+    CVXPadDocumentProps(const CVXPadDocumentProps& other) { *this = other; }
+    CVXPadDocumentProps& operator=(const CVXPadDocumentProps& other);
+
+    void Serialize(CArchive& ar) override;
+    // The RTF colour number of the colour (1 for the first listed), appending it when it is new.
+    int GetColorIndex(COLORREF color);
+    // Rebuilds the colour list from the text's colour table; gives where the table starts and ends
+    // (end -1 when there is none: the table then goes in at start).
+    void ParseColorTable(const std::string& text, int& start, int& end);
+    std::string GetColorTableRTF() const;
+
+    CStringArray m_fontNames;
+    int m_nFontSize = 12;
+    BOOL m_bBold = FALSE;
+    BOOL m_bItalic = FALSE;
+    BOOL m_bUnderline = FALSE;
+    CDWordArray m_colors;
+};
+
+class CVXPadDocumentElement : public CObject
+{
+    DECLARE_SERIAL(CVXPadDocumentElement)
+public:
+    void Serialize(CArchive& ar) override;
+    virtual void CollectColors(CVXPadDocument&) {}
+    virtual std::string GetRTF(CVXPadDocument&) { return {}; }
+};
+
+class CVXPadDocument : public CObject
+{
+    DECLARE_SERIAL(CVXPadDocument)
+public:
+    CVXPadDocument();
+    ~CVXPadDocument() override;
+    CVXPadDocument(const CVXPadDocument&) = delete;
+    CVXPadDocument& operator=(const CVXPadDocument&) = delete;
+
+    void Serialize(CArchive& ar) override;
+
+    // The properties become the document's and the text a fresh header.
+    void Reset(const CVXPadDocumentProps& props);
+    CVXPadDocumentProps GetProperties() const { return m_props; }
+    CVXPadDocumentProps& Properties() { return m_props; }
+    void SetProperties(const CVXPadDocumentProps& props) { m_props = props; }
+    void SetTitle(const CString& title) { m_title = title; }
+    CString GetTitle() const { return m_title; }
+
+    // The document owns the element from now on.
+    void AddElement(CVXPadDocumentElement* element) { m_elements.Add(element); }
+    void MergeElements();
+    bool SaveToFile(const char* path);
+    bool LoadFromFile(const char* path);
+    // The RTF text, expanded.
+    std::string GetText() const;
+    void SetText(const std::string& text);
+
+    // Opens the written document in the desktop's RTF editor (the program VELTRANE_RTF_EDITOR names,
+    // else LibreOffice Writer); nothing new when one runs already. When the editor ends, the edited
+    // file becomes the text. False, after telling the operator, when no editor is installed.
+    bool Open();
+    bool IsOpen() const;
+    // Stops waiting for the editor; its edits are not read back.
+    void Close();
+
+private:
+    void StoreText(const std::string& text);
+    std::string ExtractText() const;
+    void OnEditorEnded();
+
+    CVXPadDocumentProps m_props;
+    CString m_title;
+    CMemFileSer m_text;
+    BKWObArray<CVXPadDocumentElement> m_elements;
+    std::unique_ptr<platform::Process> m_editor;
+    CString m_tempPath;
+};

@@ -1,0 +1,287 @@
+#include "reports/outputs/rtf/CVXPadDocumentElements.h"
+
+#include "platform/archive/CArchive.h"
+#include "reports/outputs/rtf/RtfText.h"
+
+#include <cstdio>
+#include <cstring>
+
+IMPLEMENT_SERIAL(CVXPadDocumentText, CVXPadDocumentElement, 0)
+IMPLEMENT_SERIAL(CVXPadDocumentTable, CVXPadDocumentElement, 0)
+IMPLEMENT_SERIAL(CVXPadDocumentImage, CVXPadDocumentElement, 0)
+IMPLEMENT_SERIAL(CVXPadDocumentPageBreak, CVXPadDocumentElement, 0)
+
+namespace
+{
+constexpr int kTwipsPerInch = 1440;
+
+std::string Format(const char* format, int value)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string StyleWords(int flags)
+{
+    std::string words;
+    if (flags & PadBold)
+        words += "\\b";
+    if (flags & PadItalic)
+        words += "\\i";
+    if (flags & PadUnderline)
+        words += "\\ul";
+    return words;
+}
+
+void SerializeMap(CArchive& ar, std::map<int, int>& map)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(0) << LONG(map.size());
+        for (const auto& [key, value] : map)
+            ar << LONG(key) << LONG(value);
+        return;
+    }
+    map.clear();
+    BYTE version;
+    LONG count;
+    ar >> version >> count;
+    if (count < 0)
+        ar.ThrowError(CArchiveException::badIndex, "A negative map size.");
+    for (LONG i = 0; i < count; ++i) {
+        LONG key, value;
+        ar >> key >> value;
+        map[int(key)] = int(value);
+    }
+}
+
+int FindOr(const std::map<int, int>& map, int key, int fallback)
+{
+    auto found = map.find(key);
+    return found == map.end() ? fallback : found->second;
+}
+} // namespace
+
+// ---- Text ----
+
+void CVXPadDocumentText::Serialize(CArchive& ar)
+{
+    CVXPadDocumentElement::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << BYTE(0) << m_text << BYTE(m_bHasSize ? 1 : 0) << LONG(m_nFontSize) << BYTE(m_bHasStyle ? 1 : 0)
+           << LONG(m_nStyle) << LONG(m_nAlignment) << BYTE(m_bHasColor ? 1 : 0) << DWORD(m_color);
+        return;
+    }
+    BYTE version, hasSize, hasStyle, hasColor;
+    LONG size, style, alignment;
+    DWORD color;
+    ar >> version >> m_text >> hasSize >> size >> hasStyle >> style >> alignment >> hasColor >> color;
+    m_bHasSize = hasSize != 0;
+    m_nFontSize = int(size);
+    m_bHasStyle = hasStyle != 0;
+    m_nStyle = int(style);
+    m_nAlignment = int(alignment);
+    m_bHasColor = hasColor != 0;
+    m_color = color;
+}
+
+void CVXPadDocumentText::CollectColors(CVXPadDocument& document)
+{
+    if (m_bHasColor)
+        document.Properties().GetColorIndex(m_color);
+}
+
+std::string CVXPadDocumentText::GetRTF(CVXPadDocument& document)
+{
+    CVXPadDocumentProps& props = document.Properties();
+    std::string rtf = "{\\pard";
+    rtf += Format("\\fs%d", 2 * (m_bHasSize ? m_nFontSize : props.m_nFontSize));
+    if (m_bHasColor)
+        rtf += Format("\\cf%d", props.GetColorIndex(m_color));
+    const int style = m_bHasStyle ? m_nStyle
+                                  : (props.m_bBold ? PadBold : 0) | (props.m_bItalic ? PadItalic : 0) |
+                                        (props.m_bUnderline ? PadUnderline : 0);
+    rtf += StyleWords(style);
+    rtf += m_nAlignment == 1 ? "\\qc" : m_nAlignment == 2 ? "\\qr" : "\\ql";
+    rtf += "\n" + rtf::Escape(static_cast<const char*>(m_text)) + "\\par}\n";
+    return rtf;
+}
+
+// ---- Table ----
+
+void CVXPadDocumentTable::SetSize(int rows, int columns)
+{
+    m_nRows = rows > 0 ? rows : 0;
+    m_nColumns = columns > 0 ? columns : 0;
+    m_cells.SetSize(INT_PTR(m_nRows) * m_nColumns);
+}
+
+void CVXPadDocumentTable::SetCellText(int row, int column, const CString& text)
+{
+    const int index = CellIndex(row, column);
+    if (row >= 0 && column >= 0 && column < m_nColumns && index < m_cells.GetSize())
+        m_cells[index] = text;
+}
+
+CString CVXPadDocumentTable::GetCellText(int row, int column) const
+{
+    const int index = CellIndex(row, column);
+    if (row < 0 || column < 0 || column >= m_nColumns || index >= m_cells.GetSize())
+        return CString();
+    return m_cells[index];
+}
+
+void CVXPadDocumentTable::SetColumnWidth(int column, float inches)
+{
+    int bits;
+    std::memcpy(&bits, &inches, sizeof bits);
+    m_columnWidth[column] = bits;
+}
+
+void CVXPadDocumentTable::Serialize(CArchive& ar)
+{
+    CVXPadDocumentElement::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << BYTE(0) << LONG(m_nRows) << LONG(m_nColumns) << m_gap << BYTE(m_bHasSize ? 1 : 0) << LONG(m_nFontSize);
+    } else {
+        BYTE version, hasSize;
+        LONG rows, columns, size;
+        ar >> version >> rows >> columns >> m_gap >> hasSize >> size;
+        m_nRows = int(rows);
+        m_nColumns = int(columns);
+        m_bHasSize = hasSize != 0;
+        m_nFontSize = int(size);
+    }
+    m_cells.Serialize(ar);
+    if (!ar.IsStoring() && (m_nRows < 0 || m_nColumns < 0 || INT_PTR(m_nRows) * m_nColumns != m_cells.GetSize()))
+        ar.ThrowError(CArchiveException::badIndex, "A table's size does not match its cells.");
+    SerializeMap(ar, m_columnWidth);
+    SerializeMap(ar, m_columnAlignment);
+    SerializeMap(ar, m_columnStyle);
+    SerializeMap(ar, m_rowStyle);
+    SerializeMap(ar, m_cellColor);
+}
+
+void CVXPadDocumentTable::CollectColors(CVXPadDocument& document)
+{
+    for (const auto& [key, color] : m_cellColor)
+        document.Properties().GetColorIndex(COLORREF(color));
+}
+
+std::string CVXPadDocumentTable::GetRTF(CVXPadDocument& document)
+{
+    CVXPadDocumentProps& props = document.Properties();
+    const int gap = int(m_gap * kTwipsPerInch);
+    const int size = 2 * (m_bHasSize ? m_nFontSize : props.m_nFontSize);
+    std::string rtf;
+    for (int r = 0; r < m_nRows; ++r) {
+        rtf += "\\trowd";
+        rtf += Format("\n\\trgaph%d", gap);
+        rtf += "\n";
+        int x = 0;
+        for (int c = 0; c < m_nColumns; ++c) {
+            auto width = m_columnWidth.find(c);
+            int w = 2 * kTwipsPerInch;
+            if (width != m_columnWidth.end()) {
+                float inches;
+                std::memcpy(&inches, &width->second, sizeof inches);
+                w = int(inches * kTwipsPerInch);
+            }
+            x += w;
+            rtf += Format("\\cellx%d\n", x);
+        }
+        for (int c = 0; c < m_nColumns; ++c) {
+            const int alignment = FindOr(m_columnAlignment, c, 0);
+            const char* word = alignment == 1 ? "\\qc" : alignment == 2 ? "\\qr" : "\\ql";
+            std::string format = StyleWords(FindOr(m_columnStyle, c, 0) | FindOr(m_rowStyle, r, 0));
+            format += Format("\\fs%d", size);
+            auto color = m_cellColor.find(CellKey(r, c));
+            if (color != m_cellColor.end())
+                format += Format("\\cf%d", props.GetColorIndex(COLORREF(color->second)));
+            format += " ";
+            rtf += "\\pard\\intbl";
+            rtf += word;
+            rtf += " {";
+            rtf += format;
+            rtf += rtf::Escape(static_cast<const char*>(GetCellText(r, c)), "\\line ");
+            rtf += "}\\cell\n";
+        }
+        rtf += "\\row\n\n";
+    }
+    rtf += "\\lastrow\n\n";
+    return rtf;
+}
+
+// ---- Picture ----
+
+void CVXPadDocumentImage::Serialize(CArchive& ar)
+{
+    CVXPadDocumentElement::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << BYTE(0) << m_width;
+    } else {
+        BYTE version;
+        ar >> version >> m_width;
+    }
+    m_image.Serialize(ar);
+}
+
+void CVXPadDocumentImage::CaptureImage(const CDibSection& image, int percent)
+{
+    if (percent == 100 || image.IsEmpty() || percent <= 0) {
+        m_image = image;
+        return;
+    }
+    const float scale = float(percent) / 100.0f;
+    CDibSection scaled;
+    if (!scaled.Create(int(float(image.GetWidth()) * scale), int(float(image.GetHeight()) * scale))) {
+        m_image = image;
+        return;
+    }
+    for (int y = 0; y < scaled.GetHeight(); ++y) {
+        for (int x = 0; x < scaled.GetWidth(); ++x)
+            scaled.SetPixel(x, y, image.GetPixel(int(float(x) / scale), int(float(y) / scale)));
+    }
+    m_image = scaled;
+}
+
+std::string CVXPadDocumentImage::GetRTF(CVXPadDocument&)
+{
+    const std::string png = m_image.EncodePng();
+    if (png.empty())
+        return {};
+    const int width = m_image.GetWidth(), height = m_image.GetHeight();
+    std::string rtf = "{\\pict\\pngblip" + Format("\\picw%d", width) + Format("\\pich%d", height);
+    if (m_width > 0) {
+        const double aspect = double(width) / double(height);
+        rtf += Format("\\picwgoal%d", int(m_width * kTwipsPerInch)) +
+               Format("\\pichgoal%d", int(m_width / aspect * kTwipsPerInch));
+    }
+    rtf += "\n";
+    static const char digits[] = "0123456789abcdef";
+    rtf.reserve(rtf.size() + png.size() * 2 + png.size() / 41 + 32);
+    int column = 0;
+    for (unsigned char byte : png) {
+        rtf += digits[byte >> 4];
+        rtf += digits[byte & 0xF];
+        if (column >= 80) {
+            rtf += '\n';
+            column = 0;
+        } else {
+            column += 2;
+        }
+    }
+    rtf += "\n}{\\pard\\ \\par}\n";
+    return rtf;
+}
+
+void CVXPadDocumentPageBreak::Serialize(CArchive& ar)
+{
+    CVXPadDocumentElement::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << BYTE(0);
+    } else {
+        BYTE version;
+        ar >> version;
+    }
+}

@@ -1,0 +1,251 @@
+// HTML reports: the template engine and the full job report, read back as XML.
+#include "testsupport/app/TestJob.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
+#include "objects/Circle.h"
+#include "objects/Line.h"
+#include "objects/Target.h"
+#include "olmarek/StopNow.h"
+#include "olmarek/Vector.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "reports/outputs/html/WebBuild.h"
+#include "reports/outputs/html/WebFullReport.h"
+#include "reports/outputs/html/WebReportOptions.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <string>
+
+namespace
+{
+
+// Tokens write their name in brackets; conditions are true when named "yes...".
+class EchoBuild : public WebBuild
+{
+public:
+    int WriteToken(const CString& name) override
+    {
+        Write("<" + name + ">");
+        return 1;
+    }
+    int TestCondition(const CString& name) override { return name.Left(3) == "yes"; }
+    using WebBuild::Write;
+};
+
+std::string RunTemplate(WebBuild& build, const std::string& templateText)
+{
+    ScratchFolder folder;
+    ScratchFolder::Write(folder / "t.htm", templateText);
+    build.m_bProgress = false;
+    EXPECT_EQ(build.OpenTemplate((folder / "t.htm").c_str()), 1);
+    EXPECT_EQ(build.OpenOutput((folder / "out.htm").c_str()), 1);
+    EXPECT_EQ(build.Build(), 1);
+    return ScratchFolder::Read(folder / "out.htm");
+}
+
+TEST(WebBuildTemplate, TokensConditionsAndEndMarkers)
+{
+    struct Case {
+        const char* name;
+        const char* templateText;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"line breaks are dropped", "a\nb\n", "ab"},
+        {"empty template", "", ""},
+        {"tokens are replaced left to right", "x@[one]y@[two]z", "x<one>y<two>z"},
+        {"an opener without a closer stays", "a@[open\nb", "a@[openb"},
+        {"a second opener belongs to the name", "@[a@[b]c", "<a@[b>c"},
+        {"a closer alone is text", "a]b", "a]b"},
+        {"an end marker writes nothing", "a@[*gone]b", "ab"},
+        {"true condition keeps its text", "a@[?yes]b@[*yes]c", "abc"},
+        {"false condition skips to its end marker", "a@[?no]b\nc\nd@[*no]e", "ae"},
+        {"an end marker on the condition's own line is not seen", "a@[?no]b@[*no]c\nd@[*no]e", "ae"},
+        {"other conditions are skipped with it", "@[?no]\n@[?yes]x@[*yes]\n@[*no]y", "y"},
+        {"end markers match letter case", "@[?no]a\n@[*NO]b\nc", ""},
+        {"a false condition without end skips the rest", "a@[?no]b\nc", "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EchoBuild build;
+        EXPECT_EQ(RunTemplate(build, c.templateText), c.output);
+    }
+}
+
+TEST(WebBuildTemplate, MissingTemplateIsReported)
+{
+    platform::testing::ScriptedUi ui;
+    ui.AnswerMessageBox(IDOK, "Could not open HTML template file:");
+    WebBuild build;
+    EXPECT_EQ(build.OpenTemplate("/nonexistent/webreporttemplate.htm"), 0);
+}
+
+TEST(WebBuildCells, HighlightModesAndEscaping)
+{
+    struct Case {
+        int mode;
+        int highlight;
+        const char* html;
+    };
+    const Case cases[] = {
+        {0, 1, "<td bgcolor=\"FF0000\"><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</p></td>"},
+        {2, 1, "<td><p align=\"left\">[ a&lt;b&gt; &amp; &quot;c&quot; ]</p></td>"},
+        {1, 1, "<td><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</p></td>"},
+        {0, 0, "<td><p align=\"left\">a&lt;b&gt; &amp; &quot;c&quot;</p></td>"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        {
+            CStdioFile out((folder / "cell.htm").c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+            WebBuild build;
+            build.AttachOutput(&out);
+            build.SetHighlightMode(c.mode);
+            build.WriteTextCell("a<b> & \"c\"", 1, 0, 0, c.highlight);
+            out.Close();
+        }
+        EXPECT_EQ(ScratchFolder::Read(folder / "cell.htm"), c.html) << c.mode;
+    }
+    ScratchFolder folder;
+    CStdioFile out((folder / "number.htm").c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText);
+    WebBuild build;
+    build.AttachOutput(&out);
+    build.WriteDoubleCell(1.5, 2, 1, 2, 0);
+    build.WriteHeaderRow(CStringArray());
+    out.Close();
+    EXPECT_EQ(ScratchFolder::Read(folder / "number.htm"),
+              "<td><p align=\"right\"><strong><big><big>1.5000</big></big></strong></p></td>");
+}
+
+// The full report of a job with points, objects and a fit result, with a template that holds every token.
+class FullReport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Collection& collection = job.AddCollection("Job");
+        Container& group = job.AddGroup(collection, "Group <A&B>", 5);
+        group.GetTargets().GetTarget(TargetIndex(0))->SetName("P\"1\"");
+        Circle& circle = job.AddObject<Circle>(collection, "Bore <1>");
+        circle.m_radius = 2.5;
+        job.AddObject<Line>(collection, "Edge");
+        job.AddObject<Line>(collection, "Edge 2");
+        job.AddObject<Line>(collection, "Edge 3");
+    }
+
+    pugi::xml_document Build(const WebReportOptions& options)
+    {
+        WebFullReport report(job.database.GetAt(0));
+        report.SetOptions(&options);
+        const std::string html =
+            RunTemplate(report, "<html><body>\n@[Contents]\n@[?IncludePoints]\n<div>@[Points]</div>\n@[*IncludePoints]\n"
+                                "@[?includeinstruments]\n@[Instruments]\n@[*includeinstruments]\n"
+                                "@[circles]@[Lines]@[Planes]\n@[?Unknown]\n<p>hidden</p>\n@[*Unknown]\n"
+                                "@[UnitsAngle]@[Relationships]\n</body></html>\n");
+        pugi::xml_document document;
+        pugi::xml_parse_result parsed = document.load_string(html.c_str());
+        EXPECT_TRUE(parsed) << parsed.description() << "\n" << html;
+        text = html;
+        return document;
+    }
+
+    static std::vector<std::string> Column(const pugi::xml_node& table, int column)
+    {
+        std::vector<std::string> cells;
+        for (pugi::xml_node row : table.children("tr")) {
+            int index = 0;
+            for (pugi::xml_node cell : row.children("td")) {
+                if (index++ == column)
+                    cells.push_back(cell.child_value() + std::string(cell.first_child().child_value()));
+            }
+        }
+        return cells;
+    }
+
+    TestJob job;
+    std::string text;
+};
+
+TEST_F(FullReport, PointGroupsAreEscapedAndTruncated)
+{
+    WebReportOptions options;
+    options.m_nMaxListCount = 2;
+    pugi::xml_document document = Build(options);
+    pugi::xml_node heading = document.select_node("//p[big/strong[starts-with(., 'Group:')]]").node();
+    ASSERT_TRUE(heading);
+    EXPECT_EQ(std::string(heading.child("big").child("strong").child_value()), "Group: Group <A&B>");
+    pugi::xml_node table = document.select_node("//div/table").node();
+    ASSERT_TRUE(table);
+    std::vector<std::string> names;
+    for (pugi::xpath_node cell : table.select_nodes("tr/td[1]/p"))
+        names.push_back(cell.node().child_value());
+    // The heading, points 0 to 2 (N + 1 of them), then the truncation row.
+    ASSERT_EQ(names.size(), 5u);
+    EXPECT_EQ(names[1], "P\"1\"");
+    EXPECT_EQ(names[3], "P3");
+    EXPECT_EQ(names[4], "...Truncated...");
+    EXPECT_EQ(text.find("<p>hidden</p>"), std::string::npos);
+    EXPECT_NE(text.find("Degrees"), std::string::npos);
+}
+
+TEST_F(FullReport, GeometryTablesFollowTheOptions)
+{
+    WebReportOptions options;
+    options.m_nMaxListCount = 2;
+    pugi::xml_document document = Build(options);
+    pugi::xml_node circles = document.select_node("//p[.//a[@name='Circles']]/following-sibling::table[1]").node();
+    ASSERT_TRUE(circles);
+    EXPECT_TRUE(document.select_node("//td[.//strong='Bore <1>']"));
+    EXPECT_TRUE(document.select_node("//td[p='2.5000']")) << "the radius with four decimals";
+    // Three lines with a limit of 2: all three and then the truncation row.
+    pugi::xml_node lines = document.select_node("//p[.//a[@name='Lines']]/following-sibling::table[1]").node();
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines.select_nodes("tr/td//strong[starts-with(., 'Edge')]").size(), 3u);
+    EXPECT_TRUE(lines.select_node("tr/td/p[.='...Truncated...']"));
+    pugi::xml_node planes = document.select_node("//p[.//a[@name='Planes']]/following-sibling::table[1]").node();
+    ASSERT_TRUE(planes);
+    EXPECT_EQ(planes.select_nodes("tr").size(), 1u) << "no planes: the heading row alone";
+    EXPECT_TRUE(document.select_node("//li/a[@href='#Circles']"));
+
+    WebReportOptions noGeometry;
+    noGeometry.m_bIncludeGeometries = 0;
+    noGeometry.m_bIncludePoints = 0;
+    pugi::xml_document bare = Build(noGeometry);
+    EXPECT_FALSE(bare.select_node("//a[@name='Circles']"));
+    EXPECT_FALSE(bare.select_node("//li/a[@href='#Circles']"));
+    EXPECT_FALSE(bare.select_node("//div/table")) << "points excluded by their condition";
+}
+
+TEST_F(FullReport, StopRequestEndsTheRun)
+{
+    WebReportOptions options;
+    WebFullReport report(job.database.GetAt(0));
+    report.SetOptions(&options);
+    report.m_bProgress = false;
+    ScratchFolder folder;
+    ScratchFolder::Write(folder / "t.htm", "a\n@[Points]\nb\n");
+    ASSERT_EQ(report.OpenTemplate((folder / "t.htm").c_str()), 1);
+    ASSERT_EQ(report.OpenOutput((folder / "out.htm").c_str()), 1);
+    StopNow = 0;
+    // A stop set while the run goes on ends it after the current line.
+    class Stopping : public WebBuild
+    {
+    public:
+        int ProcessLine(const CString& line) override
+        {
+            WebBuild::ProcessLine(line);
+            StopNow = 1;
+            return 1;
+        }
+    } stopping;
+    ScratchFolder::Write(folder / "s.htm", "one\ntwo\n");
+    stopping.m_bProgress = false;
+    ASSERT_EQ(stopping.OpenTemplate((folder / "s.htm").c_str()), 1);
+    ASSERT_EQ(stopping.OpenOutput((folder / "s-out.htm").c_str()), 1);
+    EXPECT_EQ(stopping.Build(), 0);
+    EXPECT_EQ(ScratchFolder::Read(folder / "s-out.htm"), "one");
+    StopNow = 0;
+    EXPECT_EQ(report.Build(), 1);
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+// Workbooks: cell addresses, tables written and read back, and template workbooks filled in place.
+#include "testsupport/platform/ScratchFolder.h"
+#include "olmarek/CDibSection.h"
+#include "reports/GReportTable.h"
+#include "reports/outputs/excel/Workbook.h"
+#include "reports/outputs/excel/XlsxDocument.h"
+
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+namespace
+{
+using Excel::Workbook;
+using Excel::WorkbookAddress;
+
+TEST(WorkbookAddressText, SheetsCellsAndModes)
+{
+    struct Case {
+        const char* text;
+        const char* sheet;
+        const char* cell;
+    };
+    const Case cases[] = {
+        {"Sheet1!b7", "Sheet1", "B7"}, {"Sheet1", "Sheet1", "A1"}, {"", "", "A1"},     {"!7", "", "A1"},
+        {"!B", "", "A1"},              {"!B7X", "", "A1"},         {"!7B", "", "A1"}, {"!  c12 ", "", "C12"},
+    };
+    for (const Case& c : cases) {
+        WorkbookAddress address(c.text);
+        EXPECT_EQ(address.GetSheet(), CString(c.sheet)) << c.text;
+        EXPECT_EQ(address.GetCell(), CString(c.cell)) << c.text;
+    }
+    WorkbookAddress b7("!B7");
+    b7.SetRowMode();
+    EXPECT_EQ(b7.GetRangeText(), CString("7:7"));
+    b7.SetColumnMode();
+    EXPECT_EQ(b7.GetRangeText(), CString("B:B"));
+}
+
+TEST(WorkbookAddressMoves, ColumnsCountInBijectiveBase26)
+{
+    struct Case {
+        const char* from;
+        void (WorkbookAddress::*move)();
+        const char* to;
+    };
+    const Case cases[] = {
+        {"!Z3", &WorkbookAddress::MoveRight, "AA3"},  {"!AZ3", &WorkbookAddress::MoveRight, "BA3"},
+        {"!ZZ3", &WorkbookAddress::MoveRight, "AAA3"}, {"!AA3", &WorkbookAddress::MoveLeft, "Z3"},
+        {"!BA3", &WorkbookAddress::MoveLeft, "AZ3"},  {"!A3", &WorkbookAddress::MoveLeft, "A3"},
+        {"!C1", &WorkbookAddress::MoveUp, "C1"},      {"!C9", &WorkbookAddress::MoveDown, "C10"},
+    };
+    for (const Case& c : cases) {
+        WorkbookAddress address(c.from);
+        (address.*c.move)();
+        EXPECT_EQ(address.GetCell(), CString(c.to)) << c.from;
+    }
+}
+
+// A 3 x 4 table with a title, a coloured cell and alignments.
+void FillTable(GReportTable& table)
+{
+    table.title = "Plane <P1>";
+    for (UINT c = 0; c < 4; ++c)
+        table.AddTextCell(0, c, CString("H") + CString(std::to_string(c).c_str()));
+    for (UINT r = 1; r < 3; ++r) {
+        for (UINT c = 0; c < 4; ++c) {
+            if (r == 2 && c == 3)
+                table.AddColoredTextCell(r, c, "red", RGB(255, 0, 0));
+            else
+                table.AddDoubleCell(r, c, r * 10.0 + c);
+        }
+    }
+}
+
+CString Read(Workbook& workbook, const char* at)
+{
+    workbook.SetCursor(WorkbookAddress(at));
+    CString text, error;
+    EXPECT_TRUE(workbook.ReadText(text, error)) << error;
+    return text;
+}
+
+TEST(WorkbookTables, TableWrittenToANewWorkbookReadsBack)
+{
+    ScratchFolder folder;
+    const CString path = (folder / "table.xlsx").c_str();
+    CString error;
+    {
+        Workbook workbook;
+        ASSERT_TRUE(workbook.NewWorkbook(error)) << error;
+        GReportTable table;
+        FillTable(table);
+        ASSERT_TRUE(workbook.WriteTable(table, error)) << error;
+        WorkbookAddress cursor;
+        workbook.GetCursor(cursor);
+        EXPECT_EQ(cursor.GetCell(), CString("A5"));
+        ASSERT_TRUE(workbook.SaveWorkbookAs(path, true, error)) << error;
+    }
+    Workbook reread;
+    ASSERT_TRUE(reread.OpenWorkbook(path, error)) << error;
+    reread.SetWriteMode(Workbook::Replace);
+    EXPECT_EQ(Read(reread, "!A1"), CString("Plane <P1>"));
+    EXPECT_EQ(Read(reread, "!D2"), CString("H3"));
+    EXPECT_EQ(Read(reread, "!B3"), CString("11.000000"));
+    EXPECT_EQ(Read(reread, "!D4"), CString("red"));
+    EXPECT_EQ(Read(reread, "!A5"), CString(""));
+
+    Excel::XlsxDocument document;
+    std::string reason;
+    ASSERT_TRUE(document.Open(static_cast<const char*>(path), reason)) << reason;
+    ASSERT_EQ(document.GetSheet(0).merges.size(), 1u);
+    EXPECT_EQ(document.GetSheet(0).merges[0].lastColumn, 3) << "the title spans the table";
+}
+
+TEST(WorkbookTables, InsertModePushesRowsDownAndRowLimitTruncates)
+{
+    CString error;
+    Workbook workbook;
+    ASSERT_TRUE(workbook.NewWorkbook(error));
+    workbook.SetWriteMode(Workbook::Replace);
+    workbook.SetCursor(WorkbookAddress("!B3"));
+    ASSERT_TRUE(workbook.WriteText("old row 3", false, 0, 1, error));
+    workbook.SetWriteMode(Workbook::Insert);
+    workbook.SetCursor(WorkbookAddress("!B3"));
+    ASSERT_TRUE(workbook.WriteText("first", false, 0, 1, error));
+    ASSERT_TRUE(workbook.WriteText("second", false, 0, 1, error));
+    workbook.SetWriteMode(Workbook::Replace);
+    EXPECT_EQ(Read(workbook, "!B3"), CString("first"));
+    EXPECT_EQ(Read(workbook, "!B4"), CString("second"));
+    EXPECT_EQ(Read(workbook, "!B5"), CString("old row 3"));
+
+    // A write at a sheet the workbook lacks adds it.
+    workbook.SetCursor(WorkbookAddress("Extra!A1"));
+    ASSERT_TRUE(workbook.WriteText("on extra", false, 0, 1, error));
+    EXPECT_EQ(Read(workbook, "extra!A1"), CString("on extra"));
+}
+
+TEST(WorkbookPictures, RowsFollowThePictureHeight)
+{
+    CString error;
+    Workbook workbook;
+    ASSERT_TRUE(workbook.NewWorkbook(error));
+    CDibSection image;
+    ASSERT_TRUE(image.Create(20, 54)); // 40.5 points: 4 rows of 12.75
+    ASSERT_TRUE(workbook.InsertPicture(image, error)) << error;
+    WorkbookAddress cursor;
+    workbook.GetCursor(cursor);
+    EXPECT_EQ(cursor.GetCell(), CString("A5"));
+    ScratchFolder folder;
+    ASSERT_TRUE(workbook.SaveWorkbookAs((folder / "picture.xlsx").c_str(), true, error)) << error;
+    Excel::XlsxDocument document;
+    std::string reason;
+    ASSERT_TRUE(document.Open(folder / "picture.xlsx", reason)) << reason;
+}
+
+// A template made by another writer: two sheets, a named cell and a formula.
+void WriteTemplate(const std::string& path)
+{
+    lxw_workbook* workbook = workbook_new(path.c_str());
+    ASSERT_TRUE(workbook);
+    lxw_worksheet* first = workbook_add_worksheet(workbook, "Summary");
+    lxw_worksheet* second = workbook_add_worksheet(workbook, "Data");
+    ASSERT_EQ(worksheet_write_string(first, 0, 0, "Company header", nullptr), LXW_NO_ERROR);
+    ASSERT_EQ(worksheet_write_string(first, 1, 0, "Results below", nullptr), LXW_NO_ERROR);
+    ASSERT_EQ(worksheet_write_string(first, 3, 0, "Footer", nullptr), LXW_NO_ERROR);
+    ASSERT_EQ(worksheet_write_number(second, 0, 0, 42.0, nullptr), LXW_NO_ERROR);
+    ASSERT_EQ(worksheet_write_formula(second, 0, 1, "=A1*2", nullptr), LXW_NO_ERROR);
+    ASSERT_EQ(workbook_define_name(workbook, "ResultsStart", "=Summary!$A$3"), LXW_NO_ERROR);
+    ASSERT_EQ(workbook_close(workbook), LXW_NO_ERROR);
+}
+
+TEST(WorkbookTemplates, FilledTemplateKeepsWhatItDoesNotTouch)
+{
+    ScratchFolder folder;
+    WriteTemplate(folder / "template.xlsx");
+    CString error;
+    Workbook workbook;
+    ASSERT_TRUE(workbook.OpenWorkbook((folder / "template.xlsx").c_str(), error)) << error;
+    CStringArray names;
+    ASSERT_TRUE(workbook.ListNames(names, error));
+    ASSERT_EQ(names.GetSize(), 1);
+    WorkbookAddress start;
+    ASSERT_TRUE(workbook.FindName("resultsstart", start, error));
+    EXPECT_EQ(start.GetSheet(), CString("Summary"));
+    EXPECT_EQ(start.GetCell(), CString("A3"));
+    workbook.SetCursor(start);
+    GReportTable table;
+    FillTable(table);
+    ASSERT_TRUE(workbook.WriteTable(table, error)) << error;
+    ASSERT_TRUE(workbook.SaveWorkbookAs((folder / "filled.xlsx").c_str(), true, error)) << error;
+
+    Workbook reread;
+    ASSERT_TRUE(reread.OpenWorkbook((folder / "filled.xlsx").c_str(), error)) << error;
+    reread.SetWriteMode(Workbook::Replace);
+    EXPECT_EQ(Read(reread, "Summary!A1"), CString("Company header"));
+    EXPECT_EQ(Read(reread, "Summary!A2"), CString("Results below"));
+    EXPECT_EQ(Read(reread, "Summary!A3"), CString("Plane <P1>"));
+    EXPECT_EQ(Read(reread, "Summary!A4"), CString("H0"));
+    EXPECT_EQ(Read(reread, "Summary!A8"), CString("Footer")) << "rows below the table were pushed down";
+    EXPECT_EQ(Read(reread, "Data!A1"), CString("42"));
+    Excel::XlsxDocument document;
+    std::string reason;
+    ASSERT_TRUE(document.Open(folder / "filled.xlsx", reason)) << reason;
+    const Excel::Cell& formula = document.GetSheet(1).rows[0][1];
+    EXPECT_NE(formula.storedXml.find("<f>"), std::string::npos) << "the untouched formula is kept as stored";
+    EXPECT_FALSE(workbook.OpenWorkbook((folder / "missing.xlsx").c_str(), error));
+    EXPECT_EQ(error, CString("specified file does not exist"));
+}
+
+TEST(WorkbookErrors, OperationsWithoutAWorkbookSayWhy)
+{
+    Workbook workbook;
+    CString error;
+    EXPECT_FALSE(workbook.WriteText("x", false, 0, 1, error));
+    EXPECT_EQ(error, CString("Need to create a new workbook or open an existing workbook first"));
+    EXPECT_TRUE(workbook.CloseWorkbook(error));
+    ScratchFolder folder;
+    ScratchFolder::Write(folder / "not.xlsx", "plain text");
+    EXPECT_FALSE(workbook.OpenWorkbook((folder / "not.xlsx").c_str(), error));
+    EXPECT_FALSE(error.IsEmpty());
+}
+
+} // namespace
