@@ -41,8 +41,8 @@ void SetCurrentDoc(CTDoc* document)
 CTDoc::CTDoc()
     : m_pCollections(std::make_unique<CollectionArray>()), m_pCollectionFolders(std::make_unique<CollectionFolder>()),
       m_pCallouts(std::make_unique<CalloutWrapper>()), m_pLayerManager(std::make_unique<VXLayerManager>()),
-      m_pSelection(std::make_unique<SelectionWrapper>()), m_pMeasWrap(std::make_unique<IMeasWrap>(this)),
-      m_pTemporaryReports(std::make_unique<CollectionReports>())
+      m_pSelection(std::make_unique<SelectionWrapper>()), m_pTemporaryReports(std::make_unique<CollectionReports>()),
+      m_pMeasWrap(std::make_unique<IMeasWrap>(this))
 {
     m_pCollections->SetDocument(this);
     m_pCollectionFolders->SetDocument(this);

@@ -1,5 +1,6 @@
 #include "plans/arguments/MPArguement.h"
 
+#include "controls/grid/GridDialog.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
@@ -84,7 +85,9 @@ int MPArguement::SetMode(int row, int column, const CString& mode, GridDialog* g
 {
     m_mode = mode;
     const int state = (m_allowedModes.GetSize() > 0 && mode == m_allowedModes[0]) ? 0 : 1;
-    return grid ? grid->OnGridCellToggled(row, column, state) : 0;
+    if (grid)
+        grid->OnGridCellToggled(row, column, state);
+    return 0;
 }
 
 void MPArguement::Edit() {}

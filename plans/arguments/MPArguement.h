@@ -101,14 +101,3 @@ protected:
     MPWrapper* m_wrapper = nullptr;
     MPStep* m_step = nullptr;
 };
-
-// The hook of the step grid that shows an argument's value cell: typed (state 0), not typed
-// (state 1), or a drop-down list of choices showing the current text.
-class GridDialog
-{
-public:
-    virtual ~GridDialog() = default;
-    virtual int OnGridCellToggled(int row, int column, int state) = 0;
-    virtual int OnGridChoiceSelected(int row, int column, int kind, const CStringArray& choices,
-                                     const CString& current) = 0;
-};

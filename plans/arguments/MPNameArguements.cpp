@@ -1,5 +1,6 @@
 #include "plans/arguments/MPNameArguements.h"
 
+#include "controls/grid/GridDialog.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
 
@@ -33,7 +34,9 @@ CString ObjectNameText(const MPObjectName& name)
 
 int CellState(GridDialog* grid, int row, int column, bool typed)
 {
-    return grid ? grid->OnGridCellToggled(row, column, typed ? 0 : 1) : 0;
+    if (grid)
+        grid->OnGridCellToggled(row, column, typed ? 0 : 1);
+    return 0;
 }
 
 } // namespace

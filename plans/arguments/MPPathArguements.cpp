@@ -1,5 +1,6 @@
 #include "plans/arguments/MPPathArguements.h"
 
+#include "controls/grid/GridDialog.h"
 #include "plans/arguments/MPArgReturn.h"
 
 IMPLEMENT_SERIAL(MPFilePathArguement, MPArguement, 0)
@@ -22,7 +23,9 @@ int MPFilePathArguement::SetMode(int row, int column, const CString& mode, GridD
     m_mode = mode;
     const CString shown = GetMode();
     const int state = (shown == "Enter Path" || shown == "New Embedded File") ? 0 : 1;
-    return grid ? grid->OnGridCellToggled(row, column, state) : 0;
+    if (grid)
+        grid->OnGridCellToggled(row, column, state);
+    return 0;
 }
 
 CString MPFilePathArguement::GetDisplayText()

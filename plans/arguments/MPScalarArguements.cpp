@@ -1,5 +1,6 @@
 #include "plans/arguments/MPScalarArguements.h"
 
+#include "controls/grid/GridDialog.h"
 #include "document/CTDoc.h"
 #include "olmarek/StringHelper.h"
 #include "plans/MPWrapper.h"
@@ -22,7 +23,9 @@ int TypedOrVariable(MPArguement& argument, int row, int column, GridDialog* grid
 {
     const CString mode = argument.GetMode();
     const int state = (mode == "Enter Value" || mode == "Variable") ? 0 : 1;
-    return grid ? grid->OnGridCellToggled(row, column, state) : 0;
+    if (grid)
+        grid->OnGridCellToggled(row, column, state);
+    return 0;
 }
 
 } // namespace
@@ -309,7 +312,9 @@ MPMultilineEditTextArguement::MPMultilineEditTextArguement()
 int MPMultilineEditTextArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)
 {
     m_mode = mode;
-    return grid ? grid->OnGridCellToggled(row, column, 1) : 0;
+    if (grid)
+        grid->OnGridCellToggled(row, column, 1);
+    return 0;
 }
 
 CString MPMultilineEditTextArguement::GetDisplayText()

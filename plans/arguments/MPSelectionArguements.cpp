@@ -1,5 +1,6 @@
 #include "plans/arguments/MPSelectionArguements.h"
 
+#include "controls/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "platform/archive/CArchive.h"
@@ -47,8 +48,10 @@ int MPSelectionArguement::SetMode(int row, int column, const CString& mode, Grid
     if (!grid)
         return 0;
     if (mode == "Pick")
-        return grid->OnGridChoiceSelected(row, column, 2, m_choices, GetValueText());
-    return grid->OnGridCellToggled(row, column, 1);
+        grid->OnGridChoiceSelected(row, column, 2, m_choices, GetValueText());
+    else
+        grid->OnGridCellToggled(row, column, 1);
+    return 0;
 }
 
 CString MPSelectionArguement::GetDisplayText()

@@ -39,7 +39,7 @@ constexpr LONG runSubroutine = 1803;
 
 } // namespace
 
-DMPEditor::DMPEditor(MPWrapper* plan) : CDialog(IDD_MP_EDITOR), m_plan(plan), m_stepEditor(*this, *this)
+DMPEditor::DMPEditor(MPWrapper* plan) : GridDialog(IDD_MP_EDITOR), m_plan(plan), m_stepEditor(*this, *this)
 {
     MapCommand(IDC_MPE_NEW, &DMPEditor::OnNewMP);
     MapCommand(IDC_MPE_SAVE, &DMPEditor::OnSave);
@@ -79,16 +79,14 @@ BOOL DMPEditor::OnInitDialog()
     return TRUE;
 }
 
-int DMPEditor::OnGridCellToggled(int, int column, int state)
+void DMPEditor::OnGridCellToggled(ROWCOL, ROWCOL column, int state)
 {
-    m_stepEditor.SetValueCellKind(column, state);
-    return 0;
+    m_stepEditor.SetValueCellKind(int(column), state);
 }
 
-int DMPEditor::OnGridChoiceSelected(int, int column, int, const CStringArray& choices, const CString& current)
+void DMPEditor::OnGridChoiceSelected(ROWCOL, ROWCOL column, int, const CStringArray& choices, const CString& current)
 {
-    m_stepEditor.SetValueCellChoices(column, choices, current);
-    return 0;
+    m_stepEditor.SetValueCellChoices(int(column), choices, current);
 }
 
 CString DMPEditor::FormatStepLine(int index) const

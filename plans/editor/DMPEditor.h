@@ -2,13 +2,13 @@
 // The plan editor (modeless): the plan's steps as a list, the selected step in the step editor, and
 // the commands that add, move, copy, delete, comment out and mark steps, load, save and run the plan
 // and set its password. The editor owns the plan it edits; running runs a copy.
+#include "controls/grid/GridDialog.h"
 #include "plans/editor/GridStepEditWrapper.h"
-#include "platform/ui/CDialog.h"
 
 class DMPFunctionTree;
 class MPWrapper;
 
-class DMPEditor : public CDialog, public GridDialog
+class DMPEditor : public GridDialog
 {
     DECLARE_DYNAMIC(DMPEditor)
 public:
@@ -22,9 +22,9 @@ public:
     void OnCancel() override { OnExit(); }
 
     // The hooks through which an argument asks for its value cell.
-    int OnGridCellToggled(int row, int column, int state) override;
-    int OnGridChoiceSelected(int row, int column, int kind, const CStringArray& choices,
-                             const CString& current) override;
+    void OnGridCellToggled(ROWCOL row, ROWCOL column, int state) override;
+    void OnGridChoiceSelected(ROWCOL row, ROWCOL column, int kind, const CStringArray& choices,
+                              const CString& current) override;
 
     // "[3] REM Make a Integer   <notes>" and the other forms of a step's line.
     CString FormatStepLine(int index) const;

@@ -1,5 +1,6 @@
 #include "plans/editor/GridStepEditWrapper.h"
 
+#include "controls/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "plans/MPStep.h"
