@@ -36,8 +36,8 @@ double PeakResidentMegabytes()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-struct PointJob {
-    PointJob()
+struct ReportedJob {
+    ReportedJob()
     {
         auto* collection = new Collection;
         collection->SetName("Job");
@@ -51,15 +51,15 @@ struct PointJob {
     CollectionArray database;
 };
 
-PointJob& Job()
+ReportedJob& Job()
 {
-    static PointJob job;
+    static ReportedJob job;
     return job;
 }
 
 void BM_FullHtmlReport(benchmark::State& state)
 {
-    PointJob& job = Job();
+    ReportedJob& job = Job();
     const std::string templatePath = BenchPath("template.htm"), output = BenchPath("report.htm");
     std::ofstream(templatePath) << "<html><body>\n@[Contents]\n@[?IncludePoints]@[Points]@[*IncludePoints]\n</body></html>\n";
     WebReportOptions options;

@@ -1,4 +1,5 @@
 #include "gui/GridView.h"
+#include "gui/QtText.h"
 
 #include "platform/grid/CGXGridWnd.h"
 
@@ -26,8 +27,6 @@ Qt::Alignment Alignment(const CGXStyle& style)
         align |= Qt::AlignTop;
     return align;
 }
-
-QString Text(const CString& text) { return QString::fromUtf8(text.GetString()); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "gui/MainWindow.h"
 
 #include "gui/Icons.h"
+#include "gui/QtText.h"
 #include "gui/Renderer.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
@@ -24,7 +25,6 @@
 namespace gui {
 
 namespace {
-QString Text(const CString& text) { return QString::fromUtf8(text.GetString()); }
 
 Qt::DockWidgetArea AreaOf(UINT dockBarId)
 {

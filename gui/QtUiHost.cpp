@@ -1,4 +1,5 @@
 #include "gui/QtUiHost.h"
+#include "gui/QtText.h"
 
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CDialog.h"
@@ -27,7 +28,6 @@ namespace gui {
 
 namespace {
 
-QString Text(const CString& text) { return QString::fromUtf8(text.GetString()); }
 
 // Runs a Qt dialog as a modal window inside the model's loop, so that timers and sockets go on.
 int RunQtModal(QDialog& dialog)

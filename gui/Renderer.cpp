@@ -3,6 +3,7 @@
 #include "gui/Icons.h"
 #include "gui/MainWindow.h"
 #include "gui/GridView.h"
+#include "gui/QtText.h"
 #include "gui/TreeView.h"
 #include "gui/GLView.h"
 #include "platform/grid/CGXGridWnd.h"
@@ -54,7 +55,6 @@ namespace {
 
 Renderer* g_renderer = nullptr;
 
-QString Text(const CString& text) { return QString::fromUtf8(text.GetString()); }
 
 // "&&" shows one ampersand in model texts as in Qt's; a tab starts the accelerator text.
 QString MenuText(const CString& text) { return Text(text); }

@@ -4,20 +4,13 @@
 #include "document/JobFileVersion.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CAppLauncher.h"
+#include "plans/SubroutineCommandIds.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
 #include "plans/EmbeddedMP.h"
 
 IMPLEMENT_SERIAL(MPWrapper, CObject, 0)
-
-namespace
-{
-
-constexpr int subroutineInputId = 1801;
-constexpr int subroutineReturnId = 1802;
-
-} // namespace
 
 MPWrapper::MPWrapper()
 {
@@ -117,8 +110,8 @@ bool MPWrapper::IsValidArgumentReference(int step, int argument) const
 
 bool MPWrapper::IsSubroutine() const
 {
-    return GetStepCount() >= 2 && GetStepAt(0)->m_commandId == subroutineInputId &&
-           GetStepAt(GetStepCount() - 1)->m_commandId == subroutineReturnId;
+    return GetStepCount() >= 2 && GetStepAt(0)->m_commandId == SubroutineCommand::DefineInputs &&
+           GetStepAt(GetStepCount() - 1)->m_commandId == SubroutineCommand::DefineReturns;
 }
 
 bool MPWrapper::SaveToEmbeddedSource()

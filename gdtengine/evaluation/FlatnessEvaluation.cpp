@@ -1,5 +1,6 @@
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/evaluation/ZoneMinimisation.h"
+#include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
@@ -13,11 +14,6 @@ namespace GDTAnalysis
 
 namespace
 {
-double Along(const CVector& direction, const CPoint& p)
-{
-    return direction.Dot(CVector(CPoint(), p));
-}
-
 // Points on one line leave the plane's normal undetermined.
 bool OnOneLine(const std::vector<CPoint>& points)
 {

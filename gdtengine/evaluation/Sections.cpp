@@ -10,16 +10,11 @@ namespace GDTAnalysis
 
 namespace
 {
-double Along(const CVector& direction, const CCompPt& p)
-{
-    return direction.Dot(CVector(CPoint(), p.GetPoint1()));
-}
-
 std::size_t LowestAlong(const std::vector<CCompPt>& points, const CVector& direction)
 {
     std::size_t seed = 0;
     for (std::size_t i = 1; i < points.size(); ++i)
-        if (Along(direction, points[i]) < Along(direction, points[seed]))
+        if (Along(direction, points[i].GetPoint1()) < Along(direction, points[seed].GetPoint1()))
             seed = i;
     return seed;
 }

@@ -18,11 +18,6 @@ namespace
 // cross-section's circle to count.
 constexpr double SpreadAngle = 0.02181661564992912;
 
-double Along(const CVector& direction, const CPoint& p)
-{
-    return direction.Dot(CVector(CPoint(), p));
-}
-
 // The windows of one list of positions along `u`: each starts where the last one did plus the
 // advance and holds the items with 0 <= u.(p - start) <= length.
 template <class Item, class PointOf>

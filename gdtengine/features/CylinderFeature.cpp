@@ -1,5 +1,6 @@
 #include "gdtengine/features/CylinderFeature.h"
 
+#include "gdtengine/features/Convergence.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
@@ -18,7 +19,6 @@ namespace
 // Points whose least-squares plane leaves a range below this (mm, the engine's unit; a quarter
 // of a smaller nominal radius) lie in one cross-section.
 constexpr double PlanarRange = 0.5;
-constexpr double ConvergedWithin = 1e-10;
 constexpr int MaxCompensationFits = 100;
 constexpr int ExtremeRadiusFit = 4;
 

@@ -16,12 +16,6 @@ namespace GDTAnalysis
 namespace
 {
 constexpr int MedianLineBetweenPlanesKind = 1;
-
-bool Refuse(int code, IGDTObject& named)
-{
-    GetErrorList()->emplace_back(code, named.GetName());
-    return false;
-}
 } // namespace
 
 bool CCylinderStraightnessSupport::Check(IGDTAnnotation* annotation)

@@ -1,5 +1,6 @@
 #include "gdtengine/features/PatternFeature.h"
 
+#include "gdtengine/features/Convergence.h"
 #include "gdtengine/features/MemberQueries.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/Constructions.h"
@@ -17,7 +18,6 @@ namespace
 {
 // Corners of a face's extent within this of each other make no extent.
 constexpr double SameCorner = 1e-6;
-constexpr double ConvergedWithin = 1e-10;
 constexpr int MaxRefinements = 100;
 // The plane kind of faces that the datum plane touches from outside.
 constexpr int TangentFace = 2;

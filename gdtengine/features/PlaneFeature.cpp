@@ -1,5 +1,6 @@
 #include "gdtengine/features/PlaneFeature.h"
 
+#include "gdtengine/features/Convergence.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
@@ -20,7 +21,6 @@ namespace
 constexpr double PlaneSpan = 1.0;
 constexpr double LineSpan = 1.0;
 constexpr double SpreadRatio = 0.1;
-constexpr double ConvergedWithin = 1e-10;
 constexpr int MaxCompensationFits = 100;
 
 enum Shape

@@ -11,11 +11,6 @@ namespace GDTAnalysis
 
 namespace
 {
-bool Refuse(int code, IGDTObject& named)
-{
-    GetErrorList()->emplace_back(code, named.GetName());
-    return false;
-}
 
 // The fitted plane, solving the face when it has none yet.
 CPlane SolvedPlane(CGDTPlane& plane)

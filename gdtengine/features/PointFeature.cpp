@@ -1,6 +1,7 @@
 #include "gdtengine/features/PointFeature.h"
 
 #include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/Convergence.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/model/InterfaceIds.h"
@@ -13,7 +14,6 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr double ConvergedWithin = 1e-10;
 constexpr int MaxCompensationRounds = 100;
 
 bool Near(const CPoint& a, const CPoint& b)

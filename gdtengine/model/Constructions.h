@@ -11,6 +11,12 @@ namespace GDTAnalysis
 // Each construction returns its points in a stated order, or an empty list when it has no answer.
 using PointList = std::vector<CPoint>;
 
+// A point's coordinate along a direction, measured from the origin.
+inline double Along(const CVector& direction, const CPoint& p)
+{
+    return direction.Dot(CVector(CPoint(), p));
+}
+
 PointList ProjectPointOnPlane(const CPoint& p, const CPlane& plane);
 PointList ProjectPointOnLine(const CPoint& p, const CLine& line);
 PointList IntersectLinePlane(const CLine& line, const CPlane& plane);

@@ -1,5 +1,6 @@
 #include "gdtengine/model/EngineContext.h"
 
+#include "gdtengine/model/GDTObject.h"
 #include "gdtengine/model/GDTPart.h"
 
 namespace GDTAnalysis
@@ -47,5 +48,11 @@ std::vector<CErrorMessage>* GetErrorList()
 CGDTPart* GetPart()
 {
     return &CEngineContext::Current().Part();
+}
+
+bool Refuse(int code, IGDTObject& named)
+{
+    GetErrorList()->emplace_back(code, named.GetName());
+    return false;
 }
 } // namespace GDTAnalysis

@@ -9,6 +9,7 @@ namespace GDTAnalysis
 {
 
 class CGDTPart;
+class IGDTObject;
 
 // The state of one evaluation: its error list and its part. Each thread works in its own
 // context; a Scope makes another context current on the calling thread while it lives.
@@ -47,4 +48,6 @@ private:
 std::vector<CErrorMessage>* GetErrorList();
 // The part of the current context, created on first use.
 CGDTPart* GetPart();
+// Appends the error of code about the named object to the current list; false, for checks to return.
+bool Refuse(int code, IGDTObject& named);
 } // namespace GDTAnalysis

@@ -24,12 +24,6 @@ IGDTSizeTolerance* SizeToleranceOf(IGDTAnnotation* tolerance)
     return static_cast<IGDTSizeTolerance*>(out);
 }
 
-bool IGDTSizeDimension::Refuse(int code, IGDTObject& named)
-{
-    GetErrorList()->emplace_back(code, named.GetName());
-    return false;
-}
-
 bool IGDTSizeDimension::PitchCircle(CCircle& circle)
 {
     IGDTFeature* feature = GetFeature();

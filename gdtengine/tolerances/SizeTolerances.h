@@ -35,7 +35,6 @@ private:
     bool PitchCircle(CCircle& circle);
     // A feature of size's nominal diameter, or the common one of a pattern's members.
     bool NominalDiameter(IGDTFeature& feature, double& diameter);
-    bool Refuse(int code, IGDTObject& named);
 
     int m_mode = 0;
     // The size GetSizeLimits was given, while it forms the limits about it.

@@ -5,6 +5,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStepReferenceItem.h"
 #include "plans/MPWrapper.h"
+#include "plans/SubroutineCommandIds.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "plans/editor/DMPFunctionTree.h"
 #include "platform/loop/EventLoop.h"
@@ -35,7 +36,6 @@ const platform::DialogRegistration editorDialog(platform::DialogTemplate(IDD_MP_
                                                     .EndGroup());
 
 constexpr LONG stepComment = 8000;
-constexpr LONG runSubroutine = 1803;
 
 } // namespace
 
@@ -141,7 +141,7 @@ void DMPEditor::SelectStep()
     }
     MPStep* step = m_plan->GetStepAt(selected);
     m_stepEditor.ShowStep(step);
-    if (step->m_commandId == runSubroutine)
+    if (step->m_commandId == SubroutineCommand::Run)
         m_stepEditor.RefreshSpecialArguments(true);
     m_stepEditor.RefreshArguments();
     m_selected = selected;

@@ -6,6 +6,7 @@
 #include "plans/EmbeddedPlanLookup.h"
 #include "plans/MPStepReferenceItem.h"
 #include "plans/MPWrapper.h"
+#include "plans/SubroutineCommandIds.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/editor/DAddArgument.h"
@@ -19,11 +20,6 @@
 
 namespace
 {
-
-constexpr int defineInputs = 1801;
-constexpr int defineReturns = 1802;
-constexpr int runSubroutine = 1803;
-constexpr int returnNow = 1804;
 
 void Attach(MPArguement& argument, MPStep& step)
 {
@@ -78,11 +74,11 @@ std::unique_ptr<MPWrapper> LoadSubroutine(MPStep& step)
             return nullptr;
     }
     const MPStep* first = plan->GetStepAt(0);
-    if (!first || first->m_commandId != defineInputs) {
+    if (!first || first->m_commandId != SubroutineCommand::DefineInputs) {
         AfxMessageBox(BKWLang.Get("First Step of subroutine must be of type 'Define Subroutine Input Values'"));
         return nullptr;
     }
-    if (plan->GetStepAt(plan->GetStepCount() - 1)->m_commandId != defineReturns) {
+    if (plan->GetStepAt(plan->GetStepCount() - 1)->m_commandId != SubroutineCommand::DefineReturns) {
         AfxMessageBox(BKWLang.Get("Last Step of subroutine must be of type 'Define Subroutine Return Values'"));
         return nullptr;
     }
@@ -100,9 +96,9 @@ int GridStepArgProcessor::ProtectedCount(int commandId)
         return 2;
     case 2182:
         return 3;
-    case defineInputs:
+    case SubroutineCommand::DefineInputs:
         return 0;
-    case defineReturns:
+    case SubroutineCommand::DefineReturns:
         return 1;
     default:
         return -1;
@@ -198,7 +194,7 @@ bool GridStepArgProcessor::EditArgumentDefinition(MPStep* step)
 
 bool GridStepArgProcessor::ConfirmReferenceLoss(const CString& question, int index, MPStep* step)
 {
-    if (step->m_commandId != defineInputs && step->m_commandId != defineReturns)
+    if (step->m_commandId != SubroutineCommand::DefineInputs && step->m_commandId != SubroutineCommand::DefineReturns)
         return true;
     MPWrapper* plan = step->GetWrapper();
     BKWObArray<MPStepReferenceItem> references;
@@ -216,7 +212,7 @@ bool GridStepArgProcessor::ConfirmReferenceLoss(const CString& question, int ind
 
 bool GridStepArgProcessor::RefreshSubroutineArguments(MPStep* step, bool keepValues)
 {
-    if (!step || step->m_commandId != runSubroutine)
+    if (!step || step->m_commandId != SubroutineCommand::Run)
         return false;
     // The sub-plan is read before the step changes, so a failure leaves the step as it was.
     std::unique_ptr<MPWrapper> subroutine = LoadSubroutine(*step);
@@ -256,11 +252,11 @@ bool GridStepArgProcessor::RefreshSubroutineArguments(MPStep* step, bool keepVal
 
 bool GridStepArgProcessor::RefreshReturnArguments(MPStep* step)
 {
-    if (!step || step->m_commandId != returnNow || !step->GetWrapper())
+    if (!step || step->m_commandId != SubroutineCommand::ReturnNow || !step->GetWrapper())
         return false;
     MPWrapper& plan = *step->GetWrapper();
     const MPStep* last = plan.GetStepAt(plan.GetStepCount() - 1);
-    if (!last || last->m_commandId != defineReturns) {
+    if (!last || last->m_commandId != SubroutineCommand::DefineReturns) {
         AfxMessageBox(BKWLang.Get("Last Step of subroutine must be of type 'Define Subroutine Return Values'\n "
                                   "Define returns first!"));
         return false;

@@ -4,6 +4,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "plans/MPStep.h"
+#include "plans/SubroutineCommandIds.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/editor/GridStepArgProcessor.h"
@@ -12,8 +13,6 @@ namespace
 {
 
 constexpr int loadVereRivoz = 2106;
-constexpr int runSubroutine = 1803;
-constexpr int returnNow = 1804;
 constexpr int computeCteScale = 5022;
 
 } // namespace
@@ -37,7 +36,7 @@ void GridStepEditWrapper::ShowStep(MPStep* step)
     };
     switch (step->m_commandId) {
     case loadVereRivoz:
-    case returnNow:
+    case SubroutineCommand::ReturnNow:
         set(2, "Refresh Arguments");
         break;
     case 2181:
@@ -45,8 +44,8 @@ void GridStepEditWrapper::ShowStep(MPStep* step)
         set(5, "Add using Column Picker");
         [[fallthrough]];
     case 2107:
-    case 1801:
-    case 1802:
+    case SubroutineCommand::DefineInputs:
+    case SubroutineCommand::DefineReturns:
         set(2, "Add");
         set(3, "Remove", false);
         set(4, "Edit", false);
@@ -99,9 +98,9 @@ bool GridStepEditWrapper::RefreshSpecialArguments(bool keepValues)
 {
     if (!m_step)
         return false;
-    if (m_step->m_commandId == runSubroutine)
+    if (m_step->m_commandId == SubroutineCommand::Run)
         m_processor->RefreshSubroutineArguments(m_step, keepValues);
-    else if (m_step->m_commandId == returnNow)
+    else if (m_step->m_commandId == SubroutineCommand::ReturnNow)
         m_processor->RefreshReturnArguments(m_step);
     RefreshArguments();
     return true;
@@ -214,7 +213,7 @@ bool GridStepEditWrapper::EditArgument(int index)
     MPArguement* argument = ArgumentAt(index);
     if (!argument)
         return false;
-    const bool subroutinePath = m_step->m_commandId == runSubroutine && index == 0;
+    const bool subroutinePath = m_step->m_commandId == SubroutineCommand::Run && index == 0;
     const CString before = subroutinePath ? GetSubroutinePath() : CString();
     argument->Edit();
     RefreshArgumentRow(index);
@@ -229,7 +228,7 @@ bool GridStepEditWrapper::OnButtonClicked(int column)
         return false;
     switch (column) {
     case 2:
-        if (m_step->m_commandId == loadVereRivoz || m_step->m_commandId == returnNow)
+        if (m_step->m_commandId == loadVereRivoz || m_step->m_commandId == SubroutineCommand::ReturnNow)
             RefreshSpecialArguments(false);
         else
             m_processor->AddArgument(m_step);
