@@ -85,6 +85,18 @@ bool CGDTCircle::QueryInterface(int id, void** out)
     case GDTIds::ProjectionPlane:
         *out = static_cast<IGDTProjectionPlane*>(this);
         return true;
+    case GDTIds::ConstructPoints:
+        *out = static_cast<IGDTConstructPoints*>(this);
+        return true;
+    case GDTIds::FeatureOfSize:
+        *out = static_cast<IGDTFeatureOfSize*>(this);
+        return true;
+    case GDTIds::DatumLine:
+        *out = static_cast<ISupportDatumLine*>(this);
+        return true;
+    case GDTIds::PointReducible:
+        *out = static_cast<ISupportPointReducible*>(this);
+        return true;
     default:
         return false;
     }
@@ -93,6 +105,69 @@ bool CGDTCircle::QueryInterface(int id, void** out)
 int CGDTCircle::GetTypeId()
 {
     return GDTIds::CircleType;
+}
+
+void CGDTCircle::GetNominalDatumAxis(CLine& line)
+{
+    line = CircleAxis(GetNominalCircle());
+}
+
+void CGDTCircle::GetActualDatumAxis(CLine& line)
+{
+    line = CircleAxis(GetActualCircle());
+}
+
+bool CGDTCircle::GetDatumAxisExtent(CPoint& first, CPoint& second)
+{
+    const CCircle actual = GetActualCircle();
+    if (!actual.IsValid())
+        return false;
+    first = second = actual.GetCenter();
+    return true;
+}
+
+bool CGDTCircle::ConstructPoints(bool actual, std::vector<CPoint>& out)
+{
+    const CCircle circle = actual ? GetActualCircle() : GetNominalCircle();
+    if (!circle.IsValid())
+    {
+        GetErrorList()->emplace_back(actual ? ErrorCodes::FeatureNotEvaluated : ErrorCodes::NoNominalDefinition,
+                                     GetName());
+        return false;
+    }
+    out.push_back(circle.GetCenter());
+    return true;
+}
+
+bool CGDTCircle::GetNominalSize(double& size, int, double)
+{
+    if (!GetNominalCircle().IsValid())
+    {
+        GetErrorList()->emplace_back(ErrorCodes::NoNominalDefinition, GetName());
+        return false;
+    }
+    size = GetNominalCircle().GetDiameter();
+    return true;
+}
+
+bool CGDTCircle::GetNominalPoint(CPoint& point, CUnitVector& direction)
+{
+    const CCircle circle = GetNominalCircle();
+    if (!circle.IsValid())
+        return false;
+    point = circle.GetCenter();
+    direction = CUnitVector(circle.GetNormal());
+    return true;
+}
+
+bool CGDTCircle::GetActualPoint(CPoint& point, CUnitVector& direction)
+{
+    const CCircle circle = GetActualCircle();
+    if (!circle.IsValid())
+        return false;
+    point = circle.GetCenter();
+    direction = CUnitVector(circle.GetNormal());
+    return true;
 }
 
 void CGDTCircle::Reset()

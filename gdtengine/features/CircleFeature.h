@@ -4,6 +4,7 @@
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/MyString.h"
 #include "gdtengine/model/Prismatic.h"
+#include "gdtengine/model/SupportInterfaces.h"
 
 #include <vector>
 
@@ -80,9 +81,28 @@ private:
 
 // A circle fitted from probe points compensated for the probe radius, or given directly (the
 // pitch circle of a pattern).
-class CGDTCircle : public IGDTCircle, public IMeasurePoints, public IGDTPrismatic, public IGDTProjectionPlane
+class CGDTCircle : public IGDTCircle,
+                   public IMeasurePoints,
+                   public IGDTPrismatic,
+                   public ISupportDatumLine,
+                   public IGDTConstructPoints,
+                   public IGDTFeatureOfSize,
+                   public IGDTProjectionPlane,
+                   public ISupportPointReducible
 {
 public:
+    void GetNominalDatumAxis(CLine& line) override;
+    void GetActualDatumAxis(CLine& line) override;
+    // A circle has no axial extent: both ends are the actual centre; false when unsolved.
+    bool GetDatumAxisExtent(CPoint& first, CPoint& second) override;
+    // The centre of the actual (nominal) circle; errors 10 (9) without it.
+    bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
+    // The nominal diameter; error 9 without a nominal circle.
+    bool GetNominalSize(double& size, int kind, double value) override;
+    // Centre and normal of the nominal (actual) circle; false when it is invalid.
+    bool GetNominalPoint(CPoint& point, CUnitVector& direction) override;
+    bool GetActualPoint(CPoint& point, CUnitVector& direction) override;
+
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     // Forgets the fit and the comparison points; the statistics keep count and mean.

@@ -282,3 +282,57 @@ TEST(CircleFeatureFit, ReducesThroughTheSimpleCircle)
     EXPECT_NEAR(out.GetRadius(), 4.0, 1e-9);
 }
 } // namespace
+
+namespace
+{
+// The axis, point, constructed-point and size services read the nominal and the actual circle;
+// each reports its own error while the circle it needs is missing.
+TEST(CircleFeatureServices, NominalAndActualGeometry)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    CGDTCircle circle;
+    circle.SetName("C2");
+    void* out = nullptr;
+    ASSERT_TRUE(circle.QueryInterface(GDTIds::ConstructPoints, &out));
+    auto* construct = static_cast<IGDTConstructPoints*>(out);
+    ASSERT_TRUE(circle.QueryInterface(GDTIds::FeatureOfSize, &out));
+    auto* size = static_cast<IGDTFeatureOfSize*>(out);
+    ASSERT_TRUE(circle.QueryInterface(GDTIds::DatumLine, &out));
+    auto* axis = static_cast<ISupportDatumLine*>(out);
+    ASSERT_TRUE(circle.QueryInterface(GDTIds::PointReducible, &out));
+    auto* reducible = static_cast<ISupportPointReducible*>(out);
+
+    std::vector<CPoint> points;
+    double diameter = 0.0;
+    CPoint a, b;
+    CUnitVector d;
+    EXPECT_FALSE(construct->ConstructPoints(false, points));
+    EXPECT_FALSE(construct->ConstructPoints(true, points));
+    EXPECT_FALSE(size->GetNominalSize(diameter, 0, 0.0));
+    EXPECT_EQ(Codes(), (std::vector<int>{9, 10, 9}));
+    EXPECT_FALSE(axis->GetDatumAxisExtent(a, b));
+    EXPECT_FALSE(reducible->GetActualPoint(a, d));
+    EXPECT_TRUE(points.empty());
+
+    circle.SetNominalCircle(CCircle(CPoint(1, 2, 3), CVector(0, 0, 2), 5.0));
+    circle.SetActualCircle(CCircle(CPoint(1.1, 2, 3), CVector(0, 0.1, 1), 5.05));
+    ASSERT_TRUE(size->GetNominalSize(diameter, 0, 0.0));
+    EXPECT_EQ(diameter, 10.0);
+    ASSERT_TRUE(construct->ConstructPoints(false, points));
+    ASSERT_TRUE(construct->ConstructPoints(true, points));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].DistanceTo(CPoint(1, 2, 3)), 0.0);
+    EXPECT_EQ(points[1].DistanceTo(CPoint(1.1, 2, 3)), 0.0);
+    ASSERT_TRUE(axis->GetDatumAxisExtent(a, b));
+    EXPECT_EQ(a.DistanceTo(CPoint(1.1, 2, 3)), 0.0);
+    EXPECT_EQ(b.DistanceTo(a), 0.0);
+    CLine line;
+    axis->GetNominalDatumAxis(line);
+    EXPECT_NEAR(line.GetDirection().GetZ(), 1.0, 1e-15);
+    ASSERT_TRUE(reducible->GetActualPoint(a, d));
+    EXPECT_NEAR(d.Dot(CUnitVector(0, 0.1, 1)), 1.0, 1e-15);
+    ASSERT_TRUE(reducible->GetNominalPoint(a, d));
+    EXPECT_EQ(a.DistanceTo(CPoint(1, 2, 3)), 0.0);
+}
+} // namespace
