@@ -97,6 +97,15 @@ bool CGDTCircle::QueryInterface(int id, void** out)
     case GDTIds::PointReducible:
         *out = static_cast<ISupportPointReducible*>(this);
         return true;
+    case CCircleDiameterSupport::Id:
+        *out = m_diameter.AsAnswer();
+        return true;
+    case CCircleRadiusSupport::Id:
+        *out = m_radius.AsAnswer();
+        return true;
+    case CCircleDatumSupport::Id:
+        *out = m_datum.AsAnswer();
+        return true;
     default:
         return false;
     }

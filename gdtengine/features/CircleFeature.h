@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/CircleSupports.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/MyString.h"
@@ -91,6 +92,14 @@ class CGDTCircle : public IGDTCircle,
                    public ISupportPointReducible
 {
 public:
+    CGDTCircle() : m_diameter(*this), m_radius(*this), m_datum(*this) {}
+    // A copy answers with supports of its own.
+    CGDTCircle(const CGDTCircle& other)
+        : IGDTCircle(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
+          IGDTConstructPoints(other), IGDTFeatureOfSize(other), IGDTProjectionPlane(other),
+          ISupportPointReducible(other), m_diameter(*this), m_radius(*this), m_datum(*this)
+    {
+    }
     void GetNominalDatumAxis(CLine& line) override;
     void GetActualDatumAxis(CLine& line) override;
     // A circle has no axial extent: both ends are the actual centre; false when unsolved.
@@ -123,5 +132,9 @@ public:
 private:
     // Residuals positive on the air side.
     void RecordResiduals(const std::vector<CPoint>& points, const CCircle& circle);
+
+    CCircleDiameterSupport m_diameter;
+    CCircleRadiusSupport m_radius;
+    CCircleDatumSupport m_datum;
 };
 } // namespace GDTAnalysis

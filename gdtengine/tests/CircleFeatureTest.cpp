@@ -1,6 +1,7 @@
 #include "gdtengine/features/CircleFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/InterfaceIds.h"
+#include "gdtengine/tolerances/SizeTolerances.h"
 
 #include <gtest/gtest.h>
 
@@ -334,5 +335,49 @@ TEST(CircleFeatureServices, NominalAndActualGeometry)
     EXPECT_NEAR(d.Dot(CUnitVector(0, 0.1, 1)), 1.0, 1e-15);
     ASSERT_TRUE(reducible->GetNominalPoint(a, d));
     EXPECT_EQ(a.DistanceTo(CPoint(1, 2, 3)), 0.0);
+}
+} // namespace
+
+namespace
+{
+// Diameter and radius tolerances on a circle are judged on its fitted diameter; a circle that
+// cannot be fitted names why, and the tolerance gets status 3.
+TEST(CircleFeatureSupports, SizeTolerancesJudgeTheFittedDiameter)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    const Frame f = Tilted();
+    CGDTCircle circle;
+    circle.SetName("C3");
+    circle.SetNominalCircle(CCircle(f.centre, f.normal, 5.0));
+    CGDTDiameter diameter;
+    CGDTRadius radius;
+    diameter.SetPlusMinus(10, 0.0, 0.2);
+    radius.SetPlusMinus(5, 0.0, 0.1);
+    diameter.SetFeature(&circle);
+    radius.SetFeature(&circle);
+    struct Case
+    {
+        double radius;
+        int status;
+    };
+    for (const Case c : {Case{5.05, 1}, Case{5.1 + 5e-14, 1}, Case{5.1 + 5e-12, 2}, Case{4.99, 2}})
+    {
+        SCOPED_TRACE(c.radius);
+        circle.SetProbePoints(Probes(f, c.radius, true, 1.0, 8));
+        ASSERT_TRUE(diameter.Evaluate());
+        EXPECT_NEAR(diameter.GetMeasuredValue(), 2 * c.radius, 1e-9);
+        EXPECT_EQ(diameter.GetStatus(), c.status);
+        ASSERT_TRUE(radius.Evaluate());
+        EXPECT_NEAR(radius.GetMeasuredValue(), c.radius, 1e-9);
+        EXPECT_EQ(radius.GetStatus(), c.status);
+    }
+    EXPECT_NEAR(radius.GetResults()[0].GetExcess(), 0.01, 1e-9);
+    EXPECT_EQ(diameter.GetResults()[0].GetNominal(), 10.0);
+
+    circle.SetProbePoints({});
+    EXPECT_FALSE(diameter.Evaluate());
+    EXPECT_EQ(Codes(), (std::vector<int>{7, 10}));
+    EXPECT_EQ(diameter.GetStatus(), 3);
 }
 } // namespace
