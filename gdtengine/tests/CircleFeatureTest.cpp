@@ -1,4 +1,5 @@
 #include "gdtengine/features/CircleFeature.h"
+#include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/InterfaceIds.h"
 #include "gdtengine/tolerances/SizeTolerances.h"
@@ -379,5 +380,26 @@ TEST(CircleFeatureSupports, SizeTolerancesJudgeTheFittedDiameter)
     EXPECT_FALSE(diameter.Evaluate());
     EXPECT_EQ(Codes(), (std::vector<int>{7, 10}));
     EXPECT_EQ(diameter.GetStatus(), 3);
+}
+} // namespace
+
+namespace
+{
+// A datum label on a circle validates and evaluates, solving the circle on the way.
+TEST(CircleFeatureSupports, DatumLabel)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    const Frame f = Tilted();
+    CGDTCircle circle;
+    circle.SetInternal(false);
+    circle.SetProbePoints(Probes(f, 3.0, false, 0.5, 6));
+    CGDTDatum label;
+    label.SetLabel("A");
+    label.SetFeature(&circle);
+    EXPECT_TRUE(label.Validate());
+    ASSERT_TRUE(label.Evaluate());
+    EXPECT_TRUE(circle.IsSolved());
+    EXPECT_NEAR(circle.GetActualCircle().GetRadius(), 3.0, 1e-9);
 }
 } // namespace
