@@ -13,6 +13,15 @@ void CStatistics::Reset(size_t count)
     m_count = static_cast<int>(count);
 }
 
+void CStatistics::ClearSpread()
+{
+    const int count = m_count;
+    const double mean = m_mean;
+    *this = CStatistics();
+    m_count = count;
+    m_mean = mean;
+}
+
 void CStatistics::ComputeStatistics(const std::vector<double>& residuals, int p)
 {
     if (residuals.empty())

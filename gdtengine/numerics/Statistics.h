@@ -76,6 +76,8 @@ public:
 protected:
     // Count = number of points, every other figure 0.
     void Reset(std::size_t count);
+    // Every figure but count and mean becomes 0.
+    void ClearSpread();
     // Fits of distances report their largest distance as the range.
     void SetRange(double range) { m_range = range; }
 

@@ -1,0 +1,384 @@
+#include "gdtengine/features/CircleFeature.h"
+
+#include "gdtengine/model/Constructions.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/model/InterfaceIds.h"
+#include "gdtengine/numerics/ExtremeFits.h"
+#include "gdtengine/numerics/MinimumSeparation.h"
+
+#include <cmath>
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+constexpr double CircleConvergedWithin = 1e-10;
+constexpr int MaxCircleCompensationFits = 100;
+constexpr int CircleExtremeRadiusFit = 4;
+constexpr int CircleShape = 3;
+
+CLine CircleAxis(const CCircle& circle)
+{
+    return CLine(circle.GetCenter(), circle.GetNormal());
+}
+
+bool SameCircle(const CCircle& a, const CCircle& b)
+{
+    const CVector d(a.GetCenter(), b.GetCenter());
+    const CVector n = a.GetNormal() - b.GetNormal();
+    for (double v : {d.GetX(), d.GetY(), d.GetZ(), n.GetX(), n.GetY(), n.GetZ(), a.GetRadius() - b.GetRadius()})
+        if (std::fabs(v) >= CircleConvergedWithin)
+            return false;
+    return true;
+}
+
+// Distance of the first point from `axis`, then the smallest of all for a hole, the largest for a boss.
+double ExtremeCircleRadius(const std::vector<CPoint>& points, const CLine& axis, bool internal)
+{
+    double radius = axis.DistanceTo(points.front());
+    for (const CPoint& p : points)
+    {
+        const double d = axis.DistanceTo(p);
+        if (internal ? d < radius : d > radius)
+            radius = d;
+    }
+    return radius;
+}
+} // namespace
+
+bool IGDTSimpleCircle::SetActualCircle(const CCircle& circle)
+{
+    m_actual = circle;
+    SetSolved(circle.IsValid());
+    return circle.IsValid();
+}
+
+CPoint IGDTProjectionPlane::Project(const CPoint& p) const
+{
+    const CPlane& plane = m_plane2.IsValid() ? m_plane2 : m_plane1;
+    if (!plane.IsValid())
+        return p;
+    const PointList foot = ProjectPointOnPlane(p, plane);
+    return foot.empty() ? p : foot.front();
+}
+
+bool CGDTCircle::QueryInterface(int id, void** out)
+{
+    switch (id)
+    {
+    case GDTIds::Object:
+    case GDTIds::Feature:
+    case GDTIds::CircleType:
+        *out = static_cast<IGDTObject*>(this);
+        return true;
+    case GDTIds::SimpleCircle:
+        *out = static_cast<IGDTSimpleShape<CCircle>*>(this);
+        return true;
+    case GDTIds::MeasurePoints:
+        *out = static_cast<IMeasurePoints*>(this);
+        return true;
+    case GDTIds::Prismatic:
+        *out = static_cast<IGDTPrismatic*>(this);
+        return true;
+    case GDTIds::ProjectionPlane:
+        *out = static_cast<IGDTProjectionPlane*>(this);
+        return true;
+    case GDTIds::ConstructPoints:
+        *out = static_cast<IGDTConstructPoints*>(this);
+        return true;
+    case GDTIds::FeatureOfSize:
+        *out = static_cast<IGDTFeatureOfSize*>(this);
+        return true;
+    case GDTIds::DatumLine:
+        *out = static_cast<ISupportDatumLine*>(this);
+        return true;
+    case GDTIds::PointReducible:
+        *out = static_cast<ISupportPointReducible*>(this);
+        return true;
+    case CCircleDiameterSupport::Id:
+        *out = m_diameter.AsAnswer();
+        return true;
+    case CCircleRadiusSupport::Id:
+        *out = m_radius.AsAnswer();
+        return true;
+    case CCircleDatumSupport::Id:
+        *out = m_datum.AsAnswer();
+        return true;
+    default:
+        return false;
+    }
+}
+
+int CGDTCircle::GetTypeId()
+{
+    return GDTIds::CircleType;
+}
+
+void CGDTCircle::GetNominalDatumAxis(CLine& line)
+{
+    line = CircleAxis(GetNominalCircle());
+}
+
+void CGDTCircle::GetActualDatumAxis(CLine& line)
+{
+    line = CircleAxis(GetActualCircle());
+}
+
+bool CGDTCircle::GetDatumAxisExtent(CPoint& first, CPoint& second)
+{
+    const CCircle actual = GetActualCircle();
+    if (!actual.IsValid())
+        return false;
+    first = second = actual.GetCenter();
+    return true;
+}
+
+bool CGDTCircle::ConstructPoints(bool actual, std::vector<CPoint>& out)
+{
+    const CCircle circle = actual ? GetActualCircle() : GetNominalCircle();
+    if (!circle.IsValid())
+    {
+        GetErrorList()->emplace_back(actual ? ErrorCodes::FeatureNotEvaluated : ErrorCodes::NoNominalDefinition,
+                                     GetName());
+        return false;
+    }
+    out.push_back(circle.GetCenter());
+    return true;
+}
+
+bool CGDTCircle::GetNominalSize(double& size, int, double)
+{
+    if (!GetNominalCircle().IsValid())
+    {
+        GetErrorList()->emplace_back(ErrorCodes::NoNominalDefinition, GetName());
+        return false;
+    }
+    size = GetNominalCircle().GetDiameter();
+    return true;
+}
+
+bool CGDTCircle::GetNominalPoint(CPoint& point, CUnitVector& direction)
+{
+    const CCircle circle = GetNominalCircle();
+    if (!circle.IsValid())
+        return false;
+    point = circle.GetCenter();
+    direction = CUnitVector(circle.GetNormal());
+    return true;
+}
+
+bool CGDTCircle::GetActualPoint(CPoint& point, CUnitVector& direction)
+{
+    const CCircle circle = GetActualCircle();
+    if (!circle.IsValid())
+        return false;
+    point = circle.GetCenter();
+    direction = CUnitVector(circle.GetNormal());
+    return true;
+}
+
+void CGDTCircle::Reset()
+{
+    SetActualCircle(CCircle());
+    SetFitTypeUsed(0);
+    SetFittedShape(0);
+    SetComparisonPoints({});
+    ClearSpread();
+}
+
+void CGDTCircle::RecordResiduals(const std::vector<CPoint>& points, const CCircle& circle)
+{
+    const CLine axis = CircleAxis(circle);
+    std::vector<double> residuals;
+    for (const CPoint& p : points)
+    {
+        const double r = axis.DistanceTo(p) - circle.GetRadius();
+        residuals.push_back(IsInternal() ? -r : r);
+    }
+    ComputeStatistics(residuals, 3);
+}
+
+bool CGDTCircle::Fit(bool keepRadius, bool keepCentre)
+{
+    GetErrorList()->clear();
+    SetSolved(false);
+    if (GetComparisonPoints().empty())
+        BuildComparisonPoints();
+    const std::vector<CCompPt> comparison = GetComparisonPoints();
+    if (comparison.empty())
+    {
+        GetErrorList()->emplace_back(ErrorCodes::InvalidNumberOfPoints, GetName());
+        return false;
+    }
+    std::vector<CPoint> points;
+    for (const CCompPt& c : comparison)
+        points.push_back(Project(c.GetPoint1()));
+    CCircle circle = GetNominalCircle();
+    int shape = 0;
+    int used = GetFitType();
+    FitCircle(points, GetFitType(), circle, shape, keepRadius, keepCentre);
+    if (!circle.IsValid())
+    {
+        FitCircle(points, 0, circle, shape, keepRadius, keepCentre);
+        used = 0;
+    }
+    if (!circle.IsValid())
+    {
+        GetErrorList()->emplace_back(ErrorCodes::InvalidPointDistribution, GetName());
+        return false;
+    }
+    SetActualCircle(circle);
+    SetFittedShape(shape);
+    SetFitTypeUsed(used);
+    RecordResiduals(points, circle);
+    return true;
+}
+
+bool CGDTCircle::FitCircle(const std::vector<CPoint>& points, int fitType, CCircle& circle, int& shape,
+                           bool keepRadius, bool keepCentre)
+{
+    shape = 0;
+    CCircle result;
+    CCircle work = circle;
+    bool fitted = false;
+    if (!points.empty())
+    {
+        switch (fitType)
+        {
+        case 1: {
+            CMinCircumscribe fit;
+            fitted = fit.FitCircle(points, work, keepRadius, keepCentre);
+            break;
+        }
+        case 2: {
+            CMaxInscribe fit;
+            fitted = fit.FitCircle(points, work, keepRadius, keepCentre);
+            break;
+        }
+        case 3: {
+            CMinimumSeparation fit;
+            fitted = fit.FitCircle(points, work, keepRadius, keepCentre);
+            break;
+        }
+        default: {
+            CLeastSquares fit;
+            fitted = fit.FitCircle(points, work, keepRadius, keepCentre);
+            if (fitted && fitType == CircleExtremeRadiusFit && !keepRadius)
+                work = CCircle(work.GetCenter(), work.GetNormal(),
+                               ExtremeCircleRadius(points, CircleAxis(work), IsInternal()));
+            break;
+        }
+        }
+    }
+    if (fitted)
+    {
+        CVector normal = work.GetNormal();
+        const CCircle nominal = GetNominalCircle();
+        if (nominal.IsValid() && nominal.GetNormal().Dot(normal) < 0.0)
+            normal = normal * -1.0;
+        result = CCircle(work.GetCenter(), normal, work.GetRadius());
+        shape = CircleShape;
+    }
+    circle = result;
+    return true;
+}
+
+bool CGDTCircle::BuildComparisonPoints()
+{
+    const std::vector<CProbePoint> probes = GetProbePoints();
+    std::vector<CPoint> compensated;
+    std::vector<CUnitVector> directions;
+    std::vector<CCompPt> provisional;
+    for (const CProbePoint& probe : probes)
+    {
+        const CUnitVector n(probe.GetActualNormal());
+        compensated.push_back(Project(probe.GetActualPoint() + n * -probe.GetProbeRadius()));
+        directions.push_back(n);
+        provisional.emplace_back(probe.GetActualPoint(), n, probe.GetActualPoint(), n);
+    }
+    UpdateNominalSides(provisional);
+    CCircle current;
+    int shape = 0;
+    FitCircle(compensated, 0, current, shape, false, false);
+    if (!current.IsValid())
+    {
+        SetComparisonPoints(provisional);
+        return true;
+    }
+    for (int fit = 0; fit < MaxCircleCompensationFits; ++fit)
+    {
+        compensated.clear();
+        directions.clear();
+        const CLine axis = CircleAxis(current);
+        for (const CProbePoint& probe : probes)
+        {
+            const PointList foot = ProjectPointOnLine(probe.GetActualPoint(), axis);
+            if (foot.empty())
+                continue;
+            CUnitVector d(foot.front(), probe.GetActualPoint());
+            if (IsInternal())
+                d = CUnitVector(d * -1.0);
+            compensated.push_back(Project(probe.GetActualPoint() + d * -probe.GetProbeRadius()));
+            directions.push_back(d);
+        }
+        CCircle next;
+        int nextShape = 0;
+        FitCircle(compensated, 0, next, nextShape, false, false);
+        if (!next.IsValid())
+            continue;
+        const bool converged = SameCircle(current, next);
+        current = next;
+        shape = nextShape;
+        if (converged)
+            break;
+    }
+    std::vector<CCompPt> comparison;
+    for (size_t i = 0; i < compensated.size(); ++i)
+        comparison.emplace_back(compensated[i], directions[i], compensated[i], directions[i]);
+    SetActualCircle(current);
+    SetFittedShape(shape);
+    RecordResiduals(compensated, current);
+    UpdateNominalSides(comparison);
+    SetFitTypeUsed(0);
+    SetComparisonPoints(comparison);
+    return true;
+}
+
+bool CGDTCircle::UpdateNominalSides(std::vector<CCompPt>& points)
+{
+    const CCircle nominal = GetNominalCircle();
+    if (!nominal.IsValid())
+        return false;
+    const CCircle actual = GetActualCircle();
+    const CLine nominalAxis = CircleAxis(nominal);
+    bool mapped = false;
+    CTransform frameN, frameA;
+    if (actual.IsValid())
+    {
+        const PointList foot = ProjectPointOnLine(nominal.GetCenter(), CircleAxis(actual));
+        if (foot.empty())
+            return true;
+        const CUnitVector nn(nominal.GetNormal());
+        const CUnitVector xn(nn.GetPerpendicular());
+        const CUnitVector yn(nn.Cross(xn));
+        const CUnitVector xa(yn.Cross(actual.GetNormal()));
+        const CUnitVector ya(CUnitVector(actual.GetNormal()).Cross(xa));
+        frameN = CTransform(nominal.GetCenter(), xn, yn);
+        frameA = CTransform(foot.front(), xa, ya);
+        mapped = true;
+    }
+    for (CCompPt& cp : points)
+    {
+        const CPoint q = mapped ? cp.GetPoint1().InverseTransform(frameA).Transform(frameN) : cp.GetPoint1();
+        const PointList foot = ProjectPointOnLine(q, nominalAxis);
+        if (foot.empty())
+            continue;
+        const CUnitVector d(foot.front(), q);
+        cp.SetPoint2(foot.front() + d * nominal.GetRadius());
+        cp.SetNormal2(IsInternal() ? CVector(d * -1.0) : CVector(d));
+    }
+    return true;
+}
+} // namespace GDTAnalysis

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "gdtengine/features/CircleSupports.h"
+#include "gdtengine/model/Feature.h"
+#include "gdtengine/model/FeatureAspects.h"
+#include "gdtengine/model/MyString.h"
+#include "gdtengine/model/Prismatic.h"
+#include "gdtengine/model/SupportInterfaces.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+// The circle data of a circular feature: nominal and actual (fitted or given) circle.
+class IGDTSimpleCircle : public IGDTFeature, public IGDTSimpleShape<CCircle>
+{
+public:
+    virtual CCircle GetNominalCircle() { return m_nominal; }
+    virtual CCircle GetActualCircle() { return m_actual; }
+    virtual void SetNominalCircle(const CCircle& circle) { m_nominal = circle; }
+    // A valid circle makes the feature solved; returns its validity.
+    virtual bool SetActualCircle(const CCircle& circle);
+
+    CCircle GetNominalGeometry() override { return GetNominalCircle(); }
+    CCircle GetFittedGeometry() override { return GetActualCircle(); }
+
+private:
+    CCircle m_nominal;
+    CCircle m_actual;
+};
+
+// Fit types: 0 least squares (and every unknown value), 1 minimum circumscribed, 2 maximum
+// inscribed, 3 minimum zone, 4 least squares with the extreme point's radius. The fitted shape
+// is 3 (circle) after a successful fit.
+class IGDTCircle : public IGDTSimpleCircle
+{
+public:
+    virtual int GetFitType() { return m_fitType; }
+    virtual int GetFitTypeUsed() { return m_fitTypeUsed; }
+    virtual int GetFittedShape() { return m_fittedShape; }
+    virtual CMyString GetText() { return m_text; }
+    // True for a hole (residuals positive inside), false for a boss.
+    virtual void SetInternal(bool internal) { m_internal = internal; }
+    virtual void SetFitType(int type) { m_fitType = type; }
+    virtual void SetFitTypeUsed(int type) { m_fitTypeUsed = type; }
+    virtual void SetFittedShape(int shape) { m_fittedShape = shape; }
+    // Fixed size: the circle has no material-condition sizes.
+    virtual void SetSecondFlag(bool fixedSize) { m_secondFlag = fixedSize; }
+    virtual void SetText(const CMyString& text) { m_text = text; }
+    virtual bool Fit(bool keepRadius, bool keepCentre) = 0;
+
+    bool IsInternal() const { return m_internal; }
+    bool GetSecondFlag() const { return m_secondFlag; }
+
+private:
+    bool m_internal = true;
+    bool m_secondFlag = false;
+    int m_fitType = 0;
+    int m_fitTypeUsed = 0;
+    int m_fittedShape = 0;
+    CMyString m_text;
+};
+
+// Two planes onto which a feature's measured points are projected before a fit; the second
+// takes precedence when valid.
+class IGDTProjectionPlane : public CGDTSupports
+{
+public:
+    virtual CPlane GetPlane1() { return m_plane1; }
+    virtual CPlane GetPlane2() { return m_plane2; }
+    virtual void SetPlane1(const CPlane& plane) { m_plane1 = plane; }
+    virtual void SetPlane2(const CPlane& plane) { m_plane2 = plane; }
+
+    // `p` on the plane in force, or `p` itself when neither plane is valid.
+    CPoint Project(const CPoint& p) const;
+
+private:
+    CPlane m_plane1;
+    CPlane m_plane2;
+};
+
+// A circle fitted from probe points compensated for the probe radius, or given directly (the
+// pitch circle of a pattern).
+class CGDTCircle : public IGDTCircle,
+                   public IMeasurePoints,
+                   public IGDTPrismatic,
+                   public ISupportDatumLine,
+                   public IGDTConstructPoints,
+                   public IGDTFeatureOfSize,
+                   public IGDTProjectionPlane,
+                   public ISupportPointReducible
+{
+public:
+    CGDTCircle() : m_diameter(*this), m_radius(*this), m_datum(*this) {}
+    // A copy answers with supports of its own.
+    CGDTCircle(const CGDTCircle& other)
+        : IGDTCircle(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
+          IGDTConstructPoints(other), IGDTFeatureOfSize(other), IGDTProjectionPlane(other),
+          ISupportPointReducible(other), m_diameter(*this), m_radius(*this), m_datum(*this)
+    {
+    }
+    void GetNominalDatumAxis(CLine& line) override;
+    void GetActualDatumAxis(CLine& line) override;
+    // A circle has no axial extent: both ends are the actual centre; false when unsolved.
+    bool GetDatumAxisExtent(CPoint& first, CPoint& second) override;
+    // The centre of the actual (nominal) circle; errors 10 (9) without it.
+    bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
+    // The nominal diameter; error 9 without a nominal circle.
+    bool GetNominalSize(double& size, int kind, double value) override;
+    // Centre and normal of the nominal (actual) circle; false when it is invalid.
+    bool GetNominalPoint(CPoint& point, CUnitVector& direction) override;
+    bool GetActualPoint(CPoint& point, CUnitVector& direction) override;
+
+    bool QueryInterface(int id, void** out) override;
+    int GetTypeId() override;
+    // Forgets the fit and the comparison points; the statistics keep count and mean.
+    void Reset() override;
+    void ReleaseObject(IGDTObject*) override {}
+    void CollectReferences(std::vector<IGDTObject*>&) override {}
+    bool Solve() override { return Fit(false, false); }
+    bool Fit(bool keepRadius, bool keepCentre) override;
+    bool BuildComparisonPoints() override;
+
+    // Fits a circle of the fit type; `circle` comes in as the start and held values and goes out
+    // as the result (invalid when nothing fits). Always true.
+    bool FitCircle(const std::vector<CPoint>& points, int fitType, CCircle& circle, int& shape, bool keepRadius,
+                   bool keepCentre);
+    // Fills the nominal side of every comparison point; false without a nominal circle.
+    bool UpdateNominalSides(std::vector<CCompPt>& points);
+
+private:
+    // Residuals positive on the air side.
+    void RecordResiduals(const std::vector<CPoint>& points, const CCircle& circle);
+
+    CCircleDiameterSupport m_diameter;
+    CCircleRadiusSupport m_radius;
+    CCircleDatumSupport m_datum;
+};
+} // namespace GDTAnalysis
