@@ -47,7 +47,85 @@ bool ParseTarget(const std::string& text, SimulatedTarget& target)
            (target.name = parts[0], true);
 }
 
+// Numbers separated by commas, exactly as many as asked for.
+bool ParseNumbers(const std::string& text, std::vector<double>& values, std::size_t count)
+{
+    values.clear();
+    std::stringstream stream(text);
+    std::string part;
+    double value = 0;
+    while (std::getline(stream, part, ',')) {
+        if (!ParseNumber(part, value))
+            return false;
+        values.push_back(value);
+    }
+    return values.size() == count;
+}
+
+// "rx,ry,rz,x,y,z": fixed XYZ angles in degrees, then the translation.
+bool ParsePlacement(const std::string& text, Transform& placement)
+{
+    std::vector<double> values;
+    if (!ParseNumbers(text, values, 6))
+        return false;
+    placement.SetRotation(values[0], values[1], values[2]);
+    placement.SetTranslation(values[3], values[4], values[5]);
+    return true;
+}
+
+bool ParseUnit(const std::string& name, double& inchesPerUnit)
+{
+    static const std::pair<const char*, double> units[] = {
+        {"in", 1.0}, {"ft", 12.0}, {"m", 1000.0 / 25.4}, {"cm", 10.0 / 25.4}, {"mm", 1.0 / 25.4}};
+    for (const auto& [unit, inches] : units)
+        if (name == unit) {
+            inchesPerUnit = inches;
+            return true;
+        }
+    return false;
+}
+
 } // namespace
+
+bool SimulatorOptions::ReadPlacement(const std::string& path, std::string& error)
+{
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read " + path;
+        return false;
+    }
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream fields(line);
+        std::string key;
+        if (!(fields >> key) || key[0] == '#')
+            continue;
+        Vector v;
+        std::string text;
+        double numeric = 0;
+        bool good = false;
+        if (key == "rotation" && (fields >> v.x >> v.y >> v.z)) {
+            placement.SetRotation(v);
+            good = true;
+        } else if (key == "translation" && (fields >> v.x >> v.y >> v.z)) {
+            placement.SetTranslation(v);
+            good = true;
+        } else if (key == "noise") {
+            good = (fields >> noise) && noise >= 0;
+        } else if (key == "seed" && (fields >> numeric) && numeric >= 0) {
+            seed = static_cast<unsigned long long>(numeric);
+            good = true;
+        } else if (key == "unit") {
+            good = (fields >> text) && ParseUnit(text, inchesPerUnit);
+        }
+        if (!good || (fields >> text)) {
+            error = "bad placement line in " + path + ": " + line;
+            return false;
+        }
+    }
+    placed = true;
+    return true;
+}
 
 bool SimulatorOptions::ReadTargets(const std::string& path, std::string& error)
 {
@@ -74,8 +152,12 @@ bool SimulatorOptions::ReadTargets(const std::string& path, std::string& error)
 const char* SimulatorOptions::Usage()
 {
     return "xyz_simulator host:port [/Init] [/IP:address] [--target name,x,y,z]... [--targets-file path]\n"
-           "              [--element name,x,y,z]... [--noise inches] [--uncertainty inches] [--seed n]\n"
+           "              [--element name,x,y,z]... [--noise sd] [--uncertainty inches] [--seed n]\n"
            "              [--live-interval ms] [--group name]\n"
+           "              [--placement rx,ry,rz,x,y,z] [--placement-file path] [--unit in|ft|m|cm|mm]\n"
+           "With a placement (the instrument's true one in the job's frame: fixed XYZ angles in degrees, then the\n"
+           "translation) the positions asked for are measured where it puts them. --unit is the unit of --noise\n"
+           "and of the translation; inches by default.\n"
            "The link token of the program to connect to is read from VX_LINK_TOKEN.\n";
 }
 
@@ -126,11 +208,19 @@ bool SimulatorOptions::Parse(const std::vector<std::string>& args, std::string& 
         } else if (arg == "--live-interval" && number(numeric) && numeric >= 0 && numeric <= 3600000) {
             liveIntervalMs = int(numeric);
         } else if (arg == "--group" && value(group)) {
+        } else if (arg == "--placement" && value(text) && ParsePlacement(text, placement)) {
+            placed = true;
+        } else if (arg == "--placement-file" && value(text)) {
+            if (!ReadPlacement(text, error))
+                return false;
+        } else if (arg == "--unit" && value(text) && ParseUnit(text, inchesPerUnit)) {
         } else {
             error = "bad argument: " + arg;
             return false;
         }
     }
+    noise *= inchesPerUnit;
+    placement.SetTranslation(placement.GetTranslation() * inchesPerUnit);
     return true;
 }
 
@@ -249,11 +339,13 @@ void XyzSimulator::Handle(CObject& packet)
                    SendMeasurement(target ? target : NextTarget(), here->m_collection, here->m_group, here->m_target));
     } else if (auto* there = DYNAMIC_DOWNCAST(VXIPMeasureSinglePointThere, &packet)) {
         const VXIPMeasData* aim = there->m_data.GetSize() ? there->m_data.GetAt(0) : nullptr;
-        SendAnswer(kMeasureThere,
-                   SendMeasurement(TargetNearest(aim), there->m_collection, there->m_group, there->m_target));
+        SimulatedTarget nominal;
+        SendAnswer(kMeasureThere, SendMeasurement(TargetAt(aim, nominal), there->m_collection, there->m_group,
+                                                  there->m_target));
     } else if (auto* request = DYNAMIC_DOWNCAST(VXIPMeasurement, &packet)) {
         const VXIPMeasData* aim = request->m_data.GetSize() ? request->m_data.GetAt(0) : nullptr;
-        SendMeasurement(TargetNearest(aim), request->m_collection, request->m_group, request->m_target);
+        SimulatedTarget nominal;
+        SendMeasurement(TargetAt(aim, nominal), request->m_collection, request->m_group, request->m_target);
     } else if (auto* button = DYNAMIC_DOWNCAST(VXIPHitMeasureButton, &packet)) {
         if (button->m_value != 1)
             return;
@@ -320,6 +412,17 @@ const SimulatedTarget* XyzSimulator::TargetNearest(const VXIPMeasData* data) con
         }
     }
     return nearest;
+}
+
+const SimulatedTarget* XyzSimulator::TargetAt(const VXIPMeasData* data, SimulatedTarget& nominal) const
+{
+    if (!m_options.placed)
+        return TargetNearest(data);
+    auto* aim = DYNAMIC_DOWNCAST(VXIPMeasDataXYZ, data);
+    if (!aim)
+        return nullptr;
+    nominal.position = m_options.placement.GetInverse() * aim->m_point;
+    return &nominal;
 }
 
 const SimulatedTarget* XyzSimulator::NextTarget()

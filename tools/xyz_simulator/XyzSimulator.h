@@ -3,8 +3,10 @@
 // connects back to the program that started it as an interface program does: a heartbeat connection,
 // then packet batches both ways, the first announcing where it listens and reporting it ready. The
 // heartbeat first presents the link token found in the environment, and answers carry the id of the
-// request they answer.
+// request they answer. Given a placement, it measures the nominal positions it is asked to measure there: the
+// placement (which the job does not know) takes them into the instrument's frame.
 #include "olmarek/RandomDataGenerator.h"
+#include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
 #include "olmarek/net/QuickSock.h"
 
@@ -37,6 +39,13 @@ struct SimulatorOptions {
     unsigned long long seed = 1;
     int liveIntervalMs = 0; // live readings of the current target; 0: none
     std::string group = "Simulated";
+    // The instrument's true placement in the job's frame. When set, the positions asked for are nominals in
+    // the job's frame (inches) and each is measured where the placement puts it, instead of the nearest
+    // target.
+    bool placed = false;
+    Transform placement;
+    // Inches per unit of the noise and of the placement's translation.
+    double inchesPerUnit = 1.0;
 
     // Reads the command line: "host:port" [/Init] [/IP:address] followed by the simulator's options.
     // False with the reason in error.
@@ -44,6 +53,10 @@ struct SimulatorOptions {
     // Appends the targets of a file of lines "name x y z" (inches); blank lines and lines starting with
     // '#' are skipped.
     bool ReadTargets(const std::string& path, std::string& error);
+    // Reads the placement file: lines "rotation rx ry rz" (fixed XYZ angles, degrees), "translation x y z",
+    // "noise sd", "seed n" and "unit in|ft|m|cm|mm" (of the translation and the noise, which Parse turns
+    // into inches); blank lines and lines starting with '#' are skipped.
+    bool ReadPlacement(const std::string& path, std::string& error);
     static const char* Usage();
     // Read when no target is given: the targets file in the working directory, when there is one.
     static constexpr const char* kDefaultTargetsFile = "xyz_simulator.txt";
@@ -77,6 +90,9 @@ private:
     const SimulatedTarget* TargetNamed(const CString& name) const;
     const SimulatedTarget* TargetNearest(const VXIPMeasData* data) const;
     const SimulatedTarget* NextTarget();
+    // What is measured when aimed at the position: with a placement, the nominal there as the instrument
+    // sees it (kept in nominal), otherwise the nearest target; null when there is none.
+    const SimulatedTarget* TargetAt(const VXIPMeasData* data, SimulatedTarget& nominal) const;
     VXIPMeasData* Observe(const SimulatedTarget& target);
     bool Send(VXPacket& packet);
 
