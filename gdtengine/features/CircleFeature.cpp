@@ -1,5 +1,6 @@
 #include "gdtengine/features/CircleFeature.h"
 
+#include "gdtengine/features/Convergence.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
@@ -14,7 +15,6 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr double CircleConvergedWithin = 1e-10;
 constexpr int MaxCircleCompensationFits = 100;
 constexpr int CircleExtremeRadiusFit = 4;
 constexpr int CircleShape = 3;
@@ -29,7 +29,7 @@ bool SameCircle(const CCircle& a, const CCircle& b)
     const CVector d(a.GetCenter(), b.GetCenter());
     const CVector n = a.GetNormal() - b.GetNormal();
     for (double v : {d.GetX(), d.GetY(), d.GetZ(), n.GetX(), n.GetY(), n.GetZ(), a.GetRadius() - b.GetRadius()})
-        if (std::fabs(v) >= CircleConvergedWithin)
+        if (std::fabs(v) >= ConvergedWithin)
             return false;
     return true;
 }
