@@ -56,7 +56,7 @@ struct CircleModel {
 
 } // namespace
 
-CircleFit::CircleFit() : GeomFit(new GFCircProfile)
+CircleFit::CircleFit() : ShapeFit(new GFCircProfile)
 {
 }
 

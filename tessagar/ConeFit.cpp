@@ -11,7 +11,7 @@
 
 using namespace tessagar;
 
-ConeFit::ConeFit() : GeomFit(new GFConeProfile)
+ConeFit::ConeFit() : ShapeFit(new GFConeProfile)
 {
 }
 

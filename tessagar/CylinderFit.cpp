@@ -10,7 +10,7 @@
 
 using namespace tessagar;
 
-CylinderFit::CylinderFit() : GeomFit(new GFCylProfile)
+CylinderFit::CylinderFit() : ShapeFit(new GFCylProfile)
 {
 }
 

@@ -11,7 +11,7 @@
 
 using namespace tessagar;
 
-EllipseFit::EllipseFit() : GeomFit(new GFEllipseProfile)
+EllipseFit::EllipseFit() : ShapeFit(new GFEllipseProfile)
 {
 }
 

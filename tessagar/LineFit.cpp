@@ -9,7 +9,7 @@
 
 using namespace tessagar;
 
-LineFit::LineFit() : GeomFit(new GFLineProfile)
+LineFit::LineFit() : ShapeFit(new GFLineProfile)
 {
 }
 

@@ -10,7 +10,7 @@
 
 using namespace tessagar;
 
-ParaboloidFit::ParaboloidFit() : GeomFit(new GFParaboloidProfile)
+ParaboloidFit::ParaboloidFit() : ShapeFit(new GFParaboloidProfile)
 {
 }
 

@@ -54,7 +54,7 @@ struct PlaneModel {
 
 } // namespace
 
-PlaneFit::PlaneFit() : GeomFit(new GFPlaneProfile)
+PlaneFit::PlaneFit() : ShapeFit(new GFPlaneProfile)
 {
 }
 

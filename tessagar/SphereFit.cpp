@@ -77,7 +77,7 @@ bool AlgebraicSphere(const PointSet& set, Vec3& centre, double& radius)
 
 } // namespace
 
-SphereFit::SphereFit() : GeomFit(new GFSphereProfile)
+SphereFit::SphereFit() : ShapeFit(new GFSphereProfile)
 {
 }
 

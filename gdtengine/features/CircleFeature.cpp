@@ -1,6 +1,7 @@
 #include "gdtengine/features/CircleFeature.h"
 
 #include "gdtengine/features/Convergence.h"
+#include "gdtengine/features/RadialNominalSides.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
@@ -352,33 +353,9 @@ bool CGDTCircle::UpdateNominalSides(std::vector<CCompPt>& points)
     if (!nominal.IsValid())
         return false;
     const CCircle actual = GetActualCircle();
-    const CLine nominalAxis = CircleAxis(nominal);
-    bool mapped = false;
-    CTransform frameN, frameA;
-    if (actual.IsValid())
-    {
-        const PointList foot = ProjectPointOnLine(nominal.GetCenter(), CircleAxis(actual));
-        if (foot.empty())
-            return true;
-        const CUnitVector nn(nominal.GetNormal());
-        const CUnitVector xn(nn.GetPerpendicular());
-        const CUnitVector yn(nn.Cross(xn));
-        const CUnitVector xa(yn.Cross(actual.GetNormal()));
-        const CUnitVector ya(CUnitVector(actual.GetNormal()).Cross(xa));
-        frameN = CTransform(nominal.GetCenter(), xn, yn);
-        frameA = CTransform(foot.front(), xa, ya);
-        mapped = true;
-    }
-    for (CCompPt& cp : points)
-    {
-        const CPoint q = mapped ? cp.GetPoint1().InverseTransform(frameA).Transform(frameN) : cp.GetPoint1();
-        const PointList foot = ProjectPointOnLine(q, nominalAxis);
-        if (foot.empty())
-            continue;
-        const CUnitVector d(foot.front(), q);
-        cp.SetPoint2(foot.front() + d * nominal.GetRadius());
-        cp.SetNormal2(IsInternal() ? CVector(d * -1.0) : CVector(d));
-    }
+    const CLine actualAxis = CircleAxis(actual);
+    SetRadialNominalSides(points, CircleAxis(nominal), nominal.GetRadius(), actual.IsValid() ? &actualAxis : nullptr,
+                          IsInternal());
     return true;
 }
 } // namespace GDTAnalysis

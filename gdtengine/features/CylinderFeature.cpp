@@ -1,6 +1,7 @@
 #include "gdtengine/features/CylinderFeature.h"
 
 #include "gdtengine/features/Convergence.h"
+#include "gdtengine/features/RadialNominalSides.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
@@ -355,33 +356,9 @@ bool CGDTCylinder::UpdateNominalSides(std::vector<CCompPt>& points)
     if (!nominal.IsValid())
         return false;
     const CCylinder actual = GetActualCylinder();
-    const CLine nominalAxis = AxisOf(nominal);
-    bool mapped = false;
-    CTransform frameN, frameA;
-    if (actual.IsValid())
-    {
-        const PointList foot = ProjectPointOnLine(nominal.GetAxisPoint(), AxisOf(actual));
-        if (foot.empty())
-            return true;
-        const CUnitVector an(nominal.GetAxis());
-        const CUnitVector xn(an.GetPerpendicular());
-        const CUnitVector yn(an.Cross(xn));
-        const CUnitVector xa(yn.Cross(actual.GetAxis()));
-        const CUnitVector ya(CUnitVector(actual.GetAxis()).Cross(xa));
-        frameN = CTransform(nominal.GetAxisPoint(), xn, yn);
-        frameA = CTransform(foot.front(), xa, ya);
-        mapped = true;
-    }
-    for (CCompPt& cp : points)
-    {
-        const CPoint q = mapped ? cp.GetPoint1().InverseTransform(frameA).Transform(frameN) : cp.GetPoint1();
-        const PointList foot = ProjectPointOnLine(q, nominalAxis);
-        if (foot.empty())
-            continue;
-        const CUnitVector d(foot.front(), q);
-        cp.SetPoint2(foot.front() + d * nominal.GetRadius());
-        cp.SetNormal2(IsInternal() ? CVector(d * -1.0) : CVector(d));
-    }
+    const CLine actualAxis = AxisOf(actual);
+    SetRadialNominalSides(points, AxisOf(nominal), nominal.GetRadius(), actual.IsValid() ? &actualAxis : nullptr,
+                          IsInternal());
     return true;
 }
 } // namespace GDTAnalysis
