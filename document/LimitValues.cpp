@@ -1,7 +1,9 @@
 #include "document/LimitValues.h"
 
 #include "document/Tolerance.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWinApp.h"
 
 void LimitValues::Load(const Tolerance& tolerance)
 {
@@ -25,4 +27,12 @@ void LimitValues::Exchange(CDataExchange* dx, int highOnId, int highId, int lowO
     DDX_Text(dx, highId, high);
     DDX_Check(dx, lowOnId, lowOn);
     DDX_Text(dx, lowId, low);
+}
+
+bool LimitValues::ConfirmOrder() const
+{
+    if (!IsInverted())
+        return true;
+    AfxMessageBox(BKWLang.Get("Low Limit exceeds High Limit.  Please Fix!"), MB_OK);
+    return false;
 }

@@ -13,6 +13,8 @@ struct LimitValues
     void Exchange(CDataExchange* dx, int highOnId, int highId, int lowOnId, int lowId);
     // Both limits on with the high one below the low one.
     bool IsInverted() const { return highOn && lowOn && high < low; }
+    // False, after telling the operator, when the limits are inverted.
+    bool ConfirmOrder() const;
 
     int highOn = 0;
     double high = 0.0;

@@ -51,11 +51,6 @@ BOOL DRejector::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void DRejector::OnOK()
 {
-    if (!UpdateData(TRUE))
-        return;
-    if (m_limits.IsInverted()) {
-        AfxMessageBox(BKWLang.Get("Low Limit exceeds High Limit.  Please Fix!"), MB_OK);
-        return;
-    }
-    EndDialog(IDOK);
+    if (UpdateData(TRUE) && m_limits.ConfirmOrder())
+        EndDialog(IDOK);
 }

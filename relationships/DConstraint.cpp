@@ -41,11 +41,6 @@ BOOL DConstraint::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void DConstraint::OnOK()
 {
-    if (!UpdateData(TRUE))
-        return;
-    if (m_limits.IsInverted()) {
-        AfxMessageBox(BKWLang.Get("Low Limit exceeds High Limit.  Please Fix!"), MB_OK);
-        return;
-    }
-    EndDialog(IDOK);
+    if (UpdateData(TRUE) && m_limits.ConfirmOrder())
+        EndDialog(IDOK);
 }
