@@ -232,8 +232,8 @@ bool CTDoc::ShowGeometryFitResults(Collection* target, GeomFit* fit, CString& ob
     if (bypassDialog) {
         if (tolerance >= 0.0)
             fit->SetTolerance(tolerance);
-        dialog.Fit();
-        if (ignoreOutOfTolerance) {
+        // A fit that failed or was stopped has no residuals to judge points by: no refit.
+        if (dialog.Fit() && ignoreOutOfTolerance) {
             dialog.IgnoreAllOOT();
             dialog.Fit();
         }

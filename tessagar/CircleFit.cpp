@@ -73,7 +73,7 @@ bool CircleFit::Solve(const PointSet& set, CString& reason)
         reason = BKWLang.Get("The points lie on a line; they do not determine a circle.");
         return false;
     }
-    const SolveOutcome outcome = Minimise(CircleModel{planar}, state, MaxIterations());
+    const SolveOutcome outcome = Minimise(CircleModel{planar}, state, MaxIterations(), Monitor());
     SetIterations(outcome.iterations);
     if (!outcome.converged || !(state.radius > 0.0)) {
         reason = BKWLang.Get("The circle fit did not converge.");

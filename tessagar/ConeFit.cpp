@@ -45,7 +45,7 @@ bool ConeFit::Solve(const PointSet& set, CString& reason)
         }
     }
     SolveOutcome outcome;
-    if (!BestMinimum(ConeModel{set}, starts, MaxIterations(), state, outcome)) {
+    if (!BestMinimum(ConeModel{set}, starts, MaxIterations(), state, outcome, Monitor())) {
         reason = BKWLang.Get("The cone fit did not converge.");
         return false;
     }

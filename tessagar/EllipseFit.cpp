@@ -46,8 +46,13 @@ bool EllipseFit::Solve(const PointSet& set, CString& reason)
     const EllipseModel model{planar};
     bool found = false;
     SolveOutcome outcome;
-    for (EllipseModel::State start : starts) {
-        const SolveOutcome trial = Minimise(model, start, MaxIterations());
+    for (size_t i = 0; i < starts.size(); ++i) {
+        if (!Monitor()->StartBegins(int(i), int(starts.size())))
+            return false;
+        EllipseModel::State start = starts[i];
+        const SolveOutcome trial = Minimise(model, start, MaxIterations(), Monitor());
+        if (trial.stopped)
+            return false;
         if (trial.converged && start.a > 0.0 && start.b > 0.0 && (!found || trial.cost < outcome.cost)) {
             state = start;
             outcome = trial;

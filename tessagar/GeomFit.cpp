@@ -1,6 +1,7 @@
 #include "tessagar/GeomFit.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "tessagar/FitProgress.h"
 #include "tessagar/solve/PointSet.h"
 
 #include <algorithm>
@@ -84,13 +85,21 @@ int GeomFit::Fit(int restoreAll, FitSummary* summary)
         offsets.push_back(point.offset1 + point.offset2);
     }
     tessagar::PointSet set;
+    CString title;
+    title.Format(BKWLang.Get("Fitting %s...").GetString(), BKWLang.Get(GetShapeName()));
+    FitProgress progress(m_showProgress != 0, title);
+    m_monitor = &progress;
     if (int(world.size()) < GetMinPoints()) {
         m_reason.Format(BKWLang.Get("A %s fit needs at least %d points; %d are used.").GetString(),
                         BKWLang.Get(GetShapeName()), GetMinPoints(), int(world.size()));
-    } else if (set.Build(world, offsets, directions) && Solve(set, m_reason)) {
+    } else if (progress.KeepGoing() && set.Build(world, offsets, directions) && Solve(set, m_reason) &&
+               progress.KeepGoing()) {
         m_fitted = true;
         ComputeResiduals();
     }
+    m_monitor = nullptr;
+    if (progress.Stopped())
+        m_reason = BKWLang.Get("Best-fit operation stopped prematurely.");
     if (!m_fitted)
         ClearShape();
     if (summary)

@@ -17,7 +17,8 @@
 namespace tessagar
 {
 struct PointSet;
-}
+class SolveMonitor;
+} // namespace tessagar
 
 class GeomFit
 {
@@ -45,6 +46,7 @@ public:
     // A refit starts from the shape it was created with.
     void SetRefittingMode(bool refitting) { m_refitting = refitting; }
     bool IsRefitting() const { return m_refitting; }
+    // Show a progress display while fitting (on by default).
     void ShowProgress(int show) { m_showProgress = show; }
 
     void AddData(const CString& name, const Vector& position, const Vector& direction, double offset1, double offset2);
@@ -59,6 +61,7 @@ public:
 
     // Fits the used points; restoreAll first lets every point take part again. Returns 1 on
     // success, 0 with the reason (GetFailureReason) otherwise; the summary is filled either way.
+    // StopNow, polled between iterations, ends the fit as a failure without a shape.
     int Fit(int restoreAll, FitSummary* summary);
     const CString& GetFailureReason() const { return m_reason; }
     int GetIterations() const { return m_iterations; }
@@ -107,6 +110,8 @@ protected:
     Vector Orient(const Vector& normal, const Vector& at) const;
     int MaxIterations() const;
     void SetIterations(int iterations) { m_iterations = iterations; }
+    // Watches the running Solve: hand it to the solver, which stops when it says so.
+    tessagar::SolveMonitor* Monitor() const { return m_monitor; }
 
 private:
     struct Point {
@@ -137,4 +142,5 @@ private:
     CString m_reason;
     int m_iterations = 0;
     bool m_fitted = false;
+    tessagar::SolveMonitor* m_monitor = nullptr;
 };

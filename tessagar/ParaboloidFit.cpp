@@ -32,7 +32,7 @@ bool ParaboloidFit::Solve(const PointSet& set, CString& reason)
         if (ParaboloidStart(set, set.axes.col(k), state))
             starts.push_back(state);
     SolveOutcome outcome;
-    if (!BestMinimum(ParaboloidModel{set}, starts, MaxIterations(), state, outcome)) {
+    if (!BestMinimum(ParaboloidModel{set}, starts, MaxIterations(), state, outcome, Monitor())) {
         reason = BKWLang.Get("The paraboloid fit did not converge.");
         return false;
     }

@@ -74,7 +74,7 @@ bool PlaneFit::Solve(const PointSet& set, CString& reason)
     else
         start = ToVec3(Orient(ToVector(start), ToVector(set.centre)));
     PlaneModel::State state{start, 0.0};
-    const SolveOutcome outcome = Minimise(model, state, MaxIterations());
+    const SolveOutcome outcome = Minimise(model, state, MaxIterations(), Monitor());
     SetIterations(outcome.iterations);
     if (!outcome.converged) {
         reason = BKWLang.Get("The plane fit did not converge.");

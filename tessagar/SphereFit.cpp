@@ -90,7 +90,7 @@ bool SphereFit::Solve(const PointSet& set, CString& reason)
         reason = BKWLang.Get("The points lie in a plane; they do not determine a sphere.");
         return false;
     }
-    const SolveOutcome outcome = Minimise(SphereModel{set}, state, MaxIterations());
+    const SolveOutcome outcome = Minimise(SphereModel{set}, state, MaxIterations(), Monitor());
     SetIterations(outcome.iterations);
     if (!outcome.converged || !(state.radius > 0.0)) {
         reason = BKWLang.Get("The sphere fit did not converge.");

@@ -11,6 +11,9 @@
 #include "objects/Cylinder.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/ProgressSink.h"
+#include "olmarek/StopNow.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -173,6 +176,45 @@ TEST_F(GeomFitCommand, PlanFitsLeaveOutPointsOutsideToleranceAndDeleteThemWhenTh
     EXPECT_EQ(group->GetTargets().GetSize(), 12);
     BlobIndex cardinal;
     EXPECT_TRUE(Objects().FindGroup("Datum ACardinal Points", cardinal));
+}
+
+// The operator's Stop on the first progress step of a fit.
+class StopOnFirstStep : public ProgressSink
+{
+public:
+    StopOnFirstStep() { Install(this); }
+    ~StopOnFirstStep() override
+    {
+        Install(nullptr);
+        StopNow = 0;
+    }
+    void OnProgressOpened(const BKWProgress&) override { ++opened; }
+    void OnProgressChanged(const BKWProgress&) override { StopNow = 1; }
+    void OnProgressClosed(const BKWProgress&) override {}
+    int opened = 0;
+};
+
+TEST_F(GeomFitCommand, AStoppedFitMakesNothingAndIsNotRunAgainWithoutItsOutliers)
+{
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 3; ++y)
+            AddPoint(Vector(x, y, 1.0 + 0.01 * ((x + y) % 2)));
+    AddPoint(Vector(1.5, 1.0, 2.5));
+    GFitProfile* profile = doc.m_pFitProfiles->FindProfile("Plane");
+    ASSERT_NE(profile, nullptr);
+    profile->m_bDeleteDiscardedPoints = 1;
+    const INT_PTR objects = Objects().GetSize();
+    StopOnFirstStep sink;
+    bool ignore = true;
+    FitSummary summary;
+    BlobRef result;
+    EXPECT_FALSE(doc.FitGeometry(Active(), 2, points, result, 0, "Plane", "Datum A", 0.5 * doc.InchesToUnitsFactor(),
+                                 nullptr, &ignore, &summary));
+    EXPECT_EQ(summary.m_status, FitSummary::failed);
+    EXPECT_EQ(summary.m_reason, "Best-fit operation stopped prematurely.");
+    EXPECT_EQ(sink.opened, 1) << "the stopped fit was run again";
+    EXPECT_EQ(Objects().GetSize(), objects);
+    EXPECT_EQ(group->GetTargets().GetSize(), 13);
 }
 
 TEST_F(GeomFitCommand, SpacedSubsetTakesTheAskedNumberOfWellSpreadPoints)

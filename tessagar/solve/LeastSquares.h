@@ -6,6 +6,9 @@
 //   double Normal(const State&, Mat& JtJ, Vec& Jtr) const;  sum of squared residuals
 //   double Cost(const State&) const;              sum of squared residuals
 //   State Apply(const State&, const Vec& delta) const;
+// A monitor, when given, is asked before each iteration whether to go on.
+#include "tessagar/solve/SolveMonitor.h"
+
 #include <Eigen/Dense>
 
 #include <cmath>
@@ -16,6 +19,8 @@ namespace tessagar
 
 struct SolveOutcome {
     bool converged = false;
+    // The monitor ended the solve; the state is where it stood then.
+    bool stopped = false;
     int iterations = 0;
     double cost = 0.0;
     // Smallest over largest eigenvalue of the column-scaled normal matrix at the end: near zero when
@@ -23,7 +28,9 @@ struct SolveOutcome {
     double conditioning = 0.0;
 };
 
-template <class Model> SolveOutcome Minimise(const Model& model, typename Model::State& state, int maxIterations)
+template <class Model>
+SolveOutcome Minimise(const Model& model, typename Model::State& state, int maxIterations,
+                      SolveMonitor* monitor = nullptr)
 {
     constexpr int P = Model::P;
     using Mat = Eigen::Matrix<double, P, P>;
@@ -40,6 +47,10 @@ template <class Model> SolveOutcome Minimise(const Model& model, typename Model:
         return e.maxCoeff() > 0.0 ? std::max(0.0, e.minCoeff()) / e.maxCoeff() : 0.0;
     };
     for (out.iterations = 0; out.iterations < maxIterations; ++out.iterations) {
+        if (monitor && !monitor->Iterated(out.iterations, maxIterations)) {
+            out.stopped = true;
+            return out;
+        }
         if (!std::isfinite(cost))
             return out;
         if (cost == 0.0 || g.norm() == 0.0)
