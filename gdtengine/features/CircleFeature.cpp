@@ -1,7 +1,7 @@
 #include "gdtengine/features/CircleFeature.h"
 
 #include "gdtengine/features/Convergence.h"
-#include "gdtengine/features/RadialNominalSides.h"
+#include "gdtengine/features/RoundFeatures.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
@@ -310,20 +310,8 @@ bool CGDTCircle::BuildComparisonPoints()
     }
     for (int fit = 0; fit < MaxCircleCompensationFits; ++fit)
     {
-        compensated.clear();
-        directions.clear();
-        const CLine axis = CircleAxis(current);
-        for (const CProbePoint& probe : probes)
-        {
-            const PointList foot = ProjectPointOnLine(probe.GetActualPoint(), axis);
-            if (foot.empty())
-                continue;
-            CUnitVector d(foot.front(), probe.GetActualPoint());
-            if (IsInternal())
-                d = CUnitVector(d * -1.0);
-            compensated.push_back(Project(probe.GetActualPoint() + d * -probe.GetProbeRadius()));
-            directions.push_back(d);
-        }
+        CompensateAboutAxis(probes, CircleAxis(current), IsInternal(), [this](const CPoint& p) { return Project(p); },
+                            compensated, directions);
         CCircle next;
         int nextShape = 0;
         FitCircle(compensated, 0, next, nextShape, false, false);

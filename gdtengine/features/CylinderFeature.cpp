@@ -1,7 +1,7 @@
 #include "gdtengine/features/CylinderFeature.h"
 
 #include "gdtengine/features/Convergence.h"
-#include "gdtengine/features/RadialNominalSides.h"
+#include "gdtengine/features/RoundFeatures.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
@@ -315,20 +315,7 @@ bool CGDTCylinder::BuildComparisonPoints()
     }
     for (int fit = 0; fit < MaxCompensationFits; ++fit)
     {
-        compensated.clear();
-        directions.clear();
-        const CLine axis = AxisOf(current);
-        for (const CProbePoint& probe : probes)
-        {
-            const PointList foot = ProjectPointOnLine(probe.GetActualPoint(), axis);
-            if (foot.empty())
-                continue;
-            CUnitVector d(foot.front(), probe.GetActualPoint());
-            if (IsInternal())
-                d = CUnitVector(d * -1.0);
-            compensated.push_back(probe.GetActualPoint() + d * -probe.GetProbeRadius());
-            directions.push_back(d);
-        }
+        CompensateAboutAxis(probes, AxisOf(current), IsInternal(), [](const CPoint& p) { return p; }, compensated, directions);
         CCylinder next;
         FitCylinder(compensated, 0, next, shape, false, false);
         if (!next.IsValid())

@@ -1,4 +1,4 @@
-#include "gdtengine/features/RadialNominalSides.h"
+#include "gdtengine/features/RoundFeatures.h"
 
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/MeasuredPoints.h"
@@ -34,6 +34,25 @@ void SetRadialNominalSides(std::vector<CCompPt>& points, const CLine& nominalAxi
         const CUnitVector d(foot.front(), q);
         cp.SetPoint2(foot.front() + d * radius);
         cp.SetNormal2(internal ? CVector(d * -1.0) : CVector(d));
+    }
+}
+
+void CompensateAboutAxis(const std::vector<CProbePoint>& probes, const CLine& axis, bool internal,
+                         const std::function<CPoint(const CPoint&)>& project, std::vector<CPoint>& compensated,
+                         std::vector<CUnitVector>& directions)
+{
+    compensated.clear();
+    directions.clear();
+    for (const CProbePoint& probe : probes)
+    {
+        const PointList foot = ProjectPointOnLine(probe.GetActualPoint(), axis);
+        if (foot.empty())
+            continue;
+        CUnitVector d(foot.front(), probe.GetActualPoint());
+        if (internal)
+            d = CUnitVector(d * -1.0);
+        compensated.push_back(project(probe.GetActualPoint() + d * -probe.GetProbeRadius()));
+        directions.push_back(d);
     }
 }
 } // namespace GDTAnalysis
