@@ -4,57 +4,13 @@
 #include "tessagar/GFCircProfile.h"
 #include "tessagar/solve/LeastSquares.h"
 #include "tessagar/solve/Planar.h"
+#include "tessagar/solve/RoundModel.h"
 
 #include <cmath>
 
 using namespace tessagar;
 
-namespace
-{
-
-struct CircleModel {
-    static constexpr int P = 3;
-    struct State {
-        Vec2 centre;
-        double radius;
-    };
-    const PlanarSet& set;
-
-    template <class Mat, class Vec> double Normal(const State& s, Mat& A, Vec& g) const
-    {
-        A.setZero();
-        g.setZero();
-        double cost = 0.0;
-        for (size_t i = 0; i < set.q.size(); ++i) {
-            const Vec2 d = set.q[i] - s.centre;
-            const double length = d.norm();
-            const Vec2 u = length > 0.0 ? Vec2(d / length) : Vec2::UnitX();
-            const double r = length - s.radius - set.Target(i, u);
-            const Eigen::Vector3d j(-u.x(), -u.y(), -1.0);
-            A.noalias() += j * j.transpose();
-            g.noalias() += j * r;
-            cost += r * r;
-        }
-        return cost;
-    }
-    double Cost(const State& s) const
-    {
-        double cost = 0.0;
-        for (size_t i = 0; i < set.q.size(); ++i) {
-            const Vec2 d = set.q[i] - s.centre;
-            const double length = d.norm();
-            const double r = length - s.radius - set.Target(i, length > 0.0 ? Vec2(d / length) : Vec2::UnitX());
-            cost += r * r;
-        }
-        return cost;
-    }
-    template <class Vec> State Apply(const State& s, const Vec& delta) const
-    {
-        return {s.centre + delta.template head<2>(), s.radius + delta[2]};
-    }
-};
-
-} // namespace
+using CircleModel = RoundModel<2, PlanarSet>;
 
 CircleFit::CircleFit() : ShapeFit(new GFCircProfile)
 {
@@ -73,7 +29,7 @@ bool CircleFit::Solve(const PointSet& set, CString& reason)
         reason = BKWLang.Get("The points lie on a line; they do not determine a circle.");
         return false;
     }
-    const SolveOutcome outcome = Minimise(CircleModel{planar}, state, MaxIterations(), Monitor());
+    const SolveOutcome outcome = Minimise(CircleModel{planar, planar.q}, state, MaxIterations(), Monitor());
     SetIterations(outcome.iterations);
     if (!outcome.converged || !(state.radius > 0.0)) {
         reason = BKWLang.Get("The circle fit did not converge.");

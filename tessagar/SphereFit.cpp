@@ -4,6 +4,7 @@
 #include "tessagar/GFSphereProfile.h"
 #include "tessagar/solve/LeastSquares.h"
 #include "tessagar/solve/PointSet.h"
+#include "tessagar/solve/RoundModel.h"
 
 #include <cmath>
 
@@ -12,48 +13,7 @@ using namespace tessagar;
 namespace
 {
 
-struct SphereModel {
-    static constexpr int P = 4;
-    struct State {
-        Vec3 centre;
-        double radius;
-    };
-    const PointSet& set;
-
-    template <class Mat, class Vec> double Normal(const State& s, Mat& A, Vec& g) const
-    {
-        A.setZero();
-        g.setZero();
-        double cost = 0.0;
-        Eigen::Vector4d j;
-        for (size_t i = 0; i < set.p.size(); ++i) {
-            const Vec3 d = set.p[i] - s.centre;
-            const double length = d.norm();
-            const Vec3 u = length > 0.0 ? Vec3(d / length) : Vec3::UnitZ();
-            const double r = length - s.radius - set.Target(i, u);
-            j << -u, -1.0;
-            A.noalias() += j * j.transpose();
-            g.noalias() += j * r;
-            cost += r * r;
-        }
-        return cost;
-    }
-    double Cost(const State& s) const
-    {
-        double cost = 0.0;
-        for (size_t i = 0; i < set.p.size(); ++i) {
-            const Vec3 d = set.p[i] - s.centre;
-            const double length = d.norm();
-            const double r = length - s.radius - set.Target(i, length > 0.0 ? Vec3(d / length) : Vec3::UnitZ());
-            cost += r * r;
-        }
-        return cost;
-    }
-    template <class Vec> State Apply(const State& s, const Vec& delta) const
-    {
-        return {s.centre + delta.template head<3>(), s.radius + delta[3]};
-    }
-};
+using SphereModel = RoundModel<3, PointSet>;
 
 // |p|^2 = 2 c.p + k by linear least squares; false when the points lie in a plane.
 bool AlgebraicSphere(const PointSet& set, Vec3& centre, double& radius)
@@ -90,7 +50,7 @@ bool SphereFit::Solve(const PointSet& set, CString& reason)
         reason = BKWLang.Get("The points lie in a plane; they do not determine a sphere.");
         return false;
     }
-    const SolveOutcome outcome = Minimise(SphereModel{set}, state, MaxIterations(), Monitor());
+    const SolveOutcome outcome = Minimise(SphereModel{set, set.p}, state, MaxIterations(), Monitor());
     SetIterations(outcome.iterations);
     if (!outcome.converged || !(state.radius > 0.0)) {
         reason = BKWLang.Get("The sphere fit did not converge.");
