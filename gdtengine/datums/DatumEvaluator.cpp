@@ -2,7 +2,10 @@
 
 #include "gdtengine/datums/DatumAccess.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/Datum.h"
 #include "gdtengine/model/InterfaceIds.h"
+#include "gdtengine/model/SupportInterfaces.h"
+#include "gdtengine/tolerances/WithDatums.h"
 
 #include <algorithm>
 
@@ -23,6 +26,25 @@ constexpr int ModifierOnNonFeatureOfSize = 50;
 // Below this a shift allowance still gives an entry of this radius.
 constexpr double SmallestShift = 2e-6;
 constexpr double SmallestShiftRadius = 1e-6;
+constexpr int MaximumMaterial = 1;
+constexpr int LeastMaterial = 2;
+// Calls `visit` with the level, feature and condition of every label the tolerance names at
+// maximum or least material condition.
+template <class Visit>
+void ForEachModifiedDatum(IGDTWithDatums& tolerance, Visit visit)
+{
+    const std::vector<IGDTDatum*> labels[3] = {tolerance.GetPrimaryDatums(), tolerance.GetSecondaryDatums(),
+                                               tolerance.GetTertiaryDatums()};
+    const std::vector<int> modifiers[3] = {tolerance.GetPrimaryModifiers(), tolerance.GetSecondaryModifiers(),
+                                           tolerance.GetTertiaryModifiers()};
+    for (int level = 0; level < 3; ++level)
+        for (size_t i = 0; i < labels[level].size(); ++i) {
+            IGDTObject* feature = labels[level][i]->GetFeature();
+            const int condition = modifiers[level][i];
+            if (feature && !labels[level][i]->IsExcluded() && (condition == MaximumMaterial || condition == LeastMaterial))
+                visit(level, feature, condition);
+        }
+}
 } // namespace
 
 void CDatumShiftEntries::Clear()
@@ -256,31 +278,55 @@ bool CDatumEvaluator::CanFitDatumShift()
     return std::any_of(std::begin(m_shift), std::end(m_shift), [](const auto& e) { return e.Count() >= 2; });
 }
 
-void CDatumEvaluator::SetParameterLimits(const std::array<double, 12>& limits)
+bool CDatumEvaluator::EvaluateTolerance(IGDTWithDatums& tolerance)
 {
-    m_limits = limits;
+    bool entered = true;
+    ForEachModifiedDatum(tolerance, [&](int level, IGDTObject* feature, int condition) {
+        entered = AddDatumShiftEntry(tolerance, level, feature, condition) && entered;
+    });
+    bool custom, free[6];
+    tolerance.GetDegreesOfFreedom(&custom, &free[0], &free[1], &free[2], &free[3], &free[4], &free[5]);
+    m_limits = tolerance.GetLimitValues();
+    if (custom)
+        for (int j = 0; j < 6; ++j) {
+            m_free[j] = free[j];
+            if (!free[j]) {
+                m_limits[2 * j] = -HugeValue;
+                m_limits[2 * j + 1] = HugeValue;
+            }
+        }
     m_limitsInForce = true;
     std::fill(std::begin(m_rotationScale), std::end(m_rotationScale), 1.0);
+    return entered;
 }
 
-bool CDatumEvaluator::AddDatumShiftEntry(int level, IGDTObject* feature, double allowance)
+bool CDatumEvaluator::CheckToleranceDatums(IGDTWithDatums& tolerance)
 {
-    if (!feature || allowance <= 0.0)
-        return true;
+    bool sized = true;
+    ForEachModifiedDatum(tolerance, [&](int, IGDTObject* feature, int) {
+        if (sized && !Answer<IGDTSubFeatures>(feature, GDTIds::SubFeatures) &&
+            !Answer<IGDTFeatureOfSize>(feature, GDTIds::FeatureOfSize))
+            sized = Refuse(ModifierOnNonFeatureOfSize, tolerance);
+    });
+    return sized;
+}
+
+bool CDatumEvaluator::AddDatumShiftEntry(IGDTWithDatums& tolerance, int level, IGDTObject* feature,
+                                         int materialCondition)
+{
     if (auto* members = Answer<IGDTSubFeatures>(feature, GDTIds::SubFeatures)) {
+        bool entered = true;
         for (IGDTObject* member : members->GetSubFeatures())
-            AddDatumShiftEntry(level, member, allowance);
-        return true;
+            entered = AddDatumShiftEntry(tolerance, level, member, materialCondition) && entered;
+        return entered;
     }
-    int kind = NoDatum;
-    if (Answer<ISupportDatumPlane>(feature, GDTIds::DatumPlane))
-        kind = PlaneDatum;
-    if (Answer<ISupportDatumLine>(feature, GDTIds::DatumLine))
-        kind = AxisDatum;
-    if (Answer<ISupportDatumPoint>(feature, GDTIds::DatumPoint))
-        kind = PointDatum;
-    if (kind == NoDatum || !Answer<CGDTSupports>(feature, GDTIds::FeatureOfSize))
-        return Refuse(ModifierOnNonFeatureOfSize, *feature);
+    const int kind = EntryKind(feature);
+    auto* size = Answer<IGDTFeatureOfSize>(feature, GDTIds::FeatureOfSize);
+    if (kind == NoDatum || !size)
+        return Refuse(ModifierOnNonFeatureOfSize, tolerance);
+    double allowance = 0.0;
+    if (!size->GetDatumShift(&tolerance, false, materialCondition, &allowance) || allowance <= 0.0)
+        return true;
     CDatumShiftEntries& entries = m_shift[level];
     entries.radii.push_back(allowance > SmallestShift ? allowance / 2.0 : SmallestShiftRadius);
     entries.features.push_back(feature);

@@ -10,6 +10,7 @@ namespace GDTAnalysis
 {
 
 class CGDTPattern;
+class IGDTWithDatums;
 
 // What a datum feature stands as.
 enum DatumKind { NoDatum = 0, PlaneDatum = 1, AxisDatum = 2, PointDatum = 3, PatternDatum = 4, OtherDatum = 5 };
@@ -66,6 +67,10 @@ public:
                                      const CTransform& candidate, CVector& result) = 0;
     virtual void GetEntryExcesses(const CTransform& candidate, std::vector<IGDTObject*>& features,
                                   std::vector<double>& excesses) = 0;
+    // Fills the datum-shift entries and parameter limits from the tolerance.
+    virtual bool EvaluateTolerance(IGDTWithDatums& tolerance) = 0;
+    // Material-condition modifiers name features of size only.
+    virtual bool CheckToleranceDatums(IGDTWithDatums& tolerance) = 0;
 
     // With `override` set, each pass ends with its override frame and leaves nothing free.
     void SetOverrideFrames(bool override, const CTransform& frame0, const CTransform& frame1);
@@ -117,6 +122,8 @@ public:
                              const CTransform& candidate, CVector& result) override;
     void GetEntryExcesses(const CTransform& candidate, std::vector<IGDTObject*>& features,
                           std::vector<double>& excesses) override;
+    bool EvaluateTolerance(IGDTWithDatums& tolerance) override;
+    bool CheckToleranceDatums(IGDTWithDatums& tolerance) override;
 
     // The evaluator owns the pattern standing as that datum and deletes the one held before.
     void SetPrimaryPattern(CGDTPattern* pattern) { AdoptPattern(0, pattern); }
@@ -135,15 +142,12 @@ public:
     bool ValidateDatums();
     bool ValidateActualDatums();
 
-    // A datum-shift entry of `level` for a datum feature of size with the given shift allowance;
-    // a pattern adds its members one by one.
-    bool AddDatumShiftEntry(int level, IGDTObject* feature, double allowance);
+    // A datum-shift entry of `level` for a datum feature of size the tolerance names at the
+    // material condition, when it has an allowance; a pattern adds its members one by one.
+    bool AddDatumShiftEntry(IGDTWithDatums& tolerance, int level, IGDTObject* feature, int materialCondition);
     // The reference points of an entry of that kind, in frame-1 coordinates; none when the
     // feature cannot give them.
     void AppendDatumFeaturePoints(IGDTObject* feature, int kind, std::vector<CPoint>& points);
-
-    // Sets the limits of the six parameters (lower, upper pairs) and puts them in force.
-    void SetParameterLimits(const std::array<double, 12>& limits);
 
     // How far one entry, or the worst entry of one datum, lies beyond its allowance under the
     // candidate; -9.999999e100 when it yields nothing.

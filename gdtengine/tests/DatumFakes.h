@@ -1,12 +1,18 @@
 #pragma once
 // Datum features with given nominal and actual geometry, for building datum reference frames.
 
+#include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/features/PatternFeature.h"
+#include "gdtengine/model/Datum.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/InterfaceIds.h"
+#include "gdtengine/model/SupportInterfaces.h"
+#include "gdtengine/tolerances/WithDatums.h"
 
 #include <cmath>
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace DatumFakes
 {
@@ -14,7 +20,11 @@ using namespace GDTAnalysis;
 
 constexpr double Degree = 3.14159265358979323846 / 180.0;
 
-class FakeDatum : public IGDTObject, public ISupportDatumPlane, public ISupportDatumLine, public ISupportDatumPoint
+class FakeDatum : public IGDTFeature,
+                  public ISupportDatumPlane,
+                  public ISupportDatumLine,
+                  public ISupportDatumPoint,
+                  public IGDTFeatureOfSize
 {
 public:
     enum Kind { Face, Axis, Spot, Unknown };
@@ -48,7 +58,7 @@ public:
 
     bool QueryInterface(int id, void** out) override
     {
-        if (id == GDTIds::Object)
+        if (id == GDTIds::Object || id == GDTIds::Feature)
             *out = static_cast<IGDTObject*>(this);
         else if (id == GDTIds::DatumPlane && kind == Face)
             *out = static_cast<ISupportDatumPlane*>(this);
@@ -57,7 +67,7 @@ public:
         else if (id == GDTIds::DatumPoint && kind == Spot)
             *out = static_cast<ISupportDatumPoint*>(this);
         else if (id == GDTIds::FeatureOfSize && sized)
-            *out = static_cast<IGDTObject*>(this);
+            *out = static_cast<IGDTFeatureOfSize*>(this);
         else
             return false;
         return true;
@@ -66,6 +76,17 @@ public:
     void Reset() override {}
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
+    bool Solve() override { return true; }
+    bool GetNominalSize(double& size, int, double) override
+    {
+        size = 10.0;
+        return true;
+    }
+    bool GetDatumShift(IGDTWithDatums*, bool, int, double* shift) override
+    {
+        *shift = allowance;
+        return true;
+    }
 
     void GetNominalDatumPlane(CPlane& plane) override { plane = nominalPlane; }
     void GetActualDatumPlane(CPlane& plane) override { plane = actualPlane; }
@@ -95,8 +116,9 @@ public:
     CLine nominalLine, actualLine;
     CPoint nominalPoint, actualPoint;
     bool nominalValid = true, actualValid = true;
-    // A feature of size, with its measured extent.
+    // A feature of size, with its datum-shift allowance and measured extent.
     bool sized = false;
+    double allowance = 0.0;
     std::vector<CPoint> corners, ends;
 };
 
@@ -147,6 +169,72 @@ public:
     CLine axis;
     CPlane face;
 };
+
+// A tolerance with datums and nothing of its own to evaluate.
+class TestTolerance : public IGDTWithDatums
+{
+public:
+    TestTolerance() { SetName("T1"); }
+    bool QueryInterface(int id, void** out) override
+    {
+        if (id != GDTIds::Object && id != GDTIds::WithDatums)
+            return false;
+        *out = this;
+        return true;
+    }
+    int GetTypeId() override { return GDTIds::PositionType; }
+    void Reset() override {}
+    bool Evaluate() override { return true; }
+    bool Validate() override { return true; }
+    bool Prepare(int, int) override { return true; }
+};
+
+// A datum label on a feature.
+inline std::unique_ptr<CGDTDatum> Label(IGDTFeature* feature, const char* name)
+{
+    auto label = std::make_unique<CGDTDatum>();
+    label->SetLabel(name);
+    label->SetFeature(feature);
+    return label;
+}
+
+// The datum side of one evaluation: the tolerance names its datum features, the evaluator builds
+// both frames and then takes the datum shift and limits from the tolerance.
+struct DatumEvaluation {
+    // Names the features as one datum level, each at the material condition.
+    void Name(int level, const std::vector<IGDTFeature*>& features, int condition)
+    {
+        std::vector<IGDTDatum*> named;
+        for (IGDTFeature* feature : features) {
+            labels.push_back(Label(feature, "L"));
+            named.push_back(labels.back().get());
+        }
+        const std::vector<int> conditions(named.size(), condition);
+        level == 0   ? tolerance.SetPrimaryDatums(named, conditions)
+        : level == 1 ? tolerance.SetSecondaryDatums(named, conditions)
+                     : tolerance.SetTertiaryDatums(named, conditions);
+    }
+    bool Run()
+    {
+        return tolerance.SetUpDatumEvaluator(evaluator) && evaluator.EvaluateBothPasses() &&
+               evaluator.EvaluateTolerance(tolerance);
+    }
+
+    TestTolerance tolerance;
+    std::vector<std::unique_ptr<CGDTDatum>> labels;
+    CDatumEvaluator evaluator;
+};
+
+// Limits on every motion, Tx within [-0.5, 0.5] and Rz at most 0.2.
+inline void LimitTxAndRz(IGDTWithDatums& tolerance)
+{
+    std::array<double, 12> limits;
+    for (int i = 0; i < 12; i += 2)
+        limits[i] = -HugeValue, limits[i + 1] = HugeValue;
+    limits[0] = -0.5, limits[1] = 0.5, limits[4] = -1.0, limits[5] = 0.0, limits[11] = 0.2;
+    tolerance.SetDegreesOfFreedom(true, true, true, true, true, true, true);
+    tolerance.SetLimitValues(limits);
+}
 
 inline CPlane PlaneAt(double x, double y, double z, double nx, double ny, double nz)
 {

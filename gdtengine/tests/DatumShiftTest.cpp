@@ -13,32 +13,30 @@ namespace DatumShiftCases
 
 namespace
 {
+constexpr int MMC = 1;
+
 CTransform Moved(double tx, double ty, double tz, double rx = 0, double ry = 0, double rz = 0)
 {
     return CTransform(tx, ty, tz, rx, ry, rz);
 }
 
-// A datum hole of 10.2 measured against its maximum material size 10.0: its axis may shift by
-// the 0.2 bonus, 0.1 either way.
-struct HoleAtMMC {
-    HoleAtMMC()
-    {
-        hole = FakeDatum::Line("B", LineAt(0, 0, 0, 0, 0, 1));
-        hole->sized = true;
-        hole->ends = {CPoint(0, 0, 0), CPoint(0, 0, 20)};
-        evaluator.SetPrimaryDatum(hole.get());
-        EXPECT_TRUE(evaluator.EvaluateBothPasses());
-        EXPECT_TRUE(evaluator.AddDatumShiftEntry(0, hole.get(), 10.2 - 10.0));
-    }
-    std::unique_ptr<FakeDatum> hole;
-    CDatumEvaluator evaluator;
-};
+// A datum hole along Z measured at 10.2 against its maximum material size 10.0: its axis may
+// shift by the 0.2 bonus, 0.1 either way.
+std::unique_ptr<FakeDatum> Hole(const char* name, double fromZ, double toZ)
+{
+    auto hole = FakeDatum::Line(name, LineAt(0, 0, fromZ, 0, 0, 1));
+    hole->sized = true;
+    hole->allowance = 10.2 - 10.0;
+    hole->ends = {CPoint(0, 0, fromZ), CPoint(0, 0, toZ)};
+    return hole;
+}
 
 // A datum face of size with its measured corners.
-std::unique_ptr<FakeDatum> SizedFace(const char* name, double cornerHeight)
+std::unique_ptr<FakeDatum> SizedFace(const char* name, double cornerHeight, double allowance)
 {
     auto face = FakeDatum::Plane(name, PlaneAt(0, 0, 0, 0, 0, 1));
     face->sized = true;
+    face->allowance = allowance;
     face->corners = {CPoint(0, 0, cornerHeight), CPoint(10, 0, cornerHeight), CPoint(10, 10, cornerHeight),
                      CPoint(0, 10, cornerHeight)};
     return face;
@@ -47,8 +45,11 @@ std::unique_ptr<FakeDatum> SizedFace(const char* name, double cornerHeight)
 
 TEST(DatumShift, APinInAHoleMayShiftByTheBonus)
 {
-    HoleAtMMC fixture;
-    CDatumEvaluator& evaluator = fixture.evaluator;
+    auto hole = Hole("B", 0, 20);
+    DatumEvaluation evaluation;
+    evaluation.Name(0, {hole.get()}, MMC);
+    ASSERT_TRUE(evaluation.Run());
+    CDatumEvaluator& evaluator = evaluation.evaluator;
     EXPECT_TRUE(evaluator.HasDatumShift());
     EXPECT_FALSE(evaluator.CanFitDatumShift());
     EXPECT_NEAR(evaluator.GetShiftEntries(0).radii[0], 0.1, 1e-12);
@@ -76,13 +77,24 @@ TEST(DatumShift, APinInAHoleMayShiftByTheBonus)
     EXPECT_NEAR(shift.GetX(), 0.06, 1e-12);
 }
 
+TEST(DatumShift, ADatumRegardlessOfSizeGivesNoShift)
+{
+    auto hole = Hole("B", 0, 20);
+    DatumEvaluation evaluation;
+    evaluation.Name(0, {hole.get()}, 3);
+    ASSERT_TRUE(evaluation.Run());
+    EXPECT_FALSE(evaluation.evaluator.HasDatumShift());
+    CTransform moved = Moved(0.15, 0, 0);
+    EXPECT_EQ(evaluation.evaluator.GetDatumShift(moved), 0.0);
+}
+
 TEST(DatumShift, APlaneEntryIsJudgedByItsCornersDistances)
 {
-    auto face = SizedFace("A", 0.0);
-    CDatumEvaluator evaluator;
-    evaluator.SetPrimaryDatum(face.get());
-    ASSERT_TRUE(evaluator.EvaluateBothPasses());
-    ASSERT_TRUE(evaluator.AddDatumShiftEntry(0, face.get(), 0.2));
+    auto face = SizedFace("A", 0.0, 0.2);
+    DatumEvaluation evaluation;
+    evaluation.Name(0, {face.get()}, MMC);
+    ASSERT_TRUE(evaluation.Run());
+    CDatumEvaluator& evaluator = evaluation.evaluator;
     EXPECT_NEAR(evaluator.GetMaxEntryExcess(Moved(0, 0, 0)), -0.1, 1e-12);
     EXPECT_NEAR(evaluator.GetMaxEntryExcess(Moved(0, 0, 0.3)), 0.2, 1e-12);
     // Sliding in the plane changes nothing.
@@ -98,31 +110,35 @@ TEST(DatumShift, APlaneEntryIsJudgedByItsCornersDistances)
 
 TEST(DatumShift, TheShiftAlongTheNormalIsWhatTheCornersLeave)
 {
-    auto face = SizedFace("A", 0.05);
-    CDatumEvaluator evaluator;
-    evaluator.SetPrimaryDatum(face.get());
-    ASSERT_TRUE(evaluator.EvaluateBothPasses());
+    auto face = SizedFace("A", 0.05, 0.4);
+    DatumEvaluation evaluation;
+    evaluation.Name(0, {face.get()}, MMC);
+    ASSERT_TRUE(evaluation.Run());
     CVector shift;
-    evaluator.GetDatumShiftVector(CVector(0, 0, 1), CUnitVector(), CUnitVector(), Moved(0, 0, 0), shift);
-    EXPECT_EQ(shift.Length(), 0.0) << "no entry, no shift";
-    ASSERT_TRUE(evaluator.AddDatumShiftEntry(0, face.get(), 0.4));
-    evaluator.GetDatumShiftVector(CVector(0, 0, 1), CUnitVector(), CUnitVector(), Moved(0, 0, 0, 0, 0, 0.3), shift);
+    evaluation.evaluator.GetDatumShiftVector(CVector(0, 0, 1), CUnitVector(), CUnitVector(),
+                                             Moved(0, 0, 0, 0, 0, 0.3), shift);
     EXPECT_NEAR(shift.GetX(), 0.0, 1e-12);
     EXPECT_NEAR(shift.GetY(), 0.0, 1e-12);
     EXPECT_NEAR(shift.GetZ(), 0.15, 1e-12);
+
+    CDatumEvaluator none;
+    ASSERT_TRUE(none.EvaluateBothPasses());
+    none.GetDatumShiftVector(CVector(0, 0, 1), CUnitVector(), CUnitVector(), Moved(0, 0, 0), shift);
+    EXPECT_EQ(shift.Length(), 0.0) << "no entry, no shift";
 }
 
 TEST(DatumShift, EachEntryReadsOnlyItsOwnPoints)
 {
-    // The first hole cannot give its axis ends; the second must still be judged by its own.
-    auto unmeasured = FakeDatum::Line("B1", LineAt(0, 0, 0, 0, 0, 1));
-    unmeasured->sized = true;
-    HoleAtMMC fixture;
-    CDatumEvaluator evaluator;
-    evaluator.SetPrimaryDatum(fixture.hole.get());
-    ASSERT_TRUE(evaluator.EvaluateBothPasses());
-    ASSERT_TRUE(evaluator.AddDatumShiftEntry(0, unmeasured.get(), 0.5));
-    ASSERT_TRUE(evaluator.AddDatumShiftEntry(0, fixture.hole.get(), 0.2));
+    // Two coaxial holes as one datum; the first cannot give its axis ends, the second must still
+    // be judged by its own.
+    auto unmeasured = Hole("B1", 0, 20);
+    unmeasured->ends.clear();
+    unmeasured->allowance = 0.5;
+    auto hole = Hole("B2", 30, 50);
+    DatumEvaluation evaluation;
+    evaluation.Name(0, {unmeasured.get(), hole.get()}, MMC);
+    ASSERT_TRUE(evaluation.Run());
+    CDatumEvaluator& evaluator = evaluation.evaluator;
     EXPECT_TRUE(evaluator.CanFitDatumShift());
 
     std::vector<IGDTObject*> features;
@@ -138,15 +154,9 @@ TEST(DatumShift, EachEntryReadsOnlyItsOwnPoints)
 
 TEST(DatumShift, LimitsCountOnlyWhenNoEntryIsExceeded)
 {
-    CDatumEvaluator evaluator;
-    ASSERT_TRUE(evaluator.EvaluateBothPasses());
-    std::array<double, 12> limits;
-    limits.fill(0.0);
-    for (int i = 0; i < 12; i += 2)
-        limits[i] = -HugeValue, limits[i + 1] = HugeValue;
-    limits[0] = -0.5, limits[1] = 0.5, limits[11] = 0.2, limits[4] = -1.0, limits[5] = 0.0;
-    evaluator.SetParameterLimits(limits);
-
+    DatumEvaluation free;
+    LimitTxAndRz(free.tolerance);
+    ASSERT_TRUE(free.Run());
     struct Row {
         CTransform candidate;
         double expected;
@@ -159,33 +169,43 @@ TEST(DatumShift, LimitsCountOnlyWhenNoEntryIsExceeded)
         {Moved(0.4, 5, -0.5, 0.2, 0.2, 0.1), 0.0},
     };
     for (Row& row : rows)
-        EXPECT_NEAR(evaluator.GetDatumShift(row.candidate), row.expected, 1e-15);
+        EXPECT_NEAR(free.evaluator.GetDatumShift(row.candidate), row.expected, 1e-15);
 
     // An exceeded entry is reported alone.
-    HoleAtMMC fixture;
-    fixture.evaluator.SetParameterLimits(limits);
+    auto hole = Hole("B", 0, 20);
+    DatumEvaluation held;
+    held.Name(0, {hole.get()}, MMC);
+    LimitTxAndRz(held.tolerance);
+    ASSERT_TRUE(held.Run());
     CTransform far = Moved(0.8, 0, 0);
-    EXPECT_NEAR(fixture.evaluator.GetDatumShift(far), 0.7, 1e-12);
+    EXPECT_NEAR(held.evaluator.GetDatumShift(far), 0.7, 1e-12);
 }
 
-TEST(DatumShift, OnlyFeaturesOfSizeGiveEntries)
+TEST(DatumShift, OnlyFeaturesOfSizeTakeAMaterialCondition)
 {
     CEngineContext context;
     CEngineContext::Scope scope(context);
     auto face = FakeDatum::Plane("A", PlaneAt(0, 0, 0, 0, 0, 1));
-    CDatumEvaluator evaluator;
-    EXPECT_FALSE(evaluator.AddDatumShiftEntry(0, face.get(), 0.2));
-    ASSERT_EQ(GetErrorList()->size(), 1u);
-    EXPECT_EQ(GetErrorList()->at(0).GetCode(), 50);
-    EXPECT_FALSE(evaluator.HasDatumShift());
+    DatumEvaluation evaluation;
+    evaluation.Name(0, {face.get()}, MMC);
+    EXPECT_FALSE(evaluation.Run());
+    EXPECT_FALSE(evaluation.tolerance.CheckDatums(true));
+    ASSERT_EQ(GetErrorList()->size(), 2u);
+    for (const CErrorMessage& error : *GetErrorList()) {
+        EXPECT_EQ(error.GetCode(), 50);
+        EXPECT_EQ(error.GetArgument1(), CMyString("T1"));
+    }
+    EXPECT_FALSE(evaluation.evaluator.HasDatumShift());
 
     // A tiny allowance still gives an entry of the smallest radius.
     face->sized = true;
-    EXPECT_TRUE(evaluator.AddDatumShiftEntry(1, face.get(), 1e-6));
-    EXPECT_DOUBLE_EQ(evaluator.GetShiftEntries(1).radii[0], 1e-6);
+    face->allowance = 1e-6;
+    face->corners = {CPoint(), CPoint(), CPoint(), CPoint()};
+    ASSERT_TRUE(evaluation.Run());
+    EXPECT_DOUBLE_EQ(evaluation.evaluator.GetShiftEntries(0).radii.back(), 1e-6);
 
-    evaluator.ResetDatumShift(true, true, true);
-    EXPECT_FALSE(evaluator.HasDatumShift());
+    evaluation.evaluator.ResetDatumShift(true, true, true);
+    EXPECT_FALSE(evaluation.evaluator.HasDatumShift());
 }
 
 } // namespace DatumShiftCases

@@ -79,16 +79,12 @@ TEST(PositionObjectives, ZoneValuesAgainstClosedForms)
 
 TEST(PositionObjectives, TheDatumShiftPenaltyGrowsWithTheExcess)
 {
-    CDatumEvaluator limited;
-    ASSERT_TRUE(limited.EvaluateBothPasses());
-    std::array<double, 12> limits;
-    for (int i = 0; i < 12; i += 2)
-        limits[i] = -HugeValue, limits[i + 1] = HugeValue;
-    limits[0] = -0.5, limits[1] = 0.5;
-    limited.SetParameterLimits(limits);
+    DatumEvaluation limited;
+    LimitTxAndRz(limited.tolerance);
+    ASSERT_TRUE(limited.Run());
     for (double tolerance : {0.05, 4.0}) {
         // Every freedom searched, as after construction.
-        auto holes = Holes(&limited, {0, 0, 0}, {0, 0, 0}, tolerance);
+        auto holes = Holes(&limited.evaluator, {0, 0, 0}, {0, 0, 0}, tolerance);
         const double inside[6] = {0.3, 0, 0, 0, 0, 0}, outside[6] = {0.8, 0, 0, 0, 0, 0};
         EXPECT_NEAR(holes.Evaluate(inside), holes.EvaluateAtTransform(CTransform(0.3, 0, 0, 0, 0, 0)), 1e-12);
         const double penalty = tolerance == 0.05 ? 1 + 50 * 0.3 : 4 + 25 * 0.3;
