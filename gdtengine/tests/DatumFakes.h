@@ -171,10 +171,10 @@ public:
 };
 
 // A tolerance with datums and nothing of its own to evaluate.
-class TestTolerance : public IGDTWithDatums
+class DatumTolerance : public IGDTWithDatums
 {
 public:
-    TestTolerance() { SetName("T1"); }
+    DatumTolerance() { SetName("T1"); }
     bool QueryInterface(int id, void** out) override
     {
         if (id != GDTIds::Object && id != GDTIds::WithDatums)
@@ -220,7 +220,7 @@ struct DatumEvaluation {
                evaluator.EvaluateTolerance(tolerance);
     }
 
-    TestTolerance tolerance;
+    DatumTolerance tolerance;
     std::vector<std::unique_ptr<CGDTDatum>> labels;
     CDatumEvaluator evaluator;
 };

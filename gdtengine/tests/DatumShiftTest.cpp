@@ -181,6 +181,35 @@ TEST(DatumShift, LimitsCountOnlyWhenNoEntryIsExceeded)
     EXPECT_NEAR(held.evaluator.GetDatumShift(far), 0.7, 1e-12);
 }
 
+TEST(DatumShift, AClockingPointDatumSeesOnlyWhereTheOriginGoes)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    // Three datum points, the first a sphere at maximum material: the motion is re-clocked
+    // about where it takes the origin before the sphere's shift is measured.
+    auto sphere = FakeDatum::Point("A", CPoint());
+    sphere->sized = true;
+    sphere->allowance = 0.2;
+    auto b = FakeDatum::Point("B", CPoint(10, 0, 0)), c = FakeDatum::Point("C", CPoint(0, 10, 0));
+    DatumEvaluation evaluation;
+    evaluation.Name(0, {sphere.get()}, MMC);
+    evaluation.Name(1, {b.get()}, 0);
+    evaluation.Name(2, {c.get()}, 0);
+    ASSERT_TRUE(evaluation.tolerance.SetUpDatumEvaluator(evaluation.evaluator));
+    evaluation.evaluator.EvaluatePass(0);
+    ASSERT_TRUE(evaluation.evaluator.EvaluateTolerance(evaluation.tolerance));
+    int combination;
+    bool parallel;
+    evaluation.evaluator.GetCombinationCase(combination, parallel);
+    ASSERT_EQ(combination, 13);
+
+    CTransform turned = Moved(1, 0, 0, 0, 0, 0.3), straight = Moved(1, 0, 0);
+    EXPECT_NEAR(evaluation.evaluator.GetDatumShift(turned), 0.9, 1e-12);
+    EXPECT_NEAR(evaluation.evaluator.GetDatumShift(straight), 0.9, 1e-12);
+    EXPECT_NEAR(straight.GetElement(0), -1.0, 1e-12) << "the motion given is replaced";
+    EXPECT_NEAR(straight.GetElement(9), 1.0, 1e-12);
+}
+
 TEST(DatumShift, OnlyFeaturesOfSizeTakeAMaterialCondition)
 {
     CEngineContext context;

@@ -28,7 +28,7 @@ TEST(ToleranceDatums, LabelsLinkTheToleranceOnceAndLeaveWithTheirModifier)
     auto b = FakeDatum::Line("B", LineAt(0, 0, 0, 0, 0, 1));
     auto labelA = Label(a.get(), "A");
     auto labelB = Label(b.get(), "B");
-    TestTolerance tolerance;
+    DatumTolerance tolerance;
     EXPECT_FALSE(tolerance.SetPrimaryDatums({labelA.get()}, {}));
     ASSERT_TRUE(tolerance.SetPrimaryDatums({labelA.get()}, {0}));
     ASSERT_TRUE(tolerance.SetPrimaryDatums({labelA.get()}, {0}));
@@ -36,7 +36,7 @@ TEST(ToleranceDatums, LabelsLinkTheToleranceOnceAndLeaveWithTheirModifier)
     EXPECT_TRUE(Links(*labelA, &tolerance));
 
     {
-        TestTolerance copy(tolerance);
+        DatumTolerance copy(tolerance);
         EXPECT_EQ(copy.GetSecondaryModifiers(), (std::vector<int>{1, 2, 3}));
         EXPECT_EQ(labelB->GetLinks().size(), 2u);
     }
@@ -57,7 +57,7 @@ TEST(ToleranceDatums, TheEvaluatorGetsTheFeaturesAndTheOverride)
     auto c = FakeDatum::Line("C", LineAt(9, 0, 0, 0, 0, 1));
     auto labelA = Label(a.get(), "A"), labelB = Label(b.get(), "B"), labelC = Label(c.get(), "C");
     labelC->SetExcluded(true);
-    TestTolerance tolerance;
+    DatumTolerance tolerance;
     tolerance.SetPrimaryDatums({labelA.get()}, {0});
     tolerance.SetSecondaryDatums({labelB.get(), labelC.get()}, {0, 0});
     tolerance.SetTertiaryDatums({labelC.get()}, {0});
@@ -88,7 +88,7 @@ TEST(ToleranceDatums, ChecksOfThePrimaryAndOfTheToleratedFeature)
 {
     CEngineContext context;
     CEngineContext::Scope scope(context);
-    TestTolerance tolerance;
+    DatumTolerance tolerance;
     EXPECT_FALSE(tolerance.CheckDatums(true));
     ASSERT_EQ(GetErrorList()->size(), 1u);
     EXPECT_EQ(GetErrorList()->at(0).GetCode(), 22);
@@ -115,7 +115,7 @@ TEST(ToleranceDatums, ThePrimaryAxisOfTheNominalFrame)
 {
     auto axis = FakeDatum::Line("A", LineAt(1, 2, 3, 0, 1, 0));
     auto label = Label(axis.get(), "A");
-    TestTolerance tolerance;
+    DatumTolerance tolerance;
     tolerance.SetPrimaryDatums({label.get()}, {0});
     CPoint origin;
     CUnitVector direction;
