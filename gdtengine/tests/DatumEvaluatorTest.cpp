@@ -1,6 +1,7 @@
 #include "DatumFakes.h"
 
 #include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/EngineContext.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,36 @@ TEST(DatumFrames, APlaneCarriesTheNominalXIntoTheActualFrame)
     EXPECT_TRUE(evaluator.IsPass0Done());
     EXPECT_FALSE(evaluator.IsPass1Done());
     ExpectFrame(evaluator.GetFrame1(), CPoint(), X, Y, Z);
+}
+
+TEST(DatumFrames, AMeasuredFaceGivesTheActualFrame)
+{
+    // A face probed on z = 0.001 x: the actual frame's Z is its normal, X stays in the XZ plane.
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    CGDTPlane face;
+    face.SetName("A");
+    face.SetNominalPlane(CPlane(CPoint(0, 0, 0), CVector(0, 0, 1)));
+    std::vector<CProbePoint> probes;
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j)
+            probes.emplace_back(CPoint(2.5 * i, 2.5 * j, 0.001 * 2.5 * i), CVector(0, 0, 1), 0.0);
+    face.SetProbePoints(probes);
+    CDatumEvaluator evaluator;
+    evaluator.SetPrimaryDatum(&face);
+    EXPECT_FALSE(evaluator.EvaluateBothPasses()) << "not measured yet";
+    ASSERT_TRUE(face.Solve());
+    ASSERT_TRUE(evaluator.EvaluateBothPasses());
+    const CTransform frame = evaluator.GetFrame1();
+    const CVector z = CVector(0, 0, 1).Transform(frame), x = CVector(1, 0, 0).Transform(frame);
+    const double n = std::sqrt(1 + 1e-6);
+    EXPECT_NEAR(z.GetX(), -0.001 / n, 1e-9);
+    EXPECT_NEAR(z.GetZ(), 1 / n, 1e-9);
+    EXPECT_NEAR(x.GetX(), 1 / n, 1e-9);
+    EXPECT_NEAR(x.GetY(), 0.0, 1e-12);
+    EXPECT_NEAR(x.GetZ(), 0.001 / n, 1e-9);
+    const CPoint origin = CPoint().Transform(frame);
+    EXPECT_NEAR(origin.GetZ(), 0.001 * origin.GetX(), 1e-9);
 }
 
 TEST(DatumFrames, AnAxisKeepsXOnTheNominalSide)
