@@ -61,7 +61,7 @@ CTransform CPositionObjectiveFunction::MakeTransform(const double* parameters) c
 double CPositionObjectiveFunction::EvaluateAtTransform(const CTransform& transform)
 {
     double excess = -HugeValue, width = -HugeValue;
-    for (size_t k = 0; k < m_features.size(); ++k)
+    for (size_t k = 0; k < Count(); ++k)
         for (double d : Distances(k, transform)) {
             excess = std::max(excess, d - 0.5 * m_tolerances[k]);
             width = std::max(width, 2.0 * d);
@@ -130,7 +130,7 @@ void CPositionObjectiveFunction::FillResults(const std::vector<double>& paramete
         m_evaluator->GetDatumShift(transform);
     fit = transform;
     measured = 0.0;
-    for (size_t k = 0; k < m_features.size(); ++k) {
+    for (size_t k = 0; k < Count(); ++k) {
         double width = -HugeValue, deviation = -HugeValue;
         for (double d : Distances(k, transform)) {
             width = std::max(width, 2.0 * d);

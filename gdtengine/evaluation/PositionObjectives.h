@@ -4,6 +4,7 @@
 #include "gdtengine/numerics/ObjectiveFunction.h"
 #include "gdtengine/tolerances/Results.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace GDTAnalysis
@@ -47,6 +48,8 @@ protected:
 
 private:
     CTransform MakeTransform(const double* parameters) const;
+    // Features with a zone size; a shorter list of sizes leaves the rest unjudged.
+    size_t Count() const { return std::min(m_features.size(), m_tolerances.size()); }
 
     std::vector<IGDTFeature*> m_features;
     std::vector<double> m_tolerances;

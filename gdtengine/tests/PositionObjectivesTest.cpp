@@ -161,6 +161,10 @@ TEST(PositionObjectives, NominalsMoveAndZonesChangeForTheLowerTier)
     holes.SetTolerances({0.02, 0.05});
     EXPECT_EQ(holes.GetTolerance(), 0.05);
     EXPECT_EQ(holes.GetTolerances(), (std::vector<double>{0.02, 0.05}));
+    // Sizes for fewer features judge only those.
+    auto offset = Holes(&none, {0.03, 0, 0}, {0.08, 0, 0});
+    offset.SetTolerances({0.1});
+    EXPECT_NEAR(offset.EvaluateAtTransform(CTransform()), 0.06 - 0.1, 1e-12);
 }
 
 } // namespace PositionObjectiveCases
