@@ -54,7 +54,7 @@ inline Read ReadPoint(IGDTObject* datum, bool actual, CPoint& point)
     if (auto* single = PatternMembers::Answer<ISupportDatumPoint>(datum, GDTIds::DatumPoint)) {
         point = actual ? single->GetActualDatumPoint() : single->GetNominalDatumPoint();
         return (actual ? single->HasActualDatumPoint() : single->HasNominalDatumPoint()) ? Read::Usable
-                                                                                          : Read::Unusable;
+                                                                                         : Read::Unusable;
     }
     if (auto* pattern = DatumPatternOf(datum)) {
         point = actual ? pattern->GetActualDatumPoint() : pattern->GetNominalDatumPoint();

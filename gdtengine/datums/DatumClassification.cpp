@@ -132,10 +132,10 @@ Outcome Classifier::PlanePrimary(int secondary, int tertiary) const
         const CUnitVector u(n1.Cross(sec.Normal()));
         if (tertiary == PlaneDatum)
             return Cos(u, ter.Normal()) < PerpendicularCosine ? Refuse(Error::TertiaryParallelToIntersection, ter)
-                                                                : Case(318);
+                                                              : Case(318);
         if (tertiary == AxisDatum)
             return Cos(u, ter.Direction()) > ParallelCosine ? Refuse(Error::TertiaryParallelToIntersection, ter)
-                                                             : Case(317);
+                                                            : Case(317);
         if (tertiary == PointDatum)
             return Case(316);
         return Case(315, {Tx});
@@ -183,8 +183,7 @@ Outcome Classifier::PlanePrimary(int secondary, int tertiary) const
     // A secondary point.
     const CLine through(sec.point, n1);
     if (tertiary == PlaneDatum)
-        return Cos(ter.Normal(), n1) > ParallelCosine ? Refuse(Error::TertiaryParallelToPrimary, ter, pri)
-                                                       : Case(35);
+        return Cos(ter.Normal(), n1) > ParallelCosine ? Refuse(Error::TertiaryParallelToPrimary, ter, pri) : Case(35);
     if (tertiary == AxisDatum)
         return Cos(ter.Direction(), n1) > ParallelCosine && through.DistanceTo(ter.line.GetPoint()) < SameLocation
                    ? Refuse(Error::TertiaryColinearWithLine, ter)
@@ -208,15 +207,14 @@ Outcome Classifier::AxisPrimary(int secondary, int tertiary) const
                 return Cos(ter.Normal(), a1) > PerpendicularCosine ? Case(219)
                                                                    : Refuse(Error::TertiaryParallelToPrimary, ter, pri);
             if (across)
-                return Cos(ter.Normal(), a1) < ParallelCosine
-                           ? Case(220)
-                           : Refuse(Error::TertiaryPerpendicularToPrimary, ter, pri);
+                return Cos(ter.Normal(), a1) < ParallelCosine ? Case(220)
+                                                              : Refuse(Error::TertiaryPerpendicularToPrimary, ter, pri);
             return Refuse(Error::SecondaryObliqueToPrimary, sec, pri);
         }
         if (tertiary == AxisDatum) {
             if (along)
                 return Cos(ter.Direction(), a1) < ParallelCosine ? Case(217)
-                                                                  : Refuse(Error::TertiaryParallelToPrimary, ter, pri);
+                                                                 : Refuse(Error::TertiaryParallelToPrimary, ter, pri);
             if (across)
                 return Cos(a1, ter.Direction()) > ParallelCosine && ter.line.DistanceTo(b1) < SameLocation
                            ? Refuse(Error::TertiaryColinearWithPrimary, ter, pri)
@@ -227,8 +225,7 @@ Outcome Classifier::AxisPrimary(int secondary, int tertiary) const
             return Case(215);
         if (c < ParallelCosine)
             return Refuse(Error::SecondaryObliqueToPrimary, sec, pri);
-        return pri.line.DistanceTo(ter.point) < SameLocation ? Refuse(Error::TertiaryOnPrimary, ter, pri)
-                                                              : Case(216);
+        return pri.line.DistanceTo(ter.point) < SameLocation ? Refuse(Error::TertiaryOnPrimary, ter, pri) : Case(216);
     }
     if (secondary == AxisDatum) {
         const bool parallel = Cos(sec.Direction(), a1) > ParallelCosine;
@@ -240,10 +237,10 @@ Outcome Classifier::AxisPrimary(int secondary, int tertiary) const
             return Refuse(Error::SecondaryNotParallelToPrimary, sec, pri);
         if (tertiary == PlaneDatum)
             return Cos(ter.Normal(), a1) < PerpendicularCosine ? Refuse(Error::TertiaryParallelToPrimary, ter, pri)
-                                                                : Case(211);
+                                                               : Case(211);
         if (tertiary == AxisDatum)
             return Cos(ter.Direction(), a1) > ParallelCosine ? Refuse(Error::TertiaryParallelToPrimary, ter, pri)
-                                                              : Case(210);
+                                                             : Case(210);
         return Case(29);
     }
     // A secondary point.
@@ -254,7 +251,7 @@ Outcome Classifier::AxisPrimary(int secondary, int tertiary) const
         return Refuse(Error::SecondaryOffPrimary, sec, pri);
     if (tertiary == PlaneDatum)
         return Cos(ter.Normal(), a1) > ParallelCosine ? Refuse(Error::TertiaryPerpendicularToPrimary, ter, pri)
-                                                       : Case(26);
+                                                      : Case(26);
     if (tertiary == AxisDatum)
         return Cos(a1, ter.Direction()) > ParallelCosine && ter.line.DistanceTo(b1) < SameLocation
                    ? Refuse(Error::TertiaryColinearWithPrimary, ter, pri)
@@ -269,14 +266,13 @@ Outcome Classifier::PointPrimary(int secondary, int tertiary) const
         const CVector n2 = sec.Normal();
         if (tertiary == PlaneDatum)
             return Cos(n2, ter.Normal()) > ParallelCosine ? Refuse(Error::SecondaryParallelToTertiary, sec, ter)
-                                                           : Case(114);
+                                                          : Case(114);
         if (tertiary == AxisDatum)
             return Cos(n2, ter.Direction()) > ParallelCosine && ter.line.DistanceTo(p1) < SameLocation
                        ? Refuse(Error::TertiaryColinearWithLine, ter)
                        : Case(113);
         if (tertiary == PointDatum)
-            return CLine(p1, n2).DistanceTo(ter.point) < SameLocation ? Refuse(Error::TertiaryOnLine, ter)
-                                                                       : Case(112);
+            return CLine(p1, n2).DistanceTo(ter.point) < SameLocation ? Refuse(Error::TertiaryOnLine, ter) : Case(112);
         return Case(111, {Rz});
     }
     if (secondary == AxisDatum) {

@@ -1,8 +1,8 @@
 #include "gdtengine/datums/DatumEvaluator.h"
 
 #include "gdtengine/datums/DatumAccess.h"
-#include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/Datum.h"
+#include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/InterfaceIds.h"
 #include "gdtengine/model/SupportInterfaces.h"
 #include "gdtengine/tolerances/WithDatums.h"
@@ -28,10 +28,10 @@ constexpr double SmallestShift = 2e-6;
 constexpr double SmallestShiftRadius = 1e-6;
 constexpr int MaximumMaterial = 1;
 constexpr int LeastMaterial = 2;
+
 // Calls `visit` with the level, feature and condition of every label the tolerance names at
 // maximum or least material condition.
-template <class Visit>
-void ForEachModifiedDatum(IGDTWithDatums& tolerance, Visit visit)
+template <class Visit> void ForEachModifiedDatum(IGDTWithDatums& tolerance, Visit visit)
 {
     const std::vector<IGDTDatum*> labels[3] = {tolerance.GetPrimaryDatums(), tolerance.GetSecondaryDatums(),
                                                tolerance.GetTertiaryDatums()};
@@ -41,7 +41,8 @@ void ForEachModifiedDatum(IGDTWithDatums& tolerance, Visit visit)
         for (size_t i = 0; i < labels[level].size(); ++i) {
             IGDTObject* feature = labels[level][i]->GetFeature();
             const int condition = modifiers[level][i];
-            if (feature && !labels[level][i]->IsExcluded() && (condition == MaximumMaterial || condition == LeastMaterial))
+            if (feature && !labels[level][i]->IsExcluded() &&
+                (condition == MaximumMaterial || condition == LeastMaterial))
                 visit(level, feature, condition);
         }
 }
@@ -96,12 +97,14 @@ void IDatumEvaluator::SetOverrideFrames(bool override, const CTransform& frame0,
 }
 
 CDatumEvaluator::CDatumEvaluator(const CDatumEvaluator& other)
-    : IDatumEvaluator(other), m_frames{other.m_frames[0], other.m_frames[1]},
-      m_passDone{other.m_passDone[0], other.m_passDone[1]}, m_free(other.m_free), m_combination(other.m_combination),
-      m_axisParallel(other.m_axisParallel), m_datumPoint(other.m_datumPoint), m_limits(other.m_limits),
+    : IDatumEvaluator(other), m_frames{other.m_frames[0], other.m_frames[1]}, m_passDone{other.m_passDone[0],
+                                                                                         other.m_passDone[1]},
+      m_free(other.m_free), m_combination(other.m_combination), m_axisParallel(other.m_axisParallel),
+      m_datumPoint(other.m_datumPoint), m_limits(other.m_limits),
       m_limitsInForce(other.m_limitsInForce), m_kinds{other.m_kinds[0], other.m_kinds[1], other.m_kinds[2]},
-      m_shift{other.m_shift[0], other.m_shift[1], other.m_shift[2]},
-      m_rotationScale{other.m_rotationScale[0], other.m_rotationScale[1], other.m_rotationScale[2]}
+      m_shift{other.m_shift[0], other.m_shift[1], other.m_shift[2]}, m_rotationScale{other.m_rotationScale[0],
+                                                                                     other.m_rotationScale[1],
+                                                                                     other.m_rotationScale[2]}
 {
 }
 
@@ -344,7 +347,8 @@ void CDatumEvaluator::AppendDatumFeaturePoints(IGDTObject* feature, int kind, st
     };
     CPoint a, b, c, d;
     if (kind == PlaneDatum) {
-        if (auto* face = Answer<ISupportDatumPlane>(feature, GDTIds::DatumPlane); face && face->GetExtentCorners(a, b, c, d))
+        if (auto* face = Answer<ISupportDatumPlane>(feature, GDTIds::DatumPlane);
+            face && face->GetExtentCorners(a, b, c, d))
             append({a, b, c, d});
     } else if (kind == AxisDatum) {
         if (auto* axis = Answer<ISupportDatumLine>(feature, GDTIds::DatumLine); axis && axis->GetDatumAxisExtent(a, b))

@@ -162,8 +162,7 @@ public:
                                const CTransform& candidate, CVector& shift, int mode,
                                const CDatumShiftEntries& entries);
     void ApplyPlaneShiftLimit(const CVector& d, const CUnitVector& dir1, const CUnitVector& dir2,
-                              const CTransform& candidate, CVector& shift, int mode,
-                              const CDatumShiftEntries& entries);
+                              const CTransform& candidate, CVector& shift, int mode, const CDatumShiftEntries& entries);
 
     const CDatumShiftEntries& GetShiftEntries(int level) const { return m_shift[level]; }
 

@@ -80,8 +80,8 @@ bool CDatumEvaluator::ComputeFrameCase21(int pass)
     const Read read = ReadLine(GetPrimaryDatum(), false, nominal);
     if (read == Read::Unreachable)
         return false;
-    const NominalFrame n = read == Read::Usable ? AlongDirection(nominal.GetPoint(), nominal.GetDirection())
-                                                : NominalFrame();
+    const NominalFrame n =
+        read == Read::Usable ? AlongDirection(nominal.GetPoint(), nominal.GetDirection()) : NominalFrame();
     // A frame that could not be built fails its pass.
     if (pass == 0)
         return StoreFrame(0, n.frame, n.built);
@@ -96,8 +96,8 @@ bool CDatumEvaluator::ComputeFrameCase31(int pass)
     const Read read = ReadPlane(GetPrimaryDatum(), false, nominal);
     if (read == Read::Unreachable)
         return false;
-    const NominalFrame n = read == Read::Usable ? AlongDirection(nominal.GetPoint(), nominal.GetNormal())
-                                                : NominalFrame();
+    const NominalFrame n =
+        read == Read::Usable ? AlongDirection(nominal.GetPoint(), nominal.GetNormal()) : NominalFrame();
     if (pass == 0)
         return StoreFrame(0, n.frame, n.built);
     if (!n.built || ReadPlane(GetPrimaryDatum(), true, actual) != Read::Usable)

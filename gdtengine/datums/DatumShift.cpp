@@ -18,7 +18,6 @@ namespace
 {
 enum EntryRoutine { PointLimit, AxisLimit, PlaneLimit };
 
-
 // One limiting call: the routine, its mode and datum, and whether it needs the axis-parallel flag.
 struct LimitCall {
     EntryRoutine routine;

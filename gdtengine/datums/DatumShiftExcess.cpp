@@ -14,7 +14,6 @@ using namespace DatumAccess;
 namespace
 {
 
-
 // How an entry is measured: by its distance from the datum, by the spread of its distances, each
 // perpendicular to the datum or along one candidate axis.
 struct Measure {

@@ -20,7 +20,10 @@ namespace
 class LinkRecorder : public FakeDatum
 {
 public:
-    explicit LinkRecorder(const char* name) : FakeDatum(Face, name) { nominalPlane = actualPlane = PlaneAt(0, 0, 0, 0, 0, 1); }
+    explicit LinkRecorder(const char* name) : FakeDatum(Face, name)
+    {
+        nominalPlane = actualPlane = PlaneAt(0, 0, 0, 0, 0, 1);
+    }
     bool AddLink(IGDTObject* obj) override
     {
         calls += "+" + std::string(GetName().GetBuffer());
@@ -48,7 +51,7 @@ private:
 
 void ExpectFrame(const CTransform& frame, const CPoint& origin, const CVector& x, const CVector& y, const CVector& z)
 {
-    const double expected[12] = {x.GetX(), y.GetX(), z.GetX(), x.GetY(), y.GetY(), z.GetY(),
+    const double expected[12] = {x.GetX(), y.GetX(), z.GetX(), x.GetY(),      y.GetY(),      z.GetY(),
                                  x.GetZ(), y.GetZ(), z.GetZ(), origin.GetX(), origin.GetY(), origin.GetZ()};
     for (unsigned i = 0; i < 12; ++i)
         EXPECT_NEAR(frame.GetElement(i), expected[i], 1e-12) << "element " << i;

@@ -9,8 +9,8 @@
 #include "gdtengine/model/SupportInterfaces.h"
 #include "gdtengine/tolerances/WithDatums.h"
 
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 

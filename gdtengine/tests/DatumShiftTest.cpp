@@ -115,8 +115,8 @@ TEST(DatumShift, TheShiftAlongTheNormalIsWhatTheCornersLeave)
     evaluation.Name(0, {face.get()}, MMC);
     ASSERT_TRUE(evaluation.Run());
     CVector shift;
-    evaluation.evaluator.GetDatumShiftVector(CVector(0, 0, 1), CUnitVector(), CUnitVector(),
-                                             Moved(0, 0, 0, 0, 0, 0.3), shift);
+    evaluation.evaluator.GetDatumShiftVector(CVector(0, 0, 1), CUnitVector(), CUnitVector(), Moved(0, 0, 0, 0, 0, 0.3),
+                                             shift);
     EXPECT_NEAR(shift.GetX(), 0.0, 1e-12);
     EXPECT_NEAR(shift.GetY(), 0.0, 1e-12);
     EXPECT_NEAR(shift.GetZ(), 0.15, 1e-12);
@@ -161,12 +161,8 @@ TEST(DatumShift, LimitsCountOnlyWhenNoEntryIsExceeded)
         CTransform candidate;
         double expected;
     } rows[] = {
-        {Moved(0.8, 0, 0), 0.3},
-        {Moved(-0.6, 0, 0), 0.1},
-        {Moved(0, 0, 0, 0, 0, 0.3), 0.1},
-        {Moved(0, 0, 1e-12), 0.0},
-        {Moved(0, 0, 2e-12), 2e-12},
-        {Moved(0.4, 5, -0.5, 0.2, 0.2, 0.1), 0.0},
+        {Moved(0.8, 0, 0), 0.3},   {Moved(-0.6, 0, 0), 0.1},    {Moved(0, 0, 0, 0, 0, 0.3), 0.1},
+        {Moved(0, 0, 1e-12), 0.0}, {Moved(0, 0, 2e-12), 2e-12}, {Moved(0.4, 5, -0.5, 0.2, 0.2, 0.1), 0.0},
     };
     for (Row& row : rows)
         EXPECT_NEAR(free.evaluator.GetDatumShift(row.candidate), row.expected, 1e-15);

@@ -23,10 +23,9 @@ CCylindricalPositionObjectiveFunction Holes(CDatumEvaluator* evaluator, const CV
                                             double tolerance = 0.1)
 {
     const CPoint n1(-10, 0, 0), n2(10, 0, 0);
-    return CCylindricalPositionObjectiveFunction(evaluator, TwoFeatures, {n1, n2}, {{0, 0, 1}, {0, 0, 1}},
-                                                 {n1 + offset1, n2 + offset2},
-                                                 {n1 + offset1 + CVector(0, 0, 10), n2 + offset2 + CVector(0, 0, 10)},
-                                                 {tolerance, tolerance});
+    return CCylindricalPositionObjectiveFunction(
+        evaluator, TwoFeatures, {n1, n2}, {{0, 0, 1}, {0, 0, 1}}, {n1 + offset1, n2 + offset2},
+        {n1 + offset1 + CVector(0, 0, 10), n2 + offset2 + CVector(0, 0, 10)}, {tolerance, tolerance});
 }
 
 // A plane primary datum: the holes may slide in it and turn about its normal.

@@ -25,8 +25,9 @@ IGDTWithDatums::IGDTWithDatums()
 }
 
 IGDTWithDatums::IGDTWithDatums(const IGDTWithDatums& other)
-    : IGDTAnnotation(other), m_datumShift(other.m_datumShift), m_override(other.m_override),
-      m_overrideFrames{other.m_overrideFrames[0], other.m_overrideFrames[1]}, m_limits(other.m_limits)
+    : IGDTAnnotation(other), m_datumShift(other.m_datumShift),
+      m_override(other.m_override), m_overrideFrames{other.m_overrideFrames[0], other.m_overrideFrames[1]},
+      m_limits(other.m_limits)
 {
     for (int level = 0; level < 3; ++level)
         SetLevel(level, other.m_levels[level].datums, other.m_levels[level].modifiers);
