@@ -62,12 +62,22 @@ public:
     virtual bool GetSizeLimits(double& lower, double& upper, bool useSize, double size) = 0;
 };
 
+class IGDTWithDatums;
+
 // A feature with a size: a hole, a pin, a circle.
 class IGDTFeatureOfSize : public CGDTSupports
 {
 public:
     // The nominal size as a diameter.
     virtual bool GetNominalSize(double& size, int kind, double value) = 0;
+    // How far the datum simulated from this feature may shift when `tolerance` names it at the
+    // material condition; false when the feature knows no such allowance (its material-condition
+    // sizes are not built yet).
+    virtual bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition, double* shift)
+    {
+        (void)tolerance, (void)sameDatumsOnly, (void)materialCondition, (void)shift;
+        return false;
+    }
 };
 
 // Marks the tolerance kinds that may take part in a simultaneous evaluation.

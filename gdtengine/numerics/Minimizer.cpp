@@ -102,7 +102,7 @@ bool CAmoeba::Search(std::vector<std::vector<double>>& p, std::vector<double>& v
 
 CMinimizeFunction::CMinimizeFunction(int count, const std::vector<int>& kinds, CObjectiveFunction* objective)
     : m_objective(objective), m_count(count), m_kinds(kinds), m_solution(static_cast<size_t>(std::max(count, 0)), 0.0),
-      m_tooFewKinds(static_cast<int>(kinds.size()) < count)
+      m_tooFewKinds(count < 0 || static_cast<int>(kinds.size()) < count)
 {
 }
 

@@ -13,8 +13,7 @@ namespace
 class DatumFeature : public IGDTFeature
 {
 public:
-    struct Support : ISupportGDTDatum
-    {
+    struct Support : ISupportGDTDatum {
         bool QueryInterface(int, void**) override { return false; }
         int GetTypeId() override { return 0; }
         bool Check(IGDTAnnotation*) override { return true; }
@@ -76,23 +75,19 @@ protected:
 
 TEST_F(DatumLabels, LabelCharactersFollowTheChosenStandard)
 {
-    struct Case
-    {
+    struct Case {
         const char* label;
         int standard;
         bool allowed;
     } cases[] = {
-        {"A", 0, true},   {"AB", 0, true},  {"ABC", 0, false}, {"I", 0, false}, {"AQ", 0, false},
-        {"a", 0, false},  {"I", 1, true},   {"AB", 1, false},  {"a", 1, false}, {"Z", 1, true},
-        {"a1?", 2, true}, {"ABC", -1, true},
+        {"A", 0, true}, {"AB", 0, true},  {"ABC", 0, false}, {"I", 0, false}, {"AQ", 0, false}, {"a", 0, false},
+        {"I", 1, true}, {"AB", 1, false}, {"a", 1, false},   {"Z", 1, true},  {"a1?", 2, true}, {"ABC", -1, true},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         label.SetLabel(c.label);
         EXPECT_EQ(label.Prepare(c.standard, 0), c.allowed) << c.label << " " << c.standard;
         EXPECT_EQ(Codes(), c.allowed ? std::vector<int>{} : std::vector<int>{123}) << c.label << " " << c.standard;
-        if (!c.allowed)
-        {
+        if (!c.allowed) {
             EXPECT_STREQ((*GetErrorList())[0].GetArgument1().GetBuffer(), "DATUM1");
         }
     }

@@ -161,8 +161,8 @@ TEST(EngineErrors, PlaceholdersAreFilledByNumber)
 
 TEST(EngineErrors, UnknownCodesNameThemselves)
 {
-    EXPECT_EQ(FindErrorIndex(146), 0);
-    for (int code : {0, 146}) {
+    EXPECT_EQ(FindErrorIndex(9999), 0);
+    for (int code : {0, 9999}) {
         CErrorMessage message(code, "A");
         EXPECT_EQ(message.GetText(), CMyString(("Unknown error " + std::to_string(code)).c_str()));
         EXPECT_EQ(message.GetCode(), code);

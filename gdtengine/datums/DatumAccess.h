@@ -1,0 +1,83 @@
+#pragma once
+// Reading a datum feature's plane, axis or point, directly or through the pattern standing as it.
+
+#include "gdtengine/features/MemberQueries.h"
+#include "gdtengine/features/PatternFeature.h"
+
+#include <initializer_list>
+
+namespace GDTAnalysis::DatumAccess
+{
+
+enum class Read { Unreachable, Unusable, Usable };
+
+enum DatumLevel { Primary = 0, Secondary = 1, Tertiary = 2 };
+
+inline bool IsOneOf(int combination, std::initializer_list<int> cases)
+{
+    for (int c : cases)
+        if (c == combination)
+            return true;
+    return false;
+}
+
+inline ISupportDatumPattern* DatumPatternOf(IGDTObject* datum)
+{
+    return PatternMembers::Answer<ISupportDatumPattern>(datum, GDTIds::DatumPattern);
+}
+
+inline Read ReadPlane(IGDTObject* datum, bool actual, CPlane& plane)
+{
+    if (auto* face = PatternMembers::Answer<ISupportDatumPlane>(datum, GDTIds::DatumPlane))
+        actual ? face->GetActualDatumPlane(plane) : face->GetNominalDatumPlane(plane);
+    else if (auto* pattern = DatumPatternOf(datum))
+        plane = actual ? pattern->GetActualDatumPlane() : pattern->GetNominalDatumPlane();
+    else
+        return Read::Unreachable;
+    return plane.IsValid() ? Read::Usable : Read::Unusable;
+}
+
+inline Read ReadLine(IGDTObject* datum, bool actual, CLine& line)
+{
+    if (auto* axis = PatternMembers::Answer<ISupportDatumLine>(datum, GDTIds::DatumLine))
+        actual ? axis->GetActualDatumAxis(line) : axis->GetNominalDatumAxis(line);
+    else if (auto* pattern = DatumPatternOf(datum))
+        line = actual ? pattern->GetActualDatumAxis() : pattern->GetNominalDatumAxis();
+    else
+        return Read::Unreachable;
+    return line.IsValid() ? Read::Usable : Read::Unusable;
+}
+
+// A pattern standing as a point is always usable; its validity is checked before.
+inline Read ReadPoint(IGDTObject* datum, bool actual, CPoint& point)
+{
+    if (auto* single = PatternMembers::Answer<ISupportDatumPoint>(datum, GDTIds::DatumPoint)) {
+        point = actual ? single->GetActualDatumPoint() : single->GetNominalDatumPoint();
+        return (actual ? single->HasActualDatumPoint() : single->HasNominalDatumPoint()) ? Read::Usable
+                                                                                         : Read::Unusable;
+    }
+    if (auto* pattern = DatumPatternOf(datum)) {
+        point = actual ? pattern->GetActualDatumPoint() : pattern->GetNominalDatumPoint();
+        return Read::Usable;
+    }
+    return Read::Unreachable;
+}
+// What a datum-shift entry's feature stands as: the last of plane, axis and point it answers.
+inline int EntryKind(IGDTObject* feature)
+{
+    using PatternMembers::Answer;
+    if (Answer<ISupportDatumPoint>(feature, GDTIds::DatumPoint))
+        return 3;
+    if (Answer<ISupportDatumLine>(feature, GDTIds::DatumLine))
+        return 2;
+    if (Answer<ISupportDatumPlane>(feature, GDTIds::DatumPlane))
+        return 1;
+    return 0;
+}
+
+// The reference points an entry of that kind holds.
+inline size_t EntryPointCount(int kind)
+{
+    return kind == 1 ? 4 : kind == 2 ? 2 : kind == 3 ? 1 : 0;
+}
+} // namespace GDTAnalysis::DatumAccess

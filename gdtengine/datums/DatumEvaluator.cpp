@@ -1,0 +1,363 @@
+#include "gdtengine/datums/DatumEvaluator.h"
+
+#include "gdtengine/datums/DatumAccess.h"
+#include "gdtengine/model/Datum.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/InterfaceIds.h"
+#include "gdtengine/model/SupportInterfaces.h"
+#include "gdtengine/tolerances/WithDatums.h"
+
+#include <algorithm>
+
+namespace GDTAnalysis
+{
+
+using namespace DatumAccess;
+using PatternMembers::Answer;
+
+namespace
+{
+constexpr int InvalidNominalDatum = 12;
+constexpr int DatumNotEvaluated = 13;
+constexpr int SecondaryWithoutPrimary = 14;
+constexpr int TertiaryWithoutSecondary = 15;
+constexpr int InvalidDatumType = 25;
+constexpr int ModifierOnNonFeatureOfSize = 50;
+// Below this a shift allowance still gives an entry of this radius.
+constexpr double SmallestShift = 2e-6;
+constexpr double SmallestShiftRadius = 1e-6;
+constexpr int MaximumMaterial = 1;
+constexpr int LeastMaterial = 2;
+
+// Calls `visit` with the level, feature and condition of every label the tolerance names at
+// maximum or least material condition.
+template <class Visit> void ForEachModifiedDatum(IGDTWithDatums& tolerance, Visit visit)
+{
+    const std::vector<IGDTDatum*> labels[3] = {tolerance.GetPrimaryDatums(), tolerance.GetSecondaryDatums(),
+                                               tolerance.GetTertiaryDatums()};
+    const std::vector<int> modifiers[3] = {tolerance.GetPrimaryModifiers(), tolerance.GetSecondaryModifiers(),
+                                           tolerance.GetTertiaryModifiers()};
+    for (int level = 0; level < 3; ++level)
+        for (size_t i = 0; i < labels[level].size(); ++i) {
+            IGDTObject* feature = labels[level][i]->GetFeature();
+            const int condition = modifiers[level][i];
+            if (feature && !labels[level][i]->IsExcluded() &&
+                (condition == MaximumMaterial || condition == LeastMaterial))
+                visit(level, feature, condition);
+        }
+}
+} // namespace
+
+void CDatumShiftEntries::Clear()
+{
+    radii.clear();
+    features.clear();
+    points.clear();
+}
+
+IDatumEvaluator::IDatumEvaluator(const IDatumEvaluator& other) : IGDTObject(other)
+{
+    SetDatum(0, other.m_datums[0]);
+    SetDatum(1, other.m_datums[1]);
+    SetDatum(2, other.m_datums[2]);
+    m_override = other.m_override;
+    m_overrideFrames[0] = other.m_overrideFrames[0];
+    m_overrideFrames[1] = other.m_overrideFrames[1];
+}
+
+IDatumEvaluator::~IDatumEvaluator()
+{
+    for (int level = 0; level < 3; ++level)
+        SetDatum(level, nullptr);
+}
+
+void IDatumEvaluator::SetDatum(int level, IGDTObject* datum)
+{
+    if (m_datums[level] == datum)
+        return;
+    if (m_datums[level])
+        m_datums[level]->RemoveLink(this);
+    m_datums[level] = datum;
+    if (datum)
+        datum->AddLink(this);
+}
+
+void IDatumEvaluator::DropDatum(IGDTObject* dying)
+{
+    for (IGDTObject*& datum : m_datums)
+        if (datum == dying)
+            datum = nullptr;
+}
+
+void IDatumEvaluator::SetOverrideFrames(bool override, const CTransform& frame0, const CTransform& frame1)
+{
+    m_override = override;
+    m_overrideFrames[0] = frame0;
+    m_overrideFrames[1] = frame1;
+}
+
+CDatumEvaluator::CDatumEvaluator(const CDatumEvaluator& other)
+    : IDatumEvaluator(other), m_frames{other.m_frames[0], other.m_frames[1]}, m_passDone{other.m_passDone[0],
+                                                                                         other.m_passDone[1]},
+      m_free(other.m_free), m_combination(other.m_combination), m_axisParallel(other.m_axisParallel),
+      m_datumPoint(other.m_datumPoint), m_limits(other.m_limits),
+      m_limitsInForce(other.m_limitsInForce), m_kinds{other.m_kinds[0], other.m_kinds[1], other.m_kinds[2]},
+      m_shift{other.m_shift[0], other.m_shift[1], other.m_shift[2]}, m_rotationScale{other.m_rotationScale[0],
+                                                                                     other.m_rotationScale[1],
+                                                                                     other.m_rotationScale[2]}
+{
+}
+
+CDatumEvaluator::~CDatumEvaluator()
+{
+    // A dying pattern releases this evaluator's pointer to it.
+    for (CGDTPattern* pattern : m_patterns)
+        delete pattern;
+}
+
+bool CDatumEvaluator::QueryInterface(int id, void** out)
+{
+    if (id != GDTIds::Object && id != GDTIds::DatumEvaluator)
+        return false;
+    *out = static_cast<IGDTObject*>(this);
+    return true;
+}
+
+int CDatumEvaluator::GetTypeId()
+{
+    return GDTIds::DatumEvaluator;
+}
+
+void CDatumEvaluator::Reset()
+{
+    m_frames[1] = CTransform();
+    m_passDone[1] = false;
+}
+
+void CDatumEvaluator::ReleaseObject(IGDTObject* dying)
+{
+    DropDatum(dying);
+}
+
+void CDatumEvaluator::CollectReferences(std::vector<IGDTObject*>& out)
+{
+    for (IGDTObject* datum : {GetPrimaryDatum(), GetSecondaryDatum(), GetTertiaryDatum()})
+        if (datum)
+            out.push_back(datum);
+}
+
+void CDatumEvaluator::AdoptPattern(int level, CGDTPattern* pattern)
+{
+    if (m_patterns[level] == pattern)
+        return;
+    delete m_patterns[level];
+    m_patterns[level] = pattern;
+}
+
+void CDatumEvaluator::GetDatumKinds(int& primary, int& secondary, int& tertiary) const
+{
+    primary = m_kinds[0];
+    secondary = m_kinds[1];
+    tertiary = m_kinds[2];
+}
+
+void CDatumEvaluator::GetCombinationCase(int& combination, bool& axisParallel) const
+{
+    combination = m_combination;
+    axisParallel = m_axisParallel;
+}
+
+bool CDatumEvaluator::GetDOFFlags(bool flags[6])
+{
+    std::copy(m_free.begin(), m_free.end(), flags);
+    return true;
+}
+
+bool CDatumEvaluator::EvaluatePass(int pass)
+{
+    m_frames[pass] = CTransform();
+    m_passDone[pass] = false;
+    return ComputePass(pass);
+}
+
+bool CDatumEvaluator::EvaluateBothPasses()
+{
+    for (int pass : {0, 1}) {
+        m_frames[pass] = CTransform();
+        m_passDone[pass] = false;
+    }
+    return ComputePass(0) && ComputePass(1);
+}
+
+bool CDatumEvaluator::ComputePass(int pass)
+{
+    if (!ValidateDatums() || (pass == 1 && !ValidateActualDatums()))
+        return false;
+    bool flags[6];
+    m_combination = ClassifyDatumCombination(m_kinds[0], m_kinds[1], m_kinds[2], flags);
+    std::copy(flags, flags + 6, m_free.begin());
+    if (m_combination < 0 || !ComputeDatumFrame(pass, m_combination))
+        return false;
+    if (m_override) {
+        m_frames[pass] = m_overrideFrames[pass];
+        m_free.fill(false);
+    }
+    return true;
+}
+
+bool CDatumEvaluator::ValidateDatums()
+{
+    return ValidateKinds(false);
+}
+
+bool CDatumEvaluator::ValidateActualDatums()
+{
+    return ValidateKinds(true);
+}
+
+bool CDatumEvaluator::ValidateKinds(bool actual)
+{
+    const int invalid = actual ? DatumNotEvaluated : InvalidNominalDatum;
+    for (int level = 0; level < 3; ++level) {
+        m_kinds[level] = NoDatum;
+        IGDTObject* datum = Datum(level);
+        if (!datum)
+            continue;
+        CPlane plane;
+        CLine line;
+        CPoint point;
+        if (Answer<ISupportDatumPlane>(datum, GDTIds::DatumPlane)) {
+            m_kinds[level] = PlaneDatum;
+            if (ReadPlane(datum, actual, plane) != Read::Usable)
+                return Refuse(invalid, *datum);
+        } else if (Answer<ISupportDatumLine>(datum, GDTIds::DatumLine)) {
+            m_kinds[level] = AxisDatum;
+            if (ReadLine(datum, actual, line) != Read::Usable)
+                return Refuse(invalid, *datum);
+        } else if (Answer<ISupportDatumPoint>(datum, GDTIds::DatumPoint)) {
+            m_kinds[level] = PointDatum;
+            if (ReadPoint(datum, actual, point) != Read::Usable)
+                return Refuse(invalid, *datum);
+        } else if (auto* pattern = DatumPatternOf(datum)) {
+            m_kinds[level] = PatternDatum;
+            if (!(actual ? pattern->IsActualValid() : pattern->IsNominalValid()))
+                return Refuse(invalid, *datum);
+        } else if (Answer<CGDTSupports>(datum, GDTIds::DatumOther)) {
+            m_kinds[level] = OtherDatum;
+        } else {
+            return Refuse(InvalidDatumType, *datum);
+        }
+    }
+    if (m_kinds[1] != NoDatum && m_kinds[0] == NoDatum) {
+        GetErrorList()->emplace_back(SecondaryWithoutPrimary);
+        return false;
+    }
+    if (m_kinds[2] != NoDatum && (m_kinds[0] == NoDatum || m_kinds[1] == NoDatum)) {
+        GetErrorList()->emplace_back(TertiaryWithoutSecondary);
+        return false;
+    }
+    return true;
+}
+
+void CDatumEvaluator::ResetDatumShift(bool primary, bool secondary, bool tertiary)
+{
+    bool flags[6];
+    ClassifyDatumCombination(primary ? m_kinds[0] : NoDatum, secondary ? m_kinds[1] : NoDatum,
+                             tertiary ? m_kinds[2] : NoDatum, flags);
+    m_free = {true, true, true, flags[Rx], flags[Ry], flags[Rz]};
+    if (m_override)
+        m_free.fill(false);
+    for (CDatumShiftEntries& entries : m_shift)
+        entries.Clear();
+}
+
+bool CDatumEvaluator::HasDatumShift()
+{
+    return std::any_of(std::begin(m_shift), std::end(m_shift), [](const auto& e) { return e.Count() >= 1; });
+}
+
+bool CDatumEvaluator::CanFitDatumShift()
+{
+    return std::any_of(std::begin(m_shift), std::end(m_shift), [](const auto& e) { return e.Count() >= 2; });
+}
+
+bool CDatumEvaluator::EvaluateTolerance(IGDTWithDatums& tolerance)
+{
+    bool entered = true;
+    ForEachModifiedDatum(tolerance, [&](int level, IGDTObject* feature, int condition) {
+        entered = AddDatumShiftEntry(tolerance, level, feature, condition) && entered;
+    });
+    bool custom, free[6];
+    tolerance.GetDegreesOfFreedom(&custom, &free[0], &free[1], &free[2], &free[3], &free[4], &free[5]);
+    m_limits = tolerance.GetLimitValues();
+    if (custom)
+        for (int j = 0; j < 6; ++j) {
+            m_free[j] = free[j];
+            if (!free[j]) {
+                m_limits[2 * j] = -HugeValue;
+                m_limits[2 * j + 1] = HugeValue;
+            }
+        }
+    m_limitsInForce = true;
+    std::fill(std::begin(m_rotationScale), std::end(m_rotationScale), 1.0);
+    return entered;
+}
+
+bool CDatumEvaluator::CheckToleranceDatums(IGDTWithDatums& tolerance)
+{
+    bool sized = true;
+    ForEachModifiedDatum(tolerance, [&](int, IGDTObject* feature, int) {
+        if (sized && !Answer<IGDTSubFeatures>(feature, GDTIds::SubFeatures) &&
+            !Answer<IGDTFeatureOfSize>(feature, GDTIds::FeatureOfSize))
+            sized = Refuse(ModifierOnNonFeatureOfSize, tolerance);
+    });
+    return sized;
+}
+
+bool CDatumEvaluator::AddDatumShiftEntry(IGDTWithDatums& tolerance, int level, IGDTObject* feature,
+                                         int materialCondition)
+{
+    if (auto* members = Answer<IGDTSubFeatures>(feature, GDTIds::SubFeatures)) {
+        bool entered = true;
+        for (IGDTObject* member : members->GetSubFeatures())
+            entered = AddDatumShiftEntry(tolerance, level, member, materialCondition) && entered;
+        return entered;
+    }
+    const int kind = EntryKind(feature);
+    auto* size = Answer<IGDTFeatureOfSize>(feature, GDTIds::FeatureOfSize);
+    if (kind == NoDatum || !size)
+        return Refuse(ModifierOnNonFeatureOfSize, tolerance);
+    double allowance = 0.0;
+    if (!size->GetDatumShift(&tolerance, false, materialCondition, &allowance) || allowance <= 0.0)
+        return true;
+    CDatumShiftEntries& entries = m_shift[level];
+    entries.radii.push_back(allowance > SmallestShift ? allowance / 2.0 : SmallestShiftRadius);
+    entries.features.push_back(feature);
+    entries.points.emplace_back();
+    AppendDatumFeaturePoints(feature, kind, entries.points.back());
+    return true;
+}
+
+void CDatumEvaluator::AppendDatumFeaturePoints(IGDTObject* feature, int kind, std::vector<CPoint>& points)
+{
+    const CTransform& frame = m_frames[1];
+    auto append = [&](std::initializer_list<CPoint> found) {
+        for (const CPoint& p : found)
+            points.push_back(p.InverseTransform(frame));
+    };
+    CPoint a, b, c, d;
+    if (kind == PlaneDatum) {
+        if (auto* face = Answer<ISupportDatumPlane>(feature, GDTIds::DatumPlane);
+            face && face->GetExtentCorners(a, b, c, d))
+            append({a, b, c, d});
+    } else if (kind == AxisDatum) {
+        if (auto* axis = Answer<ISupportDatumLine>(feature, GDTIds::DatumLine); axis && axis->GetDatumAxisExtent(a, b))
+            append({a, b});
+    } else if (kind == PointDatum) {
+        if (auto* single = Answer<ISupportDatumPoint>(feature, GDTIds::DatumPoint);
+            single && single->HasActualDatumPoint())
+            append({single->GetActualDatumPoint()});
+    }
+}
+
+} // namespace GDTAnalysis

@@ -1,0 +1,198 @@
+#pragma once
+
+#include "gdtengine/model/GDTObject.h"
+#include "gdtengine/model/Transform.h"
+
+#include <array>
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+class CGDTPattern;
+class IGDTWithDatums;
+
+// What a datum feature stands as.
+enum DatumKind { NoDatum = 0, PlaneDatum = 1, AxisDatum = 2, PointDatum = 3, PatternDatum = 4, OtherDatum = 5 };
+
+// Degrees of freedom in the order of the six-parameter transform.
+enum Freedom { Tx = 0, Ty, Tz, Rx, Ry, Rz };
+using FreedomFlags = std::array<bool, 6>;
+
+// The datum-shift entries of one datum: per entry its shift radius, its feature and the
+// reference points it holds (frame-1 coordinates; 4 for a plane, 2 for an axis, 1 for a point,
+// none when the feature could not give them).
+struct CDatumShiftEntries {
+    std::vector<double> radii;
+    std::vector<IGDTObject*> features;
+    std::vector<std::vector<CPoint>> points;
+
+    size_t Count() const { return radii.size(); }
+    void Clear();
+};
+
+// The datum features of one evaluation, linked to the evaluator, and its override frames.
+class IDatumEvaluator : public IGDTObject
+{
+public:
+    IDatumEvaluator() = default;
+    // Links the copy to the source's datums.
+    IDatumEvaluator(const IDatumEvaluator& other);
+    IDatumEvaluator& operator=(const IDatumEvaluator&) = delete;
+    // Unlinks the datums.
+    ~IDatumEvaluator() override;
+
+    virtual void SetPrimaryDatum(IGDTObject* datum) { SetDatum(0, datum); }
+    virtual void SetSecondaryDatum(IGDTObject* datum) { SetDatum(1, datum); }
+    virtual void SetTertiaryDatum(IGDTObject* datum) { SetDatum(2, datum); }
+    virtual IGDTObject* GetPrimaryDatum() { return m_datums[0]; }
+    virtual IGDTObject* GetSecondaryDatum() { return m_datums[1]; }
+    virtual IGDTObject* GetTertiaryDatum() { return m_datums[2]; }
+
+    virtual bool EvaluatePass(int pass) = 0;
+    virtual bool EvaluateBothPasses() = 0;
+    virtual bool IsPass0Done() = 0;
+    virtual bool IsPass1Done() = 0;
+    virtual CTransform GetFrame0() = 0;
+    virtual CTransform GetFrame1() = 0;
+    virtual void SetFrame0(const CTransform& frame) = 0;
+    virtual void SetFrame1(const CTransform& frame) = 0;
+    virtual bool GetDOFFlags(bool flags[6]) = 0;
+    virtual double GetDatumShift(CTransform& candidate) = 0;
+    virtual double GetMaxEntryExcess(const CTransform& candidate) = 0;
+    virtual void ResetDatumShift(bool primary, bool secondary, bool tertiary) = 0;
+    virtual bool HasDatumShift() = 0;
+    virtual bool CanFitDatumShift() = 0;
+    virtual void GetDatumShiftVector(const CVector& direction, const CUnitVector& dir1, const CUnitVector& dir2,
+                                     const CTransform& candidate, CVector& result) = 0;
+    virtual void GetEntryExcesses(const CTransform& candidate, std::vector<IGDTObject*>& features,
+                                  std::vector<double>& excesses) = 0;
+    // Fills the datum-shift entries and parameter limits from the tolerance.
+    virtual bool EvaluateTolerance(IGDTWithDatums& tolerance) = 0;
+    // Material-condition modifiers name features of size only.
+    virtual bool CheckToleranceDatums(IGDTWithDatums& tolerance) = 0;
+
+    // With `override` set, each pass ends with its override frame and leaves nothing free.
+    void SetOverrideFrames(bool override, const CTransform& frame0, const CTransform& frame1);
+
+protected:
+    IGDTObject* Datum(int level) const { return m_datums[level]; }
+    // Forgets a dying datum without calling back into it.
+    void DropDatum(IGDTObject* dying);
+    bool m_override = false;
+    CTransform m_overrideFrames[2];
+
+private:
+    void SetDatum(int level, IGDTObject* datum);
+    IGDTObject* m_datums[3] = {nullptr, nullptr, nullptr};
+};
+
+// The datum reference frame of one tolerance evaluation: both passes' frames, the degrees of
+// freedom the datums leave free and the datum shift that datum features of size allow.
+class CDatumEvaluator : public IDatumEvaluator
+{
+public:
+    CDatumEvaluator() = default;
+    // Copies frames, flags and entries; owns no pattern.
+    CDatumEvaluator(const CDatumEvaluator& other);
+    ~CDatumEvaluator() override;
+
+    bool QueryInterface(int id, void** out) override;
+    int GetTypeId() override;
+    // Forgets frame 1.
+    void Reset() override;
+    void ReleaseObject(IGDTObject* dying) override;
+    void CollectReferences(std::vector<IGDTObject*>& out) override;
+
+    bool EvaluatePass(int pass) override;
+    bool EvaluateBothPasses() override;
+    bool IsPass0Done() override { return m_passDone[0]; }
+    bool IsPass1Done() override { return m_passDone[1]; }
+    CTransform GetFrame0() override { return m_frames[0]; }
+    CTransform GetFrame1() override { return m_frames[1]; }
+    void SetFrame0(const CTransform& frame) override { m_frames[0] = frame; }
+    void SetFrame1(const CTransform& frame) override { m_frames[1] = frame; }
+    bool GetDOFFlags(bool flags[6]) override;
+    double GetDatumShift(CTransform& candidate) override;
+    double GetMaxEntryExcess(const CTransform& candidate) override;
+    void ResetDatumShift(bool primary, bool secondary, bool tertiary) override;
+    bool HasDatumShift() override;
+    bool CanFitDatumShift() override;
+    void GetDatumShiftVector(const CVector& direction, const CUnitVector& dir1, const CUnitVector& dir2,
+                             const CTransform& candidate, CVector& result) override;
+    void GetEntryExcesses(const CTransform& candidate, std::vector<IGDTObject*>& features,
+                          std::vector<double>& excesses) override;
+    bool EvaluateTolerance(IGDTWithDatums& tolerance) override;
+    bool CheckToleranceDatums(IGDTWithDatums& tolerance) override;
+
+    // The evaluator owns the pattern standing as that datum and deletes the one held before.
+    void SetPrimaryPattern(CGDTPattern* pattern) { AdoptPattern(0, pattern); }
+    void SetSecondaryPattern(CGDTPattern* pattern) { AdoptPattern(1, pattern); }
+    void SetTertiaryPattern(CGDTPattern* pattern) { AdoptPattern(2, pattern); }
+
+    void GetDatumKinds(int& primary, int& secondary, int& tertiary) const;
+    void GetCombinationCase(int& combination, bool& axisParallel) const;
+
+    // The combination case of the kinds (0 to 3 after patterns resolve) with the degrees of
+    // freedom left free, or -1 after one error record.
+    int ClassifyDatumCombination(int primary, int secondary, int tertiary, bool flags[6]);
+    bool ComputePass(int pass);
+    bool ComputeDatumFrame(int pass, int combination);
+    // Sets the datum kinds from the nominal (pass 0) or actual definitions.
+    bool ValidateDatums();
+    bool ValidateActualDatums();
+
+    // A datum-shift entry of `level` for a datum feature of size the tolerance names at the
+    // material condition, when it has an allowance; a pattern adds its members one by one.
+    bool AddDatumShiftEntry(IGDTWithDatums& tolerance, int level, IGDTObject* feature, int materialCondition);
+    // The reference points of an entry of that kind, in frame-1 coordinates; none when the
+    // feature cannot give them.
+    void AppendDatumFeaturePoints(IGDTObject* feature, int kind, std::vector<CPoint>& points);
+
+    // How far one entry, or the worst entry of one datum, lies beyond its allowance under the
+    // candidate; -9.999999e100 when it yields nothing.
+    double GetEntryExcess(const CTransform& candidate, int level, double radius, IGDTObject* feature,
+                          const std::vector<CPoint>& points);
+    double GetDatumExcess(const CTransform& candidate, int level);
+
+    // Limit the shift vector along d by the datum's entries of one kind; see GetDatumShiftVector.
+    void ApplyPointShiftLimit(const CVector& d, const CUnitVector& dir1, const CUnitVector& dir2,
+                              const CTransform& candidate, CVector& shift, int mode, const CDatumShiftEntries& entries);
+    CPoint ApplyAxisShiftLimit(const CVector& d, const CUnitVector& dir1, const CUnitVector& dir2,
+                               const CTransform& candidate, CVector& shift, int mode,
+                               const CDatumShiftEntries& entries);
+    void ApplyPlaneShiftLimit(const CVector& d, const CUnitVector& dir1, const CUnitVector& dir2,
+                              const CTransform& candidate, CVector& shift, int mode, const CDatumShiftEntries& entries);
+
+    const CDatumShiftEntries& GetShiftEntries(int level) const { return m_shift[level]; }
+
+private:
+    void AdoptPattern(int level, CGDTPattern* pattern);
+    bool ValidateKinds(bool actual);
+    bool ComputeFrameCase0(int pass);
+    bool ComputeFrameCase11(int pass);
+    bool ComputeFrameCase21(int pass);
+    bool ComputeFrameCase31(int pass);
+    // Stores a built frame with its pass flag.
+    bool StoreFrame(int pass, const CTransform& frame, bool built = true);
+    // The candidate replaced by the frame at its image of the origin, clocked towards the datum
+    // point, for the combinations whose clocking the datum shift decides.
+    bool Reclocks() const;
+    // The reference point of an entry in candidate coordinates.
+    CPoint InCandidate(const CPoint& stored, const CTransform& candidate) const;
+
+    CTransform m_frames[2];
+    bool m_passDone[2] = {false, false};
+    FreedomFlags m_free = {true, true, true, true, true, true};
+    int m_combination = -1;
+    bool m_axisParallel = false;
+    CPoint m_datumPoint;
+    std::array<double, 12> m_limits{};
+    bool m_limitsInForce = false;
+    int m_kinds[3] = {NoDatum, NoDatum, NoDatum};
+    CDatumShiftEntries m_shift[3];
+    CGDTPattern* m_patterns[3] = {nullptr, nullptr, nullptr};
+    double m_rotationScale[3] = {1.0, 1.0, 1.0};
+};
+
+} // namespace GDTAnalysis

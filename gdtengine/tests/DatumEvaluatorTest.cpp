@@ -1,0 +1,259 @@
+#include "DatumFakes.h"
+
+#include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/model/EngineContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace GDTAnalysis;
+using namespace DatumFakes;
+
+namespace DatumEvaluatorCases
+{
+
+namespace
+{
+// Records the link calls it receives, in order.
+class LinkRecorder : public FakeDatum
+{
+public:
+    explicit LinkRecorder(const char* name) : FakeDatum(Face, name)
+    {
+        nominalPlane = actualPlane = PlaneAt(0, 0, 0, 0, 0, 1);
+    }
+    bool AddLink(IGDTObject* obj) override
+    {
+        calls += "+" + std::string(GetName().GetBuffer());
+        return IGDTObject::AddLink(obj);
+    }
+    bool RemoveLink(IGDTObject* obj) override
+    {
+        calls += "-" + std::string(GetName().GetBuffer());
+        return IGDTObject::RemoveLink(obj);
+    }
+    static std::string calls;
+};
+std::string LinkRecorder::calls;
+
+// A pattern that counts its deaths.
+class CountedPattern : public CGDTPattern
+{
+public:
+    explicit CountedPattern(int& deaths) : m_deaths(deaths) {}
+    ~CountedPattern() override { ++m_deaths; }
+
+private:
+    int& m_deaths;
+};
+
+void ExpectFrame(const CTransform& frame, const CPoint& origin, const CVector& x, const CVector& y, const CVector& z)
+{
+    const double expected[12] = {x.GetX(), y.GetX(), z.GetX(), x.GetY(),      y.GetY(),      z.GetY(),
+                                 x.GetZ(), y.GetZ(), z.GetZ(), origin.GetX(), origin.GetY(), origin.GetZ()};
+    for (unsigned i = 0; i < 12; ++i)
+        EXPECT_NEAR(frame.GetElement(i), expected[i], 1e-12) << "element " << i;
+}
+
+const CVector X(1, 0, 0), Y(0, 1, 0), Z(0, 0, 1);
+} // namespace
+
+TEST(DatumEvaluator, StartsFreeWithoutFramesOrEntries)
+{
+    CDatumEvaluator evaluator;
+    bool flags[6];
+    EXPECT_TRUE(evaluator.GetDOFFlags(flags));
+    for (bool flag : flags)
+        EXPECT_TRUE(flag);
+    int combination;
+    bool parallel;
+    evaluator.GetCombinationCase(combination, parallel);
+    EXPECT_EQ(combination, -1);
+    EXPECT_FALSE(evaluator.IsPass0Done() || evaluator.IsPass1Done());
+    EXPECT_FALSE(evaluator.HasDatumShift() || evaluator.CanFitDatumShift());
+    ExpectFrame(evaluator.GetFrame0(), CPoint(), X, Y, Z);
+    void* out = nullptr;
+    EXPECT_TRUE(evaluator.QueryInterface(GDTIds::DatumEvaluator, &out));
+    EXPECT_EQ(out, static_cast<IGDTObject*>(&evaluator));
+    EXPECT_FALSE(evaluator.QueryInterface(GDTIds::DatumPlane, &out));
+}
+
+TEST(DatumEvaluator, LinksItsDatumsOnceAndReleasesThem)
+{
+    LinkRecorder a("A"), b("B");
+    LinkRecorder::calls.clear();
+    {
+        CDatumEvaluator evaluator;
+        evaluator.SetPrimaryDatum(&a);
+        evaluator.SetPrimaryDatum(&a);
+        evaluator.SetPrimaryDatum(&b);
+        evaluator.SetTertiaryDatum(&a);
+        std::vector<IGDTObject*> references;
+        evaluator.CollectReferences(references);
+        EXPECT_EQ(references, (std::vector<IGDTObject*>{&b, &a}));
+        EXPECT_EQ(LinkRecorder::calls, "+A-A+B+A");
+        CDatumEvaluator copy(evaluator);
+        EXPECT_EQ(copy.GetTertiaryDatum(), &a);
+        LinkRecorder::calls.clear();
+    }
+    EXPECT_EQ(LinkRecorder::calls, "-B-A-B-A");
+    EXPECT_TRUE(a.GetLinks().empty());
+
+    CDatumEvaluator evaluator;
+    {
+        auto dying = FakeDatum::Plane("D", PlaneAt(0, 0, 0, 0, 0, 1));
+        evaluator.SetSecondaryDatum(dying.get());
+    }
+    EXPECT_EQ(evaluator.GetSecondaryDatum(), nullptr);
+}
+
+TEST(DatumEvaluator, OwnsItsPatterns)
+{
+    int deaths = 0;
+    {
+        CDatumEvaluator evaluator;
+        auto* first = new CountedPattern(deaths);
+        evaluator.SetPrimaryDatum(first);
+        evaluator.SetPrimaryPattern(first);
+        evaluator.SetPrimaryPattern(new CountedPattern(deaths));
+        EXPECT_EQ(deaths, 1);
+        EXPECT_EQ(evaluator.GetPrimaryDatum(), nullptr);
+        CDatumEvaluator copy(evaluator);
+    }
+    EXPECT_EQ(deaths, 2);
+}
+
+TEST(DatumFrames, NoDatumAndAPointGiveTheirFrames)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    CDatumEvaluator none;
+    EXPECT_TRUE(none.EvaluateBothPasses());
+    EXPECT_TRUE(none.IsPass0Done() && none.IsPass1Done());
+    ExpectFrame(none.GetFrame1(), CPoint(), X, Y, Z);
+
+    auto point = FakeDatum::Point("A", CPoint(10, 20, 30), CPoint(10.1, 20, 30));
+    CDatumEvaluator evaluator;
+    evaluator.SetPrimaryDatum(point.get());
+    ASSERT_TRUE(evaluator.EvaluateBothPasses());
+    ExpectFrame(evaluator.GetFrame0(), CPoint(10, 20, 30), X, Y, Z);
+    ExpectFrame(evaluator.GetFrame1(), CPoint(10.1, 20, 30), X, Y, Z);
+
+    // A point not measured leaves pass 1 undone, with an error naming it.
+    point->actualValid = false;
+    EXPECT_FALSE(evaluator.EvaluatePass(1));
+    EXPECT_FALSE(evaluator.IsPass1Done());
+    ASSERT_EQ(GetErrorList()->size(), 1u);
+    EXPECT_EQ(GetErrorList()->at(0).GetArgument1(), CMyString("A"));
+}
+
+TEST(DatumFrames, APlaneCarriesTheNominalXIntoTheActualFrame)
+{
+    const double a = 0.01;
+    auto plane = FakeDatum::Plane("A", PlaneAt(0, 0, 0, 0, 0, 1), PlaneAt(1, 2, 3, 0, -std::sin(a), std::cos(a)));
+    CDatumEvaluator evaluator;
+    evaluator.SetPrimaryDatum(plane.get());
+    ASSERT_TRUE(evaluator.EvaluateBothPasses());
+    ExpectFrame(evaluator.GetFrame0(), CPoint(), X, Y, Z);
+    const CVector n(0, -std::sin(a), std::cos(a));
+    ExpectFrame(evaluator.GetFrame1(), CPoint(1, 2, 3), X, n.Cross(X), n);
+
+    // Reset forgets the actual frame only.
+    evaluator.Reset();
+    EXPECT_TRUE(evaluator.IsPass0Done());
+    EXPECT_FALSE(evaluator.IsPass1Done());
+    ExpectFrame(evaluator.GetFrame1(), CPoint(), X, Y, Z);
+}
+
+TEST(DatumFrames, AMeasuredFaceGivesTheActualFrame)
+{
+    // A face probed on z = 0.001 x: the actual frame's Z is its normal, X stays in the XZ plane.
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    CGDTPlane face;
+    face.SetName("A");
+    face.SetNominalPlane(CPlane(CPoint(0, 0, 0), CVector(0, 0, 1)));
+    std::vector<CProbePoint> probes;
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j)
+            probes.emplace_back(CPoint(2.5 * i, 2.5 * j, 0.001 * 2.5 * i), CVector(0, 0, 1), 0.0);
+    face.SetProbePoints(probes);
+    CDatumEvaluator evaluator;
+    evaluator.SetPrimaryDatum(&face);
+    EXPECT_FALSE(evaluator.EvaluateBothPasses()) << "not measured yet";
+    ASSERT_TRUE(face.Solve());
+    ASSERT_TRUE(evaluator.EvaluateBothPasses());
+    const CTransform frame = evaluator.GetFrame1();
+    const CVector z = CVector(0, 0, 1).Transform(frame), x = CVector(1, 0, 0).Transform(frame);
+    const double n = std::sqrt(1 + 1e-6);
+    EXPECT_NEAR(z.GetX(), -0.001 / n, 1e-9);
+    EXPECT_NEAR(z.GetZ(), 1 / n, 1e-9);
+    EXPECT_NEAR(x.GetX(), 1 / n, 1e-9);
+    EXPECT_NEAR(x.GetY(), 0.0, 1e-12);
+    EXPECT_NEAR(x.GetZ(), 0.001 / n, 1e-9);
+    const CPoint origin = CPoint().Transform(frame);
+    EXPECT_NEAR(origin.GetZ(), 0.001 * origin.GetX(), 1e-9);
+}
+
+TEST(DatumFrames, AnAxisKeepsXOnTheNominalSide)
+{
+    // Nominal axis along Y: X_N = Z, Y_N = X.
+    struct Row {
+        const char* what;
+        CVector actual, x, y;
+    } rows[] = {
+        {"as nominal", {0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+        {"reversed", {0, -1, 0}, {0, 0, 1}, {-1, 0, 0}},
+        {"along the nominal Y", {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto axis = FakeDatum::Line("A", LineAt(5, 0, 0, 0, 1, 0), CLine(CPoint(5, 1, 0), row.actual));
+        CDatumEvaluator evaluator;
+        evaluator.SetPrimaryDatum(axis.get());
+        ASSERT_TRUE(evaluator.EvaluateBothPasses());
+        ExpectFrame(evaluator.GetFrame0(), CPoint(5, 0, 0), Z, X, Y);
+        ExpectFrame(evaluator.GetFrame1(), CPoint(5, 1, 0), row.x, row.y, row.actual);
+    }
+}
+
+TEST(DatumFrames, AFrameThatWasNotBuiltFailsItsPass)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    auto axis = FakeDatum::Line("A", LineAt(0, 0, 0, 0, 0, 1));
+    CDatumEvaluator evaluator;
+    evaluator.SetPrimaryDatum(axis.get());
+    // The nominal axis breaks after classification: the frame cannot be built from it.
+    ASSERT_TRUE(evaluator.EvaluatePass(0));
+    ASSERT_EQ(evaluator.ComputeDatumFrame(0, 21), true);
+    axis->nominalLine = CLine();
+    EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 21));
+    EXPECT_FALSE(evaluator.IsPass0Done());
+    ExpectFrame(evaluator.GetFrame0(), CPoint(), X, Y, Z);
+    EXPECT_FALSE(evaluator.ComputeDatumFrame(1, 21));
+    EXPECT_FALSE(evaluator.IsPass1Done());
+    EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 318)) << "a combination without its frame";
+}
+
+TEST(DatumFrames, AnOverrideFrameReplacesTheFrameAndFixesEverything)
+{
+    auto plane = FakeDatum::Plane("A", PlaneAt(0, 0, 0, 0, 0, 1));
+    CDatumEvaluator evaluator;
+    evaluator.SetPrimaryDatum(plane.get());
+    const CTransform given0(1, 2, 3, 0, 0, 0.5), given1(4, 5, 6, 0.1, 0, 0);
+    evaluator.SetOverrideFrames(true, given0, given1);
+    ASSERT_TRUE(evaluator.EvaluateBothPasses());
+    for (unsigned i = 0; i < 12; ++i) {
+        EXPECT_DOUBLE_EQ(evaluator.GetFrame0().GetElement(i), given0.GetElement(i));
+        EXPECT_DOUBLE_EQ(evaluator.GetFrame1().GetElement(i), given1.GetElement(i));
+    }
+    bool flags[6];
+    evaluator.GetDOFFlags(flags);
+    for (bool flag : flags)
+        EXPECT_FALSE(flag);
+}
+
+} // namespace DatumEvaluatorCases
