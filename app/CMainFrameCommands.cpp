@@ -37,7 +37,7 @@ void CMainFrame::MapFrameCommands()
     MapCommand(ID_FILE_RESTORE_DEFAULT_SETTINGS, &CMainFrame::OnRestoreDefaultSettings);
     MapCommand(ID_EDIT_DELETE_OBJECTS, &CMainFrame::OnEditDeleteObjects);
     MapCommand(ID_EDIT_DELETE_POINTS, &CMainFrame::OnEditDeletePoints);
-    MapCommandRange(ID_SELECTION_COMMAND_FIRST, ID_SELECTION_COMMAND_LAST, &CMainFrame::OnSelectionCommand);
+    MapCommandRange(ID_EDIT_RENAME_SINGLE_POINT, ID_EDIT_MOVE_FRAME_TO_FRAME, &CMainFrame::OnSelectionCommand);
     MapCommand(ID_PLANE_ENTER, &CMainFrame::OnPlaneEnter);
     MapCommand(ID_EDIT_RENAME_UNIQUE_NAMES, &CMainFrame::OnRenameUniqueNames);
     MapCommand(ID_COMPOSITE_REPORT_GENERATE, &CMainFrame::OnGenerateCompositeReport);
@@ -131,9 +131,9 @@ void CMainFrame::OnSelectionCommand(UINT id)
         SelectionMode::ConstructPlanesNormalToLineThroughEnd,
         SelectionMode::EditMoveObjectsFrameToFrameTransform,
     };
-    static_assert(std::size(modes) == ID_SELECTION_COMMAND_LAST - ID_SELECTION_COMMAND_FIRST + 1);
+    static_assert(std::size(modes) == ID_EDIT_MOVE_FRAME_TO_FRAME - ID_EDIT_RENAME_SINGLE_POINT + 1);
     if (CTView* view = GetCurrentView())
-        view->BeginSelection(modes[id - ID_SELECTION_COMMAND_FIRST], nullptr, TRUE);
+        view->BeginSelection(modes[id - ID_EDIT_RENAME_SINGLE_POINT], nullptr, TRUE);
 }
 
 void CMainFrame::OnPlaneEnter()

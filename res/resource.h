@@ -288,7 +288,8 @@ inline constexpr UINT ID_EDIT_CREATE_RESTORE_POINT = 33045;
 inline constexpr UINT ID_EDIT_UNDO_TO_RESTORE_POINT = 33077;
 inline constexpr UINT ID_EDIT_DELETE_OBJECTS = 33272;
 inline constexpr UINT ID_EDIT_DELETE_POINTS = 33273;
-// Menu commands that start the selection mode of a construction or edit, in one range.
+// Menu commands that start the selection mode of a construction or edit, in one range from
+// ID_EDIT_RENAME_SINGLE_POINT to ID_EDIT_MOVE_FRAME_TO_FRAME.
 inline constexpr UINT ID_EDIT_RENAME_SINGLE_POINT = 34200;
 inline constexpr UINT ID_EDIT_RENAME_GROUP_OF_POINTS = 34201;
 inline constexpr UINT ID_FRAME_Z_NORMAL_TO_PLANE = 34202;
@@ -306,8 +307,6 @@ inline constexpr UINT ID_LINE_PROJECTION_ONTO_CIRCLE = 34213;
 inline constexpr UINT ID_PLANE_NORMAL_TO_OBJECT = 34214;
 inline constexpr UINT ID_PLANE_NORMAL_TO_LINE_END = 34215;
 inline constexpr UINT ID_EDIT_MOVE_FRAME_TO_FRAME = 34216;
-inline constexpr UINT ID_SELECTION_COMMAND_FIRST = ID_EDIT_RENAME_SINGLE_POINT;
-inline constexpr UINT ID_SELECTION_COMMAND_LAST = ID_EDIT_MOVE_FRAME_TO_FRAME;
 // Construct > Plane(s) > Enter: a new plane at the working frame.
 inline constexpr UINT ID_PLANE_ENTER = 34217;
 inline constexpr UINT ID_EDIT_OBJECT_PROPERTIES = 33280;
