@@ -1,5 +1,5 @@
-// CTDoc: objects moved or copied by a motion, copied into a collection and mirrored about a plane
-// of a frame.
+// CTDoc: objects moved or copied by a motion, carried from one frame to another, copied into a
+// collection and mirrored about a plane of a frame.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
