@@ -151,7 +151,7 @@ int CTDoc::CheckNameForReplace(const CString& group, const CString& name, const 
             dialog.m_strLine2 = BKWLang.Get("Do you want to replace it?");
             DlgFontCode::PreModalWithFont(&dialog, DPointExists::IDD);
             dialog.DoModal();
-            answer = dialog.m_nAnswer;
+            answer = dialog.m_nChoice;
             if (answer == DPointExists::kSkip || answer == DPointExists::kAbort)
                 return 0;
             if (answer == DPointExists::kSkipAll) {

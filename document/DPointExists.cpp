@@ -6,22 +6,23 @@
 namespace
 {
 const platform::DialogRegistration pointExistsDialog(platform::DialogTemplate(DPointExists::IDD, "Possible Conflict!",
-                                                                              CRect(0, 0, 260, 70))
+                                                                              CRect(0, 0, 285, 61))
                                                          .Static(IDC_POINT_EXISTS_LINE1, "")
                                                          .Static(IDC_POINT_EXISTS_LINE2, "")
-                                                         .DefButton(IDOK, "Replace")
-                                                         .Button(IDC_REPLACE_ALL, "Replace All")
-                                                         .Button(IDC_SKIP, "Skip")
-                                                         .Button(IDC_SKIP_ALL, "Skip All")
-                                                         .Button(IDC_ABORT, "Abort"));
+                                                         .Button(IDC_POINT_REPLACE, "Replace")
+                                                         .Button(IDC_POINT_REPLACE_ALL, "Replace All")
+                                                         .Button(IDC_POINT_SKIP, "Skip")
+                                                         .Button(IDC_POINT_SKIP_ALL, "Skip All")
+                                                         .Button(IDC_POINT_ABORT, "Abort"));
 } // namespace
 
 DPointExists::DPointExists(CWnd* parent) : CDialog(IDD, parent)
 {
-    MapControl(BN_CLICKED, IDC_REPLACE_ALL, [this] { Answer(kReplaceAll); });
-    MapControl(BN_CLICKED, IDC_SKIP, [this] { Answer(kSkip); });
-    MapControl(BN_CLICKED, IDC_SKIP_ALL, [this] { Answer(kSkipAll); });
-    MapControl(BN_CLICKED, IDC_ABORT, [this] { Answer(kAbort); });
+    MapControl(BN_CLICKED, IDC_POINT_REPLACE, [this] { Choose(kReplace); });
+    MapControl(BN_CLICKED, IDC_POINT_REPLACE_ALL, [this] { Choose(kReplaceAll); });
+    MapControl(BN_CLICKED, IDC_POINT_SKIP, [this] { Choose(kSkip); });
+    MapControl(BN_CLICKED, IDC_POINT_SKIP_ALL, [this] { Choose(kSkipAll); });
+    MapControl(BN_CLICKED, IDC_POINT_ABORT, [this] { Choose(kAbort); });
 }
 
 BOOL DPointExists::OnInitDialog()
@@ -33,8 +34,14 @@ BOOL DPointExists::OnInitDialog()
     return TRUE;
 }
 
-void DPointExists::Answer(int answer)
+void DPointExists::OnCancel()
 {
-    m_nAnswer = answer;
-    EndDialog(answer == kAbort ? IDCANCEL : IDOK);
+    m_nChoice = kAbort;
+    CDialog::OnCancel();
+}
+
+void DPointExists::Choose(int choice)
+{
+    m_nChoice = choice;
+    EndDialog(IDOK);
 }

@@ -2,6 +2,7 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
@@ -28,7 +29,17 @@ BOOL DRenameGroup::OnInitDialog()
 void DRenameGroup::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
-    if (!dx->m_bSaveAndValidate)
-        SetDlgItemText(IDC_RENAME_CURRENT_GROUP, m_strCurrent);
+    DDX_Text(dx, IDC_RENAME_CURRENT_GROUP, m_strCurrent);
     DDX_Text(dx, IDC_RENAME_NEW_GROUP, m_strNew);
+}
+
+void DRenameGroup::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    if (m_strNew.IsEmpty()) {
+        AfxMessageBox(BKWLang.Get("Blank group names are not allowed!"), MB_OK);
+        return;
+    }
+    EndDialog(IDOK);
 }

@@ -16,4 +16,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    // An empty new name is refused and the dialog stays open.
+    void OnOK() override;
 };

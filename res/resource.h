@@ -160,12 +160,18 @@ inline constexpr UINT IDC_CONSTRUCT_POINT_NAME = 4308;
 inline constexpr UINT IDC_CONSTRUCT_X = 4309;
 inline constexpr UINT IDC_CONSTRUCT_Y = 4313;
 inline constexpr UINT IDC_CONSTRUCT_Z = 4317;
-// "Possible Conflict!": its two lines and its answers (with IDC_ABORT).
+// "Possible Conflict!": its two lines and its five answers.
 inline constexpr UINT IDC_POINT_EXISTS_LINE1 = 5093;
 inline constexpr UINT IDC_POINT_EXISTS_LINE2 = 5094;
-inline constexpr UINT IDC_REPLACE_ALL = 5411;
-inline constexpr UINT IDC_SKIP = 5412;
-inline constexpr UINT IDC_SKIP_ALL = 5413;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_POINT_REPLACE = 4069;
+// Shares 4071 with IDC_VIEW_DELETE: a button of another dialog.
+inline constexpr UINT IDC_POINT_REPLACE_ALL = 4071;
+// Shares 4072 with IDC_VIEW_DELETE_ALL: a button of another dialog.
+inline constexpr UINT IDC_POINT_SKIP = 4072;
+// Shares 4078 with IDC_VIEW_RESET_DEFAULTS: a button of another dialog.
+inline constexpr UINT IDC_POINT_SKIP_ALL = 4078;
+inline constexpr UINT IDC_POINT_ABORT = 4079;
 // "Rename Point" and "Rename Group": current and new names.
 inline constexpr UINT IDC_RENAME_CURRENT_COLLECTION = 4699;
 // Shares 4337 with IDC_SHOT_RADIAL_OFFSET: an entry of another dialog.

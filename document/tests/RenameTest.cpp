@@ -76,12 +76,15 @@ protected:
         ASSERT_TRUE(Run("CTDoc::OnEditRenameSinglePoint", SelectionMode::EditRenameSinglePoint));
     }
 
-    // Queues the answer of "Possible Conflict!" by its button.
+    // Queues the answer of "Possible Conflict!" by its button; IDCANCEL closes the dialog.
     void Answer(int button)
     {
         host.AnswerModal<DPointExists>([button](DPointExists& dialog) {
             EXPECT_EQ(dialog.m_strLine1, "A::P1 already exists.");
-            platform::UserActions::Click(dialog, button);
+            if (button == IDCANCEL)
+                platform::UserActions::Close(dialog);
+            else
+                platform::UserActions::Click(dialog, button);
         });
     }
 
@@ -175,6 +178,17 @@ TEST_F(Rename, AGroupIsRenamedUnlessAnotherGroupHasTheName)
 
     renameTo(groupA, "a");
     EXPECT_EQ(Database().GetTargetGroup(groupA)->GetName(), "a") << "its own name in another case";
+
+    // An empty name is refused by the dialog, which stays open.
+    host.AnswerModal<DRenameGroup>([](DRenameGroup& dialog) {
+        platform::UserActions::Type(dialog, IDC_RENAME_NEW_GROUP, "");
+        platform::UserActions::Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.HasEnded());
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    host.AnswerMessageBox(IDOK, "Blank group names are not allowed!");
+    EXPECT_EQ(doc.RenameGroup(groupA), 0);
+    EXPECT_EQ(Database().GetTargetGroup(groupA)->GetName(), "a");
     renameTo(groupA, "Renamed");
     EXPECT_TRUE(Exists("Renamed", "P1"));
     host.VerifyAllAnswersUsed();
@@ -189,10 +203,11 @@ TEST_F(Rename, TheReplaceCheckFollowsEachAnswer)
         double x; // P1's X afterwards
     };
     const Case cases[] = {
-        {IDOK, 1, DPointExists::kReplace, 10},
-        {IDC_SKIP, 0, DPointExists::kSkip, 10},
-        {IDC_ABORT, 0, DPointExists::kAbort, 10}, // abort writes nothing
-        {IDC_REPLACE_ALL, 1, DPointExists::kReplaceAll, 13},
+        {IDC_POINT_REPLACE, 1, DPointExists::kReplace, 10},
+        {IDC_POINT_SKIP, 0, DPointExists::kSkip, 10},
+        {IDC_POINT_ABORT, 0, DPointExists::kAbort, 10}, // abort writes nothing
+        {IDCANCEL, 0, DPointExists::kAbort, 10},        // nor does closing the dialog
+        {IDC_POINT_REPLACE_ALL, 1, DPointExists::kReplaceAll, 14},
     };
     double x = 10;
     for (const Case& c : cases) {
@@ -212,7 +227,7 @@ TEST_F(Rename, TheReplaceCheckFollowsEachAnswer)
 
     // Reset brings the question back; Skip All then skips silently.
     doc.ResetReplaceAnswers();
-    Answer(IDC_SKIP_ALL);
+    Answer(IDC_POINT_SKIP_ALL);
     EXPECT_EQ(doc.CheckNameForReplace("A", "P1", {30, 0, 0}, answer, nullptr), 0);
     EXPECT_EQ(doc.CheckNameForReplace("A", "P1", {31, 0, 0}, answer, nullptr), 0);
     EXPECT_EQ(Database().GetTarget(Point("A", "P1"))->GetPosition()->x, 20);
