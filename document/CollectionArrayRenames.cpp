@@ -2,6 +2,7 @@
 // measurements keep.
 #include "document/CollectionArray.h"
 
+#include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
 #include "instruments/Measurement.h"
@@ -12,35 +13,47 @@
 
 bool CollectionArray::MoveTargets(const BKWObArray<TargetRef>& targets, const BlobRef& group)
 {
-    Container* destination = IsValidBlobRef(group) ? GetTargetGroup(group) : nullptr;
-    if (!destination)
-        return false;
+    Container* destination = GetTargetGroup(group);
     for (unsigned long i = 0; i < targets.GetSize(); ++i)
-        if (!IsValidTargetRef(targets[i]))
-            return false;
+        GetTarget(targets[i]);
+    const CString collectionName = GetCollection(group)->GetName();
 
-    // Each point's copy takes over its measurements; the originals then leave as a removal of points
-    // without measurements, whose broadcast also renumbers the copies when they share a group.
-    const TargetRemoval moved(targets);
-    BKWObArray<TargetRef> originals;
-    for (unsigned long i = 0; i < moved.GetCount(); ++i) {
-        const TargetRef from = moved.GetAt(i);
-        Target& source = *GetTarget(from);
-        const CString name = destination->GetTargets().MakeUniqueTargetName(source.GetName());
-        const TargetIndex added = destination->AddTargetCopy(source, name);
-        Target& copy = *destination->GetTargets().GetTarget(added);
-        source.GetMeasurementList().MoveAllTo(copy.GetMeasurementList());
-        const TargetShotList& measurements = copy.GetMeasurementList();
+    // Each point changes owner; its measurements follow it, and the removal from its old place keeps
+    // the later entries and the job's other references right.
+    BKWObArray<TargetRef> pending;
+    pending.Append(targets);
+    while (pending.GetSize() != 0) {
+        const TargetRef from(pending[0]);
+        pending.DeleteAt(0);
+        if (from.BlobRef::operator==(group))
+            continue;
+        ContainerTargetArray& source = GetTargetGroup(from)->GetTargets();
+        const auto slot = static_cast<unsigned long>(from.GetTargetIndex().GetIndex());
+        Target* point = source.GetAt(slot);
+        point->RemoveFromTree();
+        point->SetName(destination->GetTargets().MakeUniqueTargetName(point->GetName()));
+        const TargetRef to(group, TargetIndex(int(destination->GetTargets().Add(point))));
+        const TargetShotList& measurements = point->GetMeasurementList();
         for (unsigned long m = 0; m < measurements.GetSize(); ++m) {
             Measurement* measurement = GetMeasurement(measurements[m]);
-            measurement->SetTargetRef(TargetRef(group, added));
+            measurement->SetCollectionName(collectionName);
             measurement->SetGroupName(destination->GetName());
-            measurement->SetTargetName(name);
+            measurement->SetTargetName(point->GetName());
+            measurement->SetTargetRef(to);
         }
-        copy.SetMeasured(source.IsMeasured());
-        originals.Add(new TargetRef(from));
+        source.RemoveAt(slot);
+        const TargetRemoval removed(from);
+        OnTargetRemoved(removed);
+        NotifyTargetChanged(to);
+        for (unsigned long i = 0; i < pending.GetSize();) {
+            if (removed.Adjust(pending[i]))
+                pending.DeleteAt(i);
+            else
+                ++i;
+        }
     }
-    RemoveTargets(originals);
+    if (m_document)
+        m_document->UpdateTreeAndView();
     return true;
 }
 

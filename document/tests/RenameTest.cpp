@@ -130,6 +130,7 @@ TEST_F(Rename, ANewGroupMovesThePointWithItsMeasurements)
     EXPECT_EQ(*Database().GetTarget(moved)->GetPosition(), Vector(2, 0, 0));
     EXPECT_EQ(measurement->GetTargetRef(), moved);
     EXPECT_EQ(measurement->GetGroupName(), "B");
+    EXPECT_EQ(measurement->GetCollectionName(), active.GetName());
     ASSERT_EQ(Database().GetTarget(moved)->GetMeasurementList().GetSize(), 1u);
 
     // A point of that full name already there: refused.
@@ -142,9 +143,12 @@ TEST_F(Rename, ANewGroupMovesThePointWithItsMeasurements)
         .GetTarget(Point("B", "P2"))
         ->GetMeasurementList()
         .MoveAllTo(Database().GetTarget(Point("A", "P1"))->GetMeasurementList());
+    // A point already in the destination stays where it is.
     BKWObArray<TargetRef> points;
+    points.Add(new TargetRef(Point("B", "P1")));
     points.Add(new TargetRef(Point("A", "P1")));
     ASSERT_TRUE(Database().MoveTargets(points, groupB));
+    EXPECT_EQ(Database().GetTargetGroup(groupB)->GetTargets().GetSize(), 3u);
     ASSERT_TRUE(Exists("B", "P1*"));
     EXPECT_EQ(measurement->GetTargetRef(), Point("B", "P1*"));
     EXPECT_EQ(measurement->GetTargetName(), "P1*");
