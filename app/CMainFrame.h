@@ -115,6 +115,9 @@ private:
     // Start picking the objects or the points to delete.
     void OnEditDeleteObjects();
     void OnEditDeletePoints();
+    // Starts the selection mode of the construction or edit command of the range.
+    void OnSelectionCommand(UINT id);
+    void OnPlaneEnter();
     void OnRenameUniqueNames();
     // The composite Quick Report of the whole job: generate, include all, exclude all.
     void OnGenerateCompositeReport();

@@ -1,9 +1,12 @@
 // CMainFrame: the commands of the menus and tool bar drop-downs that the frame handles itself.
 #include "app/CMainFrame.h"
 
+#include <iterator>
+
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
 #include "plans/MPWrapper.h"
@@ -34,6 +37,8 @@ void CMainFrame::MapFrameCommands()
     MapCommand(ID_FILE_RESTORE_DEFAULT_SETTINGS, &CMainFrame::OnRestoreDefaultSettings);
     MapCommand(ID_EDIT_DELETE_OBJECTS, &CMainFrame::OnEditDeleteObjects);
     MapCommand(ID_EDIT_DELETE_POINTS, &CMainFrame::OnEditDeletePoints);
+    MapCommandRange(ID_EDIT_RENAME_SINGLE_POINT, ID_EDIT_MOVE_FRAME_TO_FRAME, &CMainFrame::OnSelectionCommand);
+    MapCommand(ID_PLANE_ENTER, &CMainFrame::OnPlaneEnter);
     MapCommand(ID_EDIT_RENAME_UNIQUE_NAMES, &CMainFrame::OnRenameUniqueNames);
     MapCommand(ID_COMPOSITE_REPORT_GENERATE, &CMainFrame::OnGenerateCompositeReport);
     MapCommand(ID_COMPOSITE_REPORT_INCLUDE_ALL, &CMainFrame::OnIncludeAllInCompositeReport);
@@ -103,6 +108,44 @@ void CMainFrame::OnEditDeletePoints()
 {
     if (CTView* view = GetCurrentView())
         view->BeginSelection(SelectionMode::EditDeletePoints, nullptr, TRUE);
+}
+
+void CMainFrame::OnSelectionCommand(UINT id)
+{
+    static constexpr SelectionMode modes[] = {
+        SelectionMode::EditRenameSinglePoint,
+        SelectionMode::EditRenameGroupOfPoints,
+        SelectionMode::ConstructFrameZAxisNormalToPlane,
+        SelectionMode::ConstructFrameZAxisNormalToCircle,
+        SelectionMode::ConstructFrameZAxisAlongLine,
+        SelectionMode::ConstructFrameUsingWorkingFrameOrientationPickOriginAnd,
+        SelectionMode::ConstructFrameUsingWorkingFrameOrientationPickOrigin,
+        SelectionMode::ConstructFrameOnAnObject,
+        SelectionMode::ConstructFrameOnInstrumentBase,
+        SelectionMode::ConstructFrameOnInstrumentBase39,
+        SelectionMode::ConstructLinesNormalToObjects,
+        SelectionMode::ConstructPointsEndOfALine,
+        SelectionMode::ConstructPointsIntersection3Planes,
+        SelectionMode::ConstructLinesProjectionLineOntoCircle,
+        SelectionMode::ConstructPlanesNormalToObjectThroughPoint,
+        SelectionMode::ConstructPlanesNormalToLineThroughEnd,
+        SelectionMode::EditMoveObjectsFrameToFrameTransform,
+    };
+    static_assert(std::size(modes) == ID_EDIT_MOVE_FRAME_TO_FRAME - ID_EDIT_RENAME_SINGLE_POINT + 1);
+    if (CTView* view = GetCurrentView())
+        view->BeginSelection(modes[id - ID_EDIT_RENAME_SINGLE_POINT], nullptr, TRUE);
+}
+
+void CMainFrame::OnPlaneEnter()
+{
+    if (CTDoc* doc = GetJobDocument()) {
+        BlobRef added;
+        doc->NewPlane(added, 10 * doc->InchesToUnitsFactor());
+        if (Blob* plane = doc->GetDatabase().GetBlob(added)) {
+            doc->InitNewObject(*plane);
+            plane->OpenPropertiesDialog();
+        }
+    }
 }
 
 void CMainFrame::OnRenameUniqueNames()

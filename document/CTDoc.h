@@ -63,6 +63,9 @@ class CollectionArray;
 class CollectionFolder;
 class BestFitOperationWrapper;
 class Container;
+class Circle;
+class Line;
+class Plane;
 class DBestFitPoints;
 class DatabaseItem;
 class FeatureCheckRef;
@@ -237,6 +240,10 @@ public:
     // Reflects the objects (or copies of them) through the frame's XY (0), XZ (1) or YZ (other)
     // plane. Copies get unique names; kinds that cannot be mirrored are named to the operator.
     void MirrorObjects(Blob& frame, bool copy, int plane, const BKWObArray<BlobRef>& objects);
+    // Staged picks: the source and destination frames; picks: the objects, carried from their pose
+    // relative to the source to the same pose relative to the destination in animated steps, then
+    // kept or restored as the operator answers.
+    void MoveObjectsFrameToFrame();
     // ---- end of moving, copying and mirroring ----
 
     // ---- best fit of point groups (CTDocBestFit.cpp) ----
@@ -276,6 +283,77 @@ public:
     // count once. Logs the names of the first 100.
     void DeleteTargets(const BKWObArray<TargetRef>& targets, bool confirm);
     // ---- end of deleting objects and points ----
+
+    // ---- Frames and lines from directions, objects and instruments (CTDocFramesFromObjects.cpp) ----
+    // Picks: the plane, circle or line giving Z, the origin point, the point that clocks X.
+    void FrameNormalToPlane();
+    void FrameNormalToCircle();
+    void FrameAlongLine();
+    // Picks: the origin point, the point that clocks X; Z is the working frame's.
+    void FrameWorkingZClocked();
+    // Pick: the origin point; axes and handedness come from the working frame.
+    void FrameAtOriginWorkingOrientation();
+    // Pick: an object whose placement the frame takes.
+    void FrameOnObject();
+    // Pick: an instrument; the frame sits at its base (mode 38) or its head (mode 39).
+    void FrameOnInstrument(int mode);
+    // Picks: objects; a line along each one's placement Z axis.
+    void AddObjectNormalLines();
+    // ---- end of frames and lines from directions, objects and instruments ----
+
+    // ---- Constructions from planes, lines and circles (CTDocConstruct.cpp) ----
+    // Pick: a line; the new point is offered at its picked end.
+    void PointAtLineEnd();
+    // Picks: three planes; the new point is offered where they meet.
+    void PointFromThreePlanes();
+    // 0, with the operator told, when the planes do not meet in one point.
+    int IntersectThreePlanes(Plane& first, Plane& second, Plane& third, Vector& point);
+    // Picks: a line, a circle.
+    void ProjectLineOntoCircleCommand();
+    // A new line (named as given) from the line's ends projected onto the circle's plane; 1.
+    int ProjectLineOntoCircle(Line& line, Circle& circle, const CString& name, bool openProperties);
+    // Picks: an object giving the normal, a point on the plane.
+    void PlaneNormalToObjectThroughPoint();
+    // Pick: a line; the plane is normal to it at its picked end.
+    void PlaneNormalToLineAtEnd();
+    // A new object of the active collection: default name, new colour, the working frame's placement.
+    void InitNewObject(Blob& object);
+    // A new plane of the display size (job units) in the active collection.
+    BlobRef& NewPlane(BlobRef& added, double size);
+    BlobRef& AddPlane(BlobRef& added, const Transform& placement, const CString& name, double size);
+    // "Construct New Point" at the world position; true, the point's reference filled when asked, on OK.
+    bool PromptNewPoint(const Vector& position, TargetRef* added);
+    // ---- end of constructions from planes, lines and circles ----
+
+    // ---- Renaming points and groups, the replace check (CTDocRename.cpp) ----
+    // Pick: the point; the operator enters its new collection, group and name.
+    void RenamePointCommand();
+    int RenamePoint(const TargetRef& point);
+    // Renames the point and moves it to the named group and collection (made when missing); 0, with
+    // the operator told, when nothing differs or the new full name is taken.
+    int ApplyPointRename(const CString& collection, const CString& group, const CString& name,
+                         const TargetRef& point);
+    // Pick: the group; the operator enters its new name.
+    void RenameGroupCommand();
+    int RenameGroup(const BlobRef& group);
+    // 0, with the operator told, when another group of the collection has the name.
+    int ApplyGroupRename(const CString& name, const BlobRef& group);
+    // Forgets "Replace All" and "Skip All".
+    void ResetReplaceAnswers();
+    // The operator's blanket answers to the replace question; they last, like the program's one
+    // document, until ResetReplaceAnswers.
+    static bool m_bReplaceSkipAll;
+    static bool m_bReplaceAll;
+    // Writes the point (collection null or blank: the active one), asking before it replaces one of
+    // that name. 1 when written; 0 when skipped or aborted (answer 4: the caller stops its batch).
+    int CheckNameForReplace(const CString& group, const CString& name, const Vector& position, int& answer,
+                            const CString* collection);
+    // A new point of the active collection with names made unique; 1 when both stayed as asked.
+    int AddPointWithUniqueNames(CString& group, CString& name, const Vector& position, bool makeGroupUnique);
+    // Moves the named point of the active collection's group (made when missing) there, or adds it.
+    TargetRef& SetPointInActiveCollection(TargetRef& point, const CString& group, const CString& name,
+                                          const Vector& position);
+    // ---- end of renaming points and groups ----
 
     // ---- Services of the instruments (CTDocInstruments.cpp) ----
     // The job's length unit: 0 metres, 1 centimetres, 2 millimetres, 3 feet, 4 inches (the default).

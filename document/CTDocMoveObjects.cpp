@@ -1,5 +1,5 @@
-// CTDoc: objects moved or copied by a motion, copied into a collection and mirrored about a plane
-// of a frame.
+// CTDoc: objects moved or copied by a motion, carried from one frame to another, copied into a
+// collection and mirrored about a plane of a frame.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -13,8 +13,12 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/StopNow.h"
+#include "olmarek/TransformInterpolator.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
 #include "platform/ui/CWinApp.h"
+
+#include <functional>
 
 namespace
 {
@@ -22,6 +26,8 @@ const bool g_moveBodiesRegistered = [] {
     SelectionBodies::Register("CTDoc::OnEditCopyObjectsTranslateByPointToPointDelta", [](SelectionBodyCall& call) {
         call.doc.TranslateObjectsByPointDelta(call.mode == SelectionMode::EditCopyObjectsTranslateByPointToPointDelta);
     });
+    SelectionBodies::Register("CTDoc::OnEditMoveObjectsFrameToFrameTransform",
+                              [](SelectionBodyCall& call) { call.doc.MoveObjectsFrameToFrame(); });
     SelectionBodies::Register("CTDoc::OnEditMirrorObjectsMove",
                               [](SelectionBodyCall& call) { call.doc.MirrorObjectsMove(); });
     SelectionBodies::Register("CTDoc::OnEditMirrorObjectsCopy",
@@ -122,6 +128,53 @@ void CTDoc::CopyObjectsToCollection(const BKWObArray<BlobRef>& objects, const CS
             clone->BeginMove();
     }
     UpdateTreeAndView();
+}
+
+void CTDoc::MoveObjectsFrameToFrame()
+{
+    const SelectionWrapper& selection = *m_pSelection;
+    auto stagedFrame = [&](unsigned long i) -> Blob* {
+        const auto* ref = i < selection.firstStagePicks.GetSize()
+                              ? dynamic_cast<const BlobRef*>(selection.firstStagePicks.GetAt(i))
+                              : nullptr;
+        return ref ? Resolve(*m_pCollections, *ref) : nullptr;
+    };
+    Blob* source = stagedFrame(0);
+    Blob* destination = stagedFrame(1);
+    if (!source || !destination)
+        return;
+    BKWObArray<BlobRef> objects;
+    PickedObjects(selection, 0, objects);
+    // Waiting messages run between the steps: each step finds the objects anew.
+    auto forEachObject = [&](const std::function<void(Blob&)>& act) {
+        for (unsigned long i = 0; i < objects.GetSize(); ++i)
+            if (Blob* object = Resolve(*m_pCollections, objects[i]))
+                act(*object);
+    };
+    forEachObject([](Blob& object) { object.BeginMove(); });
+
+    Transform from, to;
+    source->CopyTransformTo(from);
+    destination->CopyTransformTo(to);
+    const Transform motion = to * from.GetInverse();
+    TransformInterpolator steps;
+    steps.SetDelta(motion);
+    steps.Init();
+    for (int j = 1; j < steps.m_nSteps - 1; ++j) {
+        const Transform step = steps.GetTrans(j);
+        forEachObject([&](Blob& object) { object.MoveFromOriginal(step); });
+        UpdateView();
+        ProcessWaitingMessages();
+    }
+    forEachObject([&](Blob& object) { object.MoveFromOriginal(motion); });
+    UpdateTreeAndView();
+    ProcessWaitingMessages();
+
+    if (AfxMessageBox(BKWLang.Get("Do you wish to keep these results?\nAnswer NO to undo the move operation."),
+                      MB_YESNO) != IDYES) {
+        forEachObject([](Blob& object) { object.CancelMove(); });
+        UpdateTreeAndView();
+    }
 }
 
 void CTDoc::MirrorObjectsMove()

@@ -165,6 +165,13 @@ public:
     // sweep and one broadcast of the whole set keeps the job's references right. Repeated entries
     // count once.
     void RemoveTargets(const BKWObArray<TargetRef>& targets);
+    // Moves the points into the group: each gets a name unique there and takes its measurements
+    // along; the job's other references to a moved point are dropped as for a removal. Points already
+    // in the group stay. A stale entry throws before anything changes.
+    bool MoveTargets(const BKWObArray<TargetRef>& targets, const BlobRef& group);
+    // Renames the group and the group name its points' measurements keep; false when another group of
+    // its collection has the name.
+    bool RenameGroup(const BlobRef& group, const CString& name);
     // Each tells every collection in index order, then the document where it has a handler.
     void OnCollectionRemoved(const CollectionRef& removed);
     void OnInstrumentRemoved(const InstrumentRef& removed);

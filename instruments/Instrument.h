@@ -16,6 +16,7 @@ class CollectionInstruments;
 class CTDoc;
 class CTESettings;
 class CTView;
+class TransformArray;
 class InstConnectionListeningSocket;
 class InstHeartbeatSocket;
 class InstrumentGraphics;
@@ -338,6 +339,11 @@ public:
     void DrawLiveReading(CTView& view);
     // Sets the pose of one part of the 3-D model; an index outside the model is ignored.
     void SetModelPartTransform(int part, const Transform& pose);
+    // The pose of the 3-D model's moving head (scope, probe or end-effector): the last link of a model
+    // with moving parts, else the placement.
+    bool GetHeadTransform(Transform& head);
+    // Appends the pose of every link of the 3-D model in link order; the link count.
+    int GetModelLinkTransforms(TransformArray& links);
 
     // The item is about to be deleted: the trap drops it.
     void OnItemDeleting(DatabaseItem* item);

@@ -4,6 +4,7 @@
 #include "document/CTDoc.h"
 #include "instruments/InstrumentGraphics.h"
 #include "instruments/InstrumentListWrapper.h"
+#include "olmarek/TransformArray.h"
 
 namespace
 {
@@ -49,4 +50,21 @@ void Instrument::SetModelPartTransform(int part, const Transform& pose)
 {
     if (part >= 0 && part < m_graphics->GetGroupCount())
         m_graphics->GetGroup(part).SetTransform(pose);
+}
+
+bool Instrument::GetHeadTransform(Transform& head)
+{
+    UpdateModelPose();
+    head = m_graphics->HasMovingParts() ? m_graphics->GetGroup(m_graphics->GetGroupCount() - 1).GetTransform()
+                                        : m_placement;
+    return true;
+}
+
+int Instrument::GetModelLinkTransforms(TransformArray& links)
+{
+    UpdateModelPose();
+    const int count = m_graphics->GetGroupCount();
+    for (int i = 0; i < count; ++i)
+        links.Add(m_graphics->GetGroup(i).GetTransform());
+    return count;
 }

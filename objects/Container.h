@@ -71,6 +71,8 @@ public:
     void RemoveFromTree() override;
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     void ExpandAll(bool expand) override;
+    // "Rename Group".
+    void Rename() override;
     // ---- end of job tree ----
 
     // ---- Drawing in the 3-D view (view/render/items/ContainerDraw.cpp) ----

@@ -2,6 +2,7 @@
 // expanded, and its context menu.
 #include "objects/Container.h"
 
+#include "document/CTDoc.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Target.h"
@@ -69,6 +70,12 @@ int Container::ShowContextMenu(POINT* screenPos, CWnd* tree)
     if (!GetInstrumentAssociation().IsValid())
         popup.Get()->DeleteMenu(ID_EDIT_ASSOCIATION, MF_BYCOMMAND);
     return popup.Track(*screenPos, tree);
+}
+
+void Container::Rename()
+{
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->RenameGroup(GetRef());
 }
 
 void Container::ExpandAll(bool expand)

@@ -47,6 +47,8 @@ public:
     void SetAllMeasurementsActive(bool active) override;
     // Asks first; the point and every reference to it go.
     void Delete() override;
+    // "Rename Point": new collection, group and name.
+    void Rename() override;
     bool IsHidden() override;
     bool IsHighlighted() override { return m_highlighted != 0; }
     virtual void SetHighlighted(bool highlighted) { m_highlighted = highlighted ? 1 : 0; }

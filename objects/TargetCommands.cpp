@@ -28,8 +28,8 @@ int Target::ShowContextMenu(POINT* screenPos, CWnd* tree)
     popup.Get()->CheckMenuItem(ID_SHOW, CheckFlags(m_shown != 0));
     popup.Get()->CheckMenuItem(ID_HIGHLIGHT, CheckFlags(m_highlighted != 0));
     // Waiting: the point information dialog, point tolerances, centring the view on an item, watch
-    // windows, aiming an instrument, and the point rename dialog.
-    popup.GreyWaiting({ID_PROPERTIES, ID_TOLERANCE, ID_CENTER_IN_VIEW, ID_ADD_WATCH_WINDOW, ID_POINT_AT_TARGET, ID_RENAME});
+    // windows and aiming an instrument.
+    popup.GreyWaiting({ID_PROPERTIES, ID_TOLERANCE, ID_CENTER_IN_VIEW, ID_ADD_WATCH_WINDOW, ID_POINT_AT_TARGET});
     return popup.Track(*screenPos, tree);
 }
 
@@ -45,6 +45,14 @@ void Target::Delete()
     TargetRef reference;
     if (doc && doc->GetDatabase().FindTargetRef(this, reference))
         doc->DeleteTarget(reference, true); // this point is gone afterwards
+}
+
+void Target::Rename()
+{
+    CTDoc* doc = GetCurrentDoc();
+    TargetRef reference;
+    if (doc && doc->GetDatabase().FindTargetRef(this, reference))
+        doc->RenamePoint(reference);
 }
 
 void Target::ToggleShow()

@@ -28,6 +28,10 @@ inline constexpr UINT IDD_COLLECTION_PROPERTIES = 241;
 inline constexpr UINT IDD_EDM_THEO_SHOT = 308;
 inline constexpr UINT IDD_FRAME = 328;
 inline constexpr UINT IDD_MIRROR_PLANE_SELECTION = 405;
+inline constexpr UINT IDD_CONSTRUCT_TARGET = 245;
+inline constexpr UINT IDD_POINT_EXISTS = 461;
+inline constexpr UINT IDD_RENAME_GROUP = 491;
+inline constexpr UINT IDD_RENAME_POINT = 492;
 inline constexpr UINT IDD_OBJECT_REPLACE_CONFIRM = 426;
 inline constexpr UINT IDD_OBJECT_REPLACE = 429;
 inline constexpr UINT IDD_ENTER_PASSWORD = 441;
@@ -148,6 +152,36 @@ inline constexpr UINT IDC_MIRROR_FRAME_TEXT = 5401;
 inline constexpr UINT IDC_MIRROR_XY_PLANE = 5402;
 inline constexpr UINT IDC_MIRROR_XZ_PLANE = 5403;
 inline constexpr UINT IDC_MIRROR_YZ_PLANE = 5404;
+// "Construct New Point": where the point goes, its name and its working-frame coordinates.
+inline constexpr UINT IDC_CONSTRUCT_COLLECTION = 4493;
+inline constexpr UINT IDC_CONSTRUCT_GROUP = 4217;
+// Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
+inline constexpr UINT IDC_CONSTRUCT_POINT_NAME = 4308;
+inline constexpr UINT IDC_CONSTRUCT_X = 4309;
+inline constexpr UINT IDC_CONSTRUCT_Y = 4313;
+inline constexpr UINT IDC_CONSTRUCT_Z = 4317;
+// "Possible Conflict!": its two lines and its five answers.
+inline constexpr UINT IDC_POINT_EXISTS_LINE1 = 5093;
+inline constexpr UINT IDC_POINT_EXISTS_LINE2 = 5094;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_POINT_REPLACE = 4069;
+// Shares 4071 with IDC_VIEW_DELETE: a button of another dialog.
+inline constexpr UINT IDC_POINT_REPLACE_ALL = 4071;
+// Shares 4072 with IDC_VIEW_DELETE_ALL: a button of another dialog.
+inline constexpr UINT IDC_POINT_SKIP = 4072;
+// Shares 4078 with IDC_VIEW_RESET_DEFAULTS: a button of another dialog.
+inline constexpr UINT IDC_POINT_SKIP_ALL = 4078;
+inline constexpr UINT IDC_POINT_ABORT = 4079;
+// "Rename Point" and "Rename Group": current and new names.
+inline constexpr UINT IDC_RENAME_CURRENT_COLLECTION = 4699;
+// Shares 4337 with IDC_SHOT_RADIAL_OFFSET: an entry of another dialog.
+inline constexpr UINT IDC_RENAME_NEW_COLLECTION = 4337;
+inline constexpr UINT IDC_RENAME_CURRENT_GROUP = 4693;
+// Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
+inline constexpr UINT IDC_RENAME_NEW_GROUP = 4308;
+inline constexpr UINT IDC_RENAME_CURRENT_POINT = 4695;
+// Shares 4324 with IDC_LENGTH_HIGH: an entry of another dialog.
+inline constexpr UINT IDC_RENAME_NEW_POINT = 4324;
 // The add-instrument dialog and its options.
 inline constexpr UINT IDC_ADD_INSTRUMENT_MY = 6101;
 inline constexpr UINT IDC_ADD_INSTRUMENT_ALL = 6102;
@@ -260,6 +294,27 @@ inline constexpr UINT ID_EDIT_CREATE_RESTORE_POINT = 33045;
 inline constexpr UINT ID_EDIT_UNDO_TO_RESTORE_POINT = 33077;
 inline constexpr UINT ID_EDIT_DELETE_OBJECTS = 33272;
 inline constexpr UINT ID_EDIT_DELETE_POINTS = 33273;
+// Menu commands that start the selection mode of a construction or edit, in one range from
+// ID_EDIT_RENAME_SINGLE_POINT to ID_EDIT_MOVE_FRAME_TO_FRAME.
+inline constexpr UINT ID_EDIT_RENAME_SINGLE_POINT = 34200;
+inline constexpr UINT ID_EDIT_RENAME_GROUP_OF_POINTS = 34201;
+inline constexpr UINT ID_FRAME_Z_NORMAL_TO_PLANE = 34202;
+inline constexpr UINT ID_FRAME_Z_NORMAL_TO_CIRCLE = 34203;
+inline constexpr UINT ID_FRAME_Z_ALONG_LINE = 34204;
+inline constexpr UINT ID_FRAME_WORKING_ORIGIN_AND_CLOCK = 34205;
+inline constexpr UINT ID_FRAME_WORKING_ORIGIN = 34206;
+inline constexpr UINT ID_FRAME_ON_OBJECT = 34207;
+inline constexpr UINT ID_FRAME_ON_INSTRUMENT_BASE = 34208;
+inline constexpr UINT ID_FRAME_ON_INSTRUMENT_HEAD = 34209;
+inline constexpr UINT ID_LINES_NORMAL_TO_OBJECTS = 34210;
+inline constexpr UINT ID_POINT_END_OF_LINE = 34211;
+inline constexpr UINT ID_POINT_INTERSECTION_3_PLANES = 34212;
+inline constexpr UINT ID_LINE_PROJECTION_ONTO_CIRCLE = 34213;
+inline constexpr UINT ID_PLANE_NORMAL_TO_OBJECT = 34214;
+inline constexpr UINT ID_PLANE_NORMAL_TO_LINE_END = 34215;
+inline constexpr UINT ID_EDIT_MOVE_FRAME_TO_FRAME = 34216;
+// Construct > Plane(s) > Enter: a new plane at the working frame.
+inline constexpr UINT ID_PLANE_ENTER = 34217;
 inline constexpr UINT ID_EDIT_OBJECT_PROPERTIES = 33280;
 inline constexpr UINT ID_EDIT_COMMAND_HISTORY = 33407;
 inline constexpr UINT ID_EDIT_REPEAT_COMMAND = 33414;

@@ -6,6 +6,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"
+#include "objects/Blob.h"
 #include "objects/Container.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -91,6 +92,34 @@ TEST_F(MainFrameCommands, RenamingByUniqueNamesStartsItsSelection)
     ASSERT_NE(GetCurrentView(), nullptr);
     frame->SendMessage(WM_COMMAND, ID_EDIT_RENAME_UNIQUE_NAMES, 0);
     EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::SelectObjectsToRename);
+}
+
+TEST_F(MainFrameCommands, ConstructionAndRenameCommandsStartTheirSelections)
+{
+    ASSERT_NE(GetCurrentView(), nullptr);
+    const std::pair<UINT, SelectionMode> commands[] = {
+        {ID_EDIT_RENAME_SINGLE_POINT, SelectionMode::EditRenameSinglePoint},
+        {ID_FRAME_Z_NORMAL_TO_PLANE, SelectionMode::ConstructFrameZAxisNormalToPlane},
+        {ID_FRAME_ON_INSTRUMENT_HEAD, SelectionMode::ConstructFrameOnInstrumentBase39},
+        {ID_POINT_INTERSECTION_3_PLANES, SelectionMode::ConstructPointsIntersection3Planes},
+        {ID_PLANE_NORMAL_TO_LINE_END, SelectionMode::ConstructPlanesNormalToLineThroughEnd},
+    };
+    for (const auto& [command, mode] : commands) {
+        frame->SendMessage(WM_COMMAND, command, 0);
+        EXPECT_EQ(Job().m_pSelection->mode, mode) << command;
+        Job().EndSelectionMode();
+    }
+}
+
+TEST_F(MainFrameCommands, EnteringAPlanePutsItAtTheWorkingFrame)
+{
+    CollectionBlobs& objects = Job().GetDatabase().GetActiveCollection()->GetBlobs();
+    const unsigned long before = objects.GetSize();
+    frame->SendMessage(WM_COMMAND, ID_PLANE_ENTER, 0);
+    ASSERT_EQ(objects.GetSize(), before + 1);
+    Blob* plane = objects.GetAt(BlobIndex(int(before)));
+    EXPECT_STREQ(plane->GetRuntimeClass()->m_lpszClassName, "Plane");
+    EXPECT_EQ(plane->GetTransform(), Job().GetWorkingFrameObject()->GetTransform());
 }
 
 TEST_F(MainFrameCommands, CompositeReportCommandsActOnEveryItemOfTheJob)

@@ -7,6 +7,8 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/DRenameGroup.h"
+#include "document/DRenamePoint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
@@ -334,6 +336,26 @@ TEST_F(JobTreeItems, ThePropertyDialogOfAFrameRefusesTheNameOfAnotherFrame)
     EXPECT_EQ(first.GetNoteLines()[1], "two");
 }
 
+TEST_F(JobTreeItems, RenameOfAPointOrAGroupOpensItsRenameDialog)
+{
+    Container& group = Group("G");
+    Target& point = *group.GetTargets().GetAt(group.AddTarget(Vector(), "P", 0.0));
+    ui.AnswerModal<DRenamePoint>([](DRenamePoint& dialog) {
+        EXPECT_EQ(dialog.m_strCurrentPoint, "P");
+        UserActions::Type(dialog, IDC_RENAME_NEW_POINT, "Q");
+        UserActions::Click(dialog, IDOK);
+    });
+    Command(point, ID_RENAME);
+    EXPECT_EQ(point.GetName(), "Q");
+
+    ui.AnswerModal<DRenameGroup>([](DRenameGroup& dialog) {
+        UserActions::Type(dialog, IDC_RENAME_NEW_GROUP, "H");
+        UserActions::Click(dialog, IDOK);
+    });
+    Command(group, ID_RENAME);
+    EXPECT_EQ(group.GetName(), "H");
+}
+
 TEST_F(JobTreeItems, CommandsStillWaitingForTheirDialogsAreGreyedInThePopups)
 {
     Container& group = Group("G");
@@ -346,8 +368,8 @@ TEST_F(JobTreeItems, CommandsStillWaitingForTheirDialogsAreGreyedInThePopups)
         std::vector<UINT> offered;
     } cases[] = {
         {&point,
-         {ID_PROPERTIES, ID_TOLERANCE, ID_CENTER_IN_VIEW, ID_ADD_WATCH_WINDOW, ID_POINT_AT_TARGET, ID_RENAME},
-         {ID_ACTIVATE_ALL_MEASUREMENTS, ID_DISABLE_ALL_MEASUREMENTS, ID_DELETE}},
+         {ID_PROPERTIES, ID_TOLERANCE, ID_CENTER_IN_VIEW, ID_ADD_WATCH_WINDOW, ID_POINT_AT_TARGET},
+         {ID_ACTIVATE_ALL_MEASUREMENTS, ID_DISABLE_ALL_MEASUREMENTS, ID_DELETE, ID_RENAME}},
         {&frameObject, {ID_REPORT_OPTIONS}, {ID_PROPERTIES}},
         {&collection,
          {ID_MOVE_TO_COLLECTION, ID_MOVE_UP, ID_MOVE_DOWN, ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE, ID_INSPECT},

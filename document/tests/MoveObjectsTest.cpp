@@ -235,3 +235,44 @@ TEST_F(MoveObjects, AStoppedMirrorKeepsWhatItHasDone)
     ExpectAt(first->GetTranslation(), Vector(0, 0, -1));
     ExpectAt(second->GetTranslation(), Vector(0, 0, 1));
 }
+
+TEST_F(MoveObjects, FrameToFrameCarriesThePoseAndIsKeptOrUndone)
+{
+    // Source at the origin; destination at (10, 0, 0) turned a quarter about Z.
+    Frame* source;
+    const BlobRef sourceRef = Add("S", source);
+    Frame* destination;
+    const BlobRef destinationRef = Add("D", destination);
+    Transform turned;
+    turned.SetRotation(Vector(0, 1, 0), Vector(-1, 0, 0), Vector(0, 0, 1));
+    turned.SetTranslation(10, 0, 0);
+    destination->SetTransform(turned);
+    Line* line;
+    const BlobRef lineRef = Add("L", line);
+    line->SetFromPoints(Vector(1, 0, 0), Vector(1, 0, 5));
+
+    struct Case {
+        BlobRef to;
+        int answer;
+        Vector begin; // afterwards
+    };
+    const Case cases[] = {
+        {destinationRef, IDNO, {1, 0, 0}},   // undone
+        {sourceRef, IDYES, {1, 0, 0}},       // the same frame: no motion, still asked
+        {destinationRef, IDYES, {10, 1, 0}}, // kept: (1, 0, 0) about the source is (10, 1, 0) about D
+    };
+    for (const Case& c : cases) {
+        doc.m_pSelection->Clear();
+        doc.m_pSelection->firstStagePicks.Add(new BlobRef(sourceRef));
+        doc.m_pSelection->firstStagePicks.Add(new BlobRef(c.to));
+        doc.m_pSelection->SetSelectedRefAt(0, lineRef);
+        host.AnswerMessageBox(c.answer, "Do you wish to keep these results?");
+        ASSERT_TRUE(
+            Run("CTDoc::OnEditMoveObjectsFrameToFrameTransform", SelectionMode::EditMoveObjectsFrameToFrameTransform));
+        Vector begin, end;
+        line->GetEndPoints(begin, end);
+        ExpectAt(begin, c.begin);
+        EXPECT_NEAR(end.z, 5, 1e-9);
+    }
+    host.VerifyAllAnswersUsed();
+}

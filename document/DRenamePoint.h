@@ -1,0 +1,20 @@
+#pragma once
+// "Rename Point": the point's current collection, group and name beside the new ones.
+#include "platform/ui/CDialog.h"
+#include "res/resource.h"
+
+class DRenamePoint : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_RENAME_POINT;
+
+    explicit DRenamePoint(CWnd* parent = nullptr);
+
+    CString m_strCurrentCollection, m_strNewCollection;
+    CString m_strCurrentGroup, m_strNewGroup;
+    CString m_strCurrentPoint, m_strNewPoint;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+};
