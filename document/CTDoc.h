@@ -340,10 +340,9 @@ public:
     int ApplyGroupRename(const CString& name, const BlobRef& group);
     // Forgets "Replace All" and "Skip All".
     void ResetReplaceAnswers();
-    // The operator's blanket answers to the replace question; they last, like the program's one
-    // document, until ResetReplaceAnswers.
-    static bool m_bReplaceSkipAll;
-    static bool m_bReplaceAll;
+    // The operator's blanket answers to the replace question; they last until ResetReplaceAnswers.
+    bool m_bReplaceSkipAll = false;
+    bool m_bReplaceAll = false;
     // Writes the point (collection null or blank: the active one), asking before it replaces one of
     // that name. 1 when written; 0 when skipped or aborted (answer 4: the caller stops its batch).
     int CheckNameForReplace(const CString& group, const CString& name, const Vector& position, int& answer,

@@ -35,9 +35,6 @@ Container& GroupOf(CollectionBlobs& blobs, const BlobIndex& index)
 }
 } // namespace
 
-bool CTDoc::m_bReplaceSkipAll = false;
-bool CTDoc::m_bReplaceAll = false;
-
 void CTDoc::RenamePointCommand()
 {
     const auto* point = m_pSelection->GetSelectedCount() > 0
