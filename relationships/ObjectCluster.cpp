@@ -5,6 +5,7 @@
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
+#include "objects/Ellips.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "relationships/ReferenceLists.h"
@@ -137,6 +138,9 @@ bool SampledExtent(Blob& blob, Vector& low, Vector& high)
     } else if (auto* circle = DYNAMIC_DOWNCAST(Circle, &blob)) {
         centre = circle->GetTranslation();
         radius = circle->m_radius;
+    } else if (auto* ellipse = DYNAMIC_DOWNCAST(Ellips, &blob)) {
+        centre = ellipse->GetTranslation();
+        radius = std::max(std::abs(ellipse->m_major), std::abs(ellipse->m_minor));
     } else {
         return false;
     }
@@ -167,6 +171,15 @@ bool SampleObject(Blob& blob, double spacing, std::vector<Vector>& out, double& 
         x.Normalize();
         y.Normalize();
         cover = SampleCircle(circle->GetTranslation(), x, y, std::abs(circle->m_radius), spacing, out);
+        return true;
+    }
+    if (auto* ellipse = DYNAMIC_DOWNCAST(Ellips, &blob)) {
+        // The curve moves at most the larger semi-axis per radian of its parameter.
+        const double largest = std::max(std::abs(ellipse->m_major), std::abs(ellipse->m_minor));
+        const int n = std::clamp(int(std::ceil(2.0 * std::numbers::pi * largest / spacing)), 8, kMaxCurveSamples);
+        for (int i = 0; i < n; ++i)
+            out.push_back(ellipse->PointAt(360.0 * i / n));
+        cover = std::numbers::pi * largest / n;
         return true;
     }
     return false;

@@ -2,7 +2,7 @@
 // The nearest-object index over a fixed set of job objects and points: which of them is nearest to
 // a point, where on it, and the signed, probe-offset-compensated deviation.
 //
-// Objects with bounded geometry (points, point groups, spheres, circles) are sampled once into a
+// Objects with bounded geometry (points, point groups, spheres, circles, ellipses) are sampled into a
 // k-d tree, each with the radius within which its samples cover it. A query takes the nearest
 // sample's owner as a first answer, then checks exactly every object that a sample within reach of
 // that answer could still beat, plus the unbounded objects (planes, lines, cylinders ...), which

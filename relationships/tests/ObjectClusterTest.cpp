@@ -4,6 +4,7 @@
 #include "objects/Circle.h"
 #include "objects/Cone.h"
 #include "objects/Cylinder.h"
+#include "objects/Ellips.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
@@ -282,7 +283,13 @@ TEST_F(NearestObject, IndexAgreesWithAScanOfEveryObjectOnRandomData)
             objects.Add(ball.GetRef());
             break;
         }
-        case 2:
+        case 2: {
+            Ellips& ellipse = Add<Ellips>(name, Along(at, direction()));
+            ellipse.m_major = size(random);
+            ellipse.m_minor = ellipse.m_major * 0.6;
+            objects.Add(ellipse.GetRef());
+            break;
+        }
         case 3: {
             Circle& circle = Add<Circle>(name, Along(at, direction()));
             circle.m_radius = size(random);
