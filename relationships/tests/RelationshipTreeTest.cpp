@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -98,6 +99,23 @@ TEST_F(RelationshipTree, AMovedPointOfAnOpenNodeRefreshesItsLinesAndLostPointsSh
     document.DeleteTarget(TargetRef(group->GetRef(), TargetIndex(1)), false);
     relationship->Update(false);
     EXPECT_EQ(Children(relationship->GetTreeItem()), std::vector<CString>{"Point B Not Specified."});
+}
+
+TEST_F(RelationshipTree, TheContextMenuOffersThePicksOfTheKindAndTrapping)
+{
+    POINT at{10, 10};
+    host.AnswerMenu(0).AnswerMenu(0);
+    relationship->ShowContextMenu(&at, tree);
+    EXPECT_TRUE(host.Offers("Associate Data"));
+    EXPECT_TRUE(host.Offers("Trap Measurements from an Instrument"));
+    EXPECT_NE(std::find(host.checked.begin(), host.checked.end(), CString("Show")), host.checked.end());
+
+    // The base kind has no picks and takes no trapped points.
+    Relationship plain;
+    plain.ShowContextMenu(&at, tree);
+    EXPECT_FALSE(host.Offers("Associate Data"));
+    EXPECT_FALSE(host.Offers("Trap Measurements from an Instrument"));
+    EXPECT_TRUE(host.Offers("Rename"));
 }
 
 TEST_F(RelationshipTree, AClosedNodeIsOnlyFlagged)
