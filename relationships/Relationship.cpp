@@ -4,6 +4,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/MergeHelper.h"
+#include "document/selection/SelectionMode.h"
 #include "document/tree/JobTreePopup.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -21,6 +22,7 @@
 #include "reports/CalloutWrapper.h"
 #include "reports/GReportTable.h"
 #include "res/resource.h"
+#include "view/CTView.h"
 
 IMPLEMENT_SERIAL(Relationship, DatabaseItem, 0)
 
@@ -408,6 +410,14 @@ void Relationship::EditFitWeight()
         return;
     m_fitWeight = weight;
     UpdateTreeLabel();
+}
+
+void Relationship::TrapMeasurements(bool start, int choice)
+{
+    DatabaseItem::TrapMeasurements(start, choice);
+    if (start)
+        if (CTView* view = GetCurrentView())
+            view->BeginSelection(SelectionMode::TrapMeasurementsInstrumentToMeasure, nullptr, FALSE);
 }
 
 void Relationship::OnTrapStart()

@@ -56,6 +56,8 @@ public:
     void MakeVectorGroup() override;
     void EditFitWeight() override;
     bool IsHighlighted() override { return m_highlighted != 0; }
+    // Starting also lets the operator pick the instrument in the 3-D view.
+    void TrapMeasurements(bool start, int choice) override;
     void OnTrapStart() override;
     void OnTrapStop() override;
     bool NewRef(CollectionRef*& ref) override;
