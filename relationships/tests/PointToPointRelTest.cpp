@@ -9,6 +9,7 @@
 #include "relationships/RelationshipCommands.h"
 #include "relationships/RelationshipRef.h"
 #include "relationships/RelationshipWrapper.h"
+#include "reports/GReportTable.h"
 #include "res/resource.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "view/CTView.h"
@@ -131,6 +132,31 @@ TEST_F(PointToPoint, PickingTheSecondPointReplacesOnlyPointB)
 RecordBytes IndexBytes(LONG index)
 {
     return Golden().Byte(0).Byte(0).Int(index);
+}
+
+TEST_F(PointToPoint, ReportTableUsesAPointsOwnToleranceInTheReportingFrame)
+{
+    // The relationship's own tolerance passes the length of 5; point B's own one does not.
+    relationship->GetTolerance().m_tolerance[VectorTolerance::magnitude].Set(0.0, 6.0);
+    VectorTolerance tight;
+    tight.m_tolerance[VectorTolerance::magnitude].Set(0.0, 4.0);
+    auto lengthOutside = [&] {
+        GReportTable table;
+        EXPECT_TRUE(relationship->GetReportTable(table));
+        int span = 0;
+        bool outside = false;
+        EXPECT_EQ(table.GetCellText(3, 0, span, outside), "Delta");
+        table.GetCellText(3, 4, span, outside);
+        return outside;
+    };
+    EXPECT_FALSE(lengthOutside());
+    // Defined in another frame with other axes: not used.
+    Transform turned;
+    turned.SetRotation(Vector(0, 0, 1), 0.5);
+    group->GetTargets().GetTarget(TargetIndex(1))->GetTolerance().SetTolerance(Add<Frame>("F", turned).GetRef(), tight);
+    EXPECT_FALSE(lengthOutside());
+    group->GetTargets().GetTarget(TargetIndex(1))->GetTolerance().SetTolerance(doc.GetWorkingFrameRef(), tight);
+    EXPECT_TRUE(lengthOutside());
 }
 
 RecordBytes BlobRefBytes(LONG collection, LONG object)
