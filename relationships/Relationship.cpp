@@ -1,30 +1,49 @@
 #include "relationships/Relationship.h"
 
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
 #include "document/MergeHelper.h"
+#include "document/selection/SelectionMode.h"
+#include "document/tree/JobTreePopup.h"
+#include "objects/Blob.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "olmarek/ui/AskUser.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWaitCursor.h"
+#include "platform/ui/CWinApp.h"
+#include "relationships/FrameOfReferenceWrapper.h"
+#include "relationships/RelationshipRef.h"
+#include "relationships/RelationshipWrapper.h"
+#include "reports/CalloutPageView.h"
+#include "reports/CalloutRelationship.h"
+#include "reports/CalloutWrapper.h"
+#include "reports/GReportTable.h"
+#include "res/resource.h"
+#include "view/CTView.h"
 
 IMPLEMENT_SERIAL(Relationship, DatabaseItem, 0)
 
 namespace
 {
-// The record of a reference held in a small wrapper: version byte 0, then the reference.
-void SerializeWrappedRef(CArchive& ar, BlobRef& ref)
-{
-    if (ar.IsStoring()) {
-        ar << BYTE(0);
-    } else {
-        BYTE version;
-        ar >> version;
-    }
-    ref.Serialize(ar);
-}
+constexpr int kTrapImage = 31;
+
 } // namespace
+
+Relationship::Relationship() : m_reportingFrame(std::make_unique<FrameOfReferenceWrapper>())
+{
+    m_autoVectorGroup.Invalidate();
+}
+
+Relationship::~Relationship() = default;
 
 void Relationship::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar << kVersion << m_name << m_shown << m_fitFlag << m_fitWeight;
-        SerializeWrappedRef(ar, m_reportingFrame);
+        m_reportingFrame->Serialize(ar);
         ar << BYTE(0) << m_autoVectors;
         m_autoVectorGroup.Serialize(ar);
         m_extraLines.Serialize(ar);
@@ -42,24 +61,390 @@ void Relationship::Serialize(CArchive& ar)
         frame.Serialize(ar);
         ar >> chosen;
         if (chosen)
-            m_reportingFrame = frame;
+            m_reportingFrame->SetFrameRef(frame);
         else
-            m_reportingFrame.Invalidate();
+            m_reportingFrame->UseWorkingFrame();
     }
     if (version >= 4)
-        SerializeWrappedRef(ar, m_reportingFrame);
+        m_reportingFrame->Serialize(ar);
     if (version >= 5) {
         BYTE wrapperVersion;
         ar >> wrapperVersion >> m_autoVectors;
         m_autoVectorGroup.Serialize(ar);
     }
     m_extraLines.Serialize(ar);
+    m_needsEvaluation = 1;
 }
+
+CTDoc* Relationship::GetDocument() const
+{
+    return GetCurrentDoc();
+}
+
+RelationshipRef Relationship::GetRef() const
+{
+    RelationshipRef ref;
+    if (!m_owner || !m_owner->GetCollection()) {
+        ref.Invalidate();
+        ref.SetRelationshipIndex(RelationshipIndex(-1));
+        return ref;
+    }
+    ref.SetCollectionIndex(m_owner->GetCollection()->GetIndex());
+    ref.SetRelationshipIndex(RelationshipIndex(m_owner->IndexOf(this)));
+    return ref;
+}
+
+CString Relationship::GetReportingFrameName() const
+{
+    CTDoc* doc = GetDocument();
+    if (!doc)
+        return "";
+    const BlobRef frame = m_reportingFrame->GetFrameRef(*doc);
+    CollectionArray& database = doc->GetDatabase();
+    return database.IsValidBlobRef(frame) ? database.GetBlob(frame)->GetFullName() : CString();
+}
+
+CString Relationship::GetReportingFrameLine() const
+{
+    CString line;
+    line.Format("%s %s",
+                BKWLang
+                    .Get(m_reportingFrame->UsesWorkingFrame() ? "Reported in Current Working Frame: "
+                                                              : "Reported in Specific Frame: ")
+                    .GetString(),
+                GetReportingFrameName().GetString());
+    return line;
+}
+
+CString Relationship::GetTranslatedTypeName() const
+{
+    return BKWLang.Get(GetTypeName());
+}
+
+CString Relationship::GetReportTitle() const
+{
+    CString title;
+    title.Format("%s - %s (%s %s)", GetTranslatedTypeName().GetString(), m_name.GetString(),
+                 BKWLang.Get("Reported in").GetString(), GetReportingFrameName().GetString());
+    return title;
+}
+
+// ---- Evaluation ----
+
+int Relationship::Evaluate()
+{
+    m_needsEvaluation = 0;
+    return 0;
+}
+
+void Relationship::ClearResults()
+{
+    m_values.Create(0);
+    m_residuals.Create(0);
+}
+
+bool Relationship::PrepareMemory()
+{
+    m_memoryPrepared = 1;
+    return true;
+}
+
+bool Relationship::IsResultDisplayed()
+{
+    if (m_shown && m_owner && m_owner->HasOpenReportWindows())
+        return true;
+    return IsShownInCallouts() || IsNodeOpen();
+}
+
+bool Relationship::IsShownInCallouts() const
+{
+    CTDoc* doc = GetDocument();
+    if (!doc)
+        return false;
+    const CalloutWrapper& callouts = doc->GetCalloutManager();
+    CollectionArray& database = doc->GetDatabase();
+    if (!callouts.IsCalloutViewActive() || !database.IsValidCalloutViewRef(callouts.GetCurrentViewRef()))
+        return false;
+    const CalloutPageView* page = database.GetCalloutView(callouts.GetCurrentViewRef());
+    const RelationshipRef self = GetRef();
+    for (unsigned long i = 0; i < page->m_callouts.GetSize(); ++i) {
+        auto* callout = DYNAMIC_DOWNCAST(CalloutRelationship, page->m_callouts.GetAt(i));
+        if (callout && callout->m_relationship == self)
+            return true;
+    }
+    return false;
+}
+
+void Relationship::Update(bool mark)
+{
+    if (m_processLock)
+        return;
+    if (mark)
+        m_needsEvaluation = 1;
+    if (!ShouldEvaluate())
+        return;
+    Evaluate();
+    UpdateTreeLabel();
+    OnRelationshipChanged();
+}
+
+void Relationship::OnRelationshipChanged()
+{
+    if (CTDoc* doc = GetDocument())
+        doc->GetDatabase().RefreshRelationshipReports();
+}
+
+bool Relationship::GetToleranceRange(double&)
+{
+    return false;
+}
+
+int Relationship::GetDeviation(double& value, double& magnitude)
+{
+    value = magnitude = 0.0;
+    return 0;
+}
+
+int Relationship::GetDeviationRange(double& high, double& low, double& rms)
+{
+    high = low = rms = 0.0;
+    return 0;
+}
+
+// ---- Job tree ----
+
+bool Relationship::IsNodeOpen() const
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (!tree || !m_treeItem)
+        return false;
+    HTREEITEM parent = tree->GetParentItem(m_treeItem);
+    HTREEITEM grandparent = parent ? tree->GetParentItem(parent) : nullptr;
+    if (!grandparent)
+        return false;
+    for (HTREEITEM node : {m_treeItem, parent, grandparent}) {
+        if (!(tree->GetItemState(node, TVIS_EXPANDED) & TVIS_EXPANDED))
+            return false;
+    }
+    return true;
+}
+
+void Relationship::RemoveFromTree()
+{
+    DatabaseItem::RemoveFromTree();
+    ClearChildItems();
+}
+
+static CString TreeLabel(const CString& name, double weight)
+{
+    const CTDoc* doc = GetCurrentDoc();
+    CString label;
+    label.Format("%s (%.*f)", name.GetString(), doc ? doc->m_nDecimalPlaces : 4, AdjustDoubleForRounding(weight));
+    return label;
+}
+
+int Relationship::InsertIntoTree(HTREEITEM parent)
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (m_processLock || !tree)
+        return 0;
+    const int image = IsTrapTarget() ? kTrapImage : 0;
+    if (m_treeItem) {
+        tree->SetItemImage(m_treeItem, image, image);
+        EvaluateIfShown();
+        UpdateTreeLabel();
+        return 0;
+    }
+    m_treeItem = InsertTreeItem(parent, TVI_LAST, TreeLabel(m_name, m_fitWeight), image, this, true);
+    return 0;
+}
+
+void Relationship::UpdateTreeLabel()
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (m_processLock || !tree || !m_treeItem)
+        return;
+    tree->SetItemText(m_treeItem, TreeLabel(m_name, m_fitWeight));
+    if (IsNodeOpen())
+        UpdateTreeItem();
+    UpdateQuickReports();
+}
+
+void Relationship::PopulateTreeChildren()
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (m_processLock || !tree || !m_treeItem)
+        return;
+    if (tree->GetItemState(m_treeItem, TVIS_EXPANDED) & TVIS_EXPANDED)
+        return;
+    if (m_needsEvaluation) {
+        CWaitCursor wait;
+        Evaluate();
+    }
+    UpdateTreeItem();
+}
+
+void Relationship::UpdateTreeItem()
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (m_processLock || !tree || !m_treeItem)
+        return;
+    const std::size_t lines = std::size_t(m_resultLines.GetSize());
+    for (std::size_t i = 0; i < lines; ++i) {
+        const CString& line = m_resultLines.GetAt(INT_PTR(i));
+        if (i < m_childItems.size())
+            tree->SetItemText(m_childItems[i], line);
+        else
+            m_childItems.push_back(InsertTreeItem(m_treeItem, TVI_LAST, line, -1, this, false));
+    }
+    while (m_childItems.size() > lines) {
+        tree->DeleteItem(m_childItems.back());
+        m_childItems.pop_back();
+    }
+}
+
+int Relationship::ShowContextMenu(POINT* screenPos, CWnd* tree)
+{
+    JobTreePopup popup("Rel Item");
+    CMenu* menu = popup.Get();
+    if (!screenPos || !menu)
+        return 0;
+    popup.CheckStates(IsShown(), IsHighlighted(), IsInCompositeReport());
+    if (m_trapAllowed) {
+        menu->CheckMenuItem(ID_TRAP_MEASUREMENTS, CheckFlags(IsTrapTarget()));
+    } else {
+        menu->DeleteMenu(ID_TRAP_MEASUREMENTS, MF_BYCOMMAND);
+        menu->DeleteMenu(ID_STOP_TRAPPING, MF_BYCOMMAND);
+    }
+    CMenu picks;
+    picks.LoadMenu(IDR_REPICK_MENU);
+    if (!HandleContextMenu(*menu, picks))
+        menu->DeleteMenu(ID_EDIT_ASSOCIATION, MF_BYCOMMAND);
+    popup.GreyWaiting({ID_ADD_WATCH_WINDOW, ID_MOVE_TO_COLLECTION, ID_REPORTING_FRAME});
+    const int command = popup.Track(*screenPos, tree);
+    picks.DestroyMenu();
+    return command;
+}
+
+bool Relationship::HandleContextMenu(CMenu&, CMenu&)
+{
+    return false;
+}
+
+bool Relationship::SetFromSelection(const std::vector<const CollectionRef*>&, int)
+{
+    return false;
+}
+
+void Relationship::ShowProperties()
+{
+    AfxMessageBox(BKWLang.Get("This type of relationship has no special properties."));
+}
+
+void Relationship::ToggleShow()
+{
+    m_shown = m_shown ? 0 : 1;
+    if (CTDoc* doc = GetDocument())
+        doc->UpdateTreeAndView();
+}
+
+void Relationship::Delete()
+{
+    CTDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    CString question;
+    question.Format(BKWLang.Get("Delete relationship: %s\nAre you sure?"), m_name.GetString());
+    if (AfxMessageBox(question, MB_YESNO) != IDYES)
+        return;
+    // Removing deletes this relationship.
+    doc->GetDatabase().RemoveRelationship(GetRef());
+    doc->UpdateTreeAndView();
+}
+
+void Relationship::EditTolerance()
+{
+    AfxMessageBox(BKWLang.Get("Unavailable for this type of relationship."));
+}
+
+void Relationship::EditFitConstraints()
+{
+    AfxMessageBox(BKWLang.Get("Unavailable for this type of relationship."));
+}
+
+void Relationship::EditOutlierRejection()
+{
+    AfxMessageBox(BKWLang.Get("Unavailable for this type of relationship."));
+}
+
+bool Relationship::GetReportTable(GReportTable& table)
+{
+    CString title;
+    title.Format("%s %s-%s %s", BKWLang.Get("Report Table for").GetString(), BKWLang.Get("Relationship").GetString(),
+                 m_name.GetString(), BKWLang.Get("not implemented yet.").GetString());
+    table.title = title;
+    return false;
+}
+
+void Relationship::MoveToCollection() {}
+
+void Relationship::Rename()
+{
+    CString name = m_name;
+    if (!AskUser(BKWLang.Get("Relationship name:"), name))
+        return;
+    m_name = name;
+    UpdateTreeLabel();
+    OnRelationshipChanged();
+}
+
+void Relationship::MakeVectorGroup()
+{
+    AfxMessageBox(BKWLang.Get("Invalid Selection"));
+}
+
+void Relationship::EditFitWeight()
+{
+    double weight = m_fitWeight;
+    if (!AskUser(BKWLang.Get("Fit Weight"), weight))
+        return;
+    m_fitWeight = weight;
+    UpdateTreeLabel();
+}
+
+void Relationship::TrapMeasurements(bool start, int choice)
+{
+    DatabaseItem::TrapMeasurements(start, choice);
+    if (start)
+        if (CTView* view = GetCurrentView())
+            view->BeginSelection(SelectionMode::TrapMeasurementsInstrumentToMeasure, nullptr, FALSE);
+}
+
+void Relationship::OnTrapStart()
+{
+    SetHighlight(true);
+    if (CTDoc* doc = GetDocument())
+        doc->UpdateTreeAndView();
+}
+
+void Relationship::OnTrapStop()
+{
+    SetHighlight(false);
+    if (CTDoc* doc = GetDocument())
+        doc->UpdateTreeAndView();
+}
+
+bool Relationship::NewRef(CollectionRef*& ref)
+{
+    ref = new RelationshipRef(GetRef());
+    return true;
+}
+
+// ---- Reference upkeep ----
 
 bool Relationship::OnCollectionDeleted(const CollectionRef& removed)
 {
-    if (m_reportingFrame.IsValid() && m_reportingFrame.AdjustForRemovedCollection(removed))
-        m_reportingFrame.Invalidate();
+    m_reportingFrame->OnCollectionDeleted(removed);
     if (m_autoVectorGroup.IsValid() && m_autoVectorGroup.AdjustForRemovedCollection(removed))
         m_autoVectorGroup.Invalidate();
     return false;
@@ -67,9 +452,8 @@ bool Relationship::OnCollectionDeleted(const CollectionRef& removed)
 
 bool Relationship::OnObjectDeleted(const BlobRef& removed)
 {
-    if (m_reportingFrame.AdjustForRemovedItem(removed))
-        m_reportingFrame.Invalidate();
-    if (m_autoVectorGroup.AdjustForRemovedItem(removed))
+    m_reportingFrame->OnObjectDeleted(removed);
+    if (m_autoVectorGroup.IsValid() && m_autoVectorGroup.AdjustForRemovedItem(removed))
         m_autoVectorGroup.Invalidate();
     return false;
 }
@@ -82,16 +466,23 @@ void Relationship::OnTargetRenumbered(const TargetRef&, const TargetIndex&) {}
 
 void Relationship::OnObjectMoved(const BlobRef& from, const BlobRef& to)
 {
-    m_reportingFrame.Replace(from, to);
-    m_autoVectorGroup.Replace(from, to);
+    m_reportingFrame->OnObjectMoved(from, to);
+    if (m_autoVectorGroup.IsValid())
+        m_autoVectorGroup.Replace(from, to);
 }
 
 void Relationship::RemapReferences(MergeHelper& tables)
 {
-    tables.ConvertCollectionRef(m_reportingFrame);
+    m_reportingFrame->RemapReferences(tables);
     tables.ConvertCollectionRef(m_autoVectorGroup);
 }
 
-void Relationship::OnObjectChanged(const BlobRef&) {}
+void Relationship::OnObjectChanged(const BlobRef& changed)
+{
+    CTDoc* doc = GetDocument();
+    if (!m_needsEvaluation && doc && m_reportingFrame->GetFrameRef(*doc) == changed)
+        m_needsEvaluation = 1;
+}
+
 void Relationship::OnTargetChanged(const TargetRef&) {}
 void Relationship::CopySettingsFrom(Relationship*) {}

@@ -1,12 +1,21 @@
 #pragma once
 // Base of every relationship item: a named comparison between measured and nominal data, kept in
-// its collection's relationship list.
+// its collection's relationship list. Results are computed lazily: a change of a referenced item
+// only flags the relationship; it evaluates again when its result is on show or asked for.
 #include "document/BlobRef.h"
 #include "document/DatabaseItem.h"
+#include "olmarek/GenVec.h"
 #include "platform/core/Arrays.h"
 
+#include <memory>
+#include <vector>
+
+class CMenu;
+class CTDoc;
 class CTView;
+class FrameOfReferenceWrapper;
 class MergeHelper;
+class RelationshipRef;
 class RelationshipWrapper;
 class TargetIndex;
 class TargetRef;
@@ -18,13 +27,58 @@ class Relationship : public DatabaseItem
 public:
     static constexpr BYTE kVersion = 5;
 
+    Relationship();
+    ~Relationship() override;
+    Relationship(const Relationship&) = delete;
+    Relationship& operator=(const Relationship&) = delete;
+
     // The leading part of every kind's record.
     void Serialize(CArchive& ar) override;
+
+    // Job tree.
+    void RemoveFromTree() override;
+    void UpdateTreeLabel() override;
+    int InsertIntoTree(HTREEITEM parent) override;
+    void PopulateTreeChildren() override;
+    void RefreshTreeChildren() override { Update(true); }
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    void ShowProperties() override;
+    bool IsInCompositeReport() override { return IsShown(); }
+    void SetInCompositeReport(bool include) override { SetShown(include); }
+    void ToggleShow() override;
+    void Delete() override;
+    void EditTolerance() override;
+    void EditFitConstraints() override;
+    void EditOutlierRejection() override;
+    bool GetReportTable(GReportTable& table) override;
+    void MoveToCollection() override;
+    void Rename() override;
+    void MakeVectorGroup() override;
+    void EditFitWeight() override;
     bool IsHighlighted() override { return m_highlighted != 0; }
+    // Starting also lets the operator pick the instrument in the 3-D view.
+    void TrapMeasurements(bool start, int choice) override;
+    void OnTrapStart() override;
+    void OnTrapStop() override;
+    bool NewRef(CollectionRef*& ref) override;
 
     virtual void SetShown(bool shown) { m_shown = shown ? 1 : 0; }
+    // Scales length tolerances and constraints (unit change, model scaling).
+    virtual void ScaleLengths(double) {}
+    virtual CString GetTranslatedTypeName() const;
     virtual CString GetTypeName() const { return "Relationship"; }
-    // Reference upkeep; the kinds adjust the references they hold.
+    // Every collection's relationship list refreshes its open report windows.
+    virtual void OnRelationshipChanged();
+    virtual bool GetToleranceRange(double& range);
+    // 1 when results were computed; the base only clears the needs-evaluation flag.
+    virtual int Evaluate();
+    virtual int GetDeviation(double& value, double& magnitude);
+    virtual int GetDeviationRange(double& high, double& low, double& rms);
+    // Makes the child lines of the tree node match the result lines.
+    virtual void UpdateTreeItem();
+    virtual void SetHighlight(bool highlighted) { m_highlighted = highlighted ? 1 : 0; }
+    // Reference upkeep; the kinds adjust the references they hold. True: the relationship lost
+    // what it needs.
     virtual bool OnCollectionDeleted(const CollectionRef& removed);
     virtual bool OnObjectDeleted(const BlobRef& removed);
     virtual bool OnTargetDeleted(const TargetRemoval& removed);
@@ -34,6 +88,13 @@ public:
     virtual void OnObjectChanged(const BlobRef& changed);
     virtual void OnTargetChanged(const TargetRef& changed);
     virtual void CopySettingsFrom(Relationship* other);
+    // Prepares the kind's working data; sets the memory-prepared flag.
+    virtual bool PrepareMemory();
+    // Takes the references picked in the 3-D view for the pick command (-1: the pending one).
+    virtual bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command);
+    // Gives the kind's pick entries to the "Associate Data" entry; false removes it.
+    virtual bool HandleContextMenu(CMenu& popup, CMenu& picks);
+    virtual bool IsResultDisplayed();
     // Called once in every scene of the 3-D view; kinds with geometry of their own draw it here.
     virtual void OnSceneDraw(CTView*) {}
 
@@ -42,17 +103,85 @@ public:
     bool IsShown() const { return m_shown != 0; }
     RelationshipWrapper* GetWrapper() const { return m_owner; }
     void SetWrapper(RelationshipWrapper* owner) { m_owner = owner; }
+    CTDoc* GetDocument() const;
+    RelationshipRef GetRef() const;
+
+    FrameOfReferenceWrapper& GetReportingFrame() const { return *m_reportingFrame; }
+    // "collection::name" of the reporting frame object (the working frame's when none is chosen).
+    CString GetReportingFrameName() const;
+    CString GetReportingFrameLine() const;
+
+    bool NeedsEvaluation() const { return m_needsEvaluation != 0; }
+    void SetNeedsEvaluation(bool needs = true) { m_needsEvaluation = needs ? 1 : 0; }
+    bool ShouldEvaluate() { return NeedsEvaluation() && IsResultDisplayed(); }
+    bool EvaluateIfShown() { return ShouldEvaluate() && Evaluate(); }
+    bool EvaluateIfNeeded() { return NeedsEvaluation() && Evaluate(); }
+    // Flags (when asked) and evaluates when the result is on show, then refreshes what shows it.
+    void Update(bool mark);
+    void ClearResults();
+    void ClearChildItems() { m_childItems.clear(); }
+    bool EnsureMemoryPrepared() { return m_memoryPrepared || PrepareMemory(); }
+    bool IsMemoryPrepared() const { return m_memoryPrepared != 0; }
+    bool IsActiveInFit() const { return m_fitFlag && m_fitWeight != 0.0; }
+    bool IsIncludedInFit() const { return m_fitFlag != 0; }
+    void SetIncludedInFit(bool included) { m_fitFlag = included ? 1 : 0; }
+    int GetValueCount() const { return m_values.GetSize(); }
+    double GetFitWeight() const { return m_fitWeight; }
+    void SetFitWeight(double weight) { m_fitWeight = weight; }
+    bool IsTrapAllowed() const { return m_trapAllowed != 0; }
+    const CStringArray& GetResultLines() const { return m_resultLines; }
+    const GenVec& GetValues() const { return m_values; }
+    const GenVec& GetResiduals() const { return m_residuals; }
+    // True when the tree node and its parent and grandparent are all expanded.
+    bool IsNodeOpen() const;
 
 protected:
+    // Holds the process lock for a scope; Acquired is false when it was already held, and the
+    // caller then returns at once.
+    class ProcessLocker
+    {
+    public:
+        explicit ProcessLocker(Relationship& owner) : m_owner(owner), m_acquired(!owner.m_processLock)
+        {
+            m_owner.m_processLock = true;
+        }
+        ~ProcessLocker()
+        {
+            if (m_acquired)
+                m_owner.m_processLock = false;
+        }
+        ProcessLocker(const ProcessLocker&) = delete;
+        ProcessLocker& operator=(const ProcessLocker&) = delete;
+        bool Acquired() const { return m_acquired; }
+
+    private:
+        Relationship& m_owner;
+        bool m_acquired;
+    };
+
+    bool IsLocked() const { return m_processLock; }
+    // The active callout page shows a callout of this relationship.
+    bool IsShownInCallouts() const;
+    // The report table's heading: "<type> - <name> (Reported in <frame>)".
+    CString GetReportTitle() const;
+
     CString m_name;
     CStringArray m_extraLines;
     LONG m_shown = 1;
+    CStringArray m_resultLines;
+    std::vector<HTREEITEM> m_childItems;
+    GenVec m_values;
+    GenVec m_residuals;
     LONG m_fitFlag = 1;
     double m_fitWeight = 1.0;
-    // The chosen reporting frame (unset: the working frame) and the automatic vector group.
-    BlobRef m_reportingFrame;
+    std::unique_ptr<FrameOfReferenceWrapper> m_reportingFrame;
+    // The automatic vector group option: its switch and the group.
     LONG m_autoVectors = 0;
     BlobRef m_autoVectorGroup;
     BYTE m_highlighted = 0;
+    BYTE m_memoryPrepared = 1;
     RelationshipWrapper* m_owner = nullptr;
+    bool m_processLock = false;
+    BYTE m_needsEvaluation = 1;
+    BYTE m_trapAllowed = 0;
 };

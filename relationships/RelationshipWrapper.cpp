@@ -2,6 +2,10 @@
 
 #include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
+#include "relationships/PointToPointRel.h"
+
+#include "platform/archive/CArchive.h"
+#include <algorithm>
 
 IMPLEMENT_SERIAL(RelationshipWrapper, CObject, 0)
 
@@ -47,14 +51,54 @@ bool RelationshipWrapper::FindByName(const CString& name, int& found) const
     return false;
 }
 
-void RelationshipWrapper::RemoveRelationship(Relationship* relationship)
+bool RelationshipWrapper::Find(const Relationship* relationship, int& found) const
+{
+    const int index = IndexOf(relationship);
+    if (index < 0)
+        return false;
+    found = index;
+    return true;
+}
+
+int RelationshipWrapper::IndexOf(const Relationship* relationship) const
 {
     for (int i = 0; i < GetCount(); ++i) {
-        if (GetAt(i) == relationship) {
-            m_relationships.DeleteAt(static_cast<unsigned long>(i));
-            return;
-        }
+        if (GetAt(i) == relationship)
+            return i;
     }
+    return -1;
+}
+
+void RelationshipWrapper::RemoveRelationship(Relationship* relationship)
+{
+    const int index = IndexOf(relationship);
+    if (index < 0)
+        return;
+    m_relationships.DeleteAt(static_cast<unsigned long>(index));
+    RefreshReportWindows();
+}
+
+void RelationshipWrapper::TransferAllTo(RelationshipWrapper& target)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        target.AddRelationship(GetAt(i));
+    m_relationships.RemoveAll();
+    Clear();
+}
+
+void RelationshipWrapper::Clear()
+{
+    m_reportWindows.clear();
+    m_relationships.DeleteAll();
+}
+
+bool RelationshipWrapper::HasShownPointToPoint() const
+{
+    for (int i = 0; i < GetCount(); ++i) {
+        if (GetAt(i)->IsKindOf(RUNTIME_CLASS(PointToPointRel)) && GetAt(i)->IsShown())
+            return true;
+    }
+    return false;
 }
 
 CString RelationshipWrapper::MakeUniqueName(const CString& base, bool increment) const
@@ -78,6 +122,53 @@ void RelationshipWrapper::RelinkAfterLoad()
 void RelationshipWrapper::SetAllShown(bool shown)
 {
     ForEach([shown](Relationship& r) { r.SetShown(shown); });
+}
+
+void RelationshipWrapper::ScaleAll(double factor)
+{
+    ForEach([factor](Relationship& r) { r.ScaleLengths(factor); });
+}
+
+void RelationshipWrapper::SetAllIncludedInFit(bool included)
+{
+    ForEach([included](Relationship& r) { r.SetIncludedInFit(included); });
+}
+
+void RelationshipWrapper::EvaluatePrepared()
+{
+    ForEach([](Relationship& r) {
+        if (r.IsMemoryPrepared())
+            r.Evaluate();
+    });
+}
+
+void RelationshipWrapper::NormalizeFitWeights(bool byTolerance)
+{
+    int included = 0, equations = 0, withRange = 0;
+    double rangeSum = 0.0;
+    ForEach([&](Relationship& r) {
+        if (!r.IsIncludedInFit())
+            return;
+        r.EvaluateIfNeeded();
+        ++included;
+        equations += r.GetValueCount();
+        double range;
+        if (r.GetToleranceRange(range)) {
+            rangeSum += range;
+            ++withRange;
+        }
+    });
+    const double meanEquations = included > 1 ? double(equations) / included : double(equations);
+    const double meanRange = withRange > 1 ? rangeSum / withRange : rangeSum;
+    ForEach([&](Relationship& r) {
+        if (!r.IsIncludedInFit())
+            return;
+        double weight = r.GetValueCount() > 0 ? meanEquations / r.GetValueCount() : 1.0;
+        double range;
+        if (byTolerance && r.GetToleranceRange(range) && range != 0.0)
+            weight *= meanRange / range;
+        r.SetFitWeight(weight);
+    });
 }
 
 void RelationshipWrapper::OnCollectionDeleted(const CollectionRef& removed)
@@ -125,5 +216,12 @@ void RelationshipWrapper::CopySettingsToAll(Relationship* source)
     ForEach([source](Relationship& r) { r.CopySettingsFrom(source); });
 }
 
-// No report window is opened on the list yet.
+// The report window itself is not there yet, so the list of open windows stays empty.
 void RelationshipWrapper::RefreshReportWindows() {}
+
+void RelationshipWrapper::ForgetReportWindow(CWnd* window)
+{
+    auto found = std::find(m_reportWindows.begin(), m_reportWindows.end(), window);
+    if (found != m_reportWindows.end())
+        m_reportWindows.erase(found);
+}

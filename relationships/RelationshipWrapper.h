@@ -4,6 +4,9 @@
 #include "olmarek/BKWObArray.h"
 #include "relationships/Relationship.h"
 
+#include <vector>
+
+class CWnd;
 class Collection;
 class InstrumentRef;
 class MeasurementRef;
@@ -12,7 +15,10 @@ class RelationshipWrapper : public CObject
 {
     DECLARE_SERIAL(RelationshipWrapper)
 public:
-    ~RelationshipWrapper() override = default;
+    RelationshipWrapper() = default;
+    ~RelationshipWrapper() override { Clear(); }
+    RelationshipWrapper(const RelationshipWrapper&) = delete;
+    RelationshipWrapper& operator=(const RelationshipWrapper&) = delete;
 
     // Version byte 0, then the relationships with their class identity.
     void Serialize(CArchive& ar) override;
@@ -26,14 +32,32 @@ public:
     // Takes ownership; returns the new relationship's index.
     int AddRelationship(Relationship* relationship);
     bool FindByName(const CString& name, int& found) const;
+    bool Find(const Relationship* relationship, int& found) const;
+    // -1 when the relationship is not in the list.
+    int IndexOf(const Relationship* relationship) const;
     // Deletes the relationship when it is in the list; the later ones move down.
     void RemoveRelationship(Relationship* relationship);
+    // Appends every relationship, in order, to the target list; this list is left empty.
+    void TransferAllTo(RelationshipWrapper& target);
+    // Deletes every relationship.
+    void Clear();
+    bool HasShownPointToPoint() const;
     CString MakeUniqueName(const CString& base, bool increment) const;
     void RelinkAfterLoad();
     void SetAllShown(bool shown);
+    void ScaleAll(double factor);
+    void SetAllIncludedInFit(bool included);
+    // Evaluates every relationship whose working data are prepared.
+    void EvaluatePrepared();
+    // New fit weights for the relationships included in fits: equal weight per equation and,
+    // when byTolerance is set, per tolerance width.
+    void NormalizeFitWeights(bool byTolerance);
     void CopySettingsToAll(Relationship* source);
     // Asks every open relationship report window to rebuild its contents.
     void RefreshReportWindows();
+    bool HasOpenReportWindows() const { return !m_reportWindows.empty(); }
+    // Called by a report window when it is destroyed.
+    void ForgetReportWindow(CWnd* window);
 
     // Reference upkeep, passed to every relationship in list order.
     void OnCollectionDeleted(const CollectionRef& removed);
@@ -57,5 +81,7 @@ private:
     }
 
     BKWObArray<Relationship> m_relationships;
+    // The relationship report windows open on this list (not owned).
+    std::vector<CWnd*> m_reportWindows;
     Collection* m_collection = nullptr;
 };

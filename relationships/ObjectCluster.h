@@ -1,0 +1,73 @@
+#pragma once
+// The nearest-object index over a fixed set of job objects and points: which of them is nearest to
+// a point, where on it, and the signed, probe-offset-compensated deviation.
+//
+// Objects with bounded geometry (points, point groups, spheres, circles, ellipses) are sampled into a
+// k-d tree, each with the radius within which its samples cover it. A query takes the nearest
+// sample's owner as a first answer, then checks exactly every object that a sample within reach of
+// that answer could still beat, plus the unbounded objects (planes, lines, cylinders ...), which
+// no sampling covers. The answer is the one a scan of every object in list order gives.
+#include "document/BlobRef.h"
+#include "olmarek/BKWObArray.h"
+#include "olmarek/Vector.h"
+
+#include <memory>
+#include <vector>
+
+class CTDoc;
+
+class ObjectCluster : public CObject
+{
+    DECLARE_DYNAMIC(ObjectCluster)
+public:
+    // The deviation reported when nothing answers.
+    static constexpr double kNothingFound = 1000000.0;
+
+    // Empty, on a tolerance value of its own (0.00001).
+    ObjectCluster();
+    // The objects of the job; the tolerance value stays the caller's.
+    ObjectCluster(CTDoc* doc, const BKWObArray<BlobRef>& objects, double* tolerance);
+    ~ObjectCluster() override;
+    ObjectCluster(const ObjectCluster&) = delete;
+    ObjectCluster& operator=(const ObjectCluster&) = delete;
+
+    // Forgets the sorted lists and the index; the objects list and the document stay.
+    void Clear();
+    void Scale(double factor);
+    void SetObjects(CTDoc* doc, const BKWObArray<BlobRef>& objects);
+    // Sorts the objects and builds the index. 1; 0 (and an empty index) when a reference does not
+    // resolve.
+    int Build();
+
+    // 0 when nothing is indexed; otherwise 1, with the deviation kNothingFound and zero vectors when
+    // no object could project. The owner (when asked) is the entry of the objects list that
+    // answered, a TargetRef for a point; null when none did.
+    int FindNearest(const Vector& point, const double* offset, Vector& closest, Vector& surfaceSide,
+                    Vector& compensated, Vector& normal, double& deviation, int& edge,
+                    const BlobRef** owner = nullptr) const;
+
+    int GetObjectCount() const { return int(m_objects.GetSize()); }
+    double GetTolerance() const { return *m_tolerance; }
+
+private:
+    struct Answer;
+    struct SampleIndex;
+
+    void Sort();
+    void Sample();
+    // The exact answer of one entry: object (kind 0) or point (kind 1), by its position in its list.
+    bool Measure(int kind, int index, const Vector& point, double offset, Answer& answer) const;
+
+    BKWObArray<BlobRef> m_objects;
+    double m_ownTolerance = 0.00001;
+    double* m_tolerance = &m_ownTolerance;
+    // Positions in m_objects of the other objects and of the points.
+    std::vector<int> m_otherObjects;
+    std::vector<int> m_points;
+    bool m_hasOtherObjects = false;
+    bool m_hasPoints = false;
+    // Other objects that no sampling covers: checked on every query.
+    std::vector<int> m_unbounded;
+    std::unique_ptr<SampleIndex> m_index;
+    CTDoc* m_doc = nullptr;
+};

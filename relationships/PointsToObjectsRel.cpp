@@ -1,0 +1,653 @@
+#include "relationships/PointsToObjectsRel.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "document/MergeHelper.h"
+#include "objects/Blob.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "objects/TargetRemoval.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "platform/archive/CArchive.h"
+#include "platform/ui/CWinApp.h"
+#include "relationships/ReferenceLists.h"
+#include "relationships/RelationshipCommands.h"
+#include "relationships/RelationshipPicks.h"
+#include "reports/GReportTable.h"
+#include "res/resource.h"
+
+#include <cmath>
+
+IMPLEMENT_SERIAL(PointsToObjectsRel, Relationship, 0)
+
+namespace
+{
+// Versions up to 2: object indices of collection 0, and points packed with the group in the low
+// 16 bits and the point in the high 16 bits.
+void ReadOldReferences(CArchive& ar, BKWObArray<BlobRef>& groups, BKWObArray<TargetRef>& points,
+                       BKWObArray<BlobRef>& objects)
+{
+    CDWordArray groupWords, pointWords, objectWords;
+    groupWords.Serialize(ar);
+    pointWords.Serialize(ar);
+    objectWords.Serialize(ar);
+    for (INT_PTR i = 0; i < groupWords.GetSize(); ++i)
+        groups.Add(new BlobRef(CollectionIndex(0), BlobIndex(int(groupWords[i]))));
+    for (INT_PTR i = 0; i < pointWords.GetSize(); ++i)
+        points.Add(new TargetRef(CollectionIndex(0), BlobIndex(int(pointWords[i] & 0xFFFF)),
+                                 TargetIndex(int(pointWords[i] >> 16))));
+    for (INT_PTR i = 0; i < objectWords.GetSize(); ++i)
+        objects.Add(new BlobRef(CollectionIndex(0), BlobIndex(int(objectWords[i]))));
+}
+
+bool CountsInStatistics(BYTE state)
+{
+    return state == PointsToObjectsRel::kMeasured || state == PointsToObjectsRel::kOnEdgeIgnored;
+}
+} // namespace
+
+PointsToObjectsRel::PointsToObjectsRel()
+{
+    m_memoryPrepared = 0;
+    m_trapAllowed = 1;
+}
+
+void PointsToObjectsRel::Serialize(CArchive& ar)
+{
+    Relationship::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kVersion;
+        m_projectionOptions.Serialize(ar);
+        ar << m_summaryRows << m_pointRows;
+        m_pointGroups.SerializeObArray(ar);
+        m_points.SerializeObArray(ar);
+        m_objects.SerializeObArray(ar);
+        m_constraint.Serialize(ar);
+        m_resultTolerance.Serialize(ar);
+        m_rejector.Serialize(ar);
+        m_subSampler.Serialize(ar);
+        return;
+    }
+    BYTE version;
+    ar >> version;
+    if (version >= 1)
+        m_projectionOptions.Serialize(ar);
+    if (version > 1)
+        ar >> m_summaryRows >> m_pointRows;
+    m_pointGroups.DeleteAll();
+    m_points.DeleteAll();
+    m_objects.DeleteAll();
+    if (version > 2) {
+        m_pointGroups.SerializeObArray(ar);
+        m_points.SerializeObArray(ar);
+        m_objects.SerializeObArray(ar);
+    } else {
+        ReadOldReferences(ar, m_pointGroups, m_points, m_objects);
+    }
+    if (version >= 4)
+        m_constraint.Serialize(ar);
+    if (version > 4)
+        m_resultTolerance.Serialize(ar);
+    if (version > 5)
+        m_rejector.Serialize(ar);
+    if (version >= 7)
+        m_subSampler.Serialize(ar);
+    InvalidateIndex();
+}
+
+// ---- References and the index ----
+
+void PointsToObjectsRel::SetReferences(const BKWObArray<BlobRef>& groups, const BKWObArray<TargetRef>& points,
+                                       const BKWObArray<BlobRef>& objects)
+{
+    m_pointGroups.Copy(groups);
+    m_points.Copy(points);
+    CopyReferenceList(objects, m_objects);
+    InvalidateIndex();
+    SetNeedsEvaluation();
+}
+
+void PointsToObjectsRel::GatherPoints(BKWObArray<TargetRef>& points)
+{
+    points.DeleteAll();
+    CTDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    CollectionArray& database = doc->GetDatabase();
+    BKWObArray<TargetRef> all;
+    for (unsigned long i = 0; i < m_pointGroups.GetSize(); ++i) {
+        if (database.IsValidGroupRef(*m_pointGroups.GetAt(i)))
+            database.GetTargetGroup(*m_pointGroups.GetAt(i))->GetTargets().GetTargetRefs(all);
+    }
+    all.Append(m_points);
+    m_subSampler.Thin(all, points);
+}
+
+bool PointsToObjectsRel::BuildIndex()
+{
+    if (m_indexBuilt)
+        return true;
+    m_cluster.Clear();
+    m_cluster.SetObjects(GetDocument(), m_objects);
+    if (!m_cluster.Build()) {
+        m_cluster.Clear();
+        return false;
+    }
+    m_indexBuilt = 1;
+    return true;
+}
+
+void PointsToObjectsRel::InvalidateIndex()
+{
+    m_indexBuilt = 0;
+    m_memoryPrepared = 0;
+    m_cluster.Clear();
+    m_needsEvaluation = 1;
+}
+
+bool PointsToObjectsRel::PrepareMemory()
+{
+    if (!BuildIndex()) {
+        AfxMessageBox(BKWLang.Get("Error loading relationship memory structures, too big for current memory"), MB_OK);
+        return false;
+    }
+    m_memoryPrepared = 1;
+    return true;
+}
+
+bool PointsToObjectsRel::CoversPoint(const TargetRef& point) const
+{
+    for (unsigned long i = 0; i < m_pointGroups.GetSize(); ++i) {
+        if (*m_pointGroups.GetAt(i) == BlobRef(point))
+            return true;
+    }
+    for (unsigned long i = 0; i < m_points.GetSize(); ++i) {
+        if (*m_points.GetAt(i) == point)
+            return true;
+    }
+    return false;
+}
+
+bool PointsToObjectsRel::LacksReferences() const
+{
+    return (m_pointGroups.GetSize() == 0 && m_points.GetSize() == 0) || m_objects.GetSize() == 0;
+}
+
+// ---- Evaluation ----
+
+void PointsToObjectsRel::ComputeDeviations(GenVec& deviations, std::vector<BYTE>& states)
+{
+    BKWObArray<TargetRef> points;
+    GatherPoints(points);
+    CTDoc* doc = GetDocument();
+    if (doc && ComputePointsToObjectsDeviations(*doc, points, m_cluster, m_projectionOptions, deviations, states))
+        return;
+    // Stopped before it began: no point was reached.
+    deviations.Create(int(points.GetSize()));
+    states.assign(points.GetSize(), kNotReached);
+}
+
+int PointsToObjectsRel::Evaluate()
+{
+    ProcessLocker lock(*this);
+    if (!lock.Acquired())
+        return 0;
+    if (!m_memoryPrepared)
+        PrepareMemory();
+    m_resultLines.RemoveAll();
+    const bool noPoints = m_pointGroups.GetSize() == 0 && m_points.GetSize() == 0;
+    if (noPoints)
+        m_resultLines.Add(BKWLang.Get("No Points Specified."));
+    if (m_objects.GetSize() == 0)
+        m_resultLines.Add(BKWLang.Get("No Objects Specified."));
+    if (noPoints || m_objects.GetSize() == 0) {
+        ClearResults();
+        return 0;
+    }
+
+    std::vector<BYTE> states;
+    ComputeDeviations(m_values, states);
+    states.resize(std::size_t(m_values.GetSize()), kNotReached);
+    m_rejector.ResetCounts();
+    m_residuals.Create(m_values.GetSize());
+    for (int i = 0; i < m_values.GetSize(); ++i) {
+        const BYTE state = states[std::size_t(i)];
+        const double final = state == kMeasured ? m_rejector.Filter(m_constraint.Excess(m_values[i])) : 0.0;
+        m_values[i] = m_residuals[i] = final;
+    }
+    m_states = std::move(states);
+    ComputeStatistics();
+
+    const int decimals = GetDocument()->m_nDecimalPlaces;
+    CString line;
+    line.Format(BKWLang.Get("AbsMax: %.*f, RMS: %.*f"), decimals, AdjustDoubleForRounding(m_absMax), decimals,
+                AdjustDoubleForRounding(m_rms));
+    m_resultLines.Add(line);
+    line.Format(BKWLang.Get("Max: %.*f, Min: %.*f"), decimals, AdjustDoubleForRounding(m_max), decimals,
+                AdjustDoubleForRounding(m_min));
+    m_resultLines.Add(line);
+    if (m_notProjected > 0) {
+        line.Format(BKWLang.Get("%d points not projected to any object (left out)."), m_notProjected);
+        m_resultLines.Add(line);
+    }
+    if (m_notReached > 0) {
+        line.Format(BKWLang.Get("Stopped: %d points not evaluated (left out)."), m_notReached);
+        m_resultLines.Add(line);
+    }
+    if (m_resultTolerance.IsSet())
+        m_resultLines.Add(m_resultTolerance.GetDescription());
+    if (m_subSampler.IsOn())
+        m_resultLines.Add(m_subSampler.GetDescription());
+    if (!m_constraint.IsNominal())
+        m_resultLines.Add(m_constraint.GetDescription());
+    if (m_rejector.IsSet())
+        m_resultLines.Add(m_rejector.GetDescription());
+    Relationship::Evaluate();
+    return 1;
+}
+
+// AbsMax, Max, Min and RMS over the final values of the points that an object answered; points
+// that nothing answered or that a stop left out carry no deviation and are not counted.
+void PointsToObjectsRel::ComputeStatistics()
+{
+    GenVec counted;
+    int count = 0;
+    m_notProjected = m_notReached = 0;
+    for (BYTE state : m_states) {
+        count += CountsInStatistics(state);
+        m_notProjected += state == kNotProjected;
+        m_notReached += state == kNotReached;
+    }
+    counted.Create(count);
+    for (int i = 0, k = 0; i < m_values.GetSize(); ++i) {
+        if (CountsInStatistics(m_states[std::size_t(i)]))
+            counted[k++] = m_values[i];
+    }
+    m_absMax = count ? counted.AbsMax() : 0.0;
+    m_max = count ? counted.Max() : 0.0;
+    m_min = count ? counted.Min() : 0.0;
+    m_rms = count ? counted.RMS() : 0.0;
+    m_evaluatedCount = count;
+    int processed = 0, rejected = 0;
+    m_rejector.GetCounts(processed, rejected);
+    if (rejected > 0)
+        m_rms = processed > rejected ? std::sqrt(count * m_rms * m_rms / (processed - rejected)) : 0.0;
+
+    m_resultTolerance.m_nEvaluated = m_resultTolerance.m_nOutOfTolerance = 0;
+    m_resultTolerance.m_dWorstValue = m_resultTolerance.m_dWorstExcess = 0.0;
+    for (int k = 0; k < count; ++k) {
+        double excess = 0.0;
+        ++m_resultTolerance.m_nEvaluated;
+        if (m_resultTolerance.Check(counted[k], &excess) == 0)
+            continue;
+        ++m_resultTolerance.m_nOutOfTolerance;
+        if (std::abs(excess) > std::abs(m_resultTolerance.m_dWorstExcess)) {
+            m_resultTolerance.m_dWorstExcess = excess;
+            m_resultTolerance.m_dWorstValue = counted[k];
+        }
+    }
+}
+
+bool PointsToObjectsRel::GetToleranceRange(double& range)
+{
+    const Tolerance& t = m_resultTolerance;
+    if (t.m_bHighOn && t.m_bLowOn)
+        range = std::abs(t.m_dHigh - t.m_dLow);
+    else if (t.m_bHighOn)
+        range = std::abs(t.m_dHigh);
+    else if (t.m_bLowOn)
+        range = std::abs(t.m_dLow);
+    else
+        return false;
+    return true;
+}
+
+int PointsToObjectsRel::GetDeviation(double& value, double& magnitude)
+{
+    value = m_absMax;
+    magnitude = m_rms;
+    return 1;
+}
+
+int PointsToObjectsRel::GetDeviationRange(double& high, double& low, double& rms)
+{
+    high = m_max;
+    low = m_min;
+    rms = m_rms;
+    return 1;
+}
+
+void PointsToObjectsRel::ScaleLengths(double factor)
+{
+    Relationship::ScaleLengths(factor);
+    m_resultTolerance.Scale(factor);
+    m_constraint.Scale(factor);
+    m_rejector.Scale(factor);
+    m_absMax *= factor;
+    m_rms *= factor;
+    m_max *= factor;
+    m_min *= factor;
+    m_cluster.Scale(factor);
+    InvalidateIndex();
+    m_projectionOptions.Scale(factor);
+}
+
+bool PointsToObjectsRel::GetReportTable(GReportTable& table)
+{
+    EvaluateIfNeeded();
+    CTDoc* doc = GetDocument();
+    table.decimals = doc ? doc->m_nDecimalPlaces : table.decimals;
+    table.widthPercent = 50;
+    table.title = GetReportTitle();
+    UINT row = 0;
+    auto summaryRow = [&](const char* label, auto value) {
+        table.AddTextCell(row, 0, BKWLang.Get(label), 2);
+        if constexpr (std::is_same_v<decltype(value), int>)
+            table.AddIntCell(row, 2, value, 2);
+        else
+            table.AddDoubleCell(row, 2, value, 2);
+        ++row;
+    };
+    if (m_summaryRows) {
+        // The plain statistics of the counted values, without the outlier correction of the RMS.
+        GenVec counted;
+        counted.Create(m_evaluatedCount);
+        for (int i = 0, k = 0; i < m_values.GetSize() && k < m_evaluatedCount; ++i) {
+            if (i >= int(m_states.size()) || CountsInStatistics(m_states[std::size_t(i)]))
+                counted[k++] = m_values[i];
+        }
+        const bool any = counted.GetSize() > 0;
+        summaryRow("Max Abs. Deviation", any ? counted.AbsMax() : 0.0);
+        summaryRow("Max Deviation", any ? counted.Max() : 0.0);
+        summaryRow("Min Deviation", any ? counted.Min() : 0.0);
+        summaryRow("RMS Deviation", any ? counted.RMS() : 0.0);
+        summaryRow("Number of Points", counted.GetSize());
+        if (m_notProjected > 0)
+            summaryRow("Not Projected", m_notProjected);
+        if (m_resultTolerance.IsSet())
+            summaryRow("Number Out of Tol.", m_resultTolerance.m_nOutOfTolerance);
+        if (m_rejector.IsSet()) {
+            int processed = 0, rejected = 0;
+            m_rejector.GetCounts(processed, rejected);
+            summaryRow("Outlier Rejection ON:", rejected);
+        }
+        table.SetCellBorders(row - 1, 0, 2);
+        table.SetCellBorders(row - 1, 2, 2);
+        if (m_pointRows) {
+            table.AddTextCell(row, 0, " ");
+            table.AddTextCell(row, 2, " ");
+            ++row;
+        }
+    }
+    if (m_pointRows) {
+        table.AddTextCell(row, 0, BKWLang.Get("Point Name"), 2);
+        table.AddTextCell(row, 2, BKWLang.Get("Point Deviations"), 2);
+        for (UINT column : {0u, 2u}) {
+            table.SetCellAlignment(row, column, 2);
+            table.SetCellBorders(row, column, 2);
+        }
+        ++row;
+        BKWObArray<TargetRef> points;
+        GatherPoints(points);
+        if (points.GetSize() == 0)
+            table.AddTextCell(row++, 0, BKWLang.Get("No Points in Group"), 2);
+        for (unsigned long i = 0; i < points.GetSize(); ++i, ++row) {
+            CString name;
+            if (doc)
+                doc->FormatTargetName(*points.GetAt(i), name);
+            table.AddTextCell(row, 0, name, 2);
+            const BYTE state = i < m_states.size() ? m_states[i] : BYTE(kMeasured);
+            if (!CountsInStatistics(state)) {
+                table.AddTextCell(row, 2, BKWLang.Get("not projected"), 2);
+                continue;
+            }
+            const double value = long(i) < m_values.GetSize() ? m_values[int(i)] : 0.0;
+            table.AddDoubleCell(row, 2, value, 2, m_resultTolerance.Check(value) != 0);
+        }
+    }
+    table.SetColumnAlignment(0, 0);
+    table.SetColumnAlignment(1, 0);
+    table.SetColumnAlignment(2, 1);
+    return true;
+}
+
+void PointsToObjectsRel::EditTolerance()
+{
+    if (m_resultTolerance.Edit())
+        Update(true);
+}
+
+void PointsToObjectsRel::EditFitConstraints()
+{
+    if (m_constraint.Edit())
+        Update(true);
+}
+
+void PointsToObjectsRel::EditOutlierRejection()
+{
+    if (m_rejector.Edit())
+        Update(true);
+}
+
+void PointsToObjectsRel::ToggleHighlight()
+{
+    CTDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    CollectionArray& database = doc->GetDatabase();
+    for (unsigned long i = 0; i < m_pointGroups.GetSize(); ++i) {
+        if (database.IsValidBlobRef(*m_pointGroups.GetAt(i)))
+            database.GetBlob(*m_pointGroups.GetAt(i))->SetHighlighted(true);
+    }
+    for (unsigned long i = 0; i < m_points.GetSize(); ++i) {
+        if (database.IsValidTargetRef(*m_points.GetAt(i)))
+            database.GetTarget(*m_points.GetAt(i))->SetHighlighted(true);
+    }
+    for (unsigned long i = 0; i < m_objects.GetSize(); ++i) {
+        const BlobRef& object = *m_objects.GetAt(i);
+        if (const auto* point = dynamic_cast<const TargetRef*>(&object)) {
+            if (database.IsValidTargetRef(*point))
+                database.GetTarget(*point)->SetHighlighted(true);
+        } else if (database.IsValidBlobRef(object)) {
+            database.GetBlob(object)->SetHighlighted(true);
+        }
+    }
+    doc->RepaintTreeAndUpdateView();
+}
+
+void PointsToObjectsRel::AddAssociation(const CollectionRef& item)
+{
+    const auto* point = dynamic_cast<const TargetRef*>(&item);
+    if (!point || CoversPoint(*point))
+        return;
+    m_points.Add(*point);
+    Update(true);
+}
+
+void PointsToObjectsRel::HandleCommand(int& commandId)
+{
+    SelectionMode mode;
+    if (commandId == int(ID_REPICK_FIRST))
+        mode = SelectionMode::RelationshipPoints;
+    else if (commandId == int(ID_REPICK_SECOND))
+        mode = SelectionMode::RelationshipPointGroups;
+    else if (commandId == int(ID_REPICK_OBJECTS))
+        mode = SelectionMode::RelationshipObjects;
+    else
+        return;
+    m_pendingCommand = commandId;
+    BeginRelationshipPicks(*this, mode);
+}
+
+bool PointsToObjectsRel::HandleContextMenu(CMenu& popup, CMenu& picks)
+{
+    return AttachPickMenu(popup, picks, "Points to Objects");
+}
+
+bool PointsToObjectsRel::SetFromSelection(const std::vector<const CollectionRef*>& picks, int command)
+{
+    if (command != -1)
+        m_pendingCommand = command;
+    if (m_pendingCommand == int(ID_REPICK_FIRST) || m_pendingCommand == int(ID_REPICK_SECOND)) {
+        m_points.DeleteAll();
+        m_pointGroups.DeleteAll();
+        for (const CollectionRef* pick : picks) {
+            const auto* point = dynamic_cast<const TargetRef*>(pick);
+            const auto* group = dynamic_cast<const BlobRef*>(pick);
+            if (m_pendingCommand == int(ID_REPICK_FIRST) && point)
+                m_points.Add(*point);
+            else if (m_pendingCommand == int(ID_REPICK_SECOND) && group && !point)
+                m_pointGroups.Add(*group);
+        }
+    } else if (m_pendingCommand == int(ID_REPICK_OBJECTS)) {
+        m_objects.DeleteAll();
+        for (const CollectionRef* pick : picks) {
+            if (const auto* point = dynamic_cast<const TargetRef*>(pick))
+                m_objects.Add(new TargetRef(*point));
+            else if (const auto* object = dynamic_cast<const BlobRef*>(pick))
+                m_objects.Add(new BlobRef(*object));
+        }
+        InvalidateIndex();
+    }
+    m_pendingCommand = -1;
+    Update(true);
+    return true;
+}
+
+// ---- Reference upkeep ----
+
+template <class Fn> bool PointsToObjectsRel::DropLost(Fn lost, bool& anyLost)
+{
+    auto drop = [&](auto& list) {
+        bool dropped = false;
+        for (unsigned long i = list.GetSize(); i-- > 0;) {
+            if (lost(*list.GetAt(i))) {
+                list.DeleteAt(i);
+                dropped = true;
+            }
+        }
+        return dropped;
+    };
+    const bool groups = drop(m_pointGroups), points = drop(m_points), objects = drop(m_objects);
+    anyLost = groups || points || objects;
+    if (anyLost)
+        m_needsEvaluation = 1;
+    return objects;
+}
+
+bool PointsToObjectsRel::OnCollectionDeleted(const CollectionRef& removed)
+{
+    if (Relationship::OnCollectionDeleted(removed))
+        return true;
+    bool anyLost = false;
+    if (DropLost([&](CollectionRef& ref) { return ref.AdjustForRemovedCollection(removed); }, anyLost))
+        InvalidateIndex();
+    return LacksReferences();
+}
+
+bool PointsToObjectsRel::OnObjectDeleted(const BlobRef& removed)
+{
+    Relationship::OnObjectDeleted(removed);
+    bool anyLost = false;
+    if (DropLost([&](BlobRef& ref) { return ref.AdjustForRemovedItem(removed); }, anyLost))
+        InvalidateIndex();
+    return LacksReferences();
+}
+
+bool PointsToObjectsRel::OnTargetDeleted(const TargetRemoval& removed)
+{
+    bool designatedObject = false;
+    for (unsigned long i = m_points.GetSize(); i-- > 0;) {
+        if (removed.Adjust(*m_points.GetAt(i))) {
+            m_points.DeleteAt(i);
+            m_needsEvaluation = 1;
+        }
+    }
+    for (unsigned long i = m_objects.GetSize(); i-- > 0;) {
+        auto* point = dynamic_cast<TargetRef*>(m_objects.GetAt(i));
+        if (point && removed.Adjust(*point)) {
+            m_objects.DeleteAt(i);
+            designatedObject = true;
+        }
+    }
+    if (designatedObject)
+        InvalidateIndex();
+    for (unsigned long k = 0; k < removed.GetCount(); ++k) {
+        for (unsigned long i = 0; i < m_pointGroups.GetSize(); ++i) {
+            if (*m_pointGroups.GetAt(i) == BlobRef(removed.GetAt(k)))
+                m_needsEvaluation = 1;
+        }
+    }
+    return LacksReferences();
+}
+
+void PointsToObjectsRel::OnTargetRenumbered(const TargetRef& group, const TargetIndex& index)
+{
+    for (unsigned long i = 0; i < m_points.GetSize(); ++i)
+        m_points.GetAt(i)->AdjustForSwappedTargets(group, index);
+}
+
+void PointsToObjectsRel::OnObjectMoved(const BlobRef& from, const BlobRef& to)
+{
+    Relationship::OnObjectMoved(from, to);
+    for (unsigned long i = 0; i < m_pointGroups.GetSize(); ++i)
+        m_pointGroups.GetAt(i)->Replace(from, to);
+    for (unsigned long i = 0; i < m_points.GetSize(); ++i)
+        m_points.GetAt(i)->Replace(from, to);
+    for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
+        m_objects.GetAt(i)->Replace(from, to);
+}
+
+void PointsToObjectsRel::RemapReferences(MergeHelper& tables)
+{
+    Relationship::RemapReferences(tables);
+    for (unsigned long i = 0; i < m_pointGroups.GetSize(); ++i)
+        tables.ConvertCollectionRef(*m_pointGroups.GetAt(i));
+    for (unsigned long i = 0; i < m_points.GetSize(); ++i)
+        tables.ConvertCollectionRef(*m_points.GetAt(i));
+    for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
+        tables.ConvertCollectionRef(*m_objects.GetAt(i));
+}
+
+void PointsToObjectsRel::OnObjectChanged(const BlobRef& changed)
+{
+    Relationship::OnObjectChanged(changed);
+    if (m_needsEvaluation)
+        return;
+    for (unsigned long i = 0; i < m_pointGroups.GetSize(); ++i) {
+        if (*m_pointGroups.GetAt(i) == changed) {
+            m_needsEvaluation = 1;
+            return;
+        }
+    }
+    for (unsigned long i = 0; i < m_points.GetSize(); ++i) {
+        if (BlobRef(*m_points.GetAt(i)) == changed) {
+            m_needsEvaluation = 1;
+            return;
+        }
+    }
+    for (unsigned long i = 0; i < m_objects.GetSize(); ++i) {
+        if (*m_objects.GetAt(i) == changed && !dynamic_cast<const TargetRef*>(m_objects.GetAt(i))) {
+            InvalidateIndex();
+            return;
+        }
+    }
+}
+
+void PointsToObjectsRel::OnTargetChanged(const TargetRef& changed)
+{
+    if (m_needsEvaluation)
+        return;
+    if (CoversPoint(changed)) {
+        m_needsEvaluation = 1;
+        return;
+    }
+    for (unsigned long i = 0; i < m_objects.GetSize(); ++i) {
+        const auto* point = dynamic_cast<const TargetRef*>(m_objects.GetAt(i));
+        if (point ? *point == changed : *m_objects.GetAt(i) == BlobRef(changed)) {
+            InvalidateIndex();
+            return;
+        }
+    }
+}

@@ -1,0 +1,102 @@
+#include "relationships/RelationshipCommands.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "objects/Target.h"
+#include "olmarek/GenVec.h"
+#include "olmarek/StopNow.h"
+#include "olmarek/StringHelper.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
+#include "relationships/ObjectCluster.h"
+#include "relationships/PointToPointRel.h"
+#include "relationships/PointsToObjectsRel.h"
+#include "relationships/RelationshipWrapper.h"
+#include "surfacing/SurfProjOpts.h"
+
+namespace
+{
+template <class Kind>
+int AddToCollection(CTDoc& doc, const CString& collection, const CString& name, std::unique_ptr<Kind> relationship,
+                    Kind** created)
+{
+    CollectionArray& database = doc.GetDatabase();
+    Collection* owner = StringHelper::IsBlank(collection)
+                            ? database.GetActiveCollection()
+                            : database.GetCollection(database.FindOrCreateCollection(collection));
+    relationship->SetName(name);
+    Kind* added = relationship.get();
+    owner->GetRelationships().AddRelationship(relationship.release());
+    if (created)
+        *created = added;
+    doc.UpdateTree();
+    return 1;
+}
+} // namespace
+
+int CreatePointToPointRel(CTDoc& doc, const CString& collection, const CString& name, const TargetRef& pointA,
+                          const TargetRef& pointB, PointToPointRel** created)
+{
+    auto relationship = std::make_unique<PointToPointRel>();
+    relationship->SetPoints(pointA, pointB);
+    return AddToCollection(doc, collection, name, std::move(relationship), created);
+}
+
+int CreatePointsToObjectsRel(CTDoc& doc, const CString& collection, const CString& name,
+                             const BKWObArray<TargetRef>& points, const BKWObArray<BlobRef>& objects,
+                             const SurfProjOpts& options, PointsToObjectsRel** created)
+{
+    auto relationship = std::make_unique<PointsToObjectsRel>();
+    relationship->SetReferences(BKWObArray<BlobRef>(), points, objects);
+    relationship->GetProjectionOptions().Copy(options);
+    return AddToCollection(doc, collection, name, std::move(relationship), created);
+}
+
+int CreateGroupsToObjectsRel(CTDoc& doc, const CString& collection, const CString& name,
+                             const BKWObArray<BlobRef>& groups, const BKWObArray<BlobRef>& objects,
+                             const SurfProjOpts& options, PointsToObjectsRel** created)
+{
+    auto relationship = std::make_unique<PointsToObjectsRel>();
+    relationship->SetReferences(groups, BKWObArray<TargetRef>(), objects);
+    relationship->GetProjectionOptions().Copy(options);
+    return AddToCollection(doc, collection, name, std::move(relationship), created);
+}
+
+int ComputePointsToObjectsDeviations(CTDoc& doc, const BKWObArray<TargetRef>& points, const ObjectCluster& index,
+                                     const SurfProjOpts& options, GenVec& deviations, std::vector<BYTE>& states)
+{
+    if (StopNow)
+        return 0;
+    const int count = int(points.GetSize());
+    deviations.Create(count);
+    states.assign(std::size_t(count), PointsToObjectsRel::kNotReached);
+    CollectionArray& database = doc.GetDatabase();
+    for (int k = 0; k < count && !StopNow; ++k) {
+        const TargetRef& ref = *points.GetAt(unsigned(k));
+        BYTE& state = states[std::size_t(k)];
+        state = PointsToObjectsRel::kNotProjected;
+        if (database.IsValidTargetRef(ref)) {
+            const Target& point = *database.GetTarget(ref);
+            double offset = options.m_bOverrideTargetValue ? options.m_dOverrideValue : point.GetOffset1();
+            if (options.m_bAddExtraThickness)
+                offset += options.m_dExtraThickness;
+            Vector closest, surfaceSide, compensated, normal;
+            double deviation = ObjectCluster::kNothingFound;
+            int edge = 0;
+            const BlobRef* owner = nullptr;
+            index.FindNearest(*point.GetPosition(), &offset, closest, surfaceSide, compensated, normal, deviation, edge,
+                              &owner);
+            // Without an owner no object could project the point.
+            if (owner) {
+                state = PointsToObjectsRel::kMeasured;
+                if (options.m_bIgnoreEdgeProjections && edge) {
+                    deviation = 0.0;
+                    state = PointsToObjectsRel::kOnEdgeIgnored;
+                }
+                deviations[k] = deviation;
+            }
+        }
+        ProcessWaitingMessages();
+    }
+    return 1;
+}

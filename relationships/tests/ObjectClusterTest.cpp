@@ -1,0 +1,333 @@
+#include "RelationshipJob.h"
+
+#include "objects/Ball.h"
+#include "objects/Circle.h"
+#include "objects/Cone.h"
+#include "objects/Cylinder.h"
+#include "objects/Ellips.h"
+#include "objects/Line.h"
+#include "objects/Plane.h"
+#include "objects/Target.h"
+#include "olmarek/BKWObArray.h"
+#include "relationships/ObjectCluster.h"
+#include "testsupport/app/TestJob.h"
+
+#include <cmath>
+#include <random>
+
+namespace
+{
+
+class NearestObject : public RelationshipJob
+{
+protected:
+    struct Query {
+        int result = 0;
+        double deviation = 0.0;
+        Vector closest;
+        const BlobRef* owner = nullptr;
+    };
+    Query Find(const ObjectCluster& cluster, const Vector& p, double offset)
+    {
+        Query q;
+        Vector surfaceSide, compensated, normal;
+        int edge = -1;
+        q.result =
+            cluster.FindNearest(p, &offset, q.closest, surfaceSide, compensated, normal, q.deviation, edge, &q.owner);
+        EXPECT_EQ(edge, q.result ? 0 : -1);
+        return q;
+    }
+    // A scan of every entry in list order, objects before points, a strictly smaller |deviation|
+    // replacing the best: the answer the index must give.
+    Query BruteForce(const BKWObArray<BlobRef>& objects, const Vector& p, double offset)
+    {
+        Query q;
+        q.result = 1;
+        q.deviation = ObjectCluster::kNothingFound;
+        double best = ObjectCluster::kNothingFound;
+        CollectionArray& database = doc.GetDatabase();
+        for (int pass = 0; pass < 2; ++pass) {
+            for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+                const BlobRef* entry = objects.GetAt(i);
+                const auto* point = dynamic_cast<const TargetRef*>(entry);
+                if ((point != nullptr) != (pass == 1))
+                    continue;
+                double deviation;
+                Vector closest;
+                if (point) {
+                    closest = *database.GetTarget(*point)->GetPosition();
+                    deviation = closest.Distance(p);
+                } else {
+                    Vector side, compensated, normal;
+                    int face;
+                    if (!database.GetBlob(*entry)->ProjectPointWithOffset(p, offset, closest, side, compensated, normal,
+                                                                          deviation, face))
+                        continue;
+                }
+                if (std::abs(deviation) < best) {
+                    best = std::abs(deviation);
+                    q.deviation = deviation;
+                    q.closest = closest;
+                    q.owner = entry;
+                }
+            }
+        }
+        return q;
+    }
+    // The same entry: references of one kind that are equal.
+    static bool SameEntry(const BlobRef* a, const BlobRef* b)
+    {
+        if (!a || !b)
+            return a == b;
+        const auto* pointA = dynamic_cast<const TargetRef*>(a);
+        const auto* pointB = dynamic_cast<const TargetRef*>(b);
+        if (pointA || pointB)
+            return pointA && pointB && *pointA == *pointB;
+        return *a == *b;
+    }
+    ObjectCluster Cluster(const BKWObArray<BlobRef>& objects) { return ObjectCluster(&doc, objects, nullptr); }
+};
+
+TEST_F(NearestObject, DeviationOfEachKindAgainstItsClosedForm)
+{
+    const double r = 0.5;
+    const double half = 15.0 * std::acos(-1.0) / 180.0; // cone of 30 degrees included angle
+    struct Case {
+        const char* name;
+        std::function<Blob&()> make;
+        Vector point;
+        double expected; // the signed deviation with probe offset r
+    };
+    const Vector tilted = Vector(1, 2, 2) / 3.0;
+    const Case cases[] = {
+        {"plane, normal side",
+         [&]() -> Blob& {
+             return Add<Plane>("Pl", Along({1, 1, 1}, tilted));
+         },
+         Vector(1, 1, 1) + tilted * 2.0 + Vector(2, -2, 1) * 0.7, 2.0 - r},
+        {"plane, other side",
+         [&]() -> Blob& {
+             return Add<Plane>("Pl", Along({1, 1, 1}, tilted));
+         },
+         Vector(1, 1, 1) - tilted * 2.0, -2.0 - r},
+        {"plane, inside the probe radius",
+         [&]() -> Blob& {
+             return Add<Plane>("Pl", Along({0, 0, 0}, {0, 0, 1}));
+         },
+         Vector(3, 4, 0.2), 0.2 - r},
+        {"sphere, outside",
+         [&]() -> Blob& {
+             Ball& ball = Add<Ball>("S", Along({1, 2, 3}, {0, 0, 1}));
+             ball.m_radius = 4.0;
+             return ball;
+         },
+         Vector(1, 2, 3) + Vector(2, 3, 6) / 7.0 * 9.0, 5.0 - r},
+        {"sphere, inside",
+         [&]() -> Blob& {
+             Ball& ball = Add<Ball>("S", Along({1, 2, 3}, {0, 0, 1}));
+             ball.m_radius = 4.0;
+             return ball;
+         },
+         Vector(1, 2, 3) + Vector(2, 3, 6) / 7.0 * 1.0, -3.0 - r},
+        {"cylinder, outside",
+         [&]() -> Blob& {
+             Cylinder& cylinder = Add<Cylinder>("C", Along({0, 0, 5}, {0, 1, 0}));
+             cylinder.m_diameter = 6.0;
+             return cylinder;
+         },
+         Vector(4, -30, 5 + 3), 2.0 - r},
+        {"cylinder, inside",
+         [&]() -> Blob& {
+             Cylinder& cylinder = Add<Cylinder>("C", Along({0, 0, 5}, {0, 1, 0}));
+             cylinder.m_diameter = 6.0;
+             return cylinder;
+         },
+         Vector(1, 2, 5), -2.0 - r},
+        {"cone",
+         [&]() -> Blob& {
+             Cone& cone = Add<Cone>("K");
+             cone.m_includedAngle = 30.0;
+             return cone;
+         },
+         Vector(0, 6, 10), 6 * std::cos(half) - 10 * std::sin(half) - r},
+        {"circle, outside radially",
+         [&]() -> Blob& {
+             Circle& circle = Add<Circle>("O", Along({0, 0, 0}, {0, 0, 1}));
+             circle.m_radius = 5.0;
+             return circle;
+         },
+         Vector(0, 8, 4), 5.0 - r},
+        {"circle, inside radially",
+         [&]() -> Blob& {
+             Circle& circle = Add<Circle>("O", Along({0, 0, 0}, {0, 0, 1}));
+             circle.m_radius = 5.0;
+             return circle;
+         },
+         Vector(2, 0, 4), -5.0 - r},
+        {"point group",
+         [&]() -> Blob& {
+             return AddGroup("G", {{0, 0, 0}, {10, 0, 0}});
+         },
+         Vector(10, 3, 4), 5.0 - r},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Blob& object = c.make();
+        BKWObArray<BlobRef> objects;
+        objects.Add(object.GetRef());
+        ObjectCluster cluster = Cluster(objects);
+        ASSERT_EQ(cluster.Build(), 1);
+        const Query q = Find(cluster, c.point, r);
+        EXPECT_EQ(q.result, 1);
+        EXPECT_NEAR(q.deviation, c.expected, 1e-9);
+        ASSERT_NE(q.owner, nullptr);
+        EXPECT_EQ(*q.owner, object.GetRef());
+        // Without a probe offset the deviation is the signed distance itself.
+        EXPECT_NEAR(Find(cluster, c.point, 0.0).deviation, c.expected + r, 1e-9);
+    }
+}
+
+TEST_F(NearestObject, LineDeviationIsTheDistanceFromTheAxisLessTheOffset)
+{
+    Line& line = Add<Line>("L", Along({1, 0, 0}, Vector(0, 3, 4) / 5.0));
+    BKWObArray<BlobRef> objects;
+    objects.Add(line.GetRef());
+    ObjectCluster cluster = Cluster(objects);
+    cluster.Build();
+    Vector begin, end;
+    line.GetEndPoints(begin, end);
+    const Vector axis = line.GetAxisDirection();
+    const Vector p(7, -2, 9);
+    const Vector across = (p - begin) - axis * (p - begin).Dot(axis);
+    EXPECT_NEAR(Find(cluster, p, 0.25).deviation, across.Length() - 0.25, 1e-9);
+}
+
+TEST_F(NearestObject, PointsAnswerTheirDistanceAndTiesGoToTheEarlierKindAndEntry)
+{
+    Container& group = AddGroup("G", {{0, 0, 0}, {4, 0, 0}});
+    Plane& plane = Add<Plane>("Pl", Along({0, 0, -3}, {0, 0, 1}));
+    BKWObArray<BlobRef> pointsOnly;
+    pointsOnly.Add(new TargetRef(PointOf(group, 1)));
+    pointsOnly.Add(new TargetRef(PointOf(group, 0)));
+    ObjectCluster onlyPoints = Cluster(pointsOnly);
+    onlyPoints.Build();
+    // Halfway between the two points: the earlier entry of the list wins; the offset plays no part.
+    Query q = Find(onlyPoints, Vector(2, 0, 0), 0.5);
+    EXPECT_DOUBLE_EQ(q.deviation, 2.0);
+    EXPECT_TRUE(SameEntry(q.owner, pointsOnly.GetAt(0)));
+
+    // The plane at the same distance as a point comes first: objects before points.
+    BKWObArray<BlobRef> mixed;
+    mixed.Add(new TargetRef(PointOf(group, 0)));
+    mixed.Add(plane.GetRef());
+    ObjectCluster both = Cluster(mixed);
+    both.Build();
+    q = Find(both, Vector(0, 0, -1.5), 0.0);
+    EXPECT_DOUBLE_EQ(q.deviation, 1.5);
+    EXPECT_EQ(*q.owner, plane.GetRef());
+}
+
+TEST_F(NearestObject, NothingIndexedNothingProjectedAndStaleReferences)
+{
+    ObjectCluster empty;
+    Vector a, b, c, d;
+    double deviation = 7;
+    int edge = 7;
+    EXPECT_EQ(empty.FindNearest(Vector(), nullptr, a, b, c, d, deviation, edge), 0);
+    EXPECT_EQ(deviation, 7);
+
+    // An object kind that cannot project answers nothing: deviation 1,000,000, no owner, result 1.
+    TestPlane& cannotProject = Add<TestPlane>("T");
+    BKWObArray<BlobRef> objects;
+    objects.Add(cannotProject.GetRef());
+    ObjectCluster cluster = Cluster(objects);
+    ASSERT_EQ(cluster.Build(), 1);
+    const Query q = Find(cluster, Vector(1, 2, 3), 0.1);
+    EXPECT_EQ(q.result, 1);
+    EXPECT_EQ(q.deviation, ObjectCluster::kNothingFound);
+    EXPECT_EQ(q.owner, nullptr);
+
+    // A reference that no longer resolves neither throws from building nor from a query.
+    Ball& ball = Add<Ball>("S");
+    objects.Add(ball.GetRef());
+    ObjectCluster stale = Cluster(objects);
+    ASSERT_EQ(stale.Build(), 1);
+    // Taken out behind the job's back, so that nothing adjusts the references.
+    static_cast<BKWObArray<Blob>&>(First().GetBlobs()).DeleteAt(unsigned(ball.GetIndex().GetIndex()));
+    EXPECT_NO_THROW(Find(stale, Vector(50, 0, 0), 0.0));
+    EXPECT_EQ(Find(stale, Vector(50, 0, 0), 0.0).owner, nullptr);
+    EXPECT_EQ(stale.Build(), 0);
+    EXPECT_EQ(Find(stale, Vector(50, 0, 0), 0.0).result, 0);
+}
+
+TEST_F(NearestObject, IndexAgreesWithAScanOfEveryObjectOnRandomData)
+{
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> coordinate(-100.0, 100.0), size(0.5, 12.0), unit(-1.0, 1.0);
+    auto direction = [&] {
+        Vector v(unit(random), unit(random), unit(random));
+        v.Normalize();
+        return v;
+    };
+    BKWObArray<BlobRef> objects;
+    Container& loose = AddGroup("Loose", {});
+    for (int i = 0; i < 240; ++i) {
+        const Vector at(coordinate(random), coordinate(random), coordinate(random));
+        CString name;
+        name.Format("O%d", i);
+        switch (i % 8) {
+        case 0:
+        case 1: {
+            Ball& ball = Add<Ball>(name, Along(at, {0, 0, 1}));
+            ball.m_radius = size(random);
+            objects.Add(ball.GetRef());
+            break;
+        }
+        case 2: {
+            Ellips& ellipse = Add<Ellips>(name, Along(at, direction()));
+            ellipse.m_major = size(random);
+            ellipse.m_minor = ellipse.m_major * 0.6;
+            objects.Add(ellipse.GetRef());
+            break;
+        }
+        case 3: {
+            Circle& circle = Add<Circle>(name, Along(at, direction()));
+            circle.m_radius = size(random);
+            objects.Add(circle.GetRef());
+            break;
+        }
+        case 4:
+            objects.Add(AddGroup(name, {at, at + direction() * size(random)}).GetRef());
+            break;
+        case 5:
+        case 6:
+            objects.Add(new TargetRef(PointOf(loose, int(loose.GetTargets().GetSize()))));
+            loose.AddTarget(at, name, 0.0);
+            break;
+        default:
+            if (i % 48 == 7) { // a few unbounded objects, checked on every query
+                Cylinder& cylinder = Add<Cylinder>(name, Along(at, direction()));
+                cylinder.m_diameter = size(random);
+                objects.Add(cylinder.GetRef());
+            } else {
+                Ball& ball = Add<Ball>(name, Along(at, {0, 0, 1}));
+                ball.m_radius = 0.0; // a sphere shrunk to its centre
+                objects.Add(ball.GetRef());
+            }
+        }
+    }
+    ObjectCluster cluster = Cluster(objects);
+    ASSERT_EQ(cluster.Build(), 1);
+    std::uniform_real_distribution<double> offset(0.0, 2.0);
+    for (int k = 0; k < 3000; ++k) {
+        const Vector p(coordinate(random) * 1.2, coordinate(random) * 1.2, coordinate(random) * 1.2);
+        const double r = k % 3 == 0 ? 0.0 : offset(random);
+        const Query expected = BruteForce(objects, p, r);
+        const Query found = Find(cluster, p, r);
+        ASSERT_EQ(found.result, 1);
+        ASSERT_TRUE(SameEntry(found.owner, expected.owner)) << "query " << k;
+        ASSERT_DOUBLE_EQ(found.deviation, expected.deviation) << "query " << k;
+    }
+}
+
+} // namespace

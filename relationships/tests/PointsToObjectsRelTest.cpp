@@ -1,0 +1,237 @@
+#include "RelationshipJob.h"
+
+#include "objects/Ball.h"
+#include "objects/Plane.h"
+#include "objects/Target.h"
+#include "olmarek/StopNow.h"
+#include "relationships/PointsToObjectsRel.h"
+#include "relationships/RelationshipCommands.h"
+#include "reports/GReportTable.h"
+#include "testsupport/app/TestJob.h"
+#include "testsupport/platform/StoredRecord.h"
+
+#include <cmath>
+
+namespace
+{
+
+class PointsToObjects : public RelationshipJob
+{
+protected:
+    // Points above the plane z = 0 at the heights, each with the probe offset.
+    PointsToObjectsRel& Make(std::initializer_list<double> heights, double offset = 0.0)
+    {
+        Container& group = AddGroup("G", {});
+        int n = 0;
+        for (double h : heights) {
+            CString name;
+            name.Format("P%d", ++n);
+            group.AddTarget(Vector(n, 2.0 * n, h), name, offset);
+        }
+        plane = &Add<Plane>("Floor", Along({5, 5, 0}, {0, 0, 1}));
+        BKWObArray<BlobRef> groups, objects;
+        groups.Add(group.GetRef());
+        objects.Add(plane->GetRef());
+        PointsToObjectsRel* made = nullptr;
+        CreateGroupsToObjectsRel(doc, "", "Fit", groups, objects, SurfProjOpts(), &made);
+        this->group = &group;
+        return *made;
+    }
+    static std::vector<double> Values(const PointsToObjectsRel& r)
+    {
+        std::vector<double> v;
+        for (int i = 0; i < r.GetValues().GetSize(); ++i)
+            v.push_back(r.GetValues()[i]);
+        return v;
+    }
+
+    Container* group = nullptr;
+    Plane* plane = nullptr;
+};
+
+TEST_F(PointsToObjects, DeviationsAreProbeCompensatedAndSummarised)
+{
+    PointsToObjectsRel& relationship = Make({2.0, -1.0, 0.5}, 0.25);
+    EXPECT_EQ(relationship.Evaluate(), 1);
+    EXPECT_EQ(Values(relationship), (std::vector<double>{1.75, -1.25, 0.25}));
+    EXPECT_DOUBLE_EQ(relationship.GetAbsMax(), 1.75);
+    EXPECT_DOUBLE_EQ(relationship.GetMax(), 1.75);
+    EXPECT_DOUBLE_EQ(relationship.GetMin(), -1.25);
+    EXPECT_NEAR(relationship.GetRMS(), std::sqrt((1.75 * 1.75 + 1.25 * 1.25 + 0.25 * 0.25) / 3), 1e-12); // 1.25
+    EXPECT_EQ(relationship.GetEvaluatedCount(), 3);
+    ASSERT_EQ(relationship.GetResultLines().GetSize(), 2);
+    EXPECT_EQ(relationship.GetResultLines()[0], "AbsMax: 1.7500, RMS: 1.2500");
+    EXPECT_EQ(relationship.GetResultLines()[1], "Max: 1.7500, Min: -1.2500");
+
+    // The options' override replaces each point's own offset, the extra thickness adds to it.
+    relationship.GetProjectionOptions().m_bOverrideTargetValue = 1;
+    relationship.GetProjectionOptions().m_dOverrideValue = 0.5;
+    relationship.GetProjectionOptions().m_bAddExtraThickness = 1;
+    relationship.GetProjectionOptions().m_dExtraThickness = 0.25;
+    relationship.SetNeedsEvaluation();
+    relationship.EvaluateIfNeeded();
+    EXPECT_EQ(Values(relationship), (std::vector<double>{1.25, -1.75, -0.25}));
+}
+
+TEST_F(PointsToObjects, RejectedOutliersCountAsZeroAndCorrectTheRMS)
+{
+    PointsToObjectsRel& relationship = Make({3.0, 4.0, 100.0});
+    relationship.GetRejector().m_bHighOn = 1;
+    relationship.GetRejector().m_dHigh = 10.0;
+    relationship.GetResultTolerance().Set(-3.5, 3.5);
+    relationship.Evaluate();
+    EXPECT_EQ(Values(relationship), (std::vector<double>{3.0, 4.0, 0.0}));
+    EXPECT_DOUBLE_EQ(relationship.GetAbsMax(), 4.0);
+    EXPECT_NEAR(relationship.GetRMS(), std::sqrt(12.5), 1e-12);
+    EXPECT_EQ(relationship.GetResultTolerance().m_nOutOfTolerance, 1);
+    EXPECT_EQ(relationship.GetResultTolerance().m_nEvaluated, 3);
+
+    // The report table gives the plain RMS of the result values.
+    GReportTable table;
+    ASSERT_TRUE(relationship.GetReportTable(table));
+    int span;
+    bool out;
+    EXPECT_EQ(table.GetCellText(3, 0, span, out), "RMS Deviation");
+    EXPECT_EQ(table.GetCellText(5, 0, span, out), "Number Out of Tol.");
+    EXPECT_EQ(table.GetCellText(6, 0, span, out), "Outlier Rejection ON:");
+
+    // A constraint without limits makes every final value 0.
+    relationship.GetConstraint().m_bHighOn = relationship.GetConstraint().m_bLowOn = 0;
+    relationship.Evaluate();
+    EXPECT_EQ(Values(relationship), (std::vector<double>{0.0, 0.0, 0.0}));
+}
+
+TEST_F(PointsToObjects, PointsThatNoObjectProjectsAreLeftOutAndReported)
+{
+    PointsToObjectsRel& relationship = Make({1.0, -2.0});
+    BKWObArray<TargetRef> points;
+    points.Add(PointOf(*group, 0));
+    points.Add(PointOf(*group, 1));
+    BKWObArray<BlobRef> objects;
+    objects.Add(Add<TestPlane>("Unprojectable").GetRef());
+    relationship.SetReferences(BKWObArray<BlobRef>(), points, objects);
+    EXPECT_EQ(relationship.Evaluate(), 1);
+    EXPECT_EQ(relationship.GetEvaluatedCount(), 0);
+    EXPECT_EQ(relationship.GetNotProjectedCount(), 2);
+    EXPECT_EQ(relationship.GetAbsMax(), 0.0);
+    ASSERT_EQ(relationship.GetResultLines().GetSize(), 3);
+    EXPECT_EQ(relationship.GetResultLines()[2], "2 points not projected to any object (left out).");
+
+    // With the plane back, one point listed twice is evaluated twice.
+    objects.Add(plane->GetRef());
+    points.Add(PointOf(*group, 0));
+    relationship.SetReferences(BKWObArray<BlobRef>(), points, objects);
+    relationship.Evaluate();
+    EXPECT_EQ(Values(relationship), (std::vector<double>{1.0, -2.0, 1.0}));
+    EXPECT_EQ(relationship.GetNotProjectedCount(), 0);
+}
+
+TEST_F(PointsToObjects, AStopLeavesTheRemainingPointsOut)
+{
+    PointsToObjectsRel& relationship = Make({1.0, 2.0});
+    StopNow = 1;
+    relationship.Evaluate();
+    StopNow = 0;
+    EXPECT_EQ(relationship.GetEvaluatedCount(), 0);
+    EXPECT_EQ(relationship.GetResultLines()[2], "Stopped: 2 points not evaluated (left out).");
+}
+
+TEST_F(PointsToObjects, MissingPointsOrObjectsAreNamed)
+{
+    PointsToObjectsRel& relationship = Make({1.0});
+    relationship.SetReferences(BKWObArray<BlobRef>(), BKWObArray<TargetRef>(), BKWObArray<BlobRef>());
+    EXPECT_EQ(relationship.Evaluate(), 0);
+    ASSERT_EQ(relationship.GetResultLines().GetSize(), 2);
+    EXPECT_EQ(relationship.GetResultLines()[0], "No Points Specified.");
+    EXPECT_EQ(relationship.GetResultLines()[1], "No Objects Specified.");
+    EXPECT_EQ(relationship.GetValues().GetSize(), 0);
+}
+
+TEST_F(PointsToObjects, ChangesOfPointsAndObjectsReachTheRelationshipThroughTheJob)
+{
+    PointsToObjectsRel& relationship = Make({1.0, 2.0});
+    relationship.Evaluate();
+    ASSERT_TRUE(relationship.IsMemoryPrepared());
+
+    // A measured point moves: re-evaluation, the index is kept.
+    group->SetOrAddTarget(Vector(1, 2, 5), "P1");
+    EXPECT_TRUE(relationship.NeedsEvaluation());
+    EXPECT_TRUE(relationship.IsMemoryPrepared());
+    relationship.EvaluateIfNeeded();
+    EXPECT_EQ(Values(relationship), (std::vector<double>{5.0, 2.0}));
+
+    // The object changes: the index is built again.
+    plane->SetTranslation(Vector(0, 0, 1));
+    plane->NotifyChanged();
+    EXPECT_TRUE(relationship.NeedsEvaluation());
+    EXPECT_FALSE(relationship.IsMemoryPrepared());
+    relationship.EvaluateIfNeeded();
+    EXPECT_EQ(Values(relationship), (std::vector<double>{4.0, 1.0}));
+
+    // Deleting the only object leaves the relationship without objects.
+    BKWObArray<BlobRef> gone;
+    gone.Add(plane->GetRef());
+    doc.DeleteObjects(gone);
+    EXPECT_EQ(relationship.GetObjects().GetSize(), 0u);
+    relationship.EvaluateIfNeeded();
+    EXPECT_EQ(relationship.GetResultLines()[0], "No Objects Specified.");
+}
+
+TEST_F(PointsToObjects, RecordRoundTripAndOldWordLists)
+{
+    PointsToObjectsRel& relationship = Make({1.0});
+    BKWObArray<TargetRef> points;
+    points.Add(PointOf(*group, 0));
+    BKWObArray<BlobRef> objects;
+    objects.Add(plane->GetRef());
+    objects.Add(new TargetRef(PointOf(*group, 0)));
+    BKWObArray<BlobRef> groups;
+    groups.Add(group->GetRef());
+    relationship.SetReferences(groups, points, objects);
+    relationship.SetReportRows(false, true);
+    relationship.GetSubSampler().Set(SubSampler::everyIth, 2, 200);
+
+    const RecordBytes stored = Store(relationship);
+    SurfProjOpts defaults;
+    const RecordBytes kindStart = Golden().Byte(7).Bytes(Store(defaults)).Int(0).Int(1);
+    Relationship base;
+    base.SetName("Fit");
+    const RecordBytes baseBytes = Store(base);
+    ASSERT_GT(stored.size(), baseBytes.size() + kindStart.size());
+    EXPECT_EQ(RecordBytes(stored.begin(), stored.begin() + long(baseBytes.size())), baseBytes);
+    EXPECT_EQ(RecordBytes(stored.begin() + long(baseBytes.size()),
+                          stored.begin() + long(baseBytes.size() + kindStart.size())),
+              kindStart);
+
+    PointsToObjectsRel read;
+    Load(stored, read);
+    ASSERT_EQ(read.GetObjects().GetSize(), 2u);
+    EXPECT_TRUE(dynamic_cast<const TargetRef*>(read.GetObjects().GetAt(1)));
+    EXPECT_EQ(*read.GetPoints().GetAt(0), PointOf(*group, 0));
+    EXPECT_EQ(read.GetSubSampler().GetI(), 2);
+    EXPECT_TRUE(read.NeedsEvaluation());
+    EXPECT_TRUE(EveryPrefixThrows<PointsToObjectsRel>(stored));
+
+    // Version 2: the references as words of collection 0, then nothing more.
+    CDWordArray groupWords, pointWords, objectWords;
+    groupWords.Add(3);
+    pointWords.Add(4u | (7u << 16));
+    objectWords.Add(9);
+    const RecordBytes old = Golden()
+                                .Bytes(baseBytes)
+                                .Byte(2)
+                                .Bytes(Store(defaults))
+                                .Int(1)
+                                .Int(0)
+                                .Bytes(Store(groupWords))
+                                .Bytes(Store(pointWords))
+                                .Bytes(Store(objectWords));
+    PointsToObjectsRel oldRead;
+    Load(old, oldRead);
+    EXPECT_EQ(*oldRead.GetPointGroups().GetAt(0), BlobRef(CollectionIndex(0), BlobIndex(3)));
+    EXPECT_EQ(*oldRead.GetPoints().GetAt(0), TargetRef(CollectionIndex(0), BlobIndex(4), TargetIndex(7)));
+    EXPECT_EQ(*oldRead.GetObjects().GetAt(0), BlobRef(CollectionIndex(0), BlobIndex(9)));
+    EXPECT_TRUE(oldRead.GetConstraint().IsNominal());
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// A relationship's node in the job tree: its label, and one child line per result line, computed
+// when the node is opened and kept in step with the results.
+#include "app/CMainFrame.h"
+#include "controls/CVXTree.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWinApp.h"
+#include "relationships/PointToPointRel.h"
+#include "relationships/RelationshipCommands.h"
+#include "res/resource.h"
+#include "testsupport/platform/MenuRecordingHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+class RelationshipTree : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        document.OnNewDocument();
+        SetCurrentDoc(&document);
+        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
+        application.m_pMainWnd = &frame;
+        tree = &frame.GetTreeBar().GetTree();
+        collection = document.GetDatabase().GetAt(0);
+        group = new Container;
+        group->SetName("G");
+        group->AddTarget(Vector(0, 0, 0), "A", 0);
+        group->AddTarget(Vector(3, 4, 0), "B", 0);
+        collection->GetBlobs().Add(group);
+        CreatePointToPointRel(document, "", "Gap", TargetRef(group->GetRef(), TargetIndex(0)),
+                              TargetRef(group->GetRef(), TargetIndex(1)), &relationship);
+    }
+    void TearDown() override
+    {
+        application.m_pMainWnd = nullptr;
+        SetCurrentDoc(nullptr);
+    }
+    std::vector<CString> Children(HTREEITEM node) const
+    {
+        std::vector<CString> labels;
+        for (HTREEITEM child = tree->GetChildItem(node); child; child = tree->GetNextSiblingItem(child))
+            labels.push_back(tree->GetItemText(child));
+        return labels;
+    }
+    // Opens the relationship's node and the two above it, as the operator does.
+    void OpenNode()
+    {
+        HTREEITEM node = relationship->GetTreeItem();
+        ASSERT_NE(node, nullptr);
+        HTREEITEM folder = tree->GetParentItem(node);
+        tree->ExpandByOperator(tree->GetParentItem(folder), true);
+        tree->ExpandByOperator(folder, true);
+        tree->ExpandByOperator(node, true);
+    }
+
+    MenuRecordingHost host;
+    CWinApp application{"Veltrane"};
+    CTDoc document;
+    CMainFrame frame;
+    CVXTree* tree = nullptr;
+    Collection* collection = nullptr;
+    Container* group = nullptr;
+    PointToPointRel* relationship = nullptr;
+};
+
+TEST_F(RelationshipTree, OpeningTheNodeEvaluatesAndShowsTheResultLines)
+{
+    ASSERT_NE(relationship->GetTreeItem(), nullptr);
+    EXPECT_EQ(tree->GetItemText(relationship->GetTreeItem()), "Gap (1.0000)");
+    EXPECT_TRUE(relationship->NeedsEvaluation());
+    OpenNode();
+    EXPECT_FALSE(relationship->NeedsEvaluation());
+    const std::vector<CString> lines = Children(relationship->GetTreeItem());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], "dx 3.0000, dy 4.0000, dz 0.0000, dMag 5.0000");
+}
+
+TEST_F(RelationshipTree, AMovedPointOfAnOpenNodeRefreshesItsLinesAndLostPointsShrinkThem)
+{
+    OpenNode();
+    group->SetOrAddTarget(Vector(6, 8, 0), "B");
+    EXPECT_TRUE(relationship->NeedsEvaluation());
+    document.UpdateTree();
+    EXPECT_FALSE(relationship->NeedsEvaluation());
+    EXPECT_EQ(Children(relationship->GetTreeItem())[2], "dx 6.0000, dy 8.0000, dz 0.0000, dMag 10.0000");
+
+    // Three lines shrink to the one that names the missing point.
+    document.DeleteTarget(TargetRef(group->GetRef(), TargetIndex(1)), false);
+    relationship->Update(false);
+    EXPECT_EQ(Children(relationship->GetTreeItem()), std::vector<CString>{"Point B Not Specified."});
+}
+
+TEST_F(RelationshipTree, TheContextMenuOffersThePicksOfTheKindAndTrapping)
+{
+    POINT at{10, 10};
+    host.AnswerMenu(0).AnswerMenu(0);
+    relationship->ShowContextMenu(&at, tree);
+    EXPECT_TRUE(host.Offers("Associate Data"));
+    EXPECT_TRUE(host.Offers("Trap Measurements from an Instrument"));
+    EXPECT_NE(std::find(host.checked.begin(), host.checked.end(), CString("Show")), host.checked.end());
+
+    // The base kind has no picks and takes no trapped points.
+    Relationship plain;
+    plain.ShowContextMenu(&at, tree);
+    EXPECT_FALSE(host.Offers("Associate Data"));
+    EXPECT_FALSE(host.Offers("Trap Measurements from an Instrument"));
+    EXPECT_TRUE(host.Offers("Rename"));
+}
+
+TEST_F(RelationshipTree, AClosedNodeIsOnlyFlagged)
+{
+    relationship->Evaluate();
+    group->SetOrAddTarget(Vector(6, 8, 0), "B");
+    relationship->Update(true);
+    EXPECT_TRUE(relationship->NeedsEvaluation());
+    EXPECT_TRUE(Children(relationship->GetTreeItem()).empty());
+}
+
+} // namespace
