@@ -15,16 +15,21 @@
 #include "olmarek/packets/VXIPGeomSphere.h"
 #include "olmarek/packets/VXIPWindowPos.h"
 #include "olmarek/packets/VXPPEstablishClient.h"
+#include "olmarek/packets/VXPPFileOperations.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
 #include "olmarek/packets/VXPPMoveBlob.h"
+#include "olmarek/packets/VXPPRunMP.h"
 #include "plans/MPWrapper.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -248,6 +253,26 @@ TEST_F(PortalServer, AWindowPlacedByItsRightEdgeEndsThreePixelsLeftOfIt)
     }));
     EXPECT_EQ(rect.left, 597);
     EXPECT_EQ(rect.top, 78);
+}
+
+TEST_F(PortalServer, AJobIsSavedToAPathAndAMissingEmbeddedPlanIsTold)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "remote.dov";
+    document.SetModifiedFlag(TRUE);
+    auto* save = new VXPPFileOperations;
+    save->m_operation = 3;
+    save->m_path = path.c_str();
+    auto* run = new VXPPRunMP;
+    run->m_embedded = 1;
+    run->m_path = "Nowhere.mp";
+    run->m_collection = "No such collection";
+    host.AnswerMessageBox(IDOK, "Embedded MP not found");
+    Device device(port);
+    device.Send({save, run});
+    ASSERT_TRUE(PumpUntil([&] { return host.MessageTexts().size() == 1; }));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(document.IsModified());
 }
 
 } // namespace
