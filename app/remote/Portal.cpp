@@ -398,7 +398,7 @@ void Portal::OnMPResult(const MPResult& packet, const QuickHeader* header)
     const MPWrapper* plan = app ? app->GetActiveMP() : nullptr;
     const CString sender = header ? header->GetAddress().Format() : CString("an unnamed sender");
     if (!plan || plan != m_addressed.plan || packet.GetStepIndex() != m_addressed.step || !header ||
-        sender != m_addressed.host) {
+        sender != m_addressed.client) {
         LogRemoteRefusal(kServer, "refused a plan result from " + sender + ": the step did not address it.");
         return;
     }

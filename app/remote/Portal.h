@@ -73,7 +73,7 @@ private:
     struct AddressedStep {
         const MPWrapper* plan = nullptr;
         int step = -1;
-        CString host;
+        CString client; // its address and port
     };
 
     BKWObArray<PortalClient> m_clients;

@@ -57,8 +57,6 @@ VXSdkInterface::~VXSdkInterface()
     delete m_pListener;
     delete m_pHeartBeat;
     delete m_pPortal;
-    if (CTApp* app = GetTheApp(); app && app->GetActiveMP() == m_pPlan && m_pPlan)
-        app->SetSdkMP(nullptr);
     delete m_pPlan;
 }
 

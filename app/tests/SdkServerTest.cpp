@@ -4,7 +4,6 @@
 #include "app/remote/RemotePeers.h"
 #include "app/remote/VXSdkInterface.h"
 #include "document/CTDoc.h"
-#include "olmarek/net/QuickHeader.h"
 #include "olmarek/net/QuickSock.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
