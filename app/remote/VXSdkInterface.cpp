@@ -130,6 +130,22 @@ bool VXSdkInterface::IsClientConnected() const
     return m_pHeartBeat->IsConnected();
 }
 
+// While the SDK plan's step runs, the plan is the active one or the caller of a plan that the step
+// started (a subroutine).
+bool VXSdkInterface::IsStepRunning() const
+{
+    const CTApp* app = GetTheApp();
+    const MPWrapper* plan = app ? app->GetActiveMP() : nullptr;
+    for (int depth = 0; plan && m_pPlan && depth < 1000; ++depth) {
+        if (plan == m_pPlan)
+            return true;
+        if (plan->m_parent == plan)
+            break;
+        plan = plan->m_parent;
+    }
+    return false;
+}
+
 bool VXSdkInterface::MayRun(const CString& stepName, const CString& sender) const
 {
     int node = -1;
@@ -144,7 +160,7 @@ void VXSdkInterface::ExecuteRemoteCommand(VXIPRemoteMPCommand& command, const CS
         m_pPlan = new MPWrapper(this);
     CTApp* app = GetTheApp();
     CStringArray lines;
-    if (app && app->GetActiveMP() == m_pPlan) { // the step before is still running: it stays
+    if (IsStepRunning()) { // the step before has not answered: it stays
         lines.Add(BKWLang.Get("The previous remote command has not finished") + ": " + command.GetStepName());
         Answer(-1, lines);
         return;

@@ -51,6 +51,7 @@ public:
 private:
     bool Answer(LONG result, const CStringArray& lines);
     bool MayRun(const CString& stepName, const CString& sender) const;
+    bool IsStepRunning() const;
 
     CString m_message;
     MPWrapper* m_pPlan = nullptr;

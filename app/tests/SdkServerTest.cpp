@@ -267,6 +267,26 @@ TEST_F(SdkServer, WhileAHeartbeatIsHeldEveryFurtherConnectionCarriesOneBatch)
     EXPECT_EQ(Sdk().GetPlan()->GetStepAt(0)->GetArgumentAt(2)->GetValueText(), "c");
 }
 
+// "Run Subroutine" starts its plan on a panel that waits for the operator, so its step runs on.
+TEST_F(SdkServer, ACommandWhileTheStepBeforeRunsIsRefusedAndThatStepStays)
+{
+    const std::string subPlan = scratch / "waits.mp";
+    ASSERT_TRUE(MPWrapper().SaveToFile(subPlan.c_str()));
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    ASSERT_TRUE(client.Send("Run Subroutine", {{"MP Subroutine File Path", subPlan.c_str()}}));
+    ASSERT_TRUE(PumpUntil([&] { return app.GetActiveMP() && app.GetActiveMP() != Sdk().GetPlan(); }));
+    MPWrapper* running = app.GetActiveMP();
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "x"}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
+    EXPECT_EQ(client.replies[0].result, -1);
+    EXPECT_EQ(client.replies[0].lines,
+              std::vector<std::string>{"The previous remote command has not finished: Make a String"});
+    EXPECT_EQ(Sdk().GetPlan()->GetStepAt(0)->m_commandName, "Run Subroutine");
+    running->Finish(false);
+    app.SetSdkMP(nullptr);
+}
+
 TEST_F(SdkServer, BadBatchesAreDroppedAndLoggedWhileTheServerGoesOnAnswering)
 {
     ReplyCatcher client(port);
