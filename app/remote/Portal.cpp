@@ -1,6 +1,7 @@
 #include "app/remote/Portal.h"
 
 #include "app/CTApp.h"
+#include "app/remote/VXSdkInterface.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -450,9 +451,20 @@ void Portal::OnRunMP(const VXPPRunMP& packet, const QuickHeader* header)
                             packet.m_runFlag != 0 ? 1 : 0);
 }
 
+// Ends the active plan and each plan it was called from. The SDK server's plan is not a run of its
+// own and stays with the server: reaching it only clears its mark.
 void Portal::OnForceMPTermination()
 {
-    const CTApp* app = GetTheApp();
-    if (MPWrapper* active = app ? app->GetActiveMP() : nullptr)
-        active->EndAllRuns();
+    CTApp* app = GetTheApp();
+    const VXSdkInterface* sdk = app ? app->GetSdkInterface() : nullptr;
+    MPWrapper* plan = app ? app->GetActiveMP() : nullptr;
+    while (plan) {
+        if (sdk && plan == sdk->GetPlan()) {
+            app->SetSdkMP(nullptr);
+            return;
+        }
+        MPWrapper* caller = plan->m_parent == plan ? nullptr : plan->m_parent;
+        plan->Finish(false);
+        plan = caller;
+    }
 }

@@ -1,6 +1,7 @@
 // The SDK server: a client attached by its heartbeat runs single plan commands in the open job and
 // gets each step's result back; the command-line client is run as a program of its own.
 #include "app/CTApp.h"
+#include "app/remote/Portal.h"
 #include "app/remote/RemotePeers.h"
 #include "app/remote/VXSdkInterface.h"
 #include "document/CTDoc.h"
@@ -8,6 +9,7 @@
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
+#include "olmarek/packets/VXPPForceMPTermination.h"
 #include "plans/MPWrapper.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/CSocket.h"
@@ -276,15 +278,23 @@ TEST_F(SdkServer, ACommandWhileTheStepBeforeRunsIsRefusedAndThatStepStays)
     std::unique_ptr<CSocket> heartbeat = Attach();
     ASSERT_TRUE(client.Send("Run Subroutine", {{"MP Subroutine File Path", subPlan.c_str()}}));
     ASSERT_TRUE(PumpUntil([&] { return app.GetActiveMP() && app.GetActiveMP() != Sdk().GetPlan(); }));
-    MPWrapper* running = app.GetActiveMP();
     ASSERT_TRUE(client.Send("Make a String", {{"Base String", "x"}}));
     ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
     EXPECT_EQ(client.replies[0].result, -1);
     EXPECT_EQ(client.replies[0].lines,
               std::vector<std::string>{"The previous remote command has not finished: Make a String"});
     EXPECT_EQ(Sdk().GetPlan()->GetStepAt(0)->m_commandName, "Run Subroutine");
-    running->Finish(false);
-    app.SetSdkMP(nullptr);
+
+    // Stopping the plans through the portal ends the sub-plan and keeps the server's own plan.
+    ASSERT_TRUE(app.GetPortal()->Start(0));
+    QuickSock device(1);
+    device.SetDestinationAddress(app.GetPortal()->GetListeningAddress());
+    VXPPForceMPTermination stop;
+    ASSERT_NE(device.SendPacket(stop), 0);
+    ASSERT_TRUE(PumpUntil([&] { return app.GetActiveMP() == nullptr; }));
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "after"}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; }));
+    EXPECT_EQ(client.replies[1].arguments.back(), "Resultant String=after");
 }
 
 TEST_F(SdkServer, BadBatchesAreDroppedAndLoggedWhileTheServerGoesOnAnswering)
