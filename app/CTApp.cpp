@@ -1,12 +1,15 @@
 #include "app/CTApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/remote/Portal.h"
+#include "app/remote/VXSdkInterface.h"
 
 #include "document/BackupWrapper.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/JobFileVersion.h"
 #include "instruments/InstrumentListWrapper.h"
+#include "olmarek/TTS_Client.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/core/FileSystem.h"
@@ -52,7 +55,8 @@ CTApp* GetTheApp()
 }
 
 CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrapper), m_pBackups(new BackupWrapper),
-      m_pReportOptions(std::make_unique<ReportOptions>())
+      m_pReportOptions(std::make_unique<ReportOptions>()), m_pPortal(std::make_unique<Portal>()),
+      m_pSdkInterface(std::make_unique<VXSdkInterface>()), m_pSpeech(std::make_unique<TTS_Client>())
 {
     m_strVersion = ProgramVersionText();
     m_strTitle.Format("%s %s  ", "Veltrane", m_strVersion);
@@ -149,6 +153,8 @@ int CTApp::ExitInstance()
 
 void CTApp::ReleaseMembers()
 {
+    m_pPortal.reset();
+    m_pSdkInterface.reset();
     delete m_pBackups;
     m_pBackups = nullptr;
     delete m_pInstrumentList;
@@ -157,6 +163,18 @@ void CTApp::ReleaseMembers()
     AddRunHours();
     if (!m_strTempFile.IsEmpty() && platform::DeleteFile(m_strTempFile))
         m_strTempFile.Empty();
+}
+
+// Failures are told by the servers themselves and do not stop start-up.
+void CTApp::StartServers()
+{
+    const RemotePeers clients(m_strRemoteClients);
+    const RemotePeers fileClients(m_strRemoteFileClients);
+    m_pPortal->SetPeers(clients, fileClients);
+    if (!m_pPortal->Start(m_nPortalPort))
+        std::cerr << "Veltrane: the portal cannot listen on port " << m_nPortalPort << ".\n";
+    m_pSdkInterface->SetPeers(clients, fileClients);
+    m_pSdkInterface->StartListening(m_nSdkPort);
 }
 
 void CTApp::AddRunHours()

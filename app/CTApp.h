@@ -19,7 +19,10 @@ class CTDoc;
 class CTime;
 class InstrumentListWrapper;
 class MPWrapper;
+class Portal;
+class TTS_Client;
 class VXCommandLine;
+class VXSdkInterface;
 
 class CTApp : public CWinApp, public ProgramServices
 {
@@ -112,6 +115,11 @@ public:
     MPWrapper* GetCurrentMP() const { return m_pCurrentMP; }
     void SetCurrentMP(MPWrapper* plan) { m_pCurrentMP = plan; }
     void SetSdkMP(MPWrapper* plan) { m_pSdkMP = plan; }
+    // The remote servers; null only after exit.
+    VXSdkInterface* GetSdkInterface() const { return m_pSdkInterface.get(); }
+    Portal* GetPortal() const { return m_pPortal.get(); }
+    // The voice that speaks prompts and results.
+    TTS_Client& GetSpeech() const { return *m_pSpeech; }
     MPWrapper* GetActiveMP() const { return m_pSdkMP ? m_pSdkMP : m_pCurrentMP; }
     // Noted by a top-level plan when its run ends.
     void SetLastPlanEnd(PlanEnd end) { m_lastPlanEnd = end; }
@@ -128,6 +136,9 @@ public:
     bool GetHardwareAcceleration() const { return m_bHardwareAcceleration; }
     bool GetShowFpsMonitor() const { return m_bShowFpsMonitor; }
     bool GetRemoteViewable() const { return m_bRemoteViewable; }
+    // The remote servers' ports (0: any free port).
+    UINT GetSdkPort() const { return m_nSdkPort; }
+    UINT GetPortalPort() const { return m_nPortalPort; }
     BackupWrapper& GetBackups() const override { return *m_pBackups; }
     // Command names for the log and the recent commands; the main frame fills it.
     MenuChainTable& GetMenuChainTable() { return m_menuChainTable; }
@@ -164,10 +175,15 @@ private:
     // Deletes the owned services and writes the hour meter.
     void ReleaseMembers();
     void AddRunHours();
+    void StartServers();
 
     bool m_bHardwareAcceleration = false;
     bool m_bShowFpsMonitor = false;
     bool m_bRemoteViewable = true;
+    UINT m_nSdkPort = 902;
+    UINT m_nPortalPort = 901;
+    CString m_strRemoteClients;
+    CString m_strRemoteFileClients;
     CMapStringToString m_devOptions{10};
     int m_bAskWyxFile = 0;
     BYTE m_bClusterMode = 0;
@@ -194,6 +210,9 @@ private:
     InstrumentListWrapper* m_pInstrumentList;
     BackupWrapper* m_pBackups;
     std::unique_ptr<ReportOptions> m_pReportOptions;
+    std::unique_ptr<Portal> m_pPortal;
+    std::unique_ptr<VXSdkInterface> m_pSdkInterface;
+    std::unique_ptr<TTS_Client> m_pSpeech;
     MenuChainTable m_menuChainTable;
     int m_bEntireAppModalOverride = 0;
     int m_nUILayoutVersion = 18;

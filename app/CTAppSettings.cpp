@@ -3,6 +3,7 @@
 
 #include "document/BackupWrapper.h"
 #include "document/CTDoc.h"
+#include "olmarek/TTS_Client.h"
 #include "platform/core/FileSystem.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/settings/SettingsStore.h"
@@ -79,11 +80,16 @@ void CTApp::ReadSettings()
     readDirectory("Persistence", m_strPersistenceDir);
     readDirectory("Scripts", m_strScriptsDir);
     readDirectory("Reports", m_strReportsDir);
+    m_pSpeech->ReadRegistry();
     m_bEntireAppModalOverride = int(GetProfileInt("GUI", "VX-GUI-EntireAppModalOverride", 0));
     m_nUITheme = int(GetProfileInt("GUI", "VX-GUI-UITheme", 100));
     m_bHardwareAcceleration = GetProfileInt("Graphics", "EnableHardwareAcceleratedRendering", 0) != 0;
     m_bShowFpsMonitor = GetProfileInt("Graphics", "ShowFPSMonitor", 0) != 0;
     m_bRemoteViewable = GetProfileInt("Networking", "Remote Viewable", 1) != 0;
+    m_nSdkPort = GetProfileInt("Networking", "SDK Port", 902);
+    m_nPortalPort = GetProfileInt("Networking", "Portal Port", 901);
+    m_strRemoteClients = GetProfileString("Networking", "Remote Client Addresses", "");
+    m_strRemoteFileClients = GetProfileString("Networking", "Remote File Command Addresses", "");
     m_pBackups->ReadSettings();
     m_pReportOptions->ReadFromRegistry();
 }
@@ -100,10 +106,15 @@ void CTApp::WriteSettings()
     WriteProfileString("Directories", "Persistence", m_strPersistenceDir);
     WriteProfileString("Directories", "Scripts", m_strScriptsDir);
     WriteProfileString("Directories", "Reports", m_strReportsDir);
+    m_pSpeech->WriteRegistry();
     WriteProfileInt("GUI", "VX-GUI-EntireAppModalOverride", m_bEntireAppModalOverride);
     WriteProfileInt("Graphics", "EnableHardwareAcceleratedRendering", m_bHardwareAcceleration ? 1 : 0);
     WriteProfileInt("Graphics", "ShowFPSMonitor", m_bShowFpsMonitor ? 1 : 0);
     WriteProfileInt("Networking", "Remote Viewable", m_bRemoteViewable ? 1 : 0);
+    WriteProfileInt("Networking", "SDK Port", int(m_nSdkPort));
+    WriteProfileInt("Networking", "Portal Port", int(m_nPortalPort));
+    WriteProfileString("Networking", "Remote Client Addresses", m_strRemoteClients);
+    WriteProfileString("Networking", "Remote File Command Addresses", m_strRemoteFileClients);
     m_pBackups->WriteSettings();
     m_pReportOptions->WriteToRegistry();
     store->EndBatch();

@@ -89,6 +89,7 @@ BOOL CTApp::StartUp()
     m_pDocTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTDoc));
     AddDocTemplate(m_pDocTemplate);
     BuildSelectionPromptsOnce();
+    StartServers();
 
     VXCommandLine commandLine;
     ParseCommandLine(commandLine);

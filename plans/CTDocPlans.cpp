@@ -1,5 +1,6 @@
 // The document's services to plans: error reports of plan commands and starting a plan.
 #include "app/CTApp.h"
+#include "app/remote/VXSdkInterface.h"
 #include "document/CTDoc.h"
 #include "document/EmbeddedFile.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
@@ -33,7 +34,9 @@ int CTDoc::ReportMPError(const CString& text)
     if (m_userInteractionMode->m_mode == VXIPUserInteractionMode::manual)
         AfxMessageBox(text, MB_OK);
     AddLogEntry(text, LogEntry::eDataChange);
-    return 0;
+    const CTApp* app = GetTheApp();
+    VXSdkInterface* sdk = app ? app->GetSdkInterface() : nullptr;
+    return sdk ? int(sdk->SetMessage(text)) : 0;
 }
 
 bool CTDoc::RunMPFile(const CString& path, int runMode)

@@ -1,6 +1,7 @@
 #include "plans/MPWrapper.h"
 
 #include "app/CTApp.h"
+#include "app/remote/VXSdkInterface.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
@@ -89,6 +90,8 @@ int MPWrapper::ProcessStepResult(const MPResult& result)
         return 0;
     MPStep* step = GetStepAt(m_currentStep);
     step->m_status = result.GetStatus();
+    if (m_sdk)
+        m_sdk->SendStepResult(result);
     if (!m_runPanel)
         return 0;
     LogStepResult(result, step);

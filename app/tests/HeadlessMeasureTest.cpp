@@ -12,6 +12,7 @@
 #include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ protected:
         fs::create_directories(program / "Instrument Models");
         ScratchFolder::Write(program / "Instrument Models/Instrument.lst", kXyzModels);
         ScratchFolder::Write(program / "xyz_simulator.txt", kTargets);
+        UseAnyFreeServerPorts();
         if (!BuiltSimulator().empty())
             fs::create_symlink(BuiltSimulator(), program / "xyz_simulator");
         ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);

@@ -8,6 +8,7 @@
 #include "document/CollectionEmbeddedMPs.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/tests/PlanTestSupport.h"
+#include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,7 @@ protected:
     {
         fs::create_directories(program / "Instrument Models");
         ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
+        UseAnyFreeServerPorts();
     }
 
     // The program run with these arguments in fresh folders; its exit code.

@@ -4,6 +4,7 @@
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ protected:
         std::filesystem::create_directories(program / "Instrument Models");
         ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
         ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+        UseAnyFreeServerPorts();
     }
     ~StartedApp() override { ::unsetenv("VELTRANE_PROGRAM_DIR"); }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/CCommandLineInfo.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ protected:
         fs::create_directories(program / "Instrument Models");
         ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
         ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+        UseAnyFreeServerPorts();
     }
     ~Startup() override
     {
@@ -145,10 +147,12 @@ TEST_F(Startup, WithoutTheInstrumentModelListTheProgramDoesNotStart)
     fs::remove(program / "Instrument Models/Instrument.lst");
     platform::ScriptedUiHost host;
     host.AnswerMessageBox(IDOK, "Could not open Instrument Database File");
+    const std::string settings = platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane").str();
+    const std::string written = ScratchFolder::Read(settings); // the test's own server ports
     CTApp app;
     EXPECT_FALSE(app.InitInstance());
     EXPECT_NE(app.ExitInstance(), 0);
-    EXPECT_FALSE(fs::exists(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane").str()));
+    EXPECT_EQ(ScratchFolder::Read(settings), written) << "the program wrote settings";
 }
 
 TEST_F(Startup, CommandLineWorkOfMissingSubsystemsNamesWhatItWaitsFor)

@@ -15,6 +15,7 @@
 #include "objects/Container.h"
 #include "platform/core/FileSystem.h"
 #include "res/resource.h"
+#include "testsupport/app/ServerPorts.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/CTView.h"
 
@@ -84,6 +85,7 @@ protected:
         std::filesystem::create_directories(program / "Instrument Models");
         ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "END\n");
         ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+        UseAnyFreeServerPorts();
     }
     ~Operator() override
     {

@@ -1,0 +1,470 @@
+#include "app/remote/Portal.h"
+
+#include "app/CTApp.h"
+#include "app/remote/VXSdkInterface.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionEmbeddedMPs.h"
+#include "document/CollectionInstruments.h"
+#include "document/display/WorkingColorWrapper.h"
+#include "instruments/AddInstrumentOptions.h"
+#include "instruments/InstQuickSock.h"
+#include "instruments/Instrument.h"
+#include "objects/Ball.h"
+#include "objects/Circle.h"
+#include "objects/Cylinder.h"
+#include "objects/Frame.h"
+#include "objects/Line.h"
+#include "objects/Plane.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "olmarek/net/QuickHeader.h"
+#include "olmarek/net/QuickSockListen.h"
+#include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPGeomCircle.h"
+#include "olmarek/packets/VXIPGeomCylinder.h"
+#include "olmarek/packets/VXIPGeomFrame.h"
+#include "olmarek/packets/VXIPGeomLine.h"
+#include "olmarek/packets/VXIPGeomPlane.h"
+#include "olmarek/packets/VXIPGeomSphere.h"
+#include "olmarek/packets/VXIPWindowPos.h"
+#include "olmarek/packets/VXIPWindowState.h"
+#include "olmarek/packets/VXPPAddInstrument.h"
+#include "olmarek/packets/VXPPEstablishClient.h"
+#include "olmarek/packets/VXPPFileOperations.h"
+#include "olmarek/packets/VXPPForceMPTermination.h"
+#include "olmarek/packets/VXPPInstPacket.h"
+#include "olmarek/packets/VXPPMachineCommand.h"
+#include "olmarek/packets/VXPPMoveBlob.h"
+#include "olmarek/packets/VXPPRunMP.h"
+#include "olmarek/packets/VXPPViewControl.h"
+#include "plans/MPWrapper.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/CWnd.h"
+#include "res/resource.h"
+#include "view/CTView.h"
+
+#include <cstdio>
+#include <memory>
+
+IMPLEMENT_DYNAMIC(PortalClient, CObject)
+IMPLEMENT_DYNAMIC(Portal, QuickSock)
+
+namespace
+{
+
+constexpr const char* kServer = "Portal";
+
+// Takes connections only from the allowed machines.
+class PortalListen : public QuickSockListen
+{
+public:
+    PortalListen(Portal& portal, const RemotePeers& peers) : m_portal(portal), m_peers(peers) {}
+
+protected:
+    void OnAccept(int) override
+    {
+        CAsyncSocket connection;
+        CString peer;
+        if (!Accept(connection, &peer))
+            return;
+        if (!m_peers.IsAllowed(peer)) {
+            connection.Close();
+            LogRemoteRefusal(kServer, "refused a connection from " + peer + ".");
+            return;
+        }
+        m_portal.ReadAcceptedSocket(connection);
+    }
+
+private:
+    Portal& m_portal;
+    const RemotePeers& m_peers;
+};
+
+Transform Scaled(const Transform& transform, double factor)
+{
+    Transform scaled = transform;
+    scaled.Scale(factor);
+    return scaled;
+}
+
+std::unique_ptr<Blob> MakeObject(const VXIPGeom& packet, double f)
+{
+    if (auto* line = DYNAMIC_DOWNCAST(VXIPGeomLine, &packet)) {
+        auto object = std::make_unique<Line>();
+        object->SetArrowDrawn(line->m_arrow != 0);
+        object->SetFromPoints(line->m_first * f, line->m_second * f);
+        return object;
+    }
+    if (auto* circle = DYNAMIC_DOWNCAST(VXIPGeomCircle, &packet)) {
+        auto object = std::make_unique<Circle>();
+        object->m_radius = circle->m_radius * f;
+        object->SetTransform(Scaled(circle->m_transform, f));
+        return object;
+    }
+    if (auto* sphere = DYNAMIC_DOWNCAST(VXIPGeomSphere, &packet)) {
+        auto object = std::make_unique<Ball>();
+        object->m_radius = sphere->m_radius * f;
+        Transform centre;
+        centre.SetTranslation(sphere->m_centre * f);
+        object->SetTransform(centre);
+        return object;
+    }
+    if (auto* cylinder = DYNAMIC_DOWNCAST(VXIPGeomCylinder, &packet)) {
+        auto object = std::make_unique<Cylinder>();
+        object->m_diameter = 2.0 * cylinder->m_radius * f;
+        object->SetAxisEndPoints(cylinder->m_first * f, cylinder->m_second * f);
+        return object;
+    }
+    if (auto* plane = DYNAMIC_DOWNCAST(VXIPGeomPlane, &packet)) {
+        auto object = std::make_unique<Plane>();
+        object->SetTransform(Scaled(plane->m_transform, f));
+        object->ClearOutline();
+        for (INT_PTR i = 0; i < plane->m_outline.GetSize(); ++i)
+            object->AddOutlineCorner(plane->m_outline[i].x * f, plane->m_outline[i].y * f);
+        return object;
+    }
+    if (auto* frame = DYNAMIC_DOWNCAST(VXIPGeomFrame, &packet)) {
+        auto object = std::make_unique<Frame>();
+        object->SetTransform(Scaled(frame->m_transform, f));
+        return object;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Portal::Portal() : QuickSock(1)
+{
+    SetListeningPort(kDefaultPort);
+}
+
+Portal::~Portal()
+{
+    m_clients.DeleteAll();
+}
+
+void Portal::SetPeers(const RemotePeers& clients, const RemotePeers& fileClients)
+{
+    m_peers = clients;
+    m_fileClients = fileClients;
+}
+
+bool Portal::Start(UINT port)
+{
+    SetListeningPort(port);
+    return ListenForPackets(new PortalListen(*this, m_peers)) != FALSE;
+}
+
+PortalClient* Portal::FindClient(const CString& name) const
+{
+    for (unsigned long i = 0; i < m_clients.GetSize(); ++i) {
+        if (StringHelper::NameCompare(m_clients.GetAt(i)->m_name, name))
+            return m_clients.GetAt(i);
+    }
+    return nullptr;
+}
+
+int Portal::SendToClient(const CString& name, CObject& packet)
+{
+    const PortalClient* client = FindClient(name);
+    auto* sent = DYNAMIC_DOWNCAST(VXPacket, &packet);
+    if (!client || !sent)
+        return 0;
+    const CTApp* app = GetTheApp();
+    if (const MPWrapper* plan = app ? app->GetActiveMP() : nullptr)
+        m_addressed = {plan, plan->m_currentStep, client->m_address.Format()};
+    QuickSock link(1);
+    link.SetListeningAddress(GetListeningAddress());
+    link.SetDestinationAddress(client->m_address);
+    return link.SendPacket(*sent);
+}
+
+void Portal::ProcessPackets(CObArray* batch)
+{
+    QuickHeader* header = ProcessPacketHeader(batch);
+    for (INT_PTR i = 0; i < batch->GetSize(); ++i) {
+        CObject* packet = batch->GetAt(i);
+        if (packet == header)
+            continue;
+        batch->SetAt(i, nullptr);
+        if (SomeoneIsWaitingForThisPacket(packet))
+            continue;
+        std::unique_ptr<CObject> owned(packet);
+        if (auto* inst = DYNAMIC_DOWNCAST(VXPPInstPacket, packet))
+            OnInstPacket(*inst);
+        else if (auto* add = DYNAMIC_DOWNCAST(VXPPAddInstrument, packet))
+            OnAddInstrument(*add, header);
+        else if (auto* view = DYNAMIC_DOWNCAST(VXPPViewControl, packet))
+            OnViewControl(*view);
+        else if (auto* file = DYNAMIC_DOWNCAST(VXPPFileOperations, packet))
+            OnFileOperation(*file, header);
+        else if (auto* move = DYNAMIC_DOWNCAST(VXPPMoveBlob, packet))
+            OnMoveBlob(*move);
+        else if (auto* client = DYNAMIC_DOWNCAST(VXPPEstablishClient, packet))
+            OnEstablishClient(*client, header);
+        else if (auto* machine = DYNAMIC_DOWNCAST(VXPPMachineCommand, packet))
+            OnMachineCommand(*machine);
+        else if (auto* geom = DYNAMIC_DOWNCAST(VXIPGeom, packet))
+            OnGeom(*geom);
+        else if (auto* result = DYNAMIC_DOWNCAST(MPResult, packet))
+            OnMPResult(*result, header);
+        else if (auto* position = DYNAMIC_DOWNCAST(VXIPWindowPos, packet))
+            OnWindowPos(*position);
+        else if (auto* state = DYNAMIC_DOWNCAST(VXIPWindowState, packet))
+            OnWindowState(*state);
+        else if (auto* run = DYNAMIC_DOWNCAST(VXPPRunMP, packet))
+            OnRunMP(*run, header);
+        else if (packet->IsKindOf(RUNTIME_CLASS(VXPPForceMPTermination)))
+            OnForceMPTermination();
+    }
+    DeleteBatch(batch);
+}
+
+void Portal::OnBatchDropped(const CString& peer, const CString& reason)
+{
+    LogRemoteRefusal(kServer, "batch from " + peer + " dropped: " + reason);
+}
+
+bool Portal::MayChangeFiles(const QuickHeader* header, const char* what) const
+{
+    if (header && m_fileClients.IsAllowed(header->GetAddress().GetHost()))
+        return true;
+    LogRemoteRefusal(kServer, CString("refused ") + what + " from " +
+                                  (header ? header->GetAddress().GetHost() : CString("an unnamed sender")) + ".");
+    return false;
+}
+
+void Portal::OnEstablishClient(VXPPEstablishClient& packet, const QuickHeader* header)
+{
+    if (!header)
+        return; // no address to register or answer
+    PortalClient* client = FindClient(packet.m_name);
+    if (!client) {
+        client = new PortalClient;
+        m_clients.Add(client);
+    }
+    client->m_name = packet.m_name;
+    client->m_address = header->GetAddress();
+    SendToClient(packet.m_name, packet);
+}
+
+void Portal::OnInstPacket(VXPPInstPacket& packet)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    CollectionArray& database = document->GetDatabase();
+    if (packet.m_collection < 0 || packet.m_collection >= LONG(database.GetSize()))
+        return;
+    CollectionInstruments& instruments = database.GetAt(static_cast<unsigned long>(packet.m_collection))->GetInstruments();
+    if (packet.m_instrument < 0 || packet.m_instrument >= LONG(instruments.GetSize()))
+        return;
+    Instrument* instrument = instruments.GetAt(InstrumentIndex(int(packet.m_instrument)));
+    CObArray packets;
+    packets.Append(packet.m_packets);
+    packet.m_packets.RemoveAll();
+    instrument->GetQuickSock().OnPacketsReceived(&packets);
+    for (INT_PTR i = 0; i < packets.GetSize(); ++i) // those a wait claimed are the waits' own
+        packets.SetAt(i, nullptr);
+}
+
+void Portal::OnAddInstrument(VXPPAddInstrument& packet, const QuickHeader* header)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document || !header)
+        return;
+    CollectionArray& database = document->GetDatabase();
+    if (packet.m_collection < 0 || packet.m_collection >= LONG(database.GetSize()))
+        return;
+    AddInstrumentOptions options;
+    options.m_typeCode = packet.m_type;
+    options.m_modelCode = packet.m_model;
+    options.m_launchInterface = LONG(packet.m_flags & 1);
+    const CollectionRef collection{CollectionIndex(int(packet.m_collection))};
+    const Transform placement = Scaled(packet.m_transform, document->InchesToUnitsFactor());
+    Instrument* added = document->AddInstrument(options, &collection, &placement);
+    if (!added)
+        return;
+    packet.m_index = LONG(database.GetAt(static_cast<unsigned long>(packet.m_collection))->GetInstruments().GetSize()) - 1;
+    QuickSock link(1);
+    link.SetListeningAddress(GetListeningAddress());
+    link.SetDestinationAddress(header->GetAddress());
+    link.SendPacket(packet);
+}
+
+void Portal::OnViewControl(const VXPPViewControl& packet)
+{
+    CTDoc* document = GetCurrentDoc();
+    CTView* view = GetCurrentView();
+    switch (packet.m_mode) {
+    case 1:
+        if (view) {
+            view->SetZoomToFitPending(1);
+            view->Render();
+        }
+        break;
+    case 3:
+        if (view)
+            view->Render();
+        break;
+    case 4:
+        if (document)
+            document->UpdateView();
+        break;
+    default: break; // mode 2, the named preset views, waits for the view's named-view service
+    }
+}
+
+void Portal::OnFileOperation(const VXPPFileOperations& packet, const QuickHeader* header)
+{
+    CTDoc* document = GetCurrentDoc();
+    CTApp* app = GetTheApp();
+    if (!document || !app || !MayChangeFiles(header, "a file operation"))
+        return;
+    document->SetModifiedFlag(FALSE);
+    switch (packet.m_operation) {
+    case 1:
+        if (!app->OpenDocumentFile(packet.m_path))
+            AfxMessageBox(BKWLang.Get("Portal Error: Unable to open file:\n") + packet.m_path, MB_OK);
+        break;
+    case 2:
+        if (CWnd* main = app->GetMainWindow())
+            main->SendMessage(WM_COMMAND, ID_FILE_SAVE, 0);
+        break;
+    case 3:
+        if (!document->OnSaveDocument(packet.m_path))
+            AfxMessageBox(BKWLang.Get("Portal Error: Unable to save file."), MB_OK);
+        break;
+    default: break;
+    }
+}
+
+void Portal::OnMoveBlob(const VXPPMoveBlob& packet)
+{
+    CTDoc* document = GetCurrentDoc();
+    BlobRef found;
+    if (!document || !document->FindObjectInActiveCollection(packet.m_name, nullptr, found))
+        return;
+    Blob* object = document->GetDatabase().GetBlob(found);
+    if (!object)
+        return;
+    const Transform moved = Scaled(packet.m_transform, document->InchesToUnitsFactor());
+    Transform placement;
+    switch (packet.m_mode) {
+    case 1: object->SetTransform(moved); break;
+    case 2:
+        placement.Multiply(moved, object->GetTransform());
+        object->SetTransform(placement);
+        break;
+    case 3:
+        placement.Multiply(object->GetTransform(), moved);
+        object->SetTransform(placement);
+        break;
+    default: break;
+    }
+    object->UpdateGeometry();
+    document->UpdateView();
+}
+
+void Portal::OnMachineCommand(const VXPPMachineCommand& packet)
+{
+    std::fprintf(stderr, "Portal: machine command \"%s\" (%ld)\n", packet.m_command.GetString(),
+                 long(packet.m_success));
+}
+
+void Portal::OnGeom(const VXIPGeom& packet)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    std::unique_ptr<Blob> object = MakeObject(packet, document->InchesToUnitsFactor());
+    if (!object)
+        return;
+    object->GetColor() = document->m_pWorkingColor->GetWorkingColor();
+    object->SetName(packet.m_name);
+    object->GetNoteLines().Append(packet.m_notes);
+    Blob& added = *object;
+    document->GetDatabase().GetActiveCollection()->GetBlobs().Add(object.release());
+    added.UpdateGeometry();
+    document->DeferUpdateAll();
+}
+
+// Only the client the running step addressed may finish it.
+void Portal::OnMPResult(const MPResult& packet, const QuickHeader* header)
+{
+    const CTApp* app = GetTheApp();
+    const MPWrapper* plan = app ? app->GetActiveMP() : nullptr;
+    const CString sender = header ? header->GetAddress().Format() : CString("an unnamed sender");
+    if (!plan || plan != m_addressed.plan || packet.GetStepIndex() != m_addressed.step || !header ||
+        sender != m_addressed.client) {
+        LogRemoteRefusal(kServer, "refused a plan result from " + sender + ": the step did not address it.");
+        return;
+    }
+    if (CTDoc* document = GetCurrentDoc())
+        document->PostMPResult(packet);
+}
+
+void Portal::OnWindowPos(const VXIPWindowPos& packet)
+{
+    const CTApp* app = GetTheApp();
+    CWnd* main = app ? app->GetMainWindow() : nullptr;
+    if (!main)
+        return;
+    int x = int(packet.m_x);
+    const int y = int(packet.m_y) - 22;
+    if (packet.m_rightEdge) {
+        CRect rect;
+        main->GetWindowRect(&rect);
+        x = int(packet.m_x) - (rect.Width() + 3);
+    }
+    // The stand-in's windows keep no z-order: bottom and topmost place alike.
+    main->SetWindowPos(nullptr, x, y, int(packet.m_width), int(packet.m_height), UINT(packet.m_flags));
+}
+
+void Portal::OnWindowState(const VXIPWindowState& packet)
+{
+    const CTApp* app = GetTheApp();
+    if (CWnd* main = app ? app->GetMainWindow() : nullptr)
+        main->ShowWindow(int(packet.m_state));
+}
+
+void Portal::OnRunMP(const VXPPRunMP& packet, const QuickHeader* header)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document || !MayChangeFiles(header, "a plan run"))
+        return;
+    if (packet.m_embedded == 0) {
+        document->RunMPFile(packet.m_path, int(packet.m_runFlag));
+        return;
+    }
+    CollectionRef collection;
+    EmbeddedFileIndex plan;
+    if (!document->GetDatabase().FindCollection(packet.m_collection, collection) ||
+        !document->GetDatabase().GetCollection(collection)->GetEmbeddedMPs().FindByName(packet.m_path, plan)) {
+        AfxMessageBox(BKWLang.Get("Embedded MP not found"), MB_OK);
+        return;
+    }
+    document->RunEmbeddedMP(document->GetDatabase().GetCollection(collection)->GetEmbeddedMPs().GetAt(plan),
+                            packet.m_runFlag != 0 ? 1 : 0);
+}
+
+// Ends the active plan and each plan it was called from. The SDK server's plan is not a run of its
+// own and stays with the server: reaching it only clears its mark.
+void Portal::OnForceMPTermination()
+{
+    CTApp* app = GetTheApp();
+    const VXSdkInterface* sdk = app ? app->GetSdkInterface() : nullptr;
+    MPWrapper* plan = app ? app->GetActiveMP() : nullptr;
+    while (plan) {
+        if (sdk && plan == sdk->GetPlan()) {
+            app->SetSdkMP(nullptr);
+            return;
+        }
+        MPWrapper* caller = plan->m_parent == plan ? nullptr : plan->m_parent;
+        plan->Finish(false);
+        plan = caller;
+    }
+}

@@ -1,0 +1,45 @@
+#include "app/remote/RemotePeers.h"
+
+#include "document/CTDoc.h"
+#include "olmarek/net/GetMyIP.h"
+
+#include <cstdio>
+
+RemotePeers::RemotePeers(const CString& addresses)
+{
+    CString item;
+    auto flush = [&] {
+        if (!item.IsEmpty())
+            m_addresses.Add(item);
+        item.Empty();
+    };
+    for (int i = 0; i < addresses.GetLength(); ++i) {
+        const char c = addresses[i];
+        if (c == ',' || c == ';' || c == ' ' || c == '\t')
+            flush();
+        else
+            item += c;
+    }
+    flush();
+}
+
+bool RemotePeers::IsAllowed(const CString& address) const
+{
+    if (address.IsEmpty())
+        return false;
+    if (IsMyAddress(address))
+        return true;
+    for (INT_PTR i = 0; i < m_addresses.GetSize(); ++i) {
+        if (m_addresses[i] == address)
+            return true;
+    }
+    return false;
+}
+
+void LogRemoteRefusal(const CString& server, const CString& text)
+{
+    const CString line = server + ": " + text;
+    std::fprintf(stderr, "%s\n", line.GetString());
+    if (CTDoc* document = GetCurrentDoc())
+        document->AddLogEntry(line, LogEntry::eOperation);
+}

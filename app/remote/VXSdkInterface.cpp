@@ -1,0 +1,228 @@
+#include "app/remote/VXSdkInterface.h"
+
+#include "app/CTApp.h"
+#include "app/remote/VXSdkSockets.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/net/GetMyIP.h"
+#include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPRemoteMPCommand.h"
+#include "plans/MPWrapper.h"
+#include "plans/VXSdkRemoteMPCommandHelper.h"
+#include "plans/catalogue/ArgDescriptor.h"
+#include "plans/catalogue/MPFunctTreeItem.h"
+#include "platform/ui/CWinApp.h"
+
+namespace
+{
+
+// Commands on files and the program: the catalogue's "File Operations..." branch (opening, saving,
+// importing, exporting, running other programs, shutting down) and every command that takes a
+// file or folder path (directory, file, embedded file or program path arguments).
+constexpr int kFileOperationsCategory = 2000;
+
+bool TakesPath(const MPFunctTreeItem& command)
+{
+    for (const auto& descriptor : command.m_descriptors) {
+        if (descriptor->m_typeCode >= 119 && descriptor->m_typeCode <= 122)
+            return true;
+    }
+    return false;
+}
+
+bool IsFileOrProgramCommand(const MPWrapper& plan, int node)
+{
+    if (TakesPath(plan.GetCatalogNode(node)))
+        return true;
+    for (int steps = 0; node >= 0 && node < plan.GetCatalogSize() && steps < plan.GetCatalogSize(); ++steps) {
+        const MPFunctTreeItem& item = plan.GetCatalogNode(node);
+        if (item.m_id == kFileOperationsCategory)
+            return true;
+        node = item.m_parent;
+    }
+    return false;
+}
+
+} // namespace
+
+IMPLEMENT_DYNAMIC(VXSdkInterface, CObject)
+
+VXSdkInterface::VXSdkInterface()
+    : m_pListener(new VXSdkListeningSocket(*this)), m_pHeartBeat(new VXSdkHeartBeat(*this)),
+      m_pPortal(new VXSdkPortal(*this))
+{
+}
+
+VXSdkInterface::~VXSdkInterface()
+{
+    delete m_pListener;
+    delete m_pHeartBeat;
+    delete m_pPortal;
+    delete m_pPlan;
+}
+
+void VXSdkInterface::SetPeers(const RemotePeers& clients, const RemotePeers& fileClients)
+{
+    m_clients = clients;
+    m_fileClients = fileClients;
+}
+
+bool VXSdkInterface::StartListening(UINT port)
+{
+    const char* failure = nullptr;
+    if (!m_pListener->Create(port, SOCK_STREAM, FD_ALL_EVENTS))
+        failure = "\nFailed to create";
+    else if (!m_pListener->Listen(5))
+        failure = "\nFailed to activate listening";
+    if (!failure)
+        return true;
+    CString message;
+    message.Format("%s%d%s", BKWLang.Get("Socket initialization failed.\nError code = ").GetString(),
+                   CAsyncSocket::GetLastError(), BKWLang.Get(failure).GetString());
+    m_pListener->Close();
+    AfxMessageBox(message, MB_OK);
+    return false;
+}
+
+UINT VXSdkInterface::GetListeningPort() const
+{
+    CString address;
+    UINT port = 0;
+    if (m_pListener->m_hSocket == INVALID_SOCKET || !m_pListener->GetSockName(address, port))
+        return 0;
+    return port;
+}
+
+void VXSdkInterface::OnAccept()
+{
+    CString peer;
+    if (IsClientConnected()) {
+        CSocket connection;
+        if (!m_pListener->Accept(connection, &peer))
+            return;
+        if (!m_clients.IsAllowed(peer)) {
+            connection.Close();
+            LogRemoteRefusal("SDK server", "refused a connection from " + peer + ".");
+            return;
+        }
+        m_pPortal->ReadAcceptedSocket(connection);
+        connection.Close();
+        return;
+    }
+    m_pHeartBeat->Close();
+    if (!m_pListener->Accept(*m_pHeartBeat, &peer))
+        return;
+    if (!m_clients.IsAllowed(peer)) {
+        m_pHeartBeat->Close();
+        LogRemoteRefusal("SDK server", "refused a connection from " + peer + ".");
+        return;
+    }
+    m_pPortal->SetListeningAddress(SockAddress(GetMyIP(), GetListeningPort()));
+    m_pHeartBeat->SetConnected(true);
+}
+
+void VXSdkInterface::OnHeartBeatClosed()
+{
+    m_pHeartBeat->Close();
+}
+
+bool VXSdkInterface::IsClientConnected() const
+{
+    return m_pHeartBeat->IsConnected();
+}
+
+// While the SDK plan's step runs, the plan is the active one or the caller of a plan that the step
+// started (a subroutine).
+bool VXSdkInterface::IsStepRunning() const
+{
+    const CTApp* app = GetTheApp();
+    const MPWrapper* plan = app ? app->GetActiveMP() : nullptr;
+    for (int depth = 0; plan && m_pPlan && depth < 1000; ++depth) {
+        if (plan == m_pPlan)
+            return true;
+        if (plan->m_parent == plan)
+            break;
+        plan = plan->m_parent;
+    }
+    return false;
+}
+
+bool VXSdkInterface::MayRun(const CString& stepName, const CString& sender) const
+{
+    int node = -1;
+    if (!m_pPlan->FindCommandByName(stepName, node) || !IsFileOrProgramCommand(*m_pPlan, node))
+        return true;
+    return m_fileClients.IsAllowed(sender);
+}
+
+void VXSdkInterface::ExecuteRemoteCommand(VXIPRemoteMPCommand& command, const CString& sender)
+{
+    if (!m_pPlan)
+        m_pPlan = new MPWrapper(this);
+    CTApp* app = GetTheApp();
+    CStringArray lines;
+    if (IsStepRunning()) { // the step before has not answered: it stays
+        lines.Add(BKWLang.Get("The previous remote command has not finished") + ": " + command.GetStepName());
+        Answer(-1, lines);
+        return;
+    }
+    if (!MayRun(command.GetStepName(), sender)) {
+        lines.Add(BKWLang.Get("Command not allowed for this client") + ": " + command.GetStepName());
+        LogRemoteRefusal("SDK server", "refused \"" + command.GetStepName() + "\" from " +
+                                           (sender.IsEmpty() ? CString("an unnamed sender") : sender) + ".");
+        Answer(-1, lines);
+        return;
+    }
+    m_message.Empty();
+    m_pPlan->DeleteAllSteps();
+    if (!VXSdkRemoteMPCommandHelper::BuildStep(command, *m_pPlan, lines)) {
+        if (lines.GetSize())
+            Answer(-1, lines);
+        return;
+    }
+    if (app)
+        app->SetSdkMP(m_pPlan);
+    if (!m_pPlan->GetStepAt(0)->Run()) {
+        if (app)
+            app->SetSdkMP(nullptr);
+        Answer(-1, lines);
+    }
+}
+
+bool VXSdkInterface::SendStepResult(const MPResult&)
+{
+    if (CTApp* app = GetTheApp())
+        app->SetSdkMP(nullptr);
+    if (!m_pPlan || m_pPlan->GetStepCount() == 0)
+        return false;
+    CStringArray lines;
+    if (!m_message.IsEmpty())
+        lines.Add(m_message);
+    VXIPRemoteMPCommand reply;
+    if (!VXSdkRemoteMPCommandHelper::FillReply(*m_pPlan->GetStepAt(0), lines, reply))
+        return false;
+    return SendPacket(reply);
+}
+
+bool VXSdkInterface::SetMessage(const CString& text)
+{
+    if (!IsClientConnected())
+        return false;
+    m_message = text;
+    return true;
+}
+
+bool VXSdkInterface::SendPacket(CObject& packet)
+{
+    auto* sent = DYNAMIC_DOWNCAST(VXPacket, &packet);
+    if (!IsClientConnected() || !sent)
+        return false;
+    return m_pPortal->SendPacketWithHeader(*sent) != 0;
+}
+
+bool VXSdkInterface::Answer(LONG result, const CStringArray& lines)
+{
+    VXIPRemoteMPCommand reply;
+    reply.SetMPResult(result);
+    reply.SetMPResultMessage(lines);
+    return SendPacket(reply);
+}

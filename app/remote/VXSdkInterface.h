@@ -1,0 +1,63 @@
+#pragma once
+// The SDK server: one remote client runs single plan commands in the open job. Its first connection
+// is its heartbeat, held while it is attached; every further connection carries one batch whose
+// commands each become the one step of the SDK plan, run as the plan engine runs any step, and are
+// answered with the step's status, message lines and arguments.
+#include "app/remote/RemotePeers.h"
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+
+class MPResult;
+class MPWrapper;
+class VXIPRemoteMPCommand;
+class VXSdkHeartBeat;
+class VXSdkListeningSocket;
+class VXSdkPortal;
+
+class VXSdkInterface : public CObject
+{
+    DECLARE_DYNAMIC(VXSdkInterface)
+public:
+    static constexpr UINT kDefaultPort = 902;
+
+    VXSdkInterface();
+    ~VXSdkInterface() override;
+    VXSdkInterface(const VXSdkInterface&) = delete;
+    VXSdkInterface& operator=(const VXSdkInterface&) = delete;
+
+    // Who may connect, and who may also run the commands that change files or end the program.
+    void SetPeers(const RemotePeers& clients, const RemotePeers& fileClients);
+
+    // Opens the server on the port (0: one the system picks); after a message, false when it cannot.
+    bool StartListening(UINT port = kDefaultPort);
+    // The port the server listens on; 0 while it is closed.
+    UINT GetListeningPort() const;
+
+    virtual void OnHeartBeatClosed();
+    virtual void OnAccept();
+    // Runs one command from the client at the address (empty when its batch named none).
+    virtual void ExecuteRemoteCommand(VXIPRemoteMPCommand& command, const CString& sender);
+
+    bool IsClientConnected() const;
+    // Only while a client is attached: the packet in a batch to the client's address.
+    bool SendPacket(CObject& packet);
+    // The reply for the finished step of the SDK plan.
+    bool SendStepResult(const MPResult& result);
+    // Keeps an error text of the running step for its reply, while a client is attached.
+    bool SetMessage(const CString& text);
+
+    MPWrapper* GetPlan() const { return m_pPlan; }
+
+private:
+    bool Answer(LONG result, const CStringArray& lines);
+    bool MayRun(const CString& stepName, const CString& sender) const;
+    bool IsStepRunning() const;
+
+    CString m_message;
+    MPWrapper* m_pPlan = nullptr;
+    VXSdkListeningSocket* m_pListener;
+    VXSdkHeartBeat* m_pHeartBeat;
+    VXSdkPortal* m_pPortal;
+    RemotePeers m_clients;
+    RemotePeers m_fileClients;
+};

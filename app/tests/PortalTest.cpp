@@ -1,0 +1,278 @@
+// The portal: named clients on their packet links register, create and move geometry, place the main
+// window and finish the plan step that addressed them.
+#include "app/CMainFrame.h"
+#include "app/CTApp.h"
+#include "app/remote/Portal.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Ball.h"
+#include "olmarek/net/QuickHeader.h"
+#include "olmarek/net/QuickSockListen.h"
+#include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPGeomFrame.h"
+#include "olmarek/packets/VXIPGeomSphere.h"
+#include "olmarek/packets/VXIPWindowPos.h"
+#include "olmarek/packets/VXPPEstablishClient.h"
+#include "olmarek/packets/VXPPFileOperations.h"
+#include "olmarek/packets/VXPPMachineCommand.h"
+#include "olmarek/packets/VXPPMoveBlob.h"
+#include "olmarek/packets/VXPPRunMP.h"
+#include "plans/MPWrapper.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "res/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20))
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        platform::EventLoop::Get().PumpWaiting();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// A program on the portal's other side: sends batches to the portal and keeps the class names of
+// what it receives.
+class Device : public QuickSock
+{
+public:
+    explicit Device(UINT portalPort)
+    {
+        EXPECT_TRUE(ListenForPackets(new QuickSockListen));
+        SetDestination("127.0.0.1", portalPort);
+    }
+    // Sends the packets in one batch and deletes them.
+    void Send(std::vector<VXPacket*> packets)
+    {
+        CObArray batch;
+        for (VXPacket* packet : packets)
+            batch.Add(packet);
+        EXPECT_NE(SendPackets(batch), 0);
+        for (VXPacket* packet : packets)
+            delete packet;
+    }
+    void Register(const char* name)
+    {
+        const size_t before = received.size();
+        Send({new VXPPEstablishClient(name)});
+        EXPECT_TRUE(PumpUntil([&] { return received.size() > before; }));
+    }
+    std::vector<std::string> received;
+
+protected:
+    void ProcessPackets(CObArray* batch) override
+    {
+        for (INT_PTR i = 0; i < batch->GetSize(); ++i)
+            if (!batch->GetAt(i)->IsKindOf(RUNTIME_CLASS(QuickHeader)))
+                received.emplace_back(batch->GetAt(i)->GetRuntimeClass()->m_lpszClassName);
+        DeleteBatch(batch);
+    }
+};
+
+// A plan waiting on its current step; it keeps the results it is given.
+class WaitingPlan : public MPWrapper
+{
+public:
+    int ProcessStepResult(const MPResult& result) override
+    {
+        statuses.push_back(result.GetStatus());
+        return 1;
+    }
+    std::vector<LONG> statuses;
+};
+
+class PortalServer : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+        document.OnNewDocument();
+        SetCurrentDoc(&document);
+        ASSERT_TRUE(mainFrame.LoadFrame(IDR_MAINFRAME));
+        app.m_pMainWnd = &mainFrame;
+        ASSERT_TRUE(Server().Start(0));
+        port = Server().GetListeningAddress().GetPort();
+    }
+    void TearDown() override
+    {
+        app.m_pMainWnd = nullptr;
+        SetCurrentDoc(nullptr);
+        host.VerifyAllAnswersUsed();
+    }
+    Portal& Server() const { return *app.GetPortal(); }
+    CollectionBlobs& Objects() const { return document.GetDatabase().GetActiveCollection()->GetBlobs(); }
+    bool LogHas(const char* part) const
+    {
+        const LogWrapper& log = document.GetJobLog();
+        for (int i = 0; i < log.GetCount(); ++i)
+            if (log.GetEntry(i).GetTitle().Find(part) >= 0)
+                return true;
+        return false;
+    }
+
+    platform::ScriptedUiHost host;
+    CTApp app;
+    CTDoc document;
+    CMainFrame mainFrame;
+    UINT port = 0;
+};
+
+TEST_F(PortalServer, AClientRegisteringAgainKeepsItsPlaceAndTakesItsNewAddress)
+{
+    Device first(port);
+    first.Register("Tracker");
+    EXPECT_EQ(first.received, std::vector<std::string>{"VXPPEstablishClient"});
+    Device second(port);
+    second.Register("TRACKER");
+    EXPECT_EQ(Server().GetClientCount(), 1);
+
+    VXPPMachineCommand command;
+    ASSERT_NE(Server().SendToClient("tracker", command), 0);
+    ASSERT_TRUE(PumpUntil([&] { return second.received.size() == 2; }));
+    EXPECT_EQ(second.received.back(), "VXPPMachineCommand");
+    EXPECT_EQ(first.received.size(), 1u);
+    EXPECT_EQ(Server().SendToClient("Nobody", command), 0);
+}
+
+TEST_F(PortalServer, GeometryIsScaledFromInchesAndKeepsDuplicateNames)
+{
+    document.m_nUnits = 2; // millimetres
+    Device device(port);
+    auto sphere = [] {
+        auto* packet = new VXIPGeomSphere;
+        packet->m_name = "Ball";
+        packet->m_centre = Vector(1, 0, 0);
+        packet->m_radius = 1.0;
+        return packet;
+    };
+    const unsigned long before = Objects().GetSize();
+    device.Send({sphere(), sphere()});
+    ASSERT_TRUE(PumpUntil([&] { return Objects().GetSize() == before + 2; }));
+    for (unsigned long i = before; i < before + 2; ++i) {
+        auto* ball = DYNAMIC_DOWNCAST(Ball, Objects().GetAt(BlobIndex(int(i))));
+        ASSERT_NE(ball, nullptr);
+        EXPECT_EQ(ball->GetName(), "Ball");
+        EXPECT_DOUBLE_EQ(ball->m_radius, 25.4);
+        EXPECT_NEAR(ball->GetTransform().GetTranslation().x, 25.4, 1e-12);
+    }
+}
+
+TEST_F(PortalServer, MovesInOneBatchComposeInOrderAndUnknownModesOnlyRedraw)
+{
+    Device device(port);
+    auto* frame = new VXIPGeomFrame;
+    frame->m_name = "Datum";
+    device.Send({frame});
+    auto last = [&] { return Objects().GetAt(BlobIndex(int(Objects().GetSize()) - 1)); };
+    ASSERT_TRUE(PumpUntil([&] { return Objects().GetSize() > 0 && last()->GetName() == "Datum"; }));
+    Blob& datum = *last();
+
+    // Turn a quarter about z and shift along x, then shift along y: placed at (1, 2, 0). In the
+    // other order the first move would turn the second shift onto -x.
+    auto move = [](LONG mode, const Transform& transform) {
+        auto* packet = new VXPPMoveBlob;
+        packet->m_name = "Datum";
+        packet->m_mode = mode;
+        packet->m_transform = transform;
+        return packet;
+    };
+    Transform turn;
+    turn.SetRotation(Vector(0, 0, 1), 90.0); // degrees
+    turn.SetTranslation(1, 0, 0);
+    Transform shift;
+    shift.SetTranslation(0, 2, 0);
+    device.Send({move(2, turn), move(2, shift), move(5, shift)});
+    ASSERT_TRUE(PumpUntil([&] { return datum.GetTransform().GetTranslation().y > 1.0; }));
+    PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    const Vector at = datum.GetTransform().GetTranslation();
+    EXPECT_NEAR(at.x, 1.0, 1e-12);
+    EXPECT_NEAR(at.y, 2.0, 1e-12);
+    EXPECT_NEAR(datum.GetTransform().Multiply(Vector(1, 0, 0)).y, 3.0, 1e-12);
+}
+
+TEST_F(PortalServer, OnlyTheClientTheStepAddressedFinishesIt)
+{
+    Device tracker(port);
+    tracker.Register("Tracker");
+    Device other(port);
+    other.Register("Other");
+    WaitingPlan plan;
+    app.SetCurrentMP(&plan);
+    VXPPMachineCommand command; // as a plan command addresses its machine
+    ASSERT_NE(Server().SendToClient("Tracker", command), 0);
+
+    auto result = [](LONG status) {
+        auto* packet = new MPResult(0, status);
+        packet->SetStepIndex(0);
+        return packet;
+    };
+    other.Send({result(MPResult::kSuccessful)});
+    ASSERT_TRUE(PumpUntil([&] { return LogHas("refused a plan result"); }));
+    tracker.Send({result(MPResult::kFailure)});
+    ASSERT_TRUE(PumpUntil([&] { return !plan.statuses.empty(); }));
+    EXPECT_EQ(plan.statuses, std::vector<LONG>{MPResult::kFailure});
+    app.SetCurrentMP(nullptr);
+}
+
+TEST_F(PortalServer, AWindowPlacedByItsRightEdgeEndsThreePixelsLeftOfIt)
+{
+    mainFrame.MoveWindow(0, 0, 400, 300);
+    Device device(port);
+    auto* position = new VXIPWindowPos;
+    position->m_x = 1000;
+    position->m_y = 100;
+    position->m_width = 400;
+    position->m_height = 300;
+    position->m_rightEdge = 1;
+    device.Send({position});
+    CRect rect;
+    ASSERT_TRUE(PumpUntil([&] {
+        mainFrame.GetWindowRect(&rect);
+        return rect.left != 0;
+    }));
+    EXPECT_EQ(rect.left, 597);
+    EXPECT_EQ(rect.top, 78);
+}
+
+TEST_F(PortalServer, AJobIsSavedToAPathAndAMissingEmbeddedPlanIsTold)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "remote.dov";
+    document.SetModifiedFlag(TRUE);
+    auto* save = new VXPPFileOperations;
+    save->m_operation = 3;
+    save->m_path = path.c_str();
+    auto* run = new VXPPRunMP;
+    run->m_embedded = 1;
+    run->m_path = "Nowhere.mp";
+    run->m_collection = "No such collection";
+    host.AnswerMessageBox(IDOK, "Embedded MP not found");
+    Device device(port);
+    device.Send({save, run});
+    ASSERT_TRUE(PumpUntil([&] { return host.MessageTexts().size() == 1; }));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(document.IsModified());
+}
+
+} // namespace

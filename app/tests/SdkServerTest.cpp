@@ -1,0 +1,356 @@
+// The SDK server: a client attached by its heartbeat runs single plan commands in the open job and
+// gets each step's result back; the command-line client is run as a program of its own.
+#include "app/CTApp.h"
+#include "app/remote/Portal.h"
+#include "app/remote/RemotePeers.h"
+#include "app/remote/VXSdkInterface.h"
+#include "document/CTDoc.h"
+#include "olmarek/net/QuickSock.h"
+#include "olmarek/net/QuickSockListen.h"
+#include "olmarek/packets/VXIPRemoteMPCommand.h"
+#include "olmarek/packets/VXIPUserInteractionMode.h"
+#include "olmarek/packets/VXPPForceMPTermination.h"
+#include "plans/MPWrapper.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/net/CSocket.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// The client the build put beside the program.
+std::string BuiltClient()
+{
+    std::error_code error;
+    for (fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+         !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
+        if (fs::is_regular_file(folder / "app" / "sdk_client"))
+            return (folder / "app" / "sdk_client").string();
+    return "";
+}
+
+// Turns the event loop until done or the time is up.
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30))
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        platform::EventLoop::Get().PumpWaiting();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+void PumpFor(std::chrono::milliseconds time)
+{
+    PumpUntil([] { return false; }, time);
+}
+
+// The client's side in this process: sends batches to the server and keeps the replies.
+class ReplyCatcher : public QuickSock
+{
+public:
+    explicit ReplyCatcher(UINT serverPort)
+    {
+        EXPECT_TRUE(ListenForPackets(new QuickSockListen));
+        SetDestination("127.0.0.1", serverPort);
+    }
+
+    bool Send(const char* stepName, std::vector<std::pair<const char*, const char*>> arguments = {})
+    {
+        VXIPRemoteMPCommand command(stepName);
+        for (const auto& [name, value] : arguments)
+            command.AddArgument(new VXIPRemoteMPArgument(name, 0, value));
+        return SendPacketWithHeader(command) != 0;
+    }
+
+    struct Reply {
+        LONG result;
+        std::vector<std::string> lines;
+        std::vector<std::string> arguments; // "label=value"
+    };
+    std::vector<Reply> replies;
+
+protected:
+    void ProcessPackets(CObArray* batch) override
+    {
+        for (INT_PTR i = 0; i < batch->GetSize(); ++i) {
+            if (auto* reply = DYNAMIC_DOWNCAST(VXIPRemoteMPCommand, batch->GetAt(i))) {
+                Reply kept{reply->GetMPResult(), {}, {}};
+                for (INT_PTR k = 0; k < reply->GetMPResultMessage().GetSize(); ++k)
+                    kept.lines.emplace_back(reply->GetMPResultMessage()[k].GetString());
+                for (int k = 0; k < reply->GetArgumentCount(); ++k)
+                    kept.arguments.push_back(std::string(reply->GetArgument(k).m_name.GetString()) + "=" +
+                                             reply->GetArgument(k).m_value.GetString());
+                replies.push_back(kept);
+            }
+        }
+        DeleteBatch(batch);
+    }
+};
+
+class SdkServer : public testing::Test
+{
+protected:
+    SdkServer()
+    {
+        SetCurrentDoc(&document);
+        document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
+    }
+    ~SdkServer() override { SetCurrentDoc(nullptr); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Sdk().StartListening(0));
+        port = Sdk().GetListeningPort();
+        ASSERT_NE(port, 0u);
+    }
+
+    VXSdkInterface& Sdk() const { return *app.GetSdkInterface(); }
+
+    // A connection of this process to the server.
+    std::unique_ptr<CSocket> Connect() const
+    {
+        auto socket = std::make_unique<CSocket>();
+        EXPECT_TRUE(socket->Create(0, SOCK_STREAM, 0));
+        EXPECT_TRUE(socket->Connect("127.0.0.1", port));
+        return socket;
+    }
+    // Attaches a heartbeat of this process.
+    std::unique_ptr<CSocket> Attach() const
+    {
+        auto heartbeat = Connect();
+        EXPECT_TRUE(PumpUntil([this] { return Sdk().IsClientConnected(); }));
+        return heartbeat;
+    }
+    void Detach(std::unique_ptr<CSocket> heartbeat) const
+    {
+        heartbeat->Close();
+        EXPECT_TRUE(PumpUntil([this] { return !Sdk().IsClientConnected(); }));
+    }
+    // Raw bytes on a connection of their own.
+    void SendRaw(const std::string& bytes) const
+    {
+        std::unique_ptr<CSocket> socket = Connect();
+        socket->Send(bytes.data(), int(bytes.size()));
+        socket->Close();
+    }
+
+    // Runs the client program to its end while the server works; its exit status and output.
+    struct Run {
+        int status = -1;
+        std::string output;
+    };
+    Run RunClient(const std::vector<std::string>& arguments)
+    {
+        const std::string client = BuiltClient();
+        EXPECT_FALSE(client.empty()) << "sdk_client was not built";
+        std::vector<std::string> all{client, "--port", std::to_string(port), "--timeout", "20"};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& argument : all)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const std::string out = scratch / "client.txt";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        Run run;
+        const int spawned = posix_spawn(&pid, client.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0)
+            return run;
+        int status = 0;
+        EXPECT_TRUE(PumpUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }));
+        // The client's heartbeat is gone once it has ended; the next client attaches anew.
+        EXPECT_TRUE(PumpUntil([this] { return !Sdk().IsClientConnected(); }));
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.output = ScratchFolder::Read(out);
+        return run;
+    }
+
+    bool LogHas(const char* part) const
+    {
+        const LogWrapper& log = document.GetJobLog();
+        for (int i = 0; i < log.GetCount(); ++i)
+            if (log.GetEntry(i).GetTitle().Find(part) >= 0)
+                return true;
+        return false;
+    }
+
+    platform::testing::ScriptedUi ui;
+    CTApp app;
+    CTDoc document;
+    ScratchFolder scratch;
+    UINT port = 0;
+};
+
+TEST_F(SdkServer, ClientProgramRunsACatalogueCommandAndGetsItsResultArguments)
+{
+    const Run run = RunClient({"Make a String", "Base String=Gauge ", "String To Append (optional)=Block"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "result: 2\n"
+                          "argument: Base String (103) = Gauge \n"
+                          "argument: String To Append (optional) (103) = Block\n"
+                          "argument: Resultant String (103) = Gauge Block\n");
+    EXPECT_EQ(app.GetActiveMP(), nullptr) << "the SDK plan stays marked after its reply";
+}
+
+// Each client run attaches a new heartbeat after the one before has closed.
+TEST_F(SdkServer, RefusedCommandsAnswerMinusOneWithTheReasons)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* output;
+    };
+    const Case cases[] = {
+        {{"XYZ"}, "result: -1\nmessage: Could not find step: XYZ\n"},
+        {{"Make String from Integer", "Integer to convert=twelve"},
+         "result: -1\nmessage: Step: Make String from Integer\n"
+         "message: Invalid argument data found for argument: Integer to convert\n"},
+        {{"Make a String", "Base=x"}, "result: -1\nmessage: Step: Make a String\nmessage: Could not find argument: Base\n"},
+    };
+    for (const Case& c : cases) {
+        const Run run = RunClient(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments[0];
+        EXPECT_EQ(run.output, c.output);
+    }
+    EXPECT_EQ(app.GetActiveMP(), nullptr);
+}
+
+TEST_F(SdkServer, AnErrorReportedByTheStepIsTheReplysMessage)
+{
+    ui.AnswerMessageBox(IDOK, "Could not open file.");
+    const Run run = RunClient({"Run Subroutine", "MP Subroutine File Path=" + (scratch / "missing.mp")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.substr(0, 19), "result: 3\nmessage: ") << run.output;
+    EXPECT_EQ(run.output.find("\nmessage: ", 10), std::string::npos) << "the reply carries one message line";
+}
+
+TEST_F(SdkServer, WhileAHeartbeatIsHeldEveryFurtherConnectionCarriesOneBatch)
+{
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    SendRaw(""); // connects and closes without a batch: it does not take over the heartbeat
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "a"}, {"String To Append (optional)", "b"}}));
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "c"}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; }));
+    EXPECT_EQ(client.replies[0].arguments.back(), "Resultant String=ab");
+    EXPECT_EQ(client.replies[1].arguments.back(), "Resultant String=c");
+    EXPECT_TRUE(Sdk().IsClientConnected());
+
+    // After the heartbeat closes the next connection becomes the heartbeat, batch and all.
+    Detach(std::move(heartbeat));
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "lost"}}));
+    PumpFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(client.replies.size(), 2u);
+    EXPECT_EQ(Sdk().GetPlan()->GetStepAt(0)->GetArgumentAt(2)->GetValueText(), "c");
+}
+
+// "Run Subroutine" starts its plan on a panel that waits for the operator, so its step runs on.
+TEST_F(SdkServer, ACommandWhileTheStepBeforeRunsIsRefusedAndThatStepStays)
+{
+    const std::string subPlan = scratch / "waits.mp";
+    ASSERT_TRUE(MPWrapper().SaveToFile(subPlan.c_str()));
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    ASSERT_TRUE(client.Send("Run Subroutine", {{"MP Subroutine File Path", subPlan.c_str()}}));
+    ASSERT_TRUE(PumpUntil([&] { return app.GetActiveMP() && app.GetActiveMP() != Sdk().GetPlan(); }));
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "x"}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
+    EXPECT_EQ(client.replies[0].result, -1);
+    EXPECT_EQ(client.replies[0].lines,
+              std::vector<std::string>{"The previous remote command has not finished: Make a String"});
+    EXPECT_EQ(Sdk().GetPlan()->GetStepAt(0)->m_commandName, "Run Subroutine");
+
+    // Stopping the plans through the portal ends the sub-plan and keeps the server's own plan.
+    ASSERT_TRUE(app.GetPortal()->Start(0));
+    QuickSock device(1);
+    device.SetDestinationAddress(app.GetPortal()->GetListeningAddress());
+    VXPPForceMPTermination stop;
+    ASSERT_NE(device.SendPacket(stop), 0);
+    ASSERT_TRUE(PumpUntil([&] { return app.GetActiveMP() == nullptr; }));
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "after"}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; }));
+    EXPECT_EQ(client.replies[1].arguments.back(), "Resultant String=after");
+}
+
+TEST_F(SdkServer, BadBatchesAreDroppedAndLoggedWhileTheServerGoesOnAnswering)
+{
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    SendRaw("GET / HTTP/1.0\r\n\r\n");
+    SendRaw(std::string("VXQS\xff\xff\xff\xff", 8));  // announces more than a batch may hold
+    SendRaw(std::string("VXQS\x64\x00\x00\x00half", 12)); // closes half-way
+    SendRaw(std::string("VXQS\x02\x00\x00\x00\x00\x00", 10)); // a whole frame that is no batch
+    std::vector<std::unique_ptr<CSocket>> flood;
+    for (int i = 0; i < 12; ++i) { // more connections than may be read at once, all left open
+        flood.push_back(Connect());
+        PumpFor(std::chrono::milliseconds(10));
+    }
+    flood.clear();
+    PumpFor(std::chrono::milliseconds(200));
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "still"}, {"String To Append (optional)", " here"}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
+    EXPECT_EQ(client.replies[0].arguments.back(), "Resultant String=still here");
+    EXPECT_TRUE(LogHas("does not carry a packet batch"));
+    EXPECT_TRUE(LogHas("more bytes than a batch may hold"));
+    EXPECT_TRUE(LogHas("Too many packet batches"));
+    EXPECT_TRUE(Sdk().IsClientConnected());
+}
+
+TEST_F(SdkServer, FileAndProgramCommandsRunOnlyForAllowedClients)
+{
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    ASSERT_TRUE(client.Send("Make a String")); // tells the server where replies go
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
+    for (const char* command : {"Shut Down VX", "Save", "Export ASCII Points", "Run Subroutine"}) {
+        VXIPRemoteMPCommand remote(command);
+        Sdk().ExecuteRemoteCommand(remote, "192.0.2.7");
+        ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; })) << command;
+        EXPECT_EQ(client.replies[1].result, -1);
+        EXPECT_EQ(client.replies[1].lines, std::vector<std::string>{std::string("Command not allowed for this client: ") +
+                                                                   command});
+        client.replies.pop_back();
+    }
+    EXPECT_TRUE(LogHas("refused \"Shut Down VX\" from 192.0.2.7"));
+}
+
+TEST(RemotePeers, ThisMachineAndTheListedAddressesAreAllowed)
+{
+    const RemotePeers peers("10.0.0.5, 10.0.0.6;10.0.0.7");
+    struct Case {
+        const char* address;
+        bool allowed;
+    };
+    for (const Case c : {Case{"127.0.0.1", true}, Case{"10.0.0.5", true}, Case{"10.0.0.6", true},
+                         Case{"10.0.0.7", true}, Case{"10.0.0.8", false}, Case{"", false}}) {
+        EXPECT_EQ(peers.IsAllowed(c.address), c.allowed) << c.address;
+    }
+    EXPECT_FALSE(RemotePeers().IsAllowed("192.0.2.7"));
+}
+
+} // namespace

@@ -1,0 +1,74 @@
+#include "plans/VXSdkRemoteMPCommandHelper.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "olmarek/packets/VXIPRemoteMPCommand.h"
+#include "plans/MPWrapper.h"
+
+#include <memory>
+
+namespace
+{
+
+CString Line(const char* text, const CString& name)
+{
+    CString line;
+    line.Format("%s: %s", BKWLang.Get(text), name);
+    return line;
+}
+
+MPArguement* FindArgumentByLabel(const MPStep& step, const CString& label)
+{
+    for (int i = 0; i < step.GetArgumentCount(); ++i) {
+        if (StringHelper::NameCompare(step.GetArgumentAt(i)->GetLabel(), label))
+            return step.GetArgumentAt(i);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool VXSdkRemoteMPCommandHelper::BuildStep(const VXIPRemoteMPCommand& command, MPWrapper& plan,
+                                           CStringArray& lines)
+{
+    lines.RemoveAll();
+    int node = -1;
+    if (!plan.FindCommandByName(command.GetStepName(), node)) {
+        lines.Add(Line("Could not find step", command.GetStepName()));
+        return false;
+    }
+    auto step = std::make_unique<MPStep>(&plan);
+    step->CreateArguments(node);
+    MPStep& added = *step;
+    plan.AddStep(step.release());
+    lines.Add(Line("Step", command.GetStepName()));
+    bool allSet = true;
+    for (int i = 0; i < command.GetArgumentCount(); ++i) {
+        const VXIPRemoteMPArgument& given = command.GetArgument(i);
+        MPArguement* argument = FindArgumentByLabel(added, given.m_name);
+        if (!argument) {
+            lines.Add(Line("Could not find argument", given.m_name));
+            allSet = false;
+        } else if (!argument->SetValueText(given.m_value)) {
+            lines.Add(Line("Invalid argument data found for argument", given.m_name));
+            allSet = false;
+        }
+    }
+    if (allSet)
+        lines.RemoveAll();
+    return allSet;
+}
+
+bool VXSdkRemoteMPCommandHelper::FillReply(MPStep& step, const CStringArray& lines, VXIPRemoteMPCommand& reply)
+{
+    reply.SetMPResult(step.m_status);
+    reply.SetMPResultMessage(lines);
+    for (int i = 0; i < step.GetArgumentCount(); ++i) {
+        MPArguement* argument = step.GetArgumentAt(i);
+        if (!argument->GetValue())
+            return false;
+        reply.AddArgument(new VXIPRemoteMPArgument(argument->GetLabel(), argument->GetTypeCode(),
+                                                   argument->GetValueText()));
+    }
+    return true;
+}
