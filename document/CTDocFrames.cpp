@@ -1,5 +1,6 @@
 // CTDoc: the creators of frames and the frames constructed from picked points.
 #include "document/CTDoc.h"
+#include "document/FrameConstructionLog.h"
 
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -131,25 +132,6 @@ bool PickedPoints(const CTDoc& doc, int count, Vector points[], TargetRef refs[]
     return true;
 }
 
-void AddPointLines(const CTDoc& doc, CStringArray& lines, const char* label, const TargetRef& ref)
-{
-    lines.Add(BKWLang.Get(label));
-    CString line;
-    line.Format("   %s (%s)", doc.GetTargetName(ref), doc.GetDatabase().GetTarget(ref)->FormatCoordinates(doc));
-    lines.Add(line);
-}
-
-// The construction title with its lines in the frame's history and in the job log.
-void RecordConstruction(CTDoc& doc, const BlobRef& added, const CStringArray& lines)
-{
-    Blob* frame = doc.GetDatabase().GetBlob(added);
-    const CString title = BKWLang.Get("Constructed From 3 Points");
-    frame->GetHistory().AddEntry(title, lines, LogEntry::eHistory);
-    CString entry;
-    entry.Format("%s \"%s\" %s", BKWLang.Get("Frame"), frame->GetFullName(), title);
-    doc.AddLogEntryWithLines(entry, lines, LogEntry::eStep);
-}
-
 void FrameFromPicks(CTDoc& doc, const AxisOrder& order, CString& name, int openProperties)
 {
     Vector points[3];
@@ -167,7 +149,7 @@ void FrameFromPicks(CTDoc& doc, const AxisOrder& order, CString& name, int openP
     AddPointLines(doc, lines, "Origin:", refs[0]);
     AddPointLines(doc, lines, order.axisLabel, refs[1]);
     AddPointLines(doc, lines, order.planeLabel, refs[2]);
-    RecordConstruction(doc, added, lines);
+    RecordFrameConstruction(doc, added, BKWLang.Get("Constructed From 3 Points"), lines);
 }
 } // namespace
 
@@ -269,7 +251,7 @@ void CTDoc::FrameFrom2PointsZVertical()
                 m_nDecimalPlaces, AdjustDoubleForRounding(calculated.y), m_nDecimalPlaces,
                 AdjustDoubleForRounding(calculated.z));
     lines.Add(line);
-    RecordConstruction(*this, added, lines);
+    RecordFrameConstruction(*this, added, BKWLang.Get("Constructed From 3 Points"), lines);
 }
 
 bool CTDoc::TransformFrom3PointsYX(const Vector points[3], Transform& transform)

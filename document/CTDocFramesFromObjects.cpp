@@ -1,6 +1,7 @@
 // CTDoc: frames whose Z axis comes from a plane, circle, line or the working frame, frames at an
 // object's or an instrument's placement, and lines along objects' Z axes.
 #include "document/CTDoc.h"
+#include "document/FrameConstructionLog.h"
 
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -75,24 +76,6 @@ const TargetRef* PickedPoint(const CTDoc& doc, int i)
     return ref && doc.GetDatabase().GetTarget(*ref) ? ref : nullptr;
 }
 
-void AddPointLines(const CTDoc& doc, CStringArray& lines, const char* label, const TargetRef& ref)
-{
-    lines.Add(BKWLang.Get(label));
-    CString line;
-    line.Format("   %s (%s)", doc.GetTargetName(ref), doc.GetDatabase().GetTarget(ref)->FormatCoordinates(doc));
-    lines.Add(line);
-}
-
-// The title in the new frame's history, and in the job log after the frame's kind and name.
-void RecordConstruction(CTDoc& doc, const BlobRef& added, const CString& title, const CStringArray& lines)
-{
-    Blob* frame = doc.GetDatabase().GetBlob(added);
-    frame->GetHistory().AddEntry(title, lines, LogEntry::eHistory);
-    CString entry;
-    entry.Format("%s \"%s\" %s", BKWLang.Get("Frame"), frame->GetFullName(), title);
-    doc.AddLogEntryWithLines(entry, lines, LogEntry::eStep);
-}
-
 // The frame with Z along the direction at the origin pick, X clocked toward the clock pick; the
 // operator is told when the clock point gives no X direction.
 void FrameFromZAxis(CTDoc& doc, const Vector& z, int originPick, const char* title, CStringArray& lines)
@@ -115,7 +98,7 @@ void FrameFromZAxis(CTDoc& doc, const Vector& z, int originPick, const char* tit
     const BlobRef added = doc.AddNumberedFrame(placement, 0, nullptr);
     AddPointLines(doc, lines, "Origin:", *origin);
     AddPointLines(doc, lines, "Point to Clock X Axis:", *clock);
-    RecordConstruction(doc, added, BKWLang.Get(title), lines);
+    RecordFrameConstruction(doc, added, BKWLang.Get(title), lines);
 }
 
 // Z from the first pick's direction: the plane's normal, the circle's axis or the line.
@@ -166,7 +149,7 @@ void CTDoc::FrameAtOriginWorkingOrientation()
     const BlobRef added = AddNumberedFrame(placement, IsWorkingLeftHanded() ? 1 : 0, nullptr);
     CStringArray lines;
     AddPointLines(*this, lines, "Origin:", *origin);
-    RecordConstruction(*this, added, BKWLang.Get("Constructed Using Working Frame Orientation"), lines);
+    RecordFrameConstruction(*this, added, BKWLang.Get("Constructed Using Working Frame Orientation"), lines);
 }
 
 void CTDoc::FrameOnObject()
