@@ -10,7 +10,7 @@
 namespace
 {
 
-CString Line(const char* text, const CString& name)
+CString ReasonLine(const char* text, const CString& name)
 {
     CString line;
     line.Format("%s: %s", BKWLang.Get(text), name);
@@ -34,23 +34,23 @@ bool VXSdkRemoteMPCommandHelper::BuildStep(const VXIPRemoteMPCommand& command, M
     lines.RemoveAll();
     int node = -1;
     if (!plan.FindCommandByName(command.GetStepName(), node)) {
-        lines.Add(Line("Could not find step", command.GetStepName()));
+        lines.Add(ReasonLine("Could not find step", command.GetStepName()));
         return false;
     }
     auto step = std::make_unique<MPStep>(&plan);
     step->CreateArguments(node);
     MPStep& added = *step;
     plan.AddStep(step.release());
-    lines.Add(Line("Step", command.GetStepName()));
+    lines.Add(ReasonLine("Step", command.GetStepName()));
     bool allSet = true;
     for (int i = 0; i < command.GetArgumentCount(); ++i) {
         const VXIPRemoteMPArgument& given = command.GetArgument(i);
         MPArguement* argument = FindArgumentByLabel(added, given.m_name);
         if (!argument) {
-            lines.Add(Line("Could not find argument", given.m_name));
+            lines.Add(ReasonLine("Could not find argument", given.m_name));
             allSet = false;
         } else if (!argument->SetValueText(given.m_value)) {
-            lines.Add(Line("Invalid argument data found for argument", given.m_name));
+            lines.Add(ReasonLine("Invalid argument data found for argument", given.m_name));
             allSet = false;
         }
     }
