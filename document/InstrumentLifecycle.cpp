@@ -19,20 +19,21 @@ Instrument* Find(CTDoc& doc, const InstrumentRef& instrument)
 }
 } // namespace
 
-void RemoveInstrument(CTDoc& doc, const InstrumentRef& instrument, bool doNotAsk)
+bool RemoveInstrument(CTDoc& doc, const InstrumentRef& instrument, bool doNotAsk)
 {
     Instrument* item = Find(doc, instrument);
     if (!item)
-        return;
+        return false;
     CString question;
     question.Format("%s %s %s", BKWLang.Get("Remove Instrument"), item->GetFullName(),
                     BKWLang.Get("and all\nassociated measurements.\nARE YOU SURE?"));
     doc.AddLogEntry(question, LogEntry::eOperation);
     if (!doNotAsk && AfxMessageBox(question, MB_YESNO) != IDYES)
-        return;
+        return false;
     doc.AddLogEntry(BKWLang.Get("User confirmed!"), LogEntry::eOperation);
     doc.GetDatabase().RemoveInstrument(instrument);
     doc.UpdateTreeAndView();
+    return true;
 }
 
 void DisconnectInterface(CTDoc& doc, const InstrumentRef& instrument)

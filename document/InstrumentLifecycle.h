@@ -7,8 +7,8 @@ class CTDoc;
 class InstrumentRef;
 
 // Logs the question whether to remove the instrument with all its measurements, asks it unless told
-// not to, and on Yes logs the confirmation, removes the instrument and redraws.
-void RemoveInstrument(CTDoc& doc, const InstrumentRef& instrument, bool doNotAsk);
+// not to, and on Yes logs the confirmation, removes the instrument and redraws; true when removed.
+bool RemoveInstrument(CTDoc& doc, const InstrumentRef& instrument, bool doNotAsk);
 // Closes the instrument's interface link when it is open; redraws the view.
 void DisconnectInterface(CTDoc& doc, const InstrumentRef& instrument);
 bool IsInstrumentConnected(CTDoc& doc, const InstrumentRef& instrument);

@@ -57,8 +57,11 @@ int DeleteInstrument(CTDoc& doc, MPStep& step)
     auto* confirm = step.GetArgumentAs<MPArgReturnBool>(1, 104);
     if (!confirm)
         return 0;
-    RemoveInstrument(doc, instrument, confirm->m_value == 0);
-    // The step succeeds whether or not the operator agreed to the removal.
+    // An instrument the operator chose to keep fails the step: it is still there.
+    if (!RemoveInstrument(doc, instrument, confirm->m_value == 0)) {
+        step.ReportFailure();
+        return 0;
+    }
     step.ReportSuccess();
     return 1;
 }
