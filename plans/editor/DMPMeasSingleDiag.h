@@ -5,7 +5,7 @@
 #include "instruments/InstrumentRef.h"
 #include "plans/values/MPNames.h"
 #include "platform/ui/CDialog.h"
-#include "plans/editor/PlanPromptIds.h"
+#include "res/resource.h"
 
 class DMPMeasSingleDiag : public CDialog
 {

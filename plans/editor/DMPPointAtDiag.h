@@ -2,7 +2,7 @@
 // The plan's prompt while an instrument points at a point: a message, the plan's prompt page when it
 // has one (compact without), OK and Cancel.
 #include "platform/ui/CDialog.h"
-#include "plans/editor/PlanPromptIds.h"
+#include "res/resource.h"
 
 class DMPPointAtDiag : public CDialog
 {
