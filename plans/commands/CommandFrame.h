@@ -1,6 +1,7 @@
 #pragma once
-// Helpers that the command bodies share: failing a step with a text, finding the instrument an
-// argument names, and an input file argument made ready to read.
+// Helpers that the command bodies share: failing a step with a text, object type names, the objects,
+// groups and instruments that arguments name, the overwrite test, and an input file argument made
+// ready to read.
 #include "platform/core/CString.h"
 
 class Blob;
