@@ -197,6 +197,13 @@ int InstQuickSock::SendFlagValue(LONG value)
     return SendPacket(flags);
 }
 
+int InstQuickSock::SendPendingStep(LONG stepIndex)
+{
+    MPResult marker;
+    marker.SetStepIndex(stepIndex);
+    return SendPacket(marker);
+}
+
 int InstQuickSock::SendMPResult(LONG code)
 {
     MPResult result(code);

@@ -61,6 +61,9 @@ public:
     int SendWindowState(LONG state);
     // The cluster bar's state to the program: VXIPFlags with code 5 and the value.
     int SendFlagValue(LONG value);
+    // The step marker: a plan result carrying the running step's index, after which the program reports
+    // that step's outcome when the command that follows is done.
+    int SendPendingStep(LONG stepIndex);
     // A plan result carrying the code.
     int SendMPResult(LONG code);
     // A world position as the answer to a point request.

@@ -5,6 +5,7 @@
 #include "plans/arguments/MPArguement.h"
 
 class BlobRef;
+class InstrumentRef;
 class MPArgReturnArgList;
 class MPWrapper;
 class TargetRef;
@@ -59,6 +60,10 @@ public:
     bool GetGroupList(int index, BKWObArray<BlobRef>& groups, bool& found, bool& missing);
     bool GetFrameList(int index, BKWObArray<BlobRef>& frames, bool& found, bool& missing);
     bool GetVectorGroupList(int index, BKWObArray<BlobRef>& groups, bool& found, bool& missing);
+    // The instrument of a collection object name whose object part is the instrument's index (a blank
+    // collection: the active one); false when the collection, the number or the instrument is not
+    // there. Quiet.
+    bool GetInstrument(int index, InstrumentRef& instrument);
     // The step's own result: an integer holding the step index.
     MPArgReturnInt* GetResultValue();
 

@@ -2,8 +2,13 @@
 
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/TargetRef.h"
 #include "plans/arguments/MPArgReturnArgList.h"
+
+#include <climits>
+#include <cstdlib>
 
 bool MPStep::GetStringList(int index, int typeCode, CStringArray& lines)
 {
@@ -86,4 +91,23 @@ bool MPStep::GetFrameList(int index, BKWObArray<BlobRef>& frames, bool& found, b
 bool MPStep::GetVectorGroupList(int index, BKWObArray<BlobRef>& groups, bool& found, bool& missing)
 {
     return GetObjectList(index, 507, "VectorContainer", groups, found, missing);
+}
+
+bool MPStep::GetInstrument(int index, InstrumentRef& instrument)
+{
+    MPArgReturn* value = nullptr;
+    CTDoc* document = GetCurrentDoc();
+    if (!document || !GetArgument(index, 197, value, true))
+        return false;
+    const MPObjectName& name = static_cast<MPArgReturnCollectionObjectName*>(value)->m_value;
+    CollectionRef collection;
+    CString digits = name.m_object;
+    digits.Trim();
+    char* end = nullptr;
+    const long number = std::strtol(digits, &end, 10);
+    if (digits.IsEmpty() || *end != '\0' || number < 0 || number > INT_MAX ||
+        !document->GetDatabase().FindCollection(name.m_collection, collection))
+        return false;
+    instrument = InstrumentRef(collection, InstrumentIndex(int(number)));
+    return document->GetDatabase().IsValidInstrumentRef(instrument);
 }

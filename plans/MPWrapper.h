@@ -83,6 +83,9 @@ public:
     int GetCatalogSize() const { return int(m_catalog.size()); }
     const MPFunctTreeItem& GetCatalogNode(int index) const { return *m_catalog.at(size_t(index)); }
 
+    // The type code of an instrument model named as the instrument model list names it.
+    bool FindInstrumentType(const CString& modelName, WORD& typeCode) const;
+
     // Plan variables (by name, blanks removed, in upper case); none exist until the plan keeps variables.
     bool GetIntegerVariable(const CString& name, int& value) const;
     bool GetDoubleVariable(const CString& name, double& value) const;
@@ -98,9 +101,15 @@ public:
     CString GetFileName() const { return m_fileName; }
     void SetFileName(const CString& name) { m_fileName = name; }
     CString GetFilePath() const { return m_filePath; }
-    // A path beginning with "." is put below the plan file's folder; "/./" folds to "/" and one
-    // folder name before "/../" goes (likewise with backslashes).
+    // A path beginning with "." is put below the plan file's folder; every "/./" folds to "/" and
+    // every folder name before "/../" goes with it (likewise with backslashes).
     void ResolveRelativePath(CString& path) const;
+
+    // Files embedded in the job, named "collection::file". A value names one when the argument's mode
+    // is one of the embedded-file modes, or (strict) in mode "Reference" when such a file exists.
+    bool IsEmbeddedFileValue(const CString& value, const CString& mode, bool strict) const;
+    // Writes the embedded file to a new temporary file whose path it gives; false with the reason.
+    bool ExtractEmbeddedFile(const CString& value, CString& path, CString& error) const;
 
     // Editing. References to steps and arguments follow deletions, moves (first and second change
     // places) and insertions (first -1); a reference to what was deleted is cleared.

@@ -1,6 +1,8 @@
 #include "plans/MPWrapper.h"
 
 #include "document/CTDoc.h"
+#include "document/ProgramServices.h"
+#include "instruments/InstrumentListWrapper.h"
 #include "olmarek/StringHelper.h"
 #include "plans/catalogue/CatalogContents.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
@@ -131,4 +133,10 @@ int MPWrapper::GetCommandVersion(int id) const
             return node->m_version;
     }
     return -100;
+}
+
+bool MPWrapper::FindInstrumentType(const CString& modelName, WORD& typeCode) const
+{
+    const ProgramServices* program = ProgramServices::Get();
+    return program && program->GetInstrumentList().FindCodeByName(modelName, typeCode);
 }

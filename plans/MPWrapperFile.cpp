@@ -13,6 +13,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CWinApp.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <tuple>
@@ -195,15 +196,21 @@ void MPWrapper::ResolveRelativePath(CString& path) const
             folder += "/";
         path = folder + path;
     }
-    path.Replace("/./", "/");
-    path.Replace("\\.\\", "\\");
-    for (const char* up : {"/../", "\\..\\"}) {
-        const int at = path.Find(up);
-        if (at <= 0)
-            continue;
-        const char separator = up[0];
-        const int start = path.Left(at).ReverseFind(separator) + 1;
-        path = path.Left(start) + path.Mid(at + 4);
+    for (const char separator : {'/', '\\'}) {
+        const CString here = CString(separator) + "." + separator;
+        while (path.Find(here) >= 0)
+            path.Replace(here, CString(separator));
+        // Each "name/../" goes; a ".." that has no folder name before it stays.
+        const CString up = CString(separator) + ".." + separator;
+        for (int at = path.Find(up); at >= 0; at = path.Find(up, at + 1)) {
+            const int start = path.Left(at).ReverseFind(separator) + 1;
+            const CString folder = path.Mid(start, at - start);
+            if (folder.IsEmpty() || folder == "..")
+                continue;
+            path = path.Left(start) + path.Mid(at + up.GetLength());
+            // Search again from the separator before the folder that went.
+            at = std::max(start - 2, -1);
+        }
     }
 }
 

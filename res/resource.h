@@ -114,6 +114,12 @@ inline constexpr UINT IDC_MP_FORWARD = 4724;
 inline constexpr UINT IDC_MP_DONE = 4725;
 inline constexpr UINT IDC_MP_STEP_LIST = 4726;
 inline constexpr UINT IDC_MP_TERMINATE_ALL = 4727;
+// The run's prompts for pointing at and measuring single points.
+inline constexpr UINT IDD_MP_MEAS_SINGLE = 536;
+inline constexpr UINT IDD_MP_POINT_AT = 540;
+inline constexpr UINT IDC_MP_MEAS_SINGLE_PAGE = 4417;
+inline constexpr UINT IDC_MP_POINT_AT_PAGE = 4067;
+inline constexpr UINT IDC_MP_PROMPT_MESSAGE = 5179;
 // The plan editor's buttons, step list and step grid.
 inline constexpr UINT IDC_MPE_NEW = 4984;
 inline constexpr UINT IDC_MPE_SAVE = 4983;

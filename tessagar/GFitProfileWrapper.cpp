@@ -2,6 +2,8 @@
 
 #include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
+#include "platform/core/CFile.h"
+#include "platform/core/Exceptions.h"
 #include "tessagar/GFCircProfile.h"
 #include "tessagar/GFConeProfile.h"
 #include "tessagar/GFCylProfile.h"
@@ -83,6 +85,34 @@ void GFitProfileWrapper::Serialize(CArchive& ar)
         ar >> version;
     }
     m_profiles.SerializeObArray(ar);
+}
+
+int GFitProfileWrapper::LoadFromFile(const CString& path)
+{
+    CFile file;
+    if (!file.Open(path, CFile::modeRead | CFile::typeBinary))
+        return 0;
+    GFitProfileWrapper loaded;
+    try {
+        CArchive ar(&file, CArchive::load);
+        loaded.Serialize(ar);
+        ar.Close();
+    } catch (const CException&) {
+        return 0;
+    }
+    m_profiles.DeleteAll();
+    for (GFitProfile* profile : loaded.ReleaseProfiles())
+        m_profiles.Add(profile);
+    return 1;
+}
+
+std::vector<GFitProfile*> GFitProfileWrapper::ReleaseProfiles()
+{
+    std::vector<GFitProfile*> released;
+    for (unsigned long i = 0; i < m_profiles.GetSize(); ++i)
+        released.push_back(m_profiles.GetAt(i));
+    m_profiles.RemoveAll();
+    return released;
 }
 
 int GFitProfileWrapper::SetProfileFromName(const CString& name, GeomFit* fit) const

@@ -3,6 +3,8 @@
 #include "olmarek/BKWObArray.h"
 #include "tessagar/GFitProfile.h"
 
+#include <vector>
+
 class GeomFit;
 
 class GFitProfileWrapper : public CObject
@@ -28,6 +30,12 @@ public:
     // Multiplies the lengths of every profile.
     void ScaleProfiles(double factor);
     const BKWObArray<GFitProfile>& GetProfiles() const { return m_profiles; }
+
+    // Replaces the profiles by those of a profile file (the stored form below); nonzero on success, the
+    // profiles unchanged otherwise.
+    int LoadFromFile(const CString& path);
+    // Gives up the profiles, in order, to the caller, who owns them then; the list is left empty.
+    std::vector<GFitProfile*> ReleaseProfiles();
 
     // Version byte 0, then the profiles with their class identity.
     void Serialize(CArchive& ar) override;

@@ -4,6 +4,7 @@
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
+#include "olmarek/packets/VXIPWindowState.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "olmarek/packets/VXIPMeasureSinglePointHere.h"
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
@@ -333,6 +334,7 @@ void XyzSimulator::Handle(CObject& packet)
     if (auto* result = DYNAMIC_DOWNCAST(MPResult, &packet)) {
         m_pendingCode = result->GetCode();
         m_pendingId = result->GetRequestId();
+        m_pendingStep = result->GetStepIndex();
     } else if (auto* here = DYNAMIC_DOWNCAST(VXIPMeasureSinglePointHere, &packet)) {
         const SimulatedTarget* target = TargetNamed(here->m_target);
         SendAnswer(kMeasureHere,
@@ -354,6 +356,9 @@ void XyzSimulator::Handle(CObject& packet)
         bool measured = SendMeasurement(NextTarget(), "", m_options.group.c_str(), point);
         if (m_pendingCode == kMeasureButton)
             SendAnswer(kMeasureButton, measured);
+        SendStepOutcome(measured);
+    } else if (DYNAMIC_DOWNCAST(VXIPWindowState, &packet)) {
+        SendStepOutcome(true);
     } else if (DYNAMIC_DOWNCAST(VXIPMeasData, &packet) && m_pendingCode == kAim) {
         SendAnswer(kAim, true);
     }
@@ -379,6 +384,16 @@ void XyzSimulator::SendAnswer(LONG code, bool success)
     m_pendingCode = -1;
     m_pendingId = 0;
     Send(answer);
+}
+
+void XyzSimulator::SendStepOutcome(bool success)
+{
+    if (m_pendingStep < 0)
+        return;
+    MPResult outcome(0, success ? MPResult::kSuccessful : MPResult::kFailure);
+    outcome.SetStepIndex(m_pendingStep);
+    m_pendingStep = -1;
+    Send(outcome);
 }
 
 void XyzSimulator::SendLiveReading()

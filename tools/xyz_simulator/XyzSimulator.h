@@ -86,6 +86,8 @@ private:
     bool SendMeasurement(const SimulatedTarget* target, const CString& collection, const CString& group,
                          const CString& point);
     void SendAnswer(LONG code, bool success);
+    // The outcome of the plan step whose marker came before the command just done.
+    void SendStepOutcome(bool success);
     void SendLiveReading();
     const SimulatedTarget* TargetNamed(const CString& name) const;
     const SimulatedTarget* TargetNearest(const VXIPMeasData* data) const;
@@ -103,6 +105,7 @@ private:
     int m_pointNumber = 0;
     LONG m_pendingCode = -1;
     DWORD m_pendingId = 0;
+    LONG m_pendingStep = -1;
     UINT_PTR m_liveTimer = 0;
 };
 

@@ -1,0 +1,196 @@
+#include "plans/arguments/MPGeometryArguements.h"
+
+#include "platform/archive/CArchive.h"
+
+#include <cstdlib>
+#include <vector>
+
+IMPLEMENT_SERIAL(MPArgReturnVector, MPArgReturn, 0)
+IMPLEMENT_SERIAL(MPArgReturnTransform, MPArgReturn, 0)
+IMPLEMENT_SERIAL(MPArgReturnWorldTransformOperator, MPArgReturn, 0)
+IMPLEMENT_SERIAL(MPVectorArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPTransformArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPWorldTransformOperatorArguement, MPArguement, 0)
+
+namespace
+{
+
+template <class Value> void Record(CArchive& ar, Value& value)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(0);
+    } else {
+        BYTE version;
+        ar >> version;
+    }
+    value.Serialize(ar);
+}
+
+template <class Value> void AssignSame(Value& target, const MPArgReturn& source)
+{
+    if (source.IsKindOf(Value::GetThisClass()))
+        target.m_value = static_cast<const Value&>(source).m_value;
+}
+
+// Numbers separated by commas or blanks; false when anything else stands between them.
+bool ReadNumbers(const CString& text, std::vector<double>& numbers)
+{
+    const char* at = text;
+    while (*at) {
+        if (*at == ',' || *at == ' ' || *at == '\t') {
+            ++at;
+            continue;
+        }
+        char* end = nullptr;
+        const double number = std::strtod(at, &end);
+        if (end == at)
+            return false;
+        numbers.push_back(number);
+        at = end;
+    }
+    return true;
+}
+
+void MatrixNumbers(const Transform& transform, std::vector<double>& numbers)
+{
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            numbers.push_back(transform.Get(row, column));
+}
+
+Transform MatrixFromNumbers(const std::vector<double>& numbers)
+{
+    double matrix[4][4];
+    for (int i = 0; i < 16; ++i)
+        matrix[i / 4][i % 4] = numbers[size_t(i)];
+    return Transform(matrix);
+}
+
+} // namespace
+
+void MPArgReturnVector::Serialize(CArchive& ar)
+{
+    Record(ar, m_value);
+}
+
+void MPArgReturnVector::SetValue(const MPArgReturn& source)
+{
+    AssignSame(*this, source);
+}
+
+void MPArgReturnTransform::Serialize(CArchive& ar)
+{
+    Record(ar, m_value);
+}
+
+void MPArgReturnTransform::SetValue(const MPArgReturn& source)
+{
+    AssignSame(*this, source);
+}
+
+void MPArgReturnWorldTransformOperator::Serialize(CArchive& ar)
+{
+    Record(ar, m_value);
+}
+
+void MPArgReturnWorldTransformOperator::SetValue(const MPArgReturn& source)
+{
+    AssignSame(*this, source);
+}
+
+CString MPNumbersArguement::GetDisplayText()
+{
+    return ModeIs("Reference") ? GetReferenceText() : GetValueText();
+}
+
+CString MPNumbersArguement::GetValueText()
+{
+    MPArgReturn* value = GetValue();
+    if (!value || !value->IsKindOf(m_value->GetRuntimeClass()))
+        return CString();
+    std::vector<double> numbers;
+    GetNumbers(*value, numbers);
+    CString text;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        CString item;
+        item.Format(i ? ", %f" : "%f", numbers[i]);
+        text += item;
+    }
+    return text;
+}
+
+int MPNumbersArguement::SetValueText(const CString& text)
+{
+    std::vector<double> numbers;
+    return ReadNumbers(text, numbers) && SetNumbers(*m_value, numbers) ? 1 : 0;
+}
+
+MPArguement* MPNumbersArguement::Clone()
+{
+    MPNumbersArguement* copy = MakeEmpty();
+    copy->CopyDefinition(*this);
+    if (MPArgReturn* value = GetValue())
+        copy->m_value->SetValue(*value);
+    return copy;
+}
+
+MPVectorArguement::MPVectorArguement()
+{
+    Define(105, "Vector", {"Enter Value", "Reference"}, {105}, new MPArgReturnVector);
+}
+
+void MPVectorArguement::GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const
+{
+    const Vector& v = static_cast<MPArgReturnVector&>(value).m_value;
+    numbers = {v.x, v.y, v.z};
+}
+
+bool MPVectorArguement::SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const
+{
+    if (numbers.size() != 3)
+        return false;
+    static_cast<MPArgReturnVector&>(value).m_value = Vector(numbers[0], numbers[1], numbers[2]);
+    return true;
+}
+
+MPTransformArguement::MPTransformArguement()
+{
+    Define(109, "Transform", {"Enter Value", "Reference"}, {109}, new MPArgReturnTransform);
+}
+
+void MPTransformArguement::GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const
+{
+    MatrixNumbers(static_cast<MPArgReturnTransform&>(value).m_value, numbers);
+}
+
+bool MPTransformArguement::SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const
+{
+    if (numbers.size() != 16)
+        return false;
+    static_cast<MPArgReturnTransform&>(value).m_value = MatrixFromNumbers(numbers);
+    return true;
+}
+
+MPWorldTransformOperatorArguement::MPWorldTransformOperatorArguement()
+{
+    Define(108, "World Transform Operator", {"Enter Value", "Reference"}, {108},
+           new MPArgReturnWorldTransformOperator);
+}
+
+void MPWorldTransformOperatorArguement::GetNumbers(MPArgReturn& value, std::vector<double>& numbers) const
+{
+    ScalingTransform motion = static_cast<MPArgReturnWorldTransformOperator&>(value).m_value;
+    const double scale = motion.RemoveScale();
+    MatrixNumbers(motion, numbers);
+    numbers.push_back(scale);
+}
+
+bool MPWorldTransformOperatorArguement::SetNumbers(MPArgReturn& value, const std::vector<double>& numbers) const
+{
+    if (numbers.size() != 17)
+        return false;
+    ScalingTransform motion(MatrixFromNumbers(numbers));
+    motion.InsertScale(numbers[16]);
+    static_cast<MPArgReturnWorldTransformOperator&>(value).m_value = motion;
+    return true;
+}

@@ -1,0 +1,39 @@
+#include "plans/arguments/MPTypedTextArguements.h"
+
+#include "plans/arguments/MPArgReturn.h"
+
+IMPLEMENT_SERIAL(MPInstArguement, MPIntArguement, 0)
+IMPLEMENT_SERIAL(MPInstTypeNameArguement, MPStringArguement, 0)
+IMPLEMENT_SERIAL(MPGeometryTypeArguement, MPStringArguement, 0)
+IMPLEMENT_SERIAL(MPFrameNameArguement, MPStringArguement, 0)
+IMPLEMENT_SERIAL(MPCollectionNameArguement, MPStringArguement, 0)
+
+MPInstArguement::MPInstArguement()
+{
+    m_typeCode = 130;
+    m_typeName = "Instrument ID";
+}
+
+MPArguement* MPInstArguement::Clone()
+{
+    auto* copy = new MPInstArguement;
+    copy->CopyDefinition(*this);
+    if (auto* value = ValueAs<MPArgReturnInt>(GetValue()))
+        copy->Own().m_value = value->m_value;
+    return copy;
+}
+
+void MPTypedStringArguement::Retype(int typeCode, const CString& typeName)
+{
+    m_typeCode = typeCode;
+    m_typeName = typeName;
+}
+
+MPArguement* MPTypedStringArguement::Clone()
+{
+    MPTypedStringArguement* copy = MakeEmpty();
+    copy->CopyDefinition(*this);
+    if (auto* value = ValueAs<MPArgReturnString>(GetValue()))
+        copy->Own().m_value = value->m_value;
+    return copy;
+}

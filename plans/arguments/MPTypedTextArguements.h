@@ -1,0 +1,63 @@
+#pragma once
+// Arguments that hold a plain integer or text under a type of their own: an instrument's index in the
+// active collection, an instrument model name, a geometry type, a frame name and a collection name.
+#include "plans/arguments/MPScalarArguements.h"
+
+class MPInstArguement : public MPIntArguement
+{
+    DECLARE_SERIAL(MPInstArguement)
+public:
+    MPInstArguement();
+    MPArguement* Clone() override;
+};
+
+// A text argument of a fixed type code and type name.
+class MPTypedStringArguement : public MPStringArguement
+{
+public:
+    MPArguement* Clone() override;
+
+protected:
+    void Retype(int typeCode, const CString& typeName);
+    virtual MPTypedStringArguement* MakeEmpty() const = 0;
+};
+
+class MPInstTypeNameArguement : public MPTypedStringArguement
+{
+    DECLARE_SERIAL(MPInstTypeNameArguement)
+public:
+    MPInstTypeNameArguement() { Retype(132, "Instrument Type"); }
+
+protected:
+    MPTypedStringArguement* MakeEmpty() const override { return new MPInstTypeNameArguement; }
+};
+
+class MPGeometryTypeArguement : public MPTypedStringArguement
+{
+    DECLARE_SERIAL(MPGeometryTypeArguement)
+public:
+    MPGeometryTypeArguement() { Retype(215, "Geometry Type"); }
+
+protected:
+    MPTypedStringArguement* MakeEmpty() const override { return new MPGeometryTypeArguement; }
+};
+
+class MPFrameNameArguement : public MPTypedStringArguement
+{
+    DECLARE_SERIAL(MPFrameNameArguement)
+public:
+    MPFrameNameArguement() { Retype(150, "Frame Name"); }
+
+protected:
+    MPTypedStringArguement* MakeEmpty() const override { return new MPFrameNameArguement; }
+};
+
+class MPCollectionNameArguement : public MPTypedStringArguement
+{
+    DECLARE_SERIAL(MPCollectionNameArguement)
+public:
+    MPCollectionNameArguement() { Retype(139, "Collection Name"); }
+
+protected:
+    MPTypedStringArguement* MakeEmpty() const override { return new MPCollectionNameArguement; }
+};

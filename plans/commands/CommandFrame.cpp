@@ -1,0 +1,85 @@
+#include "plans/commands/CommandFrame.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "instruments/InstrumentRef.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
+
+#include <cstdio>
+
+void FailWithoutDocument(MPStep& step)
+{
+    step.ReportFailure();
+}
+
+int FailStep(CTDoc& doc, MPStep& step, const CString& text)
+{
+    doc.ReportMPError(text);
+    step.ReportFailure();
+    return 0;
+}
+
+Instrument* InstrumentFromIndexArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found)
+{
+    auto* index = step.GetArgumentAs<MPArgReturnInt>(argument, 100);
+    if (!index)
+        return nullptr;
+    CollectionArray& database = doc.GetDatabase();
+    const InstrumentRef instrument(database.GetActiveCollectionRef(), InstrumentIndex(int(index->m_value)));
+    if (index->m_value < 0 || !database.IsValidInstrumentRef(instrument)) {
+        CString text;
+        text.Format("%s %d", BKWLang.Get("Unable to locate Inst"), int(index->m_value));
+        FailStep(doc, step, text);
+        return nullptr;
+    }
+    if (found)
+        *found = instrument;
+    return database.GetInstrument(instrument);
+}
+
+Instrument* InstrumentFromCollectionArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found)
+{
+    InstrumentRef instrument;
+    if (!step.GetInstrument(argument, instrument)) {
+        FailStep(doc, step, BKWLang.Get("Unable to locate Inst"));
+        return nullptr;
+    }
+    if (found)
+        *found = instrument;
+    return doc.GetDatabase().GetInstrument(instrument);
+}
+
+PlanInputFile::~PlanInputFile()
+{
+    Release();
+}
+
+bool PlanInputFile::Open(CTDoc& doc, MPStep& step, int argument, const CString& value)
+{
+    Release();
+    MPWrapper* plan = step.GetWrapper();
+    MPArguement* holder = step.GetArgumentAt(argument);
+    if (plan && holder && plan->IsEmbeddedFileValue(value, holder->GetMode(), true)) {
+        CString error;
+        if (!plan->ExtractEmbeddedFile(value, m_path, error)) {
+            doc.ReportMPError(BKWLang.Get(error));
+            return false;
+        }
+        m_temporary = true;
+        return true;
+    }
+    m_path = value;
+    if (plan)
+        plan->ResolveRelativePath(m_path);
+    return true;
+}
+
+void PlanInputFile::Release()
+{
+    if (m_temporary && !m_path.IsEmpty())
+        std::remove(m_path);
+    m_temporary = false;
+    m_path.Empty();
+}

@@ -1,0 +1,132 @@
+// Object type names, the object and group arguments, and the file tests of the command bodies.
+#include "plans/commands/CommandFrame.h"
+
+#include "document/CTDoc.h"
+
+#include "document/CollectionArray.h"
+#include "objects/Container.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "plans/MPStep.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+namespace
+{
+
+struct TypeNameRow {
+    const char* typeName;
+    const char* className; // null: any class
+    bool nameOfClass;      // the name that the class gives back
+};
+
+// Tried in order; the first name that matches wins.
+constexpr TypeNameRow kTypeNames[] = {
+    {"Any", nullptr, false},
+    {"Sphere", "Ball", true},
+    {"Circle", "Circle", true},
+    {"Cloud", "Cloud", true},
+    {"Cone", "Cone", true},
+    {"Curves", "BSCurve", false},
+    {"Cylinder", "Cylinder", true},
+    {"Ellipse", "Ellips", true},
+    {"Frame", "Frame", true},
+    {"Line", "Line", true},
+    {"Paraboloid", "Paraboloid", true},
+    {"Perimeter", "Perimeter", true},
+    {"Plane", "Plane", true},
+    {"Point Group", "Container", true},
+    {"Spline", "BSCurve", false},
+    {"B-Spline", "BSCurve", true},
+    {"Poly Surface", "PolySurf", true},
+    {"Surface", "TrimmedSurf", true},
+    {"Vector Group", "VectorContainer", true},
+    {"VX Report Template", "VXReport", true},
+    {"VX Report", "VXReportDoc", true},
+    {"VX Doc", "VXDoc", true},
+};
+
+// The order in which an item's class is tested for its name.
+constexpr const char* kClassTestOrder[] = {"Ball",     "Circle",   "Cloud",           "Cone",     "BSCurve",
+                                           "Cylinder", "Ellips",   "Frame",           "Line",     "Paraboloid",
+                                           "Perimeter", "Plane",   "Container",       "PolySurf", "TrimmedSurf",
+                                           "VectorContainer", "VXReport", "VXReportDoc", "VXDoc"};
+
+bool FindNamedObject(CTDoc& doc, MPStep& step, int argument, MPObjectName& name, const CRuntimeClass* kind,
+                     const char* what, BlobRef& found)
+{
+    auto* value = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
+    if (!value)
+        return false;
+    name.m_collection = value->m_value.m_collection;
+    name.m_object = value->m_value.m_object;
+    if (doc.FindObject(name.m_collection, name.m_object, kind, found))
+        return true;
+    CString text;
+    text.Format("%s %s::%s %s", BKWLang.Get(what), name.m_collection, name.m_object, BKWLang.Get(" not found"));
+    doc.ReportMPError(text);
+    return false;
+}
+
+} // namespace
+
+const CRuntimeClass* RuntimeClassFromTypeName(const CString& typeName)
+{
+    for (const TypeNameRow& row : kTypeNames) {
+        if (StringHelper::NameCompare(typeName, row.typeName))
+            return row.className ? CRuntimeClass::FromName(row.className) : nullptr;
+    }
+    return nullptr;
+}
+
+void TypeNameFromObject(const CObject* item, CString& typeName)
+{
+    typeName = "Any";
+    for (const char* className : kClassTestOrder) {
+        const CRuntimeClass* kind = CRuntimeClass::FromName(className);
+        if (!item || !kind || !item->IsKindOf(kind))
+            continue;
+        for (const TypeNameRow& row : kTypeNames) {
+            if (row.nameOfClass && row.className && std::string_view(row.className) == className) {
+                typeName = row.typeName;
+                return;
+            }
+        }
+    }
+}
+
+bool GetGroupFromArgument(CTDoc& doc, MPStep& step, int argument, MPObjectName& name, Container*& group)
+{
+    BlobRef found;
+    if (!FindNamedObject(doc, step, argument, name, RUNTIME_CLASS(Container), "Group", found))
+        return false;
+    group = doc.GetDatabase().GetTargetGroup(found);
+    return group != nullptr;
+}
+
+bool GetObjectFromArgument(CTDoc& doc, MPStep& step, int argument, MPObjectName& name, Blob*& object,
+                           const CRuntimeClass* kind)
+{
+    BlobRef found;
+    if (!FindNamedObject(doc, step, argument, name, kind, "Object", found))
+        return false;
+    object = doc.GetDatabase().GetBlob(found);
+    return object != nullptr;
+}
+
+bool CanOpenFile(const CString& path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(static_cast<const char*>(path), error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+bool FileExists(const CString& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(static_cast<const char*>(path), error))
+        return false;
+    return std::ifstream(static_cast<const char*>(path), std::ios::binary).is_open();
+}

@@ -1,0 +1,362 @@
+// Plan commands that fit geometry to point groups, import fit profiles, best fit one point group onto
+// another and make a temperature-compensated copy of a group.
+#include "document/BestFitGroups.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "objects/ContainerTargetArray.h"
+#include "objects/Frame.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "plans/MPStep.h"
+#include "plans/arguments/MPGeometryArguements.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "platform/ui/CWinApp.h"
+#include "tessagar/FitSummary.h"
+#include "tessagar/GFitProfileWrapper.h"
+
+#include <string_view>
+
+namespace
+{
+
+// The fit type code of a geometry type text (compared with case); -1 for any other text.
+int FitTypeCode(const CString& text)
+{
+    static constexpr std::pair<std::string_view, int> kCodes[] = {
+        {"Line", 6}, {"Plane", 2}, {"Circle", 1}, {"Sphere", 0}, {"Cylinder", 4}, {"Cone", 5}, {"Paraboloid", 3}};
+    for (const auto& [name, code] : kCodes)
+        if (name == text.GetString())
+            return code;
+    return -1;
+}
+
+int FailWithoutText(MPStep& step)
+{
+    step.ReportFailure();
+    return 0;
+}
+
+CString NotFoundText(const char* what, const CString& name)
+{
+    CString text;
+    text.Format("%s %s", BKWLang.Get(what), name);
+    return text;
+}
+
+// RMS first, then the largest deviation; a tolerance of 0.0 or less checks nothing.
+int ReportAgainstTolerances(MPStep& step, double rms, double rmsTolerance, double maximum, double maximumTolerance)
+{
+    if ((rmsTolerance > 0.0 && rms > rmsTolerance) || (maximumTolerance > 0.0 && maximum > maximumTolerance)) {
+        step.ReportFailure();
+        return 1;
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
+void AllTargets(const Container& group, BKWObArray<TargetRef>& points)
+{
+    group.GetTargets().GetTargetRefs(points);
+}
+
+// Makes the fitted object's tree label current, refreshes, and reports by the fit's summary.
+int ReportFitted(CTDoc& doc, MPStep& step, const BlobRef& result, const FitSummary* summary)
+{
+    if (Blob* object = doc.GetDatabase().GetBlob(result))
+        object->UpdateTreeLabel();
+    doc.DeferUpdateAll();
+    if (summary && summary->m_status != 0)
+        step.ReportPartialSuccess();
+    else
+        step.ReportSuccess();
+    return 1;
+}
+
+// "Fit Geometry to Point Group", with collection object names.
+int FitGeometryToGroup(CTDoc& doc, MPStep& step)
+{
+    auto* type = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    MPObjectName groupName;
+    Container* group = nullptr;
+    if (!type)
+        return 0;
+    if (!GetGroupFromArgument(doc, step, 1, groupName, group))
+        return FailWithoutText(step);
+    auto* output = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
+    if (!output)
+        return 0;
+    CollectionArray& database = doc.GetDatabase();
+    Collection* collection = database.GetCollection(database.FindOrCreateCollection(output->m_value.m_collection));
+    const CRuntimeClass* kind = RuntimeClassFromTypeName(type->m_value);
+    const int code = FitTypeCode(type->m_value);
+    if (!collection || !kind || code < 0)
+        return FailWithoutText(step);
+    const CString name = collection->GetBlobs().MakeUniqueName(output->m_value.m_object, kind, TRUE);
+    output->m_value.m_collection = collection->GetName();
+    output->m_value.m_object = name;
+
+    auto* profile = step.GetArgumentAs<MPArgReturnString>(3, 103);
+    auto* report = profile ? step.GetArgumentAs<MPArgReturnBool>(4, 104) : nullptr;
+    auto* tolerance = report ? step.GetArgumentAs<MPArgReturnDouble>(5, 101) : nullptr;
+    auto* ignore = tolerance ? step.GetArgumentAs<MPArgReturnBool>(6, 104) : nullptr;
+    auto* start = ignore ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(7, 197) : nullptr;
+    if (!start)
+        return 0;
+    BKWObArray<TargetRef> points;
+    AllTargets(*group, points);
+    Blob* startObject = nullptr;
+    if (!start->m_value.m_object.IsEmpty()) {
+        BlobRef found;
+        if (!doc.FindObject(start->m_value.m_collection, start->m_value.m_object, nullptr, found)) {
+            CString text;
+            text.Format("%s %s::%s %s", BKWLang.Get("Starting Condition Geometry"), start->m_value.m_collection,
+                        start->m_value.m_object, BKWLang.Get("not found"));
+            return FailStep(doc, step, text);
+        }
+        startObject = database.GetBlob(found);
+    }
+    // A negative tolerance leaves the profile's in force.
+    const double fitTolerance = tolerance->m_value < 0.0 ? -1.0 : tolerance->m_value;
+    bool ignoreOutOfTolerance = ignore->m_value != 0;
+    FitSummary summary;
+    BlobRef result;
+    if (!doc.FitGeometry(collection, code, points, result, report->m_value != 0, profile->m_value, name, fitTolerance,
+                         startObject, &ignoreOutOfTolerance, &summary))
+        return FailStep(doc, step, BKWLang.Get("Unable to fit geometry."));
+    return ReportFitted(doc, step, result, &summary);
+}
+
+// "Fit Geometry to Point Group" of older plans: names in the active collection.
+int FitGeometryToActiveGroup(CTDoc& doc, MPStep& step)
+{
+    auto* type = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* groupName = type ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    if (!groupName)
+        return 0;
+    Collection* active = doc.GetDatabase().GetActiveCollection();
+    BlobIndex groupIndex;
+    Container* group = active->GetBlobs().FindGroup(groupName->m_value, groupIndex)
+                           ? dynamic_cast<Container*>(active->GetBlobs().GetAt(groupIndex))
+                           : nullptr;
+    if (!group)
+        return FailStep(doc, step, NotFoundText("Unable to locate group", groupName->m_value));
+    auto* output = step.GetArgumentAs<MPArgReturnString>(2, 103);
+    if (!output)
+        return 0;
+    const CRuntimeClass* kind = RuntimeClassFromTypeName(type->m_value);
+    const int code = FitTypeCode(type->m_value);
+    if (!kind || code < 0)
+        return FailWithoutText(step);
+    output->m_value = active->GetBlobs().MakeUniqueName(output->m_value, kind, TRUE);
+    auto* profile = step.GetArgumentAs<MPArgReturnString>(3, 103);
+    auto* report = profile ? step.GetArgumentAs<MPArgReturnBool>(4, 104) : nullptr;
+    auto* tolerance = report ? step.GetArgumentAs<MPArgReturnDouble>(5, 101) : nullptr;
+    if (!tolerance)
+        return 0;
+    // Here a tolerance of 0.0 means the profile's.
+    const double fitTolerance = tolerance->m_value == 0.0 ? -1.0 : tolerance->m_value;
+    BKWObArray<TargetRef> points;
+    AllTargets(*group, points);
+    bool ignoreOutOfTolerance = false;
+    BlobRef result;
+    if (!doc.FitGeometry(active, code, points, result, report->m_value != 0, profile->m_value, output->m_value,
+                         fitTolerance, nullptr, &ignoreOutOfTolerance, nullptr))
+        return FailStep(doc, step, BKWLang.Get("Unable to fit geometry."));
+    return ReportFitted(doc, step, result, nullptr);
+}
+
+int ImportGeometryFitProfiles(CTDoc& doc, MPStep& step)
+{
+    auto* path = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* overwrite = path ? step.GetArgumentAs<MPArgReturnBool>(1, 104) : nullptr;
+    if (!overwrite)
+        return 0;
+    PlanInputFile file;
+    if (!file.Open(doc, step, 0, path->m_value))
+        return FailWithoutText(step);
+    GFitProfileWrapper loaded;
+    if (!loaded.LoadFromFile(file.GetPath()))
+        return FailWithoutText(step);
+    for (GFitProfile* profile : loaded.ReleaseProfiles()) {
+        // No plan step fits ellipses.
+        if (profile->m_nGeometryKind == GFitProfile::ellipse)
+            delete profile;
+        else
+            doc.m_pFitProfiles->AddProfile(profile, overwrite->m_value != 0);
+    }
+    if (file.IsEmbedded())
+        doc.DeferTreeUpdate();
+    step.ReportSuccess();
+    return 1;
+}
+
+Container* GroupInActiveCollection(CTDoc& doc, const CString& name)
+{
+    BlobRef found;
+    return doc.FindObjectInActiveCollection(name, RUNTIME_CLASS(Container), found)
+               ? doc.GetDatabase().GetTargetGroup(found)
+               : nullptr;
+}
+
+// "Best Fit Transformation - Group to Group" (scale held) and its scale-free variant, by names in the
+// active collection.
+int BestFitActiveGroups(CTDoc& doc, MPStep& step, bool scaleFree)
+{
+    Container* groups[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto* name = step.GetArgumentAs<MPArgReturnString>(i, 103);
+        if (!name)
+            return 0;
+        groups[i] = GroupInActiveCollection(doc, name->m_value);
+        if (!groups[i])
+            return FailStep(doc, step, NotFoundText("Unable to locate Group", name->m_value));
+    }
+    auto* show = step.GetArgumentAs<MPArgReturnBool>(2, 104);
+    auto* rmsTolerance = show ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
+    auto* maximumTolerance = rmsTolerance ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
+    if (!maximumTolerance)
+        return 0;
+    Transform motion;
+    Transform worldMotion;
+    double scale = 1.0;
+    double maximum = maximumTolerance->m_value;
+    double rms = 0.0;
+    if (!BestFitGroupToGroup(doc, groups[0], groups[1], show->m_value != 0, motion, scale, maximum, rms, scaleFree,
+                                 &worldMotion)) {
+        CString text;
+        text.Format("%s", BKWLang.Get("Fit not possible"));
+        return FailStep(doc, step, text);
+    }
+    if (!scaleFree && prec(scale, 8) != 1.0)
+        AfxMessageBox(BKWLang.Get("Warning: Non-Unity scale value"), MB_OK);
+    auto* optimum = step.GetArgumentAs<MPArgReturnWorldTransformOperator>(5, 108);
+    auto* rmsResult = optimum ? step.GetArgumentAs<MPArgReturnDouble>(6, 101) : nullptr;
+    auto* maximumResult = rmsResult ? step.GetArgumentAs<MPArgReturnDouble>(7, 101) : nullptr;
+    if (!maximumResult)
+        return 0;
+    optimum->m_value = ScalingTransform(worldMotion, scale);
+    rmsResult->m_value = rms;
+    maximumResult->m_value = maximum;
+    if (scaleFree) {
+        auto* scaleResult = step.GetArgumentAs<MPArgReturnDouble>(8, 101);
+        if (!scaleResult)
+            return 0;
+        scaleResult->m_value = scale;
+    }
+    return ReportAgainstTolerances(step, rms, rmsTolerance->m_value, maximum, maximumTolerance->m_value);
+}
+
+int BestFitActiveGroupsScaleHeld(CTDoc& doc, MPStep& step)
+{
+    return BestFitActiveGroups(doc, step, false);
+}
+
+int BestFitActiveGroupsScaleFree(CTDoc& doc, MPStep& step)
+{
+    return BestFitActiveGroups(doc, step, true);
+}
+
+// "Best Fit Transformation - Group to Group (Scale Free)" with collection object names.
+int BestFitNamedGroups(CTDoc& doc, MPStep& step)
+{
+    Container* groups[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(i, 197);
+        if (!name)
+            return 0;
+        BlobRef found;
+        if (doc.FindObject(name->m_value.m_collection, name->m_value.m_object, RUNTIME_CLASS(Container), found))
+            groups[i] = doc.GetDatabase().GetTargetGroup(found);
+        if (!groups[i])
+            return FailStep(doc, step, NotFoundText("Unable to locate Group", name->m_value.m_object));
+    }
+    auto* show = step.GetArgumentAs<MPArgReturnBool>(2, 104);
+    auto* rmsTolerance = show ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
+    auto* maximumTolerance = rmsTolerance ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
+    if (!maximumTolerance)
+        return 0;
+    ScalingTransform motion;
+    ScalingTransform worldMotion;
+    double maximum = maximumTolerance->m_value;
+    double rms = 0.0;
+    if (!BestFitGroupToGroupScaled(doc, groups[0], groups[1], show->m_value != 0, motion, maximum, rms, true,
+                                       worldMotion)) {
+        CString text;
+        text.Format("%s", BKWLang.Get("Fit not possible"));
+        return FailStep(doc, step, text);
+    }
+    auto* inWorking = step.GetArgumentAs<MPArgReturnTransform>(5, 109);
+    auto* optimum = inWorking ? step.GetArgumentAs<MPArgReturnWorldTransformOperator>(6, 108) : nullptr;
+    auto* rmsResult = optimum ? step.GetArgumentAs<MPArgReturnDouble>(7, 101) : nullptr;
+    auto* maximumResult = rmsResult ? step.GetArgumentAs<MPArgReturnDouble>(8, 101) : nullptr;
+    if (!maximumResult)
+        return 0;
+    inWorking->m_value = motion;
+    optimum->m_value = worldMotion;
+    rmsResult->m_value = rms;
+    maximumResult->m_value = maximum;
+    return ReportAgainstTolerances(step, rms, rmsTolerance->m_value, maximum, maximumTolerance->m_value);
+}
+
+int TemperatureCompensateGroup(CTDoc& doc, MPStep& step)
+{
+    auto* source = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    if (!source)
+        return 0;
+    CollectionArray& database = doc.GetDatabase();
+    BlobRef sourceRef;
+    Container* original =
+        doc.FindObject(source->m_value.m_collection, source->m_value.m_object, RUNTIME_CLASS(Container), sourceRef)
+            ? database.GetTargetGroup(sourceRef)
+            : nullptr;
+    if (!original)
+        return FailStep(doc, step, NotFoundText("Unable to locate Group", source->m_value.m_object));
+    auto* frameName = step.GetArgumentAs<MPArgReturnString>(1, 103);
+    if (!frameName)
+        return 0;
+    BlobRef frameRef;
+    if (!doc.FindObjectInActiveCollection(frameName->m_value, RUNTIME_CLASS(Frame), frameRef))
+        return FailStep(doc, step, NotFoundText("Unable to locate Frame", frameName->m_value));
+    auto* expansion = step.GetArgumentAs<MPArgReturnDouble>(2, 101);
+    auto* initial = expansion ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
+    auto* final = initial ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
+    auto* output = final ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(5, 197) : nullptr;
+    if (!output)
+        return 0;
+    Collection* collection = database.GetCollection(database.FindOrCreateCollection(output->m_value.m_collection));
+    const CString name = collection->GetBlobs().MakeUniqueGroupName(output->m_value.m_object, FALSE);
+    output->m_value.m_collection = collection->GetName();
+    output->m_value.m_object = name;
+    auto* scaled = dynamic_cast<Container*>(collection->GetBlobs().GetAt(collection->GetBlobs().FindOrCreateGroup(name, true)));
+    if (!scaled)
+        return FailWithoutText(step);
+    const Vector origin = database.GetBlob(frameRef)->GetTranslation();
+    const ContainerTargetArray& targets = original->GetTargets();
+    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
+        const Target* target = targets.BKWObArray<Target>::GetAt(i);
+        Vector compensated;
+        CTDoc::ThermalScalePoint(origin, *target->GetPosition(), initial->m_value, final->m_value, expansion->m_value,
+                                 compensated);
+        scaled->AddTarget(compensated, target->GetName(), 0.0);
+    }
+    original->SetVisible(false, false);
+    doc.DeferUpdateAll();
+    step.ReportSuccess();
+    return 1;
+}
+
+const MPCommandRegistration fitGeometry(2838, &WithDocument<FitGeometryToGroup>);
+const MPCommandRegistration fitGeometryActive(2820, &WithDocument<FitGeometryToActiveGroup>);
+const MPCommandRegistration importFitProfiles(2956, &WithDocument<ImportGeometryFitProfiles>);
+const MPCommandRegistration bestFitGroups(2826, &WithDocument<BestFitActiveGroupsScaleHeld>);
+const MPCommandRegistration bestFitGroupsScaleFree(2827, &WithDocument<BestFitActiveGroupsScaleFree>);
+const MPCommandRegistration bestFitNamedGroups(2842, &WithDocument<BestFitNamedGroups>);
+const MPCommandRegistration temperatureCompensate(2829, &WithDocument<TemperatureCompensateGroup>);
+
+} // namespace

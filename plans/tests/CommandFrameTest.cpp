@@ -1,0 +1,76 @@
+// What the command bodies share: plan-relative paths, the overwrite test, object type names.
+#include "PlanTestSupport.h"
+#include "document/CTDoc.h"
+#include "objects/Ball.h"
+#include "objects/Container.h"
+#include "objects/Cylinder.h"
+#include "objects/Frame.h"
+#include "plans/commands/CommandFrame.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace
+{
+
+TEST(CommandFrame, RelativePathsGoBelowThePlansFolderAndFoldEveryDotSegment)
+{
+    MPWrapper plan;
+    plan.m_planFolder = "/jobs/plans";
+    const struct {
+        const char* given;
+        const char* resolved;
+    } cases[] = {
+        {"./page.htm", "/jobs/plans/page.htm"},
+        {"../shared/page.htm", "/jobs/shared/page.htm"},
+        {"./../../shared/page.htm", "/shared/page.htm"},
+        {"/a/b/c/../../d/./e.htm", "/a/d/e.htm"},
+        {"/a/././b.htm", "/a/b.htm"},
+        {"C:\\jobs\\x\\..\\y\\..\\z.htm", "C:\\jobs\\z.htm"},
+        {"/../outside.htm", "/../outside.htm"},
+        {"a/../../b.htm", "../b.htm"},
+    };
+    for (const auto& c : cases) {
+        CString path = c.given;
+        plan.ResolveRelativePath(path);
+        EXPECT_EQ(path, CString(c.resolved)) << c.given;
+    }
+}
+
+TEST(CommandFrame, AFileHeldOpenStillCountsAsThere)
+{
+    ScratchFolder folder;
+    const std::string existing = folder / "report.txt";
+    ScratchFolder::Write(existing, "x");
+    std::ofstream holder(existing, std::ios::app); // another program writing to it
+    EXPECT_TRUE(CanOpenFile(existing.c_str()));
+    EXPECT_TRUE(FileExists(existing.c_str()));
+    EXPECT_FALSE(CanOpenFile((folder / "missing.txt").c_str()));
+    EXPECT_FALSE(FileExists((folder / "missing.txt").c_str()));
+    EXPECT_FALSE(CanOpenFile(folder.path().c_str()));
+}
+
+TEST(CommandFrame, TypeNamesNameClassesBothWays)
+{
+    EXPECT_EQ(RuntimeClassFromTypeName("sphere"), RUNTIME_CLASS(Ball));
+    EXPECT_EQ(RuntimeClassFromTypeName("Point Group"), RUNTIME_CLASS(Container));
+    EXPECT_EQ(RuntimeClassFromTypeName("Any"), nullptr);
+    EXPECT_EQ(RuntimeClassFromTypeName("Gear"), nullptr);
+    const struct {
+        CObject* item;
+        const char* name;
+    } cases[] = {{new Ball, "Sphere"}, {new Cylinder, "Cylinder"}, {new Frame, "Frame"}, {new Container, "Point Group"}};
+    for (const auto& c : cases) {
+        CString name;
+        TypeNameFromObject(c.item, name);
+        EXPECT_EQ(name, CString(c.name));
+        delete c.item;
+    }
+    CString name;
+    TypeNameFromObject(nullptr, name);
+    EXPECT_EQ(name, CString("Any"));
+}
+
+} // namespace

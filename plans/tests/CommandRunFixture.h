@@ -1,0 +1,90 @@
+#pragma once
+// Plans of instrument, measuring and fitting commands run by the engine on a job with one collection:
+// a stand-in main window hands the instruments' plan results to the running plan, and a scratch
+// program folder holds the instrument model list and the XYZ simulator as the laser tracker's
+// interface program, with the targets it measures.
+#include "RunFixture.h"
+#include "document/CollectionArray.h"
+#include "instruments/InstrumentListWrapper.h"
+#include "olmarek/packets/MPResult.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CWnd.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// Hands plan results posted to the main window to the running plan, as the main window does.
+class PlanResultWindow : public CWnd
+{
+public:
+    explicit PlanResultWindow(CTApp& app)
+    {
+        MapMessage(CTDoc::kMsgPlanResult, [&app](WPARAM result, LPARAM) {
+            std::unique_ptr<MPResult> received(reinterpret_cast<MPResult*>(result));
+            if (MPWrapper* plan = app.GetActiveMP())
+                plan->ProcessStepResult(*received);
+            return LRESULT(0);
+        });
+    }
+};
+
+class CommandRun : public RunEngine
+{
+protected:
+    // Instrument type 6, a laser tracker (an XYZ device); its interface program is the simulator.
+    static constexpr const char* kModels = "3\n6\nLaser Tracker\n0 0 0 0\n0\nEND\n";
+
+    CommandRun() : window(app)
+    {
+        EXPECT_TRUE(window.CreateEx(0, nullptr, "main", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+        app.m_pMainWnd = &window;
+        app.GetInstrumentList().LoadFromText(kModels);
+        document.GetDatabase().CreateDefaultCollection();
+        document.SetInstrumentLinksPermitted(true);
+        std::filesystem::create_symlink(BuiltSimulator(), program / "VX Laser Trackers.exe");
+        ::setenv("VELTRANE_PROGRAM_DIR", program.path().c_str(), 1);
+    }
+    ~CommandRun() override
+    {
+        // A plan left at its breakpoint ends with the test.
+        if (MPWrapper* plan = app.GetCurrentMP())
+            plan->Finish();
+        app.m_pMainWnd = nullptr;
+        ::unsetenv("VELTRANE_PROGRAM_DIR");
+    }
+
+    // The targets the simulator measures: "name x y z" lines in its frame, inches.
+    void SetSimulatorTargets(const std::string& lines) { ScratchFolder::Write(program / "xyz_simulator.txt", lines); }
+
+    // Runs the plan with a breakpoint step appended: the run goes on past failures and stops before
+    // that step, so that the plan and its values can be read. False when it did not get there.
+    bool RunPlan(MPWrapper& plan)
+    {
+        AddCommandStep(plan, 1002).m_breakpoint = 1;
+        plan.m_haltMode = MPWrapper::neverHalt;
+        plan.Run(1);
+        const int last = plan.GetStepCount() - 1;
+        return platform::EventLoop::Get().RunUntil(
+            [&] { return app.GetCurrentMP() != &plan || plan.m_currentStep == last; }, std::chrono::seconds(30)) &&
+               app.GetCurrentMP() == &plan;
+    }
+
+    static LONG Status(MPWrapper& plan, int step) { return plan.GetStepAt(step)->m_status; }
+
+    static std::string BuiltSimulator()
+    {
+        std::error_code error;
+        for (auto folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+             !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
+            if (std::filesystem::is_regular_file(folder / "app" / "xyz_simulator"))
+                return (folder / "app" / "xyz_simulator").string();
+        return "xyz_simulator";
+    }
+
+    PlanResultWindow window;
+    ScratchFolder program;
+};

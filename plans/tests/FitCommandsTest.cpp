@@ -1,0 +1,261 @@
+// Plan steps that fit geometry to point groups, import fit profiles, best fit groups and make a
+// temperature-compensated copy of a group.
+#include "CommandRunFixture.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "objects/Cylinder.h"
+#include "objects/Plane.h"
+#include "objects/Target.h"
+#include "plans/arguments/MPGeometryArguements.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CFile.h"
+#include "tessagar/GFitProfileWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace
+{
+
+class FitCommands : public CommandRun
+{
+protected:
+    Collection& Active() { return *document.GetDatabase().GetActiveCollection(); }
+
+    Container& AddGroup(const char* name, const std::vector<Vector>& points)
+    {
+        CollectionBlobs& blobs = Active().GetBlobs();
+        auto* group = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(name, true)));
+        for (size_t i = 0; i < points.size(); ++i)
+            group->AddTarget(points[i], CString("P") + std::to_string(i + 1).c_str(), 0.0);
+        return *group;
+    }
+
+    template <class Kind> Kind* Object(const char* name)
+    {
+        BlobRef found;
+        return document.FindObjectInActiveCollection(name, Kind::GetThisClass(), found)
+                   ? dynamic_cast<Kind*>(document.GetDatabase().GetBlob(found))
+                   : nullptr;
+    }
+
+    // "Fit Geometry to Point Group" of the type on the group into the object name.
+    MPStep& FitStep(MPWrapper& plan, const char* type, const char* group, const char* object)
+    {
+        MPStep& step = AddCommandStep(plan, 2838);
+        SetText(step, 0, type);
+        SetText(step, 1, (CString("::") + group).GetString());
+        SetText(step, 2, (CString("::") + object).GetString());
+        SetText(step, 5, "-1");
+        return step;
+    }
+};
+
+// A cylinder of radius 5 about an oblique axis through (1, 2, 3): rings of points at three heights.
+std::vector<Vector> CylinderPoints()
+{
+    Transform axisFrame;
+    axisFrame.Set(Vector(1, 2, 3), Vector(1, 1, 2));
+    std::vector<Vector> points;
+    for (int ring = 0; ring < 3; ++ring)
+        for (int k = 0; k < 6; ++k) {
+            const double angle = (k * 60.0 + ring * 20.0) * M_PI / 180.0;
+            points.push_back(axisFrame * Vector(5 * std::cos(angle), 5 * std::sin(angle), ring * 4.0));
+        }
+    return points;
+}
+
+TEST_F(FitCommands, APlaneAndACylinderAreFittedUnderFreeNames)
+{
+    AddGroup("Flat", {{0, 0, 2}, {10, 0, 2}, {10, 10, 2}, {0, 10, 2}, {5, 5, 2}});
+    AddGroup("Round", CylinderPoints());
+    AddGroup("Datum 1", {}); // the name asked for is taken... by a group, not a plane
+    MPWrapper& plan = NewCurrentPlan();
+    FitStep(plan, "Plane", "Flat", "Datum 1");
+    FitStep(plan, "Plane", "Flat", "Datum 1");
+    FitStep(plan, "Cylinder", "Round", "Bore");
+
+    ASSERT_TRUE(RunPlan(plan));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Status(plan, i), 2) << i;
+    EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 0, 2).m_value.m_object, CString("Datum 1"));
+    EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 1, 2).m_value.m_object, CString("Datum 2"));
+    EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 1, 2).m_value.m_collection, Active().GetName());
+    Plane* plane = Object<Plane>("Datum 2");
+    ASSERT_NE(plane, nullptr);
+    Vector normal;
+    ASSERT_TRUE(plane->GetDirection(normal));
+    EXPECT_NEAR(std::fabs(normal.z), 1.0, 1e-9);
+    EXPECT_NEAR(plane->GetTranslation().z, 2.0, 1e-9);
+    Cylinder* bore = Object<Cylinder>("Bore");
+    ASSERT_NE(bore, nullptr);
+    EXPECT_NEAR(bore->m_diameter, 10.0, 1e-6);
+    EXPECT_NEAR(std::fabs(bore->GetAxisDirection().Dot(Vector(1, 1, 2) / std::sqrt(6.0))), 1.0, 1e-9);
+}
+
+TEST_F(FitCommands, FitStepsThatCannotFitFailWithTheirText)
+{
+    AddGroup("Flat", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+    AddGroup("Pair", {{0, 0, 0}, {1, 0, 0}});
+    MPWrapper& plan = NewCurrentPlan();
+    FitStep(plan, "Ellipse", "Flat", "E");  // no plan step fits ellipses: no text
+    FitStep(plan, "Frame", "Flat", "F");    // not a geometry type: no text
+    FitStep(plan, "Plane", "Nope", "P");    // the group is missing
+    SetText(FitStep(plan, "Plane", "Flat", "P"), 7, "::Seed");
+    FitStep(plan, "Plane", "Pair", "P");    // too few points
+    ui.AnswerMessageBox(IDOK, "Not enough points selected for fit.");
+
+    ASSERT_TRUE(RunPlan(plan));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Status(plan, i), 3) << i;
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Group ::Nope  not found",
+                                                  "Starting Condition Geometry ::Seed not found",
+                                                  "Unable to fit geometry."}));
+    EXPECT_EQ(Object<Plane>("P"), nullptr);
+}
+
+// The corresponding group is the reference group moved by a known motion (and one point disturbed).
+struct MovedGroups {
+    std::vector<Vector> reference{{0, 0, 0}, {10, 0, 0}, {10, 8, 0}, {0, 8, 1}, {5, 4, 6}};
+    Transform motion;
+    std::vector<Vector> Moved(double disturbance) const
+    {
+        std::vector<Vector> moved;
+        for (const Vector& point : reference)
+            moved.push_back(motion * point);
+        moved[2] += Vector(0, 0, disturbance);
+        return moved;
+    }
+    MovedGroups()
+    {
+        motion.SetRotation(Vector(0, 0, 1), 10.0 * M_PI / 180.0);
+        motion.SetTranslation(Vector(1, 2, 3));
+    }
+};
+
+TEST_F(FitCommands, BestFitOfNamedGroupsGivesTheMotionBackAndChecksItsTolerances)
+{
+    MovedGroups groups;
+    AddGroup("Nominal", groups.reference);
+    AddGroup("Actual", groups.Moved(0.0));
+    AddGroup("Rough", groups.Moved(0.5));
+    MPWrapper& plan = NewCurrentPlan();
+    for (const char* corresponding : {"Actual", "Rough", "Missing"}) {
+        MPStep& step = AddCommandStep(plan, 2842);
+        SetText(step, 0, "::Nominal");
+        SetText(step, 1, (CString("::") + corresponding).GetString());
+        SetText(step, 3, "0.01");
+    }
+
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    EXPECT_EQ(Status(plan, 1), 3); // over the RMS tolerance, its figures kept
+    EXPECT_EQ(Status(plan, 2), 3);
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to locate Group Missing"}));
+
+    const ScalingTransform& world = OwnValue<MPArgReturnWorldTransformOperator>(plan, 0, 6).m_value;
+    const std::vector<Vector> actual = groups.Moved(0.0);
+    for (size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR((world * actual[i] - groups.reference[i]).Length(), 0.0, 1e-9) << i;
+    EXPECT_NEAR(world.GetScale(), 1.0, 1e-9);
+    EXPECT_NEAR(OwnValue<MPArgReturnDouble>(plan, 0, 7).m_value, 0.0, 1e-9);
+    EXPECT_GT(OwnValue<MPArgReturnDouble>(plan, 1, 7).m_value, 0.01);
+    EXPECT_GT(OwnValue<MPArgReturnDouble>(plan, 1, 8).m_value, OwnValue<MPArgReturnDouble>(plan, 1, 7).m_value);
+    // The groups themselves stay where they are.
+    BlobRef actualRef;
+    ASSERT_TRUE(document.FindGroupInActiveCollection("Actual", actualRef));
+    EXPECT_NEAR((*document.GetDatabase().GetTargetGroup(actualRef)->GetTargets().BKWObArray<Target>::GetAt(1ul)->GetPosition() -
+                 actual[1])
+                    .Length(),
+                0.0, 1e-12);
+}
+
+TEST_F(FitCommands, ATemperatureCompensatedCopyScalesAboutTheFrame)
+{
+    Transform base;
+    base.SetTranslation(Vector(10, 0, 0));
+    BlobRef frame;
+    document.AddNamedFrame(frame, base, "Base");
+    AddGroup("Part", {{20, 0, 0}, {10, 5, 0}});
+    AddGroup("Part Cold", {});
+    MPWrapper& plan = NewCurrentPlan();
+    struct Case {
+        const char* initial;
+        const char* final;
+        const char* name;
+    };
+    for (const Case& c : {Case{"60", "70", "::Part Warm"}, Case{"70", "60", "::Part Cold"}}) {
+        MPStep& step = AddCommandStep(plan, 2829);
+        SetText(step, 0, "::Part");
+        SetText(step, 1, "Base");
+        SetText(step, 2, "0.001");
+        SetText(step, 3, c.initial);
+        SetText(step, 4, c.final);
+        SetText(step, 5, c.name);
+    }
+
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    EXPECT_EQ(Status(plan, 1), 2);
+    EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 1, 5).m_value.m_object, CString("Part Cold*"));
+    Vector warm, cold;
+    ASSERT_TRUE(document.FindTarget("", "Part Warm", "P1", &warm));
+    ASSERT_TRUE(document.FindTarget("", "Part Cold*", "P1", &cold));
+    EXPECT_NEAR(warm.x, 10.0 + 10.0 * 1.01, 1e-12);
+    EXPECT_NEAR(cold.x, 10.0 + 10.0 / 1.01, 1e-12); // cooling divides, it does not subtract
+    BlobRef part;
+    ASSERT_TRUE(document.FindGroupInActiveCollection("Part", part));
+    EXPECT_FALSE(document.GetDatabase().GetBlob(part)->IsVisible());
+}
+
+TEST_F(FitCommands, ProfilesImportFromAnEmbeddedFileWithoutEllipsesAndLeaveNoTemporaryFile)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "shop.gfp";
+    {
+        GFitProfileWrapper shop;
+        for (unsigned long i = 0; i < shop.GetProfiles().GetSize(); ++i)
+            shop.GetProfiles().GetAt(i)->m_strName = "Shop " + shop.GetProfiles().GetAt(i)->m_strName;
+        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+        CArchive ar(&file, CArchive::store);
+        shop.Serialize(ar);
+        ar.Close();
+    }
+    ASSERT_TRUE(document.EmbedFile(&Active(), "shop.gfp", path.c_str(), 1));
+    auto temporaryFiles = [] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+            count += entry.path().extension() == ".gfp" ? 1 : 0;
+        return count;
+    };
+    const int before = temporaryFiles();
+
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& step = AddCommandStep(plan, 2956);
+    step.GetArgumentAt(0)->SetMode(0, 0, "Existing Embedded File", nullptr);
+    SetText(step, 0, "::shop.gfp");
+    MPStep& missing = AddCommandStep(plan, 2956);
+    missing.GetArgumentAt(0)->SetMode(0, 0, "Existing Embedded File", nullptr);
+    SetText(missing, 0, "::none.gfp");
+
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    EXPECT_EQ(Status(plan, 1), 3);
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Embedded file not found."}));
+    EXPECT_EQ(temporaryFiles(), before);
+    const GFitProfileWrapper& profiles = *document.m_pFitProfiles;
+    int imported = 0;
+    for (unsigned long i = 0; i < profiles.GetProfiles().GetSize(); ++i) {
+        const GFitProfile& profile = *profiles.GetProfiles().GetAt(i);
+        if (profile.m_strName.Left(5) != "Shop ")
+            continue;
+        ++imported;
+        EXPECT_NE(profile.m_nGeometryKind, int(GFitProfile::ellipse)) << profile.m_strName.GetString();
+    }
+    EXPECT_EQ(imported, 7); // every kind but the ellipse
+}
+
+} // namespace
