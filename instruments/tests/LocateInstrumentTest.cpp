@@ -13,6 +13,7 @@
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
+#include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CListCtrl.h"
@@ -299,6 +300,25 @@ TEST_F(LocateInstrument, OneDialogPerInstrumentAndNoRunWithoutALink)
     UserActions::Click(*dialog, IDCANCEL);
     platform::EventLoop::Get().PumpWaiting();
     EXPECT_FALSE(tracker->GetLocateDialog());
+}
+
+TEST_F(LocateInstrument, APointTheProgramSkippedIsMarkedUntilTheNextRequest)
+{
+    Container& nominals = Group("Nominal", 4);
+    DLocateInstMeasNominals* dialog = Open(nominals, "Measured");
+    ASSERT_TRUE(dialog);
+    CListCtrl& list = List(*dialog);
+    list.ClickByOperator(2);
+    UserActions::Click(*dialog, IDC_LOCATE_SINGLE_POINT); // P3 asked for (no link: nothing is sent)
+    VXIPFlags skipped;
+    skipped.m_code = 2;
+    tracker->OnFlagsPacket(skipped);
+    EXPECT_EQ(list.GetItemImage(2), int(DLocateInstMeasNominals::kImageSkipped));
+    EXPECT_EQ(list.GetItemImage(1), int(DLocateInstMeasNominals::kImagePlain));
+    UserActions::Click(*dialog, IDC_LOCATE_SINGLE_POINT);
+    EXPECT_EQ(list.GetItemImage(2), int(DLocateInstMeasNominals::kImagePlain));
+    UserActions::Click(*dialog, IDCANCEL);
+    platform::EventLoop::Get().PumpWaiting();
 }
 
 } // namespace
