@@ -42,7 +42,8 @@ CTDoc::CTDoc()
     : m_pCollections(std::make_unique<CollectionArray>()), m_pCollectionFolders(std::make_unique<CollectionFolder>()),
       m_pCallouts(std::make_unique<CalloutWrapper>()), m_pLayerManager(std::make_unique<VXLayerManager>()),
       m_pSelection(std::make_unique<SelectionWrapper>()), m_pTemporaryReports(std::make_unique<CollectionReports>()),
-      m_pMeasWrap(std::make_unique<IMeasWrap>(this))
+      m_pMeasWrap(std::make_unique<IMeasWrap>(this)),
+      m_pLastLocatedInstrument(std::make_unique<InstrumentRef>())
 {
     m_pCollections->SetDocument(this);
     m_pCollectionFolders->SetDocument(this);
@@ -57,6 +58,8 @@ CTDoc::CTDoc()
     MapCommand(ID_FILE_REMOVE_PASSWORD, [this] { RemoveJobPassword(); });
     MapUpdate(ID_FILE_REMOVE_PASSWORD, &CTDoc::OnUpdateRemovePassword);
     MapCommand(ID_ANALYSIS_UNDO_LAST_BEST_FIT, [this] { OnUndoLastBestFit(); });
+    MapCommand(ID_INSTRUMENT_LOCATE_UNDO, [this] { UndoLastLocate(); });
+    MapUpdate(ID_INSTRUMENT_LOCATE_UNDO, &CTDoc::OnUpdateUndoLastLocate);
 }
 
 CTDoc::~CTDoc()
@@ -163,8 +166,16 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
         ReplaceRemovedWorkingFrame();
 }
 
-void CTDoc::OnInstrumentRemoved(const InstrumentRef&) {}
-void CTDoc::OnInstrumentMoved(const InstrumentRef&, const InstrumentRef&) {}
+void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
+{
+    if (m_pLastLocatedInstrument->AdjustForRemoval(removed))
+        m_pLastLocatedInstrument->Invalidate();
+}
+
+void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
+{
+    m_pLastLocatedInstrument->Redirect(from, to);
+}
 void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}
 
 void CTDoc::OnBlobRemoved(const BlobRef& removed)

@@ -270,6 +270,35 @@ public:
     BestFitOperationWrapper& GetBestFitOperation() { return *m_pBestFitOperation; }
     // ---- end of best fit of point groups ----
 
+    // ---- Locating instruments (CTDocLocate.cpp) ----
+    // Every locate records the located instrument before moving it; only the last one can be undone.
+    void RecordLastLocated(const InstrumentRef& instrument);
+    const InstrumentRef& GetLastLocatedInstrument() const { return *m_pLastLocatedInstrument; }
+    // Picks: the instrument, then the nominal group. Opens the locate-by-nominals dialog with a new group name.
+    void LocateInstrumentByNominals();
+    // Opens the modeless locate-by-nominals dialog for the instrument (the collection of the measured group
+    // may be null: the active one); false, bringing the open one forward, when the instrument is already
+    // being located.
+    bool OpenLocateByNominals(const InstrumentRef& instrument, const BlobRef& nominals, const CString& groupName,
+                              double tolerance, int resultTag, int autoMeasure, const CollectionRef* collection);
+    // Picks: the instrument, the source frame, the destination frame.
+    void LocateInstrumentFrameToFrame();
+    // Moves the instrument so that what stood at the source object's placement stands at the destination's.
+    bool MoveInstrumentFrameToFrame(Instrument& instrument, const Blob& source, const Blob& destination);
+    // Picks: the instrument, the nominal group, the measured group. Best-fits them and moves the instrument.
+    void LocateInstrumentByBestFit();
+    // Picks: the instrument, then the points. Hands them to the instrument as one batch to measure.
+    void MeasureBatchOfPoints();
+    // Puts the last located instrument back where it stood before; tells the operator when there is none.
+    void UndoLastLocate();
+    void OnUpdateUndoLastLocate(CCmdUI* cmdUI);
+    // An instrument's placement changed (delta, scale factor and centre of the move) or its move was
+    // cancelled: its interface program learns the placement and its measured points follow it.
+    void OnInstrumentMoved(const InstrumentRef& instrument, const Transform& delta, double factor, const Vector& centre);
+    void OnInstrumentMoveCancelled(const InstrumentRef& instrument);
+
+    // ---- end of locating instruments ----
+
     // ---- Deleting objects and points (CTDocDelete.cpp) ----
     // The picked objects, after a Yes.
     void DeleteObjectsCommand();
@@ -829,6 +858,7 @@ private:
     std::unique_ptr<TargetRef> m_pLastMeasuredTarget;
     std::unique_ptr<TargetRef> m_pPreviousMeasuredTarget;
     std::unique_ptr<IMeasWrap> m_pMeasWrap;
+    std::unique_ptr<InstrumentRef> m_pLastLocatedInstrument;
     bool m_bHandlingMeasurementNotice = false;
     std::deque<std::function<void()>> m_measurementNotices;
 };

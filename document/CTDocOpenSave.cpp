@@ -217,6 +217,7 @@ void CTDoc::DeleteContents()
     m_pFileLock->Unlock();
     m_strPathName.Empty();
     m_pMeasWrap->DeleteAll();
+    m_pLastLocatedInstrument->Invalidate();
     m_pLastMeasuredTarget.reset();
     m_pPreviousMeasuredTarget.reset();
     m_jobLog.Clear();

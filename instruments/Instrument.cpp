@@ -9,6 +9,7 @@
 #include "instruments/InstHeartbeatSocket.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentGraphics.h"
+#include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/InstrumentResponseWrapper.h"
@@ -53,6 +54,9 @@ Instrument::Instrument()
 
 Instrument::~Instrument()
 {
+    // The locate dialog works on this instrument: it goes first.
+    if (m_locateDialog)
+        m_locateDialog->DestroyWindow();
     if (IsInterfaceConnected())
         CloseInterfaceLink();
 }

@@ -17,6 +17,7 @@ class CTDoc;
 class CTESettings;
 class CTView;
 class TransformArray;
+class DLocateInstMeasNominals;
 class InstConnectionListeningSocket;
 class InstHeartbeatSocket;
 class InstrumentGraphics;
@@ -203,6 +204,13 @@ public:
     void BindMeasurementToTarget(Measurement& record, const MeasurementIndex& index);
     // Tells the job and the open measurement modes that a measurement of the point was stored.
     void NotifyTargetMeasured(const TargetRef& point, bool recompute);
+    // The interface program could not measure the point asked for: the open measurement modes step on.
+    void NotifyMeasurementFailed();
+    // The open locate-by-nominals dialog (it clears this when its window goes); null when none.
+    DLocateInstMeasNominals* GetLocateDialog() const { return m_locateDialog; }
+    void SetLocateDialog(DLocateInstMeasNominals* dialog) { m_locateDialog = dialog; }
+    // The locate command: asks for the method and starts its selection with this instrument preselected.
+    void PointAt() override;
     // Tells the open live windows that a valid live reading arrived.
     void NotifyLiveReading();
     void OnInstReportItem(const VXIPInstReportItem& item);
@@ -285,6 +293,12 @@ public:
     // Packets to the interface program; 0 when not sent.
     int SendMeasurementRequest(const CString& collection, const CString& group, const CString& point,
                                const Vector& position, bool flag, const Vector* secondPosition = nullptr);
+    // Asks the interface program to measure the point at its nominal position (world, job units), by hand when
+    // manual; false, sending nothing, when not connected or the request could not be sent.
+    bool RequestMeasurement(const CString& collection, const CString& group, const CString& point,
+                            const Vector& nominal, bool manual, const Vector* aim = nullptr);
+    // Tells the interface program the working frame and this placement (inches); 0 when not connected.
+    int SendBaseAndWorking();
     int MeasureSinglePointHere(const CString& collection, const CString& group, const CString& point);
     int MeasureSinglePointThere(const CString& collection, const CString& group, const CString& point,
                                 const Vector& position);
@@ -293,6 +307,9 @@ public:
     // the guide distance (job units); 0, sending nothing, while not connected.
     int SendMeasGroup(const BKWObArray<TargetRef>& points, const CString& groupSuffix, const CString& targetSuffix,
                       double tolerance, double distance);
+    // The points for the interface program to measure as one batch; nothing while not connected.
+    void MeasureBatch(const BKWObArray<TargetRef>& points, const CString& groupSuffix, const CString& targetSuffix,
+                      double driveTolerance, double rampStartZone);
     int HitMeasureButton(bool release);
     // Requests that wait for the interface program's answer.
     int AimAtAndWait(const Vector& position, const double* timeout = nullptr);
@@ -395,6 +412,7 @@ protected:
     InstrumentIndex m_index;
     LONG m_inCompositeReports = 1;
     double m_responseTimeout = 60.0;
+    DLocateInstMeasNominals* m_locateDialog = nullptr;
     // Destroyed in reverse order of declaration, after the link is closed: the packet socket first.
     std::unique_ptr<CTESettings> m_thermalExpansion;
     std::unique_ptr<TrapMeasurementsWrapper> m_trap;

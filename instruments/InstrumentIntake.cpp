@@ -12,6 +12,7 @@
 #include "instruments/MeasurementRef.h"
 #include "instruments/TrapMeasurementsWrapper.h"
 #include "instruments/wizards/IMeasWrap.h"
+#include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/StringHelper.h"
@@ -214,6 +215,8 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
     document.GetMeasWrap().NotifyTargetMeasured(GetRef(), point);
     m_trap->OnTargetMeasured(point);
     document.GetDatabase().NotifyBlobChanged(point);
+    if (m_locateDialog)
+        m_locateDialog->OnTargetMeasured(point);
 }
 
 void Instrument::NotifyLiveReading()

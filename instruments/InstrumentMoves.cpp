@@ -1,5 +1,7 @@
 // Instrument: moves of the placement and axis alignment.
+#include "document/CTDoc.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 
 void Instrument::BeginMove()
@@ -18,6 +20,8 @@ void Instrument::ApplyMoveScaled(const Transform& delta, double factor, const Ve
     m_placement = delta * start;
     m_placement.Normalize();
     UpdateModelPose();
+    if (CTDoc* document = GetDocument())
+        document->OnInstrumentMoved(GetRef(), delta, factor, centre);
 }
 
 void Instrument::MoveRelative(const Transform& motion)
@@ -35,6 +39,8 @@ void Instrument::CancelMove()
     m_placement = m_moveStart;
     SetScaleFactor(m_moveStartScale);
     UpdateModelPose();
+    if (CTDoc* document = GetDocument())
+        document->OnInstrumentMoveCancelled(GetRef());
 }
 
 void Instrument::AlignAxisWith(const Transform& frame)

@@ -3,6 +3,7 @@
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "objects/TargetRef.h"
 #include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPInspectObject.h"
@@ -21,9 +22,8 @@ void Instrument::OnFlagsPacket(const VXIPFlags& flags)
 {
     switch (flags.m_code) {
     case kCouldNotMeasure:
-        // The measuring sequences that would step past the point (build points, cluster bar, multiple
-        // and streamed measuring, locating by nominals) do not exist yet; the operator sees it here.
         m_log.AddEntry("The interface program could not measure the current point.", LogEntry::eOperation);
+        NotifyMeasurementFailed();
         break;
     case kBringToTop:
         if (CWnd* main = AfxGetMainWnd())
@@ -39,6 +39,14 @@ void Instrument::OnFlagsPacket(const VXIPFlags& flags)
     default:
         break;
     }
+}
+
+void Instrument::NotifyMeasurementFailed()
+{
+    // The other sequences that step past a skipped point (build points, cluster bar, multiple and streamed
+    // measuring) do not exist yet.
+    if (m_locateDialog)
+        m_locateDialog->OnPointSkipped();
 }
 
 void Instrument::OnInspectObject(const VXIPInspectObject& request)

@@ -6,11 +6,13 @@
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentResponseWrapper.h"
 #include "objects/Blob.h"
+#include "objects/Frame.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
+#include "olmarek/packets/VXIPInstBaseAndWorking.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPMeasureSinglePointHere.h"
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
@@ -61,6 +63,34 @@ int Instrument::SendMeasurementRequest(const CString& collection, const CString&
     return m_quickSock->SendPacket(request);
 }
 
+bool Instrument::RequestMeasurement(const CString& collection, const CString& group, const CString& point,
+                                    const Vector& nominal, bool manual, const Vector* aim)
+{
+    return SendMeasurementRequest(collection, group, point, nominal, manual, aim) != 0;
+}
+
+int Instrument::SendBaseAndWorking()
+{
+    CTDoc* document = GetDocument();
+    if (!document || !IsInterfaceConnected())
+        return 0;
+    const double unitsToInches = document->UnitsToInchesFactor();
+    auto inInches = [unitsToInches](Transform transform) {
+        transform.SetTranslation(transform.GetTranslation() * unitsToInches);
+        return transform;
+    };
+    VXIPInstBaseAndWorking packet;
+    packet.m_workingFrameName = document->m_strWorkingFrameName;
+    const CollectionArray& database = document->GetDatabase();
+    if (database.IsValidBlobRef(document->GetWorkingFrameRef()))
+        if (auto* frame = dynamic_cast<Frame*>(database.GetBlob(document->GetWorkingFrameRef())))
+            packet.m_frameFlag = frame->IsLeftHanded() ? 1 : 0;
+    packet.m_working = inInches(document->GetWorkingTransform());
+    packet.m_placement = inInches(m_placement);
+    packet.m_scaleFactor = m_scaleFactor;
+    return m_quickSock->SendPacket(packet);
+}
+
 int Instrument::SendMeasGroup(const BKWObArray<TargetRef>& points, const CString& groupSuffix,
                               const CString& targetSuffix, double tolerance, double distance)
 {
@@ -83,6 +113,12 @@ int Instrument::SendMeasGroup(const BKWObArray<TargetRef>& points, const CString
                                                WorldToInterface(*target.GetPosition())));
     }
     return m_quickSock->SendPacket(group);
+}
+
+void Instrument::MeasureBatch(const BKWObArray<TargetRef>& points, const CString& groupSuffix,
+                              const CString& targetSuffix, double driveTolerance, double rampStartZone)
+{
+    SendMeasGroup(points, groupSuffix, targetSuffix, driveTolerance, rampStartZone);
 }
 
 int Instrument::MeasureSinglePointHere(const CString& collection, const CString& group, const CString& point)

@@ -641,3 +641,47 @@ inline constexpr UINT IDC_BFP_ALLOW_SCALE = 4109;
 inline constexpr UINT IDC_BFP_EXPORT_CSV = 4071;
 inline constexpr UINT IDC_BFP_APPEND_REPORT = 4110;
 inline constexpr UINT IDC_BFP_REFIT = 4479;
+
+// ---- Locating instruments ----
+// "Locate (Transform to Part)" of the Instruments menu.
+inline constexpr UINT ID_INSTRUMENT_LOCATE_3_PLANES = 33201;
+inline constexpr UINT ID_INSTRUMENT_LOCATE_BEST_FIT = 33202;
+inline constexpr UINT ID_INSTRUMENT_LOCATE_FRAME_TO_FRAME = 33203;
+inline constexpr UINT ID_INSTRUMENT_LOCATE_NOMINALS = 33204;
+inline constexpr UINT ID_INSTRUMENT_LOCATE_PLANE_LINE_POINT = 33205;
+inline constexpr UINT ID_INSTRUMENT_LOCATE_UNDO = 33206;
+// "Locate Instrument by Measuring Nominals" and the icons of its point list.
+inline constexpr UINT IDD_LOCATE_INST_MEAS_NOMINALS = 391;
+inline constexpr UINT IDI_LOCATE_POINT = 719;
+inline constexpr UINT IDI_LOCATE_POINT_MEASURED = 720;
+inline constexpr UINT IDI_LOCATE_POINT_REQUESTED = 721;
+inline constexpr UINT IDI_LOCATE_POINT_SKIPPED = 723;
+inline constexpr UINT IDC_LOCATE_MODEL = 7001;
+inline constexpr UINT IDC_LOCATE_REFERENCE = 7002;
+inline constexpr UINT IDC_LOCATE_SECOND_INSTRUMENT = 7003;
+inline constexpr UINT IDC_LOCATE_GROUP_NAME = 7004;
+inline constexpr UINT IDC_LOCATE_GROUP_APPLY = 7005;
+inline constexpr UINT IDC_LOCATE_TOLERANCE = 7006;
+inline constexpr UINT IDC_LOCATE_TOLERANCE_APPLY = 7007;
+inline constexpr UINT IDC_LOCATE_POINTS = 7008;
+inline constexpr UINT IDC_LOCATE_MEASURE_MANUALLY = 7009;
+inline constexpr UINT IDC_LOCATE_SINGLE_POINT = 7010;
+inline constexpr UINT IDC_LOCATE_MULTIPLE_POINTS = 7011;
+inline constexpr UINT IDC_LOCATE_AVERAGE = 7012;
+inline constexpr UINT IDC_LOCATE_MAXIMUM = 7013;
+inline constexpr UINT IDC_LOCATE_STATUS = 7014;
+// "Locate Instrument": the choice of method.
+inline constexpr UINT IDD_LOCATE_INSTRUMENT_PROMPT = 929;
+inline constexpr UINT IDC_LOCATE_METHOD_NOMINALS = 7020;
+inline constexpr UINT IDC_LOCATE_METHOD_QUICK_ALIGN = 7021;
+inline constexpr UINT IDC_LOCATE_METHOD_BEST_FIT = 7022;
+inline constexpr UINT IDC_LOCATE_METHOD_PLANE_LINE_POINT = 7023;
+inline constexpr UINT IDC_LOCATE_METHOD_FRAME_TO_FRAME = 7024;
+inline constexpr UINT IDC_LOCATE_METHOD_3_PLANES = 7025;
+// "Measure a Batch of Points".
+inline constexpr UINT IDD_BATCH_MEASURE = 201;
+inline constexpr UINT IDC_BATCH_HEADER = 7030;
+inline constexpr UINT IDC_BATCH_GROUP_SUFFIX = 7031;
+inline constexpr UINT IDC_BATCH_TARGET_SUFFIX = 7032;
+inline constexpr UINT IDC_BATCH_DRIVE_TOLERANCE = 7033;
+inline constexpr UINT IDC_BATCH_RAMP_START_ZONE = 7034;

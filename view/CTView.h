@@ -128,6 +128,7 @@ public:
     // ---- Analysis menu: recomputing points, activating measurements (view/commands/) ----
 
     void MapMeasureCommands();
+    void MapInstrumentCommands();
 
     // ---- View menu: zoom, pan, refresh, shading (view/commands/) ----
 

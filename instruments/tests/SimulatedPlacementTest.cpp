@@ -1,9 +1,15 @@
 // The interface program simulator placed where the job does not know: measuring there answers the nominal
 // as the instrument sees it, with reproducible noise.
+#include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/devices/xyz/XYZDevice.h"
+#include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/tests/InstrumentTestJob.h"
+#include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/CAppLauncher.h"
@@ -11,6 +17,8 @@
 #include "olmarek/packets/MPResult.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/process/Process.h"
+#include "platform/ui/UserActions.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -44,6 +53,14 @@ Vector SeenFrom(const Vector& angles, const Vector& t, const Vector& p)
     turn(-angles.y, 1, b, c);
     turn(-angles.x, 0, c, d);
     return {d[0], d[1], d[2]};
+}
+
+// The placement of fixed XYZ angles (degrees) and a translation.
+Transform PlacementOf(const Vector& angles, const Vector& translation)
+{
+    Transform placement;
+    placement.SetTranslationRotation(translation, angles);
+    return placement;
 }
 
 class SimulatedPlacement : public testing::Test
@@ -214,5 +231,130 @@ TEST_F(SimulatedPlacement, ABadPlacementStopsTheSimulatorWithItsReason)
         ASSERT_TRUE(simulator.Start(SimulatorPath(), {"127.0.0.1:1", "--placement", placement}));
         ASSERT_TRUE(simulator.Wait(10000)) << placement;
         EXPECT_EQ(simulator.GetExitCode(), 2) << placement;
+    }
+}
+
+TEST_F(SimulatedPlacement, OnceTheJobKnowsThePlacementTheNominalsAreMeasuredWhereTheyAre)
+{
+    const Vector angles(10, -20, 30), translation(100, -50, 25);
+    platform::Process simulator;
+    Link(simulator, {"--placement", "10,-20,30,100,-50,25", "--unit", "mm"});
+    // The job learns the placement after the link is up: the program is told, and asks arrive in that frame.
+    tracker->BeginMove();
+    tracker->MoveAbsolute(PlacementOf(angles, translation));
+    const std::vector<Vector> nominals = {{0, 0, 0}, {250, 40, -75}, {-1200.5, 300, 18}};
+    std::vector<Vector> measured = MeasureThere("Known", nominals);
+    ASSERT_EQ(measured.size(), nominals.size());
+    for (std::size_t i = 0; i < nominals.size(); ++i)
+        EXPECT_NEAR(measured[i].Distance(nominals[i]), 0.0, 1e-6) << "nominal " << i;
+    Unlink(simulator);
+}
+
+TEST_F(SimulatedPlacement, LocatingByMeasuringNominalsFindsTheHiddenPlacement)
+{
+    const Vector angles(10, -20, 30), translation(100, -50, 25);
+    const double sigma = 0.005; // millimetres
+    tracker->SetPlacement(Transform());
+    platform::Process simulator;
+    Link(simulator, {"--placement", "10,-20,30,100,-50,25", "--unit", "mm", "--noise", "0.005", "--seed", "5"});
+
+    const std::vector<Vector> nominals = {{0, 0, 0},     {1000, 0, 0},     {0, 800, 0},
+                                          {0, 0, 600},   {900, 700, 300},  {-400, 500, -200}};
+    auto* reference = new Container;
+    reference->SetName("Reference");
+    job.ActiveCollection().GetBlobs().Add(reference);
+    for (std::size_t i = 0; i < nominals.size(); ++i) {
+        CString name;
+        name.Format("T%zu", i + 1);
+        reference->AddTarget(nominals[i], name, 0.0);
+    }
+
+    // Instrument > Locate > Measure Nominal Points, the instrument and the group picked.
+    CTView view;
+    job.doc.m_pSelection->Clear();
+    job.doc.m_pSelection->SetSelectedRefAt(0, tracker->GetRef());
+    job.doc.m_pSelection->SetSelectedRefAt(1, reference->GetRef());
+    SelectionBodyCall call(job.doc, view, SelectionMode::InstrumentLocateTransformToPartMeasureNominalPoints);
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnInstrumentLocateTransformToPartMeasureNominalPoints", call));
+    DLocateInstMeasNominals* dialog = tracker->GetLocateDialog();
+    ASSERT_TRUE(dialog);
+    platform::EventLoop::Get().PumpWaiting();
+
+    platform::UserActions::Click(*dialog, IDC_LOCATE_MULTIPLE_POINTS);
+    ASSERT_TRUE(dialog->IsRunning());
+    ASSERT_TRUE(RunUntil([&] { return !dialog->IsRunning(); }));
+    EXPECT_TRUE(dialog->IsLocated());
+    EXPECT_TRUE(dialog->IsAllMatched());
+
+    // The located instrument sees each nominal where the hidden placement puts it, within the noise.
+    for (const Vector& nominal : nominals)
+        EXPECT_NEAR((tracker->GetPlacement() * SeenFrom(angles, translation, nominal)).Distance(nominal), 0.0,
+                    6 * sigma);
+    // The measured points followed the instrument onto the nominals.
+    for (std::size_t i = 0; i < nominals.size(); ++i) {
+        CString name;
+        name.Format("T%zu", i + 1);
+        const Target* point = FindPoint(dialog->m_groupName, name);
+        ASSERT_TRUE(point) << name.GetString();
+        EXPECT_NEAR(point->GetPosition()->Distance(nominals[i]), 0.0, 10 * sigma);
+    }
+
+    platform::UserActions::Click(*dialog, IDOK);
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_FALSE(tracker->GetLocateDialog());
+    Unlink(simulator);
+}
+
+TEST_F(SimulatedPlacement, APartsFeaturesAreMeasuredAsMade)
+{
+    const Vector angles(0, 15, -40), translation(-300, 120, 40);
+    // A plate: a datum face with a form error and an offset, a side face moved, a bore made oversize and
+    // off its place; lengths in millimetres.
+    std::filesystem::path part = TempFile("# test plate\n"
+                                          "plane Datum 0 0 0 0 0 1 form 0.02 offset 0.1\n"
+                                          "plane Side 0 0 0 -1 0 0 offset 0.05\n"
+                                          "cylinder Bore 50 40 0 0 0 1 radius 10 size 0.03 position 0.02 -0.01 0\n"
+                                          "capture 2\n");
+    tracker->SetPlacement(PlacementOf(angles, translation)); // the job knows where the instrument stands
+    platform::Process simulator;
+    Link(simulator, {"--placement", "0,15,-40,-300,120,40", "--unit", "mm", "--part", part.string()});
+
+    const std::vector<Vector> asked = {{30, 20, 0}, {70, 5, 0.5}, {0, 15, -8}, {60, 40, -3}, {50, 51, -6}, {200, 200, 50}};
+    std::vector<Vector> measured = MeasureThere("Plate", asked);
+    ASSERT_EQ(measured.size(), asked.size());
+    for (std::size_t i : {0, 1}) { // on the datum face: above the asked point, within the form band about 0.1
+        EXPECT_NEAR(measured[i].x, asked[i].x, 1e-6);
+        EXPECT_NEAR(measured[i].y, asked[i].y, 1e-6);
+        EXPECT_NEAR(measured[i].z, 0.1, 0.01 + 1e-6);
+    }
+    EXPECT_NE(measured[0].z, measured[1].z) << "the datum face is not flat";
+    EXPECT_NEAR(measured[2].Distance(Vector(-0.05, 15, -8)), 0.0, 1e-6); // the side face, moved out 0.05
+    for (std::size_t i : {3, 4}) { // on the bore: radius 10.03 about the moved axis, at the asked height
+        const Vector axis(50.02, 39.99, 0);
+        EXPECT_NEAR(Vector(measured[i].x - axis.x, measured[i].y - axis.y, 0).Length(), 10.03, 1e-6);
+        EXPECT_NEAR(measured[i].z, asked[i].z, 1e-6);
+    }
+    EXPECT_NEAR(measured[5].Distance(asked[5]), 0.0, 1e-6); // near no feature: the asked point itself
+    Unlink(simulator);
+}
+
+TEST_F(SimulatedPlacement, TheHelpDescribesThePartFileAndABadPartStopsTheSimulator)
+{
+    std::filesystem::path help = TempFile("");
+    platform::Process shell;
+    ASSERT_TRUE(shell.Start("/bin/sh", {"-c", "\"" + SimulatorPath() + "\" --help > \"" + help.string() + "\""}));
+    ASSERT_TRUE(shell.Wait(10000));
+    EXPECT_EQ(shell.GetExitCode(), 0);
+    std::stringstream text;
+    text << std::ifstream(help).rdbuf();
+    for (const char* word : {"--part", "plane NAME", "cylinder NAME", "capture"})
+        EXPECT_NE(text.str().find(word), std::string::npos) << word;
+
+    for (const std::string& bad : {std::string("cylinder B 0 0 0 0 0 1 radius -1\n"), std::string("plane P 0 0 0 0 0 0\n"),
+                                   std::string("plane P 0 0 0 0 0 1 size 2\n"), std::string("# nothing\n")}) {
+        platform::Process simulator;
+        ASSERT_TRUE(simulator.Start(SimulatorPath(), {"127.0.0.1:1", "--part", TempFile(bad).string()}));
+        ASSERT_TRUE(simulator.Wait(10000)) << bad;
+        EXPECT_EQ(simulator.GetExitCode(), 2) << bad;
     }
 }

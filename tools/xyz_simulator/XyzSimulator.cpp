@@ -4,12 +4,13 @@
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
-#include "olmarek/packets/VXIPWindowState.h"
+#include "olmarek/packets/VXIPInstBaseAndWorking.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "olmarek/packets/VXIPMeasureSinglePointHere.h"
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
+#include "olmarek/packets/VXIPWindowState.h"
 #include "platform/core/CTime.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/CSocket.h"
@@ -156,10 +157,30 @@ const char* SimulatorOptions::Usage()
            "              [--element name,x,y,z]... [--noise sd] [--uncertainty inches] [--seed n]\n"
            "              [--live-interval ms] [--group name]\n"
            "              [--placement rx,ry,rz,x,y,z] [--placement-file path] [--unit in|ft|m|cm|mm]\n"
+           "              [--part path]\n"
+           "xyz_simulator --help\n"
            "With a placement (the instrument's true one in the job's frame: fixed XYZ angles in degrees, then the\n"
-           "translation) the positions asked for are measured where it puts them. --unit is the unit of --noise\n"
-           "and of the translation; inches by default.\n"
+           "translation) the positions asked for are measured where it puts them. --unit is the unit of --noise,\n"
+           "of the translation and of the part's lengths; inches by default.\n"
+           "A part file describes the part in the job's frame, one feature a line ('#' starts a comment):\n"
+           "  plane NAME px py pz nx ny nz [form F] [offset D]\n"
+           "      the plane through p with normal n, made D along n away from it; its surface undulates with\n"
+           "      peak-to-valley F (wavelength 2 inches across the plane)\n"
+           "  cylinder NAME px py pz ax ay az radius R [form F] [size D] [position dx dy dz]\n"
+           "      a bore or boss about the axis through p along a, made with radius R + D, its axis moved across\n"
+           "      itself by (dx, dy, dz), with three lobes of peak-to-valley F\n"
+           "  capture C\n"
+           "      a position asked for is measured on the nearest feature whose nominal surface lies within C of\n"
+           "      it (default 0.5 inch), at the point of the made feature nearest it; otherwise at the position\n"
            "The link token of the program to connect to is read from VX_LINK_TOKEN.\n";
+}
+
+bool SimulatorOptions::AsksForHelp(const std::vector<std::string>& args)
+{
+    for (const std::string& arg : args)
+        if (arg == "--help" || arg == "-h")
+            return true;
+    return false;
 }
 
 bool SimulatorOptions::Parse(const std::vector<std::string>& args, std::string& error)
@@ -214,6 +235,8 @@ bool SimulatorOptions::Parse(const std::vector<std::string>& args, std::string& 
         } else if (arg == "--placement-file" && value(text)) {
             if (!ReadPlacement(text, error))
                 return false;
+        } else if (arg == "--part" && value(partFile)) {
+            placed = true;
         } else if (arg == "--unit" && value(text) && ParseUnit(text, inchesPerUnit)) {
         } else {
             error = "bad argument: " + arg;
@@ -222,7 +245,7 @@ bool SimulatorOptions::Parse(const std::vector<std::string>& args, std::string& 
     }
     noise *= inchesPerUnit;
     placement.SetTranslation(placement.GetTranslation() * inchesPerUnit);
-    return true;
+    return partFile.empty() || part.Read(partFile, inchesPerUnit, error);
 }
 
 // The first connection: its closing ends the simulation.
@@ -348,6 +371,9 @@ void XyzSimulator::Handle(CObject& packet)
         const VXIPMeasData* aim = request->m_data.GetSize() ? request->m_data.GetAt(0) : nullptr;
         SimulatedTarget nominal;
         SendMeasurement(TargetAt(aim, nominal), request->m_collection, request->m_group, request->m_target);
+    } else if (auto* base = DYNAMIC_DOWNCAST(VXIPInstBaseAndWorking, &packet)) {
+        m_jobPlacement = base->m_placement;
+        m_jobScale = base->m_scaleFactor;
     } else if (auto* button = DYNAMIC_DOWNCAST(VXIPHitMeasureButton, &packet)) {
         if (button->m_value != 1)
             return;
@@ -436,7 +462,12 @@ const SimulatedTarget* XyzSimulator::TargetAt(const VXIPMeasData* data, Simulate
     auto* aim = DYNAMIC_DOWNCAST(VXIPMeasDataXYZ, data);
     if (!aim)
         return nullptr;
-    nominal.position = m_options.placement.GetInverse() * aim->m_point;
+    // The position asked for, in the instrument's frame as the job believes it, back in the job's frame.
+    const Vector asked = m_jobPlacement * (aim->m_point * m_jobScale);
+    Vector truth = asked;
+    if (!m_options.part.Features().empty())
+        m_options.part.Measure(asked, truth);
+    nominal.position = m_options.placement.GetInverse() * truth;
     return &nominal;
 }
 

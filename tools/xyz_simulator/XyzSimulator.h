@@ -4,11 +4,13 @@
 // then packet batches both ways, the first announcing where it listens and reporting it ready. The
 // heartbeat first presents the link token found in the environment, and answers carry the id of the
 // request they answer. Given a placement, it measures the nominal positions it is asked to measure there: the
-// placement (which the job does not know) takes them into the instrument's frame.
+// placement (which the job does not know) takes them into the instrument's frame. Given a part, a position
+// near one of its features is measured on the feature as made.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
 #include "olmarek/net/QuickSock.h"
+#include "tools/xyz_simulator/SimulatedPart.h"
 
 #include <memory>
 #include <string>
@@ -44,8 +46,11 @@ struct SimulatorOptions {
     // target.
     bool placed = false;
     Transform placement;
-    // Inches per unit of the noise and of the placement's translation.
+    // Inches per unit of the noise, of the placement's translation and of the part's lengths.
     double inchesPerUnit = 1.0;
+    // The part measured at the placement, when a part file is given.
+    std::string partFile;
+    SimulatedPart part;
 
     // Reads the command line: "host:port" [/Init] [/IP:address] followed by the simulator's options.
     // False with the reason in error.
@@ -58,6 +63,8 @@ struct SimulatorOptions {
     // into inches); blank lines and lines starting with '#' are skipped.
     bool ReadPlacement(const std::string& path, std::string& error);
     static const char* Usage();
+    // Whether the arguments ask for the usage text.
+    static bool AsksForHelp(const std::vector<std::string>& args);
     // Read when no target is given: the targets file in the working directory, when there is one.
     static constexpr const char* kDefaultTargetsFile = "xyz_simulator.txt";
 };
@@ -92,13 +99,18 @@ private:
     const SimulatedTarget* TargetNamed(const CString& name) const;
     const SimulatedTarget* TargetNearest(const VXIPMeasData* data) const;
     const SimulatedTarget* NextTarget();
-    // What is measured when aimed at the position: with a placement, the nominal there as the instrument
-    // sees it (kept in nominal), otherwise the nearest target; null when there is none.
+    // What is measured when aimed at the position: with a placement, the nominal there (on the part, when a
+    // feature is near) as the instrument sees it (kept in nominal), otherwise the nearest target; null when
+    // there is none.
     const SimulatedTarget* TargetAt(const VXIPMeasData* data, SimulatedTarget& nominal) const;
     VXIPMeasData* Observe(const SimulatedTarget& target);
     bool Send(VXPacket& packet);
 
     SimulatorOptions m_options;
+    // Where the job believes the instrument stands (inches), as it last said: positions asked for arrive in
+    // that frame.
+    Transform m_jobPlacement;
+    double m_jobScale = 1.0;
     RandomDataGenerator m_random;
     std::unique_ptr<Heartbeat> m_heartbeat;
     std::size_t m_nextTarget = 0;

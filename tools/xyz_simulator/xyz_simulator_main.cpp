@@ -10,9 +10,14 @@
 
 int main(int argc, char** argv)
 {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (tools::SimulatorOptions::AsksForHelp(args)) {
+        std::fputs(tools::SimulatorOptions::Usage(), stdout);
+        return 0;
+    }
     tools::SimulatorOptions options;
     std::string error;
-    if (!options.Parse(std::vector<std::string>(argv + 1, argv + argc), error)) {
+    if (!options.Parse(args, error)) {
         std::fprintf(stderr, "xyz_simulator: %s\n%s", error.c_str(), tools::SimulatorOptions::Usage());
         return 2;
     }

@@ -55,6 +55,7 @@ CTView::CTView()
     MapViewMenuCommands();
     MapEditMenuCommands();
     MapMeasureCommands();
+    MapInstrumentCommands();
     ResetViewState();
     MapBackupCommands();
     if (!currentView)

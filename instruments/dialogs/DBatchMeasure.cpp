@@ -1,0 +1,43 @@
+#include "instruments/dialogs/DBatchMeasure.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+const platform::DialogRegistration batchDialog(
+    platform::DialogTemplate(DBatchMeasure::IDD, "Measure a Batch of Points", CRect(0, 0, 200, 130))
+        .Static(IDC_BATCH_HEADER, "")
+        .Static(-1, "Group Suffix")
+        .Edit(IDC_BATCH_GROUP_SUFFIX)
+        .Static(-1, "Point Suffix")
+        .Edit(IDC_BATCH_TARGET_SUFFIX)
+        .Static(-1, "Drive Tolerance")
+        .Edit(IDC_BATCH_DRIVE_TOLERANCE)
+        .Static(-1, "Warbler Tone ramp start zone:")
+        .Edit(IDC_BATCH_RAMP_START_ZONE)
+        .DefButton(IDOK, "Transmit Batch to Instrument")
+        .Button(IDCANCEL, "Cancel"));
+} // namespace
+
+DBatchMeasure::DBatchMeasure(CWnd* parent) : CDialog(IDD, parent) {}
+
+BOOL DBatchMeasure::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    return TRUE;
+}
+
+void DBatchMeasure::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, IDC_BATCH_HEADER, m_header);
+    DDX_Text(dx, IDC_BATCH_GROUP_SUFFIX, m_groupSuffix);
+    DDV_MaxChars(dx, m_groupSuffix, kMaxSuffix);
+    DDX_Text(dx, IDC_BATCH_TARGET_SUFFIX, m_targetSuffix);
+    DDV_MaxChars(dx, m_targetSuffix, kMaxSuffix);
+    DDX_Text(dx, IDC_BATCH_DRIVE_TOLERANCE, m_driveTolerance);
+    DDX_Text(dx, IDC_BATCH_RAMP_START_ZONE, m_rampStartZone);
+}

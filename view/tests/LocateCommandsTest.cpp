@@ -1,0 +1,66 @@
+// The locate commands reach their selection modes: from the Instruments menu, and from an instrument's own
+// locate command with the instrument as the first pick.
+#include "document/selection/SelectionWrapper.h"
+#include "instruments/dialogs/DLocateInstrumentPrompt.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
+#include "view/tests/ViewTestJob.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(LocateCommands, TheMenuStartsEachMethodsPicksAndUndoSaysWhenThereIsNothingToUndo)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    job.AddInstrument(Vector(0, 0, 0));
+    job.AddInstrument(Vector(10, 0, 0));
+    for (auto [command, mode] : {std::pair{ID_INSTRUMENT_LOCATE_NOMINALS,
+                                           SelectionMode::InstrumentLocateTransformToPartMeasureNominalPoints},
+                                 std::pair{ID_INSTRUMENT_LOCATE_BEST_FIT, SelectionMode::InstrumentLocateTransformToPartBestFit},
+                                 std::pair{ID_INSTRUMENT_LOCATE_FRAME_TO_FRAME,
+                                           SelectionMode::InstrumentLocateTransformToPartFrameToFrame}}) {
+        job.view.SendMessage(WM_COMMAND, command, 0);
+        EXPECT_EQ(job.document.m_pSelection->mode, mode);
+        EXPECT_EQ(job.document.m_pSelection->step, 0); // two instruments: the operator picks one
+    }
+    host.AnswerMessageBox(IDOK, "No Instrument Locations Available to UNDO.");
+    job.document.UndoLastLocate();
+    host.VerifyAllAnswersUsed();
+}
+
+TEST(LocateCommands, AnInstrumentsLocateCommandStartsTheChosenMethodWithTheInstrumentPicked)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    job.AddInstrument(Vector(0, 0, 0));
+    Instrument& second = job.AddInstrument(Vector(10, 0, 0));
+    job.view.OnInitialUpdate();
+    host.AnswerModal<DLocateInstrumentPrompt>([](DLocateInstrumentPrompt& prompt) {
+        platform::UserActions::Click(prompt, IDC_LOCATE_METHOD_FRAME_TO_FRAME);
+        platform::UserActions::Click(prompt, IDOK);
+    });
+    second.PointAt();
+    host.VerifyAllAnswersUsed();
+    SelectionWrapper& selection = *job.document.m_pSelection;
+    EXPECT_EQ(selection.mode, SelectionMode::InstrumentLocateTransformToPartFrameToFrame);
+    EXPECT_EQ(selection.step, 1);
+    ASSERT_TRUE(selection.GetSelectedInstrumentRef(0));
+    EXPECT_EQ(*selection.GetSelectedInstrumentRef(0), second.GetRef());
+
+    // The choice is kept for the next opening.
+    host.AnswerModal<DLocateInstrumentPrompt>([](DLocateInstrumentPrompt& prompt) {
+        auto* frameToFrame = dynamic_cast<CButton*>(prompt.GetDlgItem(IDC_LOCATE_METHOD_FRAME_TO_FRAME));
+        ASSERT_TRUE(frameToFrame);
+        EXPECT_EQ(frameToFrame->GetCheck(), BST_CHECKED);
+        platform::UserActions::Click(prompt, IDCANCEL);
+    });
+    second.PointAt();
+    host.VerifyAllAnswersUsed();
+}
+
+} // namespace
