@@ -172,7 +172,8 @@ void IwBrep::Mirror(const IwAxis2Placement& plane)
     gp_Trsf mirror;
     mirror.SetMirror(gp_Ax2(kernel::ToPnt(o), gp_Dir(z.x, z.y, z.z), gp_Dir(x.x, x.y, x.z)));
     BRepBuilderAPI_Transform transformer(m_data->shape, mirror, true);
-    m_data->shape = transformer.Shape();
+    // A reflection turns each surface's sides: the faces come out facing the other way.
+    m_data->shape = transformer.Shape().Reversed();
     m_data->Changed();
 }
 

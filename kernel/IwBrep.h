@@ -51,7 +51,8 @@ public:
     IwExtent3d CalculateBoundingBox() const;
     // Moves the model from the placement's local axes into its frame, scaled first by scale.
     void Transform(const IwAxis2Placement& placement, double scale = 1.0);
-    // Reflects the model in the XY plane of the placement.
+    // Reflects the model in the XY plane of the placement; its faces then face the other way
+    // (reversing every face turns them back outward).
     void Mirror(const IwAxis2Placement& plane);
     // Exchanges U and V of one face, which reverses its normal.
     void SwapUV(int face);
