@@ -7,11 +7,9 @@
 
 #include <vector>
 
-class CString;
 class IwBrep;
 class IwShape;
 class Vector;
-struct IwPointSolution;
 
 // A face touched by a query: the model's index in the shape (0 for a single model) and the face's.
 struct FaceHit
