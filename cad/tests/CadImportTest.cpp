@@ -101,6 +101,14 @@ TEST_F(CadImport, SilentStepImportMakesSurfacesWithSourceAndUniqueFaceIds)
     EXPECT_EQ(32, doc.m_nNextFaceId);
 }
 
+TEST_F(CadImport, AnyUtf8PathIsImportedAndRecordedAsGiven)
+{
+    std::string path = Write("Bauteil \xC3\x84\xC3\x96 \xE6\xA8\xA1\xE5\x9E\x8B long name.step", sample::Format::Step);
+    ASSERT_EQ(1, ImportSTEPFile(doc, path.c_str(), true, true));
+    EXPECT_EQ(3u, Surfaces().size());
+    EXPECT_EQ(CString(path.c_str()), doc.m_objectSourceNames[1]);
+}
+
 TEST_F(CadImport, IgesImportAsksOptionsShowsSummaryAndScalesToTheJobUnit)
 {
     std::string path = Write("parts.igs", sample::Format::Iges);
