@@ -170,6 +170,10 @@ void BKWCADInterface::Dress(Blob& object, const HwAttributes& attributes, CStrin
         StringHelper::IncrementName(seed);
     }
     object.SetName(name);
+}
+
+void BKWCADInterface::PutOnLayers(Blob& object, const HwAttributes& attributes)
+{
     if (attributes.levels.empty()) {
         object.GetLayerData().AddLayer(0, true);
     } else {
@@ -223,6 +227,7 @@ IwStatus BKWCADInterface::PassLine(long, const IwVector3d& start, const IwVector
     line->SetFromPoints(ToWorld(start), ToWorld(end));
     Dress(*line, attributes, m_strLineSeed);
     collection->GetBlobs().Add(line);
+    PutOnLayers(*line, attributes);
     line->UpdateGeometry();
     IwStatus status = Progress(true);
     if (attributes.blanked)
@@ -254,6 +259,7 @@ IwStatus BKWCADInterface::PassCircle(long, const IwVector3d& centre, const IwVec
     circle->SetTransform(world);
     Dress(*circle, attributes, m_strCircleSeed);
     collection->GetBlobs().Add(circle);
+    PutOnLayers(*circle, attributes);
     circle->UpdateGeometry();
     IwStatus status = Progress(true);
     if (attributes.blanked)
@@ -286,6 +292,7 @@ IwStatus BKWCADInterface::PassBrep(long, IwBrep* brep, const HwAttributes& attri
     surface->SetSourceIndex(m_nSourceIndex);
     Dress(*surface, attributes, m_strSurfaceSeed);
     collection->GetBlobs().Add(surface);
+    PutOnLayers(*surface, attributes);
     Transform working;
     m_document.FromWorkingTransform(Transform(), working);
     surface->SetTransform(working);

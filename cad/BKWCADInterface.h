@@ -39,8 +39,10 @@ public:
     double GetTolerance() const { return m_dTolerance; }
 
 private:
-    // The entity's colour, name and layers given to a new object of the active collection.
+    // The entity's colour and name given to a new object.
     void Dress(Blob& object, const HwAttributes& attributes, CString& seed);
+    // The entity's levels as the object's layers (after it joined its collection, which resets them).
+    void PutOnLayers(Blob& object, const HwAttributes& attributes);
     IwStatus Progress(bool countFirst);
     Vector ToWorld(const IwVector3d& point) const;
 
