@@ -70,6 +70,12 @@ void TrimmedSurf::SetTransform(const Transform& transform)
     InvalidateJobShape();
 }
 
+void TrimmedSurf::SetVisible(bool visible, bool noLayerRefresh)
+{
+    Blob::SetVisible(visible, noLayerRefresh);
+    InvalidateJobShape();
+}
+
 const IwShape* TrimmedSurf::WorldShape()
 {
     if (!m_brep)

@@ -40,6 +40,8 @@ public:
     void GetBounds(const Transform& transform, Vector& minimum, Vector& maximum) override;
     bool GetLocation(Vector& location) override;
     void SetTransform(const Transform& transform) override;
+    // Showing or hiding a surface changes what the job's surface queries see.
+    void SetVisible(bool visible, bool noLayerRefresh) override;
     // Closest point in job coordinates with the outward normal; face is 1 on an edge or vertex.
     bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
     bool ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int& face) override;

@@ -91,6 +91,27 @@ TEST_F(TrimmedSurfTest, DerivedDataFollowsTheModel)
     EXPECT_LT(low.Distance(Vector(10, 0, 0)), 1e-6);
 }
 
+TEST_F(TrimmedSurfTest, TheJobShapeFollowsVisibilityPlacementAndExistence)
+{
+    ShapeManager& shapes = SurfaceJobParts::Of(doc).m_shapes;
+    Vector hit, normal;
+    EXPECT_FALSE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    TrimmedSurf& cylinder = Add(sample::Cylinder());
+    ASSERT_TRUE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    EXPECT_NEAR(30.0, hit.z, 1e-7);
+    Transform raised;
+    raised.SetTranslation(0, 0, 10);
+    cylinder.SetTransform(raised);
+    ASSERT_TRUE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    EXPECT_NEAR(40.0, hit.z, 1e-7);
+    cylinder.SetVisible(false, true);
+    EXPECT_FALSE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    cylinder.SetVisible(true, true);
+    EXPECT_TRUE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    doc.GetDatabase().RemoveBlob(cylinder.GetRef());
+    EXPECT_FALSE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+}
+
 TEST_F(TrimmedSurfTest, CloneGivesNewFaceIdsAndKeepsTheSource)
 {
     doc.m_nNextFaceId = 1;
