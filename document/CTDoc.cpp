@@ -1,5 +1,6 @@
 #include "document/CTDoc.h"
 
+#include "cad/CadImport.h"
 #include "document/CTDocParts.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -9,6 +10,7 @@
 #include "document/CollectionReportTemplates.h"
 #include "document/JobWindowObserver.h"
 #include "document/MergeHelper.h"
+#include "document/SurfaceJobParts.h"
 #include "document/VXLayerManager.h"
 #include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
@@ -60,6 +62,7 @@ CTDoc::CTDoc()
     MapCommand(ID_ANALYSIS_UNDO_LAST_BEST_FIT, [this] { OnUndoLastBestFit(); });
     MapCommand(ID_INSTRUMENT_LOCATE_UNDO, [this] { UndoLastLocate(); });
     MapUpdate(ID_INSTRUMENT_LOCATE_UNDO, &CTDoc::OnUpdateUndoLastLocate);
+    MapCommand(ID_FILE_AUTO_IMPORT, [this] { OnAutoImport(*this); });
 }
 
 CTDoc::~CTDoc()
@@ -67,6 +70,7 @@ CTDoc::~CTDoc()
     if (currentDoc == this)
         currentDoc = nullptr;
     DeleteContents();
+    SurfaceJobParts::Release(*this);
 }
 
 void CTDoc::UpdateTree()

@@ -15,6 +15,7 @@
 #include "document/JobFileVersion.h"
 #include "document/JobWindowObserver.h"
 #include "document/ProgramServices.h"
+#include "document/SurfaceJobParts.h"
 #include "document/selection/SelectionWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
@@ -99,6 +100,7 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     m_pFileLock->Lock(path);
     SetPathName(path);
     LogFileEvent("File Opened (with %s)");
+    DropUnreadableSurfaces(*this);
     RecallInstruments();
     if (GetLoadedVersion() < 84 || m_bMeasurementsCopy)
         SyncTargetsAndMeasurements();

@@ -42,3 +42,14 @@ void LayerManager::Serialize(CArchive& ar)
         m_layers[0].m_strName = defaultLayerName;
     }
 }
+
+int LayerManager::GetOrAddLayerByNumber(int number)
+{
+    CString name;
+    name.Format("%d", number);
+    for (unsigned long i = 0; i < m_layers.GetSize(); ++i)
+        if (m_layers.GetAt(i)->m_strName == name)
+            return m_layers.GetAt(i)->m_nId;
+    m_layers.Add(new LayerItem(name, m_nNextId));
+    return m_nNextId++;
+}

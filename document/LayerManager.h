@@ -19,6 +19,8 @@ public:
     // When the list is empty, adds the Default layer with id 0 and advances the next id.
     void EnsureDefaultLayer();
     bool IsEmpty() const { return m_layers.GetSize() == 0; }
+    // The id of the layer named by the number ("%d"), added when there is none.
+    int GetOrAddLayerByNumber(int number);
 
     // Version byte 1, the next id, the layers as an object list. A version-0 record gets the
     // Default layer when it holds none and has its first layer named "Default".

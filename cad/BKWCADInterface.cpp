@@ -1,0 +1,304 @@
+#include "cad/BKWCADInterface.h"
+
+#include "cad/DResiduals.h"
+#include "document/CADFlags.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/SurfaceJobParts.h"
+#include "document/VXLayerManager.h"
+#include "document/display/WorkingColorWrapper.h"
+#include "objects/Circle.h"
+#include "objects/Container.h"
+#include "objects/ContainerTargetArray.h"
+#include "objects/Frame.h"
+#include "objects/Line.h"
+#include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "olmarek/StopNow.h"
+#include "olmarek/StringHelper.h"
+#include "platform/ui/CWinApp.h"
+#include "surfacing/KernelValues.h"
+
+#include <cmath>
+
+namespace {
+// Job length-unit codes (0 m, 1 cm, 2 mm, 3 ft, 4 in) of the header's unit codes; -1 for others.
+int JobUnitOfHeaderUnit(int code)
+{
+    switch (code) {
+    case 0: return 4;
+    case 1: return 2;
+    case 2: return 3;
+    case 4: return 0;
+    case 8: return 1;
+    default: return -1;
+    }
+}
+
+const char* HeaderUnitName(int code)
+{
+    switch (code) {
+    case 0: return "Inches";
+    case 1: return "Millimeters";
+    case 2: return "Feet";
+    case 4: return "Meters";
+    case 8: return "Centimeters";
+    case 10: return "Unspecified";
+    default: return nullptr;
+    }
+}
+
+CString Line2(const char* label, const CString& text)
+{
+    CString line;
+    line.Format("%s = %s", BKWLang.Get(label).GetString(), text.GetString());
+    return line;
+}
+
+CString LineF(const char* label, double value, const char* format = "%s = %f")
+{
+    CString line;
+    line.Format(format, BKWLang.Get(label).GetString(), value);
+    return line;
+}
+} // namespace
+
+BKWCADInterface::BKWCADInterface(CTDoc& document)
+    : m_document(document), m_flags(SurfaceJobParts::Of(document).m_cadFlags), m_progress("Constructing CAD Entities", 1, 0)
+{}
+
+BKWCADInterface::~BKWCADInterface() { m_progress.Kill(); }
+
+bool BKWCADInterface::WantsPoints() { return m_flags.m_bPoints || m_flags.m_bPlanes || m_flags.m_bFrames; }
+
+bool BKWCADInterface::WantsCurves() { return m_flags.m_bCurves || m_flags.m_bLines || m_flags.m_bCircles; }
+
+bool BKWCADInterface::WantsSurfaces() { return m_flags.m_bSurfaces != 0; }
+
+IwStatus BKWCADInterface::PassHeader(const HwHeader& header)
+{
+    CStringArray lines;
+    const std::pair<const char*, const std::string*> texts[] = {{"Software Source", &header.softwareSource},
+                                                                 {"Preprocessor", &header.preprocessor},
+                                                                 {"Author", &header.author},
+                                                                 {"Organization", &header.organization}};
+    for (const auto& [label, text] : texts)
+        if (!text->empty())
+            lines.Add(Line2(label, CString(text->c_str())));
+
+    int unit = 10;
+    double modifier = 1.0;
+    if (header.hasUnits) {
+        unit = header.unitCode;
+        modifier = header.scaleModifier;
+        if (const char* name = HeaderUnitName(unit))
+            lines.Add(Line2("File Units", BKWLang.Get(name)));
+        lines.Add(LineF("Scale Modifier", modifier));
+    } else {
+        lines.Add(Line2("Units", BKWLang.Get("Unspecified")));
+    }
+    if (int fileUnit = JobUnitOfHeaderUnit(unit); fileUnit >= 0)
+        m_dScale = fileUnit == m_document.m_nUnits
+                       ? modifier
+                       : CTDoc::UnitConversionFactor(fileUnit, m_document.m_nUnits) * modifier;
+    lines.Add(LineF("Effective conversion to current job units", m_dScale));
+    if (std::round(m_dScale * 1e8) / 1e8 == 1.0) {
+        m_dScale = 1.0;
+        lines.Add(BKWLang.Get("Same scale as current job - no scale applied"));
+    }
+    if (header.hasTolerance) {
+        if (header.tolerance > 0.0)
+            m_dTolerance = header.tolerance;
+        lines.Add(LineF("Tolerance", m_dTolerance, "%s = %.10e"));
+    }
+
+    if (!m_bSummarySuppressed) {
+        const CString heading = BKWLang.Get("CAD Source Summary");
+        m_document.AddLogEntry(heading, lines, LogEntry::eOperation);
+        DResiduals summary(heading, lines);
+        if (summary.DoModal() != IDOK)
+            return IW_ERR_STOP;
+    }
+    m_bScaleActive = 0;
+    if (m_dScale != 1.0) {
+        m_bScaleActive = 1;
+        CString question;
+        question.Format("%s (%f)", BKWLang.Get("File units differ from job units - adjust scale accordingly?").GetString(),
+                        m_dScale);
+        if (AfxMessageBox(question, MB_YESNO) == IDNO) {
+            m_dScale = 1.0;
+            m_bScaleActive = 0;
+        }
+    }
+    return IW_SUCCESS;
+}
+
+IwStatus BKWCADInterface::PassEntityCounts(long points, long curves, long surfaces, long breps)
+{
+    m_nTotal = points + curves + surfaces + breps;
+    m_strCurveSeed = "Curve1";
+    m_strCircleSeed = "Circle1";
+    m_strLineSeed = "Line1";
+    m_strSurfaceSeed = "Surface1";
+    m_progress.Update(0, m_nTotal);
+    return IW_SUCCESS;
+}
+
+Vector BKWCADInterface::ToWorld(const IwVector3d& point) const
+{
+    Vector scaled = FromIw(point) * (m_bScaleActive ? m_dScale : 1.0);
+    Vector world;
+    m_document.FromWorking(scaled, world);
+    return world;
+}
+
+void BKWCADInterface::Dress(Blob& object, const HwAttributes& attributes, CString& seed)
+{
+    object.GetColor() = m_document.m_pWorkingColor->GetWorkingColor();
+    if (attributes.hasColor)
+        object.GetColor().SetColorRef(RGB(int(attributes.red * 255), int(attributes.green * 255),
+                                          int(attributes.blue * 255)));
+    CString name(attributes.name.c_str());
+    if (name.IsEmpty())
+        name = CString(attributes.label.c_str());
+    if (name.IsEmpty()) {
+        name = seed;
+        StringHelper::IncrementName(seed);
+    }
+    object.SetName(name);
+}
+
+void BKWCADInterface::PutOnLayers(Blob& object, const HwAttributes& attributes)
+{
+    if (attributes.levels.empty()) {
+        object.GetLayerData().AddLayer(0, true);
+    } else {
+        bool first = true;
+        for (int level : attributes.levels) {
+            object.GetLayerData().AddLayer(DWORD(m_document.GetLayerManager().GetOrAddLayerByNumber(level)), first);
+            first = false;
+        }
+    }
+}
+
+IwStatus BKWCADInterface::Progress(bool countFirst)
+{
+    if (countFirst)
+        m_progress.Update(++m_nProcessed, m_nTotal);
+    else
+        m_progress.Update(m_nProcessed++, m_nTotal);
+    return StopNow ? IW_ERR_STOP : IW_SUCCESS;
+}
+
+IwStatus BKWCADInterface::PassPoint(long, const IwVector3d& point, const HwAttributes& attributes)
+{
+    if ((attributes.blanked && m_flags.m_bIgnoreNoShows) || !m_flags.m_bPoints)
+        return IW_SUCCESS;
+    Collection* collection = m_document.m_pCollections->GetActiveCollection();
+    if (!collection)
+        return IW_ERR_STOP;
+    CollectionBlobs& blobs = collection->GetBlobs();
+    auto* group = static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(m_flags.m_strGroupName, false)));
+    CString name(attributes.name.c_str());
+    if (name.IsEmpty())
+        name = CString(attributes.label.c_str());
+    if (name.IsEmpty())
+        name.Format("%s%d", m_flags.m_strGroupName.GetString(), m_flags.m_nPointNumber++);
+    name = group->GetTargets().MakeUniqueTargetName(name);
+    TargetIndex index = group->AddTarget(ToWorld(point), name, 0.0);
+    if (attributes.blanked)
+        group->GetTargets().GetTarget(index)->SetShown(false);
+    return IW_SUCCESS;
+}
+
+IwStatus BKWCADInterface::PassLine(long, const IwVector3d& start, const IwVector3d& end, const HwAttributes& attributes)
+{
+    if ((attributes.blanked && m_flags.m_bIgnoreNoShows) || !m_flags.m_bLines)
+        return IW_SUCCESS;
+    Collection* collection = m_document.m_pCollections->GetActiveCollection();
+    if (!collection)
+        return IW_ERR_STOP;
+    auto* line = new Line;
+    line->SetSourceIndex(m_nSourceIndex);
+    line->SetFromPoints(ToWorld(start), ToWorld(end));
+    Dress(*line, attributes, m_strLineSeed);
+    collection->GetBlobs().Add(line);
+    PutOnLayers(*line, attributes);
+    line->UpdateGeometry();
+    IwStatus status = Progress(true);
+    if (attributes.blanked)
+        line->SetVisible(false, true);
+    return status;
+}
+
+IwStatus BKWCADInterface::PassCircle(long, const IwVector3d& centre, const IwVector3d& xAxis, const IwVector3d& yAxis,
+                                     double radius, double sweep, const HwAttributes& attributes)
+{
+    if ((attributes.blanked && m_flags.m_bIgnoreNoShows) || !m_flags.m_bCircles)
+        return IW_SUCCESS;
+    Collection* collection = m_document.m_pCollections->GetActiveCollection();
+    if (!collection)
+        return IW_ERR_STOP;
+    const double scale = m_bScaleActive ? m_dScale : 1.0;
+    auto* circle = new Circle;
+    circle->m_radius = radius * scale;
+    circle->m_sweep = sweep / DTR;
+    circle->SetSourceIndex(m_nSourceIndex);
+    Vector x = FromIw(xAxis), y = FromIw(yAxis);
+    x.Normalize();
+    y.Normalize();
+    Transform local;
+    local.SetAxes(x, y, x.Cross(y));
+    local.SetTranslation(FromIw(centre) * scale);
+    Transform world;
+    m_document.FromWorkingTransform(local, world);
+    circle->SetTransform(world);
+    Dress(*circle, attributes, m_strCircleSeed);
+    collection->GetBlobs().Add(circle);
+    PutOnLayers(*circle, attributes);
+    circle->UpdateGeometry();
+    IwStatus status = Progress(true);
+    if (attributes.blanked)
+        circle->SetVisible(false, true);
+    return status;
+}
+
+IwStatus BKWCADInterface::PassCurve(long, const std::vector<IwVector3d>&, const HwAttributes&)
+{
+    // Free-form curves become objects once the job has a B-spline curve kind; until then they
+    // only count towards the progress.
+    return Progress(true);
+}
+
+IwStatus BKWCADInterface::PassBrep(long, IwBrep* brep, const HwAttributes& attributes)
+{
+    if ((attributes.blanked && m_flags.m_bIgnoreNoShows) || !m_flags.m_bSurfaces) {
+        delete brep;
+        return IW_SUCCESS;
+    }
+    Collection* collection = m_document.m_pCollections->GetActiveCollection();
+    if (!collection) {
+        delete brep;
+        return IW_ERR_STOP;
+    }
+    if (m_bScaleActive)
+        brep->Transform(IwAxis2Placement(), m_dScale);
+    auto* surface = new TrimmedSurf;
+    surface->SetBrep(brep);
+    surface->SetSourceIndex(m_nSourceIndex);
+    Dress(*surface, attributes, m_strSurfaceSeed);
+    collection->GetBlobs().Add(surface);
+    PutOnLayers(*surface, attributes);
+    Transform working;
+    m_document.FromWorkingTransform(Transform(), working);
+    surface->SetTransform(working);
+    surface->UpdateGeometry();
+    IwStatus status = Progress(false);
+    if (attributes.blanked)
+        surface->SetVisible(false, true);
+    return status;
+}

@@ -1,0 +1,211 @@
+#include "cad/CadImport.h"
+
+#include "cad/BKWCADInterface.h"
+#include "cad/DCADImportOptions.h"
+#include "document/CTDoc.h"
+#include "document/SurfaceJobParts.h"
+#include "kernel/HwCadReaders.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/paths/AppFolders.h"
+#include "platform/process/ShellOpen.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CWinApp.h"
+#include "surfacing/SurfContextWrapper.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+
+namespace {
+
+enum class CadFormat { Iges = 1, Vda = 2, Step = 3, Sat = 4 };
+
+struct FormatTexts
+{
+    const char* groupName;
+    const char* name;
+    const char* success;
+    const char* failure;
+};
+
+FormatTexts Texts(CadFormat format)
+{
+    switch (format) {
+    case CadFormat::Iges:
+        return {"IGES pts", "IGES", "IGES file imported: %s", "IGES file import attempted , problems encountered: %s"};
+    case CadFormat::Step:
+        return {"STEP pts", "STEP", "Step file imported: %s", "Step file import attempted , problems encountered: %s"};
+    case CadFormat::Sat:
+        return {"SAT pts", "SAT", "SAT file imported: %s", "SAT file import attempted , problems encountered: %s"};
+    case CadFormat::Vda:
+        return {"VDA pts", "VDA-FS", "VDA file imported: %s", "VDA file import attempted , problems encountered: %s"};
+    }
+    return {};
+}
+
+std::unique_ptr<BKWCADInterface> MakeReceptacle(CadFormat format, CTDoc& document)
+{
+    switch (format) {
+    case CadFormat::Iges: return std::make_unique<BKWIGESInterface>(document);
+    case CadFormat::Vda: return std::make_unique<BKWVDAInterface>(document);
+    case CadFormat::Step: return std::make_unique<BKWSTEPInterface>(document);
+    case CadFormat::Sat: return std::make_unique<BKWSATInterface>(document);
+    }
+    return nullptr;
+}
+
+IwStatus Read(CadFormat format, const std::string& path, HwMessageLogger& logger, BKWCADInterface& receptacle)
+{
+    IwContext& context = SurfContextWrapper::Current();
+    switch (format) {
+    case CadFormat::Iges: return hwiges_ReadIges(context, path, 0, logger, receptacle);
+    case CadFormat::Step: return HwTSLibStepRead(context, path, logger, receptacle);
+    case CadFormat::Sat: return HwTSLibSatRead(context, path, logger, receptacle);
+    case CadFormat::Vda: return HwTSLibVdafsRead(context, path, logger, receptacle);
+    }
+    return IW_ERR_GENERAL;
+}
+
+CString ImportLogPath()
+{
+    CString folder = platform::GetAppFolder(platform::AppFolder::Data);
+    if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != '/')
+        folder += "/";
+    CString path;
+    path.Format("%s%s", folder.GetString(), "importlog.txt");
+    return path;
+}
+
+int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, bool summarySuppressed)
+{
+    SurfaceJobParts& parts = SurfaceJobParts::Of(document);
+    CADFlags& flags = parts.m_cadFlags;
+    const FormatTexts texts = Texts(format);
+    ItemSnapshot before;
+    SnapshotItems(document, before);
+    flags.m_nPointNumber = 0;
+    if (silent) {
+        flags.m_bPoints = flags.m_bLines = flags.m_bPlanes = flags.m_bCircles = 1;
+        flags.m_bCurves = flags.m_bSurfaces = flags.m_bFrames = 1;
+        flags.m_strGroupName = texts.groupName;
+        flags.m_bAnnotations = 0;
+        flags.m_bIgnoreNoShows = 1;
+    } else {
+        DCADImportOptions options;
+        options.CopyFrom(flags);
+        options.m_strNote1 = BKWLang.Get("Entity data will be imported relative to the working frame!");
+        options.m_strGroupName = texts.groupName;
+        if (options.DoModal() != IDOK) {
+            RenumberNewFaceIds(document, before);
+            return 0;
+        }
+        options.CopyTo(flags);
+    }
+
+    // A file whose content is not of the format it is named for is refused before anything is recorded.
+    const int detected = HwDetectCadFormat(path.GetString());
+    if (detected != int(format) && (format == CadFormat::Iges || format == CadFormat::Step)) {
+        CString message;
+        message.Format(BKWLang.Get("The file %s does not hold %s data; nothing was imported.").GetString(),
+                       path.GetString(), texts.name);
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        CString entry;
+        entry.Format(BKWLang.Get(texts.failure).GetString(), path.GetString());
+        document.AddLogEntry(entry, LogEntry::eFileEvent);
+        return 0;
+    }
+
+    HwMessageLogger logger(ImportLogPath().GetString(), false);
+    const WORD source = WORD(document.m_objectSourceNames.Add(path));
+    std::unique_ptr<BKWCADInterface> receptacle = MakeReceptacle(format, document);
+    receptacle->m_nSourceIndex = source;
+    receptacle->m_bSummarySuppressed = format == CadFormat::Iges   ? silent
+                                       : format == CadFormat::Step ? summarySuppressed
+                                                                   : false;
+    const IwStatus status = Read(format, path.GetString(), logger, *receptacle);
+    document.UpdateTreeAndView();
+    CString entry;
+    entry.Format(BKWLang.Get(status == IW_SUCCESS ? texts.success : texts.failure).GetString(), path.GetString());
+    document.AddLogEntry(entry, LogEntry::eFileEvent);
+    if (status == IW_ERR_NOT_SUPPORTED || status == IW_ERR_FILE) {
+        CString message;
+        message.Format(status == IW_ERR_NOT_SUPPORTED
+                           ? BKWLang.Get("%s files cannot be read by this installation; nothing was imported from %s.")
+                                 .GetString()
+                           : BKWLang.Get("The %s file could not be read: %s").GetString(),
+                       texts.name, path.GetString());
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    }
+    receptacle.reset();
+    RenumberNewFaceIds(document, before);
+    return status == IW_SUCCESS ? 1 : 0;
+}
+
+} // namespace
+
+int ImportIGESFile(CTDoc& document, const CString& path, bool silent)
+{
+    return Import(document, CadFormat::Iges, path, silent, silent);
+}
+
+int ImportSTEPFile(CTDoc& document, const CString& path, bool silent, bool summarySuppressed)
+{
+    return Import(document, CadFormat::Step, path, silent, summarySuppressed);
+}
+
+int ImportSATFile(CTDoc& document, const CString& path, bool silent)
+{
+    return Import(document, CadFormat::Sat, path, silent, false);
+}
+
+int ImportVDAFile(CTDoc& document, const CString& path, bool silent)
+{
+    return Import(document, CadFormat::Vda, path, silent, false);
+}
+
+int ImportFileByExtension(CTDoc& document, const CString& path, bool merge)
+{
+    std::string name = path.GetString();
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return 0;
+    std::string extension = name.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
+    if (extension == "DOV") {
+        if (merge) {
+            AfxMessageBox(BKWLang.Get("Job files cannot be merged into this job yet; open the job instead."), MB_OK);
+            return 0;
+        }
+        AfxGetApp()->OpenDocumentFile(path);
+        return 1;
+    }
+    if (extension == "STEP" || extension == "STE" || extension == "STP")
+        return ImportSTEPFile(document, path, false, false);
+    if (extension == "IGES" || extension == "IGS")
+        return ImportIGESFile(document, path, false);
+    if (extension == "SAT")
+        return ImportSATFile(document, path, false);
+    if (extension == "VDA")
+        return ImportVDAFile(document, path, false);
+    if (extension == "TXT") {
+        AfxMessageBox(BKWLang.Get("Text point files cannot be imported yet."), MB_OK);
+        return 0;
+    }
+    if (extension == "MP") {
+        document.RunMPFile(path, 0);
+        return 1;
+    }
+    platform::ShellOpen(name);
+    return 1;
+}
+
+void OnAutoImport(CTDoc& document)
+{
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ENABLESIZING | OFN_ALLOWMULTISELECT, nullptr);
+    if (dialog.DoModal() != IDOK)
+        return;
+    for (POSITION position = dialog.GetStartPosition(); position;)
+        ImportFileByExtension(document, dialog.GetNextPathName(position), true);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A modal list of text lines under a heading, closed with OK or Cancel.
+#include "platform/core/Arrays.h"
+#include "platform/ui/CDialog.h"
+#include "res/CadResources.h"
+
+class DResiduals : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_RESIDUALS;
+
+    DResiduals(const CString& heading, const CStringArray& lines, CWnd* parent = nullptr);
+    BOOL OnInitDialog() override;
+
+    CString m_strHeading;
+    CStringArray m_lines;
+};

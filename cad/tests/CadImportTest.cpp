@@ -1,0 +1,207 @@
+#include "SampleModels.h"
+#include "cad/CadImport.h"
+#include "cad/DCADImportOptions.h"
+#include "cad/DResiduals.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/SurfaceJobParts.h"
+#include "kernel/IwBrep.h"
+#include "objects/TrimmedSurf.h"
+#include "platform/ui/UserActions.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+using platform::UserActions;
+
+class CadImport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_nUnits = 2; // millimetres, as the sample files
+        SetCurrentDoc(&doc);
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+
+    std::vector<TrimmedSurf*> Surfaces()
+    {
+        std::vector<TrimmedSurf*> surfaces;
+        CollectionBlobs& blobs = doc.GetDatabase().GetAt(0)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+            if (auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b)))
+                surfaces.push_back(surface);
+        return surfaces;
+    }
+    std::string Write(const char* name, sample::Format format)
+    {
+        std::string path = folder / name;
+        EXPECT_TRUE(sample::Write({plate.get(), cylinder.get(), face.get()}, path, format));
+        return path;
+    }
+
+    ScratchFolder folder{true};
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+    std::unique_ptr<IwBrep> plate = sample::PlateWithHole();
+    std::unique_ptr<IwBrep> cylinder = sample::Cylinder();
+    std::unique_ptr<IwBrep> face = sample::BSplineFace();
+};
+
+// Face by face, the job holds what Open CASCADE reads from the file directly.
+void ExpectSameFaces(const std::vector<TrimmedSurf*>& surfaces, const std::string& path, sample::Format format,
+                     double scale)
+{
+    std::vector<sample::FaceFigures> imported;
+    for (TrimmedSurf* surface : surfaces) {
+        std::unique_ptr<IwBrep> world(surface->CopyBrepToWorld());
+        for (const auto& f : sample::Faces(*world))
+            imported.push_back(f);
+    }
+    std::vector<sample::FaceFigures> direct = sample::ReadFaces(path, format);
+    ASSERT_EQ(direct.size(), imported.size());
+    for (size_t i = 0; i < direct.size(); ++i) {
+        EXPECT_NEAR(direct[i].area * scale * scale, imported[i].area, 1e-6 * direct[i].area);
+        EXPECT_LT((direct[i].box.min * scale - imported[i].box.min).Length(), 1e-6);
+        EXPECT_LT((direct[i].box.max * scale - imported[i].box.max).Length(), 1e-6);
+    }
+}
+
+TEST_F(CadImport, SilentStepImportMakesSurfacesWithSourceAndUniqueFaceIds)
+{
+    std::string path = Write("parts.stp", sample::Format::Step);
+    doc.m_nNextFaceId = 10;
+    ASSERT_EQ(1, ImportSTEPFile(doc, path.c_str(), true, true));
+    std::vector<TrimmedSurf*> surfaces = Surfaces();
+    ASSERT_EQ(3u, surfaces.size());
+    ExpectSameFaces(surfaces, path, sample::Format::Step, 1.0);
+    ASSERT_EQ(2, doc.m_objectSourceNames.GetSize());
+    EXPECT_EQ(CString(path.c_str()), doc.m_objectSourceNames[1]);
+    std::set<unsigned> ids;
+    for (TrimmedSurf* surface : surfaces) {
+        EXPECT_EQ(1, surface->GetSourceIndex());
+        for (unsigned id : surface->GetFaceIds())
+            ids.insert(id);
+    }
+    EXPECT_EQ(11u, ids.size()); // 7 + 3 + 1 faces
+    EXPECT_EQ(10u, *ids.begin());
+    EXPECT_EQ(21, doc.m_nNextFaceId);
+
+    // A second file gets the next source number, and its faces new ids.
+    ASSERT_EQ(1, ImportSTEPFile(doc, path.c_str(), true, true));
+    EXPECT_EQ(2, Surfaces().back()->GetSourceIndex());
+    EXPECT_EQ(32, doc.m_nNextFaceId);
+}
+
+TEST_F(CadImport, AnyUtf8PathIsImportedAndRecordedAsGiven)
+{
+    std::string path = Write("Bauteil \xC3\x84\xC3\x96 \xE6\xA8\xA1\xE5\x9E\x8B long name.step", sample::Format::Step);
+    ASSERT_EQ(1, ImportSTEPFile(doc, path.c_str(), true, true));
+    EXPECT_EQ(3u, Surfaces().size());
+    EXPECT_EQ(CString(path.c_str()), doc.m_objectSourceNames[1]);
+}
+
+TEST_F(CadImport, IgesImportAsksOptionsShowsSummaryAndScalesToTheJobUnit)
+{
+    std::string path = Write("parts.igs", sample::Format::Iges);
+    doc.m_nUnits = 4; // inches
+    ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) {
+        EXPECT_EQ("IGES pts", dialog.m_strGroupName);
+        UserActions::Click(dialog, IDOK);
+    });
+    ui.AnswerModal<DResiduals>([](DResiduals& summary) {
+        bool unitsShown = false;
+        for (const CString& line : summary.m_lines)
+            unitsShown |= line == "File Units = Millimeters";
+        EXPECT_TRUE(unitsShown);
+        UserActions::Click(summary, IDOK);
+    });
+    ui.AnswerMessageBox(IDYES, "File units differ from job units");
+    ASSERT_EQ(1, ImportIGESFile(doc, path.c_str(), false));
+    ExpectSameFaces(Surfaces(), path, sample::Format::Iges, 1.0 / 25.4);
+}
+
+TEST_F(CadImport, AnsweringNoToTheUnitsQuestionKeepsFileCoordinates)
+{
+    std::string path = Write("parts.igs", sample::Format::Iges);
+    doc.m_nUnits = 4;
+    ui.AnswerMessageBox(IDNO, "File units differ from job units");
+    ASSERT_EQ(1, ImportIGESFile(doc, path.c_str(), true));
+    ExpectSameFaces(Surfaces(), path, sample::Format::Iges, 1.0);
+}
+
+TEST_F(CadImport, DamagedMislabelledAndUnreadableFilesImportNothing)
+{
+    std::string good = Write("good.stp", sample::Format::Step);
+    std::ifstream in(good);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string damaged = folder / "damaged.stp";
+    std::ofstream(damaged) << text.substr(0, text.find("DATA;") + 5) << "\n#1 = GARBAGE((\n";
+
+    ui.AnswerMessageBox(IDOK, "could not be read");
+    EXPECT_EQ(0, ImportSTEPFile(doc, damaged.c_str(), true, true));
+    ui.AnswerMessageBox(IDOK, "does not hold IGES data");
+    EXPECT_EQ(0, ImportIGESFile(doc, good.c_str(), true)); // STEP content named as IGES
+    ui.AnswerMessageBox(IDOK, "SAT files cannot be read");
+    EXPECT_EQ(0, ImportSATFile(doc, good.c_str(), true));
+    EXPECT_TRUE(Surfaces().empty());
+}
+
+TEST_F(CadImport, CancelledOptionsImportNothingAndRecordNoSource)
+{
+    std::string path = Write("parts.igs", sample::Format::Iges);
+    std::rename(path.c_str(), (folder / "Parts.v2.IgS").c_str());
+    // The extension after the last dot decides, in any case: the IGES import asks for its options.
+    ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) { UserActions::Click(dialog, IDCANCEL); });
+    EXPECT_EQ(0, ImportFileByExtension(doc, CString((folder / "Parts.v2.IgS").c_str()), true));
+    EXPECT_EQ(1, doc.m_objectSourceNames.GetSize());
+    EXPECT_TRUE(Surfaces().empty());
+    EXPECT_EQ(0, ImportFileByExtension(doc, "no-extension", true));
+}
+
+TEST_F(CadImport, SavedJobReopensWithItsSurfaces)
+{
+    std::string path = Write("parts.stp", sample::Format::Step);
+    ASSERT_EQ(1, ImportSTEPFile(doc, path.c_str(), true, true));
+    Transform moved;
+    moved.SetTranslation(5, -3, 2);
+    TrimmedSurf* cylinderSurface = nullptr;
+    for (TrimmedSurf* surface : Surfaces())
+        if (surface->GetBrep()->GetFaceCount() == 3)
+            cylinderSurface = surface;
+    ASSERT_TRUE(cylinderSurface);
+    cylinderSurface->SetTransform(moved);
+    std::string job = folder / "job.dov";
+    ASSERT_TRUE(doc.OnSaveDocument(job.c_str()));
+
+    CTDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(job.c_str()));
+    std::vector<TrimmedSurf*> before = Surfaces();
+    std::vector<TrimmedSurf*> after;
+    CollectionBlobs& blobs = reopened.GetDatabase().GetAt(0)->GetBlobs();
+    for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+        if (auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b)))
+            after.push_back(surface);
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(before[i]->GetFaceIds(), after[i]->GetFaceIds());
+        EXPECT_EQ(before[i]->GetTransform(), after[i]->GetTransform());
+        double a = 0, b = 0;
+        ASSERT_TRUE(before[i]->GetArea(a));
+        ASSERT_TRUE(after[i]->GetArea(b));
+        EXPECT_NEAR(a, b, 1e-9 * a);
+        EXPECT_EQ(before[i]->GetSourceIndex(), after[i]->GetSourceIndex());
+    }
+    Vector hit, normal;
+    ASSERT_TRUE(SurfaceJobParts::Of(reopened).m_shapes.ClosestPoint(Vector(5 + 3, -3, 2 + 40), hit, normal));
+    EXPECT_NEAR(32.0, hit.z, 1e-6); // the moved cylinder's top
+}
+} // namespace

@@ -1,0 +1,99 @@
+// The receptacle as a reader drives it: entity attributes become names, layers, colours and
+// hidden objects; blanked entities are dropped when the flags say so.
+#include "cad/BKWCADInterface.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/SurfaceJobParts.h"
+#include "document/VXLayerManager.h"
+#include "objects/Circle.h"
+#include "objects/Container.h"
+#include "objects/ContainerTargetArray.h"
+#include "objects/Line.h"
+#include "objects/Target.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CadReceptacle : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_nUnits = 2;
+        receptacle = std::make_unique<BKWIGESInterface>(doc);
+        receptacle->m_bSummarySuppressed = 1;
+        HwHeader header;
+        header.hasUnits = true;
+        header.unitCode = 1;
+        ASSERT_EQ(IW_SUCCESS, receptacle->PassHeader(header));
+        ASSERT_EQ(IW_SUCCESS, receptacle->PassEntityCounts(2, 3, 0, 0));
+    }
+    CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
+    Blob* Last() { return Objects().BKWObArray<Blob>::GetAt(Objects().GetSize() - 1); }
+
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+    std::unique_ptr<BKWCADInterface> receptacle;
+};
+
+TEST_F(CadReceptacle, AttributesGiveNamesLayersColoursAndVisibility)
+{
+    HwAttributes named;
+    named.name = "Edge A";
+    named.levels = {7, 12};
+    named.hasColor = true;
+    named.red = 1.0;
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassLine(1, {0, 0, 0}, {10, 0, 0}, named));
+    Blob* line = Last();
+    EXPECT_EQ("Edge A", line->GetName());
+    EXPECT_EQ(RGB(255, 0, 0), line->GetColor().GetColorRef());
+    ASSERT_EQ(2, line->GetLayerData().GetLayerIds().GetSize());
+    EXPECT_EQ(DWORD(doc.GetLayerManager().GetOrAddLayerByNumber(7)), line->GetLayerData().GetLayerIds()[0]);
+
+    HwAttributes unnamed; // the kind's name seed, counted up
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassLine(2, {0, 0, 0}, {0, 5, 0}, unnamed));
+    EXPECT_EQ("Line1", Last()->GetName());
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassLine(3, {0, 0, 0}, {0, 6, 0}, unnamed));
+    EXPECT_EQ("Line2", Last()->GetName());
+
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassCircle(4, {1, 2, 3}, {1, 0, 0}, {0, 1, 0}, 4.0, 3.14159265358979, unnamed));
+    auto* circle = dynamic_cast<Circle*>(Last());
+    ASSERT_TRUE(circle);
+    EXPECT_NEAR(180.0, circle->m_sweep, 1e-9);
+    EXPECT_DOUBLE_EQ(4.0, circle->m_radius);
+}
+
+TEST_F(CadReceptacle, BlankedEntitiesAreDroppedOrHiddenByTheFlag)
+{
+    HwAttributes blanked;
+    blanked.blanked = true;
+    const unsigned long before = Objects().GetSize();
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassLine(1, {0, 0, 0}, {1, 0, 0}, blanked));
+    EXPECT_EQ(before, Objects().GetSize());
+
+    SurfaceJobParts::Of(doc).m_cadFlags.m_bIgnoreNoShows = 0;
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassLine(2, {0, 0, 0}, {1, 0, 0}, blanked));
+    EXPECT_FALSE(Last()->IsVisible());
+
+    // Points: unnamed ones take the group name and the running number, made unique in the group.
+    SurfaceJobParts::Of(doc).m_cadFlags.m_strGroupName = "G";
+    HwAttributes taken;
+    taken.name = "G0";
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassPoint(3, {1, 1, 1}, taken));
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassPoint(4, {2, 2, 2}, HwAttributes()));
+    ASSERT_EQ(IW_SUCCESS, receptacle->PassPoint(5, {3, 3, 3}, blanked));
+    auto* group = dynamic_cast<Container*>(Last());
+    ASSERT_TRUE(group);
+    ContainerTargetArray& points = group->GetTargets();
+    ASSERT_EQ(3u, points.GetSize());
+    EXPECT_EQ("G0", points.GetTarget(TargetIndex(0))->GetName());
+    EXPECT_EQ("G0*", points.GetTarget(TargetIndex(1))->GetName());
+    EXPECT_EQ("G1", points.GetTarget(TargetIndex(2))->GetName());
+    EXPECT_FALSE(points.GetTarget(TargetIndex(2))->IsShown());
+}
+} // namespace

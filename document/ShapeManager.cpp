@@ -1,0 +1,37 @@
+#include "document/ShapeManager.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "surfacing/SurfAnalysisShape.h"
+
+ShapeManager::ShapeManager(CTDoc& document, const double& tolerance)
+    : m_document(document), m_shape(std::make_unique<SurfAnalysisShape>(tolerance))
+{}
+
+ShapeManager::~ShapeManager() = default;
+
+void ShapeManager::Invalidate(int) { m_built = false; }
+
+bool ShapeManager::Build()
+{
+    m_shape->AddVisibleJobSurfaces(m_document.GetDatabase());
+    m_shape->Build();
+    m_built = m_shape->IsBuilt();
+    return m_built;
+}
+
+int ShapeManager::GetSurfaceCount() const { return m_shape->GetSize(); }
+
+bool ShapeManager::ProjectPoint(const Vector& from, const Vector& towards, Vector& hit, Vector& normal)
+{
+    if (!m_built && !Build())
+        return false;
+    return m_shape->ProjectAlongDirection(from, towards, hit, normal, nullptr) != 0;
+}
+
+bool ShapeManager::ClosestPoint(const Vector& point, Vector& hit, Vector& normal)
+{
+    if (!m_built && !Build())
+        return false;
+    return m_shape->FindClosestPoint(point, hit, normal, nullptr, nullptr) != 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The job's surface-analysis shape over its visible trimmed surfaces, rebuilt on demand after any
+// change of a surface's placement, visibility, geometry or existence.
+#include <memory>
+
+class CTDoc;
+class SurfAnalysisShape;
+class Vector;
+
+class ShapeManager
+{
+public:
+    ShapeManager(CTDoc& document, const double& tolerance);
+    ~ShapeManager();
+    ShapeManager(const ShapeManager&) = delete;
+    ShapeManager& operator=(const ShapeManager&) = delete;
+
+    // Marks the shape as not built, so that the next query rebuilds it.
+    void Invalidate(int refresh);
+    // Collects the visible surfaces and builds the shape; false when there is nothing to build.
+    bool Build();
+    bool IsBuilt() const { return m_built; }
+    int GetSurfaceCount() const;
+    // The hit of the line from a point towards another on the job's surfaces; false when none.
+    bool ProjectPoint(const Vector& from, const Vector& towards, Vector& hit, Vector& normal);
+    // The closest point of the job's surfaces with its outward normal; false when there is none.
+    bool ClosestPoint(const Vector& point, Vector& hit, Vector& normal);
+
+private:
+    CTDoc& m_document;
+    std::unique_ptr<SurfAnalysisShape> m_shape;
+    bool m_built = false;
+};

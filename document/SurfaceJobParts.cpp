@@ -1,0 +1,103 @@
+#include "document/SurfaceJobParts.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CWinApp.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace {
+std::map<const CTDoc*, std::unique_ptr<SurfaceJobParts>>& Parts()
+{
+    static std::map<const CTDoc*, std::unique_ptr<SurfaceJobParts>> parts;
+    return parts;
+}
+
+std::mutex& FaceIdLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+void ForEachSurface(CollectionArray& database, const std::function<void(TrimmedSurf&)>& visit)
+{
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+            if (auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b)))
+                visit(*surface);
+    }
+}
+} // namespace
+
+SurfaceJobParts::SurfaceJobParts(CTDoc& document) : m_shapes(document, m_dSurfaceTolerance) {}
+
+SurfaceJobParts& SurfaceJobParts::Of(CTDoc& document)
+{
+    auto& parts = Parts()[&document];
+    if (!parts)
+        parts = std::make_unique<SurfaceJobParts>(document);
+    return *parts;
+}
+
+SurfaceJobParts* SurfaceJobParts::Find(const CTDoc& document)
+{
+    auto found = Parts().find(&document);
+    return found == Parts().end() ? nullptr : found->second.get();
+}
+
+void SurfaceJobParts::Release(CTDoc& document) { Parts().erase(&document); }
+
+int NextFaceId(CTDoc& document)
+{
+    std::lock_guard lock(FaceIdLock());
+    return document.m_nNextFaceId++;
+}
+
+void SnapshotItems(CTDoc& document, ItemSnapshot& items)
+{
+    ForEachSurface(document.GetDatabase(), [&](TrimmedSurf& surface) { items.insert(&surface); });
+}
+
+void RenumberNewFaceIds(CTDoc& document, const ItemSnapshot& items)
+{
+    ForEachSurface(document.GetDatabase(), [&](TrimmedSurf& surface) {
+        if (!items.count(&surface))
+            surface.AssignFaceIds();
+    });
+}
+
+void DropUnreadableSurfaces(CTDoc& document)
+{
+    SurfaceJobParts::Of(document).m_shapes.Invalidate(1);
+    CStringArray lines;
+    std::vector<BlobRef> dropped;
+    ForEachSurface(document.GetDatabase(), [&](TrimmedSurf& surface) {
+        if (surface.GetLoadProblem().IsEmpty())
+            return;
+        CString line;
+        line.Format("%s: %s", surface.GetFullName().GetString(), surface.GetLoadProblem().GetString());
+        lines.Add(line);
+        dropped.push_back(surface.GetRef());
+    });
+    if (dropped.empty())
+        return;
+    // Later objects move down as earlier ones go, so remove from the back.
+    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
+        document.GetDatabase().RemoveBlob(*it);
+    const CString title = BKWLang.Get("Surfaces that could not be read were left out of the job");
+    document.AddLogEntry(title, lines, LogEntry::eDataChange);
+    CString message = title + ":";
+    for (const CString& line : lines) {
+        message += "\n";
+        message += line;
+    }
+    AfxMessageBox(message, MB_OK);
+}

@@ -1,0 +1,382 @@
+#include "kernel/HwCadReaders.h"
+
+#include "kernel/BrepData.h"
+
+#include <APIHeaderSection_MakeHeader.hxx>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <BRep_Tool.hxx>
+#include <GCPnts_TangentialDeflection.hxx>
+#include <IGESControl_Reader.hxx>
+#include <IGESData_GlobalSection.hxx>
+#include <IGESData_IGESEntity.hxx>
+#include <IGESData_IGESModel.hxx>
+#include <IGESGraph_Color.hxx>
+#include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
+#include <STEPControl_Reader.hxx>
+#include <Standard_Failure.hxx>
+#include <StepData_StepModel.hxx>
+#include <StepRepr_RepresentationItem.hxx>
+#include <TColStd_SequenceOfAsciiString.hxx>
+#include <TCollection_HAsciiString.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <Transfer_TransientProcess.hxx>
+#include <XSControl_TransferReader.hxx>
+#include <XSControl_WorkSession.hxx>
+#include <cstdio>
+#include <gp_Circ.hxx>
+#include <numbers>
+#include <vector>
+
+HwMessageLogger::HwMessageLogger(const std::string& path, bool append)
+{
+    if (!path.empty())
+        m_out.open(path, append ? std::ios::app : std::ios::trunc);
+}
+
+void HwMessageLogger::Log(const std::string& line)
+{
+    if (m_out)
+        m_out << line << '\n' << std::flush;
+}
+
+int HwDetectCadFormat(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string head(4096, '\0');
+    in.read(head.data(), std::streamsize(head.size()));
+    head.resize(size_t(in.gcount()));
+    if (head.empty())
+        return 0;
+    size_t start = head.find_first_not_of(" \t\r\n");
+    if (start != std::string::npos && head.compare(start, 13, "ISO-10303-21;") == 0)
+        return 3;
+    // IGES: fixed 80-column records, the first one of the start section ('S' in column 73).
+    size_t end = head.find_first_of("\r\n");
+    if (end != std::string::npos && end >= 73 && head[72] == 'S')
+        return 1;
+    if (head.compare(0, 6, "HEADER") == 0 || head.find("VDAFS") != std::string::npos)
+        return 2;
+    // SAT: a version line of four integers, then the product line.
+    unsigned a, b, c, d;
+    if (std::sscanf(head.c_str(), "%u %u %u %u", &a, &b, &c, &d) == 4 && a >= 100)
+        return 4;
+    return 0;
+}
+
+namespace {
+
+// The readers report through their own log, not the console.
+[[maybe_unused]] const bool quietTranslators = [] {
+    Message::DefaultMessenger()->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+    return true;
+}();
+
+struct Entity
+{
+    TopoDS_Shape shape;
+    HwAttributes attributes;
+};
+
+std::string Text(const Handle(TCollection_HAsciiString)& text) { return text.IsNull() ? "" : text->ToCString(); }
+
+// Millimetres per unit of a header unit code, 0 for an unknown code.
+double MillimetresPerUnit(int code)
+{
+    switch (code) {
+    case 0: return 25.4;
+    case 1: return 1.0;
+    case 2: return 304.8;
+    case 4: return 1000.0;
+    case 8: return 10.0;
+    default: return 0.0;
+    }
+}
+
+// The transfer gives millimetres; hand geometry over in the file's own unit.
+TopoDS_Shape ToFileUnits(const TopoDS_Shape& shape, int unitCode)
+{
+    double mm = MillimetresPerUnit(unitCode);
+    if (mm == 0.0 || mm == 1.0)
+        return shape;
+    gp_Trsf scaling;
+    scaling.SetScaleFactor(1.0 / mm);
+    return BRepBuilderAPI_Transform(shape, scaling, true).Shape();
+}
+
+// Walks the entities and hands each to the receptacle; stops at the first answer other than success.
+class EntityPasser
+{
+public:
+    EntityPasser(HwTSLibReceptacleInterface& receptacle, HwMessageLogger& logger)
+        : m_receptacle(receptacle), m_logger(logger)
+    {}
+
+    void Count(const TopoDS_Shape& shape)
+    {
+        switch (shape.ShapeType()) {
+        case TopAbs_COMPOUND:
+            for (TopoDS_Iterator it(shape); it.More(); it.Next())
+                Count(it.Value());
+            break;
+        case TopAbs_VERTEX: ++m_points; break;
+        case TopAbs_EDGE: ++m_curves; break;
+        case TopAbs_WIRE:
+            for (TopoDS_Iterator it(shape); it.More(); it.Next())
+                ++m_curves;
+            break;
+        default: ++m_breps; break;
+        }
+    }
+
+    IwStatus PassCounts() { return m_receptacle.PassEntityCounts(m_points, m_curves, 0, m_breps); }
+
+    IwStatus Pass(const TopoDS_Shape& shape, const HwAttributes& attributes)
+    {
+        IwStatus status = IW_SUCCESS;
+        switch (shape.ShapeType()) {
+        case TopAbs_COMPOUND:
+            for (TopoDS_Iterator it(shape); it.More() && status == IW_SUCCESS; it.Next())
+                status = Pass(it.Value(), attributes);
+            return status;
+        case TopAbs_VERTEX:
+            if (!m_receptacle.WantsPoints())
+                return IW_SUCCESS;
+            return m_receptacle.PassPoint(++m_id, kernel::FromXYZ(BRep_Tool::Pnt(TopoDS::Vertex(shape)).XYZ()),
+                                          attributes);
+        case TopAbs_WIRE:
+            for (TopoDS_Iterator it(shape); it.More() && status == IW_SUCCESS; it.Next())
+                status = Pass(it.Value(), attributes);
+            return status;
+        case TopAbs_EDGE: return m_receptacle.WantsCurves() ? PassEdge(TopoDS::Edge(shape), attributes) : IW_SUCCESS;
+        default: {
+            if (!m_receptacle.WantsSurfaces())
+                return IW_SUCCESS;
+            auto* brep = new IwBrep();
+            brep->Data().SetShape(shape);
+            return m_receptacle.PassBrep(++m_id, brep, attributes);
+        }
+        }
+    }
+
+private:
+    IwStatus PassEdge(const TopoDS_Edge& edge, const HwAttributes& attributes)
+    {
+        if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsGeometric(edge))
+            return IW_SUCCESS;
+        try {
+            BRepAdaptor_Curve curve(edge);
+            double first = curve.FirstParameter(), last = curve.LastParameter();
+            if (curve.GetType() == GeomAbs_Line)
+                return m_receptacle.PassLine(++m_id, kernel::FromXYZ(curve.Value(first).XYZ()),
+                                             kernel::FromXYZ(curve.Value(last).XYZ()), attributes);
+            if (curve.GetType() == GeomAbs_Circle) {
+                gp_Circ circle = curve.Circle();
+                gp_Ax2 axes = circle.Position();
+                // The arc starts on the x axis: turn the axes to the first parameter.
+                if (edge.Orientation() == TopAbs_REVERSED)
+                    std::swap(first, last), axes = gp_Ax2(axes.Location(), axes.Direction().Reversed(), axes.XDirection());
+                axes.Rotate(gp_Ax1(axes.Location(), axes.Direction()), edge.Orientation() == TopAbs_REVERSED ? -first : first);
+                return m_receptacle.PassCircle(++m_id, kernel::FromXYZ(axes.Location().XYZ()),
+                                               kernel::FromXYZ(axes.XDirection().XYZ()),
+                                               kernel::FromXYZ(axes.YDirection().XYZ()), circle.Radius(),
+                                               std::abs(last - first), attributes);
+            }
+            GCPnts_TangentialDeflection points(curve, 0.1, 1e-3 * (1.0 + curve.Value(first).Distance(curve.Value(last))));
+            std::vector<IwVector3d> polyline;
+            for (int k = 1; k <= points.NbPoints(); ++k)
+                polyline.push_back(kernel::FromXYZ(points.Value(k).XYZ()));
+            return m_receptacle.PassCurve(++m_id, polyline, attributes);
+        } catch (const Standard_Failure& failure) {
+            m_logger.Log(std::string("Curve skipped: ") + failure.GetMessageString());
+            return IW_SUCCESS;
+        }
+    }
+
+    HwTSLibReceptacleInterface& m_receptacle;
+    HwMessageLogger& m_logger;
+    long m_id = 0, m_points = 0, m_curves = 0, m_breps = 0;
+};
+
+IwStatus PassAll(std::vector<Entity>& entities, HwTSLibReceptacleInterface& receptacle, HwMessageLogger& logger)
+{
+    if (entities.empty()) {
+        logger.Log("No geometry could be read from the file.");
+        return IW_ERR_FILE;
+    }
+    EntityPasser passer(receptacle, logger);
+    for (const Entity& entity : entities)
+        passer.Count(entity.shape);
+    IwStatus status = passer.PassCounts();
+    for (size_t i = 0; i < entities.size() && status == IW_SUCCESS; ++i)
+        status = passer.Pass(entities[i].shape, entities[i].attributes);
+    return status;
+}
+
+int IgesUnitCode(int flag)
+{
+    switch (flag) {
+    case 1: return 0;
+    case 2: return 1;
+    case 4: return 2;
+    case 6: return 4;
+    case 10: return 8;
+    default: return 10;
+    }
+}
+
+void IgesAttributes(const Handle(IGESData_IGESEntity)& entity, HwAttributes& attributes)
+{
+    if (entity.IsNull())
+        return;
+    if (entity->HasName())
+        attributes.name = Text(entity->NameValue());
+    if (entity->HasShortLabel())
+        attributes.label = Text(entity->ShortLabel());
+    if (entity->DefLevel() == IGESData_DefOne)
+        attributes.levels.push_back(entity->Level());
+    attributes.blanked = entity->BlankStatus() == 1;
+    static const double ranks[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1},
+                                       {1, 1, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+    if (entity->DefColor() == IGESData_DefValue && entity->RankColor() >= 1 && entity->RankColor() <= 8) {
+        const double* rgb = ranks[entity->RankColor() - 1];
+        attributes.hasColor = true;
+        attributes.red = rgb[0], attributes.green = rgb[1], attributes.blue = rgb[2];
+    } else if (entity->DefColor() == IGESData_DefReference) {
+        Handle(IGESGraph_Color) color = Handle(IGESGraph_Color)::DownCast(entity->Color());
+        if (!color.IsNull()) {
+            double r, g, b;
+            color->RGBIntensity(r, g, b);
+            attributes.hasColor = true;
+            attributes.red = r / 100.0, attributes.green = g / 100.0, attributes.blue = b / 100.0;
+        }
+    }
+}
+
+IwStatus ReadFailed(HwMessageLogger& logger, const std::string& path, const char* format)
+{
+    logger.Log("The file " + path + " could not be read as " + format + ".");
+    return IW_ERR_FILE;
+}
+
+} // namespace
+
+IwStatus hwiges_ReadIges(IwContext&, const std::string& path, int, HwMessageLogger& logger,
+                         HwTSLibReceptacleInterface& receptacle)
+{
+    if (HwDetectCadFormat(path) != 1)
+        return ReadFailed(logger, path, "IGES");
+    try {
+        IGESControl_Reader reader;
+        if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
+            return ReadFailed(logger, path, "IGES");
+        const IGESData_GlobalSection& global = reader.IGESModel()->GlobalSection();
+        HwHeader header;
+        header.softwareSource = Text(global.SendName());
+        header.preprocessor = Text(global.SystemId());
+        header.author = Text(global.AuthorName());
+        header.organization = Text(global.CompanyName());
+        header.hasUnits = true;
+        header.unitCode = IgesUnitCode(global.UnitFlag());
+        header.scaleModifier = 1.0;
+        header.hasTolerance = global.Resolution() > 0.0;
+        header.tolerance = global.Resolution();
+        IwStatus status = receptacle.PassHeader(header);
+        if (status != IW_SUCCESS)
+            return status;
+
+        std::vector<Entity> entities;
+        int roots = reader.NbRootsForTransfer();
+        for (int i = 1; i <= roots; ++i) {
+            int before = reader.NbShapes();
+            if (!reader.TransferOneRoot(i) || reader.NbShapes() == before) {
+                logger.Log("Entity " + std::to_string(i) + " could not be transferred.");
+                continue;
+            }
+            Entity entity;
+            entity.shape = ToFileUnits(reader.Shape(reader.NbShapes()), header.unitCode);
+            IgesAttributes(Handle(IGESData_IGESEntity)::DownCast(reader.RootForTransfer(i)), entity.attributes);
+            entities.push_back(entity);
+        }
+        return PassAll(entities, receptacle, logger);
+    } catch (const Standard_Failure& failure) {
+        logger.Log(std::string("IGES reading failed: ") + failure.GetMessageString());
+        return IW_ERR_FILE;
+    }
+}
+
+IwStatus HwTSLibStepRead(IwContext&, const std::string& path, HwMessageLogger& logger,
+                         HwTSLibReceptacleInterface& receptacle)
+{
+    if (HwDetectCadFormat(path) != 3)
+        return ReadFailed(logger, path, "STEP");
+    try {
+        STEPControl_Reader reader;
+        if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
+            return ReadFailed(logger, path, "STEP");
+        APIHeaderSection_MakeHeader made(reader.StepModel());
+        HwHeader header;
+        if (made.IsDone()) {
+            header.softwareSource = Text(made.OriginatingSystem());
+            header.preprocessor = Text(made.PreprocessorVersion());
+            if (made.NbAuthor() > 0)
+                header.author = Text(made.AuthorValue(1));
+            if (made.NbOrganization() > 0)
+                header.organization = Text(made.OrganizationValue(1));
+        }
+        TColStd_SequenceOfAsciiString lengths, angles, solidAngles;
+        reader.FileUnits(lengths, angles, solidAngles);
+        if (!lengths.IsEmpty()) {
+            TCollection_AsciiString unit = lengths.First();
+            unit.UpperCase();
+            header.hasUnits = true;
+            header.unitCode = unit == "MM" || unit == "MILLIMETRE" ? 1
+                              : unit == "INCH" || unit == "IN"  ? 0
+                              : unit == "FT" || unit == "FOOT"  ? 2
+                              : unit == "M" || unit == "METRE"  ? 4
+                              : unit == "CM" || unit == "CENTIMETRE" ? 8
+                                                                 : 10;
+        }
+        IwStatus status = receptacle.PassHeader(header);
+        if (status != IW_SUCCESS)
+            return status;
+
+        if (reader.TransferRoots() == 0)
+            {
+            std::vector<Entity> none;
+            return PassAll(none, receptacle, logger);
+        }
+        std::vector<Entity> entities;
+        Handle(XSControl_TransferReader) transfers = reader.WS()->TransferReader();
+        for (int i = 1; i <= reader.NbShapes(); ++i) {
+            Entity entity;
+            entity.shape = ToFileUnits(reader.Shape(i), header.unitCode);
+            Handle(StepRepr_RepresentationItem) item =
+                Handle(StepRepr_RepresentationItem)::DownCast(transfers->EntityFromShapeResult(reader.Shape(i), 1));
+            if (!item.IsNull())
+                entity.attributes.name = Text(item->Name());
+            entities.push_back(entity);
+        }
+        return PassAll(entities, receptacle, logger);
+    } catch (const Standard_Failure& failure) {
+        logger.Log(std::string("STEP reading failed: ") + failure.GetMessageString());
+        return IW_ERR_FILE;
+    }
+}
+
+IwStatus HwTSLibSatRead(IwContext&, const std::string& path, HwMessageLogger& logger, HwTSLibReceptacleInterface&)
+{
+    logger.Log("SAT files cannot be read by this installation: " + path);
+    return IW_ERR_NOT_SUPPORTED;
+}
+
+IwStatus HwTSLibVdafsRead(IwContext&, const std::string& path, HwMessageLogger& logger, HwTSLibReceptacleInterface&)
+{
+    logger.Log("VDA-FS files cannot be read by this installation: " + path);
+    return IW_ERR_NOT_SUPPORTED;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// What the CAD readers hand over: a header, entity counts and the entities, one call each, to a
+// receptacle that the program implements. A Pass call answers IW_SUCCESS to go on,
+// IW_ERR_BAD_TEXT for a text it cannot read and IW_ERR_STOP to end the reading.
+#include "kernel/IwBrep.h"
+
+#include <string>
+#include <vector>
+
+// File header: source texts, units and tolerance, each only when the file carries it.
+struct HwHeader
+{
+    std::string softwareSource, preprocessor, author, organization;
+    bool hasUnits = false;
+    int unitCode = 10; // 0 inches, 1 millimetres, 2 feet, 4 metres, 8 centimetres, 10 unspecified
+    double scaleModifier = 1.0;
+    bool hasTolerance = false;
+    double tolerance = 0.0;
+};
+
+// The attributes an entity may carry.
+struct HwAttributes
+{
+    std::string name;  // the entity's name
+    std::string label; // a second choice for the name
+    std::vector<int> levels;
+    bool blanked = false;
+    bool hasColor = false;
+    double red = 0.0, green = 0.0, blue = 0.0; // 0..1
+};
+
+class HwTSLibReceptacleInterface
+{
+public:
+    virtual ~HwTSLibReceptacleInterface() = default;
+    // 1 IGES, 2 VDA-FS, 3 STEP, 4 SAT.
+    virtual int GetFormatCode() const = 0;
+    // Which kinds the reader should hand over at all.
+    virtual bool WantsPoints() { return true; }
+    virtual bool WantsCurves() { return true; }
+    virtual bool WantsSurfaces() { return true; }
+
+    virtual IwStatus PassHeader(const HwHeader& header) = 0;
+    virtual IwStatus PassEntityCounts(long points, long curves, long surfaces, long breps) = 0;
+    virtual IwStatus PassPoint(long id, const IwVector3d& point, const HwAttributes& attributes) = 0;
+    virtual IwStatus PassLine(long id, const IwVector3d& start, const IwVector3d& end,
+                              const HwAttributes& attributes) = 0;
+    virtual IwStatus PassCircle(long id, const IwVector3d& centre, const IwVector3d& xAxis, const IwVector3d& yAxis,
+                                double radius, double sweep, const HwAttributes& attributes) = 0;
+    // Free curves other than lines and circles: their polyline in file units.
+    virtual IwStatus PassCurve(long id, const std::vector<IwVector3d>& polyline, const HwAttributes& attributes) = 0;
+    // The receptacle takes over the model.
+    virtual IwStatus PassBrep(long id, IwBrep* brep, const HwAttributes& attributes) = 0;
+    virtual IwStatus PassException(const std::string& report) = 0;
+};

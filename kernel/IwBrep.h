@@ -1,0 +1,86 @@
+#pragma once
+// A boundary-representation model: trimmed faces, edges and vertices, each face carrying a
+// job-unique id. Implemented on Open CASCADE; its headers stay in the kernel's .cpp files.
+#include "kernel/IwTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kernel {
+struct BrepData;
+}
+
+// Where a point query ended on a model.
+struct IwPointSolution
+{
+    IwVector3d point;
+    IwVector3d normal{0, 0, 1}; // unit, pointing out of the material; (0, 0, 1) when undetermined
+    int onEdge = 0;             // 1 on an edge or vertex, 0 inside a face
+    int face = -1;              // index of the face touched, -1 when none
+    double u = 0.0, v = 0.0;    // parameters on that face's surface
+};
+
+// Triangles of the faces, with a unit normal per node (pointing out of the material).
+struct IwMesh
+{
+    std::vector<IwVector3d> nodes;
+    std::vector<IwVector3d> normals;
+    std::vector<std::array<int, 3>> triangles;
+};
+
+class IwBrep
+{
+public:
+    IwBrep();
+    ~IwBrep();
+    // A deep copy: its own geometry, the same face ids.
+    IwBrep(const IwBrep& other);
+    IwBrep& operator=(const IwBrep&) = delete;
+
+    bool IsEmpty() const;
+    int GetFaceCount() const;
+    int GetEdgeCount() const;
+    int GetVertexCount() const;
+    uint32_t GetFaceId(int face) const;
+    void SetFaceId(int face, uint32_t id);
+    double GetTolerance() const;
+
+    IwExtent3d CalculateBoundingBox() const;
+    // Moves the model from the placement's local axes into its frame, scaled first by scale.
+    void Transform(const IwAxis2Placement& placement, double scale = 1.0);
+    // Reflects the model in the XY plane of the placement; its faces then face the other way
+    // (reversing every face turns them back outward).
+    void Mirror(const IwAxis2Placement& plane);
+    // Exchanges U and V of one face, which reverses its normal.
+    void SwapUV(int face);
+    // Appends copies of the given faces of another model (ids kept).
+    IwStatus CopyFaces(const IwBrep& source, const std::vector<int>& faces);
+
+    // Area and enclosed volume; the volume is 0 unless the model bounds a closed region.
+    IwStatus ComputePreciseMassProperties(double tolerance, double& area, double& volume) const;
+    double ComputeFaceArea(int face, double tolerance) const;
+
+    // One polyline per edge (degenerate edges give an empty one), in the kernel's edge order.
+    std::vector<std::vector<IwVector3d>> TessellateEdges(double chordal, double angleDegrees) const;
+    // Triangulates the faces; a limit of 0 is not applied.
+    IwMesh Tessellate(double chordal, double angleDegrees, double maxEdgeLength) const;
+
+    // Closest point of the model to p, among its faces, edges and vertices.
+    IwStatus ClosestPoint(const IwVector3d& p, IwPointSolution& solution) const;
+    // The hit of the line through p along direction nearest to p.
+    IwStatus ProjectAlongDirection(const IwVector3d& p, const IwVector3d& direction, IwPointSolution& solution) const;
+
+    // Our stored record of the model (its geometry and face ids), version-tagged.
+    static constexpr int32_t kRecordVersion = 1;
+    std::string WriteRecord() const;
+    IwStatus ReadRecord(const std::string& record);
+
+    kernel::BrepData& Data() { return *m_data; }
+    const kernel::BrepData& Data() const { return *m_data; }
+
+private:
+    std::unique_ptr<kernel::BrepData> m_data;
+};

@@ -1,0 +1,209 @@
+#include "kernel/IwShape.h"
+
+#include "kernel/BrepData.h"
+
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <IntCurvesFace_ShapeIntersector.hxx>
+#include <NCollection_DataMap.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+struct IwShape::Impl
+{
+    TopoDS_Compound compound;
+    bool empty = true;
+    // Face of the compound -> (model, face index in the model).
+    NCollection_DataMap<TopoDS_Shape, std::pair<int, int>, TopTools_ShapeMapHasher> owners;
+    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+    TopTools_IndexedDataMapOfShapeListOfShape vertexFaces;
+    mutable BRepExtrema_DistShapeShape distance;
+    mutable std::optional<IntCurvesFace_ShapeIntersector> intersector;
+    mutable double intersectorTolerance = -1.0;
+
+    void Decode(int brep, int face, const TopoDS_Face& topoFace, double u, double v, IwShapeSolution& s) const
+    {
+        s.brep = brep;
+        s.face = face;
+        s.u = u;
+        s.v = v;
+        s.normal = kernel::FaceNormal(topoFace, u, v);
+    }
+    bool DecodeFace(const TopoDS_Face& face, double u, double v, IwShapeSolution& s) const
+    {
+        const std::pair<int, int>* owner = owners.Seek(face);
+        if (!owner)
+            return false;
+        Decode(owner->first, owner->second, face, u, v, s);
+        return true;
+    }
+    IntCurvesFace_ShapeIntersector& Intersector(double tolerance) const
+    {
+        if (!intersector || intersectorTolerance != tolerance) {
+            intersector.emplace();
+            intersector->Load(compound, tolerance);
+            intersectorTolerance = tolerance;
+        }
+        return *intersector;
+    }
+    IwStatus LineHit(const gp_Lin& line, double from, double to, IwShapeSolution& s) const;
+};
+
+IwShape::IwShape(const std::vector<const IwBrep*>& breps) : m_impl(std::make_unique<Impl>())
+{
+    BRep_Builder builder;
+    builder.MakeCompound(m_impl->compound);
+    for (int b = 0; b < int(breps.size()); ++b) {
+        const IwBrep* brep = breps[size_t(b)];
+        if (!brep || brep->IsEmpty())
+            continue;
+        const kernel::BrepData& data = brep->Data();
+        for (int f = 0; f < brep->GetFaceCount(); ++f) {
+            const TopoDS_Face& face = data.Face(f);
+            builder.Add(m_impl->compound, face);
+            m_impl->owners.Bind(face, {b, f});
+            m_impl->empty = false;
+        }
+    }
+    if (m_impl->empty)
+        return;
+    TopExp::MapShapesAndAncestors(m_impl->compound, TopAbs_EDGE, TopAbs_FACE, m_impl->edgeFaces);
+    TopExp::MapShapesAndAncestors(m_impl->compound, TopAbs_VERTEX, TopAbs_FACE, m_impl->vertexFaces);
+    m_impl->distance.LoadS2(m_impl->compound);
+}
+
+IwShape::~IwShape() = default;
+
+bool IwShape::IsEmpty() const { return m_impl->empty; }
+
+IwStatus IwShape::ClosestPoint(const IwVector3d& p, IwShapeSolution& s) const
+{
+    if (m_impl->empty)
+        return IW_ERR_GENERAL;
+    Impl& impl = *m_impl;
+    try {
+        impl.distance.LoadS1(BRepBuilderAPI_MakeVertex(kernel::ToPnt(p)).Vertex());
+        if (!impl.distance.Perform() || impl.distance.NbSolution() < 1)
+            return IW_ERR_GENERAL;
+        s.point = kernel::FromXYZ(impl.distance.PointOnShape2(1).XYZ());
+        s.normal = IwVector3d(0, 0, 1);
+        const TopoDS_Shape& support = impl.distance.SupportOnShape2(1);
+        switch (impl.distance.SupportTypeShape2(1)) {
+        case BRepExtrema_IsInFace: {
+            double u, v;
+            impl.distance.ParOnFaceS2(1, u, v);
+            s.onEdge = 0;
+            impl.DecodeFace(TopoDS::Face(support), u, v, s);
+            break;
+        }
+        case BRepExtrema_IsOnEdge: {
+            s.onEdge = 1;
+            double t;
+            impl.distance.ParOnEdgeS2(1, t);
+            const TopoDS_Edge& edge = TopoDS::Edge(support);
+            if (const TopTools_ListOfShape* faces = impl.edgeFaces.Seek(edge); faces && !faces->IsEmpty()) {
+                const TopoDS_Face& face = TopoDS::Face(faces->First());
+                double first, last;
+                // The seam of a closed surface lies inside its face.
+                bool oneFace = true;
+                for (const TopoDS_Shape& other : *faces)
+                    oneFace = oneFace && other.IsSame(face);
+                if (oneFace && BRep_Tool::IsClosed(edge, face))
+                    s.onEdge = 0;
+                Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+                if (!pcurve.IsNull()) {
+                    gp_Pnt2d uv = pcurve->Value(t);
+                    impl.DecodeFace(face, uv.X(), uv.Y(), s);
+                }
+            }
+            break;
+        }
+        case BRepExtrema_IsVertex: {
+            s.onEdge = 1;
+            const TopoDS_Vertex& vertex = TopoDS::Vertex(support);
+            if (const TopTools_ListOfShape* faces = impl.vertexFaces.Seek(vertex); faces && !faces->IsEmpty()) {
+                const TopoDS_Face& face = TopoDS::Face(faces->First());
+                gp_Pnt2d uv = BRep_Tool::Parameters(vertex, face);
+                impl.DecodeFace(face, uv.X(), uv.Y(), s);
+            }
+            break;
+        }
+        }
+    } catch (const Standard_Failure&) {
+        return IW_ERR_GENERAL;
+    }
+    return IW_SUCCESS;
+}
+
+IwStatus IwShape::Impl::LineHit(const gp_Lin& line, double from, double to, IwShapeSolution& s) const
+{
+    try {
+        IntCurvesFace_ShapeIntersector& hits = intersector.value();
+        hits.Perform(line, from, to);
+        if (!hits.IsDone() || hits.NbPnt() < 1)
+            return IW_ERR_GENERAL;
+        int best = 1;
+        for (int i = 2; i <= hits.NbPnt(); ++i)
+            if (std::abs(hits.WParameter(i)) < std::abs(hits.WParameter(best)))
+                best = i;
+        s.point = kernel::FromXYZ(hits.Pnt(best).XYZ());
+        s.onEdge = hits.State(best) == TopAbs_ON ? 1 : 0;
+        if (!DecodeFace(hits.Face(best), hits.UParameter(best), hits.VParameter(best), s))
+            s.normal = IwVector3d(0, 0, 1);
+    } catch (const Standard_Failure&) {
+        return IW_ERR_GENERAL;
+    }
+    return IW_SUCCESS;
+}
+
+IwStatus IwShape::ProjectAlongDirection(const IwVector3d& p, const IwVector3d& direction, double tolerance,
+                                        IwShapeSolution& s) const
+{
+    if (m_impl->empty || direction.Length() < 1e-300)
+        return IW_ERR_GENERAL;
+    m_impl->Intersector(tolerance);
+    gp_Lin line(kernel::ToPnt(p), gp_Dir(direction.x, direction.y, direction.z));
+    return m_impl->LineHit(line, -1e20, 1e20, s);
+}
+
+IwStatus IwShape::IntersectSegment(const IwVector3d& a, const IwVector3d& b, double tolerance,
+                                   IwShapeSolution& s) const
+{
+    IwVector3d d = b - a;
+    double length = d.Length();
+    if (m_impl->empty || length < 1e-300)
+        return IW_ERR_GENERAL;
+    m_impl->Intersector(tolerance);
+    gp_Lin line(kernel::ToPnt(a), gp_Dir(d.x, d.y, d.z));
+    return m_impl->LineHit(line, 0.0, length, s);
+}
+
+IwStatus IwBrep::ClosestPoint(const IwVector3d& p, IwPointSolution& solution) const
+{
+    IwShapeSolution s;
+    IwStatus status = IwShape({this}).ClosestPoint(p, s);
+    if (status == IW_SUCCESS)
+        solution = s;
+    return status;
+}
+
+IwStatus IwBrep::ProjectAlongDirection(const IwVector3d& p, const IwVector3d& direction,
+                                       IwPointSolution& solution) const
+{
+    IwShapeSolution s;
+    IwStatus status = IwShape({this}).ProjectAlongDirection(p, direction, GetTolerance(), s);
+    if (status == IW_SUCCESS)
+        solution = s;
+    return status;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// One searchable shape over several models: closest points, projections along a direction and
+// segment hits, each reported with the model and face it touched. The models are not owned and
+// must outlive the shape; it is built once and answers any number of queries.
+#include "kernel/IwBrep.h"
+
+#include <memory>
+#include <vector>
+
+struct IwShapeSolution : IwPointSolution
+{
+    int brep = -1; // index of the model in the shape's list
+};
+
+class IwShape
+{
+public:
+    explicit IwShape(const std::vector<const IwBrep*>& breps);
+    ~IwShape();
+    IwShape(const IwShape&) = delete;
+    IwShape& operator=(const IwShape&) = delete;
+
+    bool IsEmpty() const;
+    IwStatus ClosestPoint(const IwVector3d& p, IwShapeSolution& solution) const;
+    // The hit of the line through p along direction nearest to p.
+    IwStatus ProjectAlongDirection(const IwVector3d& p, const IwVector3d& direction, double tolerance,
+                                   IwShapeSolution& solution) const;
+    // The hit of the segment from a to b nearest to a.
+    IwStatus IntersectSegment(const IwVector3d& a, const IwVector3d& b, double tolerance,
+                              IwShapeSolution& solution) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};

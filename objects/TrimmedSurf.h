@@ -1,0 +1,116 @@
+#pragma once
+// A CAD surface of the job: one boundary-representation model (trimmed faces, edges, vertices) in
+// the object's own coordinates, placed by its transform. Keeps derived data in step with the
+// model: edge polylines and samples, the local box, cached area and volume, and the faces' mesh
+// for display. Every face carries a job-unique id.
+#include "objects/Blob.h"
+
+#include <memory>
+#include <vector>
+
+class CTView;
+class IwBrep;
+class IwShape;
+struct IwMesh;
+
+class TrimmedSurf : public Blob
+{
+    DECLARE_SERIAL(TrimmedSurf)
+public:
+    // Version of the surface's record: 4 holds our own model record; 0 to 3 hold the original
+    // kernel's private form, which cannot be read.
+    static constexpr BYTE kVersion = 4;
+    static constexpr const char* kSource = "Surfacing\\TrimmedSurf";
+
+    TrimmedSurf();
+    ~TrimmedSurf() override;
+
+    // Takes over the model (may be null).
+    void SetBrep(IwBrep* brep);
+    IwBrep* GetBrep() const { return m_brep.get(); }
+    // A copy of the model placed in job coordinates; the caller owns it. Null without a model.
+    IwBrep* CopyBrepToWorld() const;
+
+    CString GetTypeName() override { return "Surface"; }
+    bool IsSurface() override { return true; }
+    void Serialize(CArchive& ar) override;
+    // Why a stored surface could not be read ("" when it could).
+    const CString& GetLoadProblem() const { return m_loadProblem; }
+
+    void GetBounds(const Transform& transform, Vector& minimum, Vector& maximum) override;
+    bool GetLocation(Vector& location) override;
+    void SetTransform(const Transform& transform) override;
+    // Showing or hiding a surface changes what the job's surface queries see.
+    void SetVisible(bool visible, bool noLayerRefresh) override;
+    // Closest point in job coordinates with the outward normal; face is 1 on an edge or vertex.
+    bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
+    bool ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int& face) override;
+    Blob* Clone() override;
+    // Rebuilds the derived data, then shows the edge samples in pairs as the display model.
+    void UpdateGeometry() override;
+    void ScaleGeometry(double factor) override;
+    // Bakes the placement into the model, reflects it and turns its normals back outward.
+    void Mirror(const Transform& plane) override;
+    bool CanMirror() override { return true; }
+
+    void RebuildDerivedData();
+    void RebuildEdges();
+    // Exchanges U and V of every face, which reverses the normals.
+    void ReverseNormals();
+
+    bool GetArea(double& area);
+    bool GetVolume(double& volume);
+    bool ComputeAreaAndVolume();
+    int GetAreaState() const { return m_areaState; }
+    int GetVolumeState() const { return m_volumeState; }
+
+    // New job-unique ids for every face, from the owning job's counter.
+    void AssignFaceIds();
+    std::vector<unsigned> GetFaceIds() const;
+
+    const std::vector<std::vector<Vector>>& GetEdgePolylines() const { return m_edgePolylines; }
+    const std::vector<Vector>& GetEdgeSamples() const { return m_edgeSamples; }
+    const Vector& GetBoxMin() const { return m_boxMin; }
+    const Vector& GetBoxMax() const { return m_boxMax; }
+    double GetSize() const { return m_size; }
+
+    // ---- Drawing (view/render/items/TrimmedSurfDraw.cpp) ----
+    void Draw(CTView* view) override;
+    // Drops the faces' mesh; with rebuild, tessellates again at once.
+    void InvalidateDisplay(bool rebuild);
+    void BuildFacesList();
+    void EnsureFacesList();
+    bool IsFacesListValid() const { return m_facesValid; }
+    void DrawEdges();
+    // The mesh the faces are drawn from (local coordinates).
+    const IwMesh* GetFacesMesh() const { return m_facesMesh.get(); }
+    // ---- end of drawing ----
+
+private:
+    // The job's tessellation limits, or their defaults without a job.
+    void TessellationLimits(double& edgeAngle, double& chordal, double& maxEdgeLength) const;
+    void InvalidateJobShape();
+    // A cached area or volume by its state: 0 computes, 1 gives it, 2 gives 0 and false.
+    bool CachedValue(int& state, const double& value, double& out);
+    const IwShape* WorldShape();
+
+    std::unique_ptr<IwBrep> m_brep;
+    double m_size = 10.0;
+    int m_edgesBuilt = 0;
+    std::vector<std::vector<Vector>> m_edgePolylines;
+    std::vector<Vector> m_edgeSamples;
+    float m_material[4] = {};
+    std::unique_ptr<IwMesh> m_facesMesh;
+    bool m_facesValid = false;
+    Vector m_boxMax;
+    Vector m_boxMin;
+    double m_area = 0.0;
+    int m_areaState = 0;
+    double m_volume = 0.0;
+    int m_volumeState = 0;
+    CString m_loadProblem;
+    // World-placed copy answering point queries, for the placement it was made with.
+    std::unique_ptr<IwBrep> m_worldBrep;
+    std::unique_ptr<IwShape> m_worldShape;
+    Transform m_worldTransform;
+};

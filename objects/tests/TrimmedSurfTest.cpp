@@ -1,0 +1,223 @@
+#include "SampleModels.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/SurfaceJobParts.h"
+#include "kernel/IwBrep.h"
+#include "objects/TrimmedSurf.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "surfacing/FileChunk.h"
+#include "surfacing/SurfAnalysisShape.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/StoredRecord.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+constexpr double pi = std::numbers::pi;
+
+class TrimmedSurfTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { doc.GetDatabase().CreateDefaultCollection(); }
+    TrimmedSurf& Add(std::unique_ptr<IwBrep> brep)
+    {
+        auto* surface = new TrimmedSurf;
+        surface->SetBrep(brep.release());
+        doc.GetDatabase().GetAt(0)->GetBlobs().Add(surface);
+        surface->UpdateGeometry();
+        surface->AssignFaceIds();
+        return *surface;
+    }
+
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+};
+
+TEST_F(TrimmedSurfTest, AreaAndVolumeAreComputedOnceAndScaleWithTheSurface)
+{
+    TrimmedSurf& solid = Add(sample::Cylinder());
+    double area = 0, volume = 0;
+    ASSERT_TRUE(solid.GetVolume(volume));
+    EXPECT_NEAR(pi * 100 * 30, volume, 1e-6);
+    ASSERT_TRUE(solid.GetArea(area));
+    EXPECT_NEAR(2 * pi * 100 + 2 * pi * 10 * 30, area, 1e-6);
+    solid.ScaleGeometry(2.0);
+    solid.GetArea(area);
+    solid.GetVolume(volume);
+    EXPECT_NEAR(4 * (2 * pi * 100 + 2 * pi * 10 * 30), area, 1e-5);
+    EXPECT_NEAR(8 * pi * 100 * 30, volume, 1e-5);
+
+    TrimmedSurf& sheet = Add(sample::BSplineFace());
+    sheet.ScaleGeometry(2.0); // unknown values stay unknown
+    EXPECT_EQ(0, sheet.GetAreaState());
+    EXPECT_FALSE(sheet.GetVolume(volume)); // computed now: an open sheet encloses nothing
+    EXPECT_EQ(2, sheet.GetVolumeState());
+    EXPECT_FALSE(sheet.GetVolume(volume)); // remembered as failed, and answered as 0
+    EXPECT_EQ(0.0, volume);
+    ASSERT_TRUE(sheet.GetArea(area));
+    EXPECT_NEAR(sheet.GetBrep()->ComputeFaceArea(0, 1e-6), area, 1e-6 * area);
+
+    TrimmedSurf empty;
+    Vector low(1, 1, 1), high(1, 1, 1), location;
+    empty.GetBounds(Transform(), low, high);
+    EXPECT_EQ(Vector(1, 1, 1), low);
+    EXPECT_FALSE(empty.GetArea(area));
+    EXPECT_FALSE(empty.GetLocation(location));
+}
+
+TEST_F(TrimmedSurfTest, DerivedDataFollowsTheModel)
+{
+    TrimmedSurf& plate = Add(sample::PlateWithHole());
+    EXPECT_EQ(Vector(0, 0, 0), plate.GetBoxMin());
+    EXPECT_LT(plate.GetBoxMax().Distance(Vector(100, 60, 5)), 1e-6);
+    EXPECT_EQ(size_t(plate.GetBrep()->GetEdgeCount()), plate.GetEdgePolylines().size());
+    size_t expected = 0;
+    for (const auto& polyline : plate.GetEdgePolylines()) {
+        const size_t step = polyline.size() > 15 ? polyline.size() / 8 : 1;
+        expected += (polyline.size() + step - 1) / step;
+    }
+    EXPECT_EQ(expected, plate.GetEdgeSamples().size());
+    EXPECT_EQ(int(plate.GetEdgeSamples().size() / 2), plate.GetEdgeCount()); // display edges join pairs
+    Transform placed;
+    placed.SetTranslation(10, 0, 0);
+    plate.SetTransform(placed);
+    Vector low(1e9, 1e9, 1e9), high(-1e9, -1e9, -1e9);
+    plate.GetBounds(Transform(), low, high);
+    EXPECT_LT(low.Distance(Vector(10, 0, 0)), 1e-6);
+}
+
+TEST_F(TrimmedSurfTest, TheJobShapeFollowsVisibilityPlacementAndExistence)
+{
+    ShapeManager& shapes = SurfaceJobParts::Of(doc).m_shapes;
+    Vector hit, normal;
+    EXPECT_FALSE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    TrimmedSurf& cylinder = Add(sample::Cylinder());
+    ASSERT_TRUE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    EXPECT_NEAR(30.0, hit.z, 1e-7);
+    Transform raised;
+    raised.SetTranslation(0, 0, 10);
+    cylinder.SetTransform(raised);
+    ASSERT_TRUE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    EXPECT_NEAR(40.0, hit.z, 1e-7);
+    cylinder.SetVisible(false, true);
+    EXPECT_FALSE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    cylinder.SetVisible(true, true);
+    EXPECT_TRUE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+    doc.GetDatabase().RemoveBlob(cylinder.GetRef());
+    EXPECT_FALSE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
+}
+
+TEST_F(TrimmedSurfTest, CloneGivesNewFaceIdsAndKeepsTheSource)
+{
+    doc.m_nNextFaceId = 1;
+    TrimmedSurf& cylinder = Add(sample::Cylinder());
+    EXPECT_EQ((std::vector<unsigned>{1, 2, 3}), cylinder.GetFaceIds());
+    std::unique_ptr<Blob> copy(cylinder.Clone());
+    auto* clone = dynamic_cast<TrimmedSurf*>(copy.get());
+    ASSERT_TRUE(clone);
+    EXPECT_EQ((std::vector<unsigned>{4, 5, 6}), clone->GetFaceIds());
+    EXPECT_EQ((std::vector<unsigned>{1, 2, 3}), cylinder.GetFaceIds());
+    copy->SetOwnerList(nullptr);
+}
+
+TEST_F(TrimmedSurfTest, ProjectionsAndMirrorKeepNormalsOutward)
+{
+    TrimmedSurf& cylinder = Add(sample::Cylinder());
+    Transform placed;
+    placed.SetRotation(Vector(1, 0, 0), 90.0); // the axis along -Y
+    placed.SetTranslation(100, 0, 0);
+    cylinder.SetTransform(placed);
+    Vector hit, normal;
+    int onEdge = -1;
+    ASSERT_TRUE(cylinder.ProjectPointOnFace(Vector(100, -15, 25), hit, normal, onEdge));
+    EXPECT_LT(hit.Distance(Vector(100, -15, 10)), 1e-6);
+    EXPECT_LT(normal.Distance(Vector(0, 0, 1)), 1e-6);
+    EXPECT_EQ(0, onEdge);
+
+    Transform mirror; // the YZ plane
+    mirror.SetAxes(Vector(0, 1, 0), Vector(0, 0, 1), Vector(1, 0, 0));
+    cylinder.Mirror(mirror);
+    EXPECT_TRUE(cylinder.GetTransform().IsIdentity());
+    ASSERT_TRUE(cylinder.ProjectPoint(Vector(-100, -15, 25), hit, normal));
+    EXPECT_LT(hit.Distance(Vector(-100, -15, 10)), 1e-6);
+    EXPECT_LT(normal.Distance(Vector(0, 0, 1)), 1e-6);
+    ASSERT_TRUE(cylinder.ProjectPoint(Vector(-100, 5, 0), hit, normal)); // beyond the cap at y = 0
+    EXPECT_GT(normal.y, 0.99);
+}
+
+TEST_F(TrimmedSurfTest, StoredSurfaceReadsBackWithFacesAndIds)
+{
+    TrimmedSurf& plate = Add(sample::PlateWithHole());
+    RecordBytes bytes = Store(plate);
+    TrimmedSurf read;
+    Load(bytes, read);
+    ASSERT_TRUE(read.GetBrep());
+    EXPECT_TRUE(read.GetLoadProblem().IsEmpty());
+    EXPECT_EQ(plate.GetFaceIds(), read.GetFaceIds());
+    EXPECT_EQ(plate.GetName(), read.GetName());
+
+    TrimmedSurf empty, emptyRead;
+    Load(Store(empty), emptyRead);
+    EXPECT_FALSE(emptyRead.GetBrep() && !emptyRead.GetBrep()->IsEmpty());
+}
+
+TEST_F(TrimmedSurfTest, OriginalKernelFormsAreReportedNeverEntered)
+{
+    ScratchFolder folder;
+    ScratchFolder::Write(folder / "model.bin", "kernel file bytes");
+    FileChunk chunk;
+    ASSERT_TRUE(chunk.LoadFromFile((folder / "model.bin").c_str()));
+    auto legacy = [&](BYTE version) {
+        return StoreRecord([&](CArchive& ar) {
+            TrimmedSurf base;
+            base.SetName("Old");
+            base.Blob::Serialize(ar);
+            ar << version << CString("text") << LONG(1) << LONG(2) << 0.5f;
+            if (version == 0)
+                chunk.Serialize(ar);
+            else
+                ar << LONG(30) << LONG(12345);
+        });
+    };
+    TrimmedSurf chunked;
+    Load(legacy(0), chunked); // the whole record is consumed
+    EXPECT_FALSE(chunked.GetBrep());
+    EXPECT_FALSE(chunked.GetLoadProblem().IsEmpty());
+
+    TrimmedSurf inline2;
+    try {
+        LoadRecord(legacy(2), [&](CArchive& ar) { inline2.Serialize(ar); });
+        FAIL() << "an unreadable kernel form was accepted";
+    } catch (const CArchiveException& e) {
+        EXPECT_NE(std::string(e.what()).find("\"Old\""), std::string::npos);
+    }
+
+    // A damaged model of our own record is reported too, and the job leaves it out with a message.
+    auto cylinder = sample::Cylinder();
+    std::string record = cylinder->WriteRecord();
+    record[4] = 99; // a face count the model does not have
+    RecordBytes damagedBytes = StoreRecord([&](CArchive& ar) {
+        TrimmedSurf base;
+        base.Blob::Serialize(ar);
+        ar << TrimmedSurf::kVersion << LONG(record.size());
+        ar.Write(record.data(), UINT(record.size()));
+    });
+    auto* damaged = new TrimmedSurf;
+    Load(damagedBytes, *damaged);
+    EXPECT_FALSE(damaged->GetBrep());
+    EXPECT_FALSE(damaged->GetLoadProblem().IsEmpty());
+    Add(sample::PlateWithHole()).SetName("Kept");
+    damaged->SetName("Broken");
+    doc.GetDatabase().GetAt(0)->GetBlobs().Add(damaged);
+    ui.AnswerMessageBox(IDOK, "Broken");
+    DropUnreadableSurfaces(doc);
+    CollectionBlobs& blobs = doc.GetDatabase().GetAt(0)->GetBlobs();
+    ASSERT_EQ(1u, blobs.GetSize());
+    EXPECT_EQ("Kept", blobs.BKWObArray<Blob>::GetAt(0)->GetName());
+}
+} // namespace

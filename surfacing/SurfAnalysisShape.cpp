@@ -1,0 +1,190 @@
+#include "surfacing/SurfAnalysisShape.h"
+
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "kernel/IwShape.h"
+#include "objects/Blob.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/StopNow.h"
+#include "platform/ui/CWaitCursor.h"
+#include "surfacing/KernelValues.h"
+
+IMPLEMENT_DYNAMIC(SurfAnalysisShape, CObject)
+
+SurfAnalysisShape::SurfAnalysisShape(const double& tolerance) : m_tolerance(tolerance) {}
+
+SurfAnalysisShape::~SurfAnalysisShape() { Clear(); }
+
+void SurfAnalysisShape::Clear()
+{
+    m_shape.reset();
+    m_breps.clear();
+    m_built = 0;
+}
+
+int SurfAnalysisShape::AddSurface(const TrimmedSurf& surface)
+{
+    if (!surface.GetBrep())
+        return -1;
+    auto copy = std::make_unique<IwBrep>(*surface.GetBrep());
+    copy->Transform(ToPlacement(surface.GetTransform()));
+    m_breps.push_back(std::move(copy));
+    m_built = 0;
+    return int(m_breps.size()) - 1;
+}
+
+int SurfAnalysisShape::AddVisibleJobSurfaces(CollectionArray& database)
+{
+    Clear();
+    CWaitCursor wait;
+    int last = -1;
+    for (unsigned long c = 0; c < database.GetSize() && !StopNow; ++c) {
+        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize() && !StopNow; ++b) {
+            auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
+            if (surface && surface->IsVisible()) {
+                int added = AddSurface(*surface);
+                if (added >= 0)
+                    last = added;
+            }
+        }
+    }
+    m_built = 0;
+    return last;
+}
+
+bool SurfAnalysisShape::BuildFromFaces(const std::vector<FaceRef>& faces, const std::vector<short>& swapFlags)
+{
+    Clear();
+    if (faces.empty())
+        return false;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        const TrimmedSurf* surface = faces[i].surface;
+        if (!surface || !surface->GetBrep())
+            continue;
+        auto copy = std::make_unique<IwBrep>();
+        if (copy->CopyFaces(*surface->GetBrep(), {faces[i].face}) != IW_SUCCESS)
+            continue;
+        if (i < swapFlags.size() && swapFlags[i])
+            copy->SwapUV(copy->GetFaceCount() - 1);
+        copy->Transform(ToPlacement(surface->GetTransform()));
+        m_breps.push_back(std::move(copy));
+    }
+    Build();
+    return true;
+}
+
+void SurfAnalysisShape::RemoveSurface(int index)
+{
+    if (index < 0 || size_t(index) >= m_breps.size())
+        return;
+    m_breps.erase(m_breps.begin() + index);
+    m_shape.reset();
+    m_built = 0;
+}
+
+void SurfAnalysisShape::Build()
+{
+    m_shape.reset();
+    m_built = 0;
+    if (m_breps.empty())
+        return;
+    CWaitCursor wait;
+    std::vector<const IwBrep*> models;
+    for (const auto& brep : m_breps)
+        models.push_back(brep.get());
+    m_shape = std::make_unique<IwShape>(models);
+    m_built = 1;
+}
+
+int SurfAnalysisShape::FindClosestPoint(const Vector& point, Vector& hit, Vector& normal, int* onEdge,
+                                        FaceHitList* faces)
+{
+    if (!m_shape)
+        return 0;
+    Vector found, foundNormal;
+    if (!SurfUtils(m_tolerance).ClosestPointOnShape(*m_shape, point, found, &foundNormal, onEdge, faces))
+        return 0;
+    hit = found;
+    foundNormal.Normalize();
+    normal = foundNormal;
+    return 1;
+}
+
+int SurfAnalysisShape::Query(const Vector& point, double& distance, Vector& result, double offset, int* onEdge)
+{
+    if (!m_shape)
+        return 0;
+    Vector s, n;
+    if (!SurfUtils(m_tolerance).ClosestPointOnShape(*m_shape, point, s, &n, onEdge, nullptr))
+        return 0;
+    n.Normalize();
+    Vector d = point - s;
+    double length = d.Length();
+    Vector u = d;
+    u.Normalize();
+    double sign = u.Dot(n) < 0 ? -1.0 : 1.0;
+    if (offset == 0.0) {
+        distance = length * sign;
+        result = s;
+        return 1;
+    }
+    Vector w = onEdge && *onEdge == 0 ? u * sign : u;
+    result = s + w * offset;
+    Vector e = point - result;
+    distance = e.Length();
+    if (u.Dot(e) < 0)
+        distance = -distance;
+    return 1;
+}
+
+int SurfAnalysisShape::MeasurePoint(const Vector& point, double offset, Vector& hit, Vector& offsetSurfacePoint,
+                                    Vector& offsetPoint, Vector& normal, double& distance, int& onEdge,
+                                    FaceHitList* faces)
+{
+    if (!FindClosestPoint(point, hit, normal, &onEdge, faces))
+        return 0;
+    Blob::CompensateOffset(point, hit, &normal, offset, offsetPoint, offsetSurfacePoint, distance);
+    return 1;
+}
+
+int SurfAnalysisShape::ProjectAlongDirection(const Vector& from, const Vector& towards, Vector& hit,
+                                             Vector& normal, FaceHitList* faces)
+{
+    if (!m_shape)
+        return 0;
+    Vector direction = towards - from;
+    if (!direction.Normalize())
+        return 0;
+    int onEdge = 0;
+    Vector found;
+    if (!SurfUtils(m_tolerance).ProjectAlongDirectionOnShape(*m_shape, from, found, direction, &onEdge, faces))
+        return 0;
+    hit = found;
+    normal = direction;
+    return 1;
+}
+
+int SurfAnalysisShape::IntersectLineSegment(const Vector& start, const Vector& end, Vector& hit, double tolerance)
+{
+    if (!m_shape)
+        return 0;
+    Vector found;
+    if (!SurfUtils(m_tolerance).IntersectSegmentWithShape(*m_shape, start, end, found, tolerance))
+        return 0;
+    hit = found;
+    return 1;
+}
+
+int SurfAnalysisShape::GetExtents(Vector& minimum, Vector& maximum) const
+{
+    if (m_breps.empty())
+        return 0;
+    IwExtent3d extent;
+    for (const auto& brep : m_breps)
+        extent.Add(brep->CalculateBoundingBox());
+    minimum = FromIw(extent.min);
+    maximum = FromIw(extent.max);
+    return 1;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// World-placed copies of trimmed-surface models (or single faces) built into one kernel shape that
+// answers closest-point, measured-point and projection queries. Build before querying: a query
+// answers 0 while no shape was built, and a shape built earlier answers without later additions.
+#include "platform/core/CObject.h"
+#include "surfacing/SurfUtils.h"
+
+#include <memory>
+#include <vector>
+
+class CollectionArray;
+class IwBrep;
+class IwShape;
+class TrimmedSurf;
+class Vector;
+
+class SurfAnalysisShape : public CObject
+{
+    DECLARE_DYNAMIC(SurfAnalysisShape)
+public:
+    explicit SurfAnalysisShape(const double& tolerance);
+    ~SurfAnalysisShape() override;
+    SurfAnalysisShape(const SurfAnalysisShape&) = delete;
+    SurfAnalysisShape& operator=(const SurfAnalysisShape&) = delete;
+
+    void Clear();
+    // Adds a world-placed copy of the surface's model; its index, -1 for a surface without one.
+    int AddSurface(const TrimmedSurf& surface);
+    // Adds every visible trimmed surface of the job, stopping early on a stop request; the index of
+    // the last copy added, -1 when none was.
+    int AddVisibleJobSurfaces(CollectionArray& database);
+    // One copy per face (U and V swapped where its flag is set), then builds; false for no faces.
+    struct FaceRef
+    {
+        const TrimmedSurf* surface;
+        int face;
+    };
+    bool BuildFromFaces(const std::vector<FaceRef>& faces, const std::vector<short>& swapFlags);
+    void RemoveSurface(int index);
+    void Build();
+
+    unsigned GetBrepCount() const { return unsigned(m_breps.size()); }
+    int GetSize() const { return int(m_breps.size()); }
+    bool IsEmpty() const { return m_breps.empty(); }
+    bool IsBuilt() const { return m_built != 0; }
+    // The copy at an index (world placed).
+    const IwBrep& GetBrep(int index) const { return *m_breps[size_t(index)]; }
+
+    // Closest point with its unit normal; 1 when found.
+    virtual int FindClosestPoint(const Vector& point, Vector& hit, Vector& normal, int* onEdge, FaceHitList* faces);
+    // Signed distance of the point and the result point, with an offset applied; 1 when found.
+    virtual int Query(const Vector& point, double& distance, Vector& result, double offset, int* onEdge);
+    int MeasurePoint(const Vector& point, double offset, Vector& hit, Vector& offsetSurfacePoint,
+                     Vector& offsetPoint, Vector& normal, double& distance, int& onEdge, FaceHitList* faces);
+    // The hit of the line from the first point towards the second; 1 when there is one.
+    int ProjectAlongDirection(const Vector& from, const Vector& towards, Vector& hit, Vector& normal,
+                              FaceHitList* faces);
+    // The first hit of the segment between two points; 1 when it meets the shape.
+    int IntersectLineSegment(const Vector& start, const Vector& end, Vector& hit, double tolerance);
+    int GetExtents(Vector& minimum, Vector& maximum) const;
+
+private:
+    const double& m_tolerance;
+    std::vector<std::unique_ptr<IwBrep>> m_breps;
+    std::unique_ptr<IwShape> m_shape;
+    int m_built = 0;
+};

@@ -1,0 +1,75 @@
+#include "surfacing/SurfUtils.h"
+
+#include "kernel/IwError.h"
+#include "kernel/IwShape.h"
+#include "surfacing/KernelValues.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(SurfUtils, CObject)
+
+namespace {
+void Decode(const IwShapeSolution& s, Vector& hit, Vector* normal, int* onEdge, FaceHitList* faces)
+{
+    hit = FromIw(s.point);
+    if (normal)
+        *normal = FromIw(s.normal);
+    if (onEdge)
+        *onEdge = s.onEdge;
+    if (faces && s.face >= 0) {
+        FaceHit touched{std::max(s.brep, 0), s.face};
+        if (std::find(faces->begin(), faces->end(), touched) == faces->end())
+            faces->push_back(touched);
+    }
+}
+} // namespace
+
+long SurfUtils::ClosestPointOnShape(const IwShape& shape, const Vector& point, Vector& hit, Vector* normal,
+                                    int* onEdge, FaceHitList* faces) const
+{
+    IwShapeSolution s;
+    if (shape.ClosestPoint(ToIw(point), s) != IW_SUCCESS) {
+        hit = Vector();
+        if (normal)
+            *normal = Vector();
+        return 0;
+    }
+    Decode(s, hit, normal, onEdge, faces);
+    return IW_SUCCESS;
+}
+
+long SurfUtils::ProjectAlongDirectionOnShape(const IwShape& shape, const Vector& point, Vector& hit,
+                                             Vector& direction, int* onEdge, FaceHitList* faces) const
+{
+    IwShapeSolution s;
+    if (shape.ProjectAlongDirection(ToIw(point), ToIw(direction), m_tolerance, s) != IW_SUCCESS) {
+        hit = Vector();
+        return 0;
+    }
+    Decode(s, hit, &direction, onEdge, faces);
+    return IW_SUCCESS;
+}
+
+long SurfUtils::ClosestPointOnBrep(const IwBrep& brep, const Vector& point, Vector& hit, Vector* normal,
+                                   int* onEdge) const
+{
+    return ClosestPointOnShape(IwShape({&brep}), point, hit, normal, onEdge, nullptr);
+}
+
+long SurfUtils::ProjectAlongDirectionOnBrep(const IwBrep& brep, const Vector& point, Vector& hit, Vector& direction,
+                                            int* onEdge) const
+{
+    return ProjectAlongDirectionOnShape(IwShape({&brep}), point, hit, direction, onEdge, nullptr);
+}
+
+long SurfUtils::IntersectSegmentWithShape(const IwShape& shape, const Vector& a, const Vector& b, Vector& hit,
+                                          double tolerance) const
+{
+    IwShapeSolution s;
+    if (shape.IntersectSegment(ToIw(a), ToIw(b), tolerance, s) != IW_SUCCESS) {
+        hit = Vector();
+        return 0;
+    }
+    hit = FromIw(s.point);
+    return IW_SUCCESS;
+}

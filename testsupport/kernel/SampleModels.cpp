@@ -1,0 +1,158 @@
+#include "SampleModels.h"
+
+#include "kernel/BrepData.h"
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GProp_GProps.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <IGESControl_Controller.hxx>
+#include <IGESControl_Reader.hxx>
+#include <IGESControl_Writer.hxx>
+#include <STEPControl_Reader.hxx>
+#include <STEPControl_Writer.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <gp.hxx>
+#include <gp_Pln.hxx>
+
+namespace sample {
+namespace {
+std::unique_ptr<IwBrep> Wrap(const TopoDS_Shape& shape)
+{
+    auto brep = std::make_unique<IwBrep>();
+    brep->Data().SetShape(shape);
+    return brep;
+}
+
+FaceFigures Figures(const TopoDS_Face& face)
+{
+    FaceFigures figures;
+    GProp_GProps props;
+    BRepGProp::SurfaceProperties(face, props);
+    figures.area = props.Mass();
+    Bnd_Box box;
+    BRepBndLib::AddOptimal(face, box, false, false);
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    figures.box.Add(IwVector3d(x0, y0, z0));
+    figures.box.Add(IwVector3d(x1, y1, z1));
+    return figures;
+}
+} // namespace
+
+std::unique_ptr<IwBrep> PlateWithHole()
+{
+    TopoDS_Shape plate = BRepPrimAPI_MakeBox(100.0, 60.0, 5.0).Shape();
+    TopoDS_Shape hole = BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(50, 30, -1), gp::DZ()), 10.0, 7.0).Shape();
+    return Wrap(BRepAlgoAPI_Cut(plate, hole).Shape());
+}
+
+std::unique_ptr<IwBrep> Cylinder() { return Wrap(BRepPrimAPI_MakeCylinder(10.0, 30.0).Shape()); }
+
+std::unique_ptr<IwBrep> BSplineFace()
+{
+    TColgp_Array2OfPnt poles(1, 4, 1, 4);
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 4; ++j) {
+            double bump = (i == 2 || i == 3) && (j == 2 || j == 3) ? 12.0 : 0.0;
+            poles(i, j) = gp_Pnt((i - 1) * 50.0 / 3, (j - 1) * 50.0 / 3, bump + 2.0 * i - j);
+        }
+    TColStd_Array1OfReal knots(1, 2);
+    knots(1) = 0.0;
+    knots(2) = 1.0;
+    TColStd_Array1OfInteger multiplicities(1, 2);
+    multiplicities(1) = multiplicities(2) = 4;
+    Handle(Geom_BSplineSurface) surface =
+        new Geom_BSplineSurface(poles, knots, knots, multiplicities, multiplicities, 3, 3);
+    return Wrap(BRepBuilderAPI_MakeFace(surface, 0.1, 0.9, 0.15, 0.85, 1e-7).Face());
+}
+
+std::unique_ptr<IwBrep> FaceGrid(int rows, int columns)
+{
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            builder.Add(compound, BRepBuilderAPI_MakeFace(gp_Pln(gp_Pnt(0, 0, 0.05 * ((r + c) % 3)), gp::DZ()),
+                                                          c * 10.0, c * 10.0 + 10.0, r * 10.0, r * 10.0 + 10.0)
+                                      .Face());
+    return Wrap(compound);
+}
+
+bool Write(const std::vector<const IwBrep*>& models, const std::string& path, Format format)
+{
+    if (format == Format::Iges) {
+        IGESControl_Controller::Init();
+        IGESControl_Writer writer("MM", 0);
+        for (const IwBrep* model : models)
+            writer.AddShape(model->Data().shape);
+        writer.ComputeModel();
+        return writer.Write(path.c_str());
+    }
+    STEPControl_Writer writer;
+    for (const IwBrep* model : models)
+        if (writer.Transfer(model->Data().shape, STEPControl_AsIs) != IFSelect_RetDone)
+            return false;
+    return writer.Write(path.c_str()) == IFSelect_RetDone;
+}
+
+std::vector<FaceFigures> ReadFaces(const std::string& path, Format format)
+{
+    TopoDS_Shape shape;
+    if (format == Format::Iges) {
+        IGESControl_Reader reader;
+        if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
+            return {};
+        reader.TransferRoots();
+        shape = reader.OneShape();
+    } else {
+        STEPControl_Reader reader;
+        if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
+            return {};
+        reader.TransferRoots();
+        shape = reader.OneShape();
+    }
+    std::vector<FaceFigures> faces;
+    for (TopExp_Explorer it(shape, TopAbs_FACE); it.More(); it.Next())
+        faces.push_back(Figures(TopoDS::Face(it.Current())));
+    return faces;
+}
+
+std::vector<FaceFigures> Faces(const IwBrep& model)
+{
+    std::vector<FaceFigures> faces;
+    for (int f = 0; f < model.GetFaceCount(); ++f)
+        faces.push_back(Figures(model.Data().Face(f)));
+    return faces;
+}
+
+std::vector<IwVector3d> SampleFace(const IwBrep& model, int face, int n)
+{
+    const TopoDS_Face& topoFace = model.Data().Face(face);
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(topoFace, u0, u1, v0, v1);
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(topoFace);
+    std::vector<IwVector3d> points;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            gp_Pnt p = surface->Value(u0 + (u1 - u0) * i / (n - 1), v0 + (v1 - v0) * j / (n - 1));
+            points.emplace_back(p.X(), p.Y(), p.Z());
+        }
+    return points;
+}
+
+} // namespace sample

@@ -1,0 +1,38 @@
+#pragma once
+// Small models made with Open CASCADE for the tests, the files its own writers make of them, and
+// figures read from such files by Open CASCADE directly, to compare imports against.
+#include "kernel/IwBrep.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sample {
+
+// A 100 x 60 x 5 plate with a hole of radius 10 through its middle (a solid, in millimetres).
+std::unique_ptr<IwBrep> PlateWithHole();
+// A solid cylinder of radius 10 and height 30 on the XY plane.
+std::unique_ptr<IwBrep> Cylinder();
+// One free-form face on a bicubic B-spline surface over about 50 x 50, trimmed inside its domain.
+std::unique_ptr<IwBrep> BSplineFace();
+// A sheet of rows x columns square faces, for sizing.
+std::unique_ptr<IwBrep> FaceGrid(int rows, int columns);
+
+enum class Format { Iges, Step };
+// Writes the models with Open CASCADE's writer in millimetres; false when it fails.
+bool Write(const std::vector<const IwBrep*>& models, const std::string& path, Format format);
+
+struct FaceFigures
+{
+    double area = 0.0;
+    IwExtent3d box;
+};
+// Every face of the file as Open CASCADE reads it directly, in millimetres.
+std::vector<FaceFigures> ReadFaces(const std::string& path, Format format);
+// Figures of the faces of a model.
+std::vector<FaceFigures> Faces(const IwBrep& model);
+
+// Points of one face's surface on an n x n grid of its parameter range.
+std::vector<IwVector3d> SampleFace(const IwBrep& model, int face, int n);
+
+} // namespace sample

@@ -1,0 +1,102 @@
+// A trimmed surface drawn in the 3-D view: its faces from the mesh the kernel made of them, its
+// edges from the object's edge polylines, both in the object's own coordinates under its placement.
+#include <GL/gl.h>
+
+#include "document/CTDoc.h"
+#include "document/display/GLBackground.h"
+#include "kernel/IwBrep.h"
+#include "objects/TrimmedSurf.h"
+#include "view/CTView.h"
+
+namespace
+{
+constexpr BYTE kWireframe = 2;
+constexpr BYTE kSolid = 4;
+constexpr BYTE kHiddenLine = 5;
+constexpr BYTE kSolidWithEdges = 6;
+
+void MultiplyPlacement(const Transform& placement)
+{
+    GLdouble matrix[16];
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            matrix[column * 4 + row] = placement.Get(row, column);
+    glMultMatrixd(matrix);
+}
+
+void DrawMesh(const IwMesh& mesh)
+{
+    glBegin(GL_TRIANGLES);
+    for (const auto& triangle : mesh.triangles) {
+        for (int node : triangle) {
+            const IwVector3d& n = mesh.normals[size_t(node)];
+            const IwVector3d& p = mesh.nodes[size_t(node)];
+            glNormal3d(n.x, n.y, n.z);
+            glVertex3d(p.x, p.y, p.z);
+        }
+    }
+    glEnd();
+}
+} // namespace
+
+void TrimmedSurf::Draw(CTView* view)
+{
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    CTDoc* document = view->GetDocument();
+    const GLBackground& background = document->GetBackground();
+    const COLORREF color = IsHighlighted() ? background.GetContrastColor() : m_color.GetColorRef();
+    view->SetMaterialColor(color, 1.0f, 75.0f);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    MultiplyPlacement(m_transform);
+    glDisable(GL_CULL_FACE);
+    glShadeModel(GL_SMOOTH);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, document->m_bOneSidedLighting ? GL_FALSE : GL_TRUE);
+    glEnable(GL_LIGHTING);
+
+    const BYTE mode = view->GetDisplayMode();
+    const bool shaded = AreFacesShown();
+    if ((mode == kSolid || mode == kHiddenLine || mode == kSolidWithEdges) && shaded && m_brep) {
+        if (mode == kHiddenLine) {
+            COLORREF main = background.GetMainColor();
+            GLfloat base[4] = {GetRValue(main) / 255.0f, GetGValue(main) / 255.0f, GetBValue(main) / 255.0f, 1.0f};
+            glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE, base);
+            glMaterialfv(GL_FRONT_AND_BACK, GL_SPECULAR, base);
+            glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, base);
+            glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, 0.0f);
+            glShadeModel(GL_FLAT);
+            glEnable(GL_POLYGON_OFFSET_FILL);
+        }
+        EnsureFacesList();
+        if (m_facesMesh)
+            DrawMesh(*m_facesMesh);
+        if (mode == kHiddenLine) {
+            glDisable(GL_POLYGON_OFFSET_FILL);
+            glShadeModel(GL_SMOOTH);
+        }
+    }
+    if (mode == kWireframe || mode == kHiddenLine || mode == kSolidWithEdges || !shaded) {
+        GLfloat edge[4] = {GetRValue(color) / 255.0f, GetGValue(color) / 255.0f, GetBValue(color) / 255.0f, 1.0f};
+        glColor4fv(edge);
+        glLineWidth(mode == kHiddenLine || mode == kSolidWithEdges ? 2.0f : 1.0f);
+        DrawEdges();
+    }
+    glPopMatrix();
+    glPopAttrib();
+}
+
+void TrimmedSurf::DrawEdges()
+{
+    if (!m_edgesBuilt || !m_brep)
+        return;
+    glDisable(GL_LIGHTING);
+    glBegin(GL_LINES);
+    for (const auto& polyline : m_edgePolylines) {
+        for (size_t i = 1; i < polyline.size(); ++i) {
+            glVertex3f(GLfloat(polyline[i - 1].x), GLfloat(polyline[i - 1].y), GLfloat(polyline[i - 1].z));
+            glVertex3f(GLfloat(polyline[i].x), GLfloat(polyline[i].y), GLfloat(polyline[i].z));
+        }
+    }
+    glEnd();
+    glEnable(GL_LIGHTING);
+}
