@@ -2,7 +2,7 @@
 // "CAD Import Options": which entity kinds an import makes, the group for its points and whether
 // blanked entities are dropped.
 #include "platform/ui/CDialog.h"
-#include "res/CadResources.h"
+#include "res/resource.h"
 
 struct CADFlags;
 

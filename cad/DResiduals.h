@@ -2,7 +2,7 @@
 // A modal list of text lines under a heading, closed with OK or Cancel.
 #include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
-#include "res/CadResources.h"
+#include "res/resource.h"
 
 class DResiduals : public CDialog
 {

@@ -685,3 +685,23 @@ inline constexpr UINT IDC_BATCH_GROUP_SUFFIX = 7031;
 inline constexpr UINT IDC_BATCH_TARGET_SUFFIX = 7032;
 inline constexpr UINT IDC_BATCH_DRIVE_TOLERANCE = 7033;
 inline constexpr UINT IDC_BATCH_RAMP_START_ZONE = 7034;
+// "CAD Import Options" and the residuals list of an import.
+inline constexpr UINT IDD_CAD_IMPORT_OPTIONS = 359;
+inline constexpr UINT IDD_RESIDUALS = 509;
+inline constexpr UINT IDC_CAD_NOTE_1 = 5231;
+inline constexpr UINT IDC_CAD_NOTE_2 = 5232;
+inline constexpr UINT IDC_CAD_NOTE_3 = 5233;
+// Shares 4109 with IDC_CONFIRM_REPLACE: a check of another dialog.
+inline constexpr UINT IDC_CAD_POINTS = 4109;
+// Shares 4312 with IDC_LOW_LIMIT: an entry of another dialog.
+inline constexpr UINT IDC_CAD_GROUP_NAME = 4312;
+// Shares 4110 with IDC_BFP_APPEND_REPORT: a check of another dialog.
+inline constexpr UINT IDC_CAD_LINES = 4110;
+inline constexpr UINT IDC_CAD_SURFACES = 4111;
+inline constexpr UINT IDC_CAD_FRAMES = 4112;
+inline constexpr UINT IDC_CAD_ANNOTATIONS = 4164;
+inline constexpr UINT IDC_CAD_CIRCLES = 4167;
+inline constexpr UINT IDC_CAD_CURVES = 4169;
+inline constexpr UINT IDC_CAD_IGNORE_NO_SHOWS = 4174;
+inline constexpr UINT IDC_CAD_PLANES = 4177;
+inline constexpr UINT IDC_RESIDUALS_LIST = 4401;
