@@ -70,7 +70,7 @@ CTDoc::~CTDoc()
     if (currentDoc == this)
         currentDoc = nullptr;
     DeleteContents();
-    SurfaceJobParts::Release(*this);
+    m_pSurfaceParts.reset();
 }
 
 void CTDoc::UpdateTree()

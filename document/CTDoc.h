@@ -49,6 +49,7 @@ class ScaleBarWrapper;
 class ShotGraphicsOptions;
 class StrakelModuleWrapper;
 class SurfProjOpts;
+class SurfaceJobParts;
 class TessOptions;
 class TextBox;
 class ToleranceColorZones;
@@ -734,6 +735,8 @@ public:
     int m_nJobOption40 = 1;
     std::unique_ptr<VectorContainerDisplayOpt> m_pVectorGroupDisplayOpt;
     std::unique_ptr<SurfProjOpts> m_pSurfProjOpts;
+    // What the trimmed surfaces and CAD imports keep for the job (made on first use).
+    std::unique_ptr<SurfaceJobParts> m_pSurfaceParts;
     CStringArray m_objectSourceNames;
     int m_bMoveObjectsWithInstrument = 1;
     int m_nDecimalPlaces = 4;

@@ -9,17 +9,10 @@
 #include "platform/ui/CWinApp.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 
 namespace {
-std::map<const CTDoc*, std::unique_ptr<SurfaceJobParts>>& Parts()
-{
-    static std::map<const CTDoc*, std::unique_ptr<SurfaceJobParts>> parts;
-    return parts;
-}
-
 std::mutex& FaceIdLock()
 {
     static std::mutex lock;
@@ -41,19 +34,15 @@ SurfaceJobParts::SurfaceJobParts(CTDoc& document) : m_shapes(document, m_dSurfac
 
 SurfaceJobParts& SurfaceJobParts::Of(CTDoc& document)
 {
-    auto& parts = Parts()[&document];
-    if (!parts)
-        parts = std::make_unique<SurfaceJobParts>(document);
-    return *parts;
+    if (!document.m_pSurfaceParts)
+        document.m_pSurfaceParts = std::make_unique<SurfaceJobParts>(document);
+    return *document.m_pSurfaceParts;
 }
 
 SurfaceJobParts* SurfaceJobParts::Find(const CTDoc& document)
 {
-    auto found = Parts().find(&document);
-    return found == Parts().end() ? nullptr : found->second.get();
+    return document.m_pSurfaceParts.get();
 }
-
-void SurfaceJobParts::Release(CTDoc& document) { Parts().erase(&document); }
 
 int NextFaceId(CTDoc& document)
 {

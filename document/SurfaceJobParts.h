@@ -1,6 +1,6 @@
 #pragma once
 // The parts of a job that its trimmed surfaces and CAD imports keep beside the document: the CAD
-// import flags, the surface tolerance and the job's surface-analysis shape, one set per document.
+// import flags, the surface tolerance and the job's surface-analysis shape; the document owns them.
 // Also the document-wide services of the surfaces: face ids, the snapshot that tells the surfaces
 // an import added, and the surfaces that could not be read from the job file.
 #include "document/CADFlags.h"
@@ -17,11 +17,10 @@ public:
     SurfaceJobParts(const SurfaceJobParts&) = delete;
     SurfaceJobParts& operator=(const SurfaceJobParts&) = delete;
 
-    // The document's parts, made on first use; released with the document.
+    // The document's parts, made on first use.
     static SurfaceJobParts& Of(CTDoc& document);
     // The document's parts when it has any, without making them.
     static SurfaceJobParts* Find(const CTDoc& document);
-    static void Release(CTDoc& document);
 
     CADFlags m_cadFlags;
     // Tolerance of the point-to-surface queries (job units).
