@@ -62,6 +62,42 @@ inline Read ReadPoint(IGDTObject* datum, bool actual, CPoint& point)
     }
     return Read::Unreachable;
 }
+// The weaker of two reads: unreachable before unusable before usable.
+inline Read Worst(Read a, Read b)
+{
+    return a < b ? a : b;
+}
+
+// The constrained refits of the actual definition, by the feature or the pattern standing as it.
+inline CLine RefitAxis(IGDTObject* datum, const CVector& direction)
+{
+    CLine line;
+    if (auto* axis = PatternMembers::Answer<ISupportDatumLine>(datum, GDTIds::DatumLine))
+        line = axis->FitActualAxisWithDirection(direction);
+    else if (auto* pattern = DatumPatternOf(datum))
+        line = pattern->FitActualAxisWithDirection(direction);
+    return CLine(line.GetPoint(), line.GetDirection());
+}
+
+inline CPlane RefitPlaneWithNormal(IGDTObject* datum, const CPlane& first, const CPlane& second, const CVector& a,
+                                   const CVector& b)
+{
+    if (auto* face = PatternMembers::Answer<ISupportDatumPlane>(datum, GDTIds::DatumPlane))
+        return face->FitActualPlaneWithNormal(first, second, a, b);
+    if (auto* pattern = DatumPatternOf(datum))
+        return pattern->FitActualPlaneWithNormal(first, second, a, b);
+    return CPlane();
+}
+
+inline CPlane RefitPlaneParallelTo(IGDTObject* datum, const CPlane& plane, const CVector& w)
+{
+    if (auto* face = PatternMembers::Answer<ISupportDatumPlane>(datum, GDTIds::DatumPlane))
+        return face->FitActualPlaneParallelTo(plane, w);
+    if (auto* pattern = DatumPatternOf(datum))
+        return pattern->FitActualPlaneParallelTo(plane, w);
+    return CPlane();
+}
+
 // What a datum-shift entry's feature stands as: the last of plane, axis and point it answers.
 inline int EntryKind(IGDTObject* feature)
 {

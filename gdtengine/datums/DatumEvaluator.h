@@ -1,9 +1,11 @@
 #pragma once
 
 #include "gdtengine/model/GDTObject.h"
+#include "gdtengine/model/Plane.h"
 #include "gdtengine/model/Transform.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace GDTAnalysis
@@ -11,6 +13,10 @@ namespace GDTAnalysis
 
 class CGDTPattern;
 class IGDTWithDatums;
+namespace FrameStages
+{
+struct NominalFrame;
+}
 
 // What a datum feature stands as.
 enum DatumKind { NoDatum = 0, PlaneDatum = 1, AxisDatum = 2, PointDatum = 3, PatternDatum = 4, OtherDatum = 5 };
@@ -171,8 +177,80 @@ private:
     bool ValidateKinds(bool actual);
     bool ComputeFrameCase0(int pass);
     bool ComputeFrameCase11(int pass);
+    bool ComputeFrameCase12(int pass);
+    bool ComputeFrameCase13(int pass);
+    bool ComputeFrameCase14(int pass);
+    bool ComputeFrameCase15(int pass);
+    bool ComputeFrameCase16(int pass);
+    bool ComputeFrameCase17(int pass);
+    bool ComputeFrameCase18(int pass);
+    bool ComputeFrameCase19(int pass);
+    bool ComputeFrameCase110(int pass);
+    bool ComputeFrameCase111(int pass);
+    bool ComputeFrameCase112(int pass);
+    bool ComputeFrameCase113(int pass);
+    bool ComputeFrameCase114(int pass);
+    // Frames whose origin and Z a primary point and its secondary, or a primary axis and a
+    // secondary point, fix: the turn about Z kept near the nominal frame's; X toward the point of
+    // a level; X along the tertiary plane; X by the tertiary axis's direction, or its position
+    // when it runs along Z.
+    bool PointFreeTurnFrame(int pass, int primaryKind, int secondaryKind);
+    bool PointTowardFrame(int pass, int primaryKind, int secondaryKind, int towardLevel);
+    bool PointAndPlaneFrame(int pass, int primaryKind, int secondaryKind);
+    bool PointAxisFrame(int pass, int primaryKind, int secondaryKind);
     bool ComputeFrameCase21(int pass);
+    bool ComputeFrameCase22(int pass);
+    bool ComputeFrameCase23(int pass);
+    bool ComputeFrameCase24(int pass);
+    bool ComputeFrameCase25(int pass);
+    bool ComputeFrameCase26(int pass);
+    bool ComputeFrameCase27(int pass);
+    bool ComputeFrameCase28(int pass);
+    bool ComputeFrameCase29(int pass);
+    bool ComputeFrameCase210(int pass);
+    bool ComputeFrameCase211(int pass);
+    bool ComputeFrameCase212(int pass);
+    bool ComputeFrameCase213(int pass);
+    bool ComputeFrameCase214(int pass);
+    bool ComputeFrameCase215(int pass);
+    bool ComputeFrameCase216(int pass);
+    bool ComputeFrameCase217(int pass);
+    bool ComputeFrameCase218(int pass);
+    bool ComputeFrameCase219(int pass);
+    bool ComputeFrameCase220(int pass);
+    // The secondary plane refit with its normal along the measured axis.
+    CPlane RefitSecondarySquareTo(const CLine& axis);
     bool ComputeFrameCase31(int pass);
+    bool ComputeFrameCase32(int pass);
+    bool ComputeFrameCase33(int pass);
+    bool ComputeFrameCase34(int pass);
+    bool ComputeFrameCase35(int pass);
+    bool ComputeFrameCase36(int pass);
+    bool ComputeFrameCase37(int pass);
+    bool ComputeFrameCase38(int pass);
+    bool ComputeFrameCase39(int pass);
+    bool ComputeFrameCase310(int pass);
+    bool ComputeFrameCase311(int pass);
+    bool ComputeFrameCase312(int pass);
+    bool ComputeFrameCase313(int pass);
+    bool ComputeFrameCase314(int pass);
+    // The secondary axis refit along its nominal direction carried into the actual orientation.
+    CLine RefitSecondaryAxis(const FrameStages::NominalFrame& nominal, const CVector& direction,
+                             const CTransform& orientation);
+    bool ComputeFrameCase315(int pass);
+    bool ComputeFrameCase316(int pass);
+    bool ComputeFrameCase317(int pass);
+    bool ComputeFrameCase318(int pass);
+    // The secondary plane refit square to the actual primary, as the nominal planes stand.
+    CPlane RefitSecondaryPlane(const FrameStages::NominalFrame& nominal, const CVector& normal, const CPlane& primary,
+                               const CTransform& orientation);
+    // The origin that the tertiary gives on the line where the primary and secondary planes meet,
+    // from the nominal or the actual definitions (with the secondary refit, and the nominal frame
+    // and actual orientation to refit the tertiary); false when it has none.
+    using PlanesOrigin =
+        std::function<bool(bool actual, const CPlane& primary, const CPlane& secondary, const CLine& line,
+                           const FrameStages::NominalFrame& nominal, const CTransform& orientation, CPoint& origin)>;
+    bool ComputeTwoPlaneFrame(int pass, bool tertiaryUsable, const PlanesOrigin& originOf);
     // Stores a built frame with its pass flag.
     bool StoreFrame(int pass, const CTransform& frame, bool built = true);
     // The candidate replaced by the frame at its image of the origin, clocked towards the datum

@@ -53,6 +53,20 @@ public:
     virtual void ClassifyAxes(bool& allAxes, bool& parallel, bool& coaxial) = 0;
     virtual CPlane GetNominalDatumPlane() = 0;
     virtual CPlane GetActualDatumPlane() = 0;
+    // The measured axis as it is: a pattern's axis is not refit to a direction.
+    virtual CLine FitActualAxisWithDirection(const CVector&) { return GetActualDatumAxis(); }
+    // The actual plane turned about its own point to the normal unit(a x b), or to the normal
+    // perpendicular to w, agreeing with the measured normal.
+    virtual CPlane FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b)
+    {
+        const CPlane actual = GetActualDatumPlane();
+        return PlaneAgreeing(actual.GetPoint(), CUnitVector(a.Cross(b)), actual.GetNormal());
+    }
+    virtual CPlane FitActualPlaneParallelTo(const CPlane&, const CVector& w)
+    {
+        const CPlane actual = GetActualDatumPlane();
+        return PlaneAgreeing(actual.GetPoint(), NormalAcross(w, actual.GetNormal()), actual.GetNormal());
+    }
 };
 
 class CGDTPattern : public IGDTPattern, public IGDTSubFeatures, public ISupportDatumPattern

@@ -5,6 +5,50 @@
 namespace GDTAnalysis
 {
 
+CPlane PlaneAgreeing(const CPoint& point, const CVector& normal, const CVector& reference)
+{
+    return CPlane(point, normal.Dot(reference) < 0.0 ? normal * -1.0 : normal);
+}
+
+CVector NormalAcross(const CVector& w, const CVector& normal)
+{
+    return w.Cross(normal).Cross(w);
+}
+
+namespace
+{
+// The actual plane, or the nominal one when the actual is not defined.
+CPlane ActualOrNominal(ISupportDatumPlane& face)
+{
+    CPlane plane;
+    face.GetActualDatumPlane(plane);
+    if (!plane.IsValid())
+        face.GetNominalDatumPlane(plane);
+    return plane;
+}
+} // namespace
+
+CPlane ISupportDatumPlane::FitActualPlaneWithNormal(const CPlane&, const CPlane&, const CVector& a, const CVector& b)
+{
+    const CPlane base = ActualOrNominal(*this);
+    return PlaneAgreeing(base.GetPoint(), CUnitVector(a.Cross(b)), base.GetNormal());
+}
+
+CPlane ISupportDatumPlane::FitActualPlaneParallelTo(const CPlane&, const CVector& w)
+{
+    const CPlane base = ActualOrNominal(*this);
+    return PlaneAgreeing(base.GetPoint(), NormalAcross(w, base.GetNormal()), base.GetNormal());
+}
+
+CLine ISupportDatumLine::FitActualAxisWithDirection(const CVector& u)
+{
+    CLine axis;
+    GetActualDatumAxis(axis);
+    if (!axis.IsValid())
+        GetNominalDatumAxis(axis);
+    return CLine(axis.GetPoint(), u);
+}
+
 bool IGDTSubFeatures::SetSubFeatures(const std::vector<IGDTObject*>& features, const std::vector<int>& values)
 {
     if (features.size() != values.size())

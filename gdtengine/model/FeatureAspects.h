@@ -54,6 +54,11 @@ public:
     virtual bool ConstructPoints(bool actual, std::vector<CPoint>& out) = 0;
 };
 
+// The plane through the point with the normal turned to agree with `reference`.
+CPlane PlaneAgreeing(const CPoint& point, const CVector& normal, const CVector& reference);
+// The normal made perpendicular to w: (w x normal) x w.
+CVector NormalAcross(const CVector& w, const CVector& normal);
+
 // A face that can serve as a datum plane.
 class ISupportDatumPlane : public CGDTSupports
 {
@@ -64,6 +69,13 @@ public:
     // The corners of the rectangle that bounds the measured points in the actual plane; false
     // without a plane or points.
     virtual bool GetExtentCorners(CPoint& c1, CPoint& c2, CPoint& c3, CPoint& c4) = 0;
+    // The actual plane with its normal fixed to unit(a x b), agreeing with the measured normal.
+    // Without a fit of the measured points: through the actual plane's point (the nominal one
+    // when there is no actual plane).
+    virtual CPlane FitActualPlaneWithNormal(const CPlane& first, const CPlane& second, const CVector& a,
+                                            const CVector& b);
+    // The actual plane with its normal kept perpendicular to w, agreeing with the measured normal.
+    virtual CPlane FitActualPlaneParallelTo(const CPlane& plane, const CVector& w);
 };
 
 // A feature that can serve as a datum axis.
@@ -75,6 +87,9 @@ public:
     virtual void GetActualDatumAxis(CLine& line) = 0;
     // Two points on the actual axis that bound the feature; false when it has none.
     virtual bool GetDatumAxisExtent(CPoint& first, CPoint& second) = 0;
+    // The actual axis with its direction fixed to u. Without a fit of the measured points: the
+    // line along u through the actual axis point (the nominal one when there is no actual axis).
+    virtual CLine FitActualAxisWithDirection(const CVector& u);
 };
 
 // A feature that can serve as a datum point.

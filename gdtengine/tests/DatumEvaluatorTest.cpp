@@ -235,7 +235,7 @@ TEST(DatumFrames, AFrameThatWasNotBuiltFailsItsPass)
     ExpectFrame(evaluator.GetFrame0(), CPoint(), X, Y, Z);
     EXPECT_FALSE(evaluator.ComputeDatumFrame(1, 21));
     EXPECT_FALSE(evaluator.IsPass1Done());
-    EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 318)) << "a combination without its frame";
+    EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 99)) << "no such combination";
 }
 
 TEST(DatumFrames, AnOverrideFrameReplacesTheFrameAndFixesEverything)

@@ -1,0 +1,53 @@
+#pragma once
+// What the two-stage frame routines share: the nominal frame and carrying its directions over.
+
+#include "gdtengine/model/Constructions.h"
+#include "gdtengine/model/Transform.h"
+
+namespace GDTAnalysis::FrameStages
+{
+
+// Directions within 5 degrees of parallel, and of perpendicular (1 - cos 5 degrees).
+constexpr double ParallelCosine = 0.9961946980917455;
+constexpr double PerpendicularCosine = 0.003805301908254468;
+
+inline CVector Column(const CTransform& frame, int column)
+{
+    return CVector(frame.GetElement(column), frame.GetElement(column + 3), frame.GetElement(column + 6));
+}
+
+// The frame built from the nominal definitions, the identity until built, with its axes.
+struct NominalFrame {
+    CTransform frame;
+    bool built = false;
+    CVector x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
+
+    void Build(const CPoint& origin, const CVector& xAxis, const CVector& yAxis)
+    {
+        frame = CTransform(origin, xAxis, yAxis);
+        x = Column(frame, 0), y = Column(frame, 1), z = Column(frame, 2);
+        built = true;
+    }
+    // A nominal direction re-expressed in the actual orientation.
+    CVector Carry(const CVector& direction, const CTransform& actualOrientation) const
+    {
+        return direction.InverseTransform(frame).Transform(actualOrientation);
+    }
+};
+
+// The orientation of actual axes, at the part origin.
+inline CTransform Orientation(const CVector& x, const CVector& y)
+{
+    return CTransform(CPoint(), x, y);
+}
+
+// The first point of a construction; false when it has none.
+inline bool First(const PointList& points, CPoint& point)
+{
+    if (points.empty())
+        return false;
+    point = points.front();
+    return true;
+}
+
+} // namespace GDTAnalysis::FrameStages
