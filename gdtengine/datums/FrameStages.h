@@ -1,15 +1,15 @@
 #pragma once
 // What the two-stage frame routines share: the nominal frame and carrying its directions over.
 
+#include "gdtengine/datums/DatumTolerances.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/Transform.h"
 
 namespace GDTAnalysis::FrameStages
 {
 
-// Directions within 5 degrees of parallel, and of perpendicular (1 - cos 5 degrees).
-constexpr double ParallelCosine = 0.9961946980917455;
-constexpr double PerpendicularCosine = 0.003805301908254468;
+using DatumTolerances::ParallelCosine;
+using DatumTolerances::PerpendicularCosine;
 
 inline CVector Column(const CTransform& frame, int column)
 {
