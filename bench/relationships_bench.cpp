@@ -21,7 +21,7 @@
 
 namespace
 {
-constexpr int kPoints = 1'000'000;
+constexpr int kJobPoints = 1'000'000;
 constexpr int kObjects = 1'000;
 constexpr int kScannedPoints = 10'000;
 
@@ -62,8 +62,8 @@ struct BenchJob {
             collection.GetBlobs().Add(object);
             objects.Add(object->GetRef());
         }
-        points.reserve(kPoints);
-        for (int i = 0; i < kPoints; ++i)
+        points.reserve(kJobPoints);
+        for (int i = 0; i < kJobPoints; ++i)
             points.emplace_back(at(random), at(random), at(random));
     }
     ~BenchJob() { SetCurrentDoc(nullptr); }
@@ -90,7 +90,7 @@ void QueryIndex(benchmark::State& state, bool planes)
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(int64_t(state.iterations()) * kPoints);
+    state.SetItemsProcessed(int64_t(state.iterations()) * kJobPoints);
 }
 
 void ScanEveryObject(benchmark::State& state, bool planes)
@@ -132,12 +132,12 @@ void EvaluatePointsToObjects(benchmark::State& state)
     groups.Add(group->GetRef());
     PointsToObjectsRel* relationship = nullptr;
     CreateGroupsToObjectsRel(job.doc, "", "Bench", groups, job.objects, SurfProjOpts(), &relationship);
-    relationship->GetSubSampler().Set(SubSampler::everyIth, 1, kPoints);
+    relationship->GetSubSampler().Set(SubSampler::everyIth, 1, kJobPoints);
     for (auto _ : state) {
         relationship->InvalidateIndex();
         benchmark::DoNotOptimize(relationship->Evaluate());
     }
-    state.SetItemsProcessed(int64_t(state.iterations()) * kPoints);
+    state.SetItemsProcessed(int64_t(state.iterations()) * kJobPoints);
 }
 } // namespace
 

@@ -20,6 +20,7 @@ class CCmdUI;
 class CTDoc;
 class Instrument;
 class CDibSection;
+struct ModeCommand;
 class PresetView;
 class InstrumentRef;
 class RenderContext2D;
@@ -164,6 +165,8 @@ public:
     // ---- Edit menu (view/commands/) and keys (view/selection/CTViewKeys.cpp) ----
 
     void MapEditMenuCommands();
+    // Each command starts its selection mode; none runs while the view has no document.
+    void MapModeCommands(const ModeCommand* commands, size_t count);
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnEndMultipleSelection();
 

@@ -35,11 +35,6 @@ CVector AlongNormal(const CVector& d, const CVector& normal)
     return normal.Cross(d);
 }
 
-bool Piercing(const CLine& axis, const CPlane& plane, CPoint& point)
-{
-    return First(IntersectLinePlane(axis, plane), point);
-}
-
 bool NearestOnAxis(const CLine& axis, const CLine& other, CPoint& point)
 {
     const PointList closest = ClosestPointsOfLines(axis, other);

@@ -50,4 +50,10 @@ inline bool First(const PointList& points, CPoint& point)
     return true;
 }
 
+// Where the axis pierces the plane.
+inline bool Piercing(const CLine& axis, const CPlane& plane, CPoint& point)
+{
+    return First(IntersectLinePlane(axis, plane), point);
+}
+
 } // namespace GDTAnalysis::FrameStages

@@ -42,12 +42,6 @@ CVector AgainstAxis(const PlaneAxis& s)
     return s.n.Cross(s.n.Cross(s.d));
 }
 
-// Where the axis pierces the plane.
-bool Piercing(const CLine& axis, const CPlane& plane, CPoint& point)
-{
-    return First(IntersectLinePlane(axis, plane), point);
-}
-
 // The foot of a point on the plane, carried along X onto the line through the foot of `onLine`.
 bool FootOnInPlaneLine(const CPoint& point, const CPoint& onLine, const CVector& x, const CPlane& plane, CPoint& foot)
 {

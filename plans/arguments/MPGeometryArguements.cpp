@@ -26,7 +26,7 @@ template <class Value> void Record(CArchive& ar, Value& value)
     value.Serialize(ar);
 }
 
-template <class Value> void AssignSame(Value& target, const MPArgReturn& source)
+template <class Value> void AssignSameValue(Value& target, const MPArgReturn& source)
 {
     if (source.IsKindOf(Value::GetThisClass()))
         target.m_value = static_cast<const Value&>(source).m_value;
@@ -75,7 +75,7 @@ void MPArgReturnVector::Serialize(CArchive& ar)
 
 void MPArgReturnVector::SetValue(const MPArgReturn& source)
 {
-    AssignSame(*this, source);
+    AssignSameValue(*this, source);
 }
 
 void MPArgReturnTransform::Serialize(CArchive& ar)
@@ -85,7 +85,7 @@ void MPArgReturnTransform::Serialize(CArchive& ar)
 
 void MPArgReturnTransform::SetValue(const MPArgReturn& source)
 {
-    AssignSame(*this, source);
+    AssignSameValue(*this, source);
 }
 
 void MPArgReturnWorldTransformOperator::Serialize(CArchive& ar)
@@ -95,7 +95,7 @@ void MPArgReturnWorldTransformOperator::Serialize(CArchive& ar)
 
 void MPArgReturnWorldTransformOperator::SetValue(const MPArgReturn& source)
 {
-    AssignSame(*this, source);
+    AssignSameValue(*this, source);
 }
 
 CString MPNumbersArguement::GetDisplayText()

@@ -1,16 +1,12 @@
 // The Edit menu's commands that the 3-D view handles: each starts its selection mode, or asks the
 // backup service for a restore point. None runs while the view has no document.
 #include "document/CTDoc.h"
-#include "document/selection/SelectionMode.h"
 #include "res/resource.h"
 #include "view/CTView.h"
+#include "view/commands/ModeCommand.h"
 
 namespace
 {
-struct ModeCommand {
-    UINT command;
-    SelectionMode mode;
-};
 // "Copy Then Transform" needs the right "Copy Objects", which is checked once users exist.
 constexpr ModeCommand kModeCommands[] = {
     {ID_EDIT_OBJECT_PROPERTIES, SelectionMode::ShowObjectProperties},
@@ -23,11 +19,16 @@ constexpr ModeCommand kModeCommands[] = {
 };
 } // namespace
 
-void CTView::MapEditMenuCommands()
+void CTView::MapModeCommands(const ModeCommand* commands, size_t count)
 {
-    for (const ModeCommand& entry : kModeCommands)
-        MapCommand(entry.command, [this, mode = entry.mode] {
+    for (size_t i = 0; i < count; ++i)
+        MapCommand(commands[i].command, [this, mode = commands[i].mode] {
             if (GetDocument())
                 BeginSelection(mode, nullptr, TRUE);
         });
+}
+
+void CTView::MapEditMenuCommands()
+{
+    MapModeCommands(kModeCommands, std::size(kModeCommands));
 }

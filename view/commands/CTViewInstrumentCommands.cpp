@@ -1,15 +1,11 @@
 // The Instruments menu's locate commands: each starts the selection mode of its method.
 #include "document/CTDoc.h"
-#include "document/selection/SelectionMode.h"
 #include "res/resource.h"
 #include "view/CTView.h"
+#include "view/commands/ModeCommand.h"
 
 namespace
 {
-struct ModeCommand {
-    UINT command;
-    SelectionMode mode;
-};
 constexpr ModeCommand kLocateCommands[] = {
     {ID_INSTRUMENT_LOCATE_NOMINALS, SelectionMode::InstrumentLocateTransformToPartMeasureNominalPoints},
     {ID_INSTRUMENT_LOCATE_BEST_FIT, SelectionMode::InstrumentLocateTransformToPartBestFit},
@@ -19,9 +15,5 @@ constexpr ModeCommand kLocateCommands[] = {
 
 void CTView::MapInstrumentCommands()
 {
-    for (const ModeCommand& entry : kLocateCommands)
-        MapCommand(entry.command, [this, mode = entry.mode] {
-            if (GetDocument())
-                BeginSelection(mode, nullptr, TRUE);
-        });
+    MapModeCommands(kLocateCommands, std::size(kLocateCommands));
 }

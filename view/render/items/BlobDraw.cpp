@@ -8,14 +8,10 @@
 #include "objects/Bpoint.h"
 #include "olmarek/VectorArray.h"
 #include "view/CTView.h"
+#include "view/render/ShadingModes.h"
 
 namespace
 {
-
-constexpr BYTE kWireframe = 2;
-constexpr BYTE kSolid = 4;
-constexpr BYTE kHiddenLine = 5;
-constexpr BYTE kSolidWithEdges = 6;
 
 void Vertex(const Vector& v)
 {

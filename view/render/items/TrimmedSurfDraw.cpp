@@ -7,13 +7,10 @@
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "view/CTView.h"
+#include "view/render/ShadingModes.h"
 
 namespace
 {
-constexpr BYTE kWireframe = 2;
-constexpr BYTE kSolid = 4;
-constexpr BYTE kHiddenLine = 5;
-constexpr BYTE kSolidWithEdges = 6;
 
 void MultiplyPlacement(const Transform& placement)
 {
