@@ -580,3 +580,30 @@ inline constexpr UINT IDC_BFP_ALLOW_SCALE = 4109;
 inline constexpr UINT IDC_BFP_EXPORT_CSV = 4071;
 inline constexpr UINT IDC_BFP_APPEND_REPORT = 4110;
 inline constexpr UINT IDC_BFP_REFIT = 4479;
+
+// Vector groups: "Vector Group Properties", "Vector Group Display Options", "Vector Tolerance".
+inline constexpr UINT IDD_VECTOR_GROUP_PROPERTIES = 645;
+inline constexpr UINT IDD_VECTOR_GROUP_DISPLAY_OPTIONS = 646;
+inline constexpr UINT IDD_VECTOR_TOLERANCE = 649;
+inline constexpr UINT IDC_VG_DISPLAY_SETTINGS = 5600;
+inline constexpr UINT IDC_VG_COLORIZATION = 5601;
+inline constexpr UINT IDC_VG_MAKE_DEFAULT = 5602;
+inline constexpr UINT IDC_VG_APPLY_TO = 5603;
+inline constexpr UINT IDC_VG_REVERSE = 5604;
+inline constexpr UINT IDC_VG_INDICATE_VALUES = 5610;
+inline constexpr UINT IDC_VG_MAGNIFICATION = 5611;
+inline constexpr UINT IDC_VG_WIDTH = 5612;
+inline constexpr UINT IDC_VG_OUT_OF_TOLERANCE_ONLY = 5613;
+inline constexpr UINT IDC_VG_RENDER_AS = 5614;
+inline constexpr UINT IDC_VG_BLOTCH_SIZE = 5615;
+inline constexpr UINT IDC_VG_SHOW_IN_VIEW = 5616;
+inline constexpr UINT IDC_VG_SHOW_PERCENTAGES = 5617;
+inline constexpr UINT IDC_VG_SHOW_FRACTIONS = 5618;
+inline constexpr UINT IDC_VG_UPDATE = 5619;
+// Per row X, Y, Z, Magnitude: high switch, high limit, low switch, low limit (base + 4 x row).
+inline constexpr UINT IDC_VT_FIRST_LIMIT = 5620;
+inline constexpr UINT IDC_VT_ENABLE_ALL = 5640;
+inline constexpr UINT IDC_VT_DISABLE_ALL = 5641;
+inline constexpr UINT IDC_VT_SET_ALL_HIGH = 5642;
+inline constexpr UINT IDC_VT_SET_ALL_LOW = 5643;
+inline constexpr UINT IDC_VT_SET_ALL_PLUS_MINUS = 5644;
