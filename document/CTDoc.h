@@ -54,6 +54,7 @@ class TextBox;
 class ToleranceColorZones;
 class UserDefaultParameters;
 class VectorContainerDisplayOpt;
+class VectorRef;
 class VXIPUserInteractionMode;
 class WatchConfiguration;
 class WorkingColorWrapper;
@@ -75,6 +76,7 @@ class MergeHelper;
 class EmbeddedFile;
 class MPResult;
 class MPStep;
+class MPVectorName;
 class SelectionWrapper;
 class Target;
 class TargetIndex;
@@ -488,6 +490,10 @@ public:
     // The point by its three names; its world position and reference go where given.
     bool FindTarget(const CString& collection, const CString& group, const CString& point, Vector* position = nullptr,
                     TargetRef* found = nullptr);
+    // The vector by its collection, vector group and vector names; its reference goes where given.
+    bool FindVector(const CString& collection, const CString& group, const CString& vector,
+                    VectorRef* found = nullptr);
+    bool FindVectorByMPName(const MPVectorName& name, VectorRef* found = nullptr);
     bool FindObjectInActiveCollection(const CString& name, const CRuntimeClass* kind, BlobRef& found);
     // A point group of the active collection.
     bool FindGroupInActiveCollection(const CString& name, BlobRef& found);
