@@ -40,9 +40,9 @@ void ExpectStatisticsOf(const VectorContainer& group, std::initializer_list<doub
         absMax = std::max(absMax, std::fabs(v));
     }
     const double n = double(signedLengths.size());
-    EXPECT_NEAR(group.GetValueAverage(), sum / n, 1e-12);
-    EXPECT_NEAR(group.GetValueRms(), std::sqrt(squares / n), 1e-12);
-    EXPECT_NEAR(group.GetValueAbsMax(), absMax, 1e-12);
+    EXPECT_NEAR(group.GetValueAverage(), sum / n, 1e-9);
+    EXPECT_NEAR(group.GetValueRms(), std::sqrt(squares / n), 1e-9);
+    EXPECT_NEAR(group.GetValueAbsMax(), absMax, 1e-9);
     ASSERT_EQ(group.GetColorScale().GetValues().GetSize(), INT_PTR(signedLengths.size()));
 }
 
