@@ -5,7 +5,7 @@
 
 namespace
 {
-ProjectorPoints* Segment(const Vector& from, const Vector& to)
+ProjectorPoints* ProjectorSegment(const Vector& from, const Vector& to)
 {
     auto* line = new ProjectorPoints;
     line->AddPoint(from);
@@ -21,7 +21,7 @@ void VectorContainer::GetProjectionPoints(BKWObArray<ProjectorPoints>& list)
         if (!vector->m_visible)
             continue;
         const Vector tip = GetTip(vector);
-        list.Add(Segment(vector->m_base, tip));
+        list.Add(ProjectorSegment(vector->m_base, tip));
         if (!m_bProjectorArrowheads)
             continue;
         // Narrower than the drawn arrowheads: the lateral offset is a third of the depth.
@@ -32,6 +32,6 @@ void VectorContainer::GetProjectionPoints(BKWObArray<ProjectorPoints>& list)
         Transform frame;
         frame.Set(tip, direction);
         for (const Vector& corner : {Vector(e, e, -t), Vector(e, -e, -t), Vector(-e, -e, -t), Vector(-e, e, -t)})
-            list.Add(Segment(frame.Multiply(corner), tip));
+            list.Add(ProjectorSegment(frame.Multiply(corner), tip));
     }
 }

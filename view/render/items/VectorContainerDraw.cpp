@@ -11,7 +11,7 @@
 
 namespace
 {
-void Vertex(const Vector& v)
+void VectorVertex(const Vector& v)
 {
     glVertex3d(v.x, v.y, v.z);
 }
@@ -22,7 +22,7 @@ void HexagonRing(const Transform& frame, double radius)
     glBegin(GL_LINE_STRIP);
     for (int k = 0; k <= 6; ++k) {
         const double a = (k % 6) * 60.0 * DTR;
-        Vertex(frame.Multiply(Vector(radius * std::cos(a), radius * std::sin(a), 0.0)));
+        VectorVertex(frame.Multiply(Vector(radius * std::cos(a), radius * std::sin(a), 0.0)));
     }
     glEnd();
 }
@@ -64,8 +64,8 @@ void VectorContainer::Draw(CTView* view)
         if (arrows) {
             glDisable(GL_LIGHTING);
             glBegin(GL_LINES);
-            Vertex(base);
-            Vertex(tip);
+            VectorVertex(base);
+            VectorVertex(tip);
             glEnd();
             const double t = tip.Distance(base) * arrowFactor;
             Transform atTip;
@@ -79,8 +79,8 @@ void VectorContainer::Draw(CTView* view)
                 glBegin(GL_LINES);
                 for (const Vector& corner :
                      {Vector(t, t, -t), Vector(-t, t, -t), Vector(t, -t, -t), Vector(-t, -t, -t)}) {
-                    Vertex(atTip.Multiply(corner));
-                    Vertex(tip);
+                    VectorVertex(atTip.Multiply(corner));
+                    VectorVertex(tip);
                 }
                 glEnd();
             }
@@ -90,9 +90,9 @@ void VectorContainer::Draw(CTView* view)
             Transform atBase;
             atBase.Set(base, u);
             glBegin(GL_TRIANGLE_FAN);
-            Vertex(base);
+            VectorVertex(base);
             for (int a = 0; a <= 360; a += 36)
-                Vertex(atBase.Multiply(Vector(r * std::sin(a * DTR), r * std::cos(a * DTR), 0.0)));
+                VectorVertex(atBase.Multiply(Vector(r * std::sin(a * DTR), r * std::cos(a * DTR), 0.0)));
             glEnd();
         }
         if (m_nRenderStyle == VectorContainerDisplayOpt::tubes)
