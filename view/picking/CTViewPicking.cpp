@@ -19,6 +19,7 @@
 #include "objects/ContainerTargetArray.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/MathHelpers.h"
@@ -77,6 +78,16 @@ bool CTView::PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filte
                 WorldToScreen(*targets.GetAt(t)->GetPosition(), projected);
                 double d = SafeSqrt(SquaredPixelDistance(projected, point));
                 if (d < best)
+                    best = d, candidate = true;
+            }
+        } else if (auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, object)) {
+            // Every vector, visible or not, as the segment from its base to its drawn tip.
+            const VectorContainerGVectorArray& list = vectors->GetVectors();
+            for (unsigned long v = 0; v < list.GetSize(); ++v) {
+                WorldToScreen(list.GetAt(v)->m_base, projected);
+                WorldToScreen(vectors->GetTip(list.GetAt(v)), other);
+                double d;
+                if (SegmentDistance(projected, other, point, d) && d < best)
                     best = d, candidate = true;
             }
         } else {
@@ -265,6 +276,9 @@ void CTView::PickRotationCentre(CPoint point)
             for (unsigned long t = 0; t < targets.GetSize(); ++t)
                 if (targets.GetAt(t)->IsShown())
                     offer(*targets.GetAt(t)->GetPosition());
+        } else if (auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, object)) {
+            for (unsigned long v = 0; v < vectors->GetVectors().GetSize(); ++v)
+                offer(vectors->GetVectors().GetAt(v)->m_base);
         } else {
             for (int v = 0; v < object->GetVertexCount(); ++v)
                 offer(object->GetVertex(v));
