@@ -472,6 +472,8 @@ public:
     void ClearHighlights();
     // Every point group loses its highlight, then the selection's picked points are highlighted.
     void HighlightPickedTargets();
+    // Every vector group loses its highlight, then the selection's picked vectors are highlighted.
+    void HighlightPickedVectors();
     // The drag motion grows by the translation or the turn, and every picked object is placed at
     // the drag motion applied to its placement at the start of the drag.
     void MoveDragObjects(const Vector& translation);

@@ -145,6 +145,32 @@ bool CTView::PickNearestTarget(CPoint point, TargetRef& out, double* distance) c
     return found;
 }
 
+bool CTView::PickNearestVector(CPoint point, VectorRef& out, double* distance) const
+{
+    double best = kFar;
+    bool found = false;
+    int projected[2], other[2];
+    ForEachObject(GetDocument()->GetDatabase(), [&](int c, int i, Blob* object) {
+        auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, object);
+        if (!vectors || !IsObjectShown(object))
+            return;
+        const VectorContainerGVectorArray& list = vectors->GetVectors();
+        for (unsigned long v = 0; v < list.GetSize(); ++v) {
+            WorldToScreen(list.GetAt(v)->m_base, projected);
+            WorldToScreen(vectors->GetTip(list.GetAt(v)), other);
+            double d;
+            if (SegmentDistance(projected, other, point, d) && d < best) {
+                best = d;
+                out = VectorRef(CollectionIndex(c), BlobIndex(i), VectorIndex(ArrayIndex(int(v))));
+                found = true;
+            }
+        }
+    });
+    if (found && distance)
+        *distance = best;
+    return found;
+}
+
 bool CTView::PickNearestVertex(CPoint point, Vector& vertex, double& squaredDistance) const
 {
     double best = kFar;

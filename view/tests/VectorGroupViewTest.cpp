@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "document/BlobRef.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/VectorContainer.h"
+#include "objects/VectorRef.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace
@@ -60,6 +62,29 @@ TEST_F(VectorGroupView, AVectorGroupIsPickedAtItsVectors)
     // Without a filter the nearer of the vector and the edge wins.
     ASSERT_TRUE(job.view.PickObjectAt(job.Screen(Vector(30, 35, 0)), picked, nullptr, distance));
     EXPECT_EQ(picked.GetBlobIndex().GetIndex(), 1);
+}
+
+TEST_F(VectorGroupView, VectorPicksToggleAndHighlightThePickedVector)
+{
+    group->AddNamedVector("V2", Vector(0, 20, 0), Vector(0.6, 0, 0));
+    job.view.OnInitialUpdate();
+    VectorRef nearest;
+    double distance = -1;
+    ASSERT_TRUE(job.view.PickNearestVector(job.Screen(Vector(30, 18, 0)), nearest, &distance));
+    EXPECT_EQ(nearest.GetVectorIndex().GetIndex(), 1);
+    EXPECT_GE(distance, 0.0);
+
+    job.view.BeginSelection(SelectionMode::EditDeleteVectors, nullptr, TRUE);
+    const CPoint atSecond = job.Screen(Vector(30, 21, 0));
+    job.view.OnLButtonDblClk(0, atSecond);
+    ASSERT_EQ(job.Selection().vectorPicks.GetSize(), 1u);
+    EXPECT_TRUE(job.Selection().vectorPicks[0] == nearest);
+    EXPECT_EQ(group->GetVectors().GetVector(VectorIndex(ArrayIndex(1)))->m_highlighted, 1);
+    EXPECT_EQ(group->GetVectors().GetVector(VectorIndex(ArrayIndex(0)))->m_highlighted, 0);
+
+    job.view.OnLButtonDblClk(0, atSecond);
+    EXPECT_EQ(job.Selection().vectorPicks.GetSize(), 0u);
+    EXPECT_EQ(group->GetVectors().GetVector(VectorIndex(ArrayIndex(1)))->m_highlighted, 0);
 }
 
 } // namespace
