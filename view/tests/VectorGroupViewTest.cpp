@@ -2,6 +2,8 @@
 // colour, and picked at their vectors.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "document/BlobRef.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/VectorContainer.h"
@@ -55,9 +57,10 @@ TEST_F(VectorGroupView, AVectorGroupIsPickedAtItsVectors)
     job.view.OnInitialUpdate();
     BlobRef picked;
     double distance = 0;
-    ASSERT_TRUE(job.view.PickObjectAt(job.Screen(Vector(30, 2, 0)), picked, RUNTIME_CLASS(VectorContainer), distance));
+    const CPoint near = job.Screen(Vector(30, 1, 0));
+    ASSERT_TRUE(job.view.PickObjectAt(near, picked, RUNTIME_CLASS(VectorContainer), distance));
     EXPECT_EQ(picked, group->GetRef());
-    EXPECT_LT(distance, 5.0);
+    EXPECT_NEAR(distance, std::abs(near.y - job.Screen(Vector(30, 0, 0)).y), 1.0);
 
     // Without a filter the nearer of the vector and the edge wins.
     ASSERT_TRUE(job.view.PickObjectAt(job.Screen(Vector(30, 35, 0)), picked, nullptr, distance));
