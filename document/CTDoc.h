@@ -493,8 +493,7 @@ public:
     bool FindTarget(const CString& collection, const CString& group, const CString& point, Vector* position = nullptr,
                     TargetRef* found = nullptr);
     // The vector by its collection, vector group and vector names; its reference goes where given.
-    bool FindVector(const CString& collection, const CString& group, const CString& vector,
-                    VectorRef* found = nullptr);
+    bool FindVector(const CString& collection, const CString& group, const CString& vector, VectorRef* found = nullptr);
     bool FindVectorByMPName(const MPVectorName& name, VectorRef* found = nullptr);
     bool FindObjectInActiveCollection(const CString& name, const CRuntimeClass* kind, BlobRef& found);
     // A point group of the active collection.

@@ -113,7 +113,8 @@ bool CollectionArray::FindVector(const CString& collection, const CString& group
 {
     BlobRef groupRef;
     VectorIndex index;
-    if (!FindVectorGroup(collection, group, groupRef) || !GetVectorGroup(groupRef)->GetVectors().FindVector(vector, &index))
+    if (!FindVectorGroup(collection, group, groupRef) ||
+        !GetVectorGroup(groupRef)->GetVectors().FindVector(vector, &index))
         return false;
     found = VectorRef(groupRef, index);
     return true;
@@ -226,7 +227,8 @@ bool CollectionArray::FindVectorsByWildcard(const CString& collectionPattern, co
             const VectorContainerGVectorArray& vectors = group->GetVectors();
             for (unsigned long v = 0; v < vectors.GetSize(); ++v) {
                 if (Matches(vectorPattern, vectors.GetAt(v)->m_name))
-                    found.Add(new VectorRef(CollectionIndex(int(c)), BlobIndex(int(b)), VectorIndex(ArrayIndex(int(v)))));
+                    found.Add(
+                        new VectorRef(CollectionIndex(int(c)), BlobIndex(int(b)), VectorIndex(ArrayIndex(int(v)))));
             }
         }
     }

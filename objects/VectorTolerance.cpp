@@ -44,8 +44,8 @@ int VectorTolerance::IsOutOfTolerance(const Vector& v) const
     return m_tolerance[magnitude].IsOutside(v.Length()) ? 1 : 0;
 }
 
-void VectorTolerance::SetAll(const Vector& high, const Vector& low, double highMagnitude, double lowMagnitude,
-                             int onX, int onY, int onZ, int onMagnitude)
+void VectorTolerance::SetAll(const Vector& high, const Vector& low, double highMagnitude, double lowMagnitude, int onX,
+                             int onY, int onZ, int onMagnitude)
 {
     const int on[3] = {onX, onY, onZ};
     for (int i = 0; i < 3; ++i) {
