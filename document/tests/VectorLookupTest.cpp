@@ -7,6 +7,7 @@
 #include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
 #include "plans/values/MPNames.h"
+#include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/app/TestJob.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +182,7 @@ TEST_F(VectorLookup, CreatedGroupsTakeTheJobsDefaultsAndUniqueNames)
 
 TEST(VectorGroupJob, SavedJobKeepsItsVectorGroups)
 {
+    platform::ScriptedUiHost host;
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("vector-job-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
