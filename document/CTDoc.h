@@ -55,6 +55,7 @@ class TextBox;
 class ToleranceColorZones;
 class UserDefaultParameters;
 class VectorContainerDisplayOpt;
+class VectorRef;
 class VXIPUserInteractionMode;
 class WatchConfiguration;
 class WorkingColorWrapper;
@@ -79,6 +80,7 @@ class MergeHelper;
 class EmbeddedFile;
 class MPResult;
 class MPStep;
+class MPVectorName;
 class SelectionWrapper;
 class Target;
 class TargetIndex;
@@ -577,6 +579,8 @@ public:
     void ClearHighlights();
     // Every point group loses its highlight, then the selection's picked points are highlighted.
     void HighlightPickedTargets();
+    // Every vector group loses its highlight, then the selection's picked vectors are highlighted.
+    void HighlightPickedVectors();
     // The drag motion grows by the translation or the turn, and every picked object is placed at
     // the drag motion applied to its placement at the start of the drag.
     void MoveDragObjects(const Vector& translation);
@@ -595,6 +599,9 @@ public:
     // The point by its three names; its world position and reference go where given.
     bool FindTarget(const CString& collection, const CString& group, const CString& point, Vector* position = nullptr,
                     TargetRef* found = nullptr);
+    // The vector by its collection, vector group and vector names; its reference goes where given.
+    bool FindVector(const CString& collection, const CString& group, const CString& vector, VectorRef* found = nullptr);
+    bool FindVectorByMPName(const MPVectorName& name, VectorRef* found = nullptr);
     bool FindObjectInActiveCollection(const CString& name, const CRuntimeClass* kind, BlobRef& found);
     // A point group of the active collection.
     bool FindGroupInActiveCollection(const CString& name, BlobRef& found);

@@ -14,7 +14,9 @@
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "objects/VectorRef.h"
 #include "olmarek/WeatherMan.h"
+#include "plans/values/MPNames.h"
 
 namespace
 {
@@ -43,6 +45,21 @@ bool CTDoc::FindTarget(const CString& collection, const CString& group, const CS
     if (found)
         *found = target;
     return true;
+}
+
+bool CTDoc::FindVector(const CString& collection, const CString& group, const CString& vector, VectorRef* found)
+{
+    VectorRef reference;
+    if (!m_pCollections->FindVector(collection, group, vector, reference))
+        return false;
+    if (found)
+        *found = reference;
+    return true;
+}
+
+bool CTDoc::FindVectorByMPName(const MPVectorName& name, VectorRef* found)
+{
+    return FindVector(name.m_collection, name.m_group, name.m_vector, found);
 }
 
 bool CTDoc::FindObjectInActiveCollection(const CString& name, const CRuntimeClass* kind, BlobRef& found)

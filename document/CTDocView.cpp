@@ -12,6 +12,8 @@
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "objects/VectorContainer.h"
+#include "objects/VectorRef.h"
 
 std::array<Light, 8> CTDoc::DefaultLights()
 {
@@ -75,6 +77,27 @@ void CTDoc::HighlightPickedTargets()
     for (unsigned long i = 0; i < points.GetSize(); ++i)
         if (database.IsValidTargetRef(*points.GetAt(i)))
             database.GetTarget(*points.GetAt(i))->SetHighlighted(true);
+}
+
+void CTDoc::HighlightPickedVectors()
+{
+    CollectionArray& database = *m_pCollections;
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i)
+            if (auto* group = DYNAMIC_DOWNCAST(VectorContainer, objects.GetAt(i)))
+                group->SetHighlighted(false);
+    }
+    BKWObArray<VectorRef>& vectors = m_pSelection->vectorPicks;
+    for (unsigned long i = 0; i < vectors.GetSize(); ++i) {
+        const VectorRef& vector = *vectors.GetAt(i);
+        if (!database.IsValidBlobRef(vector))
+            continue;
+        auto* group = DYNAMIC_DOWNCAST(VectorContainer, database.GetBlob(vector));
+        const int position = vector.GetVectorIndex().GetIndex();
+        if (group && position >= 0 && position < group->GetVectors().GetCount())
+            group->GetVectors().GetVector(vector.GetVectorIndex())->m_highlighted = 1;
+    }
 }
 
 namespace

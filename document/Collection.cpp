@@ -28,6 +28,7 @@
 #include "objects/OneD.h"
 #include "objects/PictureRef.h"
 #include "objects/TargetRef.h"
+#include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
@@ -283,8 +284,14 @@ void Collection::GetAllTargetRefs(BKWObArray<TargetRef>& out)
     }
 }
 
-// No object class of the program is a vector group yet, so a collection holds no vectors.
-void Collection::GetAllVectorRefs(BKWObArray<VectorRef>&) {}
+void Collection::GetAllVectorRefs(BKWObArray<VectorRef>& out)
+{
+    for (unsigned long i = 0; i < m_blobs->GetSize(); ++i) {
+        const auto* group = DYNAMIC_DOWNCAST(VectorContainer, m_blobs->BKWObArray<Blob>::GetAt(i));
+        for (int v = 0; group && v < group->GetVectors().GetCount(); ++v)
+            out.Add(new VectorRef(GetRef().GetCollectionIndex(), BlobIndex(int(i)), VectorIndex(ArrayIndex(v))));
+    }
+}
 
 void Collection::GetObjectRefsOfClass(const CRuntimeClass* kind, BKWObArray<BlobRef>& out)
 {

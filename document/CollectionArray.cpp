@@ -20,6 +20,8 @@
 #include "objects/Container.h"
 #include "objects/PictureRef.h"
 #include "objects/TargetRef.h"
+#include "objects/VectorContainer.h"
+#include "objects/VectorRef.h"
 #include "platform/archive/CArchive.h"
 #include "relationships/RelationshipRef.h"
 #include "relationships/RelationshipWrapper.h"
@@ -216,6 +218,36 @@ Container* CollectionArray::GetTargetGroup(const BlobRef& group) const
 Target* CollectionArray::GetTarget(const TargetRef& target) const
 {
     return GetTargetGroup(target)->GetTargets().GetAt(target.GetTargetIndex());
+}
+
+VectorContainer* CollectionArray::GetVectorGroup(const BlobRef& group) const
+{
+    auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, GetBlob(group));
+    if (!vectors)
+        throw CInvalidArgException("the object is not a vector group");
+    return vectors;
+}
+
+GVector* CollectionArray::GetVector(const VectorRef& vector) const
+{
+    return GetVectorGroup(vector)->GetVectors().GetVector(vector.GetVectorIndex());
+}
+
+GVector* CollectionArray::GetVectorNames(const VectorRef& vector, CString& collection, CString& group,
+                                         CString& name) const
+{
+    GVector* found = GetVector(vector);
+    collection = GetCollection(vector)->GetName();
+    group = GetVectorGroup(vector)->GetName();
+    name = found->m_name;
+    return found;
+}
+
+CString CollectionArray::GetVectorFullName(const VectorRef& vector) const
+{
+    CString collection, group, name;
+    GetVectorNames(vector, collection, group, name);
+    return collection + "::" + group + "::" + name;
 }
 
 Instrument* CollectionArray::GetInstrument(const InstrumentRef& instrument) const

@@ -81,6 +81,13 @@ public:
     DatumBase* GetDatum(const DatumRef& datum) const;
     FeatureCheckBase* GetFeatureCheck(const FeatureCheckRef& check) const;
     PictureItem* GetPicture(const PictureRef& picture) const;
+    // Also throws when the object is not a vector group.
+    VectorContainer* GetVectorGroup(const BlobRef& group) const;
+    GVector* GetVector(const VectorRef& vector) const;
+    // The names of the vector's collection, group and itself.
+    GVector* GetVectorNames(const VectorRef& vector, CString& collection, CString& group, CString& name) const;
+    // "collection::group::vector".
+    CString GetVectorFullName(const VectorRef& vector) const;
     // Resolves a reference of any resolvable kind; null for the others.
     DatabaseItem* GetItem(const CollectionRef* reference) const;
 
@@ -112,6 +119,7 @@ public:
     bool FindGroup(const CString& collection, const CString& group, BlobRef& found) const;
     bool FindVectorGroup(const CString& collection, const CString& group, BlobRef& found) const;
     bool FindTarget(const CString& collection, const CString& group, const CString& point, TargetRef& found) const;
+    bool FindVector(const CString& collection, const CString& group, const CString& vector, VectorRef& found) const;
     bool FindRelationship(const CString& collection, const CString& name, int& found) const;
     bool FindDatum(const CString& collection, const CString& name, DatumRef& found) const;
     bool FindObjectOrRelationship(const CString& collection, const CString& name, DatabaseItem*& found) const;
@@ -121,6 +129,8 @@ public:
                                const CRuntimeClass* kind, BKWObArray<BlobRef>& found) const;
     bool FindTargetsByWildcard(const CString& collectionPattern, const CString& groupPattern,
                                const CString& pointPattern, BKWObArray<TargetRef>& found) const;
+    bool FindVectorsByWildcard(const CString& collectionPattern, const CString& groupPattern,
+                               const CString& vectorPattern, BKWObArray<VectorRef>& found) const;
     bool FindObjectsOfSameClass(const BlobRef& object, int ownCollection, BKWObArray<BlobRef>& found) const;
     bool FindObjectsOfClass(const CollectionRef& collection, int allCollections, const CRuntimeClass* kind,
                             BKWObArray<BlobRef>& found) const;
@@ -159,6 +169,8 @@ public:
     void RemoveFeatureCheck(const FeatureCheckRef& check);
     void RemovePicture(const PictureRef& picture);
     void RemoveMeasurement(const MeasurementRef& measurement);
+    // The vector leaves its group; the later vectors of the group move down one place.
+    void RemoveVector(const VectorRef& vector);
     // The point's measurements leave their instruments first, then the point leaves its group.
     void RemoveTarget(const TargetRef& target);
     // As RemoveTarget for many points at once: each group closes up over its removed points in one

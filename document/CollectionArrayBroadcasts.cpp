@@ -24,6 +24,7 @@
 #include "objects/PictureRef.h"
 #include "objects/TargetRef.h"
 #include "objects/TargetRemoval.h"
+#include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
 #include "relationships/Relationship.h"
 #include "relationships/RelationshipRef.h"
@@ -128,6 +129,14 @@ void CollectionArray::RemoveMeasurement(const MeasurementRef& measurement)
     const MeasurementRef removed(measurement);
     GetInstrument(removed)->GetMeasurements().DeleteAt(Slot(removed.GetMeasurementIndex()));
     OnMeasurementRemoved(removed);
+}
+
+void CollectionArray::RemoveVector(const VectorRef& vector)
+{
+    const VectorRef removed(vector);
+    GetVector(removed);
+    GetVectorGroup(removed)->RemoveVector(removed.GetVectorIndex());
+    OnVectorRemoved(removed);
 }
 
 void CollectionArray::RemoveTarget(const TargetRef& target)

@@ -16,6 +16,8 @@
 #include "instruments/Measurement.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
+#include "objects/VectorContainer.h"
+#include "objects/VectorRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CWinApp.h"
@@ -106,6 +108,18 @@ bool CollectionArray::FindTarget(const CString& collection, const CString& group
     return true;
 }
 
+bool CollectionArray::FindVector(const CString& collection, const CString& group, const CString& vector,
+                                 VectorRef& found) const
+{
+    BlobRef groupRef;
+    VectorIndex index;
+    if (!FindVectorGroup(collection, group, groupRef) ||
+        !GetVectorGroup(groupRef)->GetVectors().FindVector(vector, &index))
+        return false;
+    found = VectorRef(groupRef, index);
+    return true;
+}
+
 bool CollectionArray::FindRelationship(const CString& collection, const CString& name, int& found) const
 {
     CollectionRef owner;
@@ -192,6 +206,29 @@ bool CollectionArray::FindTargetsByWildcard(const CString& collectionPattern, co
             for (unsigned long t = 0; t < targets.GetSize(); ++t) {
                 if (Matches(pointPattern, targets.GetAt(t)->GetName()))
                     found.Add(new TargetRef(CollectionIndex(int(c)), BlobIndex(int(b)), TargetIndex(int(t))));
+            }
+        }
+    }
+    return found.GetSize() != 0;
+}
+
+bool CollectionArray::FindVectorsByWildcard(const CString& collectionPattern, const CString& groupPattern,
+                                            const CString& vectorPattern, BKWObArray<VectorRef>& found) const
+{
+    for (unsigned long c = 0; c < GetSize(); ++c) {
+        const Collection& collection = *GetAt(c);
+        if (!Matches(collectionPattern, collection.GetName()))
+            continue;
+        const CollectionBlobs& blobs = collection.GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
+            const auto* group = DYNAMIC_DOWNCAST(VectorContainer, blobs.BKWObArray<Blob>::GetAt(b));
+            if (!group || !Matches(groupPattern, group->GetName()))
+                continue;
+            const VectorContainerGVectorArray& vectors = group->GetVectors();
+            for (unsigned long v = 0; v < vectors.GetSize(); ++v) {
+                if (Matches(vectorPattern, vectors.GetAt(v)->m_name))
+                    found.Add(
+                        new VectorRef(CollectionIndex(int(c)), BlobIndex(int(b)), VectorIndex(ArrayIndex(int(v)))));
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "objects/Blob.h"
 
 class BlobRef;
+class CTDoc;
 class InstrumentRef;
 class MeasurementRef;
 class MergeHelper;
@@ -33,6 +34,12 @@ public:
     // job's colour for a new object (which may advance the working colour) or, without the flag,
     // with the current working colour. The caller refreshes tree and view.
     BlobIndex FindOrCreateGroup(const CString& name, bool newColour);
+    // The vector group of the name; when there is none, a new empty one with the job's defaults and
+    // the colour for a new object is added. The caller refreshes tree and view.
+    BlobIndex FindOrCreateVectorGroup(const CString& name);
+    // A new visible vector group, "*" appended to the caller's name while a vector group has it;
+    // tree and view are refreshed.
+    Blob* CreateVectorGroup(CString& name);
     bool HasObjectOfClass(const CRuntimeClass* kind) const;
     // While an object of the kind has the name: increment its trailing number, or append "*".
     CString MakeUniqueName(const CString& name, const CRuntimeClass* kind, BOOL increment) const;
@@ -58,6 +65,8 @@ public:
     int RemapCollectionIndices(MergeHelper& tables);
 
 protected:
+    // The job the list belongs to; null while it is in none.
+    CTDoc* GetDocument() const;
     void Attach(Blob& item, const BlobIndex& index) override
     {
         item.SetOwnerList(this);

@@ -5,6 +5,14 @@
 #include "document/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "objects/Container.h"
+#include "objects/VectorContainer.h"
+
+CTDoc* CollectionBlobs::GetDocument() const
+{
+    const Collection* collection = GetCollection();
+    const CollectionArray* database = collection ? collection->GetCollectionArray() : nullptr;
+    return database ? database->GetDocument() : nullptr;
+}
 
 BlobIndex CollectionBlobs::FindOrCreateGroup(const CString& name, bool newColour)
 {
@@ -13,11 +21,40 @@ BlobIndex CollectionBlobs::FindOrCreateGroup(const CString& name, bool newColour
         return found;
     auto* group = new Container;
     group->SetName(name);
-    const Collection* collection = GetCollection();
-    const CollectionArray* database = collection ? collection->GetCollectionArray() : nullptr;
-    if (CTDoc* document = database ? database->GetDocument() : nullptr) {
+    if (CTDoc* document = GetDocument()) {
         WorkingColorWrapper& colour = *document->m_pWorkingColor;
         group->GetColor() = newColour ? colour.GetNewObjectColor() : colour.GetWorkingColor();
     }
     return Add(group);
+}
+
+BlobIndex CollectionBlobs::FindOrCreateVectorGroup(const CString& name)
+{
+    BlobIndex found;
+    if (FindVectorGroup(name, found))
+        return found;
+    CTDoc* document = GetDocument();
+    auto* group = new VectorContainer(document);
+    group->SetName(name);
+    if (document)
+        group->GetColor() = document->m_pWorkingColor->GetNewObjectColor();
+    return Add(group);
+}
+
+Blob* CollectionBlobs::CreateVectorGroup(CString& name)
+{
+    BlobIndex found;
+    while (FindVectorGroup(name, found))
+        name += "*";
+    CTDoc* document = GetDocument();
+    auto* group = new VectorContainer(document);
+    group->SetName(name);
+    if (document)
+        group->GetColor() = document->m_pWorkingColor->GetNewObjectColor();
+    group->SetVisible(true, false);
+    Add(group);
+    group->UpdateGeometry();
+    if (document)
+        document->UpdateTreeAndView();
+    return group;
 }

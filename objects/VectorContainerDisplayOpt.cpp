@@ -1,5 +1,7 @@
 #include "objects/VectorContainerDisplayOpt.h"
 
+#include "objects/DVCDisplayOptions.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(VectorContainerDisplayOpt, CObject, 0)
@@ -44,4 +46,13 @@ void VectorContainerDisplayOpt::Serialize(CArchive& ar)
         ar >> m_bOutOfToleranceOnly >> m_bShowColorBar >> m_bShowPercentages >> m_bShowFractions;
     if (version >= 2)
         ar >> m_nRenderStyle;
+}
+
+int VectorContainerDisplayOpt::Edit()
+{
+    DVCDisplayOptions dialog(*this);
+    if (!DlgFontCode::PreModalWithFont(&dialog, DVCDisplayOptions::IDD) || dialog.DoModal() != IDOK)
+        return 0;
+    Copy(dialog.m_values);
+    return 1;
 }

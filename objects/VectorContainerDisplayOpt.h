@@ -23,6 +23,8 @@ public:
     void Serialize(CArchive& ar) override;
     // Copies every field but the owner dialog.
     virtual void Copy(const VectorContainerDisplayOpt& other);
+    // "Vector Group Display Options" on the values; 1 on OK (the values replaced), 0 on Cancel.
+    virtual int Edit();
     virtual void SetOwnerDialog(CDialog* dialog) { m_pOwnerDialog = dialog; }
 
     bool operator==(const VectorContainerDisplayOpt& other) const;

@@ -26,3 +26,10 @@ bool VectorRef::operator==(const VectorRef& other) const
 {
     return BlobRef::operator==(other) && m_vector == other.m_vector;
 }
+
+bool VectorRef::AdjustForRemovedVector(const VectorRef& removed)
+{
+    if (!BlobRef::operator==(removed))
+        return false;
+    return m_vector.AdjustForRemoval(removed.m_vector);
+}

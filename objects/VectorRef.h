@@ -10,6 +10,10 @@ public:
     VectorRef() = default;
     VectorRef(const VectorRef& other) : BlobRef(other), m_vector(other.m_vector) {}
     VectorRef(const BlobRef& owner, const VectorIndex& index) : BlobRef(owner), m_vector(index) {}
+    VectorRef(const CollectionIndex& collection, const BlobIndex& group, const VectorIndex& index)
+        : BlobRef(collection, group), m_vector(index)
+    {
+    }
     ~VectorRef() override = default;
     VectorRef& operator=(const VectorRef& other);
 
@@ -21,6 +25,10 @@ public:
     using BlobRef::operator!=;
     bool operator==(const VectorRef& other) const;
     bool operator!=(const VectorRef& other) const { return !(*this == other); }
+
+    // After a vector was removed: true when this reference designated it; a reference behind it in
+    // the same group moves down by one. References into other groups stay.
+    bool AdjustForRemovedVector(const VectorRef& removed);
 
     const VectorIndex& GetVectorIndex() const { return m_vector; }
     void SetVectorIndex(const ArrayIndex& index) { m_vector = index; }

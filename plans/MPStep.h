@@ -9,6 +9,7 @@ class InstrumentRef;
 class MPArgReturnArgList;
 class MPWrapper;
 class TargetRef;
+class VectorRef;
 
 // "Step Comment": its steps are commented out from the start and never run.
 constexpr int stepCommentCommand = 8000;
@@ -57,6 +58,7 @@ public:
     // say whether any was found and whether any was missing. False only when the argument cannot be
     // read as that list. Quiet.
     bool GetPointNameList(int index, BKWObArray<TargetRef>& points, bool& found, bool& missing);
+    bool GetVectorNameList(int index, BKWObArray<VectorRef>& vectors, bool& found, bool& missing);
     bool GetGroupList(int index, BKWObArray<BlobRef>& groups, bool& found, bool& missing);
     bool GetFrameList(int index, BKWObArray<BlobRef>& frames, bool& found, bool& missing);
     bool GetVectorGroupList(int index, BKWObArray<BlobRef>& groups, bool& found, bool& missing);

@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/TargetRef.h"
+#include "objects/VectorRef.h"
 #include "plans/arguments/MPArgReturnArgList.h"
 
 #include <climits>
@@ -49,6 +50,25 @@ bool MPStep::GetPointNameList(int index, BKWObArray<TargetRef>& points, bool& fo
             document->FindTarget(name->m_value.m_collection, name->m_value.m_group, name->m_value.m_target, nullptr,
                                  &point)) {
             points.Add(point);
+            found = true;
+        } else {
+            missing = true;
+        }
+    }
+    return true;
+}
+
+bool MPStep::GetVectorNameList(int index, BKWObArray<VectorRef>& vectors, bool& found, bool& missing)
+{
+    MPArgReturnArgList* list = ReadList(index, 371, found, missing);
+    if (!list)
+        return false;
+    CTDoc* document = GetCurrentDoc();
+    for (unsigned long i = 0; i < list->m_entries.GetSize(); ++i) {
+        auto* name = dynamic_cast<MPArgReturnVectorName*>(list->m_entries[i].GetValue());
+        VectorRef vector;
+        if (name && document && document->FindVectorByMPName(name->m_value, &vector)) {
+            vectors.Add(vector);
             found = true;
         } else {
             missing = true;

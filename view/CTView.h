@@ -204,6 +204,8 @@ public:
 
     bool PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filter, double& distance) const;
     bool PickNearestTarget(CPoint point, TargetRef& out, double* distance = nullptr) const;
+    // The vector, visible or not, whose drawn segment passes nearest the window point.
+    bool PickNearestVector(CPoint point, VectorRef& out, double* distance = nullptr) const;
     bool PickNearestVertex(CPoint point, Vector& vertex, double& squaredDistance) const;
     bool PickNearestAnnotation(CPoint point, AnnotationRef& out, double* distance = nullptr) const;
     // The shown instrument nearest the window point.

@@ -6,6 +6,8 @@
 #include "document/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/TargetRef.h"
+#include "objects/VectorContainer.h"
+#include "objects/VectorRef.h"
 #include "plans/arguments/MPArgReturnArgList.h"
 #include "plans/arguments/MPNameArguements.h"
 
@@ -86,6 +88,27 @@ TEST_F(ListReaders, NamesFoundAndMissingAreBothReported)
     EXPECT_FALSE(some);
     EXPECT_TRUE(missing);
     EXPECT_FALSE(step->GetGroupList(0, objects, some, missing)); // a plain text is no list
+}
+
+TEST_F(ListReaders, VectorNamesResolveToTheirGroupsVectors)
+{
+    auto* vectors = new VectorContainer;
+    vectors->SetName("Devs");
+    vectors->AddNamedVector("V1", Vector(), Vector(0, 0, 1));
+    vectors->AddNamedVector("V2", Vector(), Vector(0, 0, 2));
+    document.GetDatabase().GetAt(0)->GetBlobs().Add(vectors);
+
+    NameList& names = AddList(371);
+    names.Add<MPVectorNameArguement>("Part::Devs::V2");
+    names.Add<MPVectorNameArguement>("Part::Nominals::P1"); // a point group holds no vectors
+    BKWObArray<VectorRef> found;
+    bool some = false, missing = false;
+    ASSERT_TRUE(step->GetVectorNameList(3, found, some, missing));
+    ASSERT_EQ(found.GetSize(), 1u);
+    EXPECT_EQ(found[0].GetBlobIndex().GetIndex(), 1);
+    EXPECT_EQ(found[0].GetVectorIndex().GetIndex(), 1);
+    EXPECT_TRUE(some);
+    EXPECT_TRUE(missing);
 }
 
 TEST_F(ListReaders, TextListsComeFromEntriesOrFromTextLists)

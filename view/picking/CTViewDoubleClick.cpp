@@ -15,6 +15,7 @@
 #include "objects/ContainerTargetArray.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "objects/VectorRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CTreeCtrl.h"
@@ -181,6 +182,17 @@ void CTView::PickSingleOrOpen(PickKind kind, CPoint point)
         document.RepaintTreeAndUpdateView();
         if (kind == PickKind::Instrument)
             AdvanceSelection(1);
+        return;
+    }
+
+    if (kind == PickKind::Vectors) {
+        VectorRef vector;
+        if (!PickNearestVector(point, vector))
+            return;
+        ToggleVectorPick(vector, selection.vectorPicks);
+        document.HighlightPickedVectors();
+        document.RepaintTreeAndUpdateView();
+        DrawSelectionPrompt();
         return;
     }
 

@@ -19,6 +19,7 @@
 #include "objects/ContainerTargetArray.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "objects/VectorContainer.h"
 #include "objects/VectorRef.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/MathHelpers.h"
@@ -79,6 +80,16 @@ bool CTView::PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filte
                 if (d < best)
                     best = d, candidate = true;
             }
+        } else if (auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, object)) {
+            // Every vector, visible or not, as the segment from its base to its drawn tip.
+            const VectorContainerGVectorArray& list = vectors->GetVectors();
+            for (unsigned long v = 0; v < list.GetSize(); ++v) {
+                WorldToScreen(list.GetAt(v)->m_base, projected);
+                WorldToScreen(vectors->GetTip(list.GetAt(v)), other);
+                double d;
+                if (SegmentDistance(projected, other, point, d) && d < best)
+                    best = d, candidate = true;
+            }
         } else {
             for (int e = 0; e < object->GetEdgeCount(); ++e) {
                 DWORD edge = object->GetEdge(e);
@@ -131,6 +142,32 @@ bool CTView::PickNearestTarget(CPoint point, TargetRef& out, double* distance) c
     });
     if (found && distance)
         *distance = SafeSqrt(best);
+    return found;
+}
+
+bool CTView::PickNearestVector(CPoint point, VectorRef& out, double* distance) const
+{
+    double best = kFar;
+    bool found = false;
+    int projected[2], other[2];
+    ForEachObject(GetDocument()->GetDatabase(), [&](int c, int i, Blob* object) {
+        auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, object);
+        if (!vectors || !IsObjectShown(object))
+            return;
+        const VectorContainerGVectorArray& list = vectors->GetVectors();
+        for (unsigned long v = 0; v < list.GetSize(); ++v) {
+            WorldToScreen(list.GetAt(v)->m_base, projected);
+            WorldToScreen(vectors->GetTip(list.GetAt(v)), other);
+            double d;
+            if (SegmentDistance(projected, other, point, d) && d < best) {
+                best = d;
+                out = VectorRef(CollectionIndex(c), BlobIndex(i), VectorIndex(ArrayIndex(int(v))));
+                found = true;
+            }
+        }
+    });
+    if (found && distance)
+        *distance = best;
     return found;
 }
 
@@ -265,6 +302,9 @@ void CTView::PickRotationCentre(CPoint point)
             for (unsigned long t = 0; t < targets.GetSize(); ++t)
                 if (targets.GetAt(t)->IsShown())
                     offer(*targets.GetAt(t)->GetPosition());
+        } else if (auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, object)) {
+            for (unsigned long v = 0; v < vectors->GetVectors().GetSize(); ++v)
+                offer(vectors->GetVectors().GetAt(v)->m_base);
         } else {
             for (int v = 0; v < object->GetVertexCount(); ++v)
                 offer(object->GetVertex(v));

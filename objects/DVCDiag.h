@@ -1,0 +1,46 @@
+#pragma once
+// "Vector Group Properties": the modeless property dialog of a vector group. It opens the display
+// options and the colour scale, makes the group's settings the job's defaults or applies them to
+// other groups, and reverses the group's vectors.
+#include "objects/VectorContainerDisplayOpt.h"
+#include "olmarek/ui/ModelessDialogHelper.h"
+#include "platform/ui/CDialog.h"
+#include "res/resource.h"
+
+class VectorContainer;
+
+class DVCDiag : public CDialog, public ModelessDialogHelper
+{
+public:
+    static constexpr UINT IDD = IDD_VECTOR_GROUP_PROPERTIES;
+
+    DVCDiag(ModelessDialogTracker* tracker, VectorContainer* group);
+
+    // The colour scale is being edited: its summary is shown again.
+    void RefreshColorControls();
+    // A colour scale edit was applied: the group is drawn again with it.
+    void ReapplyColorSettings();
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnCancel() override;
+    void PostNcDestroy() override;
+
+private:
+    void OnDisplaySettings();
+    // "Update" of the open display options: their values go into the group at once.
+    void OnDisplayUpdate();
+    void OnColorization();
+    void OnMakeDefault();
+    void OnApplyTo();
+    void OnReverse();
+    void OnCloseButton();
+    // Redraws the group and tells the job.
+    void Refresh();
+
+    VectorContainer* m_pGroup;
+    VectorContainerDisplayOpt m_editedOptions;
+    CString m_strName;
+    CString m_strSummary;
+};

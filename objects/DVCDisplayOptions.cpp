@@ -1,0 +1,67 @@
+#include "objects/DVCDisplayOptions.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+const platform::DialogRegistration displayOptionsDialog(
+    platform::DialogTemplate(DVCDisplayOptions::IDD, "Vector Group Display Options", CRect(0, 0, 200, 190))
+        .Check(IDC_VG_INDICATE_VALUES, "Indicate Values")
+        .Static(-1, "Vector Magnification")
+        .Edit(IDC_VG_MAGNIFICATION)
+        .Static(-1, "Vector Width")
+        .Edit(IDC_VG_WIDTH)
+        .Check(IDC_VG_OUT_OF_TOLERANCE_ONLY, "Show Out of Tolerance Only")
+        .Static(-1, "Render As")
+        .Combo(IDC_VG_RENDER_AS, CBS_DROPDOWNLIST, {"Arrows", "Blotches", "Tubes", "Blotches + Arrows"})
+        .Static(-1, "Size:")
+        .Edit(IDC_VG_BLOTCH_SIZE)
+        .Group("Color Bar")
+        .Check(IDC_VG_SHOW_IN_VIEW, "Show In View")
+        .Check(IDC_VG_SHOW_PERCENTAGES, "Show Percentages")
+        .Check(IDC_VG_SHOW_FRACTIONS, "Show Fractions")
+        .EndGroup()
+        .Button(IDC_VG_UPDATE, "Update")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel"));
+} // namespace
+
+DVCDisplayOptions::DVCDisplayOptions(VectorContainerDisplayOpt& options)
+    : CDialog(IDD), m_values(options), m_options(options)
+{
+    MapCommand(IDC_VG_UPDATE, &DVCDisplayOptions::OnUpdate);
+}
+
+BOOL DVCDisplayOptions::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    if (!m_options.m_pOwnerDialog)
+        GetDlgItem(IDC_VG_UPDATE)->ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+void DVCDisplayOptions::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Check(dx, IDC_VG_INDICATE_VALUES, m_values.m_bIndicateValues);
+    DDX_Text(dx, IDC_VG_MAGNIFICATION, m_values.m_dMagnification);
+    DDX_Text(dx, IDC_VG_WIDTH, m_values.m_nVectorWidth);
+    DDV_MinMaxInt(dx, m_values.m_nVectorWidth, 1, 20);
+    DDX_Check(dx, IDC_VG_OUT_OF_TOLERANCE_ONLY, m_values.m_bOutOfToleranceOnly);
+    DDX_CBIndex(dx, IDC_VG_RENDER_AS, m_values.m_nRenderStyle);
+    DDX_Text(dx, IDC_VG_BLOTCH_SIZE, m_values.m_dBlotchSize);
+    DDX_Check(dx, IDC_VG_SHOW_IN_VIEW, m_values.m_bShowColorBar);
+    DDX_Check(dx, IDC_VG_SHOW_PERCENTAGES, m_values.m_bShowPercentages);
+    DDX_Check(dx, IDC_VG_SHOW_FRACTIONS, m_values.m_bShowFractions);
+}
+
+void DVCDisplayOptions::OnUpdate()
+{
+    if (!UpdateData(TRUE) || !m_options.m_pOwnerDialog)
+        return;
+    m_options.Copy(m_values);
+    m_options.m_pOwnerDialog->SendMessage(WM_COMMAND, IDC_VG_UPDATE, 0);
+}

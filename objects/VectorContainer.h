@@ -1,0 +1,130 @@
+#pragma once
+// A vector group: an ordered list of named vectors (GVector), each with its base point, kept in
+// world coordinates. Each vector is coloured by its signed length through the group's colour scale,
+// whose options also hold the group's tolerance pair. The scale's value array holds one signed
+// length per vector in list order and is kept in step with the list by every operation here.
+#include "objects/Blob.h"
+#include "objects/ColorObVX.h"
+#include "objects/VectorContainerDisplayOpt.h"
+#include "objects/VectorContainerGVectorArray.h"
+
+#include <memory>
+#include <vector>
+
+class ReportOptionsABDelta;
+
+class VectorContainer : public Blob
+{
+    DECLARE_SERIAL(VectorContainer)
+public:
+    static constexpr BYTE kVersion = 14;
+
+    // The class defaults of the display options; the colour scale keeps its own defaults.
+    VectorContainer();
+    // The document's default display and colour options.
+    explicit VectorContainer(CTDoc* document);
+    ~VectorContainer() override;
+
+    // The Blob record, then version 14 of the group's own (older versions are read too).
+    void Serialize(CArchive& ar) override;
+
+    // Copies the eleven display values, clears the hexagon rings, makes this group the owner of its
+    // colour scale and resets the report labels.
+    void SetDisplayOptions(const VectorContainerDisplayOpt& options);
+    void GetDisplayOptions(VectorContainerDisplayOpt* options) const;
+
+    // ---- The vector list ----
+    // Takes the vector; returns its position.
+    VectorIndex AddVector(GVector* vector);
+    VectorIndex AddNamedVector(const CString& name, const Vector& base, const Vector& vector);
+    VectorIndex AddVectorBetweenPoints(const CString& name, const Vector& start, const Vector& end, int direction);
+    // Changes the first vector of the name in place (its colour value follows), else adds one.
+    VectorIndex SetVectorBetweenPoints(const CString& name, const Vector& start, const Vector& end, int direction);
+    // 0 for a position outside the list; otherwise the vector and its colour value go, and 1.
+    int RemoveVector(const VectorIndex& index);
+    void RemoveAllVectors();
+    // Appends a copy of each of the other group's vectors.
+    void CopyVectorsFrom(const VectorContainer& other);
+    void ReverseAllVectors();
+    double AddColorValue(const GVector* vector);
+    void RebuildColorValues();
+    // Above the upper or below the lower tolerance of the colour options; a value on a limit is inside.
+    int IsOutOfTolerance(const GVector* vector) const;
+    // The base point plus the vector times the magnification.
+    Vector GetTip(const GVector* vector) const;
+    double GetValueRms() const;
+    double GetValueAbsMax() const;
+    double GetValueAverage() const;
+
+    VectorContainerGVectorArray& GetVectors() { return *m_vectors; }
+    const VectorContainerGVectorArray& GetVectors() const { return *m_vectors; }
+    ColorObVX& GetColorScale() { return *m_colorScale; }
+    const ColorObVX& GetColorScale() const { return *m_colorScale; }
+    ReportOptionsABDelta& GetReportOptions() { return *m_reportOptions; }
+    const Transform& GetMoveTransform() const { return m_moveTransform; }
+
+    // ---- Operations of every object ----
+    void AddWatchWindow() override;
+    bool HasReportTable() override { return true; }
+    bool HasDetailReportTable() override { return true; }
+    int HasProjectionPoints() override { return m_vectors->GetCount() > 0; }
+    // The base point and tip of every visible vector, with arrowheads when asked for.
+    void GetProjectionPoints(BKWObArray<ProjectorPoints>& list) override;
+    // A vector group has no location.
+    bool GetLocation(Vector& location) override;
+    void Draw(CTView* view) override;
+    bool GetNamedPoints(NamedVectorArray& points) override;
+    void GetBounds(const Transform& transform, Vector& minimum, Vector& maximum) override;
+    bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
+    CString GetTypeName() override { return "Vector Group"; }
+    void SetHighlighted(bool highlighted) override;
+    void BeginMove() override;
+    void MoveScaledFromOriginal(const Transform& motion, double scale, const Vector& centre) override;
+    void EndMove() override;
+    void CancelMove() override;
+    Blob* Clone() override;
+    void UpdateGeometry() override;
+    void Scale(double factor) override;
+    // "Vector Group Properties"; nothing more while it is open.
+    void OpenPropertiesDialog() override;
+    // The open property dialog shows or applies the colour scale's change.
+    void OnColorScaleEdit() override;
+    void OnColorScaleUpdate() override;
+    // Reflects every vector through the XY plane of the frame.
+    void Mirror(const Transform& frame) override;
+    bool CanMirror() override { return true; }
+
+    // Display options (see VectorContainerDisplayOpt).
+    int m_nRenderStyle = VectorContainerDisplayOpt::arrows;
+    double m_dBlotchSize = 1.0;
+    int m_bLegacyBlotches = 0;
+    bool m_bShowColorBar = false;
+    bool m_bShowPercentages = true;
+    bool m_bShowFractions = true;
+    int m_nVectorWidth = 1;
+    int m_bOutOfToleranceOnly = 0;
+    int m_bProjectorArrowheads = 1;
+    int m_bIndicateValues = 0;
+    double m_dMagnification = 100.0;
+    // Column headings of the group's report.
+    CString m_beginLabel;
+    CString m_endLabel;
+    CString m_deltaLabel;
+    // Arrows end in hexagon rings instead of arrowhead lines; only an old record sets it.
+    bool m_bHexagonRings = false;
+
+private:
+    void ReadVersioned(CArchive& ar);
+    // The line arrow size factor of the job, or its default without one.
+    double ArrowSizeFactor() const;
+
+    std::unique_ptr<ReportOptionsABDelta> m_reportOptions;
+    std::unique_ptr<ColorObVX> m_colorScale;
+    std::unique_ptr<VectorContainerGVectorArray> m_vectors;
+    Transform m_moveTransform;
+    // The state a move starts from.
+    std::vector<Vector> m_savedBases;
+    std::vector<Vector> m_savedVectors;
+    Transform m_savedMoveTransform;
+    std::unique_ptr<ColorObVX> m_savedColorScale;
+};

@@ -1,0 +1,4 @@
+#include "olmarek/ProjectorPoints.h"
+
+IMPLEMENT_DYNAMIC(ProjectorPointAndNormal, CObject)
+IMPLEMENT_DYNAMIC(ProjectorPoints, CObject)
