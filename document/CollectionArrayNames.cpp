@@ -38,6 +38,24 @@ bool Matches(const CString& pattern, const CString& name)
 {
     return StringHelper::WildCardTest(pattern, name, TRUE, TRUE);
 }
+// Calls visit(collection, object, group) for each group of the kind whose collection and own name
+// match their patterns.
+template <class Group, class Visit>
+void ForEachMatchingGroup(const CollectionArray& database, const CString& collectionPattern,
+                          const CString& groupPattern, Visit visit)
+{
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        const Collection& collection = *database.GetAt(c);
+        if (!Matches(collectionPattern, collection.GetName()))
+            continue;
+        const CollectionBlobs& blobs = collection.GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
+            const auto* group = DYNAMIC_DOWNCAST(Group, blobs.BKWObArray<Blob>::GetAt(b));
+            if (group && Matches(groupPattern, group->GetName()))
+                visit(CollectionIndex(int(c)), BlobIndex(int(b)), *group);
+        }
+    }
+}
 } // namespace
 
 bool CollectionArray::FindCollection(const CString& name, CollectionRef& found) const
@@ -193,45 +211,26 @@ bool CollectionArray::FindObjectsByWildcard(const CString& collectionPattern, co
 bool CollectionArray::FindTargetsByWildcard(const CString& collectionPattern, const CString& groupPattern,
                                             const CString& pointPattern, BKWObArray<TargetRef>& found) const
 {
-    for (unsigned long c = 0; c < GetSize(); ++c) {
-        const Collection& collection = *GetAt(c);
-        if (!Matches(collectionPattern, collection.GetName()))
-            continue;
-        const CollectionBlobs& blobs = collection.GetBlobs();
-        for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
-            const auto* group = DYNAMIC_DOWNCAST(Container, blobs.BKWObArray<Blob>::GetAt(b));
-            if (!group || !Matches(groupPattern, group->GetName()))
-                continue;
-            const ContainerTargetArray& targets = group->GetTargets();
-            for (unsigned long t = 0; t < targets.GetSize(); ++t) {
+    ForEachMatchingGroup<Container>(
+        *this, collectionPattern, groupPattern, [&](CollectionIndex c, BlobIndex b, const Container& group) {
+            const ContainerTargetArray& targets = group.GetTargets();
+            for (unsigned long t = 0; t < targets.GetSize(); ++t)
                 if (Matches(pointPattern, targets.GetAt(t)->GetName()))
-                    found.Add(new TargetRef(CollectionIndex(int(c)), BlobIndex(int(b)), TargetIndex(int(t))));
-            }
-        }
-    }
+                    found.Add(new TargetRef(c, b, TargetIndex(int(t))));
+        });
     return found.GetSize() != 0;
 }
 
 bool CollectionArray::FindVectorsByWildcard(const CString& collectionPattern, const CString& groupPattern,
                                             const CString& vectorPattern, BKWObArray<VectorRef>& found) const
 {
-    for (unsigned long c = 0; c < GetSize(); ++c) {
-        const Collection& collection = *GetAt(c);
-        if (!Matches(collectionPattern, collection.GetName()))
-            continue;
-        const CollectionBlobs& blobs = collection.GetBlobs();
-        for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
-            const auto* group = DYNAMIC_DOWNCAST(VectorContainer, blobs.BKWObArray<Blob>::GetAt(b));
-            if (!group || !Matches(groupPattern, group->GetName()))
-                continue;
-            const VectorContainerGVectorArray& vectors = group->GetVectors();
-            for (unsigned long v = 0; v < vectors.GetSize(); ++v) {
+    ForEachMatchingGroup<VectorContainer>(
+        *this, collectionPattern, groupPattern, [&](CollectionIndex c, BlobIndex b, const VectorContainer& group) {
+            const VectorContainerGVectorArray& vectors = group.GetVectors();
+            for (unsigned long v = 0; v < vectors.GetSize(); ++v)
                 if (Matches(vectorPattern, vectors.GetAt(v)->m_name))
-                    found.Add(
-                        new VectorRef(CollectionIndex(int(c)), BlobIndex(int(b)), VectorIndex(ArrayIndex(int(v)))));
-            }
-        }
-    }
+                    found.Add(new VectorRef(c, b, VectorIndex(ArrayIndex(int(v)))));
+        });
     return found.GetSize() != 0;
 }
 
