@@ -1,5 +1,7 @@
 #include "tools/xyz_simulator/SimulatedPart.h"
 
+#include "tools/xyz_simulator/KeywordLines.h"
+
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -86,26 +88,16 @@ bool ReadOptions(std::istream& fields, PartFeature& feature)
 
 bool SimulatedPart::Read(const std::string& path, double inchesPerUnit, std::string& error)
 {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream fields(line);
-        std::string key;
-        if (!(fields >> key) || key[0] == '#')
-            continue;
-        PartFeature feature;
-        bool good = false;
+    const bool read = ReadKeywordLines(path, "part", error, [&](const std::string& key, std::istringstream& fields) {
         if (key == "capture") {
             std::string rest;
-            good = (fields >> m_capture) && m_capture > 0 && !(fields >> rest);
+            const bool good = (fields >> m_capture) && m_capture > 0 && !(fields >> rest);
             m_capture *= inchesPerUnit;
-            if (good)
-                continue;
-        } else if (key == "plane") {
+            return good;
+        }
+        PartFeature feature;
+        bool good = false;
+        if (key == "plane") {
             feature.kind = PartFeature::Kind::Plane;
             good = (fields >> feature.name) && ReadVector(fields, feature.point) &&
                    ReadVector(fields, feature.direction) && ReadOptions(fields, feature);
@@ -116,12 +108,8 @@ bool SimulatedPart::Read(const std::string& path, double inchesPerUnit, std::str
                    ReadVector(fields, feature.direction) && (fields >> word) && word == "radius" &&
                    (fields >> feature.radius) && feature.radius > 0 && ReadOptions(fields, feature);
         }
-        if (good && feature.direction.Length() < 1e-12)
-            good = false;
-        if (!good) {
-            error = "bad part line in " + path + ": " + line;
+        if (!good || feature.direction.Length() < 1e-12)
             return false;
-        }
         feature.direction.Normalize();
         feature.point = feature.point * inchesPerUnit;
         feature.position = feature.position * inchesPerUnit;
@@ -129,7 +117,10 @@ bool SimulatedPart::Read(const std::string& path, double inchesPerUnit, std::str
         feature.form *= inchesPerUnit;
         feature.size *= inchesPerUnit;
         m_features.push_back(feature);
-    }
+        return true;
+    });
+    if (!read)
+        return false;
     if (m_features.empty()) {
         error = "no feature in " + path;
         return false;

@@ -15,6 +15,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/net/CSocket.h"
 #include "platform/net/SocketAddress.h"
+#include "tools/xyz_simulator/KeywordLines.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -91,64 +92,43 @@ bool ParseUnit(const std::string& name, double& inchesPerUnit)
 
 bool SimulatorOptions::ReadPlacement(const std::string& path, std::string& error)
 {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream fields(line);
-        std::string key;
-        if (!(fields >> key) || key[0] == '#')
-            continue;
-        Vector v;
-        std::string text;
-        double numeric = 0;
-        bool good = false;
-        if (key == "rotation" && (fields >> v.x >> v.y >> v.z)) {
-            placement.SetRotation(v);
-            good = true;
-        } else if (key == "translation" && (fields >> v.x >> v.y >> v.z)) {
-            placement.SetTranslation(v);
-            good = true;
-        } else if (key == "noise") {
-            good = (fields >> noise) && noise >= 0;
-        } else if (key == "seed" && (fields >> numeric) && numeric >= 0) {
-            seed = static_cast<unsigned long long>(numeric);
-            good = true;
-        } else if (key == "unit") {
-            good = (fields >> text) && ParseUnit(text, inchesPerUnit);
-        }
-        if (!good || (fields >> text)) {
-            error = "bad placement line in " + path + ": " + line;
-            return false;
-        }
-    }
-    placed = true;
-    return true;
+    const bool read =
+        ReadKeywordLines(path, "placement", error, [&](const std::string& key, std::istringstream& fields) {
+            Vector v;
+            std::string text;
+            double numeric = 0;
+            bool good = false;
+            if (key == "rotation" && (fields >> v.x >> v.y >> v.z)) {
+                placement.SetRotation(v);
+                good = true;
+            } else if (key == "translation" && (fields >> v.x >> v.y >> v.z)) {
+                placement.SetTranslation(v);
+                good = true;
+            } else if (key == "noise") {
+                good = (fields >> noise) && noise >= 0;
+            } else if (key == "seed" && (fields >> numeric) && numeric >= 0) {
+                seed = static_cast<unsigned long long>(numeric);
+                good = true;
+            } else if (key == "unit") {
+                good = (fields >> text) && ParseUnit(text, inchesPerUnit);
+            }
+            return good && !(fields >> text);
+        });
+    if (read)
+        placed = true;
+    return read;
 }
 
 bool SimulatorOptions::ReadTargets(const std::string& path, std::string& error)
 {
-    std::ifstream file(path);
-    if (!file) {
-        error = "cannot read " + path;
-        return false;
-    }
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream fields(line);
+    return ReadKeywordLines(path, "target", error, [&](const std::string& name, std::istringstream& fields) {
         SimulatedTarget target;
-        if (!(fields >> target.name) || target.name[0] == '#')
-            continue;
-        if (!(fields >> target.position.x >> target.position.y >> target.position.z)) {
-            error = "bad target line in " + path + ": " + line;
+        target.name = name;
+        if (!(fields >> target.position.x >> target.position.y >> target.position.z))
             return false;
-        }
         targets.push_back(target);
-    }
-    return true;
+        return true;
+    });
 }
 
 const char* SimulatorOptions::Usage()
