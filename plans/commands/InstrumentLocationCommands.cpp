@@ -1,0 +1,234 @@
+// Plan commands that place instruments in the job from measured points: the tie-in to reference
+// points measured in the locate dialog, the group-to-group best fit that moves the instruments that
+// measured the corresponding points (or only computes the motion), and the orientation between two
+// point groups.
+#include "document/BestFitGroups.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "olmarek/LogEntry.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
+#include "instruments/MeasurementRef.h"
+#include "objects/Container.h"
+#include "objects/ContainerTargetArray.h"
+#include "objects/Target.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "plans/MPStep.h"
+#include "plans/arguments/MPGeometryArguements.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "platform/ui/CWinApp.h"
+
+#include <map>
+#include <string>
+
+namespace
+{
+
+CString NameNotFoundText(const char* what, const CString& name)
+{
+    CString text;
+    text.Format("%s %s", BKWLang.Get(what), name);
+    return text;
+}
+
+// The point group that a collection object name argument names; null when the read failed (the step
+// is failed) or when there is no such group (the name is kept for the caller's text).
+Container* FindGroupArgument(CTDoc& doc, MPStep& step, int argument, MPObjectName& name, bool& readFailed)
+{
+    readFailed = false;
+    auto* value = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
+    if (!value) {
+        readFailed = true;
+        return nullptr;
+    }
+    name = value->m_value;
+    BlobRef found;
+    if (!doc.FindObject(name.m_collection, name.m_object, RUNTIME_CLASS(Container), found))
+        return nullptr;
+    return doc.GetDatabase().GetTargetGroup(found);
+}
+
+// "Locate Instrument (Ref. Tie-In)": opens the locate dialog on the reference group; the dialog posts
+// the step's outcome when it is closed.
+int LocateByReferenceTieIn(CTDoc& doc, MPStep& step)
+{
+    InstrumentRef instrument;
+    if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
+        return 0;
+    auto* reference = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
+    if (!reference) {
+        step.ReportFailure();
+        return 0;
+    }
+    BlobRef nominals;
+    if (!doc.FindObject(reference->m_value.m_collection, reference->m_value.m_object, RUNTIME_CLASS(Container),
+                        nominals)) {
+        CString text;
+        text.Format("%s %s %s", BKWLang.Get("Nominal Group"), reference->m_value.m_object, BKWLang.Get("Not Found"));
+        return FailStep(doc, step, text);
+    }
+    auto* actuals = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
+    if (!actuals) {
+        step.ReportFailure();
+        return 0;
+    }
+    CollectionArray& database = doc.GetDatabase();
+    const CollectionRef target = database.FindOrCreateCollection(actuals->m_value.m_collection);
+    Collection* collection = database.GetCollection(target);
+    actuals->m_value.m_collection = collection->GetName();
+    actuals->m_value.m_object = collection->GetBlobs().MakeUniqueGroupName(actuals->m_value.m_object, FALSE);
+    auto* tolerance = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
+    auto* autoSurvey = tolerance ? step.GetArgumentAs<MPArgReturnBool>(4, 104) : nullptr;
+    if (!autoSurvey)
+        return 0;
+    // A second dialog for the same instrument is refused (the operator has been told) and would
+    // otherwise leave the step waiting for good.
+    if (!doc.OpenLocateByNominals(instrument, nominals, actuals->m_value.m_object, tolerance->m_value,
+                                  int(step.m_stepIndex), autoSurvey->m_value != 0, &target)) {
+        step.ReportFailure();
+        return 0;
+    }
+    return 1;
+}
+
+// Every instrument that measured a point of the group (active measurements or not), once each.
+std::map<std::string, Instrument*> InstrumentsThatMeasured(CTDoc& doc, const Container& group)
+{
+    const CollectionArray& database = doc.GetDatabase();
+    std::map<std::string, Instrument*> instruments;
+    const ContainerTargetArray& targets = group.GetTargets();
+    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
+        BKWObArray<MeasurementRef> measurements;
+        targets.BKWObArray<Target>::GetAt(i)->GetMeasurementList().GetMeasurementRefs(database, measurements, false);
+        for (unsigned long m = 0; m < measurements.GetSize(); ++m)
+            if (Instrument* instrument = database.GetInstrument(*measurements.GetAt(m)))
+                instruments.emplace(instrument->GetFullName().GetString(), instrument);
+    }
+    return instruments;
+}
+
+// "Locate Instrument (Best Fit - Group to Group)" moves the instruments of the corresponding group's
+// measurements by the fit; "Best Fit Transformation - Group to Group" only computes it.
+int BestFitGroupToGroupStep(CTDoc& doc, MPStep& step, bool moveInstruments)
+{
+    MPObjectName unused;
+    Container* reference = nullptr;
+    Container* corresponding = nullptr;
+    if (!GetGroupFromArgument(doc, step, 0, unused, reference) ||
+        !GetGroupFromArgument(doc, step, 1, unused, corresponding)) {
+        step.ReportFailure();
+        return 0;
+    }
+    auto* show = step.GetArgumentAs<MPArgReturnBool>(2, 104);
+    auto* rmsTolerance = show ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
+    auto* maximumTolerance = rmsTolerance ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
+    if (!maximumTolerance)
+        return 0;
+    Transform motion;
+    Transform worldMotion;
+    double scale = 1.0;
+    double maximum = maximumTolerance->m_value;
+    double rms = 0.0;
+    if (!BestFitGroupToGroup(doc, reference, corresponding, show->m_value != 0, motion, scale, maximum, rms, false,
+                             &worldMotion)) {
+        CString text;
+        text.Format("%s", BKWLang.Get("Fit not possible"));
+        return FailStep(doc, step, text);
+    }
+    if (prec(scale, 8) != 1.0)
+        AfxMessageBox(BKWLang.Get("Warning: Non-Unity scale value"), MB_OK);
+    auto* inWorking = step.GetArgumentAs<MPArgReturnTransform>(5, 109);
+    auto* optimum = inWorking ? step.GetArgumentAs<MPArgReturnWorldTransformOperator>(6, 108) : nullptr;
+    auto* rmsResult = optimum ? step.GetArgumentAs<MPArgReturnDouble>(7, 101) : nullptr;
+    auto* maximumResult = rmsResult ? step.GetArgumentAs<MPArgReturnDouble>(8, 101) : nullptr;
+    if (!maximumResult)
+        return 0;
+    inWorking->m_value = motion;
+    optimum->m_value = ScalingTransform(worldMotion, scale);
+    rmsResult->m_value = rms;
+    maximumResult->m_value = maximum;
+    // A tolerance of 0.0 or less checks nothing.
+    if ((rmsTolerance->m_value > 0.0 && rms > rmsTolerance->m_value) ||
+        (maximumTolerance->m_value > 0.0 && maximum > maximumTolerance->m_value)) {
+        step.ReportFailure();
+        return 0;
+    }
+    if (!moveInstruments || corresponding->GetTargets().GetSize() == 0) {
+        step.ReportSuccess();
+        return 1;
+    }
+    const auto instruments = InstrumentsThatMeasured(doc, *corresponding);
+    if (instruments.empty()) {
+        doc.ReportMPError(BKWLang.Get("No instruments associated with corresponding group."));
+        step.ReportPartialSuccess();
+        return 0;
+    }
+    for (const auto& [name, instrument] : instruments) {
+        instrument->BeginMove();
+        instrument->ApplyMove(worldMotion);
+        instrument->GetLog().AddEntry(BKWLang.Get("Locate Instrument (Best Fit - Group to Group)"),
+                                      LogEntry::eHistory);
+    }
+    doc.UpdateTreeAndView();
+    step.ReportSuccess();
+    return 1;
+}
+
+int LocateByBestFitGroupToGroup(CTDoc& doc, MPStep& step)
+{
+    return BestFitGroupToGroupStep(doc, step, true);
+}
+
+int BestFitTransformationGroupToGroup(CTDoc& doc, MPStep& step)
+{
+    return BestFitGroupToGroupStep(doc, step, false);
+}
+
+// "Compute Group to Group Orientation (Rx,Ry,Rz)": the turn of the best fit in working axes.
+int GroupToGroupOrientation(CTDoc& doc, MPStep& step)
+{
+    Container* groups[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        MPObjectName name;
+        bool readFailed = false;
+        groups[i] = FindGroupArgument(doc, step, i, name, readFailed);
+        if (readFailed) {
+            step.ReportFailure();
+            return 0;
+        }
+        if (!groups[i])
+            return FailStep(doc, step, NameNotFoundText("Unable to locate Group", name.m_object));
+    }
+    Transform motion;
+    double scale = 1.0;
+    double maximum = 0.0;
+    double rms = 0.0;
+    Transform worldMotion;
+    if (!BestFitGroupToGroup(doc, groups[0], groups[1], false, motion, scale, maximum, rms, false, &worldMotion))
+        return FailStep(doc, step, BKWLang.Get("Fit not possible"));
+    Vector translation;
+    Vector rotation;
+    double totalAngle = 0.0;
+    doc.GetWorkingTransform().ReportMotionComponentsInThisFrame(Transform(), worldMotion, translation, rotation,
+                                                                totalAngle);
+    const double components[3] = {rotation.x, rotation.y, rotation.z};
+    for (int i = 0; i < 3; ++i) {
+        auto* result = step.GetArgumentAs<MPArgReturnDouble>(2 + i, 101);
+        if (!result)
+            return 0;
+        result->m_value = components[i];
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
+const MPCommandRegistration locateByTieIn(6, &WithDocument<LocateByReferenceTieIn>);
+const MPCommandRegistration locateByBestFit(2634, &WithDocument<LocateByBestFitGroupToGroup>);
+const MPCommandRegistration bestFitTransformation(5500, &WithDocument<BestFitTransformationGroupToGroup>);
+const MPCommandRegistration groupOrientation(2828, &WithDocument<GroupToGroupOrientation>);
+
+} // namespace

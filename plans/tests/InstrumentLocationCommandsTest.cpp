@@ -1,0 +1,216 @@
+// Plan steps that locate the simulated tracker: by measuring reference points in the locate dialog
+// against a placement only the simulator knows, and by best fitting its measured points onto
+// nominals; the best-fit transformation and the orientation between two groups that move nothing.
+#include "CommandRunFixture.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/AddInstrumentOptions.h"
+#include "instruments/Instrument.h"
+#include "instruments/dialogs/DLocateInstMeasNominals.h"
+#include "objects/Container.h"
+#include "plans/arguments/MPGeometryArguements.h"
+#include "platform/ui/UserActions.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace
+{
+
+struct NamedPoint {
+    const char* name;
+    Vector position;
+};
+
+const std::vector<NamedPoint> kReference = {{"R1", {0, 0, 0}},    {"R2", {40, 0, 0}},    {"R3", {0, 30, 0}},
+                                            {"R4", {0, 0, 25}},   {"R5", {35, 28, 12}},  {"R6", {-16, 20, -8}}};
+
+Transform PlacementOf(const Vector& angles, const Vector& translation)
+{
+    Transform placement;
+    placement.SetTranslationRotation(translation, angles);
+    return placement;
+}
+
+class InstrumentLocationCommands : public CommandRun
+{
+protected:
+    Collection& Active() { return *document.GetDatabase().GetActiveCollection(); }
+
+    void AddGroup(const char* name, const std::vector<NamedPoint>& points, const Transform& motion = Transform())
+    {
+        CollectionBlobs& blobs = Active().GetBlobs();
+        auto* group = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(name, true)));
+        for (const NamedPoint& point : points)
+            group->AddTarget(motion * point.position, point.name, 0.0);
+    }
+
+    Instrument& AddTracker()
+    {
+        AddInstrumentOptions options;
+        options.m_typeCode = 6;
+        Instrument* tracker = document.AddInstrument(options, nullptr, nullptr, false);
+        EXPECT_NE(tracker, nullptr);
+        return *tracker;
+    }
+
+    // The tracker's interface program is the simulator standing at a placement the job does not know.
+    void HidePlacement(const char* placement)
+    {
+        const auto program = this->program / "VX Laser Trackers.exe";
+        std::filesystem::remove(program);
+        std::ofstream(program) << "#!/bin/sh\nexec \"" << BuiltSimulator() << "\" \"$@\" --placement " << placement
+                               << "\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
+
+    MPStep& TieInStep(MPWrapper& plan, const char* instrument, const char* reference, const char* actuals)
+    {
+        MPStep& step = AddCommandStep(plan, 6);
+        SetText(step, 0, instrument);
+        SetText(step, 1, reference);
+        SetText(step, 2, actuals);
+        SetText(step, 3, "0");
+        SetText(step, 4, "TRUE");
+        return step;
+    }
+
+    MPStep& GroupToGroupStep(MPWrapper& plan, int command, const char* reference, const char* corresponding)
+    {
+        MPStep& step = AddCommandStep(plan, command);
+        SetText(step, 0, reference);
+        SetText(step, 1, corresponding);
+        if (command != 2828) {
+            SetText(step, 2, "FALSE");
+            SetText(step, 3, "0.001");
+        }
+        return step;
+    }
+
+    Vector Position(const char* group, const char* point)
+    {
+        Vector position;
+        EXPECT_TRUE(document.FindTarget("", group, point, &position)) << group << "::" << point;
+        return position;
+    }
+};
+
+TEST_F(InstrumentLocationCommands, ATieInMeasuresTheReferencePointsAndFindsTheHiddenPlacement)
+{
+    const Vector angles(10, -20, 30), translation(40, -20, 10);
+    HidePlacement("10,-20,30,40,-20,10");
+    Instrument& tracker = AddTracker();
+    AddGroup("Reference", kReference);
+    AddGroup("Actuals", {{"X", {}}}); // taken: the step's group becomes "Actuals*"
+
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 2602), 0, "0");                  // 0
+    TieInStep(plan, "0", "::Reference", "::Actuals"); // 1
+    TieInStep(plan, "4", "::Reference", "::Other");                // 2
+    TieInStep(plan, "0", "::Nowhere", "::Other");                  // 3
+    SetText(AddCommandStep(plan, 2603), 0, "0"); // 4
+    AddCommandStep(plan, 1002).m_breakpoint = 1;
+    plan.m_haltMode = MPWrapper::neverHalt;
+    const int last = plan.GetStepCount() - 1;
+
+    // The dialog measures the reference points as it opens; the operator accepts once the run is done.
+    plan.Run(1);
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil(
+        [&] {
+            DLocateInstMeasNominals* dialog = tracker.GetLocateDialog();
+            if (dialog && !dialog->IsRunning() && dialog->IsLocated())
+                platform::UserActions::Click(*dialog, IDOK);
+            return app.GetCurrentMP() != &plan || plan.m_currentStep == last;
+        },
+        std::chrono::seconds(60)));
+    ASSERT_EQ(app.GetCurrentMP(), &plan);
+
+    const std::vector<LONG> expected = {2, 2, 3, 3, 2};
+    for (int i = 0; i < int(expected.size()); ++i)
+        EXPECT_EQ(Status(plan, i), expected[size_t(i)]) << "step " << i;
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to locate Inst 4", "Nominal Group Nowhere Not Found"}));
+
+    const MPObjectName& actuals = OwnValue<MPArgReturnCollectionObjectName>(plan, 1, 2).m_value;
+    EXPECT_EQ(actuals.m_collection, Active().GetName());
+    EXPECT_EQ(actuals.m_object, CString("Actuals*"));
+    const Transform hidden = PlacementOf(angles, translation);
+    for (const NamedPoint& point : kReference) {
+        EXPECT_NEAR((tracker.GetPlacement() * point.position).Distance(hidden * point.position), 0.0, 1e-6)
+            << point.name;
+        EXPECT_NEAR(Position("Actuals*", point.name).Distance(point.position), 0.0, 1e-6) << point.name;
+    }
+}
+
+TEST_F(InstrumentLocationCommands, ABestFitMovesTheInstrumentThatMeasuredTheCorrespondingGroup)
+{
+    // The tracker measures four of the reference points where it stands; the nominals lie where a known
+    // motion carries them.
+    const Vector angles(5, -10, 20), translation(3, -4, 2);
+    const Transform motion = PlacementOf(angles, translation);
+    const std::vector<NamedPoint> measured(kReference.begin(), kReference.begin() + 4);
+    std::string lines;
+    for (const NamedPoint& p : measured)
+        lines += std::string(p.name) + " " + std::to_string(p.position.x) + " " + std::to_string(p.position.y) +
+                 " " + std::to_string(p.position.z) + "\n";
+    SetSimulatorTargets(lines);
+    Instrument& tracker = AddTracker();
+    const Transform start = tracker.GetPlacement();
+    std::vector<NamedPoint> nominals;
+    for (const NamedPoint& p : measured)
+        nominals.push_back({p.name, start * p.position});
+    AddGroup("Nominal", nominals, motion);
+    AddGroup("Unmeasured", nominals);
+    std::vector<NamedPoint> bent = nominals;
+    bent[0].position.z += 2.0;
+    AddGroup("Bent", bent);
+
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 2602), 0, "0"); // 0
+    for (const NamedPoint& point : measured) {   // 1-4
+        MPStep& step = AddCommandStep(plan, 2656);
+        SetText(step, 0, "0");
+        SetText(step, 1, (CString("::Measured::") + point.name).GetString());
+        SetText(step, 2, "TRUE");
+    }
+    GroupToGroupStep(plan, 5500, "::Nominal", "::Measured");     // 5: computes only
+    GroupToGroupStep(plan, 2828, "::Nominal", "::Measured");     // 6
+    GroupToGroupStep(plan, 2634, "::Nominal", "::Measured");     // 7: moves the tracker
+    GroupToGroupStep(plan, 2634, "::Nominal", "::Unmeasured");   // 8: no instrument measured it
+    GroupToGroupStep(plan, 2634, "::Nominal", "::Nowhere");      // 9
+    GroupToGroupStep(plan, 2828, "::Nowhere", "::Measured");     // 10
+    MPStep& tight = GroupToGroupStep(plan, 5500, "::Nominal", "::Bent"); // 11: over tolerance
+    SetText(tight, 4, "0.5");
+    SetText(AddCommandStep(plan, 2603), 0, "0"); // 12
+
+    ASSERT_TRUE(RunPlan(plan));
+    const std::vector<LONG> expected = {2, 2, 2, 2, 2, 2, 2, 2, 4, 3, 3, 3, 2};
+    for (int i = 0; i < int(expected.size()); ++i)
+        EXPECT_EQ(Status(plan, i), expected[size_t(i)]) << "step " << i;
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"No instruments associated with corresponding group.",
+                                                  "Group ::Nowhere  not found", "Unable to locate Group Nowhere"}));
+
+    // The motion in world terms is the known one; the working frame is the world here.
+    for (int step : {5, 7}) {
+        const ScalingTransform& optimum = OwnValue<MPArgReturnWorldTransformOperator>(plan, step, 6).m_value;
+        const Transform& inWorking = OwnValue<MPArgReturnTransform>(plan, step, 5).m_value;
+        for (const NamedPoint& p : nominals) {
+            EXPECT_NEAR((optimum * p.position).Distance(motion * p.position), 0.0, 1e-6) << "step " << step;
+            EXPECT_NEAR((inWorking * p.position).Distance(motion * p.position), 0.0, 1e-6) << "step " << step;
+        }
+        EXPECT_LT(OwnValue<MPArgReturnDouble>(plan, step, 7).m_value, 1e-6);
+        EXPECT_LT(OwnValue<MPArgReturnDouble>(plan, step, 8).m_value, 1e-6);
+    }
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(OwnValue<MPArgReturnDouble>(plan, 6, 2 + axis).m_value, (&angles.x)[axis], 1e-6) << axis;
+    EXPECT_GT(OwnValue<MPArgReturnDouble>(plan, 11, 8).m_value, 0.5); // stored though it failed
+
+    // Only step 7 moved the tracker: by the motion, once.
+    for (const NamedPoint& p : measured)
+        EXPECT_NEAR((tracker.GetPlacement() * p.position).Distance(motion * start * p.position), 0.0, 1e-6);
+}
+
+} // namespace
