@@ -9,6 +9,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "objects/Container.h"
+#include "objects/Frame.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "platform/ui/UserActions.h"
 
@@ -89,6 +90,14 @@ protected:
             SetText(step, 3, "0.001");
         }
         return step;
+    }
+
+    void AddFrame(const char* name, const Transform& placement)
+    {
+        auto* frame = new Frame;
+        frame->SetName(name);
+        frame->SetTransform(placement);
+        Active().GetBlobs().Add(frame);
     }
 
     Vector Position(const char* group, const char* point)
@@ -211,6 +220,39 @@ TEST_F(InstrumentLocationCommands, ABestFitMovesTheInstrumentThatMeasuredTheCorr
     // Only step 7 moved the tracker: by the motion, once.
     for (const NamedPoint& p : measured)
         EXPECT_NEAR((tracker.GetPlacement() * p.position).Distance(motion * start * p.position), 0.0, 1e-6);
+}
+
+TEST_F(InstrumentLocationCommands, AnInstrumentMovesFromOneFrameToAnother)
+{
+    // The instrument keeps, in the destination frame, the place it had in the initial one.
+    Instrument& tracker = AddTracker();
+    const Transform initial = PlacementOf({0, 0, 90}, {10, 0, 0});
+    const Transform destination = PlacementOf({30, -15, 0}, {-5, 8, 3});
+    AddFrame("Initial", initial);
+    AddFrame("Destination", destination);
+    const Transform start = PlacementOf({5, 5, 5}, {1, 2, 3});
+    tracker.SetPlacement(start);
+
+    MPWrapper& plan = NewCurrentPlan();
+    auto move = [&](const char* instrument, const char* from, const char* to) {
+        MPStep& step = AddCommandStep(plan, 2723);
+        SetText(step, 0, instrument);
+        SetText(step, 1, from);
+        SetText(step, 2, to);
+    };
+    move("0", "Initial", "Destination"); // 0
+    move("0", "Initial", "Nowhere");     // 1
+    move("3", "Initial", "Destination"); // 2
+    ASSERT_TRUE(RunPlan(plan));
+
+    const std::vector<LONG> expected = {2, 3, 3};
+    for (int i = 0; i < int(expected.size()); ++i)
+        EXPECT_EQ(Status(plan, i), expected[size_t(i)]) << "step " << i;
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to locate frame Nowhere", "Unable to locate Inst 3"}));
+    for (const NamedPoint& p : kReference) {
+        const Vector inInitial = initial.GetInverse() * (start * p.position);
+        EXPECT_NEAR((tracker.GetPlacement() * p.position).Distance(destination * inInitial), 0.0, 1e-9) << p.name;
+    }
 }
 
 } // namespace
