@@ -1,6 +1,5 @@
 // Import of a STEP model of 1024 faces into a job, its memory, and closest-point queries on it.
 #include "SampleModels.h"
-#include "cad/CadImport.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/SurfaceJobParts.h"
@@ -36,7 +35,7 @@ std::unique_ptr<CTDoc> ImportedJob()
     auto doc = std::make_unique<CTDoc>();
     doc->GetDatabase().CreateDefaultCollection();
     doc->m_nUnits = 2;
-    ImportSTEPFile(*doc, ModelPath().c_str(), true, true);
+    doc->ImportSTEPFile(ModelPath().c_str(), true, true);
     return doc;
 }
 

@@ -11,7 +11,6 @@
 #include "objects/Plane.h"
 #include "relationships/ObjectCluster.h"
 #include "relationships/PointsToObjectsRel.h"
-#include "relationships/RelationshipCommands.h"
 
 #include <benchmark/benchmark.h>
 
@@ -131,7 +130,7 @@ void EvaluatePointsToObjects(benchmark::State& state)
     BKWObArray<BlobRef> groups;
     groups.Add(group->GetRef());
     PointsToObjectsRel* relationship = nullptr;
-    CreateGroupsToObjectsRel(job.doc, "", "Bench", groups, job.objects, SurfProjOpts(), &relationship);
+    job.doc.CreateGroupsToObjectsRel("", "Bench", groups, job.objects, SurfProjOpts(), &relationship);
     relationship->GetSubSampler().Set(SubSampler::everyIth, 1, kJobPoints);
     for (auto _ : state) {
         relationship->InvalidateIndex();

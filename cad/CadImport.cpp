@@ -1,5 +1,3 @@
-#include "cad/CadImport.h"
-
 #include "cad/BKWCADInterface.h"
 #include "cad/DCADImportOptions.h"
 #include "document/CTDoc.h"
@@ -83,7 +81,7 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
     CADFlags& flags = parts.m_cadFlags;
     const FormatTexts texts = Texts(format);
     ItemSnapshot before;
-    SnapshotItems(document, before);
+    document.SnapshotItems(before);
     flags.m_nPointNumber = 0;
     if (silent) {
         flags.m_bPoints = flags.m_bLines = flags.m_bPlanes = flags.m_bCircles = 1;
@@ -97,7 +95,7 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
         options.m_strNote1 = BKWLang.Get("Entity data will be imported relative to the working frame!");
         options.m_strGroupName = texts.groupName;
         if (options.DoModal() != IDOK) {
-            RenumberNewFaceIds(document, before);
+            document.RenumberNewFaceIds(before);
             return 0;
         }
         options.CopyTo(flags);
@@ -138,33 +136,33 @@ int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, 
         AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
     }
     receptacle.reset();
-    RenumberNewFaceIds(document, before);
+    document.RenumberNewFaceIds(before);
     return status == IW_SUCCESS ? 1 : 0;
 }
 
 } // namespace
 
-int ImportIGESFile(CTDoc& document, const CString& path, bool silent)
+int CTDoc::ImportIGESFile(const CString& path, bool silent)
 {
-    return Import(document, CadFormat::Iges, path, silent, silent);
+    return Import(*this, CadFormat::Iges, path, silent, silent);
 }
 
-int ImportSTEPFile(CTDoc& document, const CString& path, bool silent, bool summarySuppressed)
+int CTDoc::ImportSTEPFile(const CString& path, bool silent, bool summarySuppressed)
 {
-    return Import(document, CadFormat::Step, path, silent, summarySuppressed);
+    return Import(*this, CadFormat::Step, path, silent, summarySuppressed);
 }
 
-int ImportSATFile(CTDoc& document, const CString& path, bool silent)
+int CTDoc::ImportSATFile(const CString& path, bool silent)
 {
-    return Import(document, CadFormat::Sat, path, silent, false);
+    return Import(*this, CadFormat::Sat, path, silent, false);
 }
 
-int ImportVDAFile(CTDoc& document, const CString& path, bool silent)
+int CTDoc::ImportVDAFile(const CString& path, bool silent)
 {
-    return Import(document, CadFormat::Vda, path, silent, false);
+    return Import(*this, CadFormat::Vda, path, silent, false);
 }
 
-int ImportFileByExtension(CTDoc& document, const CString& path, bool merge)
+int CTDoc::ImportFileByExtension(const CString& path, bool merge)
 {
     std::string name = path.GetString();
     const size_t dot = name.rfind('.');
@@ -182,30 +180,30 @@ int ImportFileByExtension(CTDoc& document, const CString& path, bool merge)
         return 1;
     }
     if (extension == "STEP" || extension == "STE" || extension == "STP")
-        return ImportSTEPFile(document, path, false, false);
+        return ImportSTEPFile(path, false, false);
     if (extension == "IGES" || extension == "IGS")
-        return ImportIGESFile(document, path, false);
+        return ImportIGESFile(path, false);
     if (extension == "SAT")
-        return ImportSATFile(document, path, false);
+        return ImportSATFile(path, false);
     if (extension == "VDA")
-        return ImportVDAFile(document, path, false);
+        return ImportVDAFile(path, false);
     if (extension == "TXT") {
         AfxMessageBox(BKWLang.Get("Text point files cannot be imported yet."), MB_OK);
         return 0;
     }
     if (extension == "MP") {
-        document.RunMPFile(path, 0);
+        RunMPFile(path, 0);
         return 1;
     }
     platform::ShellOpen(name);
     return 1;
 }
 
-void OnAutoImport(CTDoc& document)
+void CTDoc::OnAutoImport()
 {
     CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ENABLESIZING | OFN_ALLOWMULTISELECT, nullptr);
     if (dialog.DoModal() != IDOK)
         return;
     for (POSITION position = dialog.GetStartPosition(); position;)
-        ImportFileByExtension(document, dialog.GetNextPathName(position), true);
+        ImportFileByExtension(dialog.GetNextPathName(position), true);
 }

@@ -1,6 +1,5 @@
 #include "document/CTDoc.h"
 
-#include "cad/CadImport.h"
 #include "document/CTDocParts.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -62,7 +61,7 @@ CTDoc::CTDoc()
     MapCommand(ID_ANALYSIS_UNDO_LAST_BEST_FIT, [this] { OnUndoLastBestFit(); });
     MapCommand(ID_INSTRUMENT_LOCATE_UNDO, [this] { UndoLastLocate(); });
     MapUpdate(ID_INSTRUMENT_LOCATE_UNDO, &CTDoc::OnUpdateUndoLastLocate);
-    MapCommand(ID_FILE_AUTO_IMPORT, [this] { OnAutoImport(*this); });
+    MapCommand(ID_FILE_AUTO_IMPORT, [this] { OnAutoImport(); });
 }
 
 CTDoc::~CTDoc()

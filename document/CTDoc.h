@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "document/BlobRef.h"
@@ -22,6 +23,13 @@
 #include "platform/ui/LogFont.h"
 
 class AddInstrumentOptions;
+class CObject;
+class GenVec;
+class MPObjectName;
+class ObjectCluster;
+class PointToPointRel;
+class PointsToObjectsRel;
+struct CRuntimeClass;
 class MPResult;
 class CalloutWrapper;
 class CollectionReports;
@@ -89,6 +97,9 @@ class TargetRemoval;
 class Vector2D;
 class VXLayerManager;
 class WeatherMan;
+
+// The job's trimmed surfaces, to tell the ones an import adds.
+using ItemSnapshot = std::set<const void*>;
 
 class CTDoc : public CDocument {
     DECLARE_DYNCREATE(CTDoc)
@@ -812,6 +823,77 @@ public:
     int m_nNextFaceId = 1;
     BYTE m_bEmbeddedPlansUpgraded = 0;
     // ---- end of job settings and the job file ----
+
+    // ---- Relationships (relationships/RelationshipCommands.cpp) ----
+    // Each makes the relationship in the named collection (the active one when the name is blank,
+    // made when missing), appends it to the collection's list and refreshes the tree. The new
+    // relationship needs evaluation; names are not tested for uniqueness. 1.
+    int CreatePointToPointRel(const CString& collection, const CString& name, const TargetRef& pointA,
+                              const TargetRef& pointB, PointToPointRel** created);
+    int CreatePointsToObjectsRel(const CString& collection, const CString& name, const BKWObArray<TargetRef>& points,
+                                 const BKWObArray<BlobRef>& objects, const SurfProjOpts& options,
+                                 PointsToObjectsRel** created);
+    int CreateGroupsToObjectsRel(const CString& collection, const CString& name, const BKWObArray<BlobRef>& groups,
+                                 const BKWObArray<BlobRef>& objects, const SurfProjOpts& options,
+                                 PointsToObjectsRel** created);
+    // One raw deviation per point from its nearest object of the index, with the point's state
+    // (PointsToObjectsRel::PointState). Point after point, handling waiting messages; a stop leaves
+    // the remaining points not reached. 0, lists untouched, when the stop flag is already set.
+    int ComputePointsToObjectsDeviations(const BKWObArray<TargetRef>& points, const ObjectCluster& index,
+                                         const SurfProjOpts& options, GenVec& deviations, std::vector<BYTE>& states);
+    // ---- end of relationships ----
+
+    // ---- CAD imports (cad/CadImport.cpp) ----
+    // Each asks for the import options (unless silent), records the file in the job's CAD source
+    // list, reads it through the kernel's reader into the active collection and logs the outcome;
+    // 1 when the file was imported, 0 when not.
+    int ImportIGESFile(const CString& path, bool silent);
+    int ImportSTEPFile(const CString& path, bool silent, bool summarySuppressed);
+    int ImportSATFile(const CString& path, bool silent);
+    int ImportVDAFile(const CString& path, bool silent);
+    // Imports, opens or hands on a file by its extension (compared without regard to case).
+    int ImportFileByExtension(const CString& path, bool merge);
+    // The "Auto Import" command: asks for files and imports each by its extension.
+    void OnAutoImport();
+    // ---- end of CAD imports ----
+
+    // ---- Trimmed-surface services (SurfaceJobParts.cpp) ----
+    // The job's face-id counter, advanced by one under the document's lock.
+    int NextFaceId();
+    // The job's trimmed surfaces, to tell the ones an import adds.
+    void SnapshotItems(ItemSnapshot& items);
+    // Gives the faces of every trimmed surface not in the snapshot new job-unique ids.
+    void RenumberNewFaceIds(const ItemSnapshot& items);
+    // Removes the surfaces that could not be read from the job and tells the operator which.
+    void DropUnreadableSurfaces();
+    // ---- end of trimmed-surface services ----
+
+    // ---- Plan argument look-ups (plans/commands/CommandLookups.cpp) ----
+    // The job item class of a plan's object type name ("Sphere", "Point Group", ...); null for
+    // "Any", for a name outside the table and for a kind this program does not have.
+    static const CRuntimeClass* RuntimeClassFromTypeName(const CString& typeName);
+    // The type name of the item's first listed class, else "Any".
+    static void TypeNameFromObject(const CObject* item, CString& typeName);
+    // Reads the collection object name of the argument and finds the point group, or the object of
+    // the class (null: any); when missing, reports "Group|Object <collection>::<name>  not found"
+    // (the step is not failed: the caller does that).
+    bool GetGroupFromArgument(MPStep& step, int argument, MPObjectName& name, Container*& group);
+    bool GetObjectFromArgument(MPStep& step, int argument, MPObjectName& name, Blob*& object,
+                               const CRuntimeClass* kind);
+    // ---- end of plan argument look-ups ----
+
+    // ---- Instruments named by reference (InstrumentLifecycle.cpp) ----
+    // Logs the question whether to remove the instrument with all its measurements, asks it unless
+    // told not to, and on Yes logs the confirmation, removes the instrument and redraws; true when
+    // removed.
+    bool RemoveInstrument(const InstrumentRef& instrument, bool doNotAsk);
+    // Closes the instrument's interface link when it is open; redraws the view.
+    void DisconnectInterface(const InstrumentRef& instrument);
+    bool IsInstrumentConnected(const InstrumentRef& instrument);
+    // Appends the instrument to the destination's instrument list and takes it out of its own, the
+    // references following it; false, nothing changed, when the destination is its own collection.
+    bool MoveInstrumentToCollection(const InstrumentRef& instrument, const CollectionRef& destination);
+    // ---- end of instruments named by reference ----
 
     std::unique_ptr<CollectionArray> m_pCollections;
     std::unique_ptr<CollectionFolder> m_pCollectionFolders;

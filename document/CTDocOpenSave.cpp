@@ -100,7 +100,7 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     m_pFileLock->Lock(path);
     SetPathName(path);
     LogFileEvent("File Opened (with %s)");
-    DropUnreadableSurfaces(*this);
+    DropUnreadableSurfaces();
     RecallInstruments();
     if (GetLoadedVersion() < 84 || m_bMeasurementsCopy)
         SyncTargetsAndMeasurements();

@@ -1,5 +1,3 @@
-#include "document/InstrumentLifecycle.h"
-
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -19,40 +17,40 @@ Instrument* Find(CTDoc& doc, const InstrumentRef& instrument)
 }
 } // namespace
 
-bool RemoveInstrument(CTDoc& doc, const InstrumentRef& instrument, bool doNotAsk)
+bool CTDoc::RemoveInstrument(const InstrumentRef& instrument, bool doNotAsk)
 {
-    Instrument* item = Find(doc, instrument);
+    Instrument* item = Find(*this, instrument);
     if (!item)
         return false;
     CString question;
     question.Format("%s %s %s", BKWLang.Get("Remove Instrument"), item->GetFullName(),
                     BKWLang.Get("and all\nassociated measurements.\nARE YOU SURE?"));
-    doc.AddLogEntry(question, LogEntry::eOperation);
+    AddLogEntry(question, LogEntry::eOperation);
     if (!doNotAsk && AfxMessageBox(question, MB_YESNO) != IDYES)
         return false;
-    doc.AddLogEntry(BKWLang.Get("User confirmed!"), LogEntry::eOperation);
-    doc.GetDatabase().RemoveInstrument(instrument);
-    doc.UpdateTreeAndView();
+    AddLogEntry(BKWLang.Get("User confirmed!"), LogEntry::eOperation);
+    GetDatabase().RemoveInstrument(instrument);
+    UpdateTreeAndView();
     return true;
 }
 
-void DisconnectInterface(CTDoc& doc, const InstrumentRef& instrument)
+void CTDoc::DisconnectInterface(const InstrumentRef& instrument)
 {
-    Instrument* item = Find(doc, instrument);
+    Instrument* item = Find(*this, instrument);
     if (item && item->IsInterfaceConnected())
         item->CloseInterfaceLink();
-    doc.UpdateView();
+    UpdateView();
 }
 
-bool IsInstrumentConnected(CTDoc& doc, const InstrumentRef& instrument)
+bool CTDoc::IsInstrumentConnected(const InstrumentRef& instrument)
 {
-    Instrument* item = Find(doc, instrument);
+    Instrument* item = Find(*this, instrument);
     return item && item->IsInterfaceConnected();
 }
 
-bool MoveInstrumentToCollection(CollectionArray& database, const InstrumentRef& instrument,
-                                const CollectionRef& destination)
+bool CTDoc::MoveInstrumentToCollection(const InstrumentRef& instrument, const CollectionRef& destination)
 {
+    CollectionArray& database = GetDatabase();
     Collection* from = database.GetCollection(instrument);
     Collection* to = database.GetCollection(destination);
     Instrument* moving = database.IsValidInstrumentRef(instrument) ? database.GetInstrument(instrument) : nullptr;

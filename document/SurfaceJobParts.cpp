@@ -44,31 +44,31 @@ SurfaceJobParts* SurfaceJobParts::Find(const CTDoc& document)
     return document.m_pSurfaceParts.get();
 }
 
-int NextFaceId(CTDoc& document)
+int CTDoc::NextFaceId()
 {
     std::lock_guard lock(FaceIdLock());
-    return document.m_nNextFaceId++;
+    return m_nNextFaceId++;
 }
 
-void SnapshotItems(CTDoc& document, ItemSnapshot& items)
+void CTDoc::SnapshotItems(ItemSnapshot& items)
 {
-    ForEachSurface(document.GetDatabase(), [&](TrimmedSurf& surface) { items.insert(&surface); });
+    ForEachSurface(GetDatabase(), [&](TrimmedSurf& surface) { items.insert(&surface); });
 }
 
-void RenumberNewFaceIds(CTDoc& document, const ItemSnapshot& items)
+void CTDoc::RenumberNewFaceIds(const ItemSnapshot& items)
 {
-    ForEachSurface(document.GetDatabase(), [&](TrimmedSurf& surface) {
+    ForEachSurface(GetDatabase(), [&](TrimmedSurf& surface) {
         if (!items.count(&surface))
             surface.AssignFaceIds();
     });
 }
 
-void DropUnreadableSurfaces(CTDoc& document)
+void CTDoc::DropUnreadableSurfaces()
 {
-    SurfaceJobParts::Of(document).m_shapes.Invalidate(1);
+    SurfaceJobParts::Of(*this).m_shapes.Invalidate(1);
     CStringArray lines;
     std::vector<BlobRef> dropped;
-    ForEachSurface(document.GetDatabase(), [&](TrimmedSurf& surface) {
+    ForEachSurface(GetDatabase(), [&](TrimmedSurf& surface) {
         if (surface.GetLoadProblem().IsEmpty())
             return;
         CString line;
@@ -80,9 +80,9 @@ void DropUnreadableSurfaces(CTDoc& document)
         return;
     // Later objects move down as earlier ones go, so remove from the back.
     for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
-        document.GetDatabase().RemoveBlob(*it);
+        GetDatabase().RemoveBlob(*it);
     const CString title = BKWLang.Get("Surfaces that could not be read were left out of the job");
-    document.AddLogEntry(title, lines, LogEntry::eDataChange);
+    AddLogEntry(title, lines, LogEntry::eDataChange);
     CString message = title + ":";
     for (const CString& line : lines) {
         message += "\n";

@@ -263,7 +263,7 @@ void TrimmedSurf::AssignFaceIds()
     if (!m_brep || !document)
         return;
     for (int f = 0; f < m_brep->GetFaceCount(); ++f)
-        m_brep->SetFaceId(f, unsigned(NextFaceId(*document)));
+        m_brep->SetFaceId(f, unsigned(document->NextFaceId()));
 }
 
 std::vector<unsigned> TrimmedSurf::GetFaceIds() const

@@ -12,7 +12,6 @@
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CWinApp.h"
 #include "relationships/ReferenceLists.h"
-#include "relationships/RelationshipCommands.h"
 #include "relationships/RelationshipPicks.h"
 #include "reports/GReportTable.h"
 #include "res/resource.h"
@@ -181,7 +180,7 @@ void PointsToObjectsRel::ComputeDeviations(GenVec& deviations, std::vector<BYTE>
     BKWObArray<TargetRef> points;
     GatherPoints(points);
     CTDoc* doc = GetDocument();
-    if (doc && ComputePointsToObjectsDeviations(*doc, points, m_cluster, m_projectionOptions, deviations, states))
+    if (doc && doc->ComputePointsToObjectsDeviations(points, m_cluster, m_projectionOptions, deviations, states))
         return;
     // Stopped before it began: no point was reached.
     deviations.Create(int(points.GetSize()));

@@ -1,5 +1,3 @@
-#include "relationships/RelationshipCommands.h"
-
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -34,43 +32,43 @@ int AddToCollection(CTDoc& doc, const CString& collection, const CString& name, 
 }
 } // namespace
 
-int CreatePointToPointRel(CTDoc& doc, const CString& collection, const CString& name, const TargetRef& pointA,
-                          const TargetRef& pointB, PointToPointRel** created)
+int CTDoc::CreatePointToPointRel(const CString& collection, const CString& name, const TargetRef& pointA,
+                                 const TargetRef& pointB, PointToPointRel** created)
 {
     auto relationship = std::make_unique<PointToPointRel>();
     relationship->SetPoints(pointA, pointB);
-    return AddToCollection(doc, collection, name, std::move(relationship), created);
+    return AddToCollection(*this, collection, name, std::move(relationship), created);
 }
 
-int CreatePointsToObjectsRel(CTDoc& doc, const CString& collection, const CString& name,
-                             const BKWObArray<TargetRef>& points, const BKWObArray<BlobRef>& objects,
-                             const SurfProjOpts& options, PointsToObjectsRel** created)
+int CTDoc::CreatePointsToObjectsRel(const CString& collection, const CString& name, const BKWObArray<TargetRef>& points,
+                                    const BKWObArray<BlobRef>& objects, const SurfProjOpts& options,
+                                    PointsToObjectsRel** created)
 {
     auto relationship = std::make_unique<PointsToObjectsRel>();
     relationship->SetReferences(BKWObArray<BlobRef>(), points, objects);
     relationship->GetProjectionOptions().Copy(options);
-    return AddToCollection(doc, collection, name, std::move(relationship), created);
+    return AddToCollection(*this, collection, name, std::move(relationship), created);
 }
 
-int CreateGroupsToObjectsRel(CTDoc& doc, const CString& collection, const CString& name,
-                             const BKWObArray<BlobRef>& groups, const BKWObArray<BlobRef>& objects,
-                             const SurfProjOpts& options, PointsToObjectsRel** created)
+int CTDoc::CreateGroupsToObjectsRel(const CString& collection, const CString& name, const BKWObArray<BlobRef>& groups,
+                                    const BKWObArray<BlobRef>& objects, const SurfProjOpts& options,
+                                    PointsToObjectsRel** created)
 {
     auto relationship = std::make_unique<PointsToObjectsRel>();
     relationship->SetReferences(groups, BKWObArray<TargetRef>(), objects);
     relationship->GetProjectionOptions().Copy(options);
-    return AddToCollection(doc, collection, name, std::move(relationship), created);
+    return AddToCollection(*this, collection, name, std::move(relationship), created);
 }
 
-int ComputePointsToObjectsDeviations(CTDoc& doc, const BKWObArray<TargetRef>& points, const ObjectCluster& index,
-                                     const SurfProjOpts& options, GenVec& deviations, std::vector<BYTE>& states)
+int CTDoc::ComputePointsToObjectsDeviations(const BKWObArray<TargetRef>& points, const ObjectCluster& index,
+                                            const SurfProjOpts& options, GenVec& deviations, std::vector<BYTE>& states)
 {
     if (StopNow)
         return 0;
     const int count = int(points.GetSize());
     deviations.Create(count);
     states.assign(std::size_t(count), PointsToObjectsRel::kNotReached);
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     for (int k = 0; k < count && !StopNow; ++k) {
         const TargetRef& ref = *points.GetAt(unsigned(k));
         BYTE& state = states[std::size_t(k)];

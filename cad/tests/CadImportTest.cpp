@@ -1,5 +1,4 @@
 #include "SampleModels.h"
-#include "cad/CadImport.h"
 #include "cad/DCADImportOptions.h"
 #include "cad/DResiduals.h"
 #include "document/CTDoc.h"
@@ -79,7 +78,7 @@ TEST_F(CadImport, SilentStepImportMakesSurfacesWithSourceAndUniqueFaceIds)
 {
     std::string path = Write("parts.stp", sample::Format::Step);
     doc.m_nNextFaceId = 10;
-    ASSERT_EQ(1, ImportSTEPFile(doc, path.c_str(), true, true));
+    ASSERT_EQ(1, doc.ImportSTEPFile(path.c_str(), true, true));
     std::vector<TrimmedSurf*> surfaces = Surfaces();
     ASSERT_EQ(3u, surfaces.size());
     ExpectSameFaces(surfaces, path, sample::Format::Step, 1.0);
@@ -96,7 +95,7 @@ TEST_F(CadImport, SilentStepImportMakesSurfacesWithSourceAndUniqueFaceIds)
     EXPECT_EQ(21, doc.m_nNextFaceId);
 
     // A second file gets the next source number, and its faces new ids.
-    ASSERT_EQ(1, ImportSTEPFile(doc, path.c_str(), true, true));
+    ASSERT_EQ(1, doc.ImportSTEPFile(path.c_str(), true, true));
     EXPECT_EQ(2, Surfaces().back()->GetSourceIndex());
     EXPECT_EQ(32, doc.m_nNextFaceId);
 }
@@ -104,7 +103,7 @@ TEST_F(CadImport, SilentStepImportMakesSurfacesWithSourceAndUniqueFaceIds)
 TEST_F(CadImport, AnyUtf8PathIsImportedAndRecordedAsGiven)
 {
     std::string path = Write("Bauteil \xC3\x84\xC3\x96 \xE6\xA8\xA1\xE5\x9E\x8B long name.step", sample::Format::Step);
-    ASSERT_EQ(1, ImportSTEPFile(doc, path.c_str(), true, true));
+    ASSERT_EQ(1, doc.ImportSTEPFile(path.c_str(), true, true));
     EXPECT_EQ(3u, Surfaces().size());
     EXPECT_EQ(CString(path.c_str()), doc.m_objectSourceNames[1]);
 }
@@ -125,7 +124,7 @@ TEST_F(CadImport, IgesImportAsksOptionsShowsSummaryAndScalesToTheJobUnit)
         UserActions::Click(summary, IDOK);
     });
     ui.AnswerMessageBox(IDYES, "File units differ from job units");
-    ASSERT_EQ(1, ImportIGESFile(doc, path.c_str(), false));
+    ASSERT_EQ(1, doc.ImportIGESFile(path.c_str(), false));
     ExpectSameFaces(Surfaces(), path, sample::Format::Iges, 1.0 / 25.4);
 }
 
@@ -134,7 +133,7 @@ TEST_F(CadImport, AnsweringNoToTheUnitsQuestionKeepsFileCoordinates)
     std::string path = Write("parts.igs", sample::Format::Iges);
     doc.m_nUnits = 4;
     ui.AnswerMessageBox(IDNO, "File units differ from job units");
-    ASSERT_EQ(1, ImportIGESFile(doc, path.c_str(), true));
+    ASSERT_EQ(1, doc.ImportIGESFile(path.c_str(), true));
     ExpectSameFaces(Surfaces(), path, sample::Format::Iges, 1.0);
 }
 
@@ -147,11 +146,11 @@ TEST_F(CadImport, DamagedMislabelledAndUnreadableFilesImportNothing)
     std::ofstream(damaged) << text.substr(0, text.find("DATA;") + 5) << "\n#1 = GARBAGE((\n";
 
     ui.AnswerMessageBox(IDOK, "could not be read");
-    EXPECT_EQ(0, ImportSTEPFile(doc, damaged.c_str(), true, true));
+    EXPECT_EQ(0, doc.ImportSTEPFile(damaged.c_str(), true, true));
     ui.AnswerMessageBox(IDOK, "does not hold IGES data");
-    EXPECT_EQ(0, ImportIGESFile(doc, good.c_str(), true)); // STEP content named as IGES
+    EXPECT_EQ(0, doc.ImportIGESFile(good.c_str(), true)); // STEP content named as IGES
     ui.AnswerMessageBox(IDOK, "SAT files cannot be read");
-    EXPECT_EQ(0, ImportSATFile(doc, good.c_str(), true));
+    EXPECT_EQ(0, doc.ImportSATFile(good.c_str(), true));
     EXPECT_TRUE(Surfaces().empty());
 }
 
@@ -161,16 +160,16 @@ TEST_F(CadImport, CancelledOptionsImportNothingAndRecordNoSource)
     std::rename(path.c_str(), (folder / "Parts.v2.IgS").c_str());
     // The extension after the last dot decides, in any case: the IGES import asks for its options.
     ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) { UserActions::Click(dialog, IDCANCEL); });
-    EXPECT_EQ(0, ImportFileByExtension(doc, CString((folder / "Parts.v2.IgS").c_str()), true));
+    EXPECT_EQ(0, doc.ImportFileByExtension(CString((folder / "Parts.v2.IgS").c_str()), true));
     EXPECT_EQ(1, doc.m_objectSourceNames.GetSize());
     EXPECT_TRUE(Surfaces().empty());
-    EXPECT_EQ(0, ImportFileByExtension(doc, "no-extension", true));
+    EXPECT_EQ(0, doc.ImportFileByExtension("no-extension", true));
 }
 
 TEST_F(CadImport, SavedJobReopensWithItsSurfaces)
 {
     std::string path = Write("parts.stp", sample::Format::Step);
-    ASSERT_EQ(1, ImportSTEPFile(doc, path.c_str(), true, true));
+    ASSERT_EQ(1, doc.ImportSTEPFile(path.c_str(), true, true));
     Transform moved;
     moved.SetTranslation(5, -3, 2);
     TrimmedSurf* cylinderSurface = nullptr;

@@ -215,7 +215,7 @@ TEST_F(TrimmedSurfTest, OriginalKernelFormsAreReportedNeverEntered)
     damaged->SetName("Broken");
     doc.GetDatabase().GetAt(0)->GetBlobs().Add(damaged);
     ui.AnswerMessageBox(IDOK, "Broken");
-    DropUnreadableSurfaces(doc);
+    doc.DropUnreadableSurfaces();
     CollectionBlobs& blobs = doc.GetDatabase().GetAt(0)->GetBlobs();
     ASSERT_EQ(1u, blobs.GetSize());
     EXPECT_EQ("Kept", blobs.BKWObArray<Blob>::GetAt(0)->GetName());

@@ -1,37 +1,18 @@
 #pragma once
-// Helpers that the command bodies share: failing a step with a text, object type names, the objects,
-// groups and instruments that arguments name, the overwrite test, and an input file argument made
-// ready to read.
+// Helpers that the command bodies share: failing a step with a text, the instruments that arguments
+// name, the overwrite test, and an input file argument made ready to read.
 #include "platform/core/CString.h"
 
-class Blob;
-class CObject;
-class Container;
 class CTDoc;
 class Instrument;
 class InstrumentRef;
-class MPObjectName;
 class MPStep;
-struct CRuntimeClass;
 
 // A body on the current document; without one the step fails.
 template <int (*Body)(CTDoc&, MPStep&)> int WithDocument(CTDoc* doc, MPStep& step);
 
 // Reports the (already translated) text as the step's error and fails the step; 0.
 int FailStep(CTDoc& doc, MPStep& step, const CString& text);
-
-// The job item class of a plan's object type name ("Sphere", "Point Group", ...); null for "Any", for a
-// name outside the table and for a kind this program does not have.
-const CRuntimeClass* RuntimeClassFromTypeName(const CString& typeName);
-// The type name of the item's first listed class, else "Any".
-void TypeNameFromObject(const CObject* item, CString& typeName);
-
-// Reads the collection object name of the argument and finds the point group, or the object of the
-// class (null: any); when missing, reports "Group|Object <collection>::<name>  not found" (the step is
-// not failed: the caller does that).
-bool GetGroupFromArgument(CTDoc& doc, MPStep& step, int argument, MPObjectName& name, Container*& group);
-bool GetObjectFromArgument(CTDoc& doc, MPStep& step, int argument, MPObjectName& name, Blob*& object,
-                           const CRuntimeClass* kind);
 
 // Whether a file is already there, however another program holds it: the overwrite test.
 bool CanOpenFile(const CString& path);

@@ -72,7 +72,7 @@ bool FindNamedObject(CTDoc& doc, MPStep& step, int argument, MPObjectName& name,
 
 } // namespace
 
-const CRuntimeClass* RuntimeClassFromTypeName(const CString& typeName)
+const CRuntimeClass* CTDoc::RuntimeClassFromTypeName(const CString& typeName)
 {
     for (const TypeNameRow& row : kTypeNames) {
         if (StringHelper::NameCompare(typeName, row.typeName))
@@ -81,7 +81,7 @@ const CRuntimeClass* RuntimeClassFromTypeName(const CString& typeName)
     return nullptr;
 }
 
-void TypeNameFromObject(const CObject* item, CString& typeName)
+void CTDoc::TypeNameFromObject(const CObject* item, CString& typeName)
 {
     typeName = "Any";
     for (const char* className : kClassTestOrder) {
@@ -97,22 +97,22 @@ void TypeNameFromObject(const CObject* item, CString& typeName)
     }
 }
 
-bool GetGroupFromArgument(CTDoc& doc, MPStep& step, int argument, MPObjectName& name, Container*& group)
+bool CTDoc::GetGroupFromArgument(MPStep& step, int argument, MPObjectName& name, Container*& group)
 {
     BlobRef found;
-    if (!FindNamedObject(doc, step, argument, name, RUNTIME_CLASS(Container), "Group", found))
+    if (!FindNamedObject(*this, step, argument, name, RUNTIME_CLASS(Container), "Group", found))
         return false;
-    group = doc.GetDatabase().GetTargetGroup(found);
+    group = GetDatabase().GetTargetGroup(found);
     return group != nullptr;
 }
 
-bool GetObjectFromArgument(CTDoc& doc, MPStep& step, int argument, MPObjectName& name, Blob*& object,
-                           const CRuntimeClass* kind)
+bool CTDoc::GetObjectFromArgument(MPStep& step, int argument, MPObjectName& name, Blob*& object,
+                                  const CRuntimeClass* kind)
 {
     BlobRef found;
-    if (!FindNamedObject(doc, step, argument, name, kind, "Object", found))
+    if (!FindNamedObject(*this, step, argument, name, kind, "Object", found))
         return false;
-    object = doc.GetDatabase().GetBlob(found);
+    object = GetDatabase().GetBlob(found);
     return object != nullptr;
 }
 

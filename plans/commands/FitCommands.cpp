@@ -86,14 +86,14 @@ int FitGeometryToGroup(CTDoc& doc, MPStep& step)
     Container* group = nullptr;
     if (!type)
         return 0;
-    if (!GetGroupFromArgument(doc, step, 1, groupName, group))
+    if (!doc.GetGroupFromArgument(step, 1, groupName, group))
         return FailWithoutText(step);
     auto* output = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
     if (!output)
         return 0;
     CollectionArray& database = doc.GetDatabase();
     Collection* collection = database.GetCollection(database.FindOrCreateCollection(output->m_value.m_collection));
-    const CRuntimeClass* kind = RuntimeClassFromTypeName(type->m_value);
+    const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(type->m_value);
     const int code = FitTypeCode(type->m_value);
     if (!collection || !kind || code < 0)
         return FailWithoutText(step);
@@ -149,7 +149,7 @@ int FitGeometryToActiveGroup(CTDoc& doc, MPStep& step)
     auto* output = step.GetArgumentAs<MPArgReturnString>(2, 103);
     if (!output)
         return 0;
-    const CRuntimeClass* kind = RuntimeClassFromTypeName(type->m_value);
+    const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(type->m_value);
     const int code = FitTypeCode(type->m_value);
     if (!kind || code < 0)
         return FailWithoutText(step);

@@ -6,7 +6,6 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionInstruments.h"
-#include "document/InstrumentLifecycle.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
@@ -58,7 +57,7 @@ int DeleteInstrument(CTDoc& doc, MPStep& step)
     if (!confirm)
         return 0;
     // An instrument the operator chose to keep fails the step: it is still there.
-    if (!RemoveInstrument(doc, instrument, confirm->m_value == 0)) {
+    if (!doc.RemoveInstrument(instrument, confirm->m_value == 0)) {
         step.ReportFailure();
         return 0;
     }
@@ -134,9 +133,8 @@ int RelocateInstrument(CTDoc& doc, MPStep& step)
     auto* collection = step.GetArgumentAs<MPArgReturnString>(1, 139);
     if (!collection)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
-    const CollectionRef destination = database.FindOrCreateCollection(collection->m_value);
-    if (!MoveInstrumentToCollection(database, instrument, destination))
+    const CollectionRef destination = doc.GetDatabase().FindOrCreateCollection(collection->m_value);
+    if (!doc.MoveInstrumentToCollection(instrument, destination))
         return FailStep(doc, step, BKWLang.Get("Unable to relocate instrument."));
     doc.DeferTreeUpdate();
     step.ReportSuccess();
@@ -164,7 +162,7 @@ int StopInstrumentInterface(CTDoc& doc, MPStep& step)
     InstrumentRef instrument;
     if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
         return 0;
-    DisconnectInterface(doc, instrument);
+    doc.DisconnectInterface(instrument);
     step.ReportSuccess();
     return 1;
 }
@@ -177,7 +175,7 @@ int VerifyInstrumentConnection(CTDoc& doc, MPStep& step)
     auto* connected = step.GetArgumentAs<MPArgReturnBool>(1, 104);
     if (!connected)
         return 0;
-    connected->m_value = IsInstrumentConnected(doc, instrument) ? 1 : 0;
+    connected->m_value = doc.IsInstrumentConnected(instrument) ? 1 : 0;
     if (connected->m_value)
         step.ReportSuccess();
     else

@@ -118,8 +118,8 @@ int BestFitGroupToGroupStep(CTDoc& doc, MPStep& step, bool moveInstruments)
     MPObjectName unused;
     Container* reference = nullptr;
     Container* corresponding = nullptr;
-    if (!GetGroupFromArgument(doc, step, 0, unused, reference) ||
-        !GetGroupFromArgument(doc, step, 1, unused, corresponding)) {
+    if (!doc.GetGroupFromArgument(step, 0, unused, reference) ||
+        !doc.GetGroupFromArgument(step, 1, unused, corresponding)) {
         step.ReportFailure();
         return 0;
     }

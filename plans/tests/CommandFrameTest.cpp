@@ -54,22 +54,22 @@ TEST(CommandFrame, AFileHeldOpenStillCountsAsThere)
 
 TEST(CommandFrame, TypeNamesNameClassesBothWays)
 {
-    EXPECT_EQ(RuntimeClassFromTypeName("sphere"), RUNTIME_CLASS(Ball));
-    EXPECT_EQ(RuntimeClassFromTypeName("Point Group"), RUNTIME_CLASS(Container));
-    EXPECT_EQ(RuntimeClassFromTypeName("Any"), nullptr);
-    EXPECT_EQ(RuntimeClassFromTypeName("Gear"), nullptr);
+    EXPECT_EQ(CTDoc::RuntimeClassFromTypeName("sphere"), RUNTIME_CLASS(Ball));
+    EXPECT_EQ(CTDoc::RuntimeClassFromTypeName("Point Group"), RUNTIME_CLASS(Container));
+    EXPECT_EQ(CTDoc::RuntimeClassFromTypeName("Any"), nullptr);
+    EXPECT_EQ(CTDoc::RuntimeClassFromTypeName("Gear"), nullptr);
     const struct {
         CObject* item;
         const char* name;
     } cases[] = {{new Ball, "Sphere"}, {new Cylinder, "Cylinder"}, {new Frame, "Frame"}, {new Container, "Point Group"}};
     for (const auto& c : cases) {
         CString name;
-        TypeNameFromObject(c.item, name);
+        CTDoc::TypeNameFromObject(c.item, name);
         EXPECT_EQ(name, CString(c.name));
         delete c.item;
     }
     CString name;
-    TypeNameFromObject(nullptr, name);
+    CTDoc::TypeNameFromObject(nullptr, name);
     EXPECT_EQ(name, CString("Any"));
 }
 

@@ -1,12 +1,12 @@
 #include "RelationshipJob.h"
 
+#include "document/CTDoc.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "relationships/FrameOfReferenceWrapper.h"
 #include "relationships/PointToPointRel.h"
-#include "relationships/RelationshipCommands.h"
 #include "relationships/RelationshipRef.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/GReportTable.h"
@@ -24,7 +24,7 @@ protected:
     {
         RelationshipJob::SetUp();
         group = &AddGroup("G", {{0, 0, 0}, {3, 4, 0}, {1, 1, 1}});
-        CreatePointToPointRel(doc, "", "Gap", PointOf(*group, 0), PointOf(*group, 1), &relationship);
+        doc.CreatePointToPointRel("", "Gap", PointOf(*group, 0), PointOf(*group, 1), &relationship);
     }
     CString Name(int index)
     {

@@ -1,11 +1,11 @@
 #include "RelationshipJob.h"
 
+#include "document/CTDoc.h"
 #include "objects/Ball.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "olmarek/StopNow.h"
 #include "relationships/PointsToObjectsRel.h"
-#include "relationships/RelationshipCommands.h"
 #include "reports/GReportTable.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -33,7 +33,7 @@ protected:
         groups.Add(group.GetRef());
         objects.Add(plane->GetRef());
         PointsToObjectsRel* made = nullptr;
-        CreateGroupsToObjectsRel(doc, "", "Fit", groups, objects, SurfProjOpts(), &made);
+        doc.CreateGroupsToObjectsRel("", "Fit", groups, objects, SurfProjOpts(), &made);
         this->group = &group;
         return *made;
     }

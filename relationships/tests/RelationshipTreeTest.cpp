@@ -10,7 +10,6 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "relationships/PointToPointRel.h"
-#include "relationships/RelationshipCommands.h"
 #include "res/resource.h"
 #include "testsupport/platform/MenuRecordingHost.h"
 
@@ -38,8 +37,8 @@ protected:
         group->AddTarget(Vector(0, 0, 0), "A", 0);
         group->AddTarget(Vector(3, 4, 0), "B", 0);
         collection->GetBlobs().Add(group);
-        CreatePointToPointRel(document, "", "Gap", TargetRef(group->GetRef(), TargetIndex(0)),
-                              TargetRef(group->GetRef(), TargetIndex(1)), &relationship);
+        document.CreatePointToPointRel("", "Gap", TargetRef(group->GetRef(), TargetIndex(0)),
+                                       TargetRef(group->GetRef(), TargetIndex(1)), &relationship);
     }
     void TearDown() override
     {

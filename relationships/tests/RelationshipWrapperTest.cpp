@@ -1,9 +1,9 @@
 #include "RelationshipJob.h"
 
+#include "document/CTDoc.h"
 #include "objects/Plane.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
-#include "relationships/RelationshipCommands.h"
 #include "relationships/RelationshipRef.h"
 #include "relationships/RelationshipWrapper.h"
 
@@ -21,8 +21,8 @@ protected:
         points.Add(PointOf(*group, 0));
         BKWObArray<BlobRef> objects;
         objects.Add(Add<Plane>("Floor").GetRef());
-        CreatePointsToObjectsRel(doc, "", "One value", points, objects, SurfProjOpts(), &scalar);
-        CreatePointToPointRel(doc, "", "Three values", PointOf(*group, 0), PointOf(*group, 1), &vector);
+        doc.CreatePointsToObjectsRel("", "One value", points, objects, SurfProjOpts(), &scalar);
+        doc.CreatePointToPointRel("", "Three values", PointOf(*group, 0), PointOf(*group, 1), &vector);
     }
     RelationshipWrapper& List() { return First().GetRelationships(); }
 
