@@ -21,6 +21,13 @@ int FailStep(CTDoc& doc, MPStep& step, const CString& text)
     return 0;
 }
 
+CString NotFoundText(const char* what, const CString& name)
+{
+    CString text;
+    text.Format("%s %s", BKWLang.Get(what), name);
+    return text;
+}
+
 Instrument* InstrumentFromIndexArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found)
 {
     auto* index = step.GetArgumentAs<MPArgReturnInt>(argument, 100);

@@ -13,6 +13,8 @@ template <int (*Body)(CTDoc&, MPStep&)> int WithDocument(CTDoc* doc, MPStep& ste
 
 // Reports the (already translated) text as the step's error and fails the step; 0.
 int FailStep(CTDoc& doc, MPStep& step, const CString& text);
+// The translated text followed by the name that was not found, e.g. "Unable to locate Group G1".
+CString NotFoundText(const char* what, const CString& name);
 
 // Whether a file is already there, however another program holds it: the overwrite test.
 bool CanOpenFile(const CString& path);

@@ -42,13 +42,6 @@ int FailWithoutText(MPStep& step)
     return 0;
 }
 
-CString NotFoundText(const char* what, const CString& name)
-{
-    CString text;
-    text.Format("%s %s", BKWLang.Get(what), name);
-    return text;
-}
-
 // RMS first, then the largest deviation; a tolerance of 0.0 or less checks nothing.
 int ReportAgainstTolerances(MPStep& step, double rms, double rmsTolerance, double maximum, double maximumTolerance)
 {

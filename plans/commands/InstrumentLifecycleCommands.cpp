@@ -101,9 +101,7 @@ int GetInstrumentIdFromName(CTDoc& doc, MPStep& step)
         step.ReportSuccess();
         return 1;
     }
-    CString text;
-    text.Format("%s %s", BKWLang.Get("Unable to locate Inst"), name->m_value);
-    return FailStep(doc, step, text);
+    return FailStep(doc, step, NotFoundText("Unable to locate Inst", name->m_value));
 }
 
 int GetLastInstrumentIndex(CTDoc& doc, MPStep& step)

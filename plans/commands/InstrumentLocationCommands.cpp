@@ -28,13 +28,6 @@
 namespace
 {
 
-CString NameNotFoundText(const char* what, const CString& name)
-{
-    CString text;
-    text.Format("%s %s", BKWLang.Get(what), name);
-    return text;
-}
-
 // The point group that a collection object name argument names; null when the read failed (the step
 // is failed) or when there is no such group (the name is kept for the caller's text).
 Container* FindGroupArgument(CTDoc& doc, MPStep& step, int argument, MPObjectName& name, bool& readFailed)
@@ -201,7 +194,7 @@ int GroupToGroupOrientation(CTDoc& doc, MPStep& step)
             return 0;
         }
         if (!groups[i])
-            return FailStep(doc, step, NameNotFoundText("Unable to locate Group", name.m_object));
+            return FailStep(doc, step, NotFoundText("Unable to locate Group", name.m_object));
     }
     Transform motion;
     double scale = 1.0;

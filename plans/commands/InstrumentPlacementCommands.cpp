@@ -23,11 +23,8 @@ int MoveInstrumentBetweenFrames(CTDoc& doc, MPStep& step)
         if (!name)
             return 0;
         BlobRef found;
-        if (!doc.FindObjectInActiveCollection(name->m_value, RUNTIME_CLASS(Frame), found)) {
-            CString text;
-            text.Format("%s %s", BKWLang.Get("Unable to locate frame"), name->m_value);
-            return FailStep(doc, step, text);
-        }
+        if (!doc.FindObjectInActiveCollection(name->m_value, RUNTIME_CLASS(Frame), found))
+            return FailStep(doc, step, NotFoundText("Unable to locate frame", name->m_value));
         frames[i] = doc.GetDatabase().GetBlob(found);
     }
     if (!doc.MoveInstrumentFrameToFrame(*instrument, *frames[0], *frames[1])) {
