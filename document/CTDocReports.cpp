@@ -7,23 +7,13 @@
 #include "document/CollectionReportTemplates.h"
 #include "document/CollectionReports.h"
 
-#include <fstream>
-#include <iterator>
-
 bool CTDoc::EmbedFile(Collection* collection, const CString& name, const CString& path, int /*silent*/)
 {
-    if (!collection)
+    std::vector<BYTE> content;
+    if (!collection || !CollectionEmbeddedFiles::ReadFile(path, content))
         return false;
-    std::ifstream in(static_cast<const char*>(path), std::ios::binary);
-    if (!in)
-        return false;
-    std::vector<BYTE> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return false;
-    auto* file = new EmbeddedFile;
-    file->SetName(collection->GetEmbeddedFiles().MakeUniqueName(name));
-    file->SetContent(bytes);
-    collection->GetEmbeddedFiles().Add(file);
+    CollectionEmbeddedFiles& files = collection->GetEmbeddedFiles();
+    files.AddContent(files.MakeUniqueName(name), content);
     // Waiting: the embedded file's properties dialog, which a call that is not silent opens.
     UpdateTree();
     return true;

@@ -4,6 +4,8 @@
 #include "document/EmbeddedFile.h"
 #include "document/EmbeddedFileIndex.h"
 
+#include <vector>
+
 class CollectionEmbeddedFiles : public CollectionItemList<EmbeddedFile, EmbeddedFileIndex>
 {
     DECLARE_SERIAL(CollectionEmbeddedFiles)
@@ -11,6 +13,10 @@ public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNamePrefixingStar(name); }
     // Deletes the item and renumbers the rest; sends no broadcast.
     void DeleteAt(const EmbeddedFileIndex& index);
+    // Appends a new file of that name holding the bytes; its index.
+    EmbeddedFileIndex AddContent(const CString& name, const std::vector<BYTE>& content);
+    // The bytes of a file on disk; false when it cannot be read.
+    static bool ReadFile(const CString& path, std::vector<BYTE>& content);
     // Exchanges two items and their indices; false when either index is invalid.
     bool Swap(const EmbeddedFileIndex& a, const EmbeddedFileIndex& b) { return SwapItems(a, b); }
     // A new, empty item of the list's kind.

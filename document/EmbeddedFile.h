@@ -26,6 +26,11 @@ public:
     // The file's bytes; throws the archive's exceptions when the stored content does not read back.
     std::vector<BYTE> GetContent() const;
 
+    // Writes the bytes to a new file of this name in the temporary folder and opens it with the desktop's
+    // program for its type; with wait, returns once the opener has ended. False (after telling the
+    // operator when the file could not be written) when nothing was opened.
+    bool Execute(bool wait);
+
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
     CollectionEmbeddedFiles* GetOwnerList() const { return m_ownerList; }

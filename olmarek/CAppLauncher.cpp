@@ -1,5 +1,6 @@
 #include "olmarek/CAppLauncher.h"
 
+#include "platform/loop/EventLoop.h"
 #include "platform/process/Process.h"
 
 CAppLauncher::CAppLauncher(int) {}
@@ -63,7 +64,8 @@ BOOL CAppLauncher::Launch(const CString& path, const CString& arguments, const C
         m_error = CString(error);
         return FALSE;
     }
-    if (mode == 0)
-        process.Wait(-1);
+    // Waiting keeps the program's own event loop served.
+    while (mode == 0 && !process.Wait(100))
+        platform::EventLoop::Get().PumpWaiting();
     return TRUE;
 }

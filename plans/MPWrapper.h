@@ -110,6 +110,13 @@ public:
     bool IsEmbeddedFileValue(const CString& value, const CString& mode, bool strict) const;
     // Writes the embedded file to a new temporary file whose path it gives; false with the reason.
     bool ExtractEmbeddedFile(const CString& value, CString& path, CString& error) const;
+    // Whether the job holds the embedded file the value names (a blank collection: the active one).
+    bool EmbeddedFileExists(const CString& value) const;
+    // Stores the file at path in the job under the value's name, replacing a file of that name (the
+    // collection is made when missing); false with the reason.
+    bool EmbedFile(const CString& value, const CString& path, CString& error) const;
+    // Removes the embedded file the value names; false with the reason.
+    bool DeleteEmbeddedFile(const CString& value, CString& error) const;
 
     // Editing. References to steps and arguments follow deletions, moves (first and second change
     // places) and insertions (first -1); a reference to what was deleted is cleared.

@@ -8,6 +8,7 @@
 #include "document/EmbeddedFile.h"
 #include "olmarek/CTempFile.h"
 #include "olmarek/StringHelper.h"
+#include "platform/core/Exceptions.h"
 
 #include <cstdio>
 #include <fstream>
@@ -15,17 +16,22 @@
 namespace
 {
 
+// The collection and file names of a value "collection::file"; false when it is not one.
+bool SplitEmbeddedName(const CString& value, CString& collectionName, CString& fileName)
+{
+    return value.Find("::") >= 0 &&
+           StringHelper::DissectOptionalCollectionAndGroupName(value, collectionName, fileName) &&
+           !StringHelper::IsBlank(fileName);
+}
+
 // The embedded file the value names; null when the value is not "collection::file" or nothing is there.
 EmbeddedFile* FindEmbeddedFile(const CString& value, bool& readable)
 {
     readable = false;
     CTDoc* document = GetCurrentDoc();
-    if (!document || value.Find("::") < 0)
-        return nullptr;
     CString collectionName;
     CString fileName;
-    if (!StringHelper::DissectOptionalCollectionAndGroupName(value, collectionName, fileName) ||
-        StringHelper::IsBlank(fileName))
+    if (!document || !SplitEmbeddedName(value, collectionName, fileName))
         return nullptr;
     readable = true;
     CollectionRef collection;
@@ -65,11 +71,17 @@ bool MPWrapper::ExtractEmbeddedFile(const CString& value, CString& path, CString
     const CTempFile temporary("mp", extension, false);
     const CString& written = temporary.GetPathName();
     if (!written.IsEmpty()) {
-        const std::vector<BYTE> bytes = file->GetContent();
+        std::vector<BYTE> bytes;
+        bool read = true;
+        try {
+            bytes = file->GetContent();
+        } catch (const CException&) {
+            read = false; // damaged stored content
+        }
         std::ofstream out(static_cast<const char*>(written), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         out.close();
-        if (out) {
+        if (read && out) {
             path = written;
             return true;
         }
@@ -77,4 +89,54 @@ bool MPWrapper::ExtractEmbeddedFile(const CString& value, CString& path, CString
     }
     error = "Problem reading embedded file.";
     return false;
+}
+
+bool MPWrapper::EmbeddedFileExists(const CString& value) const
+{
+    bool readable = false;
+    return FindEmbeddedFile(value, readable) != nullptr;
+}
+
+bool MPWrapper::EmbedFile(const CString& value, const CString& path, CString& error) const
+{
+    CTDoc* document = GetCurrentDoc();
+    CString collectionName;
+    CString fileName;
+    if (!document || !SplitEmbeddedName(value, collectionName, fileName)) {
+        error = "Unable to interpret embedded filename.";
+        return false;
+    }
+    CollectionArray& database = document->GetDatabase();
+    CollectionEmbeddedFiles& files = database.GetCollection(database.FindOrCreateCollection(collectionName))->GetEmbeddedFiles();
+    // The new content is read before the old file goes, so a failed read keeps it.
+    std::vector<BYTE> content;
+    if (!CollectionEmbeddedFiles::ReadFile(path, content)) {
+        error = "Failed to add embedded file to specified collection.";
+        return false;
+    }
+    EmbeddedFileIndex existing;
+    if (files.FindByName(fileName, existing))
+        files.DeleteAt(existing);
+    files.AddContent(fileName, content);
+    return true;
+}
+
+bool MPWrapper::DeleteEmbeddedFile(const CString& value, CString& error) const
+{
+    CTDoc* document = GetCurrentDoc();
+    CString collectionName;
+    CString fileName;
+    if (!document || !SplitEmbeddedName(value, collectionName, fileName)) {
+        error = "Unable to interpret embedded filename.";
+        return false;
+    }
+    CollectionArray& database = document->GetDatabase();
+    CollectionEmbeddedFiles& files = database.GetCollection(database.FindOrCreateCollection(collectionName))->GetEmbeddedFiles();
+    EmbeddedFileIndex found;
+    if (!files.FindByName(fileName, found)) {
+        error = "Failed to delete embedded file.";
+        return false;
+    }
+    files.DeleteAt(found);
+    return true;
 }

@@ -3,8 +3,57 @@
 #include "controls/grid/GridDialog.h"
 #include "plans/arguments/MPArgReturn.h"
 
+IMPLEMENT_SERIAL(MPDirectoryPathArgument, MPArguement, 0)
 IMPLEMENT_SERIAL(MPFilePathArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPFilePathEmbeddedArguement, MPFilePathArguement, 0)
+
+namespace
+{
+
+// The text of a path argument: the value it resolves to once it is in a step, else its own text.
+CString PathValueText(MPArguement& argument, MPArgReturnString& own)
+{
+    if (!argument.HasOwners())
+        return own.m_value;
+    auto* value = dynamic_cast<MPArgReturnString*>(argument.GetValue());
+    return value ? value->m_value : CString();
+}
+
+} // namespace
+
+MPDirectoryPathArgument::MPDirectoryPathArgument()
+{
+    Define(119, "Directory Path", {"Enter Path", "Reference", "Browse"}, {119, 103}, new MPArgReturnString);
+}
+
+MPArgReturnString& MPDirectoryPathArgument::Own() const
+{
+    return *static_cast<MPArgReturnString*>(m_value);
+}
+
+CString MPDirectoryPathArgument::GetDisplayText()
+{
+    return ModeIs("Reference") ? GetReferenceText() : Own().m_value;
+}
+
+CString MPDirectoryPathArgument::GetValueText()
+{
+    return PathValueText(*this, Own());
+}
+
+int MPDirectoryPathArgument::SetValueText(const CString& text)
+{
+    Own().m_value = text;
+    return 1;
+}
+
+MPArguement* MPDirectoryPathArgument::Clone()
+{
+    auto* copy = new MPDirectoryPathArgument;
+    copy->CopyDefinition(*this);
+    copy->Own().m_value = GetValueText();
+    return copy;
+}
 
 MPFilePathArguement::MPFilePathArguement()
 {
@@ -35,10 +84,7 @@ CString MPFilePathArguement::GetDisplayText()
 
 CString MPFilePathArguement::GetValueText()
 {
-    if (!HasOwners()) // an argument on its own (a copy not yet placed) shows its own text
-        return Own().m_value;
-    auto* value = ValueAs<MPArgReturnString>(GetValue());
-    return value ? value->m_value : CString();
+    return PathValueText(*this, Own());
 }
 
 int MPFilePathArguement::SetValueText(const CString& text)

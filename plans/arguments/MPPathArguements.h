@@ -1,9 +1,21 @@
 #pragma once
-// Arguments holding a path as text: a file path (or an embedded file of the job), and a file path
-// that may instead name a plan embedded in the job.
+// Arguments holding a path as text: a folder, a file path (or an embedded file of the job), and a file
+// path that may instead name a plan embedded in the job.
 #include "plans/arguments/MPArguement.h"
 
 class MPArgReturnString;
+
+class MPDirectoryPathArgument : public MPArguement
+{
+    DECLARE_SERIAL(MPDirectoryPathArgument)
+public:
+    MPDirectoryPathArgument();
+    CString GetDisplayText() override;
+    CString GetValueText() override;
+    int SetValueText(const CString& text) override;
+    MPArguement* Clone() override;
+    MPArgReturnString& Own() const;
+};
 
 class MPFilePathArguement : public MPArguement
 {

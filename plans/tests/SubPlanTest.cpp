@@ -205,7 +205,7 @@ TEST_F(SubPlans, ReturnNowEndsTheSubRunWithItsOwnValues)
     MPStep& now = AddCommandStep(sub, 1804);
     now.GetArgumentAt(0)->SetChoice("Success");
     ASSERT_TRUE(AddInteger(now, "0").SetReference(0, 0)); // the input
-    AddCommandStep(sub, 2001);                            // never reached: it would fail
+    AddCommandStep(sub, 2650);                            // never reached: it would fail
     MPStep& back = AddCommandStep(sub, 1802);
     back.GetArgumentAt(0)->SetChoice("Failure");
     AddInteger(back, "-1");

@@ -4,6 +4,7 @@
 
 namespace platform
 {
-// False when the desktop's opener (xdg-open) is not installed or could not be started.
-bool ShellOpen(const std::string& path);
+// False when the desktop's opener (xdg-open) is not installed or could not be started. With wait, returns
+// once the opener has ended, serving the event loop meanwhile.
+bool ShellOpen(const std::string& path, bool wait = false);
 } // namespace platform

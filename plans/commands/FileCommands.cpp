@@ -1,0 +1,383 @@
+// Plan commands on the job as a whole (new, open, save, backup, template) and on ordinary files (run,
+// copy, rename, delete, browse). File arguments name disk paths, taken relative to the plan's folder,
+// or files embedded in the job ("collection::file").
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionEmbeddedFiles.h"
+#include "document/EmbeddedFile.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/CAppLauncher.h"
+#include "olmarek/CTempFile.h"
+#include "olmarek/StringHelper.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
+#include "plans/arguments/MPScalarArguements.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "platform/core/FileSystem.h"
+#include "platform/doc/FrameworkCommands.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/UiHost.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace
+{
+
+// A file path argument: its text as the plan holds it, and where it leads.
+struct FileArgument {
+    CString value;    // as the plan holds it
+    CString path;     // a disk path resolved against the plan's folder; empty when embedded
+    bool embedded = false;
+};
+
+bool ReadFileArgument(MPStep& step, int argument, FileArgument& file)
+{
+    auto* text = step.GetArgumentAs<MPArgReturnString>(argument, 103);
+    if (!text)
+        return false;
+    file.value = text->m_value;
+    MPWrapper* plan = step.GetWrapper();
+    file.embedded = plan && plan->IsEmbeddedFileValue(file.value, step.GetArgumentAt(argument)->GetMode(), true);
+    if (!file.embedded) {
+        file.path = file.value;
+        if (plan)
+            plan->ResolveRelativePath(file.path);
+    }
+    return true;
+}
+
+// The folder part of a path, up to its last separator (either kind); empty when there is none.
+CString FolderOf(const CString& path)
+{
+    const int slash = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
+    return slash > 0 ? path.Left(slash) : CString();
+}
+
+// Writes the job to a temporary file and embeds that under the argument's name; the job keeps its own
+// path name and modified flag.
+int SaveEmbeddedCopy(CTDoc& doc, MPStep& step, const FileArgument& file)
+{
+    const CTempFile temporary("mp", "dov", true);
+    const CString ownPath = doc.GetPathName();
+    const BOOL modified = doc.IsModified();
+    if (temporary.GetPathName().IsEmpty() || !doc.OnSaveDocument(temporary.GetPathName())) {
+        step.ReportFailure();
+        return 0;
+    }
+    doc.SetPathName(ownPath);
+    doc.SetModifiedFlag(modified);
+    CString error;
+    if (!step.GetWrapper()->EmbedFile(file.value, temporary.GetPathName(), error))
+        return FailStep(doc, step, BKWLang.Get(error));
+    doc.DeferTreeUpdate();
+    step.ReportSuccess();
+    return 1;
+}
+
+// "New VX File": the current job goes without a question about its changes.
+int NewJob(CTDoc& doc, MPStep& step)
+{
+    doc.SetModifiedFlag(FALSE);
+    if (CWinApp* app = AfxGetApp(); app && !app->OnCmdMsg(platform::commands::FileNew, CN_COMMAND, nullptr, nullptr))
+        app->OnFileNew();
+    step.ReportSuccess();
+    return 1;
+}
+
+// "Open VX File" and "Open Template File".
+int OpenJob(CTDoc& doc, MPStep& step)
+{
+    doc.SetModifiedFlag(FALSE);
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    PlanInputFile input;
+    if (!input.Open(doc, step, 0, file.value)) {
+        step.ReportFailure();
+        return 0;
+    }
+    CTApp* app = GetTheApp();
+    const bool opened = app && app->OpenDocumentFile(input.GetPath()) != nullptr;
+    input.Release();
+    if (!opened) {
+        CString text;
+        text.Format("%s%s", BKWLang.Get("Unable to open file: \n"), file.value);
+        return FailStep(doc, step, text);
+    }
+    CString collection;
+    CString name;
+    if (file.embedded && StringHelper::DissectOptionalCollectionAndGroupName(file.value, collection, name))
+        doc.SetPathName(name);
+    step.ReportSuccess();
+    return 1;
+}
+
+// "Save": the job's own save. A job without a path asks the operator for one; the step fails when
+// nothing was written.
+int SaveJob(CTDoc& doc, MPStep& step)
+{
+    const bool saved = doc.GetPathName().IsEmpty()
+                           ? doc.OnCmdMsg(platform::commands::FileSave, CN_COMMAND, nullptr, nullptr) &&
+                                 !doc.GetPathName().IsEmpty() && !doc.IsModified()
+                           : doc.DoSave(doc.GetPathName()) != FALSE;
+    if (!saved) {
+        step.ReportFailure();
+        return 0;
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
+// The name with the number before its first "." (or at its end when the "." is missing or first).
+CString WithSerialNumber(const CString& name, int number)
+{
+    CString digits;
+    digits.Format("%d", number);
+    const int dot = name.Find('.');
+    return dot >= 1 ? name.Left(dot) + digits + name.Mid(dot) : name + digits;
+}
+
+// "Save As...": a copy of the job on disk or in the job; the job keeps its own path.
+int SaveJobAs(CTDoc& doc, MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    auto* serial = step.GetArgumentAs<MPArgReturnBool>(1, 104);
+    auto* number = serial ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
+    if (!number)
+        return 0;
+    if (file.embedded)
+        return SaveEmbeddedCopy(doc, step, file);
+    // The number may land in a folder name ("Rev1.2/Part.dov" gives "Rev112.2/Part.dov"): the folder is
+    // made for the numbered path.
+    const CString path = serial->m_value ? WithSerialNumber(file.path, int(number->m_value)) : file.path;
+    if (const CString folder = FolderOf(path); !folder.IsEmpty())
+        platform::CreateFolders(folder);
+    if (!doc.OnSaveDocument(path)) {
+        step.ReportFailure();
+        return 0;
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
+int BackupJob(CTDoc& doc, MPStep& step)
+{
+    if (!doc.BackupNow()) {
+        step.ReportFailure();
+        return 0;
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
+// "Save As Read-Only Template": the template save asks before it overwrites, so declining is no failure.
+int SaveJobAsTemplate(CTDoc& doc, MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    if (file.embedded)
+        return SaveEmbeddedCopy(doc, step, file);
+    doc.SaveAsTemplate(file.path);
+    step.ReportSuccess();
+    return 1;
+}
+
+EmbeddedFile* FindEmbeddedFile(CTDoc& doc, const CString& value)
+{
+    CString collectionName;
+    CString fileName;
+    CollectionRef collection;
+    EmbeddedFileIndex index;
+    CollectionArray& database = doc.GetDatabase();
+    if (!StringHelper::DissectOptionalCollectionAndGroupName(value, collectionName, fileName) ||
+        !database.FindCollection(collectionName, collection) ||
+        !database.GetCollection(collection)->GetEmbeddedFiles().FindByName(fileName, index))
+        return nullptr;
+    return database.GetCollection(collection)->GetEmbeddedFiles().GetAt(index);
+}
+
+// "Run Another Program": a program on disk with its arguments (never through a shell), or an embedded
+// file opened with the desktop's program for its type.
+int RunProgram(CTDoc& doc, MPStep& step)
+{
+    FileArgument program;
+    if (!ReadFileArgument(step, 0, program))
+        return 0;
+    auto* arguments = step.GetArgumentAs<MPArgReturnString>(1, 103);
+    auto* wait = arguments ? step.GetArgumentAs<MPArgReturnBool>(2, 104) : nullptr;
+    if (!wait)
+        return 0;
+    if (program.embedded) {
+        EmbeddedFile* file = FindEmbeddedFile(doc, program.value);
+        if (!file)
+            return FailStep(doc, step, BKWLang.Get("Embedded File not found."));
+        if (!file->Execute(wait->m_value != 0))
+            return FailStep(doc, step, BKWLang.Get("Embedded File failed to execute."));
+    } else {
+        CAppLauncher launcher(0);
+        if (!launcher.Launch(program.path, arguments->m_value, FolderOf(program.path), 5, wait->m_value ? 0 : 1, 0)) {
+            step.ReportFailure();
+            return 0;
+        }
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
+CString PathWithText(const CString& path, const char* text)
+{
+    CString line;
+    line.Format("%s %s", path, BKWLang.Get(text));
+    return line;
+}
+
+// "Copy General File" (keepSource) and "Rename General File".
+int TransferFile(CTDoc& doc, MPStep& step, bool keepSource)
+{
+    FileArgument source;
+    if (!ReadFileArgument(step, 0, source))
+        return 0;
+    if (!source.embedded && !CanOpenFile(source.path))
+        return FailStep(doc, step, PathWithText(source.path, "file not found!"));
+    FileArgument destination;
+    if (!ReadFileArgument(step, 1, destination))
+        return 0;
+    auto* overwrite = step.GetArgumentAs<MPArgReturnBool>(2, 104);
+    if (!overwrite)
+        return 0;
+    MPWrapper& plan = *step.GetWrapper();
+    const bool exists = destination.embedded ? plan.EmbeddedFileExists(destination.value) : CanOpenFile(destination.path);
+    if (exists && !overwrite->m_value)
+        return FailStep(doc, step, PathWithText(destination.embedded ? destination.value : destination.path,
+                                                "already exists!"));
+    PlanInputFile input;
+    if (!input.Open(doc, step, 0, source.value)) {
+        step.ReportFailure();
+        return 0;
+    }
+    if (destination.embedded) {
+        CString error;
+        if (!plan.EmbedFile(destination.value, input.GetPath(), error))
+            return FailStep(doc, step, BKWLang.Get(error));
+    } else {
+        namespace fs = std::filesystem;
+        std::error_code error;
+        const fs::path from(input.GetPath().str());
+        const fs::path to(destination.path.str());
+        if (keepSource || source.embedded)
+            fs::copy_file(from, to, overwrite->m_value ? fs::copy_options::overwrite_existing : fs::copy_options::none,
+                          error);
+        else
+            fs::rename(from, to, error);
+        if (error) {
+            step.ReportFailure();
+            return 0;
+        }
+    }
+    if (!keepSource && source.embedded) {
+        CString ignored;
+        plan.DeleteEmbeddedFile(source.value, ignored);
+    }
+    if (destination.embedded || (!keepSource && source.embedded))
+        doc.DeferTreeUpdate();
+    step.ReportSuccess();
+    return 1;
+}
+
+int CopyFile(CTDoc& doc, MPStep& step)
+{
+    return TransferFile(doc, step, true);
+}
+
+int RenameFile(CTDoc& doc, MPStep& step)
+{
+    return TransferFile(doc, step, false);
+}
+
+// "Delete General File": a disk file that is not there is no failure.
+int DeleteFile(CTDoc& doc, MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    if (file.embedded) {
+        CString error;
+        if (!step.GetWrapper()->DeleteEmbeddedFile(file.value, error))
+            return FailStep(doc, step, BKWLang.Get(error));
+        doc.DeferTreeUpdate();
+    } else {
+        std::error_code ignored;
+        std::filesystem::remove(file.path.str(), ignored);
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
+// "Browse for File": the operator's choice goes into the result arguments; cancelling is no failure.
+int BrowseForFile(CTDoc& /*doc*/, MPStep& step)
+{
+    auto* open = step.GetArgumentAs<MPArgReturnBool>(0, 104);
+    auto* folder = open ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    auto* extension = folder ? step.GetArgumentAs<MPArgReturnString>(2, 103) : nullptr;
+    auto* title = extension ? step.GetArgumentAs<MPArgReturnString>(3, 103) : nullptr;
+    if (!title)
+        return 0;
+    CString workingFolder = folder->m_value;
+    step.GetWrapper()->ResolveRelativePath(workingFolder);
+    platform::FileDialogRequest request;
+    request.open = open->m_value != 0;
+    request.flags = OFN_ENABLESIZING;
+    request.title = title->m_value.IsEmpty() ? BKWLang.Get("Select File") : title->m_value;
+    request.initialDir = workingFolder;
+    if (!extension->m_value.IsEmpty()) {
+        const CString pattern = "*." + extension->m_value;
+        request.defaultExt = extension->m_value;
+        request.fileName = pattern;
+        request.filters.emplace_back(extension->m_value + " (" + pattern + ")", pattern);
+    }
+    request.filters.emplace_back("All Files (*.*)", "*.*");
+    const bool chosen = platform::UiHost::Get().ChooseFile(request) && !request.paths.empty();
+    CTApp* app = GetTheApp();
+    if (!app || !app->GetActiveMP())
+        return 0; // the plan ended while the dialog was open
+    auto* selected = step.GetArgumentAs<MPArgReturnBool>(4, 104);
+    if (!selected)
+        return 0;
+    if (chosen) {
+        CString directory;
+        CString name;
+        StringHelper::ExtractDirectoryAndFilenameFromPath(request.paths.front(), directory, name);
+        const CString parts[] = {name, directory, request.paths.front()};
+        for (int i = 0; i < 3; ++i) {
+            auto* result = step.GetArgumentAs<MPArgReturnString>(5 + i, 103);
+            if (!result)
+                return 0;
+            result->m_value = parts[i];
+        }
+    }
+    selected->m_value = chosen;
+    step.ReportSuccess();
+    return 1;
+}
+
+const MPCommandRegistration newJob(2001, &WithDocument<NewJob>);
+const MPCommandRegistration openJob(2002, &WithDocument<OpenJob>);
+const MPCommandRegistration openTemplate(2006, &WithDocument<OpenJob>);
+const MPCommandRegistration saveJob(2003, &WithDocument<SaveJob>);
+const MPCommandRegistration saveJobAs(2004, &WithDocument<SaveJobAs>);
+const MPCommandRegistration backupJob(2005, &WithDocument<BackupJob>);
+const MPCommandRegistration saveTemplate(2007, &WithDocument<SaveJobAsTemplate>);
+const MPCommandRegistration runProgram(2015, &WithDocument<RunProgram>);
+const MPCommandRegistration copyFile(2020, &WithDocument<CopyFile>);
+const MPCommandRegistration renameFile(2021, &WithDocument<RenameFile>);
+const MPCommandRegistration deleteFile(2023, &WithDocument<DeleteFile>);
+const MPCommandRegistration browseForFile(2024, &WithDocument<BrowseForFile>);
+
+} // namespace
