@@ -69,11 +69,6 @@ bool DWebReport::Generate(CTDoc& doc, const WebReportOptions& options, const CSt
 {
     WebFullReport report(doc.GetDatabase().GetActiveCollection());
     report.SetOptions(&options);
-    report.m_nDecimals = options.m_nDecimals;
-    if (!options.m_bShowGridlines) {
-        report.m_nBorder = 0;
-        report.m_nInnerMargin = 1;
-    }
     return report.OpenTemplate(templatePath) && report.OpenOutput(options.m_strDestination) && report.Build();
 }
 

@@ -69,6 +69,14 @@ const ClassToken kClassTokens[] = {
 
 WebFullReport::WebFullReport(Collection* collection) : m_pCollection(collection) {}
 
+void WebFullReport::SetOptions(const WebReportOptions* options)
+{
+    m_pOptions = options;
+    m_nDecimals = options->m_nDecimals;
+    m_nBorder = options->m_bShowGridlines ? 1 : 0;
+    m_nInnerMargin = options->m_bShowGridlines ? 2 : 1;
+}
+
 CTDoc* WebFullReport::GetDoc() const
 {
     CollectionArray* database = m_pCollection ? m_pCollection->GetCollectionArray() : nullptr;

@@ -15,7 +15,8 @@ class WebFullReport : public WebBuild
 public:
     explicit WebFullReport(Collection* collection);
 
-    void SetOptions(const WebReportOptions* options) { m_pOptions = options; }
+    // The options stay the caller's; they also give the decimals and the table lines.
+    void SetOptions(const WebReportOptions* options);
     void Prepare() override;
     int WriteToken(const CString& name) override;
     int TestCondition(const CString& name) override;

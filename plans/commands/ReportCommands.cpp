@@ -1,0 +1,86 @@
+// Plan commands that write reports: a report template of the job generated, and the full HTML job
+// report written to a file on disk or embedded in the job.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionReportTemplates.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/CTempFile.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPScalarArguements.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "reports/DWebReport.h"
+#include "reports/VXReport.h"
+#include "reports/outputs/html/WebFullReport.h"
+#include "reports/outputs/html/WebReportOptions.h"
+
+#include <cstdio>
+
+namespace
+{
+
+// "Generate/Update Templated Report": the template must exist; the step fails when nothing was produced.
+int GenerateTemplatedReport(CTDoc& doc, MPStep& step)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    if (!name)
+        return 0;
+    CollectionArray& database = doc.GetDatabase();
+    CollectionRef collection;
+    ReportIndex found;
+    if (!database.FindCollection(name->m_value.m_collection, collection) ||
+        !database.GetCollection(collection)->GetReportTemplates().FindByName(name->m_value.m_object, found)) {
+        step.ReportFailure();
+        return 0;
+    }
+    if (!database.GetCollection(collection)->GetReportTemplates().GetAt(found)->Generate(0, 0)) {
+        step.ReportFailure();
+        return 0;
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
+// "Generate Standard HTML Report": the full job report of the active collection from the program's
+// template, with the web report's initial options and the step's decimals.
+int GenerateStandardHtmlReport(CTDoc& doc, MPStep& step)
+{
+    auto* output = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* precision = output ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    if (!precision)
+        return 0;
+    MPWrapper& plan = *step.GetWrapper();
+    const bool embedded = plan.IsEmbeddedFileValue(output->m_value, step.GetArgumentAt(0)->GetMode(), true);
+    const CTempFile temporary("mp", "htm", true);
+    CString path = embedded ? temporary.GetPathName() : output->m_value;
+    if (!embedded) {
+        plan.ResolveRelativePath(path);
+        std::remove(path);
+    }
+    WebReportOptions options;
+    options.m_nDecimals = int(precision->m_value);
+    WebFullReport report(doc.GetDatabase().GetActiveCollection());
+    report.SetOptions(&options);
+    if (!report.OpenTemplate(DWebReport::TemplatePath()))
+        return FailStep(doc, step, BKWLang.Get("Unable to open HTML template"));
+    if (!report.OpenOutput(path))
+        return FailStep(doc, step, BKWLang.Get("Unable to open HTML Output file"));
+    if (!report.Build())
+        return FailStep(doc, step, BKWLang.Get("Error writing HTML Output file"));
+    if (embedded) { // the build has closed the output
+        CString error;
+        if (!plan.EmbedFile(output->m_value, path, error))
+            return FailStep(doc, step, BKWLang.Get(error));
+        doc.DeferTreeUpdate();
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
+const MPCommandRegistration generateTemplatedReport(4016, &WithDocument<GenerateTemplatedReport>);
+const MPCommandRegistration generateStandardHtmlReport(4062, &WithDocument<GenerateStandardHtmlReport>);
+
+} // namespace

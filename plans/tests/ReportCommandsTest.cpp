@@ -1,0 +1,108 @@
+// Plan steps that write reports: a report template generated into a workbook, and the full HTML job
+// report on disk and embedded in the job.
+#include "CommandRunFixture.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionEmbeddedFiles.h"
+#include "document/CollectionReportTemplates.h"
+#include "document/EmbeddedFile.h"
+#include "objects/Container.h"
+#include "reports/ReportOutput.h"
+#include "reports/VXReport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+class ReportCommands : public CommandRun
+{
+protected:
+    ReportCommands()
+    {
+        // The program's HTML template, as the build puts it beside the program.
+        fs::copy_file(fs::path(BuiltSimulator()).parent_path() / "webreporttemplate.htm",
+                      program / "webreporttemplate.htm");
+        Collection& active = *document.GetDatabase().GetActiveCollection();
+        active.SetName("Part");
+        CollectionBlobs& blobs = active.GetBlobs();
+        auto* group = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup("Bores <A&B>", true)));
+        group->AddTarget(Vector(1.23456, 2, 3), "B1", 0.0);
+    }
+
+    VXReport& AddTemplate(const char* name, int outputKind, const std::string& file)
+    {
+        auto* report = new VXReport;
+        report->SetName(name);
+        report->GetOutput().m_nKind = outputKind;
+        report->GetOutput().m_strFile = file.c_str();
+        auto* title = new CStringArray;
+        title->Add("Inspection");
+        report->GetInstructions().Add(title);
+        document.GetDatabase().GetActiveCollection()->GetReportTemplates().Add(report);
+        return *report;
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(ReportCommands, ATemplateIsGeneratedByNameAndAFailedOrMissingOneFailsTheStep)
+{
+    AddTemplate("Workbook", ReportOutput::ExcelFile, folder / "report.xlsx");
+    AddTemplate("Nowhere", ReportOutput::ExcelFile, folder / "no-such-folder/report.xlsx");
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 4016), 0, "Part::Workbook");
+    SetText(AddCommandStep(plan, 4016), 0, "::Nowhere");
+    SetText(AddCommandStep(plan, 4016), 0, "Part::Missing");
+    SetText(AddCommandStep(plan, 4016), 0, "Other::Workbook");
+    ui.AnswerMessageBox(IDOK);
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    EXPECT_GT(fs::file_size(folder / "report.xlsx"), 0u);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(Status(plan, i), 3) << i;
+}
+
+TEST_F(ReportCommands, TheStandardHtmlReportIsWrittenWithTheStepsDecimalsOnDiskOrInTheJob)
+{
+    ScratchFolder::Write(folder / "old.htm", "old");
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& disk = AddCommandStep(plan, 4062);
+    SetText(disk, 0, (folder / "old.htm").c_str());
+    SetText(disk, 1, "3");
+    MPStep& embedded = AddCommandStep(plan, 4062);
+    embedded.GetArgumentAt(0)->SetMode(0, 0, "New Embedded File", nullptr);
+    SetText(embedded, 0, "Part::report.htm");
+    SetText(embedded, 1, "2");
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    EXPECT_EQ(Status(plan, 1), 2);
+
+    const std::string html = ScratchFolder::Read(folder / "old.htm");
+    EXPECT_NE(html.find("Bores &lt;A&amp;B&gt;"), std::string::npos);
+    EXPECT_NE(html.find("1.235"), std::string::npos);
+    EXPECT_EQ(html.find("1.2346"), std::string::npos);
+    EmbeddedFileIndex found;
+    CollectionEmbeddedFiles& files = document.GetDatabase().GetActiveCollection()->GetEmbeddedFiles();
+    ASSERT_TRUE(files.FindByName("report.htm", found));
+    const std::vector<BYTE> bytes = files.GetAt(found)->GetContent();
+    EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("1.23<"), std::string::npos);
+}
+
+TEST_F(ReportCommands, WithoutTheProgramsTemplateTheStepFailsWithItsText)
+{
+    fs::remove(program / "webreporttemplate.htm");
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 4062), 0, (folder / "report.htm").c_str());
+    ui.AnswerMessageBox(IDOK, "Could not open HTML template file:");
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 3);
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to open HTML template"}));
+}
+
+} // namespace
