@@ -77,6 +77,7 @@ class Circle;
 class Line;
 class Plane;
 class DBestFitPoints;
+class DStreamAutoMeas;
 class DatabaseItem;
 class FeatureCheckRef;
 class Instrument;
@@ -301,6 +302,15 @@ public:
     bool MoveInstrumentFrameToFrame(Instrument& instrument, const Blob& source, const Blob& destination);
     // Picks: the instrument, the nominal group, the measured group. Best-fits them and moves the instrument.
     void LocateInstrumentByBestFit();
+    // ---- Streamlined automatic measurement (CTDocMeasureStream.cpp) ----
+    // Opens the modeless walk of the instrument through the group's points into the measured group (of
+    // the collection, or the active one when null); stepIndex is a waiting plan step or -1.
+    DStreamAutoMeas* StartStreamAutoMeasure(const InstrumentRef& instrument, const BlobRef& group,
+                                            const CString& measuredGroup, int stepIndex = -1,
+                                            Collection* collection = nullptr);
+    DStreamAutoMeas* GetStreamAutoMeas() const { return m_pStreamAutoMeas; }
+    void SetStreamAutoMeas(DStreamAutoMeas* dialog) { m_pStreamAutoMeas = dialog; }
+
     // Picks: the instrument, then the points. Hands them to the instrument as one batch to measure.
     void MeasureBatchOfPoints();
     // Puts the last located instrument back where it stood before; tells the operator when there is none.
@@ -901,6 +911,9 @@ public:
     std::unique_ptr<VXLayerManager> m_pLayerManager;
     std::unique_ptr<SelectionWrapper> m_pSelection;
     std::unique_ptr<CollectionReports> m_pTemporaryReports;
+
+    // The open streamlined automatic measurement, null when none.
+    DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
 
 private:
     // Job file state (CTDocJobFile.cpp, CTDocOpenSave.cpp, CTDocRefresh.cpp).

@@ -13,6 +13,7 @@
 #include "instruments/TrapMeasurementsWrapper.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
+#include "instruments/dialogs/DStreamAutoMeas.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/StringHelper.h"
@@ -215,6 +216,8 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
     document.GetMeasWrap().NotifyTargetMeasured(GetRef(), point);
     m_trap->OnTargetMeasured(point);
     document.GetDatabase().NotifyBlobChanged(point);
+    if (DStreamAutoMeas* stream = document.GetStreamAutoMeas())
+        stream->OnTargetMeasured(point);
     if (m_locateDialog)
         m_locateDialog->OnTargetMeasured(point);
 }

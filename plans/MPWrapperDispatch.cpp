@@ -36,12 +36,19 @@ int MPWrapper::ExecuteStep(MPStep* step)
         (*body)(document, *step);
         return 1;
     }
-    if (document && (GetCommandVersion(id) != -100 || IsDispatchedOutsideCatalog(id))) {
-        CString text;
-        text.Format("%s %d: \"%s\" (%d) %s", BKWLang.Get("MP Step"), int(step->m_stepIndex), step->m_commandName, id,
-                    BKWLang.Get("not available"));
-        document->ReportMPError(text);
-    }
-    step->ReportFailure();
+    if (document && (GetCommandVersion(id) != -100 || IsDispatchedOutsideCatalog(id)))
+        FailNotAvailable(*document, *step);
+    else
+        step->ReportFailure();
     return 1;
+}
+
+int FailNotAvailable(CTDoc& document, MPStep& step)
+{
+    CString text;
+    text.Format("%s %d: \"%s\" (%d) %s", BKWLang.Get("MP Step"), int(step.m_stepIndex), step.m_commandName,
+                int(step.m_commandId), BKWLang.Get("not available"));
+    document.ReportMPError(text);
+    step.ReportFailure();
+    return 0;
 }

@@ -650,6 +650,14 @@ inline constexpr UINT ID_INSTRUMENT_LOCATE_FRAME_TO_FRAME = 33203;
 inline constexpr UINT ID_INSTRUMENT_LOCATE_NOMINALS = 33204;
 inline constexpr UINT ID_INSTRUMENT_LOCATE_PLANE_LINE_POINT = 33205;
 inline constexpr UINT ID_INSTRUMENT_LOCATE_UNDO = 33206;
+// "Streamlined Auto-Measure".
+inline constexpr UINT IDD_STREAM_AUTO_MEAS = 590;
+inline constexpr UINT IDC_STREAM_SINGLE_POINT = 4069;
+inline constexpr UINT IDC_STREAM_START = 4070;
+inline constexpr UINT IDC_STREAM_POINT_AT = 4071;
+inline constexpr UINT IDC_STREAM_STOP = 4075;
+inline constexpr UINT IDC_STREAM_POINTS = 4587;
+inline constexpr UINT IDC_STREAM_HEADER = 5231;
 // "Locate Instrument by Measuring Nominals" and the icons of its point list.
 inline constexpr UINT IDD_LOCATE_INST_MEAS_NOMINALS = 391;
 inline constexpr UINT IDI_LOCATE_POINT = 719;

@@ -3,6 +3,8 @@
 // name, the overwrite test, and an input file argument made ready to read.
 #include "platform/core/CString.h"
 
+class BlobRef;
+class Collection;
 class CTDoc;
 class Instrument;
 class InstrumentRef;
@@ -26,6 +28,14 @@ bool FileExists(const CString& path);
 Instrument* InstrumentFromIndexArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found = nullptr);
 // The instrument of a collection and index argument; null after failing with "Unable to locate Inst".
 Instrument* InstrumentFromCollectionArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found = nullptr);
+
+// The nominal point group that a collection object name argument names; false after failing the step
+// ("Nominal Group <name> Not Found" when there is no such group).
+bool NominalGroupArgument(CTDoc& doc, MPStep& step, int argument, BlobRef& group);
+// The group a step measures into: the argument's collection, found or made, and the group name made unique
+// there (incremented, or with "*" appended) and written back into the argument; null after the read failed
+// (the step is failed).
+Collection* ActualsGroupArgument(CTDoc& doc, MPStep& step, int argument, BOOL increment, CString& name);
 
 // The file of a path argument ready to read: a file embedded in the job is written to a temporary file
 // that goes with this object; a disk path is taken relative to the plan's folder.

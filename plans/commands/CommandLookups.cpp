@@ -4,6 +4,10 @@
 #include "document/CTDoc.h"
 
 #include "document/CollectionArray.h"
+#include "document/BlobRef.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "document/CollectionBlobs.h"
+#include "document/Collection.h"
 #include "objects/Container.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
@@ -129,4 +133,34 @@ bool FileExists(const CString& path)
     if (!std::filesystem::is_regular_file(static_cast<const char*>(path), error))
         return false;
     return std::ifstream(static_cast<const char*>(path), std::ios::binary).is_open();
+}
+
+bool NominalGroupArgument(CTDoc& doc, MPStep& step, int argument, BlobRef& group)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
+    if (!name) {
+        step.ReportFailure();
+        return false;
+    }
+    if (doc.FindObject(name->m_value.m_collection, name->m_value.m_object, RUNTIME_CLASS(Container), group))
+        return true;
+    CString text;
+    text.Format("%s %s %s", BKWLang.Get("Nominal Group"), name->m_value.m_object, BKWLang.Get("Not Found"));
+    FailStep(doc, step, text);
+    return false;
+}
+
+Collection* ActualsGroupArgument(CTDoc& doc, MPStep& step, int argument, BOOL increment, CString& name)
+{
+    auto* actuals = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
+    if (!actuals) {
+        step.ReportFailure();
+        return nullptr;
+    }
+    CollectionArray& database = doc.GetDatabase();
+    Collection* collection = database.GetCollection(database.FindOrCreateCollection(actuals->m_value.m_collection));
+    actuals->m_value.m_collection = collection->GetName();
+    actuals->m_value.m_object = collection->GetBlobs().MakeUniqueGroupName(actuals->m_value.m_object, increment);
+    name = actuals->m_value.m_object;
+    return collection;
 }

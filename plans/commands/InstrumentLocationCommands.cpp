@@ -52,35 +52,21 @@ int LocateByReferenceTieIn(CTDoc& doc, MPStep& step)
     InstrumentRef instrument;
     if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
         return 0;
-    auto* reference = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
-    if (!reference) {
-        step.ReportFailure();
-        return 0;
-    }
     BlobRef nominals;
-    if (!doc.FindObject(reference->m_value.m_collection, reference->m_value.m_object, RUNTIME_CLASS(Container),
-                        nominals)) {
-        CString text;
-        text.Format("%s %s %s", BKWLang.Get("Nominal Group"), reference->m_value.m_object, BKWLang.Get("Not Found"));
-        return FailStep(doc, step, text);
-    }
-    auto* actuals = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
-    if (!actuals) {
-        step.ReportFailure();
+    if (!NominalGroupArgument(doc, step, 1, nominals))
         return 0;
-    }
-    CollectionArray& database = doc.GetDatabase();
-    const CollectionRef target = database.FindOrCreateCollection(actuals->m_value.m_collection);
-    Collection* collection = database.GetCollection(target);
-    actuals->m_value.m_collection = collection->GetName();
-    actuals->m_value.m_object = collection->GetBlobs().MakeUniqueGroupName(actuals->m_value.m_object, FALSE);
+    CString actuals;
+    Collection* collection = ActualsGroupArgument(doc, step, 2, FALSE, actuals);
+    if (!collection)
+        return 0;
+    const CollectionRef target = collection->GetRef();
     auto* tolerance = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
     auto* autoSurvey = tolerance ? step.GetArgumentAs<MPArgReturnBool>(4, 104) : nullptr;
     if (!autoSurvey)
         return 0;
     // A second dialog for the same instrument is refused (the operator has been told) and would
     // otherwise leave the step waiting for good.
-    if (!doc.OpenLocateByNominals(instrument, nominals, actuals->m_value.m_object, tolerance->m_value,
+    if (!doc.OpenLocateByNominals(instrument, nominals, actuals, tolerance->m_value,
                                   int(step.m_stepIndex), autoSurvey->m_value != 0, &target)) {
         step.ReportFailure();
         return 0;

@@ -12,6 +12,10 @@ using MPCommandBody = std::function<int(CTDoc* document, MPStep& step)>;
 // Null when no body is registered for the id.
 const MPCommandBody* FindMPCommandBody(int commandId);
 
+// Reports that the step's command is not available in this build ("MP Step n: "name" (id) not available")
+// and fails the step; 0.
+int FailNotAvailable(CTDoc& document, MPStep& step);
+
 struct MPCommandRegistration {
     MPCommandRegistration(int commandId, MPCommandBody body);
 };

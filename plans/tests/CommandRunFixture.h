@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,17 @@ protected:
 
     // The targets the simulator measures: "name x y z" lines in its frame, inches.
     void SetSimulatorTargets(const std::string& lines) { ScratchFolder::Write(program / "xyz_simulator.txt", lines); }
+
+    // The tracker's interface program is the simulator standing at a placement that the job does not
+    // know ("rx,ry,rz,x,y,z"): it measures the positions asked for where that placement puts them.
+    void PlaceSimulator(const char* placement)
+    {
+        const auto simulator = program / "VX Laser Trackers.exe";
+        std::filesystem::remove(simulator);
+        std::ofstream(simulator) << "#!/bin/sh\nexec \"" << BuiltSimulator() << "\" \"$@\" --placement " << placement
+                                 << "\n";
+        std::filesystem::permissions(simulator, std::filesystem::perms::owner_all);
+    }
 
     // Runs the plan with a breakpoint step appended: the run goes on past failures and stops before
     // that step, so that the plan and its values can be read. False when it did not get there.

@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace
@@ -57,16 +55,6 @@ protected:
         Instrument* tracker = document.AddInstrument(options, nullptr, nullptr, false);
         EXPECT_NE(tracker, nullptr);
         return *tracker;
-    }
-
-    // The tracker's interface program is the simulator standing at a placement the job does not know.
-    void HidePlacement(const char* placement)
-    {
-        const auto program = this->program / "VX Laser Trackers.exe";
-        std::filesystem::remove(program);
-        std::ofstream(program) << "#!/bin/sh\nexec \"" << BuiltSimulator() << "\" \"$@\" --placement " << placement
-                               << "\n";
-        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     }
 
     MPStep& TieInStep(MPWrapper& plan, const char* instrument, const char* reference, const char* actuals)
@@ -111,7 +99,7 @@ protected:
 TEST_F(InstrumentLocationCommands, ATieInMeasuresTheReferencePointsAndFindsTheHiddenPlacement)
 {
     const Vector angles(10, -20, 30), translation(40, -20, 10);
-    HidePlacement("10,-20,30,40,-20,10");
+    PlaceSimulator("10,-20,30,40,-20,10");
     Instrument& tracker = AddTracker();
     AddGroup("Reference", kReference);
     AddGroup("Actuals", {{"X", {}}}); // taken: the step's group becomes "Actuals*"
