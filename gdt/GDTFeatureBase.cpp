@@ -2,15 +2,21 @@
 
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
+#include "gdt/DatumBase.h"
+#include "gdt/GDTEvaluationCounter.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
+#include "gdtengine/model/InterfaceIds.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ConsoleWnd.h"
 #include "olmarek/ObArrayHelper.h"
+#include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
 #include "platform/paths/AppFolders.h"
+#include "reports/GReportTable.h"
+#include "reports/GReportTableCell.h"
 #include "tessagar/DBaseFitDlg.h"
 #include "tessagar/PlaneFit.h"
 
@@ -123,6 +129,95 @@ void GDTFeatureBase::ProjectPoint(const Vector&, double& distance, Vector& close
     closest = Vector(0, 0, 0);
     normal = Vector(0, 0, 0);
     onEdge = 0;
+}
+
+void GDTFeatureBase::AddCentredRow(GReportTable& table, int& row, const CString& text, bool lineAbove)
+{
+    table.AddTextCell(UINT(row), 0, text, 5);
+    table.SetCellAlignment(UINT(row), 0, 1);
+    if (lineAbove)
+        table.SetCellBorders(UINT(row), 0, 1);
+    ++row;
+}
+
+void GDTFeatureBase::AddTitleRows(GReportTable& table, int& row, bool withTitle)
+{
+    if (withTitle) {
+        CString title = m_name;
+        if (IsDebugging())
+            title += " [" + GetIdentifier() + "]";
+        AddCentredRow(table, row, title, true);
+        GReportTableCell* cell = nullptr;
+        if (table.FindCell(UINT(row - 1), 0, cell) && cell)
+            cell->SetBackgroundColor(RGB(200, 200, 200));
+    }
+    if (m_measuredIndirectly) {
+        CString text;
+        text.Format("(%s)", BKWLang.Get("Measured Indirectly").GetString());
+        AddCentredRow(table, row, text, false);
+    }
+    for (INT_PTR i = 0; i < m_messages.GetSize(); ++i)
+        AddCentredRow(table, row, m_messages[i], false);
+}
+
+void GDTFeatureBase::AddCoordinateHeading(GReportTable& table, int& row)
+{
+    table.AddTextCell(UINT(row), 0, "");
+    table.AddTextCell(UINT(row), 1, BKWLang.Get("X"));
+    table.AddTextCell(UINT(row), 2, BKWLang.Get("Y"));
+    table.AddTextCell(UINT(row), 3, BKWLang.Get("Z"));
+    for (UINT column = 0; column < 4; ++column)
+        table.SetCellBorders(UINT(row), column, 1);
+    ++row;
+}
+
+void GDTFeatureBase::AddCoordinateRow(GReportTable& table, int& row, const char* label, const Vector& v)
+{
+    table.AddTextCell(UINT(row), 0, BKWLang.Get(label));
+    table.AddDoubleCell(UINT(row), 1, v.x);
+    table.AddDoubleCell(UINT(row), 2, v.y);
+    table.AddDoubleCell(UINT(row), 3, v.z);
+    ++row;
+}
+
+bool GDTFeatureBase::EndsBeforeBuilding(const BKWObArray<PointBucketPoint>& points, const Transform& pointTransform,
+                                        PointMotionTracker& tracker, CStringArray& messages, int datumPassOn,
+                                        bool skipPool, GDTAnalysis::IGDTFeature*& result)
+{
+    m_messages.RemoveAll();
+    result = nullptr;
+    if (m_datumOwner) {
+        result = m_datumOwner->BuildTargetPattern(pointTransform, tracker, messages, datumPassOn);
+        return true;
+    }
+    if (!skipPool && (result = FindPooledFeature(GetIdentifier())) != nullptr)
+        return true;
+    if (points.GetSize() == 0) {
+        messages.Add(BKWLang.Get("Measurements are needed for the feature(s)"));
+        return true;
+    }
+    return false;
+}
+
+Vector GDTFeatureBase::ActualNormal(const PointBucketPoint& entry, const Transform& pointTransform,
+                                    const Vector& nominal)
+{
+    if (entry.m_hasDirection && GDTEvaluationCounter - GDTEvaluationMark < 2)
+        return -pointTransform.MultiplyRot(entry.m_direction);
+    return nominal;
+}
+
+GDTAnalysis::IGDTFeature* GDTFeatureBase::PoolEngineFeature(GDTAnalysis::IGDTObject* engineObject,
+                                                            const CString& identifier)
+{
+    void* answer = nullptr;
+    if (!engineObject->QueryInterface(GDTIds::Feature, &answer)) {
+        delete engineObject;
+        return nullptr;
+    }
+    GDTAnalysis::IGDTFeature* feature = GDTAnalysis::AsFeature(static_cast<GDTAnalysis::IGDTObject*>(answer));
+    AddPooledFeature(identifier, feature);
+    return feature;
 }
 
 CString GDTFeatureBase::GetIdentifier()

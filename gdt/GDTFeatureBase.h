@@ -10,6 +10,7 @@
 namespace GDTAnalysis
 {
 class IGDTFeature;
+class IGDTObject;
 }
 class CTDoc;
 class CollectionRef;
@@ -83,6 +84,25 @@ public:
     static bool IsDebugging();
 
 protected:
+    // The steps every kind's build starts with: clears the messages, then answers the datum
+    // owner's target pattern, the pooled engine feature (unless skipPool), or none with a message
+    // when there are no points. True when the build ends there with `result`.
+    bool EndsBeforeBuilding(const BKWObArray<PointBucketPoint>& points, const Transform& pointTransform,
+                            PointMotionTracker& tracker, CStringArray& messages, int datumPassOn, bool skipPool,
+                            GDTAnalysis::IGDTFeature*& result);
+    // The nominal normal, or in the first two evaluations of a check the entry's probing
+    // direction turned by the point transform and reversed.
+    static Vector ActualNormal(const PointBucketPoint& entry, const Transform& pointTransform, const Vector& nominal);
+    // Report rows the kinds share: the title (with the identifier under GDTDEBUG), the
+    // measured-indirectly note and the messages; then a centred line, the X Y Z heading and a
+    // labelled row of three values.
+    void AddTitleRows(GReportTable& table, int& row, bool withTitle);
+    static void AddCentredRow(GReportTable& table, int& row, const CString& text, bool lineAbove);
+    static void AddCoordinateHeading(GReportTable& table, int& row);
+    static void AddCoordinateRow(GReportTable& table, int& row, const char* label, const Vector& v);
+    // The solved engine object's feature answer, stored in the pool under the identifier.
+    static GDTAnalysis::IGDTFeature* PoolEngineFeature(GDTAnalysis::IGDTObject* engineObject, const CString& identifier);
+
     CString m_name;
     CString m_nominalLabel;
     int m_measuredIndirectly = 0;

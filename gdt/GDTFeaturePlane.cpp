@@ -5,11 +5,12 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/VXJobUnitsProfile.h"
-#include "gdt/DatumBase.h"
+#include "gdt/EngineValues.h"
 #include "gdt/GDTEvaluationCounter.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "gdt/PointMotionTracker.h"
 #include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/model/InterfaceIds.h"
 #include "objects/GVector.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
@@ -17,8 +18,6 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
-#include "reports/GReportTable.h"
-#include "reports/GReportTableCell.h"
 
 #include <cmath>
 #include <vector>
@@ -27,16 +26,6 @@ IMPLEMENT_SERIAL(GDTFeaturePlane, GDTFeatureBase, 0)
 
 namespace
 {
-GDTAnalysis::CPoint EnginePoint(const Vector& v)
-{
-    return GDTAnalysis::CPoint(v.x, v.y, v.z);
-}
-
-GDTAnalysis::CVector EngineVector(const Vector& v)
-{
-    return GDTAnalysis::CVector(v.x, v.y, v.z);
-}
-
 // Adds a named debug vector to the vector group of that name in the active collection.
 void AddDebugVector(const CString& groupName, const CString& name, const Vector& base, const Vector& vector)
 {
@@ -108,17 +97,10 @@ GDTAnalysis::IGDTFeature* GDTFeaturePlane::BuildEngineFeature(const BKWObArray<P
                                                               PointMotionTracker& tracker, CStringArray& messages,
                                                               int datumPassOn, bool skipPool)
 {
-    m_messages.RemoveAll();
-    if (m_datumOwner)
-        return m_datumOwner->BuildTargetPattern(pointTransform, tracker, messages, datumPassOn);
+    GDTAnalysis::IGDTFeature* result;
+    if (EndsBeforeBuilding(points, pointTransform, tracker, messages, datumPassOn, skipPool, result))
+        return result;
     const CString identifier = GetIdentifier();
-    if (!skipPool)
-        if (GDTAnalysis::IGDTFeature* pooled = FindPooledFeature(identifier))
-            return pooled;
-    if (points.GetSize() == 0) {
-        messages.Add(BKWLang.Get("Measurements are needed for the feature(s)"));
-        return nullptr;
-    }
 
     const VXJobUnitsProfile jobUnits;
     const OstregaUnitsProfile engineUnits;
@@ -143,16 +125,13 @@ GDTAnalysis::IGDTFeature* GDTFeaturePlane::BuildEngineFeature(const BKWObArray<P
     BKWObArray<PointBucketPoint> working;
     CopyPoints(points, working);
     std::vector<GDTAnalysis::CProbePoint> probes;
-    const bool firstEvaluations = GDTEvaluationCounter - GDTEvaluationMark < 2;
     for (unsigned long j = 0; j < working.GetSize(); ++j) {
         const PointBucketPoint& entry = working[j];
         const Vector actual = pointTransform * entry.m_position;
         tracker.AddMotion(entry.m_position, actual);
         Vector nominal, projectionNormal;
         projection.ProjectPoint(actual, nominal, projectionNormal);
-        Vector actualNormal = n;
-        if (entry.m_hasDirection && firstEvaluations)
-            actualNormal = -pointTransform.MultiplyRot(entry.m_direction);
+        const Vector actualNormal = ActualNormal(entry, pointTransform, n);
 
         if (debugging) {
             CString group, name;
@@ -191,14 +170,7 @@ GDTAnalysis::IGDTFeature* GDTFeaturePlane::BuildEngineFeature(const BKWObArray<P
     if (plane->QueryInterface(GDTIds::MeasurePoints, &answer))
         static_cast<GDTAnalysis::IMeasurePoints*>(answer)->SetProbePoints(probes);
     plane->Solve();
-    answer = nullptr;
-    if (!plane->QueryInterface(GDTIds::Feature, &answer)) {
-        delete plane;
-        return nullptr;
-    }
-    GDTAnalysis::IGDTFeature* feature = GDTAnalysis::AsFeature(static_cast<GDTAnalysis::IGDTObject*>(answer));
-    AddPooledFeature(identifier, feature);
-    return feature;
+    return PoolEngineFeature(plane, identifier);
 }
 
 double GDTFeaturePlane::DistanceTo(const Vector& point) const
@@ -226,55 +198,15 @@ void GDTFeaturePlane::ProjectPoint(const Vector& point, double& distance, Vector
 
 bool GDTFeaturePlane::AddReportRows(GReportTable& table, int& row, bool withTitle)
 {
-    auto wideRow = [&](const CString& text, bool lineAbove) {
-        table.AddTextCell(UINT(row), 0, text, 5);
-        table.SetCellAlignment(UINT(row), 0, 1);
-        if (lineAbove)
-            table.SetCellBorders(UINT(row), 0, 1);
-        ++row;
-    };
-    if (withTitle) {
-        CString title = m_name;
-        if (IsDebugging())
-            title += " [" + GetIdentifier() + "]";
-        table.AddTextCell(UINT(row), 0, title, 5);
-        table.SetCellAlignment(UINT(row), 0, 1);
-        table.SetCellBorders(UINT(row), 0, 1);
-        GReportTableCell* cell = nullptr;
-        if (table.FindCell(UINT(row), 0, cell) && cell)
-            cell->SetBackgroundColor(RGB(200, 200, 200));
-        ++row;
-    }
-    if (m_measuredIndirectly) {
-        CString text;
-        text.Format("(%s)", BKWLang.Get("Measured Indirectly").GetString());
-        wideRow(text, false);
-    }
-    for (INT_PTR i = 0; i < m_messages.GetSize(); ++i)
-        wideRow(m_messages[i], false);
-    wideRow(m_nominalLabel, true);
-
-    table.AddTextCell(UINT(row), 0, "");
-    table.AddTextCell(UINT(row), 1, BKWLang.Get("X"));
-    table.AddTextCell(UINT(row), 2, BKWLang.Get("Y"));
-    table.AddTextCell(UINT(row), 3, BKWLang.Get("Z"));
-    for (UINT column = 0; column < 4; ++column)
-        table.SetCellBorders(UINT(row), column, 1);
-    ++row;
-
+    AddTitleRows(table, row, withTitle);
+    AddCentredRow(table, row, m_nominalLabel, true);
+    AddCoordinateHeading(table, row);
     const CTDoc& doc = *GetCurrentDoc();
     Vector origin, normal;
     doc.ToWorking(m_origin, origin);
     doc.ToWorkingRot(m_normal, normal);
-    auto vectorRow = [&](const char* label, const Vector& v) {
-        table.AddTextCell(UINT(row), 0, BKWLang.Get(label));
-        table.AddDoubleCell(UINT(row), 1, v.x);
-        table.AddDoubleCell(UINT(row), 2, v.y);
-        table.AddDoubleCell(UINT(row), 3, v.z);
-        ++row;
-    };
-    vectorRow("Origin", origin);
-    vectorRow("Normal", normal);
+    AddCoordinateRow(table, row, "Origin", origin);
+    AddCoordinateRow(table, row, "Normal", normal);
     return true;
 }
 

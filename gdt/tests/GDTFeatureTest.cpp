@@ -5,10 +5,12 @@
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTEvaluationCounter.h"
 #include "gdt/GDTFeaturePlane.h"
+#include "gdt/GDTFeaturePoint.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "gdt/PointMotionTracker.h"
 #include "gdt/ProjectedZone.h"
 #include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/FormTolerances.h"
 #include "olmarek/Transform.h"
@@ -250,6 +252,42 @@ TEST_F(GDTFeatures, ClosestFeaturePointOfACheck)
     ASSERT_TRUE(check.FindClosestFeaturePoint(Vector(3, 3, 2), distance, closest, normal, edge));
     EXPECT_DOUBLE_EQ(distance, 2.0);
     EXPECT_DOUBLE_EQ(closest.z, 0.0);
+}
+
+TEST_F(GDTFeatures, PointFeatureProbesOneNominalPoint)
+{
+    doc.m_nUnits = 2; // millimetres, the engine's own unit
+    GDTFeaturePoint target;
+    target.SetLocation(Vector(1, 2, 3));
+    target.SetMeasuredIndirectly(1);
+    BKWObArray<PointBucketPoint> points;
+    for (double dz : {0.1, -0.1, 0.3})
+        points.Add(new PointBucketPoint("T", Vector(1, 2, 3 + dz), 0.0));
+    auto* engine = dynamic_cast<GDTAnalysis::CGDTPoint*>(
+        target.BuildEngineFeature(points, Transform(), tracker, messages, 0, false));
+    ASSERT_NE(engine, nullptr);
+    const auto probes = engine->GetProbePoints();
+    ASSERT_EQ(probes.size(), 3u);
+    for (const auto& probe : probes) {
+        EXPECT_EQ(probe.GetNominalPoint().GetZ(), 3.0);
+        EXPECT_EQ(probe.GetNominalNormal().GetZ(), 1.0);
+        EXPECT_EQ(probe.GetActualNormal().GetZ(), -1.0);
+    }
+    // Without face ids it is never pooled, so it is built again.
+    EXPECT_NE(target.BuildEngineFeature(points, Transform(), tracker, messages, 0, false), engine);
+
+    double distance;
+    Vector closest, normal;
+    int edge;
+    target.SetMeasuredIndirectly(0);
+    target.ProjectPoint(Vector(1, 2, 0), distance, closest, normal, edge);
+    EXPECT_DOUBLE_EQ(distance, 3.0);
+    EXPECT_EQ(closest.z, 3.0);
+    EXPECT_EQ(normal.z, -1.0);
+
+    GDTFeaturePoint read;
+    Load(Store(target), read);
+    EXPECT_EQ(read.GetLocation().y, 2.0);
 }
 
 TEST(GDTUnits, EngineProfileAndConversions)
