@@ -207,6 +207,37 @@ TEST_F(GDTFeatures, ProbingDirectionGivesTheActualNormalInTheFirstEvaluations)
     EXPECT_NEAR(later.GetZ(), 1.0, 1e-12);
 }
 
+TEST_F(GDTFeatures, PinNestGroupsAreCompensated)
+{
+    BKWObArray<PointBucketPoint> in;
+    // Three pin-nest points on z = 5 sharing offsets 0.25 and 0.0625; two sharing other offsets;
+    // three whose offsets differ by too little.
+    for (const Vector& at : {Vector(0, 0, 5), Vector(10, 0, 5), Vector(0, 10, 5)})
+        in.Add(new PointBucketPoint("N", at, 0.25, 0.0625));
+    in.Add(new PointBucketPoint("A", Vector(1, 1, 1), 0.5, 0.0));
+    in.Add(new PointBucketPoint("B", Vector(2, 1, 1), 0.5, 0.0));
+    for (int i = 0; i < 3; ++i)
+        in.Add(new PointBucketPoint("C", Vector(i, 5, 1), 0.10005, 0.1));
+    GDTFeaturePlane feature;
+    BKWObArray<PointBucketPoint> out;
+    feature.CopyPoints(in, out);
+    ASSERT_EQ(out.GetSize(), in.GetSize());
+    for (unsigned long i = 0; i < 3; ++i) {
+        EXPECT_NEAR(std::fabs(out[i].m_position.z - 5.0), 0.375, 1e-9) << i;
+        EXPECT_NEAR(out[i].m_position.x, in[i].m_position.x, 1e-9);
+        EXPECT_EQ(out[i].m_offset1, 0.0625);
+        EXPECT_EQ(out[i].m_offset2, 0.0625);
+    }
+    // Moved against the side of the working origin, on which the fitted normal lies.
+    EXPECT_GT(out[0].m_position.z, 5.0);
+    for (unsigned long i = 3; i < in.GetSize(); ++i) {
+        EXPECT_EQ(out[i].m_position.z, in[i].m_position.z) << i;
+        EXPECT_EQ(out[i].m_offset1, in[i].m_offset1);
+    }
+    ASSERT_EQ(feature.GetMessages().GetSize(), 1);
+    EXPECT_EQ(feature.GetMessages()[0], CString("Pin Nest Measurement (3 pts, offset1=0.2500, offset2=0.0625)"));
+}
+
 TEST_F(GDTFeatures, PlaneProjectionAndDistance)
 {
     GDTFeaturePlane plane = Plane({}, Vector(1, 1, 1), Vector(0, 0, 4));
