@@ -7,6 +7,7 @@
 #include "document/MergeHelper.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/FeatureCheckRef.h"
 #include "objects/Blob.h"
 #include "objects/TargetRemoval.h"
@@ -325,6 +326,22 @@ int FeatureCheckBase::Evaluate()
     for (int c = 0; c < 3; ++c)
         m_datumResidualMax[c] = m_datumResidualMean[c] = m_datumResidualStdDev[c] = 0.0;
     return 1;
+}
+
+void FeatureCheckBase::UpdateAnnotation(CheckAnnotationData& data)
+{
+    data = CheckAnnotationData();
+    switch (m_status) {
+    case passed:
+        data.StatusText = BKWLang.Get("CHECK PASSED");
+        break;
+    case failed:
+    case failedOther:
+        data.StatusText = BKWLang.Get("CHECK FAILED");
+        break;
+    default:
+        data.StatusText = BKWLang.Get("INCOMPLETE");
+    }
 }
 
 void FeatureCheckBase::CheckViewIndex(UINT index) const

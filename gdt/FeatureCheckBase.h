@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class CheckAnnotationData;
 class CloudThinner;
 class CollectionFeatureChecks;
 class CTDoc;
@@ -76,6 +77,9 @@ public:
     // Resets the evaluation state; the check kinds evaluate after it. 1 to go on.
     virtual int Evaluate();
     virtual int UsesDatumReferenceFrame() { return 0; }
+    // Resets the record and fills the datum texts and the status text; the check kinds fill the
+    // symbol, tolerance and result texts after it.
+    virtual void UpdateAnnotation(CheckAnnotationData& data);
 
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }

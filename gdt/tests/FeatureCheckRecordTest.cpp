@@ -1,6 +1,7 @@
 // A feature check's stored record, its older versions, its copy and its stored views.
 #include "document/CTDoc.h"
 #include "document/display/PresetView.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/FeatureCheckRef.h"
 #include "gdt/GDTFeaturePlane.h"
@@ -137,6 +138,40 @@ TEST_F(FeatureCheckRecord, StoredViewsAndEvaluationReset)
     EXPECT_EQ(check.Evaluate(), 1);
     EXPECT_EQ(check.GetMessages().GetSize(), 0);
     EXPECT_EQ(check.GetStatus(), FeatureCheckBase::incomplete);
+}
+
+// A check kind that ends its evaluation with a given status.
+class StatusCheck : public FeatureCheckBase
+{
+public:
+    void Finish(FeatureCheckStatus status) { m_status = status; }
+};
+
+TEST_F(FeatureCheckRecord, AnnotationStatusText)
+{
+    StatusCheck check;
+    CheckAnnotationData data;
+    data.Framed = 0;
+    data.ToleranceTexts.Add("0.05");
+    const struct {
+        FeatureCheckBase::FeatureCheckStatus status;
+        const char* text;
+    } rows[] = {{FeatureCheckBase::incomplete, "INCOMPLETE"},
+                {FeatureCheckBase::failed, "CHECK FAILED"},
+                {FeatureCheckBase::passed, "CHECK PASSED"},
+                {FeatureCheckBase::failedOther, "CHECK FAILED"}};
+    for (const auto& row : rows) {
+        check.Finish(row.status);
+        check.UpdateAnnotation(data);
+        EXPECT_EQ(data.StatusText, CString(row.text));
+        EXPECT_EQ(data.Framed, 1); // reset to the defaults first
+        EXPECT_EQ(data.ToleranceTexts.GetSize(), 0);
+    }
+    CheckAnnotationData copy;
+    data.RowStatuses.Add(FeatureCheckBase::failed);
+    copy = data;
+    EXPECT_EQ(copy.StatusText, data.StatusText);
+    EXPECT_EQ(copy.RowStatuses.GetSize(), 1);
 }
 
 } // namespace
