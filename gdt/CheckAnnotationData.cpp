@@ -2,7 +2,7 @@
 
 namespace
 {
-template <class Array> void Replace(Array& to, const Array& from)
+template <class Array> void ReplaceAll(Array& to, const Array& from)
 {
     to.RemoveAll();
     to.Append(from);
@@ -16,18 +16,18 @@ CheckAnnotationData& CheckAnnotationData::operator=(const CheckAnnotationData& o
     Framed = other.Framed;
     KeepLeadingZero = other.KeepLeadingZero;
     SymbolText = other.SymbolText;
-    Replace(ToleranceTexts, other.ToleranceTexts);
-    Replace(UpperTexts, other.UpperTexts);
-    Replace(LowerTexts, other.LowerTexts);
+    ReplaceAll(ToleranceTexts, other.ToleranceTexts);
+    ReplaceAll(UpperTexts, other.UpperTexts);
+    ReplaceAll(LowerTexts, other.LowerTexts);
     PrimaryDatumText = other.PrimaryDatumText;
     SecondaryDatumText = other.SecondaryDatumText;
     TertiaryDatumText = other.TertiaryDatumText;
-    Replace(PrimaryDatumRows, other.PrimaryDatumRows);
-    Replace(SecondaryDatumRows, other.SecondaryDatumRows);
-    Replace(TertiaryDatumRows, other.TertiaryDatumRows);
+    ReplaceAll(PrimaryDatumRows, other.PrimaryDatumRows);
+    ReplaceAll(SecondaryDatumRows, other.SecondaryDatumRows);
+    ReplaceAll(TertiaryDatumRows, other.TertiaryDatumRows);
     StatusText = other.StatusText;
-    Replace(WorstValues, other.WorstValues);
-    Replace(WorstExcesses, other.WorstExcesses);
-    Replace(RowStatuses, other.RowStatuses);
+    ReplaceAll(WorstValues, other.WorstValues);
+    ReplaceAll(WorstExcesses, other.WorstExcesses);
+    ReplaceAll(RowStatuses, other.RowStatuses);
     return *this;
 }
