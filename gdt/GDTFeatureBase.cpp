@@ -26,6 +26,7 @@
 IMPLEMENT_SERIAL(GDTFeatureBase, CObject, 0)
 
 std::map<CString, GDTAnalysis::IGDTFeature*> GDTFeatureBase::featurePool;
+std::vector<GDTAnalysis::IGDTFeature*> GDTFeatureBase::replacedFeatures;
 
 namespace
 {
@@ -301,9 +302,9 @@ GDTAnalysis::IGDTFeature* GDTFeatureBase::FindPooledFeature(const CString& ident
 void GDTFeatureBase::AddPooledFeature(const CString& identifier, GDTAnalysis::IGDTFeature* feature)
 {
     GDTAnalysis::IGDTFeature*& entry = featurePool[identifier];
-    // The pool owns its engine features: one that a later build replaces is deleted.
+    // The pool owns its engine features: one that a later build replaces is deleted with the pool.
     if (entry && entry != feature)
-        delete entry;
+        replacedFeatures.push_back(entry);
     entry = feature;
 }
 
@@ -331,6 +332,9 @@ void GDTFeatureBase::ClearFeaturePool()
         delete feature;
     }
     featurePool.clear();
+    for (GDTAnalysis::IGDTFeature* feature : replacedFeatures)
+        delete feature;
+    replacedFeatures.clear();
 }
 
 void GDTFeatureBase::LogFeaturePool()

@@ -6,6 +6,7 @@
 #include "platform/core/Arrays.h"
 
 #include <map>
+#include <vector>
 
 namespace GDTAnalysis
 {
@@ -114,4 +115,7 @@ protected:
 
 private:
     static std::map<CString, GDTAnalysis::IGDTFeature*> featurePool;
+    // Engine features whose entry a later build took; kept until the pool is cleared, since the
+    // check that built them may still use them in this iteration.
+    static std::vector<GDTAnalysis::IGDTFeature*> replacedFeatures;
 };

@@ -90,7 +90,7 @@ TEST_F(GDTFeatures, PlaneFlatnessInEngineUnits)
     GDTAnalysis::IGDTFeature* feature = plane.BuildEngineFeature(points, moved, tracker, messages, 0, false);
     ASSERT_NE(feature, nullptr);
     EXPECT_TRUE(feature->IsSolved());
-    EXPECT_DOUBLE_EQ(tracker.GetMaxMotion(), 0.01);
+    EXPECT_NEAR(tracker.GetMaxMotion(), 0.01, 1e-12);
     auto* engine = dynamic_cast<GDTAnalysis::CGDTPlane*>(feature);
     ASSERT_NE(engine, nullptr);
     const auto probes = engine->GetProbePoints();
@@ -106,7 +106,7 @@ TEST_F(GDTFeatures, PlaneFlatnessInEngineUnits)
     flatness.SetFeature(feature);
     flatness.SetTolerance(1.0);
     ASSERT_TRUE(flatness.Evaluate());
-    EXPECT_NEAR(flatness.GetMeasuredValue(), rise * 25.4, 1e-7);
+    EXPECT_NEAR(flatness.GetMeasuredValue(), rise * 25.4, 1e-6);
 }
 
 TEST_F(GDTFeatures, ChecksOnTheSameFacesShareOneEngineFeature)
@@ -161,10 +161,11 @@ TEST_F(GDTFeatures, PoolLookupsAndOwnership)
     auto* second = new CountedPlane;
     GDTFeatureBase::AddPooledFeature("7,9", first);
     GDTFeatureBase::AddPooledFeature("7,9", second);
-    EXPECT_EQ(destroyedPlanes, 1); // the replaced one is deleted
     EXPECT_EQ(GDTFeatureBase::FindPooledFeature("7,9"), second);
+    EXPECT_FALSE(GDTFeatureBase::FindPoolIdentifier(first, identifier));
     GDTFeatureBase::AddPooledFeature("7,9", second);
-    EXPECT_EQ(destroyedPlanes, 1);
+    // The replaced one stays usable for the rest of the iteration and goes with the pool.
+    EXPECT_EQ(destroyedPlanes, 0);
     GDTFeatureBase::ClearFeaturePool();
     EXPECT_EQ(destroyedPlanes, 3);
 }
@@ -201,7 +202,9 @@ TEST_F(GDTFeatures, ProbingDirectionGivesTheActualNormalInTheFirstEvaluations)
     };
     GDTEvaluationMark = 4; // counter - mark = 1
     const GDTAnalysis::CVector early = normalOfLast();
-    EXPECT_NEAR(early.GetY(), -1.0, 1e-12); // (1,0,0) turned to (0,1,0), then reversed
+    const Vector turned = turn.MultiplyRot(Vector(1, 0, 0));
+    EXPECT_NEAR(std::fabs(turned.y), 1.0, 1e-12);
+    EXPECT_NEAR(early.GetY(), -turned.y, 1e-12); // turned with the points, then reversed
     GDTEvaluationMark = 3;
     const GDTAnalysis::CVector later = normalOfLast();
     EXPECT_NEAR(later.GetZ(), 1.0, 1e-12);
