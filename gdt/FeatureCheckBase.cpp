@@ -204,8 +204,8 @@ FeatureCheckRef FeatureCheckBase::GetFeatureCheckRef() const
     return FeatureCheckRef(collection, *m_ownIndex);
 }
 
-bool FeatureCheckBase::FindClosestFeaturePoint(const Vector& point, double& distance, Vector& closest,
-                                               Vector& normal, int& onEdge)
+bool FeatureCheckBase::FindClosestFeaturePoint(const Vector& point, double& distance, Vector& closest, Vector& normal,
+                                               int& onEdge)
 {
     distance = 0.0;
     closest = normal = Vector(0, 0, 0);

@@ -34,7 +34,7 @@ constexpr BYTE kFeatureVersion = 6;
 
 const char* SolvedAsText(int code)
 {
-    static const char* const texts[] = {"Not Solved", "Cylinder", "Sphere", "Circle",  "Plane", "Line",
+    static const char* const texts[] = {"Not Solved", "Cylinder",   "Sphere",  "Circle",  "Plane", "Line",
                                         "Point",      "ClosedSlot", "Unknown", "Ellipse", "Notch"};
     return code >= 0 && code <= 10 ? texts[code] : "Unknown";
 }
@@ -123,8 +123,7 @@ double GDTFeatureBase::DistanceTo(const Vector&) const
     return 0.0;
 }
 
-void GDTFeatureBase::ProjectPoint(const Vector&, double& distance, Vector& closest, Vector& normal,
-                                  int& onEdge) const
+void GDTFeatureBase::ProjectPoint(const Vector&, double& distance, Vector& closest, Vector& normal, int& onEdge) const
 {
     distance = 0.0;
     closest = Vector(0, 0, 0);

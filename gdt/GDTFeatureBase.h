@@ -12,7 +12,7 @@ namespace GDTAnalysis
 {
 class IGDTFeature;
 class IGDTObject;
-}
+} // namespace GDTAnalysis
 class CTDoc;
 class CollectionRef;
 class DatumBase;
@@ -41,9 +41,8 @@ public:
     virtual void ScaleLengths(double factor);
     // Builds, solves and pools the engine feature of the points; the pool owns what is returned.
     virtual GDTAnalysis::IGDTFeature* BuildEngineFeature(const BKWObArray<PointBucketPoint>& points,
-                                                         const Transform& pointTransform,
-                                                         PointMotionTracker& tracker, CStringArray& messages,
-                                                         int datumPassOn, bool skipPool);
+                                                         const Transform& pointTransform, PointMotionTracker& tracker,
+                                                         CStringArray& messages, int datumPassOn, bool skipPool);
     // Distance used to associate a measured point with the nearest feature.
     virtual double DistanceTo(const Vector& point) const;
     virtual void ProjectPoint(const Vector& point, double& distance, Vector& closest, Vector& normal,
@@ -102,7 +101,8 @@ protected:
     static void AddCoordinateHeading(GReportTable& table, int& row);
     static void AddCoordinateRow(GReportTable& table, int& row, const char* label, const Vector& v);
     // The solved engine object's feature answer, stored in the pool under the identifier.
-    static GDTAnalysis::IGDTFeature* PoolEngineFeature(GDTAnalysis::IGDTObject* engineObject, const CString& identifier);
+    static GDTAnalysis::IGDTFeature* PoolEngineFeature(GDTAnalysis::IGDTObject* engineObject,
+                                                       const CString& identifier);
 
     CString m_name;
     CString m_nominalLabel;

@@ -143,10 +143,10 @@ void PointBucket::GatherPoints(BKWObArray<PointBucketPoint>& points, const Cloud
         name.Format("%s::%s::%s", database.GetCollection(ref)->GetName(), database.GetTargetGroup(ref)->GetName(),
                     target.GetName());
         Vector direction;
-        auto* point = doc.GetAverageShotDirection(ref, direction)
-                          ? new PointBucketPoint(name, *target.GetPosition(), direction, target.GetOffset1(),
-                                                 target.GetOffset2())
-                          : new PointBucketPoint(name, *target.GetPosition(), target.GetOffset1(), target.GetOffset2());
+        auto* point =
+            doc.GetAverageShotDirection(ref, direction)
+                ? new PointBucketPoint(name, *target.GetPosition(), direction, target.GetOffset1(), target.GetOffset2())
+                : new PointBucketPoint(name, *target.GetPosition(), target.GetOffset1(), target.GetOffset2());
         point->m_time = target.GetTime(database);
         if (target.HasMeasurements() && database.GetMeasurement(target.GetMeasurementList()[0]))
             point->m_instrument = InstrumentRef(target.GetMeasurementList()[0]);

@@ -22,8 +22,8 @@ PointBucketPoint::PointBucketPoint(const CString& name, const Vector& position, 
 {
 }
 
-PointBucketPoint::PointBucketPoint(const CString& name, const Vector& position, const Vector& direction,
-                                   double offset1, double offset2)
+PointBucketPoint::PointBucketPoint(const CString& name, const Vector& position, const Vector& direction, double offset1,
+                                   double offset2)
     : m_name(name), m_position(position), m_hasDirection(1), m_direction(direction), m_offset1(offset1),
       m_offset2(offset2), m_instrument(NoInstrument())
 {

@@ -27,7 +27,7 @@ namespace Length
 {
 // Unknown codes count as inches.
 double Convert(double value, const Profile& from, const Profile& to);
-}
+} // namespace Length
 
 namespace Angle
 {
@@ -38,6 +38,6 @@ namespace Point
 {
 // Every coordinate converted as a length; directions are not converted.
 void Convert(Vector& point, const Profile& from, const Profile& to);
-}
+} // namespace Point
 
 } // namespace BKWUnits

@@ -23,10 +23,7 @@ protected:
     void TearDown() override { SetCurrentDoc(nullptr); }
 
     // A bucket record holding one group reference.
-    static RecordBytes BucketBytes(const char* name)
-    {
-        return Store(*Bucket(name));
-    }
+    static RecordBytes BucketBytes(const char* name) { return Store(*Bucket(name)); }
     static std::unique_ptr<PointBucket> Bucket(const char* name)
     {
         auto bucket = std::make_unique<PointBucket>();

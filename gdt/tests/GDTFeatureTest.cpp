@@ -196,8 +196,8 @@ TEST_F(GDTFeatures, ProbingDirectionGivesTheActualNormalInTheFirstEvaluations)
     Transform turn;
     turn.SetTranslationRotation(Vector(), Vector(0, 0, 90));
     auto normalOfLast = [&] {
-        auto* engine = dynamic_cast<GDTAnalysis::CGDTPlane*>(
-            plane.BuildEngineFeature(points, turn, tracker, messages, 0, true));
+        auto* engine =
+            dynamic_cast<GDTAnalysis::CGDTPlane*>(plane.BuildEngineFeature(points, turn, tracker, messages, 0, true));
         return engine->GetProbePoints().back().GetActualNormal();
     };
     GDTEvaluationMark = 4; // counter - mark = 1
@@ -374,7 +374,8 @@ TEST(ProjectedZone, SetGetScaleTextAndRecord)
     EXPECT_EQ(zone.Get(height), 1);
     EXPECT_EQ(height, 10.0);
     zone.Set(12.5);
-    EXPECT_EQ(zone.GetText(), CString("\xC3\xBB" "12.500"));
+    EXPECT_EQ(zone.GetText(), CString("\xC3\xBB"
+                                      "12.500"));
 
     const RecordBytes bytes = Store(zone);
     EXPECT_EQ(bytes, Golden().Byte(0).Int(1).Double(12.5).bytes());
@@ -415,16 +416,8 @@ TEST(GDTFeatureRecord, BaseVersionsAndPlaneRoundTrip)
     plane.GetFaceIds().Add(4);
     plane.SetPlane(Vector(1, 2, 3), Vector(0, 0, 2));
     plane.GetMessages().Add("not stored");
-    const RecordBytes expected = Golden()
-                                     .Byte(6)
-                                     .String("Top")
-                                     .Int(1)
-                                     .Word(1)
-                                     .Dword(4)
-                                     .String("CAD")
-                                     .Byte(0)
-                                     .Vector3(1, 2, 3)
-                                     .Vector3(0, 0, 2);
+    const RecordBytes expected =
+        Golden().Byte(6).String("Top").Int(1).Word(1).Dword(4).String("CAD").Byte(0).Vector3(1, 2, 3).Vector3(0, 0, 2);
     EXPECT_EQ(Store(plane), expected);
     GDTFeaturePlane read;
     Load(expected, read);

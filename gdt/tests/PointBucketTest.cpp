@@ -81,7 +81,7 @@ TEST_F(PointBuckets, CountAndGatherGroupsThenSinglePoints)
 
     bucket.AddTarget(Point(second, 1));
     bucket.AddGroup(first->GetRef());
-    bucket.AddGroup(first->GetRef()); // counted twice
+    bucket.AddGroup(first->GetRef());  // counted twice
     bucket.AddObject(plane->GetRef()); // not a cloud: adds no points
     EXPECT_EQ(bucket.GetPointCount(), 7u);
 
