@@ -1,5 +1,5 @@
-#include "gdt/InspAutoFilterSettings.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "gdt/InspAutoFilterSettings.h"
 
 #include <gtest/gtest.h>
 
