@@ -64,7 +64,9 @@ protected:
                 CString name;
                 name.Format("P%d%d", i, j);
                 const double z = i == 1 && j == 1 ? rise : 0.0;
-                points.Add(new PointBucketPoint(name, Vector(i * pitch, j * pitch, z + probeRadius), probeRadius));
+                // Both offsets equal: a probe radius, not a pin nest.
+                points.Add(new PointBucketPoint(name, Vector(i * pitch, j * pitch, z + probeRadius), probeRadius,
+                                                probeRadius));
             }
     }
 
