@@ -49,5 +49,10 @@ bool DatumBase::OnDatumRemoved(const DatumRef& removed)
     return m_index.AdjustForRemoval(removed.GetDatumIndex());
 }
 
+GDTAnalysis::IGDTFeature* DatumBase::BuildTargetPattern(const Transform&, PointMotionTracker&, CStringArray&, int)
+{
+    return nullptr;
+}
+
 void DatumBase::OnItemSelected(DatabaseItem*) {}
 void DatumBase::ScaleLengths(double) {}

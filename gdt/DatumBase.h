@@ -5,6 +5,10 @@
 #include "gdt/GDTFeatureBase.h"
 #include "olmarek/BKWObHolder.h"
 
+namespace GDTAnalysis
+{
+class IGDTFeature;
+}
 class AnnotationRef;
 class BlobRef;
 class CollectionGDTDatums;
@@ -12,9 +16,11 @@ class CTView;
 class DatumRef;
 class DatumRef;
 class MergeHelper;
+class PointMotionTracker;
 class TargetIndex;
 class TargetRef;
 class TargetRemoval;
+class Transform;
 
 class DatumBase : public DatabaseItem
 {
@@ -38,6 +44,10 @@ public:
     // The one feature the datum is built on.
     GDTFeatureBase* GetFeature() const { return m_feature.Get(); }
     void SetFeature(GDTFeatureBase* feature) { m_feature.Set(feature); }
+
+    // The engine pattern joining one point feature per datum target; none without targets.
+    virtual GDTAnalysis::IGDTFeature* BuildTargetPattern(const Transform& pointTransform, PointMotionTracker& tracker,
+                                                         CStringArray& messages, int unused);
 
     // Reference upkeep of the item and the points and objects it holds.
     virtual bool OnCollectionRemoved(const CollectionRef& removed);

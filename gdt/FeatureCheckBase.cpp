@@ -1,55 +1,398 @@
 #include "gdt/FeatureCheckBase.h"
 
+#include "document/CTDoc.h"
 #include "document/Collection.h"
+#include "document/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
+#include "document/MergeHelper.h"
+#include "document/display/PresetView.h"
+#include "document/display/PresetViewArray.h"
+#include "gdt/CheckAnnotationData.h"
 #include "gdt/FeatureCheckRef.h"
+#include "objects/Blob.h"
+#include "objects/TargetRemoval.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
+#include "surfacing/CloudThinner.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(FeatureCheckBase, DatabaseItem, 0)
+
+namespace
+{
+constexpr BYTE kCheckVersion = 15;
+
+// Replaces every element by a new copy of the other list's element of the same run-time class.
+template <class T> void CopyByClass(BKWObArray<T>& to, const BKWObArray<T>& from)
+{
+    to.DeleteAll();
+    for (unsigned long i = 0; i < from.GetSize(); ++i)
+        to.Add(from[i]);
+}
+
+void CopyFeatures(BKWObArray<GDTFeatureBase>& to, const BKWObArray<GDTFeatureBase>& from)
+{
+    to.DeleteAll();
+    for (unsigned long i = 0; i < from.GetSize(); ++i)
+        to.Add(from[i].Clone());
+}
+} // namespace
+
+FeatureCheckBase::FeatureCheckBase()
+    : m_measuredPoints(std::make_unique<PointBucketArray>()), m_nominalPoints(std::make_unique<PointBucketArray>()),
+      m_unassignedPoints(std::make_unique<BKWObArray<PointBucketPoint>>()),
+      m_cloudThinning(std::make_unique<CloudThinner>()), m_annotationReference(std::make_unique<AnnotationRef>()),
+      m_views(std::make_unique<PresetViewArray>()), m_ownIndex(std::make_unique<FeatureCheckIndex>())
+{
+    m_annotationReference->Invalidate();
+    if (const CTDoc* doc = GetCurrentDoc())
+        m_textHeight = doc->InchesToUnitsFactor() * 0.4;
+    m_viewDefined.Add(0);
+    m_views->AddCopy(PresetView());
+}
+
+FeatureCheckBase::~FeatureCheckBase() = default;
+
+FeatureCheckBase& FeatureCheckBase::operator=(const FeatureCheckBase& other)
+{
+    if (this == &other)
+        return *this;
+    m_name = other.m_name;
+    *m_measuredPoints = *other.m_measuredPoints;
+    *m_nominalPoints = *other.m_nominalPoints;
+    m_unassignedPoints->Copy(*other.m_unassignedPoints);
+    m_viewDefined.RemoveAll();
+    m_viewDefined.Append(other.m_viewDefined);
+    m_views->CopyFrom(*other.m_views);
+    m_currentView = other.m_currentView;
+    m_highlighted = other.m_highlighted;
+    m_pointsAssociated = other.m_pointsAssociated;
+    m_messages.RemoveAll();
+    m_messages.Append(other.m_messages);
+    m_status = other.m_status;
+    m_checkFamily = other.m_checkFamily;
+    *m_annotationReference = *other.m_annotationReference;
+    CopyFeatures(m_features, other.m_features);
+    CopyByClass(m_featurePointSets, other.m_featurePointSets);
+    m_objects.Copy(other.m_objects);
+    m_pickMeasuresValue = other.m_pickMeasuresValue;
+    m_pickedValue = other.m_pickedValue;
+    m_measurementProfileName = other.m_measurementProfileName;
+    m_useJobCloudThinning = other.m_useJobCloudThinning;
+    *m_cloudThinning = *other.m_cloudThinning;
+    m_auxiliaryValue = other.m_auxiliaryValue;
+    return *this;
+}
 
 void FeatureCheckBase::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << BYTE(15) << m_name;
-    } else {
-        BYTE version;
-        ar >> version >> m_name;
+        ar << kCheckVersion << m_name << LONG(m_includeInCompositeReport) << BYTE(m_highlighted ? 1 : 0);
+        ar << DWORD(m_viewDefined.GetSize());
+        for (INT_PTR i = 0; i < m_viewDefined.GetSize(); ++i)
+            ar << LONG(m_viewDefined[i]);
+        m_views->Serialize(ar);
+        ar << DWORD(m_currentView);
+        m_nominalPoints->Serialize(ar);
+        ar << DWORD(m_checkFamily) << LONG(m_pickMeasuresValue) << m_pickedValue << m_measurementProfileName
+           << LONG(m_useJobCloudThinning) << LONG(m_auxiliaryValue);
+        m_measuredPoints->Serialize(ar);
+        m_annotationReference->Serialize(ar);
+        m_features.SerializeObArray(ar);
+        m_objects.SerializeObArray(ar);
+        m_cloudThinning->Serialize(ar);
+        return;
     }
+
+    BYTE version;
+    LONG value;
+    DWORD count;
+    ar >> version >> m_name >> value;
+    m_includeInCompositeReport = value;
+    if (version >= 1) {
+        BYTE highlighted;
+        ar >> highlighted;
+        m_highlighted = highlighted ? 1 : 0;
+    }
+    if (version >= 12) {
+        ar >> count;
+        m_viewDefined.RemoveAll();
+        for (DWORD i = 0; i < count; ++i) {
+            ar >> value;
+            m_viewDefined.Add(value);
+        }
+        m_views->RemoveAll();
+        m_views->Serialize(ar);
+        ar >> count;
+        m_currentView = count;
+    } else if (version >= 2) {
+        ar >> value;
+        m_viewDefined[0] = value;
+        PresetView view;
+        view.Serialize(ar);
+        m_views->GetAt(0)->Copy(view);
+        m_currentView = 0;
+    }
+    if (version >= 11) {
+        m_nominalPoints->Serialize(ar);
+    } else if (version >= 3) {
+        PointBucket bucket;
+        bucket.Serialize(ar);
+        m_nominalPoints->CopyFrom(bucket);
+    }
+    if (version >= 4) {
+        ar >> count;
+        m_checkFamily = count;
+    }
+    if (version >= 10) {
+        ar >> value >> m_pickedValue;
+        m_pickMeasuresValue = value;
+    }
+    if (version >= 13)
+        ar >> m_measurementProfileName;
+    if (version >= 14) {
+        ar >> value;
+        m_useJobCloudThinning = value;
+    }
+    if (version >= 15) {
+        ar >> value;
+        m_auxiliaryValue = value;
+    }
+    if (version >= 9) {
+        m_measuredPoints->Serialize(ar);
+    } else {
+        PointBucket bucket;
+        bucket.Serialize(ar);
+        m_measuredPoints->CopyFrom(bucket);
+    }
+    if (version >= 5)
+        m_annotationReference->Serialize(ar);
+    if (version >= 7)
+        m_features.SerializeObArray(ar);
+    if (version >= 8)
+        m_objects.SerializeObArray(ar);
+    if (version >= 14)
+        m_cloudThinning->Serialize(ar);
+    if (m_viewDefined.GetSize() != m_views->GetSize())
+        ar.ThrowError(CArchiveException::badIndex, "A feature check's view flags and views differ in number.");
 }
 
-FeatureCheckRef FeatureCheckBase::GetRef() const
+bool FeatureCheckBase::NewRef(CollectionRef*& ref)
+{
+    ref = new FeatureCheckRef(GetFeatureCheckRef());
+    return true;
+}
+
+void FeatureCheckBase::GetTypeName(CString& name) const
+{
+    name = BKWLang.Get("FeatureCheckBase");
+}
+
+CTDoc* FeatureCheckBase::GetDocument() const
+{
+    const Collection* collection = m_owner ? m_owner->GetCollection() : nullptr;
+    const CollectionArray* database = collection ? collection->GetCollectionArray() : nullptr;
+    return database ? database->GetDocument() : nullptr;
+}
+
+FeatureCheckRef FeatureCheckBase::GetFeatureCheckRef() const
 {
     CollectionRef collection;
-    if (m_ownerList && m_ownerList->GetCollection())
-        collection = m_ownerList->GetCollection()->GetRef();
-    return FeatureCheckRef(collection, m_index);
+    if (m_owner && m_owner->GetCollection())
+        collection = m_owner->GetCollection()->GetRef();
+    return FeatureCheckRef(collection, *m_ownIndex);
 }
 
-bool FeatureCheckBase::OnCollectionRemoved(const CollectionRef&)
+bool FeatureCheckBase::FindClosestFeaturePoint(const Vector& point, double& distance, Vector& closest, Vector& normal,
+                                               int& onEdge)
 {
+    distance = 0.0;
+    closest = normal = Vector(0, 0, 0);
+    onEdge = 0;
+    bool found = false;
+    auto offer = [&](double d, const Vector& q, const Vector& n, int edge) {
+        if (found && std::fabs(distance) <= std::fabs(d))
+            return;
+        found = true;
+        distance = d, closest = q, normal = n, onEdge = edge;
+    };
+    for (unsigned long i = 0; i < m_features.GetSize(); ++i) {
+        double d;
+        Vector q, n;
+        int edge;
+        m_features[i].ProjectPoint(point, d, q, n, edge);
+        offer(d, q, n, edge);
+    }
+    const CTDoc* doc = GetDocument() ? GetDocument() : GetCurrentDoc();
+    for (unsigned long j = 0; doc && j < m_objects.GetSize(); ++j) {
+        const BlobRef& reference = m_objects[j];
+        if (!doc->GetDatabase().IsValidBlobRef(reference))
+            continue;
+        Vector q, n;
+        if (doc->GetDatabase().GetBlob(reference)->ProjectPoint(point, q, n))
+            offer(point.Distance(q), q, n, 0);
+    }
+    return found;
+}
+
+bool FeatureCheckBase::OnCollectionRemoved(const CollectionRef& removed)
+{
+    m_measuredPoints->OnCollectionRemoved(removed);
+    m_nominalPoints->OnCollectionRemoved(removed);
+    for (unsigned long i = 0; i < m_objects.GetSize();)
+        m_objects[i].AdjustForRemovedCollection(removed) ? m_objects.DeleteAt(i) : void(++i);
+    if (m_annotationReference->IsValid() && m_annotationReference->AdjustForRemovedCollection(removed))
+        m_annotationReference->Invalidate();
     return false;
 }
-bool FeatureCheckBase::OnObjectRemoved(const CollectionRef&)
+
+bool FeatureCheckBase::OnObjectRemoved(const BlobRef& removed)
 {
+    m_measuredPoints->OnObjectRemoved(removed);
+    m_nominalPoints->OnObjectRemoved(removed);
+    for (unsigned long i = 0; i < m_objects.GetSize();)
+        m_objects[i].AdjustForRemovedItem(removed) ? m_objects.DeleteAt(i) : void(++i);
     return false;
 }
-void FeatureCheckBase::ReplaceObjectReference(const BlobRef&, const BlobRef&) {}
-bool FeatureCheckBase::OnTargetRemoved(const TargetRemoval&)
+
+bool FeatureCheckBase::OnTargetRemoved(const TargetRemoval& removed)
 {
-    return false;
+    const unsigned long before = m_measuredPoints->GetTargets().GetSize() + m_nominalPoints->GetTargets().GetSize();
+    m_measuredPoints->OnTargetRemoved(removed);
+    m_nominalPoints->OnTargetRemoved(removed);
+    return m_measuredPoints->GetTargets().GetSize() + m_nominalPoints->GetTargets().GetSize() != before;
 }
-void FeatureCheckBase::OnTargetsSwapped(const TargetRef&, const TargetIndex&) {}
-void FeatureCheckBase::RemapReferencesForMerge(MergeHelper&) {}
-void FeatureCheckBase::OnAnnotationRemoved(const AnnotationRef&) {}
+
+void FeatureCheckBase::OnTargetsSwapped(const TargetRef& target, const TargetIndex& other)
+{
+    m_measuredPoints->OnTargetsSwapped(target, other);
+    m_nominalPoints->OnTargetsSwapped(target, other);
+}
+
 void FeatureCheckBase::ReplaceDatum(const DatumRef&, const DatumRef&) {}
 void FeatureCheckBase::RemoveDatum(const DatumRef&) {}
 
 bool FeatureCheckBase::IsSameCheck(const FeatureCheckRef& removed)
 {
-    if (GetRef().CollectionRef::operator!=(removed))
+    if (GetFeatureCheckRef().CollectionRef::operator!=(removed))
         return false;
-    return m_index.AdjustForRemoval(removed.GetFeatureCheckIndex());
+    return m_ownIndex->AdjustForRemoval(removed.GetFeatureCheckIndex());
+}
+
+void FeatureCheckBase::OnAnnotationRemoved(const AnnotationRef& removed)
+{
+    AnnotationRef& own = *m_annotationReference;
+    if (!own.IsValid() || own.CollectionRef::operator!=(removed))
+        return;
+    AnnotationIndex index = own.GetAnnotationIndex();
+    if (index.AdjustForRemoval(removed.GetAnnotationIndex()))
+        own.Invalidate();
+    else
+        own.SetAnnotationIndex(index);
+}
+
+void FeatureCheckBase::ReplaceObjectReference(const BlobRef& from, const BlobRef& to)
+{
+    m_measuredPoints->ReplaceObjectReference(from, to);
+    m_nominalPoints->ReplaceObjectReference(from, to);
+    for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
+        m_objects[i].Replace(from, to);
+}
+
+void FeatureCheckBase::RemapReferencesForMerge(MergeHelper& tables)
+{
+    m_measuredPoints->RemapReferencesForMerge(tables);
+    m_nominalPoints->RemapReferencesForMerge(tables);
+    for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
+        tables.ConvertCollectionRef(m_objects[i]);
+    if (m_annotationReference->IsValid())
+        tables.ConvertCollectionRef(*m_annotationReference);
 }
 
 void FeatureCheckBase::ApplyCheckView(DatabaseItem*) {}
-void FeatureCheckBase::ScaleLengths(double) {}
+
+void FeatureCheckBase::ScaleLengths(double factor)
+{
+    for (unsigned long i = 0; i < m_features.GetSize(); ++i)
+        m_features[i].ScaleLengths(factor);
+}
+
+int FeatureCheckBase::Evaluate()
+{
+    m_pointsAssociated = 0;
+    m_messages.RemoveAll();
+    m_status = incomplete;
+    for (int c = 0; c < 3; ++c)
+        m_datumResidualMax[c] = m_datumResidualMean[c] = m_datumResidualStdDev[c] = 0.0;
+    return 1;
+}
+
+void FeatureCheckBase::UpdateAnnotation(CheckAnnotationData& data)
+{
+    data = CheckAnnotationData();
+    switch (m_status) {
+    case passed:
+        data.StatusText = BKWLang.Get("CHECK PASSED");
+        break;
+    case failed:
+    case failedOther:
+        data.StatusText = BKWLang.Get("CHECK FAILED");
+        break;
+    default:
+        data.StatusText = BKWLang.Get("INCOMPLETE");
+    }
+}
+
+void FeatureCheckBase::CheckViewIndex(UINT index) const
+{
+    if (index >= UINT(m_viewDefined.GetSize()))
+        throw CInvalidArgException("stored view index out of range");
+}
+
+bool FeatureCheckBase::GetPresetViewAt(UINT index, PresetView& view) const
+{
+    CheckViewIndex(index);
+    if (m_viewDefined[index] == 0)
+        return false;
+    view.Copy(*m_views->GetAt(index));
+    return true;
+}
+
+void FeatureCheckBase::SetPresetViewAt(UINT index, const PresetView& view)
+{
+    CheckViewIndex(index);
+    m_views->GetAt(index)->Copy(view);
+    m_viewDefined[index] = 1;
+}
+
+void FeatureCheckBase::ClearPresetViewAt(UINT index)
+{
+    CheckViewIndex(index);
+    m_viewDefined[index] = 0;
+}
+
+int FeatureCheckBase::FindFeatureByIdentifier(const CString* identifier, GDTFeatureBase** feature)
+{
+    if (!identifier || !feature)
+        return 0;
+    for (unsigned long i = 0; i < m_features.GetSize(); ++i)
+        if (m_features[i].GetIdentifier() == *identifier) {
+            *feature = m_features.GetAt(i);
+            return 1;
+        }
+    return 0;
+}
+
+const CloudThinner& FeatureCheckBase::GetCloudThinner() const
+{
+    const CTDoc* doc = GetDocument() ? GetDocument() : GetCurrentDoc();
+    return m_useJobCloudThinning && doc ? *doc->m_pCloudThinner : *m_cloudThinning;
+}
+
+void FeatureCheckBase::GatherMeasuredPoints()
+{
+    if (m_measuredPoints->GetPointCount() == 0 || m_gatheredPoints.GetSize() != 0)
+        return;
+    m_measuredPoints->GatherPoints(m_gatheredPoints, &GetCloudThinner());
+}

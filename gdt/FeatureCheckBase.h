@@ -1,63 +1,175 @@
 #pragma once
-// Base of the GD&T checks and the program's own feature checks.
+// Base of the GD&T checks and the program's own feature checks: the check's points, features,
+// objects, stored views, annotation settings and evaluation state.
+#include "document/BlobRef.h"
 #include "document/DatabaseItem.h"
 #include "document/FeatureCheckIndex.h"
+#include "gdt/AnnotationRef.h"
 #include "gdt/GDTFeatureBase.h"
+#include "gdt/PointBucketArray.h"
+#include "gdt/PointWithOffsetBucket.h"
 #include "olmarek/BKWObArray.h"
+#include "olmarek/VectorArray.h"
+#include "platform/core/Arrays.h"
 
-class AnnotationRef;
-class BlobRef;
+#include <memory>
+
+class CheckAnnotationData;
+class CloudThinner;
 class CollectionFeatureChecks;
+class CTDoc;
 class CTView;
 class DatumRef;
 class FeatureCheckRef;
 class MergeHelper;
+class PresetView;
+class PresetViewArray;
 class TargetIndex;
 class TargetRef;
 class TargetRemoval;
+class Transform;
 
 class FeatureCheckBase : public DatabaseItem
 {
     DECLARE_SERIAL(FeatureCheckBase)
 public:
-    FeatureCheckBase() = default;
-    ~FeatureCheckBase() override = default;
+    // 0 incomplete, 2 passed; 1 and 3 both failed.
+    enum FeatureCheckStatus { incomplete = 0, failed = 1, passed = 2, failedOther = 3 };
 
+    FeatureCheckBase();
+    FeatureCheckBase(const FeatureCheckBase&) = delete;
+    // The settings copy that the check kinds' copies start with; datums, annotation placement,
+    // trap names and the place in the job are not copied.
+    FeatureCheckBase& operator=(const FeatureCheckBase& other);
+    ~FeatureCheckBase() override;
+
+    // Version byte 15 and the check's stored fields; the check kinds write their part after it.
     void Serialize(CArchive& ar) override;
+    bool IsInCompositeReport() override { return m_includeInCompositeReport != 0; }
+    void SetInCompositeReport(bool include) override { m_includeInCompositeReport = include ? 1 : 0; }
+    bool NewRef(CollectionRef*& ref) override;
 
-    CString GetName() const { return m_name; }
-    void SetName(const CString& name) { m_name = name; }
-    CollectionFeatureChecks* GetCollectionFeatureChecks() const { return m_ownerList; }
-    void SetCollectionFeatureChecks(CollectionFeatureChecks* list) { m_ownerList = list; }
-    FeatureCheckIndex GetIndex() const { return m_index; }
-    void SetIndex(const FeatureCheckIndex& index) { m_index = index; }
-
-    FeatureCheckRef GetRef() const;
-    // The features the check is evaluated on.
-    BKWObArray<GDTFeatureBase>& GetFeatures() { return m_features; }
-
-    // Reference upkeep of the item and the points and objects it holds.
+    virtual void AssociatePointsToFeatures() {}
+    virtual void GetTypeName(CString& name) const;
+    // The view turns to the check's saved view when the selected item is this check.
+    virtual void ApplyCheckView(DatabaseItem* item);
+    virtual void SetActive(bool active) { m_highlighted = active ? 1 : 0; }
+    virtual bool IsActive() const { return m_highlighted != 0; }
+    // Draws the checked features and the annotation emphasised; the check kinds hold what is drawn.
+    virtual void DrawFeatures(CTView*) {}
+    // The nearest point of the features and objects; false (outputs zero) when there is none.
+    virtual bool FindClosestFeaturePoint(const Vector& point, double& distance, Vector& closest, Vector& normal,
+                                         int& onEdge);
+    // Reference upkeep of the points, objects and features the check holds.
     virtual bool OnCollectionRemoved(const CollectionRef& removed);
-    virtual bool OnObjectRemoved(const CollectionRef& removed);
-    virtual void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
+    virtual bool OnObjectRemoved(const BlobRef& removed);
     virtual bool OnTargetRemoved(const TargetRemoval& removed);
     virtual void OnTargetsSwapped(const TargetRef& target, const TargetIndex& other);
-    virtual void RemapReferencesForMerge(MergeHelper& tables);
-    virtual void OnAnnotationRemoved(const AnnotationRef& removed);
     // In each datum list, references to either datum are exchanged.
     virtual void ReplaceDatum(const DatumRef& a, const DatumRef& b);
     virtual void RemoveDatum(const DatumRef& removed);
     // A check behind the removed one in the same collection moves down; true when it was this check.
-    bool IsSameCheck(const FeatureCheckRef& removed);
-    // The view turns to the check's saved view when the selected item is this check.
-    void ApplyCheckView(DatabaseItem* item);
+    virtual bool IsSameCheck(const FeatureCheckRef& removed);
+    virtual void OnAnnotationRemoved(const AnnotationRef& removed);
+    virtual void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
+    virtual void RemapReferencesForMerge(MergeHelper& tables);
     virtual void ScaleLengths(double factor);
-    // Draws the checked features and the annotation emphasised; the check kinds hold what is drawn.
-    virtual void DrawFeatures(CTView*) {}
+    // Resets the evaluation state; the check kinds evaluate after it. 1 to go on.
+    virtual int Evaluate();
+    virtual int UsesDatumReferenceFrame() { return 0; }
+    // Resets the record and fills the datum texts and the status text; the check kinds fill the
+    // symbol, tolerance and result texts after it.
+    virtual void UpdateAnnotation(CheckAnnotationData& data);
+
+    CString GetName() const { return m_name; }
+    void SetName(const CString& name) { m_name = name; }
+    CTDoc* GetDocument() const;
+    CollectionFeatureChecks* GetCollectionFeatureChecks() const { return m_owner; }
+    void SetCollectionFeatureChecks(CollectionFeatureChecks* list) { m_owner = list; }
+    FeatureCheckIndex GetIndex() const { return *m_ownIndex; }
+    void SetIndex(const FeatureCheckIndex& index) { *m_ownIndex = index; }
+    FeatureCheckRef GetFeatureCheckRef() const;
+    FeatureCheckStatus GetStatus() const { return m_status; }
+
+    PointBucketArray& GetMeasuredPoints() { return *m_measuredPoints; }
+    PointBucketArray& GetNominalPoints() { return *m_nominalPoints; }
+    BKWObArray<GDTFeatureBase>& GetFeatures() { return m_features; }
+    BKWObArray<BlobRef>& GetObjects() { return m_objects; }
+    BKWObArray<PointBucketPoint>& GetGatheredPoints() { return m_gatheredPoints; }
+    CStringArray& GetMessages() { return m_messages; }
+    AnnotationRef& GetAnnotationReference() { return *m_annotationReference; }
+
+    // Stored views: index 0, and the view at the current index.
+    bool GetPresetView(PresetView& view) const { return GetPresetViewAt(0, view); }
+    void SetPresetView(const PresetView& view) { SetPresetViewAt(0, view); }
+    void ClearPresetView() { ClearPresetViewAt(0); }
+    int GetViewCount() const { return int(m_viewDefined.GetSize()); }
+    UINT GetCurrentViewIndex() const { return m_currentView; }
+    void SetCurrentViewIndex(UINT index) { m_currentView = index; }
+    bool GetCurrentPresetView(PresetView& view) const { return GetPresetViewAt(m_currentView, view); }
+    void SetCurrentPresetView(const PresetView& view) { SetPresetViewAt(m_currentView, view); }
+    void ClearCurrentPresetView() { ClearPresetViewAt(m_currentView); }
+
+    // 1 and the first feature whose identifier is exactly the text; 0 when none or null.
+    int FindFeatureByIdentifier(const CString* identifier, GDTFeatureBase** feature);
+    // The job's cloud thinning, or the check's own when it does not use the job's.
+    const CloudThinner& GetCloudThinner() const;
+    // Gathers the points of measured bucket 0 unless they are gathered already.
+    void GatherMeasuredPoints();
 
 protected:
     CString m_name;
-    CollectionFeatureChecks* m_ownerList = nullptr;
-    FeatureCheckIndex m_index;
+    std::unique_ptr<PointBucketArray> m_measuredPoints;
+    std::unique_ptr<PointBucketArray> m_nominalPoints;
+    double m_datumResidualMax[3] = {0, 0, 0};
+    double m_datumResidualMean[3] = {0, 0, 0};
+    double m_datumResidualStdDev[3] = {0, 0, 0};
     BKWObArray<GDTFeatureBase> m_features;
+    BKWObArray<BlobRef> m_objects;
+    BKWObArray<PointBucketPoint> m_gatheredPoints;
+    BKWObArray<PointWithOffsetBucket> m_featurePointSets;
+    std::unique_ptr<BKWObArray<PointBucketPoint>> m_unassignedPoints;
+    CString m_measurementProfileName;
+    int m_auxiliaryValue = 0;
+    int m_useJobCloudThinning = 1;
+    std::unique_ptr<CloudThinner> m_cloudThinning;
+    std::unique_ptr<AnnotationRef> m_annotationReference;
+    UINT m_checkFamily = 0;
+    int m_datumCount[3] = {0, 0, 0};
+    CStringArray m_datumNames;
+    int m_typeSelectable = 0;
+    int m_pickMeasuresValue = 0;
+    double m_pickedValue = 0.0;
+    CString m_facesText;
+    CString m_faceIdentifier;
+    VectorArray m_facePickPoints;
+    int m_cylinderMode = 0;
+    CString m_objectsText;
+    double m_textHeight = 0.0;
+    double m_textRotation = 0.0;
+    CString m_textAbove;
+    CString m_textBelow;
+    int m_annotationViewIndex = 0;
+    CStringArray m_annotationViewNames;
+    VectorArray m_leaderPoints;
+    int m_leaderFlag = 0;
+    CArray<int, int> m_viewDefined;
+    std::unique_ptr<PresetViewArray> m_views;
+    UINT m_currentView = 0;
+    BYTE m_highlighted = 0;
+    int m_pointsAssociated = 0;
+    CStringArray m_messages;
+    FeatureCheckStatus m_status = incomplete;
+    CString m_trapGroupName;
+    CString m_trapPointPrefix;
+    CollectionFeatureChecks* m_owner = nullptr;
+    std::unique_ptr<FeatureCheckIndex> m_ownIndex;
+    int m_includeInCompositeReport = 1;
+
+private:
+    bool GetPresetViewAt(UINT index, PresetView& view) const;
+    void SetPresetViewAt(UINT index, const PresetView& view);
+    void ClearPresetViewAt(UINT index);
+    // Throws CInvalidArgException for an index outside the stored views.
+    void CheckViewIndex(UINT index) const;
 };

@@ -1,15 +1,400 @@
 #include "gdt/GDTFeatureBase.h"
 
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "gdt/DatumBase.h"
+#include "gdt/GDTEvaluationCounter.h"
+#include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/features/PointFeature.h"
+#include "gdtengine/model/InterfaceIds.h"
+#include "objects/Blob.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ConsoleWnd.h"
 #include "olmarek/ObArrayHelper.h"
+#include "olmarek/Transform.h"
+#include "platform/archive/CArchive.h"
+#include "platform/paths/AppFolders.h"
+#include "reports/GReportTable.h"
+#include "reports/GReportTableCell.h"
+#include "tessagar/DBaseFitDlg.h"
+#include "tessagar/PlaneFit.h"
+
+#include <algorithm>
+#include <vector>
 
 IMPLEMENT_SERIAL(GDTFeatureBase, CObject, 0)
 
-CString GDTFeatureBase::GetIdentifier() const
+std::map<CString, GDTAnalysis::IGDTFeature*> GDTFeatureBase::featurePool;
+std::vector<GDTAnalysis::IGDTFeature*> GDTFeatureBase::replacedFeatures;
+
+namespace
 {
-    CDWordArray ids;
-    ids.Copy(m_faceIds);
-    ObArrayHelper::RemoveDuplicates(ids);
+constexpr BYTE kFeatureVersion = 6;
+
+const char* SolvedAsText(int code)
+{
+    static const char* const texts[] = {"Not Solved", "Cylinder",   "Sphere",  "Circle",  "Plane", "Line",
+                                        "Point",      "ClosedSlot", "Unknown", "Ellipse", "Notch"};
+    return code >= 0 && code <= 10 ? texts[code] : "Unknown";
+}
+
+CString Triple(const char* label, double x, double y, double z)
+{
+    CString text;
+    text.Format("%s (%.16e,%.16e,%.16e)", label, x, y, z);
+    return text;
+}
+} // namespace
+
+GDTFeatureBase::GDTFeatureBase() : m_name(BKWLang.Get("Feature")), m_nominalLabel(BKWLang.Get("Nominal")) {}
+
+GDTFeatureBase::GDTFeatureBase(const GDTFeatureBase& other) : GDTFeatureBase()
+{
+    *this = other;
+}
+
+GDTFeatureBase& GDTFeatureBase::operator=(const GDTFeatureBase& other)
+{
+    if (this == &other)
+        return *this;
+    m_name = other.m_name;
+    m_nominalLabel = other.m_nominalLabel;
+    m_measuredIndirectly = other.m_measuredIndirectly;
+    m_faceIds.RemoveAll();
+    m_faceIds.Append(other.m_faceIds);
+    return *this;
+}
+
+void GDTFeatureBase::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << kFeatureVersion << m_name << LONG(m_measuredIndirectly);
+        m_faceIds.Serialize(ar);
+        ar << m_nominalLabel;
+        return;
+    }
+    BYTE version;
+    ar >> version;
+    if (version >= 1)
+        ar >> m_name;
+    if (version >= 2 && version <= 4) {
+        CString obsoleteText;
+        LONG obsoleteNumber;
+        ar >> obsoleteText >> obsoleteNumber;
+    }
+    if (version >= 3) {
+        LONG flag;
+        ar >> flag;
+        m_measuredIndirectly = flag;
+    }
+    if (version >= 4)
+        m_faceIds.Serialize(ar);
+    if (version >= 6)
+        ar >> m_nominalLabel;
+    ObArrayHelper::RemoveDuplicates(m_faceIds);
+}
+
+GDTFeatureBase* GDTFeatureBase::Clone() const
+{
+    return new GDTFeatureBase(*this);
+}
+
+CString GDTFeatureBase::GetTypeName() const
+{
+    return BKWLang.Get("FeatureBase");
+}
+
+bool GDTFeatureBase::AddReportRows(GReportTable&, int&, bool)
+{
+    return false;
+}
+
+void GDTFeatureBase::ScaleLengths(double) {}
+
+GDTAnalysis::IGDTFeature* GDTFeatureBase::BuildEngineFeature(const BKWObArray<PointBucketPoint>&, const Transform&,
+                                                             PointMotionTracker&, CStringArray&, int, bool)
+{
+    return nullptr;
+}
+
+double GDTFeatureBase::DistanceTo(const Vector&) const
+{
+    return 0.0;
+}
+
+void GDTFeatureBase::ProjectPoint(const Vector&, double& distance, Vector& closest, Vector& normal, int& onEdge) const
+{
+    distance = 0.0;
+    closest = Vector(0, 0, 0);
+    normal = Vector(0, 0, 0);
+    onEdge = 0;
+}
+
+void GDTFeatureBase::AddCentredRow(GReportTable& table, int& row, const CString& text, bool lineAbove)
+{
+    table.AddTextCell(UINT(row), 0, text, 5);
+    table.SetCellAlignment(UINT(row), 0, 1);
+    if (lineAbove)
+        table.SetCellBorders(UINT(row), 0, 1);
+    ++row;
+}
+
+void GDTFeatureBase::AddTitleRows(GReportTable& table, int& row, bool withTitle)
+{
+    if (withTitle) {
+        CString title = m_name;
+        if (IsDebugging())
+            title += " [" + GetIdentifier() + "]";
+        AddCentredRow(table, row, title, true);
+        GReportTableCell* cell = nullptr;
+        if (table.FindCell(UINT(row - 1), 0, cell) && cell)
+            cell->SetBackgroundColor(RGB(200, 200, 200));
+    }
+    if (m_measuredIndirectly) {
+        CString text;
+        text.Format("(%s)", BKWLang.Get("Measured Indirectly").GetString());
+        AddCentredRow(table, row, text, false);
+    }
+    for (INT_PTR i = 0; i < m_messages.GetSize(); ++i)
+        AddCentredRow(table, row, m_messages[i], false);
+}
+
+void GDTFeatureBase::AddCoordinateHeading(GReportTable& table, int& row)
+{
+    table.AddTextCell(UINT(row), 0, "");
+    table.AddTextCell(UINT(row), 1, BKWLang.Get("X"));
+    table.AddTextCell(UINT(row), 2, BKWLang.Get("Y"));
+    table.AddTextCell(UINT(row), 3, BKWLang.Get("Z"));
+    for (UINT column = 0; column < 4; ++column)
+        table.SetCellBorders(UINT(row), column, 1);
+    ++row;
+}
+
+void GDTFeatureBase::AddCoordinateRow(GReportTable& table, int& row, const char* label, const Vector& v)
+{
+    table.AddTextCell(UINT(row), 0, BKWLang.Get(label));
+    table.AddDoubleCell(UINT(row), 1, v.x);
+    table.AddDoubleCell(UINT(row), 2, v.y);
+    table.AddDoubleCell(UINT(row), 3, v.z);
+    ++row;
+}
+
+bool GDTFeatureBase::EndsBeforeBuilding(const BKWObArray<PointBucketPoint>& points, const Transform& pointTransform,
+                                        PointMotionTracker& tracker, CStringArray& messages, int datumPassOn,
+                                        bool skipPool, GDTAnalysis::IGDTFeature*& result)
+{
+    m_messages.RemoveAll();
+    result = nullptr;
+    if (m_datumOwner) {
+        result = m_datumOwner->BuildTargetPattern(pointTransform, tracker, messages, datumPassOn);
+        return true;
+    }
+    if (!skipPool && (result = FindPooledFeature(GetIdentifier())) != nullptr)
+        return true;
+    if (points.GetSize() == 0) {
+        messages.Add(BKWLang.Get("Measurements are needed for the feature(s)"));
+        return true;
+    }
+    return false;
+}
+
+Vector GDTFeatureBase::ActualNormal(const PointBucketPoint& entry, const Transform& pointTransform,
+                                    const Vector& nominal)
+{
+    if (entry.m_hasDirection && GDTEvaluationCounter - GDTEvaluationMark < 2)
+        return -pointTransform.MultiplyRot(entry.m_direction);
+    return nominal;
+}
+
+GDTAnalysis::IGDTFeature* GDTFeatureBase::PoolEngineFeature(GDTAnalysis::IGDTObject* engineObject,
+                                                            const CString& identifier)
+{
+    void* answer = nullptr;
+    if (!engineObject->QueryInterface(GDTIds::Feature, &answer)) {
+        delete engineObject;
+        return nullptr;
+    }
+    GDTAnalysis::IGDTFeature* feature = GDTAnalysis::AsFeature(static_cast<GDTAnalysis::IGDTObject*>(answer));
+    AddPooledFeature(identifier, feature);
+    return feature;
+}
+
+CString GDTFeatureBase::GetIdentifier()
+{
+    ObArrayHelper::RemoveDuplicates(m_faceIds);
     CString identifier;
-    ObArrayHelper::FormIdentifier(ids, identifier);
+    ObArrayHelper::FormIdentifier(m_faceIds, identifier);
     return identifier;
+}
+
+void GDTFeatureBase::CopyPoints(const BKWObArray<PointBucketPoint>& in, BKWObArray<PointBucketPoint>& out)
+{
+    const unsigned long first = out.GetSize();
+    out.Append(in);
+
+    // Entries grouped by their two offsets, in order of first appearance.
+    std::vector<std::vector<unsigned long>> groups;
+    for (unsigned long i = 0; i < in.GetSize(); ++i) {
+        auto same = [&](const std::vector<unsigned long>& group) {
+            return in[group[0]].m_offset1 == in[i].m_offset1 && in[group[0]].m_offset2 == in[i].m_offset2;
+        };
+        auto group = std::find_if(groups.begin(), groups.end(), same);
+        group == groups.end() ? groups.push_back({i}) : group->push_back(i);
+    }
+
+    CTDoc& doc = *GetCurrentDoc();
+    for (const auto& group : groups) {
+        const PointBucketPoint& lead = in[group[0]];
+        if (group.size() < 3 || lead.m_offset1 - lead.m_offset2 <= 0.0001)
+            continue;
+        CString message;
+        const int places = doc.m_nDecimalPlaces;
+        message.Format("%s (%d %s, %s1=%0.*f, %s2=%0.*f)", BKWLang.Get("Pin Nest Measurement"), int(group.size()),
+                       BKWLang.Get("pts"), BKWLang.Get("offset"), places, lead.m_offset1, BKWLang.Get("offset"), places,
+                       lead.m_offset2);
+        m_messages.Add(message);
+
+        PlaneFit fit;
+        fit.ShowProgress(0);
+        Vector positiveSide = doc.GetWorkingTransform().GetTranslation();
+        if (lead.m_hasDirection) {
+            Vector direction = lead.m_direction;
+            direction.Normalize();
+            positiveSide = lead.m_position - direction;
+        }
+        fit.SetPointOnPositiveSide(positiveSide);
+        fit.SetOptParams(*doc.m_optimizationParameters);
+        fit.ScaleGuessParamsToJobUnits(doc.InchesToUnitsFactor());
+        Blob* frame = doc.GetWorkingFrameObject();
+        fit.SetOutputParams(frame ? frame->GetFullName() : CString("WORLD"), doc.GetWorkingTransform(),
+                            CTDoc::m_strUnitNames[doc.m_nUnits < 5 ? doc.m_nUnits : 4], 1.0, "");
+        for (unsigned long index : group)
+            fit.AddData(in[index].m_name, in[index].m_position, in[index].m_offset1, in[index].m_offset2);
+        DBaseFitDlg dialog(&fit, doc.m_pFitProfiles.get());
+        dialog.Fit();
+        dialog.IgnoreAllOOT();
+        dialog.Fit();
+        if (!fit.GetGeometry())
+            continue;
+        Vector normal = fit.GetGeometry()->normal;
+        normal.Normalize();
+
+        const Vector shift = -normal * (lead.m_offset1 + 2 * lead.m_offset2);
+        for (unsigned long index : group) {
+            PointBucketPoint& copy = out[first + index];
+            copy.m_position += shift;
+            copy.m_offset1 = copy.m_offset2;
+        }
+    }
+}
+
+GDTAnalysis::IGDTFeature* GDTFeatureBase::FindPooledFeature(const CString& identifier)
+{
+    CString trimmed(identifier);
+    if (trimmed.Trim().IsEmpty())
+        return nullptr;
+    auto entry = featurePool.find(identifier);
+    return entry == featurePool.end() ? nullptr : entry->second;
+}
+
+void GDTFeatureBase::AddPooledFeature(const CString& identifier, GDTAnalysis::IGDTFeature* feature)
+{
+    GDTAnalysis::IGDTFeature*& entry = featurePool[identifier];
+    // The pool owns its engine features: one that a later build replaces is deleted with the pool.
+    if (entry && entry != feature)
+        replacedFeatures.push_back(entry);
+    entry = feature;
+}
+
+bool GDTFeatureBase::FindPoolIdentifier(const GDTAnalysis::IGDTFeature* feature, CString& identifier)
+{
+    for (const auto& [key, pooled] : featurePool)
+        if (pooled == feature) {
+            identifier = key;
+            return true;
+        }
+    return false;
+}
+
+void GDTFeatureBase::ClearFeaturePool()
+{
+    const bool tracing = IsTracing();
+    if (tracing)
+        Trace("********************************** ClearFeaturePool()\n");
+    for (auto& [identifier, feature] : featurePool) {
+        if (tracing) {
+            CString line;
+            line.Format("deleting GD&T feature from pool [%s]\n", identifier);
+            Trace(line);
+        }
+        delete feature;
+    }
+    featurePool.clear();
+    for (GDTAnalysis::IGDTFeature* feature : replacedFeatures)
+        delete feature;
+    replacedFeatures.clear();
+}
+
+void GDTFeatureBase::LogFeaturePool()
+{
+    if (!IsTracing())
+        return;
+    CString text;
+    for (const auto& [identifier, feature] : featurePool) {
+        const char* kind = "Unknown";
+        int solvedAs = 0;
+        CString geometry;
+        if (auto* plane = dynamic_cast<GDTAnalysis::IGDTPlane*>(feature)) {
+            kind = "Plane";
+            solvedAs = plane->GetFittedShape();
+            const GDTAnalysis::CPlane actual = plane->GetActualPlane();
+            const GDTAnalysis::CPoint p = actual.GetPoint();
+            const GDTAnalysis::CVector n = actual.GetNormal();
+            geometry = Triple("ActPlane Pt", p.GetX(), p.GetY(), p.GetZ()) + " " +
+                       Triple("Normal", n.GetX(), n.GetY(), n.GetZ());
+        } else if (auto* cylinder = dynamic_cast<GDTAnalysis::IGDTCylinder*>(feature)) {
+            kind = "Cylinder";
+            solvedAs = cylinder->GetFittedShape();
+            const GDTAnalysis::CCylinder actual = cylinder->GetActualCylinder();
+            const GDTAnalysis::CPoint p = actual.GetAxisPoint();
+            const GDTAnalysis::CVector a = actual.GetAxis();
+            CString diameter;
+            diameter.Format(" Diameter %.16e", 2 * actual.GetRadius());
+            geometry = Triple("ActCylinder Pt", p.GetX(), p.GetY(), p.GetZ()) + " " +
+                       Triple("Normal", a.GetX(), a.GetY(), a.GetZ()) + diameter;
+        } else if (auto* point = dynamic_cast<GDTAnalysis::IGDTPoint*>(feature)) {
+            kind = "Point";
+            solvedAs = point->GetPointModeUsed();
+        }
+        CString line;
+        line.Format("%s Feature [%s], solved as %s%s%s\n", kind, identifier, SolvedAsText(solvedAs),
+                    geometry.IsEmpty() ? "" : ", ", geometry);
+        text += line;
+    }
+    Trace(text);
+}
+
+bool GDTFeatureBase::IsTracing()
+{
+    const CTApp* app = GetTheApp();
+    return app && app->HasDevOption("GDTLOGGING");
+}
+
+bool GDTFeatureBase::IsDebugging()
+{
+    const CTApp* app = GetTheApp();
+    return app && app->HasDevOption("GDTDEBUG");
+}
+
+void GDTFeatureBase::Trace(const CString& text)
+{
+    if (!IsTracing())
+        return;
+    // The trace file lies in the program's log folder.
+    ConsoleWnd console;
+    console.SetShowWindow(0);
+    console.SetLogFile(platform::GetAppFolder(platform::AppFolder::Logs) + "GDTLOG.TXT");
+    console.Write(text);
+    console.SetLogFile(nullptr);
 }

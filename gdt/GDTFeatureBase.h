@@ -1,16 +1,121 @@
 #pragma once
-// Base of the program's GD&T features: the CAD faces a datum or a check is evaluated on.
+// Base of the program's GD&T features: the CAD faces a datum or a check is evaluated on, and the
+// feature pool that shares one engine feature per face set during an evaluation iteration.
+#include "gdt/PointBucketPoint.h"
+#include "olmarek/BKWObArray.h"
 #include "platform/core/Arrays.h"
+
+#include <map>
+#include <vector>
+
+namespace GDTAnalysis
+{
+class IGDTFeature;
+class IGDTObject;
+} // namespace GDTAnalysis
+class CTDoc;
+class CollectionRef;
+class DatumBase;
+class GReportTable;
+class PointMotionTracker;
+class Transform;
 
 class GDTFeatureBase : public CObject
 {
     DECLARE_SERIAL(GDTFeatureBase)
 public:
-    // The feature's face ids without repeats, formed into one text.
-    CString GetIdentifier() const;
+    GDTFeatureBase();
+    GDTFeatureBase(const GDTFeatureBase& other);
+    // Takes the name, label, measured-indirectly flag and face ids; not the evaluation state.
+    GDTFeatureBase& operator=(const GDTFeatureBase& other);
+    ~GDTFeatureBase() override = default;
 
+    // Version byte 6, the name, the measured-indirectly flag, the face ids and the nominal label.
+    void Serialize(CArchive& ar) override;
+
+    virtual GDTFeatureBase* Clone() const;
+    virtual CString GetTypeName() const;
+    virtual void SetHighlighted(bool highlighted) { m_highlighted = highlighted; }
+    virtual bool IsHighlighted() const { return m_highlighted; }
+    virtual bool AddReportRows(GReportTable& table, int& row, bool withTitle);
+    virtual void ScaleLengths(double factor);
+    // Builds, solves and pools the engine feature of the points; the pool owns what is returned.
+    virtual GDTAnalysis::IGDTFeature* BuildEngineFeature(const BKWObArray<PointBucketPoint>& points,
+                                                         const Transform& pointTransform, PointMotionTracker& tracker,
+                                                         CStringArray& messages, int datumPassOn, bool skipPool);
+    // Distance used to associate a measured point with the nearest feature.
+    virtual double DistanceTo(const Vector& point) const;
+    virtual void ProjectPoint(const Vector& point, double& distance, Vector& closest, Vector& normal,
+                              int& onEdge) const;
+    virtual Vector GetDirection() const { return Vector(0, 0, 1); }
+    virtual Vector GetLocation() const { return Vector(0, 0, 0); }
+    virtual void CreateDebugObjects(const CString&) {}
+
+    // The face ids without repeats (removed in place), formed into one text; empty without ids.
+    CString GetIdentifier();
+    // Copies the entries; pin-nest groups (three or more points sharing offsets with offset 1
+    // above offset 2) are moved along the normal of a plane fitted through them.
+    void CopyPoints(const BKWObArray<PointBucketPoint>& in, BKWObArray<PointBucketPoint>& out);
+
+    const CString& GetName() const { return m_name; }
+    void SetName(const CString& name) { m_name = name; }
+    const CString& GetNominalLabel() const { return m_nominalLabel; }
+    void SetNominalLabel(const CString& label) { m_nominalLabel = label; }
+    int GetMeasuredIndirectly() const { return m_measuredIndirectly; }
+    void SetMeasuredIndirectly(int flag) { m_measuredIndirectly = flag; }
+    CStringArray& GetMessages() { return m_messages; }
+    DatumBase* GetDatumOwner() const { return m_datumOwner; }
+    void SetDatumOwner(DatumBase* owner) { m_datumOwner = owner; }
+    int GetMakeComparisonPoints() const { return m_makeComparisonPoints; }
+    void SetMakeComparisonPoints(int flag) { m_makeComparisonPoints = flag; }
     CDWordArray& GetFaceIds() { return m_faceIds; }
 
+    // The feature pool, class-wide; it owns the engine features it holds.
+    static GDTAnalysis::IGDTFeature* FindPooledFeature(const CString& identifier);
+    static void AddPooledFeature(const CString& identifier, GDTAnalysis::IGDTFeature* feature);
+    static bool FindPoolIdentifier(const GDTAnalysis::IGDTFeature* feature, CString& identifier);
+    static void ClearFeaturePool();
+    static void LogFeaturePool();
+
+    // The developer traces of the GD&T evaluation: on with the developer option GDTLOGGING.
+    static bool IsTracing();
+    static void Trace(const CString& text);
+    // True when the developer option GDTDEBUG asks for debug objects and identifiers in titles.
+    static bool IsDebugging();
+
 protected:
+    // The steps every kind's build starts with: clears the messages, then answers the datum
+    // owner's target pattern, the pooled engine feature (unless skipPool), or none with a message
+    // when there are no points. True when the build ends there with `result`.
+    bool EndsBeforeBuilding(const BKWObArray<PointBucketPoint>& points, const Transform& pointTransform,
+                            PointMotionTracker& tracker, CStringArray& messages, int datumPassOn, bool skipPool,
+                            GDTAnalysis::IGDTFeature*& result);
+    // The nominal normal, or in the first two evaluations of a check the entry's probing
+    // direction turned by the point transform and reversed.
+    static Vector ActualNormal(const PointBucketPoint& entry, const Transform& pointTransform, const Vector& nominal);
+    // Report rows the kinds share: the title (with the identifier under GDTDEBUG), the
+    // measured-indirectly note and the messages; then a centred line, the X Y Z heading and a
+    // labelled row of three values.
+    void AddTitleRows(GReportTable& table, int& row, bool withTitle);
+    static void AddCentredRow(GReportTable& table, int& row, const CString& text, bool lineAbove);
+    static void AddCoordinateHeading(GReportTable& table, int& row);
+    static void AddCoordinateRow(GReportTable& table, int& row, const char* label, const Vector& v);
+    // The solved engine object's feature answer, stored in the pool under the identifier.
+    static GDTAnalysis::IGDTFeature* PoolEngineFeature(GDTAnalysis::IGDTObject* engineObject,
+                                                       const CString& identifier);
+
+    CString m_name;
+    CString m_nominalLabel;
+    int m_measuredIndirectly = 0;
+    CStringArray m_messages;
+    DatumBase* m_datumOwner = nullptr;
+    int m_makeComparisonPoints = 0;
     CDWordArray m_faceIds;
+    bool m_highlighted = false;
+
+private:
+    static std::map<CString, GDTAnalysis::IGDTFeature*> featurePool;
+    // Engine features whose entry a later build took; kept until the pool is cleared, since the
+    // check that built them may still use them in this iteration.
+    static std::vector<GDTAnalysis::IGDTFeature*> replacedFeatures;
 };

@@ -1,0 +1,228 @@
+#include "gdt/GDTFeaturePlane.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/VXJobUnitsProfile.h"
+#include "gdt/EngineValues.h"
+#include "gdt/GDTEvaluationCounter.h"
+#include "gdt/OstregaUnitsProfile.h"
+#include "gdt/PointMotionTracker.h"
+#include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/model/InterfaceIds.h"
+#include "objects/GVector.h"
+#include "objects/Line.h"
+#include "objects/Plane.h"
+#include "objects/VectorContainer.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/Transform.h"
+#include "platform/archive/CArchive.h"
+
+#include <cmath>
+#include <vector>
+
+IMPLEMENT_SERIAL(GDTFeaturePlane, GDTFeatureBase, 0)
+
+namespace
+{
+// Adds a named debug vector to the vector group of that name in the active collection.
+void AddDebugVector(const CString& groupName, const CString& name, const Vector& base, const Vector& vector)
+{
+    CollectionBlobs& blobs = GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs();
+    auto* group = dynamic_cast<VectorContainer*>(blobs.GetAt(blobs.FindOrCreateVectorGroup(groupName)));
+    if (!group)
+        return;
+    group->AddVector(new GVector(name, base, vector));
+    group->UpdateGeometry();
+}
+} // namespace
+
+GDTFeaturePlane::GDTFeaturePlane()
+{
+    m_name = BKWLang.Get("Plane");
+}
+
+GDTFeaturePlane::GDTFeaturePlane(const GDTFeaturePlane& other) : GDTFeatureBase()
+{
+    *this = other;
+}
+
+GDTFeaturePlane& GDTFeaturePlane::operator=(const GDTFeaturePlane& other)
+{
+    GDTFeatureBase::operator=(other);
+    m_origin = other.m_origin;
+    m_normal = other.m_normal;
+    return *this;
+}
+
+void GDTFeaturePlane::Serialize(CArchive& ar)
+{
+    GDTFeatureBase::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << BYTE(0);
+    } else {
+        BYTE version;
+        ar >> version;
+    }
+    m_origin.Serialize(ar);
+    m_normal.Serialize(ar);
+}
+
+GDTFeatureBase* GDTFeaturePlane::Clone() const
+{
+    return new GDTFeaturePlane(*this);
+}
+
+CString GDTFeaturePlane::GetTypeName() const
+{
+    return BKWLang.Get("Plane");
+}
+
+void GDTFeaturePlane::ScaleLengths(double factor)
+{
+    GDTFeatureBase::ScaleLengths(factor);
+    m_origin *= factor;
+}
+
+Vector GDTFeaturePlane::NominalDirection() const
+{
+    Vector n = m_normal;
+    n.Normalize();
+    return m_measuredIndirectly ? -n : n;
+}
+
+GDTAnalysis::IGDTFeature* GDTFeaturePlane::BuildEngineFeature(const BKWObArray<PointBucketPoint>& points,
+                                                              const Transform& pointTransform,
+                                                              PointMotionTracker& tracker, CStringArray& messages,
+                                                              int datumPassOn, bool skipPool)
+{
+    GDTAnalysis::IGDTFeature* result;
+    if (EndsBeforeBuilding(points, pointTransform, tracker, messages, datumPassOn, skipPool, result))
+        return result;
+    const CString identifier = GetIdentifier();
+
+    const VXJobUnitsProfile jobUnits;
+    const OstregaUnitsProfile engineUnits;
+    const bool tracing = IsTracing();
+    const bool debugging = IsDebugging();
+    const Vector n = NominalDirection();
+    Vector engineOrigin = m_origin;
+    BKWUnits::Point::Convert(engineOrigin, jobUnits, engineUnits);
+    const GDTAnalysis::CPlane nominalPlane(EnginePoint(engineOrigin), EngineVector(n));
+    if (tracing) {
+        CString line;
+        line.Format("plane feature [%s],nominal plane,origin=(%.16e,%.16e,%.16e),normal=(%.16e,%.16e,%.16e)\n",
+                    identifier, engineOrigin.x, engineOrigin.y, engineOrigin.z, n.x, n.y, n.z);
+        Trace(line);
+    }
+
+    Plane projection;
+    Transform placement;
+    placement.Set(m_origin, n);
+    projection.SetTransform(placement);
+
+    BKWObArray<PointBucketPoint> working;
+    CopyPoints(points, working);
+    std::vector<GDTAnalysis::CProbePoint> probes;
+    for (unsigned long j = 0; j < working.GetSize(); ++j) {
+        const PointBucketPoint& entry = working[j];
+        const Vector actual = pointTransform * entry.m_position;
+        tracker.AddMotion(entry.m_position, actual);
+        Vector nominal, projectionNormal;
+        projection.ProjectPoint(actual, nominal, projectionNormal);
+        const Vector actualNormal = ActualNormal(entry, pointTransform, n);
+
+        if (debugging) {
+            CString group, name;
+            group.Format("GDTDebug-Iter%d-Actuals-%s", GDTEvaluationCounter, identifier.GetString());
+            name.Format("%s-Actual-%d", m_name.GetString(), int(j));
+            Vector direction = actualNormal;
+            direction.Normalize();
+            AddDebugVector(group, name, actual, direction);
+            group.Format("GDTDebug-Iter%d-NominalProjections-%s", GDTEvaluationCounter, identifier.GetString());
+            name.Format("%s-Nominal-%d", m_name.GetString(), int(j));
+            AddDebugVector(group, name, nominal, n);
+        }
+
+        Vector engineActual = actual;
+        BKWUnits::Point::Convert(engineActual, jobUnits, engineUnits);
+        Vector engineNominal = nominal;
+        BKWUnits::Point::Convert(engineNominal, jobUnits, engineUnits);
+        const double radius = BKWUnits::Length::Convert(entry.m_offset1, jobUnits, engineUnits);
+        probes.emplace_back(EnginePoint(engineActual), EngineVector(actualNormal), EnginePoint(engineNominal),
+                            EngineVector(n), radius);
+        if (tracing) {
+            CString line;
+            line.Format("plane feature [%s],probe point,actpt=(%.16e,%.16e,%.16e),actnormal=(%.16e,%.16e,%.16e),"
+                        "nompt=(%.16e,%.16e,%.16e),nomnormal=(%.16e,%.16e,%.16e),radius=%.16e\n",
+                        identifier.GetString(), engineActual.x, engineActual.y, engineActual.z, actualNormal.x,
+                        actualNormal.y, actualNormal.z, engineNominal.x, engineNominal.y, engineNominal.z, n.x, n.y,
+                        n.z, radius);
+            Trace(line);
+        }
+    }
+
+    auto* plane = new GDTAnalysis::CGDTPlane;
+    plane->SetName(GDTAnalysis::CMyString(m_name.GetString()));
+    plane->SetNominalPlane(nominalPlane);
+    void* answer = nullptr;
+    if (plane->QueryInterface(GDTIds::MeasurePoints, &answer))
+        static_cast<GDTAnalysis::IMeasurePoints*>(answer)->SetProbePoints(probes);
+    plane->Solve();
+    return PoolEngineFeature(plane, identifier);
+}
+
+double GDTFeaturePlane::DistanceTo(const Vector& point) const
+{
+    Vector n = m_normal;
+    if (!n.Normalize())
+        return point.Distance(m_origin);
+    return std::fabs((point - m_origin).Dot(n));
+}
+
+void GDTFeaturePlane::ProjectPoint(const Vector& point, double& distance, Vector& closest, Vector& normal,
+                                   int& onEdge) const
+{
+    GDTFeatureBase::ProjectPoint(point, distance, closest, normal, onEdge);
+    Plane projection;
+    Transform placement;
+    placement.Set(m_origin, m_normal);
+    projection.SetTransform(placement);
+    projection.ProjectPoint(point, closest, normal);
+    const Vector offset = point - closest;
+    distance = offset.Dot(normal) > 0 ? offset.Length() : -offset.Length();
+    if (m_measuredIndirectly)
+        normal = -normal;
+}
+
+bool GDTFeaturePlane::AddReportRows(GReportTable& table, int& row, bool withTitle)
+{
+    AddTitleRows(table, row, withTitle);
+    AddCentredRow(table, row, m_nominalLabel, true);
+    AddCoordinateHeading(table, row);
+    const CTDoc& doc = *GetCurrentDoc();
+    Vector origin, normal;
+    doc.ToWorking(m_origin, origin);
+    doc.ToWorkingRot(m_normal, normal);
+    AddCoordinateRow(table, row, "Origin", origin);
+    AddCoordinateRow(table, row, "Normal", normal);
+    return true;
+}
+
+void GDTFeaturePlane::CreateDebugObjects(const CString& prefix)
+{
+    if (!IsDebugging())
+        return;
+    const Vector d = NominalDirection();
+    CString name;
+    name.Format("%s-Plane-%s", prefix.GetString(), m_name.GetString());
+    auto* line = new Line;
+    line->SetName(name);
+    line->SetFromPoints(m_origin, m_origin + d);
+    GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs().Add(line);
+    line->UpdateGeometry();
+    CString group;
+    group.Format("GDTDebug-Iter%d-NominalVectors", GDTEvaluationCounter);
+    AddDebugVector(group, name, m_origin, d);
+}

@@ -1,0 +1,3 @@
+#include "gdt/PointWithOffsetBucket.h"
+
+IMPLEMENT_DYNCREATE(PointWithOffsetBucket, CObject)

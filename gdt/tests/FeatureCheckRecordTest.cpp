@@ -1,0 +1,174 @@
+// A feature check's stored record, its older versions, its copy and its stored views.
+#include "document/CTDoc.h"
+#include "document/display/PresetView.h"
+#include "gdt/CheckAnnotationData.h"
+#include "gdt/FeatureCheckBase.h"
+#include "gdt/FeatureCheckRef.h"
+#include "gdt/GDTFeaturePlane.h"
+#include "testsupport/platform/StoredRecord.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class FeatureCheckRecord : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        SetCurrentDoc(&doc);
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+
+    // A bucket record holding one group reference.
+    static RecordBytes BucketBytes(const char* name) { return Store(*Bucket(name)); }
+    static std::unique_ptr<PointBucket> Bucket(const char* name)
+    {
+        auto bucket = std::make_unique<PointBucket>();
+        bucket->SetName(name);
+        bucket->AddGroup(BlobRef(CollectionIndex(0), BlobIndex(2)));
+        return bucket;
+    }
+
+    CTDoc doc;
+};
+
+TEST_F(FeatureCheckRecord, CurrentVersionRoundTrip)
+{
+    FeatureCheckBase check;
+    check.SetName("Flat top");
+    check.SetInCompositeReport(false);
+    check.SetActive(true);
+    PresetView view;
+    check.SetPresetView(view);
+    check.GetMeasuredPoints().AddGroup(BlobRef(CollectionIndex(0), BlobIndex(4)));
+    check.GetNominalPoints().AddTarget(TargetRef(CollectionIndex(0), BlobIndex(1), TargetIndex(2)));
+    check.GetObjects().Add(BlobRef(CollectionIndex(0), BlobIndex(6)));
+    check.GetAnnotationReference() = AnnotationRef(CollectionIndex(0), AnnotationIndex(3));
+    auto* plane = new GDTFeaturePlane;
+    plane->GetFaceIds().Add(12);
+    check.GetFeatures().Add(plane);
+
+    const RecordBytes bytes = Store(check);
+    EXPECT_EQ(bytes[0], 15);
+    FeatureCheckBase read;
+    Load(bytes, read);
+    EXPECT_EQ(read.GetName(), CString("Flat top"));
+    EXPECT_FALSE(read.IsInCompositeReport());
+    EXPECT_TRUE(read.IsActive());
+    EXPECT_TRUE(read.GetPresetView(view));
+    EXPECT_EQ(read.GetMeasuredPoints().GetGroups().GetSize(), 1u);
+    EXPECT_EQ(read.GetNominalPoints().GetTargets().GetSize(), 1u);
+    EXPECT_EQ(read.GetObjects().GetSize(), 1u);
+    EXPECT_TRUE(read.GetAnnotationReference() == check.GetAnnotationReference());
+    ASSERT_EQ(read.GetFeatures().GetSize(), 1u);
+    EXPECT_EQ(read.GetFeatures()[0].GetRuntimeClass(), RUNTIME_CLASS(GDTFeaturePlane));
+    EXPECT_EQ(read.GetFeatures()[0].GetIdentifier(), CString("12"));
+    EXPECT_EQ(Store(read), bytes);
+    EXPECT_TRUE(EveryPrefixThrows<FeatureCheckBase>(bytes));
+}
+
+TEST_F(FeatureCheckRecord, OlderVersionsReadIntoTheirPlaces)
+{
+    // Version 1: name, composite flag, highlight byte (any non-zero reads as set), one bucket.
+    FeatureCheckBase v1;
+    Load(Golden().Byte(1).String("Old").Int(1).Byte(7).Bytes(BucketBytes("Pins")), v1);
+    EXPECT_TRUE(v1.IsActive());
+    EXPECT_EQ(v1.GetMeasuredPoints().GetName(), CString("Pins"));
+    EXPECT_EQ(v1.GetMeasuredPoints().GetGroups().GetSize(), 1u);
+    EXPECT_EQ(v1.GetViewCount(), 1);
+    PresetView view;
+    EXPECT_FALSE(v1.GetPresetView(view));
+    EXPECT_EQ(v1.GetNominalPoints().GetGroups().GetSize(), 0u);
+    EXPECT_FALSE(v1.GetAnnotationReference().IsValid());
+    EXPECT_EQ(Store(v1)[0], 15);
+
+    // Version 10: one view with its flag, nominal points as a single bucket, measured points as
+    // an array.
+    PointBucketArray measured;
+    measured.SetName("Measured");
+    AnnotationRef noAnnotation;
+    Golden v10bytes;
+    v10bytes.Byte(10).String("Ten").Int(1).Byte(0).Int(1).Bytes(Store(view)).Bytes(BucketBytes("Nominal"));
+    v10bytes.Dword(2).Int(1).Double(4.5).Bytes(Store(measured)).Bytes(Store(noAnnotation));
+    v10bytes.Word(0).Word(0); // features, objects
+    FeatureCheckBase v10;
+    Load(v10bytes, v10);
+    EXPECT_TRUE(v10.GetPresetView(view));
+    EXPECT_EQ(v10.GetNominalPoints().GetName(), CString("Nominal"));
+    EXPECT_EQ(v10.GetNominalPoints().GetGroups().GetSize(), 1u);
+    EXPECT_EQ(v10.GetMeasuredPoints().GetName(), CString("Measured"));
+}
+
+TEST_F(FeatureCheckRecord, CopyTakesSettingsButNotPlacement)
+{
+    FeatureCheckBase from, to;
+    from.SetName("A");
+    from.SetInCompositeReport(false);
+    from.GetMeasuredPoints().AddGroup(BlobRef(CollectionIndex(0), BlobIndex(1)));
+    from.GetFeatures().Add(new GDTFeaturePlane);
+    to = from;
+    EXPECT_EQ(to.GetName(), CString("A"));
+    EXPECT_TRUE(to.IsInCompositeReport());
+    EXPECT_EQ(to.GetMeasuredPoints().GetGroups().GetSize(), 1u);
+    ASSERT_EQ(to.GetFeatures().GetSize(), 1u);
+    EXPECT_NE(to.GetFeatures().GetAt(0), from.GetFeatures().GetAt(0));
+    EXPECT_EQ(to.GetFeatures()[0].GetRuntimeClass(), RUNTIME_CLASS(GDTFeaturePlane));
+}
+
+TEST_F(FeatureCheckRecord, StoredViewsAndEvaluationReset)
+{
+    FeatureCheckBase check;
+    PresetView view;
+    EXPECT_FALSE(check.GetCurrentPresetView(view));
+    check.SetCurrentViewIndex(1);
+    EXPECT_THROW(check.GetCurrentPresetView(view), CInvalidArgException);
+    check.SetCurrentViewIndex(0);
+    check.SetCurrentPresetView(view);
+    EXPECT_TRUE(check.GetPresetView(view));
+    check.ClearPresetView();
+    EXPECT_FALSE(check.GetPresetView(view));
+
+    check.GetMessages().Add("old");
+    EXPECT_EQ(check.Evaluate(), 1);
+    EXPECT_EQ(check.GetMessages().GetSize(), 0);
+    EXPECT_EQ(check.GetStatus(), FeatureCheckBase::incomplete);
+}
+
+// A check kind that ends its evaluation with a given status.
+class StatusCheck : public FeatureCheckBase
+{
+public:
+    void Finish(FeatureCheckStatus status) { m_status = status; }
+};
+
+TEST_F(FeatureCheckRecord, AnnotationStatusText)
+{
+    StatusCheck check;
+    CheckAnnotationData data;
+    data.Framed = 0;
+    data.ToleranceTexts.Add("0.05");
+    const struct {
+        FeatureCheckBase::FeatureCheckStatus status;
+        const char* text;
+    } rows[] = {{FeatureCheckBase::incomplete, "INCOMPLETE"},
+                {FeatureCheckBase::failed, "CHECK FAILED"},
+                {FeatureCheckBase::passed, "CHECK PASSED"},
+                {FeatureCheckBase::failedOther, "CHECK FAILED"}};
+    for (const auto& row : rows) {
+        check.Finish(row.status);
+        check.UpdateAnnotation(data);
+        EXPECT_EQ(data.StatusText, CString(row.text));
+        EXPECT_EQ(data.Framed, 1); // reset to the defaults first
+        EXPECT_EQ(data.ToleranceTexts.GetSize(), 0);
+    }
+    CheckAnnotationData copy;
+    data.RowStatuses.Add(FeatureCheckBase::failed);
+    copy = data;
+    EXPECT_EQ(copy.StatusText, data.StatusText);
+    EXPECT_EQ(copy.RowStatuses.GetSize(), 1);
+}
+
+} // namespace
