@@ -31,6 +31,7 @@ void CGXGridCore::SetRowCount(ROWCOL rows)
         row.resize(std::size_t(m_colCount) + 1);
     m_rowStyles.resize(std::size_t(rows) + 1);
     m_rowHeights.resize(std::size_t(rows) + 1, kDefaultRowHeight);
+    std::erase_if(m_covered, [rows](const CGXRange& b) { return b.bottom > rows; });
     OnCellsChanged();
 }
 
@@ -41,6 +42,7 @@ void CGXGridCore::SetColCount(ROWCOL cols)
         row.resize(std::size_t(cols) + 1);
     m_colStyles.resize(std::size_t(cols) + 1);
     m_colWidths.resize(std::size_t(cols) + 1, kDefaultColWidth);
+    std::erase_if(m_covered, [cols](const CGXRange& b) { return b.right > cols; });
     OnCellsChanged();
 }
 

@@ -102,6 +102,17 @@ TEST(GridModel, CoveredBlocksReplaceOverlapsAndMoveWithRows)
     EXPECT_EQ(block, CGXRange(3, 2, 4, 2));
     grid.RemoveRows(4, 4);
     EXPECT_FALSE(grid.GetCoveredCellsRowCol(3, 2, block));
+
+    // Blocks beyond a smaller grid go with their rows or columns, and do not come back with new ones.
+    grid.SetCoveredCellsRowCol(1, 1, 1, 2);
+    grid.SetCoveredCellsRowCol(2, 1, 3, 1);
+    grid.SetColCount(1);
+    grid.SetColCount(3);
+    EXPECT_FALSE(grid.GetCoveredCellsRowCol(1, 2, block));
+    EXPECT_TRUE(grid.GetCoveredCellsRowCol(2, 1, block));
+    grid.SetRowCount(0);
+    grid.SetRowCount(3);
+    EXPECT_FALSE(grid.GetCoveredCellsRowCol(2, 1, block));
 }
 
 TEST(GridModel, SortMovesWholeRowsStablyByTheKeys)
