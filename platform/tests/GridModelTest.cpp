@@ -166,6 +166,15 @@ TEST(GridModel, SelectionAndRowHeights)
     grid.ResizeRowHeightsToFit(CGXRange(1, 0, 4, 0));
     EXPECT_GT(grid.GetRowHeight(2), grid.GetRowHeight(1));
     EXPECT_EQ(grid.GetRowHeight(1), CGXGridCore::kDefaultRowHeight);
+
+    // A long wrapped text takes more lines in one column than in a block of three.
+    const CString text("a long text that wraps into several lines");
+    grid.SetStyleRange(CGXRange(3, 1), CGXStyle().SetValue(text).SetWrapText(true));
+    grid.SetStyleRange(CGXRange(4, 1), CGXStyle().SetValue(text).SetWrapText(true));
+    grid.SetCoveredCellsRowCol(4, 1, 4, 3);
+    grid.ResizeRowHeightsToFit(CGXRange(3, 0, 4, 0));
+    EXPECT_GT(grid.GetRowHeight(3), grid.GetRowHeight(4));
+    EXPECT_GT(grid.GetRowHeight(4), CGXGridCore::kDefaultRowHeight);
 }
 
 } // namespace
