@@ -304,6 +304,35 @@ TEST_F(ReportSheetWithOptions, UserSummariesFallBackSideBySideOnTheDefaultOnes)
     EXPECT_EQ(style.GetUserAttribute(BasicReportGridHandler::kTooltipAttribute), "Click to Edit this Section");
 }
 
+TEST_F(ReportSheetWithOptions, TheHeaderShowsTheLogoFileAndTheByline)
+{
+    CDibSection logo;
+    logo.Create(3, 2);
+    logo.SetPixel(2, 1, RGB(10, 20, 30));
+    const std::string file = home / "logo.png";
+    ASSERT_TRUE(logo.SavePng(file.c_str()));
+    Options().m_logoFilename = file.c_str();
+    Options().m_companyByline = "Brackwater Metrology";
+    auto* block = new CStringArray;
+    block->Add("title");
+    report.GetInstructions().Add(block);
+    Fill();
+
+    CGXRange covered;
+    ASSERT_TRUE(grid.GetCoveredCellsRowCol(2, 3, covered));
+    EXPECT_EQ(covered, CGXRange(1, 1, 2, 3));
+    const CGXStyle style = grid.GetStyleRowCol(1, 1);
+    ASSERT_TRUE(style.image);
+    EXPECT_EQ(style.imageMargin.value_or(0), 3);
+    ASSERT_EQ(style.image->width, 3);
+    EXPECT_EQ(style.image->pixels[1 * 3 + 2] & 0xFFFFFFu, 0x0A141Eu) << "the pixel read back from the file";
+    EXPECT_EQ(grid.GetValueRowCol(3, 1), "Brackwater Metrology");
+
+    Options().m_logoFilename = (home / "missing.png").c_str();
+    Fill();
+    EXPECT_FALSE(grid.GetStyleRowCol(1, 1).image) << "a logo that cannot be read leaves the cells empty";
+}
+
 // Runs a command; its standard output.
 std::string Run(const std::string& command)
 {
