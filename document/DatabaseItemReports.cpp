@@ -11,6 +11,7 @@
 #include "gdt/FeatureCheckBase.h"
 #include "platform/core/Arrays.h"
 #include "reports/GReportTable.h"
+#include "reports/outputs/html/HtmlText.h"
 
 namespace
 {
@@ -46,7 +47,8 @@ void DatabaseItem::WriteHtmlReportTable(CStringArray& lines)
     GReportTable table;
     GetReportTable(table);
     CString text;
-    text.Format("<br><p><big><strong> %s</strong></big></p><div align=\"left\"></br>\n", table.GetTitle());
+    text.Format("<br><p><big><strong> %s</strong></big></p><div align=\"left\"></br>\n",
+                html::Escape(table.GetTitle()).GetString());
     lines.Add(text);
     UINT rows;
     UINT columns;

@@ -2,9 +2,11 @@
 
 #include "olmarek/MathHelpers.h"
 #include "platform/core/Arrays.h"
+#include "reports/outputs/html/HtmlText.h"
 
 IMPLEMENT_DYNAMIC(GReportTableCell, CObject)
-IMPLEMENT_DYNAMIC(GReportTable, CObject)
+IMPLEMENT_DYNAMIC(GReportObject, CObject)
+IMPLEMENT_DYNAMIC(GReportTable, GReportObject)
 
 bool GReportTableCell::GetBackgroundColor(COLORREF& color) const
 {
@@ -71,9 +73,28 @@ void GReportTableCell::AppendHtml(CStringArray& lines) const
     else if (m_alignment == 1)
         lines.Add("<p align=\"center\">");
     CString cell;
-    cell.Format("%s</td>\n", text);
+    cell.Format("%s</td>\n", html::Escape(text).GetString());
     lines.Add(cell);
     lines.Add("\n");
+}
+
+void GReportTableCell::CopyFrom(const GReportTableCell& other)
+{
+    m_row = other.m_row;
+    m_column = other.m_column;
+    m_columnSpan = other.m_columnSpan;
+    m_alignment = other.m_alignment;
+    m_valueKind = other.m_valueKind;
+    m_text = other.m_text;
+    m_intValue = other.m_intValue;
+    m_doubleValue = other.m_doubleValue;
+    m_tolerance = other.m_tolerance;
+    m_forceHighlight = other.m_forceHighlight;
+    m_borders = other.m_borders;
+    m_hasBackgroundColor = other.m_hasBackgroundColor;
+    m_backgroundColor = other.m_backgroundColor;
+    m_hasTextColor = other.m_hasTextColor;
+    m_textColor = other.m_textColor;
 }
 
 GReportTableCell* GReportTable::NewCell(UINT row, UINT column, int span)
@@ -201,6 +222,72 @@ void GReportTable::SetColumnAlignment(UINT column, int alignment)
     GReportTableCell* cell;
     for (UINT row = 0; FindCell(row, column, cell); ++row)
         cell->SetAlignment(alignment);
+}
+
+void GReportTable::SetRowBorders(UINT row, int borders)
+{
+    GReportTableCell* cell;
+    int index;
+    const unsigned long count = m_cells.GetSize();
+    if (FindCellIndex(row, 0, cell, &index)) {
+        for (unsigned long i = unsigned(index); i < count && m_cells.GetAt(i)->GetRow() == row; ++i)
+            m_cells.GetAt(i)->SetBorders(borders);
+        return;
+    }
+    for (unsigned long i = 0; i < count; ++i) {
+        if (m_cells.GetAt(i)->GetRow() == row)
+            m_cells.GetAt(i)->SetBorders(borders);
+    }
+}
+
+void GReportTable::SetColumnTolerance(UINT column, const Tolerance& tolerance)
+{
+    GReportTableCell* cell;
+    for (UINT row = 0; FindCell(row, column, cell); ++row)
+        cell->SetTolerance(tolerance);
+}
+
+void GReportTable::SetColumnTolerance(UINT column, double value)
+{
+    SetColumnTolerance(column, -value, value);
+}
+
+void GReportTable::SetColumnTolerance(UINT column, double low, double high)
+{
+    Tolerance tolerance;
+    tolerance.Set(low, high);
+    SetColumnTolerance(column, tolerance);
+}
+
+int GReportTable::DeleteColumn(UINT column)
+{
+    for (unsigned long i = 0; i < m_cells.GetSize();) {
+        GReportTableCell* cell = m_cells.GetAt(i);
+        if (cell->GetColumn() == column) {
+            m_cells.DeleteAt(i);
+            continue;
+        }
+        if (cell->GetColumn() > column)
+            cell->SetPosition(cell->GetRow(), cell->GetColumn() - 1);
+        ++i;
+    }
+    return int(m_cells.GetSize());
+}
+
+int GReportTable::AppendTable(const GReportTable& other)
+{
+    UINT rows;
+    UINT columns;
+    GetDimensions(rows, columns);
+    const unsigned long count = other.m_cells.GetSize();
+    for (unsigned long i = 0; i < count; ++i) {
+        const GReportTableCell* source = other.m_cells.GetAt(i);
+        auto* cell = new GReportTableCell(this);
+        cell->CopyFrom(*source);
+        cell->SetPosition(source->GetRow() + rows, source->GetColumn());
+        m_cells.Add(cell);
+    }
+    return int(count);
 }
 
 int GReportTable::GetDimensions(UINT& rows, UINT& columns) const

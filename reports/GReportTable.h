@@ -5,7 +5,13 @@
 #include "olmarek/BKWObArray.h"
 #include "reports/GReportTableCell.h"
 
-class GReportTable : public CObject
+// The base of report objects.
+class GReportObject : public CObject
+{
+    DECLARE_DYNAMIC(GReportObject)
+};
+
+class GReportTable : public GReportObject
 {
     DECLARE_DYNAMIC(GReportTable)
 public:
@@ -34,10 +40,22 @@ public:
     void SetRowAlignment(UINT row, int alignment);
     // The column's cells in rows 0, 1, 2 ... up to the first row without a cell in the column.
     void SetColumnAlignment(UINT column, int alignment);
+    // Replaces the border bits of every cell of the row.
+    void SetRowBorders(UINT row, int borders);
+    // The same walk as SetColumnAlignment: each cell takes a copy of the tolerance; a value v gives
+    // the limits -v and +v.
+    void SetColumnTolerance(UINT column, const Tolerance& tolerance);
+    void SetColumnTolerance(UINT column, double value);
+    void SetColumnTolerance(UINT column, double low, double high);
+    // Deletes the column's cells and moves the cells right of it one column left; spans stay. Returns
+    // the number of cells left.
+    int DeleteColumn(UINT column);
 
     // rows: highest row + 1; columns: highest column + span (a span below 1 counts as 1). Returns
     // the number of cells.
     int GetDimensions(UINT& rows, UINT& columns) const;
+    // Appends copies of the other table's cells below this table's rows; returns the other's cell count.
+    int AppendTable(const GReportTable& other);
     void Clear() { m_cells.DeleteAll(); }
     // Empty text, outputs untouched, when there is no cell.
     CString GetCellText(UINT row, UINT column, int& span, bool& outOfTolerance) const;
@@ -61,3 +79,4 @@ private:
     int m_headerRowCount = 0;
     bool m_unordered = false;
 };
+

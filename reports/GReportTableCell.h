@@ -33,10 +33,13 @@ public:
     void SetDouble(double value) { m_valueKind = Number, m_doubleValue = value; }
     void SetTolerance(const Tolerance& tolerance) { m_tolerance = tolerance; }
     void SetForceHighlight(bool force) { m_forceHighlight = force; }
+    const Tolerance& GetTolerance() const { return m_tolerance; }
+    // Every member but the owner.
+    void CopyFrom(const GReportTableCell& other);
 
     // The cell's text, its span and whether it shows out of tolerance.
     CString FormatText(int& span, bool& outOfTolerance) const;
-    // Appends the cell's HTML, entry by entry.
+    // Appends the cell's HTML, entry by entry; the text is escaped.
     void AppendHtml(CStringArray& lines) const;
 
 private:

@@ -1,6 +1,10 @@
 #include "reports/VXReportDoc.h"
 
+#include "controls/grid/CGridControl.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/CWinApp.h"
+#include "reports/grid/GenericReportGridHandler.h"
+#include "reports/outputs/pdf/PDFExporter.h"
 
 IMPLEMENT_SERIAL(VXReportDoc, DatabaseItem, 0)
 
@@ -14,9 +18,27 @@ void VXReportDoc::Serialize(CArchive& ar)
     }
 }
 
-// Waiting: the grid report window and its PDF export.
-bool VXReportDoc::OpenGridReport(VXReport&, int, int, int)
+// The report is laid out on a grid sheet and, when asked for, written to the output's PDF file.
+// Waiting: the grid report window that shows, stores and prints the sheet.
+bool VXReportDoc::OpenGridReport(VXReport& report, int pdf, int silent, int)
 {
+    if (!pdf)
+        return false;
+    GenericReportGridHandler handler(report);
+    handler.SetQuiet(silent != 0);
+    CGridControl grid;
+    handler.FillGrid(&grid);
+    handler.SetupHeaderFooter(&grid.GetProperties());
+    handler.AdjustRows(&grid);
+    PDFExporter exporter;
+    CString error;
+    if (exporter.ExportGrid(handler.GetName(), grid, &error))
+        return true;
+    if (!silent) {
+        CString message;
+        message.Format("Unable to write the report to PDF: %s", error.GetString());
+        AfxMessageBox(message, MB_OK);
+    }
     return false;
 }
 

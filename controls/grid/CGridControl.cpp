@@ -2,6 +2,7 @@
 
 #include "controls/grid/GridControlExporter.h"
 #include "controls/grid/GridDialog.h"
+#include "olmarek/CDibSection.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/WinMessages.h"
@@ -178,6 +179,28 @@ void CGridControl::SetComboCell(ROWCOL row, ROWCOL col, const CStringArray& text
 void CGridControl::SetStaticCell(ROWCOL row, ROWCOL col)
 {
     StyleCell(row, col, CGXStyle().SetControl(CGXStyle::ControlStatic));
+}
+
+void CGridControl::SetImageCell(ROWCOL row, ROWCOL col, const CDibSection& image, int margin)
+{
+    auto copy = std::make_shared<CGXImage>();
+    copy->width = image.GetWidth();
+    copy->height = image.GetHeight();
+    copy->pixels.reserve(size_t(copy->width) * size_t(copy->height));
+    for (int y = 0; y < copy->height; ++y) {
+        for (int x = 0; x < copy->width; ++x) {
+            const COLORREF c = image.GetPixel(x, y);
+            copy->pixels.push_back(0xFF000000u | (uint32_t(GetRValue(c)) << 16) | (uint32_t(GetGValue(c)) << 8) |
+                                   GetBValue(c));
+        }
+    }
+    SetImageCell(row, col, std::move(copy), margin);
+}
+
+void CGridControl::SetImageCell(ROWCOL row, ROWCOL col, std::shared_ptr<const CGXImage> image, int margin)
+{
+    RegisterControl(kImageCell);
+    StyleCell(row, col, CGXStyle().SetControl(kImageCell).SetInterior(kWhite).SetImage(std::move(image), margin));
 }
 
 void CGridControl::SetPictureCell(ROWCOL row, ROWCOL col, int bitmap)

@@ -1,12 +1,16 @@
 #pragma once
 // The program's grid window: one-call cell operations (text, numbers, colours, fonts, alignment,
 // borders, pictures, cell kinds), sorting by double click and mouse reports to the owning dialog.
+#include "controls/grid/CGridProperties.h"
 #include "platform/core/Arrays.h"
 #include "platform/grid/CGXGridWnd.h"
 
 #include <vector>
 
+class CDC;
+class CDibSection;
 class GridDialog;
+struct CPrintInfo;
 
 class CGridControl : public CGXGridWnd
 {
@@ -16,8 +20,10 @@ public:
     static constexpr int kHotSpotCell = 52518;
     static constexpr int kComboCell = 52527;
     static constexpr int kIconCell = 104;
+    // Cells that draw a picture fitted into them.
+    static constexpr int kImageCell = 859;
 
-    CGridControl() = default;
+    CGridControl() : m_properties(*this) {}
 
     BOOL m_bNotifyDblClk = FALSE;
     ROWCOL m_nFirstSortRow = 2;
@@ -68,6 +74,10 @@ public:
     // A static cell showing the program's bitmap of that number.
     void SetPictureCell(ROWCOL row, ROWCOL col, int bitmap);
     void SetIconCell(ROWCOL row, ROWCOL col, int icon);
+    // An image cell with white interior holding its own copy of the picture, the margin (pixels)
+    // kept free around it.
+    void SetImageCell(ROWCOL row, ROWCOL col, const CDibSection& image, int margin);
+    void SetImageCell(ROWCOL row, ROWCOL col, std::shared_ptr<const CGXImage> image, int margin);
 
     void SetTopBorder(ROWCOL row, ROWCOL firstCol, ROWCOL lastCol, int width, COLORREF color);
     void SetBottomBorder(ROWCOL row, ROWCOL firstCol, ROWCOL lastCol, int width, COLORREF color);
@@ -87,6 +97,17 @@ public:
     bool ExportText(const CString& path, const CGXRange& range, CString* error = nullptr);
     bool ExportWorkbook(const CString& path, const CGXRange& range, CString* error = nullptr);
 
+    // Print header, footer, margins and frame.
+    CGridProperties& GetProperties() { return m_properties; }
+
+    // Printing, page by page onto a device context. Begin lays the rows out in pages for the
+    // context (columns fitted to the page width) and sets the print info's maximum page; Print
+    // draws the print info's current page into its drawing rectangle.
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    void OnPrepareDC(CDC* dc, CPrintInfo* info);
+    void OnPrint(CDC* dc, CPrintInfo* info);
+    void OnEndPrinting(CDC* dc, CPrintInfo* info);
+
     BOOL OnLButtonDblClkRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;
     BOOL OnRButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;
     BOOL Paste() override;
@@ -99,4 +120,17 @@ private:
     void StyleCell(ROWCOL row, ROWCOL col, const CGXStyle& style) { SetStyleRange(CGXRange(row, col), style); }
     void FitRow(ROWCOL row) { ResizeRowHeightsToFit(CGXRange(row, 0, row, CGXRange::kMax)); }
     void Border(const CGXRange& cells, CGXStyle::Border which, int width, COLORREF color);
+
+    // The page layout of a print run.
+    struct PrintLayout {
+        double scale = 1.0; // device units per grid pixel
+        CRect area;         // where the rows go, between header and footer
+        int lineHeight = 0; // of a header or footer line
+        std::vector<ROWCOL> pageFirstRows;
+    };
+    void PrintCells(CDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left, int top);
+    void PrintBlock(CDC& dc, const CGridProperties::PrintBlock& block, int top, UINT page);
+
+    CGridProperties m_properties;
+    PrintLayout m_layout;
 };

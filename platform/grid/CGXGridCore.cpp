@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <string_view>
 
 namespace
 {
@@ -31,6 +32,7 @@ void CGXGridCore::SetRowCount(ROWCOL rows)
         row.resize(std::size_t(m_colCount) + 1);
     m_rowStyles.resize(std::size_t(rows) + 1);
     m_rowHeights.resize(std::size_t(rows) + 1, kDefaultRowHeight);
+    std::erase_if(m_covered, [rows](const CGXRange& b) { return b.bottom > rows; });
     OnCellsChanged();
 }
 
@@ -41,6 +43,7 @@ void CGXGridCore::SetColCount(ROWCOL cols)
         row.resize(std::size_t(cols) + 1);
     m_colStyles.resize(std::size_t(cols) + 1);
     m_colWidths.resize(std::size_t(cols) + 1, kDefaultColWidth);
+    std::erase_if(m_covered, [cols](const CGXRange& b) { return b.right > cols; });
     OnCellsChanged();
 }
 
@@ -242,6 +245,26 @@ void CGXGridCore::SetColWidth(ROWCOL col, int width)
         m_colWidths[col] = width;
 }
 
+namespace
+{
+// The lines a wrapped text takes in a cell of the width (pixels), at an average character width of
+// 0.6 of the font's pixel size; every line break starts a new line.
+int WrappedLines(const CString& text, int fontPixels, int width)
+{
+    const int perLine = std::max(1, int(width / (0.6 * fontPixels)));
+    const std::string_view all(text.GetString(), size_t(text.GetLength()));
+    int lines = 0;
+    for (size_t start = 0;;) {
+        const size_t end = all.find('\n', start);
+        const int length = int((end == std::string_view::npos ? all.size() : end) - start);
+        lines += std::max(1, (length + perLine - 1) / perLine);
+        if (end == std::string_view::npos)
+            return lines;
+        start = end + 1;
+    }
+}
+} // namespace
+
 void CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range)
 {
     CGXRange cells;
@@ -252,10 +275,18 @@ void CGXGridCore::ResizeRowHeightsToFit(const CGXRange& range)
         for (ROWCOL c = 0; c <= m_colCount; ++c) {
             const CGXStyle style = GetStyleRowCol(r, c);
             // A line is the font's height in pixels plus the cell's margins.
-            const int line = style.fontSize.value_or(8) * 4 / 3 + 8;
+            const int fontPixels = style.fontSize.value_or(8) * 4 / 3;
+            const int line = fontPixels + 8;
             int lines = 1;
-            if (style.wrapText.value_or(false))
-                lines += int(std::count(style.value->GetString(), style.value->GetString() + style.value->GetLength(), '\n'));
+            if (style.wrapText.value_or(false)) {
+                // Wrapped within the cell, or within the block it covers.
+                CGXRange block(r, c);
+                GetCoveredCellsRowCol(r, c, block);
+                int width = 0;
+                for (ROWCOL w = block.left; w <= std::min(block.right, m_colCount); ++w)
+                    width += GetColWidth(w);
+                lines = WrappedLines(*style.value, fontPixels, width - 4);
+            }
             height = std::max(height, line * lines);
         }
         m_rowHeights[r] = height;

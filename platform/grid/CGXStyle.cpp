@@ -33,6 +33,11 @@ void CGXStyle::ChangeStyle(const CGXStyle& other)
     Take(choiceList, other.choiceList);
     for (std::size_t i = 0; i < borders.size(); ++i)
         Take(borders[i], other.borders[i]);
+    if (other.image)
+        image = other.image;
+    Take(imageMargin, other.imageMargin);
+    for (const auto& [id, text] : other.userAttributes)
+        userAttributes[id] = text;
 }
 
 CString CGXStyle::GetFormattedValue() const

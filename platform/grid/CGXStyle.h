@@ -3,8 +3,11 @@
 // A cell's shown style is composed from the grid's standard style, its column's, its row's and its own,
 // later ones overriding attributes they set.
 #include "platform/core/CString.h"
+#include "platform/grid/CGXImage.h"
 
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 
 // A border line: pen style (0 solid), width and colour.
@@ -48,6 +51,12 @@ public:
     std::optional<bool> allowEnter;
     std::optional<CString> choiceList;
     std::array<std::optional<CGXPen>, 4> borders;
+    // The picture of an image cell, fitted into the cell with its proportions kept, the margin
+    // (pixels) free on every side.
+    std::shared_ptr<const CGXImage> image;
+    std::optional<int> imageMargin;
+    // Texts the program keeps with a cell under its own numbers (a tooltip, for one).
+    std::map<int, CString> userAttributes;
 
     CGXStyle& SetValue(const CString& text) { return value = text, *this; }
     CGXStyle& SetValueType(int type) { return valueType = type, *this; }
@@ -67,6 +76,19 @@ public:
     CGXStyle& SetAllowEnter(bool on) { return allowEnter = on, *this; }
     CGXStyle& SetChoiceList(const CString& list) { return choiceList = list, *this; }
     CGXStyle& SetBorders(Border which, const CGXPen& pen) { return borders[which] = pen, *this; }
+    CGXStyle& SetImage(std::shared_ptr<const CGXImage> picture, int margin)
+    {
+        image = std::move(picture);
+        imageMargin = margin;
+        return *this;
+    }
+    CGXStyle& SetUserAttribute(int id, const CString& text) { return userAttributes[id] = text, *this; }
+    // Empty when the attribute is not set.
+    CString GetUserAttribute(int id) const
+    {
+        auto found = userAttributes.find(id);
+        return found == userAttributes.end() ? CString() : found->second;
+    }
 
     // Every attribute the other style sets replaces this one's.
     void ChangeStyle(const CGXStyle& other);

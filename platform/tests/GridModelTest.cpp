@@ -102,6 +102,17 @@ TEST(GridModel, CoveredBlocksReplaceOverlapsAndMoveWithRows)
     EXPECT_EQ(block, CGXRange(3, 2, 4, 2));
     grid.RemoveRows(4, 4);
     EXPECT_FALSE(grid.GetCoveredCellsRowCol(3, 2, block));
+
+    // Blocks beyond a smaller grid go with their rows or columns, and do not come back with new ones.
+    grid.SetCoveredCellsRowCol(1, 1, 1, 2);
+    grid.SetCoveredCellsRowCol(2, 1, 3, 1);
+    grid.SetColCount(1);
+    grid.SetColCount(3);
+    EXPECT_FALSE(grid.GetCoveredCellsRowCol(1, 2, block));
+    EXPECT_TRUE(grid.GetCoveredCellsRowCol(2, 1, block));
+    grid.SetRowCount(0);
+    grid.SetRowCount(3);
+    EXPECT_FALSE(grid.GetCoveredCellsRowCol(2, 1, block));
 }
 
 TEST(GridModel, SortMovesWholeRowsStablyByTheKeys)
@@ -155,6 +166,15 @@ TEST(GridModel, SelectionAndRowHeights)
     grid.ResizeRowHeightsToFit(CGXRange(1, 0, 4, 0));
     EXPECT_GT(grid.GetRowHeight(2), grid.GetRowHeight(1));
     EXPECT_EQ(grid.GetRowHeight(1), CGXGridCore::kDefaultRowHeight);
+
+    // A long wrapped text takes more lines in one column than in a block of three.
+    const CString text("a long text that wraps into several lines");
+    grid.SetStyleRange(CGXRange(3, 1), CGXStyle().SetValue(text).SetWrapText(true));
+    grid.SetStyleRange(CGXRange(4, 1), CGXStyle().SetValue(text).SetWrapText(true));
+    grid.SetCoveredCellsRowCol(4, 1, 4, 3);
+    grid.ResizeRowHeightsToFit(CGXRange(3, 0, 4, 0));
+    EXPECT_GT(grid.GetRowHeight(3), grid.GetRowHeight(4));
+    EXPECT_GT(grid.GetRowHeight(4), CGXGridCore::kDefaultRowHeight);
 }
 
 } // namespace

@@ -1,0 +1,184 @@
+#include "platform/print/CDC.h"
+
+#include "platform/grid/CGXImage.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+void SetColor(cairo_t* cr, COLORREF color)
+{
+    cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+}
+
+double TextWidth(cairo_t* cr, const std::string& text)
+{
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    return extents.x_advance;
+}
+
+// The text broken into lines: at line breaks always, at blanks when a line would pass the width.
+std::vector<std::string> BreakLines(cairo_t* cr, const std::string& text, double width, bool wrap)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string paragraph = text.substr(start, end - start);
+        if (!paragraph.empty() && paragraph.back() == '\r')
+            paragraph.pop_back();
+        std::string line;
+        size_t i = 0;
+        while (wrap && i < paragraph.size()) {
+            size_t blank = paragraph.find(' ', i);
+            std::string word = paragraph.substr(i, blank == std::string::npos ? std::string::npos : blank - i);
+            std::string tried = line.empty() ? word : line + " " + word;
+            if (!line.empty() && TextWidth(cr, tried) > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = tried;
+            }
+            i = blank == std::string::npos ? paragraph.size() : blank + 1;
+        }
+        lines.push_back(wrap ? line : paragraph);
+        start = end + 1;
+    }
+    return lines;
+}
+} // namespace
+
+bool CDC::Attach(_cairo* context, int width, int height, int dpi)
+{
+    m_context = context;
+    m_width = width;
+    m_height = height;
+    m_dpi = dpi > 0 ? dpi : 72;
+    return m_context != nullptr;
+}
+
+_cairo* CDC::Detach()
+{
+    _cairo* context = m_context;
+    m_context = nullptr;
+    return context;
+}
+
+int CDC::GetDeviceCaps(int index) const
+{
+    switch (index) {
+    case HORZRES:
+        return m_width;
+    case VERTRES:
+        return m_height;
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+        return m_dpi;
+    default:
+        return 0;
+    }
+}
+
+void CDC::FillSolidRect(const RECT& rect, COLORREF color)
+{
+    if (!m_context)
+        return;
+    SetColor(m_context, color);
+    cairo_rectangle(m_context, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    cairo_fill(m_context);
+}
+
+void CDC::Line(double x1, double y1, double x2, double y2, double width, COLORREF color)
+{
+    if (!m_context)
+        return;
+    SetColor(m_context, color);
+    cairo_set_line_width(m_context, width);
+    cairo_move_to(m_context, x1, y1);
+    cairo_line_to(m_context, x2, y2);
+    cairo_stroke(m_context);
+}
+
+void CDC::SelectFont(const CDCFont& font)
+{
+    cairo_select_font_face(m_context, "sans-serif", font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(m_context, font.points * m_dpi / 72.0);
+}
+
+void CDC::DrawText(const CString& text, const RECT& rect, UINT format, const CDCFont& font)
+{
+    if (!m_context || text.IsEmpty())
+        return;
+    cairo_save(m_context);
+    cairo_rectangle(m_context, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    cairo_clip(m_context);
+    SelectFont(font);
+    SetColor(m_context, font.color);
+    cairo_font_extents_t metrics;
+    cairo_font_extents(m_context, &metrics);
+    const double width = rect.right - rect.left;
+    const std::vector<std::string> lines = BreakLines(m_context, text.GetString(), width, format & DT_WORDBREAK);
+    const double height = metrics.height * double(lines.size());
+    double y = rect.top;
+    if (format & DT_VCENTER)
+        y = rect.top + (rect.bottom - rect.top - height) / 2;
+    else if (format & DT_BOTTOM)
+        y = rect.bottom - height;
+    for (const std::string& line : lines) {
+        const double lineWidth = TextWidth(m_context, line);
+        double x = rect.left;
+        if ((format & 3) == DT_CENTER)
+            x = rect.left + (width - lineWidth) / 2;
+        else if ((format & 3) == DT_RIGHT)
+            x = rect.right - lineWidth;
+        cairo_move_to(m_context, x, y + metrics.ascent);
+        cairo_show_text(m_context, line.c_str());
+        y += metrics.height;
+    }
+    cairo_restore(m_context);
+}
+
+int CDC::MeasureTextHeight(const CString& text, int width, UINT format, const CDCFont& font)
+{
+    if (!m_context)
+        return 0;
+    cairo_save(m_context);
+    SelectFont(font);
+    cairo_font_extents_t metrics;
+    cairo_font_extents(m_context, &metrics);
+    const size_t lines = BreakLines(m_context, text.GetString(), width, format & DT_WORDBREAK).size();
+    cairo_restore(m_context);
+    return int(metrics.height * double(lines) + 0.5);
+}
+
+void CDC::DrawImage(const CGXImage& image, const RECT& rect)
+{
+    const double width = rect.right - rect.left;
+    const double height = rect.bottom - rect.top;
+    if (!m_context || image.IsEmpty() || width <= 0 || height <= 0)
+        return;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < image.height; ++y)
+        std::copy_n(image.pixels.data() + size_t(y) * size_t(image.width), image.width,
+                    reinterpret_cast<uint32_t*>(data + y * stride));
+    cairo_surface_mark_dirty(surface);
+    const double scale = std::min(width / image.width, height / image.height);
+    cairo_save(m_context);
+    cairo_translate(m_context, rect.left + (width - image.width * scale) / 2, rect.top + (height - image.height * scale) / 2);
+    cairo_scale(m_context, scale, scale);
+    cairo_set_source_surface(m_context, surface, 0, 0);
+    cairo_paint(m_context);
+    cairo_restore(m_context);
+    cairo_surface_destroy(surface);
+}

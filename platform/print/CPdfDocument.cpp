@@ -1,0 +1,64 @@
+#include "platform/print/CPdfDocument.h"
+
+#include "platform/print/CDC.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+CPdfDocument::~CPdfDocument()
+{
+    if (m_surface)
+        cairo_surface_destroy(m_surface);
+}
+
+bool CPdfDocument::BeginDoc(const CString& path, CString* error)
+{
+    if (m_surface)
+        cairo_surface_destroy(m_surface);
+    m_pages = 0;
+    const double points = 72.0 / kDotsPerInch;
+    m_surface = cairo_pdf_surface_create(path.GetString(), kPageWidth * points, kPageHeight * points);
+    if (cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS)
+        return true;
+    if (error)
+        error->Format("Unable to create %s: %s", path.GetString(), cairo_status_to_string(cairo_surface_status(m_surface)));
+    cairo_surface_destroy(m_surface);
+    m_surface = nullptr;
+    return false;
+}
+
+std::unique_ptr<CDC> CPdfDocument::StartPage()
+{
+    if (!m_surface)
+        return nullptr;
+    cairo_t* context = cairo_create(m_surface);
+    cairo_scale(context, 72.0 / kDotsPerInch, 72.0 / kDotsPerInch);
+    auto dc = std::make_unique<CDC>();
+    dc->Attach(context, kPageWidth, kPageHeight, kDotsPerInch);
+    return dc;
+}
+
+void CPdfDocument::EndPage(CDC& dc)
+{
+    cairo_t* context = dc.Detach();
+    if (!context)
+        return;
+    cairo_show_page(context);
+    cairo_destroy(context);
+    ++m_pages;
+}
+
+bool CPdfDocument::EndDoc(CString* error)
+{
+    if (!m_surface)
+        return false;
+    cairo_surface_finish(m_surface);
+    const cairo_status_t status = cairo_surface_status(m_surface);
+    cairo_surface_destroy(m_surface);
+    m_surface = nullptr;
+    if (status == CAIRO_STATUS_SUCCESS)
+        return true;
+    if (error)
+        error->Format("Unable to write the PDF file: %s", cairo_status_to_string(status));
+    return false;
+}

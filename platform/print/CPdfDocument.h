@@ -1,0 +1,37 @@
+#pragma once
+// A PDF file written page by page: each page hands out a device context of US Letter size at 600
+// device units per inch. Nothing is written when the file cannot be created.
+#include "platform/core/CString.h"
+
+#include <memory>
+
+struct _cairo_surface;
+class CDC;
+
+class CPdfDocument
+{
+public:
+    static constexpr int kDotsPerInch = 600;
+    static constexpr int kPageWidth = 8 * kDotsPerInch + kDotsPerInch / 2;
+    static constexpr int kPageHeight = 11 * kDotsPerInch;
+
+    CPdfDocument() = default;
+    ~CPdfDocument();
+    CPdfDocument(const CPdfDocument&) = delete;
+    CPdfDocument& operator=(const CPdfDocument&) = delete;
+
+    // False, with the reason in error, when the file cannot be created.
+    bool BeginDoc(const CString& path, CString* error = nullptr);
+    bool IsOpen() const { return m_surface != nullptr; }
+    // A new page and its device context (owned by the caller); null when no document is open.
+    std::unique_ptr<CDC> StartPage();
+    // Ends the page drawn through the context and detaches it.
+    void EndPage(CDC& dc);
+    // Finishes the file; false, with the reason in error, when it could not be written.
+    bool EndDoc(CString* error = nullptr);
+    int GetPageCount() const { return m_pages; }
+
+private:
+    _cairo_surface* m_surface = nullptr;
+    int m_pages = 0;
+};

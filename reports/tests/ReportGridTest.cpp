@@ -1,0 +1,466 @@
+// The generic report grid: reports laid out on a grid sheet, printed to PDF through the report's
+// generation and exported as text.
+#include "app/CTApp.h"
+#include "controls/grid/CGridControl.h"
+#include "document/CollectionReportTemplates.h"
+#include "objects/Plane.h"
+#include "olmarek/CDibSection.h"
+#include "reports/GReportTable.h"
+#include "reports/ReportItem.h"
+#include "reports/ReportOptions.h"
+#include "reports/ReportView.h"
+#include "reports/VXReport.h"
+#include "reports/grid/GenericReportGridHandler.h"
+#include "reports/outputs/UserSummaryReportOptions.h"
+#include "reports/outputs/pdf/PDFExporter.h"
+#include "testsupport/app/TestJob.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A job item whose report table the test writes.
+class TableItem : public DatabaseItem
+{
+public:
+    explicit TableItem(std::function<void(GReportTable&)> fill) : m_fill(std::move(fill)) {}
+    bool GetReportTable(GReportTable& table) override
+    {
+        m_fill(table);
+        return true;
+    }
+    bool GetNotes(CStringArray& lines) override
+    {
+        lines.Copy(notes);
+        return notes.GetSize() > 0;
+    }
+
+    CStringArray notes;
+
+private:
+    std::function<void(GReportTable&)> m_fill;
+};
+
+// A table of the given columns: a heading row and the data rows, each cell "title r c".
+std::function<void(GReportTable&)> Table(const char* title, UINT columns, UINT dataRows)
+{
+    return [=](GReportTable& table) {
+        table.title = title;
+        for (UINT c = 0; c < columns; ++c)
+            table.AddTextCell(0, c, "head");
+        table.SetHeaderRowCount(1);
+        for (UINT r = 1; r <= dataRows; ++r) {
+            for (UINT c = 0; c < columns; ++c) {
+                CString text;
+                text.Format("%s %u %u", title, r, c);
+                table.AddTextCell(r, c, text);
+            }
+        }
+    };
+}
+
+class ReportSheet : public ::testing::Test
+{
+protected:
+    void AddTable(std::function<void(GReportTable&)> fill)
+    {
+        items.push_back(std::make_unique<TableItem>(std::move(fill)));
+        report.GetInstructions().Add(new ReportItem(items.back().get()));
+    }
+    void Fill()
+    {
+        handler = std::make_unique<GenericReportGridHandler>(report);
+        handler->SetQuiet(true);
+        handler->FillGrid(&grid);
+    }
+    // The covered block whose text is the given one.
+    CGXRange Block(const char* text)
+    {
+        for (const CGXRange& block : grid.GetCoveredCells()) {
+            if (grid.GetValueRowCol(block.top, block.left) == text)
+                return block;
+        }
+        ADD_FAILURE() << "no block shows " << text;
+        return CGXRange();
+    }
+    // The row whose cell in the column shows the text; 0 when none does.
+    ROWCOL RowOf(const char* text, ROWCOL col)
+    {
+        for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r) {
+            if (grid.GetValueRowCol(r, col) == text)
+                return r;
+        }
+        return 0;
+    }
+
+    VXReport report;
+    std::vector<std::unique_ptr<TableItem>> items;
+    std::unique_ptr<GenericReportGridHandler> handler;
+    CGridControl grid;
+};
+
+TEST_F(ReportSheet, TablesShareTheFirstTablesLeftEdgeWhileTheyFit)
+{
+    Fill();
+    EXPECT_EQ(grid.GetColCount(), 10u) << "a report without tables still gets 8 + 2 columns";
+
+    AddTable(Table("three", 3, 1));
+    AddTable(Table("four", 4, 1));
+    AddTable(Table("ten", 10, 1));
+    Fill();
+    ASSERT_EQ(grid.GetColCount(), 12u);
+    const struct {
+        const char* title;
+        ROWCOL left;
+        ROWCOL right;
+    } expected[] = {{"three", 5, 7}, {"four", 5, 8}, {"ten", 2, 11}};
+    for (const auto& table : expected) {
+        const CGXRange title = Block(table.title);
+        EXPECT_EQ(title.left, table.left) << table.title;
+        EXPECT_EQ(title.right, table.right) << table.title;
+        const CGXStyle style = grid.GetStyleRowCol(title.top, title.left);
+        EXPECT_EQ(style.interior.value_or(0), 0xFF0000u);
+        EXPECT_EQ(style.textColor.value_or(0), 0xFFFFFFu);
+        EXPECT_EQ(grid.GetValueRowCol(title.top + 1, title.left), "head") << "the heading row follows the title";
+    }
+    EXPECT_EQ(grid.GetColWidth(1), 10);
+    EXPECT_EQ(grid.GetColWidth(12), 12);
+}
+
+TEST_F(ReportSheet, LongTablesAreCutAfterTheRowLimitAndMarked)
+{
+    AddTable(Table("long", 2, 1500));
+    AddTable([](GReportTable& table) {
+        Table("short", 2, 3)(table);
+        table.truncated = true;
+    });
+    Fill();
+    const ROWCOL s = Block("long").left;
+    EXPECT_NE(RowOf("long 1000 0", s), 0u);
+    EXPECT_EQ(RowOf("long 1001 0", s), 0u) << "1 heading row and 1000 data rows are written";
+    const ROWCOL marker = RowOf("long 1000 0", s) + 1;
+    EXPECT_EQ(grid.GetValueRowCol(marker, s), "...TRUNCATED...");
+    EXPECT_EQ(grid.GetStyleRowCol(marker, s).interior.value_or(0), 0x00FFFFu);
+
+    const ROWCOL last = RowOf("short 3 0", s);
+    ASSERT_NE(last, 0u) << "a table its filler cut keeps all its rows";
+    EXPECT_EQ(grid.GetValueRowCol(last + 1, s), "...TRUNCATED...");
+}
+
+TEST_F(ReportSheet, CellsCarryTheirTolerancesColoursSpansAndBorders)
+{
+    AddTable([](GReportTable& table) {
+        table.title = "cells";
+        table.decimals = 2;
+        table.AddDoubleCell(0, 0, 3.0);
+        table.AddTextCell(0, 1, "   ");
+        table.AddDoubleCell(0, 2, 3.0);
+        table.AddTextCell(1, 0, "wide", 3);
+        table.SetColumnTolerance(0, 1.0);
+        table.SetColumnTolerance(2, 1.0);
+        GReportTableCell* cell;
+        table.FindCell(0, 2, cell);
+        cell->SetBackgroundColor(0x00FF00);
+        cell->SetTextColor(0x0000FF);
+        table.SetCellBorders(1, 0, 1);
+        table.SetCellAlignment(1, 0, 0);
+    });
+    Fill();
+    const ROWCOL s = Block("cells").left;
+    const ROWCOL row = Block("cells").top + 1;
+    const CGXStyle red = grid.GetStyleRowCol(row, s);
+    EXPECT_EQ(red.GetFormattedValue(), "3.00");
+    EXPECT_EQ(red.interior.value_or(0), 0x6464FFu);
+    EXPECT_EQ(red.horizontalAlignment.value_or(-1), CGXStyle::AlignRight);
+    EXPECT_EQ(red.GetUserAttribute(BasicReportGridHandler::kTooltipAttribute), "3.00");
+
+    const CGXStyle blank = grid.GetStyleRowCol(row, s + 1);
+    EXPECT_EQ(blank.GetFormattedValue(), " ");
+    EXPECT_FALSE(blank.horizontalAlignment.has_value());
+
+    const CGXStyle own = grid.GetStyleRowCol(row, s + 2);
+    EXPECT_EQ(own.interior.value_or(0), 0x00FF00u) << "the cell's own colour wins over the red";
+    EXPECT_EQ(own.textColor.value_or(0), 0x0000FFu);
+
+    CGXRange wide;
+    ASSERT_TRUE(grid.GetCoveredCellsRowCol(row + 1, s, wide));
+    EXPECT_EQ(wide, CGXRange(row + 1, s, row + 1, s + 2));
+    const CGXStyle wideStyle = grid.GetStyleRowCol(row + 1, s);
+    EXPECT_EQ(wideStyle.horizontalAlignment.value_or(-1), CGXStyle::AlignLeft);
+    ASSERT_TRUE(wideStyle.borders[CGXStyle::BorderTop].has_value());
+    EXPECT_EQ(wideStyle.borders[CGXStyle::BorderTop]->width, 1);
+}
+
+TEST_F(ReportSheet, HeaderBlocksShowOneLineInTheMiddleAndAtMostThree)
+{
+    auto* one = new CStringArray;
+    one->Add("only line");
+    report.GetInstructions().Add(one);
+    auto* five = new CStringArray;
+    for (const char* line : {"l1", "l2", "l3", "l4", "l5"})
+        five->Add(line);
+    report.GetInstructions().Add(five);
+    report.GetInstructions().Add(new CStringArray);
+    report.SetName("Report name");
+    Fill();
+    const ROWCOL middle = RowOf("only line", 4);
+    ASSERT_EQ(middle, 2u) << "rows 1 to 3 are the first header";
+    EXPECT_EQ(grid.GetValueRowCol(1, 4), "");
+    const ROWCOL first = RowOf("l1", 4);
+    EXPECT_EQ(grid.GetValueRowCol(first + 1, 4), "l2");
+    EXPECT_EQ(grid.GetValueRowCol(first + 2, 4), "l3");
+    EXPECT_EQ(RowOf("l4", 4), 0u);
+    EXPECT_NE(RowOf("Report name", 4), 0u) << "an empty block shows the report's name";
+    EXPECT_EQ(grid.GetRowHeight(middle), 2 * CGXGridCore::kDefaultRowHeight);
+}
+
+TEST_F(ReportSheet, AWideViewImageWidensTheSheetAndKeepsItsProportions)
+{
+    auto* view = new ReportView;
+    view->m_nKind = ReportView::PictureImage;
+    view->GetImage().Create(1400, 700);
+    report.GetInstructions().Add(view);
+    Fill();
+    EXPECT_EQ(grid.GetColCount(), 14u) << "trunc(700 / 64 + 0.5) = 11 columns, raised to 12, plus 2";
+    CGXRange block;
+    ASSERT_TRUE(grid.GetCoveredCellsRowCol(1, 2, block));
+    EXPECT_EQ(block, CGXRange(1, 2, 1, 13));
+    EXPECT_EQ(grid.GetRowHeight(1), 384) << "12 columns of 64 pixels at the image's 2 : 1";
+    const CGXStyle style = grid.GetStyleRowCol(1, 2);
+    EXPECT_EQ(style.control.value_or(0), CGridControl::kImageCell);
+    ASSERT_TRUE(style.image);
+    EXPECT_EQ(style.image->width, 1400);
+}
+
+// A sheet made while the program's report options are there.
+class ReportSheetWithOptions : public ReportSheet
+{
+protected:
+    ReportOptions& Options() { return *ReportOptions::Get(); }
+
+    ScratchFolder home{true};
+    CTApp app;
+};
+
+TEST_F(ReportSheetWithOptions, NotesFollowTheirItemOnlyWhenTheOptionsAskForThem)
+{
+    AddTable(Table("noted", 2, 1));
+    items.back()->notes.Add("check the edge");
+    items.back()->notes.Add("again");
+    AddTable(Table("blank notes", 2, 1));
+    items.back()->notes.Add("   ");
+    ASSERT_NE(ReportOptions::Get(), nullptr);
+
+    Options().m_includeObjectNotes = 0;
+    Fill();
+    EXPECT_EQ(RowOf("check the edge", Block("noted").left), 0u);
+
+    Options().m_includeObjectNotes = 1;
+    Fill();
+    const ROWCOL s = Block("noted").left;
+    const ROWCOL line = RowOf("check the edge", s);
+    ASSERT_NE(line, 0u);
+    EXPECT_EQ(grid.GetValueRowCol(line + 1, s), "again");
+    const CString title = grid.GetValueRowCol(line - 1, s);
+    EXPECT_EQ(title.Left(8), "Notes - ");
+    EXPECT_EQ(title.Right(3), ":\r\n");
+    EXPECT_EQ(grid.GetStyleRowCol(line - 1, s).interior.value_or(0), 0xFF0000u);
+    CGXRange block;
+    ASSERT_TRUE(grid.GetCoveredCellsRowCol(line, s, block));
+    EXPECT_EQ(block, CGXRange(line, s, line, s + 3)) << "notes cover 4 columns from the tables' left edge";
+    for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
+        EXPECT_NE(grid.GetValueRowCol(r, s), "   ") << "blank notes add nothing";
+}
+
+TEST_F(ReportSheetWithOptions, UserSummariesFallBackSideBySideOnTheDefaultOnes)
+{
+    CStringArray lines;
+    lines.Add("default right");
+    Options().m_userSummary->SetRightLines(lines);
+    auto* summary = new UserSummaryReportOptions;
+    lines.RemoveAll();
+    lines.Add("left a");
+    lines.Add("left b");
+    summary->SetLeftLines(lines);
+    report.GetInstructions().Add(summary);
+    Fill();
+    ASSERT_EQ(grid.GetColCount(), 10u);
+    EXPECT_EQ(grid.GetValueRowCol(1, 2), "left a\r\nleft b") << "joined lines less the last line break";
+    EXPECT_EQ(grid.GetValueRowCol(1, 6), "default right");
+    CGXRange left;
+    ASSERT_TRUE(grid.GetCoveredCellsRowCol(1, 2, left));
+    EXPECT_EQ(left, CGXRange(1, 2, 1, 5));
+    const CGXStyle style = grid.GetStyleRowCol(1, 6);
+    EXPECT_EQ(style.control.value_or(0), CGXStyle::ControlEdit);
+    EXPECT_FALSE(style.readOnly.value_or(true));
+    EXPECT_EQ(style.GetUserAttribute(BasicReportGridHandler::kTooltipAttribute), "Click to Edit this Section");
+}
+
+TEST_F(ReportSheetWithOptions, TheHeaderShowsTheLogoFileAndTheByline)
+{
+    CDibSection logo;
+    logo.Create(3, 2);
+    logo.SetPixel(2, 1, RGB(10, 20, 30));
+    const std::string file = home / "logo.png";
+    ASSERT_TRUE(logo.SavePng(file.c_str()));
+    Options().m_logoFilename = file.c_str();
+    Options().m_companyByline = "Brackwater Metrology";
+    auto* block = new CStringArray;
+    block->Add("title");
+    report.GetInstructions().Add(block);
+    Fill();
+
+    CGXRange covered;
+    ASSERT_TRUE(grid.GetCoveredCellsRowCol(2, 3, covered));
+    EXPECT_EQ(covered, CGXRange(1, 1, 2, 3));
+    const CGXStyle style = grid.GetStyleRowCol(1, 1);
+    ASSERT_TRUE(style.image);
+    EXPECT_EQ(style.imageMargin.value_or(0), 3);
+    ASSERT_EQ(style.image->width, 3);
+    EXPECT_EQ(style.image->pixels[1 * 3 + 2] & 0xFFFFFFu, 0x0A141Eu) << "the pixel read back from the file";
+    EXPECT_EQ(grid.GetValueRowCol(3, 1), "Brackwater Metrology");
+
+    Options().m_logoFilename = (home / "missing.png").c_str();
+    Fill();
+    EXPECT_FALSE(grid.GetStyleRowCol(1, 1).image) << "a logo that cannot be read leaves the cells empty";
+}
+
+// Runs a command; its standard output.
+std::string Run(const std::string& command)
+{
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return out;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        out.append(buffer, n);
+    pclose(pipe);
+    return out;
+}
+
+int PdfPages(const std::string& path)
+{
+    const std::string info = Run("pdfinfo '" + path + "' 2>/dev/null");
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
+}
+
+// The text of each page.
+std::vector<std::string> PdfPageTexts(const std::string& path)
+{
+    const std::string text = Run("pdftotext -layout '" + path + "' - 2>/dev/null");
+    std::vector<std::string> pages;
+    size_t start = 0;
+    for (size_t feed; (feed = text.find('\f', start)) != std::string::npos; start = feed + 1)
+        pages.push_back(text.substr(start, feed - start));
+    return pages;
+}
+
+size_t Occurrences(const std::string& text, const std::string& what)
+{
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
+class ReportToPdf : public ReportSheet
+{
+protected:
+    void SetUp() override
+    {
+        Collection& collection = job.AddCollection("Job");
+        Plane& top = job.AddObject<Plane>(collection, "Top <b>&</b>");
+        report.SetOwnerList(&collection.GetReportTemplates());
+        report.SetName("Grid report");
+        auto* title = new CStringArray;
+        title->Add("Inspection of the frame");
+        report.GetInstructions().Add(title);
+        auto* plane = new ReportItem(&top);
+        plane->m_strCollection = "Job";
+        plane->m_strItem = "Top <b>&</b>";
+        report.GetInstructions().Add(plane);
+        report.GetOutput().m_nKind = ReportOutput::PdfFile;
+        report.GetOutput().m_strFile = path.c_str();
+    }
+
+    TestJob job;
+    ScratchFolder folder;
+    std::string path = folder / "report.pdf";
+};
+
+TEST_F(ReportToPdf, GeneratingWritesEveryRowOnceWithPageNumbersInTheFooter)
+{
+    AddTable(Table("pt", 3, 150));
+    ASSERT_TRUE(report.Generate(1, 0));
+    const int pages = PdfPages(path);
+    ASSERT_GT(pages, 1) << "150 rows do not fit on one page";
+    const std::vector<std::string> texts = PdfPageTexts(path);
+    ASSERT_EQ(int(texts.size()), pages);
+    std::string all;
+    for (int page = 1; page <= pages; ++page) {
+        const std::string& text = texts[size_t(page - 1)];
+        const std::string number = std::to_string(page) + "/" + std::to_string(pages);
+        EXPECT_NE(text.find(number), std::string::npos) << "page " << page << "\n" << text;
+        EXPECT_NE(text.find("WORKING FRAME:"), std::string::npos);
+        EXPECT_NE(text.find("UNITS:"), std::string::npos);
+        all += text;
+    }
+    EXPECT_EQ(Occurrences(texts[0], "Inspection of the frame"), 1u);
+    EXPECT_NE(all.find("Top <b>&</b>"), std::string::npos) << "the plane's table names it as it is";
+    for (int r = 1; r <= 150; ++r)
+        EXPECT_EQ(Occurrences(all, "pt " + std::to_string(r) + " 2"), 1u) << "row " << r;
+}
+
+TEST_F(ReportToPdf, AFileThatCannotBeWrittenFailsTheGeneration)
+{
+    report.GetOutput().m_strFile = (folder / "missing/report.pdf").c_str();
+    EXPECT_FALSE(report.Generate(1, 0));
+}
+
+TEST_F(ReportToPdf, GridsAddedToOneDocumentFollowEachOther)
+{
+    AddTable(Table("pt", 3, 150));
+    Fill();
+    handler->SetupHeaderFooter(&grid.GetProperties());
+    PDFExporter single;
+    ASSERT_TRUE(single.ExportGrid(path.c_str(), grid));
+    const int pages = PdfPages(path);
+
+    CGridControl small;
+    small.SetRowCount(1);
+    small.SetColCount(1);
+    small.SetCellText(1, 1, "second grid");
+    const std::string both = folder / "both.pdf";
+    PDFExporter exporter;
+    ASSERT_TRUE(exporter.BeginDocument(both.c_str()));
+    exporter.AddGrid(grid);
+    exporter.AddGrid(small);
+    ASSERT_TRUE(exporter.EndDocument());
+    ASSERT_EQ(PdfPages(both), pages + 1);
+    EXPECT_NE(PdfPageTexts(both).back().find("second grid"), std::string::npos);
+}
+
+TEST_F(ReportSheet, TheSheetExportsAsTabSeparatedText)
+{
+    AddTable(Table("t", 2, 1));
+    Fill();
+    ScratchFolder folder;
+    const std::string path = folder / "sheet.txt";
+    ASSERT_TRUE(grid.ExportText(path.c_str(), CGXRange(1, 1, grid.GetRowCount(), grid.GetColCount())));
+    const std::string text = ScratchFolder::Read(path);
+    EXPECT_NE(text.find("\thead\thead\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("\tt 1 0\tt 1 1\t"), std::string::npos) << text;
+}
+
+} // namespace
