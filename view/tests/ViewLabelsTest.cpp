@@ -59,7 +59,7 @@ struct ItemState : CCmdUI {
 
 TEST_F(ViewLabels, TheLabelSizeFollowsTheFontHeightWhateverItsSign)
 {
-    job.AddGroup("G", {Vector(0, 0, 0), Vector(100, 60, 0)}, RGB(0, 255, 0));
+    job.AddGroup("G", {Vector(0, 0, 0)}, RGB(0, 255, 0));
     job.view.OnInitialUpdate();
     auto labelBox = [&](LONG height) {
         job.document.m_labelFont.lfHeight = height;
