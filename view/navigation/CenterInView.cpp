@@ -13,9 +13,9 @@
 void Target::CenterInView()
 {
     CTView* view = GetCurrentView();
-    CTDoc* document = GetCurrentDoc();
+    CTDoc* document = view ? view->GetDocument() : nullptr;
     TargetRef reference;
-    if (view && document && document->GetDatabase().FindTargetRef(this, reference))
+    if (document && document->GetDatabase().FindTargetRef(this, reference))
         view->CenterOnTarget(reference);
 }
 
