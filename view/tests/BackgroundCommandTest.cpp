@@ -18,6 +18,7 @@ namespace
 class BackgroundCommand : public ::testing::Test
 {
 protected:
+    void SetUp() override { job.view.OnInitialUpdate(); }
     void Run() { job.view.SendMessage(WM_COMMAND, ID_VIEW_BACKGROUND, 0); }
     GLBackground& Background() { return job.document.GetBackground(); }
 
