@@ -40,7 +40,7 @@ TEST(GLBackgroundRules, DarknessColoursInUseAndTheContrastColour)
         {TRUE, RGB(126, 127, 127), 0, 0, true},
         {TRUE, RGB(127, 127, 127), 0, 0, false},
         {FALSE, RGB(255, 255, 255), RGB(0, 0, 0), RGB(253, 253, 253), true},
-        {FALSE, RGB(0, 0, 0), RGB(0, 0, 0), RGB(254, 254, 254), false},
+        {FALSE, RGB(9, 9, 9), RGB(0, 0, 0), RGB(254, 254, 254), false},
     };
     for (const Case& c : cases) {
         GLBackground background;
