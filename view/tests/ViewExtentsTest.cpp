@@ -26,14 +26,14 @@ struct PointedAnnotation : Annotation {
     Vector point;
 };
 
-// A top view: view axes are the world's.
+// A top view (view axes are the world's) that draws.
 class ViewExtents : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         job.view.SetRotationAngles(Vector(0, 0, 0));
-        SetCurrentView(&job.view);
+        job.view.OnInitialUpdate(); // the current view, drawing
     }
     void TearDown() override { SetCurrentView(nullptr); }
 
