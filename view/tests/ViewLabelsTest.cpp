@@ -12,7 +12,8 @@
 namespace
 {
 
-constexpr COLORREF kLabel = RGB(255, 0, 255);
+// A colour that neither the scene nor a colour scale draws.
+constexpr COLORREF kLabel = RGB(201, 77, 133);
 
 // The box of every pixel of the colour inside the region; empty when there is none.
 CRect BoxOf(const render::OffscreenGLSurface& surface, COLORREF color, const CRect& region)
