@@ -598,6 +598,16 @@ public:
     // Ends the running selection mode; the picks stay for the mode's body.
     void EndSelectionMode();
     void ClearHighlights();
+    // Whether a shown surface of the job lies between the viewer (towardViewer is the unit direction
+    // from the scene to the eye) and the point (CTDocObstruction.cpp).
+    bool IsPointObstructed(const Vector& point, const Vector& towardViewer);
+    // "Enter User Note": the note goes into the job log (CTDocUserNote.cpp).
+    bool AddUserNote();
+    // Bodies of the View menu's visibility modes: the picked objects are hidden or shown, the
+    // picked points hidden (CTDocVisibility.cpp).
+    void OnViewObjectVisibilityHideObjects();
+    void OnViewObjectVisibilityShowObjects();
+    void OnViewHidePoints();
     // Every point group loses its highlight, then the selection's picked points are highlighted.
     void HighlightPickedTargets();
     // Every vector group loses its highlight, then the selection's picked vectors are highlighted.

@@ -3,6 +3,8 @@
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
 #include "gdt/AnnotationRef.h"
+#include "olmarek/Transform.h"
+#include "olmarek/VectorArray.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(Annotation, DatabaseItem, 0)
@@ -23,6 +25,18 @@ void Annotation::GetAnnotationRef(AnnotationRef& ref) const
     if (m_ownerList && m_ownerList->GetCollection())
         collection = m_ownerList->GetCollection()->GetRef();
     ref = AnnotationRef(collection, m_index);
+}
+
+void Annotation::GetExtents(const Transform& transform, Vector& minimum, Vector& maximum)
+{
+    VectorArray points;
+    if (!IsShown() || !GetPickPoints(points))
+        return;
+    for (INT_PTR i = 0; i < points.GetSize(); ++i) {
+        Vector q = transform.Multiply(points[i]);
+        minimum.SetMin(q);
+        maximum.SetMax(q);
+    }
 }
 
 void Annotation::RemapReferencesForMerge(MergeHelper&) {}

@@ -8,6 +8,8 @@ class BlobRef;
 class CollectionAnnotations;
 class CTView;
 class MergeHelper;
+class Transform;
+class Vector;
 class VectorArray;
 
 class Annotation : public DatabaseItem
@@ -40,6 +42,8 @@ public:
     virtual void Draw(CTView*) {}
     // Appends the points at which the 3-D view picks the annotation (its anchor); false when it has none.
     virtual bool GetPickPoints(VectorArray&) { return false; }
+    // While shown, widens the box by the annotation's points mapped through the transform.
+    void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum);
 
     // Reference upkeep.
     virtual void RemapReferencesForMerge(MergeHelper& tables);

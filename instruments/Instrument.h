@@ -324,6 +324,8 @@ public:
     void UpdateTreeLabel() override;
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     void ToggleShow() override;
+    // Fits the 3-D view to this item (view/navigation/).
+    void CenterInView() override;
     void ToggleHighlight() override;
     // Disabling asks first.
     void SetAllMeasurementsActive(bool active) override;

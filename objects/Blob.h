@@ -61,6 +61,8 @@ public:
     // The context menu and the commands of the job tree (BlobTree.cpp).
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     void ToggleShow() override;
+    // Fits the 3-D view to this item (view/navigation/).
+    void CenterInView() override;
     void ToggleHighlight() override;
     void MakeFeatureCheck() override;
     void MakeSurface() override;

@@ -44,6 +44,8 @@ public:
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     void ToggleShow() override;
     void ToggleHighlight() override;
+    // Centres the 3-D view on the point and turns the view about it (view/navigation/).
+    void CenterInView() override;
     void SetAllMeasurementsActive(bool active) override;
     // Asks first; the point and every reference to it go.
     void Delete() override;

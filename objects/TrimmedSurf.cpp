@@ -105,6 +105,16 @@ bool TrimmedSurf::ProjectPointOnFace(const Vector& point, Vector& projected, Vec
     return SurfUtils(tolerance).ClosestPointOnShape(*shape, point, projected, &normal, &face, nullptr) != 0;
 }
 
+bool TrimmedSurf::IntersectSegment(const Vector& a, const Vector& b, Vector& hit)
+{
+    const IwShape* shape = WorldShape();
+    if (!shape)
+        return false;
+    CTDoc* document = GetDoc();
+    const double tolerance = document ? SurfaceJobParts::Of(*document).m_dSurfaceTolerance : 1e-6;
+    return SurfUtils(tolerance).IntersectSegmentWithShape(*shape, a, b, hit, tolerance) != 0;
+}
+
 Blob* TrimmedSurf::Clone()
 {
     auto* copy = new TrimmedSurf;

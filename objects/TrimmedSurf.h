@@ -45,6 +45,8 @@ public:
     // Closest point in job coordinates with the outward normal; face is 1 on an edge or vertex.
     bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
     bool ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int& face) override;
+    // The first hit of the segment from a to b on the surface (job coordinates); false when none.
+    bool IntersectSegment(const Vector& a, const Vector& b, Vector& hit);
     Blob* Clone() override;
     // Rebuilds the derived data, then shows the edge samples in pairs as the display model.
     void UpdateGeometry() override;

@@ -299,7 +299,7 @@ inline constexpr UINT ID_EDIT_COPY_THEN_TRANSFORM = 33044;
 inline constexpr UINT ID_EDIT_CREATE_RESTORE_POINT = 33045;
 inline constexpr UINT ID_EDIT_UNDO_TO_RESTORE_POINT = 33077;
 inline constexpr UINT ID_EDIT_DELETE_OBJECTS = 33272;
-inline constexpr UINT ID_EDIT_DELETE_POINTS = 33273;
+inline constexpr UINT ID_EDIT_DELETE_POINTS = 33048;
 // Menu commands that start the selection mode of a construction or edit, in one range from
 // ID_EDIT_RENAME_SINGLE_POINT to ID_EDIT_MOVE_FRAME_TO_FRAME.
 inline constexpr UINT ID_EDIT_RENAME_SINGLE_POINT = 34200;
@@ -325,6 +325,10 @@ inline constexpr UINT ID_EDIT_OBJECT_PROPERTIES = 33280;
 inline constexpr UINT ID_EDIT_COMMAND_HISTORY = 33407;
 inline constexpr UINT ID_EDIT_REPEAT_COMMAND = 33414;
 inline constexpr UINT ID_EDIT_RENAME_UNIQUE_NAMES = 33616;
+inline constexpr UINT ID_EDIT_COPY_POINT_TO_POINT_DELTA = 33002;
+inline constexpr UINT ID_EDIT_MIRROR_COPY = 33052;
+inline constexpr UINT ID_EDIT_MIRROR_MOVE = 33053;
+inline constexpr UINT ID_EDIT_CALCULATOR = 33042;
 
 // ---- View menu ----
 inline constexpr UINT ID_VIEW_RESET_LAYOUT = 33380;
@@ -346,6 +350,17 @@ inline constexpr UINT ID_VIEW_ZOOM_IN = 33544;
 inline constexpr UINT ID_VIEW_ROTATION_CENTER = 33545;
 inline constexpr UINT ID_VIEW_SOLID_EDGES = 33561;
 inline constexpr UINT ID_VIEW_GDT_ANNOTATION_TOOLBAR = 33603;
+inline constexpr UINT ID_VIEW_SHOW_INSTRUMENT_SHOTS = 33513;
+inline constexpr UINT ID_VIEW_SHOW_POINT_LABELS = 33514;
+inline constexpr UINT ID_VIEW_SHOW_OBJECT_LABELS = 33515;
+inline constexpr UINT ID_VIEW_SHOW_UNCERTAINTY_FIELDS = 33516;
+inline constexpr UINT ID_VIEW_HIDE_OBSTRUCTED_LABELS = 33476;
+inline constexpr UINT ID_VIEW_CLEAR_HIGHLIGHTS = 33465;
+inline constexpr UINT ID_VIEW_HIDE_POINTS = 33484;
+inline constexpr UINT ID_VIEW_HIDE_OBJECTS = 33274;
+inline constexpr UINT ID_VIEW_SHOW_OBJECTS = 33062;
+inline constexpr UINT ID_VIEW_DISPLAY_ALL_OBJECTS = 33273;
+inline constexpr UINT ID_VIEW_TRANSPARENT_TOGGLE = 33287;
 
 // ---- Instruments menu ----
 inline constexpr UINT ID_INSTRUMENT_ADD = 33187;
@@ -739,3 +754,37 @@ inline constexpr UINT IDC_VT_DISABLE_ALL = 5641;
 inline constexpr UINT IDC_VT_SET_ALL_HIGH = 5642;
 inline constexpr UINT IDC_VT_SET_ALL_LOW = 5643;
 inline constexpr UINT IDC_VT_SET_ALL_PLUS_MINUS = 5644;
+
+// ---- "Enter User Note" ----
+inline constexpr UINT IDD_ADD_LOG_ENTRY = 633;
+// Shares 4309 with IDC_CONSTRUCT_X: an entry of another dialog.
+inline constexpr UINT IDC_NOTE_SUMMARY = 4309;
+// Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
+inline constexpr UINT IDC_NOTE_DETAILS = 4308;
+// Shares 4109 with IDC_CONFIRM_REPLACE: a check of another dialog.
+inline constexpr UINT IDC_NOTE_LOG_FILE = 4109;
+inline constexpr UINT IDC_NOTE_REPORT_PAGE = 4136;
+inline constexpr UINT IDC_NOTE_FIT_REPORT = 4137;
+
+// ---- "Background" ----
+inline constexpr UINT IDD_BACKGROUND = 344;
+// Shares 4876 with IDC_MPF_ALL: a button of another dialog.
+inline constexpr UINT IDC_BACKGROUND_SOLID = 4876;
+inline constexpr UINT IDC_BACKGROUND_GRADIENT = 4885;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_BACKGROUND_SOLID_COLOR = 4069;
+// Shares 4085 with IDC_PRESET_NONE: a button of another dialog.
+inline constexpr UINT IDC_BACKGROUND_START_COLOR = 4085;
+inline constexpr UINT IDC_BACKGROUND_END_COLOR = 4087;
+// Shares 4877 with IDC_MPF_SEARCH: a button of another dialog.
+inline constexpr UINT IDC_BACKGROUND_VERTICAL = 4877;
+inline constexpr UINT IDC_BACKGROUND_HORIZONTAL = 4888;
+// Shares 4070 with IDC_AXIS_X: a button of another dialog.
+inline constexpr UINT IDC_BACKGROUND_BLACK = 4070;
+// Shares 4084 with IDC_AXIS_Y: a button of another dialog.
+inline constexpr UINT IDC_BACKGROUND_WHITE = 4084;
+inline constexpr UINT IDC_BACKGROUND_HIGHLIGHT = 4090;
+// Shares 4072 with IDC_VIEW_DELETE_ALL: a button of another dialog.
+inline constexpr UINT IDC_BACKGROUND_AUTO_SET = 4072;
+// Shares 4071 with IDC_VIEW_DELETE: a button of another dialog.
+inline constexpr UINT IDC_BACKGROUND_DEFAULTS = 4071;

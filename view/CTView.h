@@ -26,6 +26,7 @@ class InstrumentRef;
 class RenderContext2D;
 class SelectionWrapper;
 class TargetRef;
+class VectorContainer;
 class VectorRef;
 struct GLUquadric;
 enum class PickKind : BYTE;
@@ -125,6 +126,13 @@ public:
 
     void ComputeExtents(Vector& minimum, Vector& maximum) const;
     void ZoomToFit();
+    // Centres on the point (scale kept) and turns the view about it; false when it does not exist.
+    bool CenterOnTarget(const TargetRef& target);
+    // Fits the view to the objects and turns it about their average placement origin; false, and
+    // nothing changed, when none of them exists.
+    bool FitToObjects(const BKWObArray<BlobRef>& objects);
+    // Fits the view to the instrument, shown or not, and turns it about its position.
+    bool FitToInstrument(const InstrumentRef& instrument);
 
     // ---- Analysis menu: recomputing points, activating measurements (view/commands/) ----
 
@@ -141,6 +149,15 @@ public:
     // 2 wireframe, 4 solid, 5 hidden line removed, 6 solid with edges.
     void SetShading(BYTE mode);
     void OnUpdateShading(CCmdUI* cmdUI);
+
+    // ---- View menu: label switches, object visibility, watch windows (view/commands/) ----
+
+    void MapViewDisplayCommands();
+    // Check marks of the label and display switches.
+    void OnUpdateDisplaySwitch(CCmdUI* cmdUI);
+    void OnDisplayAllObjects();
+    void OnClearHighlights();
+    bool GetHideObstructedLabels() const { return m_hideObstructedLabels != 0; }
 
     // ---- Stored views (view/commands/) ----
 
@@ -161,10 +178,18 @@ public:
     void SetRotationAngles(const Vector& angles);
     Vector GetRotationAngles() const { return {m_rotationAngles[0], m_rotationAngles[1], m_rotationAngles[2]}; }
     void OnSetViewpoint();
+    // "Background": edits the job's background; on OK a label colour the background now uses
+    // becomes white or black, whichever stands out.
+    void OnBackgroundToggle();
 
     // ---- Edit menu (view/commands/) and keys (view/selection/CTViewKeys.cpp) ----
 
     void MapEditMenuCommands();
+    // The working colour chosen in the colour chooser.
+    void OnChangeWorkingColor();
+    // Brings the calculator forward, or starts one.
+    void OnCalculator();
+    void OnAddUserNote();
     // Each command starts its selection mode; none runs while the view has no document.
     void MapModeCommands(const ModeCommand* commands, size_t count);
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
@@ -254,6 +279,12 @@ public:
 
 private:
     void MapBackupCommands();
+    // The object, frame, point and instrument labels.
+    void DrawLabelPasses(render::Painter2D& painter);
+    // The signed length of each vector of the group at its tip (only those out of tolerance when asked).
+    void LabelVectorValues(VectorContainer& group, render::Painter2D& painter);
+    // Scale and centre that fit the box (view axes) into the window.
+    void FitExtents(const Vector& minimum, const Vector& maximum);
     SelectionWrapper* Selection() const;
     bool MakeCurrent() const;
     void ApplyLights();

@@ -24,6 +24,36 @@ void GLBackground::Copy(const GLBackground& other)
     m_highlightColor = other.m_highlightColor;
 }
 
+COLORREF InvertColor(COLORREF color)
+{
+    return RGB(255 - GetRValue(color), 255 - GetGValue(color), 255 - GetBValue(color));
+}
+
+COLORREF GLBackground::UpdateContrastColor()
+{
+    m_highlightColor = InvertColor(GetMainColor());
+    return m_highlightColor;
+}
+
+bool GLBackground::UsesColor(COLORREF color) const
+{
+    return m_bSolid ? color == m_solidColor : color == m_startColor || color == m_endColor;
+}
+
+bool GLBackground::IsDark() const
+{
+    auto mean = [](COLORREF c) { return (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3.0; };
+    const double level = m_bSolid ? mean(m_solidColor) : (mean(m_startColor) + mean(m_endColor)) / 2.0;
+    return level < 127.0;
+}
+
+void GLBackground::SetSolidWhite()
+{
+    m_bSolid = 1;
+    m_solidColor = RGB(255, 255, 255);
+    UpdateContrastColor();
+}
+
 bool GLBackground::operator==(const GLBackground& other) const
 {
     return m_bSolid == other.m_bSolid && m_bVertical == other.m_bVertical && m_startColor == other.m_startColor &&

@@ -24,6 +24,17 @@ public:
     // Version byte 0 (not tested), solid, vertical, then the solid, start, end and highlight colours.
     void Serialize(CArchive& ar) override;
 
+    // The highlight colour becomes the inverse of the main colour; returns it.
+    COLORREF UpdateContrastColor();
+    // Whether the colour is one the background shows: the solid colour, or a gradient colour.
+    bool UsesColor(COLORREF color) const;
+    // The mean of the channels (of both gradient colours) below 127.
+    bool IsDark() const;
+    // Solid white with a black highlight.
+    void SetSolidWhite();
+    // The "Background" dialog on this background; true, and the edit kept, on OK (DGLBackground.cpp).
+    bool EditDialog();
+
     // ---- Drawing (view/render/GLBackgroundDraw.cpp) ----
     // The solid colour of a solid background, else the gradient's start colour.
     COLORREF GetMainColor() const { return m_bSolid ? m_solidColor : m_startColor; }
@@ -41,3 +52,6 @@ public:
     COLORREF m_solidColor;
     COLORREF m_highlightColor;
 };
+
+// Each colour byte replaced by 255 minus itself.
+COLORREF InvertColor(COLORREF color);

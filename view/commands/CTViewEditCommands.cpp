@@ -1,14 +1,25 @@
 // The Edit menu's commands that the 3-D view handles: each starts its selection mode, or asks the
-// backup service for a restore point. None runs while the view has no document.
+// backup service for a restore point, or opens its dialog. None runs while the view has no document.
+#include <string>
+
 #include "document/CTDoc.h"
+#include "document/display/WorkingColorWrapper.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/process/Process.h"
+#include "platform/ui/CColorDialog.h"
+#include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/commands/ModeCommand.h"
 
 namespace
 {
-// "Copy Then Transform" needs the right "Copy Objects", which is checked once users exist.
+// "Copy Then Transform" needs the right "Copy Objects", the point-to-point copy and "Mirror Objects >
+// Move" the right "Move Objects"; they are checked once users exist.
 constexpr ModeCommand kModeCommands[] = {
+    {ID_EDIT_COPY_POINT_TO_POINT_DELTA, SelectionMode::EditCopyObjectsTranslateByPointToPointDelta},
+    {ID_EDIT_MIRROR_MOVE, SelectionMode::EditMirrorObjectsMove},
+    {ID_EDIT_MIRROR_COPY, SelectionMode::EditMirrorObjectsCopy},
     {ID_EDIT_OBJECT_PROPERTIES, SelectionMode::ShowObjectProperties},
     {ID_EDIT_DELETE_OBJECTS, SelectionMode::EditDeleteObjects},
     {ID_EDIT_COPY_THEN_TRANSFORM, SelectionMode::CopyObjects},
@@ -31,4 +42,56 @@ void CTView::MapModeCommands(const ModeCommand* commands, size_t count)
 void CTView::MapEditMenuCommands()
 {
     MapModeCommands(kModeCommands, std::size(kModeCommands));
+    MapCommand(IDC_WORKING_COLOR, &CTView::OnChangeWorkingColor);
+    MapCommand(ID_EDIT_CALCULATOR, &CTView::OnCalculator);
+    MapCommand(ID_EDIT_ADD_USER_NOTE, &CTView::OnAddUserNote);
+}
+
+void CTView::OnChangeWorkingColor()
+{
+    CTDoc* document = GetDocument();
+    if (!document)
+        return;
+    RecordLastCommand(TRUE);
+    ObjectColor color = document->m_pWorkingColor->GetWorkingColor();
+    CColorDialog chooser(color.GetColorRef(), CC_FULLOPEN, this);
+    if (chooser.DoModal() != IDOK)
+        return;
+    color.SetColorRef(chooser.GetColor());
+    document->m_pWorkingColor->SetColor(color);
+    document->RefreshMainFrameCaption(true);
+}
+
+namespace
+{
+// The calculator started last; a second use while it runs starts no other.
+platform::Process& Calculator()
+{
+    static platform::Process calculator;
+    return calculator;
+}
+} // namespace
+
+void CTView::OnCalculator()
+{
+    if (!GetDocument())
+        return;
+    RecordLastCommand(TRUE);
+    platform::Process& calculator = Calculator();
+    if (calculator.IsStarted() && calculator.IsRunning())
+        return;
+    for (const char* name : {"gnome-calculator", "galculator", "kcalc", "qalculate-gtk", "xcalc"}) {
+        const std::string program = platform::Process::FindProgram(name);
+        if (!program.empty() && calculator.Start(program, {program}))
+            return;
+    }
+    AfxMessageBox(BKWLang.Get("No calculator program is installed."));
+}
+
+void CTView::OnAddUserNote()
+{
+    if (CTDoc* document = GetDocument()) {
+        RecordLastCommand(TRUE);
+        document->AddUserNote();
+    }
 }

@@ -1,6 +1,7 @@
 // The View menu's zoom, pan, refresh, shading and stored-view commands of the 3-D view, and the view's plan
 // commands (a new plan in the editor, a plan file run). Each does nothing while the view has no document.
 #include "document/CTDoc.h"
+#include "document/display/GLBackground.h"
 #include "plans/MPWrapper.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWinApp.h"
@@ -29,6 +30,7 @@ void CTView::MapViewMenuCommands()
     MapCommand(ID_KEY_RIGHT, [this] { PanBy(-20, 0); });
     MapCommand(ID_VIEW_REFRESH, &CTView::OnRefresh);
     MapCommand(ID_VIEWPOINTS, &CTView::OnSetViewpoint);
+    MapCommand(ID_VIEW_BACKGROUND, &CTView::OnBackgroundToggle);
     MapCommand(ID_END_MULTIPLE_SELECTION, &CTView::OnEndMultipleSelection);
     MapCommand(ID_MP_CREATE_EDIT, [this] {
         if (GetDocument())
@@ -107,4 +109,20 @@ void CTView::OnSetViewpoint()
     RecordLastCommand(TRUE);
     DViewList dialog(*document, AfxGetMainWnd());
     dialog.DoModal();
+}
+
+void CTView::OnBackgroundToggle()
+{
+    CTDoc* document = GetDocument();
+    if (!document)
+        return;
+    GLBackground& background = document->GetBackground();
+    const GLBackground kept(background);
+    if (!background.EditDialog()) {
+        background.Copy(kept);
+    } else if (background.UsesColor(document->m_labelFontColor)) {
+        document->m_labelFontColor = background.IsDark() ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    }
+    document->UpdateView();
+    RecordLastCommand(TRUE);
 }

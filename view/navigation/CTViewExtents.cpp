@@ -6,9 +6,14 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionAnnotations.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
 #include "objects/Blob.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "platform/core/Exceptions.h"
 #include "view/CTView.h"
 
 namespace
@@ -33,6 +38,16 @@ void Fit(double usage, int width, int height, const Vector& minimum, const Vecto
     center[1] = nothing ? 0.0 : (maximum.y + minimum.y) / 2.0;
 }
 
+// The item a reference designates, or null when it designates none.
+template <class Find> auto Lookup(Find find) -> decltype(find())
+{
+    try {
+        return find();
+    } catch (CInvalidArgException&) {
+        return nullptr;
+    }
+}
+
 } // namespace
 
 void CTView::ComputeExtents(Vector& minimum, Vector& maximum) const
@@ -50,6 +65,9 @@ void CTView::ComputeExtents(Vector& minimum, Vector& maximum) const
         CollectionInstruments& instruments = database.GetAt(c)->GetInstruments();
         for (unsigned long i = 0; i < instruments.GetSize(); ++i)
             instruments.GetAt(i)->GetExtents(m_viewTransform, minimum, maximum, false);
+        CollectionAnnotations& annotations = database.GetAt(c)->GetAnnotations();
+        for (unsigned long i = 0; i < annotations.GetSize(); ++i)
+            annotations.GetAt(i)->GetExtents(m_viewTransform, minimum, maximum);
     }
 }
 
@@ -60,6 +78,69 @@ void CTView::ZoomToFit()
     ComputeExtents(minimum, maximum);
     Fit(GetDocument()->GetWindowUsageFactor(), m_viewportWidth, m_viewportHeight, minimum, maximum, m_scale, m_center);
     m_rotationCenterStale = 1;
+}
+
+void CTView::FitExtents(const Vector& minimum, const Vector& maximum)
+{
+    Fit(GetDocument()->GetWindowUsageFactor(), m_viewportWidth, m_viewportHeight, minimum, maximum, m_scale, m_center);
+    m_rotationCenterStale = 0;
+}
+
+bool CTView::CenterOnTarget(const TargetRef& target)
+{
+    CTDoc* document = GetDocument();
+    if (!document)
+        return false;
+    Target* point = Lookup([&] { return document->GetDatabase().GetTarget(target); });
+    if (!point)
+        return false;
+    const Vector position = *point->GetPosition();
+    Vector mapped = m_viewTransform.Multiply(position);
+    m_center[0] = mapped.x;
+    m_center[1] = mapped.y;
+    m_rotationCenterStale = 0;
+    document->m_viewRotationCenter = position;
+    document->UpdateView();
+    return true;
+}
+
+bool CTView::FitToObjects(const BKWObArray<BlobRef>& objects)
+{
+    CTDoc* document = GetDocument();
+    if (!document || objects.GetSize() == 0)
+        return false;
+    Vector minimum(kNothing, kNothing, kNothing), maximum(-kNothing, -kNothing, -kNothing), origins;
+    int found = 0;
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        Blob* object = Lookup([&] { return document->GetDatabase().GetBlob(objects[i]); });
+        if (!object)
+            continue;
+        object->GetBounds(m_viewTransform, minimum, maximum);
+        origins = origins + object->GetTransform().GetTranslation();
+        ++found;
+    }
+    if (found == 0)
+        return false;
+    FitExtents(minimum, maximum);
+    document->m_viewRotationCenter = origins / double(found);
+    document->UpdateView();
+    return true;
+}
+
+bool CTView::FitToInstrument(const InstrumentRef& reference)
+{
+    CTDoc* document = GetDocument();
+    if (!document)
+        return false;
+    Instrument* instrument = Lookup([&] { return document->GetDatabase().GetInstrument(reference); });
+    if (!instrument)
+        return false;
+    Vector minimum(kNothing, kNothing, kNothing), maximum(-kNothing, -kNothing, -kNothing);
+    instrument->GetExtents(m_viewTransform, minimum, maximum, true);
+    FitExtents(minimum, maximum);
+    document->m_viewRotationCenter = instrument->GetPlacement().GetTranslation();
+    document->UpdateView();
+    return true;
 }
 
 void CTView::UpdateDepthRange()

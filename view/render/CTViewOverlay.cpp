@@ -1,5 +1,8 @@
 // What is drawn over the finished scene: labels of objects, frame axes and points, the rubber box
 // being dragged and the selection prompt at the cursor.
+#include <algorithm>
+#include <cstdlib>
+
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -8,11 +11,16 @@
 #include "document/display/GLBackground.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
+#include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
+#include "objects/GVector.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "platform/ui/CWaitCursor.h"
 #include "view/CTView.h"
 #include "view/render/Painter2D.h"
 #include "view/render/RenderContext2D.h"
@@ -25,6 +33,14 @@ namespace
 int TextScaleFor(const RenderContext2D& context)
 {
     return context.Scale >= 1.5 ? int(context.Scale + 0.5) : 1;
+}
+
+// The label font's height, either sign, times the surface's factor; a font without a height is
+// taken as 12 pixels. Glyphs are magnified by whole steps, one for each 12 pixels.
+int LabelTextScale(const LOGFONT& font, const RenderContext2D& context)
+{
+    const int height = font.lfHeight != 0 ? std::abs(int(font.lfHeight)) : 12;
+    return std::max(1, int(height * context.Scale + 0.5) / 12);
 }
 
 } // namespace
@@ -60,31 +76,48 @@ void CTView::DrawPrompt(render::Painter2D& painter)
 void CTView::DrawLabels(render::Painter2D& painter, const RenderContext2D& context)
 {
     CTDoc* document = GetDocument();
-    painter.SetTextScale(TextScaleFor(context));
+    const int before = painter.GetTextScale();
+    painter.SetTextScale(LabelTextScale(document->m_labelFont, context));
     painter.SetColor(document->m_labelFontColor);
-    if (m_interacting)
-        return; // no labels while the view is being dragged
+    if (!m_interacting) // no labels while the view is being dragged
+        DrawLabelPasses(painter);
+    painter.SetTextScale(before);
+}
+
+void CTView::DrawLabelPasses(render::Painter2D& painter)
+{
+    CTDoc* document = GetDocument();
     using Align = render::Painter2D::Align;
     CollectionArray& database = document->GetDatabase();
+    const Vector towardViewer = m_viewTransform.GetInverse().MultiplyRot(Vector(0, 0, 1));
     auto label = [&](const Vector& at, const CString& text) {
+        if (m_hideObstructedLabels && document->IsPointObstructed(at, towardViewer))
+            return;
         int window[2];
         WorldToScreen(at, window);
         painter.Text({window[0], window[1]}, text, Align::Center);
     };
 
-    if (document->m_bShowObjectLabels) {
-        for (unsigned long c = 0; c < database.GetSize(); ++c) {
-            CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
-            for (unsigned long i = 0; i < objects.GetSize(); ++i) {
-                Blob* object = objects.GetAt(i);
-                Vector location;
-                if (object->IsVisible() && object->GetLocation(location))
-                    label(location, object->GetName());
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+            Blob* object = objects.GetAt(i);
+            if (!object->IsVisible())
+                continue;
+            Vector location;
+            if (auto* group = DYNAMIC_DOWNCAST(VectorContainer, object)) {
+                if (group->m_bIndicateValues)
+                    LabelVectorValues(*group, painter);
+            } else if (document->m_bShowObjectLabels && object->GetLocation(location)) {
+                label(location, object->GetName());
             }
         }
     }
 
-    if (!document->m_bShowPointLabels || (!document->m_bDrawFrameLabels && !document->m_bDisplayTargetLabels))
+    if (!document->m_bShowPointLabels)
+        return;
+    CWaitCursor wait;
+    if (!document->m_bDrawFrameLabels && !document->m_bDisplayTargetLabels)
         return;
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
         CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
@@ -110,13 +143,14 @@ void CTView::DrawLabels(render::Painter2D& painter, const RenderContext2D& conte
                         continue;
                     CString text = target->GetName();
                     if (document->m_bUseFullNames)
-                        text = database.GetAt(c)->GetName() + "::" + group->GetName() + "::" + target->GetName();
+                        document->FormatTargetName(TargetRef(group->GetRef(), TargetIndex(t)), text);
                     label(*target->GetPosition(), text);
                 }
             }
         }
     }
-    // Instruments: "collection::index", with " Live" while the interface program is connected.
+    // Instruments: "collection::index", with " Live" while the interface program is connected; a
+    // network of several stations labels each station with its name.
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
         Collection& collection = *database.GetAt(c);
         CollectionInstruments& instruments = collection.GetInstruments();
@@ -127,7 +161,34 @@ void CTView::DrawLabels(render::Painter2D& painter, const RenderContext2D& conte
             CString text;
             text.Format("%s::%d%s", collection.GetName().GetString(), int(i),
                         instrument.IsInterfaceConnected() ? BKWLang.Get(" Live").GetString() : "");
-            label(instrument.GetPlacement().GetTranslation(), text);
+            auto* network = instrument.GetRuntimeClass() == RUNTIME_CLASS(XYZNetworkDevice)
+                                ? static_cast<XYZNetworkDevice*>(&instrument)
+                                : nullptr;
+            if (!network || network->GetNetworkElements().GetSize() <= 1) {
+                label(instrument.GetPlacement().GetTranslation(), text);
+                continue;
+            }
+            const NetworkElementList& stations = network->GetNetworkElements();
+            for (unsigned long s = 0; s < stations.GetSize(); ++s) {
+                const Transform at = instrument.GetPlacement() * stations[s].GetTransform();
+                label(at.GetTranslation(), text + " " + stations[s].GetName());
+            }
         }
+    }
+}
+
+void CTView::LabelVectorValues(VectorContainer& group, render::Painter2D& painter)
+{
+    const int places = GetDocument()->m_nDecimalPlaces;
+    const VectorContainerGVectorArray& vectors = group.GetVectors();
+    for (unsigned long i = 0; i < vectors.GetSize(); ++i) {
+        const GVector* vector = vectors.GetAt(i);
+        if (group.m_bOutOfToleranceOnly && !group.IsOutOfTolerance(vector))
+            continue;
+        CString text;
+        text.Format("%.*f", places, AdjustDoubleForRounding(vector->GetSignedLength()));
+        int window[2];
+        WorldToScreen(group.GetTip(vector), window);
+        painter.Text({window[0], window[1]}, text, render::Painter2D::Align::Center);
     }
 }

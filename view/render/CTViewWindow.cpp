@@ -53,6 +53,7 @@ RenderContext2D::RenderContext2D()
 CTView::CTView()
 {
     MapViewMenuCommands();
+    MapViewDisplayCommands();
     MapEditMenuCommands();
     MapMeasureCommands();
     MapInstrumentCommands();

@@ -1,0 +1,59 @@
+// CTDoc: the bodies of the View menu's visibility modes.
+#include "document/CTDoc.h"
+
+#include "document/CollectionArray.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "objects/Blob.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "platform/core/Exceptions.h"
+
+namespace
+{
+const bool g_visibilityBodiesRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnViewObjectVisibilityHideObjects",
+                              [](SelectionBodyCall& call) { call.doc.OnViewObjectVisibilityHideObjects(); });
+    SelectionBodies::Register("CTDoc::OnViewObjectVisibilityShowObjects",
+                              [](SelectionBodyCall& call) { call.doc.OnViewObjectVisibilityShowObjects(); });
+    SelectionBodies::Register("CTDoc::OnViewHidePoints", [](SelectionBodyCall& call) { call.doc.OnViewHidePoints(); });
+    return true;
+}();
+
+// Every picked object that still exists becomes visible or hidden.
+void SetPickedObjectsVisible(CTDoc& document, bool visible)
+{
+    SelectionWrapper& selection = *document.m_pSelection;
+    for (int i = 0; i < selection.GetSelectedCount(); ++i) {
+        const BlobRef* reference = selection.GetSelectedBlobRef(i);
+        if (reference && document.GetDatabase().IsValidBlobRef(*reference))
+            document.GetDatabase().GetBlob(*reference)->SetVisible(visible, true);
+    }
+    selection.Clear();
+    document.RepaintTreeAndUpdateView();
+}
+} // namespace
+
+void CTDoc::OnViewObjectVisibilityHideObjects()
+{
+    SetPickedObjectsVisible(*this, false);
+}
+
+void CTDoc::OnViewObjectVisibilityShowObjects()
+{
+    SetPickedObjectsVisible(*this, true);
+}
+
+void CTDoc::OnViewHidePoints()
+{
+    SelectionWrapper& selection = *m_pSelection;
+    for (unsigned long i = 0; i < selection.pointPicks.GetSize(); ++i) {
+        try {
+            GetDatabase().GetTarget(selection.pointPicks[i])->SetShown(false);
+        } catch (CInvalidArgException&) {
+            // a point removed since it was picked
+        }
+    }
+    selection.Clear();
+    RepaintTreeAndUpdateView();
+}
