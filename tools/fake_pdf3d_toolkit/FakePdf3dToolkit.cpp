@@ -241,6 +241,20 @@ template <class Record> A3DStatus Serve(const A3DEntity* handle, Record* record)
     return A3D_SUCCESS;
 }
 
+// Every entity has its base data: its name and no attributes.
+template <> A3DStatus Serve(const A3DEntity* handle, A3DRootBaseData* data)
+{
+    if (!data || data->m_usStructSize != sizeof *data)
+        return -100;
+    const Entity* entity = handle ? Find(handle) : nullptr;
+    if (handle && !entity)
+        return -102;
+    *data = A3DRootBaseData{};
+    data->m_usStructSize = sizeof *data;
+    data->m_pcName = entity ? const_cast<char*>(entity->name.c_str()) : nullptr;
+    return A3D_SUCCESS;
+}
+
 // Cascaded attributes are objects of their own, not entities of the model.
 template <> A3DStatus Serve(const A3DEntity* attributes, A3DMiscCascadedAttributesData* data)
 {
