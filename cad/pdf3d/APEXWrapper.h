@@ -201,8 +201,3 @@ private:
     GetEntryPoint m_get;
     Record* m_record;
 };
-
-// Reads a record with its Get entry point; on success the record is released at scope end.
-#define A3D_GET(entryPoint, entity, record)                                                                         \
-    A3DApi.entryPoint ? A3DApi.entryPoint(entity, &record) : A3D_ENTRY_POINT_MISSING
-inline constexpr A3DStatus A3D_ENTRY_POINT_MISSING = -1;

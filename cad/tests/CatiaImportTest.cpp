@@ -110,7 +110,7 @@ TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndLogsItsWarnings)
     Vector begin, end;
     lines[0]->GetEndPoints(begin, end);
     EXPECT_LT((end - Vector(10, 0, 0)).Length(), 1e-9);
-    EXPECT_EQ(lines[0]->GetColor().GetColorRef(), COLORREF(0x7F7FFF)); // red 1, the rest not given: 0.5
+    EXPECT_EQ(lines[0]->GetColor().GetColorRef(), COLORREF(0x0000FF)); // red 1, green 0, blue 0
     EXPECT_EQ(lines[0]->GetSourceIndex(), 0);
 
     std::vector<Circle*> circles = Objects<Circle>();

@@ -244,7 +244,8 @@ TEST_F(Pdf3dImport, LengthsFollowTheJobUnitAndTheWalkIsLogged)
     EXPECT_EQ(graph.rfind("digraph G {\n", 0), 0u);
     EXPECT_EQ(graph.substr(graph.size() - 2), "}\n");
     EXPECT_NE(graph.find("\"Bolt (3)\" [shape=box,style=rounded]"), std::string::npos);
-    EXPECT_NE(graph.find("-> \"Bolt\" [style=dotted]"), std::string::npos);
+    EXPECT_NE(graph.find("\"Bolt\" -> \"Bolt (2)\" [style=dotted]"), std::string::npos);
+    EXPECT_NE(graph.find("\"Bolt (3)\" -> \"Bolt (2)\" [style=dotted]"), std::string::npos);
 }
 
 TEST_F(Pdf3dImport, StopDuringTheWalkLeavesTheJobAsItWas)
