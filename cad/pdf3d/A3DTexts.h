@@ -23,6 +23,9 @@ CString A3DFontStyleText(uint32_t style);
 CString A3DBoundingBoxMethodText(uint8_t method);
 CString A3DContextFlagsText(uint8_t flags);
 
+// "true" or "false".
+inline const char* A3DBoolText(bool flag) { return flag ? "true" : "false"; }
+
 // Error texts: "message (status text), source:line" for a failed toolkit call, "message, source:line"
 // for a failed check of the program's own.
 CString A3DCallError(const char* message, int32_t status, int line, const char* source = "APEXWrapper");

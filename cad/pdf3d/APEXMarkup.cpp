@@ -10,7 +10,6 @@
 
 namespace {
 
-const char* TrueFalse(bool flag) { return flag ? "true" : "false"; }
 
 constexpr uint32_t kMatrixBit = 1u << 27;
 constexpr uint32_t kExtraDataBit = 1u << 26;
@@ -81,7 +80,7 @@ int APEXWrapper::ReadMarkupTessellation(const A3DEntity* tessellation, const A3D
         return 0;
     }
     APEXEntityDataHolder baseHolder(A3DApi.A3DTessBaseGet, &base);
-    m_textLog.Info("%sIsCalculated: %s", P.GetString(), TrueFalse(base.m_bIsCalculated));
+    m_textLog.Info("%sIsCalculated: %s", P.GetString(), A3DBoolText(base.m_bIsCalculated));
     m_textLog.Info("%s%u coords", P.GetString(), base.m_uiCoordSize);
     auto markup = A3DRecord<A3DTessMarkupData>();
     status = A3DApi.A3DTessMarkupGet(tessellation, &markup);

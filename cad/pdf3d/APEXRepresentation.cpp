@@ -18,7 +18,6 @@
 #include "surfacing/SurfContextWrapper.h"
 
 namespace {
-const char* TrueFalse(bool flag) { return flag ? "true" : "false"; }
 // Numbers the type nodes of representation items in the graph log, across imports.
 int representationItemCounter = 0;
 } // namespace
@@ -212,7 +211,7 @@ bool APEXWrapper::ImportAnnotationEntity(const A3DEntity* annotation, const A3DE
     m_textLog.Info("%smarkup type: %s", own.GetString(), A3DMarkupTypeText(markup.m_eType).GetString());
     m_textLog.Info("%smarkup subtype: %s", own.GetString(),
                    A3DMarkupSubTypeText(markup.m_eType, markup.m_eSubType).GetString());
-    m_textLog.Info("%smarkup has tessellation: %s", own.GetString(), TrueFalse(markup.m_pTessellation));
+    m_textLog.Info("%smarkup has tessellation: %s", own.GetString(), A3DBoolText(markup.m_pTessellation));
     if (!markup.m_pTessellation)
         return true;
     auto annotationItem = std::make_unique<AnnotationPRC>();
@@ -251,7 +250,7 @@ int APEXWrapper::ImportBrepModel(const A3DEntity* entity, const A3DEntity* paren
         return 0;
     }
     APEXEntityDataHolder modelHolder(A3DApi.A3DRiBrepModelGet, &model);
-    m_textLog.Info("%ssolid: %s", own.GetString(), TrueFalse(model.m_bSolid));
+    m_textLog.Info("%ssolid: %s", own.GetString(), A3DBoolText(model.m_bSolid));
     if (!model.m_pBrepData) {
         m_textLog.Info("%sBrep data is NULL", own.GetString());
         return 1;
@@ -411,7 +410,7 @@ int APEXWrapper::LogTess3D(const A3DEntity* tessellation, const A3DEntity*, doub
         return 0;
     }
     APEXEntityDataHolder baseHolder(A3DApi.A3DTessBaseGet, &base);
-    m_textLog.Info("%sIsCalculated: %s", own.GetString(), TrueFalse(base.m_bIsCalculated));
+    m_textLog.Info("%sIsCalculated: %s", own.GetString(), A3DBoolText(base.m_bIsCalculated));
     m_textLog.Info("%s%u coords", own.GetString(), base.m_uiCoordSize);
     auto data = A3DRecord<A3DTess3DData>();
     status = A3DApi.A3DTess3DGet(tessellation, &data);
@@ -420,11 +419,11 @@ int APEXWrapper::LogTess3D(const A3DEntity* tessellation, const A3DEntity*, doub
         return 0;
     }
     APEXEntityDataHolder holder(A3DApi.A3DTess3DGet, &data);
-    m_textLog.Info("%shas faces: %s", own.GetString(), TrueFalse(data.m_bHasFaces));
+    m_textLog.Info("%shas faces: %s", own.GetString(), A3DBoolText(data.m_bHasFaces));
     if (data.m_bHasFaces)
         m_textLog.Info("%s%u faces", own.GetString(), data.m_uiFaceTessSize);
     m_textLog.Info("%s%u normals", own.GetString(), data.m_uiNormalSize);
-    m_textLog.Info("%smust recalc normals: %s", own.GetString(), TrueFalse(data.m_bMustRecalculateNormals));
+    m_textLog.Info("%smust recalc normals: %s", own.GetString(), A3DBoolText(data.m_bMustRecalculateNormals));
     m_textLog.Info("%s%u wire indices", own.GetString(), data.m_uiWireIndexSize);
     m_textLog.Info("%s%u triangulated indices", own.GetString(), data.m_uiTriangulatedIndexSize);
     m_textLog.Info("%s%u texture coords", own.GetString(), data.m_uiTextureCoordSize);
@@ -443,7 +442,7 @@ int APEXWrapper::LogTess3DWire(const A3DEntity* tessellation, const A3DEntity*, 
         return 0;
     }
     APEXEntityDataHolder baseHolder(A3DApi.A3DTessBaseGet, &base);
-    m_textLog.Info("%sIsCalculated: %s", own.GetString(), TrueFalse(base.m_bIsCalculated));
+    m_textLog.Info("%sIsCalculated: %s", own.GetString(), A3DBoolText(base.m_bIsCalculated));
     m_textLog.Info("%s%u coords", own.GetString(), base.m_uiCoordSize);
     auto data = A3DRecord<A3DTess3DWireData>();
     status = A3DApi.A3DTess3DWireGet(tessellation, &data);
@@ -453,8 +452,8 @@ int APEXWrapper::LogTess3DWire(const A3DEntity* tessellation, const A3DEntity*, 
     }
     APEXEntityDataHolder holder(A3DApi.A3DTess3DWireGet, &data);
     m_textLog.Info("%s%u wires", own.GetString(), data.m_uiWireIndexSize);
-    m_textLog.Info("%sIsRGBA: %s", own.GetString(), TrueFalse(data.m_bIsRGBA));
-    m_textLog.Info("%sIsSegmentColor: %s", own.GetString(), TrueFalse(data.m_bIsSegmentColor));
+    m_textLog.Info("%sIsRGBA: %s", own.GetString(), A3DBoolText(data.m_bIsRGBA));
+    m_textLog.Info("%sIsSegmentColor: %s", own.GetString(), A3DBoolText(data.m_bIsSegmentColor));
     m_textLog.Info("%s%u RGBA Vertices", own.GetString(), data.m_uiRGBAVerticesSize);
     return 1;
 }

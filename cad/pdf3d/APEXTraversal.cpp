@@ -9,7 +9,6 @@
 #include "olmarek/ui/ProcessWaitingMessages.h"
 
 namespace {
-const char* TrueFalse(bool flag) { return flag ? "true" : "false"; }
 constexpr int kMillimetres = 2;
 } // namespace
 
@@ -388,7 +387,7 @@ bool APEXWrapper::ImportModelFile(const A3DEntity* modelFile, CString& error)
     } else {
         APEXEntityDataHolder holder(A3DApi.A3DAsmModelFileGet, &data);
         GetCADToJobScale(data.m_dUnit, prefix);
-        m_textLog.Info("%sunits from native CAD file: %s", prefix.GetString(), TrueFalse(data.m_bUnitFromCAD));
+        m_textLog.Info("%sunits from native CAD file: %s", prefix.GetString(), A3DBoolText(data.m_bUnitFromCAD));
         CString name;
         int type = -1;
         A3DEntity* root = nullptr;
@@ -435,7 +434,7 @@ bool APEXWrapper::ImportProductOccurrence(const A3DEntity* occurrence, const A3D
     }
     APEXEntityDataHolder holder(A3DApi.A3DAsmProductOccurrenceGet, &data);
     const double scale = GetCADToJobScale(data.m_dUnit, own);
-    m_textLog.Info("%sunits from native CAD file: %s", own.GetString(), TrueFalse(data.m_bUnitFromCAD));
+    m_textLog.Info("%sunits from native CAD file: %s", own.GetString(), A3DBoolText(data.m_bUnitFromCAD));
     APEXEntityBase entity(*this);
     if (!entity.Initialize(occurrence, parent, scale, own, error))
         return false;

@@ -99,8 +99,6 @@ const char* MissingEntryPoint()
     return nullptr;
 }
 
-const char* TrueFalse(int flag) { return flag ? "true" : "false"; }
-
 // What the worker thread reads and writes; it lives on the calling thread's stack for the whole run.
 struct LoadBlock
 {
