@@ -273,7 +273,7 @@ bool APEXWrapper::Initialize(CString& error)
 // ---- one import run ----
 
 APEXWrapper::ImportHelper::ImportHelper(const CADImportSettings& settings)
-    : m_settings(settings), m_progress(std::make_unique<BKWProgress>(BKWLang.Get("Importing CAD...").GetString(), 0, 0))
+    : m_settings(settings), m_progress(std::make_unique<BKWProgress>(BKWLang.Get("Importing CAD...").GetString(), 1, 0))
 {
 }
 
