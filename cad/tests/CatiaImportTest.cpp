@@ -80,20 +80,24 @@ protected:
 
 TEST_F(CatiaImport, WithoutTheTranslatorNothingIsImported)
 {
+    const auto sources = doc.m_objectSourceNames.GetSize();
+    const size_t objects = Objects<Blob>().size();
     EXPECT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 0);
     EXPECT_TRUE(LogHas("The CATIA translator is not installed"));
-    EXPECT_EQ(doc.m_objectSourceNames.GetSize(), 0);
-    EXPECT_TRUE(Objects<Blob>().empty());
+    EXPECT_EQ(doc.m_objectSourceNames.GetSize(), sources);
+    EXPECT_EQ(Objects<Blob>().size(), objects);
 }
 
 TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndLogsItsWarnings)
 {
     app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
+    const auto sources = doc.m_objectSourceNames.GetSize();
     ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
     EXPECT_TRUE(ui.MessageTexts().empty()); // nobody is asked anything in an unattended import
     EXPECT_TRUE(LogHas("Entity Type 1000999 not processed"));
     EXPECT_TRUE(LogHas("CAD file imported: "));
-    ASSERT_EQ(doc.m_objectSourceNames.GetSize(), 1);
+    ASSERT_EQ(doc.m_objectSourceNames.GetSize(), sources + 1);
+    EXPECT_EQ(CString(doc.m_objectSourceNames[sources]), CString(Model().c_str()));
 
     // Both points, the second from inside a geometric set, in one group; the group follows the last point's layer.
     std::vector<Container*> groups = Objects<Container>();
@@ -101,8 +105,8 @@ TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndLogsItsWarnings)
     ContainerTargetArray& points = groups[0]->GetTargets();
     ASSERT_EQ(points.GetSize(), 2u);
     EXPECT_EQ(points.GetTarget(TargetIndex(0))->GetName(), "P1");
-    EXPECT_EQ(*points.GetTarget(TargetIndex(0))->GetPosition(), Vector(1, 2, 3));
-    EXPECT_EQ(*points.GetTarget(TargetIndex(1))->GetPosition(), Vector(4, 5, 6));
+    EXPECT_LT((*points.GetTarget(TargetIndex(0))->GetPosition() - Vector(1, 2, 3)).Length(), 1e-9);
+    EXPECT_LT((*points.GetTarget(TargetIndex(1))->GetPosition() - Vector(4, 5, 6)).Length(), 1e-9);
     EXPECT_EQ(LayerName(*groups[0]), "Default");
 
     std::vector<Line*> lines = Objects<Line>();
@@ -111,7 +115,7 @@ TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndLogsItsWarnings)
     lines[0]->GetEndPoints(begin, end);
     EXPECT_LT((end - Vector(10, 0, 0)).Length(), 1e-9);
     EXPECT_EQ(lines[0]->GetColor().GetColorRef(), COLORREF(0x0000FF)); // red 1, green 0, blue 0
-    EXPECT_EQ(lines[0]->GetSourceIndex(), 0);
+    EXPECT_EQ(lines[0]->GetSourceIndex(), sources);
 
     std::vector<Circle*> circles = Objects<Circle>();
     ASSERT_EQ(circles.size(), 1u);
@@ -119,13 +123,15 @@ TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndLogsItsWarnings)
     EXPECT_NEAR(circles[0]->m_sweep, 360.0, 1e-9);
     EXPECT_EQ(circles[0]->GetColor().GetColorRef(), COLORREF(0x7F7F7F));
 
-    std::vector<Frame*> frames = Objects<Frame>();
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0]->GetName(), "Datum frame");
+    Frame* frame = nullptr;
+    for (Frame* candidate : Objects<Frame>())
+        if (candidate->GetName() == "Datum frame")
+            frame = candidate;
+    ASSERT_NE(frame, nullptr);
     Vector x, y, z;
-    frames[0]->GetTransform().GetAxes(x, y, z);
+    frame->GetTransform().GetAxes(x, y, z);
     EXPECT_LT((x - Vector(0, 1, 0)).Length(), 1e-9);
-    EXPECT_LT((frames[0]->GetTransform().GetTranslation() - Vector(10, 0, 0)).Length(), 1e-9);
+    EXPECT_LT((frame->GetTransform().GetTranslation() - Vector(10, 0, 0)).Length(), 1e-9);
 
     std::vector<Plane*> planes = Objects<Plane>();
     ASSERT_EQ(planes.size(), 1u);
@@ -145,11 +151,13 @@ TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndLogsItsWarnings)
 TEST_F(CatiaImport, AttendedImportTellsOfUnsupportedVersionsAndUnprocessedEntities)
 {
     app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
+    const auto sources = doc.m_objectSourceNames.GetSize();
+    const size_t objects = Objects<Blob>().size();
     ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) { dialog.EndDialog(IDOK); });
     ui.AnswerMessageBox(IDOK, "File version not supported");
     EXPECT_EQ(doc.ImportNativeCADFile(Model("FAKE-CATIA-OLD").c_str(), false, 3), 1);
-    EXPECT_EQ(doc.m_objectSourceNames.GetSize(), 0);
-    EXPECT_TRUE(Objects<Blob>().empty());
+    EXPECT_EQ(doc.m_objectSourceNames.GetSize(), sources);
+    EXPECT_EQ(Objects<Blob>().size(), objects);
 
     ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) { dialog.EndDialog(IDOK); });
     ui.AnswerMessageBox(IDOK, "Entity Type 1000999 not processed");

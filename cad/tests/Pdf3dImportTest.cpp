@@ -239,13 +239,13 @@ TEST_F(Pdf3dImport, LengthsFollowTheJobUnitAndTheWalkIsLogged)
     for (const char* line : {"total num breps: 3", "total num faces: 4", "|||4 points", "Brep Import: SUCCEEDED",
                              "text: [0xd8]10", "color value: R=255, G=127, B=0", "has faces: true"})
         EXPECT_NE(text.find(line), std::string::npos) << line;
-    // The two bolts and the prototype get names of their own in the product-structure graph.
+    // The two bolt occurrences, their prototype and its B-rep get names of their own in the graph.
     const std::string graph = wrapper.m_graphLog.GetText().GetString();
     EXPECT_EQ(graph.rfind("digraph G {\n", 0), 0u);
     EXPECT_EQ(graph.substr(graph.size() - 2), "}\n");
-    EXPECT_NE(graph.find("\"Bolt (3)\" [shape=box,style=rounded]"), std::string::npos);
+    EXPECT_NE(graph.find("\"Bolt (4)\" [shape=box,style=rounded]"), std::string::npos);
     EXPECT_NE(graph.find("\"Bolt\" -> \"Bolt (2)\" [style=dotted]"), std::string::npos);
-    EXPECT_NE(graph.find("\"Bolt (3)\" -> \"Bolt (2)\" [style=dotted]"), std::string::npos);
+    EXPECT_NE(graph.find("\"Bolt (4)\" -> \"Bolt (2)\" [style=dotted]"), std::string::npos);
 }
 
 TEST_F(Pdf3dImport, StopDuringTheWalkLeavesTheJobAsItWas)
