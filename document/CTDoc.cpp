@@ -62,6 +62,10 @@ CTDoc::CTDoc()
     MapCommand(ID_INSTRUMENT_LOCATE_UNDO, [this] { UndoLastLocate(); });
     MapUpdate(ID_INSTRUMENT_LOCATE_UNDO, &CTDoc::OnUpdateUndoLastLocate);
     MapCommand(ID_FILE_AUTO_IMPORT, [this] { OnAutoImport(); });
+    MapCommand(ID_FILE_IMPORT_CAD_VIA_APEX, [this] { OnImportCADViaAPEX(); });
+    for (UINT id : {ID_FILE_IMPORT_CATIA_V4, ID_FILE_IMPORT_CATIA_V5, ID_FILE_IMPORT_CATIA_CGR, ID_FILE_IMPORT_UNIGRAPHICS,
+                    ID_FILE_IMPORT_PROENGINEER})
+        MapCommand(id, [this, id] { OnImportNativeCADFile(id); });
 }
 
 CTDoc::~CTDoc()

@@ -99,7 +99,7 @@ class Vector2D;
 class VXLayerManager;
 class WeatherMan;
 
-// The job's trimmed surfaces, to tell the ones an import adds.
+// The job's objects and annotations, to tell the ones an import adds.
 using ItemSnapshot = std::set<const void*>;
 
 class CTDoc : public CDocument {
@@ -877,11 +877,40 @@ public:
     void OnAutoImport();
     // ---- end of CAD imports ----
 
+    // ---- Imports through outside translators (cad/pdf3d, cad/catia) ----
+    // Imports the file through the 3D-PDF toolkit; 1 imported, 0 not (the reason shown).
+    int ImportCADViaAPEX(const CString& path);
+    // The "All CAD Formats - Adobe (Beta)" command.
+    void OnImportCADViaAPEX();
+    // Imports a native CAD model through the CATIA translator (format 2 CATIA V4, 3 CATIA V5,
+    // 5 Unigraphics, 16 Pro/ENGINEER, 23 CATIA CGR); silent: no options dialog, messages to the
+    // job log. 1 or 0.
+    int ImportNativeCADFile(const CString& path, bool silent, int format);
+    // The File > Import commands of the native CAD formats.
+    void OnImportNativeCADFile(UINT command);
+    // While one lives, an import works on the job and the views run no command on it.
+    class ImportRunScope
+    {
+    public:
+        explicit ImportRunScope(CTDoc& document) : m_document(document) { ++m_document.m_nImportsRunning; }
+        ~ImportRunScope() { --m_document.m_nImportsRunning; }
+        ImportRunScope(const ImportRunScope&) = delete;
+        ImportRunScope& operator=(const ImportRunScope&) = delete;
+
+    private:
+        CTDoc& m_document;
+    };
+    bool IsImportRunning() const { return m_nImportsRunning > 0; }
+    int m_nImportsRunning = 0;
+    // ---- end of imports through outside translators ----
+
     // ---- Trimmed-surface services (SurfaceJobParts.cpp) ----
     // The job's face-id counter, advanced by one under the document's lock.
     int NextFaceId();
-    // The job's trimmed surfaces, to tell the ones an import adds.
+    // The job's objects and annotations, to tell the ones an import adds.
     void SnapshotItems(ItemSnapshot& items);
+    // Takes the objects and annotations not in the snapshot out of the job again.
+    void RemoveItemsAddedSince(const ItemSnapshot& items);
     // Gives the faces of every trimmed surface not in the snapshot new job-unique ids.
     void RenumberNewFaceIds(const ItemSnapshot& items);
     // Removes the surfaces that could not be read from the job and tells the operator which.

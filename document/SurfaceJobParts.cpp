@@ -3,7 +3,9 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionAnnotations.h"
 #include "document/CollectionBlobs.h"
+#include "gdt/AnnotationRef.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
@@ -52,7 +54,36 @@ int CTDoc::NextFaceId()
 
 void CTDoc::SnapshotItems(ItemSnapshot& items)
 {
-    ForEachSurface(GetDatabase(), [&](TrimmedSurf& surface) { items.insert(&surface); });
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        const Collection& collection = *database.GetAt(c);
+        for (unsigned long b = 0; b < collection.GetBlobs().GetSize(); ++b)
+            items.insert(collection.GetBlobs().BKWObArray<Blob>::GetAt(b));
+        for (unsigned long a = 0; a < collection.GetAnnotations().GetSize(); ++a)
+            items.insert(collection.GetAnnotations().BKWObArray<Annotation>::GetAt(a));
+    }
+}
+
+void CTDoc::RemoveItemsAddedSince(const ItemSnapshot& items)
+{
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        const Collection& collection = *database.GetAt(c);
+        // Later items move down as earlier ones go, so remove from the back.
+        for (unsigned long a = collection.GetAnnotations().GetSize(); a-- > 0;) {
+            Annotation* annotation = collection.GetAnnotations().BKWObArray<Annotation>::GetAt(a);
+            if (!items.count(annotation)) {
+                AnnotationRef ref;
+                annotation->GetAnnotationRef(ref);
+                database.RemoveAnnotation(ref);
+            }
+        }
+        for (unsigned long b = collection.GetBlobs().GetSize(); b-- > 0;) {
+            Blob* object = collection.GetBlobs().BKWObArray<Blob>::GetAt(b);
+            if (!items.count(object))
+                database.RemoveBlob(object->GetRef());
+        }
+    }
 }
 
 void CTDoc::RenumberNewFaceIds(const ItemSnapshot& items)

@@ -291,6 +291,12 @@ inline constexpr UINT ID_FILE_IMPORT_EMBEDDED_FILE = 33178;
 inline constexpr UINT ID_FILE_REMOVE_PASSWORD = 33299;
 inline constexpr UINT ID_FILE_SET_PASSWORD = 33300;
 inline constexpr UINT ID_FILE_AUTO_IMPORT = 33567;
+inline constexpr UINT ID_FILE_IMPORT_CAD_VIA_APEX = 33785;
+inline constexpr UINT ID_FILE_IMPORT_CATIA_CGR = 33443;
+inline constexpr UINT ID_FILE_IMPORT_CATIA_V4 = 33444;
+inline constexpr UINT ID_FILE_IMPORT_CATIA_V5 = 33445;
+inline constexpr UINT ID_FILE_IMPORT_PROENGINEER = 33446;
+inline constexpr UINT ID_FILE_IMPORT_UNIGRAPHICS = 33447;
 
 // ---- Edit menu ----
 inline constexpr UINT ID_EDIT_ADD_USER_NOTE = 33040;

@@ -47,6 +47,9 @@ BOOL CTView::OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo)
 {
     if (code != CN_COMMAND || handlerInfo)
         return CView::OnCmdMsg(id, code, extra, handlerInfo);
+    // An import working on the job takes no other command until it has ended.
+    if (GetDocument() && GetDocument()->IsImportRunning())
+        return TRUE;
     UINT outer = m_currentCommand;
     m_currentCommand = id & 0xFFFF;
     BOOL handled = FALSE;

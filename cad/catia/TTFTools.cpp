@@ -1,0 +1,520 @@
+#include "cad/catia/TTFTools.h"
+
+#include "app/CTApp.h"
+#include "document/CADFlags.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CTDoc.h"
+#include "document/VXLayerManager.h"
+#include "kernel/IwBrepFromSurfaces.h"
+#include "objects/Circle.h"
+#include "objects/Container.h"
+#include "objects/Frame.h"
+#include "objects/Line.h"
+#include "objects/Plane.h"
+#include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/Transform.h"
+#include "olmarek/Vector.h"
+#include "platform/ui/CWinApp.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kMillimetres = 2;
+constexpr int kInches = 4;
+
+Vector ToVector(const double* xyz) { return Vector(xyz[0], xyz[1], xyz[2]); }
+
+COLORREF ColorOf(TfuEntity item)
+{
+    double red = 0.5, green = 0.5, blue = 0.5;
+    if (TfuApi.TfuGetColor(item, &red, &green, &blue) != 0)
+        red = green = blue = 0.5;
+    auto byte = [](double v) { return COLORREF(int(v * 255.0) & 0xFF); };
+    return byte(red) | (byte(green) << 8) | (byte(blue) << 16);
+}
+
+// The first face's surface of a body, or 0.
+TfuEntity FirstSurface(TfuEntity body)
+{
+    TfuEntity surface = 0;
+    auto bodyData = TfuRecord<TfuBodyData>();
+    if (TfuApi.TfuGetBodyData(body, &bodyData) != 0)
+        return 0;
+    auto region = TfuRecord<TfuRegionData>();
+    if (bodyData.regionCount > 0 && TfuApi.TfuGetRegionData(bodyData.regions[0], &region) == 0) {
+        auto shell = TfuRecord<TfuShellData>();
+        if (region.shellCount > 0 && TfuApi.TfuGetShellData(region.shells[0], &shell) == 0) {
+            auto face = TfuRecord<TfuFaceData>();
+            if (shell.faceCount > 0 && TfuApi.TfuGetFaceData(shell.faces[0], &face) == 0) {
+                surface = face.surface;
+                TfuApi.TfuFreeFaceData(&face);
+            }
+            TfuApi.TfuFreeShellData(&shell);
+        }
+        TfuApi.TfuFreeRegionData(&region);
+    }
+    TfuApi.TfuFreeBodyData(&bodyData);
+    return surface;
+}
+
+} // namespace
+
+TTFTools::TTFTools(CADFlags& importFlags, bool unattended) : flags(&importFlags), m_unattended(unattended) {}
+
+TTFTools::~TTFTools() = default;
+
+void TTFTools::Trace(const char* text) const
+{
+    if (std::getenv("VELTRANE_TRACE_TRANSLATOR"))
+        std::fputs(text, stdout);
+}
+
+void TTFTools::Warn(const CString& text)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (m_unattended && document)
+        document->AddLogEntry(text, 225);
+    else
+        AfxMessageBox(text, MB_OK);
+}
+
+int TTFTools::TraverseModelFile(TfuEntity modelFile)
+{
+    Trace("Beginning traverse of ModelFile\n");
+    auto data = TfuRecord<TfuModelFileData>();
+    if (TfuApi.TfuGetModelFileData(modelFile, &data) != 0)
+        return -1;
+    BKWProgress display(BKWLang.Get("Processing Catia Entities").GetString());
+    hasPartNumber = false;
+    for (uint32_t i = 0; i < data.productDefinitionCount; ++i) {
+        const TfuEntity definition = data.productDefinitions[i];
+        Trace("Getting Product Definition\n");
+        auto items = TfuRecord<TfuProductDefinitionItems>();
+        if (TfuApi.TfuGetProductDefinitionItems(definition, &items) == 0) {
+            auto attributes = TfuRecord<TfuModellerAttributes>();
+            if (TfuApi.TfuGetModellerAttributes(definition, &attributes) == 0) {
+                for (uint32_t a = 0; a < attributes.count; ++a) {
+                    const TfuModellerAttribute& attribute = attributes.attributes[a];
+                    if (attribute.valueKind == 4 && attribute.name && CString(attribute.name) == "PartNumber") {
+                        partNumber = attribute.value ? attribute.value : "";
+                        hasPartNumber = true;
+                    }
+                }
+                TfuApi.TfuFreeModellerAttributes(&attributes);
+            }
+            if (items.skip == 0)
+                TraverseProductDefinition(definition);
+            TfuApi.TfuFreeProductDefinitionItems(&items);
+            Trace("Freed Product Definition\n");
+        }
+        display.Update(long(i), long(data.productDefinitionCount));
+    }
+    TfuApi.TfuFreeModelFileData(&data);
+    Trace("Freed Model Data\n");
+    display.Kill();
+    return 0;
+}
+
+int TTFTools::TraverseProductDefinition(TfuEntity definition)
+{
+    Trace("Beginning traverse of Product Definition\n");
+    progress = std::make_unique<BKWProgress>(BKWLang.Get("Processing Entities").GetString());
+    auto unit = TfuRecord<TfuProductDefinitionData>();
+    if (TfuApi.TfuGetProductDefinitionData(definition, &unit) == 0) {
+        modelUnitFactor = unit.millimetresPerUnit;
+        CTDoc* document = GetCurrentDoc();
+        scale = modelUnitFactor * CTDoc::UnitConversionFactor(kMillimetres, kInches) *
+                (document ? document->InchesToUnitsFactor() : 1.0);
+        TfuApi.TfuFreeProductDefinitionData(&unit);
+    }
+    Trace("Getting Prodcut Definition Data\n");
+    auto items = TfuRecord<TfuProductDefinitionItems>();
+    if (TfuApi.TfuGetProductDefinitionItems(definition, &items) != 0) {
+        progress.reset();
+        return -1;
+    }
+    itemCount = int(items.count);
+    Trace("Getting Representation Items\n");
+    for (uint32_t i = 0; i < items.count; ++i) {
+        itemNumber = int(i) + 1;
+        if (progress) {
+            CString message;
+            message.Format("Item %d of %d \n", itemNumber, itemCount);
+            progress->SetMsg(message.GetString());
+            progress->Update(itemNumber, itemCount);
+        }
+        Trace("Before Traversing Representation Item\n");
+        TraverseItem(items.items[i]);
+        Trace("After Traversing Representation Item\n");
+    }
+    Trace("Before Freeing Prodcut Definition Data\n");
+    TfuApi.TfuFreeProductDefinitionItems(&items);
+    Trace("Freed Prodcut Definition Data\n");
+    progress.reset();
+    return 0;
+}
+
+void TTFTools::TraverseItem(TfuEntity item)
+{
+    if (TfuApi.TfuIsKindOf(item, KE_GEOMETRIC_SET))
+        TraverseGeometricSet(item);
+    else
+        TraverseRepItem(item);
+}
+
+int TTFTools::TraverseGeometricSet(TfuEntity set)
+{
+    Trace("Traversing Geometric Set\n");
+    auto data = TfuRecord<TfuGeometricSetData>();
+    if (TfuApi.TfuGetGeometricSetData(set, &data) != 0)
+        return -1;
+    for (uint32_t i = 0; i < data.counts[3]; ++i)
+        TraverseItem(data.lists[3][i]);
+    for (int list = 2; list >= 0; --list)
+        for (uint32_t i = 0; i < data.counts[list]; ++i)
+            TraverseRepItem(data.lists[list][i]);
+    TfuApi.TfuFreeGeometricSetData(&data);
+    Trace("After Traversing Geometric Set\n");
+    return 0;
+}
+
+void TTFTools::Finish(Blob& object, const CString& name, COLORREF color, int layer, bool shown, bool placeAtWorking)
+{
+    CTDoc* document = GetCurrentDoc();
+    object.SetName(name);
+    object.GetColor().SetColorRef(color);
+    object.SetSourceIndex(WORD(cadSourceIndex));
+    document->GetDatabase().GetActiveCollection()->GetBlobs().Add(&object);
+    if (placeAtWorking) {
+        Transform working;
+        document->FromWorkingTransform(Transform(), working);
+        object.SetTransform(working);
+    }
+    object.UpdateGeometry();
+    AssignLayer(layer, object);
+    object.SetVisible(shown, true);
+}
+
+int TTFTools::TraverseRepItem(TfuEntity item)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document || !document->GetDatabase().GetActiveCollection())
+        return -1;
+    const char* rawName = nullptr;
+    CString name = TfuApi.TfuGetName(item, &rawName) == 0 && rawName ? rawName : "";
+    if (name == "MechanicalTool.1" && hasPartNumber)
+        name = partNumber;
+    const COLORREF color = ColorOf(item);
+    bool shown = true;
+    int layer = -1;
+    auto entityData = TfuRecord<TfuEntityData>();
+    if (TfuApi.TfuGetEntityData(item, &entityData) == 0) {
+        shown = entityData.shown != 0;
+        layer = entityData.layer;
+    }
+
+    if (TfuApi.TfuIsKindOf(item, KE_POINT)) {
+        Trace("Traversing RepItem Doing Point\n");
+        if (!flags->m_bPoints)
+            return 0;
+        double xyz[3];
+        if (TfuApi.TfuGetPointData(item, xyz) != 0)
+            return -1;
+        Vector world;
+        document->FromWorking(ToVector(xyz) * scale, world);
+        CollectionBlobs& blobs = document->GetDatabase().GetActiveCollection()->GetBlobs();
+        auto* group = static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(flags->m_strGroupName, true)));
+        const TargetIndex added = group->AddTarget(world, group->GetTargets().MakeUniqueTargetName(name), 0.0);
+        AssignLayer(layer, *group);
+        group->GetTargets().GetTarget(added)->SetShown(shown);
+        return 0;
+    }
+    if (TfuApi.TfuIsKindOf(item, KE_CURVE)) {
+        Trace("Traversing RepItem Doing Curve\n");
+        TfuEntity geometry = 0;
+        int32_t kind = 0;
+        if (TfuApi.TfuGetCurveGeometry(item, &geometry) != 0 || TfuApi.TfuGetKind(geometry, &kind) != 0)
+            return -1;
+        if (kind == KG_LINE) {
+            if (!flags->m_bLines)
+                return 0;
+            auto data = TfuRecord<TfuLineData>();
+            if (TfuApi.TfuGetLineData(geometry, &data) != 0)
+                return -1;
+            Transform placement;
+            MakePlacement(data.placement, placement);
+            Vector x, y, z;
+            placement.GetAxes(x, y, z);
+            x.Normalize();
+            const Vector origin = placement.GetTranslation();
+            auto* line = new Line;
+            line->SetFromPoints(origin + x * (data.startParameter * 1000 * scale),
+                                origin + x * (data.endParameter * 1000 * scale));
+            Finish(*line, name, color, layer, shown, false);
+            return 0;
+        }
+        if (kind == KG_CIRCLE) {
+            Trace("Traversing RepItem Doing Circle\n");
+            if (!flags->m_bCircles)
+                return 0;
+            auto data = TfuRecord<TfuCircleData>();
+            if (TfuApi.TfuGetCircleData(geometry, &data) != 0)
+                return -1;
+            if (data.firstRadius != data.secondRadius)
+                return -1; // ellipses are not imported
+            Transform placement;
+            MakePlacement(data.placement, placement);
+            const double a0 = data.startParameter * data.angleFactor + data.angleOffset;
+            const double a1 = data.endParameter * data.angleFactor + data.angleOffset;
+            Vector x, y, z;
+            placement.GetAxes(x, y, z);
+            placement.SetAxes(x * std::cos(a0) + y * std::sin(a0), y * std::cos(a0) - x * std::sin(a0), z);
+            auto* circle = new Circle;
+            circle->m_radius = data.firstRadius * scale * data.radiusFactor;
+            circle->m_sweep = (a1 - a0) * 180.0 / M_PI;
+            circle->SetTransform(placement);
+            Finish(*circle, name, color, layer, shown, false);
+            return 0;
+        }
+        // Free-form curves wait for the B-spline curve object; a straight one becomes a line.
+        if (!flags->m_bCurves)
+            return 0;
+        auto parameters = TfuRecord<TfuCurveAsNurbsParameters>();
+        parameters.tolerance = 0.001 * scale;
+        auto nurbs = TfuRecord<TfuNurbsCurveData>();
+        if (TfuApi.TfuGetCurveAsNurbs(geometry, &parameters, &nurbs) != 0)
+            return -1;
+        const uint32_t count = nurbs.controlPointCount;
+        bool straight = count >= 2;
+        const Vector first = ToVector(nurbs.controlPoints), last = ToVector(nurbs.controlPoints + 3 * (count - 1));
+        Vector direction = last - first;
+        const double length = direction.Length();
+        straight = straight && length > 0;
+        if (straight) {
+            direction /= length;
+            const double tolerance = 1e-6 * document->InchesToUnitsFactor();
+            for (uint32_t i = 1; straight && i + 1 < count; ++i) {
+                const Vector offset = ToVector(nurbs.controlPoints + 3 * i) - first;
+                straight = (offset - direction * offset.Dot(direction)).Length() * scale <= tolerance;
+            }
+        }
+        TfuApi.TfuFreeNurbsCurveData(&nurbs);
+        if (!straight)
+            return 0;
+        Vector start, end;
+        document->FromWorking(first * scale, start);
+        document->FromWorking(last * scale, end);
+        auto* line = new Line;
+        line->SetFromPoints(start, end);
+        Finish(*line, name, color, layer, shown, false);
+        return 0;
+    }
+    if (TfuApi.TfuIsKindOf(item, KE_COORDINATE_SYSTEM)) {
+        Trace("Traversing RepItem Doing Frame\n");
+        if (!flags->m_bFrames)
+            return 0;
+        auto data = TfuRecord<TfuCoordinateSystemData>();
+        if (TfuApi.TfuGetCoordinateSystemData(item, &data) != 0)
+            return -1;
+        if (std::fabs(data.scale - 1.0) > 1000000.0)
+            return -1;
+        const Vector x = ToVector(data.xAxis), y = ToVector(data.yAxis);
+        Vector z = x.Cross(y);
+        if (data.leftHanded)
+            z = -z;
+        Transform local, world;
+        local.SetAxes(x, y, z);
+        local.SetTranslation(ToVector(data.origin) * scale);
+        document->FromWorkingTransform(local, world);
+        BlobRef added;
+        document->AddNamedFrame(added, world, name);
+        auto* frame = dynamic_cast<Frame*>(document->GetDatabase().GetBlob(added));
+        if (!frame)
+            return -1;
+        if (data.leftHanded) {
+            frame->SetLeftHanded(true);
+            frame->UpdateGeometry();
+        }
+        frame->SetSourceIndex(WORD(cadSourceIndex));
+        AssignLayer(layer, *frame);
+        frame->SetVisible(shown, true);
+        return 0;
+    }
+    TfuEntity body = 0;
+    if (TfuApi.TfuIsKindOf(item, KE_PLANE)) {
+        Trace("Traversing RepItem Doing Plane\n");
+        if (!flags->m_bPlanes)
+            return 0;
+        if (TfuApi.TfuGetBody(item, &body) == 0) {
+            uint32_t status = 0;
+            if (TfuApi.TfuCheckBody(body, &status) != 0)
+                return -1;
+            if (Plane* plane = MakePlaneFromBody(body)) {
+                Finish(*plane, name, color, layer, shown, false);
+                return 0;
+            }
+        }
+    }
+    if (TfuApi.TfuGetBody(item, &body) == 0) {
+        Trace("Traversing RepItem Doing Brep\n");
+        if (!flags->m_bSurfaces)
+            return 0;
+        Trace("Treating Brep\n");
+        Trace("Begin Treat Brep\n");
+        std::unique_ptr<IwBrep> brep(TreatBrep(body, TfuApi.TfuIsKindOf(item, KE_UNTRIMMED_SURFACE) != 0));
+        if (!brep)
+            return -1;
+        Trace("End Treat Brep\n");
+        auto* surface = new TrimmedSurf;
+        surface->SetBrep(brep.release());
+        Finish(*surface, name, color, layer, shown, true);
+        Trace("Done Treating Brep\n");
+        return 0;
+    }
+    if (TfuApi.TfuIsKindOf(item, KE_FACETED_SOLID_BREP) || TfuApi.TfuIsKindOf(item, KE_FACETED_CSG_SOLID) ||
+        TfuApi.TfuIsKindOf(item, KE_FACETED_SURFACE)) {
+        // Faceted bodies wait for the polygonal surface object.
+        Trace("Traversing RepItem Doing PolySurf\n");
+        return 0;
+    }
+    int32_t kind = 0;
+    if (TfuApi.TfuGetKind(item, &kind) != 0)
+        return -1;
+    CString message;
+    message.Format(BKWLang.Get("Entity Type %d not processed").GetString(), kind);
+    Warn(message);
+    return -1;
+}
+
+void TTFTools::MakePlacement(const TfuPlacement& placement, Transform& transform) const
+{
+    CTDoc* document = GetCurrentDoc();
+    Vector origin, x, y;
+    document->FromWorking(ToVector(placement.origin) * scale, origin);
+    document->FromWorkingRot(ToVector(placement.xAxis), x);
+    document->FromWorkingRot(ToVector(placement.yAxis), y);
+    transform.SetIdentity();
+    transform.SetAxes(x, y, x.Cross(y));
+    transform.SetTranslation(origin);
+}
+
+void TTFTools::AssignLayer(int layerNumber, Blob& object)
+{
+    if (layerNumber < 0) {
+        object.GetLayerData().AddLayer(0, true);
+        return;
+    }
+    const int layer = GetCurrentDoc()->GetLayerManager().GetOrAddLayerByNumber(layerNumber);
+    object.GetLayerData().AddLayer(DWORD(layer), true);
+}
+
+IwBrep* TTFTools::TreatBrep(TfuEntity body, bool)
+{
+    auto bodyData = TfuRecord<TfuBodyData>();
+    if (TfuApi.TfuGetBodyData(body, &bodyData) != 0)
+        return nullptr;
+    std::vector<IwNurbsSurfaceData> surfaces;
+    bool ok = true;
+    for (uint32_t r = 0; ok && r < bodyData.regionCount; ++r) {
+        auto region = TfuRecord<TfuRegionData>();
+        ok = TfuApi.TfuGetRegionData(bodyData.regions[r], &region) == 0;
+        for (uint32_t s = 0; ok && s < region.shellCount; ++s) {
+            auto shell = TfuRecord<TfuShellData>();
+            ok = TfuApi.TfuGetShellData(region.shells[s], &shell) == 0;
+            for (uint32_t f = 0; ok && f < shell.faceCount; ++f) {
+                auto face = TfuRecord<TfuFaceData>();
+                auto nurbs = TfuRecord<TfuNurbsSurfaceData>();
+                ok = TfuApi.TfuGetFaceData(shell.faces[f], &face) == 0 &&
+                     TfuApi.TfuGetNurbsSurfaceData(face.surface, &nurbs) == 0;
+                if (ok) {
+                    IwNurbsSurfaceData surface;
+                    surface.uDegree = int(nurbs.uDegree);
+                    surface.vDegree = int(nurbs.vDegree);
+                    surface.uCount = int(nurbs.uCount);
+                    surface.vCount = int(nurbs.vCount);
+                    for (uint32_t i = 0; i < nurbs.uCount * nurbs.vCount; ++i) {
+                        const double* p = nurbs.controlPoints + 3 * i;
+                        surface.poles.emplace_back(p[0] * scale, p[1] * scale, p[2] * scale);
+                        if (nurbs.weights)
+                            surface.weights.push_back(nurbs.weights[i]);
+                    }
+                    surface.uKnots.assign(nurbs.uKnots, nurbs.uKnots + nurbs.uKnotCount);
+                    surface.vKnots.assign(nurbs.vKnots, nurbs.vKnots + nurbs.vKnotCount);
+                    surfaces.push_back(std::move(surface));
+                    TfuApi.TfuFreeNurbsSurfaceData(&nurbs);
+                    TfuApi.TfuFreeFaceData(&face);
+                }
+            }
+            TfuApi.TfuFreeShellData(&shell);
+        }
+        TfuApi.TfuFreeRegionData(&region);
+    }
+    TfuApi.TfuFreeBodyData(&bodyData);
+    auto brep = std::make_unique<IwBrep>();
+    if (!ok || surfaces.empty() || IwBrepFromNurbsSurfaces(surfaces, *brep) != IW_SUCCESS)
+        return nullptr;
+    return brep.release();
+}
+
+Plane* TTFTools::MakePlaneFromBody(TfuEntity body)
+{
+    const TfuEntity surface = FirstSurface(body);
+    auto data = TfuRecord<TfuPlaneData>();
+    if (!surface || TfuApi.TfuGetPlaneData(surface, &data) != 0)
+        return nullptr;
+    Transform placement;
+    MakePlacement(data.placement, placement);
+    auto* plane = new Plane;
+    plane->SetTransform(placement);
+    return plane;
+}
+
+// ---- progress bridge ----
+
+BKWProgress* TTFProgressBridge::attachedProgress = nullptr;
+int32_t TTFProgressBridge::phaseTotal = 0;
+int32_t TTFProgressBridge::translatorState = 0;
+
+TTFProgressBridge::TTFProgressBridge(BKWProgress* display)
+{
+    attachedProgress = display;
+    phaseTotal = 0;
+    translatorState = 0;
+}
+
+TTFProgressBridge::~TTFProgressBridge()
+{
+    attachedProgress = nullptr;
+    phaseTotal = 0;
+    translatorState = 0;
+}
+
+void TTFProgressCallbacks::OnState(int32_t state)
+{
+    TTFProgressBridge::translatorState = state;
+    if (state != 1 && TTFProgressBridge::attachedProgress)
+        TTFProgressBridge::attachedProgress->Update(
+            0, TTFProgressBridge::phaseTotal ? TTFProgressBridge::phaseTotal : 100);
+}
+
+void TTFProgressCallbacks::OnTotal(int32_t total)
+{
+    if (TTFProgressBridge::translatorState != 1 && TTFProgressBridge::attachedProgress)
+        TTFProgressBridge::phaseTotal = total;
+}
+
+void TTFProgressCallbacks::OnPosition(int32_t position)
+{
+    if (TTFProgressBridge::translatorState != 1 && TTFProgressBridge::attachedProgress)
+        TTFProgressBridge::attachedProgress->Update(position, TTFProgressBridge::phaseTotal);
+}
+
+void TTFProgressCallbacks::OnEnd() {}

@@ -1,0 +1,81 @@
+#pragma once
+// Turns a model file that the CATIA translator has loaded into objects of the current job: points of
+// a point group, lines, circles, coordinate frames, planes and trimmed surfaces.
+#include "cad/catia/TfuApi.h"
+#include "olmarek/Log.h"
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+
+#include <memory>
+
+class BKWProgress;
+class Blob;
+class CADFlags;
+class IwBrep;
+class Plane;
+class Transform;
+
+class TTFTools : public CObject
+{
+public:
+    // The import options outlive the tools. Unattended imports write their warnings to the job log.
+    explicit TTFTools(CADFlags& flags, bool unattended = false);
+    ~TTFTools() override;
+
+    void SetCADSourceIndex(int index) { cadSourceIndex = index; }
+    // 0, or -1 when the model file's data cannot be read.
+    int TraverseModelFile(TfuEntity modelFile);
+    int TraverseProductDefinition(TfuEntity definition);
+    void TraverseItem(TfuEntity item);
+    int TraverseGeometricSet(TfuEntity set);
+    // 0 when the item became an object or its kind is switched off; -1 when it failed.
+    int TraverseRepItem(TfuEntity item);
+    void MakePlacement(const TfuPlacement& placement, Transform& transform) const;
+    void AssignLayer(int layerNumber, Blob& object);
+    void Trace(const char* text) const;
+
+    // Bodies as kernel models (faces from the translator's NURBS surfaces); null when not convertible.
+    IwBrep* TreatBrep(TfuEntity body, bool untrimmed);
+    Plane* MakePlaneFromBody(TfuEntity body);
+
+    Log log;
+    double scale = 1.0;           // job length units per model unit
+    double modelUnitFactor = 1.0; // millimetres per model unit
+    std::unique_ptr<BKWProgress> progress;
+    int itemCount = 0;
+    int itemNumber = 0;
+    int cadSourceIndex = 0;
+    CADFlags* flags;
+    CString partNumber;
+    bool hasPartNumber = false;
+
+private:
+    // Shows a warning, or writes it to the job log when nobody is watching.
+    void Warn(const CString& text);
+    // Name, colour, source number, collection, display geometry, layer and shown flag.
+    void Finish(Blob& object, const CString& name, COLORREF color, int layer, bool shown, bool placeAtWorking);
+
+    bool m_unattended;
+};
+
+// Carries the translator's progress reports to one progress display for the lifetime of the object.
+class TTFProgressBridge
+{
+public:
+    explicit TTFProgressBridge(BKWProgress* display);
+    ~TTFProgressBridge();
+    TTFProgressBridge(const TTFProgressBridge&) = delete;
+    TTFProgressBridge& operator=(const TTFProgressBridge&) = delete;
+
+    static BKWProgress* attachedProgress;
+    static int32_t phaseTotal;
+    static int32_t translatorState;
+};
+
+// The four progress callbacks handed to the translator.
+namespace TTFProgressCallbacks {
+void OnState(int32_t state);
+void OnTotal(int32_t total);
+void OnPosition(int32_t position);
+void OnEnd();
+} // namespace TTFProgressCallbacks

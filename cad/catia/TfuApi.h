@@ -1,0 +1,148 @@
+#pragma once
+// The C interface of the CATIA translator library as this program calls it. Entities are opaque
+// 32-bit handles; a read operation fills a record that the caller has zeroed and whose first word
+// holds the record's size, and returns 0 on success; records holding the translator's lists are
+// handed back to their release operation.
+#include <cstdint>
+
+extern "C" {
+
+typedef uint32_t TfuEntity;
+
+inline constexpr int32_t KE_FACETED_SOLID_BREP = 1000029;
+inline constexpr int32_t KE_FACETED_SURFACE = 1000030;
+inline constexpr int32_t KE_POINT = 1000051;
+inline constexpr int32_t KE_CURVE = 1000052;
+inline constexpr int32_t KE_GEOMETRIC_SET = 1000054;
+inline constexpr int32_t KE_PLANE = 1000055;
+inline constexpr int32_t KE_UNTRIMMED_SURFACE = 1000057;
+inline constexpr int32_t KE_COORDINATE_SYSTEM = 1000062;
+inline constexpr int32_t KE_FACETED_CSG_SOLID = 1000139;
+inline constexpr int32_t KG_CIRCLE = 14304;
+inline constexpr int32_t KG_LINE = 14305;
+inline constexpr int32_t KG_NURBS_SURFACE = 15002;
+
+struct TfuModelFileData { uint16_t size; uint32_t productDefinitionCount; const TfuEntity* productDefinitions; };
+struct TfuModellerAttribute { const char* name; int32_t valueKind; const char* value; }; // kind 4: text
+struct TfuModellerAttributes { uint16_t size; uint32_t count; const TfuModellerAttribute* attributes; };
+struct TfuProductDefinitionItems { uint16_t size; uint32_t count; const TfuEntity* items; uint32_t skip; };
+struct TfuProductDefinitionData { uint16_t size; double millimetresPerUnit; };
+// Four member lists: [3] is walked first, as items; then [2], [1] and [0], as representation items.
+struct TfuGeometricSetData { uint16_t size; uint32_t counts[4]; const TfuEntity* lists[4]; };
+struct TfuEntityData { uint16_t size; uint8_t shown; uint16_t layer; uint32_t id; };
+struct TfuPlacement { double origin[3]; double xAxis[3]; double yAxis[3]; };
+struct TfuLineData { uint16_t size; double startParameter; double endParameter; TfuPlacement placement; };
+struct TfuCircleData {
+    uint16_t size;
+    double startParameter, endParameter;
+    double angleFactor, angleOffset; // angle = parameter * factor + offset, in radians
+    TfuPlacement placement;
+    double radiusFactor;
+    double firstRadius, secondRadius;
+};
+struct TfuCoordinateSystemData {
+    uint16_t size;
+    double origin[3];
+    double xAxis[3];
+    double yAxis[3];
+    uint8_t leftHanded;
+    double scale;
+};
+struct TfuCurveAsNurbsParameters { uint16_t size; uint8_t flag; double tolerance; };
+struct TfuNurbsCurveData {
+    uint16_t size;
+    double firstParameter, lastParameter;
+    uint32_t controlPointCount;
+    uint32_t degree;
+    const double* controlPoints; // x, y, z each
+    const double* knots;
+    const double* weights; // null for a polynomial curve
+};
+struct TfuBodyData { uint16_t size; uint32_t regionCount; const TfuEntity* regions; double precision; double scale; };
+struct TfuRegionData { uint16_t size; uint32_t shellCount; const TfuEntity* shells; };
+struct TfuShellData { uint16_t size; uint32_t faceCount; const TfuEntity* faces; uint8_t closed; };
+struct TfuFaceData { uint16_t size; TfuEntity surface; int8_t orientation; };
+struct TfuNurbsSurfaceData {
+    uint16_t size;
+    uint32_t uDegree, vDegree;
+    uint32_t uCount, vCount;     // control points, u-major
+    const double* controlPoints; // x, y, z each
+    const double* weights;       // null for a polynomial surface
+    uint32_t uKnotCount, vKnotCount;
+    const double* uKnots;
+    const double* vKnots;
+};
+struct TfuPlaneData { uint16_t size; TfuPlacement placement; };
+
+typedef void (*TfuReportCallback)(int32_t value);
+typedef void (*TfuEndCallback)();
+
+} // extern "C"
+
+// Every translator operation the program calls: X(name, result, arguments).
+#define TFU_ENTRY_POINTS(X)                                                                                         \
+    X(TfuInitialize, int32_t, (uint32_t value))                                                                     \
+    X(TfuSetProgressCallbacks, int32_t,                                                                             \
+      (TfuReportCallback state, TfuReportCallback total, TfuReportCallback position, TfuEndCallback end))           \
+    X(TfuBegin, int32_t, ())                                                                                        \
+    X(TfuSetOptions, int32_t, (const uint8_t* options))                                                             \
+    X(TfuCheckFile, int32_t, (const char* path, int32_t format, int32_t* kind))                                     \
+    X(TfuLoadModel, int32_t, (const char* path, int32_t reserved, int32_t format, TfuEntity* model))                \
+    X(TfuFreeModel, int32_t, (TfuEntity model))                                                                     \
+    X(TfuEndBegin, int32_t, ())                                                                                     \
+    X(TfuEnd, int32_t, ())                                                                                          \
+    X(TfuIsKindOf, int32_t, (TfuEntity entity, int32_t kind))                                                       \
+    X(TfuGetKind, int32_t, (TfuEntity entity, int32_t * kind))                                                      \
+    X(TfuGetName, int32_t, (TfuEntity entity, const char** name))                                                   \
+    X(TfuGetColor, int32_t, (TfuEntity entity, double* red, double* green, double* blue))                           \
+    X(TfuGetEntityData, int32_t, (TfuEntity entity, TfuEntityData * data))                                          \
+    X(TfuGetModelFileData, int32_t, (TfuEntity model, TfuModelFileData * data))                                     \
+    X(TfuFreeModelFileData, int32_t, (TfuModelFileData * data))                                                     \
+    X(TfuGetModellerAttributes, int32_t, (TfuEntity entity, TfuModellerAttributes * data))                          \
+    X(TfuFreeModellerAttributes, int32_t, (TfuModellerAttributes * data))                                           \
+    X(TfuGetProductDefinitionItems, int32_t, (TfuEntity definition, TfuProductDefinitionItems * data))              \
+    X(TfuFreeProductDefinitionItems, int32_t, (TfuProductDefinitionItems * data))                                   \
+    X(TfuGetProductDefinitionData, int32_t, (TfuEntity definition, TfuProductDefinitionData * data))                \
+    X(TfuFreeProductDefinitionData, int32_t, (TfuProductDefinitionData * data))                                     \
+    X(TfuGetGeometricSetData, int32_t, (TfuEntity set, TfuGeometricSetData * data))                                 \
+    X(TfuFreeGeometricSetData, int32_t, (TfuGeometricSetData * data))                                               \
+    X(TfuGetPointData, int32_t, (TfuEntity point, double* xyz))                                                     \
+    X(TfuGetCurveGeometry, int32_t, (TfuEntity curve, TfuEntity * geometry))                                        \
+    X(TfuGetLineData, int32_t, (TfuEntity line, TfuLineData * data))                                                \
+    X(TfuGetCircleData, int32_t, (TfuEntity circle, TfuCircleData * data))                                          \
+    X(TfuGetCurveAsNurbs, int32_t,                                                                                  \
+      (TfuEntity curve, const TfuCurveAsNurbsParameters* parameters, TfuNurbsCurveData* data))                      \
+    X(TfuFreeNurbsCurveData, int32_t, (TfuNurbsCurveData * data))                                                   \
+    X(TfuGetCoordinateSystemData, int32_t, (TfuEntity system, TfuCoordinateSystemData * data))                      \
+    X(TfuGetBody, int32_t, (TfuEntity entity, TfuEntity * body))                                                    \
+    X(TfuCheckBody, int32_t, (TfuEntity body, uint32_t * status))                                                   \
+    X(TfuGetBodyData, int32_t, (TfuEntity body, TfuBodyData * data))                                                \
+    X(TfuFreeBodyData, int32_t, (TfuBodyData * data))                                                               \
+    X(TfuGetRegionData, int32_t, (TfuEntity region, TfuRegionData * data))                                          \
+    X(TfuFreeRegionData, int32_t, (TfuRegionData * data))                                                           \
+    X(TfuGetShellData, int32_t, (TfuEntity shell, TfuShellData * data))                                             \
+    X(TfuFreeShellData, int32_t, (TfuShellData * data))                                                             \
+    X(TfuGetFaceData, int32_t, (TfuEntity face, TfuFaceData * data))                                                \
+    X(TfuFreeFaceData, int32_t, (TfuFaceData * data))                                                               \
+    X(TfuGetNurbsSurfaceData, int32_t, (TfuEntity surface, TfuNurbsSurfaceData * data))                             \
+    X(TfuFreeNurbsSurfaceData, int32_t, (TfuNurbsSurfaceData * data))                                               \
+    X(TfuGetPlaneData, int32_t, (TfuEntity surface, TfuPlaneData * data))
+
+struct TfuEntryPoints
+{
+#define TFU_POINTER(name, result, args) result(*name) args = nullptr;
+    TFU_ENTRY_POINTS(TFU_POINTER)
+#undef TFU_POINTER
+};
+
+// The process-wide table, filled when the translator is loaded.
+extern TfuEntryPoints TfuApi;
+
+// A record zero-filled with its size set, as every read operation expects it.
+template <class Record>
+Record TfuRecord()
+{
+    Record record{};
+    record.size = uint16_t(sizeof(Record));
+    return record;
+}

@@ -1,0 +1,196 @@
+#include "cad/DCADImportOptions.h"
+#include "cad/catia/TTFTools.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/LayerItem.h"
+#include "document/VXLayerManager.h"
+#include "kernel/IwBrep.h"
+#include "objects/Circle.h"
+#include "objects/Container.h"
+#include "objects/Frame.h"
+#include "objects/Line.h"
+#include "objects/Plane.h"
+#include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/BKWProgress.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/WinMessages.h"
+#include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* kTranslatorFolder = VELTRANE_TRANSLATORS_DIR;
+
+class CatiaImport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app.SetRegistryKey("Brackwater");
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_nUnits = 2; // millimetres, as the model
+        SetCurrentDoc(&doc);
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+
+    std::string Model(const char* firstLine = "FAKE-CATIA")
+    {
+        const std::string path = folder / "part.CATPart";
+        ScratchFolder::Write(path, std::string(firstLine) + "\n");
+        return path;
+    }
+    template <class T> std::vector<T*> Objects()
+    {
+        std::vector<T*> found;
+        CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+            if (auto* object = dynamic_cast<T*>(blobs.BKWObArray<Blob>::GetAt(b)))
+                found.push_back(object);
+        return found;
+    }
+    CString LayerName(Blob& object)
+    {
+        const CDWordArray& ids = object.GetLayerData().GetLayerIds();
+        if (ids.GetSize() != 1)
+            return "(not on one layer)";
+        for (unsigned long i = 0; i < doc.GetLayerManager().m_layers.GetSize(); ++i)
+            if (DWORD(doc.GetLayerManager().m_layers[i].m_nId) == ids[0])
+                return doc.GetLayerManager().m_layers[i].m_strName;
+        return "(unknown layer)";
+    }
+    bool LogHas(const char* text)
+    {
+        for (int i = 0; i < doc.GetJobLog().GetCount(); ++i)
+            if (doc.GetJobLog().GetEntry(i).GetTitle().Find(text) != -1)
+                return true;
+        return false;
+    }
+
+    ScratchFolder folder{true};
+    CWinApp app{"Veltrane"};
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+};
+
+TEST_F(CatiaImport, WithoutTheTranslatorNothingIsImported)
+{
+    const auto sources = doc.m_objectSourceNames.GetSize();
+    const size_t objects = Objects<Blob>().size();
+    EXPECT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 0);
+    EXPECT_TRUE(LogHas("The CATIA translator is not installed"));
+    EXPECT_EQ(doc.m_objectSourceNames.GetSize(), sources);
+    EXPECT_EQ(Objects<Blob>().size(), objects);
+}
+
+TEST_F(CatiaImport, UnattendedImportMakesTheModelsObjectsAndLogsItsWarnings)
+{
+    app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
+    const auto sources = doc.m_objectSourceNames.GetSize();
+    ASSERT_EQ(doc.ImportNativeCADFile(Model().c_str(), true, 3), 1);
+    EXPECT_TRUE(ui.MessageTexts().empty()); // nobody is asked anything in an unattended import
+    EXPECT_TRUE(LogHas("Entity Type 1000999 not processed"));
+    EXPECT_TRUE(LogHas("CAD file imported: "));
+    ASSERT_EQ(doc.m_objectSourceNames.GetSize(), sources + 1);
+    EXPECT_EQ(CString(doc.m_objectSourceNames[sources]), CString(Model().c_str()));
+
+    // Both points, the second from inside a geometric set, in one group; the group follows the last point's layer.
+    std::vector<Container*> groups = Objects<Container>();
+    ASSERT_EQ(groups.size(), 1u);
+    ContainerTargetArray& points = groups[0]->GetTargets();
+    ASSERT_EQ(points.GetSize(), 2u);
+    EXPECT_EQ(points.GetTarget(TargetIndex(0))->GetName(), "P1");
+    EXPECT_LT((*points.GetTarget(TargetIndex(0))->GetPosition() - Vector(1, 2, 3)).Length(), 1e-9);
+    EXPECT_LT((*points.GetTarget(TargetIndex(1))->GetPosition() - Vector(4, 5, 6)).Length(), 1e-9);
+    EXPECT_EQ(LayerName(*groups[0]), "Default");
+
+    std::vector<Line*> lines = Objects<Line>();
+    ASSERT_EQ(lines.size(), 1u);
+    Vector begin, end;
+    lines[0]->GetEndPoints(begin, end);
+    EXPECT_LT((end - Vector(10, 0, 0)).Length(), 1e-9);
+    EXPECT_EQ(lines[0]->GetColor().GetColorRef(), COLORREF(0x0000FF)); // red 1, green 0, blue 0
+    EXPECT_EQ(lines[0]->GetSourceIndex(), sources);
+
+    std::vector<Circle*> circles = Objects<Circle>();
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_DOUBLE_EQ(circles[0]->m_radius, 5.0);
+    EXPECT_NEAR(circles[0]->m_sweep, 360.0, 1e-9);
+    EXPECT_EQ(circles[0]->GetColor().GetColorRef(), COLORREF(0x7F7F7F));
+
+    Frame* frame = nullptr;
+    for (Frame* candidate : Objects<Frame>())
+        if (candidate->GetName() == "Datum frame")
+            frame = candidate;
+    ASSERT_NE(frame, nullptr);
+    Vector x, y, z;
+    frame->GetTransform().GetAxes(x, y, z);
+    EXPECT_LT((x - Vector(0, 1, 0)).Length(), 1e-9);
+    EXPECT_LT((frame->GetTransform().GetTranslation() - Vector(10, 0, 0)).Length(), 1e-9);
+
+    std::vector<Plane*> planes = Objects<Plane>();
+    ASSERT_EQ(planes.size(), 1u);
+    EXPECT_NEAR(planes[0]->GetTransform().GetTranslation().z, 10.0, 1e-9);
+
+    // The body named "MechanicalTool.1" takes the model's part number; it comes in hidden on layer "0".
+    std::vector<TrimmedSurf*> surfaces = Objects<TrimmedSurf>();
+    ASSERT_EQ(surfaces.size(), 1u);
+    EXPECT_EQ(surfaces[0]->GetName(), "PN-77");
+    EXPECT_FALSE(surfaces[0]->IsVisible());
+    EXPECT_EQ(LayerName(*surfaces[0]), "0");
+    std::unique_ptr<IwBrep> world(surfaces[0]->CopyBrepToWorld());
+    EXPECT_NEAR(world->CalculateBoundingBox().max.x, 10.0, 1e-6);
+    EXPECT_NE(surfaces[0]->GetFaceIds().front(), 0u);
+}
+
+TEST_F(CatiaImport, AttendedImportTellsOfUnsupportedVersionsAndUnprocessedEntities)
+{
+    app.WriteProfileString("Translators", "CATIATranslatorFolder", kTranslatorFolder);
+    const auto sources = doc.m_objectSourceNames.GetSize();
+    const size_t objects = Objects<Blob>().size();
+    ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) { dialog.EndDialog(IDOK); });
+    ui.AnswerMessageBox(IDOK, "File version not supported");
+    EXPECT_EQ(doc.ImportNativeCADFile(Model("FAKE-CATIA-OLD").c_str(), false, 3), 1);
+    EXPECT_EQ(doc.m_objectSourceNames.GetSize(), sources);
+    EXPECT_EQ(Objects<Blob>().size(), objects);
+
+    ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) { dialog.EndDialog(IDOK); });
+    ui.AnswerMessageBox(IDOK, "Entity Type 1000999 not processed");
+    EXPECT_EQ(doc.ImportNativeCADFile(Model().c_str(), false, 3), 1);
+    EXPECT_EQ(ui.PendingAnswers(), 0);
+}
+
+TEST(CatiaProgressBridge, ReportsMoveOnlyTheAttachedDisplay)
+{
+    BKWProgress display("Loading Objects");
+    {
+        TTFProgressBridge bridge(&display);
+        TTFProgressCallbacks::OnState(2);
+        EXPECT_EQ(display.GetTotal(), 100);
+        TTFProgressCallbacks::OnPosition(5);
+        EXPECT_EQ(display.GetPosition(), 5);
+        TTFProgressCallbacks::OnTotal(40);
+        TTFProgressCallbacks::OnPosition(6);
+        EXPECT_EQ(display.GetTotal(), 40);
+        // While the translator reports state 1, totals and positions are dropped.
+        TTFProgressCallbacks::OnState(1);
+        TTFProgressCallbacks::OnTotal(90);
+        TTFProgressCallbacks::OnPosition(7);
+        EXPECT_EQ(display.GetPosition(), 6);
+        TTFProgressCallbacks::OnState(3);
+        EXPECT_EQ(display.GetPosition(), 0);
+        EXPECT_EQ(display.GetTotal(), 40);
+    }
+    // Detached: reports reach no display.
+    TTFProgressCallbacks::OnState(2);
+    TTFProgressCallbacks::OnPosition(9);
+    EXPECT_EQ(display.GetPosition(), 0);
+    EXPECT_EQ(TTFProgressBridge::translatorState, 2);
+}
+
+} // namespace
