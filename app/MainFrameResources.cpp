@@ -81,6 +81,7 @@ const platform::MenuRegistration mainMenu(
                                                            MenuItem(ID_FILE_REMOVE_PASSWORD, "Remove Password")}),
                          MenuSeparator(), MenuItem(ID_FILE_AUTO_IMPORT, "Auto Import"),
                          MenuPopup("Import", {MenuItem(ID_FILE_IMPORT_EMBEDDED_FILE, "File as Embedded File")}),
+                         MenuPopup("Export", {MenuItem(ID_FILE_EXPORT_POINT_CLOUDS, "Point Clouds")}),
                          MenuSeparator(), MenuItem(ID_FILE_RESTORE_DEFAULT_SETTINGS, "Restore Default Settings"),
                          MenuItem(ID_FILE_LANGUAGE_SETTINGS, "Language Translation Settings"), MenuSeparator(),
                          MenuItem(ID_FILE_MRU_FILE1, "Recent File"), MenuSeparator(),
