@@ -15,6 +15,7 @@
 #include "platform/core/CMemFile.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudDisplayProps.h"
+#include "surfacing/CloudKdTree.h"
 #include "surfacing/CloudSpatialQuery.h"
 #include "surfacing/CloudThinner.h"
 #include "view/CTView.h"
@@ -107,12 +108,9 @@ BENCHMARK(BM_CloudThinIntoBoxIndex)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 void BM_CloudKdTreeBuild(benchmark::State& state)
 {
-    Cloud& cloud = *Job().cloud;
-    Vector found;
     for (auto _ : state) {
-        cloud.SetTargetingOffsets(0, 0);
-        cloud.TransformPoints(Transform(), 1.0, Vector()); // drops the tree
-        cloud.FindClosestPoint(Vector(), found);
+        CloudKdTree tree(*Job().cloud);
+        benchmark::DoNotOptimize(&tree);
     }
 }
 BENCHMARK(BM_CloudKdTreeBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

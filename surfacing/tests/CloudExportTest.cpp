@@ -7,6 +7,7 @@
 #include "document/BlobRef.h"
 #include "document/CollectionBlobs.h"
 #include "objects/Frame.h"
+#include "olmarek/StopNow.h"
 #include "olmarek/Transform.h"
 #include "document/selection/SelectionWrapper.h"
 #include "platform/ui/CWinApp.h"
@@ -99,6 +100,22 @@ TEST_F(CloudText, AnEmptyCloudWritesTheHeaderOnly)
     const auto lines = Lines(Write(Transform(), 0, false));
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[3], "// Total Number of Points: 0");
+}
+
+TEST_F(CloudText, AStopEndsTheFileAfterAWholeBlock)
+{
+    for (int i = 0; i < 4500; ++i)
+        cloud->AddPoint(float(i), 0.0f, 0.0f, 1);
+    host.StopProgressAfter(2);
+    const std::string path = folder / "stopped.txt";
+    FILE* file = std::fopen(path.c_str(), "w");
+    cloud->WriteAscii(file, Transform(), 0, true, false);
+    std::fclose(file);
+    const auto lines = Lines(ScratchFolder::Read(path));
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_LT(lines.size(), 4506u);
+    EXPECT_EQ((lines.size() - 6) % 2000, 0u);
+    StopNow = 0;
 }
 
 TEST_F(CloudText, NumbersKeepTheirPointUnderADecimalCommaLocale)
