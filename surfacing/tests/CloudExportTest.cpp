@@ -9,6 +9,7 @@
 #include "objects/Frame.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/Transform.h"
+#include "olmarek/ui/UiProgressSink.h"
 #include "document/selection/SelectionWrapper.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -106,16 +107,16 @@ TEST_F(CloudText, AStopEndsTheFileAfterAWholeBlock)
 {
     for (int i = 0; i < 4500; ++i)
         cloud->AddPoint(float(i), 0.0f, 0.0f, 1);
-    host.StopProgressAfter(2);
+    UiProgressSink sink;
+    ProgressSink::Install(&sink);
+    host.StopProgressAfter(3); // two ticks for opening the display, one for the first block
     const std::string path = folder / "stopped.txt";
     FILE* file = std::fopen(path.c_str(), "w");
     cloud->WriteAscii(file, Transform(), 0, true, false);
     std::fclose(file);
-    const auto lines = Lines(ScratchFolder::Read(path));
-    ASSERT_GE(lines.size(), 6u);
-    EXPECT_LT(lines.size(), 4506u);
-    EXPECT_EQ((lines.size() - 6) % 2000, 0u);
+    ProgressSink::Install(nullptr);
     StopNow = 0;
+    EXPECT_EQ(Lines(ScratchFolder::Read(path)).size(), 2006u);
 }
 
 TEST_F(CloudText, NumbersKeepTheirPointUnderADecimalCommaLocale)
