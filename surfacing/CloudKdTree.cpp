@@ -5,22 +5,31 @@
 
 #include <nanoflann.hpp>
 
+#include <vector>
+
+// The tree reads a packed copy of the coordinates: building touches every point many times.
 struct CloudKdTree::Index {
     using Tree =
         nanoflann::KDTreeSingleIndexAdaptor<nanoflann::L2_Simple_Adaptor<double, Index>, Index, 3, unsigned>;
 
-    explicit Index(const Cloud& c) : cloud(c), count(std::size_t(c.GetPointCount())) {}
+    explicit Index(const Cloud& cloud) : count(std::size_t(cloud.GetPointCount()))
+    {
+        coordinates.reserve(3 * count);
+        for (int b = 0; b < cloud.GetBlockCount(); ++b) {
+            const CloudBlock& block = cloud.GetBlock(b);
+            for (int i = 0; i < block.GetCount(); ++i) {
+                const CloudPoint& p = block.GetAt(i);
+                coordinates.insert(coordinates.end(), {p.x, p.y, p.z});
+            }
+        }
+    }
 
     std::size_t kdtree_get_point_count() const { return count; }
-    double kdtree_get_pt(std::size_t i, std::size_t dim) const
-    {
-        const CloudPoint& p = cloud.GetPoint(i);
-        return dim == 0 ? p.x : dim == 1 ? p.y : p.z;
-    }
+    double kdtree_get_pt(std::size_t i, std::size_t dim) const { return coordinates[3 * i + dim]; }
     template <class Box> bool kdtree_get_bbox(Box&) const { return false; }
 
-    const Cloud& cloud;
     std::size_t count;
+    std::vector<float> coordinates;
     std::unique_ptr<Tree> tree;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // A k-d tree over every point of one cloud (nanoflann), for nearest-point queries without a scan.
-// It reads the cloud's records in place: the cloud must not change while the tree is used.
+// It holds a copy of the coordinates as they were when it was built; the cloud drops it on change.
 #include <cstddef>
 #include <memory>
 
