@@ -88,6 +88,7 @@ const platform::MenuRegistration mainMenu(
                                               MenuItem(ID_FILE_IMPORT_CAD_VIA_APEX, "All CAD Formats - Adobe (Beta)"),
                                               MenuItem(ID_FILE_IMPORT_UNIGRAPHICS, "Direct UG Process"),
                                               MenuItem(ID_FILE_IMPORT_PROENGINEER, "Direct ProE Process")}),
+                         MenuPopup("Export", {MenuItem(ID_FILE_EXPORT_POINT_CLOUDS, "Point Clouds")}),
                          MenuSeparator(), MenuItem(ID_FILE_RESTORE_DEFAULT_SETTINGS, "Restore Default Settings"),
                          MenuItem(ID_FILE_LANGUAGE_SETTINGS, "Language Translation Settings"), MenuSeparator(),
                          MenuItem(ID_FILE_MRU_FILE1, "Recent File"), MenuSeparator(),

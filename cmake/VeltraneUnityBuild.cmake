@@ -8,6 +8,7 @@ endif()
 # Files compiled on their own, relative to the top folder: their file-local names (anonymous
 # namespaces, static functions) clash with those of another file in their folder.
 set(veltrane_unity_excluded
+    bench/clouds_bench.cpp
     bench/gdtengine_bench.cpp
     document/CollectionArrayBroadcasts.cpp
     gdtengine/features/CylinderFeature.cpp

@@ -323,6 +323,14 @@ public:
 
     // ---- end of locating instruments ----
 
+    // ---- Exporting clouds to one text file (CTDocCloudExport.cpp) ----
+    // The picked clouds, after a save dialog and the question whether to number the points.
+    void ExportCloudsToTextFile();
+    // Writes each cloud in turn in working coordinates; separator 1 gives ", ", anything else a
+    // blank. False, with "Problem creating file for export" shown, when the file cannot be created.
+    bool ExportCloudsToTextFile(const CString& path, const BKWObArray<BlobRef>& clouds, int separator,
+                                bool showProgress, bool labels);
+
     // ---- Deleting objects and points (CTDocDelete.cpp) ----
     // The picked objects, after a Yes.
     void DeleteObjectsCommand();

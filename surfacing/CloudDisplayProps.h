@@ -17,6 +17,9 @@ public:
     // A stride of 0 is stored as 1.
     void SetStride(DWORD stride) { m_nStride = stride == 0 ? 1 : stride; }
 
+    // Runs "Point Cloud Display" on the two settings; OK stores them and answers true.
+    bool Edit();
+
     // Version byte 0 (ignored), point size, stride.
     void Serialize(CArchive& ar) override;
 

@@ -27,6 +27,8 @@ constexpr ModeCommand kModeCommands[] = {
     {ID_COLOR_OBJECTS, SelectionMode::EditSetObjectsToWorkingColor},
     // "Points to Points" of the best-fit transformation.
     {ID_KEY_CTRL_B, SelectionMode::AnalysisBestFitTransformationPointsToPoints},
+    // File > Export > "Point Clouds".
+    {ID_FILE_EXPORT_POINT_CLOUDS, SelectionMode::ExportCloudsToTextFile},
 };
 } // namespace
 

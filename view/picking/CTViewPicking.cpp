@@ -24,6 +24,7 @@
 #include "olmarek/BKWObArray.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/VectorArray.h"
+#include "surfacing/Cloud.h"
 #include "view/CTView.h"
 
 namespace
@@ -80,6 +81,10 @@ bool CTView::PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filte
                 if (d < best)
                     best = d, candidate = true;
             }
+        } else if (auto* cloud = DYNAMIC_DOWNCAST(Cloud, object)) {
+            double squared;
+            if (cloud->FindNearestOnScreen(*this, point.x, point.y, squared) && SafeSqrt(squared) < best)
+                best = SafeSqrt(squared), candidate = true;
         } else if (auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, object)) {
             // Every vector, visible or not, as the segment from its base to its drawn tip.
             const VectorContainerGVectorArray& list = vectors->GetVectors();

@@ -1,0 +1,167 @@
+// Point clouds of ten million points: reading the job-file record, thinning into a box index,
+// nearest-point queries against a scan of every point, and offscreen frames.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CMemFile.h"
+#include "surfacing/Cloud.h"
+#include "surfacing/CloudDisplayProps.h"
+#include "surfacing/CloudKdTree.h"
+#include "surfacing/CloudSpatialQuery.h"
+#include "surfacing/CloudThinner.h"
+#include "view/CTView.h"
+#include "view/render/OffscreenGLSurface.h"
+
+namespace
+{
+
+constexpr int kPoints = 10'000'000;
+
+// One job with a cloud of ten million points uniform in a 1000 x 1000 x 100 box, shown in an
+// 800 by 600 offscreen view.
+struct CloudJob {
+    CloudJob()
+    {
+        auto* collection = new Collection;
+        collection->SetName("A");
+        document.GetDatabase().AddCollection(collection);
+        cloud = new Cloud;
+        cloud->SetName("Scan");
+        collection->GetBlobs().Add(cloud);
+        std::mt19937 engine(1);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        for (int i = 0; i < kPoints; ++i)
+            cloud->AddPoint(1000.0f * unit(engine), 1000.0f * unit(engine), 100.0f * unit(engine), 1);
+        view.SetSurface(std::make_unique<render::OffscreenGLSurface>(CSize(800, 600)));
+        document.AddView(&view);
+        view.Create(nullptr, "3-D view", WS_POPUP, CRect(0, 0, 800, 600), nullptr, 0);
+        view.OnInitialUpdate();
+    }
+    ~CloudJob() { view.DestroyWindow(); }
+
+    CTDoc document;
+    CTView view;
+    Cloud* cloud = nullptr;
+};
+
+CloudJob& Job()
+{
+    static CloudJob job;
+    return job;
+}
+
+std::vector<Vector> Queries(int n)
+{
+    std::mt19937 engine(2);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<Vector> queries;
+    for (int i = 0; i < n; ++i)
+        queries.emplace_back(1000.0 * unit(engine), 1000.0 * unit(engine), 100.0 * unit(engine));
+    return queries;
+}
+
+void BM_CloudLoad(benchmark::State& state)
+{
+    CMemFile stored;
+    {
+        CArchive ar(&stored, CArchive::store);
+        Job().cloud->Serialize(ar);
+        ar.Close();
+    }
+    const std::vector<BYTE> bytes = stored.Detach();
+    for (auto _ : state) {
+        CMemFile file;
+        file.Attach(bytes);
+        CArchive ar(&file, CArchive::load);
+        Cloud read;
+        read.Serialize(ar);
+        benchmark::DoNotOptimize(read.GetPointCount());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_CloudLoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The default thinning (at most 20000 points) read into a box index, then one box query.
+void BM_CloudThinIntoBoxIndex(benchmark::State& state)
+{
+    const CloudThinner thinner;
+    for (auto _ : state) {
+        CloudSpatialQuery query(*Job().cloud, thinner);
+        query.Build();
+        std::unique_ptr<CloudSpatialQueryIterator> box(query.Query(Vector(100, 100, 10), Vector(300, 300, 60)));
+        int found = 0;
+        while (box && box->Next())
+            ++found;
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_CloudThinIntoBoxIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CloudKdTreeBuild(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CloudKdTree tree(*Job().cloud);
+        benchmark::DoNotOptimize(&tree);
+    }
+}
+BENCHMARK(BM_CloudKdTreeBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// Time per query through the tree, and how many times faster it is than a scan of every point.
+void BM_CloudClosestPoint(benchmark::State& state)
+{
+    Cloud& cloud = *Job().cloud;
+    const std::vector<Vector> queries = Queries(1000);
+    Vector found;
+    cloud.FindClosestPoint(queries[0], found); // builds the tree outside the timing
+
+    using Clock = std::chrono::steady_clock;
+    const int scans = 3;
+    const auto scanStart = Clock::now();
+    for (int q = 0; q < scans; ++q) {
+        double best = 1e300;
+        for (int i = 0; i < cloud.GetPointCount(); ++i) {
+            const CloudPoint& p = cloud.GetPoint(size_t(i));
+            const double dx = p.x - queries[size_t(q)].x, dy = p.y - queries[size_t(q)].y,
+                         dz = p.z - queries[size_t(q)].z;
+            best = std::min(best, dx * dx + dy * dy + dz * dz);
+        }
+        benchmark::DoNotOptimize(best);
+    }
+    const double scanSeconds = std::chrono::duration<double>(Clock::now() - scanStart).count() / scans;
+
+    size_t next = 0;
+    long long done = 0;
+    const auto treeStart = Clock::now();
+    for (auto _ : state) {
+        cloud.FindClosestPoint(queries[next], found);
+        next = (next + 1) % queries.size();
+        ++done;
+    }
+    const double treeSeconds = std::chrono::duration<double>(Clock::now() - treeStart).count() / double(done);
+    state.counters["scan_ms"] = scanSeconds * 1e3;
+    state.counters["speedup_vs_scan"] = scanSeconds / treeSeconds;
+}
+BENCHMARK(BM_CloudClosestPoint)->Unit(benchmark::kMicrosecond);
+
+// One frame at the draw stride given (8 is the job default).
+void BM_CloudRenderFrame(benchmark::State& state)
+{
+    CloudJob& job = Job();
+    job.document.m_pCloudDisplayProps->SetStride(DWORD(state.range(0)));
+    for (auto _ : state)
+        job.view.Render();
+    job.document.m_pCloudDisplayProps->SetStride(8);
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CloudRenderFrame)->Arg(8)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

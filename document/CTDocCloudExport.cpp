@@ -1,0 +1,62 @@
+// The job's clouds written one after another into one text file, from File > Export > Point Clouds.
+#include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StopNow.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CWinApp.h"
+#include "surfacing/Cloud.h"
+
+#include <cstdio>
+
+namespace
+{
+const bool g_cloudExportBodyRegistered = [] {
+    SelectionBodies::Register("CTDoc::ExportCloudsToTextFile",
+                              [](SelectionBodyCall& call) { call.doc.ExportCloudsToTextFile(); });
+    return true;
+}();
+} // namespace
+
+void CTDoc::ExportCloudsToTextFile()
+{
+    SelectionWrapper& selection = *m_pSelection;
+    BKWObArray<BlobRef> clouds;
+    for (int i = 0; i < selection.GetSelectedCount(); ++i)
+        if (const BlobRef* cloud = selection.GetSelectedBlobRef(i)) {
+            clouds.Add(*cloud);
+            m_pCollections->GetBlob(*cloud)->SetHighlighted(false);
+        }
+    selection.Clear();
+    UpdateTreeAndView();
+    if (clouds.GetSize() == 0)
+        return;
+    CFileDialog dialog(FALSE, "txt", "*.txt", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
+                       "Cloud File (*.txt)|*.txt|All Files (*.*)|*.*||");
+    if (dialog.DoModal() != IDOK)
+        return;
+    const bool labels = AfxMessageBox(BKWLang.Get("Include Cloud Point Labeling?"), MB_YESNO) == IDYES;
+    ExportCloudsToTextFile(dialog.GetPathName(), clouds, 0, true, labels);
+}
+
+bool CTDoc::ExportCloudsToTextFile(const CString& path, const BKWObArray<BlobRef>& clouds, int separator,
+                                   bool showProgress, bool labels)
+{
+    FILE* file = std::fopen(path.GetString(), "w");
+    if (!file) {
+        AfxMessageBox(BKWLang.Get("Problem creating file for export"), MB_OK);
+        return false;
+    }
+    StopNow = 0;
+    const Transform toWorking = m_workingTransform.GetInverse();
+    for (unsigned long i = 0; i < clouds.GetSize() && !StopNow; ++i)
+        if (auto* cloud = DYNAMIC_DOWNCAST(Cloud, m_pCollections->GetBlob(*clouds.GetAt(i))))
+            cloud->WriteAscii(file, toWorking, separator, showProgress, labels);
+    const bool written = std::fclose(file) == 0;
+    if (!written)
+        AfxMessageBox(BKWLang.Get("Problem creating file for export"), MB_OK);
+    return written;
+}

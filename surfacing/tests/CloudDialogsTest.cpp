@@ -1,0 +1,133 @@
+// The cloud dialogs: the property dialog of one cloud, the job's display options and the thinning
+// settings.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
+#include "surfacing/Cloud.h"
+#include "surfacing/CloudDisplayProps.h"
+#include "surfacing/CloudThinner.h"
+#include "surfacing/DCloudDisplayProp.h"
+#include "surfacing/DCloudThinnerProps.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using platform::UserActions;
+
+CString TextOf(CWnd& dialog, int id)
+{
+    CString text;
+    UserActions::Control(dialog, id).GetWindowText(text);
+    return text;
+}
+
+TEST(CloudDialogs, PropertiesShowTheCountsAndApplyNameOffsetsAndNotes)
+{
+    platform::ScriptedUiHost host;
+    CTDoc document;
+    ASSERT_TRUE(document.OnNewDocument());
+    document.m_pCloudDisplayProps->SetStride(3);
+    auto* cloud = new Cloud;
+    cloud->SetName("Scan");
+    for (int i = 0; i < 10000; ++i)
+        cloud->AddPoint(float(i), 0.0f, 0.0f, 1);
+    document.GetDatabase().GetActiveCollection()->GetBlobs().Add(cloud);
+
+    cloud->ShowProperties();
+    ASSERT_TRUE(cloud->GetPropertiesTracker().IsAlreadyPopped(false));
+    CWnd& dialog = *cloud->GetPropertiesTracker().GetDlg();
+    EXPECT_EQ(TextOf(dialog, IDC_CLOUD_INFO), CString("Cloud contains 10000 points.  3333 are visible."));
+    UserActions::Type(dialog, IDC_CLOUD_NAME, "Scan 2");
+    UserActions::Type(dialog, IDC_CLOUD_PLANAR_OFFSET, "0.5");
+    UserActions::Type(dialog, IDC_CLOUD_RADIAL_OFFSET, "0.25");
+    UserActions::Type(dialog, IDC_CLOUD_NOTES, "first\r\nsecond");
+    UserActions::Click(dialog, IDOK); // Apply keeps the dialog open
+    EXPECT_EQ(cloud->GetName(), CString("Scan 2"));
+    EXPECT_DOUBLE_EQ(cloud->GetPlanarOffset(), 0.5);
+    EXPECT_DOUBLE_EQ(cloud->GetRadialOffset(), 0.25);
+    ASSERT_EQ(cloud->GetNoteLines().GetSize(), 2);
+    EXPECT_EQ(cloud->GetNoteLines()[1], CString("second"));
+    EXPECT_TRUE(document.IsModified());
+
+    host.AnswerModal<DCloudDisplayProp>([](DCloudDisplayProp& display) {
+        UserActions::Type(display, IDC_CLOUD_DRAW_INCREMENT, "5");
+        UserActions::Type(display, IDC_CLOUD_POINT_PIXELS, "2");
+        UserActions::Click(display, IDOK);
+    });
+    UserActions::Click(dialog, IDC_CLOUD_DISPLAY_OPTIONS);
+    EXPECT_EQ(document.m_pCloudDisplayProps->GetStride(), 5u);
+    EXPECT_EQ(document.m_pCloudDisplayProps->GetPointSize(), 2u);
+    UserActions::Click(dialog, IDCANCEL);
+    EXPECT_FALSE(cloud->GetPropertiesTracker().IsAlreadyPopped(false));
+    host.VerifyAllAnswersUsed();
+}
+
+TEST(CloudDialogs, DisplayOptionsRefuseValuesOutOfRange)
+{
+    platform::ScriptedUiHost host;
+    CloudDisplayProps props;
+    host.AnswerModal<DCloudDisplayProp>([](DCloudDisplayProp& dialog) {
+        EXPECT_EQ(TextOf(dialog, IDC_CLOUD_DRAW_INCREMENT), CString("8"));
+        UserActions::Type(dialog, IDC_CLOUD_DRAW_INCREMENT, "0");
+        UserActions::Click(dialog, IDOK);
+        UserActions::Type(dialog, IDC_CLOUD_DRAW_INCREMENT, "2");
+        UserActions::Type(dialog, IDC_CLOUD_POINT_PIXELS, "1001");
+        UserActions::Click(dialog, IDOK);
+        UserActions::Type(dialog, IDC_CLOUD_POINT_PIXELS, "1000");
+        UserActions::Click(dialog, IDOK);
+    });
+    host.AnswerMessageBox(IDOK).AnswerMessageBox(IDOK);
+    EXPECT_TRUE(props.Edit());
+    EXPECT_EQ(props.GetStride(), 2u);
+    EXPECT_EQ(props.GetPointSize(), 1000u);
+
+    host.AnswerModal<DCloudDisplayProp>([](DCloudDisplayProp& dialog) {
+        UserActions::Type(dialog, IDC_CLOUD_DRAW_INCREMENT, "7");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_FALSE(props.Edit());
+    EXPECT_EQ(props.GetStride(), 2u);
+    host.VerifyAllAnswersUsed();
+}
+
+TEST(CloudDialogs, ThinningNoLimitsAndModes)
+{
+    platform::ScriptedUiHost host;
+    CloudThinner thinner;
+    thinner.SetNoThinning();
+    host.AnswerModal<DCloudThinnerProps>([](DCloudThinnerProps& dialog) {
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_THIN_NO_LIMITS), 1u);
+        EXPECT_FALSE(UserActions::Control(dialog, IDC_THIN_MINIMUM).IsWindowEnabled());
+        UserActions::Click(dialog, IDC_THIN_NO_LIMITS);
+        EXPECT_EQ(TextOf(dialog, IDC_THIN_MINIMUM), CString("100"));
+        EXPECT_EQ(TextOf(dialog, IDC_THIN_MAXIMUM), CString("20000"));
+        EXPECT_TRUE(UserActions::Control(dialog, IDC_THIN_MAXIMUM).IsWindowEnabled());
+        UserActions::Click(dialog, IDC_THIN_RANDOM);
+        UserActions::Type(dialog, IDC_THIN_INCREMENT, "3");
+        UserActions::Click(dialog, IDOK);
+    });
+    DCloudThinnerProps dialog(thinner);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(thinner.m_nMode, CloudThinner::randomSample);
+    EXPECT_EQ(thinner.m_nIncrement, 3u);
+    EXPECT_EQ(thinner.m_nMinimum, 100u);
+    EXPECT_EQ(thinner.m_nMaximum, 20000u);
+
+    host.AnswerModal<DCloudThinnerProps>([](DCloudThinnerProps& d) {
+        UserActions::Click(d, IDC_THIN_EVERY_NTH);
+        UserActions::Click(d, IDCANCEL);
+    });
+    DCloudThinnerProps cancelled(thinner);
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    EXPECT_EQ(thinner.m_nMode, CloudThinner::randomSample);
+    host.VerifyAllAnswersUsed();
+}
+
+} // namespace
