@@ -130,6 +130,8 @@ public:
 
     void MapMeasureCommands();
     void MapInstrumentCommands();
+    // The Coordinate Uncertainty menu.
+    void MapUncertaintyCommands();
 
     // ---- View menu: zoom, pan, refresh, shading (view/commands/) ----
 

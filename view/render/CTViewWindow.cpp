@@ -56,6 +56,7 @@ CTView::CTView()
     MapEditMenuCommands();
     MapMeasureCommands();
     MapInstrumentCommands();
+    MapUncertaintyCommands();
     ResetViewState();
     MapBackupCommands();
     if (!currentView)
