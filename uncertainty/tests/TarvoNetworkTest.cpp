@@ -2,9 +2,14 @@
 // observations, Monte Carlo runs (stopped, failing), and the job instruments after the network ends.
 #include "testsupport/app/NetworkTestJob.h"
 
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/UncertXyzShot.h"
 #include "instruments/devices/xyz/XYZDevice.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
 #include "olmarek/StopNow.h"
 #include "uncertainty/network/Tarvo.h"
 
@@ -371,6 +376,58 @@ TEST_F(TarvoNetwork, TrimmingWeightsOutTheDisturbedObservation)
     CStringArray deactivated;
     network.DeactivateZeroWeightedMeasurements(deactivated);
     EXPECT_GE(deactivated.GetSize(), 1);
+}
+
+TEST_F(TarvoNetwork, TheCommandRefusesANetworkOfOneMember)
+{
+    BKWObArray<InstrumentRef> one;
+    one.Add(new InstrumentRef(Tracker(0).GetRef()));
+    job.host.AnswerMessageBox(IDOK, "At least 2 entities");
+    job.doc.RunNetworkAnalysis(one, BKWObArray<BlobRef>());
+    job.host.VerifyAllAnswersUsed();
+    EXPECT_EQ(Tracker(0).GetPlacement(), Transform());
+}
+
+TEST_F(TarvoNetwork, TheCompositeGroupIsMadeOrReplacedWithTheNetworkPoints)
+{
+    Tarvo network(&job.doc);
+    ASSERT_TRUE(SetUp(network));
+    ASSERT_TRUE(network.PrepareSystem());
+    ASSERT_TRUE(network.Solve(1));
+    network.points.GetAt(0)->uncertaintyField.AddSample(Vector(0.01, 0, 0));
+    network.points.GetAt(6)->weight = 0.0; // left out of the group
+    Collection& collection = *job.doc.GetDatabase().GetActiveCollection();
+    auto group = [&](const CString& name) -> Container* {
+        BlobIndex found;
+        return collection.GetBlobs().FindGroup(name, found) ? static_cast<Container*>(collection.GetBlobs().GetAt(found))
+                                                             : nullptr;
+    };
+
+    network.MakeCompositeGroup("Network", true, nullptr);
+    Container* made = group("Network");
+    ASSERT_TRUE(made);
+    ASSERT_EQ(made->GetTargets().GetSize(), 6ul);
+    const Target& first = *made->GetTargets().GetTarget(TargetIndex(0));
+    EXPECT_EQ(*first.GetPosition(), network.points.GetAt(0)->position);
+    EXPECT_EQ(first.GetUncertaintyField().GetSampleCount(), 1);
+
+    // Replacing: a point the network does not have goes, the others move and lose their fields.
+    made->AddTarget(Vector(1, 2, 3), "Stranger", 0.0);
+    *made->GetTargets().GetTarget(TargetIndex(2))->GetPosition() = Vector();
+    job.host.AnswerMessageBox(IDYES, "Composite Group already exists");
+    network.MakeCompositeGroup("Network", false, nullptr);
+    made = group("Network");
+    ASSERT_EQ(made->GetTargets().GetSize(), 6ul);
+    TargetIndex stranger;
+    EXPECT_FALSE(made->GetTargets().FindTarget("Stranger", stranger));
+    EXPECT_EQ(*made->GetTargets().GetTarget(TargetIndex(2))->GetPosition(), network.points.GetAt(2)->position);
+    EXPECT_FALSE(made->GetTargets().GetTarget(TargetIndex(0))->GetUncertaintyField().HasSamples());
+
+    // No: a new group beside it.
+    job.host.AnswerMessageBox(IDNO, "Composite Group already exists");
+    network.MakeCompositeGroup("Network", true, nullptr);
+    EXPECT_TRUE(group("Network*"));
+    job.host.VerifyAllAnswersUsed();
 }
 
 } // namespace
