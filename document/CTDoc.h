@@ -539,6 +539,30 @@ public:
     // The same in cylindrical (2) or spherical (3) coordinates about the point.
     bool GetUncertaintyStatisticsPolar(const Vector& point, const TarvoUncertaintyField& field,
                                        UncertaintyStatistics& statistics, int type) const;
+
+    // ---- Coordinate Uncertainty menu (CTDocUncertainty.cpp) ----
+    // The network analysis of the instruments and nominal point groups (at least two in all; plain
+    // theodolites refused).
+    void RunNetworkAnalysis(const BKWObArray<InstrumentRef>& instruments, const BKWObArray<BlobRef>& groups);
+    // Asks the sample count for this run and rebuilds the picked points' fields.
+    void TargetSensitivityAnalysis();
+    void DeleteUncertaintyFields();
+    // Asks the largest sample count and thins the picked points' fields to it.
+    void LimitUncertaintyFieldSamples();
+    // The source instrument's device and uncertainty parameters into every destination, with a result list.
+    void CopyInstrumentUncertaintySettings();
+    void RestoreInstrumentUncertaintyDefaults();
+    // The magnification of drawn fields: the average point's longest sample is drawn the cloud radius
+    // ratio times as long as a point.
+    void ComputeUncertaintyFieldScale();
+    // The current 3-D view's pixels per job unit; negative without a view (defined in view/).
+    double PixelsPerUnitOfCurrentView() const;
+    // "(<unit name>)".
+    CString GetUnitsLabel() const;
+    void GetTargetNameParts(const TargetRef& point, CString& collection, CString& group, CString& target) const;
+    // With the instrument-tracking option on, the objects slaved to the instrument follow its move and
+    // its measured points are recomputed; false when the option is off.
+    bool MoveObjectsWithInstrument(const InstrumentRef& instrument, const Transform& delta, double scale);
     // ---- end of simulated measurements ----
 
     // ---- After a point was measured (CTDocMeasureReadout.cpp, CTDocMeasureHiddenPoints.cpp) ----

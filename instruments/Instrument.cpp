@@ -273,6 +273,13 @@ void Instrument::EditUncertaintyParameters()
     AfxMessageBox(BKWLang.Get("Uncertainty analysis information is not available for this type of instrument."));
 }
 
+void Instrument::LoadDefaultUncertainties() {}
+
+int Instrument::CopyParametersFrom(const Instrument&)
+{
+    return 0;
+}
+
 void Instrument::GetLiveReadingText(CString&) {}
 
 void Instrument::ShowModel(bool highlighted)

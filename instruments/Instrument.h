@@ -113,6 +113,10 @@ public:
     virtual void MoveAbsolute(const Transform& placement);
     virtual void CancelMove();
     virtual void EditUncertaintyParameters();
+    // Reloads the uncertainty defaults of the instrument's model; the base has none.
+    virtual void LoadDefaultUncertainties();
+    // Copies device and uncertainty parameters from another instrument; nonzero when it did (base: 0).
+    virtual int CopyParametersFrom(const Instrument& other);
     virtual void GetLiveReadingText(CString& text);
     // "%d-%s" with index and name.
     virtual CString GetIndexLabel() const;

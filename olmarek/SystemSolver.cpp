@@ -7,6 +7,7 @@
 
 #include <Eigen/Cholesky>
 #include <Eigen/Core>
+#include <Eigen/LU>
 #include <algorithm>
 #include <cmath>
 
@@ -187,4 +188,36 @@ int SystemSolver::Solve()
         rms = next;
     }
     return 0;
+}
+
+bool SystemSolver::ComputeCovariance(std::vector<std::vector<double>>& covariance)
+{
+    covariance.clear();
+    const std::size_t m = m_residuals.size(), n = m_parameters.size();
+    const double sum = SumRhs(1);
+    if (!std::isfinite(sum))
+        return false;
+    Jacobian();
+    std::vector<Eigen::Index> active;
+    for (std::size_t j = 0; j < n; ++j)
+        if (j < m_perturbations.size() && m_perturbations[j] != 0.0)
+            active.push_back(Eigen::Index(j));
+    const auto k = Eigen::Index(active.size());
+    Eigen::MatrixXd normal = Eigen::MatrixXd::Zero(k, k);
+    for (std::size_t i = 0; i < m; ++i)
+        for (Eigen::Index r = 0; r < k; ++r)
+            for (Eigen::Index c = 0; c < k; ++c)
+                normal(r, c) += m_jacobian[i][std::size_t(active[std::size_t(r)])] *
+                                m_jacobian[i][std::size_t(active[std::size_t(c)])];
+    Eigen::FullPivLU<Eigen::MatrixXd> lu(normal);
+    if (k > 0 && !lu.isInvertible())
+        return false;
+    const double variance = m > std::size_t(k) ? sum / double(m - std::size_t(k)) : 1.0;
+    const Eigen::MatrixXd inverse = k > 0 ? Eigen::MatrixXd(lu.inverse()) : Eigen::MatrixXd();
+    covariance.assign(n, std::vector<double>(n, 0.0));
+    for (Eigen::Index r = 0; r < k; ++r)
+        for (Eigen::Index c = 0; c < k; ++c)
+            covariance[std::size_t(active[std::size_t(r)])][std::size_t(active[std::size_t(c)])] =
+                variance * inverse(r, c);
+    return true;
 }

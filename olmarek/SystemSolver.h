@@ -45,6 +45,10 @@ public:
     // m_residuals. The base differentiates numerically with forward steps of m_perturbations.
     virtual void Jacobian();
 
+    // The covariance of the parameters at the current point: s2 (J^T J)^-1, with s2 the residuals' sum of
+    // squares over the redundancy (1 without redundancy). Held parameters get zero rows and columns; false
+    // (covariance emptied) when the residuals cannot be evaluated or J^T J is singular.
+    bool ComputeCovariance(std::vector<std::vector<double>>& covariance);
     // The sum of the squared residuals in m_residuals; with recompute nonzero they are evaluated first.
     double SumRhs(int recompute);
     int GetResidualCount() const { return int(m_residuals.size()); }

@@ -5,6 +5,10 @@
 #include "uncertainty/UncertaintyStatistics.h"
 #include "platform/core/Exceptions.h"
 
+#include "olmarek/MathHelpers.h"
+#include "olmarek/VectorArray.h"
+
+#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_SERIAL(TarvoUncertaintyField, CObject, 0)
@@ -77,41 +81,51 @@ void TarvoUncertaintyField::Serialize(CArchive& ar)
 namespace
 {
 
-// Accumulates the squares of the components and lengths of deviations.
+// One pass over the deviations: component-wise absolute sums, square sums and maxima, and the sums
+// and maximum of the Cartesian lengths.
 struct Spread {
-    Vector squares;
-    double lengths = 0.0;
+    Vector absolute, squares, largest;
+    double lengths = 0.0, lengthSquares = 0.0, longest = 0.0;
     int count = 0;
 
-    void Add(const Vector& deviation)
+    void Add(const Vector& components, double length)
     {
-        squares += Vector(deviation.x * deviation.x, deviation.y * deviation.y, deviation.z * deviation.z);
-        lengths += deviation.Dot(deviation);
+        const Vector a(std::fabs(components.x), std::fabs(components.y), std::fabs(components.z));
+        absolute += a;
+        squares += Vector(a.x * a.x, a.y * a.y, a.z * a.z);
+        largest.Set(std::max(largest.x, a.x), std::max(largest.y, a.y), std::max(largest.z, a.z));
+        lengths += length;
+        lengthSquares += length * length;
+        longest = std::max(longest, length);
         ++count;
     }
     void Into(UncertaintyStatistics& statistics) const
     {
-        statistics.m_axes.Set(std::sqrt(squares.x / count), std::sqrt(squares.y / count), std::sqrt(squares.z / count));
-        statistics.m_magnitude = std::sqrt(lengths / count);
+        if (count > 1) {
+            const double dof = count - 1;
+            statistics.rms.Set(std::sqrt(squares.x / dof), std::sqrt(squares.y / dof), std::sqrt(squares.z / dof));
+            statistics.rmsMagnitude = std::sqrt(lengthSquares / dof);
+        } else {
+            statistics.rms = Vector();
+            statistics.rmsMagnitude = 0.0;
+        }
+        statistics.maxAbs = largest;
+        statistics.maxMagnitude = longest;
+        statistics.meanAbs = absolute / double(count);
+        statistics.meanMagnitude = lengths / count;
+        statistics.sampleCount = count;
     }
 };
 
-// The components of a position about the point: cylindrical (radius, degrees, height) or
-// spherical (range, azimuth, zenith).
-Vector Polar(const Vector& offset, int type)
+// Cylindrical (radius, degrees, height) or spherical (range, azimuth, zenith) coordinates.
+Vector Polar(const Vector& position, int type)
 {
     Vector polar;
     if (type == 2)
-        offset.XYZtoRTZ(polar);
+        position.XYZtoRTZ(polar);
     else
-        offset.XYZtoRTP(polar);
+        position.XYZtoRTP(polar);
     return polar;
-}
-
-// The smallest signed difference of two angles in degrees.
-double AngleDifference(double a, double b)
-{
-    return std::remainder(a - b, 360.0);
 }
 
 } // namespace
@@ -122,8 +136,10 @@ bool TarvoUncertaintyField::ComputeStatistics(UncertaintyStatistics& statistics,
     if (count == 0)
         return false;
     Spread spread;
-    for (int i = 0; i < count; ++i)
-        spread.Add(rotation.MultiplyRot(GetSample(i)));
+    for (int i = 0; i < count; ++i) {
+        const Vector a = rotation.MultiplyRot(GetSample(i));
+        spread.Add(a, a.Length());
+    }
     spread.Into(statistics);
     return true;
 }
@@ -138,11 +154,48 @@ bool TarvoUncertaintyField::ComputeStatisticsPolar(const Vector& point, Uncertai
     const Vector nominal = Polar(centre, type);
     Spread spread;
     for (int i = 0; i < count; ++i) {
-        const Vector sample = Polar(centre + rotation.MultiplyRot(GetSample(i)), type);
-        const double second = AngleDifference(sample.y, nominal.y);
-        const double third = type == 2 ? sample.z - nominal.z : AngleDifference(sample.z, nominal.z);
-        spread.Add(Vector(sample.x - nominal.x, second, third));
+        const Vector m = rotation.MultiplyRot(GetSample(i));
+        Vector d = nominal - Polar(centre + m, type);
+        d.y = UnwrapAngle180(d.y);
+        if (type != 2)
+            d.z = UnwrapAngle180(d.z);
+        spread.Add(d, m.Length());
     }
     spread.Into(statistics);
     return true;
+}
+
+Vector TarvoUncertaintyField::GetSampleWrapped(int index) const
+{
+    const int count = GetSampleCount();
+    if (count == 0 || index < 0)
+        return {};
+    return GetSample(index % count);
+}
+
+void TarvoUncertaintyField::GetAllSamples(VectorArray& samples) const
+{
+    const int count = GetSampleCount();
+    for (int i = 0; i < count; ++i)
+        samples.Add(GetSample(i));
+}
+
+void TarvoUncertaintyField::LimitSamples(int maximum)
+{
+    maximum = std::max(maximum, 0);
+    if (maximum >= GetSampleCount())
+        return;
+    const int capacity = TarvoUncertaintyFieldPointBlock::kCapacity;
+    const unsigned long keep = unsigned(maximum / capacity + (maximum % capacity > 0 ? 1 : 0));
+    while (m_blocks.GetSize() > keep)
+        m_blocks.DeleteAt(m_blocks.GetUpperBound());
+    if (maximum % capacity >= 1 && m_blocks.GetSize() > 0)
+        m_blocks.GetAt(m_blocks.GetUpperBound())->SetCount(maximum % capacity);
+}
+
+double TarvoUncertaintyField::GetMaxDeviation() const
+{
+    UncertaintyStatistics statistics;
+    ComputeStatistics(statistics);
+    return statistics.maxMagnitude;
 }

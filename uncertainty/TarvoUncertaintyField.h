@@ -2,10 +2,12 @@
 // The Monte Carlo picture of a point's uncertainty: sample deviation vectors in world axes, stored
 // in single precision in blocks of 100. Every block but the last is full; an empty field has none.
 #include "olmarek/BKWObArray.h"
+#include "olmarek/Transform.h"
 #include "uncertainty/TarvoUncertaintyFieldPointBlock.h"
 
 class Transform;
 class UncertaintyStatistics;
+class VectorArray;
 
 class TarvoUncertaintyField : public CObject
 {
@@ -20,14 +22,23 @@ public:
     int GetSampleCount() const;
     // Sample i; a zero vector past the last block.
     Vector GetSample(int index) const;
+    // Sample index modulo the count (fields with fewer samples repeat); zero when empty.
+    Vector GetSampleWrapped(int index) const;
+    // Appends every sample in order.
+    void GetAllSamples(VectorArray& samples) const;
     void AddSample(const Vector& sample);
+    // Keeps at most the first maximum samples (0 empties the field).
+    void LimitSamples(int maximum);
+    // The longest sample; 0 when empty.
+    double GetMaxDeviation() const;
     // Maps every sample: by the rotation alone when rotationOnly, else by the whole transform.
     void Transform(const ::Transform& transform, bool rotationOnly);
     void Scale(double factor);
     // The statistics of the samples, each rotated by the transform first; false when empty.
-    bool ComputeStatistics(UncertaintyStatistics& statistics, const ::Transform& rotation) const;
-    // The same in cylindrical (type 2: radius, angle in degrees, height) or spherical (type 3:
-    // range, azimuth, zenith in degrees) coordinates about the point, the axes those of the transform.
+    bool ComputeStatistics(UncertaintyStatistics& statistics, const ::Transform& rotation = ::Transform()) const;
+    // The same from the differences nominal minus sampled position in cylindrical (type 2: radius,
+    // angle in degrees, height) or spherical (type 3: range, azimuth, zenith in degrees) coordinates,
+    // the axes those of the transform; the magnitudes stay the Cartesian sample lengths.
     bool ComputeStatisticsPolar(const Vector& point, UncertaintyStatistics& statistics, const ::Transform& rotation,
                                 int type) const;
 

@@ -18,6 +18,8 @@ public:
     bool Add(const Vector& sample);
     Vector GetSample(int position) const;
     int GetCount() const { return m_count; }
+    // Shortens the block; positions beyond the count keep their values but are no samples.
+    void SetCount(int count) { m_count = count < 0 ? 0 : (count < m_count ? count : m_count); }
     void Clear();
     // Positions 0 .. count-1 only.
     void Transform(const ::Transform& transform, bool rotationOnly);

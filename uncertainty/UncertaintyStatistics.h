@@ -1,18 +1,24 @@
 #pragma once
-// The spread of a Monte Carlo uncertainty field: the standard deviation along each axis (about the
-// nominal, i.e. the root mean square of the samples' components) and of the sample lengths.
+// The spread of a Monte Carlo uncertainty field about the nominal position (samples are deviations,
+// so their mean is not subtracted).
 #include "olmarek/Vector.h"
 
 class UncertaintyStatistics
 {
 public:
-    // Both scale together (a confidence factor).
+    // A confidence factor scales the standard uncertainties only.
     void Scale(double factor)
     {
-        m_axes *= factor;
-        m_magnitude *= factor;
+        rms *= factor;
+        rmsMagnitude *= factor;
     }
 
-    Vector m_axes;
-    double m_magnitude = 0.0;
+    // Per axis sqrt(sum of squares / (n - 1)), and the same of the sample lengths; zero for n <= 1.
+    Vector rms;
+    double rmsMagnitude = 0.0;
+    Vector maxAbs;
+    double maxMagnitude = 0.0;
+    Vector meanAbs;
+    double meanMagnitude = 0.0;
+    int sampleCount = 0;
 };

@@ -138,6 +138,8 @@ public:
 
     void MapMeasureCommands();
     void MapInstrumentCommands();
+    // The Coordinate Uncertainty menu.
+    void MapUncertaintyCommands();
 
     // ---- View menu: zoom, pan, refresh, shading (view/commands/) ----
 

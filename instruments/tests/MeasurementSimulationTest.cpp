@@ -110,13 +110,13 @@ TEST_F(MeasurementSimulation, UncertaintyFieldSpreadsAsTheMeasurementsAndLeavesT
     UncertaintyStatistics statistics;
     job.doc.m_nConfidenceIndex = 2; // 1 sigma
     ASSERT_TRUE(job.doc.GetUncertaintyStatistics(field, statistics));
-    EXPECT_NEAR(statistics.m_axes.x, 0.02 / std::sqrt(2.0), 0.0015);
-    EXPECT_NEAR(statistics.m_axes.y, 0.04 / std::sqrt(2.0), 0.003);
-    EXPECT_EQ(statistics.m_axes.z, 0.0);
+    EXPECT_NEAR(statistics.rms.x, 0.02 / std::sqrt(2.0), 0.0015);
+    EXPECT_NEAR(statistics.rms.y, 0.04 / std::sqrt(2.0), 0.003);
+    EXPECT_EQ(statistics.rms.z, 0.0);
     UncertaintyStatistics wide;
     job.doc.m_nConfidenceIndex = 5; // 1.96 sigma
     ASSERT_TRUE(job.doc.GetUncertaintyStatistics(field, wide));
-    EXPECT_NEAR(wide.m_magnitude, 1.96 * statistics.m_magnitude, 1e-12);
+    EXPECT_NEAR(wide.rmsMagnitude, 1.96 * statistics.rmsMagnitude, 1e-12);
 
     job.doc.DeleteAllUncertaintyFields();
     EXPECT_FALSE(Point(1).GetUncertaintyField().HasSamples());

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace
@@ -67,15 +68,28 @@ TEST(TarvoUncertaintyField, StoresFixedSizeBlocksInSinglePrecision)
     EXPECT_EQ(read.GetSample(7).y, double(float(1.0 / 3.0)));
 }
 
-TEST(TarvoUncertaintyField, RejectsAnImpossibleSampleCount)
+TEST(TarvoUncertaintyField, RefusesSampleCountsOutsideTheBlock)
 {
     TarvoUncertaintyField field;
     field.AddSample(Vector(1, 1, 1));
-    std::vector<BYTE> bytes = Write(field);
-    const std::size_t countAt = bytes.size() - 1200 - 4;
-    bytes[countAt] = 101;
-    TarvoUncertaintyField read;
-    EXPECT_THROW(Read(bytes, read), CArchiveException);
+    const std::vector<BYTE> written = Write(field);
+    const std::size_t countAt = written.size() - 1200 - 4;
+    const struct {
+        std::int32_t count;
+        bool accepted;
+    } cases[] = {{0, true}, {100, true}, {101, false}, {-1, false}, {0x7fffffff, false}, {-0x7fffffff - 1, false}};
+    for (const auto& c : cases) {
+        std::vector<BYTE> bytes = written;
+        for (int b = 0; b < 4; ++b)
+            bytes[countAt + std::size_t(b)] = BYTE(std::uint32_t(c.count) >> (8 * b));
+        TarvoUncertaintyField read;
+        if (c.accepted) {
+            Read(bytes, read);
+            EXPECT_EQ(read.GetSampleCount(), c.count);
+        } else {
+            EXPECT_THROW(Read(bytes, read), CArchiveException) << c.count;
+        }
+    }
 }
 
 TEST(TarvoUncertaintyField, MovesAndScalesItsSamples)
@@ -92,4 +106,36 @@ TEST(TarvoUncertaintyField, MovesAndScalesItsSamples)
     EXPECT_NEAR(field.GetSample(0).x, 9.0, 1e-6);
     field.Scale(2.0);
     EXPECT_NEAR(field.GetSample(0).x, 18.0, 1e-5);
+}
+
+TEST(TarvoUncertaintyField, LimitsWrapsAndMeasuresItsSamples)
+{
+    auto fieldOf = [](int count) {
+        TarvoUncertaintyField field;
+        for (int i = 0; i < count; ++i)
+            field.AddSample(Vector(i, 0, 0));
+        return field;
+    };
+    const struct {
+        int samples, limit, kept;
+    } cases[] = {{250, 120, 120}, {250, 200, 200}, {250, 100, 100}, {80, 100, 80}, {250, 0, 0}, {250, -5, 0}};
+    for (const auto& c : cases) {
+        TarvoUncertaintyField field = fieldOf(c.samples);
+        field.LimitSamples(c.limit);
+        EXPECT_EQ(field.GetSampleCount(), c.kept) << c.samples << " to " << c.limit;
+        EXPECT_EQ(field.HasSamples(), c.kept > 0);
+        if (c.kept > 0) {
+            EXPECT_EQ(field.GetSample(c.kept - 1), Vector(c.kept - 1, 0, 0));
+        }
+    }
+    TarvoUncertaintyField field = fieldOf(120);
+    field.LimitSamples(110);
+    field.AddSample(Vector(0, 5, 0)); // the next sample follows the kept ones
+    EXPECT_EQ(field.GetSample(110), Vector(0, 5, 0));
+
+    const TarvoUncertaintyField hundred = fieldOf(100);
+    EXPECT_EQ(hundred.GetSampleWrapped(250), Vector(50, 0, 0));
+    EXPECT_EQ(TarvoUncertaintyField().GetSampleWrapped(3), Vector());
+    EXPECT_EQ(hundred.GetMaxDeviation(), 99.0);
+    EXPECT_EQ(TarvoUncertaintyField().GetMaxDeviation(), 0.0);
 }

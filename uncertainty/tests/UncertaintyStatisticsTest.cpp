@@ -26,9 +26,9 @@ TEST(UncertaintyStatistics, AxesFollowTheFrameAndScaleTogether)
     UncertaintyStatistics statistics;
     EXPECT_FALSE(TarvoUncertaintyField().ComputeStatistics(statistics, Transform()));
     ASSERT_TRUE(field.ComputeStatistics(statistics, Transform()));
-    EXPECT_NEAR(statistics.m_axes.x, std::sqrt(0.09 / 2), 1e-7);
-    EXPECT_NEAR(statistics.m_axes.y, std::sqrt(0.16 / 2), 1e-7);
-    EXPECT_NEAR(statistics.m_magnitude, std::sqrt((0.09 + 0.16) / 2), 1e-7);
+    EXPECT_NEAR(statistics.rms.x, std::sqrt(0.18 / 3), 1e-7);
+    EXPECT_NEAR(statistics.rms.y, std::sqrt(0.32 / 3), 1e-7);
+    EXPECT_NEAR(statistics.rmsMagnitude, std::sqrt((0.18 + 0.32) / 3), 1e-7);
 
     // A frame turned 90 degrees about Z swaps the horizontal spreads; the translation plays no part.
     Transform turned;
@@ -36,10 +36,10 @@ TEST(UncertaintyStatistics, AxesFollowTheFrameAndScaleTogether)
     turned.SetTranslation(Vector(5, 5, 5));
     UncertaintyStatistics inFrame;
     ASSERT_TRUE(field.ComputeStatistics(inFrame, turned));
-    EXPECT_NEAR(inFrame.m_axes.x, statistics.m_axes.y, 1e-7);
-    EXPECT_NEAR(inFrame.m_axes.y, statistics.m_axes.x, 1e-7);
+    EXPECT_NEAR(inFrame.rms.x, statistics.rms.y, 1e-7);
+    EXPECT_NEAR(inFrame.rms.y, statistics.rms.x, 1e-7);
     inFrame.Scale(2.0);
-    EXPECT_NEAR(inFrame.m_magnitude, 2 * statistics.m_magnitude, 1e-7);
+    EXPECT_NEAR(inFrame.rmsMagnitude, 2 * statistics.rmsMagnitude, 1e-7);
 }
 
 TEST(UncertaintyStatistics, PolarSpreadsAboutThePoint)
@@ -48,19 +48,52 @@ TEST(UncertaintyStatistics, PolarSpreadsAboutThePoint)
     UncertaintyStatistics spherical;
     ASSERT_TRUE(
         FieldOf({Vector(0.1, 0, 0), Vector(-0.1, 0, 0)}).ComputeStatisticsPolar(point, spherical, Transform(), 3));
-    EXPECT_NEAR(spherical.m_axes.x, 0.1, 1e-6); // along the range only
-    EXPECT_NEAR(spherical.m_axes.y, 0.0, 1e-9);
+    EXPECT_NEAR(spherical.rms.x, 0.1 * std::sqrt(2.0), 1e-6); // along the range only
+    EXPECT_NEAR(spherical.rms.y, 0.0, 1e-9);
 
     UncertaintyStatistics sideways;
     ASSERT_TRUE(
         FieldOf({Vector(0, 0.1, 0), Vector(0, -0.1, 0)}).ComputeStatisticsPolar(point, sideways, Transform(), 3));
-    EXPECT_NEAR(sideways.m_axes.y, std::atan2(0.1, 10) * 180 / std::numbers::pi, 1e-6); // azimuth in degrees
+    EXPECT_NEAR(sideways.rms.y, std::sqrt(2.0) * std::atan2(0.1, 10) * 180 / std::numbers::pi, 1e-6); // azimuth in degrees
 
     UncertaintyStatistics cylindrical;
     ASSERT_TRUE(
         FieldOf({Vector(0, 0, 0.2), Vector(0, 0, -0.2)}).ComputeStatisticsPolar(point, cylindrical, Transform(), 2));
-    EXPECT_NEAR(cylindrical.m_axes.z, 0.2, 1e-6);
-    EXPECT_NEAR(cylindrical.m_axes.x, 0.0, 1e-6);
+    EXPECT_NEAR(cylindrical.rms.z, 0.2 * std::sqrt(2.0), 1e-6);
+    EXPECT_NEAR(cylindrical.rms.x, 0.0, 1e-6);
+}
+
+TEST(UncertaintyStatistics, FillsEveryMemberFromOnePass)
+{
+    UncertaintyStatistics statistics;
+    ASSERT_TRUE(FieldOf({Vector(3, 0, 4), Vector(-3, 0, -4)}).ComputeStatistics(statistics));
+    EXPECT_NEAR(statistics.rms.x, std::sqrt(18.0), 1e-9);
+    EXPECT_NEAR(statistics.rms.z, std::sqrt(32.0), 1e-9);
+    EXPECT_NEAR(statistics.rmsMagnitude, std::sqrt(50.0), 1e-9);
+    EXPECT_EQ(statistics.maxAbs, Vector(3, 0, 4));
+    EXPECT_EQ(statistics.meanAbs, Vector(3, 0, 4));
+    EXPECT_NEAR(statistics.maxMagnitude, 5.0, 1e-9);
+    EXPECT_NEAR(statistics.meanMagnitude, 5.0, 1e-9);
+    EXPECT_EQ(statistics.sampleCount, 2);
+
+    // One sample has no spread but still its size.
+    UncertaintyStatistics single;
+    ASSERT_TRUE(FieldOf({Vector(-3, 0, 4)}).ComputeStatistics(single));
+    EXPECT_EQ(single.rms, Vector());
+    EXPECT_EQ(single.rmsMagnitude, 0.0);
+    EXPECT_EQ(single.maxAbs, Vector(3, 0, 4));
+    EXPECT_NEAR(single.meanMagnitude, 5.0, 1e-9);
+    EXPECT_EQ(single.sampleCount, 1);
+}
+
+TEST(UncertaintyStatistics, PolarAnglesAcrossTheSeamStaySmall)
+{
+    // A point on the negative X axis sits at azimuth 180: a sample to either side must not read 360.
+    UncertaintyStatistics statistics;
+    ASSERT_TRUE(FieldOf({Vector(0, 0.01, 0), Vector(0, -0.01, 0)})
+                    .ComputeStatisticsPolar(Vector(-10, 0, 0), statistics, Transform(), 2));
+    EXPECT_LT(statistics.maxAbs.y, 0.1);
+    EXPECT_NEAR(statistics.maxMagnitude, 0.01, 1e-9); // the Cartesian length
 }
 
 } // namespace

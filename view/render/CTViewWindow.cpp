@@ -57,6 +57,7 @@ CTView::CTView()
     MapEditMenuCommands();
     MapMeasureCommands();
     MapInstrumentCommands();
+    MapUncertaintyCommands();
     ResetViewState();
     MapBackupCommands();
     if (!currentView)

@@ -1,0 +1,116 @@
+#pragma once
+// The uncertainty network: instruments and nominal point groups adjusted together by weighted least
+// squares (or a pattern search) over the points that two or more of them observe, with scale bars as
+// length constraints; best fits, outlier trimming, Monte Carlo uncertainty clouds, reports and the
+// application of the results to the job. A network lives for one command; nothing of it is stored.
+#include "olmarek/BKWObArray.h"
+#include "olmarek/OptimizationParameters.h"
+#include "olmarek/Transform.h"
+#include "uncertainty/network/TarvoInstrumentList.h"
+#include "uncertainty/network/TarvoPointList.h"
+#include "uncertainty/network/TarvoScaleBar.h"
+#include "uncertainty/network/TarvoSystem.h"
+#include "uncertainty/network/TarvoUncertGroup.h"
+
+class BlobRef;
+class Collection;
+class CTDoc;
+class InstrumentRef;
+
+// The choices of the network dialog that its application carries out.
+struct TarvoApplyChoices {
+    bool makeCompositeGroup = false;
+    CString compositeGroupName;
+    bool copyUncertaintyFields = false;
+    bool applyTransforms = false;
+    bool deactivateZeroWeighted = false;
+};
+
+class Tarvo : public CObject
+{
+public:
+    explicit Tarvo(CTDoc* document);
+    ~Tarvo() override;
+    Tarvo(const Tarvo&) = delete;
+    Tarvo& operator=(const Tarvo&) = delete;
+
+    // The open network dialog, refreshed during long runs; the base keeps none.
+    virtual void SetDialog(void*) {}
+    virtual void* GetDialog() const { return nullptr; }
+    virtual int RefreshDisplay() { return 1; }
+
+    bool Setup(const BKWObArray<InstrumentRef>& instrumentRefs, const BKWObArray<BlobRef>& groupRefs);
+    void ClearNetwork();
+    void SetWorkingFrame(const Transform& frame, const CString& name);
+    void SetUnits(const CString& label, double factor);
+    void ComputeAverageSigma();
+    bool PrepareSystem();
+    bool Solve(int mode);
+    bool AutoSolve(CStringArray& lines, int mode);
+    bool BestFitInstruments();
+    bool TrimOutliers(double percent, bool byPoint, CStringArray& lines, bool remove);
+    void RecomputePoints();
+    // Monte Carlo runs (time limit in minutes, 0 none). False when the run was stopped or its last
+    // solve failed; runs whose solve failed add no sample and are counted in failedRuns.
+    bool ComputeUncertaintyClouds(int runs, int minutes);
+    bool RemoveDatumShift();
+    void RebuildScaleBars();
+    void PutInstrumentParameters(SystemSolver& solver, bool positionOnly) const;
+    void GetInstrumentParameters(const SystemSolver& solver, bool positionOnly);
+
+    // Results (TarvoResults.cpp).
+    void ReportResidualsByInstrument(CStringArray& lines, bool tables);
+    bool ExportPointCovariance(const CString& fileName);
+    void ExcludeTargets(const BKWObArray<TargetRef>& targets);
+    void KeepObservationsInGroups(const BKWObArray<BlobRef>& groups);
+    // The network dialog, then the application of its choices; true when the operator accepted.
+    bool EditAndApply();
+    // Carries out the dialog's choices after it closed (with OK when accepted).
+    bool ApplyResults(bool accepted, const TarvoApplyChoices& choices);
+    void MakeCompositeGroup(const CString& name, bool copyFields, Collection* collection);
+    int ApplyInstrumentTransforms();
+    void DeactivateZeroWeightedMeasurements(CStringArray& lines);
+
+    BKWObArray<TarvoUncertGroup> uncertGroups;
+    TarvoPointList points;
+    TarvoInstrumentList instruments;
+    TarvoScaleBarList scaleBars;
+    Transform workingFrame;
+    Transform workingFrameInverse;
+    CString workingFrameName;
+    double unitsFactor = 1.0;
+    CString unitsLabel;
+    bool useHookeJeeves = false;
+    OptimizationParameters parameters;
+    int refreshInterval = 10;
+    int valuePrecision = 3;
+    int errorPrecision = 4;
+    CTDoc* document;
+    double averageSigma = 1.0;
+    double confidenceFactor = 1.0;
+    CString confidenceText;
+    TarvoSystem system;
+    bool datumWasFree = false;
+    // Monte Carlo runs of the last cloud computation whose solve failed (no sample added).
+    int failedRuns = 0;
+    // Set once the network placements were applied to the job; otherwise the job instruments go
+    // back to their saved placements when the network ends, however it ends.
+    bool placementsApplied = false;
+
+private:
+    // The solver parameters the current mobility needs.
+    int CountParameters() const;
+    // The least-squares or pattern-search run of a solve already bracketed by the datum rule.
+    bool RunSolver(int mode, bool leastSquaresOnly);
+};
+
+// The network as the document commands create it: linked to its open dialog.
+class TarvoCoupler : public Tarvo
+{
+public:
+    using Tarvo::Tarvo;
+    void SetDialog(void* theDialog) override { dialog = theDialog; }
+    void* GetDialog() const override { return dialog; }
+
+    void* dialog = nullptr;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The two solver levels of the network: one system per point (its three coordinates) and one for the
+// network (the free placement parameters of all instruments, re-solving every point per evaluation).
+#include "olmarek/SystemWithHookeJeeves.h"
+
+class Tarvo;
+class TarvoPoint;
+
+class TarvoPointSystem : public SystemSolver
+{
+public:
+    explicit TarvoPointSystem(TarvoPoint* point);
+    void ComputeResiduals(double* values) override;
+
+    int prepared = 1;
+    TarvoPoint* point;
+};
+
+class TarvoSystem : public SystemWithHookeJeeves
+{
+public:
+    explicit TarvoSystem(Tarvo* network);
+    void ComputeResiduals(double* values) override;
+
+    // 1 for the dialog's and a plan's solve, 0 inside the Monte Carlo runs.
+    int mode = 0;
+    // Set from the parallel-processing setting when the system is sized.
+    int parallel = 0;
+    Tarvo* network;
+};
