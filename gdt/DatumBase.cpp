@@ -56,3 +56,33 @@ GDTAnalysis::IGDTFeature* DatumBase::BuildTargetPattern(const Transform&, PointM
 
 void DatumBase::OnItemSelected(DatabaseItem*) {}
 void DatumBase::ScaleLengths(double) {}
+
+void DatumBase::ChangeOrder(int how)
+{
+    if (!m_ownerList)
+        return;
+    const int own = m_index.GetIndex(), last = int(m_ownerList->GetSize()) - 1;
+    int target = own;
+    switch (how) {
+    case 0:
+        target = own - 1;
+        break;
+    case 1:
+        target = own + 1;
+        break;
+    case 2:
+        target = 0;
+        break;
+    case 3:
+        target = last;
+        break;
+    default:
+        return;
+    }
+    if (target < 0 || target > last)
+        return;
+    // One neighbour exchange at a time, each told to the job's checks.
+    const int step = target < own ? -1 : 1;
+    for (int i = own; i != target; i += step)
+        m_ownerList->Swap(DatumIndex(i), DatumIndex(i + step));
+}

@@ -62,6 +62,9 @@ public:
     // The view turns to the datum's saved view when the selected item is this datum.
     void OnItemSelected(DatabaseItem* item);
     virtual void ScaleLengths(double factor);
+    // 0 "Move Up", 1 "Move Down", 2 "Move Top", 3 "Move Bottom": the datum moves to its new place
+    // and the datums between shift by one; every check keeps naming the same datums.
+    void ChangeOrder(int how) override;
     // Draws the datum into the 3-D view's scene; the datum kinds hold what is drawn.
     virtual void Draw(CTView*) {}
 

@@ -26,3 +26,16 @@ bool DatumRef::operator==(const DatumRef& other) const
 {
     return CollectionRef::operator==(other) && m_datum == other.m_datum;
 }
+
+bool DatumRef::AdjustForRemovedDatum(const DatumRef& removed)
+{
+    if (!CollectionRef::operator==(removed))
+        return false;
+    return m_datum.AdjustForRemoval(removed.m_datum);
+}
+
+void DatumRef::ReplaceIfEqual(const DatumRef& from, const DatumRef& to)
+{
+    if (*this == from)
+        *this = to;
+}

@@ -23,6 +23,12 @@ public:
     bool operator==(const DatumRef& other) const;
     bool operator!=(const DatumRef& other) const { return !(*this == other); }
 
+    // False when the datum lay in another collection; true when it was this datum; a later
+    // datum moves down.
+    bool AdjustForRemovedDatum(const DatumRef& removed);
+    // Becomes `to` when it equals `from`.
+    void ReplaceIfEqual(const DatumRef& from, const DatumRef& to);
+
     const DatumIndex& GetDatumIndex() const { return m_datum; }
     void SetDatumIndex(const ArrayIndex& index) { m_datum = index; }
 

@@ -7,7 +7,7 @@
 #include "document/MergeHelper.h"
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/FeatureCheckRef.h"
 #include "objects/Blob.h"
 #include "objects/TargetRemoval.h"
@@ -99,6 +99,7 @@ void FeatureCheckBase::Serialize(CArchive& ar)
            << LONG(m_useJobCloudThinning) << LONG(m_auxiliaryValue);
         m_measuredPoints->Serialize(ar);
         m_annotationReference->Serialize(ar);
+        m_datums.Serialize(ar);
         m_features.SerializeObArray(ar);
         m_objects.SerializeObArray(ar);
         m_cloudThinning->Serialize(ar);
@@ -168,6 +169,8 @@ void FeatureCheckBase::Serialize(CArchive& ar)
     }
     if (version >= 5)
         m_annotationReference->Serialize(ar);
+    if (version >= 6)
+        m_datums.Serialize(ar);
     if (version >= 7)
         m_features.SerializeObArray(ar);
     if (version >= 8)
@@ -270,8 +273,15 @@ void FeatureCheckBase::OnTargetsSwapped(const TargetRef& target, const TargetInd
     m_nominalPoints->OnTargetsSwapped(target, other);
 }
 
-void FeatureCheckBase::ReplaceDatum(const DatumRef&, const DatumRef&) {}
-void FeatureCheckBase::RemoveDatum(const DatumRef&) {}
+void FeatureCheckBase::ReplaceDatum(const DatumRef& a, const DatumRef& b)
+{
+    m_datums.OnDatumsSwapped(a, b);
+}
+
+void FeatureCheckBase::RemoveDatum(const DatumRef& removed)
+{
+    m_datums.OnDatumRemoved(removed);
+}
 
 bool FeatureCheckBase::IsSameCheck(const FeatureCheckRef& removed)
 {
@@ -328,19 +338,22 @@ int FeatureCheckBase::Evaluate()
     return 1;
 }
 
-void FeatureCheckBase::UpdateAnnotation(CheckAnnotationData& data)
+void FeatureCheckBase::UpdateAnnotation(AnnotationTextRecord& record)
 {
-    data = CheckAnnotationData();
+    record = AnnotationTextRecord();
+    record.PrimaryDatumText = m_datums.GetPrimary().GetText();
+    record.SecondaryDatumText = m_datums.GetSecondary().GetText();
+    record.TertiaryDatumText = m_datums.GetTertiary().GetText();
     switch (m_status) {
     case passed:
-        data.StatusText = BKWLang.Get("CHECK PASSED");
+        record.StatusText = BKWLang.Get("CHECK PASSED");
         break;
     case failed:
     case failedOther:
-        data.StatusText = BKWLang.Get("CHECK FAILED");
+        record.StatusText = BKWLang.Get("CHECK FAILED");
         break;
     default:
-        data.StatusText = BKWLang.Get("INCOMPLETE");
+        record.StatusText = BKWLang.Get("INCOMPLETE");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "document/DatabaseItem.h"
 #include "document/FeatureCheckIndex.h"
 #include "gdt/AnnotationRef.h"
+#include "gdt/DatumBucket.h"
 #include "gdt/GDTFeatureBase.h"
 #include "gdt/PointBucketArray.h"
 #include "gdt/PointWithOffsetBucket.h"
@@ -14,7 +15,7 @@
 
 #include <memory>
 
-class CheckAnnotationData;
+struct AnnotationTextRecord;
 class CloudThinner;
 class CollectionFeatureChecks;
 class CTDoc;
@@ -79,7 +80,7 @@ public:
     virtual int UsesDatumReferenceFrame() { return 0; }
     // Resets the record and fills the datum texts and the status text; the check kinds fill the
     // symbol, tolerance and result texts after it.
-    virtual void UpdateAnnotation(CheckAnnotationData& data);
+    virtual void UpdateAnnotation(AnnotationTextRecord& record);
 
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
@@ -97,6 +98,8 @@ public:
     BKWObArray<BlobRef>& GetObjects() { return m_objects; }
     BKWObArray<PointBucketPoint>& GetGatheredPoints() { return m_gatheredPoints; }
     CStringArray& GetMessages() { return m_messages; }
+    const CStringArray& GetMessages() const { return m_messages; }
+    DatumBucket& GetDatums() { return m_datums; }
     AnnotationRef& GetAnnotationReference() { return *m_annotationReference; }
 
     // Stored views: index 0, and the view at the current index.
@@ -134,6 +137,7 @@ protected:
     int m_useJobCloudThinning = 1;
     std::unique_ptr<CloudThinner> m_cloudThinning;
     std::unique_ptr<AnnotationRef> m_annotationReference;
+    DatumBucket m_datums;
     UINT m_checkFamily = 0;
     int m_datumCount[3] = {0, 0, 0};
     CStringArray m_datumNames;

@@ -1,7 +1,7 @@
 // A feature check's stored record, its older versions, its copy and its stored views.
 #include "document/CTDoc.h"
 #include "document/display/PresetView.h"
-#include "gdt/CheckAnnotationData.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/FeatureCheckRef.h"
 #include "gdt/GDTFeaturePlane.h"
@@ -147,9 +147,9 @@ public:
 TEST_F(FeatureCheckRecord, AnnotationStatusText)
 {
     StatusCheck check;
-    CheckAnnotationData data;
-    data.Framed = 0;
-    data.ToleranceTexts.Add("0.05");
+    AnnotationTextRecord data;
+    data.FrameFlag = 0;
+    data.ToleranceTexts.push_back("0.05");
     const struct {
         FeatureCheckBase::FeatureCheckStatus status;
         const char* text;
@@ -161,14 +161,14 @@ TEST_F(FeatureCheckRecord, AnnotationStatusText)
         check.Finish(row.status);
         check.UpdateAnnotation(data);
         EXPECT_EQ(data.StatusText, CString(row.text));
-        EXPECT_EQ(data.Framed, 1); // reset to the defaults first
-        EXPECT_EQ(data.ToleranceTexts.GetSize(), 0);
+        EXPECT_EQ(data.FrameFlag, 1); // reset to the defaults first
+        EXPECT_TRUE(data.ToleranceTexts.empty());
     }
-    CheckAnnotationData copy;
-    data.RowStatuses.Add(FeatureCheckBase::failed);
+    AnnotationTextRecord copy;
+    data.LineStatus.push_back(FeatureCheckBase::failed);
     copy = data;
     EXPECT_EQ(copy.StatusText, data.StatusText);
-    EXPECT_EQ(copy.RowStatuses.GetSize(), 1);
+    EXPECT_EQ(copy.LineStatus.size(), 1u);
 }
 
 } // namespace

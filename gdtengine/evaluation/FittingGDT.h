@@ -8,7 +8,10 @@
 namespace GDTAnalysis
 {
 
+class CDatumEvaluator;
+class CPositionObjectiveFunction;
 class IGDTFlatness;
+class IGDTPosition;
 class IGDTStraightness;
 
 using Section = std::vector<CCompPt>;
@@ -70,6 +73,15 @@ public:
                                  double length, double step, Sections& windows);
     bool SplitUnitLength(const std::vector<CPoint>& points, bool perUnitLength, const CUnitVector& direction,
                          double length, double step, std::vector<std::vector<CPoint>>& windows);
+
+    // Position of the tolerance's feature (or pattern) in its datum reference frame: the nominal
+    // moved within the freedoms the datums leave to fit the measured features into their zones.
+    // True also when a datum pass leaves no frame (nothing is written then).
+    bool EvaluatePosition(IGDTPosition* tolerance);
+    // The objective of the tolerance's zone kind, filled from its feature's position support;
+    // the caller owns it. Errors 145 (boundary zone) and 108 (no zone data).
+    bool CreatePositionObjectiveFunction(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
+                                         CPositionObjectiveFunction** out, bool flag);
 };
 
 // The measured points of comparison points.

@@ -112,6 +112,9 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     case CCylinderStraightnessSupport::Id:
         *out = m_straightness.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::PositionType):
+        *out = static_cast<ISupportGDTBase*>(&m_position);
+        return true;
     default:
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/CylinderPositionSupport.h"
 #include "gdtengine/features/CylinderSupports.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
@@ -85,12 +86,12 @@ class CGDTCylinder : public IGDTCylinder,
                      public IGDTFeatureOfSize
 {
 public:
-    CGDTCylinder() : m_diameter(*this), m_radius(*this), m_straightness(*this) {}
+    CGDTCylinder() : m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this) {}
     // A copy answers with supports of its own.
     CGDTCylinder(const CGDTCylinder& other)
         : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
           IGDTFeatureOfSize(other),
-          m_diameter(*this), m_radius(*this), m_straightness(*this)
+          m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this)
     {
     }
     void GetNominalDatumAxis(CLine& line) override { line = GetNominalCylinder().GetAxisLine(); }
@@ -99,6 +100,13 @@ public:
     bool GetDatumAxisExtent(CPoint& first, CPoint& second) override;
     // The nominal diameter; error 9 without a nominal cylinder.
     bool GetNominalSize(double& size, int kind, double value) override;
+    // From the size tolerance found on the cylinder or on its pattern: a hole's MMC size is its
+    // lower limit, a pin's its upper limit; with a given depth, the nominal diameter.
+    bool GetMMCSize(double& size) override;
+    bool GetLMCSize(double& size) override;
+    // The departure of the actual diameter from the condition's size; a size beyond the far limit
+    // gives the whole size tolerance, one beyond the condition's own limit nothing.
+    bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value) override;
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     // Forgets the fit; the comparison points are rebuilt by the next fit.
@@ -117,6 +125,9 @@ public:
     bool UpdateNominalSides(std::vector<CCompPt>& points);
 
 private:
+    // The first size tolerance linked directly or through a pattern, as diameters; error 17 for
+    // each further one, error 18 when there is none.
+    bool FindSizeLimits(double& lower, double& upper);
     bool FitCircleStep(const std::vector<CPoint>& points, int fitType, const CCylinder& start, const CPlane& plane,
                        bool keepRadius, bool keepAxis, CCylinder& result);
     // Residuals positive on the air side.
@@ -125,5 +136,6 @@ private:
     CCylinderDiameterSupport m_diameter;
     CCylinderRadiusSupport m_radius;
     CCylinderStraightnessSupport m_straightness;
+    CCylinderPositionSupport m_position;
 };
 } // namespace GDTAnalysis

@@ -44,6 +44,9 @@ bool CGDTPattern::QueryInterface(int id, void** out)
     case GDTIds::DatumPattern:
         *out = static_cast<ISupportDatumPattern*>(this);
         return true;
+    case GDTIds::SupportFor(GDTIds::PositionType):
+        *out = static_cast<ISupportGDTBase*>(&m_position);
+        return true;
     default:
         return false;
     }

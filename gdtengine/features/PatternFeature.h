@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/PatternPositionSupport.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 
@@ -110,6 +111,8 @@ public:
     CPlane GetActualDatumPlane() override;
 
 private:
+    CPatternPositionSupport m_position{*this};
+
     bool MembersValid(bool actual);
     CPoint DatumPoint(bool actual);
     std::vector<IGDTObject*> PlaneMembers();

@@ -70,6 +70,26 @@ class IGDTFeatureOfSize : public CGDTSupports
 public:
     // The nominal size as a diameter.
     virtual bool GetNominalSize(double& size, int kind, double value) = 0;
+    // The maximum- and least-material sizes from the feature's size tolerance; false when the
+    // feature knows none.
+    virtual bool GetMMCSize(double& size)
+    {
+        (void)size;
+        return false;
+    }
+    virtual bool GetLMCSize(double& size)
+    {
+        (void)size;
+        return false;
+    }
+    // The tolerance bonus its actual size gives at `materialCondition` (1 MMC, 2 LMC; 0 for the
+    // others); false when the feature knows no size tolerance.
+    virtual bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value)
+    {
+        (void)materialCondition, (void)flag, (void)value;
+        *bonus = 0.0;
+        return false;
+    }
     // How far the datum simulated from this feature may shift when `tolerance` names it at the
     // material condition; false when the feature knows no such allowance (its material-condition
     // sizes are not built yet).

@@ -1,0 +1,121 @@
+#include "gdt/GDTCheckBase.h"
+
+#include "gdt/AnnotationTextRecord.h"
+#include "gdt/GDTSymbolFont.h"
+#include "platform/archive/CArchive.h"
+
+IMPLEMENT_SERIAL(GDTCheckBase, FeatureCheckBase, 0)
+
+void GDTCheckBase::Serialize(CArchive& ar)
+{
+    FeatureCheckBase::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << ArchiveVersion;
+        return;
+    }
+    BYTE version;
+    ar >> version;
+    if (version > ArchiveVersion) {
+        CString message;
+        message.Format("A GD&T check of version %d was written by a later program; this one reads up to version %d.",
+                       int(version), int(ArchiveVersion));
+        ar.ThrowError(CArchiveException::badSchema, message);
+    }
+    if (version < 3) {
+        double dropped;
+        ar >> dropped;
+    }
+    if (version < 4) {
+        DatumBucket older;
+        older.Serialize(ar);
+        m_datums = older;
+    }
+    if (version >= 1 && version <= 4) {
+        BKWObArray<GDTFeatureBase> features;
+        features.SerializeObArray(ar);
+        features.MoveAllTo(m_features);
+    }
+}
+
+void GDTCheckBase::UpdateAnnotation(AnnotationTextRecord& record)
+{
+    FeatureCheckBase::UpdateAnnotation(record);
+    if (m_status == incomplete)
+        return;
+    const auto line = [&](double measured, double excess, int status) {
+        record.MeasuredTexts.push_back(FormatJobNumber(measured));
+        record.ExcessTexts.push_back(FormatJobNumber(excess < 0 ? 0.0 : excess));
+        record.LineStatus.push_back(status);
+    };
+    line(m_measuredValue, m_outOfTolerance, m_status == failed ? failed : passed);
+    if (IsComposite())
+        line(m_lowerTierMeasuredValue, m_lowerTierOutOfTolerance, m_status == passed ? passed : failed);
+    if (m_status == failedOther && !IsComposite())
+        record.LineStatus.back() = failed;
+}
+
+GDTAnalysis::IGDTAnnotation* GDTCheckBase::CreateEngineTolerance(CStringArray&)
+{
+    return nullptr;
+}
+
+bool GDTCheckBase::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDTAnalysis::CTransform& nominalFrame,
+                                     GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
+                                     double& measured)
+{
+    if (!tolerance)
+        return false;
+    nominalFrame = GDTAnalysis::CTransform();
+    actualFrame = GDTAnalysis::CTransform();
+    fitTransform = GDTAnalysis::CTransform();
+    measured = 0.0;
+    return true;
+}
+
+void GDTCheckBase::GetToleranceText(CString& upper, CString& lower) const
+{
+    upper.Empty();
+    lower.Empty();
+}
+
+void GDTCheckBase::FileFeatureResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature)
+{
+    FileResult(result, feature, false);
+}
+
+void GDTCheckBase::FileLowerTierResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature)
+{
+    FileResult(result, feature, true);
+}
+
+void GDTCheckBase::FileResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature, bool lowerTier)
+{
+    CString identifier;
+    if (feature && GDTFeatureBase::FindPoolIdentifier(feature, identifier))
+        for (unsigned long i = 0; i < m_features.GetSize(); ++i) {
+            GDTFeatureBase* own = m_features.GetAt(i);
+            if (own->GetIdentifier() == identifier) {
+                (lowerTier ? own->GetLowerTierResults() : own->GetResults()).Add(result);
+                return;
+            }
+        }
+    m_unfiledResults.Add(result);
+    CString message;
+    message.Format("A GD&T result of \"%s\" belongs to none of the check's features; it is kept apart.",
+                   identifier.IsEmpty() ? "an unknown feature" : identifier.GetString());
+    m_messages.Add(message);
+}
+
+CString GDTCheckBase::FormatValue(double value)
+{
+    CString text;
+    text.Format("%f", value);
+    return text;
+}
+
+CString GDTCheckBase::FormatValueWithModifier(double value, const CString& modifier)
+{
+    CString text;
+    text.Format("%f %s", value, modifier);
+    return text;
+}

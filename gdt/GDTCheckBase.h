@@ -1,0 +1,115 @@
+#pragma once
+// Base of the GD&T checks: a feature check whose tolerance the GD&T engine evaluates in the
+// check's datum reference frame. Each check class builds its engine tolerance and reads the
+// engine's results back into GDTResult records and the check's result fields.
+#include "gdt/FeatureCheckBase.h"
+#include "gdt/GDTResult.h"
+#include "gdtengine/model/Transform.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/Transform.h"
+
+#include <utility>
+#include <vector>
+
+namespace GDTAnalysis
+{
+class IGDTAnnotation;
+class IGDTFeature;
+} // namespace GDTAnalysis
+
+class GDTCheckBase : public FeatureCheckBase
+{
+    DECLARE_SERIAL(GDTCheckBase)
+public:
+    // The concrete class of a check.
+    enum GDTCheckKind {
+        Base = 0,
+        Angularity = 1,
+        Perpendicularity = 2,
+        Parallelism = 3,
+        Diameter = 4,
+        Radius = 5,
+        Circularity = 6,
+        Concentricity = 7,
+        Cylindricity = 8,
+        DistanceBetween = 9,
+        Straightness = 10,
+        SurfaceProfile = 11,
+        SurfaceProfileComposite = 12,
+        Flatness = 13,
+        TruePosition = 14,
+        TruePositionComposite = 15,
+        AngleBetween = 16,
+    };
+    enum EvaluationMode { OrdinaryCheck = 1, DatumAlignment = 2, SurfaceDatumAlignment = 3 };
+    // The version this program writes; later ones are refused.
+    static constexpr BYTE ArchiveVersion = 5;
+
+    GDTCheckBase() = default;
+    ~GDTCheckBase() override = default;
+
+    // The feature check's part, then version 5 and nothing more; older versions carry a
+    // dropped double, a datum bucket and a feature list.
+    void Serialize(CArchive& ar) override;
+    void GetTypeName(CString& name) const override { name = BKWLang.Get("Base GD&T Check"); }
+    // Fills the datum and status texts, then one measured line per tier.
+    void UpdateAnnotation(AnnotationTextRecord& record) override;
+
+    virtual bool IsComposite() const { return false; }
+    virtual bool HasLowerTier() const { return false; }
+    // 0 ends the iteration; the check adds its message first.
+    virtual int PrepareFeatureSets() { return 1; }
+    // A new engine tolerance of the check's kind with its values, or none.
+    virtual GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages);
+    // Reads the frames, the measured value (engine units) and the per-feature results after an
+    // evaluation; the base clears the outputs and answers whether a tolerance was given.
+    virtual bool ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDTAnalysis::CTransform& nominalFrame,
+                                   GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
+                                   double& measured);
+    virtual void RestoreFeatureSets() {}
+    // The texts of the upper and lower tier's tolerance compartment.
+    virtual void GetToleranceText(CString& upper, CString& lower) const;
+
+    // Files a result under the check's feature whose identifier is the engine feature's; a result
+    // whose feature the check does not hold is kept among the unfiled results, with a message.
+    void FileFeatureResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature);
+    void FileLowerTierResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature);
+    static CString FormatValue(double value);
+    static CString FormatValueWithModifier(double value, const CString& modifier);
+
+    int GetCheckKind() const { return m_checkKind; }
+    int GetEvaluationMode() const { return m_evaluationMode; }
+    void SetEvaluationMode(int mode) { m_evaluationMode = mode; }
+    double GetMeasuredValue() const { return m_measuredValue; }
+    bool HasOutOfTolerance() const { return m_hasOutOfTolerance != 0; }
+    double GetOutOfTolerance() const { return m_outOfTolerance; }
+    void SetStatus(FeatureCheckStatus status) { m_status = status; }
+    // Results whose engine feature matched none of the check's features.
+    BKWObArray<GDTResult>& GetUnfiledResults() { return m_unfiledResults; }
+
+protected:
+    void FileResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature, bool lowerTier);
+
+    int m_checkKind = Base;
+    int m_evaluationMode = OrdinaryCheck;
+    DatumBucket m_alignmentDatums;
+    int m_overrideFrame = 0;
+    GDTAnalysis::CTransform m_overrideNominalFrame;
+    GDTAnalysis::CTransform m_overrideActualFrame;
+    double m_previousMaxMotion = 0.0;
+    int m_datumFrameFlag = 0;
+    Transform m_pointTransform;
+    int m_keepPointTransform = 0;
+    Transform m_nominalDatumFrame;
+    Transform m_actualDatumFrame;
+    Transform m_fitTransform;
+    // Per datum, in datum order: (point name, residual) of its measured points.
+    std::vector<std::pair<CString, std::vector<std::pair<CString, double>>>> m_datumResiduals;
+    double m_measuredValue = 0.0;
+    int m_hasOutOfTolerance = 0;
+    double m_outOfTolerance = 0.0;
+    double m_lowerTierMeasuredValue = 0.0;
+    int m_lowerTierHasOutOfTolerance = 0;
+    double m_lowerTierOutOfTolerance = 0.0;
+    BKWObArray<GDTResult> m_unfiledResults;
+};

@@ -1,0 +1,138 @@
+#include "gdt/GDTCheckTruePosition.h"
+
+#include "gdt/AnnotationTextRecord.h"
+#include "gdt/GDTSymbolFont.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
+#include "platform/archive/CArchive.h"
+
+#include <memory>
+
+IMPLEMENT_SERIAL(GDTCheckTruePosition, GDTCheckBase, 0)
+
+void GDTCheckTruePosition::Serialize(CArchive& ar)
+{
+    GDTCheckBase::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << ArchiveVersion << m_tolerance;
+        m_materialModifier.Serialize(ar);
+        m_zone.Serialize(ar);
+        m_projectedZone.Serialize(ar);
+        return;
+    }
+    BYTE version;
+    ar >> version;
+    if (version > ArchiveVersion) {
+        CString message;
+        message.Format("A true position check of version %d was written by a later program; this one reads up to "
+                       "version %d.",
+                       int(version), int(ArchiveVersion));
+        ar.ThrowError(CArchiveException::badSchema, message);
+    }
+    if (version == 1 || version == 2) {
+        LONG dropped;
+        ar >> dropped;
+    }
+    if (version >= 5)
+        ar >> m_tolerance;
+    if (version >= 2)
+        m_materialModifier.Serialize(ar);
+    if (version >= 3)
+        m_zone.Serialize(ar);
+    if (version >= 4)
+        m_projectedZone.Serialize(ar);
+}
+
+void GDTCheckTruePosition::ScaleLengths(double factor)
+{
+    FeatureCheckBase::ScaleLengths(factor);
+    m_tolerance *= factor;
+    m_projectedZone.ScaleLengths(factor);
+}
+
+void GDTCheckTruePosition::UpdateAnnotation(AnnotationTextRecord& record)
+{
+    GDTCheckBase::UpdateAnnotation(record);
+    record.SymbolText = " " + GDTSymbolChar(241) + " ";
+    record.ToleranceTexts.push_back(m_zone.GetSymbolText() + FormatJobNumber(m_tolerance) +
+                                    m_materialModifier.GetSymbolText() + m_projectedZone.GetText());
+}
+
+GDTAnalysis::IGDTAnnotation* GDTCheckTruePosition::CreateEngineTolerance(CStringArray& messages)
+{
+    GDTCheckBase::CreateEngineTolerance(messages);
+    const int zone = m_zone.GetPositionZoneType();
+    if (zone < 0) {
+        CString message;
+        message.Format("The zone \"%s\" does not apply to a position; choose the check's zone.",
+                       m_zone.GetKindName().GetString());
+        messages.Add(message);
+        return nullptr;
+    }
+    auto position = std::make_unique<GDTAnalysis::CGDTPosition>();
+    position->SetName(GDTAnalysis::CMyString(m_name.GetString()));
+    position->SetZoneType(zone);
+    double height = 0.0;
+    if (m_projectedZone.Get(height))
+        position->SetProjectedZone(true, height);
+    position->SetMaterialCondition(m_materialModifier.GetEngineCode());
+    position->SetTolerance(m_tolerance);
+    return position.release();
+}
+
+bool GDTCheckTruePosition::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance,
+                                             GDTAnalysis::CTransform& nominalFrame,
+                                             GDTAnalysis::CTransform& actualFrame,
+                                             GDTAnalysis::CTransform& fitTransform, double& measured)
+{
+    if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
+        return false;
+    measured = tolerance->GetMeasuredValue();
+    void* answer = nullptr;
+    if (!tolerance->QueryInterface(GDTIds::PositionType, &answer) || !answer)
+        return false;
+    auto* position = static_cast<GDTAnalysis::IGDTPosition*>(GDTAnalysis::AsAnnotation(answer));
+    nominalFrame = position->GetDatumFrame();
+    actualFrame = position->GetActualDatumFrame();
+    fitTransform = position->GetBestFitTransform();
+    m_datumFrameFlag = 1;
+
+    // The measured value is the largest value of the records: the worst of them gives the
+    // check's out-of-tolerance amount (a later equal one wins).
+    const std::vector<GDTAnalysis::CPositionResult> records = position->GetResults();
+    const GDTAnalysis::CPositionResult* worst = nullptr;
+    for (const GDTAnalysis::CPositionResult& record : records)
+        if (!worst || record.GetValue() >= worst->GetValue())
+            worst = &record;
+    bool within = true;
+    for (const GDTAnalysis::CPositionResult& record : records) {
+        GDTResult* result = NewResult(record);
+        if (record.GetExcess() > 1e-12)
+            within = false;
+        if (&record == worst) {
+            m_hasOutOfTolerance = 1;
+            m_outOfTolerance = result->m_outOfTolerance;
+        }
+        FileFeatureResult(result, record.GetFeature());
+    }
+    // A composite the engine failed with every upper-tier feature inside failed in its lower tier;
+    // without upper-tier results nothing says the upper tier passed.
+    if (IsComposite() && m_status == failed && within && !records.empty())
+        m_status = failedOther;
+    return true;
+}
+
+GDTResult* GDTCheckTruePosition::NewResult(const GDTAnalysis::CPositionResult& record)
+{
+    auto* result = new GDTResult;
+    result->m_value = record.GetValue();
+    result->m_status = record.GetExcess() <= 0.0 ? passed : failed;
+    result->m_hasOutOfTolerance = 1;
+    result->m_outOfTolerance = record.GetExcess();
+    return result;
+}
+
+void GDTCheckTruePosition::GetToleranceText(CString& upper, CString& lower) const
+{
+    upper = FormatValueWithModifier(m_tolerance, m_materialModifier.GetText());
+    lower.Empty();
+}

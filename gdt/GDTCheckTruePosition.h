@@ -1,0 +1,52 @@
+#pragma once
+// Position of a feature, or of a pattern of features, in the check's datum reference frame.
+#include "gdt/GDTCheckBase.h"
+#include "gdt/MCM.h"
+#include "gdt/ProjectedZone.h"
+#include "gdt/Zone.h"
+
+namespace GDTAnalysis
+{
+class CPositionResult;
+}
+
+class GDTCheckTruePosition : public GDTCheckBase
+{
+    DECLARE_SERIAL(GDTCheckTruePosition)
+public:
+    static constexpr BYTE ArchiveVersion = 5;
+
+    GDTCheckTruePosition() { m_checkKind = TruePosition; }
+    ~GDTCheckTruePosition() override = default;
+
+    // The base part, then version 5: tolerance, modifier, zone, projected zone.
+    void Serialize(CArchive& ar) override;
+    void GetTypeName(CString& name) const override { name = BKWLang.Get("True Position"); }
+    void ScaleLengths(double factor) override;
+    int UsesDatumReferenceFrame() override { return 1; }
+    void UpdateAnnotation(AnnotationTextRecord& record) override;
+    // A CGDTPosition with the zone, projected zone, material condition and tolerance; none, with
+    // a message, for a zone kind that gives a position no zone.
+    GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override;
+    // The engine's frames and one result per feature; the check's out-of-tolerance amount is the
+    // one of the feature whose value is the measured value (the largest).
+    bool ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDTAnalysis::CTransform& nominalFrame,
+                           GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
+                           double& measured) override;
+    void GetToleranceText(CString& upper, CString& lower) const override;
+
+    Zone& GetZone() { return m_zone; }
+    ProjectedZone& GetProjectedZone() { return m_projectedZone; }
+    MCM& GetMaterialModifier() { return m_materialModifier; }
+    double GetTolerance() const { return m_tolerance; }
+    void SetTolerance(double tolerance) { m_tolerance = tolerance; }
+
+protected:
+    // A result of one engine record, its status and out-of-tolerance amount set.
+    static GDTResult* NewResult(const GDTAnalysis::CPositionResult& record);
+
+    Zone m_zone;
+    ProjectedZone m_projectedZone;
+    MCM m_materialModifier;
+    double m_tolerance = 0.0;
+};

@@ -1,0 +1,103 @@
+#include "gdt/GDTCheckTruePositionComposite.h"
+
+#include "gdt/AnnotationTextRecord.h"
+#include "gdt/GDTSymbolFont.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
+#include "platform/archive/CArchive.h"
+
+#include <memory>
+
+IMPLEMENT_SERIAL(GDTCheckTruePositionComposite, GDTCheckTruePosition, 0)
+
+void GDTCheckTruePositionComposite::Serialize(CArchive& ar)
+{
+    GDTCheckTruePosition::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << BYTE(0) << m_lowerTierTolerance << m_datumFlags[0] << m_datumFlags[1] << m_datumFlags[2];
+    } else {
+        BYTE version;
+        ar >> version >> m_lowerTierTolerance >> m_datumFlags[0] >> m_datumFlags[1] >> m_datumFlags[2];
+    }
+    m_lowerTierModifier.Serialize(ar);
+}
+
+void GDTCheckTruePositionComposite::ScaleLengths(double factor)
+{
+    GDTCheckTruePosition::ScaleLengths(factor);
+    m_lowerTierTolerance *= factor;
+}
+
+void GDTCheckTruePositionComposite::UpdateAnnotation(AnnotationTextRecord& record)
+{
+    GDTCheckTruePosition::UpdateAnnotation(record);
+    record.ToleranceTexts.push_back(m_zone.GetSymbolText() + FormatJobNumber(m_lowerTierTolerance) +
+                                    m_lowerTierModifier.GetSymbolText());
+    record.PrimaryDatumFlags.push_back(m_datumFlags[0]);
+    record.SecondaryDatumFlags.push_back(m_datumFlags[1]);
+    record.TertiaryDatumFlags.push_back(m_datumFlags[2]);
+}
+
+GDTAnalysis::IGDTAnnotation* GDTCheckTruePositionComposite::CreateEngineTolerance(CStringArray& messages)
+{
+    GDTCheckBase::CreateEngineTolerance(messages);
+    const int zone = m_zone.GetPositionZoneType();
+    if (zone < 0) {
+        CString message;
+        message.Format("The zone \"%s\" does not apply to a position; choose the check's zone.",
+                       m_zone.GetKindName().GetString());
+        messages.Add(message);
+        return nullptr;
+    }
+    auto position = std::make_unique<GDTAnalysis::CGDTCompositePosition>();
+    position->SetName(GDTAnalysis::CMyString(m_name.GetString()));
+    position->SetZoneType(zone);
+    double height = 0.0;
+    if (m_projectedZone.Get(height))
+        position->SetProjectedZone(true, height);
+    position->SetMaterialCondition(m_materialModifier.GetEngineCode());
+    position->SetTolerance(m_tolerance);
+    position->SetLowerTierTolerance(m_lowerTierTolerance);
+    position->SetLowerTierUsesPrimaryDatum(m_datumFlags[0] != 0);
+    position->SetLowerTierUsesSecondaryDatum(m_datumFlags[1] != 0);
+    position->SetLowerTierUsesTertiaryDatum(m_datumFlags[2] != 0);
+    position->SetLowerTierMaterialCondition(m_lowerTierModifier.GetEngineCode());
+    return position.release();
+}
+
+bool GDTCheckTruePositionComposite::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance,
+                                                      GDTAnalysis::CTransform& nominalFrame,
+                                                      GDTAnalysis::CTransform& actualFrame,
+                                                      GDTAnalysis::CTransform& fitTransform, double& measured)
+{
+    if (!tolerance)
+        return false;
+    GDTCheckTruePosition::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured);
+    void* answer = nullptr;
+    if (!tolerance->QueryInterface(GDTIds::CompositePositionType, &answer) || !answer)
+        return false;
+    auto* composite = static_cast<GDTAnalysis::IGDTCompositePosition*>(GDTAnalysis::AsAnnotation(answer));
+    const std::vector<GDTAnalysis::CPositionResult> records = composite->GetLowerTierResults();
+    // The lower tier's value is the one of its record with the largest excess (the first of equal
+    // ones): that record gives the lower-tier amount.
+    const GDTAnalysis::CPositionResult* worst = nullptr;
+    for (const GDTAnalysis::CPositionResult& record : records)
+        if (!worst || record.GetExcess() > worst->GetExcess())
+            worst = &record;
+    if (worst)
+        m_lowerTierMeasuredValue = worst->GetValue();
+    for (const GDTAnalysis::CPositionResult& record : records) {
+        GDTResult* result = NewResult(record);
+        if (&record == worst) {
+            m_lowerTierHasOutOfTolerance = 1;
+            m_lowerTierOutOfTolerance = result->m_outOfTolerance;
+        }
+        FileLowerTierResult(result, record.GetFeature());
+    }
+    return true;
+}
+
+void GDTCheckTruePositionComposite::GetToleranceText(CString& upper, CString& lower) const
+{
+    GDTCheckTruePosition::GetToleranceText(upper, lower);
+    lower = FormatValueWithModifier(m_lowerTierTolerance, m_lowerTierModifier.GetText());
+}

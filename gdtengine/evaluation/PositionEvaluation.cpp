@@ -1,0 +1,126 @@
+#include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/evaluation/PositionObjectives.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/numerics/Minimizer.h"
+#include "gdtengine/tolerances/PositionSupport.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
+
+#include <memory>
+
+namespace GDTAnalysis
+{
+
+bool CFittingGDT::EvaluatePosition(IGDTPosition* tolerance)
+{
+    if (!tolerance)
+        return true;
+    CDatumEvaluator evaluator;
+    if (!tolerance->SetUpDatumEvaluator(evaluator))
+        return false;
+    if (!evaluator.EvaluatePass(0))
+        return false;
+    if (!evaluator.IsPass0Done())
+        return true;
+    if (!evaluator.EvaluatePass(1))
+        return false;
+    if (!evaluator.IsPass1Done())
+        return true;
+    if (!evaluator.EvaluateTolerance(*tolerance))
+        return false;
+    CPositionObjectiveFunction* made = nullptr;
+    if (!CreatePositionObjectiveFunction(tolerance, &evaluator, &made, true))
+        return false;
+    const std::unique_ptr<CPositionObjectiveFunction> objective(made);
+    const CTransform nominalFrame = evaluator.GetFrame0(), actualFrame = evaluator.GetFrame1();
+
+    std::vector<int> kinds;
+    const int count = objective->Initialise(kinds);
+    CMinimizeFunction minimiser(count, kinds, objective.get());
+    const bool minimised = minimiser.Minimize();
+    if (!minimised)
+        GetErrorList()->emplace_back(ErrorCodes::NoSolution, tolerance->GetName());
+    const std::vector<double> solution = minimiser.GetSolution();
+    double value = minimiser.GetValue(solution);
+    const int status = value > 1e-12 ? 2 : 1;
+
+    CTransform bestFit;
+    std::vector<CPositionResult> results;
+    objective->FillResults(solution, results, value, bestFit, actualFrame);
+    tolerance->SetMeasuredValue(value);
+    tolerance->SetStatus(status);
+    tolerance->SetResults(results);
+    tolerance->SetNominalDatumFrame(nominalFrame);
+    tolerance->SetActualDatumFrame(actualFrame);
+    tolerance->SetBestFitTransform(bestFit);
+    tolerance->SetDatumShiftFlag(tolerance->GetDatumShiftFlag() || evaluator.GetDatumShift(bestFit) > 0);
+    return minimised;
+}
+
+bool CFittingGDT::CreatePositionObjectiveFunction(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
+                                                  CPositionObjectiveFunction** out, bool)
+{
+    IGDTFeature* feature = tolerance ? tolerance->GetFeature() : nullptr;
+    if (!feature)
+        return false;
+    ISupportGDTPosition* support = PositionSupportOf(feature);
+    const int zone = tolerance->GetZoneType();
+    std::unique_ptr<CPositionObjectiveFunction> objective;
+    bool supplied = false;
+    std::vector<IGDTFeature*> features;
+    std::vector<CPoint> points, pointsA, pointsB, pointsC, pointsD;
+    std::vector<CVector> directions;
+    std::vector<double> sizes;
+    if (support) {
+        switch (zone) {
+        case 0:
+        case 3:
+            supplied = support->GetCylindricalZoneData(tolerance, evaluator, features, points, directions, pointsA,
+                                                       pointsB, sizes);
+            if (zone == 0)
+                objective = std::make_unique<CCylindricalPositionObjectiveFunction>(evaluator, features, points,
+                                                                                   directions, pointsA, pointsB, sizes);
+            else
+                objective = std::make_unique<CRadialArcPositionObjectiveFunction>(evaluator, features, points,
+                                                                                 directions, pointsA, pointsB, sizes);
+            break;
+        case 1:
+        case 4: {
+            const CVector direction = zone == 1 ? tolerance->GetZoneDirection() : CVector(0, 0, 1);
+            supplied = support->GetPlanarZoneData(tolerance, evaluator, direction, features, points, directions,
+                                                  pointsA, pointsB, pointsC, pointsD, sizes);
+            if (zone == 4) {
+                // Tangential about the datum Z axis at each nominal point.
+                // A nominal point on that axis has no such direction: no zone data.
+                directions.clear();
+                for (const CPoint& p : points) {
+                    const CUnitVector tangent(CVector(0, 0, 1).Cross(CVector(CPoint(), p)));
+                    supplied = supplied && tangent.IsValid();
+                    directions.push_back(tangent);
+                }
+            }
+            objective = std::make_unique<CPlanarPositionObjectiveFunction>(evaluator, features, points, directions,
+                                                                          pointsA, pointsB, pointsC, pointsD, sizes);
+            break;
+        }
+        case 2:
+            supplied = support->GetSphericalZoneData(tolerance, evaluator, features, points, pointsA, sizes);
+            objective = std::make_unique<CSphericalPositionObjectiveFunction>(evaluator, features, points, pointsA,
+                                                                             sizes);
+            break;
+        default:
+            break;
+        }
+    }
+    if (supplied && objective) {
+        *out = objective.release();
+        return true;
+    }
+    if (zone == 5)
+        GetErrorList()->emplace_back(145, tolerance->GetName());
+    else
+        GetErrorList()->emplace_back(108, feature->GetName());
+    return false;
+}
+} // namespace GDTAnalysis

@@ -1,0 +1,138 @@
+#include "gdtengine/features/CylinderPositionSupport.h"
+
+#include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+IGDTPosition* AsPosition(IGDTAnnotation* tolerance)
+{
+    return ToleranceOfKind<IGDTPosition>(tolerance, GDTIds::PositionType);
+}
+} // namespace
+
+bool CCylinderPositionSupport::QueryInterface(int id, void** out)
+{
+    return m_owner.QueryInterface(id, out);
+}
+
+int CCylinderPositionSupport::GetTypeId()
+{
+    return m_owner.GetTypeId();
+}
+
+bool CCylinderPositionSupport::Check(IGDTAnnotation* annotation)
+{
+    IGDTPosition* tolerance = AsPosition(annotation);
+    if (!tolerance)
+        return false;
+    const bool datums = tolerance->CheckDatums(false);
+    const bool notDatum = tolerance->CheckNotDatum(&m_owner);
+    if (tolerance->GetZoneType() == 2) {
+        GetErrorList()->emplace_back(26, m_owner.GetName());
+        return false;
+    }
+    if (tolerance->GetZoneType() == 1 && tolerance->GetZoneDirection().Length() == 0.0) {
+        GetErrorList()->emplace_back(109, tolerance->GetName());
+        return false;
+    }
+    const int condition = tolerance->GetMaterialCondition();
+    double size = 0.0;
+    const bool sizes = (condition != 1 && condition != 2) ||
+                       (condition == 1 ? m_owner.GetMMCSize(size) : m_owner.GetLMCSize(size));
+    return datums && notDatum && sizes;
+}
+
+bool CCylinderPositionSupport::Evaluate(IGDTAnnotation* annotation)
+{
+    IGDTPosition* tolerance = AsPosition(annotation);
+    if (!tolerance)
+        return false;
+    if (!m_owner.IsSolved())
+        m_owner.Solve();
+    if (!m_owner.GetActualCylinder().IsValid() || !m_owner.GetNominalCylinder().IsValid()) {
+        GetErrorList()->emplace_back(27, m_owner.GetName());
+        tolerance->SetStatus(3);
+        return false;
+    }
+    CFittingGDT fitting;
+    if (fitting.EvaluatePosition(tolerance))
+        return true;
+    tolerance->SetStatus(3);
+    return false;
+}
+
+bool CCylinderPositionSupport::AxisSegment(IGDTPosition& tolerance, CPoint& first, CPoint& second)
+{
+    if (!m_owner.GetDatumAxisExtent(first, second))
+        return false;
+    if (tolerance.IsProjectedZone()) {
+        const CUnitVector u(second, first);
+        second = first;
+        first = first + u * tolerance.GetProjectedZoneHeight();
+    }
+    return true;
+}
+
+bool CCylinderPositionSupport::TotalTolerance(IGDTPosition& tolerance, double& total)
+{
+    double bonus = 0.0;
+    const bool found = m_owner.GetBonusTolerance(tolerance.GetMaterialCondition(), &bonus, false, 0.0);
+    total = tolerance.GetTolerance() + bonus;
+    if (tolerance.HasMaxTolerance() && tolerance.GetMaxTolerance() < total)
+        total = tolerance.GetMaxTolerance();
+    return found;
+}
+
+bool CCylinderPositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
+                                                      std::vector<IGDTFeature*>& features,
+                                                      std::vector<CPoint>& axisPoints, std::vector<CVector>& directions,
+                                                      std::vector<CPoint>& firstEnds, std::vector<CPoint>& secondEnds,
+                                                      std::vector<double>& tolerances)
+{
+    CPoint first, second;
+    if (!tolerance || !evaluator || !AxisSegment(*tolerance, first, second))
+        return false;
+    const CTransform frame0 = evaluator->GetFrame0(), frame1 = evaluator->GetFrame1();
+    const CCylinder nominal = m_owner.GetNominalCylinder();
+    axisPoints.push_back(nominal.GetAxisPoint().InverseTransform(frame0));
+    directions.push_back(nominal.GetAxis().InverseTransform(frame0));
+    firstEnds.push_back(first.InverseTransform(frame1));
+    secondEnds.push_back(second.InverseTransform(frame1));
+    double total = 0.0;
+    const bool found = TotalTolerance(*tolerance, total);
+    tolerances.push_back(total);
+    features.push_back(&m_owner);
+    return found;
+}
+
+bool CCylinderPositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
+                                                 const CVector& direction, std::vector<IGDTFeature*>& features,
+                                                 std::vector<CPoint>& points, std::vector<CVector>& directions,
+                                                 std::vector<CPoint>& pointsA, std::vector<CPoint>& pointsB,
+                                                 std::vector<CPoint>& pointsC, std::vector<CPoint>& pointsD,
+                                                 std::vector<double>& tolerances)
+{
+    CPoint first, second;
+    if (!tolerance || !evaluator || !AxisSegment(*tolerance, first, second))
+        return false;
+    const CTransform frame0 = evaluator->GetFrame0(), frame1 = evaluator->GetFrame1();
+    points.push_back(m_owner.GetNominalCylinder().GetAxisPoint().InverseTransform(frame0));
+    directions.push_back(direction.InverseTransform(frame0));
+    pointsA.push_back(first.InverseTransform(frame1));
+    pointsB.push_back(first.InverseTransform(frame1));
+    pointsC.push_back(second.InverseTransform(frame1));
+    pointsD.push_back(second.InverseTransform(frame1));
+    double total = 0.0;
+    const bool found = TotalTolerance(*tolerance, total);
+    tolerances.push_back(total);
+    features.push_back(&m_owner);
+    return found;
+}
+} // namespace GDTAnalysis

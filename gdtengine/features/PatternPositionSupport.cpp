@@ -1,0 +1,120 @@
+#include "gdtengine/features/PatternPositionSupport.h"
+
+#include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/features/PatternFeature.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
+
+namespace GDTAnalysis
+{
+
+ISupportGDTPosition* PositionSupportOf(IGDTObject* feature)
+{
+    void* out = nullptr;
+    if (!feature || !feature->QueryInterface(GDTIds::SupportFor(GDTIds::PositionType), &out) || !out)
+        return nullptr;
+    return static_cast<ISupportGDTPosition*>(static_cast<ISupportGDTBase*>(out));
+}
+
+bool CPatternPositionSupport::QueryInterface(int id, void** out)
+{
+    return m_owner.QueryInterface(id, out);
+}
+
+int CPatternPositionSupport::GetTypeId()
+{
+    return m_owner.GetTypeId();
+}
+
+template <class Call> bool CPatternPositionSupport::ForEachMember(Call call)
+{
+    const std::vector<IGDTObject*> members = m_owner.GetSubFeatures();
+    if (members.empty())
+        return false;
+    bool result = true;
+    for (size_t i = 0; i < members.size() && result; ++i)
+        if (ISupportGDTPosition* support = PositionSupportOf(members[i]))
+            result = call(*support);
+    return result;
+}
+
+template <class Call> bool CPatternPositionSupport::OnMemberCopies(IGDTAnnotation* annotation, Call call)
+{
+    auto* tolerance = dynamic_cast<CGDTPosition*>(annotation);
+    if (!tolerance)
+        return false;
+    for (IGDTObject* member : m_owner.GetSubFeatures()) {
+        if (!PositionSupportOf(member)) {
+            GetErrorList()->emplace_back(24, member->GetName());
+            return false;
+        }
+        CGDTPosition copy(*tolerance);
+        copy.SetFeature(dynamic_cast<IGDTFeature*>(member));
+        if (!call(copy))
+            return false;
+    }
+    return true;
+}
+
+bool CPatternPositionSupport::Check(IGDTAnnotation* tolerance)
+{
+    if (m_owner.GetSubFeatures().empty()) {
+        GetErrorList()->emplace_back(144, m_owner.GetName(), tolerance ? tolerance->GetName() : CMyString());
+        return false;
+    }
+    return OnMemberCopies(tolerance, [](CGDTPosition& copy) { return copy.Validate(); });
+}
+
+bool CPatternPositionSupport::Prepare(IGDTAnnotation* tolerance, int a, int b)
+{
+    if (m_owner.GetSubFeatures().empty())
+        return true;
+    return OnMemberCopies(tolerance, [&](CGDTPosition& copy) { return copy.Prepare(a, b); });
+}
+
+bool CPatternPositionSupport::Evaluate(IGDTAnnotation* annotation)
+{
+    auto* tolerance = ToleranceOfKind<IGDTPosition>(annotation, GDTIds::PositionType);
+    if (!tolerance || m_owner.GetSubFeatures().empty())
+        return false;
+    CFittingGDT fitting;
+    return fitting.EvaluatePosition(tolerance);
+}
+
+bool CPatternPositionSupport::GetCylindricalZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
+                                                     std::vector<IGDTFeature*>& features,
+                                                     std::vector<CPoint>& axisPoints, std::vector<CVector>& directions,
+                                                     std::vector<CPoint>& firstEnds, std::vector<CPoint>& secondEnds,
+                                                     std::vector<double>& tolerances)
+{
+    return ForEachMember([&](ISupportGDTPosition& member) {
+        return member.GetCylindricalZoneData(tolerance, evaluator, features, axisPoints, directions, firstEnds,
+                                             secondEnds, tolerances);
+    });
+}
+
+bool CPatternPositionSupport::GetSphericalZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
+                                                   std::vector<IGDTFeature*>& features,
+                                                   std::vector<CPoint>& nominalCentres,
+                                                   std::vector<CPoint>& measuredCentres, std::vector<double>& tolerances)
+{
+    return ForEachMember([&](ISupportGDTPosition& member) {
+        return member.GetSphericalZoneData(tolerance, evaluator, features, nominalCentres, measuredCentres,
+                                           tolerances);
+    });
+}
+
+bool CPatternPositionSupport::GetPlanarZoneData(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
+                                                const CVector& direction, std::vector<IGDTFeature*>& features,
+                                                std::vector<CPoint>& points, std::vector<CVector>& directions,
+                                                std::vector<CPoint>& pointsA, std::vector<CPoint>& pointsB,
+                                                std::vector<CPoint>& pointsC, std::vector<CPoint>& pointsD,
+                                                std::vector<double>& tolerances)
+{
+    return ForEachMember([&](ISupportGDTPosition& member) {
+        return member.GetPlanarZoneData(tolerance, evaluator, direction, features, points, directions, pointsA,
+                                        pointsB, pointsC, pointsD, tolerances);
+    });
+}
+} // namespace GDTAnalysis

@@ -1,0 +1,196 @@
+#include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PatternFeature.h"
+#include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/model/Datum.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
+#include "gdtengine/tolerances/SizeTolerances.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+using namespace GDTAnalysis;
+
+namespace
+{
+
+// A face through `origin` with outward normal `normal`, probed on a 5 x 5 grid spanning 40 x 40.
+std::unique_ptr<CGDTPlane> Face(const char* name, const CPoint& origin, const CVector& normal, const CVector& u)
+{
+    auto face = std::make_unique<CGDTPlane>();
+    face->SetName(name);
+    face->SetNominalPlane(CPlane(origin, normal));
+    const CVector v = normal.Cross(u);
+    std::vector<CProbePoint> probes;
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j)
+            probes.emplace_back(origin + u * (10.0 * i) + v * (10.0 * j), normal, 0.0);
+    face->SetProbePoints(probes);
+    return face;
+}
+
+struct MeasuredHole {
+    double x, y;     // nominal axis position
+    double dx, dy;   // measured axis offset
+    double diameter; // measured diameter
+};
+
+// A through hole of nominal diameter 10 along Z, probed on two rings of eight points.
+std::unique_ptr<CGDTCylinder> Hole(const char* name, const MeasuredHole& h)
+{
+    auto hole = std::make_unique<CGDTCylinder>();
+    hole->SetName(name);
+    hole->SetNominalCylinder(CCylinder(CPoint(h.x, h.y, 0), CVector(0, 0, 1), 5.0));
+    std::vector<CProbePoint> probes;
+    for (double z : {2.0, 8.0})
+        for (int k = 0; k < 8; ++k) {
+            const double a = 2 * std::numbers::pi * k / 8;
+            const CVector radial(std::cos(a), std::sin(a), 0);
+            probes.emplace_back(CPoint(h.x + h.dx, h.y + h.dy, z) + radial * (h.diameter / 2), radial, 0.0);
+        }
+    hole->SetProbePoints(probes);
+    return hole;
+}
+
+// A plate with datum faces A (bottom), B (left) and C (front) and four holes of 10 +0.1/0 in a
+// pattern located |pos| 0.2 (M) | A | B | C.
+class HolePattern : public ::testing::Test
+{
+protected:
+    void Build(const std::vector<MeasuredHole>& measured, int condition = 1, int zone = 0)
+    {
+        faceA = Face("A", CPoint(0, 0, 0), CVector(0, 0, 1), CVector(1, 0, 0));
+        faceB = Face("B", CPoint(0, 0, 0), CVector(-1, 0, 0), CVector(0, 1, 0));
+        faceC = Face("C", CPoint(0, 0, 0), CVector(0, -1, 0), CVector(0, 0, 1));
+        // Datum features come to a tolerance solved.
+        for (CGDTPlane* face : {faceA.get(), faceB.get(), faceC.get()})
+            ASSERT_TRUE(face->Solve());
+        std::vector<IGDTObject*> members;
+        for (size_t i = 0; i < measured.size(); ++i) {
+            holes.push_back(Hole(("H" + std::to_string(i + 1)).c_str(), measured[i]));
+            members.push_back(holes.back().get());
+        }
+        pattern.SetName("4X HOLE");
+        ASSERT_TRUE(pattern.SetSubFeatures(members));
+        pattern.Reset(); // new members: solved again on evaluation
+        size.SetName("4X DIA");
+        size.SetToleranceOnly(0.0, 0.1);
+        size.SetFeature(&pattern);
+        for (auto [label, face, name] : {std::tuple{&labelA, faceA.get(), "A"}, std::tuple{&labelB, faceB.get(), "B"},
+                                         std::tuple{&labelC, faceC.get(), "C"}}) {
+            label->SetLabel(name);
+            label->SetFeature(face);
+        }
+        position.SetName("POS1");
+        position.SetZoneType(zone);
+        position.SetMaterialCondition(condition);
+        position.SetTolerance(0.2);
+        position.SetFeature(&pattern);
+        position.SetPrimaryDatums({&labelA}, {0});
+        position.SetSecondaryDatums({&labelB}, {0});
+        position.SetTertiaryDatums({&labelC}, {0});
+    }
+
+    std::vector<int> Codes()
+    {
+        std::vector<int> codes;
+        for (const CErrorMessage& e : *GetErrorList())
+            codes.push_back(e.GetCode());
+        return codes;
+    }
+
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    std::unique_ptr<CGDTPlane> faceA, faceB, faceC;
+    std::vector<std::unique_ptr<CGDTCylinder>> holes;
+    CGDTPattern pattern;
+    CGDTDiameter size;
+    CGDTDatum labelA, labelB, labelC;
+    CGDTPosition position;
+};
+
+// Hand-worked: each hole's position is twice its axis offset; its zone is 0.2 plus its
+// departure from the MMC size 10.0; the measured value is the largest position.
+const std::vector<MeasuredHole> Plate = {
+    {20, 20, 0.05, 0.0, 10.00},  // 0.10 in 0.20
+    {60, 20, 0.0, 0.12, 10.08},  // 0.24 in 0.28: inside only with its bonus
+    {20, 50, 0.0, 0.0, 10.05},   // 0.00 in 0.25
+    {60, 50, 0.09, 0.0, 10.00},  // 0.18 in 0.20: closest to its zone's edge
+};
+} // namespace
+
+TEST_F(HolePattern, EachHoleIsJudgedInItsOwnZoneWithItsBonus)
+{
+    Build(Plate);
+    ASSERT_TRUE(position.Evaluate()) << Codes().size();
+    EXPECT_EQ(position.GetStatus(), 1) << "passes";
+    EXPECT_NEAR(position.GetMeasuredValue(), 0.24, 1e-6);
+    const std::vector<CPositionResult> results = position.GetResults();
+    ASSERT_EQ(results.size(), 4u);
+    const double values[] = {0.10, 0.24, 0.0, 0.18}, zones[] = {0.20, 0.28, 0.25, 0.20};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(results[i].GetFeature(), holes[i].get());
+        EXPECT_NEAR(results[i].GetValue(), values[i], 1e-6);
+        EXPECT_NEAR(results[i].GetZone(), zones[i], 1e-9);
+        EXPECT_NEAR(results[i].GetExcess(), (values[i] - zones[i]) / 2, 1e-6);
+    }
+    double worst = 0;
+    ASSERT_TRUE(position.GetUpperTierValue(worst));
+    EXPECT_NEAR(worst, 0.18, 1e-6) << "the hole closest to its zone's edge, not the largest value";
+}
+
+TEST_F(HolePattern, WithoutTheBonusTheSameHoleFails)
+{
+    struct Case {
+        const char* what;
+        int condition;
+        double diameter;
+    } cases[] = {
+        {"RFS", 0, 10.08},
+        {"MMC at the MMC size", 1, 10.00},
+        // Larger than the upper limit: the whole size tolerance is the bonus, 0.1 -> zone 0.3.
+        {"oversize hole at MMC passes", 1, 10.15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        holes.clear();
+        std::vector<MeasuredHole> plate = Plate;
+        plate[1].diameter = c.diameter;
+        Build(plate, c.condition);
+        ASSERT_TRUE(position.Evaluate()) << ::testing::PrintToString(Codes());
+        const CPositionResult second = position.GetResults().at(1);
+        const bool oversize = c.diameter > 10.1;
+        EXPECT_EQ(position.GetStatus(), oversize ? 1 : 2);
+        EXPECT_NEAR(second.GetZone(), oversize ? 0.3 : 0.2, 1e-9);
+        EXPECT_NEAR(second.GetExcess(), (0.24 - second.GetZone()) / 2, 1e-6);
+        EXPECT_NEAR(position.GetMeasuredValue(), 0.24, 1e-6);
+    }
+}
+
+TEST_F(HolePattern, ZoneKindsTheEngineCannotGiveAreRefused)
+{
+    struct Case {
+        int zone;
+        int code;
+    } cases[] = {{5, 145}, {6, 108}, {2, 26}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        holes.clear();
+        Build(Plate, 1, c.zone);
+        EXPECT_FALSE(position.Evaluate());
+        EXPECT_EQ(Codes(), std::vector<int>{c.code});
+        EXPECT_TRUE(position.GetResults().empty());
+    }
+}
+
+TEST_F(HolePattern, WithoutASizeToleranceTheBonusIsRefused)
+{
+    Build(Plate);
+    size.SetFeature(nullptr);
+    EXPECT_FALSE(position.Evaluate());
+    EXPECT_EQ(Codes(), (std::vector<int>{18}));
+}
