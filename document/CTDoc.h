@@ -422,6 +422,8 @@ public:
     static double UnitConversionFactor(int fromUnit, int toUnit);
     // Job length units per inch, and its inverse.
     double InchesToUnitsFactor() const;
+    // The number with the job's decimal places.
+    CString FormatNumber(double value) const;
     double UnitsToInchesFactor() const;
     // "Prior shots from an instrument": 0 disable all prior measurements, 1 those of the same face,
     // 2 change nothing, 3 a new point for each measurement.

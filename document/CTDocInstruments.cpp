@@ -53,6 +53,13 @@ double CTDoc::UnitConversionFactor(int fromUnit, int toUnit)
     return MetresPerUnit(fromUnit) / MetresPerUnit(toUnit);
 }
 
+CString CTDoc::FormatNumber(double value) const
+{
+    CString text;
+    text.Format("%0.*f", m_nDecimalPlaces, value);
+    return text;
+}
+
 double CTDoc::InchesToUnitsFactor() const
 {
     return UnitConversionFactor(kInches, m_nUnits);

@@ -1,3 +1,4 @@
+#include "document/CTDoc.h"
 #include "gdt/GDTCheckBase.h"
 
 #include "gdt/AnnotationTextRecord.h"
@@ -43,8 +44,8 @@ void GDTCheckBase::UpdateAnnotation(AnnotationTextRecord& record)
     if (m_status == incomplete)
         return;
     const auto line = [&](double measured, double excess, int status) {
-        record.MeasuredTexts.push_back(FormatJobNumber(measured));
-        record.ExcessTexts.push_back(FormatJobNumber(excess < 0 ? 0.0 : excess));
+        record.MeasuredTexts.push_back(GetCurrentDoc()->FormatNumber(measured));
+        record.ExcessTexts.push_back(GetCurrentDoc()->FormatNumber(excess < 0 ? 0.0 : excess));
         record.LineStatus.push_back(status);
     };
     line(m_measuredValue, m_outOfTolerance, m_status == failed ? failed : passed);

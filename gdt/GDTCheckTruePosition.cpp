@@ -1,3 +1,4 @@
+#include "document/CTDoc.h"
 #include "gdt/GDTCheckTruePosition.h"
 
 #include "gdt/AnnotationTextRecord.h"
@@ -53,7 +54,7 @@ void GDTCheckTruePosition::UpdateAnnotation(AnnotationTextRecord& record)
 {
     GDTCheckBase::UpdateAnnotation(record);
     record.SymbolText = " " + GDTSymbolChar(241) + " ";
-    record.ToleranceTexts.push_back(m_zone.GetSymbolText() + FormatJobNumber(m_tolerance) +
+    record.ToleranceTexts.push_back(m_zone.GetSymbolText() + GetCurrentDoc()->FormatNumber(m_tolerance) +
                                     m_materialModifier.GetSymbolText() + m_projectedZone.GetText());
 }
 

@@ -249,10 +249,10 @@ void GDTFeatureBase::CopyPoints(const BKWObArray<PointBucketPoint>& in, BKWObArr
         if (group.size() < 3 || lead.m_offset1 - lead.m_offset2 <= 0.0001)
             continue;
         CString message;
-        const int places = doc.m_nDecimalPlaces;
-        message.Format("%s (%d %s, %s1=%0.*f, %s2=%0.*f)", BKWLang.Get("Pin Nest Measurement"), int(group.size()),
-                       BKWLang.Get("pts"), BKWLang.Get("offset"), places, lead.m_offset1, BKWLang.Get("offset"), places,
-                       lead.m_offset2);
+        message.Format("%s (%d %s, %s1=%s, %s2=%s)", BKWLang.Get("Pin Nest Measurement").GetString(), int(group.size()),
+                       BKWLang.Get("pts").GetString(), BKWLang.Get("offset").GetString(),
+                       doc.FormatNumber(lead.m_offset1).GetString(), BKWLang.Get("offset").GetString(),
+                       doc.FormatNumber(lead.m_offset2).GetString());
         m_messages.Add(message);
 
         PlaneFit fit;

@@ -14,6 +14,3 @@ inline CString GDTSymbolChar(int code)
     }
     return text;
 }
-
-// A number in the current job's display decimals (four without a job).
-CString FormatJobNumber(double value);

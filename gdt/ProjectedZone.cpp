@@ -49,7 +49,7 @@ CString ProjectedZone::GetText() const
     if (!m_isSet)
         return CString();
     CString text;
-    text.Format("%s%0.*f", kProjectedZoneSymbol, GetCurrentDoc()->m_nDecimalPlaces, m_length);
+    text.Format("%s%s", kProjectedZoneSymbol, GetCurrentDoc()->FormatNumber(m_length).GetString());
     return text;
 }
 

@@ -1,3 +1,4 @@
+#include "document/CTDoc.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTSymbolFont.h"
@@ -41,6 +42,13 @@ std::unique_ptr<IGDTAnnotation> EngineTolerance(GDTCheckTruePosition& check, CSt
     return std::unique_ptr<IGDTAnnotation>(check.CreateEngineTolerance(messages));
 }
 } // namespace
+
+// The job whose decimals the annotation texts use (four).
+struct CurrentJob {
+    CurrentJob() { SetCurrentDoc(&doc); }
+    ~CurrentJob() { SetCurrentDoc(nullptr); }
+    CTDoc doc;
+};
 
 TEST(TruePositionCheckRecord, RoundTripAndOlderVersions)
 {
@@ -168,6 +176,7 @@ TEST(TruePositionCheck, EachZoneKindIsSentOrRefused)
 
 TEST(TruePositionCheck, AnnotationAndToleranceTexts)
 {
+    CurrentJob job;
     GDTCheckTruePosition check;
     check.SetTolerance(0.2);
     check.GetZone().SetKind(Zone::Cylindrical);
@@ -350,6 +359,7 @@ TEST(CompositePositionCheck, UpperTierPassedOnlyWhenItsFeaturesAreInside)
 
 TEST(CompositePositionCheck, AnnotationShowsBothTiers)
 {
+    CurrentJob job;
     GDTCheckTruePositionComposite check;
     check.SetTolerance(0.5);
     check.SetLowerTierTolerance(0.1);
