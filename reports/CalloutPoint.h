@@ -18,6 +18,8 @@ public:
     // reference. Records below version 4 name the point instead (kept in m_pendingNames).
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
+    // The projected point of the last drawing, when there was one.
+    bool GetAnchor(CPoint* anchor) override;
 
     int m_nCoordinateSystem = cartesian;
     BOOL m_bShowCollection = 0;
@@ -31,6 +33,8 @@ public:
     BOOL m_bShowUz = 0;
     BOOL m_bShowUmag = 0;
     TargetRef m_target;
+    CPoint m_anchor;         // not stored
+    int m_nAnchorValid = 0; // not stored
     // Collection, group and point name of a point stored by name; resolved after loading.
     std::unique_ptr<CStringArray> m_pendingNames;
 };
