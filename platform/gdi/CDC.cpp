@@ -22,6 +22,8 @@ LOGFONT DefaultFont()
 
 CDC::CDC(cairo_t* cairo) : m_cr(cairo)
 {
+    // Shapes are drawn without smoothing, as GDI draws them: every pixel has the pen's colour.
+    cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_NONE);
     m_pen.CreatePen(PS_SOLID, 1, 0);
     m_brush.CreateSolidBrush(RGB(255, 255, 255));
     LOGFONT font = DefaultFont();
