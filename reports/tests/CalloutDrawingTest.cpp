@@ -2,6 +2,7 @@
 // the anchor and its attachment, the SPC chart box, the hit test; and the vector callout's
 // reference that designates no vector.
 #include "platform/gdi/CDC.h"
+#include "reports/CalloutObject.h"
 #include "reports/CalloutPageView.h"
 #include "reports/CalloutSPC.h"
 #include "reports/CalloutVector.h"
@@ -136,6 +137,30 @@ TEST(CalloutDrawing, SpcHistogramOfTwoValuesDrawsNothing)
     CImageDC dc(400, 300);
     page.Draw(&dc, kArea);
     EXPECT_EQ(dc.GetPixel(100, 60), RGB(255, 255, 255));
+}
+
+TEST(CalloutTables, TextRowsAreLeftAlignedAndAnUnknownObjectSaysSo)
+{
+    Callout text;
+    text.m_textLines.Add("first");
+    text.m_textLines.Add("second");
+    text.RebuildTable();
+    GReportTableCell* cell = nullptr;
+    ASSERT_TRUE(text.m_table.FindCell(1, 0, cell));
+    EXPECT_EQ(cell->GetAlignment(), 0);
+
+    CalloutObject object;
+    object.m_textLines.Add("note");
+    object.RebuildTable();
+    UINT rows = 0, columns = 0;
+    object.m_table.GetDimensions(rows, columns);
+    EXPECT_EQ(rows, 1u) << "the notes are not added";
+    int span = 0;
+    bool outOfTolerance = false;
+    EXPECT_EQ(object.m_table.GetCellText(0, 0, span, outOfTolerance), CString("* unknown object"));
+    EXPECT_EQ(span, -1);
+    CPoint anchor;
+    EXPECT_FALSE(object.GetAnchor(&anchor));
 }
 
 TEST(VectorCallout, AReferenceToNoVectorKeepsOnlyTheNotesAndHasNoAnchor)
