@@ -4,6 +4,7 @@
 #include "platform/gdi/CDC.h"
 #include "reports/CalloutObject.h"
 #include "reports/CalloutPageView.h"
+#include "reports/CalloutRelationship.h"
 #include "reports/CalloutSPC.h"
 #include "reports/CalloutVector.h"
 #include "view/render/RenderContext2D.h"
@@ -161,6 +162,12 @@ TEST(CalloutTables, TextRowsAreLeftAlignedAndAnUnknownObjectSaysSo)
     EXPECT_EQ(span, -1);
     CPoint anchor;
     EXPECT_FALSE(object.GetAnchor(&anchor));
+
+    CalloutRelationship relationship;
+    relationship.m_textLines.Add("note");
+    relationship.RebuildTable();
+    relationship.m_table.GetDimensions(rows, columns);
+    EXPECT_EQ(rows, 0u) << "a rejected reference gives an empty table";
 }
 
 TEST(VectorCallout, AReferenceToNoVectorKeepsOnlyTheNotesAndHasNoAnchor)
