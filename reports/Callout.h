@@ -6,8 +6,15 @@
 #include "reports/GReportTable.h"
 #include "reports/callouts/CalloutTableGenerator.h"
 
+class BlobRef;
 class CDC;
+class CollectionRef;
+class MergeHelper;
 class Ray;
+class TargetIndex;
+class TargetRef;
+class TargetRemoval;
+class VectorRef;
 class RenderContext2D;
 
 class Callout : public CObject
@@ -40,6 +47,15 @@ public:
     CPoint NearestCorner(const CPoint& point, CPoint* inset) const;
     // The middle of the box edge nearest to a point: where a leader line leaves the box.
     CPoint NearestEdgeMidpoint(const CPoint& point) const;
+    // Reference upkeep: the query forms answer true when the callout showed the removed item (its
+    // page then deletes it); references behind the removed item are renumbered.
+    virtual void ConvertCollectionRefs(MergeHelper& tables);
+    virtual bool AdjustForRemovedItem(const BlobRef& removed);
+    virtual bool AdjustForRemovedCollection(const CollectionRef& removed);
+    virtual void ReplaceItemRef(const BlobRef& from, const BlobRef& to);
+    virtual bool AdjustForRemovedTarget(const TargetRemoval& removed);
+    virtual void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second);
+    virtual bool AdjustForRemovedVector(const VectorRef& removed);
     // Moves the box to the view border on the ray from the view centre through the anchor.
     virtual void ArrangeRadially();
     void PlaceAtViewBorder(const Ray& ray);

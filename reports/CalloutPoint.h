@@ -18,6 +18,12 @@ public:
     // reference. Records below version 4 name the point instead (kept in m_pendingNames).
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
+    void ConvertCollectionRefs(MergeHelper& tables) override;
+    bool AdjustForRemovedItem(const BlobRef& removed) override;
+    bool AdjustForRemovedCollection(const CollectionRef& removed) override;
+    void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
+    bool AdjustForRemovedTarget(const TargetRemoval& removed) override;
+    void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second) override;
     // The projected point of the last drawing, when there was one.
     bool GetAnchor(CPoint* anchor) override;
 
