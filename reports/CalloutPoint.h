@@ -26,6 +26,9 @@ public:
     void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second) override;
     // The projected point of the last drawing, when there was one.
     bool GetAnchor(CPoint* anchor) override;
+    // Title from the names, the working-frame coordinates in the chosen system, the uncertainty
+    // rows, the notes; the point in the view is the anchor. An unset point shows "* unknown point".
+    void RebuildTable() override;
 
     int m_nCoordinateSystem = cartesian;
     BOOL m_bShowCollection = 0;
