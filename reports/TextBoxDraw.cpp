@@ -29,6 +29,30 @@ void Report(const char* text)
 {
     AfxMessageBox(BKWLang.Get(text), MB_OK);
 }
+
+// The frame (solid, or dotted for a selected box) and the fill; false when no pen could be made.
+bool DrawOutline(const TextBox& box, CDC* dc, const CRect& o, bool dotted)
+{
+    if (box.m_bBordered || dotted) {
+        CPen pen;
+        if (!pen.CreatePen(dotted ? PS_DOT : PS_SOLID, 1, box.m_borderColor)) {
+            Report("could not create pen!");
+            return false;
+        }
+        CPen previous = *dc->SelectObject(&pen);
+        dc->MoveTo(o.left, o.top);
+        dc->LineTo(o.right, o.top);
+        dc->LineTo(o.right, o.bottom);
+        dc->LineTo(o.left, o.bottom);
+        dc->LineTo(o.left, o.top);
+        dc->SelectObject(&previous);
+    }
+    if (box.m_bFilled || box.m_bHighlighted)
+        dc->FillSolidRect(o.left + 1, o.top + 1, std::abs(o.Width()) - 1, std::abs(o.Height()) - 1,
+                          box.m_bHighlighted ? box.m_highlightColor : box.m_fillColor);
+    return true;
+}
+
 } // namespace
 
 TextBox::Frame TextBox::Layout(CSize size)
@@ -122,24 +146,8 @@ void TextBox::Draw(CDC* dc, const CRect& rect, bool dotted)
     Frame frame = Layout(rect.Size());
     frame.outer.OffsetRect(rect.left, rect.top);
     frame.inner.OffsetRect(rect.left, rect.top);
-    const CRect& o = frame.outer;
-    if (m_bBordered || dotted) {
-        CPen pen;
-        if (!pen.CreatePen(dotted ? PS_DOT : PS_SOLID, 1, m_borderColor)) {
-            Report("could not create pen!");
-            return;
-        }
-        CPen previous = *dc->SelectObject(&pen);
-        dc->MoveTo(o.left, o.top);
-        dc->LineTo(o.right, o.top);
-        dc->LineTo(o.right, o.bottom);
-        dc->LineTo(o.left, o.bottom);
-        dc->LineTo(o.left, o.top);
-        dc->SelectObject(&previous);
-    }
-    if (m_bFilled || m_bHighlighted)
-        dc->FillSolidRect(o.left + 1, o.top + 1, std::abs(o.Width()) - 1, std::abs(o.Height()) - 1,
-                          m_bHighlighted ? m_highlightColor : m_fillColor);
+    if (!DrawOutline(*this, dc, frame.outer, dotted))
+        return;
     CFont savedFont = dc->GetCurrentFont();
     CFont font;
     if (!WithFont(dc, m_font, height, font)) {
@@ -178,24 +186,8 @@ void TextBox::DrawInSize(CDC* dc, CSize size, bool dotted)
         return;
     }
     Frame frame = Layout(size);
-    const CRect& o = frame.outer;
-    if (m_bBordered || dotted) {
-        CPen pen;
-        if (!pen.CreatePen(dotted ? PS_DOT : PS_SOLID, 1, m_borderColor)) {
-            Report("could not create pen!");
-            return;
-        }
-        CPen previous = *dc->SelectObject(&pen);
-        dc->MoveTo(o.left, o.top);
-        dc->LineTo(o.right, o.top);
-        dc->LineTo(o.right, o.bottom);
-        dc->LineTo(o.left, o.bottom);
-        dc->LineTo(o.left, o.top);
-        dc->SelectObject(&previous);
-    }
-    if (m_bFilled || m_bHighlighted)
-        dc->FillSolidRect(o.left + 1, o.top + 1, std::abs(o.Width()) - 1, std::abs(o.Height()) - 1,
-                          m_bHighlighted ? m_highlightColor : m_fillColor);
+    if (!DrawOutline(*this, dc, frame.outer, dotted))
+        return;
     CFont savedFont = dc->GetCurrentFont();
     CFont font;
     if (!WithFont(dc, m_font, height, font)) {
