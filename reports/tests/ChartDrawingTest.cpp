@@ -140,8 +140,9 @@ TEST(TextBoxFitting, FontShrinksUntilEveryLineFitsAndNeverBelowOneUnit)
         font.CreateFontIndirect(&fitted);
         dc.SelectObject(&font);
         CSize extent = dc.GetTextExtent(c.text);
-        if (std::abs(height) > 1)
+        if (std::abs(height) > 1) {
             EXPECT_LE(extent.cx, c.size.cx);
+        }
     }
 }
 
