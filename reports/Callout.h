@@ -3,6 +3,19 @@
 // the user's text lines. Box positions are normalised: pixels divided by the callout scale.
 #include "olmarek/Vector2D.h"
 #include "platform/core/Arrays.h"
+#include "reports/GReportTable.h"
+#include "reports/callouts/CalloutTableGenerator.h"
+
+class BlobRef;
+class CDC;
+class CollectionRef;
+class MergeHelper;
+class Ray;
+class TargetIndex;
+class TargetRef;
+class TargetRemoval;
+class VectorRef;
+class RenderContext2D;
 
 class Callout : public CObject
 {
@@ -19,13 +32,52 @@ public:
     // Copies the settings, lines and position of another callout of the same kind.
     virtual void CopyFrom(const Callout& other);
 
+    // Moves the box by a pixel delta.
+    virtual void MoveBy(CDC* dc, const CPoint& delta);
+    // Rebuilds the table, lays out the box, draws it and the leader lines to the anchors. The page
+    // has selected its font, pen and brush and set the text colour.
+    virtual void Draw(CDC* dc, const RenderContext2D& context);
+    virtual CRect ComputeBoxRect(CDC* dc, const RenderContext2D& context);
+    // The pixel point the leader line goes to; false without one.
+    virtual bool GetAnchor(CPoint* anchor);
+    virtual bool GetSecondAnchor(CPoint* anchor);
+    // The text callout: one left-aligned row per text line.
+    virtual void RebuildTable();
+    // The corner of the last drawn box nearest to a point, and optionally a point 3 pixels inside it.
+    CPoint NearestCorner(const CPoint& point, CPoint* inset) const;
+    // The middle of the box edge nearest to a point: where a leader line leaves the box.
+    CPoint NearestEdgeMidpoint(const CPoint& point) const;
+    // Reference upkeep: the query forms answer true when the callout showed the removed item (its
+    // page then deletes it); references behind the removed item are renumbered.
+    virtual void ConvertCollectionRefs(MergeHelper& tables);
+    virtual bool AdjustForRemovedItem(const BlobRef& removed);
+    virtual bool AdjustForRemovedCollection(const CollectionRef& removed);
+    virtual void ReplaceItemRef(const BlobRef& from, const BlobRef& to);
+    virtual bool AdjustForRemovedTarget(const TargetRemoval& removed);
+    virtual void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second);
+    virtual bool AdjustForRemovedVector(const VectorRef& removed);
+    // Moves the box to the view border on the ray from the view centre through the anchor.
+    virtual void ArrangeRadially();
+    void PlaceAtViewBorder(const Ray& ray);
+    void SavePosition() { m_savedPosition = m_boxPosition; }
+    void RestorePosition() { m_boxPosition = m_savedPosition; }
+    // The last drawn box, moved by the trial offset and grown by a pixel on every side.
+    CRect GetArrangeRect() const;
+
     Vector2D m_boxPosition;
     CStringArray m_textLines;
     int m_nDivideTextWithLines = 0;
     int m_nLeaderThickness = 1;
     int m_nSelected = 0; // not stored
+    GReportTable m_table; // rebuilt before every drawing
+    CRect m_screenRect;   // the box of the last drawing, in pixels
+    Vector2D m_arrangeOffset;
+    CalloutTableGenerator m_tableGenerator;
+    Vector2D m_savedPosition;
 
 protected:
+    // Appends the text lines as rows spanning the table, aligned left, below its rows.
+    void AppendTextRows(int span);
     // The version byte of a kind's own part; returns the stored version.
     static BYTE SerializeKindVersion(CArchive& ar, BYTE written);
 };

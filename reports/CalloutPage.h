@@ -5,6 +5,9 @@
 #include "olmarek/BKWObArray.h"
 #include "reports/Callout.h"
 
+class CDC;
+class RenderContext2D;
+
 class CalloutPage : public DatabaseItem
 {
     DECLARE_SERIAL(CalloutPage)
@@ -22,6 +25,11 @@ public:
     // Copies the settings and replaces the callouts by copies of the other's.
     void CopyFrom(const CalloutPage& other);
     void DeleteAllCallouts() { m_callouts.DeleteAll(); }
+
+    // Draws the callouts in list order with the page's font, colours and line settings.
+    virtual void Draw(CDC* dc, const RenderContext2D& context);
+    // The last drawn callout whose box holds the point; a callout never drawn is never hit.
+    bool HitTest(const CPoint& point, int* index) const;
 
     BKWObArray<Callout> m_callouts; // in drawing order
     COLORREF m_borderColor = RGB(128, 128, 128);

@@ -5,6 +5,8 @@
 #include "document/MergeHelper.h"
 #include "platform/archive/CArchive.h"
 #include "reports/CalloutViewRef.h"
+#include "objects/TargetRef.h"
+#include "objects/VectorRef.h"
 
 IMPLEMENT_SERIAL(CalloutPageView, CalloutPage, 0)
 
@@ -43,17 +45,61 @@ CalloutViewRef CalloutPageView::GetRef() const
     return CalloutViewRef(collection, m_index);
 }
 
-bool CalloutPageView::OnCollectionRemoved(const CollectionRef&)
+void CalloutPageView::DeleteCalloutsWhere(const std::function<bool(Callout&)>& gone)
 {
+    for (unsigned long i = m_callouts.GetSize(); i-- > 0;)
+        if (gone(*m_callouts.GetAt(i)))
+            m_callouts.DeleteAt(i);
+}
+
+bool CalloutPageView::OnCollectionRemoved(const CollectionRef& removed)
+{
+    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedCollection(removed); });
+    if (m_bRecallWorkingFrame && m_workingFrame.AdjustForRemovedCollection(removed))
+        m_bRecallWorkingFrame = 0;
     return false;
 }
-void CalloutPageView::OnObjectRemoved(const BlobRef&) {}
-void CalloutPageView::ReplaceObjectReference(const BlobRef&, const BlobRef&) {}
-void CalloutPageView::OnTargetRemoved(const TargetRemoval&) {}
-void CalloutPageView::OnTargetsSwapped(const TargetRef&, const TargetIndex&) {}
-void CalloutPageView::RemapReferencesForMerge(MergeHelper&) {}
+
+void CalloutPageView::OnObjectRemoved(const BlobRef& removed)
+{
+    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedItem(removed); });
+    if (m_bRecallWorkingFrame && m_workingFrame.AdjustForRemovedItem(removed))
+        m_bRecallWorkingFrame = 0;
+}
+
+void CalloutPageView::ReplaceObjectReference(const BlobRef& from, const BlobRef& to)
+{
+    for (unsigned long i = 0; i < m_callouts.GetSize(); ++i)
+        m_callouts.GetAt(i)->ReplaceItemRef(from, to);
+    if (m_bRecallWorkingFrame)
+        m_workingFrame.Replace(from, to);
+}
+
+void CalloutPageView::OnTargetRemoved(const TargetRemoval& removed)
+{
+    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedTarget(removed); });
+}
+
+void CalloutPageView::OnTargetsSwapped(const TargetRef& target, const TargetIndex& other)
+{
+    for (unsigned long i = 0; i < m_callouts.GetSize(); ++i)
+        m_callouts.GetAt(i)->AdjustForSwappedTargets(target, other);
+}
+
+void CalloutPageView::RemapReferencesForMerge(MergeHelper& tables)
+{
+    for (unsigned long i = 0; i < m_callouts.GetSize(); ++i)
+        m_callouts.GetAt(i)->ConvertCollectionRefs(tables);
+    if (m_bRecallWorkingFrame)
+        tables.ConvertCollectionRef(m_workingFrame);
+}
+
 void CalloutPageView::OnRelationshipRemoved(const RelationshipRef&) {}
-void CalloutPageView::OnVectorRemoved(const VectorRef&) {}
+
+void CalloutPageView::OnVectorRemoved(const VectorRef& removed)
+{
+    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedVector(removed); });
+}
 
 bool CalloutPageView::OnCalloutViewRemoved(const CalloutViewRef& removed)
 {

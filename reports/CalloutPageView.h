@@ -6,6 +6,8 @@
 #include "document/display/PresetView.h"
 #include "reports/CalloutPage.h"
 
+#include <functional>
+
 class CalloutViewRef;
 class CollectionCallouts;
 class MergeHelper;
@@ -60,6 +62,8 @@ public:
     BOOL m_bShowOnlyLayer = 0;
 
 protected:
+    // Deletes, from the last to the first, the callouts for which the test answers true.
+    void DeleteCalloutsWhere(const std::function<bool(Callout&)>& gone);
     // The layer whose objects the page shows.
     CString m_layerName;
     CollectionCallouts* m_ownerList = nullptr;

@@ -18,6 +18,17 @@ public:
     // reference. Records below version 4 name the point instead (kept in m_pendingNames).
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
+    void ConvertCollectionRefs(MergeHelper& tables) override;
+    bool AdjustForRemovedItem(const BlobRef& removed) override;
+    bool AdjustForRemovedCollection(const CollectionRef& removed) override;
+    void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
+    bool AdjustForRemovedTarget(const TargetRemoval& removed) override;
+    void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second) override;
+    // The projected point of the last drawing, when there was one.
+    bool GetAnchor(CPoint* anchor) override;
+    // Title from the names, the working-frame coordinates in the chosen system, the uncertainty
+    // rows, the notes; the point in the view is the anchor. An unset point shows "* unknown point".
+    void RebuildTable() override;
 
     int m_nCoordinateSystem = cartesian;
     BOOL m_bShowCollection = 0;
@@ -31,6 +42,8 @@ public:
     BOOL m_bShowUz = 0;
     BOOL m_bShowUmag = 0;
     TargetRef m_target;
+    CPoint m_anchor;         // not stored
+    int m_nAnchorValid = 0; // not stored
     // Collection, group and point name of a point stored by name; resolved after loading.
     std::unique_ptr<CStringArray> m_pendingNames;
 };

@@ -13,6 +13,12 @@ public:
     // its reference. Records below version 4 name the second point instead.
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
+    void ConvertCollectionRefs(MergeHelper& tables) override;
+    bool AdjustForRemovedItem(const BlobRef& removed) override;
+    bool AdjustForRemovedCollection(const CollectionRef& removed) override;
+    void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
+    bool AdjustForRemovedTarget(const TargetRemoval& removed) override;
+    void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second) override;
 
     BOOL m_bShowCollection2 = 0;
     BOOL m_bShowGroup2 = 1;

@@ -13,6 +13,10 @@ public:
     // The callout's part, version byte 0 (ignored), the relationship reference.
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
+    bool AdjustForRemovedCollection(const CollectionRef& removed) override;
+    // The relationship's (detail) report table, then the notes left-aligned; a reference the job
+    // rejects gives an empty table.
+    void RebuildTable() override;
 
     RelationshipRef m_relationship;
 };

@@ -7,13 +7,17 @@ class CalloutSPC : public CalloutPoint
 {
     DECLARE_SERIAL(CalloutSPC)
 public:
-    CalloutSPC() = default;
+    CalloutSPC() { m_nAnchorValid = 1; }
     ~CalloutSPC() override = default;
 
     // The point callout's part, then version byte 0 (ignored), chart kind, title, box size and the
     // values.
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
+    // A box of boxSize pixels (at scale 1) kept inside the drawing area.
+    CRect ComputeBoxRect(CDC* dc, const RenderContext2D& context) override;
+    // The leader line to the point and a run chart or histogram of the values in the box.
+    void Draw(CDC* dc, const RenderContext2D& context) override;
 
     int m_nChartKind = 0; // 0 histogram, else run chart
     GenVec m_values;

@@ -3,6 +3,8 @@
 #include "objects/VectorRef.h"
 #include "reports/Callout.h"
 
+class GVector;
+
 class CalloutVector : public Callout
 {
     DECLARE_SERIAL(CalloutVector)
@@ -13,6 +15,16 @@ public:
     // The callout's part, version byte 0 (ignored), the seven flags, the vector reference.
     void Serialize(CArchive& ar) override;
     void CopyFrom(const Callout& other) override;
+    void ConvertCollectionRefs(MergeHelper& tables) override;
+    bool AdjustForRemovedItem(const BlobRef& removed) override;
+    bool AdjustForRemovedCollection(const CollectionRef& removed) override;
+    void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
+    bool AdjustForRemovedVector(const VectorRef& removed) override;
+    // The vector's base point in the current 3-D view; none when the vector or the view is gone.
+    bool GetAnchor(CPoint* anchor) override;
+    // Title from the names, rows dX, dY, dZ in the working frame, the signed magnitude with its
+    // tolerance indicator, then the notes. A reference that designates no vector gives no rows.
+    void RebuildTable() override;
 
     BOOL m_bShowCollection = 0;
     BOOL m_bShowGroup = 0;
@@ -22,4 +34,8 @@ public:
     BOOL m_bShowDZ = 1;
     BOOL m_bShowMag = 1;
     VectorRef m_vector;
+
+private:
+    // The vector, when the reference designates one.
+    GVector* FindVector() const;
 };

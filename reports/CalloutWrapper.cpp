@@ -7,10 +7,12 @@ void CalloutWrapper::OnCalloutViewRemoved(const CalloutViewRef& removed)
     if (m_currentView.CollectionRef::operator!=(removed))
         return;
     CalloutViewIndex index = m_currentView.GetCalloutViewIndex();
-    if (index.AdjustForRemoval(removed.GetCalloutViewIndex()))
+    if (index.AdjustForRemoval(removed.GetCalloutViewIndex())) {
         m_currentView.Invalidate();
-    else
+        m_bCalloutViewOn = 0; // the shown page view is gone
+    } else {
         m_currentView.SetCalloutViewIndex(index);
+    }
 }
 
 void CalloutWrapper::OnCalloutViewMoved(const CalloutViewRef& from, const CalloutViewRef& to)

@@ -27,6 +27,29 @@ public:
     void OnCalloutViewMoved(const CalloutViewRef& from, const CalloutViewRef& to);
 
     bool IsCalloutViewActive() const { return m_bCalloutViewOn != 0; }
+    // The page view the reference designates, shown or not; null when it designates none.
+    CalloutPageView* GetActiveCalloutView() const;
+    // On: shows the designated page view; off: clears its selection and forgets it.
+    void SetCalloutViewActive(bool on);
+    // Applies the page view's viewpoint, working frame and layer and makes it the designated one;
+    // false when the reference designates no page view.
+    bool ActivateCalloutView(CalloutViewRef view, bool redraw);
+    bool ShowCalloutView(const CalloutViewRef& view);
+    // Shows the designated page view, or makes a new one when there is none.
+    void EnterCalloutView();
+    void LeaveCalloutView();
+    // Unselects every callout of the designated page; true when one was selected.
+    bool ClearSelection();
+    // Flips the selection of a callout of the designated page; false for an index outside it.
+    bool ToggleSelected(int index);
+    // The selected callouts of the designated page, ascending.
+    void GetSelectedIndices(CDWordArray& indices) const;
+    // A new page view named "Callout n" in the active collection, shown.
+    bool NewCalloutView();
+    CalloutPageView* CreateCalloutView(const CString& name);
+    bool MakeDefaultViewName(CString& name) const;
+    void CaptureViewpoint(CalloutPageView& page) const;
+    CalloutPageView& GetDefaultPageView() { return m_workingPageView; }
     // Whether a callout view was shown when the job was last stored or read; reading a job keeps the
     // display off.
     bool WasCalloutViewActive() const { return m_savedActive != 0; }

@@ -89,6 +89,10 @@ public:
     void EndScene();
     void DrawOverlay(render::Painter2D& painter, const RenderContext2D& context);
     void DrawLabels(render::Painter2D& painter, const RenderContext2D& context);
+    // The shown callout page over the scene.
+    void DrawCalloutPage(render::Painter2D& painter, const RenderContext2D& context);
+    // The callout of the shown page under a window point.
+    bool HitTestCallout(CPoint point, int* index) const;
 
     // The view's own marks: the axis indicator in the lower-left corner (its origin, then the tips
     // of the working frame's X, Y and Z axes, AxisIndicatorSize pixels long), its letters drawn
@@ -336,6 +340,8 @@ private:
     CPoint m_dragPoint;
     CPoint m_cursor;
     bool m_leftButtonDown = false;
+    int m_draggedCallout = -1;      // index on the shown callout page, -1 for none
+    bool m_calloutCtrlClick = false; // mouse moves do nothing until the button is up
     bool m_dragRectangleShown = false;
     int m_rubberStyle = 0;
     bool m_interacting = false;

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-class CDC;
+class CPrintDC;
 class CDibSection;
 class GridDialog;
 struct CPrintInfo;
@@ -103,10 +103,10 @@ public:
     // Printing, page by page onto a device context. Begin lays the rows out in pages for the
     // context (columns fitted to the page width) and sets the print info's maximum page; Print
     // draws the print info's current page into its drawing rectangle.
-    void OnBeginPrinting(CDC* dc, CPrintInfo* info);
-    void OnPrepareDC(CDC* dc, CPrintInfo* info);
-    void OnPrint(CDC* dc, CPrintInfo* info);
-    void OnEndPrinting(CDC* dc, CPrintInfo* info);
+    void OnBeginPrinting(CPrintDC* dc, CPrintInfo* info);
+    void OnPrepareDC(CPrintDC* dc, CPrintInfo* info);
+    void OnPrint(CPrintDC* dc, CPrintInfo* info);
+    void OnEndPrinting(CPrintDC* dc, CPrintInfo* info);
 
     BOOL OnLButtonDblClkRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;
     BOOL OnRButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point) override;
@@ -128,8 +128,8 @@ private:
         int lineHeight = 0; // of a header or footer line
         std::vector<ROWCOL> pageFirstRows;
     };
-    void PrintCells(CDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left, int top);
-    void PrintBlock(CDC& dc, const CGridProperties::PrintBlock& block, int top, UINT page);
+    void PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left, int top);
+    void PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, int top, UINT page);
 
     CGridProperties m_properties;
     PrintLayout m_layout;

@@ -1,7 +1,7 @@
 // CGridControl: printing the grid page by page onto a device context.
 #include "controls/grid/CGridControl.h"
 
-#include "platform/print/CDC.h"
+#include "platform/print/CPrintDC.h"
 #include "platform/print/CPrintInfo.h"
 
 #include <algorithm>
@@ -18,14 +18,14 @@ int PointsToDevice(int points, int dpi)
 }
 } // namespace
 
-void CGridControl::OnBeginPrinting(CDC* dc, CPrintInfo* info)
+void CGridControl::OnBeginPrinting(CPrintDC* dc, CPrintInfo* info)
 {
-    const int dpi = std::max(1, dc->GetDeviceCaps(CDC::LOGPIXELSX));
-    const int width = dc->GetDeviceCaps(CDC::HORZRES);
-    const int height = dc->GetDeviceCaps(CDC::VERTRES);
+    const int dpi = std::max(1, dc->GetDeviceCaps(CPrintDC::LOGPIXELSX));
+    const int width = dc->GetDeviceCaps(CPrintDC::HORZRES);
+    const int height = dc->GetDeviceCaps(CPrintDC::VERTRES);
     int top, left, bottom, right;
     m_properties.GetMargins(top, left, bottom, right);
-    CDCFont font;
+    CPrintFont font;
     font.points = kHeaderFooterPoints;
     m_layout.lineHeight = dc->MeasureTextHeight("Xg", width, 0, font);
     const int headerHeight = m_layout.lineHeight * m_properties.GetHeader().GetRowCount();
@@ -53,12 +53,12 @@ void CGridControl::OnBeginPrinting(CDC* dc, CPrintInfo* info)
     info->SetMaxPage(UINT(m_layout.pageFirstRows.size()));
 }
 
-void CGridControl::OnPrepareDC(CDC*, CPrintInfo* info)
+void CGridControl::OnPrepareDC(CPrintDC*, CPrintInfo* info)
 {
     info->m_bContinuePrinting = info->m_nCurPage <= info->GetMaxPage();
 }
 
-void CGridControl::OnPrint(CDC* dc, CPrintInfo* info)
+void CGridControl::OnPrint(CPrintDC* dc, CPrintInfo* info)
 {
     const UINT pages = UINT(m_layout.pageFirstRows.size());
     const UINT page = info->m_nCurPage;
@@ -81,16 +81,16 @@ void CGridControl::OnPrint(CDC* dc, CPrintInfo* info)
     PrintBlock(*dc, m_properties.GetFooter(), origin.y + m_layout.area.bottom, page);
 }
 
-void CGridControl::OnEndPrinting(CDC*, CPrintInfo*)
+void CGridControl::OnEndPrinting(CPrintDC*, CPrintInfo*)
 {
     m_layout = PrintLayout();
 }
 
-void CGridControl::PrintCells(CDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left, int top)
+void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left, int top)
 {
     const ROWCOL cols = GetColCount();
     const double scale = m_layout.scale;
-    const double fontScale = scale * kScreenDotsPerInch / std::max(1, dc.GetDeviceCaps(CDC::LOGPIXELSX));
+    const double fontScale = scale * kScreenDotsPerInch / std::max(1, dc.GetDeviceCaps(CPrintDC::LOGPIXELSX));
     const bool colour = !m_properties.m_blackWhite;
     std::vector<double> x(cols + 2, left);
     for (ROWCOL c = 1; c <= cols; ++c)
@@ -120,7 +120,7 @@ void CGridControl::PrintCells(CDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left
             if (m_printVertLines)
                 dc.Line(cell.right, cell.top, cell.right, cell.bottom, scale, kGridLineColor);
 
-            CDCFont font;
+            CPrintFont font;
             font.points = style.fontSize.value_or(8) * fontScale;
             font.bold = style.bold.value_or(false);
             font.italic = style.italic.value_or(false);
@@ -128,7 +128,7 @@ void CGridControl::PrintCells(CDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left
             UINT format = UINT(style.horizontalAlignment.value_or(CGXStyle::AlignLeft)) |
                           UINT(style.verticalAlignment.value_or(CGXStyle::AlignTop));
             if (style.wrapText.value_or(false))
-                format |= CDC::DT_WORDBREAK;
+                format |= CPrintDC::DT_WORDBREAK;
             const LONG inset = LONG(2 * scale);
             dc.DrawText(style.GetFormattedValue(), CRect(cell.left + inset, cell.top, cell.right - inset, cell.bottom),
                         format, font);
@@ -154,18 +154,18 @@ void CGridControl::PrintCells(CDC& dc, ROWCOL firstRow, ROWCOL lastRow, int left
     }
 }
 
-void CGridControl::PrintBlock(CDC& dc, const CGridProperties::PrintBlock& block, int top, UINT page)
+void CGridControl::PrintBlock(CPrintDC& dc, const CGridProperties::PrintBlock& block, int top, UINT page)
 {
     const int cols = block.GetColCount();
     if (cols == 0)
         return;
     const UINT pages = UINT(m_layout.pageFirstRows.size());
     const int width = m_layout.area.Width() / cols;
-    CDCFont font;
+    CPrintFont font;
     font.points = kHeaderFooterPoints;
     for (int r = 1; r <= block.GetRowCount(); ++r) {
         for (int c = 1; c <= cols; ++c) {
-            const UINT align = c == 1 ? CDC::DT_LEFT : c == cols ? CDC::DT_RIGHT : CDC::DT_CENTER;
+            const UINT align = c == 1 ? CPrintDC::DT_LEFT : c == cols ? CPrintDC::DT_RIGHT : CPrintDC::DT_CENTER;
             const int cellLeft = m_layout.area.left + (c - 1) * width;
             const int cellTop = top + (r - 1) * m_layout.lineHeight;
             dc.DrawText(CGridProperties::ExpandPageTokens(block.GetText(r, c), page, pages),

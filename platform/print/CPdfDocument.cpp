@@ -1,6 +1,6 @@
 #include "platform/print/CPdfDocument.h"
 
-#include "platform/print/CDC.h"
+#include "platform/print/CPrintDC.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -27,18 +27,18 @@ bool CPdfDocument::BeginDoc(const CString& path, CString* error)
     return false;
 }
 
-std::unique_ptr<CDC> CPdfDocument::StartPage()
+std::unique_ptr<CPrintDC> CPdfDocument::StartPage()
 {
     if (!m_surface)
         return nullptr;
     cairo_t* context = cairo_create(m_surface);
     cairo_scale(context, 72.0 / kDotsPerInch, 72.0 / kDotsPerInch);
-    auto dc = std::make_unique<CDC>();
+    auto dc = std::make_unique<CPrintDC>();
     dc->Attach(context, kPageWidth, kPageHeight, kDotsPerInch);
     return dc;
 }
 
-void CPdfDocument::EndPage(CDC& dc)
+void CPdfDocument::EndPage(CPrintDC& dc)
 {
     cairo_t* context = dc.Detach();
     if (!context)

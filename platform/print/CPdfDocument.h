@@ -6,7 +6,7 @@
 #include <memory>
 
 struct _cairo_surface;
-class CDC;
+class CPrintDC;
 
 class CPdfDocument
 {
@@ -24,9 +24,9 @@ public:
     bool BeginDoc(const CString& path, CString* error = nullptr);
     bool IsOpen() const { return m_surface != nullptr; }
     // A new page and its device context (owned by the caller); null when no document is open.
-    std::unique_ptr<CDC> StartPage();
+    std::unique_ptr<CPrintDC> StartPage();
     // Ends the page drawn through the context and detaches it.
-    void EndPage(CDC& dc);
+    void EndPage(CPrintDC& dc);
     // Finishes the file; false, with the reason in error, when it could not be written.
     bool EndDoc(CString* error = nullptr);
     int GetPageCount() const { return m_pages; }

@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/display/GLBackground.h"
 #include "plans/MPWrapper.h"
+#include "reports/CalloutWrapper.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
@@ -29,6 +30,15 @@ void CTView::MapViewMenuCommands()
     MapCommand(ID_KEY_LEFT, [this] { PanBy(20, 0); });
     MapCommand(ID_KEY_RIGHT, [this] { PanBy(-20, 0); });
     MapCommand(ID_VIEW_REFRESH, &CTView::OnRefresh);
+    MapCommand(ID_CALLOUT_VIEW, [this] {
+        RecordLastCommand(FALSE);
+        if (GetDocument())
+            GetDocument()->GetCalloutManager().NewCalloutView();
+    });
+    MapCommand(ID_CALLOUT_CLOSE_ALL, [this] {
+        if (GetDocument())
+            GetDocument()->GetCalloutManager().LeaveCalloutView();
+    });
     MapCommand(ID_VIEWPOINTS, &CTView::OnSetViewpoint);
     MapCommand(ID_VIEW_BACKGROUND, &CTView::OnBackgroundToggle);
     MapCommand(ID_END_MULTIPLE_SELECTION, &CTView::OnEndMultipleSelection);

@@ -103,16 +103,34 @@ bool CTView::IsNavigationLocked() const
     return database.IsValidCalloutViewRef(page) && database.GetCalloutView(page)->m_bLockViewpoint;
 }
 
-void CTView::OnLButtonDown(UINT, CPoint point)
+void CTView::OnLButtonDown(UINT flags, CPoint point)
 {
     m_dragPoint = point;
     m_leftButtonDown = true;
     m_interacting = true;
+    CTDoc* document = GetDocument();
+    if (!document || !document->GetCalloutManager().IsCalloutViewActive())
+        return;
+    CalloutWrapper& callouts = document->GetCalloutManager();
+    int hit = -1;
+    if (HitTestCallout(point, &hit)) {
+        if (flags & MK_CONTROL) {
+            callouts.ToggleSelected(hit);
+            m_calloutCtrlClick = true;
+            Render();
+        } else {
+            m_draggedCallout = hit;
+        }
+    } else if (callouts.ClearSelection()) {
+        Render();
+    }
 }
 
 void CTView::OnLButtonUp(UINT, CPoint point)
 {
     m_interacting = false;
+    m_draggedCallout = -1;
+    m_calloutCtrlClick = false;
     bool boxShown = m_dragRectangleShown;
     m_leftButtonDown = false;
     m_dragRectangleShown = false;
@@ -188,7 +206,14 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
     const SelectionMode mode = selection ? selection->mode : SelectionMode::None;
     const bool dragStep = selection && selection->step == 1;
 
-    if (left && mode == SelectionMode::DragInstrument && dragStep) {
+    if (left && (m_calloutCtrlClick || m_draggedCallout >= 0)) {
+        CalloutPageView* page = GetDocument() ? GetDocument()->GetCalloutManager().GetActiveCalloutView() : nullptr;
+        if (!m_calloutCtrlClick && page && m_draggedCallout < int(page->m_callouts.GetSize())) {
+            page->m_callouts.GetAt(m_draggedCallout)->MoveBy(nullptr, CPoint(dx, dy));
+            m_dragPoint = point;
+            Render();
+        }
+    } else if (left && mode == SelectionMode::DragInstrument && dragStep) {
         DragTranslate(point);
     } else if (right && mode == SelectionMode::DragInstrument && dragStep) {
         DragRotate(point);

@@ -50,6 +50,7 @@ void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& cont
     painter.SetTextScale(TextScaleFor(context));
     DrawAxisIndicatorLetters(painter);
     DrawLabels(painter, context);
+    DrawCalloutPage(painter, context);
     if (m_dragRectangleShown) {
         painter.SetColor(GetDocument()->GetBackground().GetContrastColor());
         painter.SetLineWidth(1);

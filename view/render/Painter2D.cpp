@@ -143,3 +143,23 @@ void Painter2D::Text(CPoint at, const CString& text, Align align)
 }
 
 } // namespace render
+
+namespace render
+{
+
+void Painter2D::Image(const unsigned char* pixels, int width, int height, int stride)
+{
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_PIXEL_MODE_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); // premultiplied alpha
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, stride / 4);
+    glPixelZoom(1.0f, -1.0f); // rows go down from the top-left corner
+    glRasterPos2i(0, 0);
+    glDrawPixels(width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+    glPopClientAttrib();
+    glPopAttrib();
+}
+
+} // namespace render

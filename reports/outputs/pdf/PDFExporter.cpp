@@ -1,7 +1,7 @@
 #include "reports/outputs/pdf/PDFExporter.h"
 
 #include "controls/grid/CGridControl.h"
-#include "platform/print/CDC.h"
+#include "platform/print/CPrintDC.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 
@@ -28,13 +28,13 @@ void PDFExporter::PrintGridPages(CGridControl& grid)
     const UINT first = m_printInfo.GetMinPage();
     for (UINT page = first; page <= m_printInfo.GetMaxPage(); ++page) {
         m_printInfo.m_nCurPage = page;
-        std::unique_ptr<CDC> dc = m_document.StartPage();
+        std::unique_ptr<CPrintDC> dc = m_document.StartPage();
         if (!dc)
             return;
         if (page == first)
             grid.OnBeginPrinting(dc.get(), &m_printInfo);
         grid.OnPrepareDC(dc.get(), &m_printInfo);
-        m_printInfo.m_rectDraw = CRect(0, 0, dc->GetDeviceCaps(CDC::HORZRES), dc->GetDeviceCaps(CDC::VERTRES));
+        m_printInfo.m_rectDraw = CRect(0, 0, dc->GetDeviceCaps(CPrintDC::HORZRES), dc->GetDeviceCaps(CPrintDC::VERTRES));
         grid.OnPrint(dc.get(), &m_printInfo);
         if (page == m_printInfo.GetMaxPage())
             grid.OnEndPrinting(dc.get(), &m_printInfo);

@@ -1,6 +1,6 @@
 #pragma once
-// A device context: a drawing surface of a known size in device units. Pages of a PDF document
-// hand one out (CPdfDocument); grids and views print onto it with the framework's printing calls.
+// The device context of a printed page: a drawing surface of a known size in device units. Pages of a
+// PDF document hand one out (CPdfDocument); grids print onto it with the framework's printing calls.
 #include "platform/core/CString.h"
 #include "platform/core/WinTypes.h"
 
@@ -9,14 +9,14 @@ struct CGXImage;
 struct _cairo;
 
 // The look of drawn text.
-struct CDCFont {
+struct CPrintFont {
     double points = 10.0;
     bool bold = false;
     bool italic = false;
     COLORREF color = 0;
 };
 
-class CDC
+class CPrintDC
 {
 public:
     // GetDeviceCaps indexes.
@@ -24,10 +24,10 @@ public:
     // DrawText formats.
     enum { DT_LEFT = 0, DT_CENTER = 1, DT_RIGHT = 2, DT_VCENTER = 4, DT_BOTTOM = 8, DT_WORDBREAK = 16 };
 
-    CDC() = default;
-    virtual ~CDC() = default;
-    CDC(const CDC&) = delete;
-    CDC& operator=(const CDC&) = delete;
+    CPrintDC() = default;
+    virtual ~CPrintDC() = default;
+    CPrintDC(const CPrintDC&) = delete;
+    CPrintDC& operator=(const CPrintDC&) = delete;
 
     // Attaches a page of width x height device units at dpi units per inch; true when attached.
     bool Attach(_cairo* context, int width, int height, int dpi);
@@ -43,14 +43,14 @@ public:
     void Line(double x1, double y1, double x2, double y2, double width, COLORREF color);
     // Text inside the rectangle (clipped to it), wrapped at blanks with DT_WORDBREAK; line breaks
     // in the text always break.
-    void DrawText(const CString& text, const RECT& rect, UINT format, const CDCFont& font);
+    void DrawText(const CString& text, const RECT& rect, UINT format, const CPrintFont& font);
     // The image fitted into the rectangle with its proportions kept, centred.
     void DrawImage(const CGXImage& image, const RECT& rect);
     // The height the text takes when wrapped into the width.
-    int MeasureTextHeight(const CString& text, int width, UINT format, const CDCFont& font);
+    int MeasureTextHeight(const CString& text, int width, UINT format, const CPrintFont& font);
 
 private:
-    void SelectFont(const CDCFont& font);
+    void SelectFont(const CPrintFont& font);
 
     _cairo* m_context = nullptr;
     int m_width = 0;

@@ -1,4 +1,4 @@
-#include "platform/print/CDC.h"
+#include "platform/print/CPrintDC.h"
 
 #include "platform/grid/CGXImage.h"
 
@@ -56,7 +56,7 @@ std::vector<std::string> BreakLines(cairo_t* cr, const std::string& text, double
 }
 } // namespace
 
-bool CDC::Attach(_cairo* context, int width, int height, int dpi)
+bool CPrintDC::Attach(_cairo* context, int width, int height, int dpi)
 {
     m_context = context;
     m_width = width;
@@ -65,14 +65,14 @@ bool CDC::Attach(_cairo* context, int width, int height, int dpi)
     return m_context != nullptr;
 }
 
-_cairo* CDC::Detach()
+_cairo* CPrintDC::Detach()
 {
     _cairo* context = m_context;
     m_context = nullptr;
     return context;
 }
 
-int CDC::GetDeviceCaps(int index) const
+int CPrintDC::GetDeviceCaps(int index) const
 {
     switch (index) {
     case HORZRES:
@@ -87,7 +87,7 @@ int CDC::GetDeviceCaps(int index) const
     }
 }
 
-void CDC::FillSolidRect(const RECT& rect, COLORREF color)
+void CPrintDC::FillSolidRect(const RECT& rect, COLORREF color)
 {
     if (!m_context)
         return;
@@ -96,7 +96,7 @@ void CDC::FillSolidRect(const RECT& rect, COLORREF color)
     cairo_fill(m_context);
 }
 
-void CDC::Line(double x1, double y1, double x2, double y2, double width, COLORREF color)
+void CPrintDC::Line(double x1, double y1, double x2, double y2, double width, COLORREF color)
 {
     if (!m_context)
         return;
@@ -107,14 +107,14 @@ void CDC::Line(double x1, double y1, double x2, double y2, double width, COLORRE
     cairo_stroke(m_context);
 }
 
-void CDC::SelectFont(const CDCFont& font)
+void CPrintDC::SelectFont(const CPrintFont& font)
 {
     cairo_select_font_face(m_context, "sans-serif", font.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            font.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(m_context, font.points * m_dpi / 72.0);
 }
 
-void CDC::DrawText(const CString& text, const RECT& rect, UINT format, const CDCFont& font)
+void CPrintDC::DrawText(const CString& text, const RECT& rect, UINT format, const CPrintFont& font)
 {
     if (!m_context || text.IsEmpty())
         return;
@@ -147,7 +147,7 @@ void CDC::DrawText(const CString& text, const RECT& rect, UINT format, const CDC
     cairo_restore(m_context);
 }
 
-int CDC::MeasureTextHeight(const CString& text, int width, UINT format, const CDCFont& font)
+int CPrintDC::MeasureTextHeight(const CString& text, int width, UINT format, const CPrintFont& font)
 {
     if (!m_context)
         return 0;
@@ -160,7 +160,7 @@ int CDC::MeasureTextHeight(const CString& text, int width, UINT format, const CD
     return int(metrics.height * double(lines) + 0.5);
 }
 
-void CDC::DrawImage(const CGXImage& image, const RECT& rect)
+void CPrintDC::DrawImage(const CGXImage& image, const RECT& rect)
 {
     const double width = rect.right - rect.left;
     const double height = rect.bottom - rect.top;

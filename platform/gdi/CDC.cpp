@@ -1,0 +1,472 @@
+#include "platform/gdi/CDC.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <utility>
+
+namespace
+{
+constexpr double kPi = 3.14159265358979323846;
+// The font a device context starts with, as the system font: 16 units high.
+LOGFONT DefaultFont()
+{
+    LOGFONT font;
+    font.lfHeight = -13;
+    font.lfWeight = FW_NORMAL;
+    return font;
+}
+} // namespace
+
+CDC::CDC(cairo_t* cairo) : m_cr(cairo)
+{
+    // Shapes are drawn without smoothing, as GDI draws them: every pixel has the pen's colour.
+    cairo_set_antialias(m_cr, CAIRO_ANTIALIAS_NONE);
+    m_pen.CreatePen(PS_SOLID, 1, 0);
+    m_brush.CreateSolidBrush(RGB(255, 255, 255));
+    LOGFONT font = DefaultFont();
+    m_font.CreateFontIndirect(&font);
+}
+
+CDC::~CDC() = default;
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    m_previousPen = m_pen;
+    if (pen)
+        m_pen = *pen;
+    return &m_previousPen;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    m_previousBrush = m_brush;
+    if (brush)
+        m_brush = *brush;
+    return &m_previousBrush;
+}
+
+CFont* CDC::SelectObject(CFont* font)
+{
+    m_previousFont = m_font;
+    if (font)
+        m_font = *font;
+    return &m_previousFont;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color)
+{
+    return std::exchange(m_textColor, color);
+}
+COLORREF CDC::SetBkColor(COLORREF color)
+{
+    return std::exchange(m_bkColor, color);
+}
+int CDC::SetBkMode(int mode)
+{
+    return std::exchange(m_bkMode, mode);
+}
+UINT CDC::SetTextAlign(UINT align)
+{
+    return std::exchange(m_textAlign, align);
+}
+int CDC::SetMapMode(int mode)
+{
+    return std::exchange(m_mapMode, mode);
+}
+CSize CDC::SetWindowExt(int cx, int cy)
+{
+    return std::exchange(m_windowExt, CSize(cx ? cx : 1, cy ? cy : 1));
+}
+CSize CDC::SetViewportExt(int cx, int cy)
+{
+    return std::exchange(m_viewportExt, CSize(cx, cy));
+}
+CPoint CDC::SetViewportOrg(int x, int y)
+{
+    return std::exchange(m_viewportOrg, CPoint(x, y));
+}
+CPoint CDC::SetWindowOrg(int x, int y)
+{
+    return std::exchange(m_windowOrg, CPoint(x, y));
+}
+
+int CDC::GetDeviceCaps(int) const
+{
+    return 0;
+}
+
+CDC::Point2 CDC::ToDevice(double x, double y) const
+{
+    double sx = 1.0, sy = 1.0;
+    if (m_mapMode == MM_ISOTROPIC || m_mapMode == MM_ANISOTROPIC) {
+        sx = double(m_viewportExt.cx) / m_windowExt.cx;
+        sy = double(m_viewportExt.cy) / m_windowExt.cy;
+    } else if (m_mapMode != MM_TEXT) {
+        sy = -1.0;
+    }
+    return {m_viewportOrg.x + (x - m_windowOrg.x) * sx, m_viewportOrg.y + (y - m_windowOrg.y) * sy};
+}
+
+double CDC::DeviceLength(double logical) const
+{
+    if (m_mapMode == MM_ISOTROPIC || m_mapMode == MM_ANISOTROPIC)
+        return logical * std::fabs(double(m_viewportExt.cy) / m_windowExt.cy);
+    return logical;
+}
+
+void CDC::SetSource(COLORREF color) const
+{
+    cairo_set_source_rgb(m_cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0, GetBValue(color) / 255.0);
+}
+
+void CDC::StrokePen(bool preserve)
+{
+    if (m_pen.m_style == PS_NULL) {
+        if (!preserve)
+            cairo_new_path(m_cr);
+        return;
+    }
+    double width = std::max(1.0, DeviceLength(m_pen.m_width));
+    cairo_set_line_width(m_cr, width);
+    if (m_pen.m_style == PS_DOT) {
+        const double dots[] = {1.0, 2.0};
+        cairo_set_dash(m_cr, dots, 2, 0.0);
+    } else if (m_pen.m_style == PS_DASH) {
+        const double dashes[] = {6.0, 3.0};
+        cairo_set_dash(m_cr, dashes, 2, 0.0);
+    } else {
+        cairo_set_dash(m_cr, nullptr, 0, 0.0);
+    }
+    SetSource(m_pen.m_color);
+    if (preserve)
+        cairo_stroke_preserve(m_cr);
+    else
+        cairo_stroke(m_cr);
+}
+
+void CDC::FillBrush(bool preserve)
+{
+    if (m_brush.m_hollow) {
+        if (!preserve)
+            cairo_new_path(m_cr);
+        return;
+    }
+    SetSource(m_brush.m_color);
+    if (preserve)
+        cairo_fill_preserve(m_cr);
+    else
+        cairo_fill(m_cr);
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    return std::exchange(m_current, CPoint(x, y));
+}
+
+BOOL CDC::LineTo(int x, int y)
+{
+    // Pixel centres, so that one-pixel lines cover whole pixels.
+    Point2 a = ToDevice(m_current.x, m_current.y), b = ToDevice(x, y);
+    cairo_new_path(m_cr);
+    cairo_move_to(m_cr, std::floor(a.x) + 0.5, std::floor(a.y) + 0.5);
+    cairo_line_to(m_cr, std::floor(b.x) + 0.5, std::floor(b.y) + 0.5);
+    cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_SQUARE);
+    StrokePen(false);
+    cairo_set_line_cap(m_cr, CAIRO_LINE_CAP_BUTT);
+    m_current = CPoint(x, y);
+    return TRUE;
+}
+
+void CDC::RectPath(double l, double t, double r, double b, bool inset)
+{
+    Point2 a = ToDevice(l, t), c = ToDevice(r, b);
+    double x0 = std::min(a.x, c.x), x1 = std::max(a.x, c.x);
+    double y0 = std::min(a.y, c.y), y1 = std::max(a.y, c.y);
+    double in = inset ? 0.5 : 0.0;
+    cairo_new_path(m_cr);
+    cairo_rectangle(m_cr, x0 + in, y0 + in, x1 - x0 - 2 * in, y1 - y0 - 2 * in);
+}
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom)
+{
+    RectPath(left, top, right, bottom, false);
+    FillBrush(false);
+    RectPath(left, top, right, bottom, true);
+    StrokePen(false);
+    return TRUE;
+}
+
+BOOL CDC::RoundRect(int left, int top, int right, int bottom, int ellipseWidth, int ellipseHeight)
+{
+    Point2 a = ToDevice(left, top), c = ToDevice(right, bottom);
+    double x0 = std::min(a.x, c.x) + 0.5, x1 = std::max(a.x, c.x) - 0.5;
+    double y0 = std::min(a.y, c.y) + 0.5, y1 = std::max(a.y, c.y) - 0.5;
+    double rx = std::min(DeviceLength(ellipseWidth) / 2, (x1 - x0) / 2);
+    double ry = std::min(DeviceLength(ellipseHeight) / 2, (y1 - y0) / 2);
+    cairo_new_path(m_cr);
+    if (rx <= 0 || ry <= 0) {
+        cairo_rectangle(m_cr, x0, y0, x1 - x0, y1 - y0);
+    } else {
+        auto corner = [&](double cx, double cy, double from) {
+            cairo_save(m_cr);
+            cairo_translate(m_cr, cx, cy);
+            cairo_scale(m_cr, rx, ry);
+            cairo_arc(m_cr, 0, 0, 1, from, from + kPi / 2);
+            cairo_restore(m_cr);
+        };
+        corner(x1 - rx, y0 + ry, -kPi / 2);
+        corner(x1 - rx, y1 - ry, 0);
+        corner(x0 + rx, y1 - ry, kPi / 2);
+        corner(x0 + rx, y0 + ry, kPi);
+        cairo_close_path(m_cr);
+    }
+    FillBrush(true);
+    StrokePen(false);
+    return TRUE;
+}
+
+BOOL CDC::RoundRect(LPCRECT rect, POINT ellipse)
+{
+    return RoundRect(rect->left, rect->top, rect->right, rect->bottom, ellipse.x, ellipse.y);
+}
+
+BOOL CDC::Ellipse(int left, int top, int right, int bottom)
+{
+    Point2 a = ToDevice(left, top), c = ToDevice(right, bottom);
+    double w = std::fabs(c.x - a.x), h = std::fabs(c.y - a.y);
+    if (w < 1 || h < 1)
+        return TRUE;
+    cairo_new_path(m_cr);
+    cairo_save(m_cr);
+    cairo_translate(m_cr, (a.x + c.x) / 2, (a.y + c.y) / 2);
+    cairo_scale(m_cr, w / 2, h / 2);
+    cairo_arc(m_cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(m_cr);
+    FillBrush(true);
+    StrokePen(false);
+    return TRUE;
+}
+
+BOOL CDC::Polygon(const POINT* points, int count)
+{
+    if (count < 2)
+        return FALSE;
+    cairo_new_path(m_cr);
+    for (int i = 0; i < count; ++i) {
+        Point2 p = ToDevice(points[i].x, points[i].y);
+        cairo_line_to(m_cr, p.x + 0.5, p.y + 0.5);
+    }
+    cairo_close_path(m_cr);
+    FillBrush(true);
+    StrokePen(false);
+    return TRUE;
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
+{
+    RectPath(x, y, x + cx, y + cy, false);
+    SetSource(color);
+    cairo_fill(m_cr);
+}
+
+void CDC::FillSolidRect(LPCRECT rect, COLORREF color)
+{
+    FillSolidRect(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, color);
+}
+
+void CDC::FillRect(LPCRECT rect, CBrush* brush)
+{
+    if (brush && !brush->m_hollow)
+        FillSolidRect(rect, brush->m_color);
+}
+
+void CDC::ApplyFont() const
+{
+    LOGFONT font;
+    m_font.GetLogFont(&font);
+    const char* face = font.lfFaceName[0] ? font.lfFaceName : "sans-serif";
+    cairo_select_font_face(m_cr, face, font.lfItalic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           font.lfWeight >= FW_SEMIBOLD ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    // Negative heights are character heights, positive ones cell heights (ascent and descent).
+    double height = DeviceLength(font.lfHeight == 0 ? 13 : std::abs(double(font.lfHeight)));
+    if (font.lfHeight > 0) {
+        cairo_set_font_size(m_cr, 1.0);
+        cairo_font_extents_t unit;
+        cairo_font_extents(m_cr, &unit);
+        if (unit.ascent + unit.descent > 0)
+            height /= unit.ascent + unit.descent;
+    }
+    cairo_set_font_size(m_cr, height);
+}
+
+double CDC::LineHeight() const
+{
+    ApplyFont();
+    cairo_font_extents_t extents;
+    cairo_font_extents(m_cr, &extents);
+    return std::ceil(extents.ascent + extents.descent);
+}
+
+CSize CDC::GetTextExtent(const CString& text) const
+{
+    ApplyFont();
+    cairo_text_extents_t extents;
+    cairo_text_extents(m_cr, text.GetString(), &extents);
+    double scale = DeviceLength(1.0);
+    return CSize(LONG(std::ceil(extents.x_advance / scale)), LONG(LineHeight() / scale));
+}
+
+BOOL CDC::GetTextExtentPoint32(const CString& text, int, LPSIZE size) const
+{
+    *size = GetTextExtent(text);
+    return TRUE;
+}
+
+BOOL CDC::TextOut(int x, int y, const CString& text)
+{
+    ApplyFont();
+    cairo_font_extents_t font;
+    cairo_font_extents(m_cr, &font);
+    cairo_text_extents_t extents;
+    cairo_text_extents(m_cr, text.GetString(), &extents);
+    Point2 p = ToDevice(x, y);
+    double left = p.x;
+    if ((m_textAlign & TA_CENTER) == TA_CENTER)
+        left -= extents.x_advance / 2;
+    else if (m_textAlign & TA_RIGHT)
+        left -= extents.x_advance;
+    if (m_bkMode == OPAQUE) {
+        SetSource(m_bkColor);
+        cairo_rectangle(m_cr, left, p.y, extents.x_advance, font.ascent + font.descent);
+        cairo_fill(m_cr);
+    }
+    SetSource(m_textColor);
+    cairo_move_to(m_cr, left, p.y + font.ascent);
+    cairo_show_text(m_cr, text.GetString());
+    cairo_new_path(m_cr);
+    return TRUE;
+}
+
+std::vector<CString> CDC::BreakLines(const CString& text, double width, bool wordBreak) const
+{
+    std::vector<CString> lines;
+    std::istringstream paragraphs(text.str());
+    std::string paragraph;
+    while (std::getline(paragraphs, paragraph)) {
+        if (!wordBreak) {
+            lines.emplace_back(paragraph);
+            continue;
+        }
+        std::istringstream words(paragraph);
+        std::string word, line;
+        while (words >> word) {
+            std::string candidate = line.empty() ? word : line + " " + word;
+            if (!line.empty() && GetTextExtent(CString(candidate)).cx > width) {
+                lines.emplace_back(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        lines.emplace_back(line);
+    }
+    if (lines.empty())
+        lines.emplace_back("");
+    return lines;
+}
+
+int CDC::DrawText(const CString& text, LPRECT rect, UINT format)
+{
+    bool wordBreak = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
+    std::vector<CString> lines = BreakLines(text, double(rect->right - rect->left), wordBreak);
+    int lineHeight = GetTextExtent(CString("X")).cy;
+    int direction = m_mapMode == MM_TEXT || m_mapMode == MM_ANISOTROPIC || m_mapMode == MM_ISOTROPIC ? 1 : -1;
+    int height = lineHeight * int(lines.size());
+    if (format & DT_CALCRECT) {
+        rect->bottom = rect->top + direction * height;
+        return height;
+    }
+    cairo_save(m_cr);
+    RectPath(rect->left, rect->top, rect->right, rect->bottom, false);
+    cairo_clip(m_cr);
+    UINT savedAlign = SetTextAlign(TA_LEFT);
+    int y = rect->top;
+    for (const CString& line : lines) {
+        int w = GetTextExtent(line).cx;
+        int x = rect->left;
+        if (format & DT_CENTER)
+            x = (rect->left + rect->right - w) / 2;
+        else if (format & DT_RIGHT)
+            x = rect->right - w;
+        TextOut(x, y, line);
+        y += direction * lineHeight;
+    }
+    SetTextAlign(savedAlign);
+    cairo_restore(m_cr);
+    return height;
+}
+
+CImageDC::CImageDC(int width, int height)
+    : CImageDC(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 1), std::max(height, 1)), width,
+               height)
+{
+}
+
+CImageDC::CImageDC(cairo_surface_t* surface, int width, int height)
+    : CDC(cairo_create(surface)), m_surface(surface), m_width(width), m_height(height)
+{
+    cairo_set_source_rgb(GetCairo(), 1, 1, 1);
+    cairo_paint(GetCairo());
+}
+
+CImageDC::~CImageDC()
+{
+    cairo_destroy(GetCairo());
+    cairo_surface_destroy(m_surface);
+}
+
+int CImageDC::GetDeviceCaps(int index) const
+{
+    if (index == HORZRES)
+        return m_width;
+    if (index == VERTRES)
+        return m_height;
+    return 0;
+}
+
+void CImageDC::ClearTransparent()
+{
+    cairo_save(GetCairo());
+    cairo_set_operator(GetCairo(), CAIRO_OPERATOR_CLEAR);
+    cairo_paint(GetCairo());
+    cairo_restore(GetCairo());
+}
+
+const unsigned char* CImageDC::GetData() const
+{
+    cairo_surface_flush(m_surface);
+    return cairo_image_surface_get_data(m_surface);
+}
+
+int CImageDC::GetStride() const
+{
+    return cairo_image_surface_get_stride(m_surface);
+}
+
+COLORREF CImageDC::GetPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return 0;
+    const unsigned char* row = GetData() + std::size_t(y) * std::size_t(GetStride());
+    uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
+    return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+}
+
+bool CImageDC::WritePng(const CString& path) const
+{
+    cairo_surface_flush(m_surface);
+    return cairo_surface_write_to_png(m_surface, path.GetString()) == CAIRO_STATUS_SUCCESS;
+}

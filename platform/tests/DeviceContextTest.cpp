@@ -1,0 +1,122 @@
+// The cairo device context: what its drawing calls put into the pixels, how it measures text and
+// how the mapping modes place logical units.
+#include "platform/gdi/CDC.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+TEST(DeviceContext, RectangleIsFilledWithTheBrushAndOutlinedWithThePen)
+{
+    CImageDC dc(40, 40);
+    CPen pen(PS_SOLID, 1, kRed);
+    CBrush brush(kBlue);
+    dc.SelectObject(&pen);
+    dc.SelectObject(&brush);
+    dc.Rectangle(10, 10, 30, 30);
+    EXPECT_EQ(dc.GetPixel(10, 10), kRed);
+    EXPECT_EQ(dc.GetPixel(29, 20), kRed);
+    EXPECT_EQ(dc.GetPixel(20, 20), kBlue);
+    EXPECT_EQ(dc.GetPixel(30, 20), kWhite) << "right edge is outside";
+    EXPECT_EQ(dc.GetPixel(5, 5), kWhite);
+}
+
+TEST(DeviceContext, SelectingThePreviousObjectRestoresIt)
+{
+    CImageDC dc(20, 20);
+    CPen red(PS_SOLID, 1, kRed);
+    CPen previous = *dc.SelectObject(&red);
+    dc.SelectObject(&previous);
+    dc.MoveTo(0, 5);
+    dc.LineTo(19, 5);
+    EXPECT_EQ(dc.GetPixel(10, 5), RGB(0, 0, 0));
+}
+
+TEST(DeviceContext, DottedPenLeavesGaps)
+{
+    CImageDC dc(40, 10);
+    CPen dotted(PS_DOT, 1, kRed);
+    dc.SelectObject(&dotted);
+    dc.MoveTo(0, 5);
+    dc.LineTo(39, 5);
+    int red = 0;
+    for (int x = 0; x < 39; ++x)
+        red += dc.GetPixel(x, 5) == kRed;
+    EXPECT_GT(red, 5);
+    EXPECT_LT(red, 30);
+}
+
+TEST(DeviceContext, TextExtentGrowsWithTheFontAndOpaqueTextFillsItsBackground)
+{
+    CImageDC dc(200, 60);
+    LOGFONT small, large;
+    small.lfHeight = -10;
+    large.lfHeight = -20;
+    CFont smallFont, largeFont;
+    smallFont.CreateFontIndirect(&small);
+    largeFont.CreateFontIndirect(&large);
+    dc.SelectObject(&smallFont);
+    CSize a = dc.GetTextExtent("Height");
+    dc.SelectObject(&largeFont);
+    CSize b = dc.GetTextExtent("Height");
+    EXPECT_GT(a.cx, 0);
+    EXPECT_GT(b.cx, a.cx);
+    EXPECT_GT(b.cy, a.cy);
+    EXPECT_EQ(dc.GetTextExtent("").cx, 0);
+
+    dc.SetBkMode(OPAQUE);
+    dc.SetBkColor(kBlue);
+    dc.TextOut(0, 0, "....");
+    EXPECT_EQ(dc.GetPixel(1, 1), kBlue);
+}
+
+TEST(DeviceContext, AlignmentPlacesTheTextAroundThePoint)
+{
+    const struct {
+        UINT align;
+        int left, right; // columns that must hold ink (left) and must not (right)
+    } cases[] = {{TA_LEFT, 105, 95}, {TA_RIGHT, 95, 105}};
+    for (const auto& c : cases) {
+        CImageDC dc(200, 30);
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextAlign(c.align);
+        dc.TextOut(100, 5, "MMMMM");
+        bool inkLeft = false, inkRight = false;
+        for (int y = 0; y < 30; ++y) {
+            inkLeft |= dc.GetPixel(c.left, y) != kWhite;
+            inkRight |= dc.GetPixel(c.right, y) != kWhite;
+        }
+        EXPECT_TRUE(inkLeft) << c.align;
+        EXPECT_FALSE(inkRight) << c.align;
+    }
+}
+
+TEST(DeviceContext, WordBreakMeasuresOneLineMorePerWrap)
+{
+    CImageDC dc(100, 100);
+    int line = dc.GetTextExtent("X").cy;
+    CRect wide(0, 0, 1000, 0), narrow(0, 0, dc.GetTextExtent("word").cx + 2, 0);
+    EXPECT_EQ(dc.DrawText("word word word", &wide, DT_CALCRECT | DT_WORDBREAK), line);
+    EXPECT_EQ(dc.DrawText("word word word", &narrow, DT_CALCRECT | DT_WORDBREAK), 3 * line);
+    EXPECT_EQ(narrow.bottom, 3 * line);
+}
+
+TEST(DeviceContext, AnisotropicModeScalesLogicalUnits)
+{
+    CImageDC dc(100, 100);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(10, 10);
+    dc.SetViewportExt(100, 100);
+    dc.FillSolidRect(2, 2, 3, 3, kRed); // pixels 20 .. 49
+    EXPECT_EQ(dc.GetPixel(25, 25), kRed);
+    EXPECT_EQ(dc.GetPixel(48, 48), kRed);
+    EXPECT_EQ(dc.GetPixel(51, 51), kWhite);
+    EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 100);
+}
+
+} // namespace

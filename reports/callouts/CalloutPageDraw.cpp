@@ -1,0 +1,58 @@
+// Drawing a callout page and hit-testing its boxes.
+#include "platform/gdi/CDC.h"
+#include "reports/CalloutPage.h"
+#include "view/render/RenderContext2D.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace
+{
+constexpr int kScreenPixelsPerInch = 96;
+}
+
+void CalloutPage::Draw(CDC* dc, const RenderContext2D& context)
+{
+    dc->SetBkMode(TRANSPARENT);
+    UINT savedAlign = dc->SetTextAlign(TA_LEFT | TA_TOP);
+    COLORREF savedText = dc->SetTextColor(m_textColor);
+    LOGFONT description;
+    int height = -int((long long)m_nFontSize * kScreenPixelsPerInch / 72);
+    description.lfHeight = -int(std::abs(height) * context.Scale + 0.5);
+    std::strncpy(description.lfFaceName, m_strFontName.GetString(), LF_FACESIZE - 1);
+    CFont font;
+    font.CreateFontIndirect(&description);
+    CFont savedFont = *dc->SelectObject(&font);
+    CPen pen(PS_SOLID, m_nBorderThickness, m_borderColor);
+    CPen savedPen = *dc->SelectObject(&pen);
+    CBrush brush(m_fillColor);
+    CBrush savedBrush = *dc->SelectObject(&brush);
+    for (unsigned long i = 0; i < m_callouts.GetSize(); ++i) {
+        Callout* callout = m_callouts.GetAt(i);
+        callout->m_nLeaderThickness = m_nLeaderThickness;
+        callout->m_nDivideTextWithLines = m_nDivideTextWithLines;
+        callout->Draw(dc, context);
+        dc->SetTextColor(m_textColor);
+    }
+    dc->SelectObject(&savedFont);
+    dc->SelectObject(&savedPen);
+    dc->SelectObject(&savedBrush);
+    dc->SetTextColor(savedText);
+    dc->SetTextAlign(savedAlign);
+}
+
+bool CalloutPage::HitTest(const CPoint& point, int* index) const
+{
+    for (unsigned long i = m_callouts.GetSize(); i-- > 0;) {
+        const CRect& box = m_callouts.GetAt(i)->m_screenRect;
+        if (box.IsRectNull())
+            continue;
+        if (box.PtInRect(point)) {
+            if (index)
+                *index = int(i);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,17 @@
+// The relationship callout's table.
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "relationships/Relationship.h"
+#include "reports/CalloutRelationship.h"
+
+void CalloutRelationship::RebuildTable()
+{
+    m_table.Clear();
+    CTDoc* document = GetCurrentDoc();
+    if (!document || !document->GetDatabase().IsValidRelationshipRef(m_relationship))
+        return;
+    Relationship* relationship = document->GetDatabase().GetRelationship(m_relationship);
+    if (!relationship->GetDetailReportTable(m_table))
+        relationship->GetReportTable(m_table);
+    AppendTextRows(-1);
+}

@@ -1,0 +1,273 @@
+#include "reports/callouts/CalloutTableGenerator.h"
+
+#include "platform/gdi/CDC.h"
+#include "reports/GReportTable.h"
+#include "view/render/RenderContext2D.h"
+
+#include <algorithm>
+
+namespace
+{
+int Rounded(double v)
+{
+    return int(v + 0.5);
+}
+
+WORD Saturated(long long v)
+{
+    return WORD(std::clamp<long long>(v, 0, 0xFFFF));
+}
+
+int Direction(CDC* dc)
+{
+    return dc->GetMapMode() == MM_TEXT ? 1 : -1;
+}
+
+struct MeasuredCell {
+    CString text;
+    int span = 1;
+};
+
+bool FindMeasured(const GReportTable& table, int r, int c, MeasuredCell& out, GReportTableCell** found = nullptr)
+{
+    GReportTableCell* cell = nullptr;
+    if (!table.FindCell(UINT(r), UINT(c), cell) || !cell)
+        return false;
+    bool outOfTolerance = false;
+    out.text = cell->FormatText(out.span, outOfTolerance);
+    if (found)
+        *found = cell;
+    return true;
+}
+} // namespace
+
+void CalloutTableGenerator::CopyFrom(const CalloutTableGenerator& other)
+{
+    m_bRowLines = other.m_bRowLines;
+    m_nRowGap = other.m_nRowGap;
+    m_nColumnGap = other.m_nColumnGap;
+    m_nMarginX = other.m_nMarginX;
+    m_nMarginY = other.m_nMarginY;
+}
+
+CStringArray CalloutTableGenerator::SplitTitle(const CString& title)
+{
+    char separator = title.Find('\n') >= 0 ? '\n' : '-';
+    CStringArray lines;
+    int start = 0;
+    while (start <= title.GetLength()) {
+        int end = title.Find(separator, start);
+        if (end < 0)
+            end = title.GetLength();
+        if (end > start)
+            lines.Add(title.Mid(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+long long CalloutTableGenerator::CoveredWidth(int c, int span) const
+{
+    long long w = 0;
+    for (int k = c; k < c + std::max(span, 1) && k < int(m_columnWidths.GetSize()); ++k)
+        w += m_columnWidths[k];
+    return w;
+}
+
+void CalloutTableGenerator::ComputeRect(CRect& rect, CDC* dc, const GReportTable& table, const Vector2D& position,
+                                        const RenderContext2D& context)
+{
+    CDC* attrib = dc->GetAttribDC();
+    const int d = Direction(dc);
+    const double scale = context.Scale;
+    int x, y;
+    if (d == 1) {
+        int side = std::min(context.Width, context.Height);
+        x = int(position.x * side);
+        y = int(position.y * side);
+    } else {
+        x = int(position.x);
+        y = int(position.y);
+    }
+    m_rowHeights.RemoveAll();
+    long long height = 0;
+    m_nTitleWidth = 0;
+    m_nTitleLineCount = 0;
+    CStringArray titleLines = SplitTitle(table.GetTitle());
+    for (INT_PTR i = 0; i < titleLines.GetSize(); ++i) {
+        CSize extent = attrib->GetTextExtent(titleLines[i]);
+        height += extent.cy;
+        m_nTitleWidth = std::max(m_nTitleWidth, int(extent.cx));
+        m_rowHeights.Add(Saturated(extent.cy));
+        ++m_nTitleLineCount;
+    }
+    UINT rowCount = 0, columnCount = 0;
+    table.GetDimensions(rowCount, columnCount);
+    const int rows = int(rowCount), columns = int(columnCount);
+    m_columnWidths.RemoveAll();
+    for (int c = 0; c < columns; ++c)
+        m_columnWidths.Add(0);
+    bool spanning = false;
+    const CSize empty = attrib->GetTextExtent("BKW");
+    for (int r = 0; r < rows; ++r) {
+        long long h = 0;
+        for (int c = 0; c < columns; ++c) {
+            MeasuredCell cell;
+            if (FindMeasured(table, r, c, cell)) {
+                CSize extent = cell.text.IsEmpty() ? empty : attrib->GetTextExtent(cell.text);
+                if (cell.span == 1)
+                    m_columnWidths[c] = Saturated(std::max<long long>(m_columnWidths[c], extent.cx));
+                else
+                    spanning = true;
+                h = std::max<long long>(h, extent.cy);
+            } else {
+                m_columnWidths[c] = Saturated(std::max<long long>(m_columnWidths[c], empty.cx));
+            }
+        }
+        height += h;
+        m_rowHeights.Add(Saturated(h));
+    }
+    long long widestRow = -1;
+    if (spanning) {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                MeasuredCell cell;
+                if (!FindMeasured(table, r, c, cell) || cell.text.IsEmpty() || (cell.span != -1 && cell.span < 2))
+                    continue;
+                if (cell.span == -1) {
+                    widestRow = std::max<long long>(widestRow, attrib->GetTextExtent(cell.text).cx);
+                    continue;
+                }
+                if (m_columnWidths[c] == 0)
+                    m_columnWidths[c] = Saturated(attrib->GetTextExtent(cell.text).cx);
+                long long w = CoveredWidth(c, cell.span);
+                int index = m_nTitleLineCount + r;
+                CRect wrap(0, 0, int(std::min<long long>(w, 0x7FFFFFFF)), m_rowHeights[index]);
+                long long wrapped = attrib->DrawText(cell.text, &wrap, DT_CALCRECT | DT_WORDBREAK);
+                long long grown = std::max<long long>(m_rowHeights[index], wrapped);
+                height += grown - m_rowHeights[index];
+                m_rowHeights[index] = Saturated(grown);
+            }
+    }
+    long long width = 0;
+    for (int c = 0; c < columns; ++c)
+        width += m_columnWidths[c];
+    width += (columns - 1) * (long long)Rounded(m_nColumnGap * scale);
+    width = std::max<long long>(width, m_nTitleWidth);
+    width = std::max(width, widestRow);
+    width += Rounded(2 * m_nMarginX * scale);
+    height += Rounded(2 * m_nMarginY * scale);
+    if (m_bRowLines)
+        height += (long long)Rounded(m_nRowGap * scale) * (std::max(rows - 1, 0) + (m_nTitleLineCount > 0 ? 1 : 0));
+    height += Rounded(4 * scale);
+    rect = CRect(x, y, int(x + width), int(y + d * height));
+    if (d == 1) {
+        if (rect.right >= context.Width)
+            rect.OffsetRect(-(rect.right - context.Width + 1), 0);
+        if (rect.bottom >= context.Height)
+            rect.OffsetRect(0, -(rect.bottom - context.Height + 1));
+        if (rect.left < 0)
+            rect.OffsetRect(-rect.left, 0);
+        if (rect.top < 0)
+            rect.OffsetRect(0, -rect.top);
+    }
+}
+
+void CalloutTableGenerator::Draw(CDC* dc, const GReportTable& table, const CRect& box, const RenderContext2D& context,
+                                 bool selected)
+{
+    const double scale = context.Scale;
+    CBrush previousBrush = dc->GetCurrentBrush();
+    CBrush grey(RGB(200, 200, 200));
+    if (selected)
+        dc->SelectObject(&grey);
+    int corner = Rounded(17 * scale);
+    dc->RoundRect(box.left, box.top, box.right, box.bottom, corner, corner);
+    dc->SelectObject(&previousBrush);
+
+    const int d = Direction(dc);
+    const int x0 = box.left + Rounded(m_nMarginX * scale);
+    int y = box.top + d * Rounded(m_nMarginY * scale) + d * Rounded(2 * scale);
+    const COLORREF savedText = dc->GetTextColor();
+    const int savedMode = dc->GetBkMode();
+    const int boxLeft = std::min(box.left, box.right), boxRight = std::max(box.left, box.right);
+    const int boxTop = std::min(box.top, box.bottom), boxBottom = std::max(box.top, box.bottom);
+    auto separator = [&]() {
+        int half = m_nRowGap / 2;
+        y += d * Rounded(half * scale);
+        dc->MoveTo(box.left, y);
+        dc->LineTo(box.right, y);
+        y += d * Rounded((m_nRowGap - half) * scale);
+    };
+
+    CStringArray titleLines = SplitTitle(table.GetTitle());
+    const int lineWidth = box.Width() - Rounded(2 * m_nMarginX * scale);
+    for (int i = 0; i < m_nTitleLineCount && i < int(titleLines.GetSize()); ++i) {
+        CRect line(x0, y, x0 + lineWidth, y + d * m_rowHeights[i]);
+        dc->DrawText(titleLines[i], &line, DT_CENTER);
+        y += d * m_rowHeights[i];
+    }
+    if (m_nTitleLineCount > 0 && m_bRowLines)
+        separator();
+
+    UINT rowCount = 0, columnCount = 0;
+    table.GetDimensions(rowCount, columnCount);
+    const int rows = std::min(int(rowCount), int(m_rowHeights.GetSize()) - m_nTitleLineCount);
+    const int columns = std::min(int(columnCount), int(m_columnWidths.GetSize()));
+    const int columnGap = Rounded(m_nColumnGap * scale);
+    for (int r = 0; r < rows; ++r) {
+        int x = x0;
+        int c = 0;
+        while (c < columns) {
+            MeasuredCell cell;
+            GReportTableCell* found = nullptr;
+            if (FindMeasured(table, r, c, cell, &found)) {
+                int span = cell.span;
+                if (cell.text.IsEmpty() && span == -1)
+                    break;
+                int w;
+                if (span == -1) {
+                    w = box.Width() - Rounded(m_nMarginX * scale);
+                    span = 1;
+                } else {
+                    w = int(CoveredWidth(c, span));
+                }
+                span = std::max(span, 1);
+                if (!cell.text.IsEmpty()) {
+                    COLORREF colour = 0;
+                    dc->SetTextColor(found->GetTextColor(colour) ? colour : 0);
+                    COLORREF background = RGB(255, 255, 255);
+                    bool hasBackground = found->GetBackgroundColor(background);
+                    if (!selected) {
+                        dc->SetBkMode(hasBackground ? OPAQUE : TRANSPARENT);
+                        dc->SetBkColor(hasBackground ? background : RGB(255, 255, 255));
+                    }
+                    int alignment = found->GetAlignment();
+                    UINT format = DT_WORDBREAK | (alignment == 0 ? DT_LEFT : alignment == 1 ? DT_CENTER : DT_RIGHT);
+                    CRect cellRect(x, y, x + w, y + d * RowHeight(r));
+                    if (hasBackground)
+                        dc->FillSolidRect(&cellRect, background);
+                    dc->DrawText(cell.text, &cellRect, format);
+                }
+                x += w + Rounded(m_nColumnGap * span * scale);
+                c += span;
+            } else {
+                x += m_columnWidths[c] + columnGap;
+                c += 1;
+            }
+            if (c != columns) {
+                int xs = x - columnGap + 1;
+                if (xs >= boxLeft && xs < boxRight && y - 1 >= boxTop && y - 1 < boxBottom) {
+                    int length = RowHeight(r) + (m_bRowLines ? Rounded(m_nRowGap * scale) : 0);
+                    dc->MoveTo(xs, y - 1);
+                    dc->LineTo(xs, y - 1 + d * length);
+                }
+            }
+        }
+        y += d * RowHeight(r);
+        if (m_bRowLines && r != rows - 1)
+            separator();
+    }
+    dc->SetTextColor(savedText);
+    dc->SetBkMode(savedMode);
+}

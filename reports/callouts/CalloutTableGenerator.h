@@ -1,0 +1,50 @@
+#pragma once
+// Measures a report table with the fonts of a device context and draws it in a box with rounded
+// corners: centred title lines, cells with their alignment and colours, separator lines. Draw
+// uses the measurements of the last ComputeRect, made with the same table and device context.
+#include "olmarek/Vector2D.h"
+#include "platform/core/Arrays.h"
+
+class CDC;
+class GReportTable;
+class RenderContext2D;
+
+class CalloutTableGenerator : public CObject
+{
+public:
+    CalloutTableGenerator() = default;
+    // Copies the settings, not the measurements.
+    CalloutTableGenerator(const CalloutTableGenerator& other) : CObject() { CopyFrom(other); }
+    CalloutTableGenerator& operator=(const CalloutTableGenerator&) = delete;
+    ~CalloutTableGenerator() override = default;
+
+    virtual void CopyFrom(const CalloutTableGenerator& other);
+    // The box of the table. In MM_TEXT the position is a normalised callout position and the box
+    // is kept inside the context's area; otherwise it is a point in logical units.
+    virtual void ComputeRect(CRect& rect, CDC* dc, const GReportTable& table, const Vector2D& position,
+                             const RenderContext2D& context);
+    // Draws the box and the table in it; a selected box is light grey.
+    virtual void Draw(CDC* dc, const GReportTable& table, const CRect& box, const RenderContext2D& context,
+                      bool selected);
+
+    // The title cut at line feeds, or at minus signs when it has none; empty pieces skipped.
+    static CStringArray SplitTitle(const CString& title);
+
+    BOOL m_bRowLines = 0;
+    // Heights of the title lines, then of the rows; widths of the columns. Sizes are computed wide
+    // and kept as 16-bit values, saturating at 65535.
+    CWordArray m_rowHeights;
+    CWordArray m_columnWidths;
+    int m_nTitleWidth = 0;
+    int m_nTitleLineCount = 0;
+    int m_nRowGap = 2;
+    int m_nColumnGap = 6;
+    int m_nMarginX = 3;
+    int m_nMarginY = 3;
+
+private:
+    int RowHeight(int row) const { return m_rowHeights[m_nTitleLineCount + row]; }
+    // The width of the columns a cell of this span covers from column c (columns past the last
+    // ignored).
+    long long CoveredWidth(int c, int span) const;
+};

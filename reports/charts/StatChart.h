@@ -1,0 +1,48 @@
+#pragma once
+// Run chart of one series with its control limits (mean +- 2 sd) or the caller's specification
+// limits, a centre line and a note of the limits.
+#include "reports/charts/Chart.h"
+
+class StatChart : public Chart
+{
+public:
+    void AdjustValueRange(double& minimum, double& maximum) override;
+    void Draw(CDC* dc) override;
+    // mean, ucl and lcl of the first series (without its first value in range mode).
+    void ComputeLimits();
+
+    BOOL m_bUseComputedLimits = 1;
+    BOOL m_bShowCentreLine = 0;
+    double m_ucl = 0.0;
+    double m_lcl = 0.0;
+    double m_mean = 0.0;
+    BOOL m_bShowLimits = 0;
+    COLORREF m_limitColour = RGB(0, 255, 0);
+    int m_nLineWidth = 3;
+    BOOL m_bSkipFirstPoint = 0;
+    BOOL m_bRangeMode = 0; // moving ranges: the first value is no sample, the lower limit is 0
+    CStringArray m_xLabels;
+    CStringArray m_statLines;
+    double m_statBandHeight = 0.055;
+    double m_centre = 0.0;
+    double m_lowerLimit = 0.0;
+    double m_upperLimit = 0.0;
+};
+
+// Several series as polylines with markers and a legend.
+class ErrorChart : public Chart
+{
+public:
+    void Draw(CDC* dc) override;
+};
+
+// An average chart over a range chart, each a StatChart with limits and data of its own.
+class XBarChart : public Chart
+{
+public:
+    XBarChart();
+    void Draw(CDC* dc) override;
+
+    StatChart m_averageChart;
+    StatChart m_rangeChart;
+};

@@ -1,0 +1,71 @@
+// A page view keeps its callouts valid when job items go: callouts of a removed item are deleted,
+// those behind it renumbered, and the recalled working frame follows its object.
+#include "objects/TargetRemoval.h"
+#include "reports/CalloutObject.h"
+#include "reports/CalloutPageView.h"
+#include "reports/CalloutPointCompare.h"
+#include "reports/CalloutVector.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const BlobRef kGroup(CollectionIndex(0), BlobIndex(2));
+
+TargetRef Point(int index)
+{
+    return TargetRef(kGroup, TargetIndex(index));
+}
+
+template <class T> T* AddCallout(CalloutPageView& page)
+{
+    auto* callout = new T;
+    page.m_callouts.Add(callout);
+    return callout;
+}
+
+TEST(CalloutReferences, RemovedPointsDeleteTheirCalloutsAndRenumberTheRest)
+{
+    CalloutPageView page;
+    AddCallout<CalloutPoint>(page)->m_target = Point(1);
+    CalloutPoint* later = AddCallout<CalloutPoint>(page);
+    later->m_target = Point(4);
+    CalloutPointCompare* compare = AddCallout<CalloutPointCompare>(page);
+    compare->m_target = Point(5);
+    compare->m_target2 = Point(1); // goes with its second point
+    AddCallout<Callout>(page);     // text: never deleted
+
+    page.OnTargetRemoved(TargetRemoval(Point(1)));
+    ASSERT_EQ(page.m_callouts.GetSize(), 2ul);
+    EXPECT_EQ(page.m_callouts.GetAt(0), later);
+    EXPECT_EQ(later->m_target.GetTargetIndex().GetIndex(), 3);
+    EXPECT_EQ(page.m_callouts.GetAt(1)->GetRuntimeClass(), RUNTIME_CLASS(Callout));
+}
+
+TEST(CalloutReferences, RemovedObjectsVectorsAndCollections)
+{
+    CalloutPageView page;
+    AddCallout<CalloutObject>(page)->m_object = BlobRef(CollectionIndex(0), BlobIndex(3));
+    CalloutObject* other = AddCallout<CalloutObject>(page);
+    other->m_object = BlobRef(CollectionIndex(0), BlobIndex(7));
+    AddCallout<CalloutVector>(page)->m_vector = VectorRef(kGroup, VectorIndex(0));
+    CalloutVector* laterVector = AddCallout<CalloutVector>(page);
+    laterVector->m_vector = VectorRef(kGroup, VectorIndex(2));
+    page.m_bRecallWorkingFrame = 1;
+    page.m_workingFrame = BlobRef(CollectionIndex(0), BlobIndex(3));
+
+    page.OnObjectRemoved(BlobRef(CollectionIndex(0), BlobIndex(3)));
+    ASSERT_EQ(page.m_callouts.GetSize(), 3ul);
+    EXPECT_EQ(other->m_object.GetBlobIndex().GetIndex(), 6);
+    EXPECT_EQ(page.m_bRecallWorkingFrame, 0) << "its frame is gone";
+
+    page.OnVectorRemoved(VectorRef(kGroup, VectorIndex(0)));
+    ASSERT_EQ(page.m_callouts.GetSize(), 2ul);
+    EXPECT_EQ(laterVector->m_vector.GetVectorIndex().GetIndex(), 1);
+
+    page.OnCollectionRemoved(CollectionRef(CollectionIndex(0)));
+    EXPECT_EQ(page.m_callouts.GetSize(), 0ul);
+}
+
+} // namespace

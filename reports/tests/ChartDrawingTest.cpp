@@ -1,0 +1,198 @@
+// Charts and text boxes drawn offscreen and checked by their pixels, and the text box geometry
+// (fitting, widening, dragging).
+#include "platform/gdi/CDC.h"
+#include "reports/TextBox.h"
+#include "reports/charts/Histogram.h"
+#include "reports/charts/StatChart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// Pixels of exactly this colour inside a rectangle.
+int CountColour(const CImageDC& dc, const CRect& area, COLORREF colour)
+{
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            count += dc.GetPixel(x, y) == colour;
+    return count;
+}
+
+TEST(StatChartDrawing, ComputedLimitsAreBlueLinesAtTheirValues)
+{
+    ChartData data;
+    Series& series = data.AddSeries();
+    series.m_values = GenVec(8);
+    const double values[8] = {1, 3, 2, 5, 4, 3, 6, 2};
+    for (int i = 0; i < 8; ++i)
+        series.m_values[i] = values[i];
+    series.m_colour = RGB(255, 0, 255);
+    StatChart chart;
+    chart.m_data = &data;
+    chart.m_bShowLimits = 1;
+    chart.m_limitColour = RGB(0, 255, 0); // ignored with computed limits
+    chart.m_chartRect = CRect(0, 0, 400, 300);
+    CImageDC dc(400, 300);
+    chart.Draw(&dc); // the first draw's range holds the previous limits
+    chart.Draw(&dc);
+
+    int middle = (chart.m_plotRect.left + chart.m_plotRect.right) / 2;
+    for (double limit : {chart.m_ucl, chart.m_lcl}) {
+        int y = chart.YToPixel(limit);
+        EXPECT_GT(CountColour(dc, CRect(middle - 20, y - 1, middle + 20, y + 2), RGB(0, 0, 255)), 30) << limit;
+    }
+    EXPECT_EQ(CountColour(dc, chart.m_chartRect, RGB(0, 255, 0)), 0);
+    POINT p;
+    chart.GetPointPixel(0, 3, p);
+    EXPECT_EQ(dc.GetPixel(p.x, p.y), RGB(255, 0, 255)) << "a square marker on the point";
+    ASSERT_EQ(chart.m_noteLines.GetSize(), 1);
+    EXPECT_EQ(chart.m_noteLines[0].Find("LCL ="), 0);
+}
+
+TEST(StatChartDrawing, OneValueDrawsOnlyTheFrame)
+{
+    ChartData data;
+    data.AddSeries().m_values = GenVec(1);
+    StatChart chart;
+    chart.m_data = &data;
+    chart.m_chartRect = CRect(10, 10, 210, 160);
+    CImageDC dc(220, 170);
+    chart.Draw(&dc);
+    EXPECT_NE(dc.GetPixel(110, 10), kWhite) << "the frame";
+    EXPECT_EQ(CountColour(dc, CRect(60, 60, 190, 120), RGB(255, 0, 0)), 0) << "no series";
+}
+
+TEST(HistogramDrawing, BarsStandOnThePlotBottomAsHighAsTheirCounts)
+{
+    GenVec samples(20);
+    for (int i = 0; i < 20; ++i)
+        samples[i] = i < 10 ? 1.0 : 2.0 + i % 3;
+    Histogram histogram;
+    histogram.m_values = &samples;
+    histogram.m_nBinCount = 4;
+    histogram.m_bShowNormalCurve = 0;
+    histogram.m_chartRect = CRect(0, 0, 500, 300);
+    CImageDC dc(500, 300);
+    histogram.Draw(&dc);
+
+    double w = (histogram.m_binUpperEdges[0] - histogram.m_binCentres[0]) * 2;
+    int left = histogram.XToPixel(histogram.m_binUpperEdges[0] - w) + 2;
+    int right = histogram.XToPixel(histogram.m_binUpperEdges[0]) - 2;
+    int top = histogram.YToPixel(10.0);
+    int bottom = histogram.m_plotRect.bottom;
+    int x = (left + right) / 2;
+    EXPECT_EQ(dc.GetPixel(x, (top + bottom) / 2), RGB(0, 0, 255));
+    EXPECT_NE(dc.GetPixel(x, top - 8), RGB(0, 0, 255)) << "nothing above the tallest bar";
+}
+
+TEST(HistogramDrawing, EqualSamplesAndNoSamplesDrawWithoutFailing)
+{
+    for (int n : {0, 5}) {
+        SCOPED_TRACE(n);
+        GenVec samples(n);
+        for (int i = 0; i < n; ++i)
+            samples[i] = 2.5;
+        Histogram histogram;
+        histogram.m_values = &samples;
+        histogram.m_bShowCapability = 1;
+        histogram.m_chartRect = CRect(0, 0, 300, 200);
+        CImageDC dc(300, 200);
+        histogram.Draw(&dc);
+        histogram.DrawStatistics(&dc);
+        EXPECT_TRUE(std::isfinite(histogram.m_scale.x));
+        EXPECT_NE(dc.GetPixel(150, 0), kWhite) << "the frame";
+    }
+}
+
+TEST(TextBoxFitting, FontShrinksUntilEveryLineFitsAndNeverBelowOneUnit)
+{
+    CImageDC dc(400, 400);
+    const struct {
+        const char* name;
+        LONG height;
+        const char* text;
+        CSize size;
+    } cases[] = {
+        {"ordinary", -16, "Measured", CSize(400, 400)},
+        {"too long to fit at any size", -16, "an extremely long line of text that cannot fit", CSize(30, 30)},
+        {"positive cell height", 40, "an extremely long line of text that cannot fit", CSize(30, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextBox box;
+        box.m_font.lfHeight = c.height;
+        box.m_topLeft = Vector2D(0, 0);
+        box.m_bottomRight = Vector2D(1, 1);
+        box.m_lines.Add(c.text);
+        int height = 0;
+        ASSERT_TRUE(box.FitFont(&dc, c.size, height));
+        EXPECT_GE(std::abs(height), 1);
+        EXPECT_EQ(height < 0, c.height < 0) << "the kind of height is kept";
+        LOGFONT fitted = box.m_font;
+        fitted.lfHeight = height;
+        CFont font;
+        font.CreateFontIndirect(&fitted);
+        dc.SelectObject(&font);
+        CSize extent = dc.GetTextExtent(c.text);
+        if (std::abs(height) > 1) {
+            EXPECT_LE(extent.cx, c.size.cx);
+        }
+    }
+}
+
+TEST(TextBoxGeometry, NarrowBoxesAreWidenedAndKeepTheWiderCorner)
+{
+    TextBox box;
+    box.m_topLeft = Vector2D(0.1, 0.1);
+    box.m_bottomRight = Vector2D(0.12, 0.5);
+    TextBox::Frame frame = box.Layout(CSize(100, 100));
+    EXPECT_EQ(frame.outer.Width(), 10);
+    EXPECT_DOUBLE_EQ(box.m_bottomRight.x, 0.2);
+    EXPECT_EQ(frame.outer.Height(), 40);
+}
+
+TEST(TextBoxGeometry, DragCornerThatWouldInvertTheBoxIsUndone)
+{
+    TextBox box;
+    box.m_topLeft = Vector2D(0.1, 0.1);
+    box.m_bottomRight = Vector2D(0.5, 0.5);
+    box.DragCorner(3, 10, 10, 100, 100);
+    EXPECT_DOUBLE_EQ(box.m_bottomRight.x, 0.6);
+    box.DragCorner(0, 80, 0, 100, 100);
+    EXPECT_DOUBLE_EQ(box.m_topLeft.x, 0.1);
+    EXPECT_DOUBLE_EQ(box.m_bottomRight.x, 0.6);
+}
+
+TEST(TextBoxGeometry, NearestCornerInTestOrder)
+{
+    TextBox box;
+    box.m_topLeft = Vector2D(0.0, 0.0);
+    box.m_bottomRight = Vector2D(0.1, 0.1);
+    float d = 0;
+    EXPECT_EQ(box.NearestCorner(CPoint(99, 1), CSize(1000, 1000), d), 2);
+    EXPECT_EQ(box.NearestCorner(CPoint(50, 50), CSize(1000, 1000), d), 0) << "ties keep the earlier corner";
+    EXPECT_EQ(box.NearestCorner(CPoint(5000, 5000), CSize(1000, 1000), d), -1);
+}
+
+TEST(TextBoxDrawing, DottedFrameAndHighlightFill)
+{
+    TextBox box;
+    box.m_topLeft = Vector2D(0.1, 0.1);
+    box.m_bottomRight = Vector2D(0.9, 0.9);
+    box.m_bHighlighted = 1;
+    box.m_lines.Add("A");
+    CImageDC dc(100, 100);
+    box.Draw(&dc, CRect(0, 0, 100, 100), true);
+    EXPECT_EQ(dc.GetPixel(85, 85), RGB(255, 0, 0)) << "highlight colour";
+    int frame = CountColour(dc, CRect(10, 10, 90, 11), 0);
+    EXPECT_GT(frame, 10);
+    EXPECT_LT(frame, 70) << "dotted, not solid";
+}
+
+} // namespace
