@@ -1,6 +1,7 @@
 #pragma once
 // Base of the program's GD&T features: the CAD faces a datum or a check is evaluated on, and the
 // feature pool that shares one engine feature per face set during an evaluation iteration.
+#include "gdt/GDTResult.h"
 #include "gdt/PointBucketPoint.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/core/Arrays.h"
@@ -64,6 +65,9 @@ public:
     int GetMeasuredIndirectly() const { return m_measuredIndirectly; }
     void SetMeasuredIndirectly(int flag) { m_measuredIndirectly = flag; }
     CStringArray& GetMessages() { return m_messages; }
+    // The result records a check's last evaluation filed under this feature (its lower tier apart).
+    BKWObArray<GDTResult>& GetResults() { return m_results; }
+    BKWObArray<GDTResult>& GetLowerTierResults() { return m_lowerTierResults; }
     DatumBase* GetDatumOwner() const { return m_datumOwner; }
     void SetDatumOwner(DatumBase* owner) { m_datumOwner = owner; }
     int GetMakeComparisonPoints() const { return m_makeComparisonPoints; }
@@ -108,6 +112,8 @@ protected:
     CString m_nominalLabel;
     int m_measuredIndirectly = 0;
     CStringArray m_messages;
+    BKWObArray<GDTResult> m_results;
+    BKWObArray<GDTResult> m_lowerTierResults;
     DatumBase* m_datumOwner = nullptr;
     int m_makeComparisonPoints = 0;
     CDWordArray m_faceIds;

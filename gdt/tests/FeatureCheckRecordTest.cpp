@@ -2,6 +2,7 @@
 #include "document/CTDoc.h"
 #include "document/display/PresetView.h"
 #include "gdt/AnnotationTextRecord.h"
+#include "gdt/DatumBucket.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/FeatureCheckRef.h"
 #include "gdt/GDTFeaturePlane.h"
@@ -92,7 +93,8 @@ TEST_F(FeatureCheckRecord, OlderVersionsReadIntoTheirPlaces)
     AnnotationRef noAnnotation;
     Golden v10bytes;
     v10bytes.Byte(10).String("Ten").Int(1).Byte(0).Int(1).Bytes(Store(view)).Bytes(BucketBytes("Nominal"));
-    v10bytes.Dword(2).Int(1).Double(4.5).Bytes(Store(measured)).Bytes(Store(noAnnotation));
+    DatumBucket noDatums;
+    v10bytes.Dword(2).Int(1).Double(4.5).Bytes(Store(measured)).Bytes(Store(noAnnotation)).Bytes(Store(noDatums));
     v10bytes.Word(0).Word(0); // features, objects
     FeatureCheckBase v10;
     Load(v10bytes, v10);

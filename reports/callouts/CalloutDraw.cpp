@@ -11,7 +11,7 @@ namespace
 {
 constexpr COLORREF kLeaderGrey = RGB(128, 128, 128);
 
-void Line(CDC* dc, const CPen& pen, CPoint from, CPoint to)
+void DrawLine(CDC* dc, const CPen& pen, CPoint from, CPoint to)
 {
     CPen chosen = pen;
     CPen previous = *dc->SelectObject(&chosen);
@@ -70,13 +70,13 @@ void Callout::Draw(CDC* dc, const RenderContext2D& context)
     bool first = GetAnchor(&a1), second = GetSecondAnchor(&a2);
     const CPen solid(PS_SOLID, m_nLeaderThickness, kLeaderGrey);
     if (first && second) {
-        Line(dc, CPen(PS_DASH, m_nLeaderThickness, kLeaderGrey), a2, a1);
+        DrawLine(dc, CPen(PS_DASH, m_nLeaderThickness, kLeaderGrey), a2, a1);
         CPoint middle((a1.x + a2.x) / 2, (a1.y + a2.y) / 2);
-        Line(dc, solid, middle, NearestEdgeMidpoint(middle));
+        DrawLine(dc, solid, middle, NearestEdgeMidpoint(middle));
     } else if (first) {
-        Line(dc, solid, NearestEdgeMidpoint(a1), a1);
+        DrawLine(dc, solid, NearestEdgeMidpoint(a1), a1);
     } else if (second) {
-        Line(dc, solid, NearestEdgeMidpoint(a2), a2);
+        DrawLine(dc, solid, NearestEdgeMidpoint(a2), a2);
     }
 }
 

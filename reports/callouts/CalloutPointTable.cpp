@@ -73,7 +73,7 @@ void CalloutPoint::RebuildTable()
                              : document->GetUncertaintyStatistics(target->GetUncertaintyField(), statistics);
         if (available) {
             const BOOL uncertaintyShown[3] = {m_bShowUx, m_bShowUy, m_bShowUz};
-            const double rms[3] = {statistics.m_axes.x, statistics.m_axes.y, statistics.m_axes.z};
+            const double rms[3] = {statistics.rms.x, statistics.rms.y, statistics.rms.z};
             for (int i = 0; i < 3; ++i) {
                 if (!uncertaintyShown[i])
                     continue;
@@ -83,7 +83,7 @@ void CalloutPoint::RebuildTable()
             }
             if (m_bShowUmag) {
                 m_table.AddTextCell(row, 0, BKWLang.Get("Umag"));
-                m_table.AddTextCell(row, 1, format(statistics.m_magnitude, 1));
+                m_table.AddTextCell(row, 1, format(statistics.rmsMagnitude, 1));
                 ++row;
             }
         } else {

@@ -32,8 +32,8 @@ class ViewExtents : public ::testing::Test
 protected:
     void SetUp() override
     {
-        job.view.SetRotationAngles(Vector(0, 0, 0));
         job.view.OnInitialUpdate(); // the current view, drawing
+        job.view.SetRotationAngles(Vector(0, 0, 0));
     }
     void TearDown() override { SetCurrentView(nullptr); }
 
