@@ -60,24 +60,7 @@ void GDTCheckTruePosition::UpdateAnnotation(AnnotationTextRecord& record)
 
 GDTAnalysis::IGDTAnnotation* GDTCheckTruePosition::CreateEngineTolerance(CStringArray& messages)
 {
-    GDTCheckBase::CreateEngineTolerance(messages);
-    const int zone = m_zone.GetPositionZoneType();
-    if (zone < 0) {
-        CString message;
-        message.Format("The zone \"%s\" does not apply to a position; choose the check's zone.",
-                       m_zone.GetKindName().GetString());
-        messages.Add(message);
-        return nullptr;
-    }
-    auto position = std::make_unique<GDTAnalysis::CGDTPosition>();
-    position->SetName(GDTAnalysis::CMyString(m_name.GetString()));
-    position->SetZoneType(zone);
-    double height = 0.0;
-    if (m_projectedZone.Get(height))
-        position->SetProjectedZone(true, height);
-    position->SetMaterialCondition(m_materialModifier.GetEngineCode());
-    position->SetTolerance(m_tolerance);
-    return position.release();
+    return NewPositionTolerance<GDTAnalysis::CGDTPosition>(messages).release();
 }
 
 bool GDTCheckTruePosition::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance,

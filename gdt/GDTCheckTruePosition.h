@@ -4,6 +4,9 @@
 #include "gdt/MCM.h"
 #include "gdt/ProjectedZone.h"
 #include "gdt/Zone.h"
+#include "gdtengine/model/MyString.h"
+
+#include <memory>
 
 namespace GDTAnalysis
 {
@@ -44,9 +47,34 @@ public:
 protected:
     // A result of one engine record, its status and out-of-tolerance amount set.
     static GDTResult* NewResult(const GDTAnalysis::CPositionResult& record);
+    // A new engine position tolerance (plain or composite) with the check's name, zone, projected zone,
+    // material condition and tolerance; null, with a message, when the check's zone is no position zone.
+    template <class Position> std::unique_ptr<Position> NewPositionTolerance(CStringArray& messages);
 
     Zone m_zone;
     ProjectedZone m_projectedZone;
     MCM m_materialModifier;
     double m_tolerance = 0.0;
 };
+
+template <class Position> std::unique_ptr<Position> GDTCheckTruePosition::NewPositionTolerance(CStringArray& messages)
+{
+    GDTCheckBase::CreateEngineTolerance(messages);
+    const int zone = m_zone.GetPositionZoneType();
+    if (zone < 0) {
+        CString message;
+        message.Format("The zone \"%s\" does not apply to a position; choose the check's zone.",
+                       m_zone.GetKindName().GetString());
+        messages.Add(message);
+        return nullptr;
+    }
+    auto position = std::make_unique<Position>();
+    position->SetName(GDTAnalysis::CMyString(m_name.GetString()));
+    position->SetZoneType(zone);
+    double height = 0.0;
+    if (m_projectedZone.Get(height))
+        position->SetProjectedZone(true, height);
+    position->SetMaterialCondition(m_materialModifier.GetEngineCode());
+    position->SetTolerance(m_tolerance);
+    return position;
+}

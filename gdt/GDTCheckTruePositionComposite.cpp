@@ -40,23 +40,9 @@ void GDTCheckTruePositionComposite::UpdateAnnotation(AnnotationTextRecord& recor
 
 GDTAnalysis::IGDTAnnotation* GDTCheckTruePositionComposite::CreateEngineTolerance(CStringArray& messages)
 {
-    GDTCheckBase::CreateEngineTolerance(messages);
-    const int zone = m_zone.GetPositionZoneType();
-    if (zone < 0) {
-        CString message;
-        message.Format("The zone \"%s\" does not apply to a position; choose the check's zone.",
-                       m_zone.GetKindName().GetString());
-        messages.Add(message);
+    auto position = NewPositionTolerance<GDTAnalysis::CGDTCompositePosition>(messages);
+    if (!position)
         return nullptr;
-    }
-    auto position = std::make_unique<GDTAnalysis::CGDTCompositePosition>();
-    position->SetName(GDTAnalysis::CMyString(m_name.GetString()));
-    position->SetZoneType(zone);
-    double height = 0.0;
-    if (m_projectedZone.Get(height))
-        position->SetProjectedZone(true, height);
-    position->SetMaterialCondition(m_materialModifier.GetEngineCode());
-    position->SetTolerance(m_tolerance);
     position->SetLowerTierTolerance(m_lowerTierTolerance);
     position->SetLowerTierUsesPrimaryDatum(m_datumFlags[0] != 0);
     position->SetLowerTierUsesSecondaryDatum(m_datumFlags[1] != 0);

@@ -43,6 +43,20 @@ EmbeddedFile* FindEmbeddedFile(const CString& value, bool& readable)
     return database.GetCollection(collection)->GetEmbeddedFiles().GetAt(index);
 }
 
+// The embedded files of the value's collection, made when missing, and the value's file name; null, with
+// the reason, when the value is not "collection::file".
+CollectionEmbeddedFiles* EmbeddedFilesOf(const CString& value, CString& fileName, CString& error)
+{
+    CTDoc* document = GetCurrentDoc();
+    CString collectionName;
+    if (!document || !SplitEmbeddedName(value, collectionName, fileName)) {
+        error = "Unable to interpret embedded filename.";
+        return nullptr;
+    }
+    CollectionArray& database = document->GetDatabase();
+    return &database.GetCollection(database.FindOrCreateCollection(collectionName))->GetEmbeddedFiles();
+}
+
 } // namespace
 
 bool MPWrapper::IsEmbeddedFileValue(const CString& value, const CString& mode, bool strict) const
@@ -99,15 +113,10 @@ bool MPWrapper::EmbeddedFileExists(const CString& value) const
 
 bool MPWrapper::EmbedFile(const CString& value, const CString& path, CString& error) const
 {
-    CTDoc* document = GetCurrentDoc();
-    CString collectionName;
     CString fileName;
-    if (!document || !SplitEmbeddedName(value, collectionName, fileName)) {
-        error = "Unable to interpret embedded filename.";
+    CollectionEmbeddedFiles* files = EmbeddedFilesOf(value, fileName, error);
+    if (!files)
         return false;
-    }
-    CollectionArray& database = document->GetDatabase();
-    CollectionEmbeddedFiles& files = database.GetCollection(database.FindOrCreateCollection(collectionName))->GetEmbeddedFiles();
     // The new content is read before the old file goes, so a failed read keeps it.
     std::vector<BYTE> content;
     if (!CollectionEmbeddedFiles::ReadFile(path, content)) {
@@ -115,28 +124,23 @@ bool MPWrapper::EmbedFile(const CString& value, const CString& path, CString& er
         return false;
     }
     EmbeddedFileIndex existing;
-    if (files.FindByName(fileName, existing))
-        files.DeleteAt(existing);
-    files.AddContent(fileName, content);
+    if (files->FindByName(fileName, existing))
+        files->DeleteAt(existing);
+    files->AddContent(fileName, content);
     return true;
 }
 
 bool MPWrapper::DeleteEmbeddedFile(const CString& value, CString& error) const
 {
-    CTDoc* document = GetCurrentDoc();
-    CString collectionName;
     CString fileName;
-    if (!document || !SplitEmbeddedName(value, collectionName, fileName)) {
-        error = "Unable to interpret embedded filename.";
+    CollectionEmbeddedFiles* files = EmbeddedFilesOf(value, fileName, error);
+    if (!files)
         return false;
-    }
-    CollectionArray& database = document->GetDatabase();
-    CollectionEmbeddedFiles& files = database.GetCollection(database.FindOrCreateCollection(collectionName))->GetEmbeddedFiles();
     EmbeddedFileIndex found;
-    if (!files.FindByName(fileName, found)) {
+    if (!files->FindByName(fileName, found)) {
         error = "Failed to delete embedded file.";
         return false;
     }
-    files.DeleteAt(found);
+    files->DeleteAt(found);
     return true;
 }

@@ -398,22 +398,29 @@ int APEXWrapper::ReadTessellation(const A3DEntity* tessellation, const A3DEntity
     return 1;
 }
 
-int APEXWrapper::LogTess3D(const A3DEntity* tessellation, const A3DEntity*, double, const CString& prefix,
-                           CString& error)
+bool APEXWrapper::LogTessBase(const A3DEntity* tessellation, const CString& own, CString& error, int code)
 {
-    const CString own = prefix + "|||";
     ProcessWaitingMessages();
     auto base = A3DRecord<A3DTessBaseData>();
-    A3DStatus status = A3DApi.A3DTessBaseGet(tessellation, &base);
+    const A3DStatus status = A3DApi.A3DTessBaseGet(tessellation, &base);
     if (status != A3D_SUCCESS) {
-        CallFailed(error, "unable to query tessellation base", status, 4649);
-        return 0;
+        CallFailed(error, "unable to query tessellation base", status, code);
+        return false;
     }
     APEXEntityDataHolder baseHolder(A3DApi.A3DTessBaseGet, &base);
     m_textLog.Info("%sIsCalculated: %s", own.GetString(), A3DBoolText(base.m_bIsCalculated));
     m_textLog.Info("%s%u coords", own.GetString(), base.m_uiCoordSize);
+    return true;
+}
+
+int APEXWrapper::LogTess3D(const A3DEntity* tessellation, const A3DEntity*, double, const CString& prefix,
+                           CString& error)
+{
+    const CString own = prefix + "|||";
+    if (!LogTessBase(tessellation, own, error, 4649))
+        return 0;
     auto data = A3DRecord<A3DTess3DData>();
-    status = A3DApi.A3DTess3DGet(tessellation, &data);
+    const A3DStatus status = A3DApi.A3DTess3DGet(tessellation, &data);
     if (status != A3D_SUCCESS) {
         CallFailed(error, "unable to query tessellation 3D data", status, 4664);
         return 0;
@@ -434,18 +441,10 @@ int APEXWrapper::LogTess3DWire(const A3DEntity* tessellation, const A3DEntity*, 
                                CString& error)
 {
     const CString own = prefix + "|||";
-    ProcessWaitingMessages();
-    auto base = A3DRecord<A3DTessBaseData>();
-    A3DStatus status = A3DApi.A3DTessBaseGet(tessellation, &base);
-    if (status != A3D_SUCCESS) {
-        CallFailed(error, "unable to query tessellation base", status, 4697);
+    if (!LogTessBase(tessellation, own, error, 4697))
         return 0;
-    }
-    APEXEntityDataHolder baseHolder(A3DApi.A3DTessBaseGet, &base);
-    m_textLog.Info("%sIsCalculated: %s", own.GetString(), A3DBoolText(base.m_bIsCalculated));
-    m_textLog.Info("%s%u coords", own.GetString(), base.m_uiCoordSize);
     auto data = A3DRecord<A3DTess3DWireData>();
-    status = A3DApi.A3DTess3DWireGet(tessellation, &data);
+    const A3DStatus status = A3DApi.A3DTess3DWireGet(tessellation, &data);
     if (status != A3D_SUCCESS) {
         CallFailed(error, "unable to query tessellation 3D wire data", status, 4712);
         return 0;

@@ -108,6 +108,8 @@ public:
                        const CString& prefix, CString& error);
     int ReadTessellation(const A3DEntity* tessellation, const A3DEntity* parent, double scale, const CString& prefix,
                          CString& error, BKWObArray<PRCMarkupItem>& list);
+    // Logs the tessellation's base data; false (with the reason) when it cannot be read.
+    bool LogTessBase(const A3DEntity* tessellation, const CString& own, CString& error, int code);
     int LogTess3D(const A3DEntity* tessellation, const A3DEntity* parent, double scale, const CString& prefix,
                   CString& error);
     int LogTess3DWire(const A3DEntity* tessellation, const A3DEntity* parent, double scale, const CString& prefix,

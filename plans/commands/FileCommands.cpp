@@ -141,7 +141,8 @@ CString WithSerialNumber(const CString& name, int number)
     return dot >= 1 ? name.Left(dot) + digits + name.Mid(dot) : name + digits;
 }
 
-// "Save As...": a copy of the job on disk or in the job; the job keeps its own path.
+// "Save As...": the job written to disk (it goes on under that name) or embedded in itself (it keeps its
+// own path).
 int SaveJobAs(CTDoc& doc, MPStep& step)
 {
     FileArgument file;
