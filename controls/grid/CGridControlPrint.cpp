@@ -106,7 +106,7 @@ void CGridControl::PrintCells(CPrintDC& dc, ROWCOL firstRow, ROWCOL lastRow, int
                 continue;
             const ROWCOL bottomRow = std::min(block.bottom, lastRow);
             const ROWCOL rightCol = std::min(block.right, cols);
-            const CRect cell(LONG(x[c]), LONG(y[r]), LONG(x[rightCol + 1]), LONG(y[bottomRow + 1]));
+            const CRect cell{LONG(x[c]), LONG(y[r]), LONG(x[rightCol + 1]), LONG(y[bottomRow + 1])};
             const CGXStyle style = GetStyleRowCol(block.top, c);
             if (style.interior && colour)
                 dc.FillSolidRect(cell, *style.interior);
