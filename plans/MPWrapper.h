@@ -110,6 +110,8 @@ public:
     bool IsEmbeddedFileValue(const CString& value, const CString& mode, bool strict) const;
     // Writes the embedded file to a new temporary file whose path it gives; false with the reason.
     bool ExtractEmbeddedFile(const CString& value, CString& path, CString& error) const;
+    // The embedded file the value names (a blank collection: the active one); null when there is none.
+    EmbeddedFile* FindEmbeddedFile(const CString& value) const;
     // Whether the job holds the embedded file the value names (a blank collection: the active one).
     bool EmbeddedFileExists(const CString& value) const;
     // Stores the file at path in the job under the value's name, replacing a file of that name (the

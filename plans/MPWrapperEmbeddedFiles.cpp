@@ -25,7 +25,7 @@ bool SplitEmbeddedName(const CString& value, CString& collectionName, CString& f
 }
 
 // The embedded file the value names; null when the value is not "collection::file" or nothing is there.
-EmbeddedFile* FindEmbeddedFile(const CString& value, bool& readable)
+EmbeddedFile* LookUpEmbeddedFile(const CString& value, bool& readable)
 {
     readable = false;
     CTDoc* document = GetCurrentDoc();
@@ -66,14 +66,14 @@ bool MPWrapper::IsEmbeddedFileValue(const CString& value, const CString& mode, b
     if (mode != "Reference")
         return false;
     bool readable = false;
-    EmbeddedFile* file = FindEmbeddedFile(value, readable);
+    EmbeddedFile* file = LookUpEmbeddedFile(value, readable);
     return strict ? file != nullptr : readable;
 }
 
 bool MPWrapper::ExtractEmbeddedFile(const CString& value, CString& path, CString& error) const
 {
     bool readable = false;
-    EmbeddedFile* file = FindEmbeddedFile(value, readable);
+    EmbeddedFile* file = LookUpEmbeddedFile(value, readable);
     if (!file) {
         error = readable ? "Embedded file not found." : "Unable to interpret embedded filename.";
         return false;
@@ -105,10 +105,15 @@ bool MPWrapper::ExtractEmbeddedFile(const CString& value, CString& path, CString
     return false;
 }
 
-bool MPWrapper::EmbeddedFileExists(const CString& value) const
+EmbeddedFile* MPWrapper::FindEmbeddedFile(const CString& value) const
 {
     bool readable = false;
-    return FindEmbeddedFile(value, readable) != nullptr;
+    return LookUpEmbeddedFile(value, readable);
+}
+
+bool MPWrapper::EmbeddedFileExists(const CString& value) const
+{
+    return FindEmbeddedFile(value) != nullptr;
 }
 
 bool MPWrapper::EmbedFile(const CString& value, const CString& path, CString& error) const

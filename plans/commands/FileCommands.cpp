@@ -3,9 +3,6 @@
 // or files embedded in the job ("collection::file").
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
-#include "document/Collection.h"
-#include "document/CollectionArray.h"
-#include "document/CollectionEmbeddedFiles.h"
 #include "document/EmbeddedFile.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CAppLauncher.h"
@@ -190,20 +187,6 @@ int SaveJobAsTemplate(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-EmbeddedFile* FindEmbeddedFile(CTDoc& doc, const CString& value)
-{
-    CString collectionName;
-    CString fileName;
-    CollectionRef collection;
-    EmbeddedFileIndex index;
-    CollectionArray& database = doc.GetDatabase();
-    if (!StringHelper::DissectOptionalCollectionAndGroupName(value, collectionName, fileName) ||
-        !database.FindCollection(collectionName, collection) ||
-        !database.GetCollection(collection)->GetEmbeddedFiles().FindByName(fileName, index))
-        return nullptr;
-    return database.GetCollection(collection)->GetEmbeddedFiles().GetAt(index);
-}
-
 // "Run Another Program": a program on disk with its arguments (never through a shell), or an embedded
 // file opened with the desktop's program for its type.
 int RunProgram(CTDoc& doc, MPStep& step)
@@ -216,7 +199,7 @@ int RunProgram(CTDoc& doc, MPStep& step)
     if (!wait)
         return 0;
     if (program.embedded) {
-        EmbeddedFile* file = FindEmbeddedFile(doc, program.value);
+        EmbeddedFile* file = step.GetWrapper()->FindEmbeddedFile(program.value);
         if (!file)
             return FailStep(doc, step, BKWLang.Get("Embedded File not found."));
         if (!file->Execute(wait->m_value != 0))

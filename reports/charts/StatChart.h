@@ -1,6 +1,6 @@
 #pragma once
-// Run chart of one series with its control limits (mean +- 2 sd) or the caller's specification
-// limits, a centre line and a note of the limits.
+// Run chart of one series with its control limits (mean +- 2 sd) or the tolerance limits the caller
+// gives, a centre line and a note of the limits.
 #include "reports/charts/Chart.h"
 
 class StatChart : public Chart
