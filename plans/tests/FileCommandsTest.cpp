@@ -3,6 +3,7 @@
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionEmbeddedFiles.h"
+#include "document/BackupWrapper.h"
 #include "document/EmbeddedFile.h"
 #include "platform/doc/CSingleDocTemplate.h"
 #include "res/resource.h"
@@ -199,6 +200,8 @@ class FileCommandsOnTheProgramsJob : public FileCommands
 protected:
     FileCommandsOnTheProgramsJob()
     {
+        // The backup of an opened job goes to the scratch folder.
+        app.GetBackups().SetBackupDirectory((folder / "").c_str());
         auto* docTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTDoc));
         app.AddDocTemplate(docTemplate);
         app.OnFileNew();
