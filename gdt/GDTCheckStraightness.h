@@ -1,0 +1,33 @@
+#pragma once
+// Straightness of line elements or of a median line, in a zone, with a material modifier; each
+// result carries the amount by which it exceeds its (bonus) tolerance.
+#include "gdt/GDTFormCheck.h"
+#include "gdt/MCM.h"
+#include "gdt/Zone.h"
+
+class GDTCheckStraightness : public GDTFormCheck<GDTAnalysis::CGDTStraightness, GDTIds::StraightnessType>
+{
+    DECLARE_SERIAL(GDTCheckStraightness)
+public:
+    GDTCheckStraightness() { m_checkKind = Straightness; }
+
+    // The base part, then byte 0, the tolerance, the modifier and the zone.
+    void Serialize(CArchive& ar) override;
+    void GetTypeName(CString& name) const override { name = BKWLang.Get("Straightness"); }
+    void GetToleranceText(CString& upper, CString& lower) const override;
+
+    Zone& GetZone() { return m_zone; }
+    MCM& GetMaterialModifier() { return m_materialModifier; }
+
+protected:
+    int SymbolCode() const override { return 231; }
+    CString ToleranceCompartment() const override;
+    void SetEngineValues(GDTAnalysis::CGDTStraightness& tolerance, double engineTolerance) override;
+    // Passed when nothing exceeds the tolerance; the result whose value is the measured value gives
+    // the check its out-of-tolerance amount.
+    void JudgeResult(const Record& record, GDTResult& result, double measuredInJobUnits) override;
+
+private:
+    Zone m_zone;
+    MCM m_materialModifier;
+};

@@ -1,0 +1,111 @@
+#pragma once
+// Base of the form checks (flatness, circularity, cylindricity, straightness): a tolerance on the
+// form of each feature, no datums. The engine tolerance gets the tolerance in the engine's units and
+// each of its per-feature records comes back as a GDTResult in the job's units.
+#include "document/VXJobUnitsProfile.h"
+#include "gdt/AnnotationTextRecord.h"
+#include "gdt/GDTCheckBase.h"
+#include "gdt/GDTSymbolFont.h"
+#include "gdt/OstregaUnitsProfile.h"
+#include "gdtengine/model/MyString.h"
+#include "gdtengine/tolerances/FormTolerances.h"
+#include "platform/archive/CArchive.h"
+
+#include <memory>
+#include <utility>
+
+// Engine: the engine's concrete tolerance answering TypeId; its GetResults() records have GetValue()
+// and GetFeature().
+template <class Engine, int TypeId> class GDTFormCheck : public GDTCheckBase
+{
+public:
+    using Record = typename decltype(std::declval<Engine&>().GetResults())::value_type;
+
+    double GetTolerance() const { return m_tolerance; }
+    void SetTolerance(double tolerance) { m_tolerance = tolerance; }
+
+    void ScaleLengths(double factor) override
+    {
+        FeatureCheckBase::ScaleLengths(factor);
+        m_tolerance *= factor;
+    }
+
+    void UpdateAnnotation(AnnotationTextRecord& record) override
+    {
+        GDTCheckBase::UpdateAnnotation(record);
+        record.SymbolText = " " + GDTSymbolChar(SymbolCode()) + " ";
+        record.ToleranceTexts.push_back(ToleranceCompartment());
+    }
+
+    GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override
+    {
+        GDTCheckBase::CreateEngineTolerance(messages);
+        auto tolerance = std::make_unique<Engine>();
+        tolerance->SetName(GDTAnalysis::CMyString(m_name.GetString()));
+        SetEngineValues(*tolerance, ToEngineUnits(m_tolerance));
+        return tolerance.release();
+    }
+
+    bool ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDTAnalysis::CTransform& nominalFrame,
+                           GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
+                           double& measured) override
+    {
+        if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
+            return false;
+        measured = tolerance->GetMeasuredValue();
+        void* answer = nullptr;
+        if (!tolerance->QueryInterface(TypeId, &answer) || !answer)
+            return false;
+        auto* own = dynamic_cast<Engine*>(GDTAnalysis::AsAnnotation(answer));
+        if (!own)
+            return false;
+        const double measuredInJobUnits = ToJobUnits(measured);
+        for (const auto& record : own->GetResults()) {
+            auto* result = new GDTResult;
+            result->m_value = ToJobUnits(record.GetValue());
+            JudgeResult(record, *result, measuredInJobUnits);
+            FileFeatureResult(result, record.GetFeature());
+        }
+        return true;
+    }
+
+    void GetToleranceText(CString& upper, CString& lower) const override
+    {
+        upper = FormatValue(m_tolerance);
+        lower.Empty();
+    }
+
+protected:
+    // The character of the check's symbol in the GD&T symbol font.
+    virtual int SymbolCode() const = 0;
+    // The tolerance compartment of the annotation text.
+    virtual CString ToleranceCompartment() const { return GetCurrentDoc()->FormatNumber(m_tolerance); }
+    virtual void SetEngineValues(Engine& tolerance, double engineTolerance) { tolerance.SetTolerance(engineTolerance); }
+    // Passed when the value is within the tolerance; a value that does not compare fails.
+    virtual void JudgeResult(const Record&, GDTResult& result, double /*measuredInJobUnits*/)
+    {
+        result.m_status = m_tolerance >= result.m_value ? passed : failed;
+    }
+
+    // The own part of the checks written as version 0: the byte, then the tolerance.
+    void SerializeTolerance(CArchive& ar)
+    {
+        if (ar.IsStoring()) {
+            ar << BYTE(0) << m_tolerance;
+            return;
+        }
+        BYTE version;
+        ar >> version >> m_tolerance;
+    }
+
+    static double ToEngineUnits(double length)
+    {
+        return BKWUnits::Length::Convert(length, VXJobUnitsProfile(), OstregaUnitsProfile());
+    }
+    static double ToJobUnits(double length)
+    {
+        return BKWUnits::Length::Convert(length, OstregaUnitsProfile(), VXJobUnitsProfile());
+    }
+
+    double m_tolerance = 0.0;
+};

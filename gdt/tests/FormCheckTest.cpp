@@ -1,0 +1,252 @@
+#include "document/CTDoc.h"
+#include "gdt/AnnotationTextRecord.h"
+#include "gdt/GDTCheckStraightness.h"
+#include "gdt/GDTFormChecks.h"
+#include "gdt/GDTSymbolFont.h"
+#include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/model/EngineContext.h"
+#include "olmarek/Vector.h"
+#include "testsupport/platform/StoredRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace GDTAnalysis;
+
+namespace
+{
+
+// The job the checks convert lengths for; its unit byte: 2 millimetres, 4 inches.
+struct CurrentJob {
+    explicit CurrentJob(BYTE units)
+    {
+        doc.m_nUnits = units;
+        SetCurrentDoc(&doc);
+    }
+    ~CurrentJob() { SetCurrentDoc(nullptr); }
+    CTDoc doc;
+};
+
+RecordBytes BaseParts()
+{
+    GDTCheckBase base;
+    base.SetName("FORM1");
+    return StoreRecord([&](CArchive& ar) { base.Serialize(ar); });
+}
+
+// Reads the check's own part behind the base parts; every byte must be consumed.
+template <class Check> void Loaded(const RecordBytes& own, Check& check)
+{
+    Load(RecordBytes(Golden().Bytes(BaseParts()).Bytes(own)), check);
+}
+
+RecordBytes VectorRecord(double x, double y, double z)
+{
+    Vector v(x, y, z);
+    return StoreRecord([&](CArchive& ar) { v.Serialize(ar); });
+}
+
+} // namespace
+
+TEST(FormCheckRecord, FlatnessVersions)
+{
+    GDTCheckFlatness check;
+    check.SetName("FORM1");
+    check.SetTolerance(0.05);
+    const RecordBytes bytes = Store(check);
+    EXPECT_EQ(bytes, RecordBytes(Golden().Bytes(BaseParts()).Byte(3).Double(0.05)));
+    GDTCheckFlatness read;
+    Load(bytes, read);
+    EXPECT_EQ(read.GetTolerance(), 0.05);
+    EXPECT_EQ(read.GetCheckKind(), GDTCheckBase::Flatness);
+
+    // Versions 0 and 2 carry nothing more, 1 two dropped vectors: the tolerance is 0 after each.
+    for (const RecordBytes& own :
+         {RecordBytes(Golden().Byte(0)), RecordBytes(Golden().Byte(2)),
+          RecordBytes(Golden().Byte(1).Bytes(VectorRecord(1, 2, 3)).Bytes(VectorRecord(4, 5, 6)))}) {
+        GDTCheckFlatness older;
+        Loaded(own, older);
+        EXPECT_EQ(older.GetTolerance(), 0.0);
+    }
+}
+
+TEST(FormCheckRecord, CircularityCylindricityAndStraightness)
+{
+    GDTCheckCircularity circularity;
+    circularity.SetName("FORM1");
+    circularity.SetTolerance(0.02);
+    EXPECT_EQ(Store(circularity), RecordBytes(Golden().Bytes(BaseParts()).Byte(0).Double(0.02)));
+    GDTCheckCylindricity cylindricity;
+    Loaded(Golden().Byte(9).Double(0.03), cylindricity);
+    EXPECT_EQ(cylindricity.GetTolerance(), 0.03);
+    EXPECT_EQ(cylindricity.GetCheckKind(), GDTCheckBase::Cylindricity);
+
+    GDTCheckStraightness straightness;
+    straightness.SetName("FORM1");
+    straightness.SetTolerance(0.1);
+    straightness.GetMaterialModifier().SetKind(1);
+    straightness.GetZone().SetKind(Zone::Cylindrical);
+    const RecordBytes bytes = Store(straightness);
+    EXPECT_EQ(bytes, RecordBytes(Golden().Bytes(BaseParts()).Byte(0).Double(0.1).Byte(0).Word(1).Byte(0).Word(1)));
+    GDTCheckStraightness read;
+    Load(bytes, read);
+    EXPECT_EQ(read.GetTolerance(), 0.1);
+    EXPECT_EQ(read.GetMaterialModifier().GetKind(), 1);
+    EXPECT_EQ(read.GetZone().GetKind(), Zone::Cylindrical);
+}
+
+TEST(FormCheckTexts, ToleranceAndAnnotationTexts)
+{
+    CurrentJob job(2);
+    GDTCheckFlatness flatness;
+    flatness.SetTolerance(0.05);
+    CString upper, lower;
+    flatness.GetToleranceText(upper, lower);
+    EXPECT_EQ(upper, "0.050000");
+    EXPECT_EQ(lower, "");
+    AnnotationTextRecord record;
+    flatness.UpdateAnnotation(record);
+    EXPECT_EQ(record.SymbolText, " " + GDTSymbolChar(234) + " ");
+    ASSERT_EQ(record.ToleranceTexts.size(), 1u);
+    EXPECT_EQ(record.ToleranceTexts[0], "0.0500");
+
+    GDTCheckStraightness straightness;
+    straightness.SetTolerance(0.1);
+    straightness.GetToleranceText(upper, lower);
+    EXPECT_EQ(upper, "0.100000 ") << "no modifier leaves the blank";
+    straightness.GetZone().SetKind(Zone::Cylindrical);
+    straightness.GetMaterialModifier().SetKind(1);
+    AnnotationTextRecord own;
+    straightness.UpdateAnnotation(own);
+    EXPECT_EQ(own.SymbolText, " " + GDTSymbolChar(231) + " ");
+    EXPECT_EQ(own.ToleranceTexts[0], GDTSymbolChar(226) + "0.1000" + GDTSymbolChar(246));
+
+    // Scaling touches the tolerance only.
+    straightness.ScaleLengths(25.4);
+    EXPECT_DOUBLE_EQ(straightness.GetTolerance(), 2.54);
+    EXPECT_EQ(straightness.GetZone().GetKind(), Zone::Cylindrical);
+    EXPECT_EQ(straightness.GetMaterialModifier().GetKind(), 1);
+}
+
+TEST(FormCheckEngine, StraightnessSettingsReachTheEngine)
+{
+    CurrentJob job(2);
+    struct Case {
+        int zone, modifier, kind, condition;
+    };
+    for (const Case& c : {Case{Zone::None, 0, 0, 0}, Case{Zone::Cylindrical, 1, 0, 1},
+                          Case{Zone::PlanarMedian, 2, 1, 2}, Case{Zone::Surface, 4, 2, 3}}) {
+        GDTCheckStraightness check;
+        check.SetName("STR1");
+        check.SetTolerance(0.1);
+        check.GetZone().SetKind(c.zone);
+        check.GetMaterialModifier().SetKind(c.modifier);
+        CStringArray messages;
+        std::unique_ptr<IGDTAnnotation> tolerance(check.CreateEngineTolerance(messages));
+        auto* engine = dynamic_cast<CGDTStraightness*>(tolerance.get());
+        ASSERT_NE(engine, nullptr);
+        EXPECT_EQ(engine->GetKind(), c.kind) << c.zone;
+        EXPECT_EQ(engine->GetMaterialCondition(), c.condition) << c.modifier;
+        EXPECT_DOUBLE_EQ(engine->GetTolerance(), 0.1);
+        EXPECT_EQ(engine->GetName(), CMyString("STR1"));
+        EXPECT_EQ(messages.GetSize(), 0);
+    }
+}
+
+namespace
+{
+// A 40 x 40 mm face probed on a grid; its centre raised by `step` mm: its flatness is the step.
+class SteppedFace : public ::testing::Test
+{
+protected:
+    void Probe(double step)
+    {
+        std::vector<CProbePoint> probes;
+        for (int i = 0; i <= 4; ++i)
+            for (int j = 0; j <= 4; ++j)
+                probes.emplace_back(GDTAnalysis::CPoint(10.0 * i, 10.0 * j, i == 2 && j == 2 ? step : 0.0),
+                                    CVector(0, 0, 1), 0.0);
+        face.SetName("FACE");
+        face.SetNominalPlane(CPlane(GDTAnalysis::CPoint(), CVector(0, 0, 1)));
+        face.SetProbePoints(probes);
+    }
+    // Evaluates the check's engine tolerance on the face and reads the results back.
+    bool Evaluate(GDTCheckFlatness& check, double& measured)
+    {
+        CStringArray messages;
+        tolerance.reset(check.CreateEngineTolerance(messages));
+        auto* flatness = dynamic_cast<CGDTFlatness*>(tolerance.get());
+        flatness->SetFeature(&face);
+        if (!flatness->Evaluate())
+            return false;
+        CTransform nominal, actual, fit;
+        return check.ReadEngineResults(tolerance.get(), nominal, actual, fit, measured);
+    }
+
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane face;
+    std::unique_ptr<IGDTAnnotation> tolerance;
+};
+} // namespace
+
+TEST_F(SteppedFace, FlatnessComesBackInTheJobsUnits)
+{
+    CurrentJob inches(4);
+    Probe(0.254);
+    GDTCheckFlatness check;
+    check.SetTolerance(0.011);
+    double measured = 0;
+    ASSERT_TRUE(Evaluate(check, measured));
+    // The engine works in millimetres: 0.011 inch is 0.2794 mm, the measured value stays in mm.
+    EXPECT_NEAR(dynamic_cast<CGDTFlatness*>(tolerance.get())->GetTolerance(), 0.2794, 1e-12);
+    EXPECT_NEAR(measured, 0.254, 1e-9);
+    BKWObArray<GDTResult>& results = check.GetUnfiledResults();
+    ASSERT_EQ(results.GetSize(), 1u);
+    EXPECT_NEAR(results.GetAt(0)->m_value, 0.01, 1e-9);
+    EXPECT_EQ(results.GetAt(0)->m_status, FeatureCheckBase::passed);
+    EXPECT_EQ(results.GetAt(0)->m_hasOutOfTolerance, 0);
+
+    GDTCheckFlatness tight;
+    tight.SetTolerance(0.009);
+    ASSERT_TRUE(Evaluate(tight, measured));
+    ASSERT_EQ(tight.GetUnfiledResults().GetSize(), 1u);
+    EXPECT_EQ(tight.GetUnfiledResults().GetAt(0)->m_status, FeatureCheckBase::failed);
+}
+
+TEST_F(SteppedFace, AValueEqualToTheTolerancePasses)
+{
+    CurrentJob millimetres(2);
+    Probe(0.05);
+    GDTCheckFlatness check;
+    double measured = 0;
+    ASSERT_TRUE(Evaluate(check, measured));
+    const double value = check.GetUnfiledResults().GetAt(0)->m_value;
+    GDTCheckFlatness equal, below;
+    equal.SetTolerance(value);
+    below.SetTolerance(std::nextafter(value, 0.0));
+    ASSERT_TRUE(Evaluate(equal, measured));
+    ASSERT_TRUE(Evaluate(below, measured));
+    EXPECT_EQ(equal.GetUnfiledResults().GetAt(0)->m_status, FeatureCheckBase::passed);
+    EXPECT_EQ(below.GetUnfiledResults().GetAt(0)->m_status, FeatureCheckBase::failed);
+}
+
+TEST(FormCheckEngine, AToleranceOfAnotherKindReadsNothing)
+{
+    CurrentJob job(2);
+    GDTCheckFlatness flatness;
+    GDTCheckCircularity circularity;
+    CStringArray messages;
+    std::unique_ptr<IGDTAnnotation> other(circularity.CreateEngineTolerance(messages));
+    CTransform nominal, actual, fit;
+    double measured = 1;
+    EXPECT_FALSE(flatness.ReadEngineResults(other.get(), nominal, actual, fit, measured));
+    EXPECT_FALSE(flatness.ReadEngineResults(nullptr, nominal, actual, fit, measured));
+    EXPECT_EQ(flatness.GetUnfiledResults().GetSize(), 0u);
+    // An evaluation without results reads back none and succeeds.
+    std::unique_ptr<IGDTAnnotation> own(flatness.CreateEngineTolerance(messages));
+    EXPECT_TRUE(flatness.ReadEngineResults(own.get(), nominal, actual, fit, measured));
+    EXPECT_EQ(flatness.GetUnfiledResults().GetSize(), 0u);
+}
