@@ -1,4 +1,7 @@
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionFeatureChecks.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckStraightness.h"
 #include "gdt/GDTFormChecks.h"
@@ -95,6 +98,39 @@ TEST(FormCheckRecord, CircularityCylindricityAndStraightness)
     EXPECT_EQ(read.GetTolerance(), 0.1);
     EXPECT_EQ(read.GetMaterialModifier().GetKind(), 1);
     EXPECT_EQ(read.GetZone().GetKind(), Zone::Cylindrical);
+}
+
+TEST(FormCheckRecord, AJobReadsItsFormChecksBackByClass)
+{
+    CollectionArray job;
+    auto* collection = new Collection;
+    job.AddCollection(collection);
+    auto* flatness = new GDTCheckFlatness;
+    flatness->SetName("FLAT A");
+    flatness->SetTolerance(0.05);
+    auto* straightness = new GDTCheckStraightness;
+    straightness->SetName("STR 1");
+    straightness->GetZone().SetKind(Zone::PlanarMedian);
+    collection->GetFeatureChecks().Add(flatness);
+    collection->GetFeatureChecks().Add(new GDTCheckCircularity);
+    collection->GetFeatureChecks().Add(new GDTCheckCylindricity);
+    collection->GetFeatureChecks().Add(straightness);
+    const RecordBytes bytes = StoreRecord([&](CArchive& ar) { job.Serialize(ar); });
+
+    CollectionArray loaded;
+    Load(bytes, loaded);
+    CollectionFeatureChecks& checks = loaded.GetAt(0)->GetFeatureChecks();
+    ASSERT_EQ(checks.GetSize(), 4u);
+    auto* readFlatness = DYNAMIC_DOWNCAST(GDTCheckFlatness, checks.GetAt(FeatureCheckIndex(0)));
+    ASSERT_NE(readFlatness, nullptr);
+    EXPECT_EQ(readFlatness->GetName(), CString("FLAT A"));
+    EXPECT_EQ(readFlatness->GetTolerance(), 0.05);
+    EXPECT_TRUE(checks.GetAt(FeatureCheckIndex(1))->IsKindOf(RUNTIME_CLASS(GDTCheckCircularity)));
+    EXPECT_TRUE(checks.GetAt(FeatureCheckIndex(2))->IsKindOf(RUNTIME_CLASS(GDTCheckCylindricity)));
+    auto* readStraightness = DYNAMIC_DOWNCAST(GDTCheckStraightness, checks.GetAt(FeatureCheckIndex(3)));
+    ASSERT_NE(readStraightness, nullptr);
+    EXPECT_TRUE(readStraightness->IsKindOf(RUNTIME_CLASS(GDTCheckBase)));
+    EXPECT_EQ(readStraightness->GetZone().GetKind(), Zone::PlanarMedian);
 }
 
 TEST(FormCheckTexts, ToleranceAndAnnotationTexts)
