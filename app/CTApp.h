@@ -133,6 +133,7 @@ public:
     void SetTransformRotation(BYTE representation) override { m_nTransformRotation = representation; }
     int GetUILayoutVersion() const { return m_nUILayoutVersion; }
     bool GetEntireAppModalOverride() const { return m_bEntireAppModalOverride != 0; }
+    void SetEntireAppModalOverride(bool on) { m_bEntireAppModalOverride = on ? 1 : 0; }
     bool GetHardwareAcceleration() const { return m_bHardwareAcceleration; }
     bool GetShowFpsMonitor() const { return m_bShowFpsMonitor; }
     bool GetRemoteViewable() const { return m_bRemoteViewable; }

@@ -7,6 +7,9 @@
 
 IMPLEMENT_SERIAL(MPSelectionArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPResultArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPVXInteractionModeArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPMPInteractionModeArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPDialogInteractionModeArguement, MPSelectionArguement, 0)
 
 MPSelectionArguement::MPSelectionArguement()
 {
@@ -93,4 +96,35 @@ MPResultArguement::MPResultArguement()
 MPArguement* MPResultArguement::Clone()
 {
     return CloneInto(new MPResultArguement);
+}
+
+MPVXInteractionModeArguement::MPVXInteractionModeArguement()
+{
+    DefineChoices(165, "VX Interaction Mode", {"Manual", "Automatic", "Silent"});
+}
+
+MPArguement* MPVXInteractionModeArguement::Clone()
+{
+    return CloneInto(new MPVXInteractionModeArguement);
+}
+
+MPMPInteractionModeArguement::MPMPInteractionModeArguement()
+{
+    DefineChoices(166, "MP Interaction Mode",
+                  {"Halt on Failure Only", "Halt on Failure or Partial Success", "Never Halt"});
+}
+
+MPArguement* MPMPInteractionModeArguement::Clone()
+{
+    return CloneInto(new MPMPInteractionModeArguement);
+}
+
+MPDialogInteractionModeArguement::MPDialogInteractionModeArguement()
+{
+    DefineChoices(167, "MP Dialog Interaction Mode", {"Block Application Interaction", "Allow Application Interaction"});
+}
+
+MPArguement* MPDialogInteractionModeArguement::Clone()
+{
+    return CloneInto(new MPDialogInteractionModeArguement);
 }

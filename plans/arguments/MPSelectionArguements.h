@@ -40,3 +40,30 @@ public:
     MPResultArguement();
     MPArguement* Clone() override;
 };
+
+// The document's interaction mode: "Manual", "Automatic", "Silent".
+class MPVXInteractionModeArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPVXInteractionModeArguement)
+public:
+    MPVXInteractionModeArguement();
+    MPArguement* Clone() override;
+};
+
+// The running plan's halt rule.
+class MPMPInteractionModeArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPMPInteractionModeArguement)
+public:
+    MPMPInteractionModeArguement();
+    MPArguement* Clone() override;
+};
+
+// Whether plan dialogs block the application.
+class MPDialogInteractionModeArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPDialogInteractionModeArguement)
+public:
+    MPDialogInteractionModeArguement();
+    MPArguement* Clone() override;
+};
