@@ -4,12 +4,11 @@
 #include <iterator>
 
 #include "app/CTApp.h"
+#include "app/PostedPlanResult.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/packets/MPResult.h"
-#include "plans/MPWrapper.h"
 #include "platform/core/Arrays.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
@@ -68,18 +67,7 @@ LRESULT CMainFrame::OnPrepareMenu(WPARAM menuHandle, LPARAM)
 
 LRESULT CMainFrame::OnPlanResult(WPARAM result, LPARAM)
 {
-    // The frame owns the posted copy; the running plan takes it, or the job log notes it was dropped.
-    std::unique_ptr<MPResult> received(reinterpret_cast<MPResult*>(result));
-    const CTApp* app = GetTheApp();
-    if (MPWrapper* plan = app ? app->GetActiveMP() : nullptr)
-        return plan->ProcessStepResult(*received);
-    if (CTDoc* document = GetCurrentDoc()) {
-        CString text;
-        text.Format("Plan result %ld (status %ld) dropped: no plan is running.", long(received->GetCode()),
-                    long(received->GetStatus()));
-        document->AddLogEntry(text, LogEntry::eOperation);
-    }
-    return 0;
+    return TakePostedPlanResult(result);
 }
 
 void CMainFrame::OnRunInterface(UINT id)

@@ -1,6 +1,7 @@
 #include "app/CTApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/HeadlessMainWindow.h"
 #include "app/remote/Portal.h"
 #include "app/remote/VXSdkInterface.h"
 
@@ -77,6 +78,8 @@ void CTApp::OnAppAbout()
 // The owned services are deleted by ExitInstance; these stay for a start-up that never got there.
 CTApp::~CTApp()
 {
+    if (m_pHeadlessWindow && m_pMainWnd == m_pHeadlessWindow.get())
+        m_pMainWnd = nullptr;
     delete m_pBackups;
     delete m_pInstrumentList;
 }

@@ -17,6 +17,7 @@ class CSingleDocTemplate;
 class CStringArray;
 class CTDoc;
 class CTime;
+class HeadlessMainWindow;
 class InstrumentListWrapper;
 class MPWrapper;
 class Portal;
@@ -214,6 +215,8 @@ private:
     std::unique_ptr<Portal> m_pPortal;
     std::unique_ptr<VXSdkInterface> m_pSdkInterface;
     std::unique_ptr<TTS_Client> m_pSpeech;
+    // A run without windows takes posted plan results through it.
+    std::unique_ptr<HeadlessMainWindow> m_pHeadlessWindow;
     MenuChainTable m_menuChainTable;
     int m_bEntireAppModalOverride = 0;
     int m_nUILayoutVersion = 18;

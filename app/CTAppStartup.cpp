@@ -1,6 +1,7 @@
 // CTApp: start-up, from the command line to the job open in the program.
 #include "app/CTApp.h"
 
+#include "app/HeadlessMainWindow.h"
 #include "app/HeadlessPlanRun.h"
 #include "app/VXCommandLine.h"
 #include "document/CTDoc.h"
@@ -86,6 +87,11 @@ BOOL CTApp::StartUp()
     LoadStdProfileSettings(5);
     LoadLanguageFile();
 
+    if (m_bHeadless && !m_pMainWnd) {
+        m_pHeadlessWindow = std::make_unique<HeadlessMainWindow>();
+        if (m_pHeadlessWindow->Create())
+            m_pMainWnd = m_pHeadlessWindow.get();
+    }
     m_pDocTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTDoc));
     AddDocTemplate(m_pDocTemplate);
     BuildSelectionPromptsOnce();
