@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -111,6 +112,12 @@ bool SimulatorOptions::ReadPlacement(const std::string& path, std::string& error
                 good = true;
             } else if (key == "unit") {
                 good = (fields >> text) && ParseUnit(text, inchesPerUnit);
+            } else if (key == "part" && (fields >> text)) {
+                // A relative part file lies beside the placement file.
+                partFile = std::filesystem::path(text).is_absolute()
+                               ? text
+                               : (std::filesystem::path(path).parent_path() / text).string();
+                good = true;
             }
             return good && !(fields >> text);
         });
@@ -152,6 +159,9 @@ const char* SimulatorOptions::Usage()
            "  capture C\n"
            "      a position asked for is measured on the nearest feature whose nominal surface lies within C of\n"
            "      it (default 0.5 inch), at the point of the made feature nearest it; otherwise at the position\n"
+           "A placement file holds lines 'rotation rx ry rz', 'translation x y z', 'noise sd', 'seed n', 'unit u' and\n"
+           "'part path' (beside the placement file when relative); XYZ_SIMULATOR_PLACEMENT_FILE names one when no\n"
+           "placement is given.\n"
            "The link token of the program to connect to is read from VX_LINK_TOKEN.\n";
 }
 
@@ -161,6 +171,18 @@ bool SimulatorOptions::AsksForHelp(const std::vector<std::string>& args)
         if (arg == "--help" || arg == "-h")
             return true;
     return false;
+}
+
+void SimulatorOptions::AddPlacementFromEnvironment(std::vector<std::string>& args)
+{
+    const char* file = std::getenv("XYZ_SIMULATOR_PLACEMENT_FILE");
+    if (!file || !*file)
+        return;
+    for (const std::string& arg : args)
+        if (arg == "--placement" || arg == "--placement-file" || arg == "--part")
+            return;
+    args.push_back("--placement-file");
+    args.push_back(file);
 }
 
 bool SimulatorOptions::Parse(const std::vector<std::string>& args, std::string& error)

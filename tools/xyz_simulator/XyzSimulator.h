@@ -65,6 +65,9 @@ struct SimulatorOptions {
     static const char* Usage();
     // Whether the arguments ask for the usage text.
     static bool AsksForHelp(const std::vector<std::string>& args);
+    // Started as an interface program, the simulator gets its placement file from the environment
+    // (XYZ_SIMULATOR_PLACEMENT_FILE) unless its arguments place it.
+    static void AddPlacementFromEnvironment(std::vector<std::string>& args);
     // Read when no target is given: the targets file in the working directory, when there is one.
     static constexpr const char* kDefaultTargetsFile = "xyz_simulator.txt";
 };

@@ -10,7 +10,8 @@
 
 int main(int argc, char** argv)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    tools::SimulatorOptions::AddPlacementFromEnvironment(args);
     if (tools::SimulatorOptions::AsksForHelp(args)) {
         std::fputs(tools::SimulatorOptions::Usage(), stdout);
         return 0;

@@ -1,0 +1,164 @@
+#include "tools/plate_inspection/InspectionPlan.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionReportTemplates.h"
+#include "objects/Container.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
+#include "plans/arguments/MPArguement.h"
+#include "reports/ReportItem.h"
+#include "reports/VXReport.h"
+#include "tools/plate_inspection/InspectionPart.h"
+
+#include <initializer_list>
+
+namespace inspection
+{
+
+namespace
+{
+
+void AddGroup(CTDoc& doc, const NominalGroup& nominals)
+{
+    CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    auto* group = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(nominals.name.c_str(), true)));
+    for (const NominalPoint& point : nominals.points)
+        group->AddTarget(point.position, point.name.c_str(), 0.0);
+}
+
+// The workbook report of the fitted features.
+void AddWorkbookReport(CTDoc& doc)
+{
+    auto* report = new VXReport;
+    report->SetName(kWorkbookReport);
+    report->GetOutput().m_nKind = ReportOutput::ExcelFile;
+    report->GetOutput().m_strFile = kWorkbookFile;
+    for (const PartFeature& feature : Features()) {
+        auto* item = new ReportItem;
+        item->m_nKind = ReportItem::Object;
+        item->m_strItem = feature.name.c_str();
+        report->GetInstructions().Add(item);
+    }
+    doc.GetDatabase().GetActiveCollection()->GetReportTemplates().Add(report);
+}
+
+std::string Measured(const std::string& group)
+{
+    return group + " Measured";
+}
+
+std::string Item(const std::string& name)
+{
+    return "::" + name;
+}
+
+// Appends steps and reports the first value or command that is refused.
+class PlanWriter
+{
+public:
+    explicit PlanWriter(MPWrapper& plan) : m_plan(plan) {}
+
+    // A step of the command with its argument texts, in order; an empty text keeps the default.
+    MPStep* Step(int command, std::initializer_list<std::string> values, const char* comment)
+    {
+        int node = -1;
+        if (!m_plan.FindCommandById(command, node))
+            return Fail("no command " + std::to_string(command));
+        auto* step = new MPStep(&m_plan);
+        step->CreateArguments(node);
+        step->m_comment = comment;
+        m_plan.AddStep(step);
+        int argument = 0;
+        for (const std::string& value : values) {
+            MPArguement& slot = *step->GetArgumentAt(argument);
+            if (!value.empty() && !slot.SetValueText(value.c_str()) && !slot.SetChoice(value.c_str()))
+                return Fail("command " + std::to_string(command) + " refuses \"" + value + "\" as argument " +
+                            std::to_string(argument));
+            ++argument;
+        }
+        return step;
+    }
+
+    // "Add New Instrument" of the model: the instrument of the instrument steps after it.
+    void AddInstrument(const std::string& model, const char* comment)
+    {
+        if (Step(2601, {model}, comment))
+            m_instrumentStep = m_plan.GetStepCount() - 1;
+    }
+
+    // A step whose instrument is the one added last.
+    MPStep* InstrumentStep(int command, std::initializer_list<std::string> values, const char* comment)
+    {
+        MPStep* step = Step(command, values, comment);
+        if (step && !step->GetArgumentAt(0)->SetReference(m_instrumentStep, 1))
+            return Fail("the added instrument cannot be referred to");
+        return step;
+    }
+
+    bool Good() const { return m_error.empty(); }
+    const std::string& Error() const { return m_error; }
+
+private:
+    MPStep* Fail(const std::string& error)
+    {
+        if (m_error.empty())
+            m_error = error;
+        return nullptr;
+    }
+
+    MPWrapper& m_plan;
+    int m_instrumentStep = -1;
+    std::string m_error;
+};
+
+} // namespace
+
+void BuildJob(CTDoc& doc)
+{
+    doc.SetUpNewJob();
+    doc.m_nUnits = 2; // millimetres
+    AddGroup(doc, ReferenceBalls());
+    AddGroup(doc, AlignmentPoints());
+    for (const PartFeature& feature : Features())
+        AddGroup(doc, feature.nominals);
+    AddWorkbookReport(doc);
+}
+
+bool BuildPlan(MPWrapper& plan, std::string& error)
+{
+    plan.m_title = "Plate inspection";
+    PlanWriter writer(plan);
+    writer.Step(2740, {"Automatic", "Halt on Failure Only", "Allow Application Interaction"},
+                "measuring windows run by themselves; the plan halts at the first failure");
+    writer.AddInstrument("Laser Tracker", "the tracker, placed where the job does not know");
+    writer.InstrumentStep(2602, {"", "FALSE"}, "start its interface program");
+    const std::string reference = ReferenceBalls().name;
+    writer.InstrumentStep(2604, {"", Item(reference), Item(Measured(reference)), "FALSE"},
+                          "measure the fixture's tooling balls");
+    writer.Step(2634, {Item(reference), Item(Measured(reference)), "FALSE", "0.0", "0.0"},
+                "locate the tracker on them");
+    const std::string alignment = AlignmentPoints().name;
+    writer.InstrumentStep(2604, {"", Item(alignment), Item(Measured(alignment)), "FALSE"},
+                          "measure the part's alignment points");
+    writer.Step(5500, {Item(alignment), Item(Measured(alignment)), "FALSE", "0.0", "0.0"},
+                "best fit the part to its nominals");
+    for (const PartFeature& feature : Features()) {
+        const std::string& group = feature.nominals.name;
+        writer.InstrumentStep(2604, {"", Item(group), Item(Measured(group)), "FALSE"}, "measure the feature");
+        writer.Step(2838,
+                    {feature.shape == FeatureShape::Plane ? "Plane" : "Cylinder", Item(Measured(group)),
+                     Item(feature.name), "", "", "-1"},
+                    "fit it");
+    }
+    writer.InstrumentStep(2603, {""}, "stop the interface program");
+    writer.Step(4062, {kHtmlReportFile, "4"}, "the HTML job report");
+    writer.Step(4016, {Item(kWorkbookReport)}, "the workbook of the fitted features");
+    writer.Step(2004, {kMeasuredJobFile, "FALSE"}, "save the measured job");
+    error = writer.Error();
+    return writer.Good();
+}
+
+} // namespace inspection

@@ -1,0 +1,68 @@
+// The main job's inspection of a plate. "plate_inspection make FOLDER" writes its job template (the nominals of
+// the plate and its fixture, FOLDER/inspection.dov) and its plan (FOLDER/inspection.mp), both made with the
+// program's own classes; "plate_inspection summary JOB" prints what the measured job found.
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "plans/MPWrapper.h"
+#include "tools/plate_inspection/InspectionPlan.h"
+#include "tools/plate_inspection/InspectionSummary.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace
+{
+
+const char* const kUsage = "plate_inspection make FOLDER   writes FOLDER/inspection.dov and FOLDER/inspection.mp\n"
+                           "plate_inspection summary JOB   prints the tracker, the features and the checks of a "
+                           "measured job\n";
+
+int Make(CTDoc& doc, const std::string& folder)
+{
+    inspection::BuildJob(doc);
+    MPWrapper plan;
+    std::string error;
+    if (!inspection::BuildPlan(plan, error)) {
+        std::cerr << "plate_inspection: " << error << "\n";
+        return 1;
+    }
+    const std::string planPath = folder + "/inspection.mp", jobPath = folder + "/inspection.dov";
+    if (!plan.SaveToFile(planPath.c_str()) || !doc.SaveTo(jobPath.c_str())) {
+        std::cerr << "plate_inspection: cannot write into " << folder << "\n";
+        return 1;
+    }
+    std::cout << jobPath << "\n" << planPath << "\n";
+    return 0;
+}
+
+int Summary(CTDoc& doc, const std::string& job)
+{
+    if (!doc.OnOpenDocument(job.c_str())) {
+        std::cerr << "plate_inspection: cannot open " << job << "\n";
+        return 1;
+    }
+    inspection::PrintSummary(doc, std::cout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (argc == 2 && (mode == "--help" || mode == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (argc != 3 || (mode != "make" && mode != "summary")) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    CTApp app;
+    CTDoc doc;
+    SetCurrentDoc(&doc);
+    const int code = mode == "make" ? Make(doc, argv[2]) : Summary(doc, argv[2]);
+    SetCurrentDoc(nullptr);
+    return code;
+}
