@@ -218,5 +218,9 @@ int Instrument::LaunchInterface(bool connect, bool initialise, const CString& ad
     }
     if (!connect)
         return 1;
-    return m_responseWrapper->WaitForReady(MPResult()) ? 1 : 0;
+    if (m_responseWrapper->WaitForReady(MPResult(), [&launcher] { return launcher.IsRunning(); }))
+        return 1;
+    if (!launcher.IsRunning())
+        AfxMessageBox(BKWLang.Get("The instrument interface ended before it was ready.") + "\n" + path);
+    return 0;
 }

@@ -19,7 +19,7 @@ bool InstrumentResponseWrapper::OnResult(const MPResult& result)
 }
 
 // Pumps the loop until the answer came (true), the time-out passed or the operator stopped (false).
-bool InstrumentResponseWrapper::WaitUntilAnswered(bool bounded)
+bool InstrumentResponseWrapper::WaitUntilAnswered(bool bounded, const std::function<bool()>& programRuns)
 {
     platform::EventLoop& loop = platform::EventLoop::Get();
     if (bounded) {
@@ -27,7 +27,10 @@ bool InstrumentResponseWrapper::WaitUntilAnswered(bool bounded)
         loop.RunUntil([this] { return !m_waiting; }, limit);
     } else {
         BKWProgress progress("Waiting for Instrument Response");
-        loop.RunUntil([this] { return !m_waiting || StopNow; });
+        const auto done = [&] { return !m_waiting || StopNow || (programRuns && !programRuns()); };
+        // A program that ends sends nothing: look again now and then.
+        while (!loop.RunUntil(done, std::chrono::milliseconds(200))) {
+        }
     }
     bool answered = !m_waiting;
     m_waiting = 0;
@@ -52,9 +55,9 @@ bool InstrumentResponseWrapper::WaitForResult(const MPResult& announcement)
     return false;
 }
 
-bool InstrumentResponseWrapper::WaitForReady(const MPResult& announcement)
+bool InstrumentResponseWrapper::WaitForReady(const MPResult& announcement, const std::function<bool()>& programRuns)
 {
     m_waiting = 1;
     m_pending = announcement;
-    return WaitUntilAnswered(false);
+    return WaitUntilAnswered(false, programRuns);
 }

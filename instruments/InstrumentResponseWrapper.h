@@ -4,6 +4,8 @@
 // the same code and id ends the wait; an answer to an earlier request is not taken. One per instrument.
 #include "olmarek/packets/MPResult.h"
 
+#include <functional>
+
 class Instrument;
 
 class InstrumentResponseWrapper : public CObject
@@ -21,8 +23,8 @@ public:
     // time-out or stop the measure button is released; false.
     bool WaitForResult(const MPResult& announcement);
     // Waits without time limit for the ready report of a launched interface program; false when the
-    // operator stopped waiting.
-    bool WaitForReady(const MPResult& announcement);
+    // operator stopped waiting or the program ended (programRuns answers false) without reporting.
+    bool WaitForReady(const MPResult& announcement, const std::function<bool()>& programRuns);
 
     bool IsWaiting() const { return m_waiting != 0; }
     const MPResult& GetAnswer() const { return m_answer; }
@@ -30,7 +32,7 @@ public:
     void SetWaitMode(double mode) { m_waitMode = mode; }
 
 private:
-    bool WaitUntilAnswered(bool bounded);
+    bool WaitUntilAnswered(bool bounded, const std::function<bool()>& programRuns = {});
 
     LONG m_waiting = 0;
     MPResult m_pending;

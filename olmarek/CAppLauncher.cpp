@@ -64,8 +64,9 @@ BOOL CAppLauncher::Launch(const CString& path, const CString& arguments, const C
         m_error = CString(error);
         return FALSE;
     }
+    m_process = std::move(process);
     // Waiting keeps the program's own event loop served.
-    while (mode == 0 && !process.Wait(100))
+    while (mode == 0 && !m_process.Wait(100))
         platform::EventLoop::Get().PumpWaiting();
     return TRUE;
 }

@@ -3,6 +3,7 @@
 // shell. The argument text is split into words at blanks; double quotes keep blanks inside a word. A
 // program named with ".exe" that does not exist is also looked for without that ending.
 #include "platform/core/CString.h"
+#include "platform/process/Process.h"
 
 #include <string>
 #include <utility>
@@ -23,6 +24,8 @@ public:
     void SetEnvironment(const CString& name, const CString& value);
     // Why the last launch failed.
     const CString& GetError() const { return m_error; }
+    // Whether the program of the last launch still runs.
+    bool IsRunning() { return m_process.IsRunning(); }
 
     // The words of an argument text.
     static std::vector<std::string> SplitArguments(const CString& arguments);
@@ -31,5 +34,6 @@ public:
 
 private:
     CString m_error;
+    platform::Process m_process;
     std::vector<std::pair<std::string, std::string>> m_environment;
 };

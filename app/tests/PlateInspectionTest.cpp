@@ -1,0 +1,128 @@
+// The main job: the shipped inspection plan run headless on a plate whose deviations the simulator's part
+// description states; what the measured job holds is checked against them.
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
+#include "objects/Cylinder.h"
+#include "testsupport/app/ServerPorts.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+// The program folder the build made (the program, the simulator and the shipped data), above this test.
+fs::path ProgramFolder()
+{
+    std::error_code error;
+    for (fs::path folder = fs::read_symlink("/proc/self/exe", error).parent_path();
+         !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
+        if (fs::is_regular_file(folder / "app" / "veltrane"))
+            return folder / "app";
+    return {};
+}
+
+struct Bore {
+    const char* name;
+    double x, y;       // nominal axis, mm
+    double size;       // radius as made minus nominal, mm
+    double dx, dy;     // axis as made minus nominal, mm
+};
+
+// The plate as made: bores of 12 mm with these deviations, datum faces with a little form error.
+const Bore kBores[] = {{"Bore H1", 40, 35, 0.015, 0.025, -0.010},
+                       {"Bore H2", 160, 35, 0.000, -0.040, 0.020},
+                       {"Bore H3", 40, 115, 0.030, 0.000, 0.035},
+                       {"Bore H4", 160, 115, 0.010, -0.015, -0.030}};
+
+class PlateInspection : public testing::Test
+{
+protected:
+    PlateInspection()
+    {
+        UseAnyFreeServerPorts();
+        for (const char* file : {"inspection.dov", "inspection.mp"})
+            fs::copy_file(ProgramFolder() / "inspection" / file, fs::path(job.path()) / file);
+        std::string part = "plane A 0 0 0 0 0 1 form 0.01\nplane B 0 0 0 -1 0 0 form 0.005\n"
+                           "plane C 0 0 0 0 -1 0 form 0.005\ncapture 3\n";
+        for (const Bore& bore : kBores)
+            part += "cylinder " + std::string(bore.name + 5) + " " + std::to_string(bore.x) + " " +
+                    std::to_string(bore.y) + " 0 0 0 1 radius 6 size " + std::to_string(bore.size) +
+                    " position " + std::to_string(bore.dx) + " " + std::to_string(bore.dy) + " 0\n";
+        ScratchFolder::Write(job / "part.txt", part);
+        ScratchFolder::Write(job / "placement.txt", "unit mm\nrotation 5 -3 120\ntranslation -1800 900 250\n"
+                                                    "noise 0.001\nseed 3\npart part.txt\n");
+    }
+
+    // The plan run headless in the job's folder, the simulator placed by the file; the program's exit code.
+    int Run(const std::string& placement)
+    {
+        const std::string command = "cd '" + job.path() + "' && XYZ_SIMULATOR_PLACEMENT_FILE='" + placement + "' '" +
+                                    (ProgramFolder() / "veltrane").string() +
+                                    "' --headless inspection.dov /MP inspection.mp "
+                                    "/DEV:INTERFACEPROGRAM=xyz_simulator >out.txt 2>err.txt";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    ScratchFolder home{true};
+    ScratchFolder job;
+};
+
+} // namespace
+
+TEST_F(PlateInspection, TheMeasuredJobShowsThePartAsMade)
+{
+    ASSERT_FALSE(ProgramFolder().empty()) << "the program is not built";
+    ASSERT_EQ(Run(job / "placement.txt"), 0) << ScratchFolder::Read(job / "err.txt");
+    for (const char* written : {"Inspection Result.dov", "Inspection Report.htm", "Inspection Report.xlsx"})
+        EXPECT_TRUE(fs::is_regular_file(job / written)) << written;
+
+    CTApp app;
+    CTDoc measured;
+    SetCurrentDoc(&measured);
+    ASSERT_TRUE(measured.OnOpenDocument((job / "Inspection Result.dov").c_str()));
+    Collection& collection = *measured.GetDatabase().GetActiveCollection();
+
+    // The tracker is located where the simulator stands.
+    ASSERT_EQ(collection.GetInstruments().GetSize(), 1u);
+    Vector translation, angles;
+    collection.GetInstruments().GetAt(InstrumentIndex(0))->GetPlacement().GetTranslationRotation(translation, angles);
+    EXPECT_NEAR(translation.Distance(Vector(-1800, 900, 250)), 0.0, 0.03);
+    EXPECT_NEAR(angles.Distance(Vector(5, -3, 120)), 0.0, 1e-3);
+
+    // Each bore's fitted diameter and axis are the made ones, within the noise.
+    for (const Bore& bore : kBores) {
+        BlobRef found;
+        ASSERT_TRUE(measured.FindObjectInActiveCollection(bore.name, Cylinder::GetThisClass(), found)) << bore.name;
+        auto* cylinder = dynamic_cast<Cylinder*>(measured.GetDatabase().GetBlob(found));
+        Vector axis, centre;
+        ASSERT_TRUE(cylinder->GetDirection(axis) && cylinder->GetCenter(centre));
+        EXPECT_NEAR(cylinder->m_diameter, 12.0 + 2 * bore.size, 0.003) << bore.name;
+        const Vector atTop = centre - axis * (centre.z / axis.z);
+        EXPECT_NEAR(atTop.x, bore.x + bore.dx, 0.003) << bore.name;
+        EXPECT_NEAR(atTop.y, bore.y + bore.dy, 0.003) << bore.name;
+    }
+    SetCurrentDoc(nullptr);
+}
+
+TEST_F(PlateInspection, ASimulatorThatCannotStartEndsTheRunWithTheReason)
+{
+    ASSERT_FALSE(ProgramFolder().empty()) << "the program is not built";
+    EXPECT_EQ(Run(job / "no such placement.txt"), 4);
+    const std::string errors = ScratchFolder::Read(job / "err.txt");
+    EXPECT_NE(errors.find("The instrument interface ended before it was ready."), std::string::npos) << errors;
+    EXPECT_NE(errors.find("the plan stopped before step"), std::string::npos) << errors;
+    EXPECT_FALSE(fs::exists(job / "Inspection Result.dov"));
+}
