@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/CirclePositionSupport.h"
 #include "gdtengine/features/CircleSupports.h"
 #include "gdtengine/features/SizeAllowances.h"
 #include "gdtengine/model/Feature.h"
@@ -93,12 +94,13 @@ class CGDTCircle : public IGDTCircle,
                    public ISupportPointReducible
 {
 public:
-    CGDTCircle() : m_diameter(*this), m_radius(*this), m_datum(*this) {}
+    CGDTCircle() : m_diameter(*this), m_radius(*this), m_datum(*this), m_position(*this) {}
     // A copy answers with supports of its own.
     CGDTCircle(const CGDTCircle& other)
         : IGDTCircle(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
           IGDTConstructPoints(other), IGDTFeatureOfSize(other), IGDTProjectionPlane(other),
-          ISupportPointReducible(other), m_diameter(*this), m_radius(*this), m_datum(*this)
+          ISupportPointReducible(other), m_diameter(*this), m_radius(*this), m_datum(*this),
+          m_position(*this)
     {
     }
     void GetNominalDatumAxis(CLine& line) override;
@@ -149,5 +151,6 @@ private:
     CCircleDiameterSupport m_diameter;
     CCircleRadiusSupport m_radius;
     CCircleDatumSupport m_datum;
+    CCirclePositionSupport m_position;
 };
 } // namespace GDTAnalysis
