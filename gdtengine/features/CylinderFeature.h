@@ -84,14 +84,15 @@ class CGDTCylinder : public IGDTCylinder,
                      public IMeasurePoints,
                      public IGDTPrismatic,
                      public ISupportDatumLine,
-                     public IGDTFeatureOfSize
+                     public IGDTFeatureOfSize,
+                     public IGDTConstructPoints
 {
 public:
     CGDTCylinder() : m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this) {}
     // A copy answers with supports of its own.
     CGDTCylinder(const CGDTCylinder& other)
         : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
-          IGDTFeatureOfSize(other),
+          IGDTFeatureOfSize(other), IGDTConstructPoints(other),
           m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this)
     {
     }
@@ -112,6 +113,9 @@ public:
     bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition, double* shift) override;
     // The measured points seen along u, fitted again: their centre line along u.
     CLine FitActualAxisWithDirection(const CVector& u) override;
+    // The ends of the measured axis (error 10 without them); the nominal axis where it meets both
+    // nominal bounding planes, else its axis point (error 9 without a nominal cylinder).
+    bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     // Forgets the fit; the comparison points are rebuilt by the next fit.

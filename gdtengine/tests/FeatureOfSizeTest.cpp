@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -344,4 +345,49 @@ TEST_F(FeatureOfSize, CylinderAxisAlongADirection)
     upright = bore.FitActualAxisWithDirection(CVector(0, 0, 1));
     EXPECT_NEAR(upright.DistanceTo(CPoint(3.005, -1, 0)), 0.0, 1e-6);
     EXPECT_NEAR(std::fabs(CUnitVector(upright.GetDirection()).GetZ()), 1.0, 1e-12);
+}
+
+TEST_F(FeatureOfSize, CylinderConstructedPoints)
+{
+    CGDTCylinder bore;
+    bore.SetName("B");
+    std::vector<CPoint> points;
+    void* answer = nullptr;
+    ASSERT_TRUE(bore.QueryInterface(GDTIds::ConstructPoints, &answer));
+    auto* construct = static_cast<IGDTConstructPoints*>(answer);
+    EXPECT_FALSE(construct->ConstructPoints(false, points));
+    EXPECT_FALSE(construct->ConstructPoints(true, points));
+    EXPECT_EQ(Codes(), (std::vector<int>{9, 10}));
+    EXPECT_TRUE(points.empty());
+
+    // Nominal: the axis point, or where the axis meets both bounding planes.
+    bore.SetNominalCylinder(CCylinder(CPoint(1, 2, 3), CVector(0, 0, 1), 5.0));
+    bore.SetNominalBoundingPlane1(CPlane(CPoint(0, 0, -4), CVector(0, 0, 1)));
+    ASSERT_TRUE(construct->ConstructPoints(false, points));
+    ASSERT_EQ(points.size(), 1u) << "one bounding plane is not enough";
+    EXPECT_EQ(points[0].GetZ(), 3.0);
+    bore.SetNominalBoundingPlane2(CPlane(CPoint(0, 0, 6), CVector(0, 0, -1)));
+    points.clear();
+    ASSERT_TRUE(construct->ConstructPoints(false, points));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].GetZ(), -4.0, 1e-12);
+    EXPECT_NEAR(points[1].GetZ(), 6.0, 1e-12);
+    EXPECT_NEAR(points[1].GetX(), 1.0, 1e-12);
+
+    // Measured: the ends of the axis between the outermost points.
+    std::vector<CProbePoint> probes;
+    for (double z : {0.5, 7.5})
+        for (int k = 0; k < 8; ++k) {
+            const double a = 2 * std::numbers::pi * k / 8;
+            const CVector radial(std::cos(a), std::sin(a), 0);
+            probes.emplace_back(CPoint(1, 2, z) + radial * 5.0, radial, 0.0);
+        }
+    bore.SetProbePoints(probes);
+    ASSERT_TRUE(bore.Solve());
+    points.clear();
+    ASSERT_TRUE(construct->ConstructPoints(true, points));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(std::min(points[0].GetZ(), points[1].GetZ()), 0.5, 1e-9);
+    EXPECT_NEAR(std::max(points[0].GetZ(), points[1].GetZ()), 7.5, 1e-9);
+    EXPECT_NEAR(points[0].GetY(), 2.0, 1e-9);
 }
