@@ -1,5 +1,6 @@
 #include "gdtengine/features/SizeAllowances.h"
 
+#include "gdtengine/features/MemberQueries.h"
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/OrientationTolerance.h"
@@ -17,18 +18,10 @@ constexpr double Eps = 1e-12;
 constexpr int MultipleSizeTolerances = 17;
 constexpr int NoSizeTolerance = 18;
 
-template <class Interface> Interface* Answer(IGDTObject* object, int id)
-{
-    void* out = nullptr;
-    if (!object || !object->QueryInterface(id, &out) || !out)
-        return nullptr;
-    return static_cast<Interface*>(out);
-}
-
 // Tolerances answer their kind's ids with their annotation.
 template <class Kind> Kind* AnnotationAnswer(IGDTObject* object, int id)
 {
-    auto* annotation = Answer<IGDTAnnotation>(object, id);
+    auto* annotation = PatternMembers::Answer<IGDTAnnotation>(object, id);
     return annotation ? static_cast<Kind*>(annotation) : nullptr;
 }
 
@@ -41,7 +34,7 @@ void VisitAnnotations(IGDTFeature& feature, const std::function<void(IGDTObject*
         if (link->IsExcluded())
             continue;
         visit(link, false);
-        if (auto* pattern = Answer<IGDTPattern>(link, GDTIds::PatternType)) {
+        if (auto* pattern = PatternMembers::Answer<IGDTPattern>(link, GDTIds::PatternType)) {
             std::vector<IGDTObject*> annotations;
             pattern->GetLinksSupporting(GDTIds::Annotation, annotations);
             for (IGDTObject* annotation : annotations)
@@ -94,7 +87,7 @@ bool FindSizeLimits(IGDTFeature& feature, double nominal, double& lower, double&
 {
     bool found = false;
     VisitAnnotations(feature, [&](IGDTObject* annotation, bool throughPattern) {
-        auto* size = Answer<IGDTSizeTolerance>(annotation, GDTIds::SizeTolerance);
+        auto* size = PatternMembers::Answer<IGDTSizeTolerance>(annotation, GDTIds::SizeTolerance);
         double l = 0.0, u = 0.0;
         if (!size || !size->GetSizeLimits(l, u, throughPattern, throughPattern ? nominal : 0.0))
             return;

@@ -14,6 +14,9 @@
 
 using namespace GDTAnalysis;
 
+namespace CirclePositionCases
+{
+
 namespace
 {
 
@@ -56,6 +59,7 @@ std::unique_ptr<CGDTCircle> Bore(const char* name, const MeasuredBore& b)
     bore->SetProbePoints(probes);
     return bore;
 }
+} // namespace
 
 // A plate with datum faces A (bottom), B (left) and C (front);
 // bores located |pos| 0.2 (condition) | A | B | C.
@@ -98,7 +102,6 @@ protected:
     CGDTDiameter size;
     CGDTPosition position;
 };
-} // namespace
 
 TEST_F(CirclePosition, BoresOfAPatternEarnTheirBonusFromTheMeasuredSize)
 {
@@ -221,3 +224,4 @@ TEST_F(CirclePosition, PlanarZoneAlongADirection)
     EXPECT_NEAR(position.GetMeasuredValue(), 0.06, 1e-6);
     EXPECT_EQ(position.GetStatus(), 1);
 }
+} // namespace CirclePositionCases

@@ -18,6 +18,9 @@
 
 using namespace GDTAnalysis;
 
+namespace FeatureOfSizeCases
+{
+
 namespace
 {
 constexpr int MMC = 1, LMC = 2;
@@ -59,6 +62,7 @@ public:
     bool Validate() override { return false; }
     bool Prepare(int, int) override { return false; }
 };
+} // namespace
 
 class FeatureOfSize : public ::testing::Test
 {
@@ -74,7 +78,6 @@ protected:
     CEngineContext context;
     CEngineContext::Scope scope{context};
 };
-} // namespace
 
 TEST_F(FeatureOfSize, BonusFromTheMeasuredSize)
 {
@@ -391,3 +394,4 @@ TEST_F(FeatureOfSize, CylinderConstructedPoints)
     EXPECT_NEAR(std::max(points[0].GetZ(), points[1].GetZ()), 7.5, 1e-9);
     EXPECT_NEAR(points[0].GetY(), 2.0, 1e-9);
 }
+} // namespace FeatureOfSizeCases
