@@ -325,6 +325,11 @@ TEST_F(FeatureOfSize, DatumAxisAlongADirection)
     const CLine along = circle->FitActualAxisWithDirection(tilted);
     EXPECT_NEAR(along.DistanceTo(CPoint(1, 2, 2)), 0.0, 1e-9);
     EXPECT_NEAR(CUnitVector(along.GetDirection()).Dot(CUnitVector(tilted)), 1.0, 1e-12);
+
+    // The line comes from the refit points, not from the circle in force.
+    circle->SetActualCircle(CCircle(CPoint(0.3, 0, 2), CVector(0, 0, 1), 5.0));
+    const CLine refit = circle->FitActualAxisWithDirection(CVector(0, 0, 1));
+    EXPECT_NEAR(refit.DistanceTo(CPoint(1, 2, 0)), 0.0, 1e-9);
 }
 
 TEST_F(FeatureOfSize, CylinderAxisAlongADirection)
@@ -348,6 +353,11 @@ TEST_F(FeatureOfSize, CylinderAxisAlongADirection)
     upright = bore.FitActualAxisWithDirection(CVector(0, 0, 1));
     EXPECT_NEAR(upright.DistanceTo(CPoint(3.005, -1, 0)), 0.0, 1e-6);
     EXPECT_NEAR(std::fabs(CUnitVector(upright.GetDirection()).GetZ()), 1.0, 1e-12);
+
+    // The line comes from the refit points, not from the axis in force.
+    bore.SetActualCylinder(CCylinder(CPoint(2, 0, 4), CVector(0, 0, 1), 5.0));
+    upright = bore.FitActualAxisWithDirection(CVector(0, 0, 1));
+    EXPECT_NEAR(upright.DistanceTo(CPoint(3.005, -1, 0)), 0.0, 1e-6);
 }
 
 TEST_F(FeatureOfSize, CylinderConstructedPoints)
