@@ -146,6 +146,7 @@ private:
     // Residuals positive on the air side.
     void RecordResiduals(const std::vector<CPoint>& points, const CCircle& circle);
     FeatureSize SizeOf();
+    // The MMC (1) or LMC size.
     bool MaterialSize(int condition, double& size);
 
     CCircleDiameterSupport m_diameter;
