@@ -107,6 +107,9 @@ bool CGDTCircle::QueryInterface(int id, void** out)
     case CCircleDatumSupport::Id:
         *out = m_datum.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::PositionType):
+        *out = static_cast<ISupportGDTBase*>(&m_position);
+        return true;
     default:
         return false;
     }

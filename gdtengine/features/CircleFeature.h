@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gdtengine/features/CirclePositionSupport.h"
 #include "gdtengine/features/CircleSupports.h"
+#include "gdtengine/features/SizeAllowances.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/MyString.h"
@@ -92,12 +94,13 @@ class CGDTCircle : public IGDTCircle,
                    public ISupportPointReducible
 {
 public:
-    CGDTCircle() : m_diameter(*this), m_radius(*this), m_datum(*this) {}
+    CGDTCircle() : m_diameter(*this), m_radius(*this), m_datum(*this), m_position(*this) {}
     // A copy answers with supports of its own.
     CGDTCircle(const CGDTCircle& other)
         : IGDTCircle(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
           IGDTConstructPoints(other), IGDTFeatureOfSize(other), IGDTProjectionPlane(other),
-          ISupportPointReducible(other), m_diameter(*this), m_radius(*this), m_datum(*this)
+          ISupportPointReducible(other), m_diameter(*this), m_radius(*this), m_datum(*this),
+          m_position(*this)
     {
     }
     void GetNominalDatumAxis(CLine& line) override;
@@ -108,6 +111,16 @@ public:
     bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
     // The nominal diameter; error 9 without a nominal circle.
     bool GetNominalSize(double& size, int kind, double value) override;
+    // From the size tolerance found on the circle or on its pattern (a hole's MMC size is its
+    // lower limit); a fixed-size circle has only its nominal size.
+    bool GetMMCSize(double& size) override;
+    bool GetLMCSize(double& size) override;
+    // The size bonus at the condition; false while the circle is not solved.
+    bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value) override;
+    // The bonus plus the smallest tolerance locating the circle to `tolerance`'s primary datums.
+    bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition, double* shift) override;
+    // The measured points seen along u, fitted again: their centre line along u.
+    CLine FitActualAxisWithDirection(const CVector& u) override;
     // Centre and normal of the nominal (actual) circle; false when it is invalid.
     bool GetNominalPoint(CPoint& point, CUnitVector& direction) override;
     bool GetActualPoint(CPoint& point, CUnitVector& direction) override;
@@ -132,9 +145,13 @@ public:
 private:
     // Residuals positive on the air side.
     void RecordResiduals(const std::vector<CPoint>& points, const CCircle& circle);
+    FeatureSize SizeOf();
+    // The MMC (1) or LMC size.
+    bool MaterialSize(int condition, double& size);
 
     CCircleDiameterSupport m_diameter;
     CCircleRadiusSupport m_radius;
     CCircleDatumSupport m_datum;
+    CCirclePositionSupport m_position;
 };
 } // namespace GDTAnalysis

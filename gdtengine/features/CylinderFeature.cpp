@@ -103,6 +103,9 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     case GDTIds::FeatureOfSize:
         *out = static_cast<IGDTFeatureOfSize*>(this);
         return true;
+    case GDTIds::ConstructPoints:
+        *out = static_cast<IGDTConstructPoints*>(this);
+        return true;
     case CCylinderDiameterSupport::Id:
         *out = m_diameter.AsAnswer();
         return true;

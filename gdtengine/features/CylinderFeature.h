@@ -2,6 +2,7 @@
 
 #include "gdtengine/features/CylinderPositionSupport.h"
 #include "gdtengine/features/CylinderSupports.h"
+#include "gdtengine/features/SizeAllowances.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/Prismatic.h"
@@ -83,14 +84,15 @@ class CGDTCylinder : public IGDTCylinder,
                      public IMeasurePoints,
                      public IGDTPrismatic,
                      public ISupportDatumLine,
-                     public IGDTFeatureOfSize
+                     public IGDTFeatureOfSize,
+                     public IGDTConstructPoints
 {
 public:
     CGDTCylinder() : m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this) {}
     // A copy answers with supports of its own.
     CGDTCylinder(const CGDTCylinder& other)
         : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
-          IGDTFeatureOfSize(other),
+          IGDTFeatureOfSize(other), IGDTConstructPoints(other),
           m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this)
     {
     }
@@ -107,6 +109,13 @@ public:
     // The departure of the actual diameter from the condition's size; a size beyond the far limit
     // gives the whole size tolerance, one beyond the condition's own limit nothing.
     bool GetBonusTolerance(int materialCondition, double* bonus, bool flag, double value) override;
+    // The bonus plus the smallest tolerance locating the cylinder to `tolerance`'s primary datums.
+    bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition, double* shift) override;
+    // The measured points seen along u, fitted again: their centre line along u.
+    CLine FitActualAxisWithDirection(const CVector& u) override;
+    // The ends of the measured axis (error 10 without them); the nominal axis where it meets both
+    // nominal bounding planes, else its axis point (error 9 without a nominal cylinder).
+    bool ConstructPoints(bool actual, std::vector<CPoint>& out) override;
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
     // Forgets the fit; the comparison points are rebuilt by the next fit.
@@ -125,9 +134,9 @@ public:
     bool UpdateNominalSides(std::vector<CCompPt>& points);
 
 private:
-    // The first size tolerance linked directly or through a pattern, as diameters; error 17 for
-    // each further one, error 18 when there is none.
-    bool FindSizeLimits(double& lower, double& upper);
+    FeatureSize SizeOf();
+    // The MMC (1) or LMC size.
+    bool MaterialSize(int condition, double& size);
     bool FitCircleStep(const std::vector<CPoint>& points, int fitType, const CCylinder& start, const CPlane& plane,
                        bool keepRadius, bool keepAxis, CCylinder& result);
     // Residuals positive on the air side.

@@ -1,77 +1,36 @@
 #include "gdtengine/features/CylinderFeature.h"
-#include "gdtengine/features/PatternFeature.h"
-#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/features/SizeAllowances.h"
+#include "gdtengine/model/Constructions.h"
 
 namespace GDTAnalysis
 {
 
-namespace
+FeatureSize CGDTCylinder::SizeOf()
 {
-IGDTSizeTolerance* AnswersSize(IGDTObject* object)
-{
-    void* out = nullptr;
-    if (!object || !object->QueryInterface(GDTIds::SizeTolerance, &out) || !out)
-        return nullptr;
-    return static_cast<IGDTSizeTolerance*>(out);
+    return {*this, GetNominalCylinder().GetDiameter(), GetActualCylinder().GetDiameter(), IsInternal()};
 }
 
-constexpr double Eps = 1e-12;
-} // namespace
-
-bool CGDTCylinder::FindSizeLimits(double& lower, double& upper)
+bool CGDTCylinder::MaterialSize(int condition, double& size)
 {
-    bool found = false;
-    const auto take = [&](IGDTSizeTolerance* size, bool useSize, double nominal) {
-        double l = 0.0, u = 0.0;
-        if (!size || !size->GetSizeLimits(l, u, useSize, nominal))
-            return;
-        if (found) {
-            GetErrorList()->emplace_back(17, GetName());
-            return;
-        }
-        found = true;
-        lower = l;
-        upper = u;
-    };
-    for (IGDTObject* link : GetLinks()) {
-        if (link->IsExcluded())
-            continue;
-        take(AnswersSize(link), false, 0.0);
-        void* pattern = nullptr;
-        if (link->QueryInterface(GDTIds::PatternType, &pattern) && pattern)
-            for (IGDTObject* annotation : static_cast<CGDTPattern*>(pattern)->GetLinks())
-                if (!annotation->IsExcluded())
-                    take(AnswersSize(annotation), true, GetNominalCylinder().GetDiameter());
-    }
-    if (!found)
-        GetErrorList()->emplace_back(18, GetName());
-    return found;
+    if (!GetNominalSize(size, 0, 0.0))
+        return false;
+    if (IsDepthGiven())
+        return true;
+    double lower = 0.0, upper = 0.0;
+    if (!FindSizeLimits(*this, size, lower, upper))
+        return false;
+    size = MaterialConditionSize(IsInternal(), condition, lower, upper);
+    return true;
 }
 
 bool CGDTCylinder::GetMMCSize(double& size)
 {
-    if (!GetNominalSize(size, 0, 0.0))
-        return false;
-    double lower = 0.0, upper = 0.0;
-    if (IsDepthGiven())
-        return true;
-    if (!FindSizeLimits(lower, upper))
-        return false;
-    size = IsInternal() ? lower : upper;
-    return true;
+    return MaterialSize(1, size);
 }
 
 bool CGDTCylinder::GetLMCSize(double& size)
 {
-    if (!GetNominalSize(size, 0, 0.0))
-        return false;
-    double lower = 0.0, upper = 0.0;
-    if (IsDepthGiven())
-        return true;
-    if (!FindSizeLimits(lower, upper))
-        return false;
-    size = IsInternal() ? upper : lower;
-    return true;
+    return MaterialSize(2, size);
 }
 
 bool CGDTCylinder::GetBonusTolerance(int materialCondition, double* bonus, bool, double)
@@ -79,18 +38,34 @@ bool CGDTCylinder::GetBonusTolerance(int materialCondition, double* bonus, bool,
     if (!GetActualCylinder().IsValid())
         return false;
     *bonus = 0.0;
-    if (materialCondition == 0 || materialCondition == 3 || IsDepthGiven())
-        return true;
-    double lower = 0.0, upper = 0.0;
-    if (!FindSizeLimits(lower, upper))
+    return IsDepthGiven() || BonusTolerance(SizeOf(), materialCondition, *bonus);
+}
+
+bool CGDTCylinder::GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition, double* shift)
+{
+    if (!tolerance || !GetActualCylinder().IsValid())
         return false;
-    const double a = GetActualCylinder().GetDiameter();
-    // The condition's own size is the lower limit for a hole at MMC or a pin at LMC.
-    const bool ownIsLower = IsInternal() == (materialCondition == 1);
-    if (a >= lower - Eps && a <= upper + Eps)
-        *bonus = ownIsLower ? a - lower : upper - a;
-    else if (ownIsLower ? a > upper + Eps : a < lower - Eps)
-        *bonus = upper - lower;
-    return true;
+    *shift = 0.0;
+    return IsDepthGiven() || DatumShiftAllowance(SizeOf(), *tolerance, sameDatumsOnly, materialCondition, *shift);
+}
+
+CLine CGDTCylinder::FitActualAxisWithDirection(const CVector& u)
+{
+    const CCylinder actual = GetActualCylinder();
+    const CPlane across(CPoint(0, 0, 0), u);
+    std::vector<CPoint> points;
+    for (const CCompPt& c : GetComparisonPoints())
+        for (const CPoint& p : ProjectPointOnPlane(c.GetPoint1(), across))
+            points.push_back(p);
+    // The points lie in one plane: the fit gives their circle as a cylinder along its normal.
+    CCylinder fitted;
+    int shape = 0;
+    FitCylinder(points, GetFitType(), fitted, shape, false, false);
+    if (!actual.IsValid())
+        return CLine(GetNominalCylinder().GetAxisPoint(), u);
+    if (!fitted.IsValid())
+        return CLine(actual.GetAxisPoint(), u);
+    const PointList foot = ProjectPointOnLine(actual.GetAxisPoint(), CLine(fitted.GetAxisPoint(), u));
+    return CLine(foot.empty() ? GetNominalCylinder().GetAxisPoint() : foot.front(), u);
 }
 } // namespace GDTAnalysis

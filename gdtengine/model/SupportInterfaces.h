@@ -91,8 +91,7 @@ public:
         return false;
     }
     // How far the datum simulated from this feature may shift when `tolerance` names it at the
-    // material condition; false when the feature knows no such allowance (its material-condition
-    // sizes are not built yet).
+    // material condition; false when the feature knows no such allowance.
     virtual bool GetDatumShift(IGDTWithDatums* tolerance, bool sameDatumsOnly, int materialCondition, double* shift)
     {
         (void)tolerance, (void)sameDatumsOnly, (void)materialCondition, (void)shift;
