@@ -10,6 +10,11 @@ namespace GDTAnalysis
 
 class CDatumEvaluator;
 class CPositionObjectiveFunction;
+class CProfileObjectiveFunction;
+class IGDTCircularRunout;
+class IGDTFeature;
+class IGDTProfile;
+class IGDTTotalRunout;
 class IGDTFlatness;
 class IGDTPosition;
 class IGDTStraightness;
@@ -82,6 +87,24 @@ public:
     // the caller owns it. Errors 145 (boundary zone) and 108 (no zone data).
     bool CreatePositionObjectiveFunction(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
                                          CPositionObjectiveFunction** out, bool flag);
+
+    // Surface profile: every comparison point against its zone, the nominal moved as one body
+    // within the freedoms the datums leave (least squares or minimum zone by the fit mode).
+    // Without a datum frame the tolerance is left not evaluated (status 0) with error 148.
+    bool EvaluateSurfaceProfile(IGDTProfile* tolerance);
+    // The objective over the zones of the feature's surface-profile support; the caller owns it.
+    // Without primary datums and with `alignWithoutDatums` both frames move to the nominal
+    // centroid (or, in fit mode 1 unless `plainFit`, to the best-spread three points). Error 108
+    // without a support.
+    bool CreateSurfaceProfileObjectiveFunction(IGDTProfile* tolerance, CDatumEvaluator* evaluator,
+                                               CProfileObjectiveFunction** out, bool alignWithoutDatums,
+                                               bool plainFit);
+
+    // Circular runout of the features' circular elements about the datum axis: cross-sections
+    // along it, or rings about it on a face, each `GetSectionWidth` wide.
+    bool EvaluateCircularRunout(IGDTCircularRunout* tolerance, const std::vector<IGDTFeature*>& features);
+    // Total runout of the features' surfaces about the datum axis.
+    bool EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vector<IGDTFeature*>& features);
 };
 
 // The measured points of comparison points.

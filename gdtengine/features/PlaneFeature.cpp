@@ -86,6 +86,9 @@ bool CGDTPlane::QueryInterface(int id, void** out)
     case CPlaneStraightnessSupport::Id:
         *out = m_straightness.AsAnswer();
         return true;
+    case CPlaneSurfaceProfileSupport::Id:
+        *out = m_surfaceProfile.AsAnswer();
+        return true;
     default:
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/PlaneProfileSupport.h"
 #include "gdtengine/features/PlaneSupports.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
@@ -71,11 +72,11 @@ private:
 class CGDTPlane : public IGDTPlane, public IMeasurePoints, public IGDTPrismatic, public ISupportDatumPlane
 {
 public:
-    CGDTPlane() : m_flatness(*this), m_straightness(*this) {}
+    CGDTPlane() : m_flatness(*this), m_straightness(*this), m_surfaceProfile(*this) {}
     // A copy answers with supports of its own.
     CGDTPlane(const CGDTPlane& other)
         : IGDTPlane(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumPlane(other), m_flatness(*this),
-          m_straightness(*this)
+          m_straightness(*this), m_surfaceProfile(*this)
     {
     }
 
@@ -107,5 +108,6 @@ private:
 
     CPlaneFlatnessSupport m_flatness;
     CPlaneStraightnessSupport m_straightness;
+    CPlaneSurfaceProfileSupport m_surfaceProfile;
 };
 } // namespace GDTAnalysis
