@@ -115,6 +115,12 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::PositionType):
         *out = static_cast<ISupportGDTBase*>(&m_position);
         return true;
+    case CCylinderCircularRunoutSupport::Id:
+        *out = m_circularRunout.AsAnswer();
+        return true;
+    case CCylinderTotalRunoutSupport::Id:
+        *out = m_totalRunout.AsAnswer();
+        return true;
     default:
         return false;
     }

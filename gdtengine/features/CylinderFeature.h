@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gdtengine/features/CylinderPositionSupport.h"
+#include "gdtengine/features/CylinderRunoutSupports.h"
 #include "gdtengine/features/CylinderSupports.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
@@ -86,12 +87,17 @@ class CGDTCylinder : public IGDTCylinder,
                      public IGDTFeatureOfSize
 {
 public:
-    CGDTCylinder() : m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this) {}
+    CGDTCylinder()
+        : m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_circularRunout(*this),
+          m_totalRunout(*this)
+    {
+    }
     // A copy answers with supports of its own.
     CGDTCylinder(const CGDTCylinder& other)
         : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
           IGDTFeatureOfSize(other),
-          m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this)
+          m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_circularRunout(*this),
+          m_totalRunout(*this)
     {
     }
     void GetNominalDatumAxis(CLine& line) override { line = GetNominalCylinder().GetAxisLine(); }
@@ -137,5 +143,7 @@ private:
     CCylinderRadiusSupport m_radius;
     CCylinderStraightnessSupport m_straightness;
     CCylinderPositionSupport m_position;
+    CCylinderCircularRunoutSupport m_circularRunout;
+    CCylinderTotalRunoutSupport m_totalRunout;
 };
 } // namespace GDTAnalysis
