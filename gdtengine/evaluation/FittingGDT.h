@@ -14,6 +14,7 @@ class CProfileObjectiveFunction;
 class IGDTCircularRunout;
 class IGDTFeature;
 class IGDTProfile;
+class IGDTSymmetry;
 class IGDTTotalRunout;
 class IGDTFlatness;
 class IGDTPosition;
@@ -105,6 +106,9 @@ public:
     bool EvaluateCircularRunout(IGDTCircularRunout* tolerance, const std::vector<IGDTFeature*>& features);
     // Total runout of the features' surfaces about the datum axis.
     bool EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vector<IGDTFeature*>& features);
+    // Symmetry of the features' points about their nominals along the zone direction, each list
+    // in its own zone.
+    bool EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IGDTFeature*>& features);
 };
 
 // The measured points of comparison points.

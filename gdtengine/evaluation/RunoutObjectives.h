@@ -1,9 +1,8 @@
 #pragma once
 
-#include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/DatumMotionObjective.h"
 #include "gdtengine/model/MeasuredPoints.h"
 #include "gdtengine/model/Plane.h"
-#include "gdtengine/numerics/ObjectiveFunction.h"
 
 #include <vector>
 
@@ -15,35 +14,27 @@ namespace GDTAnalysis
 enum RunoutSurface { RadialSurface = 0, FaceSurface = 1, NormalSurface = 2 };
 
 // A runout over comparison points in the datum system, the nominal side moved by a candidate
-// transform within the datums' freedoms; turning about the datum axis (and about X) is never a
-// freedom. A penalty keeps the motion within the datum shift.
-class CRunoutObjectiveFunction : public CObjectiveFunction
+// motion; turning about the datum axis (and about X) is never a freedom.
+class CRunoutObjectiveFunction : public CDatumMotionObjective
 {
 public:
     CRunoutObjectiveFunction(CDatumEvaluator* evaluator, const CLine& axis, double tolerance)
-        : m_evaluator(evaluator), m_axis(axis), m_tolerance(tolerance)
+        : CDatumMotionObjective(evaluator, tolerance, {3, 5}), m_axis(axis)
     {
     }
 
-    double Evaluate(const double* parameters) override;
-    int Initialise(std::vector<int>& kinds) override;
     int GetSurfaceKind() const { return m_surface; }
 
 protected:
     // The surface kind the first comparison point's nominal normal gives against the axis.
     void ChooseSurface(const std::vector<CCompPt>& points, int fallback);
-    CTransform MakeTransform(const double* parameters) const;
     double Deviation(const CCompPt& point, const CTransform& transform) const;
     // Largest minus smallest deviation.
     double Spread(const std::vector<CCompPt>& points, const CTransform& transform) const;
 
 private:
-    CDatumEvaluator* m_evaluator;
     CLine m_axis;
-    FreedomFlags m_free = {true, true, true, true, true, true};
-    int m_count = 6;
     int m_surface = NormalSurface;
-    double m_tolerance;
 };
 
 class CTotalRunoutObjectiveFunction : public CRunoutObjectiveFunction

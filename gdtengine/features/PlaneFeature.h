@@ -2,6 +2,7 @@
 
 #include "gdtengine/features/PlaneProfileSupport.h"
 #include "gdtengine/features/PlaneSupports.h"
+#include "gdtengine/features/PlaneSymmetrySupport.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/Prismatic.h"
@@ -72,11 +73,11 @@ private:
 class CGDTPlane : public IGDTPlane, public IMeasurePoints, public IGDTPrismatic, public ISupportDatumPlane
 {
 public:
-    CGDTPlane() : m_flatness(*this), m_straightness(*this), m_surfaceProfile(*this) {}
+    CGDTPlane() : m_flatness(*this), m_straightness(*this), m_surfaceProfile(*this), m_symmetry(*this) {}
     // A copy answers with supports of its own.
     CGDTPlane(const CGDTPlane& other)
         : IGDTPlane(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumPlane(other), m_flatness(*this),
-          m_straightness(*this), m_surfaceProfile(*this)
+          m_straightness(*this), m_surfaceProfile(*this), m_symmetry(*this)
     {
     }
 
@@ -109,5 +110,6 @@ private:
     CPlaneFlatnessSupport m_flatness;
     CPlaneStraightnessSupport m_straightness;
     CPlaneSurfaceProfileSupport m_surfaceProfile;
+    CPlaneSymmetrySupport m_symmetry;
 };
 } // namespace GDTAnalysis
