@@ -1,6 +1,11 @@
+#include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/evaluation/ProfileObjective.h"
+#include "gdtengine/evaluation/ZoneMinimisation.h"
+#include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/numerics/MinimumSeparation.h"
 #include "gdtengine/tolerances/FormTolerances.h"
+#include "gdtengine/tolerances/ProfileTolerances.h"
 
 #include <benchmark/benchmark.h>
 
@@ -216,6 +221,43 @@ void FlatnessEvaluation(benchmark::State& state)
     state.counters["minimiser_share"] = 1.0 - leastSquaresSeconds / perRun;
 }
 
+// A surface profile without datums on a probed face: zones built, then minimised as one body.
+// The minimiser's share is its time over the whole evaluation's.
+void SurfaceProfileEvaluation(benchmark::State& state)
+{
+    std::vector<CProbePoint> probes;
+    for (const CPoint& p : PlanePoints(static_cast<int>(state.range(0))))
+        probes.emplace_back(p, CVector(0, 0, 1), 0.0);
+    CGDTPlane face;
+    face.SetNominalPlane(CPlane(CPoint(), CVector(0, 0, 1)));
+    face.SetProbePoints(probes);
+    face.Solve();
+    CGDTSurfaceProfile profile;
+    profile.SetTolerance(0.1);
+    profile.SetUpperBoundary(0.05);
+    profile.SetFeature(&face);
+    double whole = 0.0, minimising = 0.0;
+    for (auto _ : state) {
+        auto begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(CFittingGDT().EvaluateSurfaceProfile(&profile));
+        whole += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+
+        state.PauseTiming();
+        CDatumEvaluator evaluator;
+        profile.SetUpDatumEvaluator(evaluator);
+        evaluator.EvaluatePass(0);
+        evaluator.EvaluatePass(1);
+        CProfileObjectiveFunction* objective = nullptr;
+        CFittingGDT().CreateSurfaceProfileObjectiveFunction(&profile, &evaluator, &objective, true, false);
+        begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(MinimiseZone(*objective));
+        minimising += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        delete objective;
+        state.ResumeTiming();
+    }
+    state.counters["minimiser_share"] = minimising / whole;
+}
+
 } // namespace
 
 BENCHMARK(LeastSquaresLine)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -229,4 +271,5 @@ BENCHMARK(LeastSquaresTorus)->Arg(1000)->Arg(100000)->Unit(benchmark::kMilliseco
 BENCHMARK(LeastSquaresClosedSlot)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MinimumZoneFlatness)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FlatnessEvaluation)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SurfaceProfileEvaluation)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MinimumZoneCircularity)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
