@@ -12,6 +12,7 @@ class CDatumEvaluator;
 class CPositionObjectiveFunction;
 class CProfileObjectiveFunction;
 class IGDTCircularRunout;
+class IGDTCompositePosition;
 class IGDTFeature;
 class IGDTProfile;
 class IGDTSymmetry;
@@ -84,6 +85,12 @@ public:
     // moved within the freedoms the datums leave to fit the measured features into their zones.
     // True also when a datum pass leaves no frame (nothing is written then).
     bool EvaluatePosition(IGDTPosition* tolerance);
+    // The upper tier as a position, then the lower tier on the same objective moved into the
+    // upper tier's fit: the lower zones, free to translate and to turn as the lower-tier datums
+    // allow. The lower tier can only turn a pass into a fail; the result is the upper tier's.
+    bool EvaluateCompositePosition(IGDTCompositePosition* tolerance);
+    bool CompositePositionLowerTier(IGDTCompositePosition* tolerance, CDatumEvaluator* evaluator,
+                                    CPositionObjectiveFunction* objective);
     // The objective of the tolerance's zone kind, filled from its feature's position support;
     // the caller owns it. Errors 145 (boundary zone) and 108 (no zone data).
     bool CreatePositionObjectiveFunction(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
@@ -109,6 +116,10 @@ public:
     // Symmetry of the features' points about their nominals along the zone direction, each list
     // in its own zone.
     bool EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IGDTFeature*>& features);
+
+private:
+    // Position, with the lower tier of `composite` when given.
+    bool EvaluatePositionTiers(IGDTPosition* tolerance, IGDTCompositePosition* composite);
 };
 
 // The measured points of comparison points.

@@ -115,6 +115,9 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::PositionType):
         *out = static_cast<ISupportGDTBase*>(&m_position);
         return true;
+    case CCylinderCompositePositionSupport::Id:
+        *out = m_compositePosition.AsAnswer();
+        return true;
     case CCylinderCircularRunoutSupport::Id:
         *out = m_circularRunout.AsAnswer();
         return true;

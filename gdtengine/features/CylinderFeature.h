@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/CompositePositionSupports.h"
 #include "gdtengine/features/CylinderPositionSupport.h"
 #include "gdtengine/features/CylinderRunoutSupports.h"
 #include "gdtengine/features/CylinderSupports.h"
@@ -88,16 +89,16 @@ class CGDTCylinder : public IGDTCylinder,
 {
 public:
     CGDTCylinder()
-        : m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_circularRunout(*this),
-          m_totalRunout(*this)
+        : m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_compositePosition(*this),
+          m_circularRunout(*this), m_totalRunout(*this)
     {
     }
     // A copy answers with supports of its own.
     CGDTCylinder(const CGDTCylinder& other)
         : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
           IGDTFeatureOfSize(other),
-          m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_circularRunout(*this),
-          m_totalRunout(*this)
+          m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_compositePosition(*this),
+          m_circularRunout(*this), m_totalRunout(*this)
     {
     }
     void GetNominalDatumAxis(CLine& line) override { line = GetNominalCylinder().GetAxisLine(); }
@@ -143,6 +144,7 @@ private:
     CCylinderRadiusSupport m_radius;
     CCylinderStraightnessSupport m_straightness;
     CCylinderPositionSupport m_position;
+    CCylinderCompositePositionSupport m_compositePosition;
     CCylinderCircularRunoutSupport m_circularRunout;
     CCylinderTotalRunoutSupport m_totalRunout;
 };
