@@ -83,7 +83,7 @@ public:
 
     // Position of the tolerance's feature (or pattern) in its datum reference frame: the nominal
     // moved within the freedoms the datums leave to fit the measured features into their zones.
-    // True also when a datum pass leaves no frame (nothing is written then).
+    // Without a datum frame the tolerance is left not evaluated (status 0) with error 148.
     bool EvaluatePosition(IGDTPosition* tolerance);
     // The upper tier as a position, then the lower tier on the same objective moved into the
     // upper tier's fit: the lower zones, free to translate and to turn as the lower-tier datums

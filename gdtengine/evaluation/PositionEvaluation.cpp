@@ -1,4 +1,5 @@
 #include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/DatumSequence.h"
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/evaluation/PositionObjectives.h"
 #include "gdtengine/evaluation/ZoneMinimisation.h"
@@ -29,17 +30,7 @@ bool CFittingGDT::EvaluatePositionTiers(IGDTPosition* tolerance, IGDTCompositePo
     if (!tolerance)
         return true;
     CDatumEvaluator evaluator;
-    if (!tolerance->SetUpDatumEvaluator(evaluator))
-        return false;
-    if (!evaluator.EvaluatePass(0))
-        return false;
-    if (!evaluator.IsPass0Done())
-        return true;
-    if (!evaluator.EvaluatePass(1))
-        return false;
-    if (!evaluator.IsPass1Done())
-        return true;
-    if (!evaluator.EvaluateTolerance(*tolerance))
+    if (!EstablishDatumFrames(*tolerance, evaluator))
         return false;
     CPositionObjectiveFunction* made = nullptr;
     if (!CreatePositionObjectiveFunction(tolerance, &evaluator, &made, true))

@@ -53,7 +53,9 @@ bool CCylinderCompositePositionSupport::Evaluate(IGDTAnnotation* annotation)
     CFittingGDT fitting;
     if (fitting.EvaluateCompositePosition(tolerance))
         return true;
-    tolerance->SetStatus(3);
+    // A tolerance the datums could not frame stays not evaluated.
+    if (tolerance->GetStatus() != 0)
+        tolerance->SetStatus(3);
     return false;
 }
 
