@@ -92,6 +92,12 @@ bool CGDTPlane::QueryInterface(int id, void** out)
     case CPlaneSymmetrySupport::Id:
         *out = m_symmetry.AsAnswer();
         return true;
+    case CPlaneCircularRunoutSupport::Id:
+        *out = m_circularRunout.AsAnswer();
+        return true;
+    case CPlaneTotalRunoutSupport::Id:
+        *out = m_totalRunout.AsAnswer();
+        return true;
     default:
         return false;
     }

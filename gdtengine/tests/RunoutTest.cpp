@@ -1,5 +1,6 @@
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/RunoutTolerances.h"
@@ -142,10 +143,10 @@ TEST_F(Runout, RefusedSetUps)
     total.SetPrimaryDatums({&label}, {1});
     EXPECT_FALSE(total.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{72});
-    // A face does not carry a circular runout about an axis here.
-    CGDTPlane face;
-    face.SetName("F1");
-    circular.SetFeature(&face);
+    // A point carries no runout.
+    CGDTPoint point;
+    point.SetName("P1");
+    circular.SetFeature(&point);
     EXPECT_FALSE(circular.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{67});
     // A diameter measured off the datum axis is not coaxial with it.
@@ -163,4 +164,40 @@ TEST_F(Runout, RefusedSetUps)
     ASSERT_FALSE(Codes().empty());
     EXPECT_EQ(Codes().back(), 139);
     EXPECT_EQ(circular.GetStatus(), 3);
+}
+
+TEST_F(Runout, AWobblingFaceRunsOutRingByRing)
+{
+    // A face square to the axis at z = 30, tilted by 0.001 about X: a ring of radius r wobbles
+    // by 2 r 0.001 along the axis; the total runout is that of the outer ring.
+    Build(Shaft);
+    CGDTPlane face;
+    face.SetName("F1");
+    face.SetNominalPlane(CPlane(CPoint(0, 0, 30), CVector(0, 0, 1)));
+    std::vector<CProbePoint> probes;
+    for (double r : {10.0, 20.0})
+        for (int k = 0; k < 8; ++k) {
+            const double a = 2 * std::numbers::pi * k / 8;
+            probes.emplace_back(CPoint(r * std::cos(a), r * std::sin(a), 30 + 0.001 * r * std::sin(a)),
+                                CVector(0, 0, 1), 0.0);
+        }
+    face.SetProbePoints(probes);
+    ASSERT_TRUE(face.Solve());
+    circular.SetFeature(&face);
+    total.SetFeature(&face);
+    ASSERT_TRUE(circular.Prepare(0, 1)) << testing::PrintToString(Codes());
+    ASSERT_TRUE(circular.Evaluate()) << testing::PrintToString(Codes());
+    const std::vector<CCircularRunoutResult> rings = circular.GetResults();
+    ASSERT_EQ(rings.size(), 2u);
+    EXPECT_NEAR(rings[0].GetValue(), 0.02, 1e-9);
+    EXPECT_NEAR(rings[1].GetValue(), 0.04, 1e-9);
+    EXPECT_NEAR(circular.GetMeasuredValue(), 0.04, 1e-9);
+    ASSERT_TRUE(total.Evaluate());
+    EXPECT_NEAR(total.GetMeasuredValue(), 0.04, 1e-9);
+    EXPECT_EQ(total.GetStatus(), 1);
+
+    // A face along the axis is not square to it.
+    face.SetNominalPlane(CPlane(CPoint(0, 0, 30), CVector(1, 0, 0)));
+    EXPECT_FALSE(circular.Prepare(0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{138});
 }
