@@ -124,6 +124,9 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     case CCylinderTotalRunoutSupport::Id:
         *out = m_totalRunout.AsAnswer();
         return true;
+    case CCylinderSymmetrySupport::Id:
+        *out = m_symmetry.AsAnswer();
+        return true;
     default:
         return false;
     }

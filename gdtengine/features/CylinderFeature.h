@@ -3,6 +3,7 @@
 #include "gdtengine/features/CompositePositionSupports.h"
 #include "gdtengine/features/CylinderPositionSupport.h"
 #include "gdtengine/features/CylinderRunoutSupports.h"
+#include "gdtengine/features/CylinderSymmetrySupport.h"
 #include "gdtengine/features/CylinderSupports.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
@@ -90,7 +91,7 @@ class CGDTCylinder : public IGDTCylinder,
 public:
     CGDTCylinder()
         : m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_compositePosition(*this),
-          m_circularRunout(*this), m_totalRunout(*this)
+          m_circularRunout(*this), m_totalRunout(*this), m_symmetry(*this)
     {
     }
     // A copy answers with supports of its own.
@@ -98,7 +99,7 @@ public:
         : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
           IGDTFeatureOfSize(other),
           m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_compositePosition(*this),
-          m_circularRunout(*this), m_totalRunout(*this)
+          m_circularRunout(*this), m_totalRunout(*this), m_symmetry(*this)
     {
     }
     void GetNominalDatumAxis(CLine& line) override { line = GetNominalCylinder().GetAxisLine(); }
@@ -147,5 +148,6 @@ private:
     CCylinderCompositePositionSupport m_compositePosition;
     CCylinderCircularRunoutSupport m_circularRunout;
     CCylinderTotalRunoutSupport m_totalRunout;
+    CCylinderSymmetrySupport m_symmetry;
 };
 } // namespace GDTAnalysis

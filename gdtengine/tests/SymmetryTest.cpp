@@ -1,5 +1,6 @@
 #include "ExactZones.h"
 
+#include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <random>
 
 using namespace GDTAnalysis;
@@ -123,6 +126,55 @@ TEST_F(Symmetry, RefusedSetUps)
     // A face off the datum plane is not coincident with it.
     symmetry.SetPrimaryDatums({&label}, {0});
     ASSERT_TRUE(side->Solve());
+    EXPECT_FALSE(symmetry.Prepare(0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{142});
+}
+
+TEST(CylinderSymmetry, ThePinIsJudgedByTheEndsOfItsAxis)
+{
+    // Datum centre plane M at x = 0; a pin on it along Z, measured 0.03 off it.
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane plane;
+    plane.SetName("M");
+    plane.SetNominalPlane(CPlane(CPoint(), CVector(1, 0, 0)));
+    std::vector<CProbePoint> probes;
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j)
+            probes.emplace_back(CPoint(0, 10.0 * i, 10.0 * j), CVector(1, 0, 0), 0.0);
+    plane.SetProbePoints(probes);
+    ASSERT_TRUE(plane.Solve());
+    CGDTDatum label;
+    label.SetLabel("M");
+    label.SetFeature(&plane);
+
+    CGDTCylinder pin;
+    pin.SetName("PIN");
+    pin.SetNominalCylinder(CCylinder(CPoint(0, 20, 0), CVector(0, 0, 1), 5.0));
+    probes.clear();
+    for (double z : {2.0, 8.0})
+        for (int k = 0; k < 8; ++k) {
+            const double a = 2 * std::numbers::pi * k / 8;
+            const CVector radial(std::cos(a), std::sin(a), 0);
+            probes.emplace_back(CPoint(0.03, 20, z) + radial * 5.0, radial, 0.0);
+        }
+    pin.SetProbePoints(probes);
+
+    CGDTSymmetry symmetry;
+    symmetry.SetName("SYM2");
+    symmetry.SetTolerance(0.05);
+    symmetry.SetZoneDirection(CUnitVector(1, 0, 0));
+    symmetry.SetPrimaryDatums({&label}, {0});
+    symmetry.SetFeature(&pin);
+    ASSERT_TRUE(symmetry.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(symmetry.GetMeasuredValue(), 0.06, 1e-6);
+    EXPECT_EQ(symmetry.GetStatus(), 2);
+    ASSERT_EQ(symmetry.GetResults().size(), 1u);
+    EXPECT_NEAR(symmetry.GetResults()[0].GetExcess(), 0.005, 1e-6);
+    EXPECT_TRUE(symmetry.Prepare(0, 1)) << testing::PrintToString(Codes());
+
+    // A pin off the datum plane is not on it.
+    pin.SetNominalCylinder(CCylinder(CPoint(0.5, 20, 0), CVector(0, 0, 1), 5.0));
     EXPECT_FALSE(symmetry.Prepare(0, 1));
     EXPECT_EQ(Codes(), std::vector<int>{142});
 }
