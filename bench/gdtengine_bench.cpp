@@ -1,6 +1,12 @@
+#include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/evaluation/PositionObjectives.h"
+#include "gdtengine/evaluation/ProfileObjective.h"
+#include "gdtengine/evaluation/ZoneMinimisation.h"
+#include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/numerics/MinimumSeparation.h"
 #include "gdtengine/tolerances/FormTolerances.h"
+#include "gdtengine/tolerances/ProfileTolerances.h"
 
 #include <benchmark/benchmark.h>
 
@@ -216,6 +222,77 @@ void FlatnessEvaluation(benchmark::State& state)
     state.counters["minimiser_share"] = 1.0 - leastSquaresSeconds / perRun;
 }
 
+// A surface profile without datums on a probed face: zones built, then minimised as one body.
+// The minimiser's share is its time over the whole evaluation's.
+void SurfaceProfileEvaluation(benchmark::State& state)
+{
+    std::vector<CProbePoint> probes;
+    for (const CPoint& p : PlanePoints(static_cast<int>(state.range(0))))
+        probes.emplace_back(p, CVector(0, 0, 1), 0.0);
+    CGDTPlane face;
+    face.SetNominalPlane(CPlane(CPoint(), CVector(0, 0, 1)));
+    face.SetProbePoints(probes);
+    face.Solve();
+    CGDTSurfaceProfile profile;
+    profile.SetTolerance(0.1);
+    profile.SetUpperBoundary(0.05);
+    profile.SetFeature(&face);
+    double whole = 0.0, minimising = 0.0;
+    for (auto _ : state) {
+        auto begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(CFittingGDT().EvaluateSurfaceProfile(&profile));
+        whole += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+
+        state.PauseTiming();
+        CDatumEvaluator evaluator;
+        profile.SetUpDatumEvaluator(evaluator);
+        evaluator.EvaluatePass(0);
+        evaluator.EvaluatePass(1);
+        CProfileObjectiveFunction* objective = nullptr;
+        CFittingGDT().CreateSurfaceProfileObjectiveFunction(&profile, &evaluator, &objective, true, false);
+        begin = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(MinimiseZone(*objective));
+        minimising += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        delete objective;
+        state.ResumeTiming();
+    }
+    state.counters["minimiser_share"] = minimising / whole;
+}
+
+// The position zones of n measured hole axes on a grid, free in all six motions (no datums):
+// the objective minimised as one body. The minimiser's share is its time over the whole
+// (zone set-up included).
+void PositionEvaluation(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> offset(-0.05, 0.05);
+    std::vector<IGDTFeature*> features(static_cast<size_t>(n), nullptr);
+    std::vector<CPoint> axisPoints, endsA, endsB;
+    std::vector<CVector> directions;
+    for (int i = 0; i < n; ++i) {
+        const CPoint nominal(10.0 * (i % 100), 10.0 * (i / 100), 0);
+        axisPoints.push_back(nominal);
+        directions.emplace_back(0, 0, 1);
+        endsA.push_back(nominal + CVector(offset(random), offset(random), 0));
+        endsB.push_back(nominal + CVector(offset(random), offset(random), 10));
+    }
+    const std::vector<double> zones(static_cast<size_t>(n), 0.2);
+    double whole = 0.0, minimising = 0.0;
+    for (auto _ : state) {
+        auto begin = std::chrono::steady_clock::now();
+        CDatumEvaluator evaluator;
+        CCylindricalPositionObjectiveFunction objective(&evaluator, features, axisPoints, directions, endsA, endsB,
+                                                        zones);
+        const auto built = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(MinimiseZone(objective));
+        const auto end = std::chrono::steady_clock::now();
+        whole += std::chrono::duration<double>(end - begin).count();
+        minimising += std::chrono::duration<double>(end - built).count();
+    }
+    state.counters["minimiser_share"] = minimising / whole;
+}
+
 } // namespace
 
 BENCHMARK(LeastSquaresLine)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -229,4 +306,6 @@ BENCHMARK(LeastSquaresTorus)->Arg(1000)->Arg(100000)->Unit(benchmark::kMilliseco
 BENCHMARK(LeastSquaresClosedSlot)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MinimumZoneFlatness)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FlatnessEvaluation)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PositionEvaluation)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SurfaceProfileEvaluation)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MinimumZoneCircularity)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

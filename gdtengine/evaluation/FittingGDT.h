@@ -10,6 +10,13 @@ namespace GDTAnalysis
 
 class CDatumEvaluator;
 class CPositionObjectiveFunction;
+class CProfileObjectiveFunction;
+class IGDTCircularRunout;
+class IGDTCompositePosition;
+class IGDTFeature;
+class IGDTProfile;
+class IGDTSymmetry;
+class IGDTTotalRunout;
 class IGDTFlatness;
 class IGDTPosition;
 class IGDTStraightness;
@@ -76,12 +83,43 @@ public:
 
     // Position of the tolerance's feature (or pattern) in its datum reference frame: the nominal
     // moved within the freedoms the datums leave to fit the measured features into their zones.
-    // True also when a datum pass leaves no frame (nothing is written then).
+    // Without a datum frame the tolerance is left not evaluated (status 0) with error 148.
     bool EvaluatePosition(IGDTPosition* tolerance);
+    // The upper tier as a position, then the lower tier on the same objective moved into the
+    // upper tier's fit: the lower zones, free to translate and to turn as the lower-tier datums
+    // allow. The lower tier can only turn a pass into a fail; the result is the upper tier's.
+    bool EvaluateCompositePosition(IGDTCompositePosition* tolerance);
+    bool CompositePositionLowerTier(IGDTCompositePosition* tolerance, CDatumEvaluator* evaluator,
+                                    CPositionObjectiveFunction* objective);
     // The objective of the tolerance's zone kind, filled from its feature's position support;
     // the caller owns it. Errors 145 (boundary zone) and 108 (no zone data).
     bool CreatePositionObjectiveFunction(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
                                          CPositionObjectiveFunction** out, bool flag);
+
+    // Surface profile: every comparison point against its zone, the nominal moved as one body
+    // within the freedoms the datums leave (least squares or minimum zone by the fit mode).
+    // Without a datum frame the tolerance is left not evaluated (status 0) with error 148.
+    bool EvaluateSurfaceProfile(IGDTProfile* tolerance);
+    // The objective over the zones of the feature's surface-profile support; the caller owns it.
+    // Without primary datums and with `alignWithoutDatums` both frames move to the nominal
+    // centroid (or, in fit mode 1 unless `plainFit`, to the best-spread three points). Error 108
+    // without a support.
+    bool CreateSurfaceProfileObjectiveFunction(IGDTProfile* tolerance, CDatumEvaluator* evaluator,
+                                               CProfileObjectiveFunction** out, bool alignWithoutDatums,
+                                               bool plainFit);
+
+    // Circular runout of the features' circular elements about the datum axis: cross-sections
+    // along it, or rings about it on a face, each `GetSectionWidth` wide.
+    bool EvaluateCircularRunout(IGDTCircularRunout* tolerance, const std::vector<IGDTFeature*>& features);
+    // Total runout of the features' surfaces about the datum axis.
+    bool EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vector<IGDTFeature*>& features);
+    // Symmetry of the features' points about their nominals along the zone direction, each list
+    // in its own zone.
+    bool EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IGDTFeature*>& features);
+
+private:
+    // Position, with the lower tier of `composite` when given.
+    bool EvaluatePositionTiers(IGDTPosition* tolerance, IGDTCompositePosition* composite);
 };
 
 // The measured points of comparison points.

@@ -1,12 +1,15 @@
 #include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/DatumSequence.h"
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/evaluation/PositionObjectives.h"
+#include "gdtengine/evaluation/ZoneMinimisation.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/numerics/Minimizer.h"
 #include "gdtengine/tolerances/PositionSupport.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace GDTAnalysis
@@ -14,20 +17,20 @@ namespace GDTAnalysis
 
 bool CFittingGDT::EvaluatePosition(IGDTPosition* tolerance)
 {
+    return EvaluatePositionTiers(tolerance, nullptr);
+}
+
+bool CFittingGDT::EvaluateCompositePosition(IGDTCompositePosition* tolerance)
+{
+    return EvaluatePositionTiers(tolerance, tolerance);
+}
+
+bool CFittingGDT::EvaluatePositionTiers(IGDTPosition* tolerance, IGDTCompositePosition* composite)
+{
     if (!tolerance)
         return true;
     CDatumEvaluator evaluator;
-    if (!tolerance->SetUpDatumEvaluator(evaluator))
-        return false;
-    if (!evaluator.EvaluatePass(0))
-        return false;
-    if (!evaluator.IsPass0Done())
-        return true;
-    if (!evaluator.EvaluatePass(1))
-        return false;
-    if (!evaluator.IsPass1Done())
-        return true;
-    if (!evaluator.EvaluateTolerance(*tolerance))
+    if (!EstablishDatumFrames(*tolerance, evaluator))
         return false;
     CPositionObjectiveFunction* made = nullptr;
     if (!CreatePositionObjectiveFunction(tolerance, &evaluator, &made, true))
@@ -55,6 +58,44 @@ bool CFittingGDT::EvaluatePosition(IGDTPosition* tolerance)
     tolerance->SetActualDatumFrame(actualFrame);
     tolerance->SetBestFitTransform(bestFit);
     tolerance->SetDatumShiftFlag(tolerance->GetDatumShiftFlag() || evaluator.GetDatumShift(bestFit) > 0);
+    if (composite)
+        CompositePositionLowerTier(composite, &evaluator, objective.get());
+    return minimised;
+}
+
+bool CFittingGDT::CompositePositionLowerTier(IGDTCompositePosition* tolerance, CDatumEvaluator* evaluator,
+                                             CPositionObjectiveFunction* objective)
+{
+    evaluator->ResetDatumShift(tolerance->LowerTierUsesPrimaryDatum(), tolerance->LowerTierUsesSecondaryDatum(),
+                               tolerance->LowerTierUsesTertiaryDatum());
+    objective->TransformNominal(tolerance->GetBestFitTransform());
+    // Each feature keeps its bonus when both tiers share the material condition.
+    std::vector<double> sizes = objective->GetTolerances();
+    const bool sameCondition = tolerance->GetLowerTierMaterialCondition() == tolerance->GetMaterialCondition();
+    const double reduction = tolerance->GetTolerance() - tolerance->GetLowerTierTolerance();
+    for (double& size : sizes) {
+        size = sameCondition ? size - reduction : tolerance->GetLowerTierTolerance();
+        if (tolerance->LowerTierHasMaxTolerance())
+            size = std::min(size, tolerance->GetLowerTierMaxTolerance());
+    }
+    objective->SetTolerances(sizes);
+
+    std::vector<int> kinds;
+    const int count = objective->Initialise(kinds);
+    CMinimizeFunction minimiser(count, kinds, objective);
+    const bool minimised = minimiser.Minimize();
+    if (!minimised)
+        GetErrorList()->emplace_back(ErrorCodes::NoSolution, tolerance->GetName());
+    const std::vector<double> solution = minimiser.GetSolution();
+    CTransform bestFit;
+    std::vector<CPositionResult> results;
+    double unused = 0.0;
+    objective->FillResults(solution, results, unused, bestFit, tolerance->GetActualDatumFrame());
+    // The lower tier can only fail the tolerance; the measured value stays the upper tier's.
+    if (minimiser.GetValue(solution) > PassAllowance)
+        tolerance->SetStatus(2);
+    tolerance->SetLowerTierBestFitTransform(bestFit);
+    tolerance->SetLowerTierResults(results);
     return minimised;
 }
 
@@ -79,11 +120,11 @@ bool CFittingGDT::CreatePositionObjectiveFunction(IGDTPosition* tolerance, CDatu
             supplied = support->GetCylindricalZoneData(tolerance, evaluator, features, points, directions, pointsA,
                                                        pointsB, sizes);
             if (zone == 0)
-                objective = std::make_unique<CCylindricalPositionObjectiveFunction>(evaluator, features, points,
-                                                                                   directions, pointsA, pointsB, sizes);
+                objective = std::make_unique<CCylindricalPositionObjectiveFunction>(
+                    evaluator, features, points, directions, pointsA, pointsB, sizes);
             else
                 objective = std::make_unique<CRadialArcPositionObjectiveFunction>(evaluator, features, points,
-                                                                                 directions, pointsA, pointsB, sizes);
+                                                                                  directions, pointsA, pointsB, sizes);
             break;
         case 1:
         case 4: {
@@ -101,13 +142,13 @@ bool CFittingGDT::CreatePositionObjectiveFunction(IGDTPosition* tolerance, CDatu
                 }
             }
             objective = std::make_unique<CPlanarPositionObjectiveFunction>(evaluator, features, points, directions,
-                                                                          pointsA, pointsB, pointsC, pointsD, sizes);
+                                                                           pointsA, pointsB, pointsC, pointsD, sizes);
             break;
         }
         case 2:
             supplied = support->GetSphericalZoneData(tolerance, evaluator, features, points, pointsA, sizes);
-            objective = std::make_unique<CSphericalPositionObjectiveFunction>(evaluator, features, points, pointsA,
-                                                                             sizes);
+            objective =
+                std::make_unique<CSphericalPositionObjectiveFunction>(evaluator, features, points, pointsA, sizes);
             break;
         default:
             break;

@@ -118,6 +118,18 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::PositionType):
         *out = static_cast<ISupportGDTBase*>(&m_position);
         return true;
+    case CCylinderCompositePositionSupport::Id:
+        *out = m_compositePosition.AsAnswer();
+        return true;
+    case CCylinderCircularRunoutSupport::Id:
+        *out = m_circularRunout.AsAnswer();
+        return true;
+    case CCylinderTotalRunoutSupport::Id:
+        *out = m_totalRunout.AsAnswer();
+        return true;
+    case CCylinderSymmetrySupport::Id:
+        *out = m_symmetry.AsAnswer();
+        return true;
     default:
         return false;
     }

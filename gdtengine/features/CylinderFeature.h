@@ -1,6 +1,9 @@
 #pragma once
 
+#include "gdtengine/features/CompositePositionSupports.h"
 #include "gdtengine/features/CylinderPositionSupport.h"
+#include "gdtengine/features/CylinderRunoutSupports.h"
+#include "gdtengine/features/CylinderSymmetrySupport.h"
 #include "gdtengine/features/CylinderSupports.h"
 #include "gdtengine/features/SizeAllowances.h"
 #include "gdtengine/model/Feature.h"
@@ -88,12 +91,17 @@ class CGDTCylinder : public IGDTCylinder,
                      public IGDTConstructPoints
 {
 public:
-    CGDTCylinder() : m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this) {}
+    CGDTCylinder()
+        : m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_compositePosition(*this),
+          m_circularRunout(*this), m_totalRunout(*this), m_symmetry(*this)
+    {
+    }
     // A copy answers with supports of its own.
     CGDTCylinder(const CGDTCylinder& other)
         : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
           IGDTFeatureOfSize(other), IGDTConstructPoints(other),
-          m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this)
+          m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_compositePosition(*this),
+          m_circularRunout(*this), m_totalRunout(*this), m_symmetry(*this)
     {
     }
     void GetNominalDatumAxis(CLine& line) override { line = GetNominalCylinder().GetAxisLine(); }
@@ -146,5 +154,9 @@ private:
     CCylinderRadiusSupport m_radius;
     CCylinderStraightnessSupport m_straightness;
     CCylinderPositionSupport m_position;
+    CCylinderCompositePositionSupport m_compositePosition;
+    CCylinderCircularRunoutSupport m_circularRunout;
+    CCylinderTotalRunoutSupport m_totalRunout;
+    CCylinderSymmetrySupport m_symmetry;
 };
 } // namespace GDTAnalysis

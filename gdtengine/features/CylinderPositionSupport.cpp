@@ -64,7 +64,9 @@ bool CCylinderPositionSupport::Evaluate(IGDTAnnotation* annotation)
     CFittingGDT fitting;
     if (fitting.EvaluatePosition(tolerance))
         return true;
-    tolerance->SetStatus(3);
+    // A tolerance the datums could not frame stays not evaluated.
+    if (tolerance->GetStatus() != 0)
+        tolerance->SetStatus(3);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/CompositePositionSupports.h"
 #include "gdtengine/features/PatternPositionSupport.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
@@ -112,6 +113,7 @@ public:
 
 private:
     CPatternPositionSupport m_position{*this};
+    CPatternCompositePositionSupport m_compositePosition{*this};
 
     bool MembersValid(bool actual);
     CPoint DatumPoint(bool actual);

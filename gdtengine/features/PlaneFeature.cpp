@@ -86,6 +86,18 @@ bool CGDTPlane::QueryInterface(int id, void** out)
     case CPlaneStraightnessSupport::Id:
         *out = m_straightness.AsAnswer();
         return true;
+    case CPlaneSurfaceProfileSupport::Id:
+        *out = m_surfaceProfile.AsAnswer();
+        return true;
+    case CPlaneSymmetrySupport::Id:
+        *out = m_symmetry.AsAnswer();
+        return true;
+    case CPlaneCircularRunoutSupport::Id:
+        *out = m_circularRunout.AsAnswer();
+        return true;
+    case CPlaneTotalRunoutSupport::Id:
+        *out = m_totalRunout.AsAnswer();
+        return true;
     default:
         return false;
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "gdtengine/features/PlaneProfileSupport.h"
+#include "gdtengine/features/PlaneRunoutSupports.h"
 #include "gdtengine/features/PlaneSupports.h"
+#include "gdtengine/features/PlaneSymmetrySupport.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/Prismatic.h"
@@ -71,11 +74,16 @@ private:
 class CGDTPlane : public IGDTPlane, public IMeasurePoints, public IGDTPrismatic, public ISupportDatumPlane
 {
 public:
-    CGDTPlane() : m_flatness(*this), m_straightness(*this) {}
+    CGDTPlane()
+        : m_flatness(*this), m_straightness(*this), m_surfaceProfile(*this), m_symmetry(*this),
+          m_circularRunout(*this), m_totalRunout(*this)
+    {
+    }
     // A copy answers with supports of its own.
     CGDTPlane(const CGDTPlane& other)
         : IGDTPlane(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumPlane(other), m_flatness(*this),
-          m_straightness(*this)
+          m_straightness(*this), m_surfaceProfile(*this), m_symmetry(*this), m_circularRunout(*this),
+          m_totalRunout(*this)
     {
     }
 
@@ -107,5 +115,9 @@ private:
 
     CPlaneFlatnessSupport m_flatness;
     CPlaneStraightnessSupport m_straightness;
+    CPlaneSurfaceProfileSupport m_surfaceProfile;
+    CPlaneSymmetrySupport m_symmetry;
+    CPlaneCircularRunoutSupport m_circularRunout;
+    CPlaneTotalRunoutSupport m_totalRunout;
 };
 } // namespace GDTAnalysis

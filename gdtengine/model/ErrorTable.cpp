@@ -153,6 +153,7 @@ const ErrorRecord table[] = {
     {145, 3, "The specified zone is valid but currently not supported for tolerance &S01"},
     {146, 3, "Tertiary datum feature &S01 lies on secondary datum axis &S02, which is perpendicular to the primary datum feature"},
     {147, 3, "The position evaluation has no datum reference frame"},
+    {148, 3, "No datum reference frame could be established for tolerance &S01; it was not evaluated"},
 };
 } // namespace
 

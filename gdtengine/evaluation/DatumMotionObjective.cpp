@@ -1,0 +1,82 @@
+#include "gdtengine/evaluation/DatumMotionObjective.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+// Trial motions that change the datum shift and the zone by less than this change nothing.
+constexpr double Unchanged = 1e-7;
+
+CTransform Trial(int freedom, double value)
+{
+    double v[6] = {0, 0, 0, 0, 0, 0};
+    v[freedom] = value;
+    return CTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+}
+
+bool Same(double a, double b, double c)
+{
+    return std::fabs(a - b) < Unchanged && std::fabs(b - c) < Unchanged;
+}
+} // namespace
+
+CTransform CDatumMotionObjective::MakeTransform(const double* parameters) const
+{
+    double v[6] = {0, 0, 0, 0, 0, 0};
+    for (int j = 0, taken = 0; j < 6; ++j)
+        if (m_free[static_cast<size_t>(j)])
+            v[j] = parameters[taken++];
+    return CTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
+}
+
+double CDatumMotionObjective::Evaluate(const double* parameters)
+{
+    CTransform transform = MakeTransform(parameters);
+    double penalty = 0.0;
+    if (m_evaluator) {
+        const double shift = m_evaluator->GetDatumShift(transform);
+        if (shift > 0.0) {
+            const double slope = m_tolerance > 0.0 ? std::max(25.0, 2.5 / m_tolerance) : 25.0;
+            penalty = std::max(1.0, m_tolerance) + shift * slope;
+        }
+    }
+    return EvaluateAtTransform(transform) + penalty;
+}
+
+int CDatumMotionObjective::Initialise(std::vector<int>& kinds)
+{
+    kinds.clear();
+    bool shiftInPlay = false;
+    if (m_evaluator) {
+        bool flags[6];
+        m_evaluator->GetDOFFlags(flags);
+        std::copy(flags, flags + 6, m_free.begin());
+        shiftInPlay = m_evaluator->CanFitDatumShift();
+    }
+    for (int j = 0; j < 6; ++j) {
+        if (!m_free[static_cast<size_t>(j)])
+            continue;
+        CTransform t[3] = {CTransform(), Trial(j, 0.1), Trial(j, 0.2)};
+        double g[3] = {0, 0, 0};
+        if (shiftInPlay)
+            for (int i = 0; i < 3; ++i)
+                g[i] = m_evaluator->GetDatumShift(t[i]);
+        if (Same(g[0], g[1], g[2]) &&
+            Same(EvaluateAtTransform(t[0]), EvaluateAtTransform(t[1]), EvaluateAtTransform(t[2])))
+            m_free[static_cast<size_t>(j)] = false;
+    }
+    for (int j : m_locked)
+        m_free[static_cast<size_t>(j)] = false;
+    int count = 0;
+    for (int j = 0; j < 6; ++j)
+        if (m_free[static_cast<size_t>(j)]) {
+            ++count;
+            kinds.push_back(j < 3 ? TranslationKind : RotationKind);
+        }
+    return count;
+}
+} // namespace GDTAnalysis

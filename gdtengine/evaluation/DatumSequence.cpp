@@ -1,0 +1,38 @@
+#include "gdtengine/evaluation/DatumSequence.h"
+
+#include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/WithDatums.h"
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+constexpr int NoDatumFrame = 148;
+} // namespace
+
+bool EstablishDatumFrames(IGDTWithDatums& tolerance, CDatumEvaluator& evaluator)
+{
+    if (!tolerance.SetUpDatumEvaluator(evaluator)) {
+        tolerance.SetStatus(3);
+        return false;
+    }
+    for (int pass : {0, 1}) {
+        if (!evaluator.EvaluatePass(pass)) {
+            tolerance.SetStatus(3);
+            return false;
+        }
+        if (!(pass == 0 ? evaluator.IsPass0Done() : evaluator.IsPass1Done())) {
+            GetErrorList()->emplace_back(NoDatumFrame, tolerance.GetName());
+            tolerance.SetStatus(0);
+            return false;
+        }
+    }
+    if (!evaluator.EvaluateTolerance(tolerance)) {
+        tolerance.SetStatus(3);
+        return false;
+    }
+    return true;
+}
+} // namespace GDTAnalysis

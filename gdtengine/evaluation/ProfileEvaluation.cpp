@@ -1,0 +1,167 @@
+#include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/DatumSequence.h"
+#include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/evaluation/ProfileLeastSquares.h"
+#include "gdtengine/evaluation/ProfileObjective.h"
+#include "gdtengine/evaluation/ZoneMinimisation.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/numerics/Minimizer.h"
+#include "gdtengine/tolerances/ProfileSupport.h"
+#include "gdtengine/tolerances/ProfileTolerances.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+constexpr int NoSolution = 3;
+constexpr int InvalidPointCount = 5;
+constexpr int NoFeatureExtents = 108;
+// Three alignment points closer than this to the first are not spread enough.
+constexpr double AlignmentSpread = 0.001;
+
+struct GroupSolution {
+    bool solved = false;
+    double value = 0.0;
+    double measured = -HugeValue;
+    CTransform fit;
+    std::vector<CProfileResult> results;
+};
+
+// Fits the objective's selected group: least squares in mode 1 when no datum carries shift
+// data and the group has a zone for every free parameter, else minimum zone; judged always by
+// the minimax zone value.
+GroupSolution SolveGroup(CProfileObjectiveFunction& objective, CDatumEvaluator& evaluator)
+{
+    GroupSolution group;
+    std::vector<int> kinds;
+    const int count = objective.Initialise(kinds);
+    CMinimizeFunction minimiser(count, kinds, &objective);
+    std::vector<double> solution;
+    if (objective.GetMode() == 1 && !evaluator.HasDatumShift() && objective.GetGroupZoneCount() >= count) {
+        CLeastSquaresFunction leastSquares;
+        group.solved = leastSquares.Solve(count, objective);
+        solution = leastSquares.GetParameters();
+    } else {
+        group.solved = minimiser.Minimize();
+        solution = minimiser.GetSolution();
+    }
+    if (!group.solved)
+        return group;
+    const int mode = objective.GetMode();
+    objective.SetMode(0);
+    group.value = minimiser.GetValue(solution);
+    objective.SetMode(mode);
+
+    std::vector<IGDTFeature*> features;
+    std::vector<double> deviations, widths;
+    objective.FillResults(solution, group.fit, features, deviations, widths);
+    for (size_t i = 0; i < widths.size(); ++i) {
+        group.measured = std::max(group.measured, widths[i]);
+        group.results.emplace_back(features[i], widths[i], deviations[i]);
+    }
+    return group;
+}
+
+// The frame at p0 with x towards p1 and z square to the three points.
+CTransform FrameOfThree(const CPoint& p0, const CPoint& p1, const CPoint& p2)
+{
+    const CUnitVector u(p0, p1), v(p0, p2);
+    const CUnitVector n = u.Cross(v);
+    return CTransform(p0, u, n.Cross(u));
+}
+
+// Moves both datum frames to the nominal centroid of the zones, or in least-squares mode to the
+// three consecutive zones whose nominal points spread most.
+void AlignWithoutDatums(const ProfileZones& zones, CDatumEvaluator& evaluator, bool threePoints)
+{
+    CPoint sum;
+    for (const auto& zone : zones)
+        sum = sum + zone->GetCompPt().GetPoint2();
+    const CTransform centroid(sum / static_cast<double>(zones.size()), CVector(1, 0, 0), CVector(0, 1, 0));
+    evaluator.SetFrame0(centroid);
+    evaluator.SetFrame1(centroid);
+    if (!threePoints)
+        return;
+    double best = -HugeValue;
+    for (size_t i = 0; i + 2 < zones.size(); i += 3) {
+        const CCompPt a = zones[i]->GetCompPt(), b = zones[i + 1]->GetCompPt(), c = zones[i + 2]->GetCompPt();
+        const CPoint p0 = a.GetPoint2(), p1 = b.GetPoint2(), p2 = c.GetPoint2();
+        const CUnitVector u(p0, p1), v(p0, p2);
+        const double d1 = p0.DistanceTo(p1), d2 = p0.DistanceTo(p2);
+        if (!u.IsValid() || !v.IsValid() || d1 <= AlignmentSpread || d2 <= AlignmentSpread)
+            continue;
+        const double score = (1.0 - std::fabs(u.Dot(v))) * (d1 + d2);
+        // Collinear points give no plane: their frame would be undefined.
+        if (score > best && u.Cross(v).IsValid()) {
+            best = score;
+            evaluator.SetFrame0(FrameOfThree(p0, p1, p2));
+            evaluator.SetFrame1(FrameOfThree(a.GetPoint1(), b.GetPoint1(), c.GetPoint1()));
+        }
+    }
+}
+} // namespace
+
+bool CFittingGDT::CreateSurfaceProfileObjectiveFunction(IGDTProfile* tolerance, CDatumEvaluator* evaluator,
+                                                        CProfileObjectiveFunction** out, bool alignWithoutDatums,
+                                                        bool plainFit)
+{
+    IGDTFeature* feature = tolerance ? tolerance->GetFeature() : nullptr;
+    if (!feature)
+        return false;
+    ISupportGDTSurfaceProfile* support = SurfaceProfileSupportOf(feature);
+    int count = 0;
+    if (!support || !support->GetZoneCount(tolerance, count)) {
+        GetErrorList()->emplace_back(NoFeatureExtents, feature->GetName());
+        return false;
+    }
+    ProfileZones zones;
+    support->CreateZones(tolerance, evaluator, zones);
+    const bool leastSquares = !plainFit && tolerance->GetFitMode() == 1;
+    if (alignWithoutDatums && evaluator && !zones.empty() && tolerance->GetPrimaryDatums().empty()) {
+        AlignWithoutDatums(zones, *evaluator, leastSquares);
+        zones.clear();
+        support->CreateZones(tolerance, evaluator, zones);
+    }
+    if (zones.empty())
+        return false;
+    const std::vector<int> counts = {static_cast<int>(zones.size())};
+    *out = new CProfileObjectiveFunction(leastSquares ? 1 : 0, evaluator, counts, std::move(zones), 0);
+    return true;
+}
+
+bool CFittingGDT::EvaluateSurfaceProfile(IGDTProfile* tolerance)
+{
+    if (!tolerance)
+        return false;
+    CDatumEvaluator evaluator;
+    if (!EstablishDatumFrames(*tolerance, evaluator))
+        return false;
+    CProfileObjectiveFunction* made = nullptr;
+    if (!CreateSurfaceProfileObjectiveFunction(tolerance, &evaluator, &made, true, false)) {
+        GetErrorList()->emplace_back(InvalidPointCount, tolerance->GetName());
+        tolerance->SetStatus(3);
+        return false;
+    }
+    const std::unique_ptr<CProfileObjectiveFunction> objective(made);
+    const CTransform nominalFrame = evaluator.GetFrame0(), actualFrame = evaluator.GetFrame1();
+    GroupSolution group = SolveGroup(*objective, evaluator);
+    if (!group.solved) {
+        GetErrorList()->emplace_back(NoSolution, tolerance->GetName());
+        tolerance->SetStatus(3);
+        return false;
+    }
+    tolerance->SetNominalDatumFrame(nominalFrame);
+    tolerance->SetActualDatumFrame(actualFrame);
+    tolerance->SetBestFitTransform(group.fit);
+    tolerance->SetDatumShiftFlag(tolerance->GetDatumShiftFlag() || evaluator.GetDatumShift(group.fit) > 0.0);
+    tolerance->SetResults(group.results);
+    tolerance->SetMeasuredValue(group.measured);
+    tolerance->SetStatus(group.value > PassAllowance ? 2 : 1);
+    return true;
+}
+} // namespace GDTAnalysis

@@ -1,0 +1,89 @@
+#include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/DatumSequence.h"
+#include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/evaluation/SymmetryObjective.h"
+#include "gdtengine/evaluation/ZoneMinimisation.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/SymmetrySupport.h"
+#include "gdtengine/tolerances/SymmetryTolerance.h"
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+constexpr int InvalidPointCount = 5;
+} // namespace
+
+ISupportGDTSymmetry* SymmetrySupportOf(IGDTObject* feature)
+{
+    void* out = nullptr;
+    if (!feature || !feature->QueryInterface(ISupportGDTSymmetry::Id, &out) || !out)
+        return nullptr;
+    return static_cast<ISupportGDTSymmetry*>(static_cast<ISupportGDTBase*>(out));
+}
+
+bool CFittingGDT::EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IGDTFeature*>& features)
+{
+    if (!tolerance)
+        return false;
+    CDatumEvaluator evaluator;
+    if (!EstablishDatumFrames(*tolerance, evaluator))
+        return false;
+    const CTransform frame0 = evaluator.GetFrame0(), frame1 = evaluator.GetFrame1();
+    const CUnitVector direction(CVector(tolerance->GetZoneDirection()).InverseTransform(frame0));
+
+    // Each list keeps the feature it came from, so a dropped empty list shifts no result.
+    std::vector<std::vector<CCompPt>> groups;
+    std::vector<double> zones;
+    std::vector<IGDTFeature*> owners;
+    for (IGDTFeature* feature : features) {
+        ISupportGDTSymmetry* support = SymmetrySupportOf(feature);
+        std::vector<std::vector<CCompPt>> lists;
+        std::vector<double> values;
+        if (!support || !support->GetSymmetryData(tolerance, lists, values)) {
+            tolerance->SetStatus(3);
+            return false;
+        }
+        for (size_t j = 0; j < lists.size() && j < values.size(); ++j) {
+            std::vector<CCompPt> group;
+            for (const CCompPt& p : lists[j])
+                group.emplace_back(p.GetPoint1().InverseTransform(frame1),
+                                   CUnitVector(p.GetNormal1().InverseTransform(frame1)),
+                                   p.GetPoint2().InverseTransform(frame0), direction);
+            if (group.empty())
+                continue;
+            groups.push_back(std::move(group));
+            zones.push_back(values[j]);
+            owners.push_back(feature);
+        }
+    }
+    if (groups.empty()) {
+        GetErrorList()->emplace_back(InvalidPointCount, tolerance->GetName());
+        tolerance->SetStatus(3);
+        return false;
+    }
+
+    CSymmetryObjectiveFunction objective(&evaluator, groups, zones);
+    const ZoneSolution solution = MinimiseZone(objective);
+    if (!solution.solved) {
+        tolerance->SetStatus(3);
+        return false;
+    }
+    CTransform fit;
+    double measured = 0.0;
+    std::vector<double> widths, halfExcesses, allowed;
+    objective.FillResults(solution.parameters, fit, measured, widths, halfExcesses, allowed);
+    std::vector<CSymmetryResult> results;
+    for (size_t g = 0; g < widths.size(); ++g)
+        results.emplace_back(owners[g], widths[g], halfExcesses[g], allowed[g]);
+    tolerance->SetDatumFrame(frame0);
+    tolerance->SetSecondDatumFrame(frame1);
+    tolerance->SetFitTransform(fit);
+    tolerance->SetDatumShiftFlag(tolerance->GetDatumShiftFlag() || evaluator.GetDatumShift(fit) > 0.0);
+    tolerance->SetResults(results);
+    tolerance->SetMeasuredValue(measured);
+    tolerance->SetStatus(solution.value > PassAllowance ? 2 : 1);
+    return true;
+}
+} // namespace GDTAnalysis

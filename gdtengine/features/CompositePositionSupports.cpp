@@ -1,0 +1,115 @@
+#include "gdtengine/features/CompositePositionSupports.h"
+
+#include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/features/PatternFeature.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/PositionTolerance.h"
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+constexpr int IncompleteDefinition = 27;
+constexpr int InvalidCompositeFeature = 55;
+constexpr int NoMembers = 144;
+
+IGDTCompositePosition* AsComposite(IGDTAnnotation* tolerance)
+{
+    return ToleranceOfKind<IGDTCompositePosition>(tolerance, GDTIds::CompositePositionType);
+}
+} // namespace
+
+bool CCylinderCompositePositionSupport::QueryInterface(int id, void** out)
+{
+    return m_owner.QueryInterface(id, out);
+}
+
+int CCylinderCompositePositionSupport::GetTypeId()
+{
+    return m_owner.GetTypeId();
+}
+
+bool CCylinderCompositePositionSupport::Check(IGDTAnnotation* tolerance)
+{
+    ISupportGDTPosition* position = PositionSupportOf(&m_owner);
+    return AsComposite(tolerance) && position && position->Check(tolerance);
+}
+
+bool CCylinderCompositePositionSupport::Evaluate(IGDTAnnotation* annotation)
+{
+    IGDTCompositePosition* tolerance = AsComposite(annotation);
+    if (!tolerance)
+        return false;
+    if (!m_owner.IsSolved())
+        m_owner.Solve();
+    if (!m_owner.GetActualCylinder().IsValid() || !m_owner.GetNominalCylinder().IsValid()) {
+        GetErrorList()->emplace_back(IncompleteDefinition, m_owner.GetName());
+        tolerance->SetStatus(3);
+        return false;
+    }
+    CFittingGDT fitting;
+    if (fitting.EvaluateCompositePosition(tolerance))
+        return true;
+    // A tolerance the datums could not frame stays not evaluated.
+    if (tolerance->GetStatus() != 0)
+        tolerance->SetStatus(3);
+    return false;
+}
+
+bool CPatternCompositePositionSupport::QueryInterface(int id, void** out)
+{
+    return m_owner.QueryInterface(id, out);
+}
+
+int CPatternCompositePositionSupport::GetTypeId()
+{
+    return m_owner.GetTypeId();
+}
+
+template <class Call> bool CPatternCompositePositionSupport::OnMemberCopies(IGDTAnnotation* annotation, Call call)
+{
+    auto* tolerance = dynamic_cast<CGDTCompositePosition*>(annotation);
+    if (!tolerance)
+        return false;
+    for (IGDTObject* member : m_owner.GetSubFeatures()) {
+        void* support = nullptr;
+        if (!member->QueryInterface(ISupportGDTCompositePosition::Id, &support)) {
+            GetErrorList()->emplace_back(InvalidCompositeFeature, member->GetName());
+            return false;
+        }
+        CGDTCompositePosition copy(*tolerance);
+        copy.SetFeature(dynamic_cast<IGDTFeature*>(member));
+        if (!call(copy))
+            return false;
+    }
+    return true;
+}
+
+bool CPatternCompositePositionSupport::Check(IGDTAnnotation* tolerance)
+{
+    if (m_owner.GetSubFeatures().empty()) {
+        GetErrorList()->emplace_back(NoMembers, m_owner.GetName(), tolerance ? tolerance->GetName() : CMyString());
+        return false;
+    }
+    return OnMemberCopies(tolerance, [](CGDTCompositePosition& copy) { return copy.Validate(); });
+}
+
+bool CPatternCompositePositionSupport::Prepare(IGDTAnnotation* tolerance, int a, int b)
+{
+    if (m_owner.GetSubFeatures().empty())
+        return true;
+    return OnMemberCopies(tolerance, [&](CGDTCompositePosition& copy) { return copy.Prepare(a, b); });
+}
+
+bool CPatternCompositePositionSupport::Evaluate(IGDTAnnotation* annotation)
+{
+    IGDTCompositePosition* tolerance = AsComposite(annotation);
+    if (!tolerance || m_owner.GetSubFeatures().empty())
+        return false;
+    CFittingGDT fitting;
+    return fitting.EvaluateCompositePosition(tolerance);
+}
+} // namespace GDTAnalysis

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "gdtengine/model/SupportInterfaces.h"
+
+namespace GDTAnalysis
+{
+
+class CGDTCylinder;
+class CGDTPattern;
+
+// Composite position of a cylinder: checked as a position, evaluated in both tiers.
+class CCylinderCompositePositionSupport : public ISupportGDTCompositePosition
+{
+public:
+    explicit CCylinderCompositePositionSupport(CGDTCylinder& owner) : m_owner(owner) {}
+    CCylinderCompositePositionSupport(const CCylinderCompositePositionSupport&) = delete;
+    CCylinderCompositePositionSupport& operator=(const CCylinderCompositePositionSupport&) = delete;
+
+    bool QueryInterface(int id, void** out) override;
+    int GetTypeId() override;
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation*, int, int) override { return true; }
+    // Needs the complete cylinder (27).
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+
+private:
+    CGDTCylinder& m_owner;
+};
+
+// Composite position of a whole pattern: each member validates a copy; both tiers fit all
+// members together.
+class CPatternCompositePositionSupport : public ISupportGDTCompositePosition
+{
+public:
+    explicit CPatternCompositePositionSupport(CGDTPattern& owner) : m_owner(owner) {}
+    CPatternCompositePositionSupport(const CPatternCompositePositionSupport&) = delete;
+    CPatternCompositePositionSupport& operator=(const CPatternCompositePositionSupport&) = delete;
+
+    bool QueryInterface(int id, void** out) override;
+    int GetTypeId() override;
+    // Error 144 without members.
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+
+private:
+    template <class Call> bool OnMemberCopies(IGDTAnnotation* tolerance, Call call);
+
+    CGDTPattern& m_owner;
+};
+} // namespace GDTAnalysis

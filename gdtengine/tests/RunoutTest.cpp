@@ -1,0 +1,203 @@
+#include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/features/PointFeature.h"
+#include "gdtengine/model/Datum.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/RunoutTolerances.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+using namespace GDTAnalysis;
+
+namespace
+{
+
+// One measured ring of a turned diameter: its height, the offset of its centre from the axis
+// along X and its radius.
+struct Ring {
+    double z, offset, radius;
+};
+
+// A cylinder on the Z axis of nominal radius `radius`, probed on eight points of each ring and
+// then moved by `motion`.
+std::unique_ptr<CGDTCylinder> Turned(const char* name, double radius, const std::vector<Ring>& rings,
+                                     const CTransform& motion)
+{
+    auto cylinder = std::make_unique<CGDTCylinder>();
+    cylinder->SetName(name);
+    cylinder->SetNominalCylinder(CCylinder(CPoint(), CVector(0, 0, 1), radius));
+    std::vector<CProbePoint> probes;
+    for (const Ring& ring : rings)
+        for (int k = 0; k < 8; ++k) {
+            const double a = 2 * std::numbers::pi * k / 8;
+            const CVector radial(std::cos(a), std::sin(a), 0);
+            probes.emplace_back((CPoint(ring.offset, 0, ring.z) + radial * ring.radius).Transform(motion),
+                                radial.Transform(motion), 0.0);
+        }
+    cylinder->SetProbePoints(probes);
+    return cylinder;
+}
+
+std::vector<int> Codes()
+{
+    std::vector<int> codes;
+    for (const CErrorMessage& e : *GetErrorList())
+        codes.push_back(e.GetCode());
+    return codes;
+}
+
+// A shaft: datum journal A (radius 10, true) and a diameter of radius 5 turned on it with
+// rings that run out by a known eccentricity.
+class Runout : public ::testing::Test
+{
+protected:
+    void Build(const std::vector<Ring>& rings, const CTransform& motion = CTransform())
+    {
+        journal = Turned("A", 10.0, {{-20, 0, 10}, {-5, 0, 10}}, motion);
+        ASSERT_TRUE(journal->Solve());
+        label.SetLabel("A");
+        label.SetFeature(journal.get());
+        diameter = Turned("D1", 5.0, rings, motion);
+        for (IGDTWithDatums* t : {static_cast<IGDTWithDatums*>(&circular), static_cast<IGDTWithDatums*>(&total)})
+            t->SetPrimaryDatums({&label}, {0});
+        circular.SetName("CR1");
+        circular.SetTolerance(0.05);
+        circular.SetFeature(diameter.get());
+        total.SetName("TR1");
+        total.SetTolerance(0.05);
+        total.SetFeature(diameter.get());
+    }
+
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    std::unique_ptr<CGDTCylinder> journal, diameter;
+    CGDTDatum label;
+    CGDTCircularRunout circular;
+    CGDTTotalRunout total;
+};
+
+// Ring at z 20 eccentric by 0.02; ring at z 40 eccentric by 0.01 and 0.03 larger: circular
+// runouts 0.04 and 0.02; total runout from 5 - 0.02 to 5.03 + 0.01, that is 0.06.
+const std::vector<Ring> Shaft = {{20, 0.02, 5.0}, {40, 0.01, 5.03}};
+} // namespace
+
+TEST_F(Runout, EccentricRingsRunOutByTwiceTheirEccentricity)
+{
+    for (const CTransform& motion : {CTransform(), CTransform(4, -3, 12, 0.3, -0.2, 1.1)}) {
+        Build(Shaft, motion);
+        ASSERT_TRUE(circular.Evaluate()) << testing::PrintToString(Codes());
+        EXPECT_NEAR(circular.GetMeasuredValue(), 0.04, 1e-9);
+        EXPECT_EQ(circular.GetStatus(), 1);
+        const std::vector<CCircularRunoutResult> rings = circular.GetResults();
+        ASSERT_EQ(rings.size(), 2u);
+        EXPECT_NEAR(rings[0].GetValue(), 0.04, 1e-9);
+        EXPECT_NEAR(rings[1].GetValue(), 0.02, 1e-9);
+        EXPECT_EQ(rings[1].GetFeature(), diameter.get());
+        EXPECT_FALSE(circular.HasSparseSection());
+
+        ASSERT_TRUE(total.Evaluate()) << testing::PrintToString(Codes());
+        EXPECT_NEAR(total.GetMeasuredValue(), 0.06, 1e-9);
+        EXPECT_EQ(total.GetStatus(), 2);
+        ASSERT_EQ(total.GetResults().size(), 1u);
+        EXPECT_NEAR(total.GetResults()[0].GetValue(), 0.06, 1e-9);
+    }
+}
+
+TEST_F(Runout, SectionWidthGroupsRingsAndFlagsLonePoints)
+{
+    // Rings 0.4 apart fall into one element at width 1 (the default for widths of 0 or less).
+    Build({{20, 0.02, 5.0}, {20.4, 0.01, 5.01}});
+    for (double width : {1.0, 0.0, -2.0}) {
+        SCOPED_TRACE(width);
+        circular.SetSectionWidth(width);
+        ASSERT_TRUE(circular.Evaluate());
+        ASSERT_EQ(circular.GetResults().size(), 1u);
+        EXPECT_NEAR(circular.GetMeasuredValue(), 0.04, 1e-9);
+    }
+    circular.SetSectionWidth(0.2);
+    ASSERT_TRUE(circular.Evaluate());
+    EXPECT_EQ(circular.GetResults().size(), 2u);
+    EXPECT_NEAR(circular.GetMeasuredValue(), 0.04, 1e-9);
+    EXPECT_FALSE(circular.HasSparseSection());
+
+    circular.Reset();
+    EXPECT_EQ(circular.GetStatus(), 0);
+    EXPECT_EQ(circular.GetMeasuredValue(), -1.0);
+    EXPECT_TRUE(circular.GetResults().empty());
+}
+
+TEST_F(Runout, RefusedSetUps)
+{
+    Build(Shaft);
+    // No primary datum.
+    CGDTCircularRunout bare;
+    bare.SetName("CR2");
+    bare.SetFeature(diameter.get());
+    EXPECT_FALSE(bare.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{22});
+    // MMC on the datum of a total runout.
+    total.SetPrimaryDatums({&label}, {1});
+    EXPECT_FALSE(total.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{72});
+    // A point carries no runout.
+    CGDTPoint point;
+    point.SetName("P1");
+    circular.SetFeature(&point);
+    EXPECT_FALSE(circular.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{67});
+    // A diameter measured off the datum axis is not coaxial with it.
+    circular.SetFeature(diameter.get());
+    diameter->SetNominalCylinder(CCylinder(CPoint(0.5, 0, 0), CVector(0, 0, 1), 5.0));
+    ASSERT_TRUE(diameter->Solve());
+    EXPECT_FALSE(circular.Prepare(0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{137});
+    // Too few points.
+    CGDTCylinder unprobed;
+    unprobed.SetName("D2");
+    unprobed.SetNominalCylinder(CCylinder(CPoint(), CVector(0, 0, 1), 5.0));
+    circular.SetFeature(&unprobed);
+    EXPECT_FALSE(circular.Evaluate());
+    ASSERT_FALSE(Codes().empty());
+    EXPECT_EQ(Codes().back(), 139);
+    EXPECT_EQ(circular.GetStatus(), 3);
+}
+
+TEST_F(Runout, AWobblingFaceRunsOutRingByRing)
+{
+    // A face square to the axis at z = 30, tilted by 0.001 about X: a ring of radius r wobbles
+    // by 2 r 0.001 along the axis; the total runout is that of the outer ring.
+    Build(Shaft);
+    CGDTPlane face;
+    face.SetName("F1");
+    face.SetNominalPlane(CPlane(CPoint(0, 0, 30), CVector(0, 0, 1)));
+    std::vector<CProbePoint> probes;
+    for (double r : {10.0, 20.0})
+        for (int k = 0; k < 8; ++k) {
+            const double a = 2 * std::numbers::pi * k / 8;
+            probes.emplace_back(CPoint(r * std::cos(a), r * std::sin(a), 30 + 0.001 * r * std::sin(a)),
+                                CVector(0, 0, 1), 0.0);
+        }
+    face.SetProbePoints(probes);
+    ASSERT_TRUE(face.Solve());
+    circular.SetFeature(&face);
+    total.SetFeature(&face);
+    ASSERT_TRUE(circular.Prepare(0, 1)) << testing::PrintToString(Codes());
+    ASSERT_TRUE(circular.Evaluate()) << testing::PrintToString(Codes());
+    const std::vector<CCircularRunoutResult> rings = circular.GetResults();
+    ASSERT_EQ(rings.size(), 2u);
+    EXPECT_NEAR(rings[0].GetValue(), 0.02, 1e-9);
+    EXPECT_NEAR(rings[1].GetValue(), 0.04, 1e-9);
+    EXPECT_NEAR(circular.GetMeasuredValue(), 0.04, 1e-9);
+    ASSERT_TRUE(total.Evaluate());
+    EXPECT_NEAR(total.GetMeasuredValue(), 0.04, 1e-9);
+    EXPECT_EQ(total.GetStatus(), 1);
+
+    // A face along the axis is not square to it.
+    face.SetNominalPlane(CPlane(CPoint(0, 0, 30), CVector(1, 0, 0)));
+    EXPECT_FALSE(circular.Prepare(0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{138});
+}

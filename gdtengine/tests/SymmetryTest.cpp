@@ -1,0 +1,180 @@
+#include "ExactZones.h"
+
+#include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/model/Datum.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/SymmetryTolerance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <random>
+
+using namespace GDTAnalysis;
+
+namespace
+{
+
+std::vector<int> Codes()
+{
+    std::vector<int> codes;
+    for (const CErrorMessage& e : *GetErrorList())
+        codes.push_back(e.GetCode());
+    return codes;
+}
+
+// Datum face A (z = 0) and a side face S on the nominal plane x = 20, its 5 x 5 probes off by a
+// lean along Y and random form; the symmetry zone runs along X.
+class Symmetry : public ::testing::Test
+{
+protected:
+    void Build(unsigned seed, double tolerance)
+    {
+        faceA = std::make_unique<CGDTPlane>();
+        faceA->SetName("A");
+        faceA->SetNominalPlane(CPlane(CPoint(), CVector(0, 0, 1)));
+        std::vector<CProbePoint> probes;
+        for (int i = 0; i <= 4; ++i)
+            for (int j = 0; j <= 4; ++j)
+                probes.emplace_back(CPoint(10.0 * i, 10.0 * j, 0), CVector(0, 0, 1), 0.0);
+        faceA->SetProbePoints(probes);
+        ASSERT_TRUE(faceA->Solve());
+        label.SetLabel("A");
+        label.SetFeature(faceA.get());
+
+        std::mt19937 random(seed);
+        std::uniform_real_distribution<double> form(-0.03, 0.03);
+        side = std::make_unique<CGDTPlane>();
+        side->SetName("S");
+        side->SetNominalPlane(CPlane(CPoint(20, 0, 0), CVector(1, 0, 0)));
+        probes.clear();
+        for (int i = 0; i <= 4; ++i)
+            for (int j = 0; j <= 4; ++j)
+                probes.emplace_back(CPoint(20.05 + 0.001 * 10 * i + form(random), 10.0 * i, 5.0 + 5.0 * j),
+                                    CVector(1, 0, 0), 0.0);
+        side->SetProbePoints(probes);
+
+        symmetry.SetName("SYM1");
+        symmetry.SetTolerance(tolerance);
+        symmetry.SetZoneDirection(CUnitVector(1, 0, 0));
+        symmetry.SetPrimaryDatums({&label}, {0});
+        symmetry.SetFeature(side.get());
+    }
+
+    // The exact narrowest strip of the probes seen along Z: the datum leaves the face free to
+    // slide along X and turn about Z.
+    double ExactWidth()
+    {
+        Points points;
+        for (const CCompPt& p : side->GetComparisonPoints())
+            points.push_back(p.GetPoint1());
+        return ExactStripWidth(points);
+    }
+
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    std::unique_ptr<CGDTPlane> faceA, side;
+    CGDTDatum label;
+    CGDTSymmetry symmetry;
+};
+} // namespace
+
+TEST_F(Symmetry, TheZoneClosesOnTheNarrowestStripTheDatumAllows)
+{
+    for (unsigned seed : {3u, 4u}) {
+        SCOPED_TRACE(seed);
+        Build(seed, 0.05);
+        ASSERT_TRUE(symmetry.Evaluate()) << testing::PrintToString(Codes());
+        const double exact = ExactWidth();
+        EXPECT_GE(symmetry.GetMeasuredValue(), exact - 1e-9);
+        EXPECT_NEAR(symmetry.GetMeasuredValue(), exact, 1e-6);
+        EXPECT_EQ(symmetry.GetStatus(), exact <= 0.05 ? 1 : 2);
+        const std::vector<CSymmetryResult> results = symmetry.GetResults();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0].GetFeature(), side.get());
+        EXPECT_DOUBLE_EQ(results[0].GetWidth(), symmetry.GetMeasuredValue());
+        EXPECT_DOUBLE_EQ(results[0].GetExcess(), (results[0].GetWidth() - 0.05) / 2);
+        EXPECT_DOUBLE_EQ(results[0].GetTolerance(), 0.05);
+    }
+}
+
+TEST_F(Symmetry, RefusedSetUps)
+{
+    Build(3, 0.05);
+    symmetry.SetZoneDirection(CUnitVector());
+    EXPECT_FALSE(symmetry.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{85});
+    symmetry.SetZoneDirection(CUnitVector(1, 0, 0));
+
+    symmetry.SetMaterialCondition(1);
+    EXPECT_FALSE(symmetry.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{50});
+    symmetry.SetMaterialCondition(0);
+
+    symmetry.SetUseMaximumTolerance(true);
+    EXPECT_FALSE(symmetry.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{111});
+    symmetry.SetUseMaximumTolerance(false);
+
+    symmetry.SetPrimaryDatums({}, {});
+    EXPECT_FALSE(symmetry.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{22});
+
+    // A face off the datum plane is not coincident with it.
+    symmetry.SetPrimaryDatums({&label}, {0});
+    ASSERT_TRUE(side->Solve());
+    EXPECT_FALSE(symmetry.Prepare(0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{142});
+}
+
+TEST(CylinderSymmetry, ThePinIsJudgedByTheEndsOfItsAxis)
+{
+    // Datum centre plane M at x = 0; a pin on it along Z, measured 0.03 off it.
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane plane;
+    plane.SetName("M");
+    plane.SetNominalPlane(CPlane(CPoint(), CVector(1, 0, 0)));
+    std::vector<CProbePoint> probes;
+    for (int i = 0; i <= 4; ++i)
+        for (int j = 0; j <= 4; ++j)
+            probes.emplace_back(CPoint(0, 10.0 * i, 10.0 * j), CVector(1, 0, 0), 0.0);
+    plane.SetProbePoints(probes);
+    ASSERT_TRUE(plane.Solve());
+    CGDTDatum label;
+    label.SetLabel("M");
+    label.SetFeature(&plane);
+
+    CGDTCylinder pin;
+    pin.SetName("PIN");
+    pin.SetNominalCylinder(CCylinder(CPoint(0, 20, 0), CVector(0, 0, 1), 5.0));
+    probes.clear();
+    for (double z : {2.0, 8.0})
+        for (int k = 0; k < 8; ++k) {
+            const double a = 2 * std::numbers::pi * k / 8;
+            const CVector radial(std::cos(a), std::sin(a), 0);
+            probes.emplace_back(CPoint(0.03, 20, z) + radial * 5.0, radial, 0.0);
+        }
+    pin.SetProbePoints(probes);
+
+    CGDTSymmetry symmetry;
+    symmetry.SetName("SYM2");
+    symmetry.SetTolerance(0.05);
+    symmetry.SetZoneDirection(CUnitVector(1, 0, 0));
+    symmetry.SetPrimaryDatums({&label}, {0});
+    symmetry.SetFeature(&pin);
+    ASSERT_TRUE(symmetry.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(symmetry.GetMeasuredValue(), 0.06, 1e-6);
+    EXPECT_EQ(symmetry.GetStatus(), 2);
+    ASSERT_EQ(symmetry.GetResults().size(), 1u);
+    EXPECT_NEAR(symmetry.GetResults()[0].GetExcess(), 0.005, 1e-6);
+    EXPECT_TRUE(symmetry.Prepare(0, 1)) << testing::PrintToString(Codes());
+
+    // A pin off the datum plane is not on it.
+    pin.SetNominalCylinder(CCylinder(CPoint(0.5, 20, 0), CVector(0, 0, 1), 5.0));
+    EXPECT_FALSE(symmetry.Prepare(0, 1));
+    EXPECT_EQ(Codes(), std::vector<int>{142});
+}
