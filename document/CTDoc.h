@@ -24,6 +24,9 @@
 
 class AddInstrumentOptions;
 class CObject;
+class CDWordArray;
+class CWordArray;
+struct CadFace;
 class GenVec;
 class MPObjectName;
 class ObjectCluster;
@@ -950,6 +953,19 @@ public:
     // Removes the surfaces that could not be read from the job and tells the operator which.
     void DropUnreadableSurfaces();
     // ---- end of trimmed-surface services ----
+
+    // ---- CAD faces by id (CTDocFaces.cpp) ----
+    // The faces of every trimmed surface of the job whose ids are listed, in job order, each with
+    // a word that is non-zero when the face's normal is to be swapped.
+    void FindFacesByIds(const CDWordArray& ids, std::vector<CadFace>& faces, CWordArray& words);
+    // Drops the ids that no face of the job carries any more; the rest keep their order.
+    void RemoveMissingFaceIds(CDWordArray& ids);
+    // The placement of the surface that owns the face; false when no object owns it.
+    bool GetFaceTransform(const CadFace& face, Transform& transform);
+    // After opening: builds the analysis shapes of the GD&T surface features of every feature
+    // check and datum; the number that could not be built.
+    int BuildSurfaceFeatureShapes();
+    // ---- end of CAD faces by id ----
 
     // ---- Plan argument look-ups (plans/commands/CommandLookups.cpp) ----
     // The job item class of a plan's object type name ("Sphere", "Point Group", ...); null for
