@@ -206,6 +206,19 @@ TEST_F(SurfaceFeatures, FacesExtentsAndPlacementsOfAFeature)
     EXPECT_EQ(high, Vector(4, 5, 6));
 }
 
+TEST_F(SurfaceFeatures, RemovedSurfacesTakeTheirIdsOutOfTheChecksFeatures)
+{
+    auto* check = new FeatureCheckBase;
+    doc.GetDatabase().GetActiveCollection()->GetFeatureChecks().Add(check);
+    check->GetFeatures().Add(Surface({11, 21, 22}));
+    check->GetFeatures().Add(Surface({21}));
+    BKWObArray<BlobRef> removed;
+    removed.Add(new BlobRef(sheet->GetRef()));
+    doc.DeleteObjects(removed);
+    EXPECT_EQ(Ids(check->GetFeatures()[0]), std::vector<DWORD>{11});
+    EXPECT_TRUE(Ids(check->GetFeatures()[1]).empty());
+}
+
 TEST_F(SurfaceFeatures, RecordsCopiesAndClones)
 {
     // Version 1: the ids are the base part's; nothing follows the version byte.
