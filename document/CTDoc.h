@@ -24,6 +24,8 @@
 
 class AddInstrumentOptions;
 class CObject;
+class CStringArray;
+class DatumBucket;
 class CDWordArray;
 class CWordArray;
 struct CadFace;
@@ -967,6 +969,16 @@ public:
     int BuildSurfaceFeatureShapes();
     // ---- end of CAD faces by id ----
 
+    // ---- GD&T datum alignment (CTDocDatumAlignment.cpp) ----
+    // Fits the measured datums of the bucket onto their nominal definition; false with the
+    // reasons in the messages (emptied first). With fromCheck 0 every gathered point list of the
+    // job is cleared before and after. On success the fitted point transform is kept.
+    bool AlignToDatums(DatumBucket& bucket, CStringArray& messages, int fromCheck);
+    const Transform& GetDatumAlignmentTransform() const { return m_datumAlignmentTransform; }
+    // Deletes the gathered point entries of every feature check of the job.
+    void ClearAllGatheredPoints();
+    // ---- end of GD&T datum alignment ----
+
     // ---- Plan argument look-ups (plans/commands/CommandLookups.cpp) ----
     // The job item class of a plan's object type name ("Sphere", "Point Group", ...); null for
     // "Any", for a name outside the table and for a kind this program does not have.
@@ -1005,6 +1017,8 @@ public:
     DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
 
 private:
+    // The point transform of the last successful datum alignment.
+    Transform m_datumAlignmentTransform;
     // Job file state (CTDocJobFile.cpp, CTDocOpenSave.cpp, CTDocRefresh.cpp).
     void CreateJobSettings();
     void ReadJobFile(CArchive& ar);
