@@ -24,6 +24,11 @@
 
 class AddInstrumentOptions;
 class CObject;
+class CStringArray;
+class DatumBucket;
+class CDWordArray;
+class CWordArray;
+struct CadFace;
 class GenVec;
 class MPObjectName;
 class ObjectCluster;
@@ -951,6 +956,29 @@ public:
     void DropUnreadableSurfaces();
     // ---- end of trimmed-surface services ----
 
+    // ---- CAD faces by id (CTDocFaces.cpp) ----
+    // The faces of every trimmed surface of the job whose ids are listed, in job order, each with
+    // a word that is non-zero when the face's normal is to be swapped.
+    void FindFacesByIds(const CDWordArray& ids, std::vector<CadFace>& faces, CWordArray& words);
+    // Drops the ids that no face of the job carries any more; the rest keep their order.
+    void RemoveMissingFaceIds(CDWordArray& ids);
+    // The placement of the surface that owns the face; false when no object owns it.
+    bool GetFaceTransform(const CadFace& face, Transform& transform);
+    // After opening: builds the analysis shapes of the GD&T surface features of every feature
+    // check and datum; the number that could not be built.
+    int BuildSurfaceFeatureShapes();
+    // ---- end of CAD faces by id ----
+
+    // ---- GD&T datum alignment (CTDocDatumAlignment.cpp) ----
+    // Fits the measured datums of the bucket onto their nominal definition; false with the
+    // reasons in the messages (emptied first). With fromCheck 0 every gathered point list of the
+    // job is cleared before and after. On success the fitted point transform is kept.
+    bool AlignToDatums(DatumBucket& bucket, CStringArray& messages, int fromCheck);
+    const Transform& GetDatumAlignmentTransform() const { return m_datumAlignmentTransform; }
+    // Deletes the gathered point entries of every feature check of the job.
+    void ClearAllGatheredPoints();
+    // ---- end of GD&T datum alignment ----
+
     // ---- Plan argument look-ups (plans/commands/CommandLookups.cpp) ----
     // The job item class of a plan's object type name ("Sphere", "Point Group", ...); null for
     // "Any", for a name outside the table and for a kind this program does not have.
@@ -989,6 +1017,8 @@ public:
     DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
 
 private:
+    // The point transform of the last successful datum alignment.
+    Transform m_datumAlignmentTransform;
     // Job file state (CTDocJobFile.cpp, CTDocOpenSave.cpp, CTDocRefresh.cpp).
     void CreateJobSettings();
     void ReadJobFile(CArchive& ar);

@@ -105,6 +105,12 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     if (GetLoadedVersion() < 84 || m_bMeasurementsCopy)
         SyncTargetsAndMeasurements();
     m_bMeasurementsCopy = 0;
+    if (const int failures = BuildSurfaceFeatureShapes()) {
+        CString text;
+        text.Format("%s (%d instances)", BKWLang.Get("WARNING - Unable to initialize Analysis Shape").GetString(),
+                    failures);
+        AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+    }
     m_bBulkOperation = 0;
     if (!IsIncomingJob())
         m_bQuickReportRestorePending = 1;

@@ -1,8 +1,11 @@
 #include "document/Tolerance.h"
 
+#include "document/CTDoc.h"
 #include "document/DTolerance.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(Tolerance, CObject, 0)
 
@@ -26,6 +29,51 @@ int Tolerance::Check(double value, double* excess) const
     if (excess && side)
         *excess = value - (side == 2 ? m_dHigh : m_dLow);
     return side;
+}
+
+double Tolerance::Accumulate(double value)
+{
+    ++m_nEvaluated;
+    double excess = 0.0;
+    if (Check(value, &excess) != 0) {
+        ++m_nOutOfTolerance;
+        if (std::abs(excess) > std::abs(m_dWorstExcess)) {
+            m_dWorstValue = value;
+            m_dWorstExcess = excess;
+        }
+        return excess;
+    }
+    if (m_dWorstExcess == 0.0 && std::abs(value) > std::abs(m_dWorstValue))
+        m_dWorstValue = value;
+    return 0.0;
+}
+
+int Tolerance::IsSymmetric() const
+{
+    return std::abs(m_dLow) == std::abs(m_dHigh) ? 1 : 0;
+}
+
+int Tolerance::FormatText(const CString& prefix, CString& out) const
+{
+    out.Empty();
+    if (!IsUsed())
+        return 0;
+    out = prefix;
+    if (!out.IsEmpty() && out[out.GetLength() - 1] != ' ')
+        out += ' ';
+    const CTDoc* document = GetCurrentDoc();
+    auto number = [document](double value) {
+        if (document)
+            return document->FormatNumber(value);
+        CString text;
+        text.Format("%g", value);
+        return text;
+    };
+    if (IsSymmetric())
+        out += number(m_dHigh);
+    else
+        out += number(m_dLow) + ", " + number(m_dHigh);
+    return 1;
 }
 
 CString Tolerance::GetDescription() const

@@ -32,6 +32,26 @@ public:
     // excess (when given) the value minus the violated limit, else 0. Strict tests, the high one first.
     int Check(double value, double* excess = nullptr) const;
     bool IsOutside(double value) const { return Check(value) != 0; }
+    // Counts the value; out of tolerance it becomes the worst when its excess is the largest so
+    // far (the excess is returned); in tolerance it becomes the worst value while nothing was out.
+    double Accumulate(double value);
+    void ResetStatistics()
+    {
+        m_nEvaluated = m_nOutOfTolerance = 0;
+        m_dWorstValue = m_dWorstExcess = 0.0;
+    }
+    void GetWorst(double* value, double* excess) const
+    {
+        *value = m_dWorstValue;
+        *excess = m_dWorstExcess;
+    }
+    // Equal magnitudes of the two limits.
+    int IsSymmetric() const;
+    // False for limits both 0; the switches are not looked at.
+    bool IsUsed() const { return !(IsSymmetric() && m_dHigh == 0.0); }
+    // The prefix and the limits in the current job's decimal places: the high limit alone when
+    // symmetric, else "low, high". 0 (and an empty text) when the tolerance is not used.
+    int FormatText(const CString& prefix, CString& out) const;
     // Both limits, both switched on.
     void Set(double low, double high)
     {

@@ -1,8 +1,11 @@
 #include "gdt/DatumBase.h"
 
+#include "document/CTDoc.h"
 #include "document/Collection.h"
+#include "document/CollectionArray.h"
 #include "document/CollectionGDTDatums.h"
 #include "gdt/DatumRef.h"
+#include "gdt/GDTFeatureBase.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(DatumBase, DatabaseItem, 0)
@@ -25,12 +28,25 @@ DatumRef DatumBase::GetRef() const
     return DatumRef(collection, m_index);
 }
 
-bool DatumBase::OnCollectionRemoved(const CollectionRef&)
+CTDoc* DatumBase::GetDocument() const
 {
+    const Collection* collection = m_ownerList ? m_ownerList->GetCollection() : nullptr;
+    const CollectionArray* database = collection ? collection->GetCollectionArray() : nullptr;
+    return database ? database->GetDocument() : nullptr;
+}
+
+bool DatumBase::OnCollectionRemoved(const CollectionRef& removed)
+{
+    CTDoc* document = GetDocument();
+    if (GDTFeatureBase* feature = GetFeature(); feature && document)
+        feature->OnCollectionRemoved(*document, removed);
     return false;
 }
-bool DatumBase::OnObjectRemoved(const CollectionRef&)
+bool DatumBase::OnObjectRemoved(const CollectionRef& removed)
 {
+    CTDoc* document = GetDocument();
+    if (GDTFeatureBase* feature = GetFeature(); feature && document)
+        feature->OnObjectRemoved(*document, removed);
     return false;
 }
 void DatumBase::ReplaceObjectReference(const BlobRef&, const BlobRef&) {}

@@ -12,6 +12,7 @@ class IGDTFeature;
 class AnnotationRef;
 class BlobRef;
 class CollectionGDTDatums;
+class CTDoc;
 class CTView;
 class DatumRef;
 class DatumRef;
@@ -41,6 +42,8 @@ public:
     void SetIndex(const DatumIndex& index) { m_index = index; }
 
     DatumRef GetRef() const;
+    // The job the datum belongs to; null outside a job.
+    CTDoc* GetDocument() const;
     // The one feature the datum is built on.
     GDTFeatureBase* GetFeature() const { return m_feature.Get(); }
     void SetFeature(GDTFeatureBase* feature) { m_feature.Set(feature); }

@@ -247,6 +247,9 @@ bool FeatureCheckBase::OnCollectionRemoved(const CollectionRef& removed)
         m_objects[i].AdjustForRemovedCollection(removed) ? m_objects.DeleteAt(i) : void(++i);
     if (m_annotationReference->IsValid() && m_annotationReference->AdjustForRemovedCollection(removed))
         m_annotationReference->Invalidate();
+    if (CTDoc* document = GetDocument())
+        for (unsigned long i = 0; i < m_features.GetSize(); ++i)
+            m_features[i].OnCollectionRemoved(*document, removed);
     return false;
 }
 
@@ -256,6 +259,9 @@ bool FeatureCheckBase::OnObjectRemoved(const BlobRef& removed)
     m_nominalPoints->OnObjectRemoved(removed);
     for (unsigned long i = 0; i < m_objects.GetSize();)
         m_objects[i].AdjustForRemovedItem(removed) ? m_objects.DeleteAt(i) : void(++i);
+    if (CTDoc* document = GetDocument())
+        for (unsigned long i = 0; i < m_features.GetSize(); ++i)
+            m_features[i].OnObjectRemoved(*document, removed);
     return false;
 }
 

@@ -16,7 +16,9 @@
 #include <memory>
 
 struct AnnotationTextRecord;
+class CDC;
 class CloudThinner;
+class CRect;
 class CollectionFeatureChecks;
 class CTDoc;
 class CTView;
@@ -81,6 +83,10 @@ public:
     // Resets the record and fills the datum texts and the status text; the check kinds fill the
     // symbol, tolerance and result texts after it.
     virtual void UpdateAnnotation(AnnotationTextRecord& record);
+    // The feature control frame of the record in the GD&T symbol font: mode 0 measures it into
+    // rect, mode 1 fills rect white and draws it at the origin; withStatus adds the status and
+    // result cells. 0 when the font cannot be made.
+    int DrawControlFrame(CDC* dc, CRect& rect, int mode, int withStatus);
 
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }

@@ -2,13 +2,21 @@
 
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "gdt/DatumBase.h"
 #include "gdt/GDTEvaluationCounter.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
+#include "gdtengine/features/SurfaceFeature.h"
+#include "kernel/IwBrep.h"
 #include "gdtengine/model/InterfaceIds.h"
 #include "objects/Blob.h"
+#include "objects/GVector.h"
+#include "objects/VectorContainer.h"
+#include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ConsoleWnd.h"
 #include "olmarek/ObArrayHelper.h"
@@ -131,22 +139,68 @@ void GDTFeatureBase::ProjectPoint(const Vector&, double& distance, Vector& close
     onEdge = 0;
 }
 
-void GDTFeatureBase::AddCentredRow(GReportTable& table, int& row, const CString& text, bool lineAbove)
+void GDTFeatureBase::AddDebugVector(const CString& groupName, const CString& name, const Vector& base,
+                                    const Vector& vector)
 {
-    table.AddTextCell(UINT(row), 0, text, 5);
+    CollectionBlobs& blobs = GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs();
+    auto* group = dynamic_cast<VectorContainer*>(blobs.GetAt(blobs.FindOrCreateVectorGroup(groupName)));
+    if (!group)
+        return;
+    group->AddVector(new GVector(name, base, vector));
+    group->UpdateGeometry();
+}
+
+void GDTFeatureBase::GetFaceExtents(Vector& minimum, Vector& maximum)
+{
+    std::vector<CadFace> faces;
+    CWordArray words;
+    if (!GetFaces(faces, words))
+        return;
+    for (const CadFace& face : faces)
+        for (const IwVector3d& p : face.surface->GetBrep()->GetFaceVertices(face.face)) {
+            const Vector vertex(p.x, p.y, p.z);
+            minimum.SetMin(vertex);
+            maximum.SetMax(vertex);
+        }
+}
+
+bool GDTFeatureBase::GetFaces(std::vector<CadFace>& faces, CWordArray& words)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return false;
+    document->FindFacesByIds(m_faceIds, faces, words);
+    return true;
+}
+
+bool GDTFeatureBase::OnCollectionRemoved(CTDoc& document, const CollectionRef&)
+{
+    document.RemoveMissingFaceIds(m_faceIds);
+    return false;
+}
+
+bool GDTFeatureBase::OnObjectRemoved(CTDoc& document, const CollectionRef&)
+{
+    document.RemoveMissingFaceIds(m_faceIds);
+    return false;
+}
+
+void GDTFeatureBase::AddCentredRow(GReportTable& table, int& row, const CString& text, bool lineAbove, UINT span)
+{
+    table.AddTextCell(UINT(row), 0, text, span);
     table.SetCellAlignment(UINT(row), 0, 1);
     if (lineAbove)
         table.SetCellBorders(UINT(row), 0, 1);
     ++row;
 }
 
-void GDTFeatureBase::AddTitleRows(GReportTable& table, int& row, bool withTitle)
+void GDTFeatureBase::AddTitleRows(GReportTable& table, int& row, bool withTitle, UINT span)
 {
     if (withTitle) {
         CString title = m_name;
         if (IsDebugging())
             title += " [" + GetIdentifier() + "]";
-        AddCentredRow(table, row, title, true);
+        AddCentredRow(table, row, title, true, span);
         GReportTableCell* cell = nullptr;
         if (table.FindCell(UINT(row - 1), 0, cell) && cell)
             cell->SetBackgroundColor(RGB(200, 200, 200));
@@ -154,10 +208,10 @@ void GDTFeatureBase::AddTitleRows(GReportTable& table, int& row, bool withTitle)
     if (m_measuredIndirectly) {
         CString text;
         text.Format("(%s)", BKWLang.Get("Measured Indirectly").GetString());
-        AddCentredRow(table, row, text, false);
+        AddCentredRow(table, row, text, false, span);
     }
     for (INT_PTR i = 0; i < m_messages.GetSize(); ++i)
-        AddCentredRow(table, row, m_messages[i], false);
+        AddCentredRow(table, row, m_messages[i], false, span);
 }
 
 void GDTFeatureBase::AddCoordinateHeading(GReportTable& table, int& row)
@@ -367,8 +421,13 @@ void GDTFeatureBase::LogFeaturePool()
             kind = "Point";
             solvedAs = point->GetPointModeUsed();
         }
+        const char* solvedAsText = SolvedAsText(solvedAs);
+        if (dynamic_cast<GDTAnalysis::IGDTSurface*>(feature)) {
+            kind = "Surface";
+            solvedAsText = "n/a";
+        }
         CString line;
-        line.Format("%s Feature [%s], solved as %s%s%s\n", kind, identifier, SolvedAsText(solvedAs),
+        line.Format("%s Feature [%s], solved as %s%s%s\n", kind, identifier, solvedAsText,
                     geometry.IsEmpty() ? "" : ", ", geometry);
         text += line;
     }

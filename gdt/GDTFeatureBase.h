@@ -3,6 +3,7 @@
 // feature pool that shares one engine feature per face set during an evaluation iteration.
 #include "gdt/GDTResult.h"
 #include "gdt/PointBucketPoint.h"
+#include "objects/CadFace.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/core/Arrays.h"
 
@@ -15,6 +16,7 @@ class IGDTFeature;
 class IGDTObject;
 } // namespace GDTAnalysis
 class CTDoc;
+class CTView;
 class CollectionRef;
 class DatumBase;
 class GReportTable;
@@ -36,6 +38,8 @@ public:
 
     virtual GDTFeatureBase* Clone() const;
     virtual CString GetTypeName() const;
+    // A highlighted feature draws its faces in red (the body lives with the view's drawing).
+    virtual void Draw(CTView* view);
     virtual void SetHighlighted(bool highlighted) { m_highlighted = highlighted; }
     virtual bool IsHighlighted() const { return m_highlighted; }
     virtual bool AddReportRows(GReportTable& table, int& row, bool withTitle);
@@ -50,6 +54,8 @@ public:
                               int& onEdge) const;
     virtual Vector GetDirection() const { return Vector(0, 0, 1); }
     virtual Vector GetLocation() const { return Vector(0, 0, 0); }
+    // Grows the box by the vertices of the feature's faces, in their models' own coordinates.
+    virtual void GetFaceExtents(Vector& minimum, Vector& maximum);
     virtual void CreateDebugObjects(const CString&) {}
 
     // The face ids without repeats (removed in place), formed into one text; empty without ids.
@@ -57,6 +63,12 @@ public:
     // Copies the entries; pin-nest groups (three or more points sharing offsets with offset 1
     // above offset 2) are moved along the normal of a plane fitted through them.
     void CopyPoints(const BKWObArray<PointBucketPoint>& in, BKWObArray<PointBucketPoint>& out);
+    // The job's faces that carry the feature's ids, each with its normal-swap word; surfaces
+    // without faces are passed over.
+    bool GetFaces(std::vector<CadFace>& faces, CWordArray& words);
+    // Drop the ids whose faces are gone from the job; called by the owner after a removal.
+    bool OnCollectionRemoved(CTDoc& document, const CollectionRef& removed);
+    bool OnObjectRemoved(CTDoc& document, const CollectionRef& removed);
 
     const CString& GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
@@ -100,10 +112,13 @@ protected:
     // Report rows the kinds share: the title (with the identifier under GDTDEBUG), the
     // measured-indirectly note and the messages; then a centred line, the X Y Z heading and a
     // labelled row of three values.
-    void AddTitleRows(GReportTable& table, int& row, bool withTitle);
-    static void AddCentredRow(GReportTable& table, int& row, const CString& text, bool lineAbove);
+    void AddTitleRows(GReportTable& table, int& row, bool withTitle, UINT span = 5);
+    static void AddCentredRow(GReportTable& table, int& row, const CString& text, bool lineAbove, UINT span = 5);
     static void AddCoordinateHeading(GReportTable& table, int& row);
     static void AddCoordinateRow(GReportTable& table, int& row, const char* label, const Vector& v);
+    // GDTDEBUG: a named vector in the active collection's vector group of that name.
+    static void AddDebugVector(const CString& groupName, const CString& name, const Vector& base,
+                               const Vector& vector);
     // The solved engine object's feature answer, stored in the pool under the identifier.
     static GDTAnalysis::IGDTFeature* PoolEngineFeature(GDTAnalysis::IGDTObject* engineObject,
                                                        const CString& identifier);

@@ -11,10 +11,8 @@
 #include "gdt/PointMotionTracker.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/InterfaceIds.h"
-#include "objects/GVector.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
-#include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
@@ -23,20 +21,6 @@
 #include <vector>
 
 IMPLEMENT_SERIAL(GDTFeaturePlane, GDTFeatureBase, 0)
-
-namespace
-{
-// Adds a named debug vector to the vector group of that name in the active collection.
-void AddDebugVector(const CString& groupName, const CString& name, const Vector& base, const Vector& vector)
-{
-    CollectionBlobs& blobs = GetCurrentDoc()->GetDatabase().GetActiveCollection()->GetBlobs();
-    auto* group = dynamic_cast<VectorContainer*>(blobs.GetAt(blobs.FindOrCreateVectorGroup(groupName)));
-    if (!group)
-        return;
-    group->AddVector(new GVector(name, base, vector));
-    group->UpdateGeometry();
-}
-} // namespace
 
 GDTFeaturePlane::GDTFeaturePlane()
 {

@@ -26,6 +26,14 @@ bool PointToleranceWrapper::GetTolerance(BlobRef& frame, VectorTolerance& tolera
     return true;
 }
 
+bool PointToleranceWrapper::RemoveIfInFrame(const BlobRef& frame)
+{
+    if (!IsInFrame(frame))
+        return false;
+    m_bundle.reset();
+    return true;
+}
+
 void PointToleranceWrapper::ScaleLengths(double factor)
 {
     if (m_bundle)

@@ -16,8 +16,17 @@ public:
     PointToleranceBundle& CreateTolerance();
     void DeleteTolerance() { m_bundle.reset(); }
     int HasTolerance() const { return m_bundle ? 1 : 0; }
+    // False without a tolerance; else whether it is expressed in the frame (or in axes equal to it).
+    bool IsInFrame(const BlobRef& frame) const { return m_bundle && m_bundle->IsInFrame(frame); }
     void SetTolerance(const BlobRef& frame, const VectorTolerance& tolerance);
+    // Fills the tolerance only when there is one in the frame; the caller's is untouched otherwise.
+    bool GetToleranceInFrame(const BlobRef& frame, VectorTolerance& tolerance) const
+    {
+        return m_bundle && m_bundle->GetIfInFrame(frame, tolerance);
+    }
     bool GetTolerance(BlobRef& frame, VectorTolerance& tolerance) const;
+    // Deletes the tolerance when it is in the frame; whether it did.
+    bool RemoveIfInFrame(const BlobRef& frame);
     void ScaleLengths(double factor);
 
     // Reference upkeep: a tolerance whose frame was removed is deleted (true).

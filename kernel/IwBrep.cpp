@@ -110,6 +110,18 @@ int IwBrep::GetVertexCount() const
     return vertices.Extent();
 }
 
+std::vector<IwVector3d> IwBrep::GetFaceVertices(int face) const
+{
+    std::vector<IwVector3d> points;
+    if (face < 0 || face >= GetFaceCount())
+        return points;
+    TopTools_IndexedMapOfShape vertices;
+    TopExp::MapShapes(m_data->Face(face), TopAbs_VERTEX, vertices);
+    for (int i = 1; i <= vertices.Extent(); ++i)
+        points.push_back(kernel::FromXYZ(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i))).XYZ()));
+    return points;
+}
+
 uint32_t IwBrep::GetFaceId(int face) const
 {
     return face >= 0 && size_t(face) < m_data->faceIds.size() ? m_data->faceIds[size_t(face)] : 0;

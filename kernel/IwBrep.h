@@ -44,6 +44,8 @@ public:
     int GetFaceCount() const;
     int GetEdgeCount() const;
     int GetVertexCount() const;
+    // The vertices bounding one face, in the model's coordinates; none for a bad index.
+    std::vector<IwVector3d> GetFaceVertices(int face) const;
     uint32_t GetFaceId(int face) const;
     void SetFaceId(int face, uint32_t id);
     double GetTolerance() const;

@@ -2,6 +2,7 @@
 // World-placed copies of trimmed-surface models (or single faces) built into one kernel shape that
 // answers closest-point, measured-point and projection queries. Build before querying: a query
 // answers 0 while no shape was built, and a shape built earlier answers without later additions.
+#include "objects/CadFace.h"
 #include "platform/core/CObject.h"
 #include "surfacing/SurfUtils.h"
 
@@ -30,11 +31,7 @@ public:
     // the last copy added, -1 when none was.
     int AddVisibleJobSurfaces(CollectionArray& database);
     // One copy per face (U and V swapped where its flag is set), then builds; false for no faces.
-    struct FaceRef
-    {
-        const TrimmedSurf* surface;
-        int face;
-    };
+    using FaceRef = CadFace;
     bool BuildFromFaces(const std::vector<FaceRef>& faces, const std::vector<short>& swapFlags);
     void RemoveSurface(int index);
     void Build();

@@ -1,0 +1,77 @@
+#pragma once
+// The program's own check of measured points against nominal objects: each point is projected onto
+// the nearest object of the check, and per object three statistics (maximum, average, RMS) of
+// seven deviation components are judged against twenty-one tolerances.
+#include "document/Tolerance.h"
+#include "gdt/BKWFeatureCheckBase.h"
+#include "olmarek/Transform.h"
+
+#include <array>
+
+class ObjectCluster;
+
+class BKWCheckPointsToObjects : public BKWFeatureCheckBase
+{
+    DECLARE_SERIAL(BKWCheckPointsToObjects)
+public:
+    static constexpr int ComponentCount = 7; // magnitude, X, Y, Z, radial magnitude, theta, phi
+    static constexpr int ToleranceCount = 21; // index 7 * statistic (max, avg, RMS) + component
+
+    // What one object of the check received in the last evaluation.
+    class BlobResult : public CObject
+    {
+    public:
+        // Statistic i (0 to 20), 0 for any other index.
+        double GetStatistic(int index) const;
+
+        BKWObArray<PointBucketPoint> Points;
+        BKWObArray<Vector> MeasuredPositions; // probe-compensated, aligned, world coordinates
+        BKWObArray<Vector> NominalPositions;  // projections onto the object
+        CStringArray Messages;
+        std::array<double, ToleranceCount> Statistics{};
+    };
+
+    BKWCheckPointsToObjects();
+    // The kind's settings: the common part, the symmetric switches and the tolerances.
+    BKWCheckPointsToObjects& operator=(const BKWCheckPointsToObjects& other);
+    virtual void CopyFrom(const BKWCheckPointsToObjects& other) { *this = other; }
+
+    // The kind's common part, version byte 1, the symmetric switch, the 21 tolerances and the
+    // symmetric property (version 0 carried none: it takes the switch's value).
+    void Serialize(CArchive& ar) override;
+    void GetTypeName(CString& name) const override;
+    // 1 when the status became passed or failed; 0 with the reasons in the messages.
+    int Evaluate() override;
+    void UpdateAnnotation(AnnotationTextRecord& record) override;
+
+    // The worst of one statistic over the objects against its tolerance; false when the
+    // tolerance is not used.
+    bool FormatWorstResult(Tolerance& tolerance, int statistic, const CString& prefix, CString& value,
+                           CString& excess, int& status);
+
+    Tolerance& GetTolerance(int index) { return m_tolerances[size_t(index)]; }
+    int GetSymmetric() const { return m_symmetric; }
+    void SetSymmetric(int symmetric) { m_symmetric = symmetric; }
+    int GetSymmetricProperty() const { return m_symmetricProperty; }
+    void SetSymmetricProperty(int symmetric) { m_symmetricProperty = symmetric; }
+    BKWObArray<BlobResult>& GetResults() { return m_results; }
+    const Transform& GetAlignmentTransform() const { return m_alignmentTransform; }
+    int IsAlignmentValid() const { return m_alignmentValid; }
+
+    // The seven component values of one deviation (working-frame coordinates); angles in degrees,
+    // folded to 0..90.
+    static std::array<double, ComponentCount> Components(const Vector& deviation);
+
+private:
+    // Projects the gathered points onto the objects and fills the results; false when an object
+    // received no point.
+    bool AssignPoints(ObjectCluster& cluster);
+    void ComputeStatistics();
+
+    int m_symmetric = 1;
+    std::array<Tolerance, ToleranceCount> m_tolerances;
+    int m_symmetricProperty = 1;
+    BKWObArray<BlobResult> m_results;
+    Transform m_alignmentTransform;
+    int m_alignmentValid = 0;
+};

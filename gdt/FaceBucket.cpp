@@ -1,0 +1,3 @@
+#include "gdt/FaceBucket.h"
+
+IMPLEMENT_DYNCREATE(FaceBucket, CObject)

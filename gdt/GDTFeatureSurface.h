@@ -1,0 +1,49 @@
+#pragma once
+// A free-form surface of the part: CAD faces whose measured points are paired with their closest
+// points on copies of those faces and become the engine's surface feature.
+#include "gdt/GDTFeatureBase.h"
+
+#include <memory>
+
+class SurfAnalysisShape;
+
+class GDTFeatureSurface : public GDTFeatureBase
+{
+    DECLARE_SERIAL(GDTFeatureSurface)
+public:
+    GDTFeatureSurface();
+    // A new unbuilt shape; the base part is copied.
+    GDTFeatureSurface(const GDTFeatureBase& other);
+    GDTFeatureSurface(const GDTFeatureSurface& other);
+    ~GDTFeatureSurface() override;
+    // Copies the base part; the analysis shape stays as it was.
+    GDTFeatureSurface& operator=(const GDTFeatureBase& other);
+    GDTFeatureSurface& operator=(const GDTFeatureSurface& other);
+
+    // The base part, then version byte 1 (version 0 carried the face ids here).
+    void Serialize(CArchive& ar) override;
+
+    GDTFeatureBase* Clone() const override;
+    CString GetTypeName() const override;
+    // The title, the measured-indirectly note and the messages, across seven columns.
+    bool AddReportRows(GReportTable& table, int& row, bool withTitle) override;
+    GDTAnalysis::IGDTFeature* BuildEngineFeature(const BKWObArray<PointBucketPoint>& points,
+                                                 const Transform& pointTransform, PointMotionTracker& tracker,
+                                                 CStringArray& messages, int datumPassOn, bool skipPool) override;
+    // The distance from the faces; 0 while the shape is not built.
+    double DistanceTo(const Vector& point) const override;
+    // Signed along the surface normal (reversed for a feature measured indirectly); onEdge is
+    // non-zero when the closest point lies on an edge.
+    void ProjectPoint(const Vector& point, double& distance, Vector& closest, Vector& normal,
+                      int& onEdge) const override;
+
+    // Rebuilds the analysis shape from the job's faces that carry the feature's ids; false
+    // when none does (the shape then stays unbuilt).
+    bool BuildAnalysisShape(CTDoc& document);
+    // False while the shape is not built or when no closest point is found.
+    bool FindClosestPoint(const Vector& point, Vector& closest, Vector& normal, int& onEdge) const;
+
+private:
+    double m_shapeTolerance = 1e-6; // the shape keeps a reference to it
+    std::unique_ptr<SurfAnalysisShape> m_analysisShape;
+};

@@ -1,0 +1,63 @@
+#include "gdtengine/features/SurfaceFeature.h"
+
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/model/InterfaceIds.h"
+
+namespace GDTAnalysis
+{
+
+bool CGDTSurface::QueryInterface(int id, void** out)
+{
+    switch (id) {
+    case GDTIds::Object:
+    case GDTIds::Feature:
+    case GDTIds::SurfaceType:
+        *out = static_cast<IGDTObject*>(this);
+        return true;
+    case GDTIds::MeasurePoints:
+        *out = static_cast<IMeasurePoints*>(this);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int CGDTSurface::GetTypeId()
+{
+    return GDTIds::SurfaceType;
+}
+
+void CGDTSurface::Reset()
+{
+    SetComparisonPoints({});
+    SetSolved(false);
+}
+
+bool CGDTSurface::BuildComparisonPoints()
+{
+    std::vector<CCompPt> comparison;
+    for (const CProbePoint& probe : GetProbePoints()) {
+        const CUnitVector u(probe.GetActualNormal());
+        const CPoint measured = u.IsValid() ? probe.GetActualPoint() + CVector(u) * -probe.GetProbeRadius()
+                                            : probe.GetActualPoint();
+        comparison.emplace_back(measured, u, probe.GetNominalPoint(), CUnitVector(probe.GetNominalNormal()));
+    }
+    SetComparisonPoints(comparison);
+    return true;
+}
+
+bool CGDTSurface::Solve()
+{
+    GetErrorList()->clear();
+    SetSolved(false);
+    if (GetComparisonPoints().empty())
+        BuildComparisonPoints();
+    if (GetComparisonPoints().empty()) {
+        GetErrorList()->emplace_back(ErrorCodes::InvalidNumberOfPoints, GetName());
+        return false;
+    }
+    SetSolved(true);
+    return true;
+}
+} // namespace GDTAnalysis

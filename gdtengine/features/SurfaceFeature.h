@@ -1,0 +1,33 @@
+#pragma once
+
+#include "gdtengine/model/Feature.h"
+#include "gdtengine/model/FeatureAspects.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+// A free-form surface: adds nothing to the feature.
+class IGDTSurface : public IGDTFeature
+{
+};
+
+// A surface known only through its probe contacts, each with its nominal point and normal on
+// the CAD model; it has no geometry of its own to fit.
+class CGDTSurface : public IGDTSurface, public IMeasurePoints
+{
+public:
+    bool QueryInterface(int id, void** out) override;
+    int GetTypeId() override;
+    // Forgets the comparison points; the probe points stay.
+    void Reset() override;
+    void ReleaseObject(IGDTObject*) override {}
+    void CollectReferences(std::vector<IGDTObject*>&) override {}
+    // Solved as soon as there are comparison points; error 7 without any.
+    bool Solve() override;
+    // One comparison point per probe contact: the probe centre moved back by the radius along
+    // the unit probe direction, paired with the nominal point and unit nominal normal.
+    bool BuildComparisonPoints() override;
+};
+} // namespace GDTAnalysis

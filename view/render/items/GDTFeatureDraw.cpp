@@ -1,0 +1,71 @@
+// A highlighted GD&T feature drawn in the 3-D view: its CAD faces in red, each under the
+// placement of the surface that owns it.
+#include <GL/gl.h>
+
+#include "document/CTDoc.h"
+#include "gdt/GDTFeatureBase.h"
+#include "kernel/IwBrep.h"
+#include "objects/TrimmedSurf.h"
+#include "view/CTView.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr double kFeatureFaceAngleDegrees = 20.0;
+
+void MultiplyOwnerPlacement(const Transform& placement)
+{
+    GLdouble matrix[16];
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            matrix[column * 4 + row] = placement.Get(row, column);
+    glMultMatrixd(matrix);
+}
+
+void DrawFeatureFace(const CadFace& face)
+{
+    IwBrep copy;
+    if (copy.CopyFaces(*face.surface->GetBrep(), {face.face}) != IW_SUCCESS)
+        return;
+    const IwExtent3d box = copy.CalculateBoundingBox();
+    const double chordal = std::max((box.max - box.min).Length() / 200.0, 1e-6);
+    const IwMesh mesh = copy.Tessellate(chordal, kFeatureFaceAngleDegrees, 0.0);
+    glBegin(GL_TRIANGLES);
+    for (const auto& triangle : mesh.triangles)
+        for (int node : triangle) {
+            const IwVector3d& n = mesh.normals[size_t(node)];
+            const IwVector3d& p = mesh.nodes[size_t(node)];
+            glNormal3d(n.x, n.y, n.z);
+            glVertex3d(p.x, p.y, p.z);
+        }
+    glEnd();
+}
+} // namespace
+
+void GDTFeatureBase::Draw(CTView* view)
+{
+    if (!IsHighlighted())
+        return;
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    view->SetMaterialColor(RGB(255, 0, 0), 1.0f, 75.0f);
+    glLineWidth(3.0f);
+    std::vector<CadFace> faces;
+    CWordArray words;
+    if (GetFaces(faces, words)) {
+        CTDoc* document = view->GetDocument();
+        for (const CadFace& face : faces) {
+            glPushAttrib(GL_ALL_ATTRIB_BITS);
+            glPushMatrix();
+            Transform placement;
+            if (document->GetFaceTransform(face, placement))
+                MultiplyOwnerPlacement(placement);
+            DrawFeatureFace(face);
+            glPopMatrix();
+            glPopAttrib();
+        }
+    }
+    glLineWidth(1.0f);
+    glPopMatrix();
+}
