@@ -23,6 +23,8 @@
 #include "platform/ui/LogFont.h"
 
 class AddInstrumentOptions;
+class CDWordArray;
+struct JobFace;
 class CObject;
 class GenVec;
 class MPObjectName;
@@ -949,6 +951,13 @@ public:
     void RenumberNewFaceIds(const ItemSnapshot& items);
     // Removes the surfaces that could not be read from the job and tells the operator which.
     void DropUnreadableSurfaces();
+    // The faces of every trimmed surface whose ids are in the list, in job order, with one word per
+    // face: 1 when its outward side is against its surface's normal, else 0 (CTDocFaces.cpp).
+    void FindFacesByIds(const CDWordArray& ids, std::vector<JobFace>& faces, std::vector<int>& words);
+    // Drops the ids that name no face of the job.
+    void PurgeMissingFaceIds(CDWordArray& ids);
+    // The placement of the object that holds the face; false when none.
+    bool GetFaceTransform(const JobFace& face, Transform& transform) const;
     // ---- end of trimmed-surface services ----
 
     // ---- Plan argument look-ups (plans/commands/CommandLookups.cpp) ----
