@@ -213,8 +213,9 @@ TEST(AnnotationRecord, KindsKeepTheirClassVersionBytes)
     Load(WithClassByte(OldRecord(2), 0), check);
     AnnotateBKWCheckThickness thickness;
     Load(WithClassByte(WithClassByte(OldRecord(2), 0), 0), thickness);
+    AnnotateBKWCheckThickness fresh;
     Annotation base;
-    EXPECT_EQ(Store(thickness).size(), Store(base).size() + 2);
+    EXPECT_EQ(Store(fresh).size(), Store(base).size() + 2);
 }
 
 TEST(AnnotationRecord, KindsAnswerTheirTypeCodesAndNames)

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "document/CollectionAnnotations.h"
+#include "gdt/GDTSymbolFont.h"
 #include "gdt/annotations/AnnotateText.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "testsupport/kernel/SampleModels.h"
 #include "view/render/CGLFont.h"
+#include "view/render/GDTGlyphs.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace
@@ -90,7 +92,7 @@ TEST_F(AnnotationView3D, TextIsDrawnInTheContrastOfTheBackgroundAndRedWhenActive
 {
     AnnotateText& text = AddText({"HHHHHHHHHH"}, 0);
     text.m_textHeight = 14.0 * 20; // glyph pixels of 2 units
-    job.AddSegment("frame", Vector(0, 0, 0), Vector(200, 40, 0));
+    job.AddSegment("frame", Vector(0, -30, 0), Vector(200, -30, 0)).GetColor() = ObjectColor(0, 0, 255);
     job.view.OnInitialUpdate();
     job.view.ZoomToFit();
     job.view.Render();
@@ -119,7 +121,8 @@ TEST_F(AnnotationView3D, FacesAreDrawnOnlyWhileActive)
 
     const IwExtent3d box = surface->GetBrep()->CalculateBoundingBox();
     const Vector centre((box.min.x + box.max.x) / 2, (box.min.y + box.max.y) / 2, (box.min.z + box.max.z) / 2);
-    job.AddSegment("frame", Vector(box.min.x, box.min.y, box.min.z), Vector(box.max.x, box.max.y, box.max.z));
+    job.AddSegment("frame", Vector(box.min.x, box.min.y, box.min.z), Vector(box.max.x, box.max.y, box.max.z))
+        .GetColor() = ObjectColor(0, 0, 255);
     job.view.OnInitialUpdate();
     job.view.ZoomToFit();
     job.view.Render();
@@ -127,4 +130,22 @@ TEST_F(AnnotationView3D, FacesAreDrawnOnlyWhileActive)
     note.SetActive(true);
     job.view.Render();
     EXPECT_TRUE(RedNear(*job.surface, job.Screen(centre), 2));
+}
+
+TEST(SceneFont, EverySymbolTheFramesUseHasAStrokeGlyph)
+{
+    CGLFont font;
+    double height = 0, width = 0;
+    font.GetStringMetrics("A" + GDTSymbolChar(226) + "0.1", height, width);
+    EXPECT_DOUBLE_EQ(width, 5 * 6 * CGLFont::kPixel) << "one cell a code point";
+    EXPECT_DOUBLE_EQ(height, 7 * CGLFont::kPixel);
+
+    Annotation plain;
+    for (int type = 1; type <= 14; ++type) {
+        const CString symbol = Annotation::GetSymbolText(plain, &type);
+        const int code = ((BYTE(symbol[1]) & 0x1F) << 6) | (BYTE(symbol[2]) & 0x3F);
+        EXPECT_FALSE(render::GDTGlyph(code).empty()) << "type " << type << " code " << code;
+    }
+    for (int code : {226, 245, 246, 249, 163, 165, 161, 230})
+        EXPECT_FALSE(render::GDTGlyph(code).empty()) << code;
 }
