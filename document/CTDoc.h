@@ -23,6 +23,7 @@
 #include "platform/ui/LogFont.h"
 
 class AddInstrumentOptions;
+class CDWordArray;
 class CObject;
 class CStringArray;
 class DatumBucket;
@@ -958,12 +959,13 @@ public:
 
     // ---- CAD faces by id (CTDocFaces.cpp) ----
     // The faces of every trimmed surface of the job whose ids are listed, in job order, each with
-    // a word that is non-zero when the face's normal is to be swapped.
+    // a word that is non-zero when the face's normal is to be swapped (its outward side is against
+    // its surface's normal).
     void FindFacesByIds(const CDWordArray& ids, std::vector<CadFace>& faces, CWordArray& words);
     // Drops the ids that no face of the job carries any more; the rest keep their order.
     void RemoveMissingFaceIds(CDWordArray& ids);
     // The placement of the surface that owns the face; false when no object owns it.
-    bool GetFaceTransform(const CadFace& face, Transform& transform);
+    bool GetFaceTransform(const CadFace& face, Transform& transform) const;
     // After opening: builds the analysis shapes of the GD&T surface features of every feature
     // check and datum; the number that could not be built.
     int BuildSurfaceFeatureShapes();

@@ -27,8 +27,7 @@ void CTDoc::FindFacesByIds(const CDWordArray& ids, std::vector<CadFace>& faces, 
                 if (std::find(ids.GetData(), ids.GetData() + ids.GetSize(), id) == ids.GetData() + ids.GetSize())
                     continue;
                 faces.push_back({surface, f});
-                // Our models keep every face's normal pointing out of the material: none is swapped.
-                words.Add(0);
+                words.Add(brep->IsFaceReversed(f) ? 1 : 0);
             }
         }
     }
@@ -49,7 +48,7 @@ void CTDoc::RemoveMissingFaceIds(CDWordArray& ids)
     }
 }
 
-bool CTDoc::GetFaceTransform(const CadFace& face, Transform& transform)
+bool CTDoc::GetFaceTransform(const CadFace& face, Transform& transform) const
 {
     if (!face.surface)
         return false;

@@ -1,57 +1,166 @@
 #pragma once
-// Base of every annotation item of a collection.
+// Base of every annotation item of a collection: name, placement, leader, texts, tolerance data,
+// datum references, associated objects and CAD faces, display flags. The kinds decide how they are
+// drawn and what check they make; the base draws the faces it stands for and its leader.
 #include "document/AnnotationIndex.h"
 #include "document/DatabaseItem.h"
+#include "objects/CadFace.h"
+#include "olmarek/BKWObArray.h"
+#include "olmarek/Transform.h"
+#include "olmarek/VectorArray.h"
+#include "platform/core/Arrays.h"
+
+#include <memory>
+#include <vector>
 
 class AnnotationRef;
 class BlobRef;
 class CollectionAnnotations;
+class CTDoc;
 class CTView;
+class DatumBucket;
+class MCM;
 class MergeHelper;
-class Transform;
-class Vector;
-class VectorArray;
 
 class Annotation : public DatabaseItem
 {
     DECLARE_SERIAL(Annotation)
 public:
-    Annotation() = default;
-    Annotation(const Annotation& other) = default;
-    Annotation& operator=(const Annotation& other) = default;
-    ~Annotation() override = default;
+    static constexpr BYTE kVersion = 12;
 
+    Annotation();
+    Annotation(const Annotation&) = delete;
+    // Copies the stored data; leader, attach and outline points, owner and index stay.
+    Annotation& operator=(const Annotation& other);
+    ~Annotation() override;
+
+    // ---- Kind ----
+    virtual int GetAnnotationType() const { return 0; }
+    virtual CString GetTypeName() const;
+    virtual bool HasProperties() { return false; }
+    virtual bool CanMakeFeatureCheck() { return false; }
+    // Builds the check or datum the annotation describes and adds it to the job; the reason on failure.
+    virtual bool CreateFeatureCheck(CString& message);
+
+    // ---- Drawing (bodies in view/render/items) ----
+    // The highlighted CAD faces; the kinds draw their label and leader first.
+    virtual void Draw(CTView* view);
+    virtual void DrawLeader(CTView* view);
+    // Completes a leader of one point with the attach point nearest to it (or the label origin).
+    virtual void UpdatePlacement();
+    virtual COLORREF GetDisplayColor() const;
+    // The leader list handed to the GD&T editors, the free end last; mode is always 1.
+    virtual void GetLeaderPoints(VectorArray& out, int& mode) const;
+    // While shown, widens the box by the outline points mapped through the transform.
+    virtual void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum);
+    // Appends the label origin, at which the view picks the annotation.
+    virtual bool GetPickPoints(VectorArray& out);
+    // Stacked lines in the placement frame at the scale; the block's height and widest line.
+    void DrawTextLines(CTView* view, const CStringArray& lines, const double& scale, double& height,
+                       double& width) const;
+    // A rectangle in the plane z = 0 from (x, -yOffset), height up and width right.
+    static void DrawBox(const double& height, const double& width, const double& yOffset, const double& x,
+                        double& right, double& top, double& bottom);
+    // True when the annotation is drawn active: active, or the job tree's current item.
+    bool IsDrawnActive() const;
+
+    // ---- Placement ----
+    virtual void ScaleLengths(const double& factor);
+    // The first leader point, else the centre of the first face's vertices, else the origin.
+    Vector GetAnchorPoint() const;
+    // The leader point nearest to any attach point; null when either list is empty.
+    const Vector* FindNearestLeaderPoint() const;
+
+    // ---- Reference upkeep ----
+    virtual int RemapReferencesForMerge(MergeHelper& tables);
+    virtual bool OnCollectionRemoved(const CollectionRef& removed);
+    virtual bool OnObjectRemoved(const BlobRef& removed);
+    virtual int ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
+    // An annotation behind the removed one in the same collection moves down; true when it was this one.
+    virtual bool IsSameAnnotation(const AnnotationRef& removed);
+
+    // ---- Storage ----
     void Serialize(CArchive& ar) override;
+    // The base fields; the version read (12 when storing).
+    virtual BYTE SerializeAnnotation(CArchive& ar);
 
+    // ---- Job tree ----
+    int InsertIntoTree(HTREEITEM parent) override;
+    void UpdateTreeLabel() override;
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    void ShowProperties() override;
+    void ToggleShow() override;
+    void MakeFeatureCheck() override;
+    void ToggleHighlight() override;
+    void Delete() override;
+    int OnDoubleClick() override;
+    void MoveToCollection() override;
+    void Rename() override;
+    bool IsHidden() override { return !IsShown(); }
+    bool IsHighlighted() override { return m_active != 0; }
+    void OnTreeSelect() override;
+    bool NewRef(CollectionRef*& ref) override;
+
+    // ---- Identity and fields ----
+    AnnotationRef GetAnnotationRef() const;
+    void GetAnnotationRef(AnnotationRef& ref) const;
     CString GetAnnotationName() const { return m_name; }
-    void SetName(const CString& name) { m_name = name; }
+    void SetAnnotationName(const CString& name) { m_name = name; }
+    // "collection::name".
+    CString GetQualifiedName() const;
     CollectionAnnotations* GetCollectionAnnotations() const { return m_ownerList; }
     void SetCollectionAnnotations(CollectionAnnotations* list) { m_ownerList = list; }
     AnnotationIndex GetIndex() const { return m_index; }
     void SetIndex(const AnnotationIndex& index) { m_index = index; }
+    // The document of the owning collection; null while the annotation is in no job.
+    CTDoc* GetOwnerDocument() const;
 
-    bool IsHighlighted() override { return m_active != 0; }
+    virtual bool IsShown() const { return m_shown != 0; }
+    virtual void SetShown(bool shown) { m_shown = shown ? 1 : 0; }
+    virtual void SetActive(bool active) { m_active = active ? 1 : 0; }
+    virtual bool IsActive() const { return m_active != 0; }
 
-    void GetAnnotationRef(AnnotationRef& ref) const;
-    bool IsShown() const { return m_shown != 0; }
-    void SetShown(bool shown) { m_shown = shown ? 1 : 0; }
-    // Sets the highlight state.
-    void SetActive(bool active) { m_active = active ? 1 : 0; }
-    virtual bool CanMakeFeatureCheck() { return false; }
-    // Draws the annotation into the 3-D view's scene; the annotation kinds hold what is drawn.
-    virtual void Draw(CTView*) {}
-    // Appends the points at which the 3-D view picks the annotation (its anchor); false when it has none.
-    virtual bool GetPickPoints(VectorArray&) { return false; }
-    // While shown, widens the box by the annotation's points mapped through the transform.
-    void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum);
+    // The faces of faceIds with, per face, 0 when it bounds the model's outside region, else 1.
+    bool GetFaces(std::vector<CadFace>& faces, CWordArray& words) const;
 
-    // Reference upkeep.
-    virtual void RemapReferencesForMerge(MergeHelper& tables);
-    virtual bool OnCollectionRemoved(const CollectionRef& removed);
-    virtual void OnObjectRemoved(const BlobRef& removed);
-    virtual void ReplaceObjectReference(const BlobRef& from, const BlobRef& to);
-    // An annotation behind the removed one in the same collection moves down; true when it was this one.
-    bool IsSameAnnotation(const AnnotationRef& removed);
+    // ---- Text services ----
+    // The characteristic's symbol in the GD&T symbol font, " x ", or the own-check symbol.
+    static CString GetSymbolText(const Annotation& annotation, const int* typeOverride = nullptr);
+    // " x" with the modifier's symbol; false for no modifier.
+    static bool GetMaterialConditionText(const int& code, CString& out);
+    // The first material modifier character: 1 MMC, 2 LMC, 4 RFS; 0 none.
+    static int ParseMaterialCondition(const CString& text);
+    // Zone shape of the modifier text: 1 diameter, 4 spherical diameter, 0 none.
+    int GetZoneType() const;
+    bool GetModifierCode(MCM& out) const;
+
+    double m_toleranceValue = 0.0;
+    CString m_modifierText;
+    BYTE m_diameterSymbol = 0;
+    LONG m_zoneSymbol2 = 0;
+    LONG m_materialCondition = 0;
+    std::unique_ptr<DatumBucket> m_datumBucket;
+    CString m_primaryDatum, m_secondaryDatum, m_tertiaryDatum;
+    LONG m_spareCodes[3] = {0, 0, 0};
+    CString m_valueText = "0.0";
+    CString m_textAbove, m_textBelow;
+    CString m_prefixText, m_suffixText;
+    CStringArray m_textLines;
+    LONG m_anchorPointType = -1;
+    VectorArray m_attachPoints;
+    VectorArray m_outlinePoints;
+    CString m_spareText;
+    BYTE m_spareFlag = 0;
+    CString m_measurementProfileName;
+    LONG m_holeFlag = 1;
+    Transform m_placement;
+    Transform m_placement2;
+    VectorArray m_leaderPoints;
+    LONG m_inPropertyEditor = 0;
+    BKWObArray<BlobRef> m_associatedObjects;
+    double m_textHeight = 12.0;
+    CDWordArray m_faceIds;
+    LONG m_frameStyle = 0;
 
 protected:
     CString m_name;

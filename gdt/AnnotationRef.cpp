@@ -32,3 +32,16 @@ bool AnnotationRef::operator==(const AnnotationRef& other) const
 {
     return CollectionRef::operator==(other) && m_annotation == other.m_annotation;
 }
+
+bool AnnotationRef::AdjustForRemovedAnnotation(const AnnotationRef& removed)
+{
+    if (CollectionRef::operator!=(removed))
+        return false;
+    return m_annotation.AdjustForRemoval(removed.m_annotation);
+}
+
+void AnnotationRef::Replace(const AnnotationRef& from, const AnnotationRef& to)
+{
+    if (*this == from)
+        *this = to;
+}

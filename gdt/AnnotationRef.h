@@ -30,6 +30,14 @@ public:
     bool operator==(const AnnotationRef& other) const;
     bool operator!=(const AnnotationRef& other) const { return !(*this == other); }
 
+    // Both indices set (not -1); the ranges are the collection array's to check.
+    bool IsValid() const { return CollectionRef::IsValid() && m_annotation.GetIndex() != -1; }
+    // After an annotation was removed: true when this reference designated it; a reference behind
+    // it in the same collection moves down by one. False for another collection.
+    bool AdjustForRemovedAnnotation(const AnnotationRef& removed);
+    // Becomes a copy of `to` when it equals `from`.
+    void Replace(const AnnotationRef& from, const AnnotationRef& to);
+
     const AnnotationIndex& GetAnnotationIndex() const { return m_annotation; }
     void SetAnnotationIndex(const ArrayIndex& index) { m_annotation = index; }
 

@@ -69,6 +69,10 @@ public:
     std::vector<std::vector<IwVector3d>> TessellateEdges(double chordal, double angleDegrees) const;
     // Triangulates the faces; a limit of 0 is not applied.
     IwMesh Tessellate(double chordal, double angleDegrees, double maxEdgeLength) const;
+    // Triangulates one face (empty for an index out of range).
+    IwMesh TessellateFace(int face, double chordal, double angleDegrees) const;
+    // Whether the face's outward side is against its surface's natural normal.
+    bool IsFaceReversed(int face) const;
 
     // Closest point of the model to p, among its faces, edges and vertices.
     IwStatus ClosestPoint(const IwVector3d& p, IwPointSolution& solution) const;

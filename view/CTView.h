@@ -15,6 +15,7 @@ class Blob;
 class AnnotationRef;
 class BlobRef;
 class CCmdUI;
+class CGLFont;
 class CollectionRef;
 class CCmdUI;
 class CTDoc;
@@ -111,6 +112,8 @@ public:
     void DrawCylinder(const Vector& from, const Vector& to, double radiusStart, bool closeEnds, double radiusEnd,
                       int slices);
     GLUquadric* GetQuadric() const { return m_quadric; }
+    // The text object through which annotations measure and draw their texts in the scene.
+    CGLFont& GetGLFont() { return *m_glFont; }
     BYTE GetDisplayMode() const { return m_displayMode; }
     void SetDisplayMode(BYTE mode) { m_displayMode = mode; }
     double GetScale() const { return m_scale; }
@@ -311,6 +314,7 @@ private:
 
     std::unique_ptr<render::GLSurface> m_surface;
     GLUquadric* m_quadric = nullptr;
+    std::unique_ptr<CGLFont> m_glFont;
     CursorPrompter m_prompter;
 
     // Camera: view rotation, the eye-space point at the window centre, pixels per model unit.

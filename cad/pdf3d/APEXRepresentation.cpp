@@ -225,7 +225,7 @@ bool APEXWrapper::ImportAnnotationEntity(const A3DEntity* annotation, const A3DE
         return false;
     }
     APEXEntityDataHolder tessellationHolder(A3DApi.A3DTessMarkupGet, &tessellation);
-    annotationItem->SetName(tessellation.m_pcLabel ? tessellation.m_pcLabel : "");
+    annotationItem->SetAnnotationName(tessellation.m_pcLabel ? tessellation.m_pcLabel : "");
     if (Collection* active = document ? document->GetDatabase().GetActiveCollection() : nullptr)
         active->GetAnnotations().Add(annotationItem.release());
     ProcessWaitingMessages();

@@ -252,7 +252,7 @@ TEST_F(Pdf3dImport, StopDuringTheWalkLeavesTheJobAsItWas)
 {
     UseToolkitIn(kToolkitFolder);
     auto* existing = new AnnotationPRC;
-    existing->SetName("Existing");
+    existing->SetAnnotationName("Existing");
     Active().GetAnnotations().Add(existing);
     bool sawJobLocked = false;
     WatchingSink stopAtSecondFace([&](const BKWProgress& progress) {

@@ -1,5 +1,7 @@
 // The object database in the job file: collections with their typed lists, stored with the
 // collection's version and read back with every owner and index set again.
+#include <type_traits>
+
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
@@ -32,7 +34,10 @@ namespace
 template <class T> T* Named(const char* name)
 {
     auto* item = new T;
-    item->SetName(name);
+    if constexpr (std::is_base_of_v<Annotation, T>)
+        item->SetAnnotationName(name);
+    else
+        item->SetName(name);
     return item;
 }
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,10 @@ namespace
 template <class T> T* Named(const char* name)
 {
     auto* item = new T;
-    item->SetName(name);
+    if constexpr (std::is_base_of_v<Annotation, T>)
+        item->SetAnnotationName(name);
+    else
+        item->SetName(name);
     return item;
 }
 

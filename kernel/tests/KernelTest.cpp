@@ -291,3 +291,31 @@ TEST(HwReaders, StopFromTheReceptacleEndsTheReading)
     EXPECT_GT(keeper.breps, 2);
 }
 } // namespace
+
+TEST(IwBrepTessellation, FaceByFaceMeshesAndVerticesMakeUpTheModel)
+{
+    auto cylinder = sample::Cylinder();
+    auto Area = [](const IwMesh& mesh) {
+        double area = 0;
+        for (const auto& t : mesh.triangles) {
+            IwVector3d a = mesh.nodes[size_t(t[0])], b = mesh.nodes[size_t(t[1])], c = mesh.nodes[size_t(t[2])];
+            area += (b - a).Cross(c - a).Length() / 2;
+        }
+        return area;
+    };
+    const double whole = Area(cylinder->Tessellate(0.01, 10, 0));
+    double sum = 0;
+    for (int f = 0; f < cylinder->GetFaceCount(); ++f) {
+        const IwMesh mesh = cylinder->TessellateFace(f, 0.01, 10);
+        EXPECT_FALSE(mesh.triangles.empty()) << "face " << f;
+        sum += Area(mesh);
+        for (const IwVector3d& v : cylinder->GetFaceVertices(f)) {
+            EXPECT_NEAR(std::hypot(v.x, v.y), 10.0, 1e-7) << "vertices lie on the rims";
+            EXPECT_TRUE(std::abs(v.z) < 1e-7 || std::abs(v.z - 30) < 1e-7);
+        }
+    }
+    EXPECT_NEAR(sum, whole, 1e-6 * whole);
+    EXPECT_TRUE(cylinder->TessellateFace(cylinder->GetFaceCount(), 0.01, 10).triangles.empty());
+    EXPECT_TRUE(cylinder->GetFaceVertices(-1).empty());
+    EXPECT_FALSE(cylinder->IsFaceReversed(-1));
+}

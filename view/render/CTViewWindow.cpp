@@ -7,6 +7,7 @@
 #include "document/CTDoc.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
+#include "view/render/CGLFont.h"
 #include "view/render/OffscreenGLSurface.h"
 #include "view/render/RenderContext2D.h"
 
@@ -50,7 +51,7 @@ RenderContext2D::RenderContext2D()
     }
 }
 
-CTView::CTView()
+CTView::CTView() : m_glFont(std::make_unique<CGLFont>())
 {
     MapViewMenuCommands();
     MapViewDisplayCommands();

@@ -15,15 +15,9 @@
 namespace
 {
 
-// An annotation whose points are given.
+// An annotation whose drawn outline is one given point.
 struct PointedAnnotation : Annotation {
-    explicit PointedAnnotation(const Vector& at) : point(at) {}
-    bool GetPickPoints(VectorArray& out) override
-    {
-        out.Add(point);
-        return true;
-    }
-    Vector point;
+    explicit PointedAnnotation(const Vector& at) { m_outlinePoints.Add(at); }
 };
 
 // A top view (view axes are the world's) that draws.
@@ -117,7 +111,7 @@ TEST_F(ViewExtents, OnlyWhatIsShownWidensTheFit)
         Fit();
         EXPECT_DOUBLE_EQ(job.view.GetScale(), fitted) << c.what;
     }
-    // A shown annotation counts by its points.
+    // A shown annotation counts by its outline.
     job.collection->GetAnnotations().Add(new PointedAnnotation(Vector(200, 0, 0)));
     Fit();
     EXPECT_NEAR(job.view.GetScale(), 200 * 0.9 / 200.0, 1e-6);

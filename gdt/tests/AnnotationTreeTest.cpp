@@ -1,0 +1,143 @@
+// An annotation in the job tree: its node and popup, show and highlight, delete with its question,
+// rename, the feature-check command's log, and picks by double click.
+#include "app/CMainFrame.h"
+#include "controls/CVXTree.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionAnnotations.h"
+#include "document/CollectionArray.h"
+#include "document/selection/SelectionWrapper.h"
+#include "gdt/AnnotationRef.h"
+#include "gdt/annotations/CharacteristicAnnotations.h"
+#include "olmarek/LogWrapper.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/OlmarekResources.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
+#include "testsupport/platform/MenuRecordingHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using platform::UserActions;
+
+namespace
+{
+
+class AnnotationTree : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+        doc.OnNewDocument();
+        SetCurrentDoc(&doc);
+        ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
+        application.m_pMainWnd = &frame;
+        tree = &frame.GetTreeBar().GetTree();
+        collection = doc.GetDatabase().GetAt(0);
+        for (const char* name : {"N0", "N1", "N2", "N3"})
+            Add(*collection, name);
+    }
+    void TearDown() override
+    {
+        application.m_pMainWnd = nullptr;
+        SetCurrentDoc(nullptr);
+    }
+    static Annotation& Add(Collection& into, const char* name)
+    {
+        auto* annotation = new Annotation;
+        annotation->SetAnnotationName(name);
+        into.GetAnnotations().Add(annotation);
+        return *annotation;
+    }
+    Annotation& At(int i) { return *collection->GetAnnotations().GetAt(AnnotationIndex(i)); }
+    CString LastLogTitle() const
+    {
+        const LogWrapper& log = doc.GetJobLog();
+        return log.GetCount() ? log.GetEntry(log.GetCount() - 1).GetTitle() : CString();
+    }
+
+    MenuRecordingHost host;
+    CWinApp application{"Veltrane"};
+    CTDoc doc;
+    CMainFrame frame;
+    CVXTree* tree = nullptr;
+    Collection* collection = nullptr;
+};
+
+} // namespace
+
+TEST_F(AnnotationTree, ThePopupOffersWhatTheKindCanDo)
+{
+    POINT at{10, 10};
+    At(0).SetActive(true);
+    host.AnswerMenu(0);
+    At(0).ShowContextMenu(&at, tree);
+    EXPECT_TRUE(host.Offers("Show"));
+    EXPECT_TRUE(host.Offers("Delete"));
+    EXPECT_TRUE(host.Offers("Highlight"));
+    EXPECT_FALSE(host.Offers("Properties"));
+    EXPECT_FALSE(host.Offers("Make Feature Check"));
+    EXPECT_NE(std::find(host.checked.begin(), host.checked.end(), CString("Highlight")), host.checked.end());
+    EXPECT_NE(std::find(host.checked.begin(), host.checked.end(), CString("Show")), host.checked.end());
+}
+
+TEST_F(AnnotationTree, DeleteAsksAndRenumbersTheCollection)
+{
+    auto* other = new Collection;
+    other->SetName("B");
+    doc.GetDatabase().AddCollection(other);
+    Annotation& elsewhere = Add(*other, "M0");
+    Add(*other, "M1");
+    Annotation* third = &At(3);
+
+    host.AnswerMessageBox(IDNO, "A::N2'?");
+    At(2).Delete();
+    EXPECT_EQ(collection->GetAnnotations().GetSize(), 4u) << "No keeps the job";
+
+    host.AnswerMessageBox(IDYES, "Are you sure you want to DELETE");
+    At(2).Delete();
+    ASSERT_EQ(collection->GetAnnotations().GetSize(), 3u);
+    EXPECT_EQ(&At(2), third);
+    EXPECT_EQ(third->GetIndex().GetIndex(), 2);
+    EXPECT_EQ(third->GetAnnotationName(), "N3");
+    EXPECT_EQ(elsewhere.GetIndex().GetIndex(), 0);
+    EXPECT_EQ(other->GetAnnotations().GetAt(AnnotationIndex(1))->GetIndex().GetIndex(), 1);
+}
+
+TEST_F(AnnotationTree, RenameShowAndQualifiedName)
+{
+    host.AnswerModal<DAskUser>([](DAskUser& box) {
+        UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Datum A");
+        UserActions::Click(box, IDOK);
+    });
+    At(1).Rename();
+    EXPECT_EQ(At(1).GetAnnotationName(), "Datum A");
+    EXPECT_EQ(At(1).GetQualifiedName(), "A::Datum A");
+    At(1).ToggleShow();
+    EXPECT_TRUE(At(1).IsHidden());
+    At(1).ToggleShow();
+    EXPECT_FALSE(At(1).IsHidden());
+}
+
+TEST_F(AnnotationTree, MakeFeatureCheckShowsAndLogsTheFailure)
+{
+    doc.SetJobLogging(true);
+    AnnotateFlatness* flatness = new AnnotateFlatness;
+    flatness->SetAnnotationName("Top");
+    collection->GetAnnotations().Add(flatness);
+    host.AnswerMessageBox(IDOK, "Feature Check creation not supported for this annotation type");
+    flatness->MakeFeatureCheck();
+    EXPECT_EQ(LastLogTitle(), "Make Feature Check FAILED for Annotation: \"Top\", Error: \"Feature Check creation "
+                              "not supported for this annotation type\"");
+}
+
+TEST_F(AnnotationTree, DoubleClickOffersTheAnnotationToAPendingPick)
+{
+    host.AnswerMessageBox(IDOK, "Properties not available for this annotation type.");
+    EXPECT_EQ(At(1).OnDoubleClick(), 1) << "no selection: the properties";
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Text drawn into the 3-D scene: glyphs of the overlay's bitmap font as small squares in the
+// current model frame, 0.1 font unit a glyph pixel (capitals 0.7 units high, 0.6 units a character);
+// the GD&T symbol font's characters as stroke glyphs of the same size.
+// The text is placed by an offset, turned by rotations about X, Y, Z (degrees) and scaled per axis.
+#include "platform/core/CString.h"
+
+class CGLFont
+{
+public:
+    static constexpr double kPixel = 0.1;
+
+    // Height and width of the text in font units.
+    void GetStringMetrics(const CString& text, double& height, double& width) const;
+    void SetXOffset(double x) { m_offset[0] = x; }
+    void SetYOffset(double y) { m_offset[1] = y; }
+    void SetZOffset(double z) { m_offset[2] = z; }
+    void SetXRotation(double degrees) { m_rotation[0] = degrees; }
+    void SetYRotation(double degrees) { m_rotation[1] = degrees; }
+    void SetZRotation(double degrees) { m_rotation[2] = degrees; }
+    void SetXScale(double s) { m_scale[0] = s; }
+    void SetYScale(double s) { m_scale[1] = s; }
+    void SetZScale(double s) { m_scale[2] = s; }
+    void SetText(const CString& text) { m_text = text; }
+    // Draws the text with its baseline at the offset; the argument is kept for the callers' form.
+    void GLDrawText(int mode = 0) const;
+
+private:
+    CString m_text;
+    double m_offset[3] = {0, 0, 0};
+    double m_rotation[3] = {0, 0, 0};
+    double m_scale[3] = {1, 1, 1};
+};
