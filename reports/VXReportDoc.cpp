@@ -5,7 +5,6 @@
 #include "document/CollectionReports.h"
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -18,18 +17,6 @@ IMPLEMENT_SERIAL(VXReportDoc, DatabaseItem, 0)
 namespace
 {
 constexpr int kReportDocPopup = 28;
-
-// Creates the window modeless in the dialog font and shows it; false (window deleted) when the
-// window could not be made.
-bool Open(DFancyGridReport* window)
-{
-    if (!DlgFontCode::PreModelessWithFont(window, DFancyGridReport::IDD)) {
-        delete window;
-        return false;
-    }
-    window->ShowWindow(SW_SHOW);
-    return true;
-}
 } // namespace
 
 VXReportDoc::VXReportDoc() : m_archive(std::make_unique<CGridControlArchiver>()) {}
@@ -94,7 +81,7 @@ bool VXReportDoc::Show()
 {
     if (m_tracker.IsAlreadyPopped())
         return false;
-    return Open(new DFancyGridReport(&m_tracker, m_archive.get()));
+    return DFancyGridReport::Open(new DFancyGridReport(&m_tracker, m_archive.get()));
 }
 
 void VXReportDoc::CloseWindow()
@@ -118,7 +105,7 @@ bool VXReportDoc::OpenGridReport(VXReport& report, int pdf, int silent, int keep
     CString error;
     if (pdf)
         window->SetExportResult(&written, &error);
-    if (!Open(window))
+    if (!DFancyGridReport::Open(window))
         return false;
     if (!pdf)
         return true;
@@ -132,5 +119,5 @@ bool VXReportDoc::OpenGridReport(VXReport& report, int pdf, int silent, int keep
 
 void VXReportDoc::AppendToPdf(PDFExporter& exporter)
 {
-    Open(new DFancyGridReport(&m_tracker, m_archive.get(), &exporter));
+    DFancyGridReport::Open(new DFancyGridReport(&m_tracker, m_archive.get(), &exporter));
 }

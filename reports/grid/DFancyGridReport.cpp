@@ -6,6 +6,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionReports.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWaitCursor.h"
@@ -100,18 +101,25 @@ BOOL DFancyGridReport::OnInitDialog()
     return TRUE;
 }
 
+bool DFancyGridReport::Open(DFancyGridReport* window)
+{
+    if (!DlgFontCode::PreModelessWithFont(window, IDD)) {
+        delete window;
+        return false;
+    }
+    const int mode = window->m_mode;
+    if (mode == ShowStored || mode == Generate)
+        window->ShowWindow(SW_SHOW);
+    else
+        window->SendMessage(WM_MODE_ACTION, 0, 0); // never shown; closes itself
+    return true;
+}
+
 void DFancyGridReport::OnShowWindow(BOOL show, UINT status)
 {
     GridDialog::OnShowWindow(show, status);
-    if (!show)
-        return;
-    if (m_mode == Generate) {
+    if (show && m_mode == Generate)
         PostMessage(WM_MODE_ACTION, 0, 0);
-    } else if (m_mode == GenerateStored || m_mode == GeneratePdf || m_mode == AppendToPdf) {
-        // The whole action is over before the opener's ShowWindow returns.
-        ShowWindow(SW_HIDE);
-        SendMessage(WM_MODE_ACTION, 0, 0);
-    }
 }
 
 LRESULT DFancyGridReport::OnModeAction(WPARAM, LPARAM second)

@@ -38,6 +38,10 @@ public:
                      int mode);
     ~DFancyGridReport() override;
 
+    // Makes the window in the dialog font. A window of a mode that stays open is shown; the others
+    // do their action and close before this returns. False (window deleted) when it could not be made.
+    static bool Open(DFancyGridReport* window);
+
     // Before the window is made: a generated report that the operator saves with "Save" into the
     // target document, instead of being stored at once.
     void SetSaveTarget(bool enable, VXReportDoc* target);

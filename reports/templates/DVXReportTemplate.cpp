@@ -116,7 +116,8 @@ const OutputButton OutputButtons[] = {
 } // namespace
 
 DVXReportTemplate::DVXReportTemplate(VXReport* report, CWnd* parent)
-    : CDialog(IDD, parent), m_pReport(report), m_copy(std::make_unique<VXReport>(*report)), m_list(this)
+    : CDialog(IDD, parent), m_pReport(report), m_copy(std::make_unique<VXReport>(*report)),
+      m_strName(report->GetName()), m_list(this)
 {
     MapControl(EN_CHANGE, IDC_TEMPLATE_NAME, [this] { OnNameChange(); });
     MapCommand(IDC_TEMPLATE_ADD, [this] { OnAdd(); });
@@ -191,7 +192,6 @@ BOOL DVXReportTemplate::OnInitDialog()
     m_list.SubclassDlgItem(IDC_TEMPLATE_INSTRUCTIONS, this);
     m_list.Setup();
 
-    m_strName = m_copy->GetName();
     m_list.FillRows(*m_copy, -1);
     const int kind = m_copy->GetOutput().m_nKind;
     for (const OutputButton& button : OutputButtons)

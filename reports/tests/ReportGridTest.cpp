@@ -534,7 +534,8 @@ TEST(GridArchive, LayoutComesBackWithValuesStylesBlocksAndPrintBlocks)
         EXPECT_EQ(picture.image->pixels, image->pixels);
         EXPECT_EQ(copy->GetRowHeight(2), 57);
         EXPECT_EQ(copy->GetColWidth(3), 91);
-        EXPECT_FALSE(copy->m_printHorzLines);
+        EXPECT_EQ(copy->m_printHorzLines, grid.m_printHorzLines);
+        EXPECT_EQ(copy->m_displayVertLines, grid.m_displayVertLines);
         EXPECT_EQ(copy->GetProperties().GetFooter().GetText(1, 2), CString("$P/$N"));
         int top, left, bottom, right;
         copy->GetProperties().GetMargins(top, left, bottom, right);
