@@ -1,10 +1,12 @@
 #include "reports/VXReportDoc.h"
 
 #include "controls/grid/CGridControlArchiver.h"
+#include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionReports.h"
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/AskUser.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -75,6 +77,30 @@ void VXReportDoc::ToggleShow()
         CloseWindow();
     else
         Show();
+}
+
+void VXReportDoc::Delete()
+{
+    if (!m_ownerList)
+        return;
+    CString question;
+    question.Format("%s%s'?", static_cast<const char*>(BKWLang.Get("Are you sure you want to DELETE\nVXReport, '")),
+                    static_cast<const char*>(GetDescription()));
+    if (AfxMessageBox(question, MB_YESNO | MB_ICONERROR) != IDYES)
+        return;
+    CTDoc* doc = GetCurrentDoc();
+    m_ownerList->DeleteAt(m_index); // deletes this document
+    if (doc)
+        doc->UpdateTree();
+}
+
+void VXReportDoc::Rename()
+{
+    CString name = m_name;
+    if (!AskUser(BKWLang.Get("VXReport name:"), name))
+        return;
+    m_name = name;
+    UpdateTreeLabel();
 }
 
 bool VXReportDoc::Show()

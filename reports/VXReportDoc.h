@@ -28,6 +28,9 @@ public:
     void ShowProperties() override;
     // The tree's "View": closes an open window, else shows the stored grid.
     void ToggleShow() override;
+    // Asks, then the owner list closes the window and deletes the document.
+    void Delete() override;
+    void Rename() override;
     bool IsHighlighted() override { return false; }
 
     CString GetName() const { return m_name; }

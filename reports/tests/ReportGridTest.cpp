@@ -9,6 +9,8 @@
 #include "document/CollectionReports.h"
 #include "objects/Plane.h"
 #include "olmarek/CDibSection.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/OlmarekResources.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportOptions.h"
@@ -673,6 +675,28 @@ TEST_F(ReportDocuments, CombineAllToPdfAppendsEveryDocumentInListOrder)
     host.AnswerFile(CString((folder / "missing/combined.pdf").c_str()));
     host.AnswerMessageBox(IDOK, "Unable to write the report to PDF");
     folderItem->ToggleShow();
+}
+
+TEST_F(ReportDocuments, RenameAndDeleteFromTheTree)
+{
+    ASSERT_TRUE(report.Generate(1, 0));
+    VXReportDoc* stored = Find(*collection, "Stored");
+    ASSERT_NE(stored, nullptr);
+    platform::ScriptedUiHost host;
+    host.AnswerModal<DAskUser>([](DAskUser& box) {
+        platform::UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Renamed");
+        platform::UserActions::Click(box, IDOK);
+    });
+    stored->Rename();
+    EXPECT_EQ(stored->GetName(), CString("Renamed"));
+
+    ASSERT_TRUE(stored->Show());
+    host.AnswerMessageBox(IDNO, "VXReport, '");
+    stored->Delete();
+    ASSERT_EQ(Find(*collection, "Renamed"), stored);
+    host.AnswerMessageBox(IDYES, CString("VXReport, '") + collection->GetName() + "::Renamed'?");
+    stored->Delete();
+    EXPECT_EQ(collection->GetReports().GetSize(), 0u) << "the open window closed with it";
 }
 
 } // namespace
