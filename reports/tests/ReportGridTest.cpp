@@ -643,7 +643,7 @@ TEST_F(ReportDocuments, AKeptReportIsStoredOnlyWhenSavedIntoItsCollection)
     host.AnswerFile(CString(path.c_str()));
     platform::UserActions::Click(window, IDC_GRID_REPORT_PDF);
     EXPECT_EQ(Occurrences(::Run("pdftotext '" + path + "' - 2>/dev/null"), "First title"), 1u);
-    kept->CloseWindow();
+    platform::UserActions::Click(window, IDOK); // "Done"
     EXPECT_FALSE(kept->IsWindowOpen());
 }
 
