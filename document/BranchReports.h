@@ -9,6 +9,9 @@ class BranchReports : public BranchItemList<VXReportDoc>
 public:
     explicit BranchReports(Collection* collection);
 
+    // "Combine All to PDF": every report document of the collection, in list order, into one PDF file.
+    void ToggleShow() override;
+
 protected:
     CString GetDeleteQuestion(int count) const override;
     int GetPopupIndex() const override { return 27; }

@@ -4,6 +4,6 @@ IMPLEMENT_SERIAL(CollectionReports, CObject, 0)
 
 void CollectionReports::DeleteAt(const VXReportDocIndex& index)
 {
-    GetAt(index)->CloseDialog();
+    GetAt(index)->CloseWindow();
     DeleteAndRelink(index);
 }

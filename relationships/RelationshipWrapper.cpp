@@ -3,6 +3,7 @@
 #include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
 #include "relationships/PointToPointRel.h"
+#include "relationships/PointsToObjectsRel.h"
 
 #include "platform/archive/CArchive.h"
 #include <algorithm>
@@ -224,4 +225,59 @@ void RelationshipWrapper::ForgetReportWindow(CWnd* window)
     auto found = std::find(m_reportWindows.begin(), m_reportWindows.end(), window);
     if (found != m_reportWindows.end())
         m_reportWindows.erase(found);
+}
+
+// "Point To Point Relationships": each relationship's points and delta in its reporting frame.
+void RelationshipWrapper::WritePointToPointHtml()
+{
+    std::vector<PointToPointRel*> found;
+    ForEach([&found](Relationship& each) {
+        if (auto* relationship = dynamic_cast<PointToPointRel*>(&each))
+            found.push_back(relationship);
+    });
+    if (found.empty())
+        return;
+    m_html.BeginTable("Point To Point Relationships", 1, 2);
+    CStringArray headings;
+    for (const char* heading : {"Name", "Expressed In", "PAx", "PAy", "PAz", "PBx", "PBy", "PBz", "Dx", "Dy", "Dz", "Dist"})
+        headings.Add(heading);
+    m_html.WriteHeaderRow(headings);
+    for (PointToPointRel* relationship : found) {
+        relationship->EvaluateIfNeeded();
+        m_html.BeginRow();
+        m_html.WriteTextCell(relationship->GetName(), 1, 0, 0, 0);
+        m_html.WriteTextCell(relationship->GetReportingFrameName(), 1, 0, 0, 0);
+        m_html.WriteVectorCells(relationship->GetPointAInFrame(), 2, 0, 0, 0, 0, 0);
+        m_html.WriteVectorCells(relationship->GetPointBInFrame(), 2, 0, 0, 0, 0, 0);
+        m_html.WriteVectorCells(relationship->GetDelta(), 2, 0, 0, 0, 0, 0);
+        m_html.WriteDoubleCell(relationship->GetDelta().Length(), 2, 0, 0, 0);
+        m_html.EndRow();
+    }
+    m_html.EndTable();
+}
+
+// "Points To Objects Relationship Summaries  -": the largest absolute and the RMS deviation.
+void RelationshipWrapper::WritePointsToObjectsHtml()
+{
+    std::vector<PointsToObjectsRel*> found;
+    ForEach([&found](Relationship& each) {
+        if (auto* relationship = dynamic_cast<PointsToObjectsRel*>(&each))
+            found.push_back(relationship);
+    });
+    if (found.empty())
+        return;
+    m_html.BeginTable("Points To Objects Relationship Summaries  -", 1, 2);
+    CStringArray headings;
+    for (const char* heading : {"Relationship Name", "Max Abs. Deviation", "RMS Deviation"})
+        headings.Add(heading);
+    m_html.WriteHeaderRow(headings);
+    for (PointsToObjectsRel* relationship : found) {
+        relationship->EvaluateIfNeeded();
+        m_html.BeginRow();
+        m_html.WriteTextCell(relationship->GetName(), 1, 0, 0, 0);
+        m_html.WriteDoubleCell(relationship->GetAbsMax(), 2, 0, 0, 0);
+        m_html.WriteDoubleCell(relationship->GetRMS(), 2, 0, 0, 0);
+        m_html.EndRow();
+    }
+    m_html.EndTable();
 }

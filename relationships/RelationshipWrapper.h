@@ -3,6 +3,7 @@
 #include "document/RelationshipIndex.h"
 #include "olmarek/BKWObArray.h"
 #include "relationships/Relationship.h"
+#include "reports/outputs/html/WebBuild.h"
 
 #include <vector>
 
@@ -42,6 +43,13 @@ public:
     // Deletes every relationship.
     void Clear();
     bool HasShownPointToPoint() const;
+
+    // The HTML tables of the relationships of one kind, through the list's own table writer, which
+    // writes into the output attached to it; nothing for a kind the list does not hold.
+    WebBuild& GetHtmlWriter() { return m_html; }
+    void SetHtmlHighlightMode(int mode) { m_html.SetHighlightMode(mode); }
+    void WritePointToPointHtml();
+    void WritePointsToObjectsHtml();
     CString MakeUniqueName(const CString& base, bool increment) const;
     void RelinkAfterLoad();
     void SetAllShown(bool shown);
@@ -84,4 +92,5 @@ private:
     // The relationship report windows open on this list (not owned).
     std::vector<CWnd*> m_reportWindows;
     Collection* m_collection = nullptr;
+    WebBuild m_html;
 };

@@ -1,11 +1,17 @@
 #include "reports/DWebReport.h"
 
 #include "document/CTDoc.h"
+#include "document/BranchOneD.h"
+#include "document/BranchPoints.h"
+#include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/DatabaseBranchItem.h"
+#include "instruments/InstrumentBranch.h"
 #include "olmarek/StringHelper.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CListBox.h"
 #include "platform/ui/DialogTemplate.h"
 #include "reports/outputs/html/WebFullReport.h"
 
@@ -25,6 +31,7 @@ const platform::DialogRegistration webReportDialog(
         .Check(IDC_WEB_GROUP_COMPARISON, "Group Comparison")
         .Check(IDC_WEB_FIT_QUERY, "Fit/Query Results")
         .Check(IDC_WEB_GRIDLINES, "Show Table Gridlines")
+        .List(IDC_WEB_CLASSES, LBS_EXTENDEDSEL | LBS_NOTIFY)
         .DefButton(IDC_WEB_GENERATE_BROWSE, "Generate and Browse Report")
         .Button(IDC_WEB_GENERATE, "Generate Only")
         .Button(IDCANCEL, "Cancel"));
@@ -48,7 +55,33 @@ BOOL DWebReport::OnInitDialog()
         m_strDestination.Format("%s%s.htm", static_cast<const char*>(reports),
                                 static_cast<const char*>(StringHelper::ExtractBasenameFromPath(m_pDoc->GetTitle())));
     }
-    return CDialog::OnInitDialog();
+    CDialog::OnInitDialog();
+    FillClassList();
+    return TRUE;
+}
+
+// One entry per category folder of the active collection, all selected; instruments, 1-D data and
+// point groups have sections of their own.
+void DWebReport::FillClassList()
+{
+    auto* list = DYNAMIC_DOWNCAST(CListBox, GetDlgItem(IDC_WEB_CLASSES));
+    Collection* collection = m_pDoc ? m_pDoc->GetDatabase().GetActiveCollection() : nullptr;
+    if (!list || !collection)
+        return;
+    list->ResetContent();
+    m_classes.clear();
+    BKWObArray<DatabaseBranchItem>& branches = collection->GetBranches();
+    for (unsigned long i = 0; i < branches.GetSize(); ++i) {
+        const DatabaseBranchItem* branch = branches.GetAt(i);
+        if (branch->IsKindOf(RUNTIME_CLASS(InstrumentBranch)) || branch->IsKindOf(RUNTIME_CLASS(BranchOneD)) ||
+            branch->IsKindOf(RUNTIME_CLASS(BranchPoints)))
+            continue;
+        const int entry = list->AddString(branch->GetLabel());
+        list->SetItemDataPtr(entry, const_cast<CRuntimeClass*>(branch->GetItemClass()));
+        list->SetSel(entry, TRUE);
+        m_classes.emplace_back(branch->GetItemClass(), true);
+    }
+    m_bClassListFilled = 1;
 }
 
 void DWebReport::DoDataExchange(CDataExchange* dx)
@@ -63,6 +96,13 @@ void DWebReport::DoDataExchange(CDataExchange* dx)
     DDX_Check(dx, IDC_WEB_GROUP_COMPARISON, m_bIncludeGroupComparison);
     DDX_Check(dx, IDC_WEB_FIT_QUERY, m_bIncludeFitQuery);
     DDX_Check(dx, IDC_WEB_GRIDLINES, m_bShowGridlines);
+    // The builder asks the options which categories are selected.
+    auto* list = DYNAMIC_DOWNCAST(CListBox, GetDlgItem(IDC_WEB_CLASSES));
+    if (dx->m_bSaveAndValidate && list && m_bClassListFilled) {
+        m_classes.clear();
+        for (int i = 0; i < list->GetCount(); ++i)
+            m_classes.emplace_back(static_cast<const CRuntimeClass*>(list->GetItemDataPtr(i)), list->GetSel(i) > 0);
+    }
 }
 
 bool DWebReport::Generate(CTDoc& doc, const WebReportOptions& options, const CString& templatePath)

@@ -26,6 +26,7 @@ protected:
 
 private:
     void OnGenerate(bool browse);
+    void FillClassList();
 
     CTDoc* m_pDoc;
 };

@@ -18,6 +18,7 @@
 #include "objects/PictureItem.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ObArrayHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -29,6 +30,7 @@
 #include "reports/ReportOptions.h"
 #include "reports/ReportView.h"
 #include "reports/outputs/UserSummaryReportOptions.h"
+#include "reports/templates/DVXReportTemplate.h"
 
 IMPLEMENT_SERIAL(VXReport, DatabaseItem, 0)
 
@@ -162,8 +164,9 @@ int VXReport::ShowContextMenu(POINT* screenPos, CWnd* tree)
 
 void VXReport::ShowProperties()
 {
-    // Waiting: the report template dialog, which edits the instructions and the target.
-    m_output.EditProperties();
+    DVXReportTemplate dialog(this);
+    DlgFontCode::PreModalWithFont(&dialog, DVXReportTemplate::IDD);
+    dialog.DoModal();
     UpdateTreeLabel();
 }
 

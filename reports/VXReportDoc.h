@@ -1,21 +1,37 @@
 #pragma once
-// A grid report document kept in a collection.
+// A grid report document kept in a collection: the stored grid of a generated report, shown again
+// in the grid report window on request.
 #include "document/DatabaseItem.h"
 #include "document/VXReportDocIndex.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 
+#include <memory>
+
+class CGridControlArchiver;
 class CollectionReports;
+class PDFExporter;
 class VXReport;
 
 class VXReportDoc : public DatabaseItem
 {
     DECLARE_SERIAL(VXReportDoc)
 public:
-    VXReportDoc() = default;
-    VXReportDoc(const VXReportDoc& other) = default;
-    VXReportDoc& operator=(const VXReportDoc& other) = default;
-    ~VXReportDoc() override = default;
+    VXReportDoc();
+    // Name and stored grid; not the owner, index or window.
+    VXReportDoc(const VXReportDoc& other);
+    VXReportDoc& operator=(const VXReportDoc&) = delete;
+    ~VXReportDoc() override;
 
     void Serialize(CArchive& ar) override;
+    void UpdateTreeLabel() override;
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    void ShowProperties() override;
+    // The tree's "View": closes an open window, else shows the stored grid.
+    void ToggleShow() override;
+    // Asks, then the owner list closes the window and deletes the document.
+    void Delete() override;
+    void Rename() override;
+    bool IsHighlighted() override { return false; }
 
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
@@ -23,15 +39,27 @@ public:
     void SetOwnerList(CollectionReports* list) { m_ownerList = list; }
     VXReportDocIndex GetIndex() const { return m_index; }
     void SetIndex(const VXReportDocIndex& index) { m_index = index; }
+    // "collection::name".
+    CString GetDescription() const;
+    CGridControlArchiver& GetGridArchive() { return *m_archive; }
+    bool IsWindowOpen() const { return m_tracker.IsPopped(); }
+    // Holds the document's grid report window while it is open.
+    ModelessDialogTracker& GetWindowTracker() { return m_tracker; }
 
-    // Shows the report in the document's grid report window: exported to PDF (pdf), without a
-    // window (silent), kept only in memory (keep). False when nothing was shown.
+    // Opens the grid report window on the stored grid; false when it is open already.
+    bool Show();
+    void CloseWindow();
+    // Lays the report out in the grid report window: exported to the output's PDF file (pdf),
+    // stored without a window (silent), or shown and stored; with keep, shown with its "Save"
+    // button and stored only when the operator saves. False when nothing was produced.
     bool OpenGridReport(VXReport& report, int pdf, int silent, int keep);
-    // Closes the report window when it is open.
-    void CloseDialog();
+    // Adds the stored grid to the exporter's open PDF document.
+    void AppendToPdf(PDFExporter& exporter);
 
 protected:
     CString m_name;
+    std::unique_ptr<CGridControlArchiver> m_archive;
     CollectionReports* m_ownerList = nullptr;
     VXReportDocIndex m_index;
+    ModelessDialogTracker m_tracker;
 };

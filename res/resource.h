@@ -15,6 +15,8 @@ inline constexpr UINT IDR_GDT_TOOLS_MENU = 932;
 // The context menus of the add-instrument tree: for the favourites, for all models.
 inline constexpr UINT IDR_ADD_INSTRUMENT_MENU = 921;
 inline constexpr UINT IDR_REPICK_MENU = 940;
+// The "Add" menu of the report template dialog.
+inline constexpr UINT IDR_REPORT_TEMPLATE_ADD_MENU = 849;
 
 // ---- Docking bars (each id is also the command that shows or hides its bar) ----
 inline constexpr UINT IDR_INSTRUMENT_BAR = 33191;
@@ -59,6 +61,8 @@ inline constexpr UINT IDD_REPORT_OUTPUT_PROP = 505;
 inline constexpr UINT IDD_REPORT_VIEW_PROP = 506;
 inline constexpr UINT IDD_USER_SUMMARY_REPORT_OPTS = 634;
 inline constexpr UINT IDD_WEB_REPORT = 357;
+inline constexpr UINT IDD_VX_REPORT_TEMPLATE = 519;
+inline constexpr UINT IDD_FANCY_GRID_REPORT = 319;
 
 // ---- Controls ----
 inline constexpr UINT IDC_ABOUT_WEBSITE = 4566;
@@ -241,6 +245,70 @@ inline constexpr UINT IDC_WEB_FIT_QUERY = 6357;
 inline constexpr UINT IDC_WEB_GRIDLINES = 6358;
 inline constexpr UINT IDC_WEB_GENERATE_BROWSE = 6359;
 inline constexpr UINT IDC_WEB_GENERATE = 6360;
+inline constexpr UINT IDC_WEB_CLASSES = 6361;
+// The grid report window: its grid and buttons.
+inline constexpr UINT IDC_GRID_REPORT_GRID = 6362;
+inline constexpr UINT IDC_GRID_REPORT_EXCEL = 6363;
+inline constexpr UINT IDC_GRID_REPORT_PDF = 6364;
+inline constexpr UINT IDC_GRID_REPORT_SAVE = 6365;
+
+// The report template dialog: name, instruction list and its buttons, the panels of the
+// instruction kinds (right of the marker until moved into view) and the output selection.
+inline constexpr UINT IDC_TEMPLATE_NAME = 6610;
+inline constexpr UINT IDC_TEMPLATE_NAME_LABEL = 6611;
+inline constexpr UINT IDC_TEMPLATE_INSTRUCTIONS_LABEL = 6612;
+inline constexpr UINT IDC_TEMPLATE_INSTRUCTIONS = 6613;
+inline constexpr UINT IDC_TEMPLATE_ADD = 6614;
+inline constexpr UINT IDC_TEMPLATE_REMOVE = 6615;
+inline constexpr UINT IDC_TEMPLATE_UP = 6616;
+inline constexpr UINT IDC_TEMPLATE_DOWN = 6617;
+inline constexpr UINT IDC_TEMPLATE_PROPERTIES_LABEL = 6618;
+inline constexpr UINT IDC_TEMPLATE_MARKER = 6619;
+inline constexpr UINT IDC_TEMPLATE_TITLE_LABEL = 6620;
+inline constexpr UINT IDC_TEMPLATE_TITLE_TEXT = 6621;
+inline constexpr UINT IDC_TEMPLATE_LEFT_LABEL = 6622;
+inline constexpr UINT IDC_TEMPLATE_LEFT_FILE = 6623;
+inline constexpr UINT IDC_TEMPLATE_LEFT_BROWSE = 6624;
+inline constexpr UINT IDC_TEMPLATE_RIGHT_LABEL = 6625;
+inline constexpr UINT IDC_TEMPLATE_RIGHT_FILE = 6626;
+inline constexpr UINT IDC_TEMPLATE_RIGHT_BROWSE = 6627;
+inline constexpr UINT IDC_TEMPLATE_VIEW_CURRENT = 6628;
+inline constexpr UINT IDC_TEMPLATE_VIEW_CALLOUT = 6629;
+inline constexpr UINT IDC_TEMPLATE_VIEW_SELECT = 6630;
+inline constexpr UINT IDC_TEMPLATE_VIEW_COLLECTION_LABEL = 6631;
+inline constexpr UINT IDC_TEMPLATE_VIEW_NAME_LABEL = 6632;
+inline constexpr UINT IDC_TEMPLATE_VIEW_COLLECTION = 6633;
+inline constexpr UINT IDC_TEMPLATE_VIEW_NAME = 6634;
+inline constexpr UINT IDC_TEMPLATE_ITEM_OBJECT = 6635;
+inline constexpr UINT IDC_TEMPLATE_ITEM_RELATIONSHIP = 6636;
+inline constexpr UINT IDC_TEMPLATE_ITEM_INSTRUMENT = 6637;
+inline constexpr UINT IDC_TEMPLATE_ITEM_SELECT = 6638;
+inline constexpr UINT IDC_TEMPLATE_ITEM_COLLECTION_LABEL = 6639;
+inline constexpr UINT IDC_TEMPLATE_ITEM_NAME_LABEL = 6640;
+inline constexpr UINT IDC_TEMPLATE_ITEM_COLLECTION = 6641;
+inline constexpr UINT IDC_TEMPLATE_ITEM_NAME = 6642;
+inline constexpr UINT IDC_TEMPLATE_MODE_INSERT = 6643;
+inline constexpr UINT IDC_TEMPLATE_MODE_REPLACE = 6644;
+inline constexpr UINT IDC_TEMPLATE_MODE_HELP = 6645;
+inline constexpr UINT IDC_TEMPLATE_POSITION = 6646;
+inline constexpr UINT IDC_TEMPLATE_POSITION_HELP = 6647;
+inline constexpr UINT IDC_TEMPLATE_OUTPUT_GROUP = 6648;
+inline constexpr UINT IDC_TEMPLATE_OUT_REPORT = 6649;
+inline constexpr UINT IDC_TEMPLATE_OUT_DOC = 6650;
+inline constexpr UINT IDC_TEMPLATE_OUT_PDF = 6651;
+inline constexpr UINT IDC_TEMPLATE_OUT_RTF = 6652;
+inline constexpr UINT IDC_TEMPLATE_OUT_EXCEL = 6653;
+inline constexpr UINT IDC_TEMPLATE_OUT_EMBEDDED = 6654;
+inline constexpr UINT IDC_TEMPLATE_OUT_COLLECTION_LABEL = 6655;
+inline constexpr UINT IDC_TEMPLATE_OUT_COLLECTION = 6656;
+inline constexpr UINT IDC_TEMPLATE_OUT_ITEM_LABEL = 6657;
+inline constexpr UINT IDC_TEMPLATE_OUT_ITEM = 6658;
+inline constexpr UINT IDC_TEMPLATE_OUT_FILE_LABEL = 6659;
+inline constexpr UINT IDC_TEMPLATE_OUT_FILE = 6660;
+inline constexpr UINT IDC_TEMPLATE_OUT_FILE_BROWSE = 6661;
+inline constexpr UINT IDC_TEMPLATE_OUT_TEMPLATE_LABEL = 6662;
+inline constexpr UINT IDC_TEMPLATE_OUT_TEMPLATE = 6663;
+inline constexpr UINT IDC_TEMPLATE_OUT_TEMPLATE_BROWSE = 6664;
 
 // ---- Images ----
 inline constexpr UINT IDI_EXPLORER = 108;
@@ -408,6 +476,16 @@ inline constexpr UINT ID_REPORT_ADD_CALLOUT = 33583;
 inline constexpr UINT ID_COMPOSITE_REPORT_EXCLUDE_ALL = 32882;
 inline constexpr UINT ID_COMPOSITE_REPORT_INCLUDE_ALL = 32883;
 inline constexpr UINT ID_COMPOSITE_REPORT_GENERATE = 33153;
+
+// The report template dialog's "Add" menu.
+inline constexpr UINT ID_TEMPLATE_ADD_CANCEL = 33384;
+inline constexpr UINT ID_TEMPLATE_ADD_FIT_QUERY = 33385;
+inline constexpr UINT ID_TEMPLATE_ADD_ITEM = 33386;
+inline constexpr UINT ID_TEMPLATE_ADD_TITLE = 33387;
+inline constexpr UINT ID_TEMPLATE_ADD_SUMMARY = 33388;
+inline constexpr UINT ID_TEMPLATE_ADD_VIEW = 33389;
+inline constexpr UINT ID_TEMPLATE_ADD_MODE = 33390;
+inline constexpr UINT ID_TEMPLATE_ADD_POSITION = 33391;
 
 // ---- Scripts menu ----
 inline constexpr UINT ID_SCRIPT_CREATE_EMBEDDED_MP = 33080;

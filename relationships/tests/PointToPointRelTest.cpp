@@ -11,6 +11,7 @@
 #include "relationships/RelationshipWrapper.h"
 #include "reports/GReportTable.h"
 #include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "view/CTView.h"
 
@@ -231,6 +232,31 @@ TEST_F(PointToPoint, AVersionThreeBaseRecordWithAChosenFrameSwitch)
         EXPECT_FALSE(read.IsShown());
         EXPECT_DOUBLE_EQ(read.GetFitWeight(), 2.0);
     }
+}
+
+TEST_F(PointToPoint, TheListWritesItsHtmlTableIntoTheAttachedOutput)
+{
+    relationship->SetName("Gap <1>");
+    ScratchFolder folder;
+    const std::string path = folder / "tables.htm";
+    {
+        CStdioFile out;
+        ASSERT_TRUE(out.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText));
+        RelationshipWrapper& list = First().GetRelationships();
+        list.GetHtmlWriter().AttachOutput(&out);
+        list.WritePointToPointHtml();
+        list.WritePointsToObjectsHtml(); // no such relationships: nothing
+        list.GetHtmlWriter().AttachOutput(nullptr);
+        out.Close();
+    }
+    const std::string html = ScratchFolder::Read(path);
+    EXPECT_NE(html.find("Point To Point Relationships</a>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<strong>Dist</strong>"), std::string::npos) << html;
+    EXPECT_NE(html.find("Gap &lt;1&gt;"), std::string::npos) << "the name escaped\n" << html;
+    EXPECT_NE(html.find(">5.0000<"), std::string::npos) << "the distance\n" << html;
+    EXPECT_EQ(html.find("Points To Objects"), std::string::npos);
+    EXPECT_EQ(html.find("<table"), html.rfind("<table"));
+    EXPECT_NE(html.find("</table>"), std::string::npos);
 }
 
 } // namespace

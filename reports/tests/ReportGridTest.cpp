@@ -2,19 +2,31 @@
 // generation and exported as text.
 #include "app/CTApp.h"
 #include "controls/grid/CGridControl.h"
+#include "controls/grid/CGridControlArchiver.h"
+#include "document/BranchReports.h"
+#include "document/CTDoc.h"
 #include "document/CollectionReportTemplates.h"
+#include "document/CollectionReports.h"
 #include "objects/Plane.h"
 #include "olmarek/CDibSection.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/OlmarekResources.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportItem.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportView.h"
 #include "reports/VXReport.h"
+#include "reports/VXReportDoc.h"
+#include "reports/grid/DFancyGridReport.h"
 #include "reports/grid/GenericReportGridHandler.h"
 #include "reports/outputs/UserSummaryReportOptions.h"
 #include "reports/outputs/pdf/PDFExporter.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/StoredRecord.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WinStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -461,6 +473,230 @@ TEST_F(ReportSheet, TheSheetExportsAsTabSeparatedText)
     const std::string text = ScratchFolder::Read(path);
     EXPECT_NE(text.find("\thead\thead\t"), std::string::npos) << text;
     EXPECT_NE(text.find("\tt 1 0\tt 1 1\t"), std::string::npos) << text;
+}
+
+// Whether any cell of the grid holds the text.
+bool GridHolds(CGridControl& grid, const CString& text)
+{
+    for (ROWCOL row = 0; row <= grid.GetRowCount(); ++row)
+        for (ROWCOL col = 0; col <= grid.GetColCount(); ++col)
+            if (grid.GetValueRowCol(row, col) == text)
+                return true;
+    return false;
+}
+
+TEST(GridArchive, LayoutComesBackWithValuesStylesBlocksAndPrintBlocks)
+{
+    CGridControl grid;
+    grid.SetRowCount(4);
+    grid.SetColCount(3);
+    grid.SetCellText(1, 1, "Title {x}");
+    grid.SetCellBold(1, 1);
+    grid.SetCellBackgroundColor(2, 2, RGB(1, 2, 3));
+    grid.SetCellDouble(3, 2, 2.5, 3);
+    grid.SetBottomBorder(3, 1, 3, 2, RGB(0, 0, 255));
+    grid.SetCoveredCellText(4, 1, 3, "spanned");
+    auto image = std::make_shared<CGXImage>();
+    image->width = 2;
+    image->height = 1;
+    image->pixels = {0xFF112233u, 0xFF445566u};
+    grid.SetImageCell(2, 3, image, 4);
+    grid.SetRowHeight(2, 57);
+    grid.SetColWidth(3, 91);
+    grid.ShowGridLines(false);
+    grid.GetProperties().GetFooter().SetText(1, 2, "$P/$N");
+    grid.GetProperties().SetMargins(54, 18, 54, 18);
+
+    CGridControlArchiver archive;
+    CGridControl untouched;
+    untouched.SetRowCount(2);
+    EXPECT_FALSE(archive.Apply(untouched)) << "nothing captured yet";
+    EXPECT_EQ(untouched.GetRowCount(), 2u);
+
+    ASSERT_TRUE(archive.Capture(grid));
+    // Through the stored form, as the job file keeps it.
+    CGridControlArchiver read;
+    Load(Store(archive), read);
+    for (CGridControl* copy : {new CGridControl, new CGridControl}) {
+        std::unique_ptr<CGridControl> owned(copy);
+        ASSERT_TRUE(read.Apply(*copy));
+        EXPECT_EQ(copy->GetRowCount(), 4u);
+        EXPECT_EQ(copy->GetColCount(), 3u);
+        EXPECT_EQ(copy->GetValueRowCol(1, 1), CString("Title {x}"));
+        EXPECT_TRUE(copy->GetStyleRowCol(1, 1).bold.value_or(false));
+        EXPECT_EQ(copy->GetStyleRowCol(2, 2).interior, std::optional<COLORREF>(RGB(1, 2, 3)));
+        EXPECT_EQ(copy->GetFormattedValue(3, 2), grid.GetFormattedValue(3, 2));
+        EXPECT_EQ(copy->GetStyleRowCol(3, 2).borders[CGXStyle::BorderBottom],
+                  grid.GetStyleRowCol(3, 2).borders[CGXStyle::BorderBottom]);
+        CGXRange block;
+        ASSERT_TRUE(copy->GetCoveredCellsRowCol(4, 2, block));
+        EXPECT_EQ(block.right, 3u);
+        const CGXStyle picture = copy->GetStyleRowCol(2, 3);
+        ASSERT_TRUE(picture.image);
+        EXPECT_EQ(picture.image->pixels, image->pixels);
+        EXPECT_EQ(copy->GetRowHeight(2), 57);
+        EXPECT_EQ(copy->GetColWidth(3), 91);
+        EXPECT_EQ(copy->m_printHorzLines, grid.m_printHorzLines);
+        EXPECT_EQ(copy->m_displayVertLines, grid.m_displayVertLines);
+        EXPECT_EQ(copy->GetProperties().GetFooter().GetText(1, 2), CString("$P/$N"));
+        int top, left, bottom, right;
+        copy->GetProperties().GetMargins(top, left, bottom, right);
+        EXPECT_EQ(left, 18);
+    }
+
+    // A stored form cut short does not read back.
+    EXPECT_TRUE(EveryPrefixThrows<CGridControlArchiver>(Store(archive)));
+}
+
+// Report documents of a job: generated into, shown, saved and combined into one PDF.
+class ReportDocuments : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetCurrentDoc(&doc);
+        doc.GetDatabase().CreateDefaultCollection();
+        collection = doc.GetDatabase().GetActiveCollection();
+        report.SetOwnerList(&collection->GetReportTemplates());
+        report.SetName("Sheet: A");
+        title = new CStringArray;
+        title->Add("First title");
+        report.GetInstructions().Add(title);
+        report.GetOutput().m_nKind = ReportOutput::ReportDocument;
+        report.GetOutput().m_strCollection = collection->GetName();
+        report.GetOutput().m_strItem = "Stored";
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+
+    VXReportDoc* Find(Collection& owner, const char* name)
+    {
+        VXReportDocIndex index;
+        return owner.GetReports().FindByName(name, index) ? owner.GetReports().GetAt(index) : nullptr;
+    }
+    static DFancyGridReport& Window(VXReportDoc& document)
+    {
+        return *static_cast<DFancyGridReport*>(document.GetWindowTracker().GetDlg());
+    }
+
+    CTApp app;
+    CTDoc doc;
+    Collection* collection = nullptr;
+    VXReport report;
+    CStringArray* title = nullptr;
+    ScratchFolder folder;
+};
+
+TEST_F(ReportDocuments, SilentGenerationStoresTheSheetThatViewShowsAgain)
+{
+    ASSERT_TRUE(report.Generate(1, 0));
+    VXReportDoc* stored = Find(*collection, "Stored");
+    ASSERT_NE(stored, nullptr);
+    EXPECT_FALSE(stored->GetGridArchive().IsEmpty());
+    EXPECT_FALSE(stored->IsWindowOpen()) << "a silent window closes itself";
+
+    ASSERT_TRUE(stored->Show());
+    EXPECT_FALSE(stored->Show()) << "one window a document";
+    EXPECT_EQ(Window(*stored).GetMode(), DFancyGridReport::ShowStored);
+    EXPECT_TRUE(GridHolds(Window(*stored).GetGrid(), "First title"));
+
+    // A silent generation while the window is open changes nothing.
+    title->SetAt(0, "Second title");
+    EXPECT_FALSE(report.Generate(1, 0));
+    CGridControl check;
+    ASSERT_TRUE(stored->GetGridArchive().Apply(check));
+    EXPECT_TRUE(GridHolds(check, "First title"));
+
+    stored->ToggleShow();
+    EXPECT_FALSE(stored->IsWindowOpen());
+
+    // The job file keeps the sheet.
+    VXReportDoc reloaded;
+    Load(Store(*stored), reloaded);
+    EXPECT_EQ(reloaded.GetName(), CString("Stored"));
+    CGridControl shown;
+    ASSERT_TRUE(reloaded.GetGridArchive().Apply(shown));
+    EXPECT_TRUE(GridHolds(shown, "First title"));
+}
+
+TEST_F(ReportDocuments, AKeptReportIsStoredOnlyWhenSavedIntoItsCollection)
+{
+    report.GetOutput().m_strCollection = "Filed";
+    ASSERT_TRUE(report.Generate(0, 1));
+    ASSERT_EQ(doc.GetTemporaryReports().GetSize(), 1u);
+    VXReportDoc* kept = doc.GetTemporaryReports().GetAt(VXReportDocIndex(0));
+    ASSERT_TRUE(kept->IsWindowOpen());
+    DFancyGridReport& window = Window(*kept);
+    EXPECT_TRUE(platform::UserActions::Control(window, IDC_GRID_REPORT_SAVE).GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(kept->GetGridArchive().IsEmpty());
+    EXPECT_EQ(window.SuggestedPdfName(), CString("VX Report - Sheet - A.pdf"));
+
+    platform::UserActions::Click(window, IDC_GRID_REPORT_SAVE);
+    EXPECT_FALSE(kept->GetGridArchive().IsEmpty());
+    EXPECT_EQ(doc.GetTemporaryReports().GetSize(), 0u);
+    CollectionRef filed;
+    ASSERT_TRUE(doc.GetDatabase().FindCollection("Filed", filed));
+    EXPECT_EQ(Find(*doc.GetDatabase().GetCollection(filed), "Stored"), kept);
+
+    // Its PDF export writes the sheet.
+    platform::ScriptedUiHost host;
+    const std::string path = folder / "exported.pdf";
+    host.AnswerFile(CString(path.c_str()));
+    platform::UserActions::Click(window, IDC_GRID_REPORT_PDF);
+    EXPECT_EQ(Occurrences(::Run("pdftotext '" + path + "' - 2>/dev/null"), "First title"), 1u);
+    platform::UserActions::Click(window, IDOK); // "Done"
+    EXPECT_FALSE(kept->IsWindowOpen());
+}
+
+TEST_F(ReportDocuments, CombineAllToPdfAppendsEveryDocumentInListOrder)
+{
+    ASSERT_TRUE(report.Generate(1, 0));
+    title->SetAt(0, "Second title");
+    report.GetOutput().m_strItem = "Later";
+    ASSERT_TRUE(report.Generate(1, 0));
+
+    BranchReports* folderItem = nullptr;
+    BKWObArray<DatabaseBranchItem>& branches = collection->GetBranches();
+    for (unsigned long i = 0; i < branches.GetSize(); ++i)
+        if (auto* reports = dynamic_cast<BranchReports*>(branches.GetAt(i)))
+            folderItem = reports;
+    ASSERT_NE(folderItem, nullptr);
+
+    platform::ScriptedUiHost host;
+    const std::string path = folder / "combined.pdf";
+    host.AnswerFile(CString(path.c_str()));
+    folderItem->ToggleShow();
+    EXPECT_GE(PdfPages(path), 2);
+    const std::string text = ::Run("pdftotext '" + path + "' - 2>/dev/null");
+    const size_t first = text.find("First title");
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_NE(text.find("Second title", first), std::string::npos) << text;
+
+    // A folder that cannot be written to is reported.
+    host.AnswerFile(CString((folder / "missing/combined.pdf").c_str()));
+    host.AnswerMessageBox(IDOK, "Unable to write the report to PDF");
+    folderItem->ToggleShow();
+}
+
+TEST_F(ReportDocuments, RenameAndDeleteFromTheTree)
+{
+    ASSERT_TRUE(report.Generate(1, 0));
+    VXReportDoc* stored = Find(*collection, "Stored");
+    ASSERT_NE(stored, nullptr);
+    platform::ScriptedUiHost host;
+    host.AnswerModal<DAskUser>([](DAskUser& box) {
+        platform::UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Renamed");
+        platform::UserActions::Click(box, IDOK);
+    });
+    stored->Rename();
+    EXPECT_EQ(stored->GetName(), CString("Renamed"));
+
+    ASSERT_TRUE(stored->Show());
+    host.AnswerMessageBox(IDNO, "VXReport, '");
+    stored->Delete();
+    ASSERT_EQ(Find(*collection, "Renamed"), stored);
+    host.AnswerMessageBox(IDYES, CString("VXReport, '") + collection->GetName() + "::Renamed'?");
+    stored->Delete();
+    EXPECT_EQ(collection->GetReports().GetSize(), 0u) << "the open window closed with it";
 }
 
 } // namespace

@@ -2,12 +2,20 @@
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "instruments/Instrument.h"
 #include "objects/Circle.h"
 #include "objects/Line.h"
 #include "objects/Target.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/Vector.h"
+#include "objects/Plane.h"
+#include "platform/ui/CListBox.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "reports/DWebReport.h"
 #include "reports/outputs/html/WebBuild.h"
 #include "reports/outputs/html/WebFullReport.h"
 #include "reports/outputs/html/WebReportOptions.h"
@@ -246,6 +254,39 @@ TEST_F(FullReport, StopRequestEndsTheRun)
     EXPECT_EQ(ScratchFolder::Read(folder / "s-out.htm"), "one");
     StopNow = 0;
     EXPECT_EQ(report.Build(), 1);
+}
+
+TEST(WebReportDialog, CategoryListShowsTheFoldersOfTheActiveCollection)
+{
+    CTApp app;
+    CTDoc doc;
+    doc.GetDatabase().CreateDefaultCollection();
+    platform::ScriptedUiHost host;
+    host.AnswerModal<DWebReport>([](DWebReport& dialog) {
+        auto& list = static_cast<CListBox&>(platform::UserActions::Control(dialog, IDC_WEB_CLASSES));
+        int lines = -1;
+        for (int i = 0; i < list.GetCount(); ++i) {
+            CString label;
+            list.GetText(i, label);
+            EXPECT_NE(label, CString("Point Groups"));
+            EXPECT_NE(label, CString("1-D Data"));
+            EXPECT_NE(list.GetItemDataPtr(i), static_cast<const void*>(RUNTIME_CLASS(Instrument)));
+            EXPECT_GT(list.GetSel(i), 0) << label;
+            if (label == "Lines")
+                lines = i;
+        }
+        ASSERT_GE(lines, 0);
+        EXPECT_TRUE(dialog.IsClassSelected(RUNTIME_CLASS(Line)));
+
+        list.SetSel(lines, FALSE);
+        dialog.UpdateData(TRUE);
+        EXPECT_FALSE(dialog.IsClassSelected(RUNTIME_CLASS(Line)));
+        EXPECT_TRUE(dialog.IsClassSelected(RUNTIME_CLASS(Plane)));
+        EXPECT_FALSE(dialog.IsClassSelected(RUNTIME_CLASS(Target))) << "points have a section of their own";
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    DWebReport dialog(&doc);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // through up to its end marker "@[*name]" or skips it. It also writes HTML tables. Every text it is
 // given is written escaped, and every tag it opens is closed.
 #include "olmarek/BKWProgress.h"
+#include "platform/core/Arrays.h"
 #include "platform/core/CStdioFile.h"
 
 #include <memory>
@@ -58,6 +59,8 @@ protected:
     void WriteText(const CString& text) { Write(Escape(text)); }
     static CString Escape(const CString& text);
     CString SkipToEndMarker(const CString& name);
+    // Where the mark-up goes; null before an output is open or attached.
+    CStdioFile* GetOutput() const { return m_pOutput; }
 
     CString m_strTemplatePath;
 

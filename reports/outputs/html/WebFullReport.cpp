@@ -28,6 +28,7 @@
 #include "olmarek/net/GetMyIP.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
 #include "relationships/Relationship.h"
+#include "relationships/RelationshipWrapper.h"
 #include "reports/outputs/html/WebReportOptions.h"
 
 #include <sys/stat.h>
@@ -460,9 +461,17 @@ void WebFullReport::WriteRelationships()
 {
     if (!m_pOptions || !m_pOptions->IsClassSelected(RUNTIME_CLASS(Relationship)))
         return;
-    Write("<br/><p><big><strong><a name=\"Relationships\">Relationships</a></strong></big></p>\n" + TableStart());
-    // Waiting: the relationship list's own HTML tables.
-    Write("</table>\n");
+    // The section's heading, then the relationship list's own tables, each complete.
+    Write("<br/><p><big><strong><a name=\"Relationships\">Relationships</a></strong></big></p>\n");
+    RelationshipWrapper& relationships = m_pCollection->GetRelationships();
+    WebBuild& tables = relationships.GetHtmlWriter();
+    tables.AttachOutput(GetOutput());
+    const CollectionArray* database = m_pCollection->GetCollectionArray();
+    const CTDoc* doc = database ? database->GetDocument() : nullptr;
+    relationships.SetHtmlHighlightMode(doc && doc->m_bMonochromeHtmlReports ? 2 : 0);
+    relationships.WritePointToPointHtml();
+    relationships.WritePointsToObjectsHtml();
+    tables.AttachOutput(nullptr);
 }
 
 void WebFullReport::WriteContents()

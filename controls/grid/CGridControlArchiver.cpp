@@ -1,0 +1,343 @@
+#include "controls/grid/CGridControlArchiver.h"
+
+#include "controls/grid/CGridControl.h"
+#include "olmarek/CFileCompressor.h"
+#include "platform/archive/CArchive.h"
+
+IMPLEMENT_SERIAL(CGridControlArchiver, CObject, 0)
+
+namespace
+{
+// The attributes a style sets, one bit each.
+enum StyleBits : DWORD {
+    HasValue = 1u << 0,
+    HasValueType = 1u << 1,
+    HasFormat = 1u << 2,
+    HasPlaces = 1u << 3,
+    HasInterior = 1u << 4,
+    HasTextColor = 1u << 5,
+    HasBold = 1u << 6,
+    HasItalic = 1u << 7,
+    HasFontSize = 1u << 8,
+    HasHorizontal = 1u << 9,
+    HasVertical = 1u << 10,
+    HasWrap = 1u << 11,
+    HasReadOnly = 1u << 12,
+    HasControl = 1u << 13,
+    HasAutoSize = 1u << 14,
+    HasAllowEnter = 1u << 15,
+    HasChoiceList = 1u << 16,
+    HasImage = 1u << 17,
+    HasImageMargin = 1u << 18,
+    HasBorder = 1u << 19, // four bits, one a side
+};
+
+template <class T> void StoreIf(CArchive& ar, DWORD bits, DWORD bit, const std::optional<T>& value)
+{
+    if (!(bits & bit))
+        return;
+    if constexpr (std::is_same_v<T, CString>)
+        ar << *value;
+    else if constexpr (std::is_same_v<T, bool>)
+        ar << BYTE(*value ? 1 : 0);
+    else
+        ar << LONG(*value);
+}
+
+template <class T> void LoadIf(CArchive& ar, DWORD bits, DWORD bit, std::optional<T>& value)
+{
+    if (!(bits & bit))
+        return;
+    if constexpr (std::is_same_v<T, CString>) {
+        CString text;
+        ar >> text;
+        value = text;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        BYTE flag;
+        ar >> flag;
+        value = flag != 0;
+    } else {
+        LONG number;
+        ar >> number;
+        value = T(number);
+    }
+}
+
+void StoreStyle(CArchive& ar, const CGXStyle& s)
+{
+    DWORD bits = 0;
+    auto mark = [&bits](bool present, DWORD bit) { bits |= present ? bit : 0; };
+    mark(s.value.has_value(), HasValue);
+    mark(s.valueType.has_value(), HasValueType);
+    mark(s.format.has_value(), HasFormat);
+    mark(s.places.has_value(), HasPlaces);
+    mark(s.interior.has_value(), HasInterior);
+    mark(s.textColor.has_value(), HasTextColor);
+    mark(s.bold.has_value(), HasBold);
+    mark(s.italic.has_value(), HasItalic);
+    mark(s.fontSize.has_value(), HasFontSize);
+    mark(s.horizontalAlignment.has_value(), HasHorizontal);
+    mark(s.verticalAlignment.has_value(), HasVertical);
+    mark(s.wrapText.has_value(), HasWrap);
+    mark(s.readOnly.has_value(), HasReadOnly);
+    mark(s.control.has_value(), HasControl);
+    mark(s.autoSize.has_value(), HasAutoSize);
+    mark(s.allowEnter.has_value(), HasAllowEnter);
+    mark(s.choiceList.has_value(), HasChoiceList);
+    mark(s.image && !s.image->IsEmpty(), HasImage);
+    mark(s.imageMargin.has_value(), HasImageMargin);
+    for (int side = 0; side < 4; ++side)
+        mark(s.borders[size_t(side)].has_value(), HasBorder << side);
+    ar << bits;
+    StoreIf(ar, bits, HasValue, s.value);
+    StoreIf(ar, bits, HasValueType, s.valueType);
+    StoreIf(ar, bits, HasFormat, s.format);
+    StoreIf(ar, bits, HasPlaces, s.places);
+    StoreIf(ar, bits, HasInterior, s.interior);
+    StoreIf(ar, bits, HasTextColor, s.textColor);
+    StoreIf(ar, bits, HasBold, s.bold);
+    StoreIf(ar, bits, HasItalic, s.italic);
+    StoreIf(ar, bits, HasFontSize, s.fontSize);
+    StoreIf(ar, bits, HasHorizontal, s.horizontalAlignment);
+    StoreIf(ar, bits, HasVertical, s.verticalAlignment);
+    StoreIf(ar, bits, HasWrap, s.wrapText);
+    StoreIf(ar, bits, HasReadOnly, s.readOnly);
+    StoreIf(ar, bits, HasControl, s.control);
+    StoreIf(ar, bits, HasAutoSize, s.autoSize);
+    StoreIf(ar, bits, HasAllowEnter, s.allowEnter);
+    StoreIf(ar, bits, HasChoiceList, s.choiceList);
+    if (bits & HasImage) {
+        ar << LONG(s.image->width) << LONG(s.image->height);
+        ar.WriteArray(s.image->pixels.data(), s.image->pixels.size());
+    }
+    StoreIf(ar, bits, HasImageMargin, s.imageMargin);
+    for (int side = 0; side < 4; ++side)
+        if (const auto& pen = s.borders[size_t(side)])
+            ar << LONG(pen->style) << LONG(pen->width) << DWORD(pen->color);
+    ar << DWORD(s.userAttributes.size());
+    for (const auto& [id, text] : s.userAttributes)
+        ar << LONG(id) << text;
+}
+
+CGXStyle LoadStyle(CArchive& ar)
+{
+    CGXStyle s;
+    DWORD bits;
+    ar >> bits;
+    LoadIf(ar, bits, HasValue, s.value);
+    LoadIf(ar, bits, HasValueType, s.valueType);
+    LoadIf(ar, bits, HasFormat, s.format);
+    LoadIf(ar, bits, HasPlaces, s.places);
+    LoadIf(ar, bits, HasInterior, s.interior);
+    LoadIf(ar, bits, HasTextColor, s.textColor);
+    LoadIf(ar, bits, HasBold, s.bold);
+    LoadIf(ar, bits, HasItalic, s.italic);
+    LoadIf(ar, bits, HasFontSize, s.fontSize);
+    LoadIf(ar, bits, HasHorizontal, s.horizontalAlignment);
+    LoadIf(ar, bits, HasVertical, s.verticalAlignment);
+    LoadIf(ar, bits, HasWrap, s.wrapText);
+    LoadIf(ar, bits, HasReadOnly, s.readOnly);
+    LoadIf(ar, bits, HasControl, s.control);
+    LoadIf(ar, bits, HasAutoSize, s.autoSize);
+    LoadIf(ar, bits, HasAllowEnter, s.allowEnter);
+    LoadIf(ar, bits, HasChoiceList, s.choiceList);
+    if (bits & HasImage) {
+        LONG width, height;
+        ar >> width >> height;
+        if (width <= 0 || height <= 0 || width > 1 << 15 || height > 1 << 15)
+            throw CArchiveException(CArchiveException::badIndex, "Bad grid image size");
+        auto image = std::make_shared<CGXImage>();
+        image->width = width;
+        image->height = height;
+        image->pixels.resize(size_t(width) * size_t(height));
+        ar.ReadArray(image->pixels.data(), image->pixels.size());
+        s.image = std::move(image);
+    }
+    LoadIf(ar, bits, HasImageMargin, s.imageMargin);
+    for (int side = 0; side < 4; ++side)
+        if (bits & (HasBorder << side)) {
+            LONG style, width;
+            DWORD color;
+            ar >> style >> width >> color;
+            s.borders[size_t(side)] = CGXPen{int(style), int(width), COLORREF(color)};
+        }
+    DWORD attributes;
+    ar >> attributes;
+    for (DWORD i = 0; i < attributes; ++i) {
+        LONG id;
+        CString text;
+        ar >> id >> text;
+        s.userAttributes[int(id)] = text;
+    }
+    return s;
+}
+
+void StoreBlock(CArchive& ar, const CGridProperties::PrintBlock& block)
+{
+    DWORD count = 0;
+    for (int row = 1; row <= block.GetRowCount(); ++row)
+        for (int col = 1; col <= block.GetColCount(); ++col)
+            count += block.GetText(row, col).IsEmpty() ? 0 : 1;
+    ar << count;
+    for (int row = 1; row <= block.GetRowCount(); ++row)
+        for (int col = 1; col <= block.GetColCount(); ++col)
+            if (!block.GetText(row, col).IsEmpty())
+                ar << LONG(row) << LONG(col) << block.GetText(row, col);
+}
+
+void LoadBlock(CArchive& ar, CGridProperties::PrintBlock& block)
+{
+    block.Empty();
+    DWORD count;
+    ar >> count;
+    for (DWORD i = 0; i < count; ++i) {
+        LONG row, col;
+        CString text;
+        ar >> row >> col >> text;
+        block.SetText(int(row), int(col), text);
+    }
+}
+
+void StoreLayout(CArchive& ar, CGridControl& grid)
+{
+    ar << BYTE(0);
+    const ROWCOL rows = grid.GetRowCount();
+    const ROWCOL cols = grid.GetColCount();
+    ar << DWORD(rows) << DWORD(cols);
+    StoreStyle(ar, grid.StandardStyle());
+    for (ROWCOL row = 0; row <= rows; ++row)
+        ar << LONG(grid.GetRowHeight(row));
+    for (ROWCOL col = 0; col <= cols; ++col)
+        ar << LONG(grid.GetColWidth(col));
+    for (ROWCOL row = 0; row <= rows; ++row)
+        for (ROWCOL col = 0; col <= cols; ++col)
+            StoreStyle(ar, grid.GetStyleRowCol(row, col));
+    ar << DWORD(grid.GetCoveredCells().size());
+    for (const CGXRange& block : grid.GetCoveredCells())
+        ar << DWORD(block.top) << DWORD(block.left) << DWORD(block.bottom) << DWORD(block.right);
+    ar << BYTE(grid.m_displayHorzLines) << BYTE(grid.m_displayVertLines) << BYTE(grid.m_printHorzLines)
+       << BYTE(grid.m_printVertLines);
+
+    const CGridProperties& properties = grid.GetProperties();
+    int top, left, bottom, right;
+    properties.GetMargins(top, left, bottom, right);
+    ar << LONG(top) << LONG(left) << LONG(bottom) << LONG(right);
+    ar << BYTE(properties.m_printFrame) << BYTE(properties.m_blackWhite) << BYTE(properties.m_centerHorizontal);
+    StoreBlock(ar, properties.GetHeader());
+    StoreBlock(ar, properties.GetFooter());
+}
+
+void LoadLayout(CArchive& ar, CGridControl& grid)
+{
+    BYTE version;
+    DWORD rows, cols;
+    ar >> version >> rows >> cols;
+    if (rows > 10000000 || cols > 100000)
+        throw CArchiveException(CArchiveException::badIndex, "Bad grid size");
+    const CGXStyle standard = LoadStyle(ar);
+    std::vector<LONG> heights(rows + 1), widths(cols + 1);
+    ar.ReadArray(heights.data(), heights.size());
+    ar.ReadArray(widths.data(), widths.size());
+
+    grid.ClearGrid();
+    grid.SetRowCount(0);
+    grid.SetColCount(0);
+    grid.SetRowCount(rows);
+    grid.SetColCount(cols);
+    grid.StandardStyle() = standard;
+    for (ROWCOL row = 0; row <= rows; ++row) {
+        for (ROWCOL col = 0; col <= cols; ++col) {
+            const CGXStyle style = LoadStyle(ar);
+            grid.SetStyleRange(CGXRange(row, col), style);
+            if (style.value)
+                grid.StoreValueRowCol(row, col, *style.value);
+        }
+    }
+    for (ROWCOL row = 0; row <= rows; ++row)
+        grid.SetRowHeight(row, int(heights[row]));
+    for (ROWCOL col = 0; col <= cols; ++col)
+        grid.SetColWidth(col, int(widths[col]));
+    DWORD blocks;
+    ar >> blocks;
+    for (DWORD i = 0; i < blocks; ++i) {
+        DWORD top, left, bottom, right;
+        ar >> top >> left >> bottom >> right;
+        grid.SetCoveredCellsRowCol(top, left, bottom, right);
+    }
+    BYTE lines[4];
+    ar >> lines[0] >> lines[1] >> lines[2] >> lines[3];
+    grid.m_displayHorzLines = lines[0] != 0;
+    grid.m_displayVertLines = lines[1] != 0;
+    grid.m_printHorzLines = lines[2] != 0;
+    grid.m_printVertLines = lines[3] != 0;
+
+    CGridProperties& properties = grid.GetProperties();
+    LONG top, left, bottom, right;
+    ar >> top >> left >> bottom >> right;
+    properties.SetMargins(int(top), int(left), int(bottom), int(right));
+    BYTE frame, blackWhite, centred;
+    ar >> frame >> blackWhite >> centred;
+    properties.m_printFrame = frame != 0;
+    properties.m_blackWhite = blackWhite != 0;
+    properties.m_centerHorizontal = centred != 0;
+    LoadBlock(ar, properties.GetHeader());
+    LoadBlock(ar, properties.GetFooter());
+}
+} // namespace
+
+CGridControlArchiver::CGridControlArchiver(const CGridControlArchiver& other) : CObject()
+{
+    m_layout.Attach(other.m_layout.Data());
+}
+
+bool CGridControlArchiver::Capture(CGridControl& grid)
+{
+    CMemFileSer inner;
+    {
+        CArchive ar(&inner, CArchive::store, 4096);
+        StoreLayout(ar, grid);
+        ar.Close();
+    }
+    m_layout.SetLength(0);
+    m_layout.Seek(0, CFile::begin);
+    CFileCompressor compressor(&m_layout);
+    {
+        CArchive ar(&compressor, CArchive::store, 4096);
+        inner.Seek(0, CFile::begin);
+        ar << inner;
+        ar.Close();
+    }
+    compressor.Close();
+    return true;
+}
+
+bool CGridControlArchiver::Apply(CGridControl& grid) const
+{
+    if (IsEmpty())
+        return false;
+    CMemFile copy(m_layout.Data());
+    CFileCompressor compressor(&copy);
+    CMemFileSer inner;
+    {
+        CArchive ar(&compressor, CArchive::load, 4096);
+        ar >> inner;
+        ar.Close();
+    }
+    compressor.Close();
+    inner.Seek(0, CFile::begin);
+    CArchive ar(&inner, CArchive::load, 4096);
+    LoadLayout(ar, grid);
+    ar.Close();
+    return true;
+}
+
+void CGridControlArchiver::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(0);
+    } else {
+        BYTE version;
+        ar >> version;
+    }
+    m_layout.Serialize(ar);
+}

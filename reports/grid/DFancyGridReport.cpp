@@ -1,0 +1,275 @@
+#include "reports/grid/DFancyGridReport.h"
+
+#include "controls/grid/CGridControlArchiver.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionReports.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "platform/process/ShellOpen.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CWaitCursor.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/DialogTemplate.h"
+#include "reports/VXReportDoc.h"
+#include "reports/grid/GenericReportGridHandler.h"
+#include "reports/outputs/pdf/PDFExporter.h"
+
+namespace
+{
+const platform::DialogRegistration gridReportDialog(
+    platform::DialogTemplate(DFancyGridReport::IDD, "Report Dialog", CRect(0, 0, 416, 196))
+        .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
+        .Button(IDC_GRID_REPORT_EXCEL, "Excel Export", 0, CRect(63, 7, 113, 21))
+        .Button(IDC_GRID_REPORT_PDF, "PDF Export", 0, CRect(119, 7, 169, 21))
+        .DefButton(IDOK, "Done", 0, CRect(175, 7, 225, 21))
+        .Button(IDC_GRID_REPORT_SAVE, "Save", 0, CRect(297, 7, 347, 21))
+        .Custom(IDC_GRID_REPORT_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 27, 409, 189)));
+
+} // namespace
+
+DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, CGridControlArchiver* archive)
+    : GridDialog(IDD), ModelessDialogHelper(tracker, this), m_handler(std::make_unique<GridHandler>()),
+      m_mode(ShowStored), m_archive(archive)
+{
+    MapCommand(IDC_GRID_REPORT_EXCEL, &DFancyGridReport::OnExcelExport);
+    MapCommand(IDC_GRID_REPORT_PDF, &DFancyGridReport::OnPdfExport);
+    MapCommand(IDC_GRID_REPORT_SAVE, &DFancyGridReport::OnSave);
+    MapCommand(IDOK, [this] { DestroyWindow(); });
+    MapMessage(WM_MODE_ACTION, &DFancyGridReport::OnModeAction);
+}
+
+DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, CGridControlArchiver* archive, PDFExporter* exporter)
+    : DFancyGridReport(tracker, archive)
+{
+    m_mode = AppendToPdf;
+    m_exporter = exporter;
+}
+
+DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, GenericReportGridHandler* handler,
+                                   CGridControlArchiver* archive, int mode)
+    : DFancyGridReport(tracker, archive)
+{
+    m_handler.reset(handler);
+    m_mode = mode;
+}
+
+DFancyGridReport::~DFancyGridReport() = default;
+
+void DFancyGridReport::SetSaveTarget(bool enable, VXReportDoc* target)
+{
+    m_saveEnabled = enable;
+    m_saveTarget = target;
+}
+
+BOOL DFancyGridReport::OnInitDialog()
+{
+    GridDialog::OnInitDialog();
+    BKWLang.Translate(this);
+
+    m_grid.SubclassDlgItem(IDC_GRID_REPORT_GRID, this);
+    m_grid.m_pOwner = this;
+    m_grid.SetRowCount(1);
+    m_grid.SetRowHeight(0, 0);
+    m_grid.SetColWidth(0, 0);
+    m_grid.StandardStyle().SetReadOnly(true).SetHorizontalAlignment(CGXStyle::AlignRight);
+    m_grid.ShowGridLines(false);
+    m_grid.RegisterControl(CGridControl::kImageCell);
+
+    const bool generated = m_mode == Generate || m_mode == GenerateStored || m_mode == GeneratePdf;
+    if (generated) {
+        m_handler->SetupHeaderFooter(&m_grid.GetProperties());
+        m_handler->SetQuiet(m_mode != Generate);
+        m_handler->FillGrid(&m_grid);
+    } else if (m_archive) {
+        try {
+            m_archive->Apply(m_grid);
+        } catch (const CException&) {
+            // A stored grid that does not read back leaves the window empty.
+            m_grid.SetRowCount(1);
+        }
+    }
+
+    CRect window, grid;
+    GetWindowRect(&window);
+    m_grid.GetWindowRect(&grid);
+    m_rightMargin = window.right - grid.right;
+    m_bottomMargin = window.bottom - grid.bottom;
+
+    GetDlgItem(IDC_GRID_REPORT_SAVE)->ShowWindow(m_saveEnabled ? SW_SHOW : SW_HIDE);
+    return TRUE;
+}
+
+bool DFancyGridReport::Open(DFancyGridReport* window)
+{
+    if (!DlgFontCode::PreModelessWithFont(window, IDD)) {
+        delete window;
+        return false;
+    }
+    const int mode = window->m_mode;
+    if (mode == ShowStored || mode == Generate)
+        window->ShowWindow(SW_SHOW);
+    else
+        window->SendMessage(WM_MODE_ACTION, 0, 0); // never shown; closes itself
+    return true;
+}
+
+void DFancyGridReport::OnShowWindow(BOOL show, UINT status)
+{
+    GridDialog::OnShowWindow(show, status);
+    if (show && m_mode == Generate)
+        PostMessage(WM_MODE_ACTION, 0, 0);
+}
+
+LRESULT DFancyGridReport::OnModeAction(WPARAM, LPARAM second)
+{
+    if (m_mode != AppendToPdf)
+        m_handler->AdjustRows(&m_grid);
+    switch (m_mode) {
+    case GenerateStored:
+        StoreGrid();
+        DestroyWindow();
+        break;
+    case GeneratePdf: {
+        const CString path = m_handler->GetName();
+        CString error = BKWLang.Get("No output file is named.");
+        PDFExporter exporter;
+        const bool written = !path.IsEmpty() && exporter.ExportGrid(path, m_grid, &error);
+        if (m_written)
+            *m_written = written;
+        if (m_error)
+            *m_error = written ? CString() : error;
+        DestroyWindow();
+        break;
+    }
+    case AppendToPdf:
+        if (m_exporter)
+            m_exporter->AddGrid(m_grid);
+        m_exporter = nullptr;
+        DestroyWindow();
+        break;
+    case Generate:
+        if (!m_saveEnabled)
+            StoreGrid();
+        break;
+    default: break;
+    }
+    return LRESULT(second);
+}
+
+void DFancyGridReport::StoreGrid()
+{
+    if (!m_archive)
+        return;
+    CWaitCursor wait;
+    m_archive->Capture(m_grid);
+}
+
+CString DFancyGridReport::SuggestedPdfName() const
+{
+    const auto* generic = dynamic_cast<const GenericReportGridHandler*>(m_handler.get());
+    if (!generic)
+        return "";
+    CString name = generic->GetReportName();
+    if (name.IsEmpty())
+        return "";
+    name.Replace(":", " -");
+    return "VX Report - " + name + ".pdf";
+}
+
+// Output to files waits for the users' "Print Jobs" right: there are no users yet.
+void DFancyGridReport::OnExcelExport()
+{
+    CFileDialog dialog(FALSE, ".xlsx", nullptr, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+                       "Excel Files (*.xlsx)|*.xlsx|All Files (*.*)|*.*||", this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CString error;
+    const CGXRange all(0, 1, m_grid.GetRowCount(), m_grid.GetColCount());
+    if (!m_grid.ExportWorkbook(dialog.GetPathName(), all, &error)) {
+        AfxMessageBox(error, MB_OK | MB_ICONERROR);
+        return;
+    }
+    platform::ShellOpen(static_cast<const char*>(dialog.GetPathName()));
+}
+
+void DFancyGridReport::OnPdfExport()
+{
+    const CString suggested = SuggestedPdfName();
+    CFileDialog dialog(FALSE, ".pdf", suggested.IsEmpty() ? nullptr : suggested.GetString(),
+                       OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||", this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    PDFExporter exporter;
+    m_exporter = &exporter;
+    CString error;
+    const bool written = exporter.ExportGrid(dialog.GetPathName(), m_grid, &error);
+    m_exporter = nullptr;
+    if (!written) {
+        CString message;
+        message.Format(BKWLang.Get("Unable to write the report to PDF: %s"), error.GetString());
+        AfxMessageBox(message, MB_OK | MB_ICONERROR);
+        return;
+    }
+    platform::ShellOpen(static_cast<const char*>(dialog.GetPathName()));
+}
+
+// Stores the grid, then files a generated report's document under the output's collection,
+// replacing a document of the same name there.
+void DFancyGridReport::OnSave()
+{
+    StoreGrid();
+    auto* generic = dynamic_cast<GenericReportGridHandler*>(m_handler.get());
+    CTDoc* doc = GetCurrentDoc();
+    if (m_saveEnabled && m_saveTarget && generic && doc) {
+        CollectionReports* owner = m_saveTarget->GetOwnerList();
+        if (owner && !owner->GetCollection()) {
+            // A temporary report: the job's list lets it go without deleting it.
+            owner->RemoveAt(ULONG(m_saveTarget->GetIndex().GetIndex()));
+            owner->RelinkItems();
+        }
+        CollectionArray& database = doc->GetDatabase();
+        Collection* target = database.GetCollection(database.FindOrCreateCollection(generic->GetOutputCollectionName()));
+        CollectionReports& reports = target->GetReports();
+        VXReportDocIndex same;
+        bool added = false;
+        if (!reports.FindByName(m_saveTarget->GetName(), same)) {
+            reports.Add(m_saveTarget);
+            added = true;
+        } else if (reports.GetAt(same) != m_saveTarget) {
+            reports.DeleteAt(same);
+            reports.Add(m_saveTarget);
+            added = true;
+        }
+        if (added)
+            doc->UpdateTree();
+    }
+    m_saveEnabled = false;
+}
+
+void DFancyGridReport::OnCancel()
+{
+    DestroyWindow();
+}
+
+void DFancyGridReport::PostNcDestroy()
+{
+    delete this;
+}
+
+void DFancyGridReport::OnSize(UINT type, int cx, int cy)
+{
+    GridDialog::OnSize(type, cx, cy);
+    if (!m_grid.GetSafeHwnd())
+        return;
+    CRect grid;
+    m_grid.GetWindowRect(&grid);
+    ScreenToClient(&grid);
+    m_grid.MoveWindow(grid.left, grid.top, cx - grid.left - m_rightMargin, cy - grid.top - m_bottomMargin);
+}
+
+void DFancyGridReport::OnGridRButtonClicked(ROWCOL row, ROWCOL col, int x, int y)
+{
+    m_handler->OnContextMenu(row, col, CPoint(x, y), &m_grid);
+}

@@ -1,0 +1,258 @@
+// The report template dialog, opened through the report's "Properties": instructions added,
+// edited, moved and removed, the output selection, and OK against Cancel.
+#include "testsupport/app/TestJob.h"
+#include "document/CollectionReportTemplates.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/WinStyles.h"
+#include "reports/ReportFitQueryResults.h"
+#include "reports/ReportItem.h"
+#include "reports/ReportOutput.h"
+#include "reports/ReportView.h"
+#include "reports/VXReport.h"
+#include "reports/outputs/UserSummaryReportOptions.h"
+#include "reports/templates/DVXReportTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+using platform::ScriptedUiHost;
+using platform::UserActions;
+
+bool Shown(CWnd& dialog, UINT id)
+{
+    return (UserActions::Control(dialog, int(id)).GetStyle() & WS_VISIBLE) != 0;
+}
+
+std::vector<CString> Lines(const CStringArray& lines)
+{
+    std::vector<CString> out;
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+        out.push_back(lines.GetAt(i));
+    return out;
+}
+
+class ReportTemplateDialog : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Collection& collection = job.AddCollection("Job");
+        report = new VXReport;
+        report->SetName("Inspection");
+        collection.GetReportTemplates().Add(report);
+    }
+
+    // Adds an instruction through the "Add" menu.
+    static void Add(ScriptedUiHost& host, DVXReportTemplate& dialog, UINT command)
+    {
+        host.AnswerMenu(command);
+        UserActions::Click(dialog, IDC_TEMPLATE_ADD);
+    }
+
+    static CString RowText(DVXReportTemplate& dialog, int row, int column)
+    {
+        return dialog.GetInstructionList().GetItemText(row, column);
+    }
+
+    TestJob job;
+    VXReport* report = nullptr;
+    ScriptedUiHost host;
+};
+
+TEST_F(ReportTemplateDialog, EditedInstructionsAndOutputReachTheReportOnOk)
+{
+    host.AnswerModal<DVXReportTemplate>([this](DVXReportTemplate& dialog) {
+        UserActions::Type(dialog, IDC_TEMPLATE_NAME, "Final Inspection");
+
+        Add(host, dialog, ID_TEMPLATE_ADD_TITLE);
+        EXPECT_TRUE(Shown(dialog, IDC_TEMPLATE_TITLE_TEXT));
+        UserActions::Type(dialog, IDC_TEMPLATE_TITLE_TEXT, "Part 7\r\n\r\nShift B\r\n");
+        EXPECT_EQ(RowText(dialog, 0, 0), CString("Title"));
+        EXPECT_EQ(RowText(dialog, 0, 1), CString("Part 7 ..."));
+
+        Add(host, dialog, ID_TEMPLATE_ADD_ITEM);
+        EXPECT_FALSE(Shown(dialog, IDC_TEMPLATE_TITLE_TEXT));
+        EXPECT_TRUE(dialog.IsDlgButtonChecked(IDC_TEMPLATE_ITEM_OBJECT));
+        UserActions::Click(dialog, IDC_TEMPLATE_ITEM_RELATIONSHIP);
+        UserActions::Type(dialog, IDC_TEMPLATE_ITEM_COLLECTION, "Job");
+        UserActions::Type(dialog, IDC_TEMPLATE_ITEM_NAME, "Pts to Plane");
+        EXPECT_EQ(RowText(dialog, 1, 1), CString("Relationship: Job::Pts to Plane"));
+
+        Add(host, dialog, ID_TEMPLATE_ADD_MODE);
+        UserActions::Click(dialog, IDC_TEMPLATE_MODE_REPLACE);
+        EXPECT_EQ(RowText(dialog, 2, 1), CString("REPLACE"));
+        Add(host, dialog, ID_TEMPLATE_ADD_POSITION);
+        UserActions::Type(dialog, IDC_TEMPLATE_POSITION, "Sheet1!B2");
+        Add(host, dialog, ID_TEMPLATE_ADD_SUMMARY);
+        UserActions::Type(dialog, IDC_TEMPLATE_RIGHT_FILE, "right.txt");
+        EXPECT_EQ(RowText(dialog, 4, 1), CString("Left:NO, Right:YES"));
+        Add(host, dialog, ID_TEMPLATE_ADD_FIT_QUERY);
+        EXPECT_EQ(RowText(dialog, 5, 0), CString("Fit/Query Results"));
+
+        // The summary files go; the position moves in front of the mode.
+        dialog.GetInstructionList().ClickByOperator(4);
+        UserActions::Click(dialog, IDC_TEMPLATE_REMOVE);
+        dialog.GetInstructionList().ClickByOperator(3);
+        UserActions::Click(dialog, IDC_TEMPLATE_UP);
+
+        UserActions::Click(dialog, IDC_TEMPLATE_OUT_EMBEDDED);
+        EXPECT_TRUE(Shown(dialog, IDC_TEMPLATE_OUT_COLLECTION));
+        EXPECT_TRUE(Shown(dialog, IDC_TEMPLATE_OUT_TEMPLATE));
+        EXPECT_FALSE(Shown(dialog, IDC_TEMPLATE_OUT_FILE));
+        UserActions::Type(dialog, IDC_TEMPLATE_OUT_ITEM, "Workbook");
+        UserActions::Type(dialog, IDC_TEMPLATE_OUT_TEMPLATE, "template.xlsx");
+        UserActions::Click(dialog, IDOK);
+    });
+    report->ShowProperties();
+
+    EXPECT_EQ(report->GetName(), CString("Final Inspection"));
+    const BKWObArray<CObject>& instructions = report->GetInstructions();
+    ASSERT_EQ(instructions.GetSize(), 5u);
+    const auto* title = DYNAMIC_DOWNCAST(CStringArray, instructions.GetAt(0));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(Lines(*title), (std::vector<CString>{"Part 7", "", "Shift B"}));
+    const auto* item = DYNAMIC_DOWNCAST(ReportItem, instructions.GetAt(1));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->m_nKind, ReportItem::Relationship);
+    EXPECT_EQ(item->m_strItem, CString("Pts to Plane"));
+    const auto* position = DYNAMIC_DOWNCAST(ReportSetOutputPosition, instructions.GetAt(2));
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->m_strPosition, CString("Sheet1!B2"));
+    const auto* mode = DYNAMIC_DOWNCAST(ReportSetOutputMode, instructions.GetAt(3));
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(mode->m_nMode, ReportSetOutputMode::Replace);
+    EXPECT_NE(DYNAMIC_DOWNCAST(ReportFitQueryResults, instructions.GetAt(4)), nullptr);
+    EXPECT_EQ(report->GetOutput().m_nKind, ReportOutput::EmbeddedWorkbook);
+    EXPECT_EQ(report->GetOutput().m_strItem, CString("Workbook"));
+    EXPECT_EQ(report->GetOutput().m_strTemplateFile, CString("template.xlsx"));
+}
+
+TEST_F(ReportTemplateDialog, CancelLeavesTheReportAsItWas)
+{
+    auto* title = new CStringArray;
+    title->Add("Original");
+    report->GetInstructions().Add(title);
+    report->GetOutput().m_nKind = ReportOutput::PdfFile;
+    report->GetOutput().m_strFile = "a.pdf";
+
+    host.AnswerModal<DVXReportTemplate>([this](DVXReportTemplate& dialog) {
+        EXPECT_EQ(RowText(dialog, 0, 1), CString("Original"));
+        UserActions::Type(dialog, IDC_TEMPLATE_NAME, "Renamed");
+        dialog.GetInstructionList().ClickByOperator(0);
+        UserActions::Type(dialog, IDC_TEMPLATE_TITLE_TEXT, "Changed");
+        Add(host, dialog, ID_TEMPLATE_ADD_VIEW);
+        UserActions::Click(dialog, IDC_TEMPLATE_OUT_RTF);
+        UserActions::Type(dialog, IDC_TEMPLATE_OUT_FILE, "b.rtf");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    report->ShowProperties();
+
+    EXPECT_EQ(report->GetName(), CString("Inspection"));
+    ASSERT_EQ(report->GetInstructions().GetSize(), 1u);
+    EXPECT_EQ(Lines(*DYNAMIC_DOWNCAST(CStringArray, report->GetInstructions().GetAt(0))),
+              std::vector<CString>{"Original"});
+    EXPECT_EQ(report->GetOutput().m_nKind, ReportOutput::PdfFile);
+    EXPECT_EQ(report->GetOutput().m_strFile, CString("a.pdf"));
+}
+
+TEST_F(ReportTemplateDialog, ViewPanelShowsCalloutFieldsOnlyForCalloutViews)
+{
+    host.AnswerModal<DVXReportTemplate>([this](DVXReportTemplate& dialog) {
+        Add(host, dialog, ID_TEMPLATE_ADD_VIEW);
+        EXPECT_TRUE(Shown(dialog, IDC_TEMPLATE_VIEW_CURRENT));
+        EXPECT_TRUE(Shown(dialog, IDC_TEMPLATE_VIEW_CALLOUT));
+        EXPECT_FALSE(Shown(dialog, IDC_TEMPLATE_VIEW_SELECT));
+        EXPECT_FALSE(Shown(dialog, IDC_TEMPLATE_VIEW_COLLECTION));
+
+        UserActions::Click(dialog, IDC_TEMPLATE_VIEW_CALLOUT);
+        EXPECT_TRUE(Shown(dialog, IDC_TEMPLATE_VIEW_SELECT));
+        UserActions::Type(dialog, IDC_TEMPLATE_VIEW_COLLECTION, "Job");
+        UserActions::Type(dialog, IDC_TEMPLATE_VIEW_NAME, "Front");
+        EXPECT_EQ(RowText(dialog, 0, 1), CString("Callout: Job::Front"));
+
+        UserActions::Click(dialog, IDC_TEMPLATE_VIEW_CURRENT);
+        EXPECT_FALSE(Shown(dialog, IDC_TEMPLATE_VIEW_COLLECTION));
+        const auto* view = DYNAMIC_DOWNCAST(ReportView, dialog.GetWorkingCopy().GetInstructions().GetAt(0));
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->m_nKind, ReportView::CurrentView);
+        EXPECT_TRUE(view->m_strCollection.IsEmpty());
+        EXPECT_TRUE(view->m_strCalloutView.IsEmpty());
+
+        // Back to a callout view: the names come from the two boxes again.
+        UserActions::Click(dialog, IDC_TEMPLATE_VIEW_CALLOUT);
+        EXPECT_EQ(view->m_strCalloutView, CString("Front"));
+
+        // Removing the only row leaves nothing selected and every panel hidden.
+        UserActions::Click(dialog, IDC_TEMPLATE_REMOVE);
+        EXPECT_EQ(dialog.GetInstructionList().GetItemCount(), 0);
+        EXPECT_EQ(dialog.GetInstructionList().GetSelectedRow(), -1);
+        for (UINT id : {IDC_TEMPLATE_VIEW_CURRENT, IDC_TEMPLATE_VIEW_CALLOUT, IDC_TEMPLATE_VIEW_SELECT,
+                        IDC_TEMPLATE_TITLE_TEXT, IDC_TEMPLATE_ITEM_OBJECT, IDC_TEMPLATE_POSITION})
+            EXPECT_FALSE(Shown(dialog, id)) << id;
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    report->ShowProperties();
+}
+
+TEST_F(ReportTemplateDialog, RemovingAndMovingAtTheEndsOfTheList)
+{
+    for (const char* line : {"A", "B", "C"}) {
+        auto* title = new CStringArray;
+        title->Add(line);
+        report->GetInstructions().Add(title);
+    }
+    report->GetOutput().m_nKind = ReportOutput::None;
+    host.AnswerModal<DVXReportTemplate>([this](DVXReportTemplate& dialog) {
+        // Output kind 0: no output button is on.
+        for (UINT id : {IDC_TEMPLATE_OUT_REPORT, IDC_TEMPLATE_OUT_DOC, IDC_TEMPLATE_OUT_PDF, IDC_TEMPLATE_OUT_RTF,
+                        IDC_TEMPLATE_OUT_EXCEL, IDC_TEMPLATE_OUT_EMBEDDED})
+            EXPECT_FALSE(dialog.IsDlgButtonChecked(int(id))) << id;
+
+        CReportTemplateInstructionList& list = dialog.GetInstructionList();
+        list.ClickByOperator(0);
+        UserActions::Click(dialog, IDC_TEMPLATE_UP);
+        list.ClickByOperator(2);
+        UserActions::Click(dialog, IDC_TEMPLATE_DOWN);
+        EXPECT_EQ(RowText(dialog, 0, 1) + RowText(dialog, 1, 1) + RowText(dialog, 2, 1), CString("ABC"));
+
+        // Removing the last row selects the new last row and shows its text.
+        UserActions::Click(dialog, IDC_TEMPLATE_REMOVE);
+        EXPECT_EQ(list.GetSelectedRow(), 1);
+        CString shown;
+        dialog.GetDlgItemText(IDC_TEMPLATE_TITLE_TEXT, shown);
+        EXPECT_EQ(shown, CString("B"));
+        UserActions::Click(dialog, IDOK);
+    });
+    report->ShowProperties();
+    ASSERT_EQ(report->GetInstructions().GetSize(), 2u);
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CStringArray, report->GetInstructions().GetAt(1))->GetAt(0), CString("B"));
+    EXPECT_EQ(report->GetOutput().m_nKind, ReportOutput::None);
+}
+
+TEST(ReportTemplateText, LinesFromTheTitleBox)
+{
+    struct Case {
+        const char* text;
+        std::vector<CString> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"One", {"One"}},
+        {"One\r\n", {"One"}},
+        {"One\r\n\r\nThree", {"One", "", "Three"}},
+        {"One\r\n\r\n", {"One", ""}},
+        {"Lone\nfeed", {"Lonefeed"}},
+    };
+    for (const Case& c : cases) {
+        CStringArray lines;
+        DVXReportTemplate::TextToLines(c.text, lines);
+        EXPECT_EQ(Lines(lines), c.lines) << c.text;
+    }
+}
+
+} // namespace
