@@ -118,6 +118,9 @@ private:
     // Starts the selection mode of the construction or edit command of the range.
     void OnSelectionCommand(UINT id);
     void OnPlaneEnter();
+    // Start picking the cone or the sphere to make a surface of.
+    void OnSurfaceFromCone();
+    void OnSurfaceFromSphere();
     void OnRenameUniqueNames();
     // The composite Quick Report of the whole job: generate, include all, exclude all.
     void OnGenerateCompositeReport();

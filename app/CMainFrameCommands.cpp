@@ -38,6 +38,8 @@ void CMainFrame::MapFrameCommands()
     MapCommand(ID_EDIT_DELETE_POINTS, &CMainFrame::OnEditDeletePoints);
     MapCommandRange(ID_EDIT_RENAME_SINGLE_POINT, ID_EDIT_MOVE_FRAME_TO_FRAME, &CMainFrame::OnSelectionCommand);
     MapCommand(ID_PLANE_ENTER, &CMainFrame::OnPlaneEnter);
+    MapCommand(ID_SURFACE_FROM_CONE, &CMainFrame::OnSurfaceFromCone);
+    MapCommand(ID_SURFACE_FROM_SPHERE, &CMainFrame::OnSurfaceFromSphere);
     MapCommand(ID_EDIT_RENAME_UNIQUE_NAMES, &CMainFrame::OnRenameUniqueNames);
     MapCommand(ID_COMPOSITE_REPORT_GENERATE, &CMainFrame::OnGenerateCompositeReport);
     MapCommand(ID_COMPOSITE_REPORT_INCLUDE_ALL, &CMainFrame::OnIncludeAllInCompositeReport);
@@ -134,6 +136,18 @@ void CMainFrame::OnPlaneEnter()
             plane->OpenPropertiesDialog();
         }
     }
+}
+
+void CMainFrame::OnSurfaceFromCone()
+{
+    if (CTView* view = GetCurrentView())
+        view->BeginSelection(SelectionMode::ConstructSurfaceFromCone, nullptr, TRUE);
+}
+
+void CMainFrame::OnSurfaceFromSphere()
+{
+    if (CTView* view = GetCurrentView())
+        view->BeginSelection(SelectionMode::ConstructSurfaceFromSphere, nullptr, TRUE);
 }
 
 void CMainFrame::OnRenameUniqueNames()

@@ -73,6 +73,7 @@ class VectorRef;
 class VXIPUserInteractionMode;
 class WatchConfiguration;
 class WorkingColorWrapper;
+class Ball;
 class Blob;
 class Collection;
 class CollectionArray;
@@ -391,6 +392,16 @@ public:
     // "Construct New Point" at the world position; true, the point's reference filled when asked, on OK.
     bool PromptNewPoint(const Vector& position, TargetRef* added);
     // ---- end of constructions from planes, lines and circles ----
+
+    // ---- Surfaces from spheres and other objects (CTDocSurfaceConstruct.cpp) ----
+    // A surface of the sphere in the collection (named as given, or by default when blank); its
+    // normals face the centre when keepOrientation is set, else point out. 0, with the operator
+    // told, when the kernel cannot make it.
+    int MakeSphereSurface(const CString& name, Collection* collection, Ball& sphere, bool keepOrientation,
+                          bool openProperties, BlobRef& added);
+    // The object's own surface, under its name, in the active collection.
+    bool MakeSurfaceFromObject(Blob& object);
+    // ---- end of surfaces from spheres and other objects ----
 
     // ---- Renaming points and groups, the replace check (CTDocRename.cpp) ----
     // Pick: the point; the operator enters its new collection, group and name.

@@ -12,6 +12,7 @@
 namespace kernel {
 struct BrepData;
 }
+class IwSurface;
 
 // Where a point query ended on a model.
 struct IwPointSolution
@@ -58,6 +59,8 @@ public:
     void Mirror(const IwAxis2Placement& plane);
     // Exchanges U and V of one face, which reverses its normal.
     void SwapUV(int face);
+    // Replaces the model with one face over the surface's natural parameter range.
+    IwStatus CreateFaceFromSurface(const IwSurface& surface);
     // Appends copies of the given faces of another model (ids kept).
     IwStatus CopyFaces(const IwBrep& source, const std::vector<int>& faces);
 

@@ -1,6 +1,8 @@
 #include "objects/Ball.h"
 
+#include "document/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/CollectionArray.h"
 #include "objects/AxisReport.h"
 #include "objects/Reflection.h"
 #include "objects/RevolvedShell.h"
@@ -26,6 +28,14 @@ void Ball::Serialize(CArchive& ar)
     ar >> version >> m_radius >> m_thetaFacets >> m_phiFacets;
     if (version >= 1)
         ar >> m_normalsInward;
+}
+
+bool Ball::CreateSurface(const CString&, Collection*)
+{
+    CTDoc* doc = GetDoc();
+    BlobRef added;
+    return doc && doc->MakeSphereSurface(m_name, doc->GetDatabase().GetActiveCollection(), *this,
+                                         m_normalsInward != 0, false, added);
 }
 
 bool Ball::ProjectPoint(const Vector& point, Vector& projected, Vector& normal)

@@ -19,6 +19,10 @@ public:
     // The nearest surface point along the ray from the centre; the normal points out, or in
     // when the normals point inward.
     bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
+    bool CanCreateSurface() override { return true; }
+    // A surface of the sphere under the sphere's name in the active collection (the arguments are
+    // not used); its normals follow the sphere's.
+    bool CreateSurface(const CString& name, Collection* collection) override;
     Blob* Clone() override;
     // A half circle swept about the local X axis.
     void UpdateGeometry() override;

@@ -23,6 +23,11 @@ public:
     bool GetCenter(Vector& centre) override;
     // ClosestPoint, the normal reversed when normals point inward.
     bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
+    bool CanCreateSurface() override { return true; }
+    // Hides the cone and adds a surface of its whole turn from apex to rim to the collection, named
+    // as given or after the cone; its normals follow the cone's. False, with the operator told, when
+    // the kernel cannot make it (the cone stays hidden).
+    bool CreateSurface(const CString& name, Collection* collection) override;
     Blob* Clone() override;
     // A shell revolved from the profile of the wall.
     void UpdateGeometry() override;

@@ -396,6 +396,9 @@ inline constexpr UINT ID_PLANE_NORMAL_TO_LINE_END = 34215;
 inline constexpr UINT ID_EDIT_MOVE_FRAME_TO_FRAME = 34216;
 // Construct > Plane(s) > Enter: a new plane at the working frame.
 inline constexpr UINT ID_PLANE_ENTER = 34217;
+// Construct > Surface: a surface from a picked cone or sphere.
+inline constexpr UINT ID_SURFACE_FROM_CONE = 33430;
+inline constexpr UINT ID_SURFACE_FROM_SPHERE = 33432;
 inline constexpr UINT ID_EDIT_OBJECT_PROPERTIES = 33280;
 inline constexpr UINT ID_EDIT_COMMAND_HISTORY = 33407;
 inline constexpr UINT ID_EDIT_REPEAT_COMMAND = 33414;

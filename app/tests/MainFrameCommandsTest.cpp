@@ -103,6 +103,8 @@ TEST_F(MainFrameCommands, ConstructionAndRenameCommandsStartTheirSelections)
         {ID_FRAME_ON_INSTRUMENT_HEAD, SelectionMode::ConstructFrameOnInstrumentBase39},
         {ID_POINT_INTERSECTION_3_PLANES, SelectionMode::ConstructPointsIntersection3Planes},
         {ID_PLANE_NORMAL_TO_LINE_END, SelectionMode::ConstructPlanesNormalToLineThroughEnd},
+        {ID_SURFACE_FROM_CONE, SelectionMode::ConstructSurfaceFromCone},
+        {ID_SURFACE_FROM_SPHERE, SelectionMode::ConstructSurfaceFromSphere},
     };
     for (const auto& [command, mode] : commands) {
         frame->SendMessage(WM_COMMAND, command, 0);

@@ -1,0 +1,167 @@
+// Surfaces made from spheres and cones: through the "From Sphere" and "From Cone" selection bodies
+// and the object's own "Make Surface" command, checked by where the surface's closest points lie
+// and which way its normals point.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "objects/Ball.h"
+#include "objects/Cone.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/MathHelpers.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+class SurfaceConstruct : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        SetCurrentDoc(&doc);
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+
+    CollectionBlobs& Objects() { return doc.GetDatabase().GetActiveCollection()->GetBlobs(); }
+
+    template <class T> T& Add(const char* name, const Vector& origin, const Vector& z)
+    {
+        auto* object = new T;
+        object->SetName(name);
+        Transform placement;
+        placement.Set(origin, z);
+        object->SetTransform(placement);
+        Objects().Add(object);
+        return *object;
+    }
+
+    bool RunOn(const char* operation, SelectionMode mode, const Blob& pick)
+    {
+        doc.m_pSelection->Clear();
+        doc.m_pSelection->SetSelectedRefAt(0, pick.GetRef());
+        SelectionBodyCall call(doc, view, mode);
+        return SelectionBodies::Run(operation, call);
+    }
+
+    int Surfaces()
+    {
+        int count = 0;
+        for (int i = 0; i < int(Objects().GetSize()); ++i)
+            count += Objects().GetAt(BlobIndex(i))->IsSurface() ? 1 : 0;
+        return count;
+    }
+    TrimmedSurf* LastSurface() { return dynamic_cast<TrimmedSurf*>(Objects().GetAt(BlobIndex(int(Objects().GetSize()) - 1))); }
+
+    platform::ScriptedUiHost host;
+    CTDoc doc;
+    CTView view;
+};
+
+void ExpectNear(const Vector& actual, const Vector& expected, double tolerance)
+{
+    EXPECT_NEAR(actual.Distance(expected), 0.0, tolerance) << actual.x << " " << actual.y << " " << actual.z;
+}
+} // namespace
+
+TEST_F(SurfaceConstruct, ASphereSurfaceLiesOnTheSphereWithTheSpheresNormals)
+{
+    const Vector centre(1, -2, 3);
+    for (int inward : {0, 1}) {
+        Ball& ball = Add<Ball>("S", centre, {1, 1, 0});
+        ball.m_radius = 5.0;
+        ball.m_normalsInward = inward;
+        ASSERT_TRUE(RunOn("CTDoc::OnConstructSurfaceFromSphere", SelectionMode::ConstructSurfaceFromSphere, ball));
+        TrimmedSurf* surface = LastSurface();
+        ASSERT_NE(surface, nullptr);
+        EXPECT_FALSE(surface->GetName().IsEmpty());
+        EXPECT_NE(surface->GetFaceIds().at(0), 0u);
+        // Points outside, inside, and on the axis of the placement (the sphere's poles).
+        for (const Vector& direction : {Vector(1, 0, 0), Vector(0.3, -0.4, 0.5), Vector(-1, -1, 0), Vector(0, 0, 1)}) {
+            const Vector unit = direction * (1.0 / direction.Length());
+            for (double distance : {9.0, 2.0}) {
+                Vector projected, normal;
+                ASSERT_TRUE(surface->ProjectPoint(centre + unit * distance, projected, normal));
+                ExpectNear(projected, centre + unit * 5.0, 1e-5);
+                ExpectNear(normal, inward ? unit * -1.0 : unit, 1e-5);
+            }
+        }
+    }
+    EXPECT_EQ(Surfaces(), 2);
+}
+
+TEST_F(SurfaceConstruct, MakeSurfaceOfASphereNamesItAfterTheSphereAndHidesTheSphere)
+{
+    Ball& ball = Add<Ball>("Bore", {0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(ball.CanCreateSurface());
+    ball.MakeSurface();
+    ASSERT_EQ(Surfaces(), 1);
+    EXPECT_EQ(LastSurface()->GetName(), "Bore");
+    EXPECT_FALSE(ball.IsVisible());
+}
+
+TEST_F(SurfaceConstruct, ASphereOfNoRadiusIsRefusedAndLeavesNothing)
+{
+    Ball& ball = Add<Ball>("S", {0, 0, 0}, {0, 0, 1});
+    ball.m_radius = 0.0;
+    host.AnswerMessageBox(IDOK, "Error generating surface");
+    BlobRef added;
+    EXPECT_EQ(doc.MakeSphereSurface("Made", doc.GetDatabase().GetActiveCollection(), ball, false, false, added), 0);
+    EXPECT_EQ(Surfaces(), 0);
+    EXPECT_EQ(host.PendingAnswers(), 0);
+}
+
+TEST_F(SurfaceConstruct, AConeSurfaceRunsFromTheApexToTheRim)
+{
+    // Apex at A, axis along Z, half angle 30 degrees, length 10: the rim radius is 10 tan 30.
+    const Vector apex(2, 3, -1);
+    const double half = 30.0 * DTR, length = 10.0;
+    for (int inward : {0, 1}) {
+        Cone& cone = Add<Cone>("K", apex, {0, 0, 1});
+        cone.m_includedAngle = 60.0;
+        cone.m_length = length;
+        cone.m_thetaSpan = 90.0; // a partial drawing still makes the whole turn
+        cone.m_normalsInward = inward;
+        ASSERT_TRUE(RunOn("CTDoc::OnConstructSurfaceFromCone", SelectionMode::ConstructSurfaceFromCone, cone));
+        TrimmedSurf* surface = LastSurface();
+        ASSERT_NE(surface, nullptr);
+        EXPECT_EQ(surface->GetName(), "K");
+        EXPECT_FALSE(cone.IsVisible());
+        // In the half plane through the point: the generator from the apex along (sin, cos), clamped
+        // between apex and rim.
+        struct Case {
+            double rho, z, angle;
+        };
+        for (const Case& c : {Case{8, 4, 0}, Case{1, 6, 200}, Case{6, 12, 90}, Case{1, -3, 45}, Case{0.5, 9, 300}}) {
+            const Vector radial(std::cos(c.angle * DTR), std::sin(c.angle * DTR), 0);
+            const double along = std::clamp(c.rho * std::sin(half) + c.z * std::cos(half), 0.0, length / std::cos(half));
+            const Vector expected = apex + radial * (along * std::sin(half)) + Vector(0, 0, along * std::cos(half));
+            Vector projected, normal;
+            ASSERT_TRUE(surface->ProjectPoint(apex + radial * c.rho + Vector(0, 0, c.z), projected, normal));
+            ExpectNear(projected, expected, 1e-5);
+            if (along > 0.1 && along < length / std::cos(half) - 0.1) {
+                const Vector out = radial * std::cos(half) + Vector(0, 0, -std::sin(half));
+                ExpectNear(normal, inward ? out * -1.0 : out, 1e-5);
+            }
+        }
+    }
+}
+
+TEST_F(SurfaceConstruct, AConeOfNoOpeningIsRefusedAndStaysHidden)
+{
+    Cone& cone = Add<Cone>("K", {0, 0, 0}, {0, 0, 1});
+    cone.m_includedAngle = 0.0;
+    host.AnswerMessageBox(IDOK, "Error generating surface");
+    EXPECT_TRUE(RunOn("CTDoc::OnConstructSurfaceFromCone", SelectionMode::ConstructSurfaceFromCone, cone));
+    EXPECT_EQ(Surfaces(), 0);
+    EXPECT_FALSE(cone.IsVisible());
+    EXPECT_EQ(host.PendingAnswers(), 0);
+}

@@ -1,0 +1,44 @@
+// Cone: the surface made from the cone.
+#include "objects/Cone.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
+#include "kernel/IwBrep.h"
+#include "kernel/IwSurfaces.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "platform/ui/CWinApp.h"
+
+#include <cmath>
+#include <memory>
+
+bool Cone::CreateSurface(const CString& name, Collection* collection)
+{
+    SetVisible(false, false);
+    const Vector apex = GetApex(), x = m_transform.GetXAxis(), y = m_transform.GetYAxis();
+    const double rim = std::tan(m_includedAngle / 2.0 * DTR) * m_length;
+    std::unique_ptr<IwConePatch> patch;
+    auto brep = std::make_unique<IwBrep>();
+    if (!collection ||
+        IwConePatch::CreateCanonical(IwAxis2Placement({apex.x, apex.y, apex.z}, {x.x, x.y, x.z}, {y.x, y.y, y.z}),
+                                     0.0, rim, m_length, 0.0, 360.0, patch) != IW_SUCCESS ||
+        brep->CreateFaceFromSurface(*patch) != IW_SUCCESS) {
+        AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
+        return false;
+    }
+    auto made = std::make_unique<TrimmedSurf>();
+    made->GetColor() = m_color;
+    made->SetName(name.IsEmpty() ? m_name : name);
+    made->SetBrep(brep.release());
+    TrimmedSurf& surface = *made;
+    collection->GetBlobs().Add(made.release());
+    surface.UpdateGeometry();
+    if (!m_normalsInward)
+        surface.ReverseNormals();
+    surface.AssignFaceIds();
+    if (CTDoc* doc = GetDoc())
+        doc->UpdateTreeAndView();
+    return true;
+}
