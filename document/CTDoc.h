@@ -79,7 +79,9 @@ class Plane;
 class DBestFitPoints;
 class DStreamAutoMeas;
 class DatabaseItem;
+class DatumBucket;
 class FeatureCheckRef;
+class GDTCheckBase;
 class Instrument;
 class InstrumentRef;
 class RelationshipRef;
@@ -671,6 +673,14 @@ public:
     // A point group of the active collection.
     bool FindGroupInActiveCollection(const CString& name, BlobRef& found);
     bool FindFeatureCheck(const CString& collection, const CString& name, FeatureCheckRef& found);
+    // Empties the gathered points of every datum and feature check of the job, so that the next
+    // evaluation gathers them again.
+    void ClearDatumPointCaches();
+    // Aligns to the datums of the bucket in precedence order; false with the reasons in the
+    // emptied message list. keepCaches 0: the gathered points are emptied before and after.
+    bool AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepCaches);
+    // The check of the last successful alignment to datums; null when there is none.
+    GDTCheckBase* GetDatumAlignmentCheck() const;
     // Empties the lists, then the names of the collection's point groups (the active collection's
     // when none is given) in list order, and a new reference to each when a reference list is given.
     void ListPointGroups(CStringArray& names, BKWObArray<BlobRef>* groups = nullptr,
