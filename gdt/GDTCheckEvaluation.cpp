@@ -38,8 +38,8 @@ CString MotionText(const char* indent, const Transform& transform)
     Vector translation, rotation;
     transform.GetTranslationRotation(translation, rotation);
     CString text;
-    text.Format("%stx=%.16e,ty=%.16e,tz=%.16e\n%srx=%.16e,ry=%.16e,rz=%.16e\n", indent, translation.x,
-                translation.y, translation.z, indent, rotation.x, rotation.y, rotation.z);
+    text.Format("%stx=%.16e,ty=%.16e,tz=%.16e\n%srx=%.16e,ry=%.16e,rz=%.16e\n", indent, translation.x, translation.y,
+                translation.z, indent, rotation.x, rotation.y, rotation.z);
     return text;
 }
 
@@ -302,8 +302,8 @@ int GDTCheckBase::BuildEngineFeature()
     };
     const unsigned long count = m_features.GetSize();
     if (count == 1) {
-        m_engineFeature = m_features[0].BuildEngineFeature(pointsOf(0), m_pointTransform, m_motionTracker,
-                                                           m_messages, 0, false);
+        m_engineFeature =
+            m_features[0].BuildEngineFeature(pointsOf(0), m_pointTransform, m_motionTracker, m_messages, 0, false);
         return 1;
     }
     if (count == 0)
@@ -451,8 +451,9 @@ int GDTCheckBase::ProcessIterationResults(GDTAnalysis::IGDTAnnotation* tolerance
             text.Format("Datum Fit Info\n\tMaxMotion (this iter) = %.16e\n\tMaxMotion (prev iter) = %.16e\n\tDelta = "
                         "%.16e\n",
                         maxMotion, m_previousMaxMotion, delta);
-            GDTFeatureBase::Trace(text + "Datum Fit Info Generated from this Iteration (to be used for the next "
-                                         "iteration)\n" +
+            GDTFeatureBase::Trace(text +
+                                  "Datum Fit Info Generated from this Iteration (to be used for the next "
+                                  "iteration)\n" +
                                   EngineFrameText("\tNominal Datum from Ostrega\n", nominal) +
                                   EngineFrameText("\tActual Datum from Ostrega\n", actual) +
                                   EngineFrameText("\tFit From Actual from Ostrega\n", fit));
@@ -473,7 +474,8 @@ int GDTCheckBase::ProcessIterationResults(GDTAnalysis::IGDTAnnotation* tolerance
         m_nominalDatumFrame = ConvertEngineTransform(nominal);
         m_actualDatumFrame = ConvertEngineTransform(actual);
         m_fitTransform = ConvertEngineTransform(fit);
-        const Transform next = m_nominalDatumFrame * m_fitTransform * m_actualDatumFrame.GetInverse() * m_pointTransform;
+        const Transform next =
+            m_nominalDatumFrame * m_fitTransform * m_actualDatumFrame.GetInverse() * m_pointTransform;
         if (tracing)
             GDTFeatureBase::Trace("=> Resultant Eval Point Transform generated from this evaluation\n" +
                                   MotionText("\t", next));

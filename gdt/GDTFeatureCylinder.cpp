@@ -266,9 +266,9 @@ void GDTFeatureCylinder::FitFullCylinder(GDTAnalysis::IGDTFeature* feature, cons
 
     GDTAnalysis::IGDTSimpleCylinder* cylinder = SimpleCylinder(feature);
     void* answer = nullptr;
-    auto* measured =
-        feature->QueryInterface(GDTIds::MeasurePoints, &answer) ? static_cast<GDTAnalysis::IMeasurePoints*>(answer)
-                                                                : nullptr;
+    auto* measured = feature->QueryInterface(GDTIds::MeasurePoints, &answer)
+                         ? static_cast<GDTAnalysis::IMeasurePoints*>(answer)
+                         : nullptr;
     if (measured)
         measured->SetProbePoints(probes);
     if (!fitFirst) {

@@ -13,7 +13,13 @@ class GDTFeatureCylinder : public GDTFeatureBase
 {
     DECLARE_SERIAL(GDTFeatureCylinder)
 public:
-    enum EvaluationMethod { Automatic = 1, FullCylinder = 2, TransAxisCentre = 3, CentreAndAxis = 4, CentreAndDiameter = 5 };
+    enum EvaluationMethod {
+        Automatic = 1,
+        FullCylinder = 2,
+        TransAxisCentre = 3,
+        CentreAndAxis = 4,
+        CentreAndDiameter = 5
+    };
 
     GDTFeatureCylinder();
     GDTFeatureCylinder(const GDTFeatureCylinder& other);

@@ -124,17 +124,17 @@ template <class Visit> void PointBucket::ForEachTarget(Visit visit) const
         visit(m_targets[t]);
 }
 
-// Every cloud among the objects, with its reference.
-template <class Visit> void PointBucket::ForEachCloud(Visit visit) const
-{
-    const CollectionArray& database = Database();
-    for (unsigned long o = 0; o < m_objects.GetSize(); ++o)
-        if (auto* cloud = dynamic_cast<Cloud*>(database.GetBlob(m_objects[o])))
-            visit(*cloud, m_objects[o]);
-}
-
 namespace
 {
+// Every cloud among the objects, with its reference.
+template <class Visit>
+void ForEachCloud(const CollectionArray& database, const BKWObArray<BlobRef>& objects, Visit visit)
+{
+    for (unsigned long o = 0; o < objects.GetSize(); ++o)
+        if (auto* cloud = dynamic_cast<Cloud*>(database.GetBlob(objects[o])))
+            visit(*cloud, objects[o]);
+}
+
 // Every point of the cloud, thinned with the thinner when there is one, with its running number.
 template <class Visit> void ForEachCloudPoint(Cloud& cloud, const CloudThinner* thinner, Visit visit)
 {
@@ -151,7 +151,8 @@ unsigned long PointBucket::GetPointCount() const
     unsigned long count = m_targets.GetSize();
     for (unsigned long g = 0; g < m_groups.GetSize(); ++g)
         count += database.GetTargetGroup(m_groups[g])->GetTargets().GetSize();
-    ForEachCloud([&](const Cloud& cloud, const BlobRef&) { count += static_cast<unsigned long>(cloud.CountPoints()); });
+    ForEachCloud(database, m_objects,
+                 [&](const Cloud& cloud, const BlobRef&) { count += static_cast<unsigned long>(cloud.CountPoints()); });
     return count;
 }
 
@@ -159,7 +160,7 @@ void PointBucket::GatherPositions(VectorArray& positions, const CloudThinner* th
 {
     const CollectionArray& database = Database();
     ForEachTarget([&](const TargetRef& ref) { positions.Add(*database.GetTarget(ref)->GetPosition()); });
-    ForEachCloud([&](Cloud& cloud, const BlobRef&) {
+    ForEachCloud(database, m_objects, [&](Cloud& cloud, const BlobRef&) {
         ForEachCloudPoint(cloud, thinner, [&](const Vector& position, int) { positions.Add(position); });
     });
 }
@@ -184,7 +185,7 @@ void PointBucket::GatherPoints(BKWObArray<PointBucketPoint>& points, const Cloud
         points.Add(point);
     });
     const LONGLONG now = LONGLONG(std::time(nullptr));
-    ForEachCloud([&](Cloud& cloud, const BlobRef& ref) {
+    ForEachCloud(database, m_objects, [&](Cloud& cloud, const BlobRef& ref) {
         const CString collection = database.GetCollection(ref)->GetName();
         ForEachCloudPoint(cloud, thinner, [&](const Vector& position, int k) {
             CString name;
@@ -220,7 +221,7 @@ void PointBucket::SetHighlighted(bool highlighted)
         database.GetBlob(m_groups[g])->SetHighlighted(highlighted);
     for (unsigned long t = 0; t < m_targets.GetSize(); ++t)
         database.GetTarget(m_targets[t])->SetHighlighted(highlighted);
-    ForEachCloud([&](Cloud& cloud, const BlobRef&) { cloud.SetHighlighted(highlighted); });
+    ForEachCloud(database, m_objects, [&](Cloud& cloud, const BlobRef&) { cloud.SetHighlighted(highlighted); });
 }
 
 void PointBucket::Serialize(CArchive& ar)

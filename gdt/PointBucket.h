@@ -63,7 +63,6 @@ public:
 private:
     CollectionArray& Database() const;
     template <class Visit> void ForEachTarget(Visit visit) const;
-    template <class Visit> void ForEachCloud(Visit visit) const;
 
     CString m_name;
     BKWObArray<BlobRef> m_groups;

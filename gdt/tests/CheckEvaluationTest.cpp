@@ -105,7 +105,10 @@ TEST_F(CheckEvaluation, WhatCannotBeEvaluatedLeavesTheCheckIncompleteWithItsReas
     };
     const Case cases[] = {
         {"a datum without points", false, 1, false, {"Need measurements for datum C"}},
-        {"a bore without points", true, 2, true,
+        {"a bore without points",
+         true,
+         2,
+         true,
          {"1 Features Failed to Associate with any Measurements", "Unable to create GD&T feature object(s)"}},
     };
     for (const Case& c : cases) {

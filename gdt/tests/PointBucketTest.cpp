@@ -10,9 +10,9 @@
 #include "gdt/PointMotionTracker.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
+#include "olmarek/VectorArray.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudThinner.h"
-#include "olmarek/VectorArray.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>

@@ -33,9 +33,8 @@ protected:
     };
     static Outcome Results(MPWrapper& plan, int step)
     {
-        Outcome outcome{OwnValue<MPArgReturnBool>(plan, step, 1).m_value,
-                        OwnValue<MPArgReturnString>(plan, step, 2).m_value,
-                        {}};
+        Outcome outcome{
+            OwnValue<MPArgReturnBool>(plan, step, 1).m_value, OwnValue<MPArgReturnString>(plan, step, 2).m_value, {}};
         for (int i = 0; i < 4; ++i)
             outcome.values[i] = OwnValue<MPArgReturnDouble>(plan, step, 3 + i).m_value;
         return outcome;
@@ -61,9 +60,8 @@ TEST_F(FeatureCheckCommands, APlanEvaluatesChecksAndReadsTheirOutcome)
     };
     // The worst bore lies 0.3 off: the zone of 0.25 fails it by 0.05, the zone of 0.35 keeps it
     // 0.05 inside.
-    const Expected expected[] = {{2, 1, "FAILED", {0.3, 0.05, 0, 0}},
-                                 {2, 1, "PASSED", {0.3, -0.05, 0, 0}},
-                                 {2, 1, "INCOMPLETE", {0, 0, 0, 0}}};
+    const Expected expected[] = {
+        {2, 1, "FAILED", {0.3, 0.05, 0, 0}}, {2, 1, "PASSED", {0.3, -0.05, 0, 0}}, {2, 1, "INCOMPLETE", {0, 0, 0, 0}}};
     for (int step = 0; step < 3; ++step) {
         EXPECT_EQ(Status(plan, step), expected[step].status) << step;
         const Outcome outcome = Results(plan, step);
