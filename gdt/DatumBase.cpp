@@ -1,5 +1,7 @@
 #include "gdt/DatumBase.h"
 
+#include "document/CTDoc.h"
+
 #include "document/Collection.h"
 #include "document/CollectionGDTDatums.h"
 #include "document/display/PresetView.h"
@@ -123,7 +125,9 @@ void DatumBase::Serialize(CArchive& ar)
 CString DatumBase::GetTreeLabel() const
 {
     CString label = m_name;
-    if (const unsigned long count = m_measuredPoints->GetPointCount()) {
+    // The points are counted in the open job.
+    const unsigned long count = GetCurrentDoc() ? m_measuredPoints->GetPointCount() : 0;
+    if (count != 0) {
         CString points;
         points.Format(" (%lu %s)", count, BKWLang.Get("meas").GetString());
         label += points;
