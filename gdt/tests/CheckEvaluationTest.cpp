@@ -54,11 +54,11 @@ TEST_F(CheckEvaluation, PositionOfABorePatternAgainstThreeDatumFaces)
     ASSERT_EQ(values.size(), 4u);
     for (size_t b = 0; b < 4; ++b)
         EXPECT_NEAR(values[b], expected[b], 1e-6) << b;
-    // The worst bore fails the pattern by what it lies beyond the zone.
+    // The worst bore's axis lies 0.15 from its true position, 0.025 beyond the zone's radius.
     EXPECT_EQ(check->GetStatus(), FeatureCheckBase::failed);
     EXPECT_NEAR(check->GetMeasuredValue(), 0.3, 1e-6);
     EXPECT_TRUE(check->HasOutOfTolerance());
-    EXPECT_NEAR(check->GetOutOfTolerance(), 0.05, 1e-6);
+    EXPECT_NEAR(check->GetOutOfTolerance(), 0.025, 1e-6);
     // Datum faces measured where they belong: nothing moves, so the fourth iteration ends it.
     EXPECT_EQ(GDTEvaluationCounter, 3);
     EXPECT_NEAR(check->GetPointTransform().GetTranslation().Length(), 0.0, 1e-9);
@@ -136,9 +136,14 @@ TEST_F(CheckEvaluation, WhatCannotBeEvaluatedLeavesTheCheckIncompleteWithItsReas
 
 TEST_F(CheckEvaluation, TheEngineRefusingTheToleranceGivesItsMessages)
 {
-    // A position needs a datum reference frame.
+    // The bore is its own primary datum.
     MeasuredPlate plate(doc);
-    GDTCheckTruePosition* check = plate.AddPositionCheck("Bores", 0.25, {});
+    auto* datum = new DatumBase;
+    datum->SetName("D");
+    datum->SetFeature(plate.BoreFeature(0));
+    datum->GetMeasuredPoints().AddGroup(plate.bores[0]);
+    plate.collection->GetDatums().Add(datum);
+    GDTCheckTruePosition* check = plate.AddPositionCheck("Bore", 0.25, {datum}, 1);
     EXPECT_EQ(check->Evaluate(), 0);
     EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
     ASSERT_FALSE(check->GetMessages().IsEmpty());

@@ -58,10 +58,11 @@ TEST_F(FeatureCheckCommands, APlanEvaluatesChecksAndReadsTheirOutcome)
         const char* text;
         double values[4];
     };
-    // The worst bore lies 0.3 off: the zone of 0.25 fails it by 0.05, the zone of 0.35 keeps it
-    // 0.05 inside.
-    const Expected expected[] = {
-        {2, 1, "FAILED", {0.3, 0.05, 0, 0}}, {2, 1, "PASSED", {0.3, -0.05, 0, 0}}, {2, 1, "INCOMPLETE", {0, 0, 0, 0}}};
+    // The worst bore's axis lies 0.15 off: 0.025 beyond the radius of the zone of 0.25, 0.025 inside
+    // that of the zone of 0.35.
+    const Expected expected[] = {{2, 1, "FAILED", {0.3, 0.025, 0, 0}},
+                                 {2, 1, "PASSED", {0.3, -0.025, 0, 0}},
+                                 {2, 1, "INCOMPLETE", {0, 0, 0, 0}}};
     for (int step = 0; step < 3; ++step) {
         EXPECT_EQ(Status(plan, step), expected[step].status) << step;
         const Outcome outcome = Results(plan, step);
