@@ -2,11 +2,14 @@
 
 #include "document/CTDoc.h"
 
+#include "document/BlobRef.h"
 #include "document/Collection.h"
 #include "document/CollectionGDTDatums.h"
+#include "document/MergeHelper.h"
 #include "document/display/PresetView.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumRef.h"
+#include "objects/TargetRemoval.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CTreeCtrl.h"
@@ -179,22 +182,65 @@ DatumRef DatumBase::GetRef() const
     return DatumRef(collection, m_index);
 }
 
-bool DatumBase::OnCollectionRemoved(const CollectionRef&)
+bool DatumBase::OnCollectionRemoved(const CollectionRef& removed)
 {
+    m_measuredPoints->OnCollectionRemoved(removed);
+    m_nominalPoints->OnCollectionRemoved(removed);
+    if (m_annotationReference->IsValid() && m_annotationReference->AdjustForRemovedCollection(removed))
+        m_annotationReference->Invalidate();
+    UpdateTreeLabel();
     return false;
 }
-bool DatumBase::OnObjectRemoved(const CollectionRef&)
+
+bool DatumBase::OnObjectRemoved(const CollectionRef& removed)
 {
+    if (const auto* object = dynamic_cast<const BlobRef*>(&removed)) {
+        m_measuredPoints->OnObjectRemoved(*object);
+        m_nominalPoints->OnObjectRemoved(*object);
+        UpdateTreeLabel();
+    }
     return false;
 }
-void DatumBase::ReplaceObjectReference(const BlobRef&, const BlobRef&) {}
-bool DatumBase::OnTargetRemoved(const TargetRemoval&)
+
+void DatumBase::ReplaceObjectReference(const BlobRef& from, const BlobRef& to)
 {
+    m_measuredPoints->ReplaceObjectReference(from, to);
+    m_nominalPoints->ReplaceObjectReference(from, to);
+}
+
+bool DatumBase::OnTargetRemoved(const TargetRemoval& removed)
+{
+    m_measuredPoints->OnTargetRemoved(removed);
+    m_nominalPoints->OnTargetRemoved(removed);
+    UpdateTreeLabel();
     return false;
 }
-void DatumBase::OnTargetsSwapped(const TargetRef&, const TargetIndex&) {}
-void DatumBase::RemapReferencesForMerge(MergeHelper&) {}
-void DatumBase::OnAnnotationRemoved(const AnnotationRef&) {}
+
+void DatumBase::OnTargetsSwapped(const TargetRef& target, const TargetIndex& other)
+{
+    m_measuredPoints->OnTargetsSwapped(target, other);
+    m_nominalPoints->OnTargetsSwapped(target, other);
+}
+
+void DatumBase::RemapReferencesForMerge(MergeHelper& tables)
+{
+    m_measuredPoints->RemapReferencesForMerge(tables);
+    m_nominalPoints->RemapReferencesForMerge(tables);
+    if (m_annotationReference->IsValid())
+        tables.ConvertCollectionRef(*m_annotationReference);
+}
+
+void DatumBase::OnAnnotationRemoved(const AnnotationRef& removed)
+{
+    AnnotationRef& own = *m_annotationReference;
+    if (!own.IsValid() || own.CollectionRef::operator!=(removed))
+        return;
+    AnnotationIndex index = own.GetAnnotationIndex();
+    if (index.AdjustForRemoval(removed.GetAnnotationIndex()))
+        own.Invalidate();
+    else
+        own.SetAnnotationIndex(index);
+}
 
 bool DatumBase::OnDatumRemoved(const DatumRef& removed)
 {

@@ -99,4 +99,21 @@ TEST_F(DatumRecord, LaterVersionsAndDatumTargetsAreRefused)
     EXPECT_TRUE(EveryPrefixThrows<DatumBase>(record));
 }
 
+TEST_F(DatumRecord, TheDatumsPointsFollowTheJobsRemovals)
+{
+    MeasuredPlate plate(doc);
+    DatumBase* datum = plate.AddDatum("A");
+    datum->GetNominalPoints().AddGroup(plate.bores[1]);
+    datum->GetMeasuredPoints().AddGroup(plate.bores[3]);
+    ASSERT_EQ(datum->GetMeasuredPoints().GetPointCount(), 9u + 16u);
+
+    // Removing a bore's group drops it; the groups behind it move down with the job.
+    doc.GetDatabase().RemoveBlob(plate.bores[0]);
+    EXPECT_EQ(datum->GetMeasuredPoints().GetPointCount(), 9u + 16u);
+    EXPECT_EQ(datum->GetNominalPoints().GetPointCount(), 16u);
+    doc.GetDatabase().RemoveBlob(datum->GetMeasuredPoints().GetGroups()[1]);
+    EXPECT_EQ(datum->GetMeasuredPoints().GetPointCount(), 9u);
+    EXPECT_EQ(datum->GetTreeLabel(), CString("A (9 meas)"));
+}
+
 } // namespace
