@@ -86,7 +86,9 @@ class Plane;
 class DBestFitPoints;
 class DStreamAutoMeas;
 class DatabaseItem;
+class DatumBucket;
 class FeatureCheckRef;
+class GDTCheckBase;
 class Instrument;
 class InstrumentRef;
 class RelationshipRef;
@@ -688,6 +690,16 @@ public:
     // A point group of the active collection.
     bool FindGroupInActiveCollection(const CString& name, BlobRef& found);
     bool FindFeatureCheck(const CString& collection, const CString& name, FeatureCheckRef& found);
+    // Empties the gathered points of every datum and feature check of the job, so that the next
+    // evaluation gathers them again.
+    void ClearDatumPointCaches();
+    // Aligns to the datums of the bucket in precedence order; false with the reasons in the
+    // emptied message list. keepCaches 0: the gathered points are emptied before and after.
+    bool AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepCaches);
+    // The check of the last successful alignment to datums; null when there is none.
+    GDTCheckBase* GetDatumAlignmentCheck() const;
+    // The point transform of the last successful alignment to datums.
+    const Transform& GetDatumAlignmentTransform() const { return m_datumAlignmentTransform; }
     // Empties the lists, then the names of the collection's point groups (the active collection's
     // when none is given) in list order, and a new reference to each when a reference list is given.
     void ListPointGroups(CStringArray& names, BKWObArray<BlobRef>* groups = nullptr,
@@ -982,15 +994,6 @@ public:
     int BuildSurfaceFeatureShapes();
     // ---- end of CAD faces by id ----
 
-    // ---- GD&T datum alignment (CTDocDatumAlignment.cpp) ----
-    // Fits the measured datums of the bucket onto their nominal definition; false with the
-    // reasons in the messages (emptied first). With fromCheck 0 every gathered point list of the
-    // job is cleared before and after. On success the fitted point transform is kept.
-    bool AlignToDatums(DatumBucket& bucket, CStringArray& messages, int fromCheck);
-    const Transform& GetDatumAlignmentTransform() const { return m_datumAlignmentTransform; }
-    // Deletes the gathered point entries of every feature check of the job.
-    void ClearAllGatheredPoints();
-    // ---- end of GD&T datum alignment ----
 
     // ---- Plan argument look-ups (plans/commands/CommandLookups.cpp) ----
     // The job item class of a plan's object type name ("Sphere", "Point Group", ...); null for

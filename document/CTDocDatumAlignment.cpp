@@ -1,38 +1,60 @@
-// The GD&T datum alignment: the measured datums of a datum set fitted onto their nominal definition.
+// The job's GD&T datums as a whole: the gathered-point caches and the alignment to datums.
 #include "document/CTDoc.h"
+
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
-#include "gdt/DatumBase.h"
+#include "document/CollectionGDTDatums.h"
 #include "gdt/DatumBucket.h"
+#include "gdt/FeatureCheckBase.h"
 #include "olmarek/BKWLanguageSupport.h"
 
-bool CTDoc::AlignToDatums(DatumBucket& bucket, CStringArray& messages, int fromCheck)
+void CTDoc::ClearDatumPointCaches()
+{
+    for (unsigned long c = 0; c < m_pCollections->GetSize(); ++c) {
+        const Collection& collection = *m_pCollections->GetAt(c);
+        CollectionGDTDatums& datums = collection.GetDatums();
+        for (unsigned long d = 0; d < datums.GetSize(); ++d)
+            datums.BKWObArray<DatumBase>::GetAt(d)->ClearGatheredPoints();
+        CollectionFeatureChecks& checks = collection.GetFeatureChecks();
+        for (unsigned long f = 0; f < checks.GetSize(); ++f)
+            checks.BKWObArray<FeatureCheckBase>::GetAt(f)->GetGatheredPoints().DeleteAll();
+    }
+}
+
+bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepCaches)
 {
     messages.RemoveAll();
-    if (fromCheck == 0)
-        ClearAllGatheredPoints();
-    CArray<DatumBase*> datums;
-    bucket.CollectDatums(datums);
-    // Datums hold no measurements of their own yet, so none can take part in a fit.
-    for (INT_PTR i = 0; i < datums.GetSize(); ++i) {
-        CString text;
-        text.Format(BKWLang.Get("No measurements for datum %s"), datums[i]->GetName().GetString());
-        messages.Add(text);
-    }
-    if (datums.GetSize() == 0)
+    if (keepCaches == 0)
+        ClearDatumPointCaches();
+    CArray<DatumBase*> found;
+    datums.CollectDatums(found);
+    bool usable = true;
+    for (INT_PTR i = 0; i < found.GetSize(); ++i)
+        if (found[i]->GetMeasuredPoints().GetPointCount() == 0) {
+            CString message;
+            message.Format("%s %s", BKWLang.Get("No measurements for datum"), found[i]->GetName());
+            messages.Add(message);
+            usable = false;
+        }
+    if (found.GetSize() == 0) {
         messages.Add(BKWLang.Get("No datum features available for alignment"));
-    if (fromCheck == 0)
-        ClearAllGatheredPoints();
+        return false;
+    }
+    if (datums.HasGap()) {
+        messages.Add(BKWLang.Get("Unable to use the provided datums.  Secondary Datums require Primary Datums and "
+                                 "Tertiary Datums require both Primary and Secondary Datums."));
+        return false;
+    }
+    if (!usable)
+        return false;
+    // The alignment evaluates a datum alignment check, which this program does not have yet.
+    messages.Add(BKWLang.Get("The GD&T datum alignment is not available in this version."));
     return false;
 }
 
-void CTDoc::ClearAllGatheredPoints()
+GDTCheckBase* CTDoc::GetDatumAlignmentCheck() const
 {
-    CollectionArray& database = GetDatabase();
-    for (unsigned long c = 0; c < database.GetSize(); ++c) {
-        CollectionFeatureChecks& checks = database.GetAt(c)->GetFeatureChecks();
-        for (unsigned long k = 0; k < checks.GetSize(); ++k)
-            checks.BKWObArray<FeatureCheckBase>::GetAt(k)->GetGatheredPoints().DeleteAll();
-    }
+    // No alignment succeeds until the datum alignment check exists.
+    return nullptr;
 }

@@ -1,23 +1,178 @@
 #include "gdt/DatumBase.h"
 
 #include "document/CTDoc.h"
+#include "document/BlobRef.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionGDTDatums.h"
+#include "document/MergeHelper.h"
+#include "document/display/PresetView.h"
+#include "gdt/AnnotationRef.h"
 #include "gdt/DatumRef.h"
 #include "gdt/GDTFeatureBase.h"
+#include "objects/TargetRemoval.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "surfacing/CloudThinner.h"
 
 IMPLEMENT_SERIAL(DatumBase, DatabaseItem, 0)
+
+namespace
+{
+constexpr BYTE kDatumVersion = 12;
+}
+
+DatumBase::DatumBase()
+    : m_measuredPoints(std::make_unique<PointBucket>()), m_nominalPoints(std::make_unique<PointBucket>()),
+      m_annotationReference(std::make_unique<AnnotationRef>()), m_presetView(std::make_unique<PresetView>()),
+      m_cloudThinning(std::make_unique<CloudThinner>())
+{
+    m_annotationReference->Invalidate();
+}
+
+DatumBase::DatumBase(const DatumBase& other) : DatumBase()
+{
+    *this = other;
+}
+
+DatumBase& DatumBase::operator=(const DatumBase& other)
+{
+    if (this == &other)
+        return *this;
+    DatabaseItem::operator=(other);
+    m_name = other.m_name;
+    m_ownerList = other.m_ownerList;
+    m_index = other.m_index;
+    m_feature = other.m_feature;
+    m_measuredPoints->CopyFrom(*other.m_measuredPoints);
+    m_nominalPoints->CopyFrom(*other.m_nominalPoints);
+    *m_annotationReference = *other.m_annotationReference;
+    m_includeInCompositeReport = other.m_includeInCompositeReport;
+    m_highlighted = other.m_highlighted;
+    m_hasPresetView = other.m_hasPresetView;
+    m_presetView->Copy(*other.m_presetView);
+    m_measurementProfileName = other.m_measurementProfileName;
+    m_guideAutoMeasure = other.m_guideAutoMeasure;
+    m_useJobThinning = other.m_useJobThinning;
+    *m_cloudThinning = *other.m_cloudThinning;
+    return *this;
+}
+
+DatumBase::~DatumBase() = default;
 
 void DatumBase::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << BYTE(12) << m_name;
-    } else {
-        BYTE version;
-        ar >> version >> m_name;
+        ar << kDatumVersion << m_name << LONG(m_includeInCompositeReport) << BYTE(m_highlighted ? 1 : 0)
+           << LONG(m_hasPresetView);
+        m_presetView->Serialize(ar);
+        m_nominalPoints->Serialize(ar);
+        ar << m_measurementProfileName << LONG(m_useJobThinning) << LONG(m_guideAutoMeasure);
+        m_measuredPoints->Serialize(ar);
+        m_feature.Serialize(ar);
+        m_annotationReference->Serialize(ar);
+        ar.WriteCount(0); // no datum targets
+        m_cloudThinning->Serialize(ar);
+        return;
     }
+    BYTE version;
+    LONG value;
+    ar >> version;
+    if (version > kDatumVersion) {
+        CString message;
+        message.Format("A GD&T datum of version %d was written by a later program; this one reads up to version %d.",
+                       int(version), int(kDatumVersion));
+        ar.ThrowError(CArchiveException::badSchema, message);
+    }
+    ar >> m_name >> value;
+    m_includeInCompositeReport = value;
+    if (version == 3)
+        ar >> value;
+    if (version >= 5) {
+        BYTE highlighted;
+        ar >> highlighted;
+        m_highlighted = highlighted ? 1 : 0;
+    }
+    if (version >= 6) {
+        ar >> value;
+        m_hasPresetView = value;
+        m_presetView->Serialize(ar);
+    }
+    if (version >= 7)
+        m_nominalPoints->Serialize(ar);
+    if (version >= 10)
+        ar >> m_measurementProfileName;
+    if (version >= 11) {
+        ar >> value;
+        m_useJobThinning = value;
+    }
+    if (version >= 12) {
+        ar >> value;
+        m_guideAutoMeasure = value;
+    }
+    m_measuredPoints->Serialize(ar);
+    if (version == 1) {
+        BKWObArray<GDTFeatureBase> dropped;
+        dropped.SerializeObArray(ar);
+    }
+    if (version >= 2)
+        m_feature.Serialize(ar);
+    if (version >= 8)
+        m_annotationReference->Serialize(ar);
+    if (version >= 9 && ar.ReadCount(2) != 0)
+        ar.ThrowError(CArchiveException::badSchema, "The job holds datum targets, which this program cannot read yet.");
+    if (version >= 11)
+        m_cloudThinning->Serialize(ar);
+}
+
+CString DatumBase::GetTreeLabel() const
+{
+    CString label = m_name;
+    // The points are counted in the open job.
+    const unsigned long count = GetCurrentDoc() ? m_measuredPoints->GetPointCount() : 0;
+    if (count != 0) {
+        CString points;
+        points.Format(" (%lu %s)", count, BKWLang.Get("meas").GetString());
+        label += points;
+    }
+    return label;
+}
+
+void DatumBase::UpdateTreeLabel()
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (!m_treeItem || !tree)
+        return;
+    tree->SetItemText(m_treeItem, GetTreeLabel());
+    DatabaseItem::UpdateTreeLabel();
+}
+
+int DatumBase::InsertIntoTree(HTREEITEM parent)
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (!tree)
+        return 0;
+    const int image = IsTrapTarget() ? 31 : 0;
+    if (m_treeItem)
+        tree->SetItemImage(m_treeItem, image, image);
+    else
+        m_treeItem = InsertTreeItem(parent, TVI_LAST, GetTreeLabel(), image, this, false);
+    return 0;
+}
+
+int DatumBase::GetPresetView(PresetView& view) const
+{
+    if (!m_hasPresetView)
+        return 0;
+    view.Copy(*m_presetView);
+    return 1;
+}
+
+void DatumBase::SetPresetView(const PresetView& view)
+{
+    m_presetView->Copy(view);
+    m_hasPresetView = 1;
 }
 
 DatumRef DatumBase::GetRef() const
@@ -37,26 +192,69 @@ CTDoc* DatumBase::GetDocument() const
 
 bool DatumBase::OnCollectionRemoved(const CollectionRef& removed)
 {
+    m_measuredPoints->OnCollectionRemoved(removed);
+    m_nominalPoints->OnCollectionRemoved(removed);
+    if (m_annotationReference->IsValid() && m_annotationReference->AdjustForRemovedCollection(removed))
+        m_annotationReference->Invalidate();
     CTDoc* document = GetDocument();
     if (GDTFeatureBase* feature = GetFeature(); feature && document)
         feature->OnCollectionRemoved(*document, removed);
+    UpdateTreeLabel();
     return false;
 }
+
 bool DatumBase::OnObjectRemoved(const CollectionRef& removed)
 {
+    if (const auto* object = dynamic_cast<const BlobRef*>(&removed)) {
+        m_measuredPoints->OnObjectRemoved(*object);
+        m_nominalPoints->OnObjectRemoved(*object);
+        UpdateTreeLabel();
+    }
     CTDoc* document = GetDocument();
     if (GDTFeatureBase* feature = GetFeature(); feature && document)
         feature->OnObjectRemoved(*document, removed);
     return false;
 }
-void DatumBase::ReplaceObjectReference(const BlobRef&, const BlobRef&) {}
-bool DatumBase::OnTargetRemoved(const TargetRemoval&)
+
+void DatumBase::ReplaceObjectReference(const BlobRef& from, const BlobRef& to)
 {
+    m_measuredPoints->ReplaceObjectReference(from, to);
+    m_nominalPoints->ReplaceObjectReference(from, to);
+}
+
+bool DatumBase::OnTargetRemoved(const TargetRemoval& removed)
+{
+    m_measuredPoints->OnTargetRemoved(removed);
+    m_nominalPoints->OnTargetRemoved(removed);
+    UpdateTreeLabel();
     return false;
 }
-void DatumBase::OnTargetsSwapped(const TargetRef&, const TargetIndex&) {}
-void DatumBase::RemapReferencesForMerge(MergeHelper&) {}
-void DatumBase::OnAnnotationRemoved(const AnnotationRef&) {}
+
+void DatumBase::OnTargetsSwapped(const TargetRef& target, const TargetIndex& other)
+{
+    m_measuredPoints->OnTargetsSwapped(target, other);
+    m_nominalPoints->OnTargetsSwapped(target, other);
+}
+
+void DatumBase::RemapReferencesForMerge(MergeHelper& tables)
+{
+    m_measuredPoints->RemapReferencesForMerge(tables);
+    m_nominalPoints->RemapReferencesForMerge(tables);
+    if (m_annotationReference->IsValid())
+        tables.ConvertCollectionRef(*m_annotationReference);
+}
+
+void DatumBase::OnAnnotationRemoved(const AnnotationRef& removed)
+{
+    AnnotationRef& own = *m_annotationReference;
+    if (!own.IsValid() || own.CollectionRef::operator!=(removed))
+        return;
+    AnnotationIndex index = own.GetAnnotationIndex();
+    if (index.AdjustForRemoval(removed.GetAnnotationIndex()))
+        own.Invalidate();
+    else
+        own.SetAnnotationIndex(index);
+}
 
 bool DatumBase::OnDatumRemoved(const DatumRef& removed)
 {

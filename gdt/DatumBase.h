@@ -3,18 +3,23 @@
 #include "document/DatabaseItem.h"
 #include "document/DatumIndex.h"
 #include "gdt/GDTFeatureBase.h"
+#include "gdt/PointBucket.h"
 #include "olmarek/BKWObHolder.h"
+
+#include <memory>
 
 namespace GDTAnalysis
 {
+class IGDTAnnotation;
 class IGDTFeature;
-}
+} // namespace GDTAnalysis
 class AnnotationRef;
 class BlobRef;
+class PresetView;
+class CloudThinner;
 class CollectionGDTDatums;
 class CTDoc;
 class CTView;
-class DatumRef;
 class DatumRef;
 class MergeHelper;
 class PointMotionTracker;
@@ -27,12 +32,24 @@ class DatumBase : public DatabaseItem
 {
     DECLARE_SERIAL(DatumBase)
 public:
-    DatumBase() = default;
-    DatumBase(const DatumBase& other) = default;
-    DatumBase& operator=(const DatumBase& other) = default;
-    ~DatumBase() override = default;
+    DatumBase();
+    DatumBase(const DatumBase& other);
+    // Takes the name, the feature, the measured points and the thinning settings.
+    DatumBase& operator=(const DatumBase& other);
+    ~DatumBase() override;
 
+    // Version byte 12 and the stored fields; older versions are read field by field.
     void Serialize(CArchive& ar) override;
+    void UpdateTreeLabel() override;
+    // A node under the parent with the tree label, image 31 while an instrument traps into the datum.
+    int InsertIntoTree(HTREEITEM parent) override;
+    bool IsInCompositeReport() override { return m_includeInCompositeReport != 0; }
+    void SetInCompositeReport(bool include) override { m_includeInCompositeReport = include ? 1 : 0; }
+    bool IsHighlighted() override { return m_highlighted != 0; }
+    virtual void SetActive(bool active) { m_highlighted = active ? 1 : 0; }
+    virtual bool IsActive() const { return m_highlighted != 0; }
+    // The name, the datum targets' names in brackets and the count of measured points.
+    CString GetTreeLabel() const;
 
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
@@ -47,6 +64,31 @@ public:
     // The one feature the datum is built on.
     GDTFeatureBase* GetFeature() const { return m_feature.Get(); }
     void SetFeature(GDTFeatureBase* feature) { m_feature.Set(feature); }
+
+    // The measurements associated with the datum.
+    PointBucket& GetMeasuredPoints() { return *m_measuredPoints; }
+    PointBucket& GetNominalPoints() { return *m_nominalPoints; }
+    AnnotationRef& GetAnnotationReference() { return *m_annotationReference; }
+    const CString& GetMeasurementProfileName() const { return m_measurementProfileName; }
+    void SetMeasurementProfileName(const CString& name) { m_measurementProfileName = name; }
+    // 1 and the saved view; 0 when the datum has none.
+    int GetPresetView(PresetView& view) const;
+    void SetPresetView(const PresetView& view);
+    void ClearPresetView() { m_hasPresetView = 0; }
+    // The points handed to the feature by the last BuildEngineDatum.
+    const BKWObArray<PointBucketPoint>& GetFeaturePoints() const { return m_featurePoints; }
+    // The job's cloud thinning, or the datum's own when it does not use the job's.
+    const CloudThinner& GetCloudThinner() const;
+    // Gathers the measured points unless they are gathered already.
+    void GatherPoints();
+    // Forgets the gathered points, so that the next evaluation gathers them again.
+    void ClearGatheredPoints() { m_gatheredPoints.DeleteAll(); }
+    // Builds the feature's engine feature from the measured points moved by the point transform
+    // and hands it to the label; 0 with messages when it cannot.
+    int BuildEngineDatum(GDTAnalysis::IGDTAnnotation* label, const Transform& pointTransform,
+                         PointMotionTracker& tracker, CStringArray& messages, int alignment);
+    // The label lets go of its feature.
+    static void DetachEngineDatum(GDTAnalysis::IGDTAnnotation* label);
 
     // The engine pattern joining one point feature per datum target; none without targets.
     virtual GDTAnalysis::IGDTFeature* BuildTargetPattern(const Transform& pointTransform, PointMotionTracker& tracker,
@@ -76,4 +118,17 @@ protected:
     CollectionGDTDatums* m_ownerList = nullptr;
     DatumIndex m_index;
     BKWObHolder<GDTFeatureBase> m_feature;
+    std::unique_ptr<PointBucket> m_measuredPoints;
+    std::unique_ptr<PointBucket> m_nominalPoints;
+    std::unique_ptr<AnnotationRef> m_annotationReference;
+    int m_includeInCompositeReport = 1;
+    BYTE m_highlighted = 0;
+    int m_hasPresetView = 0;
+    std::unique_ptr<PresetView> m_presetView;
+    CString m_measurementProfileName;
+    int m_guideAutoMeasure = 0;
+    BKWObArray<PointBucketPoint> m_featurePoints;
+    BKWObArray<PointBucketPoint> m_gatheredPoints;
+    int m_useJobThinning = 1;
+    std::unique_ptr<CloudThinner> m_cloudThinning;
 };

@@ -4,6 +4,7 @@
 // engine's results back into GDTResult records and the check's result fields.
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTResult.h"
+#include "gdt/PointMotionTracker.h"
 #include "gdtengine/model/Transform.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Transform.h"
@@ -13,9 +14,15 @@
 
 namespace GDTAnalysis
 {
+class CGDTDatum;
+class CGDTPattern;
 class IGDTAnnotation;
+class IGDTDatum;
 class IGDTFeature;
+class IGDTWithDatums;
 } // namespace GDTAnalysis
+class DatumBase;
+class DatumList;
 
 class GDTCheckBase : public FeatureCheckBase
 {
@@ -45,8 +52,13 @@ public:
     // The version this program writes; later ones are refused.
     static constexpr BYTE ArchiveVersion = 5;
 
+    // Iterations of one evaluation at most.
+    static constexpr int MaxIterations = 10;
+
     GDTCheckBase() = default;
-    ~GDTCheckBase() override = default;
+    GDTCheckBase(const GDTCheckBase&) = delete;
+    GDTCheckBase& operator=(const GDTCheckBase&) = delete;
+    ~GDTCheckBase() override;
 
     // The feature check's part, then version 5 and nothing more; older versions carry a
     // dropped double, a datum bucket and a feature list.
@@ -54,6 +66,23 @@ public:
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Base GD&T Check"); }
     // Fills the datum and status texts, then one measured line per tier.
     void UpdateAnnotation(AnnotationTextRecord& record) override;
+    // The check's points go to the bucket of the nearest feature (moved by the point transform).
+    void AssociatePointsToFeatures() override;
+    // Evaluates the tolerance through the engine in iterations until the datum fit settles;
+    // nonzero with results and no message in the check's messages. The operator can stop it
+    // between iterations.
+    int Evaluate() override;
+    // One iteration; nonzero when another is wanted.
+    int EvaluateIteration();
+    // Builds the check's engine feature, tolerance and datum labels; nonzero on success.
+    int PrepareEngineObjects(bool first);
+    void ReleaseEngineObjects();
+    // Reads the results of a successful engine evaluation; nonzero when another iteration is wanted.
+    int ProcessIterationResults(GDTAnalysis::IGDTAnnotation* tolerance);
+    // Each record of the engine's error list as "text [GD&T]".
+    static void CollectEngineMessages(CStringArray& messages);
+    // The engine's frame in job units, normalised.
+    static Transform ConvertEngineTransform(const GDTAnalysis::CTransform& frame);
 
     virtual bool IsComposite() const { return false; }
     virtual bool HasLowerTier() const { return false; }
@@ -84,11 +113,43 @@ public:
     bool HasOutOfTolerance() const { return m_hasOutOfTolerance != 0; }
     double GetOutOfTolerance() const { return m_outOfTolerance; }
     void SetStatus(FeatureCheckStatus status) { m_status = status; }
+    bool HasLowerTierOutOfTolerance() const { return m_lowerTierHasOutOfTolerance != 0; }
+    double GetLowerTierMeasuredValue() const { return m_lowerTierMeasuredValue; }
+    double GetLowerTierOutOfTolerance() const { return m_lowerTierOutOfTolerance; }
+    int HasValidResults() const { return m_pointsAssociated; }
+    const Transform& GetPointTransform() const { return m_pointTransform; }
+    void SetPointTransform(const Transform& transform) { m_pointTransform = transform; }
+    void SetKeepPointTransform(int keep) { m_keepPointTransform = keep; }
+    const Transform& GetNominalDatumFrame() const { return m_nominalDatumFrame; }
+    const Transform& GetActualDatumFrame() const { return m_actualDatumFrame; }
+    const Transform& GetFitTransform() const { return m_fitTransform; }
+    bool HasOverrideFrame() const { return m_overrideFrame != 0; }
+    void SetOverrideFrame(const GDTAnalysis::CTransform& nominal, const GDTAnalysis::CTransform& actual);
+    double GetPreviousMaxMotion() const { return m_previousMaxMotion; }
+    // Per datum, in datum order: (point name, residual) of its measured points.
+    const auto& GetDatumResiduals() const { return m_datumResiduals; }
     // Results whose engine feature matched none of the check's features.
     BKWObArray<GDTResult>& GetUnfiledResults() { return m_unfiledResults; }
 
 protected:
     void FileResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature, bool lowerTier);
+
+    // An engine datum label and the datum that built its feature.
+    struct DatumLabel {
+        GDTAnalysis::CGDTDatum* label;
+        DatumBase* owner;
+    };
+    int BuildEngineFeature();
+    int AttachDatums();
+    // One label per datum reference of the list, with its modifier code; 0 when a datum fails.
+    int BuildDatumLabels(const DatumList& list, std::vector<DatumLabel>& labels, std::vector<int>& codes);
+    static std::vector<GDTAnalysis::IGDTDatum*> CollectDatumInterfaces(const std::vector<DatumLabel>& labels);
+    void ReleaseDatumLabels();
+    // The datums' residuals and the tier statistics of the final iteration.
+    void ComputeDatumResiduals();
+    void DeleteFeatureResults();
+    GDTAnalysis::IGDTWithDatums* FindDatumInterface() const;
+    bool AllDependenciesPooled();
 
     int m_checkKind = Base;
     int m_evaluationMode = OrdinaryCheck;
@@ -112,4 +173,12 @@ protected:
     int m_lowerTierHasOutOfTolerance = 0;
     double m_lowerTierOutOfTolerance = 0.0;
     BKWObArray<GDTResult> m_unfiledResults;
+    PointMotionTracker m_motionTracker;
+
+    // Engine objects of the current iteration.
+    GDTAnalysis::IGDTAnnotation* m_engineTolerance = nullptr;
+    GDTAnalysis::IGDTFeature* m_engineFeature = nullptr;
+    GDTAnalysis::CGDTPattern* m_enginePattern = nullptr;
+    GDTAnalysis::IGDTWithDatums* m_datumInterface = nullptr;
+    std::vector<DatumLabel> m_datumLabels[3];
 };

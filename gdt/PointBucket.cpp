@@ -11,6 +11,9 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/VectorArray.h"
 #include "platform/archive/CArchive.h"
+#include "surfacing/Cloud.h"
+#include "surfacing/CloudIndex.h"
+#include "surfacing/CloudPoint.h"
 
 #include <ctime>
 
@@ -85,8 +88,11 @@ unsigned long PointBucket::AddReferences(const CObArray& references)
             AddTarget(*static_cast<TargetRef*>(reference));
         } else if (reference->IsKindOf(RUNTIME_CLASS(BlobRef))) {
             const BlobRef& object = *static_cast<BlobRef*>(reference);
-            if (Blob* blob = database.GetBlob(object); blob && blob->IsKindOf(RUNTIME_CLASS(Container)))
+            Blob* blob = database.GetBlob(object);
+            if (blob && blob->IsKindOf(RUNTIME_CLASS(Container)))
                 AddGroup(object);
+            else if (blob && blob->IsKindOf(RUNTIME_CLASS(Cloud)))
+                AddObject(object);
         }
     }
     return static_cast<unsigned long>(references.GetSize());
@@ -118,22 +124,48 @@ template <class Visit> void PointBucket::ForEachTarget(Visit visit) const
         visit(m_targets[t]);
 }
 
+namespace
+{
+// Every cloud among the objects, with its reference.
+template <class Visit>
+void ForEachCloud(const CollectionArray& database, const BKWObArray<BlobRef>& objects, Visit visit)
+{
+    for (unsigned long o = 0; o < objects.GetSize(); ++o)
+        if (auto* cloud = dynamic_cast<Cloud*>(database.GetBlob(objects[o])))
+            visit(*cloud, objects[o]);
+}
+
+// Every point of the cloud, thinned with the thinner when there is one, with its running number.
+template <class Visit> void ForEachCloudPoint(Cloud& cloud, const CloudThinner* thinner, Visit visit)
+{
+    CloudIndex cursor;
+    int k = 0;
+    while (const CloudPoint* point = thinner ? cloud.GetNextPointThinned(*thinner, cursor) : cloud.GetNextPoint(cursor))
+        visit(Vector(point->x, point->y, point->z), k++);
+}
+} // namespace
+
 unsigned long PointBucket::GetPointCount() const
 {
     const CollectionArray& database = Database();
     unsigned long count = m_targets.GetSize();
     for (unsigned long g = 0; g < m_groups.GetSize(); ++g)
         count += database.GetTargetGroup(m_groups[g])->GetTargets().GetSize();
+    ForEachCloud(database, m_objects,
+                 [&](const Cloud& cloud, const BlobRef&) { count += static_cast<unsigned long>(cloud.CountPoints()); });
     return count;
 }
 
-void PointBucket::GatherPositions(VectorArray& positions, const CloudThinner*) const
+void PointBucket::GatherPositions(VectorArray& positions, const CloudThinner* thinner) const
 {
     const CollectionArray& database = Database();
     ForEachTarget([&](const TargetRef& ref) { positions.Add(*database.GetTarget(ref)->GetPosition()); });
+    ForEachCloud(database, m_objects, [&](Cloud& cloud, const BlobRef&) {
+        ForEachCloudPoint(cloud, thinner, [&](const Vector& position, int) { positions.Add(position); });
+    });
 }
 
-void PointBucket::GatherPoints(BKWObArray<PointBucketPoint>& points, const CloudThinner*) const
+void PointBucket::GatherPoints(BKWObArray<PointBucketPoint>& points, const CloudThinner* thinner) const
 {
     const CTDoc& doc = *GetCurrentDoc();
     const CollectionArray& database = doc.GetDatabase();
@@ -151,6 +183,18 @@ void PointBucket::GatherPoints(BKWObArray<PointBucketPoint>& points, const Cloud
         if (target.HasMeasurements() && database.GetMeasurement(target.GetMeasurementList()[0]))
             point->m_instrument = InstrumentRef(target.GetMeasurementList()[0]);
         points.Add(point);
+    });
+    const LONGLONG now = LONGLONG(std::time(nullptr));
+    ForEachCloud(database, m_objects, [&](Cloud& cloud, const BlobRef& ref) {
+        const CString collection = database.GetCollection(ref)->GetName();
+        ForEachCloudPoint(cloud, thinner, [&](const Vector& position, int k) {
+            CString name;
+            name.Format("%s::%s-%d", collection.GetString(), cloud.GetName().GetString(), k);
+            auto* point = new PointBucketPoint(name, position, 0.0, 0.0);
+            point->m_time = now;
+            point->m_instrument = cloud.GetInstrumentAssociation();
+            points.Add(point);
+        });
     });
 }
 
@@ -177,6 +221,7 @@ void PointBucket::SetHighlighted(bool highlighted)
         database.GetBlob(m_groups[g])->SetHighlighted(highlighted);
     for (unsigned long t = 0; t < m_targets.GetSize(); ++t)
         database.GetTarget(m_targets[t])->SetHighlighted(highlighted);
+    ForEachCloud(database, m_objects, [&](Cloud& cloud, const BlobRef&) { cloud.SetHighlighted(highlighted); });
 }
 
 void PointBucket::Serialize(CArchive& ar)

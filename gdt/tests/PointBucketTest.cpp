@@ -11,6 +11,8 @@
 #include "objects/Container.h"
 #include "objects/Plane.h"
 #include "olmarek/VectorArray.h"
+#include "surfacing/Cloud.h"
+#include "surfacing/CloudThinner.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,39 @@ TEST_F(PointBuckets, CountAndGatherGroupsThenSinglePoints)
     EXPECT_TRUE(first->GetTargets().GetAt(TargetIndex(0))->IsHighlighted());
     EXPECT_TRUE(second->GetTargets().GetAt(TargetIndex(1))->IsHighlighted());
     EXPECT_FALSE(second->GetTargets().GetAt(TargetIndex(0))->IsHighlighted());
+}
+
+TEST_F(PointBuckets, CloudsCountEveryPointAndGatherTheirThinnedReading)
+{
+    auto* cloud = new Cloud;
+    cloud->SetName("Scan");
+    for (int i = 0; i < 250; ++i)
+        cloud->AddPoint(Vector(i, 0.5, 0));
+    Blobs().Add(cloud);
+    PointBucket bucket;
+    CObArray picks;
+    BlobRef cloudRef = cloud->GetRef();
+    picks.Add(&cloudRef);
+    bucket.AddReferences(picks);
+    bucket.AddTarget(Point(first, 0));
+    EXPECT_EQ(bucket.GetPointCount(), 251u);
+
+    // Every 5th point of a cloud above the thinner's minimum; the running number counts what is read.
+    CloudThinner thinner;
+    BKWObArray<PointBucketPoint> points;
+    bucket.GatherPoints(points, &thinner);
+    ASSERT_EQ(points.GetSize(), 1u + 50u);
+    const CString c = collection->GetName();
+    EXPECT_EQ(points[1].m_name, c + "::Scan-0");
+    EXPECT_EQ(points[2].m_name, c + "::Scan-1");
+    EXPECT_EQ(points[2].m_position.x, 5.0);
+    EXPECT_EQ(points[2].m_offset1, 0.0);
+
+    VectorArray positions;
+    bucket.GatherPositions(positions, nullptr);
+    EXPECT_EQ(positions.GetSize(), 251);
+    bucket.SetHighlighted(true);
+    EXPECT_TRUE(cloud->IsHighlighted());
 }
 
 TEST_F(PointBuckets, AddReferencesSortsPointsAndGroupsAndIgnoresOtherObjects)

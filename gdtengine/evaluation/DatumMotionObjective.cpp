@@ -1,4 +1,5 @@
 #include "gdtengine/evaluation/DatumMotionObjective.h"
+#include "gdtengine/evaluation/TrialMotion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,19 +9,11 @@ namespace GDTAnalysis
 
 namespace
 {
-// Trial motions that change the datum shift and the zone by less than this change nothing.
-constexpr double Unchanged = 1e-7;
 
-CTransform Trial(int freedom, double value)
-{
-    double v[6] = {0, 0, 0, 0, 0, 0};
-    v[freedom] = value;
-    return CTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
-}
 
 bool Same(double a, double b, double c)
 {
-    return std::fabs(a - b) < Unchanged && std::fabs(b - c) < Unchanged;
+    return std::fabs(a - b) < TrialUnchanged && std::fabs(b - c) < TrialUnchanged;
 }
 } // namespace
 
@@ -60,7 +53,7 @@ int CDatumMotionObjective::Initialise(std::vector<int>& kinds)
     for (int j = 0; j < 6; ++j) {
         if (!m_free[static_cast<size_t>(j)])
             continue;
-        CTransform t[3] = {CTransform(), Trial(j, 0.1), Trial(j, 0.2)};
+        CTransform t[3] = {CTransform(), TrialMotion(j, 0.1), TrialMotion(j, 0.2)};
         double g[3] = {0, 0, 0};
         if (shiftInPlay)
             for (int i = 0; i < 3; ++i)

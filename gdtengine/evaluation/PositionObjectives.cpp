@@ -1,6 +1,7 @@
 #include "gdtengine/evaluation/PositionObjectives.h"
 
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/evaluation/TrialMotion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +12,6 @@ namespace GDTAnalysis
 namespace
 {
 constexpr int NoDatumReferenceFrame = 147;
-// Trial motions that change the objective or the datum shift by less than this change nothing.
-constexpr double Unchanged = 1e-7;
 
 double Largest(const std::vector<double>& values)
 {
@@ -22,12 +21,6 @@ double Largest(const std::vector<double>& values)
     return largest;
 }
 
-CTransform Trial(int freedom, double value)
-{
-    double v[6] = {0, 0, 0, 0, 0, 0};
-    v[freedom] = value;
-    return CTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
-}
 } // namespace
 
 CPositionObjectiveFunction::CPositionObjectiveFunction(CDatumEvaluator* evaluator,
@@ -98,18 +91,18 @@ int CPositionObjectiveFunction::Initialise(std::vector<int>& kinds)
     for (int j = 0; j < 6; ++j) {
         if (!m_free[j])
             continue;
-        const CTransform trials[3] = {Trial(j, 0.0), Trial(j, 0.1), Trial(j, 0.2)};
+        const CTransform trials[3] = {TrialMotion(j, 0.0), TrialMotion(j, 0.1), TrialMotion(j, 0.2)};
         double s[3] = {0, 0, 0}, f[3];
         for (int i = 0; i < 3 && shiftInPlay; ++i) {
             // On a copy: a re-clocked trial would hide what the motion does to the zones.
             CTransform copy = trials[i];
             s[i] = m_evaluator->GetDatumShift(copy);
         }
-        if (!(std::fabs(s[0] - s[1]) < Unchanged && std::fabs(s[1] - s[2]) < Unchanged))
+        if (!(std::fabs(s[0] - s[1]) < TrialUnchanged && std::fabs(s[1] - s[2]) < TrialUnchanged))
             continue;
         for (int i = 0; i < 3; ++i)
             f[i] = EvaluateAtTransform(trials[i]);
-        if (std::fabs(f[0] - f[1]) < Unchanged && std::fabs(f[1] - f[2]) < Unchanged)
+        if (std::fabs(f[0] - f[1]) < TrialUnchanged && std::fabs(f[1] - f[2]) < TrialUnchanged)
             m_free[j] = false;
     }
     m_active = 0;

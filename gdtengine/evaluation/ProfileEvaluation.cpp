@@ -19,7 +19,7 @@ namespace GDTAnalysis
 namespace
 {
 constexpr int NoSolution = 3;
-constexpr int InvalidPointCount = 5;
+constexpr int ProfileInvalidPointCount = 5;
 constexpr int NoFeatureExtents = 108;
 // Three alignment points closer than this to the first are not spread enough.
 constexpr double AlignmentSpread = 0.001;
@@ -143,7 +143,7 @@ bool CFittingGDT::EvaluateSurfaceProfile(IGDTProfile* tolerance)
         return false;
     CProfileObjectiveFunction* made = nullptr;
     if (!CreateSurfaceProfileObjectiveFunction(tolerance, &evaluator, &made, true, false)) {
-        GetErrorList()->emplace_back(InvalidPointCount, tolerance->GetName());
+        GetErrorList()->emplace_back(ProfileInvalidPointCount, tolerance->GetName());
         tolerance->SetStatus(3);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "gdtengine/evaluation/ProfileObjective.h"
+#include "gdtengine/evaluation/TrialMotion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,21 +9,13 @@ namespace GDTAnalysis
 
 namespace
 {
-// Trial motions that change the datum check or an excess by no more than this change nothing.
-constexpr double Unchanged = 1e-7;
 // A group may not slide sideways beyond its start by more than its lateral bound.
 constexpr double LateralSlope = 25.0;
 
-CTransform Trial(int freedom, double value)
-{
-    double v[6] = {0, 0, 0, 0, 0, 0};
-    v[freedom] = value;
-    return CTransform(v[0], v[1], v[2], v[3], v[4], v[5]);
-}
 
 bool Moves(double a, double b, double c)
 {
-    return std::fabs(a - b) > Unchanged && std::fabs(b - c) > Unchanged;
+    return std::fabs(a - b) > TrialUnchanged && std::fabs(b - c) > TrialUnchanged;
 }
 } // namespace
 
@@ -132,7 +125,7 @@ int CProfileObjectiveFunction::Initialise(std::vector<int>& kinds)
     for (int k = 0; k < 6; ++k) {
         if (!m_free[static_cast<size_t>(k)])
             continue;
-        CTransform t[3] = {CTransform(), Trial(k, 0.1), Trial(k, 0.2)};
+        CTransform t[3] = {CTransform(), TrialMotion(k, 0.1), TrialMotion(k, 0.2)};
         double s[3] = {0, 0, 0};
         if (shiftData)
             for (int j = 0; j < 3; ++j)

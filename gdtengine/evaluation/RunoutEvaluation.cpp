@@ -13,7 +13,7 @@ namespace GDTAnalysis
 namespace
 {
 constexpr int InvalidPointDistribution = 4;
-constexpr int InvalidPointCount = 5;
+constexpr int RunoutInvalidPointCount = 5;
 
 // The datum axis in the datum system.
 const CLine DatumAxis(CPoint(), CVector(0, 0, 1));
@@ -88,7 +88,7 @@ bool CFittingGDT::EvaluateCircularRunout(IGDTCircularRunout* tolerance, const st
         blocks.push_back(std::move(block));
     }
     if (pointCount < 2)
-        return Refuse(*tolerance, InvalidPointCount);
+        return Refuse(*tolerance, RunoutInvalidPointCount);
     bool usable = false;
     for (const Section& section : all) {
         if (section.size() <= 1)
@@ -149,7 +149,7 @@ bool CFittingGDT::EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vec
         all.insert(all.end(), blocks.back().items.begin(), blocks.back().items.end());
     }
     if (all.size() < 2)
-        return Refuse(*tolerance, InvalidPointCount);
+        return Refuse(*tolerance, RunoutInvalidPointCount);
 
     CTotalRunoutObjectiveFunction objective(&evaluator, all, DatumAxis, tolerance->GetTolerance());
     const ZoneSolution solution = MinimiseZone(objective);

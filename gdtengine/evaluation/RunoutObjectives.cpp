@@ -10,7 +10,7 @@ namespace
 {
 // Normals within 1 degree of the axis mark a face; within 1 degree of square to it, a radial surface.
 constexpr double FaceCosine = 0.9825475935627165;
-constexpr double RadialCosine = 0.01745240643728351;
+constexpr double RunoutRadialCosine = 0.01745240643728351;
 } // namespace
 
 void CRunoutObjectiveFunction::ChooseSurface(const std::vector<CCompPt>& points, int fallback)
@@ -21,7 +21,7 @@ void CRunoutObjectiveFunction::ChooseSurface(const std::vector<CCompPt>& points,
     const double c = std::fabs(points.front().GetNormal2().Dot(m_axis.GetDirection()));
     if (c > FaceCosine)
         m_surface = FaceSurface;
-    else if (c < RadialCosine)
+    else if (c < RunoutRadialCosine)
         m_surface = RadialSurface;
 }
 

@@ -12,7 +12,7 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int InvalidPointCount = 5;
+constexpr int SymmetryInvalidPointCount = 5;
 } // namespace
 
 ISupportGDTSymmetry* SymmetrySupportOf(IGDTObject* feature)
@@ -59,7 +59,7 @@ bool CFittingGDT::EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IG
         }
     }
     if (groups.empty()) {
-        GetErrorList()->emplace_back(InvalidPointCount, tolerance->GetName());
+        GetErrorList()->emplace_back(SymmetryInvalidPointCount, tolerance->GetName());
         tolerance->SetStatus(3);
         return false;
     }

@@ -12,7 +12,7 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int IncompleteDefinition = 27;
+constexpr int CompositeIncompleteDefinition = 27;
 constexpr int InvalidCompositeFeature = 55;
 constexpr int NoMembers = 144;
 
@@ -46,7 +46,7 @@ bool CCylinderCompositePositionSupport::Evaluate(IGDTAnnotation* annotation)
     if (!m_owner.IsSolved())
         m_owner.Solve();
     if (!m_owner.GetActualCylinder().IsValid() || !m_owner.GetNominalCylinder().IsValid()) {
-        GetErrorList()->emplace_back(IncompleteDefinition, m_owner.GetName());
+        GetErrorList()->emplace_back(CompositeIncompleteDefinition, m_owner.GetName());
         tolerance->SetStatus(3);
         return false;
     }

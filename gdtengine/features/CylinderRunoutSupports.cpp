@@ -15,8 +15,8 @@ namespace
 {
 constexpr int ModifierOnTotalRunoutDatum = 72;
 constexpr int NotCoaxial = 137;
-constexpr int IncompleteDefinition = 139;
-constexpr double LengthTolerance = 0.001;
+constexpr int RunoutIncompleteDefinition = 139;
+constexpr double RunoutLengthTolerance = 0.001;
 constexpr double ParallelCosine = 0.9998476951563913;
 
 bool Complete(CGDTCylinder& cylinder)
@@ -30,7 +30,7 @@ bool PrepareCoaxial(CGDTCylinder& cylinder, IGDTWithDatums& tolerance, int check
     if (!checkGeometry)
         return true;
     if (!Complete(cylinder)) {
-        GetErrorList()->emplace_back(IncompleteDefinition, cylinder.GetName());
+        GetErrorList()->emplace_back(RunoutIncompleteDefinition, cylinder.GetName());
         return false;
     }
     CPoint origin;
@@ -40,7 +40,7 @@ bool PrepareCoaxial(CGDTCylinder& cylinder, IGDTWithDatums& tolerance, int check
         return true;
     const CLine axis = cylinder.GetNominalCylinder().GetAxisLine();
     const bool parallel = std::fabs(CUnitVector(axis.GetDirection()).Dot(direction)) >= ParallelCosine;
-    if (parallel && CLine(origin, direction).DistanceTo(axis.GetPoint()) <= LengthTolerance)
+    if (parallel && CLine(origin, direction).DistanceTo(axis.GetPoint()) <= RunoutLengthTolerance)
         return true;
     GetErrorList()->emplace_back(NotCoaxial, tolerance.GetName());
     return false;
@@ -53,7 +53,7 @@ template <class Tolerance, class Body> bool EvaluateOn(CGDTCylinder& cylinder, T
     if (tolerance && !cylinder.GetActualCylinder().IsValid())
         cylinder.Solve();
     if (!tolerance || !Complete(cylinder)) {
-        GetErrorList()->emplace_back(IncompleteDefinition, cylinder.GetName());
+        GetErrorList()->emplace_back(RunoutIncompleteDefinition, cylinder.GetName());
         if (tolerance)
             tolerance->SetStatus(3);
         return false;

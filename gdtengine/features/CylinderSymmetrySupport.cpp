@@ -17,8 +17,8 @@ namespace
 {
 constexpr int NoZoneDirection = 85;
 constexpr int NotOnDatumPlane = 142;
-constexpr int IncompleteDefinition = 143;
-constexpr double LengthTolerance = 0.001;
+constexpr int SymmetryIncompleteDefinition = 143;
+constexpr double SymmetryLengthTolerance = 0.001;
 
 IGDTSymmetry* AsSymmetry(IGDTAnnotation* tolerance)
 {
@@ -64,7 +64,7 @@ bool CCylinderSymmetrySupport::Prepare(IGDTAnnotation* annotation, int, int b)
     if (!b)
         return true;
     if (!Complete(m_owner)) {
-        GetErrorList()->emplace_back(IncompleteDefinition, m_owner.GetName());
+        GetErrorList()->emplace_back(SymmetryIncompleteDefinition, m_owner.GetName());
         return false;
     }
     CPoint origin;
@@ -74,8 +74,8 @@ bool CCylinderSymmetrySupport::Prepare(IGDTAnnotation* annotation, int, int b)
         return true;
     const CLine axis = m_owner.GetNominalCylinder().GetAxisLine();
     const CPlane datumPlane(origin, normal);
-    if (datumPlane.DistanceTo(axis.GetPoint()) <= LengthTolerance &&
-        std::fabs(CUnitVector(axis.GetDirection()).Dot(normal)) <= LengthTolerance)
+    if (datumPlane.DistanceTo(axis.GetPoint()) <= SymmetryLengthTolerance &&
+        std::fabs(CUnitVector(axis.GetDirection()).Dot(normal)) <= SymmetryLengthTolerance)
         return true;
     GetErrorList()->emplace_back(NotOnDatumPlane, tolerance->GetName());
     return false;
@@ -89,7 +89,7 @@ bool CCylinderSymmetrySupport::Evaluate(IGDTAnnotation* annotation)
     if (!m_owner.GetActualCylinder().IsValid())
         m_owner.Solve();
     if (!Complete(m_owner)) {
-        GetErrorList()->emplace_back(IncompleteDefinition, m_owner.GetName());
+        GetErrorList()->emplace_back(SymmetryIncompleteDefinition, m_owner.GetName());
         tolerance->SetStatus(3);
         return false;
     }

@@ -12,7 +12,7 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int IncompleteDefinition = 27;
+constexpr int ProfileIncompleteDefinition = 27;
 
 IGDTProfile* AsProfile(IGDTAnnotation* tolerance)
 {
@@ -50,7 +50,7 @@ bool CPlaneSurfaceProfileSupport::Evaluate(IGDTAnnotation* annotation)
     if (tolerance && !m_owner.GetActualPlane().IsValid())
         m_owner.Solve();
     if (!tolerance || !m_owner.GetNominalPlane().IsValid()) {
-        GetErrorList()->emplace_back(IncompleteDefinition, m_owner.GetName());
+        GetErrorList()->emplace_back(ProfileIncompleteDefinition, m_owner.GetName());
         if (tolerance)
             tolerance->SetStatus(3);
         return false;

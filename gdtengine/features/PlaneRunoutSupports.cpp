@@ -14,7 +14,7 @@ namespace GDTAnalysis
 namespace
 {
 constexpr int NotSquare = 138;
-constexpr int IncompleteDefinition = 139;
+constexpr int RunoutIncompleteDefinition = 139;
 constexpr double ParallelCosine = 0.9998476951563913;
 
 bool Complete(CGDTPlane& face)
@@ -28,7 +28,7 @@ bool PrepareSquare(CGDTPlane& face, IGDTWithDatums& tolerance, int checkGeometry
     if (!checkGeometry)
         return true;
     if (!Complete(face)) {
-        GetErrorList()->emplace_back(IncompleteDefinition, face.GetName());
+        GetErrorList()->emplace_back(RunoutIncompleteDefinition, face.GetName());
         return false;
     }
     CPoint origin;
@@ -49,7 +49,7 @@ template <class Tolerance, class Body> bool EvaluateOn(CGDTPlane& face, Toleranc
     if (tolerance && !face.GetActualPlane().IsValid())
         face.Solve();
     if (!tolerance || !Complete(face)) {
-        GetErrorList()->emplace_back(IncompleteDefinition, face.GetName());
+        GetErrorList()->emplace_back(RunoutIncompleteDefinition, face.GetName());
         if (tolerance)
             tolerance->SetStatus(3);
         return false;

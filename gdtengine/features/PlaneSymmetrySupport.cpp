@@ -19,8 +19,8 @@ constexpr int ModifierOnDatum = 73;
 constexpr int NoZoneDirection = 85;
 constexpr int MaterialCondition = 127;
 constexpr int NotOnDatumPlane = 142;
-constexpr int IncompleteDefinition = 143;
-constexpr double LengthTolerance = 0.001;
+constexpr int SymmetryIncompleteDefinition = 143;
+constexpr double SymmetryLengthTolerance = 0.001;
 constexpr double ParallelCosine = 0.9998476951563913;
 
 IGDTSymmetry* AsSymmetry(IGDTAnnotation* tolerance)
@@ -88,14 +88,14 @@ bool CPlaneSymmetrySupport::Prepare(IGDTAnnotation* annotation, int a, int b)
         return prepared;
     const CPlane nominal = m_owner.GetNominalPlane();
     if (!nominal.IsValid() || !m_owner.GetActualPlane().IsValid())
-        return Refuse(IncompleteDefinition, m_owner.GetName());
+        return Refuse(SymmetryIncompleteDefinition, m_owner.GetName());
     CPoint origin;
     CUnitVector normal;
     bool isAxis = false;
     if (!tolerance->GetPrimaryDatumAxis(origin, normal, isAxis))
         return prepared;
     const bool parallel = std::fabs(CUnitVector(nominal.GetNormal()).Dot(normal)) >= ParallelCosine;
-    if (!parallel || CPlane(origin, normal).DistanceTo(nominal.GetPoint()) > LengthTolerance)
+    if (!parallel || CPlane(origin, normal).DistanceTo(nominal.GetPoint()) > SymmetryLengthTolerance)
         return Refuse(NotOnDatumPlane, tolerance->GetName());
     return prepared;
 }

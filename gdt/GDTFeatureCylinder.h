@@ -1,0 +1,84 @@
+#pragma once
+// A hole or a pin of the part: a nominal cylinder (a point on the axis, the axis direction, the
+// radius and the length) whose measured points become the engine's cylinder feature.
+#include "gdt/GDTFeatureBase.h"
+#include "olmarek/Vector.h"
+
+namespace GDTAnalysis
+{
+class CCylinder;
+}
+
+class GDTFeatureCylinder : public GDTFeatureBase
+{
+    DECLARE_SERIAL(GDTFeatureCylinder)
+public:
+    enum EvaluationMethod {
+        Automatic = 1,
+        FullCylinder = 2,
+        TransAxisCentre = 3,
+        CentreAndAxis = 4,
+        CentreAndDiameter = 5
+    };
+
+    GDTFeatureCylinder();
+    GDTFeatureCylinder(const GDTFeatureCylinder& other);
+    GDTFeatureCylinder& operator=(const GDTFeatureCylinder& other);
+
+    // The base part, then version byte 2, the radius, the hole flag, the method, the pin-nest flag,
+    // the length, the axis point and the axis direction.
+    void Serialize(CArchive& ar) override;
+
+    GDTFeatureBase* Clone() const override;
+    CString GetTypeName() const override;
+    void ScaleLengths(double factor) override;
+    GDTAnalysis::IGDTFeature* BuildEngineFeature(const BKWObArray<PointBucketPoint>& points,
+                                                 const Transform& pointTransform, PointMotionTracker& tracker,
+                                                 CStringArray& messages, int fitFirst, bool skipPool) override;
+    // The distance from the axis point.
+    double DistanceTo(const Vector& point) const override;
+    // Signed along the mantle's normal (towards the axis for a hole); the normal handed back is
+    // reversed for a feature measured indirectly.
+    void ProjectPoint(const Vector& point, double& distance, Vector& closest, Vector& normal,
+                      int& onEdge) const override;
+    Vector GetDirection() const override { return m_axisDirection; }
+    Vector GetLocation() const override { return m_axisPoint; }
+
+    void SetCylinder(const Vector& axisPoint, const Vector& axisDirection, double radius, double length)
+    {
+        m_axisPoint = axisPoint;
+        m_axisDirection = axisDirection;
+        m_radius = radius;
+        m_length = length;
+    }
+    double GetRadius() const { return m_radius; }
+    double GetLength() const { return m_length; }
+    int IsHole() const { return m_isHole; }
+    void SetHole(int hole) { m_isHole = hole; }
+    int GetEvaluationMethod() const { return m_evaluationMethod; }
+    void SetEvaluationMethod(int method) { m_evaluationMethod = method; }
+    int GetPinNestCompensation() const { return m_pinNestCompensation; }
+    void SetPinNestCompensation(int on) { m_pinNestCompensation = on; }
+
+    // The engine feature's actual cylinder in job units; nothing without an engine feature.
+    static void ReadActualCylinder(GDTAnalysis::IGDTFeature* engineFeature, GDTFeatureCylinder& out);
+    static void WriteActualCylinder(const GDTFeatureCylinder& in, GDTAnalysis::IGDTFeature* engineFeature);
+
+private:
+    // The method the automatic choice takes for that many points.
+    static int ChooseMethod(unsigned long pointCount);
+    void FitFullCylinder(GDTAnalysis::IGDTFeature* feature, const BKWObArray<PointBucketPoint>& points,
+                         const Transform& pointTransform, PointMotionTracker& tracker, CStringArray& messages,
+                         int fitFirst, const GDTAnalysis::CCylinder& nominal);
+    void PlaceAtCentre(GDTAnalysis::IGDTFeature* feature, const BKWObArray<PointBucketPoint>& points,
+                       const Transform& pointTransform, PointMotionTracker& tracker,
+                       const GDTAnalysis::CCylinder& nominal);
+
+    Vector m_axisPoint;
+    Vector m_axisDirection;
+    double m_radius = 0.0;
+    double m_length = 0.0;
+    int m_isHole = 1;
+    int m_evaluationMethod = Automatic;
+    int m_pinNestCompensation = 1;
+};

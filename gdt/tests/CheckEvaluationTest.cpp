@@ -1,0 +1,187 @@
+// Evaluating GD&T checks through the engine: the iterations of a datum reference frame, the values
+// of a measured plate against hand-worked ones, the messages of what cannot be evaluated, and the
+// operator's stop.
+#include "MeasuredPlate.h"
+#include "gdt/GDTEvaluationCounter.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/ProgressSink.h"
+#include "olmarek/StopNow.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class CheckEvaluation : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        SetCurrentDoc(&doc);
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+
+    static std::vector<double> PositionValues(GDTCheckBase& check)
+    {
+        std::vector<double> values;
+        for (unsigned long f = 0; f < check.GetFeatures().GetSize(); ++f) {
+            BKWObArray<GDTResult>& results = check.GetFeatures()[f].GetResults();
+            values.push_back(results.GetSize() == 1 ? results[0].m_value : -1.0);
+        }
+        return values;
+    }
+    static std::vector<CString> Messages(const GDTCheckBase& check)
+    {
+        std::vector<CString> messages;
+        for (INT_PTR i = 0; i < check.GetMessages().GetSize(); ++i)
+            messages.push_back(check.GetMessages()[i]);
+        return messages;
+    }
+
+    CTDoc doc;
+};
+
+TEST_F(CheckEvaluation, PositionOfABorePatternAgainstThreeDatumFaces)
+{
+    MeasuredPlate plate(doc);
+    GDTCheckTruePosition* check =
+        plate.AddPositionCheck("Bores", 0.25, {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")});
+
+    EXPECT_EQ(check->Evaluate(), 1) << (check->GetMessages().GetSize() ? check->GetMessages()[0].GetString() : "");
+    const std::vector<double> values = PositionValues(*check);
+    const double expected[] = {0.0, 0.1, 0.2, 0.3};
+    ASSERT_EQ(values.size(), 4u);
+    for (size_t b = 0; b < 4; ++b)
+        EXPECT_NEAR(values[b], expected[b], 1e-6) << b;
+    // The worst bore's axis lies 0.15 from its true position, 0.025 beyond the zone's radius.
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::failed);
+    EXPECT_NEAR(check->GetMeasuredValue(), 0.3, 1e-6);
+    EXPECT_TRUE(check->HasOutOfTolerance());
+    EXPECT_NEAR(check->GetOutOfTolerance(), 0.025, 1e-6);
+    // Datum faces measured where they belong: nothing moves, so the fourth iteration ends it.
+    EXPECT_EQ(GDTEvaluationCounter, 3);
+    EXPECT_NEAR(check->GetPointTransform().GetTranslation().Length(), 0.0, 1e-9);
+    ASSERT_EQ(check->GetDatumResiduals().size(), 3u);
+    EXPECT_EQ(check->GetDatumResiduals()[0].first, CString("A"));
+    EXPECT_EQ(check->GetDatumResiduals()[0].second.size(), 9u);
+    for (const auto& datum : check->GetDatumResiduals())
+        for (const auto& [point, residual] : datum.second)
+            EXPECT_NEAR(residual, 0.0, 1e-9) << point.GetString();
+}
+
+TEST_F(CheckEvaluation, AMeasurementStandingElsewhereIsBroughtOntoTheDatumsByTheIterations)
+{
+    Transform elsewhere;
+    elsewhere.SetTranslationRotation(Vector(1.5, -1.0, 0.5), Vector(0.4, -0.3, 1.0));
+    MeasuredPlate plate(doc, elsewhere);
+    GDTCheckTruePosition* check =
+        plate.AddPositionCheck("Bores", 0.35, {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")});
+
+    EXPECT_EQ(check->Evaluate(), 1);
+    const std::vector<double> values = PositionValues(*check);
+    const double expected[] = {0.0, 0.1, 0.2, 0.3};
+    ASSERT_EQ(values.size(), 4u);
+    for (size_t b = 0; b < 4; ++b)
+        EXPECT_NEAR(values[b], expected[b], 1e-5) << b;
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::passed);
+    EXPECT_GE(GDTEvaluationCounter, 3);
+    // The point transform undoes the motion of the measurement.
+    const Transform back = check->GetPointTransform() * elsewhere;
+    EXPECT_NEAR(back.GetTranslation().Length(), 0.0, 1e-6);
+    Vector rotation;
+    back.GetRotation(rotation);
+    EXPECT_NEAR(rotation.Length(), 0.0, 1e-6);
+}
+
+TEST_F(CheckEvaluation, WhatCannotBeEvaluatedLeavesTheCheckIncompleteWithItsReasons)
+{
+    struct Case {
+        const char* what;
+        bool withDatumPoints;
+        size_t bores;
+        bool boreWithoutPoints;
+        std::vector<CString> messages;
+    };
+    const Case cases[] = {
+        {"a datum without points", false, 1, false, {"Need measurements for datum C"}},
+        {"a bore without points",
+         true,
+         2,
+         true,
+         {"1 Features Failed to Associate with any Measurements", "Unable to create GD&T feature object(s)"}},
+    };
+    for (const Case& c : cases) {
+        CTDoc job;
+        ASSERT_TRUE(job.OnNewDocument());
+        SetCurrentDoc(&job);
+        MeasuredPlate plate(job);
+        DatumBase* a = plate.AddDatum("A");
+        DatumBase* b = plate.AddDatum("B");
+        DatumBase* datumC = plate.AddDatum("C");
+        if (!c.withDatumPoints)
+            datumC->GetMeasuredPoints().DeleteAll();
+        GDTCheckTruePosition* check = plate.AddPositionCheck("Bores", 0.25, {a, b, datumC}, c.bores);
+        if (c.boreWithoutPoints) {
+            check->GetMeasuredPoints().DeleteAll();
+            check->GetMeasuredPoints().AddGroup(plate.bores[0]);
+        }
+        EXPECT_EQ(check->Evaluate(), 0) << c.what;
+        EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete) << c.what;
+        EXPECT_EQ(Messages(*check), c.messages) << c.what;
+        EXPECT_EQ(GDTEvaluationCounter, 0) << c.what;
+        SetCurrentDoc(&doc);
+    }
+}
+
+TEST_F(CheckEvaluation, TheEngineRefusingTheToleranceGivesItsMessages)
+{
+    // The bore is its own primary datum.
+    MeasuredPlate plate(doc);
+    auto* datum = new DatumBase;
+    datum->SetName("D");
+    datum->SetFeature(plate.BoreFeature(0));
+    datum->GetMeasuredPoints().AddGroup(plate.bores[0]);
+    plate.collection->GetDatums().Add(datum);
+    GDTCheckTruePosition* check = plate.AddPositionCheck("Bore", 0.25, {datum}, 1);
+    EXPECT_EQ(check->Evaluate(), 0);
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
+    ASSERT_FALSE(check->GetMessages().IsEmpty());
+    for (const CString& message : Messages(*check))
+        EXPECT_NE(message.Find(" [GD&T]"), -1) << message.GetString();
+}
+
+// Presses Stop when the display reaches the second iteration.
+class StopAtSecondIteration : public ProgressSink
+{
+public:
+    void OnProgressOpened(const BKWProgress&) override {}
+    void OnProgressChanged(const BKWProgress& progress) override
+    {
+        if (progress.GetPosition() == 1)
+            StopNow = 1;
+        lastTotal = progress.GetTotal();
+    }
+    void OnProgressClosed(const BKWProgress&) override {}
+    long lastTotal = 0;
+};
+
+TEST_F(CheckEvaluation, TheOperatorStopsALongEvaluationBetweenIterations)
+{
+    MeasuredPlate plate(doc);
+    GDTCheckTruePosition* check =
+        plate.AddPositionCheck("Bores", 0.25, {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")});
+    StopAtSecondIteration sink;
+    ProgressSink::Install(&sink);
+    const int evaluated = check->Evaluate();
+    ProgressSink::Install(nullptr);
+    StopNow = 0;
+
+    EXPECT_EQ(evaluated, 0);
+    EXPECT_EQ(sink.lastTotal, GDTCheckBase::MaxIterations);
+    EXPECT_EQ(Messages(*check), std::vector<CString>{"GD&T evaluation stopped by the operator"});
+    EXPECT_EQ(GDTEvaluationCounter, 2);
+    EXPECT_EQ(check->HasValidResults(), 0);
+}
+
+} // namespace

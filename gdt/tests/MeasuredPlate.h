@@ -1,0 +1,138 @@
+#pragma once
+// A plate in a millimetre job: datum faces A (top, z = 0), B (y = 0) and C (x = 0), and four bores
+// of diameter 10 through it (z from -20 to 0) at (20, 20), (60, 20), (20, 50) and (60, 50). Each
+// face and bore is measured as a point group; the bores' measured axes lie off their nominal axes
+// by known amounts, and the whole measurement can stand in another place (a rigid motion).
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionFeatureChecks.h"
+#include "document/CollectionGDTDatums.h"
+#include "gdt/DatumBase.h"
+#include "gdt/GDTCheckTruePosition.h"
+#include "gdt/GDTFeatureCylinder.h"
+#include "gdt/GDTFeaturePlane.h"
+#include "objects/Container.h"
+#include "olmarek/Transform.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+class MeasuredPlate
+{
+public:
+    static constexpr double kRadius = 5.0;
+    struct Bore {
+        double x, y;   // nominal axis
+        double dx, dy; // measured axis offset
+    };
+    // Position values 0, 0.1, 0.2 and 0.3 (twice the axis offset).
+    static std::vector<Bore> Bores()
+    {
+        return {{20, 20, 0, 0}, {60, 20, 0.03, -0.04}, {20, 50, -0.06, 0.08}, {60, 50, 0.09, 0.12}};
+    }
+
+    explicit MeasuredPlate(CTDoc& doc, const Transform& placement = Transform()) : doc(doc), placement(placement)
+    {
+        doc.m_nUnits = 2; // millimetres, the engine's own unit
+        collection = doc.GetDatabase().GetActiveCollection();
+        MeasureFace("A", {0, 0, 1}, [](double u, double v) { return Vector(5 + 10 * u, 5 + 10 * v, 0); });
+        MeasureFace("B", {0, -1, 0}, [](double u, double v) { return Vector(5 + 10 * u, 0, -2 - 2 * v); });
+        MeasureFace("C", {-1, 0, 0}, [](double u, double v) { return Vector(0, 5 + 10 * u, -2 - 2 * v); });
+        const std::vector<Bore> bores = Bores();
+        for (size_t b = 0; b < bores.size(); ++b)
+            MeasureBore("Bore" + std::to_string(b + 1), bores[b]);
+    }
+
+    // A datum on the plane feature of the face, its measured points associated.
+    DatumBase* AddDatum(const char* face)
+    {
+        auto* datum = new DatumBase;
+        datum->SetName(face);
+        auto* feature = new GDTFeaturePlane;
+        const Face& f = faces.at(face[0] - 'A');
+        feature->SetPlane(Vector(0, 0, 0), f.normal);
+        feature->GetFaceIds().Add(DWORD(face[0]));
+        datum->SetFeature(feature);
+        datum->GetMeasuredPoints().AddGroup(f.group);
+        collection->GetDatums().Add(datum);
+        return datum;
+    }
+
+    // A position check of the bores (the first `count`) in the named datums (primary first), with
+    // every bore's group measured; the check is added to the collection.
+    GDTCheckTruePosition* AddPositionCheck(const char* name, double tolerance, const std::vector<DatumBase*>& datums,
+                                           size_t count = 4)
+    {
+        auto* check = new GDTCheckTruePosition;
+        check->SetName(name);
+        check->SetTolerance(tolerance);
+        check->GetZone().SetKind(1); // cylindrical
+        DatumList* tiers[3] = {&check->GetDatums().GetPrimary(), &check->GetDatums().GetSecondary(),
+                               &check->GetDatums().GetTertiary()};
+        for (size_t t = 0; t < datums.size(); ++t)
+            tiers[t]->GetPairs().Add(new DatumMaterialPair(datums[t]->GetRef(), MCM(0)));
+        for (size_t b = 0; b < count; ++b) {
+            check->GetFeatures().Add(BoreFeature(b));
+            check->GetMeasuredPoints().AddGroup(bores[b]);
+        }
+        collection->GetFeatureChecks().Add(check);
+        return check;
+    }
+
+    GDTFeatureCylinder* BoreFeature(size_t b) const
+    {
+        const Bore bore = Bores()[b];
+        auto* feature = new GDTFeatureCylinder;
+        feature->SetName(("Bore" + std::to_string(b + 1)).c_str());
+        feature->SetCylinder(Vector(bore.x, bore.y, -20), Vector(0, 0, 1), kRadius, 20);
+        feature->GetFaceIds().Add(DWORD(100 + b));
+        return feature;
+    }
+
+    CTDoc& doc;
+    Transform placement;
+    Collection* collection = nullptr;
+    std::vector<BlobRef> bores;
+
+private:
+    struct Face {
+        Vector normal;
+        BlobRef group;
+    };
+
+    Container* NewGroup(const std::string& name)
+    {
+        auto* group = new Container;
+        group->SetName(name.c_str());
+        collection->GetBlobs().Add(group);
+        return group;
+    }
+
+    template <class At> void MeasureFace(const char* name, const Vector& normal, At at)
+    {
+        Container* group = NewGroup(std::string("Face") + name);
+        for (int u = 0; u < 3; ++u)
+            for (int v = 0; v < 3; ++v)
+                group->AddTarget(placement * at(u, v), (std::string(name) + std::to_string(3 * u + v)).c_str(), 0.0);
+        faces.push_back({normal, group->GetRef()});
+    }
+
+    // Two rings of eight points at z = -5 and z = -15 around the measured axis.
+    void MeasureBore(const std::string& name, const Bore& bore)
+    {
+        Container* group = NewGroup(name);
+        for (int ring = 0; ring < 2; ++ring)
+            for (int k = 0; k < 8; ++k) {
+                const double angle = k * M_PI / 4;
+                const Vector at(bore.x + bore.dx + kRadius * std::cos(angle),
+                                bore.y + bore.dy + kRadius * std::sin(angle), ring == 0 ? -5.0 : -15.0);
+                group->AddTarget(placement * at, (name + "_" + std::to_string(8 * ring + k)).c_str(), 0.0);
+            }
+        bores.push_back(group->GetRef());
+    }
+
+    std::vector<Face> faces;
+};

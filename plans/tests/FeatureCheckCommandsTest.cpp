@@ -1,0 +1,78 @@
+// "Evaluate Feature Check": a plan evaluates the job's checks and reads the outcome from the step's
+// results; a failing check is still a successful step.
+#include "CommandRunFixture.h"
+#include "gdt/tests/MeasuredPlate.h"
+#include "plans/arguments/MPArgReturn.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class FeatureCheckCommands : public CommandRun
+{
+protected:
+    FeatureCheckCommands() : plate(document)
+    {
+        DatumBase* a = plate.AddDatum("A");
+        DatumBase* b = plate.AddDatum("B");
+        DatumBase* c = plate.AddDatum("C");
+        plate.AddPositionCheck("Tight", 0.25, {a, b, c});
+        plate.AddPositionCheck("Loose", 0.35, {a, b, c});
+        auto* plain = new FeatureCheckBase;
+        plain->SetName("Plain");
+        plate.collection->GetFeatureChecks().Add(plain);
+    }
+
+    void EvaluateStep(MPWrapper& plan, const char* check) { SetText(AddCommandStep(plan, 2876), 0, check); }
+
+    struct Outcome {
+        LONG evaluated;
+        CString status;
+        double values[4];
+    };
+    static Outcome Results(MPWrapper& plan, int step)
+    {
+        Outcome outcome{
+            OwnValue<MPArgReturnBool>(plan, step, 1).m_value, OwnValue<MPArgReturnString>(plan, step, 2).m_value, {}};
+        for (int i = 0; i < 4; ++i)
+            outcome.values[i] = OwnValue<MPArgReturnDouble>(plan, step, 3 + i).m_value;
+        return outcome;
+    }
+
+    MeasuredPlate plate;
+};
+
+TEST_F(FeatureCheckCommands, APlanEvaluatesChecksAndReadsTheirOutcome)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    EvaluateStep(plan, "::Tight");
+    EvaluateStep(plan, "::Loose");
+    EvaluateStep(plan, "::Plain");
+    EvaluateStep(plan, "::Nowhere");
+    ASSERT_TRUE(RunPlan(plan));
+
+    struct Expected {
+        LONG status;
+        LONG evaluated;
+        const char* text;
+        double values[4];
+    };
+    // The worst bore's axis lies 0.15 off: 0.025 beyond the radius of the zone of 0.25, 0.025 inside
+    // that of the zone of 0.35.
+    const Expected expected[] = {{2, 1, "FAILED", {0.3, 0.025, 0, 0}},
+                                 {2, 1, "PASSED", {0.3, -0.025, 0, 0}},
+                                 {2, 1, "INCOMPLETE", {0, 0, 0, 0}}};
+    for (int step = 0; step < 3; ++step) {
+        EXPECT_EQ(Status(plan, step), expected[step].status) << step;
+        const Outcome outcome = Results(plan, step);
+        EXPECT_EQ(outcome.evaluated != 0, expected[step].evaluated != 0) << step;
+        EXPECT_EQ(outcome.status, CString(expected[step].text)) << step;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(outcome.values[i], expected[step].values[i], 1e-6) << step << " " << i;
+    }
+    EXPECT_EQ(Status(plan, 3), 3);
+    EXPECT_EQ(Log(150), std::vector<std::string>{"Feature Nowhere Not Found"});
+}
+
+} // namespace
