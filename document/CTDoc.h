@@ -79,6 +79,8 @@ class Plane;
 class DBestFitPoints;
 class DStreamAutoMeas;
 class DMultiMeasure;
+class DTheoMonitor;
+class WatchItemList;
 class WatchArrowWrapper;
 class WatchItem;
 class VXIPInfo;
@@ -365,6 +367,19 @@ public:
     // the caller empties the list with RemoveAll. False when there are none.
     bool GetAllWatchItems(BKWObArray<WatchItem>& items) const;
     WatchArrowWrapper& GetWatchArrows() const { return *m_pWatchArrows; }
+    // The theodolite data observer: its window (activated when open), its two watches, a watch of the
+    // picked point (mode 88) whose nominal becomes the observer's goal, and the feeding of its watches.
+    DTheoMonitor* ShowTheodoliteMonitor();
+    void AddTheodoliteObserverPointWatch();
+    void AddTheodoliteObserverDataWatch();
+    void AddTheodoliteObserverPointWatchTo();
+    // Each observer watch whose window is open takes the current point and refreshes; the others go.
+    void RefreshTheodoliteObserverWatches();
+    DTheoMonitor* GetTheodoliteMonitor() const { return m_pTheoMonitor; }
+    void SetTheodoliteMonitor(DTheoMonitor* monitor) { m_pTheoMonitor = monitor; }
+    // The observer's current point (world) and its lines.
+    Vector m_theoObserverPoint;
+    CStringArray m_theoObserverLines;
 
     // Picks: the instrument, then the points. Hands them to the instrument as one batch to measure.
     void MeasureBatchOfPoints();
@@ -496,7 +511,8 @@ public:
     // refreshed; tree and view too when asked.
     void SetTargetMeasurementsActive(Target& point, bool active, bool refresh);
     // Refreshes done at the next idle time.
-    void DeferUpdateAll() { m_viewUpdateDeferred = m_treeUpdateDeferred = true; }
+    // Refreshes an open theodolite data observer, then flags the view and the tree for the idle update.
+    void DeferUpdateAll();
     void DeferViewUpdate() { m_viewUpdateDeferred = true; }
     void DeferTreeUpdate() { m_treeUpdateDeferred = true; }
     bool IsViewUpdateDeferred() const { return m_viewUpdateDeferred; }
@@ -1044,6 +1060,9 @@ public:
     DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
     // The job's settings of the arrows of watch items (not kept in the job file).
     std::unique_ptr<WatchArrowWrapper> m_pWatchArrows;
+    // The theodolite observer's watches, fed only by the observer; and its open window, null when none.
+    std::unique_ptr<WatchItemList> m_pTheoObserverWatches;
+    DTheoMonitor* m_pTheoMonitor = nullptr;
     // The open multi-measure window, null when none.
     DMultiMeasure* m_pMultiMeasure = nullptr;
 

@@ -19,6 +19,7 @@
 #include "instruments/ScaleBarWrapper.h"
 #include "instruments/WatchArrowWrapper.h"
 #include "instruments/WatchConfiguration.h"
+#include "instruments/WatchItemList.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainerDisplayOpt.h"

@@ -32,12 +32,14 @@ void WatchObjects::Refresh()
     bool found = false;
     for (const BKWObArray<BlobRef>* list : {&m_surfaces, &m_objects})
         for (unsigned long i = 0; i < list->GetSize(); ++i) {
-            Blob* object = m_pDoc->GetDatabase().GetBlob((*list)[i]);
+            CollectionArray& database = m_pDoc->GetDatabase();
+            if (!database.IsValidBlobRef((*list)[i]))
+                continue;
             Vector closest, nominal, corrected, normal;
             double distance = 0.0;
             int face = 0;
-            if (!object ||
-                !object->ProjectPointWithOffset(m_livePoint, offset, closest, nominal, corrected, normal, distance, face))
+            if (!database.GetBlob((*list)[i])->ProjectPointWithOffset(m_livePoint, offset, closest, nominal, corrected,
+                                                                       normal, distance, face))
                 continue;
             if (std::fabs(distance) < best) {
                 best = std::fabs(distance);

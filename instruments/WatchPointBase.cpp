@@ -61,9 +61,11 @@ void WatchPointBase::RefreshForPoints(const Vector& a, const Vector& b, bool neg
     if (m_nCoordinateMode == cartesian && (m_bToleranceOn || m_bPointToleranceOn)) {
         const VectorTolerance* tolerance = &m_tolerance;
         if (m_bPointToleranceOn && m_pDoc) {
-            const Blob* frame = m_pDoc->GetDatabase().GetBlob(m_pointToleranceFrame);
+            CollectionArray& database = m_pDoc->GetDatabase();
             const BlobRef reporting = m_reportingFrame.GetFrameRef(*m_pDoc);
-            const Blob* reportingFrame = m_pDoc->GetDatabase().GetBlob(reporting);
+            const Blob* frame = database.IsValidBlobRef(m_pointToleranceFrame) ? database.GetBlob(m_pointToleranceFrame)
+                                                                               : nullptr;
+            const Blob* reportingFrame = database.IsValidBlobRef(reporting) ? database.GetBlob(reporting) : nullptr;
             const bool sameAxes = frame && reportingFrame &&
                                   reportingFrame->GetTransform().IsSameAxesIgnoringSign(frame->GetTransform(), 1.0);
             tolerance = sameAxes ? &m_pointTolerance : &m_tolerance;

@@ -893,3 +893,16 @@ inline constexpr UINT IDC_WT_LABEL_Z = 7628;
 inline constexpr UINT IDC_WT_LABEL_RX = 7629;
 inline constexpr UINT IDC_WT_LABEL_RY = 7630;
 inline constexpr UINT IDC_WT_LABEL_RZ = 7631;
+// "Theodolite Data Observer".
+inline constexpr UINT IDD_THEODOLITE_OBSERVER = 618;
+inline constexpr UINT IDC_THEO_SELECT_INSTRUMENTS = 7640;
+inline constexpr UINT IDC_THEO_SEND_DRIVE_ANGLES = 7641;
+inline constexpr UINT IDC_THEO_CONTINUOUS_QUERY = 7642;
+inline constexpr UINT IDC_THEO_WATCH_WINDOWS = 7643;
+inline constexpr UINT IDC_THEO_GOAL_POINT = 7644;
+inline constexpr UINT IDC_THEO_LINES = 7645;
+inline constexpr UINT IDC_THEO_MODE_MEASUREMENT = 7646;
+inline constexpr UINT IDC_THEO_MODE_ANGLE_VECTORS = 7647;
+inline constexpr UINT IDC_THEO_MODE_GOAL_ANGLES = 7648;
+inline constexpr UINT IDC_THEO_MODE_DELTA_ANGLES = 7649;
+inline constexpr UINT IDC_THEO_DRAW_CURRENT_POINT = 7650;

@@ -1,5 +1,6 @@
 // Watches attached to instruments from the picks, fed by live readings, and pointing an instrument
 // at a point; the last ones also through the simulated instrument program.
+#include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
@@ -8,6 +9,7 @@
 #include "instruments/WatchClosestPoint.h"
 #include "instruments/WatchItemList.h"
 #include "instruments/WatchPoint.h"
+#include "instruments/devices/DTheoMonitor.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/modes/DWatchWindow.h"
 #include "instruments/tests/InstrumentTestJob.h"
@@ -202,6 +204,37 @@ TEST_F(Watches, PointingADisconnectedInstrumentIsRefused)
     job.doc.m_pSelection->SetSelectedRefAt(0, instrument);
     job.doc.m_pSelection->SetSelectedRefAt(1, point);
     EXPECT_EQ(job.doc.PointInstrumentAtPoint(), 0);
+}
+
+TEST_F(Watches, ObserverWatchesFollowTheObserverAndClearWithTheRest)
+{
+    DTheoMonitor* monitor = job.doc.ShowTheodoliteMonitor();
+    ASSERT_TRUE(monitor);
+    EXPECT_EQ(job.doc.ShowTheodoliteMonitor(), monitor); // one observer
+    EXPECT_EQ(monitor->m_selected.GetSize(), 0ul);        // no instrument is connected
+    job.doc.m_theoObserverLines.Add("line one");
+    job.doc.AddTheodoliteObserverDataWatch();
+    job.doc.m_theoObserverPoint = Vector(1, 2, 3);
+    job.doc.AddTheodoliteObserverPointWatch();
+    const TargetRef point = Point(2);
+    job.doc.m_pSelection->Clear();
+    job.doc.m_pSelection->SetSelectedRefAt(0, point);
+    job.doc.AddTheodoliteObserverPointWatchTo();
+    EXPECT_EQ(monitor->m_goal, Vector(20, 20, 30));
+    ASSERT_EQ(job.doc.m_pTheoObserverWatches->GetSize(), 3ul);
+    WatchItem& current = (*job.doc.m_pTheoObserverWatches)[1];
+    EXPECT_EQ(Box(current, 1), CString("    1.0000"));
+    WatchItem& toPoint = (*job.doc.m_pTheoObserverWatches)[2];
+    EXPECT_EQ(toPoint.m_strName.Find("Data Observer to:"), 0) << toPoint.m_strName;
+    EXPECT_EQ(Box(toPoint, 1), CString("   19.0000"));
+
+    current.CloseWindow();
+    job.doc.RefreshTheodoliteObserverWatches();
+    EXPECT_EQ(job.doc.m_pTheoObserverWatches->GetSize(), 2ul);
+    job.doc.ClearAllWatchWindows();
+    EXPECT_EQ(job.doc.m_pTheoObserverWatches->GetSize(), 0ul);
+    monitor->DestroyWindow();
+    EXPECT_EQ(job.doc.GetTheodoliteMonitor(), nullptr);
 }
 
 // The simulated instrument program streams live readings of its one target T1 at (10, 20, 30).
