@@ -118,9 +118,9 @@ void DWatchTransformInAlt::Refresh()
         const bool isRotation = i <= rotationX;
         const Tolerance& tolerance = isRotation ? m_rotationTolerance->m_tolerance[rotationX - i]
                                                 : m_translationTolerance->m_tolerance[x - i];
-        const double value = AdjustDoubleForRounding(values[i]);
+        const double value = values[i];
         CString text;
-        text.Format("%.*f", isRotation ? m_nRotationDecimals : m_nTranslationDecimals, value);
+        text.Format("%.*f", isRotation ? m_nRotationDecimals : m_nTranslationDecimals, AdjustDoubleForRounding(value));
         m_values[i].SetWindowText(text);
         if (tolerance.m_bHighOn) {
             const bool outside = value > tolerance.m_dHigh || value < tolerance.m_dLow;

@@ -319,6 +319,9 @@ void DWatchWindow::OnRButtonDown(UINT flags, CPoint point)
 {
     CDialog::OnRButtonDown(flags, point);
     m_lastRightClick = point;
+    CRect client;
+    GetClientRect(&client);
+    m_clientSize = client.Size();
     m_nClickedBox = TextBoxAt(point);
     if (m_nClickedBox < 0)
         return;

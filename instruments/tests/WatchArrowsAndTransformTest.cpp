@@ -149,7 +149,7 @@ TEST_F(TransformReadout, ReportsTheMotionInTheReferenceFrame)
     Transform reference;
     reference.SetRotation(Vector(0, 0, 1), 90.0 * 3.14159265358979323846 / 180.0);
     Transform shown;
-    shown.SetTranslation(1.0, 0.0, 0.0); // along the reference's -Y
+    shown.SetTranslation(1.0, 2.0, 0.0); // 2 along the reference's X, 1 against its Y
     auto* readout = new DWatchTransformInAlt(&tracker, doc);
     readout->m_reference = reference;
     readout->m_shown = shown;
@@ -157,7 +157,7 @@ TEST_F(TransformReadout, ReportsTheMotionInTheReferenceFrame)
     readout->m_nTranslationDecimals = 1;
     ASSERT_TRUE(DlgFontCode::PreModelessWithFont(readout, DWatchTransformInAlt::IDD));
     using F = DWatchTransformInAlt;
-    EXPECT_EQ(Text(*readout, F::x), CString("0.0"));
+    EXPECT_EQ(Text(*readout, F::x), CString("2.0"));
     EXPECT_EQ(Text(*readout, F::y), CString("-1.0"));
 }
 

@@ -9,6 +9,7 @@
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "olmarek/ui/OlmarekResources.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -91,7 +92,8 @@ protected:
         const CPoint middle(int((target.m_topLeft.x + target.m_bottomRight.x) / 2 * client.Width()),
                             int((target.m_topLeft.y + target.m_bottomRight.y) / 2 * client.Height()));
         host.AnswerMenu(command);
-        window.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(middle.x, middle.y));
+        window.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(WORD(middle.x), WORD(middle.y)));
+        platform::EventLoop::Get().PumpWaiting(); // the chosen command is posted to the window
     }
 
     MenuHost host;
