@@ -176,17 +176,17 @@ void DWatchWindow::Redraw()
     if (m_clientSize.cx < 10 || m_clientSize.cy < 10)
         return;
     auto picture = std::make_unique<CImageDC>(m_clientSize.cx, m_clientSize.cy);
-    // The grouped boxes take the smallest of their fitted font sizes.
-    int common = 0;
+    // The grouped boxes take the smallest of their fitted fonts: heights are negative, so the largest.
+    int common = -1000;
     for (unsigned long i = 0; i < m_boxes.GetSize(); ++i) {
         TextBox& box = m_boxes[i];
         int height = 0;
         if (box.m_bVisible && box.m_bUseFixedHeight && box.FitFont(picture.get(), m_clientSize, height))
-            common = common == 0 ? height : std::min(common, height);
+            common = std::max(common, height);
     }
     for (unsigned long i = 0; i < m_boxes.GetSize(); ++i) {
         TextBox& box = m_boxes[i];
-        if (box.m_bUseFixedHeight && common != 0)
+        if (box.m_bUseFixedHeight)
             box.m_nFixedHeight = common;
         box.DrawInSize(picture.get(), m_clientSize);
         if (!box.m_strTopTag.IsEmpty())

@@ -147,7 +147,7 @@ TEST_F(TransformReadout, ColoursEachComponentByItsTolerance)
 TEST_F(TransformReadout, ReportsTheMotionInTheReferenceFrame)
 {
     Transform reference;
-    reference.SetRotation(Vector(0, 0, 1), 90.0 * 3.14159265358979323846 / 180.0);
+    reference.SetRotation(Vector(0, 0, 1), 90.0); // degrees
     Transform shown;
     shown.SetTranslation(1.0, 2.0, 0.0); // 2 along the reference's X, 1 against its Y
     auto* readout = new DWatchTransformInAlt(&tracker, doc);

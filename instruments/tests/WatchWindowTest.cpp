@@ -9,6 +9,7 @@
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "olmarek/ui/OlmarekResources.h"
+#include "platform/gdi/CDC.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -16,6 +17,9 @@
 #include "platform/ui/WinMessages.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -83,8 +87,9 @@ protected:
     }
     static double Top(DWatchWindow& window, int box) { return window.GetTextBoxes()[box].m_topLeft.y; }
     static double Bottom(DWatchWindow& window, int box) { return window.GetTextBoxes()[box].m_bottomRight.y; }
-    // A right-button press in the box's middle, answered with the command.
-    void Command(DWatchWindow& window, int box, UINT command)
+    // A right-button press in the box's middle, answered with the command; then the prompts the
+    // command brings are answered.
+    void Command(DWatchWindow& window, int box, UINT command, const std::function<void()>& answers = {})
     {
         CRect client;
         window.GetClientRect(&client);
@@ -92,6 +97,8 @@ protected:
         const CPoint middle(int((target.m_topLeft.x + target.m_bottomRight.x) / 2 * client.Width()),
                             int((target.m_topLeft.y + target.m_bottomRight.y) / 2 * client.Height()));
         host.AnswerMenu(command);
+        if (answers)
+            answers();
         window.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(WORD(middle.x), WORD(middle.y)));
         platform::EventLoop::Get().PumpWaiting(); // the chosen command is posted to the window
     }
@@ -133,8 +140,17 @@ TEST_F(WatchWindow, FontGroupsNeedTwoBoxes)
     pair.GetTextBoxes()[3].m_lines.Add("-12345.6789");
     pair.Redraw();
     ASSERT_TRUE(pair.GetPicture());
-    EXPECT_EQ(pair.GetTextBoxes()[1].m_nFixedHeight, pair.GetTextBoxes()[3].m_nFixedHeight);
-    EXPECT_GT(pair.GetTextBoxes()[1].m_nFixedHeight, 0);
+    // Each box's own fit (negative heights: the larger value is the smaller font).
+    const CSize size(pair.GetPicture()->GetWidth(), pair.GetPicture()->GetHeight());
+    CImageDC dc(size.cx, size.cy);
+    TextBox shortText(pair.GetTextBoxes()[1]), longText(pair.GetTextBoxes()[3]);
+    shortText.m_bUseFixedHeight = longText.m_bUseFixedHeight = 0;
+    int shortFit = 0, longFit = 0;
+    ASSERT_TRUE(shortText.FitFont(&dc, size, shortFit));
+    ASSERT_TRUE(longText.FitFont(&dc, size, longFit));
+    ASSERT_NE(shortFit, longFit);
+    EXPECT_EQ(pair.GetTextBoxes()[1].m_nFixedHeight, std::max(shortFit, longFit));
+    EXPECT_EQ(pair.GetTextBoxes()[3].m_nFixedHeight, std::max(shortFit, longFit));
 }
 
 TEST_F(WatchWindow, HiddenRowsShareTheirHeightAndShowAllRestores)
@@ -185,14 +201,14 @@ TEST_F(WatchWindow, PrecisionMustLieFromZeroToNine)
         });
     };
     for (const char* refused : {"10", "-1"}) {
-        answer(refused);
-        host.AnswerMessageBox(IDOK, "Precision must be in range 0-9 digits");
-        Command(window, 1, ID_WATCH_PRECISION);
+        Command(window, 1, ID_WATCH_PRECISION, [&] {
+            answer(refused);
+            host.AnswerMessageBox(IDOK, "Precision must be in range 0-9 digits");
+        });
         EXPECT_EQ(doc.m_nWatchPrecision, 4) << refused;
     }
     for (const auto& [taken, value] : {std::pair{"9", 9}, std::pair{"0", 0}}) {
-        answer(taken);
-        Command(window, 1, ID_WATCH_PRECISION);
+        Command(window, 1, ID_WATCH_PRECISION, [&] { answer(taken); });
         EXPECT_EQ(doc.m_nWatchPrecision, value);
     }
 }

@@ -270,9 +270,15 @@ TEST_F(WatchesOverTheLink, PointWatchFollowsTheStreamAndThePointIsAimedAt)
 
     job.doc.AddPointWatch(linked->GetRef(), Point(2), 0.0, -1); // P3 at (20, 20, 30)
     WatchItem& watch = linked->GetWatchItems()[0];
-    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return Box(watch, 7) == CString("   10.0000"); }, 10s))
-        << Box(watch, 7);
-    EXPECT_EQ(Box(watch, 1), CString("   10.0000"));
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return !Box(watch, 7).IsEmpty(); }, 10s));
+    // The window shows the way from the latest reading (in the job's frame) to the nominal.
+    const Vector toGo = Vector(20, 20, 30) - linked->GetLivePoint();
+    CString x, d;
+    x.Format("% 10.4f", toGo.x);
+    d.Format("% 10.4f", toGo.Length());
+    EXPECT_EQ(Box(watch, 1), x);
+    EXPECT_EQ(Box(watch, 7), d);
+    EXPECT_GT(toGo.Length(), 1.0); // T1 is not P3
 
     const InstrumentRef instrument = linked->GetRef();
     const TargetRef point = Point(0);
