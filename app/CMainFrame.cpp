@@ -313,6 +313,10 @@ CTDoc* CMainFrame::GetJobDocument() const
 
 bool CMainFrame::IsQuickReportBarShown() const { return m_pReportBar->IsShownOrAutoHidden(); }
 
+int CMainFrame::GetQuickReportPageCount() const { return m_pReportTabs->PageGetCount(); }
+
+void CMainFrame::SelectQuickReportPage(int index) { m_pReportTabs->PageSelectionSet(index); }
+
 void CMainFrame::RefreshWorkingFrameButton()
 {
     if (CTDoc* document = GetJobDocument()) {

@@ -87,7 +87,9 @@ public:
     DGDTAnnotationTools& GetGDTTools() { return *m_pGDTTools; }
     CExtButton& GetWorkingFrameButton() { return m_wndWorkingFrameButton; }
     // Visible or hidden at the frame's edge.
-    bool IsQuickReportBarShown() const;
+    bool IsQuickReportBarShown() const override;
+    int GetQuickReportPageCount() const override;
+    void SelectQuickReportPage(int index) override;
 
 protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;

@@ -7,6 +7,7 @@
 #include "document/CTDoc.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/CTEMaterialList.h"
 #include "olmarek/StringHelper.h"
 #include "plans/QuickMP.h"
 #include "platform/core/CFile.h"
@@ -76,6 +77,8 @@ BOOL CTApp::StartUp()
     m_strProgramDir = platform::AppFolderPath(platform::AppFolder::Program);
     if (!m_pInstrumentList->Load(m_strProgramDir, false))
         return FALSE;
+    // The thermal-expansion materials; without the file the list stays empty.
+    CTEMaterialList::GetApplicationList().Load(m_strProgramDir + "CTE Materials.txt");
     std::srand(unsigned(std::time(nullptr)));
 
     SetRegistryKey("Brackwater");

@@ -85,6 +85,13 @@ class Line;
 class Plane;
 class DBestFitPoints;
 class DStreamAutoMeas;
+class DMultiMeasure;
+class DTheoMonitor;
+class WatchItemList;
+class WatchArrowWrapper;
+class WatchItem;
+class VXIPInfo;
+class CTEMaterialList;
 class DatabaseItem;
 class DatumBucket;
 class FeatureCheckRef;
@@ -320,6 +327,69 @@ public:
     DStreamAutoMeas* GetStreamAutoMeas() const { return m_pStreamAutoMeas; }
     void SetStreamAutoMeas(DStreamAutoMeas* dialog) { m_pStreamAutoMeas = dialog; }
 
+    // ---- Instrument services (CTDocInstrumentServices.cpp) ----
+    // Picks: the instrument, the vector group. Asks the options, then starts multi-measure.
+    void StartMultiMeasureFromSelection();
+    // Opens the modeless multi-measure window (collection null: the active one); 0, bringing the open
+    // one forward, when one is open already.
+    int StartMultiMeasure(const BlobRef& vectorGroup, const InstrumentRef& instrument, const CString& resultName,
+                          bool actualToNominal, bool projectOntoNormal, double skipAngle, double upperLimit,
+                          double lowerLimit, int stepIndex, Collection* collection);
+    DMultiMeasure* GetMultiMeasure() const { return m_pMultiMeasure; }
+    void SetMultiMeasure(DMultiMeasure* dialog) { m_pMultiMeasure = dialog; }
+    // The saved watch-window style of a name and kind; 1 when found. Empty entries are dropped.
+    int FindWatchConfiguration(const CString& name, int kind, WatchConfiguration*& found);
+    // Takes the configuration over, replacing a stored one of the same name and kind; 1.
+    int StoreWatchConfiguration(WatchConfiguration* configuration);
+    // The job's materials, units and precision as the interface programs need them.
+    void FillInfoPacket(VXIPInfo& packet) const;
+    // Sends the info packet to every instrument whose interface program is connected.
+    void BroadcastInfoToInstruments();
+    const CTEMaterialList& GetMaterialList() const;
+    // The first instrument, collection by collection, whose interface program is connected; the
+    // reference is left alone when there is none.
+    bool FindFirstConnectedInstrument(InstrumentRef& found) const;
+    void BringMainWindowToTop();
+    // Adds a quick report page of the item; false when the quick report bar is hidden.
+    bool ShowWorkingFrameQuickReport(DatabaseItem* item);
+    // Rebuilds the quick report bar from the job's list of quick-report items (command 33244).
+    void OnRefreshQuickReports();
+
+    // ---- Observers, watches and pointing (CTDocWatches.cpp) ----
+    // Picks: the instrument, the point. The instrument aims at the point; its answer.
+    int PointInstrumentAtPoint();
+    // A point watch of the instrument; a tolerance of 0 is none; stepIndex is a waiting plan step or -1.
+    void AddPointWatch(const InstrumentRef& instrument, const TargetRef& point, double tolerance, int stepIndex);
+    void AddPointWatchFromSelection();
+    // The closest of the groups' and the listed points to the live reading.
+    void AddClosestPointWatch(const InstrumentRef& instrument, const BKWObArray<BlobRef>& groups,
+                              const BKWObArray<TargetRef>& points, double tolerance, int stepIndex);
+    void AddClosestPointWatchFromSelection();
+    // The closest point under 1000000 job units, the groups' points before the listed ones; ties keep the
+    // first met. False when none.
+    bool FindClosestPoint(const Vector& position, const BKWObArray<BlobRef>& groups,
+                          const BKWObArray<TargetRef>& points, TargetRef& found) const;
+    void AddInstrumentWatch(const InstrumentRef& instrument, int stepIndex);
+    // Deletes every watch of every instrument and of the theodolite observer, closing their windows.
+    void ClearAllWatchWindows();
+    // Appends the live read-outs of every instrument of the job; they stay owned by their instruments, so
+    // the caller empties the list with RemoveAll. False when there are none.
+    bool GetAllWatchItems(BKWObArray<WatchItem>& items) const;
+    WatchArrowWrapper& GetWatchArrows() const { return *m_pWatchArrows; }
+    // The theodolite data observer: its window (activated when open), its two watches, a watch of the
+    // picked point (mode 88) whose nominal becomes the observer's goal, and the feeding of its watches.
+    DTheoMonitor* ShowTheodoliteMonitor();
+    void AddTheodoliteObserverPointWatch();
+    void AddTheodoliteObserverDataWatch();
+    void AddTheodoliteObserverPointWatchTo();
+    // Each observer watch whose window is open takes the current point and refreshes; the others go.
+    void RefreshTheodoliteObserverWatches();
+    DTheoMonitor* GetTheodoliteMonitor() const { return m_pTheoMonitor; }
+    void SetTheodoliteMonitor(DTheoMonitor* monitor) { m_pTheoMonitor = monitor; }
+    // The observer's current point (world) and its lines.
+    Vector m_theoObserverPoint;
+    CStringArray m_theoObserverLines;
+
     // Picks: the instrument, then the points. Hands them to the instrument as one batch to measure.
     void MeasureBatchOfPoints();
     // Puts the last located instrument back where it stood before; tells the operator when there is none.
@@ -460,7 +530,8 @@ public:
     // refreshed; tree and view too when asked.
     void SetTargetMeasurementsActive(Target& point, bool active, bool refresh);
     // Refreshes done at the next idle time.
-    void DeferUpdateAll() { m_viewUpdateDeferred = m_treeUpdateDeferred = true; }
+    // Refreshes an open theodolite data observer, then flags the view and the tree for the idle update.
+    void DeferUpdateAll();
     void DeferViewUpdate() { m_viewUpdateDeferred = true; }
     void DeferTreeUpdate() { m_treeUpdateDeferred = true; }
     bool IsViewUpdateDeferred() const { return m_viewUpdateDeferred; }
@@ -1031,6 +1102,13 @@ public:
 
     // The open streamlined automatic measurement, null when none.
     DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
+    // The job's settings of the arrows of watch items (not kept in the job file).
+    std::unique_ptr<WatchArrowWrapper> m_pWatchArrows;
+    // The theodolite observer's watches, fed only by the observer; and its open window, null when none.
+    std::unique_ptr<WatchItemList> m_pTheoObserverWatches;
+    DTheoMonitor* m_pTheoMonitor = nullptr;
+    // The open multi-measure window, null when none.
+    DMultiMeasure* m_pMultiMeasure = nullptr;
 
 private:
     // The point transform of the last successful datum alignment.

@@ -48,6 +48,7 @@ void CTDoc::SetDefaults(bool keepQuickReportPage)
     m_pLayerManager->Reset();
     m_pCloudDisplayProps->SetDefaults();
     m_pCloudThinner->SetDefaults();
+    m_pWatchArrows->SetDefaults();
     m_pWorkingColor->Reset();
     m_pToleranceColorZones->SetDefaults();
     m_optimizationParameters->SetDefaults();
@@ -222,6 +223,8 @@ void CTDoc::CreateJobSettings()
 {
     m_pCloudDisplayProps = std::make_unique<CloudDisplayProps>();
     m_pCloudThinner = std::make_unique<CloudThinner>();
+    m_pWatchArrows = std::make_unique<WatchArrowWrapper>();
+    m_pTheoObserverWatches = std::make_unique<WatchItemList>();
     m_pFitProfiles = std::make_unique<GFitProfileWrapper>();
     m_pFileLock = std::make_unique<FileLock>();
     m_pHomeView = std::make_unique<PresetView>();

@@ -1,6 +1,7 @@
 // The idle step: refreshes asked for during a burst of changes are carried out once.
 #include "document/CTDoc.h"
 
+#include "instruments/devices/DTheoMonitor.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WinMessages.h"
@@ -23,4 +24,11 @@ void CTDoc::ProcessDeferredUpdates()
         m_bQuickReportRestorePending = 0;
     }
     m_pendingFeatureUpdates.clear();
+}
+
+void CTDoc::DeferUpdateAll()
+{
+    if (m_pTheoMonitor)
+        m_pTheoMonitor->Refresh();
+    m_viewUpdateDeferred = m_treeUpdateDeferred = true;
 }

@@ -18,6 +18,12 @@ public:
     virtual void OnWorkingFrameChanged() {}
     // The job's contents are being deleted: the bars that show parts of it let go.
     virtual void OnJobContentsDeleted() {}
+    // The quick report bar: whether it shows, a page for an item (false when none was added), its
+    // page count and the page shown.
+    virtual bool IsQuickReportBarShown() const { return false; }
+    virtual bool AddQuickReportPage(DatabaseItem& /*item*/) { return false; }
+    virtual int GetQuickReportPageCount() const { return 0; }
+    virtual void SelectQuickReportPage(int /*index*/) {}
 
     // Tells every registered observer, in the order they registered; one that leaves the registry
     // meanwhile is not told.

@@ -15,6 +15,7 @@
 #include "instruments/InstrumentResponseWrapper.h"
 #include "instruments/MeasurementRef.h"
 #include "instruments/TrapMeasurementsWrapper.h"
+#include "instruments/WatchItemList.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
@@ -50,6 +51,7 @@ Instrument::Instrument()
       m_quickSock(std::make_unique<InstQuickSock>(*this))
 {
     m_measurements->SetOwner(this);
+    m_watchItems = std::make_unique<WatchItemList>();
 }
 
 Instrument::~Instrument()

@@ -48,6 +48,7 @@ class VXIPInstReportItem;
 class VXIPFlags;
 class VXIPMeasGroup;
 class VXIPInspectObject;
+class WatchItemList;
 
 class Instrument : public DatabaseItem
 {
@@ -103,8 +104,11 @@ public:
     virtual void OnLiveReading(const VXIPMeasData& data, double planarOffset, double radialOffset);
     // Stores the live reading as a measurement of the named point; base: false.
     virtual bool StoreCurrentReading(const CString& collection, const CString& group, const CString& target);
-    // After each reading: recomputes the live point.
+    // After each reading: drops the watch items whose window was closed, recomputes the live point and
+    // feeds every remaining watch item.
     virtual void UpdateWatchWindows();
+    // The live read-outs of this instrument; the list owns them.
+    WatchItemList& GetWatchItems() const { return *m_watchItems; }
     // Asks the interface program for its option flags.
     virtual void SendFlags();
     virtual void BeginMove();
@@ -392,6 +396,7 @@ protected:
     LONG m_containerLock = 0;
     CString m_lockedGroupName;
     CString m_userName;
+    std::unique_ptr<WatchItemList> m_watchItems;
     Vector m_livePoint;
     double m_currentPlanarOffset = 0.0;
     double m_currentRadialOffset = 0.0;

@@ -24,6 +24,7 @@
 #include "olmarek/packets/VXIPGeomSphere.h"
 #include "olmarek/packets/VXIPRequestContainerLock.h"
 #include "olmarek/packets/VXIPSetInstTransform.h"
+#include "olmarek/packets/VXIPInfo.h"
 #include "olmarek/packets/VXIPSignOn.h"
 #include "olmarek/packets/VXIPUserName.h"
 #include "platform/ui/CWinApp.h"
@@ -173,6 +174,11 @@ void Instrument::SendSignOn(const VXIPUserName& packet)
     if (CWnd* main = AfxGetMainWnd())
         signOn.m_mainWindow = ULONGLONG(reinterpret_cast<std::uintptr_t>(main->GetSafeHwnd()));
     GetQuickSock().SendPacket(signOn);
+    if (CTDoc* document = GetDocument()) {
+        VXIPInfo info;
+        document->FillInfoPacket(info);
+        GetQuickSock().SendPacket(info);
+    }
     SendNetworkElements();
 }
 

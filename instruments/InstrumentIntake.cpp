@@ -11,6 +11,7 @@
 #include "instruments/InstrumentRef.h"
 #include "instruments/MeasurementRef.h"
 #include "instruments/TrapMeasurementsWrapper.h"
+#include "instruments/WatchItemList.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
@@ -151,7 +152,19 @@ void Instrument::OnUpdatePacket(const VXIPUpdate& packet)
 
 void Instrument::UpdateWatchWindows()
 {
-    PointAtTarget(MeasurementIndex(0), m_livePoint);
+    WatchItemList& items = *m_watchItems;
+    for (unsigned long i = 0; i < items.GetSize();) {
+        if (items[i].GetWindow().Exists())
+            ++i;
+        else
+            items.DeleteAt(i);
+    }
+    if (!PointAtTarget(MeasurementIndex(0), m_livePoint))
+        return;
+    for (unsigned long i = 0; i < items.GetSize(); ++i) {
+        items[i].TakeLiveReading(*this);
+        items[i].Refresh();
+    }
 }
 
 void Instrument::BindMeasurementToTarget(Measurement& record, const MeasurementIndex& index)

@@ -27,8 +27,8 @@ void Instrument::OnFlagsPacket(const VXIPFlags& flags)
         NotifyMeasurementFailed();
         break;
     case kBringToTop:
-        if (CWnd* main = AfxGetMainWnd())
-            main->BringWindowToTop();
+        if (CTDoc* document = GetDocument())
+            document->BringMainWindowToTop();
         break;
     case kClusterBarState: {
         VXIPFlags answer;

@@ -1,5 +1,6 @@
 #include "instruments/WatchConfiguration.h"
 
+#include "document/CTDoc.h"
 #include "instruments/Watch3PtFrame.h"
 #include "instruments/WatchClosestPoint.h"
 #include "instruments/WatchFrameToFrame.h"
@@ -53,6 +54,26 @@ bool WatchConfiguration::Capture(const CString& name, const WatchItem& watch, co
     m_boxes.Copy(boxes);
     for (unsigned long i = 0; i < m_boxes.GetSize(); ++i)
         m_boxes[i].m_lines.RemoveAll();
+    return true;
+}
+
+bool WatchConfiguration::Apply(CTDoc& document, const CString& name, WatchItem& watch, BKWObArray<TextBox>& boxes,
+                               CString& keyword)
+{
+    m_nKind = GetKindCode(watch);
+    keyword = GetKeyword();
+    WatchConfiguration* stored = nullptr;
+    if (!document.FindWatchConfiguration(name, m_nKind, stored))
+        return false;
+    const WatchItem& settings = stored->GetTemplate();
+    watch.m_nCoordinateMode = settings.m_nCoordinateMode;
+    watch.m_dTolerance = settings.m_dTolerance;
+    watch.m_bToleranceOn = settings.m_bToleranceOn;
+    auto* point = dynamic_cast<WatchPointBase*>(&watch);
+    const auto* storedPoint = dynamic_cast<const WatchPointBase*>(&settings);
+    if (point && storedPoint && (m_nKind == WatchConfiguration::point || m_nKind == closestPoint))
+        point->m_tolerance = storedPoint->m_tolerance;
+    boxes.Copy(stored->m_boxes);
     return true;
 }
 

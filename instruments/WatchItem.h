@@ -1,8 +1,20 @@
 #pragma once
-// A live read-out of an instrument, base of every watch kind. Only the settings are stored: the
-// record serves the templates of watch configurations and the copying of items.
+// A live read-out of an instrument, base of every watch kind: a small window of large text boxes
+// that shows, with every reading, the live point (or, in the kinds, its deviation from something)
+// in the reporting frame, in Cartesian, cylindrical or spherical form. Only the settings are
+// stored: the record serves the templates of watch configurations and the copying of items.
+#include "instruments/WatchWrapper.h"
+#include "olmarek/Vector.h"
+#include "olmarek/packets/MPResult.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
+#include "relationships/FrameOfReferenceWrapper.h"
+#include "reports/TextBoxData.h"
+
+#include <vector>
+
+class CTDoc;
+class Instrument;
 
 class WatchItem : public CObject
 {
@@ -10,7 +22,7 @@ class WatchItem : public CObject
 public:
     enum CoordinateMode { cartesian = 0, cylindrical = 1, spherical = 2 };
 
-    WatchItem() = default;
+    WatchItem();
     WatchItem(const WatchItem&) = delete;
     WatchItem& operator=(const WatchItem&) = delete;
     ~WatchItem() override = default;
@@ -18,12 +30,56 @@ public:
     // Version byte 0, coordinate mode, tolerance, tolerance switch; each kind appends its part.
     void Serialize(CArchive& ar) override;
 
+    // Base: "Projection options not available for this type of watch window."
+    virtual void EditProjectionOptions();
+    // The open window's title: "[FoR] " while a frame is chosen, the name, then the suffix.
+    virtual void UpdateTitle();
+    virtual void SetTitleSuffix(const CString& suffix) { m_strTitleSuffix = suffix; }
+    virtual void OpenWindow();
+    virtual void CloseWindow() { m_window.Close(); }
+    // The layout of the kind's window; base: three rows of a label and a value.
+    virtual void SetupColumns();
+    // The instrument's live point and offsets.
+    virtual void TakeLiveReading(const Instrument& instrument);
+    // One right-aligned box holding all the lines.
+    virtual void SetTextBoxes(const CStringArray& lines);
+    // Base: the live point in the reporting frame.
+    virtual void Refresh();
+    // The difference a - b with the distance ("d", negated when asked) judged by the tolerance.
+    virtual void RefreshForPoints(const Vector& a, const Vector& b, bool negate);
+    virtual void RefreshForValue(double value);
+    // Asks "Tolerance? (0 for none)"; 0 switches the tolerance off.
+    virtual void EditTolerance();
+
+    // The title as the window shows it.
+    CString GetTitle() const;
+    WatchWrapper& GetWindow() { return m_window; }
+    CTDoc* GetDocument() const { return m_pDoc; }
+    void SetDocument(CTDoc* document) { m_pDoc = document; }
+
+    MPResult m_result;
     CString m_strName;
     double m_dTolerance = 0.0;
     BOOL m_bToleranceOn = 0;
+    int m_bOutOfTolerance = 1;
+    Vector m_livePoint;
+    double m_dLivePlanarOffset = 0.0;
+    double m_dLiveRadialOffset = 0.0;
     int m_nCoordinateMode = cartesian;
+    FrameOfReferenceWrapper m_reportingFrame;
+    CString m_strTitleSuffix;
 
 protected:
     // The version byte 0 that each kind writes for its own part; read and not used.
     static void SerializeKindVersion(CArchive& ar);
+    // "% 10.*f" with the job's watch precision, after rounding noise is removed.
+    CString Format(double value) const;
+    // A right-aligned label box followed by its value box.
+    void AddRow(std::vector<TextBoxData>& boxes, const char* label, double value) const;
+    // Hands the boxes to the open window and repaints it.
+    void Show(const std::vector<TextBoxData>& boxes);
+    Vector ToReportingFrame(const Vector& world) const;
+
+    WatchWrapper m_window;
+    CTDoc* m_pDoc = nullptr;
 };

@@ -1,9 +1,55 @@
 #include "instruments/WatchObjects.h"
 
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "objects/Blob.h"
+
+#include <cmath>
+
 IMPLEMENT_SERIAL(WatchObjects, WatchItem, 0)
 
 void WatchObjects::Serialize(CArchive& ar)
 {
     WatchItem::Serialize(ar);
     SerializeKindVersion(ar);
+}
+
+void WatchObjects::SetupColumns()
+{
+    m_window.SetRows({0.25, 0.25, 0.25});
+    m_window.SetCommonFontBoxes({1, 3, 5, 7});
+}
+
+void WatchObjects::Refresh()
+{
+    if (!m_window.IsOpen() || !m_pDoc)
+        return;
+    double offset = m_options.m_bOverrideTargetValue ? m_options.m_dOverrideValue : m_dLivePlanarOffset;
+    if (m_options.m_bAddExtraThickness)
+        offset += m_options.m_dExtraThickness;
+    double best = 1000000.0;
+    double signedDistance = 0.0;
+    bool found = false;
+    for (const BKWObArray<BlobRef>* list : {&m_surfaces, &m_objects})
+        for (unsigned long i = 0; i < list->GetSize(); ++i) {
+            CollectionArray& database = m_pDoc->GetDatabase();
+            if (!database.IsValidBlobRef((*list)[i]))
+                continue;
+            Vector closest, nominal, corrected, normal;
+            double distance = 0.0;
+            int face = 0;
+            if (!database.GetBlob((*list)[i])->ProjectPointWithOffset(m_livePoint, offset, closest, nominal, corrected,
+                                                                       normal, distance, face))
+                continue;
+            if (std::fabs(distance) < best) {
+                best = std::fabs(distance);
+                signedDistance = distance;
+                m_closestPoint = closest;
+                m_offsetNominal = nominal;
+                m_correctedPoint = corrected;
+                found = true;
+            }
+        }
+    if (found)
+        RefreshForPoints(m_closestPoint, m_correctedPoint, signedDistance < 0);
 }

@@ -1,14 +1,31 @@
 #pragma once
-// A watch that reads the live point against objects and surfaces.
+// A watch that reads the live point against objects: the nearest projection of the live point,
+// compensated by the target's offset, and its signed distance.
+#include "document/BlobRef.h"
 #include "instruments/WatchItem.h"
+#include "olmarek/BKWObArray.h"
+#include "surfacing/SurfProjOpts.h"
 
 class WatchObjects : public WatchItem
 {
     DECLARE_SERIAL(WatchObjects)
 public:
-    WatchObjects() = default;
+    WatchObjects() { SetupColumns(); }
     ~WatchObjects() override = default;
 
     // The base's part, then version byte 0.
     void Serialize(CArchive& ar) override;
+    // Three components and the distance.
+    void SetupColumns() override;
+    // The closest projection of the live point among the objects; objects that do not project give
+    // no candidate, and when none does the last text stays.
+    void Refresh() override;
+
+    BKWObArray<BlobRef> m_surfaces;
+    BKWObArray<BlobRef> m_objects;
+    SurfProjOpts m_options;
+    Vector m_closestPoint;
+    Vector m_offsetNominal;
+    Vector m_correctedPoint;
+    int m_bHasSurfaces = 0;
 };

@@ -6,9 +6,15 @@ class WatchPoint : public WatchPointBase
 {
     DECLARE_SERIAL(WatchPoint)
 public:
-    WatchPoint() = default;
+    WatchPoint() { SetupColumns(); }
     ~WatchPoint() override = default;
 
     // The base's part, then version byte 0.
     void Serialize(CArchive& ar) override;
+    // Three components and the distance.
+    void SetupColumns() override;
+    // The nominal against the live point.
+    void Refresh() override { RefreshForPoints(m_nominal, m_livePoint, false); }
+
+    Vector m_nominal;
 };

@@ -7,3 +7,9 @@ void WatchText::Serialize(CArchive& ar)
     WatchItem::Serialize(ar);
     SerializeKindVersion(ar);
 }
+
+void WatchText::Refresh()
+{
+    if (m_pText)
+        SetTextBoxes(*m_pText);
+}

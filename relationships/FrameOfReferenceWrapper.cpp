@@ -2,6 +2,8 @@
 
 #include "document/CTDoc.h"
 #include "document/MergeHelper.h"
+#include "objects/Frame.h"
+#include "olmarek/BKWObArray.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(FrameOfReferenceWrapper, CObject, 0)
@@ -55,4 +57,13 @@ void FrameOfReferenceWrapper::OnObjectMoved(const BlobRef& from, const BlobRef& 
 void FrameOfReferenceWrapper::RemapReferences(MergeHelper& tables)
 {
     tables.ConvertCollectionRef(m_frame);
+}
+
+bool FrameOfReferenceWrapper::EditFrame(CTDoc& doc)
+{
+    BKWObArray<BlobRef> chosen;
+    if (!doc.PickObjects(RUNTIME_CLASS(Frame), chosen, true) || chosen.GetSize() == 0)
+        return false;
+    m_frame = chosen[0];
+    return true;
 }

@@ -21,6 +21,9 @@ public:
     const BlobRef& GetChosenFrame() const { return m_frame; }
     void SetFrameRef(const BlobRef& frame) { m_frame = frame; }
     void UseWorkingFrame() { m_frame.Invalidate(); }
+    // Lets the operator choose the reporting frame among the job's frames; true, with the choice
+    // taken, on OK.
+    bool EditFrame(CTDoc& doc);
 
     // World point / direction into the reporting frame. A chosen frame that no longer resolves
     // reports in the working frame.

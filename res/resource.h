@@ -448,6 +448,20 @@ inline constexpr UINT ID_ADD_INSTRUMENT_ADD_TO_JOB = 33631;
 inline constexpr UINT ID_ADD_INSTRUMENT_ADD_FAVOURITE = 33632;
 inline constexpr UINT ID_INSTRUMENT_RUN_INTERFACE = 33225;
 inline constexpr UINT ID_INSTRUMENT_VX_NETWORK = 33258;
+// Automatic measurement, pointing and the theodolite data observer.
+inline constexpr UINT ID_INSTRUMENT_AUTO_MEASURE_VECTOR_GROUP = 33218;
+inline constexpr UINT ID_INSTRUMENT_AUTO_MEASURE = 33197;
+inline constexpr UINT ID_INSTRUMENT_POINT_AT_POINT = 33220;
+inline constexpr UINT ID_INSTRUMENT_THEODOLITE_OBSERVER = 33217;
+// View > Watch Window.
+inline constexpr UINT ID_WATCH_ADD_POINT = 33533;
+inline constexpr UINT ID_WATCH_ADD_OBJECTS = 33531;
+inline constexpr UINT ID_WATCH_ADD_INSTRUMENT_POINT = 33524;
+inline constexpr UINT ID_WATCH_ADD_CLOSEST_POINT = 33522;
+inline constexpr UINT ID_WATCH_ADD_OBSERVER_POINT_TO = 33526;
+inline constexpr UINT ID_WATCH_ADD_OBSERVER_POINT = 33528;
+inline constexpr UINT ID_WATCH_ADD_OBSERVER_DATA = 33525;
+inline constexpr UINT ID_WATCH_CLEAR_ALL = 33541;
 
 // ---- Analysis menu ----
 inline constexpr UINT ID_ANALYSIS_ACTIVATE_ALL_MEASUREMENTS = 32821;
@@ -904,3 +918,72 @@ inline constexpr UINT IDC_THIN_NO_LIMITS = 7445;
 inline constexpr UINT IDC_CLOUD_INFO = 7446;
 inline constexpr UINT IDC_CLOUD_MENU = 7447;
 inline constexpr UINT IDC_CLOUD_NOTES = 7448;
+
+// ---- Multi-measure ----
+inline constexpr UINT IDD_MULTI_MEASURE = 418;
+inline constexpr UINT IDD_MULTI_MEASURE_OPTIONS = 420;
+inline constexpr UINT IDC_MM_RESULT_NAME = 7600;
+inline constexpr UINT IDC_MM_ACTUAL_TO_NOMINAL = 7601;
+inline constexpr UINT IDC_MM_NOMINAL_TO_ACTUAL = 7602;
+inline constexpr UINT IDC_MM_PROJECT = 7603;
+inline constexpr UINT IDC_MM_HEADER = 7604;
+inline constexpr UINT IDC_MM_UPPER_LIMIT = 7605;
+inline constexpr UINT IDC_MM_LOWER_LIMIT = 7606;
+inline constexpr UINT IDC_MM_SKIP_ANGLE = 7607;
+
+// ---- Watch windows and their arrows ----
+inline constexpr UINT IDD_WATCH_WINDOW = 658;
+inline constexpr UINT IDR_WATCH_MENU = 855;
+inline constexpr UINT IDD_WATCH_ARROW_SETTINGS = 861;
+inline constexpr UINT IDD_WATCH_TRANSFORM = 862;
+// The watch window's menu.
+inline constexpr UINT ID_WATCH_PRECISION = 32775;
+inline constexpr UINT ID_WATCH_FONT = 32773;
+inline constexpr UINT ID_WATCH_TEXT_COLOR = 32779;
+inline constexpr UINT ID_WATCH_BACKGROUND_COLOR = 32772;
+inline constexpr UINT ID_WATCH_HIGHLIGHT_COLOR = 32774;
+inline constexpr UINT ID_WATCH_ARROW_SETTINGS = 33553;
+inline constexpr UINT ID_WATCH_HIDE_ROW_ITEMS = 33546;
+inline constexpr UINT ID_WATCH_SHOW_ALL_ITEMS = 33548;
+inline constexpr UINT ID_WATCH_CARTESIAN = 32869;
+inline constexpr UINT ID_WATCH_CYLINDRIC = 33012;
+inline constexpr UINT ID_WATCH_POLAR = 33317;
+inline constexpr UINT ID_WATCH_FRAME_OF_REFERENCE = 33663;
+inline constexpr UINT ID_WATCH_DEFAULT_TOLERANCE = 33549;
+inline constexpr UINT ID_WATCH_PROJECTION_OPTIONS = 33547;
+// "Watch Window Arrow Settings".
+inline constexpr UINT IDC_ARROW_X = 7610;
+inline constexpr UINT IDC_ARROW_Y = 7611;
+inline constexpr UINT IDC_ARROW_Z = 7612;
+inline constexpr UINT IDC_ARROW_MAGNITUDE = 7613;
+inline constexpr UINT IDC_ARROW_MINIMUM_LENGTH = 7614;
+inline constexpr UINT IDC_ARROW_MINIMUM_PIXELS = 7615;
+inline constexpr UINT IDC_ARROW_MAXIMUM_LENGTH = 7616;
+inline constexpr UINT IDC_ARROW_MAXIMUM_PIXELS = 7617;
+inline constexpr UINT IDC_ARROW_RESTORE_DEFAULTS = 7618;
+// "Watch Transformation": the values, then their labels, in the order X, Y, Z, Rx, Ry, Rz.
+inline constexpr UINT IDC_WT_X = 7620;
+inline constexpr UINT IDC_WT_Y = 7621;
+inline constexpr UINT IDC_WT_Z = 7622;
+inline constexpr UINT IDC_WT_RX = 7623;
+inline constexpr UINT IDC_WT_RY = 7624;
+inline constexpr UINT IDC_WT_RZ = 7625;
+inline constexpr UINT IDC_WT_LABEL_X = 7626;
+inline constexpr UINT IDC_WT_LABEL_Y = 7627;
+inline constexpr UINT IDC_WT_LABEL_Z = 7628;
+inline constexpr UINT IDC_WT_LABEL_RX = 7629;
+inline constexpr UINT IDC_WT_LABEL_RY = 7630;
+inline constexpr UINT IDC_WT_LABEL_RZ = 7631;
+// "Theodolite Data Observer".
+inline constexpr UINT IDD_THEODOLITE_OBSERVER = 618;
+inline constexpr UINT IDC_THEO_SELECT_INSTRUMENTS = 7640;
+inline constexpr UINT IDC_THEO_SEND_DRIVE_ANGLES = 7641;
+inline constexpr UINT IDC_THEO_CONTINUOUS_QUERY = 7642;
+inline constexpr UINT IDC_THEO_WATCH_WINDOWS = 7643;
+inline constexpr UINT IDC_THEO_GOAL_POINT = 7644;
+inline constexpr UINT IDC_THEO_LINES = 7645;
+inline constexpr UINT IDC_THEO_MODE_MEASUREMENT = 7646;
+inline constexpr UINT IDC_THEO_MODE_ANGLE_VECTORS = 7647;
+inline constexpr UINT IDC_THEO_MODE_GOAL_ANGLES = 7648;
+inline constexpr UINT IDC_THEO_MODE_DELTA_ANGLES = 7649;
+inline constexpr UINT IDC_THEO_DRAW_CURRENT_POINT = 7650;

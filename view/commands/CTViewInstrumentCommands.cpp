@@ -1,8 +1,11 @@
-// The Instruments menu's locate commands: each starts the selection mode of its method.
+// The Instruments menu's locate, measuring, pointing and observer commands and the watch-window
+// commands: those that need picks start their selection mode, the others act at once.
 #include "document/CTDoc.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/commands/ModeCommand.h"
+
+#include <utility>
 
 namespace
 {
@@ -11,9 +14,37 @@ constexpr ModeCommand kLocateCommands[] = {
     {ID_INSTRUMENT_LOCATE_BEST_FIT, SelectionMode::InstrumentLocateTransformToPartBestFit},
     {ID_INSTRUMENT_LOCATE_FRAME_TO_FRAME, SelectionMode::InstrumentLocateTransformToPartFrameToFrame},
 };
+constexpr ModeCommand kMeasureCommands[] = {
+    {ID_INSTRUMENT_AUTO_MEASURE_VECTOR_GROUP, SelectionMode::InstrumentAutomaticMeasurementAutoMeasureAVectorGroup},
+    {ID_INSTRUMENT_POINT_AT_POINT, SelectionMode::InstrumentPointInstrumentAtAPoint},
+    {ID_WATCH_ADD_POINT, SelectionMode::ViewWatchWindowAddPointToPoint},
+    {ID_WATCH_ADD_INSTRUMENT_POINT, SelectionMode::ViewWatchWindowAddInstrumentSPoint},
+    {ID_WATCH_ADD_CLOSEST_POINT, SelectionMode::ViewWatchWindowAddClosestPoint},
+    {ID_WATCH_ADD_OBSERVER_POINT_TO, SelectionMode::ViewWatchWindowAddTheodoliteObserverPointToPoint},
+};
 } // namespace
 
 void CTView::MapInstrumentCommands()
 {
     MapModeCommands(kLocateCommands, std::size(kLocateCommands));
+    MapModeCommands(kMeasureCommands, std::size(kMeasureCommands));
+    // Commands that act at once on the document.
+    const std::pair<UINT, void (CTDoc::*)()> immediate[] = {
+        {ID_WATCH_CLEAR_ALL, &CTDoc::ClearAllWatchWindows},
+        {ID_WATCH_ADD_OBSERVER_POINT, &CTDoc::AddTheodoliteObserverPointWatch},
+        {ID_WATCH_ADD_OBSERVER_DATA, &CTDoc::AddTheodoliteObserverDataWatch},
+    };
+    for (const auto& [command, operation] : immediate)
+        MapCommand(command, [this, operation = operation] {
+            if (CTDoc* document = GetDocument()) {
+                RecordLastCommand(TRUE);
+                (document->*operation)();
+            }
+        });
+    MapCommand(ID_INSTRUMENT_THEODOLITE_OBSERVER, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            document->ShowTheodoliteMonitor();
+        }
+    });
 }

@@ -1,0 +1,38 @@
+#pragma once
+// The job's settings for the arrows the 3-D view draws for watch items: which components get an
+// arrow, and how a deviation maps to an arrow length on screen (from the minimum pixels at the
+// minimum deviation to the maximum pixels at the maximum deviation). Not kept in the job file.
+#include "platform/core/CObject.h"
+
+class WatchArrowWrapper : public CObject
+{
+    DECLARE_SERIAL(WatchArrowWrapper)
+public:
+    WatchArrowWrapper() = default;
+    WatchArrowWrapper(const WatchArrowWrapper& other) : CObject() { CopyFrom(other); }
+    WatchArrowWrapper& operator=(const WatchArrowWrapper&) = delete;
+    ~WatchArrowWrapper() override = default;
+
+    void SetDefaults();
+    void CopyFrom(const WatchArrowWrapper& other);
+    bool operator==(const WatchArrowWrapper& other) const;
+
+    // The "Watch Window Arrow Settings" dialog on a copy; true, with the copy taken over, on OK.
+    bool EditSettings();
+
+    // The arrow length in job units for a deviation, at a view scale in pixels per job unit; signed
+    // as the deviation.
+    double ArrowLength(double deviation, double pixelsPerUnit) const;
+
+    // Version byte 0, pixel minimum and maximum, minimum and maximum deviation, the four switches.
+    void Serialize(CArchive& ar) override;
+
+    UINT m_nMinimumPixels = 50;
+    UINT m_nMaximumPixels = 500;
+    double m_dMinimumLength = 0.0;
+    double m_dMaximumLength = 2.0;
+    int m_bArrowX = 1;
+    int m_bArrowY = 1;
+    int m_bArrowZ = 1;
+    int m_bArrowMagnitude = 0;
+};

@@ -1,0 +1,292 @@
+// Watches attached to instruments from the picks, fed by live readings, and pointing an instrument
+// at a point; the last ones also through the simulated instrument program.
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "instruments/InstQuickSock.h"
+#include "instruments/WatchClosestPoint.h"
+#include "instruments/WatchItemList.h"
+#include "instruments/WatchPoint.h"
+#include "instruments/devices/DTheoMonitor.h"
+#include "instruments/devices/xyz/XYZDevice.h"
+#include "instruments/modes/DWatchWindow.h"
+#include "instruments/tests/InstrumentTestJob.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "olmarek/CAppLauncher.h"
+#include "olmarek/net/LinkToken.h"
+#include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
+#include "olmarek/packets/VXIPUpdate.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/process/Process.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+
+VXIPUpdate Update(const Vector& reading)
+{
+    VXIPUpdate packet;
+    auto* data = new VXIPMeasDataUncertXYZ;
+    data->m_point = reading;
+    data->m_valid = 1;
+    packet.m_data.Add(data);
+    return packet;
+}
+
+class Watches : public ::testing::Test
+{
+protected:
+    Watches()
+    {
+        tracker = &job.AddTracker();
+        group = new Container;
+        group->SetName("G");
+        job.ActiveCollection().GetBlobs().Add(group);
+        group->AddTarget(Vector(10, 20, 30), "P1", 0.0);
+        group->AddTarget(Vector(0, 0, 0), "P2", 0.0);
+        group->AddTarget(Vector(20, 20, 30), "P3", 0.0);
+    }
+    ~Watches() override { job.doc.ClearAllWatchWindows(); }
+
+    TargetRef Point(int index) const { return TargetRef(group->GetRef(), TargetIndex(index)); }
+    void Run(const char* body, std::initializer_list<const CollectionRef*> picks)
+    {
+        job.doc.m_pSelection->Clear();
+        int i = 0;
+        for (const CollectionRef* pick : picks)
+            job.doc.m_pSelection->SetSelectedRefAt(i++, *pick);
+        SelectionBodyCall call(job.doc, view, SelectionMode::None);
+        ASSERT_TRUE(SelectionBodies::Run(body, call));
+    }
+    WatchItem& Last() { return tracker->GetWatchItems()[tracker->GetWatchItems().GetUpperBound()]; }
+    static CString Box(WatchItem& item, int index)
+    {
+        DWatchWindow* window = item.GetWindow().GetWindow();
+        if (!window || window->GetTextBoxes()[index].m_lines.GetSize() == 0)
+            return CString();
+        return window->GetTextBoxes()[index].m_lines[0];
+    }
+    static bool Highlighted(WatchItem& item, int index)
+    {
+        return item.GetWindow().GetWindow()->GetTextBoxes()[index].m_bHighlighted != 0;
+    }
+    void Live(const Vector& reading)
+    {
+        VXIPUpdate packet = Update(reading);
+        tracker->OnUpdatePacket(packet);
+    }
+
+    InstrumentTestJob job;
+    CTView view;
+    XYZDevice* tracker = nullptr;
+    Container* group = nullptr;
+};
+
+TEST_F(Watches, PointWatchFromThePicksShowsTheWayToTheNominal)
+{
+    const InstrumentRef instrument = tracker->GetRef();
+    const TargetRef point = Point(0);
+    Run("CTDoc::OnViewWatchWindowAddPointToPoint", {&instrument, &point});
+    ASSERT_EQ(tracker->GetWatchItems().GetSize(), 1ul);
+    WatchItem& watch = Last();
+    ASSERT_TRUE(dynamic_cast<WatchPoint*>(&watch));
+    EXPECT_NE(watch.m_strName.Find("P1"), -1) << watch.m_strName;
+    EXPECT_FALSE(watch.m_bToleranceOn);
+
+    Live(Vector(13, 24, 30));
+    EXPECT_EQ(Box(watch, 0), CString("X"));
+    EXPECT_EQ(Box(watch, 1), CString("   -3.0000"));
+    EXPECT_EQ(Box(watch, 3), CString("   -4.0000"));
+    EXPECT_EQ(Box(watch, 7), CString("    5.0000"));
+    EXPECT_FALSE(Highlighted(watch, 7));
+
+    watch.CloseWindow(); // the next reading ends the item
+    Live(Vector(13, 24, 30));
+    EXPECT_EQ(tracker->GetWatchItems().GetSize(), 0ul);
+}
+
+TEST_F(Watches, PointWatchJudgesComponentMagnitudesInCartesianModeOnly)
+{
+    job.doc.AddPointWatch(tracker->GetRef(), Point(0), 0.0, -1);
+    auto& watch = dynamic_cast<WatchPoint&>(Last());
+    watch.m_tolerance.m_tolerance[VectorTolerance::x].Set(-2.0, 2.0);   // |-3| exceeds it
+    watch.m_tolerance.m_tolerance[VectorTolerance::y].Set(-4.0, 4.0);   // |-4| lies on the limit
+    watch.m_tolerance.m_tolerance[VectorTolerance::magnitude].Set(5.5, 9.0); // 5 is below the low limit
+    watch.m_bToleranceOn = 1;
+    Live(Vector(13, 24, 30));
+    EXPECT_TRUE(Highlighted(watch, 1));
+    EXPECT_FALSE(Highlighted(watch, 3));
+    EXPECT_TRUE(Highlighted(watch, 7));
+    EXPECT_EQ(watch.m_states[WatchPointBase::xState], 0);
+    EXPECT_EQ(watch.m_states[WatchPointBase::yState], 1);
+    EXPECT_EQ(watch.m_states[WatchPointBase::zState], -1);
+    EXPECT_EQ(watch.m_states[WatchPointBase::magnitudeState], 0);
+    EXPECT_TRUE(watch.m_bOutOfTolerance);
+    const TextBox& x = watch.GetWindow().GetWindow()->GetTextBoxes()[1];
+    EXPECT_EQ(x.m_strTopTag, CString("    2.0000"));
+    EXPECT_TRUE(x.m_bTopTagHighlighted);
+
+    watch.m_nCoordinateMode = WatchItem::cylindrical;
+    Live(Vector(13, 24, 30));
+    for (int box : {1, 3, 5, 7})
+        EXPECT_FALSE(Highlighted(watch, box)) << box;
+    for (int state : watch.m_states)
+        EXPECT_EQ(state, -1);
+}
+
+TEST_F(Watches, ClosestPointTakesTheFirstOfEqualDistances)
+{
+    BKWObArray<BlobRef> groups;
+    groups.Add(new BlobRef(group->GetRef()));
+    BKWObArray<TargetRef> points;
+    TargetRef found;
+    EXPECT_FALSE(job.doc.FindClosestPoint(Vector(15, 20, 30), BKWObArray<BlobRef>(), points, found));
+    points.Add(new TargetRef(Point(2)));
+    ASSERT_TRUE(job.doc.FindClosestPoint(Vector(15, 20, 30), groups, points, found)); // P1 and P3 tie
+    EXPECT_EQ(found, Point(0));
+    ASSERT_TRUE(job.doc.FindClosestPoint(Vector(15, 20, 30), BKWObArray<BlobRef>(), points, found));
+    EXPECT_EQ(found, Point(2));
+    EXPECT_FALSE(job.doc.FindClosestPoint(Vector(1.0e6, 0, 0), BKWObArray<BlobRef>(), BKWObArray<TargetRef>(), found));
+    group->AddTarget(Vector(2.0e6, 0, 0), "Far", 0.0);
+    EXPECT_FALSE(job.doc.FindClosestPoint(Vector(3.0e6, 0, 0), groups, BKWObArray<TargetRef>(), found));
+
+    job.doc.AddClosestPointWatch(tracker->GetRef(), groups, BKWObArray<TargetRef>(), 0.0, 7);
+    WatchItem& watch = Last();
+    EXPECT_EQ(watch.m_strName, CString("Closest Point"));
+    EXPECT_EQ(watch.m_result.GetStepIndex(), 7);
+    Live(Vector(1, 0, 0));
+    DWatchWindow* window = watch.GetWindow().GetWindow();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->GetTextBoxes()[9].m_lines.GetSize(), 2);
+    EXPECT_EQ(window->GetTextBoxes()[9].m_lines[1], CString("P2"));
+    EXPECT_EQ(Box(watch, 7), CString("    1.0000"));
+}
+
+TEST_F(Watches, InstrumentWatchShowsTheLivePointAndClearAllEndsEveryWatch)
+{
+    const InstrumentRef instrument = tracker->GetRef();
+    Run("CTDoc::OnViewWatchWindowAddInstrumentSPoint", {&instrument});
+    job.doc.AddPointWatch(tracker->GetRef(), Point(1), 0.0, -1);
+    ASSERT_EQ(tracker->GetWatchItems().GetSize(), 2ul);
+    WatchItem& watch = tracker->GetWatchItems()[0];
+    EXPECT_EQ(watch.m_strName, tracker->GetFullName());
+    Live(Vector(1.5, -2, 3));
+    EXPECT_EQ(Box(watch, 1), CString("    1.5000"));
+    EXPECT_EQ(Box(watch, 3), CString("   -2.0000"));
+
+    BKWObArray<WatchItem> all;
+    EXPECT_TRUE(job.doc.GetAllWatchItems(all));
+    EXPECT_EQ(all.GetSize(), 2ul);
+    all.RemoveAll();
+
+    job.doc.ClearAllWatchWindows();
+    EXPECT_EQ(tracker->GetWatchItems().GetSize(), 0ul);
+    EXPECT_FALSE(job.doc.GetAllWatchItems(all));
+}
+
+TEST_F(Watches, PointingADisconnectedInstrumentIsRefused)
+{
+    const InstrumentRef instrument = tracker->GetRef();
+    const TargetRef point = Point(0);
+    job.host.AnswerMessageBox(IDOK, "This function only works when the instrument is connected.");
+    job.doc.m_pSelection->Clear();
+    job.doc.m_pSelection->SetSelectedRefAt(0, instrument);
+    job.doc.m_pSelection->SetSelectedRefAt(1, point);
+    EXPECT_EQ(job.doc.PointInstrumentAtPoint(), 0);
+}
+
+TEST_F(Watches, ObserverWatchesFollowTheObserverAndClearWithTheRest)
+{
+    DTheoMonitor* monitor = job.doc.ShowTheodoliteMonitor();
+    ASSERT_TRUE(monitor);
+    EXPECT_EQ(job.doc.ShowTheodoliteMonitor(), monitor); // one observer
+    EXPECT_EQ(monitor->m_selected.GetSize(), 0ul);        // no instrument is connected
+    job.doc.m_theoObserverLines.Add("line one");
+    job.doc.AddTheodoliteObserverDataWatch();
+    job.doc.m_theoObserverPoint = Vector(1, 2, 3);
+    job.doc.AddTheodoliteObserverPointWatch();
+    const TargetRef point = Point(2);
+    job.doc.m_pSelection->Clear();
+    job.doc.m_pSelection->SetSelectedRefAt(0, point);
+    job.doc.AddTheodoliteObserverPointWatchTo();
+    EXPECT_EQ(monitor->m_goal, Vector(20, 20, 30));
+    ASSERT_EQ(job.doc.m_pTheoObserverWatches->GetSize(), 3ul);
+    WatchItem& current = (*job.doc.m_pTheoObserverWatches)[1];
+    EXPECT_EQ(Box(current, 1), CString("    1.0000"));
+    WatchItem& toPoint = (*job.doc.m_pTheoObserverWatches)[2];
+    EXPECT_EQ(toPoint.m_strName.Find("Data Observer to:"), 0) << toPoint.m_strName;
+    EXPECT_EQ(Box(toPoint, 1), CString("   19.0000"));
+
+    current.CloseWindow();
+    job.doc.RefreshTheodoliteObserverWatches();
+    EXPECT_EQ(job.doc.m_pTheoObserverWatches->GetSize(), 2ul);
+    job.doc.ClearAllWatchWindows();
+    EXPECT_EQ(job.doc.m_pTheoObserverWatches->GetSize(), 0ul);
+    monitor->DestroyWindow();
+    EXPECT_EQ(job.doc.GetTheodoliteMonitor(), nullptr);
+}
+
+// The simulated instrument program streams live readings of its one target T1 at (10, 20, 30).
+class WatchesOverTheLink : public Watches
+{
+protected:
+    void Start()
+    {
+        ASSERT_TRUE(std::filesystem::exists(SimulatorPath())) << SimulatorPath();
+        job.doc.ClearAllWatchWindows();
+        linked = &job.AddTracker(true);
+        std::vector<std::string> args = CAppLauncher::SplitArguments(linked->GetInterfaceCommandLine(false, ""));
+        for (const char* extra : {"--target", "T1,10,20,30", "--live-interval", "5"})
+            args.push_back(extra);
+        simulator.SetEnvironment(olmarek::net::kLinkTokenVariable, linked->IssueLinkToken().str());
+        std::string error;
+        ASSERT_TRUE(simulator.Start(SimulatorPath(), args, "", &error)) << error;
+        ASSERT_TRUE(platform::EventLoop::Get().RunUntil(
+            [this] { return linked->IsInterfaceConnected() && linked->GetQuickSock().GetDestinationAddress().IsSet(); },
+            10s));
+    }
+
+    XYZDevice* linked = nullptr;
+    platform::Process simulator;
+};
+
+TEST_F(WatchesOverTheLink, PointWatchFollowsTheStreamAndThePointIsAimedAt)
+{
+    Start();
+    InstrumentRef found;
+    ASSERT_TRUE(job.doc.FindFirstConnectedInstrument(found));
+    EXPECT_EQ(found, linked->GetRef());
+
+    job.doc.AddPointWatch(linked->GetRef(), Point(2), 0.0, -1); // P3 at (20, 20, 30)
+    WatchItem& watch = linked->GetWatchItems()[0];
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return !Box(watch, 7).IsEmpty(); }, 10s));
+    // The window shows the way from the latest reading (in the job's frame) to the nominal.
+    const Vector toGo = Vector(20, 20, 30) - linked->GetLivePoint();
+    CString x, d;
+    x.Format("% 10.4f", toGo.x);
+    d.Format("% 10.4f", toGo.Length());
+    EXPECT_EQ(Box(watch, 1), x);
+    EXPECT_EQ(Box(watch, 7), d);
+    EXPECT_GT(toGo.Length(), 1.0); // T1 is not P3
+
+    const InstrumentRef instrument = linked->GetRef();
+    const TargetRef point = Point(0);
+    job.doc.m_pSelection->Clear();
+    job.doc.m_pSelection->SetSelectedRefAt(0, instrument);
+    job.doc.m_pSelection->SetSelectedRefAt(1, point);
+    EXPECT_NE(job.doc.PointInstrumentAtPoint(), 0);
+    job.doc.ClearAllWatchWindows();
+}
+
+} // namespace
