@@ -11,6 +11,7 @@
 #include "document/CollectionGDTDatums.h"
 #include "gdt/DatumBase.h"
 #include "gdt/GDTCheckTruePosition.h"
+#include "gdt/GDTFormChecks.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "gdt/GDTFeaturePlane.h"
 #include "objects/Container.h"
@@ -78,6 +79,22 @@ public:
             check->GetFeatures().Add(BoreFeature(b));
             check->GetMeasuredPoints().AddGroup(bores[b]);
         }
+        collection->GetFeatureChecks().Add(check);
+        return check;
+    }
+
+    // A flatness check of the face's plane feature with the face's measured points.
+    GDTCheckFlatness* AddFlatnessCheck(const char* name, double tolerance, const char* face)
+    {
+        auto* check = new GDTCheckFlatness;
+        check->SetName(name);
+        check->SetTolerance(tolerance);
+        const Face& f = faces.at(face[0] - 'A');
+        auto* feature = new GDTFeaturePlane;
+        feature->SetPlane(Vector(0, 0, 0), f.normal);
+        feature->GetFaceIds().Add(DWORD(face[0]));
+        check->GetFeatures().Add(feature);
+        check->GetMeasuredPoints().AddGroup(f.group);
         collection->GetFeatureChecks().Add(check);
         return check;
     }

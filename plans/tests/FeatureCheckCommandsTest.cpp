@@ -75,4 +75,17 @@ TEST_F(FeatureCheckCommands, APlanEvaluatesChecksAndReadsTheirOutcome)
     EXPECT_EQ(Log(150), std::vector<std::string>{"Feature Nowhere Not Found"});
 }
 
+TEST_F(FeatureCheckCommands, AFlatnessCheckIsEvaluatedThroughTheSameStep)
+{
+    plate.AddFlatnessCheck("Flat A", 0.01, "A");
+    MPWrapper& plan = NewCurrentPlan();
+    EvaluateStep(plan, "::Flat A");
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    const Outcome outcome = Results(plan, 0);
+    EXPECT_NE(outcome.evaluated, 0);
+    EXPECT_EQ(outcome.status, CString("PASSED"));
+    EXPECT_NEAR(outcome.values[0], 0.0, 1e-9) << "the measured face is flat";
+}
+
 } // namespace
