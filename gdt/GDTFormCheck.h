@@ -2,6 +2,7 @@
 // Base of the form checks (flatness, circularity, cylindricity, straightness): a tolerance on the
 // form of each feature, no datums. The engine tolerance gets the tolerance in the engine's units and
 // each of its per-feature records comes back as a GDTResult in the job's units.
+#include "document/CTDoc.h"
 #include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckBase.h"
