@@ -38,14 +38,19 @@ void GDTCheckBase::Serialize(CArchive& ar)
     }
 }
 
+CString GDTCheckBase::FormatNumber(double value)
+{
+    return GetCurrentDoc()->FormatNumber(value);
+}
+
 void GDTCheckBase::UpdateAnnotation(AnnotationTextRecord& record)
 {
     FeatureCheckBase::UpdateAnnotation(record);
     if (m_status == incomplete)
         return;
     const auto line = [&](double measured, double excess, int status) {
-        record.MeasuredTexts.push_back(GetCurrentDoc()->FormatNumber(measured));
-        record.ExcessTexts.push_back(GetCurrentDoc()->FormatNumber(excess < 0 ? 0.0 : excess));
+        record.MeasuredTexts.push_back(FormatNumber(measured));
+        record.ExcessTexts.push_back(FormatNumber(excess < 0 ? 0.0 : excess));
         record.LineStatus.push_back(status);
     };
     line(m_measuredValue, m_outOfTolerance, m_status == failed ? failed : passed);

@@ -132,6 +132,8 @@ public:
     BKWObArray<GDTResult>& GetUnfiledResults() { return m_unfiledResults; }
 
 protected:
+    // A value in the current job's number format.
+    static CString FormatNumber(double value);
     void FileResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature, bool lowerTier);
 
     // An engine datum label and the datum that built its feature.

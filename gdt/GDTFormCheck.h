@@ -2,7 +2,6 @@
 // Base of the form checks (flatness, circularity, cylindricity, straightness): a tolerance on the
 // form of each feature, no datums. The engine tolerance gets the tolerance in the engine's units and
 // each of its per-feature records comes back as a GDTResult in the job's units.
-#include "document/CTDoc.h"
 #include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckBase.h"
@@ -80,7 +79,7 @@ protected:
     // The character of the check's symbol in the GD&T symbol font.
     virtual int SymbolCode() const = 0;
     // The tolerance compartment of the annotation text.
-    virtual CString ToleranceCompartment() const { return GetCurrentDoc()->FormatNumber(m_tolerance); }
+    virtual CString ToleranceCompartment() const { return FormatNumber(m_tolerance); }
     virtual void SetEngineValues(Engine& tolerance, double engineTolerance) { tolerance.SetTolerance(engineTolerance); }
     // Passed when the value is within the tolerance; a value that does not compare fails.
     virtual void JudgeResult(const Record&, GDTResult& result, double /*measuredInJobUnits*/)

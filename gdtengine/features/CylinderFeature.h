@@ -21,6 +21,8 @@ class IGDTSimpleCylinder : public IGDTFeature, public IGDTSimpleShape<CCylinder>
 public:
     virtual CCylinder GetNominalCylinder() { return m_nominal; }
     virtual CCylinder GetActualCylinder() { return m_actual; }
+    // Both the nominal and the actual cylinder are known.
+    bool IsComplete() { return GetNominalCylinder().IsValid() && GetActualCylinder().IsValid(); }
     virtual void SetNominalCylinder(const CCylinder& cylinder) { m_nominal = cylinder; }
     // A valid cylinder makes the feature solved; returns its validity.
     virtual bool SetActualCylinder(const CCylinder& cylinder);

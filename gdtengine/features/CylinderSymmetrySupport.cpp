@@ -1,11 +1,8 @@
 #include "gdtengine/features/CylinderSymmetrySupport.h"
 
-#include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/RunoutSymmetrySupport.h"
 #include "gdtengine/features/CylinderFeature.h"
-#include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/model/Constructions.h"
-#include "gdtengine/model/EngineContext.h"
-#include "gdtengine/tolerances/SymmetryTolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,20 +12,8 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int NoZoneDirection = 85;
-constexpr int NotOnDatumPlane = 142;
-constexpr int SymmetryIncompleteDefinition = 143;
-constexpr double SymmetryLengthTolerance = 0.001;
 
-IGDTSymmetry* AsSymmetry(IGDTAnnotation* tolerance)
-{
-    return ToleranceOfKind<IGDTSymmetry>(tolerance, GDTIds::SymmetryType);
-}
 
-bool Complete(CGDTCylinder& cylinder)
-{
-    return cylinder.GetNominalCylinder().IsValid() && cylinder.GetActualCylinder().IsValid();
-}
 } // namespace
 
 bool CCylinderSymmetrySupport::QueryInterface(int id, void** out)
@@ -52,7 +37,7 @@ bool CCylinderSymmetrySupport::Check(IGDTAnnotation* annotation)
         return false;
     if (tolerance->GetZoneDirection().IsValid())
         return true;
-    GetErrorList()->emplace_back(NoZoneDirection, tolerance->GetName());
+    GetErrorList()->emplace_back(ErrorCodes::NoZoneDirection, tolerance->GetName());
     return false;
 }
 
@@ -63,8 +48,8 @@ bool CCylinderSymmetrySupport::Prepare(IGDTAnnotation* annotation, int, int b)
         return false;
     if (!b)
         return true;
-    if (!Complete(m_owner)) {
-        GetErrorList()->emplace_back(SymmetryIncompleteDefinition, m_owner.GetName());
+    if (!m_owner.IsComplete()) {
+        GetErrorList()->emplace_back(ErrorCodes::SymmetryIncompleteDefinition, m_owner.GetName());
         return false;
     }
     CPoint origin;
@@ -74,10 +59,10 @@ bool CCylinderSymmetrySupport::Prepare(IGDTAnnotation* annotation, int, int b)
         return true;
     const CLine axis = m_owner.GetNominalCylinder().GetAxisLine();
     const CPlane datumPlane(origin, normal);
-    if (datumPlane.DistanceTo(axis.GetPoint()) <= SymmetryLengthTolerance &&
-        std::fabs(CUnitVector(axis.GetDirection()).Dot(normal)) <= SymmetryLengthTolerance)
+    if (datumPlane.DistanceTo(axis.GetPoint()) <= SupportLengthTolerance &&
+        std::fabs(CUnitVector(axis.GetDirection()).Dot(normal)) <= SupportLengthTolerance)
         return true;
-    GetErrorList()->emplace_back(NotOnDatumPlane, tolerance->GetName());
+    GetErrorList()->emplace_back(ErrorCodes::NotOnDatumPlane, tolerance->GetName());
     return false;
 }
 
@@ -88,8 +73,8 @@ bool CCylinderSymmetrySupport::Evaluate(IGDTAnnotation* annotation)
         return false;
     if (!m_owner.GetActualCylinder().IsValid())
         m_owner.Solve();
-    if (!Complete(m_owner)) {
-        GetErrorList()->emplace_back(SymmetryIncompleteDefinition, m_owner.GetName());
+    if (!m_owner.IsComplete()) {
+        GetErrorList()->emplace_back(ErrorCodes::SymmetryIncompleteDefinition, m_owner.GetName());
         tolerance->SetStatus(3);
         return false;
     }

@@ -6,6 +6,10 @@
 namespace GDTAnalysis
 {
 
+// Geometric tests of the supports: lengths within 0.001, directions parallel within 1 degree.
+inline constexpr double SupportLengthTolerance = 0.001;
+inline constexpr double SupportParallelCosine = 0.9998476951563913;
+
 // A feature's support for one tolerance kind, kept as a sub-object of the feature `Owner`:
 // identity questions go to the feature.
 template <class Owner, int ToleranceType> class CFeatureSupport : public ISupportGDT<ToleranceType>

@@ -1,6 +1,7 @@
 #pragma once
 // What a pattern asks of its members.
 
+#include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/InterfaceIds.h"
 
@@ -8,8 +9,8 @@ namespace GDTAnalysis::PatternMembers
 {
 
 // Geometric tests of patterns: lengths within 0.001, directions parallel within 1 degree.
-inline constexpr double LengthTolerance = 0.001;
-inline constexpr double ParallelCosine = 0.9998476951563913;
+inline constexpr double LengthTolerance = SupportLengthTolerance;
+inline constexpr double ParallelCosine = SupportParallelCosine;
 
 template <class Interface> inline Interface* Answer(IGDTObject* object, int id)
 {

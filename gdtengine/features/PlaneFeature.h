@@ -19,6 +19,8 @@ class IGDTSimplePlane : public IGDTFeature
 public:
     virtual CPlane GetNominalPlane() { return m_nominal; }
     virtual CPlane GetActualPlane() { return m_actual; }
+    // Both the nominal and the actual plane are known.
+    bool IsComplete() { return GetNominalPlane().IsValid() && GetActualPlane().IsValid(); }
     virtual std::vector<CPoint> GetBoundaryPoints() { return m_boundary; }
     virtual void SetNominalPlane(const CPlane& plane) { m_nominal = plane; }
     // A valid plane makes the feature solved, an invalid one unsolved.

@@ -1,10 +1,7 @@
 #include "gdtengine/features/PlaneRunoutSupports.h"
 
-#include "gdtengine/evaluation/FittingGDT.h"
-#include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/features/RunoutSymmetrySupport.h"
 #include "gdtengine/features/PlaneFeature.h"
-#include "gdtengine/model/EngineContext.h"
-#include "gdtengine/tolerances/RunoutTolerances.h"
 
 #include <cmath>
 
@@ -14,21 +11,14 @@ namespace GDTAnalysis
 namespace
 {
 constexpr int NotSquare = 138;
-constexpr int RunoutIncompleteDefinition = 139;
-constexpr double ParallelCosine = 0.9998476951563913;
-
-bool Complete(CGDTPlane& face)
-{
-    return face.GetNominalPlane().IsValid() && face.GetActualPlane().IsValid();
-}
 
 // The complete face's nominal normal runs along the nominal datum axis.
 bool PrepareSquare(CGDTPlane& face, IGDTWithDatums& tolerance, int checkGeometry)
 {
     if (!checkGeometry)
         return true;
-    if (!Complete(face)) {
-        GetErrorList()->emplace_back(RunoutIncompleteDefinition, face.GetName());
+    if (!face.IsComplete()) {
+        GetErrorList()->emplace_back(ErrorCodes::RunoutIncompleteDefinition, face.GetName());
         return false;
     }
     CPoint origin;
@@ -36,41 +26,12 @@ bool PrepareSquare(CGDTPlane& face, IGDTWithDatums& tolerance, int checkGeometry
     bool isAxis = false;
     if (!tolerance.GetPrimaryDatumAxis(origin, direction, isAxis))
         return true;
-    if (std::fabs(CUnitVector(face.GetNominalPlane().GetNormal()).Dot(direction)) >= ParallelCosine)
+    if (std::fabs(CUnitVector(face.GetNominalPlane().GetNormal()).Dot(direction)) >= SupportParallelCosine)
         return true;
     GetErrorList()->emplace_back(NotSquare, tolerance.GetName());
     return false;
 }
 
-// Solves the face when needed, then runs the body on it; a failure leaves status 3 unless the
-// tolerance was left not evaluated.
-template <class Tolerance, class Body> bool EvaluateOn(CGDTPlane& face, Tolerance* tolerance, Body body)
-{
-    if (tolerance && !face.GetActualPlane().IsValid())
-        face.Solve();
-    if (!tolerance || !Complete(face)) {
-        GetErrorList()->emplace_back(RunoutIncompleteDefinition, face.GetName());
-        if (tolerance)
-            tolerance->SetStatus(3);
-        return false;
-    }
-    CFittingGDT fitting;
-    if (body(fitting, tolerance, std::vector<IGDTFeature*>{&face}))
-        return true;
-    if (tolerance->GetStatus() != 0)
-        tolerance->SetStatus(3);
-    return false;
-}
-
-IGDTCircularRunout* AsCircularRunout(IGDTAnnotation* tolerance)
-{
-    return ToleranceOfKind<IGDTCircularRunout>(tolerance, GDTIds::CircularRunoutType);
-}
-
-IGDTTotalRunout* AsTotalRunout(IGDTAnnotation* tolerance)
-{
-    return ToleranceOfKind<IGDTTotalRunout>(tolerance, GDTIds::TotalRunoutType);
-}
 } // namespace
 
 bool CPlaneCircularRunoutSupport::QueryInterface(int id, void** out)
@@ -97,7 +58,7 @@ bool CPlaneCircularRunoutSupport::Prepare(IGDTAnnotation* annotation, int, int b
 
 bool CPlaneCircularRunoutSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    return EvaluateOn(m_owner, AsCircularRunout(annotation),
+    return EvaluateRunoutOn(m_owner, AsCircularRunout(annotation),
                       [](CFittingGDT& fitting, IGDTCircularRunout* t, const std::vector<IGDTFeature*>& features) {
                           return fitting.EvaluateCircularRunout(t, features);
                       });
@@ -135,7 +96,7 @@ bool CPlaneTotalRunoutSupport::Prepare(IGDTAnnotation* annotation, int, int b)
 
 bool CPlaneTotalRunoutSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    return EvaluateOn(m_owner, AsTotalRunout(annotation),
+    return EvaluateRunoutOn(m_owner, AsTotalRunout(annotation),
                       [](CFittingGDT& fitting, IGDTTotalRunout* t, const std::vector<IGDTFeature*>& features) {
                           return fitting.EvaluateTotalRunout(t, features);
                       });

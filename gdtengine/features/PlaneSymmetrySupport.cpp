@@ -1,11 +1,7 @@
 #include "gdtengine/features/PlaneSymmetrySupport.h"
 
-#include "gdtengine/evaluation/FittingGDT.h"
-#include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/features/RunoutSymmetrySupport.h"
 #include "gdtengine/features/PlaneFeature.h"
-#include "gdtengine/model/EngineContext.h"
-#include "gdtengine/model/ErrorCodes.h"
-#include "gdtengine/tolerances/SymmetryTolerance.h"
 
 #include <cmath>
 
@@ -16,31 +12,12 @@ namespace
 {
 constexpr int NotAFeatureOfSize = 50;
 constexpr int ModifierOnDatum = 73;
-constexpr int NoZoneDirection = 85;
 constexpr int MaterialCondition = 127;
-constexpr int NotOnDatumPlane = 142;
-constexpr int SymmetryIncompleteDefinition = 143;
-constexpr double SymmetryLengthTolerance = 0.001;
-constexpr double ParallelCosine = 0.9998476951563913;
 
-IGDTSymmetry* AsSymmetry(IGDTAnnotation* tolerance)
-{
-    return ToleranceOfKind<IGDTSymmetry>(tolerance, GDTIds::SymmetryType);
-}
 
 bool Refuse(int code, const CMyString& name)
 {
     GetErrorList()->emplace_back(code, name);
-    return false;
-}
-
-bool HasMaterialModifier(IGDTWithDatums& tolerance)
-{
-    for (const std::vector<int>& modifiers :
-         {tolerance.GetPrimaryModifiers(), tolerance.GetSecondaryModifiers(), tolerance.GetTertiaryModifiers()})
-        for (int modifier : modifiers)
-            if (modifier == 1 || modifier == 2)
-                return true;
     return false;
 }
 } // namespace
@@ -65,7 +42,7 @@ bool CPlaneSymmetrySupport::Check(IGDTAnnotation* annotation)
     if (!(datums && notDatum))
         return false;
     if (!tolerance->GetZoneDirection().IsValid())
-        return Refuse(NoZoneDirection, tolerance->GetName());
+        return Refuse(ErrorCodes::NoZoneDirection, tolerance->GetName());
     const int condition = tolerance->GetMaterialCondition();
     if (condition == 1 || condition == 2)
         return Refuse(NotAFeatureOfSize, tolerance->GetName());
@@ -81,22 +58,22 @@ bool CPlaneSymmetrySupport::Prepare(IGDTAnnotation* annotation, int a, int b)
     if (!a) {
         if (tolerance->GetMaterialCondition() != 0)
             prepared = Refuse(MaterialCondition, tolerance->GetName());
-        if (HasMaterialModifier(*tolerance))
+        if (HasDatumMaterialModifier(*tolerance))
             prepared = Refuse(ModifierOnDatum, tolerance->GetName());
     }
     if (!b)
         return prepared;
     const CPlane nominal = m_owner.GetNominalPlane();
     if (!nominal.IsValid() || !m_owner.GetActualPlane().IsValid())
-        return Refuse(SymmetryIncompleteDefinition, m_owner.GetName());
+        return Refuse(ErrorCodes::SymmetryIncompleteDefinition, m_owner.GetName());
     CPoint origin;
     CUnitVector normal;
     bool isAxis = false;
     if (!tolerance->GetPrimaryDatumAxis(origin, normal, isAxis))
         return prepared;
-    const bool parallel = std::fabs(CUnitVector(nominal.GetNormal()).Dot(normal)) >= ParallelCosine;
-    if (!parallel || CPlane(origin, normal).DistanceTo(nominal.GetPoint()) > SymmetryLengthTolerance)
-        return Refuse(NotOnDatumPlane, tolerance->GetName());
+    const bool parallel = std::fabs(CUnitVector(nominal.GetNormal()).Dot(normal)) >= SupportParallelCosine;
+    if (!parallel || CPlane(origin, normal).DistanceTo(nominal.GetPoint()) > SupportLengthTolerance)
+        return Refuse(ErrorCodes::NotOnDatumPlane, tolerance->GetName());
     return prepared;
 }
 

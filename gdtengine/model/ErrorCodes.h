@@ -18,9 +18,13 @@ inline constexpr int StraightnessMaterialCondition = 63;
 inline constexpr int OnlySurfaceStraightness = 64;
 inline constexpr int IncompleteFlatnessPerUnitArea = 75;
 inline constexpr int IncompleteStraightnessPerUnitLength = 76;
+inline constexpr int NoZoneDirection = 85;
 inline constexpr int NoToleranceValues = 91;
 inline constexpr int MaxToleranceWithoutBonus = 111;
 inline constexpr int NoToleranceFeature = 121;
 inline constexpr int NotACircularPattern = 134;
+inline constexpr int RunoutIncompleteDefinition = 139;
+inline constexpr int NotOnDatumPlane = 142;
+inline constexpr int SymmetryIncompleteDefinition = 143;
 
 } // namespace GDTAnalysis::ErrorCodes

@@ -1,0 +1,63 @@
+#pragma once
+// What the runout and symmetry supports of the features share: their tolerance kinds and the
+// evaluation of a runout on one feature.
+#include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/tolerances/RunoutTolerances.h"
+#include "gdtengine/tolerances/SymmetryTolerance.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+inline IGDTCircularRunout* AsCircularRunout(IGDTAnnotation* tolerance)
+{
+    return ToleranceOfKind<IGDTCircularRunout>(tolerance, GDTIds::CircularRunoutType);
+}
+
+inline IGDTTotalRunout* AsTotalRunout(IGDTAnnotation* tolerance)
+{
+    return ToleranceOfKind<IGDTTotalRunout>(tolerance, GDTIds::TotalRunoutType);
+}
+
+inline IGDTSymmetry* AsSymmetry(IGDTAnnotation* tolerance)
+{
+    return ToleranceOfKind<IGDTSymmetry>(tolerance, GDTIds::SymmetryType);
+}
+
+// A datum of the tolerance carries a material modifier (MMC or LMC).
+inline bool HasDatumMaterialModifier(IGDTWithDatums& tolerance)
+{
+    for (const std::vector<int>& modifiers :
+         {tolerance.GetPrimaryModifiers(), tolerance.GetSecondaryModifiers(), tolerance.GetTertiaryModifiers()})
+        for (int modifier : modifiers)
+            if (modifier == 1 || modifier == 2)
+                return true;
+    return false;
+}
+
+// Solves the feature when it is not complete, then runs the body on it; a failure leaves status 3
+// unless the tolerance was left not evaluated.
+template <class Feature, class Tolerance, class Body>
+bool EvaluateRunoutOn(Feature& feature, Tolerance* tolerance, Body body)
+{
+    if (tolerance && !feature.IsComplete())
+        feature.Solve();
+    if (!tolerance || !feature.IsComplete()) {
+        GetErrorList()->emplace_back(ErrorCodes::RunoutIncompleteDefinition, feature.GetName());
+        if (tolerance)
+            tolerance->SetStatus(3);
+        return false;
+    }
+    CFittingGDT fitting;
+    if (body(fitting, tolerance, std::vector<IGDTFeature*>{&feature}))
+        return true;
+    if (tolerance->GetStatus() != 0)
+        tolerance->SetStatus(3);
+    return false;
+}
+
+} // namespace GDTAnalysis
