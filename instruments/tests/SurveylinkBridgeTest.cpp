@@ -260,6 +260,32 @@ TEST_F(SurveylinkBridge, WhenVeltraneGoesTheBridgeEndsAndWritesItsSettings)
     EXPECT_EQ(stored.targetName, "p1");
 }
 
+TEST_F(SurveylinkBridge, ABridgePresentingAnotherTokenIsRefusedAndEndsWithoutALink)
+{
+    StartSoftware("");
+    network->IssueLinkToken(); // the token the instrument expects
+    std::vector<std::string> args = CAppLauncher::SplitArguments(network->GetInterfaceCommandLine(false, ""));
+    args.push_back("--headless");
+    setenv("SURVEYLINK_DIDERIRE_PORT", std::to_string(softwarePort).c_str(), 1);
+    setenv(olmarek::net::kLinkTokenVariable, olmarek::net::NewLinkToken().GetString(), 1);
+    ScratchFolder home(true);
+    std::string error;
+    bool started = bridge.Start(ProgramPath("Surveylink"), args, "", &error);
+    unsetenv("SURVEYLINK_DIDERIRE_PORT");
+    unsetenv(olmarek::net::kLinkTokenVariable);
+    ASSERT_TRUE(started) << error;
+    bool ended = false;
+    bridge.NotifyExit([&ended](int) { ended = true; });
+
+    // Refused, the bridge asks whether to try again; headless, the answer is No and it ends.
+    ASSERT_TRUE(RunUntil([&ended] { return ended; }));
+    EXPECT_EQ(bridge.GetExitCode(), 0);
+    EXPECT_FALSE(network->IsInterfaceConnected());
+    EXPECT_FALSE(network->GetQuickSock().GetDestinationAddress().IsSet());
+    EXPECT_FALSE(std::filesystem::exists(platform::AppFolderPath(platform::AppFolder::Persistence).GetString() +
+                                         std::string("SurveylinkSettings.bin")));
+}
+
 TEST_F(SurveylinkBridge, CheckedFramesMeasureAs6DFramesAnd3DPointsEachUnderItsOwnName)
 {
     StartSoftware("");
