@@ -2,6 +2,7 @@
 // software that the test drives: its frames move and press their buttons when the test says so.
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/InstrumentIndex.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
@@ -211,6 +212,20 @@ protected:
 };
 
 } // namespace
+
+TEST_F(SurveylinkDialog, TheBridgeSignsOnWithItsOperatorAndShowsTheIndexTheMainProgramAnswers)
+{
+    // The instrument at another place of its list signs the bridge on again.
+    network->SetIndex(InstrumentIndex(3));
+    bridge.SignalInterfaceReady();
+    ASSERT_TRUE(RunUntil([this] {
+        CString text;
+        dialog.GetDlgItemText(IDC_INSTRUMENT_INDEX, text);
+        return text == "Inst  3";
+    }));
+    EXPECT_EQ(bridge.m_instrumentIndex, 3);
+    EXPECT_FALSE(network->GetInterfaceUserName().IsEmpty());
+}
 
 TEST_F(SurveylinkDialog, ButtonThreeMeasuresEveryMoveBeyondAThousandthAndButtonTwoTakesTheLastPointBack)
 {
