@@ -214,15 +214,28 @@ void CSurveylinkDlg::ListTransmitters()
     for (unsigned long i = 0; i < frames.GetSize(); ++i)
         frames[i].present = false;
     for (const diderire::FrameItem& item : network.frames) {
-        bool added = frames.AddIfAbsent(item.name);
+        frames.AddIfAbsent(item.name);
         DiraziFrame& frame = *frames.Get(item.name);
         frame.present = true;
         frame.error = item.error * 12.0;
-        if (added)
+        if (!FindHandler(item.name))
             m_handlers.push_back(std::make_unique<CIGPSFrameEventHandler>(item.name, *this));
     }
+    // A frame that left stops listening: when it comes back it is listed as not listening, and listening
+    // to it again must not leave a second registration delivering every event twice.
+    for (unsigned long i = 0; i < frames.GetSize(); ++i)
+        if (!frames[i].present && frames[i].listening)
+            StopListening(frames[i].name);
     frames.RemoveAbsent();
     m_frames.Fill();
+}
+
+CIGPSFrameEventHandler* CSurveylinkDlg::FindHandler(const CString& name) const
+{
+    for (const auto& handler : m_handlers)
+        if (handler->frameName == name)
+            return handler.get();
+    return nullptr;
 }
 
 void CSurveylinkDlg::StartListening(const CString& name)

@@ -84,6 +84,8 @@ protected:
 
 private:
     void OnSoftwareLost();
+    // The record of the frame name (one per name ever seen); none when the name is new.
+    CIGPSFrameEventHandler* FindHandler(const CString& name) const;
     void StoreNames();
     CString FieldText(int id) const;
     void SetStreamButtonText(const CString& text);

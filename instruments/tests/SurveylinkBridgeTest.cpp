@@ -12,6 +12,7 @@
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
+#include "olmarek/StopNow.h"
 #include "olmarek/net/GetMyIP.h"
 #include "olmarek/net/LinkToken.h"
 #include "olmarek/packets/MPResult.h"
@@ -175,17 +176,26 @@ void ExpectPose(const Transform& pose, const double expected[4][4])
 TEST_F(SurveylinkBridge, TheBridgeRelaysMovesAndTriggersIntoTheJobAndEndsCleanlyWhenTheSoftwareGoes)
 {
     StartSoftware("wait-listen F1\nsleep 300\nmove F1 2 4 6 0 1.5707963267948966 0\nsleep 500\nbutton F1 5\n");
-    // Started as the instrument's interface program, against the simulator's port.
-    std::vector<std::string> args = CAppLauncher::SplitArguments(network->GetInterfaceCommandLine(false, ""));
-    args.push_back("--headless");
-    setenv("SURVEYLINK_DIDERIRE_PORT", std::to_string(softwarePort).c_str(), 1);
-    setenv(olmarek::net::kLinkTokenVariable, network->IssueLinkToken().GetString(), 1);
+    // The instrument starts the program of its type code from the program folder, with its link token,
+    // and waits for its ready report; the program runs headless, against the simulator's port.
     ScratchFolder home(true);
-    std::string error;
-    bool started = bridge.Start(ProgramPath("Surveylink"), args, "", &error);
+    setenv("VELTRANE_PROGRAM_DIR", std::filesystem::path(ProgramPath("Surveylink")).parent_path().c_str(), 1);
+    setenv("SURVEYLINK_DIDERIRE_PORT", std::to_string(softwarePort).c_str(), 1);
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    const std::string wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    // The wait for the ready report has no limit of its own; a stop ends it should the program not come.
+    UINT_PTR guard = platform::EventLoop::Get().SetTimer(nullptr, 0, 20000, [] { StopNow = 1; });
+    const int launched = network->LaunchInterface(true, false, "");
+    platform::EventLoop::Get().KillTimer(nullptr, guard);
+    StopNow = 0;
+    for (const auto& [name, value] : {std::pair{"DISPLAY", display}, std::pair{"WAYLAND_DISPLAY", wayland}})
+        if (!value.empty())
+            setenv(name, value.c_str(), 1);
     unsetenv("SURVEYLINK_DIDERIRE_PORT");
-    unsetenv(olmarek::net::kLinkTokenVariable);
-    ASSERT_TRUE(started) << error;
+    unsetenv("VELTRANE_PROGRAM_DIR");
+    ASSERT_EQ(launched, 1);
     ASSERT_TRUE(Linked());
 
     // The transmitter network arrives in inches.
@@ -224,7 +234,6 @@ TEST_F(SurveylinkBridge, TheBridgeRelaysMovesAndTriggersIntoTheJobAndEndsCleanly
 
     // The software goes away mid-run: the bridge ends, the instrument is disconnected, nothing is lost.
     software.Kill(SIGKILL);
-    ASSERT_TRUE(bridge.Wait(15000));
     ASSERT_TRUE(RunUntil([this] { return !network->IsInterfaceConnected(); }));
     EXPECT_EQ(network->GetMeasurements().GetSize(), records);
     EXPECT_EQ(*Point("Bridge", "B1")->GetPosition(), Vector(24, 48, 72));
@@ -258,6 +267,32 @@ TEST_F(SurveylinkBridge, WhenVeltraneGoesTheBridgeEndsAndWritesItsSettings)
     stored.Serialize(ar);
     EXPECT_EQ(stored.m_port, network->GetListeningPort());
     EXPECT_EQ(stored.targetName, "p1");
+}
+
+TEST_F(SurveylinkBridge, ABridgePresentingAnotherTokenIsRefusedAndEndsWithoutALink)
+{
+    StartSoftware("");
+    network->IssueLinkToken(); // the token the instrument expects
+    std::vector<std::string> args = CAppLauncher::SplitArguments(network->GetInterfaceCommandLine(false, ""));
+    args.push_back("--headless");
+    setenv("SURVEYLINK_DIDERIRE_PORT", std::to_string(softwarePort).c_str(), 1);
+    setenv(olmarek::net::kLinkTokenVariable, olmarek::net::NewLinkToken().GetString(), 1);
+    ScratchFolder home(true);
+    std::string error;
+    bool started = bridge.Start(ProgramPath("Surveylink"), args, "", &error);
+    unsetenv("SURVEYLINK_DIDERIRE_PORT");
+    unsetenv(olmarek::net::kLinkTokenVariable);
+    ASSERT_TRUE(started) << error;
+    bool ended = false;
+    bridge.NotifyExit([&ended](int) { ended = true; });
+
+    // Refused, the bridge asks whether to try again; headless, the answer is No and it ends.
+    ASSERT_TRUE(RunUntil([&ended] { return ended; }));
+    EXPECT_EQ(bridge.GetExitCode(), 0);
+    EXPECT_FALSE(network->IsInterfaceConnected());
+    EXPECT_FALSE(network->GetQuickSock().GetDestinationAddress().IsSet());
+    EXPECT_FALSE(std::filesystem::exists(platform::AppFolderPath(platform::AppFolder::Persistence).GetString() +
+                                         std::string("SurveylinkSettings.bin")));
 }
 
 TEST_F(SurveylinkBridge, CheckedFramesMeasureAs6DFramesAnd3DPointsEachUnderItsOwnName)

@@ -11,6 +11,7 @@
 #include "olmarek/packets/VXIPRemoveMeasurement.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
 #include "olmarek/packets/VXIPSignOn.h"
+#include "olmarek/packets/VXIPUserName.h"
 #include "olmarek/packets/VXIPWindowPos.h"
 #include "olmarek/packets/VXIPWindowState.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
@@ -29,6 +30,9 @@
 #include <filesystem>
 #include <memory>
 #include <thread>
+
+#include <pwd.h>
+#include <unistd.h>
 
 IMPLEMENT_DYNAMIC(VXInstBase, CObject)
 
@@ -266,6 +270,11 @@ void VXInstBase::SignalInterfaceReady()
 {
     MPResult ready(0, MPResult::kSuccessful);
     SendPacket(ready);
+    // The operator's name signs the program on; the main program answers with the instrument's sign-on.
+    VXIPUserName user;
+    if (const passwd* account = ::getpwuid(::getuid()))
+        user.m_userName = account->pw_name;
+    SendPacket(user);
 }
 
 int VXInstBase::SendPacket(VXPacket& packet)

@@ -78,7 +78,8 @@ public:
     // The heartbeat connection to the current host and port; nonzero on success.
     BOOL ConnectToVX();
     bool IsConnectedToVX() const;
-    // The ready report to the main program.
+    // The ready report to the main program, then the operator's name, which the main program answers
+    // with its sign-on (OnVXIPSignOn).
     void SignalInterfaceReady();
     // One packet to the main program; nonzero when delivered.
     int SendPacket(VXPacket& packet);

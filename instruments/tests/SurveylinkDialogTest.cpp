@@ -1,0 +1,342 @@
+// Surveylink's main dialog inside the test, linked to the job's indoor GPS instrument, on a surveying
+// software that the test drives: its frames move and press their buttons when the test says so.
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "document/InstrumentIndex.h"
+#include "instruments/InstQuickSock.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/devices/xyz/XYZNetworkDevice.h"
+#include "instruments/tests/InstrumentTestJob.h"
+#include "objects/Target.h"
+#include "olmarek/net/GetMyIP.h"
+#include "olmarek/net/LinkToken.h"
+#include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPHitMeasureButton.h"
+#include "olmarek/packets/VXIPSetMeasMode.h"
+#include "olmarek/packets/VXPPMachineCommand.h"
+#include "platform/loop/EventLoop.h"
+#include "surveylink/CSurveylinkDlg.h"
+#include "surveylink/Surveylink.h"
+#include "surveylink/SurveylinkResources.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+
+using namespace std::chrono_literals;
+
+namespace
+{
+
+// Frames F1 and F2 (feet, radians) whose moves and button presses the test makes.
+class DrivenSoftware : public diderire::IDiderirePublicInterface
+{
+public:
+    DrivenSoftware()
+    {
+        m_network.frames.push_back(Frame("F1", {1, 2, 3, 0, 0, 0}));
+        m_network.frames.push_back(Frame("F2", {-1, 0, 0.5, 0, 0, 0}));
+    }
+
+    void SetServerAddress(const CString&) override {}
+    bool Connect(const CString&) override { return true; }
+    diderire::Network ReadNetwork() override
+    {
+        ++reads;
+        return m_network;
+    }
+    diderire::FrameHandle GetFrame(const CString& name) override { return {Find(name).name}; }
+    diderire::FrameItem GetFrameState(const diderire::FrameHandle& handle) override { return Find(handle.frameName); }
+    std::unique_ptr<diderire::EventConnection> Advise(const diderire::FrameHandle& handle,
+                                                      diderire::FrameEvents& events) override
+    {
+        auto registration = m_listeners.emplace(handle.frameName.GetString(), &events);
+        return std::make_unique<Registration>(m_listeners, registration);
+    }
+    void SetConnectionLostHandler(std::function<void()>) override {}
+
+    // The frame moves to the pose and tells whoever listens to it.
+    void Move(const char* name, const diderire::Pose6D& pose)
+    {
+        diderire::FrameItem& frame = Find(name);
+        frame.pose = pose;
+        for (auto [it, end] = m_listeners.equal_range(name); it != end; ++it)
+            it->second->OnUpdate(frame);
+    }
+    void Press(const char* name, LONG button)
+    {
+        for (auto [it, end] = m_listeners.equal_range(name); it != end; ++it)
+            it->second->OnButton(button);
+    }
+    // The frame leaves the network, or comes back.
+    void Remove(const char* name)
+    {
+        auto found = std::find_if(m_network.frames.begin(), m_network.frames.end(),
+                                  [name](const diderire::FrameItem& frame) { return frame.name == name; });
+        m_gone.push_back(*found);
+        m_network.frames.erase(found);
+    }
+    void Restore()
+    {
+        m_network.frames.insert(m_network.frames.end(), m_gone.begin(), m_gone.end());
+        m_gone.clear();
+    }
+    std::size_t Listeners(const char* name) const { return m_listeners.count(name); }
+
+    int reads = 0;
+
+private:
+    using ListenerMap = std::multimap<std::string, diderire::FrameEvents*>;
+
+    class Registration : public diderire::EventConnection
+    {
+    public:
+        Registration(ListenerMap& listeners, ListenerMap::iterator entry) : m_listeners(listeners), m_entry(entry) {}
+        ~Registration() override { m_listeners.erase(m_entry); }
+
+    private:
+        ListenerMap& m_listeners;
+        ListenerMap::iterator m_entry;
+    };
+
+    static diderire::FrameItem Frame(const char* name, const diderire::Pose6D& pose)
+    {
+        diderire::FrameItem frame;
+        frame.name = name;
+        frame.pose = pose;
+        return frame;
+    }
+    diderire::FrameItem& Find(const CString& name)
+    {
+        for (diderire::FrameItem& frame : m_network.frames)
+            if (frame.name == name)
+                return frame;
+        throw diderire::DiderireError("no frame " + std::string(name.GetString()));
+    }
+
+    diderire::Network m_network;
+    std::vector<diderire::FrameItem> m_gone;
+    ListenerMap m_listeners;
+};
+
+bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 15s)
+{
+    return platform::EventLoop::Get().RunUntil(done, limit);
+}
+
+class SurveylinkDialog : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        network = &job.AddSurveyNetwork();
+        bridge.m_host = GetMyIP();
+        bridge.m_port = network->GetListeningPort();
+        setenv(olmarek::net::kLinkTokenVariable, network->IssueLinkToken().GetString(), 1);
+        const BOOL connected = bridge.ConnectToVX();
+        unsetenv(olmarek::net::kLinkTokenVariable);
+        ASSERT_TRUE(connected && bridge.ActivateInstQuickSock());
+        bridge.SignalInterfaceReady();
+        ASSERT_TRUE(RunUntil([this] {
+            return network->IsInterfaceConnected() && network->GetQuickSock().GetDestinationAddress().IsSet();
+        }));
+        ASSERT_TRUE(dialog.Create(IDD_SURVEYLINK_DIALOG));
+        job.app.m_pMainWnd = &dialog;
+    }
+
+    void TearDown() override
+    {
+        dialog.DestroyWindow();
+        job.app.m_pMainWnd = nullptr;
+    }
+
+    // Delivers the frame events handed to the event loop.
+    void Deliver() { platform::EventLoop::Get().PumpWaiting(); }
+
+    CString TargetField()
+    {
+        CString text;
+        dialog.GetDlgItemText(IDC_TARGET, text);
+        return text;
+    }
+
+    Target* Point(const char* name)
+    {
+        TargetRef point;
+        if (!job.doc.GetDatabase().FindTarget("", "Main", name, point))
+            return nullptr;
+        return job.doc.GetDatabase().GetTarget(point);
+    }
+
+    unsigned long Records() { return network->GetMeasurements().GetSize(); }
+
+    template <class T> std::unique_ptr<T> Answer(const CRuntimeClass* cls)
+    {
+        return std::unique_ptr<T>(static_cast<T*>(network->GetQuickSock().WaitForQuickSockPacket(cls, 10.0, 0)));
+    }
+
+    // A command of the main program and the bridge's success flag (-1 without an answer).
+    int Command(const char* text)
+    {
+        VXPPMachineCommand command;
+        command.m_command = text;
+        if (!network->GetQuickSock().SendPacket(command))
+            return -1;
+        std::unique_ptr<VXPPMachineCommand> answer = Answer<VXPPMachineCommand>(RUNTIME_CLASS(VXPPMachineCommand));
+        return answer ? int(answer->m_success) : -1;
+    }
+
+    // The main program's measure button; true when the bridge answered it.
+    bool PressMeasureButton()
+    {
+        VXIPHitMeasureButton press;
+        press.m_value = 1;
+        if (!network->GetQuickSock().SendPacket(press))
+            return false;
+        std::unique_ptr<MPResult> done = Answer<MPResult>(RUNTIME_CLASS(MPResult));
+        return done && done->GetStatus() == MPResult::kSuccessful;
+    }
+
+    DiraziFrame& FrameState(const char* name) { return *dialog.GetFrames().Get(name); }
+
+    ScratchFolder home{true}; // window placements
+    InstrumentTestJob job;
+    XYZNetworkDevice* network = nullptr;
+    Surveylink bridge;
+    DrivenSoftware software;
+    CSurveylinkDlg dialog{bridge, software};
+};
+
+} // namespace
+
+TEST_F(SurveylinkDialog, TheBridgeSignsOnWithItsOperatorAndShowsTheIndexTheMainProgramAnswers)
+{
+    // The instrument at another place of its list signs the bridge on again.
+    network->SetIndex(InstrumentIndex(3));
+    bridge.SignalInterfaceReady();
+    ASSERT_TRUE(RunUntil([this] {
+        CString text;
+        dialog.GetDlgItemText(IDC_INSTRUMENT_INDEX, text);
+        return text == "Inst  3";
+    }));
+    EXPECT_EQ(bridge.m_instrumentIndex, 3);
+    EXPECT_FALSE(network->GetInterfaceUserName().IsEmpty());
+}
+
+TEST_F(SurveylinkDialog, ButtonThreeMeasuresEveryMoveBeyondAThousandthAndButtonTwoTakesTheLastPointBack)
+{
+    ASSERT_TRUE(dialog.ListenByName("F1"));
+    ASSERT_TRUE(dialog.ListenByName("F2"));
+    software.Press("F1", 3);
+    Deliver();
+    ASSERT_TRUE(FrameState("F1").auto3D);
+
+    software.Move("F1", {2, 4, 6, 0, 0, 0});
+    ASSERT_TRUE(RunUntil([this] { return Point("p1") != nullptr; }));
+    EXPECT_EQ(*Point("p1")->GetPosition(), Vector(24, 48, 72));
+    EXPECT_EQ(TargetField(), "p2");
+
+    // 0.0006 inch is no move; 0.0012 inch is.
+    software.Move("F1", {2.00005, 4, 6, 0, 0, 0});
+    Deliver();
+    EXPECT_EQ(TargetField(), "p2");
+    software.Move("F1", {2.0001, 4, 6, 0, 0, 0});
+    ASSERT_TRUE(RunUntil([this] { return Point("p2") != nullptr; }));
+    EXPECT_NEAR(Point("p2")->GetPosition()->x, 24.0012, 1e-9);
+
+    // The distance is to the last automatic point of any frame.
+    software.Press("F2", 3);
+    software.Move("F2", {2.0001, 4, 6, 0, 0, 0});
+    Deliver();
+    EXPECT_EQ(TargetField(), "p3");
+
+    // Pressed again, button 3 ends the automatic points of its frame.
+    software.Press("F1", 3);
+    software.Move("F1", {5, 5, 5, 0, 0, 0});
+    Deliver();
+    EXPECT_FALSE(FrameState("F1").auto3D);
+    EXPECT_EQ(TargetField(), "p3");
+
+    // Button 2 stops every frame, the main program removes its last record, the target steps back.
+    const unsigned long records = Records();
+    software.Press("F1", 2);
+    ASSERT_TRUE(RunUntil([&] { return Records() == records - 1; }));
+    EXPECT_EQ(TargetField(), "p2");
+    EXPECT_FALSE(dialog.IsAnyFrameActive());
+}
+
+TEST_F(SurveylinkDialog, InTheUpdatesModeTheMeasureButtonStartsAndStopsTheSelectedFramesStream)
+{
+    VXIPSetMeasMode mode;
+    mode.m_mode = "Updates";
+    ASSERT_TRUE(network->GetQuickSock().SendPacket(mode));
+    std::unique_ptr<VXIPSetMeasMode> modeAnswer = Answer<VXIPSetMeasMode>(RUNTIME_CLASS(VXIPSetMeasMode));
+    ASSERT_TRUE(modeAnswer);
+    EXPECT_EQ(modeAnswer->m_success, 1);
+    ASSERT_TRUE(bridge.streamMode);
+
+    ASSERT_TRUE(dialog.ListenByName("F1"));
+    dialog.GetFramesList().ClickByOperator(0);
+    ASSERT_TRUE(PressMeasureButton());
+    ASSERT_TRUE(FrameState("F1").streaming);
+    CString text;
+    dialog.GetDlgItemText(IDC_STREAM_6D, text);
+    EXPECT_EQ(text, "Stop 6D Updates F1");
+
+    // The first update goes out at once.
+    dialog.m_streamPeriod = 3600;
+    software.Move("F1", {1, 2, 3, 0, 0, 0});
+    ASSERT_TRUE(RunUntil([this] { return network->GetLive6DTransform().GetTranslation() == Vector(12, 24, 36); }));
+
+    // A press while a frame streams stops it; the next one starts it again.
+    ASSERT_TRUE(PressMeasureButton());
+    EXPECT_FALSE(dialog.IsAnyFrameActive());
+    ASSERT_TRUE(PressMeasureButton());
+    EXPECT_TRUE(FrameState("F1").streaming);
+}
+
+TEST_F(SurveylinkDialog, ACommandNamingAFrameListensToItOnceAndAnUnknownNameChangesNothing)
+{
+    EXPECT_EQ(Command("F9"), 0);
+    EXPECT_EQ(software.Listeners("F1") + software.Listeners("F2"), 0u);
+
+    EXPECT_EQ(Command("F1"), 1);
+    EXPECT_TRUE(FrameState("F1").listening);
+    EXPECT_EQ(software.Listeners("F1"), 1u);
+
+    // Listening already: true, without a second registration or a refresh.
+    const int reads = software.reads;
+    EXPECT_EQ(Command("F1"), 1);
+    EXPECT_EQ(software.Listeners("F1"), 1u);
+    EXPECT_EQ(software.reads, reads);
+}
+
+TEST_F(SurveylinkDialog, AFrameThatLeavesAndComesBackIsListedNotListeningAndThenListensOnce)
+{
+    ASSERT_TRUE(dialog.ListenByName("F1"));
+    dialog.GetFramesList().ToggleCheckByOperator(1);
+
+    software.Remove("F1");
+    dialog.ListTransmitters();
+    EXPECT_FALSE(dialog.GetFrames().Contains("F1"));
+    EXPECT_EQ(software.Listeners("F1"), 0u);
+
+    software.Restore();
+    dialog.ListTransmitters();
+    ASSERT_EQ(dialog.GetFrames().GetSize(), 2u);
+    EXPECT_FALSE(FrameState("F1").listening);
+    EXPECT_TRUE(FrameState("F2").checked) << "the check box survives the refresh";
+
+    // Its trigger measures one point, not one per registration it ever had.
+    ASSERT_TRUE(dialog.ListenByName("F1"));
+    EXPECT_EQ(software.Listeners("F1"), 1u);
+    software.Press("F1", 5);
+    ASSERT_TRUE(RunUntil([this] { return Point("p1") != nullptr; }));
+    Deliver();
+    EXPECT_EQ(TargetField(), "p2");
+    EXPECT_EQ(*Point("p1")->GetPosition(), Vector(12, 24, 36));
+}
