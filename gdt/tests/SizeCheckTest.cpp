@@ -120,6 +120,30 @@ TEST_F(SizeChecks, PositionAtMaximumMaterialTakesItsBonusFromTheDiameterCheck)
     }
 }
 
+TEST_F(SizeChecks, APatternAtMaximumMaterialTakesEachBoresOwnBonus)
+{
+    // Bores 1-3 measured at their MMC size 10.0 earn nothing: positions 0, 0.1 and 0.2 lie within
+    // 0.25. Bore 4 needs its bonus of 0.08 (zone 0.33 for 0.3). The worst position gives the check
+    // its values.
+    MeasuredPlate plate(doc);
+    GDTCheckTruePosition* position =
+        plate.AddPositionCheck("Bores", 0.25, {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")});
+    position->GetMaterialModifier().SetKind(1);
+    for (size_t b = 0; b < 4; ++b)
+        plate.AddDiameterCheck(("Dia" + std::to_string(b + 1)).c_str(), 10.0, 10.1, b);
+
+    EXPECT_EQ(position->Evaluate(), 1) << FirstMessage(*position).GetString();
+    EXPECT_EQ(position->GetStatus(), FeatureCheckBase::passed);
+    EXPECT_NEAR(position->GetMeasuredValue(), 0.3, 1e-6);
+    EXPECT_NEAR(position->GetOutOfTolerance(), -0.015, 1e-6);
+    const double excess[] = {-0.125, -0.075, -0.025, -0.015};
+    for (unsigned long b = 0; b < 4; ++b) {
+        BKWObArray<GDTResult>& results = position->GetFeatures()[b].GetResults();
+        ASSERT_EQ(results.GetSize(), 1u) << b;
+        EXPECT_NEAR(results[0].m_outOfTolerance, excess[b], 1e-6) << b;
+    }
+}
+
 TEST_F(SizeChecks, PositionAtMaximumMaterialWithoutASizeToleranceIsRefused)
 {
     MeasuredPlate plate(doc);
