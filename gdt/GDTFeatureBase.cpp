@@ -277,8 +277,19 @@ GDTAnalysis::IGDTFeature* GDTFeatureBase::PoolEngineFeature(GDTAnalysis::IGDTObj
 CString GDTFeatureBase::GetIdentifier()
 {
     ObArrayHelper::RemoveDuplicates(m_faceIds);
+    if (m_faceIds.GetSize() == 0)
+        return GetNominalIdentifier();
     CString identifier;
     ObArrayHelper::FormIdentifier(m_faceIds, identifier);
+    return identifier;
+}
+
+CString GDTFeatureBase::GetNominalIdentifier() const
+{
+    const Vector at = GetLocation(), along = GetDirection();
+    CString identifier;
+    identifier.Format("%s@%.12g,%.12g,%.12g/%.12g,%.12g,%.12g", GetRuntimeClass()->m_lpszClassName, at.x, at.y, at.z,
+                      along.x, along.y, along.z);
     return identifier;
 }
 

@@ -57,8 +57,12 @@ public:
     // Grows the box by the vertices of the feature's faces, in their models' own coordinates.
     virtual void GetFaceExtents(Vector& minimum, Vector& maximum);
     virtual void CreateDebugObjects(const CString&) {}
+    // The kind and nominal geometry as text: the pool identity of a feature without face ids.
+    virtual CString GetNominalIdentifier() const;
 
-    // The face ids without repeats (removed in place), formed into one text; empty without ids.
+    // The feature's identity in the engine feature pool: the face ids without repeats (removed in
+    // place) formed into one text, or without ids the feature's kind and nominal geometry, so that
+    // features without CAD faces pool only with copies of themselves.
     CString GetIdentifier();
     // Copies the entries; pin-nest groups (three or more points sharing offsets with offset 1
     // above offset 2) are moved along the normal of a plane fitted through them.

@@ -342,3 +342,10 @@ void GDTFeatureCylinder::WriteActualCylinder(const GDTFeatureCylinder& in, GDTAn
     cylinder->SetActualCylinder(GDTAnalysis::CCylinder(EnginePoint(point), EngineVector(in.m_axisDirection),
                                                        BKWUnits::Length::Convert(in.m_radius, jobUnits, engineUnits)));
 }
+
+CString GDTFeatureCylinder::GetNominalIdentifier() const
+{
+    CString radius;
+    radius.Format("/r%.12g", m_radius);
+    return GDTFeatureBase::GetNominalIdentifier() + radius;
+}

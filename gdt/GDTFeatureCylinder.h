@@ -43,6 +43,8 @@ public:
                       int& onEdge) const override;
     Vector GetDirection() const override { return m_axisDirection; }
     Vector GetLocation() const override { return m_axisPoint; }
+    // Coaxial cylinders of other radii are other features.
+    CString GetNominalIdentifier() const override;
 
     void SetCylinder(const Vector& axisPoint, const Vector& axisDirection, double radius, double length)
     {

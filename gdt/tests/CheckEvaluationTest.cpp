@@ -70,6 +70,25 @@ TEST_F(CheckEvaluation, PositionOfABorePatternAgainstThreeDatumFaces)
             EXPECT_NEAR(residual, 0.0, 1e-9) << point.GetString();
 }
 
+TEST_F(CheckEvaluation, FeaturesAndDatumsWithoutCADFacesAreEngineFeaturesOfTheirOwn)
+{
+    MeasuredPlate plate(doc, Transform(), false);
+    GDTCheckTruePosition* check =
+        plate.AddPositionCheck("Bores", 0.25, {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")});
+
+    EXPECT_EQ(check->Evaluate(), 1) << (check->GetMessages().GetSize() ? check->GetMessages()[0].GetString() : "");
+    // Each bore's result is filed under its own feature.
+    const std::vector<double> values = PositionValues(*check);
+    const double expected[] = {0.0, 0.1, 0.2, 0.3};
+    ASSERT_EQ(values.size(), 4u);
+    for (size_t b = 0; b < 4; ++b)
+        EXPECT_NEAR(values[b], expected[b], 1e-6) << b;
+    EXPECT_EQ(check->GetUnfiledResults().GetSize(), 0u);
+    EXPECT_NEAR(check->GetMeasuredValue(), 0.3, 1e-6);
+    EXPECT_NEAR(check->GetOutOfTolerance(), 0.025, 1e-6);
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::failed);
+}
+
 TEST_F(CheckEvaluation, AMeasurementStandingElsewhereIsBroughtOntoTheDatumsByTheIterations)
 {
     Transform elsewhere;

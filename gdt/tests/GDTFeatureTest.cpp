@@ -180,13 +180,21 @@ TEST_F(GDTFeatures, PlaneBuildWithoutPointsOrFaces)
     ASSERT_EQ(messages.GetSize(), 1);
     EXPECT_EQ(messages[0], CString("Measurements are needed for the feature(s)"));
 
-    // Without face ids the pool never answers, so each build is new.
+    // Without face ids a feature pools by its kind and nominal geometry: built again (or as a copy)
+    // it is the pooled one; another plane, or a point at the same place, is its own.
     BKWObArray<PointBucketPoint> points;
     Grid(points, 1.0, 0.0);
     GDTAnalysis::IGDTFeature* a = plane.BuildEngineFeature(points, Transform(), tracker, messages, 0, false);
-    GDTAnalysis::IGDTFeature* b = plane.BuildEngineFeature(points, Transform(), tracker, messages, 0, false);
-    EXPECT_NE(a, nullptr);
-    EXPECT_NE(a, b);
+    ASSERT_NE(a, nullptr);
+    GDTFeaturePlane copy = plane;
+    EXPECT_EQ(copy.BuildEngineFeature(points, Transform(), tracker, messages, 0, false), a);
+    GDTFeaturePlane other = Plane({}, Vector(0, 0, 1), Vector(0, 0, 1));
+    EXPECT_NE(other.GetIdentifier(), plane.GetIdentifier());
+    EXPECT_NE(other.BuildEngineFeature(points, Transform(), tracker, messages, 0, false), a);
+    GDTFeaturePoint point;
+    EXPECT_NE(point.GetIdentifier(), plane.GetIdentifier());
+    // Face ids, where there are any, are the identity.
+    EXPECT_EQ(Plane({7}, Vector(), Vector(0, 0, 1)).GetIdentifier(), CString("7"));
 }
 
 TEST_F(GDTFeatures, ProbingDirectionGivesTheActualNormalInTheFirstEvaluations)
@@ -309,8 +317,8 @@ TEST_F(GDTFeatures, PointFeatureProbesOneNominalPoint)
         EXPECT_EQ(probe.GetNominalNormal().GetZ(), 1.0);
         EXPECT_EQ(probe.GetActualNormal().GetZ(), -1.0);
     }
-    // Without face ids it is never pooled, so it is built again.
-    EXPECT_NE(target.BuildEngineFeature(points, Transform(), tracker, messages, 0, false), engine);
+    // Without face ids it pools by its location: built again it is the pooled one.
+    EXPECT_EQ(target.BuildEngineFeature(points, Transform(), tracker, messages, 0, false), engine);
 
     double distance;
     Vector closest, normal;

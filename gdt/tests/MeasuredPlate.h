@@ -2,7 +2,8 @@
 // A plate in a millimetre job: datum faces A (top, z = 0), B (y = 0) and C (x = 0), and four bores
 // of diameter 10 through it (z from -20 to 0) at (20, 20), (60, 20), (20, 50) and (60, 50). Each
 // face and bore is measured as a point group; the bores' measured axes lie off their nominal axes
-// by known amounts, and the whole measurement can stand in another place (a rigid motion).
+// by known amounts, the fourth bore is measured 0.08 oversize, and the whole measurement can stand
+// in another place (a rigid motion). Features carry CAD face ids unless the plate is made without.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -12,6 +13,7 @@
 #include "gdt/DatumBase.h"
 #include "gdt/GDTCheckTruePosition.h"
 #include "gdt/GDTFormChecks.h"
+#include "gdt/GDTSizeChecks.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "gdt/GDTFeaturePlane.h"
 #include "objects/Container.h"
@@ -27,15 +29,17 @@ public:
     static constexpr double kRadius = 5.0;
     struct Bore {
         double x, y;   // nominal axis
-        double dx, dy; // measured axis offset
+        double dx, dy;         // measured axis offset
+        double oversize = 0.0; // measured diameter less the nominal 10
     };
     // Position values 0, 0.1, 0.2 and 0.3 (twice the axis offset).
     static std::vector<Bore> Bores()
     {
-        return {{20, 20, 0, 0}, {60, 20, 0.03, -0.04}, {20, 50, -0.06, 0.08}, {60, 50, 0.09, 0.12}};
+        return {{20, 20, 0, 0}, {60, 20, 0.03, -0.04}, {20, 50, -0.06, 0.08}, {60, 50, 0.09, 0.12, 0.08}};
     }
 
-    explicit MeasuredPlate(CTDoc& doc, const Transform& placement = Transform()) : doc(doc), placement(placement)
+    explicit MeasuredPlate(CTDoc& doc, const Transform& placement = Transform(), bool withFaceIds = true)
+        : doc(doc), placement(placement), withFaceIds(withFaceIds)
     {
         doc.m_nUnits = 2; // millimetres, the engine's own unit
         collection = doc.GetDatabase().GetActiveCollection();
@@ -55,7 +59,8 @@ public:
         auto* feature = new GDTFeaturePlane;
         const Face& f = faces.at(face[0] - 'A');
         feature->SetPlane(Vector(0, 0, 0), f.normal);
-        feature->GetFaceIds().Add(DWORD(face[0]));
+        if (withFaceIds)
+            feature->GetFaceIds().Add(DWORD(face[0]));
         datum->SetFeature(feature);
         datum->GetMeasuredPoints().AddGroup(f.group);
         collection->GetDatums().Add(datum);
@@ -67,6 +72,16 @@ public:
     GDTCheckTruePosition* AddPositionCheck(const char* name, double tolerance, const std::vector<DatumBase*>& datums,
                                            size_t count = 4)
     {
+        std::vector<size_t> first;
+        for (size_t b = 0; b < count; ++b)
+            first.push_back(b);
+        return AddPositionCheckOfBores(name, tolerance, datums, first);
+    }
+    // The same of the listed bores (indices from 0).
+    GDTCheckTruePosition* AddPositionCheckOfBores(const char* name, double tolerance,
+                                                  const std::vector<DatumBase*>& datums,
+                                                  const std::vector<size_t>& which)
+    {
         auto* check = new GDTCheckTruePosition;
         check->SetName(name);
         check->SetTolerance(tolerance);
@@ -75,10 +90,25 @@ public:
                                &check->GetDatums().GetTertiary()};
         for (size_t t = 0; t < datums.size(); ++t)
             tiers[t]->GetPairs().Add(new DatumMaterialPair(datums[t]->GetRef(), MCM(0)));
-        for (size_t b = 0; b < count; ++b) {
+        for (size_t b : which) {
             check->GetFeatures().Add(BoreFeature(b));
             check->GetMeasuredPoints().AddGroup(bores[b]);
         }
+        collection->GetFeatureChecks().Add(check);
+        return check;
+    }
+
+    // A diameter check of one bore between two limits, with the bore's measured points.
+    GDTCheckDiameter* AddDiameterCheck(const char* name, double lower, double upper, size_t bore)
+    {
+        auto* check = new GDTCheckDiameter;
+        check->SetName(name);
+        auto* limits = new GDTDimensionLimit;
+        limits->m_minValue = lower;
+        limits->m_maxValue = upper;
+        check->SetDimension(limits);
+        check->GetFeatures().Add(BoreFeature(bore));
+        check->GetMeasuredPoints().AddGroup(bores[bore]);
         collection->GetFeatureChecks().Add(check);
         return check;
     }
@@ -92,7 +122,8 @@ public:
         const Face& f = faces.at(face[0] - 'A');
         auto* feature = new GDTFeaturePlane;
         feature->SetPlane(Vector(0, 0, 0), f.normal);
-        feature->GetFaceIds().Add(DWORD(face[0]));
+        if (withFaceIds)
+            feature->GetFaceIds().Add(DWORD(face[0]));
         check->GetFeatures().Add(feature);
         check->GetMeasuredPoints().AddGroup(f.group);
         collection->GetFeatureChecks().Add(check);
@@ -105,12 +136,14 @@ public:
         auto* feature = new GDTFeatureCylinder;
         feature->SetName(("Bore" + std::to_string(b + 1)).c_str());
         feature->SetCylinder(Vector(bore.x, bore.y, -20), Vector(0, 0, 1), kRadius, 20);
-        feature->GetFaceIds().Add(DWORD(100 + b));
+        if (withFaceIds)
+            feature->GetFaceIds().Add(DWORD(100 + b));
         return feature;
     }
 
     CTDoc& doc;
     Transform placement;
+    bool withFaceIds;
     Collection* collection = nullptr;
     std::vector<BlobRef> bores;
 
@@ -144,8 +177,9 @@ private:
         for (int ring = 0; ring < 2; ++ring)
             for (int k = 0; k < 8; ++k) {
                 const double angle = k * M_PI / 4;
-                const Vector at(bore.x + bore.dx + kRadius * std::cos(angle),
-                                bore.y + bore.dy + kRadius * std::sin(angle), ring == 0 ? -5.0 : -15.0);
+                const double radius = kRadius + bore.oversize / 2;
+                const Vector at(bore.x + bore.dx + radius * std::cos(angle), bore.y + bore.dy + radius * std::sin(angle),
+                                ring == 0 ? -5.0 : -15.0);
                 group->AddTarget(placement * at, (name + "_" + std::to_string(8 * ring + k)).c_str(), 0.0);
             }
         bores.push_back(group->GetRef());

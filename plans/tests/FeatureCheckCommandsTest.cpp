@@ -12,11 +12,8 @@ namespace
 class FeatureCheckCommands : public CommandRun
 {
 protected:
-    FeatureCheckCommands() : plate(document)
+    FeatureCheckCommands() : plate(document), a(plate.AddDatum("A")), b(plate.AddDatum("B")), c(plate.AddDatum("C"))
     {
-        DatumBase* a = plate.AddDatum("A");
-        DatumBase* b = plate.AddDatum("B");
-        DatumBase* c = plate.AddDatum("C");
         plate.AddPositionCheck("Tight", 0.25, {a, b, c});
         plate.AddPositionCheck("Loose", 0.35, {a, b, c});
         auto* plain = new FeatureCheckBase;
@@ -41,6 +38,7 @@ protected:
     }
 
     MeasuredPlate plate;
+    DatumBase *a, *b, *c;
 };
 
 TEST_F(FeatureCheckCommands, APlanEvaluatesChecksAndReadsTheirOutcome)
@@ -86,6 +84,30 @@ TEST_F(FeatureCheckCommands, AFlatnessCheckIsEvaluatedThroughTheSameStep)
     EXPECT_NE(outcome.evaluated, 0);
     EXPECT_EQ(outcome.status, CString("PASSED"));
     EXPECT_NEAR(outcome.values[0], 0.0, 1e-9) << "the measured face is flat";
+}
+
+TEST_F(FeatureCheckCommands, APositionAtMaximumMaterialEvaluatesWithTheBonusOfItsDiameterCheck)
+{
+    // The fourth bore, 0.15 off its true position and measured 10.08 across, with a diameter check of
+    // 10.0 to 10.1: a bonus of 0.08 widens the zone of 0.25 to 0.33, which the position of 0.3 clears
+    // by 0.015 in radius.
+    plate.AddPositionCheckOfBores("AtMMC", 0.25, {a, b, c}, {3})->GetMaterialModifier().SetKind(1);
+    plate.AddDiameterCheck("Dia4", 10.0, 10.1, 3);
+    MPWrapper& plan = NewCurrentPlan();
+    EvaluateStep(plan, "::AtMMC");
+    EvaluateStep(plan, "::Dia4");
+    ASSERT_TRUE(RunPlan(plan));
+
+    EXPECT_EQ(Status(plan, 0), 2);
+    const Outcome position = Results(plan, 0);
+    EXPECT_NE(position.evaluated, 0);
+    EXPECT_EQ(position.status, CString("PASSED"));
+    EXPECT_NEAR(position.values[0], 0.3, 1e-6);
+    EXPECT_NEAR(position.values[1], -0.015, 1e-6);
+    const Outcome diameter = Results(plan, 1);
+    EXPECT_EQ(diameter.status, CString("PASSED"));
+    EXPECT_NEAR(diameter.values[0], 10.08, 1e-6);
+    EXPECT_NEAR(diameter.values[1], -0.02, 1e-6);
 }
 
 } // namespace

@@ -1,0 +1,135 @@
+#pragma once
+// Base of the size and distance checks: the check's tolerance is one dimension tolerance, handed
+// to the engine's dimension tolerance of the check's kind; each engine record (the size found for
+// one feature and its excess over the limits) comes back as a GDTResult in the job's units.
+#include "document/VXJobUnitsProfile.h"
+#include "gdt/AnnotationTextRecord.h"
+#include "gdt/GDTCheckBase.h"
+#include "gdt/GDTDimension.h"
+#include "gdt/OstregaUnitsProfile.h"
+#include "gdtengine/model/MyString.h"
+#include "gdtengine/tolerances/ToleranceKind.h"
+#include "olmarek/BKWObHolder.h"
+#include "platform/archive/CArchive.h"
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+// Engine: the engine's concrete tolerance answering TypeId; its GetResults() records have GetValue(),
+// GetExcess() and GetFeature().
+template <class Engine, int TypeId> class GDTSizeCheck : public GDTCheckBase
+{
+public:
+    using Record = typename decltype(std::declval<Engine&>().GetResults())::value_type;
+
+    GDTDimension& GetDimension() const { return *m_dimension.Get(); }
+    // Takes the dimension, which gets the check's quantity; the former one is deleted.
+    void SetDimension(GDTDimension* dimension)
+    {
+        dimension->SetQuantity(Quantity());
+        m_dimension.Set(dimension);
+    }
+
+    void ScaleLengths(double factor) override
+    {
+        FeatureCheckBase::ScaleLengths(factor);
+        GetDimension().ScaleLengths(factor);
+    }
+
+    void UpdateAnnotation(AnnotationTextRecord& record) override
+    {
+        GDTCheckBase::UpdateAnnotation(record);
+        record.FrameFlag = 0;
+        record.KeepLeadingZero = 1;
+        record.SymbolText.Empty();
+        CString nominal, upper, lower;
+        GetDimension().GetAnnotationTexts(nominal, upper, lower);
+        nominal = DecorateNominal(nominal);
+        record.ToleranceTexts.push_back(nominal);
+        record.UpperTexts.push_back(upper);
+        record.LowerTexts.push_back(lower);
+    }
+
+    GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override
+    {
+        GDTCheckBase::CreateEngineTolerance(messages);
+        auto tolerance = std::make_unique<Engine>();
+        tolerance->SetName(GDTAnalysis::CMyString(m_name.GetString()));
+        PrepareEngineTolerance(*tolerance);
+        GetDimension().ApplyToTolerance(tolerance.get());
+        return tolerance.release();
+    }
+
+    // The check's out-of-tolerance amount is that of the record its measured value came from: the
+    // record whose value lies nearest to it (the first of equally near ones).
+    bool ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDTAnalysis::CTransform& nominalFrame,
+                           GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
+                           double& measured) override
+    {
+        if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
+            return false;
+        measured = tolerance->GetMeasuredValue();
+        const double measuredInJobUnits = ToJobUnits(measured);
+        void* answer = nullptr;
+        if (!tolerance->QueryInterface(TypeId, &answer) || !answer)
+            return false;
+        auto* own = dynamic_cast<Engine*>(GDTAnalysis::AsAnnotation(answer));
+        if (!own)
+            return false;
+        GDTResult* measuredFrom = nullptr;
+        double nearest = 0.0;
+        for (const Record& record : own->GetResults()) {
+            auto* result = new GDTResult;
+            result->m_value = ToJobUnits(record.GetValue());
+            result->m_status = record.GetExcess() <= 0.0 ? passed : failed;
+            result->m_hasOutOfTolerance = 1;
+            result->m_outOfTolerance = ToJobUnits(record.GetExcess());
+            const double distance = std::fabs(result->m_value - measuredInJobUnits);
+            if (!measuredFrom || distance < nearest) {
+                measuredFrom = result;
+                nearest = distance;
+            }
+            FileFeatureResult(result, record.GetFeature());
+        }
+        if (measuredFrom) {
+            m_hasOutOfTolerance = 1;
+            m_outOfTolerance = measuredFrom->m_outOfTolerance;
+        }
+        return true;
+    }
+
+    void GetToleranceText(CString& upper, CString& lower) const override
+    {
+        upper = GetDimension().GetText();
+        lower.Empty();
+    }
+
+protected:
+    // The dimension's quantity for this check: length or angle.
+    virtual int Quantity() const { return GDTDimension::Length; }
+    // The nominal text of the annotation as the check shows it.
+    virtual CString DecorateNominal(const CString& nominal) const { return nominal; }
+    // The check's own settings on its new engine tolerance, before the dimension's.
+    virtual void PrepareEngineTolerance(Engine&) {}
+
+    double ToJobUnits(double value) const
+    {
+        const OstregaUnitsProfile engine;
+        const VXJobUnitsProfile job;
+        return Quantity() == GDTDimension::AngleQuantity ? BKWUnits::Angle::Convert(value, engine, job)
+                                                         : BKWUnits::Length::Convert(value, engine, job);
+    }
+
+    // The own part written as version `version`: the byte, then the dimension holder.
+    void SerializeDimension(CArchive& ar, BYTE version, BYTE& versionRead)
+    {
+        if (ar.IsStoring())
+            ar << version;
+        else
+            ar >> versionRead;
+        m_dimension.Serialize(ar);
+    }
+
+    BKWObHolder<GDTDimension> m_dimension;
+};
