@@ -5,6 +5,8 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionInstruments.h"
+#include "document/CollectionFeatureChecks.h"
+#include "gdt/GDTCheckBase.h"
 #include "instruments/Instrument.h"
 #include "objects/Cylinder.h"
 #include "testsupport/app/ServerPorts.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -40,11 +43,14 @@ struct Bore {
     double dx, dy;     // axis as made minus nominal, mm
 };
 
-// The plate as made: bores of 12 mm with these deviations, datum faces with a little form error.
-const Bore kBores[] = {{"Bore H1", 40, 35, 0.015, 0.025, -0.010},
+// The plate as made: bores of 12 mm with these deviations, datum faces with a little form error. The
+// position tolerance is 0.1 at maximum material condition (12 mm): H1 passes only with its bonus of
+// 0.03, H3 fails.
+const Bore kBores[] = {{"Bore H1", 40, 35, 0.015, 0.045, -0.030},
                        {"Bore H2", 160, 35, 0.000, -0.040, 0.020},
-                       {"Bore H3", 40, 115, 0.030, 0.000, 0.035},
+                       {"Bore H3", 40, 115, 0.000, 0.000, 0.060},
                        {"Bore H4", 160, 115, 0.010, -0.015, -0.030}};
+constexpr double kFlatnessOfA = 0.01;
 
 class PlateInspection : public testing::Test
 {
@@ -54,7 +60,7 @@ protected:
         UseAnyFreeServerPorts();
         for (const char* file : {"inspection.dov", "inspection.mp"})
             fs::copy_file(ProgramFolder() / "inspection" / file, fs::path(job.path()) / file);
-        std::string part = "plane A 0 0 0 0 0 1 form 0.01\nplane B 0 0 0 -1 0 0 form 0.005\n"
+        std::string part = "plane A 0 0 0 0 0 1 form " + std::to_string(kFlatnessOfA) + "\nplane B 0 0 0 -1 0 0 form 0.005\n"
                            "plane C 0 0 0 0 -1 0 form 0.005\ncapture 3\n";
         for (const Bore& bore : kBores)
             part += "cylinder " + std::string(bore.name + 5) + " " + std::to_string(bore.x) + " " +
@@ -113,6 +119,32 @@ TEST_F(PlateInspection, TheMeasuredJobShowsThePartAsMade)
         const Vector atTop = centre - axis * (centre.z / axis.z);
         EXPECT_NEAR(atTop.x, bore.x + bore.dx, 0.003) << bore.name;
         EXPECT_NEAR(atTop.y, bore.y + bore.dy, 0.003) << bore.name;
+    }
+
+    // The checks, evaluated again from the stored measurements: flatness within the form error made,
+    // each bore's diameter as made and its position twice its axis offset, judged with its bonus.
+    auto check = [&](const std::string& name) -> GDTCheckBase* {
+        FeatureCheckIndex found;
+        EXPECT_TRUE(collection.GetFeatureChecks().FindByName(name.c_str(), found)) << name;
+        auto* gdt = dynamic_cast<GDTCheckBase*>(collection.GetFeatureChecks().GetAt(found));
+        if (gdt)
+            gdt->Evaluate();
+        return gdt;
+    };
+    GDTCheckBase* flatness = check("Flatness A");
+    ASSERT_TRUE(flatness);
+    EXPECT_EQ(flatness->GetStatus(), FeatureCheckBase::passed);
+    EXPECT_GT(flatness->GetMeasuredValue(), 0.0);
+    EXPECT_LT(flatness->GetMeasuredValue(), kFlatnessOfA + 0.004);
+    for (const Bore& bore : kBores) {
+        GDTCheckBase* diameter = check("Diameter " + std::string(bore.name + 5));
+        ASSERT_TRUE(diameter);
+        EXPECT_NEAR(diameter->GetMeasuredValue(), 12.0 + 2 * bore.size, 0.003) << bore.name;
+        GDTCheckBase* position = check("Position " + std::string(bore.name + 5));
+        ASSERT_TRUE(position);
+        EXPECT_NEAR(position->GetMeasuredValue(), 2 * std::hypot(bore.dx, bore.dy), 0.008) << bore.name;
+        const bool inZone = 2 * std::hypot(bore.dx, bore.dy) <= 0.1 + 2 * bore.size;
+        EXPECT_EQ(position->GetStatus(), inZone ? FeatureCheckBase::passed : FeatureCheckBase::failed) << bore.name;
     }
     SetCurrentDoc(nullptr);
 }

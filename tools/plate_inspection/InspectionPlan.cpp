@@ -4,13 +4,16 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionFeatureChecks.h"
 #include "document/CollectionReportTemplates.h"
+#include "gdt/FeatureCheckBase.h"
 #include "objects/Container.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArguement.h"
 #include "reports/ReportItem.h"
 #include "reports/VXReport.h"
+#include "tools/plate_inspection/InspectionChecks.h"
 #include "tools/plate_inspection/InspectionPart.h"
 
 #include <initializer_list>
@@ -43,11 +46,6 @@ void AddWorkbookReport(CTDoc& doc)
         report->GetInstructions().Add(item);
     }
     doc.GetDatabase().GetActiveCollection()->GetReportTemplates().Add(report);
-}
-
-std::string Measured(const std::string& group)
-{
-    return group + " Measured";
 }
 
 std::string Item(const std::string& name)
@@ -124,10 +122,11 @@ void BuildJob(CTDoc& doc)
     AddGroup(doc, AlignmentPoints());
     for (const PartFeature& feature : Features())
         AddGroup(doc, feature.nominals);
+    AddGdt(doc);
     AddWorkbookReport(doc);
 }
 
-bool BuildPlan(MPWrapper& plan, std::string& error)
+bool BuildPlan(CTDoc& doc, MPWrapper& plan, std::string& error)
 {
     plan.m_title = "Plate inspection";
     PlanWriter writer(plan);
@@ -136,23 +135,29 @@ bool BuildPlan(MPWrapper& plan, std::string& error)
     writer.AddInstrument("Laser Tracker", "the tracker, placed where the job does not know");
     writer.InstrumentStep(2602, {"", "FALSE"}, "start its interface program");
     const std::string reference = ReferenceBalls().name;
-    writer.InstrumentStep(2604, {"", Item(reference), Item(Measured(reference)), "FALSE"},
+    writer.InstrumentStep(2604, {"", Item(reference), Item(MeasuredGroup(reference)), "FALSE"},
                           "measure the fixture's tooling balls");
-    writer.Step(2634, {Item(reference), Item(Measured(reference)), "FALSE", "0.0", "0.0"},
+    writer.Step(2634, {Item(reference), Item(MeasuredGroup(reference)), "FALSE", "0.0", "0.0"},
                 "locate the tracker on them");
     const std::string alignment = AlignmentPoints().name;
-    writer.InstrumentStep(2604, {"", Item(alignment), Item(Measured(alignment)), "FALSE"},
+    writer.InstrumentStep(2604, {"", Item(alignment), Item(MeasuredGroup(alignment)), "FALSE"},
                           "measure the part's alignment points");
-    writer.Step(5500, {Item(alignment), Item(Measured(alignment)), "FALSE", "0.0", "0.0"},
+    writer.Step(5500, {Item(alignment), Item(MeasuredGroup(alignment)), "FALSE", "0.0", "0.0"},
                 "best fit the part to its nominals");
     for (const PartFeature& feature : Features()) {
-        const std::string& group = feature.nominals.name;
-        writer.InstrumentStep(2604, {"", Item(group), Item(Measured(group)), "FALSE"}, "measure the feature");
+        const std::string measured = Item(MeasuredGroup(feature.nominals.name));
+        for (const NominalPoint& point : feature.nominals.points)
+            writer.InstrumentStep(2658, {"", Item(feature.nominals.name) + "::" + point.name, measured, "TRUE"},
+                                  "measure the point into the group the feature's datum and checks hold");
         writer.Step(2838,
-                    {feature.shape == FeatureShape::Plane ? "Plane" : "Cylinder", Item(Measured(group)),
-                     Item(feature.name), "", "", "-1"},
+                    {feature.shape == FeatureShape::Plane ? "Plane" : "Cylinder", measured, Item(feature.name), "",
+                     "", "-1"},
                     "fit it");
     }
+    CollectionFeatureChecks& checks = doc.GetDatabase().GetActiveCollection()->GetFeatureChecks();
+    for (unsigned long i = 0; i < checks.GetSize(); ++i)
+        writer.Step(2876, {Item(checks.GetAt(FeatureCheckIndex(int(i)))->GetName().GetString())},
+                    "evaluate the GD&T check");
     writer.InstrumentStep(2603, {""}, "stop the interface program");
     writer.Step(4062, {kHtmlReportFile, "4"}, "the HTML job report");
     writer.Step(4016, {Item(kWorkbookReport)}, "the workbook of the fitted features");

@@ -12,6 +12,7 @@
 #include "objects/Cylinder.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "tools/plate_inspection/InspectionChecks.h"
 #include "tools/plate_inspection/InspectionPart.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ template <class Kind> Kind* Object(CTDoc& doc, const std::string& name)
 // Peak to valley of the measured points of the feature about its fitted plane, in millimetres.
 double PlaneForm(CTDoc& doc, const PartFeature& feature, const Plane& plane, double toMillimetres)
 {
-    auto* group = Object<Container>(doc, feature.nominals.name + " Measured");
+    auto* group = Object<Container>(doc, MeasuredGroup(feature.nominals.name));
     if (!group || group->GetTargets().GetSize() == 0)
         return std::numeric_limits<double>::quiet_NaN();
     double low = std::numeric_limits<double>::max(), high = -low;
@@ -90,6 +91,7 @@ void PrintBore(CTDoc& doc, const PartFeature& feature, std::ostream& out, double
         << " mm\n";
 }
 
+// The job file keeps the measurements, not the results: each check is evaluated again from them.
 void PrintChecks(CTDoc& doc, std::ostream& out)
 {
     CollectionFeatureChecks& checks = doc.GetDatabase().GetActiveCollection()->GetFeatureChecks();
@@ -103,11 +105,13 @@ void PrintChecks(CTDoc& doc, std::ostream& out)
         auto* gdt = dynamic_cast<GDTCheckBase*>(check);
         if (gdt)
             gdt->GetToleranceText(upper, lower);
+        check->Evaluate();
         const FeatureCheckBase::FeatureCheckStatus status = check->GetStatus();
         out << "  " << std::left << std::setw(16) << check->GetName().GetString() << std::setw(14)
             << type.GetString() << std::right;
         if (status == FeatureCheckBase::incomplete) {
-            out << " not evaluated\n";
+            const CStringArray& messages = check->GetMessages();
+            out << " not evaluated" << (messages.GetSize() ? ": " + std::string(messages[0].GetString()) : "") << "\n";
             continue;
         }
         out << " value " << std::setw(8) << (gdt ? gdt->GetMeasuredValue() : 0.0) << "  tolerance "

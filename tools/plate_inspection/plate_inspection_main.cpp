@@ -23,7 +23,7 @@ int Make(CTDoc& doc, const std::string& folder)
     inspection::BuildJob(doc);
     MPWrapper plan;
     std::string error;
-    if (!inspection::BuildPlan(plan, error)) {
+    if (!inspection::BuildPlan(doc, plan, error)) {
         std::cerr << "plate_inspection: " << error << "\n";
         return 1;
     }
