@@ -11,7 +11,7 @@ using platform::UserActions;
 
 namespace {
 
-constexpr UINT IDD_TOOL = 9101;
+constexpr UINT IDD_TOOL = 9131;
 const platform::DialogRegistration toolDialog(
     DialogTemplate(IDD_TOOL, "Tool").DefButton(IDOK, "OK").Button(IDCANCEL, "Cancel"));
 

@@ -1,6 +1,7 @@
 // F2 while a selection runs: the step's items are chosen by name in the item chooser, as if picked.
 #include <gtest/gtest.h>
 
+#include "document/CollectionFolder.h"
 #include "document/selection/DSelectObjects.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
@@ -38,6 +39,9 @@ protected:
     void SetUp() override
     {
         host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+        CollectionRef shown; // the choosers list the collections of the job's folders
+        ASSERT_TRUE(job.document.GetDatabase().FindCollection("A", shown));
+        job.document.GetRootFolder().AddCollectionRef(shown);
         line = Add(new Line, "Axis");
         plane = Add(new Plane, "Datum");
         other = Add(new Plane, "Top");
