@@ -22,6 +22,7 @@
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 #include "view/CTView.h"
+#include "view/tests/PromptTables.h"
 #include "view/render/GLSurface.h"
 
 #include <QApplication>
@@ -525,6 +526,7 @@ TEST_F(Desktop, F2InTheViewChoosesTheStepsObjectFromAList)
     ASSERT_NE(view, nullptr);
     auto* gl = dynamic_cast<gui::GLView*>(gui::TheRenderer().WidgetOf(view));
     ASSERT_NE(gl, nullptr);
+    EnsureSelectionPrompts(); // as start-up builds them
     view->BeginSelection(SelectionMode::ConstructLinesProjectionLineOntoPlane, nullptr, TRUE);
     WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
               [this](QWidget& dialog) {
