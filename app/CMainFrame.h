@@ -68,6 +68,17 @@ public:
     void ClearReportBar(bool hide);
     // The instrument bar back at the right, hidden, without a docked window.
     void ResetInstrumentBar();
+    // After a plan: the instrument bar that a modal state floated is docked at the right again.
+    void RestoreInstrumentBarAfterModal();
+    bool IsInstrumentBarFloatedForModal() const { return m_bInstrumentBarFloated != 0; }
+    // The first level of a modal state floats the instrument bar while a plan runs and a window is
+    // docked in it; floating bars stay usable under the modal window.
+    void BeginModalState() override;
+    // With the modal override on during a plan the frame stays enabled under modal windows.
+    void OnEnable(BOOL enable) override;
+    // Dock and undock commands of instrument windows go to the dock manager first.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    CDockManager& GetDockManager() { return *m_pDockManager; }
     // The open job, null when there is none.
     CTDoc* GetJobDocument() const;
     void OnJobClosed() {}
@@ -86,6 +97,7 @@ public:
     GDTAnnotationControlBar& GetGDTBar() { return *m_pGDTBar; }
     DGDTAnnotationTools& GetGDTTools() { return *m_pGDTTools; }
     CExtButton& GetWorkingFrameButton() { return m_wndWorkingFrameButton; }
+    QuickMPAssignments& GetQuickMPs() { return *m_pQuickMPs; }
     // Visible or hidden at the frame's edge.
     bool IsQuickReportBarShown() const override;
     int GetQuickReportPageCount() const override;
@@ -113,6 +125,29 @@ private:
     // A plan step's result posted by the job (wParam: the heap MPResult the frame now owns).
     LRESULT OnPlanResult(WPARAM result, LPARAM);
     void OnRunInterface(UINT id);
+    // The history entry, resp. the job's stored view, of the dynamic item's index.
+    void OnCommandHistoryItem(UINT id);
+    void OnSetViewpoint(UINT id);
+    // UI themes: the paint manager of the theme, the frame redrawn, the choice stored.
+    void OnThemeOffice2003();
+    void OnThemeOfficeXP();
+    void OnThemeOffice2000();
+    void OnThemeStudio2005();
+    void OnUpdateTheme(CCmdUI* cmdUI);
+    // Help and documentation.
+    void OnUserManual();
+    void OnHelpSystem();
+    void OnViewLicenseAgreement();
+    void OnViewReadMe();
+    void OnDocumentationSite();
+    void OnMakerWebsite();
+    // Callout commands go to the view while a callout view is shown.
+    void OnCalloutCommand(UINT id);
+    void OnUpdateCalloutCommand(CCmdUI* cmdUI);
+    void OnSelectWorkingFrame();
+    // Quick plan slots 1 to 10.
+    void RunQuickMP(int slot);
+    void UpdateQuickMPItem(CCmdUI* cmdUI);
     void OnRestoreDefaultSettings();
     // Start picking the objects or the points to delete.
     void OnEditDeleteObjects();
@@ -156,6 +191,8 @@ private:
     CExtButton m_wndWorkingFrameButton;
     std::unique_ptr<WorkingColorControl> m_pColorSwatch;
     CExtButton m_wndProfilesButton;
+    int m_bInstrumentBarFloated = 0;
+    UINT m_nInstrumentBarDockId = 0;
 };
 
 // The application's main window, null when there is none.

@@ -4,18 +4,26 @@
 #include <iterator>
 
 #include "app/CTApp.h"
+#include "app/LastCommandWrapper.h"
 #include "app/PostedPlanResult.h"
 #include "document/CTDoc.h"
+#include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionEmbeddedMPs.h"
+#include "document/selection/SelectionMode.h"
 #include "objects/Blob.h"
+#include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "plans/QuickMPAssignments.h"
 #include "platform/core/Arrays.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/CCmdUI.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/docking/CExtToolControlBar.h"
+#include "reports/CalloutWrapper.h"
 #include "res/resource.h"
 #include "view/CTView.h"
-#include "document/selection/SelectionMode.h"
 
 namespace
 {
@@ -26,6 +34,42 @@ int PositionOf(const CMenu& menu, UINT id)
             return i;
     return -1;
 }
+
+// Puts the names in place of the placeholder, with ids from the first on.
+void ReplacePlaceholder(CMenu& popup, int placeholder, const CStringArray& names, UINT first, UINT last)
+{
+    popup.RemoveMenu(UINT(placeholder), MF_BYPOSITION);
+    const int count = int(std::min<INT_PTR>(names.GetSize(), last - first + 1));
+    for (int i = 0; i < count; ++i)
+        popup.InsertMenu(UINT(placeholder + i), MF_BYPOSITION | MF_STRING, first + UINT(i), names[i]);
+}
+
+constexpr UINT kCalloutCommands[] = {
+    ID_CALLOUT_TEXT,         ID_CALLOUT_POINT_COORDINATES, ID_CALLOUT_POINT_LABELS,
+    ID_CALLOUT_SPC_CHART,    ID_CALLOUT_POINT_COMPARISON,  ID_CALLOUT_GROUP_COMPARISON,
+    ID_CALLOUT_VECTORS,      ID_CALLOUT_RELATIONSHIP,      ID_CALLOUT_OBJECT,
+    ID_CALLOUT_CLOSE_ALL,    ID_CALLOUT_VIEW_OPTIONS};
+
+const QuickMP* QuickMPOfSlot(const QuickMPAssignments& slots, int slot)
+{
+    for (unsigned long i = 0; i < slots.m_holders.GetSize(); ++i)
+        if (slots.m_holders[i].m_nSlot == slot)
+            return &slots.m_holders[i].m_binding;
+    return nullptr;
+}
+
+// An embedded plan needs its collection in the job with a plan of that name; a file needs to exist.
+bool CanFindPlan(const QuickMP& plan, CTDoc* document)
+{
+    if (plan.m_nKind == QuickMP::file)
+        return platform::FileExists(plan.m_strFilePath);
+    if (plan.m_nKind != QuickMP::embedded || !document)
+        return false;
+    CollectionRef collection;
+    EmbeddedFileIndex found;
+    return document->GetDatabase().FindCollection(plan.m_strCollection, collection) &&
+           document->GetDatabase().GetCollection(collection)->GetEmbeddedMPs().FindByName(plan.m_strPlanName, found);
+}
 } // namespace
 
 void CMainFrame::MapFrameCommands()
@@ -33,6 +77,30 @@ void CMainFrame::MapFrameCommands()
     MapMessage(EXT_MSG_PREPARE_MENU, &CMainFrame::OnPrepareMenu);
     MapMessage(CTDoc::kMsgPlanResult, &CMainFrame::OnPlanResult);
     MapCommandRange(ID_INTERFACE_FIRST, ID_INTERFACE_LAST, &CMainFrame::OnRunInterface);
+    MapCommandRange(ID_HISTORY_FIRST, ID_HISTORY_LAST, &CMainFrame::OnCommandHistoryItem);
+    MapCommandRange(ID_VIEWPOINT_FIRST, ID_VIEWPOINT_LAST, &CMainFrame::OnSetViewpoint);
+    MapCommand(ID_VIEW_THEME_OFFICE_2003, &CMainFrame::OnThemeOffice2003);
+    MapCommand(ID_VIEW_THEME_OFFICE_XP, &CMainFrame::OnThemeOfficeXP);
+    MapCommand(ID_VIEW_THEME_OFFICE_2000, &CMainFrame::OnThemeOffice2000);
+    MapCommand(ID_VIEW_THEME_STUDIO_2005, &CMainFrame::OnThemeStudio2005);
+    for (UINT theme : {ID_VIEW_THEME_OFFICE_2003, ID_VIEW_THEME_OFFICE_XP, ID_VIEW_THEME_OFFICE_2000,
+                       ID_VIEW_THEME_STUDIO_2005})
+        MapUpdate(theme, &CMainFrame::OnUpdateTheme);
+    MapCommand(ID_HELP_USERS_MANUAL, &CMainFrame::OnUserManual);
+    MapCommand(ID_HELP_SYSTEM, &CMainFrame::OnHelpSystem);
+    MapCommand(ID_HELP_LICENSE, &CMainFrame::OnViewLicenseAgreement);
+    MapCommand(ID_HELP_READ_ME, &CMainFrame::OnViewReadMe);
+    MapCommand(ID_HELP_DOCUMENTATION_SITE, &CMainFrame::OnDocumentationSite);
+    MapCommand(ID_HELP_WEBSITE, &CMainFrame::OnMakerWebsite);
+    for (UINT callout : kCalloutCommands) {
+        MapCommandRange(callout, callout, &CMainFrame::OnCalloutCommand);
+        MapUpdate(callout, &CMainFrame::OnUpdateCalloutCommand);
+    }
+    MapCommand(IDC_WORKING_FRAME, &CMainFrame::OnSelectWorkingFrame);
+    for (int slot = 1; slot <= 10; ++slot) {
+        MapCommand(ID_SCRIPT_QUICK_MP1 + UINT(slot - 1), [this, slot] { RunQuickMP(slot); });
+        MapUpdate(ID_SCRIPT_QUICK_MP1 + UINT(slot - 1), &CMainFrame::UpdateQuickMPItem);
+    }
     MapCommand(ID_FILE_RESTORE_DEFAULT_SETTINGS, &CMainFrame::OnRestoreDefaultSettings);
     MapCommand(ID_EDIT_DELETE_OBJECTS, &CMainFrame::OnEditDeleteObjects);
     MapCommand(ID_EDIT_DELETE_POINTS, &CMainFrame::OnEditDeletePoints);
@@ -52,18 +120,20 @@ void CMainFrame::MapFrameCommands()
 LRESULT CMainFrame::OnPrepareMenu(WPARAM menuHandle, LPARAM)
 {
     CMenu* popup = CMenu::FromHandle(reinterpret_cast<HMENU>(menuHandle));
-    const int placeholder = popup ? PositionOf(*popup, ID_INTERFACE_LIST) : -1;
-    if (placeholder < 0)
-        return 0;
-    popup->RemoveMenu(UINT(placeholder), MF_BYPOSITION);
-    CTApp* app = GetTheApp();
-    if (!app)
+    if (!popup)
         return 0;
     CStringArray names;
-    app->GetInterfaceProgramNames(names);
-    const int count = int(std::min<INT_PTR>(names.GetSize(), ID_INTERFACE_LAST - ID_INTERFACE_FIRST + 1));
-    for (int i = 0; i < count; ++i)
-        popup->InsertMenu(UINT(placeholder + i), MF_BYPOSITION | MF_STRING, ID_INTERFACE_FIRST + UINT(i), names[i]);
+    if (const int placeholder = PositionOf(*popup, ID_VIEWPOINT_LIST); placeholder >= 0) {
+        CTDoc* document = GetJobDocument();
+        if (document && GetCurrentView())
+            for (INT_PTR i = 0; i < document->m_presetViews.GetSize(); ++i)
+                names.Add(document->m_presetViews.GetAt(i)->m_strName);
+        ReplacePlaceholder(*popup, placeholder, names, ID_VIEWPOINT_FIRST, ID_VIEWPOINT_LAST);
+    } else if (const int placeholder = PositionOf(*popup, ID_INTERFACE_LIST); placeholder >= 0) {
+        if (CTApp* app = GetTheApp())
+            app->GetInterfaceProgramNames(names);
+        ReplacePlaceholder(*popup, placeholder, names, ID_INTERFACE_FIRST, ID_INTERFACE_LAST);
+    }
     return 0;
 }
 
@@ -76,6 +146,71 @@ void CMainFrame::OnRunInterface(UINT id)
 {
     if (CTApp* app = GetTheApp())
         app->RunInterfaceProgram(int(id - ID_INTERFACE_FIRST));
+}
+
+void CMainFrame::OnCommandHistoryItem(UINT id)
+{
+    CTView* view = GetCurrentView();
+    if (!view)
+        return;
+    LastCommandWrapper& commands = view->GetLastCommandWrapper();
+    const INT_PTR index = INT_PTR(id - ID_HISTORY_FIRST);
+    if (index < commands.GetHistory().GetSize())
+        commands.RunCommand(commands.GetHistory()[index]);
+}
+
+void CMainFrame::OnSetViewpoint(UINT id)
+{
+    if (CTView* view = GetCurrentView())
+        view->ApplyPresetViewAt(int(id - ID_VIEWPOINT_FIRST), TRUE);
+}
+
+void CMainFrame::OnCalloutCommand(UINT id)
+{
+    if (CTView* view = GetCurrentView())
+        view->PostMessage(WM_COMMAND, MAKEWPARAM(WORD(id), 0), 0);
+}
+
+void CMainFrame::OnUpdateCalloutCommand(CCmdUI* cmdUI)
+{
+    CTDoc* document = GetJobDocument();
+    cmdUI->Enable(document && document->GetCalloutManager().IsCalloutViewActive());
+}
+
+void CMainFrame::OnSelectWorkingFrame()
+{
+    CTDoc* document = GetJobDocument();
+    if (!document)
+        return;
+    BKWObArray<BlobRef> frames;
+    frames.Add(document->GetWorkingFrameRef());
+    if (!document->PickObjects(RUNTIME_CLASS(Frame), frames, true) || frames.GetSize() == 0)
+        return;
+    document->SetWorkingFrame(frames[0]);
+    if (CTView* view = GetCurrentView())
+        view->ForceUpdate(0);
+}
+
+void CMainFrame::RunQuickMP(int slot)
+{
+    if (const QuickMP* plan = QuickMPOfSlot(*m_pQuickMPs, slot))
+        QuickMP(*plan).Run();
+}
+
+void CMainFrame::UpdateQuickMPItem(CCmdUI* cmdUI)
+{
+    const int slot = int(cmdUI->m_nID - ID_SCRIPT_QUICK_MP1) + 1;
+    const QuickMP* plan = QuickMPOfSlot(*m_pQuickMPs, slot);
+    CString text;
+    if (!plan) {
+        text.Format("MP%d - unassigned", slot);
+    } else if (!plan->m_strMenuText.IsEmpty()) {
+        text = plan->m_strMenuText;
+    } else {
+        text.Format("MP%d - %s", slot, plan->GetDisplayName());
+    }
+    cmdUI->SetText(text);
+    cmdUI->Enable(plan && CanFindPlan(*plan, GetJobDocument()));
 }
 
 void CMainFrame::OnRestoreDefaultSettings()

@@ -1,6 +1,7 @@
 #include "app/CTApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/CMainFrame.h"
 #include "app/HeadlessMainWindow.h"
 #include "app/remote/Portal.h"
 #include "app/remote/VXSdkInterface.h"
@@ -202,4 +203,10 @@ void CTApp::CountExecution()
     m_nExecutions = int(GetProfileInt("Log", "Executions", 0)) + 1;
     WriteProfileInt("Log", "Executions", m_nExecutions);
     WriteProfileString("Log", "EXE Path", m_strProgramDir + ExecutableName());
+}
+
+void CTApp::RestoreInstrumentBar()
+{
+    if (CMainFrame* frame = GetMainFrame())
+        frame->RestoreInstrumentBarAfterModal();
 }

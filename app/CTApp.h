@@ -135,6 +135,14 @@ public:
     int GetUILayoutVersion() const { return m_nUILayoutVersion; }
     bool GetEntireAppModalOverride() const { return m_bEntireAppModalOverride != 0; }
     void SetEntireAppModalOverride(bool on) { m_bEntireAppModalOverride = on ? 1 : 0; }
+    // Modal states while a plan is current: the main window stays usable when the override is on,
+    // and floats its instrument bar that holds a docked window.
+    bool IsModalOverrideActive() const { return m_pCurrentMP && m_bEntireAppModalOverride; }
+    bool IsPlanOrModalHold() const { return m_pCurrentMP != nullptr; }
+    // After a plan: the instrument bar that a modal state floated goes back to its side.
+    void RestoreInstrumentBar();
+    // Installs the paint manager of the stored theme (100 to 103); another number installs none.
+    void ApplyUITheme();
     bool GetHardwareAcceleration() const { return m_bHardwareAcceleration; }
     bool GetShowFpsMonitor() const { return m_bShowFpsMonitor; }
     bool GetRemoteViewable() const { return m_bRemoteViewable; }

@@ -1,5 +1,6 @@
 // CTApp: the program's settings in the settings store and its data directories.
 #include "app/CTApp.h"
+#include "app/UIThemes.h"
 
 #include "document/BackupWrapper.h"
 #include "document/CTDoc.h"
@@ -8,6 +9,7 @@
 #include "platform/paths/AppFolders.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/docking/CExtPaintManager.h"
 
 #include <unistd.h>
 
@@ -196,4 +198,10 @@ bool CTApp::ApplyNoTemplateUnits()
     document->m_nUnits = BYTE(length >= 0 && length < kLengthUnitCount ? length : kDefaultLengthUnit);
     document->m_bTemperatureCelsius = BYTE(temperature != 0 ? 1 : 0);
     return true;
+}
+
+void CTApp::ApplyUITheme()
+{
+    if (CExtPaintManager* manager = UIThemes::NewPaintManager(m_nUITheme))
+        g_PaintManager.InstallPaintManager(manager);
 }

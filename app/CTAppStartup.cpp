@@ -86,6 +86,7 @@ BOOL CTApp::StartUp()
     ReadSettings();
     WriteSettings();
     EnsureDirectories();
+    ApplyUITheme();
     CountExecution();
     LoadStdProfileSettings(5);
     LoadLanguageFile();

@@ -65,6 +65,36 @@ UINT VirtualKey(int qtKey)
     }
 }
 
+// The high word of a key message's lParam: the PC keyboard's scan code, with the extended-key bit
+// (0x100) for the keys of the editing and arrow blocks that the numeric keypad repeats.
+WORD KeyFlags(UINT key, Qt::KeyboardModifiers modifiers)
+{
+    const bool keypad = modifiers & Qt::KeypadModifier;
+    const WORD extended = keypad ? 0 : 0x100;
+    if (key >= VK_F1 && key < VK_F1 + 10)
+        return WORD(0x3B + (key - VK_F1));
+    switch (key) {
+    case VK_F11: return 0x57;
+    case VK_F12: return 0x58;
+    case VK_ESCAPE: return 0x01;
+    case VK_BACK: return 0x0E;
+    case VK_TAB: return 0x0F;
+    case VK_RETURN: return keypad ? 0x11C : 0x1C;
+    case VK_SPACE: return 0x39;
+    case VK_INSERT: return 0x52 | extended;
+    case VK_DELETE: return 0x53 | extended;
+    case VK_HOME: return 0x47 | extended;
+    case VK_END: return 0x4F | extended;
+    case VK_PRIOR: return 0x49 | extended;
+    case VK_NEXT: return 0x51 | extended;
+    case VK_LEFT: return 0x4B | extended;
+    case VK_UP: return 0x48 | extended;
+    case VK_RIGHT: return 0x4D | extended;
+    case VK_DOWN: return 0x50 | extended;
+    default: return 0;
+    }
+}
+
 void DeliverKey(CWnd& target, UINT key, Qt::KeyboardModifiers modifiers)
 {
     platform::SetKeyDown(VK_SHIFT, modifiers & Qt::ShiftModifier);
@@ -74,7 +104,7 @@ void DeliverKey(CWnd& target, UINT key, Qt::KeyboardModifiers modifiers)
     msg.hwnd = target.m_hWnd;
     msg.message = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
     msg.wParam = key;
-    msg.lParam = 1 | (alt ? KF_ALTDOWN_LPARAM : 0);
+    msg.lParam = LPARAM(MAKELPARAM(1, KeyFlags(key, modifiers))) | (alt ? KF_ALTDOWN_LPARAM : 0);
     CWinApp* app = AfxGetApp();
     const bool taken = app ? app->PreTranslateMessage(&msg) : platform::WalkPreTranslateTree(&msg);
     if (!taken && IsWindow(msg.hwnd))

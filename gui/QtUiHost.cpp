@@ -111,7 +111,9 @@ int QtUiHost::MessageBox(const platform::MessageBoxRequest& request)
 void QtUiHost::RunModal(CDialog& dialog)
 {
     QWidget* widget = m_renderer.TopLevelFor(dialog);
-    widget->setWindowModality(Qt::ApplicationModal);
+    // A main window that stays enabled under the dialog (the modal override during a plan) stays usable.
+    const CWnd* owner = dialog.GetParent() ? dialog.GetParent()->GetTopLevelParent() : nullptr;
+    widget->setWindowModality(owner && owner->IsWindowEnabled() ? Qt::NonModal : Qt::ApplicationModal);
     widget->show();
     widget->raise();
     widget->activateWindow();

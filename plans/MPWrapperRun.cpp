@@ -137,6 +137,7 @@ void MPWrapper::Finish(bool returnToCaller)
             app->SetLastPlanEnd(GetRunEnd());
             app->SetCurrentMP(nullptr);
             app->SetSdkMP(nullptr);
+            app->RestoreInstrumentBar();
         }
     } else if (CTApp* app = GetTheApp(); app && app->GetActiveMP() == this) {
         app->SetSdkMP(m_parent);

@@ -40,6 +40,15 @@ void QuickMP::Serialize(CArchive& ar)
         ar >> m_strMenuText;
 }
 
+CString QuickMP::GetDisplayName() const
+{
+    if (m_nKind != embedded)
+        return m_strFilePath;
+    CString name;
+    name.Format("%s::%s", m_strCollection, m_strPlanName);
+    return name;
+}
+
 bool QuickMP::Run() const
 {
     CTDoc* document = GetCurrentDoc();

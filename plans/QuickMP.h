@@ -20,6 +20,8 @@ public:
     // Runs the bound plan file, or the embedded plan of the named collection, on the current job;
     // false when the plan did not start.
     bool Run() const;
+    // "collection::plan" for an embedded plan, else the file path.
+    CString GetDisplayName() const;
 
     int m_nKind = embedded;
     CString m_strCollection; // blank: the active collection

@@ -410,6 +410,7 @@ inline constexpr UINT ID_EDIT_CALCULATOR = 33042;
 
 // ---- View menu ----
 inline constexpr UINT ID_VIEW_RESET_LAYOUT = 33380;
+inline constexpr UINT ID_VIEW_POINT_SELECTION_TREE = 33496;
 inline constexpr UINT ID_VIEW_THEME_OFFICE_2000 = 33448;
 inline constexpr UINT ID_VIEW_THEME_OFFICE_2003 = 33449;
 inline constexpr UINT ID_VIEW_THEME_OFFICE_XP = 33450;
@@ -584,7 +585,11 @@ inline constexpr UINT ID_KEY_ALT_V = 33552;
 // Placeholders that the drop-downs replace by their dynamic lists.
 inline constexpr UINT ID_INTERFACE_LIST = 33392;
 inline constexpr UINT ID_VIEWPOINT_LIST = 33474;
-// The entries of the interface programs' list.
+// The entries of the command history, of the job's stored views and of the interface programs' list.
+inline constexpr UINT ID_HISTORY_FIRST = 3488;
+inline constexpr UINT ID_HISTORY_LAST = 3583;
+inline constexpr UINT ID_VIEWPOINT_FIRST = 3584;
+inline constexpr UINT ID_VIEWPOINT_LAST = 3839;
 inline constexpr UINT ID_INTERFACE_FIRST = 3840;
 inline constexpr UINT ID_INTERFACE_LAST = 4095;
 

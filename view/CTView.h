@@ -24,6 +24,7 @@ class CDibSection;
 struct ModeCommand;
 class PresetView;
 class InstrumentRef;
+class LastCommandWrapper;
 class RenderContext2D;
 class SelectionWrapper;
 class TargetRef;
@@ -203,6 +204,13 @@ public:
     void MapModeCommands(const ModeCommand* commands, size_t count);
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnEndMultipleSelection();
+    // "F2 - select from a list": the running step's item chooser, or the point selection tree.
+    void OnSelectFromList();
+    // "Repeat Command" (its menu text names the last command) and "Command History".
+    void MapRecentCommands();
+    void OnRepeatCommand();
+    void OnUpdateRepeatCommand(CCmdUI* cmdUI);
+    void OnCommandHistory();
 
     void SetZoomToFitPending(BYTE pending) { m_zoomToFitPending = pending; }
     void UpdateDepthRange();
@@ -272,9 +280,9 @@ public:
     void FinishSelection();
     PickKind GetExpectedPickKind() const;
     PickKind GetSelectionStepKind() const { return GetExpectedPickKind(); }
+    // Remembers the command being handled for "Repeat Command" and the command history.
     void RecordLastCommand(BOOL log);
-    UINT GetLastCommand() const { return m_lastCommand; }
-    const CString& GetLastCommandText() const { return m_lastCommandText; }
+    LastCommandWrapper& GetLastCommandWrapper() const { return *m_pLastCommand; }
     CPoint GetLastPickPosition() const { return m_lastPickPosition; }
     Transform GetViewFacingFrame() const;
 
@@ -311,6 +319,8 @@ private:
     void DragRotate(CPoint point);
     void DrawRubberBox(UINT flags, CPoint point);
     void PickSingleOrOpen(PickKind kind, CPoint point);
+    // F2 while a mode runs: the chooser that fits the step's kind; false when no chooser fits it.
+    bool ChooseStepItemsFromList();
 
     std::unique_ptr<render::GLSurface> m_surface;
     GLUquadric* m_quadric = nullptr;
@@ -352,10 +362,9 @@ private:
     CPoint m_lastPickPosition;
     CString m_statusText;
 
-    // The command being dispatched, and the one recorded for Repeat Command.
+    // The command being dispatched, and the last ones recorded for Repeat Command and the history.
     UINT m_currentCommand = 0;
-    UINT m_lastCommand = 0;
-    CString m_lastCommandText;
+    std::unique_ptr<LastCommandWrapper> m_pLastCommand;
 };
 
 // The one 3-D view, or null while there is none. A view becomes the current one when it is made

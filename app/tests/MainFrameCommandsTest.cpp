@@ -1,7 +1,5 @@
 // The commands the main frame handles itself, on a new job with its view.
-#include "app/CMainFrame.h"
-#include "app/CTApp.h"
-#include "document/CTDoc.h"
+#include "app/tests/MainFrameFixture.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
@@ -18,38 +16,6 @@
 
 namespace
 {
-
-class MainFrameCommands : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
-        document.OnNewDocument();
-        SetCurrentDoc(&document);
-        ASSERT_TRUE(mainFrame.LoadFrame(IDR_MAINFRAME));
-        app.m_pMainWnd = &mainFrame;
-        frame = &mainFrame;
-        document.AddView(&view);
-        ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), frame, AFX_IDW_PANE_FIRST));
-        frame->SetActiveView(&view);
-    }
-    void TearDown() override
-    {
-        frame->SetActiveView(nullptr);
-        app.m_pMainWnd = nullptr;
-        SetCurrentDoc(nullptr);
-        host.VerifyAllAnswersUsed();
-    }
-    CTDoc& Job() { return document; }
-
-    platform::ScriptedUiHost host;
-    CTApp app;
-    CTDoc document;
-    CMainFrame mainFrame;
-    CMainFrame* frame = nullptr;
-    CTView view;
-};
 
 TEST_F(MainFrameCommands, TheInterfaceDropDownListsEveryInterfaceProgramOnce)
 {

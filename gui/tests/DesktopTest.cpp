@@ -8,6 +8,8 @@
 #include "document/ViewHint.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFolder.h"
+#include "document/selection/SelectionMode.h"
+#include "document/selection/SelectionWrapper.h"
 #include "gui/Desktop.h"
 #include "gui/GLView.h"
 #include "gui/QtEventLoop.h"
@@ -15,10 +17,12 @@
 #include "gui/TreeView.h"
 #include "gui/tests/QtDriving.h"
 #include "objects/Container.h"
+#include "objects/Line.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 #include "view/CTView.h"
+#include "view/tests/PromptTables.h"
 #include "view/render/GLSurface.h"
 
 #include <QApplication>
@@ -510,3 +514,37 @@ TEST_F(Desktop, APlanIsBuiltInTheEditorOpenedFromTheScriptsMenu)
     Pump(300);
     EXPECT_EQ(TopLevelTitled("MP: "), nullptr);
 }
+
+namespace {
+
+TEST_F(Desktop, F2InTheViewChoosesTheStepsObjectFromAList)
+{
+    auto* line = new Line;
+    line->SetName("Axis");
+    document.GetDatabase().GetAt(0)->GetBlobs().Add(line);
+    auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* gl = dynamic_cast<gui::GLView*>(gui::TheRenderer().WidgetOf(view));
+    ASSERT_NE(gl, nullptr);
+    EnsureSelectionPrompts(); // as start-up builds them
+    view->BeginSelection(SelectionMode::ConstructLinesProjectionLineOntoPlane, nullptr, TRUE);
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+              [this](QWidget& dialog) {
+                  auto* tree = dialog.findChild<QTreeWidget*>();
+                  ASSERT_NE(tree, nullptr);
+                  const auto found = tree->findItems("Axis", Qt::MatchExactly | Qt::MatchRecursive);
+                  ASSERT_FALSE(found.isEmpty());
+                  tree->scrollToItem(found.front());
+                  Press(tree->viewport(), tree->visualItemRect(found.front()).center(), Qt::LeftButton, true);
+              });
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(gl, &f2);
+    Pump(200);
+    const SelectionWrapper& selection = *document.m_pSelection;
+    EXPECT_EQ(selection.step, 1);
+    ASSERT_EQ(selection.GetSelectedCount(), 1);
+    EXPECT_EQ(document.GetDatabase().GetBlob(*selection.GetSelectedBlobRef(0)), line);
+    document.EndSelectionMode();
+}
+
+} // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/UiHost.h"
+#include "platform/ui/WindowList.h"
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 
@@ -171,4 +172,49 @@ void CFrameWnd::OnDestroy()
 {
     m_pActiveView = nullptr;
     CWnd::OnDestroy();
+}
+
+void CFrameWnd::BeginModalState()
+{
+    if (++m_cModalStack == 1)
+        DisableModalWindows();
+}
+
+void CFrameWnd::DisableModalWindows()
+{
+    const CWnd* topLevel = GetTopLevelParent();
+    for (CWnd* window : platform::AllWindows()) {
+        if ((window->GetStyle() & WS_CHILD) || !window->IsWindowEnabled() ||
+            !platform::IsDescendant(*topLevel, *window))
+            continue;
+        m_modalDisabledWindows.push_back(window->m_hWnd);
+        window->EnableWindow(FALSE);
+    }
+}
+
+void CFrameWnd::EndModalState()
+{
+    if (m_cModalStack == 0 || --m_cModalStack > 0)
+        return;
+    const std::vector<HWND> disabled = std::move(m_modalDisabledWindows);
+    m_modalDisabledWindows.clear();
+    for (HWND handle : disabled)
+        if (CWnd* window = CWnd::FromHandle(handle))
+            window->EnableWindow(TRUE);
+}
+
+void CFrameWnd::OnEnable(BOOL enable)
+{
+    CWnd::OnEnable(enable);
+    if (GetParent())
+        return;
+    if (!enable && !InModalState()) {
+        m_bModalDisabled = true;
+        BeginModalState();
+    } else if (enable && m_bModalDisabled) {
+        m_bModalDisabled = false;
+        EndModalState();
+        if (CWnd::GetActiveWindow() == this)
+            SendMessage(WM_ACTIVATE, WA_ACTIVE);
+    }
 }

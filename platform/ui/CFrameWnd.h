@@ -7,6 +7,8 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWnd.h"
 
+#include <vector>
+
 class CDocument;
 
 // Ids of the frame's standard children.
@@ -52,6 +54,14 @@ public:
     // Asks the host to lay the bars and the view out again.
     virtual void RecalcLayout(BOOL notify = TRUE);
 
+    // Modal state: while a modal window runs, the program's other top-level windows that belong to
+    // the frame (its modeless dialogs) take no input. States nest; only the first level disables.
+    virtual void BeginModalState();
+    virtual void EndModalState();
+    bool InModalState() const { return m_cModalStack > 0; }
+    // A top-level frame disabled by a modal window begins a modal state; enabled again, ends it.
+    void OnEnable(BOOL enable) override;
+
     BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
     BOOL PreTranslateMessage(MSG* msg) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -65,8 +75,14 @@ protected:
     // The update pass of a popup menu about to open: each command item is enabled, checked or
     // renamed by its handler, and disabled when no target handles it.
     void OnInitMenuPopup(CMenu* popup);
+    // Disables and records every enabled top-level window of the program that belongs to the frame.
+    void DisableModalWindows();
 
     CMenu m_menu;
+    int m_cModalStack = 0;
+    // The windows the modal state disabled, re-enabled when it ends.
+    std::vector<HWND> m_modalDisabledWindows;
+    bool m_bModalDisabled = false;
 
 private:
     CWnd* m_pActiveView = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/UiHost.h"
+#include "platform/ui/WindowList.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -940,3 +941,20 @@ void CWnd::OnRButtonDblClk(UINT, CPoint) {}
 void CWnd::OnMButtonDown(UINT, CPoint) {}
 BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return FALSE; }
 void CWnd::OnPaint() {}
+
+std::vector<CWnd*> platform::AllWindows()
+{
+    std::vector<CWnd*> windows;
+    windows.reserve(Windows().size());
+    for (const auto& entry : Windows())
+        windows.push_back(entry.second);
+    return windows;
+}
+
+bool platform::IsDescendant(const CWnd& ancestor, const CWnd& window)
+{
+    for (const CWnd* wnd = &window; wnd; wnd = wnd->GetOwner())
+        if (wnd == &ancestor)
+            return true;
+    return false;
+}

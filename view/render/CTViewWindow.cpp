@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "app/LastCommandWrapper.h"
 #include "document/CTDoc.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
@@ -51,9 +52,10 @@ RenderContext2D::RenderContext2D()
     }
 }
 
-CTView::CTView() : m_glFont(std::make_unique<CGLFont>())
+CTView::CTView() : m_glFont(std::make_unique<CGLFont>()), m_pLastCommand(std::make_unique<LastCommandWrapper>())
 {
     MapViewMenuCommands();
+    MapRecentCommands();
     MapViewDisplayCommands();
     MapEditMenuCommands();
     MapMeasureCommands();

@@ -1,6 +1,8 @@
-// The keys the 3-D view handles itself while a selection runs: Backspace steps back, Enter and
-// Space finish, Delete (of the editing block) starts "Delete Objects", Esc cancels. Every other
-// key, and every key while no selection runs, takes the framework's way (accelerators, menus).
+// The keys the 3-D view handles itself: F2 chooses the step's picks from a list (or opens the
+// point selection tree); while a selection runs Backspace steps back, Enter and Space finish,
+// Delete (of the editing block) starts "Delete Objects", Esc cancels. Every other key, and every
+// key while no selection runs, takes the framework's way (accelerators, menus).
+#include "app/LastCommandWrapper.h"
 #include "document/CTDoc.h"
 #include "document/selection/SelectionWrapper.h"
 #include "platform/ui/WinMessages.h"
@@ -11,11 +13,20 @@ namespace
 {
 // The key flags of the Delete key of the editing block: scan code 0x53 with the extended-key bit.
 constexpr UINT kEditingDeleteFlags = 339;
+// F2 pressed once: its scan code alone.
+constexpr UINT kF2Flags = 60;
 } // namespace
 
 void CTView::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     SelectionWrapper* selection = Selection();
+    if (key == VK_F2 && flags == kF2Flags) {
+        if (!selection || !selection->IsActive() || !ChooseStepItemsFromList()) {
+            SendMessage(WM_COMMAND, ID_VIEW_POINT_SELECTION_TREE);
+            SetFocus();
+        }
+        return;
+    }
     if (!selection || !selection->IsActive()) {
         CView::OnKeyDown(key, repeat, flags);
         return;
@@ -27,6 +38,7 @@ void CTView::OnKeyDown(UINT key, UINT repeat, UINT flags)
     case VK_ESCAPE: CancelSelection(); return;
     case VK_DELETE:
         if (flags == kEditingDeleteFlags) {
+            m_pLastCommand->SetLastCommand(ID_EDIT_DELETE_OBJECTS);
             SendMessage(WM_COMMAND, ID_EDIT_DELETE_OBJECTS);
             return;
         }

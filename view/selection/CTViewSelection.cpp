@@ -1,6 +1,6 @@
 // The selection protocol: begin a mode, show its prompt, advance over the picks, complete the mode
 // by running its body, cancel with ESC, remember the command for Repeat Command.
-#include "app/CTApp.h"
+#include "app/LastCommandWrapper.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
@@ -389,11 +389,9 @@ void CTView::RecordLastCommand(BOOL log)
 {
     CString text;
     if (m_currentCommand) {
-        m_lastCommand = m_currentCommand;
-        CTApp* app = GetTheApp();
-        if (!app || !app->GetMenuChainTable().FindCommandText(m_currentCommand, text))
-            text = BKWLang.Get("Unknown Command");
-        m_lastCommandText = text;
+        text = LastCommandWrapper::GetCommandText(m_currentCommand);
+        m_pLastCommand->SetLastCommand(m_currentCommand);
+        m_pLastCommand->SetLastCommandText(text);
     }
     if (log)
         GetDocument()->AddLogEntry(BKWLang.Get("Command: ") + text, CStringArray(), 50);

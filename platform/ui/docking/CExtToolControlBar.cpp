@@ -149,12 +149,38 @@ bool CExtToolControlBar::PressButtonByOperator(int index)
     return true;
 }
 
+namespace
+{
+void CopyMenuItems(const CMenu& from, CMenu& to)
+{
+    for (int i = 0; i < from.GetMenuItemCount(); ++i) {
+        CString text;
+        from.GetMenuString(UINT(i), text, MF_BYPOSITION);
+        const UINT state = from.GetMenuState(UINT(i), MF_BYPOSITION) & (MF_CHECKED | MF_GRAYED | MF_DISABLED);
+        if (const CMenu* sub = from.GetSubMenu(i)) {
+            CMenu copy;
+            copy.CreatePopupMenu();
+            CopyMenuItems(*sub, copy);
+            to.AppendMenu(MF_POPUP | MF_STRING | state, UINT_PTR(copy.Detach()), text);
+        } else if (const UINT id = from.GetMenuItemID(i)) {
+            to.AppendMenu(MF_STRING | state, id, text);
+        } else {
+            to.AppendMenu(MF_SEPARATOR);
+        }
+    }
+}
+} // namespace
+
 CMenu* CExtToolControlBar::OpenButtonMenuByOperator(int index)
 {
     CMenu* menu = GetButtonMenu(index);
     if (!menu)
         return nullptr;
-    CMenu* popup = menu->GetMenuItemCount() == 1 && menu->GetSubMenu(0) ? menu->GetSubMenu(0) : menu;
+    m_openedMenu = std::make_unique<CMenu>();
+    m_openedMenu->CreatePopupMenu();
+    CopyMenuItems(*menu, *m_openedMenu);
+    CMenu* popup = m_openedMenu->GetMenuItemCount() == 1 && m_openedMenu->GetSubMenu(0) ? m_openedMenu->GetSubMenu(0)
+                                                                                          : m_openedMenu.get();
     if (CWnd* owner = GetParentFrame() ? static_cast<CWnd*>(GetParentFrame()) : GetOwner()) {
         owner->SendMessage(EXT_MSG_PREPARE_MENU, WPARAM(popup->GetSafeHmenu()), 0);
         owner->SendMessage(WM_INITMENUPOPUP, WPARAM(popup->GetSafeHmenu()), 0);

@@ -46,8 +46,9 @@ public:
 
     // The operator presses a button: the frame hears its command. False for a disabled button.
     bool PressButtonByOperator(int index);
-    // The operator opens a button's drop-down menu: the frame prepares it, the host shows it.
-    // Returns the menu to show, null when the button has none.
+    // The operator opens a button's drop-down menu: the frame prepares a fresh copy of it (so that
+    // dynamic lists are filled anew), the host shows it. Returns the copy, which lives until the
+    // next drop-down opens; null when the button has none.
     CMenu* OpenButtonMenuByOperator(int index);
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -58,5 +59,6 @@ private:
     void ButtonChanged();
 
     std::vector<std::unique_ptr<Button>> m_buttons;
+    std::unique_ptr<CMenu> m_openedMenu;
     COLORREF m_transparent = RGB(192, 192, 192);
 };

@@ -1,0 +1,42 @@
+#pragma once
+// A main frame with the 3-D view of a new job, under a scripted operator.
+#include "app/CMainFrame.h"
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "res/resource.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+class MainFrameCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+        document.OnNewDocument();
+        SetCurrentDoc(&document);
+        ASSERT_TRUE(mainFrame.LoadFrame(IDR_MAINFRAME));
+        app.m_pMainWnd = &mainFrame;
+        frame = &mainFrame;
+        document.AddView(&view);
+        ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), frame, AFX_IDW_PANE_FIRST));
+        frame->SetActiveView(&view);
+    }
+    void TearDown() override
+    {
+        frame->SetActiveView(nullptr);
+        app.m_pMainWnd = nullptr;
+        SetCurrentDoc(nullptr);
+        host.VerifyAllAnswersUsed();
+    }
+    CTDoc& Job() { return document; }
+
+    platform::ScriptedUiHost host;
+    CTApp app;
+    CTDoc document;
+    CMainFrame mainFrame;
+    CMainFrame* frame = nullptr;
+    CTView view;
+};
