@@ -176,7 +176,7 @@ TEST_F(AutoMeasureMode, StopHalfwayLetsTheMeasurementOnItsWayIntoTheGroupButNotI
     ASSERT_TRUE(WaitFor([&] { return CountIn("AutoPts") >= kPoints / 2; }));
     ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_STOP));
     EXPECT_FALSE(Running(window));
-    Settle();
+    ASSERT_TRUE(WaitFor([&] { return Wrapper().m_bStop == 0; })); // the answer on its way has come
     const int stored = CountIn("AutoPts");
     EXPECT_LT(stored, kPoints);
     EXPECT_EQ(MeasuredRows(window), stored - 1);
@@ -297,6 +297,7 @@ TEST_F(AutoMeasureMode, MultiPassRunsPassAfterPassIntoNumberedGroupsUntilStop)
     ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_MULTI_PASS));
     ASSERT_TRUE(WaitFor([&] { return Wrapper().m_strDataGroup != CString("AutoPts") && MeasuredRows(window) >= 3; }));
     ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_STOP));
+    ASSERT_TRUE(WaitFor([&] { return Wrapper().m_bStop == 0; }));
     Settle();
     EXPECT_EQ(CountIn("AutoPts"), kPoints);
     EXPECT_EQ(window.m_strDataGroup, Wrapper().m_strDataGroup);
