@@ -13,7 +13,9 @@
 #include "document/VXLayerManager.h"
 #include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/BuildWrapper.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/dialogs/DBuild.h"
 #include "objects/DNewCollection.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/MPResult.h"
@@ -43,7 +45,7 @@ CTDoc::CTDoc()
     : m_pCollections(std::make_unique<CollectionArray>()), m_pCollectionFolders(std::make_unique<CollectionFolder>()),
       m_pCallouts(std::make_unique<CalloutWrapper>()), m_pLayerManager(std::make_unique<VXLayerManager>()),
       m_pSelection(std::make_unique<SelectionWrapper>()), m_pTemporaryReports(std::make_unique<CollectionReports>()),
-      m_pMeasWrap(std::make_unique<IMeasWrap>(this)),
+      m_pMeasWrap(std::make_unique<IMeasWrap>(this)), m_pBuildWrapper(std::make_unique<BuildWrapper>(*this)),
       m_pLastLocatedInstrument(std::make_unique<InstrumentRef>())
 {
     m_pCollections->SetDocument(this);
@@ -71,6 +73,8 @@ CTDoc::CTDoc()
 
 CTDoc::~CTDoc()
 {
+    if (DBuild* dialog = m_pBuildWrapper->GetDialog())
+        dialog->DestroyWindow();
     if (currentDoc == this)
         currentDoc = nullptr;
     DeleteContents();

@@ -86,6 +86,7 @@ class Plane;
 class DBestFitPoints;
 class DStreamAutoMeas;
 class DMultiMeasure;
+class BuildWrapper;
 class DTheoMonitor;
 class WatchItemList;
 class WatchArrowWrapper;
@@ -335,6 +336,10 @@ public:
     int StartMultiMeasure(const BlobRef& vectorGroup, const InstrumentRef& instrument, const CString& resultName,
                           bool actualToNominal, bool projectOntoNormal, double skipAngle, double upperLimit,
                           double lowerLimit, int stepIndex, Collection* collection);
+    // The build points mode: selection mode 92 gives it the picked instrument and point group and opens its
+    // window (CTDocAutoMeasure.cpp).
+    void StartAutoMeasure();
+    BuildWrapper& GetBuildWrapper() { return *m_pBuildWrapper; }
     DMultiMeasure* GetMultiMeasure() const { return m_pMultiMeasure; }
     void SetMultiMeasure(DMultiMeasure* dialog) { m_pMultiMeasure = dialog; }
     // The saved watch-window style of a name and kind; 1 when found. Empty entries are dropped.
@@ -1160,6 +1165,7 @@ private:
     std::unique_ptr<TargetRef> m_pLastMeasuredTarget;
     std::unique_ptr<TargetRef> m_pPreviousMeasuredTarget;
     std::unique_ptr<IMeasWrap> m_pMeasWrap;
+    std::unique_ptr<BuildWrapper> m_pBuildWrapper;
     std::unique_ptr<InstrumentRef> m_pLastLocatedInstrument;
     bool m_bHandlingMeasurementNotice = false;
     std::deque<std::function<void()>> m_measurementNotices;

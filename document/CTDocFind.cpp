@@ -8,6 +8,7 @@
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionInstruments.h"
 #include "gdt/FeatureCheckRef.h"
+#include "instruments/BuildWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentGraphics.h"
 #include "instruments/Measurement.h"
@@ -167,6 +168,7 @@ void CTDoc::UpdateAllInstrumentPoses()
 
 void CTDoc::OnInstrumentDisconnected(const InstrumentRef& instrument)
 {
+    m_pBuildWrapper->OnInstrumentDisconnected(instrument);
     if (m_pCollections->IsValidInstrumentRef(instrument))
         DeferViewUpdate();
 }

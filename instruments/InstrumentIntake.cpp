@@ -14,6 +14,7 @@
 #include "instruments/WatchItemList.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
+#include "instruments/BuildWrapper.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
@@ -229,6 +230,7 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
     document.GetMeasWrap().NotifyTargetMeasured(GetRef(), point);
     m_trap->OnTargetMeasured(point);
     document.GetDatabase().NotifyBlobChanged(point);
+    document.GetBuildWrapper().OnTargetMeasured(point);
     if (DStreamAutoMeas* stream = document.GetStreamAutoMeas())
         stream->OnTargetMeasured(point);
     if (m_locateDialog)

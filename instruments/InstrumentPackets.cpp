@@ -4,6 +4,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
+#include "instruments/BuildWrapper.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
 #include "objects/TargetRef.h"
 #include "olmarek/packets/VXIPFlags.h"
@@ -44,10 +45,12 @@ void Instrument::OnFlagsPacket(const VXIPFlags& flags)
 
 void Instrument::NotifyMeasurementFailed()
 {
-    // The other sequences that step past a skipped point (build points, cluster bar, multiple measuring) do
-    // not exist yet.
-    if (CTDoc* document = GetDocument(); document && document->GetStreamAutoMeas())
-        document->GetStreamAutoMeas()->OnPointFailed();
+    // The other sequences that step past a skipped point (cluster bar, multiple measuring) do not exist yet.
+    if (CTDoc* document = GetDocument()) {
+        document->GetBuildWrapper().OnMeasurementFailed();
+        if (document->GetStreamAutoMeas())
+            document->GetStreamAutoMeas()->OnPointFailed();
+    }
     if (m_locateDialog)
         m_locateDialog->OnPointSkipped();
 }

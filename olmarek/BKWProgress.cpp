@@ -2,7 +2,9 @@
 
 #include "olmarek/ProgressSink.h"
 #include "olmarek/StopNow.h"
+#include "platform/loop/EventLoop.h"
 
+#include <algorithm>
 #include <chrono>
 
 int StopNow = 0;
@@ -112,4 +114,24 @@ void BKWProgress::Changed()
 {
     if (m_open && m_sink)
         m_sink->OnProgressChanged(*this);
+}
+
+bool BKWProgress::DelayAndShowProgress(const char* message, double seconds)
+{
+    using Clock = std::chrono::steady_clock;
+    BKWProgress progress(message);
+    const auto start = Clock::now();
+    const auto total = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    constexpr long kSteps = 100;
+    while (StopNow == 0) {
+        const auto elapsed = Clock::now() - start;
+        if (elapsed >= total)
+            return true;
+        progress.Update(long(kSteps * elapsed / total), kSteps);
+        const auto slice = std::min<Clock::duration>(total - elapsed, std::chrono::milliseconds(100));
+        platform::EventLoop::Get().RunUntil([] { return StopNow != 0; },
+                                            std::chrono::duration_cast<std::chrono::milliseconds>(slice) +
+                                                std::chrono::milliseconds(1));
+    }
+    return false;
 }

@@ -29,6 +29,9 @@ public:
     void ChangeTitle(const char* title);
     void SuppressTimeRemaining(BOOL suppress);
     void Kill();
+    // Waits the seconds with a display titled by the message, serving the event loop meanwhile; the
+    // display's Stop button ends the wait early. False when stopped.
+    static bool DelayAndShowProgress(const char* message, double seconds);
 
     bool IsOpen() const { return m_open; }
     const CString& GetTitle() const { return m_title; }

@@ -60,7 +60,6 @@ TEST_F(AutomaticMeasurementCommands, APlanRunMeasuresEveryNominalIntoANewGroupAn
     SetText(AddCommandStep(plan, 2602), 0, "0"); // start the interface program
     AutoMeasureStep(plan, "::Plate");
     AutoMeasureStep(plan, "::Nowhere");
-    AutoMeasureStep(plan, "::Plate", "TRUE");
     ASSERT_TRUE(RunPlan(plan));
 
     EXPECT_EQ(Status(plan, 1), 2);
@@ -72,9 +71,7 @@ TEST_F(AutomaticMeasurementCommands, APlanRunMeasuresEveryNominalIntoANewGroupAn
     }
     EXPECT_EQ(document.GetStreamAutoMeas(), nullptr); // closed by itself
     EXPECT_EQ(Status(plan, 2), 3);
-    EXPECT_EQ(Status(plan, 3), 3);
-    EXPECT_EQ(Log(150), (std::vector<std::string>{"Nominal Group Nowhere Not Found",
-                                                  "MP Step 3: \"Auto Measure Points\" (2604) not available"}));
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Nominal Group Nowhere Not Found"}));
 }
 
 TEST_F(AutomaticMeasurementCommands, UnderTheOperatorAFailedPointMovesOnAndAnIncompleteGroupIsPartial)

@@ -3,6 +3,7 @@
 #include "olmarek/net/LinkToken.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPInstBaseAndWorking.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
@@ -17,6 +18,7 @@
 #include "platform/net/SocketAddress.h"
 #include "tools/xyz_simulator/KeywordLines.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -144,7 +146,7 @@ const char* SimulatorOptions::Usage()
            "              [--element name,x,y,z]... [--noise sd] [--uncertainty inches] [--seed n]\n"
            "              [--live-interval ms] [--group name]\n"
            "              [--placement rx,ry,rz,x,y,z] [--placement-file path] [--unit in|ft|m|cm|mm]\n"
-           "              [--part path]\n"
+           "              [--part path] [--fail point]...\n"
            "xyz_simulator --help\n"
            "With a placement (the instrument's true one in the job's frame: fixed XYZ angles in degrees, then the\n"
            "translation) the positions asked for are measured where it puts them. --unit is the unit of --noise,\n"
@@ -162,6 +164,8 @@ const char* SimulatorOptions::Usage()
            "A placement file holds lines 'rotation rx ry rz', 'translation x y z', 'noise sd', 'seed n', 'unit u' and\n"
            "'part path' (beside the placement file when relative); XYZ_SIMULATOR_PLACEMENT_FILE names one when no\n"
            "placement is given.\n"
+           "A measurement asked for a point named by --fail, or one that cannot be measured, is answered with the\n"
+           "report that the point was not measured.\n"
            "The link token of the program to connect to is read from VX_LINK_TOKEN.\n";
 }
 
@@ -232,6 +236,8 @@ bool SimulatorOptions::Parse(const std::vector<std::string>& args, std::string& 
         } else if (arg == "--live-interval" && number(numeric) && numeric >= 0 && numeric <= 3600000) {
             liveIntervalMs = int(numeric);
         } else if (arg == "--group" && value(group)) {
+        } else if (arg == "--fail" && value(text)) {
+            failing.push_back(text);
         } else if (arg == "--placement" && value(text) && ParsePlacement(text, placement)) {
             placed = true;
         } else if (arg == "--placement-file" && value(text)) {
@@ -372,7 +378,15 @@ void XyzSimulator::Handle(CObject& packet)
     } else if (auto* request = DYNAMIC_DOWNCAST(VXIPMeasurement, &packet)) {
         const VXIPMeasData* aim = request->m_data.GetSize() ? request->m_data.GetAt(0) : nullptr;
         SimulatedTarget nominal;
-        SendMeasurement(TargetAt(aim, nominal), request->m_collection, request->m_group, request->m_target);
+        const bool failing = std::find(m_options.failing.begin(), m_options.failing.end(),
+                                       std::string(request->m_target.GetString())) != m_options.failing.end();
+        if (failing ||
+            !SendMeasurement(TargetAt(aim, nominal), request->m_collection, request->m_group, request->m_target)) {
+            // The requested point was not measured.
+            VXIPFlags notMeasured;
+            notMeasured.m_code = 2;
+            Send(notMeasured);
+        }
     } else if (auto* base = DYNAMIC_DOWNCAST(VXIPInstBaseAndWorking, &packet)) {
         m_jobPlacement = base->m_placement;
         m_jobScale = base->m_scaleFactor;

@@ -41,6 +41,8 @@ struct SimulatorOptions {
     unsigned long long seed = 1;
     int liveIntervalMs = 0; // live readings of the current target; 0: none
     std::string group = "Simulated";
+    // Points (by name) whose measurement requests are answered as not measured.
+    std::vector<std::string> failing;
     // The instrument's true placement in the job's frame. When set, the positions asked for are nominals in
     // the job's frame (inches) and each is measured where the placement puts it, instead of the nearest
     // target.

@@ -15,6 +15,7 @@ constexpr ModeCommand kLocateCommands[] = {
     {ID_INSTRUMENT_LOCATE_FRAME_TO_FRAME, SelectionMode::InstrumentLocateTransformToPartFrameToFrame},
 };
 constexpr ModeCommand kMeasureCommands[] = {
+    {ID_INSTRUMENT_AUTO_MEASURE, SelectionMode::InstrumentAutomaticMeasurementAutoMeasure},
     {ID_INSTRUMENT_AUTO_MEASURE_VECTOR_GROUP, SelectionMode::InstrumentAutomaticMeasurementAutoMeasureAVectorGroup},
     {ID_INSTRUMENT_POINT_AT_POINT, SelectionMode::InstrumentPointInstrumentAtAPoint},
     {ID_WATCH_ADD_POINT, SelectionMode::ViewWatchWindowAddPointToPoint},

@@ -1,0 +1,363 @@
+// The automatic measurement window against the simulated tracker: opened from the Auto Measure picks and
+// from the plan step, passes that finish, stop halfway or fail points, anchors that locate the tracker
+// standing where the job does not know, and the grid's clicks.
+#include "CommandRunFixture.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "fitting/DBestFitPoints.h"
+#include "instruments/AddInstrumentOptions.h"
+#include "instruments/BuildWrapper.h"
+#include "instruments/Instrument.h"
+#include "instruments/dialogs/BuildPointGrid.h"
+#include "instruments/dialogs/DBuild.h"
+#include "instruments/dialogs/DBuildMultiPassOptions.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/UserActions.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using platform::UserActions;
+
+constexpr int kPoints = 20;
+
+Vector Nominal(int i)
+{
+    return Vector(10.0 * i, 7.0 * (i % 4), 5.0 * (i % 3));
+}
+
+class AutoMeasureMode : public CommandRun
+{
+protected:
+    AutoMeasureMode()
+    {
+        CollectionBlobs& blobs = document.GetDatabase().GetActiveCollection()->GetBlobs();
+        auto* group = dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup("Plate", true)));
+        for (int i = 0; i < kPoints; ++i)
+            group->AddTarget(Nominal(i), ("N" + std::to_string(i + 1)).c_str(), 0.0);
+        plate = group->GetRef();
+        AddInstrumentOptions options;
+        options.m_typeCode = 6;
+        tracker = document.AddInstrument(options, nullptr, nullptr, false);
+    }
+    ~AutoMeasureMode() override
+    {
+        if (DBuild* open = Wrapper().GetDialog())
+            open->DestroyWindow();
+    }
+
+    BuildWrapper& Wrapper() { return document.GetBuildWrapper(); }
+
+    // Starts the tracker's interface program: the simulator standing at the placement, with its options.
+    void Connect(const char* placement)
+    {
+        PlaceSimulator(placement);
+        MPWrapper& plan = NewCurrentPlan();
+        SetText(AddCommandStep(plan, 2602), 0, "0");
+        ASSERT_TRUE(RunPlan(plan));
+        ASSERT_EQ(Status(plan, 0), 2);
+    }
+
+    // Instruments > Automatic Measurement > Auto Measure with the tracker and the plate picked.
+    DBuild& OpenFromMenu()
+    {
+        SelectionWrapper& selection = *document.m_pSelection;
+        selection.Clear();
+        selection.SetSelectedRefAt(0, tracker->GetRef());
+        selection.SetSelectedRefAt(1, plate);
+        SelectionBodyCall call(document, view, SelectionMode::InstrumentAutomaticMeasurementAutoMeasure);
+        EXPECT_TRUE(SelectionBodies::Run("CTDoc::OnInstrumentAutomaticMeasurementAutoMeasure", call));
+        EXPECT_TRUE(Wrapper().GetDialog());
+        return *Wrapper().GetDialog();
+    }
+
+    const Container* Group(const char* name) const
+    {
+        const CollectionBlobs& blobs = document.GetDatabase().GetActiveCollection()->GetBlobs();
+        BlobIndex found;
+        return blobs.FindGroup(name, found) ? dynamic_cast<const Container*>(blobs.GetAt(found)) : nullptr;
+    }
+    int CountIn(const char* name) const
+    {
+        const Container* group = Group(name);
+        return group ? int(group->GetTargets().GetSize()) : 0;
+    }
+
+    static bool WaitFor(const std::function<bool()>& done, int seconds = 30)
+    {
+        return platform::EventLoop::Get().RunUntil(done, std::chrono::seconds(seconds));
+    }
+    static void Settle() { platform::EventLoop::Get().RunUntil([] { return false; }, std::chrono::milliseconds(400)); }
+
+    static double Cell(DBuild& window, int row, ROWCOL col)
+    {
+        return std::atof(window.GetGrid().GetFormattedValue(ROWCOL(row), col).GetString());
+    }
+    static int MeasuredRows(DBuild& window)
+    {
+        int count = 0;
+        for (int row = 1; row <= kPoints; ++row)
+            count += window.GetMeasured(row);
+        return count;
+    }
+    static bool Running(DBuild& window) { return window.GetGrid().IsBusy() != FALSE; }
+    static bool Enabled(DBuild& window, int id) { return window.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
+
+    // Runs a pass from the button to its "Done".
+    void RunToDone(DBuild& window, int button)
+    {
+        ui.AnswerMessageBox(IDOK, "Done");
+        ASSERT_TRUE(UserActions::Click(window, button));
+        ASSERT_TRUE(WaitFor([&] { return !Running(window); }));
+    }
+
+    CTView view;
+    Instrument* tracker = nullptr;
+    BlobRef plate;
+};
+
+TEST_F(AutoMeasureMode, TheMenuOpensTheGridAndAnEntirePassMeasuresEveryPointInOrder)
+{
+    Connect("0,0,0,0,0,0");
+    DBuild& window = OpenFromMenu();
+    BuildPointGrid& grid = window.GetGrid();
+    ASSERT_EQ(grid.GetRowCount(), ROWCOL(kPoints));
+    EXPECT_EQ(grid.GetColCount(), ROWCOL(30));
+    EXPECT_EQ(grid.GetValueRowCol(0, 1), CString("Plate::"));
+    EXPECT_EQ(grid.GetValueRowCol(0, 11), CString("Delta. Z"));
+    EXPECT_EQ(grid.GetColWidth(20), 0); // the state columns are hidden
+    EXPECT_EQ(grid.GetFormattedValue(3, 3), CString("20.0000"));
+    EXPECT_EQ(window.GetCurrentRow(), 1);
+    EXPECT_EQ(Wrapper().m_strDataGroup, CString("AutoPts"));
+
+    // The last row moved to the top is measured first: column 20 keeps it tied to its point.
+    for (ROWCOL col = 0; col <= grid.GetColCount(); ++col) {
+        const CString first = grid.GetValueRowCol(1, col);
+        grid.StoreValueRowCol(1, col, grid.GetValueRowCol(kPoints, col));
+        grid.StoreValueRowCol(kPoints, col, first);
+    }
+    window.SetCurrentRow(1, true);
+    ui.AnswerMessageBox(IDOK, "Done");
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_ENTIRE_PASS));
+    EXPECT_TRUE(Running(window));
+    EXPECT_FALSE(Enabled(window, IDC_BUILD_SINGLE_POINT));
+    ASSERT_TRUE(WaitFor([&] { return !Running(window); }));
+    EXPECT_TRUE(Enabled(window, IDC_BUILD_SINGLE_POINT));
+
+    ASSERT_EQ(CountIn("AutoPts"), kPoints);
+    EXPECT_EQ(Group("AutoPts")->GetTargets().GetAt(0ul)->GetName(), CString("N20"));
+    for (int row = 1; row <= kPoints; ++row) {
+        const int index = window.TargetIndexOfRow(row);
+        EXPECT_EQ(window.GetStatus(row), DBuild::kMeasured) << row;
+        EXPECT_EQ(window.GetMeasured(row), 1) << row;
+        EXPECT_NEAR(Cell(window, row, DBuild::kColActual), Nominal(index).x, 1e-4) << row;
+        EXPECT_NEAR(Cell(window, row, DBuild::kColActual + 2), Nominal(index).z, 1e-4) << row;
+        EXPECT_NEAR(Cell(window, row, DBuild::kColMagnitude), 0.0, 1e-4) << row;
+        EXPECT_EQ(grid.GetValueRowCol(ROWCOL(row), DBuild::kColStatus), CString("#BMP(117)")) << row;
+    }
+}
+
+TEST_F(AutoMeasureMode, StopHalfwayLetsTheMeasurementOnItsWayIntoTheGroupButNotIntoTheGrid)
+{
+    Connect("0,0,0,0,0,0");
+    DBuild& window = OpenFromMenu();
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_ENTIRE_PASS));
+    ASSERT_TRUE(WaitFor([&] { return CountIn("AutoPts") >= kPoints / 2; }));
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_STOP));
+    EXPECT_FALSE(Running(window));
+    ASSERT_TRUE(WaitFor([&] { return Wrapper().m_bStop == 0; })); // the answer on its way has come
+    const int stored = CountIn("AutoPts");
+    EXPECT_LT(stored, kPoints);
+    EXPECT_EQ(MeasuredRows(window), stored - 1);
+    EXPECT_EQ(window.GetCurrentRow(), stored + 1);
+    Settle();
+    EXPECT_EQ(CountIn("AutoPts"), stored); // nothing more was asked for
+
+    // The next pass start goes on from the current row; the row whose answer was dropped stays open.
+    RunToDone(window, IDC_BUILD_ENTIRE_PASS);
+    EXPECT_EQ(MeasuredRows(window), kPoints - 1);
+    EXPECT_EQ(window.GetMeasured(stored), 0);
+}
+
+TEST_F(AutoMeasureMode, AFailedTargetIsMarkedAndSkippedOrHaltsTheRunUntilStop)
+{
+    Connect("0,0,0,0,0,0 --fail N3");
+    struct Case {
+        bool halt;
+        bool markFailed;
+        int failedStatus;
+        int measuredRows;
+    };
+    for (const Case& each : {Case{false, true, DBuild::kIgnored, kPoints - 1}, Case{false, false, DBuild::kNormal, kPoints - 1},
+                             Case{true, true, DBuild::kIgnored, 2}}) {
+        SCOPED_TRACE(testing::Message() << "halt " << each.halt << ", mark " << each.markFailed);
+        DBuild& window = OpenFromMenu();
+        auto& halt = static_cast<CButton&>(UserActions::Control(window, IDC_BUILD_HALT_FAILED));
+        auto& mark = static_cast<CButton&>(UserActions::Control(window, IDC_BUILD_MARK_FAILED));
+        halt.SetCheck(each.halt ? BST_CHECKED : BST_UNCHECKED);
+        mark.SetCheck(each.markFailed ? BST_CHECKED : BST_UNCHECKED);
+        if (each.halt) {
+            ui.AnswerMessageBox(IDOK, "Measurement Failed");
+            ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_ENTIRE_PASS));
+            ASSERT_TRUE(WaitFor([&] { return window.GetStatus(3) == DBuild::kIgnored; }));
+            Settle();
+            EXPECT_EQ(window.GetCurrentRow(), 3);
+            EXPECT_TRUE(Running(window)); // until Stop
+            EXPECT_FALSE(Enabled(window, IDC_BUILD_ENTIRE_PASS));
+            ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_STOP));
+            EXPECT_TRUE(Enabled(window, IDC_BUILD_ENTIRE_PASS));
+        } else {
+            RunToDone(window, IDC_BUILD_ENTIRE_PASS);
+        }
+        EXPECT_EQ(window.GetStatus(3), each.failedStatus);
+        EXPECT_EQ(window.GetGrid().GetValueRowCol(3, DBuild::kColActual), CString(" "));
+        EXPECT_EQ(MeasuredRows(window), each.measuredRows);
+        window.DestroyWindow();
+    }
+}
+
+TEST_F(AutoMeasureMode, MeasuredAnchorsLocateTheTrackerSoThatTheOtherPointsAreFoundWhereTheyAre)
+{
+    // The tracker stands turned and moved; the job still has it at the origin.
+    Connect("0,0,25,40,-30,5");
+    DBuild& window = OpenFromMenu();
+    BuildPointGrid& grid = window.GetGrid();
+    // Rows 2, 6, 11 and 17 become anchors, row 4 is ignored, through the row menu.
+    for (int row : {2, 6, 11, 17, 4}) {
+        grid.ClickCellByOperator(ROWCOL(row), 1);
+        ui.AnswerMenu(row == 4 ? ID_BUILD_IGNORED_POINT : ID_BUILD_ANCHOR_POINT);
+        grid.RightClickCellByOperator(ROWCOL(row), 1);
+    }
+    EXPECT_EQ(window.GetStatus(4), DBuild::kIgnored);
+    EXPECT_EQ(grid.GetValueRowCol(17, DBuild::kColStatus), CString("#BMP(111)"));
+
+    // Locating needs measured anchors.
+    ui.AnswerMessageBox(IDOK, "does not exist yet");
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_LOCATE));
+
+    // Far off before the locate: with a tolerance the anchors are out of it.
+    UserActions::Type(window, IDC_BUILD_TOLERANCE, "0.5");
+    grid.ClickCellByOperator(1, 1);
+    RunToDone(window, IDC_BUILD_MEASURE_ANCHORS);
+    EXPECT_EQ(MeasuredRows(window), 4);
+    for (int row : {2, 6, 11, 17}) {
+        EXPECT_EQ(window.GetStatus(row), DBuild::kAnchor) << row; // keeps its picture
+        EXPECT_GT(Cell(window, row, DBuild::kColMagnitude), 0.5) << row;
+        EXPECT_EQ(window.GetError(row), 1) << row;
+        EXPECT_EQ(grid.GetStyleRowCol(ROWCOL(row), 5).interior, RGB(255, 200, 200)) << row;
+    }
+
+    ui.AnswerModal<DBestFitPoints>([](DBestFitPoints& fit) {
+        EXPECT_EQ(fit.m_pairs.GetSize(), 4ul);
+        UserActions::Click(fit, IDC_BFP_REFIT);
+        UserActions::Click(fit, IDOK);
+    });
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_LOCATE));
+    // The actuals follow the tracker: the anchors now sit on their nominals.
+    for (int row : {2, 6, 11, 17})
+        EXPECT_NEAR(Cell(window, row, DBuild::kColMagnitude), 0.0, 1e-3) << row;
+
+    // The rest of the pass is measured where the tracker now knows to look; the ignored row is skipped.
+    grid.ClickCellByOperator(1, 1);
+    RunToDone(window, IDC_BUILD_ENTIRE_PASS);
+    EXPECT_EQ(MeasuredRows(window), kPoints - 1);
+    EXPECT_EQ(window.GetMeasured(4), 0);
+    for (int row = 1; row <= kPoints; ++row) {
+        if (row != 4) {
+            EXPECT_NEAR(Cell(window, row, DBuild::kColMagnitude), 0.0, 1e-3) << row;
+        }
+    }
+
+    // Closing undoes the move when the operator says so.
+    ui.AnswerMessageBox(IDNO, "relocated");
+    UserActions::Close(window);
+    EXPECT_EQ(Wrapper().GetDialog(), nullptr);
+    EXPECT_NEAR((tracker->GetPlacement() * Vector(100, 0, 0) - Vector(100, 0, 0)).Length(), 0.0, 1e-9);
+}
+
+TEST_F(AutoMeasureMode, MultiPassRunsPassAfterPassIntoNumberedGroupsUntilStop)
+{
+    Connect("0,0,0,0,0,0");
+    DBuild& window = OpenFromMenu();
+    ui.AnswerModal<DBuildMultiPassOptions>([](DBuildMultiPassOptions& options) {
+        UserActions::Type(options, IDC_BUILD_PASS_DELAY, "0");
+        UserActions::Click(options, IDOK);
+    });
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_MULTI_PASS));
+    ASSERT_TRUE(WaitFor([&] { return Wrapper().m_strDataGroup != CString("AutoPts") && MeasuredRows(window) >= 3; }));
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_STOP));
+    ASSERT_TRUE(WaitFor([&] { return Wrapper().m_bStop == 0; }));
+    Settle();
+    EXPECT_EQ(CountIn("AutoPts"), kPoints);
+    EXPECT_EQ(window.m_strDataGroup, Wrapper().m_strDataGroup);
+    EXPECT_GE(CountIn(Wrapper().m_strDataGroup.GetString()), 3);
+    EXPECT_LT(CountIn(Wrapper().m_strDataGroup.GetString()), kPoints);
+}
+
+TEST_F(AutoMeasureMode, ThePlanStepOpensTheWindowOnItsGroupAndSucceedsWhenItCloses)
+{
+    PlaceSimulator("0,0,0,0,0,0");
+    document.GetDatabase().GetActiveCollection()->GetBlobs().FindOrCreateGroup("Meas1", true);
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 2602), 0, "0");
+    MPStep& step = AddCommandStep(plan, 2604);
+    SetText(step, 0, "0");
+    SetText(step, 1, "::Plate");
+    SetText(step, 2, "::Meas1");
+    SetText(step, 3, "TRUE");
+    AddCommandStep(plan, 1002).m_breakpoint = 1;
+    plan.m_haltMode = MPWrapper::neverHalt;
+    plan.Run(1);
+    ASSERT_TRUE(WaitFor([&] { return Wrapper().GetDialog() != nullptr; }));
+    DBuild& window = *Wrapper().GetDialog();
+    EXPECT_EQ(window.m_strDataGroup, CString("Meas2"));
+    RunToDone(window, IDC_BUILD_ENTIRE_PASS);
+    EXPECT_EQ(CountIn("Meas2"), kPoints);
+    EXPECT_EQ(plan.m_currentStep, 1); // waits for the window
+    UserActions::Close(window);
+    ASSERT_TRUE(WaitFor([&] { return plan.m_currentStep == 2; }));
+    EXPECT_EQ(Status(plan, 1), 2);
+}
+
+TEST_F(AutoMeasureMode, TheGridReportsClicksUnlessBusyAndAWindowWithoutALinkSaysSo)
+{
+    DBuild& window = OpenFromMenu();
+    BuildPointGrid& grid = window.GetGrid();
+    grid.ClickCellByOperator(5, 1);
+    EXPECT_EQ(window.GetCurrentRow(), 5);
+    EXPECT_EQ(grid.GetStyleRowCol(5, 4).interior, RGB(200, 200, 255));
+    grid.ClickCellByOperator(0, 4); // a header
+    grid.ClickCellByOperator(7, 0);
+    EXPECT_EQ(window.GetCurrentRow(), 5);
+
+    // Busy: clicks stay the grid's own, a double click still repaints the looks.
+    window.EnableRunButtons(true);
+    grid.ClickCellByOperator(8, 1);
+    grid.RightClickCellByOperator(8, 1); // no menu asked for
+    EXPECT_EQ(window.GetCurrentRow(), 5);
+    window.SetStatus(6, 9, false);
+    grid.DoubleClickCellByOperator(8, 1);
+    EXPECT_EQ(window.GetStatus(6), DBuild::kNormal);
+    EXPECT_EQ(grid.GetValueRowCol(6, DBuild::kColStatus), CString("#BMP(116)"));
+    grid.SetRowPictureIgnored(5);
+    EXPECT_EQ(grid.GetValueRowCol(5, DBuild::kColStatus), CString("#BMP(121)"));
+    window.EnableRunButtons(false);
+
+    // The tracker's interface program is not running.
+    ui.AnswerMessageBox(IDOK, "No Instrument Connection Found!");
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_SINGLE_POINT));
+    EXPECT_FALSE(Running(window));
+}
+
+} // namespace
