@@ -7,6 +7,7 @@
 #include "fitting/DBestFitPointsItem.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -250,11 +251,12 @@ TEST_F(BestFitPointsWindow, ItemDialogShowsSharedValuesAndWritesOnlyChangedOnes)
     AddPair("B", {1, 5, 3}, {1, 5, 3}, {0.25, 2, 1}, 0);
     AddPair("C", {1, 6, 3}, {1, 6, 3}, {1, 2, 1});
     host.AnswerModal<DBestFitPoints>([&](DBestFitPoints& window) {
-        UserActions::Click(window, IDC_BFP_REFIT);
         Select(window, {0, 1, 2});
         UserActions::Click(window, IDC_BFP_EDIT);
         EXPECT_EQ(window.m_refitPending, 1);
-        // The rows show the new weights at once and stay selected.
+        // The rows show the new values at once and stay selected.
+        EXPECT_EQ(window.m_pointList.GetItemText(2, ColumnOf(window.m_pointList, "Nom X")), "7.5000");
+        EXPECT_EQ(window.m_pointList.GetItemText(2, ColumnOf(window.m_pointList, "dX")), "-6.5000");
         EXPECT_EQ(window.m_pointList.GetSelectedCount(), 3u);
         UserActions::Click(window, IDCANCEL);
     });
@@ -411,6 +413,35 @@ TEST_F(BestFitPointsWindow, QuickTipsAndApplyBeforeARefit)
     double scale = 0;
     dialog.GetTransformAndScale(motion, scale);
     EXPECT_EQ(motion.Get(0, 3), 0.0);
+}
+
+TEST_F(BestFitPointsWindow, ExportWritesTheCaptionTheResultsAndEveryPairAsCsv)
+{
+    AddShiftedPairs();
+    ScratchFolder folder;
+    const std::string path = folder / "Best-Fit Report.csv";
+    Run([&](DBestFitPoints& window) {
+        UserActions::Click(window, IDC_BFP_REFIT);
+        UserActions::Click(window, IDC_BFP_EXPORT_CSV);
+        UserActions::Click(window, IDC_BFP_EXPORT_CSV);
+        UserActions::Click(window, IDCANCEL);
+    });
+    host.AnswerFile(CString(path.c_str()));
+    host.AnswerFile(CString((folder / "missing/x.csv").c_str()));
+    host.AnswerMessageBox(IDOK, "Could not write text file!");
+    dialog.DoModal();
+    host.VerifyAllAnswersUsed();
+
+    const std::string text = ScratchFolder::Read(path);
+    EXPECT_EQ(text.rfind("Best-Fit Transformation\n", 0), 0u);
+    EXPECT_NE(text.find("\nResults "), std::string::npos) << "the results list's heading row";
+    EXPECT_NE(text.find("\nRMS Error (all) "), std::string::npos);
+    EXPECT_NE(text.find("\nName,On,Nom X,Nom Y,Nom Z,Act X,Act Y,Act Z,Wt X,Wt Y,Wt Z,dX,dY,dZ,dMag\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("\nP2,X,10.0000,0.0000,0.0000,"), std::string::npos);
+    const auto& prompts = host.Prompts();
+    ASSERT_GE(prompts.size(), 2u);
+    EXPECT_EQ(prompts[1].kind, platform::PromptKind::File);
 }
 
 } // namespace
