@@ -420,7 +420,7 @@ TEST_F(BestFitPointsWindow, ExportWritesTheCaptionTheResultsAndEveryPairAsCsv)
     AddShiftedPairs();
     ScratchFolder folder;
     const std::string path = folder / "Best-Fit Report.csv";
-    Run([&](DBestFitPoints& window) {
+    host.AnswerModal<DBestFitPoints>([&](DBestFitPoints& window) {
         UserActions::Click(window, IDC_BFP_REFIT);
         UserActions::Click(window, IDC_BFP_EXPORT_CSV);
         UserActions::Click(window, IDC_BFP_EXPORT_CSV);
