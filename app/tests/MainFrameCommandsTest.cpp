@@ -153,12 +153,14 @@ TEST_F(MainFrameCommands, CompositeReportCommandsActOnEveryItemOfTheJob)
 
 TEST_F(MainFrameCommands, AnalysisMenuStartsTheBestFitOfPointGroups)
 {
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
     CMenu* analysis = nullptr;
-    for (int i = 0; i < int(frame->GetMenu()->GetMenuItemCount()) && !analysis; ++i) {
+    for (int i = 0; i < menu.GetMenuItemCount() && !analysis; ++i) {
         CString text;
-        frame->GetMenu()->GetMenuString(UINT(i), text, MF_BYPOSITION);
+        menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
         if (text == "&Analysis")
-            analysis = frame->GetMenu()->GetSubMenu(i);
+            analysis = menu.GetSubMenu(i);
     }
     ASSERT_NE(analysis, nullptr);
     CString text;
