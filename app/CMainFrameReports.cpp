@@ -9,6 +9,8 @@
 #include "reports/DWebReport.h"
 #include "reports/ReportOptions.h"
 #include "reports/VXReport.h"
+#include "reports/grid/DFancyGridReport.h"
+#include "reports/grid/FitQueryReportGridHandler.h"
 
 void CMainFrame::OnReportHtml()
 {
@@ -26,14 +28,21 @@ void CMainFrame::OnReportAddTemplate()
         doc->NewReportTemplate();
 }
 
-// The fit and query results go through a temporary report unless quick reports go to report documents,
-// which have a grid window of their own (waiting: the fit and query results grid window).
+// The fit and query results go through a temporary report, or, when quick reports go to report documents,
+// into the job's one grid window over them.
 void CMainFrame::OnReportFitQueryResults()
 {
     CTDoc* doc = GetCurrentDoc();
     ReportOptions* options = ReportOptions::Get();
-    if (!doc || !options || options->m_outputMethod == ReportOutput::ReportDocument)
+    if (!doc || !options)
         return;
+    if (options->m_outputMethod == ReportOutput::ReportDocument) {
+        if (!doc->m_fitQueryReportTracker.IsAlreadyPopped())
+            DFancyGridReport::Open(new DFancyGridReport(&doc->m_fitQueryReportTracker,
+                                                        new FitQueryReportGridHandler(&doc->m_fitReportItems), nullptr,
+                                                        DFancyGridReport::Generate));
+        return;
+    }
     VXReport report;
     report.SetOwnerList(&doc->GetDatabase().GetActiveCollection()->GetReportTemplates());
     report.AddFitQueryResults();

@@ -19,6 +19,7 @@
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/doc/CDocument.h"
 #include "platform/ui/LogFont.h"
 
@@ -924,6 +925,8 @@ public:
     BKWObArray<WatchConfiguration> m_watchConfigurations;
     BKWObArray<HiddenPointBar> m_hiddenPointBars;
     BKWObArray<FitReportItem> m_fitReportItems;
+    // The one grid window over the fit and query results.
+    ModelessDialogTracker m_fitQueryReportTracker;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
     BKWObArray<TextBox> m_textBoxes;
     WORD m_nViewAnimationSteps = 8;

@@ -238,6 +238,7 @@ void CTDoc::DeleteContents()
     m_hiddenPointBars.DeleteAll();
     m_gridOptions.DeleteAll();
     m_textBoxes.DeleteAll();
+    m_fitQueryReportTracker.CloseDialog();
     m_fitReportItems.DeleteAll();
     m_presetViews.RemoveAll();
     m_watchConfigurations.DeleteAll();

@@ -1,6 +1,10 @@
 #include "document/ToleranceColorZones.h"
 
+#include "document/display/DToleranceZoneColoring.h"
+#include "olmarek/ui/NewColorStatic.h"
 #include "platform/archive/CArchive.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(ToleranceColorZones, CObject, 0)
 
@@ -54,4 +58,52 @@ void ToleranceColorZones::Serialize(CArchive& ar)
     for (COLORREF& color : m_color)
         ar >> color;
     ar >> m_nDecimals;
+}
+
+bool ToleranceColorZones::GetZone(double value, int& zone, COLORREF& colour) const
+{
+    const double magnitude = std::fabs(value);
+    for (zone = 3; zone > 0; --zone) {
+        if (magnitude > m_dThreshold[zone - 1]) {
+            colour = m_color[zone - 1];
+            return true;
+        }
+    }
+    colour = RGB(255, 255, 255);
+    return false;
+}
+
+void ToleranceColorZones::AttachControls(NewColorStatic* zone1, NewColorStatic* zone2, NewColorStatic* zone3,
+                                         int decimals)
+{
+    m_pControl[0] = zone1, m_pControl[1] = zone2, m_pControl[2] = zone3;
+    m_nDecimals = decimals;
+}
+
+void ToleranceColorZones::DetachControls()
+{
+    m_pControl[0] = m_pControl[1] = m_pControl[2] = nullptr;
+}
+
+void ToleranceColorZones::UpdateControls()
+{
+    for (int i = 0; i < 3; ++i) {
+        if (!m_pControl[i] || !m_pControl[i]->GetSafeHwnd())
+            continue;
+        CString text;
+        text.Format("%.*f", m_nDecimals, m_dThreshold[i]);
+        m_pControl[i]->SetBkColor(m_color[i]);
+        m_pControl[i]->SetWindowText(text);
+    }
+}
+
+bool ToleranceColorZones::EditDialog(double quickSetValue)
+{
+    DToleranceZoneColoring dialog(*this);
+    dialog.m_quickSetValue = quickSetValue;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    Copy(dialog.GetZones());
+    UpdateControls();
+    return true;
 }

@@ -28,6 +28,17 @@ public:
     // Version byte 0 (not tested), the three thresholds, the three colours, the decimal places.
     void Serialize(CArchive& ar) override;
 
+    // The zone of |value|: 3, 2 or 1 above that threshold (strictly) with its colour and true; else zone 0,
+    // white and false.
+    bool GetZone(double value, int& zone, COLORREF& colour) const;
+    // The static texts that show the three thresholds on their colours, with that many decimals.
+    void AttachControls(NewColorStatic* zone1, NewColorStatic* zone2, NewColorStatic* zone3, int decimals);
+    void DetachControls();
+    void UpdateControls();
+    // The zone colouring dialog on a copy, its quick-set buttons starting from the value; on OK the result
+    // is taken back, the attached controls updated and true returned.
+    bool EditDialog(double quickSetValue);
+
     double m_dThreshold[3];
     COLORREF m_color[3];
     NewColorStatic* m_pControl[3] = {nullptr, nullptr, nullptr}; // not owned, never stored

@@ -138,8 +138,9 @@ void DBestFitPoints::GetMotionInFrame(Transform& motion, double& scale, const Tr
 void DBestFitPoints::SetRefitNeeded(bool needed)
 {
     m_refitPending = needed ? 1 : 0;
-    if (GetSafeHwnd())
-        Invalidate();
+    ShowRefitState();
+    if (m_resultsList.GetSafeHwnd())
+        m_resultsList.Invalidate();
 }
 
 void DBestFitPoints::ResetTransform()
@@ -162,4 +163,6 @@ void DBestFitPoints::OnRefit()
     }
     UpdateDeviations();
     SetRefitNeeded(false);
+    RefreshPointRows();
+    FillResultsList();
 }

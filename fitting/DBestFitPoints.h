@@ -3,10 +3,16 @@
 // motion that carries the actuals onto the nominals, weighted re-fits with restricted freedoms and optional
 // scale, and the error statistics. Other fit commands drive it without showing its window.
 #include "document/ToleranceColorZones.h"
+#include "fitting/BestFitFancyList.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/ScalingTransform.h"
+#include "olmarek/ui/NewColorStatic.h"
+#include "olmarek/ui/PictureButton.h"
+#include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
+
+#include <map>
 
 class CTDoc;
 
@@ -60,8 +66,8 @@ public:
     void ResetTransform();
     // Takes the controls' values, re-fits and refreshes.
     void OnRefit();
-    // The caption, the statistics rows and a CSV row per pair (all fifteen columns) onto lines.
-    void BuildReportLines(CStringArray& lines) const;
+    // The caption, the results rows and a CSV row per pair (all fifteen columns) onto lines.
+    void BuildReportLines(CStringArray& lines);
     // Asks for a file and writes the report lines to it; false when cancelled or not written.
     bool ExportToCSV();
 
@@ -85,10 +91,71 @@ public:
     Statistics m_statistics;
     int m_appendToFitReports = 0;
 
+    // What a column of the point list shows; the column's word holds the code in its high 16 bits.
+    enum ColumnCode {
+        ColumnName = 0,
+        ColumnNominalX = 1,
+        ColumnActualX = 4,
+        ColumnWeightX = 7,
+        ColumnDeltaX = 10,
+        ColumnMagnitude = 13,
+        ColumnNone = 14,
+    };
+    // The point list's columns from the view and the column checks, one row per pair.
+    void BuildPointList();
+    // Every row's texts and check box again, in place.
+    void RefreshPointRows();
+    // The statistics, then the statistics and motion rows of the view.
+    void FillResultsList();
+    int GetColumnCode(int column) const;
+    // The list hooks, by pair index or results row.
+    void GetPointCellColors(int pair, int column, COLORREF& text, COLORREF& background) const;
+    int GetPointToolTip(int pair, int column, CString& tip) const;
+    int ComparePairs(int column, int pair1, int pair2, BOOL descending) const;
+    void OnPairCheckChange(int pair, BOOL checked);
+    void GetResultsCellColors(int row, int column, COLORREF& text, COLORREF& background) const;
+    // The item dialog for the selected pairs; nothing when none is selected.
+    void EditSelectedPairs();
+    void OnAdvancedSettings();
+    void OnEditColorZones();
+    void OnQuickTips();
+    // Switches between the simple (1) and the detailed (0) view.
+    void SetSimpleView(int simple);
+
+    BestFitFancyList m_pointList{*this};
+    BestFitResultsFancyList m_resultsList{*this};
+    CDWordArray m_columnCodes;
+    int m_showNominals = 1;
+    int m_showActuals = 0;
+    int m_showWeights = 0;
+    int m_simpleView = 0;
+    BYTE m_layoutCaptured = 0;
+    int m_updating = 0;
+    COLORREF m_grey = RGB(190, 190, 190);
+    COLORREF m_blue = RGB(0, 0, 220);
+    COLORREF m_resultsBackground = RGB(0, 0, 200);
+
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
     // "Apply Transformation": asks when a re-fit is pending, logs the report and appends it when asked.
     void OnOK() override;
+
+private:
+    void ShowRefitState();
+    void RecordDesignedLayout();
+    void LayOut(int width, int height);
+    void ShowViewControls();
+    CString PlacementKey() const;
+    // The pair's value of a column's quantity.
+    double ColumnValue(const BestFitItem& pair, int code) const;
+
+    NewColorStatic m_zoneTexts[3];
+    PictureButton m_refitButton, m_editButton, m_tipsButton, m_advancedButton, m_viewButton;
+    std::map<int, CRect> m_designed;
 };

@@ -771,6 +771,74 @@ inline constexpr UINT IDC_BFP_ALLOW_SCALE = 4109;
 inline constexpr UINT IDC_BFP_EXPORT_CSV = 4071;
 inline constexpr UINT IDC_BFP_APPEND_REPORT = 4110;
 inline constexpr UINT IDC_BFP_REFIT = 4479;
+inline constexpr UINT IDC_BFP_SET_SCALE = 4070;
+inline constexpr UINT IDC_BFP_ZONES = 4069;
+inline constexpr UINT IDC_BFP_ZONE_1 = 5507;
+inline constexpr UINT IDC_BFP_ZONE_2 = 5508;
+inline constexpr UINT IDC_BFP_ZONE_3 = 5509;
+inline constexpr UINT IDC_BFP_EDIT = 4349;
+inline constexpr UINT IDC_BFP_QUICK_TIPS = 4056;
+inline constexpr UINT IDC_BFP_ADVANCED = 4072;
+inline constexpr UINT IDC_BFP_VIEW = 4073;
+inline constexpr UINT IDC_BFP_SHOW_NOMINALS = 4712;
+inline constexpr UINT IDC_BFP_SHOW_ACTUALS = 4002;
+inline constexpr UINT IDC_BFP_SHOW_WEIGHTS = 5320;
+inline constexpr UINT IDC_BFP_POINTS = 4586;
+inline constexpr UINT IDC_BFP_RESULTS = 4925;
+inline constexpr UINT IDC_BFP_DOF_GROUP = 5510;
+inline constexpr UINT IDC_BFP_COLUMNS_GROUP = 5511;
+inline constexpr UINT IDC_BFP_REPORTING_GROUP = 5512;
+inline constexpr UINT IDC_BFP_ZONES_GROUP = 5513;
+inline constexpr UINT IDI_BFP_EDIT = 681;
+inline constexpr UINT IDI_BFP_ADVANCED = 682;
+inline constexpr UINT IDI_BFP_QUICK_TIPS = 707;
+inline constexpr UINT IDI_BFP_REFIT_PENDING = 811;
+inline constexpr UINT IDI_BFP_REFIT_DONE = 812;
+inline constexpr UINT IDI_BFP_VIEW = 903;
+// "Advanced Best-Fit Options".
+inline constexpr UINT IDD_BEST_FIT_ADVANCED = 203;
+inline constexpr UINT IDC_BFA_RESET_EACH = 4876;
+inline constexpr UINT IDC_BFA_SUCCESSIVE = 4885;
+inline constexpr UINT IDC_BFA_RESET_NOW = 4069;
+inline constexpr UINT IDC_BFA_DIGITS = 4308;
+inline constexpr UINT IDC_BFA_STORE_NOMINALS = 4109;
+inline constexpr UINT IDC_BFA_STORE_ACTUALS = 4136;
+inline constexpr UINT IDC_BFA_NEW_GROUP = 4110;
+inline constexpr UINT IDC_BFA_GROUP_NAME = 4309;
+// "Best-Fit Item".
+inline constexpr UINT IDD_BEST_FIT_ITEM = 204;
+inline constexpr UINT IDC_BFI_USE = 4109;
+inline constexpr UINT IDC_BFI_NOMINAL_X = 4308;
+inline constexpr UINT IDC_BFI_NOMINAL_Y = 4324;
+inline constexpr UINT IDC_BFI_NOMINAL_Z = 4325;
+inline constexpr UINT IDC_BFI_WEIGHT_X = 5321;
+inline constexpr UINT IDC_BFI_WEIGHT_Y = 5322;
+inline constexpr UINT IDC_BFI_WEIGHT_Z = 5323;
+inline constexpr UINT IDC_BFI_ONE_X = 5326;
+inline constexpr UINT IDC_BFI_ONE_Y = 5349;
+inline constexpr UINT IDC_BFI_ONE_Z = 5361;
+inline constexpr UINT IDC_BFI_ZERO_X = 5325;
+inline constexpr UINT IDC_BFI_ZERO_Y = 5348;
+inline constexpr UINT IDC_BFI_ZERO_Z = 5360;
+// The report windows' context menus; the fifth is the fit and query results grid's.
+inline constexpr UINT IDR_REPORT_GRID_MENU = 839;
+inline constexpr UINT ID_FIT_QUERY_DELETE_ALL = 33732;
+inline constexpr UINT ID_FIT_QUERY_DELETE_ITEM = 33733;
+inline constexpr UINT ID_FIT_QUERY_DELETE_AFTER = 33737;
+inline constexpr UINT ID_FIT_QUERY_DELETE_BEFORE = 33738;
+
+// "Tolerance Zone Coloring"; "Restore Defaults" shares 4069.
+inline constexpr UINT IDD_TOLERANCE_ZONE_COLORING = 892;
+inline constexpr UINT IDC_ZONE_1_LIMIT = 5514;
+inline constexpr UINT IDC_ZONE_1_COLOR = 5515;
+inline constexpr UINT IDC_ZONE_2_LIMIT = 5516;
+inline constexpr UINT IDC_ZONE_2_COLOR = 5517;
+inline constexpr UINT IDC_ZONE_3_LIMIT = 5518;
+inline constexpr UINT IDC_ZONE_3_COLOR = 5519;
+inline constexpr UINT IDC_ZONE_QUICK_VALUE = 5520;
+inline constexpr UINT IDC_ZONE_SET_FROM_1 = 5521;
+inline constexpr UINT IDC_ZONE_SET_FROM_3 = 5522;
+inline constexpr UINT IDC_ZONE_DEFAULTS = 4069;
 
 // ---- Locating instruments ----
 // "Locate (Transform to Part)" of the Instruments menu.

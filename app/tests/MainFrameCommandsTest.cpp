@@ -3,9 +3,14 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
+#include "fitting/FitReportItem.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
+#include "reports/ReportOptions.h"
+#include "reports/ReportOutput.h"
+#include "reports/grid/DFancyGridReport.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -110,6 +115,47 @@ TEST_F(MainFrameCommands, CompositeReportCommandsActOnEveryItemOfTheJob)
     frame->SendMessage(WM_COMMAND, ID_COMPOSITE_REPORT_INCLUDE_ALL, 0);
     for (Container* group : groups)
         EXPECT_TRUE(group->IsInCompositeReport());
+}
+
+TEST_F(MainFrameCommands, AnalysisMenuStartsTheBestFitOfPointGroups)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    CMenu* analysis = nullptr;
+    for (int i = 0; i < menu.GetMenuItemCount() && !analysis; ++i) {
+        CString text;
+        menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
+        if (text == "&Analysis")
+            analysis = menu.GetSubMenu(i);
+    }
+    ASSERT_NE(analysis, nullptr);
+    CString text;
+    EXPECT_TRUE(analysis->GetSubMenu(0)->GetMenuString(ID_KEY_CTRL_B, text, MF_BYCOMMAND));
+    EXPECT_EQ(text, "Points to Points\tCtrl+B");
+    EXPECT_TRUE(analysis->GetMenuString(ID_ANALYSIS_UNDO_LAST_BEST_FIT, text, MF_BYCOMMAND));
+    frame->SendMessage(WM_COMMAND, ID_KEY_CTRL_B, 0);
+    EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::AnalysisBestFitTransformationPointsToPoints);
+}
+
+TEST_F(MainFrameCommands, FitQueryResultsOpenOneGridWindowWhenReportsGoToDocuments)
+{
+    ASSERT_NE(ReportOptions::Get(), nullptr);
+    ReportOptions::Get()->m_outputMethod = ReportOutput::ReportDocument;
+    auto* item = new FitReportItem;
+    item->m_strName = "Plane fit";
+    item->m_lines.Add("RMS 0.01");
+    Job().m_fitReportItems.Add(item);
+    frame->SendMessage(WM_COMMAND, ID_REPORT_FIT_QUERY_RESULTS, 0);
+    auto* window = dynamic_cast<DFancyGridReport*>(Job().m_fitQueryReportTracker.GetDlg());
+    ASSERT_NE(window, nullptr);
+    bool shown = false;
+    CGridControl& grid = window->GetGrid();
+    for (ROWCOL row = 1; row <= grid.GetRowCount(); ++row)
+        shown = shown || grid.GetValueRowCol(row, 2) == "Plane fit";
+    EXPECT_TRUE(shown);
+    frame->SendMessage(WM_COMMAND, ID_REPORT_FIT_QUERY_RESULTS, 0);
+    EXPECT_EQ(Job().m_fitQueryReportTracker.GetDlg(), window);
+    Job().m_fitQueryReportTracker.CloseDialog();
 }
 
 } // namespace

@@ -47,8 +47,8 @@ DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, CGridControlA
     m_exporter = exporter;
 }
 
-DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, GenericReportGridHandler* handler,
-                                   CGridControlArchiver* archive, int mode)
+DFancyGridReport::DFancyGridReport(ModelessDialogTracker* tracker, GridHandler* handler, CGridControlArchiver* archive,
+                                   int mode)
     : DFancyGridReport(tracker, archive)
 {
     m_handler.reset(handler);

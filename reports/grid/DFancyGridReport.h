@@ -34,8 +34,7 @@ public:
     DFancyGridReport(ModelessDialogTracker* tracker, CGridControlArchiver* archive);
     DFancyGridReport(ModelessDialogTracker* tracker, CGridControlArchiver* archive, PDFExporter* exporter);
     // The window owns the handler; the mode is Generate, GenerateStored or GeneratePdf.
-    DFancyGridReport(ModelessDialogTracker* tracker, GenericReportGridHandler* handler, CGridControlArchiver* archive,
-                     int mode);
+    DFancyGridReport(ModelessDialogTracker* tracker, GridHandler* handler, CGridControlArchiver* archive, int mode);
     ~DFancyGridReport() override;
 
     // Makes the window in the dialog font. A window of a mode that stays open is shown; the others
