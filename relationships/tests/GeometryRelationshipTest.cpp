@@ -15,6 +15,8 @@
 #include "relationships/DGeometryRelationshipType.h"
 #include "relationships/FrameOfReferenceWrapper.h"
 #include "relationships/GeomRelTypeCircle.h"
+#include "tessagar/GFCircProfile.h"
+#include "platform/archive/CArchive.h"
 #include "relationships/GeometryRelationship.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/GReportTable.h"
@@ -25,6 +27,22 @@
 
 #include <cmath>
 #include <numbers>
+
+// A circle kind that writes the oldest form of a type: version 0 with the statistics only.
+class OldCircleType : public GeomRelTypeCircle
+{
+    DECLARE_SERIAL(OldCircleType)
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (!ar.IsStoring()) {
+            GeomRelTypeCircle::Serialize(ar);
+            return;
+        }
+        ar << BYTE(0) << m_dRms << m_dHighDeviation << m_dLowDeviation << m_dFirstStatistic << BYTE(0);
+    }
+};
+IMPLEMENT_SERIAL(OldCircleType, GeomRelTypeCircle, 0)
 
 namespace
 {
@@ -435,6 +453,44 @@ TEST_F(GeometryRelationships, RepickedGroupsReplaceThePointsAndTheRecordRoundTri
     EXPECT_EQ(read.GetPoints().GetSize(), 1u);
     EXPECT_EQ(read.GetCriteria()[index].m_tolerance.m_dHigh, 0.1);
     EXPECT_FALSE(read.IsIncludedInFit());
+}
+
+TEST_F(GeometryRelationships, AVersionZeroRecordKeepsProfileAndCriteriaAfterTheType)
+{
+    const BlobRef nominal = NominalCircle(Vector(), 5.0).GetRef();
+    const RecordBytes old = StoreRecord([&](CArchive& ar) {
+        ::Relationship base;
+        base.SetName("Old");
+        base.Serialize(ar);
+        ar << BYTE(0) << LONG(1);
+        BKWObArray<BlobRef>().SerializeObArray(ar);
+        BKWObArray<TargetRef>().SerializeObArray(ar);
+        BlobRef measured;
+        measured.Invalidate();
+        measured.Serialize(ar);
+        BlobRef(nominal).Serialize(ar);
+        BKWObHolder<GeomRelTypeBase> type;
+        type.Set(new OldCircleType);
+        type.Get()->m_dRms = 0.25;
+        type.Serialize(ar);
+        BKWObHolder<GFitProfile> profile;
+        profile.Set(new GFCircProfile);
+        profile.Get()->m_strName = "Saved";
+        profile.Serialize(ar);
+        CriteriaGroup criteria;
+        criteria.Declare("Diameter", false).m_tolerance.Set(-0.1, 0.1);
+        criteria.Serialize(ar);
+    });
+    GeometryRelationship read;
+    Load(old, read);
+    EXPECT_EQ(read.GetName(), "Old");
+    EXPECT_TRUE(read.IsFitValid());
+    EXPECT_EQ(read.GetNominalRef(), nominal);
+    EXPECT_FALSE(read.HasMeasuredObject());
+    EXPECT_EQ(read.GetType().m_dRms, 0.25);
+    EXPECT_EQ(read.GetFitProfile().m_strName, "Saved");
+    ASSERT_EQ(read.GetCriteria().GetSize(), 1u);
+    EXPECT_EQ(read.GetCriteria()[0].m_tolerance.m_dHigh, 0.1);
 }
 
 TEST_F(GeometryRelationships, SettingsGoToTheDefaultsAndToRelationshipsOfTheSameKind)
