@@ -179,6 +179,8 @@ public:
     const BlobRef& GetWorkingFrameRef() const { return m_workingFrameRef; }
     // The working frame's placement (working to world).
     const Transform& GetWorkingTransform() const { return m_workingTransform; }
+    // Its inverse, kept beside it (world to working).
+    const Transform& GetWorkingTransformInverse() const { return m_workingTransformInverse; }
 
     // ---- Working frame and coordinate services (CTDocWorkingFrame.cpp) ----
     // Conversions between world coordinates and those of the working frame.
@@ -1003,6 +1005,13 @@ public:
     // the remaining points not reached. 0, lists untouched, when the stop flag is already set.
     int ComputePointsToObjectsDeviations(const BKWObArray<TargetRef>& points, const ObjectCluster& index,
                                          const SurfProjOpts& options, GenVec& deviations, std::vector<BYTE>& states);
+    // Geometry comparisons (relationships/GeometryRelationshipCommands.cpp), from the picks of
+    // their selection modes: a shape fitted to the points and compared with the picked nominal
+    // object; two picked objects compared; a shape of a chosen kind fitted to the points. Each
+    // asks for the relationship's name, adds it to the active collection and evaluates it.
+    void OnRelationshipsGeometryComparisonFitAndCompareToNominal();
+    void OnRelationshipsGeometryComparisonCompareOnly();
+    void OnRelationshipsGeometryComparisonFitOnly();
     // ---- end of relationships ----
 
     // ---- CAD imports (cad/CadImport.cpp) ----

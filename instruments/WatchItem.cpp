@@ -114,7 +114,7 @@ Vector WatchItem::ToReportingFrame(const Vector& world) const
 {
     Vector local = world;
     if (m_pDoc)
-        m_reportingFrame.TransformPoint(*m_pDoc, world, local);
+        m_reportingFrame.PointToFrame(*m_pDoc, world, local);
     return local;
 }
 

@@ -1,6 +1,9 @@
 #include "relationships/Criteria.h"
 
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
+#include "relationships/DCriteriaProps.h"
 
 IMPLEMENT_SERIAL(Criteria, CObject, 0)
 
@@ -44,4 +47,43 @@ void Criteria::Serialize(CArchive& ar)
         ar >> m_bOptimizeDelta >> m_bOptimizeAmountOut >> m_dDeltaWeight >> m_dAmountWeight;
         m_tolerance.Serialize(ar);
     }
+}
+
+bool Criteria::EvaluateTolerance(CString& text, int& side, double& amount, int) const
+{
+    text.Empty();
+    side = 0;
+    amount = 0.0;
+    return false;
+}
+
+CString Criteria::GetOptimizeText() const
+{
+    if (m_bOptimizeDelta && m_bOptimizeAmountOut)
+        return BKWLang.Get("Delta + Amt Out");
+    if (m_bOptimizeDelta)
+        return BKWLang.Get("Delta");
+    if (m_bOptimizeAmountOut)
+        return BKWLang.Get("Amt Out");
+    return CString();
+}
+
+bool Criteria::EditProperties()
+{
+    DCriteriaProps dialog;
+    dialog.m_strName = BKWLang.Get(m_strName);
+    dialog.m_limits.Load(m_tolerance);
+    dialog.m_bOptimizeDelta = m_bOptimizeDelta;
+    dialog.m_bOptimizeAmountOut = m_bOptimizeAmountOut;
+    dialog.m_dDeltaWeight = m_dDeltaWeight;
+    dialog.m_dAmountWeight = m_dAmountWeight;
+    DlgFontCode::PreModalWithFont(&dialog, DCriteriaProps::IDD);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    dialog.m_limits.Store(m_tolerance);
+    m_bOptimizeDelta = dialog.m_bOptimizeDelta;
+    m_bOptimizeAmountOut = dialog.m_bOptimizeAmountOut;
+    m_dDeltaWeight = dialog.m_dDeltaWeight;
+    m_dAmountWeight = dialog.m_dAmountWeight;
+    return true;
 }

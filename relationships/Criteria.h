@@ -18,9 +18,32 @@ public:
     // version 1 the optimisation flags, the two weights and the tolerance.
     void Serialize(CArchive& ar) override;
 
+    // The criteria properties dialog on the tolerance, optimisation flags and weights; true on OK.
+    virtual bool EditProperties();
     virtual void Scale(double) {}
+    // Value setters and formatters; a kind reacts to those of its own value type. A formatter
+    // writes "%.*f" (or "%d") and returns true when the value is set.
+    virtual void SetNominalInt(int) {}
+    virtual void SetNominal(double) {}
+    virtual bool FormatNominal(CString&, int) const { return false; }
+    virtual void SetMeasuredInt(int) {}
+    virtual void SetMeasured(double) {}
+    virtual bool FormatMeasured(CString&, int) const { return false; }
+    virtual void SetDeltaInt(int) {}
+    virtual void SetDelta(double) {}
+    virtual bool FormatDelta(CString&, int) const { return false; }
+    virtual double GetDelta() const { return 0.0; }
+    // Delta = measured - nominal when both are set; false (delta unset) otherwise.
+    virtual bool ComputeDelta() { return false; }
     // Takes the other's values and their set flags when it is of this class.
     virtual void CopyValues(const Criteria&) {}
+    // The switched-on limits as "%.*f" (low, high); true for kinds with tolerances.
+    virtual bool FormatTolerances(CString&, CString&, int) const { return false; }
+    // Judges the delta (else the measured value) against the tolerance: side 0 "Pass", 1 below,
+    // 2 above with the amount out. False without a limit on or a value to judge.
+    virtual bool EvaluateTolerance(CString& text, int& side, double& amount, int decimals) const;
+    // "Delta + Amt Out", "Delta", "Amt Out" or empty, translated.
+    CString GetOptimizeText() const;
     // Copies name, flags, weights and tolerance; not the values.
     void CopySettings(const Criteria& other);
 

@@ -40,6 +40,39 @@ Criteria& CriteriaGroup::Declare(const CString& name, bool hidden)
     return criterion;
 }
 
+void CriteriaGroup::SetValues(const CString& name, const Criteria& source)
+{
+    unsigned long index;
+    if (!FindByName(name, index)) {
+        index = Add(new CriteriaDouble(name));
+    } else if (!GetAt(index)->IsKindOf(RUNTIME_CLASS(CriteriaDouble))) {
+        DeleteAt(index);
+        InsertAt(int(index), new CriteriaDouble(name));
+    }
+    GetAt(index)->CopyValues(source);
+}
+
+bool CriteriaGroup::Move(unsigned long index, bool up)
+{
+    if (index >= GetSize() || (up && index == 0) || (!up && index + 1 >= GetSize()))
+        return false;
+    const unsigned long other = up ? index - 1 : index + 1;
+    Criteria* moved = GetAt(index);
+    SetAt(index, GetAt(other));
+    SetAt(other, moved);
+    return true;
+}
+
+int CriteriaGroup::CountResiduals() const
+{
+    int count = 0;
+    for (unsigned long i = 0; i < GetSize(); ++i) {
+        const Criteria* criterion = GetAt(i);
+        count += (criterion->m_bOptimizeDelta ? 1 : 0) + (criterion->m_bOptimizeAmountOut ? 1 : 0);
+    }
+    return count;
+}
+
 void CriteriaGroup::CopyFrom(const CriteriaGroup& other)
 {
     DeleteAll();

@@ -26,3 +26,47 @@ void CriteriaInt::CopyValues(const Criteria& other)
     m_bMeasuredSet = values->m_bMeasuredSet;
     m_bDeltaSet = values->m_bDeltaSet;
 }
+
+namespace
+{
+bool FormatInt(BOOL set, int value, CString& out)
+{
+    if (!set)
+        return false;
+    out.Format("%d", value);
+    return true;
+}
+} // namespace
+
+void CriteriaInt::SetNominalInt(int value)
+{
+    m_nNominal = value;
+    m_bNominalSet = 1;
+}
+
+bool CriteriaInt::FormatNominal(CString& out, int) const
+{
+    return FormatInt(m_bNominalSet, m_nNominal, out);
+}
+
+void CriteriaInt::SetMeasuredInt(int value)
+{
+    m_nMeasured = value;
+    m_bMeasuredSet = 1;
+}
+
+bool CriteriaInt::FormatMeasured(CString& out, int) const
+{
+    return FormatInt(m_bMeasuredSet, m_nMeasured, out);
+}
+
+void CriteriaInt::SetDeltaInt(int value)
+{
+    m_nDelta = value;
+    m_bDeltaSet = 1;
+}
+
+bool CriteriaInt::FormatDelta(CString& out, int) const
+{
+    return FormatInt(m_bDeltaSet, m_nDelta, out);
+}

@@ -1,10 +1,12 @@
 #include "relationships/FrameOfReferenceWrapper.h"
 
 #include "document/CTDoc.h"
+#include "document/CollectionArray.h"
 #include "document/MergeHelper.h"
 #include "objects/Frame.h"
-#include "olmarek/BKWObArray.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
+#include "relationships/DFrameOfReferenceWrapper.h"
 
 IMPLEMENT_SERIAL(FrameOfReferenceWrapper, CObject, 0)
 
@@ -24,28 +26,61 @@ BlobRef FrameOfReferenceWrapper::GetFrameRef(const CTDoc& doc) const
     return UsesWorkingFrame() ? doc.GetWorkingFrameRef() : m_frame;
 }
 
-void FrameOfReferenceWrapper::TransformPoint(const CTDoc& doc, const Vector& world, Vector& local) const
+void FrameOfReferenceWrapper::GetTransform(const CTDoc& doc, Transform& transform) const
 {
-    if (UsesWorkingFrame() || !doc.ToFrame(world, local, m_frame))
-        doc.ToWorking(world, local);
+    Transform inverse;
+    GetTransforms(doc, transform, inverse);
 }
 
-void FrameOfReferenceWrapper::TransformVector(const CTDoc& doc, const Vector& world, Vector& local) const
+void FrameOfReferenceWrapper::GetTransforms(const CTDoc& doc, Transform& transform, Transform& inverse) const
 {
-    if (UsesWorkingFrame() || !doc.ToFrameRot(world, local, m_frame))
-        doc.ToWorkingRot(world, local);
+    const auto* frame = UsesWorkingFrame() ? nullptr : dynamic_cast<const Frame*>(doc.GetDatabase().GetBlob(m_frame));
+    if (!frame) {
+        transform = doc.GetWorkingTransform();
+        inverse = doc.GetWorkingTransformInverse();
+        return;
+    }
+    frame->CopyTransformTo(transform);
+    if (frame->IsLeftHanded())
+        transform.MakeMatrixLeftHanded();
+    inverse = transform.GetInverse();
 }
 
-void FrameOfReferenceWrapper::OnCollectionDeleted(const CollectionRef& removed)
+void FrameOfReferenceWrapper::PointToFrame(const CTDoc& doc, const Vector& world, Vector& local) const
 {
-    if (m_frame.IsValid() && m_frame.AdjustForRemovedCollection(removed))
-        m_frame.Invalidate();
+    Transform transform, inverse;
+    GetTransforms(doc, transform, inverse);
+    local = inverse.Multiply(world);
 }
 
-void FrameOfReferenceWrapper::OnObjectDeleted(const BlobRef& removed)
+void FrameOfReferenceWrapper::VectorToFrame(const CTDoc& doc, const Vector& world, Vector& local) const
 {
-    if (m_frame.IsValid() && m_frame.AdjustForRemovedItem(removed))
-        m_frame.Invalidate();
+    Transform transform, inverse;
+    GetTransforms(doc, transform, inverse);
+    local = inverse.MultiplyRot(world);
+}
+
+void FrameOfReferenceWrapper::TransformToFrame(const CTDoc& doc, const Transform& world, Transform& local) const
+{
+    Transform transform, inverse;
+    GetTransforms(doc, transform, inverse);
+    local.Multiply(inverse, world);
+}
+
+bool FrameOfReferenceWrapper::OnCollectionDeleted(const CollectionRef& removed)
+{
+    if (!m_frame.IsValid() || !m_frame.AdjustForRemovedCollection(removed))
+        return false;
+    m_frame.Invalidate();
+    return true;
+}
+
+bool FrameOfReferenceWrapper::OnObjectDeleted(const BlobRef& removed)
+{
+    if (!m_frame.IsValid() || !m_frame.AdjustForRemovedItem(removed))
+        return false;
+    m_frame.Invalidate();
+    return true;
 }
 
 void FrameOfReferenceWrapper::OnObjectMoved(const BlobRef& from, const BlobRef& to)
@@ -54,16 +89,18 @@ void FrameOfReferenceWrapper::OnObjectMoved(const BlobRef& from, const BlobRef& 
         m_frame.Replace(from, to);
 }
 
-void FrameOfReferenceWrapper::RemapReferences(MergeHelper& tables)
+bool FrameOfReferenceWrapper::RemapReferences(MergeHelper& tables)
 {
-    tables.ConvertCollectionRef(m_frame);
+    return tables.ConvertCollectionRef(m_frame);
 }
 
-bool FrameOfReferenceWrapper::EditFrame(CTDoc& doc)
+bool FrameOfReferenceWrapper::Edit(CTDoc& doc)
 {
-    BKWObArray<BlobRef> chosen;
-    if (!doc.PickObjects(RUNTIME_CLASS(Frame), chosen, true) || chosen.GetSize() == 0)
+    FrameOfReferenceWrapper copy(*this);
+    DFrameOfReferenceWrapper dialog(doc, copy);
+    DlgFontCode::PreModalWithFont(&dialog, DFrameOfReferenceWrapper::IDD);
+    if (dialog.DoModal() != IDOK)
         return false;
-    m_frame = chosen[0];
+    CopyFrom(copy);
     return true;
 }

@@ -440,6 +440,13 @@ bool Relationship::NewRef(CollectionRef*& ref)
     return true;
 }
 
+void Relationship::EditReportingFrame()
+{
+    CTDoc* doc = GetDocument();
+    if (doc && m_reportingFrame->Edit(*doc))
+        Update(true);
+}
+
 // ---- Reference upkeep ----
 
 bool Relationship::OnCollectionDeleted(const CollectionRef& removed)

@@ -55,6 +55,8 @@ public:
     void Rename() override;
     void MakeVectorGroup() override;
     void EditFitWeight() override;
+    // The reporting frame's dialog; a new choice re-evaluates.
+    void EditReportingFrame() override;
     bool IsHighlighted() override { return m_highlighted != 0; }
     // Starting also lets the operator pick the instrument in the 3-D view.
     void TrapMeasurements(bool start, int choice) override;

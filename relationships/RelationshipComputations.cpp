@@ -36,9 +36,9 @@ int ComputePointToPoint(const TargetRef& pointA, const TargetRef& pointB, Vector
     Vector aInFrame, bInFrame, deltaInFrame;
     if (relationship) {
         const FrameOfReferenceWrapper& frame = relationship->GetReportingFrame();
-        frame.TransformPoint(*doc, a, aInFrame);
-        frame.TransformPoint(*doc, b, bInFrame);
-        frame.TransformVector(*doc, b - a, deltaInFrame);
+        frame.PointToFrame(*doc, a, aInFrame);
+        frame.PointToFrame(*doc, b, bInFrame);
+        frame.VectorToFrame(*doc, b - a, deltaInFrame);
         lines.Add(relationship->GetReportingFrameLine());
     } else {
         doc->ToWorking(a, aInFrame);

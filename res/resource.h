@@ -721,6 +721,34 @@ inline constexpr UINT IDC_LENGTH_LOW = 4314;
 // Shares 4069 with IDC_ABORT: a button of another dialog.
 inline constexpr UINT IDC_PRESET_NOMINAL = 4069;
 inline constexpr UINT IDC_PRESET_NONE = 4085;
+// "Frame of Reference": the reporting frame of a relationship or a watch item.
+inline constexpr UINT IDD_FRAME_OF_REFERENCE = 933;
+inline constexpr UINT IDC_FOR_WORKING_FRAME = 4876;
+inline constexpr UINT IDC_FOR_OTHER_FRAME = 4877;
+inline constexpr UINT IDC_FOR_PICK = 4069;
+inline constexpr UINT IDC_FOR_FRAME_NAME = 5572;
+// "Geometry Relationship Type": radios for the eight kinds from Circle (4876) to Ellipse (4883).
+inline constexpr UINT IDD_GEOM_REL_TYPE = 955;
+inline constexpr UINT IDC_GEOM_REL_FIRST_TYPE = 4876;
+// "Geometry Relationship Report Options"; its tolerance-columns check shares 4109.
+inline constexpr UINT IDD_GEOM_REL_REPORT_OPTIONS = 957;
+inline constexpr UINT IDC_CRITERIA_LIST = 4587;
+inline constexpr UINT IDC_CRITERIA_MOVE_UP = 4069;
+inline constexpr UINT IDC_CRITERIA_MOVE_DOWN = 4070;
+inline constexpr UINT IDC_CRITERIA_EDIT = 4071;
+inline constexpr UINT IDC_CRITERIA_FIT_SETTINGS = 4072;
+inline constexpr UINT IDC_CRITERIA_APPLY = 4073;
+inline constexpr UINT IDC_CRITERIA_SET_DEFAULT = 4074;
+inline constexpr UINT IDC_CRITERIA_APPLY_TO_TYPE = 4075;
+inline constexpr UINT IDC_CRITERIA_SHOW_TOLERANCES = 4109;
+// "Criteria Properties"; its limit rows are those of the limit dialogs above.
+inline constexpr UINT IDD_CRITERIA_PROPERTIES = 958;
+inline constexpr UINT IDC_CRITERIA_NAME = 5119;
+inline constexpr UINT IDC_CRITERIA_SYMMETRIC = 4069;
+inline constexpr UINT IDC_CRITERIA_OPTIMIZE_DELTA = 4110;
+inline constexpr UINT IDC_CRITERIA_OPTIMIZE_AMOUNT = 4111;
+inline constexpr UINT IDC_CRITERIA_DELTA_WEIGHT = 4309;
+inline constexpr UINT IDC_CRITERIA_AMOUNT_WEIGHT = 4310;
 inline constexpr UINT IDD_FIT_DOF_OPTIONS = 327;
 inline constexpr UINT IDD_OUTLIER_REJECTION = 484;
 inline constexpr UINT IDD_SUBSAMPLING_OPTIONS = 601;

@@ -1,6 +1,7 @@
 #include "tessagar/GFitProfile.h"
 
 #include "platform/archive/CArchive.h"
+#include "tessagar/DGFitInputParams.h"
 
 IMPLEMENT_SERIAL(GFitProfile, CObject, 0)
 
@@ -53,4 +54,10 @@ void GFitProfile::Serialize(CArchive& ar)
             m_bCardinalPoints >> m_bDeviationPlot >> m_bDeleteDiscardedPoints >> m_bUseProfileOffset >> m_dOffset >>
             m_bRadialDeviations;
     }
+}
+
+int GFitProfile::SetInputParams(const CString& secondOffsets, const CString& firstOffsets)
+{
+    DGFitInputParams dialog(*this, secondOffsets, firstOffsets);
+    return dialog.Run();
 }

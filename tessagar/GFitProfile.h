@@ -30,6 +30,10 @@ public:
     // Multiplies the offset value (the job's length unit changed).
     virtual void Scale(double factor) { m_dOffset *= factor; }
 
+    // Shows how the points' offsets are set (the two texts) and edits whether the profile's own
+    // offset replaces them; nonzero when the operator confirmed.
+    int SetInputParams(const CString& secondOffsets, const CString& firstOffsets);
+
     // Version byte 0, name, geometry kind, the result switches, the offset and the deviation-plot
     // choice; a kind appends its own part.
     void Serialize(CArchive& ar) override;

@@ -82,7 +82,7 @@ int GeomFit::Fit(int restoreAll, FitSummary* summary)
             continue;
         world.emplace_back(point.position.x, point.position.y, point.position.z);
         directions.emplace_back(point.direction.x, point.direction.y, point.direction.z);
-        offsets.push_back(point.offset1 + point.offset2);
+        offsets.push_back(OffsetOf(point));
     }
     tessagar::PointSet set;
     CString title;
@@ -107,6 +107,11 @@ int GeomFit::Fit(int restoreAll, FitSummary* summary)
     return m_fitted ? 1 : 0;
 }
 
+double GeomFit::OffsetOf(const Point& point) const
+{
+    return m_profile->m_bUseProfileOffset ? m_profile->m_dOffset : point.offset1 + point.offset2;
+}
+
 void GeomFit::ComputeResiduals()
 {
     for (Point& point : m_points) {
@@ -115,7 +120,7 @@ void GeomFit::ComputeResiduals()
             point.residual = 0.0;
             continue;
         }
-        double target = point.offset1 + point.offset2;
+        double target = OffsetOf(point);
         if (target != 0.0 && point.direction.Dot(normal) > 0.0)
             target = -target;
         point.residual = (point.position - foot).Dot(normal) - target;
@@ -187,7 +192,7 @@ int GeomFit::MakeOffsetPts(VectorNamedArray& points) const
         Vector foot, normal;
         if (!point.used || !Project(point.position, foot, normal))
             continue;
-        double offset = point.offset1 + point.offset2;
+        double offset = OffsetOf(point);
         if (point.direction.Dot(normal) > 0.0)
             offset = -offset;
         points.Add(point.name, point.position - normal * offset);

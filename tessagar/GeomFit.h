@@ -124,6 +124,8 @@ private:
     };
 
     void ComputeResiduals();
+    // The point's offset from the shape: the profile's own when it says so, else its two offsets.
+    double OffsetOf(const Point& point) const;
     void FillSummary(FitSummary& summary) const;
 
     std::unique_ptr<GFitProfile> m_profile;

@@ -90,6 +90,25 @@ TEST(GeomFitOffsets, ProbeOffsetsAreTakenOffOnTheSideTheProbeCameFrom)
     }
 }
 
+TEST(GeomFitOffsets, TheProfilesOwnOffsetReplacesThePointsOffsets)
+{
+    // Ball centres 0.1 outside a sphere of radius 5, recorded with a wrong offset of 0.3: the
+    // profile's offset of 0.1 takes the place of every point's offsets.
+    SphereFit fit;
+    int i = 0;
+    for (double theta = 0.2; theta < kPi; theta += 0.4)
+        for (double phi = 0.0; phi < 2 * kPi; phi += 0.5) {
+            const Vector u(std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi), std::cos(theta));
+            fit.AddData("P" + CString(std::to_string(i++).c_str()), u * 5.1, -u, 0.2, 0.1);
+        }
+    ASSERT_EQ(fit.Fit(1, nullptr), 1);
+    EXPECT_NEAR(fit.GetGeometry()->radius, 4.8, 1e-12);
+    fit.Getfp()->m_bUseProfileOffset = 1;
+    fit.Getfp()->m_dOffset = 0.1;
+    ASSERT_EQ(fit.Fit(1, nullptr), 1);
+    EXPECT_NEAR(fit.GetGeometry()->radius, 5.0, 1e-12);
+}
+
 TEST(GeomFitTolerance, PointsOutsideToleranceAreLeftOutAndReported)
 {
     PlaneFit fit;

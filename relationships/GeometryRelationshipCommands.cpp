@@ -1,0 +1,136 @@
+// The geometry comparison commands: the checks and bodies of their selection modes.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "objects/Blob.h"
+#include "objects/TargetRef.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "platform/ui/CWinApp.h"
+#include "relationships/DGeometryRelationshipType.h"
+#include "relationships/GeometryRelationship.h"
+#include "relationships/RelationshipWrapper.h"
+
+#include <memory>
+
+namespace
+{
+// The picked objects (not points), in pick order.
+std::vector<const BlobRef*> PickedObjects(const BKWObArray<CollectionRef>& picks)
+{
+    std::vector<const BlobRef*> objects;
+    for (unsigned long i = 0; i < picks.GetSize(); ++i)
+        if (auto* object = dynamic_cast<const BlobRef*>(picks.GetAt(i));
+            object && !dynamic_cast<const TargetRef*>(object))
+            objects.push_back(object);
+    return objects;
+}
+
+const CRuntimeClass* ClassOf(const CTDoc& doc, const BlobRef* ref)
+{
+    const Blob* object = ref ? doc.GetDatabase().GetBlob(*ref) : nullptr;
+    return object ? object->GetRuntimeClass() : nullptr;
+}
+
+// Names the new relationship, adds it to the active collection, sets its references and
+// evaluates it; a cancelled name drops it.
+template <class SetReferences>
+void AddRelationship(CTDoc& doc, std::unique_ptr<GeometryRelationship> relationship, CString name,
+                     SetReferences setReferences)
+{
+    if (!AskUser(BKWLang.Get("Relationship Name"), name))
+        return;
+    relationship->SetName(name);
+    GeometryRelationship& added = *relationship;
+    doc.GetDatabase().GetActiveCollection()->GetRelationships().AddRelationship(relationship.release());
+    setReferences(added);
+    added.Evaluate();
+    doc.UpdateTreeAndView();
+}
+
+const bool g_geometryComparisonBodiesRegistered = [] {
+    SelectionBodies::Register("GeometryRelationship::CheckPickedObjectTypes", [](SelectionBodyCall& call) {
+        call.accepted =
+            GeometryRelationship::CheckPickedObjectTypes(call.doc, call.mode, call.doc.m_pSelection->picks, call.text);
+    });
+    SelectionBodies::Register(
+        "CTDoc::OnRelationshipsGeometryComparisonFitAndCompareToNominal",
+        [](SelectionBodyCall& call) { call.doc.OnRelationshipsGeometryComparisonFitAndCompareToNominal(); });
+    SelectionBodies::Register("CTDoc::OnRelationshipsGeometryComparisonCompareOnly",
+                              [](SelectionBodyCall& call) { call.doc.OnRelationshipsGeometryComparisonCompareOnly(); });
+    SelectionBodies::Register("CTDoc::OnRelationshipsGeometryComparisonFitOnly",
+                              [](SelectionBodyCall& call) { call.doc.OnRelationshipsGeometryComparisonFitOnly(); });
+    return true;
+}();
+} // namespace
+
+bool GeometryRelationship::CheckPickedObjectTypes(const CTDoc& doc, SelectionMode mode,
+                                                  const BKWObArray<CollectionRef>& picks, CString& validTypes)
+{
+    validTypes.Empty();
+    if (mode == SelectionMode::RelationshipsGeometryComparisonFitOnly)
+        return true;
+    const std::vector<const BlobRef*> objects = PickedObjects(picks);
+    const CRuntimeClass* nominalClass = ClassOf(doc, objects.empty() ? nullptr : objects[0]);
+    bool valid = GeometryRelationship().SetTypeFromObjectClass(nominalClass);
+    if (valid && mode == SelectionMode::RelationshipsGeometryComparisonCompareOnly)
+        valid = objects.size() >= 2 && ClassOf(doc, objects[1]) == nominalClass;
+    if (!valid)
+        validTypes = GeomRelTypeBase::ListTypeNames();
+    return valid;
+}
+
+void CTDoc::OnRelationshipsGeometryComparisonFitAndCompareToNominal()
+{
+    const std::vector<const BlobRef*> objects = PickedObjects(m_pSelection->picks);
+    Blob* nominal = objects.empty() ? nullptr : GetDatabase().GetBlob(*objects[0]);
+    auto relationship = std::make_unique<GeometryRelationship>();
+    if (!nominal || !relationship->SetTypeFromObjectClass(nominal->GetRuntimeClass()))
+        return;
+    CString name;
+    name.Format("%s %s - %s", BKWLang.Get("Fit").GetString(),
+                BKWLang.Get(relationship->GetType().GetName()).GetString(), nominal->GetName().GetString());
+    const BlobRef nominalRef = *objects[0];
+    const BKWObArray<TargetRef> points(m_pSelection->pointPicks);
+    AddRelationship(*this, std::move(relationship), name, [&](GeometryRelationship& added) {
+        added.SetPointsAndNominal(BKWObArray<BlobRef>(), points, nominalRef);
+    });
+}
+
+void CTDoc::OnRelationshipsGeometryComparisonCompareOnly()
+{
+    const std::vector<const BlobRef*> objects = PickedObjects(m_pSelection->picks);
+    Blob* nominal = objects.size() >= 2 ? GetDatabase().GetBlob(*objects[0]) : nullptr;
+    Blob* measured = objects.size() >= 2 ? GetDatabase().GetBlob(*objects[1]) : nullptr;
+    auto relationship = std::make_unique<GeometryRelationship>();
+    if (!nominal || !measured || !relationship->SetTypeFromObjectClass(nominal->GetRuntimeClass()))
+        return;
+    CString name;
+    name.Format("%s: %s - %s", BKWLang.Get(relationship->GetType().GetName()).GetString(),
+                measured->GetName().GetString(), nominal->GetName().GetString());
+    const BlobRef nominalRef = *objects[0], measuredRef = *objects[1];
+    AddRelationship(*this, std::move(relationship), name,
+                    [&](GeometryRelationship& added) { added.SetObjects(nominalRef, measuredRef); });
+}
+
+void CTDoc::OnRelationshipsGeometryComparisonFitOnly()
+{
+    DGeometryRelationshipType dialog;
+    DlgFontCode::PreModalWithFont(&dialog, DGeometryRelationshipType::IDD);
+    if (dialog.DoModal() != IDOK)
+        return;
+    auto relationship = std::make_unique<GeometryRelationship>();
+    if (!relationship->SetTypeFromObjectClass(dialog.GetObjectClass())) {
+        AfxMessageBox(BKWLang.Get("Invalid object type selected.  Valid types:\n") + GeomRelTypeBase::ListTypeNames(),
+                      MB_OK);
+        return;
+    }
+    CString name;
+    name.Format("%s %s", BKWLang.Get("Fit").GetString(), BKWLang.Get(relationship->GetType().GetName()).GetString());
+    const BKWObArray<TargetRef> points(m_pSelection->pointPicks);
+    AddRelationship(*this, std::move(relationship), name,
+                    [&](GeometryRelationship& added) { added.SetPoints(BKWObArray<BlobRef>(), points); });
+}
