@@ -81,8 +81,8 @@ protected:
 TEST_F(ReportItemCommands, ATemplateDefinedTwiceKeepsBothSetsOfBlocksAndTheLastOutput)
 {
     MPWrapper& plan = NewCurrentPlan();
-    AddCommandStep(plan, 4019);                  // 0: the default output
-    MPStep& pdf = AddCommandStep(plan, 4019);    // 1: a PDF file
+    AddCommandStep(plan, 4019);               // 0: the default output
+    MPStep& pdf = AddCommandStep(plan, 4019); // 1: a PDF file
     SetText(pdf, 5, "TRUE");
     SetText(pdf, 7, "/reports/part.pdf");
     MPStep& callout = AddCommandStep(plan, 4018); // 2: a callout view
@@ -99,9 +99,9 @@ TEST_F(ReportItemCommands, ATemplateDefinedTwiceKeepsBothSetsOfBlocksAndTheLastO
 
     VXReport* report = Template("Part", "Inspection");
     ASSERT_NE(report, nullptr);
-    EXPECT_EQ(Kinds(*report), (std::vector<std::string>{"First", "summary", "Current View", "item 1", "item 2",
-                                                         "item 0", "Second", "summary", "Callout: Views::Top",
-                                                         "item 2"}));
+    EXPECT_EQ(Kinds(*report),
+              (std::vector<std::string>{"First", "summary", "Current View", "item 1", "item 2", "item 0", "Second",
+                                        "summary", "Callout: Views::Top", "item 2"}));
     EXPECT_EQ(report->GetOutput().GetDescription(), CString("Adobe PDF File: /reports/part.pdf"));
     EXPECT_EQ(document.GetDatabase().GetActiveCollection()->GetReportTemplates().GetSize(), 1u);
     // A template in a collection that did not exist makes the collection.
@@ -160,7 +160,7 @@ TEST_F(ReportItemCommands, TemplatesAreGeneratedOnlyWhenTheyExist)
     EXPECT_FALSE(document.GetDatabase().FindCollection("Nowhere", nowhere));
 }
 
-TEST_F(ReportItemCommands, QuickReportsNameWhatTheyCouldNotFind)
+TEST_F(ReportItemCommands, QuickReportsFailWhenTheyFindOrReportNothing)
 {
     struct Case {
         const char* type;
@@ -168,9 +168,8 @@ TEST_F(ReportItemCommands, QuickReportsNameWhatTheyCouldNotFind)
         const char* name;
     };
     const Case cases[] = {
-        {"Objects", "Part", "Missing"},
-        {"Relationships", "Part", "Missing"},
-        {"Relationships", "Nowhere", "Gap"},
+        {"Objects", "Part", "G"}, // a point group has no report table
+        {"Objects", "Part", "Missing"}, {"Relationships", "Part", "Missing"}, {"Relationships", "Nowhere", "Gap"},
         {"Callouts", "Part", "Gap"},
     };
     MPWrapper& plan = NewCurrentPlan();
@@ -184,7 +183,8 @@ TEST_F(ReportItemCommands, QuickReportsNameWhatTheyCouldNotFind)
     for (int i = 0; i < int(std::size(cases)); ++i)
         EXPECT_EQ(Status(plan, i), kFailure) << i;
     EXPECT_EQ(Errors(),
-              (std::vector<std::string>{"Unable to locate object Missing", "Unable to locate relationship Missing"}));
+              (std::vector<std::string>{"Unable to make a quick report of G", "Unable to locate object Missing",
+                                        "Unable to locate relationship Missing"}));
 }
 
 TEST_F(ReportItemCommands, TextsAreJoinedInOrderWithoutSeparator)
