@@ -563,6 +563,35 @@ public:
     // and reports the result that argument 0 of the return step names. Takes the return step;
     // 1 for "Success" or "Partial Success", else 0.
     int ReturnFromSubroutine(MPStep* returnStep);
+
+    // Plan command bodies on relationships and report items. Each reports exactly one result on its
+    // step: 1 after success or partial success, 0 after failure.
+    int MPGetRelationshipWeighting(MPStep& step);
+    int MPSetRelationshipWeighting(MPStep& step);
+    int MPSetRelationshipWeightsNormalized(MPStep& step);
+    int MPGetRelationshipStatistics(MPStep& step);
+    int MPGetPointsToObjectsStatistics(MPStep& step);
+    int MPSetRelationshipReportingFrame(MPStep& step);
+    int MPSetRelationshipSubSampling(MPStep& step);
+    int MPSetRelationshipOutlierRejection(MPStep& step);
+    int MPSetRelationshipFitConstraints(MPStep& step);
+    int MPSetRelationshipTolerance(MPStep& step);
+    int MPMakeScalarTolerance(MPStep& step);
+    int MPMakeScalarFitConstraint(MPStep& step);
+    int MPMakeSymmetricScalarTolerance(MPStep& step);
+    int MPMakeOutlierRejectionOptions(MPStep& step);
+    int MPMakeSymmetricOutlierRejectionOptions(MPStep& step);
+    int MPMakePointToPointRelationship(MPStep& step);
+    int MPMakePointsToObjectsRelationship(MPStep& step);
+    int MPMakeGroupsToObjectsRelationship(MPStep& step);
+    int MPDeleteRelationship(MPStep& step);
+    int MPVectorGroupFromRelationship(MPStep& step);
+    int MPQuickReport(MPStep& step);
+    int MPGenerateTemplatedReport(MPStep& step);
+    int MPDefineReportTemplate(MPStep& step);
+    int MPMakeReportViewOptions(MPStep& step);
+    int MPMakeReportOutputOptions(MPStep& step);
+    int MPConcatenateStrings(MPStep& step);
     // Adds an instrument of the model row the options name to the collection (the active one when none is
     // given), placed by the transform or else automatically, and starts its interface program when the
     // options ask. The new instrument, or none after telling the operator why.

@@ -60,6 +60,8 @@ public:
     bool GetPointNameList(int index, BKWObArray<TargetRef>& points, bool& found, bool& missing);
     bool GetVectorNameList(int index, BKWObArray<VectorRef>& vectors, bool& found, bool& missing);
     bool GetGroupList(int index, BKWObArray<BlobRef>& groups, bool& found, bool& missing);
+    // Collection object names (198), each looked up as the object type it names (any kind for "Any").
+    bool GetObjectNameList(int index, BKWObArray<BlobRef>& objects, bool& found, bool& missing);
     bool GetFrameList(int index, BKWObArray<BlobRef>& frames, bool& found, bool& missing);
     bool GetVectorGroupList(int index, BKWObArray<BlobRef>& groups, bool& found, bool& missing);
     // The instrument of a collection object name whose object part is the instrument's index (a blank
@@ -95,6 +97,10 @@ private:
     // Entries named as collection object names, looked up as objects of the named class.
     bool GetObjectList(int index, int typeCode, const char* className, BKWObArray<BlobRef>& objects, bool& found,
                        bool& missing);
+    // Entries named as collection object names, each looked up as the class the function gives for it.
+    template <class KindOf>
+    bool ResolveObjectList(MPArgReturnArgList& list, KindOf kindOf, BKWObArray<BlobRef>& objects, bool& found,
+                           bool& missing);
 
     MPWrapper* m_owner = nullptr;
 };

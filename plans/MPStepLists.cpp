@@ -77,18 +77,17 @@ bool MPStep::GetVectorNameList(int index, BKWObArray<VectorRef>& vectors, bool& 
     return true;
 }
 
-bool MPStep::GetObjectList(int index, int typeCode, const char* className, BKWObArray<BlobRef>& objects, bool& found,
-                           bool& missing)
+template <class KindOf>
+bool MPStep::ResolveObjectList(MPArgReturnArgList& list, KindOf kindOf, BKWObArray<BlobRef>& objects, bool& found,
+                               bool& missing)
 {
-    MPArgReturnArgList* list = ReadList(index, typeCode, found, missing);
-    if (!list)
-        return false;
     CTDoc* document = GetCurrentDoc();
-    const CRuntimeClass* kind = CRuntimeClass::FromName(className);
-    for (unsigned long i = 0; i < list->m_entries.GetSize(); ++i) {
-        auto* name = dynamic_cast<MPArgReturnCollectionObjectName*>(list->m_entries[i].GetValue());
+    for (unsigned long i = 0; i < list.m_entries.GetSize(); ++i) {
+        auto* name = dynamic_cast<MPArgReturnCollectionObjectName*>(list.m_entries[i].GetValue());
         BlobRef object;
-        if (name && document && kind && document->FindObject(name->m_value.m_collection, name->m_value.m_object, kind, object)) {
+        const CRuntimeClass* kind = nullptr;
+        if (name && document && kindOf(name->m_value, kind) &&
+            document->FindObject(name->m_value.m_collection, name->m_value.m_object, kind, object)) {
             objects.Add(object);
             found = true;
         } else {
@@ -96,6 +95,32 @@ bool MPStep::GetObjectList(int index, int typeCode, const char* className, BKWOb
         }
     }
     return true;
+}
+
+bool MPStep::GetObjectList(int index, int typeCode, const char* className, BKWObArray<BlobRef>& objects, bool& found,
+                           bool& missing)
+{
+    MPArgReturnArgList* list = ReadList(index, typeCode, found, missing);
+    const CRuntimeClass* named = CRuntimeClass::FromName(className);
+    return list && ResolveObjectList(
+                       *list,
+                       [named](const MPObjectName&, const CRuntimeClass*& kind) {
+                           kind = named;
+                           return named != nullptr;
+                       },
+                       objects, found, missing);
+}
+
+bool MPStep::GetObjectNameList(int index, BKWObArray<BlobRef>& objects, bool& found, bool& missing)
+{
+    MPArgReturnArgList* list = ReadList(index, 198, found, missing);
+    return list && ResolveObjectList(
+                       *list,
+                       [](const MPObjectName& name, const CRuntimeClass*& kind) {
+                           kind = CTDoc::RuntimeClassFromTypeName(name.m_type); // none: every kind
+                           return true;
+                       },
+                       objects, found, missing);
 }
 
 bool MPStep::GetGroupList(int index, BKWObArray<BlobRef>& groups, bool& found, bool& missing)

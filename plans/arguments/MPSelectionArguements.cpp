@@ -10,6 +10,7 @@ IMPLEMENT_SERIAL(MPResultArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPVXInteractionModeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPMPInteractionModeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPDialogInteractionModeArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPReportTypeArguement, MPSelectionArguement, 0)
 
 MPSelectionArguement::MPSelectionArguement()
 {
@@ -127,4 +128,14 @@ MPDialogInteractionModeArguement::MPDialogInteractionModeArguement()
 MPArguement* MPDialogInteractionModeArguement::Clone()
 {
     return CloneInto(new MPDialogInteractionModeArguement);
+}
+
+MPReportTypeArguement::MPReportTypeArguement()
+{
+    DefineChoices(321, "Report Type", {"Objects", "Relationships"});
+}
+
+MPArguement* MPReportTypeArguement::Clone()
+{
+    return CloneInto(new MPReportTypeArguement);
 }

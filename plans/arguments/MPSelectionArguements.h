@@ -67,3 +67,12 @@ public:
     MPDialogInteractionModeArguement();
     MPArguement* Clone() override;
 };
+
+// What a quick report shows: "Objects" or "Relationships".
+class MPReportTypeArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPReportTypeArguement)
+public:
+    MPReportTypeArguement();
+    MPArguement* Clone() override;
+};

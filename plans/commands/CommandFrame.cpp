@@ -1,11 +1,13 @@
 #include "plans/commands/CommandFrame.h"
 
 #include "document/CTDoc.h"
+#include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
+#include "relationships/RelationshipWrapper.h"
 
 #include <cstdio>
 
@@ -19,6 +21,35 @@ int FailStep(CTDoc& doc, MPStep& step, const CString& text)
     doc.ReportMPError(text);
     step.ReportFailure();
     return 0;
+}
+
+int StepSucceeded(MPStep& step)
+{
+    step.ReportSuccess();
+    return 1;
+}
+
+int StepFailedWithoutText(MPStep& step)
+{
+    step.ReportFailure();
+    return 0;
+}
+
+Relationship* RelationshipArgument(CTDoc& doc, MPStep& step, int argument)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
+    if (!name)
+        return nullptr;
+    const MPObjectName found = name->m_value;
+    CollectionArray& database = doc.GetDatabase();
+    CollectionRef collection;
+    int index = -1;
+    if (!database.FindRelationship(found.m_collection, found.m_object, index) ||
+        !database.FindCollection(found.m_collection, collection)) {
+        FailStep(doc, step, BKWLang.Get("Relationship Not Found"));
+        return nullptr;
+    }
+    return database.GetCollection(collection)->GetRelationships().GetAt(index);
 }
 
 CString NotFoundText(const char* what, const CString& name)

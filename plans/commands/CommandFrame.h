@@ -7,14 +7,21 @@ class BlobRef;
 class Collection;
 class CTDoc;
 class Instrument;
+class Relationship;
 class InstrumentRef;
 class MPStep;
 
 // A body on the current document; without one the step fails.
 template <int (*Body)(CTDoc&, MPStep&)> int WithDocument(CTDoc* doc, MPStep& step);
+// A document member as a body, e.g. MPCommandRegistration(2891, &DocumentMember<&CTDoc::MPGetRelationshipWeighting>).
+template <int (CTDoc::*Body)(MPStep&)> int DocumentMember(CTDoc* doc, MPStep& step);
 
 // Reports the (already translated) text as the step's error and fails the step; 0.
 int FailStep(CTDoc& doc, MPStep& step, const CString& text);
+// Reports success; 1.
+int StepSucceeded(MPStep& step);
+// Fails the step without a text; 0.
+int StepFailedWithoutText(MPStep& step);
 // The translated text followed by the name that was not found, e.g. "Unable to locate Group G1".
 CString NotFoundText(const char* what, const CString& name);
 
@@ -36,6 +43,10 @@ bool NominalGroupArgument(CTDoc& doc, MPStep& step, int argument, BlobRef& group
 // there (incremented, or with "*" appended) and written back into the argument; null after the read failed
 // (the step is failed).
 Collection* ActualsGroupArgument(CTDoc& doc, MPStep& step, int argument, BOOL increment, CString& name);
+
+// The relationship that a collection object name argument names (a blank collection: the active one);
+// null after failing the step with "Relationship Not Found" (or after the read failed it).
+Relationship* RelationshipArgument(CTDoc& doc, MPStep& step, int argument);
 
 // The file of a path argument ready to read: a file embedded in the job is written to a temporary file
 // that goes with this object; a disk path is taken relative to the plan's folder.
@@ -68,4 +79,13 @@ template <int (*Body)(CTDoc&, MPStep&)> int WithDocument(CTDoc* doc, MPStep& ste
         return 0;
     }
     return Body(*doc, step);
+}
+
+template <int (CTDoc::*Body)(MPStep&)> int DocumentMember(CTDoc* doc, MPStep& step)
+{
+    if (!doc) {
+        FailWithoutDocument(step);
+        return 0;
+    }
+    return (doc->*Body)(step);
 }

@@ -19,16 +19,13 @@
 
 #include <cstdio>
 
-namespace
-{
-
 // "Generate/Update Templated Report": the template must exist; the step fails when nothing was produced.
-int GenerateTemplatedReport(CTDoc& doc, MPStep& step)
+int CTDoc::MPGenerateTemplatedReport(MPStep& step)
 {
     auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
     if (!name)
         return 0;
-    CollectionArray& database = doc.GetDatabase();
+    CollectionArray& database = GetDatabase();
     CollectionRef collection;
     ReportIndex found;
     if (!database.FindCollection(name->m_value.m_collection, collection) ||
@@ -43,6 +40,9 @@ int GenerateTemplatedReport(CTDoc& doc, MPStep& step)
     step.ReportSuccess();
     return 1;
 }
+
+namespace
+{
 
 // "Generate Standard HTML Report": the full job report of the active collection from the program's
 // template, with the web report's initial options and the step's decimals.
@@ -80,7 +80,7 @@ int GenerateStandardHtmlReport(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-const MPCommandRegistration generateTemplatedReport(4016, &WithDocument<GenerateTemplatedReport>);
+const MPCommandRegistration generateTemplatedReport(4016, &DocumentMember<&CTDoc::MPGenerateTemplatedReport>);
 const MPCommandRegistration generateStandardHtmlReport(4062, &WithDocument<GenerateStandardHtmlReport>);
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Plans built in code for the tests: steps of catalogue commands with values and references.
 #include "plans/MPWrapper.h"
+#include "plans/arguments/MPArgReturnArgList.h"
 #include "plans/arguments/MPScalarArguements.h"
 
 #include <gtest/gtest.h>
@@ -40,4 +41,15 @@ inline void BuildSamplePlan(MPWrapper& plan)
     SetText(text, 0, "n=");
     SetText(text, 1, "7");
     text.m_breakpoint = 1;
+}
+
+// Appends an entry of the element class, with the typed text, to a reference-list argument of the step.
+template <class Entry> void AddListEntry(MPStep& step, int argument, const char* text)
+{
+    MPArguement& list = *step.GetArgumentAt(argument);
+    auto* entry = new Entry;
+    entry->SetWrapper(list.GetWrapper());
+    entry->SetStep(&step);
+    EXPECT_TRUE(entry->SetValueText(text)) << text;
+    static_cast<MPArgReturnArgList*>(list.GetOwnValue())->m_entries.Add(entry);
 }

@@ -1,0 +1,141 @@
+#include "plans/arguments/MPRefListArguements.h"
+
+#include "controls/grid/GridDialog.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/arguments/MPArgReturnArgList.h"
+
+IMPLEMENT_SERIAL(MPBaseList, MPArguement, 0)
+IMPLEMENT_SERIAL(MPPointNameRefListArguement, MPBaseList, 0)
+IMPLEMENT_SERIAL(MPCollectionObjectNameRefListArguement, MPBaseList, 0)
+IMPLEMENT_SERIAL(MPStringRefListArguement, MPBaseList, 0)
+IMPLEMENT_SERIAL(MPVectorNameRefListArguement, MPBaseList, 0)
+IMPLEMENT_SERIAL(MPCollectionGroupNameRefListArguement, MPBaseList, 0)
+IMPLEMENT_SERIAL(MPCollectionVectorGroupNameRefListArguement, MPBaseList, 0)
+IMPLEMENT_SERIAL(MPCollectionFrameNameRefListArguement, MPBaseList, 0)
+
+// ---- The base ----
+
+MPBaseList::MPBaseList() : MPBaseList(0, "Base List", {}, false) {}
+
+MPBaseList::MPBaseList(int typeCode, const char* typeName, std::initializer_list<int> acceptedTypes, bool variableMode)
+{
+    if (variableMode)
+        Define(typeCode, typeName, {"Enter", "Reference", "Variable"}, acceptedTypes, new MPArgReturnArgList);
+    else
+        Define(typeCode, typeName, {"Enter", "Reference"}, acceptedTypes, new MPArgReturnArgList);
+    m_mode = "Enter";
+}
+
+MPArgReturnArgList& MPBaseList::Own() const
+{
+    return *static_cast<MPArgReturnArgList*>(m_value);
+}
+
+int MPBaseList::SetMode(int row, int column, const CString& mode, GridDialog* grid)
+{
+    m_mode = mode;
+    if (grid)
+        grid->OnGridCellToggled(row, column, 1);
+    return 0;
+}
+
+CString MPBaseList::GetDisplayText()
+{
+    return ModeIs("Reference") ? GetReferenceText() : GetValueText();
+}
+
+MPArgReturnArgList* MPBaseList::GetListInUse()
+{
+    return dynamic_cast<MPArgReturnArgList*>(HasOwners() ? GetValue() : m_value);
+}
+
+CString MPBaseList::GetValueText()
+{
+    const MPArgReturnArgList* list = GetListInUse();
+    const unsigned long count = list ? list->m_entries.GetSize() : 0;
+    if (count == 0)
+        return BKWLang.Get("Empty");
+    CString text;
+    text.Format(" %d %s", int(count), static_cast<const char*>(BKWLang.Get("Entries")));
+    return text;
+}
+
+void MPBaseList::GetValueTextList(CStringArray& lines)
+{
+    lines.RemoveAll();
+    MPArgReturnArgList* list = GetListInUse();
+    for (unsigned long i = 0; list && i < list->m_entries.GetSize(); ++i) {
+        MPArguement& entry = list->m_entries[i];
+        lines.Add(entry.IsReference() ? entry.GetReferenceText() : entry.GetValueText());
+    }
+}
+
+MPArguement* MPBaseList::Clone()
+{
+    MPBaseList* copy = NewSame();
+    copy->CopyDefinition(*this);
+    if (MPArgReturnArgList* list = GetListInUse())
+        copy->Own().Assign(*list);
+    return copy;
+}
+
+// ---- Lists that can name a variable ----
+
+int MPVariableRefList::SetMode(int row, int column, const CString& mode, GridDialog* grid)
+{
+    m_mode = mode;
+    if (grid)
+        grid->OnGridCellToggled(row, column, mode == "Variable" ? 0 : 1);
+    return 0;
+}
+
+CString MPVariableRefList::GetDisplayText()
+{
+    return ModeIs("Variable") ? GetVariableName() : MPBaseList::GetDisplayText();
+}
+
+int MPVariableRefList::SetValueText(const CString& text)
+{
+    if (!ModeIs("Variable"))
+        return 0;
+    SetVariableName(text);
+    return 1;
+}
+
+// Waiting: plans keep no variable tables yet, so a list named by a variable has no value and the
+// step reading it fails.
+MPArgReturn* MPVariableRefList::GetValue()
+{
+    return ModeIs("Variable") ? nullptr : MPBaseList::GetValue();
+}
+
+// ---- The element classes ----
+
+MPPointNameRefListArguement::MPPointNameRefListArguement() : MPVariableRefList(143, "Point Name Ref List", {143}) {}
+
+MPCollectionObjectNameRefListArguement::MPCollectionObjectNameRefListArguement()
+    : MPVariableRefList(198, "Collection Object Name Ref List", {198})
+{
+}
+
+MPStringRefListArguement::MPStringRefListArguement() : MPBaseList(510, "String Ref List", {510}, false) {}
+
+MPVectorNameRefListArguement::MPVectorNameRefListArguement()
+    : MPBaseList(371, "Vector Name Ref List", {371, 143}, false)
+{
+}
+
+MPCollectionGroupNameRefListArguement::MPCollectionGroupNameRefListArguement()
+    : MPBaseList(503, "Collection Group Name Ref List", {503, 198}, false)
+{
+}
+
+MPCollectionVectorGroupNameRefListArguement::MPCollectionVectorGroupNameRefListArguement()
+    : MPBaseList(507, "Collection Vector Group Name Ref List", {507}, false)
+{
+}
+
+MPCollectionFrameNameRefListArguement::MPCollectionFrameNameRefListArguement()
+    : MPBaseList(505, "Collection Frame Name Ref List", {505}, false)
+{
+}

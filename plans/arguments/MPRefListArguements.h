@@ -1,0 +1,65 @@
+#pragma once
+// Reference lists: an argument whose value is an ordered list of entries, each a complete argument of
+// one element class with its own mode, value and reference. The whole list may also refer to a list
+// argument of another step.
+#include "plans/arguments/MPArguement.h"
+
+class MPArgReturnArgList;
+
+class MPBaseList : public MPArguement
+{
+    DECLARE_SERIAL(MPBaseList)
+public:
+    MPBaseList();
+    // The value cell is never typed into.
+    int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
+    CString GetDisplayText() override;
+    // "Empty", or " <n> Entries".
+    CString GetValueText() override;
+    // One row per entry: its reference text, or its value text.
+    void GetValueTextList(CStringArray& lines) override;
+    // A copy holding copies of the entries of the list in use, without a reference of its own.
+    MPArguement* Clone() override;
+    MPArgReturnArgList& Own() const;
+
+protected:
+    MPBaseList(int typeCode, const char* typeName, std::initializer_list<int> acceptedTypes, bool variableMode);
+    // The list in use: the referenced one, else the own one (also before the argument has owners).
+    MPArgReturnArgList* GetListInUse();
+    virtual MPBaseList* NewSame() const { return new MPBaseList; }
+};
+
+// The lists that can also name a plan variable that holds a list (mode "Variable").
+class MPVariableRefList : public MPBaseList
+{
+public:
+    MPVariableRefList(int typeCode, const char* typeName, std::initializer_list<int> acceptedTypes)
+        : MPBaseList(typeCode, typeName, acceptedTypes, true)
+    {
+    }
+    int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
+    CString GetDisplayText() override;
+    int SetValueText(const CString& text) override;
+    MPArgReturn* GetValue() override;
+};
+
+#define VELTRANE_REF_LIST(Argument, Base)                                                                              \
+    class Argument : public Base                                                                                       \
+    {                                                                                                                  \
+        DECLARE_SERIAL(Argument)                                                                                       \
+    public:                                                                                                            \
+        Argument();                                                                                                    \
+                                                                                                                       \
+    protected:                                                                                                         \
+        MPBaseList* NewSame() const override { return new Argument; }                                                  \
+    };
+
+VELTRANE_REF_LIST(MPPointNameRefListArguement, MPVariableRefList)
+VELTRANE_REF_LIST(MPCollectionObjectNameRefListArguement, MPVariableRefList)
+VELTRANE_REF_LIST(MPStringRefListArguement, MPBaseList)
+VELTRANE_REF_LIST(MPVectorNameRefListArguement, MPBaseList)
+VELTRANE_REF_LIST(MPCollectionGroupNameRefListArguement, MPBaseList)
+VELTRANE_REF_LIST(MPCollectionVectorGroupNameRefListArguement, MPBaseList)
+VELTRANE_REF_LIST(MPCollectionFrameNameRefListArguement, MPBaseList)
+
+#undef VELTRANE_REF_LIST

@@ -1,0 +1,158 @@
+// Plan commands that make relationships from names given in a step, delete one, and turn one's results
+// into a vector group.
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "objects/TargetRef.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/MPStep.h"
+#include "plans/arguments/MPOptionBlockArguements.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "relationships/PointsToObjectsRel.h"
+#include "relationships/RelationshipRef.h"
+
+namespace
+{
+
+// The name a new relationship takes; null after failing the step when its collection already holds one
+// of that name (or after the read failed it).
+const MPObjectName* NewRelationshipName(CTDoc& doc, MPStep& step)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    if (!name)
+        return nullptr;
+    int existing = -1;
+    if (doc.GetDatabase().FindRelationship(name->m_value.m_collection, name->m_value.m_object, existing)) {
+        FailStep(doc, step, BKWLang.Get("Relationship Already Exists"));
+        return nullptr;
+    }
+    return &name->m_value;
+}
+
+// Success, or partial success when some entry of a list was not found.
+int ReportMade(CTDoc& doc, MPStep& step, bool someMissing)
+{
+    doc.DeferUpdateAll();
+    if (someMissing)
+        step.ReportPartialSuccess();
+    else
+        step.ReportSuccess();
+    return 1;
+}
+
+// The objects of a list argument; false after failing the step with the list's texts.
+bool ReadObjects(CTDoc& doc, MPStep& step, int argument, const char* readError, const char* noneFound,
+                 BKWObArray<BlobRef>& objects, bool& missing)
+{
+    bool found = false;
+    if (!step.GetObjectNameList(argument, objects, found, missing))
+        return FailStep(doc, step, BKWLang.Get(readError)), false;
+    if (!found)
+        return FailStep(doc, step, BKWLang.Get(noneFound)), false;
+    return true;
+}
+
+} // namespace
+
+// "Make Point to Point Relationship"
+int CTDoc::MPMakePointToPointRelationship(MPStep& step)
+{
+    const MPObjectName* name = NewRelationshipName(*this, step);
+    auto* first = name ? step.GetArgumentAs<MPArgReturnPointName>(1, 142) : nullptr;
+    auto* second = first ? step.GetArgumentAs<MPArgReturnPointName>(2, 142) : nullptr;
+    if (!second)
+        return 0;
+    TargetRef points[2];
+    const MPPointName* names[2] = {&first->m_value, &second->m_value};
+    for (int i = 0; i < 2; ++i) {
+        if (!FindTarget(names[i]->m_collection, names[i]->m_group, names[i]->m_target, nullptr, &points[i])) {
+            CString text;
+            text.Format("%s %s::%s::%s", BKWLang.Get("Unable to locate Point").GetString(),
+                        names[i]->m_collection.GetString(), names[i]->m_group.GetString(),
+                        names[i]->m_target.GetString());
+            return FailStep(*this, step, text);
+        }
+    }
+    CreatePointToPointRel(name->m_collection, name->m_object, points[0], points[1], nullptr);
+    return ReportMade(*this, step, false);
+}
+
+// "Make Points to Objects Relationship"
+int CTDoc::MPMakePointsToObjectsRelationship(MPStep& step)
+{
+    const MPObjectName* name = NewRelationshipName(*this, step);
+    if (!name)
+        return 0;
+    BKWObArray<TargetRef> points;
+    bool pointsFound = false, pointsMissing = false;
+    if (!step.GetPointNameList(1, points, pointsFound, pointsMissing))
+        return FailStep(*this, step, BKWLang.Get("Error reading Point List Argument"));
+    if (!pointsFound)
+        return FailStep(*this, step, BKWLang.Get("No Points Found"));
+    BKWObArray<BlobRef> objects;
+    bool objectsMissing = false;
+    if (!ReadObjects(*this, step, 2, "Error reading Object List Argument", "No Objects Found", objects, objectsMissing))
+        return 0;
+    auto* options = step.GetArgumentAs<MPArgReturnProjectionOptions>(3, 180);
+    if (!options)
+        return 0;
+    const SurfProjOpts projection(options->m_value);
+    CreatePointsToObjectsRel(name->m_collection, name->m_object, points, objects, projection, nullptr);
+    return ReportMade(*this, step, pointsMissing || objectsMissing);
+}
+
+// "Make Groups to Objects Relationship"
+int CTDoc::MPMakeGroupsToObjectsRelationship(MPStep& step)
+{
+    const MPObjectName* name = NewRelationshipName(*this, step);
+    if (!name)
+        return 0;
+    BKWObArray<BlobRef> groups, objects;
+    bool groupsMissing = false, objectsMissing = false;
+    if (!ReadObjects(*this, step, 1, "Error reading Group List Argument", "No Groups Found", groups, groupsMissing) ||
+        !ReadObjects(*this, step, 2, "Error reading Object List Argument", "No Objects Found", objects, objectsMissing))
+        return 0;
+    auto* options = step.GetArgumentAs<MPArgReturnProjectionOptions>(3, 180);
+    if (!options)
+        return 0;
+    const SurfProjOpts projection(options->m_value);
+    CreateGroupsToObjectsRel(name->m_collection, name->m_object, groups, objects, projection, nullptr);
+    return ReportMade(*this, step, groupsMissing || objectsMissing);
+}
+
+// "Delete Relationship": references to it are mended by the job.
+int CTDoc::MPDeleteRelationship(MPStep& step)
+{
+    Relationship* relationship = RelationshipArgument(*this, step, 0);
+    if (!relationship)
+        return 0;
+    GetDatabase().RemoveRelationship(relationship->GetRef());
+    DeferUpdateAll();
+    step.ReportSuccess();
+    return 1;
+}
+
+// "Construct a Vector Group From a Relationship": the kinds that make vector groups make one of that name.
+int CTDoc::MPVectorGroupFromRelationship(MPStep& step)
+{
+    Relationship* relationship = RelationshipArgument(*this, step, 0);
+    auto* group = relationship ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 506) : nullptr;
+    if (!group)
+        return 0;
+    if (!relationship->MakeVectorGroupNamed(group->m_value.m_collection, group->m_value.m_object, false))
+        return FailStep(*this, step, BKWLang.Get("Cannot perform that operation on this Relationship Type"));
+    DeferUpdateAll();
+    step.ReportSuccess();
+    return 1;
+}
+
+namespace
+{
+
+const MPCommandRegistration pointToPoint(2908, &DocumentMember<&CTDoc::MPMakePointToPointRelationship>);
+const MPCommandRegistration pointsToObjects(2893, &DocumentMember<&CTDoc::MPMakePointsToObjectsRelationship>);
+const MPCommandRegistration groupsToObjects(2894, &DocumentMember<&CTDoc::MPMakeGroupsToObjectsRelationship>);
+const MPCommandRegistration deleteRelationship(2895, &DocumentMember<&CTDoc::MPDeleteRelationship>);
+const MPCommandRegistration vectorGroup(2847, &DocumentMember<&CTDoc::MPVectorGroupFromRelationship>);
+
+} // namespace

@@ -1,0 +1,126 @@
+// Arguments holding an options record, and reference lists: what the step grid shows, and plans
+// holding them saved and read back.
+#include "PlanTestSupport.h"
+#include "document/CTDoc.h"
+#include "plans/arguments/MPArgumentTypes.h"
+#include "plans/arguments/MPNameArguements.h"
+#include "plans/arguments/MPOptionBlockArguements.h"
+#include "plans/arguments/MPRefListArguements.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+TEST(OptionBlockArguments, NewBlocksShowTheirRecordsDefaults)
+{
+    CTDoc document;
+    document.m_nDecimalPlaces = 3;
+    SetCurrentDoc(&document);
+    const struct {
+        int code;
+        const char* text;
+    } cases[] = {
+        {180, "Object To Probe Vectors"},
+        {181, ""},
+        {182, "Current View"},
+        {183, "None"},
+        {184, "VX Report:  ::My Report"},
+        {372, "InActive"},
+        {373, "H = 0.000  L = 0.000  "},
+        {374, "InActive"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<MPArguement> argument(MakeArgument(c.code));
+        EXPECT_EQ(argument->GetTypeCode(), c.code);
+        EXPECT_EQ(argument->GetMode(), CString("Set Options")) << c.code;
+        EXPECT_EQ(argument->GetDisplayText(), CString(c.text)) << c.code;
+        argument->SetMode(0, 0, "Other", nullptr);
+        EXPECT_EQ(argument->GetDisplayText(), CString()) << c.code;
+    }
+    SetCurrentDoc(nullptr);
+}
+
+TEST(OptionBlockArguments, ACloneCarriesTheRecordButTheSummaryOnlyItsFileNames)
+{
+    MPToleranceScalarOptionsArguement tolerance;
+    static_cast<MPArgReturnToleranceScalarOptions*>(tolerance.GetOwnValue())->m_value.Set(-0.1, 0.2);
+    std::unique_ptr<MPArguement> copy(tolerance.Clone());
+    const Tolerance& copied = static_cast<MPArgReturnToleranceScalarOptions*>(copy->GetOwnValue())->m_value;
+    EXPECT_EQ(copied.m_dHigh, 0.2);
+    EXPECT_EQ(copied.m_dLow, -0.1);
+    EXPECT_TRUE(copied.m_bHighOn && copied.m_bLowOn);
+
+    MPReportUserSummaryOptionsArguement summary;
+    UserSummaryReportOptions& own = static_cast<MPArgReturnReportUserSummaryOptions*>(summary.GetOwnValue())->m_value;
+    own.m_rightFile = "right.txt";
+    CStringArray lines;
+    lines.Add("extra");
+    own.SetLeftLines(lines);
+    EXPECT_EQ(summary.GetDisplayText(), CString("Right"));
+    std::unique_ptr<MPArguement> summaryCopy(summary.Clone());
+    const UserSummaryReportOptions& copiedSummary =
+        static_cast<MPArgReturnReportUserSummaryOptions*>(summaryCopy->GetOwnValue())->m_value;
+    EXPECT_EQ(copiedSummary.m_rightFile, CString("right.txt"));
+    EXPECT_FALSE(copiedSummary.HasLeftContent());
+}
+
+TEST(ReferenceListArguments, TheGridShowsTheEntryCountAndOneRowPerEntry)
+{
+    MPWrapper plan;
+    AddCommandStep(plan, 1000);
+    MPStep& step = AddCommandStep(plan, 2893);
+    MPArguement& points = *step.GetArgumentAt(1);
+    EXPECT_STREQ(points.GetRuntimeClass()->m_lpszClassName, "MPPointNameRefListArguement");
+    EXPECT_EQ(points.GetDisplayText(), CString("Empty"));
+    AddListEntry<MPPointNameArguement>(step, 1, "Part::G::P1");
+    auto* referring = new MPPointNameArguement;
+    referring->SetWrapper(&plan);
+    referring->SetStep(&step);
+    static_cast<MPArgReturnArgList*>(points.GetOwnValue())->m_entries.Add(referring);
+    ASSERT_TRUE(referring->SetReference(0, 1));
+    EXPECT_EQ(points.GetDisplayText(), CString(" 2 Entries"));
+    CStringArray rows;
+    points.GetValueTextList(rows);
+    ASSERT_EQ(rows.GetSize(), 2);
+    EXPECT_EQ(rows[0], CString("Part::G::P1"));
+    EXPECT_EQ(rows[1], CString("Ref {S0 A1}"));
+    // A typed text is refused outside mode "Variable", which names the variable.
+    EXPECT_FALSE(points.SetValueText("PTS"));
+    points.SetMode(0, 0, "Variable", nullptr);
+    EXPECT_TRUE(points.SetValueText("PTS"));
+    EXPECT_EQ(points.GetDisplayText(), CString("PTS"));
+}
+
+TEST(ReferenceListArguments, PlansWithListsAndBlocksAreReadBackByteForByte)
+{
+    ScratchFolder folder;
+    MPWrapper plan;
+    MPStep& define = AddCommandStep(plan, 4017);
+    SetText(define, 0, "Part::Inspection");
+    AddListEntry<MPStringArguement>(define, 1, "Title");
+    AddListEntry<MPCollectionObjectNameArguement>(define, 6, "Part::G");
+    auto* output = static_cast<MPArgReturnReportOutputOptions*>(define.GetArgumentAt(7)->GetOwnValue());
+    output->m_value.m_nKind = ReportOutput::PdfFile;
+    output->m_value.m_strFile = "out.pdf";
+    const CString path = (folder / "lists.mp").c_str();
+    ASSERT_TRUE(plan.SaveToFile(path));
+
+    MPWrapper read;
+    ASSERT_TRUE(read.LoadFromFile(path));
+    const CString again = (folder / "again.mp").c_str();
+    ASSERT_TRUE(read.SaveToFile(again));
+    EXPECT_EQ(ScratchFolder::Read(again.GetString()), ScratchFolder::Read(path.GetString()));
+    MPStep& step = *read.GetStepAt(0);
+    EXPECT_EQ(step.GetArgumentAt(1)->GetDisplayText(), CString(" 1 Entries"));
+    CStringArray title;
+    ASSERT_TRUE(step.GetStringList(1, 510, title));
+    ASSERT_EQ(title.GetSize(), 1);
+    EXPECT_EQ(title[0], CString("Title"));
+    EXPECT_EQ(step.GetArgumentAt(7)->GetDisplayText(), CString("Adobe PDF File: out.pdf"));
+}
+
+} // namespace
