@@ -1,7 +1,7 @@
 #include "cad/BKWCADInterface.h"
 #include "cad/DCADImportOptions.h"
 #include "document/CTDoc.h"
-#include "document/SurfaceJobParts.h"
+#include "document/CADFlags.h"
 #include "kernel/HwCadReaders.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/paths/AppFolders.h"
@@ -77,8 +77,7 @@ CString ImportLogPath()
 
 int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, bool summarySuppressed)
 {
-    SurfaceJobParts& parts = SurfaceJobParts::Of(document);
-    CADFlags& flags = parts.m_cadFlags;
+    CADFlags& flags = *document.m_pCADFlags;
     const FormatTexts texts = Texts(format);
     ItemSnapshot before;
     document.SnapshotItems(before);

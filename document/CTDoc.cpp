@@ -1,5 +1,6 @@
 #include "document/CTDoc.h"
 
+#include "document/CADFlags.h"
 #include "document/CTDocParts.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -9,7 +10,7 @@
 #include "document/CollectionReportTemplates.h"
 #include "document/JobWindowObserver.h"
 #include "document/MergeHelper.h"
-#include "document/SurfaceJobParts.h"
+#include "document/ShapeManager.h"
 #include "document/VXLayerManager.h"
 #include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
@@ -46,6 +47,8 @@ CTDoc::CTDoc()
       m_pMeasWrap(std::make_unique<IMeasWrap>(this)),
       m_pLastLocatedInstrument(std::make_unique<InstrumentRef>())
 {
+    m_pCADFlags = std::make_unique<CADFlags>();
+    m_pShapeManager = std::make_unique<ShapeManager>(*this, m_dSurfaceTolerance);
     m_pCollections->SetDocument(this);
     m_pCollectionFolders->SetDocument(this);
     m_pSelection->SetDatabase(m_pCollections.get());
@@ -74,7 +77,8 @@ CTDoc::~CTDoc()
     if (currentDoc == this)
         currentDoc = nullptr;
     DeleteContents();
-    m_pSurfaceParts.reset();
+    // Surfaces leaving the job tell the shape manager; it goes after them.
+    m_pShapeManager.reset();
 }
 
 void CTDoc::UpdateTree()

@@ -30,6 +30,7 @@ class DatumBucket;
 class CDWordArray;
 class CWordArray;
 struct CadFace;
+struct CADFlags;
 class GenVec;
 class MPObjectName;
 class ObjectCluster;
@@ -63,7 +64,7 @@ class ScaleBarWrapper;
 class ShotGraphicsOptions;
 class StrakelModuleWrapper;
 class SurfProjOpts;
-class SurfaceJobParts;
+class ShapeManager;
 class TessOptions;
 class TextBox;
 class ToleranceColorZones;
@@ -907,8 +908,12 @@ public:
     int m_nJobOption40 = 1;
     std::unique_ptr<VectorContainerDisplayOpt> m_pVectorGroupDisplayOpt;
     std::unique_ptr<SurfProjOpts> m_pSurfProjOpts;
-    // What the trimmed surfaces and CAD imports keep for the job (made on first use).
-    std::unique_ptr<SurfaceJobParts> m_pSurfaceParts;
+    // The CAD import options (not stored with the job).
+    std::unique_ptr<CADFlags> m_pCADFlags;
+    // Tolerance of the point-to-surface queries (job units); analysis shapes read it at every query.
+    double m_dSurfaceTolerance = 1e-6;
+    // The analysis shape over the job's visible trimmed surfaces.
+    std::unique_ptr<ShapeManager> m_pShapeManager;
     CStringArray m_objectSourceNames;
     int m_bMoveObjectsWithInstrument = 1;
     int m_nDecimalPlaces = 4;
@@ -1038,7 +1043,7 @@ public:
     int m_nImportsRunning = 0;
     // ---- end of imports through outside translators ----
 
-    // ---- Trimmed-surface services (SurfaceJobParts.cpp) ----
+    // ---- Trimmed-surface services (CTDocSurfaceItems.cpp) ----
     // The job's face-id counter, advanced by one under the document's lock.
     int NextFaceId();
     // The job's objects and annotations, to tell the ones an import adds.

@@ -5,7 +5,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "document/SurfaceJobParts.h"
+#include "document/ShapeManager.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/ui/UserActions.h"
@@ -200,7 +200,7 @@ TEST_F(CadImport, SavedJobReopensWithItsSurfaces)
         EXPECT_EQ(before[i]->GetSourceIndex(), after[i]->GetSourceIndex());
     }
     Vector hit, normal;
-    ASSERT_TRUE(SurfaceJobParts::Of(reopened).m_shapes.ClosestPoint(Vector(5 + 3, -3, 2 + 40), hit, normal));
+    ASSERT_TRUE(reopened.m_pShapeManager->ClosestPoint(Vector(5 + 3, -3, 2 + 40), hit, normal));
     EXPECT_NEAR(32.0, hit.z, 1e-6); // the moved cylinder's top
 }
 } // namespace
