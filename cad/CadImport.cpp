@@ -182,13 +182,17 @@ int CTDoc::ImportFileByExtension(const CString& path, bool merge)
         return ImportSTEPFile(path, false, false);
     if (extension == "IGES" || extension == "IGS")
         return ImportIGESFile(path, false);
+    if (extension == "MODEL" || extension == "MOD" || extension == "EXPORT" || extension == "EXP")
+        return ImportNativeCADFile(path, false, 2);
+    if (extension == "CATPART" || extension == "CATPRODUCT")
+        return ImportNativeCADFile(path, false, 3);
     if (extension == "SAT")
         return ImportSATFile(path, false);
     if (extension == "VDA")
         return ImportVDAFile(path, false);
     if (extension == "TXT") {
-        AfxMessageBox(BKWLang.Get("Text point files cannot be imported yet."), MB_OK);
-        return 0;
+        ImportTextFile(path);
+        return 1;
     }
     if (extension == "MP") {
         RunMPFile(path, 0);

@@ -66,6 +66,9 @@ CTDoc::CTDoc()
     MapCommand(ID_INSTRUMENT_LOCATE_UNDO, [this] { UndoLastLocate(); });
     MapUpdate(ID_INSTRUMENT_LOCATE_UNDO, &CTDoc::OnUpdateUndoLastLocate);
     MapCommand(ID_FILE_AUTO_IMPORT, [this] { OnAutoImport(); });
+    MapCommand(ID_FILE_IMPORT_ASCII_PREDEFINED, [this] { OnImportTextFile(); });
+    MapCommand(ID_EDIT_PASTE_CLIPBOARD_POINTS, [this] { PasteClipboardPoints(); });
+    MapUpdate(ID_EDIT_PASTE_CLIPBOARD_POINTS, &CTDoc::OnUpdatePasteClipboardPoints);
     MapCommand(ID_FILE_IMPORT_CAD_VIA_APEX, [this] { OnImportCADViaAPEX(); });
     for (UINT id : {ID_FILE_IMPORT_CATIA_V4, ID_FILE_IMPORT_CATIA_V5, ID_FILE_IMPORT_CATIA_CGR, ID_FILE_IMPORT_UNIGRAPHICS,
                     ID_FILE_IMPORT_PROENGINEER})

@@ -1016,6 +1016,19 @@ public:
     void OnAutoImport();
     // ---- end of CAD imports ----
 
+    // ---- Text point imports (cad/CTDocTextImport.cpp) ----
+    // Imports points (or vectors, planes, cloud points, measurements, frames) from a text file
+    // into the active collection after the operator chose the format.
+    void ImportTextFile(const CString& path);
+    // The same from the text on the clipboard.
+    void PasteClipboardPoints();
+    // The text import's unit code of a unit word ("mm", "inches", ...); false when none matches.
+    bool TextImportUnitFromName(const CString& name, int& code) const;
+    // File > Import > "ASCII: Predefined Formats": asks for a text file and imports it.
+    void OnImportTextFile();
+    void OnUpdatePasteClipboardPoints(CCmdUI* ui);
+    // ---- end of text point imports ----
+
     // ---- Imports through outside translators (cad/pdf3d, cad/catia) ----
     // Imports the file through the 3D-PDF toolkit; 1 imported, 0 not (the reason shown).
     int ImportCADViaAPEX(const CString& path);
