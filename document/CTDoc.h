@@ -1014,6 +1014,8 @@ public:
     int ImportFileByExtension(const CString& path, bool merge);
     // The "Auto Import" command: asks for files and imports each by its extension.
     void OnAutoImport();
+    // File > Import > IGES, STEP, SAT and VDA: asks for files and imports each with its options.
+    void OnImportCadFiles(UINT command);
     // ---- end of CAD imports ----
 
     // ---- Text point imports (cad/CTDocTextImport.cpp) ----

@@ -367,6 +367,10 @@ inline constexpr UINT ID_FILE_IMPORT_CATIA_V5 = 33445;
 inline constexpr UINT ID_FILE_IMPORT_PROENGINEER = 33446;
 inline constexpr UINT ID_FILE_IMPORT_UNIGRAPHICS = 33447;
 inline constexpr UINT ID_FILE_IMPORT_ASCII_PREDEFINED = 33108;
+inline constexpr UINT ID_FILE_IMPORT_IGES = 33111;
+inline constexpr UINT ID_FILE_IMPORT_SAT = 33116;
+inline constexpr UINT ID_FILE_IMPORT_STEP = 33117;
+inline constexpr UINT ID_FILE_IMPORT_VDA = 33118;
 
 // ---- Edit menu ----
 inline constexpr UINT ID_EDIT_ADD_USER_NOTE = 33040;

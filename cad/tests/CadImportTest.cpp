@@ -9,6 +9,7 @@
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/ui/UserActions.h"
+#include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 
@@ -106,6 +107,27 @@ TEST_F(CadImport, AnyUtf8PathIsImportedAndRecordedAsGiven)
     ASSERT_EQ(1, doc.ImportSTEPFile(path.c_str(), true, true));
     EXPECT_EQ(3u, Surfaces().size());
     EXPECT_EQ(CString(path.c_str()), doc.m_objectSourceNames[1]);
+}
+
+TEST_F(CadImport, MenuCommandImportsEveryChosenFileInOrder)
+{
+    const std::string first = Write("first.stp", sample::Format::Step);
+    const std::string second = Write("second.stp", sample::Format::Step);
+    ui.AnswerFile(std::vector<CString>{first.c_str(), second.c_str()});
+    for (int file = 0; file < 2; ++file) {
+        ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) {
+            EXPECT_EQ("STEP pts", dialog.m_strGroupName);
+            UserActions::Click(dialog, IDOK);
+        });
+        ui.AnswerModal<DResiduals>([](DResiduals& summary) { UserActions::Click(summary, IDOK); });
+    }
+    doc.OnCmdMsg(ID_FILE_IMPORT_STEP, CN_COMMAND, nullptr, nullptr);
+    ASSERT_EQ(3, doc.m_objectSourceNames.GetSize());
+    EXPECT_EQ(CString(first.c_str()), doc.m_objectSourceNames[1]);
+    EXPECT_EQ(CString(second.c_str()), doc.m_objectSourceNames[2]);
+    ASSERT_EQ(6u, Surfaces().size());
+    EXPECT_EQ(1, Surfaces().front()->GetSourceIndex());
+    EXPECT_EQ(2, Surfaces().back()->GetSourceIndex());
 }
 
 TEST_F(CadImport, IgesImportAsksOptionsShowsSummaryAndScalesToTheJobUnit)
