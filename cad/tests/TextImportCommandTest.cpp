@@ -105,7 +105,7 @@ protected:
     const LogEntry& LastLog() const { return doc.GetJobLog().GetEntry(doc.GetJobLog().GetCount() - 1); }
 
     platform::testing::ScriptedUi ui;
-    ScratchFolder folder;
+    ScratchFolder folder{true};
     CTApp app;
     CTDoc doc;
 };
