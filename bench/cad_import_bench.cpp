@@ -2,7 +2,7 @@
 #include "SampleModels.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
-#include "document/SurfaceJobParts.h"
+#include "document/ShapeManager.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -56,7 +56,7 @@ BENCHMARK(BM_ImportStep1024Faces)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_ClosestPointOn1024Faces(benchmark::State& state)
 {
     std::unique_ptr<CTDoc> doc = ImportedJob();
-    ShapeManager& shapes = SurfaceJobParts::Of(*doc).m_shapes;
+    ShapeManager& shapes = *doc->m_pShapeManager;
     Vector hit, normal;
     shapes.ClosestPoint(Vector(0, 0, 0), hit, normal); // builds the job's shape
     long i = 0;

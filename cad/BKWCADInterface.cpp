@@ -6,7 +6,6 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "document/SurfaceJobParts.h"
 #include "document/VXLayerManager.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "objects/Circle.h"
@@ -68,7 +67,7 @@ CString LineF(const char* label, double value, const char* format = "%s = %f")
 } // namespace
 
 BKWCADInterface::BKWCADInterface(CTDoc& document)
-    : m_document(document), m_flags(SurfaceJobParts::Of(document).m_cadFlags), m_progress("Constructing CAD Entities", 1, 0)
+    : m_document(document), m_flags(*document.m_pCADFlags), m_progress("Constructing CAD Entities", 1, 0)
 {}
 
 BKWCADInterface::~BKWCADInterface() { m_progress.Kill(); }

@@ -1,7 +1,7 @@
 #include "cad/BKWCADInterface.h"
 #include "cad/DCADImportOptions.h"
 #include "document/CTDoc.h"
-#include "document/SurfaceJobParts.h"
+#include "document/CADFlags.h"
 #include "kernel/HwCadReaders.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/paths/AppFolders.h"
@@ -77,8 +77,7 @@ CString ImportLogPath()
 
 int Import(CTDoc& document, CadFormat format, const CString& path, bool silent, bool summarySuppressed)
 {
-    SurfaceJobParts& parts = SurfaceJobParts::Of(document);
-    CADFlags& flags = parts.m_cadFlags;
+    CADFlags& flags = *document.m_pCADFlags;
     const FormatTexts texts = Texts(format);
     ItemSnapshot before;
     document.SnapshotItems(before);
@@ -183,13 +182,17 @@ int CTDoc::ImportFileByExtension(const CString& path, bool merge)
         return ImportSTEPFile(path, false, false);
     if (extension == "IGES" || extension == "IGS")
         return ImportIGESFile(path, false);
+    if (extension == "MODEL" || extension == "MOD" || extension == "EXPORT" || extension == "EXP")
+        return ImportNativeCADFile(path, false, 2);
+    if (extension == "CATPART" || extension == "CATPRODUCT")
+        return ImportNativeCADFile(path, false, 3);
     if (extension == "SAT")
         return ImportSATFile(path, false);
     if (extension == "VDA")
         return ImportVDAFile(path, false);
     if (extension == "TXT") {
-        AfxMessageBox(BKWLang.Get("Text point files cannot be imported yet."), MB_OK);
-        return 0;
+        ImportTextFile(path);
+        return 1;
     }
     if (extension == "MP") {
         RunMPFile(path, 0);

@@ -1,5 +1,6 @@
 #include "document/CTDoc.h"
 
+#include "document/CADFlags.h"
 #include "document/CTDocParts.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -9,7 +10,7 @@
 #include "document/CollectionReportTemplates.h"
 #include "document/JobWindowObserver.h"
 #include "document/MergeHelper.h"
-#include "document/SurfaceJobParts.h"
+#include "document/ShapeManager.h"
 #include "document/VXLayerManager.h"
 #include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
@@ -48,6 +49,8 @@ CTDoc::CTDoc()
       m_pMeasWrap(std::make_unique<IMeasWrap>(this)), m_pBuildWrapper(std::make_unique<BuildWrapper>(*this)),
       m_pLastLocatedInstrument(std::make_unique<InstrumentRef>())
 {
+    m_pCADFlags = std::make_unique<CADFlags>();
+    m_pShapeManager = std::make_unique<ShapeManager>(*this, m_dSurfaceTolerance);
     m_pCollections->SetDocument(this);
     m_pCollectionFolders->SetDocument(this);
     m_pSelection->SetDatabase(m_pCollections.get());
@@ -65,6 +68,11 @@ CTDoc::CTDoc()
     MapCommand(ID_INSTRUMENT_LOCATE_UNDO, [this] { UndoLastLocate(); });
     MapUpdate(ID_INSTRUMENT_LOCATE_UNDO, &CTDoc::OnUpdateUndoLastLocate);
     MapCommand(ID_FILE_AUTO_IMPORT, [this] { OnAutoImport(); });
+    for (UINT id : {ID_FILE_IMPORT_IGES, ID_FILE_IMPORT_STEP, ID_FILE_IMPORT_SAT, ID_FILE_IMPORT_VDA})
+        MapCommand(id, [this, id] { OnImportCadFiles(id); });
+    MapCommand(ID_FILE_IMPORT_ASCII_PREDEFINED, [this] { OnImportTextFile(); });
+    MapCommand(ID_EDIT_PASTE_CLIPBOARD_POINTS, [this] { PasteClipboardPoints(); });
+    MapUpdate(ID_EDIT_PASTE_CLIPBOARD_POINTS, &CTDoc::OnUpdatePasteClipboardPoints);
     MapCommand(ID_FILE_IMPORT_CAD_VIA_APEX, [this] { OnImportCADViaAPEX(); });
     for (UINT id : {ID_FILE_IMPORT_CATIA_V4, ID_FILE_IMPORT_CATIA_V5, ID_FILE_IMPORT_CATIA_CGR, ID_FILE_IMPORT_UNIGRAPHICS,
                     ID_FILE_IMPORT_PROENGINEER})
@@ -78,7 +86,8 @@ CTDoc::~CTDoc()
     if (currentDoc == this)
         currentDoc = nullptr;
     DeleteContents();
-    m_pSurfaceParts.reset();
+    // Surfaces leaving the job tell the shape manager; it goes after them.
+    m_pShapeManager.reset();
 }
 
 void CTDoc::UpdateTree()

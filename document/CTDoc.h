@@ -31,6 +31,7 @@ class DatumBucket;
 class CDWordArray;
 class CWordArray;
 struct CadFace;
+struct CADFlags;
 class GenVec;
 class MPObjectName;
 class ObjectCluster;
@@ -64,7 +65,7 @@ class ScaleBarWrapper;
 class ShotGraphicsOptions;
 class StrakelModuleWrapper;
 class SurfProjOpts;
-class SurfaceJobParts;
+class ShapeManager;
 class TessOptions;
 class TextBox;
 class ToleranceColorZones;
@@ -944,8 +945,12 @@ public:
     int m_nJobOption40 = 1;
     std::unique_ptr<VectorContainerDisplayOpt> m_pVectorGroupDisplayOpt;
     std::unique_ptr<SurfProjOpts> m_pSurfProjOpts;
-    // What the trimmed surfaces and CAD imports keep for the job (made on first use).
-    std::unique_ptr<SurfaceJobParts> m_pSurfaceParts;
+    // The CAD import options (not stored with the job).
+    std::unique_ptr<CADFlags> m_pCADFlags;
+    // Tolerance of the point-to-surface queries (job units); analysis shapes read it at every query.
+    double m_dSurfaceTolerance = 1e-6;
+    // The analysis shape over the job's visible trimmed surfaces.
+    std::unique_ptr<ShapeManager> m_pShapeManager;
     CStringArray m_objectSourceNames;
     int m_bMoveObjectsWithInstrument = 1;
     int m_nDecimalPlaces = 4;
@@ -1055,7 +1060,22 @@ public:
     int ImportFileByExtension(const CString& path, bool merge);
     // The "Auto Import" command: asks for files and imports each by its extension.
     void OnAutoImport();
+    // File > Import > IGES, STEP, SAT and VDA: asks for files and imports each with its options.
+    void OnImportCadFiles(UINT command);
     // ---- end of CAD imports ----
+
+    // ---- Text point imports (cad/CTDocTextImport.cpp) ----
+    // Imports points (or vectors, planes, cloud points, measurements, frames) from a text file
+    // into the active collection after the operator chose the format.
+    void ImportTextFile(const CString& path);
+    // The same from the text on the clipboard.
+    void PasteClipboardPoints();
+    // The text import's unit code of a unit word ("mm", "inches", ...); false when none matches.
+    bool TextImportUnitFromName(const CString& name, int& code) const;
+    // File > Import > "ASCII: Predefined Formats": asks for a text file and imports it.
+    void OnImportTextFile();
+    void OnUpdatePasteClipboardPoints(CCmdUI* ui);
+    // ---- end of text point imports ----
 
     // ---- Imports through outside translators (cad/pdf3d, cad/catia) ----
     // Imports the file through the 3D-PDF toolkit; 1 imported, 0 not (the reason shown).
@@ -1084,7 +1104,7 @@ public:
     int m_nImportsRunning = 0;
     // ---- end of imports through outside translators ----
 
-    // ---- Trimmed-surface services (SurfaceJobParts.cpp) ----
+    // ---- Trimmed-surface services (CTDocSurfaceItems.cpp) ----
     // The job's face-id counter, advanced by one under the document's lock.
     int NextFaceId();
     // The job's objects and annotations, to tell the ones an import adds.

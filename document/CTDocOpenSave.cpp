@@ -15,7 +15,6 @@
 #include "document/JobFileVersion.h"
 #include "document/JobWindowObserver.h"
 #include "document/ProgramServices.h"
-#include "document/SurfaceJobParts.h"
 #include "document/selection/SelectionWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"

@@ -37,6 +37,9 @@ public:
     // The vector group of the name; when there is none, a new empty one with the job's defaults and
     // the colour for a new object is added. The caller refreshes tree and view.
     BlobIndex FindOrCreateVectorGroup(const CString& name);
+    // The cloud of the name; when there is none, a new empty one with the colour for a new object
+    // is added. The caller refreshes tree and view.
+    BlobIndex FindOrCreateCloud(const CString& name);
     // A new visible vector group, "*" appended to the caller's name while a vector group has it;
     // tree and view are refreshed.
     Blob* CreateVectorGroup(CString& name);

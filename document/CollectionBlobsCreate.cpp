@@ -6,6 +6,7 @@
 #include "document/display/WorkingColorWrapper.h"
 #include "objects/Container.h"
 #include "objects/VectorContainer.h"
+#include "surfacing/Cloud.h"
 
 CTDoc* CollectionBlobs::GetDocument() const
 {
@@ -39,6 +40,18 @@ BlobIndex CollectionBlobs::FindOrCreateVectorGroup(const CString& name)
     if (document)
         group->GetColor() = document->m_pWorkingColor->GetNewObjectColor();
     return Add(group);
+}
+
+BlobIndex CollectionBlobs::FindOrCreateCloud(const CString& name)
+{
+    BlobIndex found;
+    if (FindCloud(name, found))
+        return found;
+    auto* cloud = new Cloud;
+    cloud->SetName(name);
+    if (CTDoc* document = GetDocument())
+        cloud->GetColor() = document->m_pWorkingColor->GetNewObjectColor();
+    return Add(cloud);
 }
 
 Blob* CollectionBlobs::CreateVectorGroup(CString& name)

@@ -1,7 +1,7 @@
 #include "objects/TrimmedSurf.h"
 
 #include "document/CTDoc.h"
-#include "document/SurfaceJobParts.h"
+#include "document/ShapeManager.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwShape.h"
 #include "platform/ui/CWaitCursor.h"
@@ -101,7 +101,7 @@ bool TrimmedSurf::ProjectPointOnFace(const Vector& point, Vector& projected, Vec
     if (!shape)
         return false;
     CTDoc* document = GetDoc();
-    const double tolerance = document ? SurfaceJobParts::Of(*document).m_dSurfaceTolerance : 1e-6;
+    const double tolerance = document ? document->m_dSurfaceTolerance : 1e-6;
     return SurfUtils(tolerance).ClosestPointOnShape(*shape, point, projected, &normal, &face, nullptr) != 0;
 }
 
@@ -111,7 +111,7 @@ bool TrimmedSurf::IntersectSegment(const Vector& a, const Vector& b, Vector& hit
     if (!shape)
         return false;
     CTDoc* document = GetDoc();
-    const double tolerance = document ? SurfaceJobParts::Of(*document).m_dSurfaceTolerance : 1e-6;
+    const double tolerance = document ? document->m_dSurfaceTolerance : 1e-6;
     return SurfUtils(tolerance).IntersectSegmentWithShape(*shape, a, b, hit, tolerance) != 0;
 }
 
@@ -288,8 +288,8 @@ void TrimmedSurf::InvalidateJobShape()
 {
     m_worldShape.reset();
     if (CTDoc* document = GetDoc())
-        if (SurfaceJobParts* parts = SurfaceJobParts::Find(*document))
-            parts->m_shapes.Invalidate(1);
+        if (document->m_pShapeManager) // none while the job itself is being destroyed
+            document->m_pShapeManager->Invalidate(1);
 }
 
 void TrimmedSurf::InvalidateDisplay(bool rebuild)

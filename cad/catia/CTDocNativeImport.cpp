@@ -7,7 +7,6 @@
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
 #include "document/CTDoc.h"
-#include "document/SurfaceJobParts.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "platform/ui/CFileDialog.h"
@@ -95,7 +94,7 @@ unsigned long CountAnnotations(CTDoc& document)
 
 int CTDoc::ImportNativeCADFile(const CString& path, bool silent, int format)
 {
-    CADFlags& flags = SurfaceJobParts::Of(*this).m_cadFlags;
+    CADFlags& flags = *m_pCADFlags;
     ItemSnapshot before;
     SnapshotItems(before);
     struct Renumber

@@ -5,10 +5,11 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "document/SurfaceJobParts.h"
+#include "document/ShapeManager.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/ui/UserActions.h"
+#include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 
@@ -108,6 +109,27 @@ TEST_F(CadImport, AnyUtf8PathIsImportedAndRecordedAsGiven)
     EXPECT_EQ(CString(path.c_str()), doc.m_objectSourceNames[1]);
 }
 
+TEST_F(CadImport, MenuCommandImportsEveryChosenFileInOrder)
+{
+    const std::string first = Write("first.stp", sample::Format::Step);
+    const std::string second = Write("second.stp", sample::Format::Step);
+    ui.AnswerFile(std::vector<CString>{first.c_str(), second.c_str()});
+    for (int file = 0; file < 2; ++file) {
+        ui.AnswerModal<DCADImportOptions>([](DCADImportOptions& dialog) {
+            EXPECT_EQ("STEP pts", dialog.m_strGroupName);
+            UserActions::Click(dialog, IDOK);
+        });
+        ui.AnswerModal<DResiduals>([](DResiduals& summary) { UserActions::Click(summary, IDOK); });
+    }
+    doc.OnCmdMsg(ID_FILE_IMPORT_STEP, CN_COMMAND, nullptr, nullptr);
+    ASSERT_EQ(3, doc.m_objectSourceNames.GetSize());
+    EXPECT_EQ(CString(first.c_str()), doc.m_objectSourceNames[1]);
+    EXPECT_EQ(CString(second.c_str()), doc.m_objectSourceNames[2]);
+    ASSERT_EQ(6u, Surfaces().size());
+    EXPECT_EQ(1, Surfaces().front()->GetSourceIndex());
+    EXPECT_EQ(2, Surfaces().back()->GetSourceIndex());
+}
+
 TEST_F(CadImport, IgesImportAsksOptionsShowsSummaryAndScalesToTheJobUnit)
 {
     std::string path = Write("parts.igs", sample::Format::Iges);
@@ -200,7 +222,7 @@ TEST_F(CadImport, SavedJobReopensWithItsSurfaces)
         EXPECT_EQ(before[i]->GetSourceIndex(), after[i]->GetSourceIndex());
     }
     Vector hit, normal;
-    ASSERT_TRUE(SurfaceJobParts::Of(reopened).m_shapes.ClosestPoint(Vector(5 + 3, -3, 2 + 40), hit, normal));
+    ASSERT_TRUE(reopened.m_pShapeManager->ClosestPoint(Vector(5 + 3, -3, 2 + 40), hit, normal));
     EXPECT_NEAR(32.0, hit.z, 1e-6); // the moved cylinder's top
 }
 } // namespace

@@ -5,7 +5,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "document/SurfaceJobParts.h"
+#include "document/CADFlags.h"
 #include "document/VXLayerManager.h"
 #include "objects/Circle.h"
 #include "objects/Container.h"
@@ -76,12 +76,12 @@ TEST_F(CadReceptacle, BlankedEntitiesAreDroppedOrHiddenByTheFlag)
     ASSERT_EQ(IW_SUCCESS, receptacle->PassLine(1, {0, 0, 0}, {1, 0, 0}, blanked));
     EXPECT_EQ(before, Objects().GetSize());
 
-    SurfaceJobParts::Of(doc).m_cadFlags.m_bIgnoreNoShows = 0;
+    doc.m_pCADFlags->m_bIgnoreNoShows = 0;
     ASSERT_EQ(IW_SUCCESS, receptacle->PassLine(2, {0, 0, 0}, {1, 0, 0}, blanked));
     EXPECT_FALSE(Last()->IsVisible());
 
     // Points: unnamed ones take the group name and the running number, made unique in the group.
-    SurfaceJobParts::Of(doc).m_cadFlags.m_strGroupName = "G";
+    doc.m_pCADFlags->m_strGroupName = "G";
     HwAttributes taken;
     taken.name = "G0";
     ASSERT_EQ(IW_SUCCESS, receptacle->PassPoint(3, {1, 1, 1}, taken));

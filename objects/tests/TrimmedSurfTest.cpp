@@ -3,7 +3,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "document/SurfaceJobParts.h"
+#include "document/ShapeManager.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -93,7 +93,7 @@ TEST_F(TrimmedSurfTest, DerivedDataFollowsTheModel)
 
 TEST_F(TrimmedSurfTest, TheJobShapeFollowsVisibilityPlacementAndExistence)
 {
-    ShapeManager& shapes = SurfaceJobParts::Of(doc).m_shapes;
+    ShapeManager& shapes = *doc.m_pShapeManager;
     Vector hit, normal;
     EXPECT_FALSE(shapes.ClosestPoint(Vector(0, 0, 50), hit, normal));
     TrimmedSurf& cylinder = Add(sample::Cylinder());

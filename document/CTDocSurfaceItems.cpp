@@ -1,10 +1,9 @@
-#include "document/SurfaceJobParts.h"
-
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionBlobs.h"
+#include "document/ShapeManager.h"
 #include "gdt/AnnotationRef.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -31,20 +30,6 @@ void ForEachSurface(CollectionArray& database, const std::function<void(TrimmedS
     }
 }
 } // namespace
-
-SurfaceJobParts::SurfaceJobParts(CTDoc& document) : m_shapes(document, m_dSurfaceTolerance) {}
-
-SurfaceJobParts& SurfaceJobParts::Of(CTDoc& document)
-{
-    if (!document.m_pSurfaceParts)
-        document.m_pSurfaceParts = std::make_unique<SurfaceJobParts>(document);
-    return *document.m_pSurfaceParts;
-}
-
-SurfaceJobParts* SurfaceJobParts::Find(const CTDoc& document)
-{
-    return document.m_pSurfaceParts.get();
-}
 
 int CTDoc::NextFaceId()
 {
@@ -96,7 +81,7 @@ void CTDoc::RenumberNewFaceIds(const ItemSnapshot& items)
 
 void CTDoc::DropUnreadableSurfaces()
 {
-    SurfaceJobParts::Of(*this).m_shapes.Invalidate(1);
+    m_pShapeManager->Invalidate(1);
     CStringArray lines;
     std::vector<BlobRef> dropped;
     ForEachSurface(GetDatabase(), [&](TrimmedSurf& surface) {

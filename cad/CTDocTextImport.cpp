@@ -1,0 +1,86 @@
+// The document's text point imports: from a file, from the clipboard, and the unit words that
+// plan commands name.
+#include "cad/VXTextImport.h"
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/UiHost.h"
+
+namespace {
+// Tells the operator why an import the operator confirmed added nothing.
+void ReportFailure(const VXTextImport& import)
+{
+    CString message = import.GetError();
+    if (message.IsEmpty())
+        message = BKWLang.Get("Nothing was imported: give the name of the group that receives the items.");
+    else
+        message = BKWLang.Get("Nothing was imported. ") + message;
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+}
+} // namespace
+
+void CTDoc::ImportTextFile(const CString& path)
+{
+    ItemSnapshot before;
+    SnapshotItems(before);
+    VXTextImport import(GetDatabase().GetActiveCollection());
+    import.SetFileDataSource(path);
+    import.m_strObjectName = StringHelper::ExtractFilenameFromPathname(path);
+    import.SetUnitsFromJob();
+    if (import.ShowOptions()) {
+        if (!import.ImportNow())
+            ReportFailure(import);
+        UpdateTreeAndView();
+    }
+    RenumberNewFaceIds(before);
+}
+
+void CTDoc::PasteClipboardPoints()
+{
+    VXTextImport import(GetDatabase().GetActiveCollection());
+    import.SetClipboardDataSource();
+    import.SetUnitsFromJob();
+    if (!import.ShowOptions())
+        return;
+    if (!import.ImportNow())
+        ReportFailure(import);
+    UpdateTreeAndView();
+}
+
+bool CTDoc::TextImportUnitFromName(const CString& name, int& code) const
+{
+    struct UnitWord
+    {
+        const char* word;
+        int code;
+    };
+    static const UnitWord words[] = {
+        {"m", TextImport::Metres},       {"meter", TextImport::Metres},        {"meters", TextImport::Metres},
+        {"cm", TextImport::Centimetres}, {"centimeter", TextImport::Centimetres}, {"centimeters", TextImport::Centimetres},
+        {"mm", TextImport::Millimetres}, {"millimeter", TextImport::Millimetres}, {"millimeters", TextImport::Millimetres},
+        {"ft", TextImport::Feet},        {"feet", TextImport::Feet},          {"in", TextImport::Inches},
+        {"inch", TextImport::Inches},    {"inches", TextImport::Inches},
+    };
+    for (const UnitWord& unit : words)
+        if (StringHelper::NameCompare(name, BKWLang.Get(unit.word))) {
+            code = unit.code;
+            return true;
+        }
+    return false;
+}
+
+void CTDoc::OnImportTextFile()
+{
+    CFileDialog dialog(TRUE, "txt", "*.txt", OFN_ENABLESIZING, "ASCII Text File (*.txt)|*.txt|All Files (*.*)|*.*||");
+    if (dialog.DoModal() == IDOK)
+        ImportTextFile(dialog.GetPathName());
+}
+
+void CTDoc::OnUpdatePasteClipboardPoints(CCmdUI* ui)
+{
+    ui->Enable(!platform::UiHost::Get().GetClipboardText().IsEmpty());
+}

@@ -1,0 +1,79 @@
+#pragma once
+// Reads points and other items from a text file or the clipboard by a predefined column layout
+// and hands each to ProcessEntity. The whole source is checked before the first item is handed
+// on, so a source with a bad line gives no items at all; lines are read up to a bounded length.
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+#include "quillon/TextImportEntity.h"
+#include "quillon/TextImportFormat.h"
+
+#include <istream>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TextImport : public CObject
+{
+    DECLARE_DYNAMIC(TextImport)
+public:
+    // Length units of the source.
+    enum Units { Inches = 0, Metres = 1, Millimetres = 2, Centimetres = 3, Feet = 4 };
+    static constexpr int kMaxLineLength = 4096;
+
+    TextImport();
+    ~TextImport() override;
+    TextImport(const TextImport&) = delete;
+    TextImport& operator=(const TextImport&) = delete;
+
+    // The options dialog: format, unit, group name and the cloud and unique-name switches.
+    // Nonzero when the operator confirms.
+    virtual int ShowOptions();
+    // Reads the source and calls ProcessEntity once per item in source order; nonzero on
+    // success. On failure GetError says why and no item was handed on.
+    virtual int ImportNow();
+    // Builds the item of one entity.
+    virtual int ProcessEntity(const TextImportEntity& entity);
+    // Reads from the clipboard's text.
+    virtual void SetClipboardDataSource();
+    // Reads from the file.
+    virtual void SetFileDataSource(const CString& path);
+    // The next line of the source without its line end; false at the end of the source or when
+    // the line is too long (GetError then says so).
+    virtual bool GetNewLine(CString& line);
+
+    // The current format; CInvalidArgException when the index lies outside the predefined list.
+    const TextImportFormat& GetCurrentFormat() const;
+    // Nonzero with the index of the predefined format of that name.
+    int FindFormatByName(const CString& name, int& index) const;
+    static double MetresPerUnit(int units);
+
+    const CString& GetError() const { return m_strError; }
+
+    CString m_strSourcePath;
+    bool m_bClipboard = false;
+    CString m_strObjectName;
+    int m_nFormat = 0;
+    int m_nUnits = Inches;
+    bool m_bCloud = false;
+    bool m_bUniqueName = false;
+    int m_nEntities = 0;
+    int m_nLines = 0;
+    int m_nSkipped = 0;
+
+protected:
+    // Checks every line of the source and counts lines, skipped lines and entities; false with
+    // GetError set at the first line that does not fit the format.
+    bool Check();
+
+private:
+    bool OpenSource();
+    // Reads the source; with deliver set each entity goes to ProcessEntity.
+    bool Scan(bool deliver);
+    // Fills the entity from the fields of a line; false with the reason.
+    bool ReadFields(const std::vector<std::string>& fields, TextImportEntity& entity, CString& reason) const;
+
+    std::unique_ptr<std::istream> m_source;
+    std::string m_clipboardText;
+    CString m_strError;
+    bool m_bChecked = false;
+};
