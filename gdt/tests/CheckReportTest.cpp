@@ -3,10 +3,13 @@
 #include "MeasuredPlate.h"
 #include "controls/grid/CGridControl.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
+#include "app/CTApp.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportItem.h"
+#include "reports/ReportOptions.h"
 #include "reports/VXReport.h"
 #include "reports/grid/GenericReportGridHandler.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,26 @@ namespace
 constexpr COLORREF kFail = 255;
 constexpr COLORREF kPass = 6618980;
 constexpr COLORREF kMessage = 65535;
+constexpr COLORREF kWhite = 0xFFFFFF;
+
+// A check with results as an evaluation leaves them: an upper tier inside its zone, a lower tier
+// 0.01 beyond its own.
+template <class Check> class WithResults : public Check
+{
+public:
+    explicit WithResults(FeatureCheckBase::FeatureCheckStatus status)
+    {
+        this->SetName("Pattern");
+        this->m_status = status;
+        this->m_pointsAssociated = 1;
+        this->m_measuredValue = 0.2;
+        this->m_hasOutOfTolerance = 1;
+        this->m_outOfTolerance = -0.05;
+        this->m_lowerTierMeasuredValue = 0.12;
+        this->m_lowerTierHasOutOfTolerance = 1;
+        this->m_lowerTierOutOfTolerance = 0.01;
+    }
+};
 
 class CheckReports : public ::testing::Test
 {
@@ -153,8 +176,8 @@ TEST_F(CheckReports, EachBoreGetsItsSummaryAndMeasuredPoints)
         ASSERT_EQ(Text(table, r, 2), "Distance Out of Tolerance") << b;
         // Inside the zone the excess is negative: shown as 0, not coloured.
         EXPECT_EQ(Text(table, r, 3), b == 3 ? "0.025" : "0.000") << b;
-        EXPECT_EQ(Colour(table, r, 1), b == 3 ? kFail : 0xFFFFFF) << b;
-        EXPECT_EQ(Colour(table, r, 3), b == 3 ? kFail : 0xFFFFFF) << b;
+        EXPECT_EQ(Colour(table, r, 1), b == 3 ? kFail : kWhite) << b;
+        EXPECT_EQ(Colour(table, r, 3), b == 3 ? kFail : kWhite) << b;
         GReportTableCell* cell = nullptr;
         ASSERT_TRUE(table.FindCell(r, 4, cell));
         EXPECT_EQ(cell->GetBorders(), 1) << "the summary row is framed above up to column 4";
@@ -307,6 +330,96 @@ TEST_F(CheckReports, TheReportGridAndTheHtmlWriterShowAMeasuredCheck)
     EXPECT_GE(html.Find("GD&amp;T True Position Check Feature Results - Bores"), 0);
     EXPECT_GE(html.Find("Feature Summary"), 0);
     EXPECT_GE(html.Find("Actual Data"), 0);
+}
+
+TEST_F(CheckReports, ValueCellsTakeTheColourOfTheirTiersStatus)
+{
+    struct Case {
+        const char* what;
+        bool composite;
+        FeatureCheckBase::FeatureCheckStatus status;
+        COLORREF upper, lower;
+    } cases[] = {
+        {"composite, both tiers passed", true, FeatureCheckBase::passed, kPass, kPass},
+        {"composite, both tiers failed", true, FeatureCheckBase::failed, kFail, kFail},
+        {"composite, only the lower tier failed", true, FeatureCheckBase::failedOther, kPass, kFail},
+        {"plain check, status 3 is a failure", false, FeatureCheckBase::failedOther, kFail, kWhite},
+        {"incomplete", false, FeatureCheckBase::incomplete, kWhite, kWhite},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<GDTCheckBase> check;
+        if (c.composite)
+            check = std::make_unique<WithResults<GDTCheckTruePositionComposite>>(c.status);
+        else
+            check = std::make_unique<WithResults<GDTCheckTruePosition>>(c.status);
+        GReportTable upper;
+        ASSERT_TRUE(check->GetDetailReportTable(upper));
+        EXPECT_EQ(Text(upper, 0, 1), "0.200") << c.what;
+        EXPECT_EQ(Text(upper, 0, 3), "0.000") << c.what << ": a negative excess shows as 0";
+        EXPECT_EQ(Colour(upper, 0, 1), c.upper) << c.what;
+        EXPECT_EQ(Colour(upper, 0, 3), c.upper) << c.what;
+        if (!c.composite)
+            continue;
+        GReportTable lower;
+        ASSERT_TRUE(check->AddCheckResultsToReport(lower));
+        EXPECT_EQ(Text(lower, 0, 1), "0.120") << c.what;
+        EXPECT_EQ(Text(lower, 0, 3), "0.010") << c.what;
+        EXPECT_EQ(Colour(lower, 0, 1), c.lower) << c.what;
+        EXPECT_EQ(Colour(lower, 0, 3), c.lower) << c.what;
+    }
+}
+
+TEST_F(CheckReports, TheLowerTierFeatureTableSummarisesTheLowerTierResults)
+{
+    MeasuredPlate plate(doc);
+    WithResults<GDTCheckTruePositionComposite> check(FeatureCheckBase::failedOther);
+    check.GetFeatures().Add(plate.BoreFeature(1));
+    check.GetMeasuredPoints().AddGroup(plate.bores[1]);
+    check.AssociatePointsToFeatures();
+    auto* result = new GDTResult;
+    result->m_value = 0.12;
+    result->m_status = FeatureCheckBase::failed;
+    result->m_hasOutOfTolerance = 1;
+    result->m_outOfTolerance = 0.01;
+    check.GetFeatures()[0].GetLowerTierResults().Add(result);
+
+    GReportTable upper;
+    ASSERT_TRUE(check.GetReportTable(upper));
+    EXPECT_TRUE(RowsOf(upper, "Feature Summary").empty()) << "no upper-tier result for the bore";
+    EXPECT_EQ(RowsOf(upper, "Actual Data").size(), 1u);
+
+    GReportTable lower;
+    ASSERT_TRUE(check.AddFeatureResultsToReport(lower));
+    const UINT summary = RowOf(lower, "ASME Y14.5 Measured Deviation for Feature");
+    EXPECT_EQ(Text(lower, summary, 1), "0.120");
+    EXPECT_EQ(Text(lower, summary, 3), "0.010");
+    EXPECT_EQ(Colour(lower, summary, 1), kFail);
+    EXPECT_EQ(Colour(lower, summary, 3), kFail);
+
+    // Two results for one feature give no summary.
+    check.GetFeatures()[0].GetLowerTierResults().Add(new GDTResult(*result));
+    GReportTable twice;
+    check.AddFeatureResultsToReport(twice);
+    EXPECT_TRUE(RowsOf(twice, "Feature Summary").empty());
+}
+
+TEST_F(CheckReports, PointRowsStopAfterTheReportOptionsRowLimit)
+{
+    ScratchFolder home{true};
+    CTApp app;
+    ASSERT_NE(ReportOptions::Get(), nullptr);
+    ReportOptions::Get()->m_maxTableRows = 3;
+    MeasuredPlate plate(doc);
+    GDTCheckTruePosition* check = plate.AddPositionCheck("Bore", 0.25, {}, 1);
+    check->AssociatePointsToFeatures();
+
+    GReportTable table;
+    ASSERT_TRUE(check->GetReportTable(table));
+    const UINT data = RowOf(table, "Actual Data");
+    UINT rows = 0, columns = 0;
+    table.GetDimensions(rows, columns);
+    EXPECT_EQ(rows - (data + 2), 4u) << "points 0 to 3 of the bore's 16";
+    EXPECT_NE(Text(table, rows - 1, 0).find("Bore1_3"), std::string::npos) << Text(table, rows - 1, 0);
 }
 
 } // namespace
