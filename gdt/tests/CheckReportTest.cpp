@@ -9,6 +9,7 @@
 #include "reports/ReportOptions.h"
 #include "reports/VXReport.h"
 #include "reports/grid/GenericReportGridHandler.h"
+#include "reports/outputs/excel/XlsxDocument.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -420,6 +421,53 @@ TEST_F(CheckReports, PointRowsStopAfterTheReportOptionsRowLimit)
     table.GetDimensions(rows, columns);
     EXPECT_EQ(rows - (data + 2), 4u) << "points 0 to 3 of the bore's 16";
     EXPECT_NE(Text(table, rows - 1, 0).find("Bore1_3"), std::string::npos) << Text(table, rows - 1, 0);
+}
+
+// The report's RTF and Excel outputs write a composite check's lower-tier tables after its own.
+TEST_F(CheckReports, TheRtfAndExcelOutputsCarryTheLowerTier)
+{
+    MeasuredPlate plate(doc);
+    WithResults<GDTCheckTruePositionComposite> check(FeatureCheckBase::failedOther);
+    check.GetFeatures().Add(plate.BoreFeature(1));
+    check.GetMeasuredPoints().AddGroup(plate.bores[1]);
+    check.AssociatePointsToFeatures();
+    ScratchFolder folder;
+    VXReport report;
+    auto* reference = new ReportItem(&check);
+    reference->m_strCollection = "Job";
+    reference->m_strItem = "Pattern";
+    report.GetInstructions().Add(reference);
+
+    report.GetOutput().m_nKind = ReportOutput::RtfFile;
+    report.GetOutput().m_strFile = (folder / "report.rtf").c_str();
+    ASSERT_TRUE(report.Generate(1, 0));
+    const std::string rtf = ScratchFolder::Read(folder / "report.rtf");
+    EXPECT_NE(rtf.find("Job::Pattern Lower Tier"), std::string::npos);
+    EXPECT_NE(rtf.find("0.120"), std::string::npos) << "the lower tier's measured value";
+
+    report.GetOutput().m_nKind = ReportOutput::ExcelFile;
+    report.GetOutput().m_strFile = (folder / "report.xlsx").c_str();
+    ASSERT_TRUE(report.Generate(1, 0));
+    Excel::XlsxDocument workbook;
+    std::string reason;
+    ASSERT_TRUE(workbook.Open(folder / "report.xlsx", reason)) << reason;
+    std::vector<std::string> titles;
+    int results = 0;
+    for (auto& [row, cells] : workbook.GetSheet(0).rows) {
+        for (auto& [column, cell] : cells) {
+            if (cell.text.rfind("GD&T", 0) == 0)
+                titles.push_back(cell.text);
+            results += cell.text == "ASME Y14.5 Measured Deviation for Check";
+        }
+    }
+    const std::vector<std::string> expected = {
+        "GD&T Composite True Position Check - Pattern",
+        "GD&T Composite True Position Check Feature Results - Pattern",
+        "GD&T Composite True Position Check - Pattern - Lower Tier",
+        "GD&T Composite True Position Check Feature Results - Pattern - Lower Tier",
+    };
+    EXPECT_EQ(titles, expected);
+    EXPECT_EQ(results, 2) << "the check's result row in either tier";
 }
 
 } // namespace
