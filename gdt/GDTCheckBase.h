@@ -84,6 +84,15 @@ public:
     // The engine's frame in job units, normalised.
     static Transform ConvertEngineTransform(const GDTAnalysis::CTransform& frame);
 
+    // Report tables: the feature results, the check results, and for the lower tier the check
+    // results (HasLowerTier) and the feature results (IsComposite).
+    bool HasReportTable() override { return true; }
+    bool GetReportTable(GReportTable& table) override;
+    bool HasDetailReportTable() override { return true; }
+    bool GetDetailReportTable(GReportTable& table) override;
+    bool AddCheckResultsToReport(GReportTable& table);
+    bool AddFeatureResultsToReport(GReportTable& table);
+
     virtual bool IsComposite() const { return false; }
     virtual bool HasLowerTier() const { return false; }
     // 0 ends the iteration; the check adds its message first.
@@ -152,6 +161,17 @@ protected:
     void DeleteFeatureResults();
     GDTAnalysis::IGDTWithDatums* FindDatumInterface() const;
     bool AllDependenciesPooled();
+
+    // The report tables of either tier.
+    void AddFeatureTables(GReportTable& table, bool lowerTier);
+    void AddCheckTables(GReportTable& table, bool lowerTier);
+    void AddFeatureSummary(GReportTable& table, int& row, const GDTResult& result) const;
+    void AddPointRows(GReportTable& table, int& row, const PointWithOffsetBucket& bucket) const;
+    void AddDatumAlignmentRows(GReportTable& table, int& row) const;
+    void AddToleranceRows(GReportTable& table, int& row);
+    void AddFitResidualRows(GReportTable& table, int& row, bool lowerTier);
+    // The check's type name, translated.
+    CString GetTypeNameText() const;
 
     int m_checkKind = Base;
     int m_evaluationMode = OrdinaryCheck;

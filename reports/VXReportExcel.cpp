@@ -1,6 +1,7 @@
 // Sending a report item to an Excel workbook.
 #include "reports/VXReport.h"
 
+#include "gdt/GDTCheckBase.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/CDibSection.h"
@@ -75,6 +76,13 @@ bool VXReport::SendToExcel(int silent)
                     total += CellCount(detail);
                 if (reference->GetReportTable(table))
                     total += CellCount(table);
+                if (auto* check = dynamic_cast<GDTCheckBase*>(reference->GetObject())) {
+                    GReportTable checkResults, featureResults;
+                    if (check->HasLowerTier() && check->AddCheckResultsToReport(checkResults))
+                        total += CellCount(checkResults);
+                    if (check->IsComposite() && check->AddFeatureResultsToReport(featureResults))
+                        total += CellCount(featureResults);
+                }
             } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(m_instructions.GetAt(i))) {
                 BKWObArray<GReportTable> tables;
                 results->GetTables(tables);
@@ -142,7 +150,13 @@ bool VXReport::SendToExcel(int silent)
             GReportTable table;
             if (!StopNow && reference->GetReportTable(table))
                 ok = workbook.WriteTable(table, error);
-            // Waiting: the lower-tier and per-feature results of GD&T checks.
+            if (auto* check = dynamic_cast<GDTCheckBase*>(reference->GetObject())) {
+                GReportTable checkResults, featureResults;
+                if (!StopNow && check->HasLowerTier() && check->AddCheckResultsToReport(checkResults))
+                    ok = workbook.WriteTable(checkResults, error);
+                if (!StopNow && check->IsComposite() && check->AddFeatureResultsToReport(featureResults))
+                    ok = workbook.WriteTable(featureResults, error);
+            }
         } else if (auto* mode = dynamic_cast<ReportSetOutputMode*>(instruction)) {
             progress.SetMsg("Setting Output Mode");
             workbook.SetWriteMode(mode->m_nMode == ReportSetOutputMode::Replace ? Excel::Workbook::Replace

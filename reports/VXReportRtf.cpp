@@ -1,6 +1,7 @@
 // Rendering a report item into an RTF document.
 #include "reports/VXReport.h"
 
+#include "gdt/GDTCheckBase.h"
 #include "olmarek/StringHelper.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportFitQueryResults.h"
@@ -66,7 +67,17 @@ bool VXReport::BuildPadDocument(CVXPadDocument& pad)
                 AddText(pad, reference->GetDescription());
                 AddTableToPad(table, pad);
             }
-            // Waiting: the lower-tier and per-feature results of GD&T checks.
+            if (auto* check = dynamic_cast<GDTCheckBase*>(reference->GetObject())) {
+                auto lowerTier = [&](bool wanted, bool (GDTCheckBase::*fill)(GReportTable&)) {
+                    GReportTable lower;
+                    if (wanted && (check->*fill)(lower)) {
+                        AddText(pad, reference->GetDescription() + " Lower Tier");
+                        AddTableToPad(lower, pad);
+                    }
+                };
+                lowerTier(check->HasLowerTier(), &GDTCheckBase::AddCheckResultsToReport);
+                lowerTier(check->IsComposite(), &GDTCheckBase::AddFeatureResultsToReport);
+            }
         } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(instruction)) {
             BKWObArray<GReportTable> tables;
             results->GetTables(tables);

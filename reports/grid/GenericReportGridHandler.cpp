@@ -1,6 +1,7 @@
 #include "reports/grid/GenericReportGridHandler.h"
 
 #include "controls/grid/CGridControl.h"
+#include "gdt/GDTCheckBase.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/CDibSection.h"
@@ -90,6 +91,17 @@ void GenericReportGridHandler::CollectTables()
             item->GetDetailReportTable(*detail);
             count(*main);
             count(*detail);
+            if (auto* check = dynamic_cast<GDTCheckBase*>(item->GetObject())) {
+                auto lowerTier = [&](bool wanted, bool (GDTCheckBase::*fill)(GReportTable&)) {
+                    auto table = std::make_unique<GReportTable>();
+                    if (wanted && (check->*fill)(*table)) {
+                        count(*table);
+                        list->Add(table.release());
+                    }
+                };
+                lowerTier(check->HasLowerTier(), &GDTCheckBase::AddCheckResultsToReport);
+                lowerTier(check->IsComposite(), &GDTCheckBase::AddFeatureResultsToReport);
+            }
             tablesByElement[element] = std::move(list);
         } else if (auto* results = dynamic_cast<ReportFitQueryResults*>(element)) {
             auto list = std::make_unique<BKWObArray<GReportTable>>();

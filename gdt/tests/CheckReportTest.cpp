@@ -1,0 +1,473 @@
+// The report tables of GD&T checks as the job's reports take them: a measured plate's checks
+// evaluated, then reported through a report item, the report grid and the HTML table writer.
+#include "MeasuredPlate.h"
+#include "controls/grid/CGridControl.h"
+#include "gdt/GDTCheckTruePositionComposite.h"
+#include "app/CTApp.h"
+#include "reports/GReportTable.h"
+#include "reports/ReportItem.h"
+#include "reports/ReportOptions.h"
+#include "reports/VXReport.h"
+#include "reports/grid/GenericReportGridHandler.h"
+#include "reports/outputs/excel/XlsxDocument.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+constexpr COLORREF kFail = 255;
+constexpr COLORREF kPass = 6618980;
+constexpr COLORREF kMessage = 65535;
+constexpr COLORREF kWhite = 0xFFFFFF;
+
+// A check with results as an evaluation leaves them: an upper tier inside its zone, a lower tier
+// 0.01 beyond its own.
+template <class Check> class WithResults : public Check
+{
+public:
+    explicit WithResults(FeatureCheckBase::FeatureCheckStatus status)
+    {
+        this->SetName("Pattern");
+        this->m_status = status;
+        this->m_pointsAssociated = 1;
+        this->m_measuredValue = 0.2;
+        this->m_hasOutOfTolerance = 1;
+        this->m_outOfTolerance = -0.05;
+        this->m_lowerTierMeasuredValue = 0.12;
+        this->m_lowerTierHasOutOfTolerance = 1;
+        this->m_lowerTierOutOfTolerance = 0.01;
+    }
+};
+
+class CheckReports : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        SetCurrentDoc(&doc);
+        doc.m_nDecimalPlaces = 3;
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+
+    GDTCheckTruePosition* EvaluatedPositionCheck(MeasuredPlate& plate, double tolerance)
+    {
+        GDTCheckTruePosition* check = plate.AddPositionCheck(
+            "Bores", tolerance, {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")});
+        EXPECT_EQ(check->Evaluate(), 1);
+        return check;
+    }
+
+    static std::string Text(const GReportTable& table, UINT row, UINT column)
+    {
+        int span = 0;
+        bool outOfTolerance = false;
+        return table.GetCellText(row, column, span, outOfTolerance).GetString();
+    }
+    // The rows whose first cell shows the text.
+    static std::vector<UINT> RowsOf(const GReportTable& table, const char* text)
+    {
+        UINT rows = 0, columns = 0;
+        table.GetDimensions(rows, columns);
+        std::vector<UINT> found;
+        for (UINT r = 0; r < rows; ++r) {
+            if (Text(table, r, 0) == text)
+                found.push_back(r);
+        }
+        return found;
+    }
+    static UINT RowOf(const GReportTable& table, const char* text)
+    {
+        const std::vector<UINT> rows = RowsOf(table, text);
+        EXPECT_EQ(rows.size(), 1u) << text;
+        return rows.empty() ? 0 : rows[0];
+    }
+    // The cell's background colour, or white when it has none.
+    static COLORREF Colour(const GReportTable& table, UINT row, UINT column)
+    {
+        GReportTableCell* cell = nullptr;
+        COLORREF colour = 0xFFFFFF;
+        if (table.FindCell(row, column, cell))
+            cell->GetBackgroundColor(colour);
+        return colour;
+    }
+    static bool HasCell(const GReportTable& table, UINT row, UINT column)
+    {
+        GReportTableCell* cell = nullptr;
+        return table.FindCell(row, column, cell);
+    }
+
+    CTDoc doc;
+};
+
+TEST_F(CheckReports, AFailingPositionCheckShowsItsValueExcessToleranceAndDatumFrame)
+{
+    MeasuredPlate plate(doc);
+    GDTCheckTruePosition* check = EvaluatedPositionCheck(plate, 0.25);
+    ASSERT_EQ(check->GetStatus(), FeatureCheckBase::failed);
+
+    ReportItem reference(check);
+    GReportTable table;
+    ASSERT_TRUE(reference.GetDetailReportTable(table));
+    EXPECT_EQ(table.GetTitle(), CString("GD&T True Position Check - Bores"));
+    EXPECT_EQ(table.GetHeaderRowCount(), 1);
+    EXPECT_EQ(table.widthPercent, 60);
+
+    const UINT result = RowOf(table, "ASME Y14.5 Measured Deviation for Check");
+    EXPECT_EQ(Text(table, result, 1), "0.300");
+    EXPECT_EQ(Text(table, result, 2), "Distance Out of Tolerance");
+    EXPECT_EQ(Text(table, result, 3), "0.025");
+    EXPECT_EQ(Colour(table, result, 1), kFail);
+    EXPECT_EQ(Colour(table, result, 3), kFail);
+
+    // The datums settle where they were measured: no motion.
+    const UINT fit = RowOf(table, "Fit Transform");
+    EXPECT_EQ(Text(table, fit - 1, 1), "Tx");
+    EXPECT_EQ(Text(table, fit - 1, 6), "Rz");
+    for (UINT column = 1; column <= 6; ++column)
+        EXPECT_EQ(Text(table, fit, column), "0.000") << column;
+
+    CString upper, lower;
+    check->GetToleranceText(upper, lower);
+    UINT toleranceRow = 0;
+    UINT rows = 0, columns = 0;
+    table.GetDimensions(rows, columns);
+    for (UINT r = 0; r < rows; ++r) {
+        if (Text(table, r, 1) == "Tolerance")
+            toleranceRow = r;
+    }
+    ASSERT_GT(toleranceRow, 0u);
+    EXPECT_EQ(Text(table, toleranceRow - 1, 2), "Datums");
+    EXPECT_EQ(Text(table, toleranceRow, 2), "Primary");
+    EXPECT_EQ(Text(table, toleranceRow, 4), "Tertiary");
+    EXPECT_EQ(Text(table, toleranceRow + 1, 0), "") << "no tier label without a lower tier";
+    EXPECT_EQ(Text(table, toleranceRow + 1, 1), upper.GetString());
+    EXPECT_EQ(Text(table, toleranceRow + 1, 2), "A");
+    EXPECT_EQ(Text(table, toleranceRow + 1, 3), "B");
+    EXPECT_EQ(Text(table, toleranceRow + 1, 4), "C");
+
+    // Datum faces measured exactly: every tier's residuals are zero.
+    for (const char* label : {"Fit Residuals Max", "Fit Residuals Avg", "Fit Residuals StdDev"}) {
+        const UINT r = RowOf(table, label);
+        for (UINT column = 2; column <= 4; ++column)
+            EXPECT_EQ(Text(table, r, column), "0.000") << label << " " << column;
+    }
+}
+
+TEST_F(CheckReports, EachBoreGetsItsSummaryAndMeasuredPoints)
+{
+    MeasuredPlate plate(doc);
+    GDTCheckTruePosition* check = EvaluatedPositionCheck(plate, 0.25);
+
+    GReportTable table;
+    ASSERT_TRUE(ReportItem(check).GetReportTable(table));
+    EXPECT_EQ(table.GetTitle(), CString("GD&T True Position Check Feature Results - Bores"));
+
+    const std::vector<UINT> summaries = RowsOf(table, "ASME Y14.5 Measured Deviation for Feature");
+    ASSERT_EQ(summaries.size(), 4u);
+    const char* values[] = {"0.000", "0.100", "0.200", "0.300"};
+    for (size_t b = 0; b < 4; ++b) {
+        const UINT r = summaries[b];
+        EXPECT_EQ(Text(table, r - 1, 0), "Feature Summary") << b;
+        EXPECT_EQ(Text(table, r, 1), values[b]) << b;
+        ASSERT_EQ(Text(table, r, 2), "Distance Out of Tolerance") << b;
+        // Inside the zone the excess is negative: shown as 0, not coloured.
+        EXPECT_EQ(Text(table, r, 3), b == 3 ? "0.025" : "0.000") << b;
+        EXPECT_EQ(Colour(table, r, 1), b == 3 ? kFail : kWhite) << b;
+        EXPECT_EQ(Colour(table, r, 3), b == 3 ? kFail : kWhite) << b;
+        GReportTableCell* cell = nullptr;
+        ASSERT_TRUE(table.FindCell(r, 4, cell));
+        EXPECT_EQ(cell->GetBorders(), 1) << "the summary row is framed above up to column 4";
+    }
+
+    // Every bore's sixteen measured points follow its summary and rows, each with its name,
+    // working-frame position and offset.
+    const std::vector<UINT> data = RowsOf(table, "Actual Data");
+    ASSERT_EQ(data.size(), 4u);
+    EXPECT_EQ(Text(table, data[0] + 1, 1), "X");
+    EXPECT_EQ(Text(table, data[0] + 1, 4), "Offset");
+    EXPECT_EQ(summaries[1] - 2 - (data[0] + 2), 16u);
+    const UINT first = data[0] + 2;
+    EXPECT_NE(Text(table, first, 0).find("Bore1_0"), std::string::npos) << Text(table, first, 0);
+    EXPECT_EQ(Text(table, first, 1), "25.000");
+    EXPECT_EQ(Text(table, first, 2), "20.000");
+    EXPECT_EQ(Text(table, first, 3), "-5.000");
+    EXPECT_EQ(Text(table, first, 4), "0.000");
+}
+
+TEST_F(CheckReports, ACheckWithoutResultsShowsItsMessagesAndNoSummaries)
+{
+    MeasuredPlate plate(doc);
+    DatumBase* c = plate.AddDatum("C");
+    c->GetMeasuredPoints().DeleteAll();
+    GDTCheckTruePosition* check = plate.AddPositionCheck("Bores", 0.25, {plate.AddDatum("A"), plate.AddDatum("B"), c});
+    ASSERT_EQ(check->Evaluate(), 0);
+
+    GReportTable detail;
+    ASSERT_TRUE(check->GetDetailReportTable(detail));
+    EXPECT_TRUE(RowsOf(detail, "ASME Y14.5 Measured Deviation for Check").empty());
+    EXPECT_EQ(Text(detail, 0, 0), "Need measurements for datum C");
+    EXPECT_EQ(Colour(detail, 0, 0), kMessage);
+    EXPECT_TRUE(RowsOf(detail, "Fit Transform").empty());
+
+    GReportTable features;
+    ASSERT_TRUE(check->GetReportTable(features));
+    EXPECT_TRUE(RowsOf(features, "Feature Summary").empty());
+}
+
+TEST_F(CheckReports, APassedCheckWithoutDatumsIsGreenWithItsToleranceAlone)
+{
+    MeasuredPlate plate(doc);
+    GDTCheckFlatness* check = plate.AddFlatnessCheck("Top", 0.05, "A");
+    ASSERT_EQ(check->Evaluate(), 1);
+    ASSERT_EQ(check->GetStatus(), FeatureCheckBase::passed);
+
+    GReportTable table;
+    ASSERT_TRUE(check->GetDetailReportTable(table));
+    EXPECT_EQ(table.GetTitle(), CString("GD&T Flatness Check - Top"));
+    const UINT result = RowOf(table, "ASME Y14.5 Measured Deviation for Check");
+    EXPECT_EQ(Colour(table, result, 1), kPass);
+    EXPECT_TRUE(RowsOf(table, "Fit Transform").empty());
+    EXPECT_TRUE(RowsOf(table, "Fit Residuals Max").empty());
+
+    CString upper, lower;
+    check->GetToleranceText(upper, lower);
+    UINT rows = 0, columns = 0;
+    table.GetDimensions(rows, columns);
+    EXPECT_EQ(Text(table, rows - 2, 1), "Tolerance");
+    EXPECT_EQ(Text(table, rows - 1, 1), upper.GetString());
+    for (UINT r = 0; r < rows; ++r)
+        EXPECT_FALSE(HasCell(table, r, 2) && Text(table, r, 2) == "Datums") << r;
+    EXPECT_FALSE(HasCell(table, rows - 1, 2)) << "no tier columns without datums";
+}
+
+TEST_F(CheckReports, ACompositeCheckAddsItsLowerTierTablesToTheReportGrid)
+{
+    MeasuredPlate plate(doc);
+    auto* check = new GDTCheckTruePositionComposite;
+    check->SetName("Pattern");
+    check->SetTolerance(0.25);
+    check->SetLowerTierTolerance(0.1);
+    check->GetZone().SetKind(1);
+    check->m_datumFlags[0] = 1;
+    DatumBase* datums[] = {plate.AddDatum("A"), plate.AddDatum("B"), plate.AddDatum("C")};
+    for (int t = 0; t < 3; ++t)
+        check->GetDatums().GetTier(t).GetPairs().Add(new DatumMaterialPair(datums[t]->GetRef(), MCM(t == 0 ? 0 : 1)));
+    check->GetFeatures().Add(plate.BoreFeature(0));
+    check->GetMeasuredPoints().AddGroup(plate.bores[0]);
+    plate.collection->GetFeatureChecks().Add(check);
+    check->AssociatePointsToFeatures(); // its points, without results
+
+    GReportTable lowerCheck;
+    ASSERT_TRUE(check->AddCheckResultsToReport(lowerCheck));
+    EXPECT_EQ(lowerCheck.GetTitle(), CString("GD&T Composite True Position Check - Pattern - Lower Tier"));
+    CString upper, lower;
+    check->GetToleranceText(upper, lower);
+    ASSERT_FALSE(lower.IsEmpty());
+    const UINT upperRow = RowOf(lowerCheck, "Upper Tier");
+    EXPECT_EQ(Text(lowerCheck, upperRow, 2), "A");
+    EXPECT_EQ(Text(lowerCheck, upperRow, 3), "B(M)");
+    const UINT lowerRow = RowOf(lowerCheck, "Lower Tier");
+    EXPECT_EQ(Text(lowerCheck, lowerRow, 1), lower.GetString());
+    EXPECT_EQ(Text(lowerCheck, lowerRow, 2), "A") << "the lower tier repeats the primary datum only";
+    EXPECT_FALSE(HasCell(lowerCheck, lowerRow, 3));
+
+    VXReport report;
+    report.GetInstructions().Add(new ReportItem(check));
+    GenericReportGridHandler handler(report);
+    handler.SetQuiet(true);
+    CGridControl grid;
+    handler.FillGrid(&grid);
+    std::vector<std::string> titles;
+    for (const CGXRange& block : grid.GetCoveredCells()) {
+        const std::string text = grid.GetValueRowCol(block.top, block.left).GetString();
+        if (text.rfind("GD&T", 0) == 0)
+            titles.push_back(text);
+    }
+    const std::vector<std::string> expected = {
+        "GD&T Composite True Position Check - Pattern",
+        "GD&T Composite True Position Check Feature Results - Pattern",
+        "GD&T Composite True Position Check - Pattern - Lower Tier",
+        "GD&T Composite True Position Check Feature Results - Pattern - Lower Tier",
+    };
+    EXPECT_EQ(titles, expected);
+}
+
+TEST_F(CheckReports, TheReportGridAndTheHtmlWriterShowAMeasuredCheck)
+{
+    MeasuredPlate plate(doc);
+    GDTCheckTruePosition* check = EvaluatedPositionCheck(plate, 0.25);
+
+    VXReport report;
+    report.GetInstructions().Add(new ReportItem(check));
+    GenericReportGridHandler handler(report);
+    handler.SetQuiet(true);
+    CGridControl grid;
+    handler.FillGrid(&grid);
+    bool value = false, excess = false, title = false;
+    for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r) {
+        for (ROWCOL c = 1; c <= grid.GetColCount(); ++c) {
+            const CString text = grid.GetValueRowCol(r, c);
+            title = title || text == "GD&T True Position Check - Bores";
+            if (text == "ASME Y14.5 Measured Deviation for Check") {
+                value = grid.GetValueRowCol(r, c + 1) == "0.300";
+                excess = grid.GetValueRowCol(r, c + 3) == "0.025";
+            }
+        }
+    }
+    EXPECT_TRUE(title);
+    EXPECT_TRUE(value);
+    EXPECT_TRUE(excess);
+
+    CStringArray lines;
+    check->WriteHtmlReportTable(lines);
+    CString html;
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+        html += lines[i];
+    EXPECT_GE(html.Find("GD&amp;T True Position Check Feature Results - Bores"), 0);
+    EXPECT_GE(html.Find("Feature Summary"), 0);
+    EXPECT_GE(html.Find("Actual Data"), 0);
+}
+
+TEST_F(CheckReports, ValueCellsTakeTheColourOfTheirTiersStatus)
+{
+    struct Case {
+        const char* what;
+        bool composite;
+        FeatureCheckBase::FeatureCheckStatus status;
+        COLORREF upper, lower;
+    } cases[] = {
+        {"composite, both tiers passed", true, FeatureCheckBase::passed, kPass, kPass},
+        {"composite, both tiers failed", true, FeatureCheckBase::failed, kFail, kFail},
+        {"composite, only the lower tier failed", true, FeatureCheckBase::failedOther, kPass, kFail},
+        {"plain check, status 3 is a failure", false, FeatureCheckBase::failedOther, kFail, kWhite},
+        {"incomplete", false, FeatureCheckBase::incomplete, kWhite, kWhite},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<GDTCheckBase> check;
+        if (c.composite)
+            check = std::make_unique<WithResults<GDTCheckTruePositionComposite>>(c.status);
+        else
+            check = std::make_unique<WithResults<GDTCheckTruePosition>>(c.status);
+        GReportTable upper;
+        ASSERT_TRUE(check->GetDetailReportTable(upper));
+        EXPECT_EQ(Text(upper, 0, 1), "0.200") << c.what;
+        EXPECT_EQ(Text(upper, 0, 3), "0.000") << c.what << ": a negative excess shows as 0";
+        EXPECT_EQ(Colour(upper, 0, 1), c.upper) << c.what;
+        EXPECT_EQ(Colour(upper, 0, 3), c.upper) << c.what;
+        if (!c.composite)
+            continue;
+        GReportTable lower;
+        ASSERT_TRUE(check->AddCheckResultsToReport(lower));
+        EXPECT_EQ(Text(lower, 0, 1), "0.120") << c.what;
+        EXPECT_EQ(Text(lower, 0, 3), "0.010") << c.what;
+        EXPECT_EQ(Colour(lower, 0, 1), c.lower) << c.what;
+        EXPECT_EQ(Colour(lower, 0, 3), c.lower) << c.what;
+    }
+}
+
+TEST_F(CheckReports, TheLowerTierFeatureTableSummarisesTheLowerTierResults)
+{
+    MeasuredPlate plate(doc);
+    WithResults<GDTCheckTruePositionComposite> check(FeatureCheckBase::failedOther);
+    check.GetFeatures().Add(plate.BoreFeature(1));
+    check.GetMeasuredPoints().AddGroup(plate.bores[1]);
+    check.AssociatePointsToFeatures();
+    auto* result = new GDTResult;
+    result->m_value = 0.12;
+    result->m_status = FeatureCheckBase::failed;
+    result->m_hasOutOfTolerance = 1;
+    result->m_outOfTolerance = 0.01;
+    check.GetFeatures()[0].GetLowerTierResults().Add(result);
+
+    GReportTable upper;
+    ASSERT_TRUE(check.GetReportTable(upper));
+    EXPECT_TRUE(RowsOf(upper, "Feature Summary").empty()) << "no upper-tier result for the bore";
+    EXPECT_EQ(RowsOf(upper, "Actual Data").size(), 1u);
+
+    GReportTable lower;
+    ASSERT_TRUE(check.AddFeatureResultsToReport(lower));
+    const UINT summary = RowOf(lower, "ASME Y14.5 Measured Deviation for Feature");
+    EXPECT_EQ(Text(lower, summary, 1), "0.120");
+    EXPECT_EQ(Text(lower, summary, 3), "0.010");
+    EXPECT_EQ(Colour(lower, summary, 1), kFail);
+    EXPECT_EQ(Colour(lower, summary, 3), kFail);
+
+    // Two results for one feature give no summary.
+    check.GetFeatures()[0].GetLowerTierResults().Add(new GDTResult(*result));
+    GReportTable twice;
+    check.AddFeatureResultsToReport(twice);
+    EXPECT_TRUE(RowsOf(twice, "Feature Summary").empty());
+}
+
+TEST_F(CheckReports, PointRowsStopAfterTheReportOptionsRowLimit)
+{
+    ScratchFolder home{true};
+    CTApp app;
+    ASSERT_NE(ReportOptions::Get(), nullptr);
+    ReportOptions::Get()->m_maxTableRows = 3;
+    MeasuredPlate plate(doc);
+    GDTCheckTruePosition* check = plate.AddPositionCheck("Bore", 0.25, {}, 1);
+    check->AssociatePointsToFeatures();
+
+    GReportTable table;
+    ASSERT_TRUE(check->GetReportTable(table));
+    const UINT data = RowOf(table, "Actual Data");
+    UINT rows = 0, columns = 0;
+    table.GetDimensions(rows, columns);
+    EXPECT_EQ(rows - (data + 2), 4u) << "points 0 to 3 of the bore's 16";
+    EXPECT_NE(Text(table, rows - 1, 0).find("Bore1_3"), std::string::npos) << Text(table, rows - 1, 0);
+}
+
+// The report's RTF and Excel outputs write a composite check's lower-tier tables after its own.
+TEST_F(CheckReports, TheRtfAndExcelOutputsCarryTheLowerTier)
+{
+    MeasuredPlate plate(doc);
+    WithResults<GDTCheckTruePositionComposite> check(FeatureCheckBase::failedOther);
+    check.GetFeatures().Add(plate.BoreFeature(1));
+    check.GetMeasuredPoints().AddGroup(plate.bores[1]);
+    check.AssociatePointsToFeatures();
+    ScratchFolder folder;
+    VXReport report;
+    auto* reference = new ReportItem(&check);
+    reference->m_strCollection = "Job";
+    reference->m_strItem = "Pattern";
+    report.GetInstructions().Add(reference);
+
+    report.GetOutput().m_nKind = ReportOutput::RtfFile;
+    report.GetOutput().m_strFile = (folder / "report.rtf").c_str();
+    ASSERT_TRUE(report.Generate(1, 0));
+    const std::string rtf = ScratchFolder::Read(folder / "report.rtf");
+    EXPECT_NE(rtf.find("Job::Pattern Lower Tier"), std::string::npos);
+    EXPECT_NE(rtf.find("0.120"), std::string::npos) << "the lower tier's measured value";
+
+    report.GetOutput().m_nKind = ReportOutput::ExcelFile;
+    report.GetOutput().m_strFile = (folder / "report.xlsx").c_str();
+    ASSERT_TRUE(report.Generate(1, 0));
+    Excel::XlsxDocument workbook;
+    std::string reason;
+    ASSERT_TRUE(workbook.Open(folder / "report.xlsx", reason)) << reason;
+    std::vector<std::string> titles;
+    int results = 0;
+    for (auto& [row, cells] : workbook.GetSheet(0).rows) {
+        for (auto& [column, cell] : cells) {
+            if (cell.text.rfind("GD&T", 0) == 0)
+                titles.push_back(cell.text);
+            results += cell.text == "ASME Y14.5 Measured Deviation for Check";
+        }
+    }
+    const std::vector<std::string> expected = {
+        "GD&T Composite True Position Check - Pattern",
+        "GD&T Composite True Position Check Feature Results - Pattern",
+        "GD&T Composite True Position Check - Pattern - Lower Tier",
+        "GD&T Composite True Position Check Feature Results - Pattern - Lower Tier",
+    };
+    EXPECT_EQ(titles, expected);
+    EXPECT_EQ(results, 2) << "the check's result row in either tier";
+}
+
+} // namespace
