@@ -301,7 +301,7 @@ TEST_F(RelationshipCommands, ReportingFrameDeletionAndVectorGroupsActOnTheNamedR
                                                   "Relationship Not Found"}));
     BlobRef frame;
     ASSERT_TRUE(document.FindObject("Part", "F1", RUNTIME_CLASS(Frame), frame));
-    EXPECT_EQ(Find("Gap")->GetReportingFrame().GetChosenFrame(), frame);
+    EXPECT_EQ(Find("Gap")->GetReportingFrame().GetFrameRef(document), frame);
     EXPECT_EQ(Find("Spare"), nullptr);
 }
 
