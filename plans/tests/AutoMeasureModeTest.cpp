@@ -18,6 +18,7 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/UserActions.h"
 #include "view/CTView.h"
+#include "view/tests/ViewTestJob.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,17 @@ protected:
     BlobRef plate;
 };
 
+TEST(AutoMeasureCommand, TheMenuCommandAsksForTheInstrumentAndThenThePointGroup)
+{
+    platform::testing::ScriptedUi ui;
+    ViewTestJob job;
+    job.AddInstrument(Vector(0, 0, 0));
+    job.AddInstrument(Vector(10, 0, 0));
+    job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_AUTO_MEASURE, 0);
+    EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::InstrumentAutomaticMeasurementAutoMeasure);
+    EXPECT_EQ(job.document.m_pSelection->step, 0);
+}
+
 TEST_F(AutoMeasureMode, TheMenuOpensTheGridAndAnEntirePassMeasuresEveryPointInOrder)
 {
     Connect("0,0,0,0,0,0");
@@ -188,6 +200,19 @@ TEST_F(AutoMeasureMode, StopHalfwayLetsTheMeasurementOnItsWayIntoTheGroupButNotI
     RunToDone(window, IDC_BUILD_ENTIRE_PASS);
     EXPECT_EQ(MeasuredRows(window), kPoints - 1);
     EXPECT_EQ(window.GetMeasured(stored), 0);
+}
+
+TEST_F(AutoMeasureMode, ARunWaitingForAnAnswerEndsWhenTheLinkCloses)
+{
+    Connect("0,0,0,0,0,0");
+    DBuild& window = OpenFromMenu();
+    ASSERT_TRUE(UserActions::Click(window, IDC_BUILD_ENTIRE_PASS));
+    ASSERT_TRUE(Running(window));
+    // The interface program went away before answering: its heartbeat closed.
+    tracker->OnInterfaceDisconnected();
+    EXPECT_FALSE(Running(window));
+    EXPECT_TRUE(Enabled(window, IDC_BUILD_ENTIRE_PASS));
+    EXPECT_EQ(Wrapper().m_bAutoContinue, 0);
 }
 
 TEST_F(AutoMeasureMode, AFailedTargetIsMarkedAndSkippedOrHaltsTheRunUntilStop)
