@@ -390,17 +390,8 @@ bool GeometryRelationship::GetDetailReportTable(GReportTable& table)
 
 void GeometryRelationship::HandleCommand(int& commandId)
 {
-    SelectionMode mode;
-    if (commandId == int(ID_REPICK_FIRST))
-        mode = SelectionMode::RelationshipPoints;
-    else if (commandId == int(ID_REPICK_SECOND))
-        mode = SelectionMode::RelationshipPointGroups;
-    else if (commandId == int(ID_REPICK_OBJECTS))
-        mode = SelectionMode::RelationshipObjects;
-    else
-        return;
-    m_pendingCommand = commandId;
-    BeginRelationshipPicks(*this, mode);
+    if (BeginPointsAndObjectsRepick(*this, commandId))
+        m_pendingCommand = commandId;
 }
 
 bool GeometryRelationship::HandleContextMenu(CMenu& popup, CMenu& picks)

@@ -466,17 +466,8 @@ void PointsToObjectsRel::AddAssociation(const CollectionRef& item)
 
 void PointsToObjectsRel::HandleCommand(int& commandId)
 {
-    SelectionMode mode;
-    if (commandId == int(ID_REPICK_FIRST))
-        mode = SelectionMode::RelationshipPoints;
-    else if (commandId == int(ID_REPICK_SECOND))
-        mode = SelectionMode::RelationshipPointGroups;
-    else if (commandId == int(ID_REPICK_OBJECTS))
-        mode = SelectionMode::RelationshipObjects;
-    else
-        return;
-    m_pendingCommand = commandId;
-    BeginRelationshipPicks(*this, mode);
+    if (BeginPointsAndObjectsRepick(*this, commandId))
+        m_pendingCommand = commandId;
 }
 
 bool PointsToObjectsRel::HandleContextMenu(CMenu& popup, CMenu& picks)

@@ -59,3 +59,18 @@ void BeginRelationshipPicks(Relationship& relationship, SelectionMode mode)
     selection.SetRelationshipRef(&receiver);
     view->ShowSelectionPrompt();
 }
+
+bool BeginPointsAndObjectsRepick(Relationship& relationship, int commandId)
+{
+    SelectionMode mode;
+    if (commandId == int(ID_REPICK_FIRST))
+        mode = SelectionMode::RelationshipPoints;
+    else if (commandId == int(ID_REPICK_SECOND))
+        mode = SelectionMode::RelationshipPointGroups;
+    else if (commandId == int(ID_REPICK_OBJECTS))
+        mode = SelectionMode::RelationshipObjects;
+    else
+        return false;
+    BeginRelationshipPicks(relationship, mode);
+    return true;
+}

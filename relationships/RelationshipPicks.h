@@ -11,3 +11,6 @@ class Relationship;
 bool AttachPickMenu(CMenu& popup, CMenu& picks, const char* title);
 // Starts the selection mode with the relationship as the receiver of the picks.
 void BeginRelationshipPicks(Relationship& relationship, SelectionMode mode);
+// For a relationship of points, point groups and objects: starts the picks of the re-pick command (first
+// points, point groups or objects); false for any other command.
+bool BeginPointsAndObjectsRepick(Relationship& relationship, int commandId);
