@@ -1,4 +1,3 @@
-#include "document/CTDoc.h"
 #include "gdt/GDTCheckTruePosition.h"
 
 #include "gdt/AnnotationTextRecord.h"
@@ -54,7 +53,7 @@ void GDTCheckTruePosition::UpdateAnnotation(AnnotationTextRecord& record)
 {
     GDTCheckBase::UpdateAnnotation(record);
     record.SymbolText = " " + GDTSymbolChar(241) + " ";
-    record.ToleranceTexts.push_back(m_zone.GetSymbolText() + GetCurrentDoc()->FormatNumber(m_tolerance) +
+    record.ToleranceTexts.push_back(m_zone.GetSymbolText() + FormatNumber(m_tolerance) +
                                     m_materialModifier.GetSymbolText() + m_projectedZone.GetText());
 }
 

@@ -1,4 +1,3 @@
-#include "document/CTDoc.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 
 #include "gdt/AnnotationTextRecord.h"
@@ -31,7 +30,7 @@ void GDTCheckTruePositionComposite::ScaleLengths(double factor)
 void GDTCheckTruePositionComposite::UpdateAnnotation(AnnotationTextRecord& record)
 {
     GDTCheckTruePosition::UpdateAnnotation(record);
-    record.ToleranceTexts.push_back(m_zone.GetSymbolText() + GetCurrentDoc()->FormatNumber(m_lowerTierTolerance) +
+    record.ToleranceTexts.push_back(m_zone.GetSymbolText() + FormatNumber(m_lowerTierTolerance) +
                                     m_lowerTierModifier.GetSymbolText());
     record.PrimaryDatumFlags.push_back(m_datumFlags[0]);
     record.SecondaryDatumFlags.push_back(m_datumFlags[1]);

@@ -1,7 +1,5 @@
 // The best-fit pairs engine driven without its window.
-#include "document/CTDoc.h"
-#include "fitting/DBestFitPoints.h"
-#include "platform/ui/ScriptedUiHost.h"
+#include "fitting/tests/BestFitPairsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +8,9 @@
 namespace
 {
 
-class BestFitPoints : public ::testing::Test
+class BestFitPoints : public BestFitPairsFixture
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(doc.OnNewDocument()); }
-
-    void AddPair(const char* name, const Vector& nominal, const Vector& actual, Vector weights = {1, 1, 1}, int use = 1)
-    {
-        auto* pair = new DBestFitPoints::BestFitItem;
-        pair->m_name = name;
-        pair->m_nominal = nominal;
-        pair->m_actual = pair->m_current = actual;
-        pair->m_weights = weights;
-        pair->m_use = use;
-        dialog.m_pairs.Add(pair);
-    }
-
     // Nominals of a small solid set and actuals displaced from them by the inverse of the motion.
     void AddDisplacedPairs(const Transform& motion)
     {
@@ -38,10 +23,6 @@ protected:
             AddPair(name, n, back * n);
         }
     }
-
-    platform::ScriptedUiHost host;
-    CTDoc doc;
-    DBestFitPoints dialog{doc};
 };
 
 Transform Motion()

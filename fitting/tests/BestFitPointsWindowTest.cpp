@@ -1,11 +1,9 @@
 // The best-fit points window: its point and results lists, the item and advanced options dialogs, the
 // views and the colour zones, driven through its controls.
-#include "document/CTDoc.h"
 #include "document/display/DToleranceZoneColoring.h"
-#include "fitting/DBestFitPoints.h"
+#include "fitting/tests/BestFitPairsFixture.h"
 #include "fitting/DBestFitPointsAdvancedOptions.h"
 #include "fitting/DBestFitPointsItem.h"
-#include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -19,22 +17,9 @@ namespace
 {
 using platform::UserActions;
 
-class BestFitPointsWindow : public ::testing::Test
+class BestFitPointsWindow : public BestFitPairsFixture
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(doc.OnNewDocument()); }
-
-    void AddPair(const char* name, const Vector& nominal, const Vector& actual, Vector weights = {1, 1, 1}, int use = 1)
-    {
-        auto* pair = new DBestFitPoints::BestFitItem;
-        pair->m_name = name;
-        pair->m_nominal = nominal;
-        pair->m_actual = pair->m_current = actual;
-        pair->m_weights = weights;
-        pair->m_use = use;
-        dialog.m_pairs.Add(pair);
-    }
-
     // Four pairs off their nominals by a shift, the third by 0.05 more in Y.
     void AddShiftedPairs()
     {
@@ -90,10 +75,6 @@ protected:
             window.m_pointList.SetItemState(window.m_pointList.GetItemFromRow(DWORD_PTR(pair)), LVIS_SELECTED,
                                             LVIS_SELECTED);
     }
-
-    platform::ScriptedUiHost host;
-    CTDoc doc;
-    DBestFitPoints dialog{doc};
 };
 
 TEST_F(BestFitPointsWindow, PointListColumnsFollowTheViewAndTheColumnChecks)

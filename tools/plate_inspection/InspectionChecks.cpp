@@ -25,7 +25,8 @@ namespace
 
 constexpr int kMaximumMaterial = 1;
 
-std::string Letter(const PartFeature& feature)
+// The letter of a datum plane, the name of a bore: its nominal group's name.
+std::string ShortName(const PartFeature& feature)
 {
     return feature.nominals.name;
 }
@@ -58,7 +59,7 @@ GDTFeatureCylinder* BoreFeature(const PartFeature& feature)
 DatumBase* AddDatum(Collection& collection, const PartFeature& feature, const BlobRef& measured)
 {
     auto* datum = new DatumBase;
-    datum->SetName(Letter(feature).c_str());
+    datum->SetName(ShortName(feature).c_str());
     datum->SetFeature(PlaneFeature(feature));
     datum->GetMeasuredPoints().AddGroup(measured);
     collection.GetDatums().Add(datum);
@@ -68,7 +69,7 @@ DatumBase* AddDatum(Collection& collection, const PartFeature& feature, const Bl
 void AddFlatness(Collection& collection, const PartFeature& feature, const BlobRef& measured)
 {
     auto* check = new GDTCheckFlatness;
-    check->SetName(("Flatness " + Letter(feature)).c_str());
+    check->SetName(("Flatness " + ShortName(feature)).c_str());
     check->SetTolerance(kFlatnessTolerance);
     check->GetFeatures().Add(PlaneFeature(feature));
     check->GetMeasuredPoints().AddGroup(measured);
@@ -79,7 +80,7 @@ void AddFlatness(Collection& collection, const PartFeature& feature, const BlobR
 void AddDiameter(Collection& collection, const PartFeature& feature, const BlobRef& measured)
 {
     auto* check = new GDTCheckDiameter;
-    check->SetName(("Diameter " + Letter(feature)).c_str());
+    check->SetName(("Diameter " + ShortName(feature)).c_str());
     auto* limits = new GDTDimensionLimit;
     limits->m_minValue = feature.diameter;
     limits->m_maxValue = feature.diameter + kDiameterTolerance;
@@ -93,7 +94,7 @@ void AddPosition(Collection& collection, const PartFeature& feature, const BlobR
                  const std::vector<DatumBase*>& datums)
 {
     auto* check = new GDTCheckTruePosition;
-    check->SetName(("Position " + Letter(feature)).c_str());
+    check->SetName(("Position " + ShortName(feature)).c_str());
     check->SetTolerance(kPositionTolerance);
     check->GetZone().SetKind(1); // cylindrical
     check->GetMaterialModifier().SetKind(kMaximumMaterial);
