@@ -1,0 +1,164 @@
+#pragma once
+// Property values bound to a variable of their owner object by address: a completed edit writes
+// the variable at once and the row then shows the variable as stored.
+#include "platform/ui/propertygrid/CExtPropertyItem.h"
+
+class CExtGridCell;
+class CExtGridCellStringCustomPrompt;
+class CExtPropertyGridCtrl;
+
+class CBKWPropertyValue : public CExtPropertyValue
+{
+    DECLARE_DYNAMIC(CBKWPropertyValue)
+public:
+    CBKWPropertyValue(const CString& name, const CString& description);
+
+    // Writes the edited cell (the active cell when null) into the variable, then shows it again.
+    void Apply(CExtGridCell* cell = nullptr) override;
+    // A new value of the same class, name, description and binding.
+    virtual CBKWPropertyValue* Clone() const = 0;
+    // Shows the variable in the cell.
+    virtual void UpdateFromData() = 0;
+
+    CExtPropertyGridCtrl* GetOwner() const { return m_owner; }
+    void SetOwner(CExtPropertyGridCtrl* owner) { m_owner = owner; }
+    int m_tag = 0;
+
+protected:
+    // Reads the cell into the variable.
+    virtual void Store(CExtGridCell& cell) = 0;
+
+private:
+    CExtPropertyGridCtrl* m_owner = nullptr;
+};
+
+class CBKWPropertyValueString : public CBKWPropertyValue
+{
+    DECLARE_DYNAMIC(CBKWPropertyValueString)
+public:
+    CBKWPropertyValueString(const CString& name, const CString& description, CString* variable);
+    CBKWPropertyValue* Clone() const override;
+    void UpdateFromData() override;
+    CString* GetVariable() const { return m_variable; }
+
+protected:
+    void Store(CExtGridCell& cell) override;
+
+private:
+    CString* m_variable;
+};
+
+// A read-only row: edits are never stored.
+class CBKWPropertyValueStringConstant : public CBKWPropertyValue
+{
+    DECLARE_DYNAMIC(CBKWPropertyValueStringConstant)
+public:
+    CBKWPropertyValueStringConstant(const CString& name, const CString& description, const CString& text);
+    // A constant showing the text this row shows now.
+    CBKWPropertyValue* Clone() const override;
+    void UpdateFromData() override {}
+
+protected:
+    void Store(CExtGridCell&) override {}
+};
+
+// Text read as wcstol reads it in base 10: leading blanks and a sign, up to the first non-digit.
+class CBKWPropertyValueInteger : public CBKWPropertyValue
+{
+    DECLARE_DYNAMIC(CBKWPropertyValueInteger)
+public:
+    CBKWPropertyValueInteger(const CString& name, const CString& description, int* variable);
+    CBKWPropertyValue* Clone() const override;
+    void UpdateFromData() override;
+    int* GetVariable() const { return m_variable; }
+
+protected:
+    void Store(CExtGridCell& cell) override;
+
+private:
+    int* m_variable;
+};
+
+// Shown with three decimals; text read as wcstod reads it, with '.' as the decimal point whatever
+// the process locale.
+class CBKWPropertyValueDouble : public CBKWPropertyValue
+{
+    DECLARE_DYNAMIC(CBKWPropertyValueDouble)
+public:
+    CBKWPropertyValueDouble(const CString& name, const CString& description, double* variable);
+    CBKWPropertyValue* Clone() const override;
+    void UpdateFromData() override;
+    double* GetVariable() const { return m_variable; }
+
+protected:
+    void Store(CExtGridCell& cell) override;
+
+private:
+    double* m_variable;
+};
+
+// A check box: ticked for any non-zero variable; applying stores 1 or 0.
+class CBKWPropertyValueBoolean : public CBKWPropertyValue
+{
+    DECLARE_DYNAMIC(CBKWPropertyValueBoolean)
+public:
+    CBKWPropertyValueBoolean(const CString& name, const CString& description, int* variable);
+    CBKWPropertyValue* Clone() const override;
+    void UpdateFromData() override;
+    int* GetVariable() const { return m_variable; }
+
+protected:
+    void Store(CExtGridCell& cell) override;
+
+private:
+    int* m_variable;
+};
+
+// A choice among fixed values: the variable holds the item data of the chosen option.
+class CBKWPropertyValueEnumeration : public CBKWPropertyValue
+{
+    DECLARE_DYNAMIC(CBKWPropertyValueEnumeration)
+public:
+    CBKWPropertyValueEnumeration(const CString& name, const CString& description, int* variable);
+    void AddOption(const CString& text, int itemValue);
+    CBKWPropertyValue* Clone() const override;
+    // Selects the first option whose item data equals the variable; none when no option does.
+    void UpdateFromData() override;
+    int* GetVariable() const { return m_variable; }
+
+protected:
+    // No selection keeps the variable.
+    void Store(CExtGridCell& cell) override;
+
+private:
+    int* m_variable;
+};
+
+// The picker behind a custom prompt row: its button hands the cell to OnCustomPrompt, and the
+// picker later answers with CExtGridCellStringCustomPrompt::SetPromptResult.
+class CBKWPropertyValueStringCustomPromptCB
+{
+public:
+    virtual ~CBKWPropertyValueStringCustomPromptCB() = default;
+    virtual void OnCustomPrompt(CExtGridCellStringCustomPrompt& cell) = 0;
+};
+
+class CBKWPropertyValueStringCustomPrompt : public CBKWPropertyValue
+{
+    DECLARE_DYNAMIC(CBKWPropertyValueStringCustomPrompt)
+public:
+    CBKWPropertyValueStringCustomPrompt(const CString& name, const CString& description, CString* variable,
+                                        int setting, int tag, CBKWPropertyValueStringCustomPromptCB* callback);
+    CBKWPropertyValue* Clone() const override;
+    void UpdateFromData() override;
+    CString* GetVariable() const { return m_variable; }
+    CBKWPropertyValueStringCustomPromptCB* GetCallback() const { return m_callback; }
+
+protected:
+    void Store(CExtGridCell& cell) override;
+
+private:
+    CString* m_variable;
+    int m_setting;
+    CBKWPropertyValueStringCustomPromptCB* m_callback;
+};
