@@ -1,7 +1,11 @@
 #include "gdt/BKWFeatureCheckBase.h"
 
 #include "gdt/AnnotationTextRecord.h"
+#include "gdt/DatumBase.h"
+#include "olmarek/DoubleArray.h"
+#include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 
 IMPLEMENT_SERIAL(BKWFeatureCheckBase, FeatureCheckBase, 0)
 
@@ -36,4 +40,74 @@ void BKWFeatureCheckBase::UpdateAnnotation(AnnotationTextRecord& record)
 {
     FeatureCheckBase::UpdateAnnotation(record);
     record.SymbolText = "\u00A3";
+}
+
+void BKWFeatureCheckBase::BuildPropertyStore(int argument)
+{
+    CBKWPropertyStore& store = m_ownCheckStore.Recreate();
+    store.m_filled = TRUE;
+    FeatureCheckBase::BuildPropertyStore(argument);
+    CBKWPropertyStore::AppendCopies(*GetPropertyStore(), store);
+}
+
+bool BKWFeatureCheckBase::FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument)
+{
+    BuildPropertyStore(argument);
+    return ShowStore(*m_ownCheckStore.Get(), grid);
+}
+
+bool BKWFeatureCheckBase::ShowStore(CBKWPropertyStore& store, CExtPropertyGridCtrl& grid)
+{
+    store.UpdateValues();
+    store.SetValueOwner(&grid);
+    return grid.PropertyStoreSet(&store);
+}
+
+BKWFeatureCheckBase* BKWFeatureCheckBase::CopySettingsFrom(const BKWFeatureCheckBase* other)
+{
+    if (other && other != this)
+        *this = *other;
+    return this;
+}
+
+UINT BKWFeatureCheckBase::GetPropertyBitmapId(const CExtPropertyValue*) const
+{
+    return 0;
+}
+
+void BKWFeatureCheckBase::ComputeDatumFitStatistics(const Transform& transform)
+{
+    for (int c = 0; c < 3; ++c) {
+        CArray<DatumBase*> datums;
+        m_datums.GetTier(c).CollectDatums(datums);
+        DoubleArray residuals;
+        for (INT_PTR d = 0; d < datums.GetSize(); ++d) {
+            DatumBase* datum = datums[d];
+            const GDTFeatureBase* feature = datum->GetFeature();
+            if (!feature)
+                continue;
+            BKWObArray<PointBucketPoint> points;
+            datum->GetMeasuredPoints().GatherPoints(points, &datum->GetCloudThinner());
+            for (unsigned long i = 0; i < points.GetSize(); ++i) {
+                const Vector p = transform * points[i].m_position;
+                double distance;
+                Vector foot, normal;
+                int onEdge;
+                feature->ProjectPoint(p, distance, foot, normal, onEdge);
+                residuals.Add((p - normal * points[i].m_offset1).Distance(foot));
+            }
+        }
+        m_datumResidualMax[c] = residuals.AbsMax();
+        m_datumResidualMean[c] = residuals.AverageAbs();
+        m_datumResidualStdDev[c] = residuals.StandardDeviation();
+    }
+}
+
+void BKWFeatureCheckBase::GetDatumFitStatistics(int compartment, double& largest, double& average,
+                                               double& deviation) const
+{
+    const int c = compartment < 0 || compartment > 2 ? 0 : compartment;
+    largest = m_datumResidualMax[c];
+    average = m_datumResidualMean[c];
+    deviation = m_datumResidualStdDev[c];
 }

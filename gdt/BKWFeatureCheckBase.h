@@ -20,9 +20,30 @@ public:
     int UsesDatumReferenceFrame() override { return 1; }
     // The common texts; the symbol becomes the program's own check symbol.
     void UpdateAnnotation(AnnotationTextRecord& record) override;
+    // The own-check store: a copy of the common store, which the kinds with settings of their own
+    // copy in turn.
+    void BuildPropertyStore(int argument) override;
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
+
+    // The other check's common settings and kind; no class test.
+    virtual BKWFeatureCheckBase* CopySettingsFrom(const BKWFeatureCheckBase* other);
+    // The picture that illustrates a row of the check's grid; 0 for none.
+    virtual UINT GetPropertyBitmapId(const CExtPropertyValue* value) const;
+
+    // Per datum compartment, the largest, average and standard deviation of the absolute
+    // residuals of the datums' points (moved by the transform, probe offset taken off) from
+    // their features.
+    void ComputeDatumFitStatistics(const Transform& transform);
+    void GetDatumFitStatistics(int compartment, double& largest, double& average, double& deviation) const;
 
     int GetCheckKind() const { return m_checkKind; }
 
 protected:
+    friend class FeatureCheckBase; // its property grid edits the check kind
     int m_checkKind = 0;
+    // The store that the kinds without settings of their own show.
+    CBKWPropertyStoreHolder m_ownCheckStore;
+
+    // Shows a store in the grid as every layer does: variables shown, grid as owner.
+    static bool ShowStore(CBKWPropertyStore& store, CExtPropertyGridCtrl& grid);
 };

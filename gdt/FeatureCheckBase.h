@@ -1,6 +1,7 @@
 #pragma once
 // Base of the GD&T checks and the program's own feature checks: the check's points, features,
 // objects, stored views, annotation settings and evaluation state.
+#include "controls/properties/CBKWPropertyStore.h"
 #include "document/BlobRef.h"
 #include "document/DatabaseItem.h"
 #include "document/FeatureCheckIndex.h"
@@ -17,6 +18,7 @@
 
 struct AnnotationTextRecord;
 class CDC;
+class CExtPropertyGridCtrl;
 class CloudThinner;
 class CRect;
 class CollectionFeatureChecks;
@@ -80,6 +82,14 @@ public:
     // Resets the evaluation state; the check kinds evaluate after it. 1 to go on.
     virtual int Evaluate();
     virtual int UsesDatumReferenceFrame() { return 0; }
+    // Deletes the check's property store and builds a new one with the common properties; the
+    // check kinds build theirs from a copy of it. The argument is not read here.
+    virtual void BuildPropertyStore(int argument);
+    // Builds the store through BuildPropertyStore, shows every variable, makes the grid the
+    // values' owner and hands the store to the grid; the grid's answer.
+    virtual bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument);
+    // 1 when the grid no longer matches the job (preset views, datum counts), else 0.
+    virtual int PropertiesOutOfDate();
     // Resets the record and fills the datum texts and the status text; the check kinds fill the
     // symbol, tolerance and result texts after it.
     virtual void UpdateAnnotation(AnnotationTextRecord& record);
@@ -125,6 +135,14 @@ public:
     const CloudThinner& GetCloudThinner() const;
     // Gathers the points of measured bucket 0 unless they are gathered already.
     void GatherMeasuredPoints();
+    CBKWPropertyStore* GetPropertyStore() const { return m_propertyStore.Get(); }
+    void SetTypeSelectable(int selectable) { m_typeSelectable = selectable; }
+
+protected:
+    // The rows every check shows, in the order of its grid.
+    void AddCommonProperties();
+    // Its own store holder; the check kinds' layers keep theirs.
+    CBKWPropertyStoreHolder m_propertyStore;
 
 protected:
     CString m_name;

@@ -141,6 +141,7 @@ public:
     BKWObArray<GDTResult>& GetUnfiledResults() { return m_unfiledResults; }
 
 protected:
+    friend class FeatureCheckBase; // its property grid edits the check kind
     // A value in the current job's number format.
     static CString FormatNumber(double value);
     void FileResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature, bool lowerTier);

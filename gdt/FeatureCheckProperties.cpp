@@ -1,0 +1,170 @@
+// The property grid rows that every feature check shows, and the test whether they still match
+// the job.
+#include "controls/properties/CBKWPropertyValue.h"
+#include "document/CTDoc.h"
+#include "document/display/PresetView.h"
+#include "document/display/PresetViewArray.h"
+#include "gdt/BKWCheckPointsToObjects.h"
+#include "gdt/FeatureCheckBase.h"
+#include "gdt/GDTCheckBase.h"
+#include "gdt/GDTFeatureCylinder.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+const std::pair<const char*, int> kGDTCheckTypes[] = {
+    {"Diameter", 4},          {"Radius", 5},           {"Distance Between", 9},
+    {"Angle Between", 16},    {"Angularity", 1},       {"Perpendicularity", 2},
+    {"Parallelism", 3},       {"Circularity", 6},      {"Concentricity", 7},
+    {"Cylindricity", 8},      {"Straightness", 10},    {"Surface Profile", 11},
+    {"Composite Surface Profile", 12}, {"Flatness", 13}, {"True Position", 14},
+    {"Composite True Position", 15}};
+const std::pair<const char*, int> kOwnCheckTypes[] = {{"Hole", 1}, {"Points to Objects", 2}, {"Thickness", 3}};
+const char* const kDatumCompartmentWords[3] = {"Primary", "Secondary", "Tertiary"};
+
+template <size_t N>
+CBKWPropertyValueEnumeration* TypeChoice(int* kind, const std::pair<const char*, int> (&options)[N])
+{
+    auto* value = new CBKWPropertyValueEnumeration(BKWLang.Get("Type"), BKWLang.Get("The check type"), kind);
+    for (const auto& [text, code] : options)
+        value->AddOption(BKWLang.Get(text), code);
+    return value;
+}
+
+const PresetViewArray* PresetViews(const FeatureCheckBase& check)
+{
+    const CTDoc* doc = check.GetDocument() ? check.GetDocument() : GetCurrentDoc();
+    return doc ? &doc->m_presetViews : nullptr;
+}
+} // namespace
+
+void FeatureCheckBase::BuildPropertyStore(int)
+{
+    m_propertyStore.Recreate().m_filled = TRUE;
+    AddCommonProperties();
+}
+
+bool FeatureCheckBase::FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument)
+{
+    BuildPropertyStore(argument);
+    CBKWPropertyStore* store = GetPropertyStore();
+    store->UpdateValues();
+    store->SetValueOwner(&grid);
+    return grid.PropertyStoreSet(store);
+}
+
+void FeatureCheckBase::AddCommonProperties()
+{
+    CBKWPropertyStore& store = *m_propertyStore.Get();
+    const CString identifier = BKWLang.Get("(Identifier)");
+    if (m_typeSelectable) {
+        if (auto* gdt = dynamic_cast<GDTCheckBase*>(this))
+            store.AddValue(store, TypeChoice(&gdt->m_checkKind, kGDTCheckTypes), {identifier});
+        if (auto* own = dynamic_cast<BKWFeatureCheckBase*>(this))
+            store.AddValue(store, TypeChoice(&own->m_checkKind, kOwnCheckTypes), {identifier});
+    } else {
+        CString type;
+        GetTypeName(type);
+        store.AddValue(store, new CBKWPropertyValueStringConstant(BKWLang.Get("Type"), BKWLang.Get("The check type"), type),
+                       {identifier});
+    }
+    store.AddValue(store, new CBKWPropertyValueString(BKWLang.Get("Name"), BKWLang.Get("The name of the check"), &m_name), {identifier});
+    store.AddValue(store,
+                   new CBKWPropertyValueString(
+                       BKWLang.Get("MeasurementProfileName"),
+                       BKWLang.Get("The name of the measurement profile to use when inspecting this feature"),
+                       &m_measurementProfileName),
+                   {BKWLang.Get("Inspection")});
+    // The object and face pickers are not in the program yet: the rows are edited as text.
+    if (dynamic_cast<BKWCheckPointsToObjects*>(this))
+        store.AddValue(store,
+                       new CBKWPropertyValueStringCustomPrompt(BKWLang.Get("VX Objects"),
+                                                               BKWLang.Get("Objects to Associate with this Annotation"),
+                                                               &m_objectsText, 1, 0, nullptr),
+                       {BKWLang.Get("Features")});
+    else
+        store.AddValue(store,
+                       new CBKWPropertyValueStringCustomPrompt(BKWLang.Get("CAD Faces"),
+                                                               BKWLang.Get("CAD Faces to Associate with this Annotation"),
+                                                               &m_facesText, 1, 0, nullptr),
+                       {BKWLang.Get("Features")});
+
+    const PresetViewArray* views = PresetViews(*this);
+    const int viewCount = views ? int(views->GetSize()) : 0;
+    if (m_annotationViewIndex < 0 || m_annotationViewIndex >= viewCount + 1)
+        m_annotationViewIndex = 0;
+    auto* view = new CBKWPropertyValueEnumeration(
+        BKWLang.Get("View"), BKWLang.Get("The VX Preset View to use when orienting the annotation"), &m_annotationViewIndex);
+    m_annotationViewNames.RemoveAll();
+    CString current;
+    current.Format("<%s>", BKWLang.Get("current view").GetString());
+    view->AddOption(current, 0);
+    m_annotationViewNames.Add(current);
+    for (int i = 0; i < viewCount; ++i) {
+        view->AddOption(views->GetAt(i)->m_strName, i + 1);
+        m_annotationViewNames.Add(views->GetAt(i)->m_strName);
+    }
+    const CString placement = BKWLang.Get("Placement");
+    store.AddValue(store, view, {placement});
+    store.AddValue(store,
+                   new CBKWPropertyValueDouble(BKWLang.Get("TextHeight"), BKWLang.Get("Text Height used when rendering the annotation"),
+                                               &m_textHeight),
+                   {placement});
+    store.AddValue(store,
+                   new CBKWPropertyValueDouble(
+                       BKWLang.Get("TextRotation"),
+                       BKWLang.Get("Rotation to apply when rendering the annotation, positive is clockwise (degs)"),
+                       &m_textRotation),
+                   {placement});
+    const CString extra = BKWLang.Get("Extra Text");
+    store.AddValue(store,
+                   new CBKWPropertyValueString(BKWLang.Get("TextAbove"), BKWLang.Get("Extra Text Displayed Above the Annotation"),
+                                               &m_textAbove),
+                   {extra});
+    store.AddValue(store,
+                   new CBKWPropertyValueString(BKWLang.Get("TextBelow"), BKWLang.Get("Extra Text Displayed Below the Annotation"),
+                                               &m_textBelow),
+                   {extra});
+
+    for (unsigned long i = 0; i < m_features.GetSize(); ++i)
+        if (auto* cylinder = dynamic_cast<GDTFeatureCylinder*>(&m_features[i])) {
+            m_cylinderMode = cylinder->IsHole() ? 1 : 0;
+            auto* mode = new CBKWPropertyValueEnumeration(BKWLang.Get("Cylinder Mode"),
+                                                          BKWLang.Get("How to interpret cylindrical features"), &m_cylinderMode);
+            mode->AddOption(BKWLang.Get("PIN"), 0);
+            mode->AddOption(BKWLang.Get("HOLE"), 1);
+            store.AddValue(store, mode, {BKWLang.Get("Cylinder")});
+            break;
+        }
+
+    if (!UsesDatumReferenceFrame())
+        return;
+    for (int c = 0; c < 3; ++c) {
+        m_datumCount[c] = std::clamp(m_datumCount[c], 0, 10);
+        CString name;
+        name.Format("# %s %s", BKWLang.Get(kDatumCompartmentWords[c]).GetString(), BKWLang.Get("Datums").GetString());
+        store.AddValue(store, new CBKWPropertyValueInteger(name, name, &m_datumCount[c]), {BKWLang.Get("Datums")});
+    }
+}
+
+int FeatureCheckBase::PropertiesOutOfDate()
+{
+    const PresetViewArray* views = PresetViews(*this);
+    const int viewCount = views ? int(views->GetSize()) : 0;
+    if (m_annotationViewIndex < 0 || m_annotationViewIndex >= viewCount + 1)
+        return 1;
+    if (m_annotationViewNames.GetSize() != viewCount + 1)
+        return 1;
+    for (int i = 0; i < viewCount; ++i)
+        if (m_annotationViewNames[i + 1] != views->GetAt(i)->m_strName)
+            return 1;
+    if (UsesDatumReferenceFrame())
+        for (int c = 0; c < 3; ++c)
+            if (m_datumCount[c] < 0 || m_datumCount[c] > 10 || m_datumCount[c] != m_datums.GetTier(c).GetCount())
+                return 1;
+    return 0;
+}
