@@ -1,0 +1,376 @@
+// The thickness check: pairing of the two sides along the nominal normals, statistics against the
+// four tolerances, the radial limit, its record, its property grid and its annotation texts.
+#include "controls/properties/CBKWPropertyValue.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionFeatureChecks.h"
+#include "gdt/AnnotationTextRecord.h"
+#include "gdt/BKWCheckPointsToObjects.h"
+#include "gdt/BKWCheckThickness.h"
+#include "gdt/GDTFeaturePlane.h"
+#include "gdt/OppositePointSearch.h"
+#include "objects/Container.h"
+#include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
+#include "platform/ui/propertygrid/ExtGridCells.h"
+#include "testsupport/platform/StoredRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace
+{
+
+GDTFeaturePlane* PlaneFeature(const Vector& origin, const Vector& normal)
+{
+    auto* plane = new GDTFeaturePlane;
+    plane->SetPlane(origin, normal);
+    return plane;
+}
+
+// A wall 2 units thick: its top side z = 0 (primary points), its bottom side near z = -2.
+class ThicknessCheck : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        SetCurrentDoc(&doc);
+        collection = doc.GetDatabase().GetActiveCollection();
+        top = AddGroup("Top");
+        bottom = AddGroup("Bottom");
+        check = new BKWCheckThickness;
+        check->SetName("Wall");
+        collection->GetFeatureChecks().Add(check);
+        check->GetMeasuredPoints().GetBucket(0)->AddGroup(top->GetRef());
+        check->GetMeasuredPoints().GetBucket(1)->AddGroup(bottom->GetRef());
+        check->GetFeatures().Add(PlaneFeature(Vector(0, 0, 0), Vector(0, 0, 1)));
+        check->SetNominalThickness(2.0);
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+
+    Container* AddGroup(const char* name)
+    {
+        auto* group = new Container;
+        group->SetName(name);
+        collection->GetBlobs().Add(group);
+        return group;
+    }
+    // Thicknesses 2.0, 2.1 and 1.9 (the second opposite point 0.05 off the normal line).
+    void MeasureWall()
+    {
+        top->AddTarget(Vector(0, 0, 0), "T1", 0.0);
+        top->AddTarget(Vector(1, 0, 0), "T2", 0.0);
+        top->AddTarget(Vector(2, 0, 0), "T3", 0.0);
+        bottom->AddTarget(Vector(2, 0.02, -1.9), "B3", 0.0);
+        bottom->AddTarget(Vector(0, 0, -2.0), "B1", 0.0);
+        bottom->AddTarget(Vector(1.05, 0, -2.1), "B2", 0.0);
+        bottom->AddTarget(Vector(40, 40, -2.0), "Far", 0.0);
+    }
+    std::vector<CString> Messages() const
+    {
+        std::vector<CString> texts;
+        for (INT_PTR i = 0; i < check->GetMessages().GetSize(); ++i)
+            texts.push_back(check->GetMessages()[i]);
+        return texts;
+    }
+
+    CTDoc doc;
+    Collection* collection = nullptr;
+    Container* top = nullptr;
+    Container* bottom = nullptr;
+    BKWCheckThickness* check = nullptr;
+};
+
+TEST_F(ThicknessCheck, MissingInputsAreAllReported)
+{
+    BKWCheckThickness empty;
+    EXPECT_EQ(empty.GetCheckKind(), BKWFeatureCheckBase::Thickness);
+    EXPECT_EQ(empty.Evaluate(), 0);
+    ASSERT_EQ(empty.GetMessages().GetSize(), 3);
+    EXPECT_EQ(empty.GetMessages()[0], "No primary measurements");
+    EXPECT_EQ(empty.GetMessages()[1], "No secondary measurements");
+    EXPECT_EQ(empty.GetMessages()[2], "No features associated with the check");
+    EXPECT_EQ(empty.GetStatus(), FeatureCheckBase::incomplete);
+}
+
+TEST_F(ThicknessCheck, PairsEachPrimaryPointWithTheOppositeSide)
+{
+    MeasureWall();
+    ASSERT_EQ(check->Evaluate(), 1);
+    ASSERT_EQ(check->GetResults().GetSize(), 3u);
+    const double expected[3] = {2.0, 2.1, 1.9};
+    const char* partners[3] = {"A::Bottom::B1", "A::Bottom::B2", "A::Bottom::B3"};
+    for (unsigned long i = 0; i < 3; ++i) {
+        EXPECT_NEAR(check->GetResults()[i].Thickness, expected[i], 1e-12);
+        EXPECT_NEAR(check->GetResults()[i].Error, expected[i] - 2.0, 1e-12);
+        EXPECT_EQ(check->GetResults()[i].Secondary.m_name, CString(partners[i]));
+    }
+    using S = BKWCheckThickness;
+    EXPECT_NEAR(check->GetErrorStatistic(S::Min), -0.1, 1e-12); // signed: thinnest minus nominal
+    EXPECT_NEAR(check->GetErrorStatistic(S::Max), 0.1, 1e-12);  // largest magnitude
+    EXPECT_NEAR(check->GetErrorStatistic(S::Avg), 0.0, 1e-12);
+    EXPECT_NEAR(check->GetErrorStatistic(S::RMS), std::sqrt(0.02 / 3), 1e-12);
+    EXPECT_NEAR(check->GetThicknessStatistic(S::Min), 1.9, 1e-12);
+    EXPECT_NEAR(check->GetThicknessStatistic(S::Max), 2.1, 1e-12);
+    EXPECT_NEAR(check->GetThicknessStatistic(S::RMS), std::sqrt((4 + 4.41 + 3.61) / 3), 1e-12);
+    // No tolerance switched on: passed.
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::passed);
+    EXPECT_TRUE(Messages().empty());
+
+    struct Case {
+        BKWCheckThickness::Statistic statistic;
+        double limit;
+        FeatureCheckBase::FeatureCheckStatus status;
+    };
+    const Case cases[] = {{S::Max, 0.05, FeatureCheckBase::failed}, {S::Max, 0.2, FeatureCheckBase::passed},
+                          {S::Min, 0.05, FeatureCheckBase::failed}, {S::RMS, 0.05, FeatureCheckBase::failed},
+                          {S::Avg, 0.01, FeatureCheckBase::passed}};
+    for (const Case& c : cases) {
+        for (int s = 0; s < 4; ++s)
+            check->GetTolerance(BKWCheckThickness::Statistic(s)) = Tolerance();
+        check->GetTolerance(c.statistic).Set(-c.limit, c.limit);
+        ASSERT_EQ(check->Evaluate(), 1);
+        EXPECT_EQ(check->GetStatus(), c.status) << c.statistic << " " << c.limit;
+    }
+}
+
+TEST_F(ThicknessCheck, TheRadialLimitLeavesFarPointsUnmatched)
+{
+    MeasureWall();
+    check->SetOppositePtMaxRadialDistance(0.03);
+    ASSERT_EQ(check->Evaluate(), 1);
+    EXPECT_EQ(check->GetResults().GetSize(), 2u);
+    ASSERT_EQ(check->GetUnmatchedPoints().GetSize(), 1u);
+    EXPECT_EQ(check->GetUnmatchedPoints()[0].m_name, "A::Top::T2");
+    EXPECT_EQ(Messages(), std::vector<CString>{"No secondary measurement found for 1 primary measurements"});
+
+    // 0 is no limit: a lone opposite point far off every normal line still pairs.
+    bottom->GetTargets().DeleteAll();
+    bottom->AddTarget(Vector(30, 0, -2.0), "Off", 0.0);
+    check->SetOppositePtMaxRadialDistance(0.0);
+    ASSERT_EQ(check->Evaluate(), 1);
+    EXPECT_EQ(check->GetResults().GetSize(), 3u);
+    EXPECT_TRUE(check->GetUnmatchedPoints().GetSize() == 0);
+}
+
+TEST_F(ThicknessCheck, NearestFeatureAndOppositePointGoByMagnitude)
+{
+    // A second face far on the negative side of the top points: by signed distance it would win.
+    check->GetFeatures().Add(PlaneFeature(Vector(50, 0, 0), Vector(1, 0, 0)));
+    top->AddTarget(Vector(0, 0, 0), "T1", 0.0);
+    // A probe offset larger than the point's distance from the normal line makes that distance
+    // negative; the point straight below is the opposite one.
+    bottom->AddTarget(Vector(0.5, 0, -2.0), "Wide", 1.0);
+    bottom->AddTarget(Vector(0, 0, -2.0), "Below", 0.0);
+    ASSERT_EQ(check->Evaluate(), 1);
+    ASSERT_EQ(check->GetResults().GetSize(), 1u);
+    EXPECT_EQ(check->GetResults()[0].Secondary.m_name, "A::Bottom::Below");
+    EXPECT_NEAR(check->GetResults()[0].Thickness, 2.0, 1e-12);
+}
+
+TEST_F(ThicknessCheck, OffsetsComeOffTheThickness)
+{
+    top->AddTarget(Vector(0, 0, 0.25), "T1", 0.25);
+    bottom->AddTarget(Vector(0, 0, -2.5), "B1", 0.0);
+    bottom->GetTargets().GetAt(0UL)->SetOffsets(0.0, 0.5);
+    ASSERT_EQ(check->Evaluate(), 1);
+    ASSERT_EQ(check->GetResults().GetSize(), 1u);
+    EXPECT_NEAR(check->GetResults()[0].Thickness, 2.0, 1e-12);
+}
+
+TEST(OppositePointSearch, AgreesWithAScanOfEveryPoint)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(-10.0, 10.0), offset(0.0, 0.3);
+    std::vector<Vector> points;
+    std::vector<double> offsets;
+    for (int i = 0; i < 3000; ++i) {
+        points.emplace_back(coordinate(random), coordinate(random), coordinate(random) * 0.1 - 2.0);
+        offsets.push_back(offset(random));
+    }
+    const OppositePointSearch search(points, offsets);
+    for (int q = 0; q < 300; ++q) {
+        const Vector origin(coordinate(random), coordinate(random), 0.0);
+        Vector direction(coordinate(random) * 0.05, coordinate(random) * 0.05, 1.0);
+        direction = direction * (1.0 / direction.Length());
+        int best = -1;
+        double bestScore = HUGE_VAL;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const double score = std::fabs((points[i] - origin).Cross(direction).Length() - offsets[i]);
+            if (score < bestScore)
+                bestScore = score, best = int(i);
+        }
+        ASSERT_EQ(search.FindNearestToLine(origin, direction), best) << q;
+    }
+    // Equal points: the lower index wins.
+    const OppositePointSearch twins({Vector(5, 0, 0), Vector(1, 0, 0), Vector(1, 0, 0)}, {0.0, 0.0, 0.0});
+    EXPECT_EQ(twins.FindNearestToLine(Vector(1, 0, 3), Vector(0, 0, 1)), 1);
+    EXPECT_EQ(OppositePointSearch({}, {}).FindNearestToLine(Vector(), Vector(0, 0, 1)), -1);
+}
+
+TEST_F(ThicknessCheck, TheRecordKeepsSettingsAndTheSymmetricProperty)
+{
+    check->SetSymmetric(0);
+    check->SetSymmetricProperty(0);
+    check->SetOppositePtMaxRadialDistance(0.4);
+    check->GetTolerance(BKWCheckThickness::RMS).Set(-0.1, 0.3);
+    const RecordBytes stored = Store(*check);
+    EXPECT_TRUE(EveryPrefixThrows<BKWCheckThickness>(stored));
+    BKWCheckThickness read;
+    Load(stored, read);
+    EXPECT_EQ(read.GetCheckKind(), BKWFeatureCheckBase::Thickness);
+    EXPECT_EQ(read.GetSymmetric(), 0);
+    EXPECT_EQ(read.GetSymmetricProperty(), 0);
+    EXPECT_EQ(read.GetOppositePtMaxRadialDistance(), 0.4);
+    EXPECT_EQ(read.GetNominalThickness(), 2.0);
+    EXPECT_EQ(read.GetTolerance(BKWCheckThickness::RMS).m_dLow, -0.1);
+    EXPECT_EQ(read.GetMeasuredPoints().GetBucketCount(), 2u);
+
+    // Version 1 carried no property switch: it follows the applied one, so the next grid build
+    // keeps the asymmetric limits.
+    RecordBytes old(stored.begin(), stored.end() - 4);
+    old[old.size() - 4 * 25 - 8 - 4 - 1] = 1;
+    BKWCheckThickness older;
+    Load(old, older);
+    EXPECT_EQ(older.GetSymmetricProperty(), 0);
+    CExtPropertyGridCtrl grid;
+    older.FillPropertyGrid(grid, 0);
+    EXPECT_EQ(older.GetTolerance(BKWCheckThickness::RMS).m_dLow, -0.1);
+
+    // Copies take the settings, not the results nor the property switch.
+    check->SetSymmetricProperty(1);
+    BKWCheckThickness copy;
+    copy.SetSymmetricProperty(0);
+    EXPECT_EQ(copy.CopyFrom(check), &copy);
+    EXPECT_EQ(copy.GetOppositePtMaxRadialDistance(), 0.4);
+    EXPECT_EQ(copy.GetSymmetric(), 0);
+    EXPECT_EQ(copy.GetSymmetricProperty(), 0);
+    EXPECT_EQ(copy.GetName(), "Wall");
+    EXPECT_EQ(copy.CopyFrom(&copy), &copy);
+}
+
+// Names of the store's rows, categories in brackets, depth-first.
+std::string Outline(const CExtPropertyItem& item)
+{
+    std::string text;
+    for (int i = 0; i < item.ItemGetCount(); ++i) {
+        const CExtPropertyItem* child = item.ItemGetAt(i);
+        text += child->IsKindOf(RUNTIME_CLASS(CExtPropertyValue))
+                    ? std::string(child->NameGet().GetString()) + " "
+                    : "[" + std::string(child->NameGet().GetString()) + " " + Outline(*child) + "] ";
+    }
+    return text;
+}
+
+void CollectValues(CExtPropertyItem& item, const char* name, std::vector<CBKWPropertyValue*>& found)
+{
+    for (int i = 0; i < item.ItemGetCount(); ++i) {
+        CExtPropertyItem* child = item.ItemGetAt(i);
+        if (auto* value = dynamic_cast<CBKWPropertyValue*>(child); value && value->NameGet() == name)
+            found.push_back(value);
+        CollectValues(*child, name, found);
+    }
+}
+
+// The value of that name, the index-th in row order; null when there is none.
+CBKWPropertyValue* FindValue(CExtPropertyItem& item, const char* name, size_t index = 0)
+{
+    std::vector<CBKWPropertyValue*> found;
+    CollectValues(item, name, found);
+    return index < found.size() ? found[index] : nullptr;
+}
+
+TEST_F(ThicknessCheck, ThePropertyGridIsBuiltInLayersBoundToTheCheck)
+{
+    CExtPropertyGridCtrl grid;
+    ASSERT_TRUE(check->FillPropertyGrid(grid, 0));
+    auto* first = grid.PropertyStoreGet();
+    EXPECT_EQ(Outline(*first),
+              "[(Identifier) Type Name ] [Inspection MeasurementProfileName ] [Features CAD Faces ] "
+              "[Placement View TextHeight TextRotation ] [Extra Text TextAbove TextBelow ] "
+              "[Datums # Primary Datums # Secondary Datums # Tertiary Datums ] "
+              "[Misc NominalThickness OppositePtMaxRadialDistance ] "
+              "[Tolerance SymmetricTolerances [Thickness [Min Thickness ] [Max Thickness ] [Avg Thickness ] "
+              "[RMS Thickness ] ] ] ");
+    EXPECT_EQ(FindValue(*first, "Type")->ValueActiveGet()->TextGet(), "Thickness");
+
+    // Edits write through to the check's members.
+    FindValue(*first, "NominalThickness")->ValueActiveGet()->TextSet("3.5");
+    FindValue(*first, "NominalThickness")->Apply();
+    EXPECT_EQ(check->GetNominalThickness(), 3.5);
+    FindValue(*first, "Thickness", 1)->ValueActiveGet()->TextSet("0.2"); // Max
+    FindValue(*first, "Thickness", 1)->Apply();
+    EXPECT_EQ(check->GetTolerance(BKWCheckThickness::Max).m_dHigh, 0.2);
+    EXPECT_EQ(check->PropertiesOutOfDate(), 1); // the low limit follows on the next check
+    EXPECT_EQ(check->GetTolerance(BKWCheckThickness::Max).m_dLow, -0.2);
+
+    // Switching to low/high limits: two rows per statistic on the rebuild.
+    auto* symmetric = FindValue(*first, "SymmetricTolerances");
+    static_cast<CExtGridCellCheckBox*>(symmetric->ValueActiveGet())->SetCheck(0);
+    symmetric->Apply();
+    EXPECT_EQ(check->PropertiesOutOfDate(), 1);
+    grid.PropertyStoreSet(nullptr);
+    ASSERT_TRUE(check->FillPropertyGrid(grid, 0));
+    auto* second = grid.PropertyStoreGet();
+    EXPECT_NE(second, nullptr);
+    EXPECT_EQ(FindValue(*second, "ThicknessLow", 1)->ValueActiveGet()->TextGet(), "-0.200");
+    EXPECT_EQ(FindValue(*second, "Thickness"), nullptr);
+
+    // Back to symmetric with -0.1 and 0.3: the larger magnitude on both sides.
+    check->GetTolerance(BKWCheckThickness::Avg).Set(-0.1, 0.3);
+    check->SetSymmetricProperty(1);
+    check->FillPropertyGrid(grid, 0);
+    EXPECT_EQ(check->GetTolerance(BKWCheckThickness::Avg).m_dLow, -0.3);
+    EXPECT_EQ(check->GetTolerance(BKWCheckThickness::Avg).m_dHigh, 0.3);
+    EXPECT_EQ(check->PropertiesOutOfDate(), 0);
+}
+
+TEST_F(ThicknessCheck, ASelectableTypeOffersTheOwnCheckKinds)
+{
+    BKWCheckPointsToObjects other;
+    other.SetTypeSelectable(1);
+    CExtPropertyGridCtrl grid;
+    ASSERT_TRUE(other.FillPropertyGrid(grid, 0));
+    auto* type = dynamic_cast<CBKWPropertyValueEnumeration*>(FindValue(*grid.PropertyStoreGet(), "Type"));
+    ASSERT_NE(type, nullptr);
+    auto* combo = static_cast<CExtGridCellComboBox*>(type->ValueActiveGet());
+    ASSERT_EQ(combo->GetCount(), 3);
+    EXPECT_EQ(combo->GetString(2), "Thickness");
+    EXPECT_EQ(combo->GetCurSel(), 1);
+    EXPECT_NE(FindValue(*grid.PropertyStoreGet(), "VX Objects"), nullptr);
+    combo->SetCurSel(2);
+    type->Apply();
+    EXPECT_EQ(other.GetCheckKind(), BKWFeatureCheckBase::Thickness);
+}
+
+TEST_F(ThicknessCheck, AnnotationTexts)
+{
+    AnnotationTextRecord record;
+    record.SymbolText = "x";
+    check->UpdateAnnotation(record);
+    EXPECT_EQ(record.SymbolText, "\u00A3 \u00E6");
+    ASSERT_EQ(record.ToleranceTexts.size(), 1u);
+    EXPECT_EQ(record.ToleranceTexts[0], CString("\u00C6 ") + doc.FormatNumber(2.0) + " NO TOL");
+    EXPECT_TRUE(record.MeasuredTexts.empty());
+
+    MeasureWall();
+    check->SetOppositePtMaxRadialDistance(0.5);
+    check->GetTolerance(BKWCheckThickness::Max).Set(-0.05, 0.05);
+    ASSERT_EQ(check->Evaluate(), 1);
+    record = AnnotationTextRecord();
+    check->UpdateAnnotation(record);
+    // The statistics' texts joined as in every own check: a blank after each of the first three.
+    EXPECT_EQ(record.ToleranceTexts[0], CString("\u00C6 ") + doc.FormatNumber(2.0) + " \u2260 " +
+                                            doc.FormatNumber(0.5) + " \u00AC " + doc.FormatNumber(0.05) + " ");
+    EXPECT_EQ(record.StatusText, "CHECK FAILED");
+    ASSERT_EQ(record.LineStatus.size(), 1u);
+    EXPECT_EQ(record.LineStatus[0], FeatureCheckBase::failed);
+    EXPECT_EQ(record.MeasuredTexts[0], CString("\u00AC ") + doc.FormatNumber(0.1) + " ");
+    EXPECT_EQ(record.ExcessTexts[0], CString("\u00AC ") + doc.FormatNumber(0.1 - 0.05) + " ");
+}
+
+} // namespace
