@@ -6,6 +6,9 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
+#include "document/CollectionGDTDatums.h"
+#include "gdt/DatumBase.h"
+#include "gdt/DatumMaterialPair.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/BKWCheckThickness.h"
@@ -170,6 +173,26 @@ TEST_F(ThicknessCheck, NearestFeatureAndOppositePointGoByMagnitude)
     ASSERT_EQ(check->GetResults().GetSize(), 1u);
     EXPECT_EQ(check->GetResults()[0].Secondary.m_name, "A::Bottom::Below");
     EXPECT_NEAR(check->GetResults()[0].Thickness, 2.0, 1e-12);
+}
+
+TEST_F(ThicknessCheck, DatumsNeedPointsAndAFailedAlignmentIsNotEvaluated)
+{
+    MeasureWall();
+    auto* datum = new DatumBase;
+    datum->SetName("A");
+    collection->GetDatums().Add(datum);
+    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM()));
+    EXPECT_EQ(check->Evaluate(), 0);
+    EXPECT_EQ(Messages(), std::vector<CString>{"need measurements for Datum A"});
+
+    // A datum with points but no feature cannot be aligned to: nothing is paired unaligned.
+    datum->GetMeasuredPoints().AddGroup(top->GetRef());
+    EXPECT_EQ(check->Evaluate(), 0);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages()[0], CString("Datum Alignment Failed"));
+    EXPECT_EQ(check->GetResults().GetSize(), 0u);
+    EXPECT_EQ(check->IsAligned(), 0);
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
 }
 
 TEST_F(ThicknessCheck, OffsetsComeOffTheThickness)
