@@ -71,6 +71,10 @@ public:
     // After a plan: the instrument bar that a modal state floated is docked at the right again.
     void RestoreInstrumentBarAfterModal();
     bool IsInstrumentBarFloatedForModal() const { return m_bInstrumentBarFloated != 0; }
+    // Plan windows are pages of the MP bar: docking one shows the bar and selects its page;
+    // undocking the last page hides the bar. False when the window was not docked.
+    void DockPlanWindow(CWnd* window, const CString& title);
+    bool UndockPlanWindow(CWnd* window);
     // The first level of a modal state floats the instrument bar while a plan runs and a window is
     // docked in it; floating bars stay usable under the modal window.
     void BeginModalState() override;

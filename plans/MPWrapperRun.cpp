@@ -1,5 +1,6 @@
 #include "plans/MPWrapper.h"
 
+#include "app/CMainFrame.h"
 #include "app/CTApp.h"
 #include "app/remote/VXSdkInterface.h"
 #include "document/CTDoc.h"
@@ -19,8 +20,10 @@ int MPWrapper::Run(int autoStart)
         app->SetSdkMP(this);
     }
     m_runPanel->Create(IDD_MEAS_PLAN);
-    m_runPanel->SetWindowText(m_fileName);
     m_runPanel->ShowWindow(SW_SHOW);
+    if (CMainFrame* frame = GetMainFrame())
+        frame->DockPlanWindow(m_runPanel, m_fileName);
+    m_runPanel->SetWindowText(m_fileName);
     return 0;
 }
 
@@ -197,6 +200,8 @@ void MPWrapper::CloseRunPanel()
 {
     if (!m_runPanel)
         return;
+    if (CMainFrame* frame = GetMainFrame())
+        frame->UndockPlanWindow(m_runPanel);
     m_runPanel->Close();
     m_runPanel = nullptr;
 }

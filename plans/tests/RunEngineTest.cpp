@@ -1,7 +1,10 @@
 #include "RunFixture.h"
+#include "app/CMainFrame.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "plans/DMeasPlan.h"
+#include "plans/MPControlBar.h"
+#include "platform/ui/docking/CExtTabPageContainerWnd.h"
 #include "res/resource.h"
 #include "platform/loop/EventLoop.h"
 
@@ -102,6 +105,37 @@ TEST_F(RunEngine, ManualModeSaysWhenTheInspectionIsDone)
     plan.Run(1);
     ASSERT_TRUE(RunUntilStopped(plan));
     EXPECT_EQ(app.GetCurrentMP(), nullptr);
+}
+
+
+TEST_F(RunEngine, TheRunPanelIsAPageOfThePlanBarWhileThePlanRuns)
+{
+    CMainFrame frame;
+    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
+    struct MainWindow {
+        CWinApp& app;
+        ~MainWindow() { app.m_pMainWnd = nullptr; }
+    } mainWindow{app};
+    app.m_pMainWnd = &frame;
+
+    MPWrapper& plan = NewCurrentPlan();
+    plan.SetFileName("Bracket.mp");
+    AddCommandStep(plan, 1002);
+    plan.Run(0);
+    DMeasPlan* panel = plan.GetRunPanel();
+    auto* tabs = dynamic_cast<CExtTabPageContainerWnd*>(panel->GetParent());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_TRUE(frame.GetMPBar().IsShown());
+    EXPECT_EQ(frame.GetMPBar().GetWindows(), std::vector<CWnd*>{panel});
+    EXPECT_EQ(tabs->PageSelectionGet(), tabs->PageFind(panel));
+    EXPECT_STREQ(tabs->PageTextGet(tabs->PageFind(panel)), "Bracket.mp");
+
+    panel->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE);
+    ASSERT_TRUE(RunUntilStopped(plan));
+    EXPECT_EQ(app.GetCurrentMP(), nullptr);
+    EXPECT_EQ(tabs->PageGetCount(), 0);
+    EXPECT_TRUE(frame.GetMPBar().GetWindows().empty());
+    EXPECT_FALSE(frame.GetMPBar().IsShown());
 }
 
 } // namespace

@@ -1,0 +1,24 @@
+#include "app/CMainFrame.h"
+
+#include "plans/MPControlBar.h"
+#include "plans/MPTabPageContainer.h"
+
+void CMainFrame::DockPlanWindow(CWnd* window, const CString& title)
+{
+    if (!window || !window->m_hWnd)
+        return;
+    m_pMPBar->ShowWindow(SW_SHOW);
+    m_pMPBar->AddWindow(window);
+    m_pMPTabs->PageInsert(window, title, 0, -1, true);
+    window->ShowWindow(SW_SHOW);
+}
+
+bool CMainFrame::UndockPlanWindow(CWnd* window)
+{
+    if (!m_pMPBar->RemoveWindow(window))
+        return false;
+    m_pMPTabs->PageRemove(m_pMPTabs->PageFind(window));
+    if (m_pMPTabs->PageGetCount() == 0)
+        m_pMPBar->ShowWindow(SW_HIDE);
+    return true;
+}
