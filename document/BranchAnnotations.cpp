@@ -4,6 +4,7 @@
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
+#include "document/MoveToCollection.h"
 #include "gdt/AnnotationRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/doc/CView.h"
@@ -91,4 +92,9 @@ void BranchAnnotations::DeleteItems()
     }
     while (m_items.GetSize() > 0)
         database->RemoveAnnotation(AnnotationRef(m_collection->GetIndex(), AnnotationIndex(0)));
+}
+
+void BranchAnnotations::MoveToCollection()
+{
+    MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveAnnotation, true);
 }

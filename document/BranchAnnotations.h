@@ -8,6 +8,8 @@ class BranchAnnotations : public BranchItemList<Annotation>
 {
 public:
     explicit BranchAnnotations(Collection* collection);
+    // Move all to another collection.
+    void MoveToCollection() override;
 
     void ShowAll() override;
     void HideAll() override;

@@ -4,7 +4,10 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionCallouts.h"
+#include "document/MoveToCollection.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "reports/CalloutPageView.h"
+#include "reports/CalloutViewRef.h"
 #include "reports/CalloutWrapper.h"
 
 BranchCallouts::BranchCallouts(Collection* collection)
@@ -45,4 +48,14 @@ void BranchCallouts::QuickReport()
         return;
     for (unsigned long i = 0; i < m_items.GetSize(); ++i)
         doc->QuickReportItem(m_items.GetAt(i), 1, 0);
+}
+
+void BranchCallouts::MoveToCollection()
+{
+    MoveAllToPickedCollection(
+        GetCurrentDoc(), m_items,
+        [](CollectionArray& database, CalloutPageView* view, const CollectionRef& to) {
+            return database.MoveCalloutView(view->GetRef(), to);
+        },
+        true);
 }

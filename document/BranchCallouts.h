@@ -11,6 +11,8 @@ public:
 
     // A Quick Report of every callout view.
     void QuickReport() override;
+    // Move all to another collection.
+    void MoveToCollection() override;
 
 protected:
     CString GetDeleteQuestion(int count) const override;

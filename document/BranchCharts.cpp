@@ -2,6 +2,7 @@
 
 #include "document/Collection.h"
 #include "document/CollectionCharts.h"
+#include "document/MoveToCollection.h"
 #include "olmarek/BKWLanguageSupport.h"
 
 BranchCharts::BranchCharts(Collection* collection)
@@ -14,4 +15,9 @@ CString BranchCharts::GetDeleteQuestion(int count) const
     CString question;
     question.Format("Remove %d Charts?", count);
     return question;
+}
+
+void BranchCharts::MoveToCollection()
+{
+    MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveChart, false);
 }

@@ -8,6 +8,8 @@ class BranchCharts : public BranchItemList<Wiggle>
 {
 public:
     explicit BranchCharts(Collection* collection);
+    // Move all to another collection.
+    void MoveToCollection() override;
 
 protected:
     CString GetDeleteQuestion(int count) const override;

@@ -2,6 +2,7 @@
 
 #include "document/Collection.h"
 #include "document/CollectionCribSheets.h"
+#include "document/MoveToCollection.h"
 #include "olmarek/BKWLanguageSupport.h"
 
 BranchCribSheets::BranchCribSheets(Collection* collection)
@@ -14,4 +15,9 @@ CString BranchCribSheets::GetDeleteQuestion(int count) const
     CString question;
     question.Format("Remove %d CribSheets?", count);
     return question;
+}
+
+void BranchCribSheets::MoveToCollection()
+{
+    MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveCribSheet, false);
 }

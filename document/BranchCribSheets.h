@@ -8,6 +8,8 @@ class BranchCribSheets : public BranchItemList<CribSheet>
 {
 public:
     explicit BranchCribSheets(Collection* collection);
+    // Move all to another collection.
+    void MoveToCollection() override;
 
 protected:
     CString GetDeleteQuestion(int count) const override;

@@ -2,6 +2,7 @@
 
 #include "document/Collection.h"
 #include "document/CollectionDynamicReports.h"
+#include "document/MoveToCollection.h"
 #include "olmarek/BKWLanguageSupport.h"
 
 BranchDynamicReports::BranchDynamicReports(Collection* collection)
@@ -15,4 +16,9 @@ CString BranchDynamicReports::GetDeleteQuestion(int count) const
     CString question;
     question.Format("Remove %d VXReports?", count);
     return question;
+}
+
+void BranchDynamicReports::MoveToCollection()
+{
+    MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveDynamicReport, false);
 }

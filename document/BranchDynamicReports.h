@@ -8,6 +8,8 @@ class BranchDynamicReports : public BranchItemList<VXDynamicReport>
 {
 public:
     explicit BranchDynamicReports(Collection* collection);
+    // Move all to another collection.
+    void MoveToCollection() override;
 
 protected:
     CString GetDeleteQuestion(int count) const override;

@@ -9,6 +9,8 @@ class BranchEmbeddedFiles : public BranchItemList<EmbeddedFile>
 {
 public:
     BranchEmbeddedFiles(Collection* collection, CollectionEmbeddedFiles* files);
+    // Embedded files and plans stay in their collection.
+    void MoveToCollection() override {}
 
 protected:
     BranchEmbeddedFiles(const CString& label, int image, const CRuntimeClass* itemClass, Collection* collection,

@@ -1,8 +1,11 @@
 #include "document/BranchObject.h"
 
+#include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
+#include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/MoveToCollection.h"
 #include "document/DObjectReplaceConfirm.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -86,4 +89,13 @@ bool BranchObject::Replace(const CString& find, const CString& replacement, bool
         changed = true;
     }
     return changed;
+}
+
+void BranchObject::MoveToCollection()
+{
+    BKWObArray<BlobRef> objects;
+    m_collection->GetBlobs().CollectRefsOfClass(objects, m_itemClass);
+    MoveToPickedCollection(
+        GetCurrentDoc(), [&](CollectionArray& database, const CollectionRef& to) { return database.MoveBlobs(objects, to); },
+        nullptr, true);
 }

@@ -16,6 +16,8 @@ public:
     void GetChildItems(BKWObArray<DatabaseItem>& out) override;
     void ShowAll() override;
     void HideAll() override;
+    // Moves every object of the folder's class to a collection the operator picks.
+    void MoveToCollection() override;
 
     // Replaces the text in the names of the folder's objects, each confirmed by the operator while
     // confirming is on (the operator may switch it off); true when a name changed.

@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/MoveToCollection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "relationships/Relationship.h"
@@ -73,4 +74,18 @@ void BranchRelations::SetAllShown(bool shown)
 void BranchRelations::RefreshTreeChildren()
 {
     ForEachItem([](DatabaseItem& item) { item.RefreshTreeChildren(); });
+}
+
+void BranchRelations::MoveToCollection()
+{
+    RelationshipWrapper& relationships = m_collection->GetRelationships();
+    MoveToPickedCollection(
+        GetCurrentDoc(),
+        [&](CollectionArray& database, const CollectionRef& to) {
+            for (int i = 0; i < relationships.GetCount();)
+                if (!database.MoveRelationship(relationships.GetAt(i), to))
+                    ++i;
+            return true;
+        },
+        nullptr, false);
 }

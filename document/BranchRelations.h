@@ -14,6 +14,8 @@ public:
     void AddNew() override;
     // Asks, then removes every relationship through the object database.
     void Delete() override;
+    // Moves every relationship to a collection the operator picks.
+    void MoveToCollection() override;
     void ShowAll() override;
     void HideAll() override;
     void RefreshTreeChildren() override;

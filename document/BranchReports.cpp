@@ -2,6 +2,7 @@
 
 #include "document/Collection.h"
 #include "document/CollectionReports.h"
+#include "document/MoveToCollection.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/process/ShellOpen.h"
 #include "platform/ui/CFileDialog.h"
@@ -40,4 +41,9 @@ void BranchReports::ToggleShow()
     CString message;
     message.Format(BKWLang.Get("Unable to write the report to PDF: %s"), error.GetString());
     AfxMessageBox(message, MB_OK | MB_ICONERROR);
+}
+
+void BranchReports::MoveToCollection()
+{
+    MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveReport, false);
 }

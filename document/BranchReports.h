@@ -8,6 +8,8 @@ class BranchReports : public BranchItemList<VXReportDoc>
 {
 public:
     explicit BranchReports(Collection* collection);
+    // Move all to another collection.
+    void MoveToCollection() override;
 
     // "Combine All to PDF": every report document of the collection, in list order, into one PDF file.
     void ToggleShow() override;

@@ -2,6 +2,7 @@
 
 #include "document/Collection.h"
 #include "document/CollectionVXDocs.h"
+#include "document/MoveToCollection.h"
 #include "olmarek/BKWLanguageSupport.h"
 
 BranchVXDocs::BranchVXDocs(Collection* collection)
@@ -14,4 +15,9 @@ CString BranchVXDocs::GetDeleteQuestion(int count) const
     CString question;
     question.Format("Remove %d VXDocs?", count);
     return question;
+}
+
+void BranchVXDocs::MoveToCollection()
+{
+    MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveVXDoc, false);
 }

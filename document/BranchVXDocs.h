@@ -8,6 +8,8 @@ class BranchVXDocs : public BranchItemList<VXDoc>
 {
 public:
     explicit BranchVXDocs(Collection* collection);
+    // Move all to another collection.
+    void MoveToCollection() override;
 
 protected:
     CString GetDeleteQuestion(int count) const override;

@@ -613,6 +613,11 @@ public:
     // the preselection and receives the choice. False on Cancel, and in single choice when nothing was
     // chosen. The class filter (objects only) may be null.
     bool PickObjects(const CRuntimeClass* filter, BKWObArray<BlobRef>& objects, bool singleChoice);
+    // "Select Collection": the list holds the preselection and receives the choice. False on Cancel, and
+    // in single choice when nothing was chosen.
+    bool PickCollections(BKWObArray<CollectionRef>& collections, bool singleChoice);
+    // One collection, starting from the given one; the reference is left alone on Cancel.
+    bool PickCollection(CollectionRef& collection);
     bool PickRelationships(const CRuntimeClass* filter, BKWObArray<RelationshipRef>& relationships, bool singleChoice);
     bool PickCalloutViews(const CRuntimeClass* filter, BKWObArray<CalloutViewRef>& views, bool singleChoice);
     bool PickInstrumentsInTree(const CRuntimeClass* filter, BKWObArray<InstrumentRef>& instruments, bool singleChoice);
@@ -1154,9 +1159,6 @@ public:
     // Closes the instrument's interface link when it is open; redraws the view.
     void DisconnectInterface(const InstrumentRef& instrument);
     bool IsInstrumentConnected(const InstrumentRef& instrument);
-    // Appends the instrument to the destination's instrument list and takes it out of its own, the
-    // references following it; false, nothing changed, when the destination is its own collection.
-    bool MoveInstrumentToCollection(const InstrumentRef& instrument, const CollectionRef& destination);
     // ---- end of instruments named by reference ----
 
     std::unique_ptr<CollectionArray> m_pCollections;

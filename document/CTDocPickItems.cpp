@@ -2,6 +2,7 @@
 #include "document/CTDoc.h"
 
 #include "document/CollectionFolder.h"
+#include "document/selection/DSelectCollectionFromFolder.h"
 #include "document/selection/DSelectObjects.h"
 #include "olmarek/ui/DlgFontCode.h"
 
@@ -40,4 +41,24 @@ bool CTDoc::PickInstrumentsInTree(const CRuntimeClass* filter, BKWObArray<Instru
                                   bool singleChoice)
 {
     return Pick(*this, *m_pCollectionFolders, filter, instruments, singleChoice);
+}
+
+bool CTDoc::PickCollections(BKWObArray<CollectionRef>& collections, bool singleChoice)
+{
+    DSelectCollectionFromFolder dialog(&GetDatabase(), m_pCollectionFolders.get(), &collections);
+    dialog.SetSingleChoice(singleChoice);
+    DlgFontCode::PreModalWithFont(&dialog, DSelectCollectionFromFolder::IDD);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    return !(singleChoice && collections.GetSize() == 0);
+}
+
+bool CTDoc::PickCollection(CollectionRef& collection)
+{
+    BKWObArray<CollectionRef> chosen;
+    chosen.Add(collection);
+    if (!PickCollections(chosen, true))
+        return false;
+    collection = *chosen.GetAt(0);
+    return true;
 }

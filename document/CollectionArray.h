@@ -5,6 +5,11 @@
 #include "olmarek/BKWObArray.h"
 
 class Annotation;
+class CribSheet;
+class VXDoc;
+class VXDynamicReport;
+class VXReportDoc;
+class Wiggle;
 class Blob;
 class BlobRef;
 class CalloutPageView;
@@ -177,6 +182,22 @@ public:
     // sweep and one broadcast of the whole set keeps the job's references right. Repeated entries
     // count once.
     void RemoveTargets(const BKWObArray<TargetRef>& targets);
+    // Relocation to another collection: false, with nothing changed, when the item already lies in the
+    // destination. Objects, instruments and callout views tell the job first where the item went, then
+    // that its old place is free, so that references follow it; the other kinds send nothing. The
+    // list forms move each entry once.
+    bool MoveBlob(const BlobRef& blob, const CollectionRef& destination);
+    bool MoveBlobs(const BKWObArray<BlobRef>& blobs, const CollectionRef& destination);
+    bool MoveInstrument(const InstrumentRef& instrument, const CollectionRef& destination);
+    bool MoveInstruments(const BKWObArray<InstrumentRef>& instruments, const CollectionRef& destination);
+    bool MoveCalloutView(const CalloutViewRef& view, const CollectionRef& destination);
+    bool MoveRelationship(Relationship* relationship, const CollectionRef& destination);
+    bool MoveChart(Wiggle* chart, const CollectionRef& destination);
+    bool MoveAnnotation(Annotation* annotation, const CollectionRef& destination);
+    bool MoveCribSheet(CribSheet* sheet, const CollectionRef& destination);
+    bool MoveVXDoc(VXDoc* document, const CollectionRef& destination);
+    bool MoveReport(VXReportDoc* report, const CollectionRef& destination);
+    bool MoveDynamicReport(VXDynamicReport* report, const CollectionRef& destination);
     // Moves the points into the group: each gets a name unique there and takes its measurements
     // along; the job's other references to a moved point are dropped as for a removal. Points already
     // in the group stay. A stale entry throws before anything changes.

@@ -178,3 +178,10 @@ int CollectionBlobs::RemapCollectionIndices(MergeHelper& tables)
 {
     return ForEachItem([&](Blob& object) { object.RemapCollectionIndices(tables); });
 }
+
+void CollectionBlobs::CollectRefsOfClass(BKWObArray<BlobRef>& out, const CRuntimeClass* kind) const
+{
+    for (unsigned long i = 0; i < GetSize(); ++i)
+        if (!kind || BKWObArray<Blob>::GetAt(i)->IsKindOf(kind))
+            out.Add(BKWObArray<Blob>::GetAt(i)->GetRef());
+}

@@ -44,6 +44,8 @@ public:
     // tree and view are refreshed.
     Blob* CreateVectorGroup(CString& name);
     bool HasObjectOfClass(const CRuntimeClass* kind) const;
+    // Appends the reference of every object of the kind (any object for null), in index order.
+    void CollectRefsOfClass(BKWObArray<BlobRef>& out, const CRuntimeClass* kind) const;
     // While an object of the kind has the name: increment its trailing number, or append "*".
     CString MakeUniqueName(const CString& name, const CRuntimeClass* kind, BOOL increment) const;
     CString MakeUniqueGroupName(const CString& name, BOOL increment) const;

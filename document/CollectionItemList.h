@@ -44,6 +44,15 @@ public:
             Attach(*BKWObArray<T>::GetAt(i), Index(int(i)));
     }
 
+    // Takes the item out without deleting it and renumbers the rest; sends no broadcast.
+    T* TakeOutAndRelink(const Index& index)
+    {
+        T* item = GetAt(index);
+        BKWObArray<T>::RemoveAt(Slot(index));
+        RelinkItems();
+        return item;
+    }
+
     // Version byte 0 (read and not tested), then the items with their class identity.
     void Serialize(CArchive& ar) override
     {

@@ -1,7 +1,5 @@
 #include "document/CTDoc.h"
-#include "document/Collection.h"
 #include "document/CollectionArray.h"
-#include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -48,22 +46,3 @@ bool CTDoc::IsInstrumentConnected(const InstrumentRef& instrument)
     return item && item->IsInterfaceConnected();
 }
 
-bool CTDoc::MoveInstrumentToCollection(const InstrumentRef& instrument, const CollectionRef& destination)
-{
-    CollectionArray& database = GetDatabase();
-    Collection* from = database.GetCollection(instrument);
-    Collection* to = database.GetCollection(destination);
-    Instrument* moving = database.IsValidInstrumentRef(instrument) ? database.GetInstrument(instrument) : nullptr;
-    if (!from || !to || !moving || from == to)
-        return false;
-    const InstrumentRef origin(instrument);
-    moving->RemoveFromTree();
-    from->GetInstruments().RemoveAt(static_cast<unsigned long>(origin.GetInstrumentIndex().GetIndex()));
-    from->GetInstruments().RelinkItems();
-    const InstrumentRef arrival(destination, to->GetInstruments().Add(moving));
-    // References to it follow it first; then those behind it in its old list move down by one.
-    database.OnInstrumentMoved(origin, arrival);
-    database.OnInstrumentRemoved(origin);
-    moving->UpdateTreeLabel();
-    return true;
-}

@@ -339,6 +339,8 @@ public:
     void SetAllMeasurementsActive(bool active) override;
     // Removes the instrument with its measurements from the job; nothing of it is used afterwards.
     void Delete() override;
+    // Relocates the instrument to a collection the operator picks.
+    void MoveToCollection() override;
     // Inserts the node as the last child of the parent, or refreshes the image and label of the node it has.
     virtual void UpdateTreeItem(HTREEITEM parent);
     // "%d-%s" with index and name, then " (Live)", " (Scaled)" or " (Live, Scaled)".

@@ -2,9 +2,12 @@
 
 #include "document/CTDoc.h"
 #include "document/Collection.h"
+#include "document/CollectionArray.h"
 #include "document/CollectionInstruments.h"
+#include "document/MoveToCollection.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/ui/CMenu.h"
@@ -79,4 +82,14 @@ void InstrumentBranch::SetAllShown(bool shown)
         return;
     document->m_bShowInstruments = 1;
     document->RepaintTreeAndUpdateView();
+}
+
+void InstrumentBranch::MoveToCollection()
+{
+    BKWObArray<InstrumentRef> instruments;
+    m_collection->GetInstruments().GetAllRefs(instruments);
+    MoveToPickedCollection(
+        GetCurrentDoc(),
+        [&](CollectionArray& database, const CollectionRef& to) { return database.MoveInstruments(instruments, to); },
+        nullptr, true);
 }

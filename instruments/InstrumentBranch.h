@@ -17,6 +17,8 @@ public:
     // Every instrument shown or hidden; the job's show-instruments flag is set either way.
     void ShowAll() override;
     void HideAll() override;
+    // Moves every instrument of the collection to a collection the operator picks.
+    void MoveToCollection() override;
 
 protected:
     // Each instrument makes or refreshes its own node.

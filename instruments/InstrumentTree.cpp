@@ -3,6 +3,7 @@
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/MoveToCollection.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -121,4 +122,13 @@ void Instrument::Delete()
     // Removal deletes this instrument: nothing of it is used afterwards.
     document->GetDatabase().RemoveInstrument(GetRef());
     document->UpdateTreeAndView();
+}
+
+void Instrument::MoveToCollection()
+{
+    const InstrumentRef instrument = GetRef();
+    MoveToPickedCollection(
+        GetDocument(),
+        [&](CollectionArray& database, const CollectionRef& to) { return database.MoveInstrument(instrument, to); },
+        "Unable to relocate instrument.", true);
 }

@@ -69,6 +69,8 @@ public:
     // Asks (and logs the question), then removes the object through the object database.
     void Delete() override;
     void EditAssociation() override;
+    // Relocates the object to a collection the operator picks.
+    void MoveToCollection() override;
     // Shows or hides every object of this class or a derived one, in every collection or only in this one.
     void ShowHideAllOfType(int& ownCollection, int& show) override;
 

@@ -5,6 +5,7 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/MoveToCollection.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/Instrument.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -113,4 +114,12 @@ void Blob::ShowHideAllOfType(int& ownCollection, int& show)
         if (Blob* object = database->GetBlob(*found.GetAt(i)))
             object->SetVisible(show != 0, false);
     doc->RepaintTreeAndUpdateView();
+}
+
+void Blob::MoveToCollection()
+{
+    const BlobRef object = GetRef();
+    MoveToPickedCollection(
+        GetCurrentDoc(), [&](CollectionArray& database, const CollectionRef& to) { return database.MoveBlob(object, to); },
+        "Unable to relocate object.", true);
 }

@@ -4,6 +4,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/MergeHelper.h"
+#include "document/MoveToCollection.h"
 #include "document/selection/SelectionMode.h"
 #include "document/tree/JobTreePopup.h"
 #include "objects/Blob.h"
@@ -320,7 +321,7 @@ int Relationship::ShowContextMenu(POINT* screenPos, CWnd* tree)
     picks.LoadMenu(IDR_REPICK_MENU);
     if (!HandleContextMenu(*menu, picks))
         menu->DeleteMenu(ID_EDIT_ASSOCIATION, MF_BYCOMMAND);
-    popup.GreyWaiting({ID_ADD_WATCH_WINDOW, ID_MOVE_TO_COLLECTION, ID_REPORTING_FRAME});
+    popup.GreyWaiting({ID_ADD_WATCH_WINDOW});
     const int command = popup.Track(*screenPos, tree);
     picks.DestroyMenu();
     return command;
@@ -386,7 +387,14 @@ bool Relationship::GetReportTable(GReportTable& table)
     return false;
 }
 
-void Relationship::MoveToCollection() {}
+void Relationship::MoveToCollection()
+{
+    if (MoveToPickedCollection(
+            GetDocument(),
+            [this](CollectionArray& database, const CollectionRef& to) { return database.MoveRelationship(this, to); },
+            "Unable to relocate relationship.", true))
+        OnRelationshipChanged();
+}
 
 void Relationship::Rename()
 {

@@ -79,6 +79,16 @@ void RelationshipWrapper::RemoveRelationship(Relationship* relationship)
     RefreshReportWindows();
 }
 
+bool RelationshipWrapper::TakeOut(Relationship* relationship)
+{
+    const int index = IndexOf(relationship);
+    if (index < 0)
+        return false;
+    m_relationships.RemoveAt(static_cast<unsigned long>(index));
+    RefreshReportWindows();
+    return true;
+}
+
 void RelationshipWrapper::TransferAllTo(RelationshipWrapper& target)
 {
     for (int i = 0; i < GetCount(); ++i)

@@ -38,6 +38,8 @@ public:
     int IndexOf(const Relationship* relationship) const;
     // Deletes the relationship when it is in the list; the later ones move down.
     void RemoveRelationship(Relationship* relationship);
+    // Takes the relationship out of the list without deleting it; false when it is not listed.
+    bool TakeOut(Relationship* relationship);
     // Appends every relationship, in order, to the target list; this list is left empty.
     void TransferAllTo(RelationshipWrapper& target);
     // Deletes every relationship.

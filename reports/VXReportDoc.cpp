@@ -4,6 +4,7 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionReports.h"
+#include "document/MoveToCollection.h"
 #include "document/tree/JobTreePopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
@@ -101,6 +102,13 @@ void VXReportDoc::Rename()
         return;
     m_name = name;
     UpdateTreeLabel();
+}
+
+void VXReportDoc::MoveToCollection()
+{
+    MoveToPickedCollection(
+        GetCurrentDoc(), [this](CollectionArray& database, const CollectionRef& to) { return database.MoveReport(this, to); },
+        "Unable to relocate VXReport.", false);
 }
 
 bool VXReportDoc::Show()

@@ -31,6 +31,8 @@ public:
     // Asks, then the owner list closes the window and deletes the document.
     void Delete() override;
     void Rename() override;
+    // Relocates the report document to a collection the operator picks.
+    void MoveToCollection() override;
     bool IsHighlighted() override { return false; }
 
     CString GetName() const { return m_name; }

@@ -48,6 +48,7 @@ inline constexpr UINT IDD_NEW_COLLECTION = 890;
 inline constexpr UINT IDD_ADD_INSTRUMENT = 918;
 inline constexpr UINT IDD_SELECT_INSTRUMENTS = 570;
 inline constexpr UINT IDD_SELECT_OBJECTS = 573;
+inline constexpr UINT IDD_SELECT_COLLECTION = 895;
 inline constexpr UINT IDD_WILDCARD_SELECTION = 671;
 inline constexpr UINT IDD_ADD_INSTRUMENT_OPTIONS = 919;
 

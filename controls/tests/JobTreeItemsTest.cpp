@@ -9,6 +9,9 @@
 #include "document/CollectionBlobs.h"
 #include "document/DRenameGroup.h"
 #include "document/DRenamePoint.h"
+#include "document/CollectionFolder.h"
+#include "document/DatabaseBranchItem.h"
+#include "document/selection/DSelectCollectionFromFolder.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
@@ -20,6 +23,8 @@
 #include "objects/Frame.h"
 #include "objects/FrameDialog.h"
 #include "objects/Target.h"
+#include "relationships/PointToPointRel.h"
+#include "relationships/RelationshipWrapper.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/CMenu.h"
@@ -381,6 +386,139 @@ TEST_F(JobTreeItems, CommandsStillWaitingForTheirDialogsAreGreyedInThePopups)
         for (UINT id : c.offered)
             EXPECT_TRUE(Offers(*c.item, id)) << id;
     }
+}
+
+// The collection chooser's node of that label, searched in the whole tree.
+HTREEITEM FindNode(const CTreeCtrl& tree, const CString& label, HTREEITEM first)
+{
+    for (HTREEITEM item = first; item; item = tree.GetNextSiblingItem(item)) {
+        if (tree.GetItemText(item) == label)
+            return item;
+        if (HTREEITEM found = FindNode(tree, label, tree.GetChildItem(item)))
+            return found;
+    }
+    return nullptr;
+}
+
+// Answers the collection chooser by double-clicking the collection of that name.
+void PickCollectionNamed(platform::testing::ScriptedUi& ui, const char* name)
+{
+    ui.AnswerModal<DSelectCollectionFromFolder>([name](DSelectCollectionFromFolder& dialog) {
+        CTreeCtrl& tree = dialog.GetTree();
+        tree.DoubleClickByOperator(FindNode(tree, name, tree.GetRootItem()));
+    });
+}
+
+TEST_F(JobTreeItems, TheCollectionChooserShowsFoldersAndTakesOnlyCollections)
+{
+    CollectionArray& database = document.GetDatabase();
+    const CollectionRef b = database.FindOrCreateCollection("B");
+    auto* fixtures = new CollectionFolder("Fixtures");
+    ASSERT_TRUE(document.GetRootFolder().AddItem(fixtures));
+    const CollectionRef c = database.FindOrCreateCollection("C");
+    document.GetRootFolder().RemoveCollectionRef(c);
+    fixtures->AddCollectionRef(c);
+
+    CollectionRef chosen = b;
+    ui.AnswerModal<DSelectCollectionFromFolder>([](DSelectCollectionFromFolder& dialog) {
+        CTreeCtrl& tree = dialog.GetTree();
+        EXPECT_FALSE(tree.GetStyle() & TVS_CHECKBOXES);
+        EXPECT_EQ(tree.GetItemText(tree.GetSelectedItem()), "B"); // the given collection is preselected
+        EXPECT_EQ(tree.GetItemText(tree.GetRootItem()), "A"); // the root folder has no node
+        tree.ClickByOperator(FindNode(tree, "Fixtures", tree.GetRootItem()));
+        UserActions::Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.HasEnded()); // a folder is no answer
+        tree.ClickByOperator(FindNode(tree, "C", tree.GetRootItem()));
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(document.PickCollection(chosen));
+    EXPECT_EQ(chosen, c);
+
+    ui.AnswerModal<DSelectCollectionFromFolder>(
+        [](DSelectCollectionFromFolder& dialog) { UserActions::Click(dialog, IDCANCEL); });
+    EXPECT_FALSE(document.PickCollection(chosen));
+    EXPECT_EQ(chosen, c);
+
+    // Several: the ticked collections in tree order; none ticked is an empty answer.
+    BKWObArray<CollectionRef> several;
+    ui.AnswerModal<DSelectCollectionFromFolder>([](DSelectCollectionFromFolder& dialog) {
+        CTreeCtrl& tree = dialog.GetTree();
+        EXPECT_TRUE(tree.GetStyle() & TVS_CHECKBOXES);
+        tree.SetCheck(FindNode(tree, "C", tree.GetRootItem()), TRUE);
+        tree.SetCheck(FindNode(tree, "B", tree.GetRootItem()), TRUE);
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(document.PickCollections(several, false));
+    ASSERT_EQ(several.GetSize(), 2u);
+    EXPECT_EQ(*several.GetAt(0), b);
+    EXPECT_EQ(*several.GetAt(1), c);
+}
+
+TEST_F(JobTreeItems, AnObjectMovedToAnotherCollectionIsFollowedByTheReferencesToItAndBehindIt)
+{
+    CollectionArray& database = document.GetDatabase();
+    const CollectionRef b = database.FindOrCreateCollection("B");
+    AddFrame("Resident");
+    Frame& moved = AddFrame("Moved");
+    Frame& behind = AddFrame("Behind");
+    const BlobRef movedFrom = moved.GetRef();
+    const BlobRef behindFrom = behind.GetRef();
+    ASSERT_TRUE(document.SetWorkingFrame(behind.GetRef()));
+    const int arrivals = int(database.GetCollection(b)->GetBlobs().GetSize());
+
+    PickCollectionNamed(ui, "B");
+    Command(moved, ID_MOVE_TO_COLLECTION);
+    EXPECT_EQ(moved.GetRef(), BlobRef(b, BlobIndex(arrivals)));
+    EXPECT_EQ(database.GetBlob(BlobRef(b, BlobIndex(arrivals))), &moved);
+    EXPECT_EQ(behind.GetRef(), BlobRef(behindFrom, BlobIndex(behindFrom.GetBlobIndex().GetIndex() - 1)));
+    EXPECT_EQ(document.GetWorkingFrameRef(), behind.GetRef()); // behind the old place: one down
+    EXPECT_EQ(document.GetWorkingFrameObject(), &behind);
+
+    // The working frame itself moves: its reference follows it.
+    PickCollectionNamed(ui, "B");
+    Command(behind, ID_MOVE_TO_COLLECTION);
+    EXPECT_EQ(document.GetWorkingFrameObject(), &behind);
+    EXPECT_EQ(CollectionRef(document.GetWorkingFrameRef()), b);
+
+    // Its own collection is refused and nothing changes.
+    PickCollectionNamed(ui, "B");
+    ui.AnswerMessageBox(IDOK, "Unable to relocate object.");
+    Command(moved, ID_MOVE_TO_COLLECTION);
+    EXPECT_EQ(moved.GetRef(), BlobRef(b, BlobIndex(arrivals)));
+    EXPECT_NE(movedFrom, moved.GetRef());
+}
+
+TEST_F(JobTreeItems, MoveAllMovesEveryItemOfTheFolderAndRelationshipsLeaveTheirList)
+{
+    CollectionArray& database = document.GetDatabase();
+    Collection& a = *database.GetAt(0);
+    const CollectionRef b = database.FindOrCreateCollection("B");
+    Group("G1");
+    Group("G2");
+    AddFrame("Stays");
+    DatabaseBranchItem* groups = nullptr;
+    for (unsigned long i = 0; i < a.GetBranches().GetSize(); ++i)
+        if (a.GetBranches().GetAt(i)->GetItemClass() == RUNTIME_CLASS(Container))
+            groups = a.GetBranches().GetAt(i);
+    ASSERT_NE(groups, nullptr);
+
+    PickCollectionNamed(ui, "B");
+    Command(*groups, ID_MOVE_TO_COLLECTION);
+    BlobIndex found;
+    EXPECT_FALSE(a.GetBlobs().FindGroup("G1", found));
+    EXPECT_FALSE(a.GetBlobs().FindGroup("G2", found));
+    EXPECT_TRUE(database.GetCollection(b)->GetBlobs().FindGroup("G1", found));
+    EXPECT_TRUE(database.GetCollection(b)->GetBlobs().FindGroup("G2", found));
+    EXPECT_TRUE(a.GetBlobs().FindByName("Stays", found));
+
+    auto* relationship = new PointToPointRel;
+    relationship->SetName("Gap");
+    a.GetRelationships().AddRelationship(relationship);
+    PickCollectionNamed(ui, "B");
+    Command(*relationship, ID_MOVE_TO_COLLECTION);
+    EXPECT_EQ(a.GetRelationships().GetCount(), 0);
+    EXPECT_EQ(relationship->GetWrapper(), &database.GetCollection(b)->GetRelationships());
+    EXPECT_EQ(database.GetCollection(b)->GetRelationships().GetAt(0), relationship);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "document/CollectionRefFolderItem.h"
 #include "document/DatabaseBranchItem.h"
 #include "document/selection/DWildcardSel.h"
+#include "document/selection/JobTreeImages.h"
 #include "instruments/Instrument.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -45,9 +46,6 @@ const platform::DialogRegistration selectObjectsDialog(
         .Button(IDCANCEL, "Cancel"));
 
 // Images of the job tree's strip.
-constexpr int kFolderOpenImage = 32;
-constexpr int kFolderClosedImage = 5;
-constexpr int kCollectionImage = 26;
 constexpr int kRelationshipsImage = 21;
 constexpr int kCalloutsImage = 24;
 constexpr int kInstrumentsImage = 1;
@@ -145,7 +143,7 @@ void DSelectObjects::BuildFolder(CollectionFolder& folder, HTREEITEM parent)
 {
     HTREEITEM node = parent;
     if (folder.GetParentFolder()) {
-        const int image = folder.IsExpanded() ? kFolderOpenImage : kFolderClosedImage;
+        const int image = folder.IsExpanded() ? JobTreeImages::FolderOpen : JobTreeImages::FolderClosed;
         node = m_tree->InsertItem(folder.GetName(), image, image, parent, TVI_LAST);
         m_tree->SetItemData(node, DWORD_PTR(&folder));
     }
@@ -157,8 +155,8 @@ void DSelectObjects::BuildFolder(CollectionFolder& folder, HTREEITEM parent)
             Collection* collection = m_database.GetCollection(item->GetCollectionRef());
             if (!collection)
                 continue;
-            HTREEITEM collectionNode =
-                m_tree->InsertItem(collection->GetName(), kCollectionImage, kCollectionImage, node, TVI_LAST);
+            const int image = JobTreeImages::Collection;
+            HTREEITEM collectionNode = m_tree->InsertItem(collection->GetName(), image, image, node, TVI_LAST);
             AddCollectionItems(*collection, collectionNode);
             m_tree->Expand(collectionNode, TVE_EXPAND);
         }

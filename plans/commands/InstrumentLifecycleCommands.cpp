@@ -132,7 +132,7 @@ int RelocateInstrument(CTDoc& doc, MPStep& step)
     if (!collection)
         return 0;
     const CollectionRef destination = doc.GetDatabase().FindOrCreateCollection(collection->m_value);
-    if (!doc.MoveInstrumentToCollection(instrument, destination))
+    if (!doc.GetDatabase().MoveInstrument(instrument, destination))
         return FailStep(doc, step, BKWLang.Get("Unable to relocate instrument."));
     doc.DeferTreeUpdate();
     step.ReportSuccess();
