@@ -100,10 +100,25 @@ protected:
         });
         Command(ID_SORT_IN_DATABASE);
     }
-    void Command(UINT id)
+    // Opens nodes, as the operator would, until the group has one.
+    HTREEITEM GroupNode()
     {
         doc.UpdateTree();
-        ASSERT_NE(group->GetTreeItem(), nullptr);
+        std::vector<HTREEITEM> closed;
+        for (HTREEITEM node = tree->GetRootItem(); node; node = tree->GetNextSiblingItem(node))
+            closed.push_back(node);
+        while (!group->GetTreeItem() && !closed.empty()) {
+            HTREEITEM node = closed.back();
+            closed.pop_back();
+            tree->ExpandByOperator(node, true);
+            for (HTREEITEM child = tree->GetChildItem(node); child; child = tree->GetNextSiblingItem(child))
+                closed.push_back(child);
+        }
+        return group->GetTreeItem();
+    }
+    void Command(UINT id)
+    {
+        ASSERT_NE(GroupNode(), nullptr);
         tree->ClickByOperator(group->GetTreeItem());
         ASSERT_EQ(tree->GetCurrentItem(), group);
         tree->SendMessage(WM_COMMAND, id, 0);
@@ -221,8 +236,7 @@ TEST_F(PointGroupSort, TheDialogOpensWithTheLastChoiceAndTheTreeShowsTheNewOrder
     AddPoints({{"P2", Vector(1, 0, 0)}, {"P1", Vector(2, 0, 0)}, {"P3", Vector(0, 0, 0)}});
     Sort({int(IDC_SORT_BY_COORDINATE), 5, int(IDC_SORT_DESCENDING)});
 
-    group->SetExpanded(true);
-    doc.UpdateTree();
+    ASSERT_NE(GroupNode(), nullptr);
     tree->ExpandByOperator(group->GetTreeItem(), true);
     ui.AnswerModal<DSortPointGroup>([](DSortPointGroup& dialog) {
         EXPECT_EQ(dialog.IsDlgButtonChecked(int(IDC_SORT_BY_COORDINATE)), UINT(BST_CHECKED));
