@@ -127,10 +127,10 @@ bool GDTDatumAlignmentCheck::GetDetailReportTable(GReportTable& table)
 
     AddCentredText(table, 2, 2, BKWLang.Get("Datums"), 3);
     const DatumBucket& datums = UsedDatums();
-    for (int t = 0; t < 3; ++t) {
+    for (int t = 0; t < 3; ++t)
         AddBorderedText(table, 3, 2 + t, BKWLang.Get(kTierNames[t]));
+    for (int t = 0; t < 3; ++t)
         AddBorderedText(table, 4, 2 + t, TierText(Tier(datums, t)));
-    }
     const struct {
         const char* label;
         const double* values;

@@ -122,14 +122,17 @@ TEST_F(CheckEvaluation, WhatCannotBeEvaluatedLeavesTheCheckIncompleteWithItsReas
         size_t bores;
         bool boreWithoutPoints;
         std::vector<CString> messages;
+        // The stand-alone datum alignment counts its iterations (0 to 3) when it can run.
+        int counter;
     };
     const Case cases[] = {
-        {"a datum without points", false, 1, false, {"Need measurements for datum C"}},
+        {"a datum without points", false, 1, false, {"Need measurements for datum C"}, 0},
         {"a bore without points",
          true,
          2,
          true,
-         {"1 Features Failed to Associate with any Measurements", "Unable to create GD&T feature object(s)"}},
+         {"1 Features Failed to Associate with any Measurements", "Unable to create GD&T feature object(s)"},
+         4},
     };
     for (const Case& c : cases) {
         CTDoc job;
@@ -149,7 +152,7 @@ TEST_F(CheckEvaluation, WhatCannotBeEvaluatedLeavesTheCheckIncompleteWithItsReas
         EXPECT_EQ(check->Evaluate(), 0) << c.what;
         EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete) << c.what;
         EXPECT_EQ(Messages(*check), c.messages) << c.what;
-        EXPECT_EQ(GDTEvaluationCounter, 0) << c.what;
+        EXPECT_EQ(GDTEvaluationCounter, c.counter) << c.what;
         SetCurrentDoc(&doc);
     }
 }

@@ -128,7 +128,7 @@ TEST_F(DatumAlignment, TheCheckReportsAndLogsTheFitAndWhatItMoves)
     EXPECT_TRUE(check.GetReportTable(deviations));
     EXPECT_EQ(deviations.GetTitle(), CString("GD&T Datum Alignment Deviations"));
     EXPECT_EQ(Cell(deviations, 0, 0), CString("Datum A"));
-    EXPECT_EQ(Cell(deviations, 1, 0), CString("A0"));
+    EXPECT_EQ(Cell(deviations, 1, 0), CString("A::FaceA::A0"));
     EXPECT_EQ(Cell(deviations, 10, 0), CString("Datum B"));
 
     GReportTable summary;
