@@ -14,6 +14,7 @@
 #include "document/VXLayerManager.h"
 #include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
+#include "gdt/GDTDatumAlignmentCheck.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/dialogs/DBuild.h"
@@ -85,6 +86,7 @@ CTDoc::~CTDoc()
         dialog->DestroyWindow();
     if (currentDoc == this)
         currentDoc = nullptr;
+    delete m_datumAlignmentCheck;
     DeleteContents();
     // Surfaces leaving the job tell the shape manager; it goes after them.
     m_pShapeManager.reset();

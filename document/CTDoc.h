@@ -99,6 +99,7 @@ class DatabaseItem;
 class DatumBucket;
 class FeatureCheckRef;
 class GDTCheckBase;
+class GDTDatumAlignmentCheck;
 class Instrument;
 class InstrumentRef;
 class RelationshipRef;
@@ -810,10 +811,14 @@ public:
     // Aligns to the datums of the bucket in precedence order; false with the reasons in the
     // emptied message list. keepCaches 0: the gathered points are emptied before and after.
     bool AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepCaches);
-    // The check of the last successful alignment to datums; null when there is none.
+    // The check of the last alignment to datums (kept also when its evaluation failed); null
+    // when there is none.
     GDTCheckBase* GetDatumAlignmentCheck() const;
-    // The point transform of the last successful alignment to datums.
-    const Transform& GetDatumAlignmentTransform() const { return m_datumAlignmentTransform; }
+    // Its point transform; the identity without one.
+    const Transform& GetDatumAlignmentTransform() const;
+    // The objects (BlobRef) and instruments (InstrumentRef) the pending alignment moves.
+    BKWObArray<CollectionRef>& GetObjectsToMove() { return m_objectsToMove; }
+    BKWObArray<CollectionRef>& GetInstrumentsToMove() { return m_instrumentsToMove; }
     // Empties the lists, then the names of the collection's point groups (the active collection's
     // when none is given) in list order, and a new reference to each when a reference list is given.
     void ListPointGroups(CStringArray& names, BKWObArray<BlobRef>* groups = nullptr,
@@ -1179,8 +1184,12 @@ public:
     DMultiMeasure* m_pMultiMeasure = nullptr;
 
 private:
-    // The point transform of the last successful datum alignment.
-    Transform m_datumAlignmentTransform;
+    // The datum alignment: the check of the last fit (owned) and what its move will move.
+    // A new alignment check of that name and evaluation mode replaces the previous one.
+    GDTDatumAlignmentCheck* NewDatumAlignmentCheck(const char* name, int mode);
+    GDTDatumAlignmentCheck* m_datumAlignmentCheck = nullptr;
+    BKWObArray<CollectionRef> m_objectsToMove;
+    BKWObArray<CollectionRef> m_instrumentsToMove;
     // Job file state (CTDocJobFile.cpp, CTDocOpenSave.cpp, CTDocRefresh.cpp).
     void CreateJobSettings();
     void ReadJobFile(CArchive& ar);

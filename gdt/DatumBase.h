@@ -81,6 +81,7 @@ public:
     const CloudThinner& GetCloudThinner() const;
     // Gathers the measured points unless they are gathered already.
     void GatherPoints();
+    const BKWObArray<PointBucketPoint>& GetGatheredPoints() const { return m_gatheredPoints; }
     // Forgets the gathered points, so that the next evaluation gathers them again.
     void ClearGatheredPoints() { m_gatheredPoints.DeleteAll(); }
     // Builds the feature's engine feature from the measured points moved by the point transform

@@ -3,6 +3,7 @@
 
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
+#include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "instruments/Measurement.h"
@@ -391,6 +392,20 @@ bool Container::CountNeighbours(double spacing, int& maximum, int& minimum) cons
 void Container::RefreshTargetDisplay(const TargetIndex*)
 {
     Blob::UpdateTreeLabel();
+}
+
+void Container::RefreshAllGroups()
+{
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc)
+        return;
+    CollectionArray& database = doc->GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i)
+            if (auto* group = DYNAMIC_DOWNCAST(Container, objects.GetAt(BlobIndex(int(i)))))
+                group->RefreshTargetDisplay(nullptr);
+    }
 }
 
 void Container::RefreshTargetDisplayByRef(const TargetRef& ref)

@@ -73,6 +73,9 @@ public:
     void ExpandAll(bool expand) override;
     // "Rename Group".
     void Rename() override;
+    // "Sort in Database": the operator's sort order from the "Sort Point Group" dialog, then the
+    // points' nodes again in the new order.
+    void SortInDatabase() override;
     // ---- end of job tree ----
 
     // ---- Drawing in the 3-D view (view/render/items/ContainerDraw.cpp) ----
@@ -110,6 +113,8 @@ public:
 
     // The group's tree label and its open point list.
     void RefreshTargetDisplay(const TargetIndex* index);
+    // RefreshTargetDisplay of every point group of the current document.
+    static void RefreshAllGroups();
     // RefreshTargetDisplay on the referenced group of the current document.
     static void RefreshTargetDisplayByRef(const TargetRef& ref);
 

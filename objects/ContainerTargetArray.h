@@ -7,6 +7,8 @@
 #include "olmarek/BKWObArray.h"
 
 class Container;
+class PointGroupSortInstructions;
+class PointSortInstructions;
 class TargetRef;
 
 class ContainerTargetArray : public CObject, public BKWObArray<Target>
@@ -36,6 +38,13 @@ public:
     CString MakeUniqueTargetName(const CString& name) const;
     // Appends a reference to every target, in index order; the list owns them.
     void GetTargetRefs(BKWObArray<TargetRef>& out) const;
+
+    // ---- Sorting (ContainerTargetArraySort.cpp) ----
+    // Reorders the targets by pairwise exchanges, each broadcast before the next so that every
+    // reference keeps designating its point; false, and nothing done, with fewer than 2 targets.
+    bool Sort(const PointSortInstructions& instructions);
+    // Negative when target a sorts before b, positive when after, 0 when they compare equal.
+    static int CompareTargets(const PointGroupSortInstructions& context, const TargetIndex& a, const TargetIndex& b);
 
     // Version byte 0 (read and ignored), then the targets with their class identity.
     void Serialize(CArchive& ar) override;

@@ -1133,3 +1133,14 @@ inline constexpr UINT IDC_BUILD_EXPORT = 7678;
 inline constexpr UINT IDC_BUILD_WATCH = 7679;
 inline constexpr UINT IDC_BUILD_MEASUREMENT_DELAY = 7680;
 inline constexpr UINT IDC_BUILD_PASS_DELAY = 7681;
+
+// "Sort Point Group": criterion radios 4876 and 4879, order radios 4877 and 4878, and nine
+// coordinate radios from Cartesian X (4880) to polar Phi (4888).
+inline constexpr UINT IDD_SORT_POINT_GROUP = 893;
+// Shares 4876 with IDC_MPF_ALL: a radio of another dialog.
+inline constexpr UINT IDC_SORT_BY_NAME = 4876;
+// Shares 4877 with IDC_MPF_SEARCH: a radio of another dialog.
+inline constexpr UINT IDC_SORT_ASCENDING = 4877;
+inline constexpr UINT IDC_SORT_DESCENDING = 4878;
+inline constexpr UINT IDC_SORT_BY_COORDINATE = 4879;
+inline constexpr UINT IDC_SORT_FIRST_COORDINATE = 4880;

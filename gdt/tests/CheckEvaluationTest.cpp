@@ -59,8 +59,9 @@ TEST_F(CheckEvaluation, PositionOfABorePatternAgainstThreeDatumFaces)
     EXPECT_NEAR(check->GetMeasuredValue(), 0.3, 1e-6);
     EXPECT_TRUE(check->HasOutOfTolerance());
     EXPECT_NEAR(check->GetOutOfTolerance(), 0.025, 1e-6);
-    // Datum faces measured where they belong: nothing moves, so the fourth iteration ends it.
-    EXPECT_EQ(GDTEvaluationCounter, 3);
+    // Datum faces measured where they belong: nothing moves, so the fourth iteration ends the
+    // stand-alone datum alignment (counts 0 to 3) and the fourth after it ends the check (4 to 7).
+    EXPECT_EQ(GDTEvaluationCounter, 7);
     EXPECT_NEAR(check->GetPointTransform().GetTranslation().Length(), 0.0, 1e-9);
     ASSERT_EQ(check->GetDatumResiduals().size(), 3u);
     EXPECT_EQ(check->GetDatumResiduals()[0].first, CString("A"));
@@ -121,14 +122,17 @@ TEST_F(CheckEvaluation, WhatCannotBeEvaluatedLeavesTheCheckIncompleteWithItsReas
         size_t bores;
         bool boreWithoutPoints;
         std::vector<CString> messages;
+        // The stand-alone datum alignment counts its iterations (0 to 3) when it can run.
+        int counter;
     };
     const Case cases[] = {
-        {"a datum without points", false, 1, false, {"Need measurements for datum C"}},
+        {"a datum without points", false, 1, false, {"Need measurements for datum C"}, 0},
         {"a bore without points",
          true,
          2,
          true,
-         {"1 Features Failed to Associate with any Measurements", "Unable to create GD&T feature object(s)"}},
+         {"1 Features Failed to Associate with any Measurements", "Unable to create GD&T feature object(s)"},
+         4},
     };
     for (const Case& c : cases) {
         CTDoc job;
@@ -148,7 +152,7 @@ TEST_F(CheckEvaluation, WhatCannotBeEvaluatedLeavesTheCheckIncompleteWithItsReas
         EXPECT_EQ(check->Evaluate(), 0) << c.what;
         EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete) << c.what;
         EXPECT_EQ(Messages(*check), c.messages) << c.what;
-        EXPECT_EQ(GDTEvaluationCounter, 0) << c.what;
+        EXPECT_EQ(GDTEvaluationCounter, c.counter) << c.what;
         SetCurrentDoc(&doc);
     }
 }
@@ -199,7 +203,9 @@ TEST_F(CheckEvaluation, TheOperatorStopsALongEvaluationBetweenIterations)
     EXPECT_EQ(evaluated, 0);
     EXPECT_EQ(sink.lastTotal, GDTCheckBase::MaxIterations);
     EXPECT_EQ(Messages(*check), std::vector<CString>{"GD&T evaluation stopped by the operator"});
-    EXPECT_EQ(GDTEvaluationCounter, 2);
+    // The stop came during the stand-alone datum alignment (counts 0 and 1), which then failed;
+    // the check ran one iteration from the identity before it stopped too.
+    EXPECT_EQ(GDTEvaluationCounter, 3);
     EXPECT_EQ(check->HasValidResults(), 0);
 }
 

@@ -54,6 +54,9 @@ bool CGDTPoint::QueryInterface(int id, void** out)
     case GDTIds::PointReducible:
         *out = static_cast<ISupportPointReducible*>(this);
         return true;
+    case CPointSurfaceProfileSupport::Id:
+        *out = m_surfaceProfile.AsAnswer();
+        return true;
     default:
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/PointProfileSupport.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/Prismatic.h"
@@ -91,5 +92,7 @@ public:
 private:
     // Count, spread and range (the largest distance) of the points about the actual point.
     void RecordDistances(const std::vector<CPoint>& points, const CPoint& centre);
+
+    CPointSurfaceProfileSupport m_surfaceProfile{*this};
 };
 } // namespace GDTAnalysis

@@ -1,0 +1,117 @@
+#include "gdt/GDTCheckSurfaceProfile.h"
+
+#include "document/VXJobUnitsProfile.h"
+#include "gdt/AnnotationTextRecord.h"
+#include "gdt/GDTSymbolFont.h"
+#include "gdt/OstregaUnitsProfile.h"
+#include "gdtengine/model/MyString.h"
+#include "gdtengine/tolerances/ProfileTolerances.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/Arrays.h"
+
+#include <memory>
+
+IMPLEMENT_SERIAL(GDTCheckSurfaceProfile, GDTCheckBase, 0)
+
+namespace
+{
+constexpr int ProfileSymbol = 233;
+
+double ToEngineUnits(double length)
+{
+    return BKWUnits::Length::Convert(length, VXJobUnitsProfile(), OstregaUnitsProfile());
+}
+
+double ToJobUnits(double length)
+{
+    return BKWUnits::Length::Convert(length, OstregaUnitsProfile(), VXJobUnitsProfile());
+}
+} // namespace
+
+void GDTCheckSurfaceProfile::Serialize(CArchive& ar)
+{
+    GDTCheckBase::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << ProfileVersion << m_tolerance << m_outerTolerance;
+        return;
+    }
+    BYTE version;
+    ar >> version;
+    if (version >= 1 && version <= 3) {
+        CDWordArray dropped;
+        dropped.Serialize(ar);
+    }
+    if (version >= 2 && version <= 4) {
+        double dropped;
+        ar >> dropped;
+    }
+    if (version == 3) {
+        int dropped;
+        ar >> dropped;
+    }
+    if (version >= 6)
+        ar >> m_tolerance;
+    if (version >= 7)
+        ar >> m_outerTolerance;
+    else
+        m_outerTolerance = m_tolerance / 2.0;
+}
+
+void GDTCheckSurfaceProfile::ScaleLengths(double factor)
+{
+    FeatureCheckBase::ScaleLengths(factor);
+    m_tolerance *= factor;
+    m_outerTolerance *= factor;
+}
+
+void GDTCheckSurfaceProfile::UpdateAnnotation(AnnotationTextRecord& record)
+{
+    GDTCheckBase::UpdateAnnotation(record);
+    record.SymbolText = " " + GDTSymbolChar(ProfileSymbol) + " ";
+    record.ToleranceTexts.push_back(FormatNumber(m_tolerance));
+}
+
+GDTAnalysis::IGDTAnnotation* GDTCheckSurfaceProfile::CreateEngineTolerance(CStringArray& messages)
+{
+    GDTCheckBase::CreateEngineTolerance(messages);
+    auto tolerance = std::make_unique<GDTAnalysis::CGDTSurfaceProfile>();
+    tolerance->SetName(GDTAnalysis::CMyString(m_name.GetString()));
+    tolerance->SetTolerance(ToEngineUnits(m_tolerance));
+    tolerance->SetUpperBoundary(ToEngineUnits(m_outerTolerance));
+    return tolerance.release();
+}
+
+bool GDTCheckSurfaceProfile::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance,
+                                               GDTAnalysis::CTransform& nominalFrame,
+                                               GDTAnalysis::CTransform& actualFrame,
+                                               GDTAnalysis::CTransform& fitTransform, double& measured)
+{
+    if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
+        return false;
+    measured = tolerance->GetMeasuredValue();
+    void* answer = nullptr;
+    if (!tolerance->QueryInterface(GDTIds::SurfaceProfileType, &answer) || !answer)
+        return false;
+    auto* profile = dynamic_cast<GDTAnalysis::IGDTProfile*>(GDTAnalysis::AsAnnotation(answer));
+    if (!profile)
+        return false;
+    nominalFrame = profile->GetDatumFrame();
+    actualFrame = profile->GetActualDatumFrame();
+    fitTransform = profile->GetBestFitTransform();
+    m_datumFrameFlag = 1;
+    for (const GDTAnalysis::CProfileResult& record : profile->GetResults()) {
+        auto* result = new GDTResult;
+        result->m_value = ToJobUnits(record.GetWidth());
+        result->m_status = m_tolerance >= result->m_value ? passed : failed;
+        result->m_hasDeviation = 1;
+        result->m_distanceFromNominal = ToJobUnits(record.GetDeviation());
+        FileFeatureResult(result, record.GetFeature());
+    }
+    return true;
+}
+
+void GDTCheckSurfaceProfile::GetToleranceText(CString& upper, CString& lower) const
+{
+    upper = FormatValue(m_tolerance);
+    lower.Empty();
+}
