@@ -1,5 +1,6 @@
 // Plan commands that place instruments in the job from measured points: the tie-in to reference
-// points measured in the locate dialog, the group-to-group best fit that moves the instruments that
+// points measured in the locate dialog, the drift check of an instrument against reference points,
+// the group-to-group best fit that moves the instruments that
 // measured the corresponding points (or only computes the motion), and the orientation between two
 // point groups.
 #include "document/BestFitGroups.h"
@@ -68,6 +69,33 @@ int LocateByReferenceTieIn(CTDoc& doc, MPStep& step)
     // otherwise leave the step waiting for good.
     if (!doc.OpenLocateByNominals(instrument, nominals, actuals, tolerance->m_value,
                                   int(step.m_stepIndex), autoSurvey->m_value != 0, &target)) {
+        step.ReportFailure();
+        return 0;
+    }
+    return 1;
+}
+
+// "Drift Check": opens the drift check on the reference group; the window posts the step's outcome
+// when it is finished.
+int DriftCheck(CTDoc& doc, MPStep& step)
+{
+    InstrumentRef instrument;
+    if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
+        return 0;
+    BlobRef reference;
+    if (!NominalGroupArgument(doc, step, 1, reference))
+        return 0;
+    CString actuals;
+    Collection* collection = ActualsGroupArgument(doc, step, 2, FALSE, actuals);
+    if (!collection)
+        return 0;
+    const CollectionRef target = collection->GetRef();
+    auto* tolerance = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
+    if (!tolerance)
+        return 0;
+    // A second check of the same instrument is refused (the operator has been told) and would
+    // otherwise leave the step waiting for good.
+    if (!doc.StartDriftCheck(instrument, reference, actuals, tolerance->m_value, int(step.m_stepIndex), &target)) {
         step.ReportFailure();
         return 0;
     }
@@ -206,6 +234,7 @@ int GroupToGroupOrientation(CTDoc& doc, MPStep& step)
 }
 
 const MPCommandRegistration locateByTieIn(6, &WithDocument<LocateByReferenceTieIn>);
+const MPCommandRegistration driftCheck(7, &WithDocument<DriftCheck>);
 const MPCommandRegistration locateByBestFit(2634, &WithDocument<LocateByBestFitGroupToGroup>);
 const MPCommandRegistration bestFitTransformation(5500, &WithDocument<BestFitTransformationGroupToGroup>);
 const MPCommandRegistration groupOrientation(2828, &WithDocument<GroupToGroupOrientation>);

@@ -1,20 +1,25 @@
 // Plan steps that locate the simulated tracker: by measuring reference points in the locate dialog
 // against a placement only the simulator knows, and by best fitting its measured points onto
-// nominals; the best-fit transformation and the orientation between two groups that move nothing.
+// nominals; the drift check against reference points; the best-fit transformation and the
+// orientation between two groups that move nothing.
 #include "CommandRunFixture.h"
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
+#include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "plans/arguments/MPGeometryArguements.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/UserActions.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -78,6 +83,47 @@ protected:
             SetText(step, 3, "0.001");
         }
         return step;
+    }
+
+    MPStep& DriftStep(MPWrapper& plan, const char* instrument, const char* reference, const char* actuals,
+                      const char* tolerance)
+    {
+        MPStep& step = AddCommandStep(plan, 7);
+        SetText(step, 0, instrument);
+        SetText(step, 1, reference);
+        SetText(step, 2, actuals);
+        SetText(step, 3, tolerance);
+        return step;
+    }
+
+    void SetInteractionMode(MPWrapper& plan, const char* mode)
+    {
+        MPStep& step = AddCommandStep(plan, 2740);
+        EXPECT_TRUE(step.GetArgumentAt(0)->SetChoice(mode));
+        EXPECT_TRUE(step.GetArgumentAt(1)->SetChoice("Never Halt"));
+        EXPECT_TRUE(step.GetArgumentAt(2)->SetChoice("Allow Application Interaction"));
+    }
+
+    // Runs the plan to its last step; the callback acts on the open drift check as the operator would.
+    bool RunWithDriftCheck(MPWrapper& plan, Instrument& tracker, const std::function<void(DDriftCheck&)>& operate)
+    {
+        AddCommandStep(plan, 1002).m_breakpoint = 1;
+        plan.m_haltMode = MPWrapper::neverHalt;
+        const int last = plan.GetStepCount() - 1;
+        plan.Run(1);
+        return platform::EventLoop::Get().RunUntil(
+                   [&] {
+                       if (DDriftCheck* dialog = tracker.GetDriftCheckDialog())
+                           operate(*dialog);
+                       return app.GetCurrentMP() != &plan || plan.m_currentStep == last;
+                   },
+                   std::chrono::seconds(60)) &&
+               app.GetCurrentMP() == &plan;
+    }
+
+    static CListCtrl& Rows(DDriftCheck& dialog)
+    {
+        return dynamic_cast<CListCtrl&>(platform::UserActions::Control(dialog, IDC_DRIFT_POINTS));
     }
 
     void AddFrame(const char* name, const Transform& placement)
@@ -241,6 +287,114 @@ TEST_F(InstrumentLocationCommands, AnInstrumentMovesFromOneFrameToAnother)
         const Vector inInitial = initial.GetInverse() * (start * p.position);
         EXPECT_NEAR((tracker.GetPlacement() * p.position).Distance(destination * inInitial), 0.0, 1e-9) << p.name;
     }
+}
+
+TEST_F(InstrumentLocationCommands, OutsideManualModeADriftCheckMeasuresEveryPointAndJudgesTheLargestDeviation)
+{
+    // The tracker has drifted by 0.3 along x since the job placed it: every point comes back 0.3 short.
+    PlaceSimulator("0,0,0,0.3,0,0");
+    Instrument& tracker = AddTracker();
+    AddGroup("Reference", kReference);
+    AddGroup("Drift", {{"X", {}}});
+
+    MPWrapper& plan = NewCurrentPlan();
+    SetInteractionMode(plan, "Automatic");                   // 0
+    SetText(AddCommandStep(plan, 2602), 0, "0");             // 1
+    DriftStep(plan, "0", "::Reference", "::Drift", "0.5");   // 2: within, "Drift*"
+    DriftStep(plan, "0", "::Reference", "::Drift", "0.3");   // 3: equal is out, "Drift**"
+    DriftStep(plan, "4", "::Reference", "::Drift", "0");     // 4
+    DriftStep(plan, "0", "::Nowhere", "::Drift", "0");       // 5
+    SetText(AddCommandStep(plan, 2603), 0, "0");             // 6
+
+    // Each window measures the whole group by itself and finishes by itself.
+    ASSERT_TRUE(RunWithDriftCheck(plan, tracker, [](DDriftCheck&) {}));
+
+    const std::vector<LONG> expected = {2, 2, 2, 3, 3, 3, 2};
+    for (int i = 0; i < int(expected.size()); ++i)
+        EXPECT_EQ(Status(plan, i), expected[size_t(i)]) << "step " << i;
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to locate Inst 4", "Nominal Group Nowhere Not Found"}));
+    EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 2, 2).m_value.m_object, CString("Drift*"));
+    EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 3, 2).m_value.m_object, CString("Drift**"));
+    for (const char* group : {"Drift*", "Drift**"})
+        for (const NamedPoint& point : kReference)
+            EXPECT_NEAR(Position(group, point.name).Distance(point.position - Vector(0.3, 0, 0)), 0.0, 1e-6)
+                << group << "::" << point.name;
+    EXPECT_EQ(tracker.GetDriftCheckDialog(), nullptr);
+}
+
+TEST_F(InstrumentLocationCommands, InManualModeTheOperatorDecidesAndASequenceRunsFromTheSelectedRowToTheEnd)
+{
+    PlaceSimulator("0,0,0,0.3,0,0");
+    Instrument& tracker = AddTracker();
+    AddGroup("Reference", kReference);
+
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 2602), 0, "0");                  // 0
+    DriftStep(plan, "0", "::Reference", "::Drift", "0.1");        // 1: accepted out of tolerance
+    DriftStep(plan, "0", "::Reference", "::Drift", "0.1");        // 2: cancelled
+    SetText(AddCommandStep(plan, 2603), 0, "0");                  // 3
+
+    BlobRef reference;
+    ASSERT_TRUE(document.FindObject("", "Reference", RUNTIME_CLASS(Container), reference));
+    bool started = false;
+    bool opened = false;
+    ASSERT_TRUE(RunWithDriftCheck(plan, tracker, [&](DDriftCheck& dialog) {
+        CListCtrl& rows = Rows(dialog);
+        if (rows.GetNextItem(-1, LVNI_SELECTED) < 0) // not started yet
+            return;
+        if (dialog.m_groupName == "Drift*") { // the second window
+            platform::UserActions::Click(dialog, IDCANCEL);
+            return;
+        }
+        if (!started) {
+            // A second check of the same instrument only brings this one forward.
+            EXPECT_EQ(dialog.GetToleranceText(), "Tolerance: = 0.100000");
+            EXPECT_EQ(dialog.GetAverageText(), "Insufficient data.");
+            ui.AnswerMessageBox(IDOK, "This instrument is already being checked!");
+            opened = document.StartDriftCheck(tracker.GetRef(), reference, "Other", 0.0, -1, nullptr);
+            rows.SetItemState(-1, 0, LVIS_SELECTED);
+            rows.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+            platform::UserActions::Click(dialog, IDC_DRIFT_MULTIPLE_POINTS);
+            started = true;
+            return;
+        }
+        if (!dialog.IsRunning() && dialog.GetMatchedCount() == 3) {
+            EXPECT_EQ(dialog.GetVerdictText(), "OUT OF TOLERANCE!");
+            EXPECT_EQ(dialog.GetMaximumText(), "MAX Mag: 0.300000");
+            EXPECT_EQ(rows.GetItemText(0, 4), "");
+            EXPECT_EQ(rows.GetItemText(3, 1), "-0.3000");
+            platform::UserActions::Click(dialog, IDOK);
+        }
+    }));
+    EXPECT_FALSE(opened);
+    const std::vector<LONG> expected = {2, 4, 3, 2};
+    for (int i = 0; i < int(expected.size()); ++i)
+        EXPECT_EQ(Status(plan, i), expected[size_t(i)]) << "step " << i;
+    for (std::size_t i = 0; i < kReference.size(); ++i)
+        EXPECT_EQ(document.FindTarget("", "Drift", kReference[i].name, nullptr), i >= 3) << kReference[i].name;
+}
+
+TEST_F(InstrumentLocationCommands, TheMenuCommandProposesAFreeDriftGroupAndChecksWithoutTolerance)
+{
+    Instrument& tracker = AddTracker();
+    AddGroup("Reference", kReference);
+    AddGroup("DriftCheck1", {{"X", {}}});
+    AddGroup("DriftCheck1*", {{"X", {}}});
+    BlobIndex reference;
+    ASSERT_TRUE(Active().GetBlobs().FindGroup("Reference", reference));
+    document.m_pSelection->Clear();
+    document.m_pSelection->SetSelectedRefAt(0, tracker.GetRef());
+    document.m_pSelection->SetSelectedRefAt(1, Active().GetBlobs().GetAt(reference)->GetRef());
+    document.DriftCheckFromSelection();
+
+    DDriftCheck* dialog = tracker.GetDriftCheckDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_groupName, "DriftCheck1**");
+    EXPECT_EQ(dialog->GetToleranceText(), "Tolerance: = 0.000000");
+    EXPECT_EQ(dialog->GetVerdictText(), "");
+    // Nothing measured: finishing fails the (absent) step.
+    platform::UserActions::Click(*dialog, IDOK);
+    EXPECT_EQ(tracker.GetDriftCheckDialog(), nullptr);
 }
 
 } // namespace
