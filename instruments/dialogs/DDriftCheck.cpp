@@ -15,7 +15,6 @@
 #include "olmarek/packets/VXIPGroupTarget.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "olmarek/ui/PersistentWnd.h"
-#include "olmarek/ui/ProcessWaitingMessages.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"

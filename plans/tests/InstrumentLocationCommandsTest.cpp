@@ -1,6 +1,7 @@
 // Plan steps that locate the simulated tracker: by measuring reference points in the locate dialog
 // against a placement only the simulator knows, and by best fitting its measured points onto
-// nominals; the drift check against reference points; the best-fit transformation and the
+// nominals; the drift check against reference points; the quick fit of measured points onto a
+// surface; the best-fit transformation and the
 // orientation between two groups that move nothing.
 #include "CommandRunFixture.h"
 #include "document/Collection.h"
@@ -11,9 +12,11 @@
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
+#include "objects/Ball.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "plans/arguments/MPGeometryArguements.h"
+#include "plans/arguments/MPNameArguements.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/UserActions.h"
 
@@ -395,6 +398,104 @@ TEST_F(InstrumentLocationCommands, TheMenuCommandProposesAFreeDriftGroupAndCheck
     // Nothing measured: finishing fails the (absent) step.
     platform::UserActions::Click(*dialog, IDOK);
     EXPECT_EQ(tracker.GetDriftCheckDialog(), nullptr);
+}
+
+// A sphere surface of radius 20 about the origin, with known points on it.
+class QuickSurfaceFit : public InstrumentLocationCommands
+{
+protected:
+    const std::vector<NamedPoint> onSurface = {
+        {"S1", {20, 0, 0}}, {"S2", {0, 20, 0}}, {"S3", {0, 0, 20}}, {"S4", {-12, 16, 0}}, {"S5", {0, -12, -16}}};
+
+    void AddSphereSurface()
+    {
+        auto* ball = new Ball;
+        ball->SetName("Ball");
+        ball->m_radius = 20.0;
+        Active().GetBlobs().Add(ball);
+        ASSERT_TRUE(document.MakeSurfaceFromObject(*ball));
+        AddGroup("OnSurface", onSurface);
+    }
+
+    CString Name(const char* object) { return Active().GetName() + "::" + object; }
+
+    MPStep& FitStep(MPWrapper& plan, const char* instrument, const char* measured, const char* surfacePoints,
+                    const char* surface, const char* tolerance = "0.001")
+    {
+        MPStep& step = AddCommandStep(plan, 2635);
+        SetText(step, 0, instrument);
+        SetText(step, 1, measured);
+        SetText(step, 2, surfacePoints);
+        SetText(step, 3, surface);
+        SetText(step, 5, tolerance);
+        SetText(step, 6, tolerance);
+        return step;
+    }
+};
+
+TEST_F(QuickSurfaceFit, TheFitCarriesTheMeasuredPointsOntoTheSurfaceAndMovesTheInstrumentAndTheOtherObjects)
+{
+    Instrument& tracker = AddTracker();
+    const Transform start = tracker.GetPlacement();
+    AddSphereSurface();
+    const Transform motion = PlacementOf({4, -3, 6}, {2, -1, 0.5});
+    std::vector<NamedPoint> measured = onSurface;
+    measured.push_back({"Unpaired", {5, 5, 5}});
+    AddGroup("Measured", measured, motion.GetInverse());
+    AddGroup("Two", {{"S1", {20, 0, 0}}, {"S2", {0, 20, 0}}});
+    AddGroup("Strangers", {{"A", {20, 0, 0}}, {"B", {0, 20, 0}}, {"C", {0, 0, 20}}});
+
+    MPWrapper& plan = NewCurrentPlan();
+    FitStep(plan, "5", "::Measured", "::OnSurface", "::Ball");        // 0
+    FitStep(plan, "0", "::Nowhere", "::OnSurface", "::Ball");         // 1
+    FitStep(plan, "0", "::Two", "::OnSurface", "::Ball");             // 2
+    FitStep(plan, "0", "::Measured", "::Two", "::Ball");              // 3
+    FitStep(plan, "0", "::Measured", "::OnSurface", "::OnSurface");   // 4: a group is no surface
+    FitStep(plan, "0", "::Strangers", "::OnSurface", "::Ball");       // 5
+    MPStep& fit = FitStep(plan, "0", "::Measured", "::OnSurface", "::Ball"); // 6
+    AddListEntry<MPCollectionObjectNameArguement>(fit, 4, Name("Measured"));
+    AddListEntry<MPCollectionObjectNameArguement>(fit, 4, Name("Nowhere"));
+    ASSERT_TRUE(RunPlan(plan));
+
+    const std::vector<LONG> expected = {3, 3, 3, 3, 3, 3, 4};
+    for (int i = 0; i < int(expected.size()); ++i)
+        EXPECT_EQ(Status(plan, i), expected[size_t(i)]) << "step " << i;
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to locate Inst 5", "Unable to locate group Nowhere",
+                                                  "Insufficient measured data", "Insufficient surface group data",
+                                                  "Unable to locate surface OnSurface",
+                                                  "Unable to perform fit.\nLess than 3 correlated points"}));
+    EXPECT_LT(OwnValue<MPArgReturnDouble>(plan, 6, 7).m_value, 1e-6);
+    EXPECT_LT(OwnValue<MPArgReturnDouble>(plan, 6, 8).m_value, 1e-6);
+    for (const NamedPoint& point : measured) {
+        EXPECT_NEAR(Position("Measured", point.name).Distance(point.position), 0.0, 1e-6) << point.name;
+        EXPECT_NEAR((tracker.GetPlacement() * point.position).Distance(motion * start * point.position), 0.0, 1e-6)
+            << point.name;
+    }
+}
+
+TEST_F(QuickSurfaceFit, AFitOutsideItsToleranceFailsButItsMovesStay)
+{
+    Instrument& tracker = AddTracker();
+    const Transform start = tracker.GetPlacement();
+    AddSphereSurface();
+    // One point stands a unit off the sphere: no rigid motion puts every point on it.
+    std::vector<NamedPoint> bent = onSurface;
+    bent[0].position.x += 1.0;
+    AddGroup("Bent", bent);
+
+    MPWrapper& plan = NewCurrentPlan();
+    FitStep(plan, "0", "::Bent", "::OnSurface", "::Ball", "0.01");
+    ASSERT_TRUE(RunPlan(plan));
+
+    EXPECT_EQ(Status(plan, 0), 3);
+    EXPECT_TRUE(Log(150).empty());
+    const double rms = OwnValue<MPArgReturnDouble>(plan, 0, 7).m_value;
+    const double maximum = OwnValue<MPArgReturnDouble>(plan, 0, 8).m_value;
+    EXPECT_GT(rms, 0.01);
+    EXPECT_GE(maximum, rms);
+    EXPECT_LT(maximum, 1.0);
+    const Vector probe(20, 0, 0);
+    EXPECT_GT((tracker.GetPlacement() * probe).Distance(start * probe), 1e-3);
 }
 
 } // namespace
