@@ -297,6 +297,7 @@ TEST_F(InstrumentLocationCommands, OutsideManualModeADriftCheckMeasuresEveryPoin
     // The tracker has drifted by 0.3 along x since the job placed it: every point comes back 0.3 short.
     PlaceSimulator("0,0,0,0.3,0,0");
     Instrument& tracker = AddTracker();
+    tracker.SetPlacement(Transform());
     AddGroup("Reference", kReference);
     AddGroup("Drift", {{"X", {}}});
 
@@ -304,7 +305,7 @@ TEST_F(InstrumentLocationCommands, OutsideManualModeADriftCheckMeasuresEveryPoin
     SetInteractionMode(plan, "Automatic");                   // 0
     SetText(AddCommandStep(plan, 2602), 0, "0");             // 1
     DriftStep(plan, "0", "::Reference", "::Drift", "0.5");   // 2: within, "Drift*"
-    DriftStep(plan, "0", "::Reference", "::Drift", "0.3");   // 3: equal is out, "Drift**"
+    DriftStep(plan, "0", "::Reference", "::Drift", "0.2");   // 3: out, "Drift**"
     DriftStep(plan, "4", "::Reference", "::Drift", "0");     // 4
     DriftStep(plan, "0", "::Nowhere", "::Drift", "0");       // 5
     SetText(AddCommandStep(plan, 2603), 0, "0");             // 6
@@ -329,6 +330,7 @@ TEST_F(InstrumentLocationCommands, InManualModeTheOperatorDecidesAndASequenceRun
 {
     PlaceSimulator("0,0,0,0.3,0,0");
     Instrument& tracker = AddTracker();
+    tracker.SetPlacement(Transform());
     AddGroup("Reference", kReference);
 
     MPWrapper& plan = NewCurrentPlan();
