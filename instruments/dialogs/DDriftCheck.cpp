@@ -291,7 +291,6 @@ void DDriftCheck::OnTargetMeasured(const TargetRef& point)
         return;
     const CString name = target->GetName();
     RefreshList();
-    ProcessWaitingMessages();
     const int i = FindReferencePoint(name);
     if (i < 0)
         return;
