@@ -44,6 +44,8 @@ bool CTDoc::QuickFitPointsToSurface(const BKWObArray<TargetRef>& points, const V
 
     progress.SetMsg(BKWLang.Get("Fitting points to surface geometry."));
     PointsToObjectsFit fit(*m_optimizationParameters, objects);
+    // The pair fit's motion is about the origin: so is the refinement.
+    fit.m_rotateAboutCentroid = 0;
     fit.m_start = start;
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
         const Target& target = *database.GetTarget(*points.GetAt(i));
