@@ -193,6 +193,7 @@ const platform::MenuRegistration mainMenu(
                                                     "Frame to Frame Transformation"),
                                            MenuSeparator(),
                                            MenuItem(ID_INSTRUMENT_LOCATE_UNDO, "Undo Last Locate Operation")}),
+                                MenuItem(ID_INSTRUMENT_DRIFT_CHECK, "Drift Check"),
                                 MenuPopup("Automatic Measurement",
                                           {MenuItem(ID_INSTRUMENT_AUTO_MEASURE, "Auto Measure"),
                                            MenuItem(ID_INSTRUMENT_AUTO_MEASURE_VECTOR_GROUP,

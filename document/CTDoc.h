@@ -114,6 +114,7 @@ class SelectionWrapper;
 class Target;
 class TargetIndex;
 class TargetRef;
+class VectorArray;
 class TargetRemoval;
 class Vector2D;
 class VXLayerManager;
@@ -318,6 +319,19 @@ public:
     // being located.
     bool OpenLocateByNominals(const InstrumentRef& instrument, const BlobRef& nominals, const CString& groupName,
                               double tolerance, int resultTag, int autoMeasure, const CollectionRef* collection);
+    // Picks: the instrument, the reference group. Opens the drift check with a new group name.
+    void DriftCheckFromSelection();
+    // Opens the modeless drift check of the instrument against the reference group (the collection of the
+    // drift group may be null: the active one); false, bringing the open one forward, when the instrument
+    // is already being checked.
+    bool StartDriftCheck(const InstrumentRef& instrument, const BlobRef& reference, const CString& groupName,
+                         double tolerance, int resultTag, const CollectionRef* collection);
+    // Fits the measured points onto their paired nominal positions, then onto the surface objects from
+    // there; the motion carries the measured points onto the surfaces, with the RMS and the largest
+    // absolute residual. False when the point sets cannot be fitted together.
+    bool QuickFitPointsToSurface(const BKWObArray<TargetRef>& points, const VectorArray& nominals,
+                                 const BKWObArray<BlobRef>& surfaces, Transform& motion, double& rms,
+                                 double& maximum);
     // Picks: the instrument, the source frame, the destination frame.
     void LocateInstrumentFrameToFrame();
     // Moves the instrument so that what stood at the source object's placement stands at the destination's.

@@ -9,6 +9,7 @@
 #include "instruments/InstHeartbeatSocket.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentGraphics.h"
+#include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
@@ -56,9 +57,11 @@ Instrument::Instrument()
 
 Instrument::~Instrument()
 {
-    // The locate dialog works on this instrument: it goes first.
+    // The locate and drift-check dialogs work on this instrument: they go first.
     if (m_locateDialog)
         m_locateDialog->DestroyWindow();
+    if (m_driftCheckDialog)
+        m_driftCheckDialog->DestroyWindow();
     if (IsInterfaceConnected())
         CloseInterfaceLink();
 }

@@ -17,6 +17,7 @@ class CTDoc;
 class CTESettings;
 class CTView;
 class TransformArray;
+class DDriftCheck;
 class DLocateInstMeasNominals;
 class InstConnectionListeningSocket;
 class InstHeartbeatSocket;
@@ -217,6 +218,9 @@ public:
     // The open locate-by-nominals dialog (it clears this when its window goes); null when none.
     DLocateInstMeasNominals* GetLocateDialog() const { return m_locateDialog; }
     void SetLocateDialog(DLocateInstMeasNominals* dialog) { m_locateDialog = dialog; }
+    // The open drift-check dialog (it clears this when its window goes); null when none.
+    DDriftCheck* GetDriftCheckDialog() const { return m_driftCheckDialog; }
+    void SetDriftCheckDialog(DDriftCheck* dialog) { m_driftCheckDialog = dialog; }
     // The locate command: asks for the method and starts its selection with this instrument preselected.
     void PointAt() override;
     // Tells the open live windows that a valid live reading arrived.
@@ -426,6 +430,7 @@ protected:
     LONG m_inCompositeReports = 1;
     double m_responseTimeout = 60.0;
     DLocateInstMeasNominals* m_locateDialog = nullptr;
+    DDriftCheck* m_driftCheckDialog = nullptr;
     // Destroyed in reverse order of declaration, after the link is closed: the packet socket first.
     std::unique_ptr<CTESettings> m_thermalExpansion;
     std::unique_ptr<TrapMeasurementsWrapper> m_trap;

@@ -13,6 +13,7 @@
 #include "instruments/TrapMeasurementsWrapper.h"
 #include "instruments/WatchItemList.h"
 #include "instruments/wizards/IMeasWrap.h"
+#include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
@@ -235,6 +236,8 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
         stream->OnTargetMeasured(point);
     if (m_locateDialog)
         m_locateDialog->OnTargetMeasured(point);
+    if (m_driftCheckDialog)
+        m_driftCheckDialog->OnTargetMeasured(point);
 }
 
 void Instrument::NotifyLiveReading()

@@ -911,6 +911,22 @@ inline constexpr UINT IDC_LOCATE_MULTIPLE_POINTS = 7011;
 inline constexpr UINT IDC_LOCATE_AVERAGE = 7012;
 inline constexpr UINT IDC_LOCATE_MAXIMUM = 7013;
 inline constexpr UINT IDC_LOCATE_STATUS = 7014;
+// "Drift Check": an instrument re-measures reference points.
+inline constexpr UINT ID_INSTRUMENT_DRIFT_CHECK = 33196;
+inline constexpr UINT IDD_DRIFT_CHECK = 305;
+inline constexpr UINT IDC_DRIFT_INSTRUMENT = 7730;
+inline constexpr UINT IDC_DRIFT_SECOND_LINE = 7731;
+inline constexpr UINT IDC_DRIFT_REFERENCE = 7732;
+inline constexpr UINT IDC_DRIFT_GROUP_NAME = 7733;
+inline constexpr UINT IDC_DRIFT_APPLY = 7734;
+inline constexpr UINT IDC_DRIFT_MEASURE_MANUALLY = 7735;
+inline constexpr UINT IDC_DRIFT_SINGLE_POINT = 7736;
+inline constexpr UINT IDC_DRIFT_MULTIPLE_POINTS = 7737;
+inline constexpr UINT IDC_DRIFT_POINTS = 7738;
+inline constexpr UINT IDC_DRIFT_AVERAGE = 7739;
+inline constexpr UINT IDC_DRIFT_MAXIMUM = 7740;
+inline constexpr UINT IDC_DRIFT_TOLERANCE = 7741;
+inline constexpr UINT IDC_DRIFT_VERDICT = 7742;
 // "Locate Instrument": the choice of method.
 inline constexpr UINT IDD_LOCATE_INSTRUMENT_PROMPT = 929;
 inline constexpr UINT IDC_LOCATE_METHOD_NOMINALS = 7020;

@@ -1,5 +1,6 @@
 // Plan commands that place instruments in the job from measured points: the tie-in to reference
-// points measured in the locate dialog, the group-to-group best fit that moves the instruments that
+// points measured in the locate dialog, the drift check of an instrument against reference points,
+// the quick fit of measured points onto a surface, the group-to-group best fit that moves the instruments that
 // measured the corresponding points (or only computes the motion), and the orientation between two
 // point groups.
 #include "document/BestFitGroups.h"
@@ -7,6 +8,8 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/selection/SelectionWrapper.h"
+#include "fitting/BestFitOperationWrapper.h"
 #include "olmarek/LogEntry.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
@@ -14,8 +17,11 @@
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/VectorArray.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/commands/CommandFrame.h"
@@ -71,6 +77,142 @@ int LocateByReferenceTieIn(CTDoc& doc, MPStep& step)
         step.ReportFailure();
         return 0;
     }
+    return 1;
+}
+
+// "Drift Check": opens the drift check on the reference group; the window posts the step's outcome
+// when it is finished.
+int DriftCheck(CTDoc& doc, MPStep& step)
+{
+    InstrumentRef instrument;
+    if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
+        return 0;
+    BlobRef reference;
+    if (!NominalGroupArgument(doc, step, 1, reference))
+        return 0;
+    CString actuals;
+    Collection* collection = ActualsGroupArgument(doc, step, 2, FALSE, actuals);
+    if (!collection)
+        return 0;
+    const CollectionRef target = collection->GetRef();
+    auto* tolerance = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
+    if (!tolerance)
+        return 0;
+    // A second check of the same instrument is refused (the operator has been told) and would
+    // otherwise leave the step waiting for good.
+    if (!doc.StartDriftCheck(instrument, reference, actuals, tolerance->m_value, int(step.m_stepIndex), &target)) {
+        step.ReportFailure();
+        return 0;
+    }
+    return 1;
+}
+
+// A point group of more than two points named by a collection object name argument; null when the read
+// failed or the step was failed with the text of what is missing.
+Container* FitGroupArgument(CTDoc& doc, MPStep& step, int argument, const char* tooFewText)
+{
+    MPObjectName name;
+    bool readFailed = false;
+    Container* group = FindGroupArgument(doc, step, argument, name, readFailed);
+    if (readFailed) {
+        step.ReportFailure();
+        return nullptr;
+    }
+    if (!group) {
+        FailStep(doc, step, NotFoundText("Unable to locate group", name.m_object));
+        return nullptr;
+    }
+    if (group->GetTargets().GetSize() <= 2) {
+        FailStep(doc, step, BKWLang.Get(tooFewText));
+        return nullptr;
+    }
+    return group;
+}
+
+// Replaces the selection's picks by the references and lets the best-fit record's motion act on them.
+template <class Ref> void SelectOnly(CTDoc& doc, const BKWObArray<Ref>& references)
+{
+    SelectionWrapper& selection = *doc.m_pSelection;
+    selection.picks.DeleteAll();
+    for (unsigned long i = 0; i < references.GetSize(); ++i)
+        selection.SetSelectedRefAt(int(i), *references.GetAt(i));
+}
+
+// "Locate Instrument (Group to Surface Quick Fit)": fits the measured points onto the surface from
+// their named partners among known surface points, then moves the instrument and the other objects
+// by the fit at once; the tolerances judge the fit afterwards.
+int LocateByQuickSurfaceFit(CTDoc& doc, MPStep& step)
+{
+    InstrumentRef instrument;
+    if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
+        return 0;
+    Container* measured = FitGroupArgument(doc, step, 1, "Insufficient measured data");
+    if (!measured)
+        return 0;
+    Container* surfacePoints = FitGroupArgument(doc, step, 2, "Insufficient surface group data");
+    if (!surfacePoints)
+        return 0;
+    auto* surfaceName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(3, 197);
+    if (!surfaceName)
+        return 0;
+    BlobRef surface;
+    if (!doc.FindObject(surfaceName->m_value.m_collection, surfaceName->m_value.m_object, RUNTIME_CLASS(TrimmedSurf),
+                        surface))
+        return FailStep(doc, step, NotFoundText("Unable to locate surface", surfaceName->m_value.m_object));
+    BKWObArray<BlobRef> others;
+    bool someFound = false;
+    bool someMissing = false;
+    if (!step.GetObjectNameList(4, others, someFound, someMissing))
+        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+
+    BKWObArray<TargetRef> points;
+    VectorArray partners;
+    const ContainerTargetArray& measuredPoints = measured->GetTargets();
+    for (unsigned long i = 0; i < measuredPoints.GetSize(); ++i) {
+        TargetIndex partner;
+        const Target* point = measuredPoints.BKWObArray<Target>::GetAt(i);
+        if (!point || !surfacePoints->GetTargets().FindTarget(point->GetName(), partner))
+            continue;
+        points.Add(new TargetRef(measured->GetRef(), TargetIndex(int(i))));
+        partners.Add(*surfacePoints->GetTargets().GetTarget(partner)->GetPosition());
+    }
+    if (points.GetSize() < 3)
+        return FailStep(doc, step, BKWLang.Get("Unable to perform fit.\nLess than 3 correlated points"));
+
+    BKWObArray<BlobRef> surfaces;
+    surfaces.Add(new BlobRef(surface));
+    Transform motion;
+    double rms = 0.0;
+    double maximum = 0.0;
+    if (!doc.QuickFitPointsToSurface(points, partners, surfaces, motion, rms, maximum))
+        return FailStep(doc, step, BKWLang.Get("Unable to perform fit.\nIndeterminate geometry"));
+
+    BestFitOperationWrapper& record = doc.GetBestFitOperation();
+    record.Reset();
+    record.m_transform = motion;
+    BKWObArray<InstrumentRef> moved;
+    moved.Add(new InstrumentRef(instrument));
+    SelectOnly(doc, moved);
+    doc.TransformSelectedInstruments();
+    SelectOnly(doc, others);
+    doc.TransformSelectedObjects();
+
+    auto* rmsTolerance = step.GetArgumentAs<MPArgReturnDouble>(5, 101);
+    auto* maximumTolerance = rmsTolerance ? step.GetArgumentAs<MPArgReturnDouble>(6, 101) : nullptr;
+    auto* rmsResult = maximumTolerance ? step.GetArgumentAs<MPArgReturnDouble>(7, 101) : nullptr;
+    auto* maximumResult = rmsResult ? step.GetArgumentAs<MPArgReturnDouble>(8, 101) : nullptr;
+    if (!maximumResult)
+        return 0;
+    rmsResult->m_value = rms;
+    maximumResult->m_value = maximum;
+    // The moves stay whatever the tolerances say.
+    if ((rmsTolerance->m_value > 0.0 && rms > rmsTolerance->m_value) ||
+        (maximumTolerance->m_value > 0.0 && maximum > maximumTolerance->m_value))
+        step.ReportFailure();
+    else if (someMissing)
+        step.ReportPartialSuccess();
+    else
+        step.ReportSuccess();
     return 1;
 }
 
@@ -206,6 +348,8 @@ int GroupToGroupOrientation(CTDoc& doc, MPStep& step)
 }
 
 const MPCommandRegistration locateByTieIn(6, &WithDocument<LocateByReferenceTieIn>);
+const MPCommandRegistration driftCheck(7, &WithDocument<DriftCheck>);
+const MPCommandRegistration locateByQuickSurfaceFit(2635, &WithDocument<LocateByQuickSurfaceFit>);
 const MPCommandRegistration locateByBestFit(2634, &WithDocument<LocateByBestFitGroupToGroup>);
 const MPCommandRegistration bestFitTransformation(5500, &WithDocument<BestFitTransformationGroupToGroup>);
 const MPCommandRegistration groupOrientation(2828, &WithDocument<GroupToGroupOrientation>);

@@ -1,20 +1,28 @@
 // Plan steps that locate the simulated tracker: by measuring reference points in the locate dialog
 // against a placement only the simulator knows, and by best fitting its measured points onto
-// nominals; the best-fit transformation and the orientation between two groups that move nothing.
+// nominals; the drift check against reference points; the quick fit of measured points onto a
+// surface; the best-fit transformation and the
+// orientation between two groups that move nothing.
 #include "CommandRunFixture.h"
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionInstruments.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
+#include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
+#include "objects/Ball.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "plans/arguments/MPGeometryArguements.h"
+#include "plans/arguments/MPNameArguements.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/UserActions.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -78,6 +86,47 @@ protected:
             SetText(step, 3, "0.001");
         }
         return step;
+    }
+
+    MPStep& DriftStep(MPWrapper& plan, const char* instrument, const char* reference, const char* actuals,
+                      const char* tolerance)
+    {
+        MPStep& step = AddCommandStep(plan, 7);
+        SetText(step, 0, instrument);
+        SetText(step, 1, reference);
+        SetText(step, 2, actuals);
+        SetText(step, 3, tolerance);
+        return step;
+    }
+
+    void SetInteractionMode(MPWrapper& plan, const char* mode)
+    {
+        MPStep& step = AddCommandStep(plan, 2740);
+        EXPECT_TRUE(step.GetArgumentAt(0)->SetChoice(mode));
+        EXPECT_TRUE(step.GetArgumentAt(1)->SetChoice("Never Halt"));
+        EXPECT_TRUE(step.GetArgumentAt(2)->SetChoice("Allow Application Interaction"));
+    }
+
+    // Runs the plan to its last step; the callback acts on the open drift check as the operator would.
+    bool RunWithDriftCheck(MPWrapper& plan, Instrument& tracker, const std::function<void(DDriftCheck&)>& operate)
+    {
+        AddCommandStep(plan, 1002).m_breakpoint = 1;
+        plan.m_haltMode = MPWrapper::neverHalt;
+        const int last = plan.GetStepCount() - 1;
+        plan.Run(1);
+        return platform::EventLoop::Get().RunUntil(
+                   [&] {
+                       if (DDriftCheck* dialog = tracker.GetDriftCheckDialog())
+                           operate(*dialog);
+                       return app.GetCurrentMP() != &plan || plan.m_currentStep == last;
+                   },
+                   std::chrono::seconds(60)) &&
+               app.GetCurrentMP() == &plan;
+    }
+
+    static CListCtrl& Rows(DDriftCheck& dialog)
+    {
+        return dynamic_cast<CListCtrl&>(platform::UserActions::Control(dialog, IDC_DRIFT_POINTS));
     }
 
     void AddFrame(const char* name, const Transform& placement)
@@ -241,6 +290,214 @@ TEST_F(InstrumentLocationCommands, AnInstrumentMovesFromOneFrameToAnother)
         const Vector inInitial = initial.GetInverse() * (start * p.position);
         EXPECT_NEAR((tracker.GetPlacement() * p.position).Distance(destination * inInitial), 0.0, 1e-9) << p.name;
     }
+}
+
+TEST_F(InstrumentLocationCommands, OutsideManualModeADriftCheckMeasuresEveryPointAndJudgesTheLargestDeviation)
+{
+    // The tracker has drifted by 0.3 along x since the job placed it: every point comes back 0.3 short.
+    PlaceSimulator("0,0,0,0.3,0,0");
+    Instrument& tracker = AddTracker();
+    tracker.SetPlacement(Transform());
+    AddGroup("Reference", kReference);
+    AddGroup("Drift", {{"X", {}}});
+
+    MPWrapper& plan = NewCurrentPlan();
+    SetInteractionMode(plan, "Automatic");                   // 0
+    SetText(AddCommandStep(plan, 2602), 0, "0");             // 1
+    DriftStep(plan, "0", "::Reference", "::Drift", "0.5");   // 2: within, "Drift*"
+    DriftStep(plan, "0", "::Reference", "::Drift", "0.2");   // 3: out, "Drift**"
+    DriftStep(plan, "4", "::Reference", "::Drift", "0");     // 4
+    DriftStep(plan, "0", "::Nowhere", "::Drift", "0");       // 5
+    SetText(AddCommandStep(plan, 2603), 0, "0");             // 6
+
+    // Each window measures the whole group by itself and finishes by itself.
+    ASSERT_TRUE(RunWithDriftCheck(plan, tracker, [](DDriftCheck&) {}));
+
+    const std::vector<LONG> expected = {2, 2, 2, 3, 3, 3, 2};
+    for (int i = 0; i < int(expected.size()); ++i)
+        EXPECT_EQ(Status(plan, i), expected[size_t(i)]) << "step " << i;
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to locate Inst 4", "Nominal Group Nowhere Not Found"}));
+    EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 2, 2).m_value.m_object, CString("Drift*"));
+    EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 3, 2).m_value.m_object, CString("Drift**"));
+    for (const char* group : {"Drift*", "Drift**"})
+        for (const NamedPoint& point : kReference)
+            EXPECT_NEAR(Position(group, point.name).Distance(point.position - Vector(0.3, 0, 0)), 0.0, 1e-6)
+                << group << "::" << point.name;
+    EXPECT_EQ(tracker.GetDriftCheckDialog(), nullptr);
+}
+
+TEST_F(InstrumentLocationCommands, InManualModeTheOperatorDecidesAndASequenceRunsFromTheSelectedRowToTheEnd)
+{
+    PlaceSimulator("0,0,0,0.3,0,0");
+    Instrument& tracker = AddTracker();
+    tracker.SetPlacement(Transform());
+    AddGroup("Reference", kReference);
+
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 2602), 0, "0");                  // 0
+    DriftStep(plan, "0", "::Reference", "::Drift", "0.1");        // 1: accepted out of tolerance
+    DriftStep(plan, "0", "::Reference", "::Drift", "0.1");        // 2: cancelled
+    SetText(AddCommandStep(plan, 2603), 0, "0");                  // 3
+
+    BlobRef reference;
+    ASSERT_TRUE(document.FindObject("", "Reference", RUNTIME_CLASS(Container), reference));
+    bool started = false;
+    bool opened = false;
+    ASSERT_TRUE(RunWithDriftCheck(plan, tracker, [&](DDriftCheck& dialog) {
+        CListCtrl& rows = Rows(dialog);
+        if (rows.GetNextItem(-1, LVNI_SELECTED) < 0) // not started yet
+            return;
+        if (dialog.m_groupName == "Drift*") { // the second window
+            platform::UserActions::Click(dialog, IDCANCEL);
+            return;
+        }
+        if (!started) {
+            // A second check of the same instrument only brings this one forward.
+            EXPECT_EQ(dialog.GetToleranceText(), "Tolerance: = 0.100000");
+            EXPECT_EQ(dialog.GetAverageText(), "Insufficient data.");
+            ui.AnswerMessageBox(IDOK, "This instrument is already being checked!");
+            opened = document.StartDriftCheck(tracker.GetRef(), reference, "Other", 0.0, -1, nullptr);
+            rows.SetItemState(-1, 0, LVIS_SELECTED);
+            rows.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
+            platform::UserActions::Click(dialog, IDC_DRIFT_MULTIPLE_POINTS);
+            started = true;
+            return;
+        }
+        if (!dialog.IsRunning() && dialog.GetMatchedCount() == 3) {
+            EXPECT_EQ(dialog.GetVerdictText(), "OUT OF TOLERANCE!");
+            EXPECT_EQ(dialog.GetMaximumText(), "MAX Mag: 0.300000");
+            EXPECT_EQ(rows.GetItemText(0, 4), "");
+            EXPECT_EQ(rows.GetItemText(3, 1), "-0.3000");
+            platform::UserActions::Click(dialog, IDOK);
+        }
+    }));
+    EXPECT_FALSE(opened);
+    const std::vector<LONG> expected = {2, 4, 3, 2};
+    for (int i = 0; i < int(expected.size()); ++i)
+        EXPECT_EQ(Status(plan, i), expected[size_t(i)]) << "step " << i;
+    for (std::size_t i = 0; i < kReference.size(); ++i)
+        EXPECT_EQ(document.FindTarget("", "Drift", kReference[i].name, nullptr), i >= 3) << kReference[i].name;
+}
+
+TEST_F(InstrumentLocationCommands, TheMenuCommandProposesAFreeDriftGroupAndChecksWithoutTolerance)
+{
+    Instrument& tracker = AddTracker();
+    AddGroup("Reference", kReference);
+    AddGroup("DriftCheck1", {{"X", {}}});
+    AddGroup("DriftCheck1*", {{"X", {}}});
+    BlobIndex reference;
+    ASSERT_TRUE(Active().GetBlobs().FindGroup("Reference", reference));
+    document.m_pSelection->Clear();
+    document.m_pSelection->SetSelectedRefAt(0, tracker.GetRef());
+    document.m_pSelection->SetSelectedRefAt(1, Active().GetBlobs().GetAt(reference)->GetRef());
+    document.DriftCheckFromSelection();
+
+    DDriftCheck* dialog = tracker.GetDriftCheckDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->m_groupName, "DriftCheck1**");
+    EXPECT_EQ(dialog->GetToleranceText(), "Tolerance: = 0.000000");
+    EXPECT_EQ(dialog->GetVerdictText(), "");
+    // Nothing measured: finishing fails the (absent) step.
+    platform::UserActions::Click(*dialog, IDOK);
+    EXPECT_EQ(tracker.GetDriftCheckDialog(), nullptr);
+}
+
+// A sphere surface of radius 20 about the origin, with known points on it.
+class QuickSurfaceFit : public InstrumentLocationCommands
+{
+protected:
+    const std::vector<NamedPoint> onSurface = {
+        {"S1", {20, 0, 0}}, {"S2", {0, 20, 0}}, {"S3", {0, 0, 20}}, {"S4", {-12, 16, 0}}, {"S5", {0, -12, -16}}};
+
+    void AddSphereSurface()
+    {
+        auto* ball = new Ball;
+        ball->SetName("Ball");
+        ball->m_radius = 20.0;
+        Active().GetBlobs().Add(ball);
+        ASSERT_TRUE(document.MakeSurfaceFromObject(*ball));
+        AddGroup("OnSurface", onSurface);
+    }
+
+    CString Name(const char* object) { return Active().GetName() + "::" + object; }
+
+    MPStep& FitStep(MPWrapper& plan, const char* instrument, const char* measured, const char* surfacePoints,
+                    const char* surface, const char* tolerance = "0.001")
+    {
+        MPStep& step = AddCommandStep(plan, 2635);
+        SetText(step, 0, instrument);
+        SetText(step, 1, measured);
+        SetText(step, 2, surfacePoints);
+        SetText(step, 3, surface);
+        SetText(step, 5, tolerance);
+        SetText(step, 6, tolerance);
+        return step;
+    }
+};
+
+TEST_F(QuickSurfaceFit, TheFitCarriesTheMeasuredPointsOntoTheSurfaceAndMovesTheInstrumentAndTheOtherObjects)
+{
+    Instrument& tracker = AddTracker();
+    const Transform start = tracker.GetPlacement();
+    AddSphereSurface();
+    const Transform motion = PlacementOf({4, -3, 6}, {2, -1, 0.5});
+    std::vector<NamedPoint> measured = onSurface;
+    measured.push_back({"Unpaired", {5, 5, 5}});
+    AddGroup("Measured", measured, motion.GetInverse());
+    AddGroup("Two", {{"S1", {20, 0, 0}}, {"S2", {0, 20, 0}}});
+    AddGroup("Strangers", {{"A", {20, 0, 0}}, {"B", {0, 20, 0}}, {"C", {0, 0, 20}}});
+
+    MPWrapper& plan = NewCurrentPlan();
+    FitStep(plan, "5", "::Measured", "::OnSurface", "::Ball");        // 0
+    FitStep(plan, "0", "::Nowhere", "::OnSurface", "::Ball");         // 1
+    FitStep(plan, "0", "::Two", "::OnSurface", "::Ball");             // 2
+    FitStep(plan, "0", "::Measured", "::Two", "::Ball");              // 3
+    FitStep(plan, "0", "::Measured", "::OnSurface", "::OnSurface");   // 4: a group is no surface
+    FitStep(plan, "0", "::Strangers", "::OnSurface", "::Ball");       // 5
+    MPStep& fit = FitStep(plan, "0", "::Measured", "::OnSurface", "::Ball"); // 6
+    AddListEntry<MPCollectionObjectNameArguement>(fit, 4, Name("Measured"));
+    AddListEntry<MPCollectionObjectNameArguement>(fit, 4, Name("Nowhere"));
+    ASSERT_TRUE(RunPlan(plan));
+
+    const std::vector<LONG> expected = {3, 3, 3, 3, 3, 3, 4};
+    for (int i = 0; i < int(expected.size()); ++i)
+        EXPECT_EQ(Status(plan, i), expected[size_t(i)]) << "step " << i;
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to locate Inst 5", "Unable to locate group Nowhere",
+                                                  "Insufficient measured data", "Insufficient surface group data",
+                                                  "Unable to locate surface OnSurface",
+                                                  "Unable to perform fit.\nLess than 3 correlated points"}));
+    EXPECT_LT(OwnValue<MPArgReturnDouble>(plan, 6, 7).m_value, 1e-6);
+    EXPECT_LT(OwnValue<MPArgReturnDouble>(plan, 6, 8).m_value, 1e-6);
+    for (const NamedPoint& point : measured) {
+        EXPECT_NEAR(Position("Measured", point.name).Distance(point.position), 0.0, 1e-6) << point.name;
+        EXPECT_NEAR((tracker.GetPlacement() * point.position).Distance(motion * start * point.position), 0.0, 1e-6)
+            << point.name;
+    }
+}
+
+TEST_F(QuickSurfaceFit, AFitOutsideItsToleranceFailsButItsMovesStay)
+{
+    Instrument& tracker = AddTracker();
+    const Transform start = tracker.GetPlacement();
+    AddSphereSurface();
+    // One point stands a unit off the sphere: no rigid motion puts every point on it.
+    std::vector<NamedPoint> bent = onSurface;
+    bent[0].position.x += 1.0;
+    AddGroup("Bent", bent);
+
+    MPWrapper& plan = NewCurrentPlan();
+    FitStep(plan, "0", "::Bent", "::OnSurface", "::Ball", "0.01");
+    ASSERT_TRUE(RunPlan(plan));
+
+    EXPECT_EQ(Status(plan, 0), 3);
+    EXPECT_TRUE(Log(150).empty());
+    const double rms = OwnValue<MPArgReturnDouble>(plan, 0, 7).m_value;
+    const double maximum = OwnValue<MPArgReturnDouble>(plan, 0, 8).m_value;
+    EXPECT_GT(rms, 0.01);
+    EXPECT_GE(maximum, rms);
+    EXPECT_LT(maximum, 1.0);
+    const Vector probe(20, 0, 0);
+    EXPECT_GT((tracker.GetPlacement() * probe).Distance(start * probe), 1e-3);
 }
 
 } // namespace

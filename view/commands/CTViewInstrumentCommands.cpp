@@ -13,6 +13,7 @@ constexpr ModeCommand kLocateCommands[] = {
     {ID_INSTRUMENT_LOCATE_NOMINALS, SelectionMode::InstrumentLocateTransformToPartMeasureNominalPoints},
     {ID_INSTRUMENT_LOCATE_BEST_FIT, SelectionMode::InstrumentLocateTransformToPartBestFit},
     {ID_INSTRUMENT_LOCATE_FRAME_TO_FRAME, SelectionMode::InstrumentLocateTransformToPartFrameToFrame},
+    {ID_INSTRUMENT_DRIFT_CHECK, SelectionMode::InstrumentDriftCheck},
 };
 constexpr ModeCommand kMeasureCommands[] = {
     {ID_INSTRUMENT_AUTO_MEASURE, SelectionMode::InstrumentAutomaticMeasurementAutoMeasure},

@@ -23,7 +23,8 @@ TEST(LocateCommands, TheMenuStartsEachMethodsPicksAndUndoSaysWhenThereIsNothingT
                                            SelectionMode::InstrumentLocateTransformToPartMeasureNominalPoints},
                                  std::pair{ID_INSTRUMENT_LOCATE_BEST_FIT, SelectionMode::InstrumentLocateTransformToPartBestFit},
                                  std::pair{ID_INSTRUMENT_LOCATE_FRAME_TO_FRAME,
-                                           SelectionMode::InstrumentLocateTransformToPartFrameToFrame}}) {
+                                           SelectionMode::InstrumentLocateTransformToPartFrameToFrame},
+                                 std::pair{ID_INSTRUMENT_DRIFT_CHECK, SelectionMode::InstrumentDriftCheck}}) {
         job.view.SendMessage(WM_COMMAND, command, 0);
         EXPECT_EQ(job.document.m_pSelection->mode, mode);
         EXPECT_EQ(job.document.m_pSelection->step, 0); // two instruments: the operator picks one
