@@ -6,6 +6,7 @@
 
 class BlobRef;
 class CTDoc;
+class Container;
 class InstrumentRef;
 class MeasurementRef;
 class MergeHelper;
@@ -43,6 +44,9 @@ public:
     // A new visible vector group, "*" appended to the caller's name while a vector group has it;
     // tree and view are refreshed.
     Blob* CreateVectorGroup(CString& name);
+    // A new visible point group coloured for a new object, "*" appended to the caller's name while
+    // a point group has it; tree and view are refreshed.
+    Container* CreateGroup(CString& name);
     bool HasObjectOfClass(const CRuntimeClass* kind) const;
     // While an object of the kind has the name: increment its trailing number, or append "*".
     CString MakeUniqueName(const CString& name, const CRuntimeClass* kind, BOOL increment) const;
