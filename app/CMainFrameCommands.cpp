@@ -10,6 +10,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionEmbeddedMPs.h"
+#include "document/DGridOfPoints.h"
 #include "document/selection/SelectionMode.h"
 #include "objects/Blob.h"
 #include "objects/Frame.h"
@@ -27,6 +28,21 @@
 
 namespace
 {
+// Menu commands that start the selection mode of a point construction or circle deviation query.
+struct CommandMode {
+    UINT command;
+    SelectionMode mode;
+};
+constexpr CommandMode kPointConstructionCommands[] = {
+    {ID_POINTS_PLANE_SECTION_CROSSING, SelectionMode::ConstructPointsPlaneSectionCrossing},
+    {ID_POINTS_SHIFT_IN_DIRECTION, SelectionMode::ConstructPointsShiftPointsInADirecton},
+    {ID_POINTS_SHIFT_CYLINDRIC, SelectionMode::ConstructPointsShiftPointsInCylindricCoordinates},
+    {ID_POINTS_COPY_TO_NEW_GROUP, SelectionMode::ConstructPointsFromExistingPointsCopy},
+    {ID_UNCERTAINTY_FIELD_POINT_GROUPS, SelectionMode::AnalysisCoordinateUncertaintyCreatePointGroupsFrom},
+    {ID_VECTOR_GROUP_FROM_VECTOR_GROUPS, SelectionMode::ConstructVectorGroupFromExistingVectorGroups},
+    {ID_QUERY_POINTS_TO_CIRCLE, SelectionMode::QueryPointsToCircleRadialAndPlanar},
+};
+
 int PositionOf(const CMenu& menu, UINT id)
 {
     for (int i = 0; i < menu.GetMenuItemCount(); ++i)
@@ -106,6 +122,15 @@ void CMainFrame::MapFrameCommands()
     MapCommand(ID_EDIT_DELETE_POINTS, &CMainFrame::OnEditDeletePoints);
     MapCommandRange(ID_EDIT_RENAME_SINGLE_POINT, ID_EDIT_MOVE_FRAME_TO_FRAME, &CMainFrame::OnSelectionCommand);
     MapCommand(ID_PLANE_ENTER, &CMainFrame::OnPlaneEnter);
+    for (const auto& [command, mode] : kPointConstructionCommands)
+        MapCommand(command, [this, mode = mode] {
+            if (CTView* view = GetCurrentView())
+                view->BeginSelection(mode, nullptr, TRUE);
+        });
+    MapCommand(ID_POINTS_LAYOUT_GRID, [this] {
+        if (CTDoc* doc = GetJobDocument())
+            DGridOfPoints::RunCommand(*doc);
+    });
     MapCommand(ID_SURFACE_FROM_CONE, &CMainFrame::OnSurfaceFromCone);
     MapCommand(ID_SURFACE_FROM_SPHERE, &CMainFrame::OnSurfaceFromSphere);
     MapCommand(ID_EDIT_RENAME_UNIQUE_NAMES, &CMainFrame::OnRenameUniqueNames);

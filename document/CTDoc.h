@@ -238,6 +238,36 @@ public:
     // The normalised average probing direction of the point's active measurements; false without.
     bool GetAverageShotDirection(const TargetRef& point, Vector& direction) const;
 
+    // ---- Point constructions from points and planes (CTDocPointConstructions.cpp) ----
+    // Points where the polyline of the picked group's points crosses the picked plane.
+    void ConstructPlaneSectionCrossing();
+    // Copies of the picked points moved along the picked object's direction.
+    void ShiftPointsInDirection();
+    // Copies of the picked points moved radially and along Z in the picked object's frame.
+    void ShiftPointsCylindric();
+    // Copies of the picked points in a new group, named after their groups.
+    void CopyPointsToNewGroup();
+    // A grid of points in the frame's XY plane (counts below 1 count as 1).
+    void LayoutPointGrid(const Transform& frame, const CString& group, const CString& prefix, double xMin, double xMax,
+                         int xCount, double yMin, double yMax, int yCount);
+    // One group per point with an uncertainty field: the point and its field's samples.
+    void CreateUncertaintyFieldPoints(const BKWObArray<TargetRef>& points);
+
+    // ---- Vector group merge and points-to-circle deviations (CTDocPointsToCircle.cpp) ----
+    // A new vector group with copies of the vectors of the picked vector groups.
+    void MergeVectorGroups();
+    // Asks for the deviation groups to make, then makes them.
+    void QueryPointsToCircle(const BlobRef& circle, const BKWObArray<TargetRef>& points);
+    // The radial, planar and combined deviations of the points from the circle as vector groups (a
+    // blank name makes no group), scaled so the largest is the percentage of the radius (0: none).
+    bool ComputePointsToCircle(const BlobRef& circle, const BKWObArray<TargetRef>& points, bool inside,
+                               double scalePercentage, const CString& radialName, const CString& planarName,
+                               const CString& combinedName);
+
+    // ---- Projection options (CTDocProjectionOptions.cpp) ----
+    // Edits the options in "Query Point To Surface Options"; 1 on OK (copied back), 0 on Cancel.
+    int EditPointProjectionOptions(SurfProjOpts& options, bool singleChoice);
+
     // ---- Frame constructions (CTDocFrames.cpp) ----
     // A new frame of the active collection named "Frame <position>" (made unique); its property
     // dialog opens.

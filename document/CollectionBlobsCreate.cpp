@@ -54,6 +54,24 @@ BlobIndex CollectionBlobs::FindOrCreateCloud(const CString& name)
     return Add(cloud);
 }
 
+Container* CollectionBlobs::CreateGroup(CString& name)
+{
+    BlobIndex found;
+    while (FindGroup(name, found))
+        name += "*";
+    auto* group = new Container;
+    group->SetName(name);
+    CTDoc* document = GetDocument();
+    if (document)
+        group->GetColor() = document->m_pWorkingColor->GetNewObjectColor();
+    group->SetVisible(true, false);
+    Add(group);
+    group->UpdateGeometry();
+    if (document)
+        document->UpdateTreeAndView();
+    return group;
+}
+
 Blob* CollectionBlobs::CreateVectorGroup(CString& name)
 {
     BlobIndex found;

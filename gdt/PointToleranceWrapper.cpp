@@ -1,7 +1,9 @@
 #include "gdt/PointToleranceWrapper.h"
 
+#include "document/CTDoc.h"
 #include "document/MergeHelper.h"
 #include "platform/archive/CArchive.h"
+#include "relationships/DPointTolerance.h"
 
 IMPLEMENT_SERIAL(PointToleranceWrapper, CObject, 0)
 
@@ -38,6 +40,14 @@ void PointToleranceWrapper::ScaleLengths(double factor)
 {
     if (m_bundle)
         m_bundle->m_tolerance.Scale(factor);
+}
+
+void PointToleranceWrapper::EditTolerance()
+{
+    if (CTDoc* doc = GetCurrentDoc()) {
+        DPointTolerance dialog(*doc, *this);
+        dialog.DoModal();
+    }
 }
 
 bool PointToleranceWrapper::OnCollectionRemoved(const CollectionRef& removed)

@@ -28,6 +28,8 @@ public:
     // Deletes the tolerance when it is in the frame; whether it did.
     bool RemoveIfInFrame(const BlobRef& frame);
     void ScaleLengths(double factor);
+    // "Point Tolerance" on this wrapper, modal.
+    void EditTolerance();
 
     // Reference upkeep: a tolerance whose frame was removed is deleted (true).
     bool OnCollectionRemoved(const CollectionRef& removed);

@@ -41,6 +41,20 @@ public:
     Vector ProjectOntoPlane(const Vector& point) const;
     // The distance of the point from the circle curve, split into its radial and plane parts.
     double DistanceToCircle(const Vector& point, double& radialDeviation, double& planeDistance) const;
+
+    // A point's deviation from the circle. The foot is the point in the circle's plane, the nearest
+    // point the circle's point at the foot's angle (angle 0 of the frame for a point on the axis).
+    // The planar point is the point moved by the first offset towards the foot, its deviation signed
+    // along the axis; the radial point is the foot moved by the second offset towards the nearest
+    // point, its deviation signed along the outward (inside: inward) radial direction; the combined
+    // point is the radial point raised by the planar point's height, its deviation that distance
+    // from the nearest point, negative when the radial deviation is.
+    struct PointDeviation {
+        Vector foot, nearest, radialPoint, planarPoint, combinedPoint;
+        double radial = 0.0, planar = 0.0, combined = 0.0;
+    };
+    PointDeviation ComputePointDeviation(const Vector& point, double firstOffset, double secondOffset,
+                                         bool inside) const;
     // Turns the circle over: the normal is reversed, sweep and radius stay.
     void Reverse();
 

@@ -49,6 +49,8 @@ public:
     void SetAllMeasurementsActive(bool active) override;
     // Asks first; the point and every reference to it go.
     void Delete() override;
+    // The tree's "Tolerance": the point's own tolerance in "Point Tolerance".
+    void EditTolerance() override { m_tolerance.EditTolerance(); }
     // "Rename Point": new collection, group and name.
     void Rename() override;
     bool IsHidden() override;

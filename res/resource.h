@@ -1160,3 +1160,104 @@ inline constexpr UINT IDC_SORT_ASCENDING = 4877;
 inline constexpr UINT IDC_SORT_DESCENDING = 4878;
 inline constexpr UINT IDC_SORT_BY_COORDINATE = 4879;
 inline constexpr UINT IDC_SORT_FIRST_COORDINATE = 4880;
+// Construct > Point(s), Construct > Vector Group, Query > Points to and Analysis > Coordinate
+// Uncertainty commands of the point constructions and circle deviations.
+inline constexpr UINT ID_POINTS_PLANE_SECTION_CROSSING = 34640;
+inline constexpr UINT ID_POINTS_SHIFT_IN_DIRECTION = 34641;
+inline constexpr UINT ID_POINTS_SHIFT_CYLINDRIC = 34642;
+inline constexpr UINT ID_POINTS_COPY_TO_NEW_GROUP = 34643;
+inline constexpr UINT ID_POINTS_LAYOUT_GRID = 34644;
+inline constexpr UINT ID_UNCERTAINTY_FIELD_POINT_GROUPS = 34645;
+inline constexpr UINT ID_VECTOR_GROUP_FROM_VECTOR_GROUPS = 34646;
+inline constexpr UINT ID_QUERY_POINTS_TO_CIRCLE = 34647;
+// Point constructions: "Shift Points In Direction", "Shift Points In Cylindric Coordinates" (the
+// radial shift uses IDC_SHIFT_DISTANCE) and "Make a Grid of Points".
+inline constexpr UINT IDD_SHIFT_POINT = 583;
+inline constexpr UINT IDD_SHIFT_POINTS_CYLINDRIC = 584;
+inline constexpr UINT IDD_GRID_OF_POINTS = 462;
+inline constexpr UINT IDC_SHIFT_COUNT = 7940;
+inline constexpr UINT IDC_SHIFT_DIRECTION = 7941;
+inline constexpr UINT IDC_SHIFT_DISTANCE = 7942;
+inline constexpr UINT IDC_SHIFT_GROUP = 7943;
+inline constexpr UINT IDC_SHIFT_PLANAR = 7944;
+inline constexpr UINT IDC_GRID_X_MIN = 7945;
+inline constexpr UINT IDC_GRID_X_MAX = 7946;
+inline constexpr UINT IDC_GRID_X_COUNT = 7947;
+inline constexpr UINT IDC_GRID_Y_MIN = 7948;
+inline constexpr UINT IDC_GRID_Y_MAX = 7949;
+inline constexpr UINT IDC_GRID_Y_COUNT = 7950;
+inline constexpr UINT IDC_GRID_GROUP = 7951;
+inline constexpr UINT IDC_GRID_PREFIX = 7952;
+// "Query Points to Circle".
+inline constexpr UINT IDD_QUERY_POINTS_TO_CIRCLE = 872;
+inline constexpr UINT IDC_QPC_BASE_NAME = 7953;
+inline constexpr UINT IDC_QPC_INSIDE = 7954;
+inline constexpr UINT IDC_QPC_OUTSIDE = 7955;
+inline constexpr UINT IDC_QPC_RADIAL = 7956;
+inline constexpr UINT IDC_QPC_PLANAR = 7957;
+inline constexpr UINT IDC_QPC_COMBINED = 7958;
+inline constexpr UINT IDC_QPC_AUTO_SCALE = 7959;
+inline constexpr UINT IDC_QPC_SCALE = 7960;
+// "Point Tolerance".
+inline constexpr UINT IDD_POINT_TOLERANCE = 467;
+inline constexpr UINT IDC_PTOL_ADD = 7961;
+inline constexpr UINT IDC_PTOL_DELETE = 7962;
+inline constexpr UINT IDC_PTOL_PROPERTIES = 7963;
+inline constexpr UINT IDC_PTOL_RELATIVE = 7964;
+inline constexpr UINT IDC_PTOL_FRAME_NAME = 7965;
+inline constexpr UINT IDC_PTOL_PICK_FRAME = 7966;
+inline constexpr UINT IDC_PTOL_ACTIVE_FRAME = 7967;
+inline constexpr UINT IDC_PTOL_TOLERANCE = 7968;
+// "Query Results".
+inline constexpr UINT IDD_QUERY_RESULTS = 479;
+inline constexpr UINT IDC_QR_HEADING = 7969;
+inline constexpr UINT IDC_QR_LINES = 7970;
+inline constexpr UINT IDC_QR_APPEND = 7971;
+inline constexpr UINT IDC_QR_CREATE_RELATIONSHIP = 7972;
+// The two "Query Point To Surface Options" dialogs: one query's indicator style and probe offset,
+// and the document's projection outputs.
+inline constexpr UINT IDD_PT_TO_SURF_OPTS = 465;
+inline constexpr UINT IDD_PT_TO_SURF_QUERY_OPTS = 466;
+inline constexpr UINT IDC_PSQ_PROBE_TO_OBJECT = 7973;
+inline constexpr UINT IDC_PSQ_OBJECT_TO_PROBE = 7974;
+inline constexpr UINT IDC_PSQ_OFFSET_TO_TARGET = 7975;
+inline constexpr UINT IDC_PSQ_TARGET_TO_OFFSET = 7976;
+inline constexpr UINT IDC_PSQ_IGNORE_EDGES = 7977;
+inline constexpr UINT IDC_PSQ_OFFSET_VALUE = 7978;
+inline constexpr UINT IDC_PSQ_OVERRIDE = 7979;
+inline constexpr UINT IDC_PSQ_ADD_THICKNESS = 7980;
+inline constexpr UINT IDC_PSQ_THICKNESS = 7981;
+inline constexpr UINT IDC_PSQ_TOLERANCE = 7982;
+inline constexpr UINT IDC_PSQ_DRAW_ARROW = 7983;
+inline constexpr UINT IDC_PSO_OFFSET_TO_TARGET = 7984;
+inline constexpr UINT IDC_PSO_TARGET_TO_OFFSET = 7985;
+inline constexpr UINT IDC_PSO_PROBE_TO_OBJECT = 7986;
+inline constexpr UINT IDC_PSO_OBJECT_TO_PROBE = 7987;
+inline constexpr UINT IDC_PSO_PROBE_POINTS = 7988;
+inline constexpr UINT IDC_PSO_OFFSET_POINTS = 7989;
+inline constexpr UINT IDC_PSO_OBJECT_POINTS = 7990;
+inline constexpr UINT IDC_PSO_PREFIX_LABEL = 7991;
+inline constexpr UINT IDC_PSO_PREFIX = 7992;
+inline constexpr UINT IDC_PSO_IGNORE_EDGES = 7993;
+inline constexpr UINT IDC_PSO_INFO = 7994;
+inline constexpr UINT IDC_PSO_USE_TARGET = 7995;
+inline constexpr UINT IDC_PSO_OVERRIDE = 7996;
+inline constexpr UINT IDC_PSO_OVERRIDE_VALUE = 7997;
+inline constexpr UINT IDC_PSO_ADD_THICKNESS = 7998;
+inline constexpr UINT IDC_PSO_THICKNESS = 7999;
+// The projection outputs' pictures, not chosen then chosen: probe to object, offset surface to
+// target, object to probe, target to offset surface, probe, offset-surface and object points.
+inline constexpr UINT IDB_PROJ_OFFSET_TO_TARGET = 138;
+inline constexpr UINT IDB_PROJ_OFFSET_TO_TARGET_ON = 139;
+inline constexpr UINT IDB_PROJ_PROBE_TO_OBJECT = 140;
+inline constexpr UINT IDB_PROJ_PROBE_TO_OBJECT_ON = 141;
+inline constexpr UINT IDB_PROJ_TARGET_TO_OFFSET = 142;
+inline constexpr UINT IDB_PROJ_TARGET_TO_OFFSET_ON = 143;
+inline constexpr UINT IDB_PROJ_OBJECT_TO_PROBE = 144;
+inline constexpr UINT IDB_PROJ_OBJECT_TO_PROBE_ON = 145;
+inline constexpr UINT IDB_PROJ_PROBE_POINTS = 146;
+inline constexpr UINT IDB_PROJ_PROBE_POINTS_ON = 147;
+inline constexpr UINT IDB_PROJ_OFFSET_POINTS = 148;
+inline constexpr UINT IDB_PROJ_OFFSET_POINTS_ON = 149;
+inline constexpr UINT IDB_PROJ_OBJECT_POINTS = 150;
+inline constexpr UINT IDB_PROJ_OBJECT_POINTS_ON = 151;

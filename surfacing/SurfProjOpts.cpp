@@ -1,6 +1,7 @@
 #include "surfacing/SurfProjOpts.h"
 
 #include "platform/archive/CArchive.h"
+#include "relationships/DPtToSurfQueryOpts.h"
 
 #include <algorithm>
 
@@ -16,6 +17,16 @@ void SurfProjOpts::Copy(const SurfProjOpts& other)
     m_bDrawArrow = other.m_bDrawArrow;
     m_dTolerance = other.m_dTolerance;
     m_bIgnoreEdgeProjections = other.m_bIgnoreEdgeProjections;
+}
+
+int SurfProjOpts::EditOptions()
+{
+    SurfProjOpts edited(*this);
+    DPtToSurfQueryOpts dialog(edited);
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    Copy(edited);
+    return 1;
 }
 
 void SurfProjOpts::Scale(double factor)

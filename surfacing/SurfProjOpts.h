@@ -20,6 +20,8 @@ public:
     virtual void Copy(const SurfProjOpts& other);
     // Multiplies the three lengths: extra thickness, override value, tolerance.
     virtual void Scale(double factor);
+    // "Query Point To Surface Options" (indicator style and probe offset) on the options; 1 on OK.
+    virtual int EditOptions();
 
     // Version byte 2; the edge flag and the texts from version 1, the single-result flag from 2.
     void Serialize(CArchive& ar) override;

@@ -76,6 +76,9 @@ TEST_F(MainFrameCommands, ConstructionAndRenameCommandsStartTheirSelections)
         {ID_PLANE_NORMAL_TO_LINE_END, SelectionMode::ConstructPlanesNormalToLineThroughEnd},
         {ID_SURFACE_FROM_CONE, SelectionMode::ConstructSurfaceFromCone},
         {ID_SURFACE_FROM_SPHERE, SelectionMode::ConstructSurfaceFromSphere},
+        {ID_POINTS_SHIFT_CYLINDRIC, SelectionMode::ConstructPointsShiftPointsInCylindricCoordinates},
+        {ID_VECTOR_GROUP_FROM_VECTOR_GROUPS, SelectionMode::ConstructVectorGroupFromExistingVectorGroups},
+        {ID_QUERY_POINTS_TO_CIRCLE, SelectionMode::QueryPointsToCircleRadialAndPlanar},
     };
     for (const auto& [command, mode] : commands) {
         frame->SendMessage(WM_COMMAND, command, 0);

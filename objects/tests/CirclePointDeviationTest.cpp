@@ -1,0 +1,74 @@
+// A point's radial, planar and combined deviation from a circle, against the circle's own frame:
+// a point at radius r, angle a and height h there has the radial deviation r - R (outside) and the
+// planar deviation h; offsets move it towards the circle's plane and towards the circle.
+#include "objects/Circle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+void ExpectAt(const Vector& a, const Vector& b, double tolerance = 1e-9)
+{
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+struct DeviationCase {
+    const char* what;
+    double r, a, h;              // the point in the circle's frame (cylindric)
+    double offset1, offset2;     // first (planar) and second (radial) offset
+    bool inside;
+    double radial, planar, combined;
+};
+
+TEST(CirclePointDeviation, MatchesTheCirclesFrameForm)
+{
+    Transform frame;
+    frame.Set(Vector(2, -1, 4), Vector(0, 1, 1));
+    Circle circle;
+    circle.m_radius = 5;
+    circle.SetTransform(frame);
+    const DeviationCase cases[] = {
+        {"outside and above", 7, 0.4, 2, 0, 0, false, 2, 2, std::sqrt(8.0)},
+        {"inside, below", 4, 2.5, -3, 0, 0, false, -1, -3, -std::sqrt(10.0)},
+        {"inside measured inside", 4, 2.5, 1, 0, 0, true, 1, 1, std::sqrt(2.0)},
+        {"outside measured inside", 6, -1.0, 0, 0, 0, true, -1, 0, -1},
+        {"probe offsets taken off", 7, 1.0, 2, 0.5, 0.25, false, 1.75, 1.5, std::hypot(1.75, 1.5)},
+        {"offset beyond the plane", 5.5, 3.0, 0.2, 0.5, 0.0, false, 0.5, -0.3, std::hypot(0.5, 0.3)},
+        {"inside with a probe offset", 3, 0.7, 0, 0, 0.5, true, 1.5, 0, 1.5},
+    };
+    for (const DeviationCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Vector point = frame * Vector(c.r * std::cos(c.a), c.r * std::sin(c.a), c.h);
+        const Circle::PointDeviation d = circle.ComputePointDeviation(point, c.offset1, c.offset2, c.inside);
+        EXPECT_NEAR(d.radial, c.radial, 1e-9);
+        EXPECT_NEAR(d.planar, c.planar, 1e-9);
+        EXPECT_NEAR(d.combined, c.combined, 1e-9);
+        const Vector unit(std::cos(c.a), std::sin(c.a), 0);
+        ExpectAt(d.foot, frame * (unit * c.r));
+        ExpectAt(d.nearest, frame * (unit * 5.0));
+        ExpectAt(d.planarPoint, d.foot + frame.GetZAxis() * d.planar);
+        const Vector radialDirection = frame.MultiplyRot(c.inside ? -unit : unit);
+        ExpectAt(d.radialPoint, d.nearest + radialDirection * d.radial);
+        ExpectAt(d.combinedPoint, d.radialPoint + frame.GetZAxis() * d.planar);
+        EXPECT_NEAR(d.combinedPoint.Distance(d.nearest), std::fabs(d.combined), 1e-9);
+    }
+}
+
+TEST(CirclePointDeviation, APointOnTheAxisTakesTheFramesAngleZero)
+{
+    Transform frame;
+    frame.Set(Vector(1, 2, 3), Vector(1, 0, 1));
+    Circle circle;
+    circle.m_radius = 2;
+    circle.SetTransform(frame);
+    const Circle::PointDeviation d = circle.ComputePointDeviation(frame * Vector(0, 0, 4), 0, 0, false);
+    ExpectAt(d.nearest, frame * Vector(2, 0, 0));
+    EXPECT_NEAR(d.radial, -2, 1e-12);
+    EXPECT_NEAR(d.planar, 4, 1e-12);
+    EXPECT_NEAR(d.combined, -std::sqrt(20.0), 1e-12);
+}
+} // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The pictures of the seven projection outputs (SurfProjOpts::m_bOutput order), each not chosen
+// and chosen.
+#include "res/resource.h"
+
+struct ProjectionOutputPicture {
+    UINT normal;
+    UINT chosen;
+};
+
+inline constexpr ProjectionOutputPicture kProjectionOutputPictures[7] = {
+    {IDB_PROJ_PROBE_TO_OBJECT, IDB_PROJ_PROBE_TO_OBJECT_ON},   {IDB_PROJ_OBJECT_TO_PROBE, IDB_PROJ_OBJECT_TO_PROBE_ON},
+    {IDB_PROJ_OFFSET_TO_TARGET, IDB_PROJ_OFFSET_TO_TARGET_ON}, {IDB_PROJ_TARGET_TO_OFFSET, IDB_PROJ_TARGET_TO_OFFSET_ON},
+    {IDB_PROJ_PROBE_POINTS, IDB_PROJ_PROBE_POINTS_ON},         {IDB_PROJ_OFFSET_POINTS, IDB_PROJ_OFFSET_POINTS_ON},
+    {IDB_PROJ_OBJECT_POINTS, IDB_PROJ_OBJECT_POINTS_ON}};
