@@ -18,6 +18,7 @@ class IGDTProfile;
 class IGDTSymmetry;
 class IGDTTotalRunout;
 class IGDTFlatness;
+class IGDTOrientation;
 class IGDTPosition;
 class IGDTStraightness;
 
@@ -113,6 +114,13 @@ public:
     bool EvaluateCircularRunout(IGDTCircularRunout* tolerance, const std::vector<IGDTFeature*>& features);
     // Total runout of the features' surfaces about the datum axis.
     bool EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vector<IGDTFeature*>& features);
+    // Orientation of the measured points in the datum reference frame: the zone (two planes
+    // across the zone direction, or a cylinder about the axis direction; both directions nominal)
+    // after the freedoms the datums leave are used, judged against `toleranceValue`. False, with
+    // everything still written, when the minimiser found no solution (error 3).
+    bool EvaluateOrientation(IGDTOrientation* tolerance, const CUnitVector& zoneDirection,
+                             const CUnitVector& axisDirection, const std::vector<CPoint>& points,
+                             double toleranceValue);
     // Symmetry of the features' points about their nominals along the zone direction, each list
     // in its own zone.
     bool EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IGDTFeature*>& features);
