@@ -254,50 +254,24 @@ TEST(OrientationCheck, TextsAndScaling)
 
 namespace
 {
-// The plate with datum A and a fifth bore at (40, 35) whose measured axis leans 0.005 per unit
-// length towards +Y: rings 10 apart along it, so its axis needs a zone of 0.05 square to A.
+// The plate with datum A and a fifth bore leaning 0.005 per unit length: its axis needs a zone of
+// 0.05 square to A.
 class LeaningBore : public ::testing::Test
 {
 protected:
-    static constexpr double kLean = 0.005;
-
     void SetUp() override
     {
         ASSERT_TRUE(doc.OnNewDocument());
         SetCurrentDoc(&doc);
         plate = std::make_unique<MeasuredPlate>(doc);
         datumA = plate->AddDatum("A");
-        auto* group = new Container;
-        group->SetName("Bore5");
-        plate->collection->GetBlobs().Add(group);
-        const Vector axis(0, kLean, std::sqrt(1 - kLean * kLean));
-        const Vector e1(1, 0, 0), e2 = axis.Cross(e1);
-        for (double t : {5.0, 15.0})
-            for (int k = 0; k < 8; ++k) {
-                const double angle = k * M_PI / 4;
-                const Vector at = Vector(40, 35, -20) + axis * t +
-                                  (e1 * std::cos(angle) + e2 * std::sin(angle)) * MeasuredPlate::kRadius;
-                group->AddTarget(at, ("Bore5_" + std::to_string(k) + (t < 10 ? "a" : "b")).c_str(), 0.0);
-            }
-        bore = group->GetRef();
+        bore = plate->MeasureLeaningBore(0.005);
     }
     void TearDown() override { SetCurrentDoc(nullptr); }
 
     template <class Check> Check* AddCheck(const char* name, double tolerance, int zone)
     {
-        auto* check = new Check;
-        check->SetName(name);
-        check->SetTolerance(tolerance);
-        check->GetZone().SetKind(zone);
-        check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datumA->GetRef(), MCM(0)));
-        auto* feature = new GDTFeatureCylinder;
-        feature->SetName("Bore5");
-        feature->SetCylinder(Vector(40, 35, -20), Vector(0, 0, 1), MeasuredPlate::kRadius, 20);
-        feature->GetFaceIds().Add(DWORD(105));
-        check->GetFeatures().Add(feature);
-        check->GetMeasuredPoints().AddGroup(bore);
-        plate->collection->GetFeatureChecks().Add(check);
-        return check;
+        return plate->AddOrientationCheck<Check>(name, tolerance, zone, datumA, bore);
     }
 
     static CString FirstMessage(const GDTCheckBase& check)
@@ -354,4 +328,25 @@ TEST_F(LeaningBore, PlanarZoneOnAnAxisIsRefused)
     EXPECT_EQ(planar->Evaluate(), 0);
     EXPECT_NE(planar->GetStatus(), FeatureCheckBase::passed);
     EXPECT_NE(FirstMessage(*planar).Find("No direction vector"), -1) << FirstMessage(*planar).GetString();
+}
+
+// A check of two bores goes to the engine as a pattern: each bore gets its own result and the
+// check takes its value and excess from the worse.
+TEST_F(LeaningBore, EachBoreOfACheckGetsItsOwnResult)
+{
+    auto* check = AddCheck<GDTCheckPerpendicularity>("PERP3", 0.04, Zone::Cylindrical);
+    check->GetFeatures().Add(plate->BoreFeature(0));
+    check->GetMeasuredPoints().AddGroup(plate->bores[0]);
+    EXPECT_EQ(check->Evaluate(), 1) << FirstMessage(*check).GetString();
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::failed);
+    EXPECT_NEAR(check->GetMeasuredValue(), 0.05, 1e-6);
+    EXPECT_NEAR(check->GetOutOfTolerance(), 0.01, 1e-6);
+    const double expected[] = {0.05, 0.0};
+    for (size_t f = 0; f < 2; ++f) {
+        SCOPED_TRACE(f);
+        BKWObArray<GDTResult>& results = check->GetFeatures()[f].GetResults();
+        ASSERT_EQ(results.GetSize(), 1u);
+        EXPECT_NEAR(results[0].m_value, expected[f], 1e-6);
+        EXPECT_EQ(results[0].m_status, expected[f] > 0.04 ? FeatureCheckBase::failed : FeatureCheckBase::passed);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gdtengine/features/CompositePositionSupports.h"
+#include "gdtengine/features/PatternOrientationSupport.h"
 #include "gdtengine/features/PatternPositionSupport.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
@@ -114,6 +115,9 @@ public:
 private:
     CPatternPositionSupport m_position{*this};
     CPatternCompositePositionSupport m_compositePosition{*this};
+    CPatternAngularitySupport m_angularity{*this};
+    CPatternPerpendicularitySupport m_perpendicularity{*this};
+    CPatternParallelismSupport m_parallelism{*this};
 
     bool MembersValid(bool actual);
     CPoint DatumPoint(bool actual);

@@ -1,5 +1,6 @@
 #include "gdtengine/features/CircleFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
@@ -341,4 +342,36 @@ TEST_F(Orientation, CopiesAndResetKeepTheSettings)
     EXPECT_DOUBLE_EQ(CVector(CPoint(), CPoint().Transform(parallelism.GetActualDatumFrame())).Length(), 0.0);
     EXPECT_DOUBLE_EQ(parallelism.GetTolerance(), 0.05);
     EXPECT_EQ(parallelism.GetPrimaryDatums().size(), 1u);
+}
+
+// Two holes leaning 0.3 and 0.6 degrees, square to A as a pattern: each member judged by itself,
+// the pattern's value that of the worst.
+TEST_F(Orientation, PatternMembersAreJudgedOneByOne)
+{
+    auto first = Hole(0.3 * Degree), second = Hole(0.6 * Degree);
+    second->SetName("H2");
+    CGDTPattern pattern;
+    pattern.SetName("2X HOLE");
+    ASSERT_TRUE(pattern.SetSubFeatures({first.get(), second.get()}));
+    CGDTPerpendicularity perpendicularity;
+    Attach(perpendicularity, &pattern, 0.05);
+    perpendicularity.SetZoneType(0);
+    ASSERT_TRUE(perpendicularity.Evaluate()) << testing::PrintToString(Codes());
+    const std::vector<COrientationResult> results = perpendicularity.GetResults();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].GetFeature(), first.get());
+    EXPECT_EQ(results[1].GetFeature(), second.get());
+    EXPECT_NEAR(results[0].GetZone(), 6 * std::sin(0.3 * Degree), 1e-7);
+    EXPECT_NEAR(results[1].GetZone(), 6 * std::sin(0.6 * Degree), 1e-7);
+    EXPECT_NEAR(perpendicularity.GetMeasuredValue(), results[1].GetZone(), 1e-12);
+    EXPECT_EQ(perpendicularity.GetStatus(), 2) << "0.063 against 0.05";
+
+    CGDTCircle circle;
+    circle.SetName("C1");
+    ASSERT_TRUE(pattern.SetSubFeatures({first.get(), &circle}));
+    EXPECT_FALSE(perpendicularity.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{56});
+    ASSERT_TRUE(pattern.SetSubFeatures({}));
+    EXPECT_FALSE(perpendicularity.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{144});
 }
