@@ -139,6 +139,9 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     case CCylinderParallelismSupport::Id:
         *out = m_parallelism.AsAnswer();
         return true;
+    case CCylinderConcentricitySupport::Id:
+        *out = m_concentricity.AsAnswer();
+        return true;
     default:
         return false;
     }

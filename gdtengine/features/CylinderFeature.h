@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gdtengine/features/CompositePositionSupports.h"
+#include "gdtengine/features/CylinderConcentricitySupport.h"
 #include "gdtengine/features/CylinderPositionSupport.h"
 #include "gdtengine/features/CylinderRunoutSupports.h"
 #include "gdtengine/features/CylinderSymmetrySupport.h"
@@ -97,7 +98,7 @@ public:
     CGDTCylinder()
         : m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_compositePosition(*this),
           m_circularRunout(*this), m_totalRunout(*this), m_symmetry(*this), m_angularity(*this),
-          m_perpendicularity(*this), m_parallelism(*this)
+          m_perpendicularity(*this), m_parallelism(*this), m_concentricity(*this)
     {
     }
     // A copy answers with supports of its own.
@@ -106,7 +107,7 @@ public:
           IGDTFeatureOfSize(other), IGDTConstructPoints(other),
           m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_compositePosition(*this),
           m_circularRunout(*this), m_totalRunout(*this), m_symmetry(*this), m_angularity(*this),
-          m_perpendicularity(*this), m_parallelism(*this)
+          m_perpendicularity(*this), m_parallelism(*this), m_concentricity(*this)
     {
     }
     void GetNominalDatumAxis(CLine& line) override { line = GetNominalCylinder().GetAxisLine(); }
@@ -166,5 +167,6 @@ private:
     CCylinderAngularitySupport m_angularity;
     CCylinderPerpendicularitySupport m_perpendicularity;
     CCylinderParallelismSupport m_parallelism;
+    CCylinderConcentricitySupport m_concentricity;
 };
 } // namespace GDTAnalysis
