@@ -60,8 +60,8 @@ public:
     }
 
     // The engine's frames and one result per record. The check's out-of-tolerance amount is that of
-    // the record the measured value came from: the one with the largest error (a later equal one
-    // wins), not one found by comparing values.
+    // the record the engine took the measured value from: the first of the largest excess (members
+    // of a pattern may have different bonus zones), not one found by comparing values.
     bool ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDTAnalysis::CTransform& nominalFrame,
                            GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
                            double& measured) override
@@ -81,7 +81,7 @@ public:
         const std::vector<GDTAnalysis::COrientationResult> records = orientation->GetResults();
         const GDTAnalysis::COrientationResult* worst = nullptr;
         for (const GDTAnalysis::COrientationResult& record : records)
-            if (!worst || record.GetZone() >= worst->GetZone())
+            if (!worst || record.GetExcess() > worst->GetExcess())
                 worst = &record;
         for (const GDTAnalysis::COrientationResult& record : records) {
             auto* result = new GDTResult;
