@@ -59,6 +59,9 @@ bool CGDTPattern::QueryInterface(int id, void** out)
     case CPatternParallelismSupport::Id:
         *out = m_parallelism.AsAnswer();
         return true;
+    case CPatternConcentricitySupport::Id:
+        *out = m_concentricity.AsAnswer();
+        return true;
     default:
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gdtengine/features/CompositePositionSupports.h"
+#include "gdtengine/features/PatternConcentricitySupport.h"
 #include "gdtengine/features/PatternOrientationSupport.h"
 #include "gdtengine/features/PatternPositionSupport.h"
 #include "gdtengine/model/Feature.h"
@@ -118,6 +119,7 @@ private:
     CPatternAngularitySupport m_angularity{*this};
     CPatternPerpendicularitySupport m_perpendicularity{*this};
     CPatternParallelismSupport m_parallelism{*this};
+    CPatternConcentricitySupport m_concentricity{*this};
 
     bool MembersValid(bool actual);
     CPoint DatumPoint(bool actual);

@@ -1,4 +1,5 @@
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
@@ -120,4 +121,26 @@ TEST_F(Concentricity, RefusedSetUps)
     bore->SetNominalCylinder(CCylinder(CPoint(0.01, 0, 30), CVector(0, 0, 1), 5.0));
     EXPECT_FALSE(concentricity.Prepare(1, 1));
     EXPECT_EQ(Codes(), std::vector<int>{140});
+}
+
+// Two bores, each off the datum axis by its own amount, as one pattern: every centre in one fit.
+TEST_F(Concentricity, APatternOfBoresInOneFit)
+{
+    auto second = Bore("B2", {52.5, 58.5}, -0.03, 0.0);
+    CGDTPattern pattern;
+    pattern.SetName("2X BORE");
+    ASSERT_TRUE(pattern.SetSubFeatures({bore.get(), second.get()}));
+    concentricity.SetFeature(&pattern);
+    ASSERT_TRUE(concentricity.Evaluate()) << testing::PrintToString(Codes());
+    const std::vector<CConcentricityResult> results = concentricity.GetResults();
+    ASSERT_EQ(results.size(), 5u);
+    EXPECT_EQ(results[0].GetFeature(), bore.get());
+    EXPECT_EQ(results[4].GetFeature(), second.get());
+    EXPECT_NEAR(results[4].GetValue(), 0.06, 1e-7);
+    EXPECT_NEAR(concentricity.GetMeasuredValue(), 0.06, 1e-7);
+    EXPECT_EQ(concentricity.GetStatus(), 2);
+
+    ASSERT_TRUE(pattern.SetSubFeatures({}));
+    EXPECT_FALSE(concentricity.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{144});
 }
