@@ -471,3 +471,31 @@ TEST_F(CheckReports, TheRtfAndExcelOutputsCarryTheLowerTier)
 }
 
 } // namespace
+
+TEST_F(CheckReports, AnOrientationCheckShowsItsValueToleranceAndDatum)
+{
+    MeasuredPlate plate(doc);
+    auto* check = plate.AddOrientationCheck<GDTCheckPerpendicularity>("Square", 0.04, Zone::Cylindrical,
+                                                                      plate.AddDatum("A"), plate.MeasureLeaningBore(0.005));
+    ASSERT_EQ(check->Evaluate(), 1);
+
+    GReportTable table;
+    ASSERT_TRUE(ReportItem(check).GetDetailReportTable(table));
+    EXPECT_EQ(table.GetTitle(), CString("GD&T Perpendicularity Check - Square"));
+    const UINT result = RowOf(table, "ASME Y14.5 Measured Deviation for Check");
+    EXPECT_EQ(Text(table, result, 1), "0.050");
+    EXPECT_EQ(Text(table, result, 3), "0.010");
+    EXPECT_EQ(Colour(table, result, 1), kFail);
+    UINT rows = 0, columns = 0, toleranceRow = 0;
+    table.GetDimensions(rows, columns);
+    for (UINT r = 0; r < rows; ++r)
+        if (Text(table, r, 1) == "Tolerance")
+            toleranceRow = r;
+    ASSERT_GT(toleranceRow, 0u);
+    EXPECT_EQ(Text(table, toleranceRow + 1, 1), "0.040000 ");
+    EXPECT_EQ(Text(table, toleranceRow + 1, 2), "A");
+
+    GReportTable features;
+    ASSERT_TRUE(ReportItem(check).GetReportTable(features));
+    EXPECT_EQ(RowsOf(features, "ASME Y14.5 Measured Deviation for Feature").size(), 1u);
+}

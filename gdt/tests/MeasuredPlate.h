@@ -13,6 +13,7 @@
 #include "gdt/DatumBase.h"
 #include "gdt/GDTCheckTruePosition.h"
 #include "gdt/GDTFormChecks.h"
+#include "gdt/GDTOrientationChecks.h"
 #include "gdt/GDTSizeChecks.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "gdt/GDTFeaturePlane.h"
@@ -126,6 +127,44 @@ public:
             feature->GetFaceIds().Add(DWORD(face[0]));
         check->GetFeatures().Add(feature);
         check->GetMeasuredPoints().AddGroup(f.group);
+        collection->GetFeatureChecks().Add(check);
+        return check;
+    }
+
+    // A fifth bore at (40, 35) whose measured axis leans `lean` per unit length towards +Y: two
+    // rings of eight points square to it, 10 apart along it, so its axis needs an orientation zone
+    // of 10 * lean about the Z axis.
+    BlobRef MeasureLeaningBore(double lean)
+    {
+        Container* group = NewGroup("Bore5");
+        const Vector axis(0, lean, std::sqrt(1 - lean * lean));
+        const Vector e1(1, 0, 0), e2 = axis.Cross(e1);
+        for (int ring = 0; ring < 2; ++ring)
+            for (int k = 0; k < 8; ++k) {
+                const double angle = k * M_PI / 4;
+                const Vector at = Vector(40, 35, -20) + axis * (5.0 + 10.0 * ring) +
+                                  (e1 * std::cos(angle) + e2 * std::sin(angle)) * kRadius;
+                group->AddTarget(placement * at, ("Bore5_" + std::to_string(8 * ring + k)).c_str(), 0.0);
+            }
+        return group->GetRef();
+    }
+
+    // An orientation check of the nominal fifth bore (axis along Z) in `datum`, measured by `group`.
+    template <class Check>
+    Check* AddOrientationCheck(const char* name, double tolerance, int zone, DatumBase* datum, const BlobRef& group)
+    {
+        auto* check = new Check;
+        check->SetName(name);
+        check->SetTolerance(tolerance);
+        check->GetZone().SetKind(zone);
+        check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM(0)));
+        auto* feature = new GDTFeatureCylinder;
+        feature->SetName("Bore5");
+        feature->SetCylinder(Vector(40, 35, -20), Vector(0, 0, 1), kRadius, 20);
+        if (withFaceIds)
+            feature->GetFaceIds().Add(DWORD(104));
+        check->GetFeatures().Add(feature);
+        check->GetMeasuredPoints().AddGroup(group);
         collection->GetFeatureChecks().Add(check);
         return check;
     }

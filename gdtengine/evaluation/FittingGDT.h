@@ -13,11 +13,13 @@ class CPositionObjectiveFunction;
 class CProfileObjectiveFunction;
 class IGDTCircularRunout;
 class IGDTCompositePosition;
+class IGDTConcentricity;
 class IGDTFeature;
 class IGDTProfile;
 class IGDTSymmetry;
 class IGDTTotalRunout;
 class IGDTFlatness;
+class IGDTOrientation;
 class IGDTPosition;
 class IGDTStraightness;
 
@@ -113,6 +115,21 @@ public:
     bool EvaluateCircularRunout(IGDTCircularRunout* tolerance, const std::vector<IGDTFeature*>& features);
     // Total runout of the features' surfaces about the datum axis.
     bool EvaluateTotalRunout(IGDTTotalRunout* tolerance, const std::vector<IGDTFeature*>& features);
+    // Orientation of the measured points in the datum reference frame: the zone (two planes
+    // across the zone direction, or a cylinder about the axis direction; both directions nominal)
+    // after the freedoms the datums leave are used, judged against `toleranceValue`. False, with
+    // everything still written, when the minimiser found no solution (error 3).
+    bool EvaluateOrientation(IGDTOrientation* tolerance, const CUnitVector& zoneDirection,
+                             const CUnitVector& axisDirection, const std::vector<CPoint>& points,
+                             double toleranceValue);
+    // Concentricity: the features' median points in the datum system, each within its zone about
+    // the datum axis moved within the freedoms the datums leave. Error 4 without median points.
+    bool EvaluateConcentricity(IGDTConcentricity* tolerance, const std::vector<IGDTFeature*>& features);
+    // The centres of the comparison points' cross-sections across the datum axis (the tolerance's
+    // section width apart), each with the zone diameter `value`; a section of fewer than three
+    // points or without a circle sets the tolerance's too-few-points flag and makes the answer false.
+    bool GetSectionCentres(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, const std::vector<CCompPt>& points,
+                           std::vector<CPoint>& centres, double value, std::vector<double>& values);
     // Symmetry of the features' points about their nominals along the zone direction, each list
     // in its own zone.
     bool EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IGDTFeature*>& features);

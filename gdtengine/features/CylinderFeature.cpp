@@ -130,6 +130,18 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     case CCylinderSymmetrySupport::Id:
         *out = m_symmetry.AsAnswer();
         return true;
+    case CCylinderAngularitySupport::Id:
+        *out = m_angularity.AsAnswer();
+        return true;
+    case CCylinderPerpendicularitySupport::Id:
+        *out = m_perpendicularity.AsAnswer();
+        return true;
+    case CCylinderParallelismSupport::Id:
+        *out = m_parallelism.AsAnswer();
+        return true;
+    case CCylinderConcentricitySupport::Id:
+        *out = m_concentricity.AsAnswer();
+        return true;
     default:
         return false;
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "gdtengine/features/CompositePositionSupports.h"
+#include "gdtengine/features/CylinderConcentricitySupport.h"
 #include "gdtengine/features/CylinderPositionSupport.h"
 #include "gdtengine/features/CylinderRunoutSupports.h"
 #include "gdtengine/features/CylinderSymmetrySupport.h"
 #include "gdtengine/features/CylinderSupports.h"
+#include "gdtengine/features/OrientationSupports.h"
 #include "gdtengine/features/SizeAllowances.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
@@ -95,7 +97,8 @@ class CGDTCylinder : public IGDTCylinder,
 public:
     CGDTCylinder()
         : m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_compositePosition(*this),
-          m_circularRunout(*this), m_totalRunout(*this), m_symmetry(*this)
+          m_circularRunout(*this), m_totalRunout(*this), m_symmetry(*this), m_angularity(*this),
+          m_perpendicularity(*this), m_parallelism(*this), m_concentricity(*this)
     {
     }
     // A copy answers with supports of its own.
@@ -103,7 +106,8 @@ public:
         : IGDTCylinder(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumLine(other),
           IGDTFeatureOfSize(other), IGDTConstructPoints(other),
           m_diameter(*this), m_radius(*this), m_straightness(*this), m_position(*this), m_compositePosition(*this),
-          m_circularRunout(*this), m_totalRunout(*this), m_symmetry(*this)
+          m_circularRunout(*this), m_totalRunout(*this), m_symmetry(*this), m_angularity(*this),
+          m_perpendicularity(*this), m_parallelism(*this), m_concentricity(*this)
     {
     }
     void GetNominalDatumAxis(CLine& line) override { line = GetNominalCylinder().GetAxisLine(); }
@@ -160,5 +164,9 @@ private:
     CCylinderCircularRunoutSupport m_circularRunout;
     CCylinderTotalRunoutSupport m_totalRunout;
     CCylinderSymmetrySupport m_symmetry;
+    CCylinderAngularitySupport m_angularity;
+    CCylinderPerpendicularitySupport m_perpendicularity;
+    CCylinderParallelismSupport m_parallelism;
+    CCylinderConcentricitySupport m_concentricity;
 };
 } // namespace GDTAnalysis

@@ -50,6 +50,18 @@ bool CGDTPattern::QueryInterface(int id, void** out)
     case CPatternCompositePositionSupport::Id:
         *out = m_compositePosition.AsAnswer();
         return true;
+    case CPatternAngularitySupport::Id:
+        *out = m_angularity.AsAnswer();
+        return true;
+    case CPatternPerpendicularitySupport::Id:
+        *out = m_perpendicularity.AsAnswer();
+        return true;
+    case CPatternParallelismSupport::Id:
+        *out = m_parallelism.AsAnswer();
+        return true;
+    case CPatternConcentricitySupport::Id:
+        *out = m_concentricity.AsAnswer();
+        return true;
     default:
         return false;
     }

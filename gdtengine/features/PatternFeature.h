@@ -1,6 +1,8 @@
 #pragma once
 
 #include "gdtengine/features/CompositePositionSupports.h"
+#include "gdtengine/features/PatternConcentricitySupport.h"
+#include "gdtengine/features/PatternOrientationSupport.h"
 #include "gdtengine/features/PatternPositionSupport.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
@@ -114,6 +116,10 @@ public:
 private:
     CPatternPositionSupport m_position{*this};
     CPatternCompositePositionSupport m_compositePosition{*this};
+    CPatternAngularitySupport m_angularity{*this};
+    CPatternPerpendicularitySupport m_perpendicularity{*this};
+    CPatternParallelismSupport m_parallelism{*this};
+    CPatternConcentricitySupport m_concentricity{*this};
 
     bool MembersValid(bool actual);
     CPoint DatumPoint(bool actual);

@@ -98,6 +98,15 @@ bool CGDTPlane::QueryInterface(int id, void** out)
     case CPlaneTotalRunoutSupport::Id:
         *out = m_totalRunout.AsAnswer();
         return true;
+    case CPlaneAngularitySupport::Id:
+        *out = m_angularity.AsAnswer();
+        return true;
+    case CPlanePerpendicularitySupport::Id:
+        *out = m_perpendicularity.AsAnswer();
+        return true;
+    case CPlaneParallelismSupport::Id:
+        *out = m_parallelism.AsAnswer();
+        return true;
     default:
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/OrientationSupports.h"
 #include "gdtengine/features/PlaneProfileSupport.h"
 #include "gdtengine/features/PlaneRunoutSupports.h"
 #include "gdtengine/features/PlaneSupports.h"
@@ -78,14 +79,15 @@ class CGDTPlane : public IGDTPlane, public IMeasurePoints, public IGDTPrismatic,
 public:
     CGDTPlane()
         : m_flatness(*this), m_straightness(*this), m_surfaceProfile(*this), m_symmetry(*this),
-          m_circularRunout(*this), m_totalRunout(*this)
+          m_circularRunout(*this), m_totalRunout(*this), m_angularity(*this), m_perpendicularity(*this),
+          m_parallelism(*this)
     {
     }
     // A copy answers with supports of its own.
     CGDTPlane(const CGDTPlane& other)
         : IGDTPlane(other), IMeasurePoints(other), IGDTPrismatic(other), ISupportDatumPlane(other), m_flatness(*this),
           m_straightness(*this), m_surfaceProfile(*this), m_symmetry(*this), m_circularRunout(*this),
-          m_totalRunout(*this)
+          m_totalRunout(*this), m_angularity(*this), m_perpendicularity(*this), m_parallelism(*this)
     {
     }
 
@@ -121,5 +123,8 @@ private:
     CPlaneSymmetrySupport m_symmetry;
     CPlaneCircularRunoutSupport m_circularRunout;
     CPlaneTotalRunoutSupport m_totalRunout;
+    CPlaneAngularitySupport m_angularity;
+    CPlanePerpendicularitySupport m_perpendicularity;
+    CPlaneParallelismSupport m_parallelism;
 };
 } // namespace GDTAnalysis

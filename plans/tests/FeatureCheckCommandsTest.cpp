@@ -86,6 +86,21 @@ TEST_F(FeatureCheckCommands, AFlatnessCheckIsEvaluatedThroughTheSameStep)
     EXPECT_NEAR(outcome.values[0], 0.0, 1e-9) << "the measured face is flat";
 }
 
+TEST_F(FeatureCheckCommands, AnOrientationCheckIsEvaluatedInItsDatumFrame)
+{
+    plate.AddOrientationCheck<GDTCheckPerpendicularity>("Square", 0.04, Zone::Cylindrical, a,
+                                                        plate.MeasureLeaningBore(0.005));
+    MPWrapper& plan = NewCurrentPlan();
+    EvaluateStep(plan, "::Square");
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    const Outcome outcome = Results(plan, 0);
+    EXPECT_NE(outcome.evaluated, 0);
+    EXPECT_EQ(outcome.status, CString("FAILED"));
+    EXPECT_NEAR(outcome.values[0], 0.05, 1e-6) << "ten along the axis at 0.005 per unit";
+    EXPECT_NEAR(outcome.values[1], 0.01, 1e-6);
+}
+
 TEST_F(FeatureCheckCommands, APositionAtMaximumMaterialEvaluatesWithTheBonusOfItsDiameterCheck)
 {
     // The fourth bore, 0.15 off its true position and measured 10.08 across, with a diameter check of

@@ -1,0 +1,108 @@
+#include "gdt/GDTCheckConcentricity.h"
+
+#include "document/VXJobUnitsProfile.h"
+#include "gdt/AnnotationTextRecord.h"
+#include "gdt/GDTSymbolFont.h"
+#include "gdt/OstregaUnitsProfile.h"
+#include "gdt/Zone.h"
+#include "gdtengine/model/MyString.h"
+#include "gdtengine/tolerances/ConcentricityTolerance.h"
+#include "platform/archive/CArchive.h"
+
+#include <memory>
+
+IMPLEMENT_SERIAL(GDTCheckConcentricity, GDTCheckBase, 0)
+
+namespace
+{
+double EngineLength(double length)
+{
+    return BKWUnits::Length::Convert(length, VXJobUnitsProfile(), OstregaUnitsProfile());
+}
+
+double JobLength(double length)
+{
+    return BKWUnits::Length::Convert(length, OstregaUnitsProfile(), VXJobUnitsProfile());
+}
+} // namespace
+
+void GDTCheckConcentricity::Serialize(CArchive& ar)
+{
+    GDTCheckBase::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << BYTE(0) << m_tolerance;
+    } else {
+        BYTE version;
+        ar >> version >> m_tolerance;
+    }
+    m_materialModifier.Serialize(ar);
+}
+
+void GDTCheckConcentricity::ScaleLengths(double factor)
+{
+    FeatureCheckBase::ScaleLengths(factor);
+    m_tolerance *= factor;
+}
+
+void GDTCheckConcentricity::UpdateAnnotation(AnnotationTextRecord& record)
+{
+    GDTCheckBase::UpdateAnnotation(record);
+    record.SymbolText = " " + GDTSymbolChar(243) + " ";
+    Zone cylindrical;
+    cylindrical.SetKind(Zone::Cylindrical);
+    record.ToleranceTexts.push_back(cylindrical.GetSymbolText() + FormatNumber(m_tolerance) +
+                                    m_materialModifier.GetSymbolText());
+}
+
+GDTAnalysis::IGDTAnnotation* GDTCheckConcentricity::CreateEngineTolerance(CStringArray& messages)
+{
+    GDTCheckBase::CreateEngineTolerance(messages);
+    auto tolerance = std::make_unique<GDTAnalysis::CGDTConcentricity>();
+    tolerance->SetName(GDTAnalysis::CMyString(m_name.GetString()));
+    tolerance->SetMaterialCondition(m_materialModifier.GetEngineCode());
+    tolerance->SetTolerance(EngineLength(m_tolerance));
+    return tolerance.release();
+}
+
+bool GDTCheckConcentricity::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance,
+                                              GDTAnalysis::CTransform& nominalFrame,
+                                              GDTAnalysis::CTransform& actualFrame,
+                                              GDTAnalysis::CTransform& fitTransform, double& measured)
+{
+    if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
+        return false;
+    measured = tolerance->GetMeasuredValue();
+    void* answer = nullptr;
+    if (!tolerance->QueryInterface(GDTIds::ConcentricityType, &answer) || !answer)
+        return false;
+    auto* concentricity = static_cast<GDTAnalysis::IGDTConcentricity*>(GDTAnalysis::AsAnnotation(answer));
+    nominalFrame = concentricity->GetDatumFrame();
+    actualFrame = concentricity->GetActualDatumFrame();
+    fitTransform = concentricity->GetBestFitTransform();
+    m_datumFrameFlag = 1;
+
+    const std::vector<GDTAnalysis::CConcentricityResult> records = concentricity->GetResults();
+    const GDTAnalysis::CConcentricityResult* largest = nullptr;
+    for (const GDTAnalysis::CConcentricityResult& record : records)
+        if (!largest || record.GetValue() >= largest->GetValue())
+            largest = &record;
+    for (const GDTAnalysis::CConcentricityResult& record : records) {
+        auto* result = new GDTResult;
+        result->m_value = JobLength(record.GetValue());
+        result->m_status = record.GetExcess() <= 0.0 ? passed : failed;
+        result->m_hasOutOfTolerance = 1;
+        result->m_outOfTolerance = JobLength(record.GetExcess());
+        if (&record == largest) {
+            m_hasOutOfTolerance = 1;
+            m_outOfTolerance = result->m_outOfTolerance;
+        }
+        FileFeatureResult(result, record.GetFeature());
+    }
+    return true;
+}
+
+void GDTCheckConcentricity::GetToleranceText(CString& upper, CString& lower) const
+{
+    upper = FormatValueWithModifier(m_tolerance, m_materialModifier.GetText());
+    lower.Empty();
+}

@@ -1,0 +1,160 @@
+#pragma once
+// Base of the orientation checks (angularity, perpendicularity, parallelism): a zone, a material
+// modifier and a projected zone on each feature, in the check's datum reference frame. The engine
+// tolerance gets its values in the engine's units; the engine's datum frames and each per-feature
+// record (orientation error and its excess) come back in the job's units.
+#include "document/VXJobUnitsProfile.h"
+#include "gdt/AnnotationTextRecord.h"
+#include "gdt/GDTCheckBase.h"
+#include "gdt/GDTSymbolFont.h"
+#include "gdt/MCM.h"
+#include "gdt/OstregaUnitsProfile.h"
+#include "gdt/ProjectedZone.h"
+#include "gdt/Zone.h"
+#include "gdtengine/model/MyString.h"
+#include "gdtengine/tolerances/OrientationTolerance.h"
+#include "platform/archive/CArchive.h"
+
+#include <memory>
+
+// Engine: the engine's concrete orientation tolerance of the check's kind.
+template <class Engine> class GDTOrientationCheck : public GDTCheckBase
+{
+public:
+    Zone& GetZone() { return m_zone; }
+    ProjectedZone& GetProjectedZone() { return m_projectedZone; }
+    MCM& GetMaterialModifier() { return m_materialModifier; }
+    double GetTolerance() const { return m_tolerance; }
+    void SetTolerance(double tolerance) { m_tolerance = tolerance; }
+
+    int UsesDatumReferenceFrame() override { return 1; }
+
+    void ScaleLengths(double factor) override
+    {
+        FeatureCheckBase::ScaleLengths(factor);
+        m_tolerance *= factor;
+        m_projectedZone.ScaleLengths(factor);
+    }
+
+    void UpdateAnnotation(AnnotationTextRecord& record) override
+    {
+        GDTCheckBase::UpdateAnnotation(record);
+        record.SymbolText = " " + GDTSymbolChar(SymbolCode()) + " ";
+        record.ToleranceTexts.push_back(m_zone.GetSymbolText() + FormatNumber(m_tolerance) +
+                                        m_materialModifier.GetSymbolText() + m_projectedZone.GetText());
+    }
+
+    // Zone type 0 for a cylindrical zone, else two planes; the projected zone only when it is on.
+    GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override
+    {
+        GDTCheckBase::CreateEngineTolerance(messages);
+        auto tolerance = std::make_unique<Engine>();
+        tolerance->SetName(GDTAnalysis::CMyString(m_name.GetString()));
+        tolerance->SetZoneType(m_zone.GetOrientationZoneType());
+        double height = 0.0;
+        if (m_projectedZone.Get(height))
+            tolerance->SetProjectedZone(true, ToEngineUnits(height));
+        tolerance->SetMaterialCondition(m_materialModifier.GetEngineCode());
+        tolerance->SetTolerance(ToEngineUnits(m_tolerance));
+        return tolerance.release();
+    }
+
+    // The engine's frames and one result per record. The check's out-of-tolerance amount is that of
+    // the record the engine took the measured value from: the first of the largest excess (members
+    // of a pattern may have different bonus zones), not one found by comparing values.
+    bool ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDTAnalysis::CTransform& nominalFrame,
+                           GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
+                           double& measured) override
+    {
+        if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
+            return false;
+        measured = tolerance->GetMeasuredValue();
+        void* answer = nullptr;
+        if (!tolerance->QueryInterface(GDTIds::Orientation, &answer) || !answer)
+            return false;
+        auto* orientation = static_cast<GDTAnalysis::IGDTOrientation*>(GDTAnalysis::AsAnnotation(answer));
+        nominalFrame = orientation->GetNominalDatumFrame();
+        actualFrame = orientation->GetActualDatumFrame();
+        fitTransform = orientation->GetFitTransform();
+        m_datumFrameFlag = 1;
+
+        const std::vector<GDTAnalysis::COrientationResult> records = orientation->GetResults();
+        const GDTAnalysis::COrientationResult* worst = nullptr;
+        for (const GDTAnalysis::COrientationResult& record : records)
+            if (!worst || record.GetExcess() > worst->GetExcess())
+                worst = &record;
+        for (const GDTAnalysis::COrientationResult& record : records) {
+            auto* result = new GDTResult;
+            result->m_value = ToJobUnits(record.GetZone());
+            // A NaN excess fails.
+            result->m_status = record.GetExcess() <= 0.0 ? passed : failed;
+            result->m_hasOutOfTolerance = 1;
+            result->m_outOfTolerance = ToJobUnits(record.GetExcess());
+            if (&record == worst) {
+                m_hasOutOfTolerance = 1;
+                m_outOfTolerance = result->m_outOfTolerance;
+            }
+            FileFeatureResult(result, record.GetFeature());
+        }
+        return true;
+    }
+
+    void GetToleranceText(CString& upper, CString& lower) const override
+    {
+        upper = FormatValueWithModifier(m_tolerance, m_materialModifier.GetText());
+        lower.Empty();
+    }
+
+protected:
+    // The character of the check's symbol in the GD&T symbol font.
+    virtual int SymbolCode() const = 0;
+
+    // Refuses a record written by a later program.
+    static void RefuseLaterVersion(CArchive& ar, BYTE version, BYTE latest, const char* kind)
+    {
+        if (version <= latest)
+            return;
+        CString message;
+        message.Format("%s check of version %d was written by a later program; this one reads up to version %d.",
+                       kind, int(version), int(latest));
+        ar.ThrowError(CArchiveException::badSchema, message);
+    }
+
+    // Everything after the version byte that this version writes.
+    void StoreSettings(CArchive& ar)
+    {
+        ar << m_tolerance;
+        m_materialModifier.Serialize(ar);
+        m_zone.Serialize(ar);
+        m_projectedZone.Serialize(ar);
+    }
+
+    // What a record of version `version` carries after the dropped fields: the tolerance, the
+    // modifier, the zone and the projected zone each from its own version on.
+    void LoadSettings(CArchive& ar, BYTE version, BYTE toleranceFrom, BYTE modifierFrom, BYTE zoneFrom,
+                      BYTE projectedFrom)
+    {
+        if (version >= toleranceFrom)
+            ar >> m_tolerance;
+        if (version >= modifierFrom)
+            m_materialModifier.Serialize(ar);
+        if (version >= zoneFrom)
+            m_zone.Serialize(ar);
+        if (version >= projectedFrom)
+            m_projectedZone.Serialize(ar);
+    }
+
+    static double ToEngineUnits(double length)
+    {
+        return BKWUnits::Length::Convert(length, VXJobUnitsProfile(), OstregaUnitsProfile());
+    }
+    static double ToJobUnits(double length)
+    {
+        return BKWUnits::Length::Convert(length, OstregaUnitsProfile(), VXJobUnitsProfile());
+    }
+
+    Zone m_zone;
+    ProjectedZone m_projectedZone;
+    MCM m_materialModifier;
+    double m_tolerance = 0.0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gdtengine/evaluation/DatumMotionObjective.h"
+#include "gdtengine/model/Point.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+// Median points in the datum system, each within its own zone diameter about the datum axis (Z),
+// the axis moved by a candidate motion: the largest excess over half a zone, or with every point
+// inside, the largest doubled distance less the widest zone. Turning about X or Z is never a
+// freedom.
+class CConcentricityObjectiveFunction : public CDatumMotionObjective
+{
+public:
+    CConcentricityObjectiveFunction(CDatumEvaluator* evaluator, const std::vector<CPoint>& points,
+                                    const std::vector<double>& diameters);
+    double EvaluateAtTransform(const CTransform& transform) override;
+    // The transform of the solution and, per point, its doubled distance from the moved axis, its
+    // half excess and its zone; the measured value is the largest doubled distance.
+    void FillResults(const std::vector<double>& solution, CTransform& fit, double& measured,
+                     std::vector<double>& widths, std::vector<double>& halfExcesses, std::vector<double>& diameters);
+
+private:
+    std::vector<CPoint> m_points;
+    std::vector<double> m_diameters;
+    double m_largest;
+};
+} // namespace GDTAnalysis

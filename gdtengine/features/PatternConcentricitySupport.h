@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gdtengine/tolerances/ConcentricitySupport.h"
+
+namespace GDTAnalysis
+{
+
+class CGDTPattern;
+
+// Concentricity of a whole pattern: the members' cross-section centres in one fit about the
+// datum axis.
+class CPatternConcentricitySupport : public ISupportGDTConcentricity
+{
+public:
+    explicit CPatternConcentricitySupport(CGDTPattern& owner) : m_owner(owner) {}
+    CPatternConcentricitySupport(const CPatternConcentricitySupport&) = delete;
+    CPatternConcentricitySupport& operator=(const CPatternConcentricitySupport&) = delete;
+
+    bool QueryInterface(int id, void** out) override;
+    int GetTypeId() override;
+    // Each member validates a copy of the tolerance; error 144 without members, 69 for a member
+    // without the support.
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
+    // Solves the members, then evaluates them together; false without members.
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+    // The members' points in member order.
+    bool GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, std::vector<CPoint>& points,
+                             std::vector<double>& values) override;
+
+private:
+    template <class Call> bool OnMemberCopies(IGDTAnnotation* tolerance, Call call);
+
+    CGDTPattern& m_owner;
+};
+} // namespace GDTAnalysis
