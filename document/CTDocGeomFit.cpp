@@ -21,6 +21,7 @@
 #include "objects/Paraboloid.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/OptimizationParameters.h"
 #include "olmarek/StringHelper.h"
@@ -97,6 +98,35 @@ Blob* NewObjectOfKind(int kind)
 void Tell(const char* message)
 {
     AfxMessageBox(BKWLang.Get(message), MB_OK);
+}
+
+// The fit's deviations as vectors named "Object Fit Results: <object>": from each used point, its
+// probe offset taken off, to its projection on the object.
+void MakeDeviationPlot(CTDoc& doc, const GFitProfile& profile, const GeomFit& fit, Blob& made,
+                       const BKWObArray<TargetRef>& points, bool dialogShown)
+{
+    const CString plotName = BKWLang.Get("Object Fit Results: ") + made.GetName();
+    BKWObArray<TargetRef> used;
+    for (int i = 0; i < fit.GetNumPoints() && i < int(points.GetSize()); ++i)
+        if (fit.IsPointUsed(i))
+            used.Add(points[i]);
+    CString name = plotName;
+    auto& plot = static_cast<VectorContainer&>(*doc.GetDatabase().GetActiveCollection()->GetBlobs().CreateVectorGroup(name));
+    for (unsigned long i = 0; i < used.GetSize(); ++i) {
+        const Target* point = doc.GetDatabase().GetTarget(used[i]);
+        if (!point)
+            continue;
+        double offset = profile.m_bUseProfileOffset ? profile.m_dOffset : point->GetOffset1();
+        if (profile.GetProfileType() == 7)
+            offset = 0.0;
+        Vector projected, offsetSurfacePoint, compensated, normal;
+        double distance = 0.0;
+        int face = 0;
+        if (made.ProjectPointWithOffset(*point->GetPosition(), offset, projected, offsetSurfacePoint, compensated,
+                                        normal, distance, face))
+            plot.AddVectorBetweenPoints(doc.GetTargetName(used[i]), compensated, projected, distance >= 0.0 ? 1 : 0);
+    }
+    plot.SetVisible(dialogShown, false);
 }
 
 // Working frame, options and the points (with their averaged probing directions) go to the fit.
@@ -279,9 +309,10 @@ bool CTDoc::ShowGeometryFitResults(Collection* target, GeomFit* fit, CString& ob
         if (dialogShown)
             made->OpenPropertiesDialog();
     }
-    // The deviation plot needs the vector groups of the job, which are not part of it yet.
     if (profile.m_bDeviationPlot && !made)
         Tell("Cannot create whisker plot unless you make the geometry.");
+    else if (profile.m_bDeviationPlot)
+        MakeDeviationPlot(*this, profile, *fit, *made, points, dialogShown);
     CDWordArray trashed;
     if (profile.m_bDeleteDiscardedPoints && fit->GetTrashedIndices(trashed)) {
         BKWObArray<TargetRef> discarded;

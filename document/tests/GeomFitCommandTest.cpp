@@ -9,8 +9,10 @@
 #include "objects/Ball.h"
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
+#include "objects/GVector.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "objects/VectorContainer.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/ProgressSink.h"
 #include "olmarek/StopNow.h"
@@ -241,4 +243,38 @@ TEST_F(GeomFitCommand, SpacedSubsetTakesTheAskedNumberOfWellSpreadPoints)
     EXPECT_DOUBLE_EQ(xs, 15.0); // both ends and the middle
 }
 
+} // namespace
+
+namespace
+{
+TEST_F(GeomFitCommand, DeviationPlotsShowEachUsedPointAgainstTheFittedShape)
+{
+    // Points on a sphere of radius 2 about (1, 2, 3), alternately 0.01 out and in.
+    int n = 0;
+    for (double theta = 0.3; theta < 3.0; theta += 0.5)
+        for (double phi = 0.0; phi < 6.2; phi += 0.9, ++n)
+            AddPoint(Vector(1, 2, 3) + Vector(std::sin(theta) * std::cos(phi), std::sin(theta) * std::sin(phi),
+                                              std::cos(theta)) * (n % 2 ? 2.01 : 1.99));
+    GFitProfile* sphereProfile = doc.m_pFitProfiles->FindProfile("Sphere");
+    ASSERT_NE(sphereProfile, nullptr);
+    sphereProfile->m_bDeviationPlot = 1;
+    BlobRef result;
+    ASSERT_TRUE(doc.FitGeometry(Active(), 0, points, result, 0, "Sphere", "Ball", -1.0, nullptr, nullptr, nullptr));
+    auto* ball = dynamic_cast<Ball*>(doc.GetDatabase().GetBlob(result));
+    ASSERT_NE(ball, nullptr);
+    BlobIndex found;
+    ASSERT_TRUE(Objects().FindVectorGroup("Object Fit Results: Ball", found));
+    auto& plot = static_cast<VectorContainer&>(*Objects().GetAt(found));
+    ASSERT_EQ(plot.GetVectors().GetCount(), int(points.GetSize()));
+    EXPECT_FALSE(plot.IsVisible());
+    for (int i = 0; i < plot.GetVectors().GetCount(); ++i) {
+        const GVector& v = *plot.GetVectors().GetVector(VectorIndex(i));
+        const Vector position = *doc.GetDatabase().GetTarget(points[unsigned(i)])->GetPosition();
+        EXPECT_EQ(v.m_name, doc.GetTargetName(points[unsigned(i)]));
+        EXPECT_LT(v.m_base.Distance(position), 1e-9);
+        EXPECT_NEAR((v.m_base + v.m_vector).Distance(ball->GetSphereCenter()), ball->m_radius, 1e-9);
+        EXPECT_NEAR(std::fabs(v.GetSignedLength()), std::fabs(position.Distance(ball->GetSphereCenter()) - ball->m_radius),
+                    1e-9);
+    }
+}
 } // namespace

@@ -12,6 +12,8 @@
 #include "objects/Cylinder.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/ProgressSink.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
@@ -207,7 +209,7 @@ TEST_F(PointConstructions, CopiesAreNamedAfterTheirGroupsAndANewNameIsRequired)
     source.GetTargets().GetTarget(TargetIndex(1))->SetOffsets(0.25, 0.5);
     PickPoints(source);
     ui.AnswerModal<DAskUser>([](DAskUser& dialog) {
-        UserActions::Type(dialog, IDC_ASK_VALUE, "Copies");
+        UserActions::Type(dialog, olmarek::IDC_ASK_VALUE, "Copies");
         UserActions::Click(dialog, IDOK);
     });
     Run("CTDoc::OnConstructPointsFromExistingPointsCopy", SelectionMode::ConstructPointsFromExistingPointsCopy);
@@ -220,7 +222,7 @@ TEST_F(PointConstructions, CopiesAreNamedAfterTheirGroupsAndANewNameIsRequired)
     EXPECT_DOUBLE_EQ(copies->GetTargets().GetTarget(TargetIndex(1))->GetOffset2(), 0.5);
 
     ui.AnswerModal<DAskUser>([](DAskUser& dialog) {
-        UserActions::Type(dialog, IDC_ASK_VALUE, "G");
+        UserActions::Type(dialog, olmarek::IDC_ASK_VALUE, "G");
         UserActions::Click(dialog, IDOK);
     });
     ui.AnswerMessageBox(IDOK, "You must specify a new groupname");
@@ -275,14 +277,36 @@ TEST_F(PointConstructions, UncertaintyFieldsBecomeGroupsOfTheirSamples)
     ASSERT_EQ(samples->GetTargets().GetSize(), 3u);
     EXPECT_EQ(NameOf(*samples, 0), "G::1 actual point");
     EXPECT_EQ(NameOf(*samples, 2), "FieldPt 00001");
-    ExpectVector(PositionOf(*samples, 2), Vector(1, 0.8, 1));
+    // Samples are kept in single precision.
+    ExpectVector(PositionOf(*samples, 2), Vector(1, 0.8, 1), 1e-6);
+}
 
-    // A stop request ends the walk before the next point; the summary still comes.
-    StopNow = 1;
-    ui.AnswerMessageBox(IDOK, "0 points skipped");
+// The operator's Stop on the first progress step.
+class StopOnFirstStep : public ProgressSink
+{
+public:
+    StopOnFirstStep() { Install(this); }
+    ~StopOnFirstStep() override
+    {
+        Install(nullptr);
+        StopNow = 0;
+    }
+    void OnProgressOpened(const BKWProgress&) override {}
+    void OnProgressChanged(const BKWProgress&) override { StopNow = 1; }
+    void OnProgressClosed(const BKWProgress&) override {}
+};
+
+TEST_F(PointConstructions, AStopEndsTheUncertaintyWalkBeforeTheNextPoint)
+{
+    Container& points = AddGroup("G", {{1, 1, 1}, {2, 2, 2}});
+    for (int i = 0; i < 2; ++i)
+        points.GetTargets().GetTarget(TargetIndex(i))->GetUncertaintyField().AddSample(Vector(0.1, 0, 0));
+    PickPoints(points);
+    StopOnFirstStep stop;
+    ui.AnswerMessageBox(IDOK, "0 points skipped (no uncertainty fields)\n1 groups created to hold fields\n1 total");
     Run("CTDoc::OnAnalysisCoordinateUncertaintyCreatePointGroupsFrom",
         SelectionMode::AnalysisCoordinateUncertaintyCreatePointGroupsFrom);
-    StopNow = 0;
-    EXPECT_EQ(Group("G::1 uncertainty field*"), nullptr);
+    EXPECT_NE(Group("G::1 uncertainty field"), nullptr);
+    EXPECT_EQ(Group("G::2 uncertainty field"), nullptr);
 }
 } // namespace

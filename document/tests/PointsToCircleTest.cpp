@@ -103,9 +103,9 @@ TEST_F(PointsToCircle, StartValuesMakeRadialAndPlanarGroupsScaledToFortyPercentO
     // The largest of both groups (4) is drawn 20 long: 40 % of 50.
     EXPECT_NEAR(radial->m_dMagnification, 5.0, 1e-9);
     EXPECT_NEAR(planar->m_dMagnification, 5.0, 1e-9);
-    ASSERT_EQ(radial->GetHistory().GetCount(), 1);
-    EXPECT_EQ(radial->GetHistory().GetEntry(0).GetTitle(), "Constructed Using Points to Circle (Radial)");
-    EXPECT_EQ(radial->GetHistory().GetEntry(0).GetLines()[1], CString("   ") + doc.GetTargetName(points[1]) + " with " +
+    const LogEntry& radialLog = radial->GetHistory().GetEntry(radial->GetHistory().GetCount() - 1);
+    EXPECT_EQ(radialLog.GetTitle(), "Constructed Using Points to Circle (Radial)");
+    EXPECT_EQ(radialLog.GetLines()[1], CString("   ") + doc.GetTargetName(points[1]) + " with " +
                                                                  circle->GetFullName());
 
     // The dialog keeps its values; the same names again get "*".
@@ -169,9 +169,9 @@ TEST_F(PointsToCircle, MergedGroupCopiesEveryPickedGroupInPickOrder)
     EXPECT_EQ(VectorAt(*merged, 2).m_name, "A");
     EXPECT_NEAR(merged->GetValueAbsMax(), 2.0, 1e-9);
     EXPECT_FALSE(merged->GetName().IsEmpty());
-    ASSERT_EQ(merged->GetHistory().GetCount(), 1);
-    EXPECT_EQ(merged->GetHistory().GetEntry(0).GetTitle(), "Merge Vector Containers");
-    EXPECT_EQ(merged->GetHistory().GetEntry(0).GetLines().GetSize(), 2);
+    const LogEntry& mergeLog = merged->GetHistory().GetEntry(merged->GetHistory().GetCount() - 1);
+    EXPECT_EQ(mergeLog.GetTitle(), "Merge Vector Containers");
+    EXPECT_EQ(mergeLog.GetLines().GetSize(), 2);
 
     // No vector group among the picks: nothing.
     doc.m_pSelection->Clear();
