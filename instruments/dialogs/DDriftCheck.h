@@ -37,9 +37,7 @@ public:
     // Pairs the drift group's points with the reference points by name and lists their deviations.
     void RefreshList();
 
-    Instrument& GetInstrument() const { return m_instrument; }
     int GetMatchedCount() const { return m_matched; }
-    bool IsInTolerance() const { return m_inTolerance != 0; }
     bool IsRunning() const { return m_running != 0; }
     const CString& GetAverageText() const { return m_averageText; }
     const CString& GetMaximumText() const { return m_maximumText; }

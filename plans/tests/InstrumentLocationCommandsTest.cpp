@@ -334,29 +334,32 @@ TEST_F(InstrumentLocationCommands, InManualModeTheOperatorDecidesAndASequenceRun
     AddGroup("Reference", kReference);
 
     MPWrapper& plan = NewCurrentPlan();
-    SetText(AddCommandStep(plan, 2602), 0, "0");                  // 0
-    DriftStep(plan, "0", "::Reference", "::Drift", "0.1");        // 1: accepted out of tolerance
-    DriftStep(plan, "0", "::Reference", "::Drift", "0.1");        // 2: cancelled
-    SetText(AddCommandStep(plan, 2603), 0, "0");                  // 3
+    SetInteractionMode(plan, "Manual");                           // 0
+    SetText(AddCommandStep(plan, 2602), 0, "0");                  // 1
+    DriftStep(plan, "0", "::Reference", "::Drift", "0.1");        // 2: accepted out of tolerance
+    DriftStep(plan, "0", "::Reference", "::Drift", "0.1");        // 3: cancelled
+    SetText(AddCommandStep(plan, 2603), 0, "0");                  // 4
 
     BlobRef reference;
     ASSERT_TRUE(document.FindObject("", "Reference", RUNTIME_CLASS(Container), reference));
     bool started = false;
-    bool opened = false;
+    bool secondOpened = false;
     ASSERT_TRUE(RunWithDriftCheck(plan, tracker, [&](DDriftCheck& dialog) {
         CListCtrl& rows = Rows(dialog);
-        if (rows.GetNextItem(-1, LVNI_SELECTED) < 0) // not started yet
-            return;
+        const bool opened = rows.GetNextItem(-1, LVNI_SELECTED) >= 0; // the first row is selected once open
         if (dialog.m_groupName == "Drift*") { // the second window
-            platform::UserActions::Click(dialog, IDCANCEL);
+            if (opened)
+                platform::UserActions::Click(dialog, IDCANCEL);
             return;
         }
         if (!started) {
+            if (!opened)
+                return;
             // A second check of the same instrument only brings this one forward.
             EXPECT_EQ(dialog.GetToleranceText(), "Tolerance: = 0.100000");
             EXPECT_EQ(dialog.GetAverageText(), "Insufficient data.");
             ui.AnswerMessageBox(IDOK, "This instrument is already being checked!");
-            opened = document.StartDriftCheck(tracker.GetRef(), reference, "Other", 0.0, -1, nullptr);
+            secondOpened = document.StartDriftCheck(tracker.GetRef(), reference, "Other", 0.0, -1, nullptr);
             rows.SetItemState(-1, 0, LVIS_SELECTED);
             rows.SetItemState(3, LVIS_SELECTED, LVIS_SELECTED);
             platform::UserActions::Click(dialog, IDC_DRIFT_MULTIPLE_POINTS);
@@ -371,8 +374,8 @@ TEST_F(InstrumentLocationCommands, InManualModeTheOperatorDecidesAndASequenceRun
             platform::UserActions::Click(dialog, IDOK);
         }
     }));
-    EXPECT_FALSE(opened);
-    const std::vector<LONG> expected = {2, 4, 3, 2};
+    EXPECT_FALSE(secondOpened);
+    const std::vector<LONG> expected = {2, 2, 4, 3, 2};
     for (int i = 0; i < int(expected.size()); ++i)
         EXPECT_EQ(Status(plan, i), expected[size_t(i)]) << "step " << i;
     for (std::size_t i = 0; i < kReference.size(); ++i)
