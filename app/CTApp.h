@@ -145,6 +145,9 @@ public:
     void ApplyUITheme();
     bool GetHardwareAcceleration() const { return m_bHardwareAcceleration; }
     bool GetShowFpsMonitor() const { return m_bShowFpsMonitor; }
+    // Taken by the view when it makes its rendering context, at the next start.
+    void SetHardwareAcceleration(bool on) { m_bHardwareAcceleration = on; }
+    void SetShowFpsMonitor(bool on) { m_bShowFpsMonitor = on; }
     bool GetRemoteViewable() const { return m_bRemoteViewable; }
     // The remote servers' ports (0: any free port).
     UINT GetSdkPort() const { return m_nSdkPort; }

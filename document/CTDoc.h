@@ -982,6 +982,8 @@ public:
     std::unique_ptr<CloudThinner> m_pCloudThinner;
     BYTE m_bEmbeddedPlanOption = 0;
     int m_bDrawSilhouettes = 0;
+    // "Draw Probe Tip" of measurement shots.
+    int m_bDrawProbeTip = 1;
     int m_bFitImmediately = 1;
     std::unique_ptr<GFitProfileWrapper> m_pFitProfiles;
     std::unique_ptr<FileLock> m_pFileLock;

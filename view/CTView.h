@@ -19,6 +19,7 @@ class CGLFont;
 class CollectionRef;
 class CCmdUI;
 class CTDoc;
+class FastRenderModeWrapper;
 class Instrument;
 class CDibSection;
 struct ModeCommand;
@@ -191,6 +192,16 @@ public:
     // "Background": edits the job's background; on OK a label colour the background now uses
     // becomes white or black, whichever stands out.
     void OnBackgroundToggle();
+    // "User Options": the options sheet opened on the page of that index in the sheet's order; on OK
+    // its settings are written back and what depends on them refreshed (CTViewUserOptions.cpp).
+    void OpenUserOptions(int page);
+    // What the view's OpenGL context reported when it was made.
+    const CString& GetGLVendor() const { return m_glVendor; }
+    const CString& GetGLVersion() const { return m_glVersion; }
+    const CString& GetGLRenderer() const { return m_glRenderer; }
+    bool IsHardwareAccelerated() const;
+    // Point decimation while a mouse button is down in the view.
+    FastRenderModeWrapper& GetFastRenderMode() const { return *m_pFastRender; }
 
     // ---- Edit menu (view/commands/) and keys (view/selection/CTViewKeys.cpp) ----
 
@@ -358,7 +369,8 @@ private:
     bool m_calloutCtrlClick = false; // mouse moves do nothing until the button is up
     bool m_dragRectangleShown = false;
     int m_rubberStyle = 0;
-    bool m_interacting = false;
+    std::unique_ptr<FastRenderModeWrapper> m_pFastRender;
+    CString m_glVendor, m_glVersion, m_glRenderer;
     CPoint m_lastPickPosition;
     CString m_statusText;
 

@@ -17,6 +17,10 @@ public:
     // Multiplies the default length (the job's length unit changed).
     void Scale(double factor) { m_dDefaultLength *= factor; }
 
+    // "Graphical Depiction of Shots" on the five values; true after OK, which takes them back
+    // (DShotGraphics.cpp).
+    bool EditDialog();
+
     // Version byte 0 (not tested), default length, mode, then the active, inactive and current colours.
     void Serialize(CArchive& ar) override;
 

@@ -41,6 +41,12 @@ void CTView::MapViewMenuCommands()
     });
     MapCommand(ID_VIEWPOINTS, &CTView::OnSetViewpoint);
     MapCommand(ID_VIEW_BACKGROUND, &CTView::OnBackgroundToggle);
+    MapCommand(ID_VIEW_USER_OPTIONS, [this] {
+        if (!GetDocument())
+            return;
+        OpenUserOptions(0);
+        RecordLastCommand(TRUE);
+    });
     MapCommand(ID_END_MULTIPLE_SELECTION, &CTView::OnEndMultipleSelection);
     MapCommand(ID_SELECT_FROM_LIST, &CTView::OnSelectFromList);
     MapCommand(ID_MP_CREATE_EDIT, [this] {

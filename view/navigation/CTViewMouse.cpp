@@ -14,6 +14,7 @@
 #include "platform/ui/CWinApp.h"
 #include "reports/CalloutWrapper.h"
 #include "view/CTView.h"
+#include "view/render/FastRenderModeWrapper.h"
 #include "view/render/Painter2D.h"
 #include "view/selection/PickKind.h"
 
@@ -107,7 +108,7 @@ void CTView::OnLButtonDown(UINT flags, CPoint point)
 {
     m_dragPoint = point;
     m_leftButtonDown = true;
-    m_interacting = true;
+    m_pFastRender->SetInteracting();
     CTDoc* document = GetDocument();
     if (!document || !document->GetCalloutManager().IsCalloutViewActive())
         return;
@@ -128,7 +129,7 @@ void CTView::OnLButtonDown(UINT flags, CPoint point)
 
 void CTView::OnLButtonUp(UINT, CPoint point)
 {
-    m_interacting = false;
+    m_pFastRender->ClearInteracting();
     m_draggedCallout = -1;
     m_calloutCtrlClick = false;
     bool boxShown = m_dragRectangleShown;
@@ -160,12 +161,12 @@ void CTView::OnRButtonDown(UINT, CPoint point)
     m_leftButtonDown = false;
     m_dragRectangleShown = false;
     m_dragPoint = point;
-    m_interacting = true;
+    m_pFastRender->SetInteracting();
 }
 
 void CTView::OnRButtonUp(UINT, CPoint)
 {
-    m_interacting = false;
+    m_pFastRender->ClearInteracting();
     ForceUpdate(ViewHint::Redraw);
 }
 

@@ -22,6 +22,7 @@
 #include "olmarek/MathHelpers.h"
 #include "platform/ui/CWaitCursor.h"
 #include "view/CTView.h"
+#include "view/render/FastRenderModeWrapper.h"
 #include "view/render/Painter2D.h"
 #include "view/render/RenderContext2D.h"
 #include "view/selection/SelectionPrompts.h"
@@ -80,7 +81,7 @@ void CTView::DrawLabels(render::Painter2D& painter, const RenderContext2D& conte
     const int before = painter.GetTextScale();
     painter.SetTextScale(LabelTextScale(document->m_labelFont, context));
     painter.SetColor(document->m_labelFontColor);
-    if (!m_interacting) // no labels while the view is being dragged
+    if (!m_pFastRender->IsInteracting()) // no labels while the view is being dragged
         DrawLabelPasses(painter);
     painter.SetTextScale(before);
 }

@@ -20,6 +20,7 @@
 #include "objects/Blob.h"
 #include "relationships/RelationshipWrapper.h"
 #include "view/CTView.h"
+#include "view/render/FastRenderModeWrapper.h"
 #include "view/render/GLSurface.h"
 #include "view/render/Painter2D.h"
 #include "view/render/RenderContext2D.h"
@@ -169,6 +170,7 @@ void CTView::ApplyLights()
 void CTView::DrawScene(const CRect* viewport, const RenderContext2D&)
 {
     SetUpProjection(viewport);
+    m_pFastRender->BeginFrame();
     DrawAxisIndicator();
     CollectionArray& database = GetDocument()->GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
@@ -197,6 +199,7 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D&)
             checks.GetAt(FeatureCheckIndex(int(i)))->DrawFeatures(this);
     }
     DrawWorkingFrameAxes();
+    m_pFastRender->ComputeStep();
     EndScene();
 }
 

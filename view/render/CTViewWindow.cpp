@@ -9,6 +9,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "view/render/CGLFont.h"
+#include "view/render/FastRenderModeWrapper.h"
 #include "view/render/OffscreenGLSurface.h"
 #include "view/render/RenderContext2D.h"
 
@@ -52,7 +53,9 @@ RenderContext2D::RenderContext2D()
     }
 }
 
-CTView::CTView() : m_glFont(std::make_unique<CGLFont>()), m_pLastCommand(std::make_unique<LastCommandWrapper>())
+CTView::CTView()
+    : m_glFont(std::make_unique<CGLFont>()), m_pFastRender(std::make_unique<FastRenderModeWrapper>()),
+      m_pLastCommand(std::make_unique<LastCommandWrapper>())
 {
     MapViewMenuCommands();
     MapRecentCommands();
@@ -141,6 +144,18 @@ void CTView::SetUpOpenGL()
     m_right = m_viewportWidth;
     m_top = m_viewportHeight;
     m_quadric = gluNewQuadric();
+    m_glVendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+    m_glVersion = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    m_glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+
+// Mesa's software rasterisers name themselves in the renderer string.
+bool CTView::IsHardwareAccelerated() const
+{
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+        if (m_glRenderer.Find(software) >= 0)
+            return false;
+    return !m_glRenderer.IsEmpty();
 }
 
 void CTView::TearDownOpenGL()

@@ -1,5 +1,6 @@
-// A point cloud in the 3-D view: its points at the job's draw stride as one vertex array per block,
-// read in place from the packed records; picked points drawn again in the contrast colour.
+// A point cloud in the 3-D view: its points at the job's draw stride (while the view is dragged, at
+// the view's fast stride) as one vertex array per block, read in place from the packed records;
+// picked points drawn again in the contrast colour.
 #include <GL/gl.h>
 
 #include "document/CTDoc.h"
@@ -7,6 +8,7 @@
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudDisplayProps.h"
 #include "view/CTView.h"
+#include "view/render/FastRenderModeWrapper.h"
 
 namespace
 {
@@ -28,7 +30,9 @@ constexpr double kPickReach = 1000000.0;
 
 void Cloud::Draw(CTView* view)
 {
-    const int stride = GetDisplayStride();
+    FastRenderModeWrapper& fastRender = view->GetFastRenderMode();
+    fastRender.AddCloud(GetPointCount(), GetDisplayStride());
+    const int stride = fastRender.IsInteracting() ? fastRender.GetStep() : GetDisplayStride();
     CTDoc* document = view->GetDocument();
     const COLORREF contrast = document->GetBackground().GetContrastColor();
     const COLORREF base = IsHighlighted() ? contrast : m_color.GetColorRef();

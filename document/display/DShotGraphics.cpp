@@ -1,0 +1,76 @@
+#include "document/display/DShotGraphics.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+const platform::DialogRegistration shotGraphicsDialog(
+    platform::DialogTemplate(DShotGraphics::IDD, "Graphical Depiction of Shots", CRect(0, 0, 240, 190))
+        .Radio(IDC_SHOTS_LAST_ONLY, "Draw only last shot of active instruments")
+        .Radio(IDC_SHOTS_ALL, "Draw all shots")
+        .Radio(IDC_SHOTS_ACTIVE_ONLY, "Draw only active (enabled) shots")
+        .Radio(IDC_SHOTS_INACTIVE_ONLY, "Draw only inactive (disabled) shots")
+        .Static(-1, "Default Length")
+        .Edit(IDC_SHOTS_DEFAULT_LENGTH)
+        .Static(-1, "Active Shots")
+        .Button(IDC_SHOTS_ACTIVE_COLOR, "")
+        .Static(-1, "Inactive Shots")
+        .Button(IDC_SHOTS_INACTIVE_COLOR, "")
+        .Static(-1, "Current Update")
+        .Button(IDC_SHOTS_CURRENT_COLOR, "")
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel"));
+} // namespace
+
+DShotGraphics::DShotGraphics(const ShotGraphicsOptions& options, CWnd* parent) : CDialog(IDD, parent)
+{
+    m_options.m_dDefaultLength = options.m_dDefaultLength;
+    m_options.m_nMode = options.m_nMode;
+    m_options.m_activeColor = options.m_activeColor;
+    m_options.m_inactiveColor = options.m_inactiveColor;
+    m_options.m_currentColor = options.m_currentColor;
+}
+
+BOOL DShotGraphics::OnInitDialog()
+{
+    m_activeColor.SubclassDlgItem(IDC_SHOTS_ACTIVE_COLOR, this);
+    m_inactiveColor.SubclassDlgItem(IDC_SHOTS_INACTIVE_COLOR, this);
+    m_currentColor.SubclassDlgItem(IDC_SHOTS_CURRENT_COLOR, this);
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    return TRUE;
+}
+
+void DShotGraphics::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Radio(dx, IDC_SHOTS_LAST_ONLY, m_options.m_nMode);
+    DDX_Text(dx, IDC_SHOTS_DEFAULT_LENGTH, m_options.m_dDefaultLength);
+    if (dx->m_bSaveAndValidate) {
+        m_options.m_activeColor = m_activeColor.GetColor();
+        m_options.m_inactiveColor = m_inactiveColor.GetColor();
+        m_options.m_currentColor = m_currentColor.GetColor();
+    } else {
+        m_activeColor.SetColor(m_options.m_activeColor);
+        m_inactiveColor.SetColor(m_options.m_inactiveColor);
+        m_currentColor.SetColor(m_options.m_currentColor);
+    }
+}
+
+bool ShotGraphicsOptions::EditDialog()
+{
+    DShotGraphics dialog(*this, AfxGetMainWnd());
+    DlgFontCode::PreModalWithFont(&dialog, DShotGraphics::IDD);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    m_dDefaultLength = dialog.m_options.m_dDefaultLength;
+    m_nMode = dialog.m_options.m_nMode;
+    m_activeColor = dialog.m_options.m_activeColor;
+    m_inactiveColor = dialog.m_options.m_inactiveColor;
+    m_currentColor = dialog.m_options.m_currentColor;
+    return true;
+}
