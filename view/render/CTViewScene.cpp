@@ -197,6 +197,7 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D&)
             checks.GetAt(FeatureCheckIndex(int(i)))->DrawFeatures(this);
     }
     DrawWorkingFrameAxes();
+    DrawWatchArrows();
     EndScene();
 }
 
