@@ -30,6 +30,9 @@ protected:
         group = &job.AddGroup("G", {Vector(-100, -75, 0), Vector(-30, 0, 0), Vector(0, 15, 0), Vector(30, 0, 0),
                                     Vector(100, 75, 0)});
         job.view.OnInitialUpdate();
+        job.view.SetRotationAngles(Vector(0, 0, 0)); // looking down z: x right, y up
+        job.view.ZoomToFit();
+        job.view.Render(); // window positions hold from here on
     }
     void TearDown() override { host.VerifyAllAnswersUsed(); }
 

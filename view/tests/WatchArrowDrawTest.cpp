@@ -23,7 +23,7 @@ protected:
         Instrument& instrument = job.AddInstrument(Vector(-100, -75, 0));
         watch = new WatchPoint;
         watch->SetDocument(&job.document);
-        watch->m_nominal = Vector(0, 0, 0);
+        watch->m_nominal = kNominal;
         instrument.GetWatchItems().Add(watch);
         WatchArrowWrapper& arrows = job.document.GetWatchArrows();
         arrows.m_nMinimumPixels = 20;
@@ -32,24 +32,42 @@ protected:
         arrows.m_dMaximumLength = 2.0;
         arrows.m_bArrowY = arrows.m_bArrowZ = 0;
         job.view.OnInitialUpdate();
+        job.view.SetRotationAngles(Vector(0, 0, 0)); // looking down z: world x is the screen's x
+        job.view.ZoomToFit();
     }
 
-    // The live reading, then a frame.
-    void Live(const Vector& reading)
+    // The live reading, offset from the nominal, then a frame; and the same frame without the X
+    // arrow, as the picture the arrow is found against.
+    void Live(const Vector& offset)
     {
-        watch->m_livePoint = reading;
+        watch->m_livePoint = kNominal + offset;
+        WatchArrowWrapper& arrows = job.document.GetWatchArrows();
+        const int x = arrows.m_bArrowX;
+        arrows.m_bArrowX = 0;
+        job.view.Render();
+        baseline = Picture();
+        arrows.m_bArrowX = x;
         job.view.Render();
     }
 
-    // The columns left and right of the nominal (on its row, give or take the shaft's radius)
-    // where the frame has anything but the background.
+    std::vector<COLORREF> Picture() const
+    {
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 200; ++x)
+                pixels.push_back(job.surface->GetPixel(x, y));
+        return pixels;
+    }
+
+    // How far left and right of the nominal, on its row give or take the shaft's radius, the
+    // picture differs from the one without the arrow.
     std::pair<int, int> DrawnSpanOnTheNominalsRow() const
     {
-        const CPoint nominal = job.Screen(Vector(0, 0, 0));
+        const CPoint nominal = job.Screen(kNominal);
         int left = nominal.x, right = nominal.x;
         for (int x = 0; x < 200; ++x)
-            for (int dy = -1; dy <= 1; ++dy)
-                if (job.surface->GetPixel(x, nominal.y + dy) != ViewTestJob::kBackground) {
+            for (int y = nominal.y - 1; y <= nominal.y + 1; ++y)
+                if (job.surface->GetPixel(x, y) != baseline[y * 200 + x]) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
@@ -58,9 +76,12 @@ protected:
 
     bool ProjectorTimerRuns() const { return platform::EventLoop::Get().HasTimer(job.view.m_hWnd, CTView::kProjectorTimer); }
 
+    static inline const Vector kNominal{40, 20, 0};
+
     platform::ScriptedUiHost host;
     ViewTestJob job;
     WatchPoint* watch = nullptr;
+    std::vector<COLORREF> baseline;
 };
 
 TEST_F(WatchArrowDraw, AnOpenWatchWithALiveReadingDrawsItsArrowToTheNominal)
@@ -112,7 +133,6 @@ TEST_F(WatchArrowDraw, TheArrowsScreenLengthFollowsTheSettingsAtEveryZoom)
 TEST_F(WatchArrowDraw, TheShaftTakesTheColourOfItsComponentsTolerance)
 {
     watch->OpenWindow();
-    const CPoint middle = job.Screen(Vector(0, 0, 0)) + CPoint(20, 0); // of a 40-pixel arrow
     struct Case {
         int state;
         bool redder;
@@ -120,9 +140,10 @@ TEST_F(WatchArrowDraw, TheShaftTakesTheColourOfItsComponentsTolerance)
     for (const Case& c : {Case{0, true}, Case{1, false}}) {
         watch->m_states[WatchPointBase::xState] = c.state;
         Live(Vector(1, 0, 0));
+        const CPoint middle = job.Screen(kNominal) + CPoint(20, 0); // of a 40-pixel arrow
         const COLORREF shaft = job.surface->GetPixel(middle.x, middle.y);
         EXPECT_EQ(GetRValue(shaft) > GetGValue(shaft), c.redder)
-            << "state " << c.state << ": " << int(GetRValue(shaft)) << ", " << int(GetGValue(shaft));
+            << "state " << c.state << ": " << int(GetRValue(shaft)) << ", " << int(GetGValue(shaft)) << ", " << int(GetBValue(shaft));
     }
 }
 
