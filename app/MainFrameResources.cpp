@@ -136,6 +136,7 @@ const platform::MenuRegistration mainMenu(
                 MenuItem(ID_VIEW_SHOW_UNCERTAINTY_FIELDS, "Show Uncertainty Fields"),
                 MenuItem(ID_VIEW_CLEAR_HIGHLIGHTS, "Clear all Highlights"), MenuSeparator(),
                 MenuItem(ID_VIEW_HIDE_POINTS, "Hide Points"),
+                MenuItem(ID_GRAPHICAL_SELECTION_MODE, "Graphical Selection Mode\tF3"),
                 MenuPopup("Object Visibility", {MenuItem(ID_VIEW_HIDE_OBJECTS, "Hide Objects"),
                                                 MenuItem(ID_VIEW_SHOW_OBJECTS, "Show Objects"),
                                                 MenuItem(ID_VIEW_DISPLAY_ALL_OBJECTS, "Display All"),

@@ -61,6 +61,8 @@ class IMeasWrap;
 class TarvoUncertaintyField;
 class UncertaintyStatistics;
 class PresetView;
+class ProjectorCommandItem;
+class ProjectorRouter;
 class ScaleBarWrapper;
 class ShotGraphicsOptions;
 class StrakelModuleWrapper;
@@ -430,6 +432,11 @@ public:
     // the caller empties the list with RemoveAll. False when there are none.
     bool GetAllWatchItems(BKWObArray<WatchItem>& items) const;
     WatchArrowWrapper& GetWatchArrows() const { return *m_pWatchArrows; }
+    // The laser projectors' queue of the watch arrows the view drew last.
+    ProjectorRouter& GetProjectorRouter() const { return *m_pProjectorRouter; }
+    // Drops every outline point within 0.001 of the point before it (over all outlines, in list
+    // order); an outline whose first point goes is joined to the outline before it.
+    void CleanProjectionItems(BKWObArray<ProjectorCommandItem>& items) const;
     // The theodolite data observer: its window (activated when open), its two watches, a watch of the
     // picked point (mode 88) whose nominal becomes the observer's goal, and the feeding of its watches.
     DTheoMonitor* ShowTheodoliteMonitor();
@@ -1223,6 +1230,7 @@ public:
     DStreamAutoMeas* m_pStreamAutoMeas = nullptr;
     // The job's settings of the arrows of watch items (not kept in the job file).
     std::unique_ptr<WatchArrowWrapper> m_pWatchArrows;
+    std::unique_ptr<ProjectorRouter> m_pProjectorRouter;
     // The theodolite observer's watches, fed only by the observer; and its open window, null when none.
     std::unique_ptr<WatchItemList> m_pTheoObserverWatches;
     DTheoMonitor* m_pTheoMonitor = nullptr;

@@ -224,6 +224,7 @@ void CTDoc::CreateJobSettings()
     m_pCloudDisplayProps = std::make_unique<CloudDisplayProps>();
     m_pCloudThinner = std::make_unique<CloudThinner>();
     m_pWatchArrows = std::make_unique<WatchArrowWrapper>();
+    m_pProjectorRouter = std::make_unique<ProjectorRouter>(*this);
     m_pTheoObserverWatches = std::make_unique<WatchItemList>();
     m_pFitProfiles = std::make_unique<GFitProfileWrapper>();
     m_pFileLock = std::make_unique<FileLock>();

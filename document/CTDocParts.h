@@ -17,6 +17,7 @@
 #include "instruments/CTESettings.h"
 #include "instruments/HiddenPointBar.h"
 #include "instruments/ScaleBarWrapper.h"
+#include "instruments/ProjectorRouter.h"
 #include "instruments/WatchArrowWrapper.h"
 #include "instruments/WatchConfiguration.h"
 #include "instruments/WatchItemList.h"

@@ -205,6 +205,18 @@ void GLView::wheelEvent(QWheelEvent* event)
     update();
 }
 
+void GLView::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Shift || event->isAutoRepeat()) {
+        QOpenGLWidget::keyReleaseEvent(event);
+        return;
+    }
+    // Repeat count 1, the scan code, previous state down and transition bits set.
+    const WORD flags = WORD(KeyFlags(VK_SHIFT, event->modifiers()) | 0xC000);
+    m_view.SendMessage(WM_KEYUP, VK_SHIFT, MAKELPARAM(1, flags));
+    update();
+}
+
 void GLView::keyPressEvent(QKeyEvent* event)
 {
     if (const UINT key = VirtualKey(event->key()))

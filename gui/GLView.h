@@ -34,6 +34,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Only Shift's release reaches the view: it ends the point selection tool's polygon.
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     void SendMouse(UINT message, QMouseEvent* event);

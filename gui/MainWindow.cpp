@@ -44,6 +44,7 @@ UINT VirtualKey(int qtKey)
     if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
         return VK_F1 + UINT(qtKey - Qt::Key_F1);
     switch (qtKey) {
+    case Qt::Key_Shift: return VK_SHIFT;
     case Qt::Key_Return:
     case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Escape: return VK_ESCAPE;
@@ -77,6 +78,7 @@ WORD KeyFlags(UINT key, Qt::KeyboardModifiers modifiers)
     case VK_F11: return 0x57;
     case VK_F12: return 0x58;
     case VK_ESCAPE: return 0x01;
+    case VK_SHIFT: return 0x2A;
     case VK_BACK: return 0x0E;
     case VK_TAB: return 0x0F;
     case VK_RETURN: return keypad ? 0x11C : 0x1C;

@@ -46,6 +46,8 @@ private:
 
 // The key of a Qt key event as the model's virtual key; 0 for keys it has none for.
 UINT VirtualKey(int qtKey);
+// The high word of the key's messages: its scan code, with the extended-key bit where it has one.
+WORD KeyFlags(UINT key, Qt::KeyboardModifiers modifiers);
 // Delivers a key press to a window of the model as the system does: translation first.
 void DeliverKey(CWnd& target, UINT key, Qt::KeyboardModifiers modifiers);
 

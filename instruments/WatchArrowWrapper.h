@@ -4,6 +4,10 @@
 // minimum deviation to the maximum pixels at the maximum deviation). Not kept in the job file.
 #include "platform/core/CObject.h"
 
+class CTView;
+class Transform;
+class Vector;
+
 class WatchArrowWrapper : public CObject
 {
     DECLARE_SERIAL(WatchArrowWrapper)
@@ -23,6 +27,14 @@ public:
     // The arrow length in job units for a deviation, at a view scale in pixels per job unit; signed
     // as the deviation.
     double ArrowLength(double deviation, double pixelsPerUnit) const;
+
+    // The arrows of one watch item, all ending at the head (the nominal): the whole deviation, and
+    // one along each axis of the reporting frame by the sign of that component, each shaft in the
+    // colour of its tolerance state (magnitude, X, Y, Z). Drawn in view/render/items/.
+    void DrawArrows(CTView& view, const Transform& frame, const Vector& head, const Vector& tail,
+                    const int states[4]) const;
+    // One arrow ending at the anchor: a shaft and a cone, half transparent.
+    void DrawArrow(CTView& view, const Vector& anchor, const Vector& arrow, COLORREF shaft, COLORREF head) const;
 
     // Version byte 0, pixel minimum and maximum, minimum and maximum deviation, the four switches.
     void Serialize(CArchive& ar) override;

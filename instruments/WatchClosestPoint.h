@@ -18,6 +18,10 @@ public:
     // The nearest point against the live point, the distance still to go; a search that finds
     // nothing keeps the last text.
     void Refresh() override;
+    bool GetArrow(Vector& tail, Vector& head, int states[4]) const override
+    {
+        return ArrowTo(m_nominal, tail, head, states);
+    }
 
     Vector m_nominal;
     BKWObArray<BlobRef> m_groups;

@@ -8,6 +8,7 @@
 #include "olmarek/ui/AskUser.h"
 #include "platform/archive/CArchive.h"
 
+#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_SERIAL(WatchItem, CObject, 0)
@@ -61,6 +62,12 @@ void WatchItem::OpenWindow()
 {
     m_window.Open();
     UpdateTitle();
+}
+
+bool WatchItem::GetArrow(Vector&, Vector&, int states[4]) const
+{
+    std::fill(states, states + 4, -1);
+    return false;
 }
 
 void WatchItem::SetupColumns()

@@ -50,6 +50,10 @@ public:
     virtual void RefreshForValue(double value);
     // Asks "Tolerance? (0 for none)"; 0 switches the tolerance off.
     virtual void EditTolerance();
+    // The arrow the view draws for the item while its window is open: from the tail towards the
+    // head, with the tolerance states of magnitude, X, Y and Z (-1 no limit, 1 within, 0 out).
+    // Base: no arrow, every state -1.
+    virtual bool GetArrow(Vector& tail, Vector& head, int states[4]) const;
 
     // The title as the window shows it.
     CString GetTitle() const;

@@ -4,6 +4,7 @@
 #include "document/CollectionArray.h"
 #include "objects/Blob.h"
 
+#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_SERIAL(WatchObjects, WatchItem, 0)
@@ -52,4 +53,22 @@ void WatchObjects::Refresh()
         }
     if (found)
         RefreshForPoints(m_closestPoint, m_correctedPoint, signedDistance < 0);
+}
+
+bool WatchObjects::GetArrow(Vector& tail, Vector& head, int states[4]) const
+{
+    if (!m_window.IsOpen())
+        return WatchItem::GetArrow(tail, head, states);
+    // The style is the first of the options' four indicator switches that is on.
+    int style = 0;
+    while (style < 3 && !m_options.m_bOutput[style])
+        ++style;
+    const Vector* ends[4][2] = {{&m_correctedPoint, &m_closestPoint},
+                                {&m_closestPoint, &m_correctedPoint},
+                                {&m_livePoint, &m_offsetNominal},
+                                {&m_offsetNominal, &m_livePoint}};
+    tail = *ends[style][0];
+    head = *ends[style][1];
+    std::fill(states, states + 4, m_bToleranceOn ? (m_bOutOfTolerance ? 0 : 1) : -1);
+    return true;
 }

@@ -20,6 +20,9 @@ public:
     // The closest projection of the live point among the objects; objects that do not project give
     // no candidate, and when none does the last text stays.
     void Refresh() override;
+    // By the options' indicator style: corrected to closest point, closest to corrected point,
+    // live point to offset nominal, offset nominal to live point; every state the scalar judgement.
+    bool GetArrow(Vector& tail, Vector& head, int states[4]) const override;
 
     BKWObArray<BlobRef> m_surfaces;
     BKWObArray<BlobRef> m_objects;

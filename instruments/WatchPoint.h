@@ -15,6 +15,10 @@ public:
     void SetupColumns() override;
     // The nominal against the live point.
     void Refresh() override { RefreshForPoints(m_nominal, m_livePoint, false); }
+    bool GetArrow(Vector& tail, Vector& head, int states[4]) const override
+    {
+        return ArrowTo(m_nominal, tail, head, states);
+    }
 
     Vector m_nominal;
 };

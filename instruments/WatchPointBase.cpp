@@ -5,6 +5,7 @@
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 
+#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_SERIAL(WatchPointBase, WatchItem, 0)
@@ -14,6 +15,16 @@ void WatchPointBase::Serialize(CArchive& ar)
     WatchItem::Serialize(ar);
     SerializeKindVersion(ar);
     m_tolerance.Serialize(ar);
+}
+
+bool WatchPointBase::ArrowTo(const Vector& nominal, Vector& tail, Vector& head, int states[4]) const
+{
+    if (!m_window.IsOpen())
+        return WatchItem::GetArrow(tail, head, states);
+    tail = m_livePoint;
+    head = nominal;
+    std::copy(m_states, m_states + 4, states);
+    return true;
 }
 
 void WatchPointBase::SetPointTolerance(const BlobRef& frame, const VectorTolerance& tolerance)

@@ -33,4 +33,8 @@ public:
     int m_bPointToleranceOn = 0;
     BlobRef m_pointToleranceFrame;
     VectorTolerance m_pointTolerance;
+
+protected:
+    // The arrow of the family while the window is open: from the live point to the nominal.
+    bool ArrowTo(const Vector& nominal, Vector& tail, Vector& head, int states[4]) const;
 };

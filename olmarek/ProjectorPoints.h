@@ -1,6 +1,7 @@
 #pragma once
 // One polyline of a laser projector's outline: its points, each with an optional normal.
 #include "olmarek/BKWObArray.h"
+#include "olmarek/ProjectorCommandItem.h"
 #include "olmarek/Vector.h"
 
 class ProjectorPointAndNormal : public CObject
@@ -15,7 +16,7 @@ public:
     BOOL m_bHasNormal = 0;
 };
 
-class ProjectorPoints : public CObject
+class ProjectorPoints : public ProjectorCommandItem
 {
     DECLARE_DYNAMIC(ProjectorPoints)
 public:

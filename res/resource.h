@@ -56,6 +56,15 @@ inline constexpr UINT IDD_ABOUTBOX = 173;
 inline constexpr UINT IDD_PRESET_VIEW = 474;
 inline constexpr UINT IDD_VIEW_LIST = 654;
 
+// "Graphical Selection Mode": shape and logic radios, the entirely check (4876 and 4885 shared
+// with the background's radios, 4109 with the checks of other dialogs).
+inline constexpr UINT IDD_GRAPHICAL_SELECTION = 177;
+inline constexpr UINT IDC_SELECT_RECTANGLE = 4876;
+inline constexpr UINT IDC_SELECT_POLYGON = 4885;
+inline constexpr UINT IDC_SELECT_INSIDE = 4886;
+inline constexpr UINT IDC_SELECT_OUTSIDE = 4887;
+inline constexpr UINT IDC_SELECT_ENTIRELY = 4109;
+
 // Reports.
 inline constexpr UINT IDD_REPORT_ITEM_PROP = 496;
 inline constexpr UINT IDD_REPORT_OUTPUT_PROP = 505;

@@ -5,12 +5,14 @@
 // gather their picks before the document's body of the mode runs. It is one of its document's views
 // and carries out the document's updates (ViewHint).
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "olmarek/Transform.h"
 #include "platform/doc/CView.h"
 #include "view/render/CursorPrompter.h"
 
+class AdvancedPointSelection;
 class Blob;
 class AnnotationRef;
 class BlobRef;
@@ -104,6 +106,11 @@ public:
     void DrawAxisIndicator();
     void DrawAxisIndicatorLetters(render::Painter2D& painter);
     void DrawWorkingFrameAxes();
+    // The arrows of every watch item that shows one, queued for the laser projectors too; timer
+    // kProjectorTimer then sends the queue.
+    void DrawWatchArrows();
+    static constexpr UINT_PTR kProjectorTimer = 451;
+    void OnTimer(UINT_PTR id) override;
     void DrawInstrument(Instrument& instrument);
     // The origin and axis tips of an instrument's mark, a fixed number of pixels long.
     void GetInstrumentMark(const Instrument& instrument, Vector& origin, Vector tips[3]) const;
@@ -214,6 +221,8 @@ public:
     // Each command starts its selection mode; none runs while the view has no document.
     void MapModeCommands(const ModeCommand* commands, size_t count);
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    // Shift released ends a polygon of the point selection tool and picks in it.
+    void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
     void OnEndMultipleSelection();
     // "F2 - select from a list": the running step's item chooser, or the point selection tree.
     void OnSelectFromList();
@@ -272,6 +281,28 @@ public:
     static bool TogglePick(const CollectionRef& reference, BKWObArray<CollectionRef>& list);
     static bool ToggleVectorPick(const VectorRef& vector, BKWObArray<VectorRef>& list);
 
+    // ---- Region selection (view/picking/CTViewRegionSelect.cpp) ----
+
+    // The rectangle or polygon tool: its settings ("Graphical Selection Mode", F3) and its shape.
+    AdvancedPointSelection& GetPointSelection() const { return *m_pPointSelection; }
+    bool ShowGraphicalSelectionSettings();
+    // Picks every item of the step's kind in (or outside) the tool's region; false when the kind
+    // has no region pick. Each operation answers the number of new picks.
+    bool PickInRegion();
+    int RegionSelectTargets();
+    int RegionSelectAnnotations();
+    int RegionSelectVectors();
+    int RegionSelectVectorGroups(bool all);
+    int RegionSelectCloudPoints();
+    int RegionSelectObjectsOfClass(const CRuntimeClass* cls, bool all);
+    int RegionSelectObjectsOfClasses(std::initializer_list<const CRuntimeClass*> classes, bool all);
+    int RegionSelectSurfaces(bool all);
+    int RegionSelectBSplines(bool all);
+    int RegionSelectCurves(bool all);
+    int RegionSelectClouds(bool all);
+    int RegionSelectGroups(bool all);
+    int RegionSelectObjects(bool all);
+
     // ---- Double-click pick ----
 
     void OnLButtonDblClk(UINT flags, CPoint point) override;
@@ -329,6 +360,11 @@ private:
     void DragTranslate(CPoint point);
     void DragRotate(CPoint point);
     void DrawRubberBox(UINT flags, CPoint point);
+    // The polygon being collected, from its first vertex through the cursor and back.
+    void DrawPolygonRubberLines(UINT flags);
+    // A Shift release: picks in the rectangle from the press (objects entirely in or out with
+    // Ctrl); false when the step has no region pick.
+    bool PickInRectangle(CPoint release, bool entirely);
     void PickSingleOrOpen(PickKind kind, CPoint point);
     // F2 while a mode runs: the chooser that fits the step's kind; false when no chooser fits it.
     bool ChooseStepItemsFromList();
@@ -377,6 +413,7 @@ private:
     // The command being dispatched, and the last ones recorded for Repeat Command and the history.
     UINT m_currentCommand = 0;
     std::unique_ptr<LastCommandWrapper> m_pLastCommand;
+    std::unique_ptr<AdvancedPointSelection> m_pPointSelection;
 };
 
 // The one 3-D view, or null while there is none. A view becomes the current one when it is made

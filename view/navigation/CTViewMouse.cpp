@@ -14,6 +14,7 @@
 #include "platform/ui/CWinApp.h"
 #include "reports/CalloutWrapper.h"
 #include "view/CTView.h"
+#include "view/picking/AdvancedPointSelection.h"
 #include "view/render/FastRenderModeWrapper.h"
 #include "view/render/Painter2D.h"
 #include "view/selection/PickKind.h"
@@ -109,6 +110,10 @@ void CTView::OnLButtonDown(UINT flags, CPoint point)
     m_dragPoint = point;
     m_leftButtonDown = true;
     m_pFastRender->SetInteracting();
+    if (m_pPointSelection->IsDrawingPolygon()) {
+        m_pPointSelection->AddVertex(point);
+        return;
+    }
     CTDoc* document = GetDocument();
     if (!document || !document->GetCalloutManager().IsCalloutViewActive())
         return;
@@ -127,7 +132,7 @@ void CTView::OnLButtonDown(UINT flags, CPoint point)
     }
 }
 
-void CTView::OnLButtonUp(UINT, CPoint point)
+void CTView::OnLButtonUp(UINT flags, CPoint point)
 {
     m_pFastRender->ClearInteracting();
     m_draggedCallout = -1;
@@ -135,6 +140,10 @@ void CTView::OnLButtonUp(UINT, CPoint point)
     bool boxShown = m_dragRectangleShown;
     m_leftButtonDown = false;
     m_dragRectangleShown = false;
+    if (m_pPointSelection->IsDrawingPolygon())
+        return;
+    if ((flags & MK_SHIFT) && PickInRectangle(point, flags & MK_CONTROL))
+        return;
     if (!boxShown)
         return;
     if (std::abs(m_dragPoint.x - point.x) < 10 && std::abs(m_dragPoint.y - point.y) < 10) {
@@ -154,6 +163,20 @@ void CTView::OnLButtonUp(UINT, CPoint point)
     m_scale *= std::min(client.cx / boxWidth, client.cy / boxHeight);
     ForceUpdate(ViewHint::Redraw);
     ShowStatusText("");
+}
+
+bool CTView::PickInRectangle(CPoint release, bool entirely)
+{
+    AdvancedPointSelection& tool = *m_pPointSelection;
+    tool.SetRectangle(m_dragPoint, release);
+    const BYTE setting = tool.m_bEntirely;
+    if (entirely)
+        tool.m_bEntirely = 1;
+    const bool picked = PickInRegion();
+    tool.m_bEntirely = setting;
+    if (picked)
+        PresentFrame(); // erases the box
+    return picked;
 }
 
 void CTView::OnRButtonDown(UINT, CPoint point)
@@ -203,6 +226,10 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
     const int dx = point.x - m_dragPoint.x;
     const int dy = point.y - m_dragPoint.y;
     m_cursor = point;
+    if (m_pPointSelection->IsDrawingPolygon()) {
+        DrawPolygonRubberLines(flags);
+        return;
+    }
     SelectionWrapper* selection = Selection();
     const SelectionMode mode = selection ? selection->mode : SelectionMode::None;
     const bool dragStep = selection && selection->step == 1;
@@ -302,6 +329,23 @@ void CTView::DrawRubberBox(UINT flags, CPoint point)
     m_rubberStyle = int(style);
     m_rotationCenterStale = 1;
     PresentFrame();
+}
+
+void CTView::DrawPolygonRubberLines(UINT flags)
+{
+    const bool shift = flags & MK_SHIFT, control = flags & MK_CONTROL;
+    using Style = render::Painter2D::LineStyle;
+    if (BoxSelectableOtherThanAnnotations(*this) && shift && control)
+        m_rubberStyle = int(Style::DashDotDot);
+    else if (BoxSelectable(*this) && shift)
+        m_rubberStyle = int(Style::Dot);
+    else {
+        ShowSelectionPrompt();
+        return;
+    }
+    m_dragRectangleShown = true;
+    PresentFrame();
+    m_rotationCenterStale = 1;
 }
 
 void CTView::DragTranslate(CPoint point)

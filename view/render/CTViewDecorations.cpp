@@ -1,6 +1,6 @@
 // The view's own marks in the scene: the axis indicator in the lower-left corner, the axes of the
-// working frame where it lies, and every shown instrument: its 3-D model, or the axes of its placement
-// when it has none.
+// working frame where it lies, the arrows of the watch items, and every shown instrument: its 3-D
+// model, or the axes of its placement when it has none.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -11,6 +11,9 @@
 #include "document/display/GLBackground.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentGraphics.h"
+#include "instruments/ProjectorRouter.h"
+#include "instruments/WatchArrowWrapper.h"
+#include "instruments/WatchItem.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWObArray.h"
 #include "view/CTView.h"
@@ -119,6 +122,49 @@ void CTView::DrawWorkingFrameAxes()
     }
     const Vector origin = edges ? frame->GetVertex(LOWORD(frame->GetEdge(0))) : frame->GetTransform().GetTranslation();
     DrawBall(origin, 1.5 * radius, highlighted ? contrast : frame->GetColor().GetColorRef());
+}
+
+void CTView::DrawWatchArrows()
+{
+    glShadeModel(GL_SMOOTH);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_BLEND);
+    CTDoc* document = GetDocument();
+    ProjectorRouter& router = document->GetProjectorRouter();
+    router.Clear();
+    BKWObArray<WatchItem> items;
+    if (!document->GetAllWatchItems(items))
+        return;
+    bool drawn = false;
+    for (unsigned long i = 0; i < items.GetSize(); ++i) {
+        const WatchItem& item = items[i];
+        Vector tail, head;
+        int states[4] = {-1, -1, -1, -1};
+        if (!item.GetArrow(tail, head, states))
+            continue;
+        router.AddDistanceArrow(tail, head, std::max(item.m_dLivePlanarOffset, item.m_dLiveRadialOffset));
+        Transform frame;
+        item.m_reportingFrame.GetTransform(*document, frame);
+        document->GetWatchArrows().DrawArrows(*this, frame, head, tail, states);
+        drawn = true;
+    }
+    // The items stay their instruments'.
+    items.RemoveAll();
+    if (drawn)
+        SetTimer(kProjectorTimer, 10);
+}
+
+void CTView::OnTimer(UINT_PTR id)
+{
+    if (id != kProjectorTimer) {
+        CView::OnTimer(id);
+        return;
+    }
+    KillTimer(kProjectorTimer);
+    if (CTDoc* document = GetDocument()) {
+        document->GetProjectorRouter().SendToProjectors();
+        document->GetProjectorRouter().Clear();
+    }
 }
 
 void CTView::DrawInstrument(Instrument& instrument)

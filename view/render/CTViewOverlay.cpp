@@ -22,6 +22,7 @@
 #include "olmarek/MathHelpers.h"
 #include "platform/ui/CWaitCursor.h"
 #include "view/CTView.h"
+#include "view/picking/AdvancedPointSelection.h"
 #include "view/render/FastRenderModeWrapper.h"
 #include "view/render/Painter2D.h"
 #include "view/render/RenderContext2D.h"
@@ -56,7 +57,10 @@ void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& cont
         painter.SetColor(GetDocument()->GetBackground().GetContrastColor());
         painter.SetLineWidth(1);
         painter.SetLineStyle(render::Painter2D::LineStyle(m_rubberStyle));
-        painter.RectangleOutline(m_dragPoint.x, m_dragPoint.y, m_cursor.x, m_cursor.y);
+        if (m_pPointSelection->IsDrawingPolygon())
+            m_pPointSelection->DrawPolygonRubberBand(painter, m_cursor);
+        else
+            painter.RectangleOutline(m_dragPoint.x, m_dragPoint.y, m_cursor.x, m_cursor.y);
         painter.SetLineStyle(render::Painter2D::LineStyle::Solid);
     }
     if (context.Kind == 1)

@@ -199,6 +199,7 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D&)
             checks.GetAt(FeatureCheckIndex(int(i)))->DrawFeatures(this);
     }
     DrawWorkingFrameAxes();
+    DrawWatchArrows();
     m_pFastRender->ComputeStep();
     EndScene();
 }

@@ -1,5 +1,6 @@
 // The view as a window: construction, its OpenGL set-up and tear-down, resizing, the first update.
 #include "view/CTView.h"
+#include "view/picking/AdvancedPointSelection.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -55,7 +56,8 @@ RenderContext2D::RenderContext2D()
 
 CTView::CTView()
     : m_glFont(std::make_unique<CGLFont>()), m_pFastRender(std::make_unique<FastRenderModeWrapper>()),
-      m_pLastCommand(std::make_unique<LastCommandWrapper>())
+      m_pLastCommand(std::make_unique<LastCommandWrapper>()),
+      m_pPointSelection(std::make_unique<AdvancedPointSelection>())
 {
     MapViewMenuCommands();
     MapRecentCommands();

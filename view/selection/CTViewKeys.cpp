@@ -1,26 +1,32 @@
 // The keys the 3-D view handles itself: F2 chooses the step's picks from a list (or opens the
-// point selection tree); while a selection runs Backspace steps back, Enter and Space finish,
-// Delete (of the editing block) starts "Delete Objects", Esc cancels. Every other key, and every
-// key while no selection runs, takes the framework's way (accelerators, menus).
+// point selection tree); Shift held draws a polygon for the point selection tool, which picks in
+// it when Shift is released; while a selection runs Backspace steps back, Enter and Space finish,
+// Delete (of the editing block) starts "Delete Objects", Esc cancels, F3 opens the tool's
+// settings. Every other key, and every key while no selection runs, takes the framework's way
+// (accelerators, menus).
 #include "app/LastCommandWrapper.h"
 #include "document/CTDoc.h"
 #include "document/selection/SelectionWrapper.h"
-#include "platform/ui/WinMessages.h"
+#include "platform/ui/KeyCodes.h"
 #include "res/resource.h"
 #include "view/CTView.h"
+#include "view/picking/AdvancedPointSelection.h"
 
 namespace
 {
 // The key flags of the Delete key of the editing block: scan code 0x53 with the extended-key bit.
 constexpr UINT kEditingDeleteFlags = 339;
-// F2 pressed once: its scan code alone.
+// F2 and F3 pressed once: their scan codes alone.
 constexpr UINT kF2Flags = 60;
+constexpr UINT kF3Flags = 61;
 } // namespace
 
 void CTView::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     SelectionWrapper* selection = Selection();
-    if (key == VK_F2 && flags == kF2Flags) {
+    if (key == VK_SHIFT)
+        m_pPointSelection->SetDrawing(true);
+    else if (key == VK_F2 && flags == kF2Flags) {
         if (!selection || !selection->IsActive() || !ChooseStepItemsFromList()) {
             SendMessage(WM_COMMAND, ID_VIEW_POINT_SELECTION_TREE);
             SetFocus();
@@ -36,6 +42,12 @@ void CTView::OnKeyDown(UINT key, UINT repeat, UINT flags)
     case VK_RETURN:
     case VK_SPACE: FinishSelection(); return;
     case VK_ESCAPE: CancelSelection(); return;
+    case VK_F3:
+        if (flags == kF3Flags) {
+            m_pPointSelection->ShowOptions();
+            return;
+        }
+        break;
     case VK_DELETE:
         if (flags == kEditingDeleteFlags) {
             m_pLastCommand->SetLastCommand(ID_EDIT_DELETE_OBJECTS);
@@ -46,6 +58,21 @@ void CTView::OnKeyDown(UINT key, UINT repeat, UINT flags)
     default: break;
     }
     CView::OnKeyDown(key, repeat, flags);
+}
+
+void CTView::OnKeyUp(UINT key, UINT repeat, UINT flags)
+{
+    if (key != VK_SHIFT) {
+        CView::OnKeyUp(key, repeat, flags);
+        return;
+    }
+    m_pPointSelection->SetDrawing(false);
+    if (!m_pPointSelection->IsPolygonShape()) {
+        CView::OnKeyUp(key, repeat, flags);
+        return;
+    }
+    m_dragRectangleShown = false;
+    PickInRegion();
 }
 
 // The tool bar's "ENTER - end multiple selection".

@@ -14,6 +14,7 @@
 #include "reports/CalloutWrapper.h"
 #include "res/resource.h"
 #include "view/CTView.h"
+#include "view/picking/AdvancedPointSelection.h"
 #include "view/selection/PickKind.h"
 #include "view/selection/SelectionModeTable.h"
 #include "view/selection/SelectionPrompts.h"
@@ -70,6 +71,7 @@ void CTView::BeginSelection(SelectionMode mode, const CollectionRef* preselected
         return;
     // A drag still running would leave its items half-moved: put them back first.
     EndDragMode(true);
+    m_pPointSelection->ClearAllCloudPoints();
     selection->mode = mode;
     selection->step = 0;
     selection->Clear();

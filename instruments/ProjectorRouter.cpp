@@ -1,0 +1,84 @@
+#include "instruments/ProjectorRouter.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
+#include "olmarek/MathHelpers.h"
+#include "olmarek/ProjectorPoints.h"
+
+namespace
+{
+
+// The projector instruments are of this class.
+constexpr const char* kLaserProjectorClass = "LaserProjector";
+// Arrows shorter than this are never outlined.
+constexpr double kSmallestArrow = 0.1;
+
+ProjectorPoints* Polyline(std::initializer_list<Vector> points)
+{
+    auto* line = new ProjectorPoints;
+    for (const Vector& point : points)
+        line->AddPoint(point);
+    return line;
+}
+
+} // namespace
+
+bool ProjectorRouter::HasConnectedProjector() const
+{
+    const CRuntimeClass* projector = CRuntimeClass::FromName(kLaserProjectorClass);
+    if (!projector)
+        return false;
+    const CollectionArray& database = m_document.GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        const CollectionInstruments& instruments = database.GetAt(c)->GetInstruments();
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+            if (instruments.GetAt(i)->IsKindOf(projector) && instruments.GetAt(i)->IsInterfaceConnected())
+                return true;
+    }
+    return false;
+}
+
+void ProjectorRouter::AddDistanceArrow(const Vector& tail, const Vector& head, double minimumLength)
+{
+    if (!HasConnectedProjector())
+        return;
+    const double distance = tail.Distance(head);
+    CString text;
+    text.Format("%8.*f", m_document.m_nDecimalPlaces, AdjustDoubleForRounding(distance));
+    Transform placement;
+    placement.SetTranslation(head + Vector(0.0, 2.0, 0.0));
+    auto* label = new ProjectorTextIdentifier;
+    label->SetTextInWorldTransform(text, placement, 1.0);
+    m_items.Add(label);
+
+    if (std::max(minimumLength, kSmallestArrow) > distance)
+        return;
+    // The arrow's frame: x from the head back along the shaft, z across both position vectors.
+    Vector along = tail - head;
+    along.Normalize();
+    Vector across = head.Cross(tail);
+    if (!across.Normalize()) {
+        across = along.Cross(std::fabs(along.x) < 0.9 ? Vector(1, 0, 0) : Vector(0, 1, 0));
+        across.Normalize();
+    }
+    const Vector third = across.Cross(along);
+    const double barb = 0.2 * distance, spread = 0.75 * barb;
+    const Vector base = head + along * barb;
+    const Vector b1 = base + across * spread, b2 = base - across * spread;
+    const Vector b3 = base + third * spread, b4 = base - third * spread;
+    m_items.Add(Polyline({head, tail}));
+    for (const Vector& barbTip : {b1, b2, b3, b4})
+        m_items.Add(Polyline({head, barbTip}));
+    m_items.Add(Polyline({b1, b3, b2, b4, b1}));
+}
+
+int ProjectorRouter::SendToProjectors()
+{
+    if (!m_items.GetSize())
+        return 0;
+    m_document.CleanProjectionItems(m_items);
+    return 1;
+}
