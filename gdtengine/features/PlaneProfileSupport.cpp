@@ -2,23 +2,13 @@
 
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/FittingGDT.h"
-#include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/features/ProfileSupport.h"
 #include "gdtengine/model/EngineContext.h"
-#include "gdtengine/tolerances/ProfileTolerances.h"
+#include "gdtengine/model/ErrorCodes.h"
 
 namespace GDTAnalysis
 {
-
-namespace
-{
-constexpr int ProfileIncompleteDefinition = 27;
-
-IGDTProfile* AsProfile(IGDTAnnotation* tolerance)
-{
-    return ToleranceOfKind<IGDTSurfaceProfile>(tolerance, GDTIds::SurfaceProfileType);
-}
-} // namespace
 
 ISupportGDTSurfaceProfile* SurfaceProfileSupportOf(IGDTObject* feature)
 {
@@ -40,17 +30,17 @@ int CPlaneSurfaceProfileSupport::GetTypeId()
 
 bool CPlaneSurfaceProfileSupport::Check(IGDTAnnotation* annotation)
 {
-    IGDTProfile* tolerance = AsProfile(annotation);
+    IGDTProfile* tolerance = AsSurfaceProfile(annotation);
     return tolerance && tolerance->CheckDatums(false);
 }
 
 bool CPlaneSurfaceProfileSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    IGDTProfile* tolerance = AsProfile(annotation);
+    IGDTProfile* tolerance = AsSurfaceProfile(annotation);
     if (tolerance && !m_owner.GetActualPlane().IsValid())
         m_owner.Solve();
     if (!tolerance || !m_owner.GetNominalPlane().IsValid()) {
-        GetErrorList()->emplace_back(ProfileIncompleteDefinition, m_owner.GetName());
+        GetErrorList()->emplace_back(ErrorCodes::ProfileIncompleteDefinition, m_owner.GetName());
         if (tolerance)
             tolerance->SetStatus(3);
         return false;

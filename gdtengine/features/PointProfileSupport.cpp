@@ -2,23 +2,13 @@
 
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/FittingGDT.h"
-#include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/features/PointFeature.h"
+#include "gdtengine/features/ProfileSupport.h"
 #include "gdtengine/model/EngineContext.h"
-#include "gdtengine/tolerances/ProfileTolerances.h"
+#include "gdtengine/model/ErrorCodes.h"
 
 namespace GDTAnalysis
 {
-
-namespace
-{
-constexpr int ProfileIncompleteDefinition = 27;
-
-IGDTProfile* AsProfile(IGDTAnnotation* tolerance)
-{
-    return ToleranceOfKind<IGDTSurfaceProfile>(tolerance, GDTIds::SurfaceProfileType);
-}
-} // namespace
 
 bool CPointSurfaceProfileSupport::QueryInterface(int id, void** out)
 {
@@ -32,17 +22,17 @@ int CPointSurfaceProfileSupport::GetTypeId()
 
 bool CPointSurfaceProfileSupport::Check(IGDTAnnotation* annotation)
 {
-    IGDTProfile* tolerance = AsProfile(annotation);
+    IGDTProfile* tolerance = AsSurfaceProfile(annotation);
     return tolerance && tolerance->CheckDatums(false);
 }
 
 bool CPointSurfaceProfileSupport::Evaluate(IGDTAnnotation* annotation)
 {
-    IGDTProfile* tolerance = AsProfile(annotation);
+    IGDTProfile* tolerance = AsSurfaceProfile(annotation);
     if (tolerance && !m_owner.GetActualVector().IsValid())
         m_owner.Solve();
     if (!tolerance || !m_owner.GetNominalVector().IsValid()) {
-        GetErrorList()->emplace_back(ProfileIncompleteDefinition, m_owner.GetName());
+        GetErrorList()->emplace_back(ErrorCodes::ProfileIncompleteDefinition, m_owner.GetName());
         if (tolerance)
             tolerance->SetStatus(3);
         return false;

@@ -13,6 +13,7 @@ inline constexpr int NoNominalDefinition = 9;
 inline constexpr int FeatureNotEvaluated = 10;
 inline constexpr int DimensionValuesUndefined = 19;
 inline constexpr int NotAFeatureOfSize = 20;
+inline constexpr int ProfileIncompleteDefinition = 27;
 inline constexpr int StraightnessNeedsDirection = 62;
 inline constexpr int StraightnessMaterialCondition = 63;
 inline constexpr int OnlySurfaceStraightness = 64;
