@@ -1,5 +1,6 @@
 #include "document/BranchCharts.h"
 
+#include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionCharts.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -14,4 +15,15 @@ CString BranchCharts::GetDeleteQuestion(int count) const
     CString question;
     question.Format("Remove %d Charts?", count);
     return question;
+}
+
+void BranchCharts::AddNew()
+{
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->NewChart(*m_collection);
+}
+
+void BranchCharts::InsertItem(DatabaseItem& item, HTREEITEM node)
+{
+    static_cast<Wiggle&>(item).InsertIntoBranch(node);
 }

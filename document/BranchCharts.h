@@ -8,9 +8,12 @@ class BranchCharts : public BranchItemList<Wiggle>
 {
 public:
     explicit BranchCharts(Collection* collection);
+    // "Add new Chart".
+    void AddNew() override;
 
 protected:
     CString GetDeleteQuestion(int count) const override;
+    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
     int GetPopupIndex() const override { return 16; }
     bool PopupNeedsDocument() const override { return true; }
 };

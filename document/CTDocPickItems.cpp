@@ -2,6 +2,7 @@
 #include "document/CTDoc.h"
 
 #include "document/CollectionFolder.h"
+#include "document/selection/DSelectCollectionFromFolder.h"
 #include "document/selection/DSelectObjects.h"
 #include "olmarek/ui/DlgFontCode.h"
 
@@ -40,4 +41,14 @@ bool CTDoc::PickInstrumentsInTree(const CRuntimeClass* filter, BKWObArray<Instru
                                   bool singleChoice)
 {
     return Pick(*this, *m_pCollectionFolders, filter, instruments, singleChoice);
+}
+
+bool CTDoc::PickCollection(CollectionRef& collection)
+{
+    DSelectCollectionFromFolder dialog(GetDatabase(), collection);
+    DlgFontCode::PreModalWithFont(&dialog, DSelectCollectionFromFolder::IDD);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    collection = dialog.GetChoice();
+    return true;
 }

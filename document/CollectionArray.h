@@ -33,6 +33,7 @@ class TargetRef;
 class TargetRemoval;
 class VectorContainer;
 class VectorRef;
+class Wiggle;
 
 class CollectionArray : public CObject, public BKWObArray<Collection>
 {
@@ -64,6 +65,8 @@ public:
     bool DeleteCollections(const BKWObArray<CollectionRef>& collections, CString& error);
     void DuplicateCollection(const CollectionRef& collection);
     bool RenameCollection(const CollectionRef& collection, const CString& name);
+    // Moves the chart to the target collection's chart list; false when it is already there.
+    bool MoveChart(Wiggle& chart, const CollectionRef& target);
     // Order 0 moves the collection up one place, 1 down one place; other orders change nothing.
     void ChangeCollectionOrder(const CollectionRef& collection, int order);
 

@@ -1132,3 +1132,14 @@ inline constexpr UINT IDC_BUILD_EXPORT = 7678;
 inline constexpr UINT IDC_BUILD_WATCH = 7679;
 inline constexpr UINT IDC_BUILD_MEASUREMENT_DELAY = 7680;
 inline constexpr UINT IDC_BUILD_PASS_DELAY = 7681;
+// The control chart window: the chart control, the picked subgroup's label and the buttons.
+inline constexpr UINT IDD_WIGGLE_PAD = 668;
+inline constexpr UINT IDC_WIGGLE_CHART = 4870;
+inline constexpr UINT IDC_WIGGLE_POINT_LABEL = 5124;
+inline constexpr UINT ID_WIGGLE_OPTIONS = 33321;
+// "Chart Type": the kinds of a new control chart.
+inline constexpr UINT IDD_CHART_TYPE = 231;
+inline constexpr UINT IDC_CHART_TYPE_LIST = 4587;
+// "Select Collection": one collection of the job.
+inline constexpr UINT IDD_SELECT_COLLECTION = 895;
+inline constexpr UINT IDC_SELECT_COLLECTION_LIST = 4588;
