@@ -56,6 +56,7 @@ public:
     void Serialize(CArchive& ar) override;
     WiggleOpt* Clone() const override;
     bool DrawChart(const WiggleData& data, CWnd& chart) override;
+    void EditOptions(Wiggle& item) override;
 
 private:
     // The statistics panel under the program's identification text.
@@ -70,6 +71,7 @@ public:
     void Serialize(CArchive& ar) override;
     WiggleOpt* Clone() const override;
     bool DrawChart(const WiggleData& data, CWnd& chart) override;
+    void EditOptions(Wiggle& item) override;
     int GetValuesPerItem() const override { return 2; }
 
     void CopyFrom(const WiggleOptBullseye& other);
@@ -87,4 +89,5 @@ public:
     void Serialize(CArchive& ar) override;
     WiggleOpt* Clone() const override;
     bool DrawChart(const WiggleData& data, CWnd& chart) override;
+    void EditOptions(Wiggle& item) override;
 };

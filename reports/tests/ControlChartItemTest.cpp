@@ -13,6 +13,7 @@
 #include "reports/Wiggle.h"
 #include "reports/charts/ChartTracker.h"
 #include "reports/charts/DChartTyle.h"
+#include "reports/charts/DWiggleOptions.h"
 #include "reports/charts/DWigglePad.h"
 #include "reports/charts/WiggleData.h"
 #include "reports/charts/WiggleOpt.h"
@@ -254,6 +255,55 @@ TEST_F(ControlChartItems, TheWindowsChartDrawsLimitsAndSpecificationLines)
     control.Draw(limits, CRect(0, 0, 600, 400));
     EXPECT_GT(CountPixels(limits, RGB(255, 0, 0)), 100);
     EXPECT_EQ(CountPixels(limits, RGB(0, 0, 255)), 0);
+}
+
+TEST_F(ControlChartItems, OptionsDialogAppliesAtOnceAndCancelRestores)
+{
+    Wiggle& chart = MakeChart();
+    chart.OpenChartWindow();
+    const SpcChartModel& model = Window(chart)->GetChart().GetChartControl().GetModel();
+    ui.AnswerModal<DWiggleOptIXMR>([&](DWiggleOptIXMR& dialog) {
+        UserActions::Type(dialog, IDC_WIGGLE_NAME, "Applied");
+        UserActions::Click(dialog, IDC_WIGGLE_HIGH_ON);
+        UserActions::Type(dialog, IDC_WIGGLE_HIGH, "9");
+        UserActions::Click(dialog, IDC_WIGGLE_APPLY);
+        EXPECT_EQ(chart.GetName(), CString("Applied"));
+        EXPECT_TRUE(model.highLimitOn) << "the open window redraws at once";
+        EXPECT_DOUBLE_EQ(model.highLimit, 9.0);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    chart.ShowProperties();
+    EXPECT_EQ(chart.GetName(), CString("Chart 1"));
+    EXPECT_EQ(chart.GetOptions().highLimitOn, 0);
+    EXPECT_FALSE(model.highLimitOn);
+
+    ui.AnswerModal<DWiggleOptIXMR>([](DWiggleOptIXMR& dialog) {
+        UserActions::Type(dialog, IDC_WIGGLE_NAME, "Kept");
+        UserActions::Type(dialog, IDC_WIGGLE_ORDINATE, "2.5");
+        UserActions::Click(dialog, IDOK);
+    });
+    chart.ShowProperties();
+    EXPECT_EQ(chart.GetName(), CString("Kept"));
+    EXPECT_DOUBLE_EQ(chart.GetOptions().controlLimitOrdinate, 2.5);
+}
+
+TEST_F(ControlChartItems, BullseyeOptionsCancelRestoresItsOwnFields)
+{
+    ChartIndex index;
+    Charts().CreateChart(1, index);
+    Wiggle& chart = *Charts().GetAt(index);
+    ui.AnswerModal<DWiggleOptBullseye>([](DWiggleOptBullseye& dialog) {
+        UserActions::Click(dialog, IDC_WIGGLE_MANUAL_SCALE);
+        UserActions::Type(dialog, IDC_WIGGLE_RADIUS, "3");
+        UserActions::Type(dialog, IDC_WIGGLE_X_LABEL, "dX");
+        UserActions::Click(dialog, IDC_WIGGLE_APPLY);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    chart.ShowProperties();
+    const auto& options = static_cast<const WiggleOptBullseye&>(chart.GetOptions());
+    EXPECT_EQ(options.manualScale, 0);
+    EXPECT_DOUBLE_EQ(options.scaleRadius, 10.0);
+    EXPECT_EQ(options.xAxisLabel, CString(""));
 }
 
 } // namespace
