@@ -9,7 +9,7 @@
 
 namespace
 {
-platform::DialogTemplate& NameAndTitles(platform::DialogTemplate& dialog)
+platform::DialogTemplate& OptionsNameAndTitles(platform::DialogTemplate& dialog)
 {
     return dialog.Static(-1, "Options Set Name:")
         .Edit(IDC_WIGGLE_NAME)
@@ -19,7 +19,7 @@ platform::DialogTemplate& NameAndTitles(platform::DialogTemplate& dialog)
         .EndGroup();
 }
 
-platform::DialogTemplate& Buttons(platform::DialogTemplate& dialog)
+platform::DialogTemplate& OptionsButtons(platform::DialogTemplate& dialog)
 {
     return dialog.DefButton(IDOK, "OK").Button(IDCANCEL, "Cancel").Button(IDC_WIGGLE_APPLY, "Apply");
 }
@@ -28,7 +28,7 @@ platform::DialogTemplate IndividualXTemplate()
 {
     platform::DialogTemplate dialog(DWiggleOptIXMR::IDD, "Individual X - Moving Range Chart Options",
                                     CRect(0, 0, 260, 220));
-    NameAndTitles(dialog)
+    OptionsNameAndTitles(dialog)
         .Check(IDC_WIGGLE_RAINBOW, "Rainbow Coloring")
         .Group("Control Limits")
         .Check(IDC_WIGGLE_SHOW_LIMITS, "Show")
@@ -41,13 +41,13 @@ platform::DialogTemplate IndividualXTemplate()
         .Check(IDC_WIGGLE_LOW_ON, "Low")
         .Edit(IDC_WIGGLE_LOW)
         .EndGroup();
-    return Buttons(dialog);
+    return OptionsButtons(dialog);
 }
 
 platform::DialogTemplate BullseyeTemplate()
 {
     platform::DialogTemplate dialog(DWiggleOptBullseye::IDD, "Bullseye Chart Options", CRect(0, 0, 260, 300));
-    NameAndTitles(dialog)
+    OptionsNameAndTitles(dialog)
         .Group("Axis Labels")
         .Static(-1, "X:")
         .Edit(IDC_WIGGLE_X_LABEL)
@@ -77,14 +77,14 @@ platform::DialogTemplate BullseyeTemplate()
         .Static(-1, "Radius:")
         .Edit(IDC_WIGGLE_RING2)
         .EndGroup();
-    return Buttons(dialog);
+    return OptionsButtons(dialog);
 }
 
 platform::DialogTemplate RunTemplate()
 {
     platform::DialogTemplate dialog(DWiggleOptRun::IDD, "Run Chart Options", CRect(0, 0, 260, 120));
-    NameAndTitles(dialog);
-    return Buttons(dialog);
+    OptionsNameAndTitles(dialog);
+    return OptionsButtons(dialog);
 }
 
 const platform::DialogRegistration individualXOptionsDialog(IndividualXTemplate());

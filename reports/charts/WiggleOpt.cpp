@@ -10,7 +10,7 @@ IMPLEMENT_SERIAL(WiggleOptRun, WiggleOpt, 0)
 namespace
 {
 // The version byte that opens every part of an option set; read back and not used.
-void SerializeVersion(CArchive& ar)
+void SerializeOptionVersion(CArchive& ar)
 {
     BYTE version = 0;
     if (ar.IsStoring())
@@ -22,7 +22,7 @@ void SerializeVersion(CArchive& ar)
 
 void WiggleOpt::Serialize(CArchive& ar)
 {
-    SerializeVersion(ar);
+    SerializeOptionVersion(ar);
     if (ar.IsStoring()) {
         ar << name << title << subtitle << rainbowColoring << showControlLimits << controlLimitOrdinate << lowLimitOn
            << lowLimit << highLimitOn << highLimit << xAxisLabel << yAxisLabel;
@@ -61,7 +61,7 @@ void WiggleOpt::CopyFrom(const WiggleOpt& other)
 void WiggleOptIndivXMovingR::Serialize(CArchive& ar)
 {
     WiggleOpt::Serialize(ar);
-    SerializeVersion(ar);
+    SerializeOptionVersion(ar);
 }
 
 WiggleOpt* WiggleOptIndivXMovingR::Clone() const
@@ -80,7 +80,7 @@ WiggleOptBullseye::WiggleOptBullseye()
 void WiggleOptBullseye::Serialize(CArchive& ar)
 {
     WiggleOpt::Serialize(ar);
-    SerializeVersion(ar);
+    SerializeOptionVersion(ar);
     if (ar.IsStoring())
         ar << manualScale << scaleRadius << manualOrigin;
     else
@@ -107,7 +107,7 @@ void WiggleOptBullseye::CopyFrom(const WiggleOptBullseye& other)
 void WiggleOptRun::Serialize(CArchive& ar)
 {
     WiggleOpt::Serialize(ar);
-    SerializeVersion(ar);
+    SerializeOptionVersion(ar);
 }
 
 WiggleOpt* WiggleOptRun::Clone() const

@@ -2,7 +2,7 @@
 
 namespace
 {
-double Number(const ChartVariant& value, double fallback = 0.0)
+double SpcNumber(const ChartVariant& value, double fallback = 0.0)
 {
     double number = fallback;
     ChartVariantNumber(value, number);
@@ -10,34 +10,34 @@ double Number(const ChartVariant& value, double fallback = 0.0)
 }
 
 // The one-based index of a call's first argument; 0 when there is none.
-int IndexArgument(const std::vector<ChartVariant>& args)
+int SpcIndexArgument(const std::vector<ChartVariant>& args)
 {
-    return args.empty() ? 0 : int(Number(args[0]));
+    return args.empty() ? 0 : int(SpcNumber(args[0]));
 }
 
-CString TextArgument(const std::vector<ChartVariant>& args)
+CString SpcTextArgument(const std::vector<ChartVariant>& args)
 {
     const auto* text = args.empty() ? nullptr : std::get_if<CString>(&args[0]);
     return text ? *text : CString();
 }
 
-template <class T, class... A> ChartVariant MakeObject(A&&... a)
+template <class T, class... A> ChartVariant MakeSpcObject(A&&... a)
 {
     return std::shared_ptr<ChartDispatch>(std::make_shared<T>(std::forward<A>(a)...));
 }
 
 // A member the program sets without a role of its own for this control.
-class AcceptingObject : public ChartDispatch
+class SpcAcceptingObject : public ChartDispatch
 {
 public:
     void SetProperty(int, const ChartVariant&) override {}
     ChartVariant Invoke(int, const std::vector<ChartVariant>&) override { return {}; }
 };
 
-class TextLine : public ChartDispatch
+class SpcTextLine : public ChartDispatch
 {
 public:
-    explicit TextLine(CString& text) : m_text(text) {}
+    explicit SpcTextLine(CString& text) : m_text(text) {}
     void SetProperty(int id, const ChartVariant& value) override
     {
         if (const auto* text = std::get_if<CString>(&value); text && id == 1)
@@ -49,18 +49,18 @@ private:
     CString& m_text;
 };
 
-class TextLineList : public ChartDispatch
+class SpcTextLineList : public ChartDispatch
 {
 public:
-    explicit TextLineList(std::map<int, CString>& lines) : m_lines(lines) {}
+    explicit SpcTextLineList(std::map<int, CString>& lines) : m_lines(lines) {}
     void SetProperty(int, const ChartVariant&) override {}
     ChartVariant Invoke(int id, const std::vector<ChartVariant>& args) override
     {
         if (id == 1) {
-            const int line = IndexArgument(args);
+            const int line = SpcIndexArgument(args);
             if (line < 1)
                 return {};
-            return MakeObject<TextLine>(m_lines[line]);
+            return MakeSpcObject<SpcTextLine>(m_lines[line]);
         }
         if (id == 2)
             m_lines.clear();
@@ -71,13 +71,13 @@ private:
     std::map<int, CString>& m_lines;
 };
 
-class Limits : public ChartDispatch
+class SpcLimits : public ChartDispatch
 {
 public:
-    explicit Limits(SpcChartModel& model) : m_model(model) {}
+    explicit SpcLimits(SpcChartModel& model) : m_model(model) {}
     void SetProperty(int id, const ChartVariant& value) override
     {
-        const double number = Number(value);
+        const double number = SpcNumber(value);
         switch (id) {
         case 2: m_model.ordinate = number; break;
         case 3: m_model.centre = number; break;
@@ -96,10 +96,10 @@ private:
     SpcChartModel& m_model;
 };
 
-class Subgroup : public ChartDispatch
+class SpcSubgroup : public ChartDispatch
 {
 public:
-    Subgroup(const SpcChartControl& control, std::vector<double>& values) : m_control(control), m_values(values) {}
+    SpcSubgroup(const SpcChartControl& control, std::vector<double>& values) : m_control(control), m_values(values) {}
     void SetProperty(int, const ChartVariant&) override {}
     ChartVariant Invoke(int id, const std::vector<ChartVariant>& args) override
     {
@@ -111,7 +111,7 @@ public:
         }
         if (id == 15) {
             const SpcStatistics stats = m_control.ComputeStatistics();
-            const CString name = TextArgument(args);
+            const CString name = SpcTextArgument(args);
             const std::optional<double>& limit = name == "UCL" ? stats.ucl : name == "LCL" ? stats.lcl : std::nullopt;
             if (limit)
                 return *limit;
@@ -124,24 +124,24 @@ private:
     std::vector<double>& m_values;
 };
 
-class ChartPart : public ChartDispatch
+class SpcChartPart : public ChartDispatch
 {
 public:
-    explicit ChartPart(SpcChartControl& control) : m_control(control) {}
+    explicit SpcChartPart(SpcChartControl& control) : m_control(control) {}
     void SetProperty(int, const ChartVariant&) override {}
     ChartVariant Invoke(int id, const std::vector<ChartVariant>& args) override
     {
         auto& subgroups = m_control.GetModel().subgroups;
         switch (id) {
         case 2: {
-            const int index = IndexArgument(args);
+            const int index = SpcIndexArgument(args);
             if (index < 1 || index > int(subgroups.size()))
                 return {};
-            return MakeObject<Subgroup>(m_control, subgroups[std::size_t(index - 1)]);
+            return MakeSpcObject<SpcSubgroup>(m_control, subgroups[std::size_t(index - 1)]);
         }
-        case 3: return m_control.GetStatistic(TextArgument(args));
+        case 3: return m_control.GetStatistic(SpcTextArgument(args));
         case 4: subgroups.emplace_back(); return std::int32_t(subgroups.size());
-        case 8: return MakeObject<Limits>(m_control.GetModel());
+        case 8: return MakeSpcObject<SpcLimits>(m_control.GetModel());
         default: return {};
         }
     }
@@ -150,10 +150,10 @@ private:
     SpcChartControl& m_control;
 };
 
-class DisplaySettings : public ChartDispatch
+class SpcDisplaySettings : public ChartDispatch
 {
 public:
-    explicit DisplaySettings(SpcChartModel& model) : m_model(model) {}
+    explicit SpcDisplaySettings(SpcChartModel& model) : m_model(model) {}
     void SetProperty(int id, const ChartVariant& value) override
     {
         double number = 0.0;
@@ -166,20 +166,20 @@ private:
     SpcChartModel& m_model;
 };
 
-class JpgExporter : public ChartDispatch
+class SpcJpgExporter : public ChartDispatch
 {
 public:
-    explicit JpgExporter(const SpcChartControl& control) : m_control(control) {}
+    explicit SpcJpgExporter(const SpcChartControl& control) : m_control(control) {}
     void SetProperty(int id, const ChartVariant& value) override
     {
         switch (id) {
-        case 1: m_width = int(Number(value)); break;
-        case 2: m_height = int(Number(value)); break;
+        case 1: m_width = int(SpcNumber(value)); break;
+        case 2: m_height = int(SpcNumber(value)); break;
         case 3:
             if (const auto* text = std::get_if<CString>(&value))
                 m_path = *text;
             break;
-        case 4: m_quality = int(Number(value)); break;
+        case 4: m_quality = int(SpcNumber(value)); break;
         default: break;
         }
     }
@@ -212,7 +212,7 @@ std::optional<double> SpcChartModel::Setting(int id) const
 void SpcChartControl::SetProperty(int id, const ChartVariant& value)
 {
     switch (id) {
-    case 1: m_model.chartType = int(Number(value, m_model.chartType)); break;
+    case 1: m_model.chartType = int(SpcNumber(value, m_model.chartType)); break;
     case 19:
         if (const auto* text = std::get_if<CString>(&value))
             m_model.title = *text;
@@ -221,7 +221,7 @@ void SpcChartControl::SetProperty(int id, const ChartVariant& value)
         if (const auto* text = std::get_if<CString>(&value))
             m_model.subtitle = *text;
         break;
-    case -501: m_model.backColour = COLORREF(Number(value, m_model.backColour)); break;
+    case -501: m_model.backColour = COLORREF(SpcNumber(value, m_model.backColour)); break;
     default: break;
     }
 }
@@ -229,7 +229,7 @@ void SpcChartControl::SetProperty(int id, const ChartVariant& value)
 ChartVariant SpcChartControl::Invoke(int id, const std::vector<ChartVariant>& args)
 {
     switch (id) {
-    case 29: return IndexArgument(args) == 1 ? MakeObject<ChartPart>(*this) : ChartVariant();
+    case 29: return SpcIndexArgument(args) == 1 ? MakeSpcObject<SpcChartPart>(*this) : ChartVariant();
     case 30: m_model.drawing = false; return {};
     case 31:
         m_model.drawing = true;
@@ -237,17 +237,17 @@ ChartVariant SpcChartControl::Invoke(int id, const std::vector<ChartVariant>& ar
         m_model.labels.clear();
         return {};
     case 36: return true;
-    case 38: return MakeObject<AcceptingObject>();
+    case 38: return MakeSpcObject<SpcAcceptingObject>();
     case 40: {
-        const int list = IndexArgument(args);
+        const int list = SpcIndexArgument(args);
         if (list == 1)
-            return MakeObject<TextLineList>(m_model.textLines);
+            return MakeSpcObject<SpcTextLineList>(m_model.textLines);
         if (list == 5)
-            return MakeObject<TextLineList>(m_model.labels);
+            return MakeSpcObject<SpcTextLineList>(m_model.labels);
         return {};
     }
-    case 48: return MakeObject<JpgExporter>(*this);
-    case 49: return MakeObject<DisplaySettings>(m_model);
+    case 48: return MakeSpcObject<SpcJpgExporter>(*this);
+    case 49: return MakeSpcObject<SpcDisplaySettings>(m_model);
     default: return {};
     }
 }

@@ -8,27 +8,27 @@
 
 namespace
 {
-constexpr COLORREF kCentreColour = RGB(0, 160, 0);
-constexpr COLORREF kControlLimitColour = RGB(0, 0, 255);
-constexpr COLORREF kSpecLimitColour = RGB(255, 0, 0);
-constexpr COLORREF kPointColour = RGB(0, 0, 0);
-constexpr int kMarker = 3;
+constexpr COLORREF kSpcCentreColour = RGB(0, 160, 0);
+constexpr COLORREF kSpcControlLimitColour = RGB(0, 0, 255);
+constexpr COLORREF kSpcSpecLimitColour = RGB(255, 0, 0);
+constexpr COLORREF kSpcPointColour = RGB(0, 0, 0);
+constexpr int kSpcMarker = 3;
 
-struct PlotXY {
+struct SpcPlotXY {
     double x = 0.0;
     double y = 0.0;
 };
 
 // Rainbow colouring: a point's colour by its distance from the centre in process sigmas.
-COLORREF ZoneColour(double value, const SpcStatistics& stats)
+COLORREF SpcZoneColour(double value, const SpcStatistics& stats)
 {
     if (!stats.processSigma || *stats.processSigma <= 0.0 || !stats.centre)
-        return kPointColour;
+        return kSpcPointColour;
     const double zone = std::fabs(value - *stats.centre) / *stats.processSigma;
     return zone <= 1.0 ? RGB(0, 200, 0) : zone <= 2.0 ? RGB(255, 160, 0) : RGB(255, 0, 0);
 }
 
-void Line(CDC& dc, int x0, int y0, int x1, int y1, int style, COLORREF colour)
+void SpcLine(CDC& dc, int x0, int y0, int x1, int y1, int style, COLORREF colour)
 {
     CPen pen(style, 1, colour);
     CPen* old = dc.SelectObject(&pen);
@@ -37,12 +37,12 @@ void Line(CDC& dc, int x0, int y0, int x1, int y1, int style, COLORREF colour)
     dc.SelectObject(old);
 }
 
-void Marker(CDC& dc, CPoint p, COLORREF colour)
+void SpcMarker(CDC& dc, CPoint p, COLORREF colour)
 {
-    dc.FillSolidRect(p.x - kMarker, p.y - kMarker, 2 * kMarker + 1, 2 * kMarker + 1, colour);
+    dc.FillSolidRect(p.x - kSpcMarker, p.y - kSpcMarker, 2 * kSpcMarker + 1, 2 * kSpcMarker + 1, colour);
 }
 
-void Frame(CDC& dc, const CRect& rect)
+void SpcFrame(CDC& dc, const CRect& rect)
 {
     CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
     CBrush hollow;
@@ -54,7 +54,7 @@ void Frame(CDC& dc, const CRect& rect)
     dc.SelectObject(oldPen);
 }
 
-void Text(CDC& dc, int x, int y, UINT align, const CString& text)
+void SpcText(CDC& dc, int x, int y, UINT align, const CString& text)
 {
     dc.SetTextAlign(align);
     dc.TextOut(x, y, text);
@@ -72,7 +72,7 @@ void SpcChartControl::Draw(CDC& dc, const CRect& rect) const
     for (const CString& title : {m_model.title, m_model.subtitle}) {
         if (title.IsEmpty())
             continue;
-        Text(dc, rect.CenterPoint().x, top, TA_CENTER | TA_TOP, title);
+        SpcText(dc, rect.CenterPoint().x, top, TA_CENTER | TA_TOP, title);
         top += lineHeight + 2;
     }
     CRect plot(rect.left + 8, top + 4, rect.right - 8, rect.bottom - 8);
@@ -84,7 +84,7 @@ void SpcChartControl::Draw(CDC& dc, const CRect& rect) const
         const int panelLeft = std::max(plot.left + plot.Width() / 2, plot.right - width - 8);
         int y = plot.top;
         for (const auto& [line, text] : m_model.textLines) {
-            Text(dc, panelLeft + 4, y, TA_LEFT | TA_TOP, text);
+            SpcText(dc, panelLeft + 4, y, TA_LEFT | TA_TOP, text);
             y += lineHeight;
         }
         plot.right = panelLeft - 4;
@@ -103,7 +103,7 @@ void SpcChartControl::DrawPointSeries(CDC& dc, const CRect& plot, const std::vec
                                       const std::vector<std::pair<double, COLORREF>>& lines,
                                       const SpcStatistics& stats) const
 {
-    Frame(dc, plot);
+    SpcFrame(dc, plot);
     if (values.empty())
         return;
     double low = *std::min_element(values.begin(), values.end());
@@ -119,37 +119,37 @@ void SpcChartControl::DrawPointSeries(CDC& dc, const CRect& plot, const std::vec
     const int n = int(values.size());
     const auto xOf = [&](int i) { return plot.left + int(std::lround((i + 0.5) * plot.Width() / double(n))); };
     for (const auto& [value, colour] : lines)
-        Line(dc, plot.left + 1, yOf(value), plot.right - 1, yOf(value), colour == kCentreColour ? PS_SOLID : PS_DASH,
+        SpcLine(dc, plot.left + 1, yOf(value), plot.right - 1, yOf(value), colour == kSpcCentreColour ? PS_SOLID : PS_DASH,
              colour);
     for (int i = 0; i < n; ++i) {
         const CPoint p(xOf(i), yOf(values[std::size_t(i)]));
         if (i > 0)
-            Line(dc, xOf(i - 1), yOf(values[std::size_t(i - 1)]), p.x, p.y, PS_SOLID, kPointColour);
-        Marker(dc, p, m_model.rainbow ? ZoneColour(values[std::size_t(i)], stats) : kPointColour);
+            SpcLine(dc, xOf(i - 1), yOf(values[std::size_t(i - 1)]), p.x, p.y, PS_SOLID, kSpcPointColour);
+        SpcMarker(dc, p, m_model.rainbow ? SpcZoneColour(values[std::size_t(i)], stats) : kSpcPointColour);
     }
 }
 
 namespace
 {
 // The reference lines of a chart of individual values: centre, control and specification limits.
-std::vector<std::pair<double, COLORREF>> ValueLines(const SpcChartModel& model, const SpcStatistics& stats)
+std::vector<std::pair<double, COLORREF>> SpcValueLines(const SpcChartModel& model, const SpcStatistics& stats)
 {
     std::vector<std::pair<double, COLORREF>> lines;
     if (stats.centre)
-        lines.emplace_back(*stats.centre, kCentreColour);
+        lines.emplace_back(*stats.centre, kSpcCentreColour);
     if (model.showControlLimits && stats.ucl && stats.lcl) {
-        lines.emplace_back(*stats.ucl, kControlLimitColour);
-        lines.emplace_back(*stats.lcl, kControlLimitColour);
+        lines.emplace_back(*stats.ucl, kSpcControlLimitColour);
+        lines.emplace_back(*stats.lcl, kSpcControlLimitColour);
     }
     if (model.highLimitOn)
-        lines.emplace_back(model.highLimit, kSpecLimitColour);
+        lines.emplace_back(model.highLimit, kSpcSpecLimitColour);
     if (model.lowLimitOn)
-        lines.emplace_back(model.lowLimit, kSpecLimitColour);
+        lines.emplace_back(model.lowLimit, kSpcSpecLimitColour);
     return lines;
 }
 
 // Subgroup indices of the points: subgroups without values draw none.
-std::vector<int> PointSubgroups(const SpcChartModel& model)
+std::vector<int> SpcPointSubgroups(const SpcChartModel& model)
 {
     std::vector<int> indices;
     for (std::size_t i = 0; i < model.subgroups.size(); ++i)
@@ -165,8 +165,8 @@ void SpcChartControl::DrawIndividualX(CDC& dc, const CRect& plot) const
     const std::vector<double> points = GetPoints();
     const CRect xPlot(plot.left, plot.top, plot.right, plot.top + plot.Height() * 62 / 100);
     const CRect rPlot(plot.left, xPlot.bottom + 8, plot.right, plot.bottom);
-    DrawPointSeries(dc, xPlot, points, ValueLines(m_model, stats), stats);
-    const std::vector<int> subgroups = PointSubgroups(m_model);
+    DrawPointSeries(dc, xPlot, points, SpcValueLines(m_model, stats), stats);
+    const std::vector<int> subgroups = SpcPointSubgroups(m_model);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const int x = xPlot.left + int(std::lround((double(i) + 0.5) * xPlot.Width() / double(points.size())));
         m_drawnPoints.emplace_back(subgroups[i], CPoint(x, xPlot.CenterPoint().y));
@@ -177,9 +177,9 @@ void SpcChartControl::DrawIndividualX(CDC& dc, const CRect& plot) const
     std::vector<double> ranges;
     for (std::size_t i = 1; i < points.size(); ++i)
         ranges.push_back(std::fabs(points[i] - points[i - 1]));
-    std::vector<std::pair<double, COLORREF>> rangeLines{{*stats.movingRange, kCentreColour}};
+    std::vector<std::pair<double, COLORREF>> rangeLines{{*stats.movingRange, kSpcCentreColour}};
     if (m_model.showControlLimits)
-        rangeLines.emplace_back(*stats.movingRangeUcl, kControlLimitColour);
+        rangeLines.emplace_back(*stats.movingRangeUcl, kSpcControlLimitColour);
     DrawPointSeries(dc, rPlot, ranges, rangeLines, SpcStatistics());
 }
 
@@ -187,8 +187,8 @@ void SpcChartControl::DrawRun(CDC& dc, const CRect& plot) const
 {
     const SpcStatistics stats = ComputeStatistics();
     const std::vector<double> points = GetPoints();
-    DrawPointSeries(dc, plot, points, ValueLines(m_model, stats), stats);
-    const std::vector<int> subgroups = PointSubgroups(m_model);
+    DrawPointSeries(dc, plot, points, SpcValueLines(m_model, stats), stats);
+    const std::vector<int> subgroups = SpcPointSubgroups(m_model);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const int x = plot.left + int(std::lround((double(i) + 0.5) * plot.Width() / double(points.size())));
         m_drawnPoints.emplace_back(subgroups[i], CPoint(x, plot.CenterPoint().y));
@@ -201,8 +201,8 @@ void SpcChartControl::DrawBullseye(CDC& dc, const CRect& area) const
     if (side < 10)
         return;
     const CRect plot(area.CenterPoint().x - side / 2, area.top, area.CenterPoint().x - side / 2 + side, area.top + side);
-    Frame(dc, plot);
-    std::vector<std::pair<int, PlotXY>> xy;
+    SpcFrame(dc, plot);
+    std::vector<std::pair<int, SpcPlotXY>> xy;
     double sx = 0.0, sy = 0.0;
     for (std::size_t i = 0; i < m_model.subgroups.size(); ++i) {
         const auto& v = m_model.subgroups[i];
@@ -230,12 +230,12 @@ void SpcChartControl::DrawBullseye(CDC& dc, const CRect& area) const
         return;
     const auto px = [&](double x) { return plot.left + int(std::lround((x - xMin) / (xMax - xMin) * plot.Width())); };
     const auto py = [&](double y) { return plot.bottom - int(std::lround((y - yMin) / (yMax - yMin) * plot.Height())); };
-    Line(dc, px(ox), plot.top, px(ox), plot.bottom, PS_DOT, RGB(128, 128, 128));
-    Line(dc, plot.left, py(oy), plot.right, py(oy), PS_DOT, RGB(128, 128, 128));
+    SpcLine(dc, px(ox), plot.top, px(ox), plot.bottom, PS_DOT, RGB(128, 128, 128));
+    SpcLine(dc, plot.left, py(oy), plot.right, py(oy), PS_DOT, RGB(128, 128, 128));
     for (const auto& ring : {ring1, ring2}) {
         if (!ring)
             continue;
-        CPen pen(PS_SOLID, 1, kSpecLimitColour);
+        CPen pen(PS_SOLID, 1, kSpcSpecLimitColour);
         CBrush hollow;
         hollow.CreateHollowBrush();
         CPen* oldPen = dc.SelectObject(&pen);
@@ -246,20 +246,20 @@ void SpcChartControl::DrawBullseye(CDC& dc, const CRect& area) const
     }
     for (const auto& [index, p] : xy) {
         const CPoint pixel(px(p.x), py(p.y));
-        COLORREF colour = kPointColour;
+        COLORREF colour = kSpcPointColour;
         if (m_model.rainbow && ring2 && ring1) {
             const double r = std::hypot(p.x - ox, p.y - oy);
             colour = r <= *ring1 ? RGB(0, 200, 0) : r <= *ring2 ? RGB(255, 160, 0) : RGB(255, 0, 0);
         }
-        Marker(dc, pixel, colour);
+        SpcMarker(dc, pixel, colour);
         m_drawnPoints.emplace_back(index, pixel);
     }
     const auto label = [this](int line) {
         const auto found = m_model.textLines.find(line);
         return found == m_model.textLines.end() ? CString() : found->second;
     };
-    Text(dc, plot.CenterPoint().x, plot.bottom + 2, TA_CENTER | TA_TOP, label(1));
-    Text(dc, plot.left - 4, plot.CenterPoint().y, TA_RIGHT | TA_TOP, label(2));
+    SpcText(dc, plot.CenterPoint().x, plot.bottom + 2, TA_CENTER | TA_TOP, label(1));
+    SpcText(dc, plot.left - 4, plot.CenterPoint().y, TA_RIGHT | TA_TOP, label(2));
 }
 
 int SpcChartControl::HitTest(CPoint position) const
@@ -268,9 +268,9 @@ int SpcChartControl::HitTest(CPoint position) const
     long best = 0;
     for (const auto& [index, p] : m_drawnPoints) {
         const long d = std::labs(p.x - position.x);
-        if (m_model.chartType == SpcChartModel::Bullseye && std::labs(p.y - position.y) > 2 * kMarker)
+        if (m_model.chartType == SpcChartModel::Bullseye && std::labs(p.y - position.y) > 2 * kSpcMarker)
             continue;
-        if (d <= 2 * kMarker && (found < 0 || d < best)) {
+        if (d <= 2 * kSpcMarker && (found < 0 || d < best)) {
             found = index;
             best = d;
         }
