@@ -1,5 +1,6 @@
 #include "document/BranchCharts.h"
 
+#include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionCharts.h"
 #include "document/MoveToCollection.h"
@@ -20,4 +21,15 @@ CString BranchCharts::GetDeleteQuestion(int count) const
 void BranchCharts::MoveToCollection()
 {
     MoveAllToPickedCollection(GetCurrentDoc(), m_items, &CollectionArray::MoveChart, false);
+}
+
+void BranchCharts::AddNew()
+{
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->NewChart(*m_collection);
+}
+
+void BranchCharts::InsertItem(DatabaseItem& item, HTREEITEM node)
+{
+    static_cast<Wiggle&>(item).InsertIntoBranch(node);
 }

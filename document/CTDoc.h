@@ -672,6 +672,8 @@ public:
     bool PickCollection(CollectionRef& collection);
     bool PickRelationships(const CRuntimeClass* filter, BKWObArray<RelationshipRef>& relationships, bool singleChoice);
     bool PickCalloutViews(const CRuntimeClass* filter, BKWObArray<CalloutViewRef>& views, bool singleChoice);
+    // The charts folder's "Add new Chart": the kind chosen, "Chart n" named, random data, window open.
+    void NewChart(Collection& collection);
     bool PickInstrumentsInTree(const CRuntimeClass* filter, BKWObArray<InstrumentRef>& instruments, bool singleChoice);
     // Whether instruments of this job open links to their interface programs.
     bool AreInstrumentLinksPermitted() const { return m_instrumentLinksPermitted; }

@@ -38,6 +38,7 @@ class TargetRef;
 class TargetRemoval;
 class VectorContainer;
 class VectorRef;
+class Wiggle;
 
 class CollectionArray : public CObject, public BKWObArray<Collection>
 {

@@ -4,13 +4,22 @@
 #include "document/CollectionItemList.h"
 #include "reports/Wiggle.h"
 
+class WiggleOpt;
+
 class CollectionCharts : public CollectionItemList<Wiggle, ChartIndex>
 {
     DECLARE_SERIAL(CollectionCharts)
 public:
     CString MakeUniqueName(const CString& name) const { return MakeUniqueNameAppendingStar(name); }
-    // Deletes the item and renumbers the rest; sends no broadcast.
+    // Closes the chart's window, deletes the chart and renumbers the rest; sends no broadcast.
     void DeleteAt(const ChartIndex& index);
+    // Appends a chart with a default option set of the type (0 individual X / moving range,
+    // 1 bullseye, 2 run); false for another type. The name stays empty.
+    bool CreateChart(int type, ChartIndex& index);
+    // Appends a chart with a clone of the options, which stay the caller's.
+    bool CreateChartFromOptions(const WiggleOpt& options, ChartIndex& index);
+    // "Chart Type": false on Cancel, type unchanged.
+    static bool ChooseChartType(int& type);
 
 protected:
     void Attach(Wiggle& item, const ChartIndex& index) override

@@ -1365,3 +1365,37 @@ inline constexpr UINT IDB_PROJ_OFFSET_POINTS = 148;
 inline constexpr UINT IDB_PROJ_OFFSET_POINTS_ON = 149;
 inline constexpr UINT IDB_PROJ_OBJECT_POINTS = 150;
 inline constexpr UINT IDB_PROJ_OBJECT_POINTS_ON = 151;
+// The control chart window: the chart control, the picked subgroup's label and the buttons.
+inline constexpr UINT IDD_WIGGLE_PAD = 668;
+inline constexpr UINT IDC_WIGGLE_CHART = 4870;
+inline constexpr UINT IDC_WIGGLE_POINT_LABEL = 5124;
+inline constexpr UINT ID_WIGGLE_OPTIONS = 33321;
+// "Chart Type": the kinds of a new control chart.
+inline constexpr UINT IDD_CHART_TYPE = 231;
+inline constexpr UINT IDC_CHART_TYPE_LIST = 4587;
+// The options dialogs of the control chart kinds; the bullseye dialog gives some ids other roles.
+inline constexpr UINT IDD_WIGGLE_OPT_BULLSEYE = 664;
+inline constexpr UINT IDD_WIGGLE_OPT_IXMR = 665;
+inline constexpr UINT IDD_WIGGLE_OPT_RUN = 669;
+inline constexpr UINT IDC_WIGGLE_NAME = 4308;
+inline constexpr UINT IDC_WIGGLE_TITLE = 4309;
+inline constexpr UINT IDC_WIGGLE_SUBTITLE = 4310;
+inline constexpr UINT IDC_WIGGLE_RAINBOW = 4109;
+inline constexpr UINT IDC_WIGGLE_SHOW_LIMITS = 4110;
+inline constexpr UINT IDC_WIGGLE_MANUAL_ORIGIN = 4110;
+inline constexpr UINT IDC_WIGGLE_ORDINATE = 4311;
+inline constexpr UINT IDC_WIGGLE_ORIGIN_X = 4311;
+inline constexpr UINT IDC_WIGGLE_HIGH_ON = 4111;
+inline constexpr UINT IDC_WIGGLE_MANUAL_SCALE = 4111;
+inline constexpr UINT IDC_WIGGLE_HIGH = 4312;
+inline constexpr UINT IDC_WIGGLE_ORIGIN_Y = 4312;
+inline constexpr UINT IDC_WIGGLE_LOW_ON = 4112;
+inline constexpr UINT IDC_WIGGLE_LOW = 4314;
+inline constexpr UINT IDC_WIGGLE_RADIUS = 4313;
+inline constexpr UINT IDC_WIGGLE_RING1_ON = 4113;
+inline constexpr UINT IDC_WIGGLE_RING1 = 4315;
+inline constexpr UINT IDC_WIGGLE_RING2_ON = 4114;
+inline constexpr UINT IDC_WIGGLE_RING2 = 4316;
+inline constexpr UINT IDC_WIGGLE_X_LABEL = 4317;
+inline constexpr UINT IDC_WIGGLE_Y_LABEL = 4318;
+inline constexpr UINT IDC_WIGGLE_APPLY = 4069;

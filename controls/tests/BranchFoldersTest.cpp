@@ -217,7 +217,8 @@ TEST_F(BranchFolders, PointGroupsFolderHidesAndShowsEveryGroupAndPoint)
 
 TEST_F(BranchFolders, CompositeReportReachesOnlyFoldersWithChildItems)
 {
-    collection->GetCharts().Add(new Wiggle);
+    ChartIndex chart;
+    collection->GetCharts().CreateChart(2, chart);
     document.UpdateTree();
     ASSERT_TRUE(group->IsInCompositeReport());
     for (const char* label : {"Charts", "Point Groups"}) {

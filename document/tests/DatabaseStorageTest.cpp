@@ -23,6 +23,7 @@
 #include "objects/OneD.h"
 #include "plans/EmbeddedMP.h"
 #include "relationships/RelationshipWrapper.h"
+#include "reports/charts/WiggleOpt.h"
 
 #include "testsupport/platform/StoredRecord.h"
 
@@ -34,6 +35,8 @@ namespace
 template <class T> T* Named(const char* name)
 {
     auto* item = new T;
+    if constexpr (std::is_same_v<T, Wiggle>)
+        item->SetOptions(WiggleOptIndivXMovingR());
     if constexpr (std::is_base_of_v<Annotation, T>)
         item->SetAnnotationName(name);
     else

@@ -9,11 +9,13 @@
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
 #include "gdt/DatumRef.h"
+#include "reports/charts/WiggleOpt.h"
 #include "testsupport/app/TestJob.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -22,6 +24,8 @@ namespace
 template <class T> T* Named(const char* name)
 {
     auto* item = new T;
+    if constexpr (std::is_same_v<T, Wiggle>)
+        item->SetOptions(WiggleOptRun());
     item->SetName(name);
     return item;
 }

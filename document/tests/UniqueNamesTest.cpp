@@ -13,6 +13,7 @@
 #include "document/CollectionVXDocs.h"
 #include "objects/Container.h"
 #include "relationships/RelationshipWrapper.h"
+#include "reports/charts/WiggleOpt.h"
 #include "testsupport/app/TestJob.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,8 @@ namespace
 template <class T> T* Named(const char* name)
 {
     auto* item = new T;
+    if constexpr (std::is_same_v<T, Wiggle>)
+        item->SetOptions(WiggleOptRun());
     if constexpr (std::is_base_of_v<Annotation, T>)
         item->SetAnnotationName(name);
     else

@@ -1,0 +1,8 @@
+#include "reports/charts/ChartTracker.h"
+
+#include "reports/Wiggle.h"
+
+void ChartTracker::OnDialogClosed()
+{
+    m_item.UpdateTreeLabel();
+}

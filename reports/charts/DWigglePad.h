@@ -1,0 +1,39 @@
+#pragma once
+// The chart window of a control chart: the SPC chart control under a row of buttons, titled with
+// the chart's display name; a picked subgroup shows its label.
+#include "olmarek/ui/ModelessDialogHelper.h"
+#include "platform/ui/CDialog.h"
+#include "reports/charts/CQAChart.h"
+#include "res/resource.h"
+
+class ModelessDialogTracker;
+class Wiggle;
+
+class DWigglePad : public CDialog, public ModelessDialogHelper
+{
+public:
+    static constexpr UINT IDD = IDD_WIGGLE_PAD;
+
+    DWigglePad(ModelessDialogTracker* tracker, Wiggle* item);
+
+    // Draws the chart from the item's data and options and retitles the window.
+    void Refresh();
+    // Width or height 0 exports at the chart control's size; quality 0 means 99.
+    bool ExportJPG(const CString& path, int quality, int width, int height);
+    CQAChart& GetChart() { return m_chart; }
+    // The chart control's event 2: a subgroup was picked.
+    void OnChartEvent(int first, int subgroup);
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnCancel() override;
+    void PostNcDestroy() override;
+
+private:
+    void OnOptions();
+
+    int m_margin = 3;
+    Wiggle* m_item;
+    CQAChart m_chart;
+};
