@@ -199,8 +199,10 @@ TEST_F(ControlChartItems, MoveToAnotherCollection)
 
     ui.AnswerModal<DSelectCollectionFromFolder>([](DSelectCollectionFromFolder& dialog) {
         CTreeCtrl& tree = dialog.GetTree();
-        HTREEITEM b = tree.GetNextSiblingItem(tree.GetRootItem());
-        ASSERT_EQ(tree.GetItemText(b), "B");
+        HTREEITEM b = tree.GetRootItem();
+        while (b && tree.GetItemText(b) != "B")
+            b = tree.GetNextSiblingItem(b);
+        ASSERT_NE(b, nullptr);
         tree.DoubleClickByOperator(b);
     });
     chart.MoveToCollection();
