@@ -334,10 +334,6 @@ TEST_F(LeaningBore, PlanarZoneOnAnAxisIsRefused)
 // check takes its value and excess from the worse.
 TEST_F(LeaningBore, EachBoreOfACheckGetsItsOwnResult)
 {
-    // Known fault: the stand-alone alignment on a lone datum plane moves the points along the plane
-    // (its two frames sit at the nominal and the measured plane's points, and nothing pulls the free
-    // directions back), so the second bore's points no longer find their feature.
-    GTEST_SKIP() << "alignment on a lone datum plane slides the points along it";
     auto* check = AddCheck<GDTCheckPerpendicularity>("PERP3", 0.04, Zone::Cylindrical);
     check->GetFeatures().Add(plate->BoreFeature(0));
     check->GetMeasuredPoints().AddGroup(plate->bores[0]);

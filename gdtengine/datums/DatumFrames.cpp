@@ -176,9 +176,13 @@ bool CDatumEvaluator::ComputeFrameCase21(int pass)
     // A frame that could not be built fails its pass.
     if (pass == 0)
         return StoreFrame(0, n.frame, n.built);
-    if (!n.built || ReadLine(GetPrimaryDatum(), true, actual) != Read::Usable)
+    // The axis leaves the origin free along it: the actual origin is the nominal origin's foot on the
+    // actual axis, so that the frames differ only in what the datum fixes.
+    CPoint origin;
+    if (!n.built || ReadLine(GetPrimaryDatum(), true, actual) != Read::Usable ||
+        !First(ProjectPointOnLine(nominal.GetPoint(), actual), origin))
         return false;
-    return StoreFrame(1, Carried(n, actual.GetPoint(), actual.GetDirection()));
+    return StoreFrame(1, Carried(n, origin, actual.GetDirection()));
 }
 
 bool CDatumEvaluator::ComputeFrameCase31(int pass)
@@ -191,9 +195,12 @@ bool CDatumEvaluator::ComputeFrameCase31(int pass)
         read == Read::Usable ? AlongDirection(nominal.GetPoint(), nominal.GetNormal()) : NominalFrame();
     if (pass == 0)
         return StoreFrame(0, n.frame, n.built);
-    if (!n.built || ReadPlane(GetPrimaryDatum(), true, actual) != Read::Usable)
+    // The plane leaves the origin free in it: the nominal origin's foot on the actual plane.
+    CPoint origin;
+    if (!n.built || ReadPlane(GetPrimaryDatum(), true, actual) != Read::Usable ||
+        !First(ProjectPointOnPlane(nominal.GetPoint(), actual), origin))
         return false;
-    return StoreFrame(1, Carried(n, actual.GetPoint(), actual.GetNormal()));
+    return StoreFrame(1, Carried(n, origin, actual.GetNormal()));
 }
 
 } // namespace GDTAnalysis

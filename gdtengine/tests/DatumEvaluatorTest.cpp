@@ -157,8 +157,10 @@ TEST(DatumFrames, APlaneCarriesTheNominalXIntoTheActualFrame)
     evaluator.SetPrimaryDatum(plane.get());
     ASSERT_TRUE(evaluator.EvaluateBothPasses());
     ExpectFrame(evaluator.GetFrame0(), CPoint(), X, Y, Z);
+    // The origin is free in the plane: the nominal origin's foot on the actual plane.
     const CVector n(0, -std::sin(a), std::cos(a));
-    ExpectFrame(evaluator.GetFrame1(), CPoint(1, 2, 3), X, n.Cross(X), n);
+    const double along = 2 * n.GetY() + 3 * n.GetZ();
+    ExpectFrame(evaluator.GetFrame1(), CPoint(0, along * n.GetY(), along * n.GetZ()), X, n.Cross(X), n);
 
     // Reset forgets the actual frame only.
     evaluator.Reset();
@@ -200,13 +202,15 @@ TEST(DatumFrames, AMeasuredFaceGivesTheActualFrame)
 TEST(DatumFrames, AnAxisKeepsXOnTheNominalSide)
 {
     // Nominal axis along Y: X_N = Z, Y_N = X.
+    // The origin is free along the axis: the nominal origin's foot on the actual axis.
     struct Row {
         const char* what;
         CVector actual, x, y;
+        CPoint origin;
     } rows[] = {
-        {"as nominal", {0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
-        {"reversed", {0, -1, 0}, {0, 0, 1}, {-1, 0, 0}},
-        {"along the nominal Y", {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+        {"as nominal", {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {5, 0, 0}},
+        {"reversed", {0, -1, 0}, {0, 0, 1}, {-1, 0, 0}, {5, 0, 0}},
+        {"along the nominal Y", {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, {5, 1, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -215,7 +219,7 @@ TEST(DatumFrames, AnAxisKeepsXOnTheNominalSide)
         evaluator.SetPrimaryDatum(axis.get());
         ASSERT_TRUE(evaluator.EvaluateBothPasses());
         ExpectFrame(evaluator.GetFrame0(), CPoint(5, 0, 0), Z, X, Y);
-        ExpectFrame(evaluator.GetFrame1(), CPoint(5, 1, 0), row.x, row.y, row.actual);
+        ExpectFrame(evaluator.GetFrame1(), row.origin, row.x, row.y, row.actual);
     }
 }
 

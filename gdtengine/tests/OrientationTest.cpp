@@ -331,8 +331,8 @@ TEST_F(Orientation, CopiesAndResetKeepTheSettings)
     EXPECT_DOUBLE_EQ(copy.GetProjectedHeight(), 12.0);
     EXPECT_DOUBLE_EQ(CPoint(1, 2, 3).Transform(copy.GetActualDatumFrame()).GetX(),
                      CPoint(1, 2, 3).Transform(parallelism.GetActualDatumFrame()).GetX());
-    // The datum frame follows the moved part.
-    EXPECT_GT(CVector(CPoint(), CPoint().Transform(parallelism.GetActualDatumFrame())).Length(), 1.0);
+    // The part moved within the datum plane, which a lone plane leaves free: the datum frame stays.
+    EXPECT_LT(CVector(CPoint(), CPoint().Transform(parallelism.GetActualDatumFrame())).Length(), 1e-9);
 
     parallelism.Reset();
     EXPECT_TRUE(parallelism.GetResults().empty());
