@@ -60,9 +60,8 @@ void CBKWPropertyValue::Apply(CExtGridCell* cell)
 }
 
 CBKWPropertyValueString::CBKWPropertyValueString(const CString& name, const CString& description, CString* variable)
-    : CBKWPropertyValue(name, description), m_variable(variable)
+    : CBKWBoundPropertyValue(name, description, variable, RUNTIME_CLASS(CExtGridCellString))
 {
-    ValueActiveGetByRTC(RUNTIME_CLASS(CExtGridCellString));
 }
 
 CBKWPropertyValue* CBKWPropertyValueString::Clone() const
@@ -96,9 +95,8 @@ CBKWPropertyValue* CBKWPropertyValueStringConstant::Clone() const
 }
 
 CBKWPropertyValueInteger::CBKWPropertyValueInteger(const CString& name, const CString& description, int* variable)
-    : CBKWPropertyValue(name, description), m_variable(variable)
+    : CBKWBoundPropertyValue(name, description, variable, RUNTIME_CLASS(CExtGridCellString))
 {
-    ValueActiveGetByRTC(RUNTIME_CLASS(CExtGridCellString));
 }
 
 CBKWPropertyValue* CBKWPropertyValueInteger::Clone() const
@@ -119,9 +117,8 @@ void CBKWPropertyValueInteger::Store(CExtGridCell& cell)
 }
 
 CBKWPropertyValueDouble::CBKWPropertyValueDouble(const CString& name, const CString& description, double* variable)
-    : CBKWPropertyValue(name, description), m_variable(variable)
+    : CBKWBoundPropertyValue(name, description, variable, RUNTIME_CLASS(CExtGridCellString))
 {
-    ValueActiveGetByRTC(RUNTIME_CLASS(CExtGridCellString));
 }
 
 CBKWPropertyValue* CBKWPropertyValueDouble::Clone() const
@@ -142,9 +139,8 @@ void CBKWPropertyValueDouble::Store(CExtGridCell& cell)
 }
 
 CBKWPropertyValueBoolean::CBKWPropertyValueBoolean(const CString& name, const CString& description, int* variable)
-    : CBKWPropertyValue(name, description), m_variable(variable)
+    : CBKWBoundPropertyValue(name, description, variable, RUNTIME_CLASS(CExtGridCellCheckBox))
 {
-    ValueActiveGetByRTC(RUNTIME_CLASS(CExtGridCellCheckBox));
 }
 
 CBKWPropertyValue* CBKWPropertyValueBoolean::Clone() const
@@ -165,9 +161,8 @@ void CBKWPropertyValueBoolean::Store(CExtGridCell& cell)
 
 CBKWPropertyValueEnumeration::CBKWPropertyValueEnumeration(const CString& name, const CString& description,
                                                            int* variable)
-    : CBKWPropertyValue(name, description), m_variable(variable)
+    : CBKWBoundPropertyValue(name, description, variable, RUNTIME_CLASS(CExtGridCellComboBox))
 {
-    ValueActiveGetByRTC(RUNTIME_CLASS(CExtGridCellComboBox));
 }
 
 void CBKWPropertyValueEnumeration::AddOption(const CString& text, int itemValue)
@@ -204,11 +199,11 @@ void CBKWPropertyValueEnumeration::Store(CExtGridCell& cell)
 CBKWPropertyValueStringCustomPrompt::CBKWPropertyValueStringCustomPrompt(
     const CString& name, const CString& description, CString* variable, int setting, int tag,
     CBKWPropertyValueStringCustomPromptCB* callback)
-    : CBKWPropertyValue(name, description), m_variable(variable), m_setting(setting), m_callback(callback)
+    : CBKWBoundPropertyValue(name, description, variable, RUNTIME_CLASS(CExtGridCellStringCustomPrompt)),
+      m_setting(setting), m_callback(callback)
 {
     m_tag = tag;
-    auto* cell = static_cast<CExtGridCellStringCustomPrompt*>(
-        ValueActiveGetByRTC(RUNTIME_CLASS(CExtGridCellStringCustomPrompt)));
+    auto* cell = static_cast<CExtGridCellStringCustomPrompt*>(ValueActiveGet());
     cell->m_owningValue = this;
     cell->m_callback = callback;
     UpdateFromData();

@@ -32,20 +32,34 @@ private:
     CExtPropertyGridCtrl* m_owner = nullptr;
 };
 
-class CBKWPropertyValueString : public CBKWPropertyValue
+// A value bound to a variable of type T, shown in a cell of the given class.
+template <class T>
+class CBKWBoundPropertyValue : public CBKWPropertyValue
+{
+public:
+    T* GetVariable() const { return m_variable; }
+
+protected:
+    CBKWBoundPropertyValue(const CString& name, const CString& description, T* variable,
+                           const CRuntimeClass* cellClass)
+        : CBKWPropertyValue(name, description), m_variable(variable)
+    {
+        ValueActiveGetByRTC(cellClass);
+    }
+
+    T* m_variable;
+};
+
+class CBKWPropertyValueString : public CBKWBoundPropertyValue<CString>
 {
     DECLARE_DYNAMIC(CBKWPropertyValueString)
 public:
     CBKWPropertyValueString(const CString& name, const CString& description, CString* variable);
     CBKWPropertyValue* Clone() const override;
     void UpdateFromData() override;
-    CString* GetVariable() const { return m_variable; }
 
 protected:
     void Store(CExtGridCell& cell) override;
-
-private:
-    CString* m_variable;
 };
 
 // A read-only row: edits are never stored.
@@ -63,59 +77,47 @@ protected:
 };
 
 // Text read as wcstol reads it in base 10: leading blanks and a sign, up to the first non-digit.
-class CBKWPropertyValueInteger : public CBKWPropertyValue
+class CBKWPropertyValueInteger : public CBKWBoundPropertyValue<int>
 {
     DECLARE_DYNAMIC(CBKWPropertyValueInteger)
 public:
     CBKWPropertyValueInteger(const CString& name, const CString& description, int* variable);
     CBKWPropertyValue* Clone() const override;
     void UpdateFromData() override;
-    int* GetVariable() const { return m_variable; }
 
 protected:
     void Store(CExtGridCell& cell) override;
-
-private:
-    int* m_variable;
 };
 
 // Shown with three decimals; text read as wcstod reads it, with '.' as the decimal point whatever
 // the process locale.
-class CBKWPropertyValueDouble : public CBKWPropertyValue
+class CBKWPropertyValueDouble : public CBKWBoundPropertyValue<double>
 {
     DECLARE_DYNAMIC(CBKWPropertyValueDouble)
 public:
     CBKWPropertyValueDouble(const CString& name, const CString& description, double* variable);
     CBKWPropertyValue* Clone() const override;
     void UpdateFromData() override;
-    double* GetVariable() const { return m_variable; }
 
 protected:
     void Store(CExtGridCell& cell) override;
-
-private:
-    double* m_variable;
 };
 
 // A check box: ticked for any non-zero variable; applying stores 1 or 0.
-class CBKWPropertyValueBoolean : public CBKWPropertyValue
+class CBKWPropertyValueBoolean : public CBKWBoundPropertyValue<int>
 {
     DECLARE_DYNAMIC(CBKWPropertyValueBoolean)
 public:
     CBKWPropertyValueBoolean(const CString& name, const CString& description, int* variable);
     CBKWPropertyValue* Clone() const override;
     void UpdateFromData() override;
-    int* GetVariable() const { return m_variable; }
 
 protected:
     void Store(CExtGridCell& cell) override;
-
-private:
-    int* m_variable;
 };
 
 // A choice among fixed values: the variable holds the item data of the chosen option.
-class CBKWPropertyValueEnumeration : public CBKWPropertyValue
+class CBKWPropertyValueEnumeration : public CBKWBoundPropertyValue<int>
 {
     DECLARE_DYNAMIC(CBKWPropertyValueEnumeration)
 public:
@@ -124,14 +126,10 @@ public:
     CBKWPropertyValue* Clone() const override;
     // Selects the first option whose item data equals the variable; none when no option does.
     void UpdateFromData() override;
-    int* GetVariable() const { return m_variable; }
 
 protected:
     // No selection keeps the variable.
     void Store(CExtGridCell& cell) override;
-
-private:
-    int* m_variable;
 };
 
 // The picker behind a custom prompt row: its button hands the cell to OnCustomPrompt, and the
@@ -143,7 +141,7 @@ public:
     virtual void OnCustomPrompt(CExtGridCellStringCustomPrompt& cell) = 0;
 };
 
-class CBKWPropertyValueStringCustomPrompt : public CBKWPropertyValue
+class CBKWPropertyValueStringCustomPrompt : public CBKWBoundPropertyValue<CString>
 {
     DECLARE_DYNAMIC(CBKWPropertyValueStringCustomPrompt)
 public:
@@ -151,14 +149,12 @@ public:
                                         int setting, int tag, CBKWPropertyValueStringCustomPromptCB* callback);
     CBKWPropertyValue* Clone() const override;
     void UpdateFromData() override;
-    CString* GetVariable() const { return m_variable; }
     CBKWPropertyValueStringCustomPromptCB* GetCallback() const { return m_callback; }
 
 protected:
     void Store(CExtGridCell& cell) override;
 
 private:
-    CString* m_variable;
     int m_setting;
     CBKWPropertyValueStringCustomPromptCB* m_callback;
 };

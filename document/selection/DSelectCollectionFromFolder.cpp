@@ -4,6 +4,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionFolder.h"
 #include "document/CollectionRefFolderItem.h"
+#include "document/selection/ChooserTree.h"
 #include "document/selection/JobTreeImages.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PersistentWnd.h"
@@ -36,8 +37,8 @@ DSelectCollectionFromFolder::DSelectCollectionFromFolder(CollectionArray* databa
     : CDialog(IDD, parent), m_tree(std::make_unique<SelectionTreeCtrl>()), m_root(root), m_database(database),
       m_result(result)
 {
-    MapCommand(IDC_SELECT_OBJECTS_EXPAND, [this] { ExpandAll(true); });
-    MapCommand(IDC_SELECT_OBJECTS_COLLAPSE, [this] { ExpandAll(false); });
+    MapCommand(IDC_SELECT_OBJECTS_EXPAND, [this] { ChooserTree::ExpandAll(*m_tree, true); });
+    MapCommand(IDC_SELECT_OBJECTS_COLLAPSE, [this] { ChooserTree::ExpandAll(*m_tree, false); });
     MapNotify(NM_DBLCLK, IDC_SELECT_OBJECTS_TREE, &DSelectCollectionFromFolder::OnDoubleClick);
     MapNotify(TVN_ITEMEXPANDED, IDC_SELECT_OBJECTS_TREE, &DSelectCollectionFromFolder::OnItemExpanded);
 }
@@ -54,11 +55,7 @@ BOOL DSelectCollectionFromFolder::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    m_tree->ModifyStyle(m_single ? TVS_CHECKBOXES : 0, TVS_LINESATROOT | TVS_HASBUTTONS | (m_single ? 0 : TVS_CHECKBOXES));
-    m_images.Create(GetSystemMetrics(SM_CXICON) / 2, GetSystemMetrics(SM_CYICON) / 2, ILC_MASK, 20, 0);
-    m_images.AddBitmapStrip(IDB_JOB_TREE_IMAGES, 35, RGB(255, 255, 255));
-    m_tree->SetImageList(&m_images, TVSIL_NORMAL);
-    m_tree->SetIndent(3);
+    ChooserTree::Prepare(*m_tree, m_images, m_single);
     CWaitCursor wait;
     m_tree->SetRedraw(FALSE);
     if (m_root)
@@ -151,22 +148,6 @@ void DSelectCollectionFromFolder::OnItemExpanded(NMHDR* header, LRESULT* result)
         return;
     const int image = change->action == TVE_EXPAND ? JobTreeImages::FolderOpen : JobTreeImages::FolderClosed;
     m_tree->SetItemImage(node, image, image);
-}
-
-void DSelectCollectionFromFolder::ExpandBelow(HTREEITEM item, UINT code)
-{
-    for (HTREEITEM child = m_tree->GetChildItem(item); child; child = m_tree->GetNextSiblingItem(child)) {
-        ExpandBelow(child, code);
-        m_tree->Expand(child, code);
-    }
-}
-
-void DSelectCollectionFromFolder::ExpandAll(bool expand)
-{
-    CWaitCursor wait;
-    m_tree->SetRedraw(FALSE);
-    ExpandBelow(TVI_ROOT, expand ? TVE_EXPAND : TVE_COLLAPSE);
-    m_tree->SetRedraw(TRUE);
 }
 
 void DSelectCollectionFromFolder::OnShowWindow(BOOL show, UINT status)

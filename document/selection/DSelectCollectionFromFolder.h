@@ -37,8 +37,6 @@ private:
     void FillFolder(CollectionFolder& folder, HTREEITEM parent);
     bool IsPreselected(const CollectionRef& collection) const;
     void CollectChecked(HTREEITEM parent);
-    void ExpandBelow(HTREEITEM item, UINT code);
-    void ExpandAll(bool expand);
     void OnItemExpanded(NMHDR* header, LRESULT* result);
     void OnDoubleClick(NMHDR*, LRESULT* result);
 

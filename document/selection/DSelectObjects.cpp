@@ -9,6 +9,7 @@
 #include "document/CollectionInstruments.h"
 #include "document/CollectionRefFolderItem.h"
 #include "document/DatabaseBranchItem.h"
+#include "document/selection/ChooserTree.h"
 #include "document/selection/DWildcardSel.h"
 #include "document/selection/JobTreeImages.h"
 #include "instruments/Instrument.h"
@@ -68,8 +69,8 @@ DSelectObjects::DSelectObjects(Kind kind, CollectionArray& database, CollectionF
     MapCommand(IDC_SELECT_OBJECTS_ALL, &DSelectObjects::OnAll);
     MapCommand(IDC_SELECT_OBJECTS_NONE, &DSelectObjects::OnNone);
     MapCommand(IDC_SELECT_OBJECTS_WILDCARD, &DSelectObjects::OnWildcard);
-    MapCommand(IDC_SELECT_OBJECTS_EXPAND, &DSelectObjects::OnExpand);
-    MapCommand(IDC_SELECT_OBJECTS_COLLAPSE, &DSelectObjects::OnCollapse);
+    MapCommand(IDC_SELECT_OBJECTS_EXPAND, [this] { ChooserTree::ExpandAll(*m_tree, true); });
+    MapCommand(IDC_SELECT_OBJECTS_COLLAPSE, [this] { ChooserTree::ExpandAll(*m_tree, false); });
     MapNotify(NM_DBLCLK, IDC_SELECT_OBJECTS_TREE, &DSelectObjects::OnDoubleClick);
 }
 
@@ -123,11 +124,7 @@ BOOL DSelectObjects::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    m_tree->ModifyStyle(m_single ? TVS_CHECKBOXES : 0, TVS_LINESATROOT | TVS_HASBUTTONS | (m_single ? 0 : TVS_CHECKBOXES));
-    m_images.Create(GetSystemMetrics(SM_CXICON) / 2, GetSystemMetrics(SM_CYICON) / 2, ILC_MASK, 20, 0);
-    m_images.AddBitmapStrip(IDB_JOB_TREE_IMAGES, 35, RGB(255, 255, 255));
-    m_tree->SetImageList(&m_images, TVSIL_NORMAL);
-    m_tree->SetIndent(3);
+    ChooserTree::Prepare(*m_tree, m_images, m_single);
     if (m_single || m_kind != KindObjects)
         for (UINT id : {IDC_SELECT_OBJECTS_ALL, IDC_SELECT_OBJECTS_NONE, IDC_SELECT_OBJECTS_WILDCARD,
                         IDC_SELECT_OBJECTS_GROUP})
@@ -290,22 +287,6 @@ void DSelectObjects::SetAllChecks(bool check)
 {
     for (HTREEITEM node : m_itemNodes)
         m_tree->SetCheck(node, check);
-}
-
-void DSelectObjects::ExpandBelow(HTREEITEM item, UINT code)
-{
-    for (HTREEITEM child = m_tree->GetChildItem(item); child; child = m_tree->GetNextSiblingItem(child)) {
-        ExpandBelow(child, code);
-        m_tree->Expand(child, code);
-    }
-}
-
-void DSelectObjects::ExpandAll(bool expand)
-{
-    CWaitCursor wait;
-    m_tree->SetRedraw(FALSE);
-    ExpandBelow(TVI_ROOT, expand ? TVE_EXPAND : TVE_COLLAPSE);
-    m_tree->SetRedraw(TRUE);
 }
 
 void DSelectObjects::OnWildcard()

@@ -59,15 +59,11 @@ private:
     void AddItemNode(HTREEITEM& category, HTREEITEM collection, const CString& categoryLabel, int categoryImage,
                      const CString& label, int image, Ref* reference);
     void SetAllChecks(bool check);
-    void ExpandAll(bool expand);
-    void ExpandBelow(HTREEITEM item, UINT code);
 
     void OnDoubleClick(NMHDR*, LRESULT* result);
     void OnAll() { SetAllChecks(true); }
     void OnNone() { SetAllChecks(false); }
     void OnWildcard();
-    void OnExpand() { ExpandAll(true); }
-    void OnCollapse() { ExpandAll(false); }
 
     Kind m_kind;
     CollectionArray& m_database;

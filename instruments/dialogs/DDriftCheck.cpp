@@ -4,7 +4,6 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
-#include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
@@ -12,7 +11,6 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StringHelper.h"
-#include "olmarek/packets/VXIPGroupTarget.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
@@ -122,18 +120,6 @@ Container* DDriftCheck::GetReference() const
     return database.IsValidGroupRef(m_reference) ? database.GetTargetGroup(m_reference) : nullptr;
 }
 
-int DDriftCheck::FindReferencePoint(const CString& name) const
-{
-    const Container* reference = GetReference();
-    const unsigned long count = reference ? reference->GetTargets().GetSize() : 0;
-    for (unsigned long i = 0; i < count; ++i) {
-        const Target* target = reference->GetTargets().BKWObArray<Target>::GetAt(i);
-        if (target && StringHelper::NameCompare(target->GetName(), name))
-            return int(i);
-    }
-    return -1;
-}
-
 void DDriftCheck::RefreshList()
 {
     m_refreshing = true;
@@ -195,12 +181,8 @@ void DDriftCheck::RefreshList()
 
 void DDriftCheck::SelectRow(int row)
 {
-    if (row < 0 || row >= m_list.GetItemCount())
-        return;
-    for (int i = 0; i < m_list.GetItemCount(); ++i)
-        m_list.SetItemState(i, i == row ? LVIS_SELECTED : 0, LVIS_SELECTED);
-    m_list.EnsureVisible(row, FALSE);
-    m_list.SetFocus();
+    if (m_list.SelectOnly(row))
+        m_list.SetFocus();
 }
 
 // The interface program learns which point it measures next.
@@ -209,15 +191,7 @@ void DDriftCheck::OnSelectionChanged(NMHDR*, LRESULT*)
     if (m_refreshing)
         return;
     UpdateData(TRUE);
-    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
-    if (row < 0)
-        return;
-    Collection* collection = GetCollection();
-    VXIPGroupTarget target;
-    target.m_collection = collection ? collection->GetName() : CString();
-    target.m_group = m_groupName;
-    target.m_target = m_list.GetItemText(row, 0);
-    m_instrument.GetQuickSock().SendPacket(target);
+    m_list.AnnounceSelected(m_instrument, GetCollection(), m_groupName);
 }
 
 bool DDriftCheck::RequestPoint(int row, bool manual)
@@ -291,7 +265,7 @@ void DDriftCheck::OnTargetMeasured(const TargetRef& point)
         return;
     const CString name = target->GetName();
     RefreshList();
-    const int i = FindReferencePoint(name);
+    const int i = FindPointByName(GetReference(), name);
     if (i < 0)
         return;
     SelectRow(i + 1);

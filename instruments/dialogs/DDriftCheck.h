@@ -5,8 +5,8 @@
 // instrument; it deletes itself when its window is gone and answers a waiting plan step when finished.
 #include "document/BlobRef.h"
 #include "document/CollectionRef.h"
+#include "instruments/dialogs/MeasuringPointList.h"
 #include "olmarek/packets/MPResult.h"
-#include "olmarek/ui/FancyList.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
@@ -53,15 +53,8 @@ protected:
     void PostNcDestroy() override;
 
 private:
-    class PointList : public FancyList
-    {
-    public:
-        int GetItemCustomDrawSpecs(int, int, COLORREF&, COLORREF&, CFont*&) override { return 0; }
-    };
-
     Collection* GetCollection() const;
     Container* GetReference() const;
-    int FindReferencePoint(const CString& name) const;
     bool IsManualMode() const;
     // Asks the instrument for the reference point of the row into the drift group.
     bool RequestPoint(int row, bool manual);
@@ -91,5 +84,5 @@ private:
     CString m_maximumText;
     CString m_toleranceText;
     CString m_verdictText;
-    PointList m_list;
+    MeasuringPointList m_list;
 };

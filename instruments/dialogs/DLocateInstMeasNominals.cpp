@@ -4,7 +4,6 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
-#include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
@@ -15,7 +14,6 @@
 #include "olmarek/OptimizationParameters.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/VectorArray.h"
-#include "olmarek/packets/VXIPGroupTarget.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
@@ -139,20 +137,6 @@ Container* DLocateInstMeasNominals::GetNominals() const
     return database.IsValidGroupRef(m_nominals) ? database.GetTargetGroup(m_nominals) : nullptr;
 }
 
-int DLocateInstMeasNominals::FindNominal(const CString& name) const
-{
-    const Container* nominals = GetNominals();
-    if (!nominals)
-        return -1;
-    const ContainerTargetArray& targets = nominals->GetTargets();
-    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
-        const Target* target = targets.BKWObArray<Target>::GetAt(i);
-        if (target && StringHelper::NameCompare(target->GetName(), name))
-            return int(i);
-    }
-    return -1;
-}
-
 void DLocateInstMeasNominals::Recompute()
 {
     m_filling = true;
@@ -255,12 +239,7 @@ void DLocateInstMeasNominals::ApplyLocation()
 
 void DLocateInstMeasNominals::SelectRow(int row)
 {
-    if (row < 0 || row >= m_list.GetItemCount())
-        return;
-    for (int i = 0; i < m_list.GetItemCount(); ++i)
-        m_list.SetItemState(i, i == row ? LVIS_SELECTED : 0, LVIS_SELECTED);
-    m_list.EnsureVisible(row, FALSE);
-    if (!m_filling)
+    if (m_list.SelectOnly(row) && !m_filling)
         OnSelectionChanged(nullptr, nullptr);
 }
 
@@ -268,15 +247,8 @@ void DLocateInstMeasNominals::SelectRow(int row)
 void DLocateInstMeasNominals::OnSelectionChanged(NMHDR*, LRESULT*)
 {
     UpdateData(TRUE);
-    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
-    if (row < 0 || !m_instrument.IsInterfaceConnected())
-        return;
-    Collection* collection = GetCollection();
-    VXIPGroupTarget target;
-    target.m_collection = collection ? collection->GetName() : CString();
-    target.m_group = m_groupName;
-    target.m_target = m_list.GetItemText(row, 0);
-    m_instrument.GetQuickSock().SendPacket(target);
+    if (m_instrument.IsInterfaceConnected())
+        m_list.AnnounceSelected(m_instrument, GetCollection(), m_groupName);
 }
 
 void DLocateInstMeasNominals::ResetRowImages()
@@ -361,7 +333,7 @@ void DLocateInstMeasNominals::OnTargetMeasured(const TargetRef& point)
         return;
     const CString name = target->GetName();
     Recompute();
-    const int k = FindNominal(name);
+    const int k = FindPointByName(GetNominals(), name);
     if (k < 0)
         return;
     SelectRow(k + 1);
@@ -385,7 +357,7 @@ void DLocateInstMeasNominals::OnTargetMeasured(const TargetRef& point)
 
 void DLocateInstMeasNominals::OnPointSkipped()
 {
-    const int k = FindNominal(m_currentTarget);
+    const int k = FindPointByName(GetNominals(), m_currentTarget);
     if (k < 0)
         return;
     const int row = m_list.GetItemFromRow(DWORD_PTR(k));

@@ -5,9 +5,9 @@
 // itself when its window is gone. OK keeps the last placement, Cancel undoes the locate.
 #include "document/BlobRef.h"
 #include "document/CollectionRef.h"
+#include "instruments/dialogs/MeasuringPointList.h"
 #include "olmarek/Transform.h"
 #include "olmarek/packets/MPResult.h"
-#include "olmarek/ui/FancyList.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CImageList.h"
 #include "res/resource.h"
@@ -65,17 +65,8 @@ protected:
     void PostNcDestroy() override;
 
 private:
-    // The list keeps its default colours.
-    class MeasureList : public FancyList
-    {
-    public:
-        int GetItemCustomDrawSpecs(int, int, COLORREF&, COLORREF&, CFont*&) override { return 0; }
-    };
-
     Collection* GetCollection() const;
     Container* GetNominals() const;
-    // The nominal point of the name, or -1.
-    int FindNominal(const CString& name) const;
     void ApplyLocation();
     void Finish();
     void SelectRow(int row);
@@ -106,7 +97,7 @@ private:
     CString m_maximumText;
     CString m_statusText;
     CString m_secondInstrumentText;
-    MeasureList m_list;
+    MeasuringPointList m_list;
     CImageList m_images;
     bool m_filling = false;
 };

@@ -51,29 +51,49 @@ Container* FindGroupArgument(CTDoc& doc, MPStep& step, int argument, MPObjectNam
     return doc.GetDatabase().GetTargetGroup(found);
 }
 
+// The arguments the measuring dialogs start from: the instrument, the reference group, the actuals
+// group (its name and collection) and the tolerance.
+struct MeasuringDialogArguments
+{
+    InstrumentRef instrument;
+    BlobRef reference;
+    CString actuals;
+    CollectionRef target;
+    double tolerance = 0.0;
+};
+
+// False when an argument is missing or names nothing.
+bool ReadMeasuringDialogArguments(CTDoc& doc, MPStep& step, MeasuringDialogArguments& arguments)
+{
+    if (!InstrumentFromIndexArgument(doc, step, 0, &arguments.instrument))
+        return false;
+    if (!NominalGroupArgument(doc, step, 1, arguments.reference))
+        return false;
+    Collection* collection = ActualsGroupArgument(doc, step, 2, FALSE, arguments.actuals);
+    if (!collection)
+        return false;
+    arguments.target = collection->GetRef();
+    auto* tolerance = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
+    if (!tolerance)
+        return false;
+    arguments.tolerance = tolerance->m_value;
+    return true;
+}
+
 // "Locate Instrument (Ref. Tie-In)": opens the locate dialog on the reference group; the dialog posts
 // the step's outcome when it is closed.
 int LocateByReferenceTieIn(CTDoc& doc, MPStep& step)
 {
-    InstrumentRef instrument;
-    if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
+    MeasuringDialogArguments arguments;
+    if (!ReadMeasuringDialogArguments(doc, step, arguments))
         return 0;
-    BlobRef nominals;
-    if (!NominalGroupArgument(doc, step, 1, nominals))
-        return 0;
-    CString actuals;
-    Collection* collection = ActualsGroupArgument(doc, step, 2, FALSE, actuals);
-    if (!collection)
-        return 0;
-    const CollectionRef target = collection->GetRef();
-    auto* tolerance = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
-    auto* autoSurvey = tolerance ? step.GetArgumentAs<MPArgReturnBool>(4, 104) : nullptr;
+    auto* autoSurvey = step.GetArgumentAs<MPArgReturnBool>(4, 104);
     if (!autoSurvey)
         return 0;
     // A second dialog for the same instrument is refused (the operator has been told) and would
     // otherwise leave the step waiting for good.
-    if (!doc.OpenLocateByNominals(instrument, nominals, actuals, tolerance->m_value,
-                                  int(step.m_stepIndex), autoSurvey->m_value != 0, &target)) {
+    if (!doc.OpenLocateByNominals(arguments.instrument, arguments.reference, arguments.actuals, arguments.tolerance,
+                                  int(step.m_stepIndex), autoSurvey->m_value != 0, &arguments.target)) {
         step.ReportFailure();
         return 0;
     }
@@ -84,23 +104,13 @@ int LocateByReferenceTieIn(CTDoc& doc, MPStep& step)
 // when it is finished.
 int DriftCheck(CTDoc& doc, MPStep& step)
 {
-    InstrumentRef instrument;
-    if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
-        return 0;
-    BlobRef reference;
-    if (!NominalGroupArgument(doc, step, 1, reference))
-        return 0;
-    CString actuals;
-    Collection* collection = ActualsGroupArgument(doc, step, 2, FALSE, actuals);
-    if (!collection)
-        return 0;
-    const CollectionRef target = collection->GetRef();
-    auto* tolerance = step.GetArgumentAs<MPArgReturnDouble>(3, 101);
-    if (!tolerance)
+    MeasuringDialogArguments arguments;
+    if (!ReadMeasuringDialogArguments(doc, step, arguments))
         return 0;
     // A second check of the same instrument is refused (the operator has been told) and would
     // otherwise leave the step waiting for good.
-    if (!doc.StartDriftCheck(instrument, reference, actuals, tolerance->m_value, int(step.m_stepIndex), &target)) {
+    if (!doc.StartDriftCheck(arguments.instrument, arguments.reference, arguments.actuals, arguments.tolerance,
+                             int(step.m_stepIndex), &arguments.target)) {
         step.ReportFailure();
         return 0;
     }

@@ -111,6 +111,39 @@ int SelectObjectsInRegion(CTView& view, bool all, const std::function<bool(const
     return count;
 }
 
+// Calls visit(group, collection, index) for every shown object of class Group.
+template <class Group, class Visit>
+void ForEachShownOf(CTView& view, Visit visit)
+{
+    CollectionArray& database = view.GetDocument()->GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+            auto* group = DYNAMIC_DOWNCAST(Group, objects.GetAt(i));
+            if (group && view.IsObjectShown(group))
+                visit(*group, int(c), int(i));
+        }
+    }
+}
+
+bool ProjectsIntoRegion(const CTView& view, const Vector& world)
+{
+    double window[2];
+    view.WorldToScreenD(world, window);
+    return view.GetPointSelection().IsHit(window);
+}
+
+// Adds the reference to the picks unless it is there already; true when added.
+template <class Ref>
+bool AddPickOnce(BKWObArray<Ref>& picks, const Ref& reference)
+{
+    for (unsigned long k = 0; k < picks.GetSize(); ++k)
+        if (picks[k] == reference)
+            return false;
+    picks.Add(new Ref(reference));
+    return true;
+}
+
 } // namespace
 
 bool CTView::ShowGraphicalSelectionSettings() { return m_pPointSelection->ShowOptions(); }
@@ -149,34 +182,18 @@ int CTView::RegionSelectTargets()
 {
     if (!m_pPointSelection->PrepareRegion())
         return 0;
-    SelectionWrapper& selection = *Selection();
-    CollectionArray& database = GetDocument()->GetDatabase();
+    BKWObArray<TargetRef>& picks = Selection()->pointPicks;
     int count = 0;
-    for (unsigned long c = 0; c < database.GetSize(); ++c) {
-        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
-        for (unsigned long i = 0; i < objects.GetSize(); ++i) {
-            auto* group = DYNAMIC_DOWNCAST(Container, objects.GetAt(i));
-            if (!group || !IsObjectShown(group))
+    ForEachShownOf<Container>(*this, [&](Container& group, int c, int i) {
+        ContainerTargetArray& targets = group.GetTargets();
+        for (unsigned long t = 0; t < targets.GetSize(); ++t) {
+            Target& target = *targets.GetAt(t);
+            if (!target.IsShown() || !ProjectsIntoRegion(*this, *target.GetPosition()))
                 continue;
-            ContainerTargetArray& targets = group->GetTargets();
-            for (unsigned long t = 0; t < targets.GetSize(); ++t) {
-                Target& target = *targets.GetAt(t);
-                double window[2];
-                WorldToScreenD(*target.GetPosition(), window);
-                if (!target.IsShown() || !m_pPointSelection->IsHit(window))
-                    continue;
-                target.SetHighlighted(true);
-                const TargetRef reference{CollectionIndex(int(c)), BlobIndex(int(i)), TargetIndex(int(t))};
-                bool known = false;
-                for (unsigned long k = 0; k < selection.pointPicks.GetSize() && !known; ++k)
-                    known = selection.pointPicks[k] == reference;
-                if (!known) {
-                    selection.pointPicks.Add(new TargetRef(reference));
-                    ++count;
-                }
-            }
+            target.SetHighlighted(true);
+            count += AddPickOnce(picks, TargetRef{CollectionIndex(c), BlobIndex(i), TargetIndex(int(t))});
         }
-    }
+    });
     return count;
 }
 
@@ -184,34 +201,18 @@ int CTView::RegionSelectVectors()
 {
     if (!m_pPointSelection->PrepareRegion())
         return 0;
-    SelectionWrapper& selection = *Selection();
-    CollectionArray& database = GetDocument()->GetDatabase();
+    BKWObArray<VectorRef>& picks = Selection()->vectorPicks;
     int count = 0;
-    for (unsigned long c = 0; c < database.GetSize(); ++c) {
-        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
-        for (unsigned long i = 0; i < objects.GetSize(); ++i) {
-            auto* group = DYNAMIC_DOWNCAST(VectorContainer, objects.GetAt(i));
-            if (!group || !IsObjectShown(group))
+    ForEachShownOf<VectorContainer>(*this, [&](VectorContainer& group, int c, int i) {
+        const VectorContainerGVectorArray& vectors = group.GetVectors();
+        for (unsigned long v = 0; v < vectors.GetSize(); ++v) {
+            GVector& vector = *vectors.GetAt(v);
+            if (!vector.m_visible || !ProjectsIntoRegion(*this, vector.m_base))
                 continue;
-            const VectorContainerGVectorArray& vectors = group->GetVectors();
-            for (unsigned long v = 0; v < vectors.GetSize(); ++v) {
-                GVector& vector = *vectors.GetAt(v);
-                double window[2];
-                WorldToScreenD(vector.m_base, window);
-                if (!vector.m_visible || !m_pPointSelection->IsHit(window))
-                    continue;
-                vector.m_highlighted = 1;
-                const VectorRef reference{CollectionIndex(int(c)), BlobIndex(int(i)), VectorIndex(ArrayIndex(int(v)))};
-                bool known = false;
-                for (unsigned long k = 0; k < selection.vectorPicks.GetSize() && !known; ++k)
-                    known = selection.vectorPicks[k] == reference;
-                if (!known) {
-                    selection.vectorPicks.Add(new VectorRef(reference));
-                    ++count;
-                }
-            }
+            vector.m_highlighted = 1;
+            count += AddPickOnce(picks, VectorRef{CollectionIndex(c), BlobIndex(i), VectorIndex(ArrayIndex(int(v)))});
         }
-    }
+    });
     return count;
 }
 

@@ -5,6 +5,7 @@
 
 #include "document/selection/SelectionMode.h"
 #include "objects/Target.h"
+#include "objects/VectorContainer.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/KeyCodes.h"
@@ -152,6 +153,33 @@ TEST_F(RegionSelection, CtrlShiftPicksOnlyObjectsEntirelyInside)
     EXPECT_TRUE(across.IsHighlighted());
     EXPECT_TRUE(inside.IsHighlighted());
     EXPECT_EQ(job.view.GetStatusText(), CString("Picked 1 objects")); // "In" is not counted again
+}
+
+TEST_F(RegionSelection, AShiftDragPicksTheShownVectorsInsideOnce)
+{
+    auto* vectors = new VectorContainer;
+    vectors->SetName("V");
+    for (const Vector& base : {Vector(-60, -40, 0), Vector(-50, -40, 0), Vector(-40, -40, 0), Vector(60, -40, 0)})
+        vectors->AddNamedVector("v", base, Vector(0.1, 0, 0));
+    vectors->GetVectors().GetAt(1)->m_visible = 0;
+    job.collection->GetBlobs().Add(vectors);
+    auto picked = [&] {
+        std::vector<int> indices;
+        for (unsigned long i = 0; i < job.Selection().vectorPicks.GetSize(); ++i)
+            indices.push_back(job.Selection().vectorPicks[i].GetVectorIndex().GetIndex());
+        return indices;
+    };
+    job.view.BeginSelection(SelectionMode::EditDeleteVectors, nullptr, FALSE);
+    ASSERT_EQ(job.view.GetExpectedPickKind(), PickKind::Vectors);
+    ShiftDrag(Vector(-70, -50, 0), Vector(0, -30, 0));
+    EXPECT_EQ(picked(), (std::vector<int>{0, 2}));
+    EXPECT_TRUE(vectors->GetVectors().GetAt(2)->m_highlighted);
+    EXPECT_FALSE(vectors->GetVectors().GetAt(3)->m_highlighted);
+    EXPECT_EQ(job.view.GetStatusText(), CString("Picked 2 vectors"));
+
+    ShiftDrag(Vector(-70, -50, 0), Vector(0, -30, 0));
+    EXPECT_EQ(picked(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(job.view.GetStatusText(), CString("Picked 0 vectors"));
 }
 
 TEST_F(RegionSelection, WithoutASelectionShiftGesturesPickNothingAndSayNothing)
