@@ -1,3 +1,5 @@
+#include "ReportedErrors.h"
+
 #include "gdtengine/features/CircleFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PatternFeature.h"
@@ -19,14 +21,6 @@ namespace
 {
 
 constexpr double Degree = std::numbers::pi / 180.0;
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
-}
 
 // A face through `origin` with nominal normal `normal`, probed on a 5 x 5 grid of 40 x 40 along u
 // and normal x u; the measured face rises by `lean` per unit along u, so every orientation zone
