@@ -1,8 +1,8 @@
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/ConcentricityObjective.h"
 #include "gdtengine/evaluation/DatumSequence.h"
+#include "gdtengine/evaluation/FeatureZones.h"
 #include "gdtengine/evaluation/FittingGDT.h"
-#include "gdtengine/evaluation/ZoneMinimisation.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
@@ -54,26 +54,12 @@ bool CFittingGDT::EvaluateConcentricity(IGDTConcentricity* tolerance, const std:
     }
 
     CConcentricityObjectiveFunction objective(&evaluator, points, diameters);
-    const ZoneSolution solution = MinimiseZone(objective);
-    if (!solution.solved) {
-        tolerance->SetStatus(3);
-        return false;
-    }
-    CTransform fit;
-    double measured = 0.0;
-    std::vector<double> widths, halfExcesses, zones;
-    objective.FillResults(solution.parameters, fit, measured, widths, halfExcesses, zones);
-    std::vector<CConcentricityResult> results;
-    for (size_t i = 0; i < widths.size(); ++i)
-        results.emplace_back(owners[i], widths[i], halfExcesses[i], zones[i]);
-    tolerance->SetNominalDatumFrame(frame0);
-    tolerance->SetActualDatumFrame(frame1);
-    tolerance->SetBestFitTransform(fit);
-    tolerance->SetDatumShiftFlag(tolerance->GetDatumShiftFlag() || evaluator.GetDatumShift(fit) > 0.0);
-    tolerance->SetResults(results);
-    tolerance->SetMeasuredValue(measured);
-    tolerance->SetStatus(solution.value > PassAllowance ? 2 : 1);
-    return true;
+    const auto storeFrames = [&](const CTransform& fit) {
+        tolerance->SetNominalDatumFrame(frame0);
+        tolerance->SetActualDatumFrame(frame1);
+        tolerance->SetBestFitTransform(fit);
+    };
+    return MinimiseFeatureZones<CConcentricityResult>(objective, *tolerance, evaluator, owners, storeFrames);
 }
 
 bool CFittingGDT::GetSectionCentres(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator,

@@ -1,8 +1,8 @@
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/evaluation/DatumSequence.h"
+#include "gdtengine/evaluation/FeatureZones.h"
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/evaluation/SymmetryObjective.h"
-#include "gdtengine/evaluation/ZoneMinimisation.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/SymmetrySupport.h"
 #include "gdtengine/tolerances/SymmetryTolerance.h"
@@ -65,25 +65,11 @@ bool CFittingGDT::EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IG
     }
 
     CSymmetryObjectiveFunction objective(&evaluator, groups, zones);
-    const ZoneSolution solution = MinimiseZone(objective);
-    if (!solution.solved) {
-        tolerance->SetStatus(3);
-        return false;
-    }
-    CTransform fit;
-    double measured = 0.0;
-    std::vector<double> widths, halfExcesses, allowed;
-    objective.FillResults(solution.parameters, fit, measured, widths, halfExcesses, allowed);
-    std::vector<CSymmetryResult> results;
-    for (size_t g = 0; g < widths.size(); ++g)
-        results.emplace_back(owners[g], widths[g], halfExcesses[g], allowed[g]);
-    tolerance->SetDatumFrame(frame0);
-    tolerance->SetSecondDatumFrame(frame1);
-    tolerance->SetFitTransform(fit);
-    tolerance->SetDatumShiftFlag(tolerance->GetDatumShiftFlag() || evaluator.GetDatumShift(fit) > 0.0);
-    tolerance->SetResults(results);
-    tolerance->SetMeasuredValue(measured);
-    tolerance->SetStatus(solution.value > PassAllowance ? 2 : 1);
-    return true;
+    const auto storeFrames = [&](const CTransform& fit) {
+        tolerance->SetDatumFrame(frame0);
+        tolerance->SetSecondDatumFrame(frame1);
+        tolerance->SetFitTransform(fit);
+    };
+    return MinimiseFeatureZones<CSymmetryResult>(objective, *tolerance, evaluator, owners, storeFrames);
 }
 } // namespace GDTAnalysis

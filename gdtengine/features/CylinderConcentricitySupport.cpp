@@ -35,16 +35,6 @@ bool DatumAtMaterialCondition(IGDTConcentricity& tolerance)
 }
 } // namespace
 
-bool CCylinderConcentricitySupport::QueryInterface(int id, void** out)
-{
-    return m_owner.QueryInterface(id, out);
-}
-
-int CCylinderConcentricitySupport::GetTypeId()
-{
-    return m_owner.GetTypeId();
-}
-
 bool CCylinderConcentricitySupport::Check(IGDTAnnotation* annotation)
 {
     IGDTConcentricity* tolerance = AsConcentricity(annotation);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/tolerances/ConcentricitySupport.h"
 
 namespace GDTAnalysis
@@ -9,15 +10,11 @@ class CGDTCylinder;
 
 // Concentricity of the cylinder: the centres of its cross-sections across the datum axis, each
 // within the tolerance plus the size bonus.
-class CCylinderConcentricitySupport : public ISupportGDTConcentricity
+class CCylinderConcentricitySupport
+    : public CFeatureSupport<CGDTCylinder, GDTIds::ConcentricityType, ISupportGDTConcentricity>
 {
 public:
-    explicit CCylinderConcentricitySupport(CGDTCylinder& owner) : m_owner(owner) {}
-    CCylinderConcentricitySupport(const CCylinderConcentricitySupport&) = delete;
-    CCylinderConcentricitySupport& operator=(const CCylinderConcentricitySupport&) = delete;
-
-    bool QueryInterface(int id, void** out) override;
-    int GetTypeId() override;
+    using CFeatureSupport::CFeatureSupport;
     // Datums with a primary, not a datum itself, and the material condition's size.
     bool Check(IGDTAnnotation* tolerance) override;
     // Without `a`: no material condition on the tolerance (126) nor MMC/LMC on its datums (70).
@@ -26,8 +23,5 @@ public:
     bool Evaluate(IGDTAnnotation* tolerance) override;
     bool GetEvaluationPoints(IGDTConcentricity* tolerance, CDatumEvaluator* evaluator, std::vector<CPoint>& points,
                              std::vector<double>& values) override;
-
-private:
-    CGDTCylinder& m_owner;
 };
 } // namespace GDTAnalysis

@@ -11,8 +11,9 @@ inline constexpr double SupportLengthTolerance = 0.001;
 inline constexpr double SupportParallelCosine = 0.9998476951563913;
 
 // A feature's support for one tolerance kind, kept as a sub-object of the feature `Owner`:
-// identity questions go to the feature.
-template <class Owner, int ToleranceType> class CFeatureSupport : public ISupportGDT<ToleranceType>
+// identity questions go to the feature. `Interface` is the kind's support interface.
+template <class Owner, int ToleranceType, class Interface = ISupportGDT<ToleranceType>>
+class CFeatureSupport : public Interface
 {
 public:
     explicit CFeatureSupport(Owner& owner) : m_owner(owner) {}

@@ -7,6 +7,7 @@
 #include "gdtengine/tolerances/OrientationTolerance.h"
 
 #include <cmath>
+#include <optional>
 
 namespace GDTAnalysis
 {
@@ -49,6 +50,25 @@ bool RelatedToPrimaryDatum(int type, bool featureIsAxis, bool datumIsAxis, doubl
         return Refuse(NotPerpendicular, tolerance);
     return true;
 }
+
+// With `b` set, perpendicularity and parallelism need the feature so to the primary datum;
+// `nominalDirection` gives its nominal normal or axis, none without nominal geometry.
+template <int ToleranceType, class NominalDirection>
+bool PrepareAgainstPrimaryDatum(IGDTAnnotation* annotation, int b, IGDTObject& feature, bool featureIsAxis,
+                                NominalDirection nominalDirection)
+{
+    IGDTOrientation* tolerance = AsOrientation(annotation);
+    CUnitVector d;
+    bool datumIsAxis = false;
+    if (ToleranceType == GDTIds::AngularityType || !tolerance || !b ||
+        !tolerance->GetPrimaryDatumDirection(d, datumIsAxis))
+        return true;
+    const std::optional<CUnitVector> nominal = nominalDirection();
+    if (!nominal)
+        return Refuse(IncompleteDefinition(ToleranceType), feature);
+    const double c = std::fabs(nominal->Dot(d));
+    return RelatedToPrimaryDatum(ToleranceType, featureIsAxis, datumIsAxis, c, *tolerance);
+}
 } // namespace
 
 template <int ToleranceType> bool CPlaneOrientationSupport<ToleranceType>::Check(IGDTAnnotation* annotation)
@@ -70,17 +90,10 @@ template <int ToleranceType> bool CPlaneOrientationSupport<ToleranceType>::Check
 template <int ToleranceType>
 bool CPlaneOrientationSupport<ToleranceType>::Prepare(IGDTAnnotation* annotation, int, int b)
 {
-    IGDTOrientation* tolerance = AsOrientation(annotation);
-    CUnitVector d;
-    bool datumIsAxis = false;
-    if (ToleranceType == GDTIds::AngularityType || !tolerance || !b ||
-        !tolerance->GetPrimaryDatumDirection(d, datumIsAxis))
-        return true;
-    const CPlane nominal = this->m_owner.GetNominalPlane();
-    if (!nominal.IsValid())
-        return Refuse(IncompleteDefinition(ToleranceType), this->m_owner);
-    const double c = std::fabs(CUnitVector(nominal.GetNormal()).Dot(d));
-    return RelatedToPrimaryDatum(ToleranceType, false, datumIsAxis, c, *tolerance);
+    return PrepareAgainstPrimaryDatum<ToleranceType>(annotation, b, this->m_owner, false, [this] {
+        const CPlane nominal = this->m_owner.GetNominalPlane();
+        return nominal.IsValid() ? std::optional(CUnitVector(nominal.GetNormal())) : std::nullopt;
+    });
 }
 
 template <int ToleranceType> bool CPlaneOrientationSupport<ToleranceType>::Evaluate(IGDTAnnotation* annotation)
@@ -135,17 +148,10 @@ template <int ToleranceType> bool CCylinderOrientationSupport<ToleranceType>::Ch
 template <int ToleranceType>
 bool CCylinderOrientationSupport<ToleranceType>::Prepare(IGDTAnnotation* annotation, int, int b)
 {
-    IGDTOrientation* tolerance = AsOrientation(annotation);
-    CUnitVector d;
-    bool datumIsAxis = false;
-    if (ToleranceType == GDTIds::AngularityType || !tolerance || !b ||
-        !tolerance->GetPrimaryDatumDirection(d, datumIsAxis))
-        return true;
-    const CCylinder nominal = this->m_owner.GetNominalCylinder();
-    if (!nominal.IsValid())
-        return Refuse(IncompleteDefinition(ToleranceType), this->m_owner);
-    const double c = std::fabs(CUnitVector(nominal.GetAxis()).Dot(d));
-    return RelatedToPrimaryDatum(ToleranceType, true, datumIsAxis, c, *tolerance);
+    return PrepareAgainstPrimaryDatum<ToleranceType>(annotation, b, this->m_owner, true, [this] {
+        const CCylinder nominal = this->m_owner.GetNominalCylinder();
+        return nominal.IsValid() ? std::optional(CUnitVector(nominal.GetAxis())) : std::nullopt;
+    });
 }
 
 template <int ToleranceType> bool CCylinderOrientationSupport<ToleranceType>::Evaluate(IGDTAnnotation* annotation)

@@ -14,16 +14,6 @@ constexpr int NoMembers = 144;
 constexpr int InvalidConcentricityMember = 69;
 } // namespace
 
-bool CPatternConcentricitySupport::QueryInterface(int id, void** out)
-{
-    return m_owner.QueryInterface(id, out);
-}
-
-int CPatternConcentricitySupport::GetTypeId()
-{
-    return m_owner.GetTypeId();
-}
-
 template <class Call> bool CPatternConcentricitySupport::OnMemberCopies(IGDTAnnotation* annotation, Call call)
 {
     auto* tolerance = dynamic_cast<CGDTConcentricity*>(annotation);

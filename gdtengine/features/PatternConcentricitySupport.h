@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/tolerances/ConcentricitySupport.h"
 
 namespace GDTAnalysis
@@ -9,15 +10,11 @@ class CGDTPattern;
 
 // Concentricity of a whole pattern: the members' cross-section centres in one fit about the
 // datum axis.
-class CPatternConcentricitySupport : public ISupportGDTConcentricity
+class CPatternConcentricitySupport
+    : public CFeatureSupport<CGDTPattern, GDTIds::ConcentricityType, ISupportGDTConcentricity>
 {
 public:
-    explicit CPatternConcentricitySupport(CGDTPattern& owner) : m_owner(owner) {}
-    CPatternConcentricitySupport(const CPatternConcentricitySupport&) = delete;
-    CPatternConcentricitySupport& operator=(const CPatternConcentricitySupport&) = delete;
-
-    bool QueryInterface(int id, void** out) override;
-    int GetTypeId() override;
+    using CFeatureSupport::CFeatureSupport;
     // Each member validates a copy of the tolerance; error 144 without members, 69 for a member
     // without the support.
     bool Check(IGDTAnnotation* tolerance) override;
@@ -30,7 +27,5 @@ public:
 
 private:
     template <class Call> bool OnMemberCopies(IGDTAnnotation* tolerance, Call call);
-
-    CGDTPattern& m_owner;
 };
 } // namespace GDTAnalysis

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gdtengine/features/OrientationSupports.h"
-#include "gdtengine/features/PlaneProfileSupport.h"
+#include "gdtengine/features/PlanarZoneProfileSupport.h"
 #include "gdtengine/features/PlaneRunoutSupports.h"
 #include "gdtengine/features/PlaneSupports.h"
 #include "gdtengine/features/PlaneSymmetrySupport.h"

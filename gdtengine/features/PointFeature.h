@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gdtengine/features/PointProfileSupport.h"
+#include "gdtengine/features/PlanarZoneProfileSupport.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/Prismatic.h"

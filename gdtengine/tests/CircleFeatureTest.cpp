@@ -1,3 +1,5 @@
+#include "ReportedErrors.h"
+
 #include "gdtengine/features/CircleFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
@@ -61,14 +63,6 @@ std::vector<CCompPt> OnCircle(const Frame& f, double radius, const std::vector<d
         points.emplace_back(p, f.Radial(Angle(k, n)), p, f.Radial(Angle(k, n)));
     }
     return points;
-}
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
 }
 
 class CircleFeature : public ::testing::TestWithParam<bool>

@@ -1,3 +1,5 @@
+#include "ReportedErrors.h"
+
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
@@ -15,14 +17,6 @@ using namespace GDTAnalysis;
 
 namespace
 {
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
-}
 
 // A bore of diameter 10 on the nominal Z axis, probed on rings of eight points at the heights
 // given, the measured centres off by (dx, dy).

@@ -1,3 +1,5 @@
+#include "ReportedErrors.h"
+
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/InterfaceIds.h"
@@ -47,14 +49,6 @@ std::vector<CProbePoint> Probes(const Frame& f, double radius, bool hole, double
             probes.emplace_back(f.At(r, angle, 8.0 * ring) + air * ball, air, ball);
         }
     return probes;
-}
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
 }
 
 class CylinderFeature : public ::testing::TestWithParam<bool>

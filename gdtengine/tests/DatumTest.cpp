@@ -1,3 +1,5 @@
+#include "ReportedErrors.h"
+
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/SupportInterfaces.h"
@@ -50,14 +52,6 @@ public:
     Support support;
     bool isDatum = true;
 };
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
-}
 
 class DatumLabels : public ::testing::Test
 {

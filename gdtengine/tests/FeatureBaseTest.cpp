@@ -1,3 +1,5 @@
+#include "ReportedErrors.h"
+
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
@@ -126,14 +128,6 @@ public:
 private:
     IGDTObject* m_feature;
 };
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
-}
 
 class FeatureBase : public ::testing::Test
 {

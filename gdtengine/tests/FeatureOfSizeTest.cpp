@@ -1,4 +1,5 @@
 #include "DatumFakes.h"
+#include "ReportedErrors.h"
 
 #include "gdtengine/datums/DatumEvaluator.h"
 #include "gdtengine/features/CircleFeature.h"
@@ -24,14 +25,6 @@ namespace FeatureOfSizeCases
 namespace
 {
 constexpr int MMC = 1, LMC = 2;
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
-}
 
 // A circle of nominal diameter 10 in the plane z = 0, measured at `diameter` (unsolved when 0).
 std::unique_ptr<CGDTCircle> Circle(bool hole, double diameter)

@@ -1,3 +1,5 @@
+#include "ReportedErrors.h"
+
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/EngineContext.h"
@@ -14,14 +16,6 @@ using namespace GDTAnalysis;
 
 namespace
 {
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
-}
 
 // A face on z = 1 probed on a grid of `nx` by `ny` points `pitch` apart, each raised by `height`.
 template <class Height> std::vector<CProbePoint> FaceProbes(int nx, int ny, double pitch, Height height)

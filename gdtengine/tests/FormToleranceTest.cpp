@@ -1,3 +1,5 @@
+#include "ReportedErrors.h"
+
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/EngineContext.h"
@@ -9,14 +11,6 @@ using namespace GDTAnalysis;
 
 namespace
 {
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
-}
 
 std::string FirstText()
 {

@@ -1,3 +1,6 @@
+#include "ProbedFaces.h"
+#include "ReportedErrors.h"
+
 #include "gdtengine/features/CircleFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PatternFeature.h"
@@ -19,33 +22,6 @@ namespace
 {
 
 constexpr double Degree = std::numbers::pi / 180.0;
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
-}
-
-// A face through `origin` with nominal normal `normal`, probed on a 5 x 5 grid of 40 x 40 along u
-// and normal x u; the measured face rises by `lean` per unit along u, so every orientation zone
-// across the nominal normal is 40 * lean wide. `motion` moves the measured part.
-std::unique_ptr<CGDTPlane> Face(const char* name, const CPoint& origin, const CVector& normal, const CVector& u,
-                                double lean = 0.0, const CTransform& motion = CTransform())
-{
-    auto face = std::make_unique<CGDTPlane>();
-    face->SetName(name);
-    face->SetNominalPlane(CPlane(origin, normal));
-    const CVector v = normal.Cross(u);
-    std::vector<CProbePoint> probes;
-    for (int i = 0; i <= 4; ++i)
-        for (int j = 0; j <= 4; ++j)
-            probes.emplace_back((origin + u * (10.0 * i) + v * (10.0 * j) + normal * (lean * 10.0 * i)).Transform(motion),
-                                normal.Transform(motion), 0.0);
-    face->SetProbePoints(probes);
-    return face;
-}
 
 // A hole of nominal diameter 10 on the Z axis through (20, 20); the measured axis leans by `tilt`
 // towards +Y, probed on rings 2 and 8 along it, so its axis segment is 6 long.

@@ -1,3 +1,5 @@
+#include "ReportedErrors.h"
+
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
@@ -16,14 +18,6 @@ using namespace GDTAnalysis;
 
 namespace
 {
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
-}
 
 // A hole of nominal diameter `diameter` along `axis` through (x, y, 0), probed on two rings.
 std::unique_ptr<CGDTCylinder> Hole(double x, double y, double diameter, const CVector& axis = CVector(0, 0, 1))

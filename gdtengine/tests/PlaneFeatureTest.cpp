@@ -1,3 +1,5 @@
+#include "ReportedErrors.h"
+
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/InterfaceIds.h"
@@ -10,14 +12,6 @@ using namespace GDTAnalysis;
 
 namespace
 {
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
-}
 
 // Probe-ball centres for surface points (u, v) of the plane through `origin` spanned by `du`, `dv`:
 // each centre lies `radius` off the surface along `normal`, the side the probe came from.

@@ -1,3 +1,5 @@
+#include "ReportedErrors.h"
+
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/InterfaceIds.h"
@@ -8,14 +10,6 @@ using namespace GDTAnalysis;
 
 namespace
 {
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
-}
 
 class PointFeature : public ::testing::Test
 {

@@ -1,3 +1,5 @@
+#include "ProbedFaces.h"
+
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
@@ -16,21 +18,6 @@ using namespace GDTAnalysis;
 
 namespace
 {
-
-// A face through `origin` with outward normal `normal`, probed on a 5 x 5 grid spanning 40 x 40.
-std::unique_ptr<CGDTPlane> Face(const char* name, const CPoint& origin, const CVector& normal, const CVector& u)
-{
-    auto face = std::make_unique<CGDTPlane>();
-    face->SetName(name);
-    face->SetNominalPlane(CPlane(origin, normal));
-    const CVector v = normal.Cross(u);
-    std::vector<CProbePoint> probes;
-    for (int i = 0; i <= 4; ++i)
-        for (int j = 0; j <= 4; ++j)
-            probes.emplace_back(origin + u * (10.0 * i) + v * (10.0 * j), normal, 0.0);
-    face->SetProbePoints(probes);
-    return face;
-}
 
 struct MeasuredHole {
     double x, y;     // nominal axis position

@@ -1,3 +1,5 @@
+#include "ReportedErrors.h"
+
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
@@ -40,14 +42,6 @@ std::unique_ptr<CGDTCylinder> Turned(const char* name, double radius, const std:
         }
     cylinder->SetProbePoints(probes);
     return cylinder;
-}
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
 }
 
 // A shaft: datum journal A (radius 10, true) and a diameter of radius 5 turned on it with

@@ -1,3 +1,5 @@
+#include "ReportedErrors.h"
+
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/SizeTolerances.h"
@@ -11,14 +13,6 @@ using namespace GDTAnalysis;
 
 namespace
 {
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
-}
 
 // A pin of the given radius along z, probed on three rings.
 std::vector<CProbePoint> Pin(double radius)

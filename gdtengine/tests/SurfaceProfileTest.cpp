@@ -1,4 +1,5 @@
 #include "ExactZones.h"
+#include "ReportedErrors.h"
 
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
@@ -84,14 +85,6 @@ double LeastSquaresPlaneSpread(const std::vector<CPoint>& points)
     const Eigen::JacobiSVD<Eigen::MatrixXd> svd(m, Eigen::ComputeThinV);
     const Eigen::Vector3d normal = svd.matrixV().col(2);
     return (m * normal).cwiseAbs().maxCoeff();
-}
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
 }
 
 class SurfaceProfile : public ::testing::Test

@@ -1,4 +1,5 @@
 #include "ExactZones.h"
+#include "ReportedErrors.h"
 
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
@@ -17,14 +18,6 @@ using namespace GDTAnalysis;
 
 namespace
 {
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
-}
 
 // Datum face A (z = 0) and a side face S on the nominal plane x = 20, its 5 x 5 probes off by a
 // lean along Y and random form; the symmetry zone runs along X.

@@ -1,3 +1,5 @@
+#include "ReportedErrors.h"
+
 #include "gdtengine/model/DimensionTolerance.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/SupportInterfaces.h"
@@ -91,14 +93,6 @@ protected:
 private:
     int m_typeId;
 };
-
-std::vector<int> Codes()
-{
-    std::vector<int> codes;
-    for (const CErrorMessage& e : *GetErrorList())
-        codes.push_back(e.GetCode());
-    return codes;
-}
 
 class ToleranceBase : public ::testing::Test
 {

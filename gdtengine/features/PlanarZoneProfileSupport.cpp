@@ -1,0 +1,98 @@
+#include "gdtengine/features/PlanarZoneProfileSupport.h"
+
+#include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/features/PointFeature.h"
+#include "gdtengine/features/ProfileSupport.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+bool HasNominalGeometry(CGDTPlane& plane)
+{
+    return plane.GetNominalPlane().IsValid();
+}
+
+bool HasNominalGeometry(CGDTPoint& point)
+{
+    return point.GetNominalVector().IsValid();
+}
+
+bool HasActualGeometry(CGDTPlane& plane)
+{
+    return plane.GetActualPlane().IsValid();
+}
+
+bool HasActualGeometry(CGDTPoint& point)
+{
+    return point.GetActualVector().IsValid();
+}
+} // namespace
+
+ISupportGDTSurfaceProfile* SurfaceProfileSupportOf(IGDTObject* feature)
+{
+    void* out = nullptr;
+    if (!feature || !feature->QueryInterface(GDTIds::SupportFor(GDTIds::SurfaceProfileType), &out) || !out)
+        return nullptr;
+    return static_cast<ISupportGDTSurfaceProfile*>(static_cast<ISupportGDTBase*>(out));
+}
+
+template <class Feature> bool CPlanarZoneProfileSupport<Feature>::Check(IGDTAnnotation* annotation)
+{
+    IGDTProfile* tolerance = AsSurfaceProfile(annotation);
+    return tolerance && tolerance->CheckDatums(false);
+}
+
+template <class Feature> bool CPlanarZoneProfileSupport<Feature>::Evaluate(IGDTAnnotation* annotation)
+{
+    IGDTProfile* tolerance = AsSurfaceProfile(annotation);
+    if (tolerance && !HasActualGeometry(this->m_owner))
+        this->m_owner.Solve();
+    if (!tolerance || !HasNominalGeometry(this->m_owner)) {
+        GetErrorList()->emplace_back(ErrorCodes::ProfileIncompleteDefinition, this->m_owner.GetName());
+        if (tolerance)
+            tolerance->SetStatus(3);
+        return false;
+    }
+    CFittingGDT fitting;
+    if (fitting.EvaluateSurfaceProfile(tolerance))
+        return true;
+    // A tolerance the datums could not frame stays not evaluated.
+    if (tolerance->GetStatus() != 0)
+        tolerance->SetStatus(3);
+    return false;
+}
+
+template <class Feature> bool CPlanarZoneProfileSupport<Feature>::GetZoneCount(IGDTProfile*, int& count)
+{
+    count = HasNominalGeometry(this->m_owner) ? static_cast<int>(this->m_owner.GetComparisonPoints().size()) : 0;
+    return true;
+}
+
+template <class Feature>
+bool CPlanarZoneProfileSupport<Feature>::CreateZones(IGDTProfile* tolerance, CDatumEvaluator* evaluator,
+                                                     ProfileZones& zones)
+{
+    if (!tolerance || !evaluator || !HasNominalGeometry(this->m_owner))
+        return false;
+    const CTransform frame0 = evaluator->GetFrame0(), frame1 = evaluator->GetFrame1();
+    const double lower = tolerance->GetLowerOffset(), upper = tolerance->GetUpperOffset();
+    for (const CCompPt& point : this->m_owner.GetComparisonPoints()) {
+        const CCompPt inFrames(
+            point.GetPoint1().InverseTransform(frame1), CUnitVector(point.GetNormal1().InverseTransform(frame1)),
+            point.GetPoint2().InverseTransform(frame0), CUnitVector(point.GetNormal2().InverseTransform(frame0)));
+        const CPlane plane(inFrames.GetPoint2(), inFrames.GetNormal2());
+        zones.push_back(std::make_unique<CProfileZonePlanar>(plane, inFrames, &this->m_owner, lower, upper,
+                                                             tolerance->GetDeviationMode()));
+    }
+    return true;
+}
+
+template class CPlanarZoneProfileSupport<CGDTPlane>;
+template class CPlanarZoneProfileSupport<CGDTPoint>;
+} // namespace GDTAnalysis
