@@ -16,12 +16,7 @@ void GDTCheckBase::Serialize(CArchive& ar)
     }
     BYTE version;
     ar >> version;
-    if (version > ArchiveVersion) {
-        CString message;
-        message.Format("A GD&T check of version %d was written by a later program; this one reads up to version %d.",
-                       int(version), int(ArchiveVersion));
-        ar.ThrowError(CArchiveException::badSchema, message);
-    }
+    RefuseLaterVersion(ar, version, ArchiveVersion, "A GD&T");
     if (version < 3) {
         double dropped;
         ar >> dropped;
@@ -36,6 +31,16 @@ void GDTCheckBase::Serialize(CArchive& ar)
         features.SerializeObArray(ar);
         features.MoveAllTo(m_features);
     }
+}
+
+void GDTCheckBase::RefuseLaterVersion(CArchive& ar, BYTE version, BYTE latest, const char* kind)
+{
+    if (version <= latest)
+        return;
+    CString message;
+    message.Format("%s check of version %d was written by a later program; this one reads up to version %d.", kind,
+                   int(version), int(latest));
+    ar.ThrowError(CArchiveException::badSchema, message);
 }
 
 CString GDTCheckBase::FormatNumber(double value)

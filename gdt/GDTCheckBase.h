@@ -144,6 +144,9 @@ protected:
     friend class FeatureCheckBase; // its property grid edits the check kind
     // A value in the current job's number format.
     static CString FormatNumber(double value);
+    // Throws a bad-schema error for a record of a version later than `latest`; `kind` names the
+    // record ("A true position").
+    static void RefuseLaterVersion(CArchive& ar, BYTE version, BYTE latest, const char* kind);
     void FileResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature, bool lowerTier);
 
     // An engine datum label and the datum that built its feature.

@@ -21,13 +21,7 @@ void GDTCheckTruePosition::Serialize(CArchive& ar)
     }
     BYTE version;
     ar >> version;
-    if (version > ArchiveVersion) {
-        CString message;
-        message.Format("A true position check of version %d was written by a later program; this one reads up to "
-                       "version %d.",
-                       int(version), int(ArchiveVersion));
-        ar.ThrowError(CArchiveException::badSchema, message);
-    }
+    RefuseLaterVersion(ar, version, ArchiveVersion, "A true position");
     if (version == 1 || version == 2) {
         LONG dropped;
         ar >> dropped;

@@ -29,6 +29,33 @@ public:
 
     int UsesDatumReferenceFrame() override { return 1; }
 
+    // The base part, then the version byte and the tolerance, modifier, zone and projected zone;
+    // a record of a later version is refused, an older one lacks the settings added after it.
+    void Serialize(CArchive& ar) override
+    {
+        GDTCheckBase::Serialize(ar);
+        const RecordLayout layout = Layout();
+        if (ar.IsStoring()) {
+            ar << layout.latest << m_tolerance;
+            m_materialModifier.Serialize(ar);
+            m_zone.Serialize(ar);
+            m_projectedZone.Serialize(ar);
+            return;
+        }
+        BYTE version;
+        ar >> version;
+        RefuseLaterVersion(ar, version, layout.latest, layout.kind);
+        SkipDroppedFields(ar, version);
+        if (version >= layout.toleranceFrom)
+            ar >> m_tolerance;
+        if (version >= layout.modifierFrom)
+            m_materialModifier.Serialize(ar);
+        if (version >= layout.zoneFrom)
+            m_zone.Serialize(ar);
+        if (version >= layout.projectedFrom)
+            m_projectedZone.Serialize(ar);
+    }
+
     void ScaleLengths(double factor) override
     {
         FeatureCheckBase::ScaleLengths(factor);
@@ -109,40 +136,16 @@ protected:
     // The character of the check's symbol in the GD&T symbol font.
     virtual int SymbolCode() const = 0;
 
-    // Refuses a record written by a later program.
-    static void RefuseLaterVersion(CArchive& ar, BYTE version, BYTE latest, const char* kind)
-    {
-        if (version <= latest)
-            return;
-        CString message;
-        message.Format("%s check of version %d was written by a later program; this one reads up to version %d.",
-                       kind, int(version), int(latest));
-        ar.ThrowError(CArchiveException::badSchema, message);
-    }
-
-    // Everything after the version byte that this version writes.
-    void StoreSettings(CArchive& ar)
-    {
-        ar << m_tolerance;
-        m_materialModifier.Serialize(ar);
-        m_zone.Serialize(ar);
-        m_projectedZone.Serialize(ar);
-    }
-
-    // What a record of version `version` carries after the dropped fields: the tolerance, the
-    // modifier, the zone and the projected zone each from its own version on.
-    void LoadSettings(CArchive& ar, BYTE version, BYTE toleranceFrom, BYTE modifierFrom, BYTE zoneFrom,
-                      BYTE projectedFrom)
-    {
-        if (version >= toleranceFrom)
-            ar >> m_tolerance;
-        if (version >= modifierFrom)
-            m_materialModifier.Serialize(ar);
-        if (version >= zoneFrom)
-            m_zone.Serialize(ar);
-        if (version >= projectedFrom)
-            m_projectedZone.Serialize(ar);
-    }
+    // How the check's own record has grown: the version this program writes, the check's name in
+    // the refusal of a later record ("An angularity") and the version that added each setting.
+    struct RecordLayout {
+        BYTE latest;
+        const char* kind;
+        BYTE toleranceFrom, modifierFrom, zoneFrom, projectedFrom;
+    };
+    virtual RecordLayout Layout() const = 0;
+    // Reads past what a record of version `version` carries before its settings and no longer used.
+    virtual void SkipDroppedFields(CArchive& ar, BYTE version) = 0;
 
     static double ToEngineUnits(double length)
     {
