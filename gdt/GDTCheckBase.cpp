@@ -3,6 +3,7 @@
 
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTSymbolFont.h"
+#include "gdtengine/tolerances/ToleranceKind.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(GDTCheckBase, FeatureCheckBase, 0)
@@ -81,6 +82,20 @@ bool GDTCheckBase::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDT
     fitTransform = GDTAnalysis::CTransform();
     measured = 0.0;
     return true;
+}
+
+GDTAnalysis::IGDTAnnotation* GDTCheckBase::BeginEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, int typeId,
+                                                              GDTAnalysis::CTransform& nominalFrame,
+                                                              GDTAnalysis::CTransform& actualFrame,
+                                                              GDTAnalysis::CTransform& fitTransform, double& measured)
+{
+    if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
+        return nullptr;
+    measured = tolerance->GetMeasuredValue();
+    void* answer = nullptr;
+    if (!tolerance->QueryInterface(typeId, &answer) || !answer)
+        return nullptr;
+    return GDTAnalysis::AsAnnotation(answer);
 }
 
 void GDTCheckBase::GetToleranceText(CString& upper, CString& lower) const

@@ -147,6 +147,22 @@ protected:
     // Throws a bad-schema error for a record of a version later than `latest`; `kind` names the
     // record ("A true position").
     static void RefuseLaterVersion(CArchive& ar, BYTE version, BYTE latest, const char* kind);
+    // The start of a check's reading: the base reading, `measured` from the tolerance, then the
+    // tolerance's answer to `typeId`; null when there is no tolerance or no answer.
+    GDTAnalysis::IGDTAnnotation* BeginEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, int typeId,
+                                                    GDTAnalysis::CTransform& nominalFrame,
+                                                    GDTAnalysis::CTransform& actualFrame,
+                                                    GDTAnalysis::CTransform& fitTransform, double& measured);
+    // The datum frames and best fit of a tolerance evaluated in the check's datum reference frame.
+    template <class Evaluated>
+    void TakeDatumFrames(Evaluated& evaluated, GDTAnalysis::CTransform& nominalFrame,
+                         GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform)
+    {
+        nominalFrame = evaluated.GetDatumFrame();
+        actualFrame = evaluated.GetActualDatumFrame();
+        fitTransform = evaluated.GetBestFitTransform();
+        m_datumFrameFlag = 1;
+    }
     void FileResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature, bool lowerTier);
 
     // An engine datum label and the datum that built its feature.

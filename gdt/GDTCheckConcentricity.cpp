@@ -69,17 +69,11 @@ bool GDTCheckConcentricity::ReadEngineResults(GDTAnalysis::IGDTAnnotation* toler
                                               GDTAnalysis::CTransform& actualFrame,
                                               GDTAnalysis::CTransform& fitTransform, double& measured)
 {
-    if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
+    auto* concentricity = static_cast<GDTAnalysis::IGDTConcentricity*>(
+        BeginEngineResults(tolerance, GDTIds::ConcentricityType, nominalFrame, actualFrame, fitTransform, measured));
+    if (!concentricity)
         return false;
-    measured = tolerance->GetMeasuredValue();
-    void* answer = nullptr;
-    if (!tolerance->QueryInterface(GDTIds::ConcentricityType, &answer) || !answer)
-        return false;
-    auto* concentricity = static_cast<GDTAnalysis::IGDTConcentricity*>(GDTAnalysis::AsAnnotation(answer));
-    nominalFrame = concentricity->GetDatumFrame();
-    actualFrame = concentricity->GetActualDatumFrame();
-    fitTransform = concentricity->GetBestFitTransform();
-    m_datumFrameFlag = 1;
+    TakeDatumFrames(*concentricity, nominalFrame, actualFrame, fitTransform);
 
     const std::vector<GDTAnalysis::CConcentricityResult> records = concentricity->GetResults();
     const GDTAnalysis::CConcentricityResult* largest = nullptr;

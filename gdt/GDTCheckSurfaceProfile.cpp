@@ -86,19 +86,11 @@ bool GDTCheckSurfaceProfile::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tole
                                                GDTAnalysis::CTransform& actualFrame,
                                                GDTAnalysis::CTransform& fitTransform, double& measured)
 {
-    if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
-        return false;
-    measured = tolerance->GetMeasuredValue();
-    void* answer = nullptr;
-    if (!tolerance->QueryInterface(GDTIds::SurfaceProfileType, &answer) || !answer)
-        return false;
-    auto* profile = dynamic_cast<GDTAnalysis::IGDTProfile*>(GDTAnalysis::AsAnnotation(answer));
+    auto* profile = dynamic_cast<GDTAnalysis::IGDTProfile*>(
+        BeginEngineResults(tolerance, GDTIds::SurfaceProfileType, nominalFrame, actualFrame, fitTransform, measured));
     if (!profile)
         return false;
-    nominalFrame = profile->GetDatumFrame();
-    actualFrame = profile->GetActualDatumFrame();
-    fitTransform = profile->GetBestFitTransform();
-    m_datumFrameFlag = 1;
+    TakeDatumFrames(*profile, nominalFrame, actualFrame, fitTransform);
     for (const GDTAnalysis::CProfileResult& record : profile->GetResults()) {
         auto* result = new GDTResult;
         result->m_value = ToJobUnits(record.GetWidth());

@@ -61,17 +61,11 @@ bool GDTCheckTruePosition::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolera
                                              GDTAnalysis::CTransform& actualFrame,
                                              GDTAnalysis::CTransform& fitTransform, double& measured)
 {
-    if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
+    auto* position = static_cast<GDTAnalysis::IGDTPosition*>(
+        BeginEngineResults(tolerance, GDTIds::PositionType, nominalFrame, actualFrame, fitTransform, measured));
+    if (!position)
         return false;
-    measured = tolerance->GetMeasuredValue();
-    void* answer = nullptr;
-    if (!tolerance->QueryInterface(GDTIds::PositionType, &answer) || !answer)
-        return false;
-    auto* position = static_cast<GDTAnalysis::IGDTPosition*>(GDTAnalysis::AsAnnotation(answer));
-    nominalFrame = position->GetDatumFrame();
-    actualFrame = position->GetActualDatumFrame();
-    fitTransform = position->GetBestFitTransform();
-    m_datumFrameFlag = 1;
+    TakeDatumFrames(*position, nominalFrame, actualFrame, fitTransform);
 
     // The measured value is the largest value of the records: the worst of them gives the
     // check's out-of-tolerance amount (a later equal one wins).

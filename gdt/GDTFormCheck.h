@@ -50,13 +50,8 @@ public:
                            GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
                            double& measured) override
     {
-        if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
-            return false;
-        measured = tolerance->GetMeasuredValue();
-        void* answer = nullptr;
-        if (!tolerance->QueryInterface(TypeId, &answer) || !answer)
-            return false;
-        auto* own = dynamic_cast<Engine*>(GDTAnalysis::AsAnnotation(answer));
+        auto* own = dynamic_cast<Engine*>(
+            BeginEngineResults(tolerance, TypeId, nominalFrame, actualFrame, fitTransform, measured));
         if (!own)
             return false;
         const double measuredInJobUnits = ToJobUnits(measured);

@@ -93,13 +93,10 @@ public:
                            GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
                            double& measured) override
     {
-        if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
+        auto* orientation = static_cast<GDTAnalysis::IGDTOrientation*>(
+            BeginEngineResults(tolerance, GDTIds::Orientation, nominalFrame, actualFrame, fitTransform, measured));
+        if (!orientation)
             return false;
-        measured = tolerance->GetMeasuredValue();
-        void* answer = nullptr;
-        if (!tolerance->QueryInterface(GDTIds::Orientation, &answer) || !answer)
-            return false;
-        auto* orientation = static_cast<GDTAnalysis::IGDTOrientation*>(GDTAnalysis::AsAnnotation(answer));
         nominalFrame = orientation->GetNominalDatumFrame();
         actualFrame = orientation->GetActualDatumFrame();
         fitTransform = orientation->GetFitTransform();
