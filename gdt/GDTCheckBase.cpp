@@ -1,8 +1,10 @@
 #include "document/CTDoc.h"
 #include "gdt/GDTCheckBase.h"
 
+#include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTSymbolFont.h"
+#include "gdt/OstregaUnitsProfile.h"
 #include "gdtengine/tolerances/ToleranceKind.h"
 #include "platform/archive/CArchive.h"
 
@@ -42,6 +44,16 @@ void GDTCheckBase::RefuseLaterVersion(CArchive& ar, BYTE version, BYTE latest, c
     message.Format("%s check of version %d was written by a later program; this one reads up to version %d.", kind,
                    int(version), int(latest));
     ar.ThrowError(CArchiveException::badSchema, message);
+}
+
+double GDTCheckBase::ToEngineUnits(double length)
+{
+    return BKWUnits::Length::Convert(length, VXJobUnitsProfile(), OstregaUnitsProfile());
+}
+
+double GDTCheckBase::ToJobUnits(double length)
+{
+    return BKWUnits::Length::Convert(length, OstregaUnitsProfile(), VXJobUnitsProfile());
 }
 
 CString GDTCheckBase::FormatNumber(double value)

@@ -144,6 +144,9 @@ protected:
     friend class FeatureCheckBase; // its property grid edits the check kind
     // A value in the current job's number format.
     static CString FormatNumber(double value);
+    // A length from the job's units into the engine's, and back.
+    static double ToEngineUnits(double length);
+    static double ToJobUnits(double length);
     // Throws a bad-schema error for a record of a version later than `latest`; `kind` names the
     // record ("A true position").
     static void RefuseLaterVersion(CArchive& ar, BYTE version, BYTE latest, const char* kind);

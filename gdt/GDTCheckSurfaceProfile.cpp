@@ -1,9 +1,7 @@
 #include "gdt/GDTCheckSurfaceProfile.h"
 
-#include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTSymbolFont.h"
-#include "gdt/OstregaUnitsProfile.h"
 #include "gdtengine/model/MyString.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
 #include "platform/archive/CArchive.h"
@@ -16,16 +14,6 @@ IMPLEMENT_SERIAL(GDTCheckSurfaceProfile, GDTCheckBase, 0)
 namespace
 {
 constexpr int ProfileSymbol = 233;
-
-double ToEngineUnits(double length)
-{
-    return BKWUnits::Length::Convert(length, VXJobUnitsProfile(), OstregaUnitsProfile());
-}
-
-double ToJobUnits(double length)
-{
-    return BKWUnits::Length::Convert(length, OstregaUnitsProfile(), VXJobUnitsProfile());
-}
 } // namespace
 
 void GDTCheckSurfaceProfile::Serialize(CArchive& ar)

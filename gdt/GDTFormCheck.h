@@ -2,11 +2,9 @@
 // Base of the form checks (flatness, circularity, cylindricity, straightness): a tolerance on the
 // form of each feature, no datums. The engine tolerance gets the tolerance in the engine's units and
 // each of its per-feature records comes back as a GDTResult in the job's units.
-#include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTSymbolFont.h"
-#include "gdt/OstregaUnitsProfile.h"
 #include "gdtengine/model/MyString.h"
 #include "gdtengine/tolerances/FormTolerances.h"
 #include "platform/archive/CArchive.h"
@@ -91,15 +89,6 @@ protected:
         }
         BYTE version;
         ar >> version >> m_tolerance;
-    }
-
-    static double ToEngineUnits(double length)
-    {
-        return BKWUnits::Length::Convert(length, VXJobUnitsProfile(), OstregaUnitsProfile());
-    }
-    static double ToJobUnits(double length)
-    {
-        return BKWUnits::Length::Convert(length, OstregaUnitsProfile(), VXJobUnitsProfile());
     }
 
     double m_tolerance = 0.0;

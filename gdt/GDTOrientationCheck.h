@@ -3,12 +3,10 @@
 // modifier and a projected zone on each feature, in the check's datum reference frame. The engine
 // tolerance gets its values in the engine's units; the engine's datum frames and each per-feature
 // record (orientation error and its excess) come back in the job's units.
-#include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/MCM.h"
-#include "gdt/OstregaUnitsProfile.h"
 #include "gdt/ProjectedZone.h"
 #include "gdt/Zone.h"
 #include "gdtengine/model/MyString.h"
@@ -143,15 +141,6 @@ protected:
     virtual RecordLayout Layout() const = 0;
     // Reads past what a record of version `version` carries before its settings and no longer used.
     virtual void SkipDroppedFields(CArchive& ar, BYTE version) = 0;
-
-    static double ToEngineUnits(double length)
-    {
-        return BKWUnits::Length::Convert(length, VXJobUnitsProfile(), OstregaUnitsProfile());
-    }
-    static double ToJobUnits(double length)
-    {
-        return BKWUnits::Length::Convert(length, OstregaUnitsProfile(), VXJobUnitsProfile());
-    }
 
     Zone m_zone;
     ProjectedZone m_projectedZone;
