@@ -156,6 +156,17 @@ protected:
                                                     GDTAnalysis::CTransform& nominalFrame,
                                                     GDTAnalysis::CTransform& actualFrame,
                                                     GDTAnalysis::CTransform& fitTransform, double& measured);
+    // A result of an engine record's value and excess, both converted by `convert`: passed when
+    // there is no excess (a NaN excess fails).
+    template <class Convert> static GDTResult* NewExcessResult(double value, double excess, Convert convert)
+    {
+        auto* result = new GDTResult;
+        result->m_value = convert(value);
+        result->m_status = excess <= 0.0 ? passed : failed;
+        result->m_hasOutOfTolerance = 1;
+        result->m_outOfTolerance = convert(excess);
+        return result;
+    }
     // The datum frames and best fit of a tolerance evaluated in the check's datum reference frame.
     template <class Evaluated>
     void TakeDatumFrames(Evaluated& evaluated, GDTAnalysis::CTransform& nominalFrame,

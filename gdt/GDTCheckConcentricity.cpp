@@ -66,11 +66,7 @@ bool GDTCheckConcentricity::ReadEngineResults(GDTAnalysis::IGDTAnnotation* toler
         if (!largest || record.GetValue() >= largest->GetValue())
             largest = &record;
     for (const GDTAnalysis::CConcentricityResult& record : records) {
-        auto* result = new GDTResult;
-        result->m_value = ToJobUnits(record.GetValue());
-        result->m_status = record.GetExcess() <= 0.0 ? passed : failed;
-        result->m_hasOutOfTolerance = 1;
-        result->m_outOfTolerance = ToJobUnits(record.GetExcess());
+        GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(), ToJobUnits);
         if (&record == largest) {
             m_hasOutOfTolerance = 1;
             m_outOfTolerance = result->m_outOfTolerance;

@@ -5,6 +5,7 @@
 #include "gdtengine/tolerances/PositionTolerance.h"
 #include "platform/archive/CArchive.h"
 
+#include <functional>
 #include <memory>
 
 IMPLEMENT_SERIAL(GDTCheckTruePosition, GDTCheckBase, 0)
@@ -76,7 +77,7 @@ bool GDTCheckTruePosition::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolera
             worst = &record;
     bool within = true;
     for (const GDTAnalysis::CPositionResult& record : records) {
-        GDTResult* result = NewResult(record);
+        GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(), std::identity());
         if (record.GetExcess() > 1e-12)
             within = false;
         if (&record == worst) {
@@ -90,16 +91,6 @@ bool GDTCheckTruePosition::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolera
     if (IsComposite() && m_status == failed && within && !records.empty())
         m_status = failedOther;
     return true;
-}
-
-GDTResult* GDTCheckTruePosition::NewResult(const GDTAnalysis::CPositionResult& record)
-{
-    auto* result = new GDTResult;
-    result->m_value = record.GetValue();
-    result->m_status = record.GetExcess() <= 0.0 ? passed : failed;
-    result->m_hasOutOfTolerance = 1;
-    result->m_outOfTolerance = record.GetExcess();
-    return result;
 }
 
 void GDTCheckTruePosition::GetToleranceText(CString& upper, CString& lower) const

@@ -106,12 +106,7 @@ public:
             if (!worst || record.GetExcess() > worst->GetExcess())
                 worst = &record;
         for (const GDTAnalysis::COrientationResult& record : records) {
-            auto* result = new GDTResult;
-            result->m_value = ToJobUnits(record.GetZone());
-            // A NaN excess fails.
-            result->m_status = record.GetExcess() <= 0.0 ? passed : failed;
-            result->m_hasOutOfTolerance = 1;
-            result->m_outOfTolerance = ToJobUnits(record.GetExcess());
+            GDTResult* result = NewExcessResult(record.GetZone(), record.GetExcess(), ToJobUnits);
             if (&record == worst) {
                 m_hasOutOfTolerance = 1;
                 m_outOfTolerance = result->m_outOfTolerance;

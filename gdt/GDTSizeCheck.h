@@ -75,11 +75,8 @@ public:
         GDTResult* measuredFrom = nullptr;
         double nearest = 0.0;
         for (const Record& record : own->GetResults()) {
-            auto* result = new GDTResult;
-            result->m_value = ToJobUnits(record.GetValue());
-            result->m_status = record.GetExcess() <= 0.0 ? passed : failed;
-            result->m_hasOutOfTolerance = 1;
-            result->m_outOfTolerance = ToJobUnits(record.GetExcess());
+            GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(),
+                                                [this](double value) { return ToJobUnits(value); });
             const double distance = std::fabs(result->m_value - measuredInJobUnits);
             if (!measuredFrom || distance < nearest) {
                 measuredFrom = result;
