@@ -1,8 +1,11 @@
 #include "document/CTDoc.h"
 #include "gdt/GDTCheckBase.h"
 
+#include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTSymbolFont.h"
+#include "gdt/OstregaUnitsProfile.h"
+#include "gdtengine/tolerances/ToleranceKind.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(GDTCheckBase, FeatureCheckBase, 0)
@@ -16,12 +19,7 @@ void GDTCheckBase::Serialize(CArchive& ar)
     }
     BYTE version;
     ar >> version;
-    if (version > ArchiveVersion) {
-        CString message;
-        message.Format("A GD&T check of version %d was written by a later program; this one reads up to version %d.",
-                       int(version), int(ArchiveVersion));
-        ar.ThrowError(CArchiveException::badSchema, message);
-    }
+    RefuseLaterVersion(ar, version, ArchiveVersion, "A GD&T");
     if (version < 3) {
         double dropped;
         ar >> dropped;
@@ -36,6 +34,26 @@ void GDTCheckBase::Serialize(CArchive& ar)
         features.SerializeObArray(ar);
         features.MoveAllTo(m_features);
     }
+}
+
+void GDTCheckBase::RefuseLaterVersion(CArchive& ar, BYTE version, BYTE latest, const char* kind)
+{
+    if (version <= latest)
+        return;
+    CString message;
+    message.Format("%s check of version %d was written by a later program; this one reads up to version %d.", kind,
+                   int(version), int(latest));
+    ar.ThrowError(CArchiveException::badSchema, message);
+}
+
+double GDTCheckBase::ToEngineUnits(double length)
+{
+    return BKWUnits::Length::Convert(length, VXJobUnitsProfile(), OstregaUnitsProfile());
+}
+
+double GDTCheckBase::ToJobUnits(double length)
+{
+    return BKWUnits::Length::Convert(length, OstregaUnitsProfile(), VXJobUnitsProfile());
 }
 
 CString GDTCheckBase::FormatNumber(double value)
@@ -76,6 +94,20 @@ bool GDTCheckBase::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, GDT
     fitTransform = GDTAnalysis::CTransform();
     measured = 0.0;
     return true;
+}
+
+GDTAnalysis::IGDTAnnotation* GDTCheckBase::BeginEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, int typeId,
+                                                              GDTAnalysis::CTransform& nominalFrame,
+                                                              GDTAnalysis::CTransform& actualFrame,
+                                                              GDTAnalysis::CTransform& fitTransform, double& measured)
+{
+    if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
+        return nullptr;
+    measured = tolerance->GetMeasuredValue();
+    void* answer = nullptr;
+    if (!tolerance->QueryInterface(typeId, &answer) || !answer)
+        return nullptr;
+    return GDTAnalysis::AsAnnotation(answer);
 }
 
 void GDTCheckBase::GetToleranceText(CString& upper, CString& lower) const

@@ -144,6 +144,39 @@ protected:
     friend class FeatureCheckBase; // its property grid edits the check kind
     // A value in the current job's number format.
     static CString FormatNumber(double value);
+    // A length from the job's units into the engine's, and back.
+    static double ToEngineUnits(double length);
+    static double ToJobUnits(double length);
+    // Throws a bad-schema error for a record of a version later than `latest`; `kind` names the
+    // record ("A true position").
+    static void RefuseLaterVersion(CArchive& ar, BYTE version, BYTE latest, const char* kind);
+    // The start of a check's reading: the base reading, `measured` from the tolerance, then the
+    // tolerance's answer to `typeId`; null when there is no tolerance or no answer.
+    GDTAnalysis::IGDTAnnotation* BeginEngineResults(GDTAnalysis::IGDTAnnotation* tolerance, int typeId,
+                                                    GDTAnalysis::CTransform& nominalFrame,
+                                                    GDTAnalysis::CTransform& actualFrame,
+                                                    GDTAnalysis::CTransform& fitTransform, double& measured);
+    // A result of an engine record's value and excess, both converted by `convert`: passed when
+    // there is no excess (a NaN excess fails).
+    template <class Convert> static GDTResult* NewExcessResult(double value, double excess, Convert convert)
+    {
+        auto* result = new GDTResult;
+        result->m_value = convert(value);
+        result->m_status = excess <= 0.0 ? passed : failed;
+        result->m_hasOutOfTolerance = 1;
+        result->m_outOfTolerance = convert(excess);
+        return result;
+    }
+    // The datum frames and best fit of a tolerance evaluated in the check's datum reference frame.
+    template <class Evaluated>
+    void TakeDatumFrames(Evaluated& evaluated, GDTAnalysis::CTransform& nominalFrame,
+                         GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform)
+    {
+        nominalFrame = evaluated.GetDatumFrame();
+        actualFrame = evaluated.GetActualDatumFrame();
+        fitTransform = evaluated.GetBestFitTransform();
+        m_datumFrameFlag = 1;
+    }
     void FileResult(GDTResult* result, GDTAnalysis::IGDTFeature* feature, bool lowerTier);
 
     // An engine datum label and the datum that built its feature.

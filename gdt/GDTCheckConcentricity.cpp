@@ -1,9 +1,7 @@
 #include "gdt/GDTCheckConcentricity.h"
 
-#include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTSymbolFont.h"
-#include "gdt/OstregaUnitsProfile.h"
 #include "gdt/Zone.h"
 #include "gdtengine/model/MyString.h"
 #include "gdtengine/tolerances/ConcentricityTolerance.h"
@@ -12,19 +10,6 @@
 #include <memory>
 
 IMPLEMENT_SERIAL(GDTCheckConcentricity, GDTCheckBase, 0)
-
-namespace
-{
-double EngineLength(double length)
-{
-    return BKWUnits::Length::Convert(length, VXJobUnitsProfile(), OstregaUnitsProfile());
-}
-
-double JobLength(double length)
-{
-    return BKWUnits::Length::Convert(length, OstregaUnitsProfile(), VXJobUnitsProfile());
-}
-} // namespace
 
 void GDTCheckConcentricity::Serialize(CArchive& ar)
 {
@@ -60,7 +45,7 @@ GDTAnalysis::IGDTAnnotation* GDTCheckConcentricity::CreateEngineTolerance(CStrin
     auto tolerance = std::make_unique<GDTAnalysis::CGDTConcentricity>();
     tolerance->SetName(GDTAnalysis::CMyString(m_name.GetString()));
     tolerance->SetMaterialCondition(m_materialModifier.GetEngineCode());
-    tolerance->SetTolerance(EngineLength(m_tolerance));
+    tolerance->SetTolerance(ToEngineUnits(m_tolerance));
     return tolerance.release();
 }
 
@@ -69,17 +54,11 @@ bool GDTCheckConcentricity::ReadEngineResults(GDTAnalysis::IGDTAnnotation* toler
                                               GDTAnalysis::CTransform& actualFrame,
                                               GDTAnalysis::CTransform& fitTransform, double& measured)
 {
-    if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
+    auto* concentricity = static_cast<GDTAnalysis::IGDTConcentricity*>(
+        BeginEngineResults(tolerance, GDTIds::ConcentricityType, nominalFrame, actualFrame, fitTransform, measured));
+    if (!concentricity)
         return false;
-    measured = tolerance->GetMeasuredValue();
-    void* answer = nullptr;
-    if (!tolerance->QueryInterface(GDTIds::ConcentricityType, &answer) || !answer)
-        return false;
-    auto* concentricity = static_cast<GDTAnalysis::IGDTConcentricity*>(GDTAnalysis::AsAnnotation(answer));
-    nominalFrame = concentricity->GetDatumFrame();
-    actualFrame = concentricity->GetActualDatumFrame();
-    fitTransform = concentricity->GetBestFitTransform();
-    m_datumFrameFlag = 1;
+    TakeDatumFrames(*concentricity, nominalFrame, actualFrame, fitTransform);
 
     const std::vector<GDTAnalysis::CConcentricityResult> records = concentricity->GetResults();
     const GDTAnalysis::CConcentricityResult* largest = nullptr;
@@ -87,11 +66,7 @@ bool GDTCheckConcentricity::ReadEngineResults(GDTAnalysis::IGDTAnnotation* toler
         if (!largest || record.GetValue() >= largest->GetValue())
             largest = &record;
     for (const GDTAnalysis::CConcentricityResult& record : records) {
-        auto* result = new GDTResult;
-        result->m_value = JobLength(record.GetValue());
-        result->m_status = record.GetExcess() <= 0.0 ? passed : failed;
-        result->m_hasOutOfTolerance = 1;
-        result->m_outOfTolerance = JobLength(record.GetExcess());
+        GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(), ToJobUnits);
         if (&record == largest) {
             m_hasOutOfTolerance = 1;
             m_outOfTolerance = result->m_outOfTolerance;

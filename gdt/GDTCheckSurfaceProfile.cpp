@@ -1,9 +1,7 @@
 #include "gdt/GDTCheckSurfaceProfile.h"
 
-#include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTSymbolFont.h"
-#include "gdt/OstregaUnitsProfile.h"
 #include "gdtengine/model/MyString.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
 #include "platform/archive/CArchive.h"
@@ -16,16 +14,6 @@ IMPLEMENT_SERIAL(GDTCheckSurfaceProfile, GDTCheckBase, 0)
 namespace
 {
 constexpr int ProfileSymbol = 233;
-
-double ToEngineUnits(double length)
-{
-    return BKWUnits::Length::Convert(length, VXJobUnitsProfile(), OstregaUnitsProfile());
-}
-
-double ToJobUnits(double length)
-{
-    return BKWUnits::Length::Convert(length, OstregaUnitsProfile(), VXJobUnitsProfile());
-}
 } // namespace
 
 void GDTCheckSurfaceProfile::Serialize(CArchive& ar)
@@ -86,19 +74,11 @@ bool GDTCheckSurfaceProfile::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tole
                                                GDTAnalysis::CTransform& actualFrame,
                                                GDTAnalysis::CTransform& fitTransform, double& measured)
 {
-    if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
-        return false;
-    measured = tolerance->GetMeasuredValue();
-    void* answer = nullptr;
-    if (!tolerance->QueryInterface(GDTIds::SurfaceProfileType, &answer) || !answer)
-        return false;
-    auto* profile = dynamic_cast<GDTAnalysis::IGDTProfile*>(GDTAnalysis::AsAnnotation(answer));
+    auto* profile = dynamic_cast<GDTAnalysis::IGDTProfile*>(
+        BeginEngineResults(tolerance, GDTIds::SurfaceProfileType, nominalFrame, actualFrame, fitTransform, measured));
     if (!profile)
         return false;
-    nominalFrame = profile->GetDatumFrame();
-    actualFrame = profile->GetActualDatumFrame();
-    fitTransform = profile->GetBestFitTransform();
-    m_datumFrameFlag = 1;
+    TakeDatumFrames(*profile, nominalFrame, actualFrame, fitTransform);
     for (const GDTAnalysis::CProfileResult& record : profile->GetResults()) {
         auto* result = new GDTResult;
         result->m_value = ToJobUnits(record.GetWidth());

@@ -5,6 +5,7 @@
 #include "gdtengine/tolerances/PositionTolerance.h"
 #include "platform/archive/CArchive.h"
 
+#include <functional>
 #include <memory>
 
 IMPLEMENT_SERIAL(GDTCheckTruePosition, GDTCheckBase, 0)
@@ -21,13 +22,7 @@ void GDTCheckTruePosition::Serialize(CArchive& ar)
     }
     BYTE version;
     ar >> version;
-    if (version > ArchiveVersion) {
-        CString message;
-        message.Format("A true position check of version %d was written by a later program; this one reads up to "
-                       "version %d.",
-                       int(version), int(ArchiveVersion));
-        ar.ThrowError(CArchiveException::badSchema, message);
-    }
+    RefuseLaterVersion(ar, version, ArchiveVersion, "A true position");
     if (version == 1 || version == 2) {
         LONG dropped;
         ar >> dropped;
@@ -67,17 +62,11 @@ bool GDTCheckTruePosition::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolera
                                              GDTAnalysis::CTransform& actualFrame,
                                              GDTAnalysis::CTransform& fitTransform, double& measured)
 {
-    if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
+    auto* position = static_cast<GDTAnalysis::IGDTPosition*>(
+        BeginEngineResults(tolerance, GDTIds::PositionType, nominalFrame, actualFrame, fitTransform, measured));
+    if (!position)
         return false;
-    measured = tolerance->GetMeasuredValue();
-    void* answer = nullptr;
-    if (!tolerance->QueryInterface(GDTIds::PositionType, &answer) || !answer)
-        return false;
-    auto* position = static_cast<GDTAnalysis::IGDTPosition*>(GDTAnalysis::AsAnnotation(answer));
-    nominalFrame = position->GetDatumFrame();
-    actualFrame = position->GetActualDatumFrame();
-    fitTransform = position->GetBestFitTransform();
-    m_datumFrameFlag = 1;
+    TakeDatumFrames(*position, nominalFrame, actualFrame, fitTransform);
 
     // The measured value is the largest value of the records: the worst of them gives the
     // check's out-of-tolerance amount (a later equal one wins).
@@ -88,7 +77,7 @@ bool GDTCheckTruePosition::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolera
             worst = &record;
     bool within = true;
     for (const GDTAnalysis::CPositionResult& record : records) {
-        GDTResult* result = NewResult(record);
+        GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(), std::identity());
         if (record.GetExcess() > 1e-12)
             within = false;
         if (&record == worst) {
@@ -102,16 +91,6 @@ bool GDTCheckTruePosition::ReadEngineResults(GDTAnalysis::IGDTAnnotation* tolera
     if (IsComposite() && m_status == failed && within && !records.empty())
         m_status = failedOther;
     return true;
-}
-
-GDTResult* GDTCheckTruePosition::NewResult(const GDTAnalysis::CPositionResult& record)
-{
-    auto* result = new GDTResult;
-    result->m_value = record.GetValue();
-    result->m_status = record.GetExcess() <= 0.0 ? passed : failed;
-    result->m_hasOutOfTolerance = 1;
-    result->m_outOfTolerance = record.GetExcess();
-    return result;
 }
 
 void GDTCheckTruePosition::GetToleranceText(CString& upper, CString& lower) const

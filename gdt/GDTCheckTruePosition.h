@@ -8,11 +8,6 @@
 
 #include <memory>
 
-namespace GDTAnalysis
-{
-class CPositionResult;
-}
-
 class GDTCheckTruePosition : public GDTCheckBase
 {
     DECLARE_SERIAL(GDTCheckTruePosition)
@@ -45,8 +40,6 @@ public:
     void SetTolerance(double tolerance) { m_tolerance = tolerance; }
 
 protected:
-    // A result of one engine record, its status and out-of-tolerance amount set.
-    static GDTResult* NewResult(const GDTAnalysis::CPositionResult& record);
     // A new engine position tolerance (plain or composite) with the check's name, zone, projected zone,
     // material condition and tolerance; null, with a message, when the check's zone is no position zone.
     template <class Position> std::unique_ptr<Position> NewPositionTolerance(CStringArray& messages);

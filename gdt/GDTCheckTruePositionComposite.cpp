@@ -5,6 +5,7 @@
 #include "gdtengine/tolerances/PositionTolerance.h"
 #include "platform/archive/CArchive.h"
 
+#include <functional>
 #include <memory>
 
 IMPLEMENT_SERIAL(GDTCheckTruePositionComposite, GDTCheckTruePosition, 0)
@@ -72,7 +73,7 @@ bool GDTCheckTruePositionComposite::ReadEngineResults(GDTAnalysis::IGDTAnnotatio
     if (worst)
         m_lowerTierMeasuredValue = worst->GetValue();
     for (const GDTAnalysis::CPositionResult& record : records) {
-        GDTResult* result = NewResult(record);
+        GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(), std::identity());
         if (&record == worst) {
             m_lowerTierHasOutOfTolerance = 1;
             m_lowerTierOutOfTolerance = result->m_outOfTolerance;

@@ -2,11 +2,9 @@
 // Base of the form checks (flatness, circularity, cylindricity, straightness): a tolerance on the
 // form of each feature, no datums. The engine tolerance gets the tolerance in the engine's units and
 // each of its per-feature records comes back as a GDTResult in the job's units.
-#include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTSymbolFont.h"
-#include "gdt/OstregaUnitsProfile.h"
 #include "gdtengine/model/MyString.h"
 #include "gdtengine/tolerances/FormTolerances.h"
 #include "platform/archive/CArchive.h"
@@ -50,13 +48,8 @@ public:
                            GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
                            double& measured) override
     {
-        if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
-            return false;
-        measured = tolerance->GetMeasuredValue();
-        void* answer = nullptr;
-        if (!tolerance->QueryInterface(TypeId, &answer) || !answer)
-            return false;
-        auto* own = dynamic_cast<Engine*>(GDTAnalysis::AsAnnotation(answer));
+        auto* own = dynamic_cast<Engine*>(
+            BeginEngineResults(tolerance, TypeId, nominalFrame, actualFrame, fitTransform, measured));
         if (!own)
             return false;
         const double measuredInJobUnits = ToJobUnits(measured);
@@ -96,15 +89,6 @@ protected:
         }
         BYTE version;
         ar >> version >> m_tolerance;
-    }
-
-    static double ToEngineUnits(double length)
-    {
-        return BKWUnits::Length::Convert(length, VXJobUnitsProfile(), OstregaUnitsProfile());
-    }
-    static double ToJobUnits(double length)
-    {
-        return BKWUnits::Length::Convert(length, OstregaUnitsProfile(), VXJobUnitsProfile());
     }
 
     double m_tolerance = 0.0;

@@ -3,12 +3,10 @@
 // modifier and a projected zone on each feature, in the check's datum reference frame. The engine
 // tolerance gets its values in the engine's units; the engine's datum frames and each per-feature
 // record (orientation error and its excess) come back in the job's units.
-#include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/MCM.h"
-#include "gdt/OstregaUnitsProfile.h"
 #include "gdt/ProjectedZone.h"
 #include "gdt/Zone.h"
 #include "gdtengine/model/MyString.h"
@@ -28,6 +26,33 @@ public:
     void SetTolerance(double tolerance) { m_tolerance = tolerance; }
 
     int UsesDatumReferenceFrame() override { return 1; }
+
+    // The base part, then the version byte and the tolerance, modifier, zone and projected zone;
+    // a record of a later version is refused, an older one lacks the settings added after it.
+    void Serialize(CArchive& ar) override
+    {
+        GDTCheckBase::Serialize(ar);
+        const RecordLayout layout = Layout();
+        if (ar.IsStoring()) {
+            ar << layout.latest << m_tolerance;
+            m_materialModifier.Serialize(ar);
+            m_zone.Serialize(ar);
+            m_projectedZone.Serialize(ar);
+            return;
+        }
+        BYTE version;
+        ar >> version;
+        RefuseLaterVersion(ar, version, layout.latest, layout.kind);
+        SkipDroppedFields(ar, version);
+        if (version >= layout.toleranceFrom)
+            ar >> m_tolerance;
+        if (version >= layout.modifierFrom)
+            m_materialModifier.Serialize(ar);
+        if (version >= layout.zoneFrom)
+            m_zone.Serialize(ar);
+        if (version >= layout.projectedFrom)
+            m_projectedZone.Serialize(ar);
+    }
 
     void ScaleLengths(double factor) override
     {
@@ -66,13 +91,10 @@ public:
                            GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
                            double& measured) override
     {
-        if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
+        auto* orientation = static_cast<GDTAnalysis::IGDTOrientation*>(
+            BeginEngineResults(tolerance, GDTIds::Orientation, nominalFrame, actualFrame, fitTransform, measured));
+        if (!orientation)
             return false;
-        measured = tolerance->GetMeasuredValue();
-        void* answer = nullptr;
-        if (!tolerance->QueryInterface(GDTIds::Orientation, &answer) || !answer)
-            return false;
-        auto* orientation = static_cast<GDTAnalysis::IGDTOrientation*>(GDTAnalysis::AsAnnotation(answer));
         nominalFrame = orientation->GetNominalDatumFrame();
         actualFrame = orientation->GetActualDatumFrame();
         fitTransform = orientation->GetFitTransform();
@@ -84,12 +106,7 @@ public:
             if (!worst || record.GetExcess() > worst->GetExcess())
                 worst = &record;
         for (const GDTAnalysis::COrientationResult& record : records) {
-            auto* result = new GDTResult;
-            result->m_value = ToJobUnits(record.GetZone());
-            // A NaN excess fails.
-            result->m_status = record.GetExcess() <= 0.0 ? passed : failed;
-            result->m_hasOutOfTolerance = 1;
-            result->m_outOfTolerance = ToJobUnits(record.GetExcess());
+            GDTResult* result = NewExcessResult(record.GetZone(), record.GetExcess(), ToJobUnits);
             if (&record == worst) {
                 m_hasOutOfTolerance = 1;
                 m_outOfTolerance = result->m_outOfTolerance;
@@ -109,49 +126,16 @@ protected:
     // The character of the check's symbol in the GD&T symbol font.
     virtual int SymbolCode() const = 0;
 
-    // Refuses a record written by a later program.
-    static void RefuseLaterVersion(CArchive& ar, BYTE version, BYTE latest, const char* kind)
-    {
-        if (version <= latest)
-            return;
-        CString message;
-        message.Format("%s check of version %d was written by a later program; this one reads up to version %d.",
-                       kind, int(version), int(latest));
-        ar.ThrowError(CArchiveException::badSchema, message);
-    }
-
-    // Everything after the version byte that this version writes.
-    void StoreSettings(CArchive& ar)
-    {
-        ar << m_tolerance;
-        m_materialModifier.Serialize(ar);
-        m_zone.Serialize(ar);
-        m_projectedZone.Serialize(ar);
-    }
-
-    // What a record of version `version` carries after the dropped fields: the tolerance, the
-    // modifier, the zone and the projected zone each from its own version on.
-    void LoadSettings(CArchive& ar, BYTE version, BYTE toleranceFrom, BYTE modifierFrom, BYTE zoneFrom,
-                      BYTE projectedFrom)
-    {
-        if (version >= toleranceFrom)
-            ar >> m_tolerance;
-        if (version >= modifierFrom)
-            m_materialModifier.Serialize(ar);
-        if (version >= zoneFrom)
-            m_zone.Serialize(ar);
-        if (version >= projectedFrom)
-            m_projectedZone.Serialize(ar);
-    }
-
-    static double ToEngineUnits(double length)
-    {
-        return BKWUnits::Length::Convert(length, VXJobUnitsProfile(), OstregaUnitsProfile());
-    }
-    static double ToJobUnits(double length)
-    {
-        return BKWUnits::Length::Convert(length, OstregaUnitsProfile(), VXJobUnitsProfile());
-    }
+    // How the check's own record has grown: the version this program writes, the check's name in
+    // the refusal of a later record ("An angularity") and the version that added each setting.
+    struct RecordLayout {
+        BYTE latest;
+        const char* kind;
+        BYTE toleranceFrom, modifierFrom, zoneFrom, projectedFrom;
+    };
+    virtual RecordLayout Layout() const = 0;
+    // Reads past what a record of version `version` carries before its settings and no longer used.
+    virtual void SkipDroppedFields(CArchive& ar, BYTE version) = 0;
 
     Zone m_zone;
     ProjectedZone m_projectedZone;

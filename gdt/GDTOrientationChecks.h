@@ -11,12 +11,13 @@ public:
 
     GDTCheckAngularity() { m_checkKind = Angularity; }
 
-    // The base part, then version 4: tolerance, modifier, zone, projected zone.
-    void Serialize(CArchive& ar) override;
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Angularity"); }
 
 protected:
     int SymbolCode() const override { return 229; }
+    RecordLayout Layout() const override { return {ArchiveVersion, "An angularity", 4, 1, 2, 3}; }
+    // Records before version 2 carry a dropped count.
+    void SkipDroppedFields(CArchive& ar, BYTE version) override;
 };
 
 class GDTCheckPerpendicularity : public GDTOrientationCheck<GDTAnalysis::CGDTPerpendicularity>
@@ -27,11 +28,13 @@ public:
 
     GDTCheckPerpendicularity() { m_checkKind = Perpendicularity; }
 
-    void Serialize(CArchive& ar) override;
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Perpendicularity"); }
 
 protected:
     int SymbolCode() const override { return 228; }
+    RecordLayout Layout() const override { return {ArchiveVersion, "A perpendicularity", 4, 1, 2, 3}; }
+    // Records before version 2 carry a dropped count.
+    void SkipDroppedFields(CArchive& ar, BYTE version) override;
 };
 
 class GDTCheckParallelism : public GDTOrientationCheck<GDTAnalysis::CGDTParallelism>
@@ -42,10 +45,11 @@ public:
 
     GDTCheckParallelism() { m_checkKind = Parallelism; }
 
-    // The base part, then version 7: tolerance, modifier, zone, projected zone.
-    void Serialize(CArchive& ar) override;
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Parallelism"); }
 
 protected:
     int SymbolCode() const override { return 227; }
+    RecordLayout Layout() const override { return {ArchiveVersion, "A parallelism", 7, 4, 5, 6}; }
+    // Versions 1 and 2 carry two dropped vectors, versions 2 to 4 a dropped count.
+    void SkipDroppedFields(CArchive& ar, BYTE version) override;
 };

@@ -67,24 +67,16 @@ public:
                            GDTAnalysis::CTransform& actualFrame, GDTAnalysis::CTransform& fitTransform,
                            double& measured) override
     {
-        if (!tolerance || !GDTCheckBase::ReadEngineResults(tolerance, nominalFrame, actualFrame, fitTransform, measured))
-            return false;
-        measured = tolerance->GetMeasuredValue();
-        const double measuredInJobUnits = ToJobUnits(measured);
-        void* answer = nullptr;
-        if (!tolerance->QueryInterface(TypeId, &answer) || !answer)
-            return false;
-        auto* own = dynamic_cast<Engine*>(GDTAnalysis::AsAnnotation(answer));
+        auto* own = dynamic_cast<Engine*>(
+            BeginEngineResults(tolerance, TypeId, nominalFrame, actualFrame, fitTransform, measured));
         if (!own)
             return false;
+        const double measuredInJobUnits = ToJobUnits(measured);
         GDTResult* measuredFrom = nullptr;
         double nearest = 0.0;
         for (const Record& record : own->GetResults()) {
-            auto* result = new GDTResult;
-            result->m_value = ToJobUnits(record.GetValue());
-            result->m_status = record.GetExcess() <= 0.0 ? passed : failed;
-            result->m_hasOutOfTolerance = 1;
-            result->m_outOfTolerance = ToJobUnits(record.GetExcess());
+            GDTResult* result = NewExcessResult(record.GetValue(), record.GetExcess(),
+                                                [this](double value) { return ToJobUnits(value); });
             const double distance = std::fabs(result->m_value - measuredInJobUnits);
             if (!measuredFrom || distance < nearest) {
                 measuredFrom = result;

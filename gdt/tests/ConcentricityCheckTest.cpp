@@ -1,5 +1,6 @@
 // Concentricity checks: record, texts, what the engine is handed, and a bore measured off the
 // axis of a datum bore evaluated in the job.
+#include "CurrentJob.h"
 #include "MeasuredPlate.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckConcentricity.h"
@@ -22,16 +23,6 @@ RecordBytes BaseParts()
     base.SetName("CONC1");
     return StoreRecord([&](CArchive& ar) { base.Serialize(ar); });
 }
-
-struct CurrentJob {
-    explicit CurrentJob(BYTE units = 2)
-    {
-        doc.m_nUnits = units;
-        SetCurrentDoc(&doc);
-    }
-    ~CurrentJob() { SetCurrentDoc(nullptr); }
-    CTDoc doc;
-};
 } // namespace
 
 TEST(ConcentricityCheck, RecordTextsAndEngineTolerance)

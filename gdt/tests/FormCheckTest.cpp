@@ -1,3 +1,4 @@
+#include "CurrentJob.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -22,16 +23,6 @@ namespace
 {
 
 // The job the checks convert lengths for; its unit byte: 2 millimetres, 4 inches.
-struct CurrentJob {
-    explicit CurrentJob(BYTE units)
-    {
-        doc.m_nUnits = units;
-        SetCurrentDoc(&doc);
-    }
-    ~CurrentJob() { SetCurrentDoc(nullptr); }
-    CTDoc doc;
-};
-
 RecordBytes BaseParts()
 {
     GDTCheckBase base;

@@ -1,5 +1,6 @@
 // Angularity, perpendicularity and parallelism checks: their records and older versions, what they
 // hand the engine, their texts, and a bore measured leaning from its datum face evaluated in the job.
+#include "CurrentJob.h"
 #include "MeasuredPlate.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTOrientationChecks.h"
@@ -72,16 +73,6 @@ template <class Check> std::unique_ptr<IGDTOrientation> EngineTolerance(Check& c
         made.release();
     return std::unique_ptr<IGDTOrientation>(orientation);
 }
-
-struct CurrentJob {
-    explicit CurrentJob(BYTE units = 2)
-    {
-        doc.m_nUnits = units;
-        SetCurrentDoc(&doc);
-    }
-    ~CurrentJob() { SetCurrentDoc(nullptr); }
-    CTDoc doc;
-};
 } // namespace
 
 TEST(OrientationCheckRecord, RoundTripsWithTheirVersions)
