@@ -2,6 +2,7 @@
 // "Query Results": a query's result lines under its heading. OK writes them to the job log and,
 // when asked, appends them to the fit and query results; whether to make a relationship is left
 // to the query command.
+#include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 

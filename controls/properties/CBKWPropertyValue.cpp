@@ -2,6 +2,7 @@
 
 #include "controls/properties/CExtGridCellStringCustomPrompt.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
