@@ -41,7 +41,7 @@ public:
     double highLimit = 1.0;
 
 protected:
-    // Titles, colouring, specification limits and the white background.
+    // Titles, colouring, upper and lower tolerance limits and the white background.
     void SetUpChart(ChartDispatch& chart) const;
     // Control limits shown or not, at the ordinate.
     void SetUpControlLimits(ChartDispatch& chart) const;

@@ -238,7 +238,7 @@ int CountPixels(const CImageDC& image, COLORREF colour)
     return count;
 }
 
-TEST_F(ControlChartItems, TheWindowsChartDrawsLimitsAndSpecificationLines)
+TEST_F(ControlChartItems, TheWindowsChartDrawsControlAndToleranceLimits)
 {
     Wiggle& chart = MakeChart();
     chart.OpenChartWindow();
@@ -247,7 +247,7 @@ TEST_F(ControlChartItems, TheWindowsChartDrawsLimitsAndSpecificationLines)
     control.Draw(plain, CRect(0, 0, 600, 400));
     EXPECT_GT(CountPixels(plain, RGB(0, 0, 255)), 100) << "control limits";
     EXPECT_GT(CountPixels(plain, RGB(0, 160, 0)), 100) << "centre lines";
-    EXPECT_EQ(CountPixels(plain, RGB(255, 0, 0)), 0) << "no specification limits";
+    EXPECT_EQ(CountPixels(plain, RGB(255, 0, 0)), 0) << "no tolerance limit lines";
 
     chart.GetOptions().highLimitOn = 1;
     chart.GetOptions().highLimit = 9.0;

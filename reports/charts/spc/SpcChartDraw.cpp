@@ -131,7 +131,7 @@ void SpcChartControl::DrawPointSeries(CDC& dc, const CRect& plot, const std::vec
 
 namespace
 {
-// The reference lines of a chart of individual values: centre, control and specification limits.
+// The reference lines of a chart of individual values: centre, control and tolerance limits.
 std::vector<std::pair<double, COLORREF>> SpcValueLines(const SpcChartModel& model, const SpcStatistics& stats)
 {
     std::vector<std::pair<double, COLORREF>> lines;
