@@ -55,11 +55,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -560,9 +562,20 @@ TEST_F(InstrumentLink, BatchesInProgressAreBoundedInMemory)
     for (int i = 0; i < 4; ++i)
         frame[4 + std::size_t(i)] = BYTE(length >> (8 * i));
     std::atomic<bool> firstSent = false;
-    std::atomic<bool> release = false;
+    // At the end the senders' sockets are shut down, so that a send the program no longer reads
+    // cannot block the join; no sender opens a socket after that.
+    std::mutex senders;
+    bool release = false;
+    std::vector<int> sockets;
     auto send = [&, port = tracker->GetListeningPort()](std::size_t bytes, bool first) {
-        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        int fd;
+        {
+            std::lock_guard lock(senders);
+            if (release)
+                return;
+            fd = socket(AF_INET, SOCK_STREAM, 0);
+            sockets.push_back(fd);
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(uint16_t(port));
@@ -574,21 +587,32 @@ TEST_F(InstrumentLink, BatchesInProgressAreBoundedInMemory)
                     break;
                 sent += std::size_t(n);
             }
-        if (first) {
+        if (first)
             firstSent = true;
-            while (!release)
-                std::this_thread::sleep_for(10ms);
+        for (;; std::this_thread::sleep_for(10ms)) {
+            std::lock_guard lock(senders);
+            if (release)
+                break;
         }
         close(fd);
     };
     std::thread first(send, size - 1, true);
     std::thread second([&] {
-        while (!firstSent)
+        while (!firstSent) {
             std::this_thread::sleep_for(10ms);
+            std::lock_guard lock(senders);
+            if (release)
+                return;
+        }
         send(size, false);
     });
     bool dropped = RunUntil([this] { return LogCount("more memory than allowed") == 1; }, 30s);
-    release = true;
+    {
+        std::lock_guard lock(senders);
+        release = true;
+        for (int fd : sockets)
+            shutdown(fd, SHUT_RDWR);
+    }
     first.join();
     second.join();
     EXPECT_TRUE(dropped);
