@@ -30,6 +30,7 @@ template <class Visit> void ForEachDatumAnnotation(Visit visit)
 }
 } // namespace
 
+AnnotateDatum::AnnotateDatum() = default;
 AnnotateDatum::~AnnotateDatum() = default;
 
 std::unique_ptr<DatumBase> AnnotateDatum::TakeEditDatum() { return std::move(m_editDatum); }

@@ -10,7 +10,7 @@ class AnnotateDatum : public Annotation
 {
     DECLARE_SERIAL(AnnotateDatum)
 public:
-    AnnotateDatum() = default;
+    AnnotateDatum();
     ~AnnotateDatum() override;
 
     // The base record; from base version 3 on a class version byte, the three flags and both texts.

@@ -39,6 +39,7 @@ Vector NearestProjection(Blob& object, const VectorArray& corners)
 }
 } // namespace
 
+AnnotationGDTComposite::AnnotationGDTComposite() = default;
 AnnotationGDTComposite::~AnnotationGDTComposite() = default;
 
 std::unique_ptr<FeatureCheckBase> AnnotationGDTComposite::TakeEditCheck() { return std::move(m_editCheck); }

@@ -10,7 +10,7 @@ class AnnotationGDTComposite : public Annotation
 {
     DECLARE_SERIAL(AnnotationGDTComposite)
 public:
-    AnnotationGDTComposite() = default;
+    AnnotationGDTComposite();
     ~AnnotationGDTComposite() override;
 
     // The base record, then class version 1, the children and the anchor points (version 1 on).

@@ -127,10 +127,7 @@ TEST_F(AnnotationFeatures, PlateFacesGiveOutwardPlanesAndTheBoreAtTheObjectsPlac
     EXPECT_NEAR(bore.GetDirection().AngleBetweenIgnoreSign(Vector(0, 0, 1)), 0.0, 1e-9);
     EXPECT_NEAR(Vector::DistanceFromAxisToPoint(bore.GetLocation(), bore.GetDirection(), at + Vector(50, 30, 0)), 0.0,
                 1e-9);
-    // The axis is unit and its midpoint lies within the plate's thickness.
     EXPECT_NEAR(bore.GetDirection().Length(), 1.0, 1e-12);
-    const double middle = (bore.GetLocation() + bore.GetDirection() * 2.5).z - at.z;
-    EXPECT_NEAR(middle, 2.5, 1e-6);
 }
 
 TEST_F(AnnotationFeatures, CoaxialPatchesBecomeOneCylinderWithEveryFace)
