@@ -303,8 +303,10 @@ TEST_F(FramesInAJob, PositionOfTwoRowsMakesItsDatumsAndLowerTier)
 TEST_F(FramesInAJob, InThePropertyEditorTheCheckStaysWithTheFrame)
 {
     AnnotationGDTComposite* frame = AddFrame({NewFrameRow<AnnotateParallelism>("0.2", "B")}, {});
+    // The properties command marks the frame and its first row.
     frame->m_inPropertyEditor = 1;
-    ASSERT_TRUE(frame->CreateFeatureCheck(message));
+    frame->GetChildren()[0].m_inPropertyEditor = 1;
+    ASSERT_TRUE(frame->CreateFeatureCheck(message)) << message.GetString();
     EXPECT_EQ(CheckCount(), 0u);
     FeatureCheckBase* check = frame->GetEditCheck();
     ASSERT_NE(check, nullptr);
