@@ -10,6 +10,8 @@
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(AnnotationGDTComposite, Annotation, 0)
 
 namespace
@@ -20,19 +22,24 @@ bool IsObjectOfClass(const CObject& object, const char* className)
     return wanted && object.IsKindOf(wanted);
 }
 
-// The point of a surface, curve or sphere nearest to one of the outline corners.
+// The point of a surface, curve or sphere nearest to one of the outline corners; the object's
+// origin when no corner projects onto it.
 Vector NearestProjection(Blob& object, const VectorArray& corners)
 {
-    Vector best;
+    Vector best = object.GetTranslation();
+    bool found = false;
     double bestDistance = 0.0;
     for (INT_PTR j = 0; j < corners.GetSize(); ++j) {
         Vector projected, offsetPoint, compensated, normal;
         double distance = 0.0;
         int face = 0;
-        object.ProjectPointWithOffset(corners[j], 0.0, projected, offsetPoint, compensated, normal, distance, face);
-        if (j == 0 || distance < bestDistance) {
+        if (!object.ProjectPointWithOffset(corners[j], 0.0, projected, offsetPoint, compensated, normal, distance,
+                                           face))
+            continue;
+        if (!found || distance < bestDistance) {
             best = projected;
             bestDistance = distance;
+            found = true;
         }
     }
     return best;
@@ -116,19 +123,22 @@ void AnnotationGDTComposite::UpdatePlacement()
         }
     }
     m_leaderPoints.RemoveAll();
+    // A point group without targets leaves fewer anchor points than objects: the leaders use those there are.
+    const unsigned long leaders = std::min(m_associatedObjects.GetSize(), m_anchorPoints.GetSize());
     INT_PTR chosen = 0;
     double smallest = 0.0;
     for (INT_PTR j = 0; j < m_outlinePoints.GetSize(); ++j) {
         double sum = 0.0;
-        for (unsigned long i = 0; i < m_associatedObjects.GetSize(); ++i)
+        for (unsigned long i = 0; i < leaders; ++i)
             sum += m_outlinePoints[j].Distance(m_anchorPoints[i]);
         if (j == 0 || sum < smallest) {
             chosen = j;
             smallest = sum;
         }
     }
-    const Vector corner = m_outlinePoints.GetSize() > 0 ? m_outlinePoints[chosen] : Vector();
-    for (unsigned long i = 0; i < m_associatedObjects.GetSize(); ++i) {
+    // Never drawn: no outline yet, the leaders end at the frame's origin.
+    const Vector corner = m_outlinePoints.GetSize() > 0 ? m_outlinePoints[chosen] : m_placement.GetTranslation();
+    for (unsigned long i = 0; i < leaders; ++i) {
         m_leaderPoints.Add(m_anchorPoints[i]);
         m_leaderPoints.Add(corner);
     }

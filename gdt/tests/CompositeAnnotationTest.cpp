@@ -335,6 +335,34 @@ TEST_F(FramesInAJob, PointsToObjectsTakesTheGroupsTargets)
     EXPECT_EQ(check->GetTolerance(0).m_dHigh, 0.5);
 }
 
+TEST_F(FramesInAJob, LeadersRunFromTheAssociatedObjectsToTheNearestCorner)
+{
+    auto* group = new Container;
+    group->SetName("G");
+    collection->GetBlobs().Add(group);
+    group->AddTarget(Vector(100, 0, 0), "P1", 0.0);
+    group->AddTarget(Vector(0, 100, 0), "P2", 0.0);
+    AnnotationGDTComposite* frame = AddFrame({NewFrameRow<AnnotateFlatness>("0.1")}, {});
+    frame->m_associatedObjects.Add(new BlobRef(group->GetRef()));
+
+    // Never drawn: the leader ends at the frame's origin.
+    frame->m_placement.SetTranslation(Vector(1, 2, 3));
+    frame->UpdatePlacement();
+    ASSERT_EQ(frame->m_leaderPoints.GetSize(), 2);
+    EXPECT_EQ(frame->m_leaderPoints[0], Vector(100, 0, 0));
+    EXPECT_EQ(frame->m_leaderPoints[1], Vector(1, 2, 3));
+
+    // The group gives one anchor point per target, so they are rebuilt on every call; the corner
+    // nearest to the first object's anchor point is chosen.
+    for (const Vector& corner : {Vector(0, 10, 0), Vector(10, 10, 0), Vector(10, 0, 0), Vector(0, 0, 0)})
+        frame->m_outlinePoints.Add(corner);
+    group->AddTarget(Vector(90, 0, 0), "P3", 0.0);
+    frame->UpdatePlacement();
+    EXPECT_EQ(frame->GetAnchorPoints().GetSize(), 3u);
+    ASSERT_EQ(frame->m_leaderPoints.GetSize(), 2);
+    EXPECT_EQ(frame->m_leaderPoints[1], Vector(10, 0, 0));
+}
+
 TEST(DatumSymbol, RecordKeepsFlagsAndTexts)
 {
     AnnotateDatum stored;
