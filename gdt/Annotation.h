@@ -19,6 +19,9 @@ class CollectionAnnotations;
 class CTDoc;
 class CTView;
 class DatumBucket;
+class GDTFeatureBase;
+class GDTFeatureCylinder;
+class GDTFeaturePlane;
 class MCM;
 class MergeHelper;
 
@@ -70,6 +73,18 @@ public:
     Vector GetAnchorPoint() const;
     // The leader point nearest to any attach point; null when either list is empty.
     const Vector* FindNearestLeaderPoint() const;
+
+    // ---- Features from the CAD faces (AnnotationFeatures.cpp) ----
+    // Appends one feature per plane or cylinder face (coplanar and coaxial ones merged) and one
+    // surface feature over the other faces; true when out is not empty. False, with the features
+    // made so far left in out, when a planar face's plane cannot be computed.
+    bool CreateFeaturesFromFaces(BKWObArray<GDTFeatureBase>& out) const;
+    static bool IsPlanarFace(const CadFace& face);
+    // A cylinder, a surface of extrusion or another surface of revolution; cones are not.
+    static bool IsCylindricalFace(const CadFace& face);
+    // The merge tests, with the face tolerance of the current job.
+    static bool IsSameCylinder(const GDTFeatureCylinder& a, const GDTFeatureCylinder& b);
+    static bool IsSamePlane(const GDTFeaturePlane& a, const GDTFeaturePlane& b);
 
     // ---- Reference upkeep ----
     virtual int RemapReferencesForMerge(MergeHelper& tables);

@@ -17,6 +17,7 @@
 #include <memory>
 
 struct AnnotationTextRecord;
+class Annotation;
 class CDC;
 class CExtPropertyGridCtrl;
 class CloudThinner;
@@ -100,6 +101,12 @@ public:
 
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
+    const CString& GetMeasurementProfileName() const { return m_measurementProfileName; }
+    void SetMeasurementProfileName(const CString& name) { m_measurementProfileName = name; }
+    // Fills the datum compartments from the annotation's datum texts ("A-B" entries, letter first,
+    // material modifier anywhere). Outside the property editor each datum is found in the check's
+    // collection or made from a datum annotation of that letter; false when one can be neither.
+    bool SetupDatumsFromAnnotation(const Annotation& annotation);
     CTDoc* GetDocument() const;
     CollectionFeatureChecks* GetCollectionFeatureChecks() const { return m_owner; }
     void SetCollectionFeatureChecks(CollectionFeatureChecks* list) { m_owner = list; }

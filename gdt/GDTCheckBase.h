@@ -66,6 +66,9 @@ public:
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Base GD&T Check"); }
     // Fills the datum and status texts, then one measured line per tier.
     void UpdateAnnotation(AnnotationTextRecord& record) override;
+    // Under the developer option GDTDEBUG: the debug objects of the check's features and of its
+    // datums' features in the job; nothing otherwise.
+    void CreateDebugObjects();
     // The check's points go to the bucket of the nearest feature (moved by the point transform).
     void AssociatePointsToFeatures() override;
     // Evaluates the tolerance through the engine in iterations until the datum fit settles;

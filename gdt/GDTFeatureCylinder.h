@@ -53,6 +53,10 @@ public:
         m_radius = radius;
         m_length = length;
     }
+    // The nominal length from the first CAD face (a cylinder's height, or the length of an extrusion
+    // of an arc); with a length the axis is made unit and reversed when its midpoint projects onto an
+    // edge of the faces (the axis then pointed away from them).
+    void UpdateLengthFromFaces();
     double GetRadius() const { return m_radius; }
     double GetLength() const { return m_length; }
     int IsHole() const { return m_isHole; }

@@ -13,7 +13,13 @@
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GProp_GProps.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <GeomAPI_PointsToBSpline.hxx>
+#include <GeomConvert.hxx>
 #include <Geom_BSplineSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
@@ -78,6 +84,23 @@ std::unique_ptr<IwBrep> BSplineFace()
     Handle(Geom_BSplineSurface) surface =
         new Geom_BSplineSurface(poles, knots, knots, multiplicities, multiplicities, 3, 3);
     return Wrap(BRepBuilderAPI_MakeFace(surface, 0.1, 0.9, 0.15, 0.85, 1e-7).Face());
+}
+
+std::unique_ptr<IwBrep> Extrusion(bool arc)
+{
+    Handle(Geom_BSplineCurve) profile;
+    if (arc) {
+        Handle(Geom_TrimmedCurve) half = GC_MakeArcOfCircle(gp_Pnt(8, 0, 0), gp_Pnt(0, 8, 0), gp_Pnt(-8, 0, 0)).Value();
+        profile = GeomConvert::CurveToBSplineCurve(half);
+    } else {
+        TColgp_Array1OfPnt points(1, 5);
+        for (int i = 1; i <= 5; ++i)
+            points(i) = gp_Pnt(-8.0 + 4.0 * (i - 1), (i % 2) * 3.0, 0);
+        profile = GeomAPI_PointsToBSpline(points).Curve();
+    }
+    Handle(Geom_SurfaceOfLinearExtrusion) surface = new Geom_SurfaceOfLinearExtrusion(profile, gp::DZ());
+    return Wrap(BRepBuilderAPI_MakeFace(surface, profile->FirstParameter(), profile->LastParameter(), 0.0, 12.0, 1e-7)
+                    .Face());
 }
 
 std::unique_ptr<IwBrep> FaceGrid(int rows, int columns)

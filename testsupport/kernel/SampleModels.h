@@ -15,6 +15,9 @@ std::unique_ptr<IwBrep> PlateWithHole();
 std::unique_ptr<IwBrep> Cylinder();
 // One free-form face on a bicubic B-spline surface over about 50 x 50, trimmed inside its domain.
 std::unique_ptr<IwBrep> BSplineFace();
+// One face extruded 12 along Z from a B-spline profile in the XY plane: half a circle of radius 8
+// about the origin, or (arc false) a wavy curve of the same span.
+std::unique_ptr<IwBrep> Extrusion(bool arc);
 // A sheet of rows x columns square faces, for sizing.
 std::unique_ptr<IwBrep> FaceGrid(int rows, int columns);
 
