@@ -733,6 +733,14 @@ public:
     // The network analysis of the instruments and nominal point groups (at least two in all; plain
     // theodolites refused).
     void RunNetworkAnalysis(const BKWObArray<InstrumentRef>& instruments, const BKWObArray<BlobRef>& groups);
+    // Places the instruments by solving their network (with the nominal group when given): without
+    // the dialog, best fit and solve (with auto-reject, once more without the outliers); with it, the
+    // operator's run of the network dialog. Then the residuals' RMS and largest absolute value, the
+    // solved placements applied and the composite group of that name built in the output collection.
+    // False, instruments left in place, when the set-up or the solve fails or the dialog is cancelled.
+    bool LocateInstrumentsByTarvo(bool autoReject, bool showDialog, const CString& outputGroup,
+                                  const BKWObArray<InstrumentRef>& instruments, double& rms, double& largest,
+                                  const BlobRef* nominals, Collection* output);
     // Asks the sample count for this run and rebuilds the picked points' fields.
     void TargetSensitivityAnalysis();
     void DeleteUncertaintyFields();

@@ -68,6 +68,8 @@ public:
     // collection: the active one); false when the collection, the number or the instrument is not
     // there. Quiet.
     bool GetInstrument(int index, InstrumentRef& instrument);
+    // The instruments of a list of collection object names read as above (type 501). Quiet.
+    bool GetInstrumentList(int index, BKWObArray<InstrumentRef>& instruments, bool& found, bool& missing);
     // The step's own result: an integer holding the step index.
     MPArgReturnInt* GetResultValue();
 

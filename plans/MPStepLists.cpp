@@ -138,21 +138,55 @@ bool MPStep::GetVectorGroupList(int index, BKWObArray<BlobRef>& groups, bool& fo
     return GetObjectList(index, 507, "VectorContainer", groups, found, missing);
 }
 
-bool MPStep::GetInstrument(int index, InstrumentRef& instrument)
+namespace
 {
-    MPArgReturn* value = nullptr;
-    CTDoc* document = GetCurrentDoc();
-    if (!document || !GetArgument(index, 197, value, true))
-        return false;
-    const MPObjectName& name = static_cast<MPArgReturnCollectionObjectName*>(value)->m_value;
+
+// The instrument that a collection name and a decimal instrument id name; false when the collection,
+// the number or the instrument is not there.
+bool FindInstrumentOfStepEntry(CTDoc& document, const MPObjectName& name, InstrumentRef& instrument)
+{
     CollectionRef collection;
     CString digits = name.m_object;
     digits.Trim();
     char* end = nullptr;
     const long number = std::strtol(digits, &end, 10);
     if (digits.IsEmpty() || *end != '\0' || number < 0 || number > INT_MAX ||
-        !document->GetDatabase().FindCollection(name.m_collection, collection))
+        !document.GetDatabase().FindCollection(name.m_collection, collection))
         return false;
     instrument = InstrumentRef(collection, InstrumentIndex(int(number)));
-    return document->GetDatabase().IsValidInstrumentRef(instrument);
+    return document.GetDatabase().IsValidInstrumentRef(instrument);
+}
+
+} // namespace
+
+bool MPStep::GetInstrument(int index, InstrumentRef& instrument)
+{
+    MPArgReturn* value = nullptr;
+    CTDoc* document = GetCurrentDoc();
+    return document && GetArgument(index, 197, value, true) &&
+           FindInstrumentOfStepEntry(*document, static_cast<MPArgReturnCollectionObjectName*>(value)->m_value, instrument);
+}
+
+bool MPStep::GetInstrumentList(int index, BKWObArray<InstrumentRef>& instruments, bool& found, bool& missing)
+{
+    MPArgReturn* value = nullptr;
+    if (!GetArgument(index, 501, value, true))
+        return false;
+    auto* list = dynamic_cast<MPArgReturnArgList*>(value);
+    if (!list)
+        return false;
+    found = false;
+    missing = false;
+    CTDoc* document = GetCurrentDoc();
+    for (unsigned long i = 0; i < list->m_entries.GetSize(); ++i) {
+        auto* name = dynamic_cast<MPArgReturnCollectionObjectName*>(list->m_entries[i].GetValue());
+        InstrumentRef instrument;
+        if (name && document && FindInstrumentOfStepEntry(*document, name->m_value, instrument)) {
+            instruments.Add(instrument);
+            found = true;
+        } else {
+            missing = true;
+        }
+    }
+    return true;
 }

@@ -72,9 +72,9 @@ TEST_F(HeadlessPlanRun, TheExitCodeSaysHowThePlanEnded)
     SetText(AddCommandStep(good, 1002), 0, "42");
     SavePlan(good, plans / "good.mp");
 
-    MPWrapper failing; // "Locate Instruments (Tarvo)" has no body yet: the step fails
+    MPWrapper failing; // "Quick Align" has no body yet: the step fails
     AddCommandStep(failing, 1002);
-    AddCommandStep(failing, 2650);
+    AddCommandStep(failing, 2675);
     AddCommandStep(failing, 1002);
     SavePlan(failing, plans / "halts.mp");
 

@@ -12,6 +12,7 @@ IMPLEMENT_SERIAL(MPVectorNameRefListArguement, MPBaseList, 0)
 IMPLEMENT_SERIAL(MPCollectionGroupNameRefListArguement, MPBaseList, 0)
 IMPLEMENT_SERIAL(MPCollectionVectorGroupNameRefListArguement, MPBaseList, 0)
 IMPLEMENT_SERIAL(MPCollectionFrameNameRefListArguement, MPBaseList, 0)
+IMPLEMENT_SERIAL(MPCollectionInstrumentIDRefListArguement, MPBaseList, 0)
 
 // ---- The base ----
 
@@ -137,5 +138,10 @@ MPCollectionVectorGroupNameRefListArguement::MPCollectionVectorGroupNameRefListA
 
 MPCollectionFrameNameRefListArguement::MPCollectionFrameNameRefListArguement()
     : MPBaseList(505, "Collection Frame Name Ref List", {505}, false)
+{
+}
+
+MPCollectionInstrumentIDRefListArguement::MPCollectionInstrumentIDRefListArguement()
+    : MPBaseList(501, "Collection Instrument ID Ref List", {501, 131}, false)
 {
 }

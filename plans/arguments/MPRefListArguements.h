@@ -61,5 +61,8 @@ VELTRANE_REF_LIST(MPVectorNameRefListArguement, MPBaseList)
 VELTRANE_REF_LIST(MPCollectionGroupNameRefListArguement, MPBaseList)
 VELTRANE_REF_LIST(MPCollectionVectorGroupNameRefListArguement, MPBaseList)
 VELTRANE_REF_LIST(MPCollectionFrameNameRefListArguement, MPBaseList)
+// Instruments by collection and id (the object part holds the id).
+VELTRANE_REF_LIST(MPCollectionInstrumentIDRefListArguement, MPBaseList)
 
 #undef VELTRANE_REF_LIST
+

@@ -11,6 +11,7 @@ IMPLEMENT_SERIAL(MPVXInteractionModeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPMPInteractionModeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPDialogInteractionModeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPReportTypeArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPShowTarvoDialogTypeArguement, MPSelectionArguement, 0)
 
 MPSelectionArguement::MPSelectionArguement()
 {
@@ -138,4 +139,14 @@ MPReportTypeArguement::MPReportTypeArguement()
 MPArguement* MPReportTypeArguement::Clone()
 {
     return CloneInto(new MPReportTypeArguement);
+}
+
+MPShowTarvoDialogTypeArguement::MPShowTarvoDialogTypeArguement()
+{
+    DefineChoices(356, "Show Tarvo Dialog", {"No", "Yes", "On Tolerance Violation"});
+}
+
+MPArguement* MPShowTarvoDialogTypeArguement::Clone()
+{
+    return CloneInto(new MPShowTarvoDialogTypeArguement);
 }

@@ -76,3 +76,12 @@ public:
     MPReportTypeArguement();
     MPArguement* Clone() override;
 };
+
+// When a network location shows the network dialog: "No", "Yes", "On Tolerance Violation".
+class MPShowTarvoDialogTypeArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPShowTarvoDialogTypeArguement)
+public:
+    MPShowTarvoDialogTypeArguement();
+    MPArguement* Clone() override;
+};

@@ -38,7 +38,8 @@ TEST(Arguments, TheFactoryMakesEachKnownClassAndAPlaceholderForTheRest)
         int ownTypeCode;
     } cases[] = {{100, "MPIntArguement", 100},           {101, "MPDoubleArguement", 101},
                  {103, "MPStringArguement", 103},        {104, "MPBoolArguement", 104},
-                 {200, "MPMultilineEditTextArguement", 200}, {7777, "MPDummyArguement", 99}};
+                 {200, "MPMultilineEditTextArguement", 200}, {356, "MPShowTarvoDialogTypeArguement", 356},
+                 {501, "MPCollectionInstrumentIDRefListArguement", 501}, {7777, "MPDummyArguement", 99}};
     for (const auto& c : cases) {
         std::unique_ptr<MPArguement> argument(MakeArgument(c.typeCode));
         EXPECT_STREQ(argument->GetRuntimeClass()->m_lpszClassName, c.className);

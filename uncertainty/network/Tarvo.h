@@ -65,6 +65,9 @@ public:
     void KeepObservationsInGroups(const BKWObArray<BlobRef>& groups);
     // The network dialog, then the application of its choices; true when the operator accepted.
     bool EditAndApply();
+    // The network dialog for an unattended plan (it solves by itself with the flag); true when the
+    // operator accepted. Nothing is applied; otherwise the instruments are put back.
+    bool RunDialog(bool autoSolve);
     // Carries out the dialog's choices after it closed (with OK when accepted).
     bool ApplyResults(bool accepted, const TarvoApplyChoices& choices);
     void MakeCompositeGroup(const CString& name, bool copyFields, Collection* collection);

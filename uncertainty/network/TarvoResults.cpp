@@ -157,6 +157,15 @@ bool Tarvo::EditAndApply()
     return ApplyResults(false, TarvoApplyChoices());
 }
 
+bool Tarvo::RunDialog(bool /*autoSolve*/)
+{
+    // Waiting for the network dialog, as above: the run counts as cancelled.
+    AfxMessageBox(BKWLang.Get("The network dialog is not available yet."), MB_OK);
+    instruments.RestoreInitialAll();
+    document->UpdateTreeAndView();
+    return false;
+}
+
 bool Tarvo::ApplyResults(bool accepted, const TarvoApplyChoices& choices)
 {
     if (accepted && choices.applyTransforms)
