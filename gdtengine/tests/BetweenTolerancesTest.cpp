@@ -2,6 +2,7 @@
 
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/EngineContext.h"
@@ -197,6 +198,40 @@ TEST_F(DistanceBetween, NominalOfDeviationsIsMeasuredOnTheNominalGeometry)
     ASSERT_TRUE(distance.ComputeLimits(&lower, &upper));
     EXPECT_NEAR(lower, 9.9, 1e-12);
     EXPECT_NEAR(upper, 10.1, 1e-12);
+}
+
+TEST_F(DistanceBetween, APatternsNominalIsTheDistanceItsMembersShare)
+{
+    // Two bores 20 above the base plane; a third one 20.001 above it disagrees.
+    CGDTPlane base;
+    base.SetName("A");
+    Place(base, CPlane(CPoint(), CVector(0, 0, 1)), CPlane(CPoint(), CVector(0, 0, 1)));
+    CGDTCylinder bores[3];
+    const double heights[3] = {20, 20, 20.001};
+    for (int i = 0; i < 3; ++i) {
+        const CCylinder axis(CPoint(10.0 * i, 0, heights[i]), CVector(0, 1, 0), 2.0);
+        Place(bores[i], axis, axis);
+    }
+    CGDTPattern pattern;
+    pattern.SetName("PAT");
+    distance.SetOriginFeature(&base);
+    distance.SetFeature(&pattern);
+    distance.SetDistanceKind(IGDTDistanceBetween::AlongDirection);
+    distance.SetDirectionMode(3);
+    distance.SetToleranceOnly(-0.1, 0.1);
+
+    ASSERT_TRUE(pattern.SetSubFeatures({&bores[0], &bores[1]}));
+    double lower = 0, upper = 0;
+    ASSERT_TRUE(distance.ComputeLimits(&lower, &upper));
+    EXPECT_NEAR(lower, 19.9, 1e-12);
+    EXPECT_NEAR(upper, 20.1, 1e-12);
+
+    ASSERT_TRUE(pattern.SetSubFeatures({&bores[0], &bores[1], &bores[2]}));
+    EXPECT_FALSE(distance.ComputeLimits(&lower, &upper));
+    ASSERT_FALSE(GetErrorList()->empty());
+    EXPECT_EQ(GetErrorList()->back().GetCode(), 90);
+    EXPECT_EQ(GetErrorList()->back().GetArgument1(), CMyString("PAT"));
+    distance.SetFeature(nullptr);
 }
 
 TEST_F(DistanceBetween, OriginIsLinkedBothWaysAndCopiesShareIt)
