@@ -55,8 +55,8 @@ template <class Engine, int TypeId> void GDTBetweenCheck<Engine, TypeId>::Restor
 template <class Engine, int TypeId> void GDTBetweenCheck<Engine, TypeId>::PrepareEngineTolerance(Engine& tolerance)
 {
     if (m_originFeature && m_originBucket) {
-        m_originEngineFeature = m_originFeature->BuildEngineFeature(
-            m_originBucket->m_points, this->m_pointTransform, this->m_motionTracker, this->m_messages, 0, false);
+        m_originEngineFeature = m_originFeature->BuildEngineFeature(m_originBucket->m_points, this->m_pointTransform,
+                                                                    this->m_motionTracker, this->m_messages, 0, false);
         if (m_originEngineFeature)
             tolerance.SetOriginFeature(m_originEngineFeature);
     }

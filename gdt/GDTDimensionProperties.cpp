@@ -75,18 +75,18 @@ void AddDimensionProperties(CBKWPropertyStore& store, GDTDimension& dimension)
 void AddDirectionProperties(CBKWPropertyStore& store, Vector& direction)
 {
     const std::initializer_list<CString> path = {BKWLang.Get("Tolerance"), BKWLang.Get("Direction Vector")};
-    store.AddValue(store,
-                   new CBKWPropertyValueDouble(BKWLang.Get("X"), BKWLang.Get("X component of the Direction Vector"),
-                                               &direction.x),
-                   path);
-    store.AddValue(store,
-                   new CBKWPropertyValueDouble(BKWLang.Get("Y"), BKWLang.Get("Y component of the Direction Vector"),
-                                               &direction.y),
-                   path);
-    store.AddValue(store,
-                   new CBKWPropertyValueDouble(BKWLang.Get("Z"), BKWLang.Get("Z component of the Direction Vector"),
-                                               &direction.z),
-                   path);
+    store.AddValue(
+        store,
+        new CBKWPropertyValueDouble(BKWLang.Get("X"), BKWLang.Get("X component of the Direction Vector"), &direction.x),
+        path);
+    store.AddValue(
+        store,
+        new CBKWPropertyValueDouble(BKWLang.Get("Y"), BKWLang.Get("Y component of the Direction Vector"), &direction.y),
+        path);
+    store.AddValue(
+        store,
+        new CBKWPropertyValueDouble(BKWLang.Get("Z"), BKWLang.Get("Z component of the Direction Vector"), &direction.z),
+        path);
 }
 
 bool ShowDimensionStore(CBKWPropertyStore& store, CExtPropertyGridCtrl& grid)

@@ -84,7 +84,8 @@ TEST_F(BetweenChecks, AnAxisAgainstAFaceIsMeasuredAsTheComplementOfItsLean)
     auto* floor = new Container;
     floor->SetName("Floor");
     for (int i = 0; i < 9; ++i)
-        floor->AddTarget(Vector(30 + 10 * (i % 3), 25 + 10 * (i / 3), -40), ("Floor_" + std::to_string(i)).c_str(), 0.0);
+        floor->AddTarget(Vector(30 + 10 * (i % 3), 25 + 10 * (i / 3), -40), ("Floor_" + std::to_string(i)).c_str(),
+                         0.0);
     plate.collection->GetBlobs().Add(floor);
 
     auto* check = new GDTCheckAngleBetween;

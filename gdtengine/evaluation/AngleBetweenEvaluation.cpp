@@ -121,7 +121,8 @@ bool CFittingGDT::EvaluateAngleBetween(IGDTAngleBetween* tolerance)
         return false;
     }
     double actual = 0.0, nominal = 0.0, scratch = 1.0;
-    if (!ComputeAngleBetween(tolerance, 1, &actual, &scratch) || !ComputeAngleBetween(tolerance, 0, &nominal, &scratch)) {
+    if (!ComputeAngleBetween(tolerance, 1, &actual, &scratch) ||
+        !ComputeAngleBetween(tolerance, 0, &nominal, &scratch)) {
         tolerance->SetStatus(3);
         return false;
     }
@@ -129,7 +130,8 @@ bool CFittingGDT::EvaluateAngleBetween(IGDTAngleBetween* tolerance)
     tolerance->SetStatus(lower - 1e-12 <= actual && actual <= upper + 1e-12 ? 1 : 2);
     const double mid = (lower + upper) / 2.0;
     const double half = (upper - lower) / 2.0;
-    tolerance->SetResults({CAngleBetweenResult(tolerance->GetFeature(), nominal, actual, std::fabs(mid - actual) - half)});
+    tolerance->SetResults(
+        {CAngleBetweenResult(tolerance->GetFeature(), nominal, actual, std::fabs(mid - actual) - half)});
     return true;
 }
 } // namespace GDTAnalysis

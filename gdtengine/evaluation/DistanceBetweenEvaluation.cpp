@@ -16,8 +16,7 @@ namespace
 constexpr double DistanceFarAway = 9.999999e100;
 
 // One side of a distance: where the feature is and how it offsets.
-struct DistanceSide
-{
+struct DistanceSide {
     int kind = BetweenKind::PointLike;
     CPoint point;
     CUnitVector direction;
@@ -63,8 +62,7 @@ CUnitVector AlignToFeatures(CUnitVector v, const DistanceSide& origin, const Dis
 }
 
 // One measured distance between the origin's and the feature's offset points.
-struct DistanceSample
-{
+struct DistanceSample {
     double distance = 0.0;
     CUnitVector direction;
     CPoint nominalPoint;
@@ -72,8 +70,7 @@ struct DistanceSample
 };
 
 // Running extremes over the feature's points, each with its points.
-struct DistanceRange
-{
+struct DistanceRange {
     DistanceSample least{DistanceFarAway, {}, {}, {}};
     DistanceSample most{-DistanceFarAway, {}, {}, {}};
 
@@ -107,8 +104,7 @@ bool CFittingGDT::ComputeDistanceBetween(IGDTDistanceBetween* tolerance, int pas
             return false;
     }
     if (!AskSolvingOnce(*originFeature, pass, [&] {
-            return originSupport->GetOriginGeometry(pass, &origin.kind, &origin.point, &origin.direction,
-                                                    &origin.size);
+            return originSupport->GetOriginGeometry(pass, &origin.kind, &origin.point, &origin.direction, &origin.size);
         }))
         return false;
 
@@ -145,8 +141,8 @@ bool CFittingGDT::ComputeDistanceBetween(IGDTDistanceBetween* tolerance, int pas
         CPoint unused;
         OffsetSizePoints(w, partner, u, reference, origin.kind, feature.kind, origin.direction, feature.direction, v,
                          origin.size, feature.size, originSide, featureSide, unused, atPartner);
-        OffsetSizePoints(w, reference, u, reference, origin.kind, feature.kind, origin.direction, feature.direction,
-                         v, origin.size, feature.size, originSide, featureSide, nearOrigin, atReference);
+        OffsetSizePoints(w, reference, u, reference, origin.kind, feature.kind, origin.direction, feature.direction, v,
+                         origin.size, feature.size, originSide, featureSide, nearOrigin, atReference);
     };
     const auto referenceOf = [&](std::size_t i, const CPoint& p) {
         return i < nominalPoints.size() ? nominalPoints[i] : p;

@@ -17,8 +17,7 @@ class CGDTPlane;
 class CGDTPoint;
 
 // What one side of a feature offers: kind (BetweenKind), point, direction and half size.
-struct CBetweenGeometry
-{
+struct CBetweenGeometry {
     int kind = BetweenKind::PointLike;
     CPoint point;
     CUnitVector direction;
@@ -37,8 +36,7 @@ bool BetweenPointsOf(CGDTCircle& circle, int side, std::vector<CPoint>& points);
 bool BetweenPointsOf(CGDTPoint& point, int side, std::vector<CPoint>& points);
 
 template <class Owner>
-class CDistanceBetweenSupport
-    : public CFeatureSupport<Owner, GDTIds::DistanceBetweenType, ISupportGDTDistanceBetween>
+class CDistanceBetweenSupport : public CFeatureSupport<Owner, GDTIds::DistanceBetweenType, ISupportGDTDistanceBetween>
 {
 public:
     using CFeatureSupport<Owner, GDTIds::DistanceBetweenType, ISupportGDTDistanceBetween>::CFeatureSupport;

@@ -100,7 +100,8 @@ TEST_F(DistanceBetween, PlaneToAxisAlongTheDirectionIsTheHeightOfTheAxisPoint)
     bore.SetName("B");
     // The base plane tilted nowhere; the bore lies along x at height 20 nominal, 20.07 measured.
     Place(base, CPlane(CPoint(0, 0, 0), CVector(0, 0, 1)), CPlane(CPoint(5, 5, 0.01), CVector(0, 0, 1)));
-    Place(bore, CCylinder(CPoint(0, 0, 20), CVector(1, 0, 0), 3.0), CCylinder(CPoint(7, 1, 20.07), CVector(1, 0, 0), 3.0));
+    Place(bore, CCylinder(CPoint(0, 0, 20), CVector(1, 0, 0), 3.0),
+          CCylinder(CPoint(7, 1, 20.07), CVector(1, 0, 0), 3.0));
     distance.SetOriginFeature(&base);
     distance.SetFeature(&bore);
     distance.SetDistanceKind(IGDTDistanceBetween::AlongDirection);
@@ -155,8 +156,9 @@ TEST_F(DistanceBetween, ExtremeDistancesOnOneSideAreReportedAsMagnitudes)
     bore.SetName("B");
     const CCylinder axis(CPoint(0, 0, -10), CVector(0, 0, 1), 2.0);
     Place(bore, axis, axis);
-    bore.SetComparisonPoints({CCompPt(CPoint(2, 0, -12), CUnitVector(1, 0, 0), CPoint(2, 0, -12), CUnitVector(1, 0, 0)),
-                              CCompPt(CPoint(-2, 0, -8), CUnitVector(-1, 0, 0), CPoint(-2, 0, -8), CUnitVector(-1, 0, 0))});
+    bore.SetComparisonPoints(
+        {CCompPt(CPoint(2, 0, -12), CUnitVector(1, 0, 0), CPoint(2, 0, -12), CUnitVector(1, 0, 0)),
+         CCompPt(CPoint(-2, 0, -8), CUnitVector(-1, 0, 0), CPoint(-2, 0, -8), CUnitVector(-1, 0, 0))});
     Place(first, CPoint(0, 0, 0), CPoint(0, 0, 0));
     distance.SetOriginFeature(&first);
     distance.SetFeature(&bore);

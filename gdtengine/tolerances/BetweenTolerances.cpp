@@ -150,8 +150,7 @@ bool IGDTDistanceBetween::NominalDistanceOn(IGDTFeature* feature, double& distan
     double dMin = 0.0, dMax = 0.0;
     CUnitVector direction;
     CFittingGDT fitting;
-    if (!fitting.ComputeDistanceBetween(&copy, 0, twoSided, dMin, dMax, direction, nullptr, nullptr, nullptr,
-                                        nullptr))
+    if (!fitting.ComputeDistanceBetween(&copy, 0, twoSided, dMin, dMax, direction, nullptr, nullptr, nullptr, nullptr))
         return false;
     distance = twoSided ? (dMin + dMax) / 2.0 : dMin;
     return true;

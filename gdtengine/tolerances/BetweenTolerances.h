@@ -92,8 +92,14 @@ public:
     // The nominal distance: the stated nominal, or measured on the nominal geometry.
     bool ComputeNominal(double* nominal) override;
 
-    bool Evaluate() override { return EvaluateBetween(GDTIds::SupportFor(GDTIds::DistanceBetweenType), InvalidFeatureError); }
-    bool Validate() override { return ValidateBetween(GDTIds::SupportFor(GDTIds::DistanceBetweenType), InvalidFeatureError); }
+    bool Evaluate() override
+    {
+        return EvaluateBetween(GDTIds::SupportFor(GDTIds::DistanceBetweenType), InvalidFeatureError);
+    }
+    bool Validate() override
+    {
+        return ValidateBetween(GDTIds::SupportFor(GDTIds::DistanceBetweenType), InvalidFeatureError);
+    }
     bool Prepare(int a, int b) override
     {
         return PrepareBetween(GDTIds::SupportFor(GDTIds::DistanceBetweenType), InvalidFeatureError, a, b);
@@ -140,8 +146,14 @@ public:
     // The angle of the nominal geometry; error 92 when it cannot be measured.
     bool ComputeNominal(double* nominal) override;
 
-    bool Evaluate() override { return EvaluateBetween(GDTIds::SupportFor(GDTIds::AngleBetweenType), InvalidFeatureError); }
-    bool Validate() override { return ValidateBetween(GDTIds::SupportFor(GDTIds::AngleBetweenType), InvalidFeatureError); }
+    bool Evaluate() override
+    {
+        return EvaluateBetween(GDTIds::SupportFor(GDTIds::AngleBetweenType), InvalidFeatureError);
+    }
+    bool Validate() override
+    {
+        return ValidateBetween(GDTIds::SupportFor(GDTIds::AngleBetweenType), InvalidFeatureError);
+    }
     bool Prepare(int a, int b) override
     {
         return PrepareBetween(GDTIds::SupportFor(GDTIds::AngleBetweenType), InvalidFeatureError, a, b);
