@@ -41,6 +41,8 @@ public:
 
     int GetToleranceType() const { return m_toleranceType; }
     void SetToleranceType(int type) { m_toleranceType = type; }
+    // The tolerance type as the property sheet's choice edits it.
+    int& ToleranceTypeField() { return m_toleranceType; }
     int GetQuantity() const { return m_quantity; }
     void SetQuantity(int quantity) { m_quantity = quantity; }
 

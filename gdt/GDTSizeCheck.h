@@ -2,10 +2,12 @@
 // Base of the size and distance checks: the check's tolerance is one dimension tolerance, handed
 // to the engine's dimension tolerance of the check's kind; each engine record (the size found for
 // one feature and its excess over the limits) comes back as a GDTResult in the job's units.
+#include "controls/properties/CBKWPropertyStore.h"
 #include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTDimension.h"
+#include "gdt/GDTDimensionProperties.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "gdtengine/model/MyString.h"
 #include "gdtengine/tolerances/ToleranceKind.h"
@@ -91,6 +93,32 @@ public:
         return true;
     }
 
+    // The base sheet, then the dimension brought to the kind its type names, with its entries.
+    void BuildPropertyStore(int argument) override
+    {
+        CBKWPropertyStore& store = m_sizeStore.Recreate();
+        store.m_filled = TRUE;
+        FeatureCheckBase::BuildPropertyStore(argument);
+        CBKWPropertyStore::AppendCopies(*GetPropertyStore(), store);
+        AlignDimensionKind(m_dimension, Quantity());
+        AddDimensionProperties(store, GetDimension());
+        AddOwnProperties(store);
+    }
+
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override
+    {
+        BuildPropertyStore(argument);
+        return ShowDimensionStore(*m_sizeStore.Get(), grid);
+    }
+
+    // Also out of date once the tolerance type names another kind than the one held.
+    int PropertiesOutOfDate() override
+    {
+        return FeatureCheckBase::PropertiesOutOfDate() || !DimensionKindMatchesType(GetDimension()) ? 1 : 0;
+    }
+
+    CBKWPropertyStore* GetSizePropertyStore() const { return m_sizeStore.Get(); }
+
     void GetToleranceText(CString& upper, CString& lower) const override
     {
         upper = GetDimension().GetText();
@@ -102,6 +130,8 @@ protected:
     virtual int Quantity() const { return GDTDimension::Length; }
     // The nominal text of the annotation as the check shows it.
     virtual CString DecorateNominal(const CString& nominal) const { return nominal; }
+    // Entries after the dimension's.
+    virtual void AddOwnProperties(CBKWPropertyStore&) {}
     // The check's own settings on its new engine tolerance, before the dimension's.
     virtual void PrepareEngineTolerance(Engine&) {}
 
@@ -124,4 +154,5 @@ protected:
     }
 
     BKWObHolder<GDTDimension> m_dimension;
+    CBKWPropertyStore::CBKWPropertyStoreHolder m_sizeStore;
 };

@@ -14,6 +14,7 @@
 #include "gdt/GDTCheckTruePosition.h"
 #include "gdt/GDTFormChecks.h"
 #include "gdt/GDTOrientationChecks.h"
+#include "gdt/GDTBetweenChecks.h"
 #include "gdt/GDTSizeChecks.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "gdt/GDTFeaturePlane.h"
@@ -168,6 +169,27 @@ public:
         collection->GetFeatureChecks().Add(check);
         return check;
     }
+
+    // A distance check from bore `origin` to bore `feature` (indices), between two limits.
+    GDTCheckDistanceBetween* AddBoreDistanceCheck(const char* name, double lower, double upper, size_t origin,
+                                                  size_t feature)
+    {
+        auto* check = new GDTCheckDistanceBetween;
+        check->SetName(name);
+        auto* limits = new GDTDimensionLimit;
+        limits->m_minValue = lower;
+        limits->m_maxValue = upper;
+        check->SetDimension(limits);
+        for (size_t b : {origin, feature}) {
+            check->GetFeatures().Add(BoreFeature(b));
+            check->GetMeasuredPoints().AddGroup(bores[b]);
+        }
+        collection->GetFeatureChecks().Add(check);
+        return check;
+    }
+
+    // The measured points of face 'A', 'B' or 'C'.
+    BlobRef FaceGroup(char face) const { return faces.at(face - 'A').group; }
 
     GDTFeatureCylinder* BoreFeature(size_t b) const
     {

@@ -11,9 +11,11 @@ namespace GDTAnalysis
 class CDatumEvaluator;
 class CPositionObjectiveFunction;
 class CProfileObjectiveFunction;
+class IGDTAngleBetween;
 class IGDTCircularRunout;
 class IGDTCompositePosition;
 class IGDTConcentricity;
+class IGDTDistanceBetween;
 class IGDTFeature;
 class IGDTProfile;
 class IGDTSymmetry;
@@ -133,6 +135,26 @@ public:
     // Symmetry of the features' points about their nominals along the zone direction, each list
     // in its own zone.
     bool EvaluateSymmetry(IGDTSymmetry* tolerance, const std::vector<IGDTFeature*>& features);
+
+    // Moves the two measuring points of a distance from the features' centres to their sides:
+    // P1 and P2 with their references R1 and R2, the features' direction modes (geometry kinds),
+    // directions, half sizes and side codes (0 none, 1 the near side, 2 the far side), along V.
+    void OffsetSizePoints(const CPoint& p1, const CPoint& p2, const CPoint& r1, const CPoint& r2, int mode1, int mode2,
+                          const CUnitVector& direction1, const CUnitVector& direction2, const CUnitVector& v,
+                          double h1, double h2, int side1, int side2, CPoint& out1, CPoint& out2);
+    // The distance from the origin feature to the feature on the measured (pass 1) or nominal
+    // geometry. With two-sided set, dMin and dMax are the range over the feature's points;
+    // otherwise dMin is the distance. A points are on the nominal side, B on the pass's side;
+    // every point output may be null.
+    bool ComputeDistanceBetween(IGDTDistanceBetween* tolerance, int pass, bool& twoSided, double& dMin, double& dMax,
+                                CUnitVector& direction, CPoint* pMinA, CPoint* pMinB, CPoint* pMaxA, CPoint* pMaxB);
+    // Both distances, judged against the limits; status 3 and false when either cannot be measured.
+    bool EvaluateDistanceBetween(IGDTDistanceBetween* tolerance);
+    // The angle between the origin's and the feature's directions on the measured (side 1) or
+    // nominal geometry, in radians, and the feature's nominal extent across the angle (written
+    // only when the feature has constructed points).
+    bool ComputeAngleBetween(IGDTAngleBetween* tolerance, int side, double* angle, double* extent);
+    bool EvaluateAngleBetween(IGDTAngleBetween* tolerance);
 
 private:
     // Position, with the lower tier of `composite` when given.

@@ -111,7 +111,7 @@ bool CGDTCircle::QueryInterface(int id, void** out)
         *out = static_cast<ISupportGDTBase*>(&m_position);
         return true;
     default:
-        return false;
+        return m_between.Answer(id, out);
     }
 }
 

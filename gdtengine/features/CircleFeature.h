@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/BetweenSupports.h"
 #include "gdtengine/features/CirclePositionSupport.h"
 #include "gdtengine/features/CircleSupports.h"
 #include "gdtengine/features/SizeAllowances.h"
@@ -153,5 +154,6 @@ private:
     CCircleRadiusSupport m_radius;
     CCircleDatumSupport m_datum;
     CCirclePositionSupport m_position;
+    CBetweenSupports<CGDTCircle> m_between{*this};
 };
 } // namespace GDTAnalysis

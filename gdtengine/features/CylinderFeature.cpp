@@ -143,7 +143,7 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
         *out = m_concentricity.AsAnswer();
         return true;
     default:
-        return false;
+        return m_between.Answer(id, out);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/BetweenSupports.h"
 #include "gdtengine/features/CompositePositionSupports.h"
 #include "gdtengine/features/CylinderConcentricitySupport.h"
 #include "gdtengine/features/CylinderPositionSupport.h"
@@ -168,5 +169,6 @@ private:
     CCylinderPerpendicularitySupport m_perpendicularity;
     CCylinderParallelismSupport m_parallelism;
     CCylinderConcentricitySupport m_concentricity;
+    CBetweenSupports<CGDTCylinder> m_between{*this};
 };
 } // namespace GDTAnalysis

@@ -108,7 +108,7 @@ bool CGDTPlane::QueryInterface(int id, void** out)
         *out = m_parallelism.AsAnswer();
         return true;
     default:
-        return false;
+        return m_between.Answer(id, out);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/BetweenSupports.h"
 #include "gdtengine/features/OrientationSupports.h"
 #include "gdtengine/features/PlanarZoneProfileSupport.h"
 #include "gdtengine/features/PlaneRunoutSupports.h"
@@ -126,5 +127,6 @@ private:
     CPlaneAngularitySupport m_angularity;
     CPlanePerpendicularitySupport m_perpendicularity;
     CPlaneParallelismSupport m_parallelism;
+    CBetweenSupports<CGDTPlane> m_between{*this};
 };
 } // namespace GDTAnalysis

@@ -58,7 +58,7 @@ bool CGDTPoint::QueryInterface(int id, void** out)
         *out = m_surfaceProfile.AsAnswer();
         return true;
     default:
-        return false;
+        return m_between.Answer(id, out);
     }
 }
 

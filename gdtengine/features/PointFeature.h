@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/BetweenSupports.h"
 #include "gdtengine/features/PlanarZoneProfileSupport.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
@@ -94,5 +95,6 @@ private:
     void RecordDistances(const std::vector<CPoint>& points, const CPoint& centre);
 
     CPointSurfaceProfileSupport m_surfaceProfile{*this};
+    CDistanceOnlySupports<CGDTPoint> m_between{*this};
 };
 } // namespace GDTAnalysis

@@ -163,6 +163,25 @@ private:
     CPoint m_second;
 };
 
+// Nominal and measured angle in radians; the excess over the limits is negative inside them.
+class CAngleBetweenResult : public CFeatureResult
+{
+public:
+    CAngleBetweenResult() = default;
+    CAngleBetweenResult(IGDTFeature* feature, double nominal, double value, double excess)
+        : CFeatureResult(feature), m_nominal(nominal), m_value(value), m_excess(excess)
+    {
+    }
+    double GetNominal() const { return m_nominal; }
+    double GetValue() const { return m_value; }
+    double GetExcess() const { return m_excess; }
+
+private:
+    double m_nominal = 0.0;
+    double m_value = 0.0;
+    double m_excess = 0.0;
+};
+
 class CConcentricityResult : public CFeatureResult
 {
 public:

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace
 {
 
@@ -123,6 +125,21 @@ TEST_F(FeatureCheckCommands, APositionAtMaximumMaterialEvaluatesWithTheBonusOfIt
     EXPECT_EQ(diameter.status, CString("PASSED"));
     EXPECT_NEAR(diameter.values[0], 10.08, 1e-6);
     EXPECT_NEAR(diameter.values[1], -0.02, 1e-6);
+}
+
+TEST_F(FeatureCheckCommands, ADistanceCheckIsEvaluatedFromItsOriginBore)
+{
+    // Bore 2 lies 40.03 along x and -0.04 along y from bore 1's measured axis.
+    plate.AddBoreDistanceCheck("Pitch", 39.95, 40.02, 0, 1);
+    MPWrapper& plan = NewCurrentPlan();
+    EvaluateStep(plan, "::Pitch");
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    const Outcome outcome = Results(plan, 0);
+    EXPECT_NE(outcome.evaluated, 0);
+    EXPECT_EQ(outcome.status, CString("FAILED"));
+    EXPECT_NEAR(outcome.values[0], std::hypot(40.03, 0.04), 1e-6);
+    EXPECT_NEAR(outcome.values[1], std::hypot(40.03, 0.04) - 40.02, 1e-6);
 }
 
 } // namespace

@@ -1,0 +1,148 @@
+#pragma once
+// The supports of the distance-between and angle-between tolerances, one set per feature class:
+// the toleranced feature's supports (3023, 3024) and the origin's interfaces (6, 7), all reading
+// the feature's geometry through BetweenGeometryOf.
+
+#include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/tolerances/BetweenSupport.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+class CGDTCircle;
+class CGDTCylinder;
+class CGDTPlane;
+class CGDTPoint;
+
+// What one side of a feature offers: kind (BetweenKind), point, direction and half size.
+struct CBetweenGeometry {
+    int kind = BetweenKind::PointLike;
+    CPoint point;
+    CUnitVector direction;
+    double halfSize = 0.0;
+};
+
+// False when the feature lacks that side's definition.
+bool BetweenGeometryOf(CGDTPlane& plane, int side, CBetweenGeometry& geometry);
+bool BetweenGeometryOf(CGDTCylinder& cylinder, int side, CBetweenGeometry& geometry);
+bool BetweenGeometryOf(CGDTCircle& circle, int side, CBetweenGeometry& geometry);
+bool BetweenGeometryOf(CGDTPoint& point, int side, CBetweenGeometry& geometry);
+// Appends the points the extreme distances are measured at; false when they cannot be made.
+bool BetweenPointsOf(CGDTPlane& plane, int side, std::vector<CPoint>& points);
+bool BetweenPointsOf(CGDTCylinder& cylinder, int side, std::vector<CPoint>& points);
+bool BetweenPointsOf(CGDTCircle& circle, int side, std::vector<CPoint>& points);
+bool BetweenPointsOf(CGDTPoint& point, int side, std::vector<CPoint>& points);
+
+template <class Owner>
+class CDistanceBetweenSupport : public CFeatureSupport<Owner, GDTIds::DistanceBetweenType, ISupportGDTDistanceBetween>
+{
+public:
+    using CFeatureSupport<Owner, GDTIds::DistanceBetweenType, ISupportGDTDistanceBetween>::CFeatureSupport;
+    // The tolerance's limits can be computed.
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation*, int, int) override { return true; }
+    // The distance-between body's result, which sets the status itself.
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+    bool GetDistanceGeometry(int side, CPoint* point, std::vector<CPoint>& points, int* kind, CUnitVector* direction,
+                             double* size) override;
+};
+
+template <class Owner> class CDistanceOriginSupport : public ISupportGDTDistanceBetweenOrigin
+{
+public:
+    explicit CDistanceOriginSupport(Owner& owner) : m_owner(owner) {}
+    CDistanceOriginSupport(const CDistanceOriginSupport&) = delete;
+    CDistanceOriginSupport& operator=(const CDistanceOriginSupport&) = delete;
+    bool QueryInterface(int id, void** out) override { return m_owner.QueryInterface(id, out); }
+    int GetTypeId() override { return m_owner.GetTypeId(); }
+    bool GetOriginGeometry(int side, int* kind, CPoint* point, CUnitVector* direction, double* size) override;
+
+private:
+    Owner& m_owner;
+};
+
+template <class Owner>
+class CAngleBetweenSupport : public CFeatureSupport<Owner, GDTIds::AngleBetweenType, ISupportGDTAngleBetween>
+{
+public:
+    using CFeatureSupport<Owner, GDTIds::AngleBetweenType, ISupportGDTAngleBetween>::CFeatureSupport;
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation*, int, int) override { return true; }
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+    bool ComputeAngle(IGDTAngleBetween* tolerance, int side, double* angle) override;
+    bool GetAngleDirection(int side, int* kind, CUnitVector* direction) override;
+};
+
+template <class Owner> class CAngleOriginSupport : public ISupportGDTAngleBetweenOrigin
+{
+public:
+    explicit CAngleOriginSupport(Owner& owner) : m_owner(owner) {}
+    CAngleOriginSupport(const CAngleOriginSupport&) = delete;
+    CAngleOriginSupport& operator=(const CAngleOriginSupport&) = delete;
+    bool QueryInterface(int id, void** out) override { return m_owner.QueryInterface(id, out); }
+    int GetTypeId() override { return m_owner.GetTypeId(); }
+    bool GetOriginDirection(int side, int* kind, CUnitVector* direction) override;
+
+private:
+    Owner& m_owner;
+};
+
+// The four sub-objects a feature keeps; `Answer` serves its QueryInterface.
+template <class Owner> class CBetweenSupports
+{
+public:
+    explicit CBetweenSupports(Owner& owner)
+        : m_distance(owner), m_distanceOrigin(owner), m_angle(owner), m_angleOrigin(owner)
+    {
+    }
+    bool Answer(int id, void** out)
+    {
+        switch (id) {
+        case ISupportGDTDistanceBetween::Id:
+            *out = m_distance.AsAnswer();
+            return true;
+        case GDTIds::DistanceBetweenOrigin:
+            *out = static_cast<ISupportGDTDistanceBetweenOrigin*>(&m_distanceOrigin);
+            return true;
+        case ISupportGDTAngleBetween::Id:
+            *out = m_angle.AsAnswer();
+            return true;
+        case GDTIds::AngleBetweenOrigin:
+            *out = static_cast<ISupportGDTAngleBetweenOrigin*>(&m_angleOrigin);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    CDistanceBetweenSupport<Owner> m_distance;
+    CDistanceOriginSupport<Owner> m_distanceOrigin;
+    CAngleBetweenSupport<Owner> m_angle;
+    CAngleOriginSupport<Owner> m_angleOrigin;
+};
+
+// A point has no direction: it offers only the distance supports.
+template <class Owner> class CDistanceOnlySupports
+{
+public:
+    explicit CDistanceOnlySupports(Owner& owner) : m_distance(owner), m_distanceOrigin(owner) {}
+    bool Answer(int id, void** out)
+    {
+        if (id == ISupportGDTDistanceBetween::Id) {
+            *out = m_distance.AsAnswer();
+            return true;
+        }
+        if (id != GDTIds::DistanceBetweenOrigin)
+            return false;
+        *out = static_cast<ISupportGDTDistanceBetweenOrigin*>(&m_distanceOrigin);
+        return true;
+    }
+
+private:
+    CDistanceBetweenSupport<Owner> m_distance;
+    CDistanceOriginSupport<Owner> m_distanceOrigin;
+};
+} // namespace GDTAnalysis

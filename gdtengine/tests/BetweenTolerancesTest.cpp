@@ -1,0 +1,412 @@
+#include "ReportedErrors.h"
+
+#include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PatternFeature.h"
+#include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/features/PointFeature.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/BetweenTolerances.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace GDTAnalysis;
+
+namespace
+{
+constexpr double pi = std::numbers::pi;
+
+void Place(CGDTPoint& point, const CPoint& nominal, const CPoint& actual)
+{
+    point.SetNominalPoint(nominal);
+    point.SetNominalVector(CUnitVector(0, 0, 1));
+    point.SetActualPoint(actual);
+    point.SetActualVector(CUnitVector(0, 0, 1));
+}
+
+void Place(CGDTPlane& plane, const CPlane& nominal, const CPlane& actual)
+{
+    plane.SetNominalPlane(nominal);
+    plane.SetActualPlane(actual);
+}
+
+void Place(CGDTCylinder& cylinder, const CCylinder& nominal, const CCylinder& actual)
+{
+    cylinder.SetNominalCylinder(nominal);
+    cylinder.SetActualCylinder(actual);
+}
+
+class DistanceBetween : public ::testing::Test
+{
+protected:
+    DistanceBetween()
+    {
+        distance.SetName("D1");
+        first.SetName("P1");
+        second.SetName("P2");
+    }
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPoint first;
+    CGDTPoint second;
+    CGDTDistanceBetween distance;
+};
+
+TEST_F(DistanceBetween, PointToPointIsTheStraightDistanceWithOneRecord)
+{
+    Place(first, CPoint(0, 0, 0), CPoint(0, 0, 0));
+    Place(second, CPoint(3, 4, 0), CPoint(3, 4.3, 1.2)); // nominal 5 away
+    distance.SetOriginFeature(&first);
+    distance.SetFeature(&second);
+    distance.SetLimits(4.9, 5.1);
+
+    ASSERT_TRUE(distance.Evaluate()) << Codes().size();
+    const double actual = std::sqrt(3 * 3 + 4.3 * 4.3 + 1.2 * 1.2);
+    EXPECT_NEAR(distance.GetMeasuredValue(), actual, 1e-12);
+    EXPECT_EQ(distance.GetStatus(), 2);
+    const auto results = distance.GetResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_NEAR(results[0].GetNominal(), 5.0, 1e-12);
+    EXPECT_NEAR(results[0].GetExcess(), std::fabs(5.0 - actual) - 0.1, 1e-12);
+    EXPECT_EQ(results[0].GetFeatureName(), CMyString("P2"));
+}
+
+TEST_F(DistanceBetween, LimitsAreInclusiveByOneTrillionth)
+{
+    Place(first, CPoint(0, 0, 0), CPoint(0, 0, 0));
+    distance.SetOriginFeature(&first);
+    distance.SetFeature(&second);
+    struct Case {
+        double actual;
+        int status;
+    } cases[] = {{5.1 + 1e-12, 1}, {5.1 + 1e-9, 2}, {4.9 - 1e-12, 1}, {4.9 - 1e-9, 2}, {5.0, 1}};
+    for (const Case& c : cases) {
+        Place(second, CPoint(5, 0, 0), CPoint(c.actual, 0, 0));
+        distance.SetLimits(4.9, 5.1);
+        ASSERT_TRUE(distance.Evaluate());
+        EXPECT_EQ(distance.GetStatus(), c.status) << c.actual;
+    }
+}
+
+TEST_F(DistanceBetween, PlaneToAxisAlongTheDirectionIsTheHeightOfTheAxisPoint)
+{
+    CGDTPlane base;
+    base.SetName("A");
+    CGDTCylinder bore;
+    bore.SetName("B");
+    // The base plane tilted nowhere; the bore lies along x at height 20 nominal, 20.07 measured.
+    Place(base, CPlane(CPoint(0, 0, 0), CVector(0, 0, 1)), CPlane(CPoint(5, 5, 0.01), CVector(0, 0, 1)));
+    Place(bore, CCylinder(CPoint(0, 0, 20), CVector(1, 0, 0), 3.0),
+          CCylinder(CPoint(7, 1, 20.07), CVector(1, 0, 0), 3.0));
+    distance.SetOriginFeature(&base);
+    distance.SetFeature(&bore);
+    distance.SetDistanceKind(IGDTDistanceBetween::AlongDirection);
+    distance.SetDirectionMode(4);
+    distance.SetDirection(CUnitVector(0, 0, 1));
+    distance.SetPlusMinus(20, -0.05, 0.05);
+
+    ASSERT_TRUE(distance.Evaluate());
+    EXPECT_NEAR(distance.GetMeasuredValue(), 20.06, 1e-9);
+    EXPECT_EQ(distance.GetStatus(), 2);
+    EXPECT_NEAR(distance.GetResults()[0].GetExcess(), 0.01, 1e-9);
+
+    // The sides of the bore: the wall nearer the plane and the one farther from it.
+    distance.SetFeatureSide(1);
+    ASSERT_TRUE(distance.Evaluate());
+    EXPECT_NEAR(distance.GetMeasuredValue(), 17.06, 1e-9);
+    distance.SetFeatureSide(2);
+    ASSERT_TRUE(distance.Evaluate());
+    EXPECT_NEAR(distance.GetMeasuredValue(), 23.06, 1e-9);
+}
+
+TEST_F(DistanceBetween, WallBetweenTwoHolesAndTheirFarSides)
+{
+    CGDTCylinder left, right;
+    left.SetName("L");
+    right.SetName("R");
+    Place(left, CCylinder(CPoint(0, 0, 0), CVector(0, 0, 1), 2.0), CCylinder(CPoint(0, 0, 0), CVector(0, 0, 1), 2.0));
+    Place(right, CCylinder(CPoint(20, 0, 0), CVector(0, 0, 1), 3.0),
+          CCylinder(CPoint(20.2, 0, 0), CVector(0, 0, 1), 3.0));
+    distance.SetOriginFeature(&left);
+    distance.SetFeature(&right);
+    distance.SetDistanceKind(IGDTDistanceBetween::AlongDirection);
+    distance.SetDirectionMode(1);
+    distance.SetLimits(0, 100);
+    struct Case {
+        int side;
+        double expected;
+    } cases[] = {{0, 20.2}, {1, 15.2}, {2, 25.2}};
+    for (const Case& c : cases) {
+        distance.SetOriginSide(c.side);
+        distance.SetFeatureSide(c.side);
+        ASSERT_TRUE(distance.Evaluate());
+        EXPECT_NEAR(distance.GetMeasuredValue(), c.expected, 1e-9) << c.side;
+    }
+}
+
+TEST_F(DistanceBetween, ExtremeDistancesOnOneSideAreReportedAsMagnitudes)
+{
+    // The bore's measured axis runs from 8 to 12 below the origin point: every signed distance
+    // along +z is negative.
+    CGDTCylinder bore;
+    bore.SetName("B");
+    const CCylinder axis(CPoint(0, 0, -10), CVector(0, 0, 1), 2.0);
+    Place(bore, axis, axis);
+    bore.SetComparisonPoints(
+        {CCompPt(CPoint(2, 0, -12), CUnitVector(1, 0, 0), CPoint(2, 0, -12), CUnitVector(1, 0, 0)),
+         CCompPt(CPoint(-2, 0, -8), CUnitVector(-1, 0, 0), CPoint(-2, 0, -8), CUnitVector(-1, 0, 0))});
+    Place(first, CPoint(0, 0, 0), CPoint(0, 0, 0));
+    distance.SetOriginFeature(&first);
+    distance.SetFeature(&bore);
+    distance.SetDistanceKind(IGDTDistanceBetween::AlongDirection);
+    distance.SetDirectionMode(3);
+    distance.SetFeatureAlignedDirection(false);
+    distance.SetExtremeDistances(1);
+    distance.SetLimits(9, 11);
+
+    ASSERT_TRUE(distance.Evaluate());
+    const auto results = distance.GetResults();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_NEAR(results[0].GetValue(), 8.0, 1e-12);
+    EXPECT_NEAR(results[1].GetValue(), 12.0, 1e-12);
+    EXPECT_NEAR(results[0].GetExcess(), 1.0, 1e-12);
+    EXPECT_NEAR(results[1].GetExcess(), 1.0, 1e-12);
+    // Both lie 2 from the middle: the tie keeps the shortest.
+    EXPECT_NEAR(distance.GetMeasuredValue(), 8.0, 1e-12);
+    EXPECT_EQ(distance.GetStatus(), 2);
+
+    // In space the farther of the two from the middle of 7.5 to 9 is the longest.
+    distance.SetDistanceKind(IGDTDistanceBetween::InSpace);
+    distance.SetLimits(7.5, 9);
+    ASSERT_TRUE(distance.Evaluate());
+    EXPECT_NEAR(distance.GetMeasuredValue(), std::sqrt(144.0), 1e-12);
+}
+
+TEST_F(DistanceBetween, NominalOfDeviationsIsMeasuredOnTheNominalGeometry)
+{
+    Place(first, CPoint(0, 0, 0), CPoint(0, 0, 0));
+    Place(second, CPoint(0, 6, 8), CPoint(0, 6, 8.05));
+    distance.SetFeature(&second);
+    distance.SetToleranceOnly(-0.1, 0.1);
+    double lower = 0, upper = 0;
+    EXPECT_FALSE(distance.ComputeLimits(&lower, &upper));
+    EXPECT_EQ(Codes(), std::vector<int>{121});
+
+    distance.SetOriginFeature(&first);
+    ASSERT_TRUE(distance.ComputeLimits(&lower, &upper));
+    EXPECT_NEAR(lower, 9.9, 1e-12);
+    EXPECT_NEAR(upper, 10.1, 1e-12);
+}
+
+TEST_F(DistanceBetween, APatternsNominalIsTheDistanceItsMembersShare)
+{
+    // Two bores 20 above the base plane; a third one 20.001 above it disagrees.
+    CGDTPlane base;
+    base.SetName("A");
+    Place(base, CPlane(CPoint(), CVector(0, 0, 1)), CPlane(CPoint(), CVector(0, 0, 1)));
+    CGDTCylinder bores[3];
+    const double heights[3] = {20, 20, 20.001};
+    for (int i = 0; i < 3; ++i) {
+        const CCylinder axis(CPoint(10.0 * i, 0, heights[i]), CVector(0, 1, 0), 2.0);
+        Place(bores[i], axis, axis);
+    }
+    CGDTPattern pattern;
+    pattern.SetName("PAT");
+    distance.SetOriginFeature(&base);
+    distance.SetFeature(&pattern);
+    distance.SetDistanceKind(IGDTDistanceBetween::AlongDirection);
+    distance.SetDirectionMode(3);
+    distance.SetToleranceOnly(-0.1, 0.1);
+
+    ASSERT_TRUE(pattern.SetSubFeatures({&bores[0], &bores[1]}));
+    double lower = 0, upper = 0;
+    ASSERT_TRUE(distance.ComputeLimits(&lower, &upper));
+    EXPECT_NEAR(lower, 19.9, 1e-12);
+    EXPECT_NEAR(upper, 20.1, 1e-12);
+
+    ASSERT_TRUE(pattern.SetSubFeatures({&bores[0], &bores[1], &bores[2]}));
+    EXPECT_FALSE(distance.ComputeLimits(&lower, &upper));
+    ASSERT_FALSE(GetErrorList()->empty());
+    EXPECT_EQ(GetErrorList()->back().GetCode(), 90);
+    EXPECT_EQ(GetErrorList()->back().GetArgument1(), CMyString("PAT"));
+    distance.SetFeature(nullptr);
+}
+
+TEST_F(DistanceBetween, OriginIsLinkedBothWaysAndCopiesShareIt)
+{
+    Place(first, CPoint(), CPoint());
+    distance.SetOriginFeature(&first);
+    {
+        CGDTDistanceBetween copy(distance);
+        EXPECT_EQ(copy.GetOriginFeature(), &first);
+        EXPECT_EQ(first.GetLinks().size(), 2u);
+    }
+    EXPECT_EQ(first.GetLinks().size(), 1u);
+    {
+        auto* dying = new CGDTDistanceBetween;
+        dying->SetOriginFeature(&first);
+        delete dying;
+    }
+    EXPECT_EQ(first.GetLinks().size(), 1u);
+    std::vector<IGDTObject*> references;
+    distance.SetFeature(&second);
+    distance.CollectReferences(references);
+    EXPECT_EQ(references, (std::vector<IGDTObject*>{&second, &first}));
+}
+
+TEST_F(DistanceBetween, DirectionModesAndAnInvalidStoredDirection)
+{
+    const CVector expected[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}, {0, 0, 0}};
+    for (int mode = 0; mode < 6; ++mode) {
+        distance.SetDirectionMode(mode);
+        const CVector v = distance.GetMeasuringDirection();
+        EXPECT_EQ(v.GetX(), expected[mode].GetX()) << mode;
+        EXPECT_EQ(v.GetY(), expected[mode].GetY()) << mode;
+        EXPECT_EQ(v.GetZ(), expected[mode].GetZ()) << mode;
+    }
+}
+
+TEST_F(DistanceBetween, MissingPartsAreReported)
+{
+    distance.SetLimits(1, 2);
+    EXPECT_FALSE(distance.Evaluate());
+    EXPECT_EQ(Codes(), std::vector<int>{121});
+    distance.SetFeature(&second);
+    EXPECT_FALSE(distance.Evaluate());
+    EXPECT_EQ(Codes(), std::vector<int>{122});
+
+    // A measured side that solving cannot give: error 27 names the feature, status 3.
+    Place(first, CPoint(), CPoint());
+    second.SetNominalPoint(CPoint(1, 0, 0));
+    second.SetNominalVector(CUnitVector(0, 0, 1));
+    distance.SetOriginFeature(&first);
+    EXPECT_FALSE(distance.Evaluate());
+    EXPECT_EQ(distance.GetStatus(), 3);
+    ASSERT_FALSE(GetErrorList()->empty());
+    EXPECT_EQ(GetErrorList()->back().GetCode(), 27);
+
+    // Without limits: error 19 after the check's own.
+    CGDTDistanceBetween undefined;
+    undefined.SetName("D2");
+    undefined.SetOriginFeature(&first);
+    undefined.SetFeature(&first);
+    CFittingGDT fitting;
+    EXPECT_FALSE(fitting.EvaluateDistanceBetween(&undefined));
+    EXPECT_EQ(Codes().back(), 19);
+    EXPECT_EQ(undefined.GetStatus(), 3);
+}
+
+class AngleBetween : public ::testing::Test
+{
+protected:
+    AngleBetween()
+    {
+        angle.SetName("ANG");
+        planeA.SetName("A");
+        planeB.SetName("B");
+        bore.SetName("C");
+        angle.SetLimits(0, pi);
+    }
+    double Evaluated()
+    {
+        EXPECT_TRUE(angle.Evaluate());
+        return angle.GetMeasuredValue();
+    }
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPlane planeA;
+    CGDTPlane planeB;
+    CGDTCylinder bore;
+    CGDTAngleBetween angle;
+};
+
+CVector Tilted(double degrees)
+{
+    const double a = degrees * pi / 180;
+    return {std::sin(a), 0, std::cos(a)};
+}
+
+TEST_F(AngleBetween, TwoPlanesAndTheSupplement)
+{
+    Place(planeA, CPlane(CPoint(), CVector(0, 0, 1)), CPlane(CPoint(), CVector(0, 0, 1)));
+    Place(planeB, CPlane(CPoint(), Tilted(30)), CPlane(CPoint(), Tilted(30)));
+    angle.SetOriginFeature(&planeA);
+    angle.SetFeature(&planeB);
+    EXPECT_NEAR(Evaluated(), pi / 6, 1e-12);
+    angle.SetSupplement(true);
+    EXPECT_NEAR(Evaluated(), 5 * pi / 6, 1e-12);
+}
+
+TEST_F(AngleBetween, PlaneAndAxisTakeTheComplement)
+{
+    Place(planeA, CPlane(CPoint(), CVector(0, 0, 1)), CPlane(CPoint(), CVector(0, 0, 1)));
+    Place(bore, CCylinder(CPoint(), Tilted(30), 2), CCylinder(CPoint(), Tilted(30), 2));
+    angle.SetOriginFeature(&planeA);
+    angle.SetFeature(&bore);
+    EXPECT_NEAR(Evaluated(), pi / 3, 1e-12);
+    angle.SetSupplement(true);
+    EXPECT_NEAR(Evaluated(), 2 * pi / 3, 1e-12);
+}
+
+TEST_F(AngleBetween, AntiparallelAxesGivePiAndTheNominalComesFromTheGeometry)
+{
+    CGDTCylinder other;
+    other.SetName("D");
+    Place(bore, CCylinder(CPoint(), CVector(0, 0, 1), 2), CCylinder(CPoint(), CVector(0, 0, 1), 2));
+    Place(other, CCylinder(CPoint(9, 0, 0), CVector(0, 0, -1), 2), CCylinder(CPoint(9, 0, 0), Tilted(179), 2));
+    angle.SetOriginFeature(&bore);
+    angle.SetFeature(&other);
+    angle.SetLimits(pi - 0.001, pi);
+    EXPECT_NEAR(Evaluated(), 179 * pi / 180, 1e-12);
+    EXPECT_EQ(angle.GetStatus(), 2);
+    const auto results = angle.GetResults();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_NEAR(results[0].GetNominal(), pi, 1e-7);
+    EXPECT_NEAR(results[0].GetExcess(), pi / 180 - 0.001, 1e-12);
+}
+
+TEST_F(AngleBetween, LimitsAreInclusiveByOneTrillionth)
+{
+    Place(planeA, CPlane(CPoint(), CVector(0, 0, 1)), CPlane(CPoint(), CVector(0, 0, 1)));
+    Place(planeB, CPlane(CPoint(), Tilted(30)), CPlane(CPoint(), Tilted(30)));
+    angle.SetOriginFeature(&planeA);
+    angle.SetFeature(&planeB);
+    CFittingGDT fitting;
+    double actual = 0, extent = 1;
+    ASSERT_TRUE(fitting.ComputeAngleBetween(&angle, 1, &actual, &extent));
+    angle.SetLimits(0, actual - 1e-12);
+    Evaluated();
+    EXPECT_EQ(angle.GetStatus(), 1);
+    angle.SetLimits(0, actual - 1e-9);
+    Evaluated();
+    EXPECT_EQ(angle.GetStatus(), 2);
+}
+
+TEST_F(AngleBetween, MissingMeasuredDirectionIsError27)
+{
+    Place(planeA, CPlane(CPoint(), CVector(0, 0, 1)), CPlane(CPoint(), CVector(0, 0, 1)));
+    planeB.SetNominalPlane(CPlane(CPoint(), Tilted(30)));
+    angle.SetOriginFeature(&planeA);
+    angle.SetFeature(&planeB);
+    EXPECT_FALSE(angle.Evaluate());
+    EXPECT_EQ(angle.GetStatus(), 3);
+    ASSERT_FALSE(GetErrorList()->empty());
+    EXPECT_EQ(GetErrorList()->back().GetCode(), 27);
+    EXPECT_EQ(GetErrorList()->back().GetArgument1(), CMyString("B"));
+}
+
+TEST_F(AngleBetween, APointIsNoAngleFeature)
+{
+    CGDTPoint point;
+    point.SetName("PT");
+    Place(planeA, CPlane(CPoint(), CVector(0, 0, 1)), CPlane(CPoint(), CVector(0, 0, 1)));
+    angle.SetOriginFeature(&planeA);
+    angle.SetFeature(&point);
+    EXPECT_FALSE(angle.Evaluate());
+    EXPECT_EQ(Codes(), std::vector<int>{92});
+}
+} // namespace

@@ -1,0 +1,248 @@
+#include "gdtengine/tolerances/BetweenTolerances.h"
+
+#include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/CircleFeature.h"
+#include "gdtengine/features/PatternFeature.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/model/FeatureAspects.h"
+
+#include <cmath>
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+// Pattern members' nominal distances agree within this.
+constexpr double BetweenSameDistance = 0.00001;
+constexpr int NoOriginFeature = 122;
+
+ISupportGDTBase* BetweenSupportOf(IGDTFeature* feature, int supportId)
+{
+    void* out = nullptr;
+    if (!feature || !feature->QueryInterface(supportId, &out) || !out)
+        return nullptr;
+    return static_cast<ISupportGDTBase*>(out);
+}
+} // namespace
+
+IGDTWithOrigin::IGDTWithOrigin(const IGDTWithOrigin& other)
+    : IGDTDimensionTolerance(other), m_nominalFrame(other.m_nominalFrame), m_actualFrame(other.m_actualFrame),
+      m_directionMode(other.m_directionMode), m_direction(other.m_direction)
+{
+    SetOriginFeature(other.m_origin);
+}
+
+IGDTWithOrigin::~IGDTWithOrigin()
+{
+    SetOriginFeature(nullptr);
+}
+
+void IGDTWithOrigin::SetOriginFeature(IGDTFeature* origin)
+{
+    if (origin == m_origin)
+        return;
+    if (m_origin)
+        m_origin->RemoveLink(this);
+    m_origin = origin;
+    if (m_origin)
+        m_origin->AddLink(this);
+}
+
+void IGDTWithOrigin::ReleaseObject(IGDTObject* dying)
+{
+    IGDTDimensionTolerance::ReleaseObject(dying);
+    if (m_origin && static_cast<IGDTObject*>(m_origin) == dying)
+        m_origin = nullptr;
+}
+
+void IGDTWithOrigin::CollectReferences(std::vector<IGDTObject*>& out)
+{
+    IGDTDimensionTolerance::CollectReferences(out);
+    if (m_origin)
+        out.push_back(m_origin);
+}
+
+bool IGDTWithOrigin::ValidateBetween(int supportId, int invalidFeatureError)
+{
+    GetErrorList()->clear();
+    IGDTFeature* feature = GetFeature();
+    if (!feature)
+        return Refuse(ErrorCodes::NoToleranceFeature, *this);
+    if (!m_origin)
+        return Refuse(NoOriginFeature, *this);
+    if (feature->IsExcluded() || m_origin->IsExcluded())
+        return false;
+    ISupportGDTBase* support = BetweenSupportOf(feature, supportId);
+    if (!support)
+        return Refuse(invalidFeatureError, *feature);
+    return support->Check(this);
+}
+
+bool IGDTWithOrigin::EvaluateBetween(int supportId, int invalidFeatureError)
+{
+    GetErrorList()->clear();
+    if (!ValidateBetween(supportId, invalidFeatureError))
+        return false;
+    IGDTFeature* feature = GetFeature();
+    if (!feature->IsSolved())
+        feature->Solve();
+    if (!m_origin->IsSolved())
+        m_origin->Solve();
+    return BetweenSupportOf(feature, supportId)->Evaluate(this);
+}
+
+bool IGDTWithOrigin::PrepareBetween(int supportId, int invalidFeatureError, int a, int b)
+{
+    if (!ValidateBetween(supportId, invalidFeatureError))
+        return false;
+    return BetweenSupportOf(GetFeature(), supportId)->Prepare(this, a, b);
+}
+
+CVector IGDTDistanceBetween::GetMeasuringDirection()
+{
+    switch (GetDirectionMode()) {
+    case 1:
+        return {1.0, 0.0, 0.0};
+    case 2:
+        return {0.0, 1.0, 0.0};
+    case 3:
+        return {0.0, 0.0, 1.0};
+    case 4: {
+        const CUnitVector stored = StoredDirection();
+        return {stored.GetX(), stored.GetY(), stored.GetZ()};
+    }
+    default:
+        return {};
+    }
+}
+
+bool IGDTDistanceBetween::ComputeLimits(double* lower, double* upper)
+{
+    if (m_patternCircle == 1) {
+        IGDTFeature* feature = GetFeature();
+        if (!feature)
+            return Refuse(ErrorCodes::NoToleranceFeature, *this);
+        IGDTPattern* pattern = AsPattern(feature);
+        if (!pattern)
+            return Refuse(InvalidFeatureError, *feature);
+        CCircle pitch;
+        if (!pattern->GetMemberCircle(pitch))
+            return Refuse(ErrorCodes::NotACircularPattern, *feature);
+    }
+    const int type = GetDimensionType();
+    if (type < 1 || type > 9)
+        return Refuse(ErrorCodes::NoToleranceValues, *this);
+    if (type == 3 || type == 7 || type == 9)
+        *lower = *upper = 0.0;
+    return ComputeLimitsByType(lower, upper);
+}
+
+bool IGDTDistanceBetween::NominalDistanceOn(IGDTFeature* feature, double& distance)
+{
+    auto* self = dynamic_cast<CGDTDistanceBetween*>(this);
+    if (!self)
+        return false;
+    CGDTDistanceBetween copy(*self);
+    copy.SetFeature(feature);
+    bool twoSided = false;
+    double dMin = 0.0, dMax = 0.0;
+    CUnitVector direction;
+    CFittingGDT fitting;
+    if (!fitting.ComputeDistanceBetween(&copy, 0, twoSided, dMin, dMax, direction, nullptr, nullptr, nullptr, nullptr))
+        return false;
+    distance = twoSided ? (dMin + dMax) / 2.0 : dMin;
+    return true;
+}
+
+bool IGDTDistanceBetween::PatternCircleNominal(double& distance)
+{
+    IGDTFeature* feature = GetFeature();
+    IGDTPattern* pattern = AsPattern(feature);
+    if (!pattern)
+        return Refuse(InvalidFeatureError, *feature);
+    CCircle pitch;
+    if (!pattern->GetMemberCircle(pitch))
+        return Refuse(ErrorCodes::NotACircularPattern, *feature);
+    CGDTCircle circle;
+    circle.SetName(feature->GetName());
+    circle.SetNominalCircle(pitch);
+    return NominalDistanceOn(&circle, distance);
+}
+
+bool IGDTDistanceBetween::ComputeNominal(double* nominal)
+{
+    const int type = GetDimensionType();
+    if (type < 1 || type > 9)
+        return Refuse(ErrorCodes::NoToleranceValues, *this);
+    if (type == 1 || type == 6 || type == 8) {
+        *nominal = GetNominal();
+        return true;
+    }
+    IGDTFeature* feature = GetFeature();
+    if (!GetOriginFeature() || !feature)
+        return Refuse(ErrorCodes::NoToleranceFeature, *this);
+    if (m_patternCircle == 1)
+        return PatternCircleNominal(*nominal);
+
+    IGDTPattern* pattern = AsPattern(feature);
+    void* answer = nullptr;
+    if (pattern && pattern->GetMemberTypeId() != GDTIds::PatternType &&
+        feature->QueryInterface(GDTIds::SubFeatures, &answer) && answer) {
+        bool first = true;
+        double reference = 0.0;
+        for (IGDTObject* member : static_cast<IGDTSubFeatures*>(answer)->GetSubFeatures()) {
+            double distance = 0.0;
+            IGDTFeature* memberFeature = AsFeature(member);
+            if (!memberFeature || !NominalDistanceOn(memberFeature, distance) ||
+                (!first && std::fabs(distance - reference) > BetweenSameDistance))
+                return Refuse(InvalidFeatureError, *feature);
+            if (first)
+                reference = distance;
+            first = false;
+        }
+        if (!first) {
+            *nominal = reference;
+            return true;
+        }
+    }
+    return NominalDistanceOn(feature, *nominal) || Refuse(InvalidFeatureError, *feature);
+}
+
+CVector IGDTAngleBetween::GetMeasuringDirection()
+{
+    switch (GetDirectionMode()) {
+    case 0:
+        return {1.0, 0.0, 0.0};
+    case 1:
+        return {0.0, 1.0, 0.0};
+    case 3: {
+        const CUnitVector stored = StoredDirection();
+        return {stored.GetX(), stored.GetY(), stored.GetZ()};
+    }
+    default:
+        return {0.0, 0.0, 1.0};
+    }
+}
+
+bool IGDTAngleBetween::ComputeNominal(double* nominal)
+{
+    double extent = 1.0;
+    CFittingGDT fitting;
+    if (fitting.ComputeAngleBetween(this, 0, nominal, &extent))
+        return true;
+    IGDTFeature* feature = GetFeature();
+    return feature ? Refuse(InvalidFeatureError, *feature) : Refuse(ErrorCodes::NoToleranceFeature, *this);
+}
+
+bool IGDTAngleBetween::ComputeGeneralToleranceLength(double* length)
+{
+    double angle = 0.0;
+    CFittingGDT fitting;
+    if (fitting.ComputeAngleBetween(this, 0, &angle, length))
+        return true;
+    IGDTFeature* feature = GetFeature();
+    return feature ? Refuse(InvalidFeatureError, *feature) : Refuse(ErrorCodes::NoToleranceFeature, *this);
+}
+} // namespace GDTAnalysis

@@ -1,0 +1,194 @@
+#pragma once
+// The distance and the angle between a toleranced feature and a second, origin feature, judged
+// against a dimension. The origin is linked both ways like the feature.
+
+#include "gdtengine/model/DimensionTolerance.h"
+#include "gdtengine/model/Transform.h"
+#include "gdtengine/model/Vector.h"
+#include "gdtengine/tolerances/Results.h"
+#include "gdtengine/tolerances/ToleranceKind.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+// What the distance and angle kinds share: the origin feature, its link and the two frames.
+class IGDTWithOrigin : public IGDTDimensionTolerance
+{
+public:
+    IGDTWithOrigin() = default;
+    // Links the copy to the same origin.
+    IGDTWithOrigin(const IGDTWithOrigin& other);
+    IGDTWithOrigin& operator=(const IGDTWithOrigin&) = delete;
+    ~IGDTWithOrigin() override;
+
+    virtual void SetOriginFeature(IGDTFeature* origin);
+    virtual IGDTFeature* GetOriginFeature() { return m_origin; }
+    virtual void SetNominalFrame(const CTransform& frame) { m_nominalFrame = frame; }
+    virtual void SetActualFrame(const CTransform& frame) { m_actualFrame = frame; }
+    virtual CTransform GetNominalFrame() { return m_nominalFrame; }
+    virtual CTransform GetActualFrame() { return m_actualFrame; }
+    virtual void SetDirectionMode(int mode) { m_directionMode = mode; }
+    virtual int GetDirectionMode() { return m_directionMode; }
+    // Copies the components and the valid flag.
+    virtual void SetDirection(const CUnitVector& direction) { m_direction = direction; }
+    virtual CUnitVector GetDirection() { return m_direction; }
+
+    void ReleaseObject(IGDTObject* dying) override;
+    // The feature, then the origin.
+    void CollectReferences(std::vector<IGDTObject*>& out) override;
+
+protected:
+    // Error 121 without a feature, 122 without an origin, then the feature's support's check;
+    // fails silently when either is excluded.
+    bool ValidateBetween(int supportId, int invalidFeatureError);
+    // Both features solved when they are not, then the support's evaluation.
+    bool EvaluateBetween(int supportId, int invalidFeatureError);
+    bool PrepareBetween(int supportId, int invalidFeatureError, int a, int b);
+
+    CUnitVector StoredDirection() const { return m_direction; }
+
+private:
+    IGDTFeature* m_origin = nullptr;
+    CTransform m_nominalFrame;
+    CTransform m_actualFrame;
+    int m_directionMode = 0;
+    CUnitVector m_direction;
+};
+
+// The distance between: how it is measured (along a direction, in a plane or in space, from
+// which sides of the two features, over every point) and, for a pattern, through its pitch circle.
+class IGDTDistanceBetween : public IGDTWithOrigin
+{
+public:
+    static constexpr int InvalidFeatureError = 90;
+
+    // Distance kinds.
+    static constexpr int AlongDirection = 0;
+    static constexpr int InPlane = 1;
+    static constexpr int InSpace = 2;
+
+    virtual void SetResults(const std::vector<CDistanceBetweenResult>& results) { m_results = results; }
+    virtual std::vector<CDistanceBetweenResult> GetResults() { return m_results; }
+    virtual void SetDistanceKind(int kind) { m_distanceKind = kind; }
+    virtual int GetDistanceKind() { return m_distanceKind; }
+    virtual void SetExtremeDistances(int extreme) { m_extremeDistances = extreme; }
+    virtual int GetExtremeDistances() { return m_extremeDistances; }
+    virtual void SetFeatureAlignedDirection(bool aligned) { m_featureAligned = aligned; }
+    // 0 the feature's point, 1 its side nearer the other feature, 2 its side farther from it.
+    virtual void SetOriginSide(int side) { m_originSide = side; }
+    virtual void SetFeatureSide(int side) { m_featureSide = side; }
+    virtual int GetOriginSide() { return m_originSide; }
+    virtual int GetFeatureSide() { return m_featureSide; }
+    virtual void SetPatternCircle(int flag) { m_patternCircle = flag; }
+    virtual int GetPatternCircle() { return m_patternCircle; }
+    // Mode 1 the X axis, 2 Y, 3 Z, 4 the stored direction's components; otherwise zero.
+    virtual CVector GetMeasuringDirection();
+    bool IsFeatureAlignedDirection() const { return m_featureAligned; }
+
+    // The limits by the dimension type; distances are never doubled.
+    bool ComputeLimits(double* lower, double* upper) override;
+    // The nominal distance: the stated nominal, or measured on the nominal geometry.
+    bool ComputeNominal(double* nominal) override;
+
+    bool Evaluate() override
+    {
+        return EvaluateBetween(GDTIds::SupportFor(GDTIds::DistanceBetweenType), InvalidFeatureError);
+    }
+    bool Validate() override
+    {
+        return ValidateBetween(GDTIds::SupportFor(GDTIds::DistanceBetweenType), InvalidFeatureError);
+    }
+    bool Prepare(int a, int b) override
+    {
+        return PrepareBetween(GDTIds::SupportFor(GDTIds::DistanceBetweenType), InvalidFeatureError, a, b);
+    }
+
+protected:
+    void ClearEvaluation()
+    {
+        m_results.clear();
+        ResetResult();
+    }
+
+private:
+    // The nominal pass's distance of this tolerance on `feature` (its midpoint when it gives two).
+    bool NominalDistanceOn(IGDTFeature* feature, double& distance);
+    bool PatternCircleNominal(double& distance);
+
+    std::vector<CDistanceBetweenResult> m_results;
+    int m_distanceKind = InSpace;
+    bool m_featureAligned = true;
+    int m_extremeDistances = 0;
+    int m_originSide = 0;
+    int m_featureSide = 0;
+    int m_patternCircle = 0;
+};
+
+// The angle between the feature's direction and the origin's: spatial (mode 1) or projected into
+// the plane normal to the measuring direction (mode 0), or its supplement.
+class IGDTAngleBetween : public IGDTWithOrigin
+{
+public:
+    static constexpr int InvalidFeatureError = 92;
+
+    virtual void SetResults(const std::vector<CAngleBetweenResult>& results) { m_results = results; }
+    virtual std::vector<CAngleBetweenResult> GetResults() { return m_results; }
+    virtual void SetAngleMode(int mode) { m_angleMode = mode; }
+    virtual int GetAngleMode() { return m_angleMode; }
+    virtual void SetSupplement(bool supplement) { m_supplement = supplement; }
+    // Mode 0 the X axis, 1 Y, 2 Z, 3 the stored direction; otherwise Z.
+    virtual CVector GetMeasuringDirection();
+    bool IsSupplement() const { return m_supplement; }
+
+    bool ComputeLimits(double* lower, double* upper) override { return ComputeLimitsByType(lower, upper); }
+    // The angle of the nominal geometry; error 92 when it cannot be measured.
+    bool ComputeNominal(double* nominal) override;
+
+    bool Evaluate() override
+    {
+        return EvaluateBetween(GDTIds::SupportFor(GDTIds::AngleBetweenType), InvalidFeatureError);
+    }
+    bool Validate() override
+    {
+        return ValidateBetween(GDTIds::SupportFor(GDTIds::AngleBetweenType), InvalidFeatureError);
+    }
+    bool Prepare(int a, int b) override
+    {
+        return PrepareBetween(GDTIds::SupportFor(GDTIds::AngleBetweenType), InvalidFeatureError, a, b);
+    }
+
+protected:
+    // The feature's nominal extent across the angle, for the general angular tolerance.
+    bool ComputeGeneralToleranceLength(double* length) override;
+    void ClearEvaluation()
+    {
+        m_results.clear();
+        ResetResult();
+    }
+
+private:
+    std::vector<CAngleBetweenResult> m_results;
+    int m_angleMode = 1;
+    bool m_supplement = false;
+};
+
+class CGDTDistanceBetween final
+    : public CGDTToleranceKind<IGDTDistanceBetween, GDTIds::DistanceBetweenType, GDTIds::DimensionTolerance>
+{
+public:
+    CGDTDistanceBetween() = default;
+    CGDTDistanceBetween(const CGDTDistanceBetween&) = default;
+    ~CGDTDistanceBetween() override { SetOriginFeature(nullptr); }
+};
+
+class CGDTAngleBetween final
+    : public CGDTToleranceKind<IGDTAngleBetween, GDTIds::AngleBetweenType, GDTIds::DimensionTolerance>
+{
+public:
+    CGDTAngleBetween() = default;
+    CGDTAngleBetween(const CGDTAngleBetween&) = default;
+    ~CGDTAngleBetween() override { SetOriginFeature(nullptr); }
+};
+} // namespace GDTAnalysis
