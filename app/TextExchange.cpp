@@ -1,6 +1,7 @@
 #include "app/TextExchange.h"
 
 #include "app/CTApp.h"
+#include "platform/ui/CWnd.h"
 
 void DDX_TextString(CDataExchange* dx, int id, CString& value)
 {

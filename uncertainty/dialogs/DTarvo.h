@@ -4,6 +4,7 @@
 // reports and the choices applied when it closes with Apply.
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "olmarek/ui/PictureButton.h"
+#include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 #include "uncertainty/dialogs/TarvoLists.h"
