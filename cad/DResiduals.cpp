@@ -1,5 +1,6 @@
 #include "cad/DResiduals.h"
 
+#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -24,5 +25,10 @@ BOOL DResiduals::OnInitDialog()
     if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_RESIDUALS_LIST)))
         for (const CString& line : m_lines)
             list->AddString(line);
+    if (!acceptMode) {
+        if (CWnd* accept = GetDlgItem(IDOK))
+            accept->ShowWindow(SW_HIDE);
+        SetDlgItemText(IDCANCEL, BKWLang.Get("OK"));
+    }
     return TRUE;
 }

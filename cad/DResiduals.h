@@ -14,4 +14,6 @@ public:
 
     CString m_strHeading;
     CStringArray m_lines;
+    // 0: view mode, a single button labelled OK.
+    int acceptMode = 1;
 };

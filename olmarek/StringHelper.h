@@ -93,4 +93,7 @@ public:
     static CString GetCurrentTimeString();
     // A readable interval: "3 days 4 hours", "12 minutes 5 seconds", "1 second".
     static CString GetTimeIntervalString(LONGLONG seconds);
+    // The strings as the rows of an HTML table, appended to html: cells split at tabs, each cell's text
+    // escaped and kept as written (blanks and all), line feeds at the end of a string dropped.
+    static void WriteHTMLTable(const CStringArray& rows, CString& html);
 };

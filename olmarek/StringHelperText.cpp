@@ -315,3 +315,30 @@ CString StringHelper::GetTimeIntervalString(LONGLONG seconds)
         text.Format("0 %s", BKWLang.Get("seconds"));
     return text;
 }
+
+void StringHelper::WriteHTMLTable(const CStringArray& rows, CString& html)
+{
+    html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
+    for (INT_PTR r = 0; r < rows.GetSize(); ++r) {
+        CString row = rows[r];
+        row.TrimRight("\r\n");
+        html += "<tr>";
+        int start = 0;
+        while (true) {
+            const int tab = row.Find('\t', start);
+            const CString cell = tab < 0 ? row.Mid(start) : row.Mid(start, tab - start);
+            CString escaped;
+            for (int i = 0; i < cell.GetLength(); ++i) {
+                const char ch = cell[i];
+                escaped += ch == '<' ? CString("&lt;") : ch == '>' ? CString("&gt;") : ch == '&' ? CString("&amp;")
+                                                                                                 : CString(ch);
+            }
+            html += "<td style=\"white-space:pre\">" + escaped + "</td>";
+            if (tab < 0)
+                break;
+            start = tab + 1;
+        }
+        html += "</tr>\n";
+    }
+    html += "</table>\n";
+}

@@ -19,6 +19,11 @@ public:
     void ReplaceItemRef(const BlobRef& from, const BlobRef& to) override;
     bool AdjustForRemovedTarget(const TargetRemoval& removed) override;
     void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second) override;
+    // The title of both points, the working-frame difference first minus second (dX, dY, dZ, Mag)
+    // with comments, red where the first (else the second) point's tolerance is exceeded; the notes;
+    // both points in the view are the anchors.
+    void RebuildTable() override;
+    bool GetSecondAnchor(CPoint* anchor) override;
 
     BOOL m_bShowCollection2 = 0;
     BOOL m_bShowGroup2 = 1;
@@ -29,4 +34,6 @@ public:
     CString m_strCommentZ;
     TargetRef m_target2;
     std::unique_ptr<CStringArray> m_pendingNames2;
+    CPoint m_anchor2;         // not stored
+    int m_nAnchor2Valid = 0; // not stored
 };

@@ -11,6 +11,9 @@
 #include "objects/Target.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/arguments/MPSelectionArguements.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
+#include "uncertainty/dialogs/DTarvo.h"
 
 #include <gtest/gtest.h>
 
@@ -164,33 +167,40 @@ TEST_F(InstrumentNetworkCommands, TheDialogChoiceDecidesWhetherTheOperatorReview
         const char* choice;
         const char* rmsTolerance;
         bool reviewed;
+        bool accepted;
     } cases[] = {
-        {"No", "0.000001", false},
-        {"Sometimes", "0.000001", false},
-        {"On Tolerance Violation", "1", false},
-        {"On Tolerance Violation", "0.000001", true},
-        {"Yes", "1", true},
+        {"No", "0.000001", false, false},
+        {"Sometimes", "0.000001", false, false},
+        {"On Tolerance Violation", "1", false, false},
+        {"On Tolerance Violation", "0.000001", true, false},
+        {"Yes", "1", true, true},
     };
     for (const auto& c : cases) {
         MPWrapper& plan = NewCurrentPlan();
         NetworkStep(plan, {"::0", "::1"}, "", "::Reviewed", c.choice, c.rmsTolerance);
-        // The network dialog is not part of the program yet: the review ends as cancelled.
+        bool shown = false;
         if (c.reviewed)
-            ui.AnswerMessageBox(IDOK, "network dialog is not available");
+            ui.AnswerModal<DTarvo>([&](DTarvo& dialog) {
+                shown = true;
+                // The plan's review hides the choices the plan applies itself.
+                EXPECT_FALSE(dialog.GetDlgItem(IDC_TARVO_APPLY_TRANSFORMS)->IsWindowVisible());
+                UserActions::Click(dialog, c.accepted ? IDOK : IDCANCEL);
+            });
         ASSERT_TRUE(RunPlan(plan)) << c.choice;
+        EXPECT_EQ(shown, c.reviewed) << c.choice << " " << c.rmsTolerance;
 
         const CString output = OwnValue<MPArgReturnCollectionObjectName>(plan, 0, 2).m_value.m_object;
         const double rms = OwnValue<MPArgReturnDouble>(plan, 0, 7).m_value;
         EXPECT_GT(rms, 1e-4) << c.choice;
         EXPECT_LT(rms, 0.1) << c.choice;
         EXPECT_GE(OwnValue<MPArgReturnDouble>(plan, 0, 8).m_value, rms) << c.choice;
-        EXPECT_EQ(Status(plan, 0), c.reviewed ? 3 : 2) << c.choice << " " << c.rmsTolerance;
+        const bool cancelled = c.reviewed && !c.accepted;
+        EXPECT_EQ(Status(plan, 0), cancelled ? 3 : 2) << c.choice << " " << c.rmsTolerance;
         // The review run rebuilds the output group; a cancelled review leaves none.
-        EXPECT_EQ(Group(output) != nullptr, !c.reviewed) << c.choice << " " << c.rmsTolerance;
+        EXPECT_EQ(Group(output) != nullptr, !cancelled) << c.choice << " " << c.rmsTolerance;
         plan.Finish();
     }
-    EXPECT_EQ(Log(150), (std::vector<std::string>{"Error establishing instrument network",
-                                                  "Error establishing instrument network"}));
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Error establishing instrument network"}));
 }
 
 } // namespace

@@ -7,7 +7,11 @@
 #include "objects/Container.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
+#include "objects/Target.h"
+#include "objects/VectorTolerance.h"
 #include "reports/CalloutPoint.h"
+#include "reports/CalloutPointCompare.h"
+#include "reports/GReportTableCell.h"
 #include "reports/CalloutVector.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +84,40 @@ TEST_F(CalloutJobTables, UnsetPointSaysSo)
     callout.m_target.Invalidate();
     callout.RebuildTable();
     EXPECT_EQ(Rows(callout.m_table), std::vector<std::string>{"* unknown point"});
+}
+
+TEST_F(CalloutJobTables, ComparisonOfTwoPointsWithTheFirstPointsTolerance)
+{
+    group->AddTarget(Vector(1, -1, 1), "B", 0);
+    CalloutPointCompare callout;
+    callout.m_target = TargetRef(group->GetRef(), TargetIndex(0));
+    callout.m_target2 = TargetRef(group->GetRef(), TargetIndex(1));
+    callout.m_strCommentY = "too low";
+    callout.RebuildTable();
+    EXPECT_EQ(callout.m_table.GetTitle(), CString(" G::A\n-G::B"));
+    const std::vector<std::string> expected = {"dX|    0.5000", "dY|   -1.0000|too low", "dZ|    2.0000",
+                                               "Mag|    2.2913"};
+    EXPECT_EQ(Rows(callout.m_table), expected);
+
+    // The first point's tolerance in the working frame: |dZ| and the length exceed their high limits.
+    const Blob* frame = document.GetWorkingFrameObject();
+    ASSERT_TRUE(frame);
+    VectorTolerance tolerance;
+    tolerance.SetAll(Vector(1, 1, 1), Vector(-1, -1, -1), 2.0, 0.0, 1, 1, 1, 1);
+    group->GetTargets().GetTarget(TargetIndex(0))->GetTolerance().SetTolerance(frame->GetRef(), tolerance);
+    callout.m_bShowX = 0;
+    callout.RebuildTable();
+    const bool red[] = {false, true, true};
+    for (UINT row = 0; row < 3; ++row) {
+        GReportTableCell* cell = nullptr;
+        ASSERT_TRUE(callout.m_table.FindCell(row, 1, cell));
+        COLORREF colour = 0;
+        EXPECT_EQ(cell->GetTextColor(colour) && colour == RGB(255, 0, 0), red[row]) << row;
+    }
+
+    callout.m_target2.Invalidate();
+    callout.RebuildTable();
+    EXPECT_EQ(Rows(callout.m_table), std::vector<std::string>{"* unknown points"});
 }
 
 TEST_F(CalloutJobTables, VectorRowsAndToleranceIndicator)

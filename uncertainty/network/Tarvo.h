@@ -15,6 +15,7 @@
 class BlobRef;
 class Collection;
 class CTDoc;
+class DTarvo;
 class InstrumentRef;
 
 // The choices of the network dialog that its application carries out.
@@ -35,8 +36,8 @@ public:
     Tarvo& operator=(const Tarvo&) = delete;
 
     // The open network dialog, refreshed during long runs; the base keeps none.
-    virtual void SetDialog(void*) {}
-    virtual void* GetDialog() const { return nullptr; }
+    virtual void SetDialog(DTarvo*) {}
+    virtual DTarvo* GetDialog() const { return nullptr; }
     virtual int RefreshDisplay() { return 1; }
 
     bool Setup(const BKWObArray<InstrumentRef>& instrumentRefs, const BKWObArray<BlobRef>& groupRefs);
@@ -52,7 +53,7 @@ public:
     void RecomputePoints();
     // Monte Carlo runs (time limit in minutes, 0 none). False when the run was stopped or its last
     // solve failed; runs whose solve failed add no sample and are counted in failedRuns.
-    bool ComputeUncertaintyClouds(int runs, int minutes);
+    bool ComputeUncertaintyClouds(int runs, double minutes);
     bool RemoveDatumShift();
     void RebuildScaleBars();
     void PutInstrumentParameters(SystemSolver& solver, bool positionOnly) const;
@@ -68,6 +69,8 @@ public:
     // The network dialog for an unattended plan (it solves by itself with the flag); true when the
     // operator accepted. Nothing is applied; otherwise the instruments are put back.
     bool RunDialog(bool autoSolve);
+    // Asks for points whose observations leave the network; true when some were removed.
+    bool ExcludeMeasurements();
     // Carries out the dialog's choices after it closed (with OK when accepted).
     bool ApplyResults(bool accepted, const TarvoApplyChoices& choices);
     void MakeCompositeGroup(const CString& name, bool copyFields, Collection* collection);
@@ -112,8 +115,10 @@ class TarvoCoupler : public Tarvo
 {
 public:
     using Tarvo::Tarvo;
-    void SetDialog(void* theDialog) override { dialog = theDialog; }
-    void* GetDialog() const override { return dialog; }
+    void SetDialog(DTarvo* theDialog) override { dialog = theDialog; }
+    DTarvo* GetDialog() const override { return dialog; }
+    // Refreshes the attached dialog's lists.
+    int RefreshDisplay() override;
 
-    void* dialog = nullptr;
+    DTarvo* dialog = nullptr;
 };

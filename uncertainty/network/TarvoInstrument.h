@@ -23,6 +23,7 @@ class Mobility : public CObject
 public:
     int CountFree() const { return x + y + z + rx + ry + rz + scale; }
     void SetAll(bool free) { x = y = z = rx = ry = rz = scale = free ? 1 : 0; }
+    void ClearAll() { SetAll(false); }
 
     BYTE x = 1, y = 1, z = 1, rx = 1, ry = 1, rz = 1, scale = 0;
 };
@@ -53,6 +54,8 @@ public:
     virtual void RestoreInitial() { ResetAdjustment(); }
     virtual bool LogScaling() { return false; }
     virtual void ApplyToJob() = 0;
+    // The modal properties dialog of the kind; OK writes the values back.
+    virtual void EditProperties() = 0;
     virtual bool HasComponentUncertainties() const { return false; }
     virtual bool GetObservationUncertainty(int, Vector&) const { return false; }
     virtual bool IsXYZDevice() const { return false; }

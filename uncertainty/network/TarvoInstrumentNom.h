@@ -22,6 +22,7 @@ public:
     void SetAdjustment(const Transform& adjustment, double scale) override;
     void GetAdjustment(Transform& adjustment, double& scale) const override;
     void ApplyToJob() override;
+    void EditProperties() override;
 
     Container* pointGroup;
     ScalingTransform placement;

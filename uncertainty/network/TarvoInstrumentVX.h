@@ -25,6 +25,9 @@ public:
     void RestoreInitial() override;
     bool LogScaling() override;
     void ApplyToJob() override;
+    void EditProperties() override;
+    // The job instrument's uncertainty dialog, then the network's weights again.
+    void EditComponentUncertainty();
     bool HasComponentUncertainties() const override;
     bool GetObservationUncertainty(int i, Vector& uncertainty) const override;
     bool IsXYZDevice() const override;

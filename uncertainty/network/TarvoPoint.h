@@ -56,6 +56,8 @@ public:
     bool PrepareSystem();
     bool Solve(bool computeCovariance);
     void BuildInstrumentPattern();
+    // The modal "Point Properties" dialog; OK writes the weight back.
+    void EditProperties();
     void CollectComponentUncertainties(VectorArray* out);
     void ComputeComponentWeights();
     // The observation's observed point, when its weight is not 0 and it can be computed.

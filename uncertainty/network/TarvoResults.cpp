@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
+#include "document/selection/DSelectTargets.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -13,7 +14,9 @@
 #include "olmarek/VectorArray.h"
 #include "platform/core/CStdioFile.h"
 #include "platform/core/Exceptions.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
+#include "uncertainty/dialogs/DTarvo.h"
 
 #include <vector>
 
@@ -149,21 +152,53 @@ void Tarvo::KeepObservationsInGroups(const BKWObArray<BlobRef>& groups)
     RebuildScaleBars();
 }
 
-bool Tarvo::EditAndApply()
+bool Tarvo::ExcludeMeasurements()
 {
-    // The network dialog (solving, simulation and the choices to apply) is not part of the program
-    // yet: the operator is told and the job stays as it was.
-    AfxMessageBox(BKWLang.Get("The network dialog is not available yet."), MB_OK);
-    return ApplyResults(false, TarvoApplyChoices());
+    BKWObArray<TargetRef> offered;
+    points.CollectTargetRefs(offered);
+    BKWObArray<TargetRef> picked;
+    DSelectTargets chooser(document->GetDatabase(), document->GetRootFolder(), &picked);
+    chooser.SetAllowedTargets(offered);
+    DlgFontCode::PreModalWithFont(&chooser, DSelectTargets::IDD);
+    if (chooser.DoModal() != IDOK || picked.GetSize() == 0)
+        return false;
+    CString question;
+    question.Format(BKWLang.Get("Exclude %d measurements from Tarvo?"), int(picked.GetSize()));
+    if (AfxMessageBox(question, MB_YESNO) != IDYES)
+        return false;
+    points.RemoveObservationsOfTargets(picked);
+    return true;
 }
 
-bool Tarvo::RunDialog(bool /*autoSolve*/)
+bool Tarvo::EditAndApply()
 {
-    // Waiting for the network dialog, as above: the run counts as cancelled.
-    AfxMessageBox(BKWLang.Get("The network dialog is not available yet."), MB_OK);
-    instruments.RestoreInitialAll();
-    document->UpdateTreeAndView();
-    return false;
+    DTarvo dialog(*this);
+    SetDialog(&dialog);
+    DlgFontCode::PreModalWithFont(&dialog, DTarvo::IDD);
+    const bool accepted = dialog.DoModal() == IDOK;
+    TarvoApplyChoices choices;
+    choices.makeCompositeGroup = dialog.m_makeCompositeGroup != 0;
+    choices.compositeGroupName = dialog.m_compositeGroupName;
+    choices.copyUncertaintyFields = dialog.m_makeUncertaintyFields != 0;
+    choices.applyTransforms = dialog.m_applyTransforms != 0;
+    choices.deactivateZeroWeighted = dialog.m_deactivateZeroWeighted != 0;
+    return ApplyResults(accepted, choices);
+}
+
+bool Tarvo::RunDialog(bool autoSolve)
+{
+    DTarvo dialog(*this);
+    dialog.m_planMode = 1;
+    dialog.m_autoSolve = autoSolve ? 1 : 0;
+    SetDialog(&dialog);
+    DlgFontCode::PreModalWithFont(&dialog, DTarvo::IDD);
+    const bool accepted = dialog.DoModal() == IDOK;
+    if (!accepted) {
+        instruments.RestoreInitialAll();
+        document->UpdateTreeAndView();
+    }
+    SetDialog(nullptr);
+    return accepted;
 }
 
 bool Tarvo::ApplyResults(bool accepted, const TarvoApplyChoices& choices)

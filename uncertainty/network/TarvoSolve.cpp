@@ -129,7 +129,7 @@ private:
 };
 } // namespace
 
-bool Tarvo::ComputeUncertaintyClouds(int runs, int minutes)
+bool Tarvo::ComputeUncertaintyClouds(int runs, double minutes)
 {
     BKWProgress progress(BKWLang.Get("Solving Network to Form Uncertainty Clouds..."));
     failedRuns = 0;

@@ -1,0 +1,44 @@
+#include "app/TextExchange.h"
+
+#include "app/CTApp.h"
+#include "platform/ui/CWnd.h"
+
+void DDX_TextString(CDataExchange* dx, int id, CString& value)
+{
+    DDX_Text(dx, id, value);
+}
+
+void DDX_TextInt(CDataExchange* dx, int id, int& value)
+{
+    DDX_Text(dx, id, value);
+}
+
+CString FormatTextDouble(double value, int precision)
+{
+    if (value == 0.0)
+        return "0.0";
+    CString text;
+    text.Format("%.*f", precision, value);
+    if (text.Find('.') < 0)
+        return text + ".0";
+    text.TrimRight('0');
+    if (text.Right(1) == ".")
+        text += "0";
+    return text;
+}
+
+void DDX_TextDouble(CDataExchange* dx, int id, double& value)
+{
+    CWnd* edit = dx->PrepareEditCtrl(id);
+    if (!dx->m_bSaveAndValidate) {
+        const auto* app = dynamic_cast<CTApp*>(AfxGetApp());
+        platform::SetWindowTextIfChanged(edit, FormatTextDouble(value, app ? app->GetDisplayPrecision() : 8));
+        return;
+    }
+    CString text;
+    edit->GetWindowText(text);
+    double parsed = 0.0;
+    if (!platform::ParseStrictDouble(text, parsed))
+        dx->FailWithMessage("Please enter a number.");
+    value = parsed;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The network dialogs' report files: the save-file prompt, writing the lines, opening the file.
+#include "platform/core/Arrays.h"
+
+// The save-file dialog with the dialogs' flags; false when the operator cancelled.
+bool AskTarvoSavePath(const char* extension, const char* fileName, const char* filter, const CString& title,
+                      CString& path);
+// Creates (or empties) the file and writes the strings one after the other, each followed by the
+// ending; false when the file cannot be written.
+bool WriteTarvoFile(const CString& path, const CStringArray& lines, const char* ending);
+// Opens the file with the desktop's program for its type.
+void OpenTarvoFile(const CString& path);

@@ -1,0 +1,78 @@
+#pragma once
+// The list controls of the network dialogs. Each row's data value is the index of the shown object
+// in its network list; the hooks read the network through the owning dialog when they are called.
+#include "olmarek/ui/FancyList.h"
+
+class DTarvo;
+class DTarvoPointProp;
+class DTarvoScaleBars;
+class Tarvo;
+
+// A weight typed into a row's first cell: the number at the start of the text, or none.
+bool ReadTypedWeight(const CString& text, double& weight);
+// A number as the network lists show it: display rounding, then the given decimals.
+CString FormatTarvoNumber(double value, int decimals);
+
+// One row per network instrument; the check box is the instrument's moving flag.
+class DTarvoInstList : public FancyList
+{
+public:
+    explicit DTarvoInstList(DTarvo& owner) : m_owner(owner) {}
+
+    int GetItemCustomDrawSpecs(int item, int column, COLORREF& text, COLORREF& background, CFont*& font) override;
+    int GetToolTip(int item, int column, CString& tip) override;
+    int SortCompareOperator(int column, int item1, int item2, BOOL descending) override;
+    void OnCheckChange(int item, BOOL checked) override;
+    void OnLabelEdited(int item, const CString& text) override;
+
+private:
+    DTarvo& m_owner;
+};
+
+// One row per network point.
+class DTarvoPointList : public FancyList
+{
+public:
+    explicit DTarvoPointList(DTarvo& owner) : m_owner(owner) {}
+
+    int GetItemCustomDrawSpecs(int item, int column, COLORREF& text, COLORREF& background, CFont*& font) override;
+    int GetToolTip(int item, int column, CString& tip) override;
+    int SortCompareOperator(int column, int item1, int item2, BOOL descending) override;
+    void OnCheckChange(int item, BOOL checked) override;
+    void OnLabelEdited(int item, const CString& text) override;
+
+private:
+    DTarvo& m_owner;
+};
+
+// One row per observation of the point of a point properties dialog.
+class DTarvoPointPropFancyList : public FancyList
+{
+public:
+    explicit DTarvoPointPropFancyList(DTarvoPointProp& owner) : m_owner(owner) {}
+
+    int GetItemCustomDrawSpecs(int item, int column, COLORREF& text, COLORREF& background, CFont*& font) override;
+    int GetToolTip(int item, int column, CString& tip) override;
+    int SortCompareOperator(int column, int item1, int item2, BOOL descending) override;
+    void OnCheckChange(int item, BOOL checked) override;
+    void OnLabelEdited(int item, const CString& text) override;
+
+private:
+    DTarvoPointProp& m_owner;
+};
+
+// One row per scale bar, in the network's order, without tool tips.
+class DTarvoScaleBarListCtrl : public FancyList
+{
+public:
+    explicit DTarvoScaleBarListCtrl(DTarvoScaleBars& owner) : m_owner(owner) {}
+
+    int GetItemCustomDrawSpecs(int item, int column, COLORREF& text, COLORREF& background, CFont*& font) override;
+    int GetToolTip(int item, int column, CString& tip) override;
+    int SortCompareOperator(int column, int item1, int item2, BOOL descending) override;
+    void OnCheckChange(int item, BOOL checked) override;
+    void OnLabelEdited(int item, const CString& text) override;
+
+private:
+    DTarvoScaleBars& m_owner;
+};
