@@ -233,6 +233,9 @@ const platform::MenuRegistration mainMenu(
                                                   {MenuItem(ID_UNCERTAINTY_COPY_SETTINGS,
                                                             "Copy Settings Between Instruments"),
                                                    MenuItem(ID_UNCERTAINTY_RESTORE_DEFAULTS, "Restore Defaults")})})}),
+     MenuPopup("&Relationships", {MenuItem(ID_RELATIONSHIP_POINT_TO_POINT, "Point to Point"),
+                                  MenuItem(ID_RELATIONSHIP_POINTS_TO_OBJECTS, "Points to Objects"),
+                                  MenuItem(ID_RELATIONSHIP_GROUPS_TO_OBJECTS, "Groups to Objects")}),
      MenuPopup("&Query",
                {MenuPopup("Points to", {MenuItem(ID_QUERY_POINTS_TO_CIRCLE, "Circle (radial and planar)")})}),
      MenuPopup(

@@ -71,6 +71,11 @@ void BranchRelations::SetAllShown(bool shown)
     relationships.RefreshReportWindows();
 }
 
+void BranchRelations::ShowProperties()
+{
+    m_collection->GetRelationships().OpenReportWindow();
+}
+
 void BranchRelations::RefreshTreeChildren()
 {
     ForEachItem([](DatabaseItem& item) { item.RefreshTreeChildren(); });

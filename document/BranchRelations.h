@@ -19,6 +19,8 @@ public:
     void ShowAll() override;
     void HideAll() override;
     void RefreshTreeChildren() override;
+    // A new relationship report window on the collection's relationships (also on double click).
+    void ShowProperties() override;
 
 protected:
     bool IsCategoryEmpty() override;

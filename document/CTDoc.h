@@ -622,6 +622,7 @@ public:
     int MPGetRelationshipWeighting(MPStep& step);
     int MPSetRelationshipWeighting(MPStep& step);
     int MPSetRelationshipWeightsNormalized(MPStep& step);
+    int MPShowRelationshipReport(MPStep& step);
     int MPGetRelationshipStatistics(MPStep& step);
     int MPGetPointsToObjectsStatistics(MPStep& step);
     int MPSetRelationshipReportingFrame(MPStep& step);

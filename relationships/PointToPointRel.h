@@ -30,6 +30,9 @@ public:
     int Evaluate() override;
     bool GetToleranceRange(double& range) override;
     int GetDeviation(double& value, double& magnitude) override;
+    void GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights) override;
+    void GetTextWindowFontGroup(CWordArray& boxes) override;
+    void BuildTextBoxes(std::vector<TextBoxData>& boxes) override;
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;
     void ToggleHighlight() override;

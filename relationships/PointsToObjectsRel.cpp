@@ -13,6 +13,7 @@
 #include "platform/ui/CWinApp.h"
 #include "relationships/ReferenceLists.h"
 #include "relationships/RelationshipPicks.h"
+#include "reports/DReportOptionsPtsToObjs.h"
 #include "reports/GReportTable.h"
 #include "res/resource.h"
 
@@ -409,6 +410,15 @@ bool PointsToObjectsRel::GetReportTable(GReportTable& table)
     table.SetColumnAlignment(1, 0);
     table.SetColumnAlignment(2, 1);
     return true;
+}
+
+void PointsToObjectsRel::ShowReportOptions()
+{
+    DReportOptionsPtsToObjs dialog(*this);
+    dialog.DoModal();
+    Update(true);
+    if (CTDoc* doc = GetDocument())
+        doc->UpdateView();
 }
 
 void PointsToObjectsRel::EditTolerance()

@@ -53,8 +53,13 @@ public:
     int GetDeviation(double& value, double& magnitude) override;
     int GetDeviationRange(double& high, double& low, double& rms) override;
     void ScaleLengths(double factor) override;
+    void GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights) override;
+    void GetTextWindowFontGroup(CWordArray& boxes) override;
+    void BuildTextBoxes(std::vector<TextBoxData>& boxes) override;
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;
+    // The report options dialog chooses the report's rows; the relationship is evaluated again.
+    void ShowReportOptions() override;
     void EditTolerance() override;
     void EditFitConstraints() override;
     void EditOutlierRejection() override;
@@ -89,6 +94,8 @@ public:
     int GetNotProjectedCount() const { return m_notProjected; }
     const std::vector<BYTE>& GetPointStates() const { return m_states; }
     void SetReportRows(bool summary, bool points) { m_summaryRows = summary, m_pointRows = points; }
+    bool HasSummaryRows() const { return m_summaryRows != 0; }
+    bool HasPointRows() const { return m_pointRows != 0; }
 
 private:
     // Each reference of the three lists through the function; a reference it reports as lost is

@@ -154,7 +154,7 @@ bool Relationship::IsResultDisplayed()
 {
     if (m_shown && m_owner && m_owner->HasOpenReportWindows())
         return true;
-    return IsShownInCallouts() || IsNodeOpen();
+    return IsTextWindowOpen() || IsShownInCallouts() || IsNodeOpen();
 }
 
 bool Relationship::IsShownInCallouts() const
@@ -186,6 +186,7 @@ void Relationship::Update(bool mark)
         return;
     Evaluate();
     UpdateTreeLabel();
+    RefreshTextWindow();
     OnRelationshipChanged();
 }
 
@@ -254,6 +255,7 @@ int Relationship::InsertIntoTree(HTREEITEM parent)
         tree->SetItemImage(m_treeItem, image, image);
         EvaluateIfShown();
         UpdateTreeLabel();
+        RefreshTextWindow();
         return 0;
     }
     m_treeItem = InsertTreeItem(parent, TVI_LAST, TreeLabel(m_name, m_fitWeight), image, this, true);
@@ -321,7 +323,6 @@ int Relationship::ShowContextMenu(POINT* screenPos, CWnd* tree)
     picks.LoadMenu(IDR_REPICK_MENU);
     if (!HandleContextMenu(*menu, picks))
         menu->DeleteMenu(ID_EDIT_ASSOCIATION, MF_BYCOMMAND);
-    popup.GreyWaiting({ID_ADD_WATCH_WINDOW});
     const int command = popup.Track(*screenPos, tree);
     picks.DestroyMenu();
     return command;

@@ -5,13 +5,17 @@
 #include "document/BlobRef.h"
 #include "document/DatabaseItem.h"
 #include "olmarek/GenVec.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/core/Arrays.h"
+#include "reports/TextBoxData.h"
 
 #include <memory>
 #include <vector>
 
+class CDialog;
 class CMenu;
 class CTDoc;
+class DoubleArray;
 class CTView;
 class FrameOfReferenceWrapper;
 class MergeHelper;
@@ -63,6 +67,8 @@ public:
     void OnTrapStart() override;
     void OnTrapStop() override;
     bool NewRef(CollectionRef*& ref) override;
+    // Opens the text window (brought forward when open), then shows the current result.
+    void AddWatchWindow() override;
 
     virtual void SetShown(bool shown) { m_shown = shown ? 1 : 0; }
     // Scales length tolerances and constraints (unit change, model scaling).
@@ -71,9 +77,20 @@ public:
     virtual CString GetTypeName() const { return "Relationship"; }
     // Every collection's relationship list refreshes its open report windows.
     virtual void OnRelationshipChanged();
+    // The text window's grid: column widths and row heights as fractions, all but the last column
+    // and row; boxes are numbered column by column. Base: one box.
+    virtual void GetTextWindowLayout(DoubleArray&, DoubleArray&) {}
+    // The boxes drawn with one common font size (used when at least two are named).
+    virtual void GetTextWindowFontGroup(CWordArray&) {}
+    // Hands the open text window the boxes of the current result.
+    virtual void RefreshTextWindow();
+    // One entry per box, in box order. Base: none.
+    virtual void BuildTextBoxes(std::vector<TextBoxData>&) {}
     virtual bool GetToleranceRange(double& range);
     // 1 when results were computed; the base only clears the needs-evaluation flag.
     virtual int Evaluate();
+    // Opens the text window as "Add Watch Window" does, or closes it.
+    virtual void ShowTextWindow(bool open);
     virtual int GetDeviation(double& value, double& magnitude);
     virtual int GetDeviationRange(double& high, double& low, double& rms);
     // Makes the child lines of the tree node match the result lines.
@@ -98,7 +115,7 @@ public:
     virtual bool HandleContextMenu(CMenu& popup, CMenu& picks);
     virtual bool IsResultDisplayed();
     // Called once in every scene of the 3-D view; kinds with geometry of their own draw it here.
-    virtual void OnSceneDraw(CTView*) {}
+    virtual void DrawInView(CTView*) {}
 
     const CString& GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
@@ -136,6 +153,8 @@ public:
     const GenVec& GetResiduals() const { return m_residuals; }
     // True when the tree node and its parent and grandparent are all expanded.
     bool IsNodeOpen() const;
+    bool IsTextWindowOpen() const { return m_textWindow.IsPopped() != 0; }
+    CDialog* GetTextWindow() const { return m_textWindow.GetDlg(); }
 
 protected:
     // Holds the process lock for a scope; Acquired is false when it was already held, and the
@@ -183,6 +202,8 @@ protected:
     BYTE m_highlighted = 0;
     BYTE m_memoryPrepared = 1;
     RelationshipWrapper* m_owner = nullptr;
+    // The text window (one at most); closed with the relationship.
+    ModelessDialogTracker m_textWindow;
     bool m_processLock = false;
     BYTE m_needsEvaluation = 1;
     BYTE m_trapAllowed = 0;

@@ -1,11 +1,13 @@
 #include "relationships/RelationshipWrapper.h"
 
 #include "olmarek/StringHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
+#include "reports/DRelReport.h"
+#include "view/CTView.h"
 
-#include "platform/archive/CArchive.h"
 #include <algorithm>
 
 IMPLEMENT_SERIAL(RelationshipWrapper, CObject, 0)
@@ -99,7 +101,7 @@ void RelationshipWrapper::TransferAllTo(RelationshipWrapper& target)
 
 void RelationshipWrapper::Clear()
 {
-    m_reportWindows.clear();
+    DestroyReportWindows();
     m_relationships.DeleteAll();
 }
 
@@ -222,13 +224,51 @@ void RelationshipWrapper::OnTargetChanged(const TargetRef& changed)
     ForEach([&](Relationship& r) { r.OnTargetChanged(changed); });
 }
 
+void RelationshipWrapper::DrawAll(CTView* view)
+{
+    ForEach([view](Relationship& r) { r.DrawInView(view); });
+}
+
 void RelationshipWrapper::CopySettingsToAll(Relationship* source)
 {
     ForEach([source](Relationship& r) { r.CopySettingsFrom(source); });
 }
 
-// The report window itself is not there yet, so the list of open windows stays empty.
-void RelationshipWrapper::RefreshReportWindows() {}
+void RelationshipWrapper::OpenReportWindow()
+{
+    if (!GetCurrentView())
+        return;
+    auto* window = new DRelReport(*this);
+    if (!DlgFontCode::PreModelessWithFont(window, DRelReport::IDD)) {
+        delete window;
+        return;
+    }
+    m_reportWindows.push_back(window);
+    window->ShowWindow(SW_SHOW);
+}
+
+void RelationshipWrapper::CloseReportWindows()
+{
+    if (GetCurrentView())
+        DestroyReportWindows();
+}
+
+void RelationshipWrapper::DestroyReportWindows()
+{
+    while (!m_reportWindows.empty()) {
+        DRelReport* window = m_reportWindows.front();
+        m_reportWindows.erase(m_reportWindows.begin());
+        window->DestroyWindow();
+    }
+}
+
+void RelationshipWrapper::RefreshReportWindows()
+{
+    // A refresh may evaluate, and an evaluation may refresh the windows again: walk a copy.
+    const std::vector<DRelReport*> windows = m_reportWindows;
+    for (DRelReport* window : windows)
+        window->Refresh();
+}
 
 void RelationshipWrapper::ForgetReportWindow(CWnd* window)
 {

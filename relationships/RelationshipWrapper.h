@@ -9,6 +9,8 @@
 
 class CWnd;
 class Collection;
+class CTView;
+class DRelReport;
 class InstrumentRef;
 class MeasurementRef;
 
@@ -42,7 +44,7 @@ public:
     bool TakeOut(Relationship* relationship);
     // Appends every relationship, in order, to the target list; this list is left empty.
     void TransferAllTo(RelationshipWrapper& target);
-    // Deletes every relationship.
+    // Closes the report windows and deletes every relationship.
     void Clear();
     bool HasShownPointToPoint() const;
 
@@ -56,6 +58,8 @@ public:
     void RelinkAfterLoad();
     void SetAllShown(bool shown);
     void ScaleAll(double factor);
+    // Each relationship's own drawing in the view's scene.
+    void DrawAll(CTView* view);
     void SetAllIncludedInFit(bool included);
     // Evaluates every relationship whose working data are prepared.
     void EvaluatePrepared();
@@ -63,9 +67,15 @@ public:
     // when byTolerance is set, per tolerance width.
     void NormalizeFitWeights(bool byTolerance);
     void CopySettingsToAll(Relationship* source);
+    // A new relationship report window on the list, shown; nothing without a current 3-D view.
+    void OpenReportWindow();
+    // Closes every report window of the list; nothing without a current 3-D view.
+    void CloseReportWindows();
     // Asks every open relationship report window to rebuild its contents.
     void RefreshReportWindows();
     bool HasOpenReportWindows() const { return !m_reportWindows.empty(); }
+    int GetReportWindowCount() const { return int(m_reportWindows.size()); }
+    DRelReport* GetReportWindow(int index) const { return m_reportWindows.at(std::size_t(index)); }
     // Called by a report window when it is destroyed.
     void ForgetReportWindow(CWnd* window);
 
@@ -84,6 +94,7 @@ public:
     void OnMeasurementDeleted(const MeasurementRef&) {}
 
 private:
+    void DestroyReportWindows();
     template <class Fn> void ForEach(Fn fn)
     {
         for (unsigned long i = 0; i < m_relationships.GetSize(); ++i)
@@ -92,7 +103,7 @@ private:
 
     BKWObArray<Relationship> m_relationships;
     // The relationship report windows open on this list (not owned).
-    std::vector<CWnd*> m_reportWindows;
+    std::vector<DRelReport*> m_reportWindows;
     Collection* m_collection = nullptr;
     WebBuild m_html;
 };

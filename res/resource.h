@@ -1274,6 +1274,15 @@ inline constexpr UINT ID_POINTS_LAYOUT_GRID = 34644;
 inline constexpr UINT ID_UNCERTAINTY_FIELD_POINT_GROUPS = 34645;
 inline constexpr UINT ID_VECTOR_GROUP_FROM_VECTOR_GROUPS = 34646;
 inline constexpr UINT ID_QUERY_POINTS_TO_CIRCLE = 34647;
+inline constexpr UINT ID_RELATIONSHIP_POINT_TO_POINT = 33564;
+inline constexpr UINT IDD_RELATIONSHIP_REPORT = 490;
+inline constexpr UINT IDD_REPORT_OPTIONS_PTS_TO_OBJS = 502;
+inline constexpr UINT IDC_PTO_REPORT_SUMMARY = 4460;
+inline constexpr UINT IDC_PTO_REPORT_COMPLETE = 4458;
+inline constexpr UINT IDC_PTO_REPORT_COMPLETE_WITH_SUMMARY = 4459;
+inline constexpr UINT IDC_RR_IGNORE_TOLERANCES = 4109;
+inline constexpr UINT ID_RELATIONSHIP_POINTS_TO_OBJECTS = 33344;
+inline constexpr UINT ID_RELATIONSHIP_GROUPS_TO_OBJECTS = 33335;
 // Point constructions: "Shift Points In Direction", "Shift Points In Cylindric Coordinates" (the
 // radial shift uses IDC_SHIFT_DISTANCE) and "Make a Grid of Points".
 inline constexpr UINT IDD_SHIFT_POINT = 583;

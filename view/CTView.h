@@ -156,6 +156,9 @@ public:
     void MapInstrumentCommands();
     // The Coordinate Uncertainty menu.
     void MapUncertaintyCommands();
+    // The Relationships menu: each command names a new relationship, makes it in the active
+    // collection and starts the selection mode whose picks fill it.
+    void MapRelationshipCommands();
 
     // ---- View menu: zoom, pan, refresh, shading (view/commands/) ----
 

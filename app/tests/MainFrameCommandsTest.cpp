@@ -8,6 +8,9 @@
 #include "fitting/FitReportItem.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
+#include "olmarek/ui/AskUser.h"
+#include "platform/ui/UserActions.h"
+#include "relationships/RelationshipWrapper.h"
 #include "reports/ReportOptions.h"
 #include "reports/ReportOutput.h"
 #include "reports/grid/DFancyGridReport.h"
@@ -138,6 +141,29 @@ TEST_F(MainFrameCommands, AnalysisMenuStartsTheBestFitOfPointGroups)
     EXPECT_TRUE(analysis->GetMenuString(ID_ANALYSIS_UNDO_LAST_BEST_FIT, text, MF_BYCOMMAND));
     frame->SendMessage(WM_COMMAND, ID_KEY_CTRL_B, 0);
     EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::AnalysisBestFitTransformationPointsToPoints);
+}
+
+TEST_F(MainFrameCommands, TheRelationshipsMenuMakesAPointToPointRelationshipInTheView)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    CMenu* relationships = nullptr;
+    for (int i = 0; i < menu.GetMenuItemCount() && !relationships; ++i) {
+        CString text;
+        menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
+        if (text == "&Relationships")
+            relationships = menu.GetSubMenu(i);
+    }
+    ASSERT_NE(relationships, nullptr);
+    CString text;
+    EXPECT_TRUE(relationships->GetMenuString(ID_RELATIONSHIP_POINT_TO_POINT, text, MF_BYCOMMAND));
+    EXPECT_EQ(text, "Point to Point");
+    host.AnswerModal<DAskUser>([](DAskUser& box) { platform::UserActions::Click(box, IDOK); });
+    frame->SendMessage(WM_COMMAND, ID_RELATIONSHIP_POINT_TO_POINT, 0);
+    RelationshipWrapper& list = Job().GetDatabase().GetActiveCollection()->GetRelationships();
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.GetAt(0)->GetName(), "Point to Point");
+    EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::RelationshipPointToPoint);
 }
 
 TEST_F(MainFrameCommands, FitQueryResultsOpenOneGridWindowWhenReportsGoToDocuments)

@@ -1,6 +1,6 @@
 // Plan commands that read and change the settings of a relationship of the job (weights, statistics,
-// reporting frame, sub-sampling, outlier rejection, fit constraints, tolerances), and make the scalar
-// limit blocks those settings take.
+// reporting frame, sub-sampling, outlier rejection, fit constraints, tolerances), make the scalar
+// limit blocks those settings take, and show or close a collection's relationship report windows.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -123,6 +123,27 @@ int CTDoc::MPSetRelationshipWeightsNormalized(MPStep& step)
         return 0;
     GetDatabase().GetCollection(found)->GetRelationships().NormalizeFitWeights(byTolerance->m_value != 0);
     UpdateTree();
+    return StepSucceeded(step);
+}
+
+// "Show/Hide Relationship Report": one more report window on the collection's relationships, or
+// none left open.
+int CTDoc::MPShowRelationshipReport(MPStep& step)
+{
+    auto* collection = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    if (!collection)
+        return 0;
+    CollectionRef found;
+    if (!GetDatabase().FindCollection(collection->m_value, found))
+        return StepFailedWithoutText(step);
+    auto* show = step.GetArgumentAs<MPArgReturnBool>(1, 104);
+    if (!show)
+        return 0;
+    RelationshipWrapper& relationships = GetDatabase().GetCollection(found)->GetRelationships();
+    if (show->m_value)
+        relationships.OpenReportWindow();
+    else
+        relationships.CloseReportWindows();
     return StepSucceeded(step);
 }
 
@@ -262,6 +283,7 @@ namespace
 const MPCommandRegistration getWeighting(2891, &DocumentMember<&CTDoc::MPGetRelationshipWeighting>);
 const MPCommandRegistration setWeighting(2890, &DocumentMember<&CTDoc::MPSetRelationshipWeighting>);
 const MPCommandRegistration normalizeWeights(2888, &DocumentMember<&CTDoc::MPSetRelationshipWeightsNormalized>);
+const MPCommandRegistration showReport(2914, &DocumentMember<&CTDoc::MPShowRelationshipReport>);
 const MPCommandRegistration statistics(2896, &DocumentMember<&CTDoc::MPGetRelationshipStatistics>);
 const MPCommandRegistration generalStatistics(2907, &DocumentMember<&CTDoc::MPGetRelationshipStatistics>);
 const MPCommandRegistration pointsStatistics(2906, &DocumentMember<&CTDoc::MPGetPointsToObjectsStatistics>);

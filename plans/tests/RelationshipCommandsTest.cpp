@@ -14,6 +14,7 @@
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipWrapper.h"
 #include "surfacing/SurfProjOpts.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
@@ -279,6 +280,31 @@ TEST_F(RelationshipCommands, WeightsAreSetReadAndNormalisedOverTheRelationshipsU
     EXPECT_NEAR(OwnValue<MPArgReturnDouble>(plan, 2, 1).m_value, 2.0 / 3.0, 1e-12);
     EXPECT_EQ(Find("Three")->GetFitWeight(), -2.0);
     EXPECT_EQ(Find("Aside")->GetFitWeight(), 7.0);
+}
+
+TEST_F(RelationshipCommands, ReportWindowsOpenOneAStepAndAllCloseTogether)
+{
+    CTView view;
+    auto showReport = [](MPWrapper& plan, const char* collection, const char* show) {
+        MPStep& step = AddCommandStep(plan, 2914);
+        SetText(step, 0, collection);
+        SetText(step, 1, show);
+    };
+    MPWrapper& opening = NewCurrentPlan();
+    showReport(opening, "Part", "TRUE");
+    showReport(opening, "Part", "TRUE");
+    ASSERT_TRUE(RunPlan(opening));
+    EXPECT_EQ(Status(opening, 0), kSuccess);
+    EXPECT_EQ(relationships().GetReportWindowCount(), 2);
+    opening.Finish();
+
+    MPWrapper& closing = NewCurrentPlan();
+    showReport(closing, "Part", "FALSE");
+    showReport(closing, "Nowhere", "TRUE");
+    ASSERT_TRUE(RunPlan(closing));
+    EXPECT_EQ(Status(closing, 0), kSuccess);
+    EXPECT_EQ(Status(closing, 1), kFailure);
+    EXPECT_EQ(relationships().GetReportWindowCount(), 0);
 }
 
 TEST_F(RelationshipCommands, ReportingFrameDeletionAndVectorGroupsActOnTheNamedRelationship)

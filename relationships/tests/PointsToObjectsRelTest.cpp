@@ -1,11 +1,16 @@
 #include "RelationshipJob.h"
 
 #include "document/CTDoc.h"
+#include "instruments/modes/DWatchWindow.h"
 #include "objects/Ball.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "olmarek/StopNow.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
 #include "relationships/PointsToObjectsRel.h"
+#include "reports/DReportOptionsPtsToObjs.h"
 #include "reports/GReportTable.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -71,6 +76,63 @@ TEST_F(PointsToObjects, DeviationsAreProbeCompensatedAndSummarised)
     relationship.SetNeedsEvaluation();
     relationship.EvaluateIfNeeded();
     EXPECT_EQ(Values(relationship), (std::vector<double>{1.25, -1.75, -0.25}));
+}
+
+TEST_F(PointsToObjects, TheTextWindowShowsAbsMaxWithItsAlarmAndTheRMS)
+{
+    PointsToObjectsRel& relationship = Make({2.0, -1.0, 0.5}, 0.25);
+    relationship.GetResultTolerance().Set(-1.5, 1.5);
+    relationship.ShowTextWindow(true);
+    EXPECT_FALSE(relationship.NeedsEvaluation());
+    auto* window = dynamic_cast<DWatchWindow*>(relationship.GetTextWindow());
+    ASSERT_NE(window, nullptr);
+    // Two columns and two rows; the kind's boxes 0 and 1 fill the left column.
+    BKWObArray<TextBox>& boxes = window->GetTextBoxes();
+    ASSERT_EQ(boxes.GetSize(), 4u);
+    EXPECT_EQ(boxes[0ul].m_lines[0], "Max:");
+    EXPECT_EQ(boxes[0ul].m_lines[1], "    1.7500");
+    EXPECT_TRUE(boxes[0ul].m_bHighlighted);
+    EXPECT_EQ(boxes[2ul].m_lines[0], "RMS:");
+    EXPECT_EQ(boxes[2ul].m_lines[1], "    1.2500");
+    EXPECT_FALSE(boxes[2ul].m_bHighlighted);
+    relationship.ShowTextWindow(false);
+    EXPECT_EQ(relationship.GetTextWindow(), nullptr);
+}
+
+TEST_F(PointsToObjects, TheReportOptionsChooseTheRowsOfTheReport)
+{
+    PointsToObjectsRel& relationship = Make({2.0, -1.0, 0.5});
+    platform::ScriptedUiHost host;
+    // The dialog starts on the choice of the two flags; the new choice sets both flags.
+    const struct {
+        bool summary, points;
+        int shown, chosen;
+        bool summaryAfter, pointsAfter;
+    } cases[] = {
+        {true, false, IDC_PTO_REPORT_SUMMARY, IDC_PTO_REPORT_COMPLETE, false, true},
+        {false, true, IDC_PTO_REPORT_COMPLETE, IDC_PTO_REPORT_COMPLETE_WITH_SUMMARY, true, true},
+        {true, true, IDC_PTO_REPORT_COMPLETE_WITH_SUMMARY, IDC_PTO_REPORT_SUMMARY, true, false},
+    };
+    for (const auto& c : cases) {
+        relationship.SetReportRows(c.summary, c.points);
+        int shownChecked = 0;
+        host.AnswerModal<DReportOptionsPtsToObjs>([&](DReportOptionsPtsToObjs& box) {
+            shownChecked = static_cast<CButton&>(platform::UserActions::Control(box, c.shown)).GetCheck();
+            platform::UserActions::Click(box, c.chosen);
+            platform::UserActions::Click(box, IDOK);
+        });
+        relationship.ShowReportOptions();
+        EXPECT_EQ(shownChecked, BST_CHECKED) << c.shown;
+        EXPECT_EQ(relationship.HasSummaryRows(), c.summaryAfter) << c.chosen;
+        EXPECT_EQ(relationship.HasPointRows(), c.pointsAfter) << c.chosen;
+    }
+    // Cancel keeps the flags.
+    host.AnswerModal<DReportOptionsPtsToObjs>(
+        [](DReportOptionsPtsToObjs& box) { platform::UserActions::Click(box, IDCANCEL); });
+    relationship.ShowReportOptions();
+    EXPECT_TRUE(relationship.HasSummaryRows());
+    EXPECT_FALSE(relationship.HasPointRows());
+    host.VerifyAllAnswersUsed();
 }
 
 TEST_F(PointsToObjects, RejectedOutliersCountAsZeroAndCorrectTheRMS)

@@ -6,12 +6,16 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "instruments/modes/DWatchWindow.h"
 #include "objects/Container.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "relationships/PointToPointRel.h"
+#include "relationships/RelationshipWrapper.h"
+#include "reports/DRelReport.h"
 #include "res/resource.h"
 #include "testsupport/platform/MenuRecordingHost.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +55,30 @@ protected:
         for (HTREEITEM child = tree->GetChildItem(node); child; child = tree->GetNextSiblingItem(child))
             labels.push_back(tree->GetItemText(child));
         return labels;
+    }
+    // The command chosen from the popup of a node.
+    void Command(HTREEITEM node, UINT id)
+    {
+        tree->ClickByOperator(node);
+        tree->SendMessage(WM_COMMAND, id, 0);
+    }
+    // The lines of the text window's boxes, row by row.
+    std::vector<CString> BoxTexts() const
+    {
+        auto* window = dynamic_cast<DWatchWindow*>(relationship->GetTextWindow());
+        std::vector<CString> texts;
+        if (!window)
+            return texts;
+        for (unsigned long i = 0; i < window->GetTextBoxes().GetSize(); ++i) {
+            const TextBox& box = window->GetTextBoxes()[i];
+            texts.push_back(box.m_lines.GetSize() ? box.m_lines[0] : CString());
+        }
+        return texts;
+    }
+    bool BoxAlarm(unsigned long index) const
+    {
+        auto* window = dynamic_cast<DWatchWindow*>(relationship->GetTextWindow());
+        return window && window->GetTextBoxes()[index].m_bHighlighted;
     }
     // Opens the relationship's node and the two above it, as the operator does.
     void OpenNode()
@@ -115,6 +143,68 @@ TEST_F(RelationshipTree, TheContextMenuOffersThePicksOfTheKindAndTrapping)
     EXPECT_FALSE(host.Offers("Associate Data"));
     EXPECT_FALSE(host.Offers("Trap Measurements from an Instrument"));
     EXPECT_TRUE(host.Offers("Rename"));
+}
+
+TEST_F(RelationshipTree, TheWatchWindowShowsTheDeltaAndFollowsAMovedPoint)
+{
+    Command(relationship->GetTreeItem(), ID_ADD_WATCH_WINDOW);
+    ASSERT_TRUE(relationship->IsTextWindowOpen());
+    EXPECT_FALSE(relationship->NeedsEvaluation());
+    // Labels in the top row, the values below them, X, Y, Z, D from left to right.
+    EXPECT_EQ(BoxTexts(),
+              (std::vector<CString>{"X", "Y", "Z", "D", "    3.0000", "    4.0000", "    0.0000", "    5.0000"}));
+    EXPECT_FALSE(BoxAlarm(7));
+
+    // The open window keeps the result on show: a moved point is evaluated at the tree's refresh,
+    // and the length now beyond its limit raises the alarm of its box only.
+    relationship->GetTolerance().m_tolerance[3].Set(-8.0, 8.0);
+    group->SetOrAddTarget(Vector(6, 8, 0), "B");
+    EXPECT_TRUE(relationship->NeedsEvaluation());
+    document.UpdateTree();
+    EXPECT_EQ(BoxTexts()[7], "   10.0000");
+    EXPECT_TRUE(BoxAlarm(7));
+    EXPECT_FALSE(BoxAlarm(5));
+
+    // A second "Add Watch Window" brings the same window forward.
+    const CDialog* window = relationship->GetTextWindow();
+    Command(relationship->GetTreeItem(), ID_ADD_WATCH_WINDOW);
+    EXPECT_EQ(relationship->GetTextWindow(), window);
+
+    relationship->ShowTextWindow(false);
+    EXPECT_FALSE(relationship->IsTextWindowOpen());
+    EXPECT_FALSE(relationship->IsResultDisplayed());
+}
+
+TEST_F(RelationshipTree, TheFolderPropertiesOpenReportWindowsThatKeepShownResultsCurrent)
+{
+    CTView view;
+    document.AddView(&view);
+    ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &frame, AFX_IDW_PANE_FIRST));
+    frame.SetActiveView(&view);
+    RelationshipWrapper& list = collection->GetRelationships();
+    Command(tree->GetParentItem(relationship->GetTreeItem()), ID_PROPERTIES);
+    Command(tree->GetParentItem(relationship->GetTreeItem()), ID_PROPERTIES);
+    ASSERT_EQ(list.GetReportWindowCount(), 2);
+    EXPECT_FALSE(relationship->NeedsEvaluation());
+
+    group->SetOrAddTarget(Vector(6, 8, 0), "B");
+    relationship->Update(false);
+    EXPECT_FALSE(relationship->NeedsEvaluation());
+    EXPECT_NEAR(relationship->GetDelta().Length(), 10.0, 1e-12);
+
+    // A hidden relationship is not on show in the report.
+    relationship->ToggleShow();
+    group->SetOrAddTarget(Vector(3, 4, 0), "B");
+    relationship->Update(false);
+    EXPECT_TRUE(relationship->NeedsEvaluation());
+
+    // "Done" closes one window, which leaves the list; the rest close together.
+    list.GetReportWindow(0)->SendMessage(WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(list.GetReportWindowCount(), 1);
+    list.CloseReportWindows();
+    EXPECT_EQ(list.GetReportWindowCount(), 0);
+    EXPECT_FALSE(relationship->IsResultDisplayed());
+    frame.SetActiveView(nullptr);
 }
 
 TEST_F(RelationshipTree, AClosedNodeIsOnlyFlagged)

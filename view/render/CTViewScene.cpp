@@ -185,9 +185,7 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D&)
             if (IsObjectShown(object))
                 object->Draw(this);
         }
-        RelationshipWrapper& relationships = collection.GetRelationships();
-        for (int i = 0; i < relationships.GetCount(); ++i)
-            relationships.GetAt(i)->OnSceneDraw(this);
+        collection.GetRelationships().DrawAll(this);
         CollectionAnnotations& annotations = collection.GetAnnotations();
         for (unsigned long i = 0; i < annotations.GetSize(); ++i)
             annotations.GetAt(AnnotationIndex(int(i)))->Draw(this);

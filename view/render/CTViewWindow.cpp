@@ -66,6 +66,7 @@ CTView::CTView()
     MapMeasureCommands();
     MapInstrumentCommands();
     MapUncertaintyCommands();
+    MapRelationshipCommands();
     ResetViewState();
     MapBackupCommands();
     if (!currentView)

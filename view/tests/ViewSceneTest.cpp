@@ -61,7 +61,7 @@ void DrawDot(CTView* view, const Vector& at, COLORREF color)
 }
 
 struct DotRelationship : Relationship {
-    void OnSceneDraw(CTView* view) override { DrawDot(view, Vector(20, 20, 0), RGB(255, 255, 0)); }
+    void DrawInView(CTView* view) override { DrawDot(view, Vector(20, 20, 0), RGB(255, 255, 0)); }
 };
 struct DotAnnotation : Annotation {
     void Draw(CTView* view) override { DrawDot(view, Vector(80, 20, 0), RGB(0, 255, 255)); }
@@ -76,7 +76,7 @@ struct DotCheck : FeatureCheckBase {
 // A relationship whose own drawing is one closed cylinder between two world points.
 struct CylinderRelationship : Relationship {
     CylinderRelationship(const Vector& a, const Vector& b) : from(a), to(b) {}
-    void OnSceneDraw(CTView* view) override
+    void DrawInView(CTView* view) override
     {
         view->SetMaterialColor(RGB(255, 255, 0), 1.0f, 75.0f);
         view->DrawCylinder(from, to, 2.0, true, 2.0, 16);

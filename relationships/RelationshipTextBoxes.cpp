@@ -1,0 +1,89 @@
+// The text windows of the point-to-point and points-to-objects relationships.
+#include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/DoubleArray.h"
+#include "olmarek/MathHelpers.h"
+#include "relationships/PointToPointRel.h"
+#include "relationships/PointsToObjectsRel.h"
+
+namespace
+{
+TextBoxData LabelBox(const char* label)
+{
+    TextBoxData box;
+    box.lines.Add(BKWLang.Get(label));
+    return box;
+}
+
+// "% 10.*f" with the job's watch-window decimals, after the display rounding.
+TextBoxData ValueBox(double value, bool alarm)
+{
+    const CTDoc* doc = GetCurrentDoc();
+    CString text;
+    text.Format("% 10.*f", doc ? doc->m_nWatchPrecision : 4, AdjustDoubleForRounding(value));
+    TextBoxData box;
+    box.lines.Add(text);
+    box.highlighted = alarm;
+    return box;
+}
+
+void SetFractions(DoubleArray& array, std::initializer_list<double> values)
+{
+    array.RemoveAll();
+    for (double value : values)
+        array.Add(value);
+}
+
+void SetBoxes(CWordArray& array, std::initializer_list<WORD> values)
+{
+    array.RemoveAll();
+    for (WORD value : values)
+        array.Add(value);
+}
+} // namespace
+
+// Labels in a thin top row, the values X, Y, Z, D below them.
+void PointToPointRel::GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights)
+{
+    SetFractions(widths, {0.25, 0.25, 0.25});
+    SetFractions(heights, {0.1});
+}
+
+void PointToPointRel::GetTextWindowFontGroup(CWordArray& boxes)
+{
+    SetBoxes(boxes, {1, 3, 5, 7});
+}
+
+void PointToPointRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
+{
+    VectorTolerance tolerance;
+    GetEffectiveTolerance(tolerance);
+    const double values[4] = {m_delta.x, m_delta.y, m_delta.z, m_delta.Length()};
+    const char* labels[4] = {"X", "Y", "Z", "D"};
+    for (int i = 0; i < 4; ++i) {
+        boxes.push_back(LabelBox(labels[i]));
+        boxes.push_back(ValueBox(values[i], tolerance.m_tolerance[i].Check(values[i]) != 0));
+    }
+}
+
+void PointsToObjectsRel::GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights)
+{
+    SetFractions(widths, {0.5});
+    SetFractions(heights, {0.2});
+}
+
+void PointsToObjectsRel::GetTextWindowFontGroup(CWordArray& boxes)
+{
+    SetBoxes(boxes, {1, 3});
+}
+
+// "Max:" with AbsMax (its alarm from the result tolerance) and "RMS:" with the RMS.
+void PointsToObjectsRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
+{
+    TextBoxData max = ValueBox(m_absMax, m_resultTolerance.Check(m_absMax) != 0);
+    max.lines.InsertAt(0, BKWLang.Get("Max:"));
+    TextBoxData rms = ValueBox(m_rms, false);
+    rms.lines.InsertAt(0, BKWLang.Get("RMS:"));
+    boxes.push_back(max);
+    boxes.push_back(rms);
+}

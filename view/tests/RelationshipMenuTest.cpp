@@ -1,0 +1,107 @@
+// The Relationships menu: each command names a new relationship of the active collection and starts
+// the selection mode whose picks go to it.
+#include "document/selection/SelectionWrapper.h"
+#include "olmarek/ui/AskUser.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "relationships/DPtToSurfQueryOpts.h"
+#include "relationships/PointToPointRel.h"
+#include "relationships/PointsToObjectsRel.h"
+#include "relationships/RelationshipRef.h"
+#include "relationships/RelationshipWrapper.h"
+#include "res/resource.h"
+#include "view/tests/ViewTestJob.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class RelationshipMenu : public ::testing::Test
+{
+protected:
+    // Answers the name question with the proposal, or cancels it.
+    void AnswerName(bool accept)
+    {
+        host.AnswerModal<DAskUser>([this, accept](DAskUser& box) {
+            proposed.push_back(box.m_strText);
+            platform::UserActions::Click(box, accept ? IDOK : IDCANCEL);
+        });
+    }
+    void AnswerOptions(bool accept)
+    {
+        host.AnswerModal<DPtToSurfQueryOpts>(
+            [accept](DPtToSurfQueryOpts& box) { platform::UserActions::Click(box, accept ? IDOK : IDCANCEL); });
+    }
+    RelationshipWrapper& List() { return job.collection->GetRelationships(); }
+    // The relationship the running mode hands its picks to.
+    Relationship* Receiver()
+    {
+        RelationshipRef receiver;
+        if (!job.document.m_pSelection->GetRelationshipRef(receiver))
+            return nullptr;
+        return job.document.GetDatabase().GetRelationship(receiver);
+    }
+
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    std::vector<CString> proposed;
+};
+
+TEST_F(RelationshipMenu, PointToPointIsMadeUnderAFreeNameAndReceivesTheModesPicks)
+{
+    AnswerName(true);
+    job.view.SendMessage(WM_COMMAND, ID_RELATIONSHIP_POINT_TO_POINT, 0);
+    ASSERT_EQ(List().GetCount(), 1);
+    auto* first = dynamic_cast<PointToPointRel*>(List().GetAt(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetName(), "Point to Point");
+    EXPECT_FALSE(first->GetPointA().IsValid());
+    EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::RelationshipPointToPoint);
+    EXPECT_EQ(Receiver(), first);
+
+    // The taken name is not proposed again; a cancelled name makes nothing.
+    AnswerName(true);
+    job.view.SendMessage(WM_COMMAND, ID_RELATIONSHIP_POINT_TO_POINT, 0);
+    AnswerName(false);
+    job.view.SendMessage(WM_COMMAND, ID_RELATIONSHIP_POINT_TO_POINT, 0);
+    ASSERT_EQ(List().GetCount(), 2);
+    ASSERT_EQ(proposed.size(), 3u);
+    EXPECT_NE(proposed[1], proposed[0]);
+    EXPECT_EQ(List().GetAt(1)->GetName(), proposed[1]);
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(RelationshipMenu, TheToObjectsKindsAskForTheProjectionOptionsToo)
+{
+    const struct {
+        UINT command;
+        SelectionMode mode;
+        const char* name;
+    } kinds[] = {
+        {ID_RELATIONSHIP_POINTS_TO_OBJECTS, SelectionMode::RelationshipPointsToObjects, "Points to Objects"},
+        {ID_RELATIONSHIP_GROUPS_TO_OBJECTS, SelectionMode::RelationshipGroupsToObjects, "Groups to Objects"},
+    };
+    for (const auto& kind : kinds) {
+        const int before = List().GetCount();
+        // Cancelling the options makes nothing.
+        AnswerName(true);
+        AnswerOptions(false);
+        job.view.SendMessage(WM_COMMAND, kind.command, 0);
+        EXPECT_EQ(List().GetCount(), before) << kind.name;
+
+        AnswerName(true);
+        AnswerOptions(true);
+        job.view.SendMessage(WM_COMMAND, kind.command, 0);
+        ASSERT_EQ(List().GetCount(), before + 1) << kind.name;
+        auto* made = dynamic_cast<PointsToObjectsRel*>(List().GetAt(before));
+        ASSERT_NE(made, nullptr) << kind.name;
+        EXPECT_EQ(made->GetName(), kind.name);
+        EXPECT_EQ(made->GetObjects().GetSize(), 0u);
+        EXPECT_EQ(job.document.m_pSelection->mode, kind.mode) << kind.name;
+        EXPECT_EQ(Receiver(), made) << kind.name;
+    }
+    host.VerifyAllAnswersUsed();
+}
+
+} // namespace
