@@ -150,7 +150,9 @@ TEST_F(PlaneLinePoint, TheLocatorReadsItsValuesOnTheTwoOtherAxesAndKeepsItsHeigh
 
 TEST_F(PlaneLinePoint, RefusesEqualAxesAndPointsThatDetermineNoFrame)
 {
-    const MeasuredFrame good(Transform(), 2, 0);
+    Transform below;
+    below.SetTranslation({0, 0, -50});
+    const MeasuredFrame good(below, 2, 0);
     Transform result;
     result.SetTranslation({1, 2, 3});
     const Transform untouched = result;
@@ -166,8 +168,8 @@ TEST_F(PlaneLinePoint, RefusesEqualAxesAndPointsThatDetermineNoFrame)
                                                     Vector(), result, report));
 
     VectorArray alongNormal;
-    alongNormal.Add(Vector(1, 1, 0));
-    alongNormal.Add(Vector(1, 1, 5));
+    alongNormal.Add(Vector(1, 1, -50));
+    alongNormal.Add(Vector(1, 1, -45));
     EXPECT_FALSE(doc.ComputePlaneLinePointTransform(2, good.plane, good.values_, 0, 0, alongNormal, 0, good.locator,
                                                     Vector(), result, report));
     EXPECT_EQ(result, untouched);
@@ -196,12 +198,16 @@ TEST_F(PlaneLinePoint, TheConstructCommandMakesAFrameFromTheDialogsChoices)
         selection.pointPicks.Add(new TargetRef(add(name, position)));
 
     host.AnswerModal<DPlaneLinePoint>([](DPlaneLinePoint& dialog) {
+        // The plane taking the line's axis moves the line on to the next one.
+        UserActions::Click(dialog, IDC_PLP_PLANE_X);
+        EXPECT_EQ(dialog.m_lineAxis, 1);
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_PLP_LINE_X)->IsWindowEnabled());
         UserActions::Click(dialog, IDC_PLP_PLANE_Y);
-        EXPECT_FALSE(dialog.GetDlgItem(IDC_PLP_LOCATOR_Y)->IsWindowEnabled());
-        EXPECT_TRUE(dialog.GetDlgItem(IDC_PLP_LOCATOR_Z)->IsWindowEnabled());
-        UserActions::Click(dialog, IDC_PLP_LINE_Y); // the plane's axis: the line moves on to Z
         EXPECT_EQ(dialog.m_lineAxis, 2);
         EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_PLP_LINE_Z), 1u);
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_PLP_LINE_Y)->IsWindowEnabled());
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_PLP_LOCATOR_Y)->IsWindowEnabled());
+        EXPECT_TRUE(dialog.GetDlgItem(IDC_PLP_LOCATOR_Z)->IsWindowEnabled());
         // Every plane point lies 1.5 along Y in the new frame.
         for (int row = 0; row < 3; ++row) {
             static_cast<CListBox&>(UserActions::Control(dialog, IDC_PLP_PLANE_POINTS)).DoubleClickByOperator(row);
