@@ -11,6 +11,7 @@
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "olmarek/GenVec.h"
+#include "olmarek/StopNow.h"
 #include "olmarek/VectorArray.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/OlmarekResources.h"
@@ -83,7 +84,11 @@ struct MeasuredFrame {
 class PlaneLinePoint : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(doc.OnNewDocument()); }
+    void SetUp() override
+    {
+        StopNow = 0; // an earlier test's stopped operation
+        ASSERT_TRUE(doc.OnNewDocument());
+    }
 
     platform::ScriptedUiHost host;
     CTDoc doc;
