@@ -370,6 +370,20 @@ public:
     bool MoveInstrumentFrameToFrame(Instrument& instrument, const Blob& source, const Blob& destination);
     // Picks: the instrument, the nominal group, the measured group. Best-fits them and moves the instrument.
     void LocateInstrumentByBestFit();
+    // ---- The plane, line and point (3-2-1) frame (CTDocPlaneLinePoint.cpp) ----
+    // The frame (to world) whose plane axis is the normal of the plane fitted to the plane points (each at
+    // its value along that axis), whose line axis is the fitted line projected into the plane, and in which
+    // the locator point reads its values on the two other axes; with the report lines. False, nothing
+    // written, when the axes are equal or a fit fails.
+    bool ComputePlaneLinePointTransform(int planeAxis, const VectorArray& planePoints, const GenVec& planeValues,
+                                        int planeReverse, int lineAxis, const VectorArray& linePoints,
+                                        int lineReverse, const Vector& locator, const Vector& locatorValues,
+                                        Transform& result, CStringArray& report) const;
+    // Picks: the locator point, the line points, the plane points. A new frame from the dialog's result.
+    void ConstructPlaneLinePointFrame();
+    // Picks: the instrument, the measured locator point, line and plane points. Moves the instrument so that
+    // the frame they define is the working frame.
+    void LocateInstrumentPlaneLinePoint();
     // ---- Streamlined automatic measurement (CTDocMeasureStream.cpp) ----
     // Opens the modeless walk of the instrument through the group's points into the measured group (of
     // the collection, or the active one when null); stepIndex is a waiting plan step or -1.
@@ -462,6 +476,9 @@ public:
     void OnInstrumentMoveCancelled(const InstrumentRef& instrument);
 
     // ---- end of locating instruments ----
+
+    // The job's angle and distance weights in "Optimization Weighting Values"; true when taken on OK.
+    bool EditOptimizationWeights();
 
     // ---- Exporting clouds to one text file (CTDocCloudExport.cpp) ----
     // The picked clouds, after a save dialog and the question whether to number the points.

@@ -117,6 +117,8 @@ public:
     // The item dialog for the selected pairs; nothing when none is selected.
     void EditSelectedPairs();
     void OnAdvancedSettings();
+    // Asks for a thermal or manual scale in place of the motion's own and applies it.
+    void OnSetScale();
     void OnEditColorZones();
     void OnQuickTips();
     // Switches between the simple (1) and the detailed (0) view.

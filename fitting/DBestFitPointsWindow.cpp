@@ -3,11 +3,13 @@
 #include "fitting/DBestFitPoints.h"
 #include "fitting/DBestFitPointsAdvancedOptions.h"
 #include "fitting/FitReportItem.h"
+#include "objects/TemperatureCompensationHelper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/core/CStdioFile.h"
+#include "platform/process/ShellOpen.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
@@ -164,7 +166,7 @@ BOOL DBestFitPoints::OnCommand(WPARAM wParam, LPARAM lParam)
         ExportToCSV();
         return TRUE;
     case IDC_BFP_SET_SCALE:
-        // Waiting for the temperature compensation helper that sets the scale.
+        OnSetScale();
         return TRUE;
     case IDC_BFP_ZONES:
         OnEditColorZones();
@@ -238,6 +240,35 @@ void DBestFitPoints::OnAdvancedSettings()
     m_newGroupName = options.m_groupName;
     RefreshPointRows();
     FillResultsList();
+}
+
+void DBestFitPoints::OnSetScale()
+{
+    ScalingTransform motion = m_motion;
+    const double current = motion.RemoveScale();
+    double scale = current;
+    CString description;
+    TemperatureCompensationHelper helper;
+    if (!helper.GetScaleFactorFor(&current, &scale, &description, m_doc.m_pCTESettings.get()))
+        return;
+    m_scaleText.Format("%s %s", BKWLang.Get("Best Fit Points").GetString(), description.GetString());
+    motion.InsertScale(scale);
+    m_motion = motion;
+    ApplyTransformToActuals(m_motion);
+    if (!m_applySuccessively &&
+        AfxMessageBox(BKWLang.Get("If you intend to run fits AFTER setting the scale, you will need to use\n"
+                                  "'Apply Transformations Successively' in the advanced options or the scale will "
+                                  "be reset.\nDo you wish to enable that mode now?"),
+                      MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        m_applySuccessively = 1;
+        SetRefitNeeded(true);
+    }
+    UpdateDeviations();
+    FillResultsList();
+    RefreshPointRows();
+    if (m_pointList.GetSafeHwnd())
+        m_pointList.Invalidate();
+    m_scaleWasSet = 1;
 }
 
 void DBestFitPoints::OnEditColorZones()
@@ -422,6 +453,11 @@ bool DBestFitPoints::ExportToCSV()
     for (INT_PTR i = 0; i < lines.GetSize(); ++i)
         file.WriteString(lines[i] + "\n");
     file.Close();
+    // Opened with the desktop's program for its type, and only when the operator wants it.
+    const CString path = chooser.GetPathName();
+    if (AfxMessageBox(BKWLang.Get("The report was written.  Open it now?"), MB_YESNO | MB_ICONQUESTION) == IDYES &&
+        !platform::ShellOpen(static_cast<const char*>(path)))
+        AfxMessageBox(BKWLang.Get("No program could be started to open ") + path + ".", MB_OK | MB_ICONSTOP);
     return true;
 }
 

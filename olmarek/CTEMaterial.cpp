@@ -13,3 +13,10 @@ void CTEMaterial::Serialize(CArchive& ar)
         ar >> version >> m_strName >> m_dCoefficient;
     }
 }
+
+double CTEMaterial::CalculateScaleFactor(double initialTemperature, double finalTemperature, double coefficient,
+                                         bool fahrenheit)
+{
+    const double change = finalTemperature - initialTemperature;
+    return 1.0 + coefficient * (fahrenheit ? change : change * 1.8);
+}

@@ -20,6 +20,12 @@ public:
     // Version byte 0 (ignored), name, coefficient.
     void Serialize(CArchive& ar) override;
 
+    // The factor that brings a length from the initial to the final temperature by linear expansion:
+    // 1 + coefficient x the change in degrees Fahrenheit. The temperatures are in degrees Fahrenheit
+    // when fahrenheit is set, else Celsius; the coefficient is per degree Fahrenheit.
+    static double CalculateScaleFactor(double initialTemperature, double finalTemperature, double coefficient,
+                                       bool fahrenheit);
+
     CString m_strName;
     double m_dCoefficient = 0.0; // per degree Fahrenheit
 };

@@ -1,5 +1,9 @@
 #include "olmarek/CTEMaterialList.h"
 
+#include "olmarek/StringHelper.h"
+
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -12,6 +16,7 @@ CTEMaterialList& CTEMaterialList::GetApplicationList()
 
 bool CTEMaterialList::Load(const CString& path)
 {
+    m_strFilePath = path;
     std::ifstream file(path.GetString());
     if (!file)
         return false;
@@ -34,6 +39,41 @@ bool CTEMaterialList::Load(const CString& path)
     }
     m_materials.Copy(loaded);
     return true;
+}
+
+int CTEMaterialList::FindMaterial(const CString& name) const
+{
+    for (unsigned long i = 0; i < m_materials.GetSize(); ++i)
+        if (StringHelper::NameCompare(m_materials[i].m_strName, name))
+            return int(i);
+    return -1;
+}
+
+bool CTEMaterialList::AddMaterial(const CTEMaterial& material)
+{
+    const CString& name = material.m_strName;
+    if (name.IsEmpty() || name.FindOneOf("\t\r\n") >= 0 || !std::isfinite(material.m_dCoefficient) ||
+        FindMaterial(name) >= 0)
+        return false;
+    m_materials.Add(new CTEMaterial(material));
+    return true;
+}
+
+bool CTEMaterialList::SaveMaterialsToFile(const CString& path) const
+{
+    if (path.IsEmpty())
+        return false;
+    std::ofstream file(path.GetString(), std::ios::trunc);
+    if (!file)
+        return false;
+    file << "# name\tcoefficient per degree Fahrenheit\n";
+    for (unsigned long i = 0; i < m_materials.GetSize(); ++i) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%.17g", m_materials[i].m_dCoefficient);
+        file << m_materials[i].m_strName.GetString() << '\t' << number << '\n';
+    }
+    file.flush();
+    return bool(file);
 }
 
 void CTEMaterialList::Serialize(CArchive& ar)

@@ -765,6 +765,48 @@ inline constexpr UINT IDC_CRITERIA_OPTIMIZE_DELTA = 4110;
 inline constexpr UINT IDC_CRITERIA_OPTIMIZE_AMOUNT = 4111;
 inline constexpr UINT IDC_CRITERIA_DELTA_WEIGHT = 4309;
 inline constexpr UINT IDC_CRITERIA_AMOUNT_WEIGHT = 4310;
+// "Scaling": thermal or manual scale factor.
+inline constexpr UINT IDD_TEMP_COMPENSATION = 613;
+inline constexpr UINT IDC_TC_CALCULATE = 8100;
+inline constexpr UINT IDC_TC_MANUAL = 8101;
+inline constexpr UINT IDC_TC_MATERIAL = 8102;
+inline constexpr UINT IDC_TC_EDIT_MATERIALS = 8103;
+inline constexpr UINT IDC_TC_COEFFICIENT_LABEL = 8104;
+inline constexpr UINT IDC_TC_COEFFICIENT = 8105;
+inline constexpr UINT IDC_TC_INITIAL_TEMP = 8106;
+inline constexpr UINT IDC_TC_INITIAL_UNIT = 8107;
+inline constexpr UINT IDC_TC_FINAL_TEMP = 8108;
+inline constexpr UINT IDC_TC_FINAL_UNIT = 8109;
+inline constexpr UINT IDC_TC_COMPUTED_SCALE = 8110;
+inline constexpr UINT IDC_TC_MANUAL_SCALE = 8111;
+// "Optimization Weighting Values".
+inline constexpr UINT IDD_WEIGHT_ANGLE_DISTANCE = 661;
+inline constexpr UINT IDC_WEIGHT_BALANCE = 5051;
+inline constexpr UINT IDC_ANGLE_WEIGHT = 4308;
+inline constexpr UINT IDC_DISTANCE_WEIGHT = 4324;
+// "Fit Frame to Coordinate Components".
+inline constexpr UINT IDD_COORDINATE_COMPONENTS = 249;
+inline constexpr UINT IDC_KNOWN_X = 4308;
+inline constexpr UINT IDC_KNOWN_Y = 4324;
+inline constexpr UINT IDC_KNOWN_Z = 4325;
+// "Plane, Line, Point Transformation".
+inline constexpr UINT IDD_PLANE_LINE_POINT = 458;
+inline constexpr UINT IDC_PLP_LOCATOR_X = 4308;
+inline constexpr UINT IDC_PLP_LOCATOR_Y = 4324;
+inline constexpr UINT IDC_PLP_LOCATOR_Z = 4325;
+inline constexpr UINT IDC_PLP_PLANE_POINTS = 4822;
+inline constexpr UINT IDC_PLP_PLANE_X = 4876;
+inline constexpr UINT IDC_PLP_PLANE_Y = 4877;
+inline constexpr UINT IDC_PLP_PLANE_Z = 4878;
+inline constexpr UINT IDC_PLP_LINE_X = 4879;
+inline constexpr UINT IDC_PLP_LINE_Y = 4880;
+inline constexpr UINT IDC_PLP_LINE_Z = 4881;
+inline constexpr UINT IDC_PLP_VALUE_LABEL = 5274;
+inline constexpr UINT IDC_PLP_PLANE_REVERSE = 4109;
+inline constexpr UINT IDC_PLP_LINE_REVERSE = 4113;
+inline constexpr UINT IDC_PLP_SHOW_RESULTS = 4069;
+// Construct > Frame > "Plane, Line, Point (3-2-1)".
+inline constexpr UINT ID_FRAME_PLANE_LINE_POINT = 32919;
 inline constexpr UINT IDD_FIT_DOF_OPTIONS = 327;
 inline constexpr UINT IDD_OUTLIER_REJECTION = 484;
 inline constexpr UINT IDD_SUBSAMPLING_OPTIONS = 601;

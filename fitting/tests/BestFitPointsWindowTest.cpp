@@ -4,6 +4,7 @@
 #include "fitting/tests/BestFitPairsFixture.h"
 #include "fitting/DBestFitPointsAdvancedOptions.h"
 #include "fitting/DBestFitPointsItem.h"
+#include "instruments/dialogs/DTempCompensation.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -355,6 +356,43 @@ TEST_F(BestFitPointsWindow, ResetNowUndoesTheMotionEvenWhenTheOptionsAreCancelle
     host.VerifyAllAnswersUsed();
 }
 
+TEST_F(BestFitPointsWindow, SetScaleAppliesTheChosenFactorAndOffersTheSuccessiveMode)
+{
+    AddShiftedPairs();
+    host.AnswerModal<DBestFitPoints>([&](DBestFitPoints& window) {
+        UserActions::Click(window, IDC_BFP_REFIT);
+        const Transform fitted = window.m_motion;
+        UserActions::Click(window, IDC_BFP_SET_SCALE); // cancelled: nothing changes
+        EXPECT_EQ(Transform(window.m_motion), fitted);
+        EXPECT_EQ(window.m_scaleWasSet, 0);
+
+        UserActions::Click(window, IDC_BFP_SET_SCALE);
+        EXPECT_NEAR(window.m_motion.GetScale(), 1.001, 1e-12);
+        EXPECT_EQ(window.m_scaleText, CString("Best Fit Points Manual Scale Factor entered: 1.001000000000"));
+        EXPECT_EQ(window.m_scaleWasSet, 1);
+        EXPECT_EQ(window.m_applySuccessively, 1);
+        EXPECT_EQ(window.m_refitPending, 1);
+        const Vector moved = window.m_motion * window.m_pairs[1].m_actual;
+        EXPECT_LT((window.m_pairs[1].m_current - moved).Length(), 1e-12);
+        EXPECT_NEAR(window.m_pairs[1].m_magnitude, (moved - window.m_pairs[1].m_nominal).Length(), 1e-12);
+
+        UserActions::Click(window, IDC_BFP_REFIT); // successive: the rigid increment keeps the scale
+        EXPECT_NEAR(window.m_motion.GetScale(), 1.001, 1e-12);
+        UserActions::Click(window, IDCANCEL);
+    });
+    host.AnswerModal<DTempCompensation>([](DTempCompensation& scaling) { UserActions::Click(scaling, IDCANCEL); });
+    host.AnswerModal<DTempCompensation>([](DTempCompensation& scaling) {
+        // The motion's own scale is offered for compensation.
+        EXPECT_EQ(scaling.m_mode, DTempCompensation::EnterManually);
+        EXPECT_NEAR(scaling.m_manualScale, 1.0, 1e-12);
+        UserActions::Type(scaling, IDC_TC_MANUAL_SCALE, "1.001");
+        UserActions::Click(scaling, IDOK);
+    });
+    host.AnswerMessageBox(IDYES, "'Apply Transformations Successively' in the advanced options");
+    dialog.DoModal();
+    host.VerifyAllAnswersUsed();
+}
+
 TEST_F(BestFitPointsWindow, ColourZonesStartFromTheSpreadAndGoBackToTheJob)
 {
     AddShiftedPairs();
@@ -408,6 +446,7 @@ TEST_F(BestFitPointsWindow, ExportWritesTheCaptionTheResultsAndEveryPairAsCsv)
         UserActions::Click(window, IDCANCEL);
     });
     host.AnswerFile(CString(path.c_str()));
+    host.AnswerMessageBox(IDNO, "The report was written.  Open it now?");
     host.AnswerFile(CString((folder / "missing/x.csv").c_str()));
     host.AnswerMessageBox(IDOK, "Could not write text file!");
     dialog.DoModal();

@@ -1,8 +1,12 @@
+#include "document/CTDoc.h"
+#include "fitting/DCoordinateComponents.h"
 #include "fitting/DFitDOFOpts.h"
 #include "fitting/DRejector.h"
 #include "fitting/FitDOFOpts.h"
 #include "fitting/Rejector.h"
+#include "fitting/DWeightAngleDistance.h"
 #include "fitting/SubSampler.h"
+#include "olmarek/OptimizationParameters.h"
 #include "objects/TargetRef.h"
 #include "surfacing/DSubSampler.h"
 
@@ -171,6 +175,63 @@ TEST(FitDOFOpts, DialogCouplesTheCentroidToTheTurns)
     ASSERT_EQ(DFitDOFOpts(options).DoModal(), IDOK);
     EXPECT_EQ(options.m_flags[FitDOFOpts::allowZ], 0);
     EXPECT_EQ(options.m_flags[FitDOFOpts::rotateAboutCentroid], 1);
+}
+
+TEST(WeightAngleDistance, TheTrackBarTradesOneWeightForTheOtherAndOkTakesTheJobsWeights)
+{
+    platform::ScriptedUiHost host;
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.m_optimizationParameters->m_angleWeight = 0.3;
+    doc.m_optimizationParameters->m_distanceWeight = 0.7;
+    host.AnswerModal<DWeightAngleDistance>([](DWeightAngleDistance& dialog) {
+        EXPECT_EQ(dialog.m_angleWeight, 0.3);
+        EXPECT_EQ(dialog.m_distanceWeight, 0.7);
+        struct Case {
+            int position;
+            double angle, distance;
+        };
+        for (const Case& c : {Case{0, 1.0, 0.0}, Case{25, 1.0, 0.5}, Case{50, 1.0, 1.0}, Case{80, 0.4, 1.0},
+                              Case{100, 0.0, 1.0}}) {
+            platform::UserActions::Slide(dialog, IDC_WEIGHT_BALANCE, c.position);
+            EXPECT_DOUBLE_EQ(dialog.m_angleWeight, c.angle) << c.position;
+            EXPECT_DOUBLE_EQ(dialog.m_distanceWeight, c.distance) << c.position;
+        }
+        platform::UserActions::Type(dialog, IDC_ANGLE_WEIGHT, "0.25");
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    host.AnswerModal<DWeightAngleDistance>([](DWeightAngleDistance& dialog) {
+        platform::UserActions::Type(dialog, IDC_ANGLE_WEIGHT, "5");
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_TRUE(doc.EditOptimizationWeights());
+    EXPECT_EQ(doc.m_optimizationParameters->m_angleWeight, 0.25);
+    EXPECT_EQ(doc.m_optimizationParameters->m_distanceWeight, 1.0);
+    EXPECT_FALSE(doc.EditOptimizationWeights());
+    EXPECT_EQ(doc.m_optimizationParameters->m_angleWeight, 0.25);
+    host.VerifyAllAnswersUsed();
+}
+
+TEST(CoordinateComponents, TheThreeKnownValuesStartAtZeroAndComeBackOnOk)
+{
+    platform::ScriptedUiHost host;
+    host.AnswerModal<DCoordinateComponents>([](DCoordinateComponents& dialog) {
+        for (int id : {IDC_KNOWN_X, IDC_KNOWN_Y, IDC_KNOWN_Z}) {
+            CString text;
+            dialog.GetDlgItemText(id, text);
+            EXPECT_EQ(text, CString("0")) << id;
+        }
+        platform::UserActions::Type(dialog, IDC_KNOWN_X, "10");
+        platform::UserActions::Type(dialog, IDC_KNOWN_Y, "-2.5");
+        platform::UserActions::Type(dialog, IDC_KNOWN_Z, "1e3");
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    DCoordinateComponents dialog;
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_knownX, 10.0);
+    EXPECT_EQ(dialog.m_knownY, -2.5);
+    EXPECT_EQ(dialog.m_knownZ, 1000.0);
+    host.VerifyAllAnswersUsed();
 }
 
 } // namespace

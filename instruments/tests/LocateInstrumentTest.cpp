@@ -3,6 +3,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/DPlaneLinePoint.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/DBestFitPoints.h"
@@ -13,6 +14,8 @@
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
+#include "olmarek/GenVec.h"
+#include "olmarek/VectorArray.h"
 #include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "platform/loop/EventLoop.h"
@@ -169,6 +172,58 @@ TEST_F(LocateInstrument, FrameToFrameBetweenOneFrameLeavesTheInstrumentButRecord
             SelectionMode::InstrumentLocateTransformToPartFrameToFrame, {&instrument, &frame, &frame});
     EXPECT_LT(Gap(tracker->GetPlacement(), Transform()), 1e-9);
     EXPECT_TRUE(job.doc.GetLastLocatedInstrument().IsValid());
+}
+
+TEST_F(LocateInstrument, PlaneLinePointMovesTheFrameOfTheMeasuredPointsOntoTheWorkingFrame)
+{
+    // Measured points that define the frame F: a plane Z = 0, a line along X and a locator at X = Y = 0.
+    const Transform f = Placement({100, 50, -30}, {0, 0, 40});
+    Container& measured = Group("Measured", 0);
+    const BlobRef groupRef = measured.GetRef();
+    auto add = [&](const char* name, const Vector& inF) {
+        return TargetRef(groupRef, measured.AddTarget(f * inF, name, 0.0));
+    };
+    const TargetRef locator = add("L", {0, 0, 4});
+    BKWObArray<TargetRef> line, plane;
+    line.Add(add("A1", {-10, 3, 2}));
+    line.Add(add("A2", {30, 3, 2}));
+    for (const Vector& p : {Vector(0, 0, 0), Vector(20, 0, 0), Vector(0, 20, 0)})
+        plane.Add(add("P", p));
+
+    // The line's sense is the fit's: find the one that gives F.
+    VectorArray planePositions, linePositions;
+    for (unsigned long i = 0; i < plane.GetSize(); ++i)
+        planePositions.Add(*job.doc.GetDatabase().GetTarget(plane[i])->GetPosition());
+    for (unsigned long i = 0; i < line.GetSize(); ++i)
+        linePositions.Add(*job.doc.GetDatabase().GetTarget(line[i])->GetPosition());
+    GenVec values(3, 1);
+    Transform computed;
+    CStringArray report;
+    ASSERT_TRUE(job.doc.ComputePlaneLinePointTransform(2, planePositions, values, 0, 0, linePositions, 0, f * Vector(0, 0, 4),
+                                                       Vector(), computed, report));
+    const bool reverseLine = Gap(computed, f) > 1e-6;
+
+    const InstrumentRef instrument = tracker->GetRef();
+    job.doc.m_pSelection->Clear();
+    job.doc.m_pSelection->SetSelectedRefAt(0, instrument);
+    job.doc.m_pSelection->SetSelectedRefAt(1, locator);
+    for (unsigned long i = 0; i < line.GetSize(); ++i)
+        job.doc.m_pSelection->firstStagePicks.Add(new TargetRef(line[i]));
+    for (unsigned long i = 0; i < plane.GetSize(); ++i)
+        job.doc.m_pSelection->pointPicks.Add(new TargetRef(plane[i]));
+    job.host.AnswerModal<DPlaneLinePoint>([reverseLine](DPlaneLinePoint& dialog) {
+        if (reverseLine)
+            UserActions::Click(dialog, IDC_PLP_LINE_REVERSE);
+        UserActions::Click(dialog, IDOK);
+    });
+    SelectionBodyCall call(job.doc, view, SelectionMode::InstrumentLocateTransformToPartPlaneLinePoint321);
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnInstrumentLocateTransformToPartPlaneLinePoint321", call));
+
+    EXPECT_LT(Gap(tracker->GetPlacement(), f.GetInverse()), 1e-9);
+    const LogWrapper& log = tracker->GetLog();
+    EXPECT_EQ(log.GetEntry(log.GetCount() - 1).GetTitle(), "Instrument Located using Plane, Line, Point");
+    job.doc.UndoLastLocate();
+    EXPECT_LT(Gap(tracker->GetPlacement(), Transform()), 1e-9);
 }
 
 TEST_F(LocateInstrument, BestFitOfTwoGroupsPlacesTheInstrumentWhereItMeasuredThem)

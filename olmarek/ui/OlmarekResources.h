@@ -6,6 +6,7 @@ namespace olmarek {
 constexpr UINT IDD_ASKUSER = 31001;
 constexpr UINT IDD_WARNONCE = 31002;
 constexpr UINT IDD_COLORIZATION = 31003;
+constexpr UINT IDD_CTE_MATERIALS = 31004;
 
 constexpr int IDC_ASK_PROMPT = 31101;
 constexpr int IDC_ASK_VALUE = 31102;
@@ -18,4 +19,10 @@ constexpr int IDC_COLOR_HIGH_TOLERANCE = 31124;
 constexpr int IDC_COLOR_LOW_TOLERANCE = 31125;
 constexpr int IDC_COLOR_MARK_OUT = 31126;
 constexpr int IDC_COLOR_AUTO_RANGE = 31127;
+constexpr int IDC_CTE_LIST = 31131;
+constexpr int IDC_CTE_NAME = 31132;
+constexpr int IDC_CTE_COEFFICIENT = 31133;
+constexpr int IDC_CTE_COEFFICIENT_LABEL = 31134;
+constexpr int IDC_CTE_ADD = 31135;
+constexpr int IDC_CTE_DELETE = 31136;
 } // namespace olmarek

@@ -13,6 +13,9 @@ constexpr ModeCommand kLocateCommands[] = {
     {ID_INSTRUMENT_LOCATE_NOMINALS, SelectionMode::InstrumentLocateTransformToPartMeasureNominalPoints},
     {ID_INSTRUMENT_LOCATE_BEST_FIT, SelectionMode::InstrumentLocateTransformToPartBestFit},
     {ID_INSTRUMENT_LOCATE_FRAME_TO_FRAME, SelectionMode::InstrumentLocateTransformToPartFrameToFrame},
+    {ID_INSTRUMENT_LOCATE_PLANE_LINE_POINT, SelectionMode::InstrumentLocateTransformToPartPlaneLinePoint321},
+    // Construct > Frame: the same plane, line and point picks make a frame.
+    {ID_FRAME_PLANE_LINE_POINT, SelectionMode::ConstructFramePlaneLinePoint321},
     {ID_INSTRUMENT_DRIFT_CHECK, SelectionMode::InstrumentDriftCheck},
 };
 constexpr ModeCommand kMeasureCommands[] = {

@@ -24,6 +24,9 @@ TEST(LocateCommands, TheMenuStartsEachMethodsPicksAndUndoSaysWhenThereIsNothingT
                                  std::pair{ID_INSTRUMENT_LOCATE_BEST_FIT, SelectionMode::InstrumentLocateTransformToPartBestFit},
                                  std::pair{ID_INSTRUMENT_LOCATE_FRAME_TO_FRAME,
                                            SelectionMode::InstrumentLocateTransformToPartFrameToFrame},
+                                 std::pair{ID_INSTRUMENT_LOCATE_PLANE_LINE_POINT,
+                                           SelectionMode::InstrumentLocateTransformToPartPlaneLinePoint321},
+                                 std::pair{ID_FRAME_PLANE_LINE_POINT, SelectionMode::ConstructFramePlaneLinePoint321},
                                  std::pair{ID_INSTRUMENT_DRIFT_CHECK, SelectionMode::InstrumentDriftCheck}}) {
         job.view.SendMessage(WM_COMMAND, command, 0);
         EXPECT_EQ(job.document.m_pSelection->mode, mode);
