@@ -5,8 +5,14 @@
 CMonsterPropSheet::CMonsterPropSheet() : CPropertySheet(BKWLang.Get("User Options"))
 {
     m_places[display] = &m_viewProp;
+    m_places[units] = &m_incr;
     m_places[lightConditions] = &m_lightData;
+    m_places[analysis] = &m_analysis;
     m_places[reporting] = &m_reportOptions;
+    m_places[scaleBars] = &m_scaleBars;
+    m_places[hiddenPointBars] = &m_hiddenPoint;
+    m_places[machineConfiguration] = &m_directories;
+    m_places[automation] = &m_automation;
     for (CPropertyPage* page : m_places)
         if (page)
             AddPage(page);
@@ -16,4 +22,11 @@ void CMonsterPropSheet::SetActivePlace(int place)
 {
     CPropertyPage* page = place >= 0 && place < pageCount ? m_places[size_t(place)] : nullptr;
     SetActivePage(page ? page : &m_viewProp);
+}
+
+BOOL CMonsterPropSheet::OnInitDialog()
+{
+    const BOOL result = CPropertySheet::OnInitDialog();
+    BKWLang.Translate(this);
+    return result;
 }

@@ -1,8 +1,13 @@
 #pragma once
 // "User Options": the program's options sheet. Its pages come in a fixed order; the user-options
 // command of the view fills them, runs the sheet and reads them back after OK. The order's
-// "Units", "Analysis", "Scale-Bar Database", "Hidden-Point Bar Database", "Machine
-// Configuration", "Security" and "Automation" pages do not exist yet: their places stay empty.
+// "Security" page does not exist yet: its place stays empty.
+#include "app/options/DAnalysis.h"
+#include "app/options/DDirectories.h"
+#include "app/options/DIncr.h"
+#include "app/options/DPropAutomation.h"
+#include "instruments/dialogs/DHiddenPoint.h"
+#include "instruments/dialogs/DScaleBars.h"
 #include "platform/ui/CPropertySheet.h"
 #include "reports/DReportOptions.h"
 #include "view/dialogs/DLightData.h"
@@ -34,8 +39,18 @@ public:
     void SetActivePlace(int place);
 
     DViewProp m_viewProp;
+    DIncr m_incr;
     DLightData m_lightData;
+    DAnalysis m_analysis;
     DReportOptions m_reportOptions;
+    DScaleBars m_scaleBars;
+    DHiddenPoint m_hiddenPoint;
+    DDirectories m_directories;
+    DPropAutomation m_automation;
+
+protected:
+    // Then the sheet and its children are translated.
+    BOOL OnInitDialog() override;
 
 private:
     std::array<CPropertyPage*, pageCount> m_places{};

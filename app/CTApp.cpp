@@ -85,6 +85,12 @@ CTApp::~CTApp()
     delete m_pInstrumentList;
 }
 
+bool CTApp::SetRemoteViewable(bool on)
+{
+    m_bRemoteViewable = on;
+    return m_bRemoteViewable;
+}
+
 BOOL CTApp::OnIdle(LONG count)
 {
     BOOL more = CWinApp::OnIdle(count);

@@ -3,6 +3,7 @@
 // deferred updates and the backup check, the guard around the message loop, and shutdown. It owns
 // the program-wide services that outlive any job, the program's settings and its directories.
 #include "app/MenuChainTable.h"
+#include "app/ParallelProcessingWrapper.h"
 #include "document/ProgramServices.h"
 #include "plans/PlanEnd.h"
 #include "platform/core/Maps.h"
@@ -149,6 +150,14 @@ public:
     void SetHardwareAcceleration(bool on) { m_bHardwareAcceleration = on; }
     void SetShowFpsMonitor(bool on) { m_bShowFpsMonitor = on; }
     bool GetRemoteViewable() const { return m_bRemoteViewable; }
+    // Switches remote viewing; the new state.
+    bool SetRemoteViewable(bool on);
+    ParallelProcessingWrapper& GetParallelProcessing() { return m_parallelProcessing; }
+    const ParallelProcessingWrapper& GetParallelProcessing() const { return m_parallelProcessing; }
+    // "Idle counts before update": the idle periods between the document's deferred refreshes.
+    int GetDeferredUpdatePeriod() const { return m_nDeferredUpdatePeriod; }
+    // At least 1: the idle step counts in whole periods.
+    void SetDeferredUpdatePeriod(int count) { m_nDeferredUpdatePeriod = count < 1 ? 1 : count; }
     // The remote servers' ports (0: any free port).
     UINT GetSdkPort() const { return m_nSdkPort; }
     UINT GetPortalPort() const { return m_nPortalPort; }
@@ -193,6 +202,7 @@ private:
     bool m_bHardwareAcceleration = false;
     bool m_bShowFpsMonitor = false;
     bool m_bRemoteViewable = true;
+    ParallelProcessingWrapper m_parallelProcessing;
     UINT m_nSdkPort = 902;
     UINT m_nPortalPort = 901;
     CString m_strRemoteClients;

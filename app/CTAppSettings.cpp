@@ -92,6 +92,7 @@ void CTApp::ReadSettings()
     m_nPortalPort = GetProfileInt("Networking", "Portal Port", 901);
     m_strRemoteClients = GetProfileString("Networking", "Remote Client Addresses", "");
     m_strRemoteFileClients = GetProfileString("Networking", "Remote File Command Addresses", "");
+    m_parallelProcessing.ReadSettings();
     m_pBackups->ReadSettings();
     m_pReportOptions->ReadFromRegistry();
 }
@@ -117,6 +118,7 @@ void CTApp::WriteSettings()
     WriteProfileInt("Networking", "Portal Port", int(m_nPortalPort));
     WriteProfileString("Networking", "Remote Client Addresses", m_strRemoteClients);
     WriteProfileString("Networking", "Remote File Command Addresses", m_strRemoteFileClients);
+    m_parallelProcessing.WriteSettings();
     m_pBackups->WriteSettings();
     m_pReportOptions->WriteToRegistry();
     store->EndBatch();

@@ -1,22 +1,42 @@
 #include "app/ParallelProcessingWrapper.h"
 
-#include "platform/ui/CWinApp.h"
+#include "app/CTApp.h"
+#include "platform/settings/SettingsStore.h"
 
 #include <algorithm>
 #include <thread>
 
-bool ParallelProcessingWrapper::IsEnabled()
+namespace
 {
-    const CWinApp* app = AfxGetApp();
-    return !app || app->GetProfileInt("Settings", "Parallel Processing", 1) != 0;
+constexpr const char* kParallelSection = "Parallel Processing";
+} // namespace
+
+const ParallelProcessingWrapper& ParallelProcessingWrapper::Current()
+{
+    static const ParallelProcessingWrapper switchedOff;
+    const CTApp* app = GetTheApp();
+    return app ? app->GetParallelProcessing() : switchedOff;
 }
 
-int ParallelProcessingWrapper::GetProcessLimit()
+void ParallelProcessingWrapper::ReadSettings()
 {
-    if (!IsEnabled())
-        return 1;
-    const int processors = int(std::max(1u, std::thread::hardware_concurrency()));
-    const CWinApp* app = AfxGetApp();
-    const int limit = app ? int(app->GetProfileInt("Settings", "Process Limit", processors)) : processors;
-    return std::max(limit, 1);
+    CWinApp* app = AfxGetApp();
+    if (platform::SettingsStore* store = app ? app->GetSettingsStore() : nullptr) {
+        store->DeleteEntry(kParallelSection, "ON");
+        store->DeleteEntry(kParallelSection, "Process Limit");
+    }
+    m_enabled = !app || app->GetProfileInt(kParallelSection, "Enabled", 1) != 0 ? 1 : 0;
+    m_processors = int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void ParallelProcessingWrapper::WriteSettings() const
+{
+    if (CWinApp* app = AfxGetApp())
+        app->WriteProfileInt(kParallelSection, "Enabled", m_enabled ? 1 : 0);
+}
+
+void ParallelProcessingWrapper::SetEnabled(bool enabled)
+{
+    m_enabled = enabled ? 1 : 0;
+    WriteSettings();
 }

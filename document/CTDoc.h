@@ -592,6 +592,12 @@ public:
     // The number with the job's decimal places.
     CString FormatNumber(double value) const;
     double UnitsToInchesFactor() const;
+    // Asks the operator, then gives the job the new unit (0 to 4) and scales every length and the
+    // view's camera so that the model keeps its physical size. False when the operator declines.
+    bool ConvertModelUnits(int newUnit);
+    // Multiplies every length of the job by the factor, with a progress display that can stop the
+    // objects and instruments part; the unit stays (CTDocUnits.cpp).
+    void ScaleEntireModel(double factor);
     // "Prior shots from an instrument": 0 disable all prior measurements, 1 those of the same face,
     // 2 change nothing, 3 a new point for each measurement.
     int GetMeasurementUseMode() const { return m_measurementUseMode; }

@@ -72,6 +72,13 @@ public:
         }
     }
 
+    // Every item scales its stored lengths by the factor, in index order.
+    void ScaleLengths(double factor)
+    {
+        for (unsigned long i = 0; i < this->GetSize(); ++i)
+            BKWObArray<T>::GetAt(i)->ScaleLengths(factor);
+    }
+
     // Every item removes its tree node, so that the next refresh builds them in list order.
     void RemoveTreeNodes()
     {

@@ -19,6 +19,12 @@ public:
 
     // Thresholds 0.02, 0.04, 0.06 and the three default colours; decimals and controls stay.
     void SetDefaults();
+    // The three thresholds follow a change of the job's unit.
+    void Scale(double factor)
+    {
+        for (double& threshold : m_dThreshold)
+            threshold *= factor;
+    }
     // Thresholds v, 2v and 3v.
     void SetFromZone1(double v);
     // Thresholds, colours and decimal places; not the controls.

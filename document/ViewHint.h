@@ -14,6 +14,8 @@ constexpr LPARAM Redraw = 0;
 constexpr LPARAM BeginSelection = 1;
 // Zoom to fit the job at the next drawing.
 constexpr LPARAM ZoomToFitPending = 2;
+// Scale the camera by the hint object's factor (a Factor): the job's lengths were scaled.
+constexpr LPARAM ScaleCamera = 3;
 
 // A selection mode to begin (not recorded for Repeat Command) and the item its first step starts
 // with (none when null).
@@ -23,6 +25,13 @@ public:
     SelectionStart(SelectionMode mode, const CollectionRef* preselected) : m_mode(mode), m_preselected(preselected) {}
     SelectionMode m_mode;
     const CollectionRef* m_preselected;
+};
+
+class Factor : public CObject
+{
+public:
+    explicit Factor(double factor) : m_factor(factor) {}
+    double m_factor;
 };
 
 } // namespace ViewHint

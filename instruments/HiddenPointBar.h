@@ -21,6 +21,14 @@ public:
     // C from the measured A and B; true when the A-to-B tolerance is set and exceeded.
     bool ComputeHiddenPoint(const Vector& a, const Vector& b, Vector& c) const;
 
+    // The three lengths follow a change of the job's unit.
+    void ScaleLengths(double factor)
+    {
+        m_dDistanceAB *= factor;
+        m_dDistanceToC *= factor;
+        m_dToleranceAB *= factor;
+    }
+
     double m_dDistanceAB = 10.0;
     double m_dDistanceToC = 15.0;
     BYTE m_bMeasureFromA = 1;    // else C is measured from B

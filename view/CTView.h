@@ -189,6 +189,8 @@ public:
     bool CaptureImage(CDibSection& image);
     // Animates only when both flags are set; does nothing while navigation is locked.
     void ApplyPresetView(const PresetView& view, BOOL animate, BOOL redraw);
+    // The job's lengths were scaled by the factor: the camera follows, so the picture stays.
+    void ScaleCamera(double factor);
     // The job's stored view at the index, with redraw; an index out of range does nothing.
     void ApplyPresetViewAt(int index, BOOL animate);
     bool ApplyPresetViewByName(const CString& name, BOOL animate);

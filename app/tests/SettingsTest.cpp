@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <thread>
 
 namespace
 {
@@ -174,4 +176,26 @@ TEST_F(AppSettings, ReportSettingsStartWithTheirDefaultsAndSurviveARestart)
     EXPECT_EQ(options.GetMaxTableRows(), 250);
     EXPECT_EQ(options.GetCompanyByline(), CString("ACME"));
     EXPECT_EQ(options.m_outputMethod, 7);
+}
+
+// An earlier form's "ON" and "Process Limit" are dropped; "Enabled" alone decides, and switched off
+// the limit is 1 while the processor count stays the machine's.
+TEST_F(AppSettings, ParallelProcessingReadsOnlyItsSwitch)
+{
+    Store().WriteProfileInt("Parallel Processing", "ON", 1);
+    Store().WriteProfileInt("Parallel Processing", "Process Limit", 2);
+    Store().WriteProfileInt("Parallel Processing", "Enabled", 0);
+    app.ReadSettings();
+    EXPECT_EQ(Stored("Parallel Processing", "ON"), "<none>");
+    EXPECT_EQ(Stored("Parallel Processing", "Process Limit"), "<none>");
+    ParallelProcessingWrapper& parallel = app.GetParallelProcessing();
+    const int processors = int(std::max(1u, std::thread::hardware_concurrency()));
+    EXPECT_FALSE(parallel.IsEnabled());
+    EXPECT_EQ(parallel.GetProcessorCount(), processors);
+    EXPECT_EQ(parallel.GetProcessLimit(), 1);
+
+    parallel.SetEnabled(true);
+    EXPECT_EQ(parallel.GetProcessLimit(), processors);
+    EXPECT_EQ(Store().GetProfileInt("Parallel Processing", "Enabled", -1), 1u);
+    EXPECT_EQ(&ParallelProcessingWrapper::Current(), &parallel);
 }

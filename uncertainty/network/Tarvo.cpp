@@ -145,7 +145,7 @@ bool Tarvo::PrepareSystem()
     residualCount += scaleBars.CountConstraints();
     if (!system.Prepare(residualCount, parameterCount))
         return false;
-    system.parallel = ParallelProcessingWrapper::IsEnabled() ? 1 : 0;
+    system.parallel = ParallelProcessingWrapper::Current().IsEnabled() ? 1 : 0;
     return true;
 }
 

@@ -73,7 +73,7 @@ void TarvoPointList::PrepareSystems()
 
 void TarvoPointList::ComputeAllPoints(bool computeCovariance)
 {
-    const int jobs = ParallelProcessingWrapper::GetProcessLimit();
+    const int jobs = ParallelProcessingWrapper::Current().GetProcessLimit();
     JobAggregator aggregator;
     aggregator.SetParallelProcessLimit(jobs);
     const unsigned long count = points.GetSize();

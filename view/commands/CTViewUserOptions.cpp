@@ -4,6 +4,7 @@
 #include "app/CTApp.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionAnnotations.h"
 #include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
 #include "document/UserDefaultParameters.h"
@@ -13,6 +14,7 @@
 #include "reports/ReportOptions.h"
 #include "reports/outputs/UserSummaryReportOptions.h"
 #include "view/CTView.h"
+#include "view/commands/UserOptionsPages.h"
 
 namespace
 {
@@ -114,6 +116,27 @@ void UpdateGeometryOf(CTDoc& document, const CRuntimeClass* kind)
                 objects.GetAt(i)->UpdateGeometry();
     }
 }
+int CountAnnotations(CTDoc& document)
+{
+    CollectionArray& database = document.GetDatabase();
+    int count = 0;
+    for (unsigned long c = 0; c < database.GetSize(); ++c)
+        count += int(database.GetAt(c)->GetAnnotations().GetSize());
+    return count;
+}
+
+// Annotation tolerances were written in the old unit: the operator is told, and the job log keeps it.
+void WarnOfAnnotationsAfterUnitChange(CTDoc& document, BYTE oldUnits)
+{
+    if (CountAnnotations(document) == 0)
+        return;
+    CString warning;
+    warning.Format(BKWLang.Get("Job units have been changed and there are Annotations in the job.  Annotation "
+                               "tolerances may no longer be correct.\n\n\tOrig. Units:\t%s\n\tNew Units:\t%s"),
+                   CTDoc::m_strUnitNames[oldUnits], CTDoc::m_strUnitNames[document.m_nUnits]);
+    document.AddLogEntry(warning, LogEntry::eFileEvent);
+    AfxMessageBox(warning, MB_OK | MB_ICONWARNING);
+}
 } // namespace
 
 void CTView::OpenUserOptions(int page)
@@ -134,15 +157,29 @@ void CTView::OpenUserOptions(int page)
     CMonsterPropSheet sheet;
     sheet.SetActivePlace(page);
     LoadDisplayPage(sheet.m_viewProp, *document, app);
+    UserOptionsPages::LoadUnits(sheet.m_incr, *document, app);
     sheet.m_lightData.m_pDoc = document;
+    UserOptionsPages::LoadAnalysis(sheet.m_analysis, *document);
     if (reportOptions)
         LoadReportingPage(sheet.m_reportOptions, *reportOptions);
+    sheet.m_scaleBars.m_pDoc = document;
+    sheet.m_hiddenPoint.m_pDoc = document;
+    if (app)
+        UserOptionsPages::LoadMachineConfiguration(sheet.m_directories, *app);
+    UserOptionsPages::LoadAutomation(sheet.m_automation, *document, app);
     if (sheet.DoModal() != IDOK)
         return;
 
     StoreDisplayPage(sheet.m_viewProp, *document, app);
+    UserOptionsPages::StoreUnits(sheet.m_incr, *document, app);
     if (reportOptions)
         StoreReportingPage(sheet.m_reportOptions, *reportOptions);
+    UserOptionsPages::StoreAnalysis(sheet.m_analysis, *document);
+    UserOptionsPages::StoreAutomation(sheet.m_automation, *document, app);
+    if (sheet.m_incr.m_nLengthUnit != document->m_nUnits)
+        document->ConvertModelUnits(sheet.m_incr.m_nLengthUnit);
+    if (app)
+        UserOptionsPages::StoreMachineConfiguration(sheet.m_directories, *app);
     log.Add(BKWLang.Get("Options Applied"));
     document->AddLogLines(log, LogEntry::eOperation);
 
@@ -157,4 +194,6 @@ void CTView::OpenUserOptions(int page)
     if (document->m_nUnits != units || document->m_nDecimalPlaces != decimals ||
         document->m_bTemperatureCelsius != celsius)
         document->BroadcastInfoToInstruments();
+    if (document->m_nUnits != units)
+        WarnOfAnnotationsAfterUnitChange(*document, units);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 
 #include "app/CMonsterPropSheet.h"
 #include "app/CTApp.h"
@@ -80,10 +81,18 @@ TEST_F(UserOptions, OkWritesTheDisplayPageBackAndLogsTheChange)
     Doc().m_dTargetIconRadius = 1.25;
     Run([&](CMonsterPropSheet& sheet) {
         CTabCtrl& tabs = *sheet.GetTabControl();
-        ASSERT_EQ(tabs.GetItemCount(), 3);
-        EXPECT_EQ(tabs.GetItemText(0), "Display");
-        EXPECT_EQ(tabs.GetItemText(1), "Light Conditions");
-        EXPECT_EQ(tabs.GetItemText(2), "Reporting");
+        const char* const captions[] = {"Display",
+                                        "Units",
+                                        "Light Conditions",
+                                        "Analysis",
+                                        "Reporting",
+                                        "Scale-Bar Database",
+                                        "Hidden-Point Bar Database",
+                                        "Machine Configuration",
+                                        "Automation"};
+        ASSERT_EQ(tabs.GetItemCount(), int(std::size(captions)));
+        for (int tab = 0; tab < tabs.GetItemCount(); ++tab)
+            EXPECT_EQ(tabs.GetItemText(tab), captions[tab]);
         CWnd& page = *sheet.GetActivePage();
         EXPECT_EQ(&page, &sheet.m_viewProp);
         EXPECT_EQ(Text(page, IDC_DISPLAY_PRECISION), "4");
@@ -122,7 +131,7 @@ TEST_F(UserOptions, CancelWritesNothingAndLogsNothing)
         CWnd& page = *sheet.GetActivePage();
         UserActions::Type(page, IDC_DISPLAY_PRECISION, "9");
         UserActions::Click(page, autoscale ? IDC_DISPLAY_AUTOSCALE_DIRECTED : IDC_DISPLAY_AUTOSCALE_ROTATION);
-        UserActions::Type(Page(sheet, 2), IDC_REPORTING_BYLINE, "Acme");
+        UserActions::Type(Page(sheet, 4), IDC_REPORTING_BYLINE, "Acme");
         UserActions::Click(sheet, IDCANCEL);
     });
     EXPECT_EQ(Doc().m_nDecimalPlaces, 4);
@@ -324,7 +333,7 @@ TEST_F(LightConditions, ApplyNowStoresTheLightAndTheViewDrawsWithIt)
     job.view.Render();
     const int lit = Brightness();
     Run([&](CMonsterPropSheet& sheet) {
-        CWnd& page = Page(sheet, 1);
+        CWnd& page = Page(sheet, 2);
         EXPECT_EQ(Lights(page).GetCount(), 8);
         EXPECT_TRUE(page.IsDlgButtonChecked(IDC_LIGHT_ON)); // light 0
         EXPECT_EQ(Text(page, IDC_LIGHT_AMBIENT_ALPHA), "255");
@@ -351,7 +360,7 @@ TEST_F(LightConditions, ChoosingAnotherLightStoresTheShownOne)
 {
     const Light before = Doc().m_lights[0];
     Run([&](CMonsterPropSheet& sheet) {
-        CWnd& page = Page(sheet, 1);
+        CWnd& page = Page(sheet, 2);
         UserActions::Type(page, IDC_LIGHT_DIFFUSE_ALPHA, "300");
         host.AnswerMessageBox(IDOK);
         UserActions::Select(page, IDC_LIGHT_SELECT, 3);
