@@ -4,6 +4,7 @@
 #include "gdt/GDTCheckBase.h"
 
 #include "document/CTDoc.h"
+#include "gdt/CheckReportCells.h"
 #include "gdt/DatumList.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTEvaluationCounter.h"
@@ -17,46 +18,12 @@ namespace
 constexpr COLORREF kFailColour = 255;
 constexpr COLORREF kPassColour = 6618980;
 constexpr COLORREF kMessageColour = 65535;
-constexpr int kCentre = 1;
-constexpr int kLineAbove = 1;
-constexpr int kLineBelow = 2;
 
 void Colour(GReportTable& table, int row, int column, COLORREF colour)
 {
     GReportTableCell* cell = nullptr;
     if (table.FindCell(UINT(row), UINT(column), cell) && cell)
         cell->SetBackgroundColor(colour);
-}
-
-void AddCentredText(GReportTable& table, int row, int column, const CString& text, int span, int borders)
-{
-    table.AddTextCell(UINT(row), UINT(column), text, span);
-    table.SetCellAlignment(UINT(row), UINT(column), kCentre);
-    table.SetCellBorders(UINT(row), UINT(column), borders);
-}
-
-void StartTable(GReportTable& table, const CString& title)
-{
-    const CTDoc* doc = GetCurrentDoc();
-    if (doc)
-        table.decimals = doc->m_nDecimalPlaces;
-    table.widthPercent = 60;
-    table.title = title;
-}
-
-// The tier's datum references as "A(M),B".
-CString TierText(const DatumList& list)
-{
-    CString text;
-    const BKWObArray<DatumMaterialPair>& pairs = list.GetPairs();
-    for (unsigned long i = 0; i < pairs.GetSize(); ++i) {
-        CString reference;
-        reference.Format("%s%s", pairs[i].GetDatumName().GetString(), pairs[i].GetModifier().GetText().GetString());
-        if (i > 0)
-            text += ",";
-        text += reference;
-    }
-    return text;
 }
 
 int MaxTableRows()
@@ -78,7 +45,7 @@ bool GDTCheckBase::GetReportTable(GReportTable& table)
     CString title;
     title.Format("%s %s %s - %s", BKWLang.Get("GD&T").GetString(), GetTypeNameText().GetString(),
                  BKWLang.Get("Check Feature Results").GetString(), m_name.GetString());
-    StartTable(table, title);
+    ReportCells::StartTable(table, title);
     AddFeatureTables(table, false);
     return true;
 }
@@ -89,7 +56,7 @@ bool GDTCheckBase::AddFeatureResultsToReport(GReportTable& table)
     title.Format("%s %s %s - %s - %s", BKWLang.Get("GD&T").GetString(), GetTypeNameText().GetString(),
                  BKWLang.Get("Check Feature Results").GetString(), m_name.GetString(),
                  BKWLang.Get("Lower Tier").GetString());
-    StartTable(table, title);
+    ReportCells::StartTable(table, title);
     AddFeatureTables(table, true);
     return true;
 }
@@ -103,7 +70,7 @@ bool GDTCheckBase::GetDetailReportTable(GReportTable& table)
         iteration.Format(" (iter %d)", GDTEvaluationCounter);
         title += iteration;
     }
-    StartTable(table, title);
+    ReportCells::StartTable(table, title);
     AddCheckTables(table, false);
     return true;
 }
@@ -118,7 +85,7 @@ bool GDTCheckBase::AddCheckResultsToReport(GReportTable& table)
         iteration.Format(" (iter %d)", GDTEvaluationCounter);
         title += iteration;
     }
-    StartTable(table, title);
+    ReportCells::StartTable(table, title);
     AddCheckTables(table, true);
     return true;
 }
@@ -140,8 +107,8 @@ void GDTCheckBase::AddFeatureTables(GReportTable& table, bool lowerTier)
 
 void GDTCheckBase::AddFeatureSummary(GReportTable& table, int& row, const GDTResult& result) const
 {
-    AddCentredText(table, row++, 0, "", 6, kLineAbove);
-    AddCentredText(table, row++, 0, BKWLang.Get("Feature Summary"), 5, kLineAbove);
+    ReportCells::AddCentredText(table, row++, 0, "", 6, ReportCells::kLineAbove);
+    ReportCells::AddCentredText(table, row++, 0, BKWLang.Get("Feature Summary"), 5, ReportCells::kLineAbove);
     table.AddTextCell(UINT(row), 0, BKWLang.Get("ASME Y14.5 Measured Deviation for Feature"));
     table.AddDoubleCell(UINT(row), 1, result.m_value);
     if (result.m_status == failed)
@@ -153,17 +120,17 @@ void GDTCheckBase::AddFeatureSummary(GReportTable& table, int& row, const GDTRes
             Colour(table, row, 3, kFailColour);
     }
     for (UINT column = 0; column <= 4; ++column)
-        table.SetCellBorders(UINT(row), column, kLineAbove);
+        table.SetCellBorders(UINT(row), column, ReportCells::kLineAbove);
     ++row;
 }
 
 void GDTCheckBase::AddPointRows(GReportTable& table, int& row, const PointWithOffsetBucket& bucket) const
 {
-    AddCentredText(table, row++, 0, BKWLang.Get("Actual Data"), 5, kLineAbove);
+    ReportCells::AddCentredText(table, row++, 0, BKWLang.Get("Actual Data"), 5, ReportCells::kLineAbove);
     static const char* const headings[] = {"", "X", "Y", "Z", "Offset"};
     for (UINT column = 0; column < 5; ++column) {
         table.AddTextCell(UINT(row), column, column ? BKWLang.Get(headings[column]) : CString());
-        table.SetCellBorders(UINT(row), column, kLineAbove);
+        table.SetCellBorders(UINT(row), column, ReportCells::kLineAbove);
     }
     ++row;
     const CTDoc* doc = GetCurrentDoc();
@@ -211,7 +178,7 @@ void GDTCheckBase::AddCheckTables(GReportTable& table, bool lowerTier)
             AddDatumAlignmentRows(table, row);
     } else {
         for (INT_PTR m = 0; m < m_messages.GetSize(); ++m) {
-            AddCentredText(table, row, 0, m_messages[m], 7, 0);
+            ReportCells::AddCentredText(table, row, 0, m_messages[m], 7, 0);
             Colour(table, row++, 0, kMessageColour);
         }
     }
@@ -222,7 +189,7 @@ void GDTCheckBase::AddCheckTables(GReportTable& table, bool lowerTier)
 
 void GDTCheckBase::AddDatumAlignmentRows(GReportTable& table, int& row) const
 {
-    AddCentredText(table, row++, 0, BKWLang.Get("Datum Alignment Results"), 7, kLineBelow);
+    ReportCells::AddCentredText(table, row++, 0, BKWLang.Get("Datum Alignment Results"), 7, ReportCells::kLineBelow);
     static const char* const headings[] = {"", "Tx", "Ty", "Tz", "Rx", "Ry", "Rz"};
     for (UINT column = 0; column < 7; ++column)
         table.AddTextCell(UINT(row), column, column ? BKWLang.Get(headings[column]) : CString());
@@ -247,11 +214,11 @@ void GDTCheckBase::AddToleranceRows(GReportTable& table, int& row)
     static const char* const tierNames[] = {"Primary", "Secondary", "Tertiary"};
 
     if (hasDatums)
-        AddCentredText(table, row++, 2, BKWLang.Get("Datums"), 3, kLineAbove);
+        ReportCells::AddCentredText(table, row++, 2, BKWLang.Get("Datums"), 3, ReportCells::kLineAbove);
     table.AddTextCell(UINT(row), 1, BKWLang.Get("Tolerance"));
     for (UINT t = 0; hasDatums && t < 3; ++t) {
         table.AddTextCell(UINT(row), 2 + t, BKWLang.Get(tierNames[t]));
-        table.SetCellBorders(UINT(row), 2 + t, kLineAbove);
+        table.SetCellBorders(UINT(row), 2 + t, ReportCells::kLineAbove);
     }
     ++row;
 
@@ -259,8 +226,8 @@ void GDTCheckBase::AddToleranceRows(GReportTable& table, int& row)
         table.AddTextCell(UINT(row), 0, BKWLang.Get("Upper Tier"));
     table.AddTextCell(UINT(row), 1, upper);
     for (UINT t = 0; hasDatums && t < 3; ++t) {
-        table.AddTextCell(UINT(row), 2 + t, TierText(*tiers[t]));
-        table.SetCellBorders(UINT(row), 2 + t, kLineAbove);
+        table.AddTextCell(UINT(row), 2 + t, ReportCells::TierText(*tiers[t]));
+        table.SetCellBorders(UINT(row), 2 + t, ReportCells::kLineAbove);
     }
     ++row;
 
@@ -273,7 +240,7 @@ void GDTCheckBase::AddToleranceRows(GReportTable& table, int& row)
     const auto* composite = dynamic_cast<const GDTCheckTruePositionComposite*>(this);
     for (UINT t = 0; hasDatums && composite && t < 3; ++t) {
         if (composite->m_datumFlags[t])
-            table.AddTextCell(UINT(row), 2 + t, TierText(*tiers[t]));
+            table.AddTextCell(UINT(row), 2 + t, ReportCells::TierText(*tiers[t]));
     }
     ++row;
 }

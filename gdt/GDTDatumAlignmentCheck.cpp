@@ -2,6 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "gdt/CheckReportCells.h"
 #include "gdt/DatumList.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
@@ -13,43 +14,7 @@ IMPLEMENT_SERIAL(GDTDatumAlignmentCheck, GDTCheckSurfaceProfile, 0)
 
 namespace
 {
-constexpr int kCentre = 1;
-constexpr int kLineAbove = 1;
 const char* const kTierNames[] = {"Primary", "Secondary", "Tertiary"};
-
-void StartTable(GReportTable& table, const CTDoc* doc, const char* title)
-{
-    if (doc)
-        table.decimals = doc->m_nDecimalPlaces;
-    table.widthPercent = 60;
-    table.title = BKWLang.Get(title);
-}
-
-void AddCentredText(GReportTable& table, int row, int column, const CString& text, int span)
-{
-    table.AddTextCell(UINT(row), UINT(column), text, span);
-    table.SetCellAlignment(UINT(row), UINT(column), kCentre);
-    table.SetCellBorders(UINT(row), UINT(column), kLineAbove);
-}
-
-void AddBorderedText(GReportTable& table, int row, int column, const CString& text, int span = 1)
-{
-    table.AddTextCell(UINT(row), UINT(column), text, span);
-    table.SetCellBorders(UINT(row), UINT(column), kLineAbove);
-}
-
-// The tier's datums as "A(M),B".
-CString TierText(const DatumList& list)
-{
-    CString text;
-    const BKWObArray<DatumMaterialPair>& pairs = list.GetPairs();
-    for (unsigned long i = 0; i < pairs.GetSize(); ++i) {
-        if (i > 0)
-            text += ",";
-        text += pairs[i].GetDatumName() + pairs[i].GetModifier().GetText();
-    }
-    return text;
-}
 
 const DatumList& Tier(const DatumBucket& datums, int tier)
 {
@@ -87,19 +52,19 @@ const DatumBucket& GDTDatumAlignmentCheck::UsedDatums() const
 
 bool GDTDatumAlignmentCheck::GetReportTable(GReportTable& table)
 {
-    StartTable(table, GetCurrentDoc(), "GD&T Datum Alignment Deviations");
+    ReportCells::StartTable(table, BKWLang.Get("GD&T Datum Alignment Deviations"));
     int row = 0;
     for (const auto& [datumName, points] : m_datumResiduals) {
         CString heading;
         heading.Format("%s %s", BKWLang.Get("Datum").GetString(), datumName.GetString());
-        AddCentredText(table, row++, 0, heading, 2);
+        ReportCells::AddCentredText(table, row++, 0, heading, 2);
         bool first = true;
         for (const auto& [pointName, deviation] : points) {
             table.AddTextCell(UINT(row), 0, pointName);
             table.AddDoubleCell(UINT(row), 1, deviation);
             if (first) {
-                table.SetCellBorders(UINT(row), 0, kLineAbove);
-                table.SetCellBorders(UINT(row), 1, kLineAbove);
+                table.SetCellBorders(UINT(row), 0, ReportCells::kLineAbove);
+                table.SetCellBorders(UINT(row), 1, ReportCells::kLineAbove);
                 first = false;
             }
             ++row;
@@ -111,7 +76,7 @@ bool GDTDatumAlignmentCheck::GetReportTable(GReportTable& table)
 bool GDTDatumAlignmentCheck::GetDetailReportTable(GReportTable& table)
 {
     CTDoc* doc = GetCurrentDoc();
-    StartTable(table, doc, "GD&T Datum Alignment Summary");
+    ReportCells::StartTable(table, BKWLang.Get("GD&T Datum Alignment Summary"));
     static const char* const headings[] = {"Tx", "Ty", "Tz", "Rx", "Ry", "Rz"};
     table.AddTextCell(0, 0, CString());
     for (UINT column = 1; column <= 6; ++column)
@@ -125,12 +90,12 @@ bool GDTDatumAlignmentCheck::GetDetailReportTable(GReportTable& table)
     for (UINT column = 1; column <= 6; ++column)
         table.AddDoubleCell(1, column, motion[column - 1]);
 
-    AddCentredText(table, 2, 2, BKWLang.Get("Datums"), 3);
+    ReportCells::AddCentredText(table, 2, 2, BKWLang.Get("Datums"), 3);
     const DatumBucket& datums = UsedDatums();
     for (int t = 0; t < 3; ++t)
-        AddBorderedText(table, 3, 2 + t, BKWLang.Get(kTierNames[t]));
+        ReportCells::AddBorderedText(table, 3, 2 + t, BKWLang.Get(kTierNames[t]));
     for (int t = 0; t < 3; ++t)
-        AddBorderedText(table, 4, 2 + t, TierText(Tier(datums, t)));
+        ReportCells::AddBorderedText(table, 4, 2 + t, ReportCells::TierText(Tier(datums, t)));
     const struct {
         const char* label;
         const double* values;
@@ -146,7 +111,7 @@ bool GDTDatumAlignmentCheck::GetDetailReportTable(GReportTable& table)
     }
 
     row = 9;
-    AddCentredText(table, row++, 2, BKWLang.Get("Objects/Instruments Moved for Alignment"), 3);
+    ReportCells::AddCentredText(table, row++, 2, BKWLang.Get("Objects/Instruments Moved for Alignment"), 3);
     if (!doc)
         return true;
     bool first = true;
@@ -154,7 +119,7 @@ bool GDTDatumAlignmentCheck::GetDetailReportTable(GReportTable& table)
         table.AddTextCell(UINT(row), 1, type);
         table.AddTextCell(UINT(row), 2, name, 3);
         if (first)
-            table.SetCellBorders(UINT(row), 2, kLineAbove);
+            table.SetCellBorders(UINT(row), 2, ReportCells::kLineAbove);
         first = false;
         ++row;
     };
