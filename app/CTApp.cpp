@@ -13,6 +13,7 @@
 #include "instruments/InstrumentListWrapper.h"
 #include "olmarek/TTS_Client.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "quillon/ReportWord.h"
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/core/FileSystem.h"
 #include "platform/loop/EventLoop.h"
@@ -67,6 +68,11 @@ CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrappe
     MapCommand(ID_FILE_OPEN, &CTApp::OnFileOpen);
     MapCommand(ID_FILE_OPEN_TEMPLATE, &CTApp::OnOpenTemplate);
     MapCommand(ID_APP_ABOUT, &CTApp::OnAppAbout);
+    MapCommand(ID_REPORT_WORD_INITIALIZE, [this] { GetWordReport(true, true); });
+    MapCommand(ID_REPORT_WORD_ADD_USER_NOTE, &CTApp::OnAddUserNote);
+    MapCommand(ID_REPORT_WORD_SAVE_CLOSE, &CTApp::CloseWordReport);
+    MapCommand(ID_SPEECH_ENGINE, &CTApp::OnSpeechEngine);
+    MapUpdate(ID_SPEECH_ENGINE, &CTApp::OnUpdateSpeechEngine);
 }
 
 void CTApp::OnAppAbout()
@@ -163,6 +169,7 @@ int CTApp::ExitInstance()
 
 void CTApp::ReleaseMembers()
 {
+    m_pWordReport.reset();
     m_pPortal.reset();
     m_pSdkInterface.reset();
     delete m_pBackups;

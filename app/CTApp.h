@@ -15,6 +15,7 @@
 
 class BackupWrapper;
 class CSingleDocTemplate;
+class CCmdUI;
 class CStringArray;
 class CTDoc;
 class CTime;
@@ -22,6 +23,7 @@ class HeadlessMainWindow;
 class InstrumentListWrapper;
 class MPWrapper;
 class Portal;
+class ReportWord;
 class TTS_Client;
 class VXCommandLine;
 class VXSdkInterface;
@@ -167,6 +169,26 @@ public:
     InstrumentListWrapper& GetInstrumentList() const override { return *m_pInstrumentList; }
     ReportOptions& GetReportOptions() const override { return *m_pReportOptions; }
 
+    // ---- The Word job report (CTAppWordReport.cpp) ----
+    // The open report. When none is open and asking is allowed, the operator chooses its file and a
+    // new report is opened there (with the header when asked for); null when none is open after that.
+    ReportWord* GetWordReport(bool ask, bool writeHeader, const CString& templatePath = CString());
+    // A new report on the path, from the template when one is given; it replaces the open report.
+    // False, with no report open and the operator told why, when the file cannot be made.
+    bool OpenWordReport(const CString& path, bool writeHeader, const CString& templatePath = CString());
+    // Saves and closes the open report, if any; a report that cannot be saved is told.
+    void CloseWordReport();
+    // "Add user note": lines from "Edit Text" go into the report, asked for when none is open.
+    void OnAddUserNote();
+    // ---- end of the Word job report ----
+
+    // ---- The voice (CTAppSpeech.cpp) ----
+    // "Speech Engine": the speech properties; on OK the voice is set, announced and stored.
+    void OnSpeechEngine();
+    // Checked while the voice is on.
+    void OnUpdateSpeechEngine(CCmdUI* ui);
+    // ---- end of the voice ----
+
     // ---- Interface programs run by themselves (CTAppInterfacePrograms.cpp) ----
     // Appends the display names of the interface programs, translated, in code order (0 to 21).
     void GetInterfaceProgramNames(CStringArray& names) const;
@@ -236,6 +258,9 @@ private:
     std::unique_ptr<Portal> m_pPortal;
     std::unique_ptr<VXSdkInterface> m_pSdkInterface;
     std::unique_ptr<TTS_Client> m_pSpeech;
+    std::unique_ptr<ReportWord> m_pWordReport;
+    // Why the last report could not be opened.
+    CString m_strWordReportError;
     // A run without windows takes posted plan results through it.
     std::unique_ptr<HeadlessMainWindow> m_pHeadlessWindow;
     MenuChainTable m_menuChainTable;

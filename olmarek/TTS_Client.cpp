@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -27,6 +28,12 @@ bool HasAudioDevice()
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     return runtime && (std::filesystem::exists(std::filesystem::path(runtime) / "pulse/native", error) ||
                        std::filesystem::exists(std::filesystem::path(runtime) / "pipewire-0", error));
+}
+
+bool IsExecutable(const std::filesystem::path& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && access(path.c_str(), X_OK) == 0;
 }
 
 void LogLine(const char* what, const CString& text)
@@ -54,6 +61,25 @@ void TTS_Client::WriteRegistry() const
     app->WriteProfileInt("Speech", "Enabled", m_enabled ? 1 : 0);
     app->WriteProfileString("Speech", "Server", m_serverName);
     app->WriteProfileInt("Speech", "Port", int(m_serverPort));
+}
+
+bool TTS_Client::IsInstalled() const
+{
+    const std::string program = m_program.GetString();
+    if (program.find('/') != std::string::npos)
+        return IsExecutable(program);
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    for (std::size_t start = 0; start <= folders.size();) {
+        std::size_t end = folders.find(':', start);
+        if (end == std::string::npos)
+            end = folders.size();
+        const std::string folder = folders.substr(start, end - start);
+        if (!folder.empty() && IsExecutable(std::filesystem::path(folder) / program))
+            return true;
+        start = end + 1;
+    }
+    return false;
 }
 
 bool TTS_Client::TextToSpeech(const CString& text)

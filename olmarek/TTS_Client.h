@@ -13,6 +13,11 @@ public:
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     const CString& GetServerName() const { return m_serverName; }
     UINT GetServerPort() const { return m_serverPort; }
+    void SetServer(const CString& name, UINT port)
+    {
+        m_serverName = name;
+        m_serverPort = port;
+    }
 
     // The settings, section "Speech": "Enabled", "Server" and "Port".
     void ReadRegistry();
@@ -28,6 +33,8 @@ public:
     void SetAudioProbe(AudioProbe probe) { m_hasAudio = std::move(probe); }
     // The program that speaks ("espeak-ng" on the search path by default).
     void SetProgram(const CString& program) { m_program = program; }
+    // Whether that program is there: a path to an executable file, or a name found on the search path.
+    bool IsInstalled() const;
 
 private:
     bool m_enabled = false;

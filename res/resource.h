@@ -1645,3 +1645,18 @@ inline constexpr UINT IDC_SCALE_TYPES_EDIT = 4816;
 inline constexpr UINT IDC_SCALE_TYPE_NAME = 5001;
 inline constexpr UINT IDC_SCALE_TYPE_LENGTH = 5000;
 inline constexpr UINT IDC_SCALE_TYPE_UNCERTAINTY = 5002;
+// "Edit Text": lines of a plan argument or a report note.
+inline constexpr UINT IDD_MP_MULTILINE_EDIT = 415;
+inline constexpr UINT IDC_MP_MULTILINE_TEXT = 4380;
+// The Word job report and the voice.
+inline constexpr UINT ID_REPORT_WORD_ADD_USER_NOTE = 33374;
+inline constexpr UINT ID_REPORT_WORD_INITIALIZE = 33375;
+inline constexpr UINT ID_REPORT_WORD_SAVE_CLOSE = 33376;
+inline constexpr UINT ID_SPEECH_ENGINE = 33426;
+// "Speech Properties".
+inline constexpr UINT IDD_SPEECH = 596;
+inline constexpr UINT IDC_SPEECH_ENABLE = 4109;
+inline constexpr UINT IDC_SPEECH_SERVERS = 5253;
+inline constexpr UINT IDC_SPEECH_TEST_TEXT = 4309;
+inline constexpr UINT IDC_SPEECH_SPEAK = 4069;
+inline constexpr UINT IDC_SPEECH_SERVER_INFO = 4070;

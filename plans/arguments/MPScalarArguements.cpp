@@ -3,8 +3,10 @@
 #include "controls/grid/GridDialog.h"
 #include "document/CTDoc.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
+#include "plans/editor/DMPMultiLineEditDlg.h"
 
 #include <cstdio>
 
@@ -315,6 +317,19 @@ int MPMultilineEditTextArguement::SetMode(int row, int column, const CString& mo
     if (grid)
         grid->OnGridCellToggled(row, column, 1);
     return 0;
+}
+
+void MPMultilineEditTextArguement::Edit()
+{
+    MPArguement::Edit();
+    if (!ModeIs("Edit Text"))
+        return;
+    CStringArray& lines = static_cast<MPArgReturnStringList*>(m_value)->m_value;
+    DMPMultiLineEditDlg dialog;
+    dialog.m_lines.Copy(lines);
+    DlgFontCode::PreModalWithFont(&dialog, DMPMultiLineEditDlg::IDD);
+    if (dialog.DoModal() == IDOK)
+        lines.Copy(dialog.m_lines);
 }
 
 CString MPMultilineEditTextArguement::GetDisplayText()

@@ -74,6 +74,8 @@ class MPMultilineEditTextArguement : public MPArguement
 public:
     MPMultilineEditTextArguement();
     int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
+    // In "Edit Text": the lines in the "Edit Text" dialog, taken back on OK.
+    void Edit() override;
     CString GetDisplayText() override;
     // The lines joined with "; ".
     CString GetValueText() override;

@@ -1,0 +1,81 @@
+#include "quillon/ReportWord.h"
+
+#include <cstdio>
+
+namespace
+{
+const char* const kBodyTextStyle = "Normal";
+} // namespace
+
+ReportWord::~ReportWord()
+{
+    if (m_bOpen && !Close())
+        std::fprintf(stderr, "Word report %s: %s\n", m_strDocPath.GetString(), m_strLastError.GetString());
+}
+
+bool ReportWord::Initialize(const CString& documentPath)
+{
+    return Initialize(documentPath, CString());
+}
+
+bool ReportWord::Initialize(const CString& documentPath, const CString& templatePath)
+{
+    m_bOpen = false;
+    m_package = WordPackage();
+    m_paragraphs.assign(1, WordParagraph{kBodyTextStyle, {}});
+    m_strDocPath = documentPath;
+    m_strTemplatePath = templatePath;
+    m_strLastError.Empty();
+    std::string error;
+    if (!templatePath.IsEmpty() && !m_package.ReadTemplate(templatePath.str(), error)) {
+        m_strLastError = error;
+        return false;
+    }
+    if (!Save())
+        return false;
+    m_bOpen = true;
+    return true;
+}
+
+bool ReportWord::AddTitle(const CString& text)
+{
+    if (!m_bOpen)
+        return false;
+    m_paragraphs.back().styleId = "Title";
+    return AddText(text);
+}
+
+bool ReportWord::AddText(const CString& text)
+{
+    if (!m_bOpen)
+        return false;
+    const std::string& typed = text.str();
+    std::size_t start = 0;
+    for (std::size_t end; (end = typed.find('\n', start)) != std::string::npos; start = end + 1) {
+        m_paragraphs.back().text += typed.substr(start, end - start);
+        m_paragraphs.push_back(WordParagraph{kBodyTextStyle, {}});
+    }
+    m_paragraphs.back().text += typed.substr(start);
+    return true;
+}
+
+bool ReportWord::Close()
+{
+    if (!m_bOpen)
+        return false;
+    m_bOpen = false;
+    return Save();
+}
+
+bool ReportWord::Save()
+{
+    std::vector<WordParagraph> written(m_paragraphs.begin(), m_paragraphs.end() - 1);
+    if (!m_paragraphs.back().text.empty())
+        written.push_back(m_paragraphs.back());
+    std::string error;
+    if (!m_package.Write(m_strDocPath.str(), written, error)) {
+        m_strLastError = error;
+        return false;
+    }
+    return true;
+}

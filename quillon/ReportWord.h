@@ -1,0 +1,51 @@
+#pragma once
+// The word-processor report: text typed paragraph by paragraph into a new document (.docx) that is
+// saved to its path when the report is closed or ended. No office program is needed.
+#include "quillon/ReportBase.h"
+#include "quillon/WordPackage.h"
+
+#include <vector>
+
+class ReportWord : public ReportBase
+{
+public:
+    ReportWord() = default;
+    // Ends the report: a report that was not closed is saved first.
+    ~ReportWord() override;
+    ReportWord(const ReportWord&) = delete;
+    ReportWord& operator=(const ReportWord&) = delete;
+
+    // Starts a new empty document for the path and writes it there at once; false with the reason
+    // (GetLastError) when the path cannot be written.
+    bool Initialize(const CString& documentPath);
+    // The same on the content and styles of a template (.docx or .dotx); false also when the template
+    // cannot be read.
+    bool Initialize(const CString& documentPath, const CString& templatePath);
+
+    void SetTableType(int type) { m_nTableType = type; }
+    int GetTableType() const { return m_nTableType; }
+
+    // The current paragraph becomes a title and the text is typed into it.
+    bool AddTitle(const CString& text);
+    using ReportBase::AddText;
+    bool AddText(const CString& text) override;
+
+    // Saves the document to its path; the report takes no more text. False with the reason when the
+    // file could not be written.
+    bool Close();
+
+    const CString& GetDocumentPath() const { return m_strDocPath; }
+    const CString& GetTemplatePath() const { return m_strTemplatePath; }
+    const CString& GetLastError() const { return m_strLastError; }
+
+private:
+    bool Save();
+
+    CString m_strDocPath;
+    CString m_strTemplatePath;
+    CString m_strLastError;
+    WordPackage m_package;
+    std::vector<WordParagraph> m_paragraphs; // the last one is the paragraph being typed
+    int m_nTableType = 0;
+    bool m_bOpen = false;
+};

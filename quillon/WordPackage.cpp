@@ -1,0 +1,276 @@
+#include "quillon/WordPackage.h"
+
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+namespace
+{
+
+const char* const kWordMainPart = "word/document.xml";
+const char* const kWordMainPartName = "/word/document.xml";
+const char* const kWordDocumentType =
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml";
+const char* const kWordNamespace = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+
+const char* const kBlankContentTypes =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+    R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+    R"(<Default Extension="xml" ContentType="application/xml"/>)"
+    R"(<Override PartName="/word/document.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"/>)"
+    R"(<Override PartName="/word/styles.xml" ContentType="application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"/>)"
+    R"(</Types>)";
+
+const char* const kBlankPackageRelations =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>)"
+    R"(</Relationships>)";
+
+const char* const kBlankDocumentRelations =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles" Target="styles.xml"/>)"
+    R"(</Relationships>)";
+
+const char* const kBlankDocument =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)"
+    R"(<w:sectPr><w:pgSz w:w="12240" w:h="15840"/>)"
+    R"(<w:pgMar w:top="1440" w:right="1440" w:bottom="1440" w:left="1440" w:header="720" w:footer="720" w:gutter="0"/>)"
+    R"(</w:sectPr></w:body></w:document>)";
+
+std::string HeadingStyle(int level, int points)
+{
+    std::ostringstream style;
+    style << R"(<w:style w:type="paragraph" w:styleId="Heading)" << level << R"("><w:name w:val="heading )" << level
+          << R"("/><w:basedOn w:val="Normal"/><w:next w:val="Normal"/><w:qFormat/><w:pPr><w:keepNext/>)"
+          << R"(<w:spacing w:before="240" w:after="60"/><w:outlineLvl w:val=")" << level - 1
+          << R"("/></w:pPr><w:rPr><w:b/><w:sz w:val=")" << points * 2 << R"("/></w:rPr></w:style>)";
+    return style.str();
+}
+
+std::string BlankStyles()
+{
+    std::string styles =
+        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+        R"(<w:styles xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">)"
+        R"(<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="22"/></w:rPr></w:rPrDefault>)"
+        R"(<w:pPrDefault><w:pPr><w:spacing w:after="0"/></w:pPr></w:pPrDefault></w:docDefaults>)"
+        R"(<w:style w:type="paragraph" w:default="1" w:styleId="Normal"><w:name w:val="Normal"/><w:qFormat/></w:style>)"
+        R"(<w:style w:type="paragraph" w:styleId="Title"><w:name w:val="Title"/><w:basedOn w:val="Normal"/>)"
+        R"(<w:next w:val="Normal"/><w:qFormat/><w:pPr><w:spacing w:after="120"/></w:pPr>)"
+        R"(<w:rPr><w:b/><w:sz w:val="48"/></w:rPr></w:style>)";
+    const int points[] = {16, 14, 13, 12};
+    for (int level = 1; level <= 4; ++level)
+        styles += HeadingStyle(level, points[level - 1]);
+    return styles + "</w:styles>";
+}
+
+std::string SaveXml(const pugi::xml_document& document)
+{
+    std::ostringstream out;
+    document.save(out, "", pugi::format_raw);
+    return out.str();
+}
+
+// Characters XML 1.0 cannot hold (the C0 controls but tab) are left out.
+std::string XmlText(const std::string& text)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
+            kept += c;
+    return kept;
+}
+
+void AppendParagraph(pugi::xml_node body, pugi::xml_node before, const WordParagraph& paragraph)
+{
+    pugi::xml_node p = before ? body.insert_child_before("w:p", before) : body.append_child("w:p");
+    if (!paragraph.styleId.empty() && paragraph.styleId != "Normal")
+        p.append_child("w:pPr").append_child("w:pStyle").append_attribute("w:val") = paragraph.styleId.c_str();
+    const std::string text = XmlText(paragraph.text);
+    if (text.empty())
+        return;
+    pugi::xml_node run = p.append_child("w:r");
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t tab = text.find('\t', start);
+        const std::string piece = text.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+        if (!piece.empty()) {
+            pugi::xml_node t = run.append_child("w:t");
+            t.append_attribute("xml:space") = "preserve";
+            t.text() = piece.c_str();
+        }
+        if (tab == std::string::npos)
+            break;
+        run.append_child("w:tab");
+        start = tab + 1;
+    }
+}
+
+// The main document with the paragraphs at the end of its body, before the body's section properties.
+bool AppendToDocument(const std::string& xml, const std::vector<WordParagraph>& paragraphs, std::string& out,
+                      std::string& error)
+{
+    pugi::xml_document document;
+    if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
+        error = "the main document of the template is no valid XML";
+        return false;
+    }
+    pugi::xml_node root = document.document_element();
+    // The prefix the document gives the word-processing namespace ("w" nearly always).
+    std::string prefix = "w";
+    for (pugi::xml_attribute attribute : root.attributes())
+        if (std::strcmp(attribute.value(), kWordNamespace) == 0 && std::strncmp(attribute.name(), "xmlns:", 6) == 0)
+            prefix = attribute.name() + 6;
+    if (prefix != "w") {
+        error = "the template's main document does not name its namespace \"w\"";
+        return false;
+    }
+    pugi::xml_node body = root.child("w:body");
+    if (!body) {
+        error = "the template's main document has no body";
+        return false;
+    }
+    pugi::xml_node section = body.last_child();
+    if (std::strcmp(section.name(), "w:sectPr") != 0)
+        section = pugi::xml_node();
+    for (const WordParagraph& paragraph : paragraphs)
+        AppendParagraph(body, section, paragraph);
+    out = SaveXml(document);
+    return true;
+}
+
+// A template's content types name its main part as a template's; the document is a document.
+bool MakeDocumentContentTypes(std::string& xml, std::string& error)
+{
+    pugi::xml_document types;
+    if (!types.load_buffer(xml.data(), xml.size())) {
+        error = "the template's content types are no valid XML";
+        return false;
+    }
+    for (pugi::xml_node entry : types.document_element().children("Override"))
+        if (std::strcmp(entry.attribute("PartName").value(), kWordMainPartName) == 0)
+            entry.attribute("ContentType").set_value(kWordDocumentType);
+    xml = SaveXml(types);
+    return true;
+}
+
+bool ReadZipEntries(const std::string& path, std::vector<std::pair<std::string, std::string>>& entries,
+                    std::string& error)
+{
+    int code = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &code);
+    if (!archive) {
+        zip_error_t zipError;
+        zip_error_init_with_code(&zipError, code);
+        error = std::string("the template cannot be opened: ") + zip_error_strerror(&zipError);
+        zip_error_fini(&zipError);
+        return false;
+    }
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    bool read = true;
+    for (zip_int64_t i = 0; read && i < count; ++i) {
+        zip_stat_t stat;
+        zip_file_t* file = nullptr;
+        read = zip_stat_index(archive, zip_uint64_t(i), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE) &&
+               (stat.valid & ZIP_STAT_NAME) && stat.size < (zip_uint64_t(1) << 28) &&
+               (file = zip_fopen_index(archive, zip_uint64_t(i), 0));
+        if (!read)
+            break;
+        std::string bytes(stat.size, '\0');
+        read = zip_fread(file, bytes.data(), stat.size) == zip_int64_t(stat.size);
+        zip_fclose(file);
+        entries.emplace_back(stat.name, std::move(bytes));
+    }
+    zip_discard(archive);
+    if (!read)
+        error = "the template's entries cannot be read";
+    return read;
+}
+
+} // namespace
+
+WordPackage::WordPackage()
+    : m_parts{{"[Content_Types].xml", kBlankContentTypes},
+              {"_rels/.rels", kBlankPackageRelations},
+              {kWordMainPart, kBlankDocument},
+              {"word/_rels/document.xml.rels", kBlankDocumentRelations},
+              {"word/styles.xml", BlankStyles()}}
+{
+}
+
+bool WordPackage::ReadTemplate(const std::string& path, std::string& error)
+{
+    std::vector<std::pair<std::string, std::string>> parts;
+    if (!ReadZipEntries(path, parts, error))
+        return false;
+    bool hasMain = false;
+    for (auto& [name, content] : parts) {
+        if (name == "[Content_Types].xml" && !MakeDocumentContentTypes(content, error))
+            return false;
+        hasMain = hasMain || name == kWordMainPart;
+    }
+    if (!hasMain) {
+        error = "the template holds no word-processing document";
+        return false;
+    }
+    std::string checked;
+    const auto mainPart =
+        std::find_if(parts.begin(), parts.end(), [](const auto& part) { return part.first == kWordMainPart; });
+    if (!AppendToDocument(mainPart->second, {}, checked, error))
+        return false;
+    m_parts = std::move(parts);
+    return true;
+}
+
+bool WordPackage::Write(const std::string& path, const std::vector<WordParagraph>& paragraphs, std::string& error) const
+{
+    std::vector<std::string> contents;
+    contents.reserve(m_parts.size());
+    for (const auto& [name, content] : m_parts) {
+        contents.push_back(content);
+        if (name == kWordMainPart && !AppendToDocument(content, paragraphs, contents.back(), error))
+            return false;
+    }
+    const std::filesystem::path target(path);
+    const std::filesystem::path temporary =
+        target.parent_path() / ("." + target.filename().string() + "." + std::to_string(getpid()) + ".part");
+    int code = 0;
+    zip_t* archive = zip_open(temporary.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive) {
+        error = "the file cannot be created in " + target.parent_path().string();
+        return false;
+    }
+    bool added = true;
+    for (std::size_t i = 0; added && i < m_parts.size(); ++i) {
+        zip_source_t* source = zip_source_buffer(archive, contents[i].data(), contents[i].size(), 0);
+        added =
+            source && zip_file_add(archive, m_parts[i].first.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) >= 0;
+        if (!added && source)
+            zip_source_free(source);
+    }
+    if (!added || zip_close(archive) != 0) {
+        error = std::string("the document cannot be written: ") + zip_strerror(archive);
+        zip_discard(archive);
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    std::error_code renameError;
+    std::filesystem::rename(temporary, target, renameError);
+    if (renameError) {
+        error = "the document cannot replace " + path + ": " + renameError.message();
+        std::filesystem::remove(temporary, renameError);
+        return false;
+    }
+    return true;
+}

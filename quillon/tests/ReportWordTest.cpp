@@ -1,0 +1,112 @@
+// The Word report types paragraphs into a .docx that word processors read, keeps a template's content
+// and styles, and never leaves a half-written file.
+#include "quillon/ReportWord.h"
+#include "platform/core/Arrays.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/WordDocumentReader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+
+class WordReport : public ::testing::Test
+{
+protected:
+    std::string Path(const char* name) const { return folder / name; }
+    ScratchFolder folder;
+};
+
+TEST_F(WordReport, TypedTextBecomesStyledParagraphs)
+{
+    const std::string path = Path("job.doc");
+    {
+        ReportWord report;
+        ASSERT_TRUE(report.Initialize(path.c_str())) << report.GetLastError().GetString();
+        EXPECT_TRUE(std::filesystem::exists(path)) << "the document is made when the report starts";
+        EXPECT_TRUE(report.AddTitle("Veltrane Job Report\n"));
+        EXPECT_TRUE(report.AddText("Date:  now,  "));
+        EXPECT_TRUE(report.AddText("Version: 1\n"));
+        CStringArray lines;
+        lines.Add("first <line> & \"more\"");
+        lines.Add("");
+        lines.Add("x\ty");
+        EXPECT_TRUE(report.AddText(lines));
+        EXPECT_TRUE(report.AddBlankLine());
+        EXPECT_TRUE(report.AddText("bell\x07 gone"));
+        ASSERT_TRUE(report.Close());
+        EXPECT_FALSE(report.AddText("after close")) << "a closed report takes no text";
+    }
+    const std::vector<ReadParagraph> expected = {{"Title", "Veltrane Job Report"},
+                                                 {"", "Date:  now,  Version: 1"},
+                                                 {"", "first <line> & \"more\""},
+                                                 {"", ""},
+                                                 {"", "x\ty"},
+                                                 {"", ""},
+                                                 {"", "bell gone"}};
+    EXPECT_EQ(ReadWordParagraphs(path), expected);
+    EXPECT_NE(ReadWordPackageEntry(path, "word/styles.xml").find("w:styleId=\"Title\""), std::string::npos);
+}
+
+TEST_F(WordReport, AReportThatIsNotClosedIsSavedWhenItEnds)
+{
+    const std::string path = Path("ended.docx");
+    {
+        ReportWord report;
+        ASSERT_TRUE(report.Initialize(path.c_str()));
+        report.AddText("kept");
+    }
+    EXPECT_EQ(ReadWordParagraphs(path), (std::vector<ReadParagraph>{{"", "kept"}}));
+}
+
+TEST_F(WordReport, ATemplateGivesItsContent)
+{
+    const std::string templatePath = Path("letterhead.dotx");
+    {
+        ReportWord maker;
+        ASSERT_TRUE(maker.Initialize(templatePath.c_str()));
+        maker.AddTitle("Letterhead\n");
+        ASSERT_TRUE(maker.Close());
+    }
+    const std::string path = Path("from-template.docx");
+    ReportWord report;
+    ASSERT_TRUE(report.Initialize(path.c_str(), templatePath.c_str())) << report.GetLastError().GetString();
+    report.AddText("body\n");
+    ASSERT_TRUE(report.Close());
+    EXPECT_EQ(ReadWordParagraphs(path), (std::vector<ReadParagraph>{{"Title", "Letterhead"}, {"", "body"}}));
+    EXPECT_EQ(report.GetTemplatePath(), CString(templatePath));
+}
+
+TEST_F(WordReport, FilesThatCannotBeWrittenOrReadFailWithTheReason)
+{
+    ReportWord report;
+    EXPECT_FALSE(report.Initialize(Path("no-such-folder/job.doc").c_str()));
+    EXPECT_FALSE(report.GetLastError().IsEmpty());
+    EXPECT_FALSE(report.AddText("nothing")) << "a report that did not start takes no text";
+
+    ScratchFolder::Write(Path("plain.txt"), "not a package");
+    EXPECT_FALSE(report.Initialize(Path("job.doc").c_str(), Path("plain.txt").c_str()));
+    EXPECT_NE(report.GetLastError().Find("template"), -1);
+    EXPECT_FALSE(std::filesystem::exists(Path("job.doc"))) << "nothing is written from a bad template";
+}
+
+TEST_F(WordReport, AFailedSaveLeavesTheEarlierFileWhole)
+{
+    const std::string sub = Path("sub");
+    std::filesystem::create_directory(sub);
+    const std::string path = sub + "/job.docx";
+    ReportWord report;
+    ASSERT_TRUE(report.Initialize(path.c_str()));
+    report.AddText("lost\n");
+    std::filesystem::permissions(sub, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool closed = report.Close();
+    std::filesystem::permissions(sub, std::filesystem::perms::owner_all);
+    if (closed)
+        GTEST_SKIP() << "the folder stays writable (running as root)";
+    EXPECT_FALSE(report.GetLastError().IsEmpty());
+    EXPECT_EQ(ReadWordParagraphs(path), std::vector<ReadParagraph>{}) << "the first, empty document is intact";
+}
+
+} // namespace
