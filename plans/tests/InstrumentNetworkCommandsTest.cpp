@@ -20,6 +20,8 @@
 #include <cmath>
 #include <vector>
 
+using platform::UserActions;
+
 namespace
 {
 
