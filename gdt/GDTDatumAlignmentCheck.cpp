@@ -13,11 +13,11 @@ IMPLEMENT_SERIAL(GDTDatumAlignmentCheck, GDTCheckSurfaceProfile, 0)
 
 namespace
 {
-constexpr int kCentre = 1;
-constexpr int kLineAbove = 1;
+constexpr int kAlignmentCentre = 1;
+constexpr int kAlignmentLineAbove = 1;
 const char* const kTierNames[] = {"Primary", "Secondary", "Tertiary"};
 
-void StartTable(GReportTable& table, const CTDoc* doc, const char* title)
+void StartAlignmentTable(GReportTable& table, const CTDoc* doc, const char* title)
 {
     if (doc)
         table.decimals = doc->m_nDecimalPlaces;
@@ -25,21 +25,21 @@ void StartTable(GReportTable& table, const CTDoc* doc, const char* title)
     table.title = BKWLang.Get(title);
 }
 
-void AddCentredText(GReportTable& table, int row, int column, const CString& text, int span)
+void AddAlignmentCentredText(GReportTable& table, int row, int column, const CString& text, int span)
 {
     table.AddTextCell(UINT(row), UINT(column), text, span);
-    table.SetCellAlignment(UINT(row), UINT(column), kCentre);
-    table.SetCellBorders(UINT(row), UINT(column), kLineAbove);
+    table.SetCellAlignment(UINT(row), UINT(column), kAlignmentCentre);
+    table.SetCellBorders(UINT(row), UINT(column), kAlignmentLineAbove);
 }
 
-void AddBorderedText(GReportTable& table, int row, int column, const CString& text, int span = 1)
+void AddAlignmentBorderedText(GReportTable& table, int row, int column, const CString& text, int span = 1)
 {
     table.AddTextCell(UINT(row), UINT(column), text, span);
-    table.SetCellBorders(UINT(row), UINT(column), kLineAbove);
+    table.SetCellBorders(UINT(row), UINT(column), kAlignmentLineAbove);
 }
 
 // The tier's datums as "A(M),B".
-CString TierText(const DatumList& list)
+CString AlignmentTierText(const DatumList& list)
 {
     CString text;
     const BKWObArray<DatumMaterialPair>& pairs = list.GetPairs();
@@ -87,19 +87,19 @@ const DatumBucket& GDTDatumAlignmentCheck::UsedDatums() const
 
 bool GDTDatumAlignmentCheck::GetReportTable(GReportTable& table)
 {
-    StartTable(table, GetCurrentDoc(), "GD&T Datum Alignment Deviations");
+    StartAlignmentTable(table, GetCurrentDoc(), "GD&T Datum Alignment Deviations");
     int row = 0;
     for (const auto& [datumName, points] : m_datumResiduals) {
         CString heading;
         heading.Format("%s %s", BKWLang.Get("Datum").GetString(), datumName.GetString());
-        AddCentredText(table, row++, 0, heading, 2);
+        AddAlignmentCentredText(table, row++, 0, heading, 2);
         bool first = true;
         for (const auto& [pointName, deviation] : points) {
             table.AddTextCell(UINT(row), 0, pointName);
             table.AddDoubleCell(UINT(row), 1, deviation);
             if (first) {
-                table.SetCellBorders(UINT(row), 0, kLineAbove);
-                table.SetCellBorders(UINT(row), 1, kLineAbove);
+                table.SetCellBorders(UINT(row), 0, kAlignmentLineAbove);
+                table.SetCellBorders(UINT(row), 1, kAlignmentLineAbove);
                 first = false;
             }
             ++row;
@@ -111,7 +111,7 @@ bool GDTDatumAlignmentCheck::GetReportTable(GReportTable& table)
 bool GDTDatumAlignmentCheck::GetDetailReportTable(GReportTable& table)
 {
     CTDoc* doc = GetCurrentDoc();
-    StartTable(table, doc, "GD&T Datum Alignment Summary");
+    StartAlignmentTable(table, doc, "GD&T Datum Alignment Summary");
     static const char* const headings[] = {"Tx", "Ty", "Tz", "Rx", "Ry", "Rz"};
     table.AddTextCell(0, 0, CString());
     for (UINT column = 1; column <= 6; ++column)
@@ -125,12 +125,12 @@ bool GDTDatumAlignmentCheck::GetDetailReportTable(GReportTable& table)
     for (UINT column = 1; column <= 6; ++column)
         table.AddDoubleCell(1, column, motion[column - 1]);
 
-    AddCentredText(table, 2, 2, BKWLang.Get("Datums"), 3);
+    AddAlignmentCentredText(table, 2, 2, BKWLang.Get("Datums"), 3);
     const DatumBucket& datums = UsedDatums();
     for (int t = 0; t < 3; ++t)
-        AddBorderedText(table, 3, 2 + t, BKWLang.Get(kTierNames[t]));
+        AddAlignmentBorderedText(table, 3, 2 + t, BKWLang.Get(kTierNames[t]));
     for (int t = 0; t < 3; ++t)
-        AddBorderedText(table, 4, 2 + t, TierText(Tier(datums, t)));
+        AddAlignmentBorderedText(table, 4, 2 + t, AlignmentTierText(Tier(datums, t)));
     const struct {
         const char* label;
         const double* values;
@@ -146,7 +146,7 @@ bool GDTDatumAlignmentCheck::GetDetailReportTable(GReportTable& table)
     }
 
     row = 9;
-    AddCentredText(table, row++, 2, BKWLang.Get("Objects/Instruments Moved for Alignment"), 3);
+    AddAlignmentCentredText(table, row++, 2, BKWLang.Get("Objects/Instruments Moved for Alignment"), 3);
     if (!doc)
         return true;
     bool first = true;
@@ -154,7 +154,7 @@ bool GDTDatumAlignmentCheck::GetDetailReportTable(GReportTable& table)
         table.AddTextCell(UINT(row), 1, type);
         table.AddTextCell(UINT(row), 2, name, 3);
         if (first)
-            table.SetCellBorders(UINT(row), 2, kLineAbove);
+            table.SetCellBorders(UINT(row), 2, kAlignmentLineAbove);
         first = false;
         ++row;
     };

@@ -1399,3 +1399,14 @@ inline constexpr UINT IDC_WIGGLE_RING2 = 4316;
 inline constexpr UINT IDC_WIGGLE_X_LABEL = 4317;
 inline constexpr UINT IDC_WIGGLE_Y_LABEL = 4318;
 inline constexpr UINT IDC_WIGGLE_APPLY = 4069;
+
+// GD&T datum alignment confirmation.
+inline constexpr UINT IDD_DA_CONFIRM_AUTO = 864;
+inline constexpr UINT IDC_DA_PRIMARY_LABEL = 5381;
+inline constexpr UINT IDC_DA_SECONDARY_LABEL = 5382;
+inline constexpr UINT IDC_DA_TERTIARY_LABEL = 5383;
+inline constexpr UINT IDC_DA_PRIMARY = 5384;
+inline constexpr UINT IDC_DA_SECONDARY = 5385;
+inline constexpr UINT IDC_DA_TERTIARY = 5386;
+inline constexpr UINT IDC_DA_QUICK_REPORT = 5434;
+inline constexpr UINT IDC_DA_PROMPT_FOR_OBJECTS = 5436;
