@@ -68,6 +68,19 @@ void BranchAnnotations::AdjustPopup(CMenu& popup)
     }
 }
 
+void BranchAnnotations::MakeFeatureCheck()
+{
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc)
+        return;
+    BKWObArray<AnnotationRef> qualifying;
+    for (unsigned long i = 0; i < m_items.GetSize(); ++i)
+        if (m_items.GetAt(i)->CanMakeFeatureCheck())
+            qualifying.Add(new AnnotationRef(m_items.GetAt(i)->GetAnnotationRef()));
+    if (qualifying.GetSize() != 0)
+        doc->MakeFeatureChecksFromAnnotations(qualifying);
+}
+
 void BranchAnnotations::CreateAnnotationForDatum()
 {
     RunViewCommand(ID_GDT_DATUM_ANNOTATION);

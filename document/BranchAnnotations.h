@@ -14,6 +14,8 @@ public:
     void ShowAll() override;
     void HideAll() override;
     // The 3-D view's interactive creation of an annotation for a datum or a feature check.
+    // Feature checks from every annotation of the folder that can make one.
+    void MakeFeatureCheck() override;
     void CreateAnnotationForDatum() override;
     void CreateAnnotationForFeatureCheck() override;
     void CreateAnnotationForBKWFeatureCheck() override;

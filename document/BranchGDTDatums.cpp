@@ -3,6 +3,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionGDTDatums.h"
+#include "document/CTDoc.h"
 #include "gdt/DatumRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 
@@ -21,6 +22,12 @@ void BranchGDTDatums::Delete()
     if (DeleteAllAfterAsking(
             GetDeleteQuestion(int(m_items.GetSize())), [this] { DeleteItems(); }, false))
         UpdateQuickReports();
+}
+
+void BranchGDTDatums::Align()
+{
+    if (CTDoc* doc = GetCurrentDoc())
+        doc->RunDatumAlignment();
 }
 
 CString BranchGDTDatums::GetDeleteQuestion(int count) const

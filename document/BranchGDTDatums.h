@@ -12,6 +12,8 @@ public:
     void GetChildItems(BKWObArray<DatabaseItem>& out) override;
     // Delete All, then the folder's Quick Reports.
     void Delete() override;
+    // The job's GD&T datum alignment.
+    void Align() override;
 
 protected:
     CString GetDeleteQuestion(int count) const override;

@@ -28,6 +28,7 @@ class CDWordArray;
 class CObject;
 class CStringArray;
 class DatumBucket;
+class AnnotationRef;
 class CDWordArray;
 class CWordArray;
 struct CadFace;
@@ -904,6 +905,24 @@ public:
     // The objects (BlobRef) and instruments (InstrumentRef) the pending alignment moves.
     BKWObArray<CollectionRef>& GetObjectsToMove() { return m_objectsToMove; }
     BKWObArray<CollectionRef>& GetInstrumentsToMove() { return m_instrumentsToMove; }
+    // Fills the bucket with a primary, secondary and tertiary datum: those of the first feature
+    // check that names all three, else the three most measured datums (parallel planes counted
+    // once); false with the reason when fewer than three datums are measured.
+    bool ChooseAlignmentDatums(DatumBucket& datums, CStringArray& messages);
+    // The "Align" command: the datums chosen and confirmed, the fit, then the move at once or after
+    // the operator picked what to move.
+    void RunDatumAlignment();
+    // Proposes the instrument to move: the one instrument that measured every datum of the bucket.
+    void AddAlignmentInstrument(const DatumBucket& datums);
+    // Moves the listed and picked objects and instruments by the fitted alignment.
+    void ApplyDatumAlignment();
+    // Each annotation makes its feature check; failures are logged and counted. True when none failed.
+    bool MakeFeatureChecksFromAnnotations(const BKWObArray<AnnotationRef>& annotations);
+    // The same for every annotation of the job that can make one; false when there is none.
+    bool MakeFeatureChecksFromAllAnnotations();
+    // The dialog's "Generate Quick Report with Results" and "Prompt for Additional Objects to Move".
+    int m_alignmentQuickReport = 0;
+    int m_alignmentPromptForMoves = 0;
     // Empties the lists, then the names of the collection's point groups (the active collection's
     // when none is given) in list order, and a new reference to each when a reference list is given.
     void ListPointGroups(CStringArray& names, BKWObArray<BlobRef>* groups = nullptr,

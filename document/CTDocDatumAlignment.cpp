@@ -113,6 +113,7 @@ bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepC
             GDTFeatureBase* copy = datum.GetFeature()->Clone();
             if (auto* surface = dynamic_cast<GDTFeatureSurface*>(copy))
                 surface->BuildAnalysisShape(*this);
+            copy->SetMakeComparisonPoints(1);
             check.GetFeatures().Add(copy);
             datum.GatherPoints();
             auto* points = new PointWithOffsetBucket;

@@ -17,14 +17,18 @@ constexpr LPARAM ZoomToFitPending = 2;
 // Scale the camera by the hint object's factor (a Factor): the job's lengths were scaled.
 constexpr LPARAM ScaleCamera = 3;
 
-// A selection mode to begin (not recorded for Repeat Command) and the item its first step starts
-// with (none when null).
+// A selection mode to begin, the item its first step starts with (none when null), and whether it is
+// recorded for Repeat Command.
 class SelectionStart : public CObject
 {
 public:
-    SelectionStart(SelectionMode mode, const CollectionRef* preselected) : m_mode(mode), m_preselected(preselected) {}
+    SelectionStart(SelectionMode mode, const CollectionRef* preselected, BOOL remember = FALSE)
+        : m_mode(mode), m_preselected(preselected), m_remember(remember)
+    {
+    }
     SelectionMode m_mode;
     const CollectionRef* m_preselected;
+    BOOL m_remember;
 };
 
 class Factor : public CObject

@@ -21,6 +21,7 @@ public:
     const DatumList& GetTertiary() const { return m_tertiary; }
     // The compartment of precedence 0, 1 or 2.
     DatumList& GetTier(int tier) { return tier == 0 ? m_primary : tier == 1 ? m_secondary : m_tertiary; }
+    const DatumList& GetTier(int tier) const { return tier == 0 ? m_primary : tier == 1 ? m_secondary : m_tertiary; }
 
     void RemapReferencesForMerge(const MergeHelper& tables);
     bool OnCollectionRemoved(const CollectionRef& removed);

@@ -1660,3 +1660,14 @@ inline constexpr UINT IDC_SPEECH_SERVERS = 5253;
 inline constexpr UINT IDC_SPEECH_TEST_TEXT = 4309;
 inline constexpr UINT IDC_SPEECH_SPEAK = 4069;
 inline constexpr UINT IDC_SPEECH_SERVER_INFO = 4070;
+
+// GD&T datum alignment confirmation.
+inline constexpr UINT IDD_DA_CONFIRM_AUTO = 864;
+inline constexpr UINT IDC_DA_PRIMARY_LABEL = 5381;
+inline constexpr UINT IDC_DA_SECONDARY_LABEL = 5382;
+inline constexpr UINT IDC_DA_TERTIARY_LABEL = 5383;
+inline constexpr UINT IDC_DA_PRIMARY = 5384;
+inline constexpr UINT IDC_DA_SECONDARY = 5385;
+inline constexpr UINT IDC_DA_TERTIARY = 5386;
+inline constexpr UINT IDC_DA_QUICK_REPORT = 5434;
+inline constexpr UINT IDC_DA_PROMPT_FOR_OBJECTS = 5436;

@@ -8,6 +8,7 @@
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
+#include "document/BranchAnnotations.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/BKWCheckThickness.h"
@@ -23,9 +24,12 @@
 #include "gdt/annotations/CheckValueText.h"
 #include "kernel/IwBrep.h"
 #include "objects/Container.h"
+#include "olmarek/LogWrapper.h"
+#include "platform/ui/MessageBoxTypes.h"
 #include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +255,37 @@ TEST_F(FramesInAJob, FailuresLeaveTheJobAsItWas)
     EXPECT_FALSE(unknownDatum->CreateFeatureCheck(message));
     EXPECT_EQ(message, "Unable to setup one or more datums for the check");
     EXPECT_EQ(CheckCount(), 0u);
+}
+
+TEST_F(FramesInAJob, TheFoldersCommandMakesEveryCheckItCanAndLogsEachFailure)
+{
+    platform::testing::ScriptedUi ui;
+    // Nothing qualifies: nothing happens and nothing is shown.
+    EXPECT_FALSE(doc.MakeFeatureChecksFromAllAnnotations());
+
+    AddFrame({NewFrameRow<AnnotateFlatness>("0.1")}, {12});
+    AnnotationGDTComposite* faceless = AddFrame({NewFrameRow<AnnotateFlatness>("0.2")}, {});
+    faceless->SetAnnotationName("Faceless");
+    AddFrame({NewFrameRow<AnnotateFlatness>("0.3")}, {11});
+    const int logged = doc.GetJobLog().GetCount();
+
+    ui.AnswerMessageBox(IDOK, "Feature Check creation failed for 1 annotations.  See log for details.");
+    BranchAnnotations folder(collection);
+    folder.MakeFeatureCheck();
+
+    ASSERT_EQ(CheckCount(), 2u);
+    EXPECT_EQ(dynamic_cast<GDTCheckFlatness*>(LastCheck())->GetTolerance(), 0.3);
+    ASSERT_EQ(doc.GetJobLog().GetCount(), logged + 1);
+    const LogEntry& entry = doc.GetJobLog().GetEntry(logged);
+    EXPECT_EQ(entry.GetTitle(), CString("Make Feature Check FAILED for Annotation: \"Faceless\", Error: \"No features "
+                                        "are associated with the annotation.\""));
+    EXPECT_EQ(entry.GetSignificance(), LogEntry::eOperation);
+
+    // Every qualifying annotation of the job: the two frames with faces make their checks again.
+    ui.AnswerMessageBox(IDOK, "Feature Check creation failed for 1 annotations.");
+    EXPECT_FALSE(doc.MakeFeatureChecksFromAllAnnotations());
+    EXPECT_EQ(CheckCount(), 4u);
+    EXPECT_TRUE(doc.MakeFeatureChecksFromAnnotations(BKWObArray<AnnotationRef>()));
 }
 
 TEST_F(FramesInAJob, FlatnessOfTwoRowsIsOneCheckFromTheFirstRow)
