@@ -14,6 +14,7 @@
 #include "document/VXLayerManager.h"
 #include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/transform/DTransObjectsHandlers.h"
 #include "gdt/GDTDatumAlignmentCheck.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/InstrumentRef.h"
@@ -24,7 +25,6 @@
 #include "olmarek/ui/DlgFontCode.h"
 #include "reports/CalloutWrapper.h"
 #include "reports/VXReport.h"
-#include "document/transform/DTransObjectsHandlers.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CTDoc, CDocument)

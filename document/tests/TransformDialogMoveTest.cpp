@@ -198,7 +198,7 @@ TEST_F(TransformDialogMove, ASpinStepChangesItsFieldByTheUserStepAndApplies)
 {
     DTrans& dialog = Open("CTDoc::MoveObjects", SelectionMode::MoveObjects, doc.GetMoveObjectsHandler());
     ASSERT_TRUE(platform::UserActions::Spin(dialog, IDC_TRANS_SPIN_X, 1)); // one click up
-    EXPECT_NEAR(Field(dialog, IDC_TRANS_X), 3.0, 1e-9); // the default linear spin step
+    EXPECT_NEAR(Field(dialog, IDC_TRANS_X), 3.0, 1e-9);                    // the default linear spin step
     Vector begin, end;
     LineEnds(*line, begin, end);
     ExpectNear(begin, Vector(4, 0, 0));
@@ -210,4 +210,12 @@ TEST_F(TransformDialogMove, RemovingEveryMovingObjectClosesTheDialog)
     Open("CTDoc::MoveObjects", SelectionMode::MoveObjects, doc.GetMoveObjectsHandler());
     doc.OnBlobRemoved(lineRef);
     EXPECT_FALSE(doc.GetMoveObjectsHandler().IsPopped());
+}
+
+TEST_F(TransformDialogMove, ANewJobClosesTheDialog)
+{
+    Open("CTDoc::CopyObjects", SelectionMode::CopyObjects, doc.GetCopyObjectsHandler());
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_FALSE(doc.GetCopyObjectsHandler().IsPopped());
+    EXPECT_EQ(doc.GetCopyObjectsHandler().GetObjects().GetSize(), 0u);
 }

@@ -9,9 +9,9 @@
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CComboBox.h"
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/WinMessages.h"
@@ -24,16 +24,16 @@ int DTrans::s_nLastOrientationKind = 0;
 namespace
 {
 const char* const kPositionKindTexts[DTrans::kPositionKinds] = {"Cartesian XYZ", "Cylindric R, theta, Z",
-                                                                 "Spheric R, theta, phi"};
+                                                                "Spheric R, theta, phi"};
 const char* const kPositionLabels[DTrans::kPositionKinds][3] = {
     {"X", "Y", "Z"}, {"R", "Theta", "Z"}, {"R", "Theta", "Phi"}};
 
 const char* const kOrientationKindTexts[DTrans::kOrientationKinds] = {
-    "XYZ Fixed Angles",  "XYZ Euler Angles",      "ZYX Fixed Angles", "ZYX Euler Angles",
+    "XYZ Fixed Angles", "XYZ Euler Angles",      "ZYX Fixed Angles", "ZYX Euler Angles",
     "ZYZ Euler Angles", "Equivalent Angle Axis", "Euler Parameters"};
 const char* const kOrientationLabels[DTrans::kOrientationKinds][4] = {
-    {"RX", "RY", "RZ", ""},     {"Rx", "Ry", "Rz", ""},      {"RZ", "RY", "RX", ""}, {"Rz", "Ry", "Rx", ""},
-    {"Rz", "Ry", "Rz", ""},     {"KX", "KY", "KZ", "Theta"}, {"e 1", "e 2", "e 3", "e 4"}};
+    {"RX", "RY", "RZ", ""}, {"Rx", "Ry", "Rz", ""},      {"RZ", "RY", "RX", ""},      {"Rz", "Ry", "Rx", ""},
+    {"Rz", "Ry", "Rz", ""}, {"KX", "KY", "KZ", "Theta"}, {"e 1", "e 2", "e 3", "e 4"}};
 
 platform::DialogTemplate& ValueRow(platform::DialogTemplate& t, int label, int edit, int spin)
 {
@@ -77,8 +77,8 @@ void NegateZColumn(Transform& t)
 } // namespace
 
 DTrans::DTrans(TransformDialogTracker* tracker)
-    : CDialog(IDD), ModelessDialogHelper(tracker, this), m_pTracker(tracker),
-      m_nPositionKind(s_nLastPositionKind), m_nOrientationKind(s_nLastOrientationKind)
+    : CDialog(IDD), ModelessDialogHelper(tracker, this), m_pTracker(tracker), m_nPositionKind(s_nLastPositionKind),
+      m_nOrientationKind(s_nLastOrientationKind)
 {
     MapCommand(IDC_TRANS_RESET, &DTrans::OnReset);
     MapCommand(IDC_TRANS_COPY, &DTrans::OnCopy);
@@ -137,9 +137,15 @@ void DTrans::OnOK()
         Apply();
 }
 
-void DTrans::OnCancel() { DestroyWindow(); }
+void DTrans::OnCancel()
+{
+    DestroyWindow();
+}
 
-void DTrans::PostNcDestroy() { delete this; }
+void DTrans::PostNcDestroy()
+{
+    delete this;
+}
 
 void DTrans::OnShowWindow(BOOL show, UINT status)
 {
@@ -290,8 +296,7 @@ void DTrans::ShowLabels()
         SetDlgItemText(positionLabels[i], knownPosition ? BKWLang.Get(kPositionLabels[m_nPositionKind][i]) : "?");
 
     const bool knownOrientation = m_nOrientationKind >= 0 && m_nOrientationKind < kOrientationKinds;
-    const UINT orientationLabels[4] = {IDC_TRANS_R1_LABEL, IDC_TRANS_R2_LABEL, IDC_TRANS_R3_LABEL,
-                                       IDC_TRANS_R4_LABEL};
+    const UINT orientationLabels[4] = {IDC_TRANS_R1_LABEL, IDC_TRANS_R2_LABEL, IDC_TRANS_R3_LABEL, IDC_TRANS_R4_LABEL};
     for (int i = 0; i < 4; ++i) {
         const char* label = knownOrientation ? kOrientationLabels[m_nOrientationKind][i] : "?";
         SetDlgItemText(orientationLabels[i], *label ? BKWLang.Get(label) : CString());
@@ -323,8 +328,7 @@ void DTrans::OnPaste()
 {
     const CString text = platform::UiHost::Get().GetClipboardText();
     double v[7];
-    if (std::sscanf(text.GetString(), "%lf%lf%lf%lf%lf%lf%lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]) ==
-        6) {
+    if (std::sscanf(text.GetString(), "%lf%lf%lf%lf%lf%lf%lf", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]) == 6) {
         m_x = v[0];
         m_y = v[1];
         m_z = v[2];
