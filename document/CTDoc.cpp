@@ -14,6 +14,7 @@
 #include "document/VXLayerManager.h"
 #include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/transform/DTransObjectsHandlers.h"
 #include "gdt/GDTDatumAlignmentCheck.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/InstrumentRef.h"
@@ -52,6 +53,8 @@ CTDoc::CTDoc()
 {
     m_pCADFlags = std::make_unique<CADFlags>();
     m_pShapeManager = std::make_unique<ShapeManager>(*this, m_dSurfaceTolerance);
+    m_pMoveObjectsHandler = std::make_unique<DTransMoveObjectsHandler>(*this);
+    m_pCopyObjectsHandler = std::make_unique<DTransCopyObjectsHandler>(*this);
     m_pCollections->SetDocument(this);
     m_pCollectionFolders->SetDocument(this);
     m_pSelection->SetDatabase(m_pCollections.get());
@@ -187,6 +190,8 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 {
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
         ReplaceRemovedWorkingFrame();
+    m_pMoveObjectsHandler->OnCollectionRemoved(removed);
+    m_pCopyObjectsHandler->OnCollectionRemoved(removed);
 }
 
 void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
@@ -205,11 +210,15 @@ void CTDoc::OnBlobRemoved(const BlobRef& removed)
 {
     if (m_workingFrameRef.AdjustForRemovedItem(removed))
         ReplaceRemovedWorkingFrame();
+    m_pMoveObjectsHandler->OnBlobRemoved(removed);
+    m_pCopyObjectsHandler->OnBlobRemoved(removed);
 }
 
 void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {
     m_workingFrameRef.Replace(from, to);
+    m_pMoveObjectsHandler->OnBlobMoved(from, to);
+    m_pCopyObjectsHandler->OnBlobMoved(from, to);
 }
 
 void CTDoc::OnBlobChanged(const BlobRef&) {}

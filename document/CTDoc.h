@@ -29,6 +29,8 @@ class CObject;
 class CStringArray;
 class DatumBucket;
 class AnnotationRef;
+class DTransCopyObjectsHandler;
+class DTransMoveObjectsHandler;
 class CDWordArray;
 class CWordArray;
 struct CadFace;
@@ -315,6 +317,12 @@ public:
     // relative to the source to the same pose relative to the destination in animated steps, then
     // kept or restored as the operator answers.
     void MoveObjectsFrameToFrame();
+    // Picks: the objects (or fresh copies of them), moved live by the transforms the operator
+    // applies in the "Move Objects" / "Copy Objects" transform dialog.
+    void MoveObjects();
+    void CopyObjects();
+    DTransMoveObjectsHandler& GetMoveObjectsHandler() const { return *m_pMoveObjectsHandler; }
+    DTransCopyObjectsHandler& GetCopyObjectsHandler() const { return *m_pCopyObjectsHandler; }
     // ---- end of moving, copying and mirroring ----
 
     // ---- best fit of point groups (CTDocBestFit.cpp) ----
@@ -1079,6 +1087,8 @@ public:
     BKWObArray<FitReportItem> m_fitReportItems;
     // The one grid window over the fit and query results.
     ModelessDialogTracker m_fitQueryReportTracker;
+    std::unique_ptr<DTransMoveObjectsHandler> m_pMoveObjectsHandler;
+    std::unique_ptr<DTransCopyObjectsHandler> m_pCopyObjectsHandler;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
     BKWObArray<TextBox> m_textBoxes;
     WORD m_nViewAnimationSteps = 8;

@@ -8,10 +8,13 @@
 #include "document/DMirrorPlaneSelection.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/transform/DTrans.h"
+#include "document/transform/DTransObjectsHandlers.h"
 #include "objects/Blob.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
+#include "olmarek/LogEntry.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/TransformInterpolator.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -32,6 +35,8 @@ const bool g_moveBodiesRegistered = [] {
                               [](SelectionBodyCall& call) { call.doc.MirrorObjectsMove(); });
     SelectionBodies::Register("CTDoc::OnEditMirrorObjectsCopy",
                               [](SelectionBodyCall& call) { call.doc.MirrorObjectsCopy(); });
+    SelectionBodies::Register("CTDoc::MoveObjects", [](SelectionBodyCall& call) { call.doc.MoveObjects(); });
+    SelectionBodies::Register("CTDoc::CopyObjects", [](SelectionBodyCall& call) { call.doc.CopyObjects(); });
     return true;
 }();
 
@@ -58,6 +63,27 @@ Blob* AddClone(Blob& object, CollectionBlobs& list, const CRuntimeClass* kind)
     clone->SetName(list.MakeUniqueName(object.GetName(), kind ? kind : clone->GetRuntimeClass(), TRUE));
     list.Add(clone);
     return clone;
+}
+
+// Begins the move of the objects, hands them to the tracker and opens its dialog on identity.
+void OpenMoveDialog(CTDoc& doc, DTransCopyObjectsHandler& tracker, const BKWObArray<BlobRef>& objects,
+                    const char* title)
+{
+    if (tracker.IsAlreadyPopped() || objects.GetSize() == 0)
+        return;
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        Blob* object = doc.GetDatabase().GetBlob(objects[i]);
+        object->BeginMove();
+        object->SetMoveReference(doc.GetWorkingTransformInverse());
+        object->GetHistory().AddEntry("Object Moved", LogEntry::eHistory);
+    }
+    tracker.SetObjects(objects);
+    auto* dialog = new DTrans(&tracker);
+    dialog->SetWorkingFrameRelative(false);
+    dialog->SetTransformAndReference(Transform());
+    DlgFontCode::PreModelessWithFont(dialog, DTrans::IDD);
+    dialog->ShowWindow(SW_SHOW);
+    dialog->SetWindowText(BKWLang.Get(title));
 }
 
 void MirrorPicked(CTDoc& doc, bool copy)
@@ -216,4 +242,29 @@ void CTDoc::MirrorObjects(Blob& frame, bool copy, int plane, const BKWObArray<Bl
     for (INT_PTR i = 0; i < refused.GetSize(); ++i)
         text += "\n" + refused[i];
     AfxMessageBox(text, MB_ICONEXCLAMATION);
+}
+
+void CTDoc::MoveObjects()
+{
+    BKWObArray<BlobRef> objects;
+    for (int i = 0; i < m_pSelection->GetSelectedCount(); ++i)
+        if (const auto* ref = dynamic_cast<const BlobRef*>(m_pSelection->GetSelectedRef(i)))
+            if (m_pCollections->IsValidBlobRef(*ref))
+                objects.Add(*ref);
+    OpenMoveDialog(*this, *m_pMoveObjectsHandler, objects, "Move Objects");
+}
+
+void CTDoc::CopyObjects()
+{
+    if (m_pCopyObjectsHandler->IsAlreadyPopped())
+        return;
+    BKWObArray<BlobRef> copies;
+    CollectionBlobs& list = m_pCollections->GetActiveCollection()->GetBlobs();
+    for (int i = 0; i < m_pSelection->GetSelectedCount(); ++i)
+        if (const auto* ref = dynamic_cast<const BlobRef*>(m_pSelection->GetSelectedRef(i)))
+            if (Blob* object = Resolve(*m_pCollections, *ref))
+                if (Blob* copy = AddClone(*object, list, RUNTIME_CLASS(Blob)))
+                    copies.Add(copy->GetRef());
+    UpdateTreeAndView();
+    OpenMoveDialog(*this, *m_pCopyObjectsHandler, copies, "Copy Objects");
 }

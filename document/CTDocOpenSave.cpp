@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <exception>
+#include <initializer_list>
 #include <utility>
 
 #include "document/CTDocParts.h"
@@ -16,6 +17,7 @@
 #include "document/JobWindowObserver.h"
 #include "document/ProgramServices.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/transform/DTransObjectsHandlers.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
@@ -232,6 +234,11 @@ void CTDoc::DeleteContents()
     m_quickReportItems.DeleteAll();
     m_pTemporaryReports->DeleteAll();
     m_nQuickReportPage = -1;
+    // An open move or copy dialog would go on to move objects of the next job.
+    for (DTransCopyObjectsHandler* tracker :
+         std::initializer_list<DTransCopyObjectsHandler*>{m_pMoveObjectsHandler.get(), m_pCopyObjectsHandler.get()})
+        if (tracker)
+            tracker->CloseDialog();
     m_pCollections->DeleteAll();
     m_pCollectionFolders->DeleteAll();
     m_hiddenPointBars.DeleteAll();

@@ -23,6 +23,7 @@ constexpr ModeCommand kModeCommands[] = {
     {ID_EDIT_OBJECT_PROPERTIES, SelectionMode::ShowObjectProperties},
     {ID_EDIT_DELETE_OBJECTS, SelectionMode::EditDeleteObjects},
     {ID_EDIT_COPY_THEN_TRANSFORM, SelectionMode::CopyObjects},
+    {ID_EDIT_MOVE_ENTER_TRANSFORMATION, SelectionMode::MoveObjects},
     {ID_KEY_ALT_W, SelectionMode::EditPickWorkingFrame},
     {ID_COLOR_OBJECTS, SelectionMode::EditSetObjectsToWorkingColor},
     // "Points to Points" of the best-fit transformation.

@@ -1,0 +1,61 @@
+#include "document/transform/DTransObjectsHandlers.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "objects/Blob.h"
+
+DTransCopyObjectsHandler::~DTransCopyObjectsHandler() = default;
+
+void DTransCopyObjectsHandler::OnDialogClosed()
+{
+    ModelessDialogTracker::OnDialogClosed();
+    for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
+        if (m_doc.GetDatabase().IsValidBlobRef(m_objects[i]))
+            m_doc.GetDatabase().GetBlob(m_objects[i])->EndMove();
+    m_objects.DeleteAll();
+}
+
+void DTransCopyObjectsHandler::OnTransformChanged(const Transform& transform)
+{
+    CollectionArray& database = m_doc.GetDatabase();
+    for (unsigned long i = 0; i < m_objects.GetSize(); ++i) {
+        if (!database.IsValidBlobRef(m_objects[i]))
+            continue;
+        Blob* object = database.GetBlob(m_objects[i]);
+        Transform frame = m_doc.GetWorkingTransformInverse();
+        object->GetMoveReference(frame);
+        object->MoveFromOriginal(transform.GetMotionInAltFrame(frame));
+    }
+    m_doc.UpdateTreeAndView();
+}
+
+void DTransCopyObjectsHandler::OnCollectionRemoved(const CollectionRef& removed)
+{
+    for (unsigned long i = m_objects.GetSize(); i-- > 0;)
+        if (m_objects[i].AdjustForRemovedCollection(removed))
+            m_objects.DeleteAt(i);
+    if (m_objects.GetSize() == 0)
+        CloseDialog();
+}
+
+void DTransCopyObjectsHandler::OnBlobRemoved(const BlobRef& removed)
+{
+    for (unsigned long i = m_objects.GetSize(); i-- > 0;)
+        if (m_objects[i].AdjustForRemovedItem(removed))
+            m_objects.DeleteAt(i);
+    if (m_objects.GetSize() == 0)
+        CloseDialog();
+}
+
+void DTransCopyObjectsHandler::OnBlobMoved(const BlobRef& from, const BlobRef& to)
+{
+    for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
+        m_objects[i].Replace(from, to);
+}
+
+DTransMoveObjectsHandler::~DTransMoveObjectsHandler() = default;
+
+void DTransMoveObjectsHandler::OnTransformChanged(const Transform& transform)
+{
+    DTransCopyObjectsHandler::OnTransformChanged(transform);
+}
