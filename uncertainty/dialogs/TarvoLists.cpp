@@ -24,14 +24,6 @@ int Directed(int order, BOOL descending)
     return descending ? -order : order;
 }
 
-// Rewrites the first cell of the row showing the item with the weight.
-void ShowWeight(FancyList& list, int item, double weight, int decimals)
-{
-    const int row = list.GetItemFromRow(DWORD_PTR(item));
-    if (row >= 0)
-        list.SetItemText(row, 0, FormatTarvoNumber(weight, decimals));
-}
-
 } // namespace
 
 bool ReadTypedWeight(const CString& text, double& weight)
@@ -46,12 +38,31 @@ CString FormatTarvoNumber(double value, int decimals)
     return text;
 }
 
-// Instruments.
+// Common to the lists.
 
-int DTarvoInstList::GetItemCustomDrawSpecs(int, int, COLORREF&, COLORREF&, CFont*&)
+int TarvoWeightList::GetItemCustomDrawSpecs(int, int, COLORREF&, COLORREF&, CFont*&)
 {
     return 0;
 }
+
+int TarvoWeightList::SortCompareOperator(int, int, int, BOOL)
+{
+    return 0;
+}
+
+void TarvoWeightList::OnLabelEdited(int item, const CString& text)
+{
+    double weight = 0.0;
+    double* stored = WeightOf(item);
+    if (!stored || !ReadTypedWeight(text, weight))
+        return;
+    *stored = weight;
+    const int row = GetItemFromRow(DWORD_PTR(item));
+    if (row >= 0)
+        SetItemText(row, 0, FormatTarvoNumber(weight, WeightDecimals()));
+}
+
+// Instruments.
 
 int DTarvoInstList::GetToolTip(int item, int, CString& tip)
 {
@@ -63,11 +74,6 @@ int DTarvoInstList::GetToolTip(int item, int, CString& tip)
     return 1;
 }
 
-int DTarvoInstList::SortCompareOperator(int, int, int, BOOL)
-{
-    return 0;
-}
-
 void DTarvoInstList::OnCheckChange(int item, BOOL checked)
 {
     Tarvo& network = m_owner.GetNetwork();
@@ -75,22 +81,20 @@ void DTarvoInstList::OnCheckChange(int item, BOOL checked)
         network.instruments.GetAt(item)->moving = checked ? 1 : 0;
 }
 
-void DTarvoInstList::OnLabelEdited(int item, const CString& text)
+double* DTarvoInstList::WeightOf(int item)
 {
     Tarvo& network = m_owner.GetNetwork();
-    double weight = 0.0;
-    if (item < 0 || item >= network.instruments.GetCount() || !ReadTypedWeight(text, weight))
-        return;
-    network.instruments.GetAt(item)->weightFactor = weight;
-    ShowWeight(*this, item, weight, network.valuePrecision);
+    if (item < 0 || item >= network.instruments.GetCount())
+        return nullptr;
+    return &network.instruments.GetAt(item)->weightFactor;
+}
+
+int DTarvoInstList::WeightDecimals() const
+{
+    return m_owner.GetNetwork().valuePrecision;
 }
 
 // Points.
-
-int DTarvoPointList::GetItemCustomDrawSpecs(int, int, COLORREF&, COLORREF&, CFont*&)
-{
-    return 0;
-}
 
 int DTarvoPointList::GetToolTip(int item, int, CString& tip)
 {
@@ -147,24 +151,20 @@ int DTarvoPointList::SortCompareOperator(int column, int item1, int item2, BOOL 
     return Directed(order, descending);
 }
 
-void DTarvoPointList::OnCheckChange(int, BOOL) {}
-
-void DTarvoPointList::OnLabelEdited(int item, const CString& text)
+double* DTarvoPointList::WeightOf(int item)
 {
     Tarvo& network = m_owner.GetNetwork();
-    double weight = 0.0;
-    if (item < 0 || item >= network.points.GetSize() || !ReadTypedWeight(text, weight))
-        return;
-    network.points.GetAt(item)->weight = weight;
-    ShowWeight(*this, item, weight, network.valuePrecision);
+    if (item < 0 || item >= network.points.GetSize())
+        return nullptr;
+    return &network.points.GetAt(item)->weight;
+}
+
+int DTarvoPointList::WeightDecimals() const
+{
+    return m_owner.GetNetwork().valuePrecision;
 }
 
 // Observations of one point.
-
-int DTarvoPointPropFancyList::GetItemCustomDrawSpecs(int, int, COLORREF&, COLORREF&, CFont*&)
-{
-    return 0;
-}
 
 int DTarvoPointPropFancyList::GetToolTip(int item, int column, CString& tip)
 {
@@ -229,43 +229,30 @@ int DTarvoPointPropFancyList::SortCompareOperator(int column, int item1, int ite
     return Directed(order, descending);
 }
 
-void DTarvoPointPropFancyList::OnCheckChange(int, BOOL) {}
-
-void DTarvoPointPropFancyList::OnLabelEdited(int item, const CString& text)
+double* DTarvoPointPropFancyList::WeightOf(int item)
 {
     TarvoPoint& point = m_owner.GetPoint();
-    double weight = 0.0;
-    if (item < 0 || item >= int(point.observations.GetSize()) || !ReadTypedWeight(text, weight))
-        return;
-    point.observations.GetAt(unsigned(item))->weight = weight;
-    ShowWeight(*this, item, weight, point.network->valuePrecision);
+    if (item < 0 || item >= int(point.observations.GetSize()))
+        return nullptr;
+    return &point.observations.GetAt(unsigned(item))->weight;
+}
+
+int DTarvoPointPropFancyList::WeightDecimals() const
+{
+    return m_owner.GetPoint().network->valuePrecision;
 }
 
 // Scale bars.
 
-int DTarvoScaleBarListCtrl::GetItemCustomDrawSpecs(int, int, COLORREF&, COLORREF&, CFont*&)
-{
-    return 0;
-}
-
-int DTarvoScaleBarListCtrl::GetToolTip(int, int, CString&)
-{
-    return 0;
-}
-
-int DTarvoScaleBarListCtrl::SortCompareOperator(int, int, int, BOOL)
-{
-    return 0;
-}
-
-void DTarvoScaleBarListCtrl::OnCheckChange(int, BOOL) {}
-
-void DTarvoScaleBarListCtrl::OnLabelEdited(int item, const CString& text)
+double* DTarvoScaleBarListCtrl::WeightOf(int item)
 {
     Tarvo& network = m_owner.GetNetwork();
-    double weight = 0.0;
-    if (item < 0 || item >= int(network.scaleBars.GetSize()) || !ReadTypedWeight(text, weight))
-        return;
-    network.scaleBars.GetAt(unsigned(item))->weight = weight;
-    ShowWeight(*this, item, weight, network.valuePrecision);
+    if (item < 0 || item >= int(network.scaleBars.GetSize()))
+        return nullptr;
+    return &network.scaleBars.GetAt(unsigned(item))->weight;
+}
+
+int DTarvoScaleBarListCtrl::WeightDecimals() const
+{
+    return m_owner.GetNetwork().valuePrecision;
 }
