@@ -1,5 +1,6 @@
 #include "app/options/DIncr.h"
 
+#include "app/options/UnitRadios.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/OptimizationParameters.h"
@@ -9,18 +10,7 @@
 namespace
 {
 const platform::DialogRegistration
-    unitsPage(platform::DialogTemplate(DIncr::IDD, "Units", CRect(0, 0, 300, 260))
-                  .Group("Length")
-                  .Radio(IDC_UNITS_METERS, "Meters")
-                  .Radio(IDC_UNITS_CENTIMETERS, "Centimeters")
-                  .Radio(IDC_UNITS_MILLIMETERS, "Millimeters")
-                  .Radio(IDC_UNITS_FEET, "Feet")
-                  .Radio(IDC_UNITS_INCHES, "Inches")
-                  .EndGroup()
-                  .Group("Temperature")
-                  .Radio(IDC_UNITS_FAHRENHEIT, "Fahrenheit")
-                  .Radio(IDC_UNITS_CELSIUS, "Celsius")
-                  .EndGroup()
+    unitsPage(WithUnitRadios(platform::DialogTemplate(DIncr::IDD, "Units", CRect(0, 0, 300, 260)))
                   .Group("Transformation Dlg. Increments")
                   .Static(-1, "Position")
                   .Edit(IDC_UNITS_POSITION_STEP)

@@ -1,5 +1,6 @@
 #include "app/options/DUnits.h"
 
+#include "app/options/UnitRadios.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
@@ -7,21 +8,10 @@
 
 namespace
 {
-const platform::DialogRegistration defineUnitsDialog(platform::DialogTemplate(DUnits::IDD, "Define Units of Measure",
-                                                                              CRect(0, 0, 200, 170))
-                                                         .Group("Length")
-                                                         .Radio(IDC_UNITS_METERS, "Meters")
-                                                         .Radio(IDC_UNITS_CENTIMETERS, "Centimeters")
-                                                         .Radio(IDC_UNITS_MILLIMETERS, "Millimeters")
-                                                         .Radio(IDC_UNITS_FEET, "Feet")
-                                                         .Radio(IDC_UNITS_INCHES, "Inches")
-                                                         .EndGroup()
-                                                         .Group("Temperature")
-                                                         .Radio(IDC_UNITS_FAHRENHEIT, "Fahrenheit")
-                                                         .Radio(IDC_UNITS_CELSIUS, "Celsius")
-                                                         .EndGroup()
-                                                         .DefButton(IDOK, "OK")
-                                                         .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration defineUnitsDialog(
+    WithUnitRadios(platform::DialogTemplate(DUnits::IDD, "Define Units of Measure", CRect(0, 0, 200, 170)))
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel"));
 
 constexpr int kPersistentDialog = 9;
 } // namespace

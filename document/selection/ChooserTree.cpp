@@ -1,5 +1,10 @@
 #include "document/selection/ChooserTree.h"
 
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionFolder.h"
+#include "document/CollectionRefFolderItem.h"
+#include "document/selection/JobTreeImages.h"
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/WinSystem.h"
@@ -31,4 +36,31 @@ void ChooserTree::ExpandAll(CTreeCtrl& tree, bool expand)
     tree.SetRedraw(FALSE);
     ExpandBelow(tree, TVI_ROOT, expand ? TVE_EXPAND : TVE_COLLAPSE);
     tree.SetRedraw(TRUE);
+}
+
+void ChooserTree::AddFolder(CTreeCtrl& tree, CollectionArray& database, CollectionFolder& folder, HTREEITEM parent,
+                            const std::function<void(Collection&, HTREEITEM)>& addItems)
+{
+    HTREEITEM node = parent;
+    if (folder.GetParentFolder()) {
+        const int image = folder.IsExpanded() ? JobTreeImages::FolderOpen : JobTreeImages::FolderClosed;
+        node = tree.InsertItem(folder.GetName(), image, image, parent, TVI_LAST);
+        tree.SetItemData(node, DWORD_PTR(&folder));
+    }
+    for (unsigned long i = 0; i < folder.GetSize(); ++i) {
+        FolderItemObject* entry = folder.GetAt(i);
+        if (auto* sub = dynamic_cast<CollectionFolder*>(entry)) {
+            AddFolder(tree, database, *sub, node, addItems);
+        } else if (auto* item = dynamic_cast<CollectionRefFolderItem*>(entry)) {
+            Collection* collection = database.GetCollection(item->GetCollectionRef());
+            if (!collection)
+                continue;
+            const int image = JobTreeImages::Collection;
+            HTREEITEM collectionNode = tree.InsertItem(collection->GetName(), image, image, node, TVI_LAST);
+            addItems(*collection, collectionNode);
+            tree.Expand(collectionNode, TVE_EXPAND);
+        }
+    }
+    if (node != parent)
+        tree.Expand(node, TVE_EXPAND);
 }

@@ -7,11 +7,9 @@
 #include "document/CollectionCallouts.h"
 #include "document/CollectionFolder.h"
 #include "document/CollectionInstruments.h"
-#include "document/CollectionRefFolderItem.h"
 #include "document/DatabaseBranchItem.h"
 #include "document/selection/ChooserTree.h"
 #include "document/selection/DWildcardSel.h"
-#include "document/selection/JobTreeImages.h"
 #include "instruments/Instrument.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -132,34 +130,9 @@ BOOL DSelectObjects::OnInitDialog()
     const char* captions[] = {"Object Selection", "Relationship Selection", "Callout Selection",
                               "Instrument Selection"};
     SetWindowText(BKWLang.Get(captions[m_kind]));
-    BuildFolder(m_root, TVI_ROOT);
+    ChooserTree::AddFolder(*m_tree, m_database, m_root, TVI_ROOT,
+                           [this](Collection& collection, HTREEITEM node) { AddCollectionItems(collection, node); });
     return TRUE;
-}
-
-void DSelectObjects::BuildFolder(CollectionFolder& folder, HTREEITEM parent)
-{
-    HTREEITEM node = parent;
-    if (folder.GetParentFolder()) {
-        const int image = folder.IsExpanded() ? JobTreeImages::FolderOpen : JobTreeImages::FolderClosed;
-        node = m_tree->InsertItem(folder.GetName(), image, image, parent, TVI_LAST);
-        m_tree->SetItemData(node, DWORD_PTR(&folder));
-    }
-    for (unsigned long i = 0; i < folder.GetSize(); ++i) {
-        FolderItemObject* entry = folder.GetAt(i);
-        if (auto* sub = dynamic_cast<CollectionFolder*>(entry)) {
-            BuildFolder(*sub, node);
-        } else if (auto* item = dynamic_cast<CollectionRefFolderItem*>(entry)) {
-            Collection* collection = m_database.GetCollection(item->GetCollectionRef());
-            if (!collection)
-                continue;
-            const int image = JobTreeImages::Collection;
-            HTREEITEM collectionNode = m_tree->InsertItem(collection->GetName(), image, image, node, TVI_LAST);
-            AddCollectionItems(*collection, collectionNode);
-            m_tree->Expand(collectionNode, TVE_EXPAND);
-        }
-    }
-    if (node != parent)
-        m_tree->Expand(node, TVE_EXPAND);
 }
 
 template <class Ref>

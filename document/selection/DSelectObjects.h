@@ -53,7 +53,6 @@ private:
     // Calls f with the node references and the result list of the dialog's kind.
     template <class F> void WithLists(F f);
 
-    void BuildFolder(CollectionFolder& folder, HTREEITEM parent);
     void AddCollectionItems(Collection& collection, HTREEITEM node);
     template <class Ref>
     void AddItemNode(HTREEITEM& category, HTREEITEM collection, const CString& categoryLabel, int categoryImage,

@@ -4,9 +4,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFolder.h"
-#include "document/CollectionRefFolderItem.h"
 #include "document/selection/ChooserTree.h"
-#include "document/selection/JobTreeImages.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -70,34 +68,10 @@ BOOL DSelectTargets::OnInitDialog()
     BKWLang.Translate(this);
     ChooserTree::Prepare(*m_tree, m_images, m_single);
     m_tree->SetRedraw(FALSE);
-    BuildFolder(m_root, TVI_ROOT);
+    ChooserTree::AddFolder(*m_tree, m_database, m_root, TVI_ROOT,
+                           [this](Collection& collection, HTREEITEM node) { AddGroups(collection, node); });
     m_tree->SetRedraw(TRUE);
     return TRUE;
-}
-
-void DSelectTargets::BuildFolder(CollectionFolder& folder, HTREEITEM parent)
-{
-    HTREEITEM node = parent;
-    if (folder.GetParentFolder()) {
-        const int image = folder.IsExpanded() ? JobTreeImages::FolderOpen : JobTreeImages::FolderClosed;
-        node = m_tree->InsertItem(folder.GetName(), image, image, parent, TVI_LAST);
-    }
-    for (unsigned long i = 0; i < folder.GetSize(); ++i) {
-        FolderItemObject* entry = folder.GetAt(i);
-        if (auto* sub = dynamic_cast<CollectionFolder*>(entry)) {
-            BuildFolder(*sub, node);
-        } else if (auto* item = dynamic_cast<CollectionRefFolderItem*>(entry)) {
-            Collection* collection = m_database.GetCollection(item->GetCollectionRef());
-            if (!collection)
-                continue;
-            const int image = JobTreeImages::Collection;
-            HTREEITEM collectionNode = m_tree->InsertItem(collection->GetName(), image, image, node, TVI_LAST);
-            AddGroups(*collection, collectionNode);
-            m_tree->Expand(collectionNode, TVE_EXPAND);
-        }
-    }
-    if (node != parent)
-        m_tree->Expand(node, TVE_EXPAND);
 }
 
 void DSelectTargets::AddGroups(Collection& collection, HTREEITEM node)

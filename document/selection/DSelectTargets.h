@@ -37,7 +37,6 @@ protected:
     void OnOK() override;
 
 private:
-    void BuildFolder(CollectionFolder& folder, HTREEITEM parent);
     void AddGroups(Collection& collection, HTREEITEM node);
     bool IsAllowed(const TargetRef& reference) const;
 

@@ -1,5 +1,6 @@
 // Distance and angle checks: the first feature is the origin of the others; measured plate bores
 // and faces against hand-worked distances and angles, their records and their failures.
+#include "CheckMessages.h"
 #include "MeasuredPlate.h"
 #include "controls/properties/CBKWPropertyValue.h"
 #include "gdt/GDTBetweenChecks.h"
@@ -26,10 +27,6 @@ protected:
     }
     void TearDown() override { SetCurrentDoc(nullptr); }
 
-    static CString FirstMessage(const GDTCheckBase& check)
-    {
-        return check.GetMessages().GetSize() ? check.GetMessages()[0] : CString();
-    }
     static CString AllMessages(const GDTCheckBase& check)
     {
         CString all;

@@ -1,5 +1,6 @@
 // Angularity, perpendicularity and parallelism checks: their records and older versions, what they
 // hand the engine, their texts, and a bore measured leaning from its datum face evaluated in the job.
+#include "CheckMessages.h"
 #include "CurrentJob.h"
 #include "MeasuredPlate.h"
 #include "gdt/AnnotationTextRecord.h"
@@ -263,11 +264,6 @@ protected:
     template <class Check> Check* AddCheck(const char* name, double tolerance, int zone)
     {
         return plate->AddOrientationCheck<Check>(name, tolerance, zone, datumA, bore);
-    }
-
-    static CString FirstMessage(const GDTCheckBase& check)
-    {
-        return check.GetMessages().GetSize() ? check.GetMessages()[0] : CString();
     }
 
     CTDoc doc;

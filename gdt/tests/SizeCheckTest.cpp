@@ -1,6 +1,7 @@
 // Diameter and radius checks: a measured bore against its limits, their texts and records, and the
 // size limits a position check at maximum material condition takes its bonus from when both
 // checks stand in one list, with and without CAD faces on the features.
+#include "CheckMessages.h"
 #include "MeasuredPlate.h"
 #include "gdt/GDTSymbolFont.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -19,11 +20,6 @@ protected:
         SetCurrentDoc(&doc);
     }
     void TearDown() override { SetCurrentDoc(nullptr); }
-
-    static CString FirstMessage(const GDTCheckBase& check)
-    {
-        return check.GetMessages().GetSize() ? check.GetMessages()[0] : CString();
-    }
 
     CTDoc doc;
 };

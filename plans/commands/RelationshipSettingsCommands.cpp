@@ -54,6 +54,26 @@ PointsToObjectsRel& PointsToObjects(Relationship& relationship)
     return static_cast<PointsToObjectsRel&>(relationship);
 }
 
+// The relationships of the collection named in argument 0, with the flag of argument 1. Null when
+// an argument is missing (result 0) or no collection has that name (the step failed, result set).
+RelationshipWrapper* CollectionRelationshipsAndFlag(CTDoc& doc, MPStep& step, bool& flag, int& result)
+{
+    result = 0;
+    auto* collection = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    if (!collection)
+        return nullptr;
+    CollectionRef found;
+    if (!doc.GetDatabase().FindCollection(collection->m_value, found)) {
+        result = StepFailedWithoutText(step);
+        return nullptr;
+    }
+    auto* value = step.GetArgumentAs<MPArgReturnBool>(1, 104);
+    if (!value)
+        return nullptr;
+    flag = value->m_value != 0;
+    return &doc.GetDatabase().GetCollection(found)->GetRelationships();
+}
+
 // Flag 1, value 1, flag 2, value 2 as high and low limits of a new block, written into argument 4.
 template <class Value> int MakeLimits(MPStep& step, int typeCode)
 {
@@ -112,16 +132,12 @@ int CTDoc::MPSetRelationshipWeighting(MPStep& step)
 // "Set Relationship Weights Normalized": the weights of the collection's relationships used in fitting.
 int CTDoc::MPSetRelationshipWeightsNormalized(MPStep& step)
 {
-    auto* collection = step.GetArgumentAs<MPArgReturnString>(0, 103);
-    if (!collection)
-        return 0;
-    CollectionRef found;
-    if (!GetDatabase().FindCollection(collection->m_value, found))
-        return StepFailedWithoutText(step);
-    auto* byTolerance = step.GetArgumentAs<MPArgReturnBool>(1, 104);
-    if (!byTolerance)
-        return 0;
-    GetDatabase().GetCollection(found)->GetRelationships().NormalizeFitWeights(byTolerance->m_value != 0);
+    bool byTolerance = false;
+    int result = 0;
+    RelationshipWrapper* relationships = CollectionRelationshipsAndFlag(*this, step, byTolerance, result);
+    if (!relationships)
+        return result;
+    relationships->NormalizeFitWeights(byTolerance);
     UpdateTree();
     return StepSucceeded(step);
 }
@@ -130,20 +146,15 @@ int CTDoc::MPSetRelationshipWeightsNormalized(MPStep& step)
 // none left open.
 int CTDoc::MPShowRelationshipReport(MPStep& step)
 {
-    auto* collection = step.GetArgumentAs<MPArgReturnString>(0, 103);
-    if (!collection)
-        return 0;
-    CollectionRef found;
-    if (!GetDatabase().FindCollection(collection->m_value, found))
-        return StepFailedWithoutText(step);
-    auto* show = step.GetArgumentAs<MPArgReturnBool>(1, 104);
-    if (!show)
-        return 0;
-    RelationshipWrapper& relationships = GetDatabase().GetCollection(found)->GetRelationships();
-    if (show->m_value)
-        relationships.OpenReportWindow();
+    bool show = false;
+    int result = 0;
+    RelationshipWrapper* relationships = CollectionRelationshipsAndFlag(*this, step, show, result);
+    if (!relationships)
+        return result;
+    if (show)
+        relationships->OpenReportWindow();
     else
-        relationships.CloseReportWindows();
+        relationships->CloseReportWindows();
     return StepSucceeded(step);
 }
 
