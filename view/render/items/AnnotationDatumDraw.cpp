@@ -12,21 +12,6 @@
 
 namespace
 {
-void DrawDatumText(CGLFont& font, const CString& text, double x, double y, double scale)
-{
-    font.SetXOffset(x);
-    font.SetYOffset(y);
-    font.SetZOffset(0.0);
-    font.SetXRotation(0.0);
-    font.SetYRotation(0.0);
-    font.SetZRotation(0.0);
-    font.SetXScale(scale);
-    font.SetYScale(scale);
-    font.SetZScale(1.0);
-    font.SetText(text);
-    font.GLDrawText(0);
-}
-
 // The symbol's centre against the placement origin: tens digit the row, units digit the column.
 Vector SymbolCentre(LONG anchorType, double halfWidth, double halfHeight)
 {
@@ -58,8 +43,8 @@ void AnnotateDatum::DrawSymbol(CTView* view)
     const Vector c = SymbolCentre(m_anchorPointType, halfWidth, halfHeight);
 
     const double upperY = twoLines ? c.y + m * k / 2.0 : c.y - hM * k / 2.0;
-    DrawDatumText(font, m_upperText, c.x - wU * k / 2.0, upperY, k);
-    DrawDatumText(font, m_lowerText, c.x - wL * k / 2.0, upperY - (hM + m) * k, k);
+    font.DrawTextAt(m_upperText, c.x - wU * k / 2.0, upperY, k);
+    font.DrawTextAt(m_lowerText, c.x - wL * k / 2.0, upperY - (hM + m) * k, k);
 
     VectorArray attach;
     if (!m_isTarget) {

@@ -96,17 +96,7 @@ void Annotation::DrawTextLines(CTView* view, const CStringArray& lines, const do
         double lineHeight = 0.0, lineWidth = 0.0;
         font.GetStringMetrics(line, lineHeight, lineWidth);
         y = y - h * scale - gap * scale;
-        font.SetXOffset(0.0);
-        font.SetYOffset(y);
-        font.SetZOffset(0.0);
-        font.SetXRotation(0.0);
-        font.SetYRotation(0.0);
-        font.SetZRotation(0.0);
-        font.SetXScale(scale);
-        font.SetYScale(scale);
-        font.SetZScale(1.0);
-        font.SetText(line);
-        font.GLDrawText(0);
+        font.DrawTextAt(line, 0.0, y, scale);
         widest = std::max(widest, lineWidth * scale);
     }
     height = (h + gap) * scale * double(lines.GetSize());

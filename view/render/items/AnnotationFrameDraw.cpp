@@ -11,21 +11,6 @@
 
 namespace
 {
-void DrawFrameText(CGLFont& font, const CString& text, double x, double y, double scale)
-{
-    font.SetXOffset(x);
-    font.SetYOffset(y);
-    font.SetZOffset(0.0);
-    font.SetXRotation(0.0);
-    font.SetYRotation(0.0);
-    font.SetZRotation(0.0);
-    font.SetXScale(scale);
-    font.SetYScale(scale);
-    font.SetZScale(1.0);
-    font.SetText(text);
-    font.GLDrawText(0);
-}
-
 double TextWidth(CGLFont& font, const CString& text)
 {
     double height = 0.0, width = 0.0;
@@ -52,7 +37,7 @@ void AnnotationGDTComposite::DrawSymbolCompartment(CTView* view, double& right, 
     const double pitch = h + 2.0 * m_margin;
     const double frameHeight = double(n) * pitch;
     const double base = pitch * double(n - 1) + m_margin;
-    DrawFrameText(font, symbol, 0.0, -(base - (frameHeight - k * h) / 2.0), k * m_scale);
+    font.DrawTextAt(symbol, 0.0, -(base - (frameHeight - k * h) / 2.0), k * m_scale);
     DrawBox(frameHeight, k * w, base, 0.0, right, top, bottom);
 }
 
@@ -111,7 +96,7 @@ void AnnotationGDTComposite::Draw(CTView* view)
                 CString text;
                 if (!textOf(i, text))
                     continue;
-                DrawFrameText(font, text, cursor, double(i) * pitch, m_scale);
+                font.DrawTextAt(text, cursor, double(i) * pitch, m_scale);
                 width = std::max(width, TextWidth(font, text) * m_scale * 1.1);
                 any = true;
             }
@@ -135,9 +120,9 @@ void AnnotationGDTComposite::Draw(CTView* view)
 
         CString text;
         if (GetTextAbove(text))
-            DrawFrameText(font, text, 0.0, -pitch, m_scale);
+            font.DrawTextAt(text, 0.0, -pitch, m_scale);
         if (GetTextBelow(text))
-            DrawFrameText(font, text, 0.0, double(n) * pitch, m_scale);
+            font.DrawTextAt(text, 0.0, double(n) * pitch, m_scale);
 
         m_attachPoints.RemoveAll();
         m_outlinePoints.RemoveAll();
