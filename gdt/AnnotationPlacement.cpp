@@ -35,6 +35,21 @@ void Annotation::UpdatePlacement()
     m_leaderPoints.Add(m_attachPoints[bestIndex]);
 }
 
+void Annotation::StoreAttachPoints(const VectorArray& attach)
+{
+    m_attachPoints.RemoveAll();
+    m_outlinePoints.RemoveAll();
+    Vector low(0, 0, 0), high(0, 0, 0);
+    for (INT_PTR i = 0; i < attach.GetSize(); ++i) {
+        low.SetMin(attach[i]);
+        high.SetMax(attach[i]);
+        m_attachPoints.Add(m_placement.Multiply(attach[i]));
+    }
+    for (const Vector& corner : {Vector(low.x, high.y, 0), Vector(high.x, high.y, 0), Vector(high.x, low.y, 0),
+                                 Vector(low.x, low.y, 0)})
+        m_outlinePoints.Add(m_placement.Multiply(corner));
+}
+
 namespace
 {
 // The end of the pair that is not the candidate; false when the candidate is neither end.

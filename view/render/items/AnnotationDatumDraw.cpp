@@ -80,17 +80,7 @@ void AnnotateDatum::DrawSymbol(CTView* view)
         }
     }
 
-    m_attachPoints.RemoveAll();
-    m_outlinePoints.RemoveAll();
-    Vector low(0, 0, 0), high(0, 0, 0);
-    for (INT_PTR i = 0; i < attach.GetSize(); ++i) {
-        low.SetMin(attach[i]);
-        high.SetMax(attach[i]);
-        m_attachPoints.Add(m_placement.Multiply(attach[i]));
-    }
-    for (const Vector& corner : {Vector(low.x, high.y, 0), Vector(high.x, high.y, 0), Vector(high.x, low.y, 0),
-                                 Vector(low.x, low.y, 0)})
-        m_outlinePoints.Add(m_placement.Multiply(corner));
+    StoreAttachPoints(attach);
 }
 
 void AnnotateDatum::Draw(CTView* view)
@@ -101,10 +91,7 @@ void AnnotateDatum::Draw(CTView* view)
     SetActive(IsDrawnActive());
     {
         GLStateSaver state;
-        GLStateSaver::MultiplyMatrix(m_placement);
-        glShadeModel(GL_SMOOTH);
-        glDisable(GL_LIGHTING);
-        glDisable(GL_CULL_FACE);
+        ApplyLabelDrawing();
         view->SetMaterialColor(GetDisplayColor(), 1.0f, 75.0f);
         DrawSymbol(view);
     }

@@ -79,10 +79,7 @@ void Annotation::DrawTextLines(CTView* view, const CStringArray& lines, const do
                                double& width) const
 {
     GLStateSaver state;
-    GLStateSaver::MultiplyMatrix(m_placement);
-    glShadeModel(GL_SMOOTH);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_CULL_FACE);
+    ApplyLabelDrawing();
     view->SetMaterialColor(GetDisplayColor(), 1.0f, 75.0f);
     CGLFont& font = view->GetGLFont();
     double h = 0.0, w = 0.0;
@@ -101,6 +98,14 @@ void Annotation::DrawTextLines(CTView* view, const CStringArray& lines, const do
     }
     height = (h + gap) * scale * double(lines.GetSize());
     width = widest;
+}
+
+void Annotation::ApplyLabelDrawing() const
+{
+    GLStateSaver::MultiplyMatrix(m_placement);
+    glShadeModel(GL_SMOOTH);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
 }
 
 void Annotation::DrawBox(const double& height, const double& width, const double& yOffset, const double& x,
@@ -144,11 +149,8 @@ void AnnotationView::Draw(CTView* view)
         return;
     DrawnActiveScope activeScope(*this);
     GLStateSaver state;
-    GLStateSaver::MultiplyMatrix(m_placement);
+    ApplyLabelDrawing();
     view->SetMaterialColor(GetDisplayColor(), 1.0f, 75.0f);
-    glShadeModel(GL_SMOOTH);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_CULL_FACE);
     glLineStipple(1, 0x00FC);
     glEnable(GL_LINE_STIPPLE);
     CTDoc* document = GetOwnerDocument() ? GetOwnerDocument() : GetCurrentDoc();
@@ -177,10 +179,7 @@ void AnnotateText::Draw(CTView* view)
             VectorArray strip, attach;
             FrameOutline(m_frameStyle, width, height, a, strip, attach);
             GLStateSaver state;
-            GLStateSaver::MultiplyMatrix(m_placement);
-            glShadeModel(GL_SMOOTH);
-            glDisable(GL_LIGHTING);
-            glDisable(GL_CULL_FACE);
+            ApplyLabelDrawing();
             glBegin(GL_LINE_STRIP);
             for (INT_PTR i = 0; i < strip.GetSize(); ++i)
                 glVertex3d(strip[i].x, strip[i].y, strip[i].z);

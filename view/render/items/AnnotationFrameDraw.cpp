@@ -69,10 +69,7 @@ void AnnotationGDTComposite::Draw(CTView* view)
     SetActive(IsDrawnActive());
     {
         GLStateSaver state;
-        GLStateSaver::MultiplyMatrix(m_placement);
-        glShadeModel(GL_SMOOTH);
-        glDisable(GL_LIGHTING);
-        glDisable(GL_CULL_FACE);
+        ApplyLabelDrawing();
         glLineWidth(1.0f);
         view->SetMaterialColor(GetDisplayColor(), 1.0f, 75.0f);
         CGLFont& font = view->GetGLFont();
@@ -124,17 +121,7 @@ void AnnotationGDTComposite::Draw(CTView* view)
         if (GetTextBelow(text))
             font.DrawTextAt(text, 0.0, double(n) * pitch, m_scale);
 
-        m_attachPoints.RemoveAll();
-        m_outlinePoints.RemoveAll();
-        Vector low(0, 0, 0), high(0, 0, 0);
-        for (INT_PTR i = 0; i < attach.GetSize(); ++i) {
-            low.SetMin(attach[i]);
-            high.SetMax(attach[i]);
-            m_attachPoints.Add(m_placement.Multiply(attach[i]));
-        }
-        for (const Vector& corner : {Vector(low.x, high.y, 0), Vector(high.x, high.y, 0), Vector(high.x, low.y, 0),
-                                     Vector(low.x, low.y, 0)})
-            m_outlinePoints.Add(m_placement.Multiply(corner));
+        StoreAttachPoints(attach);
     }
     DrawLeader(view);
     SetActive(wasActive);
