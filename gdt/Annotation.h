@@ -182,6 +182,9 @@ public:
     LONG m_frameStyle = 0;
 
 protected:
+    // Ends the leader at the attach point nearest its first point, or at the label origin when none.
+    void AppendNearestAttachPoint();
+
     CString m_name;
     LONG m_shown = 1;
     BYTE m_active = 0;

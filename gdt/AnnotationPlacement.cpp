@@ -19,6 +19,11 @@ void Annotation::UpdatePlacement()
 {
     if (m_leaderPoints.GetSize() != 1)
         return;
+    AppendNearestAttachPoint();
+}
+
+void Annotation::AppendNearestAttachPoint()
+{
     if (m_attachPoints.GetSize() == 0) {
         m_leaderPoints.Add(m_placement.GetTranslation());
         return;
