@@ -50,8 +50,8 @@ void Annotation::StoreAttachPoints(const VectorArray& attach)
         high.SetMax(attach[i]);
         m_attachPoints.Add(m_placement.Multiply(attach[i]));
     }
-    for (const Vector& corner : {Vector(low.x, high.y, 0), Vector(high.x, high.y, 0), Vector(high.x, low.y, 0),
-                                 Vector(low.x, low.y, 0)})
+    for (const Vector& corner :
+         {Vector(low.x, high.y, 0), Vector(high.x, high.y, 0), Vector(high.x, low.y, 0), Vector(low.x, low.y, 0)})
         m_outlinePoints.Add(m_placement.Multiply(corner));
 }
 
