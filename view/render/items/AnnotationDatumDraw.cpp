@@ -5,6 +5,7 @@
 #include "view/CTView.h"
 #include "view/render/CGLFont.h"
 #include "view/render/GLStateSaver.h"
+#include "view/render/items/DrawnActiveScope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,16 +88,16 @@ void AnnotateDatum::Draw(CTView* view)
 {
     if (!IsShown() || m_inPropertyEditor)
         return;
-    const bool wasActive = IsActive();
-    SetActive(IsDrawnActive());
     {
-        GLStateSaver state;
-        ApplyLabelDrawing();
-        view->SetMaterialColor(GetDisplayColor(), 1.0f, 75.0f);
-        DrawSymbol(view);
+        const DrawnActiveScope activeScope(*this);
+        {
+            GLStateSaver state;
+            ApplyLabelDrawing();
+            view->SetMaterialColor(GetDisplayColor(), 1.0f, 75.0f);
+            DrawSymbol(view);
+        }
+        DrawLeader(view);
     }
-    DrawLeader(view);
-    SetActive(wasActive);
     Annotation::Draw(view);
 }
 

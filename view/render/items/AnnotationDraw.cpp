@@ -12,6 +12,7 @@
 #include "view/CTView.h"
 #include "view/render/CGLFont.h"
 #include "view/render/GLStateSaver.h"
+#include "view/render/items/DrawnActiveScope.h"
 
 namespace
 {
@@ -122,26 +123,6 @@ void Annotation::DrawBox(const double& height, const double& width, const double
     top = -yOffset + height;
     bottom = -yOffset;
 }
-
-namespace
-{
-// Makes the annotation active while it is drawn when it is the job tree's current item.
-class DrawnActiveScope
-{
-public:
-    explicit DrawnActiveScope(Annotation& annotation) : m_annotation(annotation), m_active(annotation.IsActive())
-    {
-        m_annotation.SetActive(annotation.IsDrawnActive());
-    }
-    ~DrawnActiveScope() { m_annotation.SetActive(m_active); }
-    DrawnActiveScope(const DrawnActiveScope&) = delete;
-    DrawnActiveScope& operator=(const DrawnActiveScope&) = delete;
-
-private:
-    Annotation& m_annotation;
-    bool m_active;
-};
-} // namespace
 
 void AnnotationView::Draw(CTView* view)
 {
