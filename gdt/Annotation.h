@@ -66,6 +66,8 @@ public:
                         double& right, double& top, double& bottom);
     // True when the annotation is drawn active: active, or the job tree's current item.
     bool IsDrawnActive() const;
+    // Multiplies the placement into the matrix and draws flat, unlit and two-sided; call under a GLStateSaver.
+    void ApplyLabelDrawing() const;
 
     // ---- Placement ----
     virtual void ScaleLengths(const double& factor);
@@ -73,6 +75,8 @@ public:
     Vector GetAnchorPoint() const;
     // The leader point nearest to any attach point; null when either list is empty.
     const Vector* FindNearestLeaderPoint() const;
+    // Keeps the label's attach points and the box around them, both mapped by the placement.
+    void StoreAttachPoints(const VectorArray& attach);
 
     // ---- Features from the CAD faces (AnnotationFeatures.cpp) ----
     // Appends one feature per plane or cylinder face (coplanar and coaxial ones merged) and one
@@ -178,6 +182,9 @@ public:
     LONG m_frameStyle = 0;
 
 protected:
+    // Ends the leader at the attach point nearest its first point, or at the label origin when none.
+    void AppendNearestAttachPoint();
+
     CString m_name;
     LONG m_shown = 1;
     BYTE m_active = 0;

@@ -19,6 +19,11 @@ void Annotation::UpdatePlacement()
 {
     if (m_leaderPoints.GetSize() != 1)
         return;
+    AppendNearestAttachPoint();
+}
+
+void Annotation::AppendNearestAttachPoint()
+{
     if (m_attachPoints.GetSize() == 0) {
         m_leaderPoints.Add(m_placement.GetTranslation());
         return;
@@ -33,6 +38,21 @@ void Annotation::UpdatePlacement()
         }
     }
     m_leaderPoints.Add(m_attachPoints[bestIndex]);
+}
+
+void Annotation::StoreAttachPoints(const VectorArray& attach)
+{
+    m_attachPoints.RemoveAll();
+    m_outlinePoints.RemoveAll();
+    Vector low(0, 0, 0), high(0, 0, 0);
+    for (INT_PTR i = 0; i < attach.GetSize(); ++i) {
+        low.SetMin(attach[i]);
+        high.SetMax(attach[i]);
+        m_attachPoints.Add(m_placement.Multiply(attach[i]));
+    }
+    for (const Vector& corner :
+         {Vector(low.x, high.y, 0), Vector(high.x, high.y, 0), Vector(high.x, low.y, 0), Vector(low.x, low.y, 0)})
+        m_outlinePoints.Add(m_placement.Multiply(corner));
 }
 
 namespace

@@ -100,21 +100,7 @@ void AnnotateDatum::UpdatePlacement()
 {
     if (m_leaderPoints.GetSize() == 0)
         return;
-    if (m_attachPoints.GetSize() == 0) {
-        // Not drawn yet: the leader ends at the symbol's origin, as the base does.
-        m_leaderPoints.Add(m_placement.GetTranslation());
-        return;
-    }
-    double best = 1000000.0;
-    INT_PTR bestIndex = 0;
-    for (INT_PTR i = 0; i < m_attachPoints.GetSize(); ++i) {
-        const double distance = m_attachPoints[i].Distance(m_leaderPoints[0]);
-        if (distance < best) {
-            best = distance;
-            bestIndex = i;
-        }
-    }
-    m_leaderPoints.Add(m_attachPoints[bestIndex]);
+    AppendNearestAttachPoint();
 }
 
 COLORREF AnnotateDatum::GetDisplayColor() const

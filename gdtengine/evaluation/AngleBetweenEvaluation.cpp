@@ -1,5 +1,6 @@
 #include "gdtengine/evaluation/FittingGDT.h"
 
+#include "gdtengine/evaluation/BetweenEvaluation.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/model/FeatureAspects.h"
@@ -21,17 +22,6 @@ constexpr double AngleFarAway = 9.999999e100;
 double AngleOfDirections(const CVector& a, const CVector& b)
 {
     return std::acos(std::clamp(a.Dot(b), -1.0, 1.0));
-}
-
-// The feature's side is asked again once it is solved; error 27 when it is still missing.
-template <class Ask> bool AskAngleSolvingOnce(IGDTFeature& feature, int side, Ask ask)
-{
-    if (ask())
-        return true;
-    if (side != 1)
-        return false;
-    feature.Solve();
-    return ask() || Refuse(ErrorCodes::ProfileIncompleteDefinition, feature);
 }
 
 // The spread of the points along w, measured from the first: 1 for fewer than two points.
@@ -60,7 +50,7 @@ bool CFittingGDT::ComputeAngleBetween(IGDTAngleBetween* tolerance, int side, dou
     auto* originSupport = static_cast<ISupportGDTAngleBetweenOrigin*>(answer);
     int kindO = 0;
     CUnitVector dirO;
-    if (!AskAngleSolvingOnce(*origin, side, [&] { return originSupport->GetOriginDirection(side, &kindO, &dirO); }))
+    if (!AskSolvingOnce(*origin, side, [&] { return originSupport->GetOriginDirection(side, &kindO, &dirO); }))
         return false;
 
     IGDTFeature* feature = tolerance->GetFeature();
@@ -70,7 +60,7 @@ bool CFittingGDT::ComputeAngleBetween(IGDTAngleBetween* tolerance, int side, dou
     auto* support = static_cast<ISupportGDTAngleBetween*>(static_cast<ISupportGDTBase*>(answer));
     int kindT = 0;
     CUnitVector dirT;
-    if (!AskAngleSolvingOnce(*feature, side, [&] { return support->GetAngleDirection(side, &kindT, &dirT); }))
+    if (!AskSolvingOnce(*feature, side, [&] { return support->GetAngleDirection(side, &kindT, &dirT); }))
         return false;
 
     const bool complement = (kindO == BetweenKind::Planar) != (kindT == BetweenKind::Planar);
@@ -115,11 +105,8 @@ bool CFittingGDT::EvaluateAngleBetween(IGDTAngleBetween* tolerance)
     if (!tolerance)
         return true;
     double lower = 0.0, upper = 0.0;
-    if (!tolerance->ComputeLimits(&lower, &upper)) {
-        Refuse(ErrorCodes::DimensionValuesUndefined, *tolerance);
-        tolerance->SetStatus(3);
+    if (!ComputeLimitsOrRefuse(*tolerance, lower, upper))
         return false;
-    }
     double actual = 0.0, nominal = 0.0, scratch = 1.0;
     if (!ComputeAngleBetween(tolerance, 1, &actual, &scratch) ||
         !ComputeAngleBetween(tolerance, 0, &nominal, &scratch)) {
@@ -127,7 +114,7 @@ bool CFittingGDT::EvaluateAngleBetween(IGDTAngleBetween* tolerance)
         return false;
     }
     tolerance->SetMeasuredValue(actual);
-    tolerance->SetStatus(lower - 1e-12 <= actual && actual <= upper + 1e-12 ? 1 : 2);
+    tolerance->SetStatus(WithinLimits(actual, lower, upper) ? 1 : 2);
     const double mid = (lower + upper) / 2.0;
     const double half = (upper - lower) / 2.0;
     tolerance->SetResults(

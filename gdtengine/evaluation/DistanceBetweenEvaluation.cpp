@@ -1,5 +1,6 @@
 #include "gdtengine/evaluation/FittingGDT.h"
 
+#include "gdtengine/evaluation/BetweenEvaluation.h"
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
@@ -29,17 +30,6 @@ template <class Interface> Interface* DistanceAnswer(IGDTFeature* feature, int i
     if (!feature || !feature->QueryInterface(id, &out) || !out)
         return nullptr;
     return static_cast<Interface*>(out);
-}
-
-// The measured side is asked again once the feature is solved; error 27 when it is still missing.
-template <class Ask> bool AskSolvingOnce(IGDTFeature& feature, int pass, Ask ask)
-{
-    if (ask())
-        return true;
-    if (pass != 1)
-        return false;
-    feature.Solve();
-    return ask() || Refuse(ErrorCodes::ProfileIncompleteDefinition, feature);
 }
 
 // V turned to the features' own directions: a plane's normal, else the component across an axis.
@@ -247,11 +237,8 @@ bool CFittingGDT::EvaluateDistanceBetween(IGDTDistanceBetween* tolerance)
     if (!tolerance)
         return true;
     double lower = 0.0, upper = 0.0;
-    if (!tolerance->ComputeLimits(&lower, &upper)) {
-        Refuse(ErrorCodes::DimensionValuesUndefined, *tolerance);
-        tolerance->SetStatus(3);
+    if (!ComputeLimitsOrRefuse(*tolerance, lower, upper))
         return false;
-    }
     bool twoSided = false, nominalTwoSided = false;
     double aMin = 0.0, aMax = 0.0, nMin = 0.0, nMax = 0.0;
     CUnitVector direction;
@@ -263,8 +250,7 @@ bool CFittingGDT::EvaluateDistanceBetween(IGDTDistanceBetween* tolerance)
         return false;
     }
     const double nominal = nominalTwoSided ? (nMin + nMax) / 2.0 : nMin;
-    const auto within = [&](double value) { return lower - 1e-12 <= value && value <= upper + 1e-12; };
-    tolerance->SetStatus(within(aMin) && (!twoSided || within(aMax)) ? 1 : 2);
+    tolerance->SetStatus(WithinLimits(aMin, lower, upper) && (!twoSided || WithinLimits(aMax, lower, upper)) ? 1 : 2);
 
     const double mid = (lower + upper) / 2.0;
     const double half = (upper - lower) / 2.0;

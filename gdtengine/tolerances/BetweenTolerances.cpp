@@ -124,12 +124,9 @@ bool IGDTDistanceBetween::ComputeLimits(double* lower, double* upper)
         IGDTFeature* feature = GetFeature();
         if (!feature)
             return Refuse(ErrorCodes::NoToleranceFeature, *this);
-        IGDTPattern* pattern = AsPattern(feature);
-        if (!pattern)
-            return Refuse(InvalidFeatureError, *feature);
         CCircle pitch;
-        if (!pattern->GetMemberCircle(pitch))
-            return Refuse(ErrorCodes::NotACircularPattern, *feature);
+        if (!PatternPitchCircle(*feature, pitch))
+            return false;
     }
     const int type = GetDimensionType();
     if (type < 1 || type > 9)
@@ -156,15 +153,20 @@ bool IGDTDistanceBetween::NominalDistanceOn(IGDTFeature* feature, double& distan
     return true;
 }
 
+bool IGDTDistanceBetween::PatternPitchCircle(IGDTFeature& feature, CCircle& pitch)
+{
+    IGDTPattern* pattern = AsPattern(&feature);
+    if (!pattern)
+        return Refuse(InvalidFeatureError, feature);
+    return pattern->GetMemberCircle(pitch) || Refuse(ErrorCodes::NotACircularPattern, feature);
+}
+
 bool IGDTDistanceBetween::PatternCircleNominal(double& distance)
 {
     IGDTFeature* feature = GetFeature();
-    IGDTPattern* pattern = AsPattern(feature);
-    if (!pattern)
-        return Refuse(InvalidFeatureError, *feature);
     CCircle pitch;
-    if (!pattern->GetMemberCircle(pitch))
-        return Refuse(ErrorCodes::NotACircularPattern, *feature);
+    if (!PatternPitchCircle(*feature, pitch))
+        return false;
     CGDTCircle circle;
     circle.SetName(feature->GetName());
     circle.SetNominalCircle(pitch);
@@ -226,23 +228,24 @@ CVector IGDTAngleBetween::GetMeasuringDirection()
     }
 }
 
-bool IGDTAngleBetween::ComputeNominal(double* nominal)
+bool IGDTAngleBetween::NominalAngle(double* angle, double* length)
 {
-    double extent = 1.0;
     CFittingGDT fitting;
-    if (fitting.ComputeAngleBetween(this, 0, nominal, &extent))
+    if (fitting.ComputeAngleBetween(this, 0, angle, length))
         return true;
     IGDTFeature* feature = GetFeature();
     return feature ? Refuse(InvalidFeatureError, *feature) : Refuse(ErrorCodes::NoToleranceFeature, *this);
 }
 
+bool IGDTAngleBetween::ComputeNominal(double* nominal)
+{
+    double extent = 1.0;
+    return NominalAngle(nominal, &extent);
+}
+
 bool IGDTAngleBetween::ComputeGeneralToleranceLength(double* length)
 {
     double angle = 0.0;
-    CFittingGDT fitting;
-    if (fitting.ComputeAngleBetween(this, 0, &angle, length))
-        return true;
-    IGDTFeature* feature = GetFeature();
-    return feature ? Refuse(InvalidFeatureError, *feature) : Refuse(ErrorCodes::NoToleranceFeature, *this);
+    return NominalAngle(&angle, length);
 }
 } // namespace GDTAnalysis

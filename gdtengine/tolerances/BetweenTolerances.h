@@ -13,6 +13,8 @@
 namespace GDTAnalysis
 {
 
+class CCircle;
+
 // What the distance and angle kinds share: the origin feature, its link and the two frames.
 class IGDTWithOrigin : public IGDTDimensionTolerance
 {
@@ -115,6 +117,8 @@ protected:
 private:
     // The nominal pass's distance of this tolerance on `feature` (its midpoint when it gives two).
     bool NominalDistanceOn(IGDTFeature* feature, double& distance);
+    // The feature's pitch circle; error 90, or the not-circular-pattern one, on the feature otherwise.
+    bool PatternPitchCircle(IGDTFeature& feature, CCircle& pitch);
     bool PatternCircleNominal(double& distance);
 
     std::vector<CDistanceBetweenResult> m_results;
@@ -169,6 +173,9 @@ protected:
     }
 
 private:
+    // The nominal pass's angle and extent; error 92 (or a missing feature) when they cannot be measured.
+    bool NominalAngle(double* angle, double* length);
+
     std::vector<CAngleBetweenResult> m_results;
     int m_angleMode = 1;
     bool m_supplement = false;

@@ -80,3 +80,18 @@ void CGLFont::GLDrawText(int) const
     });
     glPopMatrix();
 }
+
+void CGLFont::DrawTextAt(const CString& text, double x, double y, double scale)
+{
+    SetXOffset(x);
+    SetYOffset(y);
+    SetZOffset(0.0);
+    SetXRotation(0.0);
+    SetYRotation(0.0);
+    SetZRotation(0.0);
+    SetXScale(scale);
+    SetYScale(scale);
+    SetZScale(1.0);
+    SetText(text);
+    GLDrawText(0);
+}

@@ -24,6 +24,8 @@ public:
     void SetText(const CString& text) { m_text = text; }
     // Draws the text with its baseline at the offset; the argument is kept for the callers' form.
     void GLDrawText(int mode = 0) const;
+    // Draws the text unturned in the plane z = 0 with its baseline at (x, y), scaled alike in X and Y.
+    void DrawTextAt(const CString& text, double x, double y, double scale);
 
 private:
     CString m_text;

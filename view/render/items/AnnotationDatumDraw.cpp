@@ -5,6 +5,7 @@
 #include "view/CTView.h"
 #include "view/render/CGLFont.h"
 #include "view/render/GLStateSaver.h"
+#include "view/render/items/DrawnActiveScope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,21 +13,6 @@
 
 namespace
 {
-void DrawDatumText(CGLFont& font, const CString& text, double x, double y, double scale)
-{
-    font.SetXOffset(x);
-    font.SetYOffset(y);
-    font.SetZOffset(0.0);
-    font.SetXRotation(0.0);
-    font.SetYRotation(0.0);
-    font.SetZRotation(0.0);
-    font.SetXScale(scale);
-    font.SetYScale(scale);
-    font.SetZScale(1.0);
-    font.SetText(text);
-    font.GLDrawText(0);
-}
-
 // The symbol's centre against the placement origin: tens digit the row, units digit the column.
 Vector SymbolCentre(LONG anchorType, double halfWidth, double halfHeight)
 {
@@ -58,8 +44,8 @@ void AnnotateDatum::DrawSymbol(CTView* view)
     const Vector c = SymbolCentre(m_anchorPointType, halfWidth, halfHeight);
 
     const double upperY = twoLines ? c.y + m * k / 2.0 : c.y - hM * k / 2.0;
-    DrawDatumText(font, m_upperText, c.x - wU * k / 2.0, upperY, k);
-    DrawDatumText(font, m_lowerText, c.x - wL * k / 2.0, upperY - (hM + m) * k, k);
+    font.DrawTextAt(m_upperText, c.x - wU * k / 2.0, upperY, k);
+    font.DrawTextAt(m_lowerText, c.x - wL * k / 2.0, upperY - (hM + m) * k, k);
 
     VectorArray attach;
     if (!m_isTarget) {
@@ -95,36 +81,23 @@ void AnnotateDatum::DrawSymbol(CTView* view)
         }
     }
 
-    m_attachPoints.RemoveAll();
-    m_outlinePoints.RemoveAll();
-    Vector low(0, 0, 0), high(0, 0, 0);
-    for (INT_PTR i = 0; i < attach.GetSize(); ++i) {
-        low.SetMin(attach[i]);
-        high.SetMax(attach[i]);
-        m_attachPoints.Add(m_placement.Multiply(attach[i]));
-    }
-    for (const Vector& corner : {Vector(low.x, high.y, 0), Vector(high.x, high.y, 0), Vector(high.x, low.y, 0),
-                                 Vector(low.x, low.y, 0)})
-        m_outlinePoints.Add(m_placement.Multiply(corner));
+    StoreAttachPoints(attach);
 }
 
 void AnnotateDatum::Draw(CTView* view)
 {
     if (!IsShown() || m_inPropertyEditor)
         return;
-    const bool wasActive = IsActive();
-    SetActive(IsDrawnActive());
     {
-        GLStateSaver state;
-        GLStateSaver::MultiplyMatrix(m_placement);
-        glShadeModel(GL_SMOOTH);
-        glDisable(GL_LIGHTING);
-        glDisable(GL_CULL_FACE);
-        view->SetMaterialColor(GetDisplayColor(), 1.0f, 75.0f);
-        DrawSymbol(view);
+        const DrawnActiveScope activeScope(*this);
+        {
+            GLStateSaver state;
+            ApplyLabelDrawing();
+            view->SetMaterialColor(GetDisplayColor(), 1.0f, 75.0f);
+            DrawSymbol(view);
+        }
+        DrawLeader(view);
     }
-    DrawLeader(view);
-    SetActive(wasActive);
     Annotation::Draw(view);
 }
 

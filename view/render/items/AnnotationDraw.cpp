@@ -12,6 +12,7 @@
 #include "view/CTView.h"
 #include "view/render/CGLFont.h"
 #include "view/render/GLStateSaver.h"
+#include "view/render/items/DrawnActiveScope.h"
 
 namespace
 {
@@ -79,10 +80,7 @@ void Annotation::DrawTextLines(CTView* view, const CStringArray& lines, const do
                                double& width) const
 {
     GLStateSaver state;
-    GLStateSaver::MultiplyMatrix(m_placement);
-    glShadeModel(GL_SMOOTH);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_CULL_FACE);
+    ApplyLabelDrawing();
     view->SetMaterialColor(GetDisplayColor(), 1.0f, 75.0f);
     CGLFont& font = view->GetGLFont();
     double h = 0.0, w = 0.0;
@@ -96,21 +94,19 @@ void Annotation::DrawTextLines(CTView* view, const CStringArray& lines, const do
         double lineHeight = 0.0, lineWidth = 0.0;
         font.GetStringMetrics(line, lineHeight, lineWidth);
         y = y - h * scale - gap * scale;
-        font.SetXOffset(0.0);
-        font.SetYOffset(y);
-        font.SetZOffset(0.0);
-        font.SetXRotation(0.0);
-        font.SetYRotation(0.0);
-        font.SetZRotation(0.0);
-        font.SetXScale(scale);
-        font.SetYScale(scale);
-        font.SetZScale(1.0);
-        font.SetText(line);
-        font.GLDrawText(0);
+        font.DrawTextAt(line, 0.0, y, scale);
         widest = std::max(widest, lineWidth * scale);
     }
     height = (h + gap) * scale * double(lines.GetSize());
     width = widest;
+}
+
+void Annotation::ApplyLabelDrawing() const
+{
+    GLStateSaver::MultiplyMatrix(m_placement);
+    glShadeModel(GL_SMOOTH);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_CULL_FACE);
 }
 
 void Annotation::DrawBox(const double& height, const double& width, const double& yOffset, const double& x,
@@ -128,37 +124,14 @@ void Annotation::DrawBox(const double& height, const double& width, const double
     bottom = -yOffset;
 }
 
-namespace
-{
-// Makes the annotation active while it is drawn when it is the job tree's current item.
-class DrawnActiveScope
-{
-public:
-    explicit DrawnActiveScope(Annotation& annotation) : m_annotation(annotation), m_active(annotation.IsActive())
-    {
-        m_annotation.SetActive(annotation.IsDrawnActive());
-    }
-    ~DrawnActiveScope() { m_annotation.SetActive(m_active); }
-    DrawnActiveScope(const DrawnActiveScope&) = delete;
-    DrawnActiveScope& operator=(const DrawnActiveScope&) = delete;
-
-private:
-    Annotation& m_annotation;
-    bool m_active;
-};
-} // namespace
-
 void AnnotationView::Draw(CTView* view)
 {
     if (!IsShown() || m_inPropertyEditor)
         return;
     DrawnActiveScope activeScope(*this);
     GLStateSaver state;
-    GLStateSaver::MultiplyMatrix(m_placement);
+    ApplyLabelDrawing();
     view->SetMaterialColor(GetDisplayColor(), 1.0f, 75.0f);
-    glShadeModel(GL_SMOOTH);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_CULL_FACE);
     glLineStipple(1, 0x00FC);
     glEnable(GL_LINE_STIPPLE);
     CTDoc* document = GetOwnerDocument() ? GetOwnerDocument() : GetCurrentDoc();
@@ -187,10 +160,7 @@ void AnnotateText::Draw(CTView* view)
             VectorArray strip, attach;
             FrameOutline(m_frameStyle, width, height, a, strip, attach);
             GLStateSaver state;
-            GLStateSaver::MultiplyMatrix(m_placement);
-            glShadeModel(GL_SMOOTH);
-            glDisable(GL_LIGHTING);
-            glDisable(GL_CULL_FACE);
+            ApplyLabelDrawing();
             glBegin(GL_LINE_STRIP);
             for (INT_PTR i = 0; i < strip.GetSize(); ++i)
                 glVertex3d(strip[i].x, strip[i].y, strip[i].z);

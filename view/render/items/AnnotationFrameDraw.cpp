@@ -6,26 +6,12 @@
 #include "view/CTView.h"
 #include "view/render/CGLFont.h"
 #include "view/render/GLStateSaver.h"
+#include "view/render/items/DrawnActiveScope.h"
 
 #include <algorithm>
 
 namespace
 {
-void DrawFrameText(CGLFont& font, const CString& text, double x, double y, double scale)
-{
-    font.SetXOffset(x);
-    font.SetYOffset(y);
-    font.SetZOffset(0.0);
-    font.SetXRotation(0.0);
-    font.SetYRotation(0.0);
-    font.SetZRotation(0.0);
-    font.SetXScale(scale);
-    font.SetYScale(scale);
-    font.SetZScale(1.0);
-    font.SetText(text);
-    font.GLDrawText(0);
-}
-
 double TextWidth(CGLFont& font, const CString& text)
 {
     double height = 0.0, width = 0.0;
@@ -52,7 +38,7 @@ void AnnotationGDTComposite::DrawSymbolCompartment(CTView* view, double& right, 
     const double pitch = h + 2.0 * m_margin;
     const double frameHeight = double(n) * pitch;
     const double base = pitch * double(n - 1) + m_margin;
-    DrawFrameText(font, symbol, 0.0, -(base - (frameHeight - k * h) / 2.0), k * m_scale);
+    font.DrawTextAt(symbol, 0.0, -(base - (frameHeight - k * h) / 2.0), k * m_scale);
     DrawBox(frameHeight, k * w, base, 0.0, right, top, bottom);
 }
 
@@ -80,79 +66,66 @@ void AnnotationGDTComposite::Draw(CTView* view)
 {
     if (!IsShown() || m_inPropertyEditor)
         return;
-    const bool wasActive = IsActive();
-    SetActive(IsDrawnActive());
     {
-        GLStateSaver state;
-        GLStateSaver::MultiplyMatrix(m_placement);
-        glShadeModel(GL_SMOOTH);
-        glDisable(GL_LIGHTING);
-        glDisable(GL_CULL_FACE);
-        glLineWidth(1.0f);
-        view->SetMaterialColor(GetDisplayColor(), 1.0f, 75.0f);
-        CGLFont& font = view->GetGLFont();
+        const DrawnActiveScope activeScope(*this);
+        {
+            GLStateSaver state;
+            ApplyLabelDrawing();
+            glLineWidth(1.0f);
+            view->SetMaterialColor(GetDisplayColor(), 1.0f, 75.0f);
+            CGLFont& font = view->GetGLFont();
 
-        double right = 0.0, top = 0.0, bottom = 0.0;
-        DrawSymbolCompartment(view, right, top, bottom);
-        VectorArray attach;
-        attach.Add(Vector(0.0, (top + bottom) / 2.0, 0.0));
-        attach.Add(Vector(right / 2.0, top, 0.0));
-        attach.Add(Vector(right / 2.0, bottom, 0.0));
+            double right = 0.0, top = 0.0, bottom = 0.0;
+            DrawSymbolCompartment(view, right, top, bottom);
+            VectorArray attach;
+            attach.Add(Vector(0.0, (top + bottom) / 2.0, 0.0));
+            attach.Add(Vector(right / 2.0, top, 0.0));
+            attach.Add(Vector(right / 2.0, bottom, 0.0));
 
-        const unsigned long n = m_children.GetSize();
-        const double pitch = n > 0 ? (bottom - top) / double(n) : 0.0;
-        auto boundary = [&](unsigned long l) { return top + double(l) * pitch; };
-        // One compartment over every row that has a text; the cursor moves past its boxes.
-        double cursor = right;
-        auto drawCompartment = [&](auto textOf) {
-            double width = 0.0;
-            bool any = false;
-            for (unsigned long i = 0; i < n; ++i) {
-                CString text;
-                if (!textOf(i, text))
-                    continue;
-                DrawFrameText(font, text, cursor, double(i) * pitch, m_scale);
-                width = std::max(width, TextWidth(font, text) * m_scale * 1.1);
-                any = true;
-            }
-            if (!any)
-                return;
-            double boxRight = cursor, boxTop = 0.0, boxBottom = 0.0;
-            for (unsigned long i = 0; i < n; ++i) {
-                CString text;
-                if (!textOf(i, text))
-                    continue;
-                DrawBox(boundary(i) - boundary(i + 1), width, -(double(i) * pitch - m_margin), cursor, boxRight, boxTop,
-                        boxBottom);
-                if (i == 0)
-                    attach.Add(Vector(boxRight, (boxTop + boxBottom) / 2.0, 0.0));
-            }
-            cursor = boxRight;
-        };
-        drawCompartment([this](unsigned long row, CString& text) { return GetToleranceText(row, text); });
-        for (int k = 0; k < 3; ++k)
-            drawCompartment([this, k](unsigned long row, CString& text) { return GetDatumText(row, k, text); });
+            const unsigned long n = m_children.GetSize();
+            const double pitch = n > 0 ? (bottom - top) / double(n) : 0.0;
+            auto boundary = [&](unsigned long l) { return top + double(l) * pitch; };
+            // One compartment over every row that has a text; the cursor moves past its boxes.
+            double cursor = right;
+            auto drawCompartment = [&](auto textOf) {
+                double width = 0.0;
+                bool any = false;
+                for (unsigned long i = 0; i < n; ++i) {
+                    CString text;
+                    if (!textOf(i, text))
+                        continue;
+                    font.DrawTextAt(text, cursor, double(i) * pitch, m_scale);
+                    width = std::max(width, TextWidth(font, text) * m_scale * 1.1);
+                    any = true;
+                }
+                if (!any)
+                    return;
+                double boxRight = cursor, boxTop = 0.0, boxBottom = 0.0;
+                for (unsigned long i = 0; i < n; ++i) {
+                    CString text;
+                    if (!textOf(i, text))
+                        continue;
+                    DrawBox(boundary(i) - boundary(i + 1), width, -(double(i) * pitch - m_margin), cursor, boxRight,
+                            boxTop, boxBottom);
+                    if (i == 0)
+                        attach.Add(Vector(boxRight, (boxTop + boxBottom) / 2.0, 0.0));
+                }
+                cursor = boxRight;
+            };
+            drawCompartment([this](unsigned long row, CString& text) { return GetToleranceText(row, text); });
+            for (int k = 0; k < 3; ++k)
+                drawCompartment([this, k](unsigned long row, CString& text) { return GetDatumText(row, k, text); });
 
-        CString text;
-        if (GetTextAbove(text))
-            DrawFrameText(font, text, 0.0, -pitch, m_scale);
-        if (GetTextBelow(text))
-            DrawFrameText(font, text, 0.0, double(n) * pitch, m_scale);
+            CString text;
+            if (GetTextAbove(text))
+                font.DrawTextAt(text, 0.0, -pitch, m_scale);
+            if (GetTextBelow(text))
+                font.DrawTextAt(text, 0.0, double(n) * pitch, m_scale);
 
-        m_attachPoints.RemoveAll();
-        m_outlinePoints.RemoveAll();
-        Vector low(0, 0, 0), high(0, 0, 0);
-        for (INT_PTR i = 0; i < attach.GetSize(); ++i) {
-            low.SetMin(attach[i]);
-            high.SetMax(attach[i]);
-            m_attachPoints.Add(m_placement.Multiply(attach[i]));
+            StoreAttachPoints(attach);
         }
-        for (const Vector& corner : {Vector(low.x, high.y, 0), Vector(high.x, high.y, 0), Vector(high.x, low.y, 0),
-                                     Vector(low.x, low.y, 0)})
-            m_outlinePoints.Add(m_placement.Multiply(corner));
+        DrawLeader(view);
     }
-    DrawLeader(view);
-    SetActive(wasActive);
     Annotation::Draw(view);
 }
 
