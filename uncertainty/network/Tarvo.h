@@ -108,6 +108,8 @@ private:
     int CountParameters() const;
     // The least-squares or pattern-search run of a solve already bracketed by the datum rule.
     bool RunSolver(int mode, bool leastSquaresOnly);
+    // Runs the network dialog attached to the network; true on OK.
+    bool ShowDialog(DTarvo& dialog);
 };
 
 // The network as the document commands create it: linked to its open dialog.

@@ -173,9 +173,7 @@ bool Tarvo::ExcludeMeasurements()
 bool Tarvo::EditAndApply()
 {
     DTarvo dialog(*this);
-    SetDialog(&dialog);
-    DlgFontCode::PreModalWithFont(&dialog, DTarvo::IDD);
-    const bool accepted = dialog.DoModal() == IDOK;
+    const bool accepted = ShowDialog(dialog);
     TarvoApplyChoices choices;
     choices.makeCompositeGroup = dialog.m_makeCompositeGroup != 0;
     choices.compositeGroupName = dialog.m_compositeGroupName;
@@ -190,13 +188,19 @@ bool Tarvo::RunDialog(bool autoSolve)
     DTarvo dialog(*this);
     dialog.m_planMode = 1;
     dialog.m_autoSolve = autoSolve ? 1 : 0;
-    SetDialog(&dialog);
-    DlgFontCode::PreModalWithFont(&dialog, DTarvo::IDD);
-    const bool accepted = dialog.DoModal() == IDOK;
+    const bool accepted = ShowDialog(dialog);
     if (!accepted) {
         instruments.RestoreInitialAll();
         document->UpdateTreeAndView();
     }
+    return accepted;
+}
+
+bool Tarvo::ShowDialog(DTarvo& dialog)
+{
+    SetDialog(&dialog);
+    DlgFontCode::PreModalWithFont(&dialog, DTarvo::IDD);
+    const bool accepted = dialog.DoModal() == IDOK;
     SetDialog(nullptr);
     return accepted;
 }
@@ -225,7 +229,6 @@ bool Tarvo::ApplyResults(bool accepted, const TarvoApplyChoices& choices)
             document->AddLogEntryWithLines(BKWLang.Get("Tarvo results applied."), lines, LogEntry::eSignificance(150));
     }
     document->UpdateTreeAndView();
-    SetDialog(nullptr);
     return accepted;
 }
 
