@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwError.h"
+#include "objects/KernelRecord.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 #include "surfacing/FileChunk.h"
@@ -88,9 +89,7 @@ void BSCurve::Serialize(CArchive& ar)
     BaseCurve::Serialize(ar);
     if (ar.IsStoring()) {
         ar << kVersion << m_strSourceText;
-        const std::string record = m_curve ? m_curve->WriteRecord() : IwBSplineCurve().WriteRecord();
-        ar << LONG(record.size());
-        ar.Write(record.data(), UINT(record.size()));
+        KernelRecord::Write(ar, m_curve ? m_curve->WriteRecord() : IwBSplineCurve().WriteRecord());
         return;
     }
 
@@ -98,13 +97,8 @@ void BSCurve::Serialize(CArchive& ar)
     ar >> version;
     m_loadProblem.Empty();
     if (version == kVersion) {
-        LONG length;
-        ar >> m_strSourceText >> length;
-        if (length < 0)
-            ar.ThrowError(CArchiveException::genericException, "A curve record has a negative length.");
-        ar.EnsureAvailable(ULONGLONG(length), "curve record");
-        std::string record(size_t(length), '\0');
-        ar.ReadExact(record.data(), UINT(length));
+        ar >> m_strSourceText;
+        const std::string record = KernelRecord::Read(ar, "curve record");
         auto curve = std::make_unique<IwBSplineCurve>();
         if (IwStatus status = curve->ReadRecord(record); status != IW_SUCCESS) {
             iwos_ErrorMessage(status, kBSCurveSource, __LINE__);

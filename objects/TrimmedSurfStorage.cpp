@@ -6,6 +6,7 @@
 
 #include "kernel/IwBrep.h"
 #include "kernel/IwError.h"
+#include "objects/KernelRecord.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
 #include "surfacing/FileChunk.h"
@@ -17,9 +18,7 @@ void TrimmedSurf::Serialize(CArchive& ar)
     Blob::Serialize(ar);
     if (ar.IsStoring()) {
         ar << kVersion;
-        const std::string record = m_brep ? m_brep->WriteRecord() : IwBrep().WriteRecord();
-        ar << LONG(record.size());
-        ar.Write(record.data(), UINT(record.size()));
+        KernelRecord::Write(ar, m_brep ? m_brep->WriteRecord() : IwBrep().WriteRecord());
         return;
     }
 
@@ -27,13 +26,7 @@ void TrimmedSurf::Serialize(CArchive& ar)
     ar >> version;
     m_loadProblem.Empty();
     if (version >= kVersion) {
-        LONG length;
-        ar >> length;
-        if (length < 0)
-            ar.ThrowError(CArchiveException::genericException, "A surface record has a negative length.");
-        ar.EnsureAvailable(ULONGLONG(length), "surface record");
-        std::string record(size_t(length), '\0');
-        ar.ReadExact(record.data(), UINT(length));
+        const std::string record = KernelRecord::Read(ar, "surface record");
         auto brep = std::make_unique<IwBrep>();
         if (IwStatus status = brep->ReadRecord(record); status != IW_SUCCESS) {
             iwos_ErrorMessage(status, kSource, __LINE__);
