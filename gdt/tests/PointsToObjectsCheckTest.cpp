@@ -9,14 +9,18 @@
 #include "document/CollectionGDTDatums.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWCheckPointsToObjects.h"
+#include "MeasuredPlate.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
+#include "objects/Target.h"
 #include "olmarek/Transform.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -150,15 +154,67 @@ TEST_F(PointsToObjects, AFailedDatumAlignmentIsNotJudged)
     auto* datum = new DatumBase;
     datum->SetName("A");
     collection->GetDatums().Add(datum);
-    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM()));
+    check->GetDatums().GetSecondary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM()));
+
+    // A datum without measurements stops the check before any alignment.
+    EXPECT_EQ(check->Evaluate(), 0);
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
+    EXPECT_EQ(Messages(), std::vector<CString>{"need measurements for Datum A"});
+
+    // Measured, but a secondary datum without a primary one cannot align.
+    datum->GetMeasuredPoints().AddGroup(group->GetRef());
     EXPECT_EQ(check->Evaluate(), 0);
     EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
     const auto messages = Messages();
-    ASSERT_GE(messages.size(), 2u);
+    ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], CString("Datum Alignment Failed"));
-    EXPECT_EQ(messages[1], CString("No measurements for datum A"));
+    EXPECT_EQ(messages[1], CString("Unable to use the provided datums.  Secondary Datums require Primary Datums and "
+                                   "Tertiary Datums require both Primary and Secondary Datums."));
     EXPECT_EQ(check->GetResults().GetSize(), 0u);
     EXPECT_EQ(check->IsAlignmentValid(), 0);
+}
+
+TEST_F(PointsToObjects, AnAlignedCheckRecordsTheResidualsOfEachDatumCompartment)
+{
+    Transform moved;
+    moved.SetTranslationRotation(Vector(3.0, -2.0, 1.5), Vector(1.0, -0.5, 2.0));
+    MeasuredPlate plate(doc, moved);
+    // Face B gets one point 0.05 off its plane, so the secondary compartment has residuals.
+    auto* faceB = dynamic_cast<Container*>(doc.GetDatabase().GetBlob(plate.FaceGroup('B')));
+    ASSERT_NE(faceB, nullptr);
+    faceB->AddTarget(moved * Vector(15, -0.05, -3), "Bump", 0.0);
+    DatumList* tiers[3] = {&check->GetDatums().GetPrimary(), &check->GetDatums().GetSecondary(),
+                           &check->GetDatums().GetTertiary()};
+    for (int t = 0; t < 3; ++t)
+        tiers[t]->GetPairs().Add(new DatumMaterialPair(plate.AddDatum(t == 0 ? "A" : t == 1 ? "B" : "C")->GetRef(),
+                                                       MCM(0)));
+    check->Evaluate();
+    ASSERT_EQ(check->IsAlignmentValid(), 1) << (Messages().empty() ? CString() : Messages()[0]).GetString();
+
+    // Reference: distances of the aligned datum points from the nominal planes z = 0, y = 0, x = 0.
+    const Transform& aligned = check->GetAlignmentTransform();
+    for (int c = 0; c < 3; ++c) {
+        auto* face = dynamic_cast<Container*>(doc.GetDatabase().GetBlob(plate.FaceGroup(char('A' + c))));
+        std::vector<double> residuals;
+        for (unsigned long i = 0; i < face->GetTargets().GetSize(); ++i) {
+            const Vector p = aligned * *face->GetTargets().GetAt(i)->GetPosition();
+            residuals.push_back(std::fabs(c == 0 ? p.z : c == 1 ? p.y : p.x));
+        }
+        double largest = 0, sum = 0;
+        for (double r : residuals) {
+            largest = std::max(largest, r);
+            sum += r;
+        }
+        double largestFound, average, deviation;
+        check->GetDatumFitStatistics(c, largestFound, average, deviation);
+        EXPECT_NEAR(largestFound, largest, 1e-9) << c;
+        EXPECT_NEAR(average, sum / double(residuals.size()), 1e-9) << c;
+    }
+    double largest, average, deviation;
+    check->GetDatumFitStatistics(0, largest, average, deviation);
+    EXPECT_LT(largest, 1e-6); // the exact face lies on its plane
+    check->GetDatumFitStatistics(1, largest, average, deviation);
+    EXPECT_GT(largest, 0.01);
 }
 
 TEST_F(PointsToObjects, TheSymmetricPropertyIsStoredAndOlderRecordsKeepTheirMeaning)
