@@ -7,6 +7,7 @@
 #include "platform/ui/WinMessages.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <vector>
@@ -44,6 +45,7 @@ void ListView::Sync()
 {
     Applying applying(m_renderer);
     QSignalBlocker blocker(this);
+    const int scrolled = verticalScrollBar()->value(); // rebuilding keeps the operator's place
     clear();
     const int columns = m_list.GetColumnCount();
     setColumnCount(std::max(columns, 1));
@@ -73,8 +75,11 @@ void ListView::Sync()
             item->setCheckState(0, m_list.GetCheck(row) ? Qt::Checked : Qt::Unchecked);
         }
         if (m_list.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED)
-            item->setBackground(0, palette().highlight());
+            for (int c = 0; c < columnCount(); ++c)
+                item->setBackground(c, palette().highlight());
     }
+    doItemsLayout();
+    verticalScrollBar()->setValue(scrolled);
 }
 
 void ListView::mousePressEvent(QMouseEvent* event)

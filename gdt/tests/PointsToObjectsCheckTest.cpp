@@ -1,6 +1,8 @@
 // The points-to-objects check: measured points projected onto the check's nominal objects,
 // seven deviation components per point, three statistics per object judged against the
 // tolerances, the pre-checks and the feature control frame texts.
+#include "MeasuredPlate.h"
+#include "SampleModels.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -9,11 +11,13 @@
 #include "document/CollectionGDTDatums.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWCheckPointsToObjects.h"
-#include "MeasuredPlate.h"
+#include "kernel/IwBrep.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
 #include "olmarek/Transform.h"
+#include "surfacing/SurfProjOpts.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +219,37 @@ TEST_F(PointsToObjects, AnAlignedCheckRecordsTheResidualsOfEachDatumCompartment)
     EXPECT_LT(largest, 1e-6); // the exact face lies on its plane
     check->GetDatumFitStatistics(1, largest, average, deviation);
     EXPECT_GT(largest, 0.01);
+}
+
+TEST_F(PointsToObjects, PointsBesideASurfaceProjectOntoItsEdgeAndCanBeIgnored)
+{
+    // A 10 x 10 sheet at z = 0; the third point lies beyond its edge x = 10.
+    auto* sheet = new TrimmedSurf;
+    sheet->SetName("Sheet");
+    sheet->SetBrep(sample::FaceGrid(1, 1).release());
+    collection->GetBlobs().Add(sheet);
+    sheet->UpdateGeometry();
+    auto* points = new Container;
+    points->SetName("OnSheet");
+    collection->GetBlobs().Add(points);
+    points->AddTarget(Vector(5, 5, 0.1), "S1", 0.0);
+    points->AddTarget(Vector(2, 3, -0.1), "S2", 0.0);
+    points->AddTarget(Vector(15, 5, 0.2), "S3", 0.0);
+    auto* skin = new BKWCheckPointsToObjects;
+    collection->GetFeatureChecks().Add(skin);
+    skin->GetObjects().Add(new BlobRef(sheet->GetRef()));
+    skin->GetMeasuredPoints().AddGroup(points->GetRef());
+
+    ASSERT_EQ(skin->Evaluate(), 1);
+    EXPECT_EQ(skin->GetResults()[0].Points.GetSize(), 3u);
+    ASSERT_EQ(skin->GetMessages().GetSize(), 1);
+    EXPECT_EQ(skin->GetMessages()[0], CString("1 measurements projected to an edge"));
+
+    doc.m_pSurfProjOpts->m_bIgnoreEdgeProjections = TRUE;
+    ASSERT_EQ(skin->Evaluate(), 1);
+    EXPECT_EQ(skin->GetResults()[0].Points.GetSize(), 2u);
+    ASSERT_EQ(skin->GetMessages().GetSize(), 2);
+    EXPECT_EQ(skin->GetMessages()[1], CString("edge projected measurements were ignored"));
 }
 
 TEST_F(PointsToObjects, TheSymmetricPropertyIsStoredAndOlderRecordsKeepTheirMeaning)
