@@ -94,6 +94,7 @@ bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepC
         auto* point = new GDTFeaturePoint;
         point->SetLocation(Vector(0, 0, 1));
         check.GetFeatures().Add(point);
+        check.CreateDebugObjects();
         if (!check.Evaluate()) {
             messages.Append(check.GetMessages());
             return false;
@@ -120,6 +121,7 @@ bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepC
             points->m_points.Copy(datum.GetGatheredPoints());
             check.GetFeaturePointSets().Add(points);
         }
+        check.CreateDebugObjects();
         if (!check.Evaluate()) {
             messages.Append(check.GetMessages());
             return false;

@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
+#include "gdt/DatumBase.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/DoubleArray.h"
@@ -113,6 +114,15 @@ int BKWCheckPointsToObjects::Evaluate()
         m_messages.Add(BKWLang.Get("no objects selected"));
     if (m_measuredPoints->GetPointCount() == 0)
         m_messages.Add(BKWLang.Get("no measurements for check"));
+    CArray<DatumBase*> datums;
+    m_datums.CollectDatums(datums);
+    for (INT_PTR i = 0; i < datums.GetSize(); ++i)
+        if (datums[i]->GetMeasuredPoints().GetPointCount() == 0) {
+            CString text;
+            text.Format("%s %s", BKWLang.Get("need measurements for Datum").GetString(),
+                        datums[i]->GetName().GetString());
+            m_messages.Add(text);
+        }
     ObjectCluster cluster;
     if (document)
         cluster.SetObjects(document, m_objects);
@@ -131,6 +141,7 @@ int BKWCheckPointsToObjects::Evaluate()
         }
         m_alignmentTransform = document->GetDatumAlignmentTransform();
         m_alignmentValid = 1;
+        ComputeDatumFitStatistics(m_alignmentTransform);
     }
 
     for (unsigned long i = 0; i < m_objects.GetSize(); ++i)

@@ -44,6 +44,13 @@ public:
     int Evaluate() override;
     void UpdateAnnotation(AnnotationTextRecord& record) override;
 
+    // Reports of the last evaluation (BKWCheckPointsToObjectsReports.cpp): one block per object with
+    // its statistics, and the messages, the points per object and the datum alignment.
+    bool HasReportTable() override { return true; }
+    bool GetReportTable(GReportTable& table) override;
+    bool HasDetailReportTable() override { return true; }
+    bool GetDetailReportTable(GReportTable& table) override;
+
     // The worst of one statistic over the objects against its tolerance; false when the
     // tolerance is not used.
     bool FormatWorstResult(Tolerance& tolerance, int statistic, const CString& prefix, CString& value,
@@ -67,6 +74,10 @@ private:
     // received no point.
     bool AssignPoints(ObjectCluster& cluster);
     void ComputeStatistics();
+    // One statistic row of an object's block when the tolerance is used; clears inTolerance when the
+    // value lies outside it.
+    static void AddToleranceRow(GReportTable& table, int& row, const Tolerance& tolerance, const CString& label,
+                                const BlobResult& result, int statistic, bool& inTolerance);
 
     int m_symmetric = 1;
     std::array<Tolerance, ToleranceCount> m_tolerances;

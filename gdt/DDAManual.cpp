@@ -82,6 +82,7 @@ BOOL DDAManual::OnInitDialog()
     BKWLang.Translate(this);
     m_datumList.SetExtendedStyle(m_datumList.GetExtendedStyle() | LVS_EX_FLATSB | LVS_EX_FULLROWSELECT |
                                  LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES);
+    m_datumList.EnableToolTips(TRUE);
     m_datumList.Populate();
     RefreshSelection();
     ApplyBoldFont(*this, m_boldFont,

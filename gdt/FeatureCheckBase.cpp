@@ -291,9 +291,10 @@ void FeatureCheckBase::RemoveDatum(const DatumRef& removed)
 
 bool FeatureCheckBase::IsSameCheck(const FeatureCheckRef& removed)
 {
-    if (GetFeatureCheckRef().CollectionRef::operator!=(removed))
-        return false;
-    return m_ownIndex->AdjustForRemoval(removed.GetFeatureCheckIndex());
+    FeatureCheckRef own = GetFeatureCheckRef();
+    const bool same = own.AdjustForRemovedCheck(removed);
+    *m_ownIndex = own.GetFeatureCheckIndex();
+    return same;
 }
 
 void FeatureCheckBase::OnAnnotationRemoved(const AnnotationRef& removed)

@@ -26,3 +26,10 @@ bool FeatureCheckRef::operator==(const FeatureCheckRef& other) const
 {
     return CollectionRef::operator==(other) && m_featureCheck == other.m_featureCheck;
 }
+
+bool FeatureCheckRef::AdjustForRemovedCheck(const FeatureCheckRef& removed)
+{
+    if (CollectionRef::operator!=(removed))
+        return false;
+    return m_featureCheck.AdjustForRemoval(removed.m_featureCheck);
+}

@@ -29,6 +29,10 @@ public:
     bool operator==(const FeatureCheckRef& other) const;
     bool operator!=(const FeatureCheckRef& other) const { return !(*this == other); }
 
+    // Follows the removal of a check of the same collection: true when this designated it, the index
+    // one lower when it lay behind it; false and unchanged for another collection.
+    bool AdjustForRemovedCheck(const FeatureCheckRef& removed);
+
     const FeatureCheckIndex& GetFeatureCheckIndex() const { return m_featureCheck; }
     void SetFeatureCheckIndex(const ArrayIndex& index) { m_featureCheck = index; }
 

@@ -3,6 +3,7 @@
 #include "gui/Icons.h"
 #include "gui/MainWindow.h"
 #include "gui/GridView.h"
+#include "gui/ListView.h"
 #include "gui/QtText.h"
 #include "gui/TreeView.h"
 #include "gui/GLView.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CProgressCtrl.h"
 #include "platform/ui/CSliderCtrl.h"
@@ -372,6 +374,8 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
         widget = new TreeView(*this, *tree, parent);
     } else if (auto* grid = dynamic_cast<CGXGridWnd*>(&wnd)) {
         widget = new GridView(*grid, parent);
+    } else if (auto* list = dynamic_cast<CListCtrl*>(&wnd)) {
+        widget = new ListView(*this, *list, parent);
     } else if (auto* tabs = dynamic_cast<CExtTabPageContainerWnd*>(&wnd)) {
         auto* tabWidget = new QTabWidget(parent);
         const HWND handle = wnd.m_hWnd;
@@ -589,6 +593,8 @@ void Renderer::Sync(CWnd& wnd)
         tree->Sync();
     } else if (auto* grid = dynamic_cast<GridView*>(widget)) {
         grid->Sync();
+    } else if (auto* list = dynamic_cast<ListView*>(widget)) {
+        list->Sync();
     } else if (auto* gl = dynamic_cast<GLView*>(widget)) {
         gl->update();
     } else if (auto* slider = dynamic_cast<QSlider*>(widget)) {

@@ -312,10 +312,11 @@ bool ObjectCluster::Measure(int kind, int index, const Vector& point, double off
     const BlobRef& ref = *m_objects.GetAt(unsigned(m_otherObjects[std::size_t(index)]));
     if (!database.IsValidBlobRef(ref))
         return false;
-    int face = 0;
+    // Surfaces answer 1 when the closest point lies on an edge or a vertex.
     answer.edge = 0;
     return database.GetBlob(ref)->ProjectPointWithOffset(point, offset, answer.closest, answer.surfaceSide,
-                                                         answer.compensated, answer.normal, answer.deviation, face);
+                                                         answer.compensated, answer.normal, answer.deviation,
+                                                         answer.edge);
 }
 
 int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector& closest, Vector& surfaceSide,

@@ -417,6 +417,9 @@ inline constexpr UINT ID_PLANE_ENTER = 34217;
 // Construct > Surface: a surface from a picked cone or sphere.
 inline constexpr UINT ID_SURFACE_FROM_CONE = 33430;
 inline constexpr UINT ID_SURFACE_FROM_SPHERE = 33432;
+// Construct > Feature Checks: checks made from CAD annotations (all of the job's, or picked ones).
+inline constexpr UINT ID_FEATURE_CHECKS_FROM_ALL_ANNOTATIONS = 33762;
+inline constexpr UINT ID_FEATURE_CHECKS_FROM_SELECTED_ANNOTATIONS = 33562;
 inline constexpr UINT ID_EDIT_OBJECT_PROPERTIES = 33280;
 inline constexpr UINT ID_EDIT_COMMAND_HISTORY = 33407;
 inline constexpr UINT ID_EDIT_REPEAT_COMMAND = 33414;

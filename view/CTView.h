@@ -159,6 +159,8 @@ public:
     // The Relationships menu: each command names a new relationship, makes it in the active
     // collection and starts the selection mode whose picks fill it.
     void MapRelationshipCommands();
+    // Construct > Feature Checks: checks from all CAD annotations, or from picked ones.
+    void MapFeatureCheckCommands();
 
     // ---- View menu: zoom, pan, refresh, shading (view/commands/) ----
 

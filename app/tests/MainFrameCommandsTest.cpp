@@ -166,6 +166,27 @@ TEST_F(MainFrameCommands, TheRelationshipsMenuMakesAPointToPointRelationshipInTh
     EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::RelationshipPointToPoint);
 }
 
+TEST_F(MainFrameCommands, TheConstructMenuMakesFeatureChecksFromAnnotationsThroughTheView)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MAINFRAME));
+    CMenu* construct = nullptr;
+    for (int i = 0; i < menu.GetMenuItemCount() && !construct; ++i) {
+        CString text;
+        menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
+        if (text == "&Construct")
+            construct = menu.GetSubMenu(i);
+    }
+    ASSERT_NE(construct, nullptr);
+    CString text;
+    EXPECT_TRUE(construct->GetMenuString(ID_FEATURE_CHECKS_FROM_ALL_ANNOTATIONS, text, MF_BYCOMMAND));
+    EXPECT_EQ(text, "From ALL CAD Annotations");
+    EXPECT_TRUE(construct->GetMenuString(ID_FEATURE_CHECKS_FROM_SELECTED_ANNOTATIONS, text, MF_BYCOMMAND));
+    EXPECT_EQ(text, "From Selected CAD Annotations");
+    frame->SendMessage(WM_COMMAND, ID_FEATURE_CHECKS_FROM_SELECTED_ANNOTATIONS, 0);
+    EXPECT_EQ(Job().m_pSelection->mode, SelectionMode::MakeFeatureChecksFromAnnotations);
+}
+
 TEST_F(MainFrameCommands, FitQueryResultsOpenOneGridWindowWhenReportsGoToDocuments)
 {
     ASSERT_NE(ReportOptions::Get(), nullptr);

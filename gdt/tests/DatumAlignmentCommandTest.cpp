@@ -328,7 +328,7 @@ TEST_F(DatumAlignmentCommand, TheManualChoiceTakesAChecksDatumsAndLevelsSetByHan
     plate.AddPositionCheck("Three", 0.1, {c, b, a});
     plate.AddPositionCheck("None", 0.1, {});
 
-    CString checkRows, afterCheck, afterHand, datumRows;
+    CString checkRows, afterCheck, afterHand, datumRows, tips;
     ui.AnswerModal<DDAConfirmAuto>([&](DDAConfirmAuto& dialog) {
         EXPECT_EQ(Texts(dialog), CString("C|B|A")); // the check naming three datums
         UserActions::Click(dialog, IDC_DA_LET_ME_CHOOSE);
@@ -344,6 +344,8 @@ TEST_F(DatumAlignmentCommand, TheManualChoiceTakesAChecksDatumsAndLevelsSetByHan
         Pump();
         afterCheck = Texts(dialog);
         datumRows = DatumRows(dialog);
+        // The datum list shows its cells' texts as tool tips; the check list has none.
+        tips = List(dialog, IDC_DA_DATUM_LIST).GetToolTipText(0, 0) + "|" + checks.GetToolTipText(0, 0);
 
         ToggleDatum(dialog, "A"); // cleared: out of the tertiary level
         ToggleDatum(dialog, "A"); // checked: made primary, appended to C
@@ -365,6 +367,7 @@ TEST_F(DatumAlignmentCommand, TheManualChoiceTakesAChecksDatumsAndLevelsSetByHan
 
     EXPECT_EQ(checkRows, CString("Three:CBA"));
     EXPECT_EQ(afterCheck, CString("C|B|A"));
+    EXPECT_EQ(tips, CString("A|"));
     EXPECT_EQ(datumRows, CString("A:Tertiary* B:Secondary* C:Primary* D: "));
     EXPECT_EQ(afterHand, CString("A|B|C A:Primary* B:Secondary* C:Tertiary* D: "));
     // The hand-made choice reached the fit, with the option set in the manual dialog.

@@ -1,14 +1,20 @@
 // A feature check's stored record, its older versions, its copy and its stored views.
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionFeatureChecks.h"
 #include "document/display/PresetView.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/DatumBucket.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/FeatureCheckRef.h"
 #include "gdt/GDTFeaturePlane.h"
+#include "gdt/GDTFormChecks.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -171,6 +177,41 @@ TEST_F(FeatureCheckRecord, AnnotationStatusText)
     copy = data;
     EXPECT_EQ(copy.StatusText, data.StatusText);
     EXPECT_EQ(copy.LineStatus.size(), 1u);
+}
+
+TEST_F(FeatureCheckRecord, RemovingACheckMovesOnlyTheChecksBehindItInItsOwnList)
+{
+    // References follow a removal in their own collection only.
+    const FeatureCheckRef removed(CollectionIndex(0), FeatureCheckIndex(1));
+    const struct {
+        int collection, index;
+        bool same;
+        int after;
+    } rows[] = {{0, 0, false, 0}, {0, 1, true, 1}, {0, 2, false, 1}, {1, 1, false, 1}, {1, 2, false, 2}};
+    for (const auto& row : rows) {
+        FeatureCheckRef reference(CollectionIndex(row.collection), FeatureCheckIndex(row.index));
+        EXPECT_EQ(reference.AdjustForRemovedCheck(removed), row.same) << row.collection << "," << row.index;
+        EXPECT_EQ(reference.GetFeatureCheckIndex().GetIndex(), row.after) << row.collection << "," << row.index;
+    }
+
+    // Through the job: the checks behind the removed one step down, another collection's stay.
+    CollectionArray& database = doc.GetDatabase();
+    auto* other = new Collection;
+    other->SetName("Other");
+    database.AddCollection(other);
+    std::vector<FeatureCheckBase*> first, second;
+    for (int i = 0; i < 3; ++i) {
+        first.push_back(new GDTCheckFlatness);
+        database.GetAt(0)->GetFeatureChecks().Add(first.back());
+        second.push_back(new GDTCheckFlatness);
+        other->GetFeatureChecks().Add(second.back());
+    }
+    database.RemoveFeatureCheck(first[1]->GetFeatureCheckRef());
+    EXPECT_EQ(first[0]->GetIndex().GetIndex(), 0);
+    EXPECT_EQ(first[2]->GetIndex().GetIndex(), 1);
+    EXPECT_EQ(database.GetAt(0)->GetFeatureChecks().GetSize(), 2u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(second[std::size_t(i)]->GetIndex().GetIndex(), i);
 }
 
 } // namespace

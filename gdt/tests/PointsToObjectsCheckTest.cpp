@@ -1,6 +1,9 @@
 // The points-to-objects check: measured points projected onto the check's nominal objects,
 // seven deviation components per point, three statistics per object judged against the
 // tolerances, the pre-checks and the feature control frame texts.
+#include "MeasuredPlate.h"
+#include "SampleModels.h"
+#include "controls/grid/CGridControl.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -9,14 +12,25 @@
 #include "document/CollectionGDTDatums.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWCheckPointsToObjects.h"
+#include "kernel/IwBrep.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
+#include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
 #include "olmarek/Transform.h"
+#include "reports/GReportTable.h"
+#include "reports/ReportItem.h"
+#include "reports/VXReport.h"
+#include "reports/grid/GenericReportGridHandler.h"
+#include "surfacing/SurfProjOpts.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -70,6 +84,35 @@ protected:
     Container* group = nullptr;
     BKWCheckPointsToObjects* check = nullptr;
 };
+
+// The rows of a report table whose first cell shows the text.
+std::vector<UINT> ReportRowsOf(const GReportTable& table, const CString& text)
+{
+    UINT rows = 0, columns = 0;
+    table.GetDimensions(rows, columns);
+    std::vector<UINT> found;
+    for (UINT r = 0; r < rows; ++r) {
+        int span = 0;
+        bool outOfTolerance = false;
+        if (table.GetCellText(r, 0, span, outOfTolerance) == text)
+            found.push_back(r);
+    }
+    return found;
+}
+CString ReportText(const GReportTable& table, UINT row, UINT column)
+{
+    int span = 0;
+    bool outOfTolerance = false;
+    return table.GetCellText(row, column, span, outOfTolerance);
+}
+COLORREF ReportColour(const GReportTable& table, UINT row, UINT column)
+{
+    GReportTableCell* cell = nullptr;
+    COLORREF colour = RGB(255, 255, 255);
+    if (table.FindCell(row, column, cell))
+        cell->GetBackgroundColor(colour);
+    return colour;
+}
 
 TEST_F(PointsToObjects, StatisticsPerObjectAgainstTheTolerances)
 {
@@ -150,15 +193,177 @@ TEST_F(PointsToObjects, AFailedDatumAlignmentIsNotJudged)
     auto* datum = new DatumBase;
     datum->SetName("A");
     collection->GetDatums().Add(datum);
-    check->GetDatums().GetPrimary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM()));
+    check->GetDatums().GetSecondary().GetPairs().Add(new DatumMaterialPair(datum->GetRef(), MCM()));
+
+    // A datum without measurements stops the check before any alignment.
+    EXPECT_EQ(check->Evaluate(), 0);
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
+    EXPECT_EQ(Messages(), std::vector<CString>{"need measurements for Datum A"});
+
+    // Measured, but a secondary datum without a primary one cannot align.
+    datum->GetMeasuredPoints().AddGroup(group->GetRef());
     EXPECT_EQ(check->Evaluate(), 0);
     EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
     const auto messages = Messages();
-    ASSERT_GE(messages.size(), 2u);
+    ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0], CString("Datum Alignment Failed"));
-    EXPECT_EQ(messages[1], CString("No measurements for datum A"));
+    EXPECT_EQ(messages[1], CString("Unable to use the provided datums.  Secondary Datums require Primary Datums and "
+                                   "Tertiary Datums require both Primary and Secondary Datums."));
     EXPECT_EQ(check->GetResults().GetSize(), 0u);
     EXPECT_EQ(check->IsAlignmentValid(), 0);
+}
+
+TEST_F(PointsToObjects, AnAlignedCheckRecordsTheResidualsOfEachDatumCompartment)
+{
+    Transform moved;
+    moved.SetTranslationRotation(Vector(3.0, -2.0, 1.5), Vector(1.0, -0.5, 2.0));
+    MeasuredPlate plate(doc, moved);
+    // Face B gets one point 0.05 off its plane, so the secondary compartment has residuals.
+    auto* faceB = dynamic_cast<Container*>(doc.GetDatabase().GetBlob(plate.FaceGroup('B')));
+    ASSERT_NE(faceB, nullptr);
+    faceB->AddTarget(moved * Vector(15, -0.05, -3), "Bump", 0.0);
+    DatumList* tiers[3] = {&check->GetDatums().GetPrimary(), &check->GetDatums().GetSecondary(),
+                           &check->GetDatums().GetTertiary()};
+    for (int t = 0; t < 3; ++t)
+        tiers[t]->GetPairs().Add(new DatumMaterialPair(plate.AddDatum(t == 0 ? "A" : t == 1 ? "B" : "C")->GetRef(),
+                                                       MCM(0)));
+    check->Evaluate();
+    ASSERT_EQ(check->IsAlignmentValid(), 1) << (Messages().empty() ? CString() : Messages()[0]).GetString();
+
+    // Reference: distances of the aligned datum points from the nominal planes z = 0, y = 0, x = 0.
+    const Transform& aligned = check->GetAlignmentTransform();
+    for (int c = 0; c < 3; ++c) {
+        auto* face = dynamic_cast<Container*>(doc.GetDatabase().GetBlob(plate.FaceGroup(char('A' + c))));
+        std::vector<double> residuals;
+        for (unsigned long i = 0; i < face->GetTargets().GetSize(); ++i) {
+            const Vector p = aligned * *face->GetTargets().GetAt(i)->GetPosition();
+            residuals.push_back(std::fabs(c == 0 ? p.z : c == 1 ? p.y : p.x));
+        }
+        double largest = 0, sum = 0;
+        for (double r : residuals) {
+            largest = std::max(largest, r);
+            sum += r;
+        }
+        double largestFound, average, deviation;
+        check->GetDatumFitStatistics(c, largestFound, average, deviation);
+        EXPECT_NEAR(largestFound, largest, 1e-9) << c;
+        EXPECT_NEAR(average, sum / double(residuals.size()), 1e-9) << c;
+    }
+    double largest, average, deviation;
+    check->GetDatumFitStatistics(0, largest, average, deviation);
+    EXPECT_LT(largest, 1e-6); // the exact face lies on its plane
+    check->GetDatumFitStatistics(1, largest, average, deviation);
+    EXPECT_GT(largest, 0.01);
+
+    // The results table reports the alignment and these statistics.
+    GReportTable summary;
+    check->GetDetailReportTable(summary);
+    ASSERT_EQ(ReportRowsOf(summary, "Datum Alignment Results").size(), 1u);
+    const std::vector<UINT> largestRow = ReportRowsOf(summary, "Fit Residuals Max");
+    ASSERT_EQ(largestRow.size(), 1u);
+    EXPECT_EQ(ReportText(summary, largestRow[0] - 1, 3), CString("B"));
+    int span = 0;
+    bool outside = false;
+    EXPECT_NEAR(atof(summary.GetCellText(largestRow[0], 3, span, outside).GetString()), largest, 1e-3);
+}
+
+TEST_F(PointsToObjects, PointsBesideASurfaceProjectOntoItsEdgeAndCanBeIgnored)
+{
+    // A 10 x 10 sheet at z = 0; the third point lies beyond its edge x = 10.
+    auto* sheet = new TrimmedSurf;
+    sheet->SetName("Sheet");
+    sheet->SetBrep(sample::FaceGrid(1, 1).release());
+    collection->GetBlobs().Add(sheet);
+    sheet->UpdateGeometry();
+    auto* points = new Container;
+    points->SetName("OnSheet");
+    collection->GetBlobs().Add(points);
+    points->AddTarget(Vector(5, 5, 0.1), "S1", 0.0);
+    points->AddTarget(Vector(2, 3, -0.1), "S2", 0.0);
+    points->AddTarget(Vector(15, 5, 0.2), "S3", 0.0);
+    auto* skin = new BKWCheckPointsToObjects;
+    collection->GetFeatureChecks().Add(skin);
+    skin->GetObjects().Add(new BlobRef(sheet->GetRef()));
+    skin->GetMeasuredPoints().AddGroup(points->GetRef());
+
+    ASSERT_EQ(skin->Evaluate(), 1);
+    EXPECT_EQ(skin->GetResults()[0].Points.GetSize(), 3u);
+    ASSERT_EQ(skin->GetMessages().GetSize(), 1);
+    EXPECT_EQ(skin->GetMessages()[0], CString("1 measurements projected to an edge"));
+
+    doc.m_pSurfProjOpts->m_bIgnoreEdgeProjections = TRUE;
+    ASSERT_EQ(skin->Evaluate(), 1);
+    EXPECT_EQ(skin->GetResults()[0].Points.GetSize(), 2u);
+    ASSERT_EQ(skin->GetMessages().GetSize(), 2);
+    EXPECT_EQ(skin->GetMessages()[1], CString("edge projected measurements were ignored"));
+}
+
+TEST_F(PointsToObjects, TheReportsShowEachObjectsStatisticsAndTheDistribution)
+{
+    doc.m_nDecimalPlaces = 3;
+    check->GetTolerance(3).Set(-0.25, 0.25);  // Z max: 0.3 is 0.05 beyond
+    check->GetTolerance(7).Set(-0.25, 0.25);  // magnitude average 0.2: inside
+    check->GetTolerance(14).Set(0.0, 0.0);    // switched on, both limits 0: not in use
+    ASSERT_EQ(check->Evaluate(), 1);
+
+    GReportTable details;
+    ASSERT_TRUE(check->HasReportTable());
+    ASSERT_TRUE(check->GetReportTable(details));
+    EXPECT_EQ(details.GetTitle(), CString("BKW Points to Objects Details - Skin"));
+    const CString title = floor->GetTypeNameTranslated() + " - Floor";
+    ASSERT_EQ(ReportRowsOf(details, title), std::vector<UINT>{0});
+    EXPECT_EQ(ReportColour(details, 0, 0), RGB(255, 0, 0)); // a statistic is out of tolerance
+    const std::vector<UINT> results = ReportRowsOf(details, "Floor Results");
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_GT(results[0], 1u); // the plane's own table lies between
+    // Only the used tolerances give rows, in report order: magnitude average, then Z max.
+    EXPECT_EQ(ReportText(details, results[0] + 1, 0), CString("Pos Mag Avg"));
+    EXPECT_EQ(ReportText(details, results[0] + 1, 1), CString("0.200"));
+    EXPECT_EQ(ReportText(details, results[0] + 1, 2), CString("0.000"));
+    EXPECT_EQ(ReportColour(details, results[0] + 1, 0), RGB(255, 255, 255));
+    EXPECT_EQ(ReportText(details, results[0] + 2, 0), CString("Pos Z Max"));
+    EXPECT_EQ(ReportText(details, results[0] + 2, 2), CString("0.050"));
+    EXPECT_EQ(ReportColour(details, results[0] + 2, 2), RGB(255, 0, 0));
+    EXPECT_TRUE(ReportText(details, results[0] + 3, 0).IsEmpty());
+
+    GReportTable summary;
+    ASSERT_TRUE(check->HasDetailReportTable());
+    ASSERT_TRUE(check->GetDetailReportTable(summary));
+    EXPECT_EQ(summary.GetTitle(), CString("BKW Points to Objects Results - Skin"));
+    EXPECT_EQ(ReportText(summary, 0, 0), CString("Measurement Distribution"));
+    EXPECT_EQ(ReportText(summary, 1, 0), CString("Floor"));
+    EXPECT_EQ(ReportText(summary, 1, 1), CString("3"));
+    EXPECT_EQ(ReportText(summary, 2, 0), CString("unassigned"));
+    EXPECT_EQ(ReportText(summary, 2, 1), CString("0"));
+    EXPECT_TRUE(ReportRowsOf(summary, "Datum Alignment Results").empty()); // no alignment: ends here
+
+    // The job's reports take both tables through the check's report item.
+    VXReport report;
+    report.GetInstructions().Add(new ReportItem(check));
+    GenericReportGridHandler handler(report);
+    handler.SetQuiet(true);
+    CGridControl grid;
+    handler.FillGrid(&grid);
+    bool detailsShown = false, resultsShown = false;
+    for (ROWCOL r = 1; r <= grid.GetRowCount(); ++r)
+        for (ROWCOL c = 1; c <= grid.GetColCount(); ++c) {
+            detailsShown = detailsShown || grid.GetValueRowCol(r, c) == "BKW Points to Objects Details - Skin";
+            resultsShown = resultsShown || grid.GetValueRowCol(r, c) == "BKW Points to Objects Results - Skin";
+        }
+    EXPECT_TRUE(detailsShown);
+    EXPECT_TRUE(resultsShown);
+
+    // An object that got no point: its count is 0 in red, after the check's message.
+    check->GetObjects().Add(new BlobRef(AddPlane("Ceiling", 100.0)->GetRef()));
+    EXPECT_EQ(check->Evaluate(), 0);
+    GReportTable stopped;
+    check->GetDetailReportTable(stopped);
+    EXPECT_EQ(ReportText(stopped, 0, 0), CString("One or more objects did not receive at least 1 measurement"));
+    EXPECT_EQ(ReportColour(stopped, 0, 0), RGB(255, 255, 0));
+    const std::vector<UINT> ceiling = ReportRowsOf(stopped, "Ceiling");
+    ASSERT_EQ(ceiling.size(), 1u);
+    EXPECT_EQ(ReportText(stopped, ceiling[0], 1), CString("0"));
+    EXPECT_EQ(ReportColour(stopped, ceiling[0], 1), RGB(255, 0, 0));
 }
 
 TEST_F(PointsToObjects, TheSymmetricPropertyIsStoredAndOlderRecordsKeepTheirMeaning)

@@ -451,6 +451,18 @@ BOOL CListCtrl::SetTextBkColor(COLORREF colour)
     return TRUE;
 }
 
+BOOL CListCtrl::EnableToolTips(BOOL enable)
+{
+    m_toolTips = enable != FALSE;
+    Changed();
+    return TRUE;
+}
+
+CString CListCtrl::GetToolTipText(int item, int subItem) const
+{
+    return m_toolTips ? GetItemText(item, subItem) : CString();
+}
+
 BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data)
 {
     if (!compare)

@@ -193,6 +193,11 @@ public:
     COLORREF GetTextColor() const { return m_textColor; }
     BOOL SetTextBkColor(COLORREF colour);
     COLORREF GetTextBkColor() const { return m_textBkColor; }
+    // Tool tips: while they are on, the host shows a cell's whole text as the cell's tip.
+    BOOL EnableToolTips(BOOL enable = TRUE);
+    bool AreToolTipsEnabled() const { return m_toolTips; }
+    // The cell's tip: its text while tool tips are on, else empty.
+    CString GetToolTipText(int item, int subItem) const;
 
     // Order, visibility, position.
     BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);
@@ -261,6 +266,7 @@ private:
     int m_topIndex = 0;
     int m_selectionMark = -1;
     int m_editingItem = -1;
+    bool m_toolTips = false;
     std::unique_ptr<CEdit> m_labelEdit;
     CHeaderCtrl m_header;
 };

@@ -67,6 +67,7 @@ CTView::CTView()
     MapInstrumentCommands();
     MapUncertaintyCommands();
     MapRelationshipCommands();
+    MapFeatureCheckCommands();
     ResetViewState();
     MapBackupCommands();
     if (!currentView)

@@ -1,0 +1,156 @@
+// The points-to-objects check's report tables: the details of each object, and the results of the
+// whole check (messages, points per object, datum alignment).
+#include "gdt/BKWCheckPointsToObjects.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "gdt/CheckReportCells.h"
+#include "gdt/DatumList.h"
+#include "objects/Blob.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "reports/GReportTable.h"
+
+namespace
+{
+constexpr COLORREF kPointsToObjectsTitleColour = RGB(200, 200, 200);
+constexpr COLORREF kPointsToObjectsMessageColour = RGB(255, 255, 0);
+constexpr COLORREF kPointsToObjectsFailColour = RGB(255, 0, 0);
+
+void PaintPointsToObjectsCell(GReportTable& table, int row, int column, COLORREF colour)
+{
+    GReportTableCell* cell = nullptr;
+    if (table.FindCell(UINT(row), UINT(column), cell))
+        cell->SetBackgroundColor(colour);
+}
+
+// The statistic rows of an object's block: label and tolerance index, in report order.
+struct PointsToObjectsRow {
+    const char* label;
+    int statistic;
+};
+constexpr PointsToObjectsRow kPointsToObjectsRows[] = {
+    {"Pos Mag Max", 0},    {"Pos Mag Avg", 7},    {"Pos Mag RMS", 14},   {"Pos X Max", 1},
+    {"Pos X Avg", 8},      {"Pos X RMS", 15},     {"Pos Y Max", 2},      {"Pos Y Avg", 9},
+    {"Pos Y RMS", 16},     {"Pos Z Max", 3},      {"Pos Z Avg", 10},     {"Pos Z RMS", 17},
+    {"Pos R Max", 4},      {"Pos R Avg", 11},     {"Pos R RMS", 18},     {"Pos Theta Max", 5},
+    {"Pos Theta Avg", 12}, {"Pos Theta RMS", 19}, {"Pos Phi Max", 6},    {"Pos Phi Avg", 13},
+    {"Pos Phi RMS", 20}};
+} // namespace
+
+void BKWCheckPointsToObjects::AddToleranceRow(GReportTable& table, int& row, const Tolerance& tolerance,
+                                              const CString& label, const BlobResult& result, int statistic,
+                                              bool& inTolerance)
+{
+    if (!tolerance.IsUsed())
+        return;
+    const double value = result.GetStatistic(statistic);
+    double excess = 0.0;
+    tolerance.Check(value, &excess);
+    table.AddTextCell(UINT(row), 0, label);
+    table.AddDoubleCell(UINT(row), 1, value);
+    table.AddDoubleCell(UINT(row), 2, excess);
+    if (excess != 0.0) {
+        inTolerance = false;
+        for (int column = 0; column < 3; ++column)
+            PaintPointsToObjectsCell(table, row, column, kPointsToObjectsFailColour);
+    }
+    ++row;
+}
+
+bool BKWCheckPointsToObjects::GetReportTable(GReportTable& table)
+{
+    ReportCells::StartTable(table, BKWLang.Get("BKW Points to Objects Details") + " - " + m_name);
+    table.SetHeaderRowCount(1);
+    CTDoc* document = GetDocument();
+    int row = 0;
+    for (unsigned long i = 0; i < m_results.GetSize(); ++i) {
+        const BlobResult& result = m_results[i];
+        Blob* object = document && i < m_objects.GetSize() ? document->GetDatabase().GetBlob(m_objects[i]) : nullptr;
+        const CString name = object ? object->GetName() : CString();
+        const CString type = object ? object->GetTypeNameTranslated() : CString();
+        const int titleRow = row;
+        ReportCells::AddCentredText(table, row, 0, type.CompareNoCase(name) == 0 ? name : type + " - " + name, 5,
+                                    ReportCells::kLineAbove | ReportCells::kLineBelow);
+        PaintPointsToObjectsCell(table, row++, 0, kPointsToObjectsTitleColour);
+        for (INT_PTR m = 0; m < result.Messages.GetSize(); ++m) {
+            table.AddTextCell(UINT(row), 0, result.Messages[m], 5);
+            PaintPointsToObjectsCell(table, row++, 0, kPointsToObjectsMessageColour);
+        }
+        if (object) {
+            GReportTable own;
+            object->GetReportTable(own);
+            table.AppendTable(own);
+            UINT rows = 0, columns = 0;
+            table.GetDimensions(rows, columns);
+            row = int(rows);
+        }
+        ReportCells::AddCentredText(table, row++, 0, name + " " + BKWLang.Get("Results"), 5,
+                                    ReportCells::kLineAbove | ReportCells::kLineBelow);
+        bool inTolerance = true;
+        for (const PointsToObjectsRow& line : kPointsToObjectsRows)
+            AddToleranceRow(table, row, m_tolerances[size_t(line.statistic)], BKWLang.Get(line.label), result,
+                            line.statistic, inTolerance);
+        if (!inTolerance)
+            PaintPointsToObjectsCell(table, titleRow, 0, kPointsToObjectsFailColour);
+    }
+    return true;
+}
+
+bool BKWCheckPointsToObjects::GetDetailReportTable(GReportTable& table)
+{
+    ReportCells::StartTable(table, BKWLang.Get("BKW Points to Objects Results") + " - " + m_name);
+    table.SetHeaderRowCount(1);
+    int row = 0;
+    for (INT_PTR m = 0; m < m_messages.GetSize(); ++m) {
+        ReportCells::AddCentredText(table, row, 0, m_messages[m], 7, 0);
+        PaintPointsToObjectsCell(table, row++, 0, kPointsToObjectsMessageColour);
+    }
+    ReportCells::AddCentredText(table, row, 0, BKWLang.Get("Measurement Distribution"), 7, ReportCells::kLineBelow);
+    PaintPointsToObjectsCell(table, row++, 0, kPointsToObjectsTitleColour);
+    CTDoc* document = GetDocument();
+    for (unsigned long j = 0; j < m_objects.GetSize() && j < m_results.GetSize(); ++j, ++row) {
+        const Blob* object = document ? document->GetDatabase().GetBlob(m_objects[j]) : nullptr;
+        const int count = int(m_results[j].Points.GetSize());
+        table.AddTextCell(UINT(row), 0, object ? object->GetName() : CString());
+        table.AddIntCell(UINT(row), 1, count);
+        if (count == 0) {
+            PaintPointsToObjectsCell(table, row, 0, kPointsToObjectsFailColour);
+            PaintPointsToObjectsCell(table, row, 1, kPointsToObjectsFailColour);
+        }
+    }
+    table.AddTextCell(UINT(row), 0, BKWLang.Get("unassigned"));
+    table.AddIntCell(UINT(row), 1, int(m_gatheredPoints.GetSize()));
+    ++row;
+    if (!m_alignmentValid)
+        return true;
+
+    ReportCells::AddCentredText(table, row, 0, BKWLang.Get("Datum Alignment Results"), 7, ReportCells::kLineBelow);
+    PaintPointsToObjectsCell(table, row++, 0, kPointsToObjectsTitleColour);
+    static const char* const headings[] = {"", "Tx", "Ty", "Tz", "Rx", "Ry", "Rz"};
+    for (UINT column = 0; column < 7; ++column)
+        table.AddTextCell(UINT(row), column, column ? BKWLang.Get(headings[column]) : CString());
+    ++row;
+    Vector translation(0, 0, 0), rotation(0, 0, 0);
+    if (document)
+        document->GetMotionInWorkingFrame(m_alignmentTransform, translation, rotation);
+    table.AddTextCell(UINT(row), 0, BKWLang.Get("Fit Transform"));
+    const double motion[] = {translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z};
+    for (UINT column = 1; column <= 6; ++column)
+        table.AddDoubleCell(UINT(row), column, motion[column - 1]);
+    for (UINT column = 2; column <= 4; ++column)
+        table.SetCellBorders(UINT(row), column, ReportCells::kLineBelow);
+    ++row;
+    ReportCells::AddCentredText(table, row++, 2, BKWLang.Get("Datum Alignment Residuals"), 3, ReportCells::kLineBelow);
+    const DatumList* tiers[3] = {&m_datums.GetPrimary(), &m_datums.GetSecondary(), &m_datums.GetTertiary()};
+    for (int t = 0; t < 3; ++t)
+        ReportCells::AddCentredText(table, row, 2 + t, tiers[t]->GetText(), 1, ReportCells::kLineBelow);
+    ++row;
+    const char* const labels[] = {"Fit Residuals Max", "Fit Residuals Avg", "Fit Residuals StdDev"};
+    const double* values[] = {m_datumResidualMax, m_datumResidualMean, m_datumResidualStdDev};
+    for (int r = 0; r < 3; ++r, ++row) {
+        table.AddTextCell(UINT(row), 0, BKWLang.Get(labels[r]));
+        for (int t = 0; t < 3; ++t)
+            table.AddDoubleCell(UINT(row), UINT(2 + t), values[r][t]);
+    }
+    return true;
+}

@@ -1,0 +1,118 @@
+#include "gui/ListView.h"
+
+#include "gui/QtText.h"
+#include "gui/Renderer.h"
+#include "platform/ui/CListCtrl.h"
+#include "platform/ui/UiHost.h"
+#include "platform/ui/WinMessages.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <vector>
+
+namespace gui {
+
+namespace {
+Qt::Alignment ColumnAlignment(int format)
+{
+    if (format & LVCFMT_CENTER)
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    if (format & LVCFMT_RIGHT)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+} // namespace
+
+ListView::ListView(Renderer& renderer, CListCtrl& list, QWidget* parent)
+    : QTreeWidget(parent), m_renderer(renderer), m_list(list)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setSelectionMode(QAbstractItemView::NoSelection); // the model keeps the selection
+    connect(this, &QTreeWidget::itemChanged, [this](QTreeWidgetItem* item, int column) {
+        const int row = indexOfTopLevelItem(item);
+        if (m_renderer.IsApplying() || column != 0 || row < 0)
+            return;
+        if ((item->checkState(0) == Qt::Checked) != (m_list.GetCheck(row) != FALSE))
+            m_list.ToggleCheckByOperator(row);
+        Resync();
+    });
+}
+
+void ListView::Sync()
+{
+    Applying applying(m_renderer);
+    QSignalBlocker blocker(this);
+    const int scrolled = verticalScrollBar()->value(); // rebuilding keeps the operator's place
+    clear();
+    const int columns = m_list.GetColumnCount();
+    setColumnCount(std::max(columns, 1));
+    setHeaderHidden(columns == 0);
+    std::vector<int> formats(std::size_t(std::max(columns, 0)), LVCFMT_LEFT);
+    QStringList headings;
+    for (int c = 0; c < columns; ++c) {
+        LVCOLUMN info;
+        info.mask = LVCF_FMT;
+        if (m_list.GetColumn(c, &info))
+            formats[std::size_t(c)] = info.fmt;
+        headings << Text(m_list.GetColumnText(c));
+        setColumnWidth(c, m_list.GetColumnWidth(c));
+    }
+    setHeaderLabels(headings);
+    const bool checkBoxes = m_list.GetExtendedStyle() & LVS_EX_CHECKBOXES;
+    for (int row = 0; row < m_list.GetItemCount(); ++row) {
+        auto* item = new QTreeWidgetItem(this);
+        for (int c = 0; c < std::max(columns, 1); ++c) {
+            item->setText(c, Text(m_list.GetItemText(row, c)));
+            item->setToolTip(c, Text(m_list.GetToolTipText(row, c)));
+            if (c < columns)
+                item->setTextAlignment(c, ColumnAlignment(formats[std::size_t(c)]));
+        }
+        if (checkBoxes) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(0, m_list.GetCheck(row) ? Qt::Checked : Qt::Unchecked);
+        }
+        if (m_list.GetItemState(row, LVIS_SELECTED) & LVIS_SELECTED)
+            for (int c = 0; c < columnCount(); ++c)
+                item->setBackground(c, palette().highlight());
+    }
+    doItemsLayout();
+    verticalScrollBar()->setValue(scrolled);
+}
+
+void ListView::mousePressEvent(QMouseEvent* event)
+{
+    QTreeWidget::mousePressEvent(event);
+    const QPoint at = event->position().toPoint();
+    const int row = indexOfTopLevelItem(itemAt(at));
+    const int column = std::max(columnAt(at.x()), 0);
+    UINT keys = 0;
+    if (event->modifiers() & Qt::ControlModifier)
+        keys |= MK_CONTROL;
+    if (event->modifiers() & Qt::ShiftModifier)
+        keys |= MK_SHIFT;
+    if (event->button() == Qt::LeftButton)
+        m_list.ClickByOperator(row, column, keys);
+    else if (event->button() == Qt::RightButton)
+        m_list.RightClickByOperator(row, column);
+    Resync();
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        m_list.DoubleClickByOperator(indexOfTopLevelItem(itemAt(at)), std::max(columnAt(at.x()), 0));
+    Resync();
+}
+
+// Shows the model again once the operator's action is done, also when the model refused it.
+void ListView::Resync()
+{
+    if (IsWindow(m_list.m_hWnd))
+        m_renderer.OnWindowChanged(m_list, platform::WindowChange::Content);
+}
+
+} // namespace gui

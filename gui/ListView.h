@@ -1,0 +1,30 @@
+#pragma once
+// A list control of the model shown as a Qt list of columns: headings and widths, row texts, check
+// boxes and the selection as the model has them, and each cell's tool tip while the model's tips
+// are on; clicks, double clicks, right clicks and check-box toggles go back to the model control.
+#include <QTreeWidget>
+
+class CListCtrl;
+
+namespace gui {
+
+class Renderer;
+
+class ListView : public QTreeWidget {
+public:
+    ListView(Renderer& renderer, CListCtrl& list, QWidget* parent);
+    // Rebuilds the columns and rows from the model.
+    void Sync();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void Resync();
+
+    Renderer& m_renderer;
+    CListCtrl& m_list;
+};
+
+} // namespace gui
