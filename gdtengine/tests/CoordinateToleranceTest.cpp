@@ -8,6 +8,7 @@
 #include "gdtengine/features/SurfaceFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/CoordinateTolerance.h"
+#include "gdtengine/tolerances/CorTolSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,46 @@ TEST(CoordinateTolerance, APatternsMembersShareOneNominal)
         EXPECT_DOUBLE_EQ(nominal, row.agreed ? 5.0 : -1.0);
         EXPECT_TRUE(Codes().empty()) << "disagreeing members fail without a message";
     }
+}
+
+// On a pattern each member is judged by a copy; the member with the largest excess gives the value.
+TEST(CoordinateTolerance, APatternIsJudgedByItsWorstMember)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    Located low(CPoint(0, 0, 5), CPoint(0, 0, 4.93)), high(CPoint(0, 0, 5), CPoint(0, 0, 5.08));
+    CGDTPattern pattern;
+    pattern.SetName("Pattern");
+    ASSERT_TRUE(pattern.SetSubFeatures({&low.bore, &high.bore}));
+    CGDTCorTol cortol;
+    cortol.SetName("COORD4");
+    cortol.SetPlusMinus(5.0, -0.1, 0.1);
+    cortol.SetAxis(2);
+    cortol.SetFeature(&pattern);
+    ASSERT_TRUE(cortol.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_EQ(cortol.GetStatus(), 1);
+    EXPECT_NEAR(cortol.GetMeasuredValue(), 5.08, 1e-12) << "0.08 off the nominal is the worse";
+    ASSERT_EQ(cortol.GetResults().size(), 2u);
+    high.bore.SetActualCylinder(CCylinder(CPoint(0, 0, 5.12), CVector(0, 0, 1), 5.0));
+    ASSERT_TRUE(cortol.Evaluate());
+    EXPECT_EQ(cortol.GetStatus(), 2);
+
+    // A pattern has no location of its own.
+    void* out = nullptr;
+    ASSERT_TRUE(pattern.QueryInterface(3022, &out));
+    double offset = -1;
+    auto* support = static_cast<ISupportGDTCorTol*>(static_cast<ISupportGDTBase*>(out));
+    EXPECT_FALSE(support->GetNominalOffset(CVector(0, 0, 1), CTransform(), offset));
+
+    CGDTSurface surface;
+    surface.SetName("SURF");
+    ASSERT_TRUE(pattern.SetSubFeatures({&low.bore, &surface}));
+    EXPECT_FALSE(cortol.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{88});
+    EXPECT_EQ(GetErrorList()->back().GetArgument1(), CMyString("SURF"));
+    ASSERT_TRUE(pattern.SetSubFeatures({}));
+    EXPECT_FALSE(cortol.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{144});
 }
 
 TEST(CoordinateTolerance, RefusedSetUps)

@@ -136,6 +136,35 @@ TEST(DepthTolerance, APatternOfHolesSharesOneDepth)
     }
 }
 
+// On a pattern each hole is judged by a copy; the deepest excess stands for the pattern.
+TEST(DepthTolerance, APatternIsJudgedByItsWorstHole)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    auto first = Bore(12.0, 12.03), second = Bore(12.0, 12.07), third = Bore(12.0, 11.99);
+    CGDTPattern pattern;
+    pattern.SetName("Pattern");
+    ASSERT_TRUE(pattern.SetSubFeatures({first.get(), second.get(), third.get()}));
+    CGDTDepth depth;
+    depth.SetName("DEPTH4");
+    depth.SetToleranceOnly(-0.05, 0.05);
+    depth.SetFeature(&pattern);
+    ASSERT_TRUE(depth.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_EQ(depth.GetStatus(), 2);
+    EXPECT_NEAR(depth.GetMeasuredValue(), 12.07, 1e-12);
+    const std::vector<CDepthResult> results = depth.GetResults();
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0].GetFeature(), first.get()) << "records in member order";
+    EXPECT_NEAR(results[1].GetExcess(), 0.02, 1e-12);
+
+    // A member that cannot be judged leaves the pattern in error with nothing stored.
+    third->SetActualBoundingPlane2(CPlane());
+    depth.Reset();
+    EXPECT_FALSE(depth.Evaluate());
+    EXPECT_EQ(depth.GetStatus(), 3);
+    EXPECT_TRUE(depth.GetResults().empty());
+}
+
 TEST(DepthTolerance, RefusedSetUps)
 {
     CEngineContext context;

@@ -2,6 +2,7 @@
 
 #include "gdtengine/features/CircleFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/features/SurfaceFeature.h"
@@ -55,6 +56,20 @@ TEST(SurfaceFinish, TheActualFinishAgainstTheMaximum)
             EXPECT_DOUBLE_EQ(finish.GetActual(), measured) << "the caller's finish is kept";
         }
     }
+
+    // A pattern judges a copy on each member.
+    CGDTPattern pattern;
+    pattern.SetName("Pattern");
+    ASSERT_TRUE(pattern.SetSubFeatures({&face, &bore}));
+    CGDTSurfaceFinish onPattern;
+    onPattern.SetMaximum(1.6);
+    onPattern.SetActual(1.7);
+    onPattern.SetFeature(&pattern);
+    ASSERT_TRUE(onPattern.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_EQ(onPattern.GetStatus(), 2);
+    EXPECT_DOUBLE_EQ(onPattern.GetMeasuredValue(), 1.7);
+    ASSERT_EQ(onPattern.GetResults().size(), 2u);
+    EXPECT_EQ(onPattern.GetResults()[1].GetFeature(), &bore);
 
     CGDTSurface surface;
     surface.SetName("SURF");
