@@ -137,6 +137,18 @@ bool CGDTCircle::QueryInterface(int id, void** out)
     case CCircleSurfaceProfileSupport::Id:
         *out = m_surfaceProfile.AsAnswer();
         return true;
+    case CLineProfileSupport<CGDTCircle>::Id:
+        *out = m_lineProfile.AsAnswer();
+        return true;
+    case CCompositeProfileSupport<CGDTCircle>::Id:
+        *out = m_compositeProfile.AsAnswer();
+        return true;
+    case CCompositeLineProfileSupport<CGDTCircle>::Id:
+        *out = m_compositeLineProfile.AsAnswer();
+        return true;
+    case CCorTolSupport<CGDTCircle>::Id:
+        *out = m_corTol.AsAnswer();
+        return true;
     default:
         return m_between.Answer(id, out);
     }

@@ -4,12 +4,16 @@
 #include "gdtengine/features/SurfaceFinishSupport.h"
 #include "gdtengine/features/CircleConcentricitySupport.h"
 #include "gdtengine/features/CircleFormSupports.h"
+#include "gdtengine/features/CircularitySupport.h"
 #include "gdtengine/features/CirclePositionSupport.h"
 #include "gdtengine/features/CircleProfileSupport.h"
 #include "gdtengine/features/CircleRunoutSupports.h"
 #include "gdtengine/features/CircleSupports.h"
 #include "gdtengine/features/CircleSymmetrySupport.h"
 #include "gdtengine/features/CompositePositionSupports.h"
+#include "gdtengine/features/CompositeProfileSupport.h"
+#include "gdtengine/features/CorTolSupport.h"
+#include "gdtengine/features/LineProfileSupports.h"
 #include "gdtengine/features/SizeAllowances.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
@@ -169,6 +173,10 @@ private:
     CCircleSymmetrySupport m_symmetry{*this};
     CCircleSurfaceProfileSupport m_surfaceProfile{*this};
     CSurfaceFinishSupport<CGDTCircle> m_surfaceFinish{*this};
+    CLineProfileSupport<CGDTCircle> m_lineProfile{*this};
+    CCompositeProfileSupport<CGDTCircle> m_compositeProfile{*this};
+    CCompositeLineProfileSupport<CGDTCircle> m_compositeLineProfile{*this};
+    CCorTolSupport<CGDTCircle> m_corTol{*this};
     CBetweenSupports<CGDTCircle> m_between{*this};
 };
 } // namespace GDTAnalysis

@@ -9,25 +9,6 @@
 namespace GDTAnalysis
 {
 
-bool CCircleCircularitySupport::Evaluate(IGDTAnnotation* annotation)
-{
-    auto* tolerance = ToleranceOfKind<IGDTCircularity>(annotation, GDTIds::CircularityType);
-    if (!tolerance)
-        return false;
-    if (!m_owner.GetActualCircle().IsValid())
-        m_owner.Solve();
-    const std::vector<CCompPt> points = m_owner.GetComparisonPoints();
-    if (points.empty()) {
-        GetErrorList()->emplace_back(ErrorCodes::InvalidPointDistributionForTolerance, tolerance->GetName());
-        tolerance->SetStatus(3);
-        return false;
-    }
-    if (CFittingGDT().EvaluateCircularity(tolerance, points, m_owner.GetActualCircle().GetNormal()))
-        return true;
-    tolerance->SetStatus(3);
-    return false;
-}
-
 bool CCircleCylindricitySupport::Evaluate(IGDTAnnotation* annotation)
 {
     auto* tolerance = ToleranceOfKind<IGDTCylindricity>(annotation, GDTIds::CylindricityType);

@@ -7,17 +7,6 @@ namespace GDTAnalysis
 
 class CGDTCircle;
 
-// Circularity of the circle's comparison points, sectioned across its measured normal.
-class CCircleCircularitySupport : public CFeatureSupport<CGDTCircle, GDTIds::CircularityType>
-{
-public:
-    using CFeatureSupport::CFeatureSupport;
-    bool Check(IGDTAnnotation*) override { return true; }
-    bool Prepare(IGDTAnnotation*, int, int) override { return true; }
-    // Error 4 without comparison points.
-    bool Evaluate(IGDTAnnotation* tolerance) override;
-};
-
 // Cylindricity of a circle is its circularity: one cylinder result per circularity section,
 // of the section circle's radius.
 class CCircleCylindricitySupport : public CFeatureSupport<CGDTCircle, GDTIds::CylindricityType>

@@ -1,6 +1,8 @@
 #include "gdtengine/features/CompositeProfileSupport.h"
 
 #include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/CircleFeature.h"
+#include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/features/ProfileSupport.h"
@@ -32,4 +34,6 @@ template <class Feature> bool CCompositeProfileSupport<Feature>::Evaluate(IGDTAn
 
 template class CCompositeProfileSupport<CGDTPlane>;
 template class CCompositeProfileSupport<CGDTPoint>;
+template class CCompositeProfileSupport<CGDTCircle>;
+template class CCompositeProfileSupport<CGDTCylinder>;
 } // namespace GDTAnalysis

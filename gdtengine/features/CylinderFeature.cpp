@@ -115,6 +115,21 @@ bool CGDTCylinder::QueryInterface(int id, void** out)
     case CCylinderSurfaceProfileSupport::Id:
         *out = m_surfaceProfile.AsAnswer();
         return true;
+    case CLineProfileSupport<CGDTCylinder>::Id:
+        *out = m_lineProfile.AsAnswer();
+        return true;
+    case CCompositeProfileSupport<CGDTCylinder>::Id:
+        *out = m_compositeProfile.AsAnswer();
+        return true;
+    case CCompositeLineProfileSupport<CGDTCylinder>::Id:
+        *out = m_compositeLineProfile.AsAnswer();
+        return true;
+    case CCorTolSupport<CGDTCylinder>::Id:
+        *out = m_corTol.AsAnswer();
+        return true;
+    case CCylinderDepthSupport::Id:
+        *out = m_depth.AsAnswer();
+        return true;
     case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
         *out = m_surfaceFinish.AsAnswer();
         return true;

@@ -4,7 +4,12 @@
 #include "gdtengine/features/SurfaceFinishSupport.h"
 #include "gdtengine/features/DatumLabelSupport.h"
 #include "gdtengine/features/CompositePositionSupports.h"
+#include "gdtengine/features/CompositeProfileSupport.h"
+#include "gdtengine/features/CorTolSupport.h"
+#include "gdtengine/features/CylinderDepthSupport.h"
+#include "gdtengine/features/LineProfileSupports.h"
 #include "gdtengine/features/CylinderConcentricitySupport.h"
+#include "gdtengine/features/CircularitySupport.h"
 #include "gdtengine/features/CylinderFormSupports.h"
 #include "gdtengine/features/CylinderPositionSupport.h"
 #include "gdtengine/features/CylinderProfileSupport.h"
@@ -189,6 +194,11 @@ private:
     CCylinderTangencySupport m_tangency{*this};
     CCylinderSurfaceProfileSupport m_surfaceProfile{*this};
     CSurfaceFinishSupport<CGDTCylinder> m_surfaceFinish{*this};
+    CLineProfileSupport<CGDTCylinder> m_lineProfile{*this};
+    CCompositeProfileSupport<CGDTCylinder> m_compositeProfile{*this};
+    CCompositeLineProfileSupport<CGDTCylinder> m_compositeLineProfile{*this};
+    CCorTolSupport<CGDTCylinder> m_corTol{*this};
+    CCylinderDepthSupport m_depth{*this};
     CDatumLabelSupport<CGDTCylinder> m_datum{*this};
     CBetweenSupports<CGDTCylinder> m_between{*this};
 };

@@ -60,23 +60,4 @@ bool CCylinderCylindricitySupport::Evaluate(IGDTAnnotation* annotation)
     }
     return true;
 }
-
-bool CCylinderCircularitySupport::Evaluate(IGDTAnnotation* annotation)
-{
-    auto* tolerance = ToleranceOfKind<IGDTCircularity>(annotation, GDTIds::CircularityType);
-    if (!tolerance)
-        return false;
-    if (!m_owner.GetActualCylinder().IsValid())
-        m_owner.Solve();
-    const std::vector<CCompPt> points = m_owner.GetComparisonPoints();
-    if (points.empty()) {
-        GetErrorList()->emplace_back(ErrorCodes::InvalidPointDistributionForTolerance, tolerance->GetName());
-        tolerance->SetStatus(3);
-        return false;
-    }
-    if (CFittingGDT().EvaluateCircularity(tolerance, points, m_owner.GetActualCylinder().GetAxis()))
-        return true;
-    tolerance->SetStatus(3);
-    return false;
-}
 } // namespace GDTAnalysis

@@ -18,15 +18,4 @@ public:
     // Status 3 without comparison points; error 4 when the points fit no cylinder.
     bool Evaluate(IGDTAnnotation* tolerance) override;
 };
-
-// Circularity of the cylinder's cross-sections across its measured axis.
-class CCylinderCircularitySupport : public CFeatureSupport<CGDTCylinder, GDTIds::CircularityType>
-{
-public:
-    using CFeatureSupport::CFeatureSupport;
-    bool Check(IGDTAnnotation*) override { return true; }
-    bool Prepare(IGDTAnnotation*, int, int) override { return true; }
-    // Error 4 without comparison points.
-    bool Evaluate(IGDTAnnotation* tolerance) override;
-};
 } // namespace GDTAnalysis

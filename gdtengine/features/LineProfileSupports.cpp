@@ -1,6 +1,8 @@
 #include "gdtengine/features/LineProfileSupports.h"
 
 #include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/CircleFeature.h"
+#include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/features/ProfileSupport.h"
@@ -83,4 +85,8 @@ template class CLineProfileSupport<CGDTPlane>;
 template class CCompositeLineProfileSupport<CGDTPlane>;
 template class CLineProfileSupport<CGDTPoint>;
 template class CCompositeLineProfileSupport<CGDTPoint>;
+template class CLineProfileSupport<CGDTCircle>;
+template class CCompositeLineProfileSupport<CGDTCircle>;
+template class CLineProfileSupport<CGDTCylinder>;
+template class CCompositeLineProfileSupport<CGDTCylinder>;
 } // namespace GDTAnalysis

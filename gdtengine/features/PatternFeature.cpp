@@ -62,6 +62,15 @@ bool CGDTPattern::QueryInterface(int id, void** out)
     case CPatternConcentricitySupport::Id:
         *out = m_concentricity.AsAnswer();
         return true;
+    case CPatternCorTolSupport::Id:
+        *out = m_corTol.AsAnswer();
+        return true;
+    case CPatternDepthSupport::Id:
+        *out = m_depth.AsAnswer();
+        return true;
+    case CPatternSurfaceFinishSupport::Id:
+        *out = m_surfaceFinish.AsAnswer();
+        return true;
     default:
         return false;
     }

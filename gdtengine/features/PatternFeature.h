@@ -2,6 +2,7 @@
 
 #include "gdtengine/features/CompositePositionSupports.h"
 #include "gdtengine/features/PatternConcentricitySupport.h"
+#include "gdtengine/features/PatternDimensionSupports.h"
 #include "gdtengine/features/PatternOrientationSupport.h"
 #include "gdtengine/features/PatternPositionSupport.h"
 #include "gdtengine/model/Feature.h"
@@ -120,6 +121,9 @@ private:
     CPatternPerpendicularitySupport m_perpendicularity{*this};
     CPatternParallelismSupport m_parallelism{*this};
     CPatternConcentricitySupport m_concentricity{*this};
+    CPatternCorTolSupport m_corTol{*this};
+    CPatternDepthSupport m_depth{*this};
+    CPatternSurfaceFinishSupport m_surfaceFinish{*this};
 
     bool MembersValid(bool actual);
     CPoint DatumPoint(bool actual);

@@ -101,6 +101,9 @@ bool CGDTPlane::QueryInterface(int id, void** out)
     case CPlaneCompositeLineProfileSupport::Id:
         *out = m_compositeLineProfile.AsAnswer();
         return true;
+    case CCorTolSupport<CGDTPlane>::Id:
+        *out = m_corTol.AsAnswer();
+        return true;
     case CPlaneSymmetrySupport::Id:
         *out = m_symmetry.AsAnswer();
         return true;

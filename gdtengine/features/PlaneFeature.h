@@ -2,6 +2,7 @@
 
 #include "gdtengine/features/BetweenSupports.h"
 #include "gdtengine/features/CompositeProfileSupport.h"
+#include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/DatumLabelSupport.h"
 #include "gdtengine/features/LineProfileSupports.h"
 #include "gdtengine/features/OrientationSupports.h"
@@ -155,5 +156,6 @@ private:
     CPlaneCompositeProfileSupport m_compositeProfile{*this};
     CPlaneLineProfileSupport m_lineProfile{*this};
     CPlaneCompositeLineProfileSupport m_compositeLineProfile{*this};
+    CCorTolSupport<CGDTPlane> m_corTol{*this};
 };
 } // namespace GDTAnalysis

@@ -66,6 +66,12 @@ bool CGDTPoint::QueryInterface(int id, void** out)
     case CCompositeLineProfileSupport<CGDTPoint>::Id:
         *out = m_compositeLineProfile.AsAnswer();
         return true;
+    case CCorTolSupport<CGDTPoint>::Id:
+        *out = m_corTol.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
+        *out = m_surfaceFinish.AsAnswer();
+        return true;
     case CPointDatumSupport::Id:
         *out = m_datum.AsAnswer();
         return true;

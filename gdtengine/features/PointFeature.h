@@ -2,10 +2,12 @@
 
 #include "gdtengine/features/BetweenSupports.h"
 #include "gdtengine/features/CompositeProfileSupport.h"
+#include "gdtengine/features/CorTolSupport.h"
 #include "gdtengine/features/LineProfileSupports.h"
 #include "gdtengine/features/PlanarZoneProfileSupport.h"
 #include "gdtengine/features/PointCentreSupports.h"
 #include "gdtengine/features/PointPositionSupports.h"
+#include "gdtengine/features/SurfaceFinishSupport.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 #include "gdtengine/model/Prismatic.h"
@@ -102,6 +104,8 @@ private:
     CPointCompositeProfileSupport m_compositeProfile{*this};
     CLineProfileSupport<CGDTPoint> m_lineProfile{*this};
     CCompositeLineProfileSupport<CGDTPoint> m_compositeLineProfile{*this};
+    CCorTolSupport<CGDTPoint> m_corTol{*this};
+    CSurfaceFinishSupport<CGDTPoint> m_surfaceFinish{*this};
     CPointDatumSupport m_datum{*this};
     CPointPositionSupport m_position{*this};
     CPointCompositePositionSupport m_compositePosition{*this};

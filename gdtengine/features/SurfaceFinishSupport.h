@@ -6,8 +6,8 @@
 namespace GDTAnalysis
 {
 
-// The roughness measured for a feature against the specified value; nothing of the geometry is
-// needed. Status 2 above the specified value.
+// The finish found on a feature against the largest allowed; nothing of the geometry is needed.
+// Status 2 above the maximum.
 template <class Owner> class CSurfaceFinishSupport : public CFeatureSupport<Owner, GDTIds::SurfaceFinishType>
 {
 public:
@@ -19,10 +19,10 @@ public:
         auto* finish = ToleranceOfKind<IGDTSurfaceFinish>(annotation, GDTIds::SurfaceFinishType);
         if (!finish)
             return false;
-        const double measured = finish->GetMeasuredValue(), specified = finish->GetSpecifiedValue();
-        finish->SetMeasuredValue(measured);
-        finish->SetStatus(specified + 1e-12 < measured ? 2 : 1);
-        finish->SetResults({CSurfaceFinishResult(finish->GetFeature(), measured, measured - specified)});
+        const double actual = finish->GetActual(), maximum = finish->GetMaximum();
+        finish->SetMeasuredValue(actual);
+        finish->SetStatus(maximum + 1e-12 < actual ? 2 : 1);
+        finish->SetResults({CSurfaceFinishResult(finish->GetFeature(), actual, actual - maximum)});
         return true;
     }
 };

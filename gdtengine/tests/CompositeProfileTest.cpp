@@ -1,9 +1,9 @@
 #include "ProbedFaces.h"
 #include "ReportedErrors.h"
 
-#include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
+#include "gdtengine/features/SurfaceFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
@@ -107,9 +107,9 @@ TEST_F(CompositeProfile, APointFeatureCarriesBothTiers)
 TEST_F(CompositeProfile, IncompleteFeaturesAreRefused)
 {
     Build(0, 0, 0.1, true);
-    CGDTCylinder pin;
-    pin.SetName("PIN");
-    profile.SetFeature(&pin);
+    CGDTSurface surface;
+    surface.SetName("SURF");
+    profile.SetFeature(&surface);
     EXPECT_FALSE(profile.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{80});
 

@@ -4,6 +4,7 @@
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/features/SurfaceFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/LineProfileTolerances.h"
@@ -240,13 +241,13 @@ TEST_F(LineProfile, RefusedSetUps)
     EXPECT_EQ(Codes(), (std::vector<int>{108, 5}));
     EXPECT_EQ(profile.GetStatus(), 3);
 
-    CGDTCylinder pin;
-    pin.SetName("PIN");
-    profile.SetFeature(&pin);
+    CGDTSurface surface;
+    surface.SetName("SURF");
+    profile.SetFeature(&surface);
     EXPECT_FALSE(profile.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{78});
     CGDTCompositeLineProfile composite;
-    composite.SetFeature(&pin);
+    composite.SetFeature(&surface);
     EXPECT_FALSE(composite.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{81});
 

@@ -2,11 +2,12 @@
 
 #include "gdtengine/features/CircleFeature.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/features/PointFeature.h"
 #include "gdtengine/features/SurfaceFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/SurfaceFinishTolerance.h"
-#include "gdtengine/tolerances/ToleranceKind.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,8 @@ using namespace GDTAnalysis;
 namespace SurfaceFinishCases
 {
 
-namespace
-{
-// The program creates no surface finish requirement; the tests give the kind a class of their own.
-class TestSurfaceFinish final : public CGDTToleranceKind<IGDTSurfaceFinish, GDTIds::SurfaceFinishType>
-{
-};
-} // namespace
-
-// The measured roughness against the specified value: 1.6 passes 1.6, 1.6000001 does not.
-TEST(SurfaceFinish, TheMeasuredRoughnessAgainstTheSpecifiedValue)
+// The finish found on the part against the maximum: 1.6 passes 1.6, 1.6000001 does not.
+TEST(SurfaceFinish, TheActualFinishAgainstTheMaximum)
 {
     CEngineContext context;
     CEngineContext::Scope scope{context};
@@ -38,14 +31,16 @@ TEST(SurfaceFinish, TheMeasuredRoughnessAgainstTheSpecifiedValue)
     CGDTCircle circle;
     circle.SetName("CIRCLE");
     circle.SetActualCircle(CCircle(CPoint(), CVector(0, 0, 1), 5.0));
-    for (IGDTFeature* feature :
-         {static_cast<IGDTFeature*>(&face), static_cast<IGDTFeature*>(&bore), static_cast<IGDTFeature*>(&circle)}) {
+    CGDTPoint point;
+    point.SetName("POINT");
+    for (IGDTFeature* feature : {static_cast<IGDTFeature*>(&face), static_cast<IGDTFeature*>(&bore),
+                                 static_cast<IGDTFeature*>(&circle), static_cast<IGDTFeature*>(&point)}) {
         SCOPED_TRACE(feature->GetName().GetBuffer());
         for (auto [measured, status] : {std::pair{1.6, 1}, std::pair{1.6000001, 2}, std::pair{0.8, 1}}) {
-            TestSurfaceFinish finish;
+            CGDTSurfaceFinish finish;
             finish.SetName("RA1");
-            finish.SetSpecifiedValue(1.6);
-            finish.SetMeasuredValue(measured);
+            finish.SetMaximum(1.6);
+            finish.SetActual(measured);
             finish.SetFeature(feature);
             ASSERT_TRUE(finish.Evaluate()) << testing::PrintToString(Codes());
             EXPECT_EQ(finish.GetStatus(), status);
@@ -53,15 +48,32 @@ TEST(SurfaceFinish, TheMeasuredRoughnessAgainstTheSpecifiedValue)
             const std::vector<CSurfaceFinishResult> results = finish.GetResults();
             ASSERT_EQ(results.size(), 1u);
             EXPECT_EQ(results[0].GetFeature(), feature);
+            EXPECT_DOUBLE_EQ(results[0].GetValue(), measured);
             EXPECT_NEAR(results[0].GetExcess(), measured - 1.6, 1e-15);
             finish.Reset();
             EXPECT_TRUE(finish.GetResults().empty());
+            EXPECT_EQ(finish.GetStatus(), 0);
+            EXPECT_DOUBLE_EQ(finish.GetActual(), measured) << "the caller's finish is kept";
         }
     }
 
+    // A pattern judges a copy on each member.
+    CGDTPattern pattern;
+    pattern.SetName("Pattern");
+    ASSERT_TRUE(pattern.SetSubFeatures({&face, &bore}));
+    CGDTSurfaceFinish onPattern;
+    onPattern.SetMaximum(1.6);
+    onPattern.SetActual(1.7);
+    onPattern.SetFeature(&pattern);
+    ASSERT_TRUE(onPattern.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_EQ(onPattern.GetStatus(), 2);
+    EXPECT_DOUBLE_EQ(onPattern.GetMeasuredValue(), 1.7);
+    ASSERT_EQ(onPattern.GetResults().size(), 2u);
+    EXPECT_EQ(onPattern.GetResults()[1].GetFeature(), &bore);
+
     CGDTSurface surface;
     surface.SetName("SURF");
-    TestSurfaceFinish finish;
+    CGDTSurfaceFinish finish;
     finish.SetFeature(&surface);
     EXPECT_FALSE(finish.Validate());
     EXPECT_EQ(Codes(), std::vector<int>{133});

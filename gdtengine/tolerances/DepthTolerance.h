@@ -1,0 +1,73 @@
+#pragma once
+// The depth tolerance: the length of a hole between its two end planes, judged against a
+// dimension. The program creates none; the engine evaluates it on a cylinder.
+
+#include "gdtengine/model/DimensionTolerance.h"
+#include "gdtengine/tolerances/Results.h"
+#include "gdtengine/tolerances/ToleranceKind.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+class CDepthResult : public CFeatureResult
+{
+public:
+    CDepthResult() = default;
+    CDepthResult(IGDTFeature* feature, double value, double excess)
+        : CFeatureResult(feature), m_value(value), m_excess(excess)
+    {
+    }
+    double GetValue() const { return m_value; }
+    // How far the depth lies outside the limits; negative inside.
+    double GetExcess() const { return m_excess; }
+
+private:
+    double m_value = 0.0;
+    double m_excess = 0.0;
+};
+
+class IGDTDepth : public IGDTDimensionTolerance
+{
+public:
+    static constexpr int InvalidFeatureError = 104;
+
+    virtual void SetResults(const std::vector<CDepthResult>& results) { m_results = results; }
+    // Not owned and not linked: the feature a compound feature's depth runs to.
+    virtual void SetReferenceFeature(IGDTFeature* feature) { m_reference = feature; }
+    // A cylinder's given depth stands for the distance between its end planes.
+    virtual void SetUseFeatureDepth(bool use) { m_useFeatureDepth = use; }
+    virtual std::vector<CDepthResult> GetResults() { return m_results; }
+    virtual IGDTFeature* GetReferenceFeature() { return m_reference; }
+    bool GetUseFeatureDepth() const { return m_useFeatureDepth; }
+
+    // The limits by the dimension type (91 for an undefined one).
+    bool ComputeLimits(double* lower, double* upper) override;
+    // The nominal depth of the feature, or the common one of a pattern's members.
+    bool ComputeNominal(double* nominal) override;
+
+    bool Evaluate() override { return EvaluateWith(GDTIds::SupportFor(GDTIds::DepthType)); }
+    bool Validate() override { return ValidateWith(GDTIds::SupportFor(GDTIds::DepthType), InvalidFeatureError); }
+    bool Prepare(int a, int b) override { return PrepareWith(GDTIds::SupportFor(GDTIds::DepthType), a, b); }
+
+protected:
+    void ClearEvaluation()
+    {
+        m_results.clear();
+        ResetResult();
+    }
+
+private:
+    // The distance between the end planes of a cylinder's nominal axis (105 without them).
+    bool EndPlaneDepth(IGDTObject& feature, double& depth);
+
+    std::vector<CDepthResult> m_results;
+    IGDTFeature* m_reference = nullptr;
+    bool m_useFeatureDepth = false;
+};
+
+class CGDTDepth final : public CGDTToleranceKind<IGDTDepth, GDTIds::DepthType, GDTIds::DimensionTolerance>
+{
+};
+} // namespace GDTAnalysis
