@@ -1,15 +1,25 @@
 #include "cad/DResiduals.h"
 
+#include "document/CTDoc.h"
+#include "fitting/FitReportItem.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/core/CStdioFile.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CListBox.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
-namespace {
-const platform::DialogRegistration
-    residualsDialog(platform::DialogTemplate(DResiduals::IDD, "", CRect(0, 0, 300, 200))
-                        .List(IDC_RESIDUALS_LIST, 0)
-                        .DefButton(IDOK, "OK")
-                        .Button(IDCANCEL, "Cancel"));
+namespace
+{
+const platform::DialogRegistration residualsDialog(
+    platform::DialogTemplate(DResiduals::IDD, "Residuals", CRect(0, 0, 300, 220))
+        .Static(IDC_RESIDUALS_HEADING, "Static")
+        .List(IDC_RESIDUALS_LIST, 0)
+        .Check(IDC_RESIDUALS_APPEND, "Append to Report")
+        .Button(IDC_RESIDUALS_SAVE, "Save to File")
+        .DefButton(IDOK, "Accept")
+        .Button(IDCANCEL, "Cancel"));
 } // namespace
 
 DResiduals::DResiduals(const CString& heading, const CStringArray& lines, CWnd* parent)
@@ -21,14 +31,69 @@ DResiduals::DResiduals(const CString& heading, const CStringArray& lines, CWnd* 
 BOOL DResiduals::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    SetWindowText(m_strHeading);
-    if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_RESIDUALS_LIST)))
+    BKWLang.Translate(this);
+    if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_RESIDUALS_LIST))) {
         for (const CString& line : m_lines)
             list->AddString(line);
+        list->SetHorizontalExtent(1000);
+    }
     if (!acceptMode) {
         if (CWnd* accept = GetDlgItem(IDOK))
             accept->ShowWindow(SW_HIDE);
         SetDlgItemText(IDCANCEL, BKWLang.Get("OK"));
     }
     return TRUE;
+}
+
+void DResiduals::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, IDC_RESIDUALS_HEADING, m_strHeading);
+    DDX_Check(dx, IDC_RESIDUALS_APPEND, m_appendToReport);
+}
+
+BOOL DResiduals::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) != IDC_RESIDUALS_SAVE)
+        return CDialog::OnCommand(wParam, lParam);
+    OnSaveToFile();
+    return TRUE;
+}
+
+void DResiduals::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    if (m_appendToReport)
+        AppendToReport();
+    EndDialog(IDOK);
+}
+
+void DResiduals::AppendToReport()
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return;
+    auto* item = new FitReportItem;
+    item->m_strName = m_strHeading;
+    item->m_lines.Copy(m_lines);
+    document->m_fitReportItems.Add(item);
+}
+
+void DResiduals::OnSaveToFile()
+{
+    const CString title = BKWLang.Get("Write Residual Errors to File");
+    CFileDialog chooser(FALSE, "err", "*.err", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                        "Residual Error File (*.err)|*.err|All Files (*.*)|*.*||", this);
+    chooser.m_ofn.lpstrTitle = title;
+    if (chooser.DoModal() != IDOK)
+        return;
+    CStdioFile file;
+    if (!file.Open(chooser.GetPathName(), CFile::modeCreate | CFile::modeWrite | CFile::typeText)) {
+        AfxMessageBox(BKWLang.Get("Could not open file!"));
+        return;
+    }
+    for (const CString& line : m_lines)
+        file.WriteString(line + "\n");
+    file.Close();
 }

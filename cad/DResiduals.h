@@ -1,5 +1,7 @@
 #pragma once
-// A modal list of text lines under a heading, closed with OK or Cancel.
+// "Residuals": a modal list of result lines under a heading. Accept (OK) takes the results, and with
+// "Append to Report" ticked also adds the lines to the job's fit and query results; "Save to File"
+// writes them to a residual error file. In view mode a single button, labelled OK, closes it.
 #include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
@@ -10,10 +12,21 @@ public:
     static constexpr UINT IDD = IDD_RESIDUALS;
 
     DResiduals(const CString& heading, const CStringArray& lines, CWnd* parent = nullptr);
-    BOOL OnInitDialog() override;
+
+    // Adds a fit and query result item, named by the heading and holding the lines, to the active job.
+    void AppendToReport();
+    // Asks for a residual error file (".err") and writes the lines to it, one per line.
+    void OnSaveToFile();
 
     CString m_strHeading;
     CStringArray m_lines;
     // 0: view mode, a single button labelled OK.
     int acceptMode = 1;
+    int m_appendToReport = 0;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnOK() override;
 };

@@ -16,6 +16,7 @@
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
 #include "platform/ui/CWinApp.h"
 
@@ -160,6 +161,7 @@ void CTDoc::BestFitPointsToPoints()
     StoreBestFitNominalsAndWeights(dialog, nominals, actuals);
 
     DGenBFTOptions options;
+    DlgFontCode::PreModalWithFont(&options, DGenBFTOptions::IDD);
     options.m_scaleAdjustmentAllowed = dialog.m_allowScale || dialog.m_scaleWasSet;
     if (options.DoModal() != IDOK)
         return;

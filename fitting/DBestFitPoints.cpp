@@ -151,6 +151,8 @@ void DBestFitPoints::ResetTransform()
     m_scaleWasSet = 0;
     UpdateDeviations();
     SetRefitNeeded(true);
+    RefreshPointRows();
+    FillResultsList();
 }
 
 void DBestFitPoints::OnRefit()

@@ -21,7 +21,7 @@ const platform::DialogRegistration dofDialog(platform::DialogTemplate(DFitDOFOpt
                                                  .Check(IDC_ALLOW_SCALE, "Allow Scale")
                                                  .Check(IDC_ROTATE_ABOUT_CENTROID, "Rotate about centroid")
                                                  .DefButton(IDOK, "OK")
-                                                 .Button(IDCANCEL, "Cancel"));
+                                                 .Button(IDC_FIT_DOF_CANCEL, "Cancel"));
 } // namespace
 
 DFitDOFOpts::DFitDOFOpts(FitDOFOpts& options, CWnd* parent) : CDialog(IDD, parent), m_options(options)
@@ -49,6 +49,10 @@ void DFitDOFOpts::DoDataExchange(CDataExchange* dx)
 BOOL DFitDOFOpts::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const UINT id = LOWORD(wParam);
+    if (id == IDC_FIT_DOF_CANCEL) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
     if (id != IDC_ALLOW_RX && id != IDC_ALLOW_RY && id != IDC_ALLOW_RZ)
         return CDialog::OnCommand(wParam, lParam);
     UpdateData(TRUE);

@@ -2,6 +2,7 @@
 
 #include "fitting/DRejector.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(Rejector, Constraint, 0)
@@ -44,6 +45,7 @@ CString Rejector::GetDescription() const
 bool Rejector::Edit()
 {
     DRejector dialog;
+    DlgFontCode::PreModalWithFont(&dialog, DRejector::IDD);
     dialog.m_limits.Load(*this);
     if (dialog.DoModal() != IDOK)
         return false;

@@ -1,5 +1,6 @@
 // Instrument: the packets of the interface program besides measurements and live readings.
 #include "document/CTDoc.h"
+#include "document/ViewHint.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
@@ -75,8 +76,10 @@ void Instrument::OnMeasGroupPacket(const VXIPMeasGroup& group)
     if (!document)
         return;
     if (group.m_command) {
-        // The view's "Measure Batch of Points" command is not built yet.
-        m_log.AddEntry("The interface program asked to measure a batch of points.", LogEntry::eOperation);
+        // The view's "Measure Batch of Points" command.
+        ViewHint::SelectionStart start(SelectionMode::InstrumentAutomaticMeasurementMeasureBatchOfPoints, nullptr,
+                                       TRUE);
+        document->UpdateAllViews(nullptr, ViewHint::BeginSelection, &start);
         return;
     }
     double factor = document->InchesToUnitsFactor() * m_scaleFactor;

@@ -312,11 +312,13 @@ bool ObjectCluster::Measure(int kind, int index, const Vector& point, double off
     const BlobRef& ref = *m_objects.GetAt(unsigned(m_otherObjects[std::size_t(index)]));
     if (!database.IsValidBlobRef(ref))
         return false;
-    // Surfaces answer 1 when the closest point lies on an edge or a vertex.
-    answer.edge = 0;
-    return database.GetBlob(ref)->ProjectPointWithOffset(point, offset, answer.closest, answer.surfaceSide,
-                                                         answer.compensated, answer.normal, answer.deviation,
-                                                         answer.edge);
+    // The projection's last output is its boundary status: nonzero on an edge or vertex of a surface body.
+    int boundary = 0;
+    if (!database.GetBlob(ref)->ProjectPointWithOffset(point, offset, answer.closest, answer.surfaceSide,
+                                                       answer.compensated, answer.normal, answer.deviation, boundary))
+        return false;
+    answer.edge = boundary != 0 ? 1 : 0;
+    return true;
 }
 
 int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector& closest, Vector& surfaceSide,

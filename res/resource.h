@@ -473,6 +473,7 @@ inline constexpr UINT ID_INSTRUMENT_VX_NETWORK = 33258;
 // Automatic measurement, pointing and the theodolite data observer.
 inline constexpr UINT ID_INSTRUMENT_AUTO_MEASURE_VECTOR_GROUP = 33218;
 inline constexpr UINT ID_INSTRUMENT_AUTO_MEASURE = 33197;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_BATCH_OF_POINTS = 33214;
 inline constexpr UINT ID_INSTRUMENT_POINT_AT_POINT = 33220;
 inline constexpr UINT ID_INSTRUMENT_THEODOLITE_OBSERVER = 33217;
 // View > Watch Window.
@@ -830,6 +831,7 @@ inline constexpr UINT IDC_ALLOW_X = 4185;
 inline constexpr UINT IDC_ALLOW_Y = 4186;
 inline constexpr UINT IDC_ALLOW_Z = 4187;
 inline constexpr UINT IDC_ROTATE_ABOUT_CENTROID = 4109;
+inline constexpr UINT IDC_FIT_DOF_CANCEL = 4069;
 // "Outlier Rejection".
 inline constexpr UINT IDC_REJECT_HIGH_ON = 4173;
 inline constexpr UINT IDC_REJECT_LOW_ON = 4175;
@@ -1023,7 +1025,11 @@ inline constexpr UINT IDC_CAD_CIRCLES = 4167;
 inline constexpr UINT IDC_CAD_CURVES = 4169;
 inline constexpr UINT IDC_CAD_IGNORE_NO_SHOWS = 4174;
 inline constexpr UINT IDC_CAD_PLANES = 4177;
-inline constexpr UINT IDC_RESIDUALS_LIST = 4401;
+// "Residuals": the list, its heading, "Append to Report" and "Save to File".
+inline constexpr UINT IDC_RESIDUALS_LIST = 4587;
+inline constexpr UINT IDC_RESIDUALS_HEADING = 5231;
+inline constexpr UINT IDC_RESIDUALS_APPEND = 4109;
+inline constexpr UINT IDC_RESIDUALS_SAVE = 10400;
 // Vector groups: "Vector Group Properties", "Vector Group Display Options", "Vector Tolerance".
 inline constexpr UINT IDD_VECTOR_GROUP_PROPERTIES = 645;
 inline constexpr UINT IDD_VECTOR_GROUP_DISPLAY_OPTIONS = 646;

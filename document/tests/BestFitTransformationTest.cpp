@@ -159,4 +159,43 @@ TEST_F(BestFitTransformation, StoredWeightsAreRecalledOnlyInTheirFrame)
     host.VerifyAllAnswersUsed();
 }
 
+TEST_F(BestFitTransformation, TheNominalCopyAndTheWeightsAreStoredAsTheOptionsAsk)
+{
+    MakeGroups();
+    Group("Fit Nominals", {}); // the name is taken: the copy gets the next one
+    DBestFitPoints dialog(doc);
+    ASSERT_TRUE(doc.BuildBestFitPairs(dialog, nominals, actuals, false));
+    dialog.m_pairs[1].m_weights = Vector(0, 1, 1);
+    dialog.m_pairs[2].m_weights = Vector(0, 0, 0);
+    dialog.m_pairs[3].m_use = 0;
+    dialog.m_makeNewGroup = dialog.m_storeWeightsWithNominals = dialog.m_storeWeightsWithActuals = 1;
+    const CString name = Objects().MakeUniqueGroupName("Fit Nominals", TRUE);
+    ASSERT_NE(name, "Fit Nominals");
+    host.AnswerMessageBox(IDOK, "Nominals stored in new group: " + name +
+                                    "\nWeights stored with Nominals.\nWeights stored with Actuals.");
+    doc.StoreBestFitNominalsAndWeights(dialog, nominals, actuals);
+    host.VerifyAllAnswersUsed();
+
+    BlobIndex index;
+    ASSERT_TRUE(Objects().FindGroup(name, index));
+    auto* copy = dynamic_cast<Container*>(Objects().GetAt(index));
+    ASSERT_TRUE(copy);
+    // Every pair, used or not, at its nominal position.
+    ASSERT_EQ(copy->GetTargets().GetSize(), 4u);
+    EXPECT_EQ(*copy->GetTargets().BKWObArray<Target>::GetAt(3ul)->GetPosition(), Vector(0, 0, 10));
+    // Only weights other than (1, 1, 1) are kept, with both sides, in the working frame.
+    for (Container* side : {copy, actuals}) {
+        const WeightWrapper& weights = side->GetWeights();
+        EXPECT_TRUE(weights.HasWeights());
+        EXPECT_EQ(weights.m_frame, doc.GetWorkingFrameRef());
+        ASSERT_EQ(weights.m_sets.GetSize(), 2u);
+        ASSERT_TRUE(weights.FindWeightSet("P2"));
+        EXPECT_EQ(weights.FindWeightSet("P2")->x, 0.0);
+        ASSERT_TRUE(weights.FindWeightSet("P3"));
+        EXPECT_EQ(weights.FindWeightSet("P3")->z, 0.0);
+        EXPECT_FALSE(weights.FindWeightSet("P1"));
+    }
+    EXPECT_FALSE(nominals->GetWeights().HasWeights());
+}
+
 } // namespace

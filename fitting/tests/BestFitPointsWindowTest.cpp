@@ -343,9 +343,16 @@ TEST_F(BestFitPointsWindow, ResetNowUndoesTheMotionEvenWhenTheOptionsAreCancelle
     host.AnswerModal<DBestFitPoints>([&](DBestFitPoints& window) {
         UserActions::Click(window, IDC_BFP_REFIT);
         EXPECT_LT(window.m_pairs[0].m_magnitude, 0.1);
+        const int dX = ColumnOf(window.m_pointList, "dX");
+        EXPECT_NE(window.m_pointList.GetItemText(1, dX), "0.5000");
         UserActions::Click(window, IDC_BFP_ADVANCED);
         EXPECT_EQ(window.m_pairs[0].m_current, window.m_pairs[0].m_actual);
         EXPECT_EQ(window.m_refitPending, 1);
+        // Both lists show the reset at once, though the options were cancelled.
+        EXPECT_EQ(window.m_pointList.GetItemText(1, dX), "0.5000");
+        const int translation = RowOf(window.m_resultsList, "Translation");
+        ASSERT_NE(translation, -1);
+        EXPECT_EQ(window.m_resultsList.GetItemText(translation, 1), "0.0000");
         UserActions::Click(window, IDCANCEL);
     });
     host.AnswerModal<DBestFitPointsAdvancedOptions>([](DBestFitPointsAdvancedOptions& options) {

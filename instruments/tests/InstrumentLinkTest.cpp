@@ -2,10 +2,13 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/ViewHint.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "instruments/devices/xyz/XyzShot.h"
+#include "instruments/dialogs/DBatchMeasure.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/Ball.h"
 #include "objects/Container.h"
@@ -41,9 +44,11 @@
 #include "olmarek/packets/VXIPSignOn.h"
 #include "olmarek/packets/VXIPUserName.h"
 #include "olmarek/packets/VXIPWindowState.h"
+#include "platform/doc/CView.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/CSocket.h"
 #include "platform/process/Process.h"
+#include "platform/ui/UserActions.h"
 
 #include "platform/ui/MessageBoxTypes.h"
 
@@ -125,6 +130,18 @@ template <class T> VXPacket* named(CString T::*field, const char* text)
     packet->*field = text;
     return packet;
 }
+
+// A view that keeps the selection modes the job asks its views to begin.
+class SelectionStartsView : public CView
+{
+public:
+    void OnUpdate(CView*, LPARAM hint, CObject* hintObject) override
+    {
+        if (hint == ViewHint::BeginSelection)
+            modes.push_back(static_cast<ViewHint::SelectionStart*>(hintObject)->m_mode);
+    }
+    std::vector<SelectionMode> modes;
+};
 
 class InstrumentLink : public testing::Test
 {
@@ -440,6 +457,30 @@ TEST_F(InstrumentLink, SmallSendersReachTheProgramOnlyWhileConnected)
     EXPECT_TRUE(sent.m_points.GetAt(0ul)->m_point.Distance(Vector(0, 0, -1)) < 1e-12);
     EXPECT_TRUE(sent.m_points.GetAt(1ul)->m_point.Distance(Vector(1, 1, 0)) < 1e-12);
 
+    // "Measure Batch of Points": the picked instrument gets the picked points with the dialog's values.
+    SelectionWrapper& selection = *job.doc.m_pSelection;
+    selection.SetSelectedRefAt(0, tracker->GetRef());
+    selection.pointPicks.DeleteAll();
+    selection.pointPicks.Add(*points.GetAt(0ul));
+    selection.pointPicks.Add(*points.GetAt(1ul));
+    job.host.AnswerModal<DBatchMeasure>([](DBatchMeasure& dialog) {
+        EXPECT_EQ(dialog.m_header, "2 Points Selected for Batch");
+        EXPECT_EQ(dialog.m_groupSuffix, "_actual");
+        EXPECT_EQ(dialog.m_targetSuffix, "");
+        EXPECT_DOUBLE_EQ(dialog.m_driveTolerance, 0.5 * 25.4);
+        EXPECT_DOUBLE_EQ(dialog.m_rampStartZone, 12 * 25.4);
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    job.doc.MeasureBatchOfPoints();
+    job.host.VerifyAllAnswersUsed();
+    ASSERT_TRUE(RunUntil([&] { return program.Received<VXIPMeasGroup>().size() == 2; }));
+    const VXIPMeasGroup& batch = *program.Received<VXIPMeasGroup>()[1];
+    EXPECT_EQ(batch.m_groupSuffix, "_actual");
+    EXPECT_DOUBLE_EQ(batch.m_tolerance, 0.5);
+    EXPECT_DOUBLE_EQ(batch.m_distance, 12.0);
+    ASSERT_EQ(batch.m_points.GetSize(), 2u);
+    EXPECT_EQ(batch.m_points.GetAt(1ul)->m_target, "P1");
+
     tracker->CloseInterfaceLink();
     EXPECT_EQ(tracker->SendMeasGroup(points, "", "", 0, 0), 0); // quietly
     job.host.AnswerMessageBox(IDOK, "QuickSocket is not active.");
@@ -675,6 +716,9 @@ TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
         packet->m_code = code;
         return packet;
     };
+    // The batch command starts the view's "Measure Batch of Points".
+    SelectionStartsView views;
+    job.doc.AddView(&views);
     auto measGroup = [](LONG command) {
         auto* packet = new VXIPMeasGroup;
         packet->m_command = command;
@@ -731,7 +775,11 @@ TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
              Target* point = FindPoint("Nominals", "N1");
              return point && *point->GetPosition() == Vector(1, 0, 0) * f && !point->IsMeasured();
          }},
-        {"batch command", [&] { return measGroup(1); }, [&] { return LogCount("batch of points") == 1; }},
+        {"batch command", [&] { return measGroup(1); },
+         [&] {
+             return views.modes ==
+                    std::vector<SelectionMode>{SelectionMode::InstrumentAutomaticMeasurementMeasureBatchOfPoints};
+         }},
         {"report item", report, [&] { return LogCount("Drift check") == 1 && jobLogHas("Drift check"); }},
         {"object to inspect", [] { return new VXIPInspectObject(1); },
          [&] { return job.doc.GetInspectionKind() == 1 && job.doc.GetInspectionInstrument(); }},

@@ -2,13 +2,16 @@
 
 #include "controls/grid/GridDialog.h"
 #include "document/CTDoc.h"
+#include "fitting/DFitDOFOpts.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 
 IMPLEMENT_SERIAL(MPArgReturnProjectionOptions, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnReportUserSummaryOptions, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnReportViewOptions, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnReportItemOptions, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnReportOutputOptions, MPArgReturn, 0)
+IMPLEMENT_SERIAL(MPArgReturnFitDOFOptions, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnRejectionScalarOptions, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnFitConstaintScalarOptions, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnToleranceScalarOptions, MPArgReturn, 0)
@@ -18,6 +21,7 @@ IMPLEMENT_SERIAL(MPReportUserSummaryOptionsArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPReportViewOptionsArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPReportItemOptionsArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPReportOutputOptionsArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPFitDOFOptionsArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPRejectionScalarOptionsArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPFitConstraintScalarOptionsArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPToleranceScalarOptionsArguement, MPArguement, 0)
@@ -190,6 +194,35 @@ CString MPReportOutputOptionsArguement::GetRecordText(MPArgReturn& value) const
 void MPReportOutputOptionsArguement::EditRecord()
 {
     RecordOf<MPArgReturnReportOutputOptions>(*m_value).EditProperties();
+}
+
+// ---- Fit freedoms ----
+
+MPFitDOFOptionsArguement::MPFitDOFOptionsArguement()
+{
+    DefineBlock(355, "Fit Degree-Of-Freedom Options", new MPArgReturnFitDOFOptions);
+}
+
+// "Default DOF" while the six freedoms are all allowed and scale is not; turning about the centroid
+// plays no part.
+CString MPFitDOFOptionsArguement::GetRecordText(MPArgReturn& value) const
+{
+    const FitDOFOpts& options = RecordOf<MPArgReturnFitDOFOptions>(value);
+    bool allFree = !options.m_flags[FitDOFOpts::allowScale];
+    for (int flag = FitDOFOpts::allowX; flag <= FitDOFOpts::allowRz; ++flag)
+        allFree = allFree && options.m_flags[flag];
+    return BKWLang.Get(allFree ? "Default DOF" : "Custom DOF");
+}
+
+// The dialog edits a copy, which comes back only on OK.
+void MPFitDOFOptionsArguement::EditRecord()
+{
+    FitDOFOpts& options = RecordOf<MPArgReturnFitDOFOptions>(*m_value);
+    FitDOFOpts copy(options);
+    DFitDOFOpts dialog(copy);
+    DlgFontCode::PreModalWithFont(&dialog, DFitDOFOpts::IDD);
+    if (dialog.DoModal() == IDOK)
+        AssignRecord(options, copy);
 }
 
 // ---- Scalar limits ----

@@ -1,8 +1,9 @@
 #pragma once
 // Arguments whose value is one options record of another part of the program: surface projection
-// options, the blocks of a report template, and the limits of scalar relationships. A step sets the
-// record itself (mode "Set Options") or refers to a record made by an earlier step ("Reference").
+// options, the blocks of a report template, the freedoms of a fit, and the limits of scalar relationships. A step
+// sets the record itself (mode "Set Options") or refers to a record made by an earlier step ("Reference").
 #include "document/Tolerance.h"
+#include "fitting/FitDOFOpts.h"
 #include "fitting/Rejector.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPArguement.h"
@@ -36,6 +37,10 @@ inline void AssignRecord(ReportItem& target, const ReportItem& source)
     target.CopyFrom(source);
 }
 inline void AssignRecord(ReportOutput& target, const ReportOutput& source)
+{
+    target.CopyFrom(source);
+}
+inline void AssignRecord(FitDOFOpts& target, const FitDOFOpts& source)
 {
     target.CopyFrom(source);
 }
@@ -73,6 +78,7 @@ VELTRANE_RECORD_VALUE(MPArgReturnReportUserSummaryOptions, UserSummaryReportOpti
 VELTRANE_RECORD_VALUE(MPArgReturnReportViewOptions, ReportView)
 VELTRANE_RECORD_VALUE(MPArgReturnReportItemOptions, ReportItem)
 VELTRANE_RECORD_VALUE(MPArgReturnReportOutputOptions, ReportOutput)
+VELTRANE_RECORD_VALUE(MPArgReturnFitDOFOptions, FitDOFOpts)
 VELTRANE_RECORD_VALUE(MPArgReturnRejectionScalarOptions, Rejector)
 VELTRANE_RECORD_VALUE(MPArgReturnFitConstaintScalarOptions, Constraint)
 VELTRANE_RECORD_VALUE(MPArgReturnToleranceScalarOptions, Tolerance)
@@ -118,6 +124,7 @@ VELTRANE_OPTION_BLOCK_ARGUMENT(MPReportUserSummaryOptionsArguement)
 VELTRANE_OPTION_BLOCK_ARGUMENT(MPReportViewOptionsArguement)
 VELTRANE_OPTION_BLOCK_ARGUMENT(MPReportItemOptionsArguement)
 VELTRANE_OPTION_BLOCK_ARGUMENT(MPReportOutputOptionsArguement)
+VELTRANE_OPTION_BLOCK_ARGUMENT(MPFitDOFOptionsArguement)
 VELTRANE_OPTION_BLOCK_ARGUMENT(MPRejectionScalarOptionsArguement)
 VELTRANE_OPTION_BLOCK_ARGUMENT(MPFitConstraintScalarOptionsArguement)
 VELTRANE_OPTION_BLOCK_ARGUMENT(MPToleranceScalarOptionsArguement)

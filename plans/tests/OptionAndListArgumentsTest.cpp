@@ -2,11 +2,14 @@
 // holding them saved and read back.
 #include "PlanTestSupport.h"
 #include "document/CTDoc.h"
+#include "fitting/DFitDOFOpts.h"
 #include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/arguments/MPOptionBlockArguements.h"
 #include "plans/arguments/MPRefListArguements.h"
+#include "platform/ui/UserActions.h"
 #include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +32,7 @@ TEST(OptionBlockArguments, NewBlocksShowTheirRecordsDefaults)
         {182, "Current View"},
         {183, "None"},
         {184, "VX Report:  ::My Report"},
+        {355, "Default DOF"},
         {372, "InActive"},
         {373, "H = 0.000  L = 0.000  "},
         {374, "InActive"},
@@ -42,6 +46,43 @@ TEST(OptionBlockArguments, NewBlocksShowTheirRecordsDefaults)
         EXPECT_EQ(argument->GetDisplayText(), CString()) << c.code;
     }
     SetCurrentDoc(nullptr);
+}
+
+TEST(OptionBlockArguments, FitFreedomsAreSetInTheirDialogAndComeBackOnlyOnOk)
+{
+    platform::testing::ScriptedUi ui;
+    std::unique_ptr<MPArguement> argument(MakeArgument(355));
+    ASSERT_TRUE(dynamic_cast<MPFitDOFOptionsArguement*>(argument.get()));
+    const FitDOFOpts& own = static_cast<MPArgReturnFitDOFOptions*>(argument->GetOwnValue())->m_value;
+
+    ui.AnswerModal<DFitDOFOpts>([](DFitDOFOpts& dialog) {
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_ALLOW_RY), 1u);
+        platform::UserActions::Click(dialog, IDC_ALLOW_RY);
+        platform::UserActions::Click(dialog, IDC_FIT_DOF_CANCEL);
+    });
+    argument->Edit();
+    EXPECT_EQ(own.m_flags[FitDOFOpts::allowRy], 1);
+    EXPECT_EQ(argument->GetDisplayText(), CString("Default DOF"));
+
+    ui.AnswerModal<DFitDOFOpts>([](DFitDOFOpts& dialog) {
+        platform::UserActions::Click(dialog, IDC_ALLOW_RY);
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    argument->Edit();
+    EXPECT_EQ(own.m_flags[FitDOFOpts::allowRy], 0);
+    EXPECT_EQ(own.m_flags[FitDOFOpts::rotateAboutCentroid], 0);
+    EXPECT_EQ(argument->GetDisplayText(), CString("Custom DOF"));
+    std::unique_ptr<MPArguement> copy(argument->Clone());
+    EXPECT_EQ(copy->GetDisplayText(), CString("Custom DOF"));
+
+    // Turning about the centroid plays no part; an allowed scale makes the freedoms custom.
+    FitDOFOpts& edited = static_cast<MPArgReturnFitDOFOptions*>(argument->GetOwnValue())->m_value;
+    edited = FitDOFOpts();
+    edited.m_flags[FitDOFOpts::rotateAboutCentroid] = 0;
+    EXPECT_EQ(argument->GetDisplayText(), CString("Default DOF"));
+    edited.m_flags[FitDOFOpts::allowScale] = 1;
+    EXPECT_EQ(argument->GetDisplayText(), CString("Custom DOF"));
+    ui.VerifyAllAnswersUsed();
 }
 
 TEST(OptionBlockArguments, ACloneCarriesTheRecordButTheSummaryOnlyItsFileNames)

@@ -21,6 +21,7 @@ constexpr ModeCommand kLocateCommands[] = {
 constexpr ModeCommand kMeasureCommands[] = {
     {ID_INSTRUMENT_AUTO_MEASURE, SelectionMode::InstrumentAutomaticMeasurementAutoMeasure},
     {ID_INSTRUMENT_AUTO_MEASURE_VECTOR_GROUP, SelectionMode::InstrumentAutomaticMeasurementAutoMeasureAVectorGroup},
+    {ID_INSTRUMENT_MEASURE_BATCH_OF_POINTS, SelectionMode::InstrumentAutomaticMeasurementMeasureBatchOfPoints},
     {ID_INSTRUMENT_POINT_AT_POINT, SelectionMode::InstrumentPointInstrumentAtAPoint},
     {ID_WATCH_ADD_POINT, SelectionMode::ViewWatchWindowAddPointToPoint},
     {ID_WATCH_ADD_OBJECTS, SelectionMode::ViewWatchWindowAddPointToObjects},

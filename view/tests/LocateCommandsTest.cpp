@@ -27,7 +27,9 @@ TEST(LocateCommands, TheMenuStartsEachMethodsPicksAndUndoSaysWhenThereIsNothingT
                                  std::pair{ID_INSTRUMENT_LOCATE_PLANE_LINE_POINT,
                                            SelectionMode::InstrumentLocateTransformToPartPlaneLinePoint321},
                                  std::pair{ID_FRAME_PLANE_LINE_POINT, SelectionMode::ConstructFramePlaneLinePoint321},
-                                 std::pair{ID_INSTRUMENT_DRIFT_CHECK, SelectionMode::InstrumentDriftCheck}}) {
+                                 std::pair{ID_INSTRUMENT_DRIFT_CHECK, SelectionMode::InstrumentDriftCheck},
+                                 std::pair{ID_INSTRUMENT_MEASURE_BATCH_OF_POINTS,
+                                           SelectionMode::InstrumentAutomaticMeasurementMeasureBatchOfPoints}}) {
         job.view.SendMessage(WM_COMMAND, command, 0);
         EXPECT_EQ(job.document.m_pSelection->mode, mode);
         EXPECT_EQ(job.document.m_pSelection->step, 0); // two instruments: the operator picks one

@@ -1,0 +1,143 @@
+// The points-to-surfaces fit onto a trimmed surface of the job: the fit carries displaced points back
+// onto the model, and a projection that ends on the model's boundary is reported as an edge.
+#include "SampleModels.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "fitting/PointsToObjectsFit.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/GenVec.h"
+#include "olmarek/StopNow.h"
+#include "relationships/ObjectCluster.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+
+class PointsToTrimmedSurfacesFit : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        StopNow = 0;
+        doc.GetDatabase().CreateDefaultCollection();
+        // The 100 x 60 x 5 plate with a hole of radius 10 about (50, 30).
+        auto* plate = new TrimmedSurf;
+        plate->SetBrep(sample::PlateWithHole().release());
+        CollectionBlobs& blobs = doc.GetDatabase().GetAt(0)->GetBlobs();
+        const BlobIndex index = blobs.Add(plate);
+        plate->UpdateGeometry();
+        plate->AssignFaceIds();
+        surfaces.Add(new BlobRef(CollectionIndex(0), index));
+    }
+
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+    BKWObArray<BlobRef> surfaces;
+    double tolerance = 1e-7;
+};
+
+TEST_F(PointsToTrimmedSurfacesFit, CarriesDisplacedPointsBackOntoThePlate)
+{
+    // Points on the top face, on the faces x = 0 and y = 0, and on the hole's wall.
+    const Vector onPlate[] = {{20, 10, 5},
+                              {80, 15, 5},
+                              {75, 50, 5},
+                              {15, 45, 5},
+                              {0, 20, 2.5},
+                              {0, 40, 1.5},
+                              {30, 0, 2.0},
+                              {70, 0, 3.0},
+                              {60, 30, 2.5},
+                              {50, 40, 1.0},
+                              {40, 30, 4.0},
+                              {50, 20, 2.0},
+                              {57.0710678118655, 37.0710678118655, 3.0}};
+    Transform displacement;
+    displacement.SetTranslationRotation(Vector(0.4, -0.3, 0.25), Vector(0.3, -0.2, 0.5));
+
+    ObjectCluster objects(&doc, surfaces, &tolerance);
+    ASSERT_EQ(1, objects.Build());
+    PointsToObjectsFit fit(OptimizationParameters(), objects);
+    for (const Vector& p : onPlate) {
+        const Vector moved = displacement * p;
+        auto* point = new FitPoint;
+        point->m_x = moved.x, point->m_y = moved.y, point->m_z = moved.z;
+        fit.m_points.Add(point);
+    }
+    double matrix[4][4];
+    double scale = 0.0;
+    CStringArray report;
+    ASSERT_EQ(1, fit.Fit(matrix, &scale, &report, false));
+    EXPECT_EQ(1.0, scale);
+
+    GenVec deviations;
+    fit.GetDeviations(deviations);
+    ASSERT_EQ(int(std::size(onPlate)), deviations.GetSize());
+    for (int i = 0; i < deviations.GetSize(); ++i)
+        EXPECT_NEAR(0.0, deviations[i], 1e-5) << i;
+    Transform motion;
+    motion.Set(matrix);
+    for (const Vector& p : onPlate)
+        EXPECT_LT((motion * (displacement * p)).Distance(p), 1e-4);
+    EXPECT_GT(report.GetSize(), 4);
+    fit.DeleteFitPoints();
+}
+
+TEST_F(PointsToTrimmedSurfacesFit, ProjectionOntoTheBoundaryCountsAsAnEdge)
+{
+    ObjectCluster objects(&doc, surfaces, &tolerance);
+    ASSERT_EQ(1, objects.Build());
+    PointsToObjectsFit fit(OptimizationParameters(), objects);
+    struct Case {
+        Vector point;
+        Vector nearest;
+        int side;
+        int edge;
+    };
+    const Case cases[] = {
+        {{20, 20, 8}, {20, 20, 5}, 1, 0}, // above the top face
+        {{-3, -4, 10}, {0, 0, 5}, 1, 1},  // beyond the corner: the corner vertex
+        {{40, -6, 9}, {40, 0, 5}, 1, 1},  // beyond the edge between the top and the face y = 0
+        {{20, 20, 4}, {20, 20, 5}, 0, 0}, // inside the plate, nearest the top face
+    };
+    for (const Case& c : cases) {
+        double x, y, z;
+        int side = -1, edge = -1, index = 0;
+        fit.Project(c.point.x, c.point.y, c.point.z, x, y, z, side, edge, &index);
+        EXPECT_LT(Vector(x, y, z).Distance(c.nearest), 1e-6) << c.point.x << " " << c.point.y;
+        EXPECT_EQ(c.side, side) << c.point.x << " " << c.point.y;
+        EXPECT_EQ(c.edge, edge) << c.point.x << " " << c.point.y;
+    }
+}
+
+TEST_F(PointsToTrimmedSurfacesFit, EdgePenaltyWeighsOnlyPointsThatEndOnTheBoundary)
+{
+    ObjectCluster objects(&doc, surfaces, &tolerance);
+    ASSERT_EQ(1, objects.Build());
+    PointsToObjectsFit fit(OptimizationParameters(), objects);
+    // One point 3 above the top face, one sqrt(18) beyond the edge between the top and y = 0.
+    for (const Vector& p : {Vector(20, 20, 8), Vector(40, -3, 8)}) {
+        auto* point = new FitPoint;
+        point->m_x = p.x, point->m_y = p.y, point->m_z = p.z;
+        point->m_edgePenalty = 2.0;
+        fit.m_points.Add(point);
+    }
+    // Nothing may move: the report of the start evaluates both points where they are.
+    fit.m_parameters.m_lengthPerturbation = 0.0;
+    fit.m_parameters.m_angularPerturbation = 0.0;
+    double matrix[4][4];
+    CStringArray report;
+    ASSERT_EQ(1, fit.Fit(matrix, nullptr, &report, false));
+    ASSERT_EQ(6, report.GetSize());
+    EXPECT_NE(-1, report[4].Find("Obj = 3.000000")) << report[4].GetString();
+    EXPECT_NE(-1, report[5].Find("Obj = 6.242641")) << report[5].GetString();
+    fit.DeleteFitPoints();
+}
+
+} // namespace
