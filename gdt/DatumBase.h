@@ -145,9 +145,6 @@ public:
     bool HasDetailReportTable() override { return true; }
     // The feature's own rows.
     bool GetDetailReportTable(GReportTable& table) override;
-    // Replaces the measured points by the given point references.
-    void SetMeasuredTargets(const BKWObArray<TargetRef>& targets);
-    const CString& GetTrapGroupName() const { return m_trapGroupName; }
 
 protected:
     CString m_name;
