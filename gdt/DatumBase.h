@@ -114,8 +114,9 @@ public:
     // 0 "Move Up", 1 "Move Down", 2 "Move Top", 3 "Move Bottom": the datum moves to its new place
     // and the datums between shift by one; every check keeps naming the same datums.
     void ChangeOrder(int how) override;
-    // Draws the datum into the 3-D view's scene; the datum kinds hold what is drawn.
-    virtual void Draw(CTView*) {}
+    // Draws the feature and the annotations highlighted while the datum is active or is the job
+    // tree's current item.
+    virtual void DrawFeatures(CTView* view);
 
     // The job tree's commands of the popup "Datum".
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;

@@ -9,6 +9,7 @@
 
 class AnnotationRef;
 class CollectionRef;
+class CTView;
 class MergeHelper;
 
 class DatumTarget : public CObject
@@ -27,6 +28,8 @@ public:
     virtual bool OnCollectionRemoved(const CollectionRef& removed);
     // The reference is dropped with its annotation and follows the annotations after it.
     virtual void OnAnnotationRemoved(const AnnotationRef& removed);
+    // Draws the target's annotation active.
+    virtual void DrawAnnotation(CTView* view);
 
     const CString& GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }

@@ -212,6 +212,33 @@ TEST_F(DatumCommands, SelectingTheDatumTurnsTheViewToItsSavedView)
     SetCurrentView(nullptr);
 }
 
+// A plane feature that records its drawing.
+struct RecordingPlane : GDTFeaturePlane {
+    void Draw(CTView*) override
+    {
+        ++draws;
+        drawnHighlighted = IsHighlighted();
+    }
+    int draws = 0;
+    bool drawnHighlighted = false;
+};
+
+TEST_F(DatumCommands, TheFeatureIsDrawnHighlightedOnlyWhileTheDatumIsActive)
+{
+    MeasuredPlate plate(doc);
+    DatumBase* datum = plate.AddDatum("A");
+    auto* feature = new RecordingPlane;
+    datum->SetFeature(feature);
+
+    datum->DrawFeatures(nullptr);
+    EXPECT_EQ(feature->draws, 0) << "neither active nor the tree's current item";
+    datum->SetActive(true);
+    datum->DrawFeatures(nullptr);
+    EXPECT_EQ(feature->draws, 1);
+    EXPECT_TRUE(feature->drawnHighlighted);
+    EXPECT_FALSE(feature->IsHighlighted()) << "its own highlight is given back";
+}
+
 TEST_F(DatumCommands, WithoutMeasuredPointsTheTableHasOnlyItsTitle)
 {
     MeasuredPlate plate(doc);
