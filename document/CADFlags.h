@@ -1,9 +1,11 @@
 #pragma once
 // The job's CAD import options: which entity kinds to import, the point group that receives the
 // points, the running number of unnamed points and whether blanked entities are dropped.
+#include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
-struct CADFlags
+// Not stored with the job: every document starts with these defaults.
+struct CADFlags : public CObject
 {
     int m_bPoints = 1;
     int m_bLines = 1;

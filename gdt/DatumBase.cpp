@@ -12,9 +12,11 @@
 #include "gdt/GDTFeatureBase.h"
 #include "objects/TargetRemoval.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "surfacing/CloudThinner.h"
+#include "view/CTView.h"
 
 IMPLEMENT_SERIAL(DatumBase, DatabaseItem, 0)
 
@@ -48,6 +50,9 @@ DatumBase& DatumBase::operator=(const DatumBase& other)
     m_measuredPoints->CopyFrom(*other.m_measuredPoints);
     m_nominalPoints->CopyFrom(*other.m_nominalPoints);
     *m_annotationReference = *other.m_annotationReference;
+    m_targets.DeleteAll();
+    for (unsigned long i = 0; i < other.m_targets.GetSize(); ++i)
+        m_targets.Add(new DatumTarget(other.m_targets[i]));
     m_includeInCompositeReport = other.m_includeInCompositeReport;
     m_highlighted = other.m_highlighted;
     m_hasPresetView = other.m_hasPresetView;
@@ -72,7 +77,7 @@ void DatumBase::Serialize(CArchive& ar)
         m_measuredPoints->Serialize(ar);
         m_feature.Serialize(ar);
         m_annotationReference->Serialize(ar);
-        ar.WriteCount(0); // no datum targets
+        m_targets.SerializeObArray(ar);
         m_cloudThinning->Serialize(ar);
         return;
     }
@@ -120,8 +125,8 @@ void DatumBase::Serialize(CArchive& ar)
         m_feature.Serialize(ar);
     if (version >= 8)
         m_annotationReference->Serialize(ar);
-    if (version >= 9 && ar.ReadCount(2) != 0)
-        ar.ThrowError(CArchiveException::badSchema, "The job holds datum targets, which this program cannot read yet.");
+    if (version >= 9)
+        m_targets.SerializeObArray(ar);
     if (version >= 11)
         m_cloudThinning->Serialize(ar);
 }
@@ -129,6 +134,17 @@ void DatumBase::Serialize(CArchive& ar)
 CString DatumBase::GetTreeLabel() const
 {
     CString label = m_name;
+    if (m_targets.GetSize() > 0) {
+        CStringArray names;
+        for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+            names.Add(m_targets[i].GetName());
+        StringHelper::RemoveDuplicateStrings(names);
+        StringHelper::SortStringArray(names);
+        CString joined;
+        for (int i = 0; i < int(names.GetSize()); ++i)
+            joined += (i ? "," : "") + names[i];
+        label += "(" + joined + ")";
+    }
     // The points are counted in the open job.
     const unsigned long count = GetCurrentDoc() ? m_measuredPoints->GetPointCount() : 0;
     if (count != 0) {
@@ -196,6 +212,8 @@ bool DatumBase::OnCollectionRemoved(const CollectionRef& removed)
     m_nominalPoints->OnCollectionRemoved(removed);
     if (m_annotationReference->IsValid() && m_annotationReference->AdjustForRemovedCollection(removed))
         m_annotationReference->Invalidate();
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets[i].OnCollectionRemoved(removed);
     CTDoc* document = GetDocument();
     if (GDTFeatureBase* feature = GetFeature(); feature && document)
         feature->OnCollectionRemoved(*document, removed);
@@ -242,10 +260,14 @@ void DatumBase::RemapReferencesForMerge(MergeHelper& tables)
     m_nominalPoints->RemapReferencesForMerge(tables);
     if (m_annotationReference->IsValid())
         tables.ConvertCollectionRef(*m_annotationReference);
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets[i].RemapReferencesForMerge(tables);
 }
 
 void DatumBase::OnAnnotationRemoved(const AnnotationRef& removed)
 {
+    for (unsigned long i = 0; i < m_targets.GetSize(); ++i)
+        m_targets[i].OnAnnotationRemoved(removed);
     AnnotationRef& own = *m_annotationReference;
     if (!own.IsValid() || own.CollectionRef::operator!=(removed))
         return;
@@ -268,7 +290,13 @@ GDTAnalysis::IGDTFeature* DatumBase::BuildTargetPattern(const Transform&, PointM
     return nullptr;
 }
 
-void DatumBase::OnItemSelected(DatabaseItem*) {}
+void DatumBase::ApplyDatumView(DatabaseItem* item)
+{
+    if (item != this || !m_hasPresetView)
+        return;
+    if (CTView* view = GetCurrentView())
+        view->ApplyPresetView(*m_presetView, TRUE, TRUE);
+}
 void DatumBase::ScaleLengths(double) {}
 
 void DatumBase::ChangeOrder(int how)

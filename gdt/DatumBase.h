@@ -2,6 +2,7 @@
 // Base of the GD&T datums of a collection.
 #include "document/DatabaseItem.h"
 #include "document/DatumIndex.h"
+#include "gdt/DatumTarget.h"
 #include "gdt/GDTFeatureBase.h"
 #include "gdt/PointBucket.h"
 #include "olmarek/BKWObHolder.h"
@@ -68,6 +69,8 @@ public:
     // The measurements associated with the datum.
     PointBucket& GetMeasuredPoints() { return *m_measuredPoints; }
     PointBucket& GetNominalPoints() { return *m_nominalPoints; }
+    // The datum targets (several may share a name).
+    BKWObArray<DatumTarget>& GetTargets() { return m_targets; }
     AnnotationRef& GetAnnotationReference() { return *m_annotationReference; }
     const CString& GetMeasurementProfileName() const { return m_measurementProfileName; }
     void SetMeasurementProfileName(const CString& name) { m_measurementProfileName = name; }
@@ -105,14 +108,44 @@ public:
     virtual void OnAnnotationRemoved(const AnnotationRef& removed);
     // A datum behind the removed one in the same collection moves down; true when it was this datum.
     bool OnDatumRemoved(const DatumRef& removed);
-    // The view turns to the datum's saved view when the selected item is this datum.
-    void OnItemSelected(DatabaseItem* item);
+    // The active view turns to the datum's saved view when the selected item is this datum.
+    void ApplyDatumView(DatabaseItem* item);
     virtual void ScaleLengths(double factor);
     // 0 "Move Up", 1 "Move Down", 2 "Move Top", 3 "Move Bottom": the datum moves to its new place
     // and the datums between shift by one; every check keeps naming the same datums.
     void ChangeOrder(int how) override;
-    // Draws the datum into the 3-D view's scene; the datum kinds hold what is drawn.
-    virtual void Draw(CTView*) {}
+    // Draws the feature and the annotations highlighted while the datum is active or is the job
+    // tree's current item.
+    virtual void DrawFeatures(CTView* view);
+
+    // The job tree's commands of the popup "Datum".
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    // The datum and the items its measured points refer to change highlight together.
+    void ToggleHighlight() override;
+    // After the operator's Yes the datum leaves its collection.
+    void Delete() override;
+    // Start picking points (clouds) in the view; the picks become the datum's measured points.
+    void AssociatePoints(int choice) override;
+    void AssociateClouds(int choice) override;
+    // After the operator's Yes the datum forgets every measured point reference.
+    void ClearAssociations() override;
+    // A point joins the measured points of this datum and of every datum and check built on the
+    // same feature.
+    void AddAssociation(const CollectionRef& item) override;
+    // Starting also asks for the instrument to measure with.
+    void TrapMeasurements(bool start, int choice) override;
+    // The trapped measurement goes to the datum's trap group under the datum's point prefix.
+    void AddTrappedMeasurement(Measurement* measurement) override;
+    void OnTrapStart() override;
+    void OnTrapStop() override;
+    void OnTreeSelect() override;
+    bool NewRef(CollectionRef*& ref) override;
+    bool HasReportTable() override { return true; }
+    // The points handed to the feature by the last evaluation, in the working frame.
+    bool GetReportTable(GReportTable& table) override;
+    bool HasDetailReportTable() override { return true; }
+    // The feature's own rows.
+    bool GetDetailReportTable(GReportTable& table) override;
 
 protected:
     CString m_name;
@@ -122,6 +155,7 @@ protected:
     std::unique_ptr<PointBucket> m_measuredPoints;
     std::unique_ptr<PointBucket> m_nominalPoints;
     std::unique_ptr<AnnotationRef> m_annotationReference;
+    BKWObArray<DatumTarget> m_targets;
     int m_includeInCompositeReport = 1;
     BYTE m_highlighted = 0;
     int m_hasPresetView = 0;
@@ -132,4 +166,11 @@ protected:
     BKWObArray<PointBucketPoint> m_gatheredPoints;
     int m_useJobThinning = 1;
     std::unique_ptr<CloudThinner> m_cloudThinning;
+
+private:
+    // Names the trap group and point prefix of the first trapped measurement after a start.
+    void StartTrapGroup(const CString& collectionName);
+
+    CString m_trapGroupName;
+    CString m_trapPointPrefix;
 };

@@ -15,6 +15,10 @@ public:
     void GetTypeName(CString& name) const override { name = BKWLang.Get("Concentricity"); }
     void ScaleLengths(double factor) override;
     int UsesDatumReferenceFrame() override { return 1; }
+    // The base sheet, then "Tolerance" and "MaterialModifier" under "Tolerance".
+    void BuildPropertyStore(int argument) override;
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
+    CBKWPropertyStore* GetConcentricityPropertyStore() const { return m_concentricityStore.Get(); }
     void UpdateAnnotation(AnnotationTextRecord& record) override;
     // A CGDTConcentricity with the material condition and the tolerance in engine units.
     GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override;
@@ -33,4 +37,5 @@ public:
 private:
     MCM m_materialModifier;
     double m_tolerance = 0.0;
+    CBKWPropertyStore::CBKWPropertyStoreHolder m_concentricityStore;
 };

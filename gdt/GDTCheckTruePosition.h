@@ -22,6 +22,10 @@ public:
     void GetTypeName(CString& name) const override { name = BKWLang.Get("True Position"); }
     void ScaleLengths(double factor) override;
     int UsesDatumReferenceFrame() override { return 1; }
+    // The base sheet, then "Zone", "Tolerance", "MaterialModifier", "HasProjectedZone" and
+    // "ProjectedZoneValue" under "Tolerance".
+    void BuildPropertyStore(int argument) override;
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
     void UpdateAnnotation(AnnotationTextRecord& record) override;
     // A CGDTPosition with the zone, projected zone, material condition and tolerance; none, with
     // a message, for a zone kind that gives a position no zone.
@@ -38,6 +42,7 @@ public:
     MCM& GetMaterialModifier() { return m_materialModifier; }
     double GetTolerance() const { return m_tolerance; }
     void SetTolerance(double tolerance) { m_tolerance = tolerance; }
+    CBKWPropertyStore* GetPositionPropertyStore() const { return m_positionStore.Get(); }
 
 protected:
     // A new engine position tolerance (plain or composite) with the check's name, zone, projected zone,
@@ -48,6 +53,7 @@ protected:
     ProjectedZone m_projectedZone;
     MCM m_materialModifier;
     double m_tolerance = 0.0;
+    CBKWPropertyStore::CBKWPropertyStoreHolder m_positionStore;
 };
 
 template <class Position> std::unique_ptr<Position> GDTCheckTruePosition::NewPositionTolerance(CStringArray& messages)

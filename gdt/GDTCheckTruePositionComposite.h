@@ -17,6 +17,11 @@ public:
     void ScaleLengths(double factor) override;
     bool IsComposite() const override { return true; }
     bool HasLowerTier() const override { return true; }
+    // The whole true-position sheet copied, then "ToleranceLowerTier" and
+    // "MaterialModifierLowerTier"; the grid shows this second store.
+    void BuildPropertyStore(int argument) override;
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument) override;
+    CBKWPropertyStore* GetCompositePropertyStore() const { return m_compositeStore.Get(); }
     void UpdateAnnotation(AnnotationTextRecord& record) override;
     GDTAnalysis::IGDTAnnotation* CreateEngineTolerance(CStringArray& messages) override;
     // The upper tier as the true position, then the lower tier's results; the lower-tier amount is
@@ -37,4 +42,5 @@ public:
 private:
     MCM m_lowerTierModifier;
     double m_lowerTierTolerance = 0.0;
+    CBKWPropertyStore::CBKWPropertyStoreHolder m_compositeStore;
 };

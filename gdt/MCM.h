@@ -22,6 +22,8 @@ public:
 
     int GetKind() const { return m_kind; }
     void SetKind(int kind) { m_kind = kind; }
+    // The kind as the variable a property sheet's choice edits.
+    int& KindField() { return m_kind; }
     // "(M)", "(L)", "(R)" or empty.
     CString GetText() const;
     // The modifier's character of the GD&T symbol font, or empty.

@@ -17,6 +17,9 @@ public:
     // When set, writes the height and answers 1; otherwise leaves it and answers 0.
     int Get(double& length) const;
     void ScaleLengths(double factor);
+    // The flag and the height as the variables a property sheet edits.
+    int& FlagField() { return m_isSet; }
+    double& HeightField() { return m_length; }
     // The projected-zone symbol of the GD&T font and the height; empty when not set.
     CString GetText() const;
 

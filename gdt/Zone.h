@@ -34,6 +34,8 @@ public:
 
     int GetKind() const { return m_kind; }
     void SetKind(int kind) { m_kind = kind; }
+    // The kind as the variable a property sheet's choice edits.
+    int& KindField() { return m_kind; }
     // The position engine's zone type: Planar 1, Spherical 2, RadialArc 3, RadialPlanar 4,
     // Boundary 5, Cylindrical 0; -1 for a kind that gives a position no zone (None,
     // PlanarMedian, Surface).

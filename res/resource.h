@@ -1749,6 +1749,11 @@ inline constexpr UINT IDC_DA_CHECK_LIST = 5391;
 inline constexpr UINT IDC_DA_DATUM_LIST = 5392;
 inline constexpr UINT IDC_DA_DATUM_GROUP = 5393;
 inline constexpr UINT IDC_DA_LEVEL_NONE = 5394;
+// "Filter Properties": a feature check's probing filter in a property grid beside a picture.
+inline constexpr UINT IDD_FILTER_PROPERTIES = 897;
+inline constexpr UINT IDC_FILTER_PROPERTY_GRID = 4247;
+inline constexpr UINT IDC_FILTER_PICTURE = 5534;
+inline constexpr UINT IDC_FILTER_RESET_DEFAULTS = 5535;
 // "Transform" (DTrans) and Edit > Move Objects > "Enter Transformation".
 inline constexpr UINT IDD_TRANSFORM = 626;
 inline constexpr UINT IDD_TRANSFORMATION_MATRIX = 397;

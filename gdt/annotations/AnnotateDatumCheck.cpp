@@ -76,7 +76,14 @@ bool AnnotateDatum::CreateFeatureCheck(CString& message)
                            target ? target->m_lowerText.GetString() : "");
             return false;
         }
-        // Targets are only checked here: DatumBase keeps no target list.
+        CString name = target->m_lowerText;
+        name.MakeUpper();
+        name.Trim();
+        DatumTarget entry;
+        entry.SetName(name);
+        entry.SetNominal(nominal);
+        entry.GetAnnotation() = targets[i];
+        datum->GetTargets().Add(entry);
     }
 
     if (m_inPropertyEditor) {

@@ -461,6 +461,20 @@ TEST_F(FramesInAJob, ADatumSymbolMakesOneJobDatum)
     EXPECT_EQ(symbol->GetEditDatum()->GetName(), "A");
 }
 
+TEST_F(FramesInAJob, TheDatumKeepsItsTargetsWithTheirFarthestLeaderPoints)
+{
+    AnnotateDatum* symbol = AddDatumSymbol("A", 11);
+    AnnotateDatum* target = AddTarget("a2", 3);
+    ASSERT_TRUE(symbol->CreateFeatureCheck(message));
+    DatumBase* datum = collection->GetDatums().BKWObArray<DatumBase>::GetAt(0);
+    ASSERT_EQ(datum->GetTargets().GetSize(), 1u);
+    const DatumTarget& made = datum->GetTargets()[0];
+    EXPECT_EQ(made.GetName(), "A2");
+    EXPECT_EQ(made.GetAnnotation(), target->GetAnnotationRef());
+    // The leader runs (0,0,0), (1,0,0), (2,0,0) from the placement's origin.
+    EXPECT_EQ(made.GetNominal().x, 2.0);
+}
+
 TEST_F(FramesInAJob, ATargetWithoutANominalPointStopsTheDatum)
 {
     AnnotateDatum* symbol = AddDatumSymbol("A", 11);

@@ -1,5 +1,5 @@
 // The GD&T datum's stored record: every field of the current version, the fields older versions
-// lack or drop, later versions and datum targets refused; and its tree label.
+// lack or drop, later versions refused, its datum targets; and its tree label.
 #include "MeasuredPlate.h"
 #include "document/display/PresetView.h"
 #include "gdt/AnnotationRef.h"
@@ -80,23 +80,47 @@ TEST_F(DatumRecord, OlderVersionsReadWhatTheyHold)
     EXPECT_EQ(third.GetTreeLabel(), CString("A"));
 }
 
-TEST_F(DatumRecord, LaterVersionsAndDatumTargetsAreRefused)
+TEST_F(DatumRecord, LaterVersionsAreRefused)
 {
     DatumBase datum;
     EXPECT_THROW(Load(Head(13).bytes(), datum), CArchiveException);
+    EXPECT_TRUE(EveryPrefixThrows<DatumBase>(Store(datum)));
+}
 
-    RecordBytes record = Store(datum);
-    // The datum target count follows the annotation reference; one target cannot be read.
-    RecordBytes withTarget = record;
-    const RecordBytes thinner = StoreRecord([&](CArchive& ar) {
-        CloudThinner settings;
-        settings.Serialize(ar);
-    });
-    const size_t countAt = withTarget.size() - thinner.size() - 2;
-    ASSERT_EQ(withTarget[countAt], 0);
-    withTarget[countAt] = 1;
-    EXPECT_THROW(Load(withTarget, datum), CArchiveException);
+TEST_F(DatumRecord, DatumTargetsAreKeptAndNamedInTheLabel)
+{
+    MeasuredPlate plate(doc);
+    DatumBase* datum = plate.AddDatum("A");
+    const char* names[] = {"A2", "A1", "A1"};
+    for (int i = 0; i < 3; ++i) {
+        DatumTarget target;
+        target.SetName(names[i]);
+        target.SetNominal(Vector(10.0 * i, 5, 0));
+        target.GetAnnotation() = AnnotationRef(plate.collection->GetRef(), AnnotationIndex(i));
+        datum->GetTargets().Add(target);
+    }
+    EXPECT_EQ(datum->GetTreeLabel(), CString("A(A1,A2) (9 meas)"));
+
+    DatumBase loaded;
+    const RecordBytes record = Store(*datum);
+    Load(record, loaded);
+    ASSERT_EQ(loaded.GetTargets().GetSize(), 3u);
+    EXPECT_EQ(loaded.GetTargets()[0].GetName(), CString("A2"));
+    EXPECT_EQ(loaded.GetTargets()[2].GetNominal().x, 20.0);
+    EXPECT_EQ(loaded.GetTargets()[1].GetAnnotation().GetAnnotationIndex().GetIndex(), 1);
     EXPECT_TRUE(EveryPrefixThrows<DatumBase>(record));
+
+    // A copy has targets of its own.
+    DatumBase copy(*datum);
+    copy.GetTargets()[0].SetName("A9");
+    EXPECT_EQ(datum->GetTargets()[0].GetName(), CString("A2"));
+
+    // The targets' annotations follow the removal of an annotation before them and are dropped
+    // with their own.
+    datum->OnAnnotationRemoved(AnnotationRef(plate.collection->GetRef(), AnnotationIndex(1)));
+    EXPECT_EQ(datum->GetTargets()[0].GetAnnotation().GetAnnotationIndex().GetIndex(), 0);
+    EXPECT_FALSE(datum->GetTargets()[1].GetAnnotation().IsValid());
+    EXPECT_EQ(datum->GetTargets()[2].GetAnnotation().GetAnnotationIndex().GetIndex(), 1);
 }
 
 TEST_F(DatumRecord, TheDatumsPointsFollowTheJobsRemovals)

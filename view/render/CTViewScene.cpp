@@ -201,7 +201,7 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D&)
             annotations.GetAt(AnnotationIndex(int(i)))->Draw(this);
         CollectionGDTDatums& datums = collection.GetDatums();
         for (unsigned long i = 0; i < datums.GetSize(); ++i)
-            datums.GetAt(DatumIndex(int(i)))->Draw(this);
+            datums.GetAt(DatumIndex(int(i)))->DrawFeatures(this);
         CollectionFeatureChecks& checks = collection.GetFeatureChecks();
         for (unsigned long i = 0; i < checks.GetSize(); ++i)
             checks.GetAt(FeatureCheckIndex(int(i)))->DrawFeatures(this);

@@ -67,7 +67,7 @@ struct DotAnnotation : Annotation {
     void Draw(CTView* view) override { DrawDot(view, Vector(80, 20, 0), RGB(0, 255, 255)); }
 };
 struct DotDatum : DatumBase {
-    void Draw(CTView* view) override { DrawDot(view, Vector(20, 80, 0), RGB(255, 0, 255)); }
+    void DrawFeatures(CTView* view) override { DrawDot(view, Vector(20, 80, 0), RGB(255, 0, 255)); }
 };
 struct DotCheck : FeatureCheckBase {
     void DrawFeatures(CTView* view) override { DrawDot(view, Vector(80, 80, 0), RGB(255, 128, 0)); }
