@@ -266,7 +266,7 @@ TEST_F(NearestObject, TrimmedSurfacesAnswerWithTheirEdgeFlagAndOwner)
         {"side, outside", {20, 0, 15}, 0.5, 9.5, {10, 0, 15}, 0, &near},
         {"side, inside", {0, 4, 15}, 0.0, -6.0, {0, 10, 15}, 0, &near},
         {"the other cylinder", {100, -25, 10}, 0.0, 15.0, {100, -10, 10}, 0, &far},
-        {"top rim", {20, 0, 40}, 0.0, std::sqrt(200.0), {10, 0, 30}, 1, &near},
+        {"top rim", {20, 0, 32}, 0.0, std::sqrt(104.0), {10, 0, 30}, 1, &near},
         {"top, nearer than the plane", {0, 0, 39}, 0.0, 9.0, {0, 0, 30}, 0, &near},
     };
     for (const auto& c : cases) {

@@ -16,6 +16,13 @@ namespace
 {
 constexpr int kMaxDocumentName = 31;
 
+void ReportPrintFailure(const CString& reason)
+{
+    CString message;
+    message.Format("%s\n%s", platform::kPrintFailed, reason.GetString());
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+}
+
 void EnableApplicationWindow(bool enable)
 {
     if (CWnd* main = AfxGetMainWnd())
@@ -129,7 +136,7 @@ void CGXPrintSupportDialog::OnFilePrint()
     CString error;
     CPrintDC dc;
     if (!document.BeginDoc(outputPath, &error) || !document.AttachDC(dc)) {
-        AfxMessageBox(CString(platform::kPrintFailed) + "\n" + error, MB_OK | MB_ICONEXCLAMATION);
+        ReportPrintFailure(error);
         return;
     }
     dc.SetPrinting(true);
@@ -160,5 +167,5 @@ void CGXPrintSupportDialog::OnFilePrint()
     document.ReleaseDC(dc);
     const bool written = document.EndDoc(&error);
     if (!written)
-        AfxMessageBox(CString(platform::kPrintFailed) + "\n" + error, MB_OK | MB_ICONEXCLAMATION);
+        ReportPrintFailure(error);
 }
