@@ -1187,6 +1187,16 @@ public:
     int CreateGroupsToObjectsRel(const CString& collection, const CString& name, const BKWObArray<BlobRef>& groups,
                                  const BKWObArray<BlobRef>& objects, const SurfProjOpts& options,
                                  PointsToObjectsRel** created);
+    // Projects the points onto their nearest objects (surfacing/ProjectPointsToObjects.cpp) and
+    // records the results as the vector and point groups the options choose, in the named
+    // collection (made when missing). A non-empty vectorGroups list names a group to reuse for the
+    // first vector output (emptied first; no progress window, no refresh); the groups made are
+    // handed back through both lists. With a relationship its tolerance filters the results and its
+    // result lines become the groups' notes. 1, also when no output is chosen; 0 when stopped.
+    int ProjectPointsToObjects(const BKWObArray<TargetRef>& points, const BKWObArray<BlobRef>& objects,
+                               const SurfProjOpts& options, bool openProperties, const CString& collection,
+                               BKWObArray<BlobRef>* vectorGroups, BKWObArray<BlobRef>* pointGroups,
+                               PointsToObjectsRel* relationship);
     // One raw deviation per point from its nearest object of the index, with the point's state
     // (PointsToObjectsRel::PointState). Point after point, handling waiting messages; a stop leaves
     // the remaining points not reached. 0, lists untouched, when the stop flag is already set.

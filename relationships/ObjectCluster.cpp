@@ -8,7 +8,9 @@
 #include "objects/Ellips.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "objects/TrimmedSurf.h"
 #include "relationships/ReferenceLists.h"
+#include "surfacing/SurfAnalysisShape.h"
 
 #include <nanoflann.hpp>
 
@@ -186,10 +188,13 @@ bool SampleObject(Blob& blob, double spacing, std::vector<Vector>& out, double& 
 }
 } // namespace
 
-ObjectCluster::ObjectCluster() = default;
+ObjectCluster::ObjectCluster() : m_surfaceShape(std::make_unique<SurfAnalysisShape>(*m_tolerance))
+{
+}
 
 ObjectCluster::ObjectCluster(CTDoc* doc, const BKWObArray<BlobRef>& objects, double* tolerance)
-    : m_tolerance(tolerance ? tolerance : &m_ownTolerance), m_doc(doc)
+    : m_tolerance(tolerance ? tolerance : &m_ownTolerance),
+      m_surfaceShape(std::make_unique<SurfAnalysisShape>(*m_tolerance)), m_doc(doc)
 {
     CopyReferenceList(objects, m_objects);
 }
@@ -203,6 +208,9 @@ void ObjectCluster::Clear()
 {
     m_otherObjects.clear();
     m_points.clear();
+    m_trimmedSurfaces.clear();
+    m_shapeOwners.clear();
+    m_surfaceShape->Clear();
     m_unbounded.clear();
     m_hasOtherObjects = m_hasPoints = false;
     m_index.reset();
@@ -233,20 +241,69 @@ int ObjectCluster::Build()
             return 0;
     }
     Sort();
+    BuildSurfaceShape();
     Sample();
     return 1;
 }
 
 void ObjectCluster::Sort()
 {
+    CollectionArray& database = m_doc->GetDatabase();
     for (unsigned long i = 0; i < m_objects.GetSize(); ++i) {
-        if (dynamic_cast<const TargetRef*>(m_objects.GetAt(i)))
+        const BlobRef& entry = *m_objects.GetAt(i);
+        if (dynamic_cast<const TargetRef*>(&entry))
             m_points.push_back(int(i));
+        else if (DYNAMIC_DOWNCAST(TrimmedSurf, database.GetBlob(entry)))
+            m_trimmedSurfaces.push_back(int(i));
         else
             m_otherObjects.push_back(int(i));
     }
-    m_hasOtherObjects = !m_otherObjects.empty();
+    m_hasOtherObjects = !m_otherObjects.empty() || !m_trimmedSurfaces.empty();
     m_hasPoints = !m_points.empty();
+}
+
+void ObjectCluster::BuildSurfaceShape()
+{
+    if (m_trimmedSurfaces.empty())
+        return;
+    CollectionArray& database = m_doc->GetDatabase();
+    for (int index : m_trimmedSurfaces) {
+        const auto& surface = static_cast<const TrimmedSurf&>(*database.GetBlob(*m_objects.GetAt(unsigned(index))));
+        if (m_surfaceShape->AddSurface(surface) >= 0)
+            m_shapeOwners.push_back(index);
+    }
+    m_surfaceShape->Build();
+}
+
+void ObjectCluster::GetTrimmedSurfaces(BKWObArray<BlobRef>& surfaces) const
+{
+    surfaces.DeleteAll();
+    for (int index : m_trimmedSurfaces)
+        surfaces.Add(*m_objects.GetAt(unsigned(index)));
+}
+
+bool ObjectCluster::MeasureSurfaces(const Vector& point, double offset, Answer& answer, int& surface) const
+{
+    if (m_shapeOwners.empty() || !m_surfaceShape->IsBuilt())
+        return false;
+    // The surfaces may have gone since the build.
+    CollectionArray& database = m_doc->GetDatabase();
+    for (int index : m_trimmedSurfaces) {
+        if (!database.IsValidBlobRef(*m_objects.GetAt(unsigned(index))))
+            return false;
+    }
+    FaceHitList faces;
+    if (!m_surfaceShape->MeasurePoint(point, offset, answer.closest, answer.surfaceSide, answer.compensated,
+                                      answer.normal, answer.deviation, answer.edge, &faces))
+        return false;
+    surface = -1;
+    for (const FaceHit& hit : faces) {
+        if (hit.brep >= 0 && std::size_t(hit.brep) < m_shapeOwners.size()) {
+            const int owner = m_shapeOwners[std::size_t(hit.brep)];
+            surface = surface < 0 ? owner : std::min(surface, owner);
+        }
+    }
+    return true;
 }
 
 void ObjectCluster::Sample()
@@ -337,6 +394,11 @@ int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector
     };
     std::vector<Measured> measured;
     double reach = kNothingFound;
+    Answer surfaceAnswer;
+    int surface = -1;
+    const bool surfaceAnswered = MeasureSurfaces(point, r, surfaceAnswer, surface);
+    if (surfaceAnswered)
+        reach = std::abs(surfaceAnswer.deviation);
     auto measure = [&](int kind, int index) {
         Measured m{kind, index, false, {}};
         m.answered = Measure(kind, index, point, r, m.answer);
@@ -379,13 +441,13 @@ int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector
         }
     }
 
-    // The answer a scan in list order gives: objects before points, earlier entries first, and only
-    // a strictly smaller value replaces the best.
+    // The answer a scan in list order gives: the surfaces' answer first, then objects before points,
+    // earlier entries first, and only a strictly smaller value replaces the best.
     std::sort(measured.begin(), measured.end(), [](const Measured& a, const Measured& b) {
         return a.kind != b.kind ? a.kind < b.kind : a.index < b.index;
     });
-    Answer best;
-    double bestValue = kNothingFound;
+    Answer best = surfaceAnswered ? surfaceAnswer : Answer();
+    double bestValue = surfaceAnswered ? std::abs(surfaceAnswer.deviation) : kNothingFound;
     const Measured* winner = nullptr;
     for (const Measured& m : measured) {
         if (m.answered && std::abs(m.answer.deviation) < bestValue) {
@@ -402,6 +464,8 @@ int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector
     edge = best.edge;
     if (owner) {
         *owner = nullptr;
+        if (!winner && surfaceAnswered && surface >= 0)
+            *owner = m_objects.GetAt(unsigned(surface));
         if (winner) {
             const std::vector<int>& list = winner->kind == kPoint ? m_points : m_otherObjects;
             *owner = m_objects.GetAt(unsigned(list[std::size_t(winner->index)]));

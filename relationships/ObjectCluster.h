@@ -2,7 +2,8 @@
 // The nearest-object index over a fixed set of job objects and points: which of them is nearest to
 // a point, where on it, and the signed, probe-offset-compensated deviation.
 //
-// Objects with bounded geometry (points, point groups, spheres, circles, ellipses) are sampled into a
+// Trimmed surfaces form one analysis shape, asked first with one closest-point search; the owner
+// of its answer is found from the face it hit. Other objects with bounded geometry (points, point groups, spheres, circles, ellipses) are sampled into a
 // k-d tree, each with the radius within which its samples cover it. A query takes the nearest
 // sample's owner as a first answer, then checks exactly every object that a sample within reach of
 // that answer could still beat, plus the unbounded objects (planes, lines, cylinders ...), which
@@ -15,6 +16,7 @@
 #include <vector>
 
 class CTDoc;
+class SurfAnalysisShape;
 
 class ObjectCluster : public CObject
 {
@@ -35,17 +37,19 @@ public:
     void Clear();
     void Scale(double factor);
     void SetObjects(CTDoc* doc, const BKWObArray<BlobRef>& objects);
-    // Sorts the objects and builds the index. 1; 0 (and an empty index) when a reference does not
+    // Sorts the objects, builds the surface shape over the trimmed surfaces and the index. 1; 0 (and an empty index) when a reference does not
     // resolve.
     int Build();
 
     // 0 when nothing is indexed; otherwise 1, with the deviation kNothingFound and zero vectors when
     // no object could project. The owner (when asked) is the entry of the objects list that
-    // answered, a TargetRef for a point; null when none did.
+    // answered, a TargetRef for a point; null when none did. At equal distances trimmed surfaces
+    // win over other objects, other objects over points, and earlier entries over later ones.
     int FindNearest(const Vector& point, const double* offset, Vector& closest, Vector& surfaceSide,
                     Vector& compensated, Vector& normal, double& deviation, int& edge,
                     const BlobRef** owner = nullptr) const;
 
+    void GetTrimmedSurfaces(BKWObArray<BlobRef>& surfaces) const;
     int GetObjectCount() const { return int(m_objects.GetSize()); }
     double GetTolerance() const { return *m_tolerance; }
 
@@ -54,13 +58,20 @@ private:
     struct SampleIndex;
 
     void Sort();
+    void BuildSurfaceShape();
     void Sample();
+    // The answer of the surface shape and the position in m_objects of the surface it hit.
+    bool MeasureSurfaces(const Vector& point, double offset, Answer& answer, int& surface) const;
     // The exact answer of one entry: object (kind 0) or point (kind 1), by its position in its list.
     bool Measure(int kind, int index, const Vector& point, double offset, Answer& answer) const;
 
     BKWObArray<BlobRef> m_objects;
     double m_ownTolerance = 0.00001;
     double* m_tolerance = &m_ownTolerance;
+    std::unique_ptr<SurfAnalysisShape> m_surfaceShape;
+    // Positions in m_objects of the trimmed surfaces, and of the surface of each model in the shape.
+    std::vector<int> m_trimmedSurfaces;
+    std::vector<int> m_shapeOwners;
     // Positions in m_objects of the other objects and of the points.
     std::vector<int> m_otherObjects;
     std::vector<int> m_points;

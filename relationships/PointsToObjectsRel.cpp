@@ -11,6 +11,8 @@
 #include "olmarek/MathHelpers.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CWinApp.h"
+#include "relationships/AutoRelationshipVectorGroupWrapper.h"
+#include "relationships/DPtsToObjsProperties.h"
 #include "relationships/ReferenceLists.h"
 #include "relationships/RelationshipPicks.h"
 #include "reports/DReportOptionsPtsToObjs.h"
@@ -243,6 +245,10 @@ int PointsToObjectsRel::Evaluate()
         m_resultLines.Add(m_constraint.GetDescription());
     if (m_rejector.IsSet())
         m_resultLines.Add(m_rejector.GetDescription());
+    if (GetAutoVectors().IsEnabled()) {
+        if (VectorContainer* group = GetAutoVectors().GetVectorGroup(*GetDocument(), m_name))
+            FillVectorGroup(*group);
+    }
     Relationship::Evaluate();
     return 1;
 }
@@ -429,6 +435,17 @@ void PointsToObjectsRel::ShowReportOptions()
     Update(true);
     if (CTDoc* doc = GetDocument())
         doc->UpdateView();
+}
+
+void PointsToObjectsRel::ShowProperties()
+{
+    DPtsToObjsProperties dialog(*this);
+    dialog.m_bAutoVectors = GetAutoVectors().IsEnabled() ? 1 : 0;
+    dialog.DoModal();
+    // After Cancel the box still holds the preset value.
+    GetAutoVectors().SetEnabled(dialog.m_bAutoVectors != 0);
+    UpdateTreeLabel();
+    Update(true);
 }
 
 void PointsToObjectsRel::EditTolerance()

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+class VectorContainer;
+
 class PointsToObjectsRel : public Relationship
 {
     DECLARE_SERIAL(PointsToObjectsRel)
@@ -57,6 +59,15 @@ public:
     void GetTextWindowFontGroup(CWordArray& boxes) override;
     void BuildTextBoxes(std::vector<TextBoxData>& boxes) override;
     bool HasReportTable() override { return true; }
+    // "Points to Objects Relationship" (dialog 488) on the relationship; the automatic vector group
+    // takes the dialog's switch and the relationship is evaluated again.
+    void ShowProperties() override;
+    // Vector groups of the evaluated points' deviations, made through the job's projection of points
+    // onto objects: asked for a name in the active collection, or named by the caller. 1 when made.
+    void MakeVectorGroup() override;
+    bool MakeVectorGroupNamed(const CString& collection, const CString& group, bool showProperties) override;
+    // Empties the group and refills it with one vector per evaluated point.
+    void FillVectorGroup(VectorContainer& group);
     bool GetReportTable(GReportTable& table) override;
     // The report options dialog chooses the report's rows; the relationship is evaluated again.
     void ShowReportOptions() override;
@@ -108,6 +119,10 @@ private:
     // True when the relationship lost all its points or all its objects.
     bool LacksReferences() const;
     void ComputeStatistics();
+    // Vector groups only: the projection's point-group outputs are switched off for good.
+    void SwitchOffPointOutputs();
+    // The group's colour legend spans the result tolerance when both its limits are on.
+    void SetLegendRange(VectorContainer& group) const;
 
     Tolerance m_resultTolerance;
     SurfProjOpts m_projectionOptions;

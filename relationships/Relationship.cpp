@@ -15,6 +15,7 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
+#include "relationships/AutoRelationshipVectorGroupWrapper.h"
 #include "relationships/FrameOfReferenceWrapper.h"
 #include "relationships/RelationshipRef.h"
 #include "relationships/RelationshipWrapper.h"
@@ -33,9 +34,10 @@ constexpr int kTrapImage = 31;
 
 } // namespace
 
-Relationship::Relationship() : m_reportingFrame(std::make_unique<FrameOfReferenceWrapper>())
+Relationship::Relationship()
+    : m_reportingFrame(std::make_unique<FrameOfReferenceWrapper>()),
+      m_autoVectors(std::make_unique<AutoRelationshipVectorGroupWrapper>())
 {
-    m_autoVectorGroup.Invalidate();
 }
 
 Relationship::~Relationship() = default;
@@ -45,8 +47,7 @@ void Relationship::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         ar << kVersion << m_name << m_shown << m_fitFlag << m_fitWeight;
         m_reportingFrame->Serialize(ar);
-        ar << BYTE(0) << m_autoVectors;
-        m_autoVectorGroup.Serialize(ar);
+        m_autoVectors->Serialize(ar);
         m_extraLines.Serialize(ar);
         return;
     }
@@ -68,11 +69,8 @@ void Relationship::Serialize(CArchive& ar)
     }
     if (version >= 4)
         m_reportingFrame->Serialize(ar);
-    if (version >= 5) {
-        BYTE wrapperVersion;
-        ar >> wrapperVersion >> m_autoVectors;
-        m_autoVectorGroup.Serialize(ar);
-    }
+    if (version >= 5)
+        m_autoVectors->Serialize(ar);
     m_extraLines.Serialize(ar);
     m_needsEvaluation = 1;
 }
@@ -461,16 +459,14 @@ void Relationship::EditReportingFrame()
 bool Relationship::OnCollectionDeleted(const CollectionRef& removed)
 {
     m_reportingFrame->OnCollectionDeleted(removed);
-    if (m_autoVectorGroup.IsValid() && m_autoVectorGroup.AdjustForRemovedCollection(removed))
-        m_autoVectorGroup.Invalidate();
+    m_autoVectors->OnCollectionDeleted(removed);
     return false;
 }
 
 bool Relationship::OnObjectDeleted(const BlobRef& removed)
 {
     m_reportingFrame->OnObjectDeleted(removed);
-    if (m_autoVectorGroup.IsValid() && m_autoVectorGroup.AdjustForRemovedItem(removed))
-        m_autoVectorGroup.Invalidate();
+    m_autoVectors->OnObjectDeleted(removed);
     return false;
 }
 
@@ -483,14 +479,13 @@ void Relationship::OnTargetRenumbered(const TargetRef&, const TargetIndex&) {}
 void Relationship::OnObjectMoved(const BlobRef& from, const BlobRef& to)
 {
     m_reportingFrame->OnObjectMoved(from, to);
-    if (m_autoVectorGroup.IsValid())
-        m_autoVectorGroup.Replace(from, to);
+    m_autoVectors->OnObjectMoved(from, to);
 }
 
 void Relationship::RemapReferences(MergeHelper& tables)
 {
     m_reportingFrame->RemapReferences(tables);
-    tables.ConvertCollectionRef(m_autoVectorGroup);
+    m_autoVectors->RemapReferences(tables);
 }
 
 void Relationship::OnObjectChanged(const BlobRef& changed)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class AutoRelationshipVectorGroupWrapper;
 class CDialog;
 class CMenu;
 class CTDoc;
@@ -126,6 +127,7 @@ public:
     RelationshipRef GetRef() const;
 
     FrameOfReferenceWrapper& GetReportingFrame() const { return *m_reportingFrame; }
+    AutoRelationshipVectorGroupWrapper& GetAutoVectors() const { return *m_autoVectors; }
     // "collection::name" of the reporting frame object (the working frame's when none is chosen).
     CString GetReportingFrameName() const;
     CString GetReportingFrameLine() const;
@@ -196,9 +198,7 @@ protected:
     LONG m_fitFlag = 1;
     double m_fitWeight = 1.0;
     std::unique_ptr<FrameOfReferenceWrapper> m_reportingFrame;
-    // The automatic vector group option: its switch and the group.
-    LONG m_autoVectors = 0;
-    BlobRef m_autoVectorGroup;
+    std::unique_ptr<AutoRelationshipVectorGroupWrapper> m_autoVectors;
     BYTE m_highlighted = 0;
     BYTE m_memoryPrepared = 1;
     RelationshipWrapper* m_owner = nullptr;

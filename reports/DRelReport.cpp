@@ -5,6 +5,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/print/CPrintInfo.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
@@ -14,13 +15,12 @@
 
 namespace
 {
-// "Print" waits for the printable grid dialog; until then the button stays disabled.
 const platform::DialogRegistration
     relReportDialog(platform::DialogTemplate(DRelReport::IDD, "Relationship Report", CRect(0, 0, 611, 222))
                         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
                         .DefButton(IDOK, "Done", 0, CRect(289, 3, 339, 17))
                         .Custom(IDC_RR_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 22, 603, 215))
-                        .Button(IDC_RR_PRINT, "Print", WS_DISABLED, CRect(7, 3, 57, 17))
+                        .Button(IDC_RR_PRINT, "Print", 0, CRect(7, 3, 57, 17))
                         .Check(IDC_RR_IGNORE_TOLERANCES, "Ignore Tolerances", 0, CRect(210, 5, 283, 15))
                         .Button(IDC_RR_EXCEL, "Excel", 0, CRect(62, 3, 112, 17))
                         .Button(IDC_RR_HTML, "HTML", 0, CRect(117, 3, 167, 17)));
@@ -32,8 +32,9 @@ constexpr int kPageMarginRight = 54;
 constexpr int kPageMarginBottom = 36;
 } // namespace
 
-DRelReport::DRelReport(RelationshipWrapper& owner) : GridDialog(IDD), m_owner(owner)
+DRelReport::DRelReport(RelationshipWrapper& owner) : CGXPrintSupportDialog(IDD), m_owner(owner)
 {
+    MapCommand(IDC_RR_PRINT, &DRelReport::OnFilePrint);
     MapCommand(IDC_RR_IGNORE_TOLERANCES, &DRelReport::Refresh);
     MapCommand(IDC_RR_EXCEL, &DRelReport::OnExcel);
     MapCommand(IDC_RR_HTML, &DRelReport::OnHtml);
@@ -41,7 +42,7 @@ DRelReport::DRelReport(RelationshipWrapper& owner) : GridDialog(IDD), m_owner(ow
 
 BOOL DRelReport::OnInitDialog()
 {
-    GridDialog::OnInitDialog();
+    CGXPrintSupportDialog::OnInitDialog();
     BKWLang.Translate(this);
 
     m_grid.SubclassDlgItem(IDC_RR_GRID, this);
@@ -70,7 +71,7 @@ BOOL DRelReport::OnInitDialog()
 
 void DRelReport::DoDataExchange(CDataExchange* dx)
 {
-    GridDialog::DoDataExchange(dx);
+    CGXPrintSupportDialog::DoDataExchange(dx);
     DDX_Check(dx, IDC_RR_IGNORE_TOLERANCES, m_bIgnoreTolerances);
 }
 
@@ -158,7 +159,7 @@ void DRelReport::OnHtml()
 
 void DRelReport::OnSize(UINT type, int cx, int cy)
 {
-    GridDialog::OnSize(type, cx, cy);
+    CGXPrintSupportDialog::OnSize(type, cx, cy);
     if (m_grid.GetSafeHwnd())
         m_grid.MoveWindow(10, 40, cx - 20, cy - 50);
 }
@@ -166,11 +167,39 @@ void DRelReport::OnSize(UINT type, int cx, int cy)
 BOOL DRelReport::DestroyWindow()
 {
     m_owner.ForgetReportWindow(this);
-    return GridDialog::DestroyWindow();
+    return CGXPrintSupportDialog::DestroyWindow();
 }
 
 void DRelReport::PostNcDestroy()
 {
-    GridDialog::PostNcDestroy();
+    CGXPrintSupportDialog::PostNcDestroy();
     delete this;
+}
+
+void DRelReport::OnPrint(CPrintDC* dc, CPrintInfo* info)
+{
+    m_grid.OnPrint(dc, info);
+}
+
+// The grid prints 96 of its units to the inch on any device.
+void DRelReport::OnPrepareDC(CPrintDC* dc, CPrintInfo* info)
+{
+    if (info)
+        m_grid.OnPrepareDC(dc, info);
+}
+
+BOOL DRelReport::OnPreparePrinting(CPrintInfo* info)
+{
+    info->SetMaxPage(CPrintInfo::kUnknownMaxPage);
+    return DoPreparePrinting(info);
+}
+
+void DRelReport::OnBeginPrinting(CPrintDC* dc, CPrintInfo* info)
+{
+    m_grid.OnBeginPrinting(dc, info);
+}
+
+void DRelReport::OnEndPrinting(CPrintDC* dc, CPrintInfo* info)
+{
+    m_grid.OnEndPrinting(dc, info);
 }

@@ -2,10 +2,10 @@
 // The relationship report window of a collection: a modeless window on the collection's
 // relationship list, which keeps it among its open report windows. Its grid shows the shown
 // relationships kind by kind, out-of-tolerance values coloured; it exports the grid to a workbook
-// and the report to an HTML file. While it is open, the list's shown relationships count as on
+// and the report to an HTML file, and prints the grid. While it is open, the list's shown relationships count as on
 // show and are evaluated whenever they change.
 #include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
+#include "reports/print/CGXPrintSupportDialog.h"
 #include "res/resource.h"
 
 #include <utility>
@@ -15,7 +15,7 @@ class PointToPointRel;
 class PointsToObjectsRel;
 class RelationshipWrapper;
 
-class DRelReport : public GridDialog
+class DRelReport : public CGXPrintSupportDialog
 {
 public:
     static constexpr UINT IDD = IDD_RELATIONSHIP_REPORT;
@@ -40,6 +40,13 @@ public:
 
     // Leaves the owner's list of report windows before the window goes.
     BOOL DestroyWindow() override;
+
+    // Printing passes to the grid.
+    void OnPrint(CPrintDC* dc, CPrintInfo* info) override;
+    void OnPrepareDC(CPrintDC* dc, CPrintInfo* info) override;
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CPrintDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CPrintDC* dc, CPrintInfo* info) override;
 
 protected:
     BOOL OnInitDialog() override;

@@ -1390,6 +1390,17 @@ inline constexpr UINT IDC_RR_GRID = 4484;
 inline constexpr UINT IDC_RR_PRINT = 4839;
 inline constexpr UINT IDC_RR_EXCEL = 4413;
 inline constexpr UINT IDC_RR_HTML = 4514;
+// "Points to Objects Relationship" (DPtsToObjsProperties).
+inline constexpr UINT IDD_PTS_TO_OBJS_PROPERTIES = 488;
+inline constexpr UINT IDC_PTO_NAME = 4308;
+inline constexpr UINT IDC_PTO_PROJECTION = 4069;
+inline constexpr UINT IDC_PTO_TOLERANCE = 4070;
+inline constexpr UINT IDC_PTO_REPORT_OPTIONS = 4071;
+inline constexpr UINT IDC_PTO_FIT_WEIGHT = 5314;
+inline constexpr UINT IDC_PTO_FIT_CONSTRAINTS = 4232;
+inline constexpr UINT IDC_PTO_SUB_SAMPLE = 5187;
+inline constexpr UINT IDC_PTO_OUTLIERS = 4751;
+inline constexpr UINT IDC_PTO_AUTO_VECTORS = 4109;
 inline constexpr UINT ID_RELATIONSHIP_POINTS_TO_OBJECTS = 33344;
 inline constexpr UINT ID_RELATIONSHIP_GROUPS_TO_OBJECTS = 33335;
 // Point constructions: "Shift Points In Direction", "Shift Points In Cylindric Coordinates" (the

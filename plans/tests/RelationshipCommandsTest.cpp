@@ -7,6 +7,7 @@
 #include "objects/Frame.h"
 #include "objects/Plane.h"
 #include "objects/TargetRef.h"
+#include "objects/VectorContainer.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/arguments/MPOptionBlockArguements.h"
 #include "relationships/FrameOfReferenceWrapper.h"
@@ -352,6 +353,23 @@ TEST_F(RelationshipCommands, ReportingFrameDeletionAndVectorGroupsActOnTheNamedR
     ASSERT_TRUE(document.FindObject("Part", "F1", RUNTIME_CLASS(Frame), frame));
     EXPECT_EQ(Find("Gap")->GetReportingFrame().GetFrameRef(document), frame);
     EXPECT_EQ(Find("Spare"), nullptr);
+}
+
+TEST_F(RelationshipCommands, VectorGroupsOfPointsToObjectsAreNamedByTheStep)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    GroupsToFloor(plan, "Part::Fit");
+    SetText(OnRelationship(plan, 2847, "Part::Fit"), 1, "Part::Dev");
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 1), kSuccess);
+    BlobRef made;
+    ASSERT_TRUE(document.FindObject("Part", "Dev-ObjectToProbe", RUNTIME_CLASS(VectorContainer), made));
+    const auto* group = static_cast<VectorContainer*>(document.GetDatabase().GetBlob(made));
+    ASSERT_EQ(group->GetVectors().GetSize(), 3ul);
+    // The floor's deviations 2, -1 and 0.5, as vectors from the floor to the points.
+    const double heights[] = {2.0, -1.0, 0.5};
+    for (unsigned long i = 0; i < 3; ++i)
+        EXPECT_NEAR(group->GetVectors().GetAt(i)->GetSignedLength(), heights[i], 1e-12) << i;
 }
 
 TEST_F(RelationshipCommands, LimitBlocksAreMadeFromPlainValues)

@@ -48,6 +48,31 @@ void CPdfDocument::EndPage(CPrintDC& dc)
     ++m_pages;
 }
 
+bool CPdfDocument::AttachDC(CPrintDC& dc)
+{
+    if (!m_surface)
+        return false;
+    cairo_t* context = cairo_create(m_surface);
+    cairo_scale(context, 72.0 / kDotsPerInch, 72.0 / kDotsPerInch);
+    return dc.Attach(context, kPageWidth, kPageHeight, kDotsPerInch);
+}
+
+void CPdfDocument::ShowPage(CPrintDC& dc)
+{
+    if (!dc.IsAttached())
+        return;
+    cairo_t* context = dc.Detach();
+    cairo_show_page(context);
+    dc.Attach(context, kPageWidth, kPageHeight, kDotsPerInch);
+    ++m_pages;
+}
+
+void CPdfDocument::ReleaseDC(CPrintDC& dc)
+{
+    if (cairo_t* context = dc.Detach())
+        cairo_destroy(context);
+}
+
 bool CPdfDocument::EndDoc(CString* error)
 {
     if (!m_surface)

@@ -27,6 +27,11 @@ public:
     std::unique_ptr<CPrintDC> StartPage();
     // Ends the page drawn through the context and detaches it.
     void EndPage(CPrintDC& dc);
+    // A device context for the whole document, drawn page after page: ShowPage ends each page
+    // and ReleaseDC detaches it before the document ends. False when no document is open.
+    bool AttachDC(CPrintDC& dc);
+    void ShowPage(CPrintDC& dc);
+    void ReleaseDC(CPrintDC& dc);
     // Finishes the file; false, with the reason in error, when it could not be written.
     bool EndDoc(CString* error = nullptr);
     int GetPageCount() const { return m_pages; }

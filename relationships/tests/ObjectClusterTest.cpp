@@ -8,9 +8,11 @@
 #include "objects/Line.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
 #include "olmarek/BKWObArray.h"
 #include "relationships/ObjectCluster.h"
 #include "testsupport/app/TestJob.h"
+#include "SampleModels.h"
 
 #include <cmath>
 #include <random>
@@ -225,6 +227,82 @@ TEST_F(NearestObject, PointsAnswerTheirDistanceAndTiesGoToTheEarlierKindAndEntry
     q = Find(both, Vector(0, 0, -1.5), 0.0);
     EXPECT_DOUBLE_EQ(q.deviation, 1.5);
     EXPECT_EQ(*q.owner, plane.GetRef());
+}
+
+// Trimmed surfaces: the solid cylinder of radius 10 and height 30 standing on z = 0, once at the
+// origin and once moved to x = 100.
+TEST_F(NearestObject, TrimmedSurfacesAnswerWithTheirEdgeFlagAndOwner)
+{
+    auto addCylinder = [&](const char* name, const Vector& at) -> TrimmedSurf& {
+        TrimmedSurf& surface = Add<TrimmedSurf>(name, Along(at, {0, 0, 1}));
+        surface.SetBrep(sample::Cylinder().release());
+        surface.UpdateGeometry();
+        return surface;
+    };
+    TrimmedSurf& far = addCylinder("Far", {100, 0, 0});
+    // A plane above both cylinders.
+    Plane& plane = Add<Plane>("Roof", Along({0, 0, 50}, {0, 0, 1}));
+    TrimmedSurf& near = addCylinder("Near", {0, 0, 0});
+    BKWObArray<BlobRef> objects;
+    objects.Add(plane.GetRef());
+    objects.Add(far.GetRef());
+    objects.Add(near.GetRef());
+    ObjectCluster cluster = Cluster(objects);
+    ASSERT_EQ(cluster.Build(), 1);
+    BKWObArray<BlobRef> surfaces;
+    cluster.GetTrimmedSurfaces(surfaces);
+    ASSERT_EQ(surfaces.GetSize(), 2ul);
+    EXPECT_TRUE(surfaces[0] == far.GetRef() && surfaces[1] == near.GetRef());
+
+    const struct {
+        const char* what;
+        Vector point;
+        double offset;
+        double deviation;
+        Vector closest;
+        int edge;
+        const Blob* owner;
+    } cases[] = {
+        {"side, outside", {20, 0, 15}, 0.5, 9.5, {10, 0, 15}, 0, &near},
+        {"side, inside", {0, 4, 15}, 0.0, -6.0, {0, 10, 15}, 0, &near},
+        {"the other cylinder", {100, -25, 10}, 0.0, 15.0, {100, -10, 10}, 0, &far},
+        {"top rim", {20, 0, 32}, 0.0, std::sqrt(104.0), {10, 0, 30}, 1, &near},
+        {"top, nearer than the plane", {0, 0, 39}, 0.0, 9.0, {0, 0, 30}, 0, &near},
+    };
+    for (const auto& c : cases) {
+        Vector closest, surfaceSide, compensated, normal;
+        double deviation = 0.0, offset = c.offset;
+        int edge = -1;
+        const BlobRef* owner = nullptr;
+        ASSERT_EQ(cluster.FindNearest(c.point, &offset, closest, surfaceSide, compensated, normal, deviation, edge,
+                                      &owner),
+                  1)
+            << c.what;
+        EXPECT_NEAR(deviation, c.deviation, 1e-4) << c.what;
+        EXPECT_NEAR(closest.Distance(c.closest), 0.0, 1e-4) << c.what;
+        EXPECT_EQ(edge, c.edge) << c.what;
+        ASSERT_NE(owner, nullptr) << c.what;
+        EXPECT_TRUE(*owner == c.owner->GetRef()) << c.what;
+    }
+
+    // Nearer to the plane than to any surface: the plane answers.
+    Vector closest, surfaceSide, compensated, normal;
+    double deviation = 0.0, offset = 0.0;
+    int edge = -1;
+    const BlobRef* owner = nullptr;
+    cluster.FindNearest({0, 0, 48}, &offset, closest, surfaceSide, compensated, normal, deviation, edge, &owner);
+    EXPECT_NEAR(deviation, -2.0, 1e-9);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(*owner == plane.GetRef());
+
+    // A surface taken out after the build is not followed: the other objects answer.
+    static_cast<BKWObArray<Blob>&>(First().GetBlobs()).DeleteAt(unsigned(near.GetIndex().GetIndex()));
+    EXPECT_EQ(cluster.FindNearest({20, 0, 15}, &offset, closest, surfaceSide, compensated, normal, deviation, edge,
+                                  &owner),
+              1);
+    EXPECT_NEAR(deviation, -35.0, 1e-9);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_TRUE(*owner == plane.GetRef());
 }
 
 TEST_F(NearestObject, NothingIndexedNothingProjectedAndStaleReferences)

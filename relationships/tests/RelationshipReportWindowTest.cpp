@@ -1,10 +1,11 @@
 // The relationship report window opened from the "Relationships" folder: its grid tables, the
-// "Ignore Tolerances" switch, and its Excel and HTML outputs.
+// "Ignore Tolerances" switch, its Excel and HTML outputs and its printing.
 #include "RelationshipJob.h"
 #include "app/CMainFrame.h"
 #include "controls/CVXTree.h"
 #include "objects/Plane.h"
 #include "objects/VectorTolerance.h"
+#include "platform/print/CPrintDialog.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -256,6 +257,81 @@ TEST_F(RelationshipReportWindow, TheExcelButtonExportsTheGrid)
     EXPECT_NE(strings.find("Relationship Report"), std::string::npos) << strings;
     EXPECT_NE(strings.find("Gap &lt;1&gt;"), std::string::npos) << strings;
     EXPECT_NE(strings.find("Points To Objects Relationship Summaries"), std::string::npos) << strings;
+}
+
+int PdfPageCount(const std::string& path)
+{
+    const std::string info = RunCommand("pdfinfo '" + path + "' 2>/dev/null");
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
+}
+
+TEST_F(RelationshipReportWindow, PrintSendsTheChosenPagesOfTheGridToAFile)
+{
+    // A long per-point table spreads the report over several pages.
+    Container& cloud = AddGroup("Many", {});
+    for (int i = 0; i < 150; ++i) {
+        CString name;
+        name.Format("M%d", i);
+        cloud.AddTarget(Vector(i, 1.0, 0.25), name, 0.0);
+    }
+    BKWObArray<BlobRef> groups, objects;
+    groups.Add(cloud.GetRef());
+    objects.Add(Add<Plane>("Top", Along({0, 0, 0}, {0, 0, 1})).GetRef());
+    PointsToObjectsRel* deviations = nullptr;
+    doc.CreateGroupsToObjectsRel("", "Long", groups, objects, SurfProjOpts(), &deviations);
+    deviations->SetReportRows(true, true);
+
+    ScratchFolder folder;
+    const std::string all = folder / "all.pdf";
+    DRelReport& window = OpenFromFolder();
+    platform::ScriptedUiHost host;
+    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { platform::UserActions::Click(dialog, IDOK); });
+    host.AnswerFile(CString(all.c_str()));
+    ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_PRINT));
+    const int pages = PdfPageCount(all);
+    ASSERT_GT(pages, 1);
+    const std::string text = RunCommand("pdftotext -layout '" + all + "' - 2>/dev/null");
+    EXPECT_NE(text.find("Point To Point Relationships"), std::string::npos) << text;
+    EXPECT_NE(text.find("Gap <1>"), std::string::npos);
+    EXPECT_NE(text.find(std::to_string(pages) + "/" + std::to_string(pages)), std::string::npos) << "the footer";
+
+    // A page range prints those pages only; a reversed range prints them too.
+    const struct {
+        const char* from;
+        const char* to;
+        int pages;
+    } ranges[] = {{"2", "2", 1}, {"2", "1", 2}, {"1", "99", pages}};
+    for (const auto& range : ranges) {
+        const std::string part = folder / "part.pdf";
+        host.AnswerModal<CPrintDialog>([&](CPrintDialog& dialog) {
+            platform::UserActions::Click(dialog, CPrintDialog::IDC_PAGES);
+            platform::UserActions::Type(dialog, CPrintDialog::IDC_FROM_PAGE, range.from);
+            platform::UserActions::Type(dialog, CPrintDialog::IDC_TO_PAGE, range.to);
+            platform::UserActions::Click(dialog, IDOK);
+        });
+        host.AnswerFile(CString(part.c_str()));
+        ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_PRINT));
+        EXPECT_EQ(PdfPageCount(part), range.pages) << range.from << "-" << range.to;
+        if (range.pages == 1) {
+            const std::string second = RunCommand("pdftotext -layout '" + part + "' - 2>/dev/null");
+            EXPECT_NE(second.find("2/" + std::to_string(pages)), std::string::npos) << second;
+        }
+    }
+
+    // Cancelling the print dialog or the file dialog prints nothing; a file that cannot be made
+    // is reported.
+    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_PRINT));
+    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { platform::UserActions::Click(dialog, IDOK); });
+    host.AnswerFile(std::vector<CString>{});
+    ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_PRINT));
+    host.AnswerModal<CPrintDialog>([](CPrintDialog& dialog) { platform::UserActions::Click(dialog, IDOK); });
+    host.AnswerFile(CString((folder / "missing/report.pdf").c_str()));
+    host.AnswerMessageBox(IDOK, "Failed to print.");
+    ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_PRINT));
+    EXPECT_EQ(host.PendingAnswers(), 0);
+    EXPECT_TRUE(frame.IsWindowEnabled()) << "the main window is enabled again";
 }
 
 } // namespace

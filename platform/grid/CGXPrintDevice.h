@@ -1,0 +1,23 @@
+#pragma once
+// The printer settings a grid keeps for its printouts: the names of the printer it prints to.
+#include "platform/print/CPrintDialog.h"
+
+class CGXPrintDevice
+{
+public:
+    // Takes the application's current printer when it holds none yet.
+    void NeedDeviceHandles()
+    {
+        if (m_printer.IsEmpty())
+            m_printer = ApplicationPrinter();
+    }
+    bool HasDeviceHandles() const { return !m_printer.IsEmpty(); }
+    const CPrinterNames& GetDeviceHandles() const { return m_printer; }
+    void CreateDeviceHandles(const CPrinterNames& printer) { m_printer = printer; }
+    // Replaces target with copies of the held printer names.
+    void CopyDeviceHandles(CPrinterNames& target) const { target = m_printer; }
+    bool CompareDeviceHandles(const CPrinterNames& printer) const { return m_printer == printer; }
+
+private:
+    CPrinterNames m_printer;
+};

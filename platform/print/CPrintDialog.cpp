@@ -1,0 +1,79 @@
+#include "platform/print/CPrintDialog.h"
+
+#include "platform/ui/CComboBox.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+const platform::DialogRegistration printDialogTemplate(
+    platform::DialogTemplate(CPrintDialog::IDD, "Print", CRect(0, 0, 250, 130))
+        .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU)
+        .Static(-1, "Printer:", 0, CRect(7, 9, 50, 19))
+        .Combo(CPrintDialog::IDC_PRINTER, CBS_DROPDOWNLIST, {}, CRect(55, 7, 243, 60))
+        .Check(CPrintDialog::IDC_PRINT_TO_FILE, "Print to file", WS_DISABLED, CRect(55, 25, 150, 35))
+        .Group("Print range", -1, CRect(7, 42, 243, 100))
+        .Radio(CPrintDialog::IDC_ALL, "All", WS_GROUP, CRect(15, 55, 80, 65))
+        .Radio(CPrintDialog::IDC_PAGES, "Pages", 0, CRect(15, 75, 60, 85))
+        .Static(-1, "from:", 0, CRect(65, 76, 85, 86))
+        .Edit(CPrintDialog::IDC_FROM_PAGE, 0, CRect(90, 74, 130, 86))
+        .Static(-1, "to:", 0, CRect(140, 76, 155, 86))
+        .Edit(CPrintDialog::IDC_TO_PAGE, 0, CRect(160, 74, 200, 86))
+        .EndGroup()
+        .DefButton(IDOK, "OK", 0, CRect(138, 108, 188, 122))
+        .Button(IDCANCEL, "Cancel", 0, CRect(193, 108, 243, 122)));
+} // namespace
+
+const std::vector<CPrinterNames>& AvailablePrinters()
+{
+    static const std::vector<CPrinterNames> printers{{"cairo", "PDF file", "FILE:"}};
+    return printers;
+}
+
+CPrinterNames& ApplicationPrinter()
+{
+    static CPrinterNames printer = AvailablePrinters().front();
+    return printer;
+}
+
+CPrintDialog::CPrintDialog() : CDialog(IDD), m_printer(ApplicationPrinter())
+{
+}
+
+BOOL CPrintDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (auto* printer = dynamic_cast<CComboBox*>(GetDlgItem(IDC_PRINTER))) {
+        for (const CPrinterNames& names : AvailablePrinters())
+            printer->AddString(names.device);
+        printer->SelectString(-1, m_printer.device);
+    }
+    return TRUE;
+}
+
+void CPrintDialog::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Check(dx, IDC_PRINT_TO_FILE, m_bPrintToFile);
+    DDX_Radio(dx, IDC_ALL, m_nRange);
+    DDX_Text(dx, IDC_FROM_PAGE, m_nFromPage);
+    DDX_Text(dx, IDC_TO_PAGE, m_nToPage);
+}
+
+void CPrintDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    // The only printer writes files.
+    m_bPrintToFile = 1;
+    if (auto* printer = dynamic_cast<CComboBox*>(GetDlgItem(IDC_PRINTER))) {
+        const int chosen = printer->GetCurSel();
+        if (chosen >= 0 && chosen < int(AvailablePrinters().size()))
+            m_printer = AvailablePrinters()[size_t(chosen)];
+    }
+    if (PrintAll()) {
+        m_nFromPage = m_nMinPage;
+        m_nToPage = m_nMaxPage;
+    }
+    EndDialog(IDOK);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The print dialog: the printer, the page range and printing to a file. This desktop has one
+// printer, the PDF writer, whose output always goes to a file.
+#include "platform/ui/CDialog.h"
+
+#include <vector>
+
+// The driver, device and port names that choose a printer.
+struct CPrinterNames {
+    CString driver;
+    CString device;
+    CString port;
+
+    bool IsEmpty() const { return device.IsEmpty(); }
+    bool operator==(const CPrinterNames&) const = default;
+};
+
+// The printers of this desktop, the PDF writer first.
+const std::vector<CPrinterNames>& AvailablePrinters();
+// The application's current printer: the one the next print dialog starts with.
+CPrinterNames& ApplicationPrinter();
+
+class CPrintDialog : public CDialog
+{
+public:
+    static constexpr UINT IDD = 1538;
+    enum { IDC_PRINTER = 1139, IDC_PRINT_TO_FILE = 1040, IDC_ALL = 1056, IDC_PAGES = 1058,
+           IDC_FROM_PAGE = 1152, IDC_TO_PAGE = 1153 };
+
+    CPrintDialog();
+
+    bool PrintAll() const { return m_nRange == 0; }
+    const CPrinterNames& GetPrinter() const { return m_printer; }
+    void SetPrinter(const CPrinterNames& printer) { m_printer = printer; }
+    CString GetDeviceName() const { return m_printer.device; }
+
+    UINT m_nMinPage = 1;
+    UINT m_nMaxPage = 65535;
+    UINT m_nFromPage = 1;
+    UINT m_nToPage = 65535;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override;
+
+private:
+    CPrinterNames m_printer;
+    int m_nRange = 0; // 0 all pages, 1 the pages from-to
+    int m_bPrintToFile = 1;
+};

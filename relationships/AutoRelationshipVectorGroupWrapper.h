@@ -1,0 +1,40 @@
+#pragma once
+// The automatic vector group of a relationship: whether its evaluations refill a vector group of
+// the job, and which group that is.
+#include "document/BlobRef.h"
+#include "platform/core/CString.h"
+
+class CTDoc;
+class MergeHelper;
+class VectorContainer;
+
+class AutoRelationshipVectorGroupWrapper : public CObject
+{
+    DECLARE_SERIAL(AutoRelationshipVectorGroupWrapper)
+public:
+    AutoRelationshipVectorGroupWrapper() { m_group.Invalidate(); }
+    AutoRelationshipVectorGroupWrapper(const AutoRelationshipVectorGroupWrapper&) = delete;
+    AutoRelationshipVectorGroupWrapper& operator=(const AutoRelationshipVectorGroupWrapper&) = delete;
+
+    // Version byte 0, the switch, then the group's reference.
+    void Serialize(CArchive& ar) override;
+
+    bool IsEnabled() const { return m_enabled != 0; }
+    void SetEnabled(bool enabled) { m_enabled = enabled ? 1 : 0; }
+    const BlobRef& GetGroupRef() const { return m_group; }
+
+    // The group the relationship named relationshipName fills: the referenced vector group while
+    // it exists, else a new one "Auto Vectors: <name>" in the active collection, which is then
+    // referenced. Null when none could be made.
+    VectorContainer* GetVectorGroup(CTDoc& doc, const CString& relationshipName);
+
+    // Reference upkeep; true when the group was the removed item.
+    bool OnCollectionDeleted(const CollectionRef& removed);
+    bool OnObjectDeleted(const BlobRef& removed);
+    void OnObjectMoved(const BlobRef& from, const BlobRef& to);
+    void RemapReferences(MergeHelper& tables);
+
+private:
+    LONG m_enabled = 0;
+    BlobRef m_group;
+};

@@ -1,0 +1,77 @@
+// PointsToObjectsRel: vector groups of the deviations, made or refilled through the job's
+// projection of points onto objects.
+#include "relationships/PointsToObjectsRel.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/VectorContainer.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/AskUser.h"
+
+void PointsToObjectsRel::SwitchOffPointOutputs()
+{
+    for (int output = 4; output < 7; ++output)
+        m_projectionOptions.m_bOutput[output] = 0;
+}
+
+void PointsToObjectsRel::SetLegendRange(VectorContainer& group) const
+{
+    if (!m_resultTolerance.m_bHighOn || !m_resultTolerance.m_bLowOn)
+        return;
+    ColorObOpt& legend = group.GetColorScale().GetOptions();
+    legend.m_dHighTolerance = m_resultTolerance.m_dHigh;
+    legend.m_dLowTolerance = m_resultTolerance.m_dLow;
+    group.RebuildColorValues();
+}
+
+void PointsToObjectsRel::FillVectorGroup(VectorContainer& group)
+{
+    CTDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    BKWObArray<TargetRef> points;
+    GatherPoints(points);
+    SwitchOffPointOutputs();
+    const Collection* collection = doc->GetDatabase().GetCollection(group.GetRef());
+    BKWObArray<BlobRef> reuse;
+    reuse.Add(group.GetRef());
+    doc->ProjectPointsToObjects(points, m_objects, m_projectionOptions, false,
+                                collection ? collection->GetName() : CString(), &reuse, nullptr, this);
+    SetLegendRange(group);
+}
+
+bool PointsToObjectsRel::MakeVectorGroupNamed(const CString& collection, const CString& group, bool showProperties)
+{
+    CTDoc* doc = GetDocument();
+    if (!doc)
+        return false;
+    EvaluateIfNeeded();
+    BKWObArray<TargetRef> points;
+    GatherPoints(points);
+    m_projectionOptions.m_strResultsPrefix = group;
+    SwitchOffPointOutputs();
+    BKWObArray<BlobRef> made;
+    doc->ProjectPointsToObjects(points, m_objects, m_projectionOptions, showProperties, collection, &made, nullptr,
+                                this);
+    CollectionArray& database = doc->GetDatabase();
+    for (unsigned long i = 0; i < made.GetSize(); ++i) {
+        if (auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, database.GetBlob(*made.GetAt(i))))
+            SetLegendRange(*vectors);
+    }
+    doc->UpdateTreeAndView();
+    return true;
+}
+
+void PointsToObjectsRel::MakeVectorGroup()
+{
+    CTDoc* doc = GetDocument();
+    Collection* active = doc ? doc->GetDatabase().GetActiveCollection() : nullptr;
+    if (!active)
+        return;
+    CString name = active->GetBlobs().MakeUniqueName(m_name, RUNTIME_CLASS(VectorContainer), FALSE);
+    if (!AskUser(BKWLang.Get("Vector group name:"), name))
+        return;
+    MakeVectorGroupNamed(active->GetName(), name, true);
+}

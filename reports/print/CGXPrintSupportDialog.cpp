@@ -1,0 +1,171 @@
+#include "reports/print/CGXPrintSupportDialog.h"
+
+#include "platform/grid/CGXPrintDevice.h"
+#include "platform/print/CPdfDocument.h"
+#include "platform/print/CPrintDC.h"
+#include "platform/print/CPrintInfo.h"
+#include "platform/print/PrintStatusTemplate.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/CWaitCursor.h"
+#include "platform/ui/CWinApp.h"
+#include "reports/print/CGXPrintingDialog.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kMaxDocumentName = 31;
+
+void ReportPrintFailure(const CString& reason)
+{
+    CString message;
+    message.Format("%s\n%s", platform::kPrintFailed, reason.GetString());
+    AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void EnableApplicationWindow(bool enable)
+{
+    if (CWnd* main = AfxGetMainWnd())
+        main->EnableWindow(enable ? TRUE : FALSE);
+}
+
+// The text of the window's frame: its top-level window, cut to the length a print job takes.
+CString PrintDocumentName(const CWnd& window)
+{
+    const CWnd* frame = window.GetTopLevelParent();
+    CString name;
+    (frame ? frame : &window)->GetWindowText(name);
+    if (name.GetLength() > kMaxDocumentName)
+        name = name.Left(kMaxDocumentName);
+    return name;
+}
+
+UINT ClampPage(UINT page, const CPrintInfo& info)
+{
+    return std::clamp(page, info.GetMinPage(), std::max(info.GetMinPage(), info.GetMaxPage()));
+}
+} // namespace
+
+CGXPrintSupportDialog::~CGXPrintSupportDialog()
+{
+    if (m_ownsPrintDevice)
+        delete m_printDevice;
+}
+
+void CGXPrintSupportDialog::SetPrintDevice(CGXPrintDevice* device, bool owns)
+{
+    if (m_ownsPrintDevice && m_printDevice != device)
+        delete m_printDevice;
+    m_printDevice = device;
+    m_ownsPrintDevice = owns;
+}
+
+void CGXPrintSupportDialog::ApplyPrintDevice(CGXPrintDevice* device)
+{
+    if (device)
+        device->CopyDeviceHandles(ApplicationPrinter());
+}
+
+void CGXPrintSupportDialog::OnPrint(CPrintDC*, CPrintInfo*)
+{
+}
+
+void CGXPrintSupportDialog::OnPrepareDC(CPrintDC*, CPrintInfo* info)
+{
+    if (info)
+        info->m_bContinuePrinting = info->GetMaxPage() != CPrintInfo::kUnknownMaxPage || info->m_nCurPage == 1;
+}
+
+BOOL CGXPrintSupportDialog::OnPreparePrinting(CPrintInfo*)
+{
+    return TRUE;
+}
+
+void CGXPrintSupportDialog::OnBeginPrinting(CPrintDC*, CPrintInfo*)
+{
+}
+
+void CGXPrintSupportDialog::OnEndPrinting(CPrintDC*, CPrintInfo*)
+{
+}
+
+BOOL CGXPrintSupportDialog::DoPreparePrinting(CPrintInfo* info)
+{
+    CWaitCursor wait;
+    if (m_printDevice) {
+        m_printDevice->NeedDeviceHandles();
+        ApplyPrintDevice(m_printDevice);
+    }
+    CPrintDialog& dialog = *info->m_pPD;
+    dialog.SetPrinter(ApplicationPrinter());
+    dialog.m_nFromPage = info->GetMinPage();
+    dialog.m_nToPage = info->GetMaxPage();
+    // Direct printing goes to the application's printer without asking.
+    if (!info->m_bDirect && !info->m_bPreview && dialog.DoModal() != IDOK)
+        return FALSE;
+    ApplicationPrinter() = dialog.GetPrinter();
+
+    info->m_nNumPreviewPages = 1;
+    info->m_strPageDesc = platform::kPreviewPageDescription;
+    if (m_printDevice && !m_printDevice->CompareDeviceHandles(dialog.GetPrinter())) {
+        m_printDevice->CreateDeviceHandles(dialog.GetPrinter());
+        OnPrinterChanged();
+    }
+    return TRUE;
+}
+
+void CGXPrintSupportDialog::OnFilePrint()
+{
+    CPrintInfo info;
+    if (!OnPreparePrinting(&info))
+        return;
+    const CPrintDialog& dialog = *info.m_pPD;
+
+    // The printers here write files: the output file is always asked for.
+    CFileDialog fileDialog(FALSE, platform::kPrintFileExtension, platform::kPrintFileName,
+                           OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, platform::kPrintFileFilter, this);
+    fileDialog.m_ofn.lpstrTitle = platform::kPrintFileCaption;
+    if (fileDialog.DoModal() != IDOK)
+        return;
+    const CString outputPath = fileDialog.GetPathName();
+    const CString documentName = PrintDocumentName(*this);
+    CString port;
+    port.Format(platform::kPrintToFileFormat, fileDialog.GetFileTitle().GetString());
+
+    CPdfDocument document;
+    CString error;
+    CPrintDC dc;
+    if (!document.BeginDoc(outputPath, &error) || !document.AttachDC(dc)) {
+        ReportPrintFailure(error);
+        return;
+    }
+    dc.SetPrinting(true);
+    OnBeginPrinting(&dc, &info);
+    EnableApplicationWindow(false);
+    CGXPrintingDialog status;
+    status.Open(this, documentName, dialog.GetDeviceName(), port);
+
+    const UINT last = ClampPage(dialog.m_nToPage, info);
+    const UINT first = ClampPage(dialog.m_nFromPage, info);
+    const int step = last < first ? -1 : 1;
+    UINT end = last;
+    if (end != CPrintInfo::kUnknownMaxPage)
+        end = UINT(int(end) + step);
+    for (info.m_nCurPage = first; info.m_nCurPage != end; info.m_nCurPage = UINT(int(info.m_nCurPage) + step)) {
+        OnPrepareDC(&dc, &info);
+        if (!info.m_bContinuePrinting)
+            break;
+        status.ShowPage(info.m_nCurPage);
+        info.m_rectDraw = CRect(0, 0, dc.GetDeviceCaps(CPrintDC::HORZRES), dc.GetDeviceCaps(CPrintDC::VERTRES));
+        OnPrint(&dc, &info);
+        document.ShowPage(dc);
+    }
+
+    EnableApplicationWindow(true);
+    OnEndPrinting(&dc, &info);
+    status.DestroyWindow();
+    document.ReleaseDC(dc);
+    const bool written = document.EndDoc(&error);
+    if (!written)
+        ReportPrintFailure(error);
+}

@@ -1,0 +1,202 @@
+// CTDoc: projection of points onto their nearest objects, recorded as vector and point groups.
+#include "document/CTDoc.h"
+
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "objects/VectorContainer.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/StopNow.h"
+#include "olmarek/packets/VXIPUserInteractionMode.h"
+#include "platform/ui/CWinApp.h"
+#include "relationships/ObjectCluster.h"
+#include "relationships/PointsToObjectsRel.h"
+#include "surfacing/SurfProjOpts.h"
+
+#include <utility>
+
+namespace
+{
+// The outputs in the order of the options' switches: four vector groups, then three point groups.
+constexpr int kProjectionVectorOutputs = 4;
+constexpr int kProjectionOutputs = 7;
+constexpr const char* kProjectionOutputSuffixes[kProjectionOutputs] = {"-ProbeToObject",      "-ObjectToProbe",   "-OffsetsurfToTarget",
+                                                   "-TargetToOffsetsurf", "-ProbePoint",      "-OffsetsurfPoint",
+                                                   "-ObjectPoint"};
+
+// One point's results: measured point P, object point O, offset-surface point S, probe point B.
+struct ProjectionResult {
+    Vector measured, object, offsetSurface, probe, normal;
+    double deviation = 0.0;
+    int edge = 0;
+};
+
+bool QueryProjection(const ObjectCluster& cluster, double offset, ProjectionResult& result)
+{
+    const BlobRef* owner = nullptr;
+    cluster.FindNearest(result.measured, &offset, result.object, result.offsetSurface, result.probe, result.normal,
+                        result.deviation, result.edge, &owner);
+    return owner != nullptr;
+}
+
+// The relationship's tolerance zone, when a limit is on: inside, the results collapse onto the probe
+// point; outside, they are measured to the surface offset by the crossed limit. False when the
+// rejection drops the point.
+bool ApplyProjectionTolerance(PointsToObjectsRel& relationship, const ObjectCluster& cluster, double offset,
+                                ProjectionResult& result)
+{
+    const Tolerance& tolerance = relationship.GetResultTolerance();
+    double excess = 0.0;
+    const int zone = tolerance.Check(result.deviation, &excess);
+    if (relationship.GetRejector().IsOutside(excess))
+        return false;
+    // Without a limit switched on every point would count as inside and show nothing.
+    if (!tolerance.IsSet())
+        return true;
+    const bool zeroBand =
+        tolerance.m_bHighOn && tolerance.m_bLowOn && tolerance.m_dHigh == 0.0 && tolerance.m_dLow == 0.0;
+    if (zeroBand)
+        return true;
+    if (zone == 0) {
+        result.measured = result.object = result.offsetSurface = result.probe;
+        result.deviation = 0.0;
+        return true;
+    }
+    const ProjectionResult measured = result;
+    if (!QueryProjection(cluster, offset + (zone == 1 ? tolerance.m_dLow : tolerance.m_dHigh), result))
+        result = measured;
+    return true;
+}
+} // namespace
+
+int CTDoc::ProjectPointsToObjects(const BKWObArray<TargetRef>& points, const BKWObArray<BlobRef>& objects,
+                                  const SurfProjOpts& options, bool openProperties, const CString& collection,
+                                  BKWObArray<BlobRef>* vectorGroups, BKWObArray<BlobRef>* pointGroups,
+                                  PointsToObjectsRel* relationship)
+{
+    CollectionArray& database = GetDatabase();
+    Collection* results = database.GetCollection(database.FindOrCreateCollection(collection));
+    if (!results)
+        return 0;
+
+    BlobRef reuse;
+    reuse.Invalidate();
+    const bool reusing = vectorGroups && vectorGroups->GetSize() > 0;
+    if (reusing) {
+        reuse = *vectorGroups->GetAt(0);
+        vectorGroups->DeleteAll();
+    }
+
+    VectorContainer* vectors[kProjectionVectorOutputs] = {};
+    Container* groups[kProjectionOutputs - kProjectionVectorOutputs] = {};
+    bool anyOutput = false;
+    for (int output = 0; output < kProjectionOutputs; ++output) {
+        if (!options.m_bOutput[output])
+            continue;
+        anyOutput = true;
+        CString name = options.m_strResultsPrefix;
+        if (!options.m_bSingleResult)
+            name += kProjectionOutputSuffixes[output];
+        if (output >= kProjectionVectorOutputs) {
+            groups[output - kProjectionVectorOutputs] = results->GetBlobs().CreateGroup(name);
+            continue;
+        }
+        if (reuse.IsValid() && database.IsValidBlobRef(reuse)) {
+            if (auto* reused = DYNAMIC_DOWNCAST(VectorContainer, database.GetBlob(reuse))) {
+                reused->RemoveAllVectors();
+                vectors[output] = reused;
+            }
+            reuse.Invalidate();
+        }
+        if (!vectors[output])
+            vectors[output] = DYNAMIC_DOWNCAST(VectorContainer, results->GetBlobs().CreateVectorGroup(name));
+    }
+    if (!anyOutput)
+        return 1;
+
+    auto handOut = [&](Blob* group) {
+        if (!group)
+            return;
+        if (relationship)
+            group->GetNoteLines().Copy(relationship->GetResultLines());
+    };
+    for (VectorContainer* group : vectors) {
+        handOut(group);
+        if (group && vectorGroups)
+            vectorGroups->Add(group->GetRef());
+    }
+    for (Container* group : groups) {
+        handOut(group);
+        if (group && pointGroups)
+            pointGroups->Add(group->GetRef());
+    }
+
+    BKWProgress progress;
+    if (!reusing)
+        progress.Start(BKWLang.Get("Projecting Points to Objects"));
+    ObjectCluster cluster(this, objects, &m_dSurfaceTolerance);
+    cluster.Build();
+
+    const long count = long(points.GetSize());
+    int ignored = 0;
+    for (long k = 0; k < count && !StopNow; ++k) {
+        const TargetRef& ref = *points.GetAt(unsigned(k));
+        if (!database.IsValidTargetRef(ref))
+            continue;
+        const Target& point = *database.GetTarget(ref);
+        ProjectionResult result;
+        result.measured = *point.GetPosition();
+        double offset = options.m_bOverrideTargetValue ? options.m_dOverrideValue : point.GetOffset1();
+        if (options.m_bAddExtraThickness)
+            offset += options.m_dExtraThickness;
+        if (!QueryProjection(cluster, offset, result))
+            continue;
+        progress.Update(k, count);
+        if (options.m_bIgnoreEdgeProjections && result.edge) {
+            ++ignored;
+            continue;
+        }
+        if (relationship && !ApplyProjectionTolerance(*relationship, cluster, offset, result))
+            continue;
+
+        const CString& name = point.GetName();
+        const int side = result.deviation >= 0.0 ? 1 : 0;
+        const std::pair<Vector, Vector> segments[kProjectionVectorOutputs] = {{result.probe, result.object},
+                                                                     {result.object, result.probe},
+                                                                     {result.measured, result.offsetSurface},
+                                                                     {result.offsetSurface, result.measured}};
+        for (int v = 0; v < kProjectionVectorOutputs; ++v) {
+            if (vectors[v])
+                vectors[v]->AddVectorBetweenPoints(name, segments[v].first, segments[v].second, side);
+        }
+        const Vector positions[kProjectionOutputs - kProjectionVectorOutputs] = {result.probe, result.offsetSurface, result.object};
+        for (int g = 0; g < kProjectionOutputs - kProjectionVectorOutputs; ++g) {
+            if (groups[g])
+                groups[g]->AddTargetWithUniqueName(positions[g], name);
+        }
+    }
+
+    if (openProperties) {
+        for (VectorContainer* group : vectors) {
+            if (group)
+                group->OpenPropertiesDialog();
+        }
+    }
+    if (ignored && m_userInteractionMode->m_mode == VXIPUserInteractionMode::manual) {
+        CString message;
+        message.Format("%d %s %ld %s", ignored, BKWLang.Get("of").GetString(), count,
+                       BKWLang.Get("points projected to edges and ignored").GetString());
+        if (options.m_bSingleResult)
+            AfxMessageBox(message);
+    }
+    progress.Kill();
+    if (StopNow)
+        return 0;
+    if (!reusing)
+        UpdateTreeAndView();
+    return 1;
+}
