@@ -306,13 +306,13 @@ TEST_F(PortalServer, AJobIsSavedToAPathAndAMissingEmbeddedPlanIsTold)
     EXPECT_FALSE(document.IsModified());
 }
 
-// A started program whose model list holds a tracker.
+// A started program whose model list holds a tracker and a stand.
 class PortalOfAStartedProgram : public StartedApp
 {
 protected:
     PortalOfAStartedProgram()
     {
-        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "3\n42\nVantage Tracker\n0 0 0 0\n0\nEND\n");
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "10\n39\nFloor Stand\n0\n3\n42\nVantage Tracker\n0 0 0 0\n0\nEND\n");
     }
 };
 
@@ -322,8 +322,8 @@ TEST_F(PortalOfAStartedProgram, AnAddedInstrumentStandsAtThePlacementInJobUnitsA
     auto add = [](LONG collection) {
         auto* packet = new VXPPAddInstrument;
         packet->m_collection = collection;
-        packet->m_type = 3;
-        packet->m_model = 42;
+        packet->m_type = 42;
+        packet->m_model = 39;
         packet->m_transform.SetTranslation(Vector(1, 2, 3));
         return packet;
     };
