@@ -6,6 +6,7 @@
 #include "app/ParallelProcessingWrapper.h"
 #include "document/ProgramRights.h"
 #include "document/ProgramServices.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 #include "plans/PlanEnd.h"
 #include "platform/core/Maps.h"
 #include "platform/ui/CWinApp.h"
@@ -20,6 +21,7 @@ class CCmdUI;
 class CStringArray;
 class CTDoc;
 class CTime;
+class DMPStepDebugger;
 class HeadlessMainWindow;
 class InstrumentListWrapper;
 class MPWrapper;
@@ -120,7 +122,9 @@ public:
     // The current plan (the plan window's, or the one run last) and the plan running now.
     MPWrapper* GetCurrentMP() const { return m_pCurrentMP; }
     void SetCurrentMP(MPWrapper* plan) { m_pCurrentMP = plan; }
-    void SetSdkMP(MPWrapper* plan) { m_pSdkMP = plan; }
+    // The plan running now (a run, or the SDK server's step); clearing it ends the step debugger's
+    // highlight.
+    void SetSdkMP(MPWrapper* plan);
     // The remote servers; null only after exit.
     VXSdkInterface* GetSdkInterface() const { return m_pSdkInterface.get(); }
     Portal* GetPortal() const { return m_pPortal.get(); }
@@ -144,6 +148,12 @@ public:
     // and floats its instrument bar that holds a docked window.
     bool IsModalOverrideActive() const { return m_pCurrentMP && m_bEntireAppModalOverride; }
     bool IsPlanOrModalHold() const { return m_pCurrentMP != nullptr; }
+    // The step debugger ("MP Watcher"): opened, or brought forward when it is open, with the running
+    // plan's current step; while open it shows each step the engine runs or finishes.
+    void ShowStepDebugger();
+    void UpdateStepDebugger(MPWrapper& plan, int step);
+    void RefreshMPWindow();
+    DMPStepDebugger* GetStepDebugger() const;
     // After a plan: the instrument bar that a modal state floated goes back to its side.
     void RestoreInstrumentBar();
     // Installs the paint manager of the stored theme (100 to 103); another number installs none.
@@ -265,6 +275,7 @@ private:
     CString m_strVersion;
     MPWrapper* m_pCurrentMP = nullptr;
     MPWrapper* m_pSdkMP = nullptr;
+    ModelessDialogTracker m_stepDebuggerTracker;
     PlanEnd m_lastPlanEnd = PlanEnd::none;
     CString m_strTitle;
     BYTE m_nDisplayPrecision = 8;

@@ -1,5 +1,6 @@
 #include "plans/DMeasPlan.h"
 
+#include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
@@ -119,6 +120,8 @@ void DMeasPlan::RefreshSteps(int state)
     }
     m_shownStep = current;
     list->SetCurSel(current);
+    if (CTApp* app = GetTheApp())
+        app->UpdateStepDebugger(*m_plan, current);
 }
 
 void DMeasPlan::ShowStopped()

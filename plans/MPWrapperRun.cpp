@@ -50,6 +50,8 @@ void MPWrapper::RunStep(int index)
             return;
         }
         m_breakpointLatch = 0;
+        if (CTApp* app = GetTheApp())
+            app->UpdateStepDebugger(*this, index);
         step->Run();
         return;
     }
@@ -93,6 +95,8 @@ int MPWrapper::ProcessStepResult(const MPResult& result)
         return 0;
     MPStep* step = GetStepAt(m_currentStep);
     step->m_status = result.GetStatus();
+    if (CTApp* app = GetTheApp())
+        app->UpdateStepDebugger(*this, m_currentStep);
     if (m_sdk)
         m_sdk->SendStepResult(result);
     if (!m_runPanel)

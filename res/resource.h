@@ -1726,6 +1726,10 @@ inline constexpr UINT IDC_SCALE_TYPE_UNCERTAINTY = 5002;
 // "Edit Text": lines of a plan argument or a report note.
 inline constexpr UINT IDD_MP_MULTILINE_EDIT = 415;
 inline constexpr UINT IDC_MP_MULTILINE_TEXT = 4380;
+// "MP Watcher": the record of the steps a plan runs.
+inline constexpr UINT IDD_MP_STEP_DEBUGGER = 930;
+inline constexpr UINT IDC_MP_STEP_DEBUGGER_GRID = 4272;
+inline constexpr UINT ID_VIEW_MP_WATCHER = 33657;
 // The Word job report and the voice.
 inline constexpr UINT ID_REPORT_WORD_ADD_USER_NOTE = 33374;
 inline constexpr UINT ID_REPORT_WORD_INITIALIZE = 33375;

@@ -46,7 +46,6 @@
 #include "res/resource.h"
 #include "view/CTView.h"
 
-#include <cstdio>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(PortalClient, CObject)
@@ -284,10 +283,14 @@ void Portal::OnAddInstrument(VXPPAddInstrument& packet, const QuickHeader* heade
     options.m_modelCode = packet.m_model;
     options.m_launchInterface = LONG(packet.m_flags & 1);
     const CollectionRef collection{CollectionIndex(int(packet.m_collection))};
-    const Transform placement = Scaled(packet.m_transform, document->InchesToUnitsFactor());
-    Instrument* added = document->AddInstrument(options, &collection, &placement);
+    Instrument* added = document->AddInstrument(options, &collection);
     if (!added)
         return;
+    if (CTView* view = GetCurrentView())
+        view->SetZoomToFitPending(1);
+    added->SetPlacement(Scaled(packet.m_transform, document->InchesToUnitsFactor()));
+    added->UpdateModelPose();
+    document->DeferUpdateAll();
     packet.m_index = LONG(database.GetAt(static_cast<unsigned long>(packet.m_collection))->GetInstruments().GetSize()) - 1;
     QuickSock link(1);
     link.SetListeningAddress(GetListeningAddress());
@@ -306,6 +309,10 @@ void Portal::OnViewControl(const VXPPViewControl& packet)
             view->Render();
         }
         break;
+    case 2:
+        if (view)
+            view->ApplyPresetViewByName(packet.m_viewName, packet.m_flag);
+        break;
     case 3:
         if (view)
             view->Render();
@@ -314,7 +321,7 @@ void Portal::OnViewControl(const VXPPViewControl& packet)
         if (document)
             document->UpdateView();
         break;
-    default: break; // mode 2, the named preset views, waits for the view's named-view service
+    default: break;
     }
 }
 
@@ -371,8 +378,7 @@ void Portal::OnMoveBlob(const VXPPMoveBlob& packet)
 
 void Portal::OnMachineCommand(const VXPPMachineCommand& packet)
 {
-    std::fprintf(stderr, "Portal: machine command \"%s\" (%ld)\n", packet.m_command.GetString(),
-                 long(packet.m_success));
+    packet.m_transform.Debug("Portal: machine command");
 }
 
 void Portal::OnGeom(const VXIPGeom& packet)

@@ -179,8 +179,10 @@ void VXSdkInterface::ExecuteRemoteCommand(VXIPRemoteMPCommand& command, const CS
             Answer(-1, lines);
         return;
     }
-    if (app)
+    if (app) {
         app->SetSdkMP(m_pPlan);
+        app->UpdateStepDebugger(*m_pPlan, 0);
+    }
     if (!m_pPlan->GetStepAt(0)->Run()) {
         if (app)
             app->SetSdkMP(nullptr);

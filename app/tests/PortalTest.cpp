@@ -2,11 +2,14 @@
 // window and finish the plan step that addressed them.
 #include "app/CMainFrame.h"
 #include "app/CTApp.h"
+#include "app/tests/StartedApp.h"
 #include "app/remote/Portal.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/Instrument.h"
 #include "objects/Ball.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/net/QuickSockListen.h"
@@ -14,21 +17,25 @@
 #include "olmarek/packets/VXIPGeomFrame.h"
 #include "olmarek/packets/VXIPGeomSphere.h"
 #include "olmarek/packets/VXIPWindowPos.h"
+#include "olmarek/packets/VXPPAddInstrument.h"
 #include "olmarek/packets/VXPPEstablishClient.h"
 #include "olmarek/packets/VXPPFileOperations.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
 #include "olmarek/packets/VXPPMoveBlob.h"
 #include "olmarek/packets/VXPPRunMP.h"
+#include "olmarek/packets/VXPPViewControl.h"
 #include "plans/MPWrapper.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "res/resource.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -78,13 +85,17 @@ public:
         EXPECT_TRUE(PumpUntil([&] { return received.size() > before; }));
     }
     std::vector<std::string> received;
+    std::vector<LONG> addedIndexes; // of the instruments the portal added
 
 protected:
     void ProcessPackets(CObArray* batch) override
     {
-        for (INT_PTR i = 0; i < batch->GetSize(); ++i)
+        for (INT_PTR i = 0; i < batch->GetSize(); ++i) {
             if (!batch->GetAt(i)->IsKindOf(RUNTIME_CLASS(QuickHeader)))
                 received.emplace_back(batch->GetAt(i)->GetRuntimeClass()->m_lpszClassName);
+            if (auto* added = DYNAMIC_DOWNCAST(VXPPAddInstrument, batch->GetAt(i)))
+                addedIndexes.push_back(added->m_index);
+        }
         DeleteBatch(batch);
     }
 };
@@ -111,11 +122,15 @@ protected:
         SetCurrentDoc(&document);
         ASSERT_TRUE(mainFrame.LoadFrame(IDR_MAINFRAME));
         app.m_pMainWnd = &mainFrame;
+        document.AddView(&view);
+        ASSERT_TRUE(view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), &mainFrame, AFX_IDW_PANE_FIRST));
+        mainFrame.SetActiveView(&view);
         ASSERT_TRUE(Server().Start(0));
         port = Server().GetListeningAddress().GetPort();
     }
     void TearDown() override
     {
+        mainFrame.SetActiveView(nullptr);
         app.m_pMainWnd = nullptr;
         SetCurrentDoc(nullptr);
         host.VerifyAllAnswersUsed();
@@ -135,6 +150,7 @@ protected:
     CTApp app;
     CTDoc document;
     CMainFrame mainFrame;
+    CTView view;
     UINT port = 0;
 };
 
@@ -255,6 +271,21 @@ TEST_F(PortalServer, AWindowPlacedByItsRightEdgeEndsThreePixelsLeftOfIt)
     EXPECT_EQ(rect.top, 78);
 }
 
+TEST_F(PortalServer, AViewControlAppliesTheJobsStoredViewOfThatName)
+{
+    auto control = [](LONG mode, const char* name) {
+        auto* packet = new VXPPViewControl;
+        packet->m_mode = mode;
+        packet->m_viewName = name;
+        return packet;
+    };
+    Device device(port);
+    device.Send({control(2, "No such view"), control(7, "Top"), control(2, "front")});
+    ASSERT_TRUE(PumpUntil([&] { return std::abs(view.GetRotationAngles().x + 90.0) < 1e-9; }));
+    EXPECT_NEAR(view.GetRotationAngles().y, -90.0, 1e-9);
+    EXPECT_NEAR(view.GetRotationAngles().z, 0.0, 1e-9);
+}
+
 TEST_F(PortalServer, AJobIsSavedToAPathAndAMissingEmbeddedPlanIsTold)
 {
     ScratchFolder folder;
@@ -273,6 +304,39 @@ TEST_F(PortalServer, AJobIsSavedToAPathAndAMissingEmbeddedPlanIsTold)
     ASSERT_TRUE(PumpUntil([&] { return host.MessageTexts().size() == 1; }));
     EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_FALSE(document.IsModified());
+}
+
+// A started program whose model list holds a tracker and a stand.
+class PortalOfAStartedProgram : public StartedApp
+{
+protected:
+    PortalOfAStartedProgram()
+    {
+        ScratchFolder::Write(program / "Instrument Models/Instrument.lst", "10\n39\nFloor Stand\n0\n3\n42\nVantage Tracker\n0 0 0 0\n0\nEND\n");
+    }
+};
+
+TEST_F(PortalOfAStartedProgram, AnAddedInstrumentStandsAtThePlacementInJobUnitsAndItsIndexIsAnswered)
+{
+    Device device(app.GetPortal()->GetListeningAddress().GetPort());
+    auto add = [](LONG collection) {
+        auto* packet = new VXPPAddInstrument;
+        packet->m_collection = collection;
+        packet->m_type = 42;
+        packet->m_model = 39;
+        packet->m_transform.SetTranslation(Vector(1, 2, 3));
+        return packet;
+    };
+    device.Send({add(5), add(0), add(0)}); // no collection 5: no instrument, no answer
+    ASSERT_TRUE(PumpUntil([&] { return device.addedIndexes.size() == 2; }));
+    EXPECT_EQ(device.addedIndexes, (std::vector<LONG>{0, 1}));
+    const CollectionInstruments& instruments = Job().GetDatabase().GetAt(0)->GetInstruments();
+    ASSERT_EQ(instruments.GetSize(), 2u);
+    const double f = Job().InchesToUnitsFactor();
+    const Vector at = instruments.GetAt(InstrumentIndex(1))->GetPlacement().GetTranslation();
+    EXPECT_NEAR(at.x, 1 * f, 1e-12);
+    EXPECT_NEAR(at.y, 2 * f, 1e-12);
+    EXPECT_NEAR(at.z, 3 * f, 1e-12);
 }
 
 } // namespace

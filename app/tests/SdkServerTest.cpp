@@ -11,6 +11,7 @@
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "olmarek/packets/VXPPForceMPTermination.h"
 #include "plans/MPWrapper.h"
+#include "plans/editor/DMPStepDebugger.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/CSocket.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -319,6 +320,22 @@ TEST_F(SdkServer, BadBatchesAreDroppedAndLoggedWhileTheServerGoesOnAnswering)
     EXPECT_TRUE(LogHas("more bytes than a batch may hold"));
     EXPECT_TRUE(LogHas("Too many packet batches"));
     EXPECT_TRUE(Sdk().IsClientConnected());
+}
+
+TEST_F(SdkServer, TheStepDebuggerRecordsTheRemoteStepAndEndsItsHighlightWhenItIsAnswered)
+{
+    app.ShowStepDebugger();
+    DMPStepDebugger* debugger = app.GetStepDebugger();
+    ASSERT_NE(debugger, nullptr);
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "seen"}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
+    EXPECT_EQ(debugger->GetBlockCount(), 1);
+    EXPECT_EQ(debugger->GetGrid().GetValueRowCol(1, 1), "::0-Make a String");
+    EXPECT_EQ(debugger->GetGrid().GetValueRowCol(5, 6), "seen") << "the result as it stood after the run";
+    EXPECT_EQ(debugger->GetCurrentStep(), -1);
+    EXPECT_EQ(debugger->GetGrid().GetStyleRowCol(1, 1).interior.value_or(0), RGB(255, 255, 255));
 }
 
 TEST_F(SdkServer, FileAndProgramCommandsRunOnlyForAllowedClients)

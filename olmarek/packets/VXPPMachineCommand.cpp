@@ -10,4 +10,5 @@ void VXPPMachineCommand::Serialize(CArchive& ar)
 {
     SerializeVersion(ar);
     SerializeFields(ar, m_command, m_success);
+    m_transform.Serialize(ar);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// A command text for the interface program to carry out, and whether it did (the answer).
+// A command for a machine: a text for the interface program to carry out, and whether it did (the
+// answer), or a placement to move to (a robot's target, and where it ended up in the answer).
+#include "olmarek/Transform.h"
 #include "olmarek/packets/VXPacket.h"
 
 class VXPPMachineCommand : public VXPacket
@@ -12,4 +14,5 @@ public:
 
     CString m_command;
     LONG m_success = 0;
+    Transform m_transform;
 };

@@ -1,0 +1,158 @@
+// "MP Watcher": the step debugger keeps a block of rows per step the running plan arrives at or
+// finishes, rewrites the current block in place, highlights the newest and drops the oldest.
+#include "StartedApp.h"
+
+#include "olmarek/packets/MPResult.h"
+#include "plans/MPWrapper.h"
+#include "plans/editor/DMPStepDebugger.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr COLORREF kYellow = RGB(255, 255, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+class StepDebugger : public StartedApp
+{
+protected:
+    void SetUp() override
+    {
+        StartedApp::SetUp();
+        plan.SetFileName((home / "gauge.mp").c_str());
+        AddStep("Make a String"); // three arguments
+        AddStep("Make a String");
+        AddStep("Make a String");
+    }
+    void TearDown() override
+    {
+        app.SetSdkMP(nullptr);
+        StartedApp::TearDown();
+    }
+
+    void AddStep(const char* command)
+    {
+        int node = -1;
+        ASSERT_TRUE(plan.FindCommandByName(command, node));
+        auto* step = new MPStep(&plan);
+        step->CreateArguments(node);
+        step->m_title = command;
+        plan.AddStep(step);
+    }
+    DMPStepDebugger* Open()
+    {
+        EXPECT_TRUE(app.OnCmdMsg(ID_VIEW_MP_WATCHER, 0, nullptr, nullptr));
+        return app.GetStepDebugger();
+    }
+    static CString Text(DMPStepDebugger& debugger, ROWCOL row, ROWCOL col)
+    {
+        return debugger.GetGrid().GetValueRowCol(row, col);
+    }
+    static COLORREF Background(DMPStepDebugger& debugger, ROWCOL row)
+    {
+        return debugger.GetGrid().GetStyleRowCol(row, 1).interior.value_or(kWhite);
+    }
+    // The title rows of the blocks, top to bottom.
+    static std::vector<std::string> Titles(DMPStepDebugger& debugger)
+    {
+        std::vector<std::string> titles;
+        for (ROWCOL row = 1; row <= debugger.GetGrid().GetRowCount(); ++row) {
+            const CString text = Text(debugger, row, 1);
+            if (text.Find("::") >= 0)
+                titles.emplace_back(text.GetString());
+        }
+        return titles;
+    }
+
+    MPWrapper plan;
+};
+
+TEST_F(StepDebugger, ABlockShowsTheStepItsArgumentsAndIsRewrittenInPlaceForTheSameStep)
+{
+    DMPStepDebugger* debugger = Open();
+    ASSERT_NE(debugger, nullptr);
+    EXPECT_EQ(Open(), debugger) << "a second opening only brings the window forward";
+
+    app.UpdateStepDebugger(plan, 0);
+    CGridControl& grid = debugger->GetGrid();
+    ASSERT_EQ(grid.GetRowCount(), 5u); // title, captions, three arguments
+    EXPECT_EQ(Text(*debugger, 1, 1), "gauge.mp::0-Make a String");
+    EXPECT_EQ(Text(*debugger, 2, 2), "Arg");
+    EXPECT_EQ(Text(*debugger, 2, 6), "Value");
+    EXPECT_EQ(Text(*debugger, 3, 4), "Base String");
+    EXPECT_EQ(Text(*debugger, 5, 2), "2");
+    EXPECT_EQ(Background(*debugger, 1), kYellow);
+
+    // The result of the same step arrives: the block is rewritten, its title red for a failure.
+    plan.GetStepAt(0)->GetArgumentAt(0)->SetValueText("Gauge");
+    plan.GetStepAt(0)->m_status = MPResult::kFailure;
+    app.UpdateStepDebugger(plan, 0);
+    EXPECT_EQ(grid.GetRowCount(), 5u);
+    EXPECT_EQ(Text(*debugger, 3, 6), "Gauge");
+    EXPECT_EQ(grid.GetStyleRowCol(1, 1).textColor.value_or(0), kRed);
+    EXPECT_EQ(Background(*debugger, 1), kYellow);
+
+    // An index beyond the plan's steps changes nothing.
+    app.UpdateStepDebugger(plan, 3);
+    EXPECT_EQ(grid.GetRowCount(), 5u);
+}
+
+TEST_F(StepDebugger, JumpingBackAppendsABlockAndOnlyTheNewestIsHighlighted)
+{
+    DMPStepDebugger* debugger = Open();
+    ASSERT_NE(debugger, nullptr);
+    app.UpdateStepDebugger(plan, 0);
+    app.UpdateStepDebugger(plan, 1);
+    app.UpdateStepDebugger(plan, 0);
+    EXPECT_EQ(Titles(*debugger), (std::vector<std::string>{"gauge.mp::0-Make a String", "gauge.mp::1-Make a String",
+                                                            "gauge.mp::0-Make a String"}));
+    EXPECT_EQ(Background(*debugger, 1), kWhite);
+    EXPECT_EQ(Background(*debugger, 6), kWhite);
+    EXPECT_EQ(Background(*debugger, 11), kYellow);
+    EXPECT_EQ(debugger->GetGrid().GetStyleRowCol(7, 2).interior.value_or(kWhite), RGB(200, 200, 200))
+        << "captions stay grey";
+}
+
+TEST_F(StepDebugger, ClearingTheRunningPlanEndsTheHighlightAndTheSameStepThenGetsANewBlock)
+{
+    DMPStepDebugger* debugger = Open();
+    ASSERT_NE(debugger, nullptr);
+    app.SetSdkMP(&plan);
+    app.UpdateStepDebugger(plan, 1);
+    app.SetSdkMP(nullptr);
+    EXPECT_EQ(Background(*debugger, 1), kWhite);
+    EXPECT_EQ(debugger->GetCurrentStep(), -1);
+    app.UpdateStepDebugger(plan, 1);
+    EXPECT_EQ(debugger->GetBlockCount(), 2);
+    EXPECT_EQ(Background(*debugger, 6), kYellow);
+}
+
+TEST_F(StepDebugger, OpenedDuringARunItShowsTheCurrentStepAndKeepsAtMostTheStoredNumberOfBlocks)
+{
+    app.WriteProfileInt("Settings", "MPWatcherMaxStepsDisplayed", 2);
+    app.SetSdkMP(&plan);
+    plan.m_currentStep = 2;
+    DMPStepDebugger* debugger = Open();
+    ASSERT_NE(debugger, nullptr);
+    EXPECT_EQ(Titles(*debugger), std::vector<std::string>{"gauge.mp::2-Make a String"});
+
+    app.UpdateStepDebugger(plan, 0);
+    app.UpdateStepDebugger(plan, 1);
+    EXPECT_EQ(Titles(*debugger), (std::vector<std::string>{"gauge.mp::0-Make a String", "gauge.mp::1-Make a String"}));
+    EXPECT_EQ(debugger->GetGrid().GetRowCount(), 10u);
+    EXPECT_EQ(Background(*debugger, 6), kYellow);
+
+    // Closed, it is gone; the engine's calls then find nothing to fill.
+    platform::UserActions::Click(*debugger, IDOK);
+    EXPECT_EQ(app.GetStepDebugger(), nullptr);
+    app.UpdateStepDebugger(plan, 2);
+    app.SetSdkMP(nullptr);
+}
+
+} // namespace
