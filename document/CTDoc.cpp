@@ -1,4 +1,5 @@
 #include "document/CTDoc.h"
+#include "document/guide/Guide.h"
 
 #include "document/BigEntry.h"
 #include "document/CADFlags.h"
@@ -54,6 +55,7 @@ CTDoc::CTDoc()
 {
     m_pCADFlags = std::make_unique<CADFlags>();
     m_pShapeManager = std::make_unique<ShapeManager>(*this, m_dSurfaceTolerance);
+    m_pGuide = std::make_unique<Guide>(*this);
     m_pMoveObjectsHandler = std::make_unique<DTransMoveObjectsHandler>(*this);
     m_pCopyObjectsHandler = std::make_unique<DTransCopyObjectsHandler>(*this);
     m_pCollections->SetDocument(this);

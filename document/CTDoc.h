@@ -72,6 +72,7 @@ class ShotGraphicsOptions;
 class StrakelModuleWrapper;
 class SurfProjOpts;
 class ShapeManager;
+class Guide;
 class TessOptions;
 class TextBox;
 class ToleranceColorZones;
@@ -1325,6 +1326,9 @@ public:
     std::unique_ptr<VXLayerManager> m_pLayerManager;
     std::unique_ptr<SelectionWrapper> m_pSelection;
     std::unique_ptr<CollectionReports> m_pTemporaryReports;
+    // The guided workflows over the 3-D view.
+    std::unique_ptr<Guide> m_pGuide;
+    Guide& GetGuide() const { return *m_pGuide; }
 
     // The open streamlined automatic measurement, null when none.
     DStreamAutoMeas* m_pStreamAutoMeas = nullptr;

@@ -1,5 +1,6 @@
 // New, open, save and close: the document's side of the job file's life.
 #include "document/CTDoc.h"
+#include "document/guide/Guide.h"
 
 #include <unistd.h>
 
@@ -229,6 +230,8 @@ void CTDoc::DeleteContents()
     m_pFileLock->Unlock();
     m_strPathName.Empty();
     m_pMeasWrap->DeleteAll();
+    if (m_pGuide)
+        m_pGuide->Reset();
     m_pLastLocatedInstrument->Invalidate();
     m_pLastMeasuredTarget.reset();
     m_pPreviousMeasuredTarget.reset();

@@ -2,6 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "objects/CadFace.h"
 #include "surfacing/SurfAnalysisShape.h"
 
 ShapeManager::ShapeManager(CTDoc& document, const double& tolerance)
@@ -22,11 +23,16 @@ bool ShapeManager::Build()
 
 int ShapeManager::GetSurfaceCount() const { return m_shape->GetSize(); }
 
-bool ShapeManager::ProjectPoint(const Vector& from, const Vector& towards, Vector& hit, Vector& normal)
+bool ShapeManager::ProjectPoint(const Vector& from, const Vector& towards, Vector& hit, Vector& normal,
+                                std::vector<CadFace>* faces)
 {
     if (!m_built && !Build())
         return false;
-    return m_shape->ProjectAlongDirection(from, towards, hit, normal, nullptr) != 0;
+    FaceHitList touched;
+    if (!m_shape->ProjectAlongDirection(from, towards, hit, normal, &touched))
+        return false;
+    AppendJobFaces(touched, faces);
+    return true;
 }
 
 bool ShapeManager::ClosestPoint(const Vector& point, Vector& hit, Vector& normal)
@@ -34,4 +40,22 @@ bool ShapeManager::ClosestPoint(const Vector& point, Vector& hit, Vector& normal
     if (!m_built && !Build())
         return false;
     return m_shape->FindClosestPoint(point, hit, normal, nullptr, nullptr) != 0;
+}
+
+bool ShapeManager::FindClosestPoint(const Vector& point, Vector& hit, Vector& normal, std::vector<CadFace>& faces)
+{
+    if (!m_built && !Build())
+        return false;
+    FaceHitList touched;
+    if (!m_shape->FindClosestPoint(point, hit, normal, nullptr, &touched))
+        return false;
+    AppendJobFaces(touched, &faces);
+    return true;
+}
+
+void ShapeManager::AppendJobFaces(const FaceHitList& touched, std::vector<CadFace>* faces) const
+{
+    for (const FaceHit& each : touched)
+        if (CadFace face = m_shape->GetJobFace(each); face.surface && faces)
+            faces->push_back(face);
 }

@@ -2,10 +2,13 @@
 // The job's surface-analysis shape over its visible trimmed surfaces, rebuilt on demand after any
 // change of a surface's placement, visibility, geometry or existence.
 #include <memory>
+#include <vector>
 
 class CTDoc;
 class SurfAnalysisShape;
 class Vector;
+struct CadFace;
+struct FaceHit;
 
 class ShapeManager
 {
@@ -22,11 +25,17 @@ public:
     bool IsBuilt() const { return m_built; }
     int GetSurfaceCount() const;
     // The hit of the line from a point towards another on the job's surfaces; false when none.
-    bool ProjectPoint(const Vector& from, const Vector& towards, Vector& hit, Vector& normal);
+    // The job's faces hit are appended when a list is given.
+    bool ProjectPoint(const Vector& from, const Vector& towards, Vector& hit, Vector& normal,
+                      std::vector<CadFace>* faces = nullptr);
     // The closest point of the job's surfaces with its outward normal; false when there is none.
     bool ClosestPoint(const Vector& point, Vector& hit, Vector& normal);
+    // The same with the job's faces that the closest point lies on.
+    bool FindClosestPoint(const Vector& point, Vector& hit, Vector& normal, std::vector<CadFace>& faces);
 
 private:
+    void AppendJobFaces(const std::vector<FaceHit>& touched, std::vector<CadFace>* faces) const;
+
     CTDoc& m_document;
     std::unique_ptr<SurfAnalysisShape> m_shape;
     bool m_built = false;

@@ -1,5 +1,6 @@
 // Instrument: the measurement intake. Measurements from the interface program become stored records
 // bound to the points they name (found or created), live readings update the live record and point.
+#include "document/guide/Guide.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -241,6 +242,7 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
         m_locateDialog->OnTargetMeasured(point);
     if (m_driftCheckDialog)
         m_driftCheckDialog->OnTargetMeasured(point);
+    document.GetGuide().OnTargetMeasured(point);
 }
 
 void Instrument::NotifyLiveReading()

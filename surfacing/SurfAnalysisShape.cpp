@@ -22,6 +22,7 @@ void SurfAnalysisShape::Clear()
 {
     m_shape.reset();
     m_breps.clear();
+    m_sources.clear();
     m_built = 0;
 }
 
@@ -32,6 +33,7 @@ int SurfAnalysisShape::AddSurface(const TrimmedSurf& surface)
     auto copy = std::make_unique<IwBrep>(*surface.GetBrep());
     copy->Transform(ToPlacement(surface.GetTransform()));
     m_breps.push_back(std::move(copy));
+    m_sources.push_back({&surface, -1});
     m_built = 0;
     return int(m_breps.size()) - 1;
 }
@@ -72,6 +74,7 @@ bool SurfAnalysisShape::BuildFromFaces(const std::vector<FaceRef>& faces, const 
             copy->SwapUV(copy->GetFaceCount() - 1);
         copy->Transform(ToPlacement(surface->GetTransform()));
         m_breps.push_back(std::move(copy));
+        m_sources.push_back(faces[i]);
     }
     Build();
     return true;
@@ -82,6 +85,7 @@ void SurfAnalysisShape::RemoveSurface(int index)
     if (index < 0 || size_t(index) >= m_breps.size())
         return;
     m_breps.erase(m_breps.begin() + index);
+    m_sources.erase(m_sources.begin() + index);
     m_shape.reset();
     m_built = 0;
 }
@@ -98,6 +102,14 @@ void SurfAnalysisShape::Build()
         models.push_back(brep.get());
     m_shape = std::make_unique<IwShape>(models);
     m_built = 1;
+}
+
+CadFace SurfAnalysisShape::GetJobFace(const FaceHit& hit) const
+{
+    if (hit.brep < 0 || size_t(hit.brep) >= m_sources.size())
+        return {};
+    const CadFace& source = m_sources[size_t(hit.brep)];
+    return {source.surface, source.face >= 0 ? source.face : hit.face};
 }
 
 int SurfAnalysisShape::FindClosestPoint(const Vector& point, Vector& hit, Vector& normal, int* onEdge,

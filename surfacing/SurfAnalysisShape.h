@@ -43,6 +43,8 @@ public:
     bool IsBuilt() const { return m_built != 0; }
     // The copy at an index (world placed).
     const IwBrep& GetBrep(int index) const { return *m_breps[size_t(index)]; }
+    // The job's face that a query touched; no surface when the hit is not one of this shape's copies.
+    CadFace GetJobFace(const FaceHit& hit) const;
 
     // Closest point with its unit normal; 1 when found.
     virtual int FindClosestPoint(const Vector& point, Vector& hit, Vector& normal, int* onEdge, FaceHitList* faces);
@@ -62,6 +64,8 @@ public:
 private:
     const double& m_tolerance;
     std::vector<std::unique_ptr<IwBrep>> m_breps;
+    // Where each copy came from: a whole model (face -1) or one face of it.
+    std::vector<CadFace> m_sources;
     std::unique_ptr<IwShape> m_shape;
     int m_built = 0;
 };

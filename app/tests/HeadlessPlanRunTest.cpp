@@ -77,9 +77,9 @@ TEST_F(HeadlessPlanRun, TheExitCodeSaysHowThePlanEnded)
     SetText(AddCommandStep(good, 1002), 0, "42");
     SavePlan(good, plans / "good.mp");
 
-    MPWrapper failing; // "Quick Align" has no body yet: the step fails
+    MPWrapper failing; // "Notify User HTML" has no body yet: the step fails
     AddCommandStep(failing, 1002);
-    AddCommandStep(failing, 2675);
+    AddCommandStep(failing, 15);
     AddCommandStep(failing, 1002);
     SavePlan(failing, plans / "halts.mp");
 
@@ -167,7 +167,7 @@ TEST_F(HeadlessPlanRun, APlanMadeInTheEditorRunsFromTheCommandLine)
         ASSERT_TRUE(plan->FindCommandById(1002, node));
         ASSERT_TRUE(editor.InsertCatalogStep(0, node));
         EXPECT_TRUE(editor.GetStepGrid().EditCellByOperator(GridStepEditWrapper::kFirstArgumentRow, 5, "42"));
-        ASSERT_TRUE(plan->FindCommandById(2675, node)); // no body yet: its step fails
+        ASSERT_TRUE(plan->FindCommandById(15, node)); // no body yet: its step fails
         ASSERT_TRUE(editor.InsertCatalogStep(1, node));
         ui.AnswerFile(CString(path.c_str()));
         editor.SendMessage(WM_COMMAND, ID_MPE_SAVE_AS);

@@ -9,6 +9,7 @@
 #include "gdt/DatumRef.h"
 #include "gdt/FeatureCheckRef.h"
 #include "instruments/InstrumentRef.h"
+#include "objects/CadFace.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorRef.h"
 #include "olmarek/BKWObArray.h"
@@ -24,7 +25,6 @@ class CollectionArray;
 class DatabaseItem;
 class DCheckProps;
 class DDatumProps;
-class IwFace;
 class PresetViewArray;
 
 class SelectionWrapper : public CObject
@@ -95,7 +95,7 @@ public:
     BKWObArray<CollectionRef> secondStagePicks;
     BKWObArray<TargetRef> pointPicks;
     BKWObArray<VectorRef> vectorPicks;
-    std::vector<IwFace*> facePicks; // the faces belong to their CAD objects
+    std::vector<CadFace> facePicks; // the faces belong to their CAD objects
     int recordFaceValues = 0;
     DoubleArray faceValues;
     CPtrArray cloudPointPicks; // point records inside the clouds

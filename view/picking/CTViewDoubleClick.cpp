@@ -5,12 +5,17 @@
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
+#include "document/ShapeManager.h"
 #include "document/VXTreeBase.h"
+#include "document/display/PresetView.h"
+#include "document/display/PresetViewArray.h"
+#include "document/guide/Guide.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/AnnotationRef.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
+#include "objects/CadFace.h"
 #include "objects/Container.h"
 #include "objects/ContainerTargetArray.h"
 #include "objects/Target.h"
@@ -22,6 +27,8 @@
 #include "platform/ui/CWinApp.h"
 #include "view/CTView.h"
 #include "view/selection/PickKind.h"
+
+#include <vector>
 
 namespace
 {
@@ -91,6 +98,27 @@ void LocateInTree(CollectionArray& database, Annotation& annotation)
     annotation.SetActive(true);
 }
 
+// A pick on the CAD surfaces under the window point: the face hit (none when the hit has no job
+// face), the point and the view it was seen in. False when the ray meets no surface.
+bool PickSurfaceLocationAt(CTView& view, CTDoc& document, SelectionWrapper& selection, CPoint point)
+{
+    const int window[2] = {point.x, point.y};
+    Vector front, back;
+    view.ScreenToWorld(window, nullptr, front, 2);
+    view.ScreenToWorld(window, nullptr, back, 1);
+    Vector hit, normal;
+    std::vector<CadFace> faces;
+    if (!document.m_pShapeManager->ProjectPoint(front, back, hit, normal, &faces))
+        return false;
+    selection.facePicks.push_back(faces.empty() ? CadFace{} : faces.front());
+    selection.pickLocations.Add(hit);
+    PresetView seen;
+    seen.m_bRestoreZoom = TRUE;
+    view.CapturePresetView(seen);
+    selection.pickViews->AddCopy(seen);
+    return true;
+}
+
 } // namespace
 
 void CTView::OnLButtonDblClk(UINT, CPoint point)
@@ -102,6 +130,15 @@ void CTView::OnLButtonDblClk(UINT, CPoint point)
     const PickKind kind = GetExpectedPickKind();
     if (kind == PickKind::MoveInstrument || kind == PickKind::MoveObjects)
         return;
+    if (kind == PickKind::SurfaceLocation) {
+        if (!PickSurfaceLocationAt(*this, *GetDocument(), *selection, point))
+            return;
+        if (selection->mode == SelectionMode::GuideStartSixPointAlign)
+            GetDocument()->GetGuide().BeginQuickAlignPicking();
+        GetDocument()->UpdateView();
+        AdvanceSelection(1);
+        return;
+    }
     if (kind == PickKind::ScreenLocation) {
         m_lastPickPosition = point;
         AdvanceSelection(1);

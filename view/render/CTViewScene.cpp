@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "document/CTDoc.h"
+#include "document/guide/Guide.h"
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
@@ -208,6 +209,7 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D&)
     }
     DrawWorkingFrameAxes();
     DrawWatchArrows();
+    GetDocument()->GetGuide().Draw();
     m_pFastRender->ComputeStep();
     EndScene();
 }

@@ -6,6 +6,7 @@
 #include <GL/glu.h>
 
 #include "app/LastCommandWrapper.h"
+#include "document/guide/Guide.h"
 #include "document/CTDoc.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
@@ -200,6 +201,9 @@ void CTView::OnInitialUpdate()
 void CTView::OnSize(UINT type, int cx, int cy)
 {
     CWnd::OnSize(type, cx, cy);
+    // The guide bar keeps to the view's corner.
+    if (CTDoc* document = GetDocument())
+        document->GetGuide().PositionBar();
     if (cy <= 0 || !m_surface)
         return;
     m_surface->Resize({cx, cy});

@@ -3,6 +3,7 @@
 #include "app/LastCommandWrapper.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/guide/Guide.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
@@ -25,6 +26,18 @@ namespace
 bool IsStep(const SelectionWrapper& selection, SelectionMode mode, int step)
 {
     return selection.mode == mode && selection.step == step;
+}
+
+// A Quick Align to CAD is reviewed in the view it started from; started for an instrument, that one
+// moves and the picking begins on the surfaces.
+void BeginQuickAlignToCad(CTDoc& document, SelectionWrapper& selection)
+{
+    document.GetGuide().SaveStartView();
+    InstrumentRef instrument;
+    if (selection.GetInstrumentRef(instrument) && document.GetDatabase().IsValidInstrumentRef(instrument)) {
+        selection.firstStagePicks.Add(new InstrumentRef(instrument));
+        selection.step = 2;
+    }
 }
 
 } // namespace
@@ -78,6 +91,8 @@ void CTView::BeginSelection(SelectionMode mode, const CollectionRef* preselected
     selection->SetInstrumentRef(preselected);
     if (remember)
         RecordLastCommand(TRUE);
+    if (mode == SelectionMode::GuideStartSixPointAlign)
+        BeginQuickAlignToCad(*GetDocument(), *selection);
     SetFocus();
     if (AutoSelectInstrument()) {
         SetFocus();
@@ -376,8 +391,10 @@ void CTView::CancelSelection()
     if (!selection)
         return;
     EndDragMode(true);
-    if (selection->mode == SelectionMode::GuideStartSixPointAlign)
+    if (selection->mode == SelectionMode::GuideStartSixPointAlign) {
+        document->GetGuide().EndQuickAlignPicking();
         document->PostMPResultCode(MPResult::kFailure);
+    }
     if (document->m_pPendingPlanStep) {
         document->m_nPendingPlanSelection = 0;
         SelectionBodyCall call{*document, *this, selection->mode};
