@@ -81,6 +81,7 @@ const platform::MenuRegistration mainMenu(
                                                            MenuItem(ID_FILE_REMOVE_PASSWORD, "Remove Password")}),
                          MenuSeparator(), MenuItem(ID_FILE_AUTO_IMPORT, "Auto Import"),
                          MenuPopup("Import", {MenuItem(ID_FILE_IMPORT_EMBEDDED_FILE, "File as Embedded File"),
+                                              MenuItem(ID_FILE_IMPORT_JOB, "Veltrane Job File (.dov)"),
                                               MenuItem(ID_FILE_IMPORT_ASCII_PREDEFINED, "ASCII: Predefined Formats"),
                                               MenuItem(ID_FILE_IMPORT_STEP, "STEP File"),
                                               MenuItem(ID_FILE_IMPORT_IGES, "IGES Files"),

@@ -22,6 +22,7 @@
 #include "olmarek/StringHelper.h"
 #include "platform/ui/CWinApp.h"
 #include "surfacing/KernelValues.h"
+#include "surfacing/SurfUtils.h"
 
 #include <cmath>
 #include <memory>
@@ -166,9 +167,10 @@ void BKWCADInterface::Dress(Blob& object, const HwAttributes& attributes, CStrin
     if (attributes.hasColor)
         object.GetColor().SetColorRef(RGB(int(attributes.red * 255), int(attributes.green * 255),
                                           int(attributes.blue * 255)));
-    CString name(attributes.name.c_str());
+    CString name;
+    SurfUtils::FromKernelString(attributes.name, name);
     if (name.IsEmpty())
-        name = CString(attributes.label.c_str());
+        SurfUtils::FromKernelString(attributes.label, name);
     if (name.IsEmpty()) {
         name = seed;
         StringHelper::IncrementName(seed);
@@ -207,9 +209,10 @@ IwStatus BKWCADInterface::PassPoint(long, const IwVector3d& point, const HwAttri
         return IW_ERR_STOP;
     CollectionBlobs& blobs = collection->GetBlobs();
     auto* group = static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(m_flags.m_strGroupName, false)));
-    CString name(attributes.name.c_str());
+    CString name;
+    SurfUtils::FromKernelString(attributes.name, name);
     if (name.IsEmpty())
-        name = CString(attributes.label.c_str());
+        SurfUtils::FromKernelString(attributes.label, name);
     if (name.IsEmpty()) {
         name.Format("%s%d", m_flags.m_strGroupName.GetString(), m_flags.m_nPointNumber);
         name = group->GetTargets().MakeUniqueTargetName(name);
@@ -239,6 +242,44 @@ IwStatus BKWCADInterface::PassLine(long, const IwVector3d& start, const IwVector
     if (attributes.blanked)
         line->SetVisible(false, true);
     return status;
+}
+
+IwStatus BKWCADInterface::PassCoordinateSystem(long, const IwVector3d& origin, const IwVector3d& xAxis,
+                                               const IwVector3d& yAxis, const IwVector3d& zAxis,
+                                               const HwAttributes& attributes)
+{
+    if ((attributes.blanked && m_flags.m_bIgnoreNoShows) || !m_flags.m_bFrames)
+        return IW_SUCCESS;
+    Collection* collection = m_document.m_pCollections->GetActiveCollection();
+    if (!collection)
+        return IW_ERR_STOP;
+    CString name;
+    SurfUtils::FromKernelString(attributes.name, name);
+    if (name.IsEmpty())
+        SurfUtils::FromKernelString(attributes.label, name);
+    if (name.IsEmpty())
+        name = collection->GetBlobs().MakeUniqueName("Frame", nullptr, TRUE);
+    Vector x = FromIw(xAxis), y = FromIw(yAxis), z = FromIw(zAxis);
+    x.Normalize();
+    y.Normalize();
+    z.Normalize();
+    Transform working;
+    working.SetAxes(x, y, z);
+    working.SetTranslation(FromIw(origin) * (m_bScaleActive ? m_dScale : 1.0));
+    Transform world;
+    m_document.FromWorkingTransform(working, world);
+    BlobRef added;
+    m_document.AddNamedFrame(added, world, name);
+    Blob& frame = *m_document.GetDatabase().GetBlob(added);
+    if (attributes.hasColor)
+        frame.GetColor().SetColorRef(RGB(int(attributes.red * 255), int(attributes.green * 255),
+                                         int(attributes.blue * 255)));
+    frame.SetSourceIndex(m_nSourceIndex);
+    frame.UpdateGeometry();
+    PutOnLayers(frame, attributes);
+    if (attributes.blanked)
+        frame.SetVisible(false, true);
+    return IW_SUCCESS;
 }
 
 IwStatus BKWCADInterface::PassCircle(long, const IwVector3d& centre, const IwVector3d& xAxis, const IwVector3d& yAxis,

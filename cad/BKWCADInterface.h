@@ -29,6 +29,8 @@ public:
     IwStatus PassCircle(long id, const IwVector3d& centre, const IwVector3d& xAxis, const IwVector3d& yAxis,
                         double radius, double sweep, const HwAttributes& attributes) override;
     IwStatus PassCurve(long id, IwBSplineCurve* curve, const HwAttributes& attributes) override;
+    IwStatus PassCoordinateSystem(long id, const IwVector3d& origin, const IwVector3d& xAxis, const IwVector3d& yAxis,
+                                  const IwVector3d& zAxis, const HwAttributes& attributes) override;
     IwStatus PassBrep(long id, IwBrep* brep, const HwAttributes& attributes) override;
     IwStatus PassException(const std::string&) override { return IW_SUCCESS; }
 

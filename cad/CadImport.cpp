@@ -179,10 +179,8 @@ int CTDoc::ImportFileByExtension(const CString& path, bool merge)
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return char(std::toupper(c)); });
     if (extension == "DOV") {
-        if (merge) {
-            AfxMessageBox(BKWLang.Get("Job files cannot be merged into this job yet; open the job instead."), MB_OK);
-            return 0;
-        }
+        if (merge)
+            return MergeJob(path, true) ? 1 : 0;
         AfxGetApp()->OpenDocumentFile(path);
         return 1;
     }

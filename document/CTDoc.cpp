@@ -77,6 +77,7 @@ CTDoc::CTDoc()
     MapCommand(ID_FILE_AUTO_IMPORT, [this] { OnAutoImport(); });
     for (UINT id : {ID_FILE_IMPORT_IGES, ID_FILE_IMPORT_STEP, ID_FILE_IMPORT_SAT, ID_FILE_IMPORT_VDA})
         MapCommand(id, [this, id] { OnImportCadFiles(id); });
+    MapCommand(ID_FILE_IMPORT_JOB, [this] { OnImportJobFile(); });
     MapCommand(ID_FILE_IMPORT_ASCII_PREDEFINED, [this] { OnImportTextFile(); });
     MapCommand(ID_EDIT_PASTE_CLIPBOARD_POINTS, [this] { PasteClipboardPoints(); });
     MapUpdate(ID_EDIT_PASTE_CLIPBOARD_POINTS, &CTDoc::OnUpdatePasteClipboardPoints);

@@ -1228,6 +1228,24 @@ public:
     void OnImportCadFiles(UINT command);
     // ---- end of CAD imports ----
 
+    // ---- Job merge (document/CTDocMerge.cpp) ----
+    // Reads the job file into a second document and moves its collections, folders, layers and
+    // stored views into this job, in this job's unit and aligned with its working frame; with the
+    // filter the operator first chooses the collections. True when merged.
+    bool MergeJob(const CString& path, bool filter);
+    // "VX File Import Filter" on the incoming job of a merge; true when the operator confirmed.
+    bool ShowImportFilterDialog(CTDoc& incoming);
+    // File > Import > "Veltrane Job File (.dov)": asks for a job file and merges it with the filter.
+    void OnImportJobFile();
+    // ---- end of job merge ----
+
+    // ---- Layer usage (cad/CTDocLayerUsage.cpp) ----
+    // The objects of the whole job on the layer at that index of the layer list, and the visible ones.
+    void CountObjectsOnLayer(unsigned long layerIndex, int& count, int& shown);
+    // Deletes every layer that no object is on (the Default layer stays).
+    void DeleteEmptyLayers();
+    // ---- end of layer usage ----
+
     // ---- Text point imports (cad/CTDocTextImport.cpp) ----
     // Imports points (or vectors, planes, cloud points, measurements, frames) from a text file
     // into the active collection after the operator chose the format.
@@ -1271,11 +1289,12 @@ public:
     // ---- Trimmed-surface services (CTDocSurfaceItems.cpp) ----
     // The job's face-id counter, advanced by one under the document's lock.
     int NextFaceId();
-    // The job's objects and annotations, to tell the ones an import adds.
+    // The job's objects, annotations, datums and feature checks, to tell the ones an import adds.
     void SnapshotItems(ItemSnapshot& items);
     // Takes the objects and annotations not in the snapshot out of the job again.
     void RemoveItemsAddedSince(const ItemSnapshot& items);
-    // Gives the faces of every trimmed surface not in the snapshot new job-unique ids.
+    // Gives the faces of every trimmed surface not in the snapshot new job-unique ids, and carries
+    // the new ids into the face lists of the annotations, datums and feature checks not in it.
     void RenumberNewFaceIds(const ItemSnapshot& items);
     // Removes the surfaces and curves that could not be read from the job and tells the operator which.
     void DropUnreadableSurfaces();

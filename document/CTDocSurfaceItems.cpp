@@ -3,6 +3,12 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionFeatureChecks.h"
+#include "document/CollectionGDTDatums.h"
+#include "gdt/Annotation.h"
+#include "gdt/DatumBase.h"
+#include "gdt/FeatureCheckBase.h"
+#include "gdt/GDTFeatureBase.h"
 #include "document/ShapeManager.h"
 #include "gdt/AnnotationRef.h"
 #include "objects/BSCurve.h"
@@ -11,6 +17,7 @@
 #include "platform/ui/CWinApp.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -47,6 +54,10 @@ void CTDoc::SnapshotItems(ItemSnapshot& items)
             items.insert(collection.GetBlobs().BKWObArray<Blob>::GetAt(b));
         for (unsigned long a = 0; a < collection.GetAnnotations().GetSize(); ++a)
             items.insert(collection.GetAnnotations().BKWObArray<Annotation>::GetAt(a));
+        for (unsigned long d = 0; d < collection.GetDatums().GetSize(); ++d)
+            items.insert(collection.GetDatums().BKWObArray<DatumBase>::GetAt(d));
+        for (unsigned long f = 0; f < collection.GetFeatureChecks().GetSize(); ++f)
+            items.insert(collection.GetFeatureChecks().BKWObArray<FeatureCheckBase>::GetAt(f));
     }
 }
 
@@ -74,10 +85,45 @@ void CTDoc::RemoveItemsAddedSince(const ItemSnapshot& items)
 
 void CTDoc::RenumberNewFaceIds(const ItemSnapshot& items)
 {
+    // Old id to new id; two faces that shared an old id get different new ids, the map keeps the first.
+    std::map<DWORD, DWORD> renumbered;
     ForEachSurface(GetDatabase(), [&](TrimmedSurf& surface) {
-        if (!items.count(&surface))
-            surface.AssignFaceIds();
+        if (items.count(&surface))
+            return;
+        const std::vector<unsigned> before = surface.GetFaceIds();
+        surface.AssignFaceIds();
+        const std::vector<unsigned> after = surface.GetFaceIds();
+        for (size_t f = 0; f < before.size() && f < after.size(); ++f)
+            renumbered.emplace(DWORD(before[f]), DWORD(after[f]));
     });
+    auto rewrite = [&renumbered](CDWordArray& ids) {
+        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+            auto found = renumbered.find(ids[i]);
+            if (found != renumbered.end())
+                ids[i] = found->second;
+        }
+    };
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        const Collection& collection = *database.GetAt(c);
+        for (unsigned long a = 0; a < collection.GetAnnotations().GetSize(); ++a) {
+            Annotation* annotation = collection.GetAnnotations().BKWObArray<Annotation>::GetAt(a);
+            if (!items.count(annotation))
+                rewrite(annotation->m_faceIds);
+        }
+        for (unsigned long d = 0; d < collection.GetDatums().GetSize(); ++d) {
+            DatumBase* datum = collection.GetDatums().BKWObArray<DatumBase>::GetAt(d);
+            if (!items.count(datum) && datum->GetFeature())
+                rewrite(datum->GetFeature()->GetFaceIds());
+        }
+        for (unsigned long f = 0; f < collection.GetFeatureChecks().GetSize(); ++f) {
+            FeatureCheckBase* check = collection.GetFeatureChecks().BKWObArray<FeatureCheckBase>::GetAt(f);
+            if (items.count(check))
+                continue;
+            for (unsigned long i = 0; i < check->GetFeatures().GetSize(); ++i)
+                rewrite(check->GetFeatures()[i].GetFaceIds());
+        }
+    }
 }
 
 void CTDoc::DropUnreadableSurfaces()

@@ -40,6 +40,30 @@ bool CollectionFolder::AddItem(FolderItemObject* item)
     return true;
 }
 
+bool CollectionFolder::AbsorbFolder(CollectionFolder& other)
+{
+    auto nameTaken = [this](const CString& name) {
+        for (unsigned long i = 0; i < GetSize(); ++i) {
+            auto* folder = dynamic_cast<CollectionFolder*>(GetAt(i));
+            if (folder && folder->GetName() == name)
+                return true;
+        }
+        return false;
+    };
+    for (unsigned long i = 0; i < other.GetSize(); ++i) {
+        FolderItemObject* item = other.GetAt(i);
+        if (auto* folder = dynamic_cast<CollectionFolder*>(item)) {
+            CString name = folder->GetName();
+            while (nameTaken(name))
+                StringHelper::IncrementName(name, 1);
+            folder->SetName(name);
+        }
+        AddItem(item);
+    }
+    other.RemoveAll();
+    return true;
+}
+
 bool CollectionFolder::FindEntryPlace(const CollectionRef& collection, CollectionFolder*& owner, unsigned long& index)
 {
     for (unsigned long i = 0; i < GetSize(); ++i) {

@@ -58,6 +58,9 @@ public:
     void OnCollectionRemoved(const CollectionRef& removed) override;
     // Converts every entry of the tree with the merge's collection table.
     void ApplyMerge(MergeHelper& tables) override;
+    // Job merge: takes over the other folder's items in order (a sub-folder gets a name unique
+    // among this folder's sub-folders); the other folder is left empty.
+    bool AbsorbFolder(CollectionFolder& other);
 
 private:
     // Visits the entries of the tree in walk order; a visitor answering false has the entry deleted.

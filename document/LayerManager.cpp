@@ -1,5 +1,6 @@
 #include "document/LayerManager.h"
 
+#include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(LayerManager, CObject, 0)
@@ -52,4 +53,44 @@ int LayerManager::GetOrAddLayerByNumber(int number)
             return m_layers.GetAt(i)->m_nId;
     m_layers.Add(new LayerItem(name, m_nNextId));
     return m_nNextId++;
+}
+
+int LayerManager::AddSuffixedLayer(const LayerItem& layer, const CString& suffix)
+{
+    CString name = layer.m_strName + " <" + suffix + ">";
+    auto taken = [this](const CString& candidate) {
+        for (unsigned long i = 0; i < m_layers.GetSize(); ++i)
+            if (m_layers.GetAt(i)->m_strName == candidate)
+                return true;
+        return false;
+    };
+    while (taken(name))
+        StringHelper::IncrementName(name, 1);
+    m_layers.Add(new LayerItem(name, m_nNextId));
+    return m_nNextId++;
+}
+
+bool LayerManager::FindLayerIndex(int id, unsigned long& index) const
+{
+    for (unsigned long i = 0; i < m_layers.GetSize(); ++i) {
+        if (m_layers.GetAt(i)->m_nId == id) {
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void LayerManager::DeleteLayers(const std::vector<unsigned long>& indices)
+{
+    std::vector<unsigned long> pending = indices;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        const unsigned long deleted = pending[i];
+        if (deleted == 0)
+            continue;
+        m_layers.DeleteAt(deleted);
+        for (size_t later = i + 1; later < pending.size(); ++later)
+            if (pending[later] > deleted)
+                --pending[later];
+    }
 }

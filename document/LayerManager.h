@@ -4,6 +4,8 @@
 #include "document/LayerItem.h"
 #include "olmarek/BKWObArray.h"
 
+#include <vector>
+
 class LayerManager : public CObject
 {
     DECLARE_SERIAL(LayerManager)
@@ -21,6 +23,14 @@ public:
     bool IsEmpty() const { return m_layers.GetSize() == 0; }
     // The id of the layer named by the number ("%d"), added when there is none.
     int GetOrAddLayerByNumber(int number);
+    // A new layer named after the layer with " <suffix>" appended, its trailing number raised while
+    // the name is taken; returns the new layer's id.
+    int AddSuffixedLayer(const LayerItem& layer, const CString& suffix);
+    // The list index of the first layer with the id; false when there is none.
+    bool FindLayerIndex(int id, unsigned long& index) const;
+    // Deletes the layers at the indices, each index meaning the list as it was before the call; the
+    // Default layer (index 0) stays. Ids and objects are not touched.
+    void DeleteLayers(const std::vector<unsigned long>& indices);
 
     // Version byte 1, the next id, the layers as an object list. A version-0 record gets the
     // Default layer when it holds none and has its first layer named "Default".

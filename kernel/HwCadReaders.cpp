@@ -15,6 +15,10 @@
 #include <IGESData_GlobalSection.hxx>
 #include <IGESData_IGESEntity.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <IGESGeom_TransformationMatrix.hxx>
+#include <Interface_EntityIterator.hxx>
+#include <Interface_Graph.hxx>
+#include <gp_GTrsf.hxx>
 #include <IGESGraph_Color.hxx>
 #include <Interface_Static.hxx>
 #include <Message.hxx>
@@ -84,10 +88,18 @@ namespace {
     return true;
 }();
 
+// A coordinate system: origin in file units and unit axes.
+struct CoordinateSystem
+{
+    IwVector3d origin, xAxis, yAxis, zAxis;
+};
+
+// A shape, or (with no shape) a coordinate system.
 struct Entity
 {
     TopoDS_Shape shape;
     HwAttributes attributes;
+    CoordinateSystem frame;
 };
 
 std::string Text(const Handle(TCollection_HAsciiString)& text) { return text.IsNull() ? "" : text->ToCString(); }
@@ -142,6 +154,12 @@ public:
     }
 
     IwStatus PassCounts() { return m_receptacle.PassEntityCounts(m_points, m_curves, 0, m_breps); }
+
+    IwStatus PassFrame(const CoordinateSystem& frame, const HwAttributes& attributes)
+    {
+        return m_receptacle.PassCoordinateSystem(++m_id, frame.origin, frame.xAxis, frame.yAxis, frame.zAxis,
+                                                 attributes);
+    }
 
     IwStatus Pass(const TopoDS_Shape& shape, const HwAttributes& attributes)
     {
@@ -222,10 +240,12 @@ IwStatus PassAll(std::vector<Entity>& entities, HwTSLibReceptacleInterface& rece
     }
     EntityPasser passer(receptacle, logger);
     for (const Entity& entity : entities)
-        passer.Count(entity.shape);
+        if (!entity.shape.IsNull())
+            passer.Count(entity.shape);
     IwStatus status = passer.PassCounts();
     for (size_t i = 0; i < entities.size() && status == IW_SUCCESS; ++i)
-        status = passer.Pass(entities[i].shape, entities[i].attributes);
+        status = entities[i].shape.IsNull() ? passer.PassFrame(entities[i].frame, entities[i].attributes)
+                                            : passer.Pass(entities[i].shape, entities[i].attributes);
     return status;
 }
 
@@ -245,10 +265,15 @@ void IgesAttributes(const Handle(IGESData_IGESEntity)& entity, HwAttributes& att
 {
     if (entity.IsNull())
         return;
+    // Labels fill fixed 8-column fields: the blanks after them are no part of the name.
+    auto trimmed = [](std::string text) {
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    };
     if (entity->HasName())
-        attributes.name = Text(entity->NameValue());
+        attributes.name = trimmed(Text(entity->NameValue()));
     if (entity->HasShortLabel())
-        attributes.label = Text(entity->ShortLabel());
+        attributes.label = trimmed(Text(entity->ShortLabel()));
     if (entity->DefLevel() == IGESData_DefOne)
         attributes.levels.push_back(entity->Level());
     attributes.blanked = entity->BlankStatus() == 1;
@@ -266,6 +291,43 @@ void IgesAttributes(const Handle(IGESData_IGESEntity)& entity, HwAttributes& att
             attributes.hasColor = true;
             attributes.red = r / 100.0, attributes.green = g / 100.0, attributes.blue = b / 100.0;
         }
+    }
+}
+
+// A transformation matrix that defines a coordinate system: one of the coordinate-system forms (10 to
+// 12), or a plain transformation (forms 0 and 1) that no entity of the file uses.
+bool IsIgesCoordinateSystem(const Handle(IGESGeom_TransformationMatrix)& matrix, const Interface_Graph& graph)
+{
+    if (matrix.IsNull())
+        return false;
+    const int form = matrix->FormNumber();
+    return form >= 10 || (form <= 1 && !graph.Sharings(matrix).More());
+}
+
+// The coordinate systems the file's transformation matrices define.
+void IgesCoordinateSystems(const IGESControl_Reader& reader, std::vector<Entity>& entities)
+{
+    Handle(IGESData_IGESModel) model = reader.IGESModel();
+    const Interface_Graph& graph = reader.WS()->Graph();
+    for (int i = 1; i <= model->NbEntities(); ++i) {
+        Handle(IGESGeom_TransformationMatrix) matrix = Handle(IGESGeom_TransformationMatrix)::DownCast(model->Value(i));
+        if (!IsIgesCoordinateSystem(matrix, graph))
+            continue;
+        const gp_GTrsf placement = matrix->Value();
+        auto column = [&](int c) {
+            gp_XYZ axis(placement.Value(1, c), placement.Value(2, c), placement.Value(3, c));
+            const double length = axis.Modulus();
+            return length > 0.0 ? kernel::FromXYZ(axis / length) : IwVector3d();
+        };
+        Entity entity;
+        entity.frame.origin = kernel::FromXYZ(placement.TranslationPart());
+        entity.frame.xAxis = column(1);
+        entity.frame.yAxis = column(2);
+        entity.frame.zAxis = column(3);
+        if (entity.frame.xAxis.Length() == 0.0 || entity.frame.yAxis.Length() == 0.0 || entity.frame.zAxis.Length() == 0.0)
+            continue;
+        IgesAttributes(matrix, entity.attributes);
+        entities.push_back(entity);
     }
 }
 
@@ -304,6 +366,8 @@ IwStatus hwiges_ReadIges(IwContext&, const std::string& path, int, HwMessageLogg
         std::vector<Entity> entities;
         int roots = reader.NbRootsForTransfer();
         for (int i = 1; i <= roots; ++i) {
+            if (reader.RootForTransfer(i)->IsKind(STANDARD_TYPE(IGESGeom_TransformationMatrix)))
+                continue; // a coordinate system, passed below
             int before = reader.NbShapes();
             if (!reader.TransferOneRoot(i) || reader.NbShapes() == before) {
                 logger.Log("Entity " + std::to_string(i) + " could not be transferred.");
@@ -314,6 +378,7 @@ IwStatus hwiges_ReadIges(IwContext&, const std::string& path, int, HwMessageLogg
             IgesAttributes(Handle(IGESData_IGESEntity)::DownCast(reader.RootForTransfer(i)), entity.attributes);
             entities.push_back(entity);
         }
+        IgesCoordinateSystems(reader, entities);
         return PassAll(entities, receptacle, logger);
     } catch (const Standard_Failure& failure) {
         logger.Log(std::string("IGES reading failed: ") + failure.GetMessageString());
@@ -365,6 +430,7 @@ IwStatus HwTSLibStepRead(IwContext&, const std::string& path, HwMessageLogger& l
         std::vector<Entity> entities;
         Handle(XSControl_TransferReader) transfers = reader.WS()->TransferReader();
         const kernel::StepColours colours(reader.WS());
+        const kernel::StepLevels levels(reader.WS());
         for (int i = 1; i <= reader.NbShapes(); ++i) {
             Entity entity;
             entity.shape = ToFileUnits(reader.Shape(i), header.unitCode);
@@ -373,6 +439,7 @@ IwStatus HwTSLibStepRead(IwContext&, const std::string& path, HwMessageLogger& l
                 entity.attributes.hasColor = true;
                 colour.Values(entity.attributes.red, entity.attributes.green, entity.attributes.blue, Quantity_TOC_RGB);
             }
+            entity.attributes.levels = levels.Find(reader.Shape(i));
             Handle(StepRepr_RepresentationItem) item =
                 Handle(StepRepr_RepresentationItem)::DownCast(transfers->EntityFromShapeResult(reader.Shape(i), 1));
             if (!item.IsNull())

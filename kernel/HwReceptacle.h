@@ -50,6 +50,10 @@ public:
                                 double radius, double sweep, const HwAttributes& attributes) = 0;
     // A free curve other than a line or circle, as a B-spline in file units; the receptacle takes it over.
     virtual IwStatus PassCurve(long id, IwBSplineCurve* curve, const HwAttributes& attributes) = 0;
+    // A coordinate system (a free IGES transformation matrix): its origin in file units, unit axes.
+    virtual IwStatus PassCoordinateSystem(long id, const IwVector3d& origin, const IwVector3d& xAxis,
+                                          const IwVector3d& yAxis, const IwVector3d& zAxis,
+                                          const HwAttributes& attributes) = 0;
     // The receptacle takes over the model.
     virtual IwStatus PassBrep(long id, IwBrep* brep, const HwAttributes& attributes) = 0;
     virtual IwStatus PassException(const std::string& report) = 0;

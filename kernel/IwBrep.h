@@ -85,6 +85,16 @@ public:
                                                               double angleDegrees) const;
 
     // Closest point of the model to p, among its faces, edges and vertices.
+    // ---- One face (kernel/IwBrepFaceQueries.cpp) ----
+    // The face's untrimmed surface over its natural domain; null for a bad index.
+    std::unique_ptr<IwSurface> CopyFaceSurface(int face) const;
+    int GetFaceEdgeCount(int face) const;
+    // The summed lengths of the face's edge curves.
+    double ComputeFacePerimeter(int face) const;
+    // Whether the two faces lie on one surface within the tolerance: points spread over each face
+    // lie within it of the other face's surface.
+    bool FaceCoincidesWith(int face, const IwBrep& other, int otherFace, double tolerance) const;
+
     IwStatus ClosestPoint(const IwVector3d& p, IwPointSolution& solution) const;
     // The hit of the line through p along direction nearest to p.
     IwStatus ProjectAlongDirection(const IwVector3d& p, const IwVector3d& direction, IwPointSolution& solution) const;

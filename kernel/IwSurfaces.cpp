@@ -7,7 +7,11 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GeomLProp_SLProps.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <gp_Ax3.hxx>
 
@@ -38,6 +42,58 @@ bool ToAx3(const IwAxis2Placement& placement, gp_Ax3& axes)
 IwSurface::IwSurface(std::unique_ptr<kernel::SurfaceData> data) : m_data(std::move(data)) {}
 
 IwSurface::~IwSurface() = default;
+
+IwStatus IwSurface::GlobalPointSolve(const IwVector3d& p, double tolerance, double& u, double& v) const
+{
+    try {
+        GeomAPI_ProjectPointOnSurf solver;
+        if (Precision::IsInfinite(m_data->u0) || Precision::IsInfinite(m_data->u1) ||
+            Precision::IsInfinite(m_data->v0) || Precision::IsInfinite(m_data->v1))
+            solver.Init(kernel::ToPnt(p), m_data->surface, tolerance);
+        else
+            solver.Init(kernel::ToPnt(p), m_data->surface, m_data->u0, m_data->u1, m_data->v0, m_data->v1,
+                        tolerance);
+        if (!solver.IsDone() || solver.NbPoints() == 0)
+            return IW_ERR_GENERAL;
+        solver.LowerDistanceParameters(u, v);
+        return IW_SUCCESS;
+    } catch (const Standard_Failure&) {
+        return IW_ERR_GENERAL;
+    }
+}
+
+void IwSurface::GetNaturalUVDomain(double& u0, double& u1, double& v0, double& v1) const
+{
+    u0 = m_data->u0;
+    u1 = m_data->u1;
+    v0 = m_data->v0;
+    v1 = m_data->v1;
+}
+
+IwVector3d IwSurface::EvaluatePoint(double u, double v) const
+{
+    return kernel::FromXYZ(m_data->surface->Value(u, v).XYZ());
+}
+
+IwVector3d IwSurface::EvaluateNormal(double u, double v) const
+{
+    GeomLProp_SLProps properties(m_data->surface, u, v, 1, Precision::Confusion());
+    if (!properties.IsNormalDefined())
+        return IwVector3d(0, 0, 1);
+    return kernel::FromXYZ(properties.Normal().XYZ());
+}
+
+IwStatus IwPlane::CreateCanonical(const IwAxis2Placement& placement, std::unique_ptr<IwPlane>& plane)
+{
+    gp_Ax3 axes;
+    if (!ToAx3(placement, axes))
+        return IW_ERR_GENERAL;
+    auto data = std::make_unique<kernel::SurfaceData>();
+    data->surface = new Geom_Plane(axes);
+    data->surface->Bounds(data->u0, data->u1, data->v0, data->v1);
+    plane.reset(new IwPlane(std::move(data)));
+    return IW_SUCCESS;
+}
 
 IwStatus IwSphere::CreateCanonical(const IwAxis2Placement& placement, double radius, std::unique_ptr<IwSphere>& sphere)
 {

@@ -19,11 +19,33 @@ public:
 
     const kernel::SurfaceData& Data() const { return *m_data; }
 
+    // The parameters of the surface's closest point to p over its natural domain; IW_ERR_GENERAL
+    // when the solver finds none.
+    IwStatus GlobalPointSolve(const IwVector3d& p, double tolerance, double& u, double& v) const;
+    void GetNaturalUVDomain(double& u0, double& u1, double& v0, double& v1) const;
+    IwVector3d EvaluatePoint(double u, double v) const;
+    // The unit normal at (u, v); (0, 0, 1) where it is undefined.
+    IwVector3d EvaluateNormal(double u, double v) const;
+
 protected:
     explicit IwSurface(std::unique_ptr<kernel::SurfaceData> data);
 
 private:
+    friend class IwBrep; // hands out the untrimmed surfaces of its faces
+
+private:
     std::unique_ptr<kernel::SurfaceData> m_data;
+};
+
+// The unbounded plane through the placement's origin, normal to its Z axis.
+class IwPlane : public IwSurface
+{
+public:
+    // IW_ERR_GENERAL for a degenerate placement.
+    static IwStatus CreateCanonical(const IwAxis2Placement& placement, std::unique_ptr<IwPlane>& plane);
+
+private:
+    using IwSurface::IwSurface;
 };
 
 // The whole sphere about the placement's origin, its poles on the placement's Z axis.

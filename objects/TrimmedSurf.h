@@ -65,6 +65,9 @@ public:
     bool ComputeAreaAndVolume();
     int GetAreaState() const { return m_areaState; }
     int GetVolumeState() const { return m_volumeState; }
+    // The cached value is valid (computed and not failed).
+    bool IsAreaKnown() const { return m_areaState == 1; }
+    bool IsVolumeKnown() const { return m_volumeState == 1; }
 
     // New job-unique ids for every face, from the owning job's counter.
     void AssignFaceIds();
@@ -74,6 +77,8 @@ public:
     const std::vector<Vector>& GetEdgeSamples() const { return m_edgeSamples; }
     const Vector& GetBoxMin() const { return m_boxMin; }
     const Vector& GetBoxMax() const { return m_boxMax; }
+    // The distance between the box's corners.
+    double GetBoxDiagonal() const { return (m_boxMax - m_boxMin).Length(); }
     double GetSize() const { return m_size; }
 
     // ---- Drawing (view/render/items/TrimmedSurfDraw.cpp) ----

@@ -30,6 +30,7 @@ inline constexpr UINT IDD_COLLECTION_PROPERTIES = 241;
 inline constexpr UINT IDD_EDM_THEO_SHOT = 308;
 inline constexpr UINT IDD_FRAME = 328;
 inline constexpr UINT IDD_MIRROR_PLANE_SELECTION = 405;
+inline constexpr UINT IDD_VX_IMPORT_FILTER = 400;
 inline constexpr UINT IDD_CONSTRUCT_TARGET = 245;
 inline constexpr UINT IDD_POINT_EXISTS = 461;
 inline constexpr UINT IDD_RENAME_GROUP = 491;
@@ -121,6 +122,13 @@ inline constexpr UINT IDC_MPF_SEARCH = 4877;
 inline constexpr UINT IDC_NOTES = 4330;
 inline constexpr UINT IDC_SHOT_RADIAL_OFFSET = 4337;
 inline constexpr UINT IDC_COLLECTION_COUNTS = 4587;
+// The import filter of a job merge: the incoming collections and the two check-all buttons.
+// Shares 4587 with IDC_COLLECTION_COUNTS: a list of another dialog.
+inline constexpr UINT IDC_IMPORT_FILTER_LIST = 4587;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_IMPORT_FILTER_ALL = 4069;
+// Shares 4085 with IDC_PRESET_NONE: a button of another dialog.
+inline constexpr UINT IDC_IMPORT_FILTER_NONE = 4085;
 inline constexpr UINT IDC_MP_START_PAUSE = 4720;
 inline constexpr UINT IDC_MP_SINGLE_STEP = 4721;
 inline constexpr UINT IDC_MP_RESTART = 4722;
@@ -378,6 +386,7 @@ inline constexpr UINT ID_FILE_IMPORT_CATIA_V4 = 33444;
 inline constexpr UINT ID_FILE_IMPORT_CATIA_V5 = 33445;
 inline constexpr UINT ID_FILE_IMPORT_PROENGINEER = 33446;
 inline constexpr UINT ID_FILE_IMPORT_UNIGRAPHICS = 33447;
+inline constexpr UINT ID_FILE_IMPORT_JOB = 33105;
 inline constexpr UINT ID_FILE_IMPORT_ASCII_PREDEFINED = 33108;
 inline constexpr UINT ID_FILE_IMPORT_IGES = 33111;
 inline constexpr UINT ID_FILE_IMPORT_SAT = 33116;

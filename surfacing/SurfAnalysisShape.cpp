@@ -80,6 +80,17 @@ bool SurfAnalysisShape::BuildFromFaces(const std::vector<FaceRef>& faces, const 
     return true;
 }
 
+bool SurfAnalysisShape::BuildFromBrepFace(const IwBrep& brep, int face)
+{
+    Clear();
+    auto copy = std::make_unique<IwBrep>();
+    if (copy->CopyFaces(brep, {face}) != IW_SUCCESS || copy->IsEmpty())
+        return false;
+    m_breps.push_back(std::move(copy));
+    Build();
+    return true;
+}
+
 void SurfAnalysisShape::RemoveSurface(int index)
 {
     if (index < 0 || size_t(index) >= m_breps.size())

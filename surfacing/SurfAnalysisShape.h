@@ -34,6 +34,8 @@ public:
     // One copy per face (U and V swapped where its flag is set), then builds; false for no faces.
     using FaceRef = CadFace;
     bool BuildFromFaces(const std::vector<FaceRef>& faces, const std::vector<short>& swapFlags);
+    // A copy of that one face of a model (as placed), then builds; false for a bad face.
+    bool BuildFromBrepFace(const IwBrep& brep, int face);
     void RemoveSurface(int index);
     void Build();
 

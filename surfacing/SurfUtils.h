@@ -4,11 +4,16 @@
 // faces touched. Queries answer 1000 when they found a point and 0 otherwise; kernel failures are
 // reported to the kernel's error reporter under this file's stem.
 #include "platform/core/CObject.h"
+#include "platform/core/CString.h"
 
+#include <string>
 #include <vector>
 
 class IwBSplineCurve;
 class IwBrep;
+class IwPlane;
+class IwSurface;
+struct IwMesh;
 class IwShape;
 class Vector;
 
@@ -44,6 +49,26 @@ public:
     // Where the curve meets the shape within the tolerance; (0, 0, 0) and 0 when it does not.
     long IntersectCurveWithShape(const IwShape& shape, const IwBSplineCurve& curve, Vector& hit,
                                  double tolerance) const;
+    // The closest point of the mesh and its normal: inside a triangle the triangle's, on an edge
+    // the first triangle's along it, at a node the summed normals of the triangles around it.
+    long ClosestPointOnPolyBrep(const IwMesh& mesh, const Vector& point, Vector& hit, Vector& normal) const;
+    // The foot of the point on the unbounded plane; the on-edge flag stays as the caller set it.
+    long ClosestPointOnPlane(const IwPlane& plane, const Vector& point, Vector& hit, Vector* normal,
+                             int* onEdge) const;
+    // U and V of the surface's closest point over its natural domain.
+    long ClosestUVOnSurface(const IwSurface& surface, const Vector& point, double uv[2]) const;
+    // The point measured against that face alone: the signed distance and the closest point, and
+    // where asked the U and V of the closest point of the face's untrimmed surface; 1 or 0.
+    long MeasurePointOnFace(const IwBrep& brep, int face, const Vector& point, Vector& hit, double& distance,
+                            int* onEdge, double* uv) const;
+
+    // Two faces are duplicates when they have as many vertices and edges, perimeters and vertex
+    // centroids within the tolerance, and lie on one surface within it.
+    static bool AreFacesDuplicates(const IwBrep& brepA, int faceA, const IwBrep& brepB, int faceB,
+                                   double tolerance);
+    // Text to the kernel's string (UTF-8): 1, or 1002 (reported) when it is left empty.
+    static long ToKernelString(const CString& text, std::string& kernel);
+    static void FromKernelString(const std::string& kernel, CString& text);
 
 private:
     const double& m_tolerance;

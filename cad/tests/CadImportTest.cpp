@@ -5,12 +5,18 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/CADFlags.h"
+#include "document/CollectionAnnotations.h"
+#include "document/DVXImportFilter.h"
 #include "document/DatabaseBranchItem.h"
+#include "gdt/Annotation.h"
 #include "document/ShapeManager.h"
+#include "document/VXLayerManager.h"
 #include "document/display/WorkingColorWrapper.h"
 #include "kernel/IwBrep.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
+#include "objects/Frame.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "surfacing/SurfProjOpts.h"
 #include "objects/TrimmedSurf.h"
@@ -280,6 +286,61 @@ TEST_F(CadImport, StepColoursGoToTheirSurfaces)
     EXPECT_EQ(working, Surfaces().back()->GetColor().GetColorRef());
 }
 
+// A STEP layer named by a level number puts its surfaces on the job layer of that number; a layer
+// named otherwise gives no level, so the surface goes on layer 0 alone.
+TEST_F(CadImport, StepLayersNamedByNumberBecomeLevels)
+{
+    std::string path = folder / "layered.stp";
+    ASSERT_TRUE(sample::WriteLayeredStep({{plate.get(), "12"}, {cylinder.get(), "Walls"}}, path));
+    ASSERT_EQ(1, doc.ImportSTEPFile(path.c_str(), true, true));
+    std::vector<TrimmedSurf*> surfaces = Surfaces();
+    ASSERT_EQ(2u, surfaces.size());
+    const int twelve = doc.GetLayerManager().GetOrAddLayerByNumber(12);
+    int onTwelve = 0, onDefaultAlone = 0;
+    for (TrimmedSurf* surface : surfaces) {
+        const CDWordArray& ids = surface->GetLayerData().GetLayerIds();
+        if (ids.GetSize() == 1 && int(ids[0]) == twelve)
+            ++onTwelve;
+        if (ids.GetSize() == 1 && ids[0] == 0)
+            ++onDefaultAlone;
+    }
+    EXPECT_EQ(1, onTwelve);
+    EXPECT_EQ(1, onDefaultAlone);
+}
+
+// Coordinate systems of an IGES file (a coordinate-system form, and a transformation no entity
+// uses) arrive as frames relative to the working frame.
+TEST_F(CadImport, IgesCoordinateSystemsArriveAsFrames)
+{
+    std::string path = folder / "frames.igs";
+    ASSERT_TRUE(sample::WriteIgesWithFrames({plate.get()},
+                                            {{{10, 20, 30}, {0, 1, 0}, {-1, 0, 0}, 10, "DATUM"},
+                                             {{1, 2, 3}, {1, 0, 0}, {0, 0, 1}, 0, ""}},
+                                            path));
+    Transform working;
+    working.SetTranslation(Vector(100, 0, 0));
+    BlobRef workingFrame;
+    doc.AddNamedFrame(workingFrame, working, "Work");
+    ASSERT_TRUE(doc.SetWorkingFrame(workingFrame));
+    ASSERT_EQ(1, doc.ImportIGESFile(path.c_str(), true));
+
+    std::vector<Frame*> frames;
+    CollectionBlobs& blobs = doc.GetDatabase().GetAt(0)->GetBlobs();
+    for (unsigned long b = 0; b < blobs.GetSize(); ++b)
+        if (auto* frame = dynamic_cast<Frame*>(blobs.BKWObArray<Blob>::GetAt(b)))
+            if (frame->GetName() != "WORLD" && frame->GetName() != "Work")
+                frames.push_back(frame);
+    ASSERT_EQ(2u, frames.size());
+    EXPECT_EQ(frames[0]->GetName(), "DATUM");
+    EXPECT_LT(frames[0]->GetTranslation().Distance(Vector(110, 20, 30)), 1e-9);
+    EXPECT_LT(frames[0]->GetTransform().GetXAxis().Distance(Vector(0, 1, 0)), 1e-9);
+    EXPECT_LT(frames[0]->GetTransform().GetZAxis().Distance(Vector(0, 0, 1)), 1e-9);
+    EXPECT_EQ(frames[1]->GetName(), "Frame") << "unnamed: a name made from Frame";
+    EXPECT_LT(frames[1]->GetTranslation().Distance(Vector(101, 2, 3)), 1e-9);
+    EXPECT_LT(frames[1]->GetTransform().GetYAxis().Distance(Vector(0, 0, 1)), 1e-9);
+    EXPECT_FALSE(Surfaces().empty());
+}
+
 TEST_F(CadImport, FreeCurvesArriveAsBSplineCurvesOnTheFileCurve)
 {
     std::unique_ptr<IwBrep> wavy = sample::WavyCurve();
@@ -361,5 +422,58 @@ TEST_F(CadImport, SavedJobReopensWithItsSurfaces)
     Vector hit, normal;
     ASSERT_TRUE(reopened.m_pShapeManager->ClosestPoint(Vector(5 + 3, -3, 2 + 40), hit, normal));
     EXPECT_NEAR(32.0, hit.z, 1e-6); // the moved cylinder's top
+}
+// A saved job with imported surfaces merged by the import by extension: the merged surfaces get
+// face ids of their own, and an annotation on one of them follows its face.
+TEST_F(CadImport, MergedJobFileBringsItsSurfacesWithNewFaceIds)
+{
+    std::string iges = Write("parts.igs", sample::Format::Iges);
+    ASSERT_EQ(1, doc.ImportIGESFile(iges.c_str(), true));
+    const size_t own = Surfaces().size();
+    ASSERT_GT(own, 0u);
+
+    CTDoc other;
+    ASSERT_TRUE(other.OnNewDocument());
+    other.m_nUnits = 2;
+    SetCurrentDoc(&other);
+    ASSERT_EQ(1, other.ImportIGESFile(iges.c_str(), true));
+    CollectionBlobs& blobs = other.GetDatabase().GetAt(0)->GetBlobs();
+    TrimmedSurf* marked = nullptr;
+    for (unsigned long b = 0; b < blobs.GetSize() && !marked; ++b)
+        marked = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
+    ASSERT_TRUE(marked);
+    const CString markedName = marked->GetName();
+    auto* annotation = new Annotation;
+    annotation->m_faceIds.Add(DWORD(marked->GetFaceIds().back()));
+    other.GetDatabase().GetAt(0)->GetAnnotations().Add(annotation);
+    std::string job = folder / "other.dov";
+    ASSERT_TRUE(other.OnSaveDocument(job.c_str()));
+    SetCurrentDoc(&doc);
+
+    ui.AnswerModal<DVXImportFilter>([](DVXImportFilter& dialog) { UserActions::Click(dialog, IDOK); });
+    ASSERT_EQ(1, doc.ImportFileByExtension(job.c_str(), true));
+    ASSERT_EQ(2u, doc.GetDatabase().GetSize());
+    CollectionBlobs& merged = doc.GetDatabase().GetAt(1)->GetBlobs();
+    std::set<unsigned> ids;
+    size_t faces = 0;
+    TrimmedSurf* arrived = nullptr;
+    std::vector<TrimmedSurf*> all = Surfaces();
+    for (unsigned long b = 0; b < merged.GetSize(); ++b)
+        if (auto* surface = dynamic_cast<TrimmedSurf*>(merged.BKWObArray<Blob>::GetAt(b))) {
+            all.push_back(surface);
+            if (surface->GetName() == markedName)
+                arrived = surface;
+        }
+    ASSERT_EQ(2 * own, all.size());
+    for (TrimmedSurf* surface : all)
+        for (unsigned id : surface->GetFaceIds()) {
+            ids.insert(id);
+            ++faces;
+        }
+    EXPECT_EQ(faces, ids.size()) << "every face of the merged job has an id of its own";
+    ASSERT_TRUE(arrived);
+    Annotation& moved = *doc.GetDatabase().GetAt(1)->GetAnnotations().BKWObArray<Annotation>::GetAt(0);
+    ASSERT_EQ(1, moved.m_faceIds.GetSize());
+    EXPECT_EQ(arrived->GetFaceIds().back(), unsigned(moved.m_faceIds[0]));
 }
 } // namespace

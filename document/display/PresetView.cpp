@@ -45,6 +45,18 @@ void PresetView::ScaleUnits(double factor)
         m_dViewScale /= factor;
 }
 
+void PresetView::ApplyTransform(const Transform& motion)
+{
+    Transform rotation;
+    rotation.SetRotation(m_rotation);
+    Transform moved = (motion * rotation.GetInverse()).GetInverse();
+    moved.Normalize();
+    moved.GetRotation(m_rotation);
+    const Vector shift = moved.MultiplyRot(motion.GetTranslation());
+    m_viewCenter.x += shift.x;
+    m_viewCenter.y += shift.y;
+}
+
 void PresetView::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

@@ -1,6 +1,7 @@
 #pragma once
 // A stored view: rotation, optionally zoom (scale and centre with the window size of the time)
 // and optionally the display mode.
+#include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
 #include "olmarek/Vector2D.h"
 
@@ -23,6 +24,8 @@ public:
     bool operator==(const PresetView& other) const;
     // Keeps the picture when the job's lengths are multiplied by the factor.
     void ScaleUnits(double factor);
+    // Re-expresses the view after the whole model was moved by the transform.
+    void ApplyTransform(const Transform& motion);
 
     // Version byte 2, name, zoom flag, window size, scale, centre, display-mode flag and mode,
     // rotation. The zoom fields are read from version 1, the display mode from version 2.

@@ -209,6 +209,11 @@ struct Keeper : HwTSLibReceptacleInterface
         delete curve;
         return IW_SUCCESS;
     }
+    IwStatus PassCoordinateSystem(long, const IwVector3d&, const IwVector3d&, const IwVector3d&, const IwVector3d&,
+                                  const HwAttributes&) override
+    {
+        return IW_SUCCESS;
+    }
     IwStatus PassBrep(long, IwBrep* brep, const HwAttributes&) override
     {
         models.emplace_back(brep);

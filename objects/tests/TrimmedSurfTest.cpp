@@ -42,7 +42,9 @@ TEST_F(TrimmedSurfTest, AreaAndVolumeAreComputedOnceAndScaleWithTheSurface)
 {
     TrimmedSurf& solid = Add(sample::Cylinder());
     double area = 0, volume = 0;
+    EXPECT_NEAR(std::sqrt(20.0 * 20 + 20 * 20 + 30 * 30), solid.GetBoxDiagonal(), 1e-4);
     ASSERT_TRUE(solid.GetVolume(volume));
+    EXPECT_TRUE(solid.IsVolumeKnown());
     EXPECT_NEAR(pi * 100 * 30, volume, 1e-6);
     ASSERT_TRUE(solid.GetArea(area));
     EXPECT_NEAR(2 * pi * 100 + 2 * pi * 10 * 30, area, 1e-6);
@@ -55,11 +57,14 @@ TEST_F(TrimmedSurfTest, AreaAndVolumeAreComputedOnceAndScaleWithTheSurface)
     TrimmedSurf& sheet = Add(sample::BSplineFace());
     sheet.ScaleGeometry(2.0); // unknown values stay unknown
     EXPECT_EQ(0, sheet.GetAreaState());
+    EXPECT_FALSE(sheet.IsAreaKnown());
     EXPECT_FALSE(sheet.GetVolume(volume)); // computed now: an open sheet encloses nothing
     EXPECT_EQ(2, sheet.GetVolumeState());
+    EXPECT_FALSE(sheet.IsVolumeKnown()) << "a failed computation is no known value";
     EXPECT_FALSE(sheet.GetVolume(volume)); // remembered as failed, and answered as 0
     EXPECT_EQ(0.0, volume);
     ASSERT_TRUE(sheet.GetArea(area));
+    EXPECT_TRUE(sheet.IsAreaKnown());
     EXPECT_NEAR(sheet.GetBrep()->ComputeFaceArea(0, 1e-6), area, 1e-6 * area);
 
     TrimmedSurf empty;

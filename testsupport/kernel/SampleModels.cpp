@@ -25,6 +25,9 @@
 #include <IGESControl_Controller.hxx>
 #include <IGESControl_Reader.hxx>
 #include <IGESControl_Writer.hxx>
+#include <IGESGeom_TransformationMatrix.hxx>
+#include <TColStd_HArray2OfReal.hxx>
+#include <TCollection_HAsciiString.hxx>
 #include <STEPControl_Reader.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Writer.hxx>
@@ -33,6 +36,7 @@
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_LayerTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -164,6 +168,36 @@ bool Write(const std::vector<const IwBrep*>& models, const std::string& path, Fo
     return writer.Write(path.c_str()) == IFSelect_RetDone;
 }
 
+bool WriteIgesWithFrames(const std::vector<const IwBrep*>& models, const std::vector<IgesFrame>& frames,
+                         const std::string& path)
+{
+    IGESControl_Controller::Init();
+    IGESControl_Writer writer("MM", 0);
+    for (const IwBrep* model : models)
+        writer.AddShape(model->Data().shape);
+    for (const IgesFrame& frame : frames) {
+        const IwVector3d z = frame.xAxis.Cross(frame.yAxis);
+        const IwVector3d axes[3] = {frame.xAxis, frame.yAxis, z};
+        Handle(TColStd_HArray2OfReal) values = new TColStd_HArray2OfReal(1, 3, 1, 4);
+        for (int c = 0; c < 3; ++c) {
+            values->SetValue(1, c + 1, axes[c].x);
+            values->SetValue(2, c + 1, axes[c].y);
+            values->SetValue(3, c + 1, axes[c].z);
+        }
+        values->SetValue(1, 4, frame.origin.x);
+        values->SetValue(2, 4, frame.origin.y);
+        values->SetValue(3, 4, frame.origin.z);
+        Handle(IGESGeom_TransformationMatrix) matrix = new IGESGeom_TransformationMatrix;
+        matrix->Init(values);
+        matrix->SetFormNumber(frame.form);
+        if (!frame.label.empty())
+            matrix->SetLabel(new TCollection_HAsciiString(frame.label.c_str()));
+        writer.AddEntity(matrix);
+    }
+    writer.ComputeModel();
+    return writer.Write(path.c_str());
+}
+
 bool WriteColouredStep(const std::vector<std::pair<const IwBrep*, IwVector3d>>& models, const std::string& path)
 {
     Handle(TDocStd_Document) document;
@@ -176,6 +210,23 @@ bool WriteColouredStep(const std::vector<std::pair<const IwBrep*, IwVector3d>>& 
     }
     STEPCAFControl_Writer writer;
     writer.SetColorMode(true);
+    const bool written = writer.Transfer(document, STEPControl_AsIs) && writer.Write(path.c_str()) == IFSelect_RetDone;
+    XCAFApp_Application::GetApplication()->Close(document);
+    return written;
+}
+
+bool WriteLayeredStep(const std::vector<std::pair<const IwBrep*, std::string>>& models, const std::string& path)
+{
+    Handle(TDocStd_Document) document;
+    XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", document);
+    Handle(XCAFDoc_ShapeTool) shapes = XCAFDoc_DocumentTool::ShapeTool(document->Main());
+    Handle(XCAFDoc_LayerTool) layers = XCAFDoc_DocumentTool::LayerTool(document->Main());
+    for (const auto& [model, layer] : models) {
+        TDF_Label label = shapes->AddShape(model->Data().shape, false);
+        layers->SetLayer(label, TCollection_ExtendedString(layer.c_str()));
+    }
+    STEPCAFControl_Writer writer;
+    writer.SetLayerMode(true);
     const bool written = writer.Transfer(document, STEPControl_AsIs) && writer.Write(path.c_str()) == IFSelect_RetDone;
     XCAFApp_Application::GetApplication()->Close(document);
     return written;

@@ -35,6 +35,22 @@ bool Write(const std::vector<const IwBrep*>& models, const std::string& path, Fo
 // millimetres, with Open CASCADE's writer of styled models; false when it fails.
 bool WriteColouredStep(const std::vector<std::pair<const IwBrep*, IwVector3d>>& models, const std::string& path);
 
+// Writes the models to a STEP file, each on the named layer, in millimetres, with Open CASCADE's
+// writer of models with layers; false when it fails.
+bool WriteLayeredStep(const std::vector<std::pair<const IwBrep*, std::string>>& models, const std::string& path);
+
+// A coordinate system written as an IGES transformation matrix (form 0 or a coordinate-system form
+// 10), with its short label (empty for none).
+struct IgesFrame
+{
+    IwVector3d origin, xAxis, yAxis;
+    int form = 0;
+    std::string label;
+};
+// Writes the models and the frames to an IGES file in millimetres; false when it fails.
+bool WriteIgesWithFrames(const std::vector<const IwBrep*>& models, const std::vector<IgesFrame>& frames,
+                         const std::string& path);
+
 struct FaceFigures
 {
     double area = 0.0;

@@ -1,0 +1,111 @@
+// Questions about one face of a model: its untrimmed surface, its edges and whether it lies on
+// another face's surface.
+#include "kernel/BrepData.h"
+#include "kernel/IwBrep.h"
+#include "kernel/IwSurfaces.h"
+#include "kernel/SurfaceData.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Tool.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopoDS.hxx>
+
+#include <vector>
+
+namespace {
+
+// Points of the face's surface on a grid over its parameter box that lie inside the face.
+std::vector<gp_Pnt> FaceSamplePoints(const TopoDS_Face& face)
+{
+    std::vector<gp_Pnt> points;
+    double u0, u1, v0, v1;
+    BRepTools::UVBounds(face, u0, u1, v0, v1);
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    const double tolerance = BRep_Tool::Tolerance(face);
+    constexpr int kSteps = 8;
+    for (int i = 0; i <= kSteps; ++i) {
+        for (int j = 0; j <= kSteps; ++j) {
+            const gp_Pnt2d uv(u0 + (u1 - u0) * i / kSteps, v0 + (v1 - v0) * j / kSteps);
+            BRepClass_FaceClassifier inside(face, uv, tolerance);
+            if (inside.State() == TopAbs_IN || inside.State() == TopAbs_ON)
+                points.push_back(surface->Value(uv.X(), uv.Y()));
+        }
+    }
+    return points;
+}
+
+bool LiesOnSurface(const std::vector<gp_Pnt>& points, const TopoDS_Face& face, double tolerance)
+{
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
+    for (const gp_Pnt& p : points) {
+        GeomAPI_ProjectPointOnSurf solver(p, surface);
+        if (solver.NbPoints() == 0 || solver.LowerDistance() > tolerance)
+            return false;
+    }
+    return !points.empty();
+}
+
+} // namespace
+
+std::unique_ptr<IwSurface> IwBrep::CopyFaceSurface(int face) const
+{
+    if (face < 0 || face >= GetFaceCount())
+        return nullptr;
+    auto data = std::make_unique<kernel::SurfaceData>();
+    TopLoc_Location location;
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(m_data->Face(face), location);
+    if (surface.IsNull())
+        return nullptr;
+    data->surface = Handle(Geom_Surface)::DownCast(surface->Transformed(location.Transformation()));
+    data->surface->Bounds(data->u0, data->u1, data->v0, data->v1);
+    return std::unique_ptr<IwSurface>(new IwSurface(std::move(data)));
+}
+
+int IwBrep::GetFaceEdgeCount(int face) const
+{
+    if (face < 0 || face >= GetFaceCount())
+        return 0;
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(m_data->Face(face), TopAbs_EDGE, edges);
+    return edges.Extent();
+}
+
+double IwBrep::ComputeFacePerimeter(int face) const
+{
+    if (face < 0 || face >= GetFaceCount())
+        return 0.0;
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(m_data->Face(face), TopAbs_EDGE, edges);
+    double length = 0.0;
+    for (int i = 1; i <= edges.Extent(); ++i) {
+        const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+        if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsGeometric(edge))
+            continue;
+        try {
+            BRepAdaptor_Curve curve(edge);
+            length += GCPnts_AbscissaPoint::Length(curve);
+        } catch (const Standard_Failure&) {
+            // An edge whose length cannot be measured adds nothing.
+        }
+    }
+    return length;
+}
+
+bool IwBrep::FaceCoincidesWith(int face, const IwBrep& other, int otherFace, double tolerance) const
+{
+    if (face < 0 || face >= GetFaceCount() || otherFace < 0 || otherFace >= other.GetFaceCount())
+        return false;
+    try {
+        const TopoDS_Face& mine = m_data->Face(face);
+        const TopoDS_Face& theirs = other.m_data->Face(otherFace);
+        return LiesOnSurface(FaceSamplePoints(mine), theirs, tolerance) &&
+               LiesOnSurface(FaceSamplePoints(theirs), mine, tolerance);
+    } catch (const Standard_Failure&) {
+        return false;
+    }
+}
