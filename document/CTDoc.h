@@ -398,6 +398,18 @@ public:
     // Picks: the instrument, the measured locator point, line and plane points. Moves the instrument so that
     // the frame they define is the working frame.
     void LocateInstrumentPlaneLinePoint();
+    // ---- The frame from three planes (CTDocThreePlaneFrame.cpp) ----
+    // The frame (to world) whose axis of the primary's role (0 X, 1 Y, 2 Z) is the primary plane's normal,
+    // whose axis of the secondary's role is the secondary normal made perpendicular to it, and whose origin
+    // lies, along each axis, at that role's value from the plane of that role. Always 1.
+    int ComputeFrameFrom3Planes(Blob& primary, int primaryRole, double primaryValue, Blob& secondary,
+                                int secondaryRole, double secondaryValue, Blob& tertiary, int tertiaryRole,
+                                double tertiaryValue, Transform& result);
+    // Picks: the X, Y and Z planes. A new frame from the dialog's values and priorities.
+    void ConstructFrameFrom3Planes();
+    // Picks: the instrument, the X, Y and Z planes. Moves the instrument so that their frame is the working
+    // frame.
+    void LocateInstrumentBy3Planes();
     // ---- Streamlined automatic measurement (CTDocMeasureStream.cpp) ----
     // Opens the modeless walk of the instrument through the group's points into the measured group (of
     // the collection, or the active one when null); stepIndex is a waiting plan step or -1.

@@ -4,6 +4,7 @@
 #include "document/CollectionArray.h"
 #include "document/DPlaneLinePoint.h"
 #include "document/FrameConstructionLog.h"
+#include "document/FrameReorientation.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
@@ -30,14 +31,6 @@ const bool g_planeLinePointBodiesRegistered = [] {
                               [](SelectionBodyCall& call) { call.doc.LocateInstrumentPlaneLinePoint(); });
     return true;
 }();
-
-// Rotations (fixed X, Y, Z, degrees) that turn the plane normal from Z onto the plane axis and the line
-// from X onto the line axis, by plane axis and line axis.
-const Vector kReorientation[3][3] = {
-    {Vector(), Vector(0, 270, 270), Vector(0, 270, 180)},
-    {Vector(90, 0, 0), Vector(), Vector(90, 0, 90)},
-    {Vector(0, 0, 0), Vector(0, 0, 270), Vector()},
-};
 
 const char* const kAxisLetters[3] = {"X", "Y", "Z"};
 
@@ -151,7 +144,7 @@ bool CTDoc::ComputePlaneLinePointTransform(int planeAxis, const VectorArray& pla
     frame.SetAxes(x, y, normal);
     frame.SetTranslation(plane->point);
     Transform reorientation;
-    reorientation.SetRotation(kReorientation[planeAxis][lineAxis]);
+    reorientation.SetRotation(FrameReorientation(planeAxis, lineAxis));
     frame = frame * reorientation;
     frame.Normalize();
 

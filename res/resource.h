@@ -825,9 +825,24 @@ inline constexpr UINT IDC_PLP_LINE_Z = 4881;
 inline constexpr UINT IDC_PLP_VALUE_LABEL = 5274;
 inline constexpr UINT IDC_PLP_PLANE_REVERSE = 4109;
 inline constexpr UINT IDC_PLP_LINE_REVERSE = 4113;
+// "3 Plane Transformation": per plane its value and its priority radios (Primary, Secondary, Tertiary).
+inline constexpr UINT IDD_3_PLANE_FRAME = 172;
+inline constexpr UINT IDC_3PF_X_VALUE = 4308;
+inline constexpr UINT IDC_3PF_Y_VALUE = 4324;
+inline constexpr UINT IDC_3PF_Z_VALUE = 4325;
+inline constexpr UINT IDC_3PF_X_PRIMARY = 4876;
+inline constexpr UINT IDC_3PF_X_SECONDARY = 4877;
+inline constexpr UINT IDC_3PF_X_TERTIARY = 4878;
+inline constexpr UINT IDC_3PF_Y_PRIMARY = 4879;
+inline constexpr UINT IDC_3PF_Y_SECONDARY = 4880;
+inline constexpr UINT IDC_3PF_Y_TERTIARY = 4881;
+inline constexpr UINT IDC_3PF_Z_PRIMARY = 4882;
+inline constexpr UINT IDC_3PF_Z_SECONDARY = 4883;
+inline constexpr UINT IDC_3PF_Z_TERTIARY = 4884;
 inline constexpr UINT IDC_PLP_SHOW_RESULTS = 4069;
 // Construct > Frame > "Plane, Line, Point (3-2-1)".
 inline constexpr UINT ID_FRAME_PLANE_LINE_POINT = 32919;
+inline constexpr UINT ID_FRAME_3_PLANES = 32902;
 inline constexpr UINT IDD_FIT_DOF_OPTIONS = 327;
 inline constexpr UINT IDD_OUTLIER_REJECTION = 484;
 inline constexpr UINT IDD_SUBSAMPLING_OPTIONS = 601;

@@ -14,10 +14,12 @@ constexpr ModeCommand kLocateCommands[] = {
     {ID_INSTRUMENT_LOCATE_BEST_FIT, SelectionMode::InstrumentLocateTransformToPartBestFit},
     {ID_INSTRUMENT_LOCATE_FRAME_TO_FRAME, SelectionMode::InstrumentLocateTransformToPartFrameToFrame},
     {ID_INSTRUMENT_LOCATE_PLANE_LINE_POINT, SelectionMode::InstrumentLocateTransformToPartPlaneLinePoint321},
+    {ID_INSTRUMENT_LOCATE_3_PLANES, SelectionMode::InstrumentLocateTransformToPart3Planes},
     // Quick Align to CAD: the guide keeps the view it starts from.
     {ID_INSTRUMENT_LOCATE_QUICK_ALIGN, SelectionMode::GuideStartSixPointAlign},
-    // Construct > Frame: the same plane, line and point picks make a frame.
+    // Construct > Frame: the same plane, line and point picks, or the same three planes, make a frame.
     {ID_FRAME_PLANE_LINE_POINT, SelectionMode::ConstructFramePlaneLinePoint321},
+    {ID_FRAME_3_PLANES, SelectionMode::ConstructFrame3Planes},
     {ID_INSTRUMENT_DRIFT_CHECK, SelectionMode::InstrumentDriftCheck},
 };
 constexpr ModeCommand kMeasureCommands[] = {
