@@ -140,4 +140,16 @@ bool IGDTDimensionTolerance::ComputeLimitsByType(double* lower, double* upper)
         return false;
     }
 }
+std::optional<bool> IGDTDimensionTolerance::StatedNominal(double* nominal)
+{
+    const int type = GetDimensionType();
+    if (type < 1 || type > 9)
+        return Refuse(ErrorCodes::NoToleranceValues, *this);
+    if (type == 1 || type == 6 || type == 8) {
+        *nominal = GetNominal();
+        return true;
+    }
+    return std::nullopt;
+}
+
 } // namespace GDTAnalysis

@@ -4,6 +4,8 @@
 #include "gdtengine/model/BlockTolerances.h"
 #include "gdtengine/model/MyString.h"
 
+#include <optional>
+
 namespace GDTAnalysis
 {
 
@@ -52,6 +54,9 @@ public:
     bool ComputeLimitsByType(double* lower, double* upper);
 
 protected:
+    // Where every kind's nominal starts: a type outside 1 to 9 is refused, types 1, 6 and 8 take the
+    // stated nominal. Empty when the kind must find the nominal from its geometry.
+    std::optional<bool> StatedNominal(double* nominal);
     // The general tolerance of `value` for this kind of tolerance.
     double GeneralTolerance(double value);
     // Angular kinds: the length along which their general tolerance is looked up

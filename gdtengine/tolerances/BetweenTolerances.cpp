@@ -175,13 +175,8 @@ bool IGDTDistanceBetween::PatternCircleNominal(double& distance)
 
 bool IGDTDistanceBetween::ComputeNominal(double* nominal)
 {
-    const int type = GetDimensionType();
-    if (type < 1 || type > 9)
-        return Refuse(ErrorCodes::NoToleranceValues, *this);
-    if (type == 1 || type == 6 || type == 8) {
-        *nominal = GetNominal();
-        return true;
-    }
+    if (const auto stated = StatedNominal(nominal))
+        return *stated;
     IGDTFeature* feature = GetFeature();
     if (!GetOriginFeature() || !feature)
         return Refuse(ErrorCodes::NoToleranceFeature, *this);

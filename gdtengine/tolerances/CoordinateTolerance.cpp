@@ -30,13 +30,8 @@ bool IGDTCorTol::ComputeLimits(double* lower, double* upper)
 
 bool IGDTCorTol::ComputeNominal(double* nominal)
 {
-    const int type = GetDimensionType();
-    if (type < 1 || type > 9)
-        return Refuse(ErrorCodes::NoToleranceValues, *this);
-    if (type == 1 || type == 6 || type == 8) {
-        *nominal = GetNominal();
-        return true;
-    }
+    if (const auto stated = StatedNominal(nominal))
+        return *stated;
     IGDTFeature* feature = GetFeature();
     if (!feature)
         return Refuse(ErrorCodes::NoToleranceFeature, *this);

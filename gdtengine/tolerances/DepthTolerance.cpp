@@ -52,13 +52,8 @@ bool IGDTDepth::EndPlaneDepth(IGDTObject& feature, double& depth)
 
 bool IGDTDepth::ComputeNominal(double* nominal)
 {
-    const int type = GetDimensionType();
-    if (type < 1 || type > 9)
-        return Refuse(ErrorCodes::NoToleranceValues, *this);
-    if (type == 1 || type == 6 || type == 8) {
-        *nominal = GetNominal();
-        return true;
-    }
+    if (const auto stated = StatedNominal(nominal))
+        return *stated;
     IGDTFeature* feature = GetFeature();
     if (!feature)
         return Refuse(ErrorCodes::NoToleranceFeature, *this);

@@ -70,13 +70,8 @@ bool IGDTSizeDimension::GetSizeLimits(double& lower, double& upper, bool useSize
 
 bool IGDTSizeDimension::ComputeNominal(double* nominal)
 {
-    const int type = GetDimensionType();
-    if (type < 1 || type > 9)
-        return Refuse(ErrorCodes::NoToleranceValues, *this);
-    if (type == 1 || type == 6 || type == 8) {
-        *nominal = GetNominal();
-        return true;
-    }
+    if (const auto stated = StatedNominal(nominal))
+        return *stated;
     if (m_givenSize) {
         *nominal = *m_givenSize;
         return true;
