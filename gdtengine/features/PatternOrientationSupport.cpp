@@ -1,8 +1,7 @@
 #include "gdtengine/features/PatternOrientationSupport.h"
 
 #include "gdtengine/evaluation/ZoneMinimisation.h"
-#include "gdtengine/features/PatternFeature.h"
-#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/features/PatternMemberCopies.h"
 #include "gdtengine/tolerances/OrientationTolerance.h"
 
 namespace GDTAnalysis
@@ -10,59 +9,27 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int NoOrientationMembers = 144;
-
 // The kind's error for a member without the kind's support.
 constexpr int InvalidMember(int type)
 {
     return type == GDTIds::AngularityType ? 51 : type == GDTIds::PerpendicularityType ? 56 : 58;
 }
 
-bool Supports(IGDTObject* member, int type)
-{
-    void* out = nullptr;
-    return member && member->QueryInterface(GDTIds::SupportFor(type), &out) && out;
-}
-
-// Calls `call` on a copy of the tolerance attached to each member while it succeeds; a member
-// without the kind's support ends the walk with the kind's error.
-template <class Concrete, int ToleranceType, class Call>
-bool OnMemberCopies(CGDTPattern& pattern, IGDTAnnotation* annotation, Call call)
-{
-    auto* tolerance = dynamic_cast<Concrete*>(annotation);
-    if (!tolerance)
-        return false;
-    for (IGDTObject* member : pattern.GetSubFeatures()) {
-        if (!Supports(member, ToleranceType)) {
-            GetErrorList()->emplace_back(InvalidMember(ToleranceType), member->GetName());
-            return false;
-        }
-        Concrete copy(*tolerance);
-        copy.SetFeature(dynamic_cast<IGDTFeature*>(member));
-        if (!call(copy))
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 template <class Concrete, int ToleranceType>
 bool CPatternOrientationSupport<Concrete, ToleranceType>::Check(IGDTAnnotation* tolerance)
 {
-    if (this->m_owner.GetSubFeatures().empty()) {
-        GetErrorList()->emplace_back(NoOrientationMembers, this->m_owner.GetName(),
-                                     tolerance ? tolerance->GetName() : CMyString());
-        return false;
-    }
-    return OnMemberCopies<Concrete, ToleranceType>(this->m_owner, tolerance,
-                                                   [](Concrete& copy) { return copy.Validate(); });
+    return HasMembersFor(this->m_owner, tolerance) &&
+           OnMemberCopies<Concrete>(this->m_owner, tolerance, ToleranceType, InvalidMember(ToleranceType),
+                                    [](Concrete& copy) { return copy.Validate(); });
 }
 
 template <class Concrete, int ToleranceType>
 bool CPatternOrientationSupport<Concrete, ToleranceType>::Prepare(IGDTAnnotation* tolerance, int a, int b)
 {
-    return OnMemberCopies<Concrete, ToleranceType>(this->m_owner, tolerance,
-                                                   [&](Concrete& copy) { return copy.Prepare(a, b); });
+    return OnMemberCopies<Concrete>(this->m_owner, tolerance, ToleranceType, InvalidMember(ToleranceType),
+                                    [&](Concrete& copy) { return copy.Prepare(a, b); });
 }
 
 template <class Concrete, int ToleranceType>
@@ -74,7 +41,7 @@ bool CPatternOrientationSupport<Concrete, ToleranceType>::Evaluate(IGDTAnnotatio
     std::vector<COrientationResult> collected;
     bool ok = true;
     for (IGDTObject* member : this->m_owner.GetSubFeatures()) {
-        if (!Supports(member, ToleranceType)) {
+        if (!MemberSupports(member, ToleranceType)) {
             ok = false;
             break;
         }
