@@ -6,6 +6,7 @@
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/features/PatternFeature.h"
+#include "gdtengine/features/PatternMemberCopies.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 
@@ -16,7 +17,6 @@ namespace
 {
 constexpr int CompositeIncompleteDefinition = 27;
 constexpr int InvalidCompositeFeature = 55;
-constexpr int CompositeNoMembers = 144;
 
 IGDTCompositePosition* AsComposite(IGDTAnnotation* tolerance)
 {
@@ -108,39 +108,21 @@ int CPatternCompositePositionSupport::GetTypeId()
     return m_owner.GetTypeId();
 }
 
-template <class Call> bool CPatternCompositePositionSupport::OnMemberCopies(IGDTAnnotation* annotation, Call call)
-{
-    auto* tolerance = dynamic_cast<CGDTCompositePosition*>(annotation);
-    if (!tolerance)
-        return false;
-    for (IGDTObject* member : m_owner.GetSubFeatures()) {
-        void* support = nullptr;
-        if (!member->QueryInterface(ISupportGDTCompositePosition::Id, &support)) {
-            GetErrorList()->emplace_back(InvalidCompositeFeature, member->GetName());
-            return false;
-        }
-        CGDTCompositePosition copy(*tolerance);
-        copy.SetFeature(dynamic_cast<IGDTFeature*>(member));
-        if (!call(copy))
-            return false;
-    }
-    return true;
-}
-
 bool CPatternCompositePositionSupport::Check(IGDTAnnotation* tolerance)
 {
-    if (m_owner.GetSubFeatures().empty()) {
-        GetErrorList()->emplace_back(CompositeNoMembers, m_owner.GetName(), tolerance ? tolerance->GetName() : CMyString());
-        return false;
-    }
-    return OnMemberCopies(tolerance, [](CGDTCompositePosition& copy) { return copy.Validate(); });
+    return HasMembersFor(m_owner, tolerance) &&
+           OnMemberCopies<CGDTCompositePosition>(m_owner, tolerance, GDTIds::CompositePositionType,
+                                                 InvalidCompositeFeature,
+                                                 [](CGDTCompositePosition& copy) { return copy.Validate(); });
 }
 
 bool CPatternCompositePositionSupport::Prepare(IGDTAnnotation* tolerance, int a, int b)
 {
     if (m_owner.GetSubFeatures().empty())
         return true;
-    return OnMemberCopies(tolerance, [&](CGDTCompositePosition& copy) { return copy.Prepare(a, b); });
+    return OnMemberCopies<CGDTCompositePosition>(m_owner, tolerance, GDTIds::CompositePositionType,
+                                                 InvalidCompositeFeature,
+                                                 [&](CGDTCompositePosition& copy) { return copy.Prepare(a, b); });
 }
 
 bool CPatternCompositePositionSupport::Evaluate(IGDTAnnotation* annotation)

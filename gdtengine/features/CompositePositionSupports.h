@@ -65,8 +65,6 @@ public:
     bool Evaluate(IGDTAnnotation* tolerance) override;
 
 private:
-    template <class Call> bool OnMemberCopies(IGDTAnnotation* tolerance, Call call);
-
     CGDTPattern& m_owner;
 };
 } // namespace GDTAnalysis

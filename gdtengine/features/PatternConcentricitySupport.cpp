@@ -1,7 +1,7 @@
 #include "gdtengine/features/PatternConcentricitySupport.h"
 
 #include "gdtengine/evaluation/FittingGDT.h"
-#include "gdtengine/features/PatternFeature.h"
+#include "gdtengine/features/PatternMemberCopies.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/ConcentricityTolerance.h"
 
@@ -10,41 +10,20 @@ namespace GDTAnalysis
 
 namespace
 {
-constexpr int NoConcentricityMembers = 144;
 constexpr int InvalidConcentricityMember = 69;
 } // namespace
 
-template <class Call> bool CPatternConcentricitySupport::OnMemberCopies(IGDTAnnotation* annotation, Call call)
-{
-    auto* tolerance = dynamic_cast<CGDTConcentricity*>(annotation);
-    if (!tolerance)
-        return false;
-    for (IGDTObject* member : m_owner.GetSubFeatures()) {
-        if (!ConcentricitySupportOf(member)) {
-            GetErrorList()->emplace_back(InvalidConcentricityMember, member->GetName());
-            return false;
-        }
-        CGDTConcentricity copy(*tolerance);
-        copy.SetFeature(dynamic_cast<IGDTFeature*>(member));
-        if (!call(copy))
-            return false;
-    }
-    return true;
-}
-
 bool CPatternConcentricitySupport::Check(IGDTAnnotation* tolerance)
 {
-    if (m_owner.GetSubFeatures().empty()) {
-        GetErrorList()->emplace_back(NoConcentricityMembers, m_owner.GetName(),
-                                     tolerance ? tolerance->GetName() : CMyString());
-        return false;
-    }
-    return OnMemberCopies(tolerance, [](CGDTConcentricity& copy) { return copy.Validate(); });
+    return HasMembersFor(m_owner, tolerance) &&
+           OnMemberCopies<CGDTConcentricity>(m_owner, tolerance, GDTIds::ConcentricityType, InvalidConcentricityMember,
+                                             [](CGDTConcentricity& copy) { return copy.Validate(); });
 }
 
 bool CPatternConcentricitySupport::Prepare(IGDTAnnotation* tolerance, int a, int b)
 {
-    return OnMemberCopies(tolerance, [&](CGDTConcentricity& copy) { return copy.Prepare(a, b); });
+    return OnMemberCopies<CGDTConcentricity>(m_owner, tolerance, GDTIds::ConcentricityType, InvalidConcentricityMember,
+                                             [&](CGDTConcentricity& copy) { return copy.Prepare(a, b); });
 }
 
 bool CPatternConcentricitySupport::Evaluate(IGDTAnnotation* annotation)

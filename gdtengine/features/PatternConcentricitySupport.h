@@ -26,6 +26,5 @@ public:
                              std::vector<double>& values) override;
 
 private:
-    template <class Call> bool OnMemberCopies(IGDTAnnotation* tolerance, Call call);
 };
 } // namespace GDTAnalysis

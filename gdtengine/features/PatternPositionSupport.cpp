@@ -2,12 +2,17 @@
 
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/FeatureSupport.h"
-#include "gdtengine/features/PatternFeature.h"
+#include "gdtengine/features/PatternMemberCopies.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/PositionTolerance.h"
 
 namespace GDTAnalysis
 {
+
+namespace
+{
+constexpr int InvalidPositionMember = 24;
+} // namespace
 
 ISupportGDTPosition* PositionSupportOf(IGDTObject* feature)
 {
@@ -39,38 +44,19 @@ template <class Call> bool CPatternPositionSupport::ForEachMember(Call call)
     return result;
 }
 
-template <class Call> bool CPatternPositionSupport::OnMemberCopies(IGDTAnnotation* annotation, Call call)
-{
-    auto* tolerance = dynamic_cast<CGDTPosition*>(annotation);
-    if (!tolerance)
-        return false;
-    for (IGDTObject* member : m_owner.GetSubFeatures()) {
-        if (!PositionSupportOf(member)) {
-            GetErrorList()->emplace_back(24, member->GetName());
-            return false;
-        }
-        CGDTPosition copy(*tolerance);
-        copy.SetFeature(dynamic_cast<IGDTFeature*>(member));
-        if (!call(copy))
-            return false;
-    }
-    return true;
-}
-
 bool CPatternPositionSupport::Check(IGDTAnnotation* tolerance)
 {
-    if (m_owner.GetSubFeatures().empty()) {
-        GetErrorList()->emplace_back(144, m_owner.GetName(), tolerance ? tolerance->GetName() : CMyString());
-        return false;
-    }
-    return OnMemberCopies(tolerance, [](CGDTPosition& copy) { return copy.Validate(); });
+    return HasMembersFor(m_owner, tolerance) &&
+           OnMemberCopies<CGDTPosition>(m_owner, tolerance, GDTIds::PositionType, InvalidPositionMember,
+                                        [](CGDTPosition& copy) { return copy.Validate(); });
 }
 
 bool CPatternPositionSupport::Prepare(IGDTAnnotation* tolerance, int a, int b)
 {
     if (m_owner.GetSubFeatures().empty())
         return true;
-    return OnMemberCopies(tolerance, [&](CGDTPosition& copy) { return copy.Prepare(a, b); });
+    return OnMemberCopies<CGDTPosition>(m_owner, tolerance, GDTIds::PositionType, InvalidPositionMember,
+                                        [&](CGDTPosition& copy) { return copy.Prepare(a, b); });
 }
 
 bool CPatternPositionSupport::Evaluate(IGDTAnnotation* annotation)

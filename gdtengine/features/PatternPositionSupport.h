@@ -40,8 +40,6 @@ private:
     // Calls `call` on each member's position support while it succeeds; members without one are
     // skipped; false without members.
     template <class Call> bool ForEachMember(Call call);
-    // Validates (or prepares) a copy of the tolerance on each member.
-    template <class Call> bool OnMemberCopies(IGDTAnnotation* tolerance, Call call);
 
     CGDTPattern& m_owner;
 };
