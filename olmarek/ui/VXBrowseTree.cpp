@@ -1,6 +1,7 @@
 #include "olmarek/ui/VXBrowseTree.h"
 
 #include "olmarek/TTS_Client.h"
+#include "olmarek/net/CBrowseableDevice.h"
 
 #include <unistd.h>
 
@@ -18,6 +19,64 @@ CString ThisMachineName()
 }
 } // namespace
 
+VXBrowseTree::VXBrowseTree() = default;
+
+VXBrowseTree::~VXBrowseTree() = default;
+
+void VXBrowseTree::Initialize(int category, UINT code, const CString& computer, const CString& name)
+{
+    m_category = category;
+    m_code = code;
+    m_host = computer;
+    m_pickName = name;
+    m_query = std::make_unique<BrowseQuery>([this](const BrowseEntry& entry) { Add(entry); });
+    Browse(true);
+}
+
+void VXBrowseTree::RefreshFiltered()
+{
+    if (m_query)
+        Browse(true);
+}
+
+void VXBrowseTree::Browse(bool onlyValid)
+{
+    m_onlyValid = onlyValid;
+    m_entries.clear();
+    DeleteAllItems();
+    m_query->Send(CBrowseableDevice::GetBrowsePort());
+}
+
+bool VXBrowseTree::IsValid(const BrowseInfo& info) const
+{
+    const bool category = m_category == kAnyCategory || info.category == m_category;
+    const bool code = m_code == kAnyCode || UINT(info.code) / 100 == m_code / 100;
+    return category && code;
+}
+
+void VXBrowseTree::Add(const BrowseEntry& entry)
+{
+    // Answers that arrive after the window has gone are not listed.
+    if (!GetSafeHwnd() || (m_onlyValid && !IsValid(entry.info)))
+        return;
+    m_entries.push_back(entry);
+    const CString kind = entry.info.kind.IsEmpty() ? CString("Unnamed") : entry.info.kind;
+    HTREEITEM group = GetRootItem();
+    while (group && GetItemText(group) != kind)
+        group = GetNextSiblingItem(group);
+    if (!group)
+        group = InsertItem(kind);
+    CString text;
+    text.Format("%s (%s:%u)", entry.info.description.GetString(), entry.host.GetString(), entry.info.port);
+    const HTREEITEM item = InsertItem(text, group);
+    SetItemData(item, DWORD_PTR(m_entries.size()));
+    SortChildren(group);
+    SortChildren(TVI_ROOT);
+    Expand(group, TVE_EXPAND);
+    if (!m_host.IsEmpty() && entry.host.CompareNoCase(m_host) == 0 && entry.info.description == m_pickName)
+        SelectItem(item);
+}
+
 void VXBrowseTree::SetPickInfo(const CString& host, const CString& pickName, UINT port)
 {
     m_host = host;
@@ -27,6 +86,10 @@ void VXBrowseTree::SetPickInfo(const CString& host, const CString& pickName, UIN
 
 void VXBrowseTree::RefreshAll()
 {
+    if (m_query) {
+        Browse(false);
+        return;
+    }
     DeleteAllItems();
     if (m_host.IsEmpty() || m_port == 0)
         return;
@@ -37,6 +100,17 @@ void VXBrowseTree::RefreshAll()
 
 bool VXBrowseTree::GetResult(CString& host, UINT& port, CString& pickName) const
 {
+    if (m_query) {
+        const HTREEITEM selected = GetSelectedItem();
+        const DWORD_PTR index = selected ? GetItemData(selected) : 0;
+        if (index == 0 || index > m_entries.size() || !IsValid(m_entries[index - 1].info))
+            return false;
+        const BrowseEntry& entry = m_entries[index - 1];
+        host = entry.host;
+        port = entry.info.port;
+        pickName = entry.info.description;
+        return true;
+    }
     if (!GetSelectedItem() || m_host.IsEmpty() || m_port == 0)
         return false;
     host = m_host;

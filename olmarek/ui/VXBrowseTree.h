@@ -1,19 +1,39 @@
 #pragma once
-// The network browse tree. For an interface program's log-on: the running main programs it knows of,
-// each with the host and port where its instrument listens and the pick name; it knows the last pick,
-// which is valid when it is selected. For the speech options: the machines that run a speech server.
+// The network browse tree. Browsing: the devices and programs that answer on the network, grouped
+// by kind. For an interface program's log-on: the running main programs it knows of, each with the
+// host and port where its instrument listens and the pick name; it knows the last pick, which is valid
+// when it is selected. For the speech options: the machines that run a speech server.
+#include "olmarek/net/BrowseQuery.h"
 #include "platform/ui/CTreeCtrl.h"
+
+#include <memory>
+#include <vector>
 
 class TTS_Client;
 
 class VXBrowseTree : public CTreeCtrl
 {
 public:
+    // Value of Initialize that takes any category or any code.
+    static constexpr int kAnyCategory = 0;
+    static constexpr UINT kAnyCode = 65535;
+
+    VXBrowseTree();
+    ~VXBrowseTree() override;
+
+    // Starts browsing and lists the valid devices as they answer. A device is valid when it is of the
+    // category and its code is in the code's hundred (800 takes 800 to 899). The device that the
+    // computer and name describe is selected when it answers.
+    void Initialize(int category, UINT code, const CString& computer = CString(), const CString& name = CString());
+    // Browsing: asks again and lists every device that answers ("name (computer:port)" under its kind,
+    // both in alphabetical order).
+    // Otherwise lists the known instances ("pick name (host:port)"), the last pick selected.
+    void RefreshAll();
+    // Browsing: asks again and lists only the valid devices.
+    void RefreshFiltered();
     // The pick of the last log-on.
     void SetPickInfo(const CString& host, const CString& pickName, UINT port);
-    // Lists the known instances ("pick name (host:port)"), the last pick selected.
-    void RefreshAll();
-    // The selected instance; false when none is selected.
+    // The selected device or instance; false when nothing valid is selected.
     bool GetResult(CString& host, UINT& port, CString& pickName) const;
 
     // Lists the speech servers under an item with the label: this machine, which speaks through the
@@ -23,6 +43,15 @@ public:
     bool GetResult(TTS_Client& speech) const;
 
 private:
+    void Browse(bool onlyValid);
+    void Add(const BrowseEntry& entry);
+    bool IsValid(const BrowseInfo& info) const;
+
+    std::unique_ptr<BrowseQuery> m_query;
+    std::vector<BrowseEntry> m_entries;
+    bool m_onlyValid = true;
+    int m_category = kAnyCategory;
+    UINT m_code = kAnyCode;
     CString m_host;
     CString m_pickName;
     UINT m_port = 0;
