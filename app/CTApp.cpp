@@ -3,6 +3,8 @@
 #include "app/AboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/HeadlessMainWindow.h"
+#include "app/remote/BrowseVX.h"
+#include "app/remote/ListenForSniffer.h"
 #include "app/remote/Portal.h"
 #include "app/remote/VXSdkInterface.h"
 #include "app/security/Security.h"
@@ -76,6 +78,7 @@ CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrappe
     MapCommand(ID_SPEECH_ENGINE, &CTApp::OnSpeechEngine);
     MapUpdate(ID_SPEECH_ENGINE, &CTApp::OnUpdateSpeechEngine);
     MapCommand(ID_VIEW_MP_WATCHER, &CTApp::ShowStepDebugger);
+    MapCommand(ID_INSTRUMENT_VX_NETWORK, &CTApp::OnBrowseNetwork);
 }
 
 void CTApp::OnAppAbout()
@@ -92,12 +95,6 @@ CTApp::~CTApp()
         m_pMainWnd = nullptr;
     delete m_pBackups;
     delete m_pInstrumentList;
-}
-
-bool CTApp::SetRemoteViewable(bool on)
-{
-    m_bRemoteViewable = on;
-    return m_bRemoteViewable;
 }
 
 BOOL CTApp::OnIdle(LONG count)
@@ -173,6 +170,9 @@ int CTApp::ExitInstance()
 void CTApp::ReleaseMembers()
 {
     m_pWordReport.reset();
+    m_pNetworkAnnouncement.reset();
+    m_pRemoteMonitor.reset();
+    CBrowseableDevice::SetPeerFilter({});
     m_pPortal.reset();
     m_pSdkInterface.reset();
     delete m_pBackups;
@@ -195,6 +195,8 @@ void CTApp::StartServers()
         std::cerr << "Veltrane: the portal cannot listen on port " << m_nPortalPort << ".\n";
     m_pSdkInterface->SetPeers(clients, fileClients);
     m_pSdkInterface->StartListening(m_nSdkPort);
+    CBrowseableDevice::SetBrowsePort(m_nBrowsePort);
+    CBrowseableDevice::SetPeerFilter([clients](const CString& address) { return clients.IsAllowed(address); });
 }
 
 void CTApp::AddRunHours()

@@ -16,6 +16,7 @@
 #include <memory>
 
 class BackupWrapper;
+class BrowseVX;
 class CSingleDocTemplate;
 class CCmdUI;
 class CStringArray;
@@ -24,6 +25,7 @@ class CTime;
 class DMPStepDebugger;
 class HeadlessMainWindow;
 class InstrumentListWrapper;
+class ListenForSniffer;
 class MPWrapper;
 class Portal;
 class ReportWord;
@@ -164,8 +166,6 @@ public:
     void SetHardwareAcceleration(bool on) { m_bHardwareAcceleration = on; }
     void SetShowFpsMonitor(bool on) { m_bShowFpsMonitor = on; }
     bool GetRemoteViewable() const { return m_bRemoteViewable; }
-    // Switches remote viewing; the new state.
-    bool SetRemoteViewable(bool on);
     ParallelProcessingWrapper& GetParallelProcessing() { return m_parallelProcessing; }
     const ParallelProcessingWrapper& GetParallelProcessing() const { return m_parallelProcessing; }
     // "Idle counts before update": the idle periods between the document's deferred refreshes.
@@ -215,6 +215,19 @@ public:
     void OnUpdateSpeechEngine(CCmdUI* ui);
     // ---- end of the voice ----
 
+    // ---- The network: browsing and remote viewing (CTAppNetwork.cpp) ----
+    // "Browse VX Network": the network browser, modal.
+    void OnBrowseNetwork();
+    // Switches remote viewing: on, the remote-monitor server listens and the job announces itself on
+    // the network; off, both end. The new state.
+    bool SetRemoteViewable(bool on);
+    // The remote-monitor server while remote viewing is on, else null.
+    ListenForSniffer* GetRemoteMonitor() const { return m_pRemoteMonitor.get(); }
+    // The remote-monitor server's port (0: any free port) and the network browse port.
+    UINT GetRemoteMonitorPort() const { return m_nRemoteMonitorPort; }
+    UINT GetBrowsePort() const { return m_nBrowsePort; }
+    // ---- end of the network ----
+
     // ---- Interface programs run by themselves (CTAppInterfacePrograms.cpp) ----
     // Appends the display names of the interface programs, translated, in code order (0 to 21).
     void GetInterfaceProgramNames(CStringArray& names) const;
@@ -255,6 +268,8 @@ private:
     ParallelProcessingWrapper m_parallelProcessing;
     UINT m_nSdkPort = 902;
     UINT m_nPortalPort = 901;
+    UINT m_nRemoteMonitorPort = 800;
+    UINT m_nBrowsePort = 3800;
     CString m_strRemoteClients;
     CString m_strRemoteFileClients;
     CMapStringToString m_devOptions{10};
@@ -287,6 +302,9 @@ private:
     std::unique_ptr<Portal> m_pPortal;
     std::unique_ptr<VXSdkInterface> m_pSdkInterface;
     std::unique_ptr<TTS_Client> m_pSpeech;
+    std::unique_ptr<ListenForSniffer> m_pRemoteMonitor;
+    // Declared after the server: it reads the server's port, so it goes first.
+    std::unique_ptr<BrowseVX> m_pNetworkAnnouncement;
     std::unique_ptr<ReportWord> m_pWordReport;
     std::unique_ptr<Security> m_pSecurity;
     // Why the last report could not be opened.

@@ -5,6 +5,7 @@
 #include "document/BackupWrapper.h"
 #include "document/CTDoc.h"
 #include "olmarek/TTS_Client.h"
+#include "olmarek/net/CBrowseableDevice.h"
 #include "platform/core/FileSystem.h"
 #include "platform/paths/AppFolders.h"
 #include "platform/settings/SettingsStore.h"
@@ -90,6 +91,8 @@ void CTApp::ReadSettings()
     m_bRemoteViewable = GetProfileInt("Networking", "Remote Viewable", 1) != 0;
     m_nSdkPort = GetProfileInt("Networking", "SDK Port", 902);
     m_nPortalPort = GetProfileInt("Networking", "Portal Port", 901);
+    m_nRemoteMonitorPort = GetProfileInt("Networking", "Remote Monitor Port", 800);
+    m_nBrowsePort = GetProfileInt("Networking", "Browse Port", int(CBrowseableDevice::kDefaultBrowsePort));
     m_strRemoteClients = GetProfileString("Networking", "Remote Client Addresses", "");
     m_strRemoteFileClients = GetProfileString("Networking", "Remote File Command Addresses", "");
     m_parallelProcessing.ReadSettings();
@@ -116,6 +119,8 @@ void CTApp::WriteSettings()
     WriteProfileInt("Networking", "Remote Viewable", m_bRemoteViewable ? 1 : 0);
     WriteProfileInt("Networking", "SDK Port", int(m_nSdkPort));
     WriteProfileInt("Networking", "Portal Port", int(m_nPortalPort));
+    WriteProfileInt("Networking", "Remote Monitor Port", int(m_nRemoteMonitorPort));
+    WriteProfileInt("Networking", "Browse Port", int(m_nBrowsePort));
     WriteProfileString("Networking", "Remote Client Addresses", m_strRemoteClients);
     WriteProfileString("Networking", "Remote File Command Addresses", m_strRemoteFileClients);
     m_parallelProcessing.WriteSettings();

@@ -128,6 +128,7 @@ BOOL CTApp::StartUp()
         std::cerr << "Veltrane: " << commandLine.m_strFileName << " could not be opened; the run ends.\n";
         return FALSE;
     }
+    SetRemoteViewable(m_bRemoteViewable);
     RunCommandLineWork(commandLine);
     return TRUE;
 }

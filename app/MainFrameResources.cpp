@@ -329,7 +329,7 @@ const platform::StringRegistration strings({
     {ID_EDIT_OBJECT_PROPERTIES, "Object properties\nObject Properties"},
     {ID_INSTRUMENT_ADD, "Add an instrument\nAdd Instrument"},
     {ID_INSTRUMENT_RUN_INTERFACE, "Run an instrument interface program\nRun Instrument Interface"},
-    {ID_INSTRUMENT_VX_NETWORK, "VX network\nVX Network"},
+    {ID_INSTRUMENT_VX_NETWORK, "Browse VX Network\nVX Network"},
     {ID_VIEW_WIREFRAME, "Wireframe\nWireframe"},
     {ID_VIEW_HIDDEN_LINE_REMOVED, "Hidden line removed\nHidden Line Removed"},
     {ID_VIEW_SOLID_EDGES, "Solid with edges\nSolid+Edges"},

@@ -1899,3 +1899,8 @@ inline constexpr UINT IDC_GUIDE_PREVIOUS_SUBSTEP = 5510;
 inline constexpr UINT IDC_GUIDE_NEXT_SUBSTEP = 5511;
 inline constexpr UINT IDC_GUIDE_TEXT = 5512;
 inline constexpr UINT IDC_GUIDE_SUBSTEP_TEXT = 5513;
+// "VX Network Browser".
+inline constexpr UINT IDD_NETWORK_BROWSER = 421;
+inline constexpr UINT IDC_NETWORK_BROWSER_TREE = 5253;
+inline constexpr UINT IDC_NETWORK_BROWSER_ORBILON = 4069;
+inline constexpr UINT IDC_NETWORK_BROWSER_REFRESH = 4071;

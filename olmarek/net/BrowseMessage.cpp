@@ -7,9 +7,8 @@
 
 namespace
 {
-constexpr std::string_view kQueryLine = "VXBROWSE/1 QUERY";
-constexpr const char* kQueryDatagram = "VXBROWSE/1 QUERY\n";
-constexpr std::string_view kAnswerLine = "VXBROWSE/1 DEVICE";
+constexpr const char* kQueryLine = "VXBROWSE/1 QUERY ";
+constexpr const char* kAnswerLine = "VXBROWSE/1 DEVICE ";
 // Texts longer than this are cut, so that an answer always fits one datagram.
 constexpr int kMaxText = 255;
 
@@ -30,23 +29,34 @@ template <typename Number> bool ParseNumber(std::string_view text, Number& value
 }
 } // namespace
 
-CString browse_message::Query()
+CString browse_message::Query(unsigned number)
 {
-    return CString(kQueryDatagram);
+    std::string text(kQueryLine);
+    text.append(std::to_string(number));
+    text.push_back('\n');
+    return CString(text);
 }
 
-bool browse_message::IsQuery(const char* data, int length)
+std::optional<unsigned> browse_message::ParseQuery(const char* data, int length)
 {
-    const std::string_view text(data, std::size_t(length < 0 ? 0 : length));
-    return text.substr(0, kQueryLine.size()) == kQueryLine;
+    std::string_view text(data, std::size_t(length < 0 ? 0 : length));
+    const std::string_view head(kQueryLine);
+    unsigned number = 0;
+    if (text.substr(0, head.size()) != head || text.empty() || text.back() != '\n')
+        return std::nullopt;
+    text = text.substr(head.size(), text.size() - head.size() - 1);
+    if (!ParseNumber(text, number))
+        return std::nullopt;
+    return number;
 }
 
-CString browse_message::Answer(const BrowseInfo& info)
+CString browse_message::Answer(const BrowseInfo& info, unsigned queryNumber)
 {
     std::string text(kAnswerLine);
-    for (const std::string& line : {std::to_string(info.category), std::to_string(info.code), OneLine(info.kind),
-                                    std::to_string(info.port), std::to_string(unsigned(info.flag)),
-                                    OneLine(info.description)}) {
+    text.append(std::to_string(queryNumber));
+    for (const std::string& line :
+         {std::to_string(info.category), std::to_string(info.code), OneLine(info.kind), std::to_string(info.port),
+          std::to_string(unsigned(info.flag)), OneLine(info.description)}) {
         text.push_back('\n');
         text.append(line);
     }
@@ -54,7 +64,7 @@ CString browse_message::Answer(const BrowseInfo& info)
     return CString(text);
 }
 
-std::optional<BrowseInfo> browse_message::ParseAnswer(const char* data, int length)
+std::optional<BrowseInfo> browse_message::ParseAnswer(const char* data, int length, unsigned queryNumber)
 {
     if (length <= 0 || length > kMaxDatagram)
         return std::nullopt;
@@ -67,7 +77,10 @@ std::optional<BrowseInfo> browse_message::ParseAnswer(const char* data, int leng
         lines.push_back(text.substr(0, end));
         text.remove_prefix(end + 1);
     }
-    if (lines.size() != 7 || lines[0] != kAnswerLine)
+    const std::string_view head(kAnswerLine);
+    unsigned number = 0;
+    if (lines.size() != 7 || lines[0].substr(0, head.size()) != head ||
+        !ParseNumber(lines[0].substr(head.size()), number) || number != queryNumber)
         return std::nullopt;
     BrowseInfo info;
     unsigned flag = 0;

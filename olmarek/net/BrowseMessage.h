@@ -19,9 +19,11 @@ namespace browse_message
 // The longest datagram either side sends or reads.
 constexpr int kMaxDatagram = 1024;
 
-CString Query();
-bool IsQuery(const char* data, int length);
-CString Answer(const BrowseInfo& info);
-// The device of an answer; none for anything else or a malformed answer.
-std::optional<BrowseInfo> ParseAnswer(const char* data, int length);
+// A query carries a number that its answers repeat, so that late answers to an earlier query are known.
+CString Query(unsigned number);
+// The number of a query; none for anything else.
+std::optional<unsigned> ParseQuery(const char* data, int length);
+CString Answer(const BrowseInfo& info, unsigned queryNumber);
+// The device of an answer to the query of that number; none for anything else or a malformed answer.
+std::optional<BrowseInfo> ParseAnswer(const char* data, int length, unsigned queryNumber);
 } // namespace browse_message

@@ -60,10 +60,12 @@ public:
         return Attach(handle, FD_READ);
     }
 
-    void Forget()
+    // Starts a new query; its number.
+    unsigned Next()
     {
         m_seen.clear();
         m_myIP = GetMyIP();
+        return ++m_number;
     }
 
 protected:
@@ -73,7 +75,7 @@ protected:
         CString host;
         UINT port = 0;
         const int length = ReceiveFrom(data, sizeof data, host, port);
-        const std::optional<BrowseInfo> info = browse_message::ParseAnswer(data, length);
+        const std::optional<BrowseInfo> info = browse_message::ParseAnswer(data, length, m_number);
         if (!info || m_seen.size() >= kMaxBrowsedDevices)
             return;
         if (IsMyAddress(host))
@@ -87,6 +89,7 @@ protected:
 private:
     Found m_found;
     CString m_myIP;
+    unsigned m_number = 0;
     std::set<std::tuple<std::string, UINT, short, short, std::string, std::string>> m_seen;
 };
 
@@ -98,8 +101,7 @@ bool BrowseQuery::Send(UINT port)
 {
     if (m_socket->m_hSocket == INVALID_SOCKET && !m_socket->Open())
         return false;
-    m_socket->Forget();
-    const CString query = browse_message::Query();
+    const CString query = browse_message::Query(m_socket->Next());
     bool sent = false;
     for (const CString& address : BroadcastAddresses())
         sent |= m_socket->SendTo(query.GetString(), query.GetLength(), port, address) == query.GetLength();

@@ -49,7 +49,8 @@ protected:
         CString host;
         UINT port = 0;
         const int length = ReceiveFrom(data, sizeof data, host, port);
-        if (length <= 0 || !browse_message::IsQuery(data, length))
+        const std::optional<unsigned> query = browse_message::ParseQuery(data, length);
+        if (!query)
             return;
         if (!IsAllowed(host)) {
             std::fprintf(stderr, "Network browse: no answer to %s, which is not an allowed address\n",
@@ -63,7 +64,7 @@ protected:
                 continue;
             BrowseInfo info;
             device->GetBrowseInfo(info.category, info.code, info.kind, info.port, info.flag, info.description);
-            const CString answer = browse_message::Answer(info);
+            const CString answer = browse_message::Answer(info, *query);
             SendTo(answer.GetString(), answer.GetLength(), port, host);
         }
     }

@@ -51,8 +51,8 @@ void GreetingConnection::ReadAvailable()
             return;
         }
         BatchFrameReader::State state = m_reader.Feed(&byte, 1);
-        if (state == BatchFrameReader::State::bad || (state != BatchFrameReader::State::complete &&
-                                                      ++m_received >= kMaxGreetingBytes)) {
+        if (state == BatchFrameReader::State::bad ||
+            (state != BatchFrameReader::State::complete && ++m_received >= kMaxGreetingBytes)) {
             Finish("The connection did not present a link token.");
             return;
         }

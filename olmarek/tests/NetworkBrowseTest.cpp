@@ -75,9 +75,10 @@ public:
         sockaddr_in from{};
         socklen_t size = sizeof from;
         const ssize_t length = recvfrom(m_handle, data, sizeof data, 0, reinterpret_cast<sockaddr*>(&from), &size);
-        if (length <= 0 || !browse_message::IsQuery(data, int(length)))
+        const std::optional<unsigned> query = browse_message::ParseQuery(data, int(length));
+        if (!query)
             return false;
-        const CString answer = browse_message::Answer(m_info);
+        const CString answer = browse_message::Answer(m_info, *query);
         sendto(m_handle, answer.GetString(), std::size_t(answer.GetLength()), 0, reinterpret_cast<sockaddr*>(&from),
                size);
         return true;
@@ -231,8 +232,10 @@ TEST(BrowseMessage, AnswersReadBackAndMalformedOnesAreRefused)
 {
     BrowseInfo info = Info(2, 801, "Remote\nMonitor", 65535, "Job\r\nTitle");
     info.flag = 255;
-    const CString answer = browse_message::Answer(info);
-    const std::optional<BrowseInfo> read = browse_message::ParseAnswer(answer.GetString(), answer.GetLength());
+    const CString answer = browse_message::Answer(info, 7);
+    EXPECT_FALSE(browse_message::ParseAnswer(answer.GetString(), answer.GetLength(), 6))
+        << "an answer to another query";
+    const std::optional<BrowseInfo> read = browse_message::ParseAnswer(answer.GetString(), answer.GetLength(), 7);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->category, 2);
     EXPECT_EQ(read->code, 801);
@@ -242,18 +245,25 @@ TEST(BrowseMessage, AnswersReadBackAndMalformedOnesAreRefused)
     EXPECT_EQ(read->description, "Job  Title");
 
     const std::string longText(2000, 'x');
-    const CString cut = browse_message::Answer(Info(1, 1, longText.c_str(), 1, longText.c_str()));
+    const CString cut = browse_message::Answer(Info(1, 1, longText.c_str(), 1, longText.c_str()), 4294967295u);
     EXPECT_LE(cut.GetLength(), browse_message::kMaxDatagram) << "an answer always fits one datagram";
-    EXPECT_TRUE(browse_message::ParseAnswer(cut.GetString(), cut.GetLength()));
+    EXPECT_TRUE(browse_message::ParseAnswer(cut.GetString(), cut.GetLength(), 4294967295u));
 
     for (const char* bad :
-         {"", "VXBROWSE/1 DEVICE\n2\n801\nKind\n800\n0\nName", "VXBROWSE/1 QUERY\n2\n801\nKind\n800\n0\nName\n",
-          "VXBROWSE/1 DEVICE\n2\n801\nKind\n800\n0\n", "VXBROWSE/1 DEVICE\nx\n801\nKind\n800\n0\nName\n",
-          "VXBROWSE/1 DEVICE\n2\n801\nKind\n65536\n0\nName\n", "VXBROWSE/1 DEVICE\n2\n801\nKind\n800\n256\nName\n",
-          "VXBROWSE/1 DEVICE\n2\n99999\nKind\n800\n0\nName\n", "VXBROWSE/1 DEVICE\n2\n801\nKind\n-1\n0\nName\n",
-          "VXBROWSE/1 DEVICE\n2\n801\nKind\n800\n0\nName\nmore\n"})
-        EXPECT_FALSE(browse_message::ParseAnswer(bad, int(std::strlen(bad)))) << bad;
-    EXPECT_TRUE(browse_message::IsQuery(browse_message::Query().GetString(), browse_message::Query().GetLength()));
+         {"", "VXBROWSE/1 DEVICE 1\n2\n801\nKind\n800\n0\nName", "VXBROWSE/1 QUERY 1\n2\n801\nKind\n800\n0\nName\n",
+          "VXBROWSE/1 DEVICE 1\n2\n801\nKind\n800\n0\n", "VXBROWSE/1 DEVICE 1\nx\n801\nKind\n800\n0\nName\n",
+          "VXBROWSE/1 DEVICE 1\n2\n801\nKind\n65536\n0\nName\n", "VXBROWSE/1 DEVICE 1\n2\n801\nKind\n800\n256\nName\n",
+          "VXBROWSE/1 DEVICE 1\n2\n99999\nKind\n800\n0\nName\n", "VXBROWSE/1 DEVICE 1\n2\n801\nKind\n-1\n0\nName\n",
+          "VXBROWSE/1 DEVICE 1\n2\n801\nKind\n800\n0\nName\nmore\n"})
+        EXPECT_FALSE(browse_message::ParseAnswer(bad, int(std::strlen(bad)), 1)) << bad;
+    const char* const noNumber = "VXBROWSE/1 DEVICE\n2\n801\nKind\n800\n0\nName\n";
+    EXPECT_FALSE(browse_message::ParseAnswer(noNumber, int(std::strlen(noNumber)), 0));
+
+    const CString query = browse_message::Query(42);
+    EXPECT_EQ(browse_message::ParseQuery(query.GetString(), query.GetLength()), 42u);
+    for (const char* bad : {"", "VXBROWSE/1 QUERY\n", "VXBROWSE/1 QUERY 42", "VXBROWSE/1 QUERY x\n",
+                            "VXBROWSE/1 QUERY 99999999999\n", "VXBROWSE/1 DEVICE 42\n"})
+        EXPECT_FALSE(browse_message::ParseQuery(bad, int(std::strlen(bad)))) << bad;
 }
 
 } // namespace

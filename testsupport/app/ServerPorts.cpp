@@ -7,4 +7,6 @@ void UseAnyFreeServerPorts()
     platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
     settings.WriteProfileInt("Networking", "SDK Port", 0);
     settings.WriteProfileInt("Networking", "Portal Port", 0);
+    settings.WriteProfileInt("Networking", "Remote Monitor Port", 0);
+    settings.WriteProfileInt("Networking", "Browse Port", 0);
 }

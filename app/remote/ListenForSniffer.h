@@ -1,0 +1,21 @@
+#pragma once
+// The remote-monitor server: each connection from an allowed machine receives a copy of the current
+// job (the job file's bytes, compressed), then the connection is closed.
+#include "app/remote/RemotePeers.h"
+#include "platform/net/CSocket.h"
+
+class ListenForSniffer : public CSocket
+{
+    DECLARE_DYNAMIC(ListenForSniffer)
+public:
+    explicit ListenForSniffer(const RemotePeers& peers) : m_peers(peers) {}
+
+    // Takes the port (0: any free one) for all socket events and listens; false when it cannot.
+    bool Start(UINT port);
+
+protected:
+    void OnAccept(int errorCode) override;
+
+private:
+    RemotePeers m_peers;
+};
