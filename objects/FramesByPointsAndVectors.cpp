@@ -7,8 +7,6 @@
 #include "olmarek/Transform.h"
 #include "platform/core/Arrays.h"
 
-#include <cmath>
-
 namespace
 {
 bool IsAxisCode(int axis)
