@@ -90,6 +90,7 @@ class CollectionFolder;
 class BestFitOperationWrapper;
 class Container;
 class Circle;
+class BSCurve;
 class Line;
 class Plane;
 class DBestFitPoints;
@@ -575,6 +576,17 @@ public:
     bool PromptNewPoint(const Vector& position, TargetRef* added);
     // ---- end of constructions from planes, lines and circles ----
 
+    // ---- Sheet-metal corner frame (CTDocSheetMetalCorner.cpp) ----
+    // Picks: a plane, two lines, a point measured with the lines' probe offset.
+    void SheetMetalCornerFrameCommand();
+    // A numbered frame at the corner where the lines, projected onto the plane, meet, moved in by the
+    // probe offset along both; the operator assigns the plane normal and the first line to axes.
+    // 1 when the frame was made, 0 otherwise.
+    int MakeSheetMetalCornerFrame(Plane& plane, Line& first, Line& second, double probeOffset);
+    // The midpoint of the closest approach of the two lines (rays from their begin points along their
+    // axes); 0, point unchanged, when they are parallel.
+    int IntersectLines(const Line& first, const Line& second, Vector& point) const;
+
     // ---- Surfaces from spheres and other objects (CTDocSurfaceConstruct.cpp) ----
     // A surface of the sphere in the collection (named as given, or by default when blank); its
     // normals face the centre when keepOrientation is set, else point out. 0, with the operator
@@ -583,6 +595,12 @@ public:
                           bool openProperties, BlobRef& added);
     // The object's own surface, under its name, in the active collection.
     bool MakeSurfaceFromObject(Blob& object);
+    // Picks: a plane, a closed B-spline curve.
+    void PlanarSurfaceFromCurveCommand();
+    // A surface of the active collection on the plane, bounded by the curve with its control points
+    // projected onto the plane; its normals point along the plane's. 0 when the curve is not closed
+    // (the operator is told) or the kernel cannot make the face; nothing is left behind.
+    int MakePlanarSurfaceFromCurve(Plane& plane, BSCurve& curve, const CString& name);
     // ---- end of surfaces from spheres and other objects ----
 
     // ---- Renaming points and groups, the replace check (CTDocRename.cpp) ----

@@ -1,4 +1,5 @@
-// CTDoc: surfaces made from picked spheres and from objects that build their own surface.
+// CTDoc: surfaces made from picked spheres, from a plane bounded by a closed curve, and from objects
+// that build their own surface.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -7,9 +8,12 @@
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwSurfaces.h"
+#include "objects/BSCurve.h"
 #include "objects/Ball.h"
+#include "objects/Plane.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
@@ -35,6 +39,8 @@ const bool g_surfaceBodiesRegistered = [] {
                                        sphere->m_normalsInward != 0, true, added);
         }
     });
+    SelectionBodies::Register("CTDoc::OnConstructSurfaceFromPlaneAndClosedBSpline",
+                              [](SelectionBodyCall& call) { call.doc.PlanarSurfaceFromCurveCommand(); });
     SelectionBodies::Register("CTDoc::OnConstructSurfaceFromCone", [](SelectionBodyCall& call) {
         if (Blob* object = FirstPick(call.doc))
             call.doc.MakeSurfaceFromObject(*object);
@@ -73,6 +79,55 @@ int CTDoc::MakeSphereSurface(const CString& name, Collection* collection, Ball& 
     if (openProperties)
         surface.OpenPropertiesDialog();
     added = surface.GetRef();
+    return 1;
+}
+
+void CTDoc::PlanarSurfaceFromCurveCommand()
+{
+    const SelectionWrapper& selection = *m_pSelection;
+    const auto* curveRef =
+        selection.GetSelectedCount() > 1 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(1)) : nullptr;
+    auto* plane = dynamic_cast<Plane*>(FirstPick(*this));
+    auto* curve = curveRef && m_pCollections->IsValidBlobRef(*curveRef)
+                      ? dynamic_cast<BSCurve*>(m_pCollections->GetBlob(*curveRef))
+                      : nullptr;
+    if (!plane || !curve)
+        return;
+    MakePlanarSurfaceFromCurve(*plane, *curve, plane->GetName() + BKWLang.Get("bounded by") + curve->GetName());
+}
+
+int CTDoc::MakePlanarSurfaceFromCurve(Plane& plane, BSCurve& curve, const CString& name)
+{
+    // A copy in job coordinates: the curve object keeps its own.
+    const std::unique_ptr<IwBSplineCurve> bounding(curve.GetWorldCurve());
+    auto brep = std::make_unique<IwBrep>();
+    double first = 0.0, last = 0.0;
+    if (bounding)
+        bounding->GetNaturalInterval(first, last);
+    if (!bounding || !bounding->IsClosed(first, last, brep->GetTolerance())) {
+        AfxMessageBox(BKWLang.Get("Selected curve is not closed"), MB_OK);
+        return 0;
+    }
+    for (int i = 0; i < bounding->GetControlPointCount(); ++i) {
+        IwVector3d point;
+        double weight = 1.0;
+        bounding->GetControlPoint(i, point, weight);
+        const Vector onPlane = plane.ProjectPoint(Vector(point.x, point.y, point.z));
+        bounding->SetControlPoint(i, IwVector3d(onPlane.x, onPlane.y, onPlane.z), weight);
+    }
+    Vector normal;
+    plane.GetDirection(normal);
+    if (brep->CreatePlanarFaceWith3DCurves(*bounding, IwVector3d(normal.x, normal.y, normal.z)) != IW_SUCCESS)
+        return 0;
+    auto made = std::make_unique<TrimmedSurf>();
+    made->GetColor() = m_pWorkingColor->GetNewObjectColor();
+    made->SetName(name);
+    made->SetBrep(brep.release());
+    TrimmedSurf& surface = *made;
+    m_pCollections->GetActiveCollection()->GetBlobs().Add(made.release());
+    surface.UpdateGeometry();
+    surface.AssignFaceIds();
+    UpdateTreeAndView();
     return 1;
 }
 

@@ -18,6 +18,7 @@
 #include "document/CollectionVXDocs.h"
 #include "document/DatabaseBranchItem.h"
 #include "document/MergeHelper.h"
+#include "document/transform/TransformCollectionHelper.h"
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumRef.h"
 #include "gdt/FeatureCheckRef.h"
@@ -57,7 +58,8 @@ Collection::Collection()
       m_embeddedMPs(std::make_unique<CollectionEmbeddedMPs>()), m_vxDocs(std::make_unique<CollectionVXDocs>()),
       m_charts(std::make_unique<CollectionCharts>()), m_relationships(std::make_unique<RelationshipWrapper>()),
       m_blobs(std::make_unique<CollectionBlobs>()), m_callouts(std::make_unique<CollectionCallouts>()),
-      m_instruments(std::make_unique<CollectionInstruments>())
+      m_instruments(std::make_unique<CollectionInstruments>()),
+      m_pTransformHelper(std::make_unique<TransformCollectionHelper>(this))
 {
     m_blobs->SetCollection(this);
     m_instruments->SetCollection(this);

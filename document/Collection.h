@@ -41,6 +41,7 @@ class RelationshipWrapper;
 class TargetIndex;
 class TargetRef;
 class TargetRemoval;
+class TransformCollectionHelper;
 class VectorRef;
 class Transform;
 class Vector;
@@ -71,6 +72,9 @@ public:
     void ShowAll() override;
     void HideAll() override;
     void Copy() override;
+    // "Move": moves the whole collection through the transform dialog.
+    void MoveToCollection() override;
+    TransformCollectionHelper& GetTransformHelper() const { return *m_pTransformHelper; }
     void Rename() override;
     bool IsHighlighted() override;
 
@@ -171,6 +175,8 @@ private:
     std::unique_ptr<CollectionBlobs> m_blobs;
     std::unique_ptr<CollectionCallouts> m_callouts;
     std::unique_ptr<CollectionInstruments> m_instruments;
+    // Last, so that an open transform dialog closes before the contents go.
+    std::unique_ptr<TransformCollectionHelper> m_pTransformHelper;
     CollectionArray* m_owner = nullptr;
     CollectionIndex m_index;
 };

@@ -134,6 +134,16 @@ void CollectionBlobs::CancelMoveAll()
     ForEachItem([](Blob& object) { object.CancelMove(); });
 }
 
+void CollectionBlobs::ClearInstrumentAssociations()
+{
+    ForEachItem([](Blob& object) { object.ClearInstrumentAssociation(); });
+}
+
+void CollectionBlobs::RestoreInstrumentAssociations()
+{
+    ForEachItem([](Blob& object) { object.RestoreInstrumentAssociation(); });
+}
+
 int CollectionBlobs::OnCollectionRemoved(const CollectionRef& removed)
 {
     return ForEachItem([&](Blob& object) { object.OnCollectionRemoved(removed); });

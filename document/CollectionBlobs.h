@@ -61,6 +61,9 @@ public:
     void MoveAllScaledFromOriginal(const Transform& motion, double scale, const Vector& centre);
     void EndMoveAll();
     void CancelMoveAll();
+    // Every object sets its instrument association aside, before a move of the whole list, and takes it back.
+    void ClearInstrumentAssociations();
+    void RestoreInstrumentAssociations();
 
     // Reference upkeep, passed to every object in index order; each returns the number visited.
     int OnCollectionRemoved(const CollectionRef& removed);

@@ -6,6 +6,7 @@
 #include "document/CollectionFolder.h"
 #include "document/ProgramRights.h"
 #include "document/tree/JobTreePopup.h"
+#include "document/transform/TransformCollectionHelper.h"
 #include "objects/DCollectionProperties.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
@@ -25,8 +26,8 @@ int Collection::ShowContextMenu(POINT* screenPos, CWnd* tree)
     JobTreePopup popup(CollectionPopup);
     if (!screenPos || !popup.Get())
         return 0;
-    // Waiting: moving a collection to a folder, its place in the list, and inspections.
-    popup.GreyWaiting({ID_MOVE_TO_COLLECTION, ID_MOVE_UP, ID_MOVE_DOWN, ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE,
+    // Waiting: its place in the list, and inspections.
+    popup.GreyWaiting({ID_MOVE_UP, ID_MOVE_DOWN, ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE,
                        ID_INSPECT});
     return popup.Track(*screenPos, tree);
 }
@@ -38,6 +39,11 @@ void Collection::AddNew()
         return;
     doc->GetRootFolder().AddCollectionRef(m_owner->GetAt(m_owner->GetUpperBound())->GetRef());
     doc->UpdateTree();
+}
+
+void Collection::MoveToCollection()
+{
+    m_pTransformHelper->ShowDialog();
 }
 
 void Collection::ShowProperties()

@@ -30,6 +30,11 @@ public:
     // The parameter range; [0, 0] for an empty curve.
     void GetNaturalInterval(double& first, double& last) const;
     IwVector3d EvaluatePoint(double t) const;
+    // Whether the curve ends where it begins over [first, last], within the tolerance.
+    bool IsClosed(double first, double last, double tolerance) const;
+    // Control point index (from 0) and its weight (1 on a non-rational curve).
+    void GetControlPoint(int index, IwVector3d& point, double& weight) const;
+    void SetControlPoint(int index, const IwVector3d& point, double weight);
 
     IwExtent3d CalculateBoundingBox() const;
     // Moves the curve from the placement's local axes into its frame, scaled first by scale.

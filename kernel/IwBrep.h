@@ -12,6 +12,7 @@
 namespace kernel {
 struct BrepData;
 }
+class IwBSplineCurve;
 class IwSurface;
 
 // Where a point query ended on a model.
@@ -63,6 +64,9 @@ public:
     void SwapUV(int face);
     // Replaces the model with one face over the surface's natural parameter range.
     IwStatus CreateFaceFromSurface(const IwSurface& surface);
+    // Replaces the model with the planar face that the closed curve bounds, its outward side along
+    // the normal. The curve must lie in a plane.
+    IwStatus CreatePlanarFaceWith3DCurves(const IwBSplineCurve& curve, const IwVector3d& normal);
     // Appends copies of the given faces of another model (ids kept).
     IwStatus CopyFaces(const IwBrep& source, const std::vector<int>& faces);
 

@@ -68,6 +68,9 @@ public:
     void MakeSurface() override;
     // Asks (and logs the question), then removes the object through the object database.
     void Delete() override;
+    // Opens the "Move Objects" / "Copy Objects" transform dialog on this object alone.
+    void Move() override;
+    void Copy() override;
     void EditAssociation() override;
     // Relocates the object to a collection the operator picks.
     void MoveToCollection() override;

@@ -6,6 +6,8 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/MoveToCollection.h"
+#include "document/ProgramRights.h"
+#include "document/selection/SelectionWrapper.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/Instrument.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -83,6 +85,32 @@ void Blob::Delete()
     // Removal deletes this object: nothing of it is used afterwards.
     database->RemoveBlob(GetRef());
     doc->UpdateTreeAndView();
+}
+
+namespace
+{
+// Makes the object the only pick; null without a document or without the right.
+CTDoc* PickAloneForTransform(Blob& object, SecurityRight right)
+{
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc || !CheckRight(right))
+        return nullptr;
+    doc->m_pSelection->Clear();
+    doc->m_pSelection->SetSelectedRefAt(0, object.GetRef());
+    return doc;
+}
+} // namespace
+
+void Blob::Move()
+{
+    if (CTDoc* doc = PickAloneForTransform(*this, SecurityRight::MoveObjects))
+        doc->MoveObjects();
+}
+
+void Blob::Copy()
+{
+    if (CTDoc* doc = PickAloneForTransform(*this, SecurityRight::CopyObjects))
+        doc->CopyObjects();
 }
 
 void Blob::EditAssociation()

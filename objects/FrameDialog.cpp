@@ -3,8 +3,10 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
+#include "document/transform/DTrans.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CColorDialog.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
@@ -12,7 +14,7 @@
 
 namespace
 {
-// The transform and the axes' projected angles wait for the transform and projected-angle dialogs.
+// The axes' projected angles wait for the projected-angle dialog.
 const platform::DialogRegistration frameDialog(
     platform::DialogTemplate(FrameDialog::IDD, "Frame", CRect(0, 0, 220, 230))
         .Static(-1, "Collection:")
@@ -24,7 +26,7 @@ const platform::DialogRegistration frameDialog(
         .Edit(IDC_NOTES, ES_MULTILINE | ES_WANTRETURN)
         .EndGroup()
         .Button(IDC_MAKE_WORKING, "Make Working")
-        .Button(IDC_TRANSFORM, "Transform", WS_DISABLED)
+        .Button(IDC_TRANSFORM, "Transform")
         .Button(IDC_COLOR, "Color")
         .Group("Frame Axes")
         .Button(IDC_AXIS_X, "X", WS_DISABLED)
@@ -67,6 +69,7 @@ FrameDialog::FrameDialog(ModelessDialogTracker* tracker, Frame* frame)
 {
     MapCommand(IDC_CLOSE, &FrameDialog::OnCloseButton);
     MapCommand(IDC_MAKE_WORKING, &FrameDialog::OnMakeWorking);
+    MapCommand(IDC_TRANSFORM, &FrameDialog::OnTransform);
     MapCommand(IDC_COLOR, &FrameDialog::OnColor);
     MapCommand(IDC_MENU, &FrameDialog::OnMenu);
 }
@@ -96,6 +99,7 @@ void FrameDialog::RefreshFromFrame()
     m_strCollection = CollectionOf(*m_pFrame) ? CollectionOf(*m_pFrame)->GetName() : CString();
     UpdateData(FALSE);
     UpdateStatusLine();
+    UpdateTransform(m_pFrame->GetTransform());
 }
 
 void FrameDialog::UpdateStatusLine()
@@ -163,8 +167,35 @@ void FrameDialog::OnMakeWorking()
 {
     if (!ValidateName())
         return;
+    const Transform placement = m_pFrame->GetTransform();
     m_pFrame->MakeActive();
     UpdateStatusLine();
+    UpdateTransform(placement);
+}
+
+void FrameDialog::OnTransform()
+{
+    if (!ValidateName() || IsAlreadyPopped(true))
+        return;
+    auto* dialog = new DTrans(this);
+    dialog->SetAnchorWindow(this);
+    dialog->SetTransformAndReference(m_pFrame->GetTransform());
+    DlgFontCode::PreModelessWithFont(dialog, DTrans::IDD);
+    dialog->ShowWindow(SW_SHOW);
+    dialog->SetWindowText(BKWLang.Get("Frame Position"));
+}
+
+void FrameDialog::OnTransformChanged(const Transform& transform)
+{
+    m_pFrame->SetTransform(transform);
+    ApplyEdits();
+    CTDoc* doc = m_pFrame->GetDoc();
+    if (doc && m_pFrame->IsWorkingFrame()) {
+        doc->SetWorkingFrame(m_pFrame->GetRef());
+        UpdateTransform(m_pFrame->GetTransform());
+    }
+    if (doc)
+        doc->UpdateTreeAndView();
 }
 
 void FrameDialog::OnColor()

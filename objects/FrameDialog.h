@@ -1,21 +1,25 @@
 #pragma once
 // "Frame": the modeless property dialog of a frame: its name (unique among the frames of its
-// collection), notes and colour; it makes the frame the working frame and opens its context menu.
+// collection), notes and colour; it makes the frame the working frame, opens its context menu and
+// its placement's transform dialog ("Frame Position").
+#include "document/transform/TransformDialogTracker.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
 class Frame;
 
-class FrameDialog : public CDialog, public ModelessDialogHelper
+class FrameDialog : public CDialog, public TransformDialogTracker, public ModelessDialogHelper
 {
 public:
     static constexpr UINT IDD = IDD_FRAME;
 
     FrameDialog(ModelessDialogTracker* tracker, Frame* frame);
 
-    // The frame changed elsewhere: its name, collection and status are shown again.
+    // The frame changed elsewhere: its name, collection, status and open placement are shown again.
     void RefreshFromFrame();
+    // The placement applied in "Frame Position": the frame takes it.
+    void OnTransformChanged(const Transform& transform) override;
 
 protected:
     BOOL OnInitDialog() override;
@@ -34,6 +38,7 @@ private:
     void UpdateStatusLine();
     void OnCloseButton();
     void OnMakeWorking();
+    void OnTransform();
     void OnColor();
     void OnMenu();
 

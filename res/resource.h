@@ -426,6 +426,7 @@ inline constexpr UINT ID_PLANE_ENTER = 34217;
 // Construct > Surface: a surface from a picked cone or sphere.
 inline constexpr UINT ID_SURFACE_FROM_CONE = 33430;
 inline constexpr UINT ID_SURFACE_FROM_SPHERE = 33432;
+inline constexpr UINT ID_SURFACE_FROM_PLANE_AND_CURVE = 33571;
 // Construct > Feature Checks: checks made from CAD annotations (all of the job's, or picked ones).
 inline constexpr UINT ID_FEATURE_CHECKS_FROM_ALL_ANNOTATIONS = 33762;
 inline constexpr UINT ID_FEATURE_CHECKS_FROM_SELECTED_ANNOTATIONS = 33562;
@@ -1904,3 +1905,11 @@ inline constexpr UINT IDD_NETWORK_BROWSER = 421;
 inline constexpr UINT IDC_NETWORK_BROWSER_TREE = 5253;
 inline constexpr UINT IDC_NETWORK_BROWSER_ORBILON = 4069;
 inline constexpr UINT IDC_NETWORK_BROWSER_REFRESH = 4071;
+// "Select Axis": the prompt above the X, Y, Z choice.
+inline constexpr UINT IDD_PICK_AXIS = 446;
+inline constexpr UINT IDC_PICK_AXIS_PROMPT = 5162;
+inline constexpr UINT IDC_PICK_AXIS_X = 11600;
+inline constexpr UINT IDC_PICK_AXIS_Y = 11601;
+inline constexpr UINT IDC_PICK_AXIS_Z = 11602;
+// Construct > Frame > "Plane, Line,Line (Sheet metal corner)".
+inline constexpr UINT ID_FRAME_SHEET_METAL_CORNER = 32918;

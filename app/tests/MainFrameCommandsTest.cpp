@@ -79,6 +79,7 @@ TEST_F(MainFrameCommands, ConstructionAndRenameCommandsStartTheirSelections)
         {ID_PLANE_NORMAL_TO_LINE_END, SelectionMode::ConstructPlanesNormalToLineThroughEnd},
         {ID_SURFACE_FROM_CONE, SelectionMode::ConstructSurfaceFromCone},
         {ID_SURFACE_FROM_SPHERE, SelectionMode::ConstructSurfaceFromSphere},
+        {ID_SURFACE_FROM_PLANE_AND_CURVE, SelectionMode::ConstructSurfaceFromPlaneAndClosedBSpline},
         {ID_POINTS_SHIFT_CYLINDRIC, SelectionMode::ConstructPointsShiftPointsInCylindricCoordinates},
         {ID_VECTOR_GROUP_FROM_VECTOR_GROUPS, SelectionMode::ConstructVectorGroupFromExistingVectorGroups},
         {ID_QUERY_POINTS_TO_CIRCLE, SelectionMode::QueryPointsToCircleRadialAndPlanar},

@@ -14,6 +14,9 @@
 #include "document/selection/DSelectCollectionFromFolder.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/transform/DTrans.h"
+#include "document/transform/DTransObjectsHandlers.h"
+#include "document/transform/TransformCollectionHelper.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
@@ -38,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -341,6 +345,44 @@ TEST_F(JobTreeItems, ThePropertyDialogOfAFrameRefusesTheNameOfAnotherFrame)
     EXPECT_EQ(first.GetNoteLines()[1], "two");
 }
 
+TEST_F(JobTreeItems, TheFrameDialogsTransformPlacesTheFrameAndFollowsItAsWorkingFrame)
+{
+    DTrans::s_nLastPositionKind = 0;
+    DTrans::s_nLastOrientationKind = 0;
+    Frame& placed = AddFrame("Placed");
+    Command(placed, ID_PROPERTIES);
+    auto* dialog = dynamic_cast<FrameDialog*>(placed.GetPropertiesTracker().GetDlg());
+    ASSERT_NE(dialog, nullptr);
+    UserActions::Click(*dialog, IDC_TRANSFORM);
+    auto* position = dynamic_cast<DTrans*>(dialog->GetDlg());
+    ASSERT_NE(position, nullptr);
+    CString title;
+    position->GetWindowText(title);
+    EXPECT_EQ(title, "Frame Position");
+    UserActions::Click(*dialog, IDC_TRANSFORM); // no second one
+    EXPECT_EQ(dialog->GetDlg(), position);
+
+    UserActions::Type(*position, IDC_TRANS_X, "4");
+    UserActions::Click(*position, IDOK);
+    EXPECT_EQ(placed.GetTransform().GetTranslation(), Vector(4, 0, 0));
+
+    // As the working frame its placement reads as identity; a move carries the working frame along.
+    UserActions::Click(*dialog, IDC_MAKE_WORKING);
+    CString x;
+    position->GetDlgItemText(IDC_TRANS_X, x);
+    EXPECT_EQ(std::atof(x.GetString()), 0.0);
+    UserActions::Type(*position, IDC_TRANS_X, "1");
+    UserActions::Click(*position, IDOK);
+    EXPECT_EQ(placed.GetTransform().GetTranslation(), Vector(5, 0, 0));
+    EXPECT_EQ(document.GetWorkingTransform().GetTranslation(), Vector(5, 0, 0));
+    position->GetDlgItemText(IDC_TRANS_X, x);
+    EXPECT_EQ(std::atof(x.GetString()), 0.0);
+
+    // Closing the frame's dialog closes its transform dialog with it.
+    UserActions::Click(*dialog, IDC_CLOSE);
+    EXPECT_FALSE(placed.GetPropertiesTracker().IsPopped());
+}
+
 TEST_F(JobTreeItems, RenameOfAPointOrAGroupOpensItsRenameDialog)
 {
     Container& group = Group("G");
@@ -377,8 +419,8 @@ TEST_F(JobTreeItems, CommandsStillWaitingForTheirDialogsAreGreyedInThePopups)
          {ID_ACTIVATE_ALL_MEASUREMENTS, ID_DISABLE_ALL_MEASUREMENTS, ID_DELETE, ID_RENAME}},
         {&frameObject, {ID_REPORT_OPTIONS}, {ID_PROPERTIES}},
         {&collection,
-         {ID_MOVE_TO_COLLECTION, ID_MOVE_UP, ID_MOVE_DOWN, ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE, ID_INSPECT},
-         {ID_RENAME}},
+         {ID_MOVE_UP, ID_MOVE_DOWN, ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE, ID_INSPECT},
+         {ID_RENAME, ID_MOVE_TO_COLLECTION}},
     };
     for (const auto& c : cases) {
         for (UINT id : c.greyed)
@@ -519,6 +561,113 @@ TEST_F(JobTreeItems, MoveAllMovesEveryItemOfTheFolderAndRelationshipsLeaveTheirL
     EXPECT_EQ(a.GetRelationships().GetCount(), 0);
     EXPECT_EQ(relationship->GetWrapper(), &database.GetCollection(b)->GetRelationships());
     EXPECT_EQ(database.GetCollection(b)->GetRelationships().GetAt(0), relationship);
+}
+
+// The transform dialog a tracker opened, with the values typed and applied.
+DTrans& ApplyInDialog(ModelessDialogTracker& tracker, std::initializer_list<std::pair<int, const char*>> values)
+{
+    auto* dialog = dynamic_cast<DTrans*>(tracker.GetDlg());
+    EXPECT_NE(dialog, nullptr);
+    for (const auto& [id, text] : values)
+        UserActions::Type(*dialog, id, text);
+    UserActions::Click(*dialog, IDOK);
+    return *dialog;
+}
+
+TEST_F(JobTreeItems, MoveAndCopyOfAnObjectOpenTheTransformDialogOnThatObjectAlone)
+{
+    DTrans::s_nLastPositionKind = 0; // Cartesian X, Y, Z
+    DTrans::s_nLastOrientationKind = 0;
+    Frame& moved = AddFrame("Moved");
+    Frame& bystander = AddFrame("Bystander");
+    document.m_pSelection->SetSelectedRefAt(0, bystander.GetRef()); // an earlier pick is not moved
+
+    Command(moved, ID_MOVE);
+    DTransMoveObjectsHandler& mover = document.GetMoveObjectsHandler();
+    ASSERT_EQ(mover.GetObjects().GetSize(), 1u);
+    EXPECT_EQ(mover.GetObjects()[0], moved.GetRef());
+    DTrans& moveDialog = ApplyInDialog(mover, {{IDC_TRANS_Z, "5"}});
+    EXPECT_EQ(moved.GetTransform().GetTranslation(), Vector(0, 0, 5));
+    EXPECT_EQ(bystander.GetTransform().GetTranslation(), Vector(0, 0, 0));
+    UserActions::Close(moveDialog);
+
+    CollectionBlobs& objects = document.GetDatabase().GetAt(0)->GetBlobs();
+    const unsigned long before = objects.GetSize();
+    Command(moved, ID_COPY);
+    ASSERT_EQ(objects.GetSize(), before + 1);
+    Blob& copy = *objects.GetAt(BlobIndex(int(before)));
+    EXPECT_NE(copy.GetName(), moved.GetName());
+    DTrans& copyDialog = ApplyInDialog(document.GetCopyObjectsHandler(), {{IDC_TRANS_X, "2"}});
+    EXPECT_EQ(copy.GetTransform().GetTranslation(), Vector(2, 0, 5));
+    EXPECT_EQ(moved.GetTransform().GetTranslation(), Vector(0, 0, 5));
+    UserActions::Close(copyDialog);
+}
+
+TEST_F(JobTreeItems, MovingACollectionCarriesItsObjectsAndInstrumentsFromWhereTheyStarted)
+{
+    AddInstrumentOptions options;
+    options.m_typeCode = 42;
+    document.SetInstrumentLinksPermitted(false);
+    Instrument* tracker = document.AddInstrument(options, nullptr, nullptr, false);
+    ASSERT_NE(tracker, nullptr);
+    const Vector instrumentStart = tracker->GetPlacement().GetTranslation();
+    Frame& frameObject = AddFrame("Carried");
+    frameObject.SetInstrumentAssociation(tracker->GetRef());
+    DTrans::s_nLastPositionKind = 0;
+    DTrans::s_nLastOrientationKind = 0;
+    Collection& collection = *document.GetDatabase().GetAt(0);
+    TransformCollectionHelper& helper = collection.GetTransformHelper();
+
+    Command(collection, ID_MOVE_TO_COLLECTION);
+    ASSERT_TRUE(helper.IsPopped());
+    CString title;
+    helper.GetDlg()->GetWindowText(title);
+    EXPECT_EQ(title, collection.GetName());
+    EXPECT_FALSE(frameObject.GetInstrumentAssociation().IsValid()); // set aside during the move
+
+    ApplyInDialog(helper, {{IDC_TRANS_X, "100"}});
+    EXPECT_EQ(frameObject.GetTransform().GetTranslation(), Vector(100, 0, 0));
+    EXPECT_EQ(tracker->GetPlacement().GetTranslation(), instrumentStart + Vector(100, 0, 0));
+    // Each applied transform replaces the previous one.
+    DTrans& dialog = ApplyInDialog(helper, {{IDC_TRANS_X, "50"}});
+    EXPECT_EQ(frameObject.GetTransform().GetTranslation(), Vector(50, 0, 0));
+    EXPECT_EQ(tracker->GetPlacement().GetTranslation(), instrumentStart + Vector(50, 0, 0));
+
+    // A second "Move" while the dialog is open starts nothing: the start placements stay.
+    Command(collection, ID_MOVE_TO_COLLECTION);
+    EXPECT_EQ(helper.GetDlg(), &dialog);
+    ApplyInDialog(helper, {{IDC_TRANS_X, "10"}});
+    EXPECT_EQ(frameObject.GetTransform().GetTranslation(), Vector(10, 0, 0));
+
+    UserActions::Close(dialog);
+    EXPECT_FALSE(helper.IsPopped());
+    EXPECT_EQ(frameObject.GetTransform().GetTranslation(), Vector(10, 0, 0));
+    EXPECT_EQ(frameObject.GetInstrumentAssociation(), tracker->GetRef());
+}
+
+TEST_F(JobTreeItems, AMovedCollectionFollowsTheWorkingFrame)
+{
+    // Values are typed in the working frame: X of a frame turned a quarter about Z is Y of the job.
+    Frame& carried = AddFrame("Carried");
+    Frame& working = AddFrame("Turned");
+    Transform turned;
+    turned.SetRotation(Vector(0, 0, 1), 90.0);
+    turned.SetTranslation(Vector(7, 0, 0));
+    working.SetTransform(turned);
+    ASSERT_TRUE(document.SetWorkingFrame(working.GetRef()));
+    ASSERT_EQ(carried.GetTransform().GetTranslation(), Vector(0, 0, 0));
+    Collection& collection = *document.GetDatabase().GetAt(0);
+    DTrans::s_nLastPositionKind = 0;
+    DTrans::s_nLastOrientationKind = 0;
+
+    Command(collection, ID_MOVE_TO_COLLECTION);
+    DTrans& dialog = ApplyInDialog(collection.GetTransformHelper(), {{IDC_TRANS_X, "3"}});
+    const Vector moved = carried.GetTransform().GetTranslation();
+    EXPECT_NEAR(moved.x, 0, 1e-9);
+    EXPECT_NEAR(moved.y, 3, 1e-9);
+    EXPECT_NEAR(moved.z, 0, 1e-9);
+    EXPECT_NEAR(collection.GetTransformHelper().GetMotion().GetTranslation().y, 3, 1e-9);
+    UserActions::Close(dialog);
 }
 
 } // namespace

@@ -7,8 +7,12 @@
 #include "document/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "kernel/IwBSplineCurve.h"
+#include "kernel/IwBrep.h"
+#include "objects/BSCurve.h"
 #include "objects/Ball.h"
 #include "objects/Cone.h"
+#include "objects/Plane.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -18,6 +22,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -65,6 +73,34 @@ protected:
     CTDoc doc;
     CTView view;
 };
+
+// A degree-1 curve through the corners in order, read from the kernel's stored curve record.
+IwBSplineCurve* Polyline(const std::vector<IwVector3d>& corners)
+{
+    std::string record;
+    const auto put = [&record](auto value) {
+        char bytes[sizeof(value)];
+        std::memcpy(bytes, &value, sizeof(value));
+        record.append(bytes, sizeof(value));
+    };
+    put(int32_t(IwBSplineCurve::kRecordVersion));
+    put(uint8_t(1));
+    put(int32_t(1)); // degree
+    put(uint8_t(0)); // not periodic
+    put(int32_t(corners.size()));
+    for (size_t k = 0; k < corners.size(); ++k) {
+        put(double(k));
+        put(int32_t(k == 0 || k + 1 == corners.size() ? 2 : 1));
+    }
+    put(int32_t(corners.size()));
+    for (const IwVector3d& corner : corners) {
+        put(corner.x), put(corner.y), put(corner.z);
+        put(1.0);
+    }
+    auto* curve = new IwBSplineCurve;
+    EXPECT_EQ(curve->ReadRecord(record), IW_SUCCESS);
+    return curve;
+}
 
 void ExpectNear(const Vector& actual, const Vector& expected, double tolerance)
 {
@@ -163,5 +199,53 @@ TEST_F(SurfaceConstruct, AConeOfNoOpeningIsRefusedAndStaysHidden)
     EXPECT_TRUE(RunOn("CTDoc::OnConstructSurfaceFromCone", SelectionMode::ConstructSurfaceFromCone, cone));
     EXPECT_EQ(Surfaces(), 0);
     EXPECT_FALSE(cone.IsVisible());
+    EXPECT_EQ(host.PendingAnswers(), 0);
+}
+
+TEST_F(SurfaceConstruct, APlanarSurfaceIsBoundedByTheCurveProjectedOntoThePlane)
+{
+    Plane& plane = Add<Plane>("Face", {0, 0, 0}, {0, 0, 1});
+    auto* loop = new BSCurve;
+    loop->SetName("Loop");
+    // A closed triangle off the plane: on it, the corners (0, 0), (4, 0) and (0, 4).
+    loop->SetCurve(Polyline({{0, 0, 3}, {4, 0, 1}, {0, 4, 2}, {0, 0, 3}}));
+    Objects().Add(loop);
+    doc.m_pSelection->Clear();
+    doc.m_pSelection->SetSelectedRefAt(0, plane.GetRef());
+    doc.m_pSelection->SetSelectedRefAt(1, loop->GetRef());
+    SelectionBodyCall call(doc, view, SelectionMode::ConstructSurfaceFromPlaneAndClosedBSpline);
+    ASSERT_TRUE(SelectionBodies::Run("CTDoc::OnConstructSurfaceFromPlaneAndClosedBSpline", call));
+
+    ASSERT_EQ(Surfaces(), 1);
+    TrimmedSurf* surface = LastSurface();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(surface->GetName(), "Facebounded byLoop");
+    EXPECT_NEAR(surface->GetBrep()->ComputeFaceArea(0, 1e-6), 8.0, 1e-6);
+    // Inside the triangle the closest point is straight below or above; the normal is the plane's.
+    for (double height : {5.0, -5.0}) {
+        Vector projected, normal;
+        ASSERT_TRUE(surface->ProjectPoint(Vector(1, 1, height), projected, normal));
+        ExpectNear(projected, Vector(1, 1, 0), 1e-6);
+        EXPECT_NEAR(normal.z, 1.0, 1e-6);
+    }
+
+    // The curve object itself is left where it was.
+    IwVector3d corner;
+    double weight = 0;
+    loop->GetCurve()->GetControlPoint(1, corner, weight);
+    EXPECT_EQ(corner.z, 1.0);
+}
+
+TEST_F(SurfaceConstruct, AnOpenCurveIsRefusedAndLeavesNothing)
+{
+    Plane& plane = Add<Plane>("Face", {0, 0, 0}, {0, 0, 1});
+    BSCurve open;
+    open.SetCurve(Polyline({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}}));
+    host.AnswerMessageBox(IDOK, "Selected curve is not closed");
+    EXPECT_EQ(doc.MakePlanarSurfaceFromCurve(plane, open, "S"), 0);
+    BSCurve empty;
+    host.AnswerMessageBox(IDOK, "Selected curve is not closed");
+    EXPECT_EQ(doc.MakePlanarSurfaceFromCurve(plane, empty, "S"), 0);
+    EXPECT_EQ(Surfaces(), 0);
     EXPECT_EQ(host.PendingAnswers(), 0);
 }

@@ -20,6 +20,7 @@ constexpr ModeCommand kLocateCommands[] = {
     // Construct > Frame: the same plane, line and point picks, or the same three planes, make a frame.
     {ID_FRAME_PLANE_LINE_POINT, SelectionMode::ConstructFramePlaneLinePoint321},
     {ID_FRAME_3_PLANES, SelectionMode::ConstructFrame3Planes},
+    {ID_FRAME_SHEET_METAL_CORNER, SelectionMode::ConstructFramePlaneLineLineSheetMetalCorner},
     {ID_INSTRUMENT_DRIFT_CHECK, SelectionMode::InstrumentDriftCheck},
 };
 constexpr ModeCommand kMeasureCommands[] = {

@@ -28,6 +28,8 @@ TEST(LocateCommands, TheMenuStartsEachMethodsPicksAndUndoSaysWhenThereIsNothingT
                                            SelectionMode::InstrumentLocateTransformToPartPlaneLinePoint321},
                                  std::pair{ID_INSTRUMENT_LOCATE_QUICK_ALIGN, SelectionMode::GuideStartSixPointAlign},
                                  std::pair{ID_FRAME_PLANE_LINE_POINT, SelectionMode::ConstructFramePlaneLinePoint321},
+                                 std::pair{ID_FRAME_SHEET_METAL_CORNER,
+                                           SelectionMode::ConstructFramePlaneLineLineSheetMetalCorner},
                                  std::pair{ID_INSTRUMENT_DRIFT_CHECK, SelectionMode::InstrumentDriftCheck},
                                  std::pair{ID_INSTRUMENT_MEASURE_BATCH_OF_POINTS,
                                            SelectionMode::InstrumentAutomaticMeasurementMeasureBatchOfPoints}}) {

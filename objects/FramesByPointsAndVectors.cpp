@@ -1,0 +1,80 @@
+#include "objects/FramesByPointsAndVectors.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "document/FrameConstructionLog.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/Transform.h"
+#include "platform/core/Arrays.h"
+
+namespace
+{
+bool IsAxisCode(int axis)
+{
+    return axis >= FramesByPointsAndVectors::PlusX && axis <= FramesByPointsAndVectors::MinusZ;
+}
+
+// The direction turned to the sign of its axis code.
+Vector Signed(const Vector& direction, int axis)
+{
+    return axis % 2 ? direction * -1.0 : direction;
+}
+} // namespace
+
+FramesByPointsAndVectors::~FramesByPointsAndVectors() = default;
+
+const char* FramesByPointsAndVectors::GetAxisLabel(int axis)
+{
+    static const char* const labels[] = {"+X", "-X", "+Y", "-Y", "+Z", "-Z"};
+    return IsAxisCode(axis) ? labels[axis] : "?";
+}
+
+bool FramesByPointsAndVectors::ComputePlacement(Transform& placement) const
+{
+    const int primarySlot = m_nPrimaryAxis / 2;
+    const int secondarySlot = m_nSecondaryAxis / 2;
+    if (!IsAxisCode(m_nPrimaryAxis) || !IsAxisCode(m_nSecondaryAxis) || primarySlot == secondarySlot)
+        return false;
+    Vector primary = Signed(m_primaryDirection, m_nPrimaryAxis);
+    const Vector secondary = Signed(m_secondaryDirection, m_nSecondaryAxis);
+    Vector normal = primary.Cross(secondary);
+    // Parallel (or missing) directions span no plane: the frame would have zero axes.
+    if (!primary.Normalize() || !normal.Normalize())
+        return false;
+    const Vector inPlane = normal.Cross(primary);
+    const Vector third = primary.Cross(inPlane);
+
+    Vector axes[3];
+    bool filled[3] = {false, false, false};
+    axes[primarySlot] = primary, filled[primarySlot] = true;
+    axes[secondarySlot] = inPlane, filled[secondarySlot] = true;
+    const int thirdSlot = !filled[0] ? 0 : !filled[1] ? 1 : 2;
+    axes[thirdSlot] = third;
+    if (axes[0].Cross(axes[1]).Dot(axes[2]) < 0)
+        axes[thirdSlot] = third * -1.0;
+
+    placement = Transform();
+    placement.SetRotation(axes[0], axes[1], axes[2]);
+    placement.SetTranslation(m_anchorPoint);
+    placement.Normalize();
+    placement.SetTranslation(m_anchorPoint - placement.MultiplyRot(m_anchorValues));
+    return true;
+}
+
+BlobRef FramesByPointsAndVectors::Construct(CTDoc& doc, const CString* name, int openProperties,
+                                            const CStringArray* notes, BYTE advanceColour, Collection* collection)
+{
+    Transform placement;
+    if (!ComputePlacement(placement))
+        return BlobRef();
+    BlobRef added;
+    if (name) {
+        CString given = *name;
+        added = doc.AddFrame(placement, given, openProperties, notes, advanceColour, collection);
+    } else {
+        added = doc.AddNumberedFrame(placement, 0, notes);
+    }
+    if (added.IsValid() && doc.GetDatabase().IsValidBlobRef(added))
+        RecordFrameConstruction(doc, added, BKWLang.Get("Constructed with Points and Vectors"), CStringArray());
+    return added;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A coordinate frame from an anchor point, a primary and a secondary direction: each direction
+// becomes the signed axis chosen for it, the third axis completes a right-handed frame, and the
+// anchor point gets the chosen coordinates in the new frame.
+#include "document/BlobRef.h"
+#include "olmarek/Vector.h"
+#include "platform/core/CString.h"
+
+class CTDoc;
+class Collection;
+class CStringArray;
+class Transform;
+
+class FramesByPointsAndVectors
+{
+public:
+    // Axis codes: 0 +X, 1 -X, 2 +Y, 3 -Y, 4 +Z, 5 -Z.
+    enum Axis { PlusX, MinusX, PlusY, MinusY, PlusZ, MinusZ };
+
+    virtual ~FramesByPointsAndVectors();
+
+    // "+X" ... "-Z"; "?" for any other code.
+    static const char* GetAxisLabel(int axis);
+
+    // The frame's placement from the fields; false when the directions are parallel or either
+    // axis code is no axis, or both codes name the same axis.
+    bool ComputePlacement(Transform& placement) const;
+    // Builds the frame and adds it to the job: numbered without a name, else named (made unique) in
+    // the collection (null: the active one). Logs the construction. An invalid reference when the
+    // fields define no frame.
+    BlobRef Construct(CTDoc& doc, const CString* name = nullptr, int openProperties = 0,
+                      const CStringArray* notes = nullptr, BYTE advanceColour = 1, Collection* collection = nullptr);
+
+    int m_nStep = 0;
+    Vector m_anchorPoint;
+    Vector m_anchorValues;
+    Vector m_primaryDirection;
+    int m_nPrimaryAxis = PlusX;
+    Vector m_secondaryDirection;
+    int m_nSecondaryAxis = PlusX;
+};
