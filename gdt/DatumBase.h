@@ -7,6 +7,7 @@
 #include "gdt/PointBucket.h"
 #include "gdt/PointWithOffsetBucket.h"
 #include "olmarek/BKWObHolder.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 
 #include <memory>
 
@@ -127,6 +128,13 @@ public:
     // tree's current item.
     virtual void DrawFeatures(CTView* view);
 
+    // The "Datum" properties dialog, one at a time.
+    void ShowProperties() override;
+    ModelessDialogTracker& GetPropertiesTracker() { return m_propertiesTracker; }
+    int GetUseJobThinning() const { return m_useJobThinning; }
+    void SetUseJobThinning(int use) { m_useJobThinning = use; }
+    CloudThinner& GetOwnCloudThinner() { return *m_cloudThinning; }
+
     // The job tree's commands of the popup "Datum".
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     // The datum and the items its measured points refer to change highlight together.
@@ -182,6 +190,7 @@ private:
 
     CString m_trapGroupName;
     CString m_trapPointPrefix;
+    ModelessDialogTracker m_propertiesTracker;
     // The working state of the last target pattern; not stored.
     BKWObArray<PointBucketPoint> m_targetWorkPoints;
     BKWObArray<DatumTarget> m_mergedTargets;
