@@ -55,9 +55,11 @@ bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepC
     CArray<DatumBase*> found;
     datums.CollectDatums(found);
     bool measured = true;
-    bool anyPlain = false, anySurface = false;
+    bool anyPlain = false, anySurfaceOrTargets = false;
     for (INT_PTR i = 0; i < found.GetSize(); ++i) {
-        (IsSurfaceDatum(found[i]) ? anySurface : anyPlain) = true;
+        (IsSurfaceDatum(found[i]) ? anySurfaceOrTargets : anyPlain) = true;
+        if (found[i]->GetTargets().GetSize() != 0)
+            anySurfaceOrTargets = true;
         if (found[i]->GetMeasuredPoints().GetPointCount() == 0) {
             CString message;
             message.Format("%s %s", BKWLang.Get("No measurements for datum").GetString(), found[i]->GetName().GetString());
@@ -101,7 +103,7 @@ bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepC
         }
         transform = check.GetPointTransform();
     }
-    if (anySurface) {
+    if (anySurfaceOrTargets) {
         GDTDatumAlignmentCheck& check =
             *NewDatumAlignmentCheck("Datum Alignment Check (Surf)", GDTCheckBase::SurfaceDatumAlignment);
         check.GetAlignmentDatums() = datums;
@@ -115,6 +117,9 @@ bool CTDoc::AlignToDatums(DatumBucket& datums, CStringArray& messages, int keepC
             if (auto* surface = dynamic_cast<GDTFeatureSurface*>(copy))
                 surface->BuildAnalysisShape(*this);
             copy->SetMakeComparisonPoints(1);
+            // The copy of a datum with targets is built from the targets.
+            if (datum.GetTargets().GetSize() != 0)
+                copy->SetDatumOwner(&datum);
             check.GetFeatures().Add(copy);
             datum.GatherPoints();
             auto* points = new PointWithOffsetBucket;

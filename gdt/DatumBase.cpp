@@ -10,6 +10,7 @@
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumRef.h"
 #include "gdt/GDTFeatureBase.h"
+#include "gdtengine/features/PatternFeature.h"
 #include "objects/TargetRemoval.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
@@ -283,11 +284,6 @@ bool DatumBase::OnDatumRemoved(const DatumRef& removed)
     if (GetRef().CollectionRef::operator!=(removed))
         return false;
     return m_index.AdjustForRemoval(removed.GetDatumIndex());
-}
-
-GDTAnalysis::IGDTFeature* DatumBase::BuildTargetPattern(const Transform&, PointMotionTracker&, CStringArray&, int)
-{
-    return nullptr;
 }
 
 void DatumBase::ApplyDatumView(DatabaseItem* item)

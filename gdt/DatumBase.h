@@ -5,12 +5,15 @@
 #include "gdt/DatumTarget.h"
 #include "gdt/GDTFeatureBase.h"
 #include "gdt/PointBucket.h"
+#include "gdt/PointWithOffsetBucket.h"
 #include "olmarek/BKWObHolder.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 
 #include <memory>
 
 namespace GDTAnalysis
 {
+class CGDTPattern;
 class IGDTAnnotation;
 class IGDTFeature;
 } // namespace GDTAnalysis
@@ -94,9 +97,16 @@ public:
     // The label lets go of its feature.
     static void DetachEngineDatum(GDTAnalysis::IGDTAnnotation* label);
 
-    // The engine pattern joining one point feature per datum target; none without targets.
+    // The engine pattern joining one point feature per datum target name, each built from the
+    // measured points nearest to that name's nominal; none without targets, with a target name
+    // whose nominals disagree or with a target no point went to (told in the messages).
     virtual GDTAnalysis::IGDTFeature* BuildTargetPattern(const Transform& pointTransform, PointMotionTracker& tracker,
                                                          CStringArray& messages, int unused);
+    // The last target pattern's targets merged by name (sorted), and the points each one took.
+    const BKWObArray<DatumTarget>& GetMergedTargets() const { return m_mergedTargets; }
+    const BKWObArray<PointWithOffsetBucket>& GetTargetPointLists() const { return m_targetPointLists; }
+    // Whether the engine feature is a target point of the last target pattern.
+    bool IsTargetFeature(const GDTAnalysis::IGDTFeature* feature) const;
 
     // Reference upkeep of the item and the points and objects it holds.
     virtual bool OnCollectionRemoved(const CollectionRef& removed);
@@ -117,6 +127,13 @@ public:
     // Draws the feature and the annotations highlighted while the datum is active or is the job
     // tree's current item.
     virtual void DrawFeatures(CTView* view);
+
+    // The "Datum" properties dialog, one at a time.
+    void ShowProperties() override;
+    ModelessDialogTracker& GetPropertiesTracker() { return m_propertiesTracker; }
+    int GetUseJobThinning() const { return m_useJobThinning; }
+    void SetUseJobThinning(int use) { m_useJobThinning = use; }
+    CloudThinner& GetOwnCloudThinner() { return *m_cloudThinning; }
 
     // The job tree's commands of the popup "Datum".
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
@@ -173,4 +190,11 @@ private:
 
     CString m_trapGroupName;
     CString m_trapPointPrefix;
+    ModelessDialogTracker m_propertiesTracker;
+    // The working state of the last target pattern; not stored.
+    BKWObArray<PointBucketPoint> m_targetWorkPoints;
+    BKWObArray<DatumTarget> m_mergedTargets;
+    BKWObArray<PointWithOffsetBucket> m_targetPointLists;
+    // Owned; its member point features belong to the feature pool.
+    std::unique_ptr<GDTAnalysis::CGDTPattern> m_targetPattern;
 };

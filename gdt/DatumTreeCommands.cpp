@@ -11,10 +11,12 @@
 #include "document/selection/SelectionWrapper.h"
 #include "document/tree/JobTreePopup.h"
 #include "gdt/CheckReportCells.h"
+#include "gdt/DDatumProps.h"
 #include "gdt/DatumRef.h"
 #include "gdt/FeatureCheckBase.h"
 #include "instruments/Measurement.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportOptions.h"
@@ -95,9 +97,25 @@ int DatumBase::ShowContextMenu(POINT* screenPos, CWnd* tree)
     popup->CheckMenuItem(ID_HIGHLIGHT, CheckFlags(IsHighlighted()));
     popup->CheckMenuItem(ID_INCLUDE_IN_COMPOSITE, CheckFlags(IsInCompositeReport()));
     popup->CheckMenuItem(ID_TRAP_MEASUREMENTS, CheckFlags(IsTrapTarget()));
-    // Waiting: the datum properties dialog and the inspection guide.
-    jobTreePopup.GreyWaiting({ID_PROPERTIES, ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE, ID_INSPECT});
+    // Waiting: the inspection guide.
+    jobTreePopup.GreyWaiting({ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE, ID_INSPECT});
     return jobTreePopup.Track(*screenPos, tree);
+}
+
+void DatumBase::ShowProperties()
+{
+    if (m_propertiesTracker.IsAlreadyPopped())
+        return;
+    auto* dialog = new DDatumProps(&m_propertiesTracker, this);
+    dialog->m_name = m_name;
+    dialog->m_measuredPointCount = int(m_measuredPoints->GetPointCount());
+    dialog->m_measuredIndirectly = GetFeature() ? GetFeature()->GetMeasuredIndirectly() : 0;
+    dialog->GetNominalPoints().CopyFrom(*m_nominalPoints);
+    if (!DlgFontCode::PreModelessWithFont(dialog, DDatumProps::IDD)) {
+        delete dialog;
+        return;
+    }
+    dialog->ShowWindow(SW_SHOW);
 }
 
 void DatumBase::AssociatePoints(int)

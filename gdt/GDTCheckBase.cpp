@@ -3,6 +3,7 @@
 
 #include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
+#include "gdt/DatumBase.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "gdtengine/tolerances/ToleranceKind.h"
@@ -137,6 +138,14 @@ void GDTCheckBase::FileResult(GDTResult* result, GDTAnalysis::IGDTFeature* featu
                 return;
             }
         }
+    // A datum target's point belongs to the feature built from that datum's targets.
+    for (unsigned long i = 0; feature && i < m_features.GetSize(); ++i) {
+        GDTFeatureBase* own = m_features.GetAt(i);
+        if (own->GetDatumOwner() && own->GetDatumOwner()->IsTargetFeature(feature)) {
+            (lowerTier ? own->GetLowerTierResults() : own->GetResults()).Add(result);
+            return;
+        }
+    }
     m_unfiledResults.Add(result);
     CString message;
     message.Format("A GD&T result of \"%s\" belongs to none of the check's features; it is kept apart.",

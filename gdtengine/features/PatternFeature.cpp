@@ -47,6 +47,9 @@ bool CGDTPattern::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::PositionType):
         *out = static_cast<ISupportGDTBase*>(&m_position);
         return true;
+    case GDTIds::SupportFor(GDTIds::SurfaceProfileType):
+        *out = static_cast<ISupportGDTBase*>(&m_surfaceProfile);
+        return true;
     case CPatternCompositePositionSupport::Id:
         *out = m_compositePosition.AsAnswer();
         return true;

@@ -5,6 +5,7 @@
 #include "gdtengine/features/PatternDimensionSupports.h"
 #include "gdtengine/features/PatternOrientationSupport.h"
 #include "gdtengine/features/PatternPositionSupport.h"
+#include "gdtengine/features/PatternProfileSupport.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 
@@ -124,6 +125,7 @@ private:
     CPatternCorTolSupport m_corTol{*this};
     CPatternDepthSupport m_depth{*this};
     CPatternSurfaceFinishSupport m_surfaceFinish{*this};
+    CPatternSurfaceProfileSupport m_surfaceProfile{*this};
 
     bool MembersValid(bool actual);
     CPoint DatumPoint(bool actual);

@@ -1,0 +1,96 @@
+#include "gdtengine/features/PatternProfileSupport.h"
+
+#include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/PatternMemberCopies.h"
+#include "gdtengine/features/ProfileSupport.h"
+#include "gdtengine/tolerances/ProfileTolerances.h"
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+constexpr int InvalidSurfaceProfileMember = 77;
+
+// The member's zone source: its surface-profile support, else its line-profile support, else none.
+IProfileZoneSource* ZoneSourceOf(IGDTObject* member)
+{
+    if (ISupportGDTSurfaceProfile* surface = SurfaceProfileSupportOf(member))
+        return surface;
+    return LineProfileSupportOf(member);
+}
+} // namespace
+
+bool CPatternSurfaceProfileSupport::QueryInterface(int id, void** out)
+{
+    return m_owner.QueryInterface(id, out);
+}
+
+int CPatternSurfaceProfileSupport::GetTypeId()
+{
+    return m_owner.GetTypeId();
+}
+
+bool CPatternSurfaceProfileSupport::Check(IGDTAnnotation* tolerance)
+{
+    return HasMembersFor(m_owner, tolerance) &&
+           OnMemberCopies<CGDTSurfaceProfile>(m_owner, tolerance, GDTIds::SurfaceProfileType,
+                                              InvalidSurfaceProfileMember,
+                                              [](CGDTSurfaceProfile& copy) { return copy.Validate(); });
+}
+
+bool CPatternSurfaceProfileSupport::Prepare(IGDTAnnotation* tolerance, int a, int b)
+{
+    if (m_owner.GetSubFeatures().empty())
+        return true;
+    return OnMemberCopies<CGDTSurfaceProfile>(m_owner, tolerance, GDTIds::SurfaceProfileType,
+                                              InvalidSurfaceProfileMember,
+                                              [&](CGDTSurfaceProfile& copy) { return copy.Prepare(a, b); });
+}
+
+bool CPatternSurfaceProfileSupport::Evaluate(IGDTAnnotation* annotation)
+{
+    const std::vector<IGDTObject*> members = m_owner.GetSubFeatures();
+    for (IGDTObject* member : members)
+        if (auto* feature = dynamic_cast<IGDTFeature*>(member); feature && !feature->IsSolved())
+            feature->Solve();
+    IGDTProfile* tolerance = AsSurfaceProfile(annotation);
+    if (!tolerance || members.empty())
+        return false;
+    CFittingGDT fitting;
+    return fitting.EvaluateSurfaceProfile(tolerance);
+}
+
+bool CPatternSurfaceProfileSupport::GetZoneCount(IGDTProfile* tolerance, int& count)
+{
+    count = 0;
+    const std::vector<IGDTObject*> members = m_owner.GetSubFeatures();
+    if (members.empty())
+        return false;
+    bool result = true;
+    for (size_t i = 0; i < members.size() && result; ++i)
+        if (IProfileZoneSource* source = ZoneSourceOf(members[i])) {
+            int n = 0;
+            result = source->GetZoneCount(tolerance, n);
+            count += n;
+        }
+    return result;
+}
+
+bool CPatternSurfaceProfileSupport::CreateZones(IGDTProfile* tolerance, CDatumEvaluator* evaluator,
+                                                ProfileZones& zones)
+{
+    const std::vector<IGDTObject*> members = m_owner.GetSubFeatures();
+    if (members.empty())
+        return false;
+    bool result = true;
+    for (size_t i = 0; i < members.size() && result; ++i)
+        if (IProfileZoneSource* source = ZoneSourceOf(members[i])) {
+            int n = 0;
+            result = source->GetZoneCount(tolerance, n);
+            if (result)
+                source->CreateZones(tolerance, evaluator, zones);
+        }
+    return result;
+}
+} // namespace GDTAnalysis

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gdtengine/tolerances/ProfileSupport.h"
+
+namespace GDTAnalysis
+{
+
+class CGDTPattern;
+
+// Surface profile of a whole pattern: every member's zones enter one best fit, the members' zone
+// blocks in member order.
+class CPatternSurfaceProfileSupport : public ISupportGDTSurfaceProfile
+{
+public:
+    explicit CPatternSurfaceProfileSupport(CGDTPattern& owner) : m_owner(owner) {}
+    CPatternSurfaceProfileSupport(const CPatternSurfaceProfileSupport&) = delete;
+    CPatternSurfaceProfileSupport& operator=(const CPatternSurfaceProfileSupport&) = delete;
+
+    bool QueryInterface(int id, void** out) override;
+    int GetTypeId() override;
+    // Each member validates a copy of the tolerance attached to it; error 144 without members.
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
+    // Solves the unsolved members, then fits the pattern as one feature; false without members.
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+
+    // Summed (appended) over the members, each through its surface-profile support, else its
+    // line-profile support; members with neither are skipped. False without members.
+    bool GetZoneCount(IGDTProfile* tolerance, int& count) override;
+    bool CreateZones(IGDTProfile* tolerance, CDatumEvaluator* evaluator, ProfileZones& zones) override;
+
+private:
+    CGDTPattern& m_owner;
+};
+} // namespace GDTAnalysis
