@@ -72,7 +72,6 @@ TheoShot* Theodolite::LiveShot()
 bool Theodolite::StoreCurrentReading(const CString& collection, const CString& group, const CString& target)
 {
     auto* record = new TheoShot;
-    record->SetInstrument(this);
     if (TheoShot* live = LiveShot())
         *record = *live;
     record->SetInstrument(this);
