@@ -182,6 +182,7 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
     instrument->SetTypeCode(options.m_typeCode);
     instrument->SetModelCode(options.m_modelCode);
     instrument->SetName(type.m_name);
+    instrument->LoadDefaultUncertainties();
     if (m_instrumentLinksPermitted && HasRight(SecurityRight::Measure))
         instrument->CreateListeningSocket();
     CString entry;

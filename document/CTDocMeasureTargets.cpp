@@ -12,10 +12,12 @@
 #include "instruments/InstrumentRef.h"
 #include "instruments/Measurement.h"
 #include "instruments/MeasurementRef.h"
+#include "instruments/devices/theo/TheoShot.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "olmarek/MathHelpers.h"
 #include "olmarek/MonitorDuration.h"
 
 #include <algorithm>
@@ -76,6 +78,10 @@ bool CTDoc::ComputeTargetFromMeasurements(Target& source, Target* destination, b
     int count = 0;
     for (unsigned long i = 0; i < measurements.GetSize(); ++i) {
         const MeasurementRef& ref = *measurements.GetAt(i);
+        // Angle records learn their pointing errors again from this computation.
+        if (update && database.IsValidMeasurementRef(ref))
+            if (auto* angles = DYNAMIC_DOWNCAST(TheoShot, database.GetMeasurement(ref)))
+                angles->SetPointingErrors(-1.0, -1.0);
         Instrument* instrument = nullptr;
         Measurement* record = UsableRecord(database, ref, instrument);
         if (!record)
@@ -170,11 +176,14 @@ bool CTDoc::ComputeRayResiduals(Target& point, WhereIsThePoint& locator)
         const MeasurementRef& ref = *measurements.GetAt(i);
         if (!database.IsValidMeasurementRef(ref))
             continue;
-        const Measurement& record = *database.GetMeasurement(ref);
+        Measurement& record = *database.GetMeasurement(ref);
         Ray ray;
         if (!MayGiveRay(record) || !database.GetInstrument(ref)->RayToTarget(ref.GetMeasurementIndex(), ray))
             continue;
-        const double angular = ray.GetNormal().AngleBetween(locator.GetPoint() - ray.GetOrigin());
+        const Vector toPoint = locator.GetPoint() - ray.GetOrigin();
+        const double angular = ray.GetNormal().AngleBetween(toPoint);
+        if (auto* angles = DYNAMIC_DOWNCAST(TheoShot, &record))
+            angles->SetPointingErrors(angular, std::sin(angular * DTR) * toPoint.Length());
         if (record.IsActive()) {
             sumOfSquares += angular * angular;
             ++count;

@@ -17,8 +17,13 @@
 #include "instruments/MeasurementRef.h"
 #include "instruments/TrapMeasurementsWrapper.h"
 #include "instruments/WatchItemList.h"
+#include "instruments/InstrumentListWrapper.h"
+#include "instruments/InstrumentType.h"
+#include "instruments/devices/theo/EDMShot.h"
+#include "instruments/devices/theo/EDMTheodolite.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "objects/Container.h"
+#include "document/ProgramServices.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
@@ -278,7 +283,24 @@ void Instrument::EditUncertaintyParameters()
     AfxMessageBox(BKWLang.Get("Uncertainty analysis information is not available for this type of instrument."));
 }
 
-void Instrument::LoadDefaultUncertainties() {}
+void Instrument::LoadDefaultUncertainties()
+{
+    ProgramServices* program = ProgramServices::Get();
+    const int row = program ? program->GetInstrumentList().FindType(m_typeCode) : -1;
+    if (row < 0)
+        return;
+    const InstrumentType& type = *program->GetInstrumentList().GetAt(static_cast<unsigned long>(row));
+    const double* defaults = type.m_uncertainty;
+    auto* theodolite = DYNAMIC_DOWNCAST(Theodolite, this);
+    if ((type.m_classKind == 1 || type.m_classKind == 2) && theodolite)
+        theodolite->SetAngleUncertainties(defaults[0], defaults[1]);
+    auto* edm = DYNAMIC_DOWNCAST(EDMTheodolite, this);
+    if (type.m_classKind == 2 && edm) {
+        const CTDoc* document = GetDocument();
+        edm->SetDistanceErrors(defaults[2] * (document ? document->InchesToUnitsFactor() : 1.0),
+                               defaults[3] / 1000000.0);
+    }
+}
 
 int Instrument::CopyParametersFrom(const Instrument&)
 {
@@ -298,9 +320,21 @@ int Instrument::RayToTarget(const MeasurementIndex&, Ray&)
     return ShowProgrammingError("base class raytotarget function called!");
 }
 
-// Records of the Cartesian kinds; the angle and arm kinds add their tests when they are built.
+int Instrument::RayToTargetTheo(const Measurement&, Ray&)
+{
+    return ShowProgrammingError("base class raytotarget-shot function called!");
+}
+
+int Instrument::RayToTargetEDM(const Measurement&, Ray&)
+{
+    return ShowProgrammingError("base class raytotarget-shot function called!");
+}
+
+// Records of the polar and Cartesian kinds; the arm kind adds its test when it is built.
 int Instrument::PointAtTargetShot(const Measurement& record, Vector& point)
 {
+    if (record.IsKindOf(RUNTIME_CLASS(EDMShot)))
+        return PointAtTargetEDM(record, point);
     if (record.IsKindOf(RUNTIME_CLASS(XyzShot)))
         return PointAtTargetXYZ(record, point);
     return 0;

@@ -131,6 +131,10 @@ public:
     virtual void UpdateActiveMeasurements(const TargetRef& point);
     // The observation ray of the record at the index; 0 when the kind gives none.
     virtual int RayToTarget(const MeasurementIndex& index, Ray& ray);
+    // The ray of an angle record, and of a polar record with its length; the base reports the programming
+    // error and gives none.
+    virtual int RayToTargetTheo(const Measurement& record, Ray& ray);
+    virtual int RayToTargetEDM(const Measurement& record, Ray& ray);
     // The world point of a record, by the record's kind.
     virtual int PointAtTargetShot(const Measurement& record, Vector& point);
     virtual int PointAtTargetCMM(const Measurement& record, Vector& point);
@@ -141,6 +145,12 @@ public:
     virtual void UpdateModelPose();
     // A change of the job's length unit: placement, records and model.
     virtual bool ScaleLengths(double factor);
+    // The moving axes of the instrument's head: their count (-1 for none), translated names appended, and
+    // the live values (degrees or job units).
+    virtual int GetJointCount() const { return -1; }
+    virtual void GetJointNames(CStringArray&) const {}
+    virtual double GetJointValue(int) { return 0.0; }
+    virtual void SetJointValue(int, double) {}
     // ---- end of Instrument slots ----
 
     // Identity and place in the job.
@@ -365,6 +375,9 @@ public:
     virtual void Draw(CTView& view);
     // Nothing in the base.
     virtual void DrawObservations();
+    // One line of the current line list from the origin to the point at the length along the angles
+    // (degrees, as an angle record holds them); a negative length takes the job's default ray length.
+    void DrawPolarRay(double horizontal, double vertical, double length);
     // Grows the box by the origin (through the transform) plus and minus one metre, and by the live point once
     // a reading has arrived. A hidden instrument counts only when forced.
     virtual void GetExtents(const Transform& transform, Vector& minimum, Vector& maximum, bool force);
@@ -376,7 +389,7 @@ public:
     void SetModelPartTransform(int part, const Transform& pose);
     // The pose of the 3-D model's moving head (scope, probe or end-effector): the last link of a model
     // with moving parts, else the placement.
-    bool GetHeadTransform(Transform& head);
+    virtual bool GetHeadTransform(Transform& head);
     // Appends the pose of every link of the 3-D model in link order; the link count.
     int GetModelLinkTransforms(TransformArray& links);
 

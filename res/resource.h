@@ -1346,6 +1346,13 @@ inline constexpr UINT IDC_THEO_MODE_ANGLE_VECTORS = 7647;
 inline constexpr UINT IDC_THEO_MODE_GOAL_ANGLES = 7648;
 inline constexpr UINT IDC_THEO_MODE_DELTA_ANGLES = 7649;
 inline constexpr UINT IDC_THEO_DRAW_CURRENT_POINT = 7650;
+// "Theodolite Uncertainty" and "Tracker / EDM Theodolite Uncertainty".
+inline constexpr UINT IDD_UNCERT_THEO = 617;
+inline constexpr UINT IDD_UNCERT_EDM = 310;
+inline constexpr UINT IDC_UNCERT_HORIZONTAL = 4308;
+inline constexpr UINT IDC_UNCERT_VERTICAL = 4324;
+inline constexpr UINT IDC_UNCERT_DISTANCE_CONSTANT = 4325;
+inline constexpr UINT IDC_UNCERT_DISTANCE_PPM = 4326;
 
 // ---- Automatic measurement mode ("Auto Measurement Mode", "Automeasure Delay Settings") ----
 inline constexpr UINT IDD_BUILD = 212;

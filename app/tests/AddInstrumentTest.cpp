@@ -7,6 +7,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
+#include "instruments/devices/theo/Theodolite.h"
 #include "instruments/dialogs/DAddInstrumentFancy.h"
 #include "instruments/dialogs/DAddInstrumentFancyOptions.h"
 #include "instruments/dialogs/DSelectInstruments.h"
@@ -26,14 +27,14 @@ namespace
 
 using platform::UserActions;
 
-// Two stands, two trackers (one with pictures), an arm and a theodolite; arms and theodolites have no
-// devices in this program.
+// Two stands, two trackers (one with pictures), an arm and a theodolite; arms have no devices in this
+// program.
 const char* const kModels = "10\n39\nFloor Stand\n0\n"
                             "10\n40\nTripod\n0\n"
                             "3\n42 (tracker.png, head.png)\nVantage Tracker\n0 0 0 0\n0\n"
                             "3\n6\nOld Tracker\n0 0 0 0\n0\n"
                             "4\n11\nStinger Arm\n0 0 0 0\n0\n"
-                            "1\n0\nTheodolite T1\n0 0 0 0\n0\n"
+                            "1\n0\nTheodolite T1\n1.5 2.5 0 0\n0\n"
                             "END\n";
 
 CTreeCtrl& TreeOf(CDialog& dialog) { return *dynamic_cast<CTreeCtrl*>(dialog.GetDlgItem(IDC_ADD_INSTRUMENT_TREE)); }
@@ -162,7 +163,6 @@ TEST_F(AddInstrument, ChoicesWithoutAModelOrWithoutDevicesAreRefused)
         {"Laser Trackers", "No instrument model was chosen"},
         {"FARO", "No instrument model was chosen"},
         {"Stinger Arm", "\"Stinger Arm\" cannot be added: instruments of its kind are not part of this program"},
-        {"Theodolite T1", "\"Theodolite T1\" cannot be added"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.select ? c.select : "nothing");
@@ -176,6 +176,22 @@ TEST_F(AddInstrument, ChoicesWithoutAModelOrWithoutDevicesAreRefused)
         AddFromMenu();
         EXPECT_EQ(Instruments().GetSize(), 0u);
     }
+    EXPECT_EQ(host.PendingAnswers(), 0);
+}
+
+TEST_F(AddInstrument, TheodolitesAreAddedWithTheirModelsUncertainties)
+{
+    host.AnswerModal<DAddInstrumentFancy>([](DAddInstrumentFancy& dialog) {
+        TreeOf(dialog).SelectItem(FindLabel(TreeOf(dialog), "Theodolite T1"));
+        UserActions::Click(dialog, IDOK);
+    });
+    AddFromMenu();
+    ASSERT_EQ(Instruments().GetSize(), 1u);
+    auto* theodolite = DYNAMIC_DOWNCAST(Theodolite, Instruments().GetAt(0ul));
+    ASSERT_NE(theodolite, nullptr);
+    EXPECT_EQ(theodolite->GetName(), "Theodolite T1");
+    EXPECT_EQ(theodolite->GetHorizontalUncertainty(), 1.5); // the row's defaults, arc seconds
+    EXPECT_EQ(theodolite->GetVerticalUncertainty(), 2.5);
     EXPECT_EQ(host.PendingAnswers(), 0);
 }
 

@@ -175,7 +175,8 @@ TEST_F(Startup, CommandLineWorkOfMissingSubsystemsNamesWhatItWaitsFor)
 TEST_F(Startup, QuickStartAddsAnInstrumentOfAKindThatExistsAndNamesAMissingKind)
 {
     ScratchFolder::Write(program / "Instrument Models/Instrument.lst",
-                         "3\n6\nLaser Tracker\n0 0 0 0\n0\n1\n7\nTotal Station\n0 0 0 0\n0\nEND\n");
+                         "3\n6\nLaser Tracker\n0 0 0 0\n0\n2\n7\nTotal Station\n0 0 0 0\n0\n"
+                         "7\n9\nDigital Level\n0 0 0 0\n0\nEND\n");
     // The interface program that quick start launches and waits for: the XYZ simulator.
     const std::string simulator = BuiltSimulator();
     if (simulator.empty())
@@ -188,7 +189,8 @@ TEST_F(Startup, QuickStartAddsAnInstrumentOfAKindThatExistsAndNamesAMissingKind)
         const char* message;
     } cases[] = {
         {"Laser Tracker", 1, nullptr},
-        {"Total Station", 0, "Quick Start: Theodolite instruments (\"Total Station\") are not part of this program yet"},
+        {"Total Station", 1, nullptr},
+        {"Digital Level", 0, "Quick Start: DigitalLevel instruments (\"Digital Level\") are not part of this program yet"},
         {"Laser Radar", 0, "Quick Start instrument name not recognized or not unique:\nLaser Radar"},
     };
     for (const auto& c : cases) {

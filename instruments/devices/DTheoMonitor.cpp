@@ -6,7 +6,10 @@
 #include "document/CollectionInstruments.h"
 #include "document/ViewHint.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/MeasurementRef.h"
+#include "instruments/devices/theo/EDMShot.h"
+#include "instruments/devices/theo/EDMTheodolite.h"
 #include "instruments/dialogs/DSelectInstruments.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -15,6 +18,8 @@
 #include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+
+#include <memory>
 
 namespace
 {
@@ -98,14 +103,42 @@ void DTheoMonitor::RebuildLines()
                             BKWLang.Get(", Y=").GetString(), direction.y, BKWLang.Get(", Z=").GetString(),
                             direction.z);
             }
+        } else {
+            GoalText(*instrument, text);
         }
-        // Goal and delta angles belong to the theodolite kinds; other instruments show no text.
         CString line;
         line.Format("%s   %s", instrument->GetFullName().GetString(), text.GetString());
         m_document.m_theoObserverLines.Add(line);
         if (m_lines.GetSafeHwnd())
             m_lines.AddString(line);
     }
+}
+
+void DTheoMonitor::GoalText(Instrument& instrument, CString& text) const
+{
+    auto* theodolite = DYNAMIC_DOWNCAST(Theodolite, &instrument);
+    if (!theodolite)
+        return;
+    std::unique_ptr<Measurement> goalRecord(instrument.MakeMeasurementToPoint(m_goal));
+    auto* goal = DYNAMIC_DOWNCAST(TheoShot, goalRecord.get());
+    InstrumentMeasurementArray& records = instrument.GetMeasurements();
+    records.EnsureLiveRecord();
+    auto* live = records.GetSize() ? DYNAMIC_DOWNCAST(TheoShot, records.GetAt(0ul)) : nullptr;
+    if (!goal || !live)
+        return;
+    const bool delta = m_nMode == deltaAngles;
+    const CString label = BKWLang.Get(delta ? "Delta: Theta =" : "Goal: Theta =");
+    const double horizontal = goal->GetHorizontal() - (delta ? live->GetHorizontal() : 0.0);
+    const double vertical = goal->GetVertical() - (delta ? live->GetVertical() : 0.0);
+    auto* goalDistance = DYNAMIC_DOWNCAST(EDMShot, goal);
+    auto* liveDistance = DYNAMIC_DOWNCAST(EDMShot, live);
+    if (DYNAMIC_DOWNCAST(EDMTheodolite, &instrument) && goalDistance && liveDistance) {
+        const double distance = goalDistance->GetDistance() - (delta ? liveDistance->GetDistance() : 0.0);
+        text.Format("%s %9.4f  %s %9.4f  %s %9.4f", label.GetString(), horizontal, BKWLang.Get("Phi =").GetString(),
+                    vertical, BKWLang.Get("Z =").GetString(), distance);
+        return;
+    }
+    text.Format("%s %9.4f  %s %9.4f", label.GetString(), horizontal, BKWLang.Get("Phi =").GetString(), vertical);
 }
 
 void DTheoMonitor::ComputeCurrentPoint()

@@ -11,6 +11,8 @@
 #include "res/resource.h"
 
 class CTDoc;
+class CTView;
+class Instrument;
 
 class DTheoMonitor : public CDialog
 {
@@ -23,6 +25,9 @@ public:
     // The lines, the current point and the observer's watches; then the next query when the queried
     // instrument has answered.
     void Refresh();
+    // The cross through the current point along the working frame's axes, while "Draw Current Point" is
+    // on (view/render/items/DTheoMonitorDraw.cpp).
+    void DrawCross(CTView& view) const;
 
     Vector m_goal;
     BKWObArray<InstrumentRef> m_selected;
@@ -43,6 +48,8 @@ protected:
 
 private:
     void RebuildLines();
+    // Modes 2 and 3: the goal's angles (and distance), or goal minus live; empty for other kinds.
+    void GoalText(Instrument& instrument, CString& text) const;
     void ComputeCurrentPoint();
     void QueryNext();
     void SetContinuous(bool on);

@@ -4,6 +4,7 @@
 #include "document/CollectionArray.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstrumentListWrapper.h"
+#include "instruments/devices/theo/EDMTheodolite.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,16 @@ const char* const kModels = "3\n"
                             "87\n"
                             "Dirazi Diderire\n"
                             "0 0 0 0\n"
+                            "0\n"
+                            "1\n"
+                            "7\n"
+                            "Theodolite\n"
+                            "1.5 2.5 0 0\n"
+                            "0\n"
+                            "2\n"
+                            "18\n"
+                            "Total Station\n"
+                            "2 3 0.5 4\n"
                             "0\n"
                             "END\n";
 
@@ -71,6 +82,20 @@ XYZNetworkDevice& InstrumentTestJob::AddNetwork()
 XYZNetworkDevice& InstrumentTestJob::AddSurveyNetwork()
 {
     auto* device = DYNAMIC_DOWNCAST(XYZNetworkDevice, Add(doc, kSurveyNetworkCode, true));
+    EXPECT_TRUE(device);
+    return *device;
+}
+
+Theodolite& InstrumentTestJob::AddTheodolite(bool link)
+{
+    auto* device = DYNAMIC_DOWNCAST(Theodolite, Add(doc, kTheodoliteCode, link));
+    EXPECT_TRUE(device);
+    return *device;
+}
+
+EDMTheodolite& InstrumentTestJob::AddTotalStation(bool link)
+{
+    auto* device = DYNAMIC_DOWNCAST(EDMTheodolite, Add(doc, kTotalStationCode, link));
     EXPECT_TRUE(device);
     return *device;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A job in memory with an instrument model list, for the instrument tests: model code 42 is a laser
-// tracker (XYZDevice), codes 28 and 87 transmitter networks (XYZNetworkDevice).
+// tracker (XYZDevice), codes 28 and 87 transmitter networks (XYZNetworkDevice),
+// code 7 a theodolite and code 18 a total station (EDMTheodolite).
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -8,6 +9,8 @@
 #include <string>
 
 class Collection;
+class EDMTheodolite;
+class Theodolite;
 class XYZDevice;
 class XYZNetworkDevice;
 
@@ -17,6 +20,9 @@ public:
     static constexpr WORD kTrackerCode = 42;
     static constexpr WORD kNetworkCode = 28;
     static constexpr WORD kSurveyNetworkCode = 87;
+    // Their rows give uncertainty defaults: 1.5 and 2.5 arc seconds; 2 and 3 arc seconds, 0.5 inch and 4 ppm.
+    static constexpr WORD kTheodoliteCode = 7;
+    static constexpr WORD kTotalStationCode = 18;
 
     InstrumentTestJob();
     ~InstrumentTestJob();
@@ -24,6 +30,8 @@ public:
     // A new instrument of the model row, without a link unless asked.
     XYZDevice& AddTracker(bool link = false);
     XYZNetworkDevice& AddNetwork();
+    Theodolite& AddTheodolite(bool link = false);
+    EDMTheodolite& AddTotalStation(bool link = false);
     // An indoor GPS network (Surveylink's instrument), with its link.
     XYZNetworkDevice& AddSurveyNetwork();
     Collection& ActiveCollection();

@@ -6,6 +6,8 @@
 #include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPInstBaseAndWorking.h"
+#include "olmarek/MathHelpers.h"
+#include "olmarek/packets/VXIPMeasDataEDMTheo.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
 #include "olmarek/packets/VXIPMeasureSinglePointHere.h"
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
@@ -91,6 +93,37 @@ bool ParseUnit(const std::string& name, double& inchesPerUnit)
     return false;
 }
 
+bool ParseReadings(const std::string& name, SimulatorOptions::Readings& readings)
+{
+    if (name == "xyz")
+        readings = SimulatorOptions::Readings::xyz;
+    else if (name == "angles")
+        readings = SimulatorOptions::Readings::angles;
+    else if (name == "polar")
+        readings = SimulatorOptions::Readings::polar;
+    else
+        return false;
+    return true;
+}
+
+// Where an aim points in the instrument's frame (inches). Angles without a distance give only the
+// direction (a unit vector, direction set).
+bool AimedPoint(const VXIPMeasData* data, Vector& point, bool& direction)
+{
+    direction = false;
+    if (auto* xyz = DYNAMIC_DOWNCAST(VXIPMeasDataXYZ, data)) {
+        point = xyz->m_point;
+        return true;
+    }
+    auto* angles = DYNAMIC_DOWNCAST(VXIPMeasDataTheo, data);
+    if (!angles)
+        return false;
+    auto* polar = DYNAMIC_DOWNCAST(VXIPMeasDataEDMTheo, data);
+    direction = !polar || polar->m_distance <= 0.0;
+    point = Vector::RTPtoXYZ(direction ? 1.0 : polar->m_distance, 360.0 - angles->m_horizontal, angles->m_vertical);
+    return true;
+}
+
 } // namespace
 
 bool SimulatorOptions::ReadPlacement(const std::string& path, std::string& error)
@@ -112,6 +145,8 @@ bool SimulatorOptions::ReadPlacement(const std::string& path, std::string& error
             } else if (key == "seed" && (fields >> numeric) && numeric >= 0) {
                 seed = static_cast<unsigned long long>(numeric);
                 good = true;
+            } else if (key == "readings") {
+                good = (fields >> text) && ParseReadings(text, readings);
             } else if (key == "unit") {
                 good = (fields >> text) && ParseUnit(text, inchesPerUnit);
             } else if (key == "part" && (fields >> text)) {
@@ -146,7 +181,7 @@ const char* SimulatorOptions::Usage()
            "              [--element name,x,y,z]... [--noise sd] [--uncertainty inches] [--seed n]\n"
            "              [--live-interval ms] [--group name]\n"
            "              [--placement rx,ry,rz,x,y,z] [--placement-file path] [--unit in|ft|m|cm|mm]\n"
-           "              [--part path] [--fail point]...\n"
+           "              [--part path] [--fail point]... [--readings xyz|angles|polar]\n"
            "xyz_simulator --help\n"
            "With a placement (the instrument's true one in the job's frame: fixed XYZ angles in degrees, then the\n"
            "translation) the positions asked for are measured where it puts them. --unit is the unit of --noise,\n"
@@ -187,6 +222,15 @@ void SimulatorOptions::AddPlacementFromEnvironment(std::vector<std::string>& arg
             return;
     args.push_back("--placement-file");
     args.push_back(file);
+}
+
+void SimulatorOptions::AddReadingsFromEnvironment(std::vector<std::string>& args)
+{
+    const char* readings = std::getenv("XYZ_SIMULATOR_READINGS");
+    if (!readings || !*readings || std::find(args.begin(), args.end(), "--readings") != args.end())
+        return;
+    args.push_back("--readings");
+    args.push_back(readings);
 }
 
 bool SimulatorOptions::Parse(const std::vector<std::string>& args, std::string& error)
@@ -245,6 +289,7 @@ bool SimulatorOptions::Parse(const std::vector<std::string>& args, std::string& 
                 return false;
         } else if (arg == "--part" && value(partFile)) {
             placed = true;
+        } else if (arg == "--readings" && value(text) && ParseReadings(text, readings)) {
         } else if (arg == "--unit" && value(text) && ParseUnit(text, inchesPerUnit)) {
         } else {
             error = "bad argument: " + arg;
@@ -456,13 +501,15 @@ const SimulatedTarget* XyzSimulator::TargetNamed(const CString& name) const
 
 const SimulatedTarget* XyzSimulator::TargetNearest(const VXIPMeasData* data) const
 {
-    auto* aim = DYNAMIC_DOWNCAST(VXIPMeasDataXYZ, data);
-    if (!aim)
+    Vector aim;
+    bool direction = false;
+    if (!AimedPoint(data, aim, direction))
         return nullptr;
     const SimulatedTarget* nearest = nullptr;
     double best = std::numeric_limits<double>::max();
     for (const SimulatedTarget& target : m_options.targets) {
-        double distance = target.position.Distance(aim->m_point);
+        // Angles alone: the target seen nearest to the direction.
+        double distance = direction ? target.position.AngleBetween(aim) : target.position.Distance(aim);
         if (distance < best) {
             best = distance;
             nearest = &target;
@@ -475,11 +522,13 @@ const SimulatedTarget* XyzSimulator::TargetAt(const VXIPMeasData* data, Simulate
 {
     if (!m_options.placed)
         return TargetNearest(data);
-    auto* aim = DYNAMIC_DOWNCAST(VXIPMeasDataXYZ, data);
-    if (!aim)
+    Vector aim;
+    bool direction = false;
+    // Angles alone name no position to measure.
+    if (!AimedPoint(data, aim, direction) || direction)
         return nullptr;
     // The position asked for, in the instrument's frame as the job believes it, back in the job's frame.
-    const Vector asked = m_jobPlacement * (aim->m_point * m_jobScale);
+    const Vector asked = m_jobPlacement * (aim * m_jobScale);
     Vector truth = asked;
     if (!m_options.part.Features().empty())
         m_options.part.Measure(asked, truth);
@@ -495,6 +544,30 @@ const SimulatedTarget* XyzSimulator::NextTarget()
 }
 
 VXIPMeasData* XyzSimulator::Observe(const SimulatedTarget& target)
+{
+    if (m_options.readings == SimulatorOptions::Readings::xyz)
+        return ObserveXYZ(target);
+    Vector seen = target.position;
+    seen.x += m_random.GaussianRandom() * m_options.noise;
+    seen.y += m_random.GaussianRandom() * m_options.noise;
+    seen.z += m_random.GaussianRandom() * m_options.noise;
+    Vector spherical;
+    seen.XYZtoRTP(spherical);
+    VXIPMeasDataTheo* angles = nullptr;
+    if (m_options.readings == SimulatorOptions::Readings::polar) {
+        auto* polar = new VXIPMeasDataEDMTheo;
+        polar->m_distance = spherical.x;
+        angles = polar;
+    } else {
+        angles = new VXIPMeasDataTheo;
+    }
+    angles->m_time = CTime::GetCurrentTime().GetTime();
+    angles->m_horizontal = UnwrapAngle(360.0 - spherical.y);
+    angles->m_vertical = UnwrapAngle(spherical.z);
+    return angles;
+}
+
+VXIPMeasData* XyzSimulator::ObserveXYZ(const SimulatedTarget& target)
 {
     auto* data = new VXIPMeasDataUncertXYZ;
     data->m_time = CTime::GetCurrentTime().GetTime();

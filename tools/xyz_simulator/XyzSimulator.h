@@ -50,6 +50,10 @@ struct SimulatorOptions {
     Transform placement;
     // Inches per unit of the noise, of the placement's translation and of the part's lengths.
     double inchesPerUnit = 1.0;
+    // How readings are reported: Cartesian points, angles only (a theodolite) or angles and distance (an EDM
+    // theodolite).
+    enum class Readings { xyz, angles, polar };
+    Readings readings = Readings::xyz;
     // The part measured at the placement, when a part file is given.
     std::string partFile;
     SimulatedPart part;
@@ -61,8 +65,8 @@ struct SimulatorOptions {
     // '#' are skipped.
     bool ReadTargets(const std::string& path, std::string& error);
     // Reads the placement file: lines "rotation rx ry rz" (fixed XYZ angles, degrees), "translation x y z",
-    // "noise sd", "seed n" and "unit in|ft|m|cm|mm" (of the translation and the noise, which Parse turns
-    // into inches); blank lines and lines starting with '#' are skipped.
+    // "noise sd", "seed n", "unit in|ft|m|cm|mm" (of the translation and the noise, which Parse turns
+    // into inches) and "readings xyz|angles|polar"; blank lines and lines starting with '#' are skipped.
     bool ReadPlacement(const std::string& path, std::string& error);
     static const char* Usage();
     // Whether the arguments ask for the usage text.
@@ -70,6 +74,9 @@ struct SimulatorOptions {
     // Started as an interface program, the simulator gets its placement file from the environment
     // (XYZ_SIMULATOR_PLACEMENT_FILE) unless its arguments place it.
     static void AddPlacementFromEnvironment(std::vector<std::string>& args);
+    // ... and the kind of its readings (XYZ_SIMULATOR_READINGS: xyz, angles or polar), so that it can serve
+    // theodolites and EDM theodolites.
+    static void AddReadingsFromEnvironment(std::vector<std::string>& args);
     // Read when no target is given: the targets file in the working directory, when there is one.
     static constexpr const char* kDefaultTargetsFile = "xyz_simulator.txt";
 };
@@ -108,7 +115,9 @@ private:
     // feature is near) as the instrument sees it (kept in nominal), otherwise the nearest target; null when
     // there is none.
     const SimulatedTarget* TargetAt(const VXIPMeasData* data, SimulatedTarget& nominal) const;
+    // The reading of the target, noise added, in the kind the options ask for.
     VXIPMeasData* Observe(const SimulatedTarget& target);
+    VXIPMeasData* ObserveXYZ(const SimulatedTarget& target);
     bool Send(VXPacket& packet);
 
     SimulatorOptions m_options;

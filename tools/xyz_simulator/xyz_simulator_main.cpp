@@ -12,6 +12,7 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     tools::SimulatorOptions::AddPlacementFromEnvironment(args);
+    tools::SimulatorOptions::AddReadingsFromEnvironment(args);
     if (tools::SimulatorOptions::AsksForHelp(args)) {
         std::fputs(tools::SimulatorOptions::Usage(), stdout);
         return 0;

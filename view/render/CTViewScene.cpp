@@ -18,6 +18,7 @@
 #include "document/display/GLBackground.h"
 #include "document/display/Light.h"
 #include "instruments/Instrument.h"
+#include "instruments/devices/DTheoMonitor.h"
 #include "objects/Blob.h"
 #include "relationships/RelationshipWrapper.h"
 #include "view/CTView.h"
@@ -208,6 +209,8 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D&)
             checks.GetAt(FeatureCheckIndex(int(i)))->DrawFeatures(this);
     }
     DrawWorkingFrameAxes();
+    if (const DTheoMonitor* observer = GetDocument()->GetTheodoliteMonitor())
+        observer->DrawCross(*this);
     DrawWatchArrows();
     GetDocument()->GetGuide().Draw();
     m_pFastRender->ComputeStep();
