@@ -248,6 +248,8 @@ const platform::MenuRegistration mainMenu(
                                         MenuItem(ID_ANALYSIS_DELETE_UNCERTAINTY_FIELDS,
                                                  "Delete all Point Uncertainty Fields"),
                                         MenuItem(ID_UNCERTAINTY_THIN_FIELDS, "Thin Point Uncertainty Fields"),
+                                        MenuItem(ID_UNCERTAINTY_FIT_GEOMETRIES,
+                                                 "Fit Geometries using Uncertainty Fields"),
                                         MenuItem(ID_UNCERTAINTY_FIELD_POINT_GROUPS,
                                                  "Create Point Groups from Uncertainty Field Points"),
                                         MenuSeparator(),
@@ -310,7 +312,16 @@ const platform::MenuRegistration calloutMenu(
                 MenuItem(ID_CALLOUT_GROUP_COMPARISON, "Group Comparison"), MenuItem(ID_CALLOUT_VECTORS, "Vectors"),
                 MenuItem(ID_CALLOUT_RELATIONSHIP, "Relationship"), MenuItem(ID_CALLOUT_OBJECT, "Object"),
                 MenuSeparator(), MenuItem(ID_CALLOUT_CLOSE_ALL, "Close Callouts"),
-                MenuItem(ID_CALLOUT_VIEW_OPTIONS, "Callout View Options")})});
+                MenuItem(ID_CALLOUT_VIEW_OPTIONS, "Callout View Options")}),
+     MenuPopup("1- RClk",
+               {MenuItem(ID_CALLOUT_PROPERTIES, "Callout Properties"), MenuItem(ID_CALLOUT_COPY, "Copy"),
+                MenuItem(ID_CALLOUT_DELETE, "Delete"), MenuSeparator(),
+                MenuItem(ID_CALLOUT_REPORT_OPTIONS, "Report Options"),
+                MenuItem(ID_CALLOUT_OBJECT_PROPERTIES, "Object Properties"), MenuSeparator(),
+                MenuItem(ID_CALLOUT_MULTI_SELECT_HELP, "About Multi-Selection")}),
+     MenuPopup("2 - RClk Multi-Select",
+               {MenuItem(ID_CALLOUT_PROPERTIES, "Properties"), MenuItem(ID_CALLOUT_DELETE, "Delete"), MenuSeparator(),
+                MenuItem(ID_CALLOUT_RETURN_TO_SELECTIONS, "Return to Selections")})});
 const platform::MenuRegistration gdtToolsMenu(IDR_GDT_TOOLS_MENU, {MenuPopup("GD&&T Annotation Tools", {})});
 
 // Command strings: prompt, line break, tool tip. Status panes are as wide as their strings.

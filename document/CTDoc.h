@@ -830,8 +830,13 @@ public:
     // The magnification of drawn fields: the average point's longest sample is drawn the cloud radius
     // ratio times as long as a point.
     void ComputeUncertaintyFieldScale();
+    // Monte Carlo fits of the picked points perturbed by their uncertainty fields: the spread of the
+    // fitted geometry, shown and logged.
+    void FitGeometryUsingUncertaintyFields();
     // The current 3-D view's pixels per job unit; negative without a view (defined in view/).
     double PixelsPerUnitOfCurrentView() const;
+    // The title of the application's main window; nothing without one.
+    void SetMainWindowText(const CString& text) const;
     // "(<unit name>)".
     CString GetUnitsLabel() const;
     void GetTargetNameParts(const TargetRef& point, CString& collection, CString& group, CString& target) const;

@@ -16,9 +16,12 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/StringHelper.h"
 #include "olmarek/ui/AskUser.h"
 #include "platform/ui/CWinApp.h"
 #include "uncertainty/network/Tarvo.h"
+
+#include <chrono>
 
 namespace
 {
@@ -105,11 +108,15 @@ void CTDoc::TargetSensitivityAnalysis()
     // The entered count is for this run only.
     const int saved = m_nSensitivitySamples;
     m_nSensitivitySamples = samples;
+    const auto start = std::chrono::steady_clock::now();
     for (unsigned long i = 0; i < points.GetSize(); ++i) {
         CreateUncertaintyField(*points.GetAt(i));
         progress.Update(long(i + 1), long(points.GetSize()));
     }
     m_nSensitivitySamples = saved;
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+    SetMainWindowText(BKWLang.Get("Field Analysis time: ") + StringHelper::GetTimeIntervalString(LONGLONG(seconds)));
     ComputeUncertaintyFieldScale();
 }
 

@@ -1,6 +1,8 @@
 #include "reports/Callout.h"
 
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
+#include "view/dialogs/DTextLabel.h"
 
 IMPLEMENT_SERIAL(Callout, CObject, 0)
 
@@ -8,8 +10,18 @@ void Callout::CopyFrom(const Callout& other)
 {
     m_nDivideTextWithLines = other.m_nDivideTextWithLines;
     m_nLeaderThickness = other.m_nLeaderThickness;
+    m_table.Clear();
+    m_table.AppendTable(other.m_table);
     m_boxPosition = other.m_boxPosition;
     m_textLines.Copy(other.m_textLines);
+}
+
+void Callout::EditProperties()
+{
+    DTextLabel dialog;
+    dialog.m_lines = &m_textLines;
+    DlgFontCode::PreModalWithFont(&dialog, DTextLabel::IDD);
+    dialog.DoModal();
 }
 
 BYTE Callout::SerializeKindVersion(CArchive& ar, BYTE written)

@@ -47,6 +47,8 @@ public:
     CPoint NearestCorner(const CPoint& point, CPoint* inset) const;
     // The middle of the box edge nearest to a point: where a leader line leaves the box.
     CPoint NearestEdgeMidpoint(const CPoint& point) const;
+    // "Callout Text" on the text lines; the caller redraws.
+    virtual void EditProperties();
     // Reference upkeep: the query forms answer true when the callout showed the removed item (its
     // page then deletes it); references behind the removed item are renumbered.
     virtual void ConvertCollectionRefs(MergeHelper& tables);

@@ -3,6 +3,8 @@
 #include "reports/CalloutPageView.h"
 #include "reports/CalloutViewRef.h"
 
+class CMenu;
+
 class CalloutWrapper : public CObject
 {
     DECLARE_DYNCREATE(CalloutWrapper)
@@ -49,6 +51,23 @@ public:
     CalloutPageView* CreateCalloutView(const CString& name);
     bool MakeDefaultViewName(CString& name) const;
     void CaptureViewpoint(CalloutPageView& page) const;
+    // A text callout with its box at a window point, on the shown page; its text is asked for at once.
+    bool AddTextCallout(const CPoint& location);
+    bool SetSelected(int index, bool selected);
+    // Whether every selected callout is of exactly the class (or of the first selected one's class).
+    bool AreSelectedOfOneClass(const CRuntimeClass* kind) const;
+    // Context commands on the selected callouts of the designated page.
+    void DeleteSelected();
+    // The first selected callout, copied 20 pixels right of and below it.
+    void CopySelected();
+    void EditSelected();
+    void ShowMultiSelectHelp();
+    // The exactly one selected relationship callout's relationship: its report options, or its tree menu.
+    void ShowRelationshipReportOptions();
+    void ShowRelationshipMenu();
+    // The right-button menu of a hit callout, taken from the loaded callout menu: the multi-selection
+    // popup while callouts are selected, else the single popup with the hit callout selected.
+    CMenu* BuildContextMenu(int hit, CMenu& menu);
     CalloutPageView& GetDefaultPageView() { return m_workingPageView; }
     // Whether a callout view was shown when the job was last stored or read; reading a job keeps the
     // display off.
@@ -61,6 +80,11 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    // The designated page view while it is shown, else null.
+    CalloutPageView* GetShownCalloutPage() const;
+    // Appends a new callout with the page's leader and row-line settings.
+    void AppendCallout(CalloutPageView& page, Callout* callout) const;
+
     DWORD m_bCalloutViewOn = 0;
     DWORD m_savedActive = 0;
     CalloutPageView m_workingPageView;

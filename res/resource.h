@@ -643,6 +643,14 @@ inline constexpr UINT ID_CALLOUT_RELATIONSHIP = 33569;
 inline constexpr UINT ID_CALLOUT_CLOSE_ALL = 33574;
 inline constexpr UINT ID_CALLOUT_VIEW_OPTIONS = 33580;
 inline constexpr UINT ID_CALLOUT_OBJECT = 33777;
+// The context menu of a callout.
+inline constexpr UINT ID_CALLOUT_COPY = 33357;
+inline constexpr UINT ID_CALLOUT_DELETE = 33358;
+inline constexpr UINT ID_CALLOUT_PROPERTIES = 33359;
+inline constexpr UINT ID_CALLOUT_MULTI_SELECT_HELP = 33582;
+inline constexpr UINT ID_CALLOUT_RETURN_TO_SELECTIONS = 33577;
+inline constexpr UINT ID_CALLOUT_REPORT_OPTIONS = 33818;
+inline constexpr UINT ID_CALLOUT_OBJECT_PROPERTIES = 33819;
 
 // ---- Job tree popups ----
 inline constexpr UINT ID_EDIT_POINT_LIST = 32790;
@@ -1563,6 +1571,9 @@ inline constexpr UINT IDC_WIGGLE_Y_LABEL = 4318;
 inline constexpr UINT IDC_WIGGLE_APPLY = 4069;
 // The uncertainty network dialog: lists, commands, apply options and summary lines.
 inline constexpr UINT IDD_TARVO = 636;
+// "Callout Text": the text lines of a callout.
+inline constexpr UINT IDD_CALLOUT_TEXT = 615;
+inline constexpr UINT IDC_CALLOUT_TEXT_LINES = 4308;
 inline constexpr UINT IDC_TARVO_INSTRUMENTS = 4528;
 inline constexpr UINT IDC_TARVO_POINTS = 4827;
 inline constexpr UINT IDC_TARVO_EXPORT_EXCEL = 4419;
@@ -1607,6 +1618,14 @@ inline constexpr UINT IDD_TARVO_INSTRUMENT_SETTINGS = 641;
 inline constexpr UINT IDD_TARVO_POINT_PROP = 642;
 inline constexpr UINT IDD_TARVO_SCALE_BARS = 643;
 inline constexpr UINT IDD_TARVO_TRIM = 644;
+inline constexpr UINT IDD_TARVO_GEOMETRY_FIT = 637;
+inline constexpr UINT IDC_TARVO_GEOMETRY_INFO = 5133;
+inline constexpr UINT IDC_TARVO_FIT_SPHERE = 4876;
+inline constexpr UINT IDC_TARVO_FIT_PLANE = 4885;
+inline constexpr UINT IDC_TARVO_FIT_CIRCLE = 4886;
+inline constexpr UINT IDC_TARVO_FIT_CYLINDER = 4887;
+inline constexpr UINT IDC_TARVO_FIT_LINE = 4888;
+inline constexpr UINT IDC_TARVO_FIT_PARABOLOID = 4889;
 inline constexpr UINT IDC_TARVO_MOVING = 4109;
 inline constexpr UINT IDC_TARVO_FREE_SCALE = 4110;
 inline constexpr UINT IDC_TARVO_FREE_X = 4111;

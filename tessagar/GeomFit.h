@@ -53,6 +53,7 @@ public:
     void AddData(const CString& name, const Vector& position, double offset1, double offset2);
     const CString& GetPointName(int i) const { return m_points[size_t(i)].name; }
     const Vector& GetPointPosition(int i) const { return m_points[size_t(i)].position; }
+    void SetPointPosition(int i, const Vector& position) { m_points[size_t(i)].position = position; }
 
     // Residuals larger than this (job unit) are out of tolerance; negative: no tolerance.
     void SetTolerance(double tolerance) { m_tolerance = tolerance; }

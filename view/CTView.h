@@ -98,6 +98,9 @@ public:
     void DrawCalloutPage(render::Painter2D& painter, const RenderContext2D& context);
     // The callout of the shown page under a window point.
     bool HitTestCallout(CPoint point, int* index) const;
+    // The right-button menu of the callout under a window point, its command posted to the view; false
+    // when no callout of the shown page is there (the selection is then cleared).
+    bool ShowCalloutContextMenu(CPoint point);
 
     // The view's own marks: the axis indicator in the lower-left corner (its origin, then the tips
     // of the working frame's X, Y and Z axes, AxisIndicatorSize pixels long), its letters drawn

@@ -28,6 +28,20 @@ struct Shading {
 };
 constexpr Shading kShadings[] = {
     {ID_VIEW_WIREFRAME, 2}, {ID_VIEW_SOLID, 4}, {ID_VIEW_HIDDEN_LINE_REMOVED, 5}, {ID_VIEW_SOLID_EDGES, 6}};
+
+// The context commands on the selected callouts of the shown page.
+struct CalloutContextCommand {
+    UINT command;
+    void (CalloutWrapper::*operation)();
+};
+constexpr CalloutContextCommand kCalloutContextCommands[] = {
+    {ID_CALLOUT_COPY, &CalloutWrapper::CopySelected},
+    {ID_CALLOUT_DELETE, &CalloutWrapper::DeleteSelected},
+    {ID_CALLOUT_PROPERTIES, &CalloutWrapper::EditSelected},
+    {ID_CALLOUT_MULTI_SELECT_HELP, &CalloutWrapper::ShowMultiSelectHelp},
+    {ID_CALLOUT_REPORT_OPTIONS, &CalloutWrapper::ShowRelationshipReportOptions},
+    {ID_CALLOUT_OBJECT_PROPERTIES, &CalloutWrapper::ShowRelationshipMenu},
+};
 } // namespace
 
 void CTView::MapViewMenuCommands()
@@ -49,6 +63,19 @@ void CTView::MapViewMenuCommands()
         if (GetDocument())
             GetDocument()->GetCalloutManager().LeaveCalloutView();
     });
+    MapCommand(ID_CALLOUT_TEXT, [this] {
+        if (GetDocument() && GetDocument()->GetCalloutManager().IsCalloutViewActive())
+            BeginSelection(SelectionMode::CalloutSelectCalloutLocation, nullptr, TRUE);
+    });
+    for (const auto& [command, operation] : kCalloutContextCommands)
+        MapCommand(command, [this, operation = operation] {
+            CalloutWrapper* callouts = GetDocument() ? &GetDocument()->GetCalloutManager() : nullptr;
+            if (!callouts || !callouts->IsCalloutViewActive())
+                return;
+            (callouts->*operation)();
+            callouts->ClearSelection();
+            Render();
+        });
     MapCommand(ID_VIEWPOINTS, &CTView::OnSetViewpoint);
     MapCommand(ID_VIEW_BACKGROUND, &CTView::OnBackgroundToggle);
     MapCommand(ID_VIEW_USER_OPTIONS, [this] {

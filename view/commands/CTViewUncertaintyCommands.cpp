@@ -14,6 +14,7 @@ constexpr ModeCommand kUncertaintyCommands[] = {
     {ID_UNCERTAINTY_DELETE_SELECTED_FIELDS, SelectionMode::AnalysisCoordinateUncertaintyDeleteSelectedPoint},
     {ID_UNCERTAINTY_THIN_FIELDS, SelectionMode::AnalysisCoordinateUncertaintyThinPointUncertaintyFields},
     {ID_UNCERTAINTY_COPY_SETTINGS, SelectionMode::AnalysisCoordinateUncertaintyInstrumentUncertainty},
+    {ID_UNCERTAINTY_FIT_GEOMETRIES, SelectionMode::AnalysisCoordinateUncertaintyFitGeometriesUsing},
 };
 } // namespace
 

@@ -11,8 +11,10 @@
 #include "instruments/Instrument.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/CalloutWrapper.h"
+#include "res/resource.h"
 #include "view/CTView.h"
 #include "view/picking/AdvancedPointSelection.h"
 #include "view/render/FastRenderModeWrapper.h"
@@ -132,6 +134,31 @@ void CTView::OnLButtonDown(UINT flags, CPoint point)
     }
 }
 
+bool CTView::ShowCalloutContextMenu(CPoint point)
+{
+    CTDoc* document = GetDocument();
+    if (!document || !document->GetCalloutManager().IsCalloutViewActive())
+        return false;
+    CalloutWrapper& callouts = document->GetCalloutManager();
+    int hit = -1;
+    CMenu menu;
+    CMenu* popup = HitTestCallout(point, &hit) ? callouts.BuildContextMenu(hit, menu) : nullptr;
+    if (!popup) {
+        callouts.ClearSelection();
+        return false;
+    }
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    const UINT command = UINT(popup->TrackPopupMenu(TPM_RIGHTBUTTON | TPM_RETURNCMD, screen.x, screen.y, this));
+    if (command == 0) {
+        callouts.ClearSelection();
+        Render();
+    } else if (command != ID_CALLOUT_RETURN_TO_SELECTIONS) {
+        PostMessage(WM_COMMAND, command, 0);
+    }
+    return true;
+}
+
 void CTView::OnLButtonUp(UINT flags, CPoint point)
 {
     m_pFastRender->ClearInteracting();
@@ -181,6 +208,8 @@ bool CTView::PickInRectangle(CPoint release, bool entirely)
 
 void CTView::OnRButtonDown(UINT, CPoint point)
 {
+    if (ShowCalloutContextMenu(point))
+        return;
     m_leftButtonDown = false;
     m_dragRectangleShown = false;
     m_dragPoint = point;

@@ -1,0 +1,202 @@
+// The callout manager's additions and edits on the shown page: the text callout, and the context
+// commands on the selected callouts.
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "document/DatabaseItem.h"
+#include "document/selection/SelectionBodies.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CWinApp.h"
+#include "reports/CalloutPointCompare.h"
+#include "reports/CalloutRelationship.h"
+#include "reports/CalloutVector.h"
+#include "reports/CalloutWrapper.h"
+#include "reports/callouts/CalloutCoordinates.h"
+#include "res/resource.h"
+#include "view/CTView.h"
+
+namespace
+{
+void RenderViewAfterEdit()
+{
+    if (CTView* view = GetCurrentView())
+        view->Render();
+}
+
+const bool g_calloutEditBodiesRegistered = [] {
+    SelectionBodies::Register("CalloutWrapper::OnSelectCalloutLocation", [](SelectionBodyCall& call) {
+        call.doc.GetCalloutManager().AddTextCallout(call.view.GetLastPickPosition());
+    });
+    return true;
+}();
+} // namespace
+
+CalloutPageView* CalloutWrapper::GetShownCalloutPage() const
+{
+    return IsCalloutViewActive() ? GetActiveCalloutView() : nullptr;
+}
+
+void CalloutWrapper::AppendCallout(CalloutPageView& page, Callout* callout) const
+{
+    callout->m_nLeaderThickness = page.m_nLeaderThickness;
+    callout->m_nDivideTextWithLines = page.m_nDivideTextWithLines;
+    page.m_callouts.Add(callout);
+}
+
+bool CalloutWrapper::AddTextCallout(const CPoint& location)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document || !GetCurrentView())
+        return false;
+    document->EndSelectionMode();
+    CalloutPageView* page = GetShownCalloutPage();
+    if (!page)
+        return false;
+    auto* callout = new Callout;
+    callout->m_boxPosition = PixelToCalloutPosition(location);
+    AppendCallout(*page, callout);
+    callout->EditProperties();
+    RenderViewAfterEdit();
+    return true;
+}
+
+bool CalloutWrapper::SetSelected(int index, bool selected)
+{
+    CalloutPageView* page = GetActiveCalloutView();
+    if (!page || index < 0 || index >= int(page->m_callouts.GetSize()))
+        return false;
+    page->m_callouts.GetAt(static_cast<unsigned long>(index))->m_nSelected = selected ? 1 : 0;
+    return true;
+}
+
+bool CalloutWrapper::AreSelectedOfOneClass(const CRuntimeClass* kind) const
+{
+    CalloutPageView* page = GetActiveCalloutView();
+    if (!page)
+        return true;
+    for (unsigned long i = 0; i < page->m_callouts.GetSize(); ++i) {
+        const Callout* callout = page->m_callouts.GetAt(i);
+        if (!callout->m_nSelected)
+            continue;
+        if (!kind)
+            kind = callout->GetRuntimeClass();
+        else if (callout->GetRuntimeClass() != kind)
+            return false;
+    }
+    return true;
+}
+
+void CalloutWrapper::DeleteSelected()
+{
+    CalloutPageView* page = GetActiveCalloutView();
+    if (!page)
+        return;
+    CDWordArray selected;
+    GetSelectedIndices(selected);
+    for (INT_PTR i = selected.GetSize() - 1; i >= 0; --i)
+        if (selected[i] < page->m_callouts.GetSize())
+            page->m_callouts.DeleteAt(selected[i]);
+}
+
+void CalloutWrapper::CopySelected()
+{
+    CalloutPageView* page = GetActiveCalloutView();
+    CDWordArray selected;
+    GetSelectedIndices(selected);
+    if (!page || selected.IsEmpty())
+        return;
+    const Callout* original = page->m_callouts.GetAt(selected[0]);
+    auto* copy = static_cast<Callout*>(original->GetRuntimeClass()->CreateObject());
+    copy->CopyFrom(*original);
+    const CPoint moved = CalloutPositionToPixel(copy->m_boxPosition) + CPoint(20, 20);
+    copy->m_boxPosition = PixelToCalloutPosition(moved);
+    page->m_callouts.Add(copy);
+}
+
+void CalloutWrapper::EditSelected()
+{
+    CalloutPageView* page = GetActiveCalloutView();
+    CDWordArray selected;
+    GetSelectedIndices(selected);
+    if (!page || selected.IsEmpty())
+        return;
+    if (selected.GetSize() == 1) {
+        page->m_callouts.GetAt(selected[0])->EditProperties();
+        return;
+    }
+    // Several point, comparison or vector callouts are edited together in their kind's own dialog.
+    const bool oneKindWithSharedDialog = AreSelectedOfOneClass(RUNTIME_CLASS(CalloutPointCompare)) ||
+                                         AreSelectedOfOneClass(RUNTIME_CLASS(CalloutPoint)) ||
+                                         AreSelectedOfOneClass(RUNTIME_CLASS(CalloutVector));
+    if (!oneKindWithSharedDialog)
+        AfxMessageBox(BKWLang.Get("Multi-Select properties not presently supported for this callout type."), MB_OK);
+}
+
+void CalloutWrapper::ShowMultiSelectHelp()
+{
+    AfxMessageBox(BKWLang.Get("Callouts can be multiply selected via holding down the CTRL key\n"
+                              "and LEFT mouse clicking the desired callouts.  Once the desired\n"
+                              "callouts have been selected, simply RIGHT mouse click on a callout\n"
+                              "for menu support to delete or change properties.\n"),
+                  MB_OK);
+}
+
+namespace
+{
+// The one selected callout when it is a relationship callout whose relationship still exists.
+DatabaseItem* SelectedRelationshipItem(const CalloutWrapper& manager)
+{
+    CalloutPageView* page = manager.GetActiveCalloutView();
+    CDWordArray selected;
+    manager.GetSelectedIndices(selected);
+    CTDoc* document = GetCurrentDoc();
+    if (!page || !document || selected.GetSize() != 1)
+        return nullptr;
+    const auto* callout = DYNAMIC_DOWNCAST(CalloutRelationship, page->m_callouts.GetAt(selected[0]));
+    if (!callout || !document->GetDatabase().IsValidRelationshipRef(callout->m_relationship))
+        return nullptr;
+    return document->GetDatabase().GetItem(&callout->m_relationship);
+}
+} // namespace
+
+void CalloutWrapper::ShowRelationshipReportOptions()
+{
+    if (DatabaseItem* relationship = SelectedRelationshipItem(*this))
+        relationship->ShowReportOptions();
+}
+
+void CalloutWrapper::ShowRelationshipMenu()
+{
+    if (DatabaseItem* relationship = SelectedRelationshipItem(*this))
+        relationship->ShowContextMenuAtCursor();
+}
+
+CMenu* CalloutWrapper::BuildContextMenu(int hit, CMenu& menu)
+{
+    CalloutPageView* page = GetActiveCalloutView();
+    if (!page || hit < 0 || hit >= int(page->m_callouts.GetSize()) || !menu.LoadMenu(IDR_CALLOUT_MENU))
+        return nullptr;
+    CDWordArray selected;
+    GetSelectedIndices(selected);
+    CMenu* popup = nullptr;
+    if (!selected.IsEmpty()) {
+        popup = menu.GetSubMenu(2);
+        if (!AreSelectedOfOneClass(nullptr))
+            popup->EnableMenuItem(ID_CALLOUT_PROPERTIES, MF_BYCOMMAND | MF_GRAYED);
+    } else {
+        popup = menu.GetSubMenu(1);
+        SetSelected(hit, true);
+        if (page->m_callouts.GetAt(static_cast<unsigned long>(hit))->GetRuntimeClass() !=
+            RUNTIME_CLASS(CalloutRelationship)) {
+            popup->DeleteMenu(ID_CALLOUT_REPORT_OPTIONS, MF_BYCOMMAND);
+            popup->DeleteMenu(ID_CALLOUT_OBJECT_PROPERTIES, MF_BYCOMMAND);
+            for (int i = 0; i < popup->GetMenuItemCount(); ++i)
+                if (popup->GetMenuItemID(i) == 0) {
+                    popup->DeleteMenu(UINT(i), MF_BYPOSITION);
+                    break;
+                }
+        }
+    }
+    BKWLang.TranslateMenu(popup);
+    return popup;
+}

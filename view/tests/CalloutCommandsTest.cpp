@@ -1,0 +1,228 @@
+// The callout commands of the 3-D view on the shown page: "Text" places a text callout where the
+// operator clicks and asks for its lines; the context commands copy, delete and edit the selected
+// callouts.
+#include "document/CollectionCallouts.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "platform/ui/CMenu.h"
+#include "reports/CalloutPoint.h"
+#include "reports/CalloutRelationship.h"
+#include "reports/CalloutWrapper.h"
+#include "reports/callouts/CalloutCoordinates.h"
+#include "res/resource.h"
+#include "view/dialogs/DTextLabel.h"
+#include "view/tests/ViewTestJob.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using platform::UserActions;
+
+namespace
+{
+
+std::vector<CString> Lines(const CStringArray& lines)
+{
+    return std::vector<CString>(lines.GetData(), lines.GetData() + lines.GetSize());
+}
+
+class CalloutCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+        SetCurrentDoc(&job.document);
+        job.view.OnInitialUpdate();
+        page = new CalloutPageView;
+        page->SetName("Page");
+        page->m_nLeaderThickness = 3;
+        page->m_nDivideTextWithLines = 1;
+        job.collection->GetCallouts().Add(page);
+    }
+    void TearDown() override
+    {
+        host.VerifyAllAnswersUsed();
+        SetCurrentView(nullptr);
+        SetCurrentDoc(nullptr);
+    }
+    CalloutWrapper& Manager() { return job.document.GetCalloutManager(); }
+    void Command(UINT id) { job.view.SendMessage(WM_COMMAND, id, 0); }
+    Callout& Add(const char* line, Callout* callout = nullptr)
+    {
+        if (!callout)
+            callout = new Callout;
+        callout->m_textLines.Add(line);
+        page->m_callouts.Add(callout);
+        return *callout;
+    }
+    // Answers "Callout Text": checks the text it shows, types a new one and presses the button.
+    void AnswerText(const CString& shown, const CString& typed, int button)
+    {
+        host.AnswerModal<DTextLabel>([shown, typed, button](DTextLabel& dialog) {
+            CString text;
+            dialog.GetDlgItemText(IDC_CALLOUT_TEXT_LINES, text);
+            EXPECT_EQ(text, shown);
+            CString title;
+            dialog.GetWindowText(title);
+            EXPECT_EQ(title, CString("Callout Text"));
+            UserActions::Type(dialog, IDC_CALLOUT_TEXT_LINES, typed);
+            UserActions::Click(dialog, button);
+        });
+    }
+
+    platform::ScriptedUiHost host;
+    ViewTestJob job; // 200 x 150 pixels: callout scale 150
+    CalloutPageView* page = nullptr;
+};
+
+TEST_F(CalloutCommands, TextPlacesACalloutWhereClickedWithThePageSettingsAndTheTypedLines)
+{
+    Command(ID_CALLOUT_TEXT);
+    EXPECT_FALSE(job.document.m_pSelection->IsActive()) << "no page shown: no mode";
+
+    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+    Command(ID_CALLOUT_TEXT);
+    ASSERT_EQ(job.document.m_pSelection->mode, SelectionMode::CalloutSelectCalloutLocation);
+    AnswerText("", "Datum A\r\nchecked", IDOK);
+    job.view.OnLButtonDblClk(0, CPoint(60, 45));
+
+    EXPECT_FALSE(job.document.m_pSelection->IsActive());
+    ASSERT_EQ(page->m_callouts.GetSize(), 1u);
+    const Callout& added = *page->m_callouts.GetAt(0);
+    EXPECT_EQ(added.GetRuntimeClass(), RUNTIME_CLASS(Callout));
+    EXPECT_EQ(Lines(added.m_textLines), (std::vector<CString>{"Datum A", "checked"}));
+    EXPECT_DOUBLE_EQ(added.m_boxPosition.x, 60.0 / 150.0);
+    EXPECT_DOUBLE_EQ(added.m_boxPosition.y, 45.0 / 150.0);
+    EXPECT_EQ(added.m_nLeaderThickness, 3);
+    EXPECT_EQ(added.m_nDivideTextWithLines, 1);
+    EXPECT_EQ(added.m_screenRect.TopLeft(), CPoint(60, 45)) << "drawn at once";
+}
+
+TEST_F(CalloutCommands, PropertiesEditsTheOneSelectedCalloutAndCancelKeepsItsLines)
+{
+    Callout& first = Add("one");
+    Callout& second = Add("two");
+    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+
+    Manager().SetSelected(1, true);
+    AnswerText("two", "changed", IDCANCEL);
+    Command(ID_CALLOUT_PROPERTIES);
+    EXPECT_EQ(Lines(second.m_textLines), std::vector<CString>{"two"});
+    EXPECT_EQ(second.m_nSelected, 0) << "the command clears the selection";
+
+    Manager().SetSelected(1, true);
+    AnswerText("two", "first line\r\nsecond line", IDOK);
+    Command(ID_CALLOUT_PROPERTIES);
+    EXPECT_EQ(Lines(second.m_textLines), (std::vector<CString>{"first line", "second line"}));
+    EXPECT_EQ(Lines(first.m_textLines), std::vector<CString>{"one"});
+}
+
+TEST_F(CalloutCommands, SeveralCalloutsOfMixedKindsAreRefused)
+{
+    Add("text");
+    Add("point", new CalloutPoint);
+    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+    Manager().SetSelected(0, true);
+    Manager().SetSelected(1, true);
+    EXPECT_FALSE(Manager().AreSelectedOfOneClass(nullptr));
+    host.AnswerMessageBox(IDOK, "Multi-Select properties not presently supported for this callout type.");
+    Command(ID_CALLOUT_PROPERTIES);
+}
+
+TEST_F(CalloutCommands, CopyAndDeleteActOnTheSelectedCallouts)
+{
+    Callout& original = Add("a");
+    original.m_boxPosition = PixelToCalloutPosition(CPoint(30, 30));
+    Add("b");
+    Add("c");
+    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+
+    Manager().SetSelected(0, true);
+    Command(ID_CALLOUT_COPY);
+    ASSERT_EQ(page->m_callouts.GetSize(), 4u);
+    const Callout& copy = *page->m_callouts.GetAt(3);
+    EXPECT_EQ(Lines(copy.m_textLines), std::vector<CString>{"a"});
+    EXPECT_NEAR(copy.m_boxPosition.x * 150.0, 50.0, 1e-9) << "20 pixels right";
+    EXPECT_NEAR(copy.m_boxPosition.y * 150.0, 50.0, 1e-9) << "and 20 down";
+    EXPECT_EQ(original.m_nSelected, 0);
+
+    Manager().SetSelected(1, true);
+    Manager().SetSelected(3, true);
+    Command(ID_CALLOUT_DELETE);
+    ASSERT_EQ(page->m_callouts.GetSize(), 2u);
+    EXPECT_EQ(Lines(page->m_callouts.GetAt(0)->m_textLines), std::vector<CString>{"a"});
+    EXPECT_EQ(Lines(page->m_callouts.GetAt(1)->m_textLines), std::vector<CString>{"c"});
+
+    Manager().LeaveCalloutView();
+    Manager().SetSelected(0, true);
+    Command(ID_CALLOUT_DELETE);
+    EXPECT_EQ(page->m_callouts.GetSize(), 2u) << "no page shown: the commands do nothing";
+}
+
+TEST_F(CalloutCommands, RightClickOnACalloutOffersItsMenuAndRunsTheChosenCommand)
+{
+    Callout& first = Add("a");
+    first.m_boxPosition = PixelToCalloutPosition(CPoint(20, 20));
+    Callout& second = Add("b");
+    second.m_boxPosition = PixelToCalloutPosition(CPoint(100, 90));
+    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+    job.view.Render();
+    const CPoint onFirst = first.m_screenRect.CenterPoint();
+
+    // Nothing selected: the single menu without the relationship entries; the hit callout is the one
+    // the chosen command acts on.
+    host.AnswerMenu(ID_CALLOUT_DELETE);
+    job.view.OnRButtonDown(0, onFirst);
+    platform::EventLoop::Get().PumpWaiting();
+    ASSERT_EQ(page->m_callouts.GetSize(), 1u);
+    EXPECT_EQ(page->m_callouts.GetAt(0), &second);
+
+    // Two kinds selected: properties greyed, "Return to Selections" keeps the selection.
+    Add("point", new CalloutPoint).m_boxPosition = PixelToCalloutPosition(CPoint(20, 20));
+    job.view.Render();
+    Manager().SetSelected(0, true);
+    Manager().SetSelected(1, true);
+    CMenu menu;
+    CMenu* popup = Manager().BuildContextMenu(1, menu);
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->HasEnabledCommand(ID_CALLOUT_PROPERTIES));
+    EXPECT_TRUE(popup->HasEnabledCommand(ID_CALLOUT_RETURN_TO_SELECTIONS));
+    host.AnswerMenu(ID_CALLOUT_RETURN_TO_SELECTIONS);
+    job.view.OnRButtonDown(0, page->m_callouts.GetAt(1)->m_screenRect.CenterPoint());
+    CDWordArray selected;
+    Manager().GetSelectedIndices(selected);
+    EXPECT_EQ(selected.GetSize(), 2);
+
+    // A right click beside every callout clears the selection.
+    job.view.OnRButtonDown(0, CPoint(195, 5));
+    job.view.OnRButtonUp(0, CPoint(195, 5));
+    Manager().GetSelectedIndices(selected);
+    EXPECT_EQ(selected.GetSize(), 0);
+}
+
+TEST_F(CalloutCommands, TheSingleMenuKeepsTheRelationshipEntriesOnlyForARelationshipCallout)
+{
+    Add("text");
+    Add("relationship", new CalloutRelationship);
+    ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
+    struct Case {
+        int hit;
+        bool relationshipEntries;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        Manager().ClearSelection();
+        CMenu menu;
+        CMenu* popup = Manager().BuildContextMenu(c.hit, menu);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->HasEnabledCommand(ID_CALLOUT_REPORT_OPTIONS), c.relationshipEntries) << c.hit;
+        EXPECT_EQ(popup->HasEnabledCommand(ID_CALLOUT_OBJECT_PROPERTIES), c.relationshipEntries) << c.hit;
+        EXPECT_EQ(popup->GetMenuItemCount(), c.relationshipEntries ? 8 : 5) << c.hit;
+        EXPECT_TRUE(popup->HasEnabledCommand(ID_CALLOUT_PROPERTIES));
+        EXPECT_EQ(page->m_callouts.GetAt(static_cast<unsigned long>(c.hit))->m_nSelected, 1);
+    }
+}
+
+} // namespace
