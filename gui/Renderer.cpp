@@ -48,6 +48,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -382,6 +383,23 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
         QObject::connect(tabWidget, &QTabWidget::currentChanged, [this, tabs, handle](int index) {
             if (!IsApplying() && IsWindow(handle))
                 tabs->SelectPageByOperator(index);
+        });
+        tabWidget->setTabsClosable(tabs->IsBtnCloseShown());
+        QObject::connect(tabWidget, &QTabWidget::tabCloseRequested, [this, tabs, handle](int index) {
+            if (IsApplying() || !IsWindow(handle))
+                return;
+            if (index != tabs->PageSelectionGet())
+                tabs->SelectPageByOperator(index);
+            if (IsWindow(handle) && index == tabs->PageSelectionGet())
+                tabs->CloseButtonByOperator();
+        });
+        QTabBar* tabBar = tabWidget->tabBar();
+        tabBar->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(tabBar, &QWidget::customContextMenuRequested, [tabs, tabBar, handle](const QPoint& at) {
+            if (!IsWindow(handle))
+                return;
+            const QPoint screen = tabBar->mapToGlobal(at);
+            tabs->RightClickTabByOperator(tabBar->tabAt(at), CPoint(screen.x(), screen.y()));
         });
         widget = tabWidget;
     } else if (auto* scroll = dynamic_cast<CExtScrollContainerWnd*>(&wnd)) {
