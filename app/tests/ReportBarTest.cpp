@@ -12,6 +12,8 @@
 #include "olmarek/BKWObArray.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CButton.h"
+#include "relationships/PointToPointRel.h"
+#include "relationships/RelationshipWrapper.h"
 #include "reports/DQuickReportGrid.h"
 #include "reports/GReportTable.h"
 #include "reports/QuickReportControlBar.h"
@@ -136,6 +138,21 @@ TEST_F(ReportBar, DeletingAnItemClosesEveryPageThatShowsIt)
     ASSERT_EQ(TabTexts(), std::vector<std::string>{"Tree B"});
     ASSERT_EQ(Bar().GetPages().size(), 1u);
     EXPECT_EQ(Bar().GetPages()[0], Page(0));
+}
+
+TEST_F(ReportBar, DeletingARelationshipClosesItsPages)
+{
+    auto* relationship = new PointToPointRel;
+    relationship->SetName("Gap");
+    Job().GetDatabase().GetActiveCollection()->GetRelationships().AddRelationship(relationship);
+    Open(AddPlane("A"));
+    ASSERT_TRUE(frame->ShowQuickReport(relationship, nullptr, false, true));
+    ASSERT_EQ(Tabs().PageGetCount(), 2);
+
+    host.AnswerMessageBox(IDYES, "Delete relationship: Gap");
+    relationship->Delete();
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"Tree A"});
+    EXPECT_EQ(Bar().GetPages().size(), 1u);
 }
 
 TEST_F(ReportBar, TheStripsCloseButtonHidesTheBarWithTheLastPageAndANewJobEmptiesIt)
