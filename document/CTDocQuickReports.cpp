@@ -1,6 +1,7 @@
 #include "document/CTDoc.h"
 
 #include "document/JobWindowObserver.h"
+#include "objects/Blob.h"
 #include "platform/ui/CWaitCursor.h"
 #include "relationships/Relationship.h"
 

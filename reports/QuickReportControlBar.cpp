@@ -4,6 +4,7 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionRef.h"
+#include "document/DatabaseItem.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/ui/docking/CExtTabPageContainerWnd.h"
 #include "reports/DQuickReportGrid.h"
