@@ -28,6 +28,7 @@
 #include "platform/ui/docking/CExtScrollContainerWnd.h"
 #include "platform/ui/docking/CExtStatusControlBar.h"
 #include "platform/ui/docking/CExtTabPageContainerWnd.h"
+#include "reports/QuickReportTabPageContainer.h"
 #include "view/CTView.h"
 
 #include <QCheckBox>
@@ -384,7 +385,8 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
             if (!IsApplying() && IsWindow(handle))
                 tabs->SelectPageByOperator(index);
         });
-        tabWidget->setTabsClosable(tabs->IsBtnCloseShown());
+        // Only the report bar's pages close from their tabs; other containers keep theirs.
+        tabWidget->setTabsClosable(tabs->IsBtnCloseShown() && dynamic_cast<QuickReportTabPageContainer*>(tabs));
         QObject::connect(tabWidget, &QTabWidget::tabCloseRequested, [this, tabs, handle](int index) {
             if (IsApplying() || !IsWindow(handle))
                 return;
