@@ -93,6 +93,8 @@ CMainFrame::CMainFrame()
         MapUpdate(id, &CMainFrame::OnUpdateBarToggle);
     }
     MapCommand(ID_VIEW_RESET_LAYOUT, &CMainFrame::ResetBarLayout);
+    MapCommand(ID_REPORT_BAR_VISIBLE, &CMainFrame::OnToggleReportBar);
+    MapUpdate(ID_REPORT_BAR_VISIBLE, &CMainFrame::OnUpdateToggleReportBar);
     MapUpdate(ID_INDICATOR_UNITS, &CMainFrame::OnUpdateStatusPane);
     MapUpdate(ID_INDICATOR_VERSION, &CMainFrame::OnUpdateStatusPane);
     MapMessage(WM_ACTIVATE, &CMainFrame::OnActivate);
@@ -141,6 +143,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct)
 void CMainFrame::OnDestroy()
 {
     UnregisterJobWindow();
+    ClearReportBar(false);
     CFrameWnd::OnDestroy();
 }
 
@@ -320,9 +323,6 @@ bool CMainFrame::Speak(const CString& text)
     return app && app->GetSpeech().TextToSpeech(text);
 }
 
-int CMainFrame::GetQuickReportPageCount() const { return m_pReportTabs->PageGetCount(); }
-
-void CMainFrame::SelectQuickReportPage(int index) { m_pReportTabs->PageSelectionSet(index); }
 
 void CMainFrame::RefreshWorkingFrameButton()
 {
@@ -344,13 +344,6 @@ void CMainFrame::OnJobContentsDeleted()
     ResetInstrumentBar();
 }
 
-void CMainFrame::ClearReportBar(bool hide)
-{
-    while (m_pReportTabs->PageGetCount() > 0)
-        m_pReportTabs->PageRemove(0);
-    if (hide)
-        m_pReportBar->ShowWindow(SW_HIDE);
-}
 
 void CMainFrame::ResetInstrumentBar()
 {

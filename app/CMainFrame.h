@@ -21,7 +21,9 @@ class CDriveBrowser;
 class CInstrumentControlBar;
 class CTDoc;
 class CVXTree;
+class CollectionRef;
 class DatabaseItem;
+class DQuickReportGrid;
 class DGDTAnnotationTools;
 class GDTAnnotationControlBar;
 class GDTAnnotationTabPageContainer;
@@ -64,8 +66,25 @@ public:
     void RefreshWorkingFrameButton();
     void OnWorkingFrameChanged() override { RefreshWorkingFrameButton(); }
     void OnJobContentsDeleted() override;
-    // Every page leaves the report bar; the bar hides when asked.
+    // ---- The report bar (CMainFrameReportBar.cpp) ----
+    // Every page leaves the report bar and is destroyed; the bar hides when asked.
     void ClearReportBar(bool hide);
+    // A page for the item, when it has a report table, in the job (else the current one): it
+    // replaces the selected page when asked, and is selected when asked and the bar shows.
+    bool ShowQuickReport(DatabaseItem* item, CTDoc* job, bool replaceSelected, bool select);
+    bool ShowQuickReport(DatabaseItem& item, bool replaceSelected, bool select) override;
+    bool AddReportBarPage(DQuickReportGrid* page, const CString& title, bool replaceSelected, bool select);
+    // The close button of the selected tab: true when its page was the bar's and was closed.
+    bool CloseReportBarPage(int index);
+    bool CloseQuickReportsOfItem(DatabaseItem& item) override;
+    bool CloseQuickReportsOfCollection(const CollectionRef& reference);
+    void RefreshQuickReportsOfItem(DatabaseItem& item) override;
+    bool RefreshAllQuickReports(bool reread) override;
+    bool CollectQuickReportPages(BKWObArray<CollectionRef>& items, int& selected) override;
+    void RestoreQuickReportPages(const BKWObArray<CollectionRef>& items, int selected) override;
+    void OnItemReleased(DatabaseItem* item) override;
+    void OnToggleReportBar();
+    void OnUpdateToggleReportBar(CCmdUI* cmdUI);
     // The instrument bar back at the right, hidden, without a docked window.
     void ResetInstrumentBar();
     // After a plan: the instrument bar that a modal state floated is docked at the right again.
@@ -98,6 +117,7 @@ public:
     CInstrumentControlBar& GetInstrumentBar() { return *m_pInstrumentBar; }
     MPControlBar& GetMPBar() { return *m_pMPBar; }
     QuickReportControlBar& GetReportBar() { return *m_pReportBar; }
+    QuickReportTabPageContainer& GetReportTabs() { return *m_pReportTabs; }
     GDTAnnotationControlBar& GetGDTBar() { return *m_pGDTBar; }
     DGDTAnnotationTools& GetGDTTools() { return *m_pGDTTools; }
     CExtButton& GetWorkingFrameButton() { return m_wndWorkingFrameButton; }
@@ -105,8 +125,6 @@ public:
     // Visible or hidden at the frame's edge.
     bool IsQuickReportBarShown() const override;
     bool Speak(const CString& text) override;
-    int GetQuickReportPageCount() const override;
-    void SelectQuickReportPage(int index) override;
 
 protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;

@@ -1,6 +1,7 @@
 #include "controls/CVXTree.h"
 
 #include "document/CTDoc.h"
+#include "document/JobWindowObserver.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionFolder.h"
@@ -144,6 +145,12 @@ void CVXTree::OnClick(NMHDR*, LRESULT* result)
     if (CTDoc* document = GetCurrentDoc())
         document->GetDatabase().NotifyItemSelected(item);
     item->OnTreeSelect();
+    // While the report bar shows, the selected page shows the item.
+    bool shown = false;
+    JobWindowObserver::NotifyAll([item, &shown](JobWindowObserver& window) {
+        if (!shown && window.IsQuickReportBarShown())
+            shown = window.ShowQuickReport(*item, true, true);
+    });
 }
 
 void CVXTree::OnRightClick(NMHDR*, LRESULT* result)

@@ -60,6 +60,7 @@ class GLBackground;
 class GridOptions;
 class HiddenPointBar;
 class OptimizationParameters;
+class Relationship;
 class WhereIsThePoint;
 class IMeasWrap;
 class TarvoUncertaintyField;
@@ -451,6 +452,13 @@ public:
     bool ShowWorkingFrameQuickReport(DatabaseItem* item);
     // Rebuilds the quick report bar from the job's list of quick-report items (command 33244).
     void OnRefreshQuickReports();
+    // Every quick report page refills; with rebuild every page counts as stale first.
+    void RefreshQuickReports(bool rebuild);
+    // The quick report pages of the relationship close.
+    void CloseRelationshipQuickReports(Relationship* relationship);
+    // Takes the open quick report pages into the job's list before it is written, unless the
+    // pages of the job just opened are not restored yet or this is not the job on show.
+    void CaptureQuickReportPages();
 
     // ---- Observers, watches and pointing (CTDocWatches.cpp) ----
     // Picks: the instrument, the point. The instrument aims at the point; its answer.

@@ -168,31 +168,3 @@ void CTDoc::BringMainWindowToTop()
     if (CWnd* main = AfxGetMainWnd())
         main->BringWindowToTop();
 }
-
-bool CTDoc::ShowWorkingFrameQuickReport(DatabaseItem* item)
-{
-    bool shown = false;
-    JobWindowObserver::NotifyAll([&](JobWindowObserver& window) {
-        if (!shown && item && window.IsQuickReportBarShown())
-            shown = window.AddQuickReportPage(*item);
-    });
-    return shown;
-}
-
-void CTDoc::OnRefreshQuickReports()
-{
-    if (m_quickReportItems.GetSize() == 0) {
-        ShowWorkingFrameQuickReport(GetWorkingFrameObject());
-        return;
-    }
-    CWaitCursor wait;
-    for (unsigned long i = 0; i < m_quickReportItems.GetSize(); ++i)
-        if (DatabaseItem* item = m_pCollections->GetItem(m_quickReportItems.GetAt(i)))
-            JobWindowObserver::NotifyAll([&](JobWindowObserver& window) { window.AddQuickReportPage(*item); });
-    if (m_nQuickReportPage == -1)
-        return;
-    JobWindowObserver::NotifyAll([&](JobWindowObserver& window) {
-        if (m_nQuickReportPage < window.GetQuickReportPageCount())
-            window.SelectQuickReportPage(m_nQuickReportPage);
-    });
-}

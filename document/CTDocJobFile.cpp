@@ -161,6 +161,7 @@ void CTDoc::Serialize(CArchive& ar)
         SerializeReportOptions(ar, false, ReportOptionsABDelta::GetDefault(), ReportOptionsAxis::GetDefault(),
                                ReportOptionsFrame::GetDefault(), ReportOptionsInstrument::GetDefault(),
                                ReportOptionsXYZUncert::GetDefault());
+        CaptureQuickReportPages();
         m_quickReportItems.SerializeObArray(ar);
         ar << DWORD(m_nQuickReportPage);
         m_pCTESettings->Serialize(ar);

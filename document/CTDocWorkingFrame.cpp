@@ -153,6 +153,8 @@ void CTDoc::RefreshAfterWorkingFrameChange()
             if (auto* group = DYNAMIC_DOWNCAST(Container, objects.GetAt(BlobIndex(int(i)))))
                 group->RefreshTargetDisplay(nullptr);
     }
+    // Quick reports show values in the working frame.
+    RefreshQuickReports(true);
 }
 
 void CTDoc::SetWorkingFrameFromSelection()

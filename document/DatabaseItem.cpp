@@ -1,5 +1,7 @@
 #include "document/DatabaseItem.h"
 
+#include "document/JobWindowObserver.h"
+
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -62,8 +64,11 @@ int DatabaseItem::InsertIntoTree(HTREEITEM)
 void DatabaseItem::PopulateTreeChildren() {}
 void DatabaseItem::RefreshTreeChildren() {}
 
-// The main frame's quick report windows rebuild what they show when they are next drawn.
-void DatabaseItem::UpdateQuickReports() {}
+// The quick report pages that show this item refill.
+void DatabaseItem::UpdateQuickReports()
+{
+    JobWindowObserver::NotifyAll([this](JobWindowObserver& window) { window.RefreshQuickReportsOfItem(*this); });
+}
 
 int DatabaseItem::ShowContextMenu(POINT*, CWnd*)
 {

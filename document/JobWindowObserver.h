@@ -7,7 +7,9 @@
 #include <functional>
 #include <vector>
 
+class CollectionRef;
 class DatabaseItem;
+template <class T> class BKWObArray;
 
 class JobWindowObserver
 {
@@ -20,12 +22,20 @@ public:
     virtual void OnWorkingFrameChanged() {}
     // The job's contents are being deleted: the bars that show parts of it let go.
     virtual void OnJobContentsDeleted() {}
-    // The quick report bar: whether it shows, a page for an item (false when none was added), its
-    // page count and the page shown.
+    // The quick report bar: whether it shows (visible or hidden at the frame's edge); a page for
+    // an item, replacing the selected page and selected as asked (false when none was opened).
     virtual bool IsQuickReportBarShown() const { return false; }
-    virtual bool AddQuickReportPage(DatabaseItem& /*item*/) { return false; }
-    virtual int GetQuickReportPageCount() const { return 0; }
-    virtual void SelectQuickReportPage(int /*index*/) {}
+    virtual bool ShowQuickReport(DatabaseItem& /*item*/, bool /*replaceSelected*/, bool /*select*/) { return false; }
+    // The pages that show the item refill, resp. every page (all marked stale with reread).
+    virtual void RefreshQuickReportsOfItem(DatabaseItem& /*item*/) {}
+    virtual bool RefreshAllQuickReports(bool /*reread*/) { return false; }
+    // The pages that show the item close; true when any did.
+    virtual bool CloseQuickReportsOfItem(DatabaseItem& /*item*/) { return false; }
+    // The items of the open pages in tab order and the selected page (-1 for none); false when
+    // this window has no report bar.
+    virtual bool CollectQuickReportPages(BKWObArray<CollectionRef>& /*items*/, int& /*selected*/) { return false; }
+    // Opens the pages of the items again and selects the page of that index (-1: none).
+    virtual void RestoreQuickReportPages(const BKWObArray<CollectionRef>& /*items*/, int /*selected*/) {}
     // Speaks a warning aloud; false when this window has no voice.
     virtual bool Speak(const CString& /*text*/) { return false; }
 

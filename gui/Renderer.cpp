@@ -28,6 +28,7 @@
 #include "platform/ui/docking/CExtScrollContainerWnd.h"
 #include "platform/ui/docking/CExtStatusControlBar.h"
 #include "platform/ui/docking/CExtTabPageContainerWnd.h"
+#include "reports/QuickReportTabPageContainer.h"
 #include "view/CTView.h"
 
 #include <QCheckBox>
@@ -48,6 +49,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSlider>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -382,6 +384,24 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
         QObject::connect(tabWidget, &QTabWidget::currentChanged, [this, tabs, handle](int index) {
             if (!IsApplying() && IsWindow(handle))
                 tabs->SelectPageByOperator(index);
+        });
+        // Only the report bar's pages close from their tabs; other containers keep theirs.
+        tabWidget->setTabsClosable(tabs->IsBtnCloseShown() && dynamic_cast<QuickReportTabPageContainer*>(tabs));
+        QObject::connect(tabWidget, &QTabWidget::tabCloseRequested, [this, tabs, handle](int index) {
+            if (IsApplying() || !IsWindow(handle))
+                return;
+            if (index != tabs->PageSelectionGet())
+                tabs->SelectPageByOperator(index);
+            if (IsWindow(handle) && index == tabs->PageSelectionGet())
+                tabs->CloseButtonByOperator();
+        });
+        QTabBar* tabBar = tabWidget->tabBar();
+        tabBar->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(tabBar, &QWidget::customContextMenuRequested, [tabs, tabBar, handle](const QPoint& at) {
+            if (!IsWindow(handle))
+                return;
+            const QPoint screen = tabBar->mapToGlobal(at);
+            tabs->RightClickTabByOperator(tabBar->tabAt(at), CPoint(screen.x(), screen.y()));
         });
         widget = tabWidget;
     } else if (auto* scroll = dynamic_cast<CExtScrollContainerWnd*>(&wnd)) {

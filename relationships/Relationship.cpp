@@ -357,7 +357,8 @@ void Relationship::Delete()
     question.Format(BKWLang.Get("Delete relationship: %s\nAre you sure?"), m_name.GetString());
     if (AfxMessageBox(question, MB_YESNO) != IDYES)
         return;
-    // Removing deletes this relationship.
+    // Its pages close while it still exists; removing deletes this relationship.
+    doc->CloseRelationshipQuickReports(this);
     doc->GetDatabase().RemoveRelationship(GetRef());
     doc->UpdateTreeAndView();
 }

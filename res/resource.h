@@ -1964,3 +1964,28 @@ inline constexpr UINT IDC_PROPS_THINNING_SETTINGS = 5592;
 inline constexpr UINT IDC_PROPS_CYLINDER_TYPE = 5608;
 inline constexpr UINT IDC_PROPS_SET_HOLE = 5609;
 inline constexpr UINT IDC_PROPS_SET_PIN = 5610;
+
+// Quick report page (a tab of the report bar).
+inline constexpr UINT IDD_QUICK_REPORT_GRID = 347;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_QR_OPTIONS = 4069;
+// Shares 4070 with IDC_AXIS_X: a button of another dialog.
+inline constexpr UINT IDC_QR_DEFAULT = 4070;
+// Shares 4085 with IDC_PRESET_NONE: a button of another dialog.
+inline constexpr UINT IDC_QR_QUICK_REPORT = 4085;
+inline constexpr UINT IDC_QR_ALL_TABS = 4086;
+inline constexpr UINT IDC_QR_NEW_TAB = 4087;
+inline constexpr UINT IDC_QR_CLOSE_OTHERS = 4088;
+inline constexpr UINT IDC_QR_CAPTURE_VIEW = 4089;
+inline constexpr UINT IDC_QR_GRID = 4484;
+inline constexpr UINT IDC_QR_BUTTON_FRAME = 4488;
+inline constexpr UINT IDC_QR_COMPOSITE = 4875;
+// The page's button pictures, three states side by side.
+inline constexpr UINT IDB_QR_QUICK_REPORT = 152;
+inline constexpr UINT IDB_QR_COMPOSITE = 153;
+inline constexpr UINT IDB_QR_OPTIONS = 154;
+inline constexpr UINT IDB_QR_NEW_TAB = 155;
+// Shares 921 with IDR_ADD_INSTRUMENT_MENU: a menu resource.
+inline constexpr UINT IDB_QR_CLOSE_OTHERS = 921;
+inline constexpr UINT IDB_QR_ALL_TABS = 922;
+inline constexpr UINT IDB_QR_CAPTURE_VIEW = 923;

@@ -114,6 +114,14 @@ void GenericReportGridHandler::CollectTables()
     }
 }
 
+const BKWObArray<GReportTable>& GenericReportGridHandler::TablesOf(const CObject* element)
+{
+    std::unique_ptr<BKWObArray<GReportTable>>& tables = tablesByElement[element];
+    if (!tables)
+        tables = std::make_unique<BKWObArray<GReportTable>>();
+    return *tables;
+}
+
 CString GenericReportGridHandler::GetReportName() const
 {
     return report->GetName();

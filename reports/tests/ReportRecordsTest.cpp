@@ -5,6 +5,7 @@
 #include "reports/CalloutRelationship.h"
 #include "reports/CalloutSPC.h"
 #include "reports/CalloutVector.h"
+#include "reports/QSReportItem.h"
 #include "reports/ReportOptionsABDelta.h"
 #include "reports/ReportOptionsAxis.h"
 #include "reports/ReportOptionsFrame.h"
@@ -619,3 +620,26 @@ TEST(CalloutPageViewRecord, OlderVersionsOfPageAndView)
 }
 
 } // namespace
+
+TEST(RetiredReportItem, AnOldInstrumentsListIsReadByClassNameToTheLastByte)
+{
+    const RecordBytes old = Golden()
+                                .Word(1)
+                                .NewClass("QSReportItem")
+                                .Byte(0)
+                                .String("Title")
+                                .String("File")
+                                .Word(2)
+                                .String("first")
+                                .String("second");
+    CObArray read;
+    EXPECT_EQ(LoadRecord(old, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+    ASSERT_EQ(read.GetSize(), 1);
+    std::unique_ptr<CObject> owned(read[0]);
+    auto* item = DYNAMIC_DOWNCAST(QSReportItem, read[0]);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->m_strFirst, CString("Title"));
+    EXPECT_EQ(item->m_strSecond, CString("File"));
+    ASSERT_EQ(item->m_lines.GetSize(), 2);
+    EXPECT_EQ(item->m_lines[1], CString("second"));
+}

@@ -42,11 +42,17 @@ bool CExtTabPageContainerWnd::PageRemove(int index, bool destroy)
     if (index < 0 || index >= PageGetCount())
         return false;
     CWnd* page = m_pages[std::size_t(index)].wnd;
+    const bool selectedGoes = index == m_selected;
     m_pages.erase(m_pages.begin() + index);
     if (m_selected > index || m_selected >= PageGetCount())
         --m_selected;
     if (m_selected >= 0)
         m_pages[std::size_t(m_selected)].wnd->ShowWindow(SW_SHOW);
+    // Another page came forward: it hears so as if it had been picked.
+    if (selectedGoes && m_selected >= 0) {
+        OnTabSelectionChange(-1, m_selected, true);
+        OnTabSelectionChange(-1, m_selected, false);
+    }
     if (destroy && IsWindow(page->m_hWnd))
         page->DestroyWindow();
     Changed();
@@ -86,9 +92,27 @@ bool CExtTabPageContainerWnd::PageSelectionSet(int index)
 {
     if (index < -1 || index >= PageGetCount())
         return false;
+    const int old = m_selected;
+    if (!OnTabSelectionChange(old, index, true))
+        return false;
     m_selected = index;
     for (int i = 0; i < PageGetCount(); ++i)
         m_pages[std::size_t(i)].wnd->ShowWindow(i == index ? SW_SHOW : SW_HIDE);
+    OnTabSelectionChange(old, index, false);
+    Changed();
+    return true;
+}
+
+bool CExtTabPageContainerWnd::PageMove(int from, int to)
+{
+    const int count = PageGetCount();
+    if (from < 0 || from >= count || to < 0 || to >= count)
+        return false;
+    CWnd* selected = PageHwndGet(m_selected);
+    Page page = m_pages[std::size_t(from)];
+    m_pages.erase(m_pages.begin() + from);
+    m_pages.insert(m_pages.begin() + to, page);
+    m_selected = selected ? PageFind(selected) : -1;
     Changed();
     return true;
 }
@@ -110,6 +134,11 @@ void CExtTabPageContainerWnd::CloseButtonByOperator()
 {
     if (m_closeShown && m_closeEnabled && m_selected >= 0)
         OnTabCloseButton(m_selected);
+}
+
+void CExtTabPageContainerWnd::RightClickTabByOperator(int index, CPoint screen)
+{
+    OnTabRightClick(index >= 0 && index < PageGetCount() ? index : -1, screen);
 }
 
 void CExtTabPageContainerWnd::OnTabCloseButton(int index) { PageRemove(index, true); }

@@ -29,8 +29,11 @@ public:
     void PageTextSet(int index, LPCTSTR title);
     UINT PageIconGet(int index) const;
     int PageSelectionGet() const { return m_selected; }
-    // Shows that page and hides the others; -1 selects none.
+    // Shows that page and hides the others; -1 selects none. The selection hooks are asked first
+    // and told afterwards; false when the hook refused.
     bool PageSelectionSet(int index);
+    // Moves a tab to another position; the selected page stays selected.
+    bool PageMove(int from, int to);
 
     void SetSelectionBold(bool bold) { m_selectionBold = bold; }
     bool IsSelectionBold() const { return m_selectionBold; }
@@ -50,10 +53,16 @@ public:
     // The operator picks a tab, or presses the close button of the selected one.
     bool SelectPageByOperator(int index);
     void CloseButtonByOperator();
+    // The operator presses the right button over a tab (-1: over no tab) at the screen point.
+    void RightClickTabByOperator(int index, CPoint screen);
 
 protected:
     // The close button was pressed with that page selected; the base removes and destroys it.
     virtual void OnTabCloseButton(int index);
+    // Asked before a selection change (preSelection true; false refuses it) and told after it.
+    virtual bool OnTabSelectionChange(int /*oldIndex*/, int /*newIndex*/, bool /*preSelection*/) { return true; }
+    // The right button went down over a tab (-1: over none).
+    virtual void OnTabRightClick(int /*index*/, CPoint /*screen*/) {}
 
 private:
     struct Page {

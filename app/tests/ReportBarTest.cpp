@@ -1,0 +1,293 @@
+// The report bar: quick report pages opened from the job tree, kept current, closed with their
+// items, moved by the tab menu, and stored with the job.
+#include "app/tests/MainFrameFixture.h"
+
+#include "controls/CVXTree.h"
+#include "document/BlobRef.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionRef.h"
+#include "objects/Plane.h"
+#include "olmarek/BKWObArray.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CButton.h"
+#include "relationships/PointToPointRel.h"
+#include "relationships/RelationshipWrapper.h"
+#include "reports/DQuickReportGrid.h"
+#include "reports/GReportTable.h"
+#include "reports/QuickReportControlBar.h"
+#include "reports/QuickReportTabPageContainer.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class ReportBar : public MainFrameCommands
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameCommands::SetUp();
+        tree = &frame->GetTreeBar().GetTree();
+        frame->GetReportBar().ShowWindow(SW_SHOW);
+    }
+
+    Plane& AddPlane(const char* name)
+    {
+        auto* plane = new Plane;
+        plane->SetName(name);
+        Job().GetDatabase().GetActiveCollection()->GetBlobs().Add(plane);
+        plane->InsertIntoTree(TVI_ROOT);
+        tree->SetItemText(plane->GetTreeItem(), CString("Tree ") + name);
+        return *plane;
+    }
+    void Pump() { platform::EventLoop::Get().PumpWaiting(); }
+    QuickReportTabPageContainer& Tabs() { return frame->GetReportTabs(); }
+    QuickReportControlBar& Bar() { return frame->GetReportBar(); }
+    DQuickReportGrid* Page(int tab) { return dynamic_cast<DQuickReportGrid*>(Tabs().PageHwndGet(tab)); }
+    std::vector<std::string> TabTexts()
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < Tabs().PageGetCount(); ++i)
+            texts.emplace_back(Tabs().PageTextGet(i).GetString());
+        return texts;
+    }
+    void Open(Plane& plane, bool select = true) { ASSERT_TRUE(frame->ShowQuickReport(&plane, nullptr, false, select)); }
+    void Press(DQuickReportGrid& page, UINT button)
+    {
+        auto* control = dynamic_cast<CButton*>(page.GetDlgItem(int(button)));
+        ASSERT_NE(control, nullptr);
+        control->Click();
+    }
+
+    CVXTree* tree = nullptr;
+};
+
+TEST_F(ReportBar, SelectingATreeItemShowsItsReportInTheSelectedPageWhileTheBarShows)
+{
+    Plane& a = AddPlane("A");
+    Plane& b = AddPlane("B");
+    tree->ClickByOperator(a.GetTreeItem());
+    Pump();
+    ASSERT_EQ(TabTexts(), std::vector<std::string>{"Tree A"});
+    EXPECT_TRUE(Page(0)->ShowsItem(&a));
+    EXPECT_FALSE(Page(0)->NeedsRefresh()) << "the visible page refilled";
+    EXPECT_GT(Page(0)->GetGrid().GetRowCount(), 2u);
+
+    tree->ClickByOperator(b.GetTreeItem());
+    Pump();
+    ASSERT_EQ(TabTexts(), std::vector<std::string>{"Tree B"}) << "the selected page is replaced";
+    EXPECT_EQ(Bar().GetPages().size(), 1u);
+    EXPECT_TRUE(Page(0)->ShowsItem(&b));
+
+    frame->GetReportBar().ShowWindow(SW_HIDE);
+    tree->ClickByOperator(a.GetTreeItem());
+    EXPECT_TRUE(Page(0)->ShowsItem(&b)) << "a hidden bar does not follow the tree";
+    frame->GetReportBar().SetAutoHide(true);
+    tree->ClickByOperator(a.GetTreeItem());
+    EXPECT_TRUE(Page(0)->ShowsItem(&a)) << "an auto-hidden bar counts as shown";
+}
+
+TEST_F(ReportBar, StalePagesRefillOnlyWhenTheyAreTheVisibleOne)
+{
+    Plane& a = AddPlane("A");
+    Plane& b = AddPlane("B");
+    Open(a);
+    Open(b, false);
+    Pump();
+    DQuickReportGrid* pageA = Page(0);
+    DQuickReportGrid* pageB = Page(1);
+    EXPECT_FALSE(pageA->NeedsRefresh());
+    EXPECT_TRUE(pageB->NeedsRefresh()) << "a page built behind another waits";
+
+    const ROWCOL unfilled = pageB->GetGrid().GetRowCount();
+    EXPECT_TRUE(frame->RefreshAllQuickReports(false)) << "B is still waiting";
+    Pump();
+    EXPECT_TRUE(pageB->NeedsRefresh()) << "B is not the visible page";
+    a.UpdateQuickReports();
+    EXPECT_TRUE(pageA->NeedsRefresh());
+    Pump();
+    EXPECT_FALSE(pageA->NeedsRefresh());
+
+    EXPECT_TRUE(frame->RefreshAllQuickReports(true));
+    Pump();
+    EXPECT_FALSE(pageA->NeedsRefresh());
+    EXPECT_TRUE(pageB->NeedsRefresh());
+    EXPECT_EQ(pageB->GetGrid().GetRowCount(), unfilled);
+
+    ASSERT_TRUE(Tabs().SelectPageByOperator(1));
+    Pump();
+    EXPECT_FALSE(pageB->NeedsRefresh());
+    EXPECT_GT(pageB->GetGrid().GetRowCount(), 2u);
+}
+
+TEST_F(ReportBar, DeletingAnItemClosesEveryPageThatShowsIt)
+{
+    Plane& a = AddPlane("A");
+    Plane& b = AddPlane("B");
+    Open(a);
+    Press(*Page(0), IDC_QR_NEW_TAB);
+    Open(b);
+    ASSERT_EQ(TabTexts(), (std::vector<std::string>{"Tree A", "Tree A", "Tree B"}));
+
+    Job().GetDatabase().RemoveBlob(a.GetRef());
+    ASSERT_EQ(TabTexts(), std::vector<std::string>{"Tree B"});
+    ASSERT_EQ(Bar().GetPages().size(), 1u);
+    EXPECT_EQ(Bar().GetPages()[0], Page(0));
+}
+
+TEST_F(ReportBar, DeletingARelationshipClosesItsPages)
+{
+    auto* relationship = new PointToPointRel;
+    relationship->SetName("Gap");
+    Job().GetDatabase().GetActiveCollection()->GetRelationships().AddRelationship(relationship);
+    Open(AddPlane("A"));
+    ASSERT_TRUE(frame->ShowQuickReport(relationship, nullptr, false, true));
+    ASSERT_EQ(Tabs().PageGetCount(), 2);
+
+    host.AnswerMessageBox(IDYES, "Delete relationship: Gap");
+    relationship->Delete();
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"Tree A"});
+    EXPECT_EQ(Bar().GetPages().size(), 1u);
+}
+
+TEST_F(ReportBar, TheStripsCloseButtonHidesTheBarWithTheLastPageAndANewJobEmptiesIt)
+{
+    Plane& a = AddPlane("A");
+    Open(a);
+    Tabs().CloseButtonByOperator();
+    EXPECT_EQ(Tabs().PageGetCount(), 0);
+    EXPECT_TRUE(Bar().GetPages().empty());
+    EXPECT_FALSE(frame->IsQuickReportBarShown());
+
+    frame->SendMessage(WM_COMMAND, ID_REPORT_BAR_VISIBLE, 0);
+    ASSERT_TRUE(frame->IsQuickReportBarShown());
+    Open(a);
+    Open(AddPlane("B"));
+    Job().DeleteContents();
+    EXPECT_EQ(Tabs().PageGetCount(), 0);
+    EXPECT_TRUE(Bar().GetPages().empty());
+    EXPECT_TRUE(frame->IsQuickReportBarShown()) << "a new job leaves the bar as it was";
+}
+
+TEST_F(ReportBar, TheTabMenuMovesTheClickedTabBeforeAnotherOrToTheEnd)
+{
+    Plane& a = AddPlane("A");
+    Open(a);
+    Tabs().RightClickTabByOperator(0, CPoint(10, 10)); // one tab: no menu (an unexpected one fails)
+
+    Open(AddPlane("B"));
+    Open(AddPlane("C"));
+    host.AnswerMenu(QuickReportTabPageContainer::CManagedTabWnd::kFirstMoveCommand + 0);
+    Tabs().RightClickTabByOperator(2, CPoint(10, 10));
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"Tree C", "Tree A", "Tree B"}));
+    EXPECT_EQ(Tabs().PageSelectionGet(), 0) << "the moved tab stays selected";
+
+    host.AnswerMenu(QuickReportTabPageContainer::CManagedTabWnd::kFirstMoveCommand + 3);
+    Tabs().RightClickTabByOperator(0, CPoint(10, 10));
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"Tree A", "Tree B", "Tree C"}));
+
+    host.AnswerMenu(0);
+    Tabs().RightClickTabByOperator(1, CPoint(10, 10));
+    EXPECT_EQ(Tabs().GetTabWnd().GetMovingIndex(), 1) << "a dismissed menu moves nothing";
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"Tree A", "Tree B", "Tree C"}));
+}
+
+TEST_F(ReportBar, PageButtonsCloseOtherTabsAndToggleTheCompositeReport)
+{
+    Plane& a = AddPlane("A");
+    Open(a);
+    Open(AddPlane("B"));
+    Open(AddPlane("C"));
+    DQuickReportGrid* pageB = Page(1);
+    ASSERT_TRUE(Tabs().SelectPageByOperator(1));
+    Press(*pageB, IDC_QR_CLOSE_OTHERS);
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"Tree B"});
+    ASSERT_EQ(Bar().GetPages().size(), 1u);
+
+    Open(a);
+    DQuickReportGrid* pageA = Page(1);
+    Press(*pageA, IDC_QR_NEW_TAB);
+    DQuickReportGrid* copyA = Page(2);
+    ASSERT_TRUE(copyA && copyA != pageA && copyA->ShowsItem(&a));
+    const bool included = a.IsInCompositeReport();
+    Press(*pageA, IDC_QR_COMPOSITE);
+    EXPECT_EQ(a.IsInCompositeReport(), !included);
+    EXPECT_EQ(pageA->GetCompositeButton().IsToggled(), !included);
+    Pump();
+    EXPECT_EQ(copyA->GetCompositeButton().IsToggled(), !included) << "the other page of A follows on refill";
+}
+
+TEST_F(ReportBar, AReopenedJobShowsItsPagesInTabOrderWithTheSameSelection)
+{
+    ScratchFolder folder;
+    const std::string path = folder / "pages.dov";
+    std::vector<Plane*> planes;
+    for (const char* name : {"P1", "P2", "P3", "P4"}) {
+        planes.push_back(&AddPlane(name));
+        Open(*planes.back());
+    }
+    host.AnswerMenu(QuickReportTabPageContainer::CManagedTabWnd::kFirstMoveCommand + 0);
+    Tabs().RightClickTabByOperator(3, CPoint(0, 0)); // P4 P1 P2 P3
+    ASSERT_TRUE(Tabs().SelectPageByOperator(2));
+    Job().ProcessDeferredUpdates(); // the new job's pages count as restored from here
+    ASSERT_TRUE(Job().SaveTo(path.c_str()));
+
+    ASSERT_TRUE(Job().OnOpenDocument(path.c_str()));
+    EXPECT_EQ(Tabs().PageGetCount(), 0);
+    ASSERT_TRUE(Job().IsQuickReportRestorePending());
+    // The restore command that the idle step posts, as the frame hands it to its document.
+    Job().ProcessDeferredUpdates();
+    Pump();
+    Job().OnCmdMsg(ID_RESTORE_QUICK_REPORTS, CN_COMMAND, nullptr, nullptr);
+    std::vector<CString> names;
+    for (int i = 0; i < Tabs().PageGetCount(); ++i)
+        names.push_back(dynamic_cast<Blob*>(Page(i)->GetItem())->GetName());
+    EXPECT_EQ(names, (std::vector<CString>{"P4", "P1", "P2", "P3"}));
+    EXPECT_EQ(Tabs().PageSelectionGet(), 2);
+}
+
+// A job item with a report table but no typed reference.
+class UnreferencedItem : public DatabaseItem
+{
+public:
+    bool HasReportTable() override { return true; }
+    bool GetReportTable(GReportTable& table) override
+    {
+        table.AddTextCell(0, 0, "value");
+        return true;
+    }
+};
+
+TEST_F(ReportBar, StoredPagesSkipItemsWithoutAReferenceAndAnIndexBeyondThePagesSelectsNothing)
+{
+    Plane& a = AddPlane("A");
+    Open(a);
+    UnreferencedItem unreferenced;
+    ASSERT_TRUE(frame->ShowQuickReport(&unreferenced, nullptr, false, false));
+    ASSERT_EQ(TabTexts(), (std::vector<std::string>{"Tree A", "Quick Report"}));
+    BKWObArray<CollectionRef> stored;
+    int selected = 5;
+    ASSERT_TRUE(frame->CollectQuickReportPages(stored, selected));
+    ASSERT_EQ(stored.GetSize(), 1ul);
+    EXPECT_EQ(selected, 0);
+    auto* reference = dynamic_cast<BlobRef*>(stored.GetAt(0));
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(Job().GetDatabase().GetBlob(*reference), &a);
+
+    frame->ClearReportBar(false);
+    frame->RestoreQuickReportPages(stored, 3);
+    EXPECT_EQ(Tabs().PageGetCount(), 1);
+    EXPECT_EQ(Tabs().PageSelectionGet(), 0) << "the first page came forward by itself; index 3 is ignored";
+
+    frame->ClearReportBar(false);
+    frame->CollectQuickReportPages(stored, selected);
+    EXPECT_EQ(stored.GetSize(), 0ul);
+    EXPECT_EQ(selected, -1);
+}
+
+} // namespace
