@@ -1899,3 +1899,17 @@ inline constexpr UINT IDC_GUIDE_PREVIOUS_SUBSTEP = 5510;
 inline constexpr UINT IDC_GUIDE_NEXT_SUBSTEP = 5511;
 inline constexpr UINT IDC_GUIDE_TEXT = 5512;
 inline constexpr UINT IDC_GUIDE_SUBSTEP_TEXT = 5513;
+// Object-to-object relationships: the menu commands, "Direction Relationship Tolerance" (the angle
+// rows on the limit ids, the distance rows on the length ids), "Object to Object Direction
+// Relationship", "Frame Constraint" and "Frame Tolerance" (orientation rows on the limit ids).
+inline constexpr UINT ID_RELATIONSHIP_FRAME_TO_FRAME = 33751;
+inline constexpr UINT ID_RELATIONSHIP_OBJECT_TO_OBJECT_DIRECTION = 33336;
+inline constexpr UINT IDD_DIRECTION_TOLERANCE = 428;
+inline constexpr UINT IDD_DIRECTION_PROPERTIES = 931;
+inline constexpr UINT IDC_DIRECTION_NOMINAL_ANGLE = 11200;
+inline constexpr UINT IDD_FRAME_CONSTRAINT = 329;
+inline constexpr UINT IDD_FRAME_TOLERANCE = 333;
+inline constexpr UINT IDC_FRAME_POSITION_STATUS = 4833;
+inline constexpr UINT IDC_FRAME_ORIENTATION_STATUS = 4834;
+inline constexpr UINT IDC_FRAME_EDIT_POSITION = 4069;
+inline constexpr UINT IDC_FRAME_EDIT_ORIENTATION = 4085;
