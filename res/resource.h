@@ -1913,3 +1913,6 @@ inline constexpr UINT IDC_FRAME_POSITION_STATUS = 4833;
 inline constexpr UINT IDC_FRAME_ORIENTATION_STATUS = 4834;
 inline constexpr UINT IDC_FRAME_EDIT_POSITION = 4069;
 inline constexpr UINT IDC_FRAME_EDIT_ORIENTATION = 4085;
+// "Vector Constraints": X, Y, Z and Magnitude rows of high switch, high limit, low switch, low limit.
+inline constexpr UINT IDD_VECTOR_CONSTRAINTS = 648;
+inline constexpr UINT IDC_VC_FIRST_LIMIT = 11210; // to 11225

@@ -11,6 +11,7 @@
 #include "platform/ui/UserActions.h"
 #include "relationships/DFrameConstraint.h"
 #include "relationships/DFrameTolerance.h"
+#include "relationships/DVectorConstraints.h"
 #include "relationships/DDirectionProperties.h"
 #include "relationships/DDirectionTolerance.h"
 #include "relationships/FrameOfReferenceWrapper.h"
@@ -401,17 +402,39 @@ TEST_F(FrameToFrame, RecordRoundTripAndScaling)
 TEST_F(FrameToFrame, DialogCancelRulesDifferForToleranceAndConstraint)
 {
     platform::ScriptedUiHost host;
-    // Cancelling the constraint dialog undoes what was changed while it was open.
+    // The orientation sub-dialog frees all four members; Cancel afterwards undoes it.
     FrameConstraint& constraint = relationship->GetConstraint();
-    host.AnswerModal<DFrameConstraint>([&constraint](DFrameConstraint& dialog) {
-        EXPECT_EQ(ItemText(dialog, IDC_FRAME_POSITION_STATUS), "Constraint Active!");
+    host.AnswerModal<DFrameConstraint>([](DFrameConstraint& dialog) {
         EXPECT_EQ(ItemText(dialog, IDC_FRAME_ORIENTATION_STATUS), "Constraint Active!");
-        constraint.m_position.x.m_dHigh = 7.0;
+        UserActions::Click(dialog, IDC_FRAME_EDIT_ORIENTATION);
+        EXPECT_EQ(ItemText(dialog, IDC_FRAME_ORIENTATION_STATUS), "Unconstrained");
+        EXPECT_EQ(ItemText(dialog, IDC_FRAME_POSITION_STATUS), "Constraint Active!");
         UserActions::Click(dialog, IDCANCEL);
     });
+    host.AnswerModal<DVectorConstraints>([](DVectorConstraints& rows) {
+        for (int row = 0; row < 3; ++row) {
+            UserActions::Click(rows, DVectorConstraints::LimitId(row, 0));
+            UserActions::Click(rows, DVectorConstraints::LimitId(row, 2));
+        }
+        UserActions::Click(rows, IDOK);
+    });
     relationship->EditFitConstraints();
-    EXPECT_EQ(constraint.m_position.x.m_dHigh, 0.0);
+    EXPECT_EQ(constraint.GetActiveCount(), 6);
     EXPECT_TRUE(relationship->NeedsEvaluation());
+
+    // OK keeps a sub-dialog edit.
+    host.AnswerModal<DFrameConstraint>([](DFrameConstraint& dialog) {
+        UserActions::Click(dialog, IDC_FRAME_EDIT_POSITION);
+        UserActions::Click(dialog, IDOK);
+    });
+    host.AnswerModal<DVectorConstraints>([](DVectorConstraints& rows) {
+        UserActions::Click(rows, DVectorConstraints::LimitId(3, 0));
+        UserActions::Type(rows, DVectorConstraints::LimitId(3, 1), "0.5");
+        UserActions::Click(rows, IDOK);
+    });
+    relationship->EditFitConstraints();
+    EXPECT_TRUE(constraint.m_position.magnitude.m_bHighOn);
+    EXPECT_EQ(constraint.m_position.magnitude.m_dHigh, 0.5);
 
     // Cancelling the tolerance dialog keeps a position edit; an inverted orientation is refused.
     host.AnswerModal<DFrameTolerance>([](DFrameTolerance& dialog) {
