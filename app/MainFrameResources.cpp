@@ -258,6 +258,8 @@ const platform::MenuRegistration mainMenu(
                                                             "Copy Settings Between Instruments"),
                                                    MenuItem(ID_UNCERTAINTY_RESTORE_DEFAULTS, "Restore Defaults")})})}),
      MenuPopup("&Relationships", {MenuItem(ID_RELATIONSHIP_POINT_TO_POINT, "Point to Point"),
+                                  MenuItem(ID_RELATIONSHIP_FRAME_TO_FRAME, "Frame to Frame"),
+                                  MenuItem(ID_RELATIONSHIP_OBJECT_TO_OBJECT_DIRECTION, "Object to Object Direction"),
                                   MenuItem(ID_RELATIONSHIP_POINTS_TO_OBJECTS, "Points to Objects"),
                                   MenuItem(ID_RELATIONSHIP_GROUPS_TO_OBJECTS, "Groups to Objects")}),
      MenuPopup("&Query",

@@ -40,6 +40,8 @@ class GenVec;
 class MPObjectName;
 class ObjectCluster;
 class PointToPointRel;
+class FrameToFrameRel;
+class ObjectToObjectDirectionRel;
 class PointsToObjectsRel;
 struct CRuntimeClass;
 class MPResult;
@@ -723,6 +725,10 @@ public:
     int MPMakePointToPointRelationship(MPStep& step);
     int MPMakePointsToObjectsRelationship(MPStep& step);
     int MPMakeGroupsToObjectsRelationship(MPStep& step);
+    int MPMakeFrameToFrameRelationship(MPStep& step);
+    int MPMakeDirectionRelationship(MPStep& step);
+    int MPSetDirectionRelationshipFitConstraints(MPStep& step);
+    int MPSetDirectionRelationshipTolerances(MPStep& step);
     int MPDeleteRelationship(MPStep& step);
     int MPVectorGroupFromRelationship(MPStep& step);
     int MPQuickReport(MPStep& step);
@@ -1231,6 +1237,10 @@ public:
     int CreateGroupsToObjectsRel(const CString& collection, const CString& name, const BKWObArray<BlobRef>& groups,
                                  const BKWObArray<BlobRef>& objects, const SurfProjOpts& options,
                                  PointsToObjectsRel** created);
+    int CreateFrameToFrameRel(const CString& collection, const CString& name, const BlobRef& referenceFrame,
+                              const BlobRef& correspondingFrame, FrameToFrameRel** created);
+    int AddObjectToObjectDirectionRel(const CString& collection, const CString& name, const BlobRef& first,
+                                      const BlobRef& second, ObjectToObjectDirectionRel** created);
     // Projects the points onto their nearest objects (surfacing/ProjectPointsToObjects.cpp) and
     // records the results as the vector and point groups the options choose, in the named
     // collection (made when missing). A non-empty vectorGroups list names a group to reuse for the

@@ -4,7 +4,11 @@
 // job's working frame.
 #include "platform/core/Arrays.h"
 
+class BlobRef;
+class FrameToFrameRel;
+class ObjectToObjectDirectionRel;
 class PointToPointRel;
+class Transform;
 class TargetRef;
 class Vector;
 
@@ -12,3 +16,14 @@ class Vector;
 // "dx .., dy .., dz .., dMag .."), the delta when asked for. 1; 0 without a job.
 int ComputePointToPoint(const TargetRef& pointA, const TargetRef& pointB, Vector* delta, CStringArray& lines,
                         PointToPointRel* relationship);
+
+// The motion from frame A to frame B: the lines (reporting-frame line with a relationship, then the
+// translation and the rotation line), the relative transform inverse(A) x B when asked for. 1; 0
+// without a job.
+int ComputeFrameToFrame(const BlobRef& frameA, const BlobRef& frameB, Transform* relative, CStringArray& lines,
+                        FrameToFrameRel* relationship);
+// The angle between the two objects' directions (nominal minus it with a relationship's nominal
+// angle) and the mutual perpendicular distance of their axes. 1; 0, with the reason as the only
+// line, when an object has no direction.
+int ComputeObjectToObjectDirection(const BlobRef& objectA, const BlobRef& objectB, CStringArray& lines,
+                                   ObjectToObjectDirectionRel* relationship);

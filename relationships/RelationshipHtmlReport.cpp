@@ -49,7 +49,9 @@ bool RelationshipWrapper::WriteHtmlReport(const CString& path, int markMode)
     m_html.WriteSectionHeading(HtmlTranslated("Relationship Report"));
     SetHtmlMarkMode(markMode);
     WritePointToPointSection();
+    WriteFrameToFrameSections();
     WritePointsToObjectsSections();
+    WriteDirectionSection();
     m_html.CloseOutput();
     return true;
 }

@@ -14,6 +14,8 @@ class DRelReport;
 class InstrumentRef;
 class MeasurementRef;
 class PointToPointRel;
+class FrameToFrameRel;
+class ObjectToObjectDirectionRel;
 class PointsToObjectsRel;
 
 class RelationshipWrapper : public CObject
@@ -62,6 +64,8 @@ public:
     // relationship.
     void WritePointToPointSection();
     void WritePointsToObjectsSections();
+    void WriteFrameToFrameSections();
+    void WriteDirectionSection();
     CString MakeUniqueName(const CString& base, bool increment) const;
     void RelinkAfterLoad();
     void SetAllShown(bool shown);
@@ -106,6 +110,8 @@ private:
     void WritePointToPointRow(PointToPointRel& relationship);
     void WritePointsToObjectsSummaryRow(PointsToObjectsRel& relationship);
     void WritePointDeviationsSection(PointsToObjectsRel& relationship);
+    void WriteFrameToFrameSection(FrameToFrameRel& relationship);
+    void WriteDirectionRow(ObjectToObjectDirectionRel& relationship);
     template <class Fn> void ForEach(Fn fn)
     {
         for (unsigned long i = 0; i < m_relationships.GetSize(); ++i)

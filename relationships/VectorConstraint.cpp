@@ -2,7 +2,9 @@
 
 #include "olmarek/GenVec.h"
 #include "olmarek/Vector.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
+#include "relationships/DVectorConstraints.h"
 
 IMPLEMENT_SERIAL(VectorConstraint, CObject, 0)
 
@@ -25,10 +27,17 @@ void VectorConstraint::Serialize(CArchive& ar)
     magnitude.Serialize(ar);
 }
 
-// The dialog that edits the eight limits is not there yet.
 bool VectorConstraint::Edit()
 {
-    return false;
+    DVectorConstraints dialog;
+    Constraint* members[4] = {&x, &y, &z, &magnitude};
+    for (int i = 0; i < 4; ++i)
+        dialog.m_rows[i].Load(*members[i]);
+    if (!DlgFontCode::PreModalWithFont(&dialog, DVectorConstraints::IDD) || dialog.DoModal() != IDOK)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        dialog.m_rows[i].Store(*members[i]);
+    return true;
 }
 
 int VectorConstraint::CountActive() const

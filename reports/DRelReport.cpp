@@ -10,6 +10,7 @@
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "relationships/FrameToFrameRel.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipWrapper.h"
 
@@ -93,12 +94,18 @@ void DRelReport::Refresh()
     SetColumnWidths();
 
     AddPointToPointSection();
+    for (int i = 0; i < m_owner.GetCount(); ++i) {
+        auto* relationship = dynamic_cast<FrameToFrameRel*>(m_owner.GetAt(i));
+        if (relationship && relationship->IsShown())
+            AddFrameToFrameTable(*relationship);
+    }
     AddPointsToObjectsSummaries();
     for (int i = 0; i < m_owner.GetCount(); ++i) {
         auto* relationship = dynamic_cast<PointsToObjectsRel*>(m_owner.GetAt(i));
         if (relationship && relationship->IsShown() && relationship->HasPointRows())
             AddPointDeviationTable(*relationship);
     }
+    AddDirectionSection();
 
     m_grid.SetAllReadOnly(true);
     m_grid.Invalidate();

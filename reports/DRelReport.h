@@ -12,6 +12,7 @@
 #include <vector>
 
 class PointToPointRel;
+class FrameToFrameRel;
 class PointsToObjectsRel;
 class RelationshipWrapper;
 
@@ -66,6 +67,9 @@ private:
     void AddPointPairRow(PointToPointRel& relationship);
     void AddPointsToObjectsSummaries();
     void AddPointDeviationTable(PointsToObjectsRel& relationship);
+    // The frame-to-frame tables and the direction table (DRelReportPairSections.cpp).
+    void AddFrameToFrameTable(FrameToFrameRel& relationship);
+    void AddDirectionSection();
     // A title row over the columns, title style; its row.
     ROWCOL AddTitleRow(const CString& title, ROWCOL lastTitleColumn, const CString& rightText);
     // A heading row of covered column groups, each given by its first column; its row.

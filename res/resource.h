@@ -1989,3 +1989,20 @@ inline constexpr UINT IDB_QR_NEW_TAB = 155;
 inline constexpr UINT IDB_QR_CLOSE_OTHERS = 921;
 inline constexpr UINT IDB_QR_ALL_TABS = 922;
 inline constexpr UINT IDB_QR_CAPTURE_VIEW = 923;
+// Object-to-object relationships: the menu commands, "Direction Relationship Tolerance" (the angle
+// rows on the limit ids, the distance rows on the length ids), "Object to Object Direction
+// Relationship", "Frame Constraint" and "Frame Tolerance" (orientation rows on the limit ids).
+inline constexpr UINT ID_RELATIONSHIP_FRAME_TO_FRAME = 33751;
+inline constexpr UINT ID_RELATIONSHIP_OBJECT_TO_OBJECT_DIRECTION = 33336;
+inline constexpr UINT IDD_DIRECTION_TOLERANCE = 428;
+inline constexpr UINT IDD_DIRECTION_PROPERTIES = 931;
+inline constexpr UINT IDC_DIRECTION_NOMINAL_ANGLE = 11200;
+inline constexpr UINT IDD_FRAME_CONSTRAINT = 329;
+inline constexpr UINT IDD_FRAME_TOLERANCE = 333;
+inline constexpr UINT IDC_FRAME_POSITION_STATUS = 4833;
+inline constexpr UINT IDC_FRAME_ORIENTATION_STATUS = 4834;
+inline constexpr UINT IDC_FRAME_EDIT_POSITION = 4069;
+inline constexpr UINT IDC_FRAME_EDIT_ORIENTATION = 4085;
+// "Vector Constraints": X, Y, Z and Magnitude rows of high switch, high limit, low switch, low limit.
+inline constexpr UINT IDD_VECTOR_CONSTRAINTS = 648;
+inline constexpr UINT IDC_VC_FIRST_LIMIT = 11210; // to 11225

@@ -11,6 +11,10 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "objects/Frame.h"
+#include "objects/Line.h"
+#include "relationships/FrameToFrameRel.h"
+#include "relationships/ObjectToObjectDirectionRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipWrapper.h"
@@ -332,6 +336,46 @@ TEST_F(RelationshipReportWindow, PrintSendsTheChosenPagesOfTheGridToAFile)
     ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_PRINT));
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_TRUE(frame.IsWindowEnabled()) << "the main window is enabled again";
+}
+
+TEST_F(RelationshipReportWindow, FrameAndDirectionTablesMarkTheirOwnTolerances)
+{
+    Frame& a = Add<Frame>("A");
+    Transform turned;
+    turned.SetRotation(Vector(0, 0, 1), 10.0);
+    turned.SetTranslation(3, 4, 0);
+    Frame& b = Add<Frame>("B", turned);
+    FrameToFrameRel* frames = nullptr;
+    doc.CreateFrameToFrameRel("", "F2F", a.GetRef(), b.GetRef(), &frames);
+    frames->GetTolerance().m_orientation.Set(-5.0, 5.0);
+    Line& first = Add<Line>("LA", Along({0, 0, 0}, {0, 0, 1}));
+    Line& second = Add<Line>("LB", Along({0, 2, 0}, {1, 0, 0}));
+    ObjectToObjectDirectionRel* direction = nullptr;
+    doc.AddObjectToObjectDirectionRel("", "Dir", first.GetRef(), second.GetRef(), &direction);
+    direction->GetDistanceTolerance().Set(-1.0, 1.0);
+
+    // Tolerance marks of these tables stay when tolerances are ignored.
+    DRelReport& window = OpenFromFolder();
+    ASSERT_TRUE(platform::UserActions::Click(window, IDC_RR_IGNORE_TOLERANCES));
+    CGridControl& grid = window.GetGrid();
+    const ROWCOL title = FindRow(grid, "Frame To Frame Relationship - F2F");
+    ASSERT_GT(title, 0u);
+    EXPECT_EQ(grid.GetValueRowCol(title + 1, 4), "Frame A (" + a.GetFullName() + ")");
+    const ROWCOL position = title + 2, orientation = title + 3;
+    EXPECT_EQ(grid.GetValueRowCol(position, 2), "Position");
+    EXPECT_EQ(grid.GetFormattedValue(position, 13), "5.0000");
+    EXPECT_EQ(grid.GetFormattedValue(orientation, 12), "10.0000");
+    EXPECT_FALSE(Marked(grid, position, 13));
+    EXPECT_TRUE(Marked(grid, orientation, 13));
+
+    const ROWCOL directions = FindRow(grid, "Object To Object Direction Relationships");
+    ASSERT_GT(directions, title);
+    const ROWCOL row = FindRow(grid, "Dir", directions);
+    ASSERT_EQ(row, directions + 2);
+    EXPECT_EQ(grid.GetFormattedValue(row, 5), "90.0000");
+    EXPECT_EQ(grid.GetFormattedValue(row, 8), "2.0000");
+    EXPECT_FALSE(Marked(grid, row, 5));
+    EXPECT_TRUE(Marked(grid, row, 8));
 }
 
 } // namespace

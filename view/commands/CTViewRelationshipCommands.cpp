@@ -8,6 +8,8 @@
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
+#include "relationships/FrameToFrameRel.h"
+#include "relationships/ObjectToObjectDirectionRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipRef.h"
@@ -53,6 +55,28 @@ void CTView::MapRelationshipCommands()
         PointToPointRel* created = nullptr;
         doc->CreatePointToPointRel("", name, unset, unset, &created);
         pickInto(*doc, created, SelectionMode::RelationshipPointToPoint);
+    });
+    MapCommand(ID_RELATIONSHIP_FRAME_TO_FRAME, [this, pickInto] {
+        CTDoc* doc = GetDocument();
+        CString name;
+        if (!doc || !AskRelationshipName(*doc, "Frame to Frame", name))
+            return;
+        BlobRef unset;
+        unset.Invalidate();
+        FrameToFrameRel* created = nullptr;
+        doc->CreateFrameToFrameRel("", name, unset, unset, &created);
+        pickInto(*doc, created, SelectionMode::RelationshipFrameToFrame);
+    });
+    MapCommand(ID_RELATIONSHIP_OBJECT_TO_OBJECT_DIRECTION, [this, pickInto] {
+        CTDoc* doc = GetDocument();
+        CString name;
+        if (!doc || !AskRelationshipName(*doc, "Object to Object Direction", name))
+            return;
+        BlobRef unset;
+        unset.Invalidate();
+        ObjectToObjectDirectionRel* created = nullptr;
+        doc->AddObjectToObjectDirectionRel("", name, unset, unset, &created);
+        pickInto(*doc, created, SelectionMode::RelationshipObjectToObject);
     });
     MapCommand(ID_RELATIONSHIP_POINTS_TO_OBJECTS, [this, pickInto] {
         CTDoc* doc = GetDocument();

@@ -5,6 +5,8 @@
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "relationships/DPtToSurfQueryOpts.h"
+#include "relationships/FrameToFrameRel.h"
+#include "relationships/ObjectToObjectDirectionRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipRef.h"
@@ -101,6 +103,35 @@ TEST_F(RelationshipMenu, TheToObjectsKindsAskForTheProjectionOptionsToo)
         EXPECT_EQ(job.document.m_pSelection->mode, kind.mode) << kind.name;
         EXPECT_EQ(Receiver(), made) << kind.name;
     }
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(RelationshipMenu, ObjectPairKindsStartEmptyAndWaitForTwoPicks)
+{
+    const struct {
+        UINT command;
+        SelectionMode mode;
+        const char* name;
+    } kinds[] = {
+        {ID_RELATIONSHIP_FRAME_TO_FRAME, SelectionMode::RelationshipFrameToFrame, "Frame to Frame"},
+        {ID_RELATIONSHIP_OBJECT_TO_OBJECT_DIRECTION, SelectionMode::RelationshipObjectToObject,
+         "Object to Object Direction"},
+    };
+    for (const auto& kind : kinds) {
+        const int before = List().GetCount();
+        AnswerName(true);
+        job.view.SendMessage(WM_COMMAND, kind.command, 0);
+        ASSERT_EQ(List().GetCount(), before + 1) << kind.name;
+        auto* made = dynamic_cast<ObjectToObjectRelationship*>(List().GetAt(before));
+        ASSERT_NE(made, nullptr) << kind.name;
+        EXPECT_EQ(made->GetName(), kind.name);
+        EXPECT_FALSE(made->GetFirstRef().IsValid());
+        EXPECT_FALSE(made->GetSecondRef().IsValid());
+        EXPECT_EQ(job.document.m_pSelection->mode, kind.mode) << kind.name;
+        EXPECT_EQ(Receiver(), made) << kind.name;
+    }
+    EXPECT_NE(dynamic_cast<FrameToFrameRel*>(List().GetAt(0)), nullptr);
+    EXPECT_NE(dynamic_cast<ObjectToObjectDirectionRel*>(List().GetAt(1)), nullptr);
     host.VerifyAllAnswersUsed();
 }
 

@@ -471,7 +471,9 @@ void WebFullReport::WriteRelationships()
     const CTDoc* doc = database ? database->GetDocument() : nullptr;
     relationships.SetHtmlMarkMode(doc && doc->m_bMonochromeHtmlReports ? 2 : 0);
     relationships.WritePointToPointSection();
+    relationships.WriteFrameToFrameSections();
     relationships.WritePointsToObjectsSections();
+    relationships.WriteDirectionSection();
     tables.AttachOutput(nullptr);
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+// "Direction Relationship Tolerance": the tolerances of the angle between the directions and of the
+// mutual perpendicular length.
+#include "document/LimitValues.h"
+#include "platform/ui/CDialog.h"
+#include "res/resource.h"
+
+class DDirectionTolerance : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_DIRECTION_TOLERANCE;
+
+    explicit DDirectionTolerance(CWnd* parent = nullptr);
+
+    LimitValues m_angle;
+    LimitValues m_distance;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+};

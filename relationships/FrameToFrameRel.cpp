@@ -1,0 +1,227 @@
+#include "relationships/FrameToFrameRel.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "objects/Blob.h"
+#include "objects/Frame.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/DoubleArray.h"
+#include "olmarek/MathHelpers.h"
+#include "platform/archive/CArchive.h"
+#include "relationships/RelationshipComputations.h"
+#include "relationships/RelationshipPicks.h"
+#include "reports/GReportTable.h"
+#include "res/resource.h"
+
+IMPLEMENT_SERIAL(FrameToFrameRel, ObjectToObjectRelationship, 0)
+
+namespace
+{
+TextBoxData FrameLabelBox(const char* label)
+{
+    TextBoxData box;
+    box.lines.Add(BKWLang.Get(label));
+    return box;
+}
+
+// "% 10.*f" with the job's watch-window decimals after the display rounding.
+TextBoxData FrameValueBox(double value, bool alarm)
+{
+    const CTDoc* doc = GetCurrentDoc();
+    CString text;
+    text.Format("% 10.*f", doc ? doc->m_nWatchPrecision : 4, AdjustDoubleForRounding(value));
+    TextBoxData box;
+    box.lines.Add(text);
+    box.highlighted = alarm;
+    return box;
+}
+} // namespace
+
+void FrameToFrameRel::Serialize(CArchive& ar)
+{
+    ObjectToObjectRelationship::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kVersion;
+        m_tolerance.Serialize(ar);
+        m_constraint.Serialize(ar);
+        return;
+    }
+    BYTE version;
+    ar >> version;
+    if (version >= 1) {
+        m_tolerance.Serialize(ar);
+        m_constraint.Serialize(ar);
+    }
+}
+
+int FrameToFrameRel::Evaluate()
+{
+    ProcessLocker lock(*this);
+    if (!lock.Acquired())
+        return 0;
+    m_resultLines.RemoveAll();
+    const bool hasReference = Resolves(m_first), hasCorresponding = Resolves(m_second);
+    if (!hasReference)
+        m_resultLines.Add(BKWLang.Get("Reference Frame Not Specified."));
+    if (!hasCorresponding)
+        m_resultLines.Add(BKWLang.Get("Corresponding Frame Not Specified."));
+    if (!hasReference || !hasCorresponding) {
+        ClearResults();
+        return 0;
+    }
+    Transform relative;
+    const int result = ComputeFrameToFrame(m_first, m_second, &relative, m_resultLines, this);
+    CString header;
+    header.Format("%s: %s %s %s", BKWLang.Get("Frames").GetString(), GetFirstObject()->GetName().GetString(),
+                  BKWLang.Get("to").GetString(), GetSecondObject()->GetName().GetString());
+    m_resultLines.InsertAt(0, header);
+    Vector axis;
+    m_relative.GetRotation(axis, m_totalAngle);
+    Relationship::Evaluate();
+    return result;
+}
+
+void FrameToFrameRel::TakeResult(const Transform& relative, const Vector& translation, const Vector& rotation,
+                                 double totalAngle)
+{
+    m_relative = relative;
+    m_values.Create(6);
+    const double components[6] = {translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z};
+    for (int i = 0; i < 6; ++i)
+        m_values[i] = components[i];
+    m_constraint.GetResiduals(translation, rotation, totalAngle, m_residuals);
+}
+
+Vector FrameToFrameRel::GetTranslation() const
+{
+    return m_values.GetSize() == 6 ? Vector(m_values[0], m_values[1], m_values[2]) : Vector();
+}
+
+Vector FrameToFrameRel::GetRotation() const
+{
+    return m_values.GetSize() == 6 ? Vector(m_values[3], m_values[4], m_values[5]) : Vector();
+}
+
+void FrameToFrameRel::EditTolerance()
+{
+    m_tolerance.Edit();
+    OnRelationshipChanged();
+}
+
+void FrameToFrameRel::EditFitConstraints()
+{
+    m_constraint.Edit();
+    SetNeedsEvaluation(true);
+}
+
+void FrameToFrameRel::ScaleLengths(double factor)
+{
+    ObjectToObjectRelationship::ScaleLengths(factor);
+    m_tolerance.ScaleLengths(factor);
+    m_constraint.ScaleLengths(factor);
+}
+
+int FrameToFrameRel::GetDeviation(double& value, double& magnitude)
+{
+    value = magnitude = GetTranslation().Length();
+    return 1;
+}
+
+// Four rows of label, value, label, value; the last row and column take what is left.
+void FrameToFrameRel::GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights)
+{
+    widths.RemoveAll();
+    for (double width : {0.1, 0.4, 0.1})
+        widths.Add(width);
+    heights.RemoveAll();
+    for (double height : {0.25, 0.25, 0.25})
+        heights.Add(height);
+}
+
+// The six component values (boxes are numbered column by column).
+void FrameToFrameRel::GetTextWindowFontGroup(CWordArray& boxes)
+{
+    boxes.RemoveAll();
+    for (WORD box : {4, 5, 6, 12, 13, 14})
+        boxes.Add(box);
+}
+
+void FrameToFrameRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
+{
+    if (!m_first.IsValid() || !m_second.IsValid())
+        return;
+    const Vector t = GetTranslation(), r = GetRotation();
+    const Tolerance* position = m_tolerance.m_position.m_tolerance;
+    const Tolerance& orientation = m_tolerance.m_orientation;
+    for (const char* label : {" X ", " Y ", " Z ", " D "})
+        boxes.push_back(FrameLabelBox(label));
+    boxes.push_back(FrameValueBox(t.x, position[VectorTolerance::x].Check(t.x) != 0));
+    boxes.push_back(FrameValueBox(t.y, position[VectorTolerance::y].Check(t.y) != 0));
+    boxes.push_back(FrameValueBox(t.z, position[VectorTolerance::z].Check(t.z) != 0));
+    boxes.push_back(FrameValueBox(t.Length(), position[VectorTolerance::magnitude].Check(t.Length()) != 0));
+    for (const char* label : {" Rx", " Ry", " Rz", "TAng"})
+        boxes.push_back(FrameLabelBox(label));
+    for (double component : {r.x, r.y, r.z})
+        boxes.push_back(FrameValueBox(component, orientation.Check(component) != 0));
+    boxes.push_back(FrameValueBox(m_totalAngle, false));
+}
+
+bool FrameToFrameRel::GetReportTable(GReportTable& table)
+{
+    EvaluateIfNeeded();
+    table.title = GetReportTitle();
+    if (const CTDoc* doc = GetDocument())
+        table.decimals = doc->m_nDecimalPlaces;
+    if (!m_first.IsValid() || !m_second.IsValid())
+        return false;
+    table.AddEmptyCell(0, 0);
+    table.AddTextCell(0, 1, BKWLang.Get("X"));
+    table.AddTextCell(0, 2, BKWLang.Get("Y"));
+    table.AddTextCell(0, 3, BKWLang.Get("Z"));
+    table.SetHeaderRowCount(1);
+    const std::pair<const char*, Vector> rows[] = {{"Translation", GetTranslation()}, {"Rotation deg.", GetRotation()}};
+    UINT row = 1;
+    for (const auto& [label, vector] : rows) {
+        table.AddTextCell(row, 0, BKWLang.Get(label));
+        table.AddDoubleCell(row, 1, vector.x);
+        table.AddDoubleCell(row, 2, vector.y);
+        table.AddDoubleCell(row, 3, vector.z);
+        ++row;
+    }
+    return true;
+}
+
+void FrameToFrameRel::HandleCommand(int& commandId)
+{
+    m_pendingCommand = commandId;
+    if (commandId < 0)
+        return;
+    BeginRelationshipPicks(*this, SelectionMode::RelationshipFrame);
+}
+
+bool FrameToFrameRel::HandleContextMenu(CMenu& popup, CMenu& picks)
+{
+    AttachPickMenu(popup, picks, "Frame to Frame");
+    return true;
+}
+
+bool FrameToFrameRel::SetFromSelection(const std::vector<const CollectionRef*>& picks, int command)
+{
+    if (picks.empty())
+        return false;
+    if (command != -1)
+        m_pendingCommand = command;
+    const auto* picked = dynamic_cast<const BlobRef*>(picks.front());
+    CTDoc* doc = GetDocument();
+    if (!picked || !doc || !doc->GetDatabase().IsValidBlobRef(*picked) ||
+        !doc->GetDatabase().GetBlob(*picked)->IsKindOf(RUNTIME_CLASS(Frame)))
+        return false;
+    if (m_pendingCommand == int(ID_REPICK_FIRST))
+        m_first = *picked;
+    else if (m_pendingCommand == int(ID_REPICK_SECOND))
+        m_second = *picked;
+    doc->UpdateTree();
+    m_pendingCommand = -1;
+    Update(true);
+    return true;
+}

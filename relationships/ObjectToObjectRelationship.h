@@ -1,0 +1,42 @@
+#pragma once
+// Base of the relationships between two job items given by object references: it holds the two
+// references and keeps them valid when the job changes; it computes nothing itself.
+#include "document/BlobRef.h"
+#include "relationships/Relationship.h"
+
+class Blob;
+
+class ObjectToObjectRelationship : public Relationship
+{
+    DECLARE_SERIAL(ObjectToObjectRelationship)
+public:
+    static constexpr BYTE kVersion = 1;
+
+    ObjectToObjectRelationship();
+
+    // The base record, then version byte 1 and the two references. Version 0 held two object
+    // indexes in collection 0.
+    void Serialize(CArchive& ar) override;
+
+    // The designated items, without a validity test.
+    Blob* GetFirstObject() const;
+    Blob* GetSecondObject() const;
+    // True when the reference is set and designates an existing item.
+    bool Resolves(const BlobRef& object) const;
+
+    const BlobRef& GetFirstRef() const { return m_first; }
+    const BlobRef& GetSecondRef() const { return m_second; }
+    void SetObjects(const BlobRef& first, const BlobRef& second);
+
+    void ToggleHighlight() override;
+    bool OnCollectionDeleted(const CollectionRef& removed) override;
+    bool OnObjectDeleted(const BlobRef& removed) override;
+    void OnObjectMoved(const BlobRef& from, const BlobRef& to) override;
+    void RemapReferences(MergeHelper& tables) override;
+    void OnObjectChanged(const BlobRef& changed) override;
+    void OnTargetChanged(const TargetRef& changed) override;
+
+protected:
+    BlobRef m_first;
+    BlobRef m_second;
+};
