@@ -4,6 +4,8 @@
 // job's working frame.
 #include "platform/core/Arrays.h"
 
+class BlobRef;
+class PointToObjectRel;
 class PointToPointRel;
 class TargetRef;
 class Vector;
@@ -12,3 +14,12 @@ class Vector;
 // "dx .., dy .., dz .., dMag .."), the delta when asked for. 1; 0 without a job.
 int ComputePointToPoint(const TargetRef& pointA, const TargetRef& pointB, Vector* delta, CStringArray& lines,
                         PointToPointRel* relationship);
+
+// The deviation of the point from the object: the point is projected onto the object and the
+// projection raised by the point's offset along the outward normal (not when the offset is
+// ignored: the relationship's flag, else the argument). Lines: reporting-frame line with a
+// relationship, then "dx .., dy .., dz .., dMag <signed deviation>" (" (ignored offset)"). 0 with
+// the single line "Point to Object not supported for this object type." when the object kind cannot
+// project a point; the relationship is then left for its caller to clear.
+int ComputePointToObject(const TargetRef& point, const BlobRef& object, Vector* delta, CStringArray& lines,
+                         PointToObjectRel* relationship, bool ignoreOffset);

@@ -13,6 +13,7 @@ class CTView;
 class DRelReport;
 class InstrumentRef;
 class MeasurementRef;
+class PointToObjectRel;
 class PointToPointRel;
 class PointsToObjectsRel;
 
@@ -61,6 +62,7 @@ public:
     // The sections write into the output attached to the writer; nothing for a kind with no shown
     // relationship.
     void WritePointToPointSection();
+    void WritePointToObjectSection();
     void WritePointsToObjectsSections();
     CString MakeUniqueName(const CString& base, bool increment) const;
     void RelinkAfterLoad();
@@ -104,6 +106,7 @@ public:
 private:
     void DestroyReportWindows();
     void WritePointToPointRow(PointToPointRel& relationship);
+    void WritePointToObjectRow(PointToObjectRel& relationship);
     void WritePointsToObjectsSummaryRow(PointsToObjectsRel& relationship);
     void WritePointDeviationsSection(PointsToObjectsRel& relationship);
     template <class Fn> void ForEach(Fn fn)

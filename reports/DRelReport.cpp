@@ -93,6 +93,7 @@ void DRelReport::Refresh()
     SetColumnWidths();
 
     AddPointToPointSection();
+    AddPointToObjectSection();
     AddPointsToObjectsSummaries();
     for (int i = 0; i < m_owner.GetCount(); ++i) {
         auto* relationship = dynamic_cast<PointsToObjectsRel*>(m_owner.GetAt(i));

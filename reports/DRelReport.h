@@ -64,6 +64,7 @@ private:
     // The sections, each appending its rows (DRelReportSections.cpp).
     void AddPointToPointSection();
     void AddPointPairRow(PointToPointRel& relationship);
+    void AddPointToObjectSection();
     void AddPointsToObjectsSummaries();
     void AddPointDeviationTable(PointsToObjectsRel& relationship);
     // A title row over the columns, title style; its row.
