@@ -471,6 +471,7 @@ void WebFullReport::WriteRelationships()
     const CTDoc* doc = database ? database->GetDocument() : nullptr;
     relationships.SetHtmlMarkMode(doc && doc->m_bMonochromeHtmlReports ? 2 : 0);
     relationships.WritePointToPointSection();
+    relationships.WritePointToObjectSection();
     relationships.WritePointsToObjectsSections();
     tables.AttachOutput(nullptr);
 }
