@@ -28,7 +28,7 @@
 
 namespace
 {
-// Menu commands that start the selection mode of a point construction or circle deviation query.
+// Menu commands that start the selection mode of a point construction or a query.
 struct CommandMode {
     UINT command;
     SelectionMode mode;
@@ -42,6 +42,9 @@ constexpr CommandMode kPointConstructionCommands[] = {
     {ID_VECTOR_GROUP_FROM_VECTOR_GROUPS, SelectionMode::ConstructVectorGroupFromExistingVectorGroups},
     {ID_QUERY_POINTS_TO_CIRCLE, SelectionMode::QueryPointsToCircleRadialAndPlanar},
     {ID_SURFACE_FROM_PLANE_AND_CURVE, SelectionMode::ConstructSurfaceFromPlaneAndClosedBSpline},
+    {ID_KEY_CTRL_D, SelectionMode::QueryPointToPoint},
+    {ID_QUERY_POINT_TO_OBJECT, SelectionMode::QueryPointToObject},
+    {ID_QUERY_POINT_TO_OBJECT_IGNORE_OFFSETS, SelectionMode::QueryPointToObjectIgnoreOffsets},
 };
 
 int PositionOf(const CMenu& menu, UINT id)

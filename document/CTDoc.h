@@ -39,10 +39,13 @@ struct CADFlags;
 class GenVec;
 class MPObjectName;
 class ObjectCluster;
+class CloudsToObjectsRel;
+class PointToObjectRel;
 class PointToPointRel;
 class FrameToFrameRel;
 class ObjectToObjectDirectionRel;
 class PointsToObjectsRel;
+class SubSampler;
 struct CRuntimeClass;
 class MPResult;
 class CalloutWrapper;
@@ -729,6 +732,7 @@ public:
     int MPMakeDirectionRelationship(MPStep& step);
     int MPSetDirectionRelationshipFitConstraints(MPStep& step);
     int MPSetDirectionRelationshipTolerances(MPStep& step);
+    int MPMakeCloudsToObjectsRelationship(MPStep& step);
     int MPDeleteRelationship(MPStep& step);
     int MPVectorGroupFromRelationship(MPStep& step);
     int MPQuickReport(MPStep& step);
@@ -1241,6 +1245,31 @@ public:
                               const BlobRef& correspondingFrame, FrameToFrameRel** created);
     int AddObjectToObjectDirectionRel(const CString& collection, const CString& name, const BlobRef& first,
                                       const BlobRef& second, ObjectToObjectDirectionRel** created);
+    int CreatePointToObjectRel(const CString& collection, const CString& name, const TargetRef& point,
+                               const BlobRef& object, PointToObjectRel** created);
+    int CreateCloudsToObjectsRel(const CString& collection, const CString& name, const BKWObArray<BlobRef>& clouds,
+                                 const BKWObArray<BlobRef>& objects, const SurfProjOpts& options,
+                                 CloudsToObjectsRel** created);
+    // One raw deviation per sampled cloud point (iteration order) from its nearest object of the
+    // index, with the point's state (PointsToObjectsRel::PointState); stale cloud references are
+    // skipped. A stop leaves the remaining points not reached. 0, lists untouched, when the stop
+    // flag is already set.
+    int ComputeCloudsToObjectsDeviations(const BKWObArray<BlobRef>& clouds, SubSampler& sampling,
+                                         const ObjectCluster& index, const SurfProjOpts& options, GenVec& deviations,
+                                         std::vector<BYTE>& states);
+    // Projects the sampled cloud points onto their nearest objects (surfacing/ProjectCloudsToObjects.cpp)
+    // and records the vector and point groups the options choose in the active collection; with a
+    // relationship its tolerance filters the results and its result lines become the groups' notes.
+    // A valid reuse group (a relationship's automatic group) takes the first vector output in place:
+    // emptied first, no progress window, no refresh. 1; 0 when stopped.
+    int ProjectCloudsToObjects(const BKWObArray<BlobRef>& clouds, const SubSampler& sampling,
+                               const BKWObArray<BlobRef>& objects, const SurfProjOpts& options, bool openProperties,
+                               PointsToObjectsRel* relationship, const BlobRef* reuseGroup = nullptr);
+    // One-shot queries on the two picks of the selection (relationships/RelationshipQueries.cpp):
+    // the result in the working frame in "Query Results", optionally kept as a new relationship of
+    // the active collection.
+    void QueryPointToPoint();
+    void QueryPointToObject(bool ignoreOffsets);
     // Projects the points onto their nearest objects (surfacing/ProjectPointsToObjects.cpp) and
     // records the results as the vector and point groups the options choose, in the named
     // collection (made when missing). A non-empty vectorGroups list names a group to reuse for the

@@ -110,6 +110,21 @@ void PointsToObjectsRel::SetReferences(const BKWObArray<BlobRef>& groups, const 
     SetNeedsEvaluation();
 }
 
+void PointsToObjectsRel::SetPointsAndObjects(const BKWObArray<BlobRef>& groups, const BKWObArray<BlobRef>& objects)
+{
+    SetReferences(groups, BKWObArray<TargetRef>(), objects);
+}
+
+void PointsToObjectsRel::GetPointLabels(CStringArray& labels)
+{
+    labels.RemoveAll();
+    BKWObArray<TargetRef> points;
+    GatherPoints(points);
+    const CTDoc* doc = GetDocument();
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        labels.Add(doc ? doc->GetTargetName(*points.GetAt(i)) : CString());
+}
+
 void PointsToObjectsRel::GatherPoints(BKWObArray<TargetRef>& points)
 {
     points.DeleteAll();

@@ -44,6 +44,11 @@ public:
     void GatherPoints(BKWObArray<TargetRef>& points);
     void SetReferences(const BKWObArray<BlobRef>& groups, const BKWObArray<TargetRef>& points,
                        const BKWObArray<BlobRef>& objects);
+    // The point-group list takes the clouds or groups, no single points; the index is reset.
+    void SetPointsAndObjects(const BKWObArray<BlobRef>& groups, const BKWObArray<BlobRef>& objects);
+    // One label per evaluated point, in the order of the result values: the points' full names.
+    virtual void GetPointLabels(CStringArray& labels);
+    const ObjectCluster& GetObjectIndex() const { return m_cluster; }
     bool BuildIndex();
     void InvalidateIndex();
     bool CoversPoint(const TargetRef& point) const;
@@ -67,7 +72,7 @@ public:
     void MakeVectorGroup() override;
     bool MakeVectorGroupNamed(const CString& collection, const CString& group, bool showProperties) override;
     // Empties the group and refills it with one vector per evaluated point.
-    void FillVectorGroup(VectorContainer& group);
+    virtual void FillVectorGroup(VectorContainer& group);
     bool GetReportTable(GReportTable& table) override;
     // The report options dialog chooses the report's rows; the relationship is evaluated again.
     void ShowReportOptions() override;

@@ -6,10 +6,13 @@
 #include "olmarek/StopNow.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
+#include "relationships/CloudsToObjectsRel.h"
 #include "relationships/ObjectCluster.h"
+#include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipWrapper.h"
+#include "surfacing/CloudIterator.h"
 #include "surfacing/SurfProjOpts.h"
 
 namespace
@@ -60,6 +63,24 @@ int CTDoc::CreateGroupsToObjectsRel(const CString& collection, const CString& na
     return AddToCollection(*this, collection, name, std::move(relationship), created);
 }
 
+int CTDoc::CreatePointToObjectRel(const CString& collection, const CString& name, const TargetRef& point,
+                                  const BlobRef& object, PointToObjectRel** created)
+{
+    auto relationship = std::make_unique<PointToObjectRel>();
+    relationship->SetReferences(point, object);
+    return AddToCollection(*this, collection, name, std::move(relationship), created);
+}
+
+int CTDoc::CreateCloudsToObjectsRel(const CString& collection, const CString& name, const BKWObArray<BlobRef>& clouds,
+                                    const BKWObArray<BlobRef>& objects, const SurfProjOpts& options,
+                                    CloudsToObjectsRel** created)
+{
+    auto relationship = std::make_unique<CloudsToObjectsRel>();
+    relationship->SetPointsAndObjects(clouds, objects);
+    relationship->GetProjectionOptions().Copy(options);
+    return AddToCollection(*this, collection, name, std::move(relationship), created);
+}
+
 int CTDoc::ComputePointsToObjectsDeviations(const BKWObArray<TargetRef>& points, const ObjectCluster& index,
                                             const SurfProjOpts& options, GenVec& deviations, std::vector<BYTE>& states)
 {
@@ -93,6 +114,51 @@ int CTDoc::ComputePointsToObjectsDeviations(const BKWObArray<TargetRef>& points,
                 }
                 deviations[k] = deviation;
             }
+        }
+        ProcessWaitingMessages();
+    }
+    return 1;
+}
+
+// Every sampled point keeps its own position in the lists, also when no object answers it.
+int CTDoc::ComputeCloudsToObjectsDeviations(const BKWObArray<BlobRef>& clouds, SubSampler& sampling,
+                                            const ObjectCluster& index, const SurfProjOpts& options, GenVec& deviations,
+                                            std::vector<BYTE>& states)
+{
+    if (StopNow)
+        return 0;
+    CollectionArray& database = GetDatabase();
+    BKWObArray<BlobRef> valid;
+    for (unsigned long i = 0; i < clouds.GetSize(); ++i) {
+        if (database.IsValidBlobRef(*clouds.GetAt(i)))
+            valid.Add(*clouds.GetAt(i));
+    }
+    CloudIterator iterator;
+    iterator.Setup(valid, sampling, *this);
+    const int count = int(iterator.GetExpectedCount());
+    deviations.Create(count);
+    states.assign(std::size_t(count), PointsToObjectsRel::kNotReached);
+    CloudPoint* cloudPoint = nullptr;
+    double planarOffset = 0.0, radialOffset = 0.0;
+    for (int k = 0; k < count && !StopNow && iterator.Next(cloudPoint, planarOffset, radialOffset); ++k) {
+        double offset = options.m_bOverrideTargetValue ? options.m_dOverrideValue : planarOffset;
+        if (options.m_bAddExtraThickness)
+            offset += options.m_dExtraThickness;
+        Vector closest, surfaceSide, compensated, normal;
+        double deviation = ObjectCluster::kNothingFound;
+        int edge = 0;
+        const BlobRef* owner = nullptr;
+        index.FindNearest(Vector(cloudPoint->x, cloudPoint->y, cloudPoint->z), &offset, closest, surfaceSide,
+                          compensated, normal, deviation, edge, &owner);
+        BYTE& state = states[std::size_t(k)];
+        state = PointsToObjectsRel::kNotProjected;
+        if (owner) {
+            state = PointsToObjectsRel::kMeasured;
+            if (options.m_bIgnoreEdgeProjections && edge) {
+                deviation = 0.0;
+                state = PointsToObjectsRel::kOnEdgeIgnored;
+            }
+            deviations[k] = deviation;
         }
         ProcessWaitingMessages();
     }

@@ -7,6 +7,7 @@
 class BlobRef;
 class FrameToFrameRel;
 class ObjectToObjectDirectionRel;
+class PointToObjectRel;
 class PointToPointRel;
 class Transform;
 class TargetRef;
@@ -27,3 +28,11 @@ int ComputeFrameToFrame(const BlobRef& frameA, const BlobRef& frameB, Transform*
 // line, when an object has no direction.
 int ComputeObjectToObjectDirection(const BlobRef& objectA, const BlobRef& objectB, CStringArray& lines,
                                    ObjectToObjectDirectionRel* relationship);
+// The deviation of the point from the object: the point is projected onto the object and the
+// projection raised by the point's offset along the outward normal (not when the offset is
+// ignored: the relationship's flag, else the argument). Lines: reporting-frame line with a
+// relationship, then "dx .., dy .., dz .., dMag <signed deviation>" (" (ignored offset)"). 0 with
+// the single line "Point to Object not supported for this object type." when the object kind cannot
+// project a point; the relationship is then left for its caller to clear.
+int ComputePointToObject(const TargetRef& point, const BlobRef& object, Vector* delta, CStringArray& lines,
+                         PointToObjectRel* relationship, bool ignoreOffset);

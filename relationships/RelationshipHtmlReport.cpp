@@ -2,6 +2,7 @@
 #include "document/CTDoc.h"
 #include "objects/VectorTolerance.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipWrapper.h"
@@ -50,6 +51,7 @@ bool RelationshipWrapper::WriteHtmlReport(const CString& path, int markMode)
     SetHtmlMarkMode(markMode);
     WritePointToPointSection();
     WriteFrameToFrameSections();
+    WritePointToObjectSection();
     WritePointsToObjectsSections();
     WriteDirectionSection();
     m_html.CloseOutput();
@@ -90,6 +92,36 @@ void RelationshipWrapper::WritePointToPointRow(PointToPointRel& relationship)
     m_html.EndRow();
 }
 
+void RelationshipWrapper::WritePointToObjectSection()
+{
+    const std::vector<PointToObjectRel*> shown = ShownOfKind<PointToObjectRel>(*this);
+    if (shown.empty())
+        return;
+    m_html.BeginTable(HtmlTranslated("Point To Object Relationships"), kHtmlTableBorder, kHtmlCellPadding);
+    m_html.WriteHeaderRow(HtmlHeadings({"Relationship Name", "Expressed in", "Act x", "Act y", "Act z", "Proj x",
+                                        "Proj y", "Proj z", "Dx", "Dy", "Dz", "Dev"}));
+    for (PointToObjectRel* relationship : shown)
+        WritePointToObjectRow(*relationship);
+    m_html.EndTable();
+}
+
+// The actual point is taken now; the rest as the last evaluation stored it.
+void RelationshipWrapper::WritePointToObjectRow(PointToObjectRel& relationship)
+{
+    relationship.EvaluateIfNeeded();
+    Vector actual;
+    relationship.GetActualInFrame(actual);
+    const double deviation = relationship.GetSignedDeviation();
+    m_html.BeginRow();
+    m_html.WriteTextCell(relationship.GetName(), kHtmlLeft, kHtmlBold, 0, 0);
+    m_html.WriteTextCell(relationship.GetReportingFrameName(), kHtmlLeft, kHtmlBold, 0, 0);
+    m_html.WriteVectorCells(actual, kHtmlLeft, kHtmlBold, 0, 0, 0, 0);
+    m_html.WriteVectorCells(relationship.GetProjectionInFrame(), kHtmlLeft, kHtmlBold, 0, 0, 0, 0);
+    m_html.WriteVectorCells(relationship.GetDelta(), kHtmlLeft, kHtmlBold, 0, 0, 0, 0);
+    m_html.WriteDoubleCell(deviation, kHtmlLeft, kHtmlBold, 0, relationship.GetDistanceTolerance().IsOutside(deviation));
+    m_html.EndRow();
+}
+
 void RelationshipWrapper::WritePointsToObjectsSections()
 {
     const std::vector<PointsToObjectsRel*> shown = ShownOfKind<PointsToObjectsRel>(*this);
@@ -115,8 +147,8 @@ void RelationshipWrapper::WritePointsToObjectsSections()
 
 void RelationshipWrapper::WritePointsToObjectsSummaryRow(PointsToObjectsRel& relationship)
 {
-    BKWObArray<TargetRef> points;
-    relationship.GatherPoints(points);
+    CStringArray points;
+    relationship.GetPointLabels(points);
     m_html.BeginRow();
     m_html.WriteTextCell(relationship.GetName(), kHtmlCentre, kHtmlBold, 0, 0);
     const GenVec counted = relationship.GetCountedValues();
@@ -139,19 +171,17 @@ void RelationshipWrapper::WritePointDeviationsSection(PointsToObjectsRel& relati
                  relationship.GetReportingFrameName().GetString());
     m_html.BeginTable(title, kHtmlTableBorder, kHtmlCellPadding);
     m_html.WriteHeaderRow(HtmlHeadings({"Point Name", "Point Deviations"}));
-    BKWObArray<TargetRef> points;
-    relationship.GatherPoints(points);
-    const CTDoc* doc = relationship.GetDocument();
+    CStringArray points;
+    relationship.GetPointLabels(points);
     if (points.GetSize() == 0) {
         m_html.BeginRow();
         m_html.WriteTextCell(HtmlTranslated("No Points in Group"), kHtmlCentre, kHtmlBold, 0, 0);
         m_html.EndRow();
     }
     const GenVec& values = relationship.GetValues();
-    for (unsigned long i = 0; i < points.GetSize(); ++i) {
+    for (int index = 0; index < int(points.GetSize()); ++index) {
         m_html.BeginRow();
-        m_html.WriteTextCell(doc ? doc->GetTargetName(*points.GetAt(i)) : CString(), kHtmlLeft, kHtmlBold, 0, 0);
-        const int index = int(i);
+        m_html.WriteTextCell(points[index], kHtmlLeft, kHtmlBold, 0, 0);
         if (!relationship.IsPointCounted(index) || index >= values.GetSize()) {
             m_html.WriteTextCell(HtmlTranslated("not projected"), kHtmlRight, kHtmlBold, 0, 0);
         } else {

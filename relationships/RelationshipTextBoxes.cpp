@@ -1,8 +1,9 @@
-// The text windows of the point-to-point and points-to-objects relationships.
+// The text windows of the point-to-point, point-to-object and points-to-objects relationships.
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/DoubleArray.h"
 #include "olmarek/MathHelpers.h"
+#include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
 
@@ -64,6 +65,29 @@ void PointToPointRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
         boxes.push_back(LabelBox(labels[i]));
         boxes.push_back(ValueBox(values[i], tolerance.m_tolerance[i].Check(values[i]) != 0));
     }
+}
+
+// Labels dX, dY, dZ, dMag in a thin top row, the delta and the signed deviation below them.
+void PointToObjectRel::GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights)
+{
+    SetFractions(widths, {0.25, 0.25, 0.25});
+    SetFractions(heights, {0.15});
+}
+
+void PointToObjectRel::GetTextWindowFontGroup(CWordArray& boxes)
+{
+    SetBoxes(boxes, {1, 3, 5, 7});
+}
+
+void PointToObjectRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
+{
+    const std::pair<const char*, double> columns[3] = {{"dX", m_delta.x}, {"dY", m_delta.y}, {"dZ", m_delta.z}};
+    for (const auto& [label, value] : columns) {
+        boxes.push_back(LabelBox(label));
+        boxes.push_back(ValueBox(value, false));
+    }
+    boxes.push_back(LabelBox("dMag"));
+    boxes.push_back(ValueBox(m_deviation, m_distanceTolerance.Check(m_deviation) != 0));
 }
 
 void PointsToObjectsRel::GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights)

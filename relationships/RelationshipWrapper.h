@@ -13,6 +13,7 @@ class CTView;
 class DRelReport;
 class InstrumentRef;
 class MeasurementRef;
+class PointToObjectRel;
 class PointToPointRel;
 class FrameToFrameRel;
 class ObjectToObjectDirectionRel;
@@ -63,6 +64,7 @@ public:
     // The sections write into the output attached to the writer; nothing for a kind with no shown
     // relationship.
     void WritePointToPointSection();
+    void WritePointToObjectSection();
     void WritePointsToObjectsSections();
     void WriteFrameToFrameSections();
     void WriteDirectionSection();
@@ -108,6 +110,7 @@ public:
 private:
     void DestroyReportWindows();
     void WritePointToPointRow(PointToPointRel& relationship);
+    void WritePointToObjectRow(PointToObjectRel& relationship);
     void WritePointsToObjectsSummaryRow(PointsToObjectsRel& relationship);
     void WritePointDeviationsSection(PointsToObjectsRel& relationship);
     void WriteFrameToFrameSection(FrameToFrameRel& relationship);

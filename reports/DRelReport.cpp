@@ -99,6 +99,7 @@ void DRelReport::Refresh()
         if (relationship && relationship->IsShown())
             AddFrameToFrameTable(*relationship);
     }
+    AddPointToObjectSection();
     AddPointsToObjectsSummaries();
     for (int i = 0; i < m_owner.GetCount(); ++i) {
         auto* relationship = dynamic_cast<PointsToObjectsRel*>(m_owner.GetAt(i));

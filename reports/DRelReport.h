@@ -65,6 +65,7 @@ private:
     // The sections, each appending its rows (DRelReportSections.cpp).
     void AddPointToPointSection();
     void AddPointPairRow(PointToPointRel& relationship);
+    void AddPointToObjectSection();
     void AddPointsToObjectsSummaries();
     void AddPointDeviationTable(PointsToObjectsRel& relationship);
     // The frame-to-frame tables and the direction table (DRelReportPairSections.cpp).

@@ -2,6 +2,8 @@
 #include "document/CTDoc.h"
 #include "objects/VectorTolerance.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "relationships/CloudsToObjectsRel.h"
+#include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipWrapper.h"
@@ -113,6 +115,45 @@ void DRelReport::AddPointPairRow(PointToPointRel& relationship)
     }
 }
 
+void DRelReport::AddPointToObjectSection()
+{
+    std::vector<PointToObjectRel*> shown;
+    for (int i = 0; i < m_owner.GetCount(); ++i) {
+        auto* relationship = dynamic_cast<PointToObjectRel*>(m_owner.GetAt(i));
+        if (relationship && relationship->IsShown())
+            shown.push_back(relationship);
+    }
+    if (shown.empty())
+        return;
+    const ROWCOL title = AddTitleRow(GridTranslated("Point To Object Relationships"), 9, CString());
+    AddHeadingRow({{2, GridTranslated("Relationship Name")},
+                   {4, GridTranslated("Actual Point")},
+                   {7, GridTranslated("Projected Point")},
+                   {10, GridTranslated("Delta")},
+                   {13, GridTranslated("Deviation")}});
+    const int decimals = JobDecimals();
+    for (PointToObjectRel* relationship : shown) {
+        const ROWCOL row = m_grid.AppendRows(1);
+        CString name;
+        name.Format("%s (%s)", relationship->GetName().GetString(),
+                    relationship->GetReportingFrameName().GetString());
+        m_grid.SetCoveredCellText(row, 2, 3, name);
+        Vector actual;
+        relationship->GetActualInFrame(actual);
+        const Vector* vectors[3] = {&actual, &relationship->GetProjectionInFrame(), &relationship->GetDelta()};
+        for (ROWCOL v = 0; v < 3; ++v) {
+            m_grid.SetCellDouble(row, 4 + 3 * v, vectors[v]->x, decimals);
+            m_grid.SetCellDouble(row, 5 + 3 * v, vectors[v]->y, decimals);
+            m_grid.SetCellDouble(row, 6 + 3 * v, vectors[v]->z, decimals);
+        }
+        const double deviation = relationship->GetSignedDeviation();
+        m_grid.SetCellDouble(row, 13, deviation, decimals);
+        if (!m_bIgnoreTolerances && relationship->GetDistanceTolerance().IsOutside(deviation))
+            MarkOutOfTolerance(row, 13);
+    }
+    CloseTable(title, {4, 7, 10, 13});
+}
+
 void DRelReport::AddPointsToObjectsSummaries()
 {
     std::vector<PointsToObjectsRel*> summarised;
@@ -135,8 +176,9 @@ void DRelReport::AddPointsToObjectsSummaries()
     for (PointsToObjectsRel* relationship : summarised) {
         const ROWCOL row = m_grid.AppendRows(1);
         m_grid.SetCoveredCellText(row, 2, 3, relationship->GetName());
-        BKWObArray<TargetRef> points;
-        relationship->GatherPoints(points);
+        // A clouds relationship counts its deviations, the others their points.
+        CStringArray points;
+        relationship->GetPointLabels(points);
         if (points.GetSize() == 0) {
             m_grid.SetCoveredCellText(row, 4, 5, GridTranslated("No Points in Group"));
             continue;
@@ -160,20 +202,31 @@ void DRelReport::AddPointsToObjectsSummaries()
 void DRelReport::AddPointDeviationTable(PointsToObjectsRel& relationship)
 {
     CString title;
-    title.Format("%s %s", GridTranslated("Points To Objects Relationship : ").GetString(),
+    const bool clouds = dynamic_cast<CloudsToObjectsRel*>(&relationship) != nullptr;
+    title.Format("%s %s",
+                 GridTranslated(clouds ? "Clouds To Objects Relationship : " : "Points To Objects Relationship : ")
+                     .GetString(),
                  relationship.GetName().GetString());
     const ROWCOL titleRow = AddTitleRow(title, 9, relationship.GetReportingFrameName());
     AddHeadingRow({{2, GridTranslated("Point Name")}, {4, GridTranslated("Point Deviations")}}, 5);
+    // Cloud points are numbered; points show their group and name.
     BKWObArray<TargetRef> points;
-    relationship.GatherPoints(points);
-    if (points.GetSize() == 0)
+    CStringArray labels;
+    if (clouds)
+        relationship.GetPointLabels(labels);
+    else
+        relationship.GatherPoints(points);
+    const unsigned long count = clouds ? static_cast<unsigned long>(labels.GetSize()) : points.GetSize();
+    if (count == 0)
         m_grid.SetCoveredCellText(m_grid.AppendRows(1), 2, 3, GridTranslated("No Points in Group"));
     CTDoc* doc = relationship.GetDocument();
     const GenVec& values = relationship.GetValues();
-    for (unsigned long i = 0; i < points.GetSize(); ++i) {
+    for (unsigned long i = 0; i < count; ++i) {
         const ROWCOL row = m_grid.AppendRows(1);
-        CString collection, group, name;
-        if (doc)
+        CString collection, group = " ", name;
+        if (clouds)
+            name = labels[int(i)];
+        else if (doc)
             doc->GetTargetNameParts(*points.GetAt(i), collection, group, name);
         m_grid.SetCellText(row, 2, group);
         m_grid.SetCellText(row, 3, name);

@@ -1444,6 +1444,11 @@ inline constexpr UINT IDC_PTO_OUTLIERS = 4751;
 inline constexpr UINT IDC_PTO_AUTO_VECTORS = 4109;
 inline constexpr UINT ID_RELATIONSHIP_POINTS_TO_OBJECTS = 33344;
 inline constexpr UINT ID_RELATIONSHIP_GROUPS_TO_OBJECTS = 33335;
+inline constexpr UINT ID_RELATIONSHIP_POINT_TO_OBJECT = 33565;
+inline constexpr UINT ID_RELATIONSHIP_CLOUDS_TO_OBJECTS = 33362;
+// Query > Point to > "Object", "Object (ignore offsets)"; "Point" is ID_KEY_CTRL_D.
+inline constexpr UINT ID_QUERY_POINT_TO_OBJECT = 33349;
+inline constexpr UINT ID_QUERY_POINT_TO_OBJECT_IGNORE_OFFSETS = 33662;
 // Point constructions: "Shift Points In Direction", "Shift Points In Cylindric Coordinates" (the
 // radial shift uses IDC_SHIFT_DISTANCE) and "Make a Grid of Points".
 inline constexpr UINT IDD_SHIFT_POINT = 583;

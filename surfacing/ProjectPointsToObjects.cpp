@@ -1,4 +1,5 @@
-// CTDoc: projection of points onto their nearest objects, recorded as vector and point groups.
+// CTDoc: projection of points and of sampled cloud points onto their nearest objects, recorded as
+// vector and point groups.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
@@ -15,8 +16,10 @@
 #include "platform/ui/CWinApp.h"
 #include "relationships/ObjectCluster.h"
 #include "relationships/PointsToObjectsRel.h"
+#include "surfacing/CloudIterator.h"
 #include "surfacing/SurfProjOpts.h"
 
+#include <functional>
 #include <utility>
 
 namespace
@@ -71,6 +74,125 @@ bool ApplyProjectionTolerance(PointsToObjectsRel& relationship, const ObjectClus
         result = measured;
     return true;
 }
+
+// The groups the options choose, made in the collection; the first vector output may reuse an
+// existing vector group (emptied). False when no output is chosen.
+struct ProjectionOutputs {
+    VectorContainer* vectors[kProjectionVectorOutputs] = {};
+    Container* groups[kProjectionOutputs - kProjectionVectorOutputs] = {};
+    // Point groups take unique point names (points) or running numbers as they come (clouds).
+    bool uniquePointNames = true;
+
+    bool Create(CollectionArray& database, Collection& results, const SurfProjOpts& options, BlobRef reuse)
+    {
+        bool anyOutput = false;
+        for (int output = 0; output < kProjectionOutputs; ++output) {
+            if (!options.m_bOutput[output])
+                continue;
+            anyOutput = true;
+            CString name = options.m_strResultsPrefix;
+            if (!options.m_bSingleResult)
+                name += kProjectionOutputSuffixes[output];
+            if (output >= kProjectionVectorOutputs) {
+                groups[output - kProjectionVectorOutputs] = results.GetBlobs().CreateGroup(name);
+                continue;
+            }
+            if (reuse.IsValid() && database.IsValidBlobRef(reuse)) {
+                if (auto* reused = DYNAMIC_DOWNCAST(VectorContainer, database.GetBlob(reuse))) {
+                    reused->RemoveAllVectors();
+                    vectors[output] = reused;
+                }
+                reuse.Invalidate();
+            }
+            if (!vectors[output])
+                vectors[output] = DYNAMIC_DOWNCAST(VectorContainer, results.GetBlobs().CreateVectorGroup(name));
+        }
+        return anyOutput;
+    }
+
+    // The relationship's result lines become every group's notes; the groups made are handed back.
+    void HandOut(PointsToObjectsRel* relationship, BKWObArray<BlobRef>* vectorGroups, BKWObArray<BlobRef>* pointGroups)
+    {
+        auto handOut = [&](Blob* group, BKWObArray<BlobRef>* list) {
+            if (!group)
+                return;
+            if (relationship)
+                group->GetNoteLines().Copy(relationship->GetResultLines());
+            if (list)
+                list->Add(group->GetRef());
+        };
+        for (VectorContainer* group : vectors)
+            handOut(group, vectorGroups);
+        for (Container* group : groups)
+            handOut(group, pointGroups);
+    }
+
+    void Record(const CString& name, const ProjectionResult& result)
+    {
+        const int side = result.deviation >= 0.0 ? 1 : 0;
+        const std::pair<Vector, Vector> segments[kProjectionVectorOutputs] = {{result.probe, result.object},
+                                                                     {result.object, result.probe},
+                                                                     {result.measured, result.offsetSurface},
+                                                                     {result.offsetSurface, result.measured}};
+        for (int v = 0; v < kProjectionVectorOutputs; ++v) {
+            if (vectors[v])
+                vectors[v]->AddVectorBetweenPoints(name, segments[v].first, segments[v].second, side);
+        }
+        const Vector positions[kProjectionOutputs - kProjectionVectorOutputs] = {result.probe, result.offsetSurface,
+                                                                                 result.object};
+        for (int g = 0; g < kProjectionOutputs - kProjectionVectorOutputs; ++g) {
+            if (!groups[g])
+                continue;
+            if (uniquePointNames)
+                groups[g]->AddTargetWithUniqueName(positions[g], name);
+            else
+                groups[g]->AddTarget(positions[g], name, 0.0);
+        }
+    }
+
+    void OpenProperties()
+    {
+        for (VectorContainer* group : vectors) {
+            if (group)
+                group->OpenPropertiesDialog();
+        }
+    }
+};
+
+// The next point to project: false at the end; a point that is not to be projected comes with
+// skip set.
+using ProjectionSource = std::function<bool(Vector& position, double& ownOffset, CString& name, bool& skip)>;
+
+// Projects every point of the source and records it; the number of points on edges ignored.
+int ProjectFromSource(const ObjectCluster& cluster, const SurfProjOpts& options, PointsToObjectsRel* relationship,
+                      const ProjectionSource& next, long count, BKWProgress& progress, ProjectionOutputs& outputs)
+{
+    int ignored = 0;
+    Vector position;
+    double ownOffset = 0.0;
+    CString name;
+    bool skip = false;
+    for (long k = 0; !StopNow && next(position, ownOffset, name, skip); ++k) {
+        if (skip)
+            continue;
+        ProjectionResult result;
+        result.measured = position;
+        double offset = options.m_bOverrideTargetValue ? options.m_dOverrideValue : ownOffset;
+        if (options.m_bAddExtraThickness)
+            offset += options.m_dExtraThickness;
+        if (!QueryProjection(cluster, offset, result))
+            continue;
+        progress.Update(k, count);
+        if (options.m_bIgnoreEdgeProjections && result.edge) {
+            ++ignored;
+            continue;
+        }
+        if (relationship && !ApplyProjectionTolerance(*relationship, cluster, offset, result))
+            continue;
+        outputs.Record(name, result);
+    }
+    return ignored;
+}
 } // namespace
 
 int CTDoc::ProjectPointsToObjects(const BKWObArray<TargetRef>& points, const BKWObArray<BlobRef>& objects,
@@ -90,50 +212,10 @@ int CTDoc::ProjectPointsToObjects(const BKWObArray<TargetRef>& points, const BKW
         reuse = *vectorGroups->GetAt(0);
         vectorGroups->DeleteAll();
     }
-
-    VectorContainer* vectors[kProjectionVectorOutputs] = {};
-    Container* groups[kProjectionOutputs - kProjectionVectorOutputs] = {};
-    bool anyOutput = false;
-    for (int output = 0; output < kProjectionOutputs; ++output) {
-        if (!options.m_bOutput[output])
-            continue;
-        anyOutput = true;
-        CString name = options.m_strResultsPrefix;
-        if (!options.m_bSingleResult)
-            name += kProjectionOutputSuffixes[output];
-        if (output >= kProjectionVectorOutputs) {
-            groups[output - kProjectionVectorOutputs] = results->GetBlobs().CreateGroup(name);
-            continue;
-        }
-        if (reuse.IsValid() && database.IsValidBlobRef(reuse)) {
-            if (auto* reused = DYNAMIC_DOWNCAST(VectorContainer, database.GetBlob(reuse))) {
-                reused->RemoveAllVectors();
-                vectors[output] = reused;
-            }
-            reuse.Invalidate();
-        }
-        if (!vectors[output])
-            vectors[output] = DYNAMIC_DOWNCAST(VectorContainer, results->GetBlobs().CreateVectorGroup(name));
-    }
-    if (!anyOutput)
+    ProjectionOutputs outputs;
+    if (!outputs.Create(database, *results, options, reuse))
         return 1;
-
-    auto handOut = [&](Blob* group) {
-        if (!group)
-            return;
-        if (relationship)
-            group->GetNoteLines().Copy(relationship->GetResultLines());
-    };
-    for (VectorContainer* group : vectors) {
-        handOut(group);
-        if (group && vectorGroups)
-            vectorGroups->Add(group->GetRef());
-    }
-    for (Container* group : groups) {
-        handOut(group);
-        if (group && pointGroups)
-            pointGroups->Add(group->GetRef());
-    }
+    outputs.HandOut(relationship, vectorGroups, pointGroups);
 
     BKWProgress progress;
     if (!reusing)
@@ -142,54 +224,95 @@ int CTDoc::ProjectPointsToObjects(const BKWObArray<TargetRef>& points, const BKW
     cluster.Build();
 
     const long count = long(points.GetSize());
-    int ignored = 0;
-    for (long k = 0; k < count && !StopNow; ++k) {
-        const TargetRef& ref = *points.GetAt(unsigned(k));
-        if (!database.IsValidTargetRef(ref))
-            continue;
+    long k = 0;
+    auto next = [&](Vector& position, double& ownOffset, CString& name, bool& skip) {
+        if (k >= count)
+            return false;
+        const TargetRef& ref = *points.GetAt(unsigned(k++));
+        skip = !database.IsValidTargetRef(ref);
+        if (skip)
+            return true;
         const Target& point = *database.GetTarget(ref);
-        ProjectionResult result;
-        result.measured = *point.GetPosition();
-        double offset = options.m_bOverrideTargetValue ? options.m_dOverrideValue : point.GetOffset1();
-        if (options.m_bAddExtraThickness)
-            offset += options.m_dExtraThickness;
-        if (!QueryProjection(cluster, offset, result))
-            continue;
-        progress.Update(k, count);
-        if (options.m_bIgnoreEdgeProjections && result.edge) {
-            ++ignored;
-            continue;
-        }
-        if (relationship && !ApplyProjectionTolerance(*relationship, cluster, offset, result))
-            continue;
+        position = *point.GetPosition();
+        ownOffset = point.GetOffset1();
+        name = point.GetName();
+        return true;
+    };
+    const int ignored = ProjectFromSource(cluster, options, relationship, next, count, progress, outputs);
 
-        const CString& name = point.GetName();
-        const int side = result.deviation >= 0.0 ? 1 : 0;
-        const std::pair<Vector, Vector> segments[kProjectionVectorOutputs] = {{result.probe, result.object},
-                                                                     {result.object, result.probe},
-                                                                     {result.measured, result.offsetSurface},
-                                                                     {result.offsetSurface, result.measured}};
-        for (int v = 0; v < kProjectionVectorOutputs; ++v) {
-            if (vectors[v])
-                vectors[v]->AddVectorBetweenPoints(name, segments[v].first, segments[v].second, side);
-        }
-        const Vector positions[kProjectionOutputs - kProjectionVectorOutputs] = {result.probe, result.offsetSurface, result.object};
-        for (int g = 0; g < kProjectionOutputs - kProjectionVectorOutputs; ++g) {
-            if (groups[g])
-                groups[g]->AddTargetWithUniqueName(positions[g], name);
-        }
-    }
-
-    if (openProperties) {
-        for (VectorContainer* group : vectors) {
-            if (group)
-                group->OpenPropertiesDialog();
-        }
-    }
+    if (openProperties)
+        outputs.OpenProperties();
     if (ignored && m_userInteractionMode->m_mode == VXIPUserInteractionMode::manual) {
         CString message;
         message.Format("%d %s %ld %s", ignored, BKWLang.Get("of").GetString(), count,
                        BKWLang.Get("points projected to edges and ignored").GetString());
+        if (options.m_bSingleResult)
+            AfxMessageBox(message);
+    }
+    progress.Kill();
+    if (StopNow)
+        return 0;
+    if (!reusing)
+        UpdateTreeAndView();
+    return 1;
+}
+
+int CTDoc::ProjectCloudsToObjects(const BKWObArray<BlobRef>& clouds, const SubSampler& sampling,
+                                  const BKWObArray<BlobRef>& objects, const SurfProjOpts& options, bool openProperties,
+                                  PointsToObjectsRel* relationship, const BlobRef* reuseGroup)
+{
+    CollectionArray& database = GetDatabase();
+    const bool reusing = reuseGroup && reuseGroup->IsValid() && database.IsValidBlobRef(*reuseGroup);
+    Collection* results = reusing ? database.GetCollection(*reuseGroup) : database.GetActiveCollection();
+    if (!results)
+        return 0;
+    BlobRef reuse;
+    reuse.Invalidate();
+    if (reusing)
+        reuse = *reuseGroup;
+    ProjectionOutputs outputs;
+    outputs.uniquePointNames = false;
+    if (!outputs.Create(database, *results, options, reuse))
+        return 1;
+    outputs.HandOut(relationship, nullptr, nullptr);
+
+    BKWProgress progress;
+    if (!reusing)
+        progress.Start(BKWLang.Get("Projecting Point Clouds to Objects"));
+    ObjectCluster cluster(this, objects, &m_dSurfaceTolerance);
+    cluster.Build();
+
+    // Stale cloud references are left out before the iterator resolves them.
+    BKWObArray<BlobRef> valid;
+    for (unsigned long i = 0; i < clouds.GetSize(); ++i) {
+        if (database.IsValidBlobRef(*clouds.GetAt(i)))
+            valid.Add(*clouds.GetAt(i));
+    }
+    SubSampler settings(sampling);
+    CloudIterator iterator;
+    iterator.Setup(valid, settings, *this);
+    const long count = long(iterator.GetExpectedCount());
+    long visited = 0;
+    auto next = [&](Vector& position, double& ownOffset, CString& name, bool& skip) {
+        CloudPoint* point = nullptr;
+        double radialOffset = 0.0;
+        if (!iterator.Next(point, ownOffset, radialOffset))
+            return false;
+        skip = false;
+        position = Vector(point->x, point->y, point->z);
+        name.Format("%ld", ++visited);
+        return true;
+    };
+    const int ignored = ProjectFromSource(cluster, options, relationship, next, count, progress, outputs);
+
+    if (StopNow)
+        AfxMessageBox(BKWLang.Get("Query stopped prematurely"));
+    if (openProperties)
+        outputs.OpenProperties();
+    if (ignored) {
+        CString message;
+        message.Format("%d %s %ld %s", ignored, BKWLang.Get("of").GetString(), visited,
+                       BKWLang.Get("cloud points projected to edges and ignored").GetString());
         if (options.m_bSingleResult)
             AfxMessageBox(message);
     }

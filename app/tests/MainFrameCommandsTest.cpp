@@ -83,6 +83,9 @@ TEST_F(MainFrameCommands, ConstructionAndRenameCommandsStartTheirSelections)
         {ID_POINTS_SHIFT_CYLINDRIC, SelectionMode::ConstructPointsShiftPointsInCylindricCoordinates},
         {ID_VECTOR_GROUP_FROM_VECTOR_GROUPS, SelectionMode::ConstructVectorGroupFromExistingVectorGroups},
         {ID_QUERY_POINTS_TO_CIRCLE, SelectionMode::QueryPointsToCircleRadialAndPlanar},
+        {ID_KEY_CTRL_D, SelectionMode::QueryPointToPoint},
+        {ID_QUERY_POINT_TO_OBJECT, SelectionMode::QueryPointToObject},
+        {ID_QUERY_POINT_TO_OBJECT_IGNORE_OFFSETS, SelectionMode::QueryPointToObjectIgnoreOffsets},
     };
     for (const auto& [command, mode] : commands) {
         frame->SendMessage(WM_COMMAND, command, 0);

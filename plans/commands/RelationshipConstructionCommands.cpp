@@ -1,4 +1,4 @@
-// Plan commands that make relationships from names given in a step, delete one, and turn one's results
+// Plan commands that make relationships (points, groups or clouds to objects, point to point) from names given in a step, delete one, and turn one's results
 // into a vector group, and show or hide one's text window.
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
@@ -121,6 +121,25 @@ int CTDoc::MPMakeGroupsToObjectsRelationship(MPStep& step)
     return ReportMade(*this, step, groupsMissing || objectsMissing);
 }
 
+// "Make Point Clouds to Objects Relationship"
+int CTDoc::MPMakeCloudsToObjectsRelationship(MPStep& step)
+{
+    const MPObjectName* name = NewRelationshipName(*this, step);
+    if (!name)
+        return 0;
+    BKWObArray<BlobRef> clouds, objects;
+    bool cloudsMissing = false, objectsMissing = false;
+    if (!ReadObjects(*this, step, 1, "Error reading Cloud List Argument", "No Clouds Found", clouds, cloudsMissing) ||
+        !ReadObjects(*this, step, 2, "Error reading Object List Argument", "No Objects Found", objects, objectsMissing))
+        return 0;
+    auto* options = step.GetArgumentAs<MPArgReturnProjectionOptions>(3, 180);
+    if (!options)
+        return 0;
+    const SurfProjOpts projection(options->m_value);
+    CreateCloudsToObjectsRel(name->m_collection, name->m_object, clouds, objects, projection, nullptr);
+    return ReportMade(*this, step, cloudsMissing || objectsMissing);
+}
+
 // "Delete Relationship": references to it are mended by the job.
 int CTDoc::MPDeleteRelationship(MPStep& step)
 {
@@ -166,6 +185,7 @@ namespace
 const MPCommandRegistration pointToPoint(2908, &DocumentMember<&CTDoc::MPMakePointToPointRelationship>);
 const MPCommandRegistration pointsToObjects(2893, &DocumentMember<&CTDoc::MPMakePointsToObjectsRelationship>);
 const MPCommandRegistration groupsToObjects(2894, &DocumentMember<&CTDoc::MPMakeGroupsToObjectsRelationship>);
+const MPCommandRegistration cloudsToObjects(5514, &DocumentMember<&CTDoc::MPMakeCloudsToObjectsRelationship>);
 const MPCommandRegistration showWatch(2916, &DocumentMember<&CTDoc::MPShowRelationshipWatch>);
 const MPCommandRegistration deleteRelationship(2895, &DocumentMember<&CTDoc::MPDeleteRelationship>);
 const MPCommandRegistration vectorGroup(2847, &DocumentMember<&CTDoc::MPVectorGroupFromRelationship>);

@@ -11,6 +11,7 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "relationships/FrameOfReferenceWrapper.h"
+#include "relationships/PointToObjectRel.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipWrapper.h"
 
@@ -34,8 +35,9 @@ template <class Value, class Field> bool WriteOutput(MPStep& step, int argument,
 }
 
 // A relationship setting copied from a limits block argument, for the kind the body accepts.
+// The setting is null for a kind the body does not accept.
 template <class Value, class Setting>
-int SetLimits(CTDoc& doc, MPStep& step, int typeCode, Setting& (*settingOf)(Relationship&))
+int SetLimits(CTDoc& doc, MPStep& step, int typeCode, Setting* (*settingOf)(Relationship&))
 {
     Relationship* relationship = RelationshipArgument(doc, step, 0);
     if (!relationship)
@@ -43,15 +45,11 @@ int SetLimits(CTDoc& doc, MPStep& step, int typeCode, Setting& (*settingOf)(Rela
     auto* options = step.GetArgumentAs<Value>(1, typeCode);
     if (!options)
         return 0;
-    if (!dynamic_cast<PointsToObjectsRel*>(relationship))
+    Setting* setting = settingOf(*relationship);
+    if (!setting)
         return FailIncompatible(doc, step);
-    settingOf(*relationship).Copy(options->m_value);
+    setting->Copy(options->m_value);
     return StepSucceeded(step);
-}
-
-PointsToObjectsRel& PointsToObjects(Relationship& relationship)
-{
-    return static_cast<PointsToObjectsRel&>(relationship);
 }
 
 // The relationships of the collection named in argument 0, with the flag of argument 1. Null when
@@ -246,21 +244,33 @@ int CTDoc::MPSetRelationshipSubSampling(MPStep& step)
 int CTDoc::MPSetRelationshipOutlierRejection(MPStep& step)
 {
     return SetLimits<MPArgReturnRejectionScalarOptions, Rejector>(
-        *this, step, 372, [](Relationship& r) -> Rejector& { return PointsToObjects(r).GetRejector(); });
+        *this, step, 372, [](Relationship& r) -> Rejector* {
+            auto* points = dynamic_cast<PointsToObjectsRel*>(&r);
+            return points ? &points->GetRejector() : nullptr;
+        });
 }
 
 // "Set Relationship Fit Constraints (Scalar Type)". Waiting: the point-to-object kind, which takes them too.
 int CTDoc::MPSetRelationshipFitConstraints(MPStep& step)
 {
     return SetLimits<MPArgReturnFitConstaintScalarOptions, Constraint>(
-        *this, step, 373, [](Relationship& r) -> Constraint& { return PointsToObjects(r).GetConstraint(); });
+        *this, step, 373, [](Relationship& r) -> Constraint* {
+            if (auto* points = dynamic_cast<PointsToObjectsRel*>(&r))
+                return &points->GetConstraint();
+            if (auto* point = dynamic_cast<PointToObjectRel*>(&r))
+                return &point->GetConstraint();
+            return nullptr;
+        });
 }
 
 // "Set Relationship Tolerance (Scalar Type)": the points-to-objects kind only.
 int CTDoc::MPSetRelationshipTolerance(MPStep& step)
 {
     return SetLimits<MPArgReturnToleranceScalarOptions, Tolerance>(
-        *this, step, 374, [](Relationship& r) -> Tolerance& { return PointsToObjects(r).GetResultTolerance(); });
+        *this, step, 374, [](Relationship& r) -> Tolerance* {
+            auto* points = dynamic_cast<PointsToObjectsRel*>(&r);
+            return points ? &points->GetResultTolerance() : nullptr;
+        });
 }
 
 int CTDoc::MPMakeScalarTolerance(MPStep& step)

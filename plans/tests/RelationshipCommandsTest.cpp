@@ -11,10 +11,13 @@
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/arguments/MPOptionBlockArguements.h"
 #include "relationships/FrameOfReferenceWrapper.h"
+#include "relationships/CloudsToObjectsRel.h"
+#include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/DRelReport.h"
+#include "surfacing/Cloud.h"
 #include "surfacing/SurfProjOpts.h"
 #include "view/CTView.h"
 
@@ -408,6 +411,51 @@ TEST_F(RelationshipCommands, LimitBlocksAreMadeFromPlainValues)
         EXPECT_EQ(limits.m_bLowOn != 0, c.lowOn) << c.command;
         EXPECT_EQ(output.GetDisplayText(), CString(c.text)) << c.command;
     }
+}
+
+TEST_F(RelationshipCommands, CloudsToObjectsIsMadeFromTheListedCloudsAndObjects)
+{
+    auto* scan = new Cloud;
+    scan->SetName("Scan");
+    for (int i = 0; i < 3; ++i)
+        scan->AddPoint(Vector(i, 0, 0.5 * i));
+    part().GetBlobs().Add(scan);
+    MPWrapper& plan = NewCurrentPlan();
+    auto cloudsToFloor = [&](const char* name, const char* cloud) {
+        MPStep& step = AddCommandStep(plan, 5514);
+        SetText(step, 0, name);
+        AddListEntry<MPCollectionObjectNameArguement>(step, 1, cloud);
+        AddListEntry<MPCollectionObjectNameArguement>(step, 2, "Part::Floor");
+    };
+    cloudsToFloor("Part::Skin", "Part::Scan");
+    cloudsToFloor("Part::Nothing", "Part::Missing");
+    ASSERT_TRUE(RunPlan(plan));
+
+    EXPECT_EQ(Status(plan, 0), kSuccess);
+    EXPECT_EQ(Status(plan, 1), kFailure);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"No Clouds Found"}));
+    auto* skin = dynamic_cast<CloudsToObjectsRel*>(Find("Skin"));
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->GetClouds().GetSize(), 1u);
+    ASSERT_EQ(skin->Evaluate(), 1);
+    ASSERT_EQ(skin->GetValues().GetSize(), 3);
+    EXPECT_NEAR(skin->GetValues()[2], 1.0, 1e-9);
+    EXPECT_EQ(Find("Nothing"), nullptr);
+}
+
+TEST_F(RelationshipCommands, ScalarFitConstraintsAlsoReachAPointToObjectRelationship)
+{
+    BlobRef floor, group;
+    ASSERT_TRUE(document.FindObject("Part", "Floor", nullptr, floor));
+    ASSERT_TRUE(document.FindObject("Part", "G", nullptr, group));
+    PointToObjectRel* made = nullptr;
+    document.CreatePointToObjectRel("Part", "Dev", TargetRef(group, TargetIndex(0)), floor, &made);
+    MPWrapper& plan = NewCurrentPlan();
+    AddCommandStep(plan, 2884); // both limits off
+    Refer(OnRelationship(plan, 2898, "Part::Dev"), 1, 0, 4);
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 1), kSuccess);
+    EXPECT_FALSE(made->GetConstraint().IsNominal());
 }
 
 } // namespace

@@ -22,6 +22,9 @@
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/CTView.h"
+#include "relationships/CloudsToObjectsRel.h"
+#include "relationships/PointToObjectRel.h"
+#include "surfacing/Cloud.h"
 
 #include <cstdio>
 #include <fstream>
@@ -195,6 +198,46 @@ TEST_F(RelationshipReportWindow, PointsToObjectsGiveASummaryAndTheirOwnPointTabl
         }
         First().GetRelationships().CloseReportWindows();
     }
+}
+
+TEST_F(RelationshipReportWindow, PointToObjectRowsAndNumberedCloudPoints)
+{
+    Container& heights = AddGroup("Q", {{1, 2, 2.5}}, 0.5);
+    BlobRef floor;
+    ASSERT_TRUE(doc.FindObject(First().GetName(), "Floor", nullptr, floor));
+    PointToObjectRel* deviation = nullptr;
+    doc.CreatePointToObjectRel("", "Dev", PointOf(heights, 0), floor, &deviation);
+    deviation->GetDistanceTolerance().Set(-1.0, 1.0);
+    Cloud& cloud = Add<Cloud>("C");
+    cloud.AddPoint(Vector(0, 0, 1));
+    cloud.AddPoint(Vector(1, 0, -3));
+    BKWObArray<BlobRef> clouds, objects;
+    clouds.Add(cloud.GetRef());
+    objects.Add(floor);
+    CloudsToObjectsRel* skin = nullptr;
+    doc.CreateCloudsToObjectsRel("", "Skin", clouds, objects, SurfProjOpts(), &skin);
+    skin->SetReportRows(true, true);
+    fit->SetReportRows(false, false);
+
+    DRelReport& window = OpenFromFolder();
+    CGridControl& grid = window.GetGrid();
+    const ROWCOL title = FindRow(grid, "Point To Object Relationships");
+    ASSERT_GT(title, 0u);
+    const ROWCOL row = title + 2;
+    EXPECT_EQ(grid.GetValueRowCol(row, 2), "Dev (" + deviation->GetReportingFrameName() + ")");
+    EXPECT_EQ(grid.GetFormattedValue(row, 6), "2.5000"); // actual z
+    EXPECT_EQ(grid.GetFormattedValue(row, 9), "0.0000"); // projected z
+    EXPECT_EQ(grid.GetFormattedValue(row, 13), "2.0000");
+    EXPECT_TRUE(Marked(grid, row, 13));
+
+    const ROWCOL summary = FindRow(grid, "Points To Objects Relationship Summaries");
+    ASSERT_GT(summary, 0u);
+    EXPECT_EQ(grid.GetValueRowCol(summary + 2, 2), "Skin");
+    EXPECT_EQ(grid.GetValueRowCol(summary + 2, 13), "2") << "a cloud counts its deviations";
+    const ROWCOL points = FindRow(grid, "Clouds To Objects Relationship : ");
+    ASSERT_GT(points, 0u);
+    EXPECT_EQ(grid.GetValueRowCol(points + 3, 3), "p1");
+    EXPECT_EQ(grid.GetFormattedValue(points + 3, 5), "-3.0000");
 }
 
 TEST_F(RelationshipReportWindow, TheHtmlButtonWritesTheReportInTheWindowsMarkMode)

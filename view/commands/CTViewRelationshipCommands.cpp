@@ -10,6 +10,8 @@
 #include "olmarek/ui/AskUser.h"
 #include "relationships/FrameToFrameRel.h"
 #include "relationships/ObjectToObjectDirectionRel.h"
+#include "relationships/CloudsToObjectsRel.h"
+#include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipRef.h"
@@ -77,6 +79,30 @@ void CTView::MapRelationshipCommands()
         ObjectToObjectDirectionRel* created = nullptr;
         doc->AddObjectToObjectDirectionRel("", name, unset, unset, &created);
         pickInto(*doc, created, SelectionMode::RelationshipObjectToObject);
+    });
+    MapCommand(ID_RELATIONSHIP_POINT_TO_OBJECT, [this, pickInto] {
+        CTDoc* doc = GetDocument();
+        CString name;
+        if (!doc || !AskRelationshipName(*doc, "Point to Object", name))
+            return;
+        TargetRef point;
+        point.Invalidate();
+        BlobRef object;
+        object.Invalidate();
+        PointToObjectRel* created = nullptr;
+        doc->CreatePointToObjectRel("", name, point, object, &created);
+        pickInto(*doc, created, SelectionMode::RelationshipPointToObject);
+    });
+    MapCommand(ID_RELATIONSHIP_CLOUDS_TO_OBJECTS, [this, pickInto] {
+        CTDoc* doc = GetDocument();
+        CString name;
+        SurfProjOpts options;
+        if (!doc || !AskRelationshipName(*doc, "Point Clouds to Objects", name) || !AskProjectionOptions(*doc, options))
+            return;
+        const BKWObArray<BlobRef> none;
+        CloudsToObjectsRel* created = nullptr;
+        doc->CreateCloudsToObjectsRel("", name, none, none, options, &created);
+        pickInto(*doc, created, SelectionMode::RelationshipCloudsToObjects);
     });
     MapCommand(ID_RELATIONSHIP_POINTS_TO_OBJECTS, [this, pickInto] {
         CTDoc* doc = GetDocument();

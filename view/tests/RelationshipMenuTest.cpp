@@ -7,6 +7,7 @@
 #include "relationships/DPtToSurfQueryOpts.h"
 #include "relationships/FrameToFrameRel.h"
 #include "relationships/ObjectToObjectDirectionRel.h"
+#include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
 #include "relationships/RelationshipRef.h"
@@ -83,6 +84,7 @@ TEST_F(RelationshipMenu, TheToObjectsKindsAskForTheProjectionOptionsToo)
     } kinds[] = {
         {ID_RELATIONSHIP_POINTS_TO_OBJECTS, SelectionMode::RelationshipPointsToObjects, "Points to Objects"},
         {ID_RELATIONSHIP_GROUPS_TO_OBJECTS, SelectionMode::RelationshipGroupsToObjects, "Groups to Objects"},
+        {ID_RELATIONSHIP_CLOUDS_TO_OBJECTS, SelectionMode::RelationshipCloudsToObjects, "Point Clouds to Objects"},
     };
     for (const auto& kind : kinds) {
         const int before = List().GetCount();
@@ -132,6 +134,20 @@ TEST_F(RelationshipMenu, ObjectPairKindsStartEmptyAndWaitForTwoPicks)
     }
     EXPECT_NE(dynamic_cast<FrameToFrameRel*>(List().GetAt(0)), nullptr);
     EXPECT_NE(dynamic_cast<ObjectToObjectDirectionRel*>(List().GetAt(1)), nullptr);
+    host.VerifyAllAnswersUsed();
+}
+
+TEST_F(RelationshipMenu, PointToObjectReceivesThePointThenTheObject)
+{
+    AnswerName(true);
+    job.view.SendMessage(WM_COMMAND, ID_RELATIONSHIP_POINT_TO_OBJECT, 0);
+    ASSERT_EQ(List().GetCount(), 1);
+    auto* made = dynamic_cast<PointToObjectRel*>(List().GetAt(0));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetName(), "Point to Object");
+    EXPECT_FALSE(made->GetObject().IsValid());
+    EXPECT_EQ(job.document.m_pSelection->mode, SelectionMode::RelationshipPointToObject);
+    EXPECT_EQ(Receiver(), made);
     host.VerifyAllAnswersUsed();
 }
 

@@ -472,6 +472,7 @@ void WebFullReport::WriteRelationships()
     relationships.SetHtmlMarkMode(doc && doc->m_bMonochromeHtmlReports ? 2 : 0);
     relationships.WritePointToPointSection();
     relationships.WriteFrameToFrameSections();
+    relationships.WritePointToObjectSection();
     relationships.WritePointsToObjectsSections();
     relationships.WriteDirectionSection();
     tables.AttachOutput(nullptr);
