@@ -8,6 +8,7 @@
 #include "gdt/DatumBase.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "surfacing/CloudThinner.h"

@@ -1,6 +1,7 @@
 #include "uncertainty/dialogs/DTarvoGeometryFit.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
