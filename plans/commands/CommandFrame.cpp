@@ -7,6 +7,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
+#include "plans/arguments/MPArgReturn.h"
 #include "relationships/RelationshipWrapper.h"
 
 #include <cstdio>
@@ -120,4 +121,17 @@ void PlanInputFile::Release()
         std::remove(m_path);
     m_temporary = false;
     m_path.Empty();
+}
+
+const MPObjectName* NewRelationshipName(CTDoc& doc, MPStep& step)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    if (!name)
+        return nullptr;
+    int existing = -1;
+    if (doc.GetDatabase().FindRelationship(name->m_value.m_collection, name->m_value.m_object, existing)) {
+        FailStep(doc, step, BKWLang.Get("Relationship Already Exists"));
+        return nullptr;
+    }
+    return &name->m_value;
 }

@@ -9,6 +9,7 @@ class CTDoc;
 class Instrument;
 class Relationship;
 class InstrumentRef;
+class MPObjectName;
 class MPStep;
 
 // A body on the current document; without one the step fails.
@@ -24,6 +25,10 @@ int StepSucceeded(MPStep& step);
 int StepFailedWithoutText(MPStep& step);
 // The translated text followed by the name that was not found, e.g. "Unable to locate Group G1".
 CString NotFoundText(const char* what, const CString& name);
+
+// The name a new relationship takes; null after failing the step when its collection already holds one
+// of that name (or after the read failed it).
+const MPObjectName* NewRelationshipName(CTDoc& doc, MPStep& step);
 
 // Whether a file is already there, however another program holds it: the overwrite test.
 bool CanOpenFile(const CString& path);

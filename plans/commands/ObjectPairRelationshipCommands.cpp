@@ -19,21 +19,6 @@
 namespace
 {
 
-// The name a new pair relationship takes; null after failing the step when its collection already
-// holds one of that name (or after the read failed it).
-const MPObjectName* NewPairRelationshipName(CTDoc& doc, MPStep& step)
-{
-    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
-    if (!name)
-        return nullptr;
-    int existing = -1;
-    if (doc.GetDatabase().FindRelationship(name->m_value.m_collection, name->m_value.m_object, existing)) {
-        FailStep(doc, step, BKWLang.Get("Relationship Already Exists"));
-        return nullptr;
-    }
-    return &name->m_value;
-}
-
 // Reads the object name of the argument and finds it as the kind (the kind its type names when none
 // is given; every kind for no type); false after failing the step with "<noun> C::N  not found"
 // (or after the read failed it).
@@ -76,7 +61,7 @@ ObjectToObjectDirectionRel* DirectionWithBlocks(CTDoc& doc, MPStep& step, int ty
 // "Make Frame to Frame Relationship"
 int CTDoc::MPMakeFrameToFrameRelationship(MPStep& step)
 {
-    const MPObjectName* name = NewPairRelationshipName(*this, step);
+    const MPObjectName* name = NewRelationshipName(*this, step);
     BlobRef frames[2];
     if (!name || !FindNamedObject(*this, step, 1, RUNTIME_CLASS(Frame), "Frame", frames[0]) ||
         !FindNamedObject(*this, step, 2, RUNTIME_CLASS(Frame), "Frame", frames[1]))
@@ -89,7 +74,7 @@ int CTDoc::MPMakeFrameToFrameRelationship(MPStep& step)
 // "Make Object to Object Direction Relationship": refused when either object has no direction.
 int CTDoc::MPMakeDirectionRelationship(MPStep& step)
 {
-    const MPObjectName* name = NewPairRelationshipName(*this, step);
+    const MPObjectName* name = NewRelationshipName(*this, step);
     BlobRef objects[2];
     if (!name || !FindNamedObject(*this, step, 1, nullptr, "Object", objects[0]) ||
         !FindNamedObject(*this, step, 2, nullptr, "Object", objects[1]))

@@ -1,5 +1,5 @@
-// Plan commands that make relationships (points, groups or clouds to objects, point to point) from names given in a step, delete one, and turn one's results
-// into a vector group, and show or hide one's text window.
+// Plan commands that make relationships (points, groups or clouds to objects, point to point) from names given in a
+// step, delete one, and turn one's results into a vector group, and show or hide one's text window.
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "objects/TargetRef.h"
@@ -14,21 +14,6 @@
 
 namespace
 {
-
-// The name a new relationship takes; null after failing the step when its collection already holds one
-// of that name (or after the read failed it).
-const MPObjectName* NewRelationshipName(CTDoc& doc, MPStep& step)
-{
-    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
-    if (!name)
-        return nullptr;
-    int existing = -1;
-    if (doc.GetDatabase().FindRelationship(name->m_value.m_collection, name->m_value.m_object, existing)) {
-        FailStep(doc, step, BKWLang.Get("Relationship Already Exists"));
-        return nullptr;
-    }
-    return &name->m_value;
-}
 
 // Success, or partial success when some entry of a list was not found.
 int ReportMade(CTDoc& doc, MPStep& step, bool someMissing)
@@ -51,6 +36,26 @@ bool ReadObjects(CTDoc& doc, MPStep& step, int argument, const char* readError, 
     if (!found)
         return FailStep(doc, step, BKWLang.Get(noneFound)), false;
     return true;
+}
+
+// Makes an object-list-to-objects relationship from the step: name, the list (argument 1, read with
+// its own texts), the objects (argument 2) and the projection options (argument 3).
+template <typename Create>
+int MakeListToObjects(CTDoc& doc, MPStep& step, const char* readError, const char* noneFound, Create create)
+{
+    const MPObjectName* name = NewRelationshipName(doc, step);
+    if (!name)
+        return 0;
+    BKWObArray<BlobRef> lists, objects;
+    bool listsMissing = false, objectsMissing = false;
+    if (!ReadObjects(doc, step, 1, readError, noneFound, lists, listsMissing) ||
+        !ReadObjects(doc, step, 2, "Error reading Object List Argument", "No Objects Found", objects, objectsMissing))
+        return 0;
+    auto* options = step.GetArgumentAs<MPArgReturnProjectionOptions>(3, 180);
+    if (!options)
+        return 0;
+    create(*name, lists, objects, SurfProjOpts(options->m_value));
+    return ReportMade(doc, step, listsMissing || objectsMissing);
 }
 
 } // namespace
@@ -105,39 +110,23 @@ int CTDoc::MPMakePointsToObjectsRelationship(MPStep& step)
 // "Make Groups to Objects Relationship"
 int CTDoc::MPMakeGroupsToObjectsRelationship(MPStep& step)
 {
-    const MPObjectName* name = NewRelationshipName(*this, step);
-    if (!name)
-        return 0;
-    BKWObArray<BlobRef> groups, objects;
-    bool groupsMissing = false, objectsMissing = false;
-    if (!ReadObjects(*this, step, 1, "Error reading Group List Argument", "No Groups Found", groups, groupsMissing) ||
-        !ReadObjects(*this, step, 2, "Error reading Object List Argument", "No Objects Found", objects, objectsMissing))
-        return 0;
-    auto* options = step.GetArgumentAs<MPArgReturnProjectionOptions>(3, 180);
-    if (!options)
-        return 0;
-    const SurfProjOpts projection(options->m_value);
-    CreateGroupsToObjectsRel(name->m_collection, name->m_object, groups, objects, projection, nullptr);
-    return ReportMade(*this, step, groupsMissing || objectsMissing);
+    return MakeListToObjects(*this, step, "Error reading Group List Argument", "No Groups Found",
+                             [this](const MPObjectName& name, const BKWObArray<BlobRef>& lists,
+                                    const BKWObArray<BlobRef>& objects, const SurfProjOpts& projection) {
+                                 CreateGroupsToObjectsRel(name.m_collection, name.m_object, lists, objects, projection,
+                                                          nullptr);
+                             });
 }
 
 // "Make Point Clouds to Objects Relationship"
 int CTDoc::MPMakeCloudsToObjectsRelationship(MPStep& step)
 {
-    const MPObjectName* name = NewRelationshipName(*this, step);
-    if (!name)
-        return 0;
-    BKWObArray<BlobRef> clouds, objects;
-    bool cloudsMissing = false, objectsMissing = false;
-    if (!ReadObjects(*this, step, 1, "Error reading Cloud List Argument", "No Clouds Found", clouds, cloudsMissing) ||
-        !ReadObjects(*this, step, 2, "Error reading Object List Argument", "No Objects Found", objects, objectsMissing))
-        return 0;
-    auto* options = step.GetArgumentAs<MPArgReturnProjectionOptions>(3, 180);
-    if (!options)
-        return 0;
-    const SurfProjOpts projection(options->m_value);
-    CreateCloudsToObjectsRel(name->m_collection, name->m_object, clouds, objects, projection, nullptr);
-    return ReportMade(*this, step, cloudsMissing || objectsMissing);
+    return MakeListToObjects(*this, step, "Error reading Cloud List Argument", "No Clouds Found",
+                             [this](const MPObjectName& name, const BKWObArray<BlobRef>& lists,
+                                    const BKWObArray<BlobRef>& objects, const SurfProjOpts& projection) {
+                                 CreateCloudsToObjectsRel(name.m_collection, name.m_object, lists, objects, projection,
+                                                          nullptr);
+                             });
 }
 
 // "Delete Relationship": references to it are mended by the job.
