@@ -10,32 +10,11 @@
 #include "platform/archive/CArchive.h"
 #include "relationships/RelationshipComputations.h"
 #include "relationships/RelationshipPicks.h"
+#include "relationships/RelationshipTextBoxes.h"
 #include "reports/GReportTable.h"
 #include "res/resource.h"
 
 IMPLEMENT_SERIAL(FrameToFrameRel, ObjectToObjectRelationship, 0)
-
-namespace
-{
-TextBoxData FrameLabelBox(const char* label)
-{
-    TextBoxData box;
-    box.lines.Add(BKWLang.Get(label));
-    return box;
-}
-
-// "% 10.*f" with the job's watch-window decimals after the display rounding.
-TextBoxData FrameValueBox(double value, bool alarm)
-{
-    const CTDoc* doc = GetCurrentDoc();
-    CString text;
-    text.Format("% 10.*f", doc ? doc->m_nWatchPrecision : 4, AdjustDoubleForRounding(value));
-    TextBoxData box;
-    box.lines.Add(text);
-    box.highlighted = alarm;
-    return box;
-}
-} // namespace
 
 void FrameToFrameRel::Serialize(CArchive& ar)
 {
@@ -154,16 +133,16 @@ void FrameToFrameRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
     const Tolerance* position = m_tolerance.m_position.m_tolerance;
     const Tolerance& orientation = m_tolerance.m_orientation;
     for (const char* label : {" X ", " Y ", " Z ", " D "})
-        boxes.push_back(FrameLabelBox(label));
-    boxes.push_back(FrameValueBox(t.x, position[VectorTolerance::x].Check(t.x) != 0));
-    boxes.push_back(FrameValueBox(t.y, position[VectorTolerance::y].Check(t.y) != 0));
-    boxes.push_back(FrameValueBox(t.z, position[VectorTolerance::z].Check(t.z) != 0));
-    boxes.push_back(FrameValueBox(t.Length(), position[VectorTolerance::magnitude].Check(t.Length()) != 0));
+        boxes.push_back(RelationshipLabelBox(label));
+    boxes.push_back(RelationshipValueBox(t.x, position[VectorTolerance::x].Check(t.x) != 0));
+    boxes.push_back(RelationshipValueBox(t.y, position[VectorTolerance::y].Check(t.y) != 0));
+    boxes.push_back(RelationshipValueBox(t.z, position[VectorTolerance::z].Check(t.z) != 0));
+    boxes.push_back(RelationshipValueBox(t.Length(), position[VectorTolerance::magnitude].Check(t.Length()) != 0));
     for (const char* label : {" Rx", " Ry", " Rz", "TAng"})
-        boxes.push_back(FrameLabelBox(label));
+        boxes.push_back(RelationshipLabelBox(label));
     for (double component : {r.x, r.y, r.z})
-        boxes.push_back(FrameValueBox(component, orientation.Check(component) != 0));
-    boxes.push_back(FrameValueBox(m_totalAngle, false));
+        boxes.push_back(RelationshipValueBox(component, orientation.Check(component) != 0));
+    boxes.push_back(RelationshipValueBox(m_totalAngle, false));
 }
 
 bool FrameToFrameRel::GetReportTable(GReportTable& table)

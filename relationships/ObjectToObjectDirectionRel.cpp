@@ -10,6 +10,7 @@
 #include "relationships/DDirectionTolerance.h"
 #include "relationships/RelationshipComputations.h"
 #include "relationships/RelationshipPicks.h"
+#include "relationships/RelationshipTextBoxes.h"
 #include "reports/GReportTable.h"
 #include "res/resource.h"
 
@@ -17,16 +18,11 @@ IMPLEMENT_SERIAL(ObjectToObjectDirectionRel, ObjectToObjectRelationship, 0)
 
 namespace
 {
-// "% 10.*f" with the job's text-box decimals after the display rounding, under its label.
+// The value under its label.
 TextBoxData DirectionBox(const char* label, double value, bool alarm)
 {
-    const CTDoc* doc = GetCurrentDoc();
-    CString text;
-    text.Format("% 10.*f", doc ? doc->m_nWatchPrecision : 4, AdjustDoubleForRounding(value));
-    TextBoxData box;
-    box.lines.Add(BKWLang.Get(label));
-    box.lines.Add(text);
-    box.highlighted = alarm;
+    TextBoxData box = RelationshipValueBox(value, alarm);
+    box.lines.InsertAt(0, BKWLang.Get(label));
     return box;
 }
 } // namespace

@@ -1,4 +1,6 @@
 // The text windows of the point-to-point, point-to-object and points-to-objects relationships.
+#include "relationships/RelationshipTextBoxes.h"
+
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/DoubleArray.h"
@@ -7,17 +9,14 @@
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
 
-namespace
-{
-TextBoxData LabelBox(const char* label)
+TextBoxData RelationshipLabelBox(const char* label)
 {
     TextBoxData box;
     box.lines.Add(BKWLang.Get(label));
     return box;
 }
 
-// "% 10.*f" with the job's watch-window decimals, after the display rounding.
-TextBoxData ValueBox(double value, bool alarm)
+TextBoxData RelationshipValueBox(double value, bool alarm)
 {
     const CTDoc* doc = GetCurrentDoc();
     CString text;
@@ -28,6 +27,8 @@ TextBoxData ValueBox(double value, bool alarm)
     return box;
 }
 
+namespace
+{
 void SetFractions(DoubleArray& array, std::initializer_list<double> values)
 {
     array.RemoveAll();
@@ -62,8 +63,8 @@ void PointToPointRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
     const double values[4] = {m_delta.x, m_delta.y, m_delta.z, m_delta.Length()};
     const char* labels[4] = {"X", "Y", "Z", "D"};
     for (int i = 0; i < 4; ++i) {
-        boxes.push_back(LabelBox(labels[i]));
-        boxes.push_back(ValueBox(values[i], tolerance.m_tolerance[i].Check(values[i]) != 0));
+        boxes.push_back(RelationshipLabelBox(labels[i]));
+        boxes.push_back(RelationshipValueBox(values[i], tolerance.m_tolerance[i].Check(values[i]) != 0));
     }
 }
 
@@ -83,11 +84,11 @@ void PointToObjectRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
 {
     const std::pair<const char*, double> columns[3] = {{"dX", m_delta.x}, {"dY", m_delta.y}, {"dZ", m_delta.z}};
     for (const auto& [label, value] : columns) {
-        boxes.push_back(LabelBox(label));
-        boxes.push_back(ValueBox(value, false));
+        boxes.push_back(RelationshipLabelBox(label));
+        boxes.push_back(RelationshipValueBox(value, false));
     }
-    boxes.push_back(LabelBox("dMag"));
-    boxes.push_back(ValueBox(m_deviation, m_distanceTolerance.Check(m_deviation) != 0));
+    boxes.push_back(RelationshipLabelBox("dMag"));
+    boxes.push_back(RelationshipValueBox(m_deviation, m_distanceTolerance.Check(m_deviation) != 0));
 }
 
 void PointsToObjectsRel::GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights)
@@ -104,9 +105,9 @@ void PointsToObjectsRel::GetTextWindowFontGroup(CWordArray& boxes)
 // "Max:" with AbsMax (its alarm from the result tolerance) and "RMS:" with the RMS.
 void PointsToObjectsRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
 {
-    TextBoxData max = ValueBox(m_absMax, m_resultTolerance.Check(m_absMax) != 0);
+    TextBoxData max = RelationshipValueBox(m_absMax, m_resultTolerance.Check(m_absMax) != 0);
     max.lines.InsertAt(0, BKWLang.Get("Max:"));
-    TextBoxData rms = ValueBox(m_rms, false);
+    TextBoxData rms = RelationshipValueBox(m_rms, false);
     rms.lines.InsertAt(0, BKWLang.Get("RMS:"));
     boxes.push_back(max);
     boxes.push_back(rms);
