@@ -149,16 +149,7 @@ void PointToObjectRel::ScaleLengths(double factor)
 
 bool PointToObjectRel::GetToleranceRange(double& range)
 {
-    const Tolerance& t = m_distanceTolerance;
-    if (t.m_bHighOn && t.m_bLowOn)
-        range = std::abs(t.m_dHigh - t.m_dLow);
-    else if (t.m_bHighOn)
-        range = std::abs(t.m_dHigh);
-    else if (t.m_bLowOn)
-        range = std::abs(t.m_dLow);
-    else
-        return false;
-    return true;
+    return ToleranceRange(m_distanceTolerance, range);
 }
 
 int PointToObjectRel::GetDeviation(double& value, double& magnitude)

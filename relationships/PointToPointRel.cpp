@@ -158,16 +158,7 @@ void PointToPointRel::ScaleLengths(double factor)
 
 bool PointToPointRel::GetToleranceRange(double& range)
 {
-    const Tolerance& length = m_tolerance.m_tolerance[VectorTolerance::magnitude];
-    if (length.m_bHighOn && length.m_bLowOn)
-        range = std::abs(length.m_dHigh - length.m_dLow);
-    else if (length.m_bHighOn)
-        range = std::abs(length.m_dHigh);
-    else if (length.m_bLowOn)
-        range = std::abs(length.m_dLow);
-    else
-        return false;
-    return true;
+    return ToleranceRange(m_tolerance.m_tolerance[VectorTolerance::magnitude], range);
 }
 
 int PointToPointRel::GetDeviation(double& value, double& magnitude)

@@ -312,16 +312,7 @@ void PointsToObjectsRel::ComputeStatistics()
 
 bool PointsToObjectsRel::GetToleranceRange(double& range)
 {
-    const Tolerance& t = m_resultTolerance;
-    if (t.m_bHighOn && t.m_bLowOn)
-        range = std::abs(t.m_dHigh - t.m_dLow);
-    else if (t.m_bHighOn)
-        range = std::abs(t.m_dHigh);
-    else if (t.m_bLowOn)
-        range = std::abs(t.m_dLow);
-    else
-        return false;
-    return true;
+    return ToleranceRange(m_resultTolerance, range);
 }
 
 int PointsToObjectsRel::GetDeviation(double& value, double& magnitude)

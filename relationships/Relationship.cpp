@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/MergeHelper.h"
 #include "document/MoveToCollection.h"
+#include "document/Tolerance.h"
 #include "document/selection/SelectionMode.h"
 #include "document/tree/JobTreePopup.h"
 #include "objects/Blob.h"
@@ -25,6 +26,8 @@
 #include "reports/GReportTable.h"
 #include "res/resource.h"
 #include "view/CTView.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(Relationship, DatabaseItem, 0)
 
@@ -197,6 +200,19 @@ void Relationship::OnRelationshipChanged()
 bool Relationship::GetToleranceRange(double&)
 {
     return false;
+}
+
+bool Relationship::ToleranceRange(const Tolerance& t, double& range)
+{
+    if (t.m_bHighOn && t.m_bLowOn)
+        range = std::abs(t.m_dHigh - t.m_dLow);
+    else if (t.m_bHighOn)
+        range = std::abs(t.m_dHigh);
+    else if (t.m_bLowOn)
+        range = std::abs(t.m_dLow);
+    else
+        return false;
+    return true;
 }
 
 int Relationship::GetDeviation(double& value, double& magnitude)

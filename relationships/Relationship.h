@@ -24,6 +24,7 @@ class RelationshipRef;
 class RelationshipWrapper;
 class TargetIndex;
 class TargetRef;
+class Tolerance;
 class TargetRemoval;
 
 class Relationship : public DatabaseItem
@@ -88,6 +89,9 @@ public:
     // One entry per box, in box order. Base: none.
     virtual void BuildTextBoxes(std::vector<TextBoxData>&) {}
     virtual bool GetToleranceRange(double& range);
+    // The width of a tolerance: high - low with both limits on, else the one limit's size; false
+    // with neither.
+    static bool ToleranceRange(const Tolerance& tolerance, double& range);
     // 1 when results were computed; the base only clears the needs-evaluation flag.
     virtual int Evaluate();
     // Opens the text window as "Add Watch Window" does, or closes it.
