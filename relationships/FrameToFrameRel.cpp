@@ -204,3 +204,24 @@ bool FrameToFrameRel::SetFromSelection(const std::vector<const CollectionRef*>& 
     Update(true);
     return true;
 }
+
+bool FrameToFrameRel::GetReportedMotion(ReportedMotion& out)
+{
+    const CTDoc* doc = GetDocument();
+    if (!doc || !Resolves(GetFirstRef()) || !Resolves(GetSecondRef()))
+        return false;
+    Transform a, b, reporting;
+    GetFirstObject()->CopyTransformTo(a);
+    GetSecondObject()->CopyTransformTo(b);
+    const FrameOfReferenceWrapper& frame = GetReportingFrame();
+    frame.GetTransform(*doc, reporting);
+    reporting.ReportMotionComponentsInThisFrame(a, b, out.translation, out.rotation, out.totalAngle);
+    out.motion.SetTranslationRotation(out.translation, out.rotation);
+    frame.TransformToFrame(*doc, a, out.aInFrame);
+    frame.TransformToFrame(*doc, b, out.bInFrame);
+    out.aInFrame.GetRotation(out.orientationA);
+    out.bInFrame.GetRotation(out.orientationB);
+    double excesses[5];
+    m_tolerance.Check(out.motion, out.flags, excesses);
+    return true;
+}

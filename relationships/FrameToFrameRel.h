@@ -36,6 +36,17 @@ public:
     void TakeResult(const Transform& relative, const Vector& translation, const Vector& rotation, double totalAngle);
 
     FrameTolerance& GetTolerance() { return m_tolerance; }
+
+    // The two frames and the motion between them in the reporting frame, as the reports show them,
+    // with the tolerance's flags (x, y, z, length, angle) on the motion.
+    struct ReportedMotion {
+        Transform aInFrame, bInFrame, motion;
+        Vector translation, rotation, orientationA, orientationB;
+        double totalAngle = 0.0;
+        int flags[5] = {};
+    };
+    // False when a frame no longer resolves.
+    bool GetReportedMotion(ReportedMotion& out);
     FrameConstraint& GetConstraint() { return m_constraint; }
     const Transform& GetRelativeTransform() const { return m_relative; }
     double GetTotalAngle() const { return m_totalAngle; }

@@ -27,20 +27,11 @@ CStringArray PairHeadings(std::initializer_list<const char*> titles)
     return headings;
 }
 
-template <class Kind> std::vector<Kind*> ShownPairsOfKind(const RelationshipWrapper& list)
-{
-    std::vector<Kind*> found;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        if (auto* relationship = dynamic_cast<Kind*>(list.GetAt(i)); relationship && relationship->IsShown())
-            found.push_back(relationship);
-    }
-    return found;
-}
 } // namespace
 
 void RelationshipWrapper::WriteFrameToFrameSections()
 {
-    for (FrameToFrameRel* relationship : ShownPairsOfKind<FrameToFrameRel>(*this))
+    for (FrameToFrameRel* relationship : ShownOfKind<FrameToFrameRel>())
         WriteFrameToFrameSection(*relationship);
 }
 
@@ -54,46 +45,28 @@ void RelationshipWrapper::WriteFrameToFrameSection(FrameToFrameRel& relationship
     m_html.WriteHeaderRow(PairHeadings(
         {"Component", "FA X/r", "FA Y/p", "FA Z/y", "FB X/r", "FB Y/p", "FB Z/y", "Dx", "Dy", "Dz", "Dev/Ang"}));
     // A frame that no longer resolves leaves the table without rows.
-    const CTDoc* doc = relationship.GetDocument();
-    if (!doc || !relationship.Resolves(relationship.GetFirstRef()) ||
-        !relationship.Resolves(relationship.GetSecondRef())) {
+    FrameToFrameRel::ReportedMotion m;
+    if (!relationship.GetReportedMotion(m)) {
         m_html.EndTable();
         return;
     }
-    Transform a, b, reporting;
-    relationship.GetFirstObject()->CopyTransformTo(a);
-    relationship.GetSecondObject()->CopyTransformTo(b);
-    const FrameOfReferenceWrapper& frame = relationship.GetReportingFrame();
-    frame.GetTransform(*doc, reporting);
-    Vector translation, rotation;
-    double totalAngle = 0.0;
-    reporting.ReportMotionComponentsInThisFrame(a, b, translation, rotation, totalAngle);
-    Transform motion;
-    motion.SetTranslationRotation(translation, rotation);
-    Transform aInFrame, bInFrame;
-    frame.TransformToFrame(*doc, a, aInFrame);
-    frame.TransformToFrame(*doc, b, bInFrame);
-    Vector orientationA, orientationB, axis;
-    aInFrame.GetRotation(orientationA);
-    bInFrame.GetRotation(orientationB);
+    Vector axis;
     double motionAngle = 0.0;
-    motion.GetRotation(axis, motionAngle);
-    int flags[5];
-    double excesses[5];
-    relationship.GetTolerance().Check(motion, flags, excesses);
+    m.motion.GetRotation(axis, motionAngle);
+    const int* flags = m.flags;
 
     m_html.BeginRow();
     m_html.WriteTextCell(BKWLang.Get("Position (xyz)"), kPairLeft, kPairBold, 0, 0);
-    m_html.WriteVectorCells(aInFrame.GetTranslation(), kPairRight, kPairBold, 0, 0, 0, 0);
-    m_html.WriteVectorCells(bInFrame.GetTranslation(), kPairRight, kPairBold, 0, 0, 0, 0);
-    m_html.WriteVectorCells(translation, kPairRight, kPairBold, 0, flags[0], flags[1], flags[2]);
-    m_html.WriteDoubleCell(translation.Length(), kPairRight, kPairBold, 0, flags[3] || flags[4]);
+    m_html.WriteVectorCells(m.aInFrame.GetTranslation(), kPairRight, kPairBold, 0, 0, 0, 0);
+    m_html.WriteVectorCells(m.bInFrame.GetTranslation(), kPairRight, kPairBold, 0, 0, 0, 0);
+    m_html.WriteVectorCells(m.translation, kPairRight, kPairBold, 0, flags[0], flags[1], flags[2]);
+    m_html.WriteDoubleCell(m.translation.Length(), kPairRight, kPairBold, 0, flags[3] || flags[4]);
     m_html.EndRow();
     m_html.BeginRow();
     m_html.WriteTextCell(BKWLang.Get("Orientation(rpy)"), kPairLeft, kPairBold, 0, 0);
-    m_html.WriteVectorCells(orientationA, kPairRight, kPairBold, 0, 0, 0, 0);
-    m_html.WriteVectorCells(orientationB, kPairRight, kPairBold, 0, 0, 0, 0);
-    m_html.WriteVectorCells(rotation, kPairRight, kPairBold, 0, 0, 0, 0);
+    m_html.WriteVectorCells(m.orientationA, kPairRight, kPairBold, 0, 0, 0, 0);
+    m_html.WriteVectorCells(m.orientationB, kPairRight, kPairBold, 0, 0, 0, 0);
+    m_html.WriteVectorCells(m.rotation, kPairRight, kPairBold, 0, 0, 0, 0);
     m_html.WriteDoubleCell(motionAngle, kPairRight, kPairBold, 0, 0);
     m_html.EndRow();
     m_html.EndTable();
@@ -101,7 +74,7 @@ void RelationshipWrapper::WriteFrameToFrameSection(FrameToFrameRel& relationship
 
 void RelationshipWrapper::WriteDirectionSection()
 {
-    const std::vector<ObjectToObjectDirectionRel*> shown = ShownPairsOfKind<ObjectToObjectDirectionRel>(*this);
+    const std::vector<ObjectToObjectDirectionRel*> shown = ShownOfKind<ObjectToObjectDirectionRel>();
     if (shown.empty())
         return;
     m_html.BeginTable(BKWLang.Get("Object To Object Direction Relationships"), kPairTableBorder, kPairCellPadding);
@@ -119,7 +92,8 @@ void RelationshipWrapper::WriteDirectionRow(ObjectToObjectDirectionRel& relation
                  BKWLang.Get(" degrees").GetString());
     m_html.BeginRow();
     m_html.WriteTextCell(relationship.GetName(), kPairLeft, kPairBold, 0, 0);
-    m_html.WriteTextCell(angle, kPairRight, kPairBold, 0, relationship.GetAngleTolerance().IsOutside(relationship.GetAngle()));
+    m_html.WriteTextCell(angle, kPairRight, kPairBold, 0,
+                         relationship.GetAngleTolerance().IsOutside(relationship.GetAngle()));
     m_html.WriteDoubleCell(relationship.GetDistance(), kPairRight, kPairBold, 0,
                            relationship.GetDistanceTolerance().IsOutside(relationship.GetDistance()));
     m_html.EndRow();

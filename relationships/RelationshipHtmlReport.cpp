@@ -32,15 +32,6 @@ CStringArray HtmlHeadings(std::initializer_list<const char*> titles)
     return headings;
 }
 
-template <class Kind> std::vector<Kind*> ShownOfKind(const RelationshipWrapper& list)
-{
-    std::vector<Kind*> found;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        if (auto* relationship = dynamic_cast<Kind*>(list.GetAt(i)); relationship && relationship->IsShown())
-            found.push_back(relationship);
-    }
-    return found;
-}
 } // namespace
 
 bool RelationshipWrapper::WriteHtmlReport(const CString& path, int markMode)
@@ -65,7 +56,7 @@ void RelationshipWrapper::WritePointToPointSection()
     m_html.BeginTable(HtmlTranslated("Point To Point Relationships"), kHtmlTableBorder, kHtmlCellPadding);
     m_html.WriteHeaderRow(
         HtmlHeadings({"Name", "Expressed In", "PAx", "PAy", "PAz", "PBx", "PBy", "PBz", "Dx", "Dy", "Dz", "Dist"}));
-    for (PointToPointRel* relationship : ShownOfKind<PointToPointRel>(*this))
+    for (PointToPointRel* relationship : ShownOfKind<PointToPointRel>())
         WritePointToPointRow(*relationship);
     m_html.EndTable();
 }
@@ -94,7 +85,7 @@ void RelationshipWrapper::WritePointToPointRow(PointToPointRel& relationship)
 
 void RelationshipWrapper::WritePointToObjectSection()
 {
-    const std::vector<PointToObjectRel*> shown = ShownOfKind<PointToObjectRel>(*this);
+    const std::vector<PointToObjectRel*> shown = ShownOfKind<PointToObjectRel>();
     if (shown.empty())
         return;
     m_html.BeginTable(HtmlTranslated("Point To Object Relationships"), kHtmlTableBorder, kHtmlCellPadding);
@@ -118,13 +109,14 @@ void RelationshipWrapper::WritePointToObjectRow(PointToObjectRel& relationship)
     m_html.WriteVectorCells(actual, kHtmlLeft, kHtmlBold, 0, 0, 0, 0);
     m_html.WriteVectorCells(relationship.GetProjectionInFrame(), kHtmlLeft, kHtmlBold, 0, 0, 0, 0);
     m_html.WriteVectorCells(relationship.GetDelta(), kHtmlLeft, kHtmlBold, 0, 0, 0, 0);
-    m_html.WriteDoubleCell(deviation, kHtmlLeft, kHtmlBold, 0, relationship.GetDistanceTolerance().IsOutside(deviation));
+    m_html.WriteDoubleCell(deviation, kHtmlLeft, kHtmlBold, 0,
+                           relationship.GetDistanceTolerance().IsOutside(deviation));
     m_html.EndRow();
 }
 
 void RelationshipWrapper::WritePointsToObjectsSections()
 {
-    const std::vector<PointsToObjectsRel*> shown = ShownOfKind<PointsToObjectsRel>(*this);
+    const std::vector<PointsToObjectsRel*> shown = ShownOfKind<PointsToObjectsRel>();
     std::vector<PointsToObjectsRel*> summarised;
     for (PointsToObjectsRel* relationship : shown) {
         relationship->EvaluateIfNeeded();

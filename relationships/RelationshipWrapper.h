@@ -37,6 +37,16 @@ public:
     int GetCount() const { return int(m_relationships.GetSize()); }
     // Throws CInvalidArgException for an index outside the list.
     Relationship* GetAt(int index) const;
+    // The shown relationships of one kind, in list order.
+    template <class Kind> std::vector<Kind*> ShownOfKind() const
+    {
+        std::vector<Kind*> found;
+        for (int i = 0; i < GetCount(); ++i) {
+            if (auto* relationship = dynamic_cast<Kind*>(GetAt(i)); relationship && relationship->IsShown())
+                found.push_back(relationship);
+        }
+        return found;
+    }
     // Takes ownership; returns the new relationship's index.
     int AddRelationship(Relationship* relationship);
     bool FindByName(const CString& name, int& found) const;

@@ -94,11 +94,8 @@ void DRelReport::Refresh()
     SetColumnWidths();
 
     AddPointToPointSection();
-    for (int i = 0; i < m_owner.GetCount(); ++i) {
-        auto* relationship = dynamic_cast<FrameToFrameRel*>(m_owner.GetAt(i));
-        if (relationship && relationship->IsShown())
-            AddFrameToFrameTable(*relationship);
-    }
+    for (FrameToFrameRel* relationship : m_owner.ShownOfKind<FrameToFrameRel>())
+        AddFrameToFrameTable(*relationship);
     AddPointToObjectSection();
     AddPointsToObjectsSummaries();
     for (int i = 0; i < m_owner.GetCount(); ++i) {

@@ -26,8 +26,8 @@ void DRelReport::AddFrameToFrameTable(FrameToFrameRel& relationship)
     const ROWCOL title =
         AddTitleRow(PairGridText("%s %s", "Frame To Frame Relationship -", relationship.GetName()), 9, frameName);
     const CTDoc* doc = relationship.GetDocument();
-    const bool resolved = doc && relationship.Resolves(relationship.GetFirstRef()) &&
-                          relationship.Resolves(relationship.GetSecondRef());
+    const bool resolved =
+        doc && relationship.Resolves(relationship.GetFirstRef()) && relationship.Resolves(relationship.GetSecondRef());
     const CString nameA = resolved ? relationship.GetFirstObject()->GetFullName() : CString();
     const CString nameB = resolved ? relationship.GetSecondObject()->GetFullName() : CString();
     AddHeadingRow({{2, BKWLang.Get("Component")},
@@ -36,23 +36,8 @@ void DRelReport::AddFrameToFrameTable(FrameToFrameRel& relationship)
                    {10, PairGridText("%s %s", "Delta Relative to", frameName)},
                    {13, BKWLang.Get("Dev/Ang")}});
     // A frame that no longer resolves leaves the table without rows.
-    if (resolved) {
-        Transform a, b, reporting;
-        relationship.GetFirstObject()->CopyTransformTo(a);
-        relationship.GetSecondObject()->CopyTransformTo(b);
-        const FrameOfReferenceWrapper& frame = relationship.GetReportingFrame();
-        frame.GetTransform(*doc, reporting);
-        Vector translation, rotation;
-        double totalAngle = 0.0;
-        reporting.ReportMotionComponentsInThisFrame(a, b, translation, rotation, totalAngle);
-        Transform motion, aInFrame, bInFrame;
-        motion.SetTranslationRotation(translation, rotation);
-        frame.TransformToFrame(*doc, a, aInFrame);
-        frame.TransformToFrame(*doc, b, bInFrame);
-        Vector rotationA, rotationB;
-        aInFrame.GetRotation(rotationA);
-        bInFrame.GetRotation(rotationB);
-
+    FrameToFrameRel::ReportedMotion m;
+    if (resolved && relationship.GetReportedMotion(m)) {
         const int decimals = JobDecimals();
         auto addRow = [&](const char* label, const Vector& first, const Vector& second, const Vector& delta,
                           double last) {
@@ -67,17 +52,14 @@ void DRelReport::AddFrameToFrameTable(FrameToFrameRel& relationship)
             m_grid.SetCellDouble(row, 13, last, decimals);
             return row;
         };
-        const ROWCOL position = addRow("Position", aInFrame.GetTranslation(), bInFrame.GetTranslation(), translation,
-                                       translation.Length());
-        const ROWCOL orientation = addRow("Orientation(rpy)", rotationA, rotationB, rotation, totalAngle);
-        int flags[5];
-        double excesses[5];
-        relationship.GetTolerance().Check(motion, flags, excesses);
+        const ROWCOL position = addRow("Position", m.aInFrame.GetTranslation(), m.bInFrame.GetTranslation(),
+                                       m.translation, m.translation.Length());
+        const ROWCOL orientation = addRow("Orientation(rpy)", m.orientationA, m.orientationB, m.rotation, m.totalAngle);
         for (ROWCOL component = 0; component < 4; ++component) {
-            if (flags[component])
+            if (m.flags[component])
                 MarkOutOfTolerance(position, 10 + component);
         }
-        if (flags[4])
+        if (m.flags[4])
             MarkOutOfTolerance(orientation, 13);
     }
     CloseTable(title, {4, 7, 10, 13});
@@ -85,17 +67,11 @@ void DRelReport::AddFrameToFrameTable(FrameToFrameRel& relationship)
 
 void DRelReport::AddDirectionSection()
 {
-    std::vector<ObjectToObjectDirectionRel*> shown;
-    for (int i = 0; i < m_owner.GetCount(); ++i) {
-        auto* relationship = dynamic_cast<ObjectToObjectDirectionRel*>(m_owner.GetAt(i));
-        if (relationship && relationship->IsShown())
-            shown.push_back(relationship);
-    }
+    const std::vector<ObjectToObjectDirectionRel*> shown = m_owner.ShownOfKind<ObjectToObjectDirectionRel>();
     if (shown.empty())
         return;
     const ROWCOL title = AddTitleRow(BKWLang.Get("Object To Object Direction Relationships"), 9, CString());
-    AddHeadingRow(
-        {{2, BKWLang.Get("Relationship Name")}, {4, BKWLang.Get("Angle")}, {7, BKWLang.Get("Distance")}}, 9);
+    AddHeadingRow({{2, BKWLang.Get("Relationship Name")}, {4, BKWLang.Get("Angle")}, {7, BKWLang.Get("Distance")}}, 9);
     for (ObjectToObjectDirectionRel* relationship : shown) {
         const ROWCOL row = m_grid.AppendRows(1);
         m_grid.SetCoveredCellText(row, 2, 3, relationship->GetName());

@@ -81,11 +81,8 @@ void DRelReport::AddPointToPointSection()
                    {7, GridTranslated("Point B")},
                    {10, GridTranslated("Delta")},
                    {13, GridTranslated("Dist")}});
-    for (int i = 0; i < m_owner.GetCount(); ++i) {
-        auto* relationship = dynamic_cast<PointToPointRel*>(m_owner.GetAt(i));
-        if (relationship && relationship->IsShown())
-            AddPointPairRow(*relationship);
-    }
+    for (PointToPointRel* relationship : m_owner.ShownOfKind<PointToPointRel>())
+        AddPointPairRow(*relationship);
     CloseTable(title, {4, 7, 10, 13});
 }
 
@@ -117,12 +114,7 @@ void DRelReport::AddPointPairRow(PointToPointRel& relationship)
 
 void DRelReport::AddPointToObjectSection()
 {
-    std::vector<PointToObjectRel*> shown;
-    for (int i = 0; i < m_owner.GetCount(); ++i) {
-        auto* relationship = dynamic_cast<PointToObjectRel*>(m_owner.GetAt(i));
-        if (relationship && relationship->IsShown())
-            shown.push_back(relationship);
-    }
+    const std::vector<PointToObjectRel*> shown = m_owner.ShownOfKind<PointToObjectRel>();
     if (shown.empty())
         return;
     const ROWCOL title = AddTitleRow(GridTranslated("Point To Object Relationships"), 9, CString());
@@ -135,8 +127,7 @@ void DRelReport::AddPointToObjectSection()
     for (PointToObjectRel* relationship : shown) {
         const ROWCOL row = m_grid.AppendRows(1);
         CString name;
-        name.Format("%s (%s)", relationship->GetName().GetString(),
-                    relationship->GetReportingFrameName().GetString());
+        name.Format("%s (%s)", relationship->GetName().GetString(), relationship->GetReportingFrameName().GetString());
         m_grid.SetCoveredCellText(row, 2, 3, name);
         Vector actual;
         relationship->GetActualInFrame(actual);
@@ -203,10 +194,10 @@ void DRelReport::AddPointDeviationTable(PointsToObjectsRel& relationship)
 {
     CString title;
     const bool clouds = dynamic_cast<CloudsToObjectsRel*>(&relationship) != nullptr;
-    title.Format("%s %s",
-                 GridTranslated(clouds ? "Clouds To Objects Relationship : " : "Points To Objects Relationship : ")
-                     .GetString(),
-                 relationship.GetName().GetString());
+    title.Format(
+        "%s %s",
+        GridTranslated(clouds ? "Clouds To Objects Relationship : " : "Points To Objects Relationship : ").GetString(),
+        relationship.GetName().GetString());
     const ROWCOL titleRow = AddTitleRow(title, 9, relationship.GetReportingFrameName());
     AddHeadingRow({{2, GridTranslated("Point Name")}, {4, GridTranslated("Point Deviations")}}, 5);
     // Cloud points are numbered; points show their group and name.
