@@ -8,9 +8,9 @@
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
+#include "relationships/CloudsToObjectsRel.h"
 #include "relationships/FrameToFrameRel.h"
 #include "relationships/ObjectToObjectDirectionRel.h"
-#include "relationships/CloudsToObjectsRel.h"
 #include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
@@ -41,88 +41,86 @@ bool AskProjectionOptions(CTDoc& doc, SurfProjOpts& options)
 
 void CTView::MapRelationshipCommands()
 {
-    // The mode starts first: it empties the selection, receiver included.
-    auto pickInto = [this](CTDoc& doc, Relationship* relationship, SelectionMode mode) {
-        BeginSelection(mode, nullptr, TRUE);
-        const RelationshipRef receiver = relationship->GetRef();
-        doc.m_pSelection->SetRelationshipRef(&receiver);
+    // Names the relationship, lets `make` create it empty (false when the operator cancels its own
+    // question) and starts the mode that fills it. The mode starts first: it empties the selection,
+    // receiver included.
+    auto mapKind = [this](UINT command, const char* defaultName, SelectionMode mode, auto make) {
+        MapCommand(command, [this, defaultName, mode, make] {
+            CTDoc* doc = GetDocument();
+            CString name;
+            if (!doc || !AskRelationshipName(*doc, defaultName, name))
+                return;
+            Relationship* created = nullptr;
+            if (!make(*doc, name, created) || !created)
+                return;
+            BeginSelection(mode, nullptr, TRUE);
+            const RelationshipRef receiver = created->GetRef();
+            doc->m_pSelection->SetRelationshipRef(&receiver);
+        });
     };
-    MapCommand(ID_RELATIONSHIP_POINT_TO_POINT, [this, pickInto] {
-        CTDoc* doc = GetDocument();
-        CString name;
-        if (!doc || !AskRelationshipName(*doc, "Point to Point", name))
-            return;
-        TargetRef unset;
-        unset.Invalidate();
-        PointToPointRel* created = nullptr;
-        doc->CreatePointToPointRel("", name, unset, unset, &created);
-        pickInto(*doc, created, SelectionMode::RelationshipPointToPoint);
-    });
-    MapCommand(ID_RELATIONSHIP_FRAME_TO_FRAME, [this, pickInto] {
-        CTDoc* doc = GetDocument();
-        CString name;
-        if (!doc || !AskRelationshipName(*doc, "Frame to Frame", name))
-            return;
-        BlobRef unset;
-        unset.Invalidate();
-        FrameToFrameRel* created = nullptr;
-        doc->CreateFrameToFrameRel("", name, unset, unset, &created);
-        pickInto(*doc, created, SelectionMode::RelationshipFrameToFrame);
-    });
-    MapCommand(ID_RELATIONSHIP_OBJECT_TO_OBJECT_DIRECTION, [this, pickInto] {
-        CTDoc* doc = GetDocument();
-        CString name;
-        if (!doc || !AskRelationshipName(*doc, "Object to Object Direction", name))
-            return;
-        BlobRef unset;
-        unset.Invalidate();
-        ObjectToObjectDirectionRel* created = nullptr;
-        doc->AddObjectToObjectDirectionRel("", name, unset, unset, &created);
-        pickInto(*doc, created, SelectionMode::RelationshipObjectToObject);
-    });
-    MapCommand(ID_RELATIONSHIP_POINT_TO_OBJECT, [this, pickInto] {
-        CTDoc* doc = GetDocument();
-        CString name;
-        if (!doc || !AskRelationshipName(*doc, "Point to Object", name))
-            return;
-        TargetRef point;
-        point.Invalidate();
-        BlobRef object;
-        object.Invalidate();
-        PointToObjectRel* created = nullptr;
-        doc->CreatePointToObjectRel("", name, point, object, &created);
-        pickInto(*doc, created, SelectionMode::RelationshipPointToObject);
-    });
-    MapCommand(ID_RELATIONSHIP_CLOUDS_TO_OBJECTS, [this, pickInto] {
-        CTDoc* doc = GetDocument();
-        CString name;
-        SurfProjOpts options;
-        if (!doc || !AskRelationshipName(*doc, "Point Clouds to Objects", name) || !AskProjectionOptions(*doc, options))
-            return;
-        const BKWObArray<BlobRef> none;
-        CloudsToObjectsRel* created = nullptr;
-        doc->CreateCloudsToObjectsRel("", name, none, none, options, &created);
-        pickInto(*doc, created, SelectionMode::RelationshipCloudsToObjects);
-    });
-    MapCommand(ID_RELATIONSHIP_POINTS_TO_OBJECTS, [this, pickInto] {
-        CTDoc* doc = GetDocument();
-        CString name;
-        SurfProjOpts options;
-        if (!doc || !AskRelationshipName(*doc, "Points to Objects", name) || !AskProjectionOptions(*doc, options))
-            return;
-        PointsToObjectsRel* created = nullptr;
-        doc->CreatePointsToObjectsRel("", name, BKWObArray<TargetRef>(), BKWObArray<BlobRef>(), options, &created);
-        pickInto(*doc, created, SelectionMode::RelationshipPointsToObjects);
-    });
-    MapCommand(ID_RELATIONSHIP_GROUPS_TO_OBJECTS, [this, pickInto] {
-        CTDoc* doc = GetDocument();
-        CString name;
-        SurfProjOpts options;
-        if (!doc || !AskRelationshipName(*doc, "Groups to Objects", name) || !AskProjectionOptions(*doc, options))
-            return;
-        const BKWObArray<BlobRef> none;
-        PointsToObjectsRel* created = nullptr;
-        doc->CreateGroupsToObjectsRel("", name, none, none, options, &created);
-        pickInto(*doc, created, SelectionMode::RelationshipGroupsToObjects);
-    });
+    TargetRef noPoint;
+    noPoint.Invalidate();
+    BlobRef noObject;
+    noObject.Invalidate();
+    const BKWObArray<BlobRef> noObjects;
+
+    mapKind(ID_RELATIONSHIP_POINT_TO_POINT, "Point to Point", SelectionMode::RelationshipPointToPoint,
+            [noPoint](CTDoc& doc, const CString& name, Relationship*& created) {
+                PointToPointRel* made = nullptr;
+                doc.CreatePointToPointRel("", name, noPoint, noPoint, &made);
+                created = made;
+                return true;
+            });
+    mapKind(ID_RELATIONSHIP_FRAME_TO_FRAME, "Frame to Frame", SelectionMode::RelationshipFrameToFrame,
+            [noObject](CTDoc& doc, const CString& name, Relationship*& created) {
+                FrameToFrameRel* made = nullptr;
+                doc.CreateFrameToFrameRel("", name, noObject, noObject, &made);
+                created = made;
+                return true;
+            });
+    mapKind(ID_RELATIONSHIP_OBJECT_TO_OBJECT_DIRECTION, "Object to Object Direction",
+            SelectionMode::RelationshipObjectToObject,
+            [noObject](CTDoc& doc, const CString& name, Relationship*& created) {
+                ObjectToObjectDirectionRel* made = nullptr;
+                doc.AddObjectToObjectDirectionRel("", name, noObject, noObject, &made);
+                created = made;
+                return true;
+            });
+    mapKind(ID_RELATIONSHIP_POINT_TO_OBJECT, "Point to Object", SelectionMode::RelationshipPointToObject,
+            [noPoint, noObject](CTDoc& doc, const CString& name, Relationship*& created) {
+                PointToObjectRel* made = nullptr;
+                doc.CreatePointToObjectRel("", name, noPoint, noObject, &made);
+                created = made;
+                return true;
+            });
+    mapKind(ID_RELATIONSHIP_CLOUDS_TO_OBJECTS, "Point Clouds to Objects", SelectionMode::RelationshipCloudsToObjects,
+            [noObjects](CTDoc& doc, const CString& name, Relationship*& created) {
+                SurfProjOpts options;
+                if (!AskProjectionOptions(doc, options))
+                    return false;
+                CloudsToObjectsRel* made = nullptr;
+                doc.CreateCloudsToObjectsRel("", name, noObjects, noObjects, options, &made);
+                created = made;
+                return true;
+            });
+    mapKind(ID_RELATIONSHIP_POINTS_TO_OBJECTS, "Points to Objects", SelectionMode::RelationshipPointsToObjects,
+            [](CTDoc& doc, const CString& name, Relationship*& created) {
+                SurfProjOpts options;
+                if (!AskProjectionOptions(doc, options))
+                    return false;
+                PointsToObjectsRel* made = nullptr;
+                doc.CreatePointsToObjectsRel("", name, BKWObArray<TargetRef>(), BKWObArray<BlobRef>(), options, &made);
+                created = made;
+                return true;
+            });
+    mapKind(ID_RELATIONSHIP_GROUPS_TO_OBJECTS, "Groups to Objects", SelectionMode::RelationshipGroupsToObjects,
+            [noObjects](CTDoc& doc, const CString& name, Relationship*& created) {
+                SurfProjOpts options;
+                if (!AskProjectionOptions(doc, options))
+                    return false;
+                PointsToObjectsRel* made = nullptr;
+                doc.CreateGroupsToObjectsRel("", name, noObjects, noObjects, options, &made);
+                created = made;
+                return true;
+            });
 }
