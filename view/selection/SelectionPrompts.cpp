@@ -7,6 +7,10 @@ BKWObArray<Item> SelectionPrompts[kSelectionModeCount];
 
 void BuildSelectionPromptTables()
 {
+    static bool built = false;
+    if (built)
+        return;
+    built = true;
     for (const selection::ModeDefinition& definition : selection::ModeDefinitions())
         for (const selection::PromptStep& step : definition.steps)
             SelectionPrompts[ModeNumber(definition.mode)].Add(new Item(BKWLang.Get(step.text), step.kind));
