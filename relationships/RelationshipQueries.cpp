@@ -24,11 +24,13 @@
 namespace
 {
 const bool g_relationshipQueryBodiesRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnQueryPointToPoint", [](SelectionBodyCall& call) { call.doc.QueryPointToPoint(); });
+    SelectionBodies::Register("CTDoc::OnQueryPointToPoint",
+                              [](SelectionBodyCall& call) { call.doc.QueryPointToPoint(); });
     SelectionBodies::Register("CTDoc::OnQueryPointToObjectIgnoreOffsets", [](SelectionBodyCall& call) {
         call.doc.QueryPointToObject(!call.values.empty() && call.values.front() != 0.0);
     });
-    SelectionBodies::Register("CTDoc::OnQueryFrameToFrame", [](SelectionBodyCall& call) { call.doc.QueryFrameToFrame(); });
+    SelectionBodies::Register("CTDoc::OnQueryFrameToFrame",
+                              [](SelectionBodyCall& call) { call.doc.QueryFrameToFrame(); });
     SelectionBodies::Register("CTDoc::OnQueryObjectToObjectDirection",
                               [](SelectionBodyCall& call) { call.doc.QueryObjectToObjectDirection(); });
     return true;

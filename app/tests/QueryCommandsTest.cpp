@@ -48,7 +48,7 @@ protected:
     void SetUp() override
     {
         MainFrameCommands::SetUp();
-        BuildSelectionPromptTables(); // as start-up does
+        EnsureSelectionPromptTables(); // as start-up does
         // The chooser lists the collections of the job's folders.
         CollectionRef active;
         ASSERT_TRUE(Job().GetDatabase().FindCollection(Active().GetName(), active));
@@ -189,7 +189,8 @@ TEST_F(QueryCommands, DirectionQueryOnAnObjectWithoutDirectionSaysWhy)
     Choose("Bore");
     Choose("Holes", [this] {
         host.AnswerMessageBox(
-            IDOK, "Problem querying Object to Object direction:\nOne of the objects does not contain a direction vector.");
+            IDOK,
+            "Problem querying Object to Object direction:\nOne of the objects does not contain a direction vector.");
     });
     EXPECT_EQ(host.PendingAnswers(), 0);
     EXPECT_EQ(Relationships().GetCount(), before);

@@ -7,11 +7,15 @@ BKWObArray<Item> SelectionPrompts[kSelectionModeCount];
 
 void BuildSelectionPromptTables()
 {
-    static bool built = false;
-    if (built)
-        return;
-    built = true;
     for (const selection::ModeDefinition& definition : selection::ModeDefinitions())
         for (const selection::PromptStep& step : definition.steps)
             SelectionPrompts[ModeNumber(definition.mode)].Add(new Item(BKWLang.Get(step.text), step.kind));
+}
+
+void EnsureSelectionPromptTables()
+{
+    for (const BKWObArray<Item>& steps : SelectionPrompts)
+        if (steps.GetSize() > 0)
+            return;
+    BuildSelectionPromptTables();
 }

@@ -9,6 +9,8 @@ constexpr int kSelectionModeCount = 400;
 
 extern BKWObArray<Item> SelectionPrompts[kSelectionModeCount];
 
-// Fills the lists from the mode table, each prompt translated by the language object, after the
-// language file is loaded; only the first call of the process fills them.
+// Fills the lists from the mode table, each prompt translated by the language object. Called once,
+// after the language file is loaded; it only appends.
 void BuildSelectionPromptTables();
+// Builds the lists when none is filled yet.
+void EnsureSelectionPromptTables();
