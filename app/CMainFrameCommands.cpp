@@ -45,6 +45,8 @@ constexpr CommandMode kPointConstructionCommands[] = {
     {ID_KEY_CTRL_D, SelectionMode::QueryPointToPoint},
     {ID_QUERY_POINT_TO_OBJECT, SelectionMode::QueryPointToObject},
     {ID_QUERY_POINT_TO_OBJECT_IGNORE_OFFSETS, SelectionMode::QueryPointToObjectIgnoreOffsets},
+    {ID_QUERY_FRAME_TO_FRAME, SelectionMode::QueryFrameToFrame},
+    {ID_QUERY_OBJECT_TO_OBJECT_DIRECTION, SelectionMode::QueryObjectToObjectDirection},
 };
 
 int PositionOf(const CMenu& menu, UINT id)

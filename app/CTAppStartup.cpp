@@ -28,13 +28,6 @@ namespace
 // The program's exit status when start-up ended it.
 constexpr int kExitStartupFailed = 1;
 
-// The prompt lists are built once per process; they only ever append.
-void BuildSelectionPromptsOnce()
-{
-    static const bool built = (BuildSelectionPromptTables(), true);
-    (void)built;
-}
-
 bool IsClusterFileName(const CString& name)
 {
     const CString extension = name.Right(4);
@@ -100,7 +93,7 @@ BOOL CTApp::StartUp()
     }
     m_pDocTemplate = new CSingleDocTemplate(IDR_MAINFRAME, RUNTIME_CLASS(CTDoc));
     AddDocTemplate(m_pDocTemplate);
-    BuildSelectionPromptsOnce();
+    EnsureSelectionPromptTables();
     StartServers();
 
     VXCommandLine commandLine;

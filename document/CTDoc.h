@@ -1270,6 +1270,8 @@ public:
     // the active collection.
     void QueryPointToPoint();
     void QueryPointToObject(bool ignoreOffsets);
+    void QueryFrameToFrame();
+    void QueryObjectToObjectDirection();
     // Projects the points onto their nearest objects (surfacing/ProjectPointsToObjects.cpp) and
     // records the results as the vector and point groups the options choose, in the named
     // collection (made when missing). A non-empty vectorGroups list names a group to reuse for the

@@ -7,10 +7,13 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "objects/Blob.h"
+#include "objects/Frame.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
 #include "relationships/DQueryResults.h"
+#include "relationships/FrameToFrameRel.h"
+#include "relationships/ObjectToObjectDirectionRel.h"
 #include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/RelationshipComputations.h"
@@ -21,10 +24,15 @@
 namespace
 {
 const bool g_relationshipQueryBodiesRegistered = [] {
-    SelectionBodies::Register("CTDoc::OnQueryPointToPoint", [](SelectionBodyCall& call) { call.doc.QueryPointToPoint(); });
+    SelectionBodies::Register("CTDoc::OnQueryPointToPoint",
+                              [](SelectionBodyCall& call) { call.doc.QueryPointToPoint(); });
     SelectionBodies::Register("CTDoc::OnQueryPointToObjectIgnoreOffsets", [](SelectionBodyCall& call) {
         call.doc.QueryPointToObject(!call.values.empty() && call.values.front() != 0.0);
     });
+    SelectionBodies::Register("CTDoc::OnQueryFrameToFrame",
+                              [](SelectionBodyCall& call) { call.doc.QueryFrameToFrame(); });
+    SelectionBodies::Register("CTDoc::OnQueryObjectToObjectDirection",
+                              [](SelectionBodyCall& call) { call.doc.QueryObjectToObjectDirection(); });
     return true;
 }();
 
@@ -64,6 +72,21 @@ const BlobRef* PickedObject(const CTDoc& doc, int index)
     if (!object || dynamic_cast<const TargetRef*>(object))
         return nullptr;
     return object->IsValid() && doc.GetDatabase().IsValidBlobRef(*object) ? object : nullptr;
+}
+
+const BlobRef* PickedFrame(const CTDoc& doc, int index)
+{
+    const BlobRef* object = PickedObject(doc, index);
+    return object && dynamic_cast<const Frame*>(doc.GetDatabase().GetBlob(*object)) ? object : nullptr;
+}
+
+// "<words> <first name> <link> <second name>" for the two picked objects.
+CString PairTitle(const CTDoc& doc, const char* words, const BlobRef& first, const BlobRef& second)
+{
+    CString title;
+    title.Format("%s %s %s %s", BKWLang.Get(words).GetString(), doc.GetDatabase().GetBlob(first)->GetName().GetString(),
+                 BKWLang.Get("to").GetString(), doc.GetDatabase().GetBlob(second)->GetName().GetString());
+    return title;
 }
 } // namespace
 
@@ -113,6 +136,47 @@ void CTDoc::QueryPointToObject(bool ignoreOffsets)
         auto relationship = std::make_unique<PointToObjectRel>();
         relationship->SetReferences(point, object);
         relationship->SetIgnoreOffset(ignoreOffsets);
+        return relationship;
+    });
+}
+
+void CTDoc::QueryFrameToFrame()
+{
+    const BlobRef* pickedReference = PickedFrame(*this, 0);
+    const BlobRef* pickedCorresponding = PickedFrame(*this, 1);
+    if (!pickedReference || !pickedCorresponding)
+        return;
+    const BlobRef reference = *pickedReference, corresponding = *pickedCorresponding;
+    CStringArray lines;
+    if (!ComputeFrameToFrame(reference, corresponding, nullptr, lines, nullptr)) {
+        AfxMessageBox(BKWLang.Get("Problem querying frames."), MB_OK);
+        return;
+    }
+    ShowQueryResult(*this, PairTitle(*this, "Frames:", reference, corresponding), lines, [&] {
+        auto relationship = std::make_unique<FrameToFrameRel>();
+        relationship->SetObjects(reference, corresponding);
+        return relationship;
+    });
+}
+
+void CTDoc::QueryObjectToObjectDirection()
+{
+    const BlobRef* pickedFirst = PickedObject(*this, 0);
+    const BlobRef* pickedSecond = PickedObject(*this, 1);
+    if (!pickedFirst || !pickedSecond)
+        return;
+    const BlobRef first = *pickedFirst, second = *pickedSecond;
+    CStringArray lines;
+    if (!ComputeObjectToObjectDirection(first, second, lines, nullptr)) {
+        CString message;
+        message.Format("%s%s", BKWLang.Get("Problem querying Object to Object direction:\n").GetString(),
+                       lines.GetSize() > 0 ? lines[0].GetString() : "");
+        AfxMessageBox(message, MB_OK);
+        return;
+    }
+    ShowQueryResult(*this, PairTitle(*this, "Direction:", first, second), lines, [&] {
+        auto relationship = std::make_unique<ObjectToObjectDirectionRel>();
+        relationship->SetObjects(first, second);
         return relationship;
     });
 }

@@ -1449,6 +1449,9 @@ inline constexpr UINT ID_RELATIONSHIP_CLOUDS_TO_OBJECTS = 33362;
 // Query > Point to > "Object", "Object (ignore offsets)"; "Point" is ID_KEY_CTRL_D.
 inline constexpr UINT ID_QUERY_POINT_TO_OBJECT = 33349;
 inline constexpr UINT ID_QUERY_POINT_TO_OBJECT_IGNORE_OFFSETS = 33662;
+// Query > "Frame to Frame", "Object to Object Direction".
+inline constexpr UINT ID_QUERY_FRAME_TO_FRAME = 33326;
+inline constexpr UINT ID_QUERY_OBJECT_TO_OBJECT_DIRECTION = 33752;
 // Point constructions: "Shift Points In Direction", "Shift Points In Cylindric Coordinates" (the
 // radial shift uses IDC_SHIFT_DISTANCE) and "Make a Grid of Points".
 inline constexpr UINT IDD_SHIFT_POINT = 583;

@@ -86,6 +86,8 @@ TEST_F(MainFrameCommands, ConstructionAndRenameCommandsStartTheirSelections)
         {ID_KEY_CTRL_D, SelectionMode::QueryPointToPoint},
         {ID_QUERY_POINT_TO_OBJECT, SelectionMode::QueryPointToObject},
         {ID_QUERY_POINT_TO_OBJECT_IGNORE_OFFSETS, SelectionMode::QueryPointToObjectIgnoreOffsets},
+        {ID_QUERY_FRAME_TO_FRAME, SelectionMode::QueryFrameToFrame},
+        {ID_QUERY_OBJECT_TO_OBJECT_DIRECTION, SelectionMode::QueryObjectToObjectDirection},
     };
     for (const auto& [command, mode] : commands) {
         frame->SendMessage(WM_COMMAND, command, 0);

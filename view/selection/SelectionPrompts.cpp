@@ -11,3 +11,11 @@ void BuildSelectionPromptTables()
         for (const selection::PromptStep& step : definition.steps)
             SelectionPrompts[ModeNumber(definition.mode)].Add(new Item(BKWLang.Get(step.text), step.kind));
 }
+
+void EnsureSelectionPromptTables()
+{
+    for (const BKWObArray<Item>& steps : SelectionPrompts)
+        if (steps.GetSize() > 0)
+            return;
+    BuildSelectionPromptTables();
+}

@@ -12,3 +12,5 @@ extern BKWObArray<Item> SelectionPrompts[kSelectionModeCount];
 // Fills the lists from the mode table, each prompt translated by the language object. Called once,
 // after the language file is loaded; it only appends.
 void BuildSelectionPromptTables();
+// Builds the lists when none is filled yet.
+void EnsureSelectionPromptTables();
