@@ -346,13 +346,13 @@ void CSurveylinkDlg::ToggleStream6D()
         for (unsigned long i = 0; i < frames.GetSize(); ++i)
             frames[i].streaming = false;
         SetStreamButtonText(BKWLang.Get("Send 6D Updates"));
-        m_lastStreamTime = 0;
+        m_lastStreamTime.reset();
         return;
     }
     DiraziFrame* frame = m_frames.GetSelectedFrame();
     if (!frame) {
         Inform("No frame selected.");
-        m_lastStreamTime = 0;
+        m_lastStreamTime.reset();
         return;
     }
     if (!frame->listening) {
@@ -363,7 +363,7 @@ void CSurveylinkDlg::ToggleStream6D()
     CString text;
     text.Format(BKWLang.Get("Stop 6D Updates %s"), frame->name);
     SetStreamButtonText(text);
-    m_lastStreamTime = 0;
+    m_lastStreamTime.reset();
 }
 
 void CSurveylinkDlg::OnListenToSelected()
@@ -426,6 +426,12 @@ void CSurveylinkDlg::StepTargetName(int step)
 
 // ---- frame events ----
 
+// True when nothing was sent yet or the period has passed since the last time.
+static bool PeriodElapsed(const std::optional<DWORD>& last, double seconds)
+{
+    return !last || TickCount() - *last >= DWORD(seconds * 1000.0);
+}
+
 void CSurveylinkDlg::OnFrameUpdate(const diderire::FrameItem& item)
 {
     diderire::FramePose pose = diderire::ReadFramePose(item);
@@ -437,12 +443,11 @@ void CSurveylinkDlg::OnFrameUpdate(const diderire::FrameItem& item)
         SendPoint3D(pose.transform, pose.uncertainty, names);
         m_lastAutoPoint = position;
     }
-    if (frame && frame->streaming &&
-        TickCount() - m_lastStreamTime >= DWORD(m_streamPeriod * 1000.0)) {
+    if (frame && frame->streaming && PeriodElapsed(m_lastStreamTime, m_streamPeriod)) {
         SendFrame6D(pose.uncertainty, pose.transform);
         m_lastStreamTime = TickCount();
     }
-    if (!m_busy && TickCount() - m_lastRefreshTime >= DWORD(m_refreshPeriod * 1000.0)) {
+    if (!m_busy && PeriodElapsed(m_lastRefreshTime, m_refreshPeriod)) {
         ListTransmitters();
         m_lastRefreshTime = TickCount();
     }

@@ -2,6 +2,8 @@
 // The bridge's main window: the names under which measurements are stored, the surveying software's
 // frames and transmitters, discrete measurements and streaming. Frame events reach it on the event
 // loop and become packets and datagrams for the main program.
+#include <optional>
+
 #include "olmarek/Transform.h"
 #include "olmarek/ui/CDockingBtnCtrl.h"
 #include "olmarek/ui/FancyList.h"
@@ -101,7 +103,7 @@ private:
     CDockingBtnCtrl m_docking;
     std::vector<std::unique_ptr<CIGPSFrameEventHandler>> m_handlers;
     bool m_busy = false;
-    DWORD m_lastRefreshTime = 0;
-    DWORD m_lastStreamTime = 0;
+    std::optional<DWORD> m_lastRefreshTime; // unset: refresh at the next event
+    std::optional<DWORD> m_lastStreamTime;  // unset: the next update goes out at once
     Vector m_lastAutoPoint;
 };
