@@ -125,6 +125,10 @@ void CMainFrame::MapFrameCommands()
         MapCommandRange(callout, callout, &CMainFrame::OnCalloutCommand);
         MapUpdate(callout, &CMainFrame::OnUpdateCalloutCommand);
     }
+    MapCommand(ID_REPORT_ADD_CALLOUT_VIEW, [this] {
+        if (CTDoc* document = GetJobDocument())
+            document->GetCalloutManager().AddCalloutView(BKWLang.Get("Please assign a name to the new callout view."));
+    });
     MapCommand(IDC_WORKING_FRAME, &CMainFrame::OnSelectWorkingFrame);
     for (int slot = 1; slot <= 10; ++slot) {
         MapCommand(ID_SCRIPT_QUICK_MP1 + UINT(slot - 1), [this, slot] { RunQuickMP(slot); });

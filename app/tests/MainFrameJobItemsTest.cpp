@@ -5,6 +5,7 @@
 #include "app/LastCommandWrapper.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionCallouts.h"
 #include "document/CollectionCribSheets.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/CollectionEmbeddedMPs.h"
@@ -21,6 +22,10 @@
 #include "plans/editor/DQuickMPAssignments.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/UserActions.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/OlmarekResources.h"
+#include "reports/CalloutPageView.h"
+#include "reports/CalloutWrapper.h"
 #include "reports/VXReport.h"
 #include "reports/templates/DVXReportTemplate.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -103,6 +108,24 @@ TEST_F(MainFrameJobItems, EmbeddingAPlanFileKeepsItsBytesAndMarksASubroutine)
     ASSERT_EQ(files.GetSize(), 1u);
     EXPECT_EQ(files[0].GetName(), "notes.txt");
     EXPECT_FALSE(dynamic_cast<const EmbeddedMP*>(&files[0]));
+}
+
+TEST_F(MainFrameJobItems, ANewCalloutViewTakesTheGivenNameAndIsShown)
+{
+    host.AnswerModal<DAskUser>([](DAskUser& box) { UserActions::Click(box, IDCANCEL); });
+    Run(ID_REPORT_ADD_CALLOUT_VIEW);
+    CalloutWrapper& callouts = Job().GetCalloutManager();
+    EXPECT_EQ(Active().GetCallouts().GetSize(), 0u);
+    EXPECT_FALSE(callouts.IsCalloutViewActive());
+
+    host.AnswerModal<DAskUser>([](DAskUser& box) {
+        UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Door gaps");
+        UserActions::Click(box, IDOK);
+    });
+    Run(ID_REPORT_ADD_CALLOUT_VIEW);
+    ASSERT_TRUE(callouts.IsCalloutViewActive());
+    ASSERT_TRUE(callouts.GetActiveCalloutView());
+    EXPECT_EQ(callouts.GetActiveCalloutView()->GetName(), "Door gaps");
 }
 
 TEST_F(MainFrameJobItems, AFileThatCannotBeReadIsRefusedAndCancelEmbedsNothing)
