@@ -20,6 +20,15 @@ template <class List> CString DefaultName(const List& list, const char* pattern)
     name.Format(pattern, int(list.GetSize()) + 1);
     return list.MakeUniqueName(name);
 }
+
+// A new item of the list under its default name.
+template <class Item, class List> Item& AddNamed(List& list, const char* pattern)
+{
+    auto* item = new Item;
+    item->SetName(DefaultName(list, pattern));
+    list.Add(item);
+    return *item;
+}
 } // namespace
 
 void CTDoc::AddChart(Collection& collection)
@@ -41,31 +50,22 @@ void CTDoc::AddChart(Collection& collection)
 
 void CTDoc::AddVXDoc(Collection& collection)
 {
-    CollectionVXDocs& documents = collection.GetVXDocs();
-    auto* document = new VXDoc;
-    document->SetName(DefaultName(documents, "VXDoc %d"));
-    documents.Add(document);
+    VXDoc& document = AddNamed<VXDoc>(collection.GetVXDocs(), "VXDoc %d");
     UpdateTree();
-    document->OpenInNotepad();
+    document.OpenInNotepad();
 }
 
 void CTDoc::AddReport(Collection& collection)
 {
-    CollectionReportTemplates& templates = collection.GetReportTemplates();
-    auto* report = new VXReport;
-    report->SetName(DefaultName(templates, "VXReport %d"));
-    templates.Add(report);
+    VXReport& report = AddNamed<VXReport>(collection.GetReportTemplates(), "VXReport %d");
     UpdateTree();
-    report->ShowProperties();
+    report.ShowProperties();
 }
 
 void CTDoc::AddCribSheet(Collection& collection)
 {
-    CollectionCribSheets& sheets = collection.GetCribSheets();
-    auto* sheet = new CribSheet;
-    sheet->SetName(DefaultName(sheets, "CribSheet %d"));
-    sheets.Add(sheet);
-    sheet->Rename();
+    CribSheet& sheet = AddNamed<CribSheet>(collection.GetCribSheets(), "CribSheet %d");
+    sheet.Rename();
     UpdateTree();
-    sheet->ShowProperties();
+    sheet.ShowProperties();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/BoldFont.h"
 #include "plans/editor/DQuickMPAssignment.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/DialogTemplate.h"
@@ -50,14 +51,7 @@ BOOL DQuickMPAssignments::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    if (CWnd* header = GetDlgItem(IDC_QMP_HEADER)) {
-        LOGFONT font{};
-        if (const CFont* dialogFont = GetFont())
-            dialogFont->GetLogFont(&font);
-        font.lfWeight = FW_BOLD;
-        m_boldFont.CreateFontIndirect(&font);
-        header->SetFont(&m_boldFont);
-    }
+    ApplyBoldFont(*this, m_boldFont, {IDC_QMP_HEADER});
     FillList();
     return TRUE;
 }

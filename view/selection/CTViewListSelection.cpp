@@ -88,6 +88,14 @@ template <class Ref> void TakeChoice(SelectionWrapper& selection, BKWObArray<Ref
         selection.picks.Add(static_cast<CollectionRef*>(chosen.GetAt(i)));
     chosen.RemoveAll();
 }
+
+// The contents of every collection the references lie in (a collection reference is its own).
+template <class Ref> void HighlightCollectionsOf(CollectionArray& database, const BKWObArray<Ref>& references)
+{
+    for (unsigned long i = 0; i < references.GetSize(); ++i)
+        if (Collection* collection = database.GetCollection(references[i]))
+            collection->SetAllHighlighted(true);
+}
 } // namespace
 
 void CTView::OnSelectFromList() { OnKeyDown(VK_F2, 0, 60); }
@@ -123,9 +131,7 @@ bool CTView::ChooseStepItemsFromList()
         BKWObArray<CollectionRef> collections;
         chosen = document->PickCollections(collections, choice.single) && collections.GetSize() > 0;
         if (chosen) {
-            for (unsigned long i = 0; i < collections.GetSize(); ++i)
-                if (Collection* collection = database.GetCollection(collections[i]))
-                    collection->SetAllHighlighted(true);
+            HighlightCollectionsOf(database, collections);
             TakeChoice(*selection, collections, choice.single);
         }
     } else {
@@ -133,9 +139,7 @@ bool CTView::ChooseStepItemsFromList()
         chosen = document->PickRelationships(choice.filter, relationships, choice.single) &&
                  relationships.GetSize() > 0;
         if (chosen) {
-            for (unsigned long i = 0; i < relationships.GetSize(); ++i)
-                if (Collection* collection = database.GetCollection(relationships[i]))
-                    collection->SetAllHighlighted(true);
+            HighlightCollectionsOf(database, relationships);
             TakeChoice(*selection, relationships, choice.single);
         }
     }
