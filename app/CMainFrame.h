@@ -85,6 +85,14 @@ public:
     void OnItemReleased(DatabaseItem* item) override;
     void OnToggleReportBar();
     void OnUpdateToggleReportBar(CCmdUI* cmdUI);
+    // "Show GD&T Annotation Toolbar": shows the bar when it is not shown, else hides it.
+    void OnToggleGDTBar();
+    void OnUpdateToggleGDTBar(CCmdUI* cmdUI);
+    bool IsGDTBarShown() const;
+    // The interface programs in a popup under the tool bar's "Run Interface Module and Connect".
+    void ShowRunInterfaceMenu();
+    // "Configure Quick MPs...": the quick plan slots edited in their dialog.
+    void OnConfigureQuickMPs();
     // The instrument bar back at the right, hidden, without a docked window.
     void ResetInstrumentBar();
     // After a plan: the instrument bar that a modal state floated is docked at the right again.
@@ -186,7 +194,7 @@ private:
     void OnGenerateCompositeReport();
     // ---- Report commands (CMainFrameReports.cpp) ----
     void OnReportHtml();
-    void OnReportAddTemplate();
+    void OnReportInstrumentTransforms();
     void OnReportFitQueryResults();
     void OnIncludeAllInCompositeReport();
     void OnExcludeAllFromCompositeReport();

@@ -16,6 +16,7 @@
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/QuickMPAssignments.h"
+#include "plans/editor/DQuickMPAssignments.h"
 #include "platform/core/Arrays.h"
 #include "platform/core/FileSystem.h"
 #include "platform/ui/CCmdUI.h"
@@ -49,6 +50,20 @@ constexpr CommandMode kPointConstructionCommands[] = {
     {ID_QUERY_OBJECT_TO_OBJECT_DIRECTION, SelectionMode::QueryObjectToObjectDirection},
 };
 
+// Menu commands that add an item to the job's active collection.
+struct NewItemCommand {
+    UINT command;
+    void (*add)(CTDoc& document, Collection& collection);
+};
+constexpr NewItemCommand kNewItemCommands[] = {
+    {ID_REPORT_ADD_CHART, [](CTDoc& document, Collection& collection) { document.AddChart(collection); }},
+    {ID_REPORT_ADD_VX_DOC, [](CTDoc& document, Collection& collection) { document.AddVXDoc(collection); }},
+    {ID_REPORT_ADD_TEMPLATE, [](CTDoc& document, Collection& collection) { document.AddReport(collection); }},
+    {ID_SCRIPT_ADD_CRIB_SHEET, [](CTDoc& document, Collection& collection) { document.AddCribSheet(collection); }},
+    {ID_SCRIPT_EMBED_MP_FILE, [](CTDoc& document, Collection& collection) { document.EmbedMPFile(&collection); }},
+    {ID_FILE_IMPORT_EMBEDDED_FILE, [](CTDoc& document, Collection& collection) { document.EmbedFile(&collection); }},
+};
+
 int PositionOf(const CMenu& menu, UINT id)
 {
     for (int i = 0; i < menu.GetMenuItemCount(); ++i)
@@ -71,14 +86,6 @@ constexpr UINT kCalloutCommands[] = {
     ID_CALLOUT_SPC_CHART,    ID_CALLOUT_POINT_COMPARISON,  ID_CALLOUT_GROUP_COMPARISON,
     ID_CALLOUT_VECTORS,      ID_CALLOUT_RELATIONSHIP,      ID_CALLOUT_OBJECT,
     ID_CALLOUT_CLOSE_ALL,    ID_CALLOUT_VIEW_OPTIONS};
-
-const QuickMP* QuickMPOfSlot(const QuickMPAssignments& slots, int slot)
-{
-    for (unsigned long i = 0; i < slots.m_holders.GetSize(); ++i)
-        if (slots.m_holders[i].m_nSlot == slot)
-            return &slots.m_holders[i].m_binding;
-    return nullptr;
-}
 
 // An embedded plan needs its collection in the job with a plan of that name; a file needs to exist.
 bool CanFindPlan(const QuickMP& plan, CTDoc* document)
@@ -118,11 +125,16 @@ void CMainFrame::MapFrameCommands()
         MapCommandRange(callout, callout, &CMainFrame::OnCalloutCommand);
         MapUpdate(callout, &CMainFrame::OnUpdateCalloutCommand);
     }
+    MapCommand(ID_REPORT_ADD_CALLOUT_VIEW, [this] {
+        if (CTDoc* document = GetJobDocument())
+            document->GetCalloutManager().AddCalloutView(BKWLang.Get("Please assign a name to the new callout view."));
+    });
     MapCommand(IDC_WORKING_FRAME, &CMainFrame::OnSelectWorkingFrame);
     for (int slot = 1; slot <= 10; ++slot) {
         MapCommand(ID_SCRIPT_QUICK_MP1 + UINT(slot - 1), [this, slot] { RunQuickMP(slot); });
         MapUpdate(ID_SCRIPT_QUICK_MP1 + UINT(slot - 1), &CMainFrame::UpdateQuickMPItem);
     }
+    MapCommand(ID_SCRIPT_QUICK_MP_CONFIGURE, &CMainFrame::OnConfigureQuickMPs);
     MapCommand(ID_FILE_RESTORE_DEFAULT_SETTINGS, &CMainFrame::OnRestoreDefaultSettings);
     MapCommand(ID_EDIT_DELETE_OBJECTS, &CMainFrame::OnEditDeleteObjects);
     MapCommand(ID_EDIT_DELETE_POINTS, &CMainFrame::OnEditDeletePoints);
@@ -144,8 +156,16 @@ void CMainFrame::MapFrameCommands()
     MapCommand(ID_COMPOSITE_REPORT_INCLUDE_ALL, &CMainFrame::OnIncludeAllInCompositeReport);
     MapCommand(ID_COMPOSITE_REPORT_EXCLUDE_ALL, &CMainFrame::OnExcludeAllFromCompositeReport);
     MapCommand(ID_REPORT_HTML, &CMainFrame::OnReportHtml);
-    MapCommand(ID_REPORT_ADD_TEMPLATE, &CMainFrame::OnReportAddTemplate);
+    for (const auto& [command, add] : kNewItemCommands)
+        MapCommand(command, [this, add = add] {
+            CTDoc* document = GetJobDocument();
+            if (Collection* active = document ? document->GetDatabase().GetActiveCollection() : nullptr)
+                add(*document, *active);
+        });
+    MapCommand(ID_VIEW_GDT_ANNOTATION_TOOLBAR, &CMainFrame::OnToggleGDTBar);
+    MapUpdate(ID_VIEW_GDT_ANNOTATION_TOOLBAR, &CMainFrame::OnUpdateToggleGDTBar);
     MapCommand(ID_REPORT_FIT_QUERY_RESULTS, &CMainFrame::OnReportFitQueryResults);
+    MapCommand(ID_REPORT_INSTRUMENT_TRANSFORMS, &CMainFrame::OnReportInstrumentTransforms);
 }
 
 LRESULT CMainFrame::OnPrepareMenu(WPARAM menuHandle, LPARAM)
@@ -177,6 +197,23 @@ void CMainFrame::OnRunInterface(UINT id)
 {
     if (CTApp* app = GetTheApp())
         app->RunInterfaceProgram(int(id - ID_INTERFACE_FIRST));
+}
+
+// The tool kit leaves button positions to the host, so the popup opens under the main tool bar's
+// lower-left corner.
+void CMainFrame::ShowRunInterfaceMenu()
+{
+    CStringArray names;
+    if (CTApp* app = GetTheApp())
+        app->GetInterfaceProgramNames(names);
+    CMenu menu;
+    menu.CreatePopupMenu();
+    const INT_PTR count = std::min<INT_PTR>(names.GetSize(), ID_INTERFACE_LAST - ID_INTERFACE_FIRST + 1);
+    for (INT_PTR i = 0; i < count; ++i)
+        menu.AppendMenu(MF_STRING, ID_INTERFACE_FIRST + UINT(i), names[i]);
+    CRect bar;
+    m_wndToolBar.GetWindowRect(&bar);
+    menu.TrackPopupMenu(TPM_LEFTBUTTON, bar.left, bar.bottom + 1, this);
 }
 
 void CMainFrame::OnCommandHistoryItem(UINT id)
@@ -224,24 +261,31 @@ void CMainFrame::OnSelectWorkingFrame()
 
 void CMainFrame::RunQuickMP(int slot)
 {
-    if (const QuickMP* plan = QuickMPOfSlot(*m_pQuickMPs, slot))
-        QuickMP(*plan).Run();
+    if (QuickMP plan; m_pQuickMPs->GetBinding(slot, plan))
+        plan.Run();
 }
 
 void CMainFrame::UpdateQuickMPItem(CCmdUI* cmdUI)
 {
     const int slot = int(cmdUI->m_nID - ID_SCRIPT_QUICK_MP1) + 1;
-    const QuickMP* plan = QuickMPOfSlot(*m_pQuickMPs, slot);
+    QuickMP plan;
+    const bool bound = m_pQuickMPs->GetBinding(slot, plan);
     CString text;
-    if (!plan) {
+    if (!bound) {
         text.Format("MP%d - unassigned", slot);
-    } else if (!plan->m_strMenuText.IsEmpty()) {
-        text = plan->m_strMenuText;
+    } else if (!plan.m_strMenuText.IsEmpty()) {
+        text = plan.m_strMenuText;
     } else {
-        text.Format("MP%d - %s", slot, plan->GetDisplayName());
+        text.Format("MP%d - %s", slot, plan.GetDisplayName().GetString());
     }
     cmdUI->SetText(text);
-    cmdUI->Enable(plan && CanFindPlan(*plan, GetJobDocument()));
+    cmdUI->Enable(bound && CanFindPlan(plan, GetJobDocument()));
+}
+
+void CMainFrame::OnConfigureQuickMPs()
+{
+    DQuickMPAssignments dialog(*m_pQuickMPs, this);
+    dialog.DoModal();
 }
 
 void CMainFrame::OnRestoreDefaultSettings()

@@ -6,6 +6,7 @@
 #include "document/CollectionRef.h"
 #include "document/CollectionReportTemplates.h"
 #include "document/DatabaseItem.h"
+#include "gdt/GDTAnnotationControlBar.h"
 #include "objects/Blob.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
@@ -116,3 +117,13 @@ void CMainFrame::OnUpdateToggleReportBar(CCmdUI* cmdUI)
     cmdUI->Enable(TRUE);
     cmdUI->SetRadio(IsQuickReportBarShown());
 }
+
+void CMainFrame::OnToggleGDTBar() { m_pGDTBar->ShowWindow(IsGDTBarShown() ? SW_HIDE : SW_SHOW); }
+
+void CMainFrame::OnUpdateToggleGDTBar(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(TRUE);
+    cmdUI->SetCheck(IsGDTBarShown());
+}
+
+bool CMainFrame::IsGDTBarShown() const { return m_pGDTBar->IsShownOrAutoHidden(); }

@@ -5,6 +5,8 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionReportTemplates.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "reports/DWebReport.h"
 #include "reports/ReportOptions.h"
@@ -20,12 +22,6 @@ void CMainFrame::OnReportHtml()
     DWebReport dialog(doc);
     DlgFontCode::PreModalWithFont(&dialog, DWebReport::IDD);
     dialog.DoModal();
-}
-
-void CMainFrame::OnReportAddTemplate()
-{
-    if (CTDoc* doc = GetCurrentDoc())
-        doc->NewReportTemplate();
 }
 
 // The fit and query results go through a temporary report, or, when quick reports go to report documents,
@@ -48,5 +44,31 @@ void CMainFrame::OnReportFitQueryResults()
     report.AddFitQueryResults();
     report.SetName("Fit/Query Results");
     report.GetOutput().m_strItem = "Fit/Query Results";
+    report.Generate(0, 0);
+}
+
+// Waiting: the instruments' transform-only mark. Instruments offer no report table of their own yet,
+// so the report holds their transforms alone without it.
+void CMainFrame::OnReportInstrumentTransforms()
+{
+    CTDoc* doc = GetJobDocument();
+    ReportOptions* options = ReportOptions::Get();
+    if (!doc || !options)
+        return;
+    CollectionArray& database = doc->GetDatabase();
+    BKWObArray<InstrumentRef> found;
+    database.GetAllInstrumentRefs(found);
+    BKWObArray<DatabaseItem> instruments;
+    for (unsigned long i = 0; i < found.GetSize(); ++i)
+        if (Instrument* instrument = database.GetInstrument(found[i]))
+            instruments.Add(instrument);
+    VXReport report;
+    report.SetOwnerList(&database.GetActiveCollection()->GetReportTemplates());
+    report.GetOutput().m_nKind = options->m_outputMethod;
+    const bool collected = report.AddItems(instruments);
+    instruments.RemoveAll(); // the job keeps its instruments
+    if (!collected)
+        return;
+    report.SetName("Instrument Transforms");
     report.Generate(0, 0);
 }

@@ -26,7 +26,7 @@ void BranchCharts::MoveToCollection()
 void BranchCharts::AddNew()
 {
     if (CTDoc* doc = GetCurrentDoc())
-        doc->NewChart(*m_collection);
+        doc->AddChart(*m_collection);
 }
 
 void BranchCharts::InsertItem(DatabaseItem& item, HTREEITEM node)

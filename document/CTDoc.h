@@ -184,8 +184,8 @@ public:
     // Adds a copy of the file to the collection's embedded files under a name made unique there;
     // false when the file cannot be read.
     bool EmbedFile(Collection* collection, const CString& name, const CString& path, int silent);
-    // A new report template "VXReport %d" in the active collection, its properties opened.
-    void NewReportTemplate();
+    // "File as Embedded File": a file the operator chooses, embedded in the collection.
+    bool EmbedFile(Collection* collection);
     // ---- end of report services ----
     // The top of the job tree's collection folders.
     CollectionFolder& GetRootFolder() const { return *m_pCollectionFolders; }
@@ -698,6 +698,9 @@ public:
     // Asks for a name (proposed free from "New MP"), stores an empty plan under it among the
     // collection's embedded plans and opens it in the plan editor; false when cancelled.
     bool NewEmbeddedMP(Collection* collection);
+    // "Embed existing .MP file": a plan file the operator chooses, embedded among the collection's
+    // plans (marked when it is a subroutine); false when cancelled or unreadable.
+    bool EmbedMPFile(Collection* collection);
     // The body of "Run Subroutine": loads the named plan as a sub-plan of the step's plan, hands it
     // the step's inputs and runs it; the step's result comes when the sub-run returns. Always 0.
     int RunSubroutine(MPStep& step);
@@ -768,8 +771,18 @@ public:
     bool PickCollection(CollectionRef& collection);
     bool PickRelationships(const CRuntimeClass* filter, BKWObArray<RelationshipRef>& relationships, bool singleChoice);
     bool PickCalloutViews(const CRuntimeClass* filter, BKWObArray<CalloutViewRef>& views, bool singleChoice);
-    // The charts folder's "Add new Chart": the kind chosen, "Chart n" named, random data, window open.
-    void NewChart(Collection& collection);
+    // New items under a default name ("Chart n", "VXDoc n", "VXReport n", "CribSheet n", n one past the
+    // list's count, made unique with "*"), the tree refreshed and the item opened (CTDocNewItems.cpp).
+    // A chart first asks its kind and gets random sample data; a crib sheet asks for its name.
+    void AddChart(Collection& collection);
+    void AddVXDoc(Collection& collection);
+    void AddReport(Collection& collection);
+    void AddCribSheet(Collection& collection);
+    // "Point Selection Tree-View": the points of the list chosen in the point tree; true when
+    // confirmed with at least one point.
+    bool SelectPointsFromTree(BKWObArray<TargetRef>& points, bool singleChoice);
+    // The point's "Target Information".
+    void ShowTargetInfo(const TargetRef& point);
     bool PickInstrumentsInTree(const CRuntimeClass* filter, BKWObArray<InstrumentRef>& instruments, bool singleChoice);
     // Whether instruments of this job open links to their interface programs.
     bool AreInstrumentLinksPermitted() const { return m_instrumentLinksPermitted; }

@@ -4,6 +4,7 @@
 #include "document/CollectionFolder.h"
 #include "document/selection/DSelectCollectionFromFolder.h"
 #include "document/selection/DSelectObjects.h"
+#include "document/selection/DSelectTargets.h"
 #include "olmarek/ui/DlgFontCode.h"
 
 namespace
@@ -62,3 +63,14 @@ bool CTDoc::PickCollection(CollectionRef& collection)
     collection = *chosen.GetAt(0);
     return true;
 }
+
+bool CTDoc::SelectPointsFromTree(BKWObArray<TargetRef>& points, bool singleChoice)
+{
+    DSelectTargets dialog(GetDatabase(), *m_pCollectionFolders, &points);
+    dialog.SetSingleSelection(singleChoice);
+    DlgFontCode::PreModalWithFont(&dialog, DSelectTargets::IDD);
+    return dialog.DoModal() == IDOK && points.GetSize() > 0;
+}
+
+// Waiting: the "Target Information" dialog (template 609) does not exist yet.
+void CTDoc::ShowTargetInfo(const TargetRef& /*point*/) {}

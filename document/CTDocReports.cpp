@@ -4,7 +4,6 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionEmbeddedFiles.h"
-#include "document/CollectionReportTemplates.h"
 #include "document/CollectionReports.h"
 
 bool CTDoc::EmbedFile(Collection* collection, const CString& name, const CString& path, int /*silent*/)
@@ -17,16 +16,4 @@ bool CTDoc::EmbedFile(Collection* collection, const CString& name, const CString
     // Waiting: the embedded file's properties dialog, which a call that is not silent opens.
     UpdateTree();
     return true;
-}
-
-void CTDoc::NewReportTemplate()
-{
-    CollectionReportTemplates& templates = m_pCollections->GetActiveCollection()->GetReportTemplates();
-    CString name;
-    name.Format("VXReport %d", int(templates.GetSize()) + 1);
-    auto* report = new VXReport;
-    report->SetName(templates.MakeUniqueName(name));
-    templates.Add(report);
-    UpdateTree();
-    report->ShowProperties();
 }

@@ -38,6 +38,7 @@
 #include "olmarek/VectorArray.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "relationships/Relationship.h"
 #include "relationships/RelationshipRef.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/CalloutViewRef.h"
@@ -232,6 +233,8 @@ void Collection::SetAllHighlighted(bool highlighted)
     m_blobs->SetHighlightedAll(highlighted);
     m_instruments->SetHighlightedAll(highlighted);
     m_annotations->SetAllActive(highlighted);
+    for (int i = 0; i < m_relationships->GetCount(); ++i)
+        m_relationships->GetAt(i)->SetHighlight(highlighted);
 }
 
 void Collection::BeginMoveAll()

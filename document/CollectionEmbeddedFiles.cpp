@@ -12,7 +12,7 @@ void CollectionEmbeddedFiles::DeleteAt(const EmbeddedFileIndex& index)
 
 EmbeddedFileIndex CollectionEmbeddedFiles::AddContent(const CString& name, const std::vector<BYTE>& content)
 {
-    auto* file = new EmbeddedFile;
+    EmbeddedFile* file = CreateItem();
     file->SetName(name);
     file->SetContent(content);
     return Add(file);

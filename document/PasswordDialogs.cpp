@@ -2,6 +2,7 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/HashGen.h"
+#include "olmarek/ui/BoldFont.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -24,15 +25,9 @@ BOOL DSetPassword::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
-    if (CWnd* prompt = GetDlgItem(IDC_SET_PASSWORD_PROMPT)) {
-        LOGFONT font{};
-        if (const CFont* dialogFont = GetFont())
-            dialogFont->GetLogFont(&font);
-        font.lfWeight = FW_BOLD;
-        m_boldFont.CreateFontIndirect(&font);
-        prompt->SetFont(&m_boldFont);
+    ApplyBoldFont(*this, m_boldFont, {IDC_SET_PASSWORD_PROMPT});
+    if (CWnd* prompt = GetDlgItem(IDC_SET_PASSWORD_PROMPT))
         prompt->SetWindowText(m_strPrompt);
-    }
     if (CWnd* entry = GetDlgItem(IDC_SET_PASSWORD_ENTRY))
         entry->SetFocus();
     return FALSE; // the focus is set

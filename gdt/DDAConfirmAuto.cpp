@@ -1,7 +1,7 @@
 #include "gdt/DDAConfirmAuto.h"
 
 #include "gdt/DDAManual.h"
-#include "gdt/DatumAlignmentBoldFont.h"
+#include "olmarek/ui/BoldFont.h"
 #include "gdt/DatumBucket.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CButton.h"

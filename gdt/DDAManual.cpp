@@ -6,7 +6,7 @@
 #include "document/CollectionGDTDatums.h"
 #include "gdt/DDAConfirmAuto.h"
 #include "gdt/DDAManualSelect.h"
-#include "gdt/DatumAlignmentBoldFont.h"
+#include "olmarek/ui/BoldFont.h"
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"
 #include "olmarek/BKWLanguageSupport.h"

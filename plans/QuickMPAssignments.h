@@ -3,6 +3,8 @@
 #include "olmarek/BKWObArray.h"
 #include "plans/QuickMPHolder.h"
 
+#include <vector>
+
 class QuickMPAssignments : public CObject
 {
     DECLARE_SERIAL(QuickMPAssignments)
@@ -12,6 +14,16 @@ public:
 
     // Version as an int32 (0), then the holders as an object list.
     void Serialize(CArchive& ar) override;
+
+    // The slot numbers in list order.
+    std::vector<int> GetIds() const;
+    bool IsUsed(int slot) const;
+    // A copy of the slot's binding; false when the slot is free.
+    bool GetBinding(int slot, QuickMP& binding) const;
+    // Removes any entry of the slot, then appends the binding under it.
+    void SetBinding(int slot, const QuickMP& binding);
+    void Remove(int slot);
+    void CopyFrom(const QuickMPAssignments& other) { m_holders.Copy(other.m_holders); }
 
     BKWObArray<QuickMPHolder> m_holders;
 };

@@ -48,6 +48,8 @@ public:
     void GetSelectedIndices(CDWordArray& indices) const;
     // A new page view named "Callout n" in the active collection, shown.
     bool NewCalloutView();
+    // The same, under the name the operator gives (the default name offered); Cancel adds nothing.
+    bool AddCalloutView(const CString& prompt);
     CalloutPageView* CreateCalloutView(const CString& name);
     bool MakeDefaultViewName(CString& name) const;
     void CaptureViewpoint(CalloutPageView& page) const;

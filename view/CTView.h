@@ -240,6 +240,10 @@ public:
     void OnEndMultipleSelection();
     // "F2 - select from a list": the running step's item chooser, or the point selection tree.
     void OnSelectFromList();
+    // "Point Selection Tree-View": points picked by name for the running step, or shown without one.
+    void OnPointSelectionTree();
+    // "Run Interface Module": the frame's list of interface programs.
+    void OnRunInterfaceMenu();
     // "Repeat Command" (its menu text names the last command) and "Command History".
     void MapRecentCommands();
     void OnRepeatCommand();

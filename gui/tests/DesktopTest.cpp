@@ -18,6 +18,7 @@
 #include "gui/tests/QtDriving.h"
 #include "objects/Container.h"
 #include "objects/Line.h"
+#include "plans/QuickMPAssignments.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
@@ -545,6 +546,48 @@ TEST_F(Desktop, F2InTheViewChoosesTheStepsObjectFromAList)
     ASSERT_EQ(selection.GetSelectedCount(), 1);
     EXPECT_EQ(document.GetDatabase().GetBlob(*selection.GetSelectedBlobRef(0)), line);
     document.EndSelectionMode();
+}
+
+TEST_F(Desktop, AQuickPlanSlotIsBoundFromTheScriptsMenu)
+{
+    const auto modalTitled = [](const char* title) {
+        return [title]() -> QWidget* {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            return dialog && dialog->windowTitle() == title ? dialog : nullptr;
+        };
+    };
+    const auto type = [](QWidget& dialog, UINT id, const QString& text) {
+        auto* edit = dialog.findChild<QLineEdit*>(QString::number(id));
+        ASSERT_NE(edit, nullptr) << id;
+        edit->setText(text);
+        emit edit->textEdited(text);
+    };
+    QStringList listed;
+    WhenShown(modalTitled("QuickMP Assignments"), [&](QWidget& list) {
+        WhenShown(modalTitled("Quick MP Assignment"), [&](QWidget& binding) {
+            type(binding, IDC_QMP_ID, "2");
+            binding.findChild<QAbstractButton*>(QString::number(IDC_QMP_EXTERNAL))->click();
+            type(binding, IDC_QMP_FILE, "/plans/check.mp");
+            binding.findChild<QPushButton*>(QString::number(IDOK))->click();
+        });
+        list.findChild<QPushButton*>(QString::number(IDC_QMP_ADD))->click();
+        Pump();
+        auto* lines = list.findChild<QListWidget*>(QString::number(IDC_QMP_LIST));
+        ASSERT_NE(lines, nullptr);
+        for (int i = 0; i < lines->count(); ++i)
+            listed << lines->item(i)->text();
+        list.findChild<QPushButton*>(QString::number(IDOK))->click();
+    });
+    QAction* configure = FindMenuAction(*window->menuBar(), ID_SCRIPT_QUICK_MP_CONFIGURE);
+    ASSERT_NE(configure, nullptr);
+    EXPECT_EQ(configure->text(), "Configure Quick MPs...");
+    configure->trigger();
+    Pump(300);
+    EXPECT_EQ(listed, QStringList{"MP2 - /plans/check.mp"});
+    QuickMP bound;
+    ASSERT_TRUE(frame->GetQuickMPs().GetBinding(2, bound));
+    EXPECT_EQ(bound.m_nKind, QuickMP::file);
+    EXPECT_EQ(bound.m_strFilePath, "/plans/check.mp");
 }
 
 } // namespace

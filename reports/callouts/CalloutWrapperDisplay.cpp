@@ -4,6 +4,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionCallouts.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/AskUser.h"
 #include "reports/CalloutWrapper.h"
 #include "view/CTView.h"
 
@@ -124,13 +125,31 @@ CalloutPageView* CalloutWrapper::CreateCalloutView(const CString& name)
     return page;
 }
 
+namespace
+{
+// A new page view of that name, in the job tree and shown; false when it could not be made.
+bool CreateAndShow(CalloutWrapper& callouts, const CString& name)
+{
+    if (!callouts.CreateCalloutView(name))
+        return false;
+    GetCurrentDoc()->UpdateTree();
+    callouts.SetCalloutViewActive(true);
+    return true;
+}
+} // namespace
+
 bool CalloutWrapper::NewCalloutView()
 {
     CString name;
-    if (!MakeDefaultViewName(name) || !CreateCalloutView(name))
-        return false;
-    GetCurrentDoc()->UpdateTree();
-    SetCalloutViewActive(true);
+    return MakeDefaultViewName(name) && CreateAndShow(*this, name);
+}
+
+bool CalloutWrapper::AddCalloutView(const CString& prompt)
+{
+    CString name;
+    MakeDefaultViewName(name);
+    if (AskUser(prompt, name))
+        CreateAndShow(*this, name);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/commands/ModeCommand.h"
+#include "view/picking/AdvancedPointSelection.h"
 
 namespace
 {
@@ -26,6 +27,30 @@ constexpr ModeCommand kModeCommands[] = {
     {ID_EDIT_DELETE_OBJECTS, SelectionMode::EditDeleteObjects},
     {ID_EDIT_COPY_THEN_TRANSFORM, SelectionMode::CopyObjects, SecurityRight::CopyObjects},
     {ID_EDIT_MOVE_ENTER_TRANSFORMATION, SelectionMode::MoveObjects, SecurityRight::MoveObjects},
+    {ID_EDIT_MOVE_DRAG, SelectionMode::DragObjects, SecurityRight::MoveObjects},
+    {ID_EDIT_MOVE_POINT_TO_POINT_DELTA, SelectionMode::EditMoveObjectsTranslateByPointToPointDelta,
+     SecurityRight::MoveObjects},
+    {ID_EDIT_MOVE_INSTRUMENT_UPDATES, SelectionMode::EditMoveObjectsTranslateUsingInstrumentUpdates,
+     SecurityRight::MoveObjects},
+    {ID_EDIT_MOVE_6D_INSTRUMENT_UPDATES, SelectionMode::EditMoveObjectsTranslateUsingInstrumentUpdates177,
+     SecurityRight::MoveObjects},
+    {ID_EDIT_MOVE_6D_MULTIPLE_INSTRUMENT_UPDATES, SelectionMode::EditMoveObjectsTransformIn6DUsingMultipleInstrument,
+     SecurityRight::MoveObjects},
+    {ID_EDIT_MOVE_GUIDE_6D, SelectionMode::EditMoveObjectsGuideObjectsIn6DUsingPointMeasurements,
+     SecurityRight::MoveObjects},
+    // Scaling and relocating change objects as moving does, so they need "Move Objects" too.
+    {ID_EDIT_SCALE_OBJECTS, SelectionMode::EditScaleObjects, SecurityRight::MoveObjects},
+    {ID_EDIT_RELOCATE_OBJECTS, SelectionMode::EditRelocateObjectsToAnotherCollection, SecurityRight::MoveObjects},
+    {ID_EDIT_RELOCATE_INSTRUMENTS, SelectionMode::EditRelocateInstrumentsToAnotherCollection},
+    {ID_EDIT_DELETE_VECTORS, SelectionMode::EditDeleteVectors},
+    {ID_EDIT_RENAME_BY_PROXIMITY, SelectionMode::EditRenamePointsByAutoCorresponding2GroupsProximity},
+    {ID_EDIT_RENAME_BY_DISTANCES, SelectionMode::EditRenamePointsByAutoCorresponding2GroupsInterPoint},
+    {ID_EDIT_RENAME_BY_PATTERN, SelectionMode::EditRenamePointsUsingANamePattern},
+    {ID_EDIT_MULTIPLE_POINT_PROPERTIES, SelectionMode::EditSetPropertiesForMultiplePoints},
+    {ID_EDIT_NORMALS_BY_POINT, SelectionMode::EditSurfaceNormalConditioningIndicatePointOnPositiveOr},
+    {ID_EDIT_NORMALS_REVERSE, SelectionMode::EditSurfaceNormalConditioningReverseSurfaceNormals},
+    {ID_EDIT_NORMALS_FROM_VIEWPOINT, SelectionMode::EditSurfaceNormalConditioningAutoReverseSurfaceNormals},
+    {ID_EDIT_REMOVE_DUPLICATE_FACES, SelectionMode::EditRemoveDuplicateSurfaceFaces},
     {ID_KEY_ALT_W, SelectionMode::EditPickWorkingFrame},
     {ID_COLOR_OBJECTS, SelectionMode::EditSetObjectsToWorkingColor},
     // "Points to Points" of the best-fit transformation.
@@ -50,6 +75,13 @@ void CTView::MapEditMenuCommands()
     MapCommand(IDC_WORKING_COLOR, &CTView::OnChangeWorkingColor);
     MapCommand(ID_EDIT_CALCULATOR, &CTView::OnCalculator);
     MapCommand(ID_EDIT_ADD_USER_NOTE, &CTView::OnAddUserNote);
+    // The cloud points are picked one by one; the next selection clears the flag.
+    MapCommand(ID_EDIT_DELETE_CLOUD_POINTS, [this] {
+        if (GetDocument()) {
+            BeginSelection(SelectionMode::EditDeleteCloudPoints, nullptr, TRUE);
+            m_pPointSelection->SetUseAllCloudPoints();
+        }
+    });
 }
 
 void CTView::OnChangeWorkingColor()

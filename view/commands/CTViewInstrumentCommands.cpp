@@ -1,6 +1,8 @@
-// The Instruments menu's locate, measuring, pointing and observer commands and the watch-window
-// commands: those that need picks start their selection mode, the others act at once.
+// The Instruments menu's locate, measuring, pointing, observer and interface-program commands and
+// the watch-window commands: those that need picks start their selection mode, the others act at once.
+#include "app/CMainFrame.h"
 #include "document/CTDoc.h"
+#include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/commands/ModeCommand.h"
@@ -28,6 +30,7 @@ constexpr ModeCommand kMeasureCommands[] = {
     {ID_INSTRUMENT_AUTO_MEASURE_VECTOR_GROUP, SelectionMode::InstrumentAutomaticMeasurementAutoMeasureAVectorGroup},
     {ID_INSTRUMENT_MEASURE_BATCH_OF_POINTS, SelectionMode::InstrumentAutomaticMeasurementMeasureBatchOfPoints},
     {ID_INSTRUMENT_POINT_AT_POINT, SelectionMode::InstrumentPointInstrumentAtAPoint},
+    {ID_INSTRUMENT_RUN_INTERFACE, SelectionMode::InstrumentRunInterfaceModuleAndConnect},
     {ID_WATCH_ADD_POINT, SelectionMode::ViewWatchWindowAddPointToPoint},
     {ID_WATCH_ADD_OBJECTS, SelectionMode::ViewWatchWindowAddPointToObjects},
     {ID_WATCH_ADD_INSTRUMENT_POINT, SelectionMode::ViewWatchWindowAddInstrumentSPoint},
@@ -59,10 +62,20 @@ void CTView::MapInstrumentCommands()
             document->ShowTheodoliteMonitor();
         }
     });
+    MapCommand(ID_INSTRUMENT_RUN_INTERFACE_MENU, &CTView::OnRunInterfaceMenu);
     MapCommand(ID_VIEW_BIG_DATA_WINDOW, [this] {
         if (CTDoc* document = GetDocument()) {
             RecordLastCommand(TRUE);
             document->ShowBigTextWindow();
         }
     });
+}
+
+void CTView::OnRunInterfaceMenu()
+{
+    if (!GetDocument())
+        return;
+    RecordLastCommand(TRUE);
+    if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+        frame->ShowRunInterfaceMenu();
 }

@@ -87,6 +87,7 @@ void CTView::MapViewMenuCommands()
     });
     MapCommand(ID_END_MULTIPLE_SELECTION, &CTView::OnEndMultipleSelection);
     MapCommand(ID_SELECT_FROM_LIST, &CTView::OnSelectFromList);
+    MapCommand(ID_VIEW_POINT_SELECTION_TREE, &CTView::OnPointSelectionTree);
     MapCommand(ID_GRAPHICAL_SELECTION_MODE, [this] { ShowGraphicalSelectionSettings(); });
     MapCommand(ID_MP_CREATE_EDIT, [this] {
         if (GetDocument())

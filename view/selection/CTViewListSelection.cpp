@@ -1,9 +1,12 @@
-// F2 "select from a list": the running step's picks chosen by name in the job's item choosers.
+// F2 "select from a list": the running step's picks chosen by name in the job's item choosers, and
+// the "Point Selection Tree-View" for the steps that pick points.
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
+#include "document/Collection.h"
+#include "objects/BSCurve.h"
 #include "objects/Ball.h"
 #include "objects/BaseCurve.h"
 #include "objects/Circle.h"
@@ -14,8 +17,11 @@
 #include "objects/Line.h"
 #include "objects/Paraboloid.h"
 #include "objects/Plane.h"
+#include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
 #include "objects/VectorContainer.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/WinMessages.h"
 #include "relationships/Relationship.h"
 #include "relationships/RelationshipRef.h"
@@ -26,7 +32,7 @@
 
 namespace
 {
-enum class Chooser { None, Objects, Relationships, Instruments };
+enum class Chooser { None, Objects, Relationships, Instruments, Collections };
 
 struct ListChoice {
     Chooser chooser = Chooser::None;
@@ -62,6 +68,10 @@ ListChoice ChoiceOfKind(PickKind kind)
     case PickKind::Surfaces: return {Chooser::Objects, RUNTIME_CLASS(TrimmedSurf), false};
     case PickKind::VectorGroups: return {Chooser::Objects, RUNTIME_CLASS(VectorContainer), false};
     case PickKind::Frames: return {Chooser::Objects, RUNTIME_CLASS(Frame), false};
+    case PickKind::BSpline: return {Chooser::Objects, RUNTIME_CLASS(BSCurve), true};
+    case PickKind::BSplines: return {Chooser::Objects, RUNTIME_CLASS(BSCurve), false};
+    case PickKind::Collection: return {Chooser::Collections, nullptr, true};
+    case PickKind::Collections: return {Chooser::Collections, nullptr, false};
     default: return {};
     }
 }
@@ -77,6 +87,14 @@ template <class Ref> void TakeChoice(SelectionWrapper& selection, BKWObArray<Ref
     for (unsigned long i = 0; i < chosen.GetSize(); ++i)
         selection.picks.Add(static_cast<CollectionRef*>(chosen.GetAt(i)));
     chosen.RemoveAll();
+}
+
+// The contents of every collection the references lie in (a collection reference is its own).
+template <class Ref> void HighlightCollectionsOf(CollectionArray& database, const BKWObArray<Ref>& references)
+{
+    for (unsigned long i = 0; i < references.GetSize(); ++i)
+        if (Collection* collection = database.GetCollection(references[i]))
+            collection->SetAllHighlighted(true);
 }
 } // namespace
 
@@ -109,12 +127,21 @@ bool CTView::ChooseStepItemsFromList()
                     instrument->ShowModel(true);
             TakeChoice(*selection, instruments, choice.single);
         }
+    } else if (choice.chooser == Chooser::Collections) {
+        BKWObArray<CollectionRef> collections;
+        chosen = document->PickCollections(collections, choice.single) && collections.GetSize() > 0;
+        if (chosen) {
+            HighlightCollectionsOf(database, collections);
+            TakeChoice(*selection, collections, choice.single);
+        }
     } else {
         BKWObArray<RelationshipRef> relationships;
         chosen = document->PickRelationships(choice.filter, relationships, choice.single) &&
                  relationships.GetSize() > 0;
-        if (chosen)
+        if (chosen) {
+            HighlightCollectionsOf(database, relationships);
             TakeChoice(*selection, relationships, choice.single);
+        }
     }
     if (chosen) {
         document->RepaintTreeAndUpdateView();
@@ -123,4 +150,46 @@ bool CTView::ChooseStepItemsFromList()
     }
     SetFocus();
     return true;
+}
+
+void CTView::OnPointSelectionTree()
+{
+    CTDoc* document = GetDocument();
+    SelectionWrapper* selection = Selection();
+    if (!document || !selection)
+        return;
+    CollectionArray& database = document->GetDatabase();
+    const auto highlight = [&database](const TargetRef& point) {
+        if (Target* target = database.GetTarget(point))
+            target->SetHighlighted(true);
+    };
+    const PickKind kind = selection->IsActive() ? GetExpectedPickKind() : PickKind::None;
+    if (kind == PickKind::Points) {
+        if (!document->SelectPointsFromTree(selection->pointPicks, false))
+            return;
+        if (selection->mode != SelectionMode::DatumPoints && selection->mode != SelectionMode::FeatureCheckPoints)
+            document->ClearHighlights();
+        for (unsigned long i = 0; i < selection->pointPicks.GetSize(); ++i)
+            highlight(selection->pointPicks[i]);
+        document->RepaintTreeAndUpdateView();
+        return;
+    }
+    if (selection->IsActive() && kind != PickKind::Point) {
+        AfxMessageBox(BKWLang.Get("This selection mode does not allow a list."), MB_OK);
+        return;
+    }
+    BKWObArray<TargetRef> chosen;
+    if (!document->SelectPointsFromTree(chosen, true))
+        return;
+    const TargetRef& first = chosen[0];
+    highlight(first);
+    document->RepaintTreeAndUpdateView();
+    if (selection->IsActive()) {
+        selection->SetSelectedRefAt(selection->step, first);
+        AdvanceSelection(1);
+        return;
+    }
+    document->ShowTargetInfo(first);
+    selection->Clear();
+    document->RepaintTreeAndUpdateView();
 }

@@ -1,8 +1,12 @@
-// F2 while a selection runs: the step's items are chosen by name in the item chooser, as if picked.
+// F2 while a selection runs: the step's items are chosen by name in the item chooser, as if picked;
+// points are chosen in the "Point Selection Tree-View".
 #include <gtest/gtest.h>
 
 #include "document/CollectionFolder.h"
+#include "document/selection/DSelectCollectionFromFolder.h"
 #include "document/selection/DSelectObjects.h"
+#include "document/selection/DSelectTargets.h"
+#include "objects/Target.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
 #include "platform/ui/CTreeCtrl.h"
@@ -110,6 +114,92 @@ TEST_F(ListSelection, OnlyASinglePressOfF2OpensAChooser)
     job.view.OnKeyDown(VK_F2, 1, kF2Flags | 0x4000); // held down: repeated
     EXPECT_EQ(job.Selection().step, 0);
     EXPECT_EQ(job.Selection().GetSelectedCount(), 0);
+}
+
+TEST_F(ListSelection, ChosenCollectionsAreAppendedAndHighlightTheirContents)
+{
+    job.view.BeginSelection(SelectionMode::RelationshipsMoveCollectionsByMinimizingRelationships, nullptr, TRUE);
+    ASSERT_EQ(job.view.GetExpectedPickKind(), PickKind::Collections);
+    host.AnswerModal<DSelectCollectionFromFolder>([](DSelectCollectionFromFolder& dialog) {
+        SelectionTreeCtrl& tree = dialog.GetTree();
+        tree.SetCheck(FindLabel(tree, "A"), TRUE);
+        UserActions::Click(dialog, IDOK);
+    });
+    job.view.OnKeyDown(VK_F2, 0, kF2Flags);
+    EXPECT_EQ(job.Selection().step, 0); // open-ended: waits for Enter
+    ASSERT_EQ(job.Selection().GetSelectedCount(), 1);
+    EXPECT_EQ(job.document.GetDatabase().GetCollection(*job.Selection().GetSelectedRef(0)), job.collection);
+    EXPECT_TRUE(line->IsHighlighted() && plane->IsHighlighted() && other->IsHighlighted());
+}
+
+// "Point Selection Tree-View" (F2 without a chooser for the step): points chosen by name.
+class PointSelectionTree : public ListSelection
+{
+protected:
+    void SetUp() override
+    {
+        ListSelection::SetUp();
+        group = &job.AddGroup("G", {Vector(0, 0, 0), Vector(1, 0, 0), Vector(2, 0, 0)});
+    }
+    Target& Point(int index) { return *group->GetTargets().GetTarget(TargetIndex(index)); }
+    // The chooser, answered by selecting one point or ticking several.
+    void Choose(std::vector<CString> names, bool expectSingle)
+    {
+        host.AnswerModal<DSelectTargets>([names, expectSingle](DSelectTargets& dialog) {
+            EXPECT_EQ(dialog.IsSingleSelection(), expectSingle);
+            SelectionTreeCtrl& tree = dialog.GetTree();
+            for (const CString& name : names) {
+                HTREEITEM point = FindLabel(tree, name);
+                ASSERT_TRUE(point) << name;
+                expectSingle ? (void)tree.SelectItem(point) : (void)tree.SetCheck(point, TRUE);
+            }
+            UserActions::Click(dialog, IDOK);
+        });
+    }
+    Container* group = nullptr;
+};
+
+TEST_F(PointSelectionTree, WithoutAModeTheChosenPointIsHighlightedAndNothingIsLeftSelected)
+{
+    Choose({"P2"}, true);
+    job.view.OnKeyDown(VK_F2, 0, kF2Flags);
+    EXPECT_TRUE(Point(1).IsHighlighted());
+    EXPECT_FALSE(Point(0).IsHighlighted());
+    EXPECT_FALSE(job.Selection().IsActive());
+}
+
+TEST_F(PointSelectionTree, ASinglePointStepTakesThePointAndMovesOn)
+{
+    job.view.BeginSelection(SelectionMode::QueryPointToPoint, nullptr, TRUE);
+    Choose({"P3"}, true);
+    job.view.OnKeyDown(VK_F2, 0, kF2Flags); // kind 1 has no object chooser
+    EXPECT_EQ(job.Selection().step, 1);
+    const auto* picked = dynamic_cast<TargetRef*>(job.Selection().GetSelectedRef(0));
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(job.document.GetDatabase().GetTarget(*picked), &Point(2));
+    EXPECT_TRUE(Point(2).IsHighlighted());
+}
+
+TEST_F(PointSelectionTree, AnOpenPointStepTakesEveryTickedPointInPlaceOfTheHighlights)
+{
+    line->SetHighlighted(true);
+    job.view.BeginSelection(SelectionMode::FitCircle, nullptr, TRUE);
+    ASSERT_EQ(job.view.GetExpectedPickKind(), PickKind::Points);
+    Choose({"P1", "P3"}, false);
+    job.view.OnKeyDown(VK_F2, 0, kF2Flags);
+    ASSERT_EQ(job.Selection().pointPicks.GetSize(), 2u);
+    EXPECT_EQ(job.document.GetDatabase().GetTarget(job.Selection().pointPicks[1]), &Point(2));
+    EXPECT_TRUE(Point(0).IsHighlighted() && Point(2).IsHighlighted());
+    EXPECT_FALSE(line->IsHighlighted());
+    EXPECT_EQ(job.Selection().step, 0);
+}
+
+TEST_F(PointSelectionTree, AStepOfAnotherKindRefusesTheList)
+{
+    job.view.BeginSelection(SelectionMode::ConstructLinesProjectionLineOntoPlane, nullptr, TRUE);
+    host.AnswerMessageBox(IDOK, "This selection mode does not allow a list.");
+    job.view.SendMessage(WM_COMMAND, ID_VIEW_POINT_SELECTION_TREE, 0);
+    EXPECT_EQ(job.Selection().step, 0);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The bold labels of the datum alignment dialogs.
+// Bold labels of dialogs.
 #include "platform/core/WinTypes.h"
 
 #include <initializer_list>

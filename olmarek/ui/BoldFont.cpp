@@ -1,11 +1,11 @@
-#include "gdt/DatumAlignmentBoldFont.h"
+#include "olmarek/ui/BoldFont.h"
 
 #include "platform/ui/CFont.h"
 #include "platform/ui/CWnd.h"
 
 void ApplyBoldFont(CWnd& dialog, CFont& bold, std::initializer_list<UINT> ids)
 {
-    LOGFONT font;
+    LOGFONT font{};
     if (const CFont* own = dialog.GetFont())
         own->GetLogFont(&font);
     font.lfWeight = FW_BOLD;
