@@ -70,7 +70,7 @@ constexpr UINT kCalloutCommands[] = {
     ID_CALLOUT_TEXT,         ID_CALLOUT_POINT_COORDINATES, ID_CALLOUT_POINT_LABELS,
     ID_CALLOUT_SPC_CHART,    ID_CALLOUT_POINT_COMPARISON,  ID_CALLOUT_GROUP_COMPARISON,
     ID_CALLOUT_VECTORS,      ID_CALLOUT_RELATIONSHIP,      ID_CALLOUT_OBJECT,
-    ID_CALLOUT_CLOSE_ALL,    ID_CALLOUT_VIEW_OPTIONS};
+    ID_CALLOUT_CLOSE_ALL,    ID_CALLOUT_VIEW_OPTIONS,      ID_REPORT_ADD_CALLOUT};
 
 const QuickMP* QuickMPOfSlot(const QuickMPAssignments& slots, int slot)
 {
@@ -118,6 +118,11 @@ void CMainFrame::MapFrameCommands()
         MapCommandRange(callout, callout, &CMainFrame::OnCalloutCommand);
         MapUpdate(callout, &CMainFrame::OnUpdateCalloutCommand);
     }
+    MapCommand(ID_REPORT_ADD_CALLOUT_VIEW, [this] {
+        if (CTDoc* document = GetJobDocument())
+            document->GetCalloutManager().CreateNamedCalloutView(
+                BKWLang.Get("Please assign a name to the new callout view."));
+    });
     MapCommand(IDC_WORKING_FRAME, &CMainFrame::OnSelectWorkingFrame);
     for (int slot = 1; slot <= 10; ++slot) {
         MapCommand(ID_SCRIPT_QUICK_MP1 + UINT(slot - 1), [this, slot] { RunQuickMP(slot); });

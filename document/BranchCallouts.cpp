@@ -15,6 +15,11 @@ BranchCallouts::BranchCallouts(Collection* collection)
 {
 }
 
+void BranchCallouts::InsertItem(DatabaseItem& item, HTREEITEM)
+{
+    static_cast<CalloutPageView&>(item).InsertIntoBranch(*this);
+}
+
 CString BranchCallouts::GetDeleteQuestion(int count) const
 {
     CString question;

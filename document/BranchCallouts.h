@@ -16,6 +16,7 @@ public:
 
 protected:
     CString GetDeleteQuestion(int count) const override;
+    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
     // Each view in turn through the object database; then the job's current callout view is
     // forgotten when it was one of these.
     void DeleteItems() override;

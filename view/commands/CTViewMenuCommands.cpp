@@ -43,6 +43,23 @@ constexpr CalloutContextCommand kCalloutContextCommands[] = {
     {ID_CALLOUT_REPORT_OPTIONS, &CalloutWrapper::ShowRelationshipReportOptions},
     {ID_CALLOUT_OBJECT_PROPERTIES, &CalloutWrapper::ShowRelationshipMenu},
 };
+
+// The "Add Callout" commands and the selection modes that pick for them.
+struct CalloutAddCommand {
+    UINT command;
+    SelectionMode mode;
+};
+constexpr CalloutAddCommand kCalloutAddCommands[] = {
+    {ID_CALLOUT_TEXT, SelectionMode::CalloutSelectCalloutLocation},
+    {ID_CALLOUT_POINT_COORDINATES, SelectionMode::CalloutSelectPoint},
+    {ID_CALLOUT_POINT_COMPARISON, SelectionMode::CalloutSelectBeginPoint},
+    {ID_CALLOUT_SPC_CHART, SelectionMode::CalloutPickPointForChartAnchor},
+    {ID_CALLOUT_POINT_LABELS, SelectionMode::CalloutPointsToLabel},
+    {ID_CALLOUT_GROUP_COMPARISON, SelectionMode::CalloutSelectBeginGroup},
+    {ID_CALLOUT_VECTORS, SelectionMode::CalloutSelectVectors},
+    {ID_CALLOUT_RELATIONSHIP, SelectionMode::CalloutSelectRelationship},
+    {ID_CALLOUT_OBJECT, SelectionMode::CalloutSelectObject},
+};
 } // namespace
 
 void CTView::MapViewMenuCommands()
@@ -64,9 +81,18 @@ void CTView::MapViewMenuCommands()
         if (GetDocument())
             GetDocument()->GetCalloutManager().LeaveCalloutView();
     });
-    MapCommand(ID_CALLOUT_TEXT, [this] {
-        if (GetDocument() && GetDocument()->GetCalloutManager().IsCalloutViewActive())
-            BeginSelection(SelectionMode::CalloutSelectCalloutLocation, nullptr, TRUE);
+    for (const auto& [command, mode] : kCalloutAddCommands)
+        MapCommand(command, [this, mode = mode] {
+            if (GetDocument() && GetDocument()->GetCalloutManager().IsCalloutViewActive())
+                BeginSelection(mode, nullptr, TRUE);
+        });
+    MapCommand(ID_CALLOUT_VIEW_OPTIONS, [this] {
+        if (GetDocument())
+            GetDocument()->GetCalloutManager().ShowViewOptions();
+    });
+    MapCommand(ID_REPORT_ADD_CALLOUT, [this] {
+        if (GetDocument())
+            GetDocument()->GetCalloutManager().ShowAddCalloutMenu();
     });
     for (const auto& [command, operation] : kCalloutContextCommands)
         MapCommand(command, [this, operation = operation] {
