@@ -116,8 +116,9 @@ private:
     CalloutPageView* GetShownCalloutPage() const;
     // Appends a new callout with the page's leader and row-line settings.
     void AppendCallout(CalloutPageView& page, Callout* callout) const;
-    // The shown page after the mode is ended, or null when a pick count or page is missing.
-    CalloutPageView* PageForPicks(int minimumPicks) const;
+    // The shown page after the mode is ended, or null when there are fewer picks than needed or no
+    // page is shown.
+    CalloutPageView* PageForPicks(int picked, int needed) const;
 
     DWORD m_bCalloutViewOn = 0;
     DWORD m_savedActive = 0;

@@ -57,10 +57,19 @@ void RenderAfterAdd()
         view->Render();
 }
 
+SelectionWrapper& Selection()
+{
+    return *GetCurrentDoc()->m_pSelection;
+}
+
+int PickCount()
+{
+    return GetCurrentDoc() ? Selection().GetSelectedCount() : 0;
+}
+
 const CollectionRef* Pick(int index)
 {
-    const SelectionWrapper& selection = *GetCurrentDoc()->m_pSelection;
-    return index < selection.GetSelectedCount() ? selection.GetSelectedRef(index) : nullptr;
+    return index < PickCount() ? Selection().GetSelectedRef(index) : nullptr;
 }
 
 // The pick as a reference of the kind, or null.
@@ -127,20 +136,18 @@ void CalloutWrapper::AppendCallout(CalloutPageView& page, Callout* callout) cons
     page.m_callouts.Add(callout);
 }
 
-CalloutPageView* CalloutWrapper::PageForPicks(int minimumPicks) const
+CalloutPageView* CalloutWrapper::PageForPicks(int picked, int needed) const
 {
     CTDoc* document = GetCurrentDoc();
     if (!document || !GetCurrentView())
         return nullptr;
     document->EndSelectionMode();
-    if (document->m_pSelection->GetSelectedCount() < minimumPicks)
-        return nullptr;
-    return GetShownCalloutPage();
+    return picked >= needed ? GetShownCalloutPage() : nullptr;
 }
 
 bool CalloutWrapper::AddTextCallout(const CPoint& location)
 {
-    CalloutPageView* page = PageForPicks(0);
+    CalloutPageView* page = PageForPicks(0, 0);
     if (!page)
         return false;
     auto* callout = new Callout;
@@ -172,7 +179,7 @@ bool CalloutWrapper::AddPointCallout()
 
 bool CalloutWrapper::AddPointCompareCallout()
 {
-    CalloutPageView* page = PageForPicks(2);
+    CalloutPageView* page = PageForPicks(PickCount(), 2);
     const TargetRef* begin = PickOf<TargetRef>(0);
     const TargetRef* end = PickOf<TargetRef>(1);
     const Vector* position = end ? PickedPointPosition(*end) : nullptr;
@@ -189,7 +196,7 @@ bool CalloutWrapper::AddPointCompareCallout()
 
 bool CalloutWrapper::AddSPCCallout(const CPoint& location)
 {
-    CalloutPageView* page = PageForPicks(1);
+    CalloutPageView* page = PageForPicks(PickCount(), 1);
     const TargetRef* point = PickOf<TargetRef>(0);
     if (!page || !point || !PickedPointPosition(*point))
         return false;
@@ -205,9 +212,9 @@ bool CalloutWrapper::AddSPCCallout(const CPoint& location)
 
 bool CalloutWrapper::AddRelationshipCallout()
 {
-    CalloutPageView* page = PageForPicks(1);
+    CalloutPageView* page = PageForPicks(PickCount(), 1);
     const RelationshipRef* relationship = PickOf<RelationshipRef>(0);
-    if (!page || !relationship)
+    if (!page || !relationship || !GetCurrentDoc()->GetDatabase().IsValidRelationshipRef(*relationship))
         return false;
     auto* callout = new CalloutRelationship;
     callout->m_relationship = *relationship;
@@ -219,10 +226,10 @@ bool CalloutWrapper::AddRelationshipCallout()
 
 bool CalloutWrapper::AddObjectCallout()
 {
-    CalloutPageView* page = PageForPicks(1);
-    const BlobRef* object = PickOf<BlobRef>(0);
+    CalloutPageView* page = PageForPicks(PickCount(), 1);
+    const BlobRef* object = page ? PickOf<BlobRef>(0) : nullptr;
     CollectionArray& database = GetCurrentDoc()->GetDatabase();
-    if (!page || !object || !database.IsValidBlobRef(*object))
+    if (!object || !database.IsValidBlobRef(*object))
         return false;
     auto* callout = new CalloutObject;
     callout->m_object = *object;
@@ -236,16 +243,17 @@ bool CalloutWrapper::AddObjectCallout()
 
 bool CalloutWrapper::AddPointLabelCallouts()
 {
-    CalloutPageView* page = PageForPicks(1);
+    CTDoc* document = GetCurrentDoc();
+    const BKWObArray<TargetRef>* points = document ? &Selection().pointPicks : nullptr;
+    CalloutPageView* page = PageForPicks(points ? int(points->GetSize()) : 0, 1);
     if (!page)
         return false;
     CDWordArray added;
-    for (int i = 0; i < GetCurrentDoc()->m_pSelection->GetSelectedCount(); ++i) {
-        const TargetRef* point = PickOf<TargetRef>(i);
-        if (!point || !PickedPointPosition(*point))
+    for (unsigned long i = 0; i < points->GetSize(); ++i) {
+        if (!PickedPointPosition(*points->GetAt(i)))
             continue;
         auto* callout = new CalloutPoint;
-        callout->m_target = *point;
+        callout->m_target = *points->GetAt(i);
         added.Add(DWORD(page->m_callouts.GetSize()));
         AppendCallout(*page, callout);
     }
@@ -254,11 +262,13 @@ bool CalloutWrapper::AddPointLabelCallouts()
 
 bool CalloutWrapper::AddGroupCompareCallouts()
 {
-    CalloutPageView* page = PageForPicks(2);
+    CalloutPageView* page = PageForPicks(PickCount(), 2);
+    if (!page)
+        return false;
     const BlobRef* beginRef = PickOf<BlobRef>(0);
     const BlobRef* endRef = PickOf<BlobRef>(1);
     CollectionArray& database = GetCurrentDoc()->GetDatabase();
-    if (!page || !beginRef || !endRef || !database.IsValidBlobRef(*beginRef) || !database.IsValidBlobRef(*endRef))
+    if (!beginRef || !endRef || !database.IsValidBlobRef(*beginRef) || !database.IsValidBlobRef(*endRef))
         return false;
     const Container* begin = database.GetTargetGroup(*beginRef);
     const Container* end = database.GetTargetGroup(*endRef);
@@ -285,16 +295,15 @@ bool CalloutWrapper::AddGroupCompareCallouts()
 
 bool CalloutWrapper::AddVectorCallouts()
 {
-    CalloutPageView* page = PageForPicks(1);
+    CTDoc* document = GetCurrentDoc();
+    const BKWObArray<VectorRef>* vectors = document ? &Selection().vectorPicks : nullptr;
+    CalloutPageView* page = PageForPicks(vectors ? int(vectors->GetSize()) : 0, 1);
     if (!page)
         return false;
     CDWordArray added;
-    for (int i = 0; i < GetCurrentDoc()->m_pSelection->GetSelectedCount(); ++i) {
-        const VectorRef* vector = PickOf<VectorRef>(i);
-        if (!vector)
-            continue;
+    for (unsigned long i = 0; i < vectors->GetSize(); ++i) {
         auto callout = std::make_unique<CalloutVector>();
-        callout->m_vector = *vector;
+        callout->m_vector = *vectors->GetAt(i);
         if (!callout->FindVector())
             continue;
         added.Add(DWORD(page->m_callouts.GetSize()));
