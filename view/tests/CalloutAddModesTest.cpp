@@ -2,12 +2,17 @@
 // callouts of the kind, their references and their box places; the list kinds are laid out in
 // their dialog, which keeps them on OK and deletes them on Cancel.
 #include "document/CollectionCallouts.h"
+#include "objects/Circle.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "reports/CalloutObject.h"
 #include "reports/CalloutPointCompare.h"
+#include "reports/CalloutRelationship.h"
+#include "relationships/GeometryRelationship.h"
+#include "relationships/Relationship.h"
+#include "relationships/RelationshipWrapper.h"
 #include "reports/CalloutVector.h"
 #include "reports/CalloutWrapper.h"
 #include "reports/callouts/CalloutCoordinates.h"
@@ -214,6 +219,38 @@ TEST_F(CalloutAddModes, VectorCalloutsAreLaidOutAgainstTheirBasePoints)
         EXPECT_TRUE(vector.m_bShowDX);
         ExpectBox(vector, BoxAt(bases[i], CPoint(20, -10)));
     }
+}
+
+TEST_F(CalloutAddModes, ARelationshipCalloutPointsAtItsGeometryAndAPlainKindHasNoAnchor)
+{
+    auto* circle = new Circle;
+    Transform placement;
+    placement.Set(Vector(30, -20, 0), Vector(0, 0, 1));
+    circle->SetTransform(placement);
+    job.collection->GetBlobs().Add(circle);
+    auto* geometry = new GeometryRelationship;
+    ASSERT_TRUE(geometry->SetTypeFromObjectClass(RUNTIME_CLASS(Circle)));
+    job.collection->GetRelationships().AddRelationship(geometry);
+    geometry->SetPointsAndNominal(BKWObArray<BlobRef>(), BKWObArray<TargetRef>(), circle->GetRef());
+    auto* plain = new Relationship;
+    job.collection->GetRelationships().AddRelationship(plain);
+
+    Command(ID_CALLOUT_RELATIONSHIP);
+    ASSERT_EQ(job.Selection().mode, SelectionMode::CalloutSelectRelationship);
+    job.Selection().picks.Add(new RelationshipRef(geometry->GetRef()));
+    ASSERT_TRUE(Manager().AddRelationshipCallout());
+    job.Selection().Clear();
+    job.Selection().picks.Add(new RelationshipRef(plain->GetRef()));
+    ASSERT_TRUE(Manager().AddRelationshipCallout());
+
+    ASSERT_EQ(page->m_callouts.GetSize(), 2u);
+    CalloutRelationship& onGeometry = CalloutAt<CalloutRelationship>(0);
+    EXPECT_EQ(onGeometry.m_relationship, geometry->GetRef());
+    ExpectBox(onGeometry, PixelToCalloutPosition(CPoint(100 - 80, 75 - 60)));
+    CPoint anchor;
+    ASSERT_TRUE(onGeometry.GetAnchor(&anchor));
+    EXPECT_EQ(anchor, job.Screen(Vector(30, -20, 0)));
+    EXPECT_FALSE(CalloutAt<CalloutRelationship>(1).GetAnchor(&anchor));
 }
 
 } // namespace
