@@ -234,8 +234,7 @@ bool CalloutWrapper::AddObjectCallout()
     auto* callout = new CalloutObject;
     callout->m_object = *object;
     Vector centre;
-    callout->m_boxPosition =
-        database.GetBlob(*object)->GetCenter(centre) ? BoxNextTo(centre) : BoxAwayFromCentre();
+    callout->m_boxPosition = database.GetBlob(*object)->GetCenter(centre) ? BoxNextTo(centre) : BoxAwayFromCentre();
     AppendCallout(*page, callout);
     RenderAfterAdd();
     return true;

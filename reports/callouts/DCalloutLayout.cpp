@@ -56,8 +56,8 @@ platform::DialogTemplate LayoutTemplate(const LayoutTexts& texts)
     return layout;
 }
 
-const platform::DialogRegistration pointLabelsDialog(LayoutTemplate(
-    {IDD_CALLOUT_POINT_LABELS, "Point Label Callouts", "Target", {"X", "Y", "Z"}, false, true}));
+const platform::DialogRegistration pointLabelsDialog(
+    LayoutTemplate({IDD_CALLOUT_POINT_LABELS, "Point Label Callouts", "Target", {"X", "Y", "Z"}, false, true}));
 const platform::DialogRegistration groupCompareDialog(LayoutTemplate(
     {IDD_CALLOUT_GROUP_COMPARE_LAYOUT, "Point Comparison Callouts", "Target", {"dX", "dY", "dZ"}, true, false}));
 const platform::DialogRegistration vectorsDialog(

@@ -11,9 +11,9 @@
 #include "olmarek/BKWProgress.h"
 #include "olmarek/StopNow.h"
 #include "plans/MPWrapper.h"
-#include "reports/CalloutWrapper.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWinApp.h"
+#include "reports/CalloutWrapper.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/dialogs/DViewList.h"
@@ -146,7 +146,8 @@ void CTView::UpdateViewDependentSurfaces()
     for (unsigned long c = 0; c < database.GetSize() && !StopNow; ++c) {
         CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
         for (unsigned long b = 0; b < blobs.GetSize() && !StopNow; ++b)
-            if (auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b)); surface && surface->IsVisible())
+            if (auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
+                surface && surface->IsVisible())
                 surfaces.push_back(surface);
     }
     BKWProgress progress(BKWLang.Get("Updating view dependent surface information").GetString());

@@ -7,12 +7,12 @@
 #include "objects/VectorContainer.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
-#include "reports/CalloutObject.h"
-#include "reports/CalloutPointCompare.h"
-#include "reports/CalloutRelationship.h"
 #include "relationships/GeometryRelationship.h"
 #include "relationships/Relationship.h"
 #include "relationships/RelationshipWrapper.h"
+#include "reports/CalloutObject.h"
+#include "reports/CalloutPointCompare.h"
+#include "reports/CalloutRelationship.h"
 #include "reports/CalloutVector.h"
 #include "reports/CalloutWrapper.h"
 #include "reports/callouts/CalloutCoordinates.h"
@@ -103,9 +103,9 @@ TEST_F(CalloutAddModes, PointAndComparisonCalloutsSitRightOfAndAboveTheirPoint)
 TEST_F(CalloutAddModes, WithoutAShownPageNoCommandStartsAModeAndNoPickAddsACallout)
 {
     Manager().LeaveCalloutView();
-    for (UINT command : {ID_CALLOUT_POINT_COORDINATES, ID_CALLOUT_POINT_COMPARISON, ID_CALLOUT_SPC_CHART,
-                         ID_CALLOUT_POINT_LABELS, ID_CALLOUT_GROUP_COMPARISON, ID_CALLOUT_VECTORS,
-                         ID_CALLOUT_RELATIONSHIP, ID_CALLOUT_OBJECT}) {
+    for (UINT command :
+         {ID_CALLOUT_POINT_COORDINATES, ID_CALLOUT_POINT_COMPARISON, ID_CALLOUT_SPC_CHART, ID_CALLOUT_POINT_LABELS,
+          ID_CALLOUT_GROUP_COMPARISON, ID_CALLOUT_VECTORS, ID_CALLOUT_RELATIONSHIP, ID_CALLOUT_OBJECT}) {
         Command(command);
         EXPECT_FALSE(job.Selection().IsActive()) << command;
     }
@@ -135,7 +135,7 @@ TEST_F(CalloutAddModes, AnObjectWithoutACentreHasItsBoxLeftOfAndAboveTheViewCent
 TEST_F(CalloutAddModes, GroupComparisonPairsEqualNamesAndTheLayoutPlacesThemAtTheMidpoints)
 {
     Container& begin = job.AddGroup("B", {Vector(-40, 0, 0), Vector(10, 10, 0)});
-    begin.AddTarget(Vector(-30, -20, 0), "P1", 0.0); // a second P1
+    begin.AddTarget(Vector(-30, -20, 0), "P1", 0.0);                                             // a second P1
     Container& end = job.AddGroup("E", {Vector(30, 0, 0), Vector(20, -20, 0), Vector(0, 0, 0)}); // P1 P2 P3
     Command(ID_CALLOUT_GROUP_COMPARISON);
     ASSERT_EQ(job.Selection().mode, SelectionMode::CalloutSelectBeginGroup);
