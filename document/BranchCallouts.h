@@ -9,6 +9,8 @@ class BranchCallouts : public BranchItemList<CalloutPageView>
 public:
     explicit BranchCallouts(Collection* collection);
 
+    // Asks for a name and shows a new callout view of this collection, made from the default page.
+    void AddNew() override;
     // A Quick Report of every callout view.
     void QuickReport() override;
     // Move all to another collection.

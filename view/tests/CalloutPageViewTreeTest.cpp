@@ -1,6 +1,7 @@
 // The page views' job tree commands and the callout manager's display state: showing, renaming,
 // copying and reordering page views, recalling a page's layer, and what removals of collections
 // do to the shown page.
+#include "document/BranchCallouts.h"
 #include "document/CollectionCallouts.h"
 #include "document/VXLayerManager.h"
 #include "olmarek/ui/AskUser.h"
@@ -166,6 +167,25 @@ TEST_F(CalloutPageViews, EnteringWithoutAPageAsksForTheNameOfANewOne)
     AnswerName("Callout 2", "");
     EXPECT_TRUE(Manager().CreateNamedCalloutView("Name?")) << "an empty name is no failure";
     EXPECT_EQ(job.collection->GetCallouts().GetSize(), 1u);
+}
+
+TEST_F(CalloutPageViews, TheCalloutsFolderAddsANamedPageFromTheDefaultsAndShowsIt)
+{
+    AddPage("Existing").ToggleShow();
+    Manager().GetDefaultPageView().m_nLeaderThickness = 6;
+    BranchCallouts folder(job.collection);
+    AnswerName("Callout 2", "Side");
+    folder.AddNew();
+    ASSERT_EQ(job.collection->GetCallouts().GetSize(), 2u);
+    CalloutPageView* added = job.collection->GetCallouts().GetAt(CalloutViewIndex(ArrayIndex(1)));
+    EXPECT_EQ(added->GetName(), CString("Side"));
+    EXPECT_EQ(added->m_nLeaderThickness, 6);
+    EXPECT_EQ(Shown(), added);
+
+    AnswerName("Callout 3", nullptr);
+    folder.AddNew();
+    EXPECT_EQ(job.collection->GetCallouts().GetSize(), 2u);
+    EXPECT_EQ(Shown(), added) << "cancel changes nothing";
 }
 
 } // namespace
