@@ -162,17 +162,22 @@ void DCalloutPointLabels::Relabel()
         SetDlgItemText(rows[row], BKWLang.Get(kRowLabels[m_nCoordinateSystem][row]));
 }
 
+void DCalloutLayout::WritePointFlags(CalloutPoint& point) const
+{
+    point.m_bShowCollection = m_bCollection;
+    point.m_bShowGroup = m_bGroup;
+    point.m_bShowTarget = m_bItem;
+    point.m_bShowX = m_bRow1;
+    point.m_bShowY = m_bRow2;
+    point.m_bShowZ = m_bRow3;
+}
+
 bool DCalloutPointLabels::WriteSettings(Callout& callout) const
 {
     auto* point = DYNAMIC_DOWNCAST(CalloutPoint, &callout);
     if (!point)
         return false;
-    point->m_bShowCollection = m_bCollection;
-    point->m_bShowGroup = m_bGroup;
-    point->m_bShowTarget = m_bItem;
-    point->m_bShowX = m_bRow1;
-    point->m_bShowY = m_bRow2;
-    point->m_bShowZ = m_bRow3;
+    WritePointFlags(*point);
     point->m_nCoordinateSystem = m_nCoordinateSystem;
     return true;
 }
@@ -192,12 +197,7 @@ bool DCalloutGroupCompareLayout::WriteSettings(Callout& callout) const
     auto* compare = DYNAMIC_DOWNCAST(CalloutPointCompare, &callout);
     if (!compare)
         return false;
-    compare->m_bShowCollection = m_bCollection;
-    compare->m_bShowGroup = m_bGroup;
-    compare->m_bShowTarget = m_bItem;
-    compare->m_bShowX = m_bRow1;
-    compare->m_bShowY = m_bRow2;
-    compare->m_bShowZ = m_bRow3;
+    WritePointFlags(*compare);
     compare->m_bShowMag = m_bMagnitude;
     return true;
 }

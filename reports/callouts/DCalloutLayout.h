@@ -8,6 +8,7 @@
 #include "res/resource.h"
 
 class Callout;
+class CalloutPoint;
 class CalloutPageView;
 
 class DCalloutLayout : public CDialog
@@ -39,6 +40,8 @@ protected:
     virtual bool WriteSettings(Callout& callout) const = 0;
     // The world point the box is placed against.
     virtual bool GetAnchor(const Callout& callout, Vector& anchor) const = 0;
+    // The labeling and row flags of a point or comparison callout.
+    void WritePointFlags(CalloutPoint& point) const;
 
 private:
     CalloutPageView& m_page;
