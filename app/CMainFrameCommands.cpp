@@ -85,7 +85,7 @@ constexpr UINT kCalloutCommands[] = {
     ID_CALLOUT_TEXT,         ID_CALLOUT_POINT_COORDINATES, ID_CALLOUT_POINT_LABELS,
     ID_CALLOUT_SPC_CHART,    ID_CALLOUT_POINT_COMPARISON,  ID_CALLOUT_GROUP_COMPARISON,
     ID_CALLOUT_VECTORS,      ID_CALLOUT_RELATIONSHIP,      ID_CALLOUT_OBJECT,
-    ID_CALLOUT_CLOSE_ALL,    ID_CALLOUT_VIEW_OPTIONS};
+    ID_CALLOUT_CLOSE_ALL,    ID_CALLOUT_VIEW_OPTIONS,      ID_REPORT_ADD_CALLOUT};
 
 // An embedded plan needs its collection in the job with a plan of that name; a file needs to exist.
 bool CanFindPlan(const QuickMP& plan, CTDoc* document)
@@ -127,7 +127,8 @@ void CMainFrame::MapFrameCommands()
     }
     MapCommand(ID_REPORT_ADD_CALLOUT_VIEW, [this] {
         if (CTDoc* document = GetJobDocument())
-            document->GetCalloutManager().AddCalloutView(BKWLang.Get("Please assign a name to the new callout view."));
+            document->GetCalloutManager().CreateNamedCalloutView(
+                BKWLang.Get("Please assign a name to the new callout view."));
     });
     MapCommand(IDC_WORKING_FRAME, &CMainFrame::OnSelectWorkingFrame);
     for (int slot = 1; slot <= 10; ++slot) {

@@ -6,6 +6,7 @@
 #include "document/CollectionCallouts.h"
 #include "document/MoveToCollection.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/AskUser.h"
 #include "reports/CalloutPageView.h"
 #include "reports/CalloutViewRef.h"
 #include "reports/CalloutWrapper.h"
@@ -13,6 +14,11 @@
 BranchCallouts::BranchCallouts(Collection* collection)
     : BranchItemList(BKWLang.Get("Callouts"), 24, RUNTIME_CLASS(CalloutPageView), collection, collection->GetCallouts())
 {
+}
+
+void BranchCallouts::InsertItem(DatabaseItem& item, HTREEITEM)
+{
+    static_cast<CalloutPageView&>(item).InsertIntoBranch(*this);
 }
 
 CString BranchCallouts::GetDeleteQuestion(int count) const
@@ -39,6 +45,26 @@ void BranchCallouts::DeleteItems()
         current.Invalidate();
         callouts.SetCurrentViewRef(current);
     }
+}
+
+void BranchCallouts::AddNew()
+{
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc)
+        return;
+    CString name;
+    name.Format("%s %d", BKWLang.Get("Callout").GetString(), int(m_items.GetSize()) + 1);
+    if (!AskUser(BKWLang.Get("New callout view name:"), name))
+        return;
+    CalloutWrapper& callouts = doc->GetCalloutManager();
+    callouts.LeaveCalloutView();
+    auto* page = new CalloutPageView(callouts.GetDefaultPageView());
+    page->SetName(name);
+    m_collection->GetCallouts().Add(page);
+    callouts.SetCurrentViewRef(page->GetRef());
+    doc->UpdateTree();
+    callouts.CaptureViewpoint(*page);
+    callouts.EnterCalloutView();
 }
 
 void BranchCallouts::QuickReport()

@@ -9,6 +9,8 @@ class BranchCallouts : public BranchItemList<CalloutPageView>
 public:
     explicit BranchCallouts(Collection* collection);
 
+    // Asks for a name and shows a new callout view of this collection, made from the default page.
+    void AddNew() override;
     // A Quick Report of every callout view.
     void QuickReport() override;
     // Move all to another collection.
@@ -16,6 +18,7 @@ public:
 
 protected:
     CString GetDeleteQuestion(int count) const override;
+    void InsertItem(DatabaseItem& item, HTREEITEM node) override;
     // Each view in turn through the object database; then the job's current callout view is
     // forgotten when it was one of these.
     void DeleteItems() override;

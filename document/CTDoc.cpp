@@ -197,6 +197,7 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
         ReplaceRemovedWorkingFrame();
     m_pMoveObjectsHandler->OnCollectionRemoved(removed);
     m_pCopyObjectsHandler->OnCollectionRemoved(removed);
+    m_pCallouts->OnCollectionRemoved(removed);
 }
 
 void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)

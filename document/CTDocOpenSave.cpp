@@ -21,6 +21,7 @@
 #include "document/selection/SelectionWrapper.h"
 #include "document/transform/DTransObjectsHandlers.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "reports/CalloutWrapper.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/CMemFile.h"
@@ -115,8 +116,10 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
         AfxMessageBox(text, MB_OK | MB_ICONWARNING);
     }
     m_bBulkOperation = 0;
-    if (!IsIncomingJob())
+    if (!IsIncomingJob()) {
         m_bQuickReportRestorePending = 1;
+        m_pCallouts->OnDocumentOpened();
+    }
     return TRUE;
 }
 
@@ -245,6 +248,7 @@ void CTDoc::DeleteContents()
          std::initializer_list<DTransCopyObjectsHandler*>{m_pMoveObjectsHandler.get(), m_pCopyObjectsHandler.get()})
         if (tracker)
             tracker->CloseDialog();
+    m_pCallouts->SetCalloutViewActive(false);
     m_pCollections->DeleteAll();
     m_pCollectionFolders->DeleteAll();
     m_hiddenPointBars.DeleteAll();

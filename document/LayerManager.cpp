@@ -94,3 +94,25 @@ void LayerManager::DeleteLayers(const std::vector<unsigned long>& indices)
                 --pending[later];
     }
 }
+
+bool LayerManager::FindLayer(const CString& name, unsigned long& index) const
+{
+    for (unsigned long i = 0; i < m_layers.GetSize(); ++i) {
+        if (StringHelper::NameCompare(m_layers.GetAt(i)->m_strName, name)) {
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LayerManager::ShowOnlyLayerByName(const CString& name, bool refresh)
+{
+    unsigned long index;
+    if (!FindLayer(name, index))
+        return false;
+    CDWordArray indices;
+    indices.Add(DWORD(index));
+    ShowOnlyLayers(indices, refresh);
+    return true;
+}

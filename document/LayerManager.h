@@ -3,6 +3,7 @@
 // objects; the "Default" layer with id 0 is always first, and ids are never reused.
 #include "document/LayerItem.h"
 #include "olmarek/BKWObArray.h"
+#include "platform/core/Arrays.h"
 
 #include <vector>
 
@@ -31,6 +32,13 @@ public:
     // Deletes the layers at the indices, each index meaning the list as it was before the call; the
     // Default layer (index 0) stays. Ids and objects are not touched.
     void DeleteLayers(const std::vector<unsigned long>& indices);
+    // The list index of the first layer whose name matches; false when there is none.
+    bool FindLayer(const CString& name, unsigned long& index) const;
+    // Shows only the objects on the named layer; false when no layer has that name.
+    bool ShowOnlyLayerByName(const CString& name, bool refresh);
+    // Hides every object of the job, then shows those on one of the layers (list indices); the
+    // tree and view are repainted when asked. Only the document's manager touches objects.
+    virtual void ShowOnlyLayers(const CDWordArray&, bool) {}
 
     // Version byte 1, the next id, the layers as an object list. A version-0 record gets the
     // Default layer when it holds none and has its first layer named "Default".

@@ -9,4 +9,6 @@ class VXLayerManager : public LayerManager
 public:
     VXLayerManager() = default;
     ~VXLayerManager() override = default;
+
+    void ShowOnlyLayers(const CDWordArray& indices, bool refresh) override;
 };

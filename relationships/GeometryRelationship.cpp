@@ -163,6 +163,25 @@ Blob* GeometryRelationship::GetMeasuredObject() const
     return doc && m_measured.IsValid() ? doc->GetDatabase().GetBlob(m_measured) : nullptr;
 }
 
+bool GeometryRelationship::GetCalloutAnchor(CPoint& anchor)
+{
+    CTDoc* doc = GetDocument();
+    CTView* view = GetCurrentView();
+    if (!doc || !view)
+        return false;
+    for (const BlobRef* object : {&m_measured, &m_nominal}) {
+        Vector centre;
+        if (object->IsValid() && doc->GetDatabase().IsValidBlobRef(*object) &&
+            doc->GetDatabase().GetBlob(*object)->GetCenter(centre)) {
+            int pixel[2];
+            view->WorldToScreen(centre, pixel);
+            anchor = CPoint(pixel[0], pixel[1]);
+            return true;
+        }
+    }
+    return false;
+}
+
 // ---- Evaluation ----
 
 int GeometryRelationship::Evaluate()

@@ -88,6 +88,8 @@ public:
     bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command) override;
     bool HandleContextMenu(CMenu& popup, CMenu& picks) override;
     bool IsResultDisplayed() override { return true; }
+    // The centre of the measured object (else the nominal one) in the current view.
+    bool GetCalloutAnchor(CPoint& anchor) override;
 
 private:
     // Fits the gathered points and writes the result into the measured object (made when none).

@@ -121,6 +121,8 @@ public:
     virtual bool IsResultDisplayed();
     // Called once in every scene of the 3-D view; kinds with geometry of their own draw it here.
     virtual void DrawInView(CTView*) {}
+    // Where a callout of the relationship points to, in window pixels; the base kind has no anchor.
+    virtual bool GetCalloutAnchor(CPoint&) { return false; }
 
     const CString& GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }

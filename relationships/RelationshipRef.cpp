@@ -26,3 +26,10 @@ bool RelationshipRef::operator==(const RelationshipRef& other) const
 {
     return CollectionRef::operator==(other) && m_relationship == other.m_relationship;
 }
+
+bool RelationshipRef::AdjustForRemovedRelationship(const RelationshipRef& removed)
+{
+    if (CollectionRef::operator!=(removed))
+        return false;
+    return m_relationship.AdjustForRemoval(removed.m_relationship);
+}

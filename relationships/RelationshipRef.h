@@ -29,6 +29,10 @@ public:
     bool operator==(const RelationshipRef& other) const;
     bool operator!=(const RelationshipRef& other) const { return !(*this == other); }
 
+    // True when this designated the removed relationship; one behind it in the same collection
+    // moves down.
+    bool AdjustForRemovedRelationship(const RelationshipRef& removed);
+
     const RelationshipIndex& GetRelationshipIndex() const { return m_relationship; }
     void SetRelationshipIndex(const ArrayIndex& index) { m_relationship = index; }
 

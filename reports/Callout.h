@@ -10,6 +10,7 @@ class BlobRef;
 class CDC;
 class CollectionRef;
 class MergeHelper;
+class RelationshipRef;
 class Ray;
 class TargetIndex;
 class TargetRef;
@@ -58,6 +59,7 @@ public:
     virtual bool AdjustForRemovedTarget(const TargetRemoval& removed);
     virtual void AdjustForSwappedTargets(const TargetRef& first, const TargetIndex& second);
     virtual bool AdjustForRemovedVector(const VectorRef& removed);
+    virtual bool AdjustForRemovedRelationship(const RelationshipRef& removed);
     // Moves the box to the view border on the ray from the view centre through the anchor.
     virtual void ArrangeRadially();
     void PlaceAtViewBorder(const Ray& ray);

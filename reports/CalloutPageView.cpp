@@ -94,7 +94,10 @@ void CalloutPageView::RemapReferencesForMerge(MergeHelper& tables)
         tables.ConvertCollectionRef(m_workingFrame);
 }
 
-void CalloutPageView::OnRelationshipRemoved(const RelationshipRef&) {}
+void CalloutPageView::OnRelationshipRemoved(const RelationshipRef& removed)
+{
+    DeleteCalloutsWhere([&](Callout& callout) { return callout.AdjustForRemovedRelationship(removed); });
+}
 
 void CalloutPageView::OnVectorRemoved(const VectorRef& removed)
 {

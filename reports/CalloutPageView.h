@@ -33,6 +33,7 @@ public:
     void Serialize(CArchive& ar) override;
 
     CString GetName() const { return m_viewpoint.m_strName; }
+    const CString& GetLayerName() const { return m_layerName; }
     void SetName(const CString& name) { m_viewpoint.m_strName = name; }
     CollectionCallouts* GetOwnerList() const { return m_ownerList; }
     void SetOwnerList(CollectionCallouts* list) { m_ownerList = list; }
@@ -40,6 +41,33 @@ public:
     void SetIndex(const CalloutViewIndex& index) { m_index = index; }
 
     CalloutViewRef GetRef() const;
+
+    // Whether the callout manager shows this page view now.
+    bool IsShown() const;
+    // Leaves the shown page view and shows this one.
+    void Show();
+    // The tree's "Callout View" popup at a screen point; withoutAdd drops its "Add Callout" entry.
+    void ShowViewMenu(const CPoint& screen, CWnd* owner, bool withoutAdd);
+    // The "Add Callout" popup at the last message position, for the view.
+    void ShowAddCalloutMenu(bool withoutLastTwo);
+    // Exchanges places with the page view at the index of its list.
+    void MoveToIndex(const CalloutViewIndex& target);
+    // Adds the node under the folder's node once.
+    void InsertIntoBranch(DatabaseItem& folder);
+
+    // The job tree's commands on the page view.
+    void AddNew() override;
+    void UpdateTreeLabel() override;
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    void ToggleShow() override;
+    void Delete() override;
+    bool HasReportTable() override { return true; }
+    bool GetReportTable(GReportTable&) override { return true; }
+    void Copy() override;
+    void MoveToCollection() override;
+    void Rename() override;
+    void ChangeOrder(int code) override;
+    bool IsHighlighted() override { return IsShown(); }
 
     // Reference upkeep of the page and its callouts.
     virtual bool OnCollectionRemoved(const CollectionRef& removed);

@@ -33,9 +33,8 @@ public:
     BOOL m_bShowDY = 1;
     BOOL m_bShowDZ = 1;
     BOOL m_bShowMag = 1;
-    VectorRef m_vector;
-
-private:
     // The vector, when the reference designates one.
     GVector* FindVector() const;
+
+    VectorRef m_vector;
 };

@@ -4,6 +4,7 @@
 #include "reports/CalloutViewRef.h"
 
 class CMenu;
+class RelationshipRef;
 
 class CalloutWrapper : public CObject
 {
@@ -27,6 +28,18 @@ public:
     // The current view reference follows a removal: invalidated when it designated the removed view.
     void OnCalloutViewRemoved(const CalloutViewRef& removed);
     void OnCalloutViewMoved(const CalloutViewRef& from, const CalloutViewRef& to);
+    // A reference into the removed collection is forgotten and the display switched off; one into a
+    // later collection moves down and stays shown.
+    void OnCollectionRemoved(const CollectionRef& removed);
+    // Two page views of one collection exchanged places; true when the reference followed one.
+    bool OnCalloutViewsSwapped(const CalloutViewRef& a, const CalloutViewRef& b, const CalloutViewIndex& indexOfA,
+                               const CalloutViewIndex& indexOfB);
+    // Shows the page view that was shown when the job was stored; false when there was none.
+    bool OnDocumentOpened();
+    // The page view of that name in the named collection (blank: the active one).
+    bool FindCalloutView(const CString& collection, const CString& view, CalloutViewRef& found) const;
+    // Whether a callout of the shown page shows the relationship.
+    bool IsRelationshipInCallout(const RelationshipRef& relationship) const;
 
     bool IsCalloutViewActive() const { return m_bCalloutViewOn != 0; }
     // The page view the reference designates, shown or not; null when it designates none.
@@ -48,13 +61,30 @@ public:
     void GetSelectedIndices(CDWordArray& indices) const;
     // A new page view named "Callout n" in the active collection, shown.
     bool NewCalloutView();
-    // The same, under the name the operator gives (the default name offered); Cancel adds nothing.
-    bool AddCalloutView(const CString& prompt);
+    // Asks for the new page view's name, proposing "Callout n"; false on cancel, true also when the
+    // name came back empty and nothing was made.
+    bool CreateNamedCalloutView(const CString& prompt);
+    // Scrolls the job tree to the page view's node.
+    void ShowInTree(const CalloutPageView& page) const;
     CalloutPageView* CreateCalloutView(const CString& name);
     bool MakeDefaultViewName(CString& name) const;
     void CaptureViewpoint(CalloutPageView& page) const;
     // A text callout with its box at a window point, on the shown page; its text is asked for at once.
     bool AddTextCallout(const CPoint& location);
+    // The other kinds, from the picks of their selection modes; each returns whether it added one.
+    bool AddPointCallout();
+    bool AddPointCompareCallout();
+    bool AddSPCCallout(const CPoint& location);
+    bool AddRelationshipCallout();
+    bool AddObjectCallout();
+    // One callout per pick (per name match for the groups), laid out in the kind's dialog; cancel
+    // deletes them again.
+    bool AddPointLabelCallouts();
+    bool AddGroupCompareCallouts();
+    bool AddVectorCallouts();
+    // The shown page's tree menu without "Add Callout", and its "Add Callout" popup.
+    void ShowViewOptions();
+    void ShowAddCalloutMenu();
     bool SetSelected(int index, bool selected);
     // Whether every selected callout is of exactly the class (or of the first selected one's class).
     bool AreSelectedOfOneClass(const CRuntimeClass* kind) const;
@@ -86,6 +116,9 @@ private:
     CalloutPageView* GetShownCalloutPage() const;
     // Appends a new callout with the page's leader and row-line settings.
     void AppendCallout(CalloutPageView& page, Callout* callout) const;
+    // The shown page after the mode is ended, or null when there are fewer picks than needed or no
+    // page is shown.
+    CalloutPageView* PageForPicks(int picked, int needed) const;
 
     DWORD m_bCalloutViewOn = 0;
     DWORD m_savedActive = 0;

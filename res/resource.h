@@ -1602,6 +1602,23 @@ inline constexpr UINT IDD_TARVO = 636;
 // "Callout Text": the text lines of a callout.
 inline constexpr UINT IDD_CALLOUT_TEXT = 615;
 inline constexpr UINT IDC_CALLOUT_TEXT_LINES = 4308;
+// The layout dialogs of new point-label, group-comparison and vector callouts.
+inline constexpr UINT IDD_CALLOUT_POINT_LABELS = 224;
+inline constexpr UINT IDD_CALLOUT_GROUP_COMPARE_LAYOUT = 219;
+inline constexpr UINT IDD_CALLOUT_VECTORS_LAYOUT = 227;
+inline constexpr UINT IDC_CALLOUT_LAYOUT_COLLECTION = 4145;
+inline constexpr UINT IDC_CALLOUT_LAYOUT_GROUP = 4109;
+inline constexpr UINT IDC_CALLOUT_LAYOUT_ITEM = 4136;
+inline constexpr UINT IDC_CALLOUT_LAYOUT_ROW1 = 4137;
+inline constexpr UINT IDC_CALLOUT_LAYOUT_ROW2 = 4138;
+inline constexpr UINT IDC_CALLOUT_LAYOUT_ROW3 = 4139;
+inline constexpr UINT IDC_CALLOUT_LAYOUT_MAGNITUDE = 4147;
+inline constexpr UINT IDC_CALLOUT_LAYOUT_CARTESIAN = 4240;
+inline constexpr UINT IDC_CALLOUT_LAYOUT_CYLINDRICAL = 4241;
+inline constexpr UINT IDC_CALLOUT_LAYOUT_SPHERICAL = 4242;
+inline constexpr UINT IDC_CALLOUT_LAYOUT_HORIZONTAL = 4308;
+inline constexpr UINT IDC_CALLOUT_LAYOUT_VERTICAL = 4337;
+inline constexpr UINT IDC_CALLOUT_LAYOUT_APPLY = 4069;
 inline constexpr UINT IDC_TARVO_INSTRUMENTS = 4528;
 inline constexpr UINT IDC_TARVO_POINTS = 4827;
 inline constexpr UINT IDC_TARVO_EXPORT_EXCEL = 4419;

@@ -15,6 +15,8 @@
 #include "instruments/Measurement.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/MessageBoxTypes.h"
@@ -163,6 +165,38 @@ TEST_F(JobCommands, ANewJobHasItsRootFolderAndNoCalloutView)
     EXPECT_EQ(folder->GetName(), "Default Folder");
     EXPECT_EQ(folder->GetSize(), 0u);
     EXPECT_FALSE(Job().m_pCallouts->GetCurrentViewRef().IsValid());
+}
+
+TEST_F(JobCommands, TheCalloutPageShownAtSavingIsShownAgainWhenTheJobIsOpened)
+{
+    host.AnswerModal<DAskUser>([](DAskUser& box) {
+        CString proposed;
+        box.GetDlgItemText(olmarek::IDC_ASK_VALUE, proposed);
+        EXPECT_EQ(proposed, CString("Callout 1"));
+        UserActions::Type(box, olmarek::IDC_ASK_VALUE, "Front");
+        UserActions::Click(box, IDOK);
+    });
+    Command(ID_REPORT_ADD_CALLOUT_VIEW);
+    ASSERT_TRUE(Job().GetCalloutManager().IsCalloutViewActive());
+    EXPECT_TRUE(Update(ID_CALLOUT_POINT_COORDINATES).enabled);
+
+    const CString shown(home / "shown.dov"), hidden(home / "hidden.dov");
+    ASSERT_TRUE(Job().SaveTo(shown));
+    Job().GetCalloutManager().LeaveCalloutView();
+    ASSERT_TRUE(Job().SaveTo(hidden));
+    Job().SetModifiedFlag(FALSE);
+
+    ASSERT_NE(app.OpenDocumentFile(shown), nullptr);
+    CalloutPageView* page = Job().GetCalloutManager().GetActiveCalloutView();
+    ASSERT_TRUE(Job().GetCalloutManager().IsCalloutViewActive());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetName(), CString("Front"));
+
+    Job().SetModifiedFlag(FALSE);
+    ASSERT_NE(app.OpenDocumentFile(hidden), nullptr);
+    EXPECT_FALSE(Job().GetCalloutManager().IsCalloutViewActive());
+    EXPECT_EQ(Job().GetCalloutManager().GetActiveCalloutView(), nullptr);
+    EXPECT_FALSE(Update(ID_CALLOUT_POINT_COORDINATES).enabled);
 }
 
 TEST_F(JobCommands, ASavedJobCarriesTheTransformRepresentationBackToTheProgram)

@@ -1,4 +1,4 @@
-// Frames and points in the job tree, driven as the operator drives them: their context-menu
+// Frames, points and callout views in the job tree, driven as the operator drives them: their context-menu
 // commands, their property dialog and the picks that double clicks make.
 #include "app/CMainFrame.h"
 #include "app/CTApp.h"
@@ -7,6 +7,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/CollectionCallouts.h"
 #include "document/DRenameGroup.h"
 #include "document/DRenamePoint.h"
 #include "document/CollectionFolder.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
+#include "reports/CalloutWrapper.h"
 #include "res/resource.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/CTView.h"
@@ -199,6 +201,29 @@ TEST_F(JobTreeItems, RemovingTheCollectionOfTheWorkingFrameMakesANewDefaultWorld
     Frame& spare = AddFrame("Spare");
     document.GetDatabase().RemoveBlob(spare.GetRef());
     EXPECT_EQ(document.GetWorkingFrameObject(), working);
+}
+
+TEST_F(JobTreeItems, ACalloutViewIsANodeOfItsFolderShownByADoubleClickAndDeletedAfterAsking)
+{
+    CollectionCallouts& views = document.GetDatabase().GetAt(0)->GetCallouts();
+    auto* page = new CalloutPageView;
+    page->SetName("Front");
+    views.Add(page);
+    HTREEITEM node = NodeOf(*page);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(tree->GetItemText(node), CString("Front"));
+    EXPECT_FALSE(Offers(*page, ID_ADD_ITEM)) << "only the shown page takes callouts";
+
+    tree->DoubleClickByOperator(node);
+    EXPECT_TRUE(page->IsShown());
+    EXPECT_TRUE(Offers(*page, ID_ADD_ITEM));
+    EXPECT_TRUE(Offers(*page, ID_RENAME));
+    EXPECT_FALSE(Offers(*page, ID_PROPERTIES)) << "waits for its dialog";
+
+    ui.AnswerMessageBox(IDYES, "Are you sure you want to DELETE\ncallout view, 'Front'?");
+    Command(*page, ID_DELETE);
+    EXPECT_EQ(views.GetSize(), 0u);
+    EXPECT_FALSE(document.GetCalloutManager().IsCalloutViewActive());
 }
 
 TEST_F(JobTreeItems, ThePointsOfAStepArePickedByDoubleClicksInTheTree)

@@ -25,6 +25,10 @@ bool Callout::AdjustForRemovedVector(const VectorRef&)
 {
     return false;
 }
+bool Callout::AdjustForRemovedRelationship(const RelationshipRef&)
+{
+    return false;
+}
 
 bool CalloutObject::AdjustForRemovedItem(const BlobRef& removed)
 {
@@ -120,4 +124,8 @@ bool CalloutVector::AdjustForRemovedVector(const VectorRef& removed)
 bool CalloutRelationship::AdjustForRemovedCollection(const CollectionRef& removed)
 {
     return m_relationship.AdjustForRemovedCollection(removed);
+}
+bool CalloutRelationship::AdjustForRemovedRelationship(const RelationshipRef& removed)
+{
+    return m_relationship.AdjustForRemovedRelationship(removed);
 }

@@ -1,4 +1,4 @@
-// The relationship callout's table.
+// The relationship callout's table and anchor.
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "relationships/Relationship.h"
@@ -14,4 +14,12 @@ void CalloutRelationship::RebuildTable()
     if (!relationship->GetDetailReportTable(m_table))
         relationship->GetReportTable(m_table);
     AppendTextRows(-1);
+}
+
+bool CalloutRelationship::GetAnchor(CPoint* anchor)
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document || !document->GetDatabase().IsValidRelationshipRef(m_relationship))
+        return false;
+    return document->GetDatabase().GetRelationship(m_relationship)->GetCalloutAnchor(*anchor);
 }

@@ -3,8 +3,14 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionCallouts.h"
+#include "document/VXLayerManager.h"
+#include "document/VXTreeBase.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
 #include "olmarek/ui/AskUser.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "relationships/RelationshipRef.h"
+#include "reports/CalloutRelationship.h"
 #include "reports/CalloutWrapper.h"
 #include "view/CTView.h"
 
@@ -67,6 +73,8 @@ bool CalloutWrapper::ActivateCalloutView(CalloutViewRef view, bool redraw)
     m_currentView = view;
     if (page->m_bRecallWorkingFrame && document->GetDatabase().IsValidBlobRef(page->m_workingFrame))
         document->SetWorkingFrame(page->m_workingFrame);
+    if (page->m_bShowOnlyLayer)
+        document->GetLayerManager().ShowOnlyLayerByName(page->GetLayerName(), redraw);
     if (redraw)
         RenderCurrentView();
     return true;
@@ -87,10 +95,13 @@ void CalloutWrapper::EnterCalloutView()
 {
     if (IsCalloutViewActive())
         return;
-    if (GetActiveCalloutView())
+    if (CalloutPageView* page = GetActiveCalloutView()) {
         SetCalloutViewActive(true);
-    else
-        NewCalloutView();
+        ShowInTree(*page);
+    } else {
+        CreateNamedCalloutView(BKWLang.Get("There are no callout views in the active collection.  Please "
+                                           "assign a name to the new callout view."));
+    }
     RenderCurrentView();
 }
 
@@ -127,13 +138,15 @@ CalloutPageView* CalloutWrapper::CreateCalloutView(const CString& name)
 
 namespace
 {
-// A new page view of that name, in the job tree and shown; false when it could not be made.
+// A new page view of that name, in the job tree, shown and scrolled to; false when it could not be made.
 bool CreateAndShow(CalloutWrapper& callouts, const CString& name)
 {
-    if (!callouts.CreateCalloutView(name))
+    CalloutPageView* page = callouts.CreateCalloutView(name);
+    if (!page)
         return false;
     GetCurrentDoc()->UpdateTree();
     callouts.SetCalloutViewActive(true);
+    callouts.ShowInTree(*page);
     return true;
 }
 } // namespace
@@ -144,13 +157,80 @@ bool CalloutWrapper::NewCalloutView()
     return MakeDefaultViewName(name) && CreateAndShow(*this, name);
 }
 
-bool CalloutWrapper::AddCalloutView(const CString& prompt)
+bool CalloutWrapper::CreateNamedCalloutView(const CString& prompt)
 {
     CString name;
-    MakeDefaultViewName(name);
-    if (AskUser(prompt, name))
-        CreateAndShow(*this, name);
+    if (!MakeDefaultViewName(name) || !AskUser(prompt, name))
+        return false;
+    CreateAndShow(*this, name);
     return true;
+}
+
+void CalloutWrapper::ShowInTree(const CalloutPageView& page) const
+{
+    VXTreeBase* tree = VXTreeBase::GetJobTree();
+    if (tree && tree->GetTreeCtrl() && page.GetTreeItem())
+        tree->GetTreeCtrl()->EnsureVisible(page.GetTreeItem());
+}
+
+bool CalloutWrapper::OnDocumentOpened()
+{
+    if (!m_savedActive || !GetActiveCalloutView())
+        return false;
+    SetCalloutViewActive(true);
+    return true;
+}
+
+bool CalloutWrapper::FindCalloutView(const CString& collection, const CString& view, CalloutViewRef& found) const
+{
+    CTDoc* document = GetCurrentDoc();
+    if (!document)
+        return false;
+    CollectionArray& database = document->GetDatabase();
+    CollectionRef owner = database.GetActiveCollectionRef();
+    if (!StringHelper::IsBlank(collection) && !database.FindCollection(collection, owner))
+        return false;
+    Collection* designated = database.GetCollection(owner);
+    CalloutViewIndex index;
+    if (!designated || !designated->GetCallouts().FindByName(view, index))
+        return false;
+    found = CalloutViewRef(owner, index);
+    return true;
+}
+
+bool CalloutWrapper::IsRelationshipInCallout(const RelationshipRef& relationship) const
+{
+    CalloutPageView* page = GetShownCalloutPage();
+    if (!page)
+        return false;
+    for (unsigned long i = 0; i < page->m_callouts.GetSize(); ++i) {
+        const auto* callout = DYNAMIC_DOWNCAST(CalloutRelationship, page->m_callouts.GetAt(i));
+        if (callout && callout->m_relationship == relationship)
+            return true;
+    }
+    return false;
+}
+
+void CalloutWrapper::OnCollectionRemoved(const CollectionRef& removed)
+{
+    if (!m_currentView.AdjustForRemovedCollection(removed))
+        return;
+    m_currentView.Invalidate();
+    SetCalloutViewActive(false);
+}
+
+bool CalloutWrapper::OnCalloutViewsSwapped(const CalloutViewRef& a, const CalloutViewRef& b,
+                                           const CalloutViewIndex& indexOfA, const CalloutViewIndex& indexOfB)
+{
+    if (m_currentView == a) {
+        m_currentView.SetCalloutViewIndex(indexOfB);
+        return true;
+    }
+    if (m_currentView == b) {
+        m_currentView.SetCalloutViewIndex(indexOfA);
+        return true;
+    }
+    return false;
 }
 
 void CalloutWrapper::CaptureViewpoint(CalloutPageView& page) const

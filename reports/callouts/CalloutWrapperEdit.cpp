@@ -1,12 +1,13 @@
-// The callout manager's additions and edits on the shown page: the text callout, and the context
-// commands on the selected callouts.
+// The callout manager's edits on the shown page: the context commands on the selected callouts.
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/DatabaseItem.h"
-#include "document/selection/SelectionBodies.h"
+#include "document/VXTreeBase.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/WinSystem.h"
 #include "reports/CalloutPointCompare.h"
 #include "reports/CalloutRelationship.h"
 #include "reports/CalloutVector.h"
@@ -14,51 +15,6 @@
 #include "reports/callouts/CalloutCoordinates.h"
 #include "res/resource.h"
 #include "view/CTView.h"
-
-namespace
-{
-void RenderViewAfterEdit()
-{
-    if (CTView* view = GetCurrentView())
-        view->Render();
-}
-
-const bool g_calloutEditBodiesRegistered = [] {
-    SelectionBodies::Register("CalloutWrapper::OnSelectCalloutLocation", [](SelectionBodyCall& call) {
-        call.doc.GetCalloutManager().AddTextCallout(call.view.GetLastPickPosition());
-    });
-    return true;
-}();
-} // namespace
-
-CalloutPageView* CalloutWrapper::GetShownCalloutPage() const
-{
-    return IsCalloutViewActive() ? GetActiveCalloutView() : nullptr;
-}
-
-void CalloutWrapper::AppendCallout(CalloutPageView& page, Callout* callout) const
-{
-    callout->m_nLeaderThickness = page.m_nLeaderThickness;
-    callout->m_nDivideTextWithLines = page.m_nDivideTextWithLines;
-    page.m_callouts.Add(callout);
-}
-
-bool CalloutWrapper::AddTextCallout(const CPoint& location)
-{
-    CTDoc* document = GetCurrentDoc();
-    if (!document || !GetCurrentView())
-        return false;
-    document->EndSelectionMode();
-    CalloutPageView* page = GetShownCalloutPage();
-    if (!page)
-        return false;
-    auto* callout = new Callout;
-    callout->m_boxPosition = PixelToCalloutPosition(location);
-    AppendCallout(*page, callout);
-    callout->EditProperties();
-    RenderViewAfterEdit();
-    return true;
-}
 
 bool CalloutWrapper::SetSelected(int index, bool selected)
 {
@@ -199,4 +155,24 @@ CMenu* CalloutWrapper::BuildContextMenu(int hit, CMenu& menu)
     }
     BKWLang.TranslateMenu(popup);
     return popup;
+}
+
+void CalloutWrapper::ShowViewOptions()
+{
+    CalloutPageView* page = GetShownCalloutPage();
+    if (!page)
+        return;
+    VXTreeBase* tree = VXTreeBase::GetJobTree();
+    if (!tree)
+        return;
+    tree->SetCurrentItem(page);
+    const DWORD position = GetMessagePos();
+    page->ShowViewMenu(CPoint(GET_X_LPARAM(LPARAM(position)), GET_Y_LPARAM(LPARAM(position))), tree->GetTreeCtrl(),
+                       true);
+}
+
+void CalloutWrapper::ShowAddCalloutMenu()
+{
+    if (CalloutPageView* page = GetShownCalloutPage())
+        page->ShowAddCalloutMenu(false);
 }

@@ -4,6 +4,7 @@
 #include "reports/CalloutObject.h"
 #include "reports/CalloutPageView.h"
 #include "reports/CalloutPointCompare.h"
+#include "reports/CalloutRelationship.h"
 #include "reports/CalloutVector.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,30 @@ TEST(CalloutReferences, RemovedObjectsVectorsAndCollections)
 
     page.OnCollectionRemoved(CollectionRef(CollectionIndex(0)));
     EXPECT_EQ(page.m_callouts.GetSize(), 0ul);
+}
+
+TEST(CalloutReferences, ARemovedRelationshipDeletesItsCalloutsAndRenumbersLaterOnesOfItsCollection)
+{
+    auto relationship = [](int collection, int index) {
+        return RelationshipRef(CollectionIndex(collection), RelationshipIndex(index));
+    };
+    CalloutPageView page;
+    AddCallout<CalloutRelationship>(page)->m_relationship = relationship(0, 1);
+    CalloutRelationship* later = AddCallout<CalloutRelationship>(page);
+    later->m_relationship = relationship(0, 3);
+    CalloutRelationship* earlier = AddCallout<CalloutRelationship>(page);
+    earlier->m_relationship = relationship(0, 0);
+    CalloutRelationship* elsewhere = AddCallout<CalloutRelationship>(page);
+    elsewhere->m_relationship = relationship(1, 1);
+    AddCallout<CalloutObject>(page)->m_object = BlobRef(CollectionIndex(0), BlobIndex(1));
+
+    page.OnRelationshipRemoved(relationship(0, 1));
+    ASSERT_EQ(page.m_callouts.GetSize(), 4ul);
+    EXPECT_EQ(page.m_callouts.GetAt(0), later);
+    EXPECT_EQ(later->m_relationship, relationship(0, 2));
+    EXPECT_EQ(earlier->m_relationship, relationship(0, 0));
+    EXPECT_EQ(elsewhere->m_relationship, relationship(1, 1)) << "another collection";
+    EXPECT_EQ(page.m_callouts.GetAt(3)->GetRuntimeClass(), RUNTIME_CLASS(CalloutObject));
 }
 
 } // namespace

@@ -11,9 +11,9 @@
 #include "olmarek/BKWProgress.h"
 #include "olmarek/StopNow.h"
 #include "plans/MPWrapper.h"
-#include "reports/CalloutWrapper.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWinApp.h"
+#include "reports/CalloutWrapper.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/dialogs/DViewList.h"
@@ -43,6 +43,23 @@ constexpr CalloutContextCommand kCalloutContextCommands[] = {
     {ID_CALLOUT_REPORT_OPTIONS, &CalloutWrapper::ShowRelationshipReportOptions},
     {ID_CALLOUT_OBJECT_PROPERTIES, &CalloutWrapper::ShowRelationshipMenu},
 };
+
+// The "Add Callout" commands and the selection modes that pick for them.
+struct CalloutAddCommand {
+    UINT command;
+    SelectionMode mode;
+};
+constexpr CalloutAddCommand kCalloutAddCommands[] = {
+    {ID_CALLOUT_TEXT, SelectionMode::CalloutSelectCalloutLocation},
+    {ID_CALLOUT_POINT_COORDINATES, SelectionMode::CalloutSelectPoint},
+    {ID_CALLOUT_POINT_COMPARISON, SelectionMode::CalloutSelectBeginPoint},
+    {ID_CALLOUT_SPC_CHART, SelectionMode::CalloutPickPointForChartAnchor},
+    {ID_CALLOUT_POINT_LABELS, SelectionMode::CalloutPointsToLabel},
+    {ID_CALLOUT_GROUP_COMPARISON, SelectionMode::CalloutSelectBeginGroup},
+    {ID_CALLOUT_VECTORS, SelectionMode::CalloutSelectVectors},
+    {ID_CALLOUT_RELATIONSHIP, SelectionMode::CalloutSelectRelationship},
+    {ID_CALLOUT_OBJECT, SelectionMode::CalloutSelectObject},
+};
 } // namespace
 
 void CTView::MapViewMenuCommands()
@@ -64,9 +81,18 @@ void CTView::MapViewMenuCommands()
         if (GetDocument())
             GetDocument()->GetCalloutManager().LeaveCalloutView();
     });
-    MapCommand(ID_CALLOUT_TEXT, [this] {
-        if (GetDocument() && GetDocument()->GetCalloutManager().IsCalloutViewActive())
-            BeginSelection(SelectionMode::CalloutSelectCalloutLocation, nullptr, TRUE);
+    for (const auto& [command, mode] : kCalloutAddCommands)
+        MapCommand(command, [this, mode = mode] {
+            if (GetDocument() && GetDocument()->GetCalloutManager().IsCalloutViewActive())
+                BeginSelection(mode, nullptr, TRUE);
+        });
+    MapCommand(ID_CALLOUT_VIEW_OPTIONS, [this] {
+        if (GetDocument())
+            GetDocument()->GetCalloutManager().ShowViewOptions();
+    });
+    MapCommand(ID_REPORT_ADD_CALLOUT, [this] {
+        if (GetDocument())
+            GetDocument()->GetCalloutManager().ShowAddCalloutMenu();
     });
     for (const auto& [command, operation] : kCalloutContextCommands)
         MapCommand(command, [this, operation = operation] {
@@ -121,7 +147,8 @@ void CTView::UpdateViewDependentSurfaces()
     for (unsigned long c = 0; c < database.GetSize() && !StopNow; ++c) {
         CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
         for (unsigned long b = 0; b < blobs.GetSize() && !StopNow; ++b)
-            if (auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b)); surface && surface->IsVisible())
+            if (auto* surface = dynamic_cast<TrimmedSurf*>(blobs.BKWObArray<Blob>::GetAt(b));
+                surface && surface->IsVisible())
                 surfaces.push_back(surface);
     }
     BKWProgress progress(BKWLang.Get("Updating view dependent surface information").GetString());
