@@ -202,12 +202,14 @@ void StoreWord(void* bytes, std::uint64_t word) { std::memcpy(bytes, &word, size
 
 bool IsAscii(std::string_view text)
 {
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8)
-        if (LoadWord(text.data() + i) & 0x8080808080808080ull)
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    const std::size_t n = text.size();
+    if (n < 8)
+        return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+        if (LoadWord(text.data() + i) & kHighBits)
             return false;
-    return std::all_of(text.begin() + std::ptrdiff_t(i), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return !(LoadWord(text.data() + n - 8) & kHighBits); // the last eight, overlapping
 }
 
 // Four bytes, each followed by a zero byte: four UTF-16LE units.
@@ -227,29 +229,41 @@ std::uint64_t Narrow4(std::uint64_t units)
 // ASCII text as UTF-16LE units, eight at a time.
 void WidenAscii(const char* text, std::size_t count, BYTE* out)
 {
-    std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
+    auto widen8 = [&](std::size_t i) {
         const std::uint64_t word = LoadWord(text + i);
         StoreWord(out + 2 * i, Widen4(word & 0xFFFFFFFFull));
         StoreWord(out + 2 * i + 8, Widen4(word >> 32));
+    };
+    if (count < 8) {
+        for (std::size_t i = 0; i < count; ++i) {
+            out[2 * i] = BYTE(text[i]);
+            out[2 * i + 1] = 0;
+        }
+        return;
     }
-    for (; i < count; ++i) {
-        out[2 * i] = BYTE(text[i]);
-        out[2 * i + 1] = 0;
-    }
+    for (std::size_t i = 0; i + 8 < count; i += 8)
+        widen8(i);
+    widen8(count - 8); // the last eight, overlapping
 }
 
 // Copies the leading UTF-16LE units below 0x80 as characters, eight at a time; returns how many it
 // copied.
 std::size_t NarrowAscii(const BYTE* units, std::size_t count, char* out)
 {
-    std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
+    auto narrow8 = [&](std::size_t i) {
         const std::uint64_t low = LoadWord(units + 2 * i);
         const std::uint64_t high = LoadWord(units + 2 * i + 8);
         if ((low | high) & 0xFF80FF80FF80FF80ull)
-            break;
+            return false;
         StoreWord(out + i, Narrow4(low) | Narrow4(high) << 32);
+        return true;
+    };
+    std::size_t i = 0;
+    if (count >= 8) {
+        while (i + 8 < count && narrow8(i))
+            i += 8;
+        if (i + 8 >= count && narrow8(count - 8)) // the last eight, overlapping
+            return count;
     }
     for (; i < count && units[2 * i + 1] == 0 && units[2 * i] < 0x80; ++i)
         out[i] = char(units[2 * i]);
@@ -320,36 +334,45 @@ bool CArchive::Buffer(std::size_t bytes)
     return true;
 }
 
-CArchive& CArchive::operator>>(CString& s)
+namespace {
+// A string's length in characters, and whether they are UTF-16 units or bytes.
+DWORD ReadStringHeader(CArchive& ar, bool& wide)
 {
-    bool wide = false;
+    wide = false;
     BYTE b;
     WORD w;
+    DWORD length = 0;
+    ar >> b;
+    if (b < 0xFF)
+        return b;
+    ar >> w;
+    if (w == 0xFFFE) {
+        wide = true;
+        ar >> b;
+        if (b < 0xFF)
+            return b;
+        ar >> w;
+    }
+    if (w < 0xFFFF)
+        return w;
+    ar >> length;
+    if (length == 0xFFFFFFFF)
+        ar.ThrowError(CArchiveException::genericException, "String too long for the archive.");
+    return length;
+}
+} // namespace
+
+CArchive& CArchive::operator>>(CString& s)
+{
+    bool wide = true;
     DWORD length;
-    *this >> b;
-    if (b < 0xFF) {
-        length = b;
+    // The usual header, a UTF-16 marker and a BYTE length, is taken in one step.
+    const BYTE* header = m_buffer.data() + m_pos;
+    if (m_end - m_pos >= 4 && header[0] == 0xFF && header[1] == 0xFE && header[2] == 0xFF && header[3] < 0xFF) {
+        length = header[3];
+        m_pos += 4;
     } else {
-        *this >> w;
-        if (w == 0xFFFE) {
-            wide = true;
-            *this >> b;
-            if (b < 0xFF) {
-                length = b;
-                w = 0;
-            } else {
-                *this >> w;
-            }
-        }
-        if (b == 0xFF) {
-            if (w < 0xFFFF) {
-                length = w;
-            } else {
-                *this >> length;
-                if (length == 0xFFFFFFFF)
-                    ThrowError(CArchiveException::genericException, "String too long for the archive.");
-            }
-        }
+        length = ReadStringHeader(*this, wide);
     }
     ULONGLONG bytes = ULONGLONG(length) * (wide ? 2 : 1);
     std::vector<BYTE> raw;
