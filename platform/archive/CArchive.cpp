@@ -5,6 +5,8 @@
 #include "platform/core/Exceptions.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -164,29 +166,118 @@ void CArchive::EnsureAvailable(ULONGLONG bytes, const char* what)
 }
 
 // Strings: an optional UTF-16 marker (0xFF, 0xFFFE), then a BYTE, WORD or DWORD length.
-void CArchive::WriteStringLength(std::size_t length)
+namespace {
+constexpr std::size_t kMaxStringHeader = 10;
+
+std::size_t FormatStringHeader(std::size_t length, BYTE (&header)[kMaxStringHeader])
 {
-    *this << BYTE(0xFF) << WORD(0xFFFE);
+    std::size_t n = 0;
+    auto put = [&](std::uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            header[n++] = BYTE(value >> (8 * i));
+    };
+    put(0xFFFEFF, 3);
     if (length < 0xFF) {
-        *this << BYTE(length);
+        put(length, 1);
     } else {
-        *this << BYTE(0xFF);
+        put(0xFF, 1);
         if (length < 0xFFFE) {
-            *this << WORD(length);
+            put(length, 2);
         } else {
-            if (length >= 0xFFFFFFFF)
-                ThrowError(CArchiveException::genericException, "String too long for the archive.");
-            *this << WORD(0xFFFF) << DWORD(length);
+            put(0xFFFF, 2);
+            put(length, 4);
         }
     }
+    return n;
 }
 
-namespace {
+std::uint64_t LoadWord(const void* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+void StoreWord(void* bytes, std::uint64_t word) { std::memcpy(bytes, &word, sizeof word); }
+
 bool IsAscii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    const std::size_t n = text.size();
+    if (n < 8)
+        return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+        if (LoadWord(text.data() + i) & kHighBits)
+            return false;
+    return !(LoadWord(text.data() + n - 8) & kHighBits); // the last eight, overlapping
+}
+
+// Four bytes, each followed by a zero byte: four UTF-16LE units.
+std::uint64_t Widen4(std::uint64_t bytes)
+{
+    bytes = (bytes | bytes << 16) & 0x0000FFFF0000FFFFull;
+    return (bytes | bytes << 8) & 0x00FF00FF00FF00FFull;
+}
+
+// The low bytes of four UTF-16LE units.
+std::uint64_t Narrow4(std::uint64_t units)
+{
+    units = (units | units >> 8) & 0x0000FFFF0000FFFFull;
+    return (units | units >> 16) & 0xFFFFFFFFull;
+}
+
+// ASCII text as UTF-16LE units, eight at a time.
+void WidenAscii(const char* text, std::size_t count, BYTE* out)
+{
+    auto widen8 = [&](std::size_t i) {
+        const std::uint64_t word = LoadWord(text + i);
+        StoreWord(out + 2 * i, Widen4(word & 0xFFFFFFFFull));
+        StoreWord(out + 2 * i + 8, Widen4(word >> 32));
+    };
+    if (count < 8) {
+        for (std::size_t i = 0; i < count; ++i) {
+            out[2 * i] = BYTE(text[i]);
+            out[2 * i + 1] = 0;
+        }
+        return;
+    }
+    for (std::size_t i = 0; i + 8 < count; i += 8)
+        widen8(i);
+    widen8(count - 8); // the last eight, overlapping
+}
+
+// Copies the leading UTF-16LE units below 0x80 as characters, eight at a time; returns how many it
+// copied.
+std::size_t NarrowAscii(const BYTE* units, std::size_t count, char* out)
+{
+    auto narrow8 = [&](std::size_t i) {
+        const std::uint64_t low = LoadWord(units + 2 * i);
+        const std::uint64_t high = LoadWord(units + 2 * i + 8);
+        if ((low | high) & 0xFF80FF80FF80FF80ull)
+            return false;
+        StoreWord(out + i, Narrow4(low) | Narrow4(high) << 32);
+        return true;
+    };
+    std::size_t i = 0;
+    if (count >= 8) {
+        while (i + 8 < count && narrow8(i))
+            i += 8;
+        if (i + 8 >= count && narrow8(count - 8)) // the last eight, overlapping
+            return count;
+    }
+    for (; i < count && units[2 * i + 1] == 0 && units[2 * i] < 0x80; ++i)
+        out[i] = char(units[2 * i]);
+    return i;
 }
 } // namespace
+
+void CArchive::WriteStringLength(std::size_t length)
+{
+    if (length >= 0xFFFFFFFF)
+        ThrowError(CArchiveException::genericException, "String too long for the archive.");
+    BYTE header[kMaxStringHeader];
+    Write(header, UINT(FormatStringHeader(length, header)));
+}
 
 template <class Units>
 void CArchive::WriteUtf16(const Units& units)
@@ -210,14 +301,23 @@ void CArchive::WriteUtf16(const Units& units)
 CArchive& CArchive::operator<<(const CString& s)
 {
     std::string_view text = s.view();
-    if (IsAscii(text)) {
-        WriteStringLength(text.size());
-        WriteUtf16(text);
-    } else {
+    if (!IsAscii(text)) {
         std::u16string wide = platform::Utf8ToUtf16(text);
         WriteStringLength(wide.size());
         WriteUtf16(wide);
+        return *this;
     }
+    // Most strings are short names: header and units go into the buffer at once.
+    if (text.size() < 0xFF && m_end + 4 + 2 * text.size() <= m_storeRoom) {
+        BYTE* out = m_buffer.data() + m_end;
+        const BYTE header[4] = {0xFF, 0xFE, 0xFF, BYTE(text.size())};
+        std::memcpy(out, header, sizeof header);
+        WidenAscii(text.data(), text.size(), out + sizeof header);
+        m_end += sizeof header + 2 * text.size();
+        return *this;
+    }
+    WriteStringLength(text.size());
+    WriteUtf16(text);
     return *this;
 }
 
@@ -234,36 +334,45 @@ bool CArchive::Buffer(std::size_t bytes)
     return true;
 }
 
-CArchive& CArchive::operator>>(CString& s)
+namespace {
+// A string's length in characters, and whether they are UTF-16 units or bytes.
+DWORD ReadStringHeader(CArchive& ar, bool& wide)
 {
-    bool wide = false;
+    wide = false;
     BYTE b;
     WORD w;
+    DWORD length = 0;
+    ar >> b;
+    if (b < 0xFF)
+        return b;
+    ar >> w;
+    if (w == 0xFFFE) {
+        wide = true;
+        ar >> b;
+        if (b < 0xFF)
+            return b;
+        ar >> w;
+    }
+    if (w < 0xFFFF)
+        return w;
+    ar >> length;
+    if (length == 0xFFFFFFFF)
+        ar.ThrowError(CArchiveException::genericException, "String too long for the archive.");
+    return length;
+}
+} // namespace
+
+CArchive& CArchive::operator>>(CString& s)
+{
+    bool wide = true;
     DWORD length;
-    *this >> b;
-    if (b < 0xFF) {
-        length = b;
+    // The usual header, a UTF-16 marker and a BYTE length, is taken in one step.
+    const BYTE* header = m_buffer.data() + m_pos;
+    if (m_end - m_pos >= 4 && header[0] == 0xFF && header[1] == 0xFE && header[2] == 0xFF && header[3] < 0xFF) {
+        length = header[3];
+        m_pos += 4;
     } else {
-        *this >> w;
-        if (w == 0xFFFE) {
-            wide = true;
-            *this >> b;
-            if (b < 0xFF) {
-                length = b;
-                w = 0;
-            } else {
-                *this >> w;
-            }
-        }
-        if (b == 0xFF) {
-            if (w < 0xFFFF) {
-                length = w;
-            } else {
-                *this >> length;
-                if (length == 0xFFFFFFFF)
-                    ThrowError(CArchiveException::genericException, "String too long for the archive.");
-            }
-        }
+        length = ReadStringHeader(*this, wide);
     }
     ULONGLONG bytes = ULONGLONG(length) * (wide ? 2 : 1);
     std::vector<BYTE> raw;
@@ -281,16 +390,12 @@ CArchive& CArchive::operator>>(CString& s)
         s = CString(platform::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(data), length)));
         return *this;
     }
-    std::string ascii(length, '\0');
-    DWORD i = 0;
-    for (; i < length && data[2 * i + 1] == 0 && data[2 * i] < 0x80; ++i)
-        ascii[i] = char(data[2 * i]);
-    if (i == length) {
-        s = CString(std::move(ascii));
+    // Most strings are ASCII: their characters go straight into the string's own buffer.
+    if (length <= DWORD(std::numeric_limits<int>::max()) &&
+        NarrowAscii(data, length, s.GetBufferSetLength(int(length))) == length)
         return *this;
-    }
     std::u16string text(length, u'\0');
-    for (i = 0; i < length; ++i)
+    for (DWORD i = 0; i < length; ++i)
         text[i] = char16_t(data[2 * i] | (data[2 * i + 1] << 8));
     s = CString(platform::Utf16ToUtf8(text));
     return *this;
@@ -312,7 +417,8 @@ DWORD CArchive::ReadCount(UINT minBytesPerElement)
     DWORD count = w;
     if (w == 0xFFFF)
         *this >> count;
-    EnsureAvailable(ULONGLONG(count) * std::max<UINT>(minBytesPerElement, 1), "a list");
+    if (count) // most lists of a point are empty
+        EnsureAvailable(ULONGLONG(count) * std::max<UINT>(minBytesPerElement, 1), "a list");
     return count;
 }
 

@@ -396,3 +396,59 @@ TEST(ArchiveStrings, ManyStringsAcrossTheBufferReadBack)
     ar.ReadArray(back, 3);
     EXPECT_EQ(std::vector<double>(back, back + 3), std::vector<double>(run, run + 3));
 }
+
+// Text that is ASCII but for one character, at every place of short and long strings: the bytes
+// are the plain UTF-16LE units, and they read back.
+TEST(ArchiveStrings, OneNonAsciiCharacterAtEveryPlace)
+{
+    struct Character {
+        const char* utf8;
+        std::vector<char16_t> units;
+    };
+    const Character characters[] = {
+        {"\xC5\x81", {0x0141}},               // high byte set, low byte an ASCII letter
+        {"\xC2\xB5", {0x00B5}},               // low byte above 0x7F
+        {"\xF0\x9D\x94\xB8", {0xD835, 0xDD38}}, // a surrogate pair
+    };
+    for (const Character& c : characters) {
+        for (std::size_t length = 1; length <= 19; ++length) {
+            for (std::size_t place = 0; place < length; ++place) {
+                std::string text(length, 'a');
+                text.replace(place, 1, c.utf8);
+                std::vector<char16_t> units(length, u'a');
+                units.erase(units.begin() + std::ptrdiff_t(place));
+                units.insert(units.begin() + std::ptrdiff_t(place), c.units.begin(), c.units.end());
+
+                Bytes expected = {0xFF, 0xFE, 0xFF, BYTE(units.size())};
+                for (char16_t unit : units) {
+                    expected.push_back(BYTE(unit & 0xFF));
+                    expected.push_back(BYTE(unit >> 8));
+                }
+                Bytes bytes = Store([&](CArchive& ar) { ar << CString(text); });
+                ASSERT_EQ(bytes, expected) << length << " " << place;
+                Load(bytes, [&](CArchive& ar) {
+                    CString back;
+                    ar >> back;
+                    ASSERT_EQ(back.str(), text) << length << " " << place;
+                });
+            }
+        }
+    }
+}
+
+// One string read into again and again takes each text exactly, whatever it held before.
+TEST(ArchiveStrings, ReadingIntoAStringReplacesItsText)
+{
+    const std::vector<CString> texts = {CString(std::string(300, 'x')), "Plane", "\xC3\x98 5 mm", "", "Point 12"};
+    Bytes bytes = Store([&](CArchive& ar) {
+        for (const CString& text : texts)
+            ar << text;
+    });
+    Load(bytes, [&](CArchive& ar) {
+        CString back("left over");
+        for (const CString& text : texts) {
+            ar >> back;
+            EXPECT_EQ(back.str(), text.str());
+        }
+    });
+}
