@@ -13,6 +13,7 @@
 #include "kernel/IwSurfaces.h"
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
+#include "objects/Cylinder.h"
 #include "objects/Plane.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -129,6 +130,41 @@ int CTDoc::MakePlanarSurfaceFromCurve(Plane& plane, BSCurve& curve, const CStrin
     surface.AssignFaceIds();
     UpdateTreeAndView();
     return 1;
+}
+
+bool CTDoc::CreateTubeSurface(const CString& name, Collection* collection, Cylinder& cylinder, bool normalsInward,
+                              bool openProperties, BlobRef& added)
+{
+    if (!collection)
+        return false;
+    const Transform& placement = cylinder.GetTransform();
+    const Vector origin = placement.GetTranslation(), x = placement.GetXAxis(), y = placement.GetYAxis();
+    const double radius = cylinder.m_diameter / 2.0;
+    std::unique_ptr<IwConePatch> patch;
+    auto brep = std::make_unique<IwBrep>();
+    if (IwConePatch::CreateCanonical(IwAxis2Placement({origin.x, origin.y, origin.z}, {x.x, x.y, x.z}, {y.x, y.y, y.z}),
+                                     radius, radius, cylinder.m_length, 0.0, 360.0, patch) != IW_SUCCESS ||
+        brep->CreateFaceFromSurface(*patch) != IW_SUCCESS) {
+        AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
+        return false;
+    }
+    auto made = std::make_unique<TrimmedSurf>();
+    made->GetColor() = m_pWorkingColor->GetNewObjectColor();
+    made->SetName(name);
+    made->SetBrep(brep.release());
+    TrimmedSurf& surface = *made;
+    collection->GetBlobs().Add(made.release());
+    if (normalsInward)
+        surface.UpdateGeometry();
+    else
+        surface.ReverseNormals();
+    surface.AssignFaceIds();
+    cylinder.SetVisible(false, false);
+    UpdateTreeAndView();
+    if (openProperties)
+        surface.OpenPropertiesDialog();
+    added = surface.GetRef();
+    return true;
 }
 
 bool CTDoc::MakeSurfaceFromObject(Blob& object)
