@@ -46,12 +46,6 @@ IwVector3d AverageNormal(const IwPolyEdge& edge)
     const double length = sum.Length();
     return length > 0.0 ? sum * (1.0 / length) : sum;
 }
-
-COLORREF BackgroundContrast()
-{
-    const CTDoc* doc = GetCurrentDoc();
-    return doc ? doc->GetBackground().GetContrastColor() : RGB(255, 255, 255);
-}
 } // namespace
 
 PolySurfLocalStorageBlock& PolySurf::CurrentBlock()
@@ -92,6 +86,8 @@ void PolySurf::BuildDisplayList()
     if (m_colorMapped)
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
     const ColorOb& legend = *m_colorLegend;
+    const CTDoc* doc = GetDoc();
+    const COLORREF contrast = doc ? doc->GetBackground().GetContrastColor() : RGB(255, 255, 255);
     for (const auto& face : m_mesh->GetPolyFaces()) {
         glBegin(GL_POLYGON);
         const IwVector3d faceNormal = face->GetNormal();
@@ -110,7 +106,7 @@ void PolySurf::BuildDisplayList()
                 BOOL outOfRange = FALSE;
                 const Vector color = legend.GetColor(edge->GetAuxData() ? edge->GetAuxData()->value : 0.0, outOfRange);
                 if (outOfRange && legend.GetOptions().m_bMarkOutOfRange)
-                    SetFrontAndBack(GL_AMBIENT, BackgroundContrast());
+                    SetFrontAndBack(GL_AMBIENT, contrast);
                 else
                     SetFrontAndBack(GL_AMBIENT, float(color.x), float(color.y), float(color.z));
             }
