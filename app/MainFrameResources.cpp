@@ -115,6 +115,7 @@ const platform::MenuRegistration mainMenu(
                           {MenuItem(ID_EDIT_MIRROR_MOVE, "Move"), MenuItem(ID_EDIT_MIRROR_COPY, "Copy")}),
                 MenuItem(ID_EDIT_DELETE_OBJECTS, "Delete Objects\tDelete"),
                 MenuItem(ID_EDIT_DELETE_POINTS, "Delete Points"),
+                MenuItem(ID_EDIT_GROUP_MANAGER, "Group Manager..."),
                 MenuItem(ID_EDIT_OBJECT_PROPERTIES, "Object Properties\tAlt+Q"),
                 MenuPopup("Rename", {MenuItem(ID_EDIT_RENAME_SINGLE_POINT, "Single Point"),
                                      MenuItem(ID_EDIT_RENAME_GROUP_OF_POINTS, "Group of Points"),

@@ -1390,6 +1390,9 @@ public:
     void DropUnreadableSurfaces();
     // Removes objects of record forms the program no longer keeps and tells the operator once.
     void RemoveObsoleteObjects();
+    // "Group Manager...": the point groups and their points in the group manager dialog; then the
+    // tree and the view are refreshed.
+    void OpenGroupManager();
     // ---- end of trimmed-surface services ----
 
     // ---- CAD faces by id (CTDocFaces.cpp) ----

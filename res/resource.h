@@ -396,6 +396,7 @@ inline constexpr UINT ID_FILE_IMPORT_VDA = 33118;
 // ---- Edit menu ----
 inline constexpr UINT ID_EDIT_ADD_USER_NOTE = 33040;
 inline constexpr UINT ID_EDIT_PASTE_CLIPBOARD_POINTS = 33063;
+inline constexpr UINT ID_EDIT_GROUP_MANAGER = 33051;
 inline constexpr UINT ID_EDIT_AUTOMATIC_FILE_BACKUP = 33041;
 inline constexpr UINT ID_EDIT_COPY_THEN_TRANSFORM = 33044;
 inline constexpr UINT ID_EDIT_CREATE_RESTORE_POINT = 33045;
