@@ -15,6 +15,7 @@
 #include "objects/Ball.h"
 #include "objects/Cylinder.h"
 #include "objects/Plane.h"
+#include "objects/SurfaceFromObject.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
@@ -65,17 +66,8 @@ int CTDoc::MakeSphereSurface(const CString& name, Collection* collection, Ball& 
         AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
         return 0;
     }
-    auto made = std::make_unique<TrimmedSurf>();
-    made->GetColor() = m_pWorkingColor->GetNewObjectColor();
-    made->SetName(name);
-    made->SetBrep(brep.release());
-    TrimmedSurf& surface = *made;
-    collection->GetBlobs().Add(made.release());
-    if (keepOrientation)
-        surface.UpdateGeometry();
-    else
-        surface.ReverseNormals();
-    surface.AssignFaceIds();
+    TrimmedSurf& surface =
+        AddSurfaceFromObject(brep.release(), m_pWorkingColor->GetNewObjectColor(), name, *collection, keepOrientation);
     UpdateTreeAndView();
     if (openProperties)
         surface.OpenPropertiesDialog();
@@ -120,14 +112,8 @@ int CTDoc::MakePlanarSurfaceFromCurve(Plane& plane, BSCurve& curve, const CStrin
     plane.GetDirection(normal);
     if (brep->CreatePlanarFaceWith3DCurves(*bounding, IwVector3d(normal.x, normal.y, normal.z)) != IW_SUCCESS)
         return 0;
-    auto made = std::make_unique<TrimmedSurf>();
-    made->GetColor() = m_pWorkingColor->GetNewObjectColor();
-    made->SetName(name);
-    made->SetBrep(brep.release());
-    TrimmedSurf& surface = *made;
-    m_pCollections->GetActiveCollection()->GetBlobs().Add(made.release());
-    surface.UpdateGeometry();
-    surface.AssignFaceIds();
+    AddSurfaceFromObject(brep.release(), m_pWorkingColor->GetNewObjectColor(), name,
+                         *m_pCollections->GetActiveCollection(), true);
     UpdateTreeAndView();
     return 1;
 }
@@ -148,17 +134,8 @@ bool CTDoc::CreateTubeSurface(const CString& name, Collection* collection, Cylin
         AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
         return false;
     }
-    auto made = std::make_unique<TrimmedSurf>();
-    made->GetColor() = m_pWorkingColor->GetNewObjectColor();
-    made->SetName(name);
-    made->SetBrep(brep.release());
-    TrimmedSurf& surface = *made;
-    collection->GetBlobs().Add(made.release());
-    if (normalsInward)
-        surface.UpdateGeometry();
-    else
-        surface.ReverseNormals();
-    surface.AssignFaceIds();
+    TrimmedSurf& surface =
+        AddSurfaceFromObject(brep.release(), m_pWorkingColor->GetNewObjectColor(), name, *collection, normalsInward);
     cylinder.SetVisible(false, false);
     UpdateTreeAndView();
     if (openProperties)

@@ -1,12 +1,10 @@
 // Plane: the surface bounded by the plane's outline.
 #include "objects/Plane.h"
 
-#include "document/Collection.h"
-#include "document/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwError.h"
-#include "objects/TrimmedSurf.h"
+#include "objects/SurfaceFromObject.h"
 
 #include <memory>
 #include <vector>
@@ -41,13 +39,6 @@ bool Plane::CreateSurface(const CString& name, Collection* target)
         iwos_ErrorMessage(status, "PLANE", __LINE__);
         return false;
     }
-    auto made = std::make_unique<TrimmedSurf>();
-    made->GetColor() = m_color;
-    made->SetName(name.IsEmpty() ? m_name : name);
-    made->SetBrep(brep.release());
-    TrimmedSurf& surface = *made;
-    target->GetBlobs().Add(made.release());
-    surface.AssignFaceIds();
-    surface.UpdateGeometry();
+    AddSurfaceFromObject(brep.release(), m_color, name.IsEmpty() ? m_name : name, *target, true);
     return true;
 }
