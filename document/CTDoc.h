@@ -89,6 +89,7 @@ class VXIPUserInteractionMode;
 class WatchConfiguration;
 class WorkingColorWrapper;
 class Ball;
+class Cylinder;
 class Blob;
 class Collection;
 class CollectionArray;
@@ -606,6 +607,11 @@ public:
     // told, when the kernel cannot make it.
     int MakeSphereSurface(const CString& name, Collection* collection, Ball& sphere, bool keepOrientation,
                           bool openProperties, BlobRef& added);
+    // A tube surface of the cylinder's diameter and length on its placement, in the collection; its
+    // normals face the axis when normalsInward is set, else point out. Hides the cylinder. False, with
+    // the operator told, when the kernel cannot make it.
+    bool CreateTubeSurface(const CString& name, Collection* collection, Cylinder& cylinder, bool normalsInward,
+                           bool openProperties, BlobRef& added);
     // The object's own surface, under its name, in the active collection.
     bool MakeSurfaceFromObject(Blob& object);
     // Picks: a plane, a closed B-spline curve.
@@ -1395,6 +1401,11 @@ public:
     void RenumberNewFaceIds(const ItemSnapshot& items);
     // Removes the surfaces and curves that could not be read from the job and tells the operator which.
     void DropUnreadableSurfaces();
+    // Removes objects of record forms the program no longer keeps and tells the operator once.
+    void RemoveObsoleteObjects();
+    // "Group Manager...": the point groups and their points in the group manager dialog; then the
+    // tree and the view are refreshed.
+    void OpenGroupManager();
     // ---- end of trimmed-surface services ----
 
     // ---- CAD faces by id (CTDocFaces.cpp) ----

@@ -105,6 +105,7 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     SetPathName(path);
     LogFileEvent("File Opened (with %s)");
     DropUnreadableSurfaces();
+    RemoveObsoleteObjects();
     RecallInstruments();
     if (GetLoadedVersion() < 84 || m_bMeasurementsCopy)
         SyncTargetsAndMeasurements();

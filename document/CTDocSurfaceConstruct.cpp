@@ -13,7 +13,9 @@
 #include "kernel/IwSurfaces.h"
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
+#include "objects/Cylinder.h"
 #include "objects/Plane.h"
+#include "objects/SurfaceFromObject.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
@@ -64,17 +66,8 @@ int CTDoc::MakeSphereSurface(const CString& name, Collection* collection, Ball& 
         AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
         return 0;
     }
-    auto made = std::make_unique<TrimmedSurf>();
-    made->GetColor() = m_pWorkingColor->GetNewObjectColor();
-    made->SetName(name);
-    made->SetBrep(brep.release());
-    TrimmedSurf& surface = *made;
-    collection->GetBlobs().Add(made.release());
-    if (keepOrientation)
-        surface.UpdateGeometry();
-    else
-        surface.ReverseNormals();
-    surface.AssignFaceIds();
+    TrimmedSurf& surface =
+        AddSurfaceFromObject(brep.release(), m_pWorkingColor->GetNewObjectColor(), name, *collection, keepOrientation);
     UpdateTreeAndView();
     if (openProperties)
         surface.OpenPropertiesDialog();
@@ -119,16 +112,36 @@ int CTDoc::MakePlanarSurfaceFromCurve(Plane& plane, BSCurve& curve, const CStrin
     plane.GetDirection(normal);
     if (brep->CreatePlanarFaceWith3DCurves(*bounding, IwVector3d(normal.x, normal.y, normal.z)) != IW_SUCCESS)
         return 0;
-    auto made = std::make_unique<TrimmedSurf>();
-    made->GetColor() = m_pWorkingColor->GetNewObjectColor();
-    made->SetName(name);
-    made->SetBrep(brep.release());
-    TrimmedSurf& surface = *made;
-    m_pCollections->GetActiveCollection()->GetBlobs().Add(made.release());
-    surface.UpdateGeometry();
-    surface.AssignFaceIds();
+    AddSurfaceFromObject(brep.release(), m_pWorkingColor->GetNewObjectColor(), name,
+                         *m_pCollections->GetActiveCollection(), true);
     UpdateTreeAndView();
     return 1;
+}
+
+bool CTDoc::CreateTubeSurface(const CString& name, Collection* collection, Cylinder& cylinder, bool normalsInward,
+                              bool openProperties, BlobRef& added)
+{
+    if (!collection)
+        return false;
+    const Transform& placement = cylinder.GetTransform();
+    const Vector origin = placement.GetTranslation(), x = placement.GetXAxis(), y = placement.GetYAxis();
+    const double radius = cylinder.m_diameter / 2.0;
+    std::unique_ptr<IwConePatch> patch;
+    auto brep = std::make_unique<IwBrep>();
+    if (IwConePatch::CreateCanonical(IwAxis2Placement({origin.x, origin.y, origin.z}, {x.x, x.y, x.z}, {y.x, y.y, y.z}),
+                                     radius, radius, cylinder.m_length, 0.0, 360.0, patch) != IW_SUCCESS ||
+        brep->CreateFaceFromSurface(*patch) != IW_SUCCESS) {
+        AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
+        return false;
+    }
+    TrimmedSurf& surface =
+        AddSurfaceFromObject(brep.release(), m_pWorkingColor->GetNewObjectColor(), name, *collection, normalsInward);
+    cylinder.SetVisible(false, false);
+    UpdateTreeAndView();
+    if (openProperties)
+        surface.OpenPropertiesDialog();
+    added = surface.GetRef();
+    return true;
 }
 
 bool CTDoc::MakeSurfaceFromObject(Blob& object)

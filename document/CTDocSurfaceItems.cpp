@@ -12,6 +12,7 @@
 #include "document/ShapeManager.h"
 #include "gdt/AnnotationRef.h"
 #include "objects/BSCurve.h"
+#include "objects/PolySurf.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CWinApp.h"
@@ -161,5 +162,30 @@ void CTDoc::DropUnreadableSurfaces()
         message += "\n";
         message += line;
     }
+    AfxMessageBox(message, MB_OK);
+}
+
+void CTDoc::RemoveObsoleteObjects()
+{
+    std::vector<BlobRef> obsolete;
+    CollectionArray& database = GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& blobs = database.GetAt(c)->GetBlobs();
+        for (unsigned long b = 0; b < blobs.GetSize(); ++b) {
+            auto* mesh = dynamic_cast<PolySurf*>(blobs.BKWObArray<Blob>::GetAt(b));
+            if (mesh && mesh->GetLoadedVersion() == 0)
+                obsolete.push_back(mesh->GetRef());
+        }
+    }
+    if (obsolete.empty())
+        return;
+    for (auto it = obsolete.rbegin(); it != obsolete.rend(); ++it)
+        database.RemoveBlob(*it);
+    CString message;
+    message.Format("%s\n%s\n%s", BKWLang.Get("Object Upgrade!").GetString(),
+                   BKWLang.Get("This file contained some obsolete objects.").GetString(),
+                   BKWLang.Get("These objects were either replaced with current entities or removed- Please save this "
+                               "file!")
+                       .GetString());
     AfxMessageBox(message, MB_OK);
 }

@@ -67,6 +67,8 @@ public:
     // Replaces the model with the planar face that the closed curve bounds, its outward side along
     // the normal. The curve must lie in a plane.
     IwStatus CreatePlanarFaceWith3DCurves(const IwBSplineCurve& curve, const IwVector3d& normal);
+    // The same for a loop of curves, each ending where the next begins and the last at the first.
+    IwStatus CreatePlanarFaceWith3DCurves(const std::vector<const IwBSplineCurve*>& loop, const IwVector3d& normal);
     // Appends copies of the given faces of another model (ids kept).
     IwStatus CopyFaces(const IwBrep& source, const std::vector<int>& faces);
 

@@ -3,10 +3,9 @@
 
 #include "document/CTDoc.h"
 #include "document/Collection.h"
-#include "document/CollectionBlobs.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwSurfaces.h"
-#include "objects/TrimmedSurf.h"
+#include "objects/SurfaceFromObject.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/ui/CWinApp.h"
@@ -28,16 +27,7 @@ bool Cone::CreateSurface(const CString& name, Collection* collection)
         AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
         return false;
     }
-    auto made = std::make_unique<TrimmedSurf>();
-    made->GetColor() = m_color;
-    made->SetName(name.IsEmpty() ? m_name : name);
-    made->SetBrep(brep.release());
-    TrimmedSurf& surface = *made;
-    collection->GetBlobs().Add(made.release());
-    surface.UpdateGeometry();
-    if (!m_normalsInward)
-        surface.ReverseNormals();
-    surface.AssignFaceIds();
+    AddSurfaceFromObject(brep.release(), m_color, name.IsEmpty() ? m_name : name, *collection, m_normalsInward != 0);
     if (CTDoc* doc = GetDoc())
         doc->UpdateTreeAndView();
     return true;

@@ -24,6 +24,9 @@ public:
     // The nearest point of the unbounded mantle and its normal (towards the axis when inward).
     bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
     Blob* Clone() override;
+    bool CanCreateSurface() override { return true; }
+    // A tube surface on the cylinder, under the cylinder's own name in the active collection.
+    bool CreateSurface(const CString& name, Collection* collection) override;
     // A faceted tube: smooth mantle, flat end caps.
     void UpdateGeometry() override;
     void ScaleGeometry(double factor) override;

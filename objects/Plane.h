@@ -31,6 +31,10 @@ public:
     bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
     // The outline and report options are copied.
     Blob* Clone() override;
+    bool CanCreateSurface() override { return true; }
+    // A surface bounded by the outline in the target, named as given or after the plane; hides the
+    // plane. False, with the kernel's code reported, when the kernel cannot make it.
+    bool CreateSurface(const CString& name, Collection* target) override;
     // One vertex per outline corner, the closed outline as edges and one polygon face.
     void UpdateGeometry() override;
     void ScaleGeometry(double factor) override;

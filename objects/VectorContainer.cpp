@@ -356,6 +356,11 @@ void VectorContainer::OpenPropertiesDialog()
     dialog->ShowWindow(SW_SHOW);
 }
 
+void VectorContainer::ShowReportOptions()
+{
+    m_reportOptions->Edit();
+}
+
 void VectorContainer::OnColorScaleEdit()
 {
     if (auto* dialog = dynamic_cast<DVCDiag*>(GetPropertiesTracker().GetDlg()))

@@ -65,6 +65,8 @@ public:
 
     // ---- Operations of every object ----
     void AddWatchWindow() override;
+    // The "Report Options" dialog on the group's report options; OK replaces them.
+    void ShowReportOptions() override;
     bool HasReportTable() override { return true; }
     bool HasDetailReportTable() override { return true; }
     int HasProjectionPoints() override { return m_vectors->GetCount() > 0; }

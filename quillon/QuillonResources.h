@@ -11,4 +11,7 @@ constexpr int IDC_TEXT_UNITS = 32513;
 constexpr int IDC_TEXT_OBJECT_NAME = 32514;
 constexpr int IDC_TEXT_CLOUD = 32515;
 constexpr int IDC_TEXT_UNIQUE_NAME = 32516;
+
+constexpr UINT IDD_GROUP_MANAGER = 32502;
+constexpr int IDC_GROUP_MANAGER_TREE = 32521;
 } // namespace quillon

@@ -6,6 +6,8 @@
 #include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Ellips.h"
+#include "kernel/IwPolyBrep.h"
+#include "objects/PolySurf.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"
@@ -210,6 +212,8 @@ void ObjectCluster::Clear()
     m_points.clear();
     m_trimmedSurfaces.clear();
     m_shapeOwners.clear();
+    m_meshSurfaces.clear();
+    m_mergedMesh.Clear();
     m_surfaceShape->Clear();
     m_unbounded.clear();
     m_hasOtherObjects = m_hasPoints = false;
@@ -242,6 +246,7 @@ int ObjectCluster::Build()
     }
     Sort();
     BuildSurfaceShape();
+    BuildMergedMesh();
     Sample();
     return 1;
 }
@@ -255,10 +260,12 @@ void ObjectCluster::Sort()
             m_points.push_back(int(i));
         else if (DYNAMIC_DOWNCAST(TrimmedSurf, database.GetBlob(entry)))
             m_trimmedSurfaces.push_back(int(i));
+        else if (DYNAMIC_DOWNCAST(PolySurf, database.GetBlob(entry)))
+            m_meshSurfaces.push_back(int(i));
         else
             m_otherObjects.push_back(int(i));
     }
-    m_hasOtherObjects = !m_otherObjects.empty() || !m_trimmedSurfaces.empty();
+    m_hasOtherObjects = !m_otherObjects.empty() || !m_trimmedSurfaces.empty() || !m_meshSurfaces.empty();
     m_hasPoints = !m_points.empty();
 }
 
@@ -273,6 +280,52 @@ void ObjectCluster::BuildSurfaceShape()
             m_shapeOwners.push_back(index);
     }
     m_surfaceShape->Build();
+}
+
+void ObjectCluster::BuildMergedMesh()
+{
+    if (m_meshSurfaces.empty())
+        return;
+    auto merged = std::make_unique<IwPolyBrep>(m_doc->InchesToUnitsFactor() * 0.001);
+    CollectionArray& database = m_doc->GetDatabase();
+    for (int index : m_meshSurfaces) {
+        const auto& surface = static_cast<const PolySurf&>(*database.GetBlob(*m_objects.GetAt(unsigned(index))));
+        IwPolyBrep* placed = nullptr;
+        if (!surface.GetMesh() || !surface.CopyMeshToWorld(placed))
+            continue;
+        merged->MoveFaces(*placed);
+        delete placed;
+    }
+    m_mergedMesh.SetMesh(merged.release());
+}
+
+bool ObjectCluster::MeasureMeshes(const Vector& point, double offset, bool wantOwner, Answer& answer,
+                                  int& mesh) const
+{
+    mesh = -1;
+    if (m_meshSurfaces.empty())
+        return false;
+    int boundary = 0;
+    if (!wantOwner)
+        return m_mergedMesh.ProjectPointWithOffset(point, offset, answer.closest, answer.surfaceSide,
+                                                   answer.compensated, answer.normal, answer.deviation, boundary);
+    CollectionArray& database = m_doc->GetDatabase();
+    bool answered = false;
+    for (int index : m_meshSurfaces) {
+        const BlobRef& ref = *m_objects.GetAt(unsigned(index));
+        Answer candidate;
+        if (!database.IsValidBlobRef(ref) ||
+            !database.GetBlob(ref)->ProjectPointWithOffset(point, offset, candidate.closest, candidate.surfaceSide,
+                                                           candidate.compensated, candidate.normal,
+                                                           candidate.deviation, boundary))
+            continue;
+        if (!answered || std::abs(candidate.deviation) < std::abs(answer.deviation)) {
+            answer = candidate;
+            mesh = index;
+            answered = true;
+        }
+    }
+    return answered;
 }
 
 void ObjectCluster::GetTrimmedSurfaces(BKWObArray<BlobRef>& surfaces) const
@@ -399,6 +452,11 @@ int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector
     const bool surfaceAnswered = MeasureSurfaces(point, r, surfaceAnswer, surface);
     if (surfaceAnswered)
         reach = std::abs(surfaceAnswer.deviation);
+    Answer meshAnswer;
+    int mesh = -1;
+    const bool meshAnswered = MeasureMeshes(point, r, owner != nullptr, meshAnswer, mesh);
+    if (meshAnswered)
+        reach = std::min(reach, std::abs(meshAnswer.deviation));
     auto measure = [&](int kind, int index) {
         Measured m{kind, index, false, {}};
         m.answered = Measure(kind, index, point, r, m.answer);
@@ -448,6 +506,12 @@ int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector
     });
     Answer best = surfaceAnswered ? surfaceAnswer : Answer();
     double bestValue = surfaceAnswered ? std::abs(surfaceAnswer.deviation) : kNothingFound;
+    int winningSurface = surfaceAnswered ? surface : -1;
+    if (meshAnswered && std::abs(meshAnswer.deviation) < bestValue) {
+        bestValue = std::abs(meshAnswer.deviation);
+        best = meshAnswer;
+        winningSurface = mesh;
+    }
     const Measured* winner = nullptr;
     for (const Measured& m : measured) {
         if (m.answered && std::abs(m.answer.deviation) < bestValue) {
@@ -464,8 +528,8 @@ int ObjectCluster::FindNearest(const Vector& point, const double* offset, Vector
     edge = best.edge;
     if (owner) {
         *owner = nullptr;
-        if (!winner && surfaceAnswered && surface >= 0)
-            *owner = m_objects.GetAt(unsigned(surface));
+        if (!winner && winningSurface >= 0)
+            *owner = m_objects.GetAt(unsigned(winningSurface));
         if (winner) {
             const std::vector<int>& list = winner->kind == kPoint ? m_points : m_otherObjects;
             *owner = m_objects.GetAt(unsigned(list[std::size_t(winner->index)]));

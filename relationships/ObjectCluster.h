@@ -3,12 +3,14 @@
 // a point, where on it, and the signed, probe-offset-compensated deviation.
 //
 // Trimmed surfaces form one analysis shape, asked first with one closest-point search; the owner
-// of its answer is found from the face it hit. Other objects with bounded geometry (points, point groups, spheres, circles, ellipses) are sampled into a
+// of its answer is found from the face it hit. Mesh surfaces are merged, placed, into one mesh
+// asked next (each one by itself when the owner is asked for). Other objects with bounded geometry (points, point groups, spheres, circles, ellipses) are sampled into a
 // k-d tree, each with the radius within which its samples cover it. A query takes the nearest
 // sample's owner as a first answer, then checks exactly every object that a sample within reach of
 // that answer could still beat, plus the unbounded objects (planes, lines, cylinders ...), which
 // no sampling covers. The answer is the one a scan of every object in list order gives.
 #include "document/BlobRef.h"
+#include "objects/PolySurf.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/Vector.h"
 
@@ -37,14 +39,15 @@ public:
     void Clear();
     void Scale(double factor);
     void SetObjects(CTDoc* doc, const BKWObArray<BlobRef>& objects);
-    // Sorts the objects, builds the surface shape over the trimmed surfaces and the index. 1; 0 (and an empty index) when a reference does not
-    // resolve.
+    // Sorts the objects, builds the surface shape over the trimmed surfaces, the merged mesh and the
+    // index. 1; 0 (and an empty index) when a reference does not resolve.
     int Build();
 
     // 0 when nothing is indexed; otherwise 1, with the deviation kNothingFound and zero vectors when
     // no object could project. The owner (when asked) is the entry of the objects list that
     // answered, a TargetRef for a point; null when none did. At equal distances trimmed surfaces
-    // win over other objects, other objects over points, and earlier entries over later ones.
+    // win over mesh surfaces, mesh surfaces over other objects, other objects over points, and
+    // earlier entries over later ones.
     int FindNearest(const Vector& point, const double* offset, Vector& closest, Vector& surfaceSide,
                     Vector& compensated, Vector& normal, double& deviation, int& edge,
                     const BlobRef** owner = nullptr) const;
@@ -59,9 +62,13 @@ private:
 
     void Sort();
     void BuildSurfaceShape();
+    void BuildMergedMesh();
     void Sample();
     // The answer of the surface shape and the position in m_objects of the surface it hit.
     bool MeasureSurfaces(const Vector& point, double offset, Answer& answer, int& surface) const;
+    // The answer of the merged mesh or, when the owner is wanted, of the nearest mesh surface (its
+    // position in m_objects in mesh).
+    bool MeasureMeshes(const Vector& point, double offset, bool wantOwner, Answer& answer, int& mesh) const;
     // The exact answer of one entry: object (kind 0) or point (kind 1), by its position in its list.
     bool Measure(int kind, int index, const Vector& point, double offset, Answer& answer) const;
 
@@ -72,6 +79,9 @@ private:
     // Positions in m_objects of the trimmed surfaces, and of the surface of each model in the shape.
     std::vector<int> m_trimmedSurfaces;
     std::vector<int> m_shapeOwners;
+    // Positions in m_objects of the mesh surfaces, and their placed meshes merged into one.
+    std::vector<int> m_meshSurfaces;
+    mutable PolySurf m_mergedMesh;
     // Positions in m_objects of the other objects and of the points.
     std::vector<int> m_otherObjects;
     std::vector<int> m_points;

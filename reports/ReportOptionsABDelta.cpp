@@ -1,6 +1,7 @@
 #include "reports/ReportOptionsABDelta.h"
 
 #include "platform/archive/CArchive.h"
+#include "reports/DReportOptionsABDelta.h"
 
 IMPLEMENT_SERIAL(ReportOptionsABDelta, CObject, 0)
 
@@ -68,4 +69,13 @@ void ReportOptionsABDelta::Serialize(CArchive& ar)
         ar >> m_bMagnitude;
     if (version >= 6)
         ar >> m_bSummaryTable;
+}
+
+bool ReportOptionsABDelta::Edit()
+{
+    DReportOptionsABDelta dialog(*this);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    CopyFrom(dialog.GetOptions());
+    return true;
 }

@@ -24,6 +24,9 @@ public:
     void CopyFrom(const ReportOptionsABDelta& other);
     bool operator==(const ReportOptionsABDelta& other) const;
 
+    // The modal "Report Options" dialog on a copy; true after OK, which copies it back.
+    bool Edit();
+
     // Version byte 6; older versions convert the tolerance-fields value into the format.
     void Serialize(CArchive& ar) override;
 

@@ -1,6 +1,8 @@
 #include "surfacing/SurfUtils.h"
 
+#include "kernel/IwBrep.h"
 #include "kernel/IwError.h"
+#include "kernel/IwPolyBrep.h"
 #include "kernel/IwShape.h"
 #include "surfacing/KernelValues.h"
 
@@ -36,6 +38,17 @@ long SurfUtils::ClosestPointOnShape(const IwShape& shape, const Vector& point, V
     }
     Decode(s, hit, normal, onEdge, faces);
     return IW_SUCCESS;
+}
+
+bool SurfUtils::ClosestPointOnMesh(const IwPolyBrep& mesh, const Vector& point, Vector& hit, Vector& normal) const
+{
+    IwPointSolution s;
+    if (mesh.ClosestPoint(ToIw(point), s) != IW_SUCCESS)
+        return false;
+    hit = FromIw(s.point);
+    normal = FromIw(s.normal);
+    normal.Normalize();
+    return true;
 }
 
 long SurfUtils::ProjectAlongDirectionOnShape(const IwShape& shape, const Vector& point, Vector& hit,

@@ -12,6 +12,7 @@
 class IwBSplineCurve;
 class IwBrep;
 class IwPlane;
+class IwPolyBrep;
 class IwSurface;
 struct IwMesh;
 class IwShape;
@@ -37,6 +38,9 @@ public:
 
     long ClosestPointOnShape(const IwShape& shape, const Vector& point, Vector& hit, Vector* normal, int* onEdge,
                              FaceHitList* faces) const;
+    // The closest point of a polygonal mesh with the unit normal of its facet there; false for an
+    // empty mesh, outputs untouched.
+    bool ClosestPointOnMesh(const IwPolyBrep& mesh, const Vector& point, Vector& hit, Vector& normal) const;
     // direction in, the normal at the hit out.
     long ProjectAlongDirectionOnShape(const IwShape& shape, const Vector& point, Vector& hit, Vector& direction,
                                       int* onEdge, FaceHitList* faces) const;

@@ -12,6 +12,7 @@
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
 #include "objects/Cone.h"
+#include "objects/Cylinder.h"
 #include "objects/Plane.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/MathHelpers.h"
@@ -248,4 +249,69 @@ TEST_F(SurfaceConstruct, AnOpenCurveIsRefusedAndLeavesNothing)
     EXPECT_EQ(doc.MakePlanarSurfaceFromCurve(plane, empty, "S"), 0);
     EXPECT_EQ(Surfaces(), 0);
     EXPECT_EQ(host.PendingAnswers(), 0);
+}
+
+TEST_F(SurfaceConstruct, ACylinderSurfaceIsTheTubeWithNormalsAsTheCylinderSays)
+{
+    const Vector base(1, 2, 3);
+    for (int inward : {0, 1}) {
+        Cylinder& cylinder = Add<Cylinder>("Bore", base, {0, 0, 1});
+        cylinder.m_diameter = 8.0;
+        cylinder.m_length = 12.0;
+        cylinder.m_normalsInward = inward;
+        ASSERT_TRUE(cylinder.CanCreateSurface());
+        cylinder.MakeSurface();
+        TrimmedSurf* surface = LastSurface();
+        ASSERT_NE(surface, nullptr);
+        EXPECT_EQ(surface->GetName(), "Bore");
+        EXPECT_FALSE(cylinder.IsVisible());
+        EXPECT_NE(surface->GetFaceIds().at(0), 0u);
+        // Outside, inside, on the axis below the end (the nearest rim point) and beyond the far end.
+        struct Case {
+            Vector point, expected;
+            bool checkNormal;
+        };
+        for (const Case& c : {Case{{9, 0, 5}, {4, 0, 5}, true}, Case{{0, -1, 7}, {0, -4, 7}, true},
+                              Case{{2, 0, -3}, {4, 0, 0}, false}, Case{{0, 9, 20}, {0, 4, 12}, false}}) {
+            Vector projected, normal;
+            ASSERT_TRUE(surface->ProjectPoint(base + c.point, projected, normal));
+            ExpectNear(projected, base + c.expected, 1e-5);
+            if (c.checkNormal) {
+                const Vector out = Vector(c.expected.x, c.expected.y, 0) * 0.25;
+                ExpectNear(normal, inward ? out * -1.0 : out, 1e-5);
+            }
+        }
+    }
+    EXPECT_EQ(Surfaces(), 2);
+}
+
+TEST_F(SurfaceConstruct, APlaneSurfaceIsBoundedByTheOutlineAndFacesAsTheOutlineTurns)
+{
+    for (bool clockwise : {false, true}) {
+        Plane& plane = Add<Plane>("Floor", {0, 0, 5}, {0, 0, 1});
+        plane.ClearOutline();
+        const double corners[4][2] = {{0, 0}, {10, 0}, {10, 4}, {0, 4}};
+        for (int i = 0; i < 4; ++i) {
+            const int k = clockwise ? 3 - i : i;
+            plane.AddOutlineCorner(corners[k][0], corners[k][1]);
+        }
+        plane.UpdateGeometry();
+        ASSERT_TRUE(plane.CreateSurface("", doc.GetDatabase().GetActiveCollection()));
+        EXPECT_FALSE(plane.IsVisible());
+        TrimmedSurf* surface = LastSurface();
+        ASSERT_NE(surface, nullptr);
+        EXPECT_EQ(surface->GetName(), "Floor");
+        Vector projected, normal;
+        ASSERT_TRUE(surface->ProjectPoint({3, 2, 9}, projected, normal));
+        ExpectNear(projected, {3, 2, 5}, 1e-6);
+        ExpectNear(normal, clockwise ? Vector(0, 0, -1) : Vector(0, 0, 1), 1e-6);
+        ASSERT_TRUE(surface->ProjectPoint({14, 2, 5}, projected, normal));
+        ExpectNear(projected, {10, 2, 5}, 1e-6); // bounded by the outline
+    }
+    // A plane without an outline makes nothing, and stays hidden.
+    Plane& bare = Add<Plane>("Bare", {0, 0, 0}, {0, 0, 1});
+    bare.ClearOutline();
+    EXPECT_FALSE(bare.CreateSurface("Named", doc.GetDatabase().GetActiveCollection()));
+    EXPECT_FALSE(bare.IsVisible());
+    EXPECT_EQ(Surfaces(), 2);
 }

@@ -1,9 +1,12 @@
 #include "objects/DVCDisplayOptions.h"
 #include "objects/DVectorTolerance.h"
+#include "objects/VectorContainer.h"
 #include "objects/VectorContainerDisplayOpt.h"
 #include "objects/VectorTolerance.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
+#include "reports/DReportOptionsABDelta.h"
 
 #include <gtest/gtest.h>
 
@@ -75,3 +78,32 @@ TEST(VectorGroupDisplayOptionsDialog, OkReplacesTheEditedValuesAndKeepsTheCarrie
 }
 
 } // namespace
+
+TEST(VectorGroupReportOptions, OkReplacesTheGroupsOptionsAndCancelKeepsThem)
+{
+    platform::ScriptedUiHost host;
+    VectorContainer group;
+    ReportOptionsABDelta& options = group.GetReportOptions();
+    options.m_bPointB = 1;
+    options.m_nFormat = ReportOptionsABDelta::singleLine;
+    int shownSummary = -1;
+    host.AnswerModal<DReportOptionsABDelta>([&](DReportOptionsABDelta& box) {
+        shownSummary = static_cast<CButton&>(platform::UserActions::Control(box, IDC_ABD_SUMMARY_TABLE)).GetCheck();
+        platform::UserActions::Click(box, IDC_ABD_POINT_B);
+        platform::UserActions::Click(box, IDC_ABD_MULTI_LINE_VERTICAL);
+        platform::UserActions::Click(box, IDOK);
+    });
+    group.ShowReportOptions();
+    EXPECT_EQ(shownSummary, BST_CHECKED);
+    EXPECT_EQ(options.m_bPointB, 0);
+    EXPECT_EQ(options.m_nFormat, ReportOptionsABDelta::multiLineVertical);
+    EXPECT_EQ(options.m_bPointA, 1) << "untouched boxes keep their values";
+
+    host.AnswerModal<DReportOptionsABDelta>([](DReportOptionsABDelta& box) {
+        platform::UserActions::Click(box, IDC_ABD_POINT_A);
+        platform::UserActions::Click(box, IDCANCEL);
+    });
+    group.ShowReportOptions();
+    EXPECT_EQ(options.m_bPointA, 1);
+    host.VerifyAllAnswersUsed();
+}

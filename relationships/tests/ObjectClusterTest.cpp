@@ -7,6 +7,7 @@
 #include "objects/Ellips.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
+#include "objects/PolySurf.h"
 #include "objects/Target.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWObArray.h"
@@ -406,6 +407,92 @@ TEST_F(NearestObject, IndexAgreesWithAScanOfEveryObjectOnRandomData)
         ASSERT_TRUE(SameEntry(found.owner, expected.owner)) << "query " << k;
         ASSERT_DOUBLE_EQ(found.deviation, expected.deviation) << "query " << k;
     }
+}
+
+// Mesh surfaces: boxes of random size and placement among spheres and a plane. With the owner asked
+// for each mesh answers by itself; without it the merged mesh answers, alike without an offset.
+TEST_F(NearestObject, MeshSurfacesAgreeWithAScanWithAndWithoutTheOwner)
+{
+    std::mt19937 random(20261219);
+    std::uniform_real_distribution<double> coordinate(-60.0, 60.0), size(1.0, 15.0), unit(-1.0, 1.0);
+    BKWObArray<BlobRef> objects;
+    for (int i = 0; i < 40; ++i) {
+        const Vector at(coordinate(random), coordinate(random), coordinate(random));
+        CString name;
+        name.Format("O%d", i);
+        if (i % 2 == 0) {
+            Vector z(unit(random), unit(random), unit(random));
+            z.Normalize();
+            PolySurf& mesh = Add<PolySurf>(name, Along(at, z));
+            mesh.SetMesh(sample::BoxMesh({0, 0, 0}, {size(random), size(random), size(random)}).release());
+            objects.Add(mesh.GetRef());
+        } else if (i == 13) {
+            objects.Add(Add<Plane>(name, Along({0, 0, -200}, {0, 0, 1})).GetRef());
+        } else {
+            Ball& ball = Add<Ball>(name, Along(at, {0, 0, 1}));
+            ball.m_radius = size(random);
+            objects.Add(ball.GetRef());
+        }
+    }
+    ObjectCluster cluster = Cluster(objects);
+    ASSERT_EQ(cluster.Build(), 1);
+    std::uniform_real_distribution<double> offset(0.0, 2.0);
+    int meshWins = 0;
+    for (int k = 0; k < 600; ++k) {
+        const Vector p(coordinate(random) * 1.3, coordinate(random) * 1.3, coordinate(random) * 1.3);
+        const double r = k % 2 ? 0.0 : offset(random);
+        const Query expected = BruteForce(objects, p, r);
+        const Query found = Find(cluster, p, r);
+        ASSERT_TRUE(SameEntry(found.owner, expected.owner)) << "query " << k;
+        ASSERT_DOUBLE_EQ(found.deviation, expected.deviation) << "query " << k;
+        meshWins += dynamic_cast<PolySurf*>(doc.GetDatabase().GetBlob(*found.owner)) != nullptr;
+
+        // The merged mesh gives its geometrically closest point, which with a probe offset may lie on
+        // another mesh than the one of the smallest compensated deviation.
+        if (r != 0.0)
+            continue;
+        Vector closest, side, compensated, normal;
+        double deviation = 0.0;
+        int edge = -1;
+        ASSERT_EQ(cluster.FindNearest(p, &r, closest, side, compensated, normal, deviation, edge), 1);
+        EXPECT_NEAR(deviation, expected.deviation, 1e-9) << "query " << k;
+        EXPECT_NEAR(closest.Distance(expected.closest), 0.0, 1e-9) << "query " << k;
+    }
+    EXPECT_GT(meshWins, 100) << "the meshes take part";
+}
+
+// At equal distances a trimmed surface wins over a mesh, and a mesh over any other object.
+TEST_F(NearestObject, MeshesTieAfterTrimmedSurfacesAndBeforeOtherObjects)
+{
+    // The mesh's top face and the plane both lie at z = 30, the cylinder's top too.
+    PolySurf& mesh = Add<PolySurf>("Mesh");
+    mesh.SetMesh(sample::BoxMesh({-20, -20, 0}, {20, 20, 30}).release());
+    Plane& plane = Add<Plane>("Plane", Along({0, 0, 30}, {0, 0, 1}));
+    TrimmedSurf& surface = Add<TrimmedSurf>("Surface");
+    surface.SetBrep(sample::Cylinder().release());
+    surface.UpdateGeometry();
+
+    BKWObArray<BlobRef> withoutSurface;
+    withoutSurface.Add(plane.GetRef());
+    withoutSurface.Add(mesh.GetRef());
+    ObjectCluster meshAndPlane = Cluster(withoutSurface);
+    ASSERT_EQ(meshAndPlane.Build(), 1);
+    Query q = Find(meshAndPlane, {0, 0, 34}, 0.0);
+    EXPECT_NEAR(q.deviation, 4.0, 1e-12);
+    EXPECT_EQ(*q.owner, mesh.GetRef());
+
+    BKWObArray<BlobRef> all;
+    all.Add(mesh.GetRef());
+    all.Add(surface.GetRef());
+    ObjectCluster cluster = Cluster(all);
+    ASSERT_EQ(cluster.Build(), 1);
+    q = Find(cluster, {0, 0, 34}, 0.0);
+    EXPECT_NEAR(q.deviation, 4.0, 1e-6);
+    EXPECT_EQ(*q.owner, surface.GetRef());
+    // Beside the cylinder only the mesh is near.
+    q = Find(cluster, {25, 0, 10}, 0.5);
+    EXPECT_NEAR(q.deviation, 4.5, 1e-12);
+    EXPECT_EQ(*q.owner, mesh.GetRef());
 }
 
 } // namespace

@@ -278,3 +278,18 @@ std::vector<IwVector3d> SampleFace(const IwBrep& model, int face, int n)
 }
 
 } // namespace sample
+
+namespace sample {
+std::unique_ptr<IwPolyBrep> BoxMesh(const IwVector3d& low, const IwVector3d& high)
+{
+    auto mesh = std::make_unique<IwPolyBrep>();
+    IwPolyVertex* v[8];
+    for (int i = 0; i < 8; ++i)
+        v[i] = mesh->AddVertex({(i & 1) ? high.x : low.x, (i & 2) ? high.y : low.y, (i & 4) ? high.z : low.z});
+    // Each loop runs counter-clockwise seen from outside.
+    const int faces[6][4] = {{0, 2, 3, 1}, {4, 5, 7, 6}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 4, 6, 2}, {1, 3, 7, 5}};
+    for (const auto& f : faces)
+        mesh->AddFace({v[f[0]], v[f[1]], v[f[2]], v[f[3]]});
+    return mesh;
+}
+} // namespace sample

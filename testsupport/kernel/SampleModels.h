@@ -2,6 +2,7 @@
 // Small models made with Open CASCADE for the tests, the files its own writers make of them, and
 // figures read from such files by Open CASCADE directly, to compare imports against.
 #include "kernel/IwBrep.h"
+#include "kernel/IwPolyBrep.h"
 
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ std::unique_ptr<IwBrep> Extrusion(bool arc);
 std::unique_ptr<IwBrep> WavyCurve();
 // Points of the model's first edge at n + 1 even steps of its parameter.
 std::vector<IwVector3d> SampleEdge(const IwBrep& model, int n);
+
+// The axis-aligned box between the corners as six square facets facing out.
+std::unique_ptr<IwPolyBrep> BoxMesh(const IwVector3d& low, const IwVector3d& high);
 
 // A sheet of rows x columns square faces, for sizing.
 std::unique_ptr<IwBrep> FaceGrid(int rows, int columns);

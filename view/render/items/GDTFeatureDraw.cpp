@@ -7,21 +7,13 @@
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
 #include "view/CTView.h"
+#include "view/render/GLPlacement.h"
 
 #include <algorithm>
 
 namespace
 {
 constexpr double kFeatureFaceAngleDegrees = 20.0;
-
-void MultiplyOwnerPlacement(const Transform& placement)
-{
-    GLdouble matrix[16];
-    for (int column = 0; column < 4; ++column)
-        for (int row = 0; row < 4; ++row)
-            matrix[column * 4 + row] = placement.Get(row, column);
-    glMultMatrixd(matrix);
-}
 
 void DrawFeatureFace(const CadFace& face)
 {
@@ -60,7 +52,7 @@ void GDTFeatureBase::Draw(CTView* view)
             glPushMatrix();
             Transform placement;
             if (document->GetFaceTransform(face, placement))
-                MultiplyOwnerPlacement(placement);
+                render::MultiplyPlacement(placement);
             DrawFeatureFace(face);
             glPopMatrix();
             glPopAttrib();

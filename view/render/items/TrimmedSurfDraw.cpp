@@ -8,6 +8,7 @@
 #include "objects/TrimmedSurf.h"
 #include "surfacing/KernelValues.h"
 #include "view/CTView.h"
+#include "view/render/GLPlacement.h"
 #include "view/render/ShadingModes.h"
 
 #include <memory>
@@ -15,15 +16,6 @@
 
 namespace
 {
-
-void MultiplyPlacement(const Transform& placement)
-{
-    GLdouble matrix[16];
-    for (int column = 0; column < 4; ++column)
-        for (int row = 0; row < 4; ++row)
-            matrix[column * 4 + row] = placement.Get(row, column);
-    glMultMatrixd(matrix);
-}
 
 void DrawMesh(const IwMesh& mesh)
 {
@@ -49,7 +41,7 @@ void TrimmedSurf::Draw(CTView* view)
     view->SetMaterialColor(color, 1.0f, 75.0f);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    MultiplyPlacement(m_transform);
+    render::MultiplyPlacement(m_transform);
     glDisable(GL_CULL_FACE);
     glShadeModel(GL_SMOOTH);
     glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, document->m_bOneSidedLighting ? GL_FALSE : GL_TRUE);

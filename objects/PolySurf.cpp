@@ -1,0 +1,154 @@
+#include "objects/PolySurf.h"
+
+#include "document/CTDoc.h"
+#include "kernel/IwBrep.h"
+#include "kernel/IwPolyBrep.h"
+#include "surfacing/KernelValues.h"
+#include "surfacing/SurfUtils.h"
+
+IMPLEMENT_SERIAL(PolySurf, Blob, 0)
+
+PolySurf::PolySurf() : m_colorLegend(std::make_unique<ColorObVX>())
+{
+    m_colorLegend->SetOwner(this);
+}
+
+PolySurf::~PolySurf()
+{
+    Clear();
+}
+
+void PolySurf::SetMesh(IwPolyBrep* mesh)
+{
+    m_mesh.reset(mesh);
+}
+
+bool PolySurf::CopyMeshToWorld(IwPolyBrep*& out) const
+{
+    out = new IwPolyBrep(*m_mesh);
+    out->Transform(ToPlacement(m_transform));
+    return true;
+}
+
+void PolySurf::Clear()
+{
+    Blob::SetTransform(Transform());
+    m_mesh.reset();
+    m_colorLegend->GetValues().RemoveAll();
+    DeleteDisplayList();
+}
+
+void PolySurf::SetLegendDisplay(bool inView, bool percentages, bool fractions)
+{
+    m_showLegendInView = inView;
+    m_showPercentages = percentages;
+    m_showFractions = fractions;
+}
+
+void PolySurf::GetBounds(const Transform& transform, Vector& minimum, Vector& maximum)
+{
+    if (!m_mesh)
+        return;
+    const IwExtent3d box = m_mesh->CalculateBoundingBox();
+    if (box.IsEmpty())
+        return;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector local((corner & 1) ? box.max.x : box.min.x, (corner & 2) ? box.max.y : box.min.y,
+                           (corner & 4) ? box.max.z : box.min.z);
+        const Vector q = transform.Multiply(m_transform.Multiply(local));
+        maximum.SetMax(q);
+        minimum.SetMin(q);
+    }
+}
+
+bool PolySurf::ProjectPoint(const Vector& point, Vector& projected, Vector& normal)
+{
+    if (!m_mesh)
+        return false;
+    IwPolyBrep placed(*m_mesh);
+    placed.Transform(ToPlacement(m_transform));
+    const CTDoc* doc = GetDoc();
+    return SurfUtils(doc ? doc->m_dSurfaceTolerance : 1e-6).ClosestPointOnMesh(placed, point, projected, normal);
+}
+
+bool PolySurf::ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int&)
+{
+    return ProjectPoint(point, projected, normal);
+}
+
+Blob* PolySurf::Clone()
+{
+    auto* copy = new PolySurf;
+    if (m_mesh)
+        copy->SetMesh(new IwPolyBrep(*m_mesh));
+    CopyBaseTo(*copy);
+    copy->m_smoothShading = m_smoothShading;
+    copy->m_colorMapped = m_colorMapped;
+    copy->SetLegendDisplay(m_showLegendInView, m_showPercentages, m_showFractions);
+    *copy->m_colorLegend = *m_colorLegend;
+    copy->m_colorLegend->SetOwner(copy);
+    if (CurrentBlock().built)
+        copy->BuildDisplayList();
+    return copy;
+}
+
+void PolySurf::Scale(double factor)
+{
+    if (m_mesh)
+        m_mesh->Transform(IwAxis2Placement(), factor);
+    Blob::Scale(factor);
+    RebuildDisplayListIfBuilt();
+    m_colorLegend->Scale(factor);
+}
+
+void PolySurf::Mirror(const Transform& plane)
+{
+    if (m_mesh) {
+        m_mesh->Transform(ToPlacement(m_transform));
+        Blob::SetTransform(Transform());
+        m_mesh->Mirror(ToPlacement(plane));
+        RebuildDisplayListIfBuilt();
+    }
+    Blob::Mirror(plane);
+}
+
+void PolySurf::RebuildDisplayListIfBuilt()
+{
+    if (CurrentBlock().built)
+        BuildDisplayList();
+}
+
+void PolySurf::SetVertexValue(IwPolyEdge& edge, double value)
+{
+    edge.GetAuxData()->value = float(value);
+}
+
+double PolySurf::GetVertexValue(const IwPolyEdge& edge) const
+{
+    return edge.GetAuxData()->value;
+}
+
+bool PolySurf::WriteSTL(const CString& path, IwFileType type)
+{
+    if (!m_mesh)
+        return false;
+    IwPolyBrep copy(*m_mesh);
+    copy.Transform(ToPlacement(m_transform));
+    const CTDoc* doc = GetDoc();
+    copy.Transform(ToPlacement(doc ? doc->GetWorkingTransformInverse() : Transform()));
+    return copy.WriteToSTLFile(path.GetString(), type) == IW_SUCCESS;
+}
+
+bool PolySurf::ReadSTL(const CString& path, IwFileType type)
+{
+    m_mesh.reset();
+    DeleteDisplayList();
+    std::unique_ptr<IwPolyBrep> read;
+    if (IwPolyBrep::ReadFromSTLFile(path.GetString(), type, read) != IW_SUCCESS)
+        return false;
+    // The file holds working-frame coordinates, as export writes them.
+    const CTDoc* doc = GetDoc();
+    read->Transform(ToPlacement(doc ? doc->GetWorkingTransform() : Transform()));
+    m_mesh = std::move(read);
+    return true;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// A polygonal (faceted) surface of the job: one polygonal mesh in the object's own coordinates,
+// placed by its transform. A deviation mesh carries a value per vertex use and is drawn coloured by
+// its legend. The facets are drawn from one display list per rendering context.
+#include "objects/Blob.h"
+#include "objects/ColorObVX.h"
+
+#include <map>
+#include <memory>
+
+class CTView;
+class IwPolyBrep;
+class IwPolyEdge;
+enum class IwFileType;
+
+// The display list of one rendering context.
+struct PolySurfLocalStorageBlock {
+    unsigned displayList = 0;
+    bool built = false;
+};
+
+class PolySurf : public Blob
+{
+    DECLARE_SERIAL(PolySurf)
+public:
+    static constexpr BYTE kVersion = 8;
+    // The kernel database version written with the mesh.
+    static constexpr LONG kKernelVersion = 43;
+    static constexpr const char* kSource = "Surfacing\\PolySurf";
+
+    PolySurf();
+    ~PolySurf() override;
+
+    // Takes over the mesh (may be null).
+    void SetMesh(IwPolyBrep* mesh);
+    IwPolyBrep* GetMesh() const { return m_mesh.get(); }
+    // A new copy of the mesh placed in job coordinates; the caller owns it. Requires a mesh.
+    bool CopyMeshToWorld(IwPolyBrep*& out) const;
+    // Back to no mesh, the identity placement, no legend values and no display list.
+    void Clear();
+
+    CString GetTypeName() override { return "PolySurf"; }
+    bool IsSurface() override { return false; }
+    void Serialize(CArchive& ar) override;
+    BYTE GetLoadedVersion() const { return m_loadedVersion; }
+
+    void GetBounds(const Transform& transform, Vector& minimum, Vector& maximum) override;
+    // Closest point on the placed mesh with its facet's unit normal.
+    bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
+    // The same; the face index stays as the caller set it.
+    bool ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int& face) override;
+    Blob* Clone() override;
+    // The mesh is the geometry; the placement is applied when drawing.
+    void UpdateGeometry() override {}
+    void Scale(double factor) override;
+    // Bakes the placement into the mesh and reflects it in the plane's XY plane.
+    void Mirror(const Transform& plane) override;
+    bool CanMirror() override { return true; }
+
+    // The value of an edge's vertex use, stored in single precision; the use must have its record.
+    void SetVertexValue(IwPolyEdge& edge, double value);
+    double GetVertexValue(const IwPolyEdge& edge) const;
+    void SetSmoothShading(bool smooth) { m_smoothShading = smooth; }
+    bool IsSmoothShading() const { return m_smoothShading; }
+    void SetColorMapped(bool mapped) { m_colorMapped = mapped; }
+    bool IsColorMapped() const { return m_colorMapped; }
+    bool IsLegendShownInView() const { return m_showLegendInView; }
+    bool AreLegendPercentagesShown() const { return m_showPercentages; }
+    bool AreLegendFractionsShown() const { return m_showFractions; }
+    void SetLegendDisplay(bool inView, bool percentages, bool fractions);
+    ColorObVX& GetColorLegend() { return *m_colorLegend; }
+
+    // STL import and export in the working frame; the file type goes to the kernel unchanged.
+    bool ReadSTL(const CString& path, IwFileType type);
+    bool WriteSTL(const CString& path, IwFileType type);
+
+    // ---- Drawing (view/render/items/PolySurfDraw.cpp) ----
+    void Draw(CTView* view) override;
+    // (Re)compiles the facets into the current context's display list; nothing without a mesh.
+    void BuildDisplayList();
+    void DrawEdges();
+    // The display list of the current rendering context.
+    PolySurfLocalStorageBlock& CurrentBlock();
+    // Deletes the current context's list.
+    void DeleteDisplayList();
+    // ---- end of drawing ----
+
+private:
+    void RebuildDisplayListIfBuilt();
+
+    std::unique_ptr<IwPolyBrep> m_mesh;
+    std::unique_ptr<ColorObVX> m_colorLegend;
+    BYTE m_loadedVersion = 0;
+    bool m_smoothShading = true;
+    bool m_showLegendInView = false;
+    bool m_showPercentages = true;
+    bool m_showFractions = true;
+    // Display lists by rendering context.
+    std::map<const void*, PolySurfLocalStorageBlock> m_glCache;
+    bool m_colorMapped = false;
+};
+

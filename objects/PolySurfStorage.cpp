@@ -1,0 +1,79 @@
+// The mesh surface's record in the job file: the common object data, the version byte, then from
+// version 1 on the kernel version and the mesh as our own record (its length, then its bytes),
+// the shading flags, the legend and its display flags. Version 0 held the facets as the object's
+// display lists only; they are read past and the surface is left without a mesh.
+#include "objects/PolySurf.h"
+
+#include "kernel/IwError.h"
+#include "kernel/IwPolyBrep.h"
+#include "objects/KernelRecord.h"
+#include "platform/archive/CArchive.h"
+
+namespace
+{
+bool ReadFlag(CArchive& ar)
+{
+    BYTE flag;
+    ar >> flag;
+    return flag != 0;
+}
+
+void WriteFlag(CArchive& ar, bool flag)
+{
+    ar << BYTE(flag ? 1 : 0);
+}
+} // namespace
+
+void PolySurf::Serialize(CArchive& ar)
+{
+    Blob::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kVersion << kKernelVersion;
+        KernelRecord::Write(ar, m_mesh ? m_mesh->WriteRecord() : IwPolyBrep().WriteRecord());
+        WriteFlag(ar, m_smoothShading);
+        WriteFlag(ar, m_colorMapped);
+        m_colorLegend->Serialize(ar);
+        WriteFlag(ar, m_showLegendInView);
+        WriteFlag(ar, m_showPercentages);
+        WriteFlag(ar, m_showFractions);
+        return;
+    }
+
+    ar >> m_loadedVersion;
+    if (m_loadedVersion == 0) {
+        ClearGraphics();
+        m_vertices.Serialize(ar);
+        m_faces.Serialize(ar);
+        m_edges.Serialize(ar);
+        CObArray polylines;
+        polylines.Serialize(ar);
+        for (INT_PTR i = 0; i < polylines.GetSize(); ++i)
+            delete polylines[i];
+        m_smoothFaces.Serialize(ar);
+        ClearGraphics();
+        m_smoothFaces.RemoveAll();
+        return;
+    }
+    LONG kernelVersion;
+    ar >> kernelVersion;
+    auto mesh = std::make_unique<IwPolyBrep>(0.01);
+    // A damaged mesh is reported and loading goes on with what was read.
+    if (const IwStatus status = mesh->ReadRecord(KernelRecord::Read(ar, "mesh record")); status != IW_SUCCESS)
+        iwos_ErrorMessage(status, kSource, 169);
+    m_mesh = std::move(mesh);
+    if (m_loadedVersion >= 2)
+        m_smoothShading = ReadFlag(ar);
+    if (m_loadedVersion >= 3)
+        m_colorMapped = ReadFlag(ar);
+    if (m_loadedVersion >= 4) {
+        m_colorLegend->Serialize(ar);
+        m_colorLegend->SetOwner(this);
+    }
+    if (m_loadedVersion >= 5) {
+        m_showLegendInView = ReadFlag(ar);
+        m_showPercentages = ReadFlag(ar);
+        m_showFractions = ReadFlag(ar);
+    }
+    if (m_loadedVersion < 8)
+        m_showLegendInView = false;
+}
