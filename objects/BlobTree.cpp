@@ -12,6 +12,7 @@
 #include "instruments/Instrument.h"
 #include "objects/BSCurve.h"
 #include "objects/Line.h"
+#include "objects/LiveInstrument.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/LogEntry.h"
@@ -52,10 +53,8 @@ void Blob::AddWatchWindow()
     if (!doc)
         return;
     InstrumentRef instrument;
-    if (!doc->FindFirstConnectedInstrument(instrument)) {
-        AfxMessageBox(BKWLang.Get("There are no live instruments!"), MB_OK);
+    if (!FindLiveInstrumentForWatch(*doc, instrument))
         return;
-    }
     BKWObArray<BlobRef> objects;
     objects.Add(new BlobRef(GetRef()));
     SurfProjOpts options;

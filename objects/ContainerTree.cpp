@@ -6,13 +6,13 @@
 #include "document/CTDoc.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/InstrumentRef.h"
+#include "objects/LiveInstrument.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
-#include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 
 namespace
@@ -82,10 +82,8 @@ void Container::AddWatchWindow()
     if (!doc)
         return;
     InstrumentRef instrument;
-    if (!doc->FindFirstConnectedInstrument(instrument)) {
-        AfxMessageBox(BKWLang.Get("There are no live instruments!"), MB_OK);
+    if (!FindLiveInstrumentForWatch(*doc, instrument))
         return;
-    }
     BKWObArray<BlobRef> groups;
     groups.Add(new BlobRef(GetRef()));
     doc->AddClosestPointWatch(instrument, groups, BKWObArray<TargetRef>(), 0.0, -1);

@@ -5,10 +5,10 @@
 #include "document/CollectionArray.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/InstrumentRef.h"
+#include "objects/LiveInstrument.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
-#include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 
 namespace
@@ -48,10 +48,8 @@ void Target::AddWatchWindow()
     if (!doc || !doc->GetDatabase().FindTargetRef(this, reference))
         return;
     InstrumentRef instrument;
-    if (!doc->FindFirstConnectedInstrument(instrument)) {
-        AfxMessageBox(BKWLang.Get("There are no live instruments!"), MB_OK);
+    if (!FindLiveInstrumentForWatch(*doc, instrument))
         return;
-    }
     doc->AddPointWatch(instrument, reference, 0.0, -1);
 }
 
