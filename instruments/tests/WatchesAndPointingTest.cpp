@@ -349,6 +349,19 @@ TEST_F(Watches, RemovingTheReportingFrameClosesTheWatchAndRemovedObjectsLeaveThe
     EXPECT_LT(objects.m_closestPoint.Distance(Vector(5, 4, 0)), 1e-9);
 }
 
+TEST_F(Watches, ANewWorkingFrameShowsAtOnceWithoutANewReading)
+{
+    job.doc.AddInstrumentWatch(tracker->GetRef(), -1);
+    Live(Vector(1, 2, 3));
+    ASSERT_EQ(Box(Last(), 1), CString("    1.0000"));
+    Transform shifted;
+    shifted.SetTranslation(Vector(4, 0, 0));
+    BlobRef frame;
+    job.doc.AddNamedFrame(frame, shifted, "Shifted");
+    ASSERT_TRUE(job.doc.SetWorkingFrame(frame));
+    EXPECT_EQ(Box(Last(), 1), CString("   -3.0000"));
+}
+
 TEST_F(Watches, PointingADisconnectedInstrumentIsRefused)
 {
     const InstrumentRef instrument = tracker->GetRef();
