@@ -17,10 +17,13 @@
 #include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/transform/DTransObjectsHandlers.h"
+#include "document/WatchItemNotices.h"
 #include "gdt/GDTDatumAlignmentCheck.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/WatchItem.h"
 #include "instruments/dialogs/DBuild.h"
+#include "instruments/wizards/IMeasWrap.h"
 #include "objects/DNewCollection.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/MPResult.h"
@@ -196,19 +199,23 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 {
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
         ReplaceRemovedWorkingFrame();
+    m_pMeasWrap->OnCollectionRemoved(removed);
     m_pMoveObjectsHandler->OnCollectionRemoved(removed);
     m_pCopyObjectsHandler->OnCollectionRemoved(removed);
     m_pCallouts->OnCollectionRemoved(removed);
+    ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameRemoved(removed); });
 }
 
 void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
 {
+    m_pMeasWrap->OnInstrumentRemoved(removed);
     if (m_pLastLocatedInstrument->AdjustForRemoval(removed))
         m_pLastLocatedInstrument->Invalidate();
 }
 
 void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
 {
+    m_pMeasWrap->OnInstrumentMoved(from, to);
     m_pLastLocatedInstrument->Redirect(from, to);
 }
 void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}
@@ -217,22 +224,35 @@ void CTDoc::OnBlobRemoved(const BlobRef& removed)
 {
     if (m_workingFrameRef.AdjustForRemovedItem(removed))
         ReplaceRemovedWorkingFrame();
+    m_pMeasWrap->OnBlobRemoved(removed);
     m_pMoveObjectsHandler->OnBlobRemoved(removed);
     m_pCopyObjectsHandler->OnBlobRemoved(removed);
+    ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameObjectRemoved(removed); });
 }
 
 void CTDoc::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {
     m_workingFrameRef.Replace(from, to);
-    m_pMoveObjectsHandler->OnBlobMoved(from, to);
+    m_pMeasWrap->OnBlobMoved(from, to);
     m_pCopyObjectsHandler->OnBlobMoved(from, to);
+    m_pMoveObjectsHandler->OnBlobMoved(from, to);
+    ForEachWatchItem(*this, [&from, &to](WatchItem& item) { item.RedirectReportingFrame(from, to); });
 }
 
-void CTDoc::OnBlobChanged(const BlobRef&) {}
-void CTDoc::OnTargetRemoved(const TargetRemoval&) {}
-void CTDoc::OnTargetsSwapped(const TargetRef&, const TargetIndex&) {}
+void CTDoc::OnBlobChanged(const BlobRef& changed)
+{
+    ForEachWatchItem(*this, [&changed](WatchItem& item) { item.OnObjectChanged(changed); });
+}
+
+void CTDoc::OnTargetRemoved(const TargetRemoval& removed) { m_pMeasWrap->OnTargetRemoved(removed); }
+void CTDoc::OnTargetsSwapped(const TargetRef& first, const TargetIndex& second)
+{
+    m_pMeasWrap->OnTargetsSwapped(first, second);
+}
 
 void CTDoc::RemapCollectionIndices(MergeHelper& tables)
 {
     tables.ConvertCollectionRef(m_workingFrameRef);
+    m_pMeasWrap->RemapCollectionIndices(tables);
+    ForEachWatchItem(*this, [&tables](WatchItem& item) { item.ConvertReferences(tables); });
 }

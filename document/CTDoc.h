@@ -487,6 +487,9 @@ public:
                          const SurfProjOpts& options, double tolerance, int stepIndex);
     // Picks: the instrument, then the objects. Asks the projection options first.
     void AddObjectsWatchFromSelection();
+    // A new objects watch's options: indicator style 0; no probe offset when the objects are all
+    // lines and curves.
+    static void InitObjectsWatchOptions(SurfProjOpts& options, bool curvesOnly);
     // Deletes every watch of every instrument and of the theodolite observer, closing their windows.
     void ClearAllWatchWindows();
     // Appends the live read-outs of every instrument of the job; they stay owned by their instruments, so
@@ -907,6 +910,8 @@ public:
     // with the A-to-B tolerance exceeded, 3 no such bar.
     int ComputeHiddenPointFromBar(int bar, const TargetRef& a, const TargetRef& b, Vector& c,
                                   TarvoUncertaintyField& field);
+    // The hidden point of the two picked points on a bar the operator picks, offered as a new point.
+    void ConstructHiddenPoint();
     // The holder of the open measurement wizards.
     IMeasWrap& GetMeasWrap() { return *m_pMeasWrap; }
     // Measured-point and live-reading notices run one at a time: one that arrives while another is

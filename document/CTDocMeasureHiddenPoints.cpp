@@ -5,19 +5,30 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/DPickHiddenPoint.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/HiddenPointBar.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
+#include "uncertainty/TarvoUncertaintyField.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace
 {
+
+const bool g_hiddenPointBodiesRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPointsHiddenPointBar",
+                              [](SelectionBodyCall& call) { call.doc.ConstructHiddenPoint(); });
+    return true;
+}();
 
 // The name up to and including its last separator; empty when it has none.
 CString PrefixOf(const CString& name, char separator)
@@ -117,4 +128,34 @@ int CTDoc::ComputeHiddenPointFromBar(int barIndex, const TargetRef& a, const Tar
         field.AddSample(sampleC - c);
     }
     return result;
+}
+
+void CTDoc::ConstructHiddenPoint()
+{
+    if (m_pSelection->GetSelectedCount() < 2)
+        return;
+    const auto* a = dynamic_cast<const TargetRef*>(m_pSelection->GetSelectedRef(0));
+    const auto* b = dynamic_cast<const TargetRef*>(m_pSelection->GetSelectedRef(1));
+    if (!a || !b || !GetDatabase().GetTarget(*a) || !GetDatabase().GetTarget(*b))
+        return;
+    DPickHiddenPoint dialog(*this);
+    DlgFontCode::PreModalWithFont(&dialog, DPickHiddenPoint::IDD);
+    if (dialog.DoModal() != IDOK || dialog.m_nBar < 0)
+        return;
+    if (dialog.m_nBar >= int(m_hiddenPointBars.GetSize())) {
+        AfxMessageBox(BKWLang.Get("Hidden Point Bar does not exist!"), MB_OK);
+        return;
+    }
+    Vector c;
+    TarvoUncertaintyField field;
+    if (ComputeHiddenPointFromBar(dialog.m_nBar, *a, *b, c, field) != 0) {
+        AfxMessageBox(BKWLang.Get("Unable to compute hidden point.\nTolerance exceeded."), MB_OK);
+        return;
+    }
+    TargetRef added;
+    if (PromptNewPoint(c, &added) && field.GetSampleCount() > 0) {
+        if (Target* point = GetDatabase().GetTarget(added))
+            point->GetUncertaintyField() = field;
+        UpdateTreeAndView();
+    }
 }

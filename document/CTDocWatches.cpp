@@ -7,6 +7,7 @@
 #include "document/CollectionInstruments.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/WatchItemNotices.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/WatchClosestPoint.h"
@@ -205,6 +206,16 @@ bool CTDoc::AddObjectsWatch(const InstrumentRef& instrument, const BKWObArray<Bl
     return true;
 }
 
+void CTDoc::InitObjectsWatchOptions(SurfProjOpts& options, bool curvesOnly)
+{
+    for (int style = 0; style < 4; ++style)
+        options.m_bOutput[style] = style == 0;
+    if (curvesOnly) {
+        options.m_bOverrideTargetValue = 1;
+        options.m_dOverrideValue = 0.0;
+    }
+}
+
 void CTDoc::AddObjectsWatchFromSelection()
 {
     const InstrumentRef* instrument = m_pSelection->GetSelectedInstrumentRef(0);
@@ -223,12 +234,7 @@ void CTDoc::AddObjectsWatchFromSelection()
         allLines = allLines && (blob->IsKindOf(RUNTIME_CLASS(Line)) || blob->IsKindOf(RUNTIME_CLASS(BSCurve)));
     }
     SurfProjOpts options;
-    for (int style = 0; style < 4; ++style)
-        options.m_bOutput[style] = style == 0;
-    if (allLines) {
-        options.m_bOverrideTargetValue = 1;
-        options.m_dOverrideValue = 0.0;
-    }
+    InitObjectsWatchOptions(options, allLines);
     if (!options.EditOptions())
         return;
     EndSelectionMode();
@@ -309,6 +315,16 @@ void CTDoc::RefreshTheodoliteObserverWatches()
         watches[i].Refresh();
         ++i;
     }
+}
+
+void ForEachWatchItem(const CTDoc& document, const std::function<void(WatchItem&)>& notice)
+{
+    // A notice may close a window, never delete an item; the list holds the items without owning them.
+    BKWObArray<WatchItem> items;
+    document.GetAllWatchItems(items);
+    for (unsigned long i = 0; i < items.GetSize(); ++i)
+        notice(*items.GetAt(i));
+    items.RemoveAll();
 }
 
 bool CTDoc::GetAllWatchItems(BKWObArray<WatchItem>& items) const

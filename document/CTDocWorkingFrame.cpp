@@ -7,6 +7,8 @@
 #include "document/display/WorkingColorWrapper.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/WatchItemNotices.h"
+#include "instruments/WatchItem.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -153,8 +155,9 @@ void CTDoc::RefreshAfterWorkingFrameChange()
             if (auto* group = DYNAMIC_DOWNCAST(Container, objects.GetAt(BlobIndex(int(i)))))
                 group->RefreshTargetDisplay(nullptr);
     }
-    // Quick reports show values in the working frame.
+    // Quick reports and watches show values in the working frame.
     RefreshQuickReports(true);
+    ForEachWatchItem(*this, [](WatchItem& item) { item.Refresh(); });
 }
 
 void CTDoc::SetWorkingFrameFromSelection()

@@ -1,6 +1,7 @@
 #include "gui/GLView.h"
 
 #include "gui/MainWindow.h"
+#include "gui/MouseKeys.h"
 #include "gui/QtUiHost.h"
 #include "platform/ui/WinSystem.h"
 #include "view/CTView.h"
@@ -92,22 +93,6 @@ private:
     std::vector<unsigned char> m_scene;
     CSize m_sceneSize;
 };
-
-UINT MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
-    UINT keys = 0;
-    if (buttons & Qt::LeftButton)
-        keys |= MK_LBUTTON;
-    if (buttons & Qt::RightButton)
-        keys |= MK_RBUTTON;
-    if (buttons & Qt::MiddleButton)
-        keys |= MK_MBUTTON;
-    if (modifiers & Qt::ShiftModifier)
-        keys |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier)
-        keys |= MK_CONTROL;
-    return keys;
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "gui/MainWindow.h"
 #include "gui/GridView.h"
 #include "gui/ListView.h"
+#include "gui/PictureView.h"
 #include "gui/QtText.h"
 #include "gui/TreeView.h"
 #include "gui/GLView.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/PictureWindow.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/docking/CExtButton.h"
 #include "platform/ui/docking/CExtControlBar.h"
@@ -354,7 +356,10 @@ QWidget* Renderer::TopLevelFor(CWnd& wnd)
     dialog->setWindowTitle(Text(WindowText(wnd)));
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new DialogPanel(*this, wnd, dialog));
+    if (auto* picture = dynamic_cast<PictureWindow*>(&wnd))
+        layout->addWidget(new PictureView(wnd, *picture, dialog));
+    else
+        layout->addWidget(new DialogPanel(*this, wnd, dialog));
     if (CMenu* menu = wnd.GetMenu())
         layout->setMenuBar(DialogMenuBar(*menu, wnd, dialog));
     Register(wnd, dialog);
@@ -536,6 +541,8 @@ void Renderer::Sync(CWnd& wnd)
         window->Sync();
     } else if (auto* dialog = dynamic_cast<QDialog*>(widget)) {
         dialog->setWindowTitle(text);
+        if (auto* picture = dialog->findChild<PictureView*>())
+            picture->update();
         for (CWnd* child : wnd.GetChildren())
             Sync(*child);
     } else if (auto* panel = dynamic_cast<DialogPanel*>(widget)) {

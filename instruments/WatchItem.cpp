@@ -1,5 +1,6 @@
 #include "instruments/WatchItem.h"
 
+#include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "instruments/Instrument.h"
 #include "instruments/modes/DWatchWindow.h"
@@ -50,6 +51,38 @@ CString WatchItem::GetTitle() const
     if (!m_strTitleSuffix.IsEmpty())
         title += " " + m_strTitleSuffix;
     return title;
+}
+
+bool WatchItem::OnReportingFrameRemoved(const CollectionRef& removed)
+{
+    if (!m_reportingFrame.OnCollectionDeleted(removed))
+        return false;
+    CloseWindow();
+    return true;
+}
+
+bool WatchItem::OnReportingFrameObjectRemoved(const BlobRef& removed)
+{
+    if (!m_reportingFrame.OnObjectDeleted(removed))
+        return false;
+    CloseWindow();
+    return true;
+}
+
+void WatchItem::RedirectReportingFrame(const BlobRef& from, const BlobRef& to)
+{
+    m_reportingFrame.OnObjectMoved(from, to);
+}
+
+void WatchItem::ConvertReferences(MergeHelper& tables)
+{
+    m_reportingFrame.RemapReferences(tables);
+}
+
+void WatchItem::OnObjectChanged(const BlobRef& changed)
+{
+    if (m_pDoc && m_reportingFrame.GetFrameRef(*m_pDoc) == changed)
+        Refresh();
 }
 
 void WatchItem::UpdateTitle()

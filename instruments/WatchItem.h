@@ -13,8 +13,11 @@
 
 #include <vector>
 
+class BlobRef;
+class CollectionRef;
 class CTDoc;
 class Instrument;
+class MergeHelper;
 
 class WatchItem : public CObject
 {
@@ -54,6 +57,13 @@ public:
     // head, with the tolerance states of magnitude, X, Y and Z (-1 no limit, 1 within, 0 out).
     // Base: no arrow, every state -1.
     virtual bool GetArrow(Vector& tail, Vector& head, int states[4]) const;
+    // Job notices. A removed reporting frame closes the window; true when it did.
+    virtual bool OnReportingFrameRemoved(const CollectionRef& removed);
+    virtual bool OnReportingFrameObjectRemoved(const BlobRef& removed);
+    virtual void RedirectReportingFrame(const BlobRef& from, const BlobRef& to);
+    virtual void ConvertReferences(MergeHelper& tables);
+    // Refreshes when the changed object is the reporting frame (the working frame included).
+    virtual void OnObjectChanged(const BlobRef& changed);
 
     // The title as the window shows it.
     CString GetTitle() const;

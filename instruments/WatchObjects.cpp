@@ -2,6 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/MergeHelper.h"
 #include "objects/Blob.h"
 
 #include <algorithm>
@@ -71,4 +72,48 @@ bool WatchObjects::GetArrow(Vector& tail, Vector& head, int states[4]) const
     head = *ends[style][1];
     std::fill(states, states + 4, m_bToleranceOn ? (m_bOutOfTolerance ? 0 : 1) : -1);
     return true;
+}
+
+void WatchObjects::EditProjectionOptions()
+{
+    if (m_options.EditOptions())
+        Refresh();
+}
+
+template <class Gone> void WatchObjects::DropObjects(Gone gone)
+{
+    for (BKWObArray<BlobRef>* list : {&m_surfaces, &m_objects})
+        for (unsigned long i = list->GetSize(); i-- > 0;)
+            if (gone(*list->GetAt(i)))
+                list->DeleteAt(i);
+    if (m_surfaces.GetSize() == 0)
+        m_bHasSurfaces = 0;
+}
+
+bool WatchObjects::OnReportingFrameRemoved(const CollectionRef& removed)
+{
+    DropObjects([&removed](BlobRef& object) { return object.AdjustForRemovedCollection(removed); });
+    return WatchItem::OnReportingFrameRemoved(removed);
+}
+
+bool WatchObjects::OnReportingFrameObjectRemoved(const BlobRef& removed)
+{
+    DropObjects([&removed](BlobRef& object) { return object.AdjustForRemovedItem(removed); });
+    return WatchItem::OnReportingFrameObjectRemoved(removed);
+}
+
+void WatchObjects::RedirectReportingFrame(const BlobRef& from, const BlobRef& to)
+{
+    for (BKWObArray<BlobRef>* list : {&m_surfaces, &m_objects})
+        for (unsigned long i = 0; i < list->GetSize(); ++i)
+            list->GetAt(i)->Replace(from, to);
+    WatchItem::RedirectReportingFrame(from, to);
+}
+
+void WatchObjects::ConvertReferences(MergeHelper& tables)
+{
+    for (BKWObArray<BlobRef>* list : {&m_surfaces, &m_objects})
+        for (unsigned long i = 0; i < list->GetSize(); ++i)
+            tables.ConvertCollectionRef(*list->GetAt(i));
+    WatchItem::ConvertReferences(tables);
 }

@@ -23,6 +23,14 @@ public:
     // By the options' indicator style: corrected to closest point, closest to corrected point,
     // live point to offset nominal, offset nominal to live point; every state the scalar judgement.
     bool GetArrow(Vector& tail, Vector& head, int states[4]) const override;
+    // The projection options dialog, then a refresh.
+    void EditProjectionOptions() override;
+    // The objects concerned leave both lists first, then the reporting frame's upkeep.
+    bool OnReportingFrameRemoved(const CollectionRef& removed) override;
+    bool OnReportingFrameObjectRemoved(const BlobRef& removed) override;
+    // Every reference of both lists follows, then the reporting frame.
+    void RedirectReportingFrame(const BlobRef& from, const BlobRef& to) override;
+    void ConvertReferences(MergeHelper& tables) override;
 
     BKWObArray<BlobRef> m_surfaces;
     BKWObArray<BlobRef> m_objects;
@@ -31,4 +39,8 @@ public:
     Vector m_offsetNominal;
     Vector m_correctedPoint;
     int m_bHasSurfaces = 0;
+
+private:
+    // Drops the entries the test names gone from both lists.
+    template <class Gone> void DropObjects(Gone gone);
 };

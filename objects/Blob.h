@@ -64,6 +64,8 @@ public:
     // Fits the 3-D view to this item (view/navigation/).
     void CenterInView() override;
     void ToggleHighlight() override;
+    // "Add Watch Window": an objects watch of the first live instrument on this object.
+    void AddWatchWindow() override;
     void MakeFeatureCheck() override;
     void MakeSurface() override;
     // Asks (and logs the question), then removes the object through the object database.

@@ -10,12 +10,16 @@
 #include "document/selection/SelectionWrapper.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/Instrument.h"
+#include "objects/BSCurve.h"
+#include "objects/Line.h"
+#include "objects/LiveInstrument.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/LogEntry.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
+#include "surfacing/SurfProjOpts.h"
 
 namespace
 {
@@ -41,6 +45,21 @@ void Blob::ToggleShow()
     SetVisible(!IsVisible(), false);
     if (CTDoc* doc = GetCurrentDoc())
         doc->RepaintTreeAndUpdateView();
+}
+
+void Blob::AddWatchWindow()
+{
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc)
+        return;
+    InstrumentRef instrument;
+    if (!FindLiveInstrumentForWatch(*doc, instrument))
+        return;
+    BKWObArray<BlobRef> objects;
+    objects.Add(new BlobRef(GetRef()));
+    SurfProjOpts options;
+    CTDoc::InitObjectsWatchOptions(options, IsKindOf(RUNTIME_CLASS(Line)) || IsKindOf(RUNTIME_CLASS(BSCurve)));
+    doc->AddObjectsWatch(instrument, objects, options, 0.0, -1);
 }
 
 void Blob::ToggleHighlight()

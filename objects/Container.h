@@ -69,6 +69,8 @@ public:
     void RefreshTreeChildren() override;
     // The group's node goes, and with it every point's node.
     void RemoveFromTree() override;
+    // "Add Watch Window": a closest-point watch of the first live instrument on this group.
+    void AddWatchWindow() override;
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     void ExpandAll(bool expand) override;
     // "Rename Group".

@@ -2,11 +2,15 @@
 // expanded, and its context menu.
 #include "objects/Container.h"
 
+#include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/tree/JobTreePopup.h"
 #include "instruments/InstrumentRef.h"
+#include "objects/LiveInstrument.h"
 #include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWObArray.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "res/resource.h"
@@ -70,6 +74,19 @@ int Container::ShowContextMenu(POINT* screenPos, CWnd* tree)
     if (!GetInstrumentAssociation().IsValid())
         popup.Get()->DeleteMenu(ID_EDIT_ASSOCIATION, MF_BYCOMMAND);
     return popup.Track(*screenPos, tree);
+}
+
+void Container::AddWatchWindow()
+{
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc)
+        return;
+    InstrumentRef instrument;
+    if (!FindLiveInstrumentForWatch(*doc, instrument))
+        return;
+    BKWObArray<BlobRef> groups;
+    groups.Add(new BlobRef(GetRef()));
+    doc->AddClosestPointWatch(instrument, groups, BKWObArray<TargetRef>(), 0.0, -1);
 }
 
 void Container::Rename()

@@ -47,6 +47,8 @@ public:
     // Centres the 3-D view on the point and turns the view about it (view/navigation/).
     void CenterInView() override;
     void SetAllMeasurementsActive(bool active) override;
+    // "Add Watch Window": a point watch of the first live instrument on this point.
+    void AddWatchWindow() override;
     // Asks first; the point and every reference to it go.
     void Delete() override;
     // The tree's "Tolerance": the point's own tolerance in "Point Tolerance".

@@ -4,6 +4,8 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/tree/JobTreePopup.h"
+#include "instruments/InstrumentRef.h"
+#include "objects/LiveInstrument.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CMenu.h"
@@ -27,9 +29,9 @@ int Target::ShowContextMenu(POINT* screenPos, CWnd* tree)
         return 0;
     popup.Get()->CheckMenuItem(ID_SHOW, CheckFlags(m_shown != 0));
     popup.Get()->CheckMenuItem(ID_HIGHLIGHT, CheckFlags(m_highlighted != 0));
-    // Waiting: the point information dialog, point tolerances, centring the view on an item, watch
-    // windows and aiming an instrument.
-    popup.GreyWaiting({ID_PROPERTIES, ID_TOLERANCE, ID_CENTER_IN_VIEW, ID_ADD_WATCH_WINDOW, ID_POINT_AT_TARGET});
+    // Waiting: the point information dialog, point tolerances, centring the view on an item and
+    // aiming an instrument.
+    popup.GreyWaiting({ID_PROPERTIES, ID_TOLERANCE, ID_CENTER_IN_VIEW, ID_POINT_AT_TARGET});
     return popup.Track(*screenPos, tree);
 }
 
@@ -37,6 +39,18 @@ void Target::SetAllMeasurementsActive(bool active)
 {
     if (CTDoc* doc = GetCurrentDoc())
         doc->SetTargetMeasurementsActive(*this, active, true);
+}
+
+void Target::AddWatchWindow()
+{
+    CTDoc* doc = GetCurrentDoc();
+    TargetRef reference;
+    if (!doc || !doc->GetDatabase().FindTargetRef(this, reference))
+        return;
+    InstrumentRef instrument;
+    if (!FindLiveInstrumentForWatch(*doc, instrument))
+        return;
+    doc->AddPointWatch(instrument, reference, 0.0, -1);
 }
 
 void Target::Delete()

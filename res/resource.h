@@ -1808,6 +1808,10 @@ inline constexpr UINT IDC_HIDDEN_POINT_A_TO_C = 8405;
 inline constexpr UINT IDC_HIDDEN_POINT_TO_C = 8406;
 inline constexpr UINT IDC_HIDDEN_POINT_TOLERANCE = 8407;
 inline constexpr UINT IDC_HIDDEN_POINT_APPLY = 8408;
+// "Pick Hidden Point Bar" and Construct > Point(s) > "Hidden Point Bar".
+inline constexpr UINT IDD_PICK_HIDDEN_POINT = 448;
+inline constexpr UINT IDC_PICK_HIDDEN_POINT_LIST = 8399;
+inline constexpr UINT ID_POINTS_HIDDEN_POINT_BAR = 32948;
 // "Scale-Bar Database" with the bar editor, the type list and the type editor.
 inline constexpr UINT IDD_SCALE_BARS_PAGE = 555;
 inline constexpr UINT IDD_SCALE_BAR_EDITOR = 553;

@@ -4,6 +4,7 @@
 // document's ring of snapshots that <Back>, <Forward> and <Last> browse, and each one is written to
 // the job log. Modeless; the document holds the open one; it deletes itself when its window is gone.
 #include "platform/ui/CDialog.h"
+#include "platform/ui/PictureWindow.h"
 #include "platform/ui/CMenu.h"
 #include "res/resource.h"
 
@@ -12,7 +13,7 @@
 class CImageDC;
 class CTDoc;
 
-class DBig : public CDialog
+class DBig : public CDialog, public PictureWindow
 {
 public:
     static constexpr UINT IDD = IDD_BIG_TEXT;
@@ -32,7 +33,7 @@ public:
     bool IsSizingAllowed() const { return m_sizingAllowed; }
     int GetPickedBox() const { return m_pickedBox; }
     // The last picture drawn, or null before the first drawing.
-    const CImageDC* GetPicture() const { return m_picture.get(); }
+    const CImageDC* GetPicture() const override { return m_picture.get(); }
 
 protected:
     BOOL OnInitDialog() override;

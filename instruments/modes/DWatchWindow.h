@@ -8,6 +8,7 @@
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/PictureWindow.h"
 #include "reports/TextBox.h"
 #include "reports/TextBoxData.h"
 #include "res/resource.h"
@@ -19,7 +20,7 @@ class CImageDC;
 class CTDoc;
 class WatchItem;
 
-class DWatchWindow : public CDialog, public ModelessDialogHelper
+class DWatchWindow : public CDialog, public ModelessDialogHelper, public PictureWindow
 {
 public:
     static constexpr UINT IDD = IDD_WATCH_WINDOW;
@@ -54,7 +55,7 @@ public:
     const CString& GetLayoutName() const { return m_strLayoutName; }
     WatchItem* GetWatchItem() const { return m_pItem; }
     // The last picture drawn, or null before the first drawing.
-    const CImageDC* GetPicture() const { return m_picture.get(); }
+    const CImageDC* GetPicture() const override { return m_picture.get(); }
     int GetClickedBox() const { return m_nClickedBox; }
 
 protected:

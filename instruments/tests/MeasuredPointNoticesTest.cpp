@@ -231,7 +231,7 @@ TEST_F(MeasuredPointNotices, RemovedControlledInstrumentEndsTheWizard)
     wizard->SetInstrument(tracker.GetRef());
     wrap.Add(wizard);
     job.host.AnswerMessageBox(IDOK, "The controlled instrument was removed.");
-    wrap.OnInstrumentRemoved(tracker.GetRef());
+    job.doc.GetDatabase().RemoveInstrument(tracker.GetRef()); // the job tells the document, which tells the wizards
     EXPECT_EQ(wrap.GetSize(), 0);
 }
 

@@ -3,8 +3,10 @@
 #include "document/CollectionArray.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/WatchItemList.h"
 #include "instruments/Measurement.h"
 #include "instruments/devices/xyz/XYZDevice.h"
+#include "instruments/modes/DWatchWindow.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/wizards/IMeas.h"
 #include "instruments/wizards/IMeasWrap.h"
@@ -114,6 +116,28 @@ TEST_F(MeasuringOverTheLink, LiveReadingsReachTheWizardWithoutBlockingTheLoop)
     ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return wizard->liveReadings >= 1000; }, 30s));
     EXPECT_TRUE(tracker->HasReadingArrived());
     EXPECT_EQ(wizard->GetSteps().GetAt(0ul)->GetSamples().GetSize(), 0ul); // live readings are not samples
+}
+
+TEST_F(MeasuringOverTheLink, EveryReadingOfAThousandIsTakenAndTheWatchShowsTheLast)
+{
+    // Reading k lies k thousandths of an inch along X from T1 at (10, 20, 30).
+    Start({"--live-interval", "1", "--live-count", "1000", "--live-step", "0.001"});
+    IMeasWrap& wrap = job.doc.GetMeasWrap();
+    auto* wizard = new CountingWizard(wrap);
+    wizard->SetInstrument(tracker->GetRef());
+    wrap.Add(wizard);
+    job.doc.AddInstrumentWatch(tracker->GetRef(), -1);
+    ASSERT_EQ(tracker->GetWatchItems().GetSize(), 1ul);
+
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return wizard->liveReadings >= 1000; }, 30s));
+    // The stream has ended: nothing more comes, nothing was lost or taken twice.
+    platform::EventLoop::Get().RunUntil([] { return false; }, 300ms);
+    EXPECT_EQ(wizard->liveReadings, 1000);
+    EXPECT_LT(tracker->GetLivePoint().Distance(Vector(10.999, 20, 30)), 1e-9);
+    DWatchWindow* window = tracker->GetWatchItems()[0].GetWindow().GetWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GetTextBoxes()[1].m_lines[0], CString("   10.9990"));
+    job.doc.ClearAllWatchWindows();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "instruments/tests/InstrumentTestJob.h"
 #include "objects/BSCurve.h"
 #include "objects/Container.h"
+#include "objects/Frame.h"
 #include "objects/Line.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
@@ -62,8 +63,13 @@ protected:
         group->AddTarget(Vector(10, 20, 30), "P1", 0.0);
         group->AddTarget(Vector(0, 0, 0), "P2", 0.0);
         group->AddTarget(Vector(20, 20, 30), "P3", 0.0);
+        SetCurrentDoc(&job.doc); // the job tree's commands act on the current job
     }
-    ~Watches() override { job.doc.ClearAllWatchWindows(); }
+    ~Watches() override
+    {
+        job.doc.ClearAllWatchWindows();
+        SetCurrentDoc(nullptr);
+    }
 
     TargetRef Point(int index) const { return TargetRef(group->GetRef(), TargetIndex(index)); }
     void Run(const char* body, std::initializer_list<const CollectionRef*> picks)
@@ -290,6 +296,72 @@ TEST_F(Watches, TheJobTreeAddsAWatchOfTheInstrument)
     EXPECT_EQ(Box(Last(), 1), CString("    1.0000"));
 }
 
+TEST_F(Watches, TheJobTreesWatchesOfPointsGroupsAndObjectsNeedALiveInstrument)
+{
+    auto* line = new Line;
+    line->SetFromPoints(Vector(0, 0, 0), Vector(0, 10, 0));
+    job.ActiveCollection().GetBlobs().Add(line);
+    std::vector<DatabaseItem*> nodes{job.doc.GetDatabase().GetTarget(Point(0)), group, line};
+    for (DatabaseItem* node : nodes) {
+        job.host.AnswerMessageBox(IDOK, "There are no live instruments!");
+        node->AddWatchWindow();
+    }
+    EXPECT_EQ(tracker->GetWatchItems().GetSize(), 0ul);
+}
+
+TEST_F(Watches, RemovingTheReportingFrameClosesTheWatchAndRemovedObjectsLeaveTheObjectsWatch)
+{
+    auto* frame = new Frame;
+    frame->SetName("F");
+    job.ActiveCollection().GetBlobs().Add(frame);
+    auto* first = new Line;
+    first->SetFromPoints(Vector(0, 0, 0), Vector(0, 10, 0));
+    job.ActiveCollection().GetBlobs().Add(first);
+    auto* second = new Line;
+    second->SetFromPoints(Vector(5, 0, 0), Vector(5, 10, 0));
+    job.ActiveCollection().GetBlobs().Add(second);
+    const BlobRef frameRef = frame->GetRef(), firstRef = first->GetRef(), secondRef = second->GetRef();
+
+    job.doc.AddPointWatch(tracker->GetRef(), Point(0), 0.0, -1);
+    WatchItem& inFrame = Last();
+    inFrame.m_reportingFrame.SetFrameRef(frameRef);
+    BKWObArray<BlobRef> lines;
+    lines.Add(new BlobRef(firstRef));
+    lines.Add(new BlobRef(secondRef));
+    SurfProjOpts options;
+    ASSERT_TRUE(job.doc.AddObjectsWatch(tracker->GetRef(), lines, options, 0.0, -1));
+    auto& objects = dynamic_cast<WatchObjects&>(Last());
+
+    // The frame goes: its watch closes and reports in the working frame; the other stays open.
+    job.doc.GetDatabase().RemoveBlob(frameRef);
+    EXPECT_FALSE(inFrame.GetWindow().Exists());
+    EXPECT_TRUE(inFrame.m_reportingFrame.UsesWorkingFrame());
+    EXPECT_TRUE(objects.GetWindow().Exists());
+    // The objects behind the frame moved down by one.
+    ASSERT_EQ(objects.m_objects.GetSize(), 2ul);
+    EXPECT_EQ(objects.m_objects[0].GetBlobIndex().GetIndex(), firstRef.GetBlobIndex().GetIndex() - 1);
+
+    // A watched object goes: it leaves the list and the other is still followed.
+    job.doc.GetDatabase().RemoveBlob(*objects.m_objects.GetAt(0ul));
+    ASSERT_EQ(objects.m_objects.GetSize(), 1ul);
+    EXPECT_EQ(job.doc.GetDatabase().GetBlob(objects.m_objects[0]), second);
+    Live(Vector(7, 4, 0));
+    EXPECT_LT(objects.m_closestPoint.Distance(Vector(5, 4, 0)), 1e-9);
+}
+
+TEST_F(Watches, ANewWorkingFrameShowsAtOnceWithoutANewReading)
+{
+    job.doc.AddInstrumentWatch(tracker->GetRef(), -1);
+    Live(Vector(1, 2, 3));
+    ASSERT_EQ(Box(Last(), 1), CString("    1.0000"));
+    Transform shifted;
+    shifted.SetTranslation(Vector(4, 0, 0));
+    BlobRef frame;
+    job.doc.AddNamedFrame(frame, shifted, "Shifted");
+    ASSERT_TRUE(job.doc.SetWorkingFrame(frame));
+    EXPECT_EQ(Box(Last(), 1), CString("   -3.0000"));
+}
+
 TEST_F(Watches, PointingADisconnectedInstrumentIsRefused)
 {
     const InstrumentRef instrument = tracker->GetRef();
@@ -355,6 +427,42 @@ protected:
     XYZDevice* linked = nullptr;
     platform::Process simulator;
 };
+
+TEST_F(WatchesOverTheLink, TheJobTreeWatchesAPointAGroupAndAnObjectWithTheLiveInstrument)
+{
+    auto* line = new Line;
+    line->SetFromPoints(Vector(0, 0, 0), Vector(0, 10, 0));
+    job.ActiveCollection().GetBlobs().Add(line);
+    Start();
+    std::vector<DatabaseItem*> nodes{job.doc.GetDatabase().GetTarget(Point(2)), group, line};
+    for (DatabaseItem* node : nodes)
+        node->AddWatchWindow();
+    BKWObArray<WatchItem>& items = linked->GetWatchItems();
+    ASSERT_EQ(items.GetSize(), 3ul);
+    auto* point = dynamic_cast<WatchPoint*>(&items[0]);
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->m_nominal, Vector(20, 20, 30));
+    ASSERT_TRUE(dynamic_cast<WatchClosestPoint*>(&items[1]));
+    auto* objects = dynamic_cast<WatchObjects*>(&items[2]);
+    ASSERT_TRUE(objects);
+    // A line alone takes no probe offset.
+    EXPECT_TRUE(objects->m_options.m_bOverrideTargetValue);
+    EXPECT_EQ(objects->m_options.m_dOverrideValue, 0.0);
+
+    // The group's watch names the point nearest to the live point.
+    WatchItem& closest = items[1];
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return !Box(closest, 7).IsEmpty(); }, 10s));
+    const Vector live = linked->GetLivePoint();
+    int nearest = 0;
+    for (int i = 1; i < 3; ++i)
+        if (group->GetTargets().GetAt(TargetIndex(i))->GetPosition()->Distance(live) <
+            group->GetTargets().GetAt(TargetIndex(nearest))->GetPosition()->Distance(live))
+            nearest = i;
+    const CStringArray& names = closest.GetWindow().GetWindow()->GetTextBoxes()[9].m_lines;
+    ASSERT_EQ(names.GetSize(), 2);
+    EXPECT_EQ(names[1], group->GetTargets().GetAt(TargetIndex(nearest))->GetName());
+    job.doc.ClearAllWatchWindows();
+}
 
 TEST_F(WatchesOverTheLink, PointWatchFollowsTheStreamAndThePointIsAimedAt)
 {

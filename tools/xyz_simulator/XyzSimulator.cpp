@@ -179,7 +179,7 @@ const char* SimulatorOptions::Usage()
 {
     return "xyz_simulator host:port [/Init] [/IP:address] [--target name,x,y,z]... [--targets-file path]\n"
            "              [--element name,x,y,z]... [--noise sd] [--uncertainty inches] [--seed n]\n"
-           "              [--live-interval ms] [--group name]\n"
+           "              [--live-interval ms] [--live-count n] [--live-step inches] [--group name]\n"
            "              [--placement rx,ry,rz,x,y,z] [--placement-file path] [--unit in|ft|m|cm|mm]\n"
            "              [--part path] [--fail point]... [--readings xyz|angles|polar]\n"
            "xyz_simulator --help\n"
@@ -279,6 +279,9 @@ bool SimulatorOptions::Parse(const std::vector<std::string>& args, std::string& 
             seed = static_cast<unsigned long long>(numeric);
         } else if (arg == "--live-interval" && number(numeric) && numeric >= 0 && numeric <= 3600000) {
             liveIntervalMs = int(numeric);
+        } else if (arg == "--live-count" && number(numeric) && numeric >= 0 && numeric <= 1e9) {
+            liveCount = int(numeric);
+        } else if (arg == "--live-step" && number(liveStep)) {
         } else if (arg == "--group" && value(group)) {
         } else if (arg == "--fail" && value(text)) {
             failing.push_back(text);
@@ -487,7 +490,15 @@ void XyzSimulator::SendLiveReading()
 {
     if (m_options.targets.empty())
         return;
-    std::unique_ptr<VXIPMeasData> reading(Observe(m_options.targets[m_nextTarget % m_options.targets.size()]));
+    if (m_options.liveCount > 0 && m_liveSent >= m_options.liveCount) {
+        platform::EventLoop::Get().KillTimer(nullptr, m_liveTimer);
+        m_liveTimer = 0;
+        return;
+    }
+    SimulatedTarget seen = m_options.targets[m_nextTarget % m_options.targets.size()];
+    seen.position.x += m_liveSent * m_options.liveStep;
+    ++m_liveSent;
+    std::unique_ptr<VXIPMeasData> reading(Observe(seen));
     Send(*reading);
 }
 

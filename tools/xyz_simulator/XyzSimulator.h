@@ -40,6 +40,8 @@ struct SimulatorOptions {
     double uncertainty = 0.001;            // reported standard uncertainty of each coordinate, inches
     unsigned long long seed = 1;
     int liveIntervalMs = 0; // live readings of the current target; 0: none
+    int liveCount = 0;      // the stream ends after that many readings; 0: never
+    double liveStep = 0.0;  // reading k lies k steps (inches) along X from the target
     std::string group = "Simulated";
     // Points (by name) whose measurement requests are answered as not measured.
     std::vector<std::string> failing;
@@ -133,6 +135,7 @@ private:
     DWORD m_pendingId = 0;
     LONG m_pendingStep = -1;
     UINT_PTR m_liveTimer = 0;
+    int m_liveSent = 0;
 };
 
 } // namespace tools

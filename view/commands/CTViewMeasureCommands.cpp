@@ -1,4 +1,5 @@
-// The Analysis menu's commands on the job's points, measurements, hidden points and uncertainty.
+// The Analysis menu's commands on the job's points, measurements, hidden points and uncertainty, and
+// the construction of a hidden point from two picks.
 // Each does nothing while the view has no document.
 #include "document/CTDoc.h"
 #include "document/selection/SelectionMode.h"
@@ -21,6 +22,10 @@ void CTView::MapMeasureCommands()
             if (document->RecomputeHiddenPoints())
                 document->UpdateTreeAndView();
         }
+    });
+    MapCommand(ID_POINTS_HIDDEN_POINT_BAR, [this] {
+        if (GetDocument())
+            BeginSelection(SelectionMode::ConstructPointsHiddenPointBar, nullptr, TRUE);
     });
     MapCommand(ID_ANALYSIS_FABRICATE_MEASUREMENTS, [this] {
         if (GetDocument())

@@ -1,0 +1,135 @@
+// The windows that draw themselves into a picture, on the desktop: the watch window and the
+// "Big Text" window show their model's picture, follow a resize and take the operator's mouse.
+#include "document/CTDoc.h"
+#include "gui/PictureView.h"
+#include "gui/Renderer.h"
+#include "gui/tests/QtDriving.h"
+#include "instruments/dialogs/DBig.h"
+#include "instruments/modes/DWatchWindow.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
+#include "platform/gdi/CDC.h"
+#include "platform/ui/CWinApp.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using qtdriving::Pump;
+using qtdriving::WhenShown;
+
+gui::PictureView* ViewOf(CWnd& window)
+{
+    QWidget* dialog = gui::TheRenderer().WidgetOf(&window);
+    return dialog ? dialog->findChild<gui::PictureView*>() : nullptr;
+}
+
+// The widget shows the model's last picture pixel for pixel at the probed points.
+void ExpectShowsPicture(gui::PictureView& view, const CImageDC& picture)
+{
+    const QImage shown = view.grab().toImage();
+    for (const QPoint at : {QPoint(5, 5), QPoint(picture.GetWidth() / 2, picture.GetHeight() / 2),
+                            QPoint(picture.GetWidth() - 5, picture.GetHeight() - 5)}) {
+        const COLORREF expected = picture.GetPixel(at.x(), at.y());
+        const QColor colour = shown.pixelColor(at);
+        EXPECT_EQ(colour, QColor(GetRValue(expected), GetGValue(expected), GetBValue(expected)))
+            << "at " << at.x() << "," << at.y();
+    }
+}
+
+void RightClick(QWidget& target, QPoint at)
+{
+    const QPointF local(at), global(target.mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &press);
+}
+
+DoubleArray Fractions(std::initializer_list<double> values)
+{
+    DoubleArray array;
+    for (double value : values)
+        array.Add(value);
+    return array;
+}
+
+TEST(DesktopPictureWindows, TheWatchWindowShowsItsBoxesFollowsResizingAndOpensItsMenuOnTheClickedBox)
+{
+    ModelessDialogTracker tracker;
+    auto* window = new DWatchWindow("Watch Window", &tracker, nullptr);
+    // Two rows, the lower one split at the middle.
+    window->BuildTextBoxes(Fractions({0.5}), Fractions({0.5}), CWordArray());
+    window->GetTextBoxes()[3].m_fillColor = RGB(250, 20, 20);
+    ASSERT_TRUE(DlgFontCode::PreModelessWithFont(window, DWatchWindow::IDD));
+    window->ShowWindow(SW_SHOW);
+    Pump(100);
+    gui::PictureView* view = ViewOf(*window);
+    ASSERT_NE(view, nullptr);
+    view->window()->resize(320, 240);
+    Pump(100);
+
+    // The model drew at the widget's size, and the widget shows that drawing.
+    ASSERT_NE(window->GetPicture(), nullptr);
+    EXPECT_EQ(window->GetPicture()->GetWidth(), view->width());
+    EXPECT_EQ(window->GetPicture()->GetHeight(), view->height());
+    ExpectShowsPicture(*view, *window->GetPicture());
+    const QColor lowerRight = view->grab().toImage().pixelColor(view->width() * 3 / 4, view->height() * 3 / 4);
+    EXPECT_EQ(lowerRight, QColor(250, 20, 20));
+
+    // A right click on the lower-right box selects it and opens the "Watch" menu.
+    QStringList items;
+    WhenShown([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+              [&](QWidget& menu) {
+                  for (QAction* action : static_cast<QMenu&>(menu).actions())
+                      if (!action->isSeparator())
+                          items << action->text();
+                  static_cast<QMenu&>(menu).close();
+              });
+    RightClick(*view, QPoint(view->width() * 3 / 4, view->height() * 3 / 4));
+    Pump();
+    EXPECT_EQ(window->GetClickedBox(), 3);
+    EXPECT_TRUE(items.contains("Hide Row Items"));
+
+    // Closing the dialog's widget closes the model's window.
+    view->window()->close();
+    Pump();
+    EXPECT_FALSE(tracker.IsPopped());
+}
+
+TEST(DesktopPictureWindows, TheBigTextWindowRedrawnByTheModelIsRepaintedOnTheDesktop)
+{
+    CWinApp application{"Veltrane"};
+    CTDoc document;
+    document.OnNewDocument();
+    SetCurrentDoc(&document);
+    DBig* big = document.ShowBigTextWindow();
+    ASSERT_NE(big, nullptr);
+    Pump(100);
+    gui::PictureView* view = ViewOf(*big);
+    ASSERT_NE(view, nullptr);
+    view->window()->resize(400, 300);
+    Pump(100);
+    ASSERT_NE(big->GetPicture(), nullptr);
+    EXPECT_EQ(big->GetPicture()->GetWidth(), view->width());
+    ExpectShowsPicture(*view, *big->GetPicture());
+
+    // A new read-out text drawn by the model reaches the widget.
+    const QImage before = view->grab().toImage();
+    ASSERT_GT(document.m_textBoxes.GetSize(), 0u);
+    document.m_textBoxes[0].SetLineCount(1);
+    document.m_textBoxes[0].m_lines[0] = "88888888";
+    big->RedrawBoxes();
+    Pump();
+    EXPECT_NE(view->grab().toImage(), before);
+    ExpectShowsPicture(*view, *big->GetPicture());
+
+    big->DestroyWindow();
+    Pump();
+    SetCurrentDoc(nullptr);
+}
+
+} // namespace
