@@ -11,6 +11,8 @@ class CWnd;
 class Collection;
 class CTView;
 class DRelReport;
+class FitDOFOpts;
+class Transform;
 class InstrumentRef;
 class MeasurementRef;
 class PointToObjectRel;
@@ -90,6 +92,10 @@ public:
     // New fit weights for the relationships included in fits: equal weight per equation and,
     // when byTolerance is set, per tolerance width.
     void NormalizeFitWeights(bool byTolerance);
+    // The modal "Minimize Relationships" fit of the objects and instruments on this list; true with
+    // the resulting transform on OK. An empty selection is refused with a message.
+    bool FitWithDialog(const BKWObArray<BlobRef>& objects, const BKWObArray<InstrumentRef>& instruments,
+                       const FitDOFOpts& motion, Transform& result);
     void CopySettingsToAll(Relationship* source);
     // A new relationship report window on the list, shown; nothing without a current 3-D view.
     void OpenReportWindow();
