@@ -18,6 +18,7 @@ class MeasurementRef;
 class PointToObjectRel;
 class PointToPointRel;
 class FrameToFrameRel;
+class GroupToGroupRel;
 class ObjectToObjectDirectionRel;
 class PointsToObjectsRel;
 
@@ -76,6 +77,7 @@ public:
     // The sections write into the output attached to the writer; nothing for a kind with no shown
     // relationship.
     void WritePointToPointSection();
+    void WriteGroupSections();
     void WritePointToObjectSection();
     void WritePointsToObjectsSections();
     void WriteFrameToFrameSections();
@@ -125,7 +127,9 @@ public:
 
 private:
     void DestroyReportWindows();
-    void WritePointToPointRow(PointToPointRel& relationship);
+    // A member row of a group takes the group's tolerance when its own has nothing set.
+    void WritePointToPointRow(PointToPointRel& relationship, GroupToGroupRel* group = nullptr);
+    void WriteGroupSection(GroupToGroupRel& group);
     void WritePointToObjectRow(PointToObjectRel& relationship);
     void WritePointsToObjectsSummaryRow(PointsToObjectsRel& relationship);
     void WritePointDeviationsSection(PointsToObjectsRel& relationship);

@@ -10,6 +10,7 @@
 #include "relationships/RelationshipWrapper.h"
 #include "reports/GReportTable.h"
 #include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <cmath>
@@ -235,6 +236,25 @@ TEST_F(GroupToGroup, ReportTablesAndVectorGroupsShowEveryPair)
     const std::string note = history.GetEntry(history.GetCount() - 1).GetTitle().GetString();
     EXPECT_EQ(note, "Group to Group: " + std::string(groupA->GetFullName().GetString()) + " - " +
                         groupB->GetFullName().GetString());
+}
+
+TEST_F(GroupToGroup, TheHtmlReportHasATableOfMemberRowsMarkedByTheGroupTolerance)
+{
+    relationship->GetGroupTolerance().m_tolerance[VectorTolerance::magnitude].Set(-0.35, 0.35);
+    relationship->Evaluate();
+    ScratchFolder folder;
+    const std::string path = folder / "report.htm";
+    ASSERT_TRUE(First().GetRelationships().WriteHtmlReport(path.c_str(), 0));
+    const std::string html = ScratchFolder::Read(path);
+    const std::size_t table = html.find("Group Relationship  -  G2G");
+    ASSERT_NE(table, std::string::npos) << html;
+    const std::size_t p2 = html.find(">P2<", table), p3 = html.find(">P3<", table);
+    ASSERT_NE(p2, std::string::npos);
+    ASSERT_NE(p3, std::string::npos);
+    const std::string rowP2 = html.substr(p2, p3 - p2);
+    const std::string rowP3 = html.substr(p3, html.find("</tr>", p3) - p3);
+    EXPECT_EQ(rowP2.find("bgcolor"), std::string::npos) << rowP2;
+    EXPECT_NE(rowP3.find("bgcolor"), std::string::npos) << rowP3;
 }
 
 } // namespace
