@@ -13,7 +13,6 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/DoubleArray.h"
 #include "olmarek/StringHelper.h"
-#include "olmarek/ui/AskUser.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWaitCursor.h"
@@ -22,6 +21,7 @@
 #include "relationships/FrameOfReferenceWrapper.h"
 #include "relationships/RelationshipPicks.h"
 #include "relationships/RelationshipTextBoxes.h"
+#include "relationships/RelationshipVectorGroups.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportHelperPointCompare.h"
 #include "res/resource.h"
@@ -380,14 +380,7 @@ bool GroupToGroupRel::MakeVectorGroupNamed(const CString& collection, const CStr
 
 void GroupToGroupRel::MakeVectorGroup()
 {
-    CTDoc* doc = GetDocument();
-    Collection* active = doc ? doc->GetDatabase().GetActiveCollection() : nullptr;
-    if (!active)
-        return;
-    CString name = active->GetBlobs().MakeUniqueName(m_name, RUNTIME_CLASS(VectorContainer), FALSE);
-    if (!AskUser(BKWLang.Get("Vector group name:"), name))
-        return;
-    MakeVectorGroupNamed(active->GetName(), name, true);
+    MakeVectorGroupAskingName(*this);
 }
 
 // ---- Picks ----
@@ -408,22 +401,9 @@ bool GroupToGroupRel::HandleContextMenu(CMenu& popup, CMenu& picks)
 
 bool GroupToGroupRel::SetFromSelection(const std::vector<const CollectionRef*>& picks, int command)
 {
-    if (picks.empty())
-        return false;
-    if (command != -1)
-        m_pendingCommand = command;
-    const auto* picked = dynamic_cast<const BlobRef*>(picks.front());
-    CTDoc* doc = GetDocument();
-    if (!picked || dynamic_cast<const TargetRef*>(picked) || !doc || !doc->GetDatabase().IsValidGroupRef(*picked))
-        return false;
-    if (m_pendingCommand == int(ID_REPICK_FIRST))
-        m_first = *picked;
-    else if (m_pendingCommand == int(ID_REPICK_SECOND))
-        m_second = *picked;
-    doc->UpdateTree();
-    m_pendingCommand = -1;
-    Update(true);
-    return true;
+    return TakePickedReference(picks, command, m_pendingCommand, [](CTDoc& doc, const BlobRef& picked) {
+        return !dynamic_cast<const TargetRef*>(&picked) && doc.GetDatabase().IsValidGroupRef(picked);
+    });
 }
 
 // ---- Reference upkeep ----

@@ -16,8 +16,6 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 
-#include <iterator>
-
 namespace
 {
 
@@ -65,14 +63,6 @@ const ElementKind* KindOf(int typeCode)
         if (kind.typeCode == typeCode)
             return &kind;
     return nullptr;
-}
-
-int IndexIn(const CStringArray& texts, const CString& text)
-{
-    for (INT_PTR i = 0; i < texts.GetSize(); ++i)
-        if (texts[i] == text)
-            return int(i);
-    return 0;
 }
 
 } // namespace
@@ -153,8 +143,7 @@ void DListEditor::RefreshGrid()
         MPArguement& element = entries[i];
         const ROWCOL row = m_grid.AppendRows(1);
         m_grid.SetCellInt(row, kIndexColumn, int(i));
-        m_grid.SetComboCell(row, kModeColumn, element.GetAllowedModes(),
-                            IndexIn(element.GetAllowedModes(), element.GetMode()));
+        m_grid.SetComboCell(row, kModeColumn, element.GetAllowedModes(), 0);
         m_grid.SetCellText(row, kModeColumn, element.GetMode());
         SetValueCell(row, element);
     }

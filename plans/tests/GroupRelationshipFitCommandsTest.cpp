@@ -55,13 +55,14 @@ protected:
         SetText(step, 2, second);
         return step;
     }
-    MPStep& Fit(MPWrapper& plan, const char* collection, std::vector<const char*> objects, bool lockRz = false)
+    MPStep& Fit(MPWrapper& plan, const char* collection, std::vector<const char*> objects, bool lockRz = false,
+                bool direct = false)
     {
         MPStep& step = AddCommandStep(plan, 2889);
         SetText(step, 0, collection);
         for (const char* object : objects)
             AddListEntry<MPCollectionObjectNameArguement>(step, 1, object);
-        SetText(step, 3, "FALSE");
+        SetText(step, 3, direct ? "TRUE" : "FALSE");
         if (lockRz)
             static_cast<MPArgReturnFitDOFOptions*>(step.GetArgumentAt(4)->GetOwnValue())
                 ->m_value.m_flags[FitDOFOpts::allowRz] = 0;
@@ -115,11 +116,16 @@ TEST_F(GroupFitCommands, AGroupRelationshipIsMadeFromTwoNamedPointGroups)
     GroupToGroup(plan, "Part::Lost", "Part::Fixed", "Part::Nowhere"); // 1
     GroupToGroup(plan, "Part::G2G", "Part::Fixed", "Part::Measured"); // 2
     GroupToGroup(plan, "New::G2G", "Part::Fixed", "Part::Measured");  // 3
+    MPStep& vectors = AddCommandStep(plan, 2847);                      // 4
+    SetText(vectors, 0, "Part::G2G");
+    SetText(vectors, 1, "Part::Deltas");
     ASSERT_TRUE(RunPlan(plan));
 
-    const LONG expected[] = {kSuccess, kFailure, kFailure, kSuccess};
-    for (int i = 0; i < 4; ++i)
+    const LONG expected[] = {kSuccess, kFailure, kFailure, kSuccess, kSuccess};
+    for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Status(plan, i), expected[i]) << i;
+    BlobIndex deltas;
+    EXPECT_TRUE(part().GetBlobs().FindByName("Deltas", deltas));
     EXPECT_EQ(Log(LogEntry::eDataChange),
               (std::vector<std::string>{"Unable to locate Group Nowhere", "Relationship Already Exists"}));
     GroupToGroupRel* made = Find("G2G");
@@ -155,13 +161,14 @@ TEST_F(GroupFitCommands, TheFitUndoesARigidMotionAndReturnsIt)
     EXPECT_EQ(lines[lines.size() - 3], "  Part::Point Group: Moved");
 }
 
-TEST_F(GroupFitCommands, ALockedRotationStaysAtItsStartValue)
+TEST_F(GroupFitCommands, ALockedRotationStaysAtItsStartValueInTheDirectSearch)
 {
-    // Only translated: with Rz locked the fit still closes the gap and returns no rotation about Z.
+    // Only translated: with Rz locked the direct search still closes the gap and returns no rotation
+    // about Z.
     AddGroup("Shifted", Motion(Vector(1.0, 2.0, -0.5), Vector()));
     MPWrapper& plan = NewCurrentPlan();
     GroupToGroup(plan, "Part::G2G", "Part::Fixed", "Part::Shifted");
-    Fit(plan, "Part", {"Part::Shifted"}, true);
+    Fit(plan, "Part", {"Part::Shifted"}, true, true);
     ASSERT_TRUE(RunPlan(plan));
 
     ASSERT_EQ(Status(plan, 1), kSuccess);
