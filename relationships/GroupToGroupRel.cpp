@@ -11,7 +11,6 @@
 #include "objects/VectorContainer.h"
 #include "olmarek/ColorObOpt.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/DoubleArray.h"
 #include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CTreeCtrl.h"
@@ -20,7 +19,6 @@
 #include "relationships/DGroupToGroupProperties.h"
 #include "relationships/FrameOfReferenceWrapper.h"
 #include "relationships/RelationshipPicks.h"
-#include "relationships/RelationshipTextBoxes.h"
 #include "relationships/RelationshipVectorGroups.h"
 #include "reports/GReportTable.h"
 #include "reports/ReportHelperPointCompare.h"
@@ -175,35 +173,6 @@ void GroupToGroupRel::SetShown(bool shown)
     ObjectToObjectRelationship::SetShown(shown);
     for (int i = 0; i < GetPairCount(); ++i)
         GetPair(i).SetShown(shown);
-}
-
-// ---- Text window ----
-
-void GroupToGroupRel::GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights)
-{
-    widths.RemoveAll();
-    widths.Add(0.5);
-    heights.RemoveAll();
-    heights.Add(0.2);
-}
-
-void GroupToGroupRel::GetTextWindowFontGroup(CWordArray& boxes)
-{
-    boxes.RemoveAll();
-    boxes.Add(1);
-    boxes.Add(3);
-}
-
-// "Max:" with AbsMax (its alarm from the group's magnitude tolerance) and "RMS:" with the RMS.
-void GroupToGroupRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
-{
-    const Tolerance& magnitude = m_groupTolerance.m_tolerance[VectorTolerance::magnitude];
-    TextBoxData max = RelationshipValueBox(m_absMax, magnitude.Check(m_absMax) != 0);
-    max.lines.InsertAt(0, BKWLang.Get("Max:"));
-    TextBoxData rms = RelationshipValueBox(m_rms, false);
-    rms.lines.InsertAt(0, BKWLang.Get("RMS:"));
-    boxes.push_back(max);
-    boxes.push_back(rms);
 }
 
 // ---- Job tree ----

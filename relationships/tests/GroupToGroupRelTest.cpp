@@ -74,6 +74,20 @@ TEST_F(GroupToGroup, EquallyNamedPointsArePairedAndTheirDeltasGathered)
     EXPECT_FALSE(relationship->NeedsEvaluation());
 }
 
+TEST_F(GroupToGroup, TheTextWindowShowsMaxWithTheGroupsAlarmAndRms)
+{
+    relationship->GetGroupTolerance().m_tolerance[VectorTolerance::magnitude].Set(-0.35, 0.35);
+    relationship->Evaluate();
+    std::vector<TextBoxData> boxes;
+    relationship->BuildTextBoxes(boxes);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].lines[0], CString("Max:"));
+    EXPECT_EQ(boxes[0].lines[1], CString("    0.4000"));
+    EXPECT_TRUE(boxes[0].highlighted);
+    EXPECT_EQ(boxes[1].lines[0], CString("RMS:"));
+    EXPECT_FALSE(boxes[1].highlighted);
+}
+
 TEST_F(GroupToGroup, ANameTwiceInGroupBPairsTwiceAndNoMatchGivesNoValues)
 {
     groupB->AddTarget(Vector(0, 1, 1), "P3", 0.0);
