@@ -43,6 +43,7 @@ class CloudsToObjectsRel;
 class PointToObjectRel;
 class PointToPointRel;
 class FrameToFrameRel;
+class GroupToGroupRel;
 class ObjectToObjectDirectionRel;
 class PointsToObjectsRel;
 class SubSampler;
@@ -741,6 +742,8 @@ public:
     int MPMakePointsToObjectsRelationship(MPStep& step);
     int MPMakeGroupsToObjectsRelationship(MPStep& step);
     int MPMakeFrameToFrameRelationship(MPStep& step);
+    int MPMakeGroupToGroupRelationship(MPStep& step);
+    int MPRelationshipFit(MPStep& step);
     int MPMakeDirectionRelationship(MPStep& step);
     int MPSetDirectionRelationshipFitConstraints(MPStep& step);
     int MPSetDirectionRelationshipTolerances(MPStep& step);
@@ -1269,6 +1272,9 @@ public:
                               const BlobRef& correspondingFrame, FrameToFrameRel** created);
     int AddObjectToObjectDirectionRel(const CString& collection, const CString& name, const BlobRef& first,
                                       const BlobRef& second, ObjectToObjectDirectionRel** created);
+    // Each group is stored only when it designates a point group; the name is not checked.
+    bool MakeGroupToGroupRelationship(const CString& collection, const CString& name, const BlobRef& first,
+                                      const BlobRef& second, GroupToGroupRel** created = nullptr);
     int CreatePointToObjectRel(const CString& collection, const CString& name, const TargetRef& point,
                                const BlobRef& object, PointToObjectRel** created);
     int CreateCloudsToObjectsRel(const CString& collection, const CString& name, const BKWObArray<BlobRef>& clouds,

@@ -86,6 +86,8 @@ public:
     int GetCatalogSize() const { return int(m_catalog.size()); }
     const MPFunctTreeItem& GetCatalogNode(int index) const { return *m_catalog.at(size_t(index)); }
 
+    // The instrument model names: base model rows in the first list, variant rows in the second.
+    virtual void GetInstrumentTypeNames(CStringArray& models, CStringArray& variants) const;
     // The type code of an instrument model named as the instrument model list names it.
     bool FindInstrumentType(const CString& modelName, WORD& typeCode) const;
 

@@ -135,6 +135,18 @@ int MPWrapper::GetCommandVersion(int id) const
     return -100;
 }
 
+void MPWrapper::GetInstrumentTypeNames(CStringArray& models, CStringArray& variants) const
+{
+    models.RemoveAll();
+    variants.RemoveAll();
+    const ProgramServices* program = ProgramServices::Get();
+    if (!program)
+        return;
+    const InstrumentListWrapper& list = program->GetInstrumentList();
+    for (unsigned long i = 0; i < list.GetSize(); ++i)
+        (list.GetAt(i)->m_baseModelRow ? variants : models).Add(list.GetAt(i)->m_name);
+}
+
 bool MPWrapper::FindInstrumentType(const CString& modelName, WORD& typeCode) const
 {
     const ProgramServices* program = ProgramServices::Get();

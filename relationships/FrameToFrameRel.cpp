@@ -186,23 +186,10 @@ bool FrameToFrameRel::HandleContextMenu(CMenu& popup, CMenu& picks)
 
 bool FrameToFrameRel::SetFromSelection(const std::vector<const CollectionRef*>& picks, int command)
 {
-    if (picks.empty())
-        return false;
-    if (command != -1)
-        m_pendingCommand = command;
-    const auto* picked = dynamic_cast<const BlobRef*>(picks.front());
-    CTDoc* doc = GetDocument();
-    if (!picked || !doc || !doc->GetDatabase().IsValidBlobRef(*picked) ||
-        !doc->GetDatabase().GetBlob(*picked)->IsKindOf(RUNTIME_CLASS(Frame)))
-        return false;
-    if (m_pendingCommand == int(ID_REPICK_FIRST))
-        m_first = *picked;
-    else if (m_pendingCommand == int(ID_REPICK_SECOND))
-        m_second = *picked;
-    doc->UpdateTree();
-    m_pendingCommand = -1;
-    Update(true);
-    return true;
+    return TakePickedReference(picks, command, m_pendingCommand, [](CTDoc& doc, const BlobRef& picked) {
+        CollectionArray& database = doc.GetDatabase();
+        return database.IsValidBlobRef(picked) && database.GetBlob(picked)->IsKindOf(RUNTIME_CLASS(Frame));
+    });
 }
 
 bool FrameToFrameRel::GetReportedMotion(ReportedMotion& out)

@@ -4,6 +4,7 @@
 #include "document/CollectionArray.h"
 #include "olmarek/StringHelper.h"
 #include "relationships/FrameToFrameRel.h"
+#include "relationships/GroupToGroupRel.h"
 #include "relationships/ObjectToObjectDirectionRel.h"
 #include "relationships/RelationshipWrapper.h"
 
@@ -40,4 +41,21 @@ int CTDoc::AddObjectToObjectDirectionRel(const CString& collection, const CStrin
                                          const BlobRef& second, ObjectToObjectDirectionRel** created)
 {
     return AddObjectPair(*this, collection, name, first, second, created);
+}
+
+bool CTDoc::MakeGroupToGroupRelationship(const CString& collection, const CString& name, const BlobRef& first,
+                                         const BlobRef& second, GroupToGroupRel** created)
+{
+    CollectionArray& database = GetDatabase();
+    BlobRef groups[2] = {first, second};
+    for (BlobRef& group : groups) {
+        if (!database.IsValidGroupRef(group))
+            group.Invalidate();
+    }
+    GroupToGroupRel* relationship = nullptr;
+    AddObjectPair(*this, collection, name, groups[0], groups[1], &relationship);
+    if (created)
+        *created = relationship;
+    UpdateTreeAndView();
+    return true;
 }

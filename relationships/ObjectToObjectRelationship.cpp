@@ -6,6 +6,7 @@
 #include "objects/Blob.h"
 #include "objects/TargetRef.h"
 #include "platform/archive/CArchive.h"
+#include "res/resource.h"
 
 IMPLEMENT_SERIAL(ObjectToObjectRelationship, Relationship, 0)
 
@@ -129,4 +130,25 @@ void ObjectToObjectRelationship::OnTargetChanged(const TargetRef& changed)
 {
     if (!m_needsEvaluation && (m_first == BlobRef(changed) || m_second == BlobRef(changed)))
         m_needsEvaluation = 1;
+}
+
+bool ObjectToObjectRelationship::TakePickedReference(const std::vector<const CollectionRef*>& picks, int command,
+                                                     int& pending, bool (*admits)(CTDoc& doc, const BlobRef& picked))
+{
+    if (picks.empty())
+        return false;
+    if (command != -1)
+        pending = command;
+    const auto* picked = dynamic_cast<const BlobRef*>(picks.front());
+    CTDoc* doc = GetDocument();
+    if (!picked || !doc || !admits(*doc, *picked))
+        return false;
+    if (pending == int(ID_REPICK_FIRST))
+        m_first = *picked;
+    else if (pending == int(ID_REPICK_SECOND))
+        m_second = *picked;
+    doc->UpdateTree();
+    pending = -1;
+    Update(true);
+    return true;
 }

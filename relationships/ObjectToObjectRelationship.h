@@ -5,6 +5,7 @@
 #include "relationships/Relationship.h"
 
 class Blob;
+class CTDoc;
 
 class ObjectToObjectRelationship : public Relationship
 {
@@ -37,6 +38,12 @@ public:
     void OnTargetChanged(const TargetRef& changed) override;
 
 protected:
+    // The first pick becomes the first (33746) or second (33747) reference of the pending command
+    // when admits() takes it; a command other than -1 replaces the pending one. Then the tree, and a
+    // new evaluation; false when there is no pick or it is not admitted.
+    bool TakePickedReference(const std::vector<const CollectionRef*>& picks, int command, int& pending,
+                             bool (*admits)(CTDoc& doc, const BlobRef& picked));
+
     BlobRef m_first;
     BlobRef m_second;
 };

@@ -50,6 +50,8 @@ public:
     void OnObjectChanged(const BlobRef& changed) override;
     void OnTargetChanged(const TargetRef& changed) override;
 
+    // The tree node that shows this relationship as a line of an owner's node (null: none).
+    void SetTreeItem(HTREEITEM node) { m_treeItem = node; }
     void SetPoints(const TargetRef& a, const TargetRef& b);
     const TargetRef& GetPointA() const { return m_pointA; }
     const TargetRef& GetPointB() const { return m_pointB; }

@@ -7,8 +7,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "objects/VectorContainer.h"
-#include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/ui/AskUser.h"
+#include "relationships/RelationshipVectorGroups.h"
 
 void PointsToObjectsRel::SwitchOffPointOutputs()
 {
@@ -66,12 +65,5 @@ bool PointsToObjectsRel::MakeVectorGroupNamed(const CString& collection, const C
 
 void PointsToObjectsRel::MakeVectorGroup()
 {
-    CTDoc* doc = GetDocument();
-    Collection* active = doc ? doc->GetDatabase().GetActiveCollection() : nullptr;
-    if (!active)
-        return;
-    CString name = active->GetBlobs().MakeUniqueName(m_name, RUNTIME_CLASS(VectorContainer), FALSE);
-    if (!AskUser(BKWLang.Get("Vector group name:"), name))
-        return;
-    MakeVectorGroupNamed(active->GetName(), name, true);
+    MakeVectorGroupAskingName(*this);
 }

@@ -2,6 +2,8 @@
 #include "document/CTDoc.h"
 #include "objects/VectorTolerance.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "relationships/FrameOfReferenceWrapper.h"
+#include "relationships/GroupToGroupRel.h"
 #include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
@@ -41,6 +43,7 @@ bool RelationshipWrapper::WriteHtmlReport(const CString& path, int markMode)
     m_html.WriteSectionHeading(HtmlTranslated("Relationship Report"));
     SetHtmlMarkMode(markMode);
     WritePointToPointSection();
+    WriteGroupSections();
     WriteFrameToFrameSections();
     WritePointToObjectSection();
     WritePointsToObjectsSections();
@@ -61,7 +64,32 @@ void RelationshipWrapper::WritePointToPointSection()
     m_html.EndTable();
 }
 
-void RelationshipWrapper::WritePointToPointRow(PointToPointRel& relationship)
+void RelationshipWrapper::WriteGroupSections()
+{
+    for (GroupToGroupRel* group : ShownOfKind<GroupToGroupRel>())
+        WriteGroupSection(*group);
+}
+
+void RelationshipWrapper::WriteGroupSection(GroupToGroupRel& group)
+{
+    CString title;
+    title.Format("%s  %s", HtmlTranslated("Group Relationship  -").GetString(), group.GetName().GetString());
+    m_html.BeginTable(title, kHtmlTableBorder, kHtmlCellPadding);
+    m_html.WriteHeaderRow(
+        HtmlHeadings({"Name", "Expressed In", "PAx", "PAy", "PAz", "PBx", "PBy", "PBz", "Dx", "Dy", "Dz", "Dist"}));
+    const CTDoc* doc = group.GetDocument();
+    const BlobRef frame = doc ? group.GetReportingFrame().GetFrameRef(*doc) : BlobRef();
+    for (int i = 0; i < group.GetPairCount(); ++i) {
+        PointToPointRel& member = group.GetPair(i);
+        if (!member.IsShown())
+            continue;
+        member.GetReportingFrame().SetFrameRef(frame);
+        WritePointToPointRow(member, &group);
+    }
+    m_html.EndTable();
+}
+
+void RelationshipWrapper::WritePointToPointRow(PointToPointRel& relationship, GroupToGroupRel* group)
 {
     relationship.EvaluateIfNeeded();
     const Vector& delta = relationship.GetDelta();
@@ -69,6 +97,8 @@ void RelationshipWrapper::WritePointToPointRow(PointToPointRel& relationship)
     if (GetHtmlMarkMode() != 1) {
         VectorTolerance tolerance;
         relationship.GetEffectiveTolerance(tolerance);
+        if (group && !tolerance.IsActive())
+            tolerance = group->GetGroupTolerance();
         double excesses[4];
         tolerance.Check(delta, flags, excesses);
     }

@@ -1,10 +1,12 @@
-// The text windows of the point-to-point, point-to-object and points-to-objects relationships.
+// The text windows of the point-to-point, point-to-object, points-to-objects and group-to-group
+// relationships.
 #include "relationships/RelationshipTextBoxes.h"
 
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/DoubleArray.h"
 #include "olmarek/MathHelpers.h"
+#include "relationships/GroupToGroupRel.h"
 #include "relationships/PointToObjectRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/PointsToObjectsRel.h"
@@ -102,13 +104,41 @@ void PointsToObjectsRel::GetTextWindowFontGroup(CWordArray& boxes)
     SetBoxes(boxes, {1, 3});
 }
 
-// "Max:" with AbsMax (its alarm from the result tolerance) and "RMS:" with the RMS.
+namespace
+{
+// "Max:" with AbsMax and its alarm, and "RMS:" with the RMS.
+void AddMaxAndRmsBoxes(std::vector<TextBoxData>& boxes, double absMax, bool alarm, double rms)
+{
+    TextBoxData max = RelationshipValueBox(absMax, alarm);
+    max.lines.InsertAt(0, BKWLang.Get("Max:"));
+    TextBoxData spread = RelationshipValueBox(rms, false);
+    spread.lines.InsertAt(0, BKWLang.Get("RMS:"));
+    boxes.push_back(max);
+    boxes.push_back(spread);
+}
+} // namespace
+
+// The alarm of AbsMax from the result tolerance.
 void PointsToObjectsRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
 {
-    TextBoxData max = RelationshipValueBox(m_absMax, m_resultTolerance.Check(m_absMax) != 0);
-    max.lines.InsertAt(0, BKWLang.Get("Max:"));
-    TextBoxData rms = RelationshipValueBox(m_rms, false);
-    rms.lines.InsertAt(0, BKWLang.Get("RMS:"));
-    boxes.push_back(max);
-    boxes.push_back(rms);
+    AddMaxAndRmsBoxes(boxes, m_absMax, m_resultTolerance.Check(m_absMax) != 0, m_rms);
+}
+
+// Two boxes side by side, as for points to objects.
+void GroupToGroupRel::GetTextWindowLayout(DoubleArray& widths, DoubleArray& heights)
+{
+    SetFractions(widths, {0.5});
+    SetFractions(heights, {0.2});
+}
+
+void GroupToGroupRel::GetTextWindowFontGroup(CWordArray& boxes)
+{
+    SetBoxes(boxes, {1, 3});
+}
+
+// The alarm of AbsMax from the group's magnitude tolerance.
+void GroupToGroupRel::BuildTextBoxes(std::vector<TextBoxData>& boxes)
+{
+    const Tolerance& magnitude = m_groupTolerance.m_tolerance[VectorTolerance::magnitude];
+    AddMaxAndRmsBoxes(boxes, m_absMax, magnitude.Check(m_absMax) != 0, m_rms);
 }

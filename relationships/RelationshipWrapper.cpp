@@ -1,6 +1,9 @@
 #include "relationships/RelationshipWrapper.h"
 
+#include "instruments/InstrumentRef.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
+#include "platform/ui/CWinApp.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/archive/CArchive.h"
 #include "relationships/PointToPointRel.h"
@@ -275,4 +278,16 @@ void RelationshipWrapper::ForgetReportWindow(CWnd* window)
     auto found = std::find(m_reportWindows.begin(), m_reportWindows.end(), window);
     if (found != m_reportWindows.end())
         m_reportWindows.erase(found);
+}
+
+bool RelationshipWrapper::FitWithDialog(const BKWObArray<BlobRef>& objects, const BKWObArray<InstrumentRef>& instruments,
+                                        const FitDOFOpts&, Transform&)
+{
+    if (objects.GetSize() == 0 && instruments.GetSize() == 0) {
+        AfxMessageBox(BKWLang.Get("Selection list empty!  Nothing to move."));
+        return false;
+    }
+    // The "Minimize Relationships" dialog is not in this build.
+    AfxMessageBox(BKWLang.Get("The Minimize Relationships dialog is not available in this build."));
+    return false;
 }

@@ -11,11 +11,14 @@ class CWnd;
 class Collection;
 class CTView;
 class DRelReport;
+class FitDOFOpts;
+class Transform;
 class InstrumentRef;
 class MeasurementRef;
 class PointToObjectRel;
 class PointToPointRel;
 class FrameToFrameRel;
+class GroupToGroupRel;
 class ObjectToObjectDirectionRel;
 class PointsToObjectsRel;
 
@@ -74,6 +77,7 @@ public:
     // The sections write into the output attached to the writer; nothing for a kind with no shown
     // relationship.
     void WritePointToPointSection();
+    void WriteGroupSections();
     void WritePointToObjectSection();
     void WritePointsToObjectsSections();
     void WriteFrameToFrameSections();
@@ -90,6 +94,10 @@ public:
     // New fit weights for the relationships included in fits: equal weight per equation and,
     // when byTolerance is set, per tolerance width.
     void NormalizeFitWeights(bool byTolerance);
+    // The modal "Minimize Relationships" fit of the objects and instruments on this list; true with
+    // the resulting transform on OK. An empty selection is refused with a message.
+    bool FitWithDialog(const BKWObArray<BlobRef>& objects, const BKWObArray<InstrumentRef>& instruments,
+                       const FitDOFOpts& motion, Transform& result);
     void CopySettingsToAll(Relationship* source);
     // A new relationship report window on the list, shown; nothing without a current 3-D view.
     void OpenReportWindow();
@@ -119,7 +127,9 @@ public:
 
 private:
     void DestroyReportWindows();
-    void WritePointToPointRow(PointToPointRel& relationship);
+    // A member row of a group takes the group's tolerance when its own has nothing set.
+    void WritePointToPointRow(PointToPointRel& relationship, GroupToGroupRel* group = nullptr);
+    void WriteGroupSection(GroupToGroupRel& group);
     void WritePointToObjectRow(PointToObjectRel& relationship);
     void WritePointsToObjectsSummaryRow(PointsToObjectsRel& relationship);
     void WritePointDeviationsSection(PointsToObjectsRel& relationship);

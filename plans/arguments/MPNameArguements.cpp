@@ -32,6 +32,17 @@ CString ObjectNameText(const MPObjectName& name)
     return text;
 }
 
+// Parses into a copy; the value changes only when the text is accepted. 1 or 0.
+template <class Name, class Parse> int ParseKeepingOnRefusal(Name& value, Parse parse)
+{
+    Name parsed;
+    parsed.Assign(value);
+    if (!parse(parsed))
+        return 0;
+    value.Assign(parsed);
+    return 1;
+}
+
 int CellState(GridDialog* grid, int row, int column, bool typed)
 {
     if (grid)
@@ -82,7 +93,7 @@ int MPPointNameArguement::SetValueText(const CString& text)
         SetVariableName(text);
         return 1;
     }
-    return Own().m_value.Parse(text) ? 1 : 0;
+    return ParseKeepingOnRefusal(Own().m_value, [&text](MPPointName& name) { return name.Parse(text); });
 }
 
 int MPPointNameArguement::AcceptEditedText(const CString& text)
@@ -150,7 +161,7 @@ CString MPVectorNameArguement::GetValueText()
 
 int MPVectorNameArguement::SetValueText(const CString& text)
 {
-    return Own().m_value.Parse(text) ? 1 : 0;
+    return ParseKeepingOnRefusal(Own().m_value, [&text](MPVectorName& name) { return name.Parse(text); });
 }
 
 int MPVectorNameArguement::AcceptEditedText(const CString& text)
@@ -221,7 +232,9 @@ CString MPCollectionObjectNameArguement::GetValueText()
 
 int MPCollectionObjectNameArguement::SetValueText(const CString& text)
 {
-    return Own().m_value.Parse(text, Own().m_typeEditable != 0) ? 1 : 0;
+    const bool typeEditable = Own().m_typeEditable != 0;
+    return ParseKeepingOnRefusal(Own().m_value,
+                                 [&](MPObjectName& name) { return name.Parse(text, typeEditable); });
 }
 
 int MPCollectionObjectNameArguement::AcceptEditedText(const CString& text)

@@ -2,7 +2,9 @@
 
 #include "controls/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/editor/DListEditor.h"
 
 IMPLEMENT_SERIAL(MPBaseList, MPArguement, 0)
 IMPLEMENT_SERIAL(MPPointNameRefListArguement, MPBaseList, 0)
@@ -13,6 +15,29 @@ IMPLEMENT_SERIAL(MPCollectionGroupNameRefListArguement, MPBaseList, 0)
 IMPLEMENT_SERIAL(MPCollectionVectorGroupNameRefListArguement, MPBaseList, 0)
 IMPLEMENT_SERIAL(MPCollectionFrameNameRefListArguement, MPBaseList, 0)
 IMPLEMENT_SERIAL(MPCollectionInstrumentIDRefListArguement, MPBaseList, 0)
+
+namespace
+{
+// The element type and the editor caption of each list type.
+struct ListKind {
+    int listType;
+    int elementType;
+    const char* caption;
+};
+constexpr ListKind listKinds[] = {
+    {0, 103, "String List"},
+    {510, 103, "String List"},
+    {143, 142, "Point Name List"},
+    {371, 370, "Vector Name List"},
+    {146, 144, "Object Name List"},
+    {151, 140, "Group Name List"},
+    {198, 197, "Collection Object Name List"},
+    {503, 502, "Collection Group Name List"},
+    {507, 506, "Collection Vector Group Name List"},
+    {505, 504, "Collection Frame Name List"},
+    {501, 500, "Collection Instrument List"},
+};
+} // namespace
 
 // ---- The base ----
 
@@ -38,6 +63,26 @@ int MPBaseList::SetMode(int row, int column, const CString& mode, GridDialog* gr
     if (grid)
         grid->OnGridCellToggled(row, column, 1);
     return 0;
+}
+
+void MPBaseList::Edit()
+{
+    if (!ModeIs("Enter")) {
+        MPArguement::Edit();
+        return;
+    }
+    const ListKind* kind = nullptr;
+    for (const ListKind& candidate : listKinds)
+        if (candidate.listType == m_typeCode)
+            kind = &candidate;
+    if (!kind)
+        return;
+    DListEditor editor;
+    editor.GetList().Assign(Own());
+    editor.SetContext(kind->elementType, BKWLang.Get(kind->caption), GetWrapper(), GetStep());
+    DlgFontCode::PreModalWithFont(&editor, DListEditor::IDD);
+    if (editor.DoModal() == IDOK)
+        Own().Assign(editor.GetList());
 }
 
 CString MPBaseList::GetDisplayText()

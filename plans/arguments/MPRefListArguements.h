@@ -14,6 +14,9 @@ public:
     // The value cell is never typed into.
     int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
     CString GetDisplayText() override;
+    // Mode "Enter": the list editor on a copy of the entries, taken back on OK; mode "Reference":
+    // the reference browser.
+    void Edit() override;
     // "Empty", or " <n> Entries".
     CString GetValueText() override;
     // One row per entry: its reference text, or its value text.

@@ -7,6 +7,7 @@ IMPLEMENT_SERIAL(MPInstTypeNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPGeometryTypeArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPFrameNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPCollectionNameArguement, MPStringArguement, 0)
+IMPLEMENT_SERIAL(MPObjectNameArguement, MPStringArguement, 0)
 
 MPInstArguement::MPInstArguement()
 {
@@ -35,5 +36,23 @@ MPArguement* MPTypedStringArguement::Clone()
     copy->CopyDefinition(*this);
     if (auto* value = ValueAs<MPArgReturnString>(GetValue()))
         copy->Own().m_value = value->m_value;
+    return copy;
+}
+
+MPObjectNameArguement::MPObjectNameArguement()
+{
+    Retype(144, "Object Name");
+    m_allowedModes.RemoveAll();
+    for (const char* mode : {"Enter Value", "Reference"})
+        m_allowedModes.Add(mode);
+    m_acceptedTypes.RemoveAll();
+    for (WORD type : {144, 103, 150, 320, 140, 138})
+        m_acceptedTypes.Add(type);
+}
+
+MPArguement* MPObjectNameArguement::Clone()
+{
+    MPArguement* copy = MPTypedStringArguement::Clone();
+    copy->CopyOwners(*this);
     return copy;
 }

@@ -61,3 +61,16 @@ public:
 protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPCollectionNameArguement; }
 };
+
+// The name of an object; it may also take a frame, chart, group or vector group name. Its copies
+// keep the plan and step it belongs to.
+class MPObjectNameArguement : public MPTypedStringArguement
+{
+    DECLARE_SERIAL(MPObjectNameArguement)
+public:
+    MPObjectNameArguement();
+    MPArguement* Clone() override;
+
+protected:
+    MPTypedStringArguement* MakeEmpty() const override { return new MPObjectNameArguement; }
+};

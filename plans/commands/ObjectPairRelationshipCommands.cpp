@@ -1,8 +1,9 @@
-// Plan commands that make frame-to-frame and direction relationships from names given in a step, and
+// Plan commands that make frame-to-frame, group-to-group and direction relationships from names given in a step, and
 // set a direction relationship's fit constraints and tolerances.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "objects/Container.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
@@ -71,6 +72,27 @@ int CTDoc::MPMakeFrameToFrameRelationship(MPStep& step)
     return StepSucceeded(step);
 }
 
+// "Make Group to Group Relationship"
+int CTDoc::MPMakeGroupToGroupRelationship(MPStep& step)
+{
+    const MPObjectName* name = NewRelationshipName(*this, step);
+    if (!name)
+        return 0;
+    BlobRef groups[2];
+    for (int side = 0; side < 2; ++side) {
+        auto* group = step.GetArgumentAs<MPArgReturnCollectionObjectName>(side + 1, 197);
+        if (!group)
+            return 0;
+        if (!FindObject(group->m_value.m_collection, group->m_value.m_object, RUNTIME_CLASS(Container), groups[side])) {
+            CString text;
+            text.Format("%s %s", BKWLang.Get("Unable to locate Group").GetString(), group->m_value.m_object.GetString());
+            return FailStep(*this, step, text);
+        }
+    }
+    MakeGroupToGroupRelationship(name->m_collection, name->m_object, groups[0], groups[1]);
+    return StepSucceeded(step);
+}
+
 // "Make Object to Object Direction Relationship": refused when either object has no direction.
 int CTDoc::MPMakeDirectionRelationship(MPStep& step)
 {
@@ -125,6 +147,7 @@ namespace
 {
 
 const MPCommandRegistration frameToFrame(2909, &DocumentMember<&CTDoc::MPMakeFrameToFrameRelationship>);
+const MPCommandRegistration groupToGroup(5515, &DocumentMember<&CTDoc::MPMakeGroupToGroupRelationship>);
 const MPCommandRegistration direction(2887, &DocumentMember<&CTDoc::MPMakeDirectionRelationship>);
 const MPCommandRegistration directionConstraints(2885,
                                                  &DocumentMember<&CTDoc::MPSetDirectionRelationshipFitConstraints>);

@@ -10,6 +10,7 @@
 #include "objects/Container.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
+#include "relationships/GroupToGroupRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/DRelReport.h"
@@ -111,6 +112,37 @@ TEST_F(RelationshipTree, OpeningTheNodeEvaluatesAndShowsTheResultLines)
     const std::vector<CString> lines = Children(relationship->GetTreeItem());
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], "dx 3.0000, dy 4.0000, dz 0.0000, dMag 5.0000");
+}
+
+TEST_F(RelationshipTree, AGroupNodeShowsItsResultsTheFrameAndOneLinePerPair)
+{
+    auto* measured = new Container;
+    measured->SetName("H");
+    measured->AddTarget(Vector(0, 0, 1), "A", 0);
+    measured->AddTarget(Vector(3, 4, 2), "B", 0);
+    collection->GetBlobs().Add(measured);
+    GroupToGroupRel* groups = nullptr;
+    document.MakeGroupToGroupRelationship("", "Groups", group->GetRef(), measured->GetRef(), &groups);
+    HTREEITEM node = groups->GetTreeItem();
+    ASSERT_NE(node, nullptr);
+    HTREEITEM folder = tree->GetParentItem(node);
+    tree->ExpandByOperator(tree->GetParentItem(folder), true);
+    tree->ExpandByOperator(folder, true);
+    tree->ExpandByOperator(node, true);
+    std::vector<CString> lines = Children(node);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "Group Contains 2 points");
+    EXPECT_EQ(lines[2], groups->GetReportingFrameLine());
+    EXPECT_EQ(lines[3], "A: " + groups->GetPair(0).GetResultLines()[groups->GetPair(0).GetResultLines().GetSize() - 1]);
+    EXPECT_EQ(groups->GetPair(1).GetTreeItem(), tree->GetNextSiblingItem(groups->GetPair(0).GetTreeItem()));
+
+    // One point fewer: the pairs are made again and their lines follow.
+    document.DeleteTarget(TargetRef(measured->GetRef(), TargetIndex(0)), false);
+    groups->Update(false);
+    lines = Children(node);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "Group Contains 1 points");
+    EXPECT_EQ(lines[3].Left(3), CString("B: "));
 }
 
 TEST_F(RelationshipTree, AMovedPointOfAnOpenNodeRefreshesItsLinesAndLostPointsShrinkThem)

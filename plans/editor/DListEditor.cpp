@@ -1,0 +1,322 @@
+#include "plans/editor/DListEditor.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "instruments/InstrumentRef.h"
+#include "objects/Blob.h"
+#include "objects/Container.h"
+#include "objects/Frame.h"
+#include "objects/VectorContainer.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/arguments/MPArgumentTypes.h"
+#include "platform/ui/CWaitCursor.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+
+const platform::DialogRegistration listEditorDialog(platform::DialogTemplate(IDD_LIST_EDITOR, "List Editor",
+                                                                             CRect(0, 0, 400, 220))
+                                                        .DefButton(IDOK, "OK")
+                                                        .Button(IDC_LIST_ADD, "Add")
+                                                        .Button(IDC_LIST_MOVE_UP, "Move Up")
+                                                        .Button(IDC_LIST_MOVE_DOWN, "Move Down")
+                                                        .Button(IDC_LIST_DELETE, "Delete")
+                                                        .Button(IDC_LIST_PICK, "F2 Select"));
+
+constexpr ROWCOL kIndexColumn = 3, kModeColumn = 4, kValueColumn = 5;
+
+struct ElementKind {
+    int typeCode;
+    const char* caption;
+    // The job's chooser: the objects of this class, instruments for 500; none for null.
+    const CRuntimeClass* (*pickFilter)();
+};
+
+const CRuntimeClass* AnyObject() { return RUNTIME_CLASS(Blob); }
+const CRuntimeClass* PointGroups() { return RUNTIME_CLASS(Container); }
+const CRuntimeClass* VectorGroups() { return RUNTIME_CLASS(VectorContainer); }
+const CRuntimeClass* Frames() { return RUNTIME_CLASS(Frame); }
+
+constexpr ElementKind kinds[] = {
+    {103, "String List Editor", nullptr},
+    {101, "Double List Editor", nullptr},
+    {100, "Integer List Editor", nullptr},
+    {142, "Point Name List Editor", nullptr},
+    {370, "Vector Name List Editor", nullptr},
+    {144, "Object Name List Editor", AnyObject},
+    {140, "Group Name List Editor", PointGroups},
+    {197, "Collection Object Name List Editor", AnyObject},
+    {502, "Collection Group Name List Editor", PointGroups},
+    {506, "Collection Vector Group Name List Editor", VectorGroups},
+    {504, "Collection Frame Name List Editor", Frames},
+    {500, "Collection Instrument List Editor", nullptr},
+};
+
+const ElementKind* KindOf(int typeCode)
+{
+    for (const ElementKind& kind : kinds)
+        if (kind.typeCode == typeCode)
+            return &kind;
+    return nullptr;
+}
+
+} // namespace
+
+DListEditor::DListEditor() : GridDialog(IDD_LIST_EDITOR)
+{
+    MapCommand(IDC_LIST_ADD, [this] { OnAdd(); });
+    MapCommand(IDC_LIST_MOVE_UP, [this] { OnMoveUp(); });
+    MapCommand(IDC_LIST_MOVE_DOWN, [this] { OnMoveDown(); });
+    MapCommand(IDC_LIST_DELETE, [this] { OnDelete(); });
+    MapCommand(IDC_LIST_PICK, [this] { OnPickFromJob(); });
+    MapMessage(CGridControl::kMethodChosen, &DListEditor::OnMethodChosen);
+    MapMessage(CGridControl::kEditEnded, &DListEditor::OnValueEdited);
+    MapMessage(CGridControl::kHotSpotPressed, &DListEditor::OnValueButton);
+}
+
+void DListEditor::SetContext(int elementType, const CString& caption, MPWrapper* plan, MPStep* step)
+{
+    m_elementType = elementType;
+    m_caption = caption;
+    m_plan = plan;
+    m_step = step;
+}
+
+BOOL DListEditor::OnInitDialog()
+{
+    GridDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    m_grid.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(7, 7, 330, 212), this, IDC_LIST_GRID);
+    m_grid.m_pOwner = this;
+    m_grid.SetRowCount(0);
+    m_grid.SetColCount(kValueColumn);
+    m_grid.SetAllReadOnly(true);
+    for (ROWCOL col = 1; col < kIndexColumn; ++col)
+        m_grid.SetColWidth(col, 0);
+    m_grid.SetColWidth(kIndexColumn, 40);
+    m_grid.SetColWidth(kModeColumn, 85);
+    m_grid.SetColWidth(kValueColumn, 180);
+    if (const ElementKind* kind = KindOf(m_elementType)) {
+        m_caption = BKWLang.Get(kind->caption);
+        m_pickShown = kind->pickFilter != nullptr || m_elementType == 500;
+    }
+    if (CWnd* pick = GetDlgItem(int(IDC_LIST_PICK)))
+        pick->ShowWindow(m_pickShown ? SW_SHOW : SW_HIDE);
+    SetWindowText(m_caption);
+    const char* headers[] = {"index", "method", "value"};
+    for (ROWCOL col = kIndexColumn; col <= kValueColumn; ++col)
+        m_grid.SetCellText(0, col, BKWLang.Get(headers[col - kIndexColumn]));
+    RefreshGrid();
+    return TRUE;
+}
+
+MPArguement* DListEditor::ElementOfRow(ROWCOL row)
+{
+    BKWObArray<MPArguement>& entries = GetList().m_entries;
+    return row >= 1 && entries.IsValidIndex(row - 1) ? entries.GetAt(row - 1) : nullptr;
+}
+
+void DListEditor::SetValueCell(ROWCOL row, MPArguement& element)
+{
+    const CString mode = element.GetMode();
+    const bool plain = element.GetAllowedModes().GetSize() == 0 || mode == element.GetAllowedModes()[0] ||
+                       mode == BKWLang.Get("Variable");
+    if (plain)
+        m_grid.SetEditCell(row, kValueColumn, true);
+    else
+        m_grid.SetHotSpotCell(row, kValueColumn, true);
+    m_grid.SetCellWrap(row, kValueColumn, false);
+    m_grid.SetCellText(row, kValueColumn, element.GetDisplayText());
+}
+
+void DListEditor::RefreshGrid()
+{
+    CWaitCursor wait;
+    m_grid.SetRowCount(0);
+    BKWObArray<MPArguement>& entries = GetList().m_entries;
+    for (unsigned long i = 0; i < entries.GetSize(); ++i) {
+        MPArguement& element = entries[i];
+        const ROWCOL row = m_grid.AppendRows(1);
+        m_grid.SetCellInt(row, kIndexColumn, int(i));
+        m_grid.SetComboCell(row, kModeColumn, element.GetAllowedModes(), 0);
+        m_grid.SetCellText(row, kModeColumn, element.GetMode());
+        SetValueCell(row, element);
+    }
+}
+
+void DListEditor::RefreshRow(int element)
+{
+    const ROWCOL row = ROWCOL(element + 1);
+    if (MPArguement* shown = ElementOfRow(row)) {
+        m_grid.SetCellText(row, kValueColumn, shown->GetDisplayText());
+        m_grid.SetCellText(row, kModeColumn, shown->GetMode());
+    }
+}
+
+bool DListEditor::ApplyValueText(int element, const CString& text)
+{
+    MPArguement* edited = ElementOfRow(ROWCOL(element + 1));
+    if (!edited)
+        return false;
+    const bool taken = edited->SetValueText(text) != 0;
+    RefreshRow(element);
+    if (!taken)
+        AfxMessageBox(BKWLang.Get("Invalid Entry"));
+    return taken;
+}
+
+LRESULT DListEditor::OnMethodChosen(WPARAM row, LPARAM)
+{
+    MPArguement* element = ElementOfRow(ROWCOL(row));
+    CString mode;
+    if (!element || !m_grid.GetCellText(ROWCOL(row), kModeColumn, mode))
+        return FALSE;
+    element->SetMode(int(row), int(kValueColumn), mode, nullptr);
+    SetValueCell(ROWCOL(row), *element);
+    return TRUE;
+}
+
+LRESULT DListEditor::OnValueEdited(WPARAM row, LPARAM column)
+{
+    CString text;
+    m_grid.GetCellText(ROWCOL(row), ROWCOL(column), text);
+    return ApplyValueText(int(row) - 1, text);
+}
+
+LRESULT DListEditor::OnValueButton(WPARAM row, LPARAM)
+{
+    MPArguement* element = ElementOfRow(ROWCOL(row));
+    if (!element)
+        return FALSE;
+    element->Edit();
+    m_grid.SetCellText(ROWCOL(row), kValueColumn, element->GetDisplayText());
+    return TRUE;
+}
+
+void DListEditor::Adopt(MPArguement& element)
+{
+    element.SetWrapper(m_plan);
+    element.SetStep(m_step);
+    if (element.GetAllowedModes().GetSize() > 0)
+        element.SetMode(-1, -1, element.GetAllowedModes()[0], nullptr);
+}
+
+void DListEditor::OnAdd()
+{
+    MPArguement* element = KindOf(m_elementType) ? MakeArgument(m_elementType) : nullptr;
+    if (element && element->GetTypeCode() != m_elementType) {
+        delete element;
+        element = nullptr;
+    }
+    if (!element) {
+        AfxMessageBox(BKWLang.Get("Please Report this error 525"));
+        return;
+    }
+    MPArgReturnArgList& list = GetList();
+    auto* name = dynamic_cast<MPArgReturnCollectionObjectName*>(element->GetOwnValue());
+    if (list.m_presetFlag && name) {
+        name->m_value.m_type = list.m_presetType;
+        name->m_typeEditable = 0;
+    }
+    Adopt(*element);
+    list.m_entries.Add(element);
+    RefreshGrid();
+}
+
+int DListEditor::CurrentElement() const
+{
+    const std::vector<CGXRange>& selection = m_grid.GetSelection();
+    return selection.empty() ? -1 : int(selection.back().top) - 1;
+}
+
+void DListEditor::MakeCurrent(int element)
+{
+    m_grid.ClearSelection();
+    m_grid.SelectRange(CGXRange(ROWCOL(element + 1), kIndexColumn));
+}
+
+void DListEditor::OnMoveUp()
+{
+    BKWObArray<MPArguement>& entries = GetList().m_entries;
+    const int i = CurrentElement();
+    if (i < 1 || i > int(entries.GetSize()) - 1)
+        return;
+    MPArguement* moved = entries.GetAt(static_cast<unsigned long>(i));
+    entries.RemoveAt(static_cast<unsigned long>(i));
+    entries.InsertAt(i - 1, moved);
+    RefreshGrid();
+    MakeCurrent(i - 1);
+}
+
+void DListEditor::OnMoveDown()
+{
+    BKWObArray<MPArguement>& entries = GetList().m_entries;
+    const int i = CurrentElement();
+    if (i < 0 || i > int(entries.GetSize()) - 2)
+        return;
+    MPArguement* moved = entries.GetAt(static_cast<unsigned long>(i));
+    entries.RemoveAt(static_cast<unsigned long>(i));
+    entries.InsertAt(i + 1, moved);
+    RefreshGrid();
+    MakeCurrent(i + 1);
+}
+
+void DListEditor::OnDelete()
+{
+    BKWObArray<MPArguement>& entries = GetList().m_entries;
+    const int i = CurrentElement();
+    if (i < 0 || i > int(entries.GetSize()) - 1)
+        return;
+    entries.DeleteAt(static_cast<unsigned long>(i));
+    RefreshGrid();
+    MakeCurrent(i - 1);
+}
+
+void DListEditor::OnPickFromJob()
+{
+    CTDoc* doc = GetCurrentDoc();
+    const ElementKind* kind = KindOf(m_elementType);
+    if (!doc || !m_pickShown || !kind)
+        return;
+    CollectionArray& database = doc->GetDatabase();
+    MPArgReturnArgList& list = GetList();
+    // One new element per chosen item: the collection, the name and, for the collection kinds, the type.
+    auto append = [&](const CString& collection, const CString& name, const CString& type) {
+        MPArguement* element = MakeArgument(m_elementType);
+        Adopt(*element);
+        if (auto* value = dynamic_cast<MPArgReturnCollectionObjectName*>(element->GetOwnValue())) {
+            value->m_value.m_collection = collection;
+            value->m_value.m_object = name;
+            value->m_value.m_type = type;
+            if (list.m_presetFlag && (m_elementType == 197 || m_elementType == 502))
+                value->m_typeEditable = 0;
+        } else {
+            element->SetValueText(name);
+        }
+        list.m_entries.Add(element);
+    };
+    if (m_elementType == 500) {
+        BKWObArray<InstrumentRef> instruments;
+        if (!doc->PickInstruments(instruments, false))
+            return;
+        for (unsigned long i = 0; i < instruments.GetSize(); ++i) {
+            CString id;
+            id.Format("%d", instruments[i].GetInstrumentIndex().GetIndex());
+            append(database.GetCollection(instruments[i])->GetName(), id, "");
+        }
+    } else {
+        BKWObArray<BlobRef> objects;
+        if (!doc->PickObjects(kind->pickFilter(), objects, false))
+            return;
+        for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+            Blob* blob = database.GetBlob(objects[i]);
+            append(database.GetCollection(objects[i])->GetName(), blob->GetName(), blob->GetTypeNameTranslated());
+        }
+    }
+    RefreshGrid();
+}

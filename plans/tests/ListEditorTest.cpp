@@ -1,0 +1,157 @@
+// The list editor of list arguments in mode "Enter": adding, typing, moving and deleting entries,
+// the value cell that follows the entry's mode, OK and Cancel, and picking objects from the job.
+#include "RunFixture.h"
+#include "controls/grid/CGridControl.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/DSelectObjects.h"
+#include "objects/Container.h"
+#include "plans/MPStep.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/editor/DListEditor.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+HTREEITEM FindLabel(const CTreeCtrl& tree, const CString& label, HTREEITEM first = nullptr)
+{
+    for (HTREEITEM item = first ? first : tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
+        if (tree.GetItemText(item) == label)
+            return item;
+        if (HTREEITEM child = tree.GetChildItem(item))
+            if (HTREEITEM found = FindLabel(tree, label, child))
+                return found;
+    }
+    return nullptr;
+}
+
+class ListEditor : public RunEngine
+{
+protected:
+    // Argument 1 of "Do Relationship Fit": a list of collection object names.
+    MPArguement& ObjectList()
+    {
+        MPWrapper& plan = NewCurrentPlan();
+        return *AddCommandStep(plan, 2889).GetArgumentAt(1);
+    }
+    static std::vector<std::string> Names(MPArguement& list)
+    {
+        std::vector<std::string> names;
+        auto& entries = static_cast<MPArgReturnArgList*>(list.GetOwnValue())->m_entries;
+        for (unsigned long i = 0; i < entries.GetSize(); ++i)
+            names.push_back(entries[i].GetDisplayText().GetString());
+        return names;
+    }
+    static std::string Cell(CGridControl& grid, ROWCOL row, ROWCOL col)
+    {
+        CString text;
+        grid.GetCellText(row, col, text);
+        return text.GetString();
+    }
+};
+
+TEST_F(ListEditor, EntriesAreAddedTypedMovedAndDeletedAndOkTakesThemBack)
+{
+    MPArguement& list = ObjectList();
+    ui.AnswerModal<DListEditor>([](DListEditor& editor) {
+        CString caption;
+        editor.GetWindowText(caption);
+        EXPECT_EQ(caption, CString("Collection Object Name List Editor"));
+        EXPECT_TRUE(editor.IsPickShown());
+        CGridControl& grid = editor.GetGrid();
+        for (const char* name : {"Part::A", "Part::B", "Part::C"}) {
+            platform::UserActions::Click(editor, IDC_LIST_ADD);
+            EXPECT_TRUE(grid.EditCellByOperator(grid.GetRowCount(), 5, name));
+        }
+        EXPECT_EQ(Cell(grid, 2, 3), "1");
+        EXPECT_EQ(Cell(grid, 2, 4), "Enter Value");
+        // A text the entry refuses leaves its value as it was.
+        grid.EditCellByOperator(2, 5, "");
+        EXPECT_EQ(Cell(grid, 2, 5), "Part::B");
+        // C to the top: two moves up; a third one changes nothing.
+        grid.SelectRange(CGXRange(3, 3));
+        for (int i = 0; i < 3; ++i)
+            platform::UserActions::Click(editor, IDC_LIST_MOVE_UP);
+        EXPECT_EQ(Cell(grid, 1, 5), "Part::C");
+        EXPECT_TRUE(grid.IsCellSelected(1, 3));
+        // The last one down changes nothing either; then the middle one goes.
+        grid.ClearSelection();
+        grid.SelectRange(CGXRange(3, 3));
+        platform::UserActions::Click(editor, IDC_LIST_MOVE_DOWN);
+        EXPECT_EQ(Cell(grid, 3, 5), "Part::B");
+        grid.ClearSelection();
+        grid.SelectRange(CGXRange(2, 3));
+        platform::UserActions::Click(editor, IDC_LIST_DELETE);
+        EXPECT_EQ(grid.GetRowCount(), 2u);
+        platform::UserActions::Click(editor, IDOK);
+    });
+    ui.AnswerMessageBox(IDOK, "Invalid Entry");
+    list.Edit();
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Part::C", "Part::B"}));
+}
+
+TEST_F(ListEditor, CancelKeepsTheListAndTheModeChoosesTheValueCell)
+{
+    MPArguement& list = ObjectList();
+    ui.AnswerModal<DListEditor>([](DListEditor& editor) {
+        platform::UserActions::Click(editor, IDC_LIST_ADD);
+        editor.GetGrid().EditCellByOperator(1, 5, "Part::Kept");
+        platform::UserActions::Click(editor, IDOK);
+    });
+    list.Edit();
+    ui.AnswerModal<DListEditor>([](DListEditor& editor) {
+        CGridControl& grid = editor.GetGrid();
+        ASSERT_EQ(grid.GetRowCount(), 1u);
+        EXPECT_TRUE(grid.ChooseCellByOperator(1, 4, "Reference"));
+        platform::EventLoop::Get().PumpWaiting();
+        EXPECT_EQ(grid.GetStyleRowCol(1, 5).control, CGridControl::kHotSpotCell);
+        EXPECT_TRUE(grid.ChooseCellByOperator(1, 4, "Enter Value"));
+        platform::EventLoop::Get().PumpWaiting();
+        EXPECT_NE(grid.GetStyleRowCol(1, 5).control, CGridControl::kHotSpotCell);
+        platform::UserActions::Click(editor, IDC_LIST_ADD);
+        platform::UserActions::Click(editor, IDC_LIST_ADD);
+        editor.EndDialog(IDCANCEL);
+    });
+    list.Edit();
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Part::Kept"}));
+}
+
+TEST_F(ListEditor, SelectFromTheJobAppendsTheChosenObjectsAfterTheRows)
+{
+    document.GetDatabase().CreateDefaultCollection();
+    Collection& part = *document.GetDatabase().GetAt(0);
+    part.SetName("Part");
+    for (const char* name : {"G1", "G2"}) {
+        auto* group = new Container;
+        group->SetName(name);
+        part.GetBlobs().Add(group);
+    }
+    MPArguement& list = ObjectList();
+    ui.AnswerModal<DListEditor>([](DListEditor& editor) {
+        platform::UserActions::Click(editor, IDC_LIST_ADD);
+        editor.GetGrid().EditCellByOperator(1, 5, "Part::First");
+        editor.OnPickFromJob();
+        platform::UserActions::Click(editor, IDOK);
+    });
+    ui.AnswerModal<DSelectObjects>([](DSelectObjects& chooser) {
+        auto& tree = *dynamic_cast<CTreeCtrl*>(chooser.GetDlgItem(IDC_SELECT_OBJECTS_TREE));
+        for (const char* name : {"G2", "G1"})
+            tree.SetCheck(FindLabel(tree, name), TRUE);
+        platform::UserActions::Click(chooser, IDOK);
+    });
+    list.Edit();
+    // The chooser answers in tree order; each entry names its object's type.
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Part::First", "Part::G1::Point Group", "Part::G2::Point Group"}));
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// "Group to Group Relationship": the switch of the relationship's automatic vector group.
+#include "platform/ui/CDialog.h"
+#include "res/resource.h"
+
+class DGroupToGroupProperties : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_GROUP_TO_GROUP_PROPERTIES;
+
+    explicit DGroupToGroupProperties(CWnd* parent = nullptr);
+
+    // "Update a vector group with relationship".
+    int m_autoVectors = 0;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+};
