@@ -47,12 +47,12 @@ int LabelTextScale(const LOGFONT& font, const RenderContext2D& context)
 
 } // namespace
 
-void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& context)
+void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& context, bool forcedCallout)
 {
     painter.SetTextScale(TextScaleFor(context));
     DrawAxisIndicatorLetters(painter);
     DrawLabels(painter, context);
-    DrawCalloutPage(painter, context);
+    DrawCalloutPage(painter, context, forcedCallout);
     if (m_dragRectangleShown) {
         painter.SetColor(GetDocument()->GetBackground().GetContrastColor());
         painter.SetLineWidth(1);

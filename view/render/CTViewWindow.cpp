@@ -139,6 +139,10 @@ void CTView::SetUpOpenGL()
     CSize size = GetClientSize();
     if (!m_surface)
         m_surface = Factory()(*this, size);
+    if (m_surface && !SetupPixelFormat()) {
+        m_surface.reset(); // no rendering context: the view stays blank
+        return;
+    }
     if (!MakeCurrent())
         return; // no context: the view stays blank, everything else keeps working
     m_surface->Resize(size);
@@ -189,6 +193,7 @@ int CTView::OnCreate(LPCREATESTRUCT createStruct)
 void CTView::OnInitialUpdate()
 {
     SetUpOpenGL();
+    LogFirstDisplayFormats();
     m_zoomToFitPending = 1; // no remembered view of the job: the whole job comes into view
     m_displayMode = 2;
     ShowStatusText("");
