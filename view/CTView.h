@@ -24,6 +24,7 @@ class CollectionRef;
 class CCmdUI;
 class CTDoc;
 class FastRenderModeWrapper;
+class FPSMonitor;
 class Instrument;
 class CDibSection;
 struct ModeCommand;
@@ -251,6 +252,8 @@ public:
     bool IsHardwareAccelerated() const;
     // Point decimation while a mouse button is down in the view.
     FastRenderModeWrapper& GetFastRenderMode() const { return *m_pFastRender; }
+    // Times every scene; its read-out is drawn while the program's FPS option is on.
+    FPSMonitor& GetFPSMonitor() const { return *m_pFPSMonitor; }
 
     // ---- Edit menu (view/commands/) and keys (view/selection/CTViewKeys.cpp) ----
 
@@ -450,6 +453,7 @@ private:
     bool m_dragRectangleShown = false;
     int m_rubberStyle = 0;
     std::unique_ptr<FastRenderModeWrapper> m_pFastRender;
+    std::unique_ptr<FPSMonitor> m_pFPSMonitor;
     CString m_glVendor, m_glVersion, m_glRenderer;
     int m_pixelFormat = 0;
     int m_hardwareAccelerated = 0;

@@ -11,6 +11,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "view/render/CGLFont.h"
+#include "view/render/FPSMonitor.h"
 #include "view/render/FastRenderModeWrapper.h"
 #include "view/render/OffscreenGLSurface.h"
 #include "view/render/RenderContext2D.h"
@@ -57,6 +58,7 @@ RenderContext2D::RenderContext2D()
 
 CTView::CTView()
     : m_glFont(std::make_unique<CGLFont>()), m_pFastRender(std::make_unique<FastRenderModeWrapper>()),
+      m_pFPSMonitor(std::make_unique<FPSMonitor>()),
       m_pLastCommand(std::make_unique<LastCommandWrapper>()),
       m_pPointSelection(std::make_unique<AdvancedPointSelection>())
 {
