@@ -3,13 +3,30 @@
 #include "olmarek/CFileCompressor.h"
 #include "olmarek/CMemFileSer.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/CTreeCtrl.h"
 
 IMPLEMENT_SERIAL(PictureItem, DatabaseItem, 0)
 
 namespace
 {
 constexpr UINT kImageArchiveBuffer = 4096;
+constexpr int kPictureImage = 33;
 } // namespace
+
+int PictureItem::InsertIntoTree(HTREEITEM parent)
+{
+    if (GetTreeCtrl() && !m_treeItem)
+        m_treeItem = InsertTreeItem(parent, TVI_LAST, m_name, kPictureImage, this, false);
+    return 0;
+}
+
+void PictureItem::UpdateTreeLabel()
+{
+    CTreeCtrl* tree = GetTreeCtrl();
+    if (m_treeItem && tree)
+        tree->SetItemText(m_treeItem, m_name);
+    DatabaseItem::UpdateTreeLabel();
+}
 
 void PictureItem::Serialize(CArchive& ar)
 {

@@ -23,6 +23,10 @@ public:
     const CDibSection& GetDibSection() const { return m_image; }
     void SetImage(const CDibSection& image) { m_image = image; }
 
+    // A node with the name under the parent's, once; the label follows the name.
+    int InsertIntoTree(HTREEITEM parent) override;
+    void UpdateTreeLabel() override;
+
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
     CollectionPictures* GetOwnerList() const { return m_ownerList; }
