@@ -76,6 +76,8 @@ public:
     void OnInitialUpdate() override;
     int OnCreate(LPCREATESTRUCT createStruct) override;
     void OnSize(UINT type, int cx, int cy) override;
+    // The guide window follows the view.
+    void OnMove(int x, int y) override;
     void OnDestroy() override;
     // A command, from the view's own window or routed by the frame, is the current command while it runs.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

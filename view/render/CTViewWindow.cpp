@@ -222,6 +222,13 @@ void CTView::OnSize(UINT type, int cx, int cy)
     m_top = cy;
 }
 
+void CTView::OnMove(int x, int y)
+{
+    CWnd::OnMove(x, y);
+    if (CTDoc* document = GetSafeHwnd() ? GetDocument() : nullptr)
+        document->GetGuide().PositionBar();
+}
+
 void CTView::OnDestroy()
 {
     TearDownOpenGL();
