@@ -47,12 +47,8 @@ void CTDoc::RecallInstruments()
         m_pScaleBars->m_types.Add(new ScaleBarType);
     if (m_gridOptions.GetSize() != 5)
         AddDefaultGridOptions();
-    if (m_presetViews.GetSize() == 0) {
-        AddPresetView("Top", Vector(0, 0, 0));
-        AddPresetView("Front", Vector(-90, 0, 0));
-        AddPresetView("Side", Vector(-90, -90, 0));
-        AddPresetView("Oblique", Vector(-70, -45, -15));
-    }
+    if (m_presetViews.GetSize() == 0)
+        CreatePresetViews();
 }
 
 // A working frame that does not resolve is replaced by a new WORLD frame, and the operator is told.

@@ -8,10 +8,13 @@
 #include "view/render/GLSurface.h"
 
 #include <GL/gl.h>
+#include <QScreen>
+#include <QSurfaceFormat>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -47,6 +50,35 @@ public:
         return CSize(int(widget->width() * ratio), int(widget->height() * ratio));
     }
     void Resize(CSize) override {}
+    // The widget's one format, as the window system made it.
+    std::vector<PIXELFORMATDESCRIPTOR> DescribePixelFormats() const override
+    {
+        GLView* widget = Widget();
+        if (!widget)
+            return {};
+        const QSurfaceFormat surface = widget->format();
+        PIXELFORMATDESCRIPTOR format;
+        format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
+        if (surface.swapBehavior() != QSurfaceFormat::SingleBuffer)
+            format.dwFlags |= PFD_DOUBLEBUFFER;
+        if (surface.stereo())
+            format.dwFlags |= PFD_STEREO;
+        auto bits = [](int value) { return BYTE(std::max(value, 0)); };
+        format.cRedBits = bits(surface.redBufferSize());
+        format.cGreenBits = bits(surface.greenBufferSize());
+        format.cBlueBits = bits(surface.blueBufferSize());
+        format.cAlphaBits = bits(surface.alphaBufferSize());
+        format.cColorBits = BYTE(format.cRedBits + format.cGreenBits + format.cBlueBits + format.cAlphaBits);
+        format.cDepthBits = bits(surface.depthBufferSize());
+        format.cStencilBits = bits(surface.stencilBufferSize());
+        return {format};
+    }
+    int ChoosePixelFormat(const PIXELFORMATDESCRIPTOR&) const override { return 1; }
+    int GetDisplayBitsPerPixel() const override
+    {
+        GLView* widget = Widget();
+        return widget && widget->screen() ? widget->screen()->depth() : 32;
+    }
     void KeepScene() override
     {
         const CSize size = GetSize();

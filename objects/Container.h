@@ -28,6 +28,8 @@ public:
 
     bool IsHidden() override;
     int HasProjectionPoints() override { return m_targets.GetSize() != 0; }
+    // Each segment of each shown target's marker, at twice the job's target size.
+    void GetProjectionPoints(BKWObArray<ProjectorPoints>& list) override;
 
     bool OnCollectionRemoved(const CollectionRef& removed) override;
     bool OnInstrumentRemoved(const InstrumentRef& removed) override;

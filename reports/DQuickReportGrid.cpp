@@ -282,8 +282,7 @@ void DQuickReportGrid::OnCaptureView()
     picture->SetName(pictures.MakeUniqueName(BKWLang.Get("Photo")));
     pictures.Add(picture);
     CTView* view = GetCurrentView();
-    CDibSection image;
-    if (!view || !view->CaptureImage(image))
+    if (!view || !view->RenderToDibSection(picture->GetDibSection(), 0))
         return;
     CMainFrame* frame = GetMainFrame();
     if (DQuickReportGrid* page = frame ? Open(picture, m_reportList) : nullptr)

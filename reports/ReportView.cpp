@@ -198,7 +198,7 @@ bool VXReport::CaptureViewImage(ReportView& view, CDibSection& image)
     CTDoc* doc = GetCurrentDoc();
     CTView* shown = doc ? FindView(*doc) : nullptr;
     if (applied && shown)
-        shown->CaptureImage(image);
+        shown->RenderToDibSection(image, 0);
     view.RestoreView(false);
     return applied && !image.IsEmpty();
 }

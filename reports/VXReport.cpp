@@ -261,8 +261,7 @@ bool VXReport::AddItemInstructions(DatabaseItem* item)
     } else if (auto* picture = dynamic_cast<PictureItem*>(item)) {
         auto* view = new ReportView;
         view->m_nKind = ReportView::PictureImage;
-        // Waiting: the picture item's image, copied into the view.
-        (void)picture;
+        view->SetImage(picture->GetDibSection());
         m_instructions.Add(view);
         return true;
     } else if (auto* object = dynamic_cast<Blob*>(item)) {

@@ -7,10 +7,12 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "olmarek/Transform.h"
 #include "platform/doc/CView.h"
 #include "view/render/CursorPrompter.h"
+#include "view/render/PixelFormat.h"
 
 class AdvancedPointSelection;
 class Blob;
@@ -22,6 +24,7 @@ class CollectionRef;
 class CCmdUI;
 class CTDoc;
 class FastRenderModeWrapper;
+class FPSMonitor;
 class Instrument;
 class CDibSection;
 struct ModeCommand;
@@ -73,10 +76,33 @@ public:
     void OnInitialUpdate() override;
     int OnCreate(LPCREATESTRUCT createStruct) override;
     void OnSize(UINT type, int cx, int cy) override;
+    // The guide window follows the view.
+    void OnMove(int x, int y) override;
     void OnDestroy() override;
     // A command, from the view's own window or routed by the frame, is the current command while it runs.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
+
+    // ---- Pixel formats and the display report (view/render/CTViewPixelFormat.cpp) ----
+
+    // Chooses and takes the pixel format of the view's surface; false (with its message) on failure.
+    bool SetupPixelFormat();
+    // Scores every format of the surface and takes the best (the surface's own choice when none
+    // qualifies); the developer dump names the surface by the label.
+    bool SelectBestOpenGLPixelFormat(render::GLSurface& surface, bool forWindow, int& format,
+                                     PIXELFORMATDESCRIPTOR& descriptor, bool preferSoftware, const char* label);
+    // The logical palette of a format that needs one (none otherwise).
+    void CreateRGBPalette();
+    static BYTE ComponentFromIndex(int index, UINT bits, UINT shift);
+    // Appends every format of the surface to the developer's CSV file (developer option DUMPPIXELFORMATS).
+    void DumpPixelFormats(const render::GLSurface& surface, const char* label, int chosen) const;
+    // The "Graphics Engine (Display Formats)" entry of the job log; a low colour depth is also shown
+    // in a message box while the flag is set.
+    void LogDisplayFormats(int warnOnce);
+    // The report at a view's first update; the message box only for the run's first view.
+    void LogFirstDisplayFormats();
+    int GetPixelFormat() const { return m_pixelFormat; }
+    const std::vector<COLORREF>& GetPalette() const { return m_palette; }
 
     // ---- Frames and projection ----
 
@@ -92,10 +118,10 @@ public:
     void SetUpProjection(const CRect* viewport = nullptr);
     void DrawScene(const CRect* viewport, const RenderContext2D& context);
     void EndScene();
-    void DrawOverlay(render::Painter2D& painter, const RenderContext2D& context);
+    void DrawOverlay(render::Painter2D& painter, const RenderContext2D& context, bool forcedCallout = false);
     void DrawLabels(render::Painter2D& painter, const RenderContext2D& context);
     // The shown callout page over the scene.
-    void DrawCalloutPage(render::Painter2D& painter, const RenderContext2D& context);
+    void DrawCalloutPage(render::Painter2D& painter, const RenderContext2D& context, bool forced = false);
     // The callout of the shown page under a window point.
     bool HitTestCallout(CPoint point, int* index) const;
     // The right-button menu of the callout under a window point, its command posted to the view; false
@@ -194,8 +220,13 @@ public:
     // Fills rotation (relative to the working frame when views follow it), window size, scale,
     // centre and display mode; name and the two flags are the caller's.
     void CapturePresetView(PresetView& view) const;
-    // Renders the view into a new image of the view's size; false when no offscreen surface can be made.
-    bool CaptureImage(CDibSection& image);
+    // Renders the view offscreen at its client size into the section (the callout page drawn even
+    // when not shown with the overlay flag); false, the section untouched, when that fails.
+    bool RenderToDibSection(CDibSection& section, int overlay);
+    // A one-pixel frame of the colour round the viewport.
+    void DrawViewFrame(COLORREF color, render::Painter2D& painter) const;
+    // "Capture Graphics > To Picture": a new picture of the active collection holding the view.
+    bool CaptureGraphicsPicture();
     // Animates only when both flags are set; does nothing while navigation is locked.
     void ApplyPresetView(const PresetView& view, BOOL animate, BOOL redraw);
     // The job's lengths were scaled by the factor: the camera follows, so the picture stays.
@@ -223,6 +254,8 @@ public:
     bool IsHardwareAccelerated() const;
     // Point decimation while a mouse button is down in the view.
     FastRenderModeWrapper& GetFastRenderMode() const { return *m_pFastRender; }
+    // Times every scene; its read-out is drawn while the program's FPS option is on.
+    FPSMonitor& GetFPSMonitor() const { return *m_pFPSMonitor; }
 
     // ---- Edit menu (view/commands/) and keys (view/selection/CTViewKeys.cpp) ----
 
@@ -426,7 +459,11 @@ private:
     bool m_dragRectangleShown = false;
     int m_rubberStyle = 0;
     std::unique_ptr<FastRenderModeWrapper> m_pFastRender;
+    std::unique_ptr<FPSMonitor> m_pFPSMonitor;
     CString m_glVendor, m_glVersion, m_glRenderer;
+    int m_pixelFormat = 0;
+    int m_hardwareAccelerated = 0;
+    std::vector<COLORREF> m_palette;
     CPoint m_lastPickPosition;
     CString m_statusText;
 

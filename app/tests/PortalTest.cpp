@@ -282,7 +282,7 @@ TEST_F(PortalServer, AViewControlAppliesTheJobsStoredViewOfThatName)
     Device device(port);
     device.Send({control(2, "No such view"), control(7, "Top"), control(2, "front")});
     ASSERT_TRUE(PumpUntil([&] { return std::abs(view.GetRotationAngles().x + 90.0) < 1e-9; }));
-    EXPECT_NEAR(view.GetRotationAngles().y, -90.0, 1e-9);
+    EXPECT_NEAR(view.GetRotationAngles().y, 0.0, 1e-9);
     EXPECT_NEAR(view.GetRotationAngles().z, 0.0, 1e-9);
 }
 

@@ -18,6 +18,8 @@ public:
     // An index out of range throws CInvalidArgException.
     PresetView* GetAt(INT_PTR index) const { return m_views.GetAt(index); }
     void AddCopy(const PresetView& view) { m_views.Add(new PresetView(view)); }
+    // Appends the current 3-D view with its zoom; nothing without a view (defined with the view).
+    void AddCurrentView();
     void RemoveAll();
     // Deletes the view at the index (CInvalidArgException when out of range).
     void RemoveAt(INT_PTR index);

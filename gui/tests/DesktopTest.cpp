@@ -8,6 +8,9 @@
 #include "document/ViewHint.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFolder.h"
+#include "document/CollectionPictures.h"
+#include "objects/PictureItem.h"
+#include "olmarek/CDibSection.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gui/Desktop.h"
@@ -591,3 +594,42 @@ TEST_F(Desktop, AQuickPlanSlotIsBoundFromTheScriptsMenu)
 }
 
 } // namespace
+
+// The tool bar's "Capture Graphics Picture": a new picture of the active collection holds the view
+// as drawn, and the job tree lists it.
+TEST_F(Desktop, TheCaptureButtonTakesTheViewIntoANewPicture)
+{
+    auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    view->ZoomToFit();
+    view->ForceUpdate(ViewHint::Redraw);
+    Pump(200);
+    QAction* capture = nullptr;
+    for (QToolBar* bar : window->findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (action->toolTip() == "Capture Graphics Picture")
+                capture = action;
+    ASSERT_NE(capture, nullptr);
+    ASSERT_TRUE(capture->isEnabled());
+    capture->trigger();
+    Pump(200);
+    CollectionPictures& pictures = document.GetDatabase().GetActiveCollection()->GetPictures();
+    ASSERT_EQ(pictures.GetSize(), 1u);
+    const CDibSection& image = pictures.GetAt(PictureIndex(0))->GetDibSection();
+    CRect client;
+    view->GetClientRect(&client);
+    ASSERT_EQ(image.GetWidth(), client.Width());
+    ASSERT_EQ(image.GetHeight(), client.Height());
+    const COLORREF background = image.GetPixel(client.Width() / 2, 3);
+    for (int i = 0; i < 3; ++i) {
+        int at[2];
+        view->WorldToScreen(Vector(10.0 * i, 5.0 * i, 0), at);
+        bool drawn = false;
+        for (int dy = -3; dy <= 3 && !drawn; ++dy)
+            for (int dx = -3; dx <= 3 && !drawn; ++dx)
+                drawn = image.GetPixel(at[0] + dx, at[1] + dy) != background;
+        EXPECT_TRUE(drawn) << "point " << i + 1;
+    }
+    ExpandAll();
+    EXPECT_NE(FindNode("Photo"), nullptr);
+}

@@ -65,6 +65,7 @@ constexpr CalloutAddCommand kCalloutAddCommands[] = {
 void CTView::MapViewMenuCommands()
 {
     MapCommand(ID_VIEW_ZOOM_IN, [this] { ZoomBy(2.0); });
+    MapCommand(ID_CAPTURE_GRAPHICS_PICTURE, [this] { CaptureGraphicsPicture(); });
     MapCommand(ID_VIEW_ZOOM_OUT, [this] { ZoomBy(0.5); });
     MapCommand(ID_VIEW_AUTOSCALE, &CTView::OnAutoscale);
     MapCommand(ID_KEY_UP, [this] { PanBy(0, -20); });

@@ -25,6 +25,17 @@ Vector AnglesOf(const Transform& transform)
 }
 } // namespace
 
+void PresetViewArray::AddCurrentView()
+{
+    const CTView* view = GetCurrentView();
+    if (!view)
+        return;
+    PresetView current;
+    current.m_bRestoreZoom = TRUE;
+    view->CapturePresetView(current);
+    AddCopy(current);
+}
+
 void CTView::CapturePresetView(PresetView& view) const
 {
     view.m_rotation = Vector(m_rotationAngles[0], m_rotationAngles[1], m_rotationAngles[2]);

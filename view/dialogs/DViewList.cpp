@@ -22,13 +22,6 @@ const platform::DialogRegistration viewListDialog(
         .Button(IDC_VIEW_RESET_DEFAULTS, "Reset to Defaults")
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel"));
-
-struct StandardView {
-    const char* name;
-    Vector rotation;
-};
-const StandardView kStandardViews[] = {
-    {"Top", {0, 0, 0}}, {"Front", {-90, 0, 0}}, {"Side", {-90, -90, 0}}, {"Oblique", {-70, -45, -15}}};
 } // namespace
 
 DViewList::DViewList(CTDoc& document, CWnd* parent) : CDialog(IDD, parent), m_document(document)
@@ -128,13 +121,7 @@ void DViewList::OnDeleteAll()
 
 void DViewList::OnResetDefaults()
 {
-    m_document.m_presetViews.RemoveAll();
-    for (const StandardView& standard : kStandardViews) {
-        PresetView stored;
-        stored.m_strName = BKWLang.Get(standard.name);
-        stored.m_rotation = standard.rotation;
-        m_document.m_presetViews.AddCopy(stored);
-    }
+    m_document.CreatePresetViews();
     m_document.SetModifiedFlag();
     FillList();
 }

@@ -112,10 +112,7 @@ bool PickSurfaceLocationAt(CTView& view, CTDoc& document, SelectionWrapper& sele
         return false;
     selection.facePicks.push_back(faces.empty() ? CadFace{} : faces.front());
     selection.pickLocations.Add(hit);
-    PresetView seen;
-    seen.m_bRestoreZoom = TRUE;
-    view.CapturePresetView(seen);
-    selection.pickViews->AddCopy(seen);
+    selection.pickViews->AddCurrentView();
     return true;
 }
 

@@ -7,10 +7,10 @@
 #include "view/render/Painter2D.h"
 #include "view/render/RenderContext2D.h"
 
-void CTView::DrawCalloutPage(render::Painter2D& painter, const RenderContext2D& context)
+void CTView::DrawCalloutPage(render::Painter2D& painter, const RenderContext2D& context, bool forced)
 {
     CTDoc* document = GetDocument();
-    if (!document || !document->GetCalloutManager().IsCalloutViewActive())
+    if (!document || !(forced || document->GetCalloutManager().IsCalloutViewActive()))
         return;
     CalloutPageView* page = document->GetCalloutManager().GetActiveCalloutView();
     if (!page || context.Width <= 0 || context.Height <= 0)

@@ -1,28 +1,78 @@
-// Captures of the 3-D view: the scene rendered once more into an offscreen surface of the view's size.
+// Captures of the 3-D view: the scene drawn once more into an offscreen surface of the view's size,
+// so that windows lying over the view never appear in the picture.
+#include <GL/gl.h>
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionPictures.h"
+#include "objects/PictureItem.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CDibSection.h"
 #include "view/CTView.h"
 #include "view/render/OffscreenGLSurface.h"
+#include "view/render/Painter2D.h"
+#include "view/render/RenderContext2D.h"
 
-bool CTView::CaptureImage(CDibSection& image)
+bool CTView::RenderToDibSection(CDibSection& section, int overlay)
 {
-    CSize size = m_surface ? m_surface->GetSize() : GetClientSize();
-    if (size.cx <= 0 || size.cy <= 0)
-        size = GetClientSize();
+    CSize size = GetClientSize();
+    if ((size.cx <= 0 || size.cy <= 0) && m_surface)
+        size = m_surface->GetSize();
+    CDibSection picture;
+    if (!picture.Create(size.cx, size.cy))
+        return false;
     auto offscreen = std::make_unique<render::OffscreenGLSurface>(size);
-    if (!offscreen->IsValid() || !image.Create(size.cx, size.cy))
+    int format = 0;
+    PIXELFORMATDESCRIPTOR descriptor;
+    if (!SelectBestOpenGLPixelFormat(*offscreen, false, format, descriptor, true, "offscreen bitmap") || format == 0 ||
+        !offscreen->SetPixelFormat(format) || !offscreen->IsValid())
         return false;
     render::OffscreenGLSurface* capture = offscreen.get();
     std::unique_ptr<render::GLSurface> shown = std::move(m_surface);
     m_surface = std::move(offscreen);
-    m_sceneKept = false;
-    Render();
-    for (int y = 0; y < size.cy; ++y) {
-        for (int x = 0; x < size.cx; ++x)
-            image.SetPixel(x, y, capture->GetPixel(x, y));
+    const bool sceneKept = std::exchange(m_sceneKept, false);
+    const bool drawn = MakeCurrent();
+    if (drawn) {
+        RenderContext2D context(1, size.cx, size.cy, 1.0);
+        DrawScene(nullptr, context);
+        glFinish();
+        render::Painter2D painter(size);
+        DrawViewFrame(RGB(0, 0, 0), painter);
+        DrawOverlay(painter, context, overlay != 0);
+        capture->Present();
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                picture.SetPixel(x, y, capture->GetPixel(x, y));
     }
     m_surface = std::move(shown);
-    m_sceneKept = false;
-    if (GetSafeHwnd())
-        Invalidate(FALSE);
+    m_sceneKept = sceneKept;
+    if (!drawn)
+        return false;
+    section = picture;
+    return true;
+}
+
+void CTView::DrawViewFrame(COLORREF color, render::Painter2D& painter) const
+{
+    painter.SetColor(color);
+    painter.SetLineWidth(1);
+    painter.RectangleOutline(0, 0, m_viewportWidth - 2, m_viewportHeight - 2);
+}
+
+bool CTView::CaptureGraphicsPicture()
+{
+    RecordLastCommand(1);
+    CTDoc* document = GetDocument();
+    Collection* active = document ? document->GetDatabase().GetActiveCollection() : nullptr;
+    if (!active)
+        return false;
+    CollectionPictures& pictures = active->GetPictures();
+    auto* picture = new PictureItem;
+    picture->SetName(pictures.MakeUniqueName(BKWLang.Get("Photo")));
+    pictures.Add(picture);
+    if (!RenderToDibSection(picture->GetDibSection(), 0))
+        return false;
+    document->UpdateTree();
     return true;
 }

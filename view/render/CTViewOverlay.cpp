@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/CWaitCursor.h"
 #include "view/CTView.h"
 #include "view/picking/AdvancedPointSelection.h"
+#include "view/render/FPSMonitor.h"
 #include "view/render/FastRenderModeWrapper.h"
 #include "view/render/Painter2D.h"
 #include "view/render/RenderContext2D.h"
@@ -47,12 +49,18 @@ int LabelTextScale(const LOGFONT& font, const RenderContext2D& context)
 
 } // namespace
 
-void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& context)
+void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& context, bool forcedCallout)
 {
     painter.SetTextScale(TextScaleFor(context));
     DrawAxisIndicatorLetters(painter);
     DrawLabels(painter, context);
-    DrawCalloutPage(painter, context);
+    DrawCalloutPage(painter, context, forcedCallout);
+    const CTApp* app = GetTheApp();
+    const bool showRate = app && app->GetShowFpsMonitor() && context.Kind == 1;
+    m_pFPSMonitor->Enable(showRate);
+    if (showRate)
+        m_pFPSMonitor->Render(painter, CRect(0, 0, context.Width - 1, context.Height - 1),
+                              GetDocument()->GetBackground().GetContrastColor());
     if (m_dragRectangleShown) {
         painter.SetColor(GetDocument()->GetBackground().GetContrastColor());
         painter.SetLineWidth(1);

@@ -22,6 +22,7 @@
 #include "objects/Blob.h"
 #include "relationships/RelationshipWrapper.h"
 #include "view/CTView.h"
+#include "view/render/FPSMonitor.h"
 #include "view/render/FastRenderModeWrapper.h"
 #include "view/render/GLSurface.h"
 #include "view/render/Painter2D.h"
@@ -181,6 +182,7 @@ void CTView::ApplyLights()
 
 void CTView::DrawScene(const CRect* viewport, const RenderContext2D&)
 {
+    FPSSampler frame(*m_pFPSMonitor);
     SetUpProjection(viewport);
     m_pFastRender->BeginFrame();
     DrawAxisIndicator();

@@ -11,6 +11,7 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "view/render/CGLFont.h"
+#include "view/render/FPSMonitor.h"
 #include "view/render/FastRenderModeWrapper.h"
 #include "view/render/OffscreenGLSurface.h"
 #include "view/render/RenderContext2D.h"
@@ -57,6 +58,7 @@ RenderContext2D::RenderContext2D()
 
 CTView::CTView()
     : m_glFont(std::make_unique<CGLFont>()), m_pFastRender(std::make_unique<FastRenderModeWrapper>()),
+      m_pFPSMonitor(std::make_unique<FPSMonitor>()),
       m_pLastCommand(std::make_unique<LastCommandWrapper>()),
       m_pPointSelection(std::make_unique<AdvancedPointSelection>())
 {
@@ -139,6 +141,10 @@ void CTView::SetUpOpenGL()
     CSize size = GetClientSize();
     if (!m_surface)
         m_surface = Factory()(*this, size);
+    if (m_surface && !SetupPixelFormat()) {
+        m_surface.reset(); // no rendering context: the view stays blank
+        return;
+    }
     if (!MakeCurrent())
         return; // no context: the view stays blank, everything else keeps working
     m_surface->Resize(size);
@@ -189,6 +195,7 @@ int CTView::OnCreate(LPCREATESTRUCT createStruct)
 void CTView::OnInitialUpdate()
 {
     SetUpOpenGL();
+    LogFirstDisplayFormats();
     m_zoomToFitPending = 1; // no remembered view of the job: the whole job comes into view
     m_displayMode = 2;
     ShowStatusText("");
@@ -213,6 +220,13 @@ void CTView::OnSize(UINT type, int cx, int cy)
     glViewport(0, 0, cx, cy);
     m_right = cx;
     m_top = cy;
+}
+
+void CTView::OnMove(int x, int y)
+{
+    CWnd::OnMove(x, y);
+    if (CTDoc* document = GetSafeHwnd() ? GetDocument() : nullptr)
+        document->GetGuide().PositionBar();
 }
 
 void CTView::OnDestroy()

@@ -1,7 +1,9 @@
 #pragma once
 // Where the 3-D view draws: an OpenGL context with its colour buffer. The view's drawing code never
 // knows which kind it has; tests and image captures use an offscreen one, the desktop a window's.
-#include "platform/core/WinTypes.h"
+#include <vector>
+
+#include "view/render/PixelFormat.h"
 
 namespace render
 {
@@ -23,6 +25,21 @@ public:
     virtual void RestoreScene() = 0;
     // Shows the finished frame.
     virtual void Present() = 0;
+
+    // The pixel formats the surface can take, numbered from 1 in this order; empty when the surface
+    // does not list them (it then has one format of its own, number 1).
+    virtual std::vector<PIXELFORMATDESCRIPTOR> DescribePixelFormats() const { return {}; }
+    // The window system's own choice for the wanted format: its number, 0 when nothing fits.
+    virtual int ChoosePixelFormat(const PIXELFORMATDESCRIPTOR& wanted) const;
+    // Takes the format of that number; false when the surface has no such format or cannot take it.
+    virtual bool SetPixelFormat(int number);
+    // The format taken, 0 while none is.
+    int GetPixelFormat() const { return m_pixelFormat; }
+    // The colour depth of the screen the surface is shown on.
+    virtual int GetDisplayBitsPerPixel() const { return 32; }
+
+protected:
+    int m_pixelFormat = 0;
 };
 
 } // namespace render

@@ -3,6 +3,7 @@
 #include <GL/osmesa.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace render
 {
@@ -10,6 +11,32 @@ namespace render
 struct OffscreenGLSurface::Context {
     OSMesaContext handle = nullptr;
 };
+
+namespace
+{
+PIXELFORMATDESCRIPTOR MesaFormat(BYTE depth, BYTE stencil, BYTE accumPerChannel)
+{
+    PIXELFORMATDESCRIPTOR format;
+    format.dwFlags = PFD_DRAW_TO_BITMAP | PFD_SUPPORT_GDI | PFD_SUPPORT_OPENGL | PFD_GENERIC_FORMAT;
+    format.cColorBits = 32;
+    format.cRedBits = format.cGreenBits = format.cBlueBits = format.cAlphaBits = 8;
+    format.cGreenShift = 8, format.cBlueShift = 16, format.cAlphaShift = 24;
+    format.cAccumRedBits = format.cAccumGreenBits = format.cAccumBlueBits = format.cAccumAlphaBits = accumPerChannel;
+    format.cAccumBits = BYTE(4 * accumPerChannel);
+    format.cDepthBits = depth;
+    format.cStencilBits = stencil;
+    return format;
+}
+
+const PIXELFORMATDESCRIPTOR kMesaFormats[] = {MesaFormat(24, 8, 0), MesaFormat(24, 8, 16), MesaFormat(16, 0, 0)};
+
+void Release(OSMesaContext handle)
+{
+    if (OSMesaGetCurrentContext() == handle)
+        OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
+    OSMesaDestroyContext(handle);
+}
+} // namespace
 
 OffscreenGLSurface::OffscreenGLSurface(CSize size) : m_size(std::max<LONG>(size.cx, 1), std::max<LONG>(size.cy, 1))
 {
@@ -23,11 +50,31 @@ OffscreenGLSurface::OffscreenGLSurface(CSize size) : m_size(std::max<LONG>(size.
 
 OffscreenGLSurface::~OffscreenGLSurface()
 {
-    if (!m_context)
-        return;
-    if (OSMesaGetCurrentContext() == m_context->handle)
-        OSMesaMakeCurrent(nullptr, nullptr, GL_UNSIGNED_BYTE, 0, 0);
-    OSMesaDestroyContext(m_context->handle);
+    if (m_context)
+        Release(m_context->handle);
+}
+
+std::vector<PIXELFORMATDESCRIPTOR> OffscreenGLSurface::DescribePixelFormats() const
+{
+    return {std::begin(kMesaFormats), std::end(kMesaFormats)};
+}
+
+bool OffscreenGLSurface::SetPixelFormat(int number)
+{
+    if (number < 1 || number > int(std::size(kMesaFormats)))
+        return false;
+    const PIXELFORMATDESCRIPTOR& format = kMesaFormats[number - 1];
+    OSMesaContext handle = OSMesaCreateContextExt(OSMESA_RGBA, format.cDepthBits, format.cStencilBits,
+                                                  format.cAccumRedBits, nullptr);
+    if (!handle)
+        return false;
+    if (m_context)
+        Release(m_context->handle);
+    else
+        m_context = std::make_unique<Context>();
+    m_context->handle = handle;
+    m_pixelFormat = number;
+    return true;
 }
 
 bool OffscreenGLSurface::MakeCurrent()

@@ -26,6 +26,10 @@ public:
     void KeepScene() override;
     void RestoreScene() override;
     void Present() override;
+    // Mesa's formats: 32-bit RGBA with depth and stencil, with an accumulation buffer, or with a
+    // 16-bit depth buffer only. Taking one makes the context anew.
+    std::vector<PIXELFORMATDESCRIPTOR> DescribePixelFormats() const override;
+    bool SetPixelFormat(int number) override;
 
     // The colour at a window position (x right, y down) of the last presented frame; black outside.
     COLORREF GetPixel(int x, int y) const;

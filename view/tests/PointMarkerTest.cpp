@@ -3,9 +3,11 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "objects/Target.h"
+#include "olmarek/ProjectorPoints.h"
 #include "view/tests/ViewTestJob.h"
 
 namespace
@@ -132,4 +134,40 @@ TEST(PointMarkers, UncertaintySamplesAreDrawnAsPointsOrAsLinesFromThePosition)
     job.document.m_bDrawUncertaintyLines = 0;
     lines = Feed(job, group);
     EXPECT_EQ(lines.size(), 6u) << "samples as points add no segments";
+}
+
+// The projector gets each segment of each shown marker as a two-point outline, at twice the job's
+// target size along the working frame's axes, whatever the view's pixel sizing.
+TEST(PointMarkerProjection, EachMarkerSegmentBecomesAnOutlineAtTwiceTheTargetSize)
+{
+    ViewTestJob job;
+    job.document.m_dTargetIconRadius = 0.5;
+    job.document.m_bFixTargetSize = 1;
+    Container& group = job.AddGroup("G", {Vector(10, 0, 0), Vector(0, 20, 0), Vector(0, 0, 30), Vector(5, 5, 5)});
+    group.GetTargets().GetAt(1)->SetMeasured(true);
+    group.GetTargets().GetAt(1)->SetComputed(true);
+    group.GetTargets().GetAt(2)->SetMeasured(true); // measured, not computed: no marker
+    group.GetTargets().GetAt(3)->SetShown(false);
+    BKWObArray<ProjectorPoints> lines;
+    group.GetProjectionPoints(lines);
+    ASSERT_EQ(lines.GetSize(), 3u + 15u);
+    const Vector cross[3][2] = {{{9, 0, 0}, {11, 0, 0}}, {{10, -1, 0}, {10, 1, 0}}, {{10, 0, -1}, {10, 0, 1}}};
+    for (unsigned long i = 0; i < 3; ++i) {
+        ASSERT_EQ(lines[i].m_points.GetSize(), 2u);
+        for (int end = 0; end < 2; ++end)
+            EXPECT_LT(lines[i].m_points[end].m_point.Distance(cross[i][end]), 1e-12) << i;
+    }
+    // The octahedron's twelve edges join two of p +- 1 along different axes; the half cross ends at 0.5.
+    const Vector p(0, 20, 0);
+    for (unsigned long i = 3; i < 15; ++i) {
+        const Vector& from = lines[i].m_points[0].m_point;
+        const Vector& to = lines[i].m_points[1].m_point;
+        EXPECT_NEAR(from.Distance(p), 1.0, 1e-12);
+        EXPECT_NEAR(to.Distance(p), 1.0, 1e-12);
+        EXPECT_NEAR(from.Distance(to), std::sqrt(2.0), 1e-12);
+    }
+    for (unsigned long i = 15; i < 18; ++i) {
+        EXPECT_NEAR(lines[i].m_points[0].m_point.Distance(p), 0.5, 1e-12);
+        EXPECT_LT((lines[i].m_points[0].m_point + lines[i].m_points[1].m_point - p * 2.0).Length(), 1e-12);
+    }
 }

@@ -69,6 +69,14 @@ TEST(QuickAlignPicks, SixDoubleClicksOnTheSurfaceStartTheGuideForTheInstrument)
     EXPECT_EQ(selection.pickLocations.GetSize(), 0) << "the guide took the picks over";
     EXPECT_TRUE(guide.GetBar().IsShown());
 
+    // The guide window keeps to the view's corner when the view moves.
+    SetCurrentView(&job.view);
+    job.view.SetWindowPos(nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    CRect viewRect, guideRect;
+    job.view.GetWindowRect(&viewRect);
+    guide.GetBar().GetWindowRect(&guideRect);
+    EXPECT_EQ(guideRect.TopLeft(), viewRect.TopLeft() + CPoint(4, 3));
+
     // The red marker of the first surface point, gone with the guide.
     const CPoint first = job.Screen(guide.GetPointList()[0]);
     job.view.Render();

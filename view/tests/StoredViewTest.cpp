@@ -62,3 +62,46 @@ TEST(StoredView, AnAnimatedTurnEndsFittedInTheStoredOrientation)
         EXPECT_EQ(job.view.GetDisplayMode(), 6);
     }
 }
+
+// The standard views (a new job's, "Reset to Defaults" and an old job without views) look along the
+// named axes in the view's own rotation angles.
+TEST(StoredView, TheStandardViewsLookAlongTheirAxes)
+{
+    struct Case {
+        const char* name;
+        Vector right, up; // world directions that appear to the right of and above the origin
+    };
+    const Case cases[] = {{"Top", Vector(1, 0, 0), Vector(0, 1, 0)},
+                          {"Front", Vector(1, 0, 0), Vector(0, 0, 1)},
+                          {"Side", Vector(0, 1, 0), Vector(0, 0, 1)}};
+    ViewTestJob job;
+    job.document.CreatePresetViews();
+    ASSERT_EQ(job.document.m_presetViews.GetSize(), 4);
+    const char* const names[] = {"Top", "Front", "Side", "Oblique"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(job.document.m_presetViews.GetAt(i)->m_strName, names[i]);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(job.view.ApplyPresetViewByName(c.name, FALSE)) << c.name;
+        double origin[2], right[2], up[2];
+        job.view.WorldToScreenD(Vector(0, 0, 0), origin);
+        job.view.WorldToScreenD(c.right * 10.0, right);
+        job.view.WorldToScreenD(c.up * 10.0, up);
+        EXPECT_GT(right[0] - origin[0], 1.0) << c.name;
+        EXPECT_NEAR(right[1], origin[1], 1e-6) << c.name;
+        EXPECT_LT(up[1] - origin[1], -1.0) << c.name; // window y grows downwards
+        EXPECT_NEAR(up[0], origin[0], 1e-6) << c.name;
+    }
+}
+
+TEST(StoredView, TheCurrentViewIsAddedWithItsZoom)
+{
+    ViewTestJob job;
+    SetCurrentView(&job.view);
+    job.view.ZoomBy(4.0);
+    PresetViewArray views;
+    views.AddCurrentView();
+    ASSERT_EQ(views.GetSize(), 1);
+    EXPECT_TRUE(views.GetAt(0)->m_bRestoreZoom);
+    EXPECT_DOUBLE_EQ(views.GetAt(0)->m_dViewScale, job.view.GetScale());
+    EXPECT_EQ(views.GetAt(0)->m_nWindowWidth, 200);
+}
