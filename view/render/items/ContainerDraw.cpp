@@ -5,6 +5,7 @@
 #include "document/display/GLBackground.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "objects/TargetMarker.h"
 #include "view/CTView.h"
 #include "view/render/VertexBatch.h"
 
@@ -17,9 +18,7 @@ void AddMarkerSegment(render::VertexBatch& lines, const Vector& a, const Vector&
     lines.Add(b.x, b.y, b.z);
 }
 
-// A cross along the axes a, b and c for a nominal target; for a computed one, the octahedron through
-// p +- a, p +- b, p +- c as three squares and a half-size cross. Measured targets that are not
-// computed are left out.
+// Each shown target's marker, highlighted ones in the contrast colour.
 void DrawTargetMarkers(const ContainerTargetArray& targets, COLORREF normal, COLORREF contrast, const Vector& a,
                        const Vector& b, const Vector& c)
 {
@@ -29,21 +28,8 @@ void DrawTargetMarkers(const ContainerTargetArray& targets, COLORREF normal, COL
         if (!target.IsShown() || (target.IsMeasured() && !target.IsComputed()))
             continue;
         lines.SetColor(target.IsHighlighted() ? contrast : normal);
-        const Vector& p = *target.GetPosition();
-        if (!target.IsMeasured()) {
-            AddMarkerSegment(lines, p - a, p + a);
-            AddMarkerSegment(lines, p - b, p + b);
-            AddMarkerSegment(lines, p - c, p + c);
-            continue;
-        }
-        const Vector squares[3][4] = {
-            {p + a, p + c, p - a, p - c}, {p + b, p + c, p - b, p - c}, {p + b, p + a, p - b, p - a}};
-        for (const auto& square : squares)
-            for (int k = 0; k < 4; ++k)
-                AddMarkerSegment(lines, square[k], square[(k + 1) % 4]);
-        AddMarkerSegment(lines, p - a * 0.5, p + a * 0.5);
-        AddMarkerSegment(lines, p - b * 0.5, p + b * 0.5);
-        AddMarkerSegment(lines, p - c * 0.5, p + c * 0.5);
+        ForEachMarkerSegment(target, a, b, c,
+                             [&lines](const Vector& from, const Vector& to) { AddMarkerSegment(lines, from, to); });
     }
 }
 
