@@ -232,6 +232,7 @@ const platform::MenuRegistration mainMenu(
      MenuPopup("&Instruments", {MenuItem(ID_INSTRUMENT_ADD, "Add Instrument\tAlt+I"),
                                 MenuItem(ID_INSTRUMENT_RUN_INTERFACE_MENU, "Run Interface Module"),
                                 MenuItem(ID_INSTRUMENT_RUN_INTERFACE, "Run Interface Module and Connect"),
+                                MenuItem(ID_INSTRUMENT_DRAG_POSITION, "Drag Position"),
                                 MenuPopup("Locate (Transform to Part)",
                                           {MenuItem(ID_INSTRUMENT_LOCATE_NOMINALS, "Measure Nominal Points"),
                                            MenuItem(ID_INSTRUMENT_LOCATE_QUICK_ALIGN, "Quick Align to CAD"),

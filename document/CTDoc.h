@@ -962,6 +962,8 @@ public:
     bool GetAutoscaleOnRotation() const;
     // Ends the running selection mode; the picks stay for the mode's body.
     void EndSelectionMode();
+    // ENTER in "Drag Position": the instrument stays where it was dragged (CTDocInstruments.cpp).
+    void EndInstrumentDrag();
     void ClearHighlights();
     // Whether a shown surface of the job lies between the viewer (towardViewer is the unit direction
     // from the scene to the eye) and the point (CTDocObstruction.cpp).

@@ -9,6 +9,7 @@
 #include "document/ProgramRights.h"
 #include "document/ProgramServices.h"
 #include "document/ViewHint.h"
+#include "document/selection/SelectionBodies.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
@@ -24,6 +25,12 @@
 
 namespace
 {
+
+const bool g_dragBodyRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnInstrumentDragPosition",
+                              [](SelectionBodyCall& call) { call.doc.EndInstrumentDrag(); });
+    return true;
+}();
 
 const double kMetresPerUnit[] = {1.0, 0.01, 0.001, 0.3048, 0.0254};
 constexpr int kInches = 4;
@@ -194,4 +201,9 @@ Instrument* CTDoc::AddInstrument(const AddInstrumentOptions& options, const Coll
     if (redraw)
         UpdateTreeAndView();
     return instrument;
+}
+
+void CTDoc::EndInstrumentDrag()
+{
+    EndSelectionMode();
 }

@@ -1039,6 +1039,7 @@ inline constexpr UINT IDC_LOCATE_MAXIMUM = 7013;
 inline constexpr UINT IDC_LOCATE_STATUS = 7014;
 // "Drift Check": an instrument re-measures reference points.
 inline constexpr UINT ID_INSTRUMENT_DRIFT_CHECK = 33196;
+inline constexpr UINT ID_INSTRUMENT_DRAG_POSITION = 33195;
 inline constexpr UINT IDD_DRIFT_CHECK = 305;
 inline constexpr UINT IDC_DRIFT_INSTRUMENT = 7730;
 inline constexpr UINT IDC_DRIFT_SECOND_LINE = 7731;

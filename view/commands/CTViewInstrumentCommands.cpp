@@ -31,6 +31,7 @@ constexpr ModeCommand kMeasureCommands[] = {
     {ID_INSTRUMENT_MEASURE_BATCH_OF_POINTS, SelectionMode::InstrumentAutomaticMeasurementMeasureBatchOfPoints},
     {ID_INSTRUMENT_POINT_AT_POINT, SelectionMode::InstrumentPointInstrumentAtAPoint},
     {ID_INSTRUMENT_RUN_INTERFACE, SelectionMode::InstrumentRunInterfaceModuleAndConnect},
+    {ID_INSTRUMENT_DRAG_POSITION, SelectionMode::DragInstrument, SecurityRight::InstrumentProperties},
     {ID_WATCH_ADD_POINT, SelectionMode::ViewWatchWindowAddPointToPoint},
     {ID_WATCH_ADD_OBJECTS, SelectionMode::ViewWatchWindowAddPointToObjects},
     {ID_WATCH_ADD_INSTRUMENT_POINT, SelectionMode::ViewWatchWindowAddInstrumentSPoint},

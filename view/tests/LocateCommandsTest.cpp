@@ -72,4 +72,28 @@ TEST(LocateCommands, AnInstrumentsLocateCommandStartsTheChosenMethodWithTheInstr
     host.VerifyAllAnswersUsed();
 }
 
+TEST(LocateCommands, DragPositionMovesTheInstrumentUntilEnterAndEscapePutsItBack)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    Instrument& tracker = job.AddInstrument(Vector(0, 0, 0));
+    job.view.OnInitialUpdate();
+    auto drag = [&] {
+        job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_DRAG_POSITION, 0);
+        EXPECT_EQ(job.Selection().mode, SelectionMode::DragInstrument);
+        EXPECT_EQ(job.Selection().step, 1); // the only instrument is picked
+        const CPoint start = job.Screen(Vector(0, 0, 0));
+        job.view.OnLButtonDown(MK_LBUTTON, start);
+        job.view.OnMouseMove(MK_LBUTTON, start + CPoint(40, 0));
+    };
+    drag();
+    job.view.CancelSelection();
+    EXPECT_LT(tracker.GetPlacement().GetTranslation().Distance(Vector(0, 0, 0)), 1e-9);
+
+    drag();
+    job.view.FinishSelection();
+    EXPECT_EQ(job.Selection().mode, SelectionMode::None);
+    EXPECT_GT(tracker.GetPlacement().GetTranslation().Distance(Vector(0, 0, 0)), 1.0);
+}
+
 } // namespace
