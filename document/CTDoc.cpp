@@ -83,7 +83,6 @@ CTDoc::CTDoc()
     MapCommand(ID_FILE_IMPORT_JOB, [this] { OnImportJobFile(); });
     MapCommand(ID_FILE_IMPORT_ASCII_PREDEFINED, [this] { OnImportTextFile(); });
     MapCommand(ID_EDIT_PASTE_CLIPBOARD_POINTS, [this] { PasteClipboardPoints(); });
-    MapCommand(ID_EDIT_GROUP_MANAGER, [this] { OpenGroupManager(); });
     MapUpdate(ID_EDIT_PASTE_CLIPBOARD_POINTS, &CTDoc::OnUpdatePasteClipboardPoints);
     MapCommand(ID_FILE_IMPORT_CAD_VIA_APEX, [this] { OnImportCADViaAPEX(); });
     MapCommand(ID_SCRIPT_CREATE_EMBEDDED_MP, [this] { NewEmbeddedMP(GetDatabase().GetActiveCollection()); });

@@ -58,7 +58,7 @@ protected:
             }
             platform::UserActions::Click(dialog, IDOK);
         });
-        doc.OnCmdMsg(ID_EDIT_GROUP_MANAGER, CN_COMMAND, nullptr, nullptr);
+        doc.OpenGroupManager();
         return lines;
     }
 

@@ -17,6 +17,7 @@ using Names = std::set<std::string>;
 
 // Values that more than one name holds on purpose: controls of different dialogs.
 const std::map<UINT, Names> SharedValues = {
+    {4006, {"IDC_LIST_ADD", "IDC_QMP_ADD"}},
     {4069,
      {"IDC_ABORT",
       "IDC_CALLOUT_LAYOUT_APPLY",
@@ -131,8 +132,11 @@ const std::map<UINT, Names> SharedValues = {
     {4116, {"IDC_ABD_SUMMARY_TABLE", "IDC_LOW_LIMIT_ON", "IDC_RIGHT_DELETE_OBJECTS"}},
     {4136, {"IDC_NOTE_REPORT_PAGE", "IDC_BFA_STORE_ACTUALS", "IDC_CALLOUT_LAYOUT_ITEM"}},
     {4137, {"IDC_NOTE_FIT_REPORT", "IDC_CALLOUT_LAYOUT_ROW1"}},
+    {4139, {"IDC_ABD_POINT_A", "IDC_CALLOUT_LAYOUT_ROW3"}},
     {4141, {"IDC_TARVO_DEACTIVATE_ZERO", "IDC_TARVO_FREE_Y"}},
+    {4145, {"IDC_ABD_POINT_B", "IDC_CALLOUT_LAYOUT_COLLECTION"}},
     {4217, {"IDC_CONSTRUCT_GROUP", "IDC_LIGHT_SELECT", "IDC_ANALYSIS_CONFIDENCE"}},
+    {4261, {"IDC_LIST_DELETE", "IDC_QMP_DELETE"}},
     {4308,
      {"IDC_COLLECTION_NAME",
       "IDC_COLLECTION_NOTES",

@@ -75,6 +75,12 @@ void CTView::MapEditMenuCommands()
     MapCommand(IDC_WORKING_COLOR, &CTView::OnChangeWorkingColor);
     MapCommand(ID_EDIT_CALCULATOR, &CTView::OnCalculator);
     MapCommand(ID_EDIT_ADD_USER_NOTE, &CTView::OnAddUserNote);
+    MapCommand(ID_EDIT_GROUP_MANAGER, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            document->OpenGroupManager();
+        }
+    });
     // The cloud points are picked one by one; the next selection clears the flag.
     MapCommand(ID_EDIT_DELETE_CLOUD_POINTS, [this] {
         if (GetDocument()) {
