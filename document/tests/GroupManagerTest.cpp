@@ -13,7 +13,6 @@
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "quillon/QuillonResources.h"
-#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
