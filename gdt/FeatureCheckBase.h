@@ -12,6 +12,7 @@
 #include "gdt/PointWithOffsetBucket.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/VectorArray.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/core/Arrays.h"
 
 #include <memory>
@@ -54,6 +55,9 @@ public:
     bool IsInCompositeReport() override { return m_includeInCompositeReport != 0; }
     void SetInCompositeReport(bool include) override { m_includeInCompositeReport = include ? 1 : 0; }
     bool NewRef(CollectionRef*& ref) override;
+    // "Properties": the check's modeless "Feature Check" dialog, one at a time.
+    void ShowProperties() override;
+    ModelessDialogTracker& GetPropertiesTracker() { return m_propertiesDialog; }
 
     virtual void AssociatePointsToFeatures() {}
     virtual void GetTypeName(CString& name) const;
@@ -140,6 +144,9 @@ public:
     int FindFeatureByIdentifier(const CString* identifier, GDTFeatureBase** feature);
     // The job's cloud thinning, or the check's own when it does not use the job's.
     const CloudThinner& GetCloudThinner() const;
+    int GetUseJobThinning() const { return m_useJobCloudThinning; }
+    void SetUseJobThinning(int use) { m_useJobCloudThinning = use; }
+    CloudThinner& GetOwnCloudThinner() { return *m_cloudThinning; }
     // Gathers the points of measured bucket 0 unless they are gathered already.
     void GatherMeasuredPoints();
     CBKWPropertyStore* GetPropertyStore() const { return m_propertyStore.Get(); }
@@ -200,6 +207,7 @@ protected:
     CollectionFeatureChecks* m_owner = nullptr;
     std::unique_ptr<FeatureCheckIndex> m_ownIndex;
     int m_includeInCompositeReport = 1;
+    ModelessDialogTracker m_propertiesDialog;
 
 private:
     bool GetPresetViewAt(UINT index, PresetView& view) const;

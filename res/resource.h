@@ -1972,6 +1972,13 @@ inline constexpr UINT IDC_PROPS_THINNING_SETTINGS = 5592;
 inline constexpr UINT IDC_PROPS_CYLINDER_TYPE = 5608;
 inline constexpr UINT IDC_PROPS_SET_HOLE = 5609;
 inline constexpr UINT IDC_PROPS_SET_PIN = 5610;
+// "Feature Check" properties: the datum's controls and the hole position check's settings.
+inline constexpr UINT IDD_CHECK_PROPS = 889;
+inline constexpr UINT IDC_PROPS_HOLE_GROUP = 5569;
+inline constexpr UINT IDC_PROPS_HOLE_SHOW_FILTER = 5566;
+inline constexpr UINT IDC_PROPS_HOLE_SURFACE_NORMAL = 5567;
+inline constexpr UINT IDC_PROPS_HOLE_SURFACE_Z = 5568;
+inline constexpr UINT IDC_PROPS_HOLE_PATTERN_ANGLES = 5571;
 
 // Quick report page (a tab of the report bar).
 inline constexpr UINT IDD_QUICK_REPORT_GRID = 347;
