@@ -185,7 +185,8 @@ TEST_F(CheckProperties, ACheckWithoutCylindersStoresItsViewAndPickedNominalsOnly
     MeasuredPlate plate(doc);
     GDTCheckFlatness* check = plate.AddFlatnessCheck("Flat", 0.1, "A");
     CWnd& dialog = Open(*check);
-    check->ShowProperties();
+    // A double click in the job tree asks for the properties again: no second dialog.
+    EXPECT_EQ(check->OnDoubleClick(), 1);
     EXPECT_EQ(check->GetPropertiesTracker().GetDlg(), &dialog) << "one dialog per check";
 
     EXPECT_EQ(Text(dialog, IDC_PROPS_NAME), CString("Flat"));
