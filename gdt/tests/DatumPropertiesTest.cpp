@@ -312,3 +312,27 @@ TEST_F(CheckProperties, CancelOrDeletingTheCheckEndsARunningPickAndStoresNothing
     EXPECT_FALSE(doc.m_pSelection->GetCheckDialog(&pending) && pending);
     EXPECT_FALSE(doc.m_pSelection->IsActive());
 }
+
+TEST_F(CheckProperties, ASecondDialogsPickIsNotEndedByTheFirstDialog)
+{
+    MeasuredPlate plate(doc);
+    GDTCheckFlatness* first = plate.AddFlatnessCheck("Flat", 0.1, "A");
+    GDTCheckFlatness* second = plate.AddFlatnessCheck("Flat2", 0.1, "B");
+    CWnd& firstDialog = Open(*first);
+    CWnd& secondDialog = Open(*second);
+    UserActions::Click(firstDialog, IDC_PROPS_NOMINAL_SELECT);
+    UserActions::Click(secondDialog, IDC_PROPS_NOMINAL_SELECT);
+
+    // The second "Select" took the pick over; closing the first leaves it running.
+    UserActions::Click(firstDialog, IDCANCEL);
+    DCheckProps* pending = nullptr;
+    ASSERT_TRUE(doc.m_pSelection->GetCheckDialog(&pending));
+    EXPECT_EQ(pending, second->GetPropertiesTracker().GetDlg());
+    EXPECT_TRUE(doc.m_pSelection->IsActive());
+
+    doc.m_pSelection->SetSelectedRefAt(0, TargetRef(plate.FaceGroup('B'), TargetIndex(0)));
+    view.FinishSelection();
+    SaveAndClose(secondDialog);
+    EXPECT_EQ(second->GetNominalPoints().GetPointCount(), 1u);
+    EXPECT_EQ(first->GetNominalPoints().GetPointCount(), 0u);
+}
