@@ -39,6 +39,9 @@ class Transform;
 class FeatureCheckBase : public DatabaseItem
 {
     DECLARE_SERIAL(FeatureCheckBase)
+    // Fills the editor fields of the check it hands to the check editor.
+    friend class AnnotationGDTComposite;
+
 public:
     // 0 incomplete, 2 passed; 1 and 3 both failed.
     enum FeatureCheckStatus { incomplete = 0, failed = 1, passed = 2, failedOther = 3 };
@@ -151,6 +154,24 @@ public:
     void GatherMeasuredPoints();
     CBKWPropertyStore* GetPropertyStore() const { return m_propertyStore.Get(); }
     void SetTypeSelectable(int selectable) { m_typeSelectable = selectable; }
+
+    // ---- What the GD&T check editor reads and writes ----
+    // The most common text height of the job's annotations; unchanged without annotations.
+    void AdoptCommonTextHeight();
+    // True while the document's face-selection handler is this check's face picker.
+    bool IsPickingFaces() const;
+    int GetAnnotationViewIndex() const { return m_annotationViewIndex; }
+    const CStringArray& GetAnnotationViewNames() const { return m_annotationViewNames; }
+    double GetTextRotation() const { return m_textRotation; }
+    void SetTextRotation(double degrees) { m_textRotation = degrees; }
+    void SetTextHeight(double height) { m_textHeight = height; }
+    const CString& GetFaceIdentifier() const { return m_faceIdentifier; }
+    VectorArray& GetFacePickPoints() { return m_facePickPoints; }
+    int GetCylinderMode() const { return m_cylinderMode; }
+    const CString& GetTextAbove() const { return m_textAbove; }
+    const CString& GetTextBelow() const { return m_textBelow; }
+    const VectorArray& GetLeaderPoints() const { return m_leaderPoints; }
+    int GetLeaderFlag() const { return m_leaderFlag; }
 
 protected:
     // The rows every check shows, in the order of its grid.

@@ -8,6 +8,7 @@
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTFeatureCylinder.h"
+#include "gdt/editors/CommonTextHeight.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 
@@ -167,4 +168,18 @@ int FeatureCheckBase::PropertiesOutOfDate()
             if (m_datumCount[c] < 0 || m_datumCount[c] > 10 || m_datumCount[c] != m_datums.GetTier(c).GetCount())
                 return 1;
     return 0;
+}
+
+void FeatureCheckBase::AdoptCommonTextHeight()
+{
+    const CTDoc* document = GetDocument() ? GetDocument() : GetCurrentDoc();
+    double height = 0.0;
+    if (document && FindCommonTextHeight(*document, height))
+        m_textHeight = height;
+}
+
+bool FeatureCheckBase::IsPickingFaces() const
+{
+    // The document has no face-selection handler yet, so no face pick of this check can be running.
+    return false;
 }

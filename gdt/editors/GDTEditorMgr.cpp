@@ -1,0 +1,136 @@
+#include "gdt/editors/GDTEditorMgr.h"
+
+#include "gdt/Annotation.h"
+#include "gdt/DatumBase.h"
+#include "gdt/FeatureCheckBase.h"
+#include "gdt/editors/DEditGDTCheck.h"
+#include "gdt/editors/DEditGDTDatum.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "view/CTView.h"
+
+#include <algorithm>
+
+using Tracker = GDTEditorMgr::GDTEditorModelessDialogTracker;
+
+Tracker::GDTEditorModelessDialogTracker(GDTEditorMgr* manager) : m_manager(manager) {}
+
+Tracker::~GDTEditorModelessDialogTracker() = default;
+
+void Tracker::OnDialogClosed()
+{
+    GDTEditorMgr* manager = m_manager;
+    manager->OnEditorClosed(this);
+    if (CTView* view = GetCurrentView())
+        view->Invalidate(TRUE);
+}
+
+void Tracker::SetPlacement(const Vector& origin)
+{
+    if (!m_placement)
+        m_placement = std::make_unique<Vector>();
+    *m_placement = origin;
+}
+
+bool Tracker::GetPlacement(Vector& origin) const
+{
+    if (!m_placement)
+        return false;
+    origin = *m_placement;
+    return true;
+}
+
+GDTEditor* Tracker::GetEditor() const
+{
+    return dynamic_cast<GDTEditor*>(GetDlg());
+}
+
+GDTEditorMgr::GDTEditorMgr() = default;
+
+GDTEditorMgr::~GDTEditorMgr()
+{
+    CloseAllEditors();
+}
+
+Tracker* GDTEditorMgr::OpenDatumEditor(std::unique_ptr<DatumBase> datum, const Vector* origin, AnnotateDatum* edited,
+                                       int mirrored)
+{
+    m_trackers.push_back(std::make_unique<Tracker>(this));
+    Tracker* tracker = m_trackers.back().get();
+    auto* editor = new DEditGDTDatum(tracker, nullptr);
+    editor->SetDatum(std::move(datum), mirrored);
+    if (origin)
+        tracker->SetPlacement(*origin);
+    tracker->m_editedDatumAnnotation = edited;
+    if (!DlgFontCode::PreModelessWithFont(editor, DEditGDTDatum::IDD)) {
+        delete editor;
+        OnEditorClosed(tracker);
+        return nullptr;
+    }
+    editor->ShowWindow(SW_SHOW);
+    return tracker;
+}
+
+Tracker* GDTEditorMgr::OpenCheckEditor(int kind, std::unique_ptr<FeatureCheckBase> check, const Vector* origin,
+                                       Annotation* edited, int mirrored)
+{
+    m_trackers.push_back(std::make_unique<Tracker>(this));
+    Tracker* tracker = m_trackers.back().get();
+    auto* editor = new DEditGDTCheck(tracker, nullptr);
+    editor->SetCheck(kind, std::move(check), mirrored);
+    if (origin)
+        tracker->SetPlacement(*origin);
+    tracker->m_editedCheckAnnotation = edited;
+    if (!DlgFontCode::PreModelessWithFont(editor, DEditGDTCheck::IDD)) {
+        delete editor;
+        OnEditorClosed(tracker);
+        return nullptr;
+    }
+    editor->ShowWindow(SW_SHOW);
+    return tracker;
+}
+
+void GDTEditorMgr::OnEditorClosed(Tracker* tracker)
+{
+    auto found = std::find_if(m_trackers.begin(), m_trackers.end(),
+                              [tracker](const std::unique_ptr<Tracker>& entry) { return entry.get() == tracker; });
+    if (found == m_trackers.end())
+        return;
+    if (m_grabbedTracker == tracker) {
+        m_grabbed = nullptr;
+        m_grabbedTracker = nullptr;
+    }
+    // A tracker that still holds its dialog closes it quietly as it goes.
+    m_trackers.erase(found);
+}
+
+void GDTEditorMgr::CloseAllEditors()
+{
+    std::vector<Tracker*> open;
+    for (const auto& tracker : m_trackers)
+        open.push_back(tracker.get());
+    for (Tracker* tracker : open)
+        tracker->CloseDialog();
+    // Editors whose window was never made have no close to report.
+    m_trackers.clear();
+    m_grabbed = nullptr;
+    m_grabbedTracker = nullptr;
+}
+
+void GDTEditorMgr::ClearHighlights()
+{
+    if (m_highlightFaces.empty())
+        return;
+    m_highlightFaces.clear();
+    if (CTView* view = GetCurrentView())
+        view->Invalidate(TRUE);
+}
+
+void GDTEditorMgr::RefreshCheckEditors(DatabaseItem* item)
+{
+    auto* check = dynamic_cast<FeatureCheckBase*>(item);
+    if (!check)
+        return;
+    for (const auto& tracker : m_trackers)
+        if (GDTEditor* editor = tracker->GetEditor(); editor && editor->GetEditedCheck() == check)
+            editor->RefreshProperties();
+}
