@@ -172,12 +172,18 @@ void DEditGDTCheck::UpdatePreview()
             RecomputePreview();
         }
     }
-    for (int i = 0; i < int(extra.GetSize()); ++i)
-        built->m_leaderPoints.Add(extra.GetAt(i));
-    if (m_check->GetLeaderFlag() && odd && built->m_leaderPoints.GetSize() != 0)
-        built->m_leaderPoints.RemoveAt(built->m_leaderPoints.GetSize() - 1);
+    AppendExtraLeader();
     if (view)
         view->Invalidate(TRUE);
+}
+
+void DEditGDTCheck::AppendExtraLeader()
+{
+    const VectorArray& extra = m_check->GetLeaderPoints();
+    VectorArray& leader = m_preview->m_leaderPoints;
+    leader.Append(extra);
+    if (m_check->GetLeaderFlag() && extra.GetSize() % 2 == 1 && leader.GetSize() != 0)
+        leader.RemoveAt(leader.GetSize() - 1);
 }
 
 std::unique_ptr<FeatureCheckBase> DEditGDTCheck::MakeCheckOfChosenType() const
@@ -233,10 +239,17 @@ void DEditGDTCheck::OnRotate(double delta)
 
 void DEditGDTCheck::OnStraightenLeader()
 {
-    // Waits for the analysis shape of a single CAD face (closest point and normal).
     if (!m_check || !m_preview || m_check->GetFacePickPoints().GetSize() == 0 || m_check->GetFaceIdentifier().IsEmpty())
         return;
-    RefillGrid();
+    Annotation& preview = *m_preview;
+    const bool moved = StraightenAlongFaceNormal(m_check->GetFaceIdentifier(), m_check->GetFacePickPoints().GetAt(0), [&] {
+        if (preview.m_leaderPoints.GetSize() > 1)
+            preview.m_leaderPoints.RemoveAt(1, preview.m_leaderPoints.GetSize() - 1);
+        RecomputePreview();
+        AppendExtraLeader();
+    });
+    if (moved)
+        RefillGrid();
 }
 
 void DEditGDTCheck::OnCreateAnnotation()

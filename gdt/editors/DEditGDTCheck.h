@@ -43,6 +43,9 @@ private:
     // A default check of the class the type value names; null when it names none or the same class.
     std::unique_ptr<FeatureCheckBase> MakeCheckOfChosenType() const;
     void AdoptNewCheck(std::unique_ptr<FeatureCheckBase> check);
+    // The check's extra leader points after the preview's own; an odd count with the leader flag
+    // drops the last.
+    void AppendExtraLeader();
 
     int m_kind = 1;
     std::unique_ptr<FeatureCheckBase> m_check;

@@ -145,10 +145,16 @@ void DEditGDTDatum::OnRotate(double delta)
 
 void DEditGDTDatum::OnStraightenLeader()
 {
-    // Waits for the analysis shape of a single CAD face (closest point and normal).
     if (!m_datum || !m_preview || m_datum->m_cadPickPoints.GetSize() == 0 || m_datum->m_cadFaceIdentifier.IsEmpty())
         return;
-    RefillGrid();
+    Annotation& preview = *m_preview;
+    const bool moved = StraightenAlongFaceNormal(m_datum->m_cadFaceIdentifier, m_datum->m_cadPickPoints.GetAt(0), [&] {
+        if (preview.m_leaderPoints.GetSize() != 0)
+            preview.m_leaderPoints.RemoveAt(preview.m_leaderPoints.GetSize() - 1);
+        RecomputePreview();
+    });
+    if (moved)
+        RefillGrid();
 }
 
 void DEditGDTDatum::OnCreateAnnotation()

@@ -12,10 +12,12 @@
 #include "document/display/PresetViewArray.h"
 #include "gdt/Annotation.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
+#include "gdt/editors/EditorLists.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "surfacing/SurfAnalysisShape.h"
 #include "view/CTView.h"
 
 #include <cmath>
@@ -219,4 +221,45 @@ void GDTEditorDialog::MoveAwayBySize(Annotation& preview, const Vector& anchor)
     }
     const Vector size(high.x - low.x, high.y - low.y, 0.0);
     preview.m_placement.SetTranslation(anchor + preview.m_placement.MultiplyRot(size));
+}
+
+bool GDTEditorDialog::StraightenAlongFaceNormal(const CString& faceIds, const Vector& pick,
+                                                const std::function<void()>& redoLeader)
+{
+    CTDoc* document = GetCurrentDoc();
+    const std::vector<CString> parts = SplitList(faceIds);
+    if (!document || !m_preview || parts.empty() || parts.front().IsEmpty())
+        return false;
+    CDWordArray ids;
+    ids.Add(DWORD(atol(parts.front())));
+    std::vector<CadFace> faces;
+    CWordArray swaps;
+    document->FindFacesByIds(ids, faces, swaps);
+    if (faces.empty())
+        return false;
+    const double tolerance = 1e-6;
+    SurfAnalysisShape shape(tolerance);
+    if (!shape.BuildFromFaces({faces.front()}, {short(swaps.GetSize() ? swaps.GetAt(0) : 0)}))
+        return false;
+    Vector closest, normal;
+    int onEdge = 0;
+    // The normal is not defined where the closest point lies on the face's boundary.
+    if (shape.FindClosestPoint(pick, closest, normal, &onEdge, nullptr) != 1 || onEdge)
+        return false;
+    normal.Normalize();
+    Vector placed = pick + normal * pick.Distance(m_preview->m_placement.GetTranslation());
+    auto moveTo = [&](const Vector& origin) {
+        GetEditorTracker()->SetPlacement(origin);
+        m_preview->m_placement.SetTranslation(origin);
+        redoLeader();
+    };
+    moveTo(placed);
+    const VectorArray& leader = m_preview->m_leaderPoints;
+    if (leader.GetSize() != 0) {
+        const Vector end = leader.GetAt(leader.GetSize() - 1);
+        const Vector corrected = placed * 2.0 - end;
+        if ((placed - pick).AngleBetween(corrected - pick) != 0.0)
+            moveTo(corrected);
+    }
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
+#include <functional>
 #include <memory>
 
 class BKWPropertyGridCtrl;
@@ -70,6 +71,10 @@ protected:
     // Puts the preview into the job in place of the edited annotation, or into the active
     // collection; logs the change and closes the editor. The edited annotation is deleted.
     void HandOverPreview(Annotation* edited, const char* logText);
+    // Moves the preview along the normal of the first listed face at the pick point, keeping its
+    // distance, until the leader's end on the preview lies on that normal; the leader is redone by
+    // the editor's rule after each move. False when there is no face, shape or usable normal.
+    bool StraightenAlongFaceNormal(const CString& faceIds, const Vector& pick, const std::function<void()>& redoLeader);
     // Moves the preview diagonally away from the anchor by its own width and height.
     static void MoveAwayBySize(Annotation& preview, const Vector& anchor);
     // A message box with the translated text.

@@ -4,9 +4,13 @@
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
 #include "document/CTDoc.h"
+#include "SampleModels.h"
 #include "controls/properties/BKWPropertyGridCtrl.h"
 #include "controls/properties/CBKWPropertyValue.h"
+#include "document/CollectionBlobs.h"
 #include "document/display/PresetView.h"
+#include "kernel/IwBrep.h"
+#include "objects/TrimmedSurf.h"
 #include "document/display/PresetViewArray.h"
 #include "gdt/DatumBase.h"
 #include "gdt/GDTCheckTruePosition.h"
@@ -24,6 +28,8 @@
 #include "view/CTView.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {
@@ -397,4 +403,46 @@ TEST_F(GDTEditors, ChangingTheTypeStartsADefaultCheckOfTheNewClass)
     CString title;
     editor.GetWindowText(title);
     EXPECT_EQ(title, "GD&T Annotation - <no name>");
+}
+
+TEST_F(GDTEditors, StraighteningPutsTheDatumSymbolOnTheFaceNormalAtItsDistance)
+{
+    // A 10 x 10 face with id 11 in the plane z = 10.
+    std::unique_ptr<IwBrep> brep = sample::FaceGrid(1, 1);
+    brep->SetFaceId(0, 11);
+    auto* surface = new TrimmedSurf;
+    surface->SetBrep(brep.release());
+    Transform at;
+    at.SetTranslation(0.0, 0.0, 10.0);
+    surface->SetTransform(at);
+    doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(surface);
+    surface->UpdateGeometry();
+
+    AddSavedView("Front", Vector(0.0, 0.0, 0.0));
+    auto datum = std::make_unique<DatumBase>();
+    datum->SetName("A");
+    datum->m_viewChoice = 1;
+    datum->m_cadFaceIdentifier = "11";
+    datum->m_cadPickPoints.Add(Vector(5.0, 5.0, 10.0));
+    const Vector start(8.0, 5.0, 14.0); // 5 from the pick point
+    GDTEditorMgr::Tracker* tracker = Editors().OpenDatumEditor(std::move(datum), &start, nullptr, 0);
+    auto& editor = *dynamic_cast<DEditGDTDatum*>(tracker->GetDlg());
+    ASSERT_NE(editor.GetPreview(), nullptr);
+    EXPECT_TRUE(editor.GetPreview()->m_placement.GetTranslation().Distance(start) < 1e-12);
+
+    editor.OnStraightenLeader();
+    Pump();
+    Vector placed;
+    ASSERT_TRUE(tracker->GetPlacement(placed));
+    EXPECT_NEAR(placed.x, 5.0, 1e-6);
+    EXPECT_NEAR(placed.y, 5.0, 1e-6);
+    EXPECT_NEAR(std::fabs(placed.z - 10.0), 5.0, 1e-6);
+    EXPECT_TRUE(editor.GetPreview()->m_placement.GetTranslation().Distance(placed) < 1e-12);
+
+    // Without a face of that id nothing moves.
+    editor.GetDatum()->m_cadFaceIdentifier = "99";
+    editor.OnStraightenLeader();
+    Vector unchanged;
+    tracker->GetPlacement(unchanged);
+    EXPECT_TRUE(unchanged.Distance(placed) < 1e-12);
 }
