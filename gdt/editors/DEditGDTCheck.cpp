@@ -10,7 +10,10 @@
 #include "gdt/GDTCheckBase.h"
 #include "gdt/editors/EditorLists.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "kernel/IwBrep.h"
+#include "objects/TrimmedSurf.h"
 #include "platform/ui/DialogTemplate.h"
+#include "surfacing/SurfAnalysisShape.h"
 #include "view/CTView.h"
 
 #include <iterator>
@@ -156,8 +159,7 @@ void DEditGDTCheck::UpdatePreview()
     const bool odd = extra.GetSize() % 2 == 1;
     if (built->m_associatedObjects.GetSize() != 0) {
         RecomputePreview();
-    } else if (m_check->GetFacePickPoints().GetSize() != 0) {
-        // Faces without a picked point wait for the analysis shape of a single CAD face.
+    } else if (m_check->GetFacePickPoints().GetSize() != 0 || AddFaceAnchor()) {
         const Vector anchor = m_check->GetFacePickPoints().GetAt(0);
         if (!hasStored)
             built->m_placement.SetTranslation(anchor);
@@ -175,6 +177,41 @@ void DEditGDTCheck::UpdatePreview()
     AppendExtraLeader();
     if (view)
         view->Invalidate(TRUE);
+}
+
+bool DEditGDTCheck::AddFaceAnchor()
+{
+    CTDoc* document = GetCurrentDoc();
+    CDWordArray ids;
+    for (const CString& part : SplitList(m_check->GetFaceIdentifier()))
+        ids.Add(DWORD(atol(part)));
+    if (!document || ids.GetSize() == 0)
+        return false;
+    std::vector<CadFace> faces;
+    CWordArray swaps;
+    document->FindFacesByIds(ids, faces, swaps);
+    if (faces.empty())
+        return false;
+    const CadFace& face = faces.front();
+    const std::vector<IwVector3d> vertices = face.surface->GetBrep()->GetFaceVertices(face.face);
+    if (vertices.empty())
+        return false;
+    Vector average;
+    for (const IwVector3d& v : vertices)
+        average = average + Vector(v.x, v.y, v.z);
+    average = average * (1.0 / double(vertices.size()));
+    Transform placement;
+    if (document->GetFaceTransform(face, placement))
+        average = placement * average;
+    const double tolerance = 1e-6;
+    SurfAnalysisShape shape(tolerance);
+    Vector closest, normal;
+    int onEdge = 0;
+    if (!shape.BuildFromFaces({face}, {short(swaps.GetSize() ? swaps.GetAt(0) : 0)}) ||
+        shape.FindClosestPoint(average, closest, normal, &onEdge, nullptr) != 1)
+        return false;
+    m_check->GetFacePickPoints().Add(closest);
+    return true;
 }
 
 void DEditGDTCheck::AppendExtraLeader()

@@ -46,6 +46,9 @@ private:
     // The check's extra leader points after the preview's own; an odd count with the leader flag
     // drops the last.
     void AppendExtraLeader();
+    // A check with faces but no picked point gets the point of its first face nearest to the
+    // face's vertex average; false when there is none.
+    bool AddFaceAnchor();
 
     int m_kind = 1;
     std::unique_ptr<FeatureCheckBase> m_check;

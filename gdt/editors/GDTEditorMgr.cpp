@@ -46,6 +46,23 @@ GDTEditor* Tracker::GetEditor() const
 
 GDTEditorMgr::GDTEditorMgr() = default;
 
+template <class Editor, class Setup> Tracker* GDTEditorMgr::Open(const Vector* origin, Setup setup)
+{
+    m_trackers.push_back(std::make_unique<Tracker>(this));
+    Tracker* tracker = m_trackers.back().get();
+    auto* editor = new Editor(tracker, nullptr);
+    setup(*editor, *tracker);
+    if (origin)
+        tracker->SetPlacement(*origin);
+    if (!DlgFontCode::PreModelessWithFont(editor, Editor::IDD)) {
+        delete editor;
+        OnEditorClosed(tracker);
+        return nullptr;
+    }
+    editor->ShowWindow(SW_SHOW);
+    return tracker;
+}
+
 GDTEditorMgr::~GDTEditorMgr()
 {
     CloseAllEditors();
@@ -54,39 +71,19 @@ GDTEditorMgr::~GDTEditorMgr()
 Tracker* GDTEditorMgr::OpenDatumEditor(std::unique_ptr<DatumBase> datum, const Vector* origin, AnnotateDatum* edited,
                                        int mirrored)
 {
-    m_trackers.push_back(std::make_unique<Tracker>(this));
-    Tracker* tracker = m_trackers.back().get();
-    auto* editor = new DEditGDTDatum(tracker, nullptr);
-    editor->SetDatum(std::move(datum), mirrored);
-    if (origin)
-        tracker->SetPlacement(*origin);
-    tracker->m_editedDatumAnnotation = edited;
-    if (!DlgFontCode::PreModelessWithFont(editor, DEditGDTDatum::IDD)) {
-        delete editor;
-        OnEditorClosed(tracker);
-        return nullptr;
-    }
-    editor->ShowWindow(SW_SHOW);
-    return tracker;
+    return Open<DEditGDTDatum>(origin, [&](DEditGDTDatum& editor, Tracker& tracker) {
+        editor.SetDatum(std::move(datum), mirrored);
+        tracker.m_editedDatumAnnotation = edited;
+    });
 }
 
 Tracker* GDTEditorMgr::OpenCheckEditor(int kind, std::unique_ptr<FeatureCheckBase> check, const Vector* origin,
                                        Annotation* edited, int mirrored)
 {
-    m_trackers.push_back(std::make_unique<Tracker>(this));
-    Tracker* tracker = m_trackers.back().get();
-    auto* editor = new DEditGDTCheck(tracker, nullptr);
-    editor->SetCheck(kind, std::move(check), mirrored);
-    if (origin)
-        tracker->SetPlacement(*origin);
-    tracker->m_editedCheckAnnotation = edited;
-    if (!DlgFontCode::PreModelessWithFont(editor, DEditGDTCheck::IDD)) {
-        delete editor;
-        OnEditorClosed(tracker);
-        return nullptr;
-    }
-    editor->ShowWindow(SW_SHOW);
-    return tracker;
+    return Open<DEditGDTCheck>(origin, [&](DEditGDTCheck& editor, Tracker& tracker) {
+        editor.SetCheck(kind, std::move(check), mirrored);
+        tracker.m_editedCheckAnnotation = edited;
+    });
 }
 
 void GDTEditorMgr::OnEditorClosed(Tracker* tracker)

@@ -80,6 +80,9 @@ public:
     static void RefreshLeader(Annotation& preview, CTView* view);
 
 private:
+    // A tracker with a new editor of the class, set up by the caller, shown; null when its window
+    // cannot be made.
+    template <class Editor, class Setup> Tracker* Open(const Vector* origin, Setup setup);
     // The tracker of the open editor whose preview is hit, or null.
     Tracker* FindPreviewAt(CTView* view, const int point[2]) const;
 
