@@ -184,9 +184,7 @@ void GDTEditorDialog::HandOverPreview(Annotation* edited, const char* logText)
         list->RelinkItems();
         if (CTreeCtrl* tree = DatabaseItem::GetTreeCtrl(); tree && edited->GetTreeItem())
             tree->SetItemData(edited->GetTreeItem(), DWORD_PTR(static_cast<DatabaseItem*>(preview)));
-        delete edited;
-        GetEditorTracker()->m_editedCheckAnnotation = nullptr;
-        GetEditorTracker()->m_editedDatumAnnotation = nullptr;
+        delete edited; // every tracker forgets it
     } else if (Collection* active = document->GetDatabase().GetActiveCollection()) {
         active->GetAnnotations().Add(preview);
     } else {

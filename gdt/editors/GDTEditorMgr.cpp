@@ -122,6 +122,16 @@ void GDTEditorMgr::ClearHighlights()
         view->Invalidate(TRUE);
 }
 
+void GDTEditorMgr::ForgetEditedAnnotation(const Annotation* annotation)
+{
+    for (const auto& tracker : m_trackers) {
+        if (tracker->m_editedDatumAnnotation == annotation)
+            tracker->m_editedDatumAnnotation = nullptr;
+        if (tracker->m_editedCheckAnnotation == annotation)
+            tracker->m_editedCheckAnnotation = nullptr;
+    }
+}
+
 void GDTEditorMgr::RefreshCheckEditors(DatabaseItem* item)
 {
     auto* check = dynamic_cast<FeatureCheckBase*>(item);

@@ -72,6 +72,8 @@ public:
     void AddHighlightFace(const CadFace& face) { m_highlightFaces.push_back(face); }
     void ClearHighlights();
     const std::vector<CadFace>& GetHighlightFaces() const { return m_highlightFaces; }
+    // No editor replaces or restores the annotation any more (it is leaving the job).
+    void ForgetEditedAnnotation(const Annotation* annotation);
     // Every open check editor of the check shows its properties again.
     void RefreshCheckEditors(DatabaseItem* item);
 

@@ -446,3 +446,27 @@ TEST_F(GDTEditors, StraighteningPutsTheDatumSymbolOnTheFaceNormalAtItsDistance)
     tracker->GetPlacement(unchanged);
     EXPECT_TRUE(unchanged.Distance(placed) < 1e-12);
 }
+
+TEST_F(GDTEditors, ASecondEditorOfAReplacedAnnotationNoLongerTouchesIt)
+{
+    AnnotateDatum* symbol = AddDatumSymbol("A", "Datum A");
+    AddSavedView("Front", Vector(30.0, 0.0, 0.0));
+    symbol->ShowProperties();
+    symbol->ShowProperties();
+    ASSERT_EQ(Editors().GetTrackers().size(), 2u);
+    auto& first = *dynamic_cast<DEditGDTDatum*>(Editors().GetTrackers()[0]->GetDlg());
+    platform::UserActions::Click(first, IDC_GDT_EDITOR_CREATE);
+    Pump();
+    ASSERT_EQ(Editors().GetTrackers().size(), 1u);
+    EXPECT_EQ(Editors().GetTrackers()[0]->m_editedDatumAnnotation, nullptr);
+
+    // The other editor, saving too, adds its symbol instead of replacing the deleted one.
+    auto& second = *dynamic_cast<DEditGDTDatum*>(Editors().GetTrackers()[0]->GetDlg());
+    platform::UserActions::Click(second, IDC_GDT_EDITOR_CREATE);
+    Pump();
+    EXPECT_TRUE(Editors().GetTrackers().empty());
+    ASSERT_EQ(Annotations().GetSize(), 2u);
+    EXPECT_EQ(Annotations().GetAt(AnnotationIndex(0))->GetAnnotationName(), "Datum A");
+    EXPECT_EQ(Annotations().GetAt(AnnotationIndex(1))->GetAnnotationName(), "<Datum A>");
+    EXPECT_EQ(Annotations().GetAt(AnnotationIndex(0))->m_inPropertyEditor, 0);
+}
