@@ -19,6 +19,7 @@
 #include "document/transform/DTransObjectsHandlers.h"
 #include "document/WatchItemNotices.h"
 #include "gdt/GDTDatumAlignmentCheck.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/WatchItem.h"
@@ -57,6 +58,7 @@ CTDoc::CTDoc()
       m_pLastLocatedInstrument(std::make_unique<InstrumentRef>())
 {
     m_pCADFlags = std::make_unique<CADFlags>();
+    m_pGDTEditorMgr = std::make_unique<GDTEditorMgr>();
     m_pShapeManager = std::make_unique<ShapeManager>(*this, m_dSurfaceTolerance);
     m_pGuide = std::make_unique<Guide>(*this);
     m_pMoveObjectsHandler = std::make_unique<DTransMoveObjectsHandler>(*this);
@@ -99,6 +101,7 @@ CTDoc::~CTDoc()
         currentDoc = nullptr;
     delete m_datumAlignmentCheck;
     DeleteContents();
+    m_pGDTEditorMgr.reset();
     // Surfaces leaving the job tell the shape manager; it goes after them.
     m_pShapeManager.reset();
 }

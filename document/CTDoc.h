@@ -36,6 +36,7 @@ class CDWordArray;
 class CWordArray;
 struct CadFace;
 struct CADFlags;
+class GDTEditorMgr;
 class GenVec;
 class MPObjectName;
 class ObjectCluster;
@@ -1197,6 +1198,8 @@ public:
     BKWObArray<FitReportItem> m_fitReportItems;
     // The one grid window over the fit and query results.
     ModelessDialogTracker m_fitQueryReportTracker;
+    // The open GD&T datum and check editors with their previews.
+    std::unique_ptr<GDTEditorMgr> m_pGDTEditorMgr;
     std::unique_ptr<DTransMoveObjectsHandler> m_pMoveObjectsHandler;
     std::unique_ptr<DTransCopyObjectsHandler> m_pCopyObjectsHandler;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;

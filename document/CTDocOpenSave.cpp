@@ -1,5 +1,6 @@
 // New, open, save and close: the document's side of the job file's life.
 #include "document/CTDoc.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "document/guide/Guide.h"
 
 #include <unistd.h>
@@ -229,6 +230,9 @@ int CTDoc::DeleteAllAnnotations()
 
 void CTDoc::DeleteContents()
 {
+    // The editors refer to annotations of the job.
+    if (m_pGDTEditorMgr)
+        m_pGDTEditorMgr->CloseAllEditors();
     if (!IsIncomingJob())
         RefreshAfterDelete();
     m_pFileLock->Unlock();

@@ -1,6 +1,7 @@
 // The document's services for the 3-D view and the interactive selection: the end of a selection
 // mode, highlights of picks, and the moves of the drag modes.
 #include "document/CTDoc.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
@@ -46,6 +47,7 @@ void CTDoc::EndSelectionMode()
     if (finished != SelectionMode::DatumPoints && finished != SelectionMode::FeatureCheckPoints &&
         finished != SelectionMode::DatumClouds && finished != SelectionMode::FeatureCheckClouds)
         ClearHighlights();
+    m_pGDTEditorMgr->ClearHighlights();
     RepaintTreeAndUpdateView();
 }
 

@@ -9,6 +9,7 @@
 #include "gdt/AnnotationRef.h"
 #include "gdt/DatumBucket.h"
 #include "gdt/GDTSymbolFont.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "gdt/MCM.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
@@ -19,6 +20,9 @@ Annotation::Annotation() : m_datumBucket(std::make_unique<DatumBucket>()) {}
 
 Annotation::~Annotation()
 {
+    // An editor open for this annotation must not replace or restore it any more.
+    if (CTDoc* document = GetCurrentDoc(); document && document->m_pGDTEditorMgr)
+        document->m_pGDTEditorMgr->ForgetEditedAnnotation(this);
     m_datumBucket.reset();
     m_textLines.RemoveAll();
 }

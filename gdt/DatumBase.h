@@ -1,5 +1,6 @@
 #pragma once
 // Base of the GD&T datums of a collection.
+#include "controls/properties/CBKWPropertyStore.h"
 #include "document/DatabaseItem.h"
 #include "document/DatumIndex.h"
 #include "gdt/DatumTarget.h"
@@ -7,6 +8,7 @@
 #include "gdt/PointBucket.h"
 #include "gdt/PointWithOffsetBucket.h"
 #include "olmarek/BKWObHolder.h"
+#include "olmarek/VectorArray.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 
 #include <memory>
@@ -18,6 +20,7 @@ class IGDTAnnotation;
 class IGDTFeature;
 } // namespace GDTAnalysis
 class AnnotationRef;
+class CExtPropertyGridCtrl;
 class BlobRef;
 class PresetView;
 class CloudThinner;
@@ -130,6 +133,28 @@ public:
 
     // The "Datum" properties dialog, one at a time.
     void ShowProperties() override;
+
+    // ---- The GD&T datum editor's working datum (not stored) ----
+    // Deletes the property store and builds the rows the editor shows; the flag is not read.
+    void BuildPropertyStore(int flag);
+    bool FillPropertyGrid(CExtPropertyGridCtrl& grid, int flag);
+    // 1 when the view rows no longer match the job's saved views.
+    int PropertiesOutOfDate();
+    // The most common text height of the job's annotations; unchanged without annotations.
+    void AdoptCommonTextHeight();
+    // True while the document's face-selection handler is this datum's feature picker.
+    bool IsPickingFeature() const;
+    CBKWPropertyStore* GetPropertyStore() const { return m_propertyStore.Get(); }
+
+    int m_viewChoice = 0;
+    CStringArray m_viewNames;
+    double m_textHeight = 0.0;
+    double m_textRotation = 0.0;
+    int m_cylinderMode = 0;
+    CString m_cadFeatureText;
+    CString m_cadFaceIdentifier;
+    VectorArray m_cadPickPoints;
+    VectorArray m_annotationPoints;
     ModelessDialogTracker& GetPropertiesTracker() { return m_propertiesTracker; }
     int GetUseJobThinning() const { return m_useJobThinning; }
     void SetUseJobThinning(int use) { m_useJobThinning = use; }
@@ -191,6 +216,7 @@ private:
     CString m_trapGroupName;
     CString m_trapPointPrefix;
     ModelessDialogTracker m_propertiesTracker;
+    CBKWPropertyStoreHolder m_propertyStore;
     // The working state of the last target pattern; not stored.
     BKWObArray<PointBucketPoint> m_targetWorkPoints;
     BKWObArray<DatumTarget> m_mergedTargets;

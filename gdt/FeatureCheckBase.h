@@ -12,6 +12,7 @@
 #include "gdt/PointWithOffsetBucket.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/VectorArray.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/core/Arrays.h"
 
 #include <memory>
@@ -38,6 +39,9 @@ class Transform;
 class FeatureCheckBase : public DatabaseItem
 {
     DECLARE_SERIAL(FeatureCheckBase)
+    // Fills the editor fields of the check it hands to the check editor.
+    friend class AnnotationGDTComposite;
+
 public:
     // 0 incomplete, 2 passed; 1 and 3 both failed.
     enum FeatureCheckStatus { incomplete = 0, failed = 1, passed = 2, failedOther = 3 };
@@ -54,6 +58,9 @@ public:
     bool IsInCompositeReport() override { return m_includeInCompositeReport != 0; }
     void SetInCompositeReport(bool include) override { m_includeInCompositeReport = include ? 1 : 0; }
     bool NewRef(CollectionRef*& ref) override;
+    // "Properties": the check's modeless "Feature Check" dialog, one at a time.
+    void ShowProperties() override;
+    ModelessDialogTracker& GetPropertiesTracker() { return m_propertiesDialog; }
 
     virtual void AssociatePointsToFeatures() {}
     virtual void GetTypeName(CString& name) const;
@@ -140,10 +147,31 @@ public:
     int FindFeatureByIdentifier(const CString* identifier, GDTFeatureBase** feature);
     // The job's cloud thinning, or the check's own when it does not use the job's.
     const CloudThinner& GetCloudThinner() const;
+    int GetUseJobThinning() const { return m_useJobCloudThinning; }
+    void SetUseJobThinning(int use) { m_useJobCloudThinning = use; }
+    CloudThinner& GetOwnCloudThinner() { return *m_cloudThinning; }
     // Gathers the points of measured bucket 0 unless they are gathered already.
     void GatherMeasuredPoints();
     CBKWPropertyStore* GetPropertyStore() const { return m_propertyStore.Get(); }
     void SetTypeSelectable(int selectable) { m_typeSelectable = selectable; }
+
+    // ---- What the GD&T check editor reads and writes ----
+    // The most common text height of the job's annotations; unchanged without annotations.
+    void AdoptCommonTextHeight();
+    // True while the document's face-selection handler is this check's face picker.
+    bool IsPickingFaces() const;
+    int GetAnnotationViewIndex() const { return m_annotationViewIndex; }
+    const CStringArray& GetAnnotationViewNames() const { return m_annotationViewNames; }
+    double GetTextRotation() const { return m_textRotation; }
+    void SetTextRotation(double degrees) { m_textRotation = degrees; }
+    void SetTextHeight(double height) { m_textHeight = height; }
+    const CString& GetFaceIdentifier() const { return m_faceIdentifier; }
+    VectorArray& GetFacePickPoints() { return m_facePickPoints; }
+    int GetCylinderMode() const { return m_cylinderMode; }
+    const CString& GetTextAbove() const { return m_textAbove; }
+    const CString& GetTextBelow() const { return m_textBelow; }
+    const VectorArray& GetLeaderPoints() const { return m_leaderPoints; }
+    int GetLeaderFlag() const { return m_leaderFlag; }
 
 protected:
     // The rows every check shows, in the order of its grid.
@@ -200,6 +228,7 @@ protected:
     CollectionFeatureChecks* m_owner = nullptr;
     std::unique_ptr<FeatureCheckIndex> m_ownIndex;
     int m_includeInCompositeReport = 1;
+    ModelessDialogTracker m_propertiesDialog;
 
 private:
     bool GetPresetViewAt(UINT index, PresetView& view) const;

@@ -8,6 +8,8 @@
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTFeatureCylinder.h"
+#include "gdt/PlacementProperties.h"
+#include "gdt/editors/CommonTextHeight.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 
@@ -93,33 +95,8 @@ void FeatureCheckBase::AddCommonProperties()
                                                                &m_facesText, 1, 0, nullptr),
                        {BKWLang.Get("Features")});
 
-    const PresetViewArray* views = PresetViews(*this);
-    const int viewCount = views ? int(views->GetSize()) : 0;
-    if (m_annotationViewIndex < 0 || m_annotationViewIndex >= viewCount + 1)
-        m_annotationViewIndex = 0;
-    auto* view = new CBKWPropertyValueEnumeration(
-        BKWLang.Get("View"), BKWLang.Get("The VX Preset View to use when orienting the annotation"), &m_annotationViewIndex);
-    m_annotationViewNames.RemoveAll();
-    CString current;
-    current.Format("<%s>", BKWLang.Get("current view").GetString());
-    view->AddOption(current, 0);
-    m_annotationViewNames.Add(current);
-    for (int i = 0; i < viewCount; ++i) {
-        view->AddOption(views->GetAt(i)->m_strName, i + 1);
-        m_annotationViewNames.Add(views->GetAt(i)->m_strName);
-    }
-    const CString placement = BKWLang.Get("Placement");
-    store.AddValue(store, view, {placement});
-    store.AddValue(store,
-                   new CBKWPropertyValueDouble(BKWLang.Get("TextHeight"), BKWLang.Get("Text Height used when rendering the annotation"),
-                                               &m_textHeight),
-                   {placement});
-    store.AddValue(store,
-                   new CBKWPropertyValueDouble(
-                       BKWLang.Get("TextRotation"),
-                       BKWLang.Get("Rotation to apply when rendering the annotation, positive is clockwise (degs)"),
-                       &m_textRotation),
-                   {placement});
+    PlacementProperties::AddViewAndTextRows(store, PresetViews(*this), m_annotationViewIndex, m_annotationViewNames,
+                                            m_textHeight, m_textRotation);
     const CString extra = BKWLang.Get("Extra Text");
     store.AddValue(store,
                    new CBKWPropertyValueString(BKWLang.Get("TextAbove"), BKWLang.Get("Extra Text Displayed Above the Annotation"),
@@ -133,11 +110,7 @@ void FeatureCheckBase::AddCommonProperties()
     for (unsigned long i = 0; i < m_features.GetSize(); ++i)
         if (auto* cylinder = dynamic_cast<GDTFeatureCylinder*>(&m_features[i])) {
             m_cylinderMode = cylinder->IsHole() ? 1 : 0;
-            auto* mode = new CBKWPropertyValueEnumeration(BKWLang.Get("Cylinder Mode"),
-                                                          BKWLang.Get("How to interpret cylindrical features"), &m_cylinderMode);
-            mode->AddOption(BKWLang.Get("PIN"), 0);
-            mode->AddOption(BKWLang.Get("HOLE"), 1);
-            store.AddValue(store, mode, {BKWLang.Get("Cylinder")});
+            PlacementProperties::AddCylinderModeRow(store, m_cylinderMode);
             break;
         }
 
@@ -153,18 +126,25 @@ void FeatureCheckBase::AddCommonProperties()
 
 int FeatureCheckBase::PropertiesOutOfDate()
 {
-    const PresetViewArray* views = PresetViews(*this);
-    const int viewCount = views ? int(views->GetSize()) : 0;
-    if (m_annotationViewIndex < 0 || m_annotationViewIndex >= viewCount + 1)
+    if (PlacementProperties::ViewRowsOutOfDate(PresetViews(*this), m_annotationViewIndex, m_annotationViewNames))
         return 1;
-    if (m_annotationViewNames.GetSize() != viewCount + 1)
-        return 1;
-    for (int i = 0; i < viewCount; ++i)
-        if (m_annotationViewNames[i + 1] != views->GetAt(i)->m_strName)
-            return 1;
     if (UsesDatumReferenceFrame())
         for (int c = 0; c < 3; ++c)
             if (m_datumCount[c] < 0 || m_datumCount[c] > 10 || m_datumCount[c] != m_datums.GetTier(c).GetCount())
                 return 1;
     return 0;
+}
+
+void FeatureCheckBase::AdoptCommonTextHeight()
+{
+    const CTDoc* document = GetDocument() ? GetDocument() : GetCurrentDoc();
+    double height = 0.0;
+    if (document && FindCommonTextHeight(*document, height))
+        m_textHeight = height;
+}
+
+bool FeatureCheckBase::IsPickingFaces() const
+{
+    // The document has no face-selection handler yet, so no face pick of this check can be running.
+    return false;
 }

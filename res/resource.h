@@ -2038,6 +2038,27 @@ inline constexpr UINT IDC_PROPS_THINNING_SETTINGS = 5592;
 inline constexpr UINT IDC_PROPS_CYLINDER_TYPE = 5608;
 inline constexpr UINT IDC_PROPS_SET_HOLE = 5609;
 inline constexpr UINT IDC_PROPS_SET_PIN = 5610;
+// "Feature Check" properties: the datum's controls and the hole position check's settings.
+inline constexpr UINT IDD_CHECK_PROPS = 889;
+inline constexpr UINT IDC_PROPS_HOLE_GROUP = 5569;
+inline constexpr UINT IDC_PROPS_HOLE_SHOW_FILTER = 5566;
+inline constexpr UINT IDC_PROPS_HOLE_SURFACE_NORMAL = 5567;
+inline constexpr UINT IDC_PROPS_HOLE_SURFACE_Z = 5568;
+inline constexpr UINT IDC_PROPS_HOLE_PATTERN_ANGLES = 5571;
+
+// The GD&T datum and check annotation editors (shared control ids).
+inline constexpr UINT IDD_GDT_CHECK_EDITOR = 868;
+inline constexpr UINT IDD_GDT_DATUM_EDITOR = 871;
+inline constexpr UINT IDC_GDT_EDITOR_GROUP = 5388;
+inline constexpr UINT IDC_GDT_EDITOR_PROPERTIES_GROUP = 5390;
+inline constexpr UINT IDC_GDT_EDITOR_PICTURE = 5395;
+inline constexpr UINT IDC_GDT_EDITOR_GRID = 4247;
+inline constexpr UINT IDC_GDT_EDITOR_HELP = 4508;
+inline constexpr UINT IDC_GDT_EDITOR_CREATE = 5435;
+inline constexpr UINT IDC_GDT_EDITOR_ROTATE_CW = 5438;
+inline constexpr UINT IDC_GDT_EDITOR_ROTATE_CCW = 5439;
+inline constexpr UINT IDC_GDT_EDITOR_STRAIGHTEN = 5440;
+inline constexpr UINT IDC_GDT_EDITOR_MIRROR = 5465;
 
 // Quick report page (a tab of the report bar).
 inline constexpr UINT IDD_QUICK_REPORT_GRID = 347;

@@ -8,7 +8,11 @@
 
 #include <memory>
 
+class AnnotateDatum;
+class Annotation;
 class BKWProgress;
+class DatumBase;
+class FeatureCheckBase;
 class Blob;
 class CADFlags;
 class IwBrep;
@@ -37,6 +41,10 @@ public:
     // Bodies as kernel models (faces from the translator's NURBS surfaces); null when not convertible.
     IwBrep* TreatBrep(TfuEntity body, bool untrimmed);
     Plane* MakePlaneFromBody(TfuEntity body);
+
+    // The annotations the GD&T editors preview; the caller owns them. Nothing when out is null.
+    void BuildDatumAnnotation(const DatumBase& datum, AnnotateDatum** out) const;
+    void BuildCheckAnnotation(FeatureCheckBase& check, Annotation** out) const;
 
     Log log;
     double scale = 1.0;           // job length units per model unit

@@ -21,6 +21,8 @@ public:
     bool CanMakeFeatureCheck() override;
     // Builds the job datum with its feature (AnnotateDatumCheck.cpp).
     bool CreateFeatureCheck(CString& message) override;
+    // Opens the GD&T datum editor on a datum built from the annotation (AnnotationEditing.cpp).
+    void ShowProperties() override;
     void Draw(CTView* view) override;
     void DrawLeader(CTView* view) override;
     // Appends the attach point nearest to the first leader point.

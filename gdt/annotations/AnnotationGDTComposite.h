@@ -22,6 +22,8 @@ public:
     bool CanMakeFeatureCheck() override { return true; }
     // Builds the check of the first row's class (AnnotationGDTCompositeCheck.cpp).
     bool CreateFeatureCheck(CString& message) override;
+    // Opens the GD&T check editor on the check built from the frame (AnnotationEditing.cpp).
+    void ShowProperties() override;
     void Draw(CTView* view) override;
     void ScaleLengths(const double& factor) override;
     // A points-to-objects frame hands no leader (mode 0).

@@ -1,11 +1,15 @@
 // Construct > Feature Checks: feature checks made from the CAD annotations of the job, all that
-// qualify at once or the ones the operator picks.
+// qualify at once or the ones the operator picks; the GD&T annotation editors.
 #include "document/CTDoc.h"
+#include "gdt/DatumBase.h"
+#include "gdt/FeatureCheckBase.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/commands/ModeCommand.h"
 
 #include <iterator>
+#include <utility>
 
 namespace
 {
@@ -22,4 +26,16 @@ void CTView::MapFeatureCheckCommands()
         if (CTDoc* document = GetCurrentDoc())
             document->MakeFeatureChecksFromAllAnnotations();
     });
+    // Annotation > "For GD&&T Datum", "For GD&&T Feature Check", "For BKW Feature Check": empty editors.
+    MapCommand(ID_GDT_DATUM_ANNOTATION, [this] {
+        RecordLastCommand(TRUE);
+        if (CTDoc* document = GetDocument())
+            document->m_pGDTEditorMgr->OpenDatumEditor(nullptr, nullptr, nullptr, 0);
+    });
+    for (const auto& [id, kind] : {std::pair{ID_GDT_FEATURE_CHECK_ANNOTATION, 1}, std::pair{ID_GDT_BKW_FEATURE_CHECK_ANNOTATION, 2}})
+        MapCommand(id, [this, kind] {
+            RecordLastCommand(TRUE);
+            if (CTDoc* document = GetDocument())
+                document->m_pGDTEditorMgr->OpenCheckEditor(kind, nullptr, nullptr, nullptr, 0);
+        });
 }

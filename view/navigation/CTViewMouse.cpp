@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "document/CTDoc.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "document/CollectionArray.h"
 #include "document/ViewHint.h"
 #include "document/selection/SelectionWrapper.h"
@@ -109,6 +110,9 @@ bool CTView::IsNavigationLocked() const
 
 void CTView::OnLButtonDown(UINT flags, CPoint point)
 {
+    const int position[2] = {point.x, point.y};
+    if (CTDoc* document = GetDocument(); document && document->m_pGDTEditorMgr->OnLButtonDown(this, flags, position))
+        return;
     m_dragPoint = point;
     m_leftButtonDown = true;
     m_pFastRender->SetInteracting();
@@ -161,6 +165,15 @@ bool CTView::ShowCalloutContextMenu(CPoint point)
 
 void CTView::OnLButtonUp(UINT flags, CPoint point)
 {
+    // The GD&T editors let go of a dragged preview whatever the view did with the release.
+    struct ReleasePreview {
+        CTView* view;
+        ~ReleasePreview()
+        {
+            if (CTDoc* document = view->GetDocument())
+                document->m_pGDTEditorMgr->OnLButtonUp(view);
+        }
+    } releasePreview{this};
     m_pFastRender->ClearInteracting();
     m_draggedCallout = -1;
     m_calloutCtrlClick = false;
@@ -255,6 +268,11 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
     const int dx = point.x - m_dragPoint.x;
     const int dy = point.y - m_dragPoint.y;
     m_cursor = point;
+    if (CTDoc* document = GetDocument(); document && left && document->m_pGDTEditorMgr->IsDragging()) {
+        const int position[2] = {point.x, point.y};
+        document->m_pGDTEditorMgr->OnMouseMove(this, flags, position);
+        return;
+    }
     if (m_pPointSelection->IsDrawingPolygon()) {
         DrawPolygonRubberLines(flags);
         return;

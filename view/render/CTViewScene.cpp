@@ -7,6 +7,7 @@
 
 #include "document/CTDoc.h"
 #include "document/guide/Guide.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
@@ -215,6 +216,7 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D&)
         observer->DrawCross(*this);
     DrawWatchArrows();
     GetDocument()->GetGuide().Draw();
+    GetDocument()->m_pGDTEditorMgr->Draw(this);
     m_pFastRender->ComputeStep();
     EndScene();
 }

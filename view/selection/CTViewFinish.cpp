@@ -2,6 +2,7 @@
 // stage list and go on to their next step; the others end and run their body when they have one,
 // each after checking that enough was picked.
 #include "document/CTDoc.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "document/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
@@ -52,6 +53,7 @@ void CTView::FinishSelection()
     BeginWaitCursor();
     PresentFrame();
     selection->lastFinishedMode = selection->mode;
+    GetDocument()->m_pGDTEditorMgr->ClearHighlights();
     SelectionMode mode = selection->mode;
     selection->mode = SelectionMode::None;
     try {

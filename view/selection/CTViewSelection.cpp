@@ -2,6 +2,7 @@
 // by running its body, cancel with ESC, remember the command for Repeat Command.
 #include "app/LastCommandWrapper.h"
 #include "document/CTDoc.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "document/CollectionArray.h"
 #include "document/guide/Guide.h"
 #include "document/selection/SelectionBodies.h"
@@ -85,6 +86,7 @@ void CTView::BeginSelection(SelectionMode mode, const CollectionRef* preselected
     // A drag still running would leave its items half-moved: put them back first.
     EndDragMode(true);
     m_pPointSelection->ClearAllCloudPoints();
+    GetDocument()->m_pGDTEditorMgr->ClearHighlights();
     selection->mode = mode;
     selection->step = 0;
     selection->Clear();

@@ -12,11 +12,10 @@
 #include "view/CTView.h"
 #include "view/render/CGLFont.h"
 #include "view/render/GLStateSaver.h"
+#include "view/render/items/CadFaceDraw.h"
 #include "view/render/items/DrawnActiveScope.h"
 
-namespace
-{
-void DrawFace(CTDoc* document, const CadFace& face)
+void DrawCadFace(CTDoc* document, const CadFace& face)
 {
     GLStateSaver state;
     Transform placement;
@@ -34,7 +33,6 @@ void DrawFace(CTDoc* document, const CadFace& face)
     }
     glEnd();
 }
-} // namespace
 
 void Annotation::Draw(CTView* view)
 {
@@ -59,7 +57,7 @@ void Annotation::Draw(CTView* view)
     view->SetMaterialColor(GetDisplayColor(), 1.0f, 75.0f);
     glLineWidth(3.0f);
     for (const CadFace& face : faces)
-        DrawFace(document, face);
+        DrawCadFace(document, face);
 }
 
 void Annotation::DrawLeader(CTView* view)

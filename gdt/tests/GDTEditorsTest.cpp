@@ -1,0 +1,472 @@
+// The GD&T datum and check annotation editors and the document's editor manager: opening and
+// closing, the annotation they create or replace, and the saved view made for an edited annotation.
+#include "document/Collection.h"
+#include "document/CollectionAnnotations.h"
+#include "document/CollectionArray.h"
+#include "document/CTDoc.h"
+#include "SampleModels.h"
+#include "controls/properties/BKWPropertyGridCtrl.h"
+#include "controls/properties/CBKWPropertyValue.h"
+#include "document/CollectionBlobs.h"
+#include "document/display/PresetView.h"
+#include "kernel/IwBrep.h"
+#include "objects/TrimmedSurf.h"
+#include "document/display/PresetViewArray.h"
+#include "gdt/DatumBase.h"
+#include "gdt/GDTCheckTruePosition.h"
+#include "gdt/annotations/AnnotateDatum.h"
+#include "gdt/editors/CommonTextHeight.h"
+#include "gdt/editors/DEditGDTCheck.h"
+#include "gdt/editors/DEditGDTDatum.h"
+#include "gdt/editors/EditorLists.h"
+#include "gdt/editors/GDTEditorMgr.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/propertygrid/ExtGridCells.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
+#include "view/CTView.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace
+{
+// The grid row of that name; null when there is none.
+CBKWPropertyValue* FindValue(CExtPropertyItem& item, const char* name)
+{
+    for (int i = 0; i < item.ItemGetCount(); ++i) {
+        CExtPropertyItem* child = item.ItemGetAt(i);
+        if (auto* value = dynamic_cast<CBKWPropertyValue*>(child); value && value->NameGet() == name)
+            return value;
+        if (CBKWPropertyValue* found = FindValue(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The operator enters the text, or picks the option, in the editor's grid row; the grid tells the
+// editor.
+void Enter(GDTEditorDialog& editor, const char* row, const char* text)
+{
+    CBKWPropertyValue* value = FindValue(*editor.GetGrid().PropertyStoreGet(), row);
+    ASSERT_NE(value, nullptr) << row;
+    if (auto* combo = dynamic_cast<CExtGridCellComboBox*>(value->ValueActiveGet())) {
+        int option = 0;
+        while (option < combo->GetCount() && combo->GetString(option) != text)
+            ++option;
+        ASSERT_LT(option, combo->GetCount()) << text;
+        combo->SetCurSel(option);
+    } else {
+        value->ValueActiveGet()->TextSet(text);
+    }
+    value->Apply();
+    editor.SendMessage(GDTEditorDialog::PropertyInputMessage);
+    platform::EventLoop::Get().PumpWaiting();
+}
+
+class GDTEditors : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_presetViews.RemoveAll();
+        SetCurrentDoc(&doc);
+        doc.AddView(&view);
+        SetCurrentView(&view);
+    }
+    void TearDown() override
+    {
+        Editors().CloseAllEditors();
+        SetCurrentView(nullptr);
+        doc.RemoveView(&view);
+        SetCurrentDoc(nullptr);
+    }
+
+    GDTEditorMgr& Editors() { return *doc.m_pGDTEditorMgr; }
+    CollectionAnnotations& Annotations() { return doc.GetDatabase().GetActiveCollection()->GetAnnotations(); }
+    static void Pump() { platform::EventLoop::Get().PumpWaiting(); }
+
+    AnnotateDatum* AddDatumSymbol(const CString& letter, const CString& name)
+    {
+        auto* symbol = new AnnotateDatum;
+        symbol->m_upperText = letter;
+        symbol->SetAnnotationName(name);
+        symbol->m_placement.SetRotation(30.0, 0.0, 0.0);
+        symbol->m_placement.SetTranslation(1.0, 2.0, 3.0);
+        Annotations().Add(symbol);
+        return symbol;
+    }
+    void AddSavedView(const CString& name, const Vector& rotation)
+    {
+        PresetView saved;
+        saved.m_strName = name;
+        saved.m_rotation = rotation;
+        doc.m_presetViews.AddCopy(saved);
+    }
+    DEditGDTDatum& OpenEmptyDatumEditor()
+    {
+        GDTEditorMgr::Tracker* tracker = Editors().OpenDatumEditor(nullptr, nullptr, nullptr, 0);
+        EXPECT_NE(tracker, nullptr);
+        return *dynamic_cast<DEditGDTDatum*>(tracker->GetDlg());
+    }
+    std::vector<CString> Messages() const { return host.MessageTexts(); }
+    // The text of the message box the editor answers "Create Annotation" with.
+    CString RefusalOf(GDTEditorDialog& editor)
+    {
+        host.AnswerMessageBox(IDOK);
+        editor.OnCreateAnnotation();
+        return Messages().empty() ? CString() : Messages().back();
+    }
+
+    CTDoc doc;
+    CTView view;
+    platform::ScriptedUiHost host;
+};
+} // namespace
+
+TEST_F(GDTEditors, EveryOpenGivesItsOwnEditorAndClosingForgetsIt)
+{
+    AnnotateDatum* symbol = AddDatumSymbol("A", "Datum A");
+    Editors().OpenDatumEditor(std::make_unique<DatumBase>(), nullptr, symbol, 0);
+    Editors().OpenDatumEditor(std::make_unique<DatumBase>(), nullptr, symbol, 0);
+    Editors().OpenCheckEditor(1, nullptr, nullptr, nullptr, 0);
+    ASSERT_EQ(Editors().GetTrackers().size(), 3u);
+
+    // The operator closes the first: only its tracker goes.
+    CDialog* first = Editors().GetTrackers()[0]->GetDlg();
+    first->SendMessage(WM_CLOSE);
+    Pump();
+    ASSERT_EQ(Editors().GetTrackers().size(), 2u);
+    EXPECT_NE(Editors().GetTrackers()[0]->GetDlg(), first);
+
+    Editors().CloseAllEditors();
+    EXPECT_TRUE(Editors().GetTrackers().empty());
+}
+
+TEST_F(GDTEditors, EmptyingTheJobClosesTheEditors)
+{
+    AnnotateDatum* symbol = AddDatumSymbol("A", "Datum A");
+    symbol->ShowProperties();
+    ASSERT_EQ(Editors().GetTrackers().size(), 1u);
+    doc.DeleteContents();
+    EXPECT_TRUE(Editors().GetTrackers().empty());
+}
+
+TEST_F(GDTEditors, TheViewCommandsOpenEmptyEditorsOfTheirKind)
+{
+    view.OnCommand(ID_GDT_DATUM_ANNOTATION, 0);
+    view.OnCommand(ID_GDT_FEATURE_CHECK_ANNOTATION, 0);
+    ASSERT_EQ(Editors().GetTrackers().size(), 2u);
+    auto* datumEditor = dynamic_cast<DEditGDTDatum*>(Editors().GetTrackers()[0]->GetDlg());
+    auto* checkEditor = dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[1]->GetDlg());
+    ASSERT_NE(datumEditor, nullptr);
+    ASSERT_NE(checkEditor, nullptr);
+    EXPECT_NE(datumEditor->GetDatum(), nullptr);
+    EXPECT_NE(dynamic_cast<GDTCheckTruePosition*>(checkEditor->GetCheck()), nullptr);
+    EXPECT_EQ(checkEditor->GetKind(), 1);
+}
+
+TEST_F(GDTEditors, DatumPropertiesMakeAViewThatStaysOnlyWhenTheAnnotationIsSaved)
+{
+    AnnotateDatum* symbol = AddDatumSymbol("A", "Datum A");
+    AddSavedView("AnnotView-1", Vector(0.0, 90.0, 0.0));
+
+    // No saved view has the symbol's orientation: the next free name is used while editing.
+    symbol->ShowProperties();
+    ASSERT_EQ(Editors().GetTrackers().size(), 1u);
+    ASSERT_EQ(doc.m_presetViews.GetSize(), 2);
+    EXPECT_EQ(doc.m_presetViews.GetAt(1)->m_strName, "AnnotView-2");
+    auto& editor = *dynamic_cast<DEditGDTDatum*>(Editors().GetTrackers()[0]->GetDlg());
+    EXPECT_EQ(editor.GetDatum()->GetName(), "A");
+    EXPECT_EQ(editor.GetDatum()->m_viewChoice, 2);
+    EXPECT_EQ(symbol->m_inPropertyEditor, 1);
+
+    // Closed without saving: the job is as before and the symbol is drawn again.
+    editor.SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(doc.m_presetViews.GetSize(), 1);
+    EXPECT_EQ(symbol->m_inPropertyEditor, 0);
+    EXPECT_TRUE(Editors().GetTrackers().empty());
+
+    // Saved: the new symbol takes the old one's place and name, and the view stays.
+    symbol->ShowProperties();
+    auto& again = *dynamic_cast<DEditGDTDatum*>(Editors().GetTrackers()[0]->GetDlg());
+    platform::UserActions::Click(again, IDC_GDT_EDITOR_CREATE);
+    Pump();
+    EXPECT_TRUE(Editors().GetTrackers().empty());
+    EXPECT_EQ(doc.m_presetViews.GetSize(), 2);
+    ASSERT_EQ(Annotations().GetSize(), 1u);
+    Annotation* saved = Annotations().GetAt(AnnotationIndex(0));
+    EXPECT_NE(saved, symbol);
+    EXPECT_EQ(saved->GetAnnotationName(), "Datum A");
+    EXPECT_EQ(dynamic_cast<AnnotateDatum*>(saved)->m_upperText, "A");
+    EXPECT_EQ(saved->GetIndex().GetIndex(), 0);
+    EXPECT_EQ(saved->GetCollectionAnnotations(), &Annotations());
+}
+
+TEST_F(GDTEditors, DatumPropertiesChooseTheLastSavedViewOfTheSameOrientation)
+{
+    AnnotateDatum* symbol = AddDatumSymbol("B", "Datum B");
+    AddSavedView("Front", Vector(30.0, 0.0, 0.0));
+    AddSavedView("Top", Vector(0.0, 0.0, 0.0));
+    AddSavedView("Front again", Vector(30.5, 0.0, 0.0));
+    symbol->ShowProperties();
+    auto& editor = *dynamic_cast<DEditGDTDatum*>(Editors().GetTrackers()[0]->GetDlg());
+    EXPECT_EQ(editor.GetDatum()->m_viewChoice, 3);
+    EXPECT_EQ(doc.m_presetViews.GetSize(), 3);
+}
+
+TEST_F(GDTEditors, CreatingADatumAnnotationRefusesWithoutAViewOrASingleCapitalLetter)
+{
+    AddSavedView("Front", Vector(0.0, 0.0, 0.0));
+    DEditGDTDatum& editor = OpenEmptyDatumEditor();
+    DatumBase& datum = *editor.GetDatum();
+    const char* viewMessage = "Unable to proceed.  You must select a pre-set view to orient the annotation.";
+    const char* letterMessage =
+        "Unable to proceed.  You must specify a single upper-case alphabetic character for the datum name.";
+
+    // The view is tested before the letter.
+    datum.SetName("a");
+    editor.Refresh();
+    EXPECT_EQ(RefusalOf(editor), viewMessage);
+
+    datum.m_viewChoice = 1;
+    for (const char* name : {"a", "AB", "1", "", "-"}) {
+        datum.SetName(name);
+        editor.Refresh();
+        EXPECT_EQ(RefusalOf(editor), letterMessage) << '"' << name << '"';
+    }
+    EXPECT_EQ(Annotations().GetSize(), 0u);
+
+    datum.SetName("C");
+    editor.Refresh();
+    const size_t refusals = Messages().size();
+    editor.OnCreateAnnotation();
+    Pump();
+    EXPECT_EQ(Messages().size(), refusals);
+    ASSERT_EQ(Annotations().GetSize(), 1u);
+    EXPECT_EQ(Annotations().GetAt(AnnotationIndex(0))->GetAnnotationName(), "<Datum C>");
+    EXPECT_TRUE(Editors().GetTrackers().empty());
+}
+
+TEST_F(GDTEditors, TheDatumPreviewFacesTheChosenViewTurnedAndMirrored)
+{
+    AddSavedView("Side", Vector(0.0, 90.0, 0.0));
+    DEditGDTDatum& editor = OpenEmptyDatumEditor();
+    DatumBase& datum = *editor.GetDatum();
+    datum.SetName("A");
+    datum.m_viewChoice = 1;
+    editor.Refresh();
+    EXPECT_FALSE(editor.FollowsView());
+    Transform expected;
+    expected.SetRotation(0.0, 90.0, 0.0);
+    EXPECT_TRUE(editor.GetPreview()->m_placement.GetZAxis().Distance(expected.GetZAxis()) < 1e-9);
+
+    // Clockwise a quarter turn about the view direction, then mirrored about the preview's Y axis.
+    editor.OnRotate(90.0);
+    EXPECT_EQ(datum.m_textRotation, 90.0);
+    Pump();
+    EXPECT_TRUE(editor.GetPreview()->m_placement.GetZAxis().Distance(expected.GetZAxis()) < 1e-9);
+    EXPECT_TRUE(editor.GetPreview()->m_placement.GetXAxis().Distance(expected.GetYAxis() * -1.0) < 1e-9);
+    editor.OnMirror();
+    Pump();
+    EXPECT_TRUE(editor.GetPreview()->m_placement.GetZAxis().Distance(expected.GetZAxis() * -1.0) < 1e-9);
+}
+
+TEST_F(GDTEditors, RotatingStaysWithinAFullTurn)
+{
+    const struct {
+        double from, delta, to;
+    } cases[] = {{0.0, -90.0, 270.0}, {270.0, 90.0, 0.0}, {90.0, 90.0, 180.0}, {180.0, -90.0, 90.0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GDTEditorDialog::TurnedAngle(c.from, c.delta), c.to) << c.from << " by " << c.delta;
+}
+
+TEST_F(GDTEditors, TheCheckEditorTitleNamesTheFamilyAndTheCheck)
+{
+    auto check = std::make_unique<GDTCheckTruePosition>();
+    check->SetName("Position 1");
+    Editors().OpenCheckEditor(1, std::move(check), nullptr, nullptr, 0);
+    Editors().OpenCheckEditor(2, nullptr, nullptr, nullptr, 0);
+    auto* gdt = dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
+    auto* own = dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[1]->GetDlg());
+    CString title;
+    gdt->GetWindowText(title);
+    EXPECT_EQ(title, "GD&T Annotation - Position 1");
+    EXPECT_EQ(own->MakeTitle(), "BKW Annotation - <no name>");
+
+    // A name of blanks shows as no name.
+    gdt->GetCheck()->SetName("   ");
+    EXPECT_EQ(gdt->MakeTitle(), "GD&T Annotation - <no name>");
+}
+
+TEST_F(GDTEditors, CreatingACheckAnnotationRefusesInOrder)
+{
+    AddSavedView("Front", Vector(0.0, 0.0, 0.0));
+    Editors().OpenCheckEditor(1, std::make_unique<GDTCheckTruePosition>(), nullptr, nullptr, 0);
+    auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
+    EXPECT_EQ(RefusalOf(editor), "Unable to proceed.  You must select a pre-set view to orient the annotation.");
+    Enter(editor, "View", "Front");
+    EXPECT_EQ(editor.GetCheck()->GetAnnotationViewIndex(), 1);
+    Enter(editor, "Name", "");
+    EXPECT_EQ(RefusalOf(editor), "Unable to proceed.  You must specify a name.");
+    // Only an empty name is refused; the frame itself comes next.
+    Enter(editor, "Name", "   ");
+    EXPECT_EQ(RefusalOf(editor), "Unable to proceed.  Required fields are missing.");
+    EXPECT_EQ(Annotations().GetSize(), 0u);
+    EXPECT_EQ(Editors().GetTrackers().size(), 1u);
+}
+
+TEST_F(GDTEditors, ANewItemTakesTheMostCommonAnnotationTextHeight)
+{
+    double height = -1.0;
+    EXPECT_FALSE(FindCommonTextHeight(doc, height));
+    const struct {
+        std::vector<double> heights;
+        double common;
+    } cases[] = {{{2.0, 2.0, 3.0}, 2.0}, {{2.0, 3.0}, 2.0}, {{3.0, 2.0, 2.0}, 2.0}};
+    for (const auto& c : cases) {
+        while (Annotations().GetSize() != 0)
+            doc.GetDatabase().RemoveAnnotation(Annotations().GetAt(AnnotationIndex(0))->GetAnnotationRef());
+        for (double h : c.heights)
+            AddDatumSymbol("A", "A")->m_textHeight = h;
+        ASSERT_TRUE(FindCommonTextHeight(doc, height));
+        EXPECT_EQ(height, c.common);
+    }
+    DatumBase datum;
+    datum.AdoptCommonTextHeight();
+    EXPECT_EQ(datum.m_textHeight, 2.0);
+}
+
+TEST_F(GDTEditors, ListsAndCountsOfTheEditorFields)
+{
+    EXPECT_TRUE(SplitList("").empty());
+    EXPECT_EQ(SplitList("12"), (std::vector<CString>{"12"}));
+    EXPECT_EQ(SplitList("1,,3"), (std::vector<CString>{"1", "", "3"}));
+    EXPECT_EQ(CountText(0, "Face Selected", "Faces Selected"), "");
+    EXPECT_EQ(CountText(1, "Face Selected", "Faces Selected"), "1 Face Selected");
+    EXPECT_EQ(CountText(3, "Face Selected", "Faces Selected"), "3 Faces Selected");
+}
+
+TEST_F(GDTEditors, APreviewIsDraggedInItsPlaneAndKeepsItsNewPlace)
+{
+    AddSavedView("Front", Vector(0.0, 0.0, 0.0));
+    DEditGDTDatum& editor = OpenEmptyDatumEditor();
+    editor.GetDatum()->SetName("A");
+    editor.GetDatum()->m_viewChoice = 1;
+    editor.Refresh();
+    Annotation& preview = *editor.GetPreview();
+    // The box the last drawing left, around the origin.
+    preview.m_outlinePoints.RemoveAll();
+    for (const Vector& corner : {Vector(-1, -1, 0), Vector(1, -1, 0), Vector(1, 1, 0), Vector(-1, 1, 0)})
+        preview.m_outlinePoints.Add(corner);
+
+    int outside[2], inside[2], target[2];
+    view.WorldToScreen(Vector(5.0, 5.0, 0.0), outside);
+    view.WorldToScreen(Vector(0.5, 0.0, 0.0), inside);
+    view.WorldToScreen(Vector(3.5, 2.0, 0.0), target);
+    EXPECT_FALSE(Editors().OnLButtonDown(&view, 0, outside));
+    EXPECT_FALSE(Editors().IsDragging());
+
+    ASSERT_TRUE(Editors().OnLButtonDown(&view, 0, inside));
+    EXPECT_TRUE(Editors().IsDragging());
+    Editors().OnMouseMove(&view, MK_LBUTTON, target);
+    Editors().OnLButtonUp(&view);
+    EXPECT_FALSE(Editors().IsDragging());
+
+    // The grabbed point follows the mouse: the origin moved by (3, 2), and the next preview keeps it.
+    Vector placed;
+    ASSERT_TRUE(Editors().GetTrackers()[0]->GetPlacement(placed));
+    const double pixel = 1.0 / view.GetScale();
+    EXPECT_NEAR(placed.x, 3.0, 2 * pixel);
+    EXPECT_NEAR(placed.y, 2.0, 2 * pixel);
+    editor.Refresh();
+    EXPECT_TRUE(editor.GetPreview()->m_placement.GetTranslation().Distance(placed) < 1e-12);
+}
+
+TEST_F(GDTEditors, ChangingTheTypeStartsADefaultCheckOfTheNewClass)
+{
+    AddSavedView("Front", Vector(0.0, 0.0, 0.0));
+    view.OnCommand(ID_GDT_FEATURE_CHECK_ANNOTATION, 0);
+    auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
+    Enter(editor, "Name", "Position 1");
+    Enter(editor, "View", "Front");
+    Enter(editor, "Type", "Flatness");
+    FeatureCheckBase* flatness = editor.GetCheck();
+    ASSERT_NE(flatness, nullptr);
+    EXPECT_STREQ(flatness->GetRuntimeClass()->m_lpszClassName, "GDTCheckFlatness");
+    EXPECT_EQ(flatness->GetName(), "");
+    EXPECT_EQ(flatness->GetAnnotationViewIndex(), 0);
+    CString title;
+    editor.GetWindowText(title);
+    EXPECT_EQ(title, "GD&T Annotation - <no name>");
+}
+
+TEST_F(GDTEditors, StraighteningPutsTheDatumSymbolOnTheFaceNormalAtItsDistance)
+{
+    // A 10 x 10 face with id 11 in the plane z = 10.
+    std::unique_ptr<IwBrep> brep = sample::FaceGrid(1, 1);
+    brep->SetFaceId(0, 11);
+    auto* surface = new TrimmedSurf;
+    surface->SetBrep(brep.release());
+    Transform at;
+    at.SetTranslation(0.0, 0.0, 10.0);
+    surface->SetTransform(at);
+    doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(surface);
+    surface->UpdateGeometry();
+
+    AddSavedView("Front", Vector(0.0, 0.0, 0.0));
+    auto datum = std::make_unique<DatumBase>();
+    datum->SetName("A");
+    datum->m_viewChoice = 1;
+    datum->m_cadFaceIdentifier = "11";
+    datum->m_cadPickPoints.Add(Vector(5.0, 5.0, 10.0));
+    const Vector start(8.0, 5.0, 14.0); // 5 from the pick point
+    GDTEditorMgr::Tracker* tracker = Editors().OpenDatumEditor(std::move(datum), &start, nullptr, 0);
+    auto& editor = *dynamic_cast<DEditGDTDatum*>(tracker->GetDlg());
+    ASSERT_NE(editor.GetPreview(), nullptr);
+    EXPECT_TRUE(editor.GetPreview()->m_placement.GetTranslation().Distance(start) < 1e-12);
+
+    editor.OnStraightenLeader();
+    Pump();
+    Vector placed;
+    ASSERT_TRUE(tracker->GetPlacement(placed));
+    EXPECT_NEAR(placed.x, 5.0, 1e-6);
+    EXPECT_NEAR(placed.y, 5.0, 1e-6);
+    EXPECT_NEAR(std::fabs(placed.z - 10.0), 5.0, 1e-6);
+    EXPECT_TRUE(editor.GetPreview()->m_placement.GetTranslation().Distance(placed) < 1e-12);
+
+    // Without a face of that id nothing moves.
+    editor.GetDatum()->m_cadFaceIdentifier = "99";
+    editor.OnStraightenLeader();
+    Vector unchanged;
+    tracker->GetPlacement(unchanged);
+    EXPECT_TRUE(unchanged.Distance(placed) < 1e-12);
+}
+
+TEST_F(GDTEditors, ASecondEditorOfAReplacedAnnotationNoLongerTouchesIt)
+{
+    AnnotateDatum* symbol = AddDatumSymbol("A", "Datum A");
+    AddSavedView("Front", Vector(30.0, 0.0, 0.0));
+    symbol->ShowProperties();
+    symbol->ShowProperties();
+    ASSERT_EQ(Editors().GetTrackers().size(), 2u);
+    auto& first = *dynamic_cast<DEditGDTDatum*>(Editors().GetTrackers()[0]->GetDlg());
+    platform::UserActions::Click(first, IDC_GDT_EDITOR_CREATE);
+    Pump();
+    ASSERT_EQ(Editors().GetTrackers().size(), 1u);
+    EXPECT_EQ(Editors().GetTrackers()[0]->m_editedDatumAnnotation, nullptr);
+
+    // The other editor, saving too, adds its symbol instead of replacing the deleted one.
+    auto& second = *dynamic_cast<DEditGDTDatum*>(Editors().GetTrackers()[0]->GetDlg());
+    platform::UserActions::Click(second, IDC_GDT_EDITOR_CREATE);
+    Pump();
+    EXPECT_TRUE(Editors().GetTrackers().empty());
+    ASSERT_EQ(Annotations().GetSize(), 2u);
+    EXPECT_EQ(Annotations().GetAt(AnnotationIndex(0))->GetAnnotationName(), "Datum A");
+    EXPECT_EQ(Annotations().GetAt(AnnotationIndex(1))->GetAnnotationName(), "<Datum A>");
+    EXPECT_EQ(Annotations().GetAt(AnnotationIndex(0))->m_inPropertyEditor, 0);
+}
