@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/PasswordDialogs.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/EmbeddedPlanLookup.h"
@@ -14,6 +15,7 @@
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "plans/editor/DMPFunctionTree.h"
+#include "plans/editor/DSdkCodeViewer.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CCmdUI.h"
@@ -41,6 +43,7 @@ const platform::DialogRegistration editorDialog(platform::DialogTemplate(IDD_MP_
                                                     .Button(IDC_MPE_MOVE_UP, "Move the step up")
                                                     .Button(IDC_MPE_MOVE_DOWN, "Move the step down")
                                                     .Button(IDC_MPE_RUN, "Run [F5]")
+                                                    .Button(IDC_MPE_SDK_CODE, "SDK Code Generation")
                                                     .Group("Step List")
                                                     .List(IDC_MPE_STEP_LIST)
                                                     .EndGroup());
@@ -80,6 +83,7 @@ DMPEditor::DMPEditor(MPWrapper* plan) : GridDialog(IDD_MP_EDITOR), m_plan(plan),
     MapCommand(IDC_MPE_MOVE_UP, &DMPEditor::OnMoveUp);
     MapCommand(IDC_MPE_MOVE_DOWN, &DMPEditor::OnMoveDown);
     MapCommand(IDC_MPE_RUN, &DMPEditor::OnRun);
+    MapCommand(IDC_MPE_SDK_CODE, &DMPEditor::OnSdkCode);
     MapCommand(ID_MPE_CLEAR, &DMPEditor::OnClear);
     MapCommand(ID_MPE_LOAD, &DMPEditor::OnLoad);
     MapCommand(ID_MPE_SAVE_AS, &DMPEditor::OnSaveAs);
@@ -396,6 +400,18 @@ void DMPEditor::OnAddStep()
     m_functionTree = new DMPFunctionTree(*this);
     m_functionTree->Create(IDD_MP_FUNCTION_TREE);
     m_functionTree->ShowWindow(SW_SHOW);
+}
+
+void DMPEditor::OnSdkCode()
+{
+    if (m_sdkViewerTracker.IsAlreadyPopped())
+        return;
+    auto* viewer = new DSdkCodeViewer(m_plan, &m_sdkViewerTracker);
+    if (!DlgFontCode::PreModelessWithFont(viewer, IDD_SDK_CODE_VIEWER)) {
+        delete viewer;
+        return;
+    }
+    viewer->ShowWindow(SW_SHOW);
 }
 
 void DMPEditor::OnDeleteStep()

@@ -14,8 +14,10 @@
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/DMPFunctionTree.h"
 #include "plans/editor/DRefBrowse.h"
+#include "plans/editor/DSdkCodeViewer.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/UiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowList.h"
 #include "platform/ui/CTreeCtrl.h"
@@ -622,6 +624,45 @@ TEST_F(PlanEditor, EmbeddedPlansAreMadeEditedAndSavedBackInTheJob)
     // Deleting the item while its editor is open leaves the editor saving elsewhere.
     collection.GetEmbeddedMPs().DeleteAt(EmbeddedFileIndex(0));
     EXPECT_FALSE(editor->GetPlan().HasEmbeddedSource());
+}
+
+TEST_F(PlanEditor, TheSdkCodeViewerShowsAndCopiesThePlansCodeInEitherLanguage)
+{
+    Open();
+    Command(IDC_MPE_SDK_CODE);
+    auto* viewer = dynamic_cast<DSdkCodeViewer*>(editor->GetSdkViewerTracker().GetDlg());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->GetCodeText(), CString()) << "a plan without steps";
+
+    Add(5301);
+    editor->GetStepEditor().SetArgumentValueText(0, "Count");
+    viewer->SendMessage(WM_COMMAND, IDC_SDK_VISUAL_CPP);
+    const CString cpp = viewer->GetCodeText();
+    EXPECT_EQ(cpp.Find("BkwSdk.SetStep(\"Set Integer Variable\");\r\n\tBkwSdk.SetStringArg(\"Name\", \"Count\");"), 0);
+    EXPECT_EQ(platform::UiHost::Get().GetClipboardText(), cpp);
+    CString shown;
+    viewer->GetDlgItemText(int(IDC_SDK_CODE), shown);
+    EXPECT_EQ(shown, cpp);
+
+    viewer->SendMessage(WM_COMMAND, IDC_SDK_VISUAL_BASIC);
+    const CString basic = viewer->GetCodeText();
+    EXPECT_EQ(basic.Find(';'), -1);
+    EXPECT_EQ(platform::UiHost::Get().GetClipboardText(), basic);
+    EXPECT_TRUE(viewer->IsDlgButtonChecked(IDC_SDK_VISUAL_BASIC));
+
+    // A second press brings the same viewer forward.
+    Command(IDC_MPE_SDK_CODE);
+    EXPECT_EQ(editor->GetSdkViewerTracker().GetDlg(), viewer);
+
+    // A step that cannot be written leaves text and clipboard as they were.
+    editor->GetPlan().HideCommand(5301);
+    viewer->SendMessage(WM_COMMAND, IDC_SDK_VISUAL_CPP);
+    EXPECT_EQ(viewer->GetCodeText(), basic);
+    EXPECT_EQ(platform::UiHost::Get().GetClipboardText(), basic);
+
+    viewer->SendMessage(WM_COMMAND, IDOK);
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_FALSE(editor->GetSdkViewerTracker().IsPopped());
 }
 
 } // namespace
