@@ -76,6 +76,8 @@ public:
     void OnClearAllBreakpoints();
     void OnSetPassword();
     void OnRemovePassword();
+    // The plan detail view, editable, after the password gate; the plan counts as modified after it.
+    void OnDetailedView();
     // The SDK code viewer of the plan (the open one comes to the front).
     void OnSdkCode();
     // Opens a new editor on the plan that the selected Run Subroutine step calls.
