@@ -252,30 +252,27 @@ LRESULT DMPDetails::OnValueChoiceChosen(WPARAM row, LPARAM column)
     return TRUE;
 }
 
-LRESULT DMPDetails::OnValueEdited(WPARAM row, LPARAM column)
+LRESULT DMPDetails::TakeTypedText(WPARAM row, LPARAM column, int (MPArguement::*take)(const CString&))
 {
     int index = -1;
     MPArguement* argument = ArgumentOfRow(ROWCOL(row), index);
     if (!argument)
         return FALSE;
-    const bool accepted = argument->SetValueText(CellText(row, column)) != 0;
+    const bool accepted = (argument->*take)(CellText(row, column)) != 0;
     RefreshArgumentRow(ROWCOL(row));
     if (!accepted)
         AfxMessageBox(BKWLang.Get("Invalid Entry"), MB_OK);
     return accepted;
 }
 
+LRESULT DMPDetails::OnValueEdited(WPARAM row, LPARAM column)
+{
+    return TakeTypedText(row, column, &MPArguement::SetValueText);
+}
+
 LRESULT DMPDetails::OnHotSpotEdited(WPARAM row, LPARAM column)
 {
-    int index = -1;
-    MPArguement* argument = ArgumentOfRow(ROWCOL(row), index);
-    if (!argument)
-        return FALSE;
-    const bool accepted = argument->AcceptEditedText(CellText(row, column)) != 0;
-    if (!accepted)
-        AfxMessageBox(BKWLang.Get("Invalid Entry"), MB_OK);
-    RefreshArgumentRow(ROWCOL(row));
-    return accepted;
+    return TakeTypedText(row, column, &MPArguement::AcceptEditedText);
 }
 
 LRESULT DMPDetails::OnValueButton(WPARAM row, LPARAM)
