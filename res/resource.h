@@ -159,6 +159,22 @@ inline constexpr UINT IDC_MPE_MOVE_DOWN = 4671;
 inline constexpr UINT IDC_MPE_RUN = 4947;
 inline constexpr UINT IDC_MPE_STEP_LIST = 5182;
 inline constexpr UINT IDC_MPE_STEP_GRID = 4484;
+inline constexpr UINT IDC_MPE_DETAILED_VIEW = 4271;
+inline constexpr UINT IDC_MPE_SDK_CODE = 4948;
+// The SDK code viewer of a plan editor.
+inline constexpr UINT IDD_SDK_CODE_VIEWER = 952;
+// Shares 4876 with IDC_MPF_ALL: a radio of another dialog.
+inline constexpr UINT IDC_SDK_VISUAL_CPP = 4876;
+// Shares 4877 with IDC_MPF_SEARCH: a radio of another dialog.
+inline constexpr UINT IDC_SDK_VISUAL_BASIC = 4877;
+// Shares 4308 with IDC_COLLECTION_NAME: an entry of another dialog.
+inline constexpr UINT IDC_SDK_CODE = 4308;
+// The plan detail view.
+inline constexpr UINT IDD_MP_DETAILS = 526;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_MPD_PRINT = 4069;
+// Shares 4272 with IDC_MP_STEP_DEBUGGER_GRID: the grid of another dialog.
+inline constexpr UINT IDC_MPD_GRID = 4272;
 inline constexpr UINT IDC_REF_BROWSE_GRID = 4901;
 // Shares 4587 with IDC_COLLECTION_COUNTS: a list of another dialog.
 inline constexpr UINT IDC_VIEW_LIST = 4587;

@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/PasswordDialogs.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/EmbeddedPlanLookup.h"
@@ -13,7 +14,9 @@
 #include "plans/SubroutineCommandIds.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
+#include "plans/editor/DMPDetails.h"
 #include "plans/editor/DMPFunctionTree.h"
+#include "plans/editor/DSdkCodeViewer.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CCmdUI.h"
@@ -40,7 +43,9 @@ const platform::DialogRegistration editorDialog(platform::DialogTemplate(IDD_MP_
                                                     .Button(IDC_MPE_ADD_STEP, "Add Step [F3]")
                                                     .Button(IDC_MPE_MOVE_UP, "Move the step up")
                                                     .Button(IDC_MPE_MOVE_DOWN, "Move the step down")
+                                                    .Button(IDC_MPE_DETAILED_VIEW, "Detailed View")
                                                     .Button(IDC_MPE_RUN, "Run [F5]")
+                                                    .Button(IDC_MPE_SDK_CODE, "SDK Code Generation")
                                                     .Group("Step List")
                                                     .List(IDC_MPE_STEP_LIST)
                                                     .EndGroup());
@@ -54,7 +59,7 @@ const platform::MenuRegistration editorMenu(
                          MenuItem(IDC_MPE_SAVE, "&Save"), MenuItem(ID_MPE_SAVE_AS, "Save &As..."),
                          MenuItem(IDC_MPE_RUN, "&Run"), MenuItem(ID_MPE_EXIT, "E&dov")}),
      MenuPopup("&Step", {MenuItem(IDC_MPE_ADD_STEP, "&Add"), MenuItem(IDC_MPE_MOVE_UP, "Move &Up"),
-                         MenuItem(IDC_MPE_MOVE_DOWN, "Move &Down")}),
+                         MenuItem(IDC_MPE_MOVE_DOWN, "Move &Down"), MenuItem(IDC_MPE_DETAILED_VIEW, "Detailed &View")}),
      MenuPopup("&Password", {MenuItem(ID_MPE_SET_PASSWORD, "&Set Password..."),
                              MenuItem(ID_MPE_REMOVE_PASSWORD, "&Remove Password")})});
 
@@ -80,6 +85,8 @@ DMPEditor::DMPEditor(MPWrapper* plan) : GridDialog(IDD_MP_EDITOR), m_plan(plan),
     MapCommand(IDC_MPE_MOVE_UP, &DMPEditor::OnMoveUp);
     MapCommand(IDC_MPE_MOVE_DOWN, &DMPEditor::OnMoveDown);
     MapCommand(IDC_MPE_RUN, &DMPEditor::OnRun);
+    MapCommand(IDC_MPE_SDK_CODE, &DMPEditor::OnSdkCode);
+    MapCommand(IDC_MPE_DETAILED_VIEW, &DMPEditor::OnDetailedView);
     MapCommand(ID_MPE_CLEAR, &DMPEditor::OnClear);
     MapCommand(ID_MPE_LOAD, &DMPEditor::OnLoad);
     MapCommand(ID_MPE_SAVE_AS, &DMPEditor::OnSaveAs);
@@ -396,6 +403,28 @@ void DMPEditor::OnAddStep()
     m_functionTree = new DMPFunctionTree(*this);
     m_functionTree->Create(IDD_MP_FUNCTION_TREE);
     m_functionTree->ShowWindow(SW_SHOW);
+}
+
+void DMPEditor::OnDetailedView()
+{
+    if (!m_plan->CheckPassword())
+        return;
+    DMPDetails details(*m_plan, true);
+    if (DlgFontCode::PreModalWithFont(&details, IDD_MP_DETAILS))
+        details.DoModal();
+    m_modified = true;
+}
+
+void DMPEditor::OnSdkCode()
+{
+    if (m_sdkViewerTracker.IsAlreadyPopped())
+        return;
+    auto* viewer = new DSdkCodeViewer(m_plan, &m_sdkViewerTracker);
+    if (!DlgFontCode::PreModelessWithFont(viewer, IDD_SDK_CODE_VIEWER)) {
+        delete viewer;
+        return;
+    }
+    viewer->ShowWindow(SW_SHOW);
 }
 
 void DMPEditor::OnDeleteStep()

@@ -4,6 +4,7 @@
 // and set its password. The editor owns the plan it edits; running runs a copy.
 #include "controls/grid/CGridControl.h"
 #include "controls/grid/GridDialog.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 #include "plans/editor/GridStepEditWrapper.h"
 #include "platform/ui/CMenu.h"
 
@@ -52,6 +53,7 @@ public:
 
     // The function tree of this editor, or null.
     DMPFunctionTree* GetFunctionTree() const { return m_functionTree; }
+    ModelessDialogTracker& GetSdkViewerTracker() { return m_sdkViewerTracker; }
     void ForgetFunctionTree() { m_functionTree = nullptr; }
 
     // Commands (buttons, menu and step popup).
@@ -74,6 +76,10 @@ public:
     void OnClearAllBreakpoints();
     void OnSetPassword();
     void OnRemovePassword();
+    // The plan detail view, editable, after the password gate; the plan counts as modified after it.
+    void OnDetailedView();
+    // The SDK code viewer of the plan (the open one comes to the front).
+    void OnSdkCode();
     // Opens a new editor on the plan that the selected Run Subroutine step calls.
     void OnEditSubroutine();
     // The step popup at a screen point (nothing without a selected step).
@@ -118,4 +124,5 @@ private:
     bool m_modified = false;
     bool m_placed = false;
     DMPFunctionTree* m_functionTree = nullptr;
+    ModelessDialogTracker m_sdkViewerTracker;
 };

@@ -6,16 +6,20 @@
 #include "document/CollectionEmbeddedMPs.h"
 #include "document/PasswordDialogs.h"
 #include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/MPStepReferenceItem.h"
 #include "plans/arguments/MPSelectionArguements.h"
 #include "controls/grid/CGridControl.h"
 #include "plans/editor/DAddArgument.h"
+#include "plans/editor/DMPDetails.h"
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/DMPFunctionTree.h"
 #include "plans/editor/DRefBrowse.h"
+#include "plans/editor/DSdkCodeViewer.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/UiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WindowList.h"
 #include "platform/ui/CTreeCtrl.h"
@@ -622,6 +626,117 @@ TEST_F(PlanEditor, EmbeddedPlansAreMadeEditedAndSavedBackInTheJob)
     // Deleting the item while its editor is open leaves the editor saving elsewhere.
     collection.GetEmbeddedMPs().DeleteAt(EmbeddedFileIndex(0));
     EXPECT_FALSE(editor->GetPlan().HasEmbeddedSource());
+}
+
+TEST_F(PlanEditor, TheSdkCodeViewerShowsAndCopiesThePlansCodeInEitherLanguage)
+{
+    Open();
+    Command(IDC_MPE_SDK_CODE);
+    auto* viewer = dynamic_cast<DSdkCodeViewer*>(editor->GetSdkViewerTracker().GetDlg());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->GetCodeText(), CString()) << "a plan without steps";
+
+    Add(5301);
+    editor->GetStepEditor().SetArgumentValueText(0, "Count");
+    viewer->SendMessage(WM_COMMAND, IDC_SDK_VISUAL_CPP);
+    const CString cpp = viewer->GetCodeText();
+    EXPECT_EQ(cpp.Find("BkwSdk.SetStep(\"Set Integer Variable\");\r\n\tBkwSdk.SetStringArg(\"Name\", \"Count\");"), 0);
+    EXPECT_EQ(platform::UiHost::Get().GetClipboardText(), cpp);
+    CString shown;
+    viewer->GetDlgItemText(int(IDC_SDK_CODE), shown);
+    EXPECT_EQ(shown, cpp);
+
+    viewer->SendMessage(WM_COMMAND, IDC_SDK_VISUAL_BASIC);
+    const CString basic = viewer->GetCodeText();
+    EXPECT_EQ(basic.Find(';'), -1);
+    EXPECT_EQ(platform::UiHost::Get().GetClipboardText(), basic);
+    EXPECT_TRUE(viewer->IsDlgButtonChecked(IDC_SDK_VISUAL_BASIC));
+
+    // A second press brings the same viewer forward.
+    Command(IDC_MPE_SDK_CODE);
+    EXPECT_EQ(editor->GetSdkViewerTracker().GetDlg(), viewer);
+
+    // A step that cannot be written leaves text and clipboard as they were.
+    editor->GetPlan().HideCommand(5301);
+    viewer->SendMessage(WM_COMMAND, IDC_SDK_VISUAL_CPP);
+    EXPECT_EQ(viewer->GetCodeText(), basic);
+    EXPECT_EQ(platform::UiHost::Get().GetClipboardText(), basic);
+
+    viewer->SendMessage(WM_COMMAND, IDOK);
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_FALSE(editor->GetSdkViewerTracker().IsPopped());
+}
+
+TEST_F(PlanEditor, TheDetailedViewShowsEveryStepAndEditsArgumentsInPlace)
+{
+    Open();
+    MPStep& make = Add(1002); // Make a Integer: Initial Value, Result (result only)
+    make.m_comment = "start";
+    Add(8000);                 // Step Comment: no arguments
+    MPStep& real = Add(1008); // Make a Double From an Integer
+    Refer(2, 0, 0, 1);
+
+    ui.AnswerModal<DMPDetails>([&](DMPDetails& details) {
+        CGridControl& grid = details.GetGrid();
+        auto text = [&](ROWCOL row, ROWCOL col) { return std::string(grid.GetValueRowCol(row, col).GetString()); };
+        // Empty row, title, two empty rows, then per step: step row, caption row, arguments, empty row.
+        EXPECT_EQ(grid.GetRowCount(), ROWCOL(17));
+        EXPECT_EQ(text(5, 1), "0-Make a Integer");
+        EXPECT_EQ(text(5, 7), "<start>");
+        EXPECT_EQ(text(6, 6), "Value");
+        EXPECT_EQ(text(7, 2), "0");
+        EXPECT_EQ(text(8, 5), "Result Only");
+        EXPECT_EQ(text(8, 6), "Result Only");
+        EXPECT_EQ(text(10, 1), "1-Step Comment");
+        EXPECT_EQ(text(10, 7), "");
+        EXPECT_EQ(details.StepOfRow(12), nullptr); // the empty row after a step without arguments
+
+        // A refused text keeps the old value and says so.
+        ui.AnswerMessageBox(IDOK, "Invalid Entry");
+        EXPECT_FALSE(grid.EditCellByOperator(7, 6, "forty"));
+        EXPECT_TRUE(grid.EditCellByOperator(7, 6, "42"));
+        EXPECT_EQ(OwnValue<MPArgReturnInt>(editor->GetPlan(), 0, 0).m_value, 42);
+
+        // The referring argument keeps its reference for "Reference" and loses it for another mode.
+        const ROWCOL refRow = 15;
+        ASSERT_EQ(details.StepOfRow(refRow), &real);
+        MPArguement& source = *real.GetArgumentAt(0);
+        EXPECT_TRUE(grid.ChooseCellByOperator(refRow, 5, "Reference"));
+        platform::EventLoop::Get().PumpWaiting();
+        EXPECT_TRUE(source.IsReference());
+        EXPECT_TRUE(grid.ChooseCellByOperator(refRow, 5, "Enter Value"));
+        platform::EventLoop::Get().PumpWaiting();
+        EXPECT_FALSE(source.IsReference());
+        EXPECT_EQ(text(refRow, 5), "Enter Value");
+        details.EndDialog(IDOK);
+    });
+    Command(IDC_MPE_DETAILED_VIEW);
+    EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_F(PlanEditor, TheReadOnlyDetailedViewShowsReferencesAndEveryValueLine)
+{
+    Open();
+    Add(1002);
+    MPStep& real = Add(1008);
+    Refer(1, 0, 0, 1);
+    MPStep& text = Add(1000);
+    MPArguement& base = *text.GetArgumentAt(0);
+    base.SetMode(0, 0, "Variable", nullptr);
+    base.SetVariableName("NAME");
+
+    DMPDetails details(editor->GetPlan(), false);
+    ASSERT_TRUE(DlgFontCode::PreModelessWithFont(&details, IDD_MP_DETAILS));
+    CGridControl& grid = details.GetGrid();
+    const ROWCOL realRow = 5 + 2 + 2 + 1 + 2; // the first argument row of step 1
+    ASSERT_EQ(details.StepOfRow(realRow), &real);
+    EXPECT_EQ(grid.GetValueRowCol(realRow, 6), real.GetArgumentAt(0)->GetReferenceText());
+    EXPECT_EQ(grid.GetValueRowCol(realRow, 5), CString("Reference"));
+    const ROWCOL textRow = realRow + 2 + 1 + 2;
+    ASSERT_EQ(details.StepOfRow(textRow), &text);
+    EXPECT_EQ(grid.GetValueRowCol(textRow, 6), CString("NAME"));
+    EXPECT_FALSE(grid.EditCellByOperator(textRow, 6, "x")) << "nothing is editable";
+    details.DestroyWindow();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The SDK client text written for small plans, line by line, in both languages.
 #include "RunFixture.h"
+#include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/sdkcode/VXSdkCodeGenerator.h"
 
@@ -171,6 +172,33 @@ TEST_F(SdkCode, FunctionNamesByKindAndDirection)
         EXPECT_EQ(generator.GetSdkFunctionName(c.code, c.input, name), c.supported) << c.code;
         EXPECT_EQ(name, c.name) << c.code;
     }
+}
+
+TEST_F(SdkCode, AWorldTransformIsWrittenRigidWithItsScaleApart)
+{
+    AddOwnCommand({{108, "Motion", false}});
+    double matrix[4][4] = {{0, -2, 0, 10}, {2, 0, 0, 20}, {0, 0, 2, 30}, {0, 0, 0, 1}}; // 90 degrees about z, scale 2
+    OwnValue<MPArgReturnWorldTransformOperator>(plan, 0, 0).m_value = ScalingTransform(Transform(matrix));
+
+    EXPECT_EQ(Generate(VXSdkCodeGenerator::visualCpp),
+              (Lines{"BkwSdk.SetStep(\"Every Kind\");",
+                     "\tdouble T[4][4];",
+                     "\tdouble scale;",
+                     "\tT[0][0] = 0.000000; \tT[0][1] = -1.000000; \tT[0][2] = 0.000000; \tT[0][3] = 10.000000; ",
+                     "\tT[1][0] = 1.000000; \tT[1][1] = 0.000000; \tT[1][2] = 0.000000; \tT[1][3] = 20.000000; ",
+                     "\tT[2][0] = 0.000000; \tT[2][1] = 0.000000; \tT[2][2] = 1.000000; \tT[2][3] = 30.000000; ",
+                     "\tT[3][0] = 0.000000; \tT[3][1] = 0.000000; \tT[3][2] = 0.000000; \tT[3][3] = 1.000000; ",
+                     "\tscale = 2.000000;",
+                     "\tSDKHelper helper(BkwSdk);",
+                     "\thelper.SetWorldTransformArgHelper(\"Motion\", T, scale);",
+                     "BkwSdk.ExecuteStep( );",
+                     " "}));
+    const Lines basic = Generate(VXSdkCodeGenerator::visualBasic);
+    ASSERT_EQ(basic.size(), 24u);
+    EXPECT_EQ(basic[4], "\tT(0, 1) = -1.000000 ");
+    EXPECT_EQ(basic[19], "\tscale = 2.000000");
+    EXPECT_EQ(basic[20], "\tDim vMatrixobj As Object = New System.Runtime.InteropServices.VariantWrapper(T)");
+    EXPECT_EQ(basic[21], "\tBkwSdk.SetWorldTransformArg(\"Motion\", vMatrixobj, scale)");
 }
 
 } // namespace
