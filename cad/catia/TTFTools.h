@@ -14,7 +14,7 @@ class BKWProgress;
 class DatumBase;
 class FeatureCheckBase;
 class Blob;
-class CADFlags;
+struct CADFlags;
 class IwBrep;
 class Plane;
 class Transform;

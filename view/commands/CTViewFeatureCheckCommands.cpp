@@ -32,8 +32,8 @@ void CTView::MapFeatureCheckCommands()
         if (CTDoc* document = GetDocument())
             document->m_pGDTEditorMgr->OpenDatumEditor(nullptr, nullptr, nullptr, 0);
     });
-    for (const auto& [id, kind] : {std::pair{ID_GDT_FEATURE_CHECK_ANNOTATION, 1}, std::pair{ID_GDT_BKW_FEATURE_CHECK_ANNOTATION, 2}})
-        MapCommand(id, [this, kind] {
+    for (const auto& command : {std::pair{ID_GDT_FEATURE_CHECK_ANNOTATION, 1}, std::pair{ID_GDT_BKW_FEATURE_CHECK_ANNOTATION, 2}})
+        MapCommand(command.first, [this, kind = command.second] {
             RecordLastCommand(TRUE);
             if (CTDoc* document = GetDocument())
                 document->m_pGDTEditorMgr->OpenCheckEditor(kind, nullptr, nullptr, nullptr, 0);
