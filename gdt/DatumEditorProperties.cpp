@@ -50,10 +50,7 @@ void DatumBase::BuildPropertyStore(int)
 bool DatumBase::FillPropertyGrid(CExtPropertyGridCtrl& grid, int flag)
 {
     BuildPropertyStore(flag);
-    CBKWPropertyStore* store = GetPropertyStore();
-    store->UpdateValues();
-    store->SetValueOwner(&grid);
-    return grid.PropertyStoreSet(store);
+    return PlacementProperties::ShowInGrid(*GetPropertyStore(), grid);
 }
 
 int DatumBase::PropertiesOutOfDate()

@@ -53,10 +53,7 @@ void FeatureCheckBase::BuildPropertyStore(int)
 bool FeatureCheckBase::FillPropertyGrid(CExtPropertyGridCtrl& grid, int argument)
 {
     BuildPropertyStore(argument);
-    CBKWPropertyStore* store = GetPropertyStore();
-    store->UpdateValues();
-    store->SetValueOwner(&grid);
-    return grid.PropertyStoreSet(store);
+    return PlacementProperties::ShowInGrid(*GetPropertyStore(), grid);
 }
 
 void FeatureCheckBase::AddCommonProperties()

@@ -4,6 +4,7 @@
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 
 namespace PlacementProperties
 {
@@ -56,5 +57,12 @@ int ViewRowsOutOfDate(const PresetViewArray* views, int viewChoice, const CStrin
         if (viewNames[i + 1] != views->GetAt(i)->m_strName)
             return 1;
     return 0;
+}
+
+bool ShowInGrid(CBKWPropertyStore& store, CExtPropertyGridCtrl& grid)
+{
+    store.UpdateValues();
+    store.SetValueOwner(&grid);
+    return grid.PropertyStoreSet(&store);
 }
 } // namespace PlacementProperties

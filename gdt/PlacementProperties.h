@@ -3,6 +3,7 @@
 // that orients it (the current view first), its text height and rotation, and a cylinder's mode.
 #include "controls/properties/CBKWPropertyStore.h"
 
+class CExtPropertyGridCtrl;
 class CStringArray;
 class PresetViewArray;
 
@@ -14,4 +15,6 @@ void AddViewAndTextRows(CBKWPropertyStore& store, const PresetViewArray* views, 
 void AddCylinderModeRow(CBKWPropertyStore& store, int& cylinderMode);
 // 1 when the choice or the names no longer match the saved views (the current view not compared).
 int ViewRowsOutOfDate(const PresetViewArray* views, int viewChoice, const CStringArray& viewNames);
+// Shows the built store's current values in the grid, which then owns the edits.
+bool ShowInGrid(CBKWPropertyStore& store, CExtPropertyGridCtrl& grid);
 } // namespace PlacementProperties
