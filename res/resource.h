@@ -2018,3 +2018,22 @@ inline constexpr UINT IDC_FRAME_EDIT_ORIENTATION = 4085;
 // "Vector Constraints": X, Y, Z and Magnitude rows of high switch, high limit, low switch, low limit.
 inline constexpr UINT IDD_VECTOR_CONSTRAINTS = 648;
 inline constexpr UINT IDC_VC_FIRST_LIMIT = 11210; // to 11225
+// The multi-step measurement wizard's dialog.
+inline constexpr UINT IDD_IMEAS_MULTI_STEP = 363;
+inline constexpr UINT IDC_IMEAS_ROWS = 11700;
+inline constexpr UINT IDC_IMEAS_MEASURE = 11701;
+inline constexpr UINT IDC_IMEAS_STOP = 11702;
+inline constexpr UINT IDC_IMEAS_COMPUTE = 11703;
+inline constexpr UINT IDC_IMEAS_CLEAR_ITEM = 11704;
+inline constexpr UINT IDC_IMEAS_PICK_NOMINAL = 11705;
+inline constexpr UINT IDC_IMEAS_NOMINAL_NAME = 11706;
+inline constexpr UINT IDC_IMEAS_GROUP = 11707;
+inline constexpr UINT IDC_IMEAS_TARGET = 11708;
+// Instruments > Measure: the measurement wizards.
+inline constexpr UINT ID_INSTRUMENT_MEASURE_2PT_PIN_HOLE = 33207;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_3_PLANE_POINT = 33208;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_HOLE = 33209;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_PIN = 33210;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_ROUNDED_SLOT = 33211;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_SQUARE_SLOT = 33212;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_OBJECT_DEVIATIONS = 33213;
