@@ -33,7 +33,7 @@ DIMeasMultiStep::DIMeasMultiStep(ModelessDialogTracker* tracker, IMeasMultiStep*
     MapControl(LBN_SELCHANGE, IDC_IMEAS_ROWS, &DIMeasMultiStep::OnRowClicked);
     MapCommand(IDC_IMEAS_MEASURE, [this] { m_pWizard->Measure(0); });
     MapCommand(IDC_IMEAS_STOP, [this] { m_pWizard->Measure(1); });
-    MapCommand(IDC_IMEAS_COMPUTE, [this] { m_pWizard->Compute(); UpdateControls(); });
+    MapCommand(IDC_IMEAS_COMPUTE, [this] { m_pWizard->Compute(); });
     MapCommand(IDC_IMEAS_CLEAR_ITEM, &DIMeasMultiStep::OnClearItem);
     MapCommand(IDC_IMEAS_PICK_NOMINAL, &DIMeasMultiStep::OnPickNominal);
 }
@@ -43,7 +43,6 @@ BOOL DIMeasMultiStep::OnInitDialog()
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
     m_pWizard->FillGrid();
-    UpdateControls();
     m_pWizard->UpdateTitle();
     return TRUE;
 }
@@ -60,9 +59,12 @@ void DIMeasMultiStep::ShowRows(const CStringArray& rows)
     auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_IMEAS_ROWS));
     if (!list)
         return;
+    const int selected = list->GetCurSel(); // "Clear Item" acts on the selected row
     list->ResetContent();
     for (INT_PTR i = 0; i < rows.GetSize(); ++i)
         list->AddString(rows[i]);
+    list->SetCurSel(selected);
+    UpdateControls();
 }
 
 void DIMeasMultiStep::UpdateControls()
@@ -76,10 +78,8 @@ void DIMeasMultiStep::UpdateControls()
 
 void DIMeasMultiStep::OnRowClicked()
 {
-    if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_IMEAS_ROWS))) {
+    if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_IMEAS_ROWS)))
         m_pWizard->OnGridClick(list->GetCurSel() + 1, 1);
-        UpdateControls();
-    }
 }
 
 void DIMeasMultiStep::OnClearItem()

@@ -15,9 +15,8 @@ public:
 
     DIMeasMultiStep(ModelessDialogTracker* tracker, IMeasMultiStep* wizard);
 
+    // Shows the wizard's rows, then its nominal.
     void ShowRows(const CStringArray& rows);
-    // Follows the wizard's nominal.
-    void UpdateControls();
 
 protected:
     BOOL OnInitDialog() override;
@@ -29,6 +28,7 @@ private:
     void OnRowClicked();
     void OnClearItem();
     void OnPickNominal();
+    void UpdateControls();
 
     IMeasMultiStep* m_pWizard;
     CString m_strGroup;

@@ -20,7 +20,7 @@ bool IMeasMultiStep::OnTargetMeasured(const InstrumentRef& instrument, const Tar
 {
     if (!IMeas::OnTargetMeasured(instrument, point))
         return false;
-    Refresh();
+    FillGrid();
     return true;
 }
 
@@ -140,13 +140,6 @@ void IMeasMultiStep::ClearStepResults(int step)
 {
     m_resultTexts[step].Empty();
     m_fitDetails[step].RemoveAll();
-}
-
-void IMeasMultiStep::Refresh()
-{
-    FillGrid();
-    if (auto* dialog = dynamic_cast<DIMeasMultiStep*>(m_tracker.GetDlg()))
-        dialog->UpdateControls();
 }
 
 bool IMeasMultiStep::FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, FitSummary& summary,

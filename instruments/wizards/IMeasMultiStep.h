@@ -59,7 +59,6 @@ protected:
     void AddResultRows(const CString& nominalLabel, const CString& nominalText, const CString& actualLabel,
                        const CString& actualText, const CString& differenceText);
     void ShowRows();
-    void Refresh();
 
     Vector m_resultPoint;
     CString m_resultTexts[kMaxSteps];
