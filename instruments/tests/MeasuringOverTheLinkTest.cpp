@@ -10,6 +10,7 @@
 #include "instruments/modes/DWatchWindow.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/wizards/IMeas.h"
+#include "instruments/wizards/IMeas2PtPinHole.h"
 #include "instruments/wizards/IMeas3PlanePoint.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/Target.h"
@@ -147,18 +148,21 @@ TEST_F(MeasuringOverTheLink, EveryReadingOfAThousandIsTakenAndTheWatchShowsTheLa
 const std::vector<std::string> kCornerTargets = {
     "--target", "A1,11,21,30", "--target", "A2,15,21,30", "--target", "A3,11,25,30",
     "--target", "B1,10,21,31", "--target", "B2,10,25,31", "--target", "B3,10,21,35",
-    "--target", "C1,11,20,31", "--target", "C2,15,20,31", "--target", "C3,11,20,35"};
+    "--target", "C1,11,20,31", "--target", "C2,15,20,31", "--target", "C3,11,20,35",
+    // A vertical line through (12, 22) that pierces the plane z = 30.
+    "--target", "P1,12,22,35", "--target", "P2,12,22,31"};
 
 class CornerWizardOverTheLink : public MeasuringOverTheLink
 {
 protected:
-    IMeas3PlanePoint& Open()
+    template <typename Wizard = IMeas3PlanePoint> Wizard& Open(bool (IMeasWrap::*start)(const InstrumentRef&) =
+                                                                   &IMeasWrap::StartThreePlanePoint)
     {
         Start(kCornerTargets);
         IMeasWrap& wrap = job.doc.GetMeasWrap();
-        EXPECT_TRUE(wrap.StartThreePlanePoint(tracker->GetRef()));
+        EXPECT_TRUE((wrap.*start)(tracker->GetRef()));
         EXPECT_EQ(wrap.GetSize(), 1);
-        auto* wizard = dynamic_cast<IMeas3PlanePoint*>(wrap.GetAt(0));
+        auto* wizard = dynamic_cast<Wizard*>(wrap.GetAt(0));
         dialog = wizard ? dynamic_cast<DIMeasMultiStep*>(wizard->GetTracker().GetDlg()) : nullptr;
         EXPECT_TRUE(dialog);
         return *wizard;
@@ -268,6 +272,44 @@ TEST_F(CornerWizardOverTheLink, APickedNominalGivesTheDifferenceAndIsNamedInTheD
     CString shown;
     dialog->GetDlgItemText(IDC_IMEAS_NOMINAL_NAME, shown);
     EXPECT_EQ(shown, CString("A::G::T1"));
+}
+
+TEST_F(CornerWizardOverTheLink, TwoPointCentreIsWhereTheLineOfItsPointsPiercesThePlane)
+{
+    auto& wizard = Open<IMeas2PtPinHole>(&IMeasWrap::StartTwoPointPinHole);
+    ASSERT_TRUE(dialog);
+    Measure({"A1", "A2", "A3"});
+    ClickStep(1);
+    Measure({"B1"}); // a reading into "Point 1" moves on to "Point 2"
+    EXPECT_EQ(wizard.GetCurrentStep(), 2);
+    EXPECT_FALSE(wizard.HasResult());
+    ClickStep(1); // back: the new reading replaces the old one
+    Measure({"P1"});
+    EXPECT_EQ(Samples(wizard, 1), 1ul);
+    EXPECT_EQ(wizard.GetCurrentStep(), 2);
+    EXPECT_FALSE(wizard.HasResult());
+    Measure({"P2"}); // computed at once
+    ASSERT_TRUE(wizard.HasResult());
+    EXPECT_NEAR(wizard.GetResultPoint().Distance(Vector(12, 22, 30)), 0.0, 1e-9);
+    EXPECT_EQ(wizard.GetResultText(1), CString("   12.0000    22.0000    35.0000"));
+}
+
+TEST(TwoPointLine, MeetsThePlaneUnlessItRunsAlongIt)
+{
+    const Vector origin(0, 0, 5), up(0, 0, 1);
+    struct Case {
+        Vector p1, p2;
+        bool meets;
+        Vector point;
+    };
+    for (const Case& c : {Case{{1, 2, 9}, {1, 2, 7}, true, {1, 2, 5}},
+                          Case{{0, 0, 4}, {2, 2, 6}, true, {1, 1, 5}}, // the line crosses between the points
+                          Case{{1, 2, 9}, {1, 2, 8}, true, {1, 2, 5}},  // both points on one side
+                          Case{{1, 2, 9}, {4, 2, 9}, false, {1, 2, 9}}}) {
+        Vector point;
+        EXPECT_EQ(IMeas2PtPinHole::IntersectLineWithPlane(origin, up, c.p1, c.p2, point), c.meets);
+        EXPECT_NEAR(point.Distance(c.point), 0.0, 1e-12);
+    }
 }
 
 } // namespace

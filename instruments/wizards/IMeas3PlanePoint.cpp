@@ -2,18 +2,11 @@
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
-#include "instruments/Instrument.h"
-#include "platform/ui/CDialog.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "tessagar/FitShapes.h"
 #include "tessagar/FitSummary.h"
-
-namespace
-{
-const char* const kTitle = "3 Plane Point Measurement";
-}
 
 IMeas3PlanePoint::IMeas3PlanePoint(IMeasWrap* wrap) : IMeasMultiStep(wrap)
 {
@@ -74,13 +67,7 @@ void IMeas3PlanePoint::FillGrid()
 
 void IMeas3PlanePoint::UpdateTitle()
 {
-    auto* dialog = m_tracker.GetDlg();
-    const Instrument* instrument = GetDoc()->GetDatabase().GetInstrument(GetControlledInstrument());
-    if (!dialog || !instrument)
-        return;
-    CString caption;
-    caption.Format("%s - %s", LPCSTR(instrument->GetFullName()), LPCSTR(BKWLang.Get(kTitle)));
-    dialog->SetWindowText(caption);
+    ShowTitle("3 Plane Point Measurement");
 }
 
 void IMeas3PlanePoint::GetDefaultNames(CString& group, CString& point) const

@@ -10,6 +10,7 @@
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
+#include "platform/ui/CDialog.h"
 #include "tessagar/FitShapes.h"
 #include "tessagar/FitSummary.h"
 #include "tessagar/PlaneFit.h"
@@ -134,6 +135,17 @@ void IMeasMultiStep::Reset()
     m_hasNominal = 0;
     ClearResultTexts();
     FillGrid();
+}
+
+void IMeasMultiStep::ShowTitle(const char* title)
+{
+    CDialog* dialog = m_tracker.GetDlg();
+    const Instrument* instrument = GetDoc()->GetDatabase().GetInstrument(GetControlledInstrument());
+    if (!dialog || !instrument)
+        return;
+    CString caption;
+    caption.Format("%s - %s", LPCSTR(instrument->GetFullName()), LPCSTR(BKWLang.Get(title)));
+    dialog->SetWindowText(caption);
 }
 
 void IMeasMultiStep::ClearStepResults(int step)

@@ -54,6 +54,8 @@ protected:
     CString FormatWorking(const Vector& world) const;
     CString FormatDifference(const Vector& actual, const Vector& nominal) const;
     void ClearStepResults(int step);
+    // The dialog's caption: the controlled instrument's full name and the title.
+    void ShowTitle(const char* title);
     // Grid rows: the steps (the current one marked), then the nominal, actual and difference rows.
     void FillStepRows();
     void AddResultRows(const CString& nominalLabel, const CString& nominalText, const CString& actualLabel,

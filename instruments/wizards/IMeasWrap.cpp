@@ -4,6 +4,7 @@
 #include "document/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DIMeasMultiStep.h"
+#include "instruments/wizards/IMeas2PtPinHole.h"
 #include "instruments/wizards/IMeas3PlanePoint.h"
 #include "olmarek/ui/DlgFontCode.h"
 
@@ -40,6 +41,11 @@ bool IMeasWrap::StartThreePlanePoint(const InstrumentRef& instrument)
     return Open(new IMeas3PlanePoint(this), instrument);
 }
 
+bool IMeasWrap::StartTwoPointPinHole(const InstrumentRef& instrument)
+{
+    return Open(new IMeas2PtPinHole(this), instrument);
+}
+
 // These wizards are not built yet: nothing opens.
 bool IMeasWrap::StartPinHole(const InstrumentRef&, int)
 {
@@ -56,10 +62,6 @@ bool IMeasWrap::StartRoundSlot(const InstrumentRef&)
     return false;
 }
 
-bool IMeasWrap::StartTwoPointPinHole(const InstrumentRef&)
-{
-    return false;
-}
 
 bool IMeasWrap::StartPointToObjects(const InstrumentRef&, const BKWObArray<BlobRef>&)
 {

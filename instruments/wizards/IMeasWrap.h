@@ -29,11 +29,11 @@ public:
 
     // Each opens its wizard on the picked instrument with its dialog; true when it opened.
     bool StartThreePlanePoint(const InstrumentRef& instrument);
-    // Not yet available: the pin or hole (0 pin, 1 hole), slot, two-point and point-to-objects wizards.
+    bool StartTwoPointPinHole(const InstrumentRef& instrument);
+    // Not yet available: the pin or hole (0 pin, 1 hole), slot and point-to-objects wizards.
     bool StartPinHole(const InstrumentRef& instrument, int hole);
     bool StartSquareSlot(const InstrumentRef& instrument);
     bool StartRoundSlot(const InstrumentRef& instrument);
-    bool StartTwoPointPinHole(const InstrumentRef& instrument);
     bool StartPointToObjects(const InstrumentRef& instrument, const BKWObArray<BlobRef>& objects);
 
     // The holder takes the wizard over.
