@@ -2138,3 +2138,22 @@ inline constexpr UINT IDC_QMP_FILE = 4439;
 inline constexpr UINT IDC_QMP_FILE_LABEL = 4444;
 inline constexpr UINT IDC_QMP_BROWSE = 4060;
 inline constexpr UINT IDC_QMP_CHOOSE = 4188;
+// The multi-step measurement wizard's dialog.
+inline constexpr UINT IDD_IMEAS_MULTI_STEP = 363;
+inline constexpr UINT IDC_IMEAS_ROWS = 11700;
+inline constexpr UINT IDC_IMEAS_MEASURE = 11701;
+inline constexpr UINT IDC_IMEAS_STOP = 11702;
+inline constexpr UINT IDC_IMEAS_COMPUTE = 11703;
+inline constexpr UINT IDC_IMEAS_CLEAR_ITEM = 11704;
+inline constexpr UINT IDC_IMEAS_PICK_NOMINAL = 11705;
+inline constexpr UINT IDC_IMEAS_NOMINAL_NAME = 11706;
+inline constexpr UINT IDC_IMEAS_GROUP = 11707;
+inline constexpr UINT IDC_IMEAS_TARGET = 11708;
+// Instruments > Measure: the measurement wizards.
+inline constexpr UINT ID_INSTRUMENT_MEASURE_2PT_PIN_HOLE = 33207;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_3_PLANE_POINT = 33208;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_HOLE = 33209;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_PIN = 33210;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_ROUNDED_SLOT = 33211;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_SQUARE_SLOT = 33212;
+inline constexpr UINT ID_INSTRUMENT_MEASURE_OBJECT_DEVIATIONS = 33213;

@@ -6,9 +6,12 @@
 #include "instruments/WatchItemList.h"
 #include "instruments/Measurement.h"
 #include "instruments/devices/xyz/XYZDevice.h"
+#include "instruments/dialogs/DIMeasMultiStep.h"
 #include "instruments/modes/DWatchWindow.h"
 #include "instruments/tests/InstrumentTestJob.h"
 #include "instruments/wizards/IMeas.h"
+#include "instruments/wizards/IMeas2PtPinHole.h"
+#include "instruments/wizards/IMeas3PlanePoint.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
@@ -16,6 +19,7 @@
 #include "olmarek/packets/MPResult.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/process/Process.h"
+#include "platform/ui/UserActions.h"
 #include "reports/TextBox.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +142,174 @@ TEST_F(MeasuringOverTheLink, EveryReadingOfAThousandIsTakenAndTheWatchShowsTheLa
     ASSERT_TRUE(window);
     EXPECT_EQ(window->GetTextBoxes()[1].m_lines[0], CString("   10.9990"));
     job.doc.ClearAllWatchWindows();
+}
+
+// Three planes meeting at (10, 20, 30): z = 30, x = 10 and y = 20, three points on each.
+const std::vector<std::string> kCornerTargets = {
+    "--target", "A1,11,21,30", "--target", "A2,15,21,30", "--target", "A3,11,25,30",
+    "--target", "B1,10,21,31", "--target", "B2,10,25,31", "--target", "B3,10,21,35",
+    "--target", "C1,11,20,31", "--target", "C2,15,20,31", "--target", "C3,11,20,35",
+    // A vertical line through (12, 22) that pierces the plane z = 30.
+    "--target", "P1,12,22,35", "--target", "P2,12,22,31"};
+
+class CornerWizardOverTheLink : public MeasuringOverTheLink
+{
+protected:
+    template <typename Wizard = IMeas3PlanePoint> Wizard& Open(bool (IMeasWrap::*start)(const InstrumentRef&) =
+                                                                   &IMeasWrap::StartThreePlanePoint)
+    {
+        Start(kCornerTargets);
+        IMeasWrap& wrap = job.doc.GetMeasWrap();
+        EXPECT_TRUE((wrap.*start)(tracker->GetRef()));
+        EXPECT_EQ(wrap.GetSize(), 1);
+        auto* wizard = dynamic_cast<Wizard*>(wrap.GetAt(0));
+        dialog = wizard ? dynamic_cast<DIMeasMultiStep*>(wizard->GetTracker().GetDlg()) : nullptr;
+        EXPECT_TRUE(dialog);
+        return *wizard;
+    }
+    void Measure(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            ASSERT_EQ(tracker->MeasureHereAndWait("", "G", name, &timeout), MPResult::kSuccessful) << name;
+    }
+    // The operator clicks the step's row in the dialog.
+    void ClickStep(int step) { ASSERT_TRUE(platform::UserActions::Select(*dialog, IDC_IMEAS_ROWS, step)); }
+    static unsigned long Samples(IMeas& wizard, unsigned long step)
+    {
+        return wizard.GetSteps().GetAt(step)->GetSamples().GetSize();
+    }
+
+    DIMeasMultiStep* dialog = nullptr;
+};
+
+TEST_F(CornerWizardOverTheLink, WalkedForwardAndBackItFindsTheCornerAndDoneClosesIt)
+{
+    IMeas3PlanePoint& wizard = Open();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(wizard.GetCurrentStep(), 0);
+    EXPECT_EQ(wizard.GetRows().GetAt(0).Left(2), CString("> "));
+
+    Measure({"A1", "A2"});
+    ClickStep(1); // forward: the first plane is not complete, so nothing is computed yet
+    EXPECT_EQ(wizard.GetCurrentStep(), 1);
+    EXPECT_FALSE(wizard.HasResult());
+    Measure({"B1", "B2", "B3"});
+    ClickStep(2);
+    Measure({"C1", "C2", "C3"});
+    ClickStep(0); // back to the first plane for its third point
+    EXPECT_EQ(wizard.GetCurrentStep(), 0);
+    EXPECT_FALSE(wizard.HasResult());
+    Measure({"A3"});
+    EXPECT_EQ(Samples(wizard, 0), 3ul);
+    EXPECT_EQ(Samples(wizard, 1), 3ul);
+    EXPECT_EQ(Samples(wizard, 2), 3ul);
+
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_COMPUTE));
+    ASSERT_TRUE(wizard.HasResult());
+    const Vector corner = wizard.GetResultPoint();
+    EXPECT_NEAR(corner.x, 10.0, 1e-9);
+    EXPECT_NEAR(corner.y, 20.0, 1e-9);
+    EXPECT_NEAR(corner.z, 30.0, 1e-9);
+    EXPECT_NE(wizard.GetActualText().Find("10.0000"), -1) << wizard.GetActualText();
+    for (int step = 0; step < 3; ++step) {
+        EXPECT_NE(wizard.GetResultText(step).Find("RMS="), -1) << step;
+        EXPECT_GT(wizard.GetFitDetails(step).GetSize(), 0) << step;
+    }
+
+    // Back to the second plane: a further reading goes there, not to the last step.
+    ClickStep(1);
+    Measure({"B1"});
+    EXPECT_EQ(Samples(wizard, 1), 4ul);
+    EXPECT_EQ(Samples(wizard, 2), 3ul);
+
+    // "Clear Item" on the selected row empties that step only; the corner is then undetermined.
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_CLEAR_ITEM));
+    EXPECT_EQ(Samples(wizard, 1), 0ul);
+    EXPECT_EQ(Samples(wizard, 0), 3ul);
+    ClickStep(2);
+    EXPECT_FALSE(wizard.HasResult());
+
+    platform::UserActions::Click(*dialog, IDCANCEL);
+    EXPECT_EQ(job.doc.GetMeasWrap().GetSize(), 0);
+}
+
+TEST_F(CornerWizardOverTheLink, TwoParallelPlanesGiveTheMessageAndNoCorner)
+{
+    IMeas3PlanePoint& wizard = Open();
+    ASSERT_TRUE(dialog);
+    Measure({"A1", "A2", "A3"});
+    ClickStep(1);
+    Measure({"A1", "A2", "A3"}); // the same plane again
+    ClickStep(2);
+    job.host.AnswerMessageBox(IDOK, "Error Intersecting 3 planes to form a point.");
+    Measure({"C1", "C2", "C3"});
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_COMPUTE));
+    job.host.VerifyAllAnswersUsed();
+    EXPECT_FALSE(wizard.HasResult());
+    EXPECT_NE(wizard.GetResultText(2).Find("RMS="), -1); // texts computed before the failure stay
+}
+
+TEST_F(CornerWizardOverTheLink, APickedNominalGivesTheDifferenceAndIsNamedInTheDialog)
+{
+    IMeas3PlanePoint& wizard = Open();
+    ASSERT_TRUE(dialog);
+    Measure({"T1"}); // the nominal (10, 20, 30), then taken out of the first step again
+    ClickStep(0);
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_CLEAR_ITEM));
+    Measure({"A1", "A2", "A3"});
+    ClickStep(1);
+    Measure({"B1", "B2", "B3"});
+    ClickStep(2);
+    Measure({"C1", "C2", "C3"});
+    TargetRef nominal;
+    ASSERT_TRUE(job.doc.GetDatabase().FindTarget("", "G", "T1", nominal));
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_PICK_NOMINAL));
+    EXPECT_EQ(job.doc.GetMeasWrap().GetPending(), 0);
+    job.doc.GetMeasWrap().SetNominalOfPending(nominal);
+    EXPECT_EQ(job.doc.GetMeasWrap().GetPending(), -1);
+    ASSERT_TRUE(wizard.HasResult());
+    EXPECT_EQ(wizard.GetDifferenceText(), CString("    0.0000     0.0000     0.0000"));
+    CString shown;
+    dialog->GetDlgItemText(IDC_IMEAS_NOMINAL_NAME, shown);
+    EXPECT_EQ(shown, CString("A::G::T1"));
+}
+
+TEST_F(CornerWizardOverTheLink, TwoPointCentreIsWhereTheLineOfItsPointsPiercesThePlane)
+{
+    auto& wizard = Open<IMeas2PtPinHole>(&IMeasWrap::StartTwoPointPinHole);
+    ASSERT_TRUE(dialog);
+    Measure({"A1", "A2", "A3"});
+    ClickStep(1);
+    Measure({"B1"}); // a reading into "Point 1" moves on to "Point 2"
+    EXPECT_EQ(wizard.GetCurrentStep(), 2);
+    EXPECT_FALSE(wizard.HasResult());
+    ClickStep(1); // back: the new reading replaces the old one
+    Measure({"P1"});
+    EXPECT_EQ(Samples(wizard, 1), 1ul);
+    EXPECT_EQ(wizard.GetCurrentStep(), 2);
+    EXPECT_FALSE(wizard.HasResult());
+    Measure({"P2"}); // computed at once
+    ASSERT_TRUE(wizard.HasResult());
+    EXPECT_NEAR(wizard.GetResultPoint().Distance(Vector(12, 22, 30)), 0.0, 1e-9);
+    EXPECT_EQ(wizard.GetResultText(1), CString("   12.0000    22.0000    35.0000"));
+}
+
+TEST(TwoPointLine, MeetsThePlaneUnlessItRunsAlongIt)
+{
+    const Vector origin(0, 0, 5), up(0, 0, 1);
+    struct Case {
+        Vector p1, p2;
+        bool meets;
+        Vector point;
+    };
+    for (const Case& c : {Case{{1, 2, 9}, {1, 2, 7}, true, {1, 2, 5}},
+                          Case{{0, 0, 4}, {2, 2, 6}, true, {1, 1, 5}}, // the line crosses between the points
+                          Case{{1, 2, 9}, {1, 2, 8}, true, {1, 2, 5}},  // both points on one side
+                          Case{{1, 2, 9}, {4, 2, 9}, false, {1, 2, 9}}}) {
+        Vector point;
+        EXPECT_EQ(IMeas2PtPinHole::IntersectLineWithPlane(origin, up, c.p1, c.p2, point), c.meets);
+        EXPECT_NEAR(point.Distance(c.point), 0.0, 1e-12);
+    }
 }
 
 } // namespace

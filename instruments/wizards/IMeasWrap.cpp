@@ -3,7 +3,10 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "instruments/Instrument.h"
-#include "instruments/wizards/IMeas.h"
+#include "instruments/dialogs/DIMeasMultiStep.h"
+#include "instruments/wizards/IMeas2PtPinHole.h"
+#include "instruments/wizards/IMeas3PlanePoint.h"
+#include "olmarek/ui/DlgFontCode.h"
 
 #include <algorithm>
 
@@ -19,6 +22,50 @@ template <typename Call> void IMeasWrap::ForEach(Call call)
     for (IMeas* wizard : told)
         if (std::find(m_wizards.begin(), m_wizards.end(), wizard) != m_wizards.end())
             call(*wizard);
+}
+
+bool IMeasWrap::Open(IMeasMultiStep* wizard, const InstrumentRef& instrument)
+{
+    wizard->SetInstrument(instrument);
+    auto* dialog = new DIMeasMultiStep(&wizard->GetTracker(), wizard);
+    Add(wizard);
+    if (DlgFontCode::PreModelessWithFont(dialog, DIMeasMultiStep::IDD))
+        dialog->ShowWindow(SW_SHOW);
+    else
+        delete dialog;
+    return true;
+}
+
+bool IMeasWrap::StartThreePlanePoint(const InstrumentRef& instrument)
+{
+    return Open(new IMeas3PlanePoint(this), instrument);
+}
+
+bool IMeasWrap::StartTwoPointPinHole(const InstrumentRef& instrument)
+{
+    return Open(new IMeas2PtPinHole(this), instrument);
+}
+
+// These wizards are not built yet: nothing opens.
+bool IMeasWrap::StartPinHole(const InstrumentRef&, int)
+{
+    return false;
+}
+
+bool IMeasWrap::StartSquareSlot(const InstrumentRef&)
+{
+    return false;
+}
+
+bool IMeasWrap::StartRoundSlot(const InstrumentRef&)
+{
+    return false;
+}
+
+
+bool IMeasWrap::StartPointToObjects(const InstrumentRef&, const BKWObArray<BlobRef>&)
+{
+    return false;
 }
 
 void IMeasWrap::Add(IMeas* wizard)

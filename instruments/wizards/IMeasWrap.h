@@ -1,6 +1,7 @@
 #pragma once
 // The document's holder of the open measurement wizards: it hands every measurement, live reading
 // and change of the job to each of them, and deletes a wizard when it closes.
+#include "olmarek/BKWObArray.h"
 #include "platform/core/CObject.h"
 
 #include <memory>
@@ -10,6 +11,7 @@ class BlobRef;
 class CollectionRef;
 class CTDoc;
 class IMeas;
+class IMeasMultiStep;
 class InstrumentRef;
 class MergeHelper;
 class TargetIndex;
@@ -24,6 +26,15 @@ public:
     ~IMeasWrap() override;
     IMeasWrap(const IMeasWrap&) = delete;
     IMeasWrap& operator=(const IMeasWrap&) = delete;
+
+    // Each opens its wizard on the picked instrument with its dialog; true when it opened.
+    bool StartThreePlanePoint(const InstrumentRef& instrument);
+    bool StartTwoPointPinHole(const InstrumentRef& instrument);
+    // Not yet available: the pin or hole (0 pin, 1 hole), slot and point-to-objects wizards.
+    bool StartPinHole(const InstrumentRef& instrument, int hole);
+    bool StartSquareSlot(const InstrumentRef& instrument);
+    bool StartRoundSlot(const InstrumentRef& instrument);
+    bool StartPointToObjects(const InstrumentRef& instrument, const BKWObArray<BlobRef>& objects);
 
     // The holder takes the wizard over.
     void Add(IMeas* wizard);
@@ -60,6 +71,8 @@ private:
     // Calls the operation on every wizard open when it is called and still open when its turn comes:
     // a wizard may close (and be deleted) while it is told.
     template <typename Call> void ForEach(Call call);
+    // Adds the wizard on the instrument and opens its dialog.
+    bool Open(IMeasMultiStep* wizard, const InstrumentRef& instrument);
 
     int m_pending = -1;
     CTDoc* m_document;

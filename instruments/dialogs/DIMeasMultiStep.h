@@ -1,0 +1,36 @@
+#pragma once
+// The modeless dialog of a multi-step measurement wizard: a row per step with its sample count and
+// result, then the nominal, actual and difference rows. Clicking a step row makes it the current step.
+#include "olmarek/ui/ModelessDialogHelper.h"
+#include "platform/ui/CDialog.h"
+#include "res/resource.h"
+
+class CStringArray;
+class IMeasMultiStep;
+
+class DIMeasMultiStep : public CDialog, public ModelessDialogHelper
+{
+public:
+    static constexpr UINT IDD = IDD_IMEAS_MULTI_STEP;
+
+    DIMeasMultiStep(ModelessDialogTracker* tracker, IMeasMultiStep* wizard);
+
+    // Shows the wizard's rows, then its nominal.
+    void ShowRows(const CStringArray& rows);
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnCancel() override;
+    void PostNcDestroy() override;
+
+private:
+    void OnRowClicked();
+    void OnClearItem();
+    void OnPickNominal();
+    void UpdateControls();
+
+    IMeasMultiStep* m_pWizard;
+    CString m_strGroup;
+    CString m_strTarget;
+};

@@ -1,0 +1,134 @@
+#include "instruments/wizards/IMeas2PtPinHole.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "objects/Target.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "tessagar/FitShapes.h"
+#include "tessagar/FitSummary.h"
+
+IMeas2PtPinHole::IMeas2PtPinHole(IMeasWrap* wrap) : IMeasMultiStep(wrap)
+{
+    for (const char* name : {"Plane", "Point 1", "Point 2"})
+        m_steps.Add(new IMeasStep(this, BKWLang.Get(name)));
+    SetCurrentStep(kPlane);
+}
+
+bool IMeas2PtPinHole::OnTargetMeasured(const InstrumentRef& instrument, const TargetRef& point)
+{
+    if (!IMeas::OnTargetMeasured(instrument, point))
+        return false;
+    for (int step : {kPoint1, kPoint2}) {
+        BKWObArray<TargetRef>& samples = m_steps.GetAt(static_cast<unsigned long>(step))->GetSamples();
+        while (samples.GetSize() > 1)
+            samples.DeleteAt(0ul);
+    }
+    if (GetCurrentStep() == kPoint1)
+        SetCurrentStep(kPoint2);
+    Compute();
+    return true;
+}
+
+bool IMeas2PtPinHole::IntersectLineWithPlane(const Vector& planePoint, const Vector& planeNormal, const Vector& p1,
+                                             const Vector& p2, Vector& point)
+{
+    const double d1 = (p1 - planePoint).Dot(planeNormal);
+    const double d2 = (p2 - planePoint).Dot(planeNormal);
+    const double q = d2 - d1;
+    point = p1;
+    if (prec(q, 8) == 0.0)
+        return false;
+    Vector axis = p2 - p1;
+    const double length = axis.Length();
+    axis.Normalize();
+    point = p1 + axis * (-d1 * length / q);
+    return true;
+}
+
+bool IMeas2PtPinHole::Compute()
+{
+    m_hasResult = 0;
+    CollectionArray& database = GetDoc()->GetDatabase();
+    const Target* nominal = m_hasNominal ? database.GetTarget(*m_nominal) : nullptr;
+    if (nominal)
+        m_nominalText = FormatWorking(*nominal->GetPosition());
+    for (int s = 0; s < kMaxSteps; ++s)
+        ClearStepResults(s);
+
+    GFPlane plane;
+    bool planeFitted = false;
+    const BKWObArray<TargetRef>& planeSamples = m_steps.GetAt(static_cast<unsigned long>(kPlane))->GetSamples();
+    if (planeSamples.GetSize() > 2) {
+        FitSummary summary;
+        if (!FitPlane(planeSamples, plane, summary, &m_fitDetails[kPlane])) {
+            FillGrid();
+            return false;
+        }
+        m_resultTexts[kPlane] = FormatSummary(summary);
+        planeFitted = true;
+    }
+    Vector ends[2];
+    bool haveEnds = true;
+    for (int step : {kPoint1, kPoint2}) {
+        const BKWObArray<TargetRef>& samples = m_steps.GetAt(static_cast<unsigned long>(step))->GetSamples();
+        const Target* target = samples.GetSize() ? database.GetTarget(*samples.GetAt(0ul)) : nullptr;
+        haveEnds = haveEnds && target;
+        if (target) {
+            ends[step - kPoint1] = *target->GetPosition();
+            m_resultTexts[step] = FormatWorking(ends[step - kPoint1]);
+        }
+    }
+    if (haveEnds && planeFitted) {
+        if (!IntersectLineWithPlane(plane.point, plane.normal, ends[0], ends[1], m_resultPoint)) {
+            FillGrid();
+            return false;
+        }
+        m_hasResult = 1;
+    } else if (haveEnds && nominal) {
+        Vector axis = ends[1] - ends[0];
+        axis.Normalize();
+        m_resultPoint = ends[0] + axis * Vector::DistanceAlongAxisToPoint(ends[0], axis, *nominal->GetPosition());
+        m_hasResult = 1;
+    }
+    if (m_hasResult) {
+        m_actualText = FormatWorking(m_resultPoint);
+        if (nominal)
+            m_differenceText = FormatDifference(m_resultPoint, *nominal->GetPosition());
+    }
+    FillGrid();
+    return true;
+}
+
+void IMeas2PtPinHole::SetNominal(const TargetRef& point)
+{
+    IMeasMultiStep::SetNominal(point);
+    if (GetCurrentStep() == kPlane && m_steps.GetAt(static_cast<unsigned long>(kPlane))->GetSamples().GetSize() == 0)
+        SetCurrentStep(kPoint1);
+    FillGrid();
+}
+
+void IMeas2PtPinHole::FillGrid()
+{
+    FillStepRows();
+    AddResultRows("Nominal Center", m_nominalText, "Actual Center", m_actualText, m_differenceText);
+    ShowRows();
+}
+
+void IMeas2PtPinHole::UpdateTitle()
+{
+    ShowTitle("Two Point Pin/Hole Measurement");
+}
+
+void IMeas2PtPinHole::GetDefaultNames(CString& group, CString& point) const
+{
+    group = BKWLang.Get("Two Point Pins");
+    point = "p0";
+}
+
+void IMeas2PtPinHole::ClearResultTexts()
+{
+    m_actualText.Empty();
+    m_nominalText.Empty();
+    m_differenceText.Empty();
+}

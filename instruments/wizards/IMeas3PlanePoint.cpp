@@ -1,0 +1,84 @@
+#include "instruments/wizards/IMeas3PlanePoint.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "objects/Plane.h"
+#include "objects/Target.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "tessagar/FitShapes.h"
+#include "tessagar/FitSummary.h"
+
+IMeas3PlanePoint::IMeas3PlanePoint(IMeasWrap* wrap) : IMeasMultiStep(wrap)
+{
+    for (const char* name : {"Plane 1", "Plane 2", "Plane 3"})
+        m_steps.Add(new IMeasStep(this, BKWLang.Get(name)));
+    SetCurrentStep(0);
+}
+
+bool IMeas3PlanePoint::Compute()
+{
+    m_hasResult = 0;
+    CTDoc& document = *GetDoc();
+    const Target* nominal = m_hasNominal ? document.GetDatabase().GetTarget(*m_nominal) : nullptr;
+    if (nominal)
+        m_nominalText = FormatWorking(*nominal->GetPosition());
+    for (int s = 0; s < kMaxSteps; ++s)
+        ClearStepResults(s);
+    Plane planes[3];
+    int fitted = 0;
+    for (int s = 0; s < 3; ++s) {
+        const BKWObArray<TargetRef>& samples = m_steps.GetAt(static_cast<unsigned long>(s))->GetSamples();
+        if (samples.GetSize() <= 2)
+            continue;
+        GFPlane plane;
+        FitSummary summary;
+        if (!FitPlane(samples, plane, summary, &m_fitDetails[s])) {
+            FillGrid();
+            return false;
+        }
+        m_resultTexts[s] = FormatSummary(summary);
+        Transform placement;
+        placement.Set(plane.point, plane.normal);
+        planes[s].SetTransform(placement);
+        ++fitted;
+    }
+    if (fitted == 3) {
+        Vector corner;
+        if (!document.IntersectThreePlanes(planes[0], planes[1], planes[2], corner)) {
+            FillGrid();
+            return false;
+        }
+        m_resultPoint = corner;
+        m_actualText = FormatWorking(corner);
+        if (nominal)
+            m_differenceText = FormatDifference(corner, *nominal->GetPosition());
+        m_hasResult = 1;
+    }
+    FillGrid();
+    return true;
+}
+
+void IMeas3PlanePoint::FillGrid()
+{
+    FillStepRows();
+    AddResultRows("Nominal Corner", m_nominalText, "Actual Corner", m_actualText, m_differenceText);
+    ShowRows();
+}
+
+void IMeas3PlanePoint::UpdateTitle()
+{
+    ShowTitle("3 Plane Point Measurement");
+}
+
+void IMeas3PlanePoint::GetDefaultNames(CString& group, CString& point) const
+{
+    group = BKWLang.Get("3 Plane Points");
+    point = "p0";
+}
+
+void IMeas3PlanePoint::ClearResultTexts()
+{
+    m_actualText.Empty();
+    m_nominalText.Empty();
+    m_differenceText.Empty();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The corner where three measured planes meet.
+#include "instruments/wizards/IMeasMultiStep.h"
+
+class IMeas3PlanePoint : public IMeasMultiStep
+{
+public:
+    explicit IMeas3PlanePoint(IMeasWrap* wrap);
+
+    bool Compute() override;
+    void FillGrid() override;
+    void UpdateTitle() override;
+    void GetDefaultNames(CString& group, CString& point) const override;
+    void ClearResultTexts() override;
+    int GetStepCount() const override { return 3; }
+
+    const CString& GetActualText() const { return m_actualText; }
+    const CString& GetDifferenceText() const { return m_differenceText; }
+
+private:
+    CString m_actualText;
+    CString m_nominalText;
+    CString m_differenceText;
+};

@@ -1,0 +1,224 @@
+#include "instruments/wizards/IMeasMultiStep.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "document/MergeHelper.h"
+#include "instruments/Instrument.h"
+#include "instruments/dialogs/DIMeasMultiStep.h"
+#include "instruments/wizards/IMeasWrap.h"
+#include "objects/Blob.h"
+#include "objects/Target.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "platform/ui/CDialog.h"
+#include "tessagar/FitShapes.h"
+#include "tessagar/FitSummary.h"
+#include "tessagar/PlaneFit.h"
+
+IMeasMultiStep::IMeasMultiStep(IMeasWrap* wrap) : IMeas(wrap) {}
+
+bool IMeasMultiStep::OnTargetMeasured(const InstrumentRef& instrument, const TargetRef& point)
+{
+    if (!IMeas::OnTargetMeasured(instrument, point))
+        return false;
+    FillGrid();
+    return true;
+}
+
+void IMeasMultiStep::OnCollectionRemoved(const CollectionRef& removed)
+{
+    IMeas::OnCollectionRemoved(removed);
+    if (m_hasNominal && m_nominal->AdjustForRemovedCollection(removed))
+        m_hasNominal = 0;
+}
+
+void IMeasMultiStep::OnBlobRemoved(const BlobRef& removed)
+{
+    IMeas::OnBlobRemoved(removed);
+    if (m_hasNominal && m_nominal->AdjustForRemovedItem(removed))
+        m_hasNominal = 0;
+}
+
+void IMeasMultiStep::OnBlobMoved(const BlobRef& from, const BlobRef& to)
+{
+    IMeas::OnBlobMoved(from, to);
+    if (m_hasNominal)
+        m_nominal->Replace(from, to);
+}
+
+void IMeasMultiStep::RemapCollectionIndices(MergeHelper& tables)
+{
+    IMeas::RemapCollectionIndices(tables);
+    if (m_hasNominal)
+        tables.ConvertCollectionRef(*m_nominal);
+}
+
+void IMeasMultiStep::SetNominal(const TargetRef& point)
+{
+    m_nominal = std::make_unique<TargetRef>(point);
+    m_hasNominal = 1;
+    Compute();
+}
+
+bool IMeasMultiStep::GetNominal(TargetRef& point) const
+{
+    if (!m_hasNominal)
+        return false;
+    point = *m_nominal;
+    return true;
+}
+
+void IMeasMultiStep::FillStepRows()
+{
+    m_rows.RemoveAll();
+    for (int s = 0; s < GetStepCount(); ++s) {
+        IMeasStep& step = *m_steps.GetAt(static_cast<unsigned long>(s));
+        CString row;
+        row.Format("%s%s\t%d\t%s", s == GetCurrentStep() ? "> " : "", LPCSTR(step.GetName()),
+                   int(step.GetSamples().GetSize()), LPCSTR(m_resultTexts[s]));
+        m_rows.Add(row);
+    }
+}
+
+void IMeasMultiStep::AddResultRows(const CString& nominalLabel, const CString& nominalText, const CString& actualLabel,
+                                   const CString& actualText, const CString& differenceText)
+{
+    m_rows.Add("");
+    m_rows.Add(m_hasNominal ? BKWLang.Get(nominalLabel) + "\t" + nominalText : CString());
+    if (m_hasResult) {
+        m_rows.Add(BKWLang.Get(actualLabel) + "\t" + actualText);
+        if (m_hasNominal)
+            m_rows.Add(BKWLang.Get("Difference") + "\t" + differenceText);
+    }
+}
+
+void IMeasMultiStep::ShowRows()
+{
+    if (auto* dialog = dynamic_cast<DIMeasMultiStep*>(m_tracker.GetDlg()))
+        dialog->ShowRows(m_rows);
+}
+
+void IMeasMultiStep::OnGridClick(int row, int column)
+{
+    if (column >= 2 && column <= 4)
+        return;
+    if (row >= 1 && row <= GetStepCount()) {
+        if (column == 5)
+            return; // the step's details are shown by the dialog
+        SetCurrentStep(row - 1);
+    }
+    Compute();
+    FillGrid();
+}
+
+void IMeasMultiStep::ClearItem(int row)
+{
+    if (row < 1 || row > GetStepCount())
+        return;
+    m_steps.GetAt(static_cast<unsigned long>(row - 1))->GetSamples().DeleteAll();
+    ClearStepResults(row - 1);
+    FillGrid();
+}
+
+void IMeasMultiStep::GetDefaultNames(CString& group, CString& point) const
+{
+    group = "Auto Geom";
+    point = "p0";
+}
+
+void IMeasMultiStep::Reset()
+{
+    for (int s = 0; s < GetStepCount(); ++s) {
+        m_steps.GetAt(static_cast<unsigned long>(s))->GetSamples().DeleteAll();
+        ClearStepResults(s);
+    }
+    m_hasNominal = 0;
+    ClearResultTexts();
+    FillGrid();
+}
+
+void IMeasMultiStep::ShowTitle(const char* title)
+{
+    CDialog* dialog = m_tracker.GetDlg();
+    const Instrument* instrument = GetDoc()->GetDatabase().GetInstrument(GetControlledInstrument());
+    if (!dialog || !instrument)
+        return;
+    CString caption;
+    caption.Format("%s - %s", LPCSTR(instrument->GetFullName()), LPCSTR(BKWLang.Get(title)));
+    dialog->SetWindowText(caption);
+}
+
+void IMeasMultiStep::ClearStepResults(int step)
+{
+    m_resultTexts[step].Empty();
+    m_fitDetails[step].RemoveAll();
+}
+
+bool IMeasMultiStep::FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, FitSummary& summary,
+                              CStringArray* details)
+{
+    CTDoc& document = *GetDoc();
+    CollectionArray& database = document.GetDatabase();
+    PlaneFit fit;
+    fit.ShowProgress(0);
+    if (const Instrument* instrument = database.GetInstrument(GetControlledInstrument()))
+        fit.SetPointOnPositiveSide(instrument->GetPlacement().GetTranslation());
+    Blob* frame = document.GetWorkingFrameObject();
+    fit.SetOutputParams(frame ? frame->GetFullName() : CString("WORLD"), document.GetWorkingTransform(),
+                        BKWLang.Get(CTDoc::m_strUnitNames[document.m_nUnits < 5 ? document.m_nUnits : 4]), 1.0, "");
+    for (unsigned long i = 0; i < samples.GetSize(); ++i)
+        if (const Target* target = database.GetTarget(*samples.GetAt(i))) {
+            CString name;
+            document.FormatTargetName(*samples.GetAt(i), name);
+            fit.AddData(name, *target->GetPosition(), target->GetOffset1(), target->GetOffset2());
+        }
+    const bool fitted = fit.Fit(1, &summary) != 0;
+    if (fitted)
+        plane = *fit.GetGeometry();
+    if (details) {
+        CString frame;
+        fit.ReportWorkingFrameAndUnits(&frame);
+        details->Add(frame);
+        fit.ReportGeom(details);
+        fit.ReportStats(details);
+        fit.ReportPtsUsed(details);
+        fit.ReportInputParams(details);
+        fit.ReportPointResults(details);
+    }
+    return fitted;
+}
+
+CString IMeasMultiStep::FormatSummary(const FitSummary& summary) const
+{
+    const int precision = GetDoc()->m_nWatchPrecision;
+    CString text;
+    text.Format("%s=%.*f  %s=%.*f", LPCSTR(BKWLang.Get("MaxAbs")), precision, AdjustDoubleForRounding(summary.m_maxAbs),
+                LPCSTR(BKWLang.Get("RMS")), precision, AdjustDoubleForRounding(summary.m_rms));
+    return text;
+}
+
+namespace
+{
+CString FormatCoordinates(const Vector& v, int precision)
+{
+    CString text;
+    text.Format("%10.*f %10.*f %10.*f", precision, AdjustDoubleForRounding(v.x), precision,
+                AdjustDoubleForRounding(v.y), precision, AdjustDoubleForRounding(v.z));
+    return text;
+}
+} // namespace
+
+CString IMeasMultiStep::FormatWorking(const Vector& world) const
+{
+    Vector working;
+    GetDoc()->ToWorking(world, working);
+    return FormatCoordinates(working, GetDoc()->m_nWatchPrecision);
+}
+
+CString IMeasMultiStep::FormatDifference(const Vector& actual, const Vector& nominal) const
+{
+    Vector a, n;
+    GetDoc()->ToWorking(actual, a);
+    GetDoc()->ToWorking(nominal, n);
+    return FormatCoordinates(a - n, GetDoc()->m_nWatchPrecision);
+}

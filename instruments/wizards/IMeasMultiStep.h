@@ -1,0 +1,72 @@
+#pragma once
+// The base of the feature wizards: per-step result texts and fit details, the computed feature point,
+// an optional nominal point, the rows of the multi-step dialog and the plane fits of the steps.
+#include "instruments/wizards/IMeas.h"
+#include "olmarek/Vector.h"
+#include "platform/core/Arrays.h"
+
+#include <memory>
+
+class FitSummary;
+struct GFPlane;
+
+class IMeasMultiStep : public IMeas
+{
+public:
+    static constexpr int kMaxSteps = 5;
+
+    explicit IMeasMultiStep(IMeasWrap* wrap);
+
+    // The base behaviour; an accepted reading refreshes the dialog.
+    bool OnTargetMeasured(const InstrumentRef& instrument, const TargetRef& point) override;
+    void OnCollectionRemoved(const CollectionRef& removed) override;
+    void OnBlobRemoved(const BlobRef& removed) override;
+    void OnBlobMoved(const BlobRef& from, const BlobRef& to) override;
+    void RemapCollectionIndices(MergeHelper& tables) override;
+    // Stores the nominal and computes again.
+    void SetNominal(const TargetRef& point) override;
+
+    // The dialog's rows: one per step, then the nominal, actual and difference rows.
+    virtual void FillGrid() {}
+    // A click on a step row (1 based) in column 1 or 5 makes it current; columns 2 to 4 do nothing.
+    virtual void OnGridClick(int row, int column);
+    // Deletes the samples, text and details of the step in the row (1 based).
+    virtual void ClearItem(int row);
+    virtual void UpdateTitle() {}
+    virtual void GetDefaultNames(CString& group, CString& point) const;
+    // Clears samples, results and the nominal; the current step stays.
+    virtual void Reset();
+    virtual void ClearResultTexts() {}
+    virtual int GetStepCount() const { return 0; }
+
+    bool GetNominal(TargetRef& point) const;
+    bool HasResult() const { return m_hasResult != 0; }
+    const Vector& GetResultPoint() const { return m_resultPoint; }
+    const CString& GetResultText(int step) const { return m_resultTexts[step]; }
+    const CStringArray& GetFitDetails(int step) const { return m_fitDetails[step]; }
+    // The rows of the dialog as last filled: "name\tsamples\tresult" for the steps, then label and text.
+    const CStringArray& GetRows() const { return m_rows; }
+
+protected:
+    // Least-squares plane of the samples; the details get the fit's report lines either way.
+    bool FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, FitSummary& summary, CStringArray* details);
+    CString FormatSummary(const FitSummary& summary) const;
+    CString FormatWorking(const Vector& world) const;
+    CString FormatDifference(const Vector& actual, const Vector& nominal) const;
+    void ClearStepResults(int step);
+    // The dialog's caption: the controlled instrument's full name and the title.
+    void ShowTitle(const char* title);
+    // Grid rows: the steps (the current one marked), then the nominal, actual and difference rows.
+    void FillStepRows();
+    void AddResultRows(const CString& nominalLabel, const CString& nominalText, const CString& actualLabel,
+                       const CString& actualText, const CString& differenceText);
+    void ShowRows();
+
+    Vector m_resultPoint;
+    CString m_resultTexts[kMaxSteps];
+    CStringArray m_fitDetails[kMaxSteps];
+    int m_hasResult = 0;
+    std::unique_ptr<TargetRef> m_nominal;
+    int m_hasNominal = 0;
+    CStringArray m_rows;
+};

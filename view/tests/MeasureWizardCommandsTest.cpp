@@ -1,0 +1,62 @@
+// The Instruments > Measure commands start their picks; the three-plane corner opens its wizard and
+// dialog as soon as its instrument is known.
+#include "document/selection/SelectionWrapper.h"
+#include "instruments/wizards/IMeas3PlanePoint.h"
+#include "instruments/wizards/IMeasWrap.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "res/resource.h"
+#include "view/tests/ViewTestJob.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace
+{
+
+TEST(MeasureWizardCommands, EachCommandStartsItsInstrumentPick)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    job.AddInstrument(Vector(0, 0, 0));
+    job.AddInstrument(Vector(10, 0, 0));
+    for (auto [command, mode] :
+         {std::pair{ID_INSTRUMENT_MEASURE_3_PLANE_POINT, SelectionMode::IMeasWrapInstrumentMeasure3PlanePoint},
+          std::pair{ID_INSTRUMENT_MEASURE_PIN, SelectionMode::IMeasWrapInstrumentMeasurePin},
+          std::pair{ID_INSTRUMENT_MEASURE_HOLE, SelectionMode::IMeasWrapInstrumentMeasurePin219},
+          std::pair{ID_INSTRUMENT_MEASURE_SQUARE_SLOT, SelectionMode::IMeasWrapInstrumentMeasureSquareSlot},
+          std::pair{ID_INSTRUMENT_MEASURE_ROUNDED_SLOT, SelectionMode::IMeasWrapInstrumentMeasureRoundedSlot},
+          std::pair{ID_INSTRUMENT_MEASURE_2PT_PIN_HOLE, SelectionMode::IMeasWrapInstrumentMeasure2PtPinHoleCenter},
+          std::pair{ID_INSTRUMENT_MEASURE_OBJECT_DEVIATIONS,
+                    SelectionMode::IMeasWrapInstrumentMeasureObjectDeviations}}) {
+        job.view.SendMessage(WM_COMMAND, command, 0);
+        EXPECT_EQ(job.document.m_pSelection->mode, mode) << command;
+        EXPECT_EQ(job.document.m_pSelection->step, 0) << command;
+    }
+    EXPECT_EQ(job.document.GetMeasWrap().GetSize(), 0);
+}
+
+TEST(MeasureWizardCommands, TheCornerWizardOpensOnTheOnlyInstrumentAndClosesWithItsDialog)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    Instrument& instrument = job.AddInstrument(Vector(0, 0, 0));
+    job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_MEASURE_3_PLANE_POINT, 0);
+    IMeasWrap& wrap = job.document.GetMeasWrap();
+    ASSERT_EQ(wrap.GetSize(), 1);
+    auto* wizard = dynamic_cast<IMeas3PlanePoint*>(wrap.GetAt(0));
+    ASSERT_TRUE(wizard);
+    EXPECT_EQ(wizard->GetControlledInstrument(), instrument.GetRef());
+    CDialog* dialog = wizard->GetTracker().GetDlg();
+    ASSERT_TRUE(dialog && dialog->IsWindowVisible());
+    CString caption;
+    dialog->GetWindowText(caption);
+    EXPECT_NE(caption.Find(" - 3 Plane Point Measurement"), -1) << caption;
+    EXPECT_EQ(wizard->GetRows().GetSize(), 5); // three steps, an empty row, no nominal
+
+    dialog->DestroyWindow();
+    EXPECT_EQ(wrap.GetSize(), 0);
+}
+
+} // namespace
