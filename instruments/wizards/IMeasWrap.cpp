@@ -6,7 +6,9 @@
 #include "instruments/dialogs/DIMeasMultiStep.h"
 #include "instruments/wizards/IMeas2PtPinHole.h"
 #include "instruments/wizards/IMeas3PlanePoint.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "platform/ui/CWinApp.h"
 
 #include <algorithm>
 
@@ -46,26 +48,34 @@ bool IMeasWrap::StartTwoPointPinHole(const InstrumentRef& instrument)
     return Open(new IMeas2PtPinHole(this), instrument);
 }
 
-// These wizards are not built yet: nothing opens.
+namespace
+{
+// The wizards of these kinds are not built yet: the operator is told and nothing opens.
+bool TellNotAvailable()
+{
+    AfxMessageBox(BKWLang.Get("This command is not available yet."), MB_OK | MB_ICONINFORMATION);
+    return false;
+}
+} // namespace
+
 bool IMeasWrap::StartPinHole(const InstrumentRef&, int)
 {
-    return false;
+    return TellNotAvailable();
 }
 
 bool IMeasWrap::StartSquareSlot(const InstrumentRef&)
 {
-    return false;
+    return TellNotAvailable();
 }
 
 bool IMeasWrap::StartRoundSlot(const InstrumentRef&)
 {
-    return false;
+    return TellNotAvailable();
 }
-
 
 bool IMeasWrap::StartPointToObjects(const InstrumentRef&, const BKWObArray<BlobRef>&)
 {
-    return false;
+    return TellNotAvailable();
 }
 
 void IMeasWrap::Add(IMeas* wizard)
