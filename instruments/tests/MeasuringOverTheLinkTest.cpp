@@ -12,6 +12,7 @@
 #include "instruments/wizards/IMeas.h"
 #include "instruments/wizards/IMeas2PtPinHole.h"
 #include "instruments/wizards/IMeas3PlanePoint.h"
+#include "instruments/wizards/IMeasPinHole.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 
 using namespace std::chrono_literals;
@@ -150,7 +152,10 @@ const std::vector<std::string> kCornerTargets = {
     "--target", "B1,10,21,31", "--target", "B2,10,25,31", "--target", "B3,10,21,35",
     "--target", "C1,11,20,31", "--target", "C2,15,20,31", "--target", "C3,11,20,35",
     // A vertical line through (12, 22) that pierces the plane z = 30.
-    "--target", "P1,12,22,35", "--target", "P2,12,22,31"};
+    "--target", "P1,12,22,35", "--target", "P2,12,22,31",
+    // Round (20, 30) with radius 5: the K points at different heights (a pin's side), the Q points in z = 33.
+    "--target", "K1,23,34,31", "--target", "K2,16,33,33", "--target", "K3,17,26,34", "--target", "K4,25,30,32",
+    "--target", "Q1,23,34,33", "--target", "Q2,16,33,33", "--target", "Q3,17,26,33"};
 
 class CornerWizardOverTheLink : public MeasuringOverTheLink
 {
@@ -158,9 +163,20 @@ protected:
     template <typename Wizard = IMeas3PlanePoint> Wizard& Open(bool (IMeasWrap::*start)(const InstrumentRef&) =
                                                                    &IMeasWrap::StartThreePlanePoint)
     {
+        return OpenWith<Wizard>([start](IMeasWrap& wrap, const InstrumentRef& instrument) {
+            return (wrap.*start)(instrument);
+        });
+    }
+    IMeasPinHole& OpenPinHole(int hole)
+    {
+        return OpenWith<IMeasPinHole>(
+            [hole](IMeasWrap& wrap, const InstrumentRef& instrument) { return wrap.StartPinHole(instrument, hole); });
+    }
+    template <typename Wizard, typename StartCall> Wizard& OpenWith(StartCall start)
+    {
         Start(kCornerTargets);
         IMeasWrap& wrap = job.doc.GetMeasWrap();
-        EXPECT_TRUE((wrap.*start)(tracker->GetRef()));
+        EXPECT_TRUE(start(wrap, tracker->GetRef()));
         EXPECT_EQ(wrap.GetSize(), 1);
         auto* wizard = dynamic_cast<Wizard*>(wrap.GetAt(0));
         dialog = wizard ? dynamic_cast<DIMeasMultiStep*>(wizard->GetTracker().GetDlg()) : nullptr;
@@ -292,6 +308,62 @@ TEST_F(CornerWizardOverTheLink, TwoPointCentreIsWhereTheLineOfItsPointsPiercesTh
     ASSERT_TRUE(wizard.HasResult());
     EXPECT_NEAR(wizard.GetResultPoint().Distance(Vector(12, 22, 30)), 0.0, 1e-9);
     EXPECT_EQ(wizard.GetResultText(1), CString("   12.0000    22.0000    35.0000"));
+}
+
+TEST_F(CornerWizardOverTheLink, HoleCentreAndRadiusFromTheCircleProjectedOntoThePlane)
+{
+    IMeasPinHole& wizard = OpenPinHole(1);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(wizard.GetCurrentStep(), 1); // the circle first
+    CString caption, group;
+    dialog->GetWindowText(caption);
+    EXPECT_NE(caption.Find(" - Hole Measurement"), -1) << caption;
+    dialog->GetDlgItemText(IDC_IMEAS_GROUP, group);
+    EXPECT_EQ(group, CString("Hole Centers"));
+
+    ClickStep(0);
+    Measure({"A1", "A2", "A3"}); // the plane z = 30
+    ClickStep(1);
+    Measure({"K1", "K2"});
+    EXPECT_NE(wizard.GetResultText(0).Find("RMS="), -1);
+    EXPECT_FALSE(wizard.HasResult());
+    Measure({"K3"}); // the third sample is taken in; the centre waits for "Compute"
+    EXPECT_FALSE(wizard.HasResult());
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_COMPUTE));
+    ASSERT_TRUE(wizard.HasResult());
+    // Heights 31 to 34 all project onto z = 30, where the round lies.
+    EXPECT_NEAR(wizard.GetResultPoint().Distance(Vector(20, 30, 30)), 0.0, 1e-9);
+    EXPECT_NEAR(wizard.GetCircle().radius, 5.0, 1e-9);
+    EXPECT_NEAR(std::abs(wizard.GetCircle().normal.z), 1.0, 1e-9);
+    EXPECT_NE(wizard.GetActualText().Find(CString("Radius = ") + "    5.0000"), -1) << wizard.GetActualText();
+    EXPECT_NE(wizard.GetResultText(1).Find("RMS="), -1);
+    const int notesOfOneFit = wizard.GetGeometryNotes().GetSize();
+    EXPECT_GT(notesOfOneFit, 0);
+
+    Measure({"K4"});
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_COMPUTE));
+    EXPECT_NEAR(wizard.GetCircle().radius, 5.0, 1e-9);
+    EXPECT_EQ(wizard.GetGeometryNotes().GetSize(), 2 * notesOfOneFit); // the notes keep every fit
+}
+
+TEST_F(CornerWizardOverTheLink, PinWithoutPlaneSamplesTakesThePlaneFromItsCircle)
+{
+    IMeasPinHole& wizard = OpenPinHole(0);
+    ASSERT_TRUE(dialog);
+    CString group;
+    dialog->GetDlgItemText(IDC_IMEAS_GROUP, group);
+    EXPECT_EQ(group, CString("Pin Centers"));
+    Measure({"Q1", "Q2", "Q3"});
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_COMPUTE));
+    ASSERT_TRUE(wizard.HasResult());
+    EXPECT_NEAR(wizard.GetResultPoint().Distance(Vector(20, 30, 33)), 0.0, 1e-9);
+    EXPECT_NEAR(wizard.GetCircle().radius, 5.0, 1e-9);
+
+    // The first reading of a new plane computes at once: one plane sample fits nothing, the result goes.
+    ClickStep(0);
+    Measure({"A1"});
+    EXPECT_FALSE(wizard.HasResult());
+    EXPECT_TRUE(wizard.GetResultText(0).IsEmpty());
 }
 
 TEST(TwoPointLine, MeetsThePlaneUnlessItRunsAlongIt)

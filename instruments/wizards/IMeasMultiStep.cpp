@@ -11,6 +11,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/ui/CDialog.h"
+#include "tessagar/CircleFit.h"
 #include "tessagar/FitShapes.h"
 #include "tessagar/FitSummary.h"
 #include "tessagar/PlaneFit.h"
@@ -154,30 +155,22 @@ void IMeasMultiStep::ClearStepResults(int step)
     m_fitDetails[step].RemoveAll();
 }
 
-bool IMeasMultiStep::FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, FitSummary& summary,
-                              CStringArray* details)
+void IMeasMultiStep::ConfigureFit(GeomFit& fit) const
 {
     CTDoc& document = *GetDoc();
-    CollectionArray& database = document.GetDatabase();
-    PlaneFit fit;
     fit.ShowProgress(0);
-    if (const Instrument* instrument = database.GetInstrument(GetControlledInstrument()))
+    if (const Instrument* instrument = document.GetDatabase().GetInstrument(GetControlledInstrument()))
         fit.SetPointOnPositiveSide(instrument->GetPlacement().GetTranslation());
     Blob* frame = document.GetWorkingFrameObject();
     fit.SetOutputParams(frame ? frame->GetFullName() : CString("WORLD"), document.GetWorkingTransform(),
                         BKWLang.Get(CTDoc::m_strUnitNames[document.m_nUnits < 5 ? document.m_nUnits : 4]), 1.0, "");
-    for (unsigned long i = 0; i < samples.GetSize(); ++i)
-        if (const Target* target = database.GetTarget(*samples.GetAt(i))) {
-            CString name;
-            document.FormatTargetName(*samples.GetAt(i), name);
-            fit.AddData(name, *target->GetPosition(), target->GetOffset1(), target->GetOffset2());
-        }
-    const bool fitted = fit.Fit(1, &summary) != 0;
-    if (fitted)
-        plane = *fit.GetGeometry();
+}
+
+void IMeasMultiStep::ReportFitDetails(const GeomFit& fit, CStringArray* details, CStringArray* second)
+{
+    CString frame;
+    fit.ReportWorkingFrameAndUnits(&frame);
     if (details) {
-        CString frame;
-        fit.ReportWorkingFrameAndUnits(&frame);
         details->Add(frame);
         fit.ReportGeom(details);
         fit.ReportStats(details);
@@ -185,6 +178,50 @@ bool IMeasMultiStep::FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& pla
         fit.ReportInputParams(details);
         fit.ReportPointResults(details);
     }
+    if (second) {
+        second->Add(frame);
+        fit.ReportGeom(second);
+        fit.ReportStats(second);
+    }
+}
+
+bool IMeasMultiStep::FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, FitSummary& summary,
+                              CStringArray* details)
+{
+    CTDoc& document = *GetDoc();
+    PlaneFit fit;
+    ConfigureFit(fit);
+    for (unsigned long i = 0; i < samples.GetSize(); ++i)
+        if (const Target* target = document.GetDatabase().GetTarget(*samples.GetAt(i))) {
+            CString name;
+            document.FormatTargetName(*samples.GetAt(i), name);
+            fit.AddData(name, *target->GetPosition(), target->GetOffset1(), target->GetOffset2());
+        }
+    const bool fitted = fit.Fit(1, &summary) != 0;
+    if (fitted)
+        plane = *fit.GetGeometry();
+    ReportFitDetails(fit, details, nullptr);
+    return fitted;
+}
+
+bool IMeasMultiStep::FitCircleInPlane(const GFPlane& plane, const BKWObArray<TargetRef>& samples, GFCircle& circle,
+                                      FitSummary& summary, CStringArray* details, CStringArray* second)
+{
+    CTDoc& document = *GetDoc();
+    CircleFit fit;
+    ConfigureFit(fit);
+    for (unsigned long i = 0; i < samples.GetSize(); ++i)
+        if (const Target* target = document.GetDatabase().GetTarget(*samples.GetAt(i))) {
+            CString name;
+            document.FormatTargetName(*samples.GetAt(i), name);
+            const Vector& position = *target->GetPosition();
+            const Vector projected = position - plane.normal * (position - plane.point).Dot(plane.normal);
+            fit.AddData(name, projected, 0.0, target->GetOffset2());
+        }
+    const bool fitted = fit.Fit(1, &summary) != 0;
+    if (fitted)
+        circle = *fit.GetGeometry();
+    ReportFitDetails(fit, details, second);
     return fitted;
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 
 class FitSummary;
+class GeomFit;
+struct GFCircle;
 struct GFPlane;
 
 class IMeasMultiStep : public IMeas
@@ -50,6 +52,13 @@ public:
 protected:
     // Least-squares plane of the samples; the details get the fit's report lines either way.
     bool FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, FitSummary& summary, CStringArray* details);
+    // Least-squares circle of the samples projected onto the plane; the second list, when given, gets the
+    // frame, geometry and statistics lines.
+    bool FitCircleInPlane(const GFPlane& plane, const BKWObArray<TargetRef>& samples, GFCircle& circle,
+                          FitSummary& summary, CStringArray* details, CStringArray* second);
+    // The instrument on the positive side; reports in the working frame and the job's unit.
+    void ConfigureFit(GeomFit& fit) const;
+    static void ReportFitDetails(const GeomFit& fit, CStringArray* details, CStringArray* second);
     CString FormatSummary(const FitSummary& summary) const;
     CString FormatWorking(const Vector& world) const;
     CString FormatDifference(const Vector& actual, const Vector& nominal) const;

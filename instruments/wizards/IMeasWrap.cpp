@@ -6,6 +6,7 @@
 #include "instruments/dialogs/DIMeasMultiStep.h"
 #include "instruments/wizards/IMeas2PtPinHole.h"
 #include "instruments/wizards/IMeas3PlanePoint.h"
+#include "instruments/wizards/IMeasPinHole.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
@@ -48,6 +49,13 @@ bool IMeasWrap::StartTwoPointPinHole(const InstrumentRef& instrument)
     return Open(new IMeas2PtPinHole(this), instrument);
 }
 
+bool IMeasWrap::StartPinHole(const InstrumentRef& instrument, int hole)
+{
+    auto* wizard = new IMeasPinHole(this);
+    wizard->SetHole(hole);
+    return Open(wizard, instrument);
+}
+
 namespace
 {
 // The wizards of these kinds are not built yet: the operator is told and nothing opens.
@@ -57,11 +65,6 @@ bool TellNotAvailable()
     return false;
 }
 } // namespace
-
-bool IMeasWrap::StartPinHole(const InstrumentRef&, int)
-{
-    return TellNotAvailable();
-}
 
 bool IMeasWrap::StartSquareSlot(const InstrumentRef&)
 {

@@ -30,8 +30,9 @@ public:
     // Each opens its wizard on the picked instrument with its dialog; true when it opened.
     bool StartThreePlanePoint(const InstrumentRef& instrument);
     bool StartTwoPointPinHole(const InstrumentRef& instrument);
-    // Not yet available: the pin or hole (0 pin, 1 hole), slot and point-to-objects wizards.
+    // The pin (0) or hole (1) wizard.
     bool StartPinHole(const InstrumentRef& instrument, int hole);
+    // Not yet available: the slot and point-to-objects wizards.
     bool StartSquareSlot(const InstrumentRef& instrument);
     bool StartRoundSlot(const InstrumentRef& instrument);
     bool StartPointToObjects(const InstrumentRef& instrument, const BKWObArray<BlobRef>& objects);
