@@ -13,6 +13,7 @@
 #include "instruments/wizards/IMeas2PtPinHole.h"
 #include "instruments/wizards/IMeas3PlanePoint.h"
 #include "instruments/wizards/IMeasPinHole.h"
+#include "instruments/wizards/IMeasRoundSlot.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
@@ -155,7 +156,9 @@ const std::vector<std::string> kCornerTargets = {
     "--target", "P1,12,22,35", "--target", "P2,12,22,31",
     // Round (20, 30) with radius 5: the K points at different heights (a pin's side), the Q points in z = 33.
     "--target", "K1,23,34,31", "--target", "K2,16,33,33", "--target", "K3,17,26,34", "--target", "K4,25,30,32",
-    "--target", "Q1,23,34,33", "--target", "Q2,16,33,33", "--target", "Q3,17,26,33"};
+    "--target", "Q1,23,34,33", "--target", "Q2,16,33,33", "--target", "Q3,17,26,33",
+    // The same round about (60, 30, 33): with the Q round the ends of a slot.
+    "--target", "R1,63,34,33", "--target", "R2,56,33,33", "--target", "R3,57,26,33"};
 
 class CornerWizardOverTheLink : public MeasuringOverTheLink
 {
@@ -364,6 +367,28 @@ TEST_F(CornerWizardOverTheLink, PinWithoutPlaneSamplesTakesThePlaneFromItsCircle
     Measure({"A1"});
     EXPECT_FALSE(wizard.HasResult());
     EXPECT_TRUE(wizard.GetResultText(0).IsEmpty());
+}
+
+TEST_F(CornerWizardOverTheLink, RoundedSlotFromItsTwoEndsWithThePlaneOfBoth)
+{
+    auto& wizard = Open<IMeasRoundSlot>(&IMeasWrap::StartRoundSlot);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(wizard.GetCurrentStep(), 1);
+    Measure({"Q1", "Q2", "Q3"});
+    ClickStep(2); // computes: the plane from the first end, the second end still missing
+    EXPECT_NE(wizard.GetResultText(0).Find("RMS="), -1);
+    EXPECT_NE(wizard.GetResultText(1).Find("RMS="), -1);
+    EXPECT_FALSE(wizard.HasResult());
+    Measure({"R1", "R2", "R3"});
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_COMPUTE));
+    ASSERT_TRUE(wizard.HasResult());
+    EXPECT_NEAR(wizard.GetResultPoint().Distance(Vector(40, 30, 33)), 0.0, 1e-9);
+    EXPECT_NEAR(wizard.GetCircle(1).centre.Distance(Vector(60, 30, 33)), 0.0, 1e-9);
+    EXPECT_EQ(wizard.GetSizeText(), CString("   10.0000 x    50.0000")); // width 5 + 5, length 5 + 40 + 5
+    EXPECT_EQ(wizard.GetRows().GetAt(wizard.GetRows().GetSize() - 1),
+              CString("Slot Size\t   10.0000 x    50.0000"));
+    EXPECT_GT(wizard.GetGeometryNotes(0).GetSize(), 0);
+    EXPECT_GT(wizard.GetGeometryNotes(1).GetSize(), 0);
 }
 
 TEST(TwoPointLine, MeetsThePlaneUnlessItRunsAlongIt)

@@ -7,6 +7,7 @@
 #include "instruments/wizards/IMeas2PtPinHole.h"
 #include "instruments/wizards/IMeas3PlanePoint.h"
 #include "instruments/wizards/IMeasPinHole.h"
+#include "instruments/wizards/IMeasRoundSlot.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
@@ -56,6 +57,11 @@ bool IMeasWrap::StartPinHole(const InstrumentRef& instrument, int hole)
     return Open(wizard, instrument);
 }
 
+bool IMeasWrap::StartRoundSlot(const InstrumentRef& instrument)
+{
+    return Open(new IMeasRoundSlot(this), instrument);
+}
+
 namespace
 {
 // The wizards of these kinds are not built yet: the operator is told and nothing opens.
@@ -67,11 +73,6 @@ bool TellNotAvailable()
 } // namespace
 
 bool IMeasWrap::StartSquareSlot(const InstrumentRef&)
-{
-    return TellNotAvailable();
-}
-
-bool IMeasWrap::StartRoundSlot(const InstrumentRef&)
 {
     return TellNotAvailable();
 }

@@ -32,9 +32,9 @@ public:
     bool StartTwoPointPinHole(const InstrumentRef& instrument);
     // The pin (0) or hole (1) wizard.
     bool StartPinHole(const InstrumentRef& instrument, int hole);
-    // Not yet available: the slot and point-to-objects wizards.
-    bool StartSquareSlot(const InstrumentRef& instrument);
     bool StartRoundSlot(const InstrumentRef& instrument);
+    // Not yet available: the square slot and point-to-objects wizards.
+    bool StartSquareSlot(const InstrumentRef& instrument);
     bool StartPointToObjects(const InstrumentRef& instrument, const BKWObArray<BlobRef>& objects);
 
     // The holder takes the wizard over.

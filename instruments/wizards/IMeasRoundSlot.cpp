@@ -1,0 +1,118 @@
+#include "instruments/wizards/IMeasRoundSlot.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "objects/Target.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "tessagar/FitSummary.h"
+
+IMeasRoundSlot::IMeasRoundSlot(IMeasWrap* wrap) : IMeasMultiStep(wrap)
+{
+    for (const char* name : {"Plane", "Circle1", "Circle2"})
+        m_steps.Add(new IMeasStep(this, BKWLang.Get(name)));
+    SetCurrentStep(kCircle1);
+}
+
+bool IMeasRoundSlot::OnTargetMeasured(const InstrumentRef& instrument, const TargetRef& point)
+{
+    if (!IMeasMultiStep::OnTargetMeasured(instrument, point))
+        return false;
+    if (m_steps.GetAt(static_cast<unsigned long>(kPlane))->GetSamples().GetSize() == 1)
+        Compute();
+    return true;
+}
+
+bool IMeasRoundSlot::Compute()
+{
+    m_hasResult = 0;
+    CTDoc& document = *GetDoc();
+    const Target* nominal = m_hasNominal ? document.GetDatabase().GetTarget(*m_nominal) : nullptr;
+    if (nominal)
+        m_nominalText = FormatWorking(*nominal->GetPosition());
+    for (int s = 0; s < kMaxSteps; ++s)
+        ClearStepResults(s);
+
+    auto samplesOf = [this](int step) -> const BKWObArray<TargetRef>& {
+        return m_steps.GetAt(static_cast<unsigned long>(step))->GetSamples();
+    };
+    BKWObArray<TargetRef> planeSamples(samplesOf(kPlane));
+    if (planeSamples.GetSize() == 0 && samplesOf(kCircle1).GetSize() + samplesOf(kCircle2).GetSize() > 2) {
+        planeSamples.Append(samplesOf(kCircle1));
+        planeSamples.Append(samplesOf(kCircle2));
+    }
+
+    GFPlane plane;
+    bool planeFitted = false;
+    if (planeSamples.GetSize() > 2) {
+        FitSummary summary;
+        if (!FitPlane(planeSamples, plane, summary, &m_fitDetails[kPlane])) {
+            FillGrid();
+            return false;
+        }
+        m_resultTexts[kPlane] = FormatSummary(summary);
+        planeFitted = true;
+    }
+    int circlesFitted = 0;
+    for (int end = 0; end < 2; ++end) {
+        const int step = kCircle1 + end;
+        if (!planeFitted || samplesOf(step).GetSize() <= 2)
+            continue;
+        FitSummary summary;
+        if (!FitCircleInPlane(plane, samplesOf(step), m_circles[end], summary, &m_fitDetails[step],
+                              &m_geometryNotes[end])) {
+            FillGrid();
+            return false;
+        }
+        m_resultTexts[step] = FormatSummary(summary);
+        ++circlesFitted;
+    }
+    if (circlesFitted == 2) {
+        const double radii = m_circles[0].radius + m_circles[1].radius;
+        const double distance = m_circles[0].centre.Distance(m_circles[1].centre);
+        const int precision = document.m_nWatchPrecision;
+        m_sizeText.Format("%10.*f x %10.*f", precision, AdjustDoubleForRounding(radii), precision,
+                          AdjustDoubleForRounding(radii + distance));
+        m_resultPoint = (m_circles[0].centre + m_circles[1].centre) * 0.5;
+        m_actualText = FormatWorking(m_resultPoint);
+        if (nominal) {
+            Vector actual, wanted;
+            document.ToWorking(m_resultPoint, actual);
+            document.ToWorking(*nominal->GetPosition(), wanted);
+            const Vector difference = actual - wanted;
+            m_differenceText.Format("%10.*f %10.*f %10.*f", precision, difference.x, precision, difference.y,
+                                    precision, difference.z);
+        }
+        m_hasResult = 1;
+    }
+    FillGrid();
+    return true;
+}
+
+void IMeasRoundSlot::FillGrid()
+{
+    FillStepRows();
+    AddResultRows("Nominal Center", m_nominalText, "Actual Center", m_actualText, m_differenceText);
+    if (m_hasResult)
+        m_rows.Add(BKWLang.Get("Slot Size") + "\t" + m_sizeText);
+    ShowRows();
+}
+
+void IMeasRoundSlot::UpdateTitle()
+{
+    ShowTitle("Rounded Slot Measurement");
+}
+
+void IMeasRoundSlot::GetDefaultNames(CString& group, CString& point) const
+{
+    group = BKWLang.Get("Rounded Slot Centers");
+    point = "p0";
+}
+
+void IMeasRoundSlot::ClearResultTexts()
+{
+    m_sizeText.Empty();
+    m_actualText.Empty();
+    m_nominalText.Empty();
+    m_differenceText.Empty();
+}
