@@ -14,6 +14,7 @@
 #include "instruments/wizards/IMeas3PlanePoint.h"
 #include "instruments/wizards/IMeasPinHole.h"
 #include "instruments/wizards/IMeasRoundSlot.h"
+#include "instruments/wizards/IMeasSquareSlot.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
@@ -158,7 +159,10 @@ const std::vector<std::string> kCornerTargets = {
     "--target", "K1,23,34,31", "--target", "K2,16,33,33", "--target", "K3,17,26,34", "--target", "K4,25,30,32",
     "--target", "Q1,23,34,33", "--target", "Q2,16,33,33", "--target", "Q3,17,26,33",
     // The same round about (60, 30, 33): with the Q round the ends of a slot.
-    "--target", "R1,63,34,33", "--target", "R2,56,33,33", "--target", "R3,57,26,33"};
+    "--target", "R1,63,34,33", "--target", "R2,56,33,33", "--target", "R3,57,26,33",
+    // Two points on each side of the rectangle x 35 to 65, y 55 to 65 in z = 40.
+    "--target", "S1,40,55,40", "--target", "S2,58,55,40", "--target", "S3,65,57,40", "--target", "S4,65,63,40",
+    "--target", "S5,60,65,40", "--target", "S6,42,65,40", "--target", "S7,35,62,40", "--target", "S8,35,58,40"};
 
 class CornerWizardOverTheLink : public MeasuringOverTheLink
 {
@@ -389,6 +393,43 @@ TEST_F(CornerWizardOverTheLink, RoundedSlotFromItsTwoEndsWithThePlaneOfBoth)
               CString("Slot Size\t   10.0000 x    50.0000"));
     EXPECT_GT(wizard.GetGeometryNotes(0).GetSize(), 0);
     EXPECT_GT(wizard.GetGeometryNotes(1).GetSize(), 0);
+}
+
+TEST_F(CornerWizardOverTheLink, SquareSlotFromFourSidesWithThePlaneOfTheirSamples)
+{
+    auto& wizard = Open<IMeasSquareSlot>(&IMeasWrap::StartSquareSlot);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(wizard.GetCurrentStep(), 1);
+    const char* sides[4][2] = {{"S1", "S2"}, {"S3", "S4"}, {"S5", "S6"}, {"S7", "S8"}};
+    for (int side = 0; side < 4; ++side) {
+        ClickStep(side + 1);
+        Measure({sides[side][0], sides[side][1]});
+    }
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_IMEAS_COMPUTE));
+    ASSERT_TRUE(wizard.HasResult());
+    EXPECT_NEAR(wizard.GetResultPoint().Distance(Vector(50, 60, 40)), 0.0, 1e-9);
+    EXPECT_EQ(wizard.GetSizeText(), CString("   10.0000 x    30.0000"));
+    for (int step = 0; step < 5; ++step)
+        EXPECT_NE(wizard.GetResultText(step).Find("RMS="), -1) << step;
+    EXPECT_GT(wizard.GetGeometryNotes(3).GetSize(), 0);
+}
+
+TEST(SquareSlotCorners, AreTheMidpointsOfTheShortestSegmentsBetweenNeighbouringSides)
+{
+    auto line = [](Vector a, Vector b) {
+        GFLine l;
+        l.first = a;
+        l.second = b;
+        return l;
+    };
+    // Sides 1 and 3 at z = 0, sides 2 and 4 at z = 2: each corner lies half way up. Side 4 runs parallel to
+    // 3 and 1: the corner is then taken from the first point of the earlier side.
+    const std::array<GFLine, 4> sides = {line({0, 0, 0}, {1, 0, 0}), line({5, 0, 2}, {5, 1, 2}),
+                                         line({0, 3, 0}, {1, 3, 0}), line({7, 0, 2}, {8, 0, 2})};
+    const std::array<Vector, 4> corners = IMeasSquareSlot::FindCorners(sides);
+    const Vector expected[4] = {{5, 0, 1}, {5, 3, 1}, {0, 1.5, 1}, {7, 0, 1}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(corners[std::size_t(i)].Distance(expected[i]), 0.0, 1e-12) << i;
 }
 
 TEST(TwoPointLine, MeetsThePlaneUnlessItRunsAlongIt)

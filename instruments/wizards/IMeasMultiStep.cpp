@@ -185,18 +185,31 @@ void IMeasMultiStep::ReportFitDetails(const GeomFit& fit, CStringArray* details,
     }
 }
 
-bool IMeasMultiStep::FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, FitSummary& summary,
-                              CStringArray* details)
+int IMeasMultiStep::AddTargetsToFit(const BKWObArray<TargetRef>& samples, GeomFit& fit, const GFPlane* plane) const
 {
     CTDoc& document = *GetDoc();
-    PlaneFit fit;
-    ConfigureFit(fit);
+    int added = 0;
     for (unsigned long i = 0; i < samples.GetSize(); ++i)
         if (const Target* target = document.GetDatabase().GetTarget(*samples.GetAt(i))) {
             CString name;
             document.FormatTargetName(*samples.GetAt(i), name);
-            fit.AddData(name, *target->GetPosition(), target->GetOffset1(), target->GetOffset2());
+            const Vector& position = *target->GetPosition();
+            if (plane)
+                fit.AddData(name, position - plane->normal * (position - plane->point).Dot(plane->normal), 0.0,
+                            target->GetOffset2());
+            else
+                fit.AddData(name, position, target->GetOffset1(), target->GetOffset2());
+            ++added;
         }
+    return added;
+}
+
+bool IMeasMultiStep::FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, FitSummary& summary,
+                              CStringArray* details)
+{
+    PlaneFit fit;
+    ConfigureFit(fit);
+    AddTargetsToFit(samples, fit, nullptr);
     const bool fitted = fit.Fit(1, &summary) != 0;
     if (fitted)
         plane = *fit.GetGeometry();
@@ -204,25 +217,24 @@ bool IMeasMultiStep::FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& pla
     return fitted;
 }
 
+bool IMeasMultiStep::FitInPlane(GeomFit& fit, const GFPlane& plane, const BKWObArray<TargetRef>& samples,
+                                FitSummary& summary, CStringArray* details, CStringArray* second)
+{
+    ConfigureFit(fit);
+    AddTargetsToFit(samples, fit, &plane);
+    const bool fitted = fit.Fit(1, &summary) != 0;
+    ReportFitDetails(fit, details, second);
+    return fitted;
+}
+
 bool IMeasMultiStep::FitCircleInPlane(const GFPlane& plane, const BKWObArray<TargetRef>& samples, GFCircle& circle,
                                       FitSummary& summary, CStringArray* details, CStringArray* second)
 {
-    CTDoc& document = *GetDoc();
     CircleFit fit;
-    ConfigureFit(fit);
-    for (unsigned long i = 0; i < samples.GetSize(); ++i)
-        if (const Target* target = document.GetDatabase().GetTarget(*samples.GetAt(i))) {
-            CString name;
-            document.FormatTargetName(*samples.GetAt(i), name);
-            const Vector& position = *target->GetPosition();
-            const Vector projected = position - plane.normal * (position - plane.point).Dot(plane.normal);
-            fit.AddData(name, projected, 0.0, target->GetOffset2());
-        }
-    const bool fitted = fit.Fit(1, &summary) != 0;
-    if (fitted)
-        circle = *fit.GetGeometry();
-    ReportFitDetails(fit, details, second);
-    return fitted;
+    if (!FitInPlane(fit, plane, samples, summary, details, second))
+        return false;
+    circle = *fit.GetGeometry();
+    return true;
 }
 
 CString IMeasMultiStep::FormatSummary(const FitSummary& summary) const

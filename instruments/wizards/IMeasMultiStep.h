@@ -56,6 +56,11 @@ protected:
     // frame, geometry and statistics lines.
     bool FitCircleInPlane(const GFPlane& plane, const BKWObArray<TargetRef>& samples, GFCircle& circle,
                           FitSummary& summary, CStringArray* details, CStringArray* second);
+    // Fits the samples projected onto the plane (first offset 0); the details as for a circle.
+    bool FitInPlane(GeomFit& fit, const GFPlane& plane, const BKWObArray<TargetRef>& samples, FitSummary& summary,
+                    CStringArray* details, CStringArray* second);
+    // Adds the samples' points with their full names (projected onto the plane when given); returns the count.
+    int AddTargetsToFit(const BKWObArray<TargetRef>& samples, GeomFit& fit, const GFPlane* plane) const;
     // The instrument on the positive side; reports in the working frame and the job's unit.
     void ConfigureFit(GeomFit& fit) const;
     static void ReportFitDetails(const GeomFit& fit, CStringArray* details, CStringArray* second);

@@ -8,6 +8,7 @@
 #include "instruments/wizards/IMeas3PlanePoint.h"
 #include "instruments/wizards/IMeasPinHole.h"
 #include "instruments/wizards/IMeasRoundSlot.h"
+#include "instruments/wizards/IMeasSquareSlot.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CWinApp.h"
@@ -62,20 +63,20 @@ bool IMeasWrap::StartRoundSlot(const InstrumentRef& instrument)
     return Open(new IMeasRoundSlot(this), instrument);
 }
 
+bool IMeasWrap::StartSquareSlot(const InstrumentRef& instrument)
+{
+    return Open(new IMeasSquareSlot(this), instrument);
+}
+
 namespace
 {
-// The wizards of these kinds are not built yet: the operator is told and nothing opens.
+// The wizards not built yet: the operator is told and nothing opens.
 bool TellNotAvailable()
 {
     AfxMessageBox(BKWLang.Get("This command is not available yet."), MB_OK | MB_ICONINFORMATION);
     return false;
 }
 } // namespace
-
-bool IMeasWrap::StartSquareSlot(const InstrumentRef&)
-{
-    return TellNotAvailable();
-}
 
 bool IMeasWrap::StartPointToObjects(const InstrumentRef&, const BKWObArray<BlobRef>&)
 {

@@ -33,8 +33,8 @@ public:
     // The pin (0) or hole (1) wizard.
     bool StartPinHole(const InstrumentRef& instrument, int hole);
     bool StartRoundSlot(const InstrumentRef& instrument);
-    // Not yet available: the square slot and point-to-objects wizards.
     bool StartSquareSlot(const InstrumentRef& instrument);
+    // Not yet available: the point-to-objects wizard.
     bool StartPointToObjects(const InstrumentRef& instrument, const BKWObArray<BlobRef>& objects);
 
     // The holder takes the wizard over.

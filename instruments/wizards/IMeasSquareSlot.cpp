@@ -1,0 +1,142 @@
+#include "instruments/wizards/IMeasSquareSlot.h"
+
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "objects/Target.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "tessagar/FitSummary.h"
+#include "tessagar/LineFit.h"
+
+IMeasSquareSlot::IMeasSquareSlot(IMeasWrap* wrap) : IMeasMultiStep(wrap)
+{
+    for (const char* name : {"Plane", "Line1", "Line2", "Line3", "Line4"})
+        m_steps.Add(new IMeasStep(this, BKWLang.Get(name)));
+    SetCurrentStep(kLine1);
+}
+
+bool IMeasSquareSlot::OnTargetMeasured(const InstrumentRef& instrument, const TargetRef& point)
+{
+    if (!IMeasMultiStep::OnTargetMeasured(instrument, point))
+        return false;
+    if (m_steps.GetAt(static_cast<unsigned long>(kPlane))->GetSamples().GetSize() == 1)
+        Compute();
+    return true;
+}
+
+namespace
+{
+// Midpoint of the shortest segment between the lines; for parallel lines, from the first line's first point.
+Vector MidpointBetween(const GFLine& a, const GFLine& b)
+{
+    const Vector u = a.second - a.first, v = b.second - b.first, w = a.first - b.first;
+    const double uu = u.Dot(u), uv = u.Dot(v), vv = v.Dot(v), uw = u.Dot(w), vw = v.Dot(w);
+    const double denominator = uu * vv - uv * uv;
+    double s = 0.0, t = vw / vv;
+    if (denominator > 1e-12 * uu * vv) {
+        s = (uv * vw - vv * uw) / denominator;
+        t = (uu * vw - uv * uw) / denominator;
+    }
+    return (a.first + u * s + b.first + v * t) * 0.5;
+}
+} // namespace
+
+std::array<Vector, 4> IMeasSquareSlot::FindCorners(const std::array<GFLine, 4>& lines)
+{
+    std::array<Vector, 4> corners;
+    for (std::size_t i = 0; i < 4; ++i)
+        corners[i] = MidpointBetween(lines[i], lines[(i + 1) % 4]);
+    return corners;
+}
+
+bool IMeasSquareSlot::Compute()
+{
+    m_hasResult = 0;
+    CTDoc& document = *GetDoc();
+    const Target* nominal = m_hasNominal ? document.GetDatabase().GetTarget(*m_nominal) : nullptr;
+    if (nominal)
+        m_nominalText = FormatWorking(*nominal->GetPosition());
+    for (int s = 0; s < kMaxSteps; ++s)
+        ClearStepResults(s);
+
+    auto samplesOf = [this](int step) -> const BKWObArray<TargetRef>& {
+        return m_steps.GetAt(static_cast<unsigned long>(step))->GetSamples();
+    };
+    BKWObArray<TargetRef> planeSamples(samplesOf(kPlane));
+    unsigned long lineSamples = 0;
+    for (int side = 0; side < 4; ++side)
+        lineSamples += samplesOf(kLine1 + side).GetSize();
+    if (planeSamples.GetSize() == 0 && lineSamples > 2)
+        for (int side = 0; side < 4; ++side)
+            planeSamples.Append(samplesOf(kLine1 + side));
+
+    GFPlane plane;
+    bool planeFitted = false;
+    if (planeSamples.GetSize() > 2) {
+        FitSummary summary;
+        if (!FitPlane(planeSamples, plane, summary, &m_fitDetails[kPlane])) {
+            FillGrid();
+            return false;
+        }
+        m_resultTexts[kPlane] = FormatSummary(summary);
+        planeFitted = true;
+    }
+    int linesFitted = 0;
+    for (int side = 0; side < 4; ++side) {
+        const int step = kLine1 + side;
+        if (!planeFitted || samplesOf(step).GetSize() <= 1)
+            continue;
+        LineFit fit;
+        FitSummary summary;
+        if (!FitInPlane(fit, plane, samplesOf(step), summary, &m_fitDetails[step], &m_geometryNotes[side])) {
+            FillGrid();
+            return false;
+        }
+        m_lines[std::size_t(side)] = *fit.GetGeometry();
+        m_resultTexts[step] = FormatSummary(summary);
+        ++linesFitted;
+    }
+    if (linesFitted == 4) {
+        const std::array<Vector, 4> c = FindCorners(m_lines);
+        const double length = (c[0].Distance(c[1]) + c[2].Distance(c[3])) / 2.0;
+        const double width = (c[1].Distance(c[2]) + c[3].Distance(c[0])) / 2.0;
+        const int precision = document.m_nWatchPrecision;
+        m_sizeText.Format("%10.*f x %10.*f", precision, AdjustDoubleForRounding(length), precision,
+                          AdjustDoubleForRounding(width));
+        m_resultPoint = (c[0] + c[1] + c[2] + c[3]) * 0.25;
+        m_actualText = FormatWorking(m_resultPoint);
+        if (nominal)
+            m_differenceText = FormatDifference(m_resultPoint, *nominal->GetPosition());
+        m_hasResult = 1;
+    }
+    FillGrid();
+    return true;
+}
+
+void IMeasSquareSlot::FillGrid()
+{
+    FillStepRows();
+    AddResultRows("Nominal Center", m_nominalText, "Actual Center", m_actualText, m_differenceText);
+    if (m_hasResult)
+        m_rows.Add(BKWLang.Get("Slot Size") + "\t" + m_sizeText);
+    ShowRows();
+}
+
+void IMeasSquareSlot::UpdateTitle()
+{
+    ShowTitle("Square Slot Measurement");
+}
+
+void IMeasSquareSlot::GetDefaultNames(CString& group, CString& point) const
+{
+    group = BKWLang.Get("Square Slot Centers");
+    point = "p0";
+}
+
+void IMeasSquareSlot::ClearResultTexts()
+{
+    m_sizeText.Empty();
+    m_actualText.Empty();
+    m_nominalText.Empty();
+    m_differenceText.Empty();
+}
