@@ -48,26 +48,13 @@ bool IMeas2PtPinHole::IntersectLineWithPlane(const Vector& planePoint, const Vec
 
 bool IMeas2PtPinHole::Compute()
 {
-    m_hasResult = 0;
     CollectionArray& database = GetDoc()->GetDatabase();
-    const Target* nominal = m_hasNominal ? database.GetTarget(*m_nominal) : nullptr;
-    if (nominal)
-        m_nominalText = FormatWorking(*nominal->GetPosition());
-    for (int s = 0; s < kMaxSteps; ++s)
-        ClearStepResults(s);
+    const Target* nominal = BeginCompute(m_nominalText);
 
     GFPlane plane;
     bool planeFitted = false;
-    const BKWObArray<TargetRef>& planeSamples = m_steps.GetAt(static_cast<unsigned long>(kPlane))->GetSamples();
-    if (planeSamples.GetSize() > 2) {
-        FitSummary summary;
-        if (!FitPlane(planeSamples, plane, summary, &m_fitDetails[kPlane])) {
-            FillGrid();
-            return false;
-        }
-        m_resultTexts[kPlane] = FormatSummary(summary);
-        planeFitted = true;
-    }
+    if (!FitStepPlane(SamplesOf(kPlane), plane, planeFitted))
+        return false;
     Vector ends[2];
     bool haveEnds = true;
     for (int step : {kPoint1, kPoint2}) {

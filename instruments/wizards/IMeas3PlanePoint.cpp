@@ -17,13 +17,8 @@ IMeas3PlanePoint::IMeas3PlanePoint(IMeasWrap* wrap) : IMeasMultiStep(wrap)
 
 bool IMeas3PlanePoint::Compute()
 {
-    m_hasResult = 0;
     CTDoc& document = *GetDoc();
-    const Target* nominal = m_hasNominal ? document.GetDatabase().GetTarget(*m_nominal) : nullptr;
-    if (nominal)
-        m_nominalText = FormatWorking(*nominal->GetPosition());
-    for (int s = 0; s < kMaxSteps; ++s)
-        ClearStepResults(s);
+    const Target* nominal = BeginCompute(m_nominalText);
     Plane planes[3];
     int fitted = 0;
     for (int s = 0; s < 3; ++s) {

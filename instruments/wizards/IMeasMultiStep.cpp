@@ -26,6 +26,58 @@ bool IMeasMultiStep::OnTargetMeasured(const InstrumentRef& instrument, const Tar
     return true;
 }
 
+bool IMeasMultiStep::TakeReadingIntoFeature(const InstrumentRef& instrument, const TargetRef& point)
+{
+    if (!IMeasMultiStep::OnTargetMeasured(instrument, point))
+        return false;
+    if (SamplesOf(0).GetSize() == 1)
+        Compute();
+    return true;
+}
+
+const Target* IMeasMultiStep::BeginCompute(CString& nominalText)
+{
+    m_hasResult = 0;
+    const Target* nominal = m_hasNominal ? GetDoc()->GetDatabase().GetTarget(*m_nominal) : nullptr;
+    if (nominal)
+        nominalText = FormatWorking(*nominal->GetPosition());
+    for (int s = 0; s < kMaxSteps; ++s)
+        ClearStepResults(s);
+    return nominal;
+}
+
+const BKWObArray<TargetRef>& IMeasMultiStep::SamplesOf(int step) const
+{
+    return m_steps.GetAt(static_cast<unsigned long>(step))->GetSamples();
+}
+
+BKWObArray<TargetRef> IMeasMultiStep::PlaneSamples(int firstEntity, int lastEntity) const
+{
+    BKWObArray<TargetRef> samples(SamplesOf(0));
+    unsigned long entitySamples = 0;
+    for (int step = firstEntity; step <= lastEntity; ++step)
+        entitySamples += SamplesOf(step).GetSize();
+    if (samples.GetSize() == 0 && entitySamples > 2)
+        for (int step = firstEntity; step <= lastEntity; ++step)
+            samples.Append(SamplesOf(step));
+    return samples;
+}
+
+bool IMeasMultiStep::FitStepPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, bool& fitted)
+{
+    fitted = false;
+    if (samples.GetSize() <= 2)
+        return true;
+    FitSummary summary;
+    if (!FitPlane(samples, plane, summary, &m_fitDetails[0])) {
+        FillGrid();
+        return false;
+    }
+    m_resultTexts[0] = FormatSummary(summary);
+    fitted = true;
+    return true;
+}
+
 void IMeasMultiStep::OnCollectionRemoved(const CollectionRef& removed)
 {
     IMeas::OnCollectionRemoved(removed);

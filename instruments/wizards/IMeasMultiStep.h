@@ -9,6 +9,7 @@
 
 class FitSummary;
 class GeomFit;
+class Target;
 struct GFCircle;
 struct GFPlane;
 
@@ -50,6 +51,18 @@ public:
     const CStringArray& GetRows() const { return m_rows; }
 
 protected:
+    // The multi-step behaviour; then the first reading of a new "Plane" computes, so that the previous
+    // feature's results leave the grid.
+    bool TakeReadingIntoFeature(const InstrumentRef& instrument, const TargetRef& point);
+    // Starts a computation: clears the result flag and the steps' texts; with a nominal, its working-frame
+    // text goes to nominalText and its point is returned.
+    const Target* BeginCompute(CString& nominalText);
+    const BKWObArray<TargetRef>& SamplesOf(int step) const;
+    // The samples of step 0 when it holds any, else those of the entity steps together when more than two.
+    BKWObArray<TargetRef> PlaneSamples(int firstEntity, int lastEntity) const;
+    // Fits step 0's plane to more than two samples, its summary in the step's text. False after a failed
+    // fit (the grid refilled); fitted tells whether there is a plane.
+    bool FitStepPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, bool& fitted);
     // Least-squares plane of the samples; the details get the fit's report lines either way.
     bool FitPlane(const BKWObArray<TargetRef>& samples, GFPlane& plane, FitSummary& summary, CStringArray* details);
     // Least-squares circle of the samples projected onto the plane; the second list, when given, gets the

@@ -16,39 +16,20 @@ IMeasPinHole::IMeasPinHole(IMeasWrap* wrap) : IMeasMultiStep(wrap)
 
 bool IMeasPinHole::OnTargetMeasured(const InstrumentRef& instrument, const TargetRef& point)
 {
-    if (!IMeasMultiStep::OnTargetMeasured(instrument, point))
-        return false;
-    if (m_steps.GetAt(static_cast<unsigned long>(kPlane))->GetSamples().GetSize() == 1)
-        Compute();
-    return true;
+    return TakeReadingIntoFeature(instrument, point);
 }
 
 bool IMeasPinHole::Compute()
 {
-    m_hasResult = 0;
-    CTDoc& document = *GetDoc();
-    const Target* nominal = m_hasNominal ? document.GetDatabase().GetTarget(*m_nominal) : nullptr;
-    if (nominal)
-        m_nominalText = FormatWorking(*nominal->GetPosition());
-    for (int s = 0; s < kMaxSteps; ++s)
-        ClearStepResults(s);
+    const Target* nominal = BeginCompute(m_nominalText);
 
-    const BKWObArray<TargetRef>& circleSamples = m_steps.GetAt(static_cast<unsigned long>(kCircle))->GetSamples();
-    const BKWObArray<TargetRef>* planeSamples = &m_steps.GetAt(static_cast<unsigned long>(kPlane))->GetSamples();
-    if (planeSamples->GetSize() == 0 && circleSamples.GetSize() > 2)
-        planeSamples = &circleSamples;
+    const BKWObArray<TargetRef>& circleSamples = SamplesOf(kCircle);
+    const BKWObArray<TargetRef> planeSamples = PlaneSamples(kCircle, kCircle);
 
     GFPlane plane;
     bool planeFitted = false;
-    if (planeSamples->GetSize() > 2) {
-        FitSummary summary;
-        if (!FitPlane(*planeSamples, plane, summary, &m_fitDetails[kPlane])) {
-            FillGrid();
-            return false;
-        }
-        m_resultTexts[kPlane] = FormatSummary(summary);
-        planeFitted = true;
-    }
+    if (!FitStepPlane(planeSamples, plane, planeFitted))
+        return false;
     if (planeFitted && circleSamples.GetSize() > 2) {
         FitSummary summary;
         if (!FitCircleInPlane(plane, circleSamples, m_circle, summary, &m_fitDetails[kCircle], &m_geometryNotes)) {
@@ -57,12 +38,10 @@ bool IMeasPinHole::Compute()
         }
         m_resultTexts[kCircle] = FormatSummary(summary);
         m_resultPoint = m_circle.centre;
-        Vector centre;
-        document.ToWorking(m_circle.centre, centre);
-        const int precision = document.m_nWatchPrecision;
-        m_actualText.Format("%10.*f %10.*f %10.*f     %s = %10.*f", precision, AdjustDoubleForRounding(centre.x),
-                            precision, AdjustDoubleForRounding(centre.y), precision, AdjustDoubleForRounding(centre.z),
-                            LPCSTR(BKWLang.Get("Radius")), precision, AdjustDoubleForRounding(m_circle.radius));
+        CString radius;
+        radius.Format("     %s = %10.*f", LPCSTR(BKWLang.Get("Radius")), GetDoc()->m_nWatchPrecision,
+                      AdjustDoubleForRounding(m_circle.radius));
+        m_actualText = FormatWorking(m_circle.centre) + radius;
         if (nominal)
             m_differenceText = FormatDifference(m_resultPoint, *nominal->GetPosition());
         m_hasResult = 1;

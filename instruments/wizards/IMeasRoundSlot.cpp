@@ -16,50 +16,27 @@ IMeasRoundSlot::IMeasRoundSlot(IMeasWrap* wrap) : IMeasMultiStep(wrap)
 
 bool IMeasRoundSlot::OnTargetMeasured(const InstrumentRef& instrument, const TargetRef& point)
 {
-    if (!IMeasMultiStep::OnTargetMeasured(instrument, point))
-        return false;
-    if (m_steps.GetAt(static_cast<unsigned long>(kPlane))->GetSamples().GetSize() == 1)
-        Compute();
-    return true;
+    return TakeReadingIntoFeature(instrument, point);
 }
 
 bool IMeasRoundSlot::Compute()
 {
-    m_hasResult = 0;
     CTDoc& document = *GetDoc();
-    const Target* nominal = m_hasNominal ? document.GetDatabase().GetTarget(*m_nominal) : nullptr;
-    if (nominal)
-        m_nominalText = FormatWorking(*nominal->GetPosition());
-    for (int s = 0; s < kMaxSteps; ++s)
-        ClearStepResults(s);
+    const Target* nominal = BeginCompute(m_nominalText);
 
-    auto samplesOf = [this](int step) -> const BKWObArray<TargetRef>& {
-        return m_steps.GetAt(static_cast<unsigned long>(step))->GetSamples();
-    };
-    BKWObArray<TargetRef> planeSamples(samplesOf(kPlane));
-    if (planeSamples.GetSize() == 0 && samplesOf(kCircle1).GetSize() + samplesOf(kCircle2).GetSize() > 2) {
-        planeSamples.Append(samplesOf(kCircle1));
-        planeSamples.Append(samplesOf(kCircle2));
-    }
+    const BKWObArray<TargetRef> planeSamples = PlaneSamples(kCircle1, kCircle2);
 
     GFPlane plane;
     bool planeFitted = false;
-    if (planeSamples.GetSize() > 2) {
-        FitSummary summary;
-        if (!FitPlane(planeSamples, plane, summary, &m_fitDetails[kPlane])) {
-            FillGrid();
-            return false;
-        }
-        m_resultTexts[kPlane] = FormatSummary(summary);
-        planeFitted = true;
-    }
+    if (!FitStepPlane(planeSamples, plane, planeFitted))
+        return false;
     int circlesFitted = 0;
     for (int end = 0; end < 2; ++end) {
         const int step = kCircle1 + end;
-        if (!planeFitted || samplesOf(step).GetSize() <= 2)
+        if (!planeFitted || SamplesOf(step).GetSize() <= 2)
             continue;
         FitSummary summary;
-        if (!FitCircleInPlane(plane, samplesOf(step), m_circles[end], summary, &m_fitDetails[step],
+        if (!FitCircleInPlane(plane, SamplesOf(step), m_circles[end], summary, &m_fitDetails[step],
                               &m_geometryNotes[end])) {
             FillGrid();
             return false;

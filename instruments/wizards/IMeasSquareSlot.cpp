@@ -17,11 +17,7 @@ IMeasSquareSlot::IMeasSquareSlot(IMeasWrap* wrap) : IMeasMultiStep(wrap)
 
 bool IMeasSquareSlot::OnTargetMeasured(const InstrumentRef& instrument, const TargetRef& point)
 {
-    if (!IMeasMultiStep::OnTargetMeasured(instrument, point))
-        return false;
-    if (m_steps.GetAt(static_cast<unsigned long>(kPlane))->GetSamples().GetSize() == 1)
-        Compute();
-    return true;
+    return TakeReadingIntoFeature(instrument, point);
 }
 
 namespace
@@ -51,44 +47,23 @@ std::array<Vector, 4> IMeasSquareSlot::FindCorners(const std::array<GFLine, 4>& 
 
 bool IMeasSquareSlot::Compute()
 {
-    m_hasResult = 0;
     CTDoc& document = *GetDoc();
-    const Target* nominal = m_hasNominal ? document.GetDatabase().GetTarget(*m_nominal) : nullptr;
-    if (nominal)
-        m_nominalText = FormatWorking(*nominal->GetPosition());
-    for (int s = 0; s < kMaxSteps; ++s)
-        ClearStepResults(s);
+    const Target* nominal = BeginCompute(m_nominalText);
 
-    auto samplesOf = [this](int step) -> const BKWObArray<TargetRef>& {
-        return m_steps.GetAt(static_cast<unsigned long>(step))->GetSamples();
-    };
-    BKWObArray<TargetRef> planeSamples(samplesOf(kPlane));
-    unsigned long lineSamples = 0;
-    for (int side = 0; side < 4; ++side)
-        lineSamples += samplesOf(kLine1 + side).GetSize();
-    if (planeSamples.GetSize() == 0 && lineSamples > 2)
-        for (int side = 0; side < 4; ++side)
-            planeSamples.Append(samplesOf(kLine1 + side));
+    const BKWObArray<TargetRef> planeSamples = PlaneSamples(kLine1, kLine1 + 3);
 
     GFPlane plane;
     bool planeFitted = false;
-    if (planeSamples.GetSize() > 2) {
-        FitSummary summary;
-        if (!FitPlane(planeSamples, plane, summary, &m_fitDetails[kPlane])) {
-            FillGrid();
-            return false;
-        }
-        m_resultTexts[kPlane] = FormatSummary(summary);
-        planeFitted = true;
-    }
+    if (!FitStepPlane(planeSamples, plane, planeFitted))
+        return false;
     int linesFitted = 0;
     for (int side = 0; side < 4; ++side) {
         const int step = kLine1 + side;
-        if (!planeFitted || samplesOf(step).GetSize() <= 1)
+        if (!planeFitted || SamplesOf(step).GetSize() <= 1)
             continue;
         LineFit fit;
         FitSummary summary;
-        if (!FitInPlane(fit, plane, samplesOf(step), summary, &m_fitDetails[step], &m_geometryNotes[side])) {
+        if (!FitInPlane(fit, plane, SamplesOf(step), summary, &m_fitDetails[step], &m_geometryNotes[side])) {
             FillGrid();
             return false;
         }
