@@ -1,0 +1,77 @@
+#include "gdt/annotations/CheckFrameRows.h"
+
+#include "gdt/GDTCheckConcentricity.h"
+#include "gdt/GDTCheckStraightness.h"
+#include "gdt/GDTCheckSurfaceProfile.h"
+#include "gdt/GDTCheckTruePositionComposite.h"
+#include "gdt/GDTFormChecks.h"
+#include "gdt/GDTOrientationChecks.h"
+#include "gdt/annotations/CharacteristicAnnotations.h"
+
+namespace
+{
+template <class T> const T* As(const FeatureCheckBase& check) { return dynamic_cast<const T*>(&check); }
+} // namespace
+
+std::unique_ptr<Annotation> NewFrameRow(const FeatureCheckBase& check)
+{
+    if (auto* profile = As<GDTCheckSurfaceProfile>(check)) {
+        auto row = std::make_unique<AnnotateSurfaceProfile>();
+        row->m_outerTolerance = profile->GetOuterTolerance();
+        return row;
+    }
+    if (As<GDTCheckTruePosition>(check))
+        return std::make_unique<AnnotateTruePos>();
+    if (As<GDTCheckFlatness>(check))
+        return std::make_unique<AnnotateFlatness>();
+    if (As<GDTCheckCircularity>(check))
+        return std::make_unique<AnnotateCircularity>();
+    if (As<GDTCheckCylindricity>(check))
+        return std::make_unique<AnnotateCylindricity>();
+    if (As<GDTCheckStraightness>(check))
+        return std::make_unique<AnnotateStraightness>();
+    if (As<GDTCheckConcentricity>(check))
+        return std::make_unique<AnnotateConcentricity>();
+    if (As<GDTCheckAngularity>(check))
+        return std::make_unique<AnnotateAngularity>();
+    if (As<GDTCheckPerpendicularity>(check))
+        return std::make_unique<AnnotatePerpendicularity>();
+    if (As<GDTCheckParallelism>(check))
+        return std::make_unique<AnnotateParallelism>();
+    return nullptr;
+}
+
+std::vector<double> FrameToleranceValues(const FeatureCheckBase& check)
+{
+    // The composite classes before their bases.
+    if (auto* composite = As<GDTCheckTruePositionComposite>(check))
+        return {composite->GetTolerance(), composite->GetLowerTierTolerance()};
+    if (auto* position = As<GDTCheckTruePosition>(check))
+        return {position->GetTolerance()};
+    if (auto* profile = As<GDTCheckSurfaceProfile>(check))
+        return {profile->GetTolerance()};
+    if (auto* flatness = As<GDTCheckFlatness>(check))
+        return {flatness->GetTolerance()};
+    if (auto* circularity = As<GDTCheckCircularity>(check))
+        return {circularity->GetTolerance()};
+    if (auto* cylindricity = As<GDTCheckCylindricity>(check))
+        return {cylindricity->GetTolerance()};
+    if (auto* straightness = As<GDTCheckStraightness>(check))
+        return {straightness->GetTolerance()};
+    if (auto* concentricity = As<GDTCheckConcentricity>(check))
+        return {concentricity->GetTolerance()};
+    if (auto* angularity = As<GDTCheckAngularity>(check))
+        return {angularity->GetTolerance()};
+    if (auto* perpendicularity = As<GDTCheckPerpendicularity>(check))
+        return {perpendicularity->GetTolerance()};
+    if (auto* parallelism = As<GDTCheckParallelism>(check))
+        return {parallelism->GetTolerance()};
+    return {};
+}
+
+void SetFrameRowTolerance(Annotation& row, double value, const CString& text)
+{
+    row.m_toleranceValue = value;
+    row.m_modifierText = text;
+    row.m_valueText = text;
+}
