@@ -36,7 +36,9 @@ void TTFTools::BuildCheckAnnotation(FeatureCheckBase& check, Annotation** out) c
     AnnotationTextRecord record;
     check.UpdateAnnotation(record);
     auto frame = std::make_unique<AnnotationGDTComposite>();
-    frame->m_textHeight = check.GetTextHeight() * AnnotationGDTComposite::kRowHeightScale;
+    // A check without a height of its own keeps the annotations' default.
+    if (check.GetTextHeight() > 0.0)
+        frame->m_textHeight = check.GetTextHeight() * AnnotationGDTComposite::kRowHeightScale;
     const CString datums[3] = {record.PrimaryDatumText, record.SecondaryDatumText, record.TertiaryDatumText};
     const std::vector<int>* lowerTierFlags[3] = {&record.PrimaryDatumFlags, &record.SecondaryDatumFlags,
                                                  &record.TertiaryDatumFlags};
