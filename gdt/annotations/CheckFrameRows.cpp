@@ -11,6 +11,17 @@
 namespace
 {
 template <class T> const T* As(const FeatureCheckBase& check) { return dynamic_cast<const T*>(&check); }
+
+// The tolerance of the first of the classes the check is one of; empty when none.
+template <class First, class... Rest> std::vector<double> SingleTierTolerance(const FeatureCheckBase& check)
+{
+    if (auto* typed = As<First>(check))
+        return {typed->GetTolerance()};
+    if constexpr (sizeof...(Rest) > 0)
+        return SingleTierTolerance<Rest...>(check);
+    else
+        return {};
+}
 } // namespace
 
 std::unique_ptr<Annotation> NewFrameRow(const FeatureCheckBase& check)
@@ -43,30 +54,12 @@ std::unique_ptr<Annotation> NewFrameRow(const FeatureCheckBase& check)
 
 std::vector<double> FrameToleranceValues(const FeatureCheckBase& check)
 {
-    // The composite classes before their bases.
+    // The composite class before its base.
     if (auto* composite = As<GDTCheckTruePositionComposite>(check))
         return {composite->GetTolerance(), composite->GetLowerTierTolerance()};
-    if (auto* position = As<GDTCheckTruePosition>(check))
-        return {position->GetTolerance()};
-    if (auto* profile = As<GDTCheckSurfaceProfile>(check))
-        return {profile->GetTolerance()};
-    if (auto* flatness = As<GDTCheckFlatness>(check))
-        return {flatness->GetTolerance()};
-    if (auto* circularity = As<GDTCheckCircularity>(check))
-        return {circularity->GetTolerance()};
-    if (auto* cylindricity = As<GDTCheckCylindricity>(check))
-        return {cylindricity->GetTolerance()};
-    if (auto* straightness = As<GDTCheckStraightness>(check))
-        return {straightness->GetTolerance()};
-    if (auto* concentricity = As<GDTCheckConcentricity>(check))
-        return {concentricity->GetTolerance()};
-    if (auto* angularity = As<GDTCheckAngularity>(check))
-        return {angularity->GetTolerance()};
-    if (auto* perpendicularity = As<GDTCheckPerpendicularity>(check))
-        return {perpendicularity->GetTolerance()};
-    if (auto* parallelism = As<GDTCheckParallelism>(check))
-        return {parallelism->GetTolerance()};
-    return {};
+    return SingleTierTolerance<GDTCheckTruePosition, GDTCheckSurfaceProfile, GDTCheckFlatness, GDTCheckCircularity,
+                               GDTCheckCylindricity, GDTCheckStraightness, GDTCheckConcentricity, GDTCheckAngularity,
+                               GDTCheckPerpendicularity, GDTCheckParallelism>(check);
 }
 
 void SetFrameRowTolerance(Annotation& row, double value, const CString& text)
