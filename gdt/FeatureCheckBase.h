@@ -164,6 +164,7 @@ public:
     const CStringArray& GetAnnotationViewNames() const { return m_annotationViewNames; }
     double GetTextRotation() const { return m_textRotation; }
     void SetTextRotation(double degrees) { m_textRotation = degrees; }
+    double GetTextHeight() const { return m_textHeight; }
     void SetTextHeight(double height) { m_textHeight = height; }
     const CString& GetFaceIdentifier() const { return m_faceIdentifier; }
     VectorArray& GetFacePickPoints() { return m_facePickPoints; }

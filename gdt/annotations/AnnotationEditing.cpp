@@ -149,7 +149,7 @@ void AnnotationGDTComposite::ShowProperties()
     check.m_textHeight = 0.0;
     for (unsigned long i = 0; i < m_children.GetSize(); ++i)
         if (m_children.GetAt(i)->m_textHeight > 0.0) {
-            check.m_textHeight = m_children.GetAt(i)->m_textHeight / 28.57143;
+            check.m_textHeight = m_children.GetAt(i)->m_textHeight / kRowHeightScale;
             break;
         }
     check.m_datumNames.RemoveAll();

@@ -10,6 +10,9 @@ class AnnotationGDTComposite : public Annotation
 {
     DECLARE_SERIAL(AnnotationGDTComposite)
 public:
+    // Rows' text heights are in font units, the check editor's in drawn units.
+    static constexpr double kRowHeightScale = 28.57143;
+
     AnnotationGDTComposite();
     ~AnnotationGDTComposite() override;
 

@@ -9,12 +9,6 @@
 #include <cmath>
 #include <vector>
 
-namespace
-{
-// Frame rows' heights are drawn in font units; the editors work in drawn units.
-constexpr double kFrameHeightScale = 28.57143;
-} // namespace
-
 bool FindCommonTextHeight(const CTDoc& document, double& height)
 {
     struct Group {
@@ -29,7 +23,7 @@ bool FindCommonTextHeight(const CTDoc& document, double& height)
             const Annotation* annotation = annotations.GetAt(AnnotationIndex(int(i)));
             double h = annotation->m_textHeight;
             if (auto* frame = dynamic_cast<const AnnotationGDTComposite*>(annotation))
-                h = frame->GetChildren().GetSize() ? frame->GetChildren().GetAt(0)->m_textHeight / kFrameHeightScale
+                h = frame->GetChildren().GetSize() ? frame->GetChildren().GetAt(0)->m_textHeight / AnnotationGDTComposite::kRowHeightScale
                                                    : h;
             Group* joined = nullptr;
             for (Group& group : groups)

@@ -8,6 +8,8 @@
 #include "gdt/BKWFeatureCheckBase.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTCheckBase.h"
+#include "gdt/annotations/AnnotationGDTComposite.h"
+#include "gdt/annotations/CheckFrameRows.h"
 #include "gdt/editors/EditorLists.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "kernel/IwBrep.h"
@@ -300,7 +302,21 @@ void DEditGDTCheck::OnCreateAnnotation()
     if (!m_preview)
         return Refuse("Unable to proceed.  Required fields are missing.");
     m_preview->SetAnnotationName(m_check->GetName());
+    PutTolerancesIntoFrame();
     HandOverPreview(GetEditorTracker()->m_editedCheckAnnotation, "Edit GD&T Feature Check Annotation, changes saved");
+}
+
+void DEditGDTCheck::PutTolerancesIntoFrame()
+{
+    auto* frame = dynamic_cast<AnnotationGDTComposite*>(m_preview.get());
+    if (!frame)
+        return;
+    AnnotationTextRecord record;
+    m_check->UpdateAnnotation(record);
+    BKWObArray<Annotation>& rows = frame->GetChildren();
+    const std::vector<double> values = FrameToleranceValues(*m_check);
+    for (size_t i = 0; i < values.size() && i < rows.GetSize() && i < record.ToleranceTexts.size(); ++i)
+        SetFrameRowTolerance(rows[(unsigned long)i], values[i], record.ToleranceTexts[i]);
 }
 
 void DEditGDTCheck::OnClose()

@@ -49,6 +49,8 @@ private:
     // A check with faces but no picked point gets the point of its first face nearest to the
     // face's vertex average; false when there is none.
     bool AddFaceAnchor();
+    // The check's tolerance values and texts into the frame rows of the preview, tier by tier.
+    void PutTolerancesIntoFrame();
 
     int m_kind = 1;
     std::unique_ptr<FeatureCheckBase> m_check;

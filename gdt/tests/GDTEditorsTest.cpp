@@ -13,7 +13,16 @@
 #include "objects/TrimmedSurf.h"
 #include "document/display/PresetViewArray.h"
 #include "gdt/DatumBase.h"
-#include "gdt/GDTCheckTruePosition.h"
+#include "cad/catia/TTFTools.h"
+#include "document/CADFlags.h"
+#include "gdt/AnnotationTextRecord.h"
+#include "gdt/BKWCheckThickness.h"
+#include "gdt/DatumMaterialPair.h"
+#include "gdt/GDTCheckTruePositionComposite.h"
+#include "gdt/GDTSymbolFont.h"
+#include "gdt/annotations/AnnotationGDTComposite.h"
+#include "gdt/annotations/CharacteristicAnnotations.h"
+#include "testsupport/platform/StoredRecord.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/editors/CommonTextHeight.h"
 #include "gdt/editors/DEditGDTCheck.h"
@@ -313,11 +322,168 @@ TEST_F(GDTEditors, CreatingACheckAnnotationRefusesInOrder)
     EXPECT_EQ(editor.GetCheck()->GetAnnotationViewIndex(), 1);
     Enter(editor, "Name", "");
     EXPECT_EQ(RefusalOf(editor), "Unable to proceed.  You must specify a name.");
-    // Only an empty name is refused; the frame itself comes next.
+    // Only an empty name is refused.
     Enter(editor, "Name", "   ");
+    const size_t refusals = Messages().size();
+    editor.OnCreateAnnotation();
+    Pump();
+    EXPECT_EQ(Messages().size(), refusals);
+    EXPECT_EQ(Annotations().GetSize(), 1u);
+    EXPECT_TRUE(Editors().GetTrackers().empty());
+}
+
+TEST_F(GDTEditors, ACheckThatBuildsNoAnnotationIsRefusedAsMissingFields)
+{
+    // The thickness check's own annotation is not built yet.
+    AddSavedView("Front", Vector(0.0, 0.0, 0.0));
+    Editors().OpenCheckEditor(2, std::make_unique<BKWCheckThickness>(), nullptr, nullptr, 0);
+    auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
+    Enter(editor, "View", "Front");
+    Enter(editor, "Name", "Wall");
+    EXPECT_EQ(editor.GetPreview(), nullptr);
     EXPECT_EQ(RefusalOf(editor), "Unable to proceed.  Required fields are missing.");
     EXPECT_EQ(Annotations().GetSize(), 0u);
-    EXPECT_EQ(Editors().GetTrackers().size(), 1u);
+}
+
+namespace
+{
+void AddDatum(DatumList& list, const char* letter, int modifier = 0)
+{
+    auto* pair = new DatumMaterialPairNoRef;
+    pair->SetName(letter);
+    auto* held = new DatumBase;
+    held->SetName(letter);
+    pair->GetHeldDatum().Set(held);
+    if (modifier)
+        pair->SetModifier(MCM(modifier));
+    list.GetPairs().Add(pair);
+}
+
+// The frame the editor put into the job, after a store and load.
+std::unique_ptr<AnnotationGDTComposite> StoredAndLoaded(Annotation* created)
+{
+    auto* frame = dynamic_cast<AnnotationGDTComposite*>(created);
+    EXPECT_NE(frame, nullptr);
+    if (!frame)
+        return nullptr;
+    auto read = std::make_unique<AnnotationGDTComposite>();
+    Load(Store(*frame), *read);
+    return read;
+}
+} // namespace
+
+TEST_F(GDTEditors, APositionFrameShowsAndKeepsTheChecksTexts)
+{
+    AddSavedView("Front", Vector(0.0, 0.0, 0.0));
+    auto position = std::make_unique<GDTCheckTruePosition>();
+    position->SetTolerance(0.25);
+    position->GetZone().SetKind(1);
+    position->GetMaterialModifier().SetKind(1);
+    AddDatum(position->GetDatums().GetPrimary(), "A");
+    AddDatum(position->GetDatums().GetSecondary(), "B", 2);
+    AddDatum(position->GetDatums().GetTertiary(), "C");
+    AnnotationTextRecord expected;
+    position->UpdateAnnotation(expected);
+    Editors().OpenCheckEditor(1, std::move(position), nullptr, nullptr, 0);
+    auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
+    Enter(editor, "View", "Front");
+    Enter(editor, "Name", "Position 1");
+
+    // The preview is the frame: one row of the characteristic with the check's datums.
+    auto* preview = dynamic_cast<AnnotationGDTComposite*>(editor.GetPreview());
+    ASSERT_NE(preview, nullptr);
+    ASSERT_EQ(preview->GetChildren().GetSize(), 1u);
+    EXPECT_EQ(Annotation::GetSymbolText(preview->GetChildren()[0]), expected.SymbolText);
+    EXPECT_EQ(preview->GetTypeName(), "GDT-True Position");
+
+    platform::UserActions::Click(editor, IDC_GDT_EDITOR_CREATE);
+    Pump();
+    ASSERT_EQ(Annotations().GetSize(), 1u);
+    std::unique_ptr<AnnotationGDTComposite> frame = StoredAndLoaded(Annotations().GetAt(AnnotationIndex(0)));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetAnnotationName(), "Position 1");
+    ASSERT_EQ(frame->GetChildren().GetSize(), 1u);
+    const Annotation& row = frame->GetChildren()[0];
+    EXPECT_NE(dynamic_cast<const AnnotateTruePos*>(&row), nullptr);
+    EXPECT_EQ(row.m_toleranceValue, 0.25);
+    EXPECT_EQ(row.m_valueText, expected.ToleranceTexts.at(0));
+    EXPECT_NE(row.m_valueText.Find(GDTSymbolChar(226)), -1) << "diameter zone";
+    EXPECT_NE(row.m_valueText.Find("0.25"), -1);
+    EXPECT_EQ(row.m_primaryDatum, expected.PrimaryDatumText);
+    EXPECT_EQ(row.m_secondaryDatum, expected.SecondaryDatumText);
+    EXPECT_EQ(row.m_tertiaryDatum, expected.TertiaryDatumText);
+    EXPECT_EQ(row.m_primaryDatum.Left(1), "A");
+
+    // The loaded frame gives back the same check.
+    frame->m_inPropertyEditor = 1;
+    frame->GetChildren()[0].m_inPropertyEditor = 1;
+    CString message;
+    ASSERT_TRUE(frame->CreateFeatureCheck(message)) << message.GetString();
+    auto* made = dynamic_cast<GDTCheckTruePosition*>(frame->GetEditCheck());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetTolerance(), 0.25);
+    EXPECT_EQ(made->GetZone().GetKind(), 1);
+    EXPECT_EQ(made->GetMaterialModifier().GetKind(), 1);
+    ASSERT_EQ(made->GetDatums().GetSecondary().GetCount(), 1);
+    EXPECT_EQ(made->GetDatums().GetSecondary().GetPairs()[0].GetDatumName(), "B");
+    EXPECT_EQ(made->GetDatums().GetSecondary().GetPairs()[0].GetModifier().GetKind(), 2);
+}
+
+TEST_F(GDTEditors, ACompositePositionFrameHasATierPerRowWithTheRepeatedDatums)
+{
+    AddSavedView("Front", Vector(0.0, 0.0, 0.0));
+    auto composite = std::make_unique<GDTCheckTruePositionComposite>();
+    composite->SetTolerance(0.5);
+    composite->SetLowerTierTolerance(0.1);
+    AddDatum(composite->GetDatums().GetPrimary(), "A");
+    AddDatum(composite->GetDatums().GetSecondary(), "B");
+    composite->m_datumFlags[0] = 1;
+    Editors().OpenCheckEditor(1, std::move(composite), nullptr, nullptr, 0);
+    auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
+    Enter(editor, "View", "Front");
+    Enter(editor, "Name", "Pattern");
+    platform::UserActions::Click(editor, IDC_GDT_EDITOR_CREATE);
+    Pump();
+    ASSERT_EQ(Annotations().GetSize(), 1u);
+    std::unique_ptr<AnnotationGDTComposite> frame = StoredAndLoaded(Annotations().GetAt(AnnotationIndex(0)));
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetChildren().GetSize(), 2u);
+    EXPECT_EQ(frame->GetChildren()[0].m_toleranceValue, 0.5);
+    EXPECT_EQ(frame->GetChildren()[1].m_toleranceValue, 0.1);
+    EXPECT_EQ(frame->GetChildren()[0].m_secondaryDatum.Left(1), "B");
+    EXPECT_EQ(frame->GetChildren()[1].m_primaryDatum.Left(1), "A");
+    EXPECT_TRUE(frame->GetChildren()[1].m_secondaryDatum.IsEmpty());
+    bool flags[3];
+    ASSERT_TRUE(frame->GetLowerTierDatumFlags(flags));
+    EXPECT_TRUE(flags[0]);
+    EXPECT_FALSE(flags[1]);
+}
+
+TEST_F(GDTEditors, EachCharacteristicGetsItsOwnFrameRow)
+{
+    const struct {
+        const char* checkClass;
+        const char* typeName;
+    } cases[] = {
+        {"GDTCheckFlatness", "GDT-Flatness"},         {"GDTCheckCircularity", "GDT-Circularity"},
+        {"GDTCheckCylindricity", "GDT-Cylindricity"}, {"GDTCheckStraightness", "GDT-Straightness"},
+        {"GDTCheckConcentricity", "GDT-Concentricity"}, {"GDTCheckAngularity", "GDT-Angularity"},
+        {"GDTCheckPerpendicularity", "GDT-Perpendicularity"}, {"GDTCheckParallelism", "GDT-Parallelism"},
+        {"GDTCheckSurfaceProfile", "GDT-Surface Profile"},
+    };
+    CADFlags flags;
+    TTFTools tools(flags, true);
+    for (const auto& c : cases) {
+        std::unique_ptr<CObject> made(CRuntimeClass::FromName(c.checkClass)->CreateObject());
+        auto& check = dynamic_cast<FeatureCheckBase&>(*made);
+        Annotation* built = nullptr;
+        tools.BuildCheckAnnotation(check, &built);
+        std::unique_ptr<Annotation> owned(built);
+        auto* frame = dynamic_cast<AnnotationGDTComposite*>(built);
+        ASSERT_NE(frame, nullptr) << c.checkClass;
+        ASSERT_EQ(frame->GetChildren().GetSize(), 1u) << c.checkClass;
+        EXPECT_EQ(frame->GetTypeName(), c.typeName) << c.checkClass;
+    }
 }
 
 TEST_F(GDTEditors, ANewItemTakesTheMostCommonAnnotationTextHeight)

@@ -1,0 +1,70 @@
+#include "gdt/annotations/CheckFrameRows.h"
+
+#include "gdt/GDTCheckConcentricity.h"
+#include "gdt/GDTCheckStraightness.h"
+#include "gdt/GDTCheckSurfaceProfile.h"
+#include "gdt/GDTCheckTruePositionComposite.h"
+#include "gdt/GDTFormChecks.h"
+#include "gdt/GDTOrientationChecks.h"
+#include "gdt/annotations/CharacteristicAnnotations.h"
+
+namespace
+{
+template <class T> const T* As(const FeatureCheckBase& check) { return dynamic_cast<const T*>(&check); }
+
+// The tolerance of the first of the classes the check is one of; empty when none.
+template <class First, class... Rest> std::vector<double> SingleTierTolerance(const FeatureCheckBase& check)
+{
+    if (auto* typed = As<First>(check))
+        return {typed->GetTolerance()};
+    if constexpr (sizeof...(Rest) > 0)
+        return SingleTierTolerance<Rest...>(check);
+    else
+        return {};
+}
+} // namespace
+
+std::unique_ptr<Annotation> NewFrameRow(const FeatureCheckBase& check)
+{
+    if (auto* profile = As<GDTCheckSurfaceProfile>(check)) {
+        auto row = std::make_unique<AnnotateSurfaceProfile>();
+        row->m_outerTolerance = profile->GetOuterTolerance();
+        return row;
+    }
+    if (As<GDTCheckTruePosition>(check))
+        return std::make_unique<AnnotateTruePos>();
+    if (As<GDTCheckFlatness>(check))
+        return std::make_unique<AnnotateFlatness>();
+    if (As<GDTCheckCircularity>(check))
+        return std::make_unique<AnnotateCircularity>();
+    if (As<GDTCheckCylindricity>(check))
+        return std::make_unique<AnnotateCylindricity>();
+    if (As<GDTCheckStraightness>(check))
+        return std::make_unique<AnnotateStraightness>();
+    if (As<GDTCheckConcentricity>(check))
+        return std::make_unique<AnnotateConcentricity>();
+    if (As<GDTCheckAngularity>(check))
+        return std::make_unique<AnnotateAngularity>();
+    if (As<GDTCheckPerpendicularity>(check))
+        return std::make_unique<AnnotatePerpendicularity>();
+    if (As<GDTCheckParallelism>(check))
+        return std::make_unique<AnnotateParallelism>();
+    return nullptr;
+}
+
+std::vector<double> FrameToleranceValues(const FeatureCheckBase& check)
+{
+    // The composite class before its base.
+    if (auto* composite = As<GDTCheckTruePositionComposite>(check))
+        return {composite->GetTolerance(), composite->GetLowerTierTolerance()};
+    return SingleTierTolerance<GDTCheckTruePosition, GDTCheckSurfaceProfile, GDTCheckFlatness, GDTCheckCircularity,
+                               GDTCheckCylindricity, GDTCheckStraightness, GDTCheckConcentricity, GDTCheckAngularity,
+                               GDTCheckPerpendicularity, GDTCheckParallelism>(check);
+}
+
+void SetFrameRowTolerance(Annotation& row, double value, const CString& text)
+{
+    row.m_toleranceValue = value;
+    row.m_modifierText = text;
+    row.m_valueText = text;
+}
