@@ -16,6 +16,7 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/platform/TreeSearch.h"
 #include "view/CTView.h"
 
 #include <filesystem>
@@ -53,17 +54,7 @@ std::vector<std::string> Labels(const CTreeCtrl& tree, HTREEITEM first = nullptr
     return labels;
 }
 
-HTREEITEM FindLabel(const CTreeCtrl& tree, const CString& label, HTREEITEM first = nullptr)
-{
-    for (HTREEITEM item = first ? first : tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
-        if (tree.GetItemText(item) == label)
-            return item;
-        if (HTREEITEM child = tree.GetChildItem(item))
-            if (HTREEITEM found = FindLabel(tree, label, child))
-                return found;
-    }
-    return nullptr;
-}
+using platform::testing::FindLabel;
 
 class AddInstrument : public StartedApp
 {

@@ -11,6 +11,7 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/platform/TreeSearch.h"
 
 #include <string>
 #include <vector>
@@ -22,17 +23,7 @@ using platform::UserActions;
 
 CTreeCtrl& TreeOf(CDialog& dialog) { return *dynamic_cast<CTreeCtrl*>(dialog.GetDlgItem(IDC_SELECT_OBJECTS_TREE)); }
 
-HTREEITEM FindLabel(const CTreeCtrl& tree, const CString& label, HTREEITEM first = nullptr)
-{
-    for (HTREEITEM item = first ? first : tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
-        if (tree.GetItemText(item) == label)
-            return item;
-        if (HTREEITEM child = tree.GetChildItem(item))
-            if (HTREEITEM found = FindLabel(tree, label, child))
-                return found;
-    }
-    return nullptr;
-}
+using platform::testing::FindLabel;
 
 class PickItems : public StartedApp
 {

@@ -14,6 +14,7 @@
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/platform/TreeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -23,17 +24,7 @@
 namespace
 {
 
-HTREEITEM FindLabel(const CTreeCtrl& tree, const CString& label, HTREEITEM first = nullptr)
-{
-    for (HTREEITEM item = first ? first : tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
-        if (tree.GetItemText(item) == label)
-            return item;
-        if (HTREEITEM child = tree.GetChildItem(item))
-            if (HTREEITEM found = FindLabel(tree, label, child))
-                return found;
-    }
-    return nullptr;
-}
+using platform::testing::FindLabel;
 
 class ListEditor : public RunEngine
 {

@@ -13,6 +13,7 @@
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/platform/TreeSearch.h"
 #include "view/selection/PickKind.h"
 #include "view/tests/ViewTestJob.h"
 
@@ -25,17 +26,7 @@ constexpr UINT kF2Flags = 60; // the F2 key's scan code
 
 CTreeCtrl& TreeOf(CDialog& dialog) { return *dynamic_cast<CTreeCtrl*>(dialog.GetDlgItem(IDC_SELECT_OBJECTS_TREE)); }
 
-HTREEITEM FindLabel(const CTreeCtrl& tree, const CString& label, HTREEITEM first = nullptr)
-{
-    for (HTREEITEM item = first ? first : tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
-        if (tree.GetItemText(item) == label)
-            return item;
-        if (HTREEITEM child = tree.GetChildItem(item))
-            if (HTREEITEM found = FindLabel(tree, label, child))
-                return found;
-    }
-    return nullptr;
-}
+using platform::testing::FindLabel;
 
 class ListSelection : public ::testing::Test
 {
