@@ -84,6 +84,7 @@ CTDoc::CTDoc()
         MapCommand(id, [this, id] { OnImportCadFiles(id); });
     MapCommand(ID_FILE_IMPORT_JOB, [this] { OnImportJobFile(); });
     MapCommand(ID_FILE_IMPORT_ASCII_PREDEFINED, [this] { OnImportTextFile(); });
+    MapCommand(ID_FILE_IMPORT_LEVEL_MEASUREMENTS, [this] { ImportLevelMeasurements(); });
     MapCommand(ID_EDIT_PASTE_CLIPBOARD_POINTS, [this] { PasteClipboardPoints(); });
     MapUpdate(ID_EDIT_PASTE_CLIPBOARD_POINTS, &CTDoc::OnUpdatePasteClipboardPoints);
     MapCommand(ID_FILE_IMPORT_CAD_VIA_APEX, [this] { OnImportCADViaAPEX(); });

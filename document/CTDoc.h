@@ -1378,6 +1378,11 @@ public:
     void OnUpdatePasteClipboardPoints(CCmdUI* ui);
     // ---- end of text point imports ----
 
+    // File > Import > Custom Formats > "Digital Network Level measurements" (cad/CTDocLevelImport.cpp):
+    // a new digital level holding the elevations of a "<group>, <point>, <elevation>" file; the level
+    // is removed again when the file does not import whole.
+    void ImportLevelMeasurements();
+
     // ---- Imports through outside translators (cad/pdf3d, cad/catia) ----
     // Imports the file through the 3D-PDF toolkit; 1 imported, 0 not (the reason shown).
     int ImportCADViaAPEX(const CString& path);

@@ -12,6 +12,7 @@
 #include "instruments/InstrumentRef.h"
 #include "instruments/Measurement.h"
 #include "instruments/MeasurementRef.h"
+#include "instruments/devices/level/LevelShot.h"
 #include "instruments/devices/theo/TheoShot.h"
 #include "instruments/devices/xyz/XyzShot.h"
 #include "objects/Container.h"
@@ -38,11 +39,12 @@ Measurement* UsableRecord(CollectionArray& database, const MeasurementRef& ref, 
     return record->IsActive() && instrument->AreMeasurementsUsed() ? record : nullptr;
 }
 
-// Direct-point kinds give no ray, nor does a bare record without an observation: their instruments
-// are not asked.
+// Direct-point kinds and heights give no ray, nor does a bare record without an observation: their
+// instruments are not asked.
 bool MayGiveRay(const Measurement& record)
 {
-    return !record.IsKindOf(RUNTIME_CLASS(XyzShot)) && typeid(record) != typeid(Measurement);
+    return !record.IsKindOf(RUNTIME_CLASS(XyzShot)) && !record.IsKindOf(RUNTIME_CLASS(LevelShot)) &&
+           typeid(record) != typeid(Measurement);
 }
 
 } // namespace
@@ -88,7 +90,10 @@ bool CTDoc::ComputeTargetFromMeasurements(Target& source, Target* destination, b
             continue;
         result.SetOffsets(std::max(result.GetOffset1(), record->GetPlanarOffset()),
                           std::max(result.GetOffset2(), record->GetRadialOffset()));
-        // Angle records enter through the intersection; the other kinds give no direct point.
+        // A height only marks the point; angle records enter through the intersection; the other kinds
+        // give no direct point.
+        if (record->IsKindOf(RUNTIME_CLASS(LevelShot)))
+            result.SetHasElevation(true);
         if (!record->IsKindOf(RUNTIME_CLASS(XyzShot)))
             continue;
         Vector position;

@@ -4,7 +4,10 @@
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "instruments/Instrument.h"
 #include "instruments/Measurement.h"
+#include "instruments/MeasurementRef.h"
+#include "instruments/devices/level/LevelShot.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/Exceptions.h"
@@ -96,6 +99,22 @@ void Target::PopulateTreeChildren()
         tree->SetItemText(child, coordinates);
     else
         child = tree->InsertItem(coordinates, m_treeItem);
+    CStringArray lines;
+    if (m_hasElevation) {
+        CollectionArray& database = doc->GetDatabase();
+        for (unsigned long i = 0; i < m_measurements.GetSize(); ++i) {
+            const MeasurementRef& ref = *m_measurements.GetAt(i);
+            const auto* level = database.IsValidMeasurementRef(ref)
+                                    ? DYNAMIC_DOWNCAST(LevelShot, database.GetMeasurement(ref))
+                                    : nullptr;
+            if (!level)
+                continue;
+            CString line;
+            line.Format("Elevation = %f  relative to  %s", level->GetElevation(),
+                        database.GetInstrument(ref)->GetFullName().GetString());
+            lines.Add(line);
+        }
+    }
     for (unsigned long i = 0; i < m_auxData.GetSize(); ++i) {
         const AuxiliaryShotData& reading = m_auxData[i];
         CString line;
@@ -104,6 +123,10 @@ void Target::PopulateTreeChildren()
         else
             line.Format("%s : %.5lf %s [ %.25s ]", reading.m_name, reading.m_value, reading.m_units,
                         reading.m_notes[0]);
+        lines.Add(line);
+    }
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
+        const CString& line = lines[i];
         HTREEITEM next = tree->GetNextSiblingItem(child);
         if (next)
             tree->SetItemText(next, line);

@@ -4,10 +4,16 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionCallouts.h"
+#include "document/CollectionFeatureChecks.h"
+#include "document/CollectionGDTDatums.h"
 #include "document/CollectionRef.h"
 #include "document/display/GLBackground.h"
 #include "document/display/PresetView.h"
+#include "gdt/DatumBase.h"
+#include "gdt/FeatureCheckBase.h"
+#include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/CalloutViewRef.h"
@@ -137,20 +143,17 @@ bool ReportView::ApplyToView(bool animate)
         return true;
     }
     if (m_nKind == Callout) {
-        CollectionArray& database = doc->GetDatabase();
-        CollectionRef collection;
-        CalloutViewIndex index;
-        if (!database.FindCollection(m_strCollection, collection) ||
-            !database.GetCollection(collection)->GetCallouts().FindByName(m_strCalloutView, index)) {
+        CalloutViewRef page;
+        if (!callouts.FindCalloutView(m_strCollection, m_strCalloutView, page)) {
             CString message;
             message.Format("Callout View '%s::%s' not found.", static_cast<const char*>(m_strCollection),
                            static_cast<const char*>(m_strCalloutView));
             AfxMessageBox(message, MB_OK);
             return false;
         }
-        // Waiting: showing the callout view through the callout manager, with its callouts drawn.
-        view->ApplyPresetView(database.GetCollection(collection)->GetCallouts().GetAt(index)->m_viewpoint, animate,
-                              TRUE);
+        if (!(animate ? callouts.ActivateCalloutView(page, true) : callouts.ShowCalloutView(page)))
+            return false;
+        ProcessWaitingMessages(); // the view redraws with its callouts
         return true;
     }
     return false;
@@ -173,17 +176,58 @@ void ReportView::RestoreView(bool animate)
         m_savedView->m_bRestoreZoom = 1;
         view->ApplyPresetView(*m_savedView, animate, TRUE);
     }
+    CalloutWrapper& callouts = doc->GetCalloutManager();
+    if (!doc->GetDatabase().IsValidCalloutViewRef(*m_savedCallout))
+        callouts.LeaveCalloutView();
+    else if (animate)
+        callouts.ActivateCalloutView(*m_savedCallout, true);
+    else
+        callouts.ShowCalloutView(*m_savedCallout);
     m_bRestore = false;
 }
 
-// Waiting: the saved views of GD&T datums and checks; until they exist none is found.
-bool ReportView::GetInspectionPresetView(PresetView&) const
+namespace
 {
+// The datum or check an inspection view names, in the named collection (blank: the active one).
+template <class Visit> bool VisitInspectionItem(const ReportView& view, Visit visit)
+{
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc || view.m_nKind != ReportView::InspectionView)
+        return false;
+    CollectionArray& database = doc->GetDatabase();
+    CollectionRef owner = database.GetActiveCollectionRef();
+    if (!StringHelper::IsBlank(view.m_strInspectionCollection) &&
+        !database.FindCollection(view.m_strInspectionCollection, owner))
+        return false;
+    Collection* collection = database.GetCollection(owner);
+    if (!collection)
+        return false;
+    if (view.m_nInspectionTarget == ReportView::Datum) {
+        DatumIndex index;
+        return collection->GetDatums().FindByName(view.m_strInspectionItem, index) &&
+               visit(*collection->GetDatums().GetAt(index));
+    }
+    if (view.m_nInspectionTarget == ReportView::Check) {
+        FeatureCheckIndex index;
+        return collection->GetFeatureChecks().FindByName(view.m_strInspectionItem, index) &&
+               visit(*collection->GetFeatureChecks().GetAt(index));
+    }
     return false;
 }
+} // namespace
 
-// Waiting: the active flags of GD&T datums and checks.
-void ReportView::SetInspectionActive(bool) {}
+bool ReportView::GetInspectionPresetView(PresetView& stored) const
+{
+    return VisitInspectionItem(*this, [&stored](auto& item) { return item.GetPresetView(stored) != 0; });
+}
+
+void ReportView::SetInspectionActive(bool active)
+{
+    VisitInspectionItem(*this, [active](auto& item) {
+        item.SetActive(active);
+        return true;
+    });
+}
 
 bool VXReport::CaptureViewImage(ReportView& view, CDibSection& image)
 {

@@ -415,6 +415,7 @@ inline constexpr UINT ID_FILE_IMPORT_IGES = 33111;
 inline constexpr UINT ID_FILE_IMPORT_SAT = 33116;
 inline constexpr UINT ID_FILE_IMPORT_STEP = 33117;
 inline constexpr UINT ID_FILE_IMPORT_VDA = 33118;
+inline constexpr UINT ID_FILE_IMPORT_LEVEL_MEASUREMENTS = 33009;
 
 // ---- Edit menu ----
 inline constexpr UINT ID_EDIT_ADD_USER_NOTE = 33040;
@@ -1406,6 +1407,10 @@ inline constexpr UINT IDC_UNCERT_HORIZONTAL = 4308;
 inline constexpr UINT IDC_UNCERT_VERTICAL = 4324;
 inline constexpr UINT IDC_UNCERT_DISTANCE_CONSTANT = 4325;
 inline constexpr UINT IDC_UNCERT_DISTANCE_PPM = 4326;
+inline constexpr UINT IDD_DIGITAL_LEVEL_UNCERTAINTY = 294;
+// Shares 4325 with IDC_UNCERT_DISTANCE_CONSTANT: a field of another dialog.
+inline constexpr UINT IDC_LEVEL_ELEVATION_ERROR = 4325;
+inline constexpr UINT IDD_LEVEL_SHOT = 383;
 
 // ---- Automatic measurement mode ("Auto Measurement Mode", "Automeasure Delay Settings") ----
 inline constexpr UINT IDD_BUILD = 212;

@@ -4,6 +4,7 @@
 #include "document/CollectionArray.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/InstrumentListWrapper.h"
+#include "instruments/devices/level/DigitalLevel.h"
 #include "instruments/devices/theo/EDMTheodolite.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 
@@ -40,6 +41,11 @@ const char* const kModels = "3\n"
                             "18\n"
                             "Total Station\n"
                             "2 3 0.5 4\n"
+                            "0\n"
+                            "7\n"
+                            "74\n"
+                            "Digital Network Level\n"
+                            "0 0 0 0\n"
                             "0\n"
                             "END\n";
 
@@ -96,6 +102,13 @@ Theodolite& InstrumentTestJob::AddTheodolite(bool link)
 EDMTheodolite& InstrumentTestJob::AddTotalStation(bool link)
 {
     auto* device = DYNAMIC_DOWNCAST(EDMTheodolite, Add(doc, kTotalStationCode, link));
+    EXPECT_TRUE(device);
+    return *device;
+}
+
+DigitalLevel& InstrumentTestJob::AddLevel()
+{
+    auto* device = DYNAMIC_DOWNCAST(DigitalLevel, Add(doc, kLevelCode, false));
     EXPECT_TRUE(device);
     return *device;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A job in memory with an instrument model list, for the instrument tests: model code 42 is a laser
 // tracker (XYZDevice), codes 28 and 87 transmitter networks (XYZNetworkDevice),
-// code 7 a theodolite and code 18 a total station (EDMTheodolite).
+// code 7 a theodolite, code 18 a total station (EDMTheodolite) and code 74 a digital level.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -9,6 +9,7 @@
 #include <string>
 
 class Collection;
+class DigitalLevel;
 class EDMTheodolite;
 class Theodolite;
 class XYZDevice;
@@ -23,6 +24,7 @@ public:
     // Their rows give uncertainty defaults: 1.5 and 2.5 arc seconds; 2 and 3 arc seconds, 0.5 inch and 4 ppm.
     static constexpr WORD kTheodoliteCode = 7;
     static constexpr WORD kTotalStationCode = 18;
+    static constexpr WORD kLevelCode = 74;
 
     InstrumentTestJob();
     ~InstrumentTestJob();
@@ -32,6 +34,7 @@ public:
     XYZNetworkDevice& AddNetwork();
     Theodolite& AddTheodolite(bool link = false);
     EDMTheodolite& AddTotalStation(bool link = false);
+    DigitalLevel& AddLevel();
     // An indoor GPS network (Surveylink's instrument), with its link.
     XYZNetworkDevice& AddSurveyNetwork();
     Collection& ActiveCollection();

@@ -2,6 +2,13 @@
 #include "app/CMainFrame.h"
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionInstruments.h"
+#include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/MeasurementRef.h"
+#include "instruments/devices/level/DigitalLevel.h"
+#include "instruments/devices/level/LevelShot.h"
 #include "objects/Target.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
@@ -92,6 +99,36 @@ TEST_F(TargetTree, ChildrenShowTheWorkingCoordinatesAndTheReadings)
     point.PopulateTreeChildren(); // the lines are updated in place
     EXPECT_EQ(Children(point.GetTreeItem()).size(), 3u);
     EXPECT_EQ(Children(point.GetTreeItem())[0], "4.000 5.000 6.000");
+}
+
+TEST_F(TargetTree, HeightsOfLevelRecordsComeBeforeTheReadings)
+{
+    auto* level = new DigitalLevel;
+    doc.GetDatabase().GetActiveCollection()->GetInstruments().Add(level);
+    level->SetName("Level");
+    level->GetMeasurements().EnsureLiveRecord();
+    for (double elevation : {1.5, -0.25}) {
+        auto* shot = static_cast<LevelShot*>(level->NewMeasurement());
+        shot->SetElevation(elevation);
+        const MeasurementIndex index(int(level->GetMeasurements().Add(shot)));
+        point.GetMeasurementList().Add(new MeasurementRef(level->GetRef(), index));
+    }
+    auto* reading = new AuxiliaryShotData;
+    reading->m_name = "Temp";
+    reading->m_value = 20.5;
+    reading->m_units = "C";
+    point.GetAuxiliaryData().Add(reading);
+    doc.m_nDecimalPlaces = 3;
+
+    point.InsertIntoTree(TVI_ROOT);
+    point.PopulateTreeChildren(); // not marked yet: no heights
+    EXPECT_EQ(Children(point.GetTreeItem()).size(), 2u);
+    point.SetHasElevation(true);
+    point.PopulateTreeChildren();
+    const CString relative = "  relative to  " + level->GetFullName();
+    EXPECT_EQ(Children(point.GetTreeItem()),
+              (std::vector<CString>{"1.000 2.000 3.000", "Elevation = 1.500000" + relative,
+                                    "Elevation = -0.250000" + relative, "Temp : 20.50000 C"}));
 }
 
 TEST_F(TargetTree, TheContextMenuIsThePointPopup)

@@ -7,6 +7,8 @@
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/ScaleBarWrapper.h"
+#include "instruments/devices/level/DigitalLevel.h"
+#include "instruments/devices/level/LevelShot.h"
 #include "instruments/devices/xyz/UncertXyzShot.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "objects/Container.h"
@@ -16,7 +18,7 @@
 
 namespace
 {
-// The instrument model list's form: model code 42 is a laser tracker (XYZDevice).
+// The instrument model list's form: model code 42 is a laser tracker (XYZDevice), 74 a digital level.
 const char* const kTrackerModel = "3\n"
                                   "42 (tracker.png)\n"
                                   "Laser Tracker\n"
@@ -30,6 +32,11 @@ const char* const kTrackerModel = "3\n"
                                   "8\n"
                                   "87\n"
                                   "Dirazi Diderire\n"
+                                  "0 0 0 0\n"
+                                  "0\n"
+                                  "7\n"
+                                  "74\n"
+                                  "Digital Network Level\n"
                                   "0 0 0 0\n"
                                   "0\n"
                                   "END\n";
@@ -76,6 +83,22 @@ XYZDevice& NetworkTestJob::AddTracker(const Transform& truePlacement, const Tran
     }
     trackers.push_back(tracker);
     return *tracker;
+}
+
+DigitalLevel& NetworkTestJob::AddLevel(const Transform& placement, double readingOffset)
+{
+    AddInstrumentOptions options;
+    options.m_typeCode = 74;
+    doc.SetInstrumentLinksPermitted(false);
+    auto* level = DYNAMIC_DOWNCAST(DigitalLevel, doc.AddInstrument(options, nullptr, nullptr, false));
+    level->SetPlacement(placement);
+    for (unsigned long i = 0; i < nominals.GetSize(); ++i) {
+        const unsigned long before = level->GetMeasurements().GetSize();
+        level->FabricateMeasurement(*nominals.GetAt(i));
+        auto* record = static_cast<LevelShot*>(level->GetMeasurements().GetAt(before));
+        record->SetElevation(record->GetElevation() + readingOffset);
+    }
+    return *level;
 }
 
 void NetworkTestJob::AddScaleBar(const CString& a, const CString& b, double length, double uncertainty)

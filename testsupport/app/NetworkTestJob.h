@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class DigitalLevel;
 class XYZDevice;
 
 class NetworkTestJob
@@ -24,6 +25,8 @@ public:
     // the job believes it stands at believedPlacement.
     XYZDevice& AddTracker(const Transform& truePlacement, const Transform& believedPlacement, double disturbance,
                           double uncertainty);
+    // A digital level at the placement that reads the height of every nominal plus the offset.
+    DigitalLevel& AddLevel(const Transform& placement, double readingOffset);
     void AddScaleBar(const CString& a, const CString& b, double length, double uncertainty);
     BKWObArray<InstrumentRef> InstrumentRefs() const;
 

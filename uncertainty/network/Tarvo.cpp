@@ -6,10 +6,12 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/devices/level/DigitalLevel.h"
 #include "objects/Container.h"
 #include "olmarek/VectorArray.h"
 #include "uncertainty/network/TarvoInstrumentNom.h"
 #include "uncertainty/network/TarvoInstrumentVX.h"
+#include "uncertainty/network/TarvoInstrumentVXLevel.h"
 
 Tarvo::Tarvo(CTDoc* document) : points(this), scaleBars(this), document(document), system(this)
 {
@@ -37,8 +39,15 @@ bool Tarvo::Setup(const BKWObArray<InstrumentRef>& instrumentRefs, const BKWObAr
         if (!database.IsValidInstrumentRef(ref))
             continue;
         Instrument* instrument = database.GetInstrument(ref);
-        if (instrument->GetMeasurements().HasActiveMeasurement())
+        if (!instrument->GetMeasurements().HasActiveMeasurement())
+            continue;
+        if (instrument->IsKindOf(RUNTIME_CLASS(DigitalLevel))) {
+            auto* level = new TarvoInstrumentVXLevel(this, instrument);
+            level->moving = 0;
+            instruments.Add(level);
+        } else {
             instruments.Add(new TarvoInstrumentVX(this, instrument));
+        }
     }
     for (unsigned long g = 0; g < groupRefs.GetSize(); ++g) {
         Container* group = database.GetTargetGroup(*groupRefs.GetAt(g));

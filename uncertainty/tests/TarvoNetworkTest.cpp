@@ -6,12 +6,15 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/devices/level/DigitalLevel.h"
+#include "instruments/devices/level/LevelShot.h"
 #include "instruments/devices/xyz/UncertXyzShot.h"
 #include "instruments/devices/xyz/XYZDevice.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/StopNow.h"
 #include "uncertainty/network/Tarvo.h"
+#include "uncertainty/network/TarvoInstrumentVXLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -431,3 +434,54 @@ TEST_F(TarvoNetwork, TheCompositeGroupIsMadeOrReplacedWithTheNetworkPoints)
 }
 
 } // namespace
+
+TEST_F(TarvoNetwork, ALevelObservesHeightsInItsFrameAndStaysFixed)
+{
+    Transform placement;
+    placement.SetRotation(Vector(0, 0, 30));
+    placement.SetTranslation(Vector(5, -5, -100));
+    DigitalLevel& level = job.AddLevel(placement, 0.004);
+    BKWObArray<InstrumentRef> refs = job.InstrumentRefs();
+    refs.Add(new InstrumentRef(level.GetRef()));
+    Tarvo network(&job.doc);
+    ASSERT_TRUE(network.Setup(refs, BKWObArray<BlobRef>()));
+
+    ASSERT_EQ(network.instruments.GetCount(), 3);
+    auto* networkLevel = dynamic_cast<TarvoInstrumentVXLevel*>(network.instruments.GetAt(2));
+    ASSERT_NE(networkLevel, nullptr);
+    EXPECT_FALSE(networkLevel->moving);
+    EXPECT_FALSE(networkLevel->IsPositionInstrument());
+    EXPECT_EQ(networkLevel->mobility.CountFree(), 1);
+    EXPECT_TRUE(networkLevel->mobility.z);
+    EXPECT_TRUE(networkLevel->HasComponentUncertainties());
+    CStringArray names, units;
+    ASSERT_TRUE(networkLevel->GetComponentNames(names, units));
+    EXPECT_EQ(names[2], "Elevation");
+    EXPECT_EQ(names[0], "---");
+
+    // Each height residual is the point's height in the level's frame less the reading.
+    int checked = 0;
+    for (int p = 0; p < network.points.GetSize(); ++p) {
+        TarvoPoint& point = *network.points.GetAt(p);
+        for (unsigned long o = 0; o < point.observations.GetSize(); ++o) {
+            TarvoObservationReference& observation = *point.observations.GetAt(o);
+            if (observation.instrument != networkLevel)
+                continue;
+            ASSERT_TRUE(networkLevel->ComputeResidual(point.position, observation));
+            ASSERT_EQ(observation.residual.GetSize(), 1);
+            const Vector local = placement.GetInverse() * point.position;
+            const auto* shot = level.GetMeasurements().GetAt(unsigned(observation.observationIndex + 1));
+            const double reading = static_cast<const LevelShot*>(shot)->GetElevation();
+            EXPECT_NEAR(observation.residual[0], local.z - reading, 1e-12);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, int(std::size(kNominals)));
+    networkLevel->BuildResidualList();
+    ASSERT_EQ(int(networkLevel->residuals.GetSize()), checked);
+    EXPECT_EQ(networkLevel->residuals.GetAt(0)->x, 0.0);
+
+    networkLevel->weightFactor = 0.0;
+    networkLevel->BuildResidualList();
+    EXPECT_EQ(networkLevel->residuals.GetSize(), 0u);
+}
