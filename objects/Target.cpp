@@ -14,54 +14,81 @@
 #include "platform/ui/CTreeCtrl.h"
 
 #include <ctime>
+#include <utility>
 
 IMPLEMENT_SERIAL(Target, CObject, 0)
+
+bool Target::Extras::IsEmpty() const
+{
+    return notes.IsEmpty() && !uncertainty.HasSamples() && !intersection && pointingErrorRms == 0.0 &&
+           apexAngle == 0.0 && measurements.GetSize() == 0 && auxData.GetSize() == 0 && !tolerance.HasTolerance();
+}
+
+Target::Extras& Target::Extra()
+{
+    if (!m_extras)
+        m_extras = std::make_unique<Extras>();
+    return *m_extras;
+}
+
+const Target::Extras& Target::Extra() const
+{
+    static const Extras none;
+    return m_extras ? *m_extras : none;
+}
 
 void Target::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kVersion << m_name << m_measured << m_computed << m_pointingErrorRms << m_intersection << m_apexAngle
-           << m_shown << m_offset1;
-        m_notes.Serialize(ar);
+        // A point without the rarely used part writes the empty one: storing never makes it.
+        static Extras blank;
+        Extras& extra = m_extras ? *m_extras : blank;
+        ar << kVersion << m_name << m_measured << m_computed << extra.pointingErrorRms << extra.intersection
+           << extra.apexAngle << m_shown << m_offset1;
+        extra.notes.Serialize(ar);
         ar << m_offset2;
-        m_uncertainty.Serialize(ar);
-        m_auxData.Serialize(ar);
-        m_tolerance.Serialize(ar);
+        extra.uncertainty.Serialize(ar);
+        extra.auxData.Serialize(ar);
+        extra.tolerance.Serialize(ar);
         ar << m_hasElevation;
-        m_measurements.SerializeObArray(ar);
+        extra.measurements.SerializeObArray(ar);
         m_position.Serialize(ar);
         return;
     }
 
+    auto extra = std::make_unique<Extras>();
     BYTE version;
     ar >> version >> m_name >> m_measured;
     if (version >= 1)
-        ar >> m_computed >> m_pointingErrorRms >> m_intersection >> m_apexAngle;
+        ar >> m_computed >> extra->pointingErrorRms >> extra->intersection >> extra->apexAngle;
     if (version >= 2)
         ar >> m_shown;
     if (version >= 3)
         ar >> m_offset1;
     if (version >= 4)
-        m_notes.Serialize(ar);
+        extra->notes.Serialize(ar);
     if (version >= 5)
         ar >> m_offset2;
     if (version >= 6)
-        m_uncertainty.Serialize(ar);
+        extra->uncertainty.Serialize(ar);
     if (version >= 7)
-        m_auxData.Serialize(ar);
+        extra->auxData.Serialize(ar);
     if (version >= 8)
-        m_tolerance.Serialize(ar);
+        extra->tolerance.Serialize(ar);
     if (version >= 9)
         ar >> m_hasElevation;
     if (version >= 10) {
-        m_measurements.SerializeObArray(ar);
-        for (unsigned long i = 0; i < m_measurements.GetSize(); ++i) {
-            if (!m_measurements.GetAt(i))
+        extra->measurements.SerializeObArray(ar);
+        for (unsigned long i = 0; i < extra->measurements.GetSize(); ++i) {
+            if (!extra->measurements.GetAt(i))
                 ar.ThrowError(CArchiveException::badIndex,
                               CString("The point \"") + m_name + "\" holds an empty measurement reference.");
         }
     }
     m_position.Serialize(ar);
+    if (extra->IsEmpty())
+        extra.reset();
+    m_extras = std::move(extra);
 }
 
 CString Target::FormatCoordinates(const CTDoc& doc) const
@@ -99,11 +126,12 @@ void Target::PopulateTreeChildren()
         tree->SetItemText(child, coordinates);
     else
         child = tree->InsertItem(coordinates, m_treeItem);
+    const Extras& extra = std::as_const(*this).Extra();
     CStringArray lines;
     if (m_hasElevation) {
         CollectionArray& database = doc->GetDatabase();
-        for (unsigned long i = 0; i < m_measurements.GetSize(); ++i) {
-            const MeasurementRef& ref = *m_measurements.GetAt(i);
+        for (unsigned long i = 0; i < extra.measurements.GetSize(); ++i) {
+            const MeasurementRef& ref = *extra.measurements.GetAt(i);
             const auto* level = database.IsValidMeasurementRef(ref)
                                     ? DYNAMIC_DOWNCAST(LevelShot, database.GetMeasurement(ref))
                                     : nullptr;
@@ -115,8 +143,8 @@ void Target::PopulateTreeChildren()
             lines.Add(line);
         }
     }
-    for (unsigned long i = 0; i < m_auxData.GetSize(); ++i) {
-        const AuxiliaryShotData& reading = m_auxData[i];
+    for (unsigned long i = 0; i < extra.auxData.GetSize(); ++i) {
+        const AuxiliaryShotData& reading = extra.auxData[i];
         CString line;
         if (reading.m_notes.IsEmpty())
             line.Format("%s : %.5lf %s", reading.m_name, reading.m_value, reading.m_units);
@@ -176,21 +204,24 @@ bool Target::ProjectPoint(const Vector& point, Vector& closest, Vector& directio
 CString Target::GetNotesText() const
 {
     CString text;
-    for (const CString& line : m_notes)
+    for (const CString& line : Extra().notes)
         text += line + ";";
     return text;
 }
 
 void Target::SetIntersectionResult(bool intersection, double pointingErrorRms, double apexAngle)
 {
-    m_intersection = intersection ? 1 : 0;
-    m_pointingErrorRms = pointingErrorRms;
-    m_apexAngle = apexAngle;
+    if (!m_extras && !intersection && pointingErrorRms == 0.0 && apexAngle == 0.0)
+        return;
+    Extras& extra = Extra();
+    extra.intersection = intersection ? 1 : 0;
+    extra.pointingErrorRms = pointingErrorRms;
+    extra.apexAngle = apexAngle;
 }
 
 bool Target::HasIntersectionResult() const
 {
-    return m_intersection && prec(m_apexAngle, 8) != 0.0;
+    return IsIntersectionResult() && prec(GetApexAngle(), 8) != 0.0;
 }
 
 void Target::Scale(double factor)
@@ -198,9 +229,11 @@ void Target::Scale(double factor)
     m_position.Scale(factor);
     m_offset1 *= factor;
     m_offset2 *= factor;
-    m_uncertainty.Scale(factor);
-    if (m_tolerance.HasTolerance())
-        m_tolerance.ScaleLengths(factor);
+    if (!m_extras)
+        return;
+    m_extras->uncertainty.Scale(factor);
+    if (m_extras->tolerance.HasTolerance())
+        m_extras->tolerance.ScaleLengths(factor);
 }
 
 Target* Target::Clone() const
@@ -208,8 +241,8 @@ Target* Target::Clone() const
     auto* copy = new Target;
     copy->m_name = m_name;
     copy->m_position = m_position;
-    for (const CString& line : m_notes)
-        copy->m_notes.Add(line);
+    if (m_extras && !m_extras->notes.IsEmpty())
+        copy->Extra().notes.Copy(m_extras->notes);
     copy->m_shown = m_shown;
     copy->m_offset1 = m_offset1;
     copy->m_offset2 = m_offset2;
@@ -220,16 +253,19 @@ void Target::CopyValues(const Target& source)
 {
     m_name = source.m_name;
     m_position = source.m_position;
-    m_notes.Copy(source.m_notes);
+    if (source.m_extras && !source.m_extras->notes.IsEmpty())
+        Extra().notes.Copy(source.m_extras->notes);
+    else if (m_extras)
+        m_extras->notes.RemoveAll();
     m_offset1 = source.m_offset1;
     m_offset2 = source.m_offset2;
 }
 
 LONGLONG Target::GetTime(const CollectionArray& database) const
 {
-    if (m_measurements.GetSize() == 0)
+    if (!HasMeasurements())
         return LONGLONG(std::time(nullptr));
-    return database.GetMeasurement(m_measurements[0])->GetTime();
+    return database.GetMeasurement(m_extras->measurements[0])->GetTime();
 }
 
 void Target::ClearMeasuredFlag(bool keepMeasurements)
@@ -239,17 +275,17 @@ void Target::ClearMeasuredFlag(bool keepMeasurements)
     m_measured = 0;
     if (keepMeasurements)
         return;
-    if (CTDoc* doc = GetCurrentDoc()) {
+    if (CTDoc* doc = GetCurrentDoc(); doc && m_extras) {
         const CollectionArray& database = doc->GetDatabase();
-        for (unsigned long i = 0; i < m_measurements.GetSize(); ++i)
-            database.GetMeasurement(m_measurements[i])->SetActive(false);
+        for (unsigned long i = 0; i < m_extras->measurements.GetSize(); ++i)
+            database.GetMeasurement(m_extras->measurements[i])->SetActive(false);
     }
     UpdateTreeLabel();
 }
 
 bool Target::AfterMeasurementUpkeep(bool removed)
 {
-    if (m_measurements.GetSize() == 0) {
+    if (!HasMeasurements()) {
         m_measured = 0;
         UpdateTreeLabel();
     }
@@ -258,42 +294,46 @@ bool Target::AfterMeasurementUpkeep(bool removed)
 
 bool Target::OnCollectionRemoved(const CollectionRef& removed)
 {
-    bool dropped = m_measurements.RemoveRefsToCollection(removed);
-    if (m_tolerance.HasTolerance())
-        m_tolerance.OnCollectionRemoved(removed);
+    if (!m_extras)
+        return AfterMeasurementUpkeep(false);
+    bool dropped = m_extras->measurements.RemoveRefsToCollection(removed);
+    if (m_extras->tolerance.HasTolerance())
+        m_extras->tolerance.OnCollectionRemoved(removed);
     return AfterMeasurementUpkeep(dropped);
 }
 
 bool Target::OnInstrumentRemoved(const InstrumentRef& removed)
 {
-    return AfterMeasurementUpkeep(m_measurements.RemoveRefsToInstrument(removed));
+    return AfterMeasurementUpkeep(m_extras && m_extras->measurements.RemoveRefsToInstrument(removed));
 }
 
 bool Target::OnMeasurementRemoved(const MeasurementRef& removed)
 {
-    return AfterMeasurementUpkeep(m_measurements.RemoveRefsToMeasurement(removed));
+    return AfterMeasurementUpkeep(m_extras && m_extras->measurements.RemoveRefsToMeasurement(removed));
 }
 
 void Target::OnBlobRemoved(const BlobRef& removed)
 {
-    if (m_tolerance.HasTolerance())
-        m_tolerance.OnObjectRemoved(removed);
+    if (m_extras && m_extras->tolerance.HasTolerance())
+        m_extras->tolerance.OnObjectRemoved(removed);
 }
 
 void Target::OnBlobMoved(const BlobRef& from, const BlobRef& to)
 {
-    if (m_tolerance.HasTolerance())
-        m_tolerance.ReplaceObjectReference(from, to);
+    if (m_extras && m_extras->tolerance.HasTolerance())
+        m_extras->tolerance.ReplaceObjectReference(from, to);
 }
 
 int Target::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
 {
-    return m_measurements.RedirectInstrument(from, to);
+    return m_extras ? m_extras->measurements.RedirectInstrument(from, to) : 0;
 }
 
 void Target::RemapCollectionIndices(MergeHelper& tables)
 {
-    m_measurements.RemapCollectionIndices(tables);
-    if (m_tolerance.HasTolerance())
-        m_tolerance.RemapReferencesForMerge(tables);
+    if (!m_extras)
+        return;
+    m_extras->measurements.RemapCollectionIndices(tables);
+    if (m_extras->tolerance.HasTolerance())
+        m_extras->tolerance.RemapReferencesForMerge(tables);
 }

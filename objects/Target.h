@@ -11,6 +11,8 @@
 #include "platform/core/Arrays.h"
 #include "uncertainty/TarvoUncertaintyField.h"
 
+#include <memory>
+
 class BlobRef;
 class CollectionArray;
 class CollectionRef;
@@ -52,7 +54,7 @@ public:
     // Asks first; the point and every reference to it go.
     void Delete() override;
     // The tree's "Tolerance": the point's own tolerance in "Point Tolerance".
-    void EditTolerance() override { m_tolerance.EditTolerance(); }
+    void EditTolerance() override { Extra().tolerance.EditTolerance(); }
     // "Rename Point": new collection, group and name.
     void Rename() override;
     bool IsHidden() override;
@@ -63,8 +65,8 @@ public:
 
     const CString& GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
-    CStringArray& GetNoteLines() { return m_notes; }
-    const CStringArray& GetNoteLines() const { return m_notes; }
+    CStringArray& GetNoteLines() { return Extra().notes; }
+    const CStringArray& GetNoteLines() const { return Extra().notes; }
     // The position in the document's working frame, at its decimal places, separated by blanks.
     CString FormatCoordinates(const CTDoc& doc) const;
     // The note lines, each followed by ";".
@@ -85,22 +87,23 @@ public:
     bool HasElevation() const { return m_hasElevation != 0; }
     void SetHasElevation(bool hasElevation) { m_hasElevation = hasElevation ? 1 : 0; }
     // The result of a ray intersection: the flag, the RMS pointing error and the worst apex angle.
-    bool IsIntersectionResult() const { return m_intersection != 0; }
+    bool IsIntersectionResult() const { return Extra().intersection != 0; }
     void SetIntersectionResult(bool intersection, double pointingErrorRms, double apexAngle);
-    double GetPointingErrorRms() const { return m_pointingErrorRms; }
-    double GetApexAngle() const { return m_apexAngle; }
+    double GetPointingErrorRms() const { return Extra().pointingErrorRms; }
+    double GetApexAngle() const { return Extra().apexAngle; }
     // The flag is set and the apex angle, rounded to 8 decimals, is not 0.
     bool HasIntersectionResult() const;
 
-    TarvoUncertaintyField& GetUncertaintyField() { return m_uncertainty; }
-    const TarvoUncertaintyField& GetUncertaintyField() const { return m_uncertainty; }
-    TargetShotList& GetMeasurementList() { return m_measurements; }
-    const TargetShotList& GetMeasurementList() const { return m_measurements; }
-    bool HasMeasurements() const { return m_measurements.GetSize() != 0; }
-    AuxiliaryDataWrapper& GetAuxiliaryData() { return m_auxData; }
-    const AuxiliaryDataWrapper& GetAuxiliaryData() const { return m_auxData; }
-    PointToleranceWrapper& GetTolerance() { return m_tolerance; }
-    const PointToleranceWrapper& GetTolerance() const { return m_tolerance; }
+    // The changeable accessors below make the point's rarely used part when it has none.
+    TarvoUncertaintyField& GetUncertaintyField() { return Extra().uncertainty; }
+    const TarvoUncertaintyField& GetUncertaintyField() const { return Extra().uncertainty; }
+    TargetShotList& GetMeasurementList() { return Extra().measurements; }
+    const TargetShotList& GetMeasurementList() const { return Extra().measurements; }
+    bool HasMeasurements() const { return m_extras && m_extras->measurements.GetSize() != 0; }
+    AuxiliaryDataWrapper& GetAuxiliaryData() { return Extra().auxData; }
+    const AuxiliaryDataWrapper& GetAuxiliaryData() const { return Extra().auxData; }
+    PointToleranceWrapper& GetTolerance() { return Extra().tolerance; }
+    const PointToleranceWrapper& GetTolerance() const { return Extra().tolerance; }
 
     // Position, offsets, uncertainty field and tolerance.
     void Scale(double factor);
@@ -126,8 +129,25 @@ private:
     // After the measurement list lost references: a point without measurements is no longer measured.
     bool AfterMeasurementUpkeep(bool removed);
 
+    // What most points never have, kept apart so that a plain point stays small.
+    struct Extras {
+        CStringArray notes;
+        TarvoUncertaintyField uncertainty;
+        BYTE intersection = 0;
+        double pointingErrorRms = 0.0;
+        double apexAngle = 0.0;
+        TargetShotList measurements;
+        AuxiliaryDataWrapper auxData;
+        PointToleranceWrapper tolerance;
+
+        bool IsEmpty() const;
+    };
+    // Made when missing.
+    Extras& Extra();
+    // A shared empty one when missing.
+    const Extras& Extra() const;
+
     CString m_name;
-    CStringArray m_notes;
     Vector m_position;
     double m_offset1 = 0.0;
     double m_offset2 = 0.0;
@@ -136,11 +156,5 @@ private:
     BYTE m_computed = 0;
     BYTE m_shown = 1;
     BYTE m_hasElevation = 0;
-    TarvoUncertaintyField m_uncertainty;
-    BYTE m_intersection = 0;
-    double m_pointingErrorRms = 0.0;
-    double m_apexAngle = 0.0;
-    TargetShotList m_measurements;
-    AuxiliaryDataWrapper m_auxData;
-    PointToleranceWrapper m_tolerance;
+    std::unique_ptr<Extras> m_extras;
 };
