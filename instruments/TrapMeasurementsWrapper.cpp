@@ -1,7 +1,31 @@
 #include "instruments/TrapMeasurementsWrapper.h"
 
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
 #include "document/DatabaseItem.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/TargetRef.h"
+
+namespace
+{
+// " Instrument to measure ": the item the selection holds traps the picked instrument's measurements.
+const bool g_instrumentToMeasureRegistered = [] {
+    SelectionBodies::Register("TrapMeasurementsWrapper::OnInstrumentToMeasure", [](SelectionBodyCall& call) {
+        DatabaseItem* item = nullptr;
+        const InstrumentRef* picked = call.doc.m_pSelection->GetSelectedInstrumentRef(0);
+        CollectionArray& database = call.doc.GetDatabase();
+        if (!call.doc.m_pSelection->GetTrapItem(&item) || !picked || !database.IsValidInstrumentRef(*picked)) {
+            call.accepted = false;
+            return;
+        }
+        database.GetInstrument(*picked)->GetTrapWrapper().StartTrapping(item);
+    });
+    return true;
+}();
+} // namespace
 
 void TrapMeasurementsWrapper::StartTrapping(DatabaseItem* item)
 {

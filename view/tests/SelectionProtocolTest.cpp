@@ -11,6 +11,7 @@
 #include "document/selection/SelectionBodies.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/TrapMeasurementsWrapper.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/VectorArray.h"
@@ -312,6 +313,17 @@ TEST_F(SelectionProtocol, AnInstrumentStepFillsItselfWhenTheJobHasOneInstrument)
     EXPECT_EQ(body.calls.size(), 1u);
     EXPECT_EQ(job.Selection().mode, SelectionMode::ViewWatchWindowAddInstrumentSPoint);
     EXPECT_EQ(job.view.GetExpectedPickKind(), PickKind::Instrument);
+}
+
+TEST_F(SelectionProtocol, TheInstrumentToMeasureTrapsIntoTheItemThatAskedForIt)
+{
+    auto* instrument = new Instrument;
+    job.collection->GetInstruments().Add(instrument);
+    Container& group = job.AddGroup("G", {Vector(0, 0, 0)});
+    job.Selection().SetTrapItem(&group);
+    job.view.BeginSelection(SelectionMode::TrapMeasurementsInstrumentToMeasure, nullptr, FALSE);
+    EXPECT_TRUE(instrument->GetTrapWrapper().IsTrappingInto(&group));
+    EXPECT_EQ(job.Selection().mode, SelectionMode::None);
 }
 
 TEST_F(SelectionProtocol, AnInstrumentStepPicksTheNearestShownInstrument)
