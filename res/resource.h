@@ -2149,6 +2149,17 @@ inline constexpr UINT IDC_IMEAS_PICK_NOMINAL = 11705;
 inline constexpr UINT IDC_IMEAS_NOMINAL_NAME = 11706;
 inline constexpr UINT IDC_IMEAS_GROUP = 11707;
 inline constexpr UINT IDC_IMEAS_TARGET = 11708;
+inline constexpr UINT IDC_IMEAS_APPEND_REPORT = 11709;
+inline constexpr UINT IDC_IMEAS_MAKE_GEOMETRY = 11710;
+inline constexpr UINT IDC_IMEAS_MAKE_ERROR_VECTOR = 11711;
+inline constexpr UINT IDC_IMEAS_CREATE = 11712;
+inline constexpr UINT IDC_IMEAS_COLORIZATION = 11713;
+// The point-to-objects measurement wizard's dialog (its Measure and Stop as the multi-step one's).
+inline constexpr UINT IDD_IMEAS_SINGLE_LIST = 364;
+inline constexpr UINT IDC_IMEAS_DEVIATIONS = 11714;
+inline constexpr UINT IDC_IMEAS_MAKE_VECTORS = 11715;
+inline constexpr UINT IDC_IMEAS_PROJECTION_OPTIONS = 11716;
+inline constexpr UINT IDC_IMEAS_VECTOR_OPTIONS = 11717;
 // Instruments > Measure: the measurement wizards.
 inline constexpr UINT ID_INSTRUMENT_MEASURE_2PT_PIN_HOLE = 33207;
 inline constexpr UINT ID_INSTRUMENT_MEASURE_3_PLANE_POINT = 33208;
