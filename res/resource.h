@@ -2160,6 +2160,18 @@ inline constexpr UINT IDC_IMEAS_DEVIATIONS = 11714;
 inline constexpr UINT IDC_IMEAS_MAKE_VECTORS = 11715;
 inline constexpr UINT IDC_IMEAS_PROJECTION_OPTIONS = 11716;
 inline constexpr UINT IDC_IMEAS_VECTOR_OPTIONS = 11717;
+// Objects guided into a goal position by point measurements.
+inline constexpr UINT IDD_GUIDE_OBJECTS_POINTS = 392;
+inline constexpr UINT IDC_GUIDE_POINTS = 11718;
+inline constexpr UINT IDC_GUIDE_GROUP_NAME = 11719;
+inline constexpr UINT IDC_GUIDE_APPLY = 11720;
+inline constexpr UINT IDC_GUIDE_CYCLE_ALL = 11721;
+inline constexpr UINT IDC_GUIDE_MEASURE_SELECTED = 11722;
+inline constexpr UINT IDC_GUIDE_REAL_TIME = 11723;
+inline constexpr UINT IDC_GUIDE_HEALTH_AVERAGE = 11724;
+inline constexpr UINT IDC_GUIDE_HEALTH_MAXIMUM = 11725;
+inline constexpr UINT IDC_GUIDE_REQUIRED_MOTION = 11726;
+inline constexpr UINT IDC_GUIDE_WATCH = 11727;
 // Instruments > Measure: the measurement wizards.
 inline constexpr UINT ID_INSTRUMENT_MEASURE_2PT_PIN_HOLE = 33207;
 inline constexpr UINT ID_INSTRUMENT_MEASURE_3_PLANE_POINT = 33208;
