@@ -140,12 +140,8 @@ BOOL DSlaveObjsToInstPoints::OnInitDialog()
             m_groupName = active->GetBlobs().MakeUniqueGroupName(BKWLang.Get("XForm Points"), TRUE);
     UpdateData(FALSE);
 
-    CollectionArray& database = m_document.GetDatabase();
-    for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
-        if (database.IsValidBlobRef(*m_objects.GetAt(i)))
-            database.GetBlob(*m_objects.GetAt(i))->BeginMove();
+    ForEachMoving([](Blob& item) { item.BeginMove(); });
     if (Container* moving = Group(m_moving)) {
-        moving->BeginMove();
         for (unsigned long i = 0; i < moving->GetTargets().GetSize(); ++i)
             m_initialPositions.push_back(*moving->GetTargets().GetAt(i)->GetPosition());
     }
@@ -191,7 +187,7 @@ void DSlaveObjsToInstPoints::Recompute()
         Buck fit(relocation.to, relocation.from, *m_document.m_optimizationParameters);
         if (fit.Compute(m_relocation, residuals, 1.0)) {
             relocated = true;
-            ForEachMoved();
+            ApplyRelocation();
             m_document.UpdateTreeAndView();
         }
     }
@@ -261,14 +257,19 @@ void DSlaveObjsToInstPoints::Recompute()
     UpdateRequiredMotionWatch();
 }
 
-void DSlaveObjsToInstPoints::ForEachMoved()
+template <typename Call> void DSlaveObjsToInstPoints::ForEachMoving(Call call)
 {
     CollectionArray& database = m_document.GetDatabase();
     for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
         if (database.IsValidBlobRef(*m_objects.GetAt(i)))
-            database.GetBlob(*m_objects.GetAt(i))->MoveFromOriginal(m_relocation);
+            call(*database.GetBlob(*m_objects.GetAt(i)));
     if (Container* moving = Group(m_moving))
-        moving->MoveFromOriginal(m_relocation);
+        call(*moving);
+}
+
+void DSlaveObjsToInstPoints::ApplyRelocation()
+{
+    ForEachMoving([this](Blob& item) { item.MoveFromOriginal(m_relocation); });
 }
 
 void DSlaveObjsToInstPoints::UpdateRequiredMotionWatch()
@@ -410,7 +411,7 @@ void DSlaveObjsToInstPoints::OnLiveReading()
     Transform translation;
     translation.SetTranslation(m_instrument.GetLivePoint() - m_realTimeStart);
     m_relocation = translation * m_relocationAtRealTimeStart;
-    ForEachMoved();
+    ApplyRelocation();
     Recompute();
     m_document.UpdateTreeAndView();
     SetTimer(kTimerId, kTimerMs, nullptr);
@@ -459,12 +460,7 @@ void DSlaveObjsToInstPoints::OnOK()
 
 void DSlaveObjsToInstPoints::OnCancel()
 {
-    CollectionArray& database = m_document.GetDatabase();
-    for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
-        if (database.IsValidBlobRef(*m_objects.GetAt(i)))
-            database.GetBlob(*m_objects.GetAt(i))->CancelMove();
-    if (Container* moving = Group(m_moving))
-        moving->CancelMove();
+    ForEachMoving([](Blob& item) { item.CancelMove(); });
     m_document.UpdateTreeAndView();
     DestroyWindow();
 }

@@ -89,8 +89,10 @@ private:
     Container* Group(const BlobRef& group) const;
     Container* MeasurementGroup() const;
     Collection* MeasurementCollection() const;
+    // The operation on every object still in the job, then on the moving group.
+    template <typename Call> void ForEachMoving(Call call);
     // Every object and the moving group from where they were at opening by the relocation.
-    void ForEachMoved();
+    void ApplyRelocation();
     bool SelectOnly(int row);
     void OnApply();
     void OnMeasureSelected();

@@ -39,6 +39,16 @@ Collection* PrepareLine(CTDoc& doc, MPObjectName& name)
     return collection;
 }
 
+// The name argument, refused when empty, and its collection with the unique name; null after failing the step.
+Collection* NamedLine(CTDoc& doc, MPStep& step, MPArgReturnCollectionObjectName*& name)
+{
+    name = LineName(doc, step);
+    Collection* collection = name ? PrepareLine(doc, name->m_value) : nullptr;
+    if (name && !collection)
+        StepFailedWithoutText(step);
+    return collection;
+}
+
 int MakeLine(CTDoc& doc, MPStep& step, const MPObjectName& name, Collection* collection, const Vector& start,
              const Vector& end)
 {
@@ -70,10 +80,8 @@ int LineTwoPoints(CTDoc& doc, MPStep& step)
 // are not refused.
 int LineTwoVectors(CTDoc& doc, MPStep& step)
 {
-    auto* name = LineName(doc, step);
-    Collection* collection = name ? PrepareLine(doc, name->m_value) : nullptr;
-    if (name && !collection)
-        return StepFailedWithoutText(step);
+    MPArgReturnCollectionObjectName* name = nullptr;
+    Collection* collection = NamedLine(doc, step, name);
     auto* first = collection ? step.GetArgumentAs<MPArgReturnVector>(1, 105) : nullptr;
     auto* second = first ? step.GetArgumentAs<MPArgReturnVector>(2, 105) : nullptr;
     if (!second)
@@ -87,10 +95,8 @@ int LineTwoVectors(CTDoc& doc, MPStep& step)
 // "Construct Line Normal to Object": from the object's origin along its local Z axis.
 int LineNormalToObject(CTDoc& doc, MPStep& step)
 {
-    auto* name = LineName(doc, step);
-    Collection* collection = name ? PrepareLine(doc, name->m_value) : nullptr;
-    if (name && !collection)
-        return StepFailedWithoutText(step);
+    MPArgReturnCollectionObjectName* name = nullptr;
+    Collection* collection = NamedLine(doc, step, name);
     auto* length = collection ? step.GetArgumentAs<MPArgReturnDouble>(1, 101) : nullptr;
     auto* object = length ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197) : nullptr;
     if (!object)
