@@ -11,6 +11,8 @@
 #include "objects/Line.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
+#include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
+#include "olmarek/packets/VXIPUpdate.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/UserActions.h"
@@ -166,6 +168,38 @@ TEST_F(PointGuide, CancelRestoresTheOriginalPositionAndDoneKeepsTheNewOne)
     platform::UserActions::Click(*dialog, IDOK);
     EXPECT_EQ(tracker->GetPointGuideDialog(), nullptr);
     EXPECT_LT(MovingPoint("B").Distance(Vector(5, 10, 0)), 1e-9);
+}
+
+TEST_F(PointGuide, InRealTimeTheLiveReadingsTranslateEverythingFromTheFirstOne)
+{
+    Measured({"A", "B", "C"});
+    ASSERT_TRUE(Open());
+    auto* list = dynamic_cast<CListCtrl*>(dialog->GetDlgItem(IDC_GUIDE_POINTS));
+    list->SetItemState(3, LVIS_SELECTED, LVIS_SELECTED); // the monitored point D
+    ASSERT_TRUE(platform::UserActions::Click(*dialog, IDC_GUIDE_REAL_TIME));
+    ASSERT_TRUE(dialog->IsRealTime());
+    EXPECT_FALSE(dialog->GetDlgItem(IDC_GUIDE_CYCLE_ALL)->IsWindowEnabled());
+    auto live = [&](const Vector& at) {
+        VXIPUpdate update;
+        auto* data = new VXIPMeasDataUncertXYZ;
+        data->m_point.Set(at.x, at.y, at.z);
+        data->m_valid = 1;
+        update.m_data.Add(data);
+        tracker->OnUpdatePacket(update);
+        platform::EventLoop::Get().PumpWaiting();
+    };
+    live(Vector(1, 1, 1)); // the start: nothing moves
+    EXPECT_LT(MovingPoint("D").Distance(Vector(5, 0, 10)), 1e-9);
+    live(Vector(3, 1, 4));
+    // The translation by (2, 0, 3) after the relocation found before real-time mode.
+    EXPECT_LT(MovingPoint("D").Distance(Vector(7, 0, 13)), 1e-9);
+    Vector begin, end;
+    line->GetEndPoints(begin, end);
+    EXPECT_LT(begin.Distance(Vector(7, 0, 3)), 1e-9);
+    // The moving group stands for the measured points: the required motion follows the translation.
+    ASSERT_TRUE(dialog->IsRequiredMotionValid());
+    const Transform required = goalMotion * placed.GetInverse();
+    EXPECT_LT((dialog->GetRequiredMotion() * Vector(7, 0, 3)).Distance(required * Vector(5, 0, 0)), 1e-9);
 }
 
 TEST_F(PointGuide, ASecondGuideForTheInstrumentIsRefusedAndSelectionsAreChecked)
