@@ -94,6 +94,7 @@ class Ball;
 class Cylinder;
 class Blob;
 class Collection;
+class VectorTolerance;
 class CollectionArray;
 class CollectionFolder;
 class BestFitOperationWrapper;
@@ -965,6 +966,19 @@ public:
     void EndSelectionMode();
     // ENTER in "Drag Position": the instrument stays where it was dragged (CTDocInstruments.cpp).
     void EndInstrumentDrag();
+    // A new line from the first point to the second, in the collection (the active one without); coloured
+    // for a new object with the flag, else in the working colour. No refresh (CTDocGuideObjects.cpp).
+    void CreateLine(const CString& name, const Vector& first, const Vector& second, bool newColour,
+                    Collection* collection);
+    // "Guide Objects in 6D using Point Measurements": instrument, destination group, moving group, objects.
+    void GuideObjectsUsingPointsFromSelection();
+    // Opens the instrument's guide of the objects and the moving group onto the destination group by
+    // point measurements; a second one for the instrument is refused. The name, tolerances and
+    // collection of the measurement group are optional.
+    void GuideObjectsUsingPointMeasurements(const InstrumentRef& instrument, const BlobRef& moving,
+                                            const BKWObArray<BlobRef>& objects, const BlobRef& destination,
+                                            const CString* measurementGroup, const VectorTolerance* positional,
+                                            const VectorTolerance* rotational, Collection* collection);
     void ClearHighlights();
     // Whether a shown surface of the job lies between the viewer (towardViewer is the unit direction
     // from the scene to the eye) and the point (CTDocObstruction.cpp).

@@ -4,6 +4,7 @@
 #include "gui/QtUiHost.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CWnd.h"
+#include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/PictureWindow.h"
 #include "platform/ui/WinSystem.h"
 
@@ -22,7 +23,10 @@ PictureView::PictureView(CWnd& wnd, const PictureWindow& picture, QWidget* paren
     setAttribute(Qt::WA_OpaquePaintEvent);
     CRect client;
     wnd.GetClientRect(&client);
-    setMinimumSize(50, 50);
+    MINMAXINFO sizes{};
+    sizes.ptMinTrackSize = POINT{50, 50};
+    wnd.SendMessage(WM_GETMINMAXINFO, 0, LPARAM(&sizes));
+    setMinimumSize(sizes.ptMinTrackSize.x, sizes.ptMinTrackSize.y);
     m_initialSize = QSize(std::max(client.Width(), 200), std::max(client.Height(), 150));
 }
 

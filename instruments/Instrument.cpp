@@ -11,6 +11,7 @@
 #include "instruments/InstrumentGraphics.h"
 #include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
+#include "instruments/modes/DSlaveObjsToInstPoints.h"
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/InstrumentResponseWrapper.h"
@@ -67,6 +68,8 @@ Instrument::~Instrument()
         m_locateDialog->DestroyWindow();
     if (m_driftCheckDialog)
         m_driftCheckDialog->DestroyWindow();
+    if (m_pointGuideDialog)
+        m_pointGuideDialog->DestroyWindow();
     if (IsInterfaceConnected())
         CloseInterfaceLink();
 }

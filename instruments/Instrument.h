@@ -19,6 +19,7 @@ class CTView;
 class TransformArray;
 class DDriftCheck;
 class DLocateInstMeasNominals;
+class DSlaveObjsToInstPoints;
 class InstConnectionListeningSocket;
 class InstHeartbeatSocket;
 class InstrumentGraphics;
@@ -231,6 +232,9 @@ public:
     // The open drift-check dialog (it clears this when its window goes); null when none.
     DDriftCheck* GetDriftCheckDialog() const { return m_driftCheckDialog; }
     void SetDriftCheckDialog(DDriftCheck* dialog) { m_driftCheckDialog = dialog; }
+    // The open guide of objects by point measurements of this instrument, or null.
+    DSlaveObjsToInstPoints* GetPointGuideDialog() const { return m_pointGuideDialog; }
+    void SetPointGuideDialog(DSlaveObjsToInstPoints* dialog) { m_pointGuideDialog = dialog; }
     // The locate command: asks for the method and starts its selection with this instrument preselected.
     void PointAt() override;
     // Tells the open live windows that a valid live reading arrived.
@@ -446,6 +450,7 @@ protected:
     double m_responseTimeout = 60.0;
     DLocateInstMeasNominals* m_locateDialog = nullptr;
     DDriftCheck* m_driftCheckDialog = nullptr;
+    DSlaveObjsToInstPoints* m_pointGuideDialog = nullptr;
     // Destroyed in reverse order of declaration, after the link is closed: the packet socket first.
     std::unique_ptr<CTESettings> m_thermalExpansion;
     std::unique_ptr<TrapMeasurementsWrapper> m_trap;

@@ -17,6 +17,7 @@
 #include "instruments/dialogs/DMultiMeasure.h"
 #include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
+#include "instruments/modes/DSlaveObjsToInstPoints.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
 #include "objects/Container.h"
@@ -242,6 +243,8 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
         m_locateDialog->OnTargetMeasured(point);
     if (m_driftCheckDialog)
         m_driftCheckDialog->OnTargetMeasured(point);
+    if (m_pointGuideDialog)
+        m_pointGuideDialog->OnTargetMeasured(point);
     document.GetGuide().OnTargetMeasured(point);
 }
 
@@ -261,6 +264,8 @@ void Instrument::NotifyLiveReading()
 void Instrument::DeliverLiveReading()
 {
     m_liveNoticeQueued = false;
+    if (m_pointGuideDialog)
+        m_pointGuideDialog->OnLiveReading();
     GetDocument()->GetMeasWrap().NotifyLiveReading(GetRef());
 }
 

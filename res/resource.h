@@ -2154,6 +2154,29 @@ inline constexpr UINT IDC_IMEAS_PICK_NOMINAL = 11705;
 inline constexpr UINT IDC_IMEAS_NOMINAL_NAME = 11706;
 inline constexpr UINT IDC_IMEAS_GROUP = 11707;
 inline constexpr UINT IDC_IMEAS_TARGET = 11708;
+inline constexpr UINT IDC_IMEAS_APPEND_REPORT = 11709;
+inline constexpr UINT IDC_IMEAS_MAKE_GEOMETRY = 11710;
+inline constexpr UINT IDC_IMEAS_MAKE_ERROR_VECTOR = 11711;
+inline constexpr UINT IDC_IMEAS_CREATE = 11712;
+inline constexpr UINT IDC_IMEAS_COLORIZATION = 11713;
+// The point-to-objects measurement wizard's dialog (its Measure and Stop as the multi-step one's).
+inline constexpr UINT IDD_IMEAS_SINGLE_LIST = 364;
+inline constexpr UINT IDC_IMEAS_DEVIATIONS = 11714;
+inline constexpr UINT IDC_IMEAS_MAKE_VECTORS = 11715;
+inline constexpr UINT IDC_IMEAS_PROJECTION_OPTIONS = 11716;
+inline constexpr UINT IDC_IMEAS_VECTOR_OPTIONS = 11717;
+// Objects guided into a goal position by point measurements.
+inline constexpr UINT IDD_GUIDE_OBJECTS_POINTS = 392;
+inline constexpr UINT IDC_GUIDE_POINTS = 11718;
+inline constexpr UINT IDC_GUIDE_GROUP_NAME = 11719;
+inline constexpr UINT IDC_GUIDE_APPLY = 11720;
+inline constexpr UINT IDC_GUIDE_CYCLE_ALL = 11721;
+inline constexpr UINT IDC_GUIDE_MEASURE_SELECTED = 11722;
+inline constexpr UINT IDC_GUIDE_REAL_TIME = 11723;
+inline constexpr UINT IDC_GUIDE_HEALTH_AVERAGE = 11724;
+inline constexpr UINT IDC_GUIDE_HEALTH_MAXIMUM = 11725;
+inline constexpr UINT IDC_GUIDE_REQUIRED_MOTION = 11726;
+inline constexpr UINT IDC_GUIDE_WATCH = 11727;
 // Instruments > Measure: the measurement wizards.
 inline constexpr UINT ID_INSTRUMENT_MEASURE_2PT_PIN_HOLE = 33207;
 inline constexpr UINT ID_INSTRUMENT_MEASURE_3_PLANE_POINT = 33208;

@@ -69,6 +69,7 @@ TEST(DesktopPictureWindows, TheWatchWindowShowsItsBoxesFollowsResizingAndOpensIt
     Pump(100);
     gui::PictureView* view = ViewOf(*window);
     ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->minimumSize(), QSize(50, 100)); // the window's own minimum tracking size
     view->window()->resize(320, 240);
     Pump(100);
 

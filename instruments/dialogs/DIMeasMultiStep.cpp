@@ -4,6 +4,7 @@
 #include "document/ViewHint.h"
 #include "instruments/wizards/IMeasMultiStep.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/DialogTemplate.h"
@@ -23,6 +24,11 @@ const platform::DialogRegistration multiStepDialog(
         .Edit(IDC_IMEAS_GROUP)
         .Static(-1, "Target:")
         .Edit(IDC_IMEAS_TARGET)
+        .Check(IDC_IMEAS_APPEND_REPORT, "Append to Report")
+        .Check(IDC_IMEAS_MAKE_GEOMETRY, "Make Geometry")
+        .Check(IDC_IMEAS_MAKE_ERROR_VECTOR, "Make Error Vector")
+        .Button(IDC_IMEAS_CREATE, "Create")
+        .Button(IDC_IMEAS_COLORIZATION, "Error Colorization Options")
         .Button(IDCANCEL, "Done"));
 } // namespace
 
@@ -31,11 +37,14 @@ DIMeasMultiStep::DIMeasMultiStep(ModelessDialogTracker* tracker, IMeasMultiStep*
 {
     m_pWizard->GetDefaultNames(m_strGroup, m_strTarget);
     MapControl(LBN_SELCHANGE, IDC_IMEAS_ROWS, &DIMeasMultiStep::OnRowClicked);
+    MapControl(LBN_DBLCLK, IDC_IMEAS_ROWS, &DIMeasMultiStep::OnRowDoubleClicked);
     MapCommand(IDC_IMEAS_MEASURE, [this] { m_pWizard->Measure(0); });
     MapCommand(IDC_IMEAS_STOP, [this] { m_pWizard->Measure(1); });
     MapCommand(IDC_IMEAS_COMPUTE, [this] { m_pWizard->Compute(); });
     MapCommand(IDC_IMEAS_CLEAR_ITEM, &DIMeasMultiStep::OnClearItem);
     MapCommand(IDC_IMEAS_PICK_NOMINAL, &DIMeasMultiStep::OnPickNominal);
+    MapCommand(IDC_IMEAS_CREATE, &DIMeasMultiStep::OnCreate);
+    MapCommand(IDC_IMEAS_COLORIZATION, &DIMeasMultiStep::OnColorizationOptions);
 }
 
 BOOL DIMeasMultiStep::OnInitDialog()
@@ -52,6 +61,9 @@ void DIMeasMultiStep::DoDataExchange(CDataExchange* dx)
     CDialog::DoDataExchange(dx);
     DDX_Text(dx, IDC_IMEAS_GROUP, m_strGroup);
     DDX_Text(dx, IDC_IMEAS_TARGET, m_strTarget);
+    DDX_Check(dx, IDC_IMEAS_APPEND_REPORT, m_bAppendToReport);
+    DDX_Check(dx, IDC_IMEAS_MAKE_GEOMETRY, m_bMakeGeometry);
+    DDX_Check(dx, IDC_IMEAS_MAKE_ERROR_VECTOR, m_bMakeErrorVector);
 }
 
 void DIMeasMultiStep::ShowRows(const CStringArray& rows)
@@ -71,15 +83,53 @@ void DIMeasMultiStep::UpdateControls()
 {
     TargetRef nominal;
     CString name;
-    if (m_pWizard->GetNominal(nominal))
+    const bool hasNominal = m_pWizard->GetNominal(nominal);
+    if (hasNominal)
         m_pWizard->GetDoc()->FormatTargetName(nominal, name);
     SetDlgItemText(IDC_IMEAS_NOMINAL_NAME, name);
+    for (int id : {IDC_IMEAS_MAKE_ERROR_VECTOR, IDC_IMEAS_COLORIZATION})
+        if (CWnd* control = GetDlgItem(id))
+            control->EnableWindow(hasNominal);
+    if (CWnd* create = GetDlgItem(IDC_IMEAS_CREATE))
+        create->EnableWindow(m_pWizard->HasResult());
+}
+
+void DIMeasMultiStep::OnCreate()
+{
+    UpdateData(TRUE);
+    if (!m_pWizard->HasResult())
+        return;
+    TargetRef nominal;
+    const bool hasNominal = m_pWizard->GetNominal(nominal);
+    m_pWizard->AddPoint(m_strGroup, m_strTarget);
+    UpdateData(FALSE);
+    if (hasNominal && m_bMakeErrorVector)
+        m_pWizard->MakeErrorVector(m_strGroup, m_strTarget);
+    if (m_bMakeGeometry)
+        m_pWizard->MakeGeometry(m_strGroup, m_strTarget);
+    m_pWizard->Report(m_strGroup, m_strTarget, m_bAppendToReport != 0);
+    m_pWizard->Reset();
+    StringHelper::IncrementName(m_strTarget);
+    UpdateData(FALSE);
+    UpdateControls();
+}
+
+void DIMeasMultiStep::OnColorizationOptions()
+{
+    UpdateData(TRUE);
+    m_pWizard->OpenVectorGroupProperties(m_strGroup);
 }
 
 void DIMeasMultiStep::OnRowClicked()
 {
     if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_IMEAS_ROWS)))
         m_pWizard->OnGridClick(list->GetCurSel() + 1, 1);
+}
+
+void DIMeasMultiStep::OnRowDoubleClicked()
+{
+    if (auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_IMEAS_ROWS)))
+        m_pWizard->OnGridClick(list->GetCurSel() + 1, 5);
 }
 
 void DIMeasMultiStep::OnClearItem()

@@ -26,6 +26,11 @@ protected:
 
 private:
     void OnRowClicked();
+    // The step's fit details.
+    void OnRowDoubleClicked();
+    // Stores the result as the point of the group, with the ticked error vector, geometry and report.
+    void OnCreate();
+    void OnColorizationOptions();
     void OnClearItem();
     void OnPickNominal();
     void UpdateControls();
@@ -33,4 +38,7 @@ private:
     IMeasMultiStep* m_pWizard;
     CString m_strGroup;
     CString m_strTarget;
+    int m_bAppendToReport = 0;
+    int m_bMakeGeometry = 0;
+    int m_bMakeErrorVector = 0;
 };

@@ -14,6 +14,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MenuTemplate.h"
+#include "platform/ui/MinMaxInfo.h"
 #include "platform/ui/WinMessages.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ DWatchWindow::DWatchWindow(const CString& title, ModelessDialogTracker* tracker,
     MapCommand(ID_WATCH_FRAME_OF_REFERENCE, &DWatchWindow::OnFrameOfReference);
     MapCommand(ID_WATCH_DEFAULT_TOLERANCE, &DWatchWindow::OnDefaultTolerance);
     MapCommand(ID_WATCH_PROJECTION_OPTIONS, &DWatchWindow::OnProjectionOptions);
+    MapMessage(WM_GETMINMAXINFO, &DWatchWindow::OnGetMinMaxInfo);
     if (m_pItem)
         LoadLayout();
 }
@@ -313,6 +315,13 @@ void DWatchWindow::OnSize(UINT type, int cx, int cy)
     CDialog::OnSize(type, cx, cy);
     if (type != SIZE_MINIMIZED)
         Redraw();
+}
+
+LRESULT DWatchWindow::OnGetMinMaxInfo(WPARAM, LPARAM info)
+{
+    if (auto* sizes = reinterpret_cast<MINMAXINFO*>(info))
+        sizes->ptMinTrackSize = POINT{50, 100};
+    return 0;
 }
 
 void DWatchWindow::OnRButtonDown(UINT flags, CPoint point)

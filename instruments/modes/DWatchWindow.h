@@ -66,6 +66,8 @@ protected:
     void OnRButtonDown(UINT flags, CPoint point) override;
     void OnPaint() override;
     void OnSize(UINT type, int cx, int cy) override;
+    // At least 50 pixels wide and 100 high.
+    LRESULT OnGetMinMaxInfo(WPARAM, LPARAM info);
     void OnShowWindow(BOOL show, UINT status) override;
     void OnDestroy() override;
 

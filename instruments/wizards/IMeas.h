@@ -17,6 +17,7 @@ class MergeHelper;
 class TargetIndex;
 class TargetRef;
 class TargetRemoval;
+class Vector;
 
 // Ties a wizard to its dialog: when the dialog is gone the wizard closes.
 class IMeasModelessDialogTracker : public ModelessDialogTracker
@@ -62,7 +63,8 @@ public:
     void DeleteSteps();
     // A removed controlled instrument ends the wizard after telling the operator.
     void OnInstrumentRemoved(const InstrumentRef& removed);
-    void OnTargetRemoved(const TargetRemoval& removed);
+    // Samples of the removed point are deleted, the others renumbered.
+    virtual void OnTargetRemoved(const TargetRemoval& removed);
     void OnTargetsSwapped(const TargetRef& first, const TargetIndex& second);
     InstrumentRef GetControlledInstrument() const;
     // Presses (0) or stops (1) the measure button of the controlled instrument's interface program.
@@ -70,12 +72,19 @@ public:
     // This wizard waits for a nominal point pick.
     void MakePending();
     CTDoc* GetDoc() const;
+    // Opens the property dialog of the active collection's vector group of the name, made when missing.
+    void OpenVectorGroupProperties(const CString& group);
 
     BKWObArray<IMeasStep>& GetSteps() { return m_steps; }
     const BKWObArray<InstrumentRef>& GetInstruments() const { return m_instruments; }
     IMeasModelessDialogTracker& GetTracker() { return m_tracker; }
 
 protected:
+    // In the active collection's vector group of the name (made when missing) the vector of that name
+    // is replaced by one from start to end; tree and view are refreshed.
+    void PutErrorVector(const CString& group, const CString& name, const Vector& start, const Vector& end,
+                        int flag);
+
     BKWObArray<IMeasStep> m_steps;
     IMeasWrap* m_wrap;
     BKWObArray<InstrumentRef> m_instruments;

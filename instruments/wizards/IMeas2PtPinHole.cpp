@@ -119,3 +119,9 @@ void IMeas2PtPinHole::ClearResultTexts()
     m_nominalText.Empty();
     m_differenceText.Empty();
 }
+
+void IMeas2PtPinHole::Report(const CString&, const CString&, bool appendToReport)
+{
+    WriteReport("Two Point Pin/Hole Measurement", "Two Point Pin/Hole Measurement", appendToReport, m_nominalText,
+                m_actualText, m_differenceText);
+}

@@ -14,6 +14,7 @@ public:
     void SetNominal(const TargetRef& point) override;
     void FillGrid() override;
     void UpdateTitle() override;
+    void Report(const CString& group, const CString& point, bool appendToReport) override;
     void GetDefaultNames(CString& group, CString& point) const override;
     void ClearResultTexts() override;
     int GetStepCount() const override { return 3; }

@@ -77,3 +77,9 @@ void IMeas3PlanePoint::ClearResultTexts()
     m_nominalText.Empty();
     m_differenceText.Empty();
 }
+
+void IMeas3PlanePoint::Report(const CString&, const CString&, bool appendToReport)
+{
+    WriteReport("3 Plane Point Measurement", "3 Plane Point Measurement", appendToReport, m_nominalText,
+                m_actualText, m_differenceText);
+}

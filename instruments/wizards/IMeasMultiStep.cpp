@@ -156,8 +156,10 @@ void IMeasMultiStep::OnGridClick(int row, int column)
     if (column >= 2 && column <= 4)
         return;
     if (row >= 1 && row <= GetStepCount()) {
-        if (column == 5)
-            return; // the step's details are shown by the dialog
+        if (column == 5) {
+            ShowResiduals(row - 1);
+            return;
+        }
         SetCurrentStep(row - 1);
     }
     Compute();

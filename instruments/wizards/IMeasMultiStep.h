@@ -11,6 +11,7 @@ class FitSummary;
 class GeomFit;
 class Target;
 struct GFCircle;
+struct GFLine;
 struct GFPlane;
 
 class IMeasMultiStep : public IMeas
@@ -28,6 +29,8 @@ public:
     void RemapCollectionIndices(MergeHelper& tables) override;
     // Stores the nominal and computes again.
     void SetNominal(const TargetRef& point) override;
+    // The base behaviour; a nominal designating the removed point is dropped.
+    void OnTargetRemoved(const TargetRemoval& removed) override;
 
     // The dialog's rows: one per step, then the nominal, actual and difference rows.
     virtual void FillGrid() {}
@@ -36,12 +39,24 @@ public:
     // Deletes the samples, text and details of the step in the row (1 based).
     virtual void ClearItem(int row);
     virtual void UpdateTitle() {}
+    // "Create": the error vector from the nominal to the result, named like the point, in the vector
+    // group named like the group.
+    virtual void MakeErrorVector(const CString& group, const CString& point);
+    // "Create": the feature's objects; the base makes none.
+    virtual void MakeGeometry(const CString&, const CString&) {}
+    // "Create": stores the result as the point of the group; the point name may change ("*" appended
+    // when the operator keeps the existing point). Then the result is gone.
+    virtual void AddPoint(CString& group, CString& point);
+    // "Create": the wizard's lines to the job log, and with the flag a fit report item; base nothing.
+    virtual void Report(const CString&, const CString&, bool) {}
     virtual void GetDefaultNames(CString& group, CString& point) const;
     // Clears samples, results and the nominal; the current step stays.
     virtual void Reset();
     virtual void ClearResultTexts() {}
     virtual int GetStepCount() const { return 0; }
 
+    // The step's fit details in the "Residuals" dialog; false for a step without details.
+    bool ShowResiduals(int step);
     bool GetNominal(TargetRef& point) const;
     bool HasResult() const { return m_hasResult != 0; }
     const Vector& GetResultPoint() const { return m_resultPoint; }
@@ -88,6 +103,13 @@ protected:
     void AddResultRows(const CString& nominalLabel, const CString& nominalText, const CString& actualLabel,
                        const CString& actualText, const CString& differenceText);
     void ShowRows();
+    // The title, every step's fit details, then the frame, nominal, actual, difference (and size) lines:
+    // to the job log, and with the flag to a fit report item of the name.
+    void WriteReport(const char* title, const char* itemName, bool appendToReport, const CString& nominalText,
+                     const CString& actualText, const CString& differenceText, const CString* sizeText = nullptr);
+    // New objects of the active collection in the colour for new objects, with the notes; no refresh.
+    void AddCircleObject(const GFCircle& circle, const CStringArray& notes, const CString& name);
+    void AddLineObject(const GFLine& line, const CStringArray& notes, const CString& name);
 
     Vector m_resultPoint;
     CString m_resultTexts[kMaxSteps];

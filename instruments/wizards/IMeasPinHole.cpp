@@ -74,3 +74,17 @@ void IMeasPinHole::ClearResultTexts()
     m_nominalText.Empty();
     m_differenceText.Empty();
 }
+
+void IMeasPinHole::MakeGeometry(const CString& group, const CString& point)
+{
+    CString name;
+    name.Format("%s-%s", LPCSTR(group), LPCSTR(point));
+    AddCircleObject(m_circle, m_geometryNotes, name);
+    GetDoc()->UpdateTreeAndView();
+}
+
+void IMeasPinHole::Report(const CString&, const CString&, bool appendToReport)
+{
+    WriteReport(m_hole ? "Hole Measurement" : "Pin Measurement", "Pin/Hole Measurement", appendToReport,
+                m_nominalText, m_actualText, m_differenceText);
+}

@@ -13,6 +13,8 @@ public:
     bool Compute() override;
     void FillGrid() override;
     void UpdateTitle() override;
+    void MakeGeometry(const CString& group, const CString& point) override;
+    void Report(const CString& group, const CString& point, bool appendToReport) override;
     void GetDefaultNames(CString& group, CString& point) const override;
     void ClearResultTexts() override;
     int GetStepCount() const override { return 2; }

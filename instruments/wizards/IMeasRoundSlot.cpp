@@ -93,3 +93,19 @@ void IMeasRoundSlot::ClearResultTexts()
     m_nominalText.Empty();
     m_differenceText.Empty();
 }
+
+void IMeasRoundSlot::MakeGeometry(const CString& group, const CString& point)
+{
+    for (int end = 0; end < 2; ++end) {
+        CString name;
+        name.Format("%s-%s-%d", LPCSTR(group), LPCSTR(point), end + 1);
+        AddCircleObject(m_circles[end], m_geometryNotes[end], name);
+    }
+    GetDoc()->UpdateTreeAndView();
+}
+
+void IMeasRoundSlot::Report(const CString&, const CString&, bool appendToReport)
+{
+    WriteReport("Rounded Slot Measurement", "Rounded Slot Measurement", appendToReport, m_nominalText, m_actualText,
+                m_differenceText, &m_sizeText);
+}

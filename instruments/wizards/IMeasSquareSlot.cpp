@@ -115,3 +115,19 @@ void IMeasSquareSlot::ClearResultTexts()
     m_nominalText.Empty();
     m_differenceText.Empty();
 }
+
+void IMeasSquareSlot::MakeGeometry(const CString& group, const CString& point)
+{
+    for (int side = 0; side < 4; ++side) {
+        CString name;
+        name.Format("%s-%s-%d", LPCSTR(group), LPCSTR(point), side + 1);
+        AddLineObject(m_lines[std::size_t(side)], m_geometryNotes[side], name);
+    }
+    GetDoc()->UpdateTreeAndView();
+}
+
+void IMeasSquareSlot::Report(const CString&, const CString&, bool appendToReport)
+{
+    WriteReport("Square Slot Measurement", "Square Slot Measurement", appendToReport, m_nominalText, m_actualText,
+                m_differenceText, &m_sizeText);
+}

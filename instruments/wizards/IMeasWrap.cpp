@@ -4,14 +4,14 @@
 #include "document/CollectionArray.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DIMeasMultiStep.h"
+#include "instruments/dialogs/DIMeasSingleList.h"
 #include "instruments/wizards/IMeas2PtPinHole.h"
 #include "instruments/wizards/IMeas3PlanePoint.h"
 #include "instruments/wizards/IMeasPinHole.h"
 #include "instruments/wizards/IMeasRoundSlot.h"
+#include "instruments/wizards/IMeasSingleList.h"
 #include "instruments/wizards/IMeasSquareSlot.h"
-#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
-#include "platform/ui/CWinApp.h"
 
 #include <algorithm>
 
@@ -29,16 +29,21 @@ template <typename Call> void IMeasWrap::ForEach(Call call)
             call(*wizard);
 }
 
-bool IMeasWrap::Open(IMeasMultiStep* wizard, const InstrumentRef& instrument)
+template <typename Dialog, typename Wizard> bool IMeasWrap::Open(Wizard* wizard, const InstrumentRef& instrument)
 {
     wizard->SetInstrument(instrument);
-    auto* dialog = new DIMeasMultiStep(&wizard->GetTracker(), wizard);
+    auto* dialog = new Dialog(&wizard->GetTracker(), wizard);
     Add(wizard);
-    if (DlgFontCode::PreModelessWithFont(dialog, DIMeasMultiStep::IDD))
+    if (DlgFontCode::PreModelessWithFont(dialog, Dialog::IDD))
         dialog->ShowWindow(SW_SHOW);
     else
         delete dialog;
     return true;
+}
+
+bool IMeasWrap::Open(IMeasMultiStep* wizard, const InstrumentRef& instrument)
+{
+    return Open<DIMeasMultiStep>(wizard, instrument);
 }
 
 bool IMeasWrap::StartThreePlanePoint(const InstrumentRef& instrument)
@@ -68,19 +73,9 @@ bool IMeasWrap::StartSquareSlot(const InstrumentRef& instrument)
     return Open(new IMeasSquareSlot(this), instrument);
 }
 
-namespace
+bool IMeasWrap::StartPointToObjects(const InstrumentRef& instrument, const BKWObArray<BlobRef>& objects)
 {
-// The wizards not built yet: the operator is told and nothing opens.
-bool TellNotAvailable()
-{
-    AfxMessageBox(BKWLang.Get("This command is not available yet."), MB_OK | MB_ICONINFORMATION);
-    return false;
-}
-} // namespace
-
-bool IMeasWrap::StartPointToObjects(const InstrumentRef&, const BKWObArray<BlobRef>&)
-{
-    return TellNotAvailable();
+    return Open<DIMeasSingleList>(new IMeasSingleList(this, objects), instrument);
 }
 
 void IMeasWrap::Add(IMeas* wizard)

@@ -34,7 +34,7 @@ public:
     bool StartPinHole(const InstrumentRef& instrument, int hole);
     bool StartRoundSlot(const InstrumentRef& instrument);
     bool StartSquareSlot(const InstrumentRef& instrument);
-    // Not yet available: the point-to-objects wizard.
+    // The point-to-objects wizard on the objects, in pick order.
     bool StartPointToObjects(const InstrumentRef& instrument, const BKWObArray<BlobRef>& objects);
 
     // The holder takes the wizard over.
@@ -73,6 +73,7 @@ private:
     // a wizard may close (and be deleted) while it is told.
     template <typename Call> void ForEach(Call call);
     // Adds the wizard on the instrument and opens its dialog.
+    template <typename Dialog, typename Wizard> bool Open(Wizard* wizard, const InstrumentRef& instrument);
     bool Open(IMeasMultiStep* wizard, const InstrumentRef& instrument);
 
     int m_pending = -1;

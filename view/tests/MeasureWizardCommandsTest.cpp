@@ -1,10 +1,13 @@
 // The Instruments > Measure commands start their picks; the three-plane corner opens its wizard and
 // dialog as soon as its instrument is known.
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/dialogs/DIMeasSingleList.h"
 #include "instruments/wizards/IMeas3PlanePoint.h"
+#include "instruments/wizards/IMeasSingleList.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
 #include "res/resource.h"
 #include "view/tests/ViewTestJob.h"
 
@@ -56,6 +59,46 @@ TEST(MeasureWizardCommands, TheCornerWizardOpensOnTheOnlyInstrumentAndClosesWith
     EXPECT_EQ(wizard->GetRows().GetSize(), 5); // three steps, an empty row, no nominal
 
     dialog->DestroyWindow();
+    EXPECT_EQ(wrap.GetSize(), 0);
+}
+
+TEST(MeasureWizardCommands, ObjectDeviationsOpensThePointToObjectsWizardOnTheObjectsPickedAfterTheInstrument)
+{
+    platform::ScriptedUiHost host;
+    ViewTestJob job;
+    Instrument& instrument = job.AddInstrument(Vector(0, 0, 0));
+    job.AddInstrument(Vector(10, 0, 0));
+    const BlobRef first = job.AddSegment("First", Vector(0, 0, 0), Vector(10, 0, 0)).GetRef();
+    const BlobRef second = job.AddSegment("Second", Vector(0, 5, 0), Vector(10, 5, 0)).GetRef();
+    IMeasWrap& wrap = job.document.GetMeasWrap();
+
+    // Only the instrument: the operator is told and nothing opens.
+    job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_MEASURE_OBJECT_DEVIATIONS, 0);
+    job.Selection().SetSelectedRefAt(0, instrument.GetRef());
+    host.AnswerMessageBox(IDOK, "You must select at least 1 object");
+    job.view.FinishSelection();
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(wrap.GetSize(), 0);
+
+    job.view.SendMessage(WM_COMMAND, ID_INSTRUMENT_MEASURE_OBJECT_DEVIATIONS, 0);
+    job.Selection().SetSelectedRefAt(0, instrument.GetRef());
+    job.Selection().SetSelectedRefAt(1, second);
+    job.Selection().SetSelectedRefAt(2, first);
+    job.view.FinishSelection();
+    ASSERT_EQ(wrap.GetSize(), 1);
+    auto* wizard = dynamic_cast<IMeasSingleList*>(wrap.GetAt(0));
+    ASSERT_TRUE(wizard);
+    EXPECT_EQ(wizard->GetControlledInstrument(), instrument.GetRef());
+    ASSERT_EQ(wizard->GetObjects().GetSize(), 2ul);
+    EXPECT_EQ(*wizard->GetObjects().GetAt(0ul), second); // in pick order
+    EXPECT_EQ(*wizard->GetObjects().GetAt(1ul), first);
+    auto* dialog = dynamic_cast<DIMeasSingleList*>(wizard->GetTracker().GetDlg());
+    ASSERT_TRUE(dialog && dialog->IsWindowVisible());
+    CString caption;
+    dialog->GetWindowText(caption);
+    EXPECT_EQ(caption, CString("Point To Objects Measurement"));
+
+    platform::UserActions::Click(*dialog, IDCANCEL);
     EXPECT_EQ(wrap.GetSize(), 0);
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// The sizes a window answers to WM_GETMINMAXINFO (lParam points at it): the desktop keeps the
+// window at least as large as the minimum tracking size while the operator resizes it.
+#include "platform/core/WinTypes.h"
+
+struct MINMAXINFO {
+    POINT ptReserved;
+    POINT ptMaxSize;
+    POINT ptMaxPosition;
+    POINT ptMinTrackSize;
+    POINT ptMaxTrackSize;
+};
