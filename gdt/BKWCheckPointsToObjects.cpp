@@ -1,10 +1,8 @@
 #include "gdt/BKWCheckPointsToObjects.h"
 
 #include "document/CTDoc.h"
-#include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/DatumBase.h"
-#include "gdt/OstregaUnitsProfile.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/DoubleArray.h"
 #include "platform/archive/CArchive.h"
@@ -21,21 +19,6 @@ namespace
 const char* const kComponentSymbols[BKWCheckPointsToObjects::ComponentCount] = {
     "\u222B", "\u220F", "\u2211", "\u2202", "\u2210", "\u00AA", "\u00BA"};
 const char* const kStatisticPrefixes[3] = {"\u00AC", "\u221A", "\u0192"};
-
-// Radians to degrees, then folded onto the undirected angle from 0 to 90.
-double FoldedDegrees(double radians)
-{
-    double angle = BKWUnits::Angle::Convert(radians, OstregaUnitsProfile(), VXJobUnitsProfile());
-    while (angle >= 360.0)
-        angle -= 360.0;
-    while (angle <= -360.0)
-        angle += 360.0;
-    if (angle > 90.0)
-        angle = 180.0 - angle;
-    if (angle < -90.0)
-        angle = -180.0 - angle;
-    return std::fabs(angle);
-}
 
 // Joins three texts with a blank after each one that is not empty.
 CString JoinThree(const CString& a, const CString& b, const CString& c)

@@ -1,11 +1,16 @@
 #include "gdt/BKWFeatureCheckBase.h"
 
+#include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/DatumBase.h"
+#include "gdt/OstregaUnitsProfile.h"
+#include "olmarek/BKWUnits.h"
 #include "olmarek/DoubleArray.h"
 #include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(BKWFeatureCheckBase, FeatureCheckBase, 0)
 
@@ -34,6 +39,24 @@ void BKWFeatureCheckBase::Serialize(CArchive& ar)
     ar >> version;
     if (version >= 1)
         ar >> m_checkKind;
+}
+
+double BKWFeatureCheckBase::FoldedDegrees(double radians)
+{
+    return FoldAngle(BKWUnits::Angle::Convert(radians, OstregaUnitsProfile(), VXJobUnitsProfile()));
+}
+
+double BKWFeatureCheckBase::FoldAngle(double angle)
+{
+    while (angle >= 360.0)
+        angle -= 360.0;
+    while (angle <= -360.0)
+        angle += 360.0;
+    if (angle > 90.0)
+        angle = 180.0 - angle;
+    if (angle < -90.0)
+        angle = -180.0 - angle;
+    return std::fabs(angle);
 }
 
 void BKWFeatureCheckBase::UpdateAnnotation(AnnotationTextRecord& record)

@@ -38,6 +38,12 @@ public:
 
     int GetCheckKind() const { return m_checkKind; }
 
+    // An angle in radians as the deviation angles of the own checks show it: degrees folded onto
+    // the undirected angle from 0 to 90.
+    static double FoldedDegrees(double radians);
+    // The same fold of an angle already in degrees.
+    static double FoldAngle(double degrees);
+
 protected:
     friend class FeatureCheckBase; // its property grid edits the check kind
     int m_checkKind = 0;
