@@ -56,6 +56,7 @@ public:
     void DrawFeatures(CTView* view) override;
 
     Tolerance& GetTolerance(int index) { return m_tolerances[size_t(index)]; }
+    const Tolerance& GetTolerance(int index) const { return m_tolerances[size_t(index)]; }
     int GetSymmetric() const { return m_symmetric; }
     void SetSymmetric(int symmetric) { m_symmetric = symmetric; }
     int GetShowFilterVolume() const { return m_showFilterVolume; }
