@@ -48,9 +48,10 @@ double BKWFeatureCheckBase::FoldedDegrees(double radians)
 
 double BKWFeatureCheckBase::FoldAngle(double angle)
 {
-    while (angle >= 360.0)
+    // Into (-180, 180] first: a difference of two directions near the +-180 seam is a small turn.
+    while (angle > 180.0)
         angle -= 360.0;
-    while (angle <= -360.0)
+    while (angle <= -180.0)
         angle += 360.0;
     if (angle > 90.0)
         angle = 180.0 - angle;

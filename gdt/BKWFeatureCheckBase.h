@@ -41,7 +41,7 @@ public:
     // An angle in radians as the deviation angles of the own checks show it: degrees folded onto
     // the undirected angle from 0 to 90.
     static double FoldedDegrees(double radians);
-    // The same fold of an angle already in degrees.
+    // The same fold of an angle already in degrees; 359 and -359 both fold to 1.
     static double FoldAngle(double degrees);
 
 protected:
