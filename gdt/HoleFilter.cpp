@@ -1,7 +1,10 @@
 #include "gdt/HoleFilter.h"
 
+#include "controls/properties/CBKWPropertyValue.h"
 #include "document/CTDoc.h"
+#include "gdt/BKWFeatureHoleCheck.h"
 #include "gdt/PointBucketPoint.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
 
@@ -125,4 +128,66 @@ int HoleFilter::Classify(const PointBucketPoint& point) const
     default:
         return Refused;
     }
+}
+
+void HoleFilter::BuildPropertyStore(int)
+{
+    CBKWPropertyStore& store = m_propertyStore.Recreate();
+    store.m_filled = TRUE;
+    const auto* owner = dynamic_cast<const BKWFeatureHoleCheck*>(GetOwner());
+    if (!owner)
+        return;
+    const int method = owner->GetHoleCheckType();
+    AddDistanceProperties(store, method,
+                          BKWLang.Get(method == BKWFeatureHoleCheck::PinPuckMeasurement ? "Pin Puck Measurement"
+                                                                                        : "Surface and Hole Probing"));
+}
+
+void HoleFilter::AddDistanceProperties(CBKWPropertyStore& store, int method, const CString& category)
+{
+    struct Distance {
+        const char* name;
+        const char* description;
+        double* value;
+    };
+    const Distance surface[] = {
+        {"Plane Outer Radius", "The outer radius of the plane disk", &planeOuterRadius},
+        {"Plane Inner Radius", "The inner radius of the plane disk", &planeInnerRadius},
+        {"Plane Proximity", "The required proximity for surface measurements", &planeProximity},
+        {"Cylinder Top Offset",
+         "Offset from the end of the hole to the top of the allowable cylinder for hole measurements", &holeTopOffset},
+        {"Cylinder Bottom Offset",
+         "Offset from the end of the hole to the bottom of the allowable cylinder for hole measurements",
+         &holeBottomOffset},
+        {"Cylinder Proximity", "The required proximity for hole measurements", &holeProximity}};
+    const Distance pin[] = {
+        {"Cylinder Top Offset",
+         "Offset from the end of the hole to the top of the allowable cylinder for pin puck measurements",
+         &pinTopOffset},
+        {"Cylinder Bottom Offset",
+         "Offset from the end of the hole to the bottom of the allowable cylinder for pin puck measurements",
+         &pinBottomOffset},
+        {"Cylinder Proximity", "The required proximity for pin puck measurements", &pinProximity}};
+    const auto add = [&](const auto& distances) {
+        for (const Distance& d : distances)
+            store.AddValue(store, new CBKWPropertyValueDouble(BKWLang.Get(d.name), BKWLang.Get(d.description), d.value),
+                           {category});
+    };
+    if (method == SurfaceAndHole)
+        add(surface);
+    else if (method == PinPuck)
+        add(pin);
+}
+
+UINT HoleFilter::GetPropertyPicture(const CObject* value) const
+{
+    const auto* number = dynamic_cast<const CBKWPropertyValueDouble*>(value);
+    if (!number)
+        return 0;
+    const double* distances[] = {&planeOuterRadius, &planeInnerRadius, &planeProximity, &holeTopOffset, &holeBottomOffset,
+                                 &holeProximity,    &pinTopOffset,     &pinBottomOffset, &pinProximity};
+    for (UINT i = 0; i < 9; ++i)
+        if (number->GetVariable() == distances[i])
+            return 900 + i;
+    return 0;
 }

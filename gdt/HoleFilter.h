@@ -28,6 +28,13 @@ public:
     void ScaleLengths(double factor) override;
     // A HoleFeature source sets the defaults from it; anything else changes nothing.
     void ResetToDefaults(const CObject* source) override;
+    // The distances of the owning feature hole check's method; none for any other owner.
+    void BuildPropertyStore(int argument) override;
+    // 900 + the distance's place (900 plane outer radius ... 908 pin proximity) for a number bound
+    // to a distance; else 0.
+    UINT GetPropertyPicture(const CObject* value) const override;
+    // The six face and wall distances (method 0) or the three pin distances (method 1) under the category.
+    void AddDistanceProperties(CBKWPropertyStore& store, int method, const CString& category);
 
     // Copies the hole and derives the nine distances from its radius and depth; the mode stays.
     void SetDefaultsFromFeature(const HoleFeature& hole);
