@@ -2,7 +2,6 @@
 
 #include "document/CTDoc.h"
 #include "gdt/AnnotationTextRecord.h"
-#include "gdt/DatumBase.h"
 #include "gdt/HoleFilter.h"
 #include "gdt/PointMotionTracker.h"
 #include "gdtengine/features/CylinderFeature.h"
@@ -194,15 +193,7 @@ int BKWCheckHole::Evaluate()
         m_messages.Add(BKWLang.Get("no cylindrical features specified for hole check"));
     if (m_measuredPoints->GetPointCount() == 0)
         m_messages.Add(BKWLang.Get("need measurements for the check"));
-    CArray<DatumBase*> datums;
-    m_datums.CollectDatums(datums);
-    for (INT_PTR i = 0; i < datums.GetSize(); ++i)
-        if (datums[i]->GetMeasuredPoints().GetPointCount() == 0) {
-            CString text;
-            text.Format("%s %s", BKWLang.Get("need measurements for Datum").GetString(),
-                        datums[i]->GetName().GetString());
-            m_messages.Add(text);
-        }
+    AddMessagesForDatumsWithoutPoints();
     int number = 0;
     for (unsigned long f = 0; f < m_features.GetSize(); ++f)
         if (dynamic_cast<GDTFeatureCylinder*>(m_features.GetAt(f))) {
@@ -213,20 +204,9 @@ int BKWCheckHole::Evaluate()
     if (m_messages.GetSize() > 0)
         return 0;
 
+    if (!AlignForEvaluation(m_alignmentTransform, m_alignmentValid))
+        return 0;
     CTDoc* document = GetDocument();
-    if (m_datums.GetDatumCount() > 0) {
-        CStringArray alignmentMessages;
-        if (!document || !document->AlignToDatums(m_datums, alignmentMessages, 0)) {
-            // Judging unaligned holes against their nominals would report made-up errors.
-            m_messages.Add(BKWLang.Get("Datum Alignment Failed"));
-            m_messages.Append(alignmentMessages);
-            return 0;
-        }
-        m_alignmentTransform = document->GetDatumAlignmentTransform();
-        m_alignmentValid = 1;
-        ComputeDatumFitStatistics(m_alignmentTransform);
-    }
-
     AssociatePointsToFeatures();
     m_pointsAssociated = 1;
     for (unsigned long r = 0; r < m_results.GetSize(); ++r)

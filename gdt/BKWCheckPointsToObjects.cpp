@@ -2,7 +2,6 @@
 
 #include "document/CTDoc.h"
 #include "gdt/AnnotationTextRecord.h"
-#include "gdt/DatumBase.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/DoubleArray.h"
 #include "platform/archive/CArchive.h"
@@ -97,15 +96,7 @@ int BKWCheckPointsToObjects::Evaluate()
         m_messages.Add(BKWLang.Get("no objects selected"));
     if (m_measuredPoints->GetPointCount() == 0)
         m_messages.Add(BKWLang.Get("no measurements for check"));
-    CArray<DatumBase*> datums;
-    m_datums.CollectDatums(datums);
-    for (INT_PTR i = 0; i < datums.GetSize(); ++i)
-        if (datums[i]->GetMeasuredPoints().GetPointCount() == 0) {
-            CString text;
-            text.Format("%s %s", BKWLang.Get("need measurements for Datum").GetString(),
-                        datums[i]->GetName().GetString());
-            m_messages.Add(text);
-        }
+    AddMessagesForDatumsWithoutPoints();
     ObjectCluster cluster;
     if (document)
         cluster.SetObjects(document, m_objects);
@@ -114,18 +105,8 @@ int BKWCheckPointsToObjects::Evaluate()
     if (m_messages.GetSize() > 0)
         return 0;
 
-    if (m_datums.GetDatumCount() > 0) {
-        CStringArray alignmentMessages;
-        if (!document->AlignToDatums(m_datums, alignmentMessages, 0)) {
-            // Judging unaligned points against the nominal objects would report made-up deviations.
-            m_messages.Add(BKWLang.Get("Datum Alignment Failed"));
-            m_messages.Append(alignmentMessages);
-            return 0;
-        }
-        m_alignmentTransform = document->GetDatumAlignmentTransform();
-        m_alignmentValid = 1;
-        ComputeDatumFitStatistics(m_alignmentTransform);
-    }
+    if (!AlignForEvaluation(m_alignmentTransform, m_alignmentValid))
+        return 0;
 
     for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
         m_results.Add(new BlobResult);

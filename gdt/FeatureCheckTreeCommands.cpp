@@ -3,9 +3,7 @@
 #include "gdt/FeatureCheckBase.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
 #include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/display/PresetView.h"
 #include "document/selection/SelectionBodies.h"
@@ -14,6 +12,7 @@
 #include "document/tree/JobTreePopup.h"
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckRef.h"
+#include "gdt/TrapNames.h"
 #include "instruments/Measurement.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -26,18 +25,6 @@
 
 namespace
 {
-// The other datums and checks of the job that share a feature with the check (borrowed).
-std::vector<DatabaseItem*> ItemsSharingAFeature(DatabaseItem& check)
-{
-    BKWObArray<DatabaseItem> found;
-    check.GetReferencingGDTItems(found);
-    std::vector<DatabaseItem*> items;
-    for (unsigned long i = 0; i < found.GetSize(); ++i)
-        items.push_back(found.GetAt(i));
-    found.RemoveAll();
-    return items;
-}
-
 // The check the finished pick mode works for, or null when it no longer exists.
 FeatureCheckBase* AssociationCheck(SelectionBodyCall& call)
 {
@@ -268,28 +255,15 @@ void FeatureCheckBase::AddTrappedMeasurement(Measurement* measurement)
 
 void FeatureCheckBase::StartTrapGroup(const CString& collectionName)
 {
-    CTDoc* doc = GetDocument() ? GetDocument() : GetCurrentDoc();
-    if (!doc)
-        return;
-    CollectionArray& database = doc->GetDatabase();
-    Collection* collection = database.GetCollection(database.FindOrCreateCollection(collectionName));
-    const bool shared = !ItemsSharingAFeature(*this).empty();
-
-    CString ids;
-    for (unsigned long i = 0; i < m_features.GetSize(); ++i)
-        ids += (i ? "," : "") + m_features[i].GetIdentifier();
-    ids.Replace(",", "-");
-    CString base;
-    if (shared)
-        base.Format("SFM_%s_%s", ids.GetString(), BKWLang.Get("Measurements").GetString());
-    else
-        base.Format("%s_%s", m_name.GetString(), BKWLang.Get("Measurements").GetString());
-    m_trapGroupName = collection ? collection->GetBlobs().MakeUniqueGroupName(base + "1", TRUE) : base + "1";
-    const CString suffix = m_trapGroupName.Mid(base.GetLength());
-    if (shared)
-        m_trapPointPrefix.Format("SFM_%s_%s%s_", ids.GetString(), BKWLang.Get("Meas").GetString(), suffix.GetString());
-    else
-        m_trapPointPrefix.Format("%s_%s%s_", m_name.GetString(), BKWLang.Get("Meas").GetString(), suffix.GetString());
+    CString lead = m_name;
+    if (!ItemsSharingAFeature(*this).empty()) {
+        CString ids;
+        for (unsigned long i = 0; i < m_features.GetSize(); ++i)
+            ids += (i ? "," : "") + m_features[i].GetIdentifier();
+        ids.Replace(",", "-");
+        lead = "SFM_" + ids;
+    }
+    ChooseTrapNames(GetDocument() ? GetDocument() : GetCurrentDoc(), collectionName, lead, m_trapGroupName, m_trapPointPrefix);
 }
 
 void FeatureCheckBase::AddAssociation(const CollectionRef& item)
