@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -289,6 +290,21 @@ TEST_F(HoleCheck, AHoleWithoutWallPointsStopsTheEvaluation)
     EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete);
     EXPECT_EQ(Messages().back(), CString("One or more cylindrical features did not receive at least 1 filtered measurement"));
     EXPECT_EQ(check->GetFeatures()[1].GetName(), CString("Hole 1"));
+}
+
+TEST_F(HoleCheck, AHoleWithoutAnActualCylinderLeavesTheCheckIncomplete)
+{
+    // This method's fit is not available to the cylinder features: the engine gives no cylinder.
+    AddHole(Vector(10, 0, 0), 5.0)->SetEvaluationMethod(GDTFeatureCylinder::CentreAndAxis);
+    MeasureHole(Vector(10.12, -0.16, 0), 5.05);
+    EXPECT_EQ(check->Evaluate(), 0);
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::incomplete) << "the nominal standing in would pass";
+    const std::vector<CString> messages = Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        CString("Unable to compute actual cylinder, will use nominal cylinder")),
+              messages.end());
+    ASSERT_EQ(check->GetResults().GetSize(), 1u);
+    EXPECT_NEAR(check->GetResults()[0].GetError(0), 0.0, 1e-12);
 }
 
 TEST_F(HoleCheck, TheFaceIsTheEarliestPlaneMostNearlySquareToTheAxis)
