@@ -1,10 +1,7 @@
 #include "gdt/BKWCheckPointsToObjects.h"
 
 #include "document/CTDoc.h"
-#include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
-#include "gdt/DatumBase.h"
-#include "gdt/OstregaUnitsProfile.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/DoubleArray.h"
 #include "platform/archive/CArchive.h"
@@ -21,21 +18,6 @@ namespace
 const char* const kComponentSymbols[BKWCheckPointsToObjects::ComponentCount] = {
     "\u222B", "\u220F", "\u2211", "\u2202", "\u2210", "\u00AA", "\u00BA"};
 const char* const kStatisticPrefixes[3] = {"\u00AC", "\u221A", "\u0192"};
-
-// Radians to degrees, then folded onto the undirected angle from 0 to 90.
-double FoldedDegrees(double radians)
-{
-    double angle = BKWUnits::Angle::Convert(radians, OstregaUnitsProfile(), VXJobUnitsProfile());
-    while (angle >= 360.0)
-        angle -= 360.0;
-    while (angle <= -360.0)
-        angle += 360.0;
-    if (angle > 90.0)
-        angle = 180.0 - angle;
-    if (angle < -90.0)
-        angle = -180.0 - angle;
-    return std::fabs(angle);
-}
 
 // Joins three texts with a blank after each one that is not empty.
 CString JoinThree(const CString& a, const CString& b, const CString& c)
@@ -114,15 +96,7 @@ int BKWCheckPointsToObjects::Evaluate()
         m_messages.Add(BKWLang.Get("no objects selected"));
     if (m_measuredPoints->GetPointCount() == 0)
         m_messages.Add(BKWLang.Get("no measurements for check"));
-    CArray<DatumBase*> datums;
-    m_datums.CollectDatums(datums);
-    for (INT_PTR i = 0; i < datums.GetSize(); ++i)
-        if (datums[i]->GetMeasuredPoints().GetPointCount() == 0) {
-            CString text;
-            text.Format("%s %s", BKWLang.Get("need measurements for Datum").GetString(),
-                        datums[i]->GetName().GetString());
-            m_messages.Add(text);
-        }
+    AddMessagesForDatumsWithoutPoints();
     ObjectCluster cluster;
     if (document)
         cluster.SetObjects(document, m_objects);
@@ -131,18 +105,8 @@ int BKWCheckPointsToObjects::Evaluate()
     if (m_messages.GetSize() > 0)
         return 0;
 
-    if (m_datums.GetDatumCount() > 0) {
-        CStringArray alignmentMessages;
-        if (!document->AlignToDatums(m_datums, alignmentMessages, 0)) {
-            // Judging unaligned points against the nominal objects would report made-up deviations.
-            m_messages.Add(BKWLang.Get("Datum Alignment Failed"));
-            m_messages.Append(alignmentMessages);
-            return 0;
-        }
-        m_alignmentTransform = document->GetDatumAlignmentTransform();
-        m_alignmentValid = 1;
-        ComputeDatumFitStatistics(m_alignmentTransform);
-    }
+    if (!AlignForEvaluation(m_alignmentTransform, m_alignmentValid))
+        return 0;
 
     for (unsigned long i = 0; i < m_objects.GetSize(); ++i)
         m_results.Add(new BlobResult);

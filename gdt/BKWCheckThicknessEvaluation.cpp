@@ -42,19 +42,9 @@ int BKWCheckThickness::Evaluate()
     if (m_messages.GetSize() > 0)
         return 0;
 
+    if (!AlignForEvaluation(m_alignmentTransform, m_aligned))
+        return 0;
     CTDoc* document = GetDocument();
-    if (m_datums.GetDatumCount() > 0) {
-        CStringArray alignmentMessages;
-        if (!document || !document->AlignToDatums(m_datums, alignmentMessages, 0)) {
-            // Unaligned points would be paired against the nominal surfaces in the wrong place.
-            m_messages.Add(BKWLang.Get("Datum Alignment Failed"));
-            m_messages.Append(alignmentMessages);
-            return 0;
-        }
-        m_alignmentTransform = document->GetDatumAlignmentTransform();
-        m_aligned = 1;
-        ComputeDatumFitStatistics(m_alignmentTransform);
-    }
     m_pointsAssociated = 1;
 
     for (unsigned long k = 0; document && k < m_features.GetSize(); ++k)

@@ -1,11 +1,18 @@
 #include "gdt/BKWFeatureCheckBase.h"
 
+#include "document/CTDoc.h"
+#include "document/VXJobUnitsProfile.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/DatumBase.h"
+#include "gdt/OstregaUnitsProfile.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWUnits.h"
 #include "olmarek/DoubleArray.h"
 #include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(BKWFeatureCheckBase, FeatureCheckBase, 0)
 
@@ -34,6 +41,58 @@ void BKWFeatureCheckBase::Serialize(CArchive& ar)
     ar >> version;
     if (version >= 1)
         ar >> m_checkKind;
+}
+
+void BKWFeatureCheckBase::AddMessagesForDatumsWithoutPoints()
+{
+    CArray<DatumBase*> datums;
+    m_datums.CollectDatums(datums);
+    for (INT_PTR i = 0; i < datums.GetSize(); ++i)
+        if (datums[i]->GetMeasuredPoints().GetPointCount() == 0) {
+            CString text;
+            text.Format("%s %s", BKWLang.Get("need measurements for Datum").GetString(),
+                        datums[i]->GetName().GetString());
+            m_messages.Add(text);
+        }
+}
+
+bool BKWFeatureCheckBase::AlignForEvaluation(Transform& transform, int& aligned)
+{
+    transform.SetIdentity();
+    aligned = 0;
+    if (m_datums.GetDatumCount() == 0)
+        return true;
+    CTDoc* document = GetDocument();
+    CStringArray alignmentMessages;
+    if (!document || !document->AlignToDatums(m_datums, alignmentMessages, 0)) {
+        // Judging unaligned points against the nominals would report made-up deviations.
+        m_messages.Add(BKWLang.Get("Datum Alignment Failed"));
+        m_messages.Append(alignmentMessages);
+        return false;
+    }
+    transform = document->GetDatumAlignmentTransform();
+    aligned = 1;
+    ComputeDatumFitStatistics(transform);
+    return true;
+}
+
+double BKWFeatureCheckBase::FoldedDegrees(double radians)
+{
+    return FoldAngle(BKWUnits::Angle::Convert(radians, OstregaUnitsProfile(), VXJobUnitsProfile()));
+}
+
+double BKWFeatureCheckBase::FoldAngle(double angle)
+{
+    // Into (-180, 180] first: a difference of two directions near the +-180 seam is a small turn.
+    while (angle > 180.0)
+        angle -= 360.0;
+    while (angle <= -180.0)
+        angle += 360.0;
+    if (angle > 90.0)
+        angle = 180.0 - angle;
+    if (angle < -90.0)
+        angle = -180.0 - angle;
+    return std::fabs(angle);
 }
 
 void BKWFeatureCheckBase::UpdateAnnotation(AnnotationTextRecord& record)

@@ -38,6 +38,19 @@ public:
 
     int GetCheckKind() const { return m_checkKind; }
 
+    // Appends "need measurements for Datum" with the name of every datum whose bucket is empty.
+    void AddMessagesForDatumsWithoutPoints();
+    // The datum alignment an evaluation works in: the identity without datums; with them the fit's
+    // transform and the residual statistics, or false with "Datum Alignment Failed" and the fit's
+    // messages appended.
+    bool AlignForEvaluation(Transform& transform, int& aligned);
+
+    // An angle in radians as the deviation angles of the own checks show it: degrees folded onto
+    // the undirected angle from 0 to 90.
+    static double FoldedDegrees(double radians);
+    // The same fold of an angle already in degrees; 359 and -359 both fold to 1.
+    static double FoldAngle(double degrees);
+
 protected:
     friend class FeatureCheckBase; // its property grid edits the check kind
     int m_checkKind = 0;

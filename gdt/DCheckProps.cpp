@@ -3,11 +3,13 @@
 #include "document/CTDoc.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "gdt/BKWCheckHole.h"
 #include "gdt/FeatureCheckBase.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "gdt/PointBucket.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/DialogTemplate.h"
 #include "surfacing/CloudThinner.h"
 
@@ -44,6 +46,20 @@ std::vector<GDTFeatureCylinder*> CylindersOf(FeatureCheckBase& check)
             cylinders.push_back(cylinder);
     return cylinders;
 }
+
+// The hole check's four settings, in the order of their check boxes.
+struct HoleSetting {
+    int control;
+    int (BKWCheckHole::*get)() const;
+    void (BKWCheckHole::*set)(int);
+};
+const HoleSetting kHoleSettings[] = {
+    {int(IDC_PROPS_HOLE_SHOW_FILTER), &BKWCheckHole::GetShowFilterVolume, &BKWCheckHole::SetShowFilterVolume},
+    {int(IDC_PROPS_HOLE_SURFACE_NORMAL), &BKWCheckHole::GetUseSurfaceForNormal, &BKWCheckHole::SetUseSurfaceForNormal},
+    {int(IDC_PROPS_HOLE_SURFACE_Z), &BKWCheckHole::GetUseSurfaceForZPosition,
+     &BKWCheckHole::SetUseSurfaceForZPosition},
+    {int(IDC_PROPS_HOLE_PATTERN_ANGLES), &BKWCheckHole::GetPatternCenterAngles, &BKWCheckHole::SetPatternCenterAngles},
+};
 
 const char* KindOf(const std::vector<GDTFeatureCylinder*>& cylinders)
 {
@@ -107,7 +123,11 @@ BOOL DCheckProps::OnInitDialog()
         return TRUE;
     }
     ShowCylinderSettings(*cylinders.front(), KindOf(cylinders));
-    // Waiting: the hole position check, whose four settings the group shows.
+    if (auto* hole = dynamic_cast<BKWCheckHole*>(m_check)) {
+        for (const HoleSetting& setting : kHoleSettings)
+            CheckDlgButton(setting.control, (hole->*setting.get)() ? BST_CHECKED : BST_UNCHECKED);
+        return TRUE;
+    }
     ShortenBetween(IDC_PROPS_HOLE_GROUP, IDC_PROPS_CYLINDER_GROUP);
     Hide(holeCheckControls);
     return TRUE;
@@ -125,8 +145,16 @@ void DCheckProps::OnOK()
     m_nominalPoints->AppendTo(nominals);
     m_check->SetUseJobThinning(m_useGlobalThinning);
     m_check->GetOwnCloudThinner() = *m_thinner;
-    for (GDTFeatureCylinder* cylinder : CylindersOf(*m_check))
+    const std::vector<GDTFeatureCylinder*> cylinders = CylindersOf(*m_check);
+    for (GDTFeatureCylinder* cylinder : cylinders)
         StoreCylinderSettings(*cylinder);
+    auto* hole = dynamic_cast<BKWCheckHole*>(m_check);
+    if (hole && !cylinders.empty()) {
+        for (const HoleSetting& setting : kHoleSettings)
+            (hole->*setting.set)(IsDlgButtonChecked(setting.control) == BST_CHECKED ? 1 : 0);
+        if (CTDoc* doc = m_check->GetDocument())
+            doc->DeferViewUpdate();
+    }
     EndNominalPicking();
     m_check->UpdateQuickReports();
     PostMessage(WM_CLOSE);

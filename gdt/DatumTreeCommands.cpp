@@ -3,9 +3,7 @@
 #include "gdt/DatumBase.h"
 
 #include "document/CTDoc.h"
-#include "document/Collection.h"
 #include "document/CollectionArray.h"
-#include "document/CollectionBlobs.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
@@ -14,6 +12,7 @@
 #include "gdt/DDatumProps.h"
 #include "gdt/DatumRef.h"
 #include "gdt/FeatureCheckBase.h"
+#include "gdt/TrapNames.h"
 #include "instruments/Measurement.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -28,17 +27,6 @@
 
 namespace
 {
-// The other datums and checks of the job built on the datum's feature (borrowed, not owned).
-std::vector<DatabaseItem*> ItemsSharingTheFeature(DatabaseItem& datum)
-{
-    BKWObArray<DatabaseItem> found;
-    datum.GetReferencingGDTItems(found);
-    std::vector<DatabaseItem*> items;
-    for (unsigned long i = 0; i < found.GetSize(); ++i)
-        items.push_back(found.GetAt(i));
-    found.RemoveAll();
-    return items;
-}
 // The datum the finished pick mode works for, or null when it no longer exists.
 DatumBase* AssociationDatum(SelectionBodyCall& call)
 {
@@ -164,7 +152,7 @@ void DatumBase::AddAssociation(const CollectionRef& item)
         return;
     m_measuredPoints->AddTarget(*point);
     UpdateTreeLabel();
-    for (DatabaseItem* other : ItemsSharingTheFeature(*this)) {
+    for (DatabaseItem* other : ItemsSharingAFeature(*this)) {
         if (auto* datum = dynamic_cast<DatumBase*>(other))
             datum->GetMeasuredPoints().AddTarget(*point);
         else if (auto* check = dynamic_cast<FeatureCheckBase*>(other))
@@ -214,31 +202,15 @@ void DatumBase::AddTrappedMeasurement(Measurement* measurement)
 
 void DatumBase::StartTrapGroup(const CString& collectionName)
 {
-    CTDoc* doc = GetDocument() ? GetDocument() : GetCurrentDoc();
-    if (!doc)
-        return;
-    CollectionArray& database = doc->GetDatabase();
-    Collection* collection = database.GetCollection(database.FindOrCreateCollection(collectionName));
-    const bool shared = !ItemsSharingTheFeature(*this).empty();
-
-    CString base;
-    CString feature;
-    if (shared) {
-        feature = GetFeature()->GetIdentifier();
+    CString lead;
+    if (!ItemsSharingAFeature(*this).empty()) {
+        CString feature = GetFeature()->GetIdentifier();
         feature.Replace(",", "-");
-        base.Format("SFM_%s_%s", feature.GetString(), BKWLang.Get("Measurements").GetString());
+        lead = "SFM_" + feature;
     } else {
-        base.Format("%s%s_%s", BKWLang.Get("Datum").GetString(), m_name.GetString(),
-                    BKWLang.Get("Measurements").GetString());
+        lead = BKWLang.Get("Datum") + m_name;
     }
-    m_trapGroupName = collection ? collection->GetBlobs().MakeUniqueGroupName(base + "1", TRUE) : base + "1";
-    const CString suffix = m_trapGroupName.Mid(base.GetLength());
-    if (shared)
-        m_trapPointPrefix.Format("SFM_%s_%s%s_", feature.GetString(), BKWLang.Get("Meas").GetString(),
-                                 suffix.GetString());
-    else
-        m_trapPointPrefix.Format("%s%s_%s%s_", BKWLang.Get("Datum").GetString(), m_name.GetString(),
-                                 BKWLang.Get("Meas").GetString(), suffix.GetString());
+    ChooseTrapNames(GetDocument() ? GetDocument() : GetCurrentDoc(), collectionName, lead, m_trapGroupName, m_trapPointPrefix);
 }
 
 void DatumBase::OnTreeSelect()

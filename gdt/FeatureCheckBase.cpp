@@ -327,7 +327,6 @@ void FeatureCheckBase::RemapReferencesForMerge(MergeHelper& tables)
         tables.ConvertCollectionRef(*m_annotationReference);
 }
 
-void FeatureCheckBase::ApplyCheckView(DatabaseItem*) {}
 
 void FeatureCheckBase::ScaleLengths(double factor)
 {

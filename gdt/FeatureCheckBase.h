@@ -29,6 +29,7 @@ class CTView;
 class DatumRef;
 class FeatureCheckRef;
 class MergeHelper;
+class Measurement;
 class PresetView;
 class PresetViewArray;
 class TargetIndex;
@@ -60,6 +61,36 @@ public:
     bool NewRef(CollectionRef*& ref) override;
     // "Properties": the check's modeless "Feature Check" dialog, one at a time.
     void ShowProperties() override;
+
+    // The job tree (FeatureCheckTreeCommands.cpp): node, label, popup and its commands.
+    void UpdateTreeLabel() override;
+    int InsertIntoTree(HTREEITEM parent) override;
+    // The check's popup; with several measured buckets, the association and trap entries become
+    // popups of one entry per bucket.
+    int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    void QuickReport() override;
+    void ToggleHighlight() override;
+    void Delete() override;
+    void AssociatePoints(int bucket) override;
+    void AssociateClouds(int bucket) override;
+    void ClearAssociations() override;
+    void TrapMeasurements(bool start, int bucket) override;
+    // A picked or trapped point joins the current bucket and the items sharing a feature.
+    void AddAssociation(const CollectionRef& item) override;
+    // 0 up, 1 down, 2 top, 3 bottom: the check moves there, the checks between shift by one.
+    void ChangeOrder(int how) override;
+    bool IsHighlighted() override { return m_highlighted != 0; }
+    void AddTrappedMeasurement(Measurement* measurement) override;
+    void OnTrapStart() override;
+    void OnTrapStop() override;
+    void OnTreeSelect() override;
+    // The name and, when the buckets hold points, their counts: "Flatness 1 (12/8 meas)".
+    CString GetTreeLabel() const;
+    // Moves the check to the index (neighbour exchanges through the list); -1 or the own index does nothing.
+    void MoveInList(int target);
+    // The picks of the association modes replace the current bucket's contents.
+    void SetCurrentBucketTargets(const BKWObArray<TargetRef>& targets);
+    void SetCurrentBucketObjects(const CObArray& references);
     ModelessDialogTracker& GetPropertiesTracker() { return m_propertiesDialog; }
 
     virtual void AssociatePointsToFeatures() {}
@@ -68,8 +99,8 @@ public:
     virtual void ApplyCheckView(DatabaseItem* item);
     virtual void SetActive(bool active) { m_highlighted = active ? 1 : 0; }
     virtual bool IsActive() const { return m_highlighted != 0; }
-    // Draws the checked features and the annotation emphasised; the check kinds hold what is drawn.
-    virtual void DrawFeatures(CTView*) {}
+    // While active or selected in the job tree: the features and the annotation drawn highlighted.
+    virtual void DrawFeatures(CTView* view);
     // The nearest point of the features and objects; false (outputs zero) when there is none.
     virtual bool FindClosestFeaturePoint(const Vector& point, double& distance, Vector& closest, Vector& normal,
                                          int& onEdge);
@@ -232,6 +263,8 @@ protected:
     ModelessDialogTracker m_propertiesDialog;
 
 private:
+    // Chooses the trap group and point prefix for measurements of the collection.
+    void StartTrapGroup(const CString& collectionName);
     bool GetPresetViewAt(UINT index, PresetView& view) const;
     void SetPresetViewAt(UINT index, const PresetView& view);
     void ClearPresetViewAt(UINT index);

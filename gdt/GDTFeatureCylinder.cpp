@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/VXJobUnitsProfile.h"
 #include "gdt/EngineValues.h"
+#include "gdt/GDTFeaturePlane.h"
 #include "gdt/OstregaUnitsProfile.h"
 #include "gdt/PointMotionTracker.h"
 #include "gdtengine/features/CylinderFeature.h"
@@ -13,6 +14,7 @@
 #include "olmarek/VectorArray.h"
 #include "platform/archive/CArchive.h"
 
+#include <cmath>
 #include <vector>
 
 IMPLEMENT_SERIAL(GDTFeatureCylinder, GDTFeatureBase, 0)
@@ -199,6 +201,16 @@ GDTAnalysis::IGDTFeature* GDTFeatureCylinder::BuildEngineFeature(const BKWObArra
         note += " (" + BKWLang.Get("Auto") + ")";
     m_messages.Add(note);
     Trace(note + "\n");
+    if (m_surfaceReference && (m_useSurfaceNormal || m_useSurfacePosition)) {
+        CString surface = BKWLang.Get("Surf Meas used for ");
+        if (m_useSurfaceNormal)
+            surface += BKWLang.Get("Normal");
+        if (m_useSurfaceNormal && m_useSurfacePosition)
+            surface += ",";
+        if (m_useSurfacePosition)
+            surface += BKWLang.Get("ZAxisPos");
+        m_messages.Add(surface);
+    }
 
     BKWObArray<PointBucketPoint> compensated;
     if (m_pinNestCompensation)
@@ -228,6 +240,7 @@ GDTAnalysis::IGDTFeature* GDTFeatureCylinder::BuildEngineFeature(const BKWObArra
     }
     }
 
+    ApplySurfaceReference(feature);
     // The actual axis points the way the nominal axis does.
     GDTFeatureCylinder actual;
     ReadActualCylinder(feature, actual);
@@ -236,6 +249,25 @@ GDTAnalysis::IGDTFeature* GDTFeatureCylinder::BuildEngineFeature(const BKWObArra
         WriteActualCylinder(actual, feature);
     }
     return feature;
+}
+
+void GDTFeatureCylinder::ApplySurfaceReference(GDTAnalysis::IGDTFeature* feature) const
+{
+    if (!m_surfaceReference || !(m_useSurfaceNormal || m_useSurfacePosition))
+        return;
+    GDTFeatureCylinder actual;
+    ReadActualCylinder(feature, actual);
+    const Vector origin = m_surfaceReference->GetLocation();
+    const Vector normal = m_surfaceReference->GetDirection();
+    if (m_useSurfacePosition) {
+        // The actual axis line meets the plane (the direction before the normal replaces it).
+        const double along = actual.m_axisDirection.Dot(normal);
+        if (std::fabs(along) > 1e-12)
+            actual.m_axisPoint += actual.m_axisDirection * ((origin - actual.m_axisPoint).Dot(normal) / along);
+    }
+    if (m_useSurfaceNormal)
+        actual.m_axisDirection = normal;
+    WriteActualCylinder(actual, feature);
 }
 
 void GDTFeatureCylinder::FitFullCylinder(GDTAnalysis::IGDTFeature* feature, const BKWObArray<PointBucketPoint>& points,

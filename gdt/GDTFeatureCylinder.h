@@ -12,6 +12,7 @@ class CCylinder;
 }
 
 class CTDoc;
+class GDTFeaturePlane;
 
 class GDTFeatureCylinder : public GDTFeatureBase
 {
@@ -77,9 +78,22 @@ public:
     static void ReadActualCylinder(GDTAnalysis::IGDTFeature* engineFeature, GDTFeatureCylinder& out);
     static void WriteActualCylinder(const GDTFeatureCylinder& in, GDTAnalysis::IGDTFeature* engineFeature);
 
+    // The measured plane around a hole (not owned): the built actual axis takes its normal and/or
+    // meets it. Set by the hole check only around its build; neither stored nor copied.
+    void SetSurfaceReference(const GDTFeaturePlane* plane, int useNormal, int usePosition)
+    {
+        m_surfaceReference = plane;
+        m_useSurfaceNormal = useNormal;
+        m_useSurfacePosition = usePosition;
+    }
+    void ClearSurfaceReference() { SetSurfaceReference(nullptr, 0, 0); }
+    const GDTFeaturePlane* GetSurfaceReference() const { return m_surfaceReference; }
+
 private:
     // Puts the feature into the document's queue (only the latest queueing counts).
     void QueueForLength(CTDoc* document);
+    // Moves the engine's actual axis onto the surface reference and/or turns it to its normal.
+    void ApplySurfaceReference(GDTAnalysis::IGDTFeature* feature) const;
     // The method the automatic choice takes for that many points.
     static int ChooseMethod(unsigned long pointCount);
     void FitFullCylinder(GDTAnalysis::IGDTFeature* feature, const BKWObArray<PointBucketPoint>& points,
@@ -96,6 +110,9 @@ private:
     int m_isHole = 1;
     int m_evaluationMethod = Automatic;
     int m_pinNestCompensation = 1;
+    const GDTFeaturePlane* m_surfaceReference = nullptr;
+    int m_useSurfaceNormal = 0;
+    int m_useSurfacePosition = 0;
     // This feature while it waits in a document's queue; null there once it is destroyed.
     std::shared_ptr<GDTFeatureBase*> m_queuedForLength;
 };

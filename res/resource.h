@@ -1916,6 +1916,23 @@ inline constexpr UINT IDD_FILTER_PROPERTIES = 897;
 inline constexpr UINT IDC_FILTER_PROPERTY_GRID = 4247;
 inline constexpr UINT IDC_FILTER_PICTURE = 5534;
 inline constexpr UINT IDC_FILTER_RESET_DEFAULTS = 5535;
+// "Hole Feature Properties" and "Hole Tolerance" of the feature hole check.
+inline constexpr UINT IDD_HOLE_FEATURE_PROPERTIES = 353;
+inline constexpr UINT IDD_HOLE_TOLERANCE = 355;
+inline constexpr UINT IDC_HOLE_FEATURE_NAME = 4700;
+inline constexpr UINT IDC_HOLE_METHOD_SURFACE = 5257;
+// Shares 4885 with IDC_SELECT_POLYGON: a radio button of another dialog.
+inline constexpr UINT IDC_HOLE_METHOD_PIN_PUCK = 4885;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_HOLE_FILTER_SETTINGS = 4069;
+// Shares 4070 with IDC_AXIS_X: a button of another dialog.
+inline constexpr UINT IDC_HOLE_SET_TOLERANCES = 4070;
+// Shares 4069 with IDC_ABORT: a button of another dialog.
+inline constexpr UINT IDC_HOLE_TOLERANCE_CENTER = 4069;
+// Shares 4070 with IDC_AXIS_X: a button of another dialog.
+inline constexpr UINT IDC_HOLE_TOLERANCE_DIAMETER = 4070;
+// Shares 4084 with IDC_AXIS_Y: a button of another dialog.
+inline constexpr UINT IDC_HOLE_TOLERANCE_ANGLE = 4084;
 // "Transform" (DTrans) and Edit > Move Objects > "Enter Transformation".
 inline constexpr UINT IDD_TRANSFORM = 626;
 inline constexpr UINT IDD_TRANSFORMATION_MATRIX = 397;

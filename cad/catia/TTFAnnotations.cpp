@@ -28,8 +28,8 @@ void TTFTools::BuildCheckAnnotation(FeatureCheckBase& check, Annotation** out) c
     if (!out)
         return;
     *out = nullptr;
-    // Dimensions of the size and distance checks and the program's own check annotations wait for
-    // their classes: those checks build nothing yet.
+    // Dimensions of the size and distance checks and the points-to-objects and thickness check
+    // annotations wait for their classes: those checks build nothing yet.
     const std::vector<double> tolerances = FrameToleranceValues(check);
     if (tolerances.empty())
         return;

@@ -1,5 +1,6 @@
 #include "gdt/annotations/CheckFrameRows.h"
 
+#include "gdt/BKWCheckHole.h"
 #include "gdt/GDTCheckConcentricity.h"
 #include "gdt/GDTCheckStraightness.h"
 #include "gdt/GDTCheckSurfaceProfile.h"
@@ -7,6 +8,8 @@
 #include "gdt/GDTFormChecks.h"
 #include "gdt/GDTOrientationChecks.h"
 #include "gdt/annotations/CharacteristicAnnotations.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -49,6 +52,8 @@ std::unique_ptr<Annotation> NewFrameRow(const FeatureCheckBase& check)
         return std::make_unique<AnnotatePerpendicularity>();
     if (As<GDTCheckParallelism>(check))
         return std::make_unique<AnnotateParallelism>();
+    if (As<BKWCheckHole>(check))
+        return std::make_unique<AnnotateBKWCheckHole>();
     return nullptr;
 }
 
@@ -57,6 +62,13 @@ std::vector<double> FrameToleranceValues(const FeatureCheckBase& check)
     // The composite class before its base.
     if (auto* composite = As<GDTCheckTruePositionComposite>(check))
         return {composite->GetTolerance(), composite->GetLowerTierTolerance()};
+    // One row of value 0 per tolerance in use, or one empty row when none is.
+    if (auto* hole = As<BKWCheckHole>(check)) {
+        size_t rows = 0;
+        for (int c = 0; c < BKWCheckHole::CharacteristicCount; ++c)
+            rows += hole->GetTolerance(c).IsUsed() ? 1 : 0;
+        return std::vector<double>(std::max<size_t>(rows, 1), 0.0);
+    }
     return SingleTierTolerance<GDTCheckTruePosition, GDTCheckSurfaceProfile, GDTCheckFlatness, GDTCheckCircularity,
                                GDTCheckCylindricity, GDTCheckStraightness, GDTCheckConcentricity, GDTCheckAngularity,
                                GDTCheckPerpendicularity, GDTCheckParallelism>(check);

@@ -1,5 +1,6 @@
 #pragma once
-// The rows of the feature control frame that shows a GD&T characteristic check, one per tier.
+// The rows of the feature control frame that shows a GD&T characteristic check, one per tier, or a
+// hole position check, one per tolerance in use.
 #include <memory>
 #include <vector>
 
@@ -8,7 +9,7 @@ class CString;
 class FeatureCheckBase;
 
 // The compartment annotation of the check's characteristic; null when the check is not shown in a
-// frame (dimensions and the program's own checks).
+// frame (dimensions and the program's other own checks).
 std::unique_ptr<Annotation> NewFrameRow(const FeatureCheckBase& check);
 // The tolerance value of each tier, upper tier first; empty when the check is not shown in a frame.
 std::vector<double> FrameToleranceValues(const FeatureCheckBase& check);

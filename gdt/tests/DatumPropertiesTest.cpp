@@ -3,6 +3,7 @@
 #include "MeasuredPlate.h"
 #include "document/display/PresetView.h"
 #include "document/selection/SelectionWrapper.h"
+#include "gdt/BKWCheckHole.h"
 #include "gdt/DCheckProps.h"
 #include "gdt/DDatumProps.h"
 #include "platform/loop/EventLoop.h"
@@ -265,6 +266,43 @@ TEST_F(CheckProperties, CylinderSettingsGoToEveryCylinderAndAMixedKindIsKept)
     SaveAndClose(again);
     for (GDTFeatureCylinder* cylinder : cylinders)
         EXPECT_EQ(cylinder->IsHole(), 0);
+}
+
+TEST_F(CheckProperties, AHoleCheckShowsAndSavesItsFourSettings)
+{
+    MeasuredPlate plate(doc);
+    auto* check = new BKWCheckHole;
+    check->SetName("Holes");
+    auto* cylinder = new GDTFeatureCylinder;
+    cylinder->SetCylinder(Vector(20, 20, 0), Vector(0, 0, 1), 3.0, 10.0);
+    check->GetFeatures().Add(cylinder);
+    plate.collection->GetFeatureChecks().Add(check);
+    check->SetShowFilterVolume(1);
+    check->SetUseSurfaceForZPosition(0);
+
+    CWnd& dialog = Open(*check);
+    EXPECT_TRUE(Shown(dialog, IDC_PROPS_HOLE_GROUP));
+    const int boxes[] = {IDC_PROPS_HOLE_SHOW_FILTER, IDC_PROPS_HOLE_SURFACE_NORMAL, IDC_PROPS_HOLE_SURFACE_Z,
+                         IDC_PROPS_HOLE_PATTERN_ANGLES};
+    const bool shown[] = {true, true, false, true};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(dialog.IsDlgButtonChecked(boxes[i]) == BST_CHECKED, shown[i]) << boxes[i];
+    for (int box : boxes)
+        UserActions::Click(dialog, box);
+    EXPECT_EQ(check->GetShowFilterVolume(), 1) << "nothing changes before saving";
+    SaveAndClose(dialog);
+    EXPECT_EQ(check->GetShowFilterVolume(), 0);
+    EXPECT_EQ(check->GetUseSurfaceForNormal(), 0);
+    EXPECT_EQ(check->GetUseSurfaceForZPosition(), 1);
+    EXPECT_EQ(check->GetPatternCenterAngles(), 0);
+
+    // Without a cylinder the settings are neither shown nor touched.
+    check->GetFeatures().DeleteAll();
+    CWnd& shortened = Open(*check);
+    EXPECT_FALSE(Shown(shortened, IDC_PROPS_HOLE_GROUP));
+    SaveAndClose(shortened);
+    EXPECT_EQ(check->GetUseSurfaceForZPosition(), 1);
+    EXPECT_EQ(check->GetPatternCenterAngles(), 0);
 }
 
 TEST_F(CheckProperties, TheShortenedDialogsKeepTheirButtonsInside)

@@ -16,6 +16,7 @@
 #include "cad/catia/TTFTools.h"
 #include "document/CADFlags.h"
 #include "gdt/AnnotationTextRecord.h"
+#include "gdt/BKWCheckHole.h"
 #include "gdt/BKWCheckThickness.h"
 #include "gdt/DatumMaterialPair.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
@@ -484,6 +485,34 @@ TEST_F(GDTEditors, EachCharacteristicGetsItsOwnFrameRow)
         ASSERT_EQ(frame->GetChildren().GetSize(), 1u) << c.checkClass;
         EXPECT_EQ(frame->GetTypeName(), c.typeName) << c.checkClass;
     }
+}
+
+TEST_F(GDTEditors, AHoleCheckFrameHasOneRowPerToleranceInUse)
+{
+    CADFlags flags;
+    TTFTools tools(flags, true);
+    BKWCheckHole check;
+    const auto rows = [&]() {
+        Annotation* built = nullptr;
+        tools.BuildCheckAnnotation(check, &built);
+        std::unique_ptr<Annotation> owned(built);
+        std::vector<CString> texts;
+        auto* frame = dynamic_cast<AnnotationGDTComposite*>(built);
+        EXPECT_NE(frame, nullptr);
+        for (unsigned long i = 0; frame && i < frame->GetChildren().GetSize(); ++i) {
+            const Annotation& row = frame->GetChildren()[i];
+            EXPECT_TRUE(row.IsKindOf(RUNTIME_CLASS(AnnotateBKWCheckHole)));
+            EXPECT_EQ(row.m_toleranceValue, 0.0);
+            texts.push_back(row.m_valueText);
+        }
+        return texts;
+    };
+    EXPECT_EQ(rows(), (std::vector<CString>{"NO TOL"}));
+    check.GetTolerance(0).Set(-0.2, 0.2);
+    check.GetTolerance(7).Set(-0.05, 0.1);
+    EXPECT_EQ(rows(), (std::vector<CString>{CString("\u222B ") + doc.FormatNumber(0.2),
+                                            CString("\u00B5 ") + doc.FormatNumber(-0.05) + ", " +
+                                                doc.FormatNumber(0.1)}));
 }
 
 TEST_F(GDTEditors, ANewItemTakesTheMostCommonAnnotationTextHeight)

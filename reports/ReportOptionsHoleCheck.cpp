@@ -1,0 +1,39 @@
+#include "reports/ReportOptionsHoleCheck.h"
+
+#include "platform/archive/CArchive.h"
+
+IMPLEMENT_SERIAL(ReportOptionsHoleCheck, CObject, 0)
+
+ReportOptionsHoleCheck::ReportOptionsHoleCheck()
+{
+    CopyFrom(GetDefault());
+}
+
+ReportOptionsHoleCheck& ReportOptionsHoleCheck::GetDefault()
+{
+    static ReportOptionsHoleCheck defaults{InitialValues{}};
+    return defaults;
+}
+
+void ReportOptionsHoleCheck::CopyFrom(const ReportOptionsHoleCheck& other)
+{
+    for (int i = 0; i < SwitchCount; ++i)
+        m_show[i] = other.m_show[i];
+}
+
+void ReportOptionsHoleCheck::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(0);
+        for (int show : m_show)
+            ar << LONG(show);
+        return;
+    }
+    BYTE version;
+    ar >> version;
+    for (int& show : m_show) {
+        LONG value;
+        ar >> value;
+        show = value;
+    }
+}
