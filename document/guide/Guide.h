@@ -69,6 +69,9 @@ public:
     bool WantsDoubleClick();
     void OnViewDoubleClick(const Vector& surfacePoint);
 
+    // An item about to leave the job leaves the running inspection; the last one closes the bar.
+    void OnItemDeleting(DatabaseItem* item);
+
     // The page read back into the guide and the current item.
     void SaveDesignOptions();
     void SaveRehearsalOptions();

@@ -14,6 +14,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 bool Guide::StartInspection(int mode, const std::vector<DatabaseItem*>& items)
@@ -195,4 +196,32 @@ void Guide::OnViewDoubleClick(const Vector& surfacePoint)
             AdvanceAfterPoint();
     }
     m_document.UpdateTreeAndView();
+}
+
+void Guide::OnItemDeleting(DatabaseItem* item)
+{
+    const auto found = std::find(m_items.begin(), m_items.end(), item);
+    if (found == m_items.end())
+        return;
+    const int index = int(found - m_items.begin());
+    m_items.erase(found);
+    if (m_items.empty()) {
+        if (m_bar->IsShown())
+            m_bar->OnCloseGuide();
+        else
+            CloseWorkflow();
+        return;
+    }
+    if (index < m_itemIndex) {
+        --m_itemIndex;
+    } else if (index == m_itemIndex) {
+        // The step that follows the deleted one becomes current, its points not yet visited.
+        m_itemIndex = std::min(m_itemIndex, int(m_items.size()) - 1);
+        CurrentItem().SetCurrentFeature(0);
+        m_points.RemoveAll();
+        if (m_mode != kDesign)
+            FillPointList();
+        m_pointIndex = m_points.GetSize() ? 0 : -1;
+    }
+    RefreshPage(false);
 }
