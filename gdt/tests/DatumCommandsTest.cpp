@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "controls/CVXTree.h"
 #include "document/display/PresetView.h"
+#include "document/guide/Guide.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Measurement.h"
@@ -282,4 +283,62 @@ TEST(DatumPopup, OffersTheDatumCommandsWithTheirTicks)
     application.m_pMainWnd = nullptr;
     SetCurrentDoc(nullptr);
 }
+
+// Keeps whether the popup's "Inspection" commands could be chosen.
+class InspectionMenuHost : public platform::ScriptedUiHost
+{
+public:
+    UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
+    {
+        for (UINT id : {ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE, ID_INSPECT}) {
+            const UINT state = request.menu->GetMenuState(id, MF_BYCOMMAND);
+            enabled.push_back(state != UINT(-1) && !(state & MF_GRAYED));
+        }
+        return ScriptedUiHost::TrackPopupMenu(request);
+    }
+    std::vector<bool> enabled;
+};
+
+TEST(DatumPopup, InspectionCommandsRunTheJobsGuideForTheDatumAlone)
+{
+    InspectionMenuHost host;
+    CWinApp application{"Veltrane"};
+    CTDoc doc;
+    CMainFrame frame;
+    ASSERT_TRUE(doc.OnNewDocument());
+    SetCurrentDoc(&doc);
+    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
+    application.m_pMainWnd = &frame;
+    {
+        MeasuredPlate plate(doc);
+        DatumBase* datum = plate.AddDatum("A");
+        plate.AddDatum("B");
+        POINT at{10, 10};
+        host.AnswerMenu(0);
+        datum->ShowContextMenu(&at, &frame.GetTreeBar().GetTree());
+        EXPECT_EQ(host.enabled, (std::vector<bool>{true, true, true}));
+
+        Guide& guide = doc.GetGuide();
+        const struct {
+            void (DatabaseItem::*command)();
+            int mode;
+        } commands[] = {{&DatabaseItem::InspectionDesign, Guide::kDesign},
+                        {&DatabaseItem::InspectionRehearse, Guide::kRehearsal},
+                        {&DatabaseItem::Inspect, Guide::kInspection}};
+        for (const auto& each : commands) {
+            // The guided run starts trapping, whose instrument pick this build cannot complete.
+            if (each.mode == Guide::kInspection)
+                host.AnswerMessageBox(IDOK, "This command is not available yet.");
+            (datum->*each.command)();
+            EXPECT_EQ(guide.GetMode(), each.mode);
+            ASSERT_EQ(guide.GetItems().size(), 1u);
+            EXPECT_EQ(guide.GetItems()[0], static_cast<DatabaseItem*>(datum));
+            EXPECT_TRUE(datum->IsActive());
+        }
+        guide.Reset();
+    }
+    application.m_pMainWnd = nullptr;
+    SetCurrentDoc(nullptr);
+}
+
 } // namespace
