@@ -214,4 +214,7 @@ private:
     CStringArray m_firstPointNames;
     double m_noiseMagnitude = 0.0;
     RandomDataGenerator m_random{std::uint64_t(-1)};
+    // While an automatic measurement waits, the point that the advance asks to measure next.
+    bool m_autoMeasuring = false;
+    int m_queuedAutoPoint = -1;
 };

@@ -142,16 +142,25 @@ void Guide::SendMeasurementProfile(const InspectionItem& item)
 
 void Guide::MeasureAutomatically(int point)
 {
-    if (!HasCurrentItem() || point < 0 || point >= int(m_points.GetSize()))
+    // The measurement stored during the wait advances the guide, which asks for the next point: it is
+    // measured once the wait has returned, so that the waits do not nest.
+    m_queuedAutoPoint = point;
+    if (m_autoMeasuring)
         return;
-    Instrument* instrument = FindTrappingInstrument(CurrentItem().Get());
-    if (!instrument || !instrument->IsInterfaceConnected())
-        return;
-    CString name;
-    name.Format("TmpTar-%d", point);
-    // The stored measurement advances the guide while the instrument is waited for.
-    const Vector nominal = m_points[point];
-    instrument->MeasureThereAndWait("TmpCol", "TmpGrp", name, nominal);
+    m_autoMeasuring = true;
+    while (m_queuedAutoPoint >= 0) {
+        const int next = m_queuedAutoPoint;
+        m_queuedAutoPoint = -1;
+        if (!HasCurrentItem() || next >= int(m_points.GetSize()))
+            break;
+        Instrument* instrument = FindTrappingInstrument(CurrentItem().Get());
+        if (!instrument || !instrument->IsInterfaceConnected())
+            break;
+        CString name;
+        name.Format("TmpTar-%d", next);
+        instrument->MeasureThereAndWait("TmpCol", "TmpGrp", name, m_points[next]);
+    }
+    m_autoMeasuring = false;
 }
 
 bool Guide::WantsDoubleClick()
