@@ -64,6 +64,8 @@ public:
     void DesignInspection(const std::vector<DatabaseItem*>& items);
     void RehearseInspection(const std::vector<DatabaseItem*>& items);
     void RunInspection(const std::vector<DatabaseItem*>& items);
+    // The workflow of the mode (design, rehearsal or guided run) for the items.
+    void StartInspectionWorkflow(int mode, const std::vector<DatabaseItem*>& items);
     // Whether a double click on a CAD surface creates a point (design with point creation ticked, or
     // rehearsal), and the point created there.
     bool WantsDoubleClick();

@@ -163,6 +163,16 @@ void Guide::MeasureAutomatically(int point)
     m_autoMeasuring = false;
 }
 
+void Guide::StartInspectionWorkflow(int mode, const std::vector<DatabaseItem*>& items)
+{
+    if (mode == kDesign)
+        DesignInspection(items);
+    else if (mode == kRehearsal)
+        RehearseInspection(items);
+    else if (mode == kInspection)
+        RunInspection(items);
+}
+
 bool Guide::WantsDoubleClick()
 {
     return m_bar->IsShown() && (m_mode == kRehearsal || (m_mode == kDesign && m_bar->GetCheck("optionCreateNomPts")));

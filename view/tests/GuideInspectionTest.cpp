@@ -2,6 +2,8 @@
 // click on, the datums A and B and a feature check FC1 of three features. Design creates nominal
 // points and stores them with the step, rehearsal creates simulated measurements, and the bar's
 // arrows walk the steps as the operator does.
+#include "document/BranchFeatureChecks.h"
+#include "document/BranchGDTDatums.h"
 #include "document/CollectionFeatureChecks.h"
 #include "document/CollectionGDTDatums.h"
 #include "document/display/PresetView.h"
@@ -116,7 +118,7 @@ protected:
 TEST_F(GuideInspection, DesignWalksTheDatumsAndEachFeatureOfTheCheckWithTheirNames)
 {
     job.AddGroup("FC1-InspNomPts", {Vector(100, 0, 0)});
-    guide().DesignInspection({a, b, check});
+    job.collection->InspectionDesign();
     ASSERT_TRUE(bar().IsShown());
     EXPECT_EQ(guide().GetMode(), Guide::kDesign);
     const CStringArray& groups = guide().GetGroupNames();
@@ -159,6 +161,29 @@ TEST_F(GuideInspection, DesignWalksTheDatumsAndEachFeatureOfTheCheckWithTheirNam
     EXPECT_EQ(bar().GetGuideText(), CString("Proceed with inspection design of Datum B"));
     EXPECT_TRUE(b->IsActive());
     EXPECT_FALSE(check->IsActive());
+}
+
+TEST_F(GuideInspection, FoldersHandTheirOwnItemsToEachWorkflow)
+{
+    BranchGDTDatums datums(job.collection);
+    BranchFeatureChecks checks(job.collection);
+    const std::vector<DatabaseItem*> datumItems{a, b}, checkItems{check};
+    const struct {
+        DatabaseItem* folder;
+        void (DatabaseItem::*command)();
+        int mode;
+        const std::vector<DatabaseItem*>& items;
+    } cases[] = {
+        {&datums, &DatabaseItem::InspectionDesign, Guide::kDesign, datumItems},
+        {&checks, &DatabaseItem::InspectionRehearse, Guide::kRehearsal, checkItems},
+        {&datums, &DatabaseItem::InspectionRehearse, Guide::kRehearsal, datumItems},
+        {&checks, &DatabaseItem::InspectionDesign, Guide::kDesign, checkItems},
+    };
+    for (const auto& each : cases) {
+        (each.folder->*each.command)();
+        EXPECT_EQ(guide().GetMode(), each.mode);
+        EXPECT_EQ(guide().GetItems(), each.items);
+    }
 }
 
 TEST_F(GuideInspection, DesignDoubleClicksMakeTheStepsNominalPointsAndLeavingStoresThemWithItsView)
