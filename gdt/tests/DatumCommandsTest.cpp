@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace
@@ -252,10 +253,9 @@ TEST_F(DatumCommands, WithoutMeasuredPointsTheTableHasOnlyItsTitle)
     table.GetDimensions(rows, columns);
     EXPECT_EQ(rows, 0u);
 }
-TEST(DatumPopup, OffersTheDatumCommandsWithTheirTicks)
+// A new job with the main frame around it, the current job while the body runs.
+void InJobWithFrame(const std::function<void(CTDoc&, CMainFrame&)>& body)
 {
-    MenuRecordingHost host;
-    host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
     CWinApp application{"Veltrane"};
     CTDoc doc;
     CMainFrame frame;
@@ -263,7 +263,16 @@ TEST(DatumPopup, OffersTheDatumCommandsWithTheirTicks)
     SetCurrentDoc(&doc);
     ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
     application.m_pMainWnd = &frame;
-    {
+    body(doc, frame);
+    application.m_pMainWnd = nullptr;
+    SetCurrentDoc(nullptr);
+}
+
+TEST(DatumPopup, OffersTheDatumCommandsWithTheirTicks)
+{
+    MenuRecordingHost host;
+    host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    InJobWithFrame([&](CTDoc& doc, CMainFrame& frame) {
         MeasuredPlate plate(doc);
         DatumBase* datum = plate.AddDatum("A");
         datum->SetActive(true);
@@ -279,9 +288,7 @@ TEST(DatumPopup, OffersTheDatumCommandsWithTheirTicks)
         };
         EXPECT_TRUE(ticked("Highlight"));
         EXPECT_FALSE(ticked("Include in Composite Quick Reports"));
-    }
-    application.m_pMainWnd = nullptr;
-    SetCurrentDoc(nullptr);
+    });
 }
 
 // Keeps whether the popup's "Inspection" commands could be chosen.
@@ -302,14 +309,7 @@ public:
 TEST(DatumPopup, InspectionCommandsRunTheJobsGuideForTheDatumAlone)
 {
     InspectionMenuHost host;
-    CWinApp application{"Veltrane"};
-    CTDoc doc;
-    CMainFrame frame;
-    ASSERT_TRUE(doc.OnNewDocument());
-    SetCurrentDoc(&doc);
-    ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
-    application.m_pMainWnd = &frame;
-    {
+    InJobWithFrame([&](CTDoc& doc, CMainFrame& frame) {
         MeasuredPlate plate(doc);
         DatumBase* datum = plate.AddDatum("A");
         plate.AddDatum("B");
@@ -336,9 +336,7 @@ TEST(DatumPopup, InspectionCommandsRunTheJobsGuideForTheDatumAlone)
             EXPECT_TRUE(datum->IsActive());
         }
         guide.Reset();
-    }
-    application.m_pMainWnd = nullptr;
-    SetCurrentDoc(nullptr);
+    });
 }
 
 } // namespace

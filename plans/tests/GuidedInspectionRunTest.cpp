@@ -14,6 +14,7 @@
 #include "objects/Container.h"
 #include "view/CTView.h"
 #include "view/render/OffscreenGLSurface.h"
+#include "view/selection/SelectionPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ class GuidedInspectionRun : public CommandRun
 protected:
     GuidedInspectionRun()
     {
+        EnsureSelectionPromptTables();
         view.SetSurface(std::make_unique<render::OffscreenGLSurface>(CSize(200, 150)));
         document.AddView(&view);
         view.Create(nullptr, "3-D view", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 150), nullptr, 0);
@@ -66,6 +68,9 @@ protected:
         ASSERT_TRUE(tracker->IsInterfaceConnected());
     }
 
+    // Starting the datum's trap picks the job's one instrument, a completion this build lacks.
+    void AnswerTrapStart() { ui.AnswerMessageBox(IDOK, "This command is not available yet."); }
+
     CTView view;
     Instrument* tracker = nullptr;
     DatumBase* datum = nullptr;
@@ -76,6 +81,7 @@ TEST_F(GuidedInspectionRun, AutomaticMeasurementMeasuresEveryNominalPointIntoThe
     Connect();
     tracker->GetTrapWrapper().StartTrapping(datum);
     datum->SetMeasurementProfileName("Fine");
+    AnswerTrapStart();
     datum->Inspect();
 
     Guide& guide = document.GetGuide();
@@ -101,6 +107,7 @@ TEST_F(GuidedInspectionRun, ARefusedProfileIsShownAndTheRunGoesOn)
     Connect();
     tracker->GetTrapWrapper().StartTrapping(datum);
     datum->SetMeasurementProfileName("Bogus");
+    AnswerTrapStart();
     ui.AnswerMessageBox(IDOK, "Unknown measurement mode: Bogus");
     datum->Inspect();
     EXPECT_EQ(datum->GetMeasuredPoints().GetPointCount(), 3u);

@@ -30,18 +30,6 @@ namespace
 
 constexpr double kRadius = 20.0;
 
-int ReddishPixels(const render::OffscreenGLSurface& surface, CPoint at, int radius)
-{
-    int count = 0;
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const COLORREF pixel = surface.GetPixel(at.x + dx, at.y + dy);
-            if (int(GetRValue(pixel)) - std::max(int(GetGValue(pixel)), int(GetBValue(pixel))) > 40)
-                ++count;
-        }
-    return count;
-}
-
 class GuideInspection : public ::testing::Test
 {
 protected:
@@ -215,7 +203,7 @@ TEST_F(GuideInspection, DesignDoubleClicksMakeTheStepsNominalPointsAndLeavingSto
         job.view.Render();
         int count = 0;
         for (int i = 0; i < 3; ++i)
-            count += ReddishPixels(*job.surface, job.Screen(*created->GetTargets().GetAt(TargetIndex(i))->GetPosition()), 4);
+            count += job.ReddishPixels(job.Screen(*created->GetTargets().GetAt(TargetIndex(i))->GetPosition()), 4);
         return count;
     };
     const int shown = marked();
