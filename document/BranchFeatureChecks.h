@@ -12,6 +12,10 @@ public:
     void GetChildItems(BKWObArray<DatabaseItem>& out) override;
     // Delete All, then the folder's Quick Reports.
     void Delete() override;
+    // "Design", "Rehearse" and "Inspect": the job's guide runs its workflow for the folder's feature checks.
+    void InspectionDesign() override;
+    void InspectionRehearse() override;
+    void Inspect() override;
 
 protected:
     CString GetDeleteQuestion(int count) const override;

@@ -14,6 +14,10 @@ public:
     void Delete() override;
     // The job's GD&T datum alignment.
     void Align() override;
+    // "Design", "Rehearse" and "Inspect": the job's guide runs its workflow for the folder's datums.
+    void InspectionDesign() override;
+    void InspectionRehearse() override;
+    void Inspect() override;
 
 protected:
     CString GetDeleteQuestion(int count) const override;

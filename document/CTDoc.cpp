@@ -195,6 +195,8 @@ bool CTDoc::FindObject(const CString& collection, const CString& name, const CRu
 
 void CTDoc::OnItemDeleting(DatabaseItem* item)
 {
+    if (m_pGuide)
+        m_pGuide->OnItemDeleting(item);
     JobWindowObserver::NotifyAll([item](JobWindowObserver& window) { window.OnItemReleased(item); });
 }
 

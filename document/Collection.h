@@ -77,6 +77,10 @@ public:
     TransformCollectionHelper& GetTransformHelper() const { return *m_pTransformHelper; }
     void Rename() override;
     bool IsHighlighted() override;
+    // "Design", "Rehearse" and "Inspect": the job's guide runs its workflow for the collection's datums, then its feature checks.
+    void InspectionDesign() override;
+    void InspectionRehearse() override;
+    void Inspect() override;
 
     const CString& GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }

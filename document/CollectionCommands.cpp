@@ -26,9 +26,8 @@ int Collection::ShowContextMenu(POINT* screenPos, CWnd* tree)
     JobTreePopup popup(CollectionPopup);
     if (!screenPos || !popup.Get())
         return 0;
-    // Waiting: its place in the list, and inspections.
-    popup.GreyWaiting({ID_MOVE_UP, ID_MOVE_DOWN, ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE,
-                       ID_INSPECT});
+    // Waiting: its place in the list.
+    popup.GreyWaiting({ID_MOVE_UP, ID_MOVE_DOWN});
     return popup.Track(*screenPos, tree);
 }
 

@@ -67,6 +67,58 @@ bool FindGuideElement(const CString& page, const char* id, int& begin, int& end)
     return false;
 }
 
+// The span of the opening tag of the element whose id attribute is the given one; false when none.
+bool FindGuideTag(const CString& page, const char* id, int& begin, int& end)
+{
+    const int at = page.Find(CString("id=\"") + id + "\"");
+    if (at < 0)
+        return false;
+    begin = page.Left(at).ReverseFind('<');
+    end = page.Find('>', at);
+    return begin >= 0 && end >= 0;
+}
+
+// The span of the value of the attribute (between its quotes) inside the tag; false when absent.
+bool FindGuideAttribute(const CString& tag, const char* name, int& begin, int& end)
+{
+    const CString opening = CString(" ") + name + "=\"";
+    const int at = tag.Find(opening);
+    if (at < 0)
+        return false;
+    begin = at + opening.GetLength();
+    end = tag.Find('"', begin);
+    return end >= 0;
+}
+
+// The tag with an attribute added at its end, before the slash of an empty element.
+CString WithAttribute(CString tag, const CString& attribute)
+{
+    tag.TrimRight();
+    const bool empty = tag.Right(1) == "/";
+    if (empty)
+        tag = tag.Left(tag.GetLength() - 1).TrimRight();
+    return tag + " " + attribute + (empty ? " /" : "");
+}
+
+CString EscapeAttribute(const char* text)
+{
+    CString escaped = text ? text : "";
+    escaped.Replace("&", "&amp;");
+    escaped.Replace("\"", "&quot;");
+    escaped.Replace("<", "&lt;");
+    escaped.Replace(">", "&gt;");
+    return escaped;
+}
+
+CString UnescapeAttribute(CString text)
+{
+    text.Replace("&quot;", "\"");
+    text.Replace("&lt;", "<");
+    text.Replace("&gt;", ">");
+    text.Replace("&amp;", "&");
+    return text;
+}
+
 } // namespace
 
 DGuide::DGuide(CWnd* parent) : CDialog(IDD, parent)
@@ -306,4 +358,49 @@ void DGuide::OnCloseGuide()
     if (GetSafeHwnd())
         ShowWindow(SW_HIDE);
     LoadHtml(nullptr);
+}
+
+bool DGuide::GetCheck(const char* id) const
+{
+    int begin = 0, end = 0;
+    if (!FindGuideTag(m_page, id, begin, end))
+        return false;
+    int from = 0, to = 0;
+    return FindGuideAttribute(m_page.Mid(begin, end - begin), "checked", from, to);
+}
+
+void DGuide::SetCheck(const char* id, bool checked)
+{
+    int begin = 0, end = 0;
+    if (!FindGuideTag(m_page, id, begin, end))
+        return;
+    CString tag = m_page.Mid(begin, end - begin);
+    tag.Replace(" checked=\"checked\"", "");
+    if (checked)
+        tag = WithAttribute(tag, "checked=\"checked\"");
+    m_page = m_page.Left(begin) + tag + m_page.Mid(end);
+}
+
+CString DGuide::GetValue(const char* id) const
+{
+    int begin = 0, end = 0;
+    if (!FindGuideTag(m_page, id, begin, end))
+        return CString();
+    const CString tag = m_page.Mid(begin, end - begin);
+    int from = 0, to = 0;
+    return FindGuideAttribute(tag, "value", from, to) ? UnescapeAttribute(tag.Mid(from, to - from)) : CString();
+}
+
+void DGuide::SetValue(const char* id, const char* value)
+{
+    int begin = 0, end = 0;
+    if (!FindGuideTag(m_page, id, begin, end))
+        return;
+    CString tag = m_page.Mid(begin, end - begin);
+    int from = 0, to = 0;
+    if (FindGuideAttribute(tag, "value", from, to))
+        tag = tag.Left(from) + EscapeAttribute(value) + tag.Mid(to);
+    else
+        tag = WithAttribute(tag, "value=\"" + EscapeAttribute(value) + "\"");
+    m_page = m_page.Left(begin) + tag + m_page.Mid(end);
 }

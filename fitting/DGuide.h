@@ -59,6 +59,12 @@ public:
     // The inner HTML of the page's element with the id; empty when there is none.
     CString GetInnerHtml(const char* id) const;
     void SetInnerHtml(const char* id, const char* html);
+    // The ticked state of the page's check box and the value of its text field with the id; unticked
+    // and empty when there is none.
+    bool GetCheck(const char* id) const;
+    void SetCheck(const char* id, bool checked);
+    CString GetValue(const char* id) const;
+    void SetValue(const char* id, const char* value);
 
     // The close button: asks the callback, tells it, hides the bar and discards the page.
     void OnCloseGuide();

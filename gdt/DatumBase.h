@@ -80,6 +80,9 @@ public:
     AnnotationRef& GetAnnotationReference() { return *m_annotationReference; }
     const CString& GetMeasurementProfileName() const { return m_measurementProfileName; }
     void SetMeasurementProfileName(const CString& name) { m_measurementProfileName = name; }
+    // Whether the guided inspection measures the nominal points automatically.
+    int GetGuideAutoMeasure() const { return m_guideAutoMeasure; }
+    void SetGuideAutoMeasure(int automatic) { m_guideAutoMeasure = automatic; }
     // 1 and the saved view; 0 when the datum has none.
     int GetPresetView(PresetView& view) const;
     void SetPresetView(const PresetView& view);
@@ -181,6 +184,10 @@ public:
     void OnTrapStart() override;
     void OnTrapStop() override;
     void OnTreeSelect() override;
+    // "Design", "Rehearse" and "Inspect": the job's guide runs its workflow for this datum alone.
+    void InspectionDesign() override;
+    void InspectionRehearse() override;
+    void Inspect() override;
     bool NewRef(CollectionRef*& ref) override;
     bool HasReportTable() override { return true; }
     // The points handed to the feature by the last evaluation, in the working frame.

@@ -85,8 +85,6 @@ int DatumBase::ShowContextMenu(POINT* screenPos, CWnd* tree)
     popup->CheckMenuItem(ID_HIGHLIGHT, CheckFlags(IsHighlighted()));
     popup->CheckMenuItem(ID_INCLUDE_IN_COMPOSITE, CheckFlags(IsInCompositeReport()));
     popup->CheckMenuItem(ID_TRAP_MEASUREMENTS, CheckFlags(IsTrapTarget()));
-    // Waiting: the inspection guide.
-    jobTreePopup.GreyWaiting({ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE, ID_INSPECT});
     return jobTreePopup.Track(*screenPos, tree);
 }
 

@@ -92,6 +92,10 @@ public:
     void SetCurrentBucketTargets(const BKWObArray<TargetRef>& targets);
     void SetCurrentBucketObjects(const CObArray& references);
     ModelessDialogTracker& GetPropertiesTracker() { return m_propertiesDialog; }
+    // "Design", "Rehearse" and "Inspect": the job's guide runs its workflow for this check alone.
+    void InspectionDesign() override;
+    void InspectionRehearse() override;
+    void Inspect() override;
 
     virtual void AssociatePointsToFeatures() {}
     virtual void GetTypeName(CString& name) const;
@@ -141,6 +145,15 @@ public:
     void SetName(const CString& name) { m_name = name; }
     const CString& GetMeasurementProfileName() const { return m_measurementProfileName; }
     void SetMeasurementProfileName(const CString& name) { m_measurementProfileName = name; }
+    // Whether the guided inspection measures the nominal points automatically (the auxiliary value).
+    int GetGuideAutoMeasure() const { return m_auxiliaryValue; }
+    void SetGuideAutoMeasure(int automatic) { m_auxiliaryValue = automatic; }
+    // The feature the guide works on: the current bucket of both point lists and the current view.
+    int GetCurrentFeature() const;
+    void SetCurrentFeature(int feature);
+    // The stored view of the current feature; false when it has none. Setting one adds views as needed.
+    bool GetCurrentFeatureView(PresetView& view) const;
+    void SetCurrentFeatureView(const PresetView& view);
     // Fills the datum compartments from the annotation's datum texts ("A-B" entries, letter first,
     // material modifier anywhere). Outside the property editor each datum is found in the check's
     // collection or made from a datum annotation of that letter; false when one can be neither.

@@ -343,6 +343,9 @@ public:
                            const double* timeout = nullptr);
     int MeasureThereAndWait(const CString& collection, const CString& group, const CString& point,
                             const Vector& position, const double* timeout = nullptr);
+    // Asks the interface program for a measurement mode (or profile) and waits for its answer, whose
+    // text comes back in message; a refusal is shown. False without an answer.
+    bool SetMeasurementMode(const CString& mode, CString& message);
 
     // ---- Job tree (InstrumentTree.cpp) ----
     // Makes or refreshes the node (UpdateTreeItem).

@@ -17,6 +17,7 @@
 #include "olmarek/packets/VXIPMeasureSinglePointHere.h"
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
 #include "olmarek/packets/VXIPMeasurement.h"
+#include "olmarek/packets/VXIPSetMeasMode.h"
 #include "platform/ui/CWinApp.h"
 
 #include <memory>
@@ -196,4 +197,23 @@ int Instrument::MeasureThereAndWait(const CString& collection, const CString& gr
 {
     return RequestAndWait(*this, kMeasureThere, timeout, MPResult::kFailure,
                           [&] { return MeasureSinglePointThere(collection, group, point, position); });
+}
+
+bool Instrument::SetMeasurementMode(const CString& mode, CString& message)
+{
+    VXIPSetMeasMode request;
+    request.m_mode = mode;
+    request.m_request = 1;
+    if (!m_quickSock->SendPacket(request))
+        return false;
+    std::unique_ptr<CObject> packet(m_quickSock->WaitForQuickSockPacket(RUNTIME_CLASS(VXIPSetMeasMode), 0.0, 0));
+    const auto* answer = dynamic_cast<const VXIPSetMeasMode*>(packet.get());
+    if (!answer) {
+        message = BKWLang.Get("No response to set measurement mode command.");
+        return false;
+    }
+    message = answer->m_answer;
+    if (!answer->m_success)
+        AfxMessageBox(message);
+    return answer->m_success != 0;
 }

@@ -18,6 +18,15 @@ void Guide::ApplyView(const PresetView& view)
         current->ApplyPresetView(view, TRUE, TRUE);
 }
 
+bool Guide::CaptureView(PresetView& view)
+{
+    CTView* current = GetCurrentView();
+    if (!current)
+        return false;
+    current->CapturePresetView(view);
+    return true;
+}
+
 void Guide::StartMeasurementPick()
 {
     if (CTView* view = GetCurrentView())

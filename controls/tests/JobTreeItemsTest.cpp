@@ -444,8 +444,8 @@ TEST_F(JobTreeItems, CommandsStillWaitingForTheirDialogsAreGreyedInThePopups)
          {ID_ACTIVATE_ALL_MEASUREMENTS, ID_DISABLE_ALL_MEASUREMENTS, ID_DELETE, ID_RENAME, ID_ADD_WATCH_WINDOW}},
         {&frameObject, {ID_REPORT_OPTIONS}, {ID_PROPERTIES}},
         {&collection,
-         {ID_MOVE_UP, ID_MOVE_DOWN, ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE, ID_INSPECT},
-         {ID_RENAME, ID_MOVE_TO_COLLECTION}},
+         {ID_MOVE_UP, ID_MOVE_DOWN},
+         {ID_RENAME, ID_MOVE_TO_COLLECTION, ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE, ID_INSPECT}},
     };
     for (const auto& c : cases) {
         for (UINT id : c.greyed)

@@ -5,10 +5,12 @@
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/guide/GuidePages.h"
+#include "document/guide/InspectionItem.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "fitting/QuickAlign.h"
+#include "gdt/PointBucket.h"
 #include "instruments/Instrument.h"
 #include "objects/Blob.h"
 #include "objects/Target.h"
@@ -28,7 +30,8 @@ CString Translated(const char* text) { return BKWLang.Get(text); }
 
 Guide::Guide(CTDoc& document)
     : m_document(document), m_bar(std::make_unique<DGuide>()), m_callback(*this),
-      m_selection(std::make_unique<SelectionWrapper>()), m_startView(std::make_unique<PresetView>())
+      m_selection(std::make_unique<SelectionWrapper>()), m_startView(std::make_unique<PresetView>()),
+      m_workingBucket(std::make_unique<PointBucket>())
 {
     m_bar->SetCallback(&m_callback);
     ResetMotions();
@@ -48,6 +51,7 @@ void Guide::ResetMotions()
 void Guide::Reset()
 {
     m_mode = kIdle;
+    m_items.clear();
     m_selection->Clear();
     m_pairs.DeleteAll();
     ResetMotions();
@@ -58,6 +62,9 @@ void Guide::Reset()
     m_itemIndex = -1;
     m_pointIndex = -1;
     m_points.RemoveAll();
+    m_workingBucket->DeleteAll();
+    m_groupNames.RemoveAll();
+    m_firstPointNames.RemoveAll();
     if (m_bar->IsShown())
         m_bar->OnCloseGuide();
 }
@@ -192,10 +199,7 @@ void Guide::OnTargetMeasured(const TargetRef& point)
             m_pairs.Add(new TargetRef(point));
         }
     }
-    if (m_pointIndex < points - 1)
-        m_callback.OnNextPoint();
-    else if (m_mode == kQuickAlign && m_itemIndex == 0)
-        m_callback.OnNextStep();
+    AdvanceAfterPoint();
 }
 
 void Guide::OnMeasurementPicked(const TargetRef& point) { OnTargetMeasured(point); }
@@ -204,6 +208,8 @@ void Guide::RefreshPage(bool applyView)
 {
     if (m_mode == kQuickAlign) {
         RefreshQuickAlign(applyView);
+    } else if (m_mode == kDesign || m_mode == kRehearsal || m_mode == kInspection) {
+        RefreshInspection(applyView);
     } else {
         m_bar->SetGuideText("");
         m_bar->SetStepText("");
@@ -333,10 +339,16 @@ void Guide::AcceptQuickAlign()
 
 void Guide::CloseWorkflow()
 {
+    SavePageOptions();
     const bool quickAlign = m_mode == kQuickAlign;
     if (quickAlign && !m_accepted)
         CancelMoves();
     m_mode = kIdle;
+    for (DatabaseItem* item : m_items) {
+        InspectionItem(item).SetActive(false);
+        item->TrapMeasurements(false, 0);
+    }
+    m_items.clear();
     m_itemIndex = -1;
     m_pointIndex = -1;
     m_points.RemoveAll();
@@ -348,34 +360,18 @@ void Guide::CloseWorkflow()
     m_acceptedStatus = MPResult::kSuccessful;
 }
 
-void Guide::DlgCallback::OnPreviousStep()
-{
-    --m_guide.m_itemIndex;
-    m_guide.m_pointIndex = m_guide.m_points.GetSize() ? 0 : -1;
-    m_guide.RefreshPage(true);
-}
+void Guide::DlgCallback::OnPreviousStep() { m_guide.StepTo(false); }
 
-void Guide::DlgCallback::OnNextStep()
-{
-    ++m_guide.m_itemIndex;
-    m_guide.m_pointIndex = m_guide.m_points.GetSize() ? 0 : -1;
-    m_guide.RefreshPage(true);
-}
+void Guide::DlgCallback::OnNextStep() { m_guide.StepTo(true); }
 
-void Guide::DlgCallback::OnPreviousPoint()
-{
-    --m_guide.m_pointIndex;
-    m_guide.RefreshPage(false);
-}
+void Guide::DlgCallback::OnPreviousPoint() { m_guide.MovePoint(-1); }
 
-void Guide::DlgCallback::OnNextPoint()
-{
-    ++m_guide.m_pointIndex;
-    m_guide.RefreshPage(false);
-}
+void Guide::DlgCallback::OnNextPoint() { m_guide.MovePoint(1); }
 
 void Guide::DlgCallback::OnButton1()
 {
+    if (m_guide.m_mode == kDesign)
+        m_guide.ClearNominalPoints();
     if (m_guide.m_mode != kQuickAlign)
         return;
     if (m_guide.m_itemIndex == 1) {

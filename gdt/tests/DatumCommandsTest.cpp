@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "controls/CVXTree.h"
 #include "document/display/PresetView.h"
+#include "document/guide/Guide.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Measurement.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace
@@ -251,10 +253,9 @@ TEST_F(DatumCommands, WithoutMeasuredPointsTheTableHasOnlyItsTitle)
     table.GetDimensions(rows, columns);
     EXPECT_EQ(rows, 0u);
 }
-TEST(DatumPopup, OffersTheDatumCommandsWithTheirTicks)
+// A new job with the main frame around it, the current job while the body runs.
+void InJobWithFrame(const std::function<void(CTDoc&, CMainFrame&)>& body)
 {
-    MenuRecordingHost host;
-    host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
     CWinApp application{"Veltrane"};
     CTDoc doc;
     CMainFrame frame;
@@ -262,7 +263,16 @@ TEST(DatumPopup, OffersTheDatumCommandsWithTheirTicks)
     SetCurrentDoc(&doc);
     ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
     application.m_pMainWnd = &frame;
-    {
+    body(doc, frame);
+    application.m_pMainWnd = nullptr;
+    SetCurrentDoc(nullptr);
+}
+
+TEST(DatumPopup, OffersTheDatumCommandsWithTheirTicks)
+{
+    MenuRecordingHost host;
+    host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    InJobWithFrame([&](CTDoc& doc, CMainFrame& frame) {
         MeasuredPlate plate(doc);
         DatumBase* datum = plate.AddDatum("A");
         datum->SetActive(true);
@@ -278,8 +288,55 @@ TEST(DatumPopup, OffersTheDatumCommandsWithTheirTicks)
         };
         EXPECT_TRUE(ticked("Highlight"));
         EXPECT_FALSE(ticked("Include in Composite Quick Reports"));
-    }
-    application.m_pMainWnd = nullptr;
-    SetCurrentDoc(nullptr);
+    });
 }
+
+// Keeps whether the popup's "Inspection" commands could be chosen.
+class InspectionMenuHost : public platform::ScriptedUiHost
+{
+public:
+    UINT TrackPopupMenu(const platform::PopupMenuRequest& request) override
+    {
+        for (UINT id : {ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE, ID_INSPECT}) {
+            const UINT state = request.menu->GetMenuState(id, MF_BYCOMMAND);
+            enabled.push_back(state != UINT(-1) && !(state & MF_GRAYED));
+        }
+        return ScriptedUiHost::TrackPopupMenu(request);
+    }
+    std::vector<bool> enabled;
+};
+
+TEST(DatumPopup, InspectionCommandsRunTheJobsGuideForTheDatumAlone)
+{
+    InspectionMenuHost host;
+    InJobWithFrame([&](CTDoc& doc, CMainFrame& frame) {
+        MeasuredPlate plate(doc);
+        DatumBase* datum = plate.AddDatum("A");
+        plate.AddDatum("B");
+        POINT at{10, 10};
+        host.AnswerMenu(0);
+        datum->ShowContextMenu(&at, &frame.GetTreeBar().GetTree());
+        EXPECT_EQ(host.enabled, (std::vector<bool>{true, true, true}));
+
+        Guide& guide = doc.GetGuide();
+        const struct {
+            void (DatabaseItem::*command)();
+            int mode;
+        } commands[] = {{&DatabaseItem::InspectionDesign, Guide::kDesign},
+                        {&DatabaseItem::InspectionRehearse, Guide::kRehearsal},
+                        {&DatabaseItem::Inspect, Guide::kInspection}};
+        for (const auto& each : commands) {
+            // The guided run starts trapping, whose instrument pick this build cannot complete.
+            if (each.mode == Guide::kInspection)
+                host.AnswerMessageBox(IDOK, "This command is not available yet.");
+            (datum->*each.command)();
+            EXPECT_EQ(guide.GetMode(), each.mode);
+            ASSERT_EQ(guide.GetItems().size(), 1u);
+            EXPECT_EQ(guide.GetItems()[0], static_cast<DatabaseItem*>(datum));
+            EXPECT_TRUE(datum->IsActive());
+        }
+        guide.Reset();
+    });
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
+#include "olmarek/packets/VXIPSetMeasMode.h"
 #include "olmarek/packets/VXIPWindowState.h"
 #include "platform/core/CTime.h"
 #include "platform/loop/EventLoop.h"
@@ -435,6 +436,15 @@ void XyzSimulator::Handle(CObject& packet)
             notMeasured.m_code = 2;
             Send(notMeasured);
         }
+    } else if (auto* mode = DYNAMIC_DOWNCAST(VXIPSetMeasMode, &packet)) {
+        // The tracker's own measurement modes are taken; any other is refused.
+        VXIPSetMeasMode answer;
+        answer.m_mode = mode->m_mode;
+        answer.m_request = 0;
+        const bool known = mode->m_mode == "Standard" || mode->m_mode == "Fine" || mode->m_mode == "Fast";
+        answer.m_success = known ? 1 : 0;
+        answer.m_answer = known ? CString("Measurement mode set.") : "Unknown measurement mode: " + mode->m_mode;
+        Send(answer);
     } else if (auto* base = DYNAMIC_DOWNCAST(VXIPInstBaseAndWorking, &packet)) {
         m_jobPlacement = base->m_placement;
         m_jobScale = base->m_scaleFactor;

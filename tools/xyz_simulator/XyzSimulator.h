@@ -5,7 +5,8 @@
 // heartbeat first presents the link token found in the environment, and answers carry the id of the
 // request they answer. Given a placement, it measures the nominal positions it is asked to measure there: the
 // placement (which the job does not know) takes them into the instrument's frame. Given a part, a position
-// near one of its features is measured on the feature as made.
+// near one of its features is measured on the feature as made. It takes the measurement modes "Standard",
+// "Fine" and "Fast" and refuses any other.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"

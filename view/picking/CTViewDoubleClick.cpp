@@ -98,17 +98,24 @@ void LocateInTree(CollectionArray& database, Annotation& annotation)
     annotation.SetActive(true);
 }
 
+// Where the ray under the window point meets the CAD surfaces, with the faces hit; false when it
+// meets none.
+bool HitSurfaceAt(CTView& view, CTDoc& document, CPoint point, Vector& hit, std::vector<CadFace>* faces)
+{
+    const int window[2] = {point.x, point.y};
+    Vector front, back, normal;
+    view.ScreenToWorld(window, nullptr, front, 2);
+    view.ScreenToWorld(window, nullptr, back, 1);
+    return document.m_pShapeManager->ProjectPoint(front, back, hit, normal, faces);
+}
+
 // A pick on the CAD surfaces under the window point: the face hit (none when the hit has no job
 // face), the point and the view it was seen in. False when the ray meets no surface.
 bool PickSurfaceLocationAt(CTView& view, CTDoc& document, SelectionWrapper& selection, CPoint point)
 {
-    const int window[2] = {point.x, point.y};
-    Vector front, back;
-    view.ScreenToWorld(window, nullptr, front, 2);
-    view.ScreenToWorld(window, nullptr, back, 1);
-    Vector hit, normal;
+    Vector hit;
     std::vector<CadFace> faces;
-    if (!document.m_pShapeManager->ProjectPoint(front, back, hit, normal, &faces))
+    if (!HitSurfaceAt(view, document, point, hit, &faces))
         return false;
     selection.facePicks.push_back(faces.empty() ? CadFace{} : faces.front());
     selection.pickLocations.Add(hit);
@@ -121,6 +128,12 @@ bool PickSurfaceLocationAt(CTView& view, CTDoc& document, SelectionWrapper& sele
 void CTView::OnLButtonDblClk(UINT, CPoint point)
 {
     m_cursor = point;
+    // A running inspection design or rehearsal creates a point where the CAD surface is hit.
+    if (CTDoc* document = GetDocument(); document && document->GetGuide().WantsDoubleClick())
+        if (Vector hit; HitSurfaceAt(*this, *document, point, hit, nullptr)) {
+            document->GetGuide().OnViewDoubleClick(hit);
+            return;
+        }
     SelectionWrapper* selection = Selection();
     if (!selection || !selection->IsActive())
         return; // point and vector information outside a mode comes with their dialogs

@@ -15,19 +15,6 @@
 namespace
 {
 
-// Pixels around the window point that are clearly redder than they are green or blue.
-int ReddishPixels(const render::OffscreenGLSurface& surface, CPoint at, int radius)
-{
-    int count = 0;
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const COLORREF pixel = surface.GetPixel(at.x + dx, at.y + dy);
-            if (int(GetRValue(pixel)) - std::max(int(GetGValue(pixel)), int(GetBValue(pixel))) > 40)
-                ++count;
-        }
-    return count;
-}
-
 TEST(QuickAlignPicks, SixDoubleClicksOnTheSurfaceStartTheGuideForTheInstrument)
 {
     platform::testing::ScriptedUi ui;
@@ -80,12 +67,12 @@ TEST(QuickAlignPicks, SixDoubleClicksOnTheSurfaceStartTheGuideForTheInstrument)
     // The red marker of the first surface point, gone with the guide.
     const CPoint first = job.Screen(guide.GetPointList()[0]);
     job.view.Render();
-    const int marked = ReddishPixels(*job.surface, first, 6);
+    const int marked = job.ReddishPixels(first, 6);
     ui.AnswerMessageBox(IDYES, "Quick Align results have not been finalized.");
     guide.GetBar().OnCloseGuide();
     EXPECT_EQ(guide.GetMode(), Guide::kIdle);
     job.view.Render();
-    EXPECT_GT(marked, ReddishPixels(*job.surface, first, 6) + 20);
+    EXPECT_GT(marked, job.ReddishPixels(first, 6) + 20);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // A job shown in an offscreen 3-D view for tests: a document with one collection, a view window of
 // 200 by 150 pixels drawing into memory, and helpers that add points and objects and find where
 // the view puts them.
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
 
@@ -89,6 +90,19 @@ public:
     }
 
     SelectionWrapper& Selection() { return *document.m_pSelection; }
+
+    // Pixels around the window point that are clearly redder than they are green or blue.
+    int ReddishPixels(CPoint at, int radius) const
+    {
+        int count = 0;
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const COLORREF pixel = surface->GetPixel(at.x + dx, at.y + dy);
+                if (int(GetRValue(pixel)) - std::max(int(GetGValue(pixel)), int(GetBValue(pixel))) > 40)
+                    ++count;
+            }
+        return count;
+    }
 
     CTDoc document;
     CTView view;

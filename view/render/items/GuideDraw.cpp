@@ -1,6 +1,7 @@
-// The guide's markers in the 3-D view: a red disk at the current point of a running workflow, and a
-// magenta disk at each Quick Align pick while the six points are picked. Both keep their size on the
-// screen and lie on the picked face, lifted towards the viewer of the pick's view.
+// The guide's markers in the 3-D view: a red disk at the current point of a running workflow (at
+// every nominal point of the step during an inspection design), and a magenta disk at each Quick
+// Align pick while the six points are picked. They keep their size on the screen and lie on the
+// picked face or the inspected item's features, lifted towards the viewer.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -10,6 +11,8 @@
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "document/guide/Guide.h"
+#include "document/guide/InspectionItem.h"
+#include "gdt/PointBucket.h"
 #include "document/selection/SelectionWrapper.h"
 #include "kernel/IwBrep.h"
 #include "objects/TrimmedSurf.h"
@@ -67,6 +70,14 @@ void DrawGuideDisk(CTView& view, const Vector& at, const Vector& normal, double 
     gluDisk(view.GetQuadric(), 0.0, radius, 90, 1);
 }
 
+// The disk on the surface point, lifted 5 pixels along the normal.
+void DrawLiftedDisk(CTView& view, const Vector& onSurface, Vector normal, double radius, const GLfloat color[4])
+{
+    if (!normal.Normalize())
+        normal = Vector(0, 0, 1);
+    DrawGuideDisk(view, onSurface + normal * GuideWorldLength(view, 5), normal, radius, color);
+}
+
 // The disk lifted 5 pixels off the face, on the side of the viewer of the view (when there is one).
 void DrawGuideMarker(CTView& view, const CadFace& face, double tolerance, const Vector& point, const PresetView* seen,
                      double radius, const GLfloat color[4])
@@ -109,6 +120,10 @@ void Guide::Draw()
     }
     if (!m_bar->IsShown() || m_mode == kIdle || m_itemIndex < 0 || (m_mode == kQuickAlign && m_itemIndex > 0))
         return;
+    if (m_mode != kQuickAlign) {
+        DrawInspectionMarkers();
+        return;
+    }
     if (m_pointIndex < 0 || m_pointIndex >= m_points.GetSize())
         return;
     static const GLfloat red[4] = {1.0f, 0.0f, 0.0f, 0.5f};
@@ -117,4 +132,23 @@ void Guide::Draw()
         m_pointIndex < m_selection->pickViews->GetSize() ? m_selection->pickViews->GetAt(m_pointIndex) : nullptr;
     DrawGuideMarker(*view, picked ? m_selection->facePicks[size_t(m_pointIndex)] : CadFace{}, tolerance,
                     m_points[m_pointIndex], seen, GuideWorldLength(*view, 20), red);
+}
+
+void Guide::DrawInspectionMarkers()
+{
+    CTView* view = GetCurrentView();
+    VectorArray points;
+    if (m_mode == kDesign)
+        m_workingBucket->GatherPositions(points, nullptr);
+    else if (m_pointIndex >= 0 && m_pointIndex < m_points.GetSize())
+        points.Add(m_points[m_pointIndex]);
+    static const GLfloat red[4] = {1.0f, 0.0f, 0.0f, 0.5f};
+    const double radius = GuideWorldLength(*view, 20);
+    const InspectionItem item = CurrentItem();
+    for (INT_PTR i = 0; i < points.GetSize(); ++i) {
+        Vector closest = points[i], normal(0, 0, 1);
+        if (!item.FindClosestPoint(points[i], closest, normal))
+            closest = points[i], normal = Vector(0, 0, 1);
+        DrawLiftedDisk(*view, closest, normal, radius, red);
+    }
 }
