@@ -1,5 +1,7 @@
 #include "gdt/annotations/CheckFrameRows.h"
 
+#include "gdt/BKWCheckPointsToObjects.h"
+#include "gdt/BKWCheckThickness.h"
 #include "gdt/GDTCheckConcentricity.h"
 #include "gdt/GDTCheckStraightness.h"
 #include "gdt/GDTCheckSurfaceProfile.h"
@@ -49,6 +51,15 @@ std::unique_ptr<Annotation> NewFrameRow(const FeatureCheckBase& check)
         return std::make_unique<AnnotatePerpendicularity>();
     if (As<GDTCheckParallelism>(check))
         return std::make_unique<AnnotateParallelism>();
+    return nullptr;
+}
+
+std::unique_ptr<Annotation> NewOwnCheckRow(const FeatureCheckBase& check)
+{
+    if (As<BKWCheckPointsToObjects>(check))
+        return std::make_unique<AnnotateBKWCheckPointsToObjects>();
+    if (As<BKWCheckThickness>(check))
+        return std::make_unique<AnnotateBKWCheckThickness>();
     return nullptr;
 }
 
