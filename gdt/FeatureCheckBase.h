@@ -229,6 +229,9 @@ protected:
     CString m_trapPointPrefix;
     CollectionFeatureChecks* m_owner = nullptr;
     std::unique_ptr<FeatureCheckIndex> m_ownIndex;
+    // The picker behind the "CAD Faces" row (FeaturePickers.h).
+    class GDTCheckFeaturePicker;
+    std::unique_ptr<GDTCheckFeaturePicker> m_facePicker;
     int m_includeInCompositeReport = 1;
     ModelessDialogTracker m_propertiesDialog;
 
