@@ -10,6 +10,7 @@
 #include "gdt/annotations/CheckFrameRows.h"
 #include "gdt/annotations/DimensionAnnotations.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 

@@ -27,6 +27,7 @@
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
 #include "gdt/annotations/CharacteristicAnnotations.h"
+#include "testsupport/app/PropertyRows.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/editors/CommonTextHeight.h"
@@ -47,24 +48,11 @@
 
 namespace
 {
-// The grid row of that name; null when there is none.
-CBKWPropertyValue* FindValue(CExtPropertyItem& item, const char* name)
-{
-    for (int i = 0; i < item.ItemGetCount(); ++i) {
-        CExtPropertyItem* child = item.ItemGetAt(i);
-        if (auto* value = dynamic_cast<CBKWPropertyValue*>(child); value && value->NameGet() == name)
-            return value;
-        if (CBKWPropertyValue* found = FindValue(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // The operator enters the text, or picks the option, in the editor's grid row; the grid tells the
 // editor.
 void Enter(GDTEditorDialog& editor, const char* row, const char* text)
 {
-    CBKWPropertyValue* value = FindValue(*editor.GetGrid().PropertyStoreGet(), row);
+    CBKWPropertyValue* value = FindPropertyRow(*editor.GetGrid().PropertyStoreGet(), row);
     ASSERT_NE(value, nullptr) << row;
     if (auto* combo = dynamic_cast<CExtGridCellComboBox*>(value->ValueActiveGet())) {
         int option = 0;

@@ -99,17 +99,24 @@ void LocateInTree(CollectionArray& database, Annotation& annotation)
     annotation.SetActive(true);
 }
 
+// Where the ray through the window point meets the CAD surfaces, with the job faces hit there.
+// False when it meets none.
+bool HitSurfacesAt(CTView& view, CTDoc& document, CPoint point, Vector& hit, std::vector<CadFace>& faces)
+{
+    const int window[2] = {point.x, point.y};
+    Vector front, back, normal;
+    view.ScreenToWorld(window, nullptr, front, 2);
+    view.ScreenToWorld(window, nullptr, back, 1);
+    return document.m_pShapeManager->ProjectPoint(front, back, hit, normal, &faces);
+}
+
 // A pick on the CAD surfaces under the window point: the face hit (none when the hit has no job
 // face), the point and the view it was seen in. False when the ray meets no surface.
 bool PickSurfaceLocationAt(CTView& view, CTDoc& document, SelectionWrapper& selection, CPoint point)
 {
-    const int window[2] = {point.x, point.y};
-    Vector front, back;
-    view.ScreenToWorld(window, nullptr, front, 2);
-    view.ScreenToWorld(window, nullptr, back, 1);
-    Vector hit, normal;
+    Vector hit;
     std::vector<CadFace> faces;
-    if (!document.m_pShapeManager->ProjectPoint(front, back, hit, normal, &faces))
+    if (!HitSurfacesAt(view, document, point, hit, faces))
         return false;
     selection.facePicks.push_back(faces.empty() ? CadFace{} : faces.front());
     selection.pickLocations.Add(hit);
@@ -138,13 +145,9 @@ bool HighlightsPickedFaces(SelectionMode mode)
 // False when the ray meets no job face.
 bool PickFaceAt(CTView& view, CTDoc& document, SelectionWrapper& selection, CPoint point)
 {
-    const int window[2] = {point.x, point.y};
-    Vector front, back;
-    view.ScreenToWorld(window, nullptr, front, 2);
-    view.ScreenToWorld(window, nullptr, back, 1);
-    Vector hit, normal;
+    Vector hit;
     std::vector<CadFace> faces;
-    if (!document.m_pShapeManager->ProjectPoint(front, back, hit, normal, &faces) || faces.empty())
+    if (!HitSurfacesAt(view, document, point, hit, faces) || faces.empty())
         return false;
     selection.facePicks.push_back(faces.front());
     selection.pickLocations.Add(hit);

@@ -5,6 +5,7 @@
 #include "controls/properties/CBKWPropertyValue.h"
 #include "controls/properties/CExtGridCellStringCustomPrompt.h"
 #include "gdt/DatumBase.h"
+#include "gdt/GDTFeatureSelectionHandler.h"
 #include "gdt/GDTFormChecks.h"
 #include "gdt/GDTOrientationChecks.h"
 #include "gdt/editors/DEditGDTCheck.h"
@@ -15,6 +16,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 #include "SampleModels.h"
+#include "testsupport/app/PropertyRows.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/tests/ViewTestJob.h"
 
@@ -22,18 +24,6 @@
 
 namespace
 {
-CBKWPropertyValue* FindRow(CExtPropertyItem& item, const char* name)
-{
-    for (int i = 0; i < item.ItemGetCount(); ++i) {
-        CExtPropertyItem* child = item.ItemGetAt(i);
-        if (auto* value = dynamic_cast<CBKWPropertyValue*>(child); value && value->NameGet() == name)
-            return value;
-        if (CBKWPropertyValue* found = FindRow(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 class FacePickers : public testing::Test
 {
 protected:
@@ -63,7 +53,7 @@ protected:
     // The operator presses the browse button of the editor's row.
     void PressRow(GDTEditorDialog& editor, const char* row)
     {
-        CBKWPropertyValue* value = FindRow(*editor.GetGrid().PropertyStoreGet(), row);
+        CBKWPropertyValue* value = FindPropertyRow(*editor.GetGrid().PropertyStoreGet(), row);
         ASSERT_NE(value, nullptr) << row;
         auto* cell = dynamic_cast<CExtGridCellStringCustomPrompt*>(value->ValueActiveGet());
         ASSERT_NE(cell, nullptr) << row;
@@ -71,7 +61,7 @@ protected:
     }
     CString RowText(GDTEditorDialog& editor, const char* row)
     {
-        CBKWPropertyValue* value = FindRow(*editor.GetGrid().PropertyStoreGet(), row);
+        CBKWPropertyValue* value = FindPropertyRow(*editor.GetGrid().PropertyStoreGet(), row);
         return value ? value->ValueActiveGet()->TextGet() : CString("<no row>");
     }
     void PickFaces(std::initializer_list<Vector> at)
@@ -164,4 +154,44 @@ TEST_F(FacePickers, ACancelledOrClosedPickLeavesNoPicker)
     EXPECT_EQ(job.Selection().mode, SelectionMode::None);
     EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
     EXPECT_TRUE(Editors().GetTrackers().empty());
+}
+
+namespace
+{
+// A picker of the faces of two features, as the annotation tool bar registers one.
+struct TwoFeaturePicker : GDTFeatureSelectionHandler {
+    void OnFacesPicked() override {}
+    void OnCheckFacesPicked() override
+    {
+        ++completions;
+        facesAtCompletion = m_faces.faces.size();
+    }
+    int completions = 0;
+    size_t facesAtCompletion = 0;
+};
+} // namespace
+
+TEST_F(FacePickers, TwoFeaturePicksGoStepByStepToThePendingPicker)
+{
+    SelectionWrapper& selection = job.Selection();
+    job.view.BeginSelection(SelectionMode::SelectFacesForFeature1Of2, nullptr, FALSE);
+    job.view.FinishSelection();
+    EXPECT_EQ(selection.mode, SelectionMode::SelectFacesForFeature1Of2) << "without a picker the mode goes on";
+
+    TwoFeaturePicker picker;
+    picker.Register(job.document);
+    PickFaces({kFirstFace});
+    EXPECT_EQ(Editors().GetHighlightFaces().size(), 1u);
+    job.view.FinishSelection();
+    EXPECT_EQ(selection.step, 1);
+    EXPECT_TRUE(Editors().GetHighlightFaces().empty());
+    EXPECT_EQ(picker.m_faces.faces.size(), 1u);
+    EXPECT_EQ(picker.completions, 0);
+
+    PickFaces({kFirstFace, kSecondFace});
+    job.view.FinishSelection();
+    EXPECT_EQ(selection.mode, SelectionMode::None);
+    EXPECT_EQ(picker.completions, 1);
+    EXPECT_EQ(picker.facesAtCompletion, 2u);
+    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
 }
