@@ -10,7 +10,8 @@
 namespace
 {
 // The prompt row of the picker in the items below; null when there is none.
-CBKWPropertyValueStringCustomPrompt* FindRow(const CExtPropertyItem& item, const CBKWPropertyValueStringCustomPromptCB* picker)
+CBKWPropertyValueStringCustomPrompt* FindRow(const CExtPropertyItem& item,
+                                             const CBKWPropertyValueStringCustomPromptCB* picker)
 {
     for (int i = 0; i < item.ItemGetCount(); ++i) {
         CExtPropertyItem* child = item.ItemGetAt(i);

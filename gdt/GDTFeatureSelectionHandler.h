@@ -3,8 +3,8 @@
 // check's face pickers): while it is the document's pending picker the view's selection is handed
 // to it, and the document tells it when the faces are complete.
 #include "gdt/FaceBucket.h"
-#include "olmarek/VectorArray.h"
 #include "olmarek/DoubleArray.h"
+#include "olmarek/VectorArray.h"
 
 class CTDoc;
 class SelectionWrapper;

@@ -1,9 +1,9 @@
 // The annotations the GD&T editors preview, built from a datum or a check.
 #include "cad/catia/TTFTools.h"
 #include "document/CTDoc.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"
-#include "gdt/AnnotationTextRecord.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
 #include "gdt/annotations/CheckDimensions.h"
@@ -83,7 +83,8 @@ std::unique_ptr<Annotation> BuildOwnCheckFrame(const FeatureCheckBase& check, co
 std::unique_ptr<Annotation> BuildDimension(const FeatureCheckBase& check)
 {
     const CTDoc* document = check.GetDocument() ? check.GetDocument() : GetCurrentDoc();
-    std::unique_ptr<AnnotateTTFLengthDim> dimension = NewCheckDimension(check, document ? document->m_nDecimalPlaces : 4);
+    std::unique_ptr<AnnotateTTFLengthDim> dimension =
+        NewCheckDimension(check, document ? document->m_nDecimalPlaces : 4);
     if (dimension && check.GetTextHeight() > 0.0)
         dimension->m_textHeight = check.GetTextHeight() * AnnotationGDTComposite::kRowHeightScale;
     return dimension;

@@ -1,5 +1,5 @@
-// "Properties" of datum symbols, feature control frames and dimensions: the item the annotation stands for,
-// built outside the job, opens in its GD&T editor.
+// "Properties" of datum symbols, feature control frames and dimensions: the item the annotation
+// stands for, built outside the job, opens in its GD&T editor.
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"

@@ -7,7 +7,10 @@
 
 namespace
 {
-template <class T> const T* CheckAs(const FeatureCheckBase& check) { return dynamic_cast<const T*>(&check); }
+template <class T> const T* CheckAs(const FeatureCheckBase& check)
+{
+    return dynamic_cast<const T*>(&check);
+}
 
 // The annotation kind of the check and its dimension; null for a check without one.
 std::unique_ptr<AnnotateTTFLengthDim> NewKind(const FeatureCheckBase& check, const GDTDimension*& dimension)

@@ -65,7 +65,10 @@ void SerializeKindByte(CArchive& ar)
 AnnotateTTFLengthDim::AnnotateTTFLengthDim() = default;
 AnnotateTTFLengthDim::~AnnotateTTFLengthDim() = default;
 
-std::unique_ptr<FeatureCheckBase> AnnotateTTFLengthDim::TakeEditCheck() { return std::move(m_editCheck); }
+std::unique_ptr<FeatureCheckBase> AnnotateTTFLengthDim::TakeEditCheck()
+{
+    return std::move(m_editCheck);
+}
 
 void AnnotateTTFLengthDim::Serialize(CArchive& ar)
 {
@@ -214,7 +217,7 @@ template <class Check> bool AnnotateTTFLengthDim::MakeCheck(CString& message, bo
     check->GetAnnotationReference() = GetAnnotationRef();
     check->SetName(m_name);
     check->SetMeasurementProfileName(m_measurementProfileName);
-    if constexpr (requires(Check& c) { c.SetDirection(Vector()); })
+    if constexpr (requires(Check & c) { c.SetDirection(Vector()); })
         if (takesDirection && working.GetSize() != 0)
             check->SetDirection(working[0].GetDirection());
     working.MoveAllTo(check->GetFeatures());

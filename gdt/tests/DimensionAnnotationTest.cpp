@@ -101,15 +101,16 @@ TEST(DimensionAnnotation, ToleranceIsJudgedAtTheDecimalPlaces)
         int decimals;
         bool has, symmetric;
     } cases[] = {
-        {0, 0.1, -0.1, 2, false, false},   // exact
-        {2, 0.05, -0.05, 2, true, true},   // symmetric
-        {2, 0.1, -0.05, 2, true, false},   // two deviations
+        {0, 0.1, -0.1, 2, false, false},    // exact
+        {2, 0.05, -0.05, 2, true, true},    // symmetric
+        {2, 0.1, -0.05, 2, true, false},    // two deviations
         {2, 0.001, -0.002, 2, false, true}, // both round to 0
-        {2, 0.051, -0.049, 2, true, true}, // equal once rounded
+        {2, 0.051, -0.049, 2, true, true},  // equal once rounded
         {3, 0.0, 0.0, 2, false, true},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<AnnotateTTFLengthDim> dimension = NewDimension<AnnotateTTFLengthDim>(c.format, 1.0, c.upper, c.lower);
+        std::unique_ptr<AnnotateTTFLengthDim> dimension =
+            NewDimension<AnnotateTTFLengthDim>(c.format, 1.0, c.upper, c.lower);
         dimension->m_decimalPlaces = c.decimals;
         bool symmetric = false;
         EXPECT_EQ(dimension->HasTolerance(symmetric), c.has) << c.upper << " " << c.lower;
@@ -229,7 +230,8 @@ TEST_F(DimensionsInAJob, EachKindMakesItsCheckOnTheFaces)
         EXPECT_EQ(check->GetFeatures().GetSize(), 1u);
     }
     // The distance and angle checks look along the first feature's direction.
-    auto* distance = dynamic_cast<GDTCheckDistanceBetween*>(collection->GetFeatureChecks().BKWObArray<FeatureCheckBase>::GetAt(0));
+    auto* distance =
+        dynamic_cast<GDTCheckDistanceBetween*>(collection->GetFeatureChecks().BKWObArray<FeatureCheckBase>::GetAt(0));
     EXPECT_EQ(distance->GetDirection(), distance->GetFeatures()[0].GetDirection());
     auto* angle = dynamic_cast<GDTCheckAngleBetween*>(LastCheck());
     EXPECT_EQ(angle->GetDimension().GetQuantity(), GDTDimension::AngleQuantity);
@@ -240,14 +242,16 @@ TEST_F(DimensionsInAJob, TheFormatDecidesTheChecksTolerance)
     for (int format : {3, 4}) {
         auto* dimension = Add(NewDimension<AnnotateTTFLengthDim>(format, 10.0, 0.1, -0.2));
         ASSERT_TRUE(dimension->CreateFeatureCheck(message));
-        auto& limits = dynamic_cast<GDTDimensionLimit&>(dynamic_cast<GDTCheckDistanceBetween*>(LastCheck())->GetDimension());
+        auto& limits =
+            dynamic_cast<GDTDimensionLimit&>(dynamic_cast<GDTCheckDistanceBetween*>(LastCheck())->GetDimension());
         EXPECT_DOUBLE_EQ(limits.m_minValue, 9.8) << format;
         EXPECT_DOUBLE_EQ(limits.m_maxValue, 10.1) << format;
     }
     for (int format : {1, 2}) {
         auto* dimension = Add(NewDimension<AnnotateTTFDiameterDim>(format, 10.0, 0.1, -0.2));
         ASSERT_TRUE(dimension->CreateFeatureCheck(message));
-        auto& plusMinus = dynamic_cast<GDTDimensionPlusMinus&>(dynamic_cast<GDTCheckDiameter*>(LastCheck())->GetDimension());
+        auto& plusMinus =
+            dynamic_cast<GDTDimensionPlusMinus&>(dynamic_cast<GDTCheckDiameter*>(LastCheck())->GetDimension());
         EXPECT_EQ(plusMinus.m_nominalValue, 10.0) << format;
         EXPECT_EQ(plusMinus.m_highVariance, 0.1) << format;
         EXPECT_EQ(plusMinus.m_lowVariance, -0.2) << format;

@@ -15,7 +15,10 @@ namespace
 const double px = CGLFont::kPixel;
 const Vector kAt(10, 20, 0);
 // A text of n glyphs is 6 n pixels wide and 7 pixels high.
-double Wide(int glyphs) { return 6.0 * glyphs * px; }
+double Wide(int glyphs)
+{
+    return 6.0 * glyphs * px;
+}
 const double kHigh = 7.0 * px;
 
 class DimensionView3D : public testing::Test
@@ -54,12 +57,18 @@ TEST_F(DimensionView3D, EachFormatPlacesItsTexts)
         std::function<void(AnnotateTTFLengthDim&)> fill;
         std::vector<Vector> attach;
     } cases[] = {
-        {"symmetric", [] { return new AnnotateTTFLengthDim; }, 2, 14.0,
+        {"symmetric",
+         [] { return new AnnotateTTFLengthDim; },
+         2,
+         14.0,
          [](AnnotateTTFLengthDim& d) { d.m_upperDeviation = 0.05, d.m_lowerDeviation = -0.05; },
          // "12.50", then the half-size "+-0.05"; the suffix ignores the tolerance's width.
          {Vector(-1.1 * Wide(5), kHigh / 2, 0), Vector(0.1 * Wide(5) + 1.1 * Wide(5) / 2, kHigh / 2, 0),
           Vector(0.1 * Wide(5), kHigh / 2, 0)}},
-        {"two deviations at double size", [] { return new AnnotateTTFLengthDim; }, 2, 28.0,
+        {"two deviations at double size",
+         [] { return new AnnotateTTFLengthDim; },
+         2,
+         28.0,
          [](AnnotateTTFLengthDim& d) {
              d.m_upperDeviation = 0.1, d.m_lowerDeviation = -0.05;
              d.m_upperDeviationText = "+0.10", d.m_lowerDeviationText = "-0.05", d.m_suffixText = "mm";
@@ -67,19 +76,36 @@ TEST_F(DimensionView3D, EachFormatPlacesItsTexts)
          // The main text's scaled width is scaled once more for the suffix.
          {Vector(-1.1 * 2 * Wide(5), kHigh, 0), Vector(0.1 * 2 * Wide(5) + 1.1 * Wide(5), kHigh, 0),
           Vector(0.1 * (2 * Wide(5) * 2 + Wide(5)), kHigh, 0)}},
-        {"deviations rounding to zero", [] { return new AnnotateTTFLengthDim; }, 2, 14.0,
+        {"deviations rounding to zero",
+         [] { return new AnnotateTTFLengthDim; },
+         2,
+         14.0,
          [](AnnotateTTFLengthDim& d) { d.m_upperDeviation = 0.001, d.m_lowerDeviation = -0.004; },
          {Vector(-1.1 * Wide(5), kHigh / 2, 0), Vector(0.1 * Wide(5), kHigh / 2, 0),
           Vector(0.1 * Wide(5), kHigh / 2, 0)}},
-        {"exact diameter without sign", [] { return new AnnotateTTFDiameterDim; }, 0, 14.0,
-         [](AnnotateTTFLengthDim& d) { d.m_suffixText = "never"; }, {Vector(-1.1 * Wide(5), kHigh / 2, 0)}},
-        {"diameter limits", [] { return new AnnotateTTFDiameterDim; }, 3, 14.0,
+        {"exact diameter without sign",
+         [] { return new AnnotateTTFDiameterDim; },
+         0,
+         14.0,
+         [](AnnotateTTFLengthDim& d) { d.m_suffixText = "never"; },
+         {Vector(-1.1 * Wide(5), kHigh / 2, 0)}},
+        {"diameter limits",
+         [] { return new AnnotateTTFDiameterDim; },
+         3,
+         14.0,
          [](AnnotateTTFLengthDim& d) { d.m_lowerLimitText = "12.4", d.m_upperLimitText = "12.6"; },
          // " " sign "12.4" "-" "12.6" " ": 12 glyphs.
          {Vector(-1.1 * Wide(12), kHigh / 2, 0)}},
-        {"angle", [] { return new AnnotateTTFAngleDim; }, 0, 14.0, [](AnnotateTTFLengthDim&) {},
+        {"angle",
+         [] { return new AnnotateTTFAngleDim; },
+         0,
+         14.0,
+         [](AnnotateTTFLengthDim&) {},
          {Vector(-1.1 * Wide(6), kHigh / 2, 0)}},
-        {"stacked limits", [] { return new AnnotateTTFLengthDim; }, 4, 14.0,
+        {"stacked limits",
+         [] { return new AnnotateTTFLengthDim; },
+         4,
+         14.0,
          [](AnnotateTTFLengthDim& d) { d.m_upperLimitText = "12.60", d.m_lowerLimitText = "12.4"; },
          // No prefix: the block starts at the origin and its height comes from "123".
          {Vector(0, kHigh / 2, 0), Vector(1.1 * Wide(5) / 2, kHigh / 2, 0), Vector(0.1 * Wide(5), kHigh / 2, 0)}},
@@ -93,9 +119,10 @@ TEST_F(DimensionView3D, EachFormatPlacesItsTexts)
         Vector low(0, 0, 0), high(0, 0, 0);
         for (const Vector& p : c.attach)
             low.SetMin(p), high.SetMax(p);
-        ExpectPoints(dimension.m_outlinePoints,
-                     {Vector(low.x, high.y, 0), Vector(high.x, high.y, 0), Vector(high.x, low.y, 0), Vector(low.x, low.y, 0)},
-                     c.label);
+        ExpectPoints(
+            dimension.m_outlinePoints,
+            {Vector(low.x, high.y, 0), Vector(high.x, high.y, 0), Vector(high.x, low.y, 0), Vector(low.x, low.y, 0)},
+            c.label);
         dimension.SetShown(false);
     }
 }

@@ -1,6 +1,7 @@
 // The CAD face pickers of the GD&T editors' rows: the row's button starts the face selection,
 // double clicks pick and highlight faces, Enter hands them to the datum or check, and a cancelled
 // or closed pick leaves no picker behind.
+#include "SampleModels.h"
 #include "controls/properties/BKWPropertyGridCtrl.h"
 #include "controls/properties/CBKWPropertyValue.h"
 #include "controls/properties/CExtGridCellStringCustomPrompt.h"
@@ -15,7 +16,6 @@
 #include "objects/TrimmedSurf.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
-#include "SampleModels.h"
 #include "testsupport/app/PropertyRows.h"
 #include "testsupport/platform/UiTestSupport.h"
 #include "view/tests/ViewTestJob.h"

@@ -49,7 +49,8 @@ void AnnotateTTFLengthDim::Draw(CTView* view)
             const int format = m_toleranceFormat;
             const CString mainText = GetMainText();
             VectorArray points;
-            const bool drawn = format == Exact || format == PlusMinus || format == LimitsInLine || format == LimitsStacked;
+            const bool drawn =
+                format == Exact || format == PlusMinus || format == LimitsInLine || format == LimitsStacked;
             if (drawn) {
                 const Metrics main = Measure(font, mainText);
                 const double H = (format == LimitsStacked ? Measure(font, "123").height : main.height) * s;
