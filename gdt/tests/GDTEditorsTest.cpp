@@ -498,6 +498,16 @@ TEST_F(GDTEditors, ANewItemTakesTheMostCommonAnnotationTextHeight)
     DatumBase datum;
     datum.AdoptCommonTextHeight();
     EXPECT_EQ(datum.m_textHeight, 2.0);
+
+    // A dimension counts in the editors' units, as a frame's rows do.
+    while (Annotations().GetSize() != 0)
+        doc.GetDatabase().RemoveAnnotation(Annotations().GetAt(AnnotationIndex(0))->GetAnnotationRef());
+    auto* dimension = new AnnotateTTFDiameterDim;
+    dimension->m_textHeight = 3.0 * AnnotationGDTComposite::kRowHeightScale;
+    Annotations().Add(dimension);
+    AddDatumSymbol("A", "A")->m_textHeight = 3.0;
+    ASSERT_TRUE(FindCommonTextHeight(doc, height));
+    EXPECT_NEAR(height, 3.0, 1e-12);
 }
 
 TEST_F(GDTEditors, ListsAndCountsOfTheEditorFields)
