@@ -37,6 +37,7 @@ class CWordArray;
 struct CadFace;
 struct CADFlags;
 class GDTEditorMgr;
+class GDTFeatureSelectionHandler;
 class GenVec;
 class MPObjectName;
 class ObjectCluster;
@@ -1214,6 +1215,14 @@ public:
     ModelessDialogTracker m_fitQueryReportTracker;
     // The open GD&T datum and check editors with their previews.
     std::unique_ptr<GDTEditorMgr> m_pGDTEditorMgr;
+    // The picker that receives the CAD faces of the running face selection (modes 328 and 349); not
+    // owned, none when no pick is pending.
+    GDTFeatureSelectionHandler* m_pFeatureSelectionHandler = nullptr;
+    // Hands the picks to the pending picker as the faces of one feature, or of two, and forgets it.
+    void CompleteFaceSelection();
+    void CompleteCheckFaceSelection();
+    // A cancelled face selection: the pending picker is told and forgotten.
+    void CancelFaceSelection();
     std::unique_ptr<DTransMoveObjectsHandler> m_pMoveObjectsHandler;
     std::unique_ptr<DTransCopyObjectsHandler> m_pCopyObjectsHandler;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;

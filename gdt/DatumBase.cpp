@@ -1,4 +1,5 @@
 #include "gdt/DatumBase.h"
+#include "gdt/FeaturePickers.h"
 
 #include "document/CTDoc.h"
 #include "document/BlobRef.h"
@@ -29,7 +30,8 @@ constexpr BYTE kDatumVersion = 12;
 DatumBase::DatumBase()
     : m_measuredPoints(std::make_unique<PointBucket>()), m_nominalPoints(std::make_unique<PointBucket>()),
       m_annotationReference(std::make_unique<AnnotationRef>()), m_presetView(std::make_unique<PresetView>()),
-      m_cloudThinning(std::make_unique<CloudThinner>())
+      m_cloudThinning(std::make_unique<CloudThinner>()),
+      m_featurePicker(std::make_unique<GDTDatumFeaturePicker>(*this))
 {
     m_annotationReference->Invalidate();
 }

@@ -230,4 +230,7 @@ private:
     BKWObArray<PointWithOffsetBucket> m_targetPointLists;
     // Owned; its member point features belong to the feature pool.
     std::unique_ptr<GDTAnalysis::CGDTPattern> m_targetPattern;
+    // The picker behind the "CAD Feature" row (FeaturePickers.h).
+    class GDTDatumFeaturePicker;
+    std::unique_ptr<GDTDatumFeaturePicker> m_featurePicker;
 };

@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/display/PresetViewArray.h"
 #include "gdt/DatumBase.h"
+#include "gdt/FeaturePickers.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "gdt/PlacementProperties.h"
 #include "gdt/editors/CommonTextHeight.h"
@@ -32,11 +33,10 @@ void DatumBase::BuildPropertyStore(int)
                        BKWLang.Get("The name of the measurement profile to use when inspecting this feature"),
                        &m_measurementProfileName),
                    {BKWLang.Get("Inspection")});
-    // The face picker behind the prompt is not in the program yet.
     store.AddValue(store,
                    new CBKWPropertyValueStringCustomPrompt(BKWLang.Get("CAD Feature"),
                                                            BKWLang.Get("CAD Feature to Associate with this GD&T Datum"),
-                                                           &m_cadFeatureText, 1, 0, nullptr),
+                                                           &m_cadFeatureText, 1, 0, m_featurePicker.get()),
                    {BKWLang.Get("CAD Feature")});
 
     PlacementProperties::AddViewAndTextRows(store, JobViews(*this), m_viewChoice, m_viewNames, m_textHeight,
@@ -68,6 +68,5 @@ void DatumBase::AdoptCommonTextHeight()
 
 bool DatumBase::IsPickingFeature() const
 {
-    // The document has no face-selection handler yet, so no pick of this datum can be running.
-    return false;
+    return m_featurePicker->IsPending();
 }

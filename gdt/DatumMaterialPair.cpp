@@ -77,6 +77,7 @@ DatumMaterialPairNoRef& DatumMaterialPairNoRef::operator=(const DatumMaterialPai
     DatumMaterialPair::operator=(other);
     m_held = other.m_held;
     m_name = other.m_name;
+    m_nameIndex = other.m_nameIndex;
     return *this;
 }
 

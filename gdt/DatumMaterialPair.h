@@ -61,8 +61,12 @@ public:
     BKWObHolder<DatumBase>& GetHeldDatum() { return m_held; }
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
+    // The position of the datum's letter in the check editor's datum names; not stored.
+    int GetNameIndex() const { return m_nameIndex; }
+    void SetNameIndex(int index) { m_nameIndex = index; }
 
 private:
     BKWObHolder<DatumBase> m_held;
     CString m_name;
+    int m_nameIndex = 0;
 };

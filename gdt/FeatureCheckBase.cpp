@@ -1,4 +1,5 @@
 #include "gdt/FeatureCheckBase.h"
+#include "gdt/FeaturePickers.h"
 
 #include "document/CTDoc.h"
 #include "document/Collection.h"
@@ -43,7 +44,8 @@ FeatureCheckBase::FeatureCheckBase()
     : m_measuredPoints(std::make_unique<PointBucketArray>()), m_nominalPoints(std::make_unique<PointBucketArray>()),
       m_unassignedPoints(std::make_unique<BKWObArray<PointBucketPoint>>()),
       m_cloudThinning(std::make_unique<CloudThinner>()), m_annotationReference(std::make_unique<AnnotationRef>()),
-      m_views(std::make_unique<PresetViewArray>()), m_ownIndex(std::make_unique<FeatureCheckIndex>())
+      m_views(std::make_unique<PresetViewArray>()), m_ownIndex(std::make_unique<FeatureCheckIndex>()),
+      m_facePicker(std::make_unique<GDTCheckFeaturePicker>(*this))
 {
     m_annotationReference->Invalidate();
     if (const CTDoc* doc = GetCurrentDoc())

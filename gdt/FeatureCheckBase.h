@@ -40,8 +40,8 @@ class Transform;
 class FeatureCheckBase : public DatabaseItem
 {
     DECLARE_SERIAL(FeatureCheckBase)
-    // Fills the editor fields of the check it hands to the check editor.
-    friend class AnnotationGDTComposite;
+    // Fills the editor fields of the check an annotation hands to the check editor.
+    friend struct CheckEditorFields;
 
 public:
     // 0 incomplete, 2 passed; 1 and 3 both failed.
@@ -217,6 +217,7 @@ public:
     const CString& GetTextBelow() const { return m_textBelow; }
     const VectorArray& GetLeaderPoints() const { return m_leaderPoints; }
     int GetLeaderFlag() const { return m_leaderFlag; }
+    const CStringArray& GetDatumNames() const { return m_datumNames; }
 
 protected:
     // The rows every check shows, in the order of its grid.
@@ -272,6 +273,9 @@ protected:
     CString m_trapPointPrefix;
     CollectionFeatureChecks* m_owner = nullptr;
     std::unique_ptr<FeatureCheckIndex> m_ownIndex;
+    // The picker behind the "CAD Faces" row (FeaturePickers.h).
+    class GDTCheckFeaturePicker;
+    std::unique_ptr<GDTCheckFeaturePicker> m_facePicker;
     int m_includeInCompositeReport = 1;
     ModelessDialogTracker m_propertiesDialog;
 

@@ -6,6 +6,7 @@
 #include "document/display/PresetViewArray.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/FeatureCheckBase.h"
+#include "gdt/FeaturePickers.h"
 #include "gdt/GDTCheckBase.h"
 #include "gdt/GDTFeatureCylinder.h"
 #include "gdt/PlacementProperties.h"
@@ -78,7 +79,7 @@ void FeatureCheckBase::AddCommonProperties()
                        BKWLang.Get("The name of the measurement profile to use when inspecting this feature"),
                        &m_measurementProfileName),
                    {BKWLang.Get("Inspection")});
-    // The object and face pickers are not in the program yet: the rows are edited as text.
+    // The object picker is not in the program yet: that row is edited as text.
     if (dynamic_cast<BKWCheckPointsToObjects*>(this))
         store.AddValue(store,
                        new CBKWPropertyValueStringCustomPrompt(BKWLang.Get("VX Objects"),
@@ -89,7 +90,7 @@ void FeatureCheckBase::AddCommonProperties()
         store.AddValue(store,
                        new CBKWPropertyValueStringCustomPrompt(BKWLang.Get("CAD Faces"),
                                                                BKWLang.Get("CAD Faces to Associate with this Annotation"),
-                                                               &m_facesText, 1, 0, nullptr),
+                                                               &m_facesText, 1, 0, m_facePicker.get()),
                        {BKWLang.Get("Features")});
 
     PlacementProperties::AddViewAndTextRows(store, PresetViews(*this), m_annotationViewIndex, m_annotationViewNames,
@@ -142,6 +143,5 @@ void FeatureCheckBase::AdoptCommonTextHeight()
 
 bool FeatureCheckBase::IsPickingFaces() const
 {
-    // The document has no face-selection handler yet, so no face pick of this check can be running.
-    return false;
+    return m_facePicker->IsPending();
 }

@@ -1,44 +1,38 @@
 // The annotations the GD&T editors preview, built from a datum or a check.
 #include "cad/catia/TTFTools.h"
+#include "document/CTDoc.h"
+#include "gdt/AnnotationTextRecord.h"
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"
-#include "gdt/AnnotationTextRecord.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
+#include "gdt/annotations/CheckDimensions.h"
 #include "gdt/annotations/CheckFrameRows.h"
+#include "gdt/annotations/DimensionAnnotations.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
-void TTFTools::BuildDatumAnnotation(const DatumBase& datum, AnnotateDatum** out) const
+namespace
 {
-    if (!out)
-        return;
-    auto* annotation = new AnnotateDatum;
-    annotation->m_upperText = datum.GetName();
-    annotation->m_textHeight = datum.m_textHeight;
-    CString name;
-    name.Format("<Datum %s>", datum.GetName().GetString());
-    annotation->SetAnnotationName(name);
-    *out = annotation;
-}
-
-void TTFTools::BuildCheckAnnotation(FeatureCheckBase& check, Annotation** out) const
+// A frame in the check's text height; a check without a height of its own keeps the default.
+std::unique_ptr<AnnotationGDTComposite> NewFrame(const FeatureCheckBase& check)
 {
-    if (!out)
-        return;
-    *out = nullptr;
-    // Dimensions of the size and distance checks and the points-to-objects and thickness check
-    // annotations wait for their classes: those checks build nothing yet.
-    const std::vector<double> tolerances = FrameToleranceValues(check);
-    if (tolerances.empty())
-        return;
-    AnnotationTextRecord record;
-    check.UpdateAnnotation(record);
     auto frame = std::make_unique<AnnotationGDTComposite>();
-    // A check without a height of its own keeps the annotations' default.
     if (check.GetTextHeight() > 0.0)
         frame->m_textHeight = check.GetTextHeight() * AnnotationGDTComposite::kRowHeightScale;
+    return frame;
+}
+
+// One row per tier of a characteristic check, each with its tolerance; the upper row names the
+// datums, a lower row repeats those its flags name.
+std::unique_ptr<Annotation> BuildCharacteristicFrame(const FeatureCheckBase& check, const AnnotationTextRecord& record)
+{
+    const std::vector<double> tolerances = FrameToleranceValues(check);
+    if (tolerances.empty())
+        return nullptr;
+    std::unique_ptr<AnnotationGDTComposite> frame = NewFrame(check);
     const CString datums[3] = {record.PrimaryDatumText, record.SecondaryDatumText, record.TertiaryDatumText};
     const std::vector<int>* lowerTierFlags[3] = {&record.PrimaryDatumFlags, &record.SecondaryDatumFlags,
                                                  &record.TertiaryDatumFlags};
@@ -59,5 +53,67 @@ void TTFTools::BuildCheckAnnotation(FeatureCheckBase& check, Annotation** out) c
         }
         frame->GetChildren().Add(row.release());
     }
-    *out = frame.release();
+    return frame;
+}
+
+// One row per tolerance line of the program's own check, the line as its value text (one row with
+// the default text when there is none); the first row names the datums.
+std::unique_ptr<Annotation> BuildOwnCheckFrame(const FeatureCheckBase& check, const AnnotationTextRecord& record)
+{
+    if (!NewOwnCheckRow(check))
+        return nullptr;
+    std::unique_ptr<AnnotationGDTComposite> frame = NewFrame(check);
+    const size_t rows = std::max<size_t>(record.ToleranceTexts.size(), 1);
+    for (size_t i = 0; i < rows; ++i) {
+        std::unique_ptr<Annotation> row = NewOwnCheckRow(check);
+        row->m_textHeight = frame->m_textHeight;
+        if (i < record.ToleranceTexts.size())
+            row->m_valueText = record.ToleranceTexts[i];
+        if (i == 0) {
+            row->m_primaryDatum = record.PrimaryDatumText;
+            row->m_secondaryDatum = record.SecondaryDatumText;
+            row->m_tertiaryDatum = record.TertiaryDatumText;
+        }
+        frame->GetChildren().Add(row.release());
+    }
+    return frame;
+}
+
+// A dimension in the check's text height, with the job's decimal places.
+std::unique_ptr<Annotation> BuildDimension(const FeatureCheckBase& check)
+{
+    const CTDoc* document = check.GetDocument() ? check.GetDocument() : GetCurrentDoc();
+    std::unique_ptr<AnnotateTTFLengthDim> dimension =
+        NewCheckDimension(check, document ? document->m_nDecimalPlaces : 4);
+    if (dimension && check.GetTextHeight() > 0.0)
+        dimension->m_textHeight = check.GetTextHeight() * AnnotationGDTComposite::kRowHeightScale;
+    return dimension;
+}
+} // namespace
+
+void TTFTools::BuildDatumAnnotation(const DatumBase& datum, AnnotateDatum** out) const
+{
+    if (!out)
+        return;
+    auto* annotation = new AnnotateDatum;
+    annotation->m_upperText = datum.GetName();
+    annotation->m_textHeight = datum.m_textHeight;
+    CString name;
+    name.Format("<Datum %s>", datum.GetName().GetString());
+    annotation->SetAnnotationName(name);
+    *out = annotation;
+}
+
+void TTFTools::BuildCheckAnnotation(FeatureCheckBase& check, Annotation** out) const
+{
+    if (!out)
+        return;
+    AnnotationTextRecord record;
+    check.UpdateAnnotation(record);
+    std::unique_ptr<Annotation> built = BuildDimension(check);
+    if (!built)
+        built = BuildOwnCheckFrame(check, record);
+    if (!built)
+        built = BuildCharacteristicFrame(check, record);
+    *out = built.release();
 }

@@ -1,5 +1,5 @@
-// "Properties" of datum symbols and feature control frames: the item the annotation stands for,
-// built outside the job, opens in its GD&T editor.
+// "Properties" of datum symbols, feature control frames and dimensions: the item the annotation
+// stands for, built outside the job, opens in its GD&T editor.
 #include "document/Collection.h"
 #include "document/CollectionAnnotations.h"
 #include "document/CollectionArray.h"
@@ -12,6 +12,8 @@
 #include "gdt/GDTCheckBase.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
+#include "gdt/annotations/DimensionAnnotations.h"
+#include "gdt/DatumMaterialPair.h"
 #include "gdt/editors/EditorLists.h"
 #include "gdt/editors/GDTEditorMgr.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -78,6 +80,76 @@ int ChooseView(CTDoc& document, const Transform& placement, CStringArray& names,
     madeView = name;
     return int(views.GetSize());
 }
+
+} // namespace
+
+// The check editor's fields that an annotation fills.
+struct CheckEditorFields {
+    // Faces, anchor point, objects, view, datum names and choices, texts above and below. Datum
+    // targets are offered only when asked for. The name of a saved view made for the annotation
+    // comes back in madeView.
+    static void Fill(FeatureCheckBase& check, const Annotation& annotation, CTDoc& document, bool withTargets,
+                     CString& madeView);
+    static void SetLeader(FeatureCheckBase& check, const Annotation& annotation)
+    {
+        annotation.GetLeaderPoints(check.m_leaderPoints, check.m_leaderFlag);
+    }
+};
+
+void CheckEditorFields::Fill(FeatureCheckBase& check, const Annotation& annotation, CTDoc& document, bool withTargets,
+                             CString& madeView)
+{
+    CDWordArray ids;
+    for (unsigned long i = 0; i < check.m_features.GetSize(); ++i)
+        for (const CString& part : SplitList(check.m_features[i].GetIdentifier()))
+            ids.Add(DWORD(atol(part)));
+    ObArrayHelper::RemoveDuplicates(ids);
+    check.m_facesText = CountText(int(ids.GetSize()), "Face Selected", "Faces Selected");
+    ObArrayHelper::FormIdentifier(ids, check.m_faceIdentifier);
+    check.m_facePickPoints.RemoveAll();
+    check.m_facePickPoints.Add(annotation.GetAnchorPoint());
+    check.m_objectsText = CountText(int(check.m_objects.GetSize()), "Object Selected", "Objects Selected");
+    check.m_annotationViewIndex = ChooseView(document, annotation.m_placement, check.m_annotationViewNames, madeView);
+    check.m_datumNames.RemoveAll();
+    const CollectionArray& database = document.GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        const CollectionAnnotations& annotations = database.GetAt(c)->GetAnnotations();
+        for (unsigned long i = 0; i < annotations.GetSize(); ++i)
+            if (auto* symbol = dynamic_cast<const AnnotateDatum*>(annotations.GetAt(AnnotationIndex(int(i))));
+                symbol && (withTargets || symbol->m_isTarget == 0))
+                check.m_datumNames.Add(symbol->m_upperText);
+    }
+    for (int tier = 0; tier < 3; ++tier) {
+        BKWObArray<DatumMaterialPair>& pairs = check.m_datums.GetTier(tier).GetPairs();
+        check.m_datumCount[tier] = int(pairs.GetSize());
+        for (unsigned long k = 0; k < pairs.GetSize(); ++k) {
+            auto* pair = dynamic_cast<DatumMaterialPairNoRef*>(pairs.GetAt(k));
+            if (!pair)
+                continue;
+            pair->SetNameIndex(0);
+            const CString name = pair->GetDatumName();
+            for (INT_PTR n = 0; n < check.m_datumNames.GetSize(); ++n)
+                if (check.m_datumNames[n] == name) {
+                    pair->SetNameIndex(int(n));
+                    break;
+                }
+        }
+    }
+    check.m_textAbove = annotation.m_textAbove;
+    check.m_textBelow = annotation.m_textBelow;
+}
+
+namespace
+{
+// Opens the check editor on the check and keeps a saved view made for it provisional.
+void OpenCheckEditor(CTDoc& document, std::unique_ptr<FeatureCheckBase> check, Annotation& annotation,
+                     const CString& madeView)
+{
+    const int kind = dynamic_cast<GDTCheckBase*>(check.get()) ? 1 : 2;
+    const Vector origin = annotation.m_placement.GetTranslation();
+    if (auto* tracker = document.m_pGDTEditorMgr->OpenCheckEditor(kind, std::move(check), &origin, &annotation, 0))
+        tracker->m_provisionalViewName = madeView;
+}
 } // namespace
 
 void AnnotateDatum::ShowProperties()
@@ -134,39 +206,32 @@ void AnnotationGDTComposite::ShowProperties()
         return;
     }
     FeatureCheckBase& check = *m_editCheck;
-    CDWordArray ids;
-    for (unsigned long i = 0; i < check.m_features.GetSize(); ++i)
-        for (const CString& part : SplitList(check.m_features[i].GetIdentifier()))
-            ids.Add(DWORD(atol(part)));
-    ObArrayHelper::RemoveDuplicates(ids);
-    check.m_facesText = CountText(int(ids.GetSize()), "Face Selected", "Faces Selected");
-    ObArrayHelper::FormIdentifier(ids, check.m_faceIdentifier);
-    check.m_facePickPoints.RemoveAll();
-    check.m_facePickPoints.Add(GetAnchorPoint());
-    check.m_objectsText = CountText(int(check.m_objects.GetSize()), "Object Selected", "Objects Selected");
     CString madeView;
-    check.m_annotationViewIndex = ChooseView(*document, m_placement, check.m_annotationViewNames, madeView);
-    check.m_textHeight = 0.0;
-    for (unsigned long i = 0; i < m_children.GetSize(); ++i)
-        if (m_children.GetAt(i)->m_textHeight > 0.0) {
-            check.m_textHeight = m_children.GetAt(i)->m_textHeight / kRowHeightScale;
-            break;
-        }
-    check.m_datumNames.RemoveAll();
-    const CollectionArray& database = document->GetDatabase();
-    for (unsigned long c = 0; c < database.GetSize(); ++c) {
-        const CollectionAnnotations& annotations = database.GetAt(c)->GetAnnotations();
-        for (unsigned long i = 0; i < annotations.GetSize(); ++i)
-            if (auto* symbol = dynamic_cast<const AnnotateDatum*>(annotations.GetAt(AnnotationIndex(int(i))));
-                symbol && symbol->m_isTarget == 0)
-                check.m_datumNames.Add(symbol->m_upperText);
+    CheckEditorFields::Fill(check, *this, *document, false, madeView);
+    double height = 0.0;
+    for (unsigned long i = 0; i < m_children.GetSize() && height == 0.0; ++i)
+        if (m_children.GetAt(i)->m_textHeight > 0.0)
+            height = m_children.GetAt(i)->m_textHeight / kRowHeightScale;
+    check.SetTextHeight(height);
+    OpenCheckEditor(*document, TakeEditCheck(), *this, madeView);
+}
+
+void AnnotateTTFLengthDim::ShowProperties()
+{
+    CTDoc* document = GetOwnerDocument() ? GetOwnerDocument() : GetCurrentDoc();
+    if (!document)
+        return;
+    m_inPropertyEditor = 1;
+    CString message;
+    if (!CreateFeatureCheck(message) || !m_editCheck) {
+        m_inPropertyEditor = 0;
+        AfxMessageBox(message, MB_OK);
+        return;
     }
-    for (int tier = 0; tier < 3; ++tier)
-        check.m_datumCount[tier] = check.m_datums.GetTier(tier).GetCount();
-    check.m_textAbove = m_textAbove;
-    check.m_textBelow = m_textBelow;
-    const int kind = dynamic_cast<GDTCheckBase*>(&check) ? 1 : 2;
-    const Vector origin = m_placement.GetTranslation();
-    if (auto* tracker = document->m_pGDTEditorMgr->OpenCheckEditor(kind, TakeEditCheck(), &origin, this, 0))
-        tracker->m_provisionalViewName = madeView;
+    FeatureCheckBase& check = *m_editCheck;
+    CheckEditorFields::SetLeader(check, *this);
+    CString madeView;
+    CheckEditorFields::Fill(check, *this, *document, true, madeView);
+    check.SetTextHeight(m_textHeight / AnnotationGDTComposite::kRowHeightScale);
+    OpenCheckEditor(*document, TakeEditCheck(), *this, madeView);
 }

@@ -1,6 +1,8 @@
 #include "gdt/annotations/CheckFrameRows.h"
 
 #include "gdt/BKWCheckHole.h"
+#include "gdt/BKWCheckPointsToObjects.h"
+#include "gdt/BKWCheckThickness.h"
 #include "gdt/GDTCheckConcentricity.h"
 #include "gdt/GDTCheckStraightness.h"
 #include "gdt/GDTCheckSurfaceProfile.h"
@@ -54,6 +56,15 @@ std::unique_ptr<Annotation> NewFrameRow(const FeatureCheckBase& check)
         return std::make_unique<AnnotateParallelism>();
     if (As<BKWCheckHole>(check))
         return std::make_unique<AnnotateBKWCheckHole>();
+    return nullptr;
+}
+
+std::unique_ptr<Annotation> NewOwnCheckRow(const FeatureCheckBase& check)
+{
+    if (As<BKWCheckPointsToObjects>(check))
+        return std::make_unique<AnnotateBKWCheckPointsToObjects>();
+    if (As<BKWCheckThickness>(check))
+        return std::make_unique<AnnotateBKWCheckThickness>();
     return nullptr;
 }
 

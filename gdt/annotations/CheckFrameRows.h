@@ -11,6 +11,9 @@ class FeatureCheckBase;
 // The compartment annotation of the check's characteristic; null when the check is not shown in a
 // frame (dimensions and the program's other own checks).
 std::unique_ptr<Annotation> NewFrameRow(const FeatureCheckBase& check);
+// The compartment annotation of the program's own points-to-objects and thickness checks; null for
+// another check.
+std::unique_ptr<Annotation> NewOwnCheckRow(const FeatureCheckBase& check);
 // The tolerance value of each tier, upper tier first; empty when the check is not shown in a frame.
 std::vector<double> FrameToleranceValues(const FeatureCheckBase& check);
 // Puts a tier's tolerance into its row: the value, and the compartment text as label and value text.

@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/CTDoc.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
+#include "gdt/annotations/DimensionAnnotations.h"
 
 #include <cmath>
 #include <vector>
@@ -25,6 +26,9 @@ bool FindCommonTextHeight(const CTDoc& document, double& height)
             if (auto* frame = dynamic_cast<const AnnotationGDTComposite*>(annotation))
                 h = frame->GetChildren().GetSize() ? frame->GetChildren().GetAt(0)->m_textHeight / AnnotationGDTComposite::kRowHeightScale
                                                    : h;
+            // Dimensions keep their height in font units, as frame rows do.
+            if (dynamic_cast<const AnnotateTTFLengthDim*>(annotation))
+                h /= AnnotationGDTComposite::kRowHeightScale;
             Group* joined = nullptr;
             for (Group& group : groups)
                 if (std::fabs(group.value - h) < 1e-12) {

@@ -17,12 +17,18 @@
 #include "document/CADFlags.h"
 #include "gdt/AnnotationTextRecord.h"
 #include "gdt/BKWCheckHole.h"
+#include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/BKWCheckThickness.h"
+#include "gdt/GDTBetweenChecks.h"
+#include "gdt/GDTDimension.h"
+#include "gdt/GDTSizeChecks.h"
+#include "gdt/annotations/DimensionAnnotations.h"
 #include "gdt/DatumMaterialPair.h"
 #include "gdt/GDTCheckTruePositionComposite.h"
 #include "gdt/GDTSymbolFont.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
 #include "gdt/annotations/CharacteristicAnnotations.h"
+#include "testsupport/app/PropertyRows.h"
 #include "testsupport/platform/StoredRecord.h"
 #include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/editors/CommonTextHeight.h"
@@ -43,24 +49,11 @@
 
 namespace
 {
-// The grid row of that name; null when there is none.
-CBKWPropertyValue* FindValue(CExtPropertyItem& item, const char* name)
-{
-    for (int i = 0; i < item.ItemGetCount(); ++i) {
-        CExtPropertyItem* child = item.ItemGetAt(i);
-        if (auto* value = dynamic_cast<CBKWPropertyValue*>(child); value && value->NameGet() == name)
-            return value;
-        if (CBKWPropertyValue* found = FindValue(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 // The operator enters the text, or picks the option, in the editor's grid row; the grid tells the
 // editor.
 void Enter(GDTEditorDialog& editor, const char* row, const char* text)
 {
-    CBKWPropertyValue* value = FindValue(*editor.GetGrid().PropertyStoreGet(), row);
+    CBKWPropertyValue* value = FindPropertyRow(*editor.GetGrid().PropertyStoreGet(), row);
     ASSERT_NE(value, nullptr) << row;
     if (auto* combo = dynamic_cast<CExtGridCellComboBox*>(value->ValueActiveGet())) {
         int option = 0;
@@ -335,12 +328,12 @@ TEST_F(GDTEditors, CreatingACheckAnnotationRefusesInOrder)
 
 TEST_F(GDTEditors, ACheckThatBuildsNoAnnotationIsRefusedAsMissingFields)
 {
-    // The thickness check's own annotation is not built yet.
+    // The plain own-check base has no annotation of its own.
     AddSavedView("Front", Vector(0.0, 0.0, 0.0));
-    Editors().OpenCheckEditor(2, std::make_unique<BKWCheckThickness>(), nullptr, nullptr, 0);
+    Editors().OpenCheckEditor(2, std::make_unique<BKWFeatureCheckBase>(), nullptr, nullptr, 0);
     auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
     Enter(editor, "View", "Front");
-    Enter(editor, "Name", "Wall");
+    Enter(editor, "Name", "Plain");
     EXPECT_EQ(editor.GetPreview(), nullptr);
     EXPECT_EQ(RefusalOf(editor), "Unable to proceed.  Required fields are missing.");
     EXPECT_EQ(Annotations().GetSize(), 0u);
@@ -534,6 +527,16 @@ TEST_F(GDTEditors, ANewItemTakesTheMostCommonAnnotationTextHeight)
     DatumBase datum;
     datum.AdoptCommonTextHeight();
     EXPECT_EQ(datum.m_textHeight, 2.0);
+
+    // A dimension counts in the editors' units, as a frame's rows do.
+    while (Annotations().GetSize() != 0)
+        doc.GetDatabase().RemoveAnnotation(Annotations().GetAt(AnnotationIndex(0))->GetAnnotationRef());
+    auto* dimension = new AnnotateTTFDiameterDim;
+    dimension->m_textHeight = 3.0 * AnnotationGDTComposite::kRowHeightScale;
+    Annotations().Add(dimension);
+    AddDatumSymbol("A", "A")->m_textHeight = 3.0;
+    ASSERT_TRUE(FindCommonTextHeight(doc, height));
+    EXPECT_NEAR(height, 3.0, 1e-12);
 }
 
 TEST_F(GDTEditors, ListsAndCountsOfTheEditorFields)
@@ -664,4 +667,225 @@ TEST_F(GDTEditors, ASecondEditorOfAReplacedAnnotationNoLongerTouchesIt)
     EXPECT_EQ(Annotations().GetAt(AnnotationIndex(0))->GetAnnotationName(), "Datum A");
     EXPECT_EQ(Annotations().GetAt(AnnotationIndex(1))->GetAnnotationName(), "<Datum A>");
     EXPECT_EQ(Annotations().GetAt(AnnotationIndex(0))->m_inPropertyEditor, 0);
+}
+
+namespace
+{
+// The annotation the editors' tool builds for a check; null when it builds none.
+std::unique_ptr<Annotation> BuiltFor(FeatureCheckBase& check)
+{
+    CADFlags flags;
+    TTFTools tools(flags, true);
+    Annotation* built = nullptr;
+    tools.BuildCheckAnnotation(check, &built);
+    return std::unique_ptr<Annotation>(built);
+}
+
+template <class Check> std::unique_ptr<Check> SizeCheck(GDTDimension* dimension)
+{
+    auto check = std::make_unique<Check>();
+    check->SetDimension(dimension);
+    return check;
+}
+
+GDTDimension* Limits(double low, double high)
+{
+    auto* limits = new GDTDimensionLimit;
+    limits->m_minValue = low;
+    limits->m_maxValue = high;
+    return limits;
+}
+
+GDTDimension* PlusMinus(double nominal, double plus, double minus)
+{
+    auto* plusMinus = new GDTDimensionPlusMinus;
+    plusMinus->m_nominalValue = nominal;
+    plusMinus->m_highVariance = plus;
+    plusMinus->m_lowVariance = minus;
+    return plusMinus;
+}
+} // namespace
+
+TEST_F(GDTEditors, SizeAndDistanceChecksAreShownAsDimensionsOfTheirKind)
+{
+    doc.m_nDecimalPlaces = 2;
+    auto exact = new GDTDimensionExact;
+    exact->m_nominalValue = 30.0;
+    std::unique_ptr<FeatureCheckBase> checks[] = {
+        SizeCheck<GDTCheckDistanceBetween>(Limits(9.95, 10.1)),
+        SizeCheck<GDTCheckDiameter>(PlusMinus(8.0, 0.05, -0.02)),
+        SizeCheck<GDTCheckRadius>(PlusMinus(4.0, 0.1, -0.1)),
+        SizeCheck<GDTCheckAngleBetween>(exact),
+    };
+    const struct {
+        int type, format;
+        double nominal, upper, lower;
+        const char *nominalText, *upperText, *lowerText, *lowText, *highText;
+    } expected[] = {
+        {1002, 3, 0.0, 10.1, 9.95, "0.00", "+10.10", "9.95", "9.95", "10.10"},
+        {1003, 2, 8.0, 0.05, -0.02, "8.00", "+0.05", "-0.02", "7.98", "8.05"},
+        {1003, 2, 4.0, 0.1, -0.1, "4.00", "+0.10", "-0.10", "3.90", "4.10"},
+        {1004, 0, 30.0, 0.0, 0.0, "30.00", "+0.00", "0.00", "30.00", "30.00"},
+    };
+    for (size_t i = 0; i < std::size(checks); ++i) {
+        checks[i]->SetTextHeight(0.5);
+        std::unique_ptr<Annotation> built = BuiltFor(*checks[i]);
+        auto* dimension = dynamic_cast<AnnotateTTFLengthDim*>(built.get());
+        ASSERT_NE(dimension, nullptr) << i;
+        const auto& e = expected[i];
+        EXPECT_EQ(dimension->GetAnnotationType(), e.type) << i;
+        EXPECT_EQ(dimension->m_toleranceFormat, e.format) << i;
+        EXPECT_DOUBLE_EQ(dimension->m_nominalValue, e.nominal) << i;
+        EXPECT_DOUBLE_EQ(dimension->m_upperDeviation, e.upper) << i;
+        EXPECT_DOUBLE_EQ(dimension->m_lowerDeviation, e.lower) << i;
+        EXPECT_EQ(dimension->m_decimalPlaces, 2);
+        EXPECT_EQ(dimension->m_nominalText, e.nominalText) << i;
+        EXPECT_EQ(dimension->m_upperDeviationText, e.upperText) << i;
+        EXPECT_EQ(dimension->m_lowerDeviationText, e.lowerText) << i;
+        EXPECT_EQ(dimension->m_lowerLimitText, e.lowText) << i;
+        EXPECT_EQ(dimension->m_upperLimitText, e.highText) << i;
+        EXPECT_NEAR(dimension->m_textHeight, 0.5 * AnnotationGDTComposite::kRowHeightScale, 1e-12);
+    }
+
+    // The limit dimension gives back a check with the same limits.
+    std::unique_ptr<Annotation> built = BuiltFor(*checks[0]);
+    built->m_inPropertyEditor = 1;
+    CString message;
+    ASSERT_TRUE(built->CreateFeatureCheck(message)) << message.GetString();
+    auto* made = dynamic_cast<GDTCheckDistanceBetween*>(dynamic_cast<AnnotateTTFLengthDim&>(*built).GetEditCheck());
+    ASSERT_NE(made, nullptr);
+    auto& limits = dynamic_cast<GDTDimensionLimit&>(made->GetDimension());
+    EXPECT_DOUBLE_EQ(limits.m_minValue, 9.95);
+    EXPECT_DOUBLE_EQ(limits.m_maxValue, 10.1);
+}
+
+TEST_F(GDTEditors, ADistanceCheckIsCreatedAsALengthDimension)
+{
+    AddSavedView("Front", Vector(0.0, 0.0, 0.0));
+    Editors().OpenCheckEditor(1, SizeCheck<GDTCheckDistanceBetween>(PlusMinus(5.0, 0.1, -0.1)), nullptr, nullptr, 0);
+    auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
+    Enter(editor, "View", "Front");
+    Enter(editor, "Name", "Gap");
+    ASSERT_NE(dynamic_cast<AnnotateTTFLengthDim*>(editor.GetPreview()), nullptr);
+    platform::UserActions::Click(editor, IDC_GDT_EDITOR_CREATE);
+    Pump();
+    ASSERT_EQ(Annotations().GetSize(), 1u);
+    auto* created = dynamic_cast<AnnotateTTFLengthDim*>(Annotations().GetAt(AnnotationIndex(0)));
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->GetAnnotationName(), "Gap");
+    EXPECT_EQ(created->m_toleranceFormat, AnnotateTTFLengthDim::PlusMinus);
+    EXPECT_EQ(created->m_nominalValue, 5.0);
+}
+
+TEST_F(GDTEditors, OwnChecksAreFramedLineByLineAndReadBackTheirTolerances)
+{
+    BKWCheckPointsToObjects pointsToObjects;
+    pointsToObjects.GetTolerance(BKWCheckPointsToObjects::ComponentCount * 0 + 1).Set(-0.2, 0.2); // X max
+    pointsToObjects.GetTolerance(BKWCheckPointsToObjects::ComponentCount * 2 + 3).Set(-0.1, 0.1); // Z RMS
+    AddDatum(pointsToObjects.GetDatums().GetPrimary(), "A");
+    std::unique_ptr<Annotation> built = BuiltFor(pointsToObjects);
+    auto* frame = dynamic_cast<AnnotationGDTComposite*>(built.get());
+    ASSERT_NE(frame, nullptr);
+    AnnotationTextRecord record;
+    pointsToObjects.UpdateAnnotation(record);
+    ASSERT_EQ(frame->GetChildren().GetSize(), record.ToleranceTexts.size());
+    ASSERT_EQ(frame->GetChildren().GetSize(), 2u);
+    for (unsigned long i = 0; i < 2; ++i) {
+        EXPECT_NE(dynamic_cast<const AnnotateBKWCheckPointsToObjects*>(&frame->GetChildren()[i]), nullptr);
+        EXPECT_EQ(frame->GetChildren()[i].m_valueText, record.ToleranceTexts[i]);
+    }
+    EXPECT_EQ(frame->GetChildren()[0].m_primaryDatum.Left(1), "A");
+    EXPECT_TRUE(frame->GetChildren()[1].m_primaryDatum.IsEmpty());
+
+    frame->m_inPropertyEditor = 1;
+    frame->GetChildren()[0].m_inPropertyEditor = 1;
+    CString message;
+    ASSERT_TRUE(frame->CreateFeatureCheck(message)) << message.GetString();
+    auto* readBack = dynamic_cast<BKWCheckPointsToObjects*>(frame->GetEditCheck());
+    ASSERT_NE(readBack, nullptr);
+    for (int i = 0; i < BKWCheckPointsToObjects::ToleranceCount; ++i)
+        EXPECT_TRUE(readBack->GetTolerance(i) == pointsToObjects.GetTolerance(i)) << i;
+
+    BKWCheckThickness thickness;
+    thickness.SetNominalThickness(2.5);
+    thickness.SetOppositePtMaxRadialDistance(0.3);
+    thickness.GetTolerance(BKWCheckThickness::Min).Set(-0.1, 0.1);
+    thickness.GetTolerance(BKWCheckThickness::RMS).Set(-0.05, 0.05);
+    built = BuiltFor(thickness);
+    frame = dynamic_cast<AnnotationGDTComposite*>(built.get());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetChildren().GetSize(), 1u);
+    EXPECT_NE(dynamic_cast<const AnnotateBKWCheckThickness*>(&frame->GetChildren()[0]), nullptr);
+    frame->m_inPropertyEditor = 1;
+    ASSERT_TRUE(frame->CreateFeatureCheck(message)) << message.GetString();
+    auto* thicknessBack = dynamic_cast<BKWCheckThickness*>(frame->GetEditCheck());
+    ASSERT_NE(thicknessBack, nullptr);
+    EXPECT_EQ(thicknessBack->GetNominalThickness(), 2.5);
+    EXPECT_EQ(thicknessBack->GetOppositePtMaxRadialDistance(), 0.3);
+    for (auto statistic : {BKWCheckThickness::Min, BKWCheckThickness::Max, BKWCheckThickness::Avg, BKWCheckThickness::RMS})
+        EXPECT_TRUE(thicknessBack->GetTolerance(statistic) == thickness.GetTolerance(statistic)) << statistic;
+}
+
+TEST_F(GDTEditors, DimensionPropertiesOpenTheCheckEditorWithTheDimensionsFields)
+{
+    AddDatumSymbol("A", "Datum A");
+    AnnotateDatum* target = AddDatumSymbol("A1", "Target A1");
+    target->m_isTarget = 1;
+    auto* dimension = new AnnotateTTFAngleDim;
+    dimension->SetAnnotationName("Angle 1");
+    dimension->m_toleranceFormat = AnnotateTTFLengthDim::PlusMinus;
+    dimension->m_nominalValue = 30.0;
+    dimension->m_textHeight = 2.0 * AnnotationGDTComposite::kRowHeightScale;
+    dimension->m_textAbove = "above";
+    for (const Vector& p : {Vector(0, 0, 0), Vector(0, 5, 0), Vector(4, 0, 0)})
+        dimension->m_leaderPoints.Add(p);
+    Annotations().Add(dimension);
+
+    dimension->ShowProperties();
+    ASSERT_EQ(Editors().GetTrackers().size(), 1u);
+    EXPECT_EQ(dimension->m_inPropertyEditor, 1);
+    EXPECT_EQ(dimension->GetEditCheck(), nullptr) << "the editor owns the check";
+    auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
+    auto* check = dynamic_cast<GDTCheckAngleBetween*>(editor.GetCheck());
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->GetName(), "Angle 1");
+    EXPECT_EQ(check->GetLeaderPoints().GetSize(), 3);
+    EXPECT_EQ(check->GetLeaderFlag(), 1);
+    EXPECT_NEAR(check->GetTextHeight(), 2.0, 1e-12);
+    EXPECT_EQ(check->GetTextAbove(), "above");
+    // Dimensions offer the datum targets too, frames only the symbols.
+    ASSERT_EQ(check->GetDatumNames().GetSize(), 2);
+    EXPECT_EQ(check->GetDatumNames()[1], "A1");
+
+    editor.SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(dimension->m_inPropertyEditor, 0);
+}
+
+TEST_F(GDTEditors, FramePropertiesPointEachDatumAtItsName)
+{
+    AddDatumSymbol("A", "Datum A");
+    AddDatumSymbol("B", "Datum B");
+    AnnotateDatum* target = AddDatumSymbol("B1", "Target B1");
+    target->m_isTarget = 1;
+    auto* frame = new AnnotationGDTComposite;
+    auto* row = new AnnotateParallelism;
+    row->m_valueText = "0.1";
+    row->m_primaryDatum = "B";
+    row->m_secondaryDatum = "Q";
+    frame->GetChildren().Add(row);
+    frame->m_faceIds.Add(11);
+    Annotations().Add(frame);
+
+    frame->ShowProperties();
+    ASSERT_EQ(Editors().GetTrackers().size(), 1u);
+    FeatureCheckBase* check = dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg())->GetCheck();
+    ASSERT_NE(check, nullptr);
+    ASSERT_EQ(check->GetDatumNames().GetSize(), 2);
+    auto nameIndex = [&](DatumList& list) {
+        return dynamic_cast<DatumMaterialPairNoRef&>(*list.GetPairs().GetAt(0)).GetNameIndex();
+    };
+    EXPECT_EQ(nameIndex(check->GetDatums().GetPrimary()), 1);
+    // A letter without a datum symbol points at the first name.
+    EXPECT_EQ(nameIndex(check->GetDatums().GetSecondary()), 0);
 }

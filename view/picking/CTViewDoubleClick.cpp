@@ -11,6 +11,7 @@
 #include "document/display/PresetViewArray.h"
 #include "document/guide/Guide.h"
 #include "document/selection/SelectionWrapper.h"
+#include "gdt/editors/GDTEditorMgr.h"
 #include "gdt/AnnotationRef.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
@@ -123,6 +124,38 @@ bool PickSurfaceLocationAt(CTView& view, CTDoc& document, SelectionWrapper& sele
     return true;
 }
 
+// The modes whose picked CAD faces the view shows highlighted until the selection ends.
+bool HighlightsPickedFaces(SelectionMode mode)
+{
+    switch (mode) {
+    case SelectionMode::SelectFacesInTheDesiredFeature:
+    case SelectionMode::ConstructSurfaceByDissectingSurfacesSelectFaces:
+    case SelectionMode::SelectFacesForFeature1Of2:
+    case SelectionMode::ConstructPlanesFromSurfaceFaces:
+    case SelectionMode::ConstructSurfaceFitFromNominalFaceAndActualData:
+    case SelectionMode::ConstructPolygonizedMeshColorizedMeshFromNominalFaceAnd:
+    case SelectionMode::PickFaces:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One more CAD face of an open list of faces: the face under the window point and the point hit.
+// False when the ray meets no job face.
+bool PickFaceAt(CTView& view, CTDoc& document, SelectionWrapper& selection, CPoint point)
+{
+    Vector hit;
+    std::vector<CadFace> faces;
+    if (!HitSurfaceAt(view, document, point, hit, &faces) || faces.empty())
+        return false;
+    selection.facePicks.push_back(faces.front());
+    selection.pickLocations.Add(hit);
+    if (HighlightsPickedFaces(selection.mode))
+        document.m_pGDTEditorMgr->AddHighlightFace(faces.front());
+    return true;
+}
+
 } // namespace
 
 void CTView::OnLButtonDblClk(UINT, CPoint point)
@@ -147,6 +180,13 @@ void CTView::OnLButtonDblClk(UINT, CPoint point)
             GetDocument()->GetGuide().BeginQuickAlignPicking();
         GetDocument()->UpdateView();
         AdvanceSelection(1);
+        return;
+    }
+    if (kind == PickKind::Faces) {
+        if (!PickFaceAt(*this, *GetDocument(), *selection, point))
+            return;
+        GetDocument()->UpdateView();
+        DrawSelectionPrompt();
         return;
     }
     if (kind == PickKind::ScreenLocation) {

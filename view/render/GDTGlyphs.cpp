@@ -52,6 +52,8 @@ std::map<int, std::vector<GlyphStroke>> MakeGlyphs()
     glyphs[165] = {Circle(1.5)};                                                         // hole
     glyphs[161] = {Circle(0.5), {{0, 0.5}, {5, 0.5}}};                                   // points to objects
     glyphs[230] = {{{0, 0.5}, {5, 0.5}}, {{0, 6.5}, {5, 6.5}}, {{2.5, 0.5}, {2.5, 6.5}}}; // thickness
+    glyphs[176] = {Arc(2.5, 5.5, 1.0, 0.0, 360.0)};                                      // degree
+    glyphs[177] = {{{0, 4}, {5, 4}}, {{2.5, 1.5}, {2.5, 6.5}}, {{0, 0.5}, {5, 0.5}}};    // plus-minus
     return glyphs;
 }
 

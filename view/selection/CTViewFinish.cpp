@@ -2,6 +2,7 @@
 // stage list and go on to their next step; the others end and run their body when they have one,
 // each after checking that enough was picked.
 #include "document/CTDoc.h"
+#include "gdt/GDTFeatureSelectionHandler.h"
 #include "gdt/editors/GDTEditorMgr.h"
 #include "document/CollectionArray.h"
 #include "document/selection/SelectionBodies.h"
@@ -359,10 +360,27 @@ void CTView::FinishStagedMode(SelectionMode mode)
         }
         return;
     }
-    case SelectionMode::SelectFacesForFeature1Of2:
+    case SelectionMode::SelectFacesForFeature1Of2: {
+        // Each Enter hands the step's faces to the pending picker; the last one completes it.
+        // Without a picker the mode goes on.
+        GDTFeatureSelectionHandler* picker = document.m_pFeatureSelectionHandler;
+        s.mode = mode;
+        if (!picker)
+            return;
+        picker->TakePicks(s);
+        s.Clear();
+        const unsigned long steps = SelectionPrompts[ModeNumber(mode)].GetSize();
+        if (static_cast<unsigned long>(step) + 1 < steps) {
+            AdvanceSelection(1);
+            document.UpdateView();
+            return;
+        }
+        endBody();
+        return;
+    }
     case SelectionMode::SelectDesiredObjects:
-        // These go on only while the document holds its face-set or feature record; this build's
-        // document holds neither, so the mode is over and nothing else happens.
+        // This goes on only while the document holds its feature record; this build's document
+        // holds none, so the mode is over and nothing else happens.
         return;
     case SelectionMode::KelvorModuleTarnholdClouds:
     case SelectionMode::KelvorModuleTarnholdSurfaces:

@@ -402,6 +402,7 @@ void CTView::CancelSelection()
         SelectionBodyCall call{*document, *this, selection->mode};
         SelectionBodies::Run("CTDoc::FinishPlanSelection", call);
     }
+    document->CancelFaceSelection();
     document->EndSelectionMode();
     document->UpdateTree();
 }

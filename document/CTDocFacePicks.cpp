@@ -1,0 +1,50 @@
+// The CAD faces picked for a GD&T feature go to the pending picker when the selection ends.
+#include "document/CTDoc.h"
+
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "gdt/GDTFeatureSelectionHandler.h"
+
+namespace
+{
+const bool g_facePicksRegistered = [] {
+    // Enter in mode 328: the pending picker takes the picks; without one nothing happens.
+    SelectionBodies::Register("CTDoc::OnSelectFacesInTheDesiredFeature", [](SelectionBodyCall& call) {
+        GDTFeatureSelectionHandler* picker = call.doc.m_pFeatureSelectionHandler;
+        if (!picker)
+            return;
+        picker->TakePicks(*call.doc.m_pSelection);
+        call.doc.m_pSelection->Clear();
+        call.doc.UpdateView();
+        call.doc.CompleteFaceSelection();
+    });
+    // The last Enter of mode 349, after the view handed each step's picks to the picker.
+    SelectionBodies::Register("CTDoc::OnSelectFacesForFeature1Of2",
+                              [](SelectionBodyCall& call) { call.doc.CompleteCheckFaceSelection(); });
+    return true;
+}();
+} // namespace
+
+void CTDoc::CompleteFaceSelection()
+{
+    if (GDTFeatureSelectionHandler* picker = m_pFeatureSelectionHandler) {
+        picker->OnFacesPicked();
+        m_pFeatureSelectionHandler = nullptr;
+    }
+}
+
+void CTDoc::CompleteCheckFaceSelection()
+{
+    if (GDTFeatureSelectionHandler* picker = m_pFeatureSelectionHandler) {
+        picker->OnCheckFacesPicked();
+        m_pFeatureSelectionHandler = nullptr;
+    }
+}
+
+void CTDoc::CancelFaceSelection()
+{
+    if (GDTFeatureSelectionHandler* picker = m_pFeatureSelectionHandler) {
+        picker->OnSelectionCancelled();
+        m_pFeatureSelectionHandler = nullptr;
+    }
+}

@@ -1,0 +1,50 @@
+#include "gdt/FacePromptPicker.h"
+
+#include "controls/properties/CBKWPropertyStore.h"
+#include "controls/properties/CExtGridCellStringCustomPrompt.h"
+#include "document/CTDoc.h"
+#include "document/selection/SelectionMode.h"
+#include "document/selection/SelectionWrapper.h"
+#include "view/CTView.h"
+
+namespace
+{
+// The prompt row of the picker in the items below; null when there is none.
+CBKWPropertyValueStringCustomPrompt* FindRow(const CExtPropertyItem& item,
+                                             const CBKWPropertyValueStringCustomPromptCB* picker)
+{
+    for (int i = 0; i < item.ItemGetCount(); ++i) {
+        CExtPropertyItem* child = item.ItemGetAt(i);
+        if (auto* row = dynamic_cast<CBKWPropertyValueStringCustomPrompt*>(child); row && row->GetCallback() == picker)
+            return row;
+        if (CBKWPropertyValueStringCustomPrompt* found = FindRow(*child, picker))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+void FacePromptPicker::OnCustomPrompt(CExtGridCellStringCustomPrompt&)
+{
+    CTDoc* document = OwnerDocument();
+    CTView* view = GetCurrentView();
+    if (!document || !view)
+        return;
+    m_waiting = true;
+    Register(*document);
+    view->BeginSelection(SelectionMode::SelectFacesInTheDesiredFeature, nullptr, FALSE);
+    document->m_pSelection->recordFaceValues = MeasuresValue();
+}
+
+void FacePromptPicker::OnFacesPicked()
+{
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    const CString shown = ApplyPicks();
+    if (const CBKWPropertyStore* store = RowStore())
+        if (CBKWPropertyValueStringCustomPrompt* row = FindRow(*store, this))
+            if (auto* cell = dynamic_cast<CExtGridCellStringCustomPrompt*>(row->ValueActiveGet()))
+                cell->SetPromptResult(&shown);
+    OnApplied();
+}

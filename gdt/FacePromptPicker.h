@@ -1,0 +1,34 @@
+#pragma once
+// The picker behind a property row of CAD faces: its button starts the face selection of the
+// current view for the row's owner, and the faces picked come back into the owner.
+#include "controls/properties/CBKWPropertyValue.h"
+#include "gdt/GDTFeatureSelectionHandler.h"
+
+class CBKWPropertyStore;
+class CTDoc;
+
+class FacePromptPicker : public CBKWPropertyValueStringCustomPromptCB, public GDTFeatureSelectionHandler
+{
+public:
+    // The row asks for faces: the picker becomes the document's and mode 328 starts.
+    void OnCustomPrompt(CExtGridCellStringCustomPrompt& cell) override;
+    // After a prompt: the owner takes the picks, and the owner's row shows their summary.
+    void OnFacesPicked() override;
+
+protected:
+    // The document the owner belongs to; null when none.
+    virtual CTDoc* OwnerDocument() const = 0;
+    // Whether the pick also measures the value between the faces.
+    virtual int MeasuresValue() const { return 0; }
+    // Puts the picks into the owner; the row's new text.
+    virtual CString ApplyPicks() = 0;
+    // The store that holds the owner's row now; null when the owner refreshes its grid itself.
+    virtual CBKWPropertyStore* RowStore() const { return nullptr; }
+    // After the picks are in the owner.
+    virtual void OnApplied() {}
+
+private:
+    // A prompt is waiting for its faces. The row itself is looked up when they come, since the
+    // owner's store may have been rebuilt in between.
+    bool m_waiting = false;
+};

@@ -1,0 +1,90 @@
+#include "gdt/FeaturePickers.h"
+
+#include "document/CTDoc.h"
+#include "gdt/Annotation.h"
+#include "gdt/GDTFeatureCylinder.h"
+#include "gdt/GDTOrientationChecks.h"
+#include "gdt/editors/EditorLists.h"
+#include "gdt/editors/GDTEditorMgr.h"
+#include "kernel/IwBrep.h"
+#include "objects/TrimmedSurf.h"
+#include "olmarek/ObArrayHelper.h"
+
+namespace
+{
+// The ids of the picked faces, in pick order; entries without a face are left out.
+CDWordArray PickedFaceIds(const FaceBucket& picked)
+{
+    CDWordArray ids;
+    for (const CadFace& face : picked.faces)
+        if (face.surface && face.face >= 0)
+            if (const IwBrep* brep = face.surface->GetBrep())
+                ids.Add(DWORD(brep->GetFaceId(face.face)));
+    return ids;
+}
+
+CString FacesText(const CDWordArray& ids)
+{
+    return CountText(int(ids.GetSize()), "Face Selected", "Faces Selected");
+}
+
+// A zone of kind 1 when the faces make only cylinder features, else 0.
+template <class Check> bool SetZoneFromFaces(FeatureCheckBase& owner, const CDWordArray& ids)
+{
+    auto* check = dynamic_cast<Check*>(&owner);
+    if (!check)
+        return false;
+    Annotation faces;
+    faces.m_faceIds.Copy(ids);
+    BKWObArray<GDTFeatureBase> features;
+    faces.CreateFeaturesFromFaces(features);
+    bool cylindrical = features.GetSize() != 0;
+    for (unsigned long i = 0; i < features.GetSize(); ++i)
+        cylindrical = cylindrical && dynamic_cast<GDTFeatureCylinder*>(features.GetAt(i)) != nullptr;
+    check->GetZone().SetKind(cylindrical ? 1 : 0);
+    return true;
+}
+} // namespace
+
+CTDoc* DatumBase::GDTDatumFeaturePicker::OwnerDocument() const
+{
+    return m_owner.GetDocument() ? m_owner.GetDocument() : GetCurrentDoc();
+}
+
+CString DatumBase::GDTDatumFeaturePicker::ApplyPicks()
+{
+    m_owner.m_cadFaceIdentifier.Empty();
+    m_owner.m_cadPickPoints.RemoveAll();
+    m_owner.m_cadPickPoints.Append(m_pickPoints);
+    const CDWordArray ids = PickedFaceIds(m_faces);
+    ObArrayHelper::FormIdentifier(ids, m_owner.m_cadFaceIdentifier);
+    m_owner.m_cadFeatureText = FacesText(ids);
+    return m_owner.m_cadFeatureText;
+}
+
+CTDoc* FeatureCheckBase::GDTCheckFeaturePicker::OwnerDocument() const
+{
+    return m_owner.GetDocument() ? m_owner.GetDocument() : GetCurrentDoc();
+}
+
+CString FeatureCheckBase::GDTCheckFeaturePicker::ApplyPicks()
+{
+    FeatureCheckBase& check = m_owner;
+    check.m_faceIdentifier.Empty();
+    check.m_facePickPoints.RemoveAll();
+    check.m_pickedValue = check.m_pickMeasuresValue && m_values.GetSize() != 0 ? m_values[0] : 0.0;
+    check.m_facePickPoints.Append(m_pickPoints);
+    CDWordArray ids = PickedFaceIds(m_faces);
+    ObArrayHelper::RemoveDuplicates(ids);
+    ObArrayHelper::FormIdentifier(ids, check.m_faceIdentifier);
+    check.m_facesText = FacesText(ids);
+    SetZoneFromFaces<GDTCheckPerpendicularity>(check, ids) || SetZoneFromFaces<GDTCheckParallelism>(check, ids) ||
+        SetZoneFromFaces<GDTCheckAngularity>(check, ids);
+    return check.m_facesText;
+}
+
+void FeatureCheckBase::GDTCheckFeaturePicker::OnApplied()
+{
+    if (CTDoc* document = OwnerDocument())
+        document->m_pGDTEditorMgr->RefreshCheckEditors(&m_owner);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The CAD face pickers of a datum's "CAD Feature" row and of a check's "CAD Faces" row.
+#include "gdt/DatumBase.h"
+#include "gdt/FacePromptPicker.h"
+#include "gdt/FeatureCheckBase.h"
+
+class DatumBase::GDTDatumFeaturePicker : public FacePromptPicker
+{
+public:
+    explicit GDTDatumFeaturePicker(DatumBase& owner) : m_owner(owner) {}
+
+protected:
+    CTDoc* OwnerDocument() const override;
+    // The pick points and the picked faces' ids, in pick order.
+    CString ApplyPicks() override;
+    CBKWPropertyStore* RowStore() const override { return m_owner.GetPropertyStore(); }
+
+private:
+    DatumBase& m_owner;
+};
+
+class FeatureCheckBase::GDTCheckFeaturePicker : public FacePromptPicker
+{
+public:
+    explicit GDTCheckFeaturePicker(FeatureCheckBase& owner) : m_owner(owner) {}
+
+protected:
+    CTDoc* OwnerDocument() const override;
+    int MeasuresValue() const override { return m_owner.m_pickMeasuresValue; }
+    // The pick points, the faces without repeats, the measured value, and for the orientation
+    // checks the zone the faces call for.
+    CString ApplyPicks() override;
+    // The editors of the check show it again.
+    void OnApplied() override;
+
+private:
+    FeatureCheckBase& m_owner;
+};

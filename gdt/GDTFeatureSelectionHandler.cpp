@@ -1,0 +1,30 @@
+#include "gdt/GDTFeatureSelectionHandler.h"
+
+#include "document/CTDoc.h"
+#include "document/selection/SelectionWrapper.h"
+
+GDTFeatureSelectionHandler::~GDTFeatureSelectionHandler()
+{
+    if (IsPending())
+        m_document->m_pFeatureSelectionHandler = nullptr;
+}
+
+void GDTFeatureSelectionHandler::Register(CTDoc& document)
+{
+    m_document = &document;
+    document.m_pFeatureSelectionHandler = this;
+}
+
+bool GDTFeatureSelectionHandler::IsPending() const
+{
+    return m_document && m_document->m_pFeatureSelectionHandler == this;
+}
+
+void GDTFeatureSelectionHandler::TakePicks(const SelectionWrapper& selection)
+{
+    m_pickPoints.RemoveAll();
+    m_pickPoints.Append(selection.pickLocations);
+    m_faces.faces = selection.facePicks;
+    m_values.RemoveAll();
+    m_values.Append(selection.faceValues);
+}

@@ -1,0 +1,82 @@
+#include "gdt/annotations/CheckDimensions.h"
+
+#include "gdt/GDTBetweenChecks.h"
+#include "gdt/GDTDimension.h"
+#include "gdt/GDTSizeChecks.h"
+#include "gdt/annotations/DimensionAnnotations.h"
+
+namespace
+{
+template <class T> const T* CheckAs(const FeatureCheckBase& check)
+{
+    return dynamic_cast<const T*>(&check);
+}
+
+// The annotation kind of the check and its dimension; null for a check without one.
+std::unique_ptr<AnnotateTTFLengthDim> NewKind(const FeatureCheckBase& check, const GDTDimension*& dimension)
+{
+    if (auto* distance = CheckAs<GDTCheckDistanceBetween>(check)) {
+        dimension = &distance->GetDimension();
+        return std::make_unique<AnnotateTTFLengthDim>();
+    }
+    if (auto* angle = CheckAs<GDTCheckAngleBetween>(check)) {
+        dimension = &angle->GetDimension();
+        return std::make_unique<AnnotateTTFAngleDim>();
+    }
+    if (auto* diameter = CheckAs<GDTCheckDiameter>(check)) {
+        dimension = &diameter->GetDimension();
+        return std::make_unique<AnnotateTTFDiameterDim>();
+    }
+    if (auto* radius = CheckAs<GDTCheckRadius>(check)) {
+        dimension = &radius->GetDimension();
+        return std::make_unique<AnnotateTTFDiameterDim>();
+    }
+    return nullptr;
+}
+
+// Format, nominal and deviations; false for a dimension without a tolerance.
+bool SetTolerance(AnnotateTTFLengthDim& annotation, const GDTDimension& dimension)
+{
+    if (auto* limits = dynamic_cast<const GDTDimensionLimit*>(&dimension)) {
+        // The limits stand in the deviations of a zero nominal.
+        annotation.m_toleranceFormat = AnnotateTTFLengthDim::LimitsInLine;
+        annotation.m_nominalValue = 0.0;
+        annotation.m_upperDeviation = limits->m_maxValue;
+        annotation.m_lowerDeviation = limits->m_minValue;
+    } else if (auto* plusMinus = dynamic_cast<const GDTDimensionPlusMinus*>(&dimension)) {
+        annotation.m_toleranceFormat = AnnotateTTFLengthDim::PlusMinus;
+        annotation.m_nominalValue = plusMinus->m_nominalValue;
+        annotation.m_upperDeviation = plusMinus->m_highVariance;
+        annotation.m_lowerDeviation = plusMinus->m_lowVariance;
+    } else if (auto* exact = dynamic_cast<const GDTDimensionExact*>(&dimension)) {
+        annotation.m_toleranceFormat = AnnotateTTFLengthDim::Exact;
+        annotation.m_nominalValue = exact->m_nominalValue;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+CString Formatted(const char* format, int decimals, double value)
+{
+    CString text;
+    text.Format(format, decimals, value);
+    return text;
+}
+} // namespace
+
+std::unique_ptr<AnnotateTTFLengthDim> NewCheckDimension(const FeatureCheckBase& check, int decimalPlaces)
+{
+    const GDTDimension* dimension = nullptr;
+    std::unique_ptr<AnnotateTTFLengthDim> annotation = NewKind(check, dimension);
+    if (!annotation || !SetTolerance(*annotation, *dimension))
+        return nullptr;
+    AnnotateTTFLengthDim& made = *annotation;
+    made.m_decimalPlaces = decimalPlaces;
+    made.m_nominalText = Formatted("%.*f", decimalPlaces, made.m_nominalValue);
+    made.m_upperDeviationText = Formatted("%+.*f", decimalPlaces, made.m_upperDeviation);
+    made.m_lowerDeviationText = Formatted("%.*f", decimalPlaces, made.m_lowerDeviation);
+    made.m_lowerLimitText = Formatted("%.*f", decimalPlaces, made.m_nominalValue + made.m_lowerDeviation);
+    made.m_upperLimitText = Formatted("%.*f", decimalPlaces, made.m_nominalValue + made.m_upperDeviation);
+    return annotation;
+}

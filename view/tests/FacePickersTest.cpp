@@ -1,0 +1,197 @@
+// The CAD face pickers of the GD&T editors' rows: the row's button starts the face selection,
+// double clicks pick and highlight faces, Enter hands them to the datum or check, and a cancelled
+// or closed pick leaves no picker behind.
+#include "SampleModels.h"
+#include "controls/properties/BKWPropertyGridCtrl.h"
+#include "controls/properties/CBKWPropertyValue.h"
+#include "controls/properties/CExtGridCellStringCustomPrompt.h"
+#include "gdt/DatumBase.h"
+#include "gdt/GDTFeatureSelectionHandler.h"
+#include "gdt/GDTFormChecks.h"
+#include "gdt/GDTOrientationChecks.h"
+#include "gdt/editors/DEditGDTCheck.h"
+#include "gdt/editors/DEditGDTDatum.h"
+#include "gdt/editors/GDTEditorMgr.h"
+#include "kernel/IwBrep.h"
+#include "objects/TrimmedSurf.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
+#include "testsupport/app/PropertyRows.h"
+#include "testsupport/platform/UiTestSupport.h"
+#include "view/tests/ViewTestJob.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class FacePickers : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetCurrentDoc(&job.document);
+        SetCurrentView(&job.view);
+        std::unique_ptr<IwBrep> sheet = sample::FaceGrid(1, 2);
+        sheet->SetFaceId(0, 11);
+        sheet->SetFaceId(1, 12);
+        auto* surface = new TrimmedSurf;
+        surface->SetBrep(sheet.release());
+        job.collection->GetBlobs().Add(surface);
+        surface->UpdateGeometry();
+        job.view.ZoomToFit();
+        job.view.Render();
+    }
+    void TearDown() override
+    {
+        Editors().CloseAllEditors();
+        SetCurrentView(nullptr);
+        SetCurrentDoc(nullptr);
+    }
+
+    GDTEditorMgr& Editors() { return *job.document.m_pGDTEditorMgr; }
+    GDTEditorDialog& OnlyEditor() { return dynamic_cast<GDTEditorDialog&>(*Editors().GetTrackers()[0]->GetDlg()); }
+    // The operator presses the browse button of the editor's row.
+    void PressRow(GDTEditorDialog& editor, const char* row)
+    {
+        CBKWPropertyValue* value = FindPropertyRow(*editor.GetGrid().PropertyStoreGet(), row);
+        ASSERT_NE(value, nullptr) << row;
+        auto* cell = dynamic_cast<CExtGridCellStringCustomPrompt*>(value->ValueActiveGet());
+        ASSERT_NE(cell, nullptr) << row;
+        cell->OnButtonPressed(*editor.GetGrid().GetActiveGrid());
+    }
+    CString RowText(GDTEditorDialog& editor, const char* row)
+    {
+        CBKWPropertyValue* value = FindPropertyRow(*editor.GetGrid().PropertyStoreGet(), row);
+        return value ? value->ValueActiveGet()->TextGet() : CString("<no row>");
+    }
+    void PickFaces(std::initializer_list<Vector> at)
+    {
+        for (const Vector& point : at)
+            job.view.OnLButtonDblClk(0, job.Screen(point));
+    }
+    static void Pump() { platform::EventLoop::Get().PumpWaiting(); }
+
+    platform::testing::ScriptedUi ui;
+    ViewTestJob job;
+};
+
+const Vector kFirstFace(5, 5, 0);
+const Vector kSecondFace(15, 5, 0.05);
+} // namespace
+
+TEST_F(FacePickers, TheChecksFacesComeFromThePickAndTheEditorShowsThem)
+{
+    auto* check = new GDTCheckPerpendicularity;
+    check->GetZone().SetKind(1);
+    Editors().OpenCheckEditor(1, std::unique_ptr<FeatureCheckBase>(check), nullptr, nullptr, 0);
+    GDTEditorDialog& editor = OnlyEditor();
+    PressRow(editor, "CAD Faces");
+    SelectionWrapper& selection = job.Selection();
+    EXPECT_EQ(selection.mode, SelectionMode::SelectFacesInTheDesiredFeature);
+    EXPECT_TRUE(check->IsPickingFaces());
+
+    // Each face picked is shown highlighted; a face picked twice counts once.
+    PickFaces({kFirstFace, kSecondFace, kFirstFace + Vector(1, 1, 0)});
+    ASSERT_EQ(selection.facePicks.size(), 3u);
+    EXPECT_EQ(Editors().GetHighlightFaces().size(), 3u);
+    job.view.OnLButtonDblClk(0, CPoint(1, 1)); // beside the sheet: nothing
+    EXPECT_EQ(selection.facePicks.size(), 3u);
+
+    job.view.FinishSelection();
+    Pump();
+    EXPECT_EQ(selection.mode, SelectionMode::None);
+    EXPECT_FALSE(check->IsPickingFaces());
+    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
+    EXPECT_TRUE(Editors().GetHighlightFaces().empty());
+    EXPECT_EQ(check->GetFaceIdentifier(), "11,12");
+    ASSERT_EQ(check->GetFacePickPoints().GetSize(), 3);
+    EXPECT_NEAR(check->GetFacePickPoints()[1].Distance(kSecondFace), 0.0, 0.5);
+    // Planar faces call for no cylindrical zone.
+    EXPECT_EQ(check->GetZone().GetKind(), 0);
+    // The editor shows the faces again.
+    EXPECT_EQ(RowText(editor, "CAD Faces"), "2 Faces Selected");
+}
+
+TEST_F(FacePickers, TheDatumsFeatureFacesComeFromThePick)
+{
+    Editors().OpenDatumEditor(std::make_unique<DatumBase>(), nullptr, nullptr, 0);
+    auto& editor = dynamic_cast<DEditGDTDatum&>(OnlyEditor());
+    PressRow(editor, "CAD Feature");
+    EXPECT_TRUE(editor.GetDatum()->IsPickingFeature());
+    PickFaces({kSecondFace});
+    job.view.FinishSelection();
+    Pump();
+    DatumBase& datum = *editor.GetDatum();
+    EXPECT_FALSE(datum.IsPickingFeature());
+    EXPECT_EQ(datum.m_cadFaceIdentifier, "12");
+    EXPECT_EQ(datum.m_cadPickPoints.GetSize(), 1);
+    EXPECT_EQ(datum.m_cadFeatureText, "1 Face Selected");
+    EXPECT_EQ(RowText(editor, "CAD Feature"), "1 Face Selected");
+}
+
+TEST_F(FacePickers, ACancelledOrClosedPickLeavesNoPicker)
+{
+    auto* check = new GDTCheckFlatness;
+    Editors().OpenCheckEditor(1, std::unique_ptr<FeatureCheckBase>(check), nullptr, nullptr, 0);
+    GDTEditorDialog& editor = OnlyEditor();
+    PressRow(editor, "CAD Faces");
+    PickFaces({kFirstFace});
+    job.view.CancelSelection();
+    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
+    EXPECT_TRUE(check->GetFaceIdentifier().IsEmpty());
+
+    // Enter in the face mode without a picker: the mode ends and nothing else happens.
+    job.view.BeginSelection(SelectionMode::SelectFacesInTheDesiredFeature, nullptr, FALSE);
+    PickFaces({kFirstFace});
+    job.view.FinishSelection();
+    EXPECT_EQ(job.Selection().mode, SelectionMode::None);
+    EXPECT_TRUE(check->GetFaceIdentifier().IsEmpty());
+
+    // Closing the editor during a pick ends the pick, and its check takes nothing.
+    PressRow(editor, "CAD Faces");
+    editor.SendMessage(WM_CLOSE);
+    Pump();
+    EXPECT_EQ(job.Selection().mode, SelectionMode::None);
+    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
+    EXPECT_TRUE(Editors().GetTrackers().empty());
+}
+
+namespace
+{
+// A picker of the faces of two features, as the annotation tool bar registers one.
+struct TwoFeaturePicker : GDTFeatureSelectionHandler {
+    void OnFacesPicked() override {}
+    void OnCheckFacesPicked() override
+    {
+        ++completions;
+        facesAtCompletion = m_faces.faces.size();
+    }
+    int completions = 0;
+    size_t facesAtCompletion = 0;
+};
+} // namespace
+
+TEST_F(FacePickers, TwoFeaturePicksGoStepByStepToThePendingPicker)
+{
+    SelectionWrapper& selection = job.Selection();
+    job.view.BeginSelection(SelectionMode::SelectFacesForFeature1Of2, nullptr, FALSE);
+    job.view.FinishSelection();
+    EXPECT_EQ(selection.mode, SelectionMode::SelectFacesForFeature1Of2) << "without a picker the mode goes on";
+
+    TwoFeaturePicker picker;
+    picker.Register(job.document);
+    PickFaces({kFirstFace});
+    EXPECT_EQ(Editors().GetHighlightFaces().size(), 1u);
+    job.view.FinishSelection();
+    EXPECT_EQ(selection.step, 1);
+    EXPECT_TRUE(Editors().GetHighlightFaces().empty());
+    EXPECT_EQ(picker.m_faces.faces.size(), 1u);
+    EXPECT_EQ(picker.completions, 0);
+
+    PickFaces({kFirstFace, kSecondFace});
+    job.view.FinishSelection();
+    EXPECT_EQ(selection.mode, SelectionMode::None);
+    EXPECT_EQ(picker.completions, 1);
+    EXPECT_EQ(picker.facesAtCompletion, 2u);
+    EXPECT_EQ(job.document.m_pFeatureSelectionHandler, nullptr);
+}
