@@ -73,21 +73,12 @@ template <class Variable, class Value, int TypeCode> int GetVariable(MPStep& ste
     return 1;
 }
 
-int DeleteVariable(MPStep& step)
+// A delete of the plan's store on the name (or pattern) of argument 0.
+template <bool (MPWrapper::*Delete)(const CString&)> int DeleteBody(CTDoc*, MPStep& step)
 {
     CString name;
     MPWrapper* plan = step.GetWrapper();
-    if (!plan || !ReadName(step, name) || !plan->DeleteVariable(name))
-        return Fail(step);
-    step.ReportSuccess();
-    return 1;
-}
-
-int DeleteVariablesMatching(MPStep& step)
-{
-    CString pattern;
-    MPWrapper* plan = step.GetWrapper();
-    if (!plan || !ReadName(step, pattern) || !plan->DeleteVariablesMatching(pattern))
+    if (!plan || !ReadName(step, name) || !(plan->*Delete)(name))
         return Fail(step);
     step.ReportSuccess();
     return 1;
@@ -115,7 +106,7 @@ const MPCommandRegistration setPointList(5311, Setter<MPVariableArgumentList, MP
 const MPCommandRegistration getPointList(5312, Getter<MPVariableArgumentList, MPArgReturnArgList, 143>());
 const MPCommandRegistration setPointName(5315, Setter<MPVariablePointName, MPArgReturnPointName, 142>());
 const MPCommandRegistration getPointName(5316, Getter<MPVariablePointName, MPArgReturnPointName, 142>());
-const MPCommandRegistration deleteVariable(5307, [](CTDoc*, MPStep& step) { return DeleteVariable(step); });
-const MPCommandRegistration deleteMatching(5308, [](CTDoc*, MPStep& step) { return DeleteVariablesMatching(step); });
+const MPCommandRegistration deleteVariable(5307, &DeleteBody<&MPWrapper::DeleteVariable>);
+const MPCommandRegistration deleteMatching(5308, &DeleteBody<&MPWrapper::DeleteVariablesMatching>);
 
 } // namespace
