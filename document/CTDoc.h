@@ -796,6 +796,10 @@ public:
     // "Point Selection Tree-View": the points of the list chosen in the point tree; true when
     // confirmed with at least one point.
     bool SelectPointsFromTree(BKWObArray<TargetRef>& points, bool singleChoice);
+    // The point and vector choosers; the list holds the preselection and receives the choice. True
+    // when chosen with OK and not empty.
+    bool PickTargets(BKWObArray<TargetRef>& points, bool singleChoice);
+    bool PickVectors(BKWObArray<VectorRef>& vectors, bool singleChoice);
     // The point's "Target Information".
     void ShowTargetInfo(const TargetRef& point);
     bool PickInstrumentsInTree(const CRuntimeClass* filter, BKWObArray<InstrumentRef>& instruments, bool singleChoice);

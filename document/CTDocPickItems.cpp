@@ -66,10 +66,23 @@ bool CTDoc::PickCollection(CollectionRef& collection)
 
 bool CTDoc::SelectPointsFromTree(BKWObArray<TargetRef>& points, bool singleChoice)
 {
+    return PickTargets(points, singleChoice);
+}
+
+bool CTDoc::PickTargets(BKWObArray<TargetRef>& points, bool singleChoice)
+{
     DSelectTargets dialog(GetDatabase(), *m_pCollectionFolders, &points);
     dialog.SetSingleSelection(singleChoice);
     DlgFontCode::PreModalWithFont(&dialog, DSelectTargets::IDD);
     return dialog.DoModal() == IDOK && points.GetSize() > 0;
+}
+
+bool CTDoc::PickVectors(BKWObArray<VectorRef>& vectors, bool singleChoice)
+{
+    DSelectVectors dialog(GetDatabase(), *m_pCollectionFolders, &vectors);
+    dialog.SetSingleSelection(singleChoice);
+    DlgFontCode::PreModalWithFont(&dialog, DSelectVectors::IDD);
+    return dialog.DoModal() == IDOK && vectors.GetSize() > 0;
 }
 
 // Waiting: the "Target Information" dialog (template 609) does not exist yet.

@@ -95,6 +95,8 @@ int CTDoc::RunSubroutine(MPStep& step)
         return 0;
     }
     PassInputs(step, *subPlan);
+    if (share->m_value && caller)
+        caller->ShareVariablesWith(*subPlan);
 
     MPWrapper* running = subPlan.release();
     running->Run(autoStart);

@@ -2,7 +2,9 @@
 
 #include "document/CTDoc.h"
 #include "document/tree/JobTreePopup.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "plans/MPWrapper.h"
+#include "plans/editor/DMPDetails.h"
 #include "platform/archive/CArchive.h"
 #include "res/resource.h"
 
@@ -21,8 +23,8 @@ int EmbeddedMP::ShowContextMenu(POINT* screenPos, CWnd* tree)
     JobTreePopup popup("MP");
     if (!screenPos || !popup.Get())
         return 0;
-    // Waiting: View Details (plan detail view), Delete, Rename, Export, Properties, Change Order.
-    popup.GreyWaiting({ID_HIGHLIGHT, ID_DELETE, ID_RENAME, ID_ADD_WATCH_WINDOW, ID_PROPERTIES, ID_MOVE_UP,
+    // Waiting: Delete, Rename, Export, Properties, Change Order.
+    popup.GreyWaiting({ID_DELETE, ID_RENAME, ID_ADD_WATCH_WINDOW, ID_PROPERTIES, ID_MOVE_UP,
                        ID_MOVE_DOWN, ID_MOVE_TOP, ID_MOVE_BOTTOM});
     return popup.Track(*screenPos, tree);
 }
@@ -36,6 +38,16 @@ void EmbeddedMP::EditAssociation()
     MPWrapper* edited = plan.release();
     if (edited->OpenEditor()) // deletes the plan when the password is refused
         m_editedPlan = edited;
+}
+
+void EmbeddedMP::ViewDetails()
+{
+    MPWrapper plan;
+    if (!plan.LoadFromEmbeddedFile(this) || !plan.CheckPassword())
+        return;
+    DMPDetails details(plan, false);
+    if (DlgFontCode::PreModalWithFont(&details, IDD_MP_DETAILS))
+        details.DoModal();
 }
 
 void EmbeddedMP::ToggleShow()

@@ -24,6 +24,9 @@ public:
     void EditAssociation() override;
     // "Run": the stored plan becomes the current plan and its run panel opens.
     void ToggleShow() override;
+    // "View Details": the stored plan's steps in the read-only detail view, behind the plan password.
+    void ToggleHighlight() override { ViewDetails(); }
+    void ViewDetails();
     // The plan open in an editor from this item, or none.
     MPWrapper* GetEditedPlan() const { return m_editedPlan; }
     void ForgetEditedPlan(const MPWrapper* plan)

@@ -49,6 +49,7 @@ void MPWrapper::Clear()
 {
     DeleteAllSteps();
     DeleteCatalog();
+    DeleteAllVariables();
     m_filePath = BKWLang.Get("Untitled");
     m_breakpointLatch = 0;
 }
@@ -142,22 +143,3 @@ void MPWrapper::OpenStepDocument(int stepIndex)
         CAppLauncher().Launch("xdg-open", "\"" + step->m_documentLink + "\"", "", 1, 1, 0); // the desktop's handler
 }
 
-bool MPWrapper::GetIntegerVariable(const CString&, int&) const
-{
-    return false;
-}
-
-bool MPWrapper::GetDoubleVariable(const CString&, double&) const
-{
-    return false;
-}
-
-bool MPWrapper::GetStringVariable(const CString&, CString&) const
-{
-    return false;
-}
-
-bool MPWrapper::GetPointNameVariable(const CString&, MPPointName&) const
-{
-    return false;
-}

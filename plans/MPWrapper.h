@@ -4,9 +4,12 @@
 #include "olmarek/BKWObArray.h"
 #include "plans/MPStep.h"
 #include "plans/PlanEnd.h"
+#include "plans/variables/MPVariable.h"
 #include "platform/core/CString.h"
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CTDoc;
@@ -17,6 +20,9 @@ class EmbeddedFile;
 class MPFunctTreeItem;
 class MPResult;
 class VXSdkInterface;
+
+// A plan's own variables by key; the plan owns them.
+using MPVariableMap = std::map<std::string, std::unique_ptr<MPVariableBase>>;
 
 // Message numbers of a run: the panel posts RunStep to itself; PlanEnd marks the end of the plan.
 constexpr UINT WM_MP_RUN_STEP = 1066;
@@ -91,11 +97,31 @@ public:
     // The type code of an instrument model named as the instrument model list names it.
     bool FindInstrumentType(const CString& modelName, WORD& typeCode) const;
 
-    // Plan variables (by name, blanks removed, in upper case); none exist until the plan keeps variables.
+    // Plan variables, by name with blanks removed and letters in upper case (MPWrapperVariables.cpp).
+    // A sub-plan that shares its callers' variables looks in their maps first; when several hold the
+    // name, the last in the list answers, and the own map only when none does.
+    bool FindVariable(const CString& name, MPVariableBase*& variable) const;
+    // False, and nothing entered, for a name without any character but blanks.
+    bool AddVariable(std::unique_ptr<MPVariableBase> variable);
+    // Removes from the own map first, else from the first shared map that holds the name.
+    bool DeleteVariable(const CString& name);
+    bool DeleteAllVariables();
+    // False for a pattern of blanks only; otherwise true, whether or not any variable matched.
+    bool DeleteVariablesMatching(const CString& pattern);
+    static bool DeleteMatchingInMap(const CString& pattern, MPVariableMap& map);
+    // False, with the output unchanged, when no variable has the name or it is of another kind.
     bool GetIntegerVariable(const CString& name, int& value) const;
     bool GetDoubleVariable(const CString& name, double& value) const;
     bool GetStringVariable(const CString& name, CString& value) const;
     bool GetPointNameVariable(const CString& name, MPPointName& value) const;
+    // The variable's own list (not a copy); null when there is none of that name and kind.
+    MPArgReturnArgList* GetArgumentListVariable(const CString& name) const;
+    void ListVariables(std::vector<MPVariableBase*>& variables) const;
+    MPVariableMap& GetVariableMap() { return m_variables; }
+    // An empty map is not taken.
+    void AddVariableScope(MPVariableMap& map);
+    // The sub-plan sees this plan's shared maps, then its own map.
+    void ShareVariablesWith(MPWrapper& subPlan);
 
     // Plan files and embedded plans. A load reads into a fresh plan first, so a failed load leaves
     // this plan as it was.
@@ -209,4 +235,6 @@ private:
     std::vector<std::unique_ptr<MPFunctTreeItem>> m_catalog;
     VXSdkInterface* m_sdk = nullptr;
     EmbeddedFile* m_embeddedSource = nullptr;
+    MPVariableMap m_variables;
+    std::vector<MPVariableMap*> m_sharedVariables;
 };

@@ -45,6 +45,8 @@ public:
     bool GetReportTable(GReportTable& table) override;
     bool GetDetailReportTable(GReportTable& table) override;
     void ShowProperties() override;
+    // The report options' own edit dialog ("Report Options").
+    void ShowReportOptions() override { m_reportOptions.Edit(); }
     void EditTolerance() override;
     void EditFitConstraints() override;
     void MakeVectorGroup() override;

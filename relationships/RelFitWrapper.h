@@ -48,6 +48,11 @@ public:
 
     // The current world motion expressed in the rotation frame.
     Transform GetMotionInRotationFrame() const { return m_motion.GetMotionInAltFrame(m_rotationFrame); }
+    // A motion given in the rotation frame as a world motion.
+    Transform MotionFromRotationFrame(const Transform& motion) const
+    {
+        return motion.GetMotionInAltFrame(m_inverseRotationFrame);
+    }
     const Transform& GetMotion() const { return m_motion; }
     const CString& GetTranslationLine() const { return m_translationLine; }
     const CString& GetRotationLine() const { return m_rotationLine; }

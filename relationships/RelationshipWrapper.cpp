@@ -1,5 +1,7 @@
 #include "relationships/RelationshipWrapper.h"
 
+#include "document/CTDoc.h"
+#include "fitting/DRelationshipFitting.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
@@ -281,13 +283,19 @@ void RelationshipWrapper::ForgetReportWindow(CWnd* window)
 }
 
 bool RelationshipWrapper::FitWithDialog(const BKWObArray<BlobRef>& objects, const BKWObArray<InstrumentRef>& instruments,
-                                        const FitDOFOpts&, Transform&)
+                                        const FitDOFOpts& motion, Transform& result)
 {
     if (objects.GetSize() == 0 && instruments.GetSize() == 0) {
         AfxMessageBox(BKWLang.Get("Selection list empty!  Nothing to move."));
         return false;
     }
-    // The "Minimize Relationships" dialog is not in this build.
-    AfxMessageBox(BKWLang.Get("The Minimize Relationships dialog is not available in this build."));
-    return false;
+    CTDoc* doc = GetCurrentDoc();
+    if (!doc)
+        return false;
+    DRelationshipFitting dialog(*doc, *this, objects, instruments, &motion);
+    DlgFontCode::PreModalWithFont(&dialog, DRelationshipFitting::IDD);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    result = dialog.GetResultMotion();
+    return true;
 }

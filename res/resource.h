@@ -1769,6 +1769,8 @@ inline constexpr UINT IDC_TARVO_COPY_SELECTIONS = 4069;
 // "Target/Point Selection": the job's points as a tree of collections, point groups and points.
 inline constexpr UINT IDD_SELECT_TARGETS = 575;
 inline constexpr UINT IDC_SELECT_TARGETS_TREE = 8700;
+// The same tree over the vectors of vector groups.
+inline constexpr UINT IDD_SELECT_VECTORS = 577;
 // "Units": the job's units, the transformation dialogs' steps and the solvers' settings. The two
 // radio groups serve "Define Units of Measure" too.
 inline constexpr UINT IDD_UNITS_PAGE = 371;

@@ -6,63 +6,97 @@
 #include "document/CollectionFolder.h"
 #include "document/selection/ChooserTree.h"
 #include "objects/Container.h"
+#include "objects/GVector.h"
 #include "objects/Target.h"
+#include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
 {
-const platform::DialogRegistration selectTargetsDialog(
-    platform::DialogTemplate(DSelectTargets::IDD, "Target/Point Selection", CRect(0, 0, 220, 300))
+platform::DialogTemplate ChooserTemplate(UINT idd)
+{
+    return platform::DialogTemplate(idd, "Target/Point Selection", CRect(0, 0, 220, 300))
         .Tree(IDC_SELECT_TARGETS_TREE, TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
               CRect(7, 7, 213, 270))
         .DefButton(IDOK, "OK", 0, CRect(90, 278, 148, 292))
-        .Button(IDCANCEL, "Cancel", 0, CRect(155, 278, 213, 292)));
+        .Button(IDCANCEL, "Cancel", 0, CRect(155, 278, 213, 292));
+}
 
-// Images of the job tree's strip.
-constexpr int kGroupImage = 0;
-constexpr int kPointImage = 3;
-constexpr int kMeasuredPointImage = 4;
+const platform::DialogRegistration selectTargetsDialog(ChooserTemplate(DSelectTargets::IDD));
+const platform::DialogRegistration selectVectorsDialog(ChooserTemplate(DSelectVectors::IDD));
+} // namespace
 
-bool ContainsTarget(const BKWObArray<TargetRef>& list, const TargetRef& reference)
+
+int PointMembers::MemberCount(const Container& group)
+{
+    return int(group.GetTargets().GetSize());
+}
+
+TargetRef PointMembers::MemberRef(const BlobRef& group, int member)
+{
+    return TargetRef(group, TargetIndex(member));
+}
+
+CString PointMembers::MemberName(const Container& group, int member)
+{
+    return group.GetTargets().GetTarget(TargetIndex(member))->GetName();
+}
+
+int PointMembers::MemberImage(const Container& group, int member)
+{
+    return group.GetTargets().GetTarget(TargetIndex(member))->IsMeasured() ? 4 : 3;
+}
+
+int VectorMembers::MemberCount(const VectorContainer& group)
+{
+    return group.GetVectors().GetCount();
+}
+
+VectorRef VectorMembers::MemberRef(const BlobRef& group, int member)
+{
+    return VectorRef(group, VectorIndex(member));
+}
+
+CString VectorMembers::MemberName(const VectorContainer& group, int member)
+{
+    return group.GetVectors().GetAt(static_cast<unsigned long>(member))->m_name;
+}
+
+// ---- The chooser body ----
+
+template <class Traits>
+GroupMemberChooser<Traits>::GroupMemberChooser(UINT idd, CollectionArray& database, CollectionFolder& root,
+                                               BKWObArray<Ref>* result, CWnd* parent)
+    : CDialog(idd, parent), m_database(database), m_root(root), m_result(result),
+      m_tree(std::make_unique<SelectionTreeCtrl>())
+{
+}
+
+template <class Traits>
+GroupMemberChooser<Traits>::~GroupMemberChooser() = default;
+
+template <class Traits>
+bool GroupMemberChooser<Traits>::Contains(const BKWObArray<Ref>& list, const Ref& reference)
 {
     for (unsigned long i = 0; i < list.GetSize(); ++i)
         if (*list.GetAt(i) == reference)
             return true;
     return false;
 }
-} // namespace
 
-DSelectTargets::DSelectTargets(CollectionArray& database, CollectionFolder& root, BKWObArray<TargetRef>* result,
-                               CWnd* parent)
-    : CDialog(IDD, parent), m_database(database), m_root(root), m_result(result),
-      m_tree(std::make_unique<SelectionTreeCtrl>())
-{
-}
-
-DSelectTargets::~DSelectTargets() = default;
-
-void DSelectTargets::SetAllowedTargets(const BKWObArray<TargetRef>& allowed)
+template <class Traits>
+void GroupMemberChooser<Traits>::SetAllowed(const BKWObArray<Ref>& allowed)
 {
     m_allowed.DeleteAll();
     for (unsigned long i = 0; i < allowed.GetSize(); ++i)
-        m_allowed.Add(new TargetRef(*allowed.GetAt(i)));
+        m_allowed.Add(new Ref(*allowed.GetAt(i)));
     m_restricted = true;
 }
 
-bool DSelectTargets::IsAllowed(const TargetRef& reference) const
-{
-    return !m_restricted || ContainsTarget(m_allowed, reference);
-}
-
-void DSelectTargets::DoDataExchange(CDataExchange* dx)
-{
-    CDialog::DoDataExchange(dx);
-    DDX_Control(dx, IDC_SELECT_TARGETS_TREE, *m_tree);
-}
-
-BOOL DSelectTargets::OnInitDialog()
+template <class Traits>
+BOOL GroupMemberChooser<Traits>::OnInitDialog()
 {
     CDialog::OnInitDialog();
     BKWLang.Translate(this);
@@ -74,54 +108,62 @@ BOOL DSelectTargets::OnInitDialog()
     return TRUE;
 }
 
-void DSelectTargets::AddGroups(Collection& collection, HTREEITEM node)
+template <class Traits>
+void GroupMemberChooser<Traits>::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_SELECT_TARGETS_TREE, *m_tree);
+}
+
+template <class Traits>
+void GroupMemberChooser<Traits>::AddGroups(Collection& collection, HTREEITEM node)
 {
     CollectionBlobs& objects = collection.GetBlobs();
     for (unsigned long i = 0; i < objects.GetSize(); ++i) {
-        auto* group = dynamic_cast<Container*>(objects.GetAt(BlobIndex(int(i))));
-        if (!group || group->GetTargets().GetSize() == 0)
+        auto* group = dynamic_cast<Group*>(objects.GetAt(BlobIndex(int(i))));
+        if (!group)
             continue;
         const BlobRef groupRef(collection.GetIndex(), BlobIndex(int(i)));
         HTREEITEM groupNode = nullptr;
-        ContainerTargetArray& targets = group->GetTargets();
-        for (unsigned long t = 0; t < targets.GetSize(); ++t) {
-            auto reference = std::make_unique<TargetRef>(groupRef, TargetIndex(int(t)));
-            if (!IsAllowed(*reference))
+        for (int m = 0; m < Traits::MemberCount(*group); ++m) {
+            auto reference = std::make_unique<Ref>(Traits::MemberRef(groupRef, m));
+            if (m_restricted && !Contains(m_allowed, *reference))
                 continue;
             if (!groupNode)
-                groupNode = m_tree->InsertItem(group->GetName(), kGroupImage, kGroupImage, node, TVI_LAST);
-            const Target& target = *targets.GetTarget(TargetIndex(int(t)));
-            const int image = target.IsMeasured() ? kMeasuredPointImage : kPointImage;
-            HTREEITEM pointNode = m_tree->InsertItem(target.GetName(), image, image, groupNode, TVI_LAST);
-            if (ContainsTarget(*m_result, *reference)) {
+                groupNode = m_tree->InsertItem(group->GetName(), Traits::kGroupImage, Traits::kGroupImage, node,
+                                               TVI_LAST);
+            const int image = Traits::MemberImage(*group, m);
+            HTREEITEM memberNode = m_tree->InsertItem(Traits::MemberName(*group, m), image, image, groupNode,
+                                                      TVI_LAST);
+            if (Contains(*m_result, *reference)) {
                 if (m_single)
-                    m_tree->SelectItem(pointNode);
+                    m_tree->SelectItem(memberNode);
                 else
-                    m_tree->SetCheck(pointNode, TRUE);
+                    m_tree->SetCheck(memberNode, TRUE);
             }
-            m_pointNodes.push_back(pointNode);
-            m_pointRefs.Add(reference.release());
+            m_memberNodes.push_back(memberNode);
+            m_memberRefs.Add(reference.release());
         }
     }
 }
 
-void DSelectTargets::OnOK()
+template <class Traits>
+void GroupMemberChooser<Traits>::OnOK()
 {
-    BKWObArray<TargetRef> chosen;
-    if (m_single) {
-        HTREEITEM selected = m_tree->GetSelectedItem();
-        for (std::size_t i = 0; i < m_pointNodes.size(); ++i)
-            if (m_pointNodes[i] == selected)
-                chosen.Add(new TargetRef(*m_pointRefs.GetAt(static_cast<unsigned long>(i))));
-        if (chosen.GetSize() == 0)
-            return; // no point chosen: the dialog stays open
-    } else {
-        for (std::size_t i = 0; i < m_pointNodes.size(); ++i)
-            if (m_tree->GetCheck(m_pointNodes[i]))
-                chosen.Add(new TargetRef(*m_pointRefs.GetAt(static_cast<unsigned long>(i))));
+    BKWObArray<Ref> chosen;
+    for (std::size_t i = 0; i < m_memberNodes.size(); ++i) {
+        const bool taken = m_single ? m_memberNodes[i] == m_tree->GetSelectedItem()
+                                    : bool(m_tree->GetCheck(m_memberNodes[i]));
+        if (taken)
+            chosen.Add(new Ref(*m_memberRefs.GetAt(static_cast<unsigned long>(i))));
     }
+    if (m_single && chosen.GetSize() == 0)
+        return; // no member chosen: the dialog stays open
     m_result->DeleteAll();
     for (unsigned long i = 0; i < chosen.GetSize(); ++i)
-        m_result->Add(new TargetRef(*chosen.GetAt(i)));
+        m_result->Add(new Ref(*chosen.GetAt(i)));
     EndDialog(IDOK);
 }
+
+template class GroupMemberChooser<PointMembers>;
+template class GroupMemberChooser<VectorMembers>;

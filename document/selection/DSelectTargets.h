@@ -1,54 +1,57 @@
 #pragma once
 // "Target/Point Selection": the job's points as a tree of folders, collections, point groups and
-// points, ticked for a multiple choice or selected for a single one. The caller's list holds the
-// preselection and receives the choice; with allowed points only groups holding one of them are
-// offered, and only the allowed points of those.
+// points (DSelectTargets), or the vectors of vector groups (DSelectVectors).
+#include "document/selection/GroupMemberChooser.h"
 #include "objects/TargetRef.h"
-#include "olmarek/BKWObArray.h"
-#include "olmarek/ui/SelectionTreeCtrl.h"
-#include "platform/ui/CDialog.h"
-#include "platform/ui/CImageList.h"
+#include "objects/VectorRef.h"
 #include "res/resource.h"
 
-#include <memory>
-#include <vector>
+class Container;
+class VectorContainer;
 
-class Collection;
-class CollectionArray;
-class CollectionFolder;
+struct PointMembers {
+    using Ref = TargetRef;
+    using Group = Container;
+    static constexpr int kGroupImage = 0;
+    static int MemberCount(const Container& group);
+    static TargetRef MemberRef(const BlobRef& group, int member);
+    static CString MemberName(const Container& group, int member);
+    // 4 for a measured point, else 3.
+    static int MemberImage(const Container& group, int member);
+};
 
-class DSelectTargets : public CDialog
+struct VectorMembers {
+    using Ref = VectorRef;
+    using Group = VectorContainer;
+    static constexpr int kGroupImage = 0;
+    static int MemberCount(const VectorContainer& group);
+    static VectorRef MemberRef(const BlobRef& group, int member);
+    static CString MemberName(const VectorContainer& group, int member);
+    static int MemberImage(const VectorContainer&, int) { return 0; }
+};
+
+class DSelectTargets : public GroupMemberChooser<PointMembers>
 {
 public:
     static constexpr UINT IDD = IDD_SELECT_TARGETS;
 
     DSelectTargets(CollectionArray& database, CollectionFolder& root, BKWObArray<TargetRef>* result,
-                   CWnd* parent = nullptr);
-    ~DSelectTargets() override;
+                   CWnd* parent = nullptr)
+        : GroupMemberChooser(IDD, database, root, result, parent)
+    {
+    }
+    void SetAllowedTargets(const BKWObArray<TargetRef>& allowed) { SetAllowed(allowed); }
+};
 
-    void SetSingleSelection(bool single) { m_single = single; }
-    bool IsSingleSelection() const { return m_single; }
-    void SetAllowedTargets(const BKWObArray<TargetRef>& allowed);
-    SelectionTreeCtrl& GetTree() { return *m_tree; }
+class DSelectVectors : public GroupMemberChooser<VectorMembers>
+{
+public:
+    static constexpr UINT IDD = IDD_SELECT_VECTORS;
 
-protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* dx) override;
-    void OnOK() override;
-
-private:
-    void AddGroups(Collection& collection, HTREEITEM node);
-    bool IsAllowed(const TargetRef& reference) const;
-
-    CollectionArray& m_database;
-    CollectionFolder& m_root;
-    BKWObArray<TargetRef>* m_result;
-    BKWObArray<TargetRef> m_allowed;
-    bool m_restricted = false;
-    bool m_single = false;
-    // The point nodes and, in the same order, the points they stand for.
-    std::vector<HTREEITEM> m_pointNodes;
-    BKWObArray<TargetRef> m_pointRefs;
-    std::unique_ptr<SelectionTreeCtrl> m_tree;
-    CImageList m_images;
+    DSelectVectors(CollectionArray& database, CollectionFolder& root, BKWObArray<VectorRef>* result,
+                   CWnd* parent = nullptr)
+        : GroupMemberChooser(IDD, database, root, result, parent)
+    {
+    }
+    void SetAllowedVectors(const BKWObArray<VectorRef>& allowed) { SetAllowed(allowed); }
 };

@@ -3,11 +3,14 @@
 #include "controls/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturnArgList.h"
 #include "plans/editor/DListEditor.h"
 
 IMPLEMENT_SERIAL(MPBaseList, MPArguement, 0)
 IMPLEMENT_SERIAL(MPPointNameRefListArguement, MPBaseList, 0)
+IMPLEMENT_SERIAL(MPObjectNameRefListArguement, MPBaseList, 0)
+IMPLEMENT_SERIAL(MPGroupNameRefListArguement, MPBaseList, 0)
 IMPLEMENT_SERIAL(MPCollectionObjectNameRefListArguement, MPBaseList, 0)
 IMPLEMENT_SERIAL(MPStringRefListArguement, MPBaseList, 0)
 IMPLEMENT_SERIAL(MPVectorNameRefListArguement, MPBaseList, 0)
@@ -148,11 +151,12 @@ int MPVariableRefList::SetValueText(const CString& text)
     return 1;
 }
 
-// Waiting: plans keep no variable tables yet, so a list named by a variable has no value and the
-// step reading it fails.
+// In "Variable" the plan's list variable of that name itself; none without one.
 MPArgReturn* MPVariableRefList::GetValue()
 {
-    return ModeIs("Variable") ? nullptr : MPBaseList::GetValue();
+    if (!ModeIs("Variable"))
+        return MPBaseList::GetValue();
+    return HasOwners() ? m_wrapper->GetArgumentListVariable(GetVariableName()) : nullptr;
 }
 
 // ---- The element classes ----
@@ -163,6 +167,13 @@ MPCollectionObjectNameRefListArguement::MPCollectionObjectNameRefListArguement()
     : MPVariableRefList(198, "Collection Object Name Ref List", {198})
 {
 }
+
+MPObjectNameRefListArguement::MPObjectNameRefListArguement()
+    : MPBaseList(146, "Object Name Ref List", {146}, false)
+{
+}
+
+MPGroupNameRefListArguement::MPGroupNameRefListArguement() : MPBaseList(151, "Group Name Ref List", {151}, false) {}
 
 MPStringRefListArguement::MPStringRefListArguement() : MPBaseList(510, "String Ref List", {510}, false) {}
 

@@ -59,6 +59,8 @@ public:
 
 VELTRANE_REF_LIST(MPPointNameRefListArguement, MPVariableRefList)
 VELTRANE_REF_LIST(MPCollectionObjectNameRefListArguement, MPVariableRefList)
+VELTRANE_REF_LIST(MPObjectNameRefListArguement, MPBaseList)
+VELTRANE_REF_LIST(MPGroupNameRefListArguement, MPBaseList)
 VELTRANE_REF_LIST(MPStringRefListArguement, MPBaseList)
 VELTRANE_REF_LIST(MPVectorNameRefListArguement, MPBaseList)
 VELTRANE_REF_LIST(MPCollectionGroupNameRefListArguement, MPBaseList)

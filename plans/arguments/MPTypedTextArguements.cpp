@@ -8,6 +8,7 @@ IMPLEMENT_SERIAL(MPGeometryTypeArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPFrameNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPCollectionNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPObjectNameArguement, MPStringArguement, 0)
+IMPLEMENT_SERIAL(MPGroupNameArguement, MPStringArguement, 0)
 
 MPInstArguement::MPInstArguement()
 {
@@ -39,20 +40,31 @@ MPArguement* MPTypedStringArguement::Clone()
     return copy;
 }
 
-MPObjectNameArguement::MPObjectNameArguement()
+void MPTypedStringArguement::LimitToNames(std::initializer_list<WORD> acceptedTypes)
 {
-    Retype(144, "Object Name");
     m_allowedModes.RemoveAll();
     for (const char* mode : {"Enter Value", "Reference"})
         m_allowedModes.Add(mode);
     m_acceptedTypes.RemoveAll();
-    for (WORD type : {144, 103, 150, 320, 140, 138})
+    for (WORD type : acceptedTypes)
         m_acceptedTypes.Add(type);
 }
 
-MPArguement* MPObjectNameArguement::Clone()
+MPArguement* MPOwnedNameArguement::Clone()
 {
     MPArguement* copy = MPTypedStringArguement::Clone();
     copy->CopyOwners(*this);
     return copy;
+}
+
+MPObjectNameArguement::MPObjectNameArguement()
+{
+    Retype(144, "Object Name");
+    LimitToNames({144, 103, 150, 320, 140, 138});
+}
+
+MPGroupNameArguement::MPGroupNameArguement()
+{
+    Retype(140, "Group Name");
+    LimitToNames({140, 103});
 }

@@ -3,6 +3,8 @@
 // active collection, an instrument model name, a geometry type, a frame name and a collection name.
 #include "plans/arguments/MPScalarArguements.h"
 
+#include <initializer_list>
+
 class MPInstArguement : public MPIntArguement
 {
     DECLARE_SERIAL(MPInstArguement)
@@ -19,6 +21,8 @@ public:
 
 protected:
     void Retype(int typeCode, const CString& typeName);
+    // Only "Enter Value" and "Reference", from arguments of the given types.
+    void LimitToNames(std::initializer_list<WORD> acceptedTypes);
     virtual MPTypedStringArguement* MakeEmpty() const = 0;
 };
 
@@ -62,15 +66,31 @@ protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPCollectionNameArguement; }
 };
 
-// The name of an object; it may also take a frame, chart, group or vector group name. Its copies
-// keep the plan and step it belongs to.
-class MPObjectNameArguement : public MPTypedStringArguement
+// A name that list entries hold: its copies keep the plan and step it belongs to.
+class MPOwnedNameArguement : public MPTypedStringArguement
+{
+public:
+    MPArguement* Clone() override;
+};
+
+// The name of an object; it may also take a frame, chart, group or vector group name.
+class MPObjectNameArguement : public MPOwnedNameArguement
 {
     DECLARE_SERIAL(MPObjectNameArguement)
 public:
     MPObjectNameArguement();
-    MPArguement* Clone() override;
 
 protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPObjectNameArguement; }
+};
+
+// The name of a point group.
+class MPGroupNameArguement : public MPOwnedNameArguement
+{
+    DECLARE_SERIAL(MPGroupNameArguement)
+public:
+    MPGroupNameArguement();
+
+protected:
+    MPTypedStringArguement* MakeEmpty() const override { return new MPGroupNameArguement; }
 };

@@ -7,11 +7,16 @@
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
+#include "objects/GVector.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "objects/VectorRef.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPArgReturnArgList.h"
 #include "plans/arguments/MPArgumentTypes.h"
+#include "plans/arguments/MPNameArguements.h"
 #include "platform/ui/CWaitCursor.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
@@ -30,10 +35,14 @@ const platform::DialogRegistration listEditorDialog(platform::DialogTemplate(IDD
 
 constexpr ROWCOL kIndexColumn = 3, kModeColumn = 4, kValueColumn = 5;
 
+// The job's chooser that "F2 Select" opens for an element type.
+enum class Chooser { None, Objects, Points, Vectors, Instruments };
+
 struct ElementKind {
     int typeCode;
     const char* caption;
-    // The job's chooser: the objects of this class, instruments for 500; none for null.
+    Chooser chooser;
+    // The class of the objects offered by the object chooser.
     const CRuntimeClass* (*pickFilter)();
 };
 
@@ -43,18 +52,18 @@ const CRuntimeClass* VectorGroups() { return RUNTIME_CLASS(VectorContainer); }
 const CRuntimeClass* Frames() { return RUNTIME_CLASS(Frame); }
 
 constexpr ElementKind kinds[] = {
-    {103, "String List Editor", nullptr},
-    {101, "Double List Editor", nullptr},
-    {100, "Integer List Editor", nullptr},
-    {142, "Point Name List Editor", nullptr},
-    {370, "Vector Name List Editor", nullptr},
-    {144, "Object Name List Editor", AnyObject},
-    {140, "Group Name List Editor", PointGroups},
-    {197, "Collection Object Name List Editor", AnyObject},
-    {502, "Collection Group Name List Editor", PointGroups},
-    {506, "Collection Vector Group Name List Editor", VectorGroups},
-    {504, "Collection Frame Name List Editor", Frames},
-    {500, "Collection Instrument List Editor", nullptr},
+    {103, "String List Editor", Chooser::None, nullptr},
+    {101, "Double List Editor", Chooser::None, nullptr},
+    {100, "Integer List Editor", Chooser::None, nullptr},
+    {142, "Point Name List Editor", Chooser::Points, nullptr},
+    {370, "Vector Name List Editor", Chooser::Vectors, nullptr},
+    {144, "Object Name List Editor", Chooser::Objects, AnyObject},
+    {140, "Group Name List Editor", Chooser::Objects, PointGroups},
+    {197, "Collection Object Name List Editor", Chooser::Objects, AnyObject},
+    {502, "Collection Group Name List Editor", Chooser::Objects, PointGroups},
+    {506, "Collection Vector Group Name List Editor", Chooser::Objects, VectorGroups},
+    {504, "Collection Frame Name List Editor", Chooser::Objects, Frames},
+    {500, "Collection Instrument List Editor", Chooser::Instruments, nullptr},
 };
 
 const ElementKind* KindOf(int typeCode)
@@ -103,7 +112,7 @@ BOOL DListEditor::OnInitDialog()
     m_grid.SetColWidth(kValueColumn, 180);
     if (const ElementKind* kind = KindOf(m_elementType)) {
         m_caption = BKWLang.Get(kind->caption);
-        m_pickShown = kind->pickFilter != nullptr || m_elementType == 500;
+        m_pickShown = kind->chooser != Chooser::None;
     }
     if (CWnd* pick = GetDlgItem(int(IDC_LIST_PICK)))
         pick->ShowWindow(m_pickShown ? SW_SHOW : SW_HIDE);
@@ -300,7 +309,25 @@ void DListEditor::OnPickFromJob()
         }
         list.m_entries.Add(element);
     };
-    if (m_elementType == 500) {
+    // A point or vector element: collection, group and member name.
+    auto appendMember = [&](const BlobRef& group, const CString& member) {
+        MPArguement* element = MakeArgument(m_elementType);
+        Adopt(*element);
+        const CString collection = database.GetCollection(group)->GetName();
+        const CString groupName = database.GetBlob(group)->GetName();
+        if (auto* point = dynamic_cast<MPArgReturnPointName*>(element->GetOwnValue())) {
+            point->m_value.m_collection = collection;
+            point->m_value.m_group = groupName;
+            point->m_value.m_target = member;
+        } else if (auto* vector = dynamic_cast<MPArgReturnVectorName*>(element->GetOwnValue())) {
+            vector->m_value.m_collection = collection;
+            vector->m_value.m_group = groupName;
+            vector->m_value.m_vector = member;
+        }
+        list.m_entries.Add(element);
+    };
+    switch (kind->chooser) {
+    case Chooser::Instruments: {
         BKWObArray<InstrumentRef> instruments;
         if (!doc->PickInstruments(instruments, false))
             return;
@@ -309,7 +336,25 @@ void DListEditor::OnPickFromJob()
             id.Format("%d", instruments[i].GetInstrumentIndex().GetIndex());
             append(database.GetCollection(instruments[i])->GetName(), id, "");
         }
-    } else {
+        break;
+    }
+    case Chooser::Points: {
+        BKWObArray<TargetRef> points;
+        if (!doc->PickTargets(points, false))
+            return;
+        for (unsigned long i = 0; i < points.GetSize(); ++i)
+            appendMember(points[i], database.GetTarget(points[i])->GetName());
+        break;
+    }
+    case Chooser::Vectors: {
+        BKWObArray<VectorRef> vectors;
+        if (!doc->PickVectors(vectors, false))
+            return;
+        for (unsigned long i = 0; i < vectors.GetSize(); ++i)
+            appendMember(vectors[i], database.GetVector(vectors[i])->m_name);
+        break;
+    }
+    case Chooser::Objects: {
         BKWObArray<BlobRef> objects;
         if (!doc->PickObjects(kind->pickFilter(), objects, false))
             return;
@@ -317,6 +362,10 @@ void DListEditor::OnPickFromJob()
             Blob* blob = database.GetBlob(objects[i]);
             append(database.GetCollection(objects[i])->GetName(), blob->GetName(), blob->GetTypeNameTranslated());
         }
+        break;
+    }
+    case Chooser::None:
+        return;
     }
     RefreshGrid();
 }

@@ -5,6 +5,7 @@
 #include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPNameArguements.h"
+#include "plans/arguments/MPOptionBlockArguements.h"
 #include "plans/arguments/MPSelectionArguements.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "platform/archive/CArchive.h"
@@ -280,6 +281,13 @@ void VXSdkCodeGenerator::AddInputLines(MPWrapper& plan, MPArguement& argument, c
         const CString member = object ? object->m_value.m_object : CString();
         line.Format(code == 197 ? "\t%s(\"%s\", \"%s\", \"%s\")%s" : "\t%s(\"%s\", \"%s\", %s)%s", function, label,
                     collection, member, term);
+    } else if (code == 180) {
+        auto* projection = ValueAs<MPArgReturnProjectionOptions>(value);
+        const SurfProjOpts options = projection ? projection->m_value : SurfProjOpts();
+        line.Format("\t%s(\"%s\", \"%s\", %s, %s, %f, %s, %f)%s", function, label, argument.GetValueText(),
+                    TrueFalse(options.m_bIgnoreEdgeProjections), TrueFalse(options.m_bOverrideTargetValue),
+                    options.m_dOverrideValue, TrueFalse(options.m_bAddExtraThickness), options.m_dExtraThickness,
+                    term);
     } else if (IsChoiceKind(code)) {
         CStringArray choices;
         if (code == 132) {

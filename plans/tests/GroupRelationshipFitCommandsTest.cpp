@@ -4,11 +4,13 @@
 #include "CommandRunFixture.h"
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
+#include "fitting/DRelationshipFitting.h"
 #include "fitting/FitDOFOpts.h"
 #include "objects/Container.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/arguments/MPOptionBlockArguements.h"
+#include "platform/ui/UserActions.h"
 #include "relationships/GroupToGroupRel.h"
 #include "relationships/RelationshipWrapper.h"
 
@@ -198,6 +200,53 @@ TEST_F(GroupFitCommands, NothingToFitOrToMoveFailsAndMovesNothing)
         EXPECT_EQ(Status(plan, i), expected[i]) << i;
     EXPECT_EQ(Log(LogEntry::eDataChange), (std::vector<std::string>{"No Objects And / Or Instruments Found"}));
     EXPECT_NEAR(WorstGap("Moved"), 0.5, 1e-12);
+}
+
+TEST_F(GroupFitCommands, TheFitDialogRunsTheFitAndApplyOrCancelDecidesTheStep)
+{
+    AddGroup("Moved", Motion(Vector(0.5, -0.2, 0.3), Vector(1.0, -2.0, 3.0)));
+    for (const bool apply : {false, true}) {
+        MPWrapper& plan = NewCurrentPlan();
+        if (!Find("G2G"))
+            GroupToGroup(plan, "Part::G2G", "Part::Fixed", "Part::Moved");
+        MPStep& fit = Fit(plan, "Part", {"Part::Moved"}, true);
+        SetText(fit, 5, "TRUE");
+        bool shown = false;
+        ui.AnswerModal<DRelationshipFitting>([&](DRelationshipFitting& dialog) {
+            shown = true;
+            EXPECT_EQ(dialog.m_allow[5], 0); // the step's locked Rz
+            // Without every rotation the centre is the working frame's origin.
+            platform::UserActions::Click(dialog, IDC_RELFIT_ALLOW_RX);
+            EXPECT_EQ(dialog.m_aboutCentroid, 0);
+            platform::UserActions::Click(dialog, IDC_RELFIT_ALLOW_RX);
+            ASSERT_EQ(dialog.GetList().GetItemCount(), 1);
+            EXPECT_EQ(dialog.GetList().GetItemText(0, 1), CString("G2G"));
+            // All three rotations on: the centre becomes the centroid.
+            platform::UserActions::Click(dialog, IDC_RELFIT_ALLOW_RZ);
+            EXPECT_EQ(dialog.m_aboutCentroid, 1);
+            platform::UserActions::Click(dialog, IDC_RELFIT_RUN);
+            CString summary;
+            dialog.GetDlgItemText(IDC_RELFIT_SUMMARY, summary);
+            EXPECT_EQ(summary.Find("Equations: 12,"), 0) << summary.GetString();
+            EXPECT_LT(WorstGap("Moved"), 1e-4) << "the job shows the fitted placement";
+            platform::UserActions::Click(dialog, apply ? IDOK : IDCANCEL);
+        });
+        const int step = plan.GetStepCount() - 1;
+        ASSERT_TRUE(RunPlan(plan));
+        EXPECT_TRUE(shown);
+        if (apply) {
+            EXPECT_EQ(Status(plan, step), kSuccess);
+            EXPECT_LT(WorstGap("Moved"), 1e-4);
+            const auto& returned =
+                static_cast<MPArgReturnTransform*>(plan.GetStepAt(step)->GetArgumentAt(6)->GetOwnValue())->m_value;
+            EXPECT_FALSE(returned.IsIdentity());
+            EXPECT_EQ(LogLines("Moved objects by Minimizing Relationships.").at(4), "Degrees of Freedom: X Y Z, Rx Ry Rz");
+        } else {
+            EXPECT_EQ(Status(plan, step), kFailure);
+            EXPECT_GT(WorstGap("Moved"), 0.1) << "Cancel puts the group back";
+            EXPECT_TRUE(LogLines("Moved objects by Minimizing Relationships.").empty());
+        }
+    }
 }
 
 } // namespace

@@ -6,10 +6,13 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/selection/DSelectObjects.h"
+#include "document/selection/DSelectTargets.h"
 #include "objects/Container.h"
+#include "objects/VectorContainer.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/arguments/MPArgumentTypes.h"
 #include "plans/editor/DListEditor.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/UserActions.h"
@@ -143,6 +146,96 @@ TEST_F(ListEditor, SelectFromTheJobAppendsTheChosenObjectsAfterTheRows)
     list.Edit();
     // The chooser answers in tree order; each entry names its object's type.
     EXPECT_EQ(Names(list), (std::vector<std::string>{"Part::First", "Part::G1::Point Group", "Part::G2::Point Group"}));
+}
+
+// F2 Select of point and vector names: the points or vectors ticked in the chooser, each named by its
+// collection, group and own name, in tree order; a cancelled chooser adds nothing.
+class ListEditorMembers : public ListEditor
+{
+protected:
+    void SetUp() override
+    {
+        document.GetDatabase().CreateDefaultCollection();
+        Collection& part = *document.GetDatabase().GetAt(0);
+        part.SetName("Part");
+        auto* points = new Container;
+        points->SetName("Nominals");
+        for (const char* name : {"P1", "P2", "P3"})
+            points->AddTarget(Vector(), name, 0.0);
+        part.GetBlobs().Add(points);
+        auto* vectors = new VectorContainer;
+        vectors->SetName("Devs");
+        vectors->AddNamedVector("V1", Vector(), Vector(0, 0, 1));
+        vectors->AddNamedVector("V2", Vector(), Vector(0, 0, 2));
+        part.GetBlobs().Add(vectors);
+    }
+    // The list of argument `argument` of command `command`, edited with F2 Select; `tick` answers the chooser.
+    template <class Chooser, class Tick> std::vector<std::string> PickInto(int command, int argument, Tick tick)
+    {
+        MPWrapper& plan = NewCurrentPlan();
+        MPArguement& list = *AddCommandStep(plan, command).GetArgumentAt(argument);
+        ui.AnswerModal<DListEditor>([](DListEditor& editor) {
+            EXPECT_TRUE(editor.IsPickShown());
+            editor.OnPickFromJob();
+            platform::UserActions::Click(editor, IDOK);
+        });
+        ui.AnswerModal<Chooser>([tick](Chooser& chooser) {
+            EXPECT_FALSE(chooser.IsSingleSelection());
+            tick(chooser);
+        });
+        list.Edit();
+        return Names(list);
+    }
+};
+
+TEST_F(ListEditorMembers, PointsAndVectorsChosenInTheJobBecomeNamedEntries)
+{
+    auto tickPoints = [](DSelectTargets& chooser) {
+        for (const char* name : {"P3", "P1"})
+            chooser.GetTree().SetCheck(FindLabel(chooser.GetTree(), name), TRUE);
+        platform::UserActions::Click(chooser, IDOK);
+    };
+    EXPECT_EQ(PickInto<DSelectTargets>(5311, 1, tickPoints),
+              (std::vector<std::string>{"Part::Nominals::P1", "Part::Nominals::P3"}));
+
+    auto tickVectors = [](DSelectVectors& chooser) {
+        // Only vector groups are offered.
+        EXPECT_FALSE(FindLabel(chooser.GetTree(), "Nominals"));
+        chooser.GetTree().SetCheck(FindLabel(chooser.GetTree(), "V2"), TRUE);
+        platform::UserActions::Click(chooser, IDOK);
+    };
+    EXPECT_EQ(PickInto<DSelectVectors>(1072, 0, tickVectors), (std::vector<std::string>{"Part::Devs::V2"}));
+
+    auto cancel = [](DSelectTargets& chooser) { chooser.EndDialog(IDCANCEL); };
+    EXPECT_TRUE(PickInto<DSelectTargets>(5311, 1, cancel).empty());
+}
+
+TEST_F(ListEditorMembers, GroupNameEntriesAreTheirOwnTypeAndTakeChosenPointGroups)
+{
+    std::unique_ptr<MPArguement> entry(MakeArgument(140));
+    EXPECT_EQ(entry->GetTypeCode(), 140);
+    EXPECT_STREQ(entry->GetRuntimeClass()->m_lpszClassName, "MPGroupNameArguement");
+    EXPECT_EQ(entry->GetAllowedModes().GetSize(), 2);
+
+    // A group name list, as "Export ASCII Points" has one.
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& step = AddCommandStep(plan, 5301);
+    MPArguement* groups = MakeArgument(151);
+    groups->SetWrapper(&plan);
+    groups->SetStep(&step);
+    step.m_arguments.Add(groups);
+    ui.AnswerModal<DListEditor>([](DListEditor& editor) {
+        editor.OnPickFromJob();
+        platform::UserActions::Click(editor, IDOK);
+    });
+    ui.AnswerModal<DSelectObjects>([](DSelectObjects& chooser) {
+        auto& tree = *dynamic_cast<CTreeCtrl*>(chooser.GetDlgItem(IDC_SELECT_OBJECTS_TREE));
+        EXPECT_FALSE(FindLabel(tree, "Devs"));
+        tree.SetCheck(FindLabel(tree, "Nominals"), TRUE);
+        platform::UserActions::Click(chooser, IDOK);
+    });
+    groups->Edit();
+    EXPECT_EQ(Names(*groups), (std::vector<std::string>{"Nominals"}));
 }
 
 } // namespace

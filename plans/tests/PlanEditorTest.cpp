@@ -593,6 +593,19 @@ TEST_F(PlanEditor, EmbeddedPlansAreMadeEditedAndSavedBackInTheJob)
     ASSERT_EQ(reloaded.GetStepCount(), 1);
     EXPECT_EQ(reloaded.GetStepAt(0)->GetArgumentAt(0)->GetValueText(), CString("7"));
 
+    // The tree's "View Details" shows the stored steps, read-only.
+    bool shown = false;
+    ui.AnswerModal<DMPDetails>([&](DMPDetails& details) {
+        CGridControl& grid = details.GetGrid();
+        EXPECT_EQ(grid.GetValueRowCol(5, 1), CString("0-Make a Integer"));
+        EXPECT_EQ(grid.GetValueRowCol(7, 6), CString("7"));
+        EXPECT_FALSE(grid.EditCellByOperator(7, 6, "8"));
+        shown = true;
+        details.EndDialog(IDOK);
+    });
+    stored->ToggleHighlight();
+    EXPECT_TRUE(shown);
+
     // The tree's "Run" makes it the current plan on its run panel, waiting for the operator.
     stored->ToggleShow();
     MPWrapper* running = app.GetCurrentMP();
@@ -617,11 +630,12 @@ TEST_F(PlanEditor, EmbeddedPlansAreMadeEditedAndSavedBackInTheJob)
     for (DMPEditor* other : OtherEditors(editor))
         other->SendMessage(WM_COMMAND, IDCANCEL);
 
-    // The tree popup offers Edit and Run; the item's other entries wait.
+    // The tree popup offers View Details, Edit and Run; the item's other entries wait.
     POINT at{10, 10};
-    ui.AnswerMenu(ID_DELETE).AnswerMenu(ID_SHOW);
+    ui.AnswerMenu(ID_DELETE).AnswerMenu(ID_SHOW).AnswerMenu(ID_HIGHLIGHT);
     EXPECT_EQ(stored->ShowContextMenu(&at, editor), 0);
     EXPECT_NE(stored->ShowContextMenu(&at, editor), 0); // posted to the tree window
+    EXPECT_NE(stored->ShowContextMenu(&at, editor), 0);
 
     // Deleting the item while its editor is open leaves the editor saving elsewhere.
     collection.GetEmbeddedMPs().DeleteAt(EmbeddedFileIndex(0));

@@ -2,6 +2,7 @@
 #include "RunFixture.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPNameArguements.h"
+#include "plans/arguments/MPOptionBlockArguements.h"
 #include "plans/sdkcode/VXSdkCodeGenerator.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,27 @@ TEST_F(SdkCode, AWorldTransformIsWrittenRigidWithItsScaleApart)
     EXPECT_EQ(basic[19], "\tscale = 2.000000");
     EXPECT_EQ(basic[20], "\tDim vMatrixobj As Object = New System.Runtime.InteropServices.VariantWrapper(T)");
     EXPECT_EQ(basic[21], "\tBkwSdk.SetWorldTransformArg(\"Motion\", vMatrixobj, scale)");
+}
+
+
+TEST_F(SdkCode, ProjectionOptionsGiveTheKindAndTheFourSettingsInBothLanguages)
+{
+    AddOwnCommand({{180, "Projection", false}});
+    SurfProjOpts& options = OwnValue<MPArgReturnProjectionOptions>(plan, 0, 0).m_value;
+    options.m_bOutput[1] = 0;
+    options.m_bOutput[4] = 1; // "Points on Probe Surface"
+    options.m_bIgnoreEdgeProjections = 1;
+    options.m_bOverrideTargetValue = 0;
+    options.m_dOverrideValue = 0.25;
+    options.m_bAddExtraThickness = 1;
+    options.m_dExtraThickness = 1.5;
+    // Both languages write the settings as TRUE and FALSE.
+    EXPECT_EQ(Generate(VXSdkCodeGenerator::visualCpp)[1],
+              "\tBkwSdk.SetProjectionOptionsArg(\"Projection\", \"Points on Probe Surface\", TRUE, FALSE, 0.250000, "
+              "TRUE, 1.500000);");
+    EXPECT_EQ(Generate(VXSdkCodeGenerator::visualBasic)[1],
+              "\tBkwSdk.SetProjectionOptionsArg(\"Projection\", \"Points on Probe Surface\", TRUE, FALSE, 0.250000, "
+              "TRUE, 1.500000)");
 }
 
 } // namespace

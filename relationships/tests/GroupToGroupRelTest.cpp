@@ -7,7 +7,10 @@
 #include "objects/VectorContainer.h"
 #include "relationships/GroupAssociation.h"
 #include "relationships/GroupToGroupRel.h"
+#include "platform/ui/ScriptedUiHost.h"
+#include "platform/ui/UserActions.h"
 #include "relationships/RelationshipWrapper.h"
+#include "reports/DReportOptionsABDelta.h"
 #include "reports/GReportTable.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -272,3 +275,18 @@ TEST_F(GroupToGroup, TheHtmlReportHasATableOfMemberRowsMarkedByTheGroupTolerance
 }
 
 } // namespace
+
+TEST(GroupToGroupReportOptions, TheTreeCommandEditsTheRelationshipsOwnOptions)
+{
+    platform::ScriptedUiHost host;
+    GroupToGroupRel relationship;
+    ReportOptionsABDelta& options = relationship.GetReportOptions();
+    options.m_bPointB = 1;
+    host.AnswerModal<DReportOptionsABDelta>([](DReportOptionsABDelta& box) {
+        platform::UserActions::Click(box, IDC_ABD_POINT_B);
+        platform::UserActions::Click(box, IDOK);
+    });
+    relationship.ShowReportOptions();
+    EXPECT_EQ(options.m_bPointB, 0);
+    host.VerifyAllAnswersUsed();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Templates and controls of the relationship fitting dialogs.
+#include "platform/core/WinTypes.h"
+
+// "Minimize Relationships": one rigid motion of objects and instruments against a relationship list.
+inline constexpr UINT IDD_RELATIONSHIP_FITTING = 489;
+inline constexpr UINT IDC_RELFIT_LIST = 4905;
+inline constexpr UINT IDC_RELFIT_SUMMARY = 5176;
+inline constexpr UINT IDC_RELFIT_TRANSLATION = 5129;
+inline constexpr UINT IDC_RELFIT_ROTATION = 5130;
+inline constexpr UINT IDC_RELFIT_SHOW_STEPS = 4109;
+inline constexpr UINT IDC_RELFIT_RUN = 4069;
+inline constexpr UINT IDC_RELFIT_RUN_DIRECT = 4085;
+inline constexpr UINT IDC_RELFIT_REPORT = 4070;
+inline constexpr UINT IDC_RELFIT_MOVE_MANUALLY = 4071;
+inline constexpr UINT IDC_RELFIT_NORMALIZE = 4072;
+inline constexpr UINT IDC_RELFIT_ALLOW_X = 4673;
+inline constexpr UINT IDC_RELFIT_ALLOW_Y = 4674;
+inline constexpr UINT IDC_RELFIT_ALLOW_Z = 4675;
+inline constexpr UINT IDC_RELFIT_ALLOW_RX = 4676;
+inline constexpr UINT IDC_RELFIT_ALLOW_RY = 4677;
+inline constexpr UINT IDC_RELFIT_ALLOW_RZ = 4678;
+inline constexpr UINT IDC_RELFIT_ABOUT_ORIGIN = 4876;
+inline constexpr UINT IDC_RELFIT_ABOUT_CENTROID = 4877;
+// "Auto Relationship Weighting Modes": by equation count (4876) or also by tolerance width (4877).
+inline constexpr UINT IDD_AUTO_RELATIONSHIP_WEIGHTING = 922;
+inline constexpr UINT IDC_AUTO_WEIGHT_BY_COUNT = 4876;
+inline constexpr UINT IDC_AUTO_WEIGHT_BY_TOLERANCE = 4877;

@@ -1,0 +1,146 @@
+// MPWrapper: the plan's variable store.
+#include "plans/MPWrapper.h"
+
+#include "olmarek/StringHelper.h"
+
+namespace
+{
+std::string KeyOf(const CString& name)
+{
+    return std::string(static_cast<const char*>(VariableKey(name)));
+}
+
+template <class Kind> Kind* FindOfKind(const MPWrapper& plan, const CString& name)
+{
+    MPVariableBase* variable = nullptr;
+    return plan.FindVariable(name, variable) ? dynamic_cast<Kind*>(variable) : nullptr;
+}
+} // namespace
+
+bool MPWrapper::FindVariable(const CString& name, MPVariableBase*& variable) const
+{
+    const std::string key = KeyOf(name);
+    MPVariableBase* found = nullptr;
+    for (MPVariableMap* shared : m_sharedVariables)
+        if (auto entry = shared->find(key); entry != shared->end())
+            found = entry->second.get();
+    if (!found)
+        if (auto entry = m_variables.find(key); entry != m_variables.end())
+            found = entry->second.get();
+    if (!found)
+        return false;
+    variable = found;
+    return true;
+}
+
+bool MPWrapper::AddVariable(std::unique_ptr<MPVariableBase> variable)
+{
+    const std::string key = KeyOf(variable->GetName());
+    if (key.empty())
+        return false;
+    m_variables[key] = std::move(variable);
+    return true;
+}
+
+bool MPWrapper::DeleteVariable(const CString& name)
+{
+    MPVariableBase* variable = nullptr;
+    if (!FindVariable(name, variable))
+        return false;
+    const std::string key = KeyOf(name);
+    if (m_variables.erase(key))
+        return true;
+    for (MPVariableMap* shared : m_sharedVariables)
+        if (shared->erase(key))
+            return true;
+    return false;
+}
+
+bool MPWrapper::DeleteAllVariables()
+{
+    m_variables.clear();
+    return true;
+}
+
+bool MPWrapper::DeleteVariablesMatching(const CString& pattern)
+{
+    const CString key = VariableKey(pattern);
+    if (key.IsEmpty())
+        return false;
+    DeleteMatchingInMap(key, m_variables);
+    for (MPVariableMap* shared : m_sharedVariables)
+        DeleteMatchingInMap(key, *shared);
+    return true;
+}
+
+bool MPWrapper::DeleteMatchingInMap(const CString& pattern, MPVariableMap& map)
+{
+    bool deleted = false;
+    for (auto entry = map.begin(); entry != map.end();) {
+        if (StringHelper::WildCardTest(pattern, entry->second->GetName(), TRUE, TRUE)) {
+            entry = map.erase(entry);
+            deleted = true;
+        } else {
+            ++entry;
+        }
+    }
+    return deleted;
+}
+
+bool MPWrapper::GetIntegerVariable(const CString& name, int& value) const
+{
+    auto* variable = FindOfKind<MPVariableInteger>(*this, name);
+    if (variable)
+        value = int(variable->m_value);
+    return variable != nullptr;
+}
+
+bool MPWrapper::GetDoubleVariable(const CString& name, double& value) const
+{
+    auto* variable = FindOfKind<MPVariableDouble>(*this, name);
+    if (variable)
+        value = variable->m_value;
+    return variable != nullptr;
+}
+
+bool MPWrapper::GetStringVariable(const CString& name, CString& value) const
+{
+    auto* variable = FindOfKind<MPVariableString>(*this, name);
+    if (variable)
+        value = variable->m_value;
+    return variable != nullptr;
+}
+
+bool MPWrapper::GetPointNameVariable(const CString& name, MPPointName& value) const
+{
+    value.Assign(MPPointName());
+    auto* variable = FindOfKind<MPVariablePointName>(*this, name);
+    if (variable)
+        value.Assign(variable->m_value.m_value);
+    return variable != nullptr;
+}
+
+MPArgReturnArgList* MPWrapper::GetArgumentListVariable(const CString& name) const
+{
+    auto* variable = FindOfKind<MPVariableArgumentList>(*this, name);
+    return variable ? &variable->m_value : nullptr;
+}
+
+void MPWrapper::ListVariables(std::vector<MPVariableBase*>& variables) const
+{
+    for (const auto& [key, variable] : m_variables)
+        variables.push_back(variable.get());
+}
+
+void MPWrapper::AddVariableScope(MPVariableMap& map)
+{
+    if (!map.empty())
+        m_sharedVariables.push_back(&map);
+}
+
+void MPWrapper::ShareVariablesWith(MPWrapper& subPlan)
+{
+    for (MPVariableMap* shared : m_sharedVariables)
+        subPlan.AddVariableScope(*shared);
+    subPlan.AddVariableScope(m_variables);
+}
