@@ -326,9 +326,6 @@ TEST(DatumPopup, InspectionCommandsRunTheJobsGuideForTheDatumAlone)
                         {&DatabaseItem::InspectionRehearse, Guide::kRehearsal},
                         {&DatabaseItem::Inspect, Guide::kInspection}};
         for (const auto& each : commands) {
-            // The guided run starts trapping, whose instrument pick this build cannot complete.
-            if (each.mode == Guide::kInspection)
-                host.AnswerMessageBox(IDOK, "This command is not available yet.");
             (datum->*each.command)();
             EXPECT_EQ(guide.GetMode(), each.mode);
             ASSERT_EQ(guide.GetItems().size(), 1u);

@@ -68,9 +68,6 @@ protected:
         ASSERT_TRUE(tracker->IsInterfaceConnected());
     }
 
-    // Starting the datum's trap picks the job's one instrument, a completion this build lacks.
-    void AnswerTrapStart() { ui.AnswerMessageBox(IDOK, "This command is not available yet."); }
-
     CTView view;
     Instrument* tracker = nullptr;
     DatumBase* datum = nullptr;
@@ -81,7 +78,6 @@ TEST_F(GuidedInspectionRun, AutomaticMeasurementMeasuresEveryNominalPointIntoThe
     Connect();
     tracker->GetTrapWrapper().StartTrapping(datum);
     datum->SetMeasurementProfileName("Fine");
-    AnswerTrapStart();
     datum->Inspect();
 
     Guide& guide = document.GetGuide();
@@ -107,7 +103,6 @@ TEST_F(GuidedInspectionRun, ARefusedProfileIsShownAndTheRunGoesOn)
     Connect();
     tracker->GetTrapWrapper().StartTrapping(datum);
     datum->SetMeasurementProfileName("Bogus");
-    AnswerTrapStart();
     ui.AnswerMessageBox(IDOK, "Unknown measurement mode: Bogus");
     datum->Inspect();
     EXPECT_EQ(datum->GetMeasuredPoints().GetPointCount(), 3u);

@@ -324,9 +324,6 @@ TEST_F(GuideInspection, ClosingTheBarReleasesTheItemsAndTheirTraps)
 {
     Instrument& tracker = job.AddInstrument(Vector(100, 0, 0));
     tracker.GetTrapWrapper().StartTrapping(b);
-    // Starting to trap asks for the instrument in a selection mode whose completion this build lacks.
-    ui.AnswerMessageBox(IDOK, "This command is not available yet.");
-    ui.AnswerMessageBox(IDOK, "This command is not available yet.");
     guide().RunInspection({a, b});
     EXPECT_EQ(guide().GetMode(), Guide::kInspection);
     EXPECT_GE(bar().GetPageHtml().Find("optionSkipMeasuredFeatures"), 0);
