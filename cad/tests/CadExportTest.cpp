@@ -1,0 +1,286 @@
+// CAD export through the document's operations, read back with the kernel's readers: each
+// object's entities in the working frame, with its name, colour and the job's unit.
+#include "SampleModels.h"
+#include "cad/BKWCADExporter.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionWrapper.h"
+#include "kernel/HwCadReaders.h"
+#include "kernel/IwBrep.h"
+#include "kernel/IwContext.h"
+#include "objects/Container.h"
+#include "objects/Frame.h"
+#include "objects/GVector.h"
+#include "objects/Line.h"
+#include "objects/Plane.h"
+#include "objects/TrimmedSurf.h"
+#include "objects/VectorContainer.h"
+#include "olmarek/LogWrapper.h"
+#include "olmarek/ProgressSink.h"
+#include "olmarek/ui/UiProgressSink.h"
+#include "surfacing/Cloud.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <numbers>
+
+namespace {
+
+struct Entity
+{
+    std::string kind;
+    IwVector3d a, b; // a point, a line's ends, a frame's origin and x axis
+    HwAttributes attributes;
+    double area = 0.0;
+};
+
+// Keeps the entities of a file by name (a model read face by face adds up its faces' areas).
+struct Collector : HwTSLibReceptacleInterface
+{
+    int GetFormatCode() const override { return 1; }
+    IwStatus PassHeader(const HwHeader& h) override
+    {
+        header = h;
+        return IW_SUCCESS;
+    }
+    IwStatus PassEntityCounts(long, long, long, long) override { return IW_SUCCESS; }
+    IwStatus PassPoint(long, const IwVector3d& p, const HwAttributes& a) override { return Keep({"point", p, {}, a}); }
+    IwStatus PassLine(long, const IwVector3d& s, const IwVector3d& e, const HwAttributes& a) override
+    {
+        return Keep({"curve", s, e, a});
+    }
+    IwStatus PassCircle(long, const IwVector3d&, const IwVector3d&, const IwVector3d&, double, double,
+                        const HwAttributes& a) override
+    {
+        return Keep({"circle", {}, {}, a});
+    }
+    IwStatus PassCurve(long, IwBSplineCurve* curve, const HwAttributes& a) override
+    {
+        std::unique_ptr<IwBSplineCurve> owned(curve);
+        double first = 0, last = 0;
+        owned->GetNaturalInterval(first, last);
+        return Keep({"curve", owned->EvaluatePoint(first), owned->EvaluatePoint(last), a});
+    }
+    IwStatus PassCoordinateSystem(long, const IwVector3d& o, const IwVector3d& x, const IwVector3d&,
+                                  const IwVector3d&, const HwAttributes& a) override
+    {
+        return Keep({"frame", o, x, a});
+    }
+    IwStatus PassBrep(long, IwBrep* brep, const HwAttributes& a) override
+    {
+        std::unique_ptr<IwBrep> owned(brep);
+        double area = 0, volume = 0;
+        owned->ComputePreciseMassProperties(1e-6, area, volume);
+        Entity& entity = entities[a.name];
+        entity.kind = "brep";
+        entity.attributes = a;
+        entity.area += area;
+        return IW_SUCCESS;
+    }
+    IwStatus PassException(const std::string&) override { return IW_SUCCESS; }
+    IwStatus Keep(Entity entity)
+    {
+        entities[entity.attributes.name] = std::move(entity);
+        return IW_SUCCESS;
+    }
+    HwHeader header;
+    std::map<std::string, Entity> entities;
+};
+
+double Distance(const IwVector3d& a, const IwVector3d& b) { return (a - b).Length(); }
+
+class CadExport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_nUnits = 2; // millimetres
+        SetCurrentDoc(&doc);
+        // The working frame: at (10, 0, 0), turned a quarter about Z, so world (x, y, z) is
+        // working (y, 10 - x, z).
+        auto* frame = new Frame;
+        Transform working;
+        working.SetRotation(Vector(0, 1, 0), Vector(-1, 0, 0), Vector(0, 0, 1));
+        working.SetTranslation(10, 0, 0);
+        frame->SetTransform(working);
+        Blobs().Add(frame);
+        ASSERT_TRUE(doc.SetWorkingFrame(frame->GetRef()));
+
+        auto* plane = Add<Plane>("PL1");
+        Transform placement;
+        placement.SetTranslation(1, 2, 3);
+        plane->SetTransform(placement);
+        auto* line = Add<Line>("L1");
+        line->SetFromPoints(Vector(0, 0, 1), Vector(0, 0, 5));
+        line->GetColor().SetColorRef(RGB(0, 255, 0));
+        auto* vectors = Add<VectorContainer>("VG");
+        vectors->AddVector(new GVector("V1", Vector(1, 1, 1), Vector(0, 0, 2)));
+        vectors->GetColor().SetColorRef(RGB(0, 0, 255));
+        auto* group = Add<Container>("G1");
+        group->AddTarget(Vector(1, 2, 3), "P1", 0.0);
+        group->AddTarget(Vector(4, 5, 6), "P2", 0.0);
+        auto* cloud = Add<Cloud>("Scan");
+        cloud->AddPoint(Vector(7, 0, 0));
+        cloud->AddPoint(Vector(8, 0, 0));
+        auto* surface = Add<TrimmedSurf>("S1");
+        surface->SetBrep(sample::Cylinder().release());
+        surface->GetColor().SetColorRef(RGB(255, 255, 0));
+    }
+    void TearDown() override { SetCurrentDoc(nullptr); }
+
+    CollectionBlobs& Blobs() { return doc.GetDatabase().GetAt(0ul)->GetBlobs(); }
+    template <class T> T* Add(const char* name)
+    {
+        auto* object = new T;
+        object->SetName(name);
+        Blobs().Add(object);
+        refs.Add(object->GetRef());
+        return object;
+    }
+    Collector Read(const std::string& path, bool iges)
+    {
+        IwContext context;
+        HwMessageLogger logger("", false);
+        Collector read;
+        EXPECT_EQ(IW_SUCCESS, iges ? hwiges_ReadIges(context, path, 0, logger, read)
+                                   : HwTSLibStepRead(context, path, logger, read));
+        return read;
+    }
+    CString LastLog() const
+    {
+        const LogWrapper& log = doc.GetJobLog();
+        return log.GetCount() ? log.GetEntry(log.GetCount() - 1).GetTitle() : CString();
+    }
+
+    ScratchFolder folder{true};
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+    BKWObArray<BlobRef> refs;
+};
+
+// World (x, y, z) in the working frame of the fixture.
+IwVector3d Working(double x, double y, double z) { return {y, 10 - x, z}; }
+
+TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
+{
+    const std::string path = folder / "objects.igs";
+    EXPECT_TRUE(doc.ExportIGESFile(refs, path.c_str()));
+    Collector read = Read(path, true);
+    EXPECT_EQ(1, read.header.unitCode);
+    EXPECT_EQ("Veltrane", read.header.softwareSource);
+    EXPECT_EQ("Veltrane PP2.00", read.header.preprocessor);
+    EXPECT_EQ(CString(("Export IGES file: " + path).c_str()), LastLog());
+
+    struct Expected
+    {
+        const char* name;
+        const char* kind;
+        IwVector3d a, b;
+    };
+    const Expected expected[] = {
+        {"PL1", "frame", Working(1, 2, 3), {1, 0, 0}}, // the plane's X axis (1, 0, 0) in working axes is (0, -1, 0)
+        {"L1", "curve", Working(0, 0, 1), Working(0, 0, 5)},
+        {"V1", "curve", Working(1, 1, 1), Working(1, 1, 3)},
+        {"P1", "point", Working(1, 2, 3), {}},
+        {"P2", "point", Working(4, 5, 6), {}},
+        {"Scan0", "point", Working(7, 0, 0), {}},
+        {"Scan1", "point", Working(8, 0, 0), {}},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        ASSERT_EQ(1u, read.entities.count(e.name));
+        const Entity& entity = read.entities[e.name];
+        EXPECT_EQ(e.kind, entity.kind);
+        EXPECT_LT(Distance(entity.a, e.a), 1e-9);
+        if (entity.kind == "curve")
+            EXPECT_LT(Distance(entity.b, e.b), 1e-9);
+        EXPECT_TRUE(entity.attributes.hasColor);
+    }
+    EXPECT_LT(Distance(read.entities["PL1"].b, {0, -1, 0}), 1e-9);
+    EXPECT_NEAR(1.0, read.entities["L1"].attributes.green, 1e-6);
+    EXPECT_NEAR(0.0, read.entities["L1"].attributes.red, 1e-6);
+    EXPECT_NEAR(1.0, read.entities["V1"].attributes.blue, 1e-6);
+    // The cylinder: its side and two caps.
+    const double pi = std::numbers::pi;
+    EXPECT_NEAR(2 * pi * 10 * 30 + 2 * pi * 100, read.entities["S1"].area, 1e-3);
+}
+
+TEST_F(CadExport, StepOfTheWholeModelInFeetKeepsUnitSurfaceColourAndLeavesPlanesOut)
+{
+    doc.m_nUnits = 3; // feet
+    const std::string path = folder / "model.stp";
+    EXPECT_TRUE(doc.ExportEntireSTEPFile(path.c_str()));
+    Collector read = Read(path, false);
+    EXPECT_EQ(2, read.header.unitCode);
+    EXPECT_EQ(0u, read.entities.count("PL1"));
+    ASSERT_EQ(1u, read.entities.count("S1"));
+    const Entity& surface = read.entities["S1"];
+    EXPECT_NEAR(1.0, surface.attributes.red, 1e-6);
+    EXPECT_NEAR(1.0, surface.attributes.green, 1e-6);
+    EXPECT_NEAR(0.0, surface.attributes.blue, 1e-6);
+    EXPECT_LT(Distance(read.entities["P2"].a, Working(4, 5, 6)), 1e-9);
+    EXPECT_LT(Distance(read.entities["L1"].b, Working(0, 0, 5)), 1e-9);
+}
+
+TEST_F(CadExport, FormatsWithoutWriterWriteNothingAndLogNothing)
+{
+    const int before = doc.GetJobLog().GetCount();
+    const std::string path = folder / "model.vda";
+    EXPECT_TRUE(doc.ExportEntireVDAFile(path.c_str()));
+    EXPECT_TRUE(doc.ExportVDAFile(refs, path.c_str()));
+    BKWCADExporter sat;
+    sat.SetFormat(BKWCADExporter::kSat);
+    sat.SetEntireModel(true);
+    sat.SetPath(path.c_str());
+    EXPECT_NE(1000, sat.Export());
+    EXPECT_TRUE(ScratchFolder::Read(path).empty());
+    EXPECT_EQ(before, doc.GetJobLog().GetCount());
+}
+
+TEST_F(CadExport, StopOnTheProgressKeepsTheObjectsExportedSoFar)
+{
+    UiProgressSink sink;
+    ProgressSink::Install(&sink);
+    // Opening the display takes two updates; the list is line, vector group, point group ...
+    BKWObArray<BlobRef> objects;
+    for (unsigned long i = 1; i < refs.GetSize(); ++i)
+        objects.Add(*refs.GetAt(i));
+    ui.StopProgressAfter(2 + 3);
+    const std::string path = folder / "part.igs";
+    doc.ExportIGESFile(objects, path.c_str());
+    ProgressSink::Install(nullptr);
+    Collector read = Read(path, true);
+    EXPECT_EQ(1u, read.entities.count("L1"));
+    EXPECT_EQ(1u, read.entities.count("P2"));
+    EXPECT_EQ(0u, read.entities.count("Scan0"));
+    EXPECT_EQ(0u, read.entities.count("S1"));
+}
+
+TEST_F(CadExport, SelectedObjectsGoToTheFileChosenInTheFormatsDialog)
+{
+    for (unsigned long i = 0; i < 2; ++i)
+        doc.m_pSelection->picks.Add(new BlobRef(*refs.GetAt(i)));
+    const std::string path = folder / "picked.Stp";
+    ui.AnswerFile(CString(path.c_str()));
+    doc.ExportSelectedObjectsCAD(BKWCADExporter::kStep);
+    ASSERT_FALSE(ui.Prompts().empty());
+    EXPECT_EQ(CString("Export STEP File"), ui.Prompts().front().text);
+    EXPECT_EQ(0, doc.m_pSelection->GetSelectedCount());
+    Collector read = Read(path, false);
+    EXPECT_EQ(1u, read.entities.count("L1"));
+    EXPECT_EQ(0u, read.entities.count("V1"));
+
+    // A cancelled dialog writes nothing.
+    doc.m_pSelection->picks.Add(new BlobRef(*refs.GetAt(1)));
+    ui.AnswerFile(std::vector<CString>{});
+    const int before = doc.GetJobLog().GetCount();
+    doc.ExportSelectedObjectsCAD(BKWCADExporter::kIges);
+    EXPECT_EQ(before, doc.GetJobLog().GetCount());
+}
+
+} // namespace
