@@ -197,8 +197,9 @@ TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
         const Entity& entity = read.entities[e.name];
         EXPECT_EQ(e.kind, entity.kind);
         EXPECT_LT(Distance(entity.a, e.a), 1e-9);
-        if (entity.kind == "curve")
+        if (entity.kind == "curve") {
             EXPECT_LT(Distance(entity.b, e.b), 1e-9);
+        }
         EXPECT_TRUE(entity.attributes.hasColor);
     }
     EXPECT_LT(Distance(read.entities["PL1"].b, {0, -1, 0}), 1e-9);
@@ -246,11 +247,12 @@ TEST_F(CadExport, StopOnTheProgressKeepsTheObjectsExportedSoFar)
 {
     UiProgressSink sink;
     ProgressSink::Install(&sink);
-    // Opening the display takes two updates; the list is line, vector group, point group ...
+    // Opening the display takes two ticks and each object two; the list is line, vector group,
+    // point group, cloud, surface: stop once the point group is written.
     BKWObArray<BlobRef> objects;
     for (unsigned long i = 1; i < refs.GetSize(); ++i)
         objects.Add(*refs.GetAt(i));
-    ui.StopProgressAfter(2 + 3);
+    ui.StopProgressAfter(2 + 2 * 3);
     const std::string path = folder / "part.igs";
     doc.ExportIGESFile(objects, path.c_str());
     ProgressSink::Install(nullptr);
