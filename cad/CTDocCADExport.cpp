@@ -2,10 +2,8 @@
 // > "Selected Objects"), or a given list or the whole model written to a path.
 #include "cad/BKWCADExporter.h"
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
+#include "document/selection/PickedObjects.h"
 #include "document/selection/SelectionBodies.h"
-#include "document/selection/SelectionWrapper.h"
-#include "objects/Blob.h"
 
 namespace
 {
@@ -36,18 +34,9 @@ void Export(int format, const BKWObArray<BlobRef>* objects, const CString& path)
 
 void CTDoc::ExportSelectedObjectsCAD(int format)
 {
-    SelectionWrapper& selection = *m_pSelection;
-    BKWObArray<BlobRef> objects;
-    for (int i = 0; i < selection.GetSelectedCount(); ++i)
-        if (const BlobRef* object = selection.GetSelectedBlobRef(i)) {
-            objects.Add(*object);
-            m_pCollections->GetBlob(*object)->SetHighlighted(false);
-        }
-    selection.Clear();
-    UpdateTreeAndView();
     BKWCADExporter exporter;
     exporter.SetFormat(format);
-    exporter.SetObjects(objects);
+    exporter.SetObjects(TakePickedObjects(*this));
     if (exporter.AskFileName())
         exporter.Export();
 }

@@ -1,5 +1,6 @@
 // CAD export through the document's operations, read back with the kernel's readers: each
 // object's entities in the working frame, with its name, colour and the job's unit.
+#include "CadReadBack.h"
 #include "SampleModels.h"
 #include "cad/BKWCADExporter.h"
 #include "document/CTDoc.h"
@@ -7,9 +8,6 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"
-#include "kernel/HwCadReaders.h"
-#include "kernel/IwBrep.h"
-#include "kernel/IwContext.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/GVector.h"
@@ -25,71 +23,9 @@
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
-#include <map>
 #include <numbers>
 
 namespace {
-
-struct Entity
-{
-    std::string kind;
-    IwVector3d a, b; // a point, a line's ends, a frame's origin and x axis
-    HwAttributes attributes;
-    double area = 0.0;
-};
-
-// Keeps the entities of a file by name (a model read face by face adds up its faces' areas).
-struct Collector : HwTSLibReceptacleInterface
-{
-    int GetFormatCode() const override { return 1; }
-    IwStatus PassHeader(const HwHeader& h) override
-    {
-        header = h;
-        return IW_SUCCESS;
-    }
-    IwStatus PassEntityCounts(long, long, long, long) override { return IW_SUCCESS; }
-    IwStatus PassPoint(long, const IwVector3d& p, const HwAttributes& a) override { return Keep({"point", p, {}, a}); }
-    IwStatus PassLine(long, const IwVector3d& s, const IwVector3d& e, const HwAttributes& a) override
-    {
-        return Keep({"curve", s, e, a});
-    }
-    IwStatus PassCircle(long, const IwVector3d&, const IwVector3d&, const IwVector3d&, double, double,
-                        const HwAttributes& a) override
-    {
-        return Keep({"circle", {}, {}, a});
-    }
-    IwStatus PassCurve(long, IwBSplineCurve* curve, const HwAttributes& a) override
-    {
-        std::unique_ptr<IwBSplineCurve> owned(curve);
-        double first = 0, last = 0;
-        owned->GetNaturalInterval(first, last);
-        return Keep({"curve", owned->EvaluatePoint(first), owned->EvaluatePoint(last), a});
-    }
-    IwStatus PassCoordinateSystem(long, const IwVector3d& o, const IwVector3d& x, const IwVector3d&,
-                                  const IwVector3d&, const HwAttributes& a) override
-    {
-        return Keep({"frame", o, x, a});
-    }
-    IwStatus PassBrep(long, IwBrep* brep, const HwAttributes& a) override
-    {
-        std::unique_ptr<IwBrep> owned(brep);
-        double area = 0, volume = 0;
-        owned->ComputePreciseMassProperties(1e-6, area, volume);
-        Entity& entity = entities[a.name];
-        entity.kind = "brep";
-        entity.attributes = a;
-        entity.area += area;
-        return IW_SUCCESS;
-    }
-    IwStatus PassException(const std::string&) override { return IW_SUCCESS; }
-    IwStatus Keep(Entity entity)
-    {
-        entities[entity.attributes.name] = std::move(entity);
-        return IW_SUCCESS;
-    }
-    HwHeader header;
-    std::map<std::string, Entity> entities;
-};
 
 double Distance(const IwVector3d& a, const IwVector3d& b) { return (a - b).Length(); }
 
@@ -142,13 +78,10 @@ protected:
         refs.Add(object->GetRef());
         return object;
     }
-    Collector Read(const std::string& path, bool iges)
+    static sample::ReadBack Read(const std::string& path, bool iges)
     {
-        IwContext context;
-        HwMessageLogger logger("", false);
-        Collector read;
-        EXPECT_EQ(IW_SUCCESS, iges ? hwiges_ReadIges(context, path, 0, logger, read)
-                                   : HwTSLibStepRead(context, path, logger, read));
+        sample::ReadBack read = sample::ReadCadFile(path, iges ? 1 : 3);
+        EXPECT_EQ(IW_SUCCESS, read.status);
         return read;
     }
     CString LastLog() const
@@ -170,7 +103,7 @@ TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
 {
     const std::string path = folder / "objects.igs";
     EXPECT_TRUE(doc.ExportIGESFile(refs, path.c_str()));
-    Collector read = Read(path, true);
+    sample::ReadBack read = Read(path, true);
     EXPECT_EQ(1, read.header.unitCode);
     EXPECT_EQ("Veltrane", read.header.softwareSource);
     EXPECT_EQ("Veltrane PP2.00", read.header.preprocessor);
@@ -194,7 +127,7 @@ TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.name);
         ASSERT_EQ(1u, read.entities.count(e.name));
-        const Entity& entity = read.entities[e.name];
+        const sample::ReadEntity& entity = read.entities[e.name];
         EXPECT_EQ(e.kind, entity.kind);
         EXPECT_LT(Distance(entity.a, e.a), 1e-9);
         if (entity.kind == "curve") {
@@ -216,11 +149,11 @@ TEST_F(CadExport, StepOfTheWholeModelInFeetKeepsUnitSurfaceColourAndLeavesPlanes
     doc.m_nUnits = 3; // feet
     const std::string path = folder / "model.stp";
     EXPECT_TRUE(doc.ExportEntireSTEPFile(path.c_str()));
-    Collector read = Read(path, false);
+    sample::ReadBack read = Read(path, false);
     EXPECT_EQ(2, read.header.unitCode);
     EXPECT_EQ(0u, read.entities.count("PL1"));
     ASSERT_EQ(1u, read.entities.count("S1"));
-    const Entity& surface = read.entities["S1"];
+    const sample::ReadEntity& surface = read.entities["S1"];
     EXPECT_NEAR(1.0, surface.attributes.red, 1e-6);
     EXPECT_NEAR(1.0, surface.attributes.green, 1e-6);
     EXPECT_NEAR(0.0, surface.attributes.blue, 1e-6);
@@ -256,7 +189,7 @@ TEST_F(CadExport, StopOnTheProgressKeepsTheObjectsExportedSoFar)
     const std::string path = folder / "part.igs";
     doc.ExportIGESFile(objects, path.c_str());
     ProgressSink::Install(nullptr);
-    Collector read = Read(path, true);
+    sample::ReadBack read = Read(path, true);
     EXPECT_EQ(1u, read.entities.count("L1"));
     EXPECT_EQ(1u, read.entities.count("P2"));
     EXPECT_EQ(0u, read.entities.count("Scan0"));
@@ -273,7 +206,7 @@ TEST_F(CadExport, SelectedObjectsGoToTheFileChosenInTheFormatsDialog)
     ASSERT_FALSE(ui.Prompts().empty());
     EXPECT_EQ(CString("Export STEP File"), ui.Prompts().front().text);
     EXPECT_EQ(0, doc.m_pSelection->GetSelectedCount());
-    Collector read = Read(path, false);
+    sample::ReadBack read = Read(path, false);
     EXPECT_EQ(1u, read.entities.count("L1"));
     EXPECT_EQ(0u, read.entities.count("V1"));
 
