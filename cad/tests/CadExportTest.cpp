@@ -8,7 +8,11 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"
+#include "objects/Ball.h"
+#include "objects/Circle.h"
+#include "objects/Cone.h"
 #include "objects/Container.h"
+#include "objects/Cylinder.h"
 #include "objects/Frame.h"
 #include "objects/GVector.h"
 #include "objects/Line.h"
@@ -18,6 +22,7 @@
 #include "olmarek/LogWrapper.h"
 #include "olmarek/ProgressSink.h"
 #include "olmarek/ui/UiProgressSink.h"
+#include "olmarek/MathHelpers.h"
 #include "surfacing/Cloud.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
@@ -218,4 +223,55 @@ TEST_F(CadExport, SelectedObjectsGoToTheFileChosenInTheFormatsDialog)
     EXPECT_EQ(before, doc.GetJobLog().GetCount());
 }
 
+TEST_F(CadExport, CylindersConesBallsAndCirclesBecomeTheirExactShapes)
+{
+    const double pi = std::numbers::pi;
+    const double margin = 0.001 * 25.4; // a thousandth of an inch in millimetres
+    auto* tube = Add<Cylinder>("TUBE");
+    tube->m_diameter = 10;
+    tube->m_length = 20;
+    auto* down = Add<Cylinder>("DOWN"); // the same tube, measured the other way
+    down->m_diameter = 10;
+    down->m_length = -20;
+    auto* cone = Add<Cone>("CONE");
+    cone->m_length = 10;
+    cone->m_includedAngle = 90; // rim radius 10
+    auto* ball = Add<Ball>("BALL");
+    ball->m_radius = 3;
+    auto* half = Add<Circle>("HALF");
+    Transform at;
+    at.SetTranslation(1, 2, 3);
+    half->SetTransform(at);
+    half->m_radius = 2;
+    half->m_sweep = 180;
+    auto* full = Add<Circle>("FULL");
+    full->m_radius = 2;
+    full->m_sweep = 400;
+
+    const std::string path = folder / "shapes.igs";
+    EXPECT_TRUE(doc.ExportIGESFile(refs, path.c_str()));
+    sample::ReadBack read = Read(path, true);
+    const struct
+    {
+        const char* name;
+        double area;
+    } surfaces[] = {
+        {"TUBE", 2 * pi * 5 * (20 + 2 * margin)},
+        {"DOWN", 2 * pi * 5 * (20 + 2 * margin)},
+        {"CONE", pi * 10 * std::sqrt(200.0)},
+        {"BALL", 4 * pi * 9},
+    };
+    for (const auto& surface : surfaces) {
+        SCOPED_TRACE(surface.name);
+        ASSERT_EQ(1u, read.entities.count(surface.name));
+        EXPECT_NEAR(surface.area, read.entities[surface.name].area, 1e-6 * surface.area);
+    }
+    // The half circle runs from the X axis to its opposite, in the working frame.
+    ASSERT_EQ(1u, read.entities.count("HALF"));
+    EXPECT_LT(Distance(read.entities["HALF"].a, Working(3, 2, 3)), 1e-9);
+    EXPECT_LT(Distance(read.entities["HALF"].b, Working(-1, 2, 3)), 1e-9);
+    ASSERT_EQ(1u, read.entities.count("FULL"));
+    EXPECT_LT(Distance(read.entities["FULL"].a, read.entities["FULL"].b), 1e-9);
+    EXPECT_EQ(full->m_sweep, 360.0);
+}
 } // namespace

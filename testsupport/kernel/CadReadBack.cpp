@@ -54,7 +54,11 @@ struct Collector : HwTSLibReceptacleInterface
     IwStatus PassException(const std::string&) override { return IW_SUCCESS; }
     IwStatus Keep(ReadEntity entity)
     {
-        read.entities[entity.attributes.name] = std::move(entity);
+        auto [kept, added] = read.entities.try_emplace(entity.attributes.name, entity);
+        if (!added && kept->second.kind == "curve" && entity.kind == "curve")
+            kept->second.b = entity.b; // the next piece of the same curve
+        else if (!added)
+            kept->second = std::move(entity);
         return IW_SUCCESS;
     }
     ReadBack& read;

@@ -11,6 +11,7 @@ struct ReadEntity
 {
     std::string kind; // point, curve (lines too), circle, frame, brep
     IwVector3d a, b;  // a point, a curve's ends, a frame's origin and X axis
+                      // (a curve read in pieces: the first piece's start, the last one's end)
     HwAttributes attributes;
     double area = 0.0; // a model's; one read face by face adds up its faces under its name
 };
