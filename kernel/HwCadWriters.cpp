@@ -8,32 +8,32 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <IGESBasic_Group.hxx>
 #include <IGESBasic_Name.hxx>
 #include <IGESBasic_SubfigureDef.hxx>
-#include <IGESGeom_Point.hxx>
-#include <BRepBuilderAPI_Transform.hxx>
-#include <IGESControl_Writer.hxx>
 #include <IGESControl_Controller.hxx>
+#include <IGESControl_Writer.hxx>
 #include <IGESData_GlobalSection.hxx>
 #include <IGESData_IGESModel.hxx>
+#include <IGESGeom_Point.hxx>
 #include <IGESGeom_TransformationMatrix.hxx>
 #include <IGESGraph_Color.hxx>
 #include <Interface_Static.hxx>
+#include <Standard_Failure.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPConstruct.hxx>
 #include <STEPControl_Controller.hxx>
 #include <StepData_StepModel.hxx>
 #include <StepRepr_RepresentationItem.hxx>
-#include <Standard_Failure.hxx>
-#include <TColStd_HArray2OfReal.hxx>
 #include <TCollection_HAsciiString.hxx>
+#include <TColStd_HArray2OfReal.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
 #include <TopExp_Explorer.hxx>
+#include <Transfer_FinderProcess.hxx>
 #include <TransferBRep.hxx>
 #include <TransferBRep_ShapeMapper.hxx>
-#include <Transfer_FinderProcess.hxx>
 #include <XCAFApp_Application.hxx>
 #include <XCAFDoc_ColorTool.hxx>
 #include <XCAFDoc_DocumentTool.hxx>
@@ -183,6 +183,8 @@ struct HwTSLibViaNlibExporter::Model
             XCAFApp_Application::GetApplication()->Close(document);
     }
 
+    // The document, made by Prelude, also marks a started file for IGES, whose shapes go straight
+    // to the writer.
     bool Add(const TopoDS_Shape& shape, const HwAttributes& attributes)
     {
         if (document.IsNull() || shape.IsNull())

@@ -27,6 +27,7 @@
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <numbers>
 
@@ -39,6 +40,8 @@ class CadExport : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The writers' message logs go to the current folder.
+        std::filesystem::current_path(folder.path());
         ASSERT_TRUE(doc.OnNewDocument());
         doc.m_nUnits = 2; // millimetres
         SetCurrentDoc(&doc);
@@ -72,7 +75,11 @@ protected:
         surface->SetBrep(sample::Cylinder().release());
         surface->GetColor().SetColorRef(RGB(255, 255, 0));
     }
-    void TearDown() override { SetCurrentDoc(nullptr); }
+    void TearDown() override
+    {
+        SetCurrentDoc(nullptr);
+        std::filesystem::current_path(startFolder);
+    }
 
     CollectionBlobs& Blobs() { return doc.GetDatabase().GetAt(0ul)->GetBlobs(); }
     template <class T> T* Add(const char* name)
@@ -95,6 +102,7 @@ protected:
         return log.GetCount() ? log.GetEntry(log.GetCount() - 1).GetTitle() : CString();
     }
 
+    const std::filesystem::path startFolder = std::filesystem::current_path();
     ScratchFolder folder{true};
     platform::testing::ScriptedUi ui;
     CTDoc doc;
@@ -113,6 +121,7 @@ TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
     EXPECT_EQ("Veltrane", read.header.softwareSource);
     EXPECT_EQ("Veltrane PP2.00", read.header.preprocessor);
     EXPECT_EQ(CString(("Export IGES file: " + path).c_str()), LastLog());
+    EXPECT_TRUE(std::filesystem::exists(folder / "VX-Iges.msg"));
 
     struct Expected
     {

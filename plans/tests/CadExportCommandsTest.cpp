@@ -23,6 +23,7 @@ class CadExportCommands : public CommandRun
 protected:
     CadExportCommands()
     {
+        std::filesystem::current_path(folder.path()); // for the writers' message logs
         Collection& part = *document.GetDatabase().GetAt(0);
         part.SetName("Part");
         auto* line = new Line;
@@ -43,6 +44,9 @@ protected:
             AddListEntry<MPCollectionObjectNameArguement>(step, 1, name);
         return step;
     }
+    ~CadExportCommands() override { std::filesystem::current_path(startFolder); }
+
+    const std::filesystem::path startFolder = std::filesystem::current_path();
     ScratchFolder folder;
 };
 
