@@ -1,10 +1,11 @@
 // What the objects hand the CAD exporter: a plane or frame as a coordinate system, a line and
-// each vector of a group as a segment, a circle as its arc, a point group's targets as points, a
+// each vector of a group as a segment, a circle as its arc, a B-spline curve as itself, a point group's targets as points, a
 // surface as its model, a cylinder, cone or ball as a one-face model; all in the working frame.
 #include "document/CTDoc.h"
 #include "kernel/HwCadWriters.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwSurfaces.h"
+#include "objects/BSCurve.h"
 #include "objects/Ball.h"
 #include "objects/CadAttributes.h"
 #include "objects/Circle.h"
@@ -169,4 +170,13 @@ int Circle::ExportToCAD(HwTSLibViaNlibExporter& exporter)
     auto arc = IwBSplineCurve::CreateArc(ToIw(working.GetTranslation()), ToIw(working.GetXAxis()),
                                          ToIw(working.GetYAxis()), m_radius, m_sweep);
     return !arc->IsEmpty() && exporter.PutCurve(*arc, CadAttributes(GetName(), GetColor())) ? 1 : 0;
+}
+
+int BSCurve::ExportToCAD(HwTSLibViaNlibExporter& exporter)
+{
+    if (!m_curve)
+        return 0;
+    IwBSplineCurve copy(*m_curve);
+    copy.Transform(ToPlacement(WorkingTransform(m_transform)));
+    return exporter.PutCurve(copy, CadAttributes(GetName(), GetColor())) ? 1 : 0;
 }

@@ -8,6 +8,8 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/selection/SelectionWrapper.h"
+#include "kernel/IwBSplineCurve.h"
+#include "objects/BSCurve.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Cone.h"
@@ -232,7 +234,7 @@ TEST_F(CadExport, SelectedObjectsGoToTheFileChosenInTheFormatsDialog)
     EXPECT_EQ(before, doc.GetJobLog().GetCount());
 }
 
-TEST_F(CadExport, CylindersConesBallsAndCirclesBecomeTheirExactShapes)
+TEST_F(CadExport, CylindersConesBallsCirclesAndCurvesBecomeTheirExactShapes)
 {
     const double pi = std::numbers::pi;
     const double margin = 0.001 * 25.4; // a thousandth of an inch in millimetres
@@ -256,6 +258,11 @@ TEST_F(CadExport, CylindersConesBallsAndCirclesBecomeTheirExactShapes)
     auto* full = Add<Circle>("FULL");
     full->m_radius = 2;
     full->m_sweep = 400;
+    auto* spline = Add<BSCurve>("SPLINE");
+    spline->SetCurve(IwBSplineCurve::CreateLineSegment({0, 0, 0}, {1, 0, 0}).release());
+    Transform moved;
+    moved.SetTranslation(0, 0, 7);
+    spline->SetTransform(moved); // the curve is placed by the object
 
     const std::string path = folder / "shapes.igs";
     EXPECT_TRUE(doc.ExportIGESFile(refs, path.c_str()));
@@ -282,5 +289,8 @@ TEST_F(CadExport, CylindersConesBallsAndCirclesBecomeTheirExactShapes)
     ASSERT_EQ(1u, read.entities.count("FULL"));
     EXPECT_LT(Distance(read.entities["FULL"].a, read.entities["FULL"].b), 1e-9);
     EXPECT_EQ(full->m_sweep, 360.0);
+    ASSERT_EQ(1u, read.entities.count("SPLINE"));
+    EXPECT_LT(Distance(read.entities["SPLINE"].a, Working(0, 0, 7)), 1e-9);
+    EXPECT_LT(Distance(read.entities["SPLINE"].b, Working(1, 0, 7)), 1e-9);
 }
 } // namespace
