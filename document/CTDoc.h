@@ -537,6 +537,15 @@ public:
     // ---- Exporting clouds to one text file (CTDocCloudExport.cpp) ----
     // The picked clouds, after a save dialog and the question whether to number the points.
     void ExportCloudsToTextFile();
+    // CAD export: the picked objects (selection completion) after the exporter's save dialog, a
+    // list of objects, or the whole model; each list and whole-model export returns true.
+    void ExportSelectedObjectsCAD(int format);
+    bool ExportSTEPFile(const BKWObArray<BlobRef>& objects, const CString& path);
+    bool ExportVDAFile(const BKWObArray<BlobRef>& objects, const CString& path);
+    bool ExportIGESFile(const BKWObArray<BlobRef>& objects, const CString& path);
+    bool ExportEntireSTEPFile(const CString& path);
+    bool ExportEntireVDAFile(const CString& path);
+    bool ExportEntireIGESFile(const CString& path);
     // Writes each cloud in turn in working coordinates; separator 1 gives ", ", anything else a
     // blank. False, with "Problem creating file for export" shown, when the file cannot be created.
     bool ExportCloudsToTextFile(const CString& path, const BKWObArray<BlobRef>& clouds, int separator,

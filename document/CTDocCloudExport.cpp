@@ -2,8 +2,8 @@
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/selection/PickedObjects.h"
 #include "document/selection/SelectionBodies.h"
-#include "document/selection/SelectionWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StopNow.h"
 #include "platform/ui/CFileDialog.h"
@@ -23,15 +23,7 @@ const bool g_cloudExportBodyRegistered = [] {
 
 void CTDoc::ExportCloudsToTextFile()
 {
-    SelectionWrapper& selection = *m_pSelection;
-    BKWObArray<BlobRef> clouds;
-    for (int i = 0; i < selection.GetSelectedCount(); ++i)
-        if (const BlobRef* cloud = selection.GetSelectedBlobRef(i)) {
-            clouds.Add(*cloud);
-            m_pCollections->GetBlob(*cloud)->SetHighlighted(false);
-        }
-    selection.Clear();
-    UpdateTreeAndView();
+    const BKWObArray<BlobRef> clouds = TakePickedObjects(*this);
     if (clouds.GetSize() == 0)
         return;
     CFileDialog dialog(FALSE, "txt", "*.txt", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,

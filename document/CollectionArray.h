@@ -203,6 +203,9 @@ public:
     // along; the job's other references to a moved point are dropped as for a removal. Points already
     // in the group stay. A stale entry throws before anything changes.
     bool MoveTargets(const BKWObArray<TargetRef>& targets, const BlobRef& group);
+    // Appends a copy of each point to the group, named uniquely there; the sources and their
+    // measurements stay as they were.
+    bool CopyTargets(const BKWObArray<TargetRef>& targets, const BlobRef& group);
     // Renames the group and the group name its points' measurements keep; false when another group of
     // its collection has the name.
     bool RenameGroup(const BlobRef& group, const CString& name);

@@ -57,6 +57,20 @@ bool CollectionArray::MoveTargets(const BKWObArray<TargetRef>& targets, const Bl
     return true;
 }
 
+bool CollectionArray::CopyTargets(const BKWObArray<TargetRef>& targets, const BlobRef& group)
+{
+    Container* destination = GetTargetGroup(group);
+    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
+        Target* copy = GetTarget(targets[i])->Clone();
+        copy->SetName(destination->GetTargets().MakeUniqueTargetName(copy->GetName()));
+        NotifyTargetChanged(TargetRef(group, TargetIndex(int(destination->GetTargets().Add(copy)))));
+    }
+    Container::RefreshAllGroups();
+    if (m_document)
+        m_document->UpdateTreeAndView();
+    return true;
+}
+
 bool CollectionArray::RenameGroup(const BlobRef& group, const CString& name)
 {
     Container* renamed = IsValidBlobRef(group) ? GetTargetGroup(group) : nullptr;

@@ -76,23 +76,28 @@ int VXGroupManager::GetNextPoint(GroupManagerRecord& record)
     if (!group || m_nPointPosition < 0 || m_nPointPosition >= int(group->GetTargets().GetSize()))
         return 0;
     const Target& target = *group->GetTargets().GetAt(unsigned(m_nPointPosition));
-    record.name = target.GetName();
     record.index = m_nPointPosition;
-    record.reserved4 = 0;
-    record.reserved5 = 1;
-    if (record.wantColumns) {
-        record.columns.RemoveAll();
-        record.columns.Add(target.GetName());
-        Vector working;
-        m_pDoc->ToWorking(*target.GetPosition(), working);
-        for (double value : {working.x, working.y, working.z}) {
-            CString text;
-            text.Format("%.*f", m_pDoc->m_nDecimalPlaces, AdjustDoubleForRounding(value));
-            record.columns.Add(text);
-        }
-    }
+    FillPoint(target, record);
     ++m_nPointPosition;
     return 1;
+}
+
+void VXGroupManager::FillPoint(const Target& target, GroupManagerRecord& record) const
+{
+    record.name = target.GetName();
+    record.reserved4 = 0;
+    record.reserved5 = 1;
+    if (!record.wantColumns)
+        return;
+    record.columns.RemoveAll();
+    record.columns.Add(target.GetName());
+    Vector working;
+    m_pDoc->ToWorking(*target.GetPosition(), working);
+    for (double value : {working.x, working.y, working.z}) {
+        CString text;
+        text.Format("%.*f", m_pDoc->m_nDecimalPlaces, AdjustDoubleForRounding(value));
+        record.columns.Add(text);
+    }
 }
 
 void CTDoc::OpenGroupManager()

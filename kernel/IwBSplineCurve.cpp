@@ -8,6 +8,9 @@
 #include <GCPnts_TangentialDeflection.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
+#include <GeomConvert.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_TrimmedCurve.hxx>
 #include <Standard_Failure.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
@@ -51,6 +54,24 @@ IwBSplineCurve::IwBSplineCurve(const IwBSplineCurve& other) : IwBSplineCurve()
 {
     if (!other.IsEmpty())
         m_data->curve = Handle(Geom_BSplineCurve)::DownCast(other.m_data->curve->Copy());
+}
+
+std::unique_ptr<IwBSplineCurve> IwBSplineCurve::CreateArc(const IwVector3d& centre, const IwVector3d& xAxis,
+                                                          const IwVector3d& yAxis, double radius, double sweep)
+{
+    auto curve = std::make_unique<IwBSplineCurve>();
+    if (!(radius > 0.0) || !(sweep > 0.0) || sweep > 360.0)
+        return curve;
+    try {
+        const gp_Dir x(xAxis.x, xAxis.y, xAxis.z);
+        const gp_Dir z(x.Crossed(gp_Dir(yAxis.x, yAxis.y, yAxis.z)));
+        Handle(Geom_Circle) circle = new Geom_Circle(gp_Ax2(kernel::ToPnt(centre), z, x), radius);
+        const double end = sweep * std::numbers::pi / 180.0;
+        curve->m_data->curve = GeomConvert::CurveToBSplineCurve(new Geom_TrimmedCurve(circle, 0.0, end));
+    } catch (const Standard_Failure&) {
+        curve->m_data->curve.Nullify();
+    }
+    return curve;
 }
 
 std::unique_ptr<IwBSplineCurve> IwBSplineCurve::CreateLineSegment(const IwVector3d& a, const IwVector3d& b)

@@ -23,6 +23,10 @@ public:
 
     // The straight segment from a to b, as a degree-1 curve over [0, 1].
     static std::unique_ptr<IwBSplineCurve> CreateLineSegment(const IwVector3d& a, const IwVector3d& b);
+    // The exact (rational) arc about the centre from the X axis towards the Y axis over the sweep in
+    // degrees (0 < sweep <= 360); empty for a radius or sweep out of range or axes that are not a frame.
+    static std::unique_ptr<IwBSplineCurve> CreateArc(const IwVector3d& centre, const IwVector3d& xAxis,
+                                                     const IwVector3d& yAxis, double radius, double sweep);
 
     bool IsEmpty() const;
     int GetDegree() const;

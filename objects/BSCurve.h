@@ -28,6 +28,7 @@ public:
 
     CString GetTypeName() override { return "B-Spline"; }
     void Serialize(CArchive& ar) override;
+    int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
     // Why a stored curve could not be read ("" when it could).
     const CString& GetLoadProblem() const { return m_loadProblem; }
 

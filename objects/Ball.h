@@ -12,6 +12,7 @@ public:
     Ball() = default;
 
     void Serialize(CArchive& ar) override;
+    int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
 
     CString GetTypeName() override { return "Sphere"; }
     GeomFit* CreateGeomFit() override;

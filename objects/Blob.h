@@ -15,6 +15,7 @@
 #include "platform/core/Arrays.h"
 
 class BlobRef;
+class HwTSLibViaNlibExporter;
 class Bpoint;
 class Collection;
 class GeomFit;
@@ -101,6 +102,8 @@ public:
     virtual bool CreateFeatureCheck();
     // Appends every display vertex, named by its index; true when the array is not empty.
     virtual bool GetNamedPoints(NamedVectorArray& points);
+    // Hands the CAD exporter the object's entities; base: 0, nothing exported.
+    virtual int ExportToCAD(HwTSLibViaNlibExporter& exporter);
     // Grows the box by every vertex mapped through the transform.
     virtual void GetBounds(const Transform& transform, Vector& minimum, Vector& maximum);
     virtual bool IsSurface();

@@ -15,6 +15,7 @@ public:
     Circle() = default;
 
     void Serialize(CArchive& ar) override;
+    int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
 
     CString GetTypeName() override { return "Circle"; }
     GeomFit* CreateGeomFit() override;

@@ -14,6 +14,7 @@ public:
     Cone() = default;
 
     void Serialize(CArchive& ar) override;
+    int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
 
     CString GetTypeName() override { return "Cone"; }
     GeomFit* CreateGeomFit() override;

@@ -25,6 +25,7 @@ public:
     Container();
 
     void Serialize(CArchive& ar) override;
+    int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
 
     bool IsHidden() override;
     int HasProjectionPoints() override { return m_targets.GetSize() != 0; }

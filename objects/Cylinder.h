@@ -14,6 +14,7 @@ public:
     Cylinder() = default;
 
     void Serialize(CArchive& ar) override;
+    int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
 
     CString GetTypeName() override { return "Cylinder"; }
     GeomFit* CreateGeomFit() override;

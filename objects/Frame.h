@@ -17,6 +17,7 @@ public:
 
     // The object record, then version, the left-handed flag and the report options.
     void Serialize(CArchive& ar) override;
+    int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
 
     // ---- Job tree (FrameTree.cpp) ----
     // The name, followed by the translated " (Left-Handed)" when left-handed.

@@ -15,6 +15,7 @@ public:
     Line() = default;
 
     void Serialize(CArchive& ar) override;
+    int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
 
     CString GetTypeName() override { return "Line"; }
     GeomFit* CreateGeomFit() override;

@@ -1,5 +1,6 @@
 #include "objects/ObjectColor.h"
 
+#include "olmarek/Vector.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(ObjectColor, CObject, 0)
@@ -16,6 +17,19 @@ ObjectColor& ObjectColor::SetColorRef(COLORREF color)
 {
     m_color = color;
     return *this;
+}
+
+void ObjectColor::GetRGB(double& red, double& green, double& blue) const
+{
+    red = GetRed();
+    green = GetGreen();
+    blue = GetBlue();
+}
+
+void ObjectColor::GetColorVector(Vector& rgb) const
+{
+    GetRGB(rgb.x, rgb.y, rgb.z);
+    rgb *= 1.0 / 255.0;
 }
 
 void ObjectColor::Serialize(CArchive& ar)

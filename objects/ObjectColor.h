@@ -2,6 +2,8 @@
 // The colour of one job item: a COLORREF (0x00BBGGRR), red by default.
 #include "platform/core/CObject.h"
 
+class Vector;
+
 class ObjectColor : public CObject
 {
     DECLARE_SERIAL(ObjectColor)
@@ -20,6 +22,10 @@ public:
     int GetRed() const { return GetRValue(m_color); }
     int GetGreen() const { return GetGValue(m_color); }
     int GetBlue() const { return GetBValue(m_color); }
+    // The channels as doubles 0 to 255.
+    void GetRGB(double& red, double& green, double& blue) const;
+    // The channels scaled to 0 to 1.
+    void GetColorVector(Vector& rgb) const;
 
     // Version byte 0 (read and not tested), then the COLORREF.
     void Serialize(CArchive& ar) override;

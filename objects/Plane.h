@@ -19,6 +19,7 @@ public:
     Plane();
 
     void Serialize(CArchive& ar) override;
+    int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
 
     CString GetTypeName() override { return "Plane"; }
     GeomFit* CreateGeomFit() override;

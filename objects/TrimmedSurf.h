@@ -34,6 +34,7 @@ public:
     CString GetTypeName() override { return "Surface"; }
     bool IsSurface() override { return true; }
     void Serialize(CArchive& ar) override;
+    int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
     // Why a stored surface could not be read ("" when it could).
     const CString& GetLoadProblem() const { return m_loadProblem; }
 

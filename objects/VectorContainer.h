@@ -27,6 +27,7 @@ public:
 
     // The Blob record, then version 14 of the group's own (older versions are read too).
     void Serialize(CArchive& ar) override;
+    int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
 
     // Copies the eleven display values, clears the hexagon rings, makes this group the owner of its
     // colour scale and resets the report labels.

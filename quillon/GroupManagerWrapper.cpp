@@ -9,9 +9,21 @@
 
 namespace
 {
+using namespace quillon;
+
 const platform::DialogRegistration groupManagerDialog(
-    platform::DialogTemplate(quillon::IDD_GROUP_MANAGER, "Group Manager", CRect(0, 0, 260, 220))
-        .Tree(quillon::IDC_GROUP_MANAGER_TREE)
+    platform::DialogTemplate(IDD_GROUP_MANAGER, "Group Manager", CRect(0, 0, 260, 260))
+        .Tree(IDC_GROUP_MANAGER_TREE)
+        .Static(IDC_STATIC, "Name:")
+        .Edit(IDC_GROUP_MANAGER_NAME)
+        .Button(IDC_GROUP_MANAGER_COPY, "Copy")
+        .Button(IDC_GROUP_MANAGER_CUT, "Cut")
+        .Button(IDC_GROUP_MANAGER_PASTE, "Paste")
+        .Button(IDC_GROUP_MANAGER_RENAME, "Rename")
+        .Button(IDC_GROUP_MANAGER_DELETE, "Delete")
+        .Button(IDC_GROUP_MANAGER_NEW_GROUP, "New Group")
+        .Button(IDC_GROUP_MANAGER_NEW_POINT, "New Point")
+        .Button(IDC_GROUP_MANAGER_PROPERTIES, "Properties")
         .DefButton(IDOK, "Close"));
 
 // Every group with its points, in the adapter's order.
@@ -43,22 +55,128 @@ CString Joined(const CStringArray& columns)
 class DGroupManager : public CDialog
 {
 public:
-    explicit DGroupManager(GroupManagerWrapper& adapter) : CDialog(quillon::IDD_GROUP_MANAGER), m_adapter(adapter) {}
+    explicit DGroupManager(GroupManagerWrapper& adapter) : CDialog(IDD_GROUP_MANAGER), m_adapter(adapter) {}
 
 protected:
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
-        auto& tree = static_cast<CTreeCtrl&>(*GetDlgItem(quillon::IDC_GROUP_MANAGER_TREE));
-        HTREEITEM parent = TVI_ROOT;
-        ForEachGroup(
-            m_adapter, [&](const GroupManagerRecord& g) { parent = tree.InsertItem(g.collectionName + "::" + g.name); },
-            [&](const GroupManagerRecord& p) { tree.InsertItem(Joined(p.columns), parent); });
+        Fill();
         return TRUE;
     }
 
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        const GroupManagerItem* selected = Selected();
+        switch (LOWORD(wParam)) {
+        case IDC_GROUP_MANAGER_COPY:
+        case IDC_GROUP_MANAGER_CUT:
+            if (selected) {
+                GroupManagerItem item = *selected;
+                item.action = LOWORD(wParam) == IDC_GROUP_MANAGER_CUT ? GroupManagerItem::kCut : GroupManagerItem::kCopy;
+                m_buffer.push_back(item);
+            }
+            return TRUE;
+        case IDC_GROUP_MANAGER_PASTE:
+            // Into the selected group, or the group of the selected point.
+            if (selected && !m_buffer.empty()) {
+                for (GroupManagerItem& item : m_buffer) {
+                    item.destinationCollection = selected->collection;
+                    item.destinationGroup = selected->group;
+                }
+                m_adapter.Paste(m_buffer);
+                m_buffer.clear();
+                Fill();
+            }
+            return TRUE;
+        case IDC_GROUP_MANAGER_RENAME:
+            if (selected && !Name().IsEmpty()) {
+                m_adapter.Rename(*selected, Name());
+                Fill();
+            }
+            return TRUE;
+        case IDC_GROUP_MANAGER_DELETE:
+            if (selected) {
+                GroupManagerItem item = *selected;
+                item.action = GroupManagerItem::kCut;
+                m_adapter.DeleteItems({item});
+                m_buffer.clear(); // its indices may designate other items now
+                Fill();
+            }
+            return TRUE;
+        case IDC_GROUP_MANAGER_NEW_GROUP:
+        case IDC_GROUP_MANAGER_NEW_POINT:
+            AddNew(LOWORD(wParam) == IDC_GROUP_MANAGER_NEW_GROUP ? GroupManagerItem::kGroup : GroupManagerItem::kPoint);
+            return TRUE;
+        case IDC_GROUP_MANAGER_PROPERTIES:
+            if (selected)
+                m_adapter.ShowProperties(*selected);
+            return TRUE;
+        default:
+            return CDialog::OnCommand(wParam, lParam);
+        }
+    }
+
 private:
+    CTreeCtrl& Tree() { return static_cast<CTreeCtrl&>(*GetDlgItem(IDC_GROUP_MANAGER_TREE)); }
+
+    CString Name()
+    {
+        CString name;
+        GetDlgItem(IDC_GROUP_MANAGER_NAME)->GetWindowText(name);
+        name.Trim();
+        return name;
+    }
+
+    const GroupManagerItem* Selected()
+    {
+        HTREEITEM item = Tree().GetSelectedItem();
+        return item ? &m_items[size_t(Tree().GetItemData(item))] : nullptr;
+    }
+
+    // A new group in the selected item's collection, or a new point in the selected item's group.
+    void AddNew(int kind)
+    {
+        const GroupManagerItem* selected = Selected();
+        if (!selected && kind == GroupManagerItem::kPoint)
+            return;
+        GroupManagerItem item = selected ? *selected : GroupManagerItem();
+        item.kind = kind;
+        const CString name = Name();
+        m_adapter.AddNew(item, name.IsEmpty() ? nullptr : &name);
+        Fill();
+    }
+
+    void Fill()
+    {
+        CTreeCtrl& tree = Tree();
+        tree.DeleteAllItems();
+        m_items.clear();
+        HTREEITEM parent = TVI_ROOT;
+        int group = 0;
+        ForEachGroup(
+            m_adapter,
+            [&](const GroupManagerRecord& g) {
+                group = g.index;
+                parent = Insert(g.collectionName + "::" + g.name, TVI_ROOT,
+                                {g.collection, g.index, 0, 0, 0, 0, GroupManagerItem::kGroup});
+            },
+            [&](const GroupManagerRecord& p) {
+                Insert(Joined(p.columns), parent, {p.collection, group, p.index, 0, 0, 0, GroupManagerItem::kPoint});
+            });
+    }
+
+    HTREEITEM Insert(const CString& text, HTREEITEM parent, const GroupManagerItem& item)
+    {
+        HTREEITEM inserted = Tree().InsertItem(text, parent);
+        Tree().SetItemData(inserted, DWORD_PTR(m_items.size()));
+        m_items.push_back(item);
+        return inserted;
+    }
+
     GroupManagerWrapper& m_adapter;
+    std::vector<GroupManagerItem> m_items; // by tree item data
+    GroupManagerBuffer m_buffer;
 };
 } // namespace
 

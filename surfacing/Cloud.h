@@ -83,6 +83,7 @@ public:
 
     // Job-item and object slots.
     void Serialize(CArchive& ar) override;
+    int ExportToCAD(HwTSLibViaNlibExporter& exporter) override;
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
     // Tree command "Export to ASCII File": asks for a file and writes this cloud in working coordinates.
     void ExportToAscii() override;

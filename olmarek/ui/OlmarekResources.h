@@ -7,6 +7,7 @@ constexpr UINT IDD_ASKUSER = 31001;
 constexpr UINT IDD_WARNONCE = 31002;
 constexpr UINT IDD_COLORIZATION = 31003;
 constexpr UINT IDD_CTE_MATERIALS = 31004;
+constexpr UINT IDD_GET_VECTOR = 31005;
 
 constexpr int IDC_ASK_PROMPT = 31101;
 constexpr int IDC_ASK_VALUE = 31102;
@@ -25,4 +26,7 @@ constexpr int IDC_CTE_COEFFICIENT = 31133;
 constexpr int IDC_CTE_COEFFICIENT_LABEL = 31134;
 constexpr int IDC_CTE_ADD = 31135;
 constexpr int IDC_CTE_DELETE = 31136;
+constexpr int IDC_VECTOR_X = 31141;
+constexpr int IDC_VECTOR_Y = 31142;
+constexpr int IDC_VECTOR_Z = 31143;
 } // namespace olmarek

@@ -8,6 +8,7 @@
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPScalarArguements.h"
 #include "relationships/RelationshipWrapper.h"
 
 #include <cstdio>
@@ -134,4 +135,20 @@ const MPObjectName* NewRelationshipName(CTDoc& doc, MPStep& step)
         return nullptr;
     }
     return &name->m_value;
+}
+
+bool ReadFileArgument(MPStep& step, int argument, FileArgument& file)
+{
+    auto* text = step.GetArgumentAs<MPArgReturnString>(argument, 103);
+    if (!text)
+        return false;
+    file.value = text->m_value;
+    MPWrapper* plan = step.GetWrapper();
+    file.embedded = plan && plan->IsEmbeddedFileValue(file.value, step.GetArgumentAt(argument)->GetMode(), true);
+    if (!file.embedded) {
+        file.path = file.value;
+        if (plan)
+            plan->ResolveRelativePath(file.path);
+    }
+    return true;
 }

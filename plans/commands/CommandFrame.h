@@ -53,6 +53,15 @@ Collection* ActualsGroupArgument(CTDoc& doc, MPStep& step, int argument, BOOL in
 // null after failing the step with "Relationship Not Found" (or after the read failed it).
 Relationship* RelationshipArgument(CTDoc& doc, MPStep& step, int argument);
 
+// A file path argument: its text as the plan holds it, and where it leads.
+struct FileArgument {
+    CString value;    // as the plan holds it
+    CString path;     // a disk path resolved against the plan's folder; empty when embedded
+    bool embedded = false;
+};
+// Reads a path argument (a string); false when it cannot be read.
+bool ReadFileArgument(MPStep& step, int argument, FileArgument& file);
+
 // The file of a path argument ready to read: a file embedded in the job is written to a temporary file
 // that goes with this object; a disk path is taken relative to the plan's folder.
 class PlanInputFile

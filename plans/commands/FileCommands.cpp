@@ -24,29 +24,6 @@
 namespace
 {
 
-// A file path argument: its text as the plan holds it, and where it leads.
-struct FileArgument {
-    CString value;    // as the plan holds it
-    CString path;     // a disk path resolved against the plan's folder; empty when embedded
-    bool embedded = false;
-};
-
-bool ReadFileArgument(MPStep& step, int argument, FileArgument& file)
-{
-    auto* text = step.GetArgumentAs<MPArgReturnString>(argument, 103);
-    if (!text)
-        return false;
-    file.value = text->m_value;
-    MPWrapper* plan = step.GetWrapper();
-    file.embedded = plan && plan->IsEmbeddedFileValue(file.value, step.GetArgumentAt(argument)->GetMode(), true);
-    if (!file.embedded) {
-        file.path = file.value;
-        if (plan)
-            plan->ResolveRelativePath(file.path);
-    }
-    return true;
-}
-
 // The folder part of a path, up to its last separator (either kind); empty when there is none.
 CString FolderOf(const CString& path)
 {

@@ -1,7 +1,9 @@
 // The Edit menu's commands that the 3-D view handles: each starts its selection mode, or asks the
 // backup service for a restore point, or opens its dialog. None runs while the view has no document.
 #include <string>
+#include <utility>
 
+#include "cad/BKWCADExporter.h"
 #include "document/CTDoc.h"
 #include "document/ProgramRights.h"
 #include "document/display/WorkingColorWrapper.h"
@@ -57,6 +59,18 @@ constexpr ModeCommand kModeCommands[] = {
     {ID_KEY_CTRL_B, SelectionMode::AnalysisBestFitTransformationPointsToPoints},
     // File > Export > "Point Clouds".
     {ID_FILE_EXPORT_POINT_CLOUDS, SelectionMode::ExportCloudsToTextFile},
+    // File > Export > "Selected Objects" of "Step File", "IGES File" and "VDA File".
+    {ID_FILE_EXPORT_STEP_SELECTED, SelectionMode::ExportSelectedObjectsCAD},
+    {ID_FILE_EXPORT_IGES_SELECTED, SelectionMode::FileExportIGESFileSelectedObjects},
+    {ID_FILE_EXPORT_VDA_SELECTED, SelectionMode::FileExportVDAFileSelectedObjects},
+};
+
+// File > Export: the whole model in each CAD format.
+const std::pair<UINT, int> kEntireModelExports[] = {
+    {ID_FILE_EXPORT_STEP_ENTIRE, BKWCADExporter::kStep},
+    {ID_FILE_EXPORT_IGES_ENTIRE, BKWCADExporter::kIges},
+    {ID_FILE_EXPORT_VDA_ENTIRE, BKWCADExporter::kVdafs},
+    {ID_FILE_EXPORT_SAT, BKWCADExporter::kSat},
 };
 } // namespace
 
@@ -73,6 +87,17 @@ void CTView::MapEditMenuCommands()
 {
     MapModeCommands(kModeCommands, std::size(kModeCommands));
     MapCommand(IDC_WORKING_COLOR, &CTView::OnChangeWorkingColor);
+    for (const auto& [command, format] : kEntireModelExports)
+        MapCommand(command, [this, format = format] {
+            if (!GetDocument())
+                return;
+            RecordLastCommand(TRUE);
+            BKWCADExporter exporter;
+            exporter.SetEntireModel(true);
+            exporter.SetFormat(format);
+            if (exporter.AskFileName() == 1)
+                exporter.Export();
+        });
     MapCommand(ID_EDIT_CALCULATOR, &CTView::OnCalculator);
     MapCommand(ID_EDIT_ADD_USER_NOTE, &CTView::OnAddUserNote);
     MapCommand(ID_EDIT_GROUP_MANAGER, [this] {

@@ -1,0 +1,150 @@
+#include "cad/BKWCADExporter.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "kernel/HwCadWriters.h"
+#include "kernel/IwError.h"
+#include "objects/Blob.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/StopNow.h"
+#include "platform/ui/CFileDialog.h"
+
+namespace
+{
+struct FormatEntry
+{
+    int format;
+    const char* logName;
+    const char* messageLog;
+    const char* defaultExtension;
+    const char* initialName;
+    const char* filter;
+    const char* title;
+};
+
+const FormatEntry kFormats[] = {
+    {BKWCADExporter::kIges, "IGES", "VX-Iges.msg", "igs", "*.igs", "IGES (*.igs)|*.igs|All Files (*.*)|*.*||",
+     "Export IGES File"},
+    {BKWCADExporter::kVdafs, "VDA", "VX-Vdafs.msg", "vda", "*.vda", "VDAfs (*.vda)|*.vda|All Files (*.*)|*.*||",
+     "Export VDAfs File"},
+    {BKWCADExporter::kStep, "STEP", "VX-Step.msg", "Stp", "*.Stp", "STEP (*.Stp)|*.Stp|All Files (*.*)|*.*||",
+     "Export STEP File"},
+    {BKWCADExporter::kSat, "SAT", "VX-Sat.msg", "Sat", "*.Sat", "SAT (*.Sat)|*.Sat|All Files (*.*)|*.*||",
+     "Export SAT File"},
+};
+
+const FormatEntry* Find(int format)
+{
+    for (const FormatEntry& entry : kFormats)
+        if (entry.format == format)
+            return &entry;
+    return nullptr;
+}
+
+// The header's unit code for the job's length unit (0 metres, 1 centimetres, 2 millimetres,
+// 3 feet, 4 inches).
+int HeaderUnitCode(int jobUnit)
+{
+    switch (jobUnit) {
+    case 0: return 4;
+    case 1: return 8;
+    case 2: return 1;
+    case 3: return 2;
+    case 4: return 0;
+    default: return 10;
+    }
+}
+} // namespace
+
+void BKWCADExporter::SetObjects(const BKWObArray<BlobRef>& objects)
+{
+    m_objects.DeleteAll();
+    m_objects.Append(objects);
+}
+
+int BKWCADExporter::SetPath(const CString& path)
+{
+    m_path = path;
+    return 1;
+}
+
+int BKWCADExporter::AskFileName()
+{
+    const FormatEntry* entry = Find(m_format);
+    if (!entry)
+        return 0;
+    CFileDialog dialog(FALSE, entry->defaultExtension, entry->initialName, OFN_ENABLESIZING, entry->filter);
+    const CString title = BKWLang.Get(entry->title);
+    dialog.m_ofn.lpstrTitle = title.GetString();
+    if (dialog.DoModal() != IDOK)
+        return 0;
+    m_path = dialog.GetPathName();
+    return 1;
+}
+
+long BKWCADExporter::Export()
+{
+    CTDoc* doc = GetCurrentDoc();
+    const FormatEntry* entry = Find(m_format);
+    if (!doc || !entry)
+        return IW_ERR_GENERAL;
+    const std::string path = m_path.GetString();
+    HwMessageLogger logger(entry->messageLog, false);
+    HwTSLibViaNlibExporter exporter(m_format, logger);
+    if (const long status = WriteEntities(*doc, exporter); status != IW_SUCCESS)
+        return status;
+    if (const long status = exporter.Write(path); status != IW_SUCCESS)
+        return status;
+    CString text;
+    text.Format("Export %s file: %s", entry->logName, m_path.GetString());
+    doc->AddLogEntry(text, 225);
+    return IW_SUCCESS;
+}
+
+long BKWCADExporter::WriteEntities(CTDoc& doc, HwTSLibViaNlibExporter& exporter)
+{
+    if (const IwStatus status = exporter.Prelude(m_path.GetString()); status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, __FILE__, __LINE__);
+        return status;
+    }
+    HwHeader header;
+    header.hasTolerance = true;
+    header.tolerance = 1e-6;
+    header.hasUnits = true;
+    header.unitCode = HeaderUnitCode(doc.m_nUnits);
+    header.scaleModifier = 1.0;
+    header.softwareSource = "Veltrane";
+    header.preprocessor = "Veltrane PP2.00";
+    exporter.SetHeader(header);
+
+    BKWProgress display(BKWLang.Get("Exporting CAD Entities...").GetString());
+    CollectionArray& collections = doc.GetDatabase();
+    if (m_entireModel) {
+        const long total = collections.CountBlobs();
+        long done = 0;
+        for (unsigned long c = 0; c < collections.GetSize() && !StopNow; ++c) {
+            CollectionBlobs& blobs = collections.GetAt(c)->GetBlobs();
+            for (unsigned long b = 0; b < blobs.GetSize() && !StopNow; ++b) {
+                blobs.BKWObArray<Blob>::GetAt(b)->ExportToCAD(exporter);
+                display.Update(++done, total);
+            }
+        }
+    } else {
+        const long total = long(m_objects.GetSize());
+        for (unsigned long i = 0; i < m_objects.GetSize() && !StopNow; ++i) {
+            if (Blob* blob = collections.GetBlob(*m_objects.GetAt(i)))
+                blob->ExportToCAD(exporter);
+            display.Update(long(i), total);
+        }
+    }
+    const IwStatus status = exporter.Postlude();
+    if (status != IW_SUCCESS) {
+        iwos_ErrorMessage(status, __FILE__, __LINE__);
+        return status;
+    }
+    display.Kill();
+    return IW_SUCCESS;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Writes job objects, the whole model or a list, to an IGES or STEP file (VDA-FS and SAT have no
+// writer here: their export fails with the kernel's code). Each object makes its own entities.
+#include "document/BlobRef.h"
+#include "olmarek/BKWObArray.h"
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+
+class CTDoc;
+class HwTSLibViaNlibExporter;
+
+class BKWCADExporter : public CObject
+{
+public:
+    static constexpr int kIges = 1, kVdafs = 2, kStep = 3, kSat = 4;
+
+    BKWCADExporter() = default;
+
+    void SetFormat(int format) { m_format = format; }
+    void SetEntireModel(bool entire) { m_entireModel = entire; }
+    // The list becomes a copy of the references, in order.
+    void SetObjects(const BKWObArray<BlobRef>& objects);
+    int SetPath(const CString& path);
+    const CString& GetPath() const { return m_path; }
+
+    // The format's save dialog; 1 when a file was chosen (it becomes the path), 0 on cancel or for
+    // an unknown format.
+    int AskFileName();
+    // Writes the current job's objects: 1000 on success, else the kernel's code; logged on success.
+    long Export();
+
+private:
+    long WriteEntities(CTDoc& doc, HwTSLibViaNlibExporter& exporter);
+
+    int m_format = kStep;
+    bool m_entireModel = false;
+    CString m_path;
+    BKWObArray<BlobRef> m_objects;
+};

@@ -1,0 +1,296 @@
+// CAD export through the document's operations, read back with the kernel's readers: each
+// object's entities in the working frame, with its name, colour and the job's unit.
+#include "CadReadBack.h"
+#include "SampleModels.h"
+#include "cad/BKWCADExporter.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/selection/SelectionWrapper.h"
+#include "kernel/IwBSplineCurve.h"
+#include "objects/BSCurve.h"
+#include "objects/Ball.h"
+#include "objects/Circle.h"
+#include "objects/Cone.h"
+#include "objects/Container.h"
+#include "objects/Cylinder.h"
+#include "objects/Frame.h"
+#include "objects/GVector.h"
+#include "objects/Line.h"
+#include "objects/Plane.h"
+#include "objects/TrimmedSurf.h"
+#include "objects/VectorContainer.h"
+#include "olmarek/LogWrapper.h"
+#include "olmarek/ProgressSink.h"
+#include "olmarek/ui/UiProgressSink.h"
+#include "olmarek/MathHelpers.h"
+#include "surfacing/Cloud.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "testsupport/platform/UiTestSupport.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+
+double Distance(const IwVector3d& a, const IwVector3d& b) { return (a - b).Length(); }
+
+class CadExport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The writers' message logs go to the current folder.
+        std::filesystem::current_path(folder.path());
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_nUnits = 2; // millimetres
+        SetCurrentDoc(&doc);
+        // The working frame: at (10, 0, 0), turned a quarter about Z, so world (x, y, z) is
+        // working (y, 10 - x, z).
+        auto* frame = new Frame;
+        Transform working;
+        working.SetRotation(Vector(0, 1, 0), Vector(-1, 0, 0), Vector(0, 0, 1));
+        working.SetTranslation(10, 0, 0);
+        frame->SetTransform(working);
+        Blobs().Add(frame);
+        ASSERT_TRUE(doc.SetWorkingFrame(frame->GetRef()));
+
+        auto* plane = Add<Plane>("PL1");
+        Transform placement;
+        placement.SetTranslation(1, 2, 3);
+        plane->SetTransform(placement);
+        auto* line = Add<Line>("L1");
+        line->SetFromPoints(Vector(0, 0, 1), Vector(0, 0, 5));
+        line->GetColor().SetColorRef(RGB(0, 255, 0));
+        auto* vectors = Add<VectorContainer>("VG");
+        vectors->AddVector(new GVector("V1", Vector(1, 1, 1), Vector(0, 0, 2)));
+        vectors->GetColor().SetColorRef(RGB(0, 0, 255));
+        auto* group = Add<Container>("G1");
+        group->AddTarget(Vector(1, 2, 3), "P1", 0.0);
+        group->AddTarget(Vector(4, 5, 6), "P2", 0.0);
+        auto* cloud = Add<Cloud>("Scan");
+        cloud->AddPoint(Vector(7, 0, 0));
+        cloud->AddPoint(Vector(8, 0, 0));
+        auto* surface = Add<TrimmedSurf>("S1");
+        surface->SetBrep(sample::Cylinder().release());
+        surface->GetColor().SetColorRef(RGB(255, 255, 0));
+    }
+    void TearDown() override
+    {
+        SetCurrentDoc(nullptr);
+        std::filesystem::current_path(startFolder);
+    }
+
+    CollectionBlobs& Blobs() { return doc.GetDatabase().GetAt(0ul)->GetBlobs(); }
+    template <class T> T* Add(const char* name)
+    {
+        auto* object = new T;
+        object->SetName(name);
+        Blobs().Add(object);
+        refs.Add(object->GetRef());
+        return object;
+    }
+    static sample::ReadBack Read(const std::string& path, bool iges)
+    {
+        sample::ReadBack read = sample::ReadCadFile(path, iges ? 1 : 3);
+        EXPECT_EQ(IW_SUCCESS, read.status);
+        return read;
+    }
+    CString LastLog() const
+    {
+        const LogWrapper& log = doc.GetJobLog();
+        return log.GetCount() ? log.GetEntry(log.GetCount() - 1).GetTitle() : CString();
+    }
+
+    const std::filesystem::path startFolder = std::filesystem::current_path();
+    ScratchFolder folder{true};
+    platform::testing::ScriptedUi ui;
+    CTDoc doc;
+    BKWObArray<BlobRef> refs;
+};
+
+// World (x, y, z) in the working frame of the fixture.
+IwVector3d Working(double x, double y, double z) { return {y, 10 - x, z}; }
+
+TEST_F(CadExport, IgesHoldsEveryObjectInTheWorkingFrameWithItsNameAndColour)
+{
+    const std::string path = folder / "objects.igs";
+    EXPECT_TRUE(doc.ExportIGESFile(refs, path.c_str()));
+    sample::ReadBack read = Read(path, true);
+    EXPECT_EQ(1, read.header.unitCode);
+    EXPECT_EQ("Veltrane", read.header.softwareSource);
+    EXPECT_EQ("Veltrane PP2.00", read.header.preprocessor);
+    EXPECT_EQ(CString(("Export IGES file: " + path).c_str()), LastLog());
+    EXPECT_TRUE(std::filesystem::exists(folder / "VX-Iges.msg"));
+
+    struct Expected
+    {
+        const char* name;
+        const char* kind;
+        IwVector3d a, b;
+    };
+    const Expected expected[] = {
+        {"PL1", "frame", Working(1, 2, 3), {1, 0, 0}}, // the plane's X axis (1, 0, 0) in working axes is (0, -1, 0)
+        {"L1", "curve", Working(0, 0, 1), Working(0, 0, 5)},
+        {"V1", "curve", Working(1, 1, 1), Working(1, 1, 3)},
+        {"P1", "point", Working(1, 2, 3), {}},
+        {"P2", "point", Working(4, 5, 6), {}},
+        {"Scan0", "point", Working(7, 0, 0), {}},
+        {"Scan1", "point", Working(8, 0, 0), {}},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.name);
+        ASSERT_EQ(1u, read.entities.count(e.name));
+        const sample::ReadEntity& entity = read.entities[e.name];
+        EXPECT_EQ(e.kind, entity.kind);
+        EXPECT_LT(Distance(entity.a, e.a), 1e-9);
+        if (entity.kind == "curve") {
+            EXPECT_LT(Distance(entity.b, e.b), 1e-9);
+        }
+        EXPECT_TRUE(entity.attributes.hasColor);
+    }
+    EXPECT_LT(Distance(read.entities["PL1"].b, {0, -1, 0}), 1e-9);
+    EXPECT_NEAR(1.0, read.entities["L1"].attributes.green, 1e-6);
+    EXPECT_NEAR(0.0, read.entities["L1"].attributes.red, 1e-6);
+    EXPECT_NEAR(1.0, read.entities["V1"].attributes.blue, 1e-6);
+    // The cylinder: its side and two caps.
+    const double pi = std::numbers::pi;
+    EXPECT_NEAR(2 * pi * 10 * 30 + 2 * pi * 100, read.entities["S1"].area, 1e-3);
+}
+
+TEST_F(CadExport, StepOfTheWholeModelInFeetKeepsUnitSurfaceColourAndLeavesPlanesOut)
+{
+    doc.m_nUnits = 3; // feet
+    const std::string path = folder / "model.stp";
+    EXPECT_TRUE(doc.ExportEntireSTEPFile(path.c_str()));
+    sample::ReadBack read = Read(path, false);
+    EXPECT_EQ(2, read.header.unitCode);
+    EXPECT_EQ(0u, read.entities.count("PL1"));
+    ASSERT_EQ(1u, read.entities.count("S1"));
+    const sample::ReadEntity& surface = read.entities["S1"];
+    EXPECT_NEAR(1.0, surface.attributes.red, 1e-6);
+    EXPECT_NEAR(1.0, surface.attributes.green, 1e-6);
+    EXPECT_NEAR(0.0, surface.attributes.blue, 1e-6);
+    EXPECT_LT(Distance(read.entities["P2"].a, Working(4, 5, 6)), 1e-9);
+    EXPECT_LT(Distance(read.entities["L1"].b, Working(0, 0, 5)), 1e-9);
+}
+
+TEST_F(CadExport, FormatsWithoutWriterWriteNothingAndLogNothing)
+{
+    const int before = doc.GetJobLog().GetCount();
+    const std::string path = folder / "model.vda";
+    EXPECT_TRUE(doc.ExportEntireVDAFile(path.c_str()));
+    EXPECT_TRUE(doc.ExportVDAFile(refs, path.c_str()));
+    BKWCADExporter sat;
+    sat.SetFormat(BKWCADExporter::kSat);
+    sat.SetEntireModel(true);
+    sat.SetPath(path.c_str());
+    EXPECT_NE(1000, sat.Export());
+    EXPECT_TRUE(ScratchFolder::Read(path).empty());
+    EXPECT_EQ(before, doc.GetJobLog().GetCount());
+}
+
+TEST_F(CadExport, StopOnTheProgressKeepsTheObjectsExportedSoFar)
+{
+    UiProgressSink sink;
+    ProgressSink::Install(&sink);
+    // Opening the display takes two ticks and each object two; the list is line, vector group,
+    // point group, cloud, surface: stop once the point group is written.
+    BKWObArray<BlobRef> objects;
+    for (unsigned long i = 1; i < refs.GetSize(); ++i)
+        objects.Add(*refs.GetAt(i));
+    ui.StopProgressAfter(2 + 2 * 3);
+    const std::string path = folder / "part.igs";
+    doc.ExportIGESFile(objects, path.c_str());
+    ProgressSink::Install(nullptr);
+    sample::ReadBack read = Read(path, true);
+    EXPECT_EQ(1u, read.entities.count("L1"));
+    EXPECT_EQ(1u, read.entities.count("P2"));
+    EXPECT_EQ(0u, read.entities.count("Scan0"));
+    EXPECT_EQ(0u, read.entities.count("S1"));
+}
+
+TEST_F(CadExport, SelectedObjectsGoToTheFileChosenInTheFormatsDialog)
+{
+    for (unsigned long i = 0; i < 2; ++i)
+        doc.m_pSelection->picks.Add(new BlobRef(*refs.GetAt(i)));
+    const std::string path = folder / "picked.Stp";
+    ui.AnswerFile(CString(path.c_str()));
+    doc.ExportSelectedObjectsCAD(BKWCADExporter::kStep);
+    ASSERT_FALSE(ui.Prompts().empty());
+    EXPECT_EQ(CString("Export STEP File"), ui.Prompts().front().text);
+    EXPECT_EQ(0, doc.m_pSelection->GetSelectedCount());
+    sample::ReadBack read = Read(path, false);
+    EXPECT_EQ(1u, read.entities.count("L1"));
+    EXPECT_EQ(0u, read.entities.count("V1"));
+
+    // A cancelled dialog writes nothing.
+    doc.m_pSelection->picks.Add(new BlobRef(*refs.GetAt(1)));
+    ui.AnswerFile(std::vector<CString>{});
+    const int before = doc.GetJobLog().GetCount();
+    doc.ExportSelectedObjectsCAD(BKWCADExporter::kIges);
+    EXPECT_EQ(before, doc.GetJobLog().GetCount());
+}
+
+TEST_F(CadExport, CylindersConesBallsCirclesAndCurvesBecomeTheirExactShapes)
+{
+    const double pi = std::numbers::pi;
+    const double margin = 0.001 * 25.4; // a thousandth of an inch in millimetres
+    auto* tube = Add<Cylinder>("TUBE");
+    tube->m_diameter = 10;
+    tube->m_length = 20;
+    auto* down = Add<Cylinder>("DOWN"); // the same tube, measured the other way
+    down->m_diameter = 10;
+    down->m_length = -20;
+    auto* cone = Add<Cone>("CONE");
+    cone->m_length = 10;
+    cone->m_includedAngle = 90; // rim radius 10
+    auto* ball = Add<Ball>("BALL");
+    ball->m_radius = 3;
+    auto* half = Add<Circle>("HALF");
+    Transform at;
+    at.SetTranslation(1, 2, 3);
+    half->SetTransform(at);
+    half->m_radius = 2;
+    half->m_sweep = 180;
+    auto* full = Add<Circle>("FULL");
+    full->m_radius = 2;
+    full->m_sweep = 400;
+    auto* spline = Add<BSCurve>("SPLINE");
+    spline->SetCurve(IwBSplineCurve::CreateLineSegment({0, 0, 0}, {1, 0, 0}).release());
+    Transform moved;
+    moved.SetTranslation(0, 0, 7);
+    spline->SetTransform(moved); // the curve is placed by the object
+
+    const std::string path = folder / "shapes.igs";
+    EXPECT_TRUE(doc.ExportIGESFile(refs, path.c_str()));
+    sample::ReadBack read = Read(path, true);
+    const struct
+    {
+        const char* name;
+        double area;
+    } surfaces[] = {
+        {"TUBE", 2 * pi * 5 * (20 + 2 * margin)},
+        {"DOWN", 2 * pi * 5 * (20 + 2 * margin)},
+        {"CONE", pi * 10 * std::sqrt(200.0)},
+        {"BALL", 4 * pi * 9},
+    };
+    for (const auto& surface : surfaces) {
+        SCOPED_TRACE(surface.name);
+        ASSERT_EQ(1u, read.entities.count(surface.name));
+        EXPECT_NEAR(surface.area, read.entities[surface.name].area, 1e-6 * surface.area);
+    }
+    // The half circle runs from the X axis to its opposite, in the working frame.
+    ASSERT_EQ(1u, read.entities.count("HALF"));
+    EXPECT_LT(Distance(read.entities["HALF"].a, Working(3, 2, 3)), 1e-9);
+    EXPECT_LT(Distance(read.entities["HALF"].b, Working(-1, 2, 3)), 1e-9);
+    ASSERT_EQ(1u, read.entities.count("FULL"));
+    EXPECT_LT(Distance(read.entities["FULL"].a, read.entities["FULL"].b), 1e-9);
+    EXPECT_EQ(full->m_sweep, 360.0);
+    ASSERT_EQ(1u, read.entities.count("SPLINE"));
+    EXPECT_LT(Distance(read.entities["SPLINE"].a, Working(0, 0, 7)), 1e-9);
+    EXPECT_LT(Distance(read.entities["SPLINE"].b, Working(1, 0, 7)), 1e-9);
+}
+} // namespace

@@ -1,0 +1,10 @@
+#pragma once
+// The objects a finished selection picked, taken out of it for a command.
+#include "document/BlobRef.h"
+#include "olmarek/BKWObArray.h"
+
+class CTDoc;
+
+// The picked objects, each no longer highlighted; the selection is emptied and the job's tree and
+// view are refreshed.
+BKWObArray<BlobRef> TakePickedObjects(CTDoc& doc);

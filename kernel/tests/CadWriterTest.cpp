@@ -1,0 +1,107 @@
+// The CAD writer checked through the kernel's own readers: every kind of entity, its name and
+// colour, the header and the length unit come back as they were handed over.
+#include "CadReadBack.h"
+#include "SampleModels.h"
+#include "kernel/HwCadWriters.h"
+#include "kernel/IwBSplineCurve.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace {
+
+HwAttributes Named(const std::string& name, double r, double g, double b)
+{
+    HwAttributes attributes;
+    attributes.name = name;
+    attributes.hasColor = true;
+    attributes.red = r, attributes.green = g, attributes.blue = b;
+    return attributes;
+}
+
+double Distance(const IwVector3d& a, const IwVector3d& b) { return (a - b).Length(); }
+
+} // namespace
+
+TEST(HwCadWriter, EveryEntityComesBackWithItsNameColourAndPlace)
+{
+    ScratchFolder folder;
+    auto plate = sample::PlateWithHole();
+    auto line = IwBSplineCurve::CreateLineSegment({1, 2, 3}, {4, 6, 3});
+    for (int format : {1, 3}) {
+        const std::string path = folder / (format == 1 ? "all.igs" : "all.stp");
+        SCOPED_TRACE(path);
+        HwMessageLogger logger(folder / "writer.msg", false);
+        HwTSLibViaNlibExporter exporter(format, logger);
+        ASSERT_EQ(IW_SUCCESS, exporter.Prelude(path));
+        HwHeader header;
+        header.hasUnits = true;
+        header.unitCode = 0; // inches
+        header.hasTolerance = true;
+        header.tolerance = 1e-6;
+        header.softwareSource = "Veltrane";
+        header.preprocessor = "Veltrane PP2.00";
+        exporter.SetHeader(header);
+        EXPECT_TRUE(exporter.PutPoint({7, 8, 9}, Named("P1", 1, 0, 0)));
+        EXPECT_TRUE(exporter.PutCurve(*line, Named("L1", 0, 1, 0)));
+        EXPECT_TRUE(exporter.PutBrep(*plate, Named("PLATE", 0, 0, 1)));
+        EXPECT_EQ(format == 1, exporter.PutCoordinateSystem({1, 1, 1}, {0, 1, 0}, {-1, 0, 0}, {0, 0, 1},
+                                                             Named("PLANE1", 1, 1, 0)));
+        ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
+        ASSERT_EQ(IW_SUCCESS, exporter.Write(path));
+
+        sample::ReadBack read = sample::ReadCadFile(path, format);
+        ASSERT_EQ(IW_SUCCESS, read.status);
+        EXPECT_EQ(0, read.header.unitCode);
+        EXPECT_EQ("Veltrane", read.header.softwareSource);
+        EXPECT_EQ("Veltrane PP2.00", read.header.preprocessor);
+
+        ASSERT_EQ(1u, read.entities.count("P1"));
+        const sample::ReadEntity& point = read.entities["P1"];
+        EXPECT_EQ("point", point.kind);
+        EXPECT_LT(Distance(point.a, {7, 8, 9}), 1e-9);
+        EXPECT_NEAR(1.0, point.attributes.red, 1e-6);
+
+        ASSERT_EQ(1u, read.entities.count("L1"));
+        const sample::ReadEntity& segment = read.entities["L1"];
+        EXPECT_LT(Distance(segment.a, {1, 2, 3}), 1e-9);
+        EXPECT_LT(Distance(segment.b, {4, 6, 3}), 1e-9);
+        EXPECT_NEAR(1.0, segment.attributes.green, 1e-6);
+
+        // IGES readers take a solid face by face; its colour survives in STEP only.
+        ASSERT_EQ(1u, read.entities.count("PLATE"));
+        const sample::ReadEntity& brep = read.entities["PLATE"];
+        if (format == 3) {
+            EXPECT_NEAR(1.0, brep.attributes.blue, 1e-6);
+        }
+        const double pi = std::numbers::pi;
+        EXPECT_NEAR(2 * (6000 - pi * 100) + 2 * (100 + 60) * 5 + 2 * pi * 10 * 5, brep.area, 1e-3);
+
+        if (format == 1) {
+            ASSERT_EQ(1u, read.entities.count("PLANE1"));
+            EXPECT_LT(Distance(read.entities["PLANE1"].a, {1, 1, 1}), 1e-9);
+            EXPECT_LT(Distance(read.entities["PLANE1"].b, {0, 1, 0}), 1e-9);
+        } else {
+            EXPECT_EQ(0u, read.entities.count("PLANE1"));
+        }
+    }
+}
+
+TEST(HwCadWriter, FormatsWithoutWriterAndUnwritablePathsFail)
+{
+    ScratchFolder folder;
+    HwMessageLogger logger("", false);
+    for (int format : {2, 4}) {
+        HwTSLibViaNlibExporter exporter(format, logger);
+        EXPECT_EQ(IW_ERR_NOT_SUPPORTED, exporter.Prelude(folder / "x"));
+        EXPECT_FALSE(exporter.PutPoint({}, {}));
+        EXPECT_NE(IW_SUCCESS, exporter.Postlude());
+    }
+    HwTSLibViaNlibExporter exporter(3, logger);
+    ASSERT_EQ(IW_SUCCESS, exporter.Prelude(""));
+    EXPECT_TRUE(exporter.PutPoint({1, 2, 3}, {}));
+    ASSERT_EQ(IW_SUCCESS, exporter.Postlude());
+    EXPECT_EQ(IW_ERR_FILE, exporter.Write(""));
+    EXPECT_EQ(IW_ERR_FILE, exporter.Write(folder / "missing/folder/x.stp"));
+}

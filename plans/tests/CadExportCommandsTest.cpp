@@ -1,0 +1,79 @@
+// Plan steps that export the model or a list of its objects to CAD files, on disk or into the job.
+#include "CommandRunFixture.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionEmbeddedFiles.h"
+#include "document/EmbeddedFile.h"
+#include "kernel/HwCadReaders.h"
+#include "objects/Line.h"
+#include "plans/arguments/MPNameArguements.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr LONG kSuccess = 2, kFailure = 3, kPartial = 4;
+
+class CadExportCommands : public CommandRun
+{
+protected:
+    CadExportCommands()
+    {
+        std::filesystem::current_path(folder.path()); // for the writers' message logs
+        Collection& part = *document.GetDatabase().GetAt(0);
+        part.SetName("Part");
+        auto* line = new Line;
+        line->SetName("L1");
+        line->SetFromPoints(Vector(0, 0, 0), Vector(1, 0, 0));
+        part.GetBlobs().Add(line);
+    }
+    MPStep& ExportStep(MPWrapper& plan, int command, const std::string& path, std::vector<const char*> objects = {})
+    {
+        MPStep& step = AddCommandStep(plan, command);
+        if (path.rfind("new::", 0) == 0) {
+            step.GetArgumentAt(0)->SetMode(0, 0, "New Embedded File", nullptr);
+            SetText(step, 0, path.substr(3).c_str());
+        } else {
+            SetText(step, 0, path.c_str());
+        }
+        for (const char* name : objects)
+            AddListEntry<MPCollectionObjectNameArguement>(step, 1, name);
+        return step;
+    }
+    ~CadExportCommands() override { std::filesystem::current_path(startFolder); }
+
+    const std::filesystem::path startFolder = std::filesystem::current_path();
+    ScratchFolder folder;
+};
+
+TEST_F(CadExportCommands, ModelAndListsAreWrittenToDiskOrEmbedded)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    ExportStep(plan, 2209, folder / "model.stp");
+    ExportStep(plan, 2204, folder / "model.igs");
+    ExportStep(plan, 2212, folder / "some.stp", {"Part::L1", "Part::Missing"});
+    ExportStep(plan, 2222, folder / "none.igs", {"Part::Missing"});
+    ExportStep(plan, 2222, "new::line.igs", {"Part::L1"});
+    ExportStep(plan, 2210, folder / "model.vda"); // no VDA-FS writer: the step still succeeds
+    ASSERT_TRUE(RunPlan(plan));
+
+    const std::vector<LONG> expected = {kSuccess, kSuccess, kPartial, kFailure, kSuccess, kSuccess};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(Status(plan, int(i)), expected[i]) << i;
+    EXPECT_EQ(HwDetectCadFormat(folder / "model.stp"), 3);
+    EXPECT_EQ(HwDetectCadFormat(folder / "model.igs"), 1);
+    EXPECT_EQ(HwDetectCadFormat(folder / "some.stp"), 3);
+    EXPECT_FALSE(std::filesystem::exists(folder / "none.igs"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "model.vda"));
+    EmbeddedFileIndex found;
+    CollectionEmbeddedFiles& embedded = document.GetDatabase().GetActiveCollection()->GetEmbeddedFiles();
+    ASSERT_TRUE(embedded.FindByName("line.igs", found));
+    const std::vector<BYTE> bytes = embedded.GetAt(found)->GetContent();
+    EXPECT_GT(bytes.size(), 80u);
+    EXPECT_EQ(bytes[72], 'S'); // the first line of an IGES start section
+}
+} // namespace

@@ -1,0 +1,79 @@
+#include "CadReadBack.h"
+
+#include "kernel/HwCadReaders.h"
+#include "kernel/IwBSplineCurve.h"
+#include "kernel/IwContext.h"
+
+#include <memory>
+
+namespace sample {
+namespace {
+struct Collector : HwTSLibReceptacleInterface
+{
+    explicit Collector(ReadBack& r) : read(r) {}
+    int GetFormatCode() const override { return 1; }
+    IwStatus PassHeader(const HwHeader& h) override
+    {
+        read.header = h;
+        return IW_SUCCESS;
+    }
+    IwStatus PassEntityCounts(long, long, long, long) override { return IW_SUCCESS; }
+    IwStatus PassPoint(long, const IwVector3d& p, const HwAttributes& a) override { return Keep({"point", p, {}, a}); }
+    IwStatus PassLine(long, const IwVector3d& s, const IwVector3d& e, const HwAttributes& a) override
+    {
+        return Keep({"curve", s, e, a});
+    }
+    IwStatus PassCircle(long, const IwVector3d& centre, const IwVector3d&, const IwVector3d&, double, double,
+                        const HwAttributes& a) override
+    {
+        return Keep({"circle", centre, {}, a});
+    }
+    IwStatus PassCurve(long, IwBSplineCurve* curve, const HwAttributes& a) override
+    {
+        std::unique_ptr<IwBSplineCurve> owned(curve);
+        double first = 0, last = 0;
+        owned->GetNaturalInterval(first, last);
+        return Keep({"curve", owned->EvaluatePoint(first), owned->EvaluatePoint(last), a});
+    }
+    IwStatus PassCoordinateSystem(long, const IwVector3d& o, const IwVector3d& x, const IwVector3d&,
+                                  const IwVector3d&, const HwAttributes& a) override
+    {
+        return Keep({"frame", o, x, a});
+    }
+    IwStatus PassBrep(long, IwBrep* brep, const HwAttributes& a) override
+    {
+        std::unique_ptr<IwBrep> owned(brep);
+        double area = 0, volume = 0;
+        owned->ComputePreciseMassProperties(1e-6, area, volume);
+        ReadEntity& entity = read.entities[a.name];
+        entity.kind = "brep";
+        entity.attributes = a;
+        entity.area += area;
+        return IW_SUCCESS;
+    }
+    IwStatus PassException(const std::string&) override { return IW_SUCCESS; }
+    IwStatus Keep(ReadEntity entity)
+    {
+        auto [kept, added] = read.entities.try_emplace(entity.attributes.name, entity);
+        if (!added && kept->second.kind == "curve" && entity.kind == "curve")
+            kept->second.b = entity.b; // the next piece of the same curve
+        else if (!added)
+            kept->second = std::move(entity);
+        return IW_SUCCESS;
+    }
+    ReadBack& read;
+};
+} // namespace
+
+ReadBack ReadCadFile(const std::string& path, int format)
+{
+    ReadBack read;
+    Collector collector(read);
+    IwContext context;
+    HwMessageLogger logger("", false);
+    read.status = format == 1 ? hwiges_ReadIges(context, path, 0, logger, collector)
+                              : HwTSLibStepRead(context, path, logger, collector);
+    return read;
+}
+
+} // namespace sample
