@@ -11,6 +11,7 @@
 #include "platform/core/CFile.h"
 #include "platform/core/FileSystem.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/platform/ScratchFolder.h"
 
@@ -261,7 +262,10 @@ TEST_F(UIProfilesDialog, TheMenuCommandAndTheToolBarButtonShowTheSavedProfiles)
 
     dialog.ShowWindow(SW_HIDE);
     frame->SaveUIProfile("Bench");
-    UserActions::Click(frame->GetColorToolBar(), IDC_UI_PROFILES); // the same dialog, its list refreshed
+    CExtToolControlBar& colours = frame->GetColorToolBar();
+    auto* button = dynamic_cast<CButton*>(colours.GetButtonCtrl(colours.CommandToIndex(IDC_UI_PROFILES)));
+    ASSERT_NE(button, nullptr);
+    button->Click(); // the same dialog, its list refreshed
     EXPECT_EQ(frame->GetUIProfilesDialog(), &dialog);
     EXPECT_TRUE(dialog.IsWindowVisible());
     EXPECT_EQ(Entries(dialog).size(), 4u);
