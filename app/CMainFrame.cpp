@@ -16,6 +16,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPControlBar.h"
 #include "plans/MPTabPageContainer.h"
+#include "app/DUIProfiles.h"
 #include "plans/QuickMPAssignments.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CStatic.h"
@@ -99,6 +100,7 @@ CMainFrame::CMainFrame()
     MapUpdate(ID_INDICATOR_VERSION, &CMainFrame::OnUpdateStatusPane);
     MapMessage(WM_ACTIVATE, &CMainFrame::OnActivate);
     MapFrameCommands();
+    MapProfileCommands();
 }
 
 CMainFrame::~CMainFrame()
@@ -135,13 +137,16 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct)
     }
     if (!CreateDockingBars())
         return -1;
-    ResetBarLayout();
+    StartProfileServices();
     RegisterJobWindow();
     return 0;
 }
 
 void CMainFrame::OnDestroy()
 {
+    BKWLang.SetChangeNotify(nullptr, 0);
+    if (m_pUIProfiles)
+        m_pUIProfiles->DestroyWindow();
     UnregisterJobWindow();
     ClearReportBar(false);
     CFrameWnd::OnDestroy();
@@ -377,6 +382,9 @@ LRESULT CMainFrame::OnActivate(WPARAM state, LPARAM)
 {
     if (LOWORD(DWORD(state)) == 1)
         m_wndMenuBar.UpdateMenuBar();
+    CTApp* app = GetTheApp();
+    if (LOWORD(DWORD(state)) != WA_INACTIVE && app && app->TakeFirstFrameActivation())
+        OnFirstActivation();
     return 0;
 }
 

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class CArchive;
 class CCmdUI;
 class CDockManager;
 class CDriveBrowser;
@@ -24,6 +25,7 @@ class CVXTree;
 class CollectionRef;
 class DatabaseItem;
 class DQuickReportGrid;
+class DUIProfiles;
 class DGDTAnnotationTools;
 class GDTAnnotationControlBar;
 class GDTAnnotationTabPageContainer;
@@ -62,6 +64,20 @@ public:
 
     // The factory layout of the bars.
     void ResetBarLayout();
+    // ---- UI profiles (CMainFrameProfiles.cpp) ----
+    // Applies the profile of that name from the templates folder; on success it becomes the selected
+    // profile. Failures are told and leave a defined UI.
+    void LoadUIProfile(const CString& name);
+    // Writes the current UI to the profile of that name; the selected profile stays.
+    void SaveUIProfile(const CString& name);
+    // Factory bar layout and menu bar, no quick plan slots; the selected profile stays.
+    void LoadFactoryDefaultUI();
+    // Writes or reads a profile's stream; true on success.
+    bool SerializeUIProfile(CArchive& ar);
+    bool SerializeUIProfileSafe(CArchive& ar);
+    // The modeless profiles dialog, made on first use, else its list refreshed; then shown.
+    void ShowUIProfilesDialog();
+    DUIProfiles* GetUIProfilesDialog() const { return m_pUIProfiles.get(); }
     // Shows the working frame's name on its button.
     void RefreshWorkingFrameButton();
     void OnWorkingFrameChanged() override { RefreshWorkingFrameButton(); }
@@ -148,6 +164,18 @@ private:
     void OnUpdateBarToggle(CCmdUI* cmdUI);
     void OnUpdateStatusPane(CCmdUI* cmdUI);
     LRESULT OnActivate(WPARAM state, LPARAM other);
+    // The profile selected at the last run, applied after the first activation.
+    LRESULT OnLoadPendingProfile(WPARAM, LPARAM);
+    // The interface language changed: the factory UI in the new language, or the profile kept.
+    LRESULT OnLanguageChanged(WPARAM, LPARAM);
+    void OnLanguageTranslationSettings();
+    // The main menu from its resource, in the current language.
+    void ResetMenuBar();
+    void MapProfileCommands();
+    // At creation: the language object tells the frame of language changes; the factory UI.
+    void StartProfileServices();
+    // The run's first activation posts the selected profile to be applied.
+    void OnFirstActivation();
 
     // ---- Commands the frame handles itself (CMainFrameCommands.cpp) ----
     void MapFrameCommands();
@@ -222,6 +250,10 @@ private:
     CExtButton m_wndWorkingFrameButton;
     std::unique_ptr<WorkingColorControl> m_pColorSwatch;
     CExtButton m_wndProfilesButton;
+    std::unique_ptr<DUIProfiles> m_pUIProfiles;
+    CString m_strPendingProfile;
+    // Set by the reader when an outdated profile was dropped for the factory UI.
+    bool m_bProfileDroppedForFactory = false;
     int m_bInstrumentBarFloated = 0;
     UINT m_nInstrumentBarDockId = 0;
 };

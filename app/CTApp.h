@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class BackupWrapper;
 class BrowseVX;
@@ -144,6 +145,8 @@ public:
     BYTE GetTransformRotation() const override { return m_nTransformRotation; }
     void SetTransformRotation(BYTE representation) override { m_nTransformRotation = representation; }
     int GetUILayoutVersion() const { return m_nUILayoutVersion; }
+    // True only for the first call of the run: the main window's first activation.
+    bool TakeFirstFrameActivation() { return !std::exchange(m_bFrameActivated, true); }
     bool GetEntireAppModalOverride() const { return m_bEntireAppModalOverride != 0; }
     void SetEntireAppModalOverride(bool on) { m_bEntireAppModalOverride = on ? 1 : 0; }
     // Modal states while a plan is current: the main window stays usable when the override is on,
@@ -314,6 +317,7 @@ private:
     MenuChainTable m_menuChainTable;
     int m_bEntireAppModalOverride = 0;
     int m_nUILayoutVersion = 18;
+    bool m_bFrameActivated = false;
     int m_nUITheme = 100;
     BYTE m_bCreatingStartupJob = 0;
 

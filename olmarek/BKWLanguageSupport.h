@@ -7,6 +7,7 @@
 //   English text<TAB>translated text        one translation
 // In both texts "\t", "\n", "\r" and "\\" stand for a tab, a line feed, a carriage return and a backslash.
 #include "platform/core/CString.h"
+#include "platform/loop/Msg.h"
 
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,11 @@ public:
     bool LoadLanguage(const char* path, CString* error = nullptr);
     // Back to the program's own texts and the default font.
     void Unload();
+    // The window is posted the message whenever ChangeLanguage loads another language.
+    void SetChangeNotify(CWnd* window, UINT message);
+    // The operator chooses a language file; it is loaded, or the reason it was not is shown. True when
+    // another language was loaded (olmarek/ui/BKWLanguageWindows.cpp).
+    bool ChangeLanguage(CWnd* parent);
 
     const CString& GetFontName() const { return m_fontName; }
     int GetFontSize() const { return m_fontSize; }
@@ -42,6 +48,8 @@ private:
     std::unordered_map<std::string, std::string> m_texts;
     CString m_fontName;
     int m_fontSize;
+    HWND m_notifyWindow = nullptr;
+    UINT m_notifyMessage = 0;
 };
 
 // The program's one language object.

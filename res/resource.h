@@ -2211,3 +2211,13 @@ inline constexpr UINT ID_INSTRUMENT_MEASURE_PIN = 33210;
 inline constexpr UINT ID_INSTRUMENT_MEASURE_ROUNDED_SLOT = 33211;
 inline constexpr UINT ID_INSTRUMENT_MEASURE_SQUARE_SLOT = 33212;
 inline constexpr UINT ID_INSTRUMENT_MEASURE_OBJECT_DEVIATIONS = 33213;
+// The UI profile dialogs.
+inline constexpr UINT IDD_UI_PROFILE_NAME = 631;
+inline constexpr UINT IDD_UI_PROFILES = 632;
+inline constexpr UINT IDC_UI_PROFILE_LIST = 4849;
+inline constexpr UINT IDC_UI_PROFILE_NAME = 4848;
+inline constexpr UINT IDC_UI_PROFILE_CUSTOMIZE = 4248;
+// Share 4261, 4987 and 4508 with buttons of other dialogs.
+inline constexpr UINT IDC_UI_PROFILE_DELETE = 4261;
+inline constexpr UINT IDC_UI_PROFILE_SAVE = 4987;
+inline constexpr UINT IDC_UI_PROFILE_HELP = 4508;

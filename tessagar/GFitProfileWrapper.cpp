@@ -1,5 +1,7 @@
 #include "tessagar/GFitProfileWrapper.h"
 
+#include "tessagar/DGFitProfiles.h"
+
 #include "olmarek/StringHelper.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
@@ -122,4 +124,23 @@ int GFitProfileWrapper::SetProfileFromName(const CString& name, GeomFit* fit) co
         return 0;
     *fit->Getfp() = *profile;
     return 1;
+}
+
+bool GFitProfileWrapper::RemoveProfile(unsigned long index)
+{
+    if (index >= m_profiles.GetSize())
+        return false;
+    m_profiles.DeleteAt(index);
+    return true;
+}
+
+void GFitProfileWrapper::SetLinearDisplayUnits(double factor, const CString& label)
+{
+    m_dDisplayFactor = factor;
+    m_strDisplayUnits = label;
+}
+
+void GFitProfileWrapper::ManageProfiles(CWnd* parent)
+{
+    DGFitProfiles(*this, m_dDisplayFactor, m_strDisplayUnits, parent).Run();
 }

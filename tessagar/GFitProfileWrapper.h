@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class CWnd;
 class GeomFit;
 
 class GFitProfileWrapper : public CObject
@@ -30,6 +31,12 @@ public:
     // Multiplies the lengths of every profile.
     void ScaleProfiles(double factor);
     const BKWObArray<GFitProfile>& GetProfiles() const { return m_profiles; }
+    // Deletes the profile at the index; false when there is none.
+    bool RemoveProfile(unsigned long index);
+    // The profile manager shows lengths times the factor, with the label.
+    void SetLinearDisplayUnits(double factor, const CString& label);
+    // The profile manager: the profiles listed, any of them deleted.
+    void ManageProfiles(CWnd* parent = nullptr);
 
     // Replaces the profiles by those of a profile file (the stored form below); nonzero on success, the
     // profiles unchanged otherwise.
@@ -42,4 +49,6 @@ public:
 
 private:
     BKWObArray<GFitProfile> m_profiles;
+    double m_dDisplayFactor = 1.0;
+    CString m_strDisplayUnits;
 };

@@ -8,6 +8,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "surfacing/CloudThinner.h"
 #include "surfacing/DCloudThinnerProps.h"
+#include "tessagar/GFitProfileWrapper.h"
 
 #include <iterator>
 
@@ -42,7 +43,7 @@ const platform::DialogRegistration analysisPage(
         .EndGroup()
         .Check(IDC_ANALYSIS_MOVE_WITH_INSTRUMENT, "Move Objects and Points created by an instrument when it is moved.")
         .Group("Geometry Fits")
-        .Button(IDC_ANALYSIS_FIT_PROFILES, "Geometry Fit Profiles", WS_DISABLED)
+        .Button(IDC_ANALYSIS_FIT_PROFILES, "Geometry Fit Profiles")
         .Check(IDC_ANALYSIS_FIT_IMMEDIATELY, "Fit immediately when dialog opens (uncheck to set options first)")
         .EndGroup()
         .Button(IDC_ANALYSIS_CLOUD_THINNING, "Feature Check Cloud Thinning")
@@ -59,6 +60,7 @@ DAnalysis::DAnalysis() : CPropertyPage(IDD), m_pCloudThinner(std::make_unique<Cl
     for (UINT id : kPriorShotRadios)
         MapCommand(id, [this, id] { OnPriorShots(id); });
     MapCommand(IDC_ANALYSIS_CLOUD_THINNING, &DAnalysis::OnCloudThinning);
+    MapCommand(IDC_ANALYSIS_FIT_PROFILES, &DAnalysis::OnGeometryFitProfiles);
 }
 
 DAnalysis::~DAnalysis() = default;
@@ -107,4 +109,12 @@ void DAnalysis::OnCloudThinning()
 {
     DCloudThinnerProps dialog(*m_pCloudThinner, this);
     dialog.DoModal();
+}
+
+void DAnalysis::OnGeometryFitProfiles()
+{
+    if (!m_pDoc || !m_pDoc->m_pFitProfiles)
+        return;
+    m_pDoc->m_pFitProfiles->SetLinearDisplayUnits(1.0, m_pDoc->GetUnitsLabel());
+    m_pDoc->m_pFitProfiles->ManageProfiles(this);
 }

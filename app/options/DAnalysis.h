@@ -41,4 +41,6 @@ protected:
 private:
     void OnPriorShots(UINT id);
     void OnCloudThinning();
+    // The job's fit profiles in their manager, lengths in the job's unit.
+    void OnGeometryFitProfiles();
 };

@@ -219,6 +219,37 @@ TEST_F(Desktop, MenuCommandsAndClosedDocksGoBackToTheModel)
     EXPECT_TRUE(treeDock->isVisible());
 }
 
+// View > "User Interface Customization..." shows the profiles window; its factory entry brings back
+// a closed dock and the main menu, rebuilt from its resource.
+TEST_F(Desktop, TheProfilesWindowFromTheViewMenuBringsBackTheFactoryLayout)
+{
+    auto* treeDock = window->findChild<QDockWidget*>(QString::number(IDR_TREE_BAR));
+    ASSERT_NE(treeDock, nullptr);
+    treeDock->close();
+    Pump();
+    ASSERT_FALSE(frame->GetTreeBar().IsShown());
+
+    QAction* customize = FindMenuAction(*window->menuBar(), ID_VIEW_UI_CUSTOMIZATION);
+    ASSERT_NE(customize, nullptr);
+    customize->trigger();
+    Pump();
+    QWidget* profiles = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle() == "User Interface Profiles")
+            profiles = top;
+    ASSERT_NE(profiles, nullptr);
+    auto* list = profiles->findChild<QListWidget*>(QString::number(IDC_UI_PROFILE_LIST));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "< Factory Defaults >");
+    list->setCurrentRow(0);
+    Pump();
+    EXPECT_TRUE(frame->GetTreeBar().IsShown());
+    EXPECT_TRUE(treeDock->isVisible());
+    EXPECT_EQ(window->menuBar()->actions().front()->text(), "&File");
+    EXPECT_NE(FindMenuAction(*window->menuBar(), ID_VIEW_UI_CUSTOMIZATION), nullptr);
+}
+
 TEST_F(Desktop, AContextMenuCommandReachesTheItemAndItsDialogIsFilledThroughTheHost)
 {
     QTreeWidgetItem* node = FindNode("B");

@@ -1,6 +1,7 @@
 // The language object's translation of windows and menus.
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CButton.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CWinApp.h"
@@ -53,4 +54,26 @@ void BKWLanguageSupport::TranslateMenu(CMenu* menu) const
                              menu->GetMenuItemID(position), Get(text));
         }
     }
+}
+
+void BKWLanguageSupport::SetChangeNotify(CWnd* window, UINT message)
+{
+    m_notifyWindow = window ? window->m_hWnd : nullptr;
+    m_notifyMessage = message;
+}
+
+bool BKWLanguageSupport::ChangeLanguage(CWnd* parent)
+{
+    CFileDialog dialog(TRUE, "txt", nullptr, OFN_FILEMUSTEXIST, "Language Files (*.txt)|*.txt|All Files (*.*)|*.*||",
+                       parent);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    CString error;
+    if (!LoadLanguage(dialog.GetPathName(), &error)) {
+        AfxMessageBox(error, MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    if (CWnd* window = CWnd::FromHandle(m_notifyWindow))
+        window->PostMessage(m_notifyMessage);
+    return true;
 }

@@ -30,6 +30,10 @@
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/tests/ViewTestJob.h"
 
+#include "platform/ui/CListBox.h"
+#include "tessagar/DGFitProfiles.h"
+#include "tessagar/GFitProfileWrapper.h"
+
 using platform::UserActions;
 
 namespace
@@ -192,6 +196,36 @@ TEST_F(UserOptionsPages, WeightsButtonEditsTheSolversWeights)
     EXPECT_EQ(Doc().m_optimizationParameters->m_distanceWeight, 1.0);
 }
 
+// "Geometry Fit Profiles" lists the job's fit profiles with offsets in the job's unit; a profile
+// deleted there is gone from the job.
+TEST_F(UserOptionsPages, TheFitProfileManagerListsAndDeletesTheJobsProfiles)
+{
+    GFitProfileWrapper& profiles = *Doc().m_pFitProfiles;
+    const unsigned long before = profiles.GetProfiles().GetSize();
+    ASSERT_GT(before, 1u);
+    profiles.GetProfiles().GetAt(0)->m_dOffset = 0.25;
+    const CString first = profiles.GetProfiles().GetAt(0)->m_strName;
+    Run(kAnalysis, [&](CMonsterPropSheet& sheet, CWnd& page) {
+        host.AnswerModal<DGFitProfiles>([&](DGFitProfiles& dialog) {
+            auto& list = static_cast<CListBox&>(UserActions::Control(dialog, DGFitProfiles::IDC_PROFILE_LIST));
+            ASSERT_EQ(list.GetCount(), int(before));
+            CString row;
+            list.GetText(0, row);
+            EXPECT_NE(row.Find(first), -1) << row.GetString();
+            EXPECT_NE(row.Find("0.2500 " + Doc().GetUnitsLabel()), -1) << row.GetString();
+            EXPECT_FALSE(Enabled(dialog, DGFitProfiles::IDC_DELETE_PROFILE));
+            UserActions::Select(dialog, DGFitProfiles::IDC_PROFILE_LIST, 0);
+            UserActions::Click(dialog, DGFitProfiles::IDC_DELETE_PROFILE);
+            EXPECT_EQ(list.GetCount(), int(before) - 1);
+            UserActions::Click(dialog, IDOK);
+        });
+        UserActions::Click(page, IDC_ANALYSIS_FIT_PROFILES);
+        UserActions::Click(sheet, IDCANCEL);
+    });
+    EXPECT_EQ(profiles.GetProfiles().GetSize(), before - 1);
+    EXPECT_EQ(profiles.FindProfile(first), nullptr);
+}
+
 // The analysis page: the fourth prior-shot choice sits apart yet belongs to the group; the cloud
 // thinning settings are a copy that only OK brings back.
 TEST_F(UserOptionsPages, AnalysisPageStoresItsChoicesAndTheThinningCopy)
@@ -213,7 +247,6 @@ TEST_F(UserOptionsPages, AnalysisPageStoresItsChoicesAndTheThinningCopy)
     Run(kAnalysis, [&](CMonsterPropSheet& sheet, CWnd& page) {
         ASSERT_EQ(&page, &sheet.m_analysis);
         EXPECT_TRUE(page.IsDlgButtonChecked(IDC_ANALYSIS_PRIOR_DISABLE_FACE));
-        EXPECT_FALSE(Enabled(page, IDC_ANALYSIS_FIT_PROFILES));
         UserActions::Click(page, IDC_ANALYSIS_PRIOR_NEW_POINT);
         EXPECT_FALSE(page.IsDlgButtonChecked(IDC_ANALYSIS_PRIOR_DISABLE_FACE));
         UserActions::Select(page, IDC_ANALYSIS_CONFIDENCE, 4);

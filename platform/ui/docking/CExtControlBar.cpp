@@ -1,7 +1,11 @@
 #include "platform/ui/docking/CExtControlBar.h"
 
+#include "platform/archive/CArchive.h"
+#include "platform/core/Exceptions.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/UiHost.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CExtControlBar, CWnd)
 
@@ -120,4 +124,65 @@ bool CExtControlBar::DoFrameBarCheckUpdate(CFrameWnd* frame, CCmdUI* cmdUI)
     cmdUI->Enable(TRUE);
     cmdUI->SetCheck(bar->IsShownOrAutoHidden() ? 1 : 0);
     return true;
+}
+
+namespace {
+constexpr LONG kBarStateVersion = 1;
+
+void Store(CArchive& ar, CSize size) { ar << LONG(size.cx) << LONG(size.cy); }
+
+CSize LoadSize(CArchive& ar)
+{
+    LONG cx = 0, cy = 0;
+    ar >> cx >> cy;
+    return {cx, cy};
+}
+} // namespace
+
+void CExtControlBar::ProfileBarStateSerialize(CFrameWnd* frame, CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        std::vector<CExtControlBar*> bars;
+        for (CWnd* child : frame->GetChildren())
+            if (auto* bar = dynamic_cast<CExtControlBar*>(child))
+                bars.push_back(bar);
+        std::stable_sort(bars.begin(), bars.end(),
+                         [](const CExtControlBar* a, const CExtControlBar* b) { return a->m_dockOrder < b->m_dockOrder; });
+        ar << kBarStateVersion << LONG(bars.size());
+        for (const CExtControlBar* bar : bars) {
+            ar << DWORD(bar->GetDlgCtrlID()) << DWORD(bar->m_dockBarId)
+               << DWORD(bar->m_pBelow ? bar->m_pBelow->GetDlgCtrlID() : 0) << LONG(bar->m_floatingPosition.x)
+               << LONG(bar->m_floatingPosition.y);
+            Store(ar, bar->m_desiredVertical);
+            Store(ar, bar->m_desiredHorizontal);
+            Store(ar, bar->m_desiredFloating);
+            ar << BYTE(bar->m_autoHide) << BYTE(bar->IsShown());
+        }
+        return;
+    }
+    LONG version = 0, count = 0;
+    ar >> version >> count;
+    if (version != kBarStateVersion || count < 0)
+        throw CArchiveException(CArchiveException::badSchema, "Unknown bar state.");
+    for (LONG i = 0; i < count; ++i) {
+        DWORD id = 0, dockBarId = 0, belowId = 0;
+        LONG x = 0, y = 0;
+        ar >> id >> dockBarId >> belowId >> x >> y;
+        const CSize vertical = LoadSize(ar), horizontal = LoadSize(ar), floating = LoadSize(ar);
+        BYTE autoHide = 0, shown = 0;
+        ar >> autoHide >> shown;
+        CExtControlBar* bar = FindFrameBar(frame, id);
+        if (!bar)
+            continue;
+        bar->m_desiredVertical = vertical;
+        bar->m_desiredHorizontal = horizontal;
+        bar->m_desiredFloating = floating;
+        if (dockBarId == AFX_IDW_DOCKBAR_FLOAT)
+            bar->FloatAt({x, y});
+        else
+            bar->DockAt(dockBarId, belowId ? FindFrameBar(frame, belowId) : nullptr);
+        bar->m_floatingPosition = {x, y};
+        bar->SetAutoHide(autoHide != 0);
+        bar->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+    }
 }

@@ -7,6 +7,8 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/docking/ControlBarStyles.h"
 
+class CArchive;
+
 class CCmdUI;
 
 class CExtControlBar : public CWnd {
@@ -64,6 +66,10 @@ public:
     static bool DoFrameBarCheckCmd(CFrameWnd* frame, UINT id);
     static bool DoFrameBarCheckUpdate(CFrameWnd* frame, CCmdUI* cmdUI);
     static CExtControlBar* FindFrameBar(CFrameWnd* frame, UINT id);
+    // Writes or reads the place, sizes, auto-hide and visibility of every bar of the frame (no frame
+    // placement). Bars are written in docking order and placed again in that order; records of bars
+    // the frame lacks are skipped. A damaged stream throws CArchiveException.
+    static void ProfileBarStateSerialize(CFrameWnd* frame, CArchive& ar);
 
 protected:
     // The floating frame is made the first time the bar floats; a bar may set its opacity here.

@@ -195,6 +195,10 @@ LRESULT CExtToolControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         OnUpdateCmdUI(target, BOOL(wParam));
         return 0;
     }
+    // A control placed on a button commands the frame, as the buttons do.
+    if (message == WM_COMMAND && lParam)
+        if (CFrameWnd* frame = GetParentFrame())
+            return frame->SendMessage(WM_COMMAND, wParam, lParam);
     return CExtControlBar::WindowProc(message, wParam, lParam);
 }
 

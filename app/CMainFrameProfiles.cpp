@@ -1,0 +1,245 @@
+// CMainFrame: UI profiles (the bar layout and quick plan slots stored under a name), the factory UI,
+// the profile restored at start-up and the interface language.
+#include "app/CMainFrame.h"
+
+#include "app/CTApp.h"
+#include "app/DUIProfiles.h"
+#include "app/UIProfileFiles.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/QuickMPAssignments.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CFile.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "res/resource.h"
+
+namespace
+{
+constexpr LONG kProfileVersion = 1;
+constexpr UINT kMsgLoadPendingProfile = WM_APP + 1;
+constexpr UINT kMsgLanguageChanged = WM_APP + 2;
+
+void Tell(const char* format, const CString& path, const CString& error = "")
+{
+    CString text;
+    text.Format(format, path.GetString(), error.GetString());
+    AfxMessageBox(text, MB_OK);
+}
+
+void SetSelectedProfile(const CString& name) { AfxGetApp()->WriteProfileString("GUI", "SelectedProfile", name); }
+
+CString SelectedProfile() { return AfxGetApp()->GetProfileString("GUI", "SelectedProfile", ""); }
+
+// The tool kit here keeps no user tool bars, button or menu customisation, accelerator changes or
+// command settings: its customisation and command streams hold an empty entry count.
+void SerializeEmptyKitState(CArchive& ar)
+{
+    LONG entries = 0;
+    if (ar.IsStoring()) {
+        ar << entries;
+        return;
+    }
+    ar >> entries;
+    if (entries != 0)
+        throw CArchiveException(CArchiveException::badSchema, "Unknown tool kit state.");
+}
+
+// The templates folder, or the message that there is none.
+bool ProfileFolder(CString& folder)
+{
+    folder = UIProfileFiles::Folder();
+    if (folder.IsEmpty())
+        AfxMessageBox("Unable to determine VX Templates directory location", MB_OK);
+    return !folder.IsEmpty();
+}
+} // namespace
+
+void CMainFrame::LoadUIProfile(const CString& name)
+{
+    CString folder;
+    if (!ProfileFolder(folder))
+        return;
+    const CString path = UIProfileFiles::PathOf(folder, name);
+    if (!platform::FileExists(path)) {
+        Tell("The specified profile file does not exist.\nProfile File: %s", path);
+        return;
+    }
+    CFile file;
+    CFileException error;
+    if (!file.Open(path, CFile::modeRead | CFile::shareExclusive | CFile::typeBinary, &error)) {
+        Tell("Unable to read from the profile file:\nProfile File: %s\nError: %s", path, error.GetErrorMessage());
+        return;
+    }
+    LoadFactoryDefaultUI();
+    CArchive ar(&file, CArchive::load, 4096);
+    m_bProfileDroppedForFactory = false;
+    if (SerializeUIProfileSafe(ar)) {
+        if (!m_bProfileDroppedForFactory)
+            SetSelectedProfile(name);
+    } else {
+        Tell("Unable to load the profile.  The profile file may be corrupt.\nProfile File: %s\n\nWill revert to "
+             "factory default settings.",
+             path);
+        SetSelectedProfile("");
+        LoadFactoryDefaultUI();
+    }
+    ar.Abort();
+    file.Close();
+}
+
+void CMainFrame::SaveUIProfile(const CString& name)
+{
+    CString folder;
+    if (!ProfileFolder(folder))
+        return;
+    const CString path = UIProfileFiles::PathOf(folder, name);
+    CFile file;
+    CFileException error;
+    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive | CFile::typeBinary, &error)) {
+        Tell("Unable to write to the profile file:\nProfile File: %s\nError: %s", path, error.GetErrorMessage());
+        return;
+    }
+    bool written = false;
+    {
+        CArchive ar(&file, CArchive::store, 4096);
+        written = SerializeUIProfileSafe(ar);
+        try {
+            ar.Close();
+        } catch (const CException&) {
+            written = false;
+        }
+    }
+    file.Close();
+    if (!written)
+        Tell("The profile was not saved correctly and the profile file may be corrupt.\nProfile File: %s", path);
+}
+
+void CMainFrame::LoadFactoryDefaultUI()
+{
+    ResetMenuBar();
+    ResetBarLayout();
+    m_pQuickMPs->m_holders.DeleteAll();
+    m_wndMenuBar.UpdateMenuBar();
+}
+
+void CMainFrame::ResetMenuBar()
+{
+    if (m_wndMenuBar.LoadMenuBar(IDR_MAINFRAME))
+        BKWLang.TranslateMenu(m_wndMenuBar.GetMenu());
+}
+
+bool CMainFrame::SerializeUIProfile(CArchive& ar)
+{
+    try {
+        const CTApp* app = GetTheApp();
+        if (ar.IsStoring()) {
+            ar << kProfileVersion << LONG(app ? app->GetUILayoutVersion() : 18)
+               << (app ? app->GetVersion() : CString()) << WORD(0) << CString() << CString();
+            m_pQuickMPs->Serialize(ar);
+            SerializeEmptyKitState(ar);
+            CExtControlBar::ProfileBarStateSerialize(this, ar);
+            SerializeEmptyKitState(ar);
+            return true;
+        }
+        LONG profileVersion = 0, uiVersion = 0;
+        ar >> profileVersion >> uiVersion;
+        if (uiVersion != (app ? app->GetUILayoutVersion() : 18) &&
+            AfxMessageBox("The application user interface has been updated since this profile\nwas last loaded.  "
+                          "Would you like to switch the user interface to\nfactory defaults to ensure you're not "
+                          "missing new features?\nDoing so will not affect previously saved profiles.",
+                          MB_YESNO) == IDYES) {
+            SetSelectedProfile("");
+            LoadFactoryDefaultUI();
+            m_bProfileDroppedForFactory = true;
+            return true;
+        }
+        CString versionText, reserved1, reserved2;
+        WORD reserved = 0;
+        ar >> versionText >> reserved >> reserved1 >> reserved2;
+        m_pQuickMPs->m_holders.DeleteAll();
+        if (profileVersion >= 1)
+            m_pQuickMPs->Serialize(ar);
+        SerializeEmptyKitState(ar);
+        CExtControlBar::ProfileBarStateSerialize(this, ar);
+        SerializeEmptyKitState(ar);
+        m_wndMenuBar.UpdateMenuBar();
+        RecalcLayout();
+        RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        return true;
+    } catch (const CException&) {
+        AfxMessageBox("Profile I/O error.", MB_OK);
+        return false;
+    }
+}
+
+bool CMainFrame::SerializeUIProfileSafe(CArchive& ar)
+{
+    try {
+        return SerializeUIProfile(ar);
+    } catch (...) {
+        AfxMessageBox("Low-level Profile I/O error.", MB_OK);
+        return false;
+    }
+}
+
+void CMainFrame::ShowUIProfilesDialog()
+{
+    if (!m_pUIProfiles) {
+        m_pUIProfiles = std::make_unique<DUIProfiles>(*this);
+        if (!m_pUIProfiles->Create(DUIProfiles::IDD, this)) {
+            m_pUIProfiles.reset();
+            return;
+        }
+    } else {
+        m_pUIProfiles->FillProfileList();
+    }
+    m_pUIProfiles->ShowWindow(SW_SHOW);
+}
+
+LRESULT CMainFrame::OnLoadPendingProfile(WPARAM, LPARAM)
+{
+    if (!m_strPendingProfile.IsEmpty())
+        LoadUIProfile(m_strPendingProfile);
+    m_strPendingProfile.Empty();
+    return 0;
+}
+
+LRESULT CMainFrame::OnLanguageChanged(WPARAM, LPARAM)
+{
+    ResetMenuBar();
+    if (SelectedProfile().IsEmpty()) {
+        LoadFactoryDefaultUI();
+    } else if (AfxMessageBox("Language Settings have changed, but a custom UI profile is currently in use.\nWould "
+                             "you like to revert to the factory default UI profile to\ntake advantage of the "
+                             "Language Settings changes?",
+                             MB_YESNO) == IDYES) {
+        SetSelectedProfile("");
+        LoadFactoryDefaultUI();
+    }
+    return 0;
+}
+
+void CMainFrame::OnLanguageTranslationSettings() { BKWLang.ChangeLanguage(this); }
+
+void CMainFrame::MapProfileCommands()
+{
+    MapMessage(kMsgLoadPendingProfile, &CMainFrame::OnLoadPendingProfile);
+    MapMessage(kMsgLanguageChanged, &CMainFrame::OnLanguageChanged);
+    MapCommand(ID_VIEW_UI_CUSTOMIZATION, &CMainFrame::ShowUIProfilesDialog);
+    MapCommand(IDC_UI_PROFILES, &CMainFrame::ShowUIProfilesDialog);
+    MapCommand(ID_FILE_LANGUAGE_SETTINGS, &CMainFrame::OnLanguageTranslationSettings);
+}
+
+void CMainFrame::StartProfileServices()
+{
+    BKWLang.SetChangeNotify(this, kMsgLanguageChanged);
+    LoadFactoryDefaultUI();
+}
+
+void CMainFrame::OnFirstActivation()
+{
+    m_strPendingProfile = SelectedProfile();
+    PostMessage(kMsgLoadPendingProfile);
+}

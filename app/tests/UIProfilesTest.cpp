@@ -1,0 +1,331 @@
+// UI profiles: the bars and quick plan slots stored under a name in the templates folder and
+// applied again, the factory UI, the profile selected at the last run, the language change and the
+// "User Interface Profiles" dialog, as the operator reaches them from the main frame.
+#include "app/DUIProfiles.h"
+#include "app/UIProfileFiles.h"
+#include "app/tests/MainFrameFixture.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/MPControlBar.h"
+#include "plans/QuickMPAssignments.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CFile.h"
+#include "platform/core/FileSystem.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/UserActions.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <cstring>
+#include <filesystem>
+
+using platform::UserActions;
+
+namespace
+{
+
+class UIProfiles : public MainFrameCommands
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameCommands::SetUp();
+        app.SetRegistryKey("Brackwater");
+        app.SetDataDirectories(CString(home.path().c_str()) + "/");
+        app.ReadSettings();
+        app.EnsureDirectories();
+        ASSERT_EQ(app.GetTemplateDir().Left(int(home.path().size())), CString(home.path().c_str()));
+    }
+    void TearDown() override
+    {
+        BKWLang.Unload();
+        MainFrameCommands::TearDown();
+    }
+
+    CString Selected() const { return app.GetProfileString("GUI", "SelectedProfile", ""); }
+    CString PathOf(const CString& name) const { return UIProfileFiles::PathOf(app.GetTemplateDir(), name); }
+    CExtControlBar& TreeBar() { return frame->GetTreeBar(); }
+    CExtControlBar& PlanBar() { return frame->GetMPBar(); }
+    bool HasQuickPlan(int slot) { return mainFrame.GetQuickMPs().IsUsed(slot); }
+
+    // A layout the factory UI does not have: the tree hidden, the plan bar floating, slot 2 bound.
+    void ChangeLayout()
+    {
+        TreeBar().ShowWindow(SW_HIDE);
+        PlanBar().FloatAt({300, 200});
+        PlanBar().ShowWindow(SW_SHOW);
+        QuickMP plan;
+        plan.m_nKind = QuickMP::file;
+        plan.m_strFilePath = "/plans/align.mp";
+        mainFrame.GetQuickMPs().SetBinding(2, plan);
+    }
+    void ExpectChangedLayout()
+    {
+        EXPECT_FALSE(TreeBar().IsShown());
+        EXPECT_TRUE(PlanBar().IsFloating());
+        EXPECT_EQ(PlanBar().GetFloatingPosition(), CPoint(300, 200));
+        EXPECT_TRUE(PlanBar().IsShown());
+        EXPECT_TRUE(HasQuickPlan(2));
+    }
+    void ExpectFactoryLayout()
+    {
+        EXPECT_TRUE(TreeBar().IsShown());
+        EXPECT_EQ(TreeBar().GetDockBarId(), AFX_IDW_DOCKBAR_LEFT);
+        EXPECT_FALSE(PlanBar().IsShown());
+        EXPECT_EQ(PlanBar().GetDockBarId(), AFX_IDW_DOCKBAR_LEFT);
+        EXPECT_FALSE(HasQuickPlan(2));
+    }
+    // Overwrites the profile version and UI version at the start of a saved profile.
+    static void PatchVersions(const CString& path, LONG profileVersion, LONG uiVersion)
+    {
+        std::string bytes = ScratchFolder::Read(path.str());
+        ASSERT_GE(bytes.size(), 8u);
+        std::memcpy(bytes.data(), &profileVersion, 4);
+        std::memcpy(bytes.data() + 4, &uiVersion, 4);
+        ScratchFolder::Write(path.str(), bytes);
+    }
+
+    ScratchFolder home{true};
+};
+
+TEST_F(UIProfiles, ASavedProfileBringsBackBarsAndQuickPlansAndBecomesTheSelectedOne)
+{
+    ChangeLayout();
+    frame->SaveUIProfile("Shop");
+    EXPECT_TRUE(platform::FileExists(PathOf("Shop")));
+    EXPECT_EQ(Selected(), ""); // saving selects nothing
+
+    frame->LoadFactoryDefaultUI();
+    ExpectFactoryLayout();
+    frame->LoadUIProfile("Shop");
+    ExpectChangedLayout();
+    EXPECT_EQ(Selected(), "Shop");
+}
+
+TEST_F(UIProfiles, TheProfileFileIsTheSameWithOrWithoutATrailingSeparator)
+{
+    const struct {
+        const char* folder;
+        const char* path;
+    } cases[] = {
+        {"/data/Templates", "/data/Templates/Shop.vxprofile"},
+        {"/data/Templates/", "/data/Templates/Shop.vxprofile"},
+        {"C:\\Veltrane Data\\Templates\\", "C:\\Veltrane Data\\Templates\\Shop.vxprofile"},
+    };
+    for (const auto& [folder, path] : cases)
+        EXPECT_EQ(UIProfileFiles::PathOf(folder, "Shop"), CString(path)) << folder;
+}
+
+TEST_F(UIProfiles, AnOutdatedProfileOffersTheFactoryUIInstead)
+{
+    ChangeLayout();
+    frame->SaveUIProfile("Old");
+    PatchVersions(PathOf("Old"), 1, 17);
+
+    host.AnswerMessageBox(IDYES, "updated since this profile");
+    frame->LoadUIProfile("Old");
+    ExpectFactoryLayout();
+    EXPECT_EQ(Selected(), "");
+
+    host.AnswerMessageBox(IDNO, "updated since this profile");
+    frame->LoadUIProfile("Old");
+    ExpectChangedLayout();
+    EXPECT_EQ(Selected(), "Old");
+}
+
+TEST_F(UIProfiles, AProfileOfVersionZeroHasNoQuickPlans)
+{
+    // Version 0 has no quick plan field: write one without it.
+    ChangeLayout();
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(PathOf("Zero"), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
+        CArchive ar(&file, CArchive::store);
+        ar << LONG(0) << LONG(18) << CString("1.0") << WORD(0) << CString() << CString() << LONG(0);
+        CExtControlBar::ProfileBarStateSerialize(frame, ar);
+        ar << LONG(0);
+        ar.Close();
+    }
+    frame->LoadUIProfile("Zero");
+    EXPECT_FALSE(HasQuickPlan(2));
+    EXPECT_TRUE(PlanBar().IsFloating());
+    EXPECT_EQ(Selected(), "Zero");
+}
+
+TEST_F(UIProfiles, ADamagedProfileLeavesTheFactoryUIAndNoSelection)
+{
+    ChangeLayout();
+    frame->SaveUIProfile("Broken");
+    std::filesystem::resize_file(PathOf("Broken").str(), 40);
+    app.WriteProfileString("GUI", "SelectedProfile", "Broken");
+
+    host.AnswerMessageBox(IDOK, "Profile I/O error.");
+    host.AnswerMessageBox(IDOK, "Unable to load the profile.  The profile file may be corrupt.");
+    frame->LoadUIProfile("Broken");
+    ExpectFactoryLayout();
+    EXPECT_EQ(Selected(), "");
+}
+
+TEST_F(UIProfiles, AMissingProfileIsToldAndChangesNothing)
+{
+    ChangeLayout();
+    host.AnswerMessageBox(IDOK, "The specified profile file does not exist.\nProfile File: " + PathOf("Nowhere"));
+    frame->LoadUIProfile("Nowhere");
+    ExpectChangedLayout();
+}
+
+TEST_F(UIProfiles, TheProfileSelectedAtTheLastRunIsAppliedAfterTheFirstActivation)
+{
+    ChangeLayout();
+    frame->SaveUIProfile("Shop");
+    frame->LoadFactoryDefaultUI();
+    app.WriteProfileString("GUI", "SelectedProfile", "Shop");
+
+    frame->SendMessage(WM_ACTIVATE, WA_ACTIVE);
+    ExpectFactoryLayout(); // posted, not yet applied
+    platform::EventLoop::Get().PumpWaiting();
+    ExpectChangedLayout();
+
+    frame->LoadFactoryDefaultUI();
+    frame->SendMessage(WM_ACTIVATE, WA_ACTIVE);
+    platform::EventLoop::Get().PumpWaiting();
+    ExpectFactoryLayout(); // only the run's first activation
+}
+
+TEST_F(UIProfiles, ALanguageChangeTranslatesTheMenusAndAsksBeforeLeavingTheProfile)
+{
+    const std::string language = home / "French.txt";
+    ScratchFolder::Write(language, "&File\t&Fichier\n");
+    auto firstMenuText = [&] {
+        CString text;
+        frame->GetMenuBar().GetMenu()->GetMenuString(0, text, MF_BYPOSITION);
+        return text;
+    };
+    ChangeLayout();
+    frame->SaveUIProfile("Shop");
+    frame->LoadUIProfile("Shop");
+
+    host.AnswerFile(CString(language.c_str()));
+    host.AnswerMessageBox(IDNO, "a custom UI profile is currently in use");
+    frame->SendMessage(WM_COMMAND, ID_FILE_LANGUAGE_SETTINGS);
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_EQ(firstMenuText(), "&Fichier");
+    ExpectChangedLayout();
+    EXPECT_EQ(Selected(), "Shop");
+
+    // Without a selected profile the factory UI is rebuilt without a question.
+    app.WriteProfileString("GUI", "SelectedProfile", "");
+    host.AnswerFile(CString(language.c_str()));
+    frame->SendMessage(WM_COMMAND, ID_FILE_LANGUAGE_SETTINGS);
+    platform::EventLoop::Get().PumpWaiting();
+    ExpectFactoryLayout();
+    EXPECT_EQ(firstMenuText(), "&Fichier");
+}
+
+class UIProfilesDialog : public UIProfiles
+{
+protected:
+    DUIProfiles& Open(UINT command)
+    {
+        frame->SendMessage(WM_COMMAND, command);
+        DUIProfiles* dialog = frame->GetUIProfilesDialog();
+        EXPECT_NE(dialog, nullptr);
+        return *dialog;
+    }
+    static CListBox& List(DUIProfiles& dialog)
+    {
+        return static_cast<CListBox&>(UserActions::Control(dialog, IDC_UI_PROFILE_LIST));
+    }
+    static std::vector<CString> Entries(DUIProfiles& dialog)
+    {
+        std::vector<CString> entries;
+        for (int i = 0; i < List(dialog).GetCount(); ++i) {
+            CString text;
+            List(dialog).GetText(i, text);
+            entries.push_back(text);
+        }
+        return entries;
+    }
+    static bool DeleteEnabled(DUIProfiles& dialog)
+    {
+        return UserActions::Control(dialog, IDC_UI_PROFILE_DELETE).IsWindowEnabled() != FALSE;
+    }
+};
+
+TEST_F(UIProfilesDialog, TheMenuCommandAndTheToolBarButtonShowTheSavedProfiles)
+{
+    frame->SaveUIProfile("Shop");
+    frame->SaveUIProfile("Audit");
+    DUIProfiles& dialog = Open(ID_VIEW_UI_CUSTOMIZATION);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_EQ(Entries(dialog), (std::vector<CString>{"< Factory Defaults >", "Audit", "Shop"}));
+    EXPECT_FALSE(DeleteEnabled(dialog));
+
+    dialog.ShowWindow(SW_HIDE);
+    frame->SaveUIProfile("Bench");
+    CExtToolControlBar& colours = frame->GetColorToolBar();
+    auto* button = dynamic_cast<CButton*>(colours.GetButtonCtrl(colours.CommandToIndex(IDC_UI_PROFILES)));
+    ASSERT_NE(button, nullptr);
+    button->Click(); // the same dialog, its list refreshed
+    EXPECT_EQ(frame->GetUIProfilesDialog(), &dialog);
+    EXPECT_TRUE(dialog.IsWindowVisible());
+    EXPECT_EQ(Entries(dialog).size(), 4u);
+}
+
+TEST_F(UIProfilesDialog, SavingCleansTheNameAndAsksBeforeOverwritingAnotherCase)
+{
+    DUIProfiles& dialog = Open(ID_VIEW_UI_CUSTOMIZATION);
+    host.AnswerModal<DUIProfileName>([&](DUIProfileName& name) {
+        UserActions::Type(name, IDC_UI_PROFILE_NAME, "Shop/Floor");
+        host.AnswerMessageBox(IDOK, "Invalid characters have been removed from the entered profile name\nNew "
+                                    "Profile Name: ShopFloor");
+        UserActions::Click(name, IDOK);
+    });
+    UserActions::Click(dialog, IDC_UI_PROFILE_SAVE);
+    EXPECT_TRUE(platform::FileExists(PathOf("ShopFloor")));
+    EXPECT_EQ(Selected(), "ShopFloor"); // saved, applied again and selected
+
+    // No keeps the name dialog open; the operator cancels it then.
+    host.AnswerModal<DUIProfileName>([&](DUIProfileName& name) {
+        UserActions::Type(name, IDC_UI_PROFILE_NAME, "SHOPFLOOR");
+        host.AnswerMessageBox(IDNO, "A profile already exists with that name");
+        UserActions::Click(name, IDOK);
+        EXPECT_FALSE(name.HasEnded());
+        UserActions::Click(name, IDCANCEL);
+    });
+    UserActions::Click(dialog, IDC_UI_PROFILE_SAVE);
+
+    host.AnswerModal<DUIProfileName>([&](DUIProfileName& name) {
+        host.AnswerMessageBox(IDOK, "You must provide a name for the profile.");
+        UserActions::Click(name, IDOK);
+        EXPECT_FALSE(name.HasEnded());
+        UserActions::Click(name, IDCANCEL);
+    });
+    UserActions::Click(dialog, IDC_UI_PROFILE_SAVE);
+    EXPECT_EQ(Entries(dialog).size(), 2u);
+}
+
+TEST_F(UIProfilesDialog, ChoosingEntriesAppliesThemAndDeletingKeepsTheAppliedLayout)
+{
+    ChangeLayout();
+    frame->SaveUIProfile("Shop");
+    DUIProfiles& dialog = Open(ID_VIEW_UI_CUSTOMIZATION);
+
+    UserActions::Select(dialog, IDC_UI_PROFILE_LIST, 0); // factory
+    ExpectFactoryLayout();
+    EXPECT_EQ(Selected(), "");
+    EXPECT_FALSE(DeleteEnabled(dialog));
+
+    UserActions::Select(dialog, IDC_UI_PROFILE_LIST, 1); // "Shop"
+    ExpectChangedLayout();
+    EXPECT_EQ(Selected(), "Shop");
+    ASSERT_TRUE(DeleteEnabled(dialog));
+
+    host.AnswerMessageBox(IDYES, "Are you sure you want to delete the saved profile?\nProfile Name: Shop");
+    UserActions::Click(dialog, IDC_UI_PROFILE_DELETE);
+    EXPECT_FALSE(platform::FileExists(PathOf("Shop")));
+    EXPECT_EQ(Entries(dialog).size(), 1u);
+    ExpectChangedLayout();
+    EXPECT_EQ(Selected(), "Shop");
+}
+
+} // namespace
