@@ -71,6 +71,3 @@ bool CTDoc::SelectPointsFromTree(BKWObArray<TargetRef>& points, bool singleChoic
     DlgFontCode::PreModalWithFont(&dialog, DSelectTargets::IDD);
     return dialog.DoModal() == IDOK && points.GetSize() > 0;
 }
-
-// Waiting: the "Target Information" dialog (template 609) does not exist yet.
-void CTDoc::ShowTargetInfo(const TargetRef& /*point*/) {}
