@@ -557,6 +557,12 @@ public:
     // Removes the objects in list order and logs each one's kind and name; an entry repeating a
     // removed object is dropped. Callers refresh the tree.
     void DeleteObjects(const BKWObArray<BlobRef>& objects);
+    // "Delete CAD Objects by Source": the objects of the CAD files chosen in the source list are
+    // deleted and the files leave the list (cad/CTDocCadSources.cpp).
+    void DeleteCADObjectsBySource();
+    // Deletes the objects of the source and renumbers the later sources; source 0 (objects not read
+    // from a CAD file) stays in the list.
+    void DeleteObjectsOfSource(WORD source);
     // The picked points, after a Yes.
     void DeletePointsCommand();
     void DeleteTarget(const TargetRef& target, bool confirm);
@@ -811,6 +817,8 @@ public:
     bool PickVectors(BKWObArray<VectorRef>& vectors, bool singleChoice);
     // The point's "Target Information".
     void ShowTargetInfo(const TargetRef& point);
+    // Every measurement of the point takes the point's two offsets; the number of its measurements.
+    int ApplyTargetOffsetsToMeasurements(const TargetRef& point);
     bool PickInstrumentsInTree(const CRuntimeClass* filter, BKWObArray<InstrumentRef>& instruments, bool singleChoice);
     // Whether instruments of this job open links to their interface programs.
     bool AreInstrumentLinksPermitted() const { return m_instrumentLinksPermitted; }

@@ -84,6 +84,3 @@ bool CTDoc::PickVectors(BKWObArray<VectorRef>& vectors, bool singleChoice)
     DlgFontCode::PreModalWithFont(&dialog, DSelectVectors::IDD);
     return dialog.DoModal() == IDOK && vectors.GetSize() > 0;
 }
-
-// Waiting: the "Target Information" dialog (template 609) does not exist yet.
-void CTDoc::ShowTargetInfo(const TargetRef& /*point*/) {}

@@ -11,6 +11,8 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QColorDialog>
 #include <QCursor>
 #include <QDrag>
@@ -247,6 +249,16 @@ void QtUiHost::ShowWaitCursor(bool on)
 }
 
 void QtUiHost::OnWindowChanged(CWnd& wnd, platform::WindowChange change) { m_renderer.OnWindowChanged(wnd, change); }
+
+bool QtUiHost::SetClipboardImage(const std::string& png)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    const QImage image = QImage::fromData(reinterpret_cast<const uchar*>(png.data()), int(png.size()), "PNG");
+    if (!clipboard || image.isNull())
+        return false;
+    clipboard->setImage(image);
+    return UiHost::SetClipboardImage(png);
+}
 
 CSize QtUiHost::GetScreenSize() const
 {

@@ -2221,3 +2221,66 @@ inline constexpr UINT IDC_UI_PROFILE_CUSTOMIZE = 4248;
 inline constexpr UINT IDC_UI_PROFILE_DELETE = 4261;
 inline constexpr UINT IDC_UI_PROFILE_SAVE = 4987;
 inline constexpr UINT IDC_UI_PROFILE_HELP = 4508;
+// "Colorized Object Options": the job's default colour scale and vector-group display options.
+inline constexpr UINT IDD_COLOR_OBJECT_OPTIONS = 243;
+inline constexpr UINT IDC_COLOR_OBJECT_KEY = 4210;
+inline constexpr UINT IDC_COLOR_OBJECT_DEFAULT = 4260;
+inline constexpr UINT IDC_COLOR_OBJECT_EDIT = 4366;
+inline constexpr UINT IDC_COLOR_OBJECT_VECTOR_OPTIONS = 4069;
+// "Hover": the read-out of the point, object or vector under the cursor.
+inline constexpr UINT IDD_HOVER = 356;
+inline constexpr UINT IDC_HOVER_GROUP = 4500;
+inline constexpr UINT IDC_HOVER_COLLECTION = 4501;
+inline constexpr UINT IDC_HOVER_NAME = 5206;
+inline constexpr UINT IDC_HOVER_X = 5324;
+inline constexpr UINT IDC_HOVER_Y = 5347;
+inline constexpr UINT IDC_HOVER_Z = 5359;
+inline constexpr UINT IDC_HOVER_MAGNITUDE = 4616;
+inline constexpr UINT IDC_HOVER_AUTO = 4876;
+inline constexpr UINT IDC_HOVER_POINTS = 4877;
+inline constexpr UINT IDC_HOVER_OBJECTS = 4878;
+inline constexpr UINT IDC_HOVER_VECTORS = 4879;
+inline constexpr UINT IDC_HOVER_GROUP_LABEL = 5151;
+inline constexpr UINT IDC_HOVER_NAME_LABEL = 5167;
+inline constexpr UINT IDC_HOVER_X_LABEL = 5170;
+inline constexpr UINT IDC_HOVER_Y_LABEL = 5171;
+inline constexpr UINT IDC_HOVER_Z_LABEL = 5173;
+inline constexpr UINT IDC_HOVER_MAGNITUDE_LABEL = 5158;
+// Captures of the 3-D view.
+inline constexpr UINT ID_EDIT_COPY_GRAPHICS = 57634;
+inline constexpr UINT ID_FILE_CAPTURE_GRAPHICS_TO_FILE = 32868;
+inline constexpr UINT ID_FILE_CAPTURE_GRAPHICS_TO_PRINTER = 33125;
+// "Delete CAD Objects by Source": the job's CAD files to act on.
+inline constexpr UINT IDD_SOURCE_FILTER = 593;
+inline constexpr UINT IDC_SOURCE_FILTER_LIST = 4587;
+inline constexpr UINT ID_EDIT_DELETE_CAD_BY_SOURCE = 33046;
+// "Edit Point Coordinates".
+inline constexpr UINT IDD_EDIT_POINT = 306;
+inline constexpr UINT IDC_EDIT_POINT_CAPTION = 5231;
+inline constexpr UINT IDC_EDIT_POINT_X = 4308;
+inline constexpr UINT IDC_EDIT_POINT_Y = 4324;
+inline constexpr UINT IDC_EDIT_POINT_Z = 4325;
+// "Target Information": one point's names, position, uncertainty, notes, offsets and auxiliary data.
+inline constexpr UINT IDD_TARGET_INFO = 609;
+inline constexpr UINT IDC_TARGET_INFO_COLLECTION = 11760;
+inline constexpr UINT IDC_TARGET_INFO_GROUP = 11761;
+inline constexpr UINT IDC_TARGET_INFO_POINT = 11762;
+inline constexpr UINT IDC_TARGET_INFO_X = 11763;
+inline constexpr UINT IDC_TARGET_INFO_Y = 11764;
+inline constexpr UINT IDC_TARGET_INFO_Z = 11765;
+inline constexpr UINT IDC_TARGET_INFO_UNCERTAINTY = 11766;
+inline constexpr UINT IDC_TARGET_INFO_UNCERTAINTY_X = 11767;
+inline constexpr UINT IDC_TARGET_INFO_UNCERTAINTY_Y = 11768;
+inline constexpr UINT IDC_TARGET_INFO_UNCERTAINTY_Z = 11769;
+inline constexpr UINT IDC_TARGET_INFO_MAGNITUDE_LABEL = 11770;
+inline constexpr UINT IDC_TARGET_INFO_MAGNITUDE = 11771;
+inline constexpr UINT IDC_TARGET_INFO_SAMPLES = 11772;
+inline constexpr UINT IDC_TARGET_INFO_COMPUTE = 11773;
+inline constexpr UINT IDC_TARGET_INFO_EDIT_VALUES = 11774;
+inline constexpr UINT IDC_TARGET_INFO_TOLERANCE = 11775;
+inline constexpr UINT IDC_TARGET_INFO_MEASUREMENTS = 11776;
+inline constexpr UINT IDC_TARGET_INFO_NOTES = 11777;
+inline constexpr UINT IDC_TARGET_INFO_PLANAR = 11778;
+inline constexpr UINT IDC_TARGET_INFO_RADIAL = 11779;
+inline constexpr UINT IDC_TARGET_INFO_APPLY_OFFSETS = 11780;
+inline constexpr UINT IDC_TARGET_INFO_AUX_DATA = 11781;

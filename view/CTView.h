@@ -21,6 +21,7 @@ class BlobRef;
 class CCmdUI;
 class CGLFont;
 class CollectionRef;
+class ColorObVX;
 class CCmdUI;
 class CTDoc;
 class FastRenderModeWrapper;
@@ -31,6 +32,7 @@ struct ModeCommand;
 class PresetView;
 class InstrumentRef;
 class LastCommandWrapper;
+class ModelessDialogTracker;
 class RenderContext2D;
 class SelectionWrapper;
 class TargetRef;
@@ -120,6 +122,10 @@ public:
     void EndScene();
     void DrawOverlay(render::Painter2D& painter, const RenderContext2D& context, bool forcedCallout = false);
     void DrawLabels(render::Painter2D& painter, const RenderContext2D& context);
+    // The colour-map legends of the shown vector groups and colour-mapped meshes: bars in the scene,
+    // their texts in the overlay, numbered in the same order in both passes.
+    void DrawLegendBars(const RenderContext2D& context);
+    void DrawLegendTexts(render::Painter2D& painter, const RenderContext2D& context);
     // The shown callout page over the scene.
     void DrawCalloutPage(render::Painter2D& painter, const RenderContext2D& context, bool forced = false);
     // The callout of the shown page under a window point.
@@ -227,6 +233,13 @@ public:
     void DrawViewFrame(COLORREF color, render::Painter2D& painter) const;
     // "Capture Graphics > To Picture": a new picture of the active collection holding the view.
     bool CaptureGraphicsPicture();
+    // The view drawn offscreen, as RenderToDibSection, into a new image the caller owns; null when
+    // that fails.
+    bool RenderToImage(std::unique_ptr<CDibSection>& image, int overlay);
+    // "Copy graphics to clipboard": the view's picture on the clipboard.
+    void CopyViewToClipboard();
+    // "Capture Graphics > To File": the view's picture in an image file the operator names.
+    void SaveViewCaptureAs();
     // Animates only when both flags are set; does nothing while navigation is locked.
     void ApplyPresetView(const PresetView& view, BOOL animate, BOOL redraw);
     // The job's lengths were scaled by the factor: the camera follows, so the picture stays.
@@ -313,6 +326,19 @@ public:
     bool StepPicksBSplines() const;
     CPoint GetCursorPosition() const { return m_cursor; }
 
+    // ---- Hover read-out (view/output/) ----
+
+    // "Hover (nearest point)": opens the read-out on the view's dialog tracker unless it is open.
+    void OnViewHover();
+    // The open read-out follows the window point.
+    void UpdateHoverReadout(CPoint point);
+    ModelessDialogTracker& GetDialogTracker() const { return *m_pDialogTracker; }
+    // Marks of the hovered item in the background's contrast colour over the last frame: a square
+    // with inward ticks round a point, an object's edges, a vector's drawn segment.
+    void MarkPoint(const TargetRef& target);
+    void MarkObjectEdges(const BlobRef& object);
+    void MarkVector(const VectorRef& vector);
+
     // ---- Geometric picking ----
 
     bool PickObjectAt(CPoint point, BlobRef& out, const CRuntimeClass* filter, double& distance) const;
@@ -391,6 +417,11 @@ public:
 
 private:
     void MapBackupCommands();
+    // Each shown object's legend that is switched on, in collection and object order, with the
+    // owner's two statistics switches.
+    void ForEachShownLegend(const std::function<void(ColorObVX&, bool percentages, bool fractions)>& visit);
+    // Presents the last frame again with the lines drawn over it.
+    void PresentWithMark(const std::vector<CPoint>& lines, int width);
     // The object, frame, point and instrument labels.
     void DrawLabelPasses(render::Painter2D& painter);
     // The signed length of each vector of the group at its tip (only those out of tolerance when asked).
@@ -471,6 +502,7 @@ private:
     UINT m_currentCommand = 0;
     std::unique_ptr<LastCommandWrapper> m_pLastCommand;
     std::unique_ptr<AdvancedPointSelection> m_pPointSelection;
+    std::unique_ptr<ModelessDialogTracker> m_pDialogTracker;
 };
 
 // The one 3-D view, or null while there is none. A view becomes the current one when it is made

@@ -30,6 +30,9 @@
 #include "view/render/GLSurface.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
 #include <QDialog>
 #include <QDockWidget>
 #include <QAbstractButton>
@@ -663,4 +666,50 @@ TEST_F(Desktop, TheCaptureButtonTakesTheViewIntoANewPicture)
     }
     ExpandAll();
     EXPECT_NE(FindNode("Photo"), nullptr);
+}
+
+// Edit > "Copy graphics to clipboard" puts the view's picture, at the view's size, on the desktop's
+// clipboard; View > "Hover (nearest point)" opens the read-out, which names the point under the pointer.
+TEST_F(Desktop, TheViewsPictureGoesToTheClipboardAndTheHoverNamesThePointUnderThePointer)
+{
+    auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    view->ZoomToFit();
+    view->ForceUpdate(ViewHint::Redraw);
+    Pump(200);
+    QAction* copy = FindMenuAction(*window->menuBar(), ID_EDIT_COPY_GRAPHICS);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->text(), "Copy graphics to clipboard");
+    copy->trigger();
+    Pump(200);
+    const QImage image = QApplication::clipboard()->image();
+    CRect client;
+    view->GetClientRect(&client);
+    ASSERT_EQ(image.width(), client.Width());
+    ASSERT_EQ(image.height(), client.Height());
+    int at[2];
+    view->WorldToScreen(Vector(10, 5, 0), at); // P2
+    const QRgb background = image.pixel(client.Width() / 2, 3);
+    bool drawn = false;
+    for (int dy = -3; dy <= 3 && !drawn; ++dy)
+        for (int dx = -3; dx <= 3 && !drawn; ++dx)
+            drawn = image.pixel(at[0] + dx, at[1] + dy) != background;
+    EXPECT_TRUE(drawn);
+
+    QAction* hover = FindMenuAction(*window->menuBar(), ID_VIEW_HOVER);
+    ASSERT_NE(hover, nullptr);
+    hover->trigger();
+    Pump(200);
+    auto* gl = gui::TheRenderer().WidgetOf(view);
+    ASSERT_NE(gl, nullptr);
+    const QPointF local(at[0], at[1] + 3);
+    QMouseEvent move(QEvent::MouseMove, local, gl->mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(gl, &move);
+    Pump(200);
+    QLabel* name = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle() == "Hover")
+            name = top->findChild<QLabel*>(QString::number(IDC_HOVER_NAME));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text(), "P2");
 }

@@ -34,6 +34,11 @@ UiHost* UiHost::Install(UiHost* host)
 void UiHost::ShowWaitCursor(bool) {}
 void UiHost::SetClipboardText(const CString& text) { m_clipboard = text; }
 CString UiHost::GetClipboardText() const { return m_clipboard; }
+bool UiHost::SetClipboardImage(const std::string& png)
+{
+    m_clipboardImage = png;
+    return true;
+}
 void UiHost::OnWindowChanged(CWnd&, WindowChange) {}
 CSize UiHost::GetScreenSize() const { return {1920, 1080}; }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -117,6 +118,10 @@ public:
     // The text on the clipboard; the base keeps it within the program.
     virtual void SetClipboardText(const CString& text);
     virtual CString GetClipboardText() const;
+    // A picture (PNG bytes) on the clipboard; false when the clipboard cannot take it. The base
+    // keeps it within the program.
+    virtual bool SetClipboardImage(const std::string& png);
+    const std::string& GetClipboardImage() const { return m_clipboardImage; }
     virtual void OnWindowChanged(CWnd& wnd, WindowChange change);
     virtual CSize GetScreenSize() const;
     // Where the window's client origin really lies on the screen, when the host shows the window;
@@ -131,6 +136,7 @@ public:
 
 private:
     CString m_clipboard;
+    std::string m_clipboardImage;
 };
 
 } // namespace platform

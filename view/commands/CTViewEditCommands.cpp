@@ -106,6 +106,12 @@ void CTView::MapEditMenuCommands()
             document->OpenGroupManager();
         }
     });
+    MapCommand(ID_EDIT_DELETE_CAD_BY_SOURCE, [this] {
+        if (CTDoc* document = GetDocument()) {
+            RecordLastCommand(TRUE);
+            document->DeleteCADObjectsBySource();
+        }
+    });
     // The cloud points are picked one by one; the next selection clears the flag.
     MapCommand(ID_EDIT_DELETE_CLOUD_POINTS, [this] {
         if (GetDocument()) {

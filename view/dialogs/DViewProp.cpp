@@ -1,10 +1,12 @@
 #include "view/dialogs/DViewProp.h"
 
 #include "document/CTDoc.h"
+#include "document/display/DColorObjectOptions.h"
 #include "document/display/GLBackground.h"
 #include "document/display/ShotGraphicsOptions.h"
 #include "instruments/WatchArrowWrapper.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/CFontDialog.h"
 #include "platform/ui/CWinApp.h"
@@ -65,7 +67,7 @@ const platform::DialogRegistration displayPage(
         .Button(IDC_DISPLAY_CALLOUT_OPTIONS, "Options")
         .EndGroup()
         .Button(IDC_DISPLAY_TESSELLATION, "Surface Rendering Options")
-        .Button(IDC_DISPLAY_COLORIZED, "Colorized Object Options", WS_DISABLED)
+        .Button(IDC_DISPLAY_COLORIZED, "Colorized Object Options")
         .Button(IDC_DISPLAY_PERFORMANCE, "Performance Options")
         .Button(IDC_DISPLAY_LANGUAGE, "Language Translation Settings", WS_DISABLED)
         .Button(IDC_DISPLAY_FONT, "Font Settings...")
@@ -80,6 +82,7 @@ DViewProp::DViewProp() : CPropertyPage(IDD)
     MapCommand(IDC_DISPLAY_CALLOUT_OPTIONS, &DViewProp::OnCalloutOptions);
     MapCommand(IDC_DISPLAY_WATCH_ARROWS, &DViewProp::OnWatchArrows);
     MapCommand(IDC_DISPLAY_SHOT_GRAPHICS, &DViewProp::OnShotGraphics);
+    MapCommand(IDC_DISPLAY_COLORIZED, &DViewProp::OnColorizedObjects);
 }
 
 BOOL DViewProp::OnInitDialog()
@@ -174,4 +177,15 @@ void DViewProp::OnWatchArrows()
 void DViewProp::OnShotGraphics()
 {
     m_pDoc->m_pShotGraphics->EditDialog();
+}
+
+void DViewProp::OnColorizedObjects()
+{
+    DColorObjectOptions dialog(this);
+    dialog.m_colorOptions = *m_pDoc->m_pColorObOpt;
+    dialog.m_vectorOptions = *m_pDoc->m_pVectorGroupDisplayOpt;
+    if (!DlgFontCode::PreModalWithFont(&dialog, DColorObjectOptions::IDD) || dialog.DoModal() != IDOK)
+        return;
+    *m_pDoc->m_pColorObOpt = dialog.m_colorOptions;
+    *m_pDoc->m_pVectorGroupDisplayOpt = dialog.m_vectorOptions;
 }

@@ -55,4 +55,5 @@ private:
     void OnCalloutOptions();
     void OnWatchArrows();
     void OnShotGraphics();
+    void OnColorizedObjects();
 };

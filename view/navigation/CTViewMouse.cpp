@@ -350,6 +350,8 @@ void CTView::OnMouseMove(UINT flags, CPoint point)
     } else if (left && m_leftButtonDown) {
         DrawRubberBox(flags, point);
         return;
+    } else {
+        UpdateHoverReadout(point);
     }
     ShowSelectionPrompt();
 }

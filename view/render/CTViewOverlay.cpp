@@ -54,6 +54,9 @@ void CTView::DrawOverlay(render::Painter2D& painter, const RenderContext2D& cont
     painter.SetTextScale(TextScaleFor(context));
     DrawAxisIndicatorLetters(painter);
     DrawLabels(painter, context);
+    painter.SetTextScale(LabelTextScale(GetDocument()->m_labelFont, context));
+    DrawLegendTexts(painter, context);
+    painter.SetTextScale(TextScaleFor(context));
     DrawCalloutPage(painter, context, forcedCallout);
     const CTApp* app = GetTheApp();
     const bool showRate = app && app->GetShowFpsMonitor() && context.Kind == 1;

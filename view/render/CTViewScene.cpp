@@ -181,7 +181,7 @@ void CTView::ApplyLights()
     }
 }
 
-void CTView::DrawScene(const CRect* viewport, const RenderContext2D&)
+void CTView::DrawScene(const CRect* viewport, const RenderContext2D& context)
 {
     FPSSampler frame(*m_pFPSMonitor);
     SetUpProjection(viewport);
@@ -211,6 +211,7 @@ void CTView::DrawScene(const CRect* viewport, const RenderContext2D&)
         for (unsigned long i = 0; i < checks.GetSize(); ++i)
             checks.GetAt(FeatureCheckIndex(int(i)))->DrawFeatures(this);
     }
+    DrawLegendBars(context);
     DrawWorkingFrameAxes();
     if (const DTheoMonitor* observer = GetDocument()->GetTheodoliteMonitor())
         observer->DrawCross(*this);

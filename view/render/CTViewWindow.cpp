@@ -8,6 +8,7 @@
 #include "app/LastCommandWrapper.h"
 #include "document/guide/Guide.h"
 #include "document/CTDoc.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
 #include "view/render/CGLFont.h"
@@ -60,7 +61,8 @@ CTView::CTView()
     : m_glFont(std::make_unique<CGLFont>()), m_pFastRender(std::make_unique<FastRenderModeWrapper>()),
       m_pFPSMonitor(std::make_unique<FPSMonitor>()),
       m_pLastCommand(std::make_unique<LastCommandWrapper>()),
-      m_pPointSelection(std::make_unique<AdvancedPointSelection>())
+      m_pPointSelection(std::make_unique<AdvancedPointSelection>()),
+      m_pDialogTracker(std::make_unique<ModelessDialogTracker>())
 {
     MapViewMenuCommands();
     MapRecentCommands();

@@ -2,10 +2,13 @@
 // points are chosen in the "Point Selection Tree-View".
 #include <gtest/gtest.h>
 
+#include "instruments/dialogs/DTargetInfo.h"
+
 #include "document/CollectionFolder.h"
 #include "document/selection/DSelectCollectionFromFolder.h"
 #include "document/selection/DSelectObjects.h"
 #include "document/selection/DSelectTargets.h"
+#include "instruments/dialogs/DTargetInfo.h"
 #include "objects/Target.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
@@ -153,7 +156,13 @@ protected:
 TEST_F(PointSelectionTree, WithoutAModeTheChosenPointIsHighlightedAndNothingIsLeftSelected)
 {
     Choose({"P2"}, true);
+    CString shown;
+    host.AnswerModal<DTargetInfo>([&](DTargetInfo& dialog) {
+        dialog.GetDlgItemText(IDC_TARGET_INFO_POINT, shown);
+        UserActions::Click(dialog, IDOK);
+    });
     job.view.OnKeyDown(VK_F2, 0, kF2Flags);
+    EXPECT_EQ(shown, "P2"); // the chosen point's information
     EXPECT_TRUE(Point(1).IsHighlighted());
     EXPECT_FALSE(Point(0).IsHighlighted());
     EXPECT_FALSE(job.Selection().IsActive());

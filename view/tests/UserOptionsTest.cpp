@@ -9,10 +9,15 @@
 #include "app/CMonsterPropSheet.h"
 #include "app/CTApp.h"
 #include "app/LastCommandWrapper.h"
+#include "document/display/DColorObjectOptions.h"
 #include "document/UserDefaultParameters.h"
 #include "document/display/DShotGraphics.h"
 #include "document/display/Light.h"
 #include "document/display/ShotGraphicsOptions.h"
+#include "objects/DVCDisplayOptions.h"
+#include "olmarek/ColorObOpt.h"
+#include "olmarek/ui/DColorization.h"
+#include "olmarek/ui/OlmarekResources.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CTabCtrl.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -276,6 +281,50 @@ TEST_F(UserOptions, ShotGraphicsOptionsEditTheJobsShotDisplay)
     EXPECT_TRUE(Doc().m_pShotGraphics->IsInactiveOnly());
     EXPECT_EQ(Doc().m_pShotGraphics->m_dDefaultLength, 75.0);
     EXPECT_EQ(Doc().m_pShotGraphics->m_currentColor, RGB(1, 2, 3));
+}
+
+// "Colorized Object Options" edits the job's default colour scale (from the colour bar or its button)
+// and vector-group display options; only the dialog's OK stores them, a cancelled sub-dialog keeps
+// what was there.
+TEST_F(UserOptions, ColorizedObjectOptionsStoreTheJobDefaultsOnlyOnOK)
+{
+    auto openDialog = [&](const std::function<void(DColorObjectOptions&)>& operate) {
+        Run([&](CMonsterPropSheet& sheet) {
+            host.AnswerModal<DColorObjectOptions>(operate);
+            UserActions::Click(*sheet.GetActivePage(), IDC_DISPLAY_COLORIZED);
+            UserActions::Click(sheet, IDCANCEL);
+        });
+    };
+    openDialog([&](DColorObjectOptions& dialog) {
+        host.AnswerModal<DColorization>([&](DColorization& colorization) {
+            UserActions::Type(colorization, olmarek::IDC_COLOR_HIGH_TOLERANCE, "0.25");
+            UserActions::Click(colorization, IDOK);
+        });
+        UserActions::Click(dialog, IDC_COLOR_OBJECT_KEY);
+        host.AnswerModal<DColorization>([&](DColorization& colorization) {
+            UserActions::Type(colorization, olmarek::IDC_COLOR_HIGH_TOLERANCE, "0.5");
+            UserActions::Click(colorization, IDCANCEL);
+        });
+        UserActions::Click(dialog, IDC_COLOR_OBJECT_EDIT);
+        host.AnswerModal<DVCDisplayOptions>([&](DVCDisplayOptions& options) {
+            UserActions::Type(options, IDC_VG_MAGNIFICATION, "50");
+            UserActions::Click(options, IDOK);
+        });
+        UserActions::Click(dialog, IDC_COLOR_OBJECT_VECTOR_OPTIONS);
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(Doc().m_pColorObOpt->m_dHighTolerance, 0.25);
+    EXPECT_EQ(Doc().m_pVectorGroupDisplayOpt->m_dMagnification, 50.0);
+
+    openDialog([&](DColorObjectOptions& dialog) {
+        host.AnswerModal<DVCDisplayOptions>([&](DVCDisplayOptions& options) {
+            UserActions::Type(options, IDC_VG_MAGNIFICATION, "7");
+            UserActions::Click(options, IDOK);
+        });
+        UserActions::Click(dialog, IDC_COLOR_OBJECT_VECTOR_OPTIONS);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(Doc().m_pVectorGroupDisplayOpt->m_dMagnification, 50.0);
 }
 
 // "Reporting": filled from the program's report options; a row limit of 0 keeps the old one.

@@ -5,8 +5,15 @@
 #include "document/CollectionPictures.h"
 #include "objects/PictureItem.h"
 #include "olmarek/CDibSection.h"
+#include "olmarek/LogWrapper.h"
+#include "platform/ui/ScriptedUiHost.h"
 #include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
+#include "view/output/ImageCapture.h"
 #include "view/tests/ViewTestJob.h"
+
+#include <cstdint>
+#include <string>
 
 namespace
 {
@@ -69,4 +76,67 @@ TEST_F(ViewCapture, CaptureGraphicsPictureAddsNamedPicturesToTheActiveCollection
     const CDibSection& image = pictures.GetAt(PictureIndex(1))->GetDibSection();
     ASSERT_EQ(image.GetWidth(), 200);
     EXPECT_TRUE(PictureColorNear(image, job.Screen(Vector(0, 60, 0)), kRed, 2));
+}
+
+TEST_F(ViewCapture, CopyGraphicsPutsTheViewsPictureOnTheClipboardAndLogsIt)
+{
+    platform::ScriptedUiHost host;
+    host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    job.view.SendMessage(WM_COMMAND, ID_EDIT_COPY_GRAPHICS, 0);
+    CDibSection expected;
+    ASSERT_TRUE(job.view.RenderToDibSection(expected, 0));
+    EXPECT_EQ(host.GetClipboardImage(), expected.EncodePng());
+    EXPECT_EQ(job.view.GetStatusText(), "Bitmap copied to clipboard.");
+    const LogWrapper& log = job.document.GetJobLog();
+    ASSERT_GT(log.GetCount(), 0);
+    EXPECT_EQ(log.GetEntry(log.GetCount() - 1).GetTitle(), "Bitmap copied to clipboard.");
+}
+
+namespace
+{
+unsigned LittleEndian(const std::string& bytes, size_t at)
+{
+    return unsigned(std::uint8_t(bytes[at])) | unsigned(std::uint8_t(bytes[at + 1])) << 8 |
+           unsigned(std::uint8_t(bytes[at + 2])) << 16 | unsigned(std::uint8_t(bytes[at + 3])) << 24;
+}
+} // namespace
+
+// "Capture Graphics > To File" writes the format the extension names; a BMP is stored bottom row first,
+// so a point's pixel is found where the view drew it. Formats without an encoder are refused.
+TEST_F(ViewCapture, ImageFilesTakeTheFormatOfTheirExtension)
+{
+    ScratchFolder folder;
+    SetCurrentDoc(&job.document);
+    platform::ScriptedUiHost host;
+    host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    struct Case {
+        const char* name;
+        std::string magic;
+    };
+    for (const Case& c : {Case{"view.png", "\x89PNG"}, Case{"view.JPG", "\xFF\xD8\xFF"}, Case{"view.bmp", "BM"}}) {
+        host.AnswerFile(CString((folder / c.name).c_str()));
+        job.view.SendMessage(WM_COMMAND, ID_FILE_CAPTURE_GRAPHICS_TO_FILE, 0);
+        const std::string bytes = ScratchFolder::Read(folder / c.name);
+        EXPECT_EQ(bytes.substr(0, c.magic.size()), c.magic) << c.name;
+    }
+    const std::string bmp = ScratchFolder::Read(folder / "view.bmp");
+    ASSERT_EQ(LittleEndian(bmp, 18), 200u);
+    ASSERT_EQ(LittleEndian(bmp, 22), 150u);
+    const unsigned stride = 600;
+    ASSERT_EQ(bmp.size(), 54u + stride * 150u);
+    const CPoint red = job.Screen(Vector(80, 0, 0));
+    bool found = false;
+    for (int dy = -2; dy <= 2 && !found; ++dy)
+        for (int dx = -2; dx <= 2 && !found; ++dx) {
+            const size_t at = 54 + size_t(149 - (red.y + dy)) * stride + size_t(red.x + dx) * 3;
+            found = bmp.substr(at, 3) == std::string("\x00\x00\xFF", 3);
+        }
+    EXPECT_TRUE(found);
+
+    host.AnswerFile(CString((folder / "view.gif").c_str()));
+    host.AnswerMessageBox(IDOK, "Unable to save the window contents to a file.");
+    job.view.SendMessage(WM_COMMAND, ID_FILE_CAPTURE_GRAPHICS_TO_FILE, 0);
+    EXPECT_FALSE(SaveViewToImageFile(CString((folder / "missing/view.png").c_str())));
+    host.VerifyAllAnswersUsed();
+    SetCurrentDoc(nullptr);
 }

@@ -1,0 +1,26 @@
+#pragma once
+// The job's CAD source list (one line per imported CAD file, the first for objects not read from a
+// file) for choosing sources. In delete mode nothing is selected at the start, OK reads "Delete", and
+// OK appends the chosen sources' numbers, in list order.
+#include "platform/core/Arrays.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CListBox.h"
+#include "res/resource.h"
+
+class DSourceFilter : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_SOURCE_FILTER;
+    DSourceFilter(const CStringArray& sources, CWnd* parent = nullptr);
+
+    CWordArray m_numbers;
+    bool m_bDeleteMode = false;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    const CStringArray& m_sources;
+    CListBox m_list;
+};

@@ -1,0 +1,261 @@
+#include "view/output/DHover.h"
+
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "objects/Blob.h"
+#include "objects/Container.h"
+#include "objects/GVector.h"
+#include "objects/Target.h"
+#include "objects/VectorContainer.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "olmarek/ui/PersistentWnd.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/DialogTemplate.h"
+#include "view/CTView.h"
+
+namespace
+{
+constexpr const char* kModeSection = "Settings";
+constexpr const char* kModeKey = "HoverMode";
+constexpr const char* kPlacementSection = "Windows";
+constexpr const char* kPlacementKey = "DHover";
+constexpr double kNothing = 1000000.0;
+
+const platform::DialogRegistration hoverDialog(
+    platform::DialogTemplate(DHover::IDD, "Hover", CRect(0, 0, 180, 150))
+        .Radio(IDC_HOVER_AUTO, "Auto")
+        .Radio(IDC_HOVER_POINTS, "Points")
+        .Radio(IDC_HOVER_OBJECTS, "Objects")
+        .Radio(IDC_HOVER_VECTORS, "Vectors")
+        .Static(-1, "Collection:")
+        .Static(IDC_HOVER_COLLECTION, "")
+        .Static(IDC_HOVER_GROUP_LABEL, "Group:")
+        .Static(IDC_HOVER_GROUP, "")
+        .Static(IDC_HOVER_NAME_LABEL, "Target:")
+        .Static(IDC_HOVER_NAME, "")
+        .Static(IDC_HOVER_X_LABEL, "X:")
+        .Static(IDC_HOVER_X, "")
+        .Static(IDC_HOVER_Y_LABEL, "Y:")
+        .Static(IDC_HOVER_Y, "")
+        .Static(IDC_HOVER_Z_LABEL, "Z:")
+        .Static(IDC_HOVER_Z, "")
+        .Static(IDC_HOVER_MAGNITUDE_LABEL, "Mag:")
+        .Static(IDC_HOVER_MAGNITUDE, ""));
+
+constexpr UINT kClearedTexts[] = {IDC_HOVER_COLLECTION, IDC_HOVER_GROUP,      IDC_HOVER_NAME,
+                                  IDC_HOVER_X,          IDC_HOVER_Y,          IDC_HOVER_Z,
+                                  IDC_HOVER_MAGNITUDE,  IDC_HOVER_NAME_LABEL, IDC_HOVER_X_LABEL,
+                                  IDC_HOVER_Y_LABEL,    IDC_HOVER_Z_LABEL,    IDC_HOVER_MAGNITUDE_LABEL};
+
+CString Translated(const char* text)
+{
+    return *text ? BKWLang.Get(text) : CString();
+}
+
+CString Formatted(double value, int places)
+{
+    CString text;
+    text.Format("%.*f", places, AdjustDoubleForRounding(value));
+    return text;
+}
+} // namespace
+
+DHover::DHover(ModelessDialogTracker* tracker) : CDialog(IDD), ModelessDialogHelper(tracker, this)
+{
+    for (UINT id = IDC_HOVER_AUTO; id <= IDC_HOVER_VECTORS; ++id)
+        MapCommand(id, &DHover::OnModeChanged);
+}
+
+BOOL DHover::OnInitDialog()
+{
+    m_groupText.SubclassDlgItem(IDC_HOVER_GROUP, this);
+    m_nameText.SubclassDlgItem(IDC_HOVER_NAME, this);
+    m_collectionText.SubclassDlgItem(IDC_HOVER_COLLECTION, this);
+    CWinApp* app = AfxGetApp();
+    m_mode = app ? int(app->GetProfileInt(kModeSection, kModeKey, modeAuto)) : modeAuto;
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    SetDlgItemText(IDC_HOVER_MAGNITUDE_LABEL, "");
+    return TRUE;
+}
+
+void DHover::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Radio(dx, IDC_HOVER_AUTO, m_mode);
+}
+
+void DHover::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect(kPlacementSection, kPlacementKey, this, 9);
+}
+
+void DHover::OnDestroy()
+{
+    if (CWinApp* app = AfxGetApp())
+        app->WriteProfileInt(kModeSection, kModeKey, m_mode);
+    PersistentWnd::SaveWndRect(kPlacementSection, kPlacementKey, this, 9);
+    CDialog::OnDestroy();
+}
+
+void DHover::PostNcDestroy()
+{
+    CDialog::PostNcDestroy();
+    delete this;
+}
+
+void DHover::OnModeChanged()
+{
+    UpdateData(TRUE);
+    ClearDisplay(false);
+}
+
+bool DHover::UpdateAt(CPoint point)
+{
+    m_lastPosition = point;
+    CTView* view = GetCurrentView();
+    if (!view || !view->GetDocument() || m_mode < modeAuto || m_mode > modeVectors)
+        return false;
+    TargetRef target;
+    BlobRef object;
+    VectorRef vector;
+    Kind best = Kind::none;
+    double bestDistance = kNothing;
+    auto consider = [&](Kind kind, bool found, double distance) {
+        if (found && distance < bestDistance)
+            best = kind, bestDistance = distance;
+    };
+    double distance = kNothing;
+    if (m_mode == modeAuto || m_mode == modePoints) {
+        const bool found = view->PickNearestTarget(point, target, &distance);
+        consider(Kind::point, found, distance);
+    }
+    if (m_mode == modeAuto || m_mode == modeObjects) {
+        distance = kNothing;
+        const bool found = view->PickObjectAt(point, object, RUNTIME_CLASS(Blob), distance);
+        consider(Kind::object, found, distance);
+    }
+    if (m_mode == modeAuto || m_mode == modeVectors) {
+        distance = kNothing;
+        const bool found = view->PickNearestVector(point, vector, &distance);
+        consider(Kind::vector, found, distance);
+    }
+    if (best == Kind::none || bestDistance > kThreshold) {
+        if (ClearDisplay(false))
+            view->PresentFrame();
+        return false;
+    }
+    return ShowAndMark(best, target, object, vector);
+}
+
+bool DHover::ShowAndMark(Kind kind, const TargetRef& target, const BlobRef& object, const VectorRef& vector)
+{
+    CTView* view = GetCurrentView();
+    const bool changed = kind == Kind::point    ? ShowTarget(target)
+                         : kind == Kind::object ? ShowObject(object)
+                                                : ShowVector(vector);
+    if (!changed)
+        return true;
+    view->PresentFrame();
+    if (kind == Kind::point)
+        view->MarkPoint(target);
+    else if (kind == Kind::object)
+        view->MarkObjectEdges(object);
+    else
+        view->MarkVector(vector);
+    return true;
+}
+
+bool DHover::ShowTarget(const TargetRef& target)
+{
+    if (m_shown == Kind::point && m_target == target)
+        return false;
+    CTDoc* document = GetCurrentDoc();
+    CollectionArray& database = document->GetDatabase();
+    SetDlgItemText(IDC_HOVER_COLLECTION, database.GetCollection(target)->GetName());
+    SetDlgItemText(IDC_HOVER_GROUP, database.GetTargetGroup(target)->GetName());
+    Target* point = database.GetTarget(target);
+    SetDlgItemText(IDC_HOVER_NAME, point->GetName());
+    Vector working;
+    document->ToWorking(*point->GetPosition(), working);
+    SetCoordinates(working);
+    SetLabels("Group:", "Target:", "X", "Y", "Z", "");
+    SetDlgItemText(IDC_HOVER_MAGNITUDE, "");
+    m_target = target;
+    m_shown = Kind::point;
+    return true;
+}
+
+bool DHover::ShowObject(const BlobRef& object)
+{
+    if (m_shown == Kind::object && m_object == object)
+        return false;
+    CollectionArray& database = GetCurrentDoc()->GetDatabase();
+    SetDlgItemText(IDC_HOVER_COLLECTION, database.GetCollection(object)->GetName());
+    Blob* blob = database.GetBlob(object);
+    SetDlgItemText(IDC_HOVER_GROUP, blob->GetName());
+    SetDlgItemText(IDC_HOVER_NAME, blob->GetTypeNameTranslated());
+    for (UINT id : {IDC_HOVER_X, IDC_HOVER_Y, IDC_HOVER_Z, IDC_HOVER_MAGNITUDE})
+        SetDlgItemText(id, "");
+    SetLabels("Object:", "Type:", "", "", "", "");
+    m_object = object;
+    m_shown = Kind::object;
+    return true;
+}
+
+bool DHover::ShowVector(const VectorRef& vector)
+{
+    if (m_shown == Kind::vector && m_vector == vector)
+        return false;
+    CTDoc* document = GetCurrentDoc();
+    CollectionArray& database = document->GetDatabase();
+    SetDlgItemText(IDC_HOVER_COLLECTION, database.GetCollection(vector)->GetName());
+    SetDlgItemText(IDC_HOVER_GROUP, database.GetVectorGroup(vector)->GetName());
+    GVector* shown = database.GetVector(vector);
+    SetDlgItemText(IDC_HOVER_NAME, shown->m_name);
+    Vector components;
+    document->ToWorkingRot(shown->m_vector, components);
+    SetCoordinates(components);
+    SetDlgItemText(IDC_HOVER_MAGNITUDE, Formatted(shown->GetSignedLength(), document->m_nDecimalPlaces));
+    SetLabels("Group:", "Vector:", "dX:", "dY:", "dZ:", "Mag:");
+    m_vector = vector;
+    m_shown = Kind::vector;
+    return true;
+}
+
+bool DHover::ClearDisplay(bool force)
+{
+    if (m_shown == Kind::none && !force)
+        return false;
+    m_shown = Kind::none;
+    m_target = TargetRef();
+    m_object = BlobRef();
+    m_vector = VectorRef();
+    for (UINT id : kClearedTexts)
+        SetDlgItemText(id, "");
+    return true;
+}
+
+void DHover::SetCoordinates(const Vector& values)
+{
+    const int places = GetCurrentDoc()->m_nDecimalPlaces;
+    SetDlgItemText(IDC_HOVER_X, Formatted(values.x, places));
+    SetDlgItemText(IDC_HOVER_Y, Formatted(values.y, places));
+    SetDlgItemText(IDC_HOVER_Z, Formatted(values.z, places));
+}
+
+void DHover::SetLabels(const char* group, const char* name, const char* x, const char* y, const char* z,
+                       const char* magnitude)
+{
+    SetDlgItemText(IDC_HOVER_GROUP_LABEL, Translated(group));
+    SetDlgItemText(IDC_HOVER_NAME_LABEL, Translated(name));
+    SetDlgItemText(IDC_HOVER_X_LABEL, Translated(x));
+    SetDlgItemText(IDC_HOVER_Y_LABEL, Translated(y));
+    SetDlgItemText(IDC_HOVER_Z_LABEL, Translated(z));
+    SetDlgItemText(IDC_HOVER_MAGNITUDE_LABEL, Translated(magnitude));
+}

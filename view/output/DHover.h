@@ -1,0 +1,57 @@
+#pragma once
+// "Hover": a modeless read-out that follows the mouse over the 3-D view and shows the nearest point,
+// object or vector (by its mode: 0 any, 1 points, 2 objects, 3 vectors) within 20 pixels, with its
+// collection, names and working-frame coordinates, and marks it in the view.
+#include "document/BlobRef.h"
+#include "objects/TargetRef.h"
+#include "objects/VectorRef.h"
+#include "olmarek/ui/CForceFitStatic.h"
+#include "olmarek/ui/ModelessDialogHelper.h"
+#include "platform/ui/CDialog.h"
+#include "res/resource.h"
+
+class DHover : public CDialog, public ModelessDialogHelper
+{
+public:
+    static constexpr UINT IDD = IDD_HOVER;
+    enum Mode { modeAuto = 0, modePoints = 1, modeObjects = 2, modeVectors = 3 };
+    static constexpr double kThreshold = 20.0;
+
+    explicit DHover(ModelessDialogTracker* tracker);
+
+    // Shows and marks what lies under the window point of the current view; false when nothing
+    // near enough was found (the display is then cleared).
+    bool UpdateAt(CPoint point);
+    // Each fills the display for one item; false, nothing changed, when it is already shown.
+    bool ShowTarget(const TargetRef& target);
+    bool ShowObject(const BlobRef& object);
+    bool ShowVector(const VectorRef& vector);
+    // Empties the display; false when nothing was shown and not forced.
+    bool ClearDisplay(bool force);
+
+    int GetMode() const { return m_mode; }
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
+    void PostNcDestroy() override;
+
+private:
+    enum class Kind { none, point, object, vector };
+    void OnModeChanged();
+    // Shows the candidate of its kind and marks it; false when the kind found nothing.
+    bool ShowAndMark(Kind kind, const TargetRef& target, const BlobRef& object, const VectorRef& vector);
+    void SetCoordinates(const Vector& values);
+    void SetLabels(const char* group, const char* name, const char* x, const char* y, const char* z,
+                   const char* magnitude);
+
+    CPoint m_lastPosition;
+    TargetRef m_target;
+    BlobRef m_object;
+    VectorRef m_vector;
+    Kind m_shown = Kind::none;
+    int m_mode = modeAuto;
+    CForceFitStatic m_groupText, m_nameText, m_collectionText;
+};

@@ -1,0 +1,42 @@
+// The colour-map legends of the view: one pass places the bars in the scene, the overlay pass of the
+// same frame writes their texts; both walk the shown objects in the same order.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/PolySurf.h"
+#include "objects/VectorContainer.h"
+#include "view/CTView.h"
+#include "view/render/Painter2D.h"
+#include "view/render/RenderContext2D.h"
+
+void CTView::ForEachShownLegend(const std::function<void(ColorObVX&, bool percentages, bool fractions)>& visit)
+{
+    CollectionArray& database = GetDocument()->GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        CollectionBlobs& objects = database.GetAt(c)->GetBlobs();
+        for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+            Blob* object = objects.GetAt(i);
+            if (!IsObjectShown(object))
+                continue;
+            if (auto* vectors = DYNAMIC_DOWNCAST(VectorContainer, object); vectors && vectors->m_bShowColorBar)
+                visit(vectors->GetColorScale(), vectors->m_bShowPercentages, vectors->m_bShowFractions);
+            else if (auto* mesh = DYNAMIC_DOWNCAST(PolySurf, object);
+                     mesh && mesh->IsColorMapped() && mesh->IsLegendShownInView())
+                visit(mesh->GetColorLegend(), mesh->AreLegendPercentagesShown(), mesh->AreLegendFractionsShown());
+        }
+    }
+}
+
+void CTView::DrawLegendBars(const RenderContext2D& context)
+{
+    int column = 0;
+    ForEachShownLegend([&](ColorObVX& legend, bool, bool) { legend.DrawBar(*this, context, column++); });
+}
+
+void CTView::DrawLegendTexts(render::Painter2D& painter, const RenderContext2D& context)
+{
+    ForEachShownLegend([&](ColorObVX& legend, bool percentages, bool fractions) {
+        legend.DrawLabels(painter, context, percentages, fractions);
+    });
+}
