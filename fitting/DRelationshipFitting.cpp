@@ -16,8 +16,6 @@
 
 namespace
 {
-constexpr UINT kAllowControls[6] = {IDC_RELFIT_ALLOW_X,  IDC_RELFIT_ALLOW_Y,  IDC_RELFIT_ALLOW_Z,
-                                    IDC_RELFIT_ALLOW_RX, IDC_RELFIT_ALLOW_RY, IDC_RELFIT_ALLOW_RZ};
 // Off while a fit runs or the transform dialog is open.
 constexpr UINT kLockedControls[] = {IDC_RELFIT_RUN,       IDC_RELFIT_RUN_DIRECT,    IDOK,
                                     IDCANCEL,             IDC_RELFIT_REPORT,        IDC_RELFIT_MOVE_MANUALLY,
@@ -91,7 +89,7 @@ void DRelationshipFitting::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     for (int i = 0; i < 6; ++i)
-        DDX_Check(dx, int(kAllowControls[i]), m_allow[i]);
+        DDX_Check(dx, int(IDC_RELFIT_ALLOW[i]), m_allow[i]);
     DDX_Radio(dx, IDC_RELFIT_ABOUT_ORIGIN, m_aboutCentroid);
     DDX_Check(dx, IDC_RELFIT_SHOW_STEPS, m_showSteps);
 }
