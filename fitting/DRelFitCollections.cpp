@@ -121,6 +121,8 @@ void DRelFitCollections::FillCollectionList()
 
 void DRelFitCollections::FillRelationshipList()
 {
+    // A manual move or a restore leaves the moved relationships to be evaluated again.
+    m_fit->EvaluateRelationships(false);
     m_fillingRelationships = true;
     m_relationshipList.DeleteAllItems();
     m_rowRefs.clear();

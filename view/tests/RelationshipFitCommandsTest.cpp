@@ -3,6 +3,7 @@
 // logs the placement, Cancel puts everything back.
 #include "olmarek/LogWrapper.h"
 #include "document/selection/SelectionWrapper.h"
+#include "document/transform/DTrans.h"
 #include "fitting/DRelFitColDOFProp.h"
 #include "fitting/DRelFitCollections.h"
 #include "fitting/DRelationshipFitting.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -250,6 +252,28 @@ TEST_F(CollectionFit, LockedComponentsKeepTheirValueAndRestoreUndoesOneCollectio
         platform::UserActions::Click(dialog, IDOK);
     });
     EXPECT_EQ(LogLines("Relationship Fit Accepted.").at(4), "       Degrees of Freedom: - - Z, - - -");
+}
+
+TEST_F(CollectionFit, MoveManuallyMovesTheCollectionAndTheListsFollow)
+{
+    MoveCollections([&](DRelFitCollections& dialog) {
+        host.AnswerMenu(ID_RELFIT_COLLECTION_MOVE_MANUALLY);
+        dialog.GetCollectionList().OnRClick(CPoint(0, 0), 1, 0);
+        platform::EventLoop::Get().PumpWaiting();
+        auto* move = dynamic_cast<DTrans*>(dialog.GetFit().GetBody(1).GetDlg());
+        ASSERT_NE(move, nullptr);
+        CString title;
+        move->GetWindowText(title);
+        EXPECT_EQ(title, CString("B"));
+        const Vector before = *moved->GetTargets()[0].GetPosition();
+        platform::UserActions::Type(*move, IDC_TRANS_Z, "5");
+        platform::UserActions::Click(*move, IDOK);
+        EXPECT_LT((*moved->GetTargets()[0].GetPosition() - (before + Vector(0, 0, 5))).Length(), 1e-9);
+        EXPECT_EQ(dialog.GetCollectionList().GetItemText(1, 3), CString("5.0000"));
+        // The relationship row shows the residuals of the new placement.
+        EXPECT_GT(std::atof(dialog.GetRelationshipList().GetItemText(1, 2)), 4.0);
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
 }
 
 TEST_F(CollectionFit, AHeaderRowSwitchesItsCollectionsRelationshipsAndStaysAsSet)
