@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "fitting/RelationshipPopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/MathHelpers.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/DialogTemplate.h"
 #include "relationships/Relationship.h"
 #include "relationships/RelationshipWrapper.h"
-#include "res/resource.h"
 
 #include <cstdio>
 
@@ -56,7 +56,7 @@ DRelFitCollections::DRelFitCollections(CTDoc& doc, const BKWObArray<CollectionRe
     MapCommand(IDC_RELFIT_RUN_DIRECT, [this] { Run(true); });
     for (UINT id : {ID_RELFIT_COLLECTION_RESTORE, ID_RELFIT_COLLECTION_MOVE_MANUALLY, ID_RELFIT_COLLECTION_DOF})
         MapCommand(id, [this, id] { RunCollectionCommand(id); });
-    for (UINT id : {ID_PROPERTIES, ID_TOLERANCE, ID_FIT_CONSTRAINTS, ID_OUTLIER_REJECTION})
+    for (UINT id : relpop::kCommands)
         MapCommand(id, [this, id] { RunRelationshipCommand(id); });
 }
 
@@ -277,29 +277,14 @@ void DRelFitCollections::ShowRelationshipMenu(CPoint screenPoint, int row)
     if (!RelationshipOfRow(row))
         return;
     m_contextRelationship = row;
-    CMenu menu;
-    menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING, ID_PROPERTIES, BKWLang.Get("Properties"));
-    menu.AppendMenu(MF_STRING, ID_TOLERANCE, BKWLang.Get("Tolerance"));
-    menu.AppendMenu(MF_STRING, ID_FIT_CONSTRAINTS, BKWLang.Get("Fit Constraints"));
-    menu.AppendMenu(MF_STRING, ID_OUTLIER_REJECTION, BKWLang.Get("Outlier Rejection"));
-    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
+    relpop::Show(*this, screenPoint);
 }
 
 void DRelFitCollections::RunRelationshipCommand(UINT command)
 {
     Relationship* relationship = RelationshipOfRow(m_contextRelationship);
-    if (!relationship)
-        return;
-    switch (command) {
-    case ID_PROPERTIES: relationship->ShowProperties(); break;
-    case ID_TOLERANCE: relationship->EditTolerance(); break;
-    case ID_FIT_CONSTRAINTS: relationship->EditFitConstraints(); break;
-    case ID_OUTLIER_REJECTION: relationship->EditOutlierRejection(); break;
-    default: return;
-    }
-    relationship->Evaluate();
-    FillRelationshipList();
+    if (relationship && relpop::Run(*relationship, command))
+        FillRelationshipList();
 }
 
 void DRelFitCollections::OnOK()

@@ -2,7 +2,9 @@
 
 #include "olmarek/GenVec.h"
 #include "olmarek/MathHelpers.h"
+#include "olmarek/OptimizationParameters.h"
 #include "olmarek/SeriesStatistics.h"
+#include "olmarek/SystemSolver.h"
 #include "relationships/Relationship.h"
 
 namespace relfit
@@ -20,6 +22,18 @@ Transform MotionFromParameters(const Transform& start, const BYTE (&free)[6], co
     motion.SetTranslation(translation);
     motion.SetRotation(rotation);
     return motion;
+}
+
+void AppendParameters(SystemSolver& solver, std::size_t& next, const double (&start)[6], const BYTE (&free)[6],
+                      const OptimizationParameters& steps)
+{
+    for (int i = 0; i < 6; ++i) {
+        if (!free[i])
+            continue;
+        solver.m_parameters[next] = start[i];
+        solver.m_perturbations[next] = i < 3 ? steps.m_lengthPerturbation : steps.m_angularPerturbation;
+        ++next;
+    }
 }
 
 CString DegreesOfFreedomLine(const BYTE (&free)[6])

@@ -181,15 +181,8 @@ bool RelFitWrapper::Fit(bool direct)
     Vector translation = m_startMotion.GetTranslation(), rotation;
     m_startMotion.GetRotation(rotation);
     const double start[6] = {translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z};
-    const OptimizationParameters& steps = *m_doc.m_optimizationParameters;
-    int p = 0;
-    for (int i = 0; i < 6; ++i) {
-        if (!m_free[i])
-            continue;
-        system.m_parameters[std::size_t(p)] = start[i];
-        system.m_perturbations[std::size_t(p)] = i < 3 ? steps.m_lengthPerturbation : steps.m_angularPerturbation;
-        ++p;
-    }
+    std::size_t next = 0;
+    relfit::AppendParameters(system, next, start, m_free, *m_doc.m_optimizationParameters);
     if (direct)
         system.SolveHookeAndJeeves();
     else

@@ -138,8 +138,7 @@ bool RelationshipFitUsingCollections::Fit(bool direct)
     if (!CountProblemSize(parameters, equations))
         return false;
     system.Prepare(equations, parameters);
-    const OptimizationParameters& steps = *m_doc.m_optimizationParameters;
-    std::size_t p = 0;
+    std::size_t next = 0;
     for (auto& body : m_bodies) {
         if (!body->IsMoving())
             continue;
@@ -147,13 +146,7 @@ bool RelationshipFitUsingCollections::Fit(bool direct)
         Vector translation, rotation;
         body->m_startMotion.GetTranslationRotation(translation, rotation);
         const double start[6] = {translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z};
-        for (int i = 0; i < 6; ++i) {
-            if (!body->m_free[i])
-                continue;
-            system.m_parameters[p] = start[i];
-            system.m_perturbations[p] = i < 3 ? steps.m_lengthPerturbation : steps.m_angularPerturbation;
-            ++p;
-        }
+        relfit::AppendParameters(system, next, start, body->m_free, *m_doc.m_optimizationParameters);
     }
     if (direct)
         system.SolveHookeAndJeeves();

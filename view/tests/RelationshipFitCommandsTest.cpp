@@ -283,6 +283,7 @@ TEST_F(CollectionFit, AHeaderRowSwitchesItsCollectionsRelationshipsAndStaysAsSet
         ASSERT_EQ(list.GetItemCount(), 2); // header of A, then G2G
         EXPECT_EQ(list.GetItemText(0, 1), CString("A"));
         EXPECT_EQ(list.GetItemText(1, 1), CString("  G2G"));
+        list.OnRClick(CPoint(0, 0), 0, 0); // a header row has no menu
         list.OnCheckChange(0, FALSE);
         Relationship& relationship = *job.collection->GetRelationships().GetAt(0);
         EXPECT_FALSE(relationship.IsIncludedInFit());
