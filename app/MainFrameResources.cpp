@@ -1,5 +1,6 @@
 // The main frame's resources: the main menu and the drop-down menus of its tool bar buttons, the two
 // tool bars, the accelerator table and the strings of its commands and status panes.
+#include "fitting/RelationshipFittingIds.h"
 #include "platform/ui/AcceleratorTable.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/MenuTemplate.h"
@@ -313,7 +314,11 @@ const platform::MenuRegistration mainMenu(
                                   MenuItem(ID_RELATIONSHIP_POINT_TO_OBJECT, "Point to Object"),
                                   MenuItem(ID_RELATIONSHIP_POINTS_TO_OBJECTS, "Points to Objects"),
                                   MenuItem(ID_RELATIONSHIP_GROUPS_TO_OBJECTS, "Groups to Objects"),
-                                  MenuItem(ID_RELATIONSHIP_CLOUDS_TO_OBJECTS, "Point Clouds to Objects")}),
+                                  MenuItem(ID_RELATIONSHIP_CLOUDS_TO_OBJECTS, "Point Clouds to Objects"),
+                                  MenuSeparator(),
+                                  MenuItem(ID_RELATIONSHIP_MOVE_OBJECTS, "Move Objects  by Minimizing Relationships"),
+                                  MenuItem(ID_RELATIONSHIP_MOVE_COLLECTIONS,
+                                           "Move Collections by Minimizing Relationships")}),
      MenuPopup("&Query",
                {MenuItem(ID_QUERY_FRAME_TO_FRAME, "Frame to Frame"),
                 MenuItem(ID_QUERY_OBJECT_TO_OBJECT_DIRECTION, "Object to Object Direction"),

@@ -163,6 +163,8 @@ public:
     // Asks for the name of a new collection (proposing the next free one) and whether it becomes the
     // active collection; on OK adds it as the last collection without filing it in a folder.
     bool NewCollection();
+    // The modal collection fit of the picked collections.
+    void MoveCollectionsByRelationships(const BKWObArray<CollectionRef>& collections);
     // Quick report of one item; false when the item has no report table or it could not be generated.
     bool QuickReportItem(DatabaseItem* item, int first, int second);
     // An object by collection name (blank: the active collection), object name and kind.

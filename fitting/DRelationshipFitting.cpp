@@ -3,12 +3,12 @@
 #include "document/CTDoc.h"
 #include "document/transform/DTrans.h"
 #include "fitting/FitDOFOpts.h"
+#include "fitting/RelationshipPopup.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CDataExchange.h"
-#include "platform/ui/CMenu.h"
 #include "platform/ui/DialogTemplate.h"
 #include "relationships/DAutoRelationshipWeighting.h"
 #include "relationships/Relationship.h"
@@ -16,8 +16,6 @@
 
 namespace
 {
-constexpr UINT kAllowControls[6] = {IDC_RELFIT_ALLOW_X,  IDC_RELFIT_ALLOW_Y,  IDC_RELFIT_ALLOW_Z,
-                                    IDC_RELFIT_ALLOW_RX, IDC_RELFIT_ALLOW_RY, IDC_RELFIT_ALLOW_RZ};
 // Off while a fit runs or the transform dialog is open.
 constexpr UINT kLockedControls[] = {IDC_RELFIT_RUN,       IDC_RELFIT_RUN_DIRECT,    IDOK,
                                     IDCANCEL,             IDC_RELFIT_REPORT,        IDC_RELFIT_MOVE_MANUALLY,
@@ -80,7 +78,7 @@ DRelationshipFitting::DRelationshipFitting(CTDoc& doc, RelationshipWrapper& rela
     MapCommand(IDC_RELFIT_NORMALIZE, [this] { OnNormalizeWeighting(); });
     for (UINT id : {IDC_RELFIT_ALLOW_RX, IDC_RELFIT_ALLOW_RY, IDC_RELFIT_ALLOW_RZ})
         MapCommand(id, [this] { OnRotationClicked(); });
-    for (UINT id : {ID_PROPERTIES, ID_TOLERANCE, ID_FIT_CONSTRAINTS, ID_OUTLIER_REJECTION})
+    for (UINT id : relpop::kCommands)
         MapCommand(id, [this, id] { RunRelationshipCommand(id); });
 }
 
@@ -91,7 +89,7 @@ void DRelationshipFitting::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     for (int i = 0; i < 6; ++i)
-        DDX_Check(dx, int(kAllowControls[i]), m_allow[i]);
+        DDX_Check(dx, int(IDC_RELFIT_ALLOW[i]), m_allow[i]);
     DDX_Radio(dx, IDC_RELFIT_ABOUT_ORIGIN, m_aboutCentroid);
     DDX_Check(dx, IDC_RELFIT_SHOW_STEPS, m_showSteps);
 }
@@ -214,29 +212,15 @@ void DRelationshipFitting::OnNormalizeWeighting()
 void DRelationshipFitting::ShowRelationshipMenu(CPoint screenPoint, int relationship)
 {
     m_contextRelationship = relationship;
-    CMenu menu;
-    menu.CreatePopupMenu();
-    menu.AppendMenu(MF_STRING, ID_PROPERTIES, BKWLang.Get("Properties"));
-    menu.AppendMenu(MF_STRING, ID_TOLERANCE, BKWLang.Get("Tolerance"));
-    menu.AppendMenu(MF_STRING, ID_FIT_CONSTRAINTS, BKWLang.Get("Fit Constraints"));
-    menu.AppendMenu(MF_STRING, ID_OUTLIER_REJECTION, BKWLang.Get("Outlier Rejection"));
-    menu.TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, this);
+    relpop::Show(*this, screenPoint);
 }
 
 void DRelationshipFitting::RunRelationshipCommand(UINT command)
 {
     if (m_contextRelationship < 0 || m_contextRelationship >= m_relationships.GetCount())
         return;
-    Relationship* relationship = m_relationships.GetAt(m_contextRelationship);
-    switch (command) {
-    case ID_PROPERTIES: relationship->ShowProperties(); break;
-    case ID_TOLERANCE: relationship->EditTolerance(); break;
-    case ID_FIT_CONSTRAINTS: relationship->EditFitConstraints(); break;
-    case ID_OUTLIER_REJECTION: relationship->EditOutlierRejection(); break;
-    default: return;
-    }
-    relationship->Evaluate();
-    FillList();
+    if (relpop::Run(*m_relationships.GetAt(m_contextRelationship), command))
+        FillList();
 }
 
 void DRelationshipFitting::OnOK()

@@ -20,9 +20,26 @@ inline constexpr UINT IDC_RELFIT_ALLOW_Z = 4675;
 inline constexpr UINT IDC_RELFIT_ALLOW_RX = 4676;
 inline constexpr UINT IDC_RELFIT_ALLOW_RY = 4677;
 inline constexpr UINT IDC_RELFIT_ALLOW_RZ = 4678;
+// The six freedoms in the order X, Y, Z, Rx, Ry, Rz.
+inline constexpr UINT IDC_RELFIT_ALLOW[6] = {IDC_RELFIT_ALLOW_X,  IDC_RELFIT_ALLOW_Y,  IDC_RELFIT_ALLOW_Z,
+                                             IDC_RELFIT_ALLOW_RX, IDC_RELFIT_ALLOW_RY, IDC_RELFIT_ALLOW_RZ};
 inline constexpr UINT IDC_RELFIT_ABOUT_ORIGIN = 4876;
 inline constexpr UINT IDC_RELFIT_ABOUT_CENTROID = 4877;
 // "Auto Relationship Weighting Modes": by equation count (4876) or also by tolerance width (4877).
 inline constexpr UINT IDD_AUTO_RELATIONSHIP_WEIGHTING = 922;
 inline constexpr UINT IDC_AUTO_WEIGHT_BY_COUNT = 4876;
 inline constexpr UINT IDC_AUTO_WEIGHT_BY_TOLERANCE = 4877;
+// Relationships menu: the two moves that minimise relationships.
+inline constexpr UINT ID_RELATIONSHIP_MOVE_OBJECTS = 33058;
+inline constexpr UINT ID_RELATIONSHIP_MOVE_COLLECTIONS = 33361;
+// "Move Collections to Minimize Relationships": one motion per collection.
+inline constexpr UINT IDD_RELFIT_COLLECTIONS = 409;
+inline constexpr UINT IDC_RELFIT_COLLECTION_LIST = 4587;
+inline constexpr UINT IDC_RELFIT_COLLECTION_RELATIONSHIPS = 4590;
+inline constexpr UINT IDC_RELFIT_COLLECTION_SUMMARY = 4906;
+// Its collection pop-up "ColPop".
+inline constexpr UINT ID_RELFIT_COLLECTION_DOF = 32879;
+inline constexpr UINT ID_RELFIT_COLLECTION_MOVE_MANUALLY = 32880;
+inline constexpr UINT ID_RELFIT_COLLECTION_RESTORE = 32881;
+// "Degrees of Freedom" of one collection; its freedoms and radios are those of dialog 489.
+inline constexpr UINT IDD_RELFIT_COLLECTION_DOF = 408;

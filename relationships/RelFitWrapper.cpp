@@ -15,6 +15,7 @@
 #include "olmarek/VectorArray.h"
 #include "olmarek/ui/ProcessWaitingMessages.h"
 #include "platform/ui/CWaitCursor.h"
+#include "relationships/RelFitMotion.h"
 #include "relationships/Relationship.h"
 #include "relationships/RelationshipWrapper.h"
 
@@ -25,24 +26,6 @@ namespace
 double Rounded(double value)
 {
     return AdjustDoubleForRounding(value);
-}
-
-// The relationship's unweighted fit residuals.
-std::vector<double> ResidualComponents(const Relationship& relationship)
-{
-    std::vector<double> components;
-    const GenVec& residuals = relationship.GetResiduals();
-    for (int k = 0; k < residuals.GetSize(); ++k)
-        components.push_back(residuals[k]);
-    return components;
-}
-
-GenVec ToGenVec(const std::vector<double>& values)
-{
-    GenVec vector(int(values.size()));
-    for (std::size_t i = 0; i < values.size(); ++i)
-        vector[int(i)] = values[i];
-    return vector;
 }
 } // namespace
 
@@ -160,17 +143,7 @@ void RelFitWrapper::ApplyMotion(const Transform& motion)
 
 Transform RelFitWrapper::MotionFromParameters(const double* parameters) const
 {
-    Vector translation = m_startMotion.GetTranslation(), rotation;
-    m_startMotion.GetRotation(rotation);
-    double* components[6] = {&translation.x, &translation.y, &translation.z, &rotation.x, &rotation.y, &rotation.z};
-    for (int i = 0; i < 6; ++i) {
-        if (m_free[i])
-            *components[i] = *parameters++;
-    }
-    Transform motion;
-    motion.SetTranslation(translation);
-    motion.SetRotation(rotation);
-    return motion;
+    return relfit::MotionFromParameters(m_startMotion, m_free, parameters);
 }
 
 bool RelFitWrapper::WriteResiduals(double* residuals)
@@ -208,15 +181,8 @@ bool RelFitWrapper::Fit(bool direct)
     Vector translation = m_startMotion.GetTranslation(), rotation;
     m_startMotion.GetRotation(rotation);
     const double start[6] = {translation.x, translation.y, translation.z, rotation.x, rotation.y, rotation.z};
-    const OptimizationParameters& steps = *m_doc.m_optimizationParameters;
-    int p = 0;
-    for (int i = 0; i < 6; ++i) {
-        if (!m_free[i])
-            continue;
-        system.m_parameters[std::size_t(p)] = start[i];
-        system.m_perturbations[std::size_t(p)] = i < 3 ? steps.m_lengthPerturbation : steps.m_angularPerturbation;
-        ++p;
-    }
+    std::size_t next = 0;
+    relfit::AppendParameters(system, next, start, m_free, *m_doc.m_optimizationParameters);
     if (direct)
         system.SolveHookeAndJeeves();
     else
@@ -237,18 +203,14 @@ void RelFitWrapper::BuildReport()
         const Relationship* relationship = m_relationships.GetAt(i);
         if (!relationship->IsActiveInFit() || relationship->GetResiduals().GetSize() == 0)
             continue;
-        const std::vector<double> components = ResidualComponents(*relationship);
-        all.insert(all.end(), components.begin(), components.end());
-        const GenVec values = ToGenVec(components);
+        relfit::AppendResiduals(*relationship, all);
+        const GenVec& values = relationship->GetResiduals();
         CString line;
         line.Format("%s  %.*f  %.*f", relationship->GetName().GetString(), decimals, Rounded(values.AbsMax()),
                     decimals, Rounded(values.RMS()));
         m_relationshipLines.Add(line);
     }
-    const GenVec everything = ToGenVec(all);
-    m_equationsLine.Format("Equations: %d, Max Obj: %.*f, RMS Obj: %.*f", int(all.size()), decimals,
-                           Rounded(all.empty() ? 0.0 : everything.AbsMax()), decimals,
-                           Rounded(all.empty() ? 0.0 : everything.RMS()));
+    m_equationsLine = relfit::ObjectiveLine(all, decimals);
     Vector translation, rotation;
     GetMotionInRotationFrame().GetTranslationRotation(translation, rotation);
     m_translationLine.Format("Translation:  X %.*f, Y %.*f, Z %.*f", decimals, Rounded(translation.x), decimals,
@@ -267,19 +229,12 @@ void RelFitWrapper::Accept()
             blob->RestoreInstrumentAssociation();
         }
     }
-    const char* names[6] = {"X", "Y", "Z", "Rx", "Ry", "Rz"};
-    const char* shown[6];
-    for (int i = 0; i < 6; ++i)
-        shown[i] = m_free[i] ? names[i] : "-";
-    CString freedom;
-    freedom.Format("Degrees of Freedom: %s %s %s, %s %s %s", shown[0], shown[1], shown[2], shown[3], shown[4],
-                   shown[5]);
     CStringArray lines;
     lines.Add(BKWLang.Get("Moved objects by Minimizing Relationships."));
     lines.Add(m_equationsLine);
     lines.Add(m_translationLine);
     lines.Add(m_rotationLine);
-    lines.Add(freedom);
+    lines.Add(relfit::DegreesOfFreedomLine(m_free));
     lines.Add("");
     lines.Append(m_relationshipLines);
     lines.Add("");

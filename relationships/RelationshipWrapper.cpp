@@ -282,8 +282,9 @@ void RelationshipWrapper::ForgetReportWindow(CWnd* window)
         m_reportWindows.erase(found);
 }
 
-bool RelationshipWrapper::FitWithDialog(const BKWObArray<BlobRef>& objects, const BKWObArray<InstrumentRef>& instruments,
-                                        const FitDOFOpts& motion, Transform& result)
+bool RelationshipWrapper::MinimizeRelationships(const BKWObArray<BlobRef>& objects,
+                                                const BKWObArray<InstrumentRef>& instruments,
+                                                const FitDOFOpts* options, Transform* result)
 {
     if (objects.GetSize() == 0 && instruments.GetSize() == 0) {
         AfxMessageBox(BKWLang.Get("Selection list empty!  Nothing to move."));
@@ -292,10 +293,11 @@ bool RelationshipWrapper::FitWithDialog(const BKWObArray<BlobRef>& objects, cons
     CTDoc* doc = GetCurrentDoc();
     if (!doc)
         return false;
-    DRelationshipFitting dialog(*doc, *this, objects, instruments, &motion);
+    DRelationshipFitting dialog(*doc, *this, objects, instruments, options);
     DlgFontCode::PreModalWithFont(&dialog, DRelationshipFitting::IDD);
     if (dialog.DoModal() != IDOK)
         return false;
-    result = dialog.GetResultMotion();
+    if (result)
+        *result = dialog.GetResultMotion();
     return true;
 }

@@ -14,6 +14,7 @@
 #include "document/CollectionInstruments.h"
 #include "document/ProgramRights.h"
 #include "document/selection/SelectionWrapper.h"
+#include "fitting/RelationshipFittingIds.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "platform/archive/CArchive.h"
@@ -403,7 +404,7 @@ TEST_F(SecurityPage, CommandsNeedingAMissingRightAreRefusedAndDoNothing)
           ID_EDIT_COPY_POINT_TO_POINT_DELTA, ID_EDIT_MOVE_DRAG, ID_EDIT_MOVE_POINT_TO_POINT_DELTA,
           ID_EDIT_MOVE_INSTRUMENT_UPDATES, ID_EDIT_MOVE_6D_INSTRUMENT_UPDATES,
           ID_EDIT_MOVE_6D_MULTIPLE_INSTRUMENT_UPDATES, ID_EDIT_MOVE_GUIDE_6D, ID_EDIT_SCALE_OBJECTS,
-          ID_EDIT_RELOCATE_OBJECTS}) {
+          ID_EDIT_RELOCATE_OBJECTS, ID_RELATIONSHIP_MOVE_OBJECTS}) {
         host.AnswerMessageBox(IDOK, kDenied);
         View().SendMessage(WM_COMMAND, command, 0);
         EXPECT_FALSE(job.m_pSelection->IsActive()) << command;

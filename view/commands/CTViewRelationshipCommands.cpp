@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
+#include "fitting/RelationshipFittingIds.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/AskUser.h"
@@ -19,9 +20,17 @@
 #include "res/resource.h"
 #include "surfacing/SurfProjOpts.h"
 #include "view/CTView.h"
+#include "view/commands/ModeCommand.h"
 
 namespace
 {
+// The moves that minimise relationships only start their modes; moving objects needs its right.
+constexpr ModeCommand kMoveCommands[] = {
+    {ID_RELATIONSHIP_MOVE_OBJECTS, SelectionMode::RelationshipsMoveObjectsByMinimizingRelationships,
+     SecurityRight::MoveObjects},
+    {ID_RELATIONSHIP_MOVE_COLLECTIONS, SelectionMode::RelationshipsMoveCollectionsByMinimizingRelationships},
+};
+
 // The default name made unique in the active collection (trailing number incremented), then
 // confirmed or changed by the operator; false on Cancel.
 bool AskRelationshipName(CTDoc& doc, const char* defaultName, CString& name)
@@ -41,6 +50,7 @@ bool AskProjectionOptions(CTDoc& doc, SurfProjOpts& options)
 
 void CTView::MapRelationshipCommands()
 {
+    MapModeCommands(kMoveCommands, std::size(kMoveCommands));
     // Names the relationship, lets `make` create it empty (false when the operator cancels its own
     // question) and starts the mode that fills it. The mode starts first: it empties the selection,
     // receiver included.
