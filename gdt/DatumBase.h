@@ -7,6 +7,7 @@
 #include "gdt/GDTFeatureBase.h"
 #include "gdt/PointBucket.h"
 #include "gdt/PointWithOffsetBucket.h"
+#include "gdt/TrapNames.h"
 #include "olmarek/BKWObHolder.h"
 #include "olmarek/VectorArray.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
@@ -217,11 +218,10 @@ protected:
     std::unique_ptr<CloudThinner> m_cloudThinning;
 
 private:
-    // Names the trap group and point prefix of the first trapped measurement after a start.
-    void StartTrapGroup(const CString& collectionName);
+    // What the names of a trapping run start with.
+    CString TrapLead();
 
-    CString m_trapGroupName;
-    CString m_trapPointPrefix;
+    TrapRun m_trapRun;
     ModelessDialogTracker m_propertiesTracker;
     CBKWPropertyStoreHolder m_propertyStore;
     // The working state of the last target pattern; not stored.

@@ -170,8 +170,7 @@ void DatumBase::TrapMeasurements(bool start, int choice)
 
 void DatumBase::OnTrapStart()
 {
-    m_trapGroupName.Empty();
-    m_trapPointPrefix.Empty();
+    m_trapRun.Reset();
     SetActive(true);
     if (CTDoc* doc = GetDocument())
         doc->UpdateTreeAndView();
@@ -179,8 +178,7 @@ void DatumBase::OnTrapStart()
 
 void DatumBase::OnTrapStop()
 {
-    m_trapGroupName.Empty();
-    m_trapPointPrefix.Empty();
+    m_trapRun.Reset();
     SetActive(false);
     if (CTDoc* doc = GetDocument())
         doc->UpdateTreeAndView();
@@ -188,17 +186,11 @@ void DatumBase::OnTrapStop()
 
 void DatumBase::AddTrappedMeasurement(Measurement* measurement)
 {
-    if (!measurement)
-        return;
-    if (m_trapGroupName.IsEmpty() || m_trapPointPrefix.IsEmpty())
-        StartTrapGroup(measurement->GetCollectionName());
-    measurement->SetGroupName(m_trapGroupName);
-    CString pointName;
-    pointName.Format("%s%s", m_trapPointPrefix.GetString(), measurement->GetTargetName().GetString());
-    measurement->SetTargetName(pointName);
+    if (measurement)
+        m_trapRun.File(*measurement, GetDocument() ? GetDocument() : GetCurrentDoc(), [this] { return TrapLead(); });
 }
 
-void DatumBase::StartTrapGroup(const CString& collectionName)
+CString DatumBase::TrapLead()
 {
     CString lead;
     if (!ItemsSharingAFeature(*this).empty()) {
@@ -208,7 +200,7 @@ void DatumBase::StartTrapGroup(const CString& collectionName)
     } else {
         lead = BKWLang.Get("Datum") + m_name;
     }
-    ChooseTrapNames(GetDocument() ? GetDocument() : GetCurrentDoc(), collectionName, lead, m_trapGroupName, m_trapPointPrefix);
+    return lead;
 }
 
 void DatumBase::OnTreeSelect()

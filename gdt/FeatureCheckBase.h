@@ -10,6 +10,7 @@
 #include "gdt/GDTFeatureBase.h"
 #include "gdt/PointBucketArray.h"
 #include "gdt/PointWithOffsetBucket.h"
+#include "gdt/TrapNames.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/VectorArray.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
@@ -269,8 +270,7 @@ protected:
     int m_pointsAssociated = 0;
     CStringArray m_messages;
     FeatureCheckStatus m_status = incomplete;
-    CString m_trapGroupName;
-    CString m_trapPointPrefix;
+    TrapRun m_trapRun;
     CollectionFeatureChecks* m_owner = nullptr;
     std::unique_ptr<FeatureCheckIndex> m_ownIndex;
     // The picker behind the "CAD Faces" row (FeaturePickers.h).
@@ -280,8 +280,8 @@ protected:
     ModelessDialogTracker m_propertiesDialog;
 
 private:
-    // Chooses the trap group and point prefix for measurements of the collection.
-    void StartTrapGroup(const CString& collectionName);
+    // What the names of a trapping run start with.
+    CString TrapLead();
     bool GetPresetViewAt(UINT index, PresetView& view) const;
     void SetPresetViewAt(UINT index, const PresetView& view);
     void ClearPresetViewAt(UINT index);

@@ -225,8 +225,7 @@ void FeatureCheckBase::TrapMeasurements(bool start, int bucket)
 
 void FeatureCheckBase::OnTrapStart()
 {
-    m_trapGroupName.Empty();
-    m_trapPointPrefix.Empty();
+    m_trapRun.Reset();
     SetActive(true);
     if (CTDoc* doc = GetDocument())
         doc->UpdateTreeAndView();
@@ -234,8 +233,7 @@ void FeatureCheckBase::OnTrapStart()
 
 void FeatureCheckBase::OnTrapStop()
 {
-    m_trapGroupName.Empty();
-    m_trapPointPrefix.Empty();
+    m_trapRun.Reset();
     SetActive(false);
     if (CTDoc* doc = GetDocument())
         doc->UpdateTreeAndView();
@@ -243,17 +241,11 @@ void FeatureCheckBase::OnTrapStop()
 
 void FeatureCheckBase::AddTrappedMeasurement(Measurement* measurement)
 {
-    if (!measurement)
-        return;
-    if (m_trapGroupName.IsEmpty() || m_trapPointPrefix.IsEmpty())
-        StartTrapGroup(measurement->GetCollectionName());
-    measurement->SetGroupName(m_trapGroupName);
-    CString pointName;
-    pointName.Format("%s%s", m_trapPointPrefix.GetString(), measurement->GetTargetName().GetString());
-    measurement->SetTargetName(pointName);
+    if (measurement)
+        m_trapRun.File(*measurement, GetDocument() ? GetDocument() : GetCurrentDoc(), [this] { return TrapLead(); });
 }
 
-void FeatureCheckBase::StartTrapGroup(const CString& collectionName)
+CString FeatureCheckBase::TrapLead()
 {
     CString lead = m_name;
     if (!ItemsSharingAFeature(*this).empty()) {
@@ -263,7 +255,7 @@ void FeatureCheckBase::StartTrapGroup(const CString& collectionName)
         ids.Replace(",", "-");
         lead = "SFM_" + ids;
     }
-    ChooseTrapNames(GetDocument() ? GetDocument() : GetCurrentDoc(), collectionName, lead, m_trapGroupName, m_trapPointPrefix);
+    return lead;
 }
 
 void FeatureCheckBase::AddAssociation(const CollectionRef& item)

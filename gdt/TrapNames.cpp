@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/DatabaseItem.h"
+#include "instruments/Measurement.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWObArray.h"
 
@@ -19,16 +20,26 @@ std::vector<DatabaseItem*> ItemsSharingAFeature(DatabaseItem& item)
     return items;
 }
 
-void ChooseTrapNames(CTDoc* doc, const CString& collectionName, const CString& lead, CString& group,
-                     CString& prefix)
+void TrapRun::Reset()
 {
-    if (!doc)
-        return;
-    CollectionArray& database = doc->GetDatabase();
-    Collection* collection = database.GetCollection(database.FindOrCreateCollection(collectionName));
-    CString base;
-    base.Format("%s_%s", lead.GetString(), BKWLang.Get("Measurements").GetString());
-    group = collection ? collection->GetBlobs().MakeUniqueGroupName(base + "1", TRUE) : base + "1";
-    const CString suffix = group.Mid(base.GetLength());
-    prefix.Format("%s_%s%s_", lead.GetString(), BKWLang.Get("Meas").GetString(), suffix.GetString());
+    m_group.Empty();
+    m_prefix.Empty();
+}
+
+void TrapRun::File(Measurement& measurement, CTDoc* doc, const std::function<CString()>& lead)
+{
+    if ((m_group.IsEmpty() || m_prefix.IsEmpty()) && doc) {
+        const CString name = lead();
+        CollectionArray& database = doc->GetDatabase();
+        Collection* collection = database.GetCollection(database.FindOrCreateCollection(measurement.GetCollectionName()));
+        CString base;
+        base.Format("%s_%s", name.GetString(), BKWLang.Get("Measurements").GetString());
+        m_group = collection ? collection->GetBlobs().MakeUniqueGroupName(base + "1", TRUE) : base + "1";
+        const CString suffix = m_group.Mid(base.GetLength());
+        m_prefix.Format("%s_%s%s_", name.GetString(), BKWLang.Get("Meas").GetString(), suffix.GetString());
+    }
+    measurement.SetGroupName(m_group);
+    CString pointName;
+    pointName.Format("%s%s", m_prefix.GetString(), measurement.GetTargetName().GetString());
+    measurement.SetTargetName(pointName);
 }

@@ -3,13 +3,29 @@
 // associated point: the items built on the same features, and the names of a trapping run.
 #include "platform/core/CString.h"
 
+#include <functional>
 #include <vector>
 
 class CTDoc;
 class DatabaseItem;
+class Measurement;
 
 // The other datums and checks of the job that share a feature with the item (borrowed).
 std::vector<DatabaseItem*> ItemsSharingAFeature(DatabaseItem& item);
-// The point group "<lead>_Measurements<n>", n the first number free in the collection (made when
-// missing), and the point prefix "<lead>_Meas<n>_" of one trapping run; nothing without a job.
-void ChooseTrapNames(CTDoc* doc, const CString& collectionName, const CString& lead, CString& group, CString& prefix);
+
+// The names of one trapping run of a datum or check: the point group "<lead>_Measurements<n>", n the
+// first number free in the collection (made when missing), and the point prefix "<lead>_Meas<n>_",
+// chosen at the run's first measurement.
+class TrapRun
+{
+public:
+    // A new run: the next measurement chooses new names.
+    void Reset();
+    // Files the trapped measurement in the run's group under the prefixed point name; the lead of a
+    // new run's names comes from the item. Nothing is chosen without a job.
+    void File(Measurement& measurement, CTDoc* doc, const std::function<CString()>& lead);
+
+private:
+    CString m_group;
+    CString m_prefix;
+};
