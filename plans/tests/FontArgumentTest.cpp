@@ -18,6 +18,15 @@ class FontArgument : public RunEngine
 {
 protected:
     MPFontArgument& FontOf(MPStep& step, int index) { return *dynamic_cast<MPFontArgument*>(step.GetArgumentAt(index)); }
+    // A "Set Font Variable" step with the typed font and a colour.
+    MPStep& AddSetFont(const char* name, const char* font, COLORREF color)
+    {
+        MPStep& set = AddCommandStep(plan, 5313);
+        SetText(set, 0, name);
+        SetText(set, 1, font);
+        FontOf(set, 1).Own().m_color = color;
+        return set;
+    }
     void Execute(MPStep& step)
     {
         plan.m_currentStep = int(step.m_stepIndex);
@@ -94,10 +103,7 @@ TEST_F(FontArgument, TheDialogEditsTheFontInPlaceAndCancelKeepsIt)
 
 TEST_F(FontArgument, SetAndGetFontVariableAndAFontBoundToTheVariable)
 {
-    MPStep& set = AddCommandStep(plan, 5313);
-    SetText(set, 0, "Title Font");
-    SetText(set, 1, "Arial::12");
-    FontOf(set, 1).Own().m_color = RGB(200, 0, 0);
+    MPStep& set = AddSetFont("Title Font", "Arial::12", RGB(200, 0, 0));
     MPStep& get = AddCommandStep(plan, 5314);
     SetText(get, 0, "TITLEFONT");
     MPStep& notice = AddCommandStep(plan, 10);
@@ -187,10 +193,7 @@ TEST_F(FontArgument, TheStoredFontKeepsFaceStyleSizeAndColour)
 
 TEST_F(FontArgument, AFontStepSavedAndReadBackKeepsItsFontAndMode)
 {
-    MPStep& set = AddCommandStep(plan, 5313);
-    SetText(set, 0, "F");
-    SetText(set, 1, "Verdana::20");
-    FontOf(set, 1).Own().m_color = RGB(0, 128, 255);
+    AddSetFont("F", "Verdana::20", RGB(0, 128, 255));
     MPStep& notice = AddCommandStep(plan, 10);
     FontOf(notice, 1).SetMode(-1, -1, "Variable", nullptr);
     ASSERT_TRUE(FontOf(notice, 1).SetValueText("F"));
