@@ -17,7 +17,10 @@ namespace
 class FontArgument : public RunEngine
 {
 protected:
-    MPFontArgument& FontOf(MPStep& step, int index) { return *dynamic_cast<MPFontArgument*>(step.GetArgumentAt(index)); }
+    MPFontArgument& FontOf(MPStep& step, int index)
+    {
+        return *dynamic_cast<MPFontArgument*>(step.GetArgumentAt(index));
+    }
     // A "Set Font Variable" step with the typed font and a colour.
     MPStep& AddSetFont(const char* name, const char* font, COLORREF color)
     {

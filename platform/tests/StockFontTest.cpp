@@ -10,12 +10,12 @@ TEST(StockFont, MulDivRoundsHalfAwayFromZeroWithoutOverflow)
     const struct {
         int number, numerator, denominator, expected;
     } cases[] = {
-        {11, 72, 96, 8},  // 8.25
+        {11, 72, 96, 8}, // 8.25
         {12, 96, 72, 16},
-        {1, 1, 2, 1},     // 0.5
-        {-1, 1, 2, -1},   // -0.5
-        {3, 1, -2, -2},   // -1.5
-        {7, 3, 4, 5},     // 5.25
+        {1, 1, 2, 1},                // 0.5
+        {-1, 1, 2, -1},              // -0.5
+        {3, 1, -2, -2},              // -1.5
+        {7, 3, 4, 5},                // 5.25
         {INT_MAX, 2, 4, 1073741824}, // the product needs 64 bits
         {5, 1, 0, -1},
     };
