@@ -114,6 +114,8 @@ public:
     bool GetDoubleVariable(const CString& name, double& value) const;
     bool GetStringVariable(const CString& name, CString& value) const;
     bool GetPointNameVariable(const CString& name, MPPointName& value) const;
+    // The font variable's own value; null first, and when there is none.
+    bool GetFontVariable(const CString& name, MPArgReturnFont*& value) const;
     // The variable's own list (not a copy); null when there is none of that name and kind.
     MPArgReturnArgList* GetArgumentListVariable(const CString& name) const;
     void ListVariables(std::vector<MPVariableBase*>& variables) const;
@@ -220,6 +222,9 @@ public:
 private:
     // Called when reading finds a step made for an older catalogue version.
     void UpgradeStep(MPStep& step, CStringArray& lines);
+    // Reference repair after an argument went in at that index of that step; true when a plain
+    // reference moved (list entries move too).
+    bool ShiftReferencesForInsert(int stepIndex, int argumentIndex);
     void ReadRecord(CArchive& ar);
     // Moves what another plan read into this one.
     void TakeContents(MPWrapper& other);

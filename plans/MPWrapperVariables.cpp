@@ -120,6 +120,13 @@ bool MPWrapper::GetPointNameVariable(const CString& name, MPPointName& value) co
     return variable != nullptr;
 }
 
+bool MPWrapper::GetFontVariable(const CString& name, MPArgReturnFont*& value) const
+{
+    auto* variable = FindOfKind<MPVariableFont>(*this, name);
+    value = variable ? &variable->m_value : nullptr;
+    return variable != nullptr;
+}
+
 MPArgReturnArgList* MPWrapper::GetArgumentListVariable(const CString& name) const
 {
     auto* variable = FindOfKind<MPVariableArgumentList>(*this, name);

@@ -4,6 +4,7 @@
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
 #include "plans/MPWrapper.h"
+#include "plans/arguments/MPFontArgument.h"
 
 #include <memory>
 
@@ -24,6 +25,30 @@ MPArguement* FindArgumentByLabel(const MPStep& step, const CString& label)
             return step.GetArgumentAt(i);
     }
     return nullptr;
+}
+
+// A font travels as its comma-separated items; every other value as its value text.
+bool SetFromRequest(MPArguement& argument, const CString& text)
+{
+    auto* font = dynamic_cast<MPFontArgument*>(&argument);
+    if (!font)
+        return argument.SetValueText(text) != 0;
+    CStringArray items;
+    StringHelper::Tokenize(text, ",", items);
+    return font->SetRemoteItems(items);
+}
+
+CString AnswerText(MPArguement& argument)
+{
+    auto* font = dynamic_cast<MPFontArgument*>(&argument);
+    if (!font)
+        return argument.GetValueText();
+    CStringArray items;
+    font->GetRemoteItems(items);
+    CString text;
+    for (INT_PTR i = 0; i < items.GetSize(); ++i)
+        text += (i ? "," : "") + items[i];
+    return text;
 }
 
 } // namespace
@@ -49,7 +74,7 @@ bool VXSdkRemoteMPCommandHelper::BuildStep(const VXIPRemoteMPCommand& command, M
         if (!argument) {
             lines.Add(ReasonLine("Could not find argument", given.m_name));
             allSet = false;
-        } else if (!argument->SetValueText(given.m_value)) {
+        } else if (!SetFromRequest(*argument, given.m_value)) {
             lines.Add(ReasonLine("Invalid argument data found for argument", given.m_name));
             allSet = false;
         }
@@ -68,7 +93,7 @@ bool VXSdkRemoteMPCommandHelper::FillReply(MPStep& step, const CStringArray& lin
         if (!argument->GetValue())
             return false;
         reply.AddArgument(new VXIPRemoteMPArgument(argument->GetLabel(), argument->GetTypeCode(),
-                                                   argument->GetValueText()));
+                                                   AnswerText(*argument)));
     }
     return true;
 }

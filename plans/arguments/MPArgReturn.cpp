@@ -1,6 +1,10 @@
 #include "plans/arguments/MPArgReturn.h"
 
+#include "olmarek/SerializeLOGFONT.h"
 #include "platform/archive/CArchive.h"
+#include "platform/ui/StockFont.h"
+
+#include <cstdlib>
 
 IMPLEMENT_SERIAL(MPArgReturn, CObject, 0)
 IMPLEMENT_SERIAL(MPArgReturnInt, MPArgReturn, 0)
@@ -11,6 +15,7 @@ IMPLEMENT_SERIAL(MPArgReturnStringList, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnPointName, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnVectorName, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnCollectionObjectName, MPArgReturn, 0)
+IMPLEMENT_SERIAL(MPArgReturnFont, MPArgReturn, 0)
 
 namespace
 {
@@ -163,4 +168,34 @@ void MPArgReturnCollectionObjectName::Assign(const MPArgReturnCollectionObjectNa
 {
     m_value.Assign(other.m_value);
     m_typeEditable = other.m_typeEditable;
+}
+
+MPArgReturnFont::MPArgReturnFont() : m_font(DefaultGuiFont())
+{
+    m_pointSize = MulDiv(std::abs(int(m_font.lfHeight)), 72, ScreenPixelsPerInchY());
+}
+
+void MPArgReturnFont::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(1) << m_pointSize << m_color;
+    } else {
+        BYTE version;
+        ar >> version >> m_pointSize;
+        if (version >= 1)
+            ar >> m_color;
+    }
+    SerializeLOGFONT(ar, m_font);
+}
+
+void MPArgReturnFont::SetValue(const MPArgReturn& source)
+{
+    AssignSame(*this, source);
+}
+
+void MPArgReturnFont::Assign(const MPArgReturnFont& other)
+{
+    m_font = other.m_font;
+    m_pointSize = other.m_pointSize;
+    m_color = other.m_color;
 }

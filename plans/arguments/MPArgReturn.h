@@ -5,6 +5,7 @@
 #include "platform/core/Arrays.h"
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
+#include "platform/ui/LogFont.h"
 
 class MPArgReturn : public CObject
 {
@@ -113,4 +114,21 @@ public:
 
     MPObjectName m_value;
     LONG m_typeEditable = 1;
+};
+
+// A font description with its size in whole points and its text colour. A new value is the default
+// GUI font, its size in points for the screen, black.
+class MPArgReturnFont : public MPArgReturn
+{
+    DECLARE_SERIAL(MPArgReturnFont)
+public:
+    MPArgReturnFont();
+    // Version byte 1, point size, colour (read from version 1 on), the font description.
+    void Serialize(CArchive& ar) override;
+    void SetValue(const MPArgReturn& source) override;
+    virtual void Assign(const MPArgReturnFont& other);
+
+    LOGFONT m_font;
+    LONG m_pointSize = 0;
+    COLORREF m_color = 0;
 };

@@ -104,7 +104,7 @@ constexpr TypeCodeRow typeCodes[] = {
     {372, "MPRejectionScalarOptionsArguement", "MPArgReturnRejectionScalarOptions"},
     {373, "MPFitConstraintScalarOptionsArguement", "MPArgReturnFitConstaintScalarOptions"},
     {374, "MPToleranceScalarOptionsArguement", "MPArgReturnToleranceScalarOptions"},
-    {375, "MPFontArgument", nullptr},
+    {375, "MPFontArgument", "MPArgReturnFont"},
     {500, "MPCollectionInstrumentIDArguement", nullptr},
     {501, "MPCollectionInstrumentIDRefListArguement", nullptr},
     {502, "MPCollectionGroupNameArguement", "MPArgReturnCollectionObjectName"},

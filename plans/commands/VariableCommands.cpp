@@ -32,6 +32,8 @@ void Transfer(MPVariablePointName& target, const MPArgReturnPointName& source) {
 void Transfer(MPArgReturnPointName& target, const MPVariablePointName& source) { target.Assign(source.m_value); }
 void Transfer(MPVariableArgumentList& target, const MPArgReturnArgList& source) { target.m_value.Assign(source); }
 void Transfer(MPArgReturnArgList& target, const MPVariableArgumentList& source) { target.Assign(source.m_value); }
+void Transfer(MPVariableFont& target, const MPArgReturnFont& source) { target.m_value.Assign(source); }
+void Transfer(MPArgReturnFont& target, const MPVariableFont& source) { target.Assign(source.m_value); }
 
 // Argument 1 into the variable of that name: an existing one must be of this kind, a new one goes
 // into the plan's own map.
@@ -104,6 +106,8 @@ const MPCommandRegistration setObjectList(5309, Setter<MPVariableArgumentList, M
 const MPCommandRegistration getObjectList(5310, Getter<MPVariableArgumentList, MPArgReturnArgList, 198>());
 const MPCommandRegistration setPointList(5311, Setter<MPVariableArgumentList, MPArgReturnArgList, 143>());
 const MPCommandRegistration getPointList(5312, Getter<MPVariableArgumentList, MPArgReturnArgList, 143>());
+const MPCommandRegistration setFont(5313, Setter<MPVariableFont, MPArgReturnFont, 375>());
+const MPCommandRegistration getFont(5314, Getter<MPVariableFont, MPArgReturnFont, 375>());
 const MPCommandRegistration setPointName(5315, Setter<MPVariablePointName, MPArgReturnPointName, 142>());
 const MPCommandRegistration getPointName(5316, Getter<MPVariablePointName, MPArgReturnPointName, 142>());
 const MPCommandRegistration deleteVariable(5307, &DeleteBody<&MPWrapper::DeleteVariable>);

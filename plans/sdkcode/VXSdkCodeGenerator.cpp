@@ -288,6 +288,12 @@ void VXSdkCodeGenerator::AddInputLines(MPWrapper& plan, MPArguement& argument, c
                     TrueFalse(options.m_bIgnoreEdgeProjections), TrueFalse(options.m_bOverrideTargetValue),
                     options.m_dOverrideValue, TrueFalse(options.m_bAddExtraThickness), options.m_dExtraThickness,
                     term);
+    } else if (code == 375) {
+        auto* font = ValueAs<MPArgReturnFont>(value);
+        const MPArgReturnFont shown = font ? *font : MPArgReturnFont();
+        line.Format("\t%s(\"%s\", \"%s\", %d, %d, %d, %d)%s", function, label, shown.m_font.lfFaceName,
+                    int(shown.m_pointSize), int(GetRValue(shown.m_color)), int(GetGValue(shown.m_color)),
+                    int(GetBValue(shown.m_color)), term);
     } else if (IsChoiceKind(code)) {
         CStringArray choices;
         if (code == 132) {

@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace
 {
 
@@ -360,6 +362,32 @@ TEST_F(PlanEditor, ProtectedArgumentsStayAndRemovingAReferencedInputAsks)
     EXPECT_FALSE(editor->GetPlan().GetStepAt(2)->GetArgumentAt(0)->IsReference());
 }
 
+TEST_F(PlanEditor, AMessageFontIsTypedInItsCellOrChosenInTheFontDialog)
+{
+    constexpr ROWCOL fontRow = GridStepEditWrapper::kFirstArgumentRow + 1;
+    auto pump = [] { platform::EventLoop::Get().PumpWaiting(); };
+    Open();
+    CGridControl& grid = editor->GetStepGrid();
+    MPStep& notice = Add(10);
+    MPArguement& font = *notice.GetArgumentAt(1);
+    EXPECT_EQ(grid.GetValueRowCol(fontRow, 5), CString("MS Shell Dlg::8"));
+    EXPECT_EQ(grid.GetStyleRowCol(fontRow, 5).control, CGridControl::kEditCell);
+    ui.AnswerMessageBox(IDOK, "Invalid Entry");
+    EXPECT_FALSE(grid.EditCellByOperator(fontRow, 5, "Arial"));
+    EXPECT_TRUE(grid.EditCellByOperator(fontRow, 5, "Arial::12"));
+    EXPECT_EQ(font.GetValueText(), CString("Arial::12"));
+
+    EXPECT_TRUE(grid.ChooseCellByOperator(fontRow, 4, "Dialog Entry"));
+    pump();
+    EXPECT_EQ(grid.GetStyleRowCol(fontRow, 5).control, CGridControl::kHotSpotCell);
+    platform::ScriptedUiHost::FontAnswer answer;
+    std::strcpy(answer.font.lfFaceName, "Georgia");
+    answer.pointSize = 140;
+    ui.AnswerFont(answer);
+    EXPECT_TRUE(grid.PressCellByOperator(fontRow, 5));
+    pump();
+    EXPECT_EQ(font.GetValueText(), CString("Georgia::14"));
+}
 
 TEST_F(PlanEditor, TheStepGridIsEditedThroughItsCells)
 {

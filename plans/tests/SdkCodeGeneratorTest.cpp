@@ -63,6 +63,28 @@ TEST_F(SdkCode, SetAndGetIntegerVariableStepsInBothLanguages)
                      " "}));
 }
 
+TEST_F(SdkCode, AFontIsWrittenAsFaceSizeAndColourChannels)
+{
+    MPStep& set = AddCommandStep(plan, 5313);
+    SetText(set, 0, "F");
+    SetText(set, 1, "Arial::12");
+    static_cast<MPArgReturnFont*>(set.GetArgumentAt(1)->GetOwnValue())->m_color = RGB(1, 2, 3);
+    MPStep& get = AddCommandStep(plan, 5314);
+    SetText(get, 0, "F");
+    MPStep& notice = AddCommandStep(plan, 10);
+    SetText(notice, 0, "Done");
+    notice.GetArgumentAt(1)->SetMode(-1, -1, "Variable", nullptr);
+    SetText(notice, 1, "F");
+
+    EXPECT_EQ(Generate(VXSdkCodeGenerator::visualCpp),
+              (Lines{"BkwSdk.SetStep(\"Set Font Variable\");", "\tBkwSdk.SetStringArg(\"Name\", \"F\");",
+                     "\tBkwSdk.SetFontTypeArg(\"Value\", \"Arial\", 12, 1, 2, 3);", "BkwSdk.ExecuteStep( );", " ",
+                     "BkwSdk.SetStep(\"Get Font Variable\");", "\tBkwSdk.SetStringArg(\"Name\", \"F\");",
+                     "BkwSdk.ExecuteStep( );", " ", "BkwSdk.SetStep(\"Notify User String\");",
+                     "\tBkwSdk.SetStringArg(\"Notification Text\", \"Done\");",
+                     "\tBkwSdk.SetFontTypeArg(\"Font\", \"Variable 'F' UNDEFINED\");", "BkwSdk.ExecuteStep( );", " "}));
+}
+
 TEST_F(SdkCode, ScalarsVariablesChoicesAndUnsupportedKinds)
 {
     MPStep& step = AddOwnCommand({{104, "Flag", false},

@@ -7,6 +7,7 @@ IMPLEMENT_SERIAL(MPVariableDouble, CObject, 0)
 IMPLEMENT_SERIAL(MPVariableString, CObject, 0)
 IMPLEMENT_SERIAL(MPVariableArgumentList, CObject, 0)
 IMPLEMENT_SERIAL(MPVariablePointName, CObject, 0)
+IMPLEMENT_SERIAL(MPVariableFont, CObject, 0)
 
 CString VariableKey(const CString& name)
 {
@@ -63,6 +64,11 @@ void MPVariableArgumentList::SerializeValue(CArchive& ar)
 }
 
 void MPVariablePointName::SerializeValue(CArchive& ar)
+{
+    m_value.Serialize(ar);
+}
+
+void MPVariableFont::SerializeValue(CArchive& ar)
 {
     m_value.Serialize(ar);
 }

@@ -80,5 +80,16 @@ protected:
     void SerializeValue(CArchive& ar) override;
 };
 
+class MPVariableFont : public MPVariableBase
+{
+    DECLARE_SERIAL(MPVariableFont)
+public:
+    MPVariableFont() : MPVariableBase(font) {}
+    MPArgReturnFont m_value;
+
+protected:
+    void SerializeValue(CArchive& ar) override;
+};
+
 // The key under which a plan keeps a variable: the name without blanks, in upper case.
 CString VariableKey(const CString& name);
