@@ -18,6 +18,7 @@
 #include "reports/ReportOptionsHoleCheck.h"
 #include "res/resource.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "testsupport/platform/StringLists.h"
 
 #include <gtest/gtest.h>
 
@@ -69,13 +70,7 @@ protected:
             group->AddTarget(centre + Vector(std::cos(a), std::sin(a), 0) * radius, "P", offset);
         }
     }
-    std::vector<CString> Messages() const
-    {
-        std::vector<CString> texts;
-        for (INT_PTR i = 0; i < check->GetMessages().GetSize(); ++i)
-            texts.push_back(check->GetMessages()[i]);
-        return texts;
-    }
+    std::vector<CString> Messages() const { return ToVector(check->GetMessages()); }
 
     CTDoc doc;
     Container* group = nullptr;

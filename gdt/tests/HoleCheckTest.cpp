@@ -13,6 +13,7 @@
 #include "gdt/PointBucketPoint.h"
 #include "objects/Container.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "testsupport/platform/StringLists.h"
 
 #include <gtest/gtest.h>
 
@@ -197,13 +198,7 @@ protected:
                 group->AddTarget(Vector(centre.x, centre.y, z) + radial * radius, "W", 0.0);
         }
     }
-    std::vector<CString> Messages() const
-    {
-        std::vector<CString> texts;
-        for (INT_PTR i = 0; i < check->GetMessages().GetSize(); ++i)
-            texts.push_back(check->GetMessages()[i]);
-        return texts;
-    }
+    std::vector<CString> Messages() const { return ToVector(check->GetMessages()); }
 
     CTDoc doc;
     Collection* collection = nullptr;

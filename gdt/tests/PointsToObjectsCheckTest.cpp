@@ -24,6 +24,7 @@
 #include "reports/grid/GenericReportGridHandler.h"
 #include "surfacing/SurfProjOpts.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "testsupport/platform/StringLists.h"
 
 #include <gtest/gtest.h>
 
@@ -70,13 +71,7 @@ protected:
         plane->UpdateGeometry();
         return plane;
     }
-    std::vector<CString> Messages() const
-    {
-        std::vector<CString> texts;
-        for (INT_PTR i = 0; i < check->GetMessages().GetSize(); ++i)
-            texts.push_back(check->GetMessages()[i]);
-        return texts;
-    }
+    std::vector<CString> Messages() const { return ToVector(check->GetMessages()); }
 
     CTDoc doc;
     Collection* collection = nullptr;

@@ -18,6 +18,7 @@
 #include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 #include "platform/ui/propertygrid/ExtGridCells.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "testsupport/platform/StringLists.h"
 
 #include <gtest/gtest.h>
 
@@ -73,13 +74,7 @@ protected:
         bottom->AddTarget(Vector(1.05, 0, -2.1), "B2", 0.0);
         bottom->AddTarget(Vector(40, 40, -2.0), "Far", 0.0);
     }
-    std::vector<CString> Messages() const
-    {
-        std::vector<CString> texts;
-        for (INT_PTR i = 0; i < check->GetMessages().GetSize(); ++i)
-            texts.push_back(check->GetMessages()[i]);
-        return texts;
-    }
+    std::vector<CString> Messages() const { return ToVector(check->GetMessages()); }
 
     CTDoc doc;
     Collection* collection = nullptr;
