@@ -128,8 +128,6 @@ int FeatureCheckBase::ShowContextMenu(POINT* screenPos, CWnd* tree)
         SplitByBucket(*popup, ID_ASSOCIATE_POINTS, ID_ASSOCIATE_POINTS_MEMBER_FIRST, *m_measuredPoints);
         SplitByBucket(*popup, ID_TRAP_MEASUREMENTS, ID_TRAP_MEASUREMENTS_MEMBER_FIRST, *m_measuredPoints);
     }
-    // Waiting: the inspection guide.
-    jobTreePopup.GreyWaiting({ID_INSPECTION_DESIGN, ID_INSPECTION_REHEARSE, ID_INSPECT});
     return jobTreePopup.Track(*screenPos, tree);
 }
 

@@ -44,6 +44,8 @@ public:
     void RefreshTreeChildren() override;
     // Popup "Point" of the job tree's menu, with Show and Highlight checked as the point is.
     int ShowContextMenu(POINT* screenPos, CWnd* tree) override;
+    // "Properties": the document's point information for this point.
+    void ShowProperties() override;
     void ToggleShow() override;
     void ToggleHighlight() override;
     // Centres the 3-D view on the point and turns the view about it (view/navigation/).
@@ -51,6 +53,8 @@ public:
     void SetAllMeasurementsActive(bool active) override;
     // "Add Watch Window": a point watch of the first live instrument on this point.
     void AddWatchWindow() override;
+    // "Point at Target": the first live instrument aims at the point; without one nothing happens.
+    void PointAt() override;
     // Asks first; the point and every reference to it go.
     void Delete() override;
     // The tree's "Tolerance": the point's own tolerance in "Point Tolerance".

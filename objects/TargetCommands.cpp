@@ -4,6 +4,7 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/tree/JobTreePopup.h"
+#include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/LiveInstrument.h"
 #include "objects/TargetRef.h"
@@ -29,10 +30,23 @@ int Target::ShowContextMenu(POINT* screenPos, CWnd* tree)
         return 0;
     popup.Get()->CheckMenuItem(ID_SHOW, CheckFlags(m_shown != 0));
     popup.Get()->CheckMenuItem(ID_HIGHLIGHT, CheckFlags(m_highlighted != 0));
-    // Waiting: the point information dialog, point tolerances, centring the view on an item and
-    // aiming an instrument.
-    popup.GreyWaiting({ID_PROPERTIES, ID_TOLERANCE, ID_CENTER_IN_VIEW, ID_POINT_AT_TARGET});
     return popup.Track(*screenPos, tree);
+}
+
+void Target::ShowProperties()
+{
+    CTDoc* doc = GetCurrentDoc();
+    TargetRef reference;
+    if (doc && doc->GetDatabase().FindTargetRef(this, reference))
+        doc->ShowTargetInfo(reference);
+}
+
+void Target::PointAt()
+{
+    CTDoc* doc = GetCurrentDoc();
+    InstrumentRef instrument;
+    if (doc && doc->FindFirstConnectedInstrument(instrument) && doc->GetDatabase().IsValidInstrumentRef(instrument))
+        doc->GetDatabase().GetInstrument(instrument)->AimAt(m_position);
 }
 
 void Target::SetAllMeasurementsActive(bool active)

@@ -440,8 +440,9 @@ TEST_F(JobTreeItems, CommandsStillWaitingForTheirDialogsAreGreyedInThePopups)
         std::vector<UINT> offered;
     } cases[] = {
         {&point,
-         {ID_PROPERTIES, ID_TOLERANCE, ID_CENTER_IN_VIEW, ID_POINT_AT_TARGET},
-         {ID_ACTIVATE_ALL_MEASUREMENTS, ID_DISABLE_ALL_MEASUREMENTS, ID_DELETE, ID_RENAME, ID_ADD_WATCH_WINDOW}},
+         {},
+         {ID_PROPERTIES, ID_TOLERANCE, ID_CENTER_IN_VIEW, ID_POINT_AT_TARGET, ID_ACTIVATE_ALL_MEASUREMENTS,
+          ID_DISABLE_ALL_MEASUREMENTS, ID_DELETE, ID_RENAME, ID_ADD_WATCH_WINDOW}},
         {&frameObject, {ID_REPORT_OPTIONS}, {ID_PROPERTIES}},
         {&collection,
          {ID_MOVE_UP, ID_MOVE_DOWN},

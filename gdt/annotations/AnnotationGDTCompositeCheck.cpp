@@ -3,6 +3,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionFeatureChecks.h"
+#include "gdt/BKWCheckHole.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/BKWCheckThickness.h"
 #include "gdt/GDTCheckConcentricity.h"
@@ -57,7 +58,8 @@ std::unique_ptr<FeatureCheckBase> NewCheckFor(const Annotation& first, unsigned 
         return std::make_unique<BKWCheckPointsToObjects>();
     if (IsA<AnnotateBKWCheckThickness>(first))
         return std::make_unique<BKWCheckThickness>();
-    // The hole check waits for its class.
+    if (IsA<AnnotateBKWCheckHole>(first))
+        return std::make_unique<BKWCheckHole>();
     return nullptr;
 }
 
@@ -106,6 +108,10 @@ void SetValues(FeatureCheckBase& check, const AnnotationGDTComposite& composite)
     } else if (auto* straightness = dynamic_cast<GDTCheckStraightness*>(&check)) {
         straightness->SetTolerance(first.m_toleranceValue);
         first.GetModifierCode(straightness->GetMaterialModifier());
+    } else if (auto* hole = dynamic_cast<BKWCheckHole*>(&check)) {
+        for (unsigned long i = 0; i < rows.GetSize(); ++i)
+            if (IsA<AnnotateBKWCheckHole>(rows[i]))
+                CheckValueText::ApplyHoleText(rows[i].m_valueText, *hole);
     } else if (auto* pointsToObjects = dynamic_cast<BKWCheckPointsToObjects*>(&check)) {
         for (unsigned long i = 0; i < rows.GetSize(); ++i)
             if (IsA<AnnotateBKWCheckPointsToObjects>(rows[i]))

@@ -1,5 +1,6 @@
 #include "gdt/annotations/CheckValueText.h"
 
+#include "gdt/BKWCheckHole.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/BKWCheckThickness.h"
 
@@ -14,6 +15,10 @@ constexpr char32_t kMaxMarker = 172, kAvgMarker = 8730, kRmsMarker = 402;
 // The quantity symbols of the points-to-objects check, in component order.
 constexpr char32_t kValueTextComponents[BKWCheckPointsToObjects::ComponentCount] = {8747, 8719, 8721, 8706,
                                                                                  8720, 170,  186};
+
+// The characteristic symbols of the hole check, in characteristic order.
+constexpr char32_t kHoleCharacteristics[BKWCheckHole::CharacteristicCount] = {8747, 8719, 8721, 8706, 8720,
+                                                                              170,  186,  181,  8486};
 
 // The text behind the first occurrence of the marker, up to the next of the markers (or the end).
 bool MarkedText(const std::u32string& text, char32_t marker, std::initializer_list<char32_t> markers,
@@ -120,4 +125,21 @@ void CheckValueText::ApplyThicknessText(const CString& text, BKWCheckThickness& 
     for (const auto& [marker, statistic] : tolerances)
         if (MarkedText(codes, marker, markers, value))
             SetValueTextLimits(check.GetTolerance(statistic), value);
+}
+
+void CheckValueText::ApplyHoleText(const CString& text, BKWCheckHole& check)
+{
+    const std::u32string decoded = Decode(text);
+    if (decoded.size() <= 1)
+        return;
+    const size_t blank = decoded.find(U' ');
+    const std::u32string symbol = blank == std::u32string::npos ? decoded.substr(0, 1) : decoded.substr(0, blank);
+    if (symbol.size() != 1)
+        return;
+    const std::u32string limits = decoded.substr(blank == std::u32string::npos ? std::min<size_t>(2, decoded.size()) : blank + 1);
+    double low = 0.0, high = 0.0;
+    check.SetSymmetric(ReadLimits(limits, low, high) ? 0 : 1);
+    const auto* at = std::find(std::begin(kHoleCharacteristics), std::end(kHoleCharacteristics), symbol[0]);
+    if (at != std::end(kHoleCharacteristics))
+        check.GetTolerance(int(at - std::begin(kHoleCharacteristics))).Set(low, high);
 }

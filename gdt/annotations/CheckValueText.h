@@ -5,6 +5,7 @@
 
 #include <string>
 
+class BKWCheckHole;
 class BKWCheckPointsToObjects;
 class BKWCheckThickness;
 
@@ -15,6 +16,10 @@ std::u32string Decode(const CString& text);
 double ReadValue(const std::u32string& text);
 // One value v gives -|v| .. |v|; two values "a, b" give -|a| .. |b|. True for the pair.
 bool ReadLimits(const std::u32string& text, double& low, double& high);
+// "<characteristic symbol> <tolerance>": that tolerance of the hole check, and whether its tolerances are
+// symmetric (one value) or not (a pair); a text of one character, or whose symbol part is longer than
+// one character, sets nothing.
+void ApplyHoleText(const CString& text, BKWCheckHole& check);
 // "<component symbol>" then the Max, Avg and RMS tolerances behind their markers; false when the
 // symbol names no component.
 bool ApplyPointsToObjectsText(const CString& text, BKWCheckPointsToObjects& check);

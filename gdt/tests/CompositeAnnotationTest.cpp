@@ -10,6 +10,7 @@
 #include "document/CollectionGDTDatums.h"
 #include "document/BranchAnnotations.h"
 #include "gdt/AnnotationRef.h"
+#include "gdt/BKWCheckHole.h"
 #include "gdt/BKWCheckPointsToObjects.h"
 #include "gdt/BKWCheckThickness.h"
 #include "gdt/DatumBase.h"
@@ -368,6 +369,28 @@ TEST_F(FramesInAJob, PointsToObjectsTakesTheGroupsTargets)
     EXPECT_EQ(check->GetMeasuredPoints().GetTargets().GetSize(), 5u);
     EXPECT_EQ(check->GetMeasuredPoints().GetTargets()[4].GetTargetIndex(), TargetIndex(ArrayIndex(4)));
     EXPECT_EQ(check->GetTolerance(0).m_dHigh, 0.5);
+}
+
+TEST_F(FramesInAJob, HoleRowsMakeAHoleCheckWithTheirTolerances)
+{
+    AnnotationGDTComposite* frame = AddFrame({NewFrameRow<AnnotateBKWCheckHole>(""), NewFrameRow<AnnotateBKWCheckHole>(""),
+                                              NewFrameRow<AnnotateBKWCheckHole>(""), NewFrameRow<AnnotateBKWCheckHole>("")},
+                                             {12});
+    BKWObArray<Annotation>& rows = frame->GetChildren();
+    rows[0].m_valueText = Utf8Text("\u2202 0.1");        // Z: -0.1 .. 0.1
+    rows[1].m_valueText = Utf8Text("\u222B\u00A00.3");   // no blank: the text after two characters
+    rows[2].m_valueText = Utf8Text("\u00AA");            // one character: skipped
+    rows[3].m_valueText = Utf8Text("\u00B5 0.02, 0.03"); // diameter: a pair, the last row decides
+    ASSERT_TRUE(frame->CreateFeatureCheck(message)) << message.GetString();
+    auto* check = dynamic_cast<BKWCheckHole*>(LastCheck());
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->GetTolerance(3).m_dLow, -0.1);
+    EXPECT_EQ(check->GetTolerance(3).m_dHigh, 0.1);
+    EXPECT_EQ(check->GetTolerance(0).m_dHigh, 0.3);
+    EXPECT_EQ(check->GetTolerance(7).m_dLow, -0.02);
+    EXPECT_EQ(check->GetTolerance(7).m_dHigh, 0.03);
+    EXPECT_FALSE(check->GetTolerance(BKWCheckHole::ThetaAngle).IsSet());
+    EXPECT_EQ(check->GetSymmetric(), 0);
 }
 
 TEST_F(FramesInAJob, LeadersRunFromTheAssociatedObjectsToTheNearestCorner)

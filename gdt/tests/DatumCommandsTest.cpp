@@ -317,6 +317,11 @@ TEST(DatumPopup, InspectionCommandsRunTheJobsGuideForTheDatumAlone)
         host.AnswerMenu(0);
         datum->ShowContextMenu(&at, &frame.GetTreeBar().GetTree());
         EXPECT_EQ(host.enabled, (std::vector<bool>{true, true, true}));
+        // A check's popup offers them too.
+        host.enabled.clear();
+        host.AnswerMenu(0);
+        plate.AddFlatnessCheck("Flat", 0.1, "A")->ShowContextMenu(&at, &frame.GetTreeBar().GetTree());
+        EXPECT_EQ(host.enabled, (std::vector<bool>{true, true, true}));
 
         Guide& guide = doc.GetGuide();
         const struct {

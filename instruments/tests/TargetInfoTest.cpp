@@ -90,7 +90,7 @@ TEST_F(TargetInfo, AnUnmeasuredPointShowsItsWorkingPositionAndKeepsNotesAndOffse
         UserActions::Type(dialog, IDC_TARGET_INFO_PLANAR, "1");
         dialog.EndDialog(IDCANCEL); // the close box
     });
-    document.ShowTargetInfo(point);
+    Point().ShowProperties(); // the point's "Properties"
     EXPECT_EQ(Point().GetNoteLines().GetSize(), 2);
     EXPECT_EQ(Point().GetOffset1(), 0.25);
 }

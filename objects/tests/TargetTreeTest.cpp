@@ -12,6 +12,7 @@
 #include "objects/Target.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
+#include "testsupport/platform/MenuRecordingHost.h"
 #include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ class TargetTree : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ui.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
         doc.OnNewDocument();
         SetCurrentDoc(&doc);
         ASSERT_TRUE(frame.LoadFrame(IDR_MAINFRAME));
@@ -33,6 +35,7 @@ protected:
     }
     void TearDown() override
     {
+        ui.VerifyAllAnswersUsed();
         application.m_pMainWnd = nullptr;
         SetCurrentDoc(nullptr);
     }
@@ -50,7 +53,7 @@ protected:
         return texts;
     }
 
-    platform::testing::ScriptedUi ui;
+    MenuRecordingHost ui;
     CWinApp application{"Veltrane"};
     CTDoc doc;
     CMainFrame frame;
@@ -137,6 +140,8 @@ TEST_F(TargetTree, TheContextMenuIsThePointPopup)
     POINT at{10, 10};
     EXPECT_TRUE(point.ShowContextMenu(&at, tree));
     EXPECT_EQ(ui.Prompts().back().kind, platform::PromptKind::Menu);
+    EXPECT_TRUE(ui.Offers("Properties"));
+    EXPECT_TRUE(ui.greyed.empty()) << ui.greyed.front().GetString();
 
     point.ToggleShow();
     EXPECT_FALSE(point.IsShown());

@@ -1,6 +1,6 @@
 #pragma once
 // A scripted UI host that keeps what the last popup it was asked to show offered: its entries in
-// order ("-" for a separator) and the entries that carried a tick.
+// order ("-" for a separator), the entries that carried a tick and those that were greyed.
 #include "platform/core/CString.h"
 #include "platform/ui/ScriptedUiHost.h"
 
@@ -14,4 +14,5 @@ public:
 
     std::vector<CString> entries;
     std::vector<CString> checked;
+    std::vector<CString> greyed;
 };
