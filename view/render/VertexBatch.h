@@ -1,13 +1,13 @@
 #pragma once
 // Vertices gathered into fixed-size arrays and drawn with glDrawArrays, in place of a glBegin/glEnd
-// block: the same primitives in the same order, at a fraction of immediate mode's cost. With
-// colours, each vertex takes the colour set last and, when the batch ends, that colour is the
-// current one, as after glEnd (unchanged when no colour was set).
+// block: the same primitives in the same order, at a fraction of immediate mode's cost. A colour
+// change ends the pending draw and sets the current colour, so each vertex takes the colour set
+// last and that colour stays current when the batch ends, as after glEnd. (A constant colour
+// costs Mesa far less per line than a colour array.)
 #include <GL/gl.h>
 
 #include "platform/core/WinTypes.h"
 
-#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -17,24 +17,25 @@ namespace render
 class VertexBatch
 {
 public:
-    // mode is GL_POINTS or GL_LINES; withColors gives each vertex the colour set by SetColor.
-    VertexBatch(GLenum mode, bool withColors);
+    // mode is GL_POINTS or GL_LINES.
+    explicit VertexBatch(GLenum mode);
     ~VertexBatch();
     VertexBatch(const VertexBatch&) = delete;
     VertexBatch& operator=(const VertexBatch&) = delete;
 
     void SetColor(COLORREF color)
     {
-        // As glColor3ub converts.
-        m_color = {GetRValue(color) / 255.0f, GetGValue(color) / 255.0f, GetBValue(color) / 255.0f};
+        if (m_colorSet && color == m_color)
+            return;
+        Flush();
+        glColor3ub(GetRValue(color), GetGValue(color), GetBValue(color));
+        m_color = color;
         m_colorSet = true;
     }
     void Add(double x, double y, double z)
     {
         float* vertex = &m_vertices[3 * m_count];
         vertex[0] = float(x), vertex[1] = float(y), vertex[2] = float(z);
-        if (m_withColors)
-            m_colors[m_count] = m_color;
         if (++m_count == kCapacity)
             Flush();
     }
@@ -46,12 +47,10 @@ private:
     void Flush();
 
     GLenum m_mode;
-    bool m_withColors;
-    std::array<GLfloat, 3> m_color{};
+    COLORREF m_color = 0;
     bool m_colorSet = false;
     std::size_t m_count = 0;
     std::vector<float> m_vertices;
-    std::vector<std::array<GLfloat, 3>> m_colors;
 };
 
 } // namespace render

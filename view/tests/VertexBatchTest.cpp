@@ -71,7 +71,7 @@ TEST(VertexBatch, LinesAndColoursMatchImmediateModeAndTheLastColourStaysCurrent)
 
     glColor3ub(1, 2, 3);
     const std::vector<GLfloat> batched = Feed([&] {
-        VertexBatch lines(GL_LINES, true);
+        VertexBatch lines(GL_LINES);
         for (int i = 0; i < kSegments; ++i) {
             lines.SetColor(SegmentColor(i));
             SegmentEnds(i, ends);
@@ -99,7 +99,7 @@ TEST(VertexBatch, PointsWithoutColoursTakeTheCurrentColourAndLeaveIt)
         glEnd();
     });
     const std::vector<GLfloat> batched = Feed([] {
-        VertexBatch points(GL_POINTS, false);
+        VertexBatch points(GL_POINTS);
         for (int i = 0; i < kSegments; ++i)
             points.Add(-0.5 + i * 1e-4, 0.25, 0.0);
     });
