@@ -43,14 +43,47 @@ struct PointJob {
     CTView view;
 };
 
+// The same frame again, as the view redraws when nothing in it moved (the first frames, which
+// find the markers that show, are not counted).
 void BM_RenderPoints(benchmark::State& state)
 {
     PointJob job(int(state.range(0)));
+    job.view.Render();
+    job.view.Render();
     for (auto _ : state)
         job.view.Render();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenderPoints)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A frame of a view that turns a little each time, so that no frame repeats the one before.
+void BM_RenderPointsTurning(benchmark::State& state)
+{
+    PointJob job(int(state.range(0)));
+    Vector angles = job.view.GetRotationAngles();
+    for (auto _ : state) {
+        angles.z += 0.5;
+        job.view.SetRotationAngles(angles);
+        job.view.Render();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RenderPointsTurning)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A frame zoomed in ten times on the middle of the job, most markers lying outside the window.
+void BM_RenderPointsZoomedIn(benchmark::State& state)
+{
+    PointJob job(int(state.range(0)));
+    job.view.ZoomBy(10.0);
+    Vector angles = job.view.GetRotationAngles();
+    for (auto _ : state) {
+        angles.z += 0.5;
+        job.view.SetRotationAngles(angles);
+        job.view.Render();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RenderPointsZoomedIn)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PickNearestTargetAmongAMillion(benchmark::State& state)
 {

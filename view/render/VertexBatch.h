@@ -39,6 +39,8 @@ public:
         if (++m_count == kCapacity)
             Flush();
     }
+    // Ends the pending draw: the vertices that follow go to OpenGL in draws of their own.
+    void Break() { Flush(); }
 
 private:
     // A multiple of 2, so that no line is split between two draws.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <utility>
 
 #include "document/CTDoc.h"
 #include "document/display/GLBackground.h"
@@ -11,17 +13,21 @@
 #include "objects/TargetMarker.h"
 #include "view/CTView.h"
 #include "view/render/VertexBatch.h"
+#include "view/render/VisibleSegmentCache.h"
 
 namespace
 {
 
-// Tells markers that lie wholly outside the viewport, beyond a margin wider than a line, from the
-// current GL matrices; their segments would be clipped away whole, so leaving them out changes no
-// pixel. Without an affine (orthographic) transform nothing is left out.
-class MarkerCulling
+// Where markers fall against the viewport and the depth range, from the current GL matrices. A
+// marker wholly beyond a margin wider than a line outside the viewport would be clipped away whole,
+// so leaving it out changes no pixel; one that crosses an edge of the view volume is clipped. Without
+// an affine (orthographic) transform every marker counts as clipped.
+class MarkerPlacement
 {
 public:
-    MarkerCulling(const Vector& a, const Vector& b, const Vector& c)
+    enum Place { kInside, kClipped, kOutside };
+
+    MarkerPlacement(const Vector& a, const Vector& b, const Vector& c)
     {
         double projection[16], modelView[16];
         GLint viewport[4];
@@ -30,10 +36,10 @@ public:
         glGetIntegerv(GL_VIEWPORT, viewport);
         // Column-major: element (row, column) is at [column * 4 + row].
         auto affine = [](const double* m) { return m[3] == 0.0 && m[7] == 0.0 && m[11] == 0.0 && m[15] == 1.0; };
-        m_active = affine(projection) && affine(modelView) && viewport[2] > 0 && viewport[3] > 0;
-        if (!m_active)
+        m_affine = affine(projection) && affine(modelView) && viewport[2] > 0 && viewport[3] > 0;
+        if (!m_affine)
             return;
-        for (int row = 0; row < 2; ++row) {
+        for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 4; ++column) {
                 double sum = 0.0;
                 for (int k = 0; k < 4; ++k)
@@ -43,49 +49,111 @@ public:
             auto along = [this, row](const Vector& v) {
                 return std::abs(m_rows[row][0] * v.x + m_rows[row][1] * v.y + m_rows[row][2] * v.z);
             };
-            // Four pixels of margin in normalised device coordinates.
-            const double margin = 8.0 / viewport[2 + row];
-            m_limit[row] = 1.0 + margin + std::max({along(a), along(b), along(c)});
+            m_extent[row] = std::max({along(a), along(b), along(c)});
         }
+        // Four pixels of margin in normalised device coordinates.
+        m_margin[0] = 8.0 / viewport[2];
+        m_margin[1] = 8.0 / viewport[3];
     }
 
-    bool IsOutside(const Vector& p) const
+    Place Locate(const Vector& p) const
     {
-        if (!m_active)
-            return false;
-        for (int row = 0; row < 2; ++row) {
+        if (!m_affine)
+            return kClipped;
+        Place place = kInside;
+        for (int row = 0; row < 3; ++row) {
             const double* m = m_rows[row];
-            if (std::abs(m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3]) > m_limit[row])
-                return true;
+            const double centre = std::abs(m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3]);
+            if (row < 2 && centre - m_extent[row] > 1.0 + m_margin[row])
+                return kOutside;
+            if (!(centre + m_extent[row] < 1.0))
+                place = kClipped;
         }
-        return false;
+        return place;
     }
 
 private:
-    bool m_active = false;
-    double m_rows[2][4] = {};
-    double m_limit[2] = {};
+    bool m_affine = false;
+    double m_rows[3][4] = {};
+    double m_extent[3] = {};
+    double m_margin[2] = {};
 };
 
-// Each shown target's marker, highlighted ones in the contrast colour.
-void DrawTargetMarkers(const ContainerTargetArray& targets, COLORREF normal, COLORREF contrast, const Vector& a,
-                       const Vector& b, const Vector& c)
+// Groups of this many targets keep the segments that show between frames.
+constexpr unsigned long kCachedGroupSize = 10'000;
+
+// The kept segments of the large groups drawn last, by group.
+render::VisibleSegmentCache& CacheFor(const Container* group)
 {
-    const MarkerCulling culling(a, b, c);
-    render::VertexBatch lines(GL_LINES);
+    static std::list<std::pair<const Container*, render::VisibleSegmentCache>> caches;
+    constexpr std::size_t kGroups = 4;
+    for (auto it = caches.begin(); it != caches.end(); ++it)
+        if (it->first == group) {
+            caches.splice(caches.begin(), caches, it);
+            return caches.front().second;
+        }
+    caches.emplace_front(group, render::VisibleSegmentCache());
+    if (caches.size() > kGroups)
+        caches.pop_back();
+    return caches.front().second;
+}
+
+// Everything the markers are made of.
+std::uint64_t MarkerInputs(const ContainerTargetArray& targets, COLORREF normal, COLORREF contrast, const Vector& a,
+                           const Vector& b, const Vector& c)
+{
+    render::InputHash hash;
+    hash.Add(std::uint64_t(normal) << 32 | contrast);
+    for (const Vector* v : {&a, &b, &c})
+        hash.Add(v->x), hash.Add(v->y), hash.Add(v->z);
+    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
+        Target& target = *targets.GetAt(i);
+        const Vector& p = *target.GetPosition();
+        hash.Add(std::uint64_t(target.IsShown()) | std::uint64_t(target.IsMeasured()) << 1 |
+                 std::uint64_t(target.IsComputed()) << 2 | std::uint64_t(target.IsHighlighted()) << 3);
+        hash.Add(p.x), hash.Add(p.y), hash.Add(p.z);
+    }
+    return hash.Get();
+}
+
+// Each shown target's marker, highlighted ones in the contrast colour, into a sink with SetColor and Add.
+template <class Sink>
+void AddTargetMarkers(Sink& lines, const ContainerTargetArray& targets, COLORREF normal, COLORREF contrast,
+                      const Vector& a, const Vector& b, const Vector& c)
+{
+    const MarkerPlacement placement(a, b, c);
     for (unsigned long i = 0; i < targets.GetSize(); ++i) {
         Target& target = *targets.GetAt(i);
         if (!target.IsShown() || (target.IsMeasured() && !target.IsComputed()))
             continue;
         // The colour is set even for a marker left out: the uncertainty samples take the last one.
         lines.SetColor(target.IsHighlighted() ? contrast : normal);
-        if (culling.IsOutside(*target.GetPosition()))
+        const MarkerPlacement::Place place = placement.Locate(*target.GetPosition());
+        if (place == MarkerPlacement::kOutside)
             continue;
+        // A clipped marker is drawn on its own, as when each marker was drawn by itself.
+        if (place == MarkerPlacement::kClipped)
+            lines.Break();
         ForEachMarkerSegment(target, a, b, c, [&lines](const Vector& from, const Vector& to) {
             lines.Add(from.x, from.y, from.z);
             lines.Add(to.x, to.y, to.z);
         });
+        if (place == MarkerPlacement::kClipped)
+            lines.Break();
     }
+}
+
+void DrawTargetMarkers(const Container& group, COLORREF normal, COLORREF contrast, const Vector& a, const Vector& b,
+                       const Vector& c)
+{
+    const ContainerTargetArray& targets = group.GetTargets();
+    auto produce = [&](auto& lines) { AddTargetMarkers(lines, targets, normal, contrast, a, b, c); };
+    if (targets.GetSize() < kCachedGroupSize) {
+        render::VertexBatch lines(GL_LINES);
+        produce(lines);
+        return;
+    }
+    CacheFor(&group).Draw(MarkerInputs(targets, normal, contrast, a, b, c), produce);
 }
 
 // Uncertainty samples about each shown target, in the current colour: segments from the position,
@@ -128,7 +196,7 @@ void Container::Draw(CTView* view)
     document->GetWorkingTransform().GetAxes(a, b, c);
     a *= size, b *= size, c *= size;
 
-    DrawTargetMarkers(m_targets, normal, contrast, a, b, c);
+    DrawTargetMarkers(*this, normal, contrast, a, b, c);
     // The samples take the colour of the last marker drawn.
     if (document->m_bShowUncertaintyFields)
         DrawUncertaintySamples(m_targets, *document);
