@@ -56,10 +56,12 @@ void BM_RenderPoints(benchmark::State& state)
 }
 BENCHMARK(BM_RenderPoints)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A frame of a view that turns a little each time, so that no frame repeats the one before.
+// A frame of a view that turns a little each time, so that no frame repeats the one before,
+// zoomed by the second argument about the middle of the job (at 10 most markers lie outside).
 void BM_RenderPointsTurning(benchmark::State& state)
 {
     PointJob job(int(state.range(0)));
+    job.view.ZoomBy(double(state.range(1)));
     Vector angles = job.view.GetRotationAngles();
     for (auto _ : state) {
         angles.z += 0.5;
@@ -68,22 +70,11 @@ void BM_RenderPointsTurning(benchmark::State& state)
     }
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_RenderPointsTurning)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// A frame zoomed in ten times on the middle of the job, most markers lying outside the window.
-void BM_RenderPointsZoomedIn(benchmark::State& state)
-{
-    PointJob job(int(state.range(0)));
-    job.view.ZoomBy(10.0);
-    Vector angles = job.view.GetRotationAngles();
-    for (auto _ : state) {
-        angles.z += 0.5;
-        job.view.SetRotationAngles(angles);
-        job.view.Render();
-    }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_RenderPointsZoomedIn)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderPointsTurning)
+    ->Args({1'000'000, 1})
+    ->Args({1'000'000, 10})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_PickNearestTargetAmongAMillion(benchmark::State& state)
 {
