@@ -99,6 +99,8 @@ VisibleSegmentCache::NumberingTarget::NumberingTarget()
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
     m_ready = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (!m_ready)
+        return;
     // Number 0 is no segment; colours go to the framebuffer unchanged.
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glClearDepth(1.0);

@@ -43,9 +43,6 @@ public:
         produce(lines);
     }
 
-    // How many segments the last Draw drew from the kept ones (0 when it drew them all).
-    std::size_t GetKeptCount() const { return m_key ? m_kept.size() : 0; }
-
     // Segments drawn in one GL state, their number as colour: 1, 2 ... as 24-bit RGB.
     class NumberingSink
     {
