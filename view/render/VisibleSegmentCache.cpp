@@ -196,10 +196,10 @@ bool VisibleSegmentCache::Reducible()
         if (source != GL_SRC_ALPHA || destination != GL_ONE_MINUS_SRC_ALPHA || equation != GL_FUNC_ADD)
             return false;
     }
-    const GLenum unsupported[] = {GL_COLOR_LOGIC_OP, GL_ALPHA_TEST,    GL_STENCIL_TEST,
-                                  GL_SCISSOR_TEST,   GL_LINE_SMOOTH,    GL_LINE_STIPPLE,  GL_POLYGON_OFFSET_LINE,
-                                  GL_CLIP_PLANE0,    GL_CLIP_PLANE1,    GL_CLIP_PLANE2,   GL_CLIP_PLANE3,
-                                  GL_CLIP_PLANE4,    GL_CLIP_PLANE5};
+    const GLenum unsupported[] = {GL_COLOR_LOGIC_OP, GL_ALPHA_TEST,   GL_STENCIL_TEST,        GL_SCISSOR_TEST,
+                                  GL_LINE_SMOOTH,    GL_LINE_STIPPLE, GL_POLYGON_OFFSET_LINE, GL_CLIP_PLANE0,
+                                  GL_CLIP_PLANE1,    GL_CLIP_PLANE2,  GL_CLIP_PLANE3,         GL_CLIP_PLANE4,
+                                  GL_CLIP_PLANE5};
     for (GLenum capability : unsupported)
         if (glIsEnabled(capability))
             return false;

@@ -2,10 +2,11 @@
 // Line segments drawn again and again from the same inputs in the same GL state. Once the same
 // inputs come twice running, every segment is drawn once with its number as colour into an
 // offscreen framebuffer like the current one, and only the segments that own a pixel there are
-// kept. Under the depth test (LESS or LEQUAL, depth writes on, no blending) a pixel's colour and
-// depth come from one segment whatever the framebuffer held before, so drawing the kept segments
-// in their order gives the same pixels and depths as drawing them all, at a fraction of the cost.
-// In any other state, or on other inputs, every segment is drawn.
+// kept. Under the depth test (LESS or LEQUAL, depth writes on, no blending but by the segments'
+// opaque alpha) a pixel's colour and depth come from one segment whatever the framebuffer held
+// before, so drawing the kept segments in their order gives the same pixels as drawing them all,
+// at a fraction of the cost (depths agree but for Mesa's rounding of one now and then by the
+// depth buffer's last bit). In any other state, or on other inputs, every segment is drawn.
 #include <GL/gl.h>
 
 #include "platform/core/WinTypes.h"
@@ -26,8 +27,7 @@ public:
     // places the segments of a draw that it clips a little differently); these are all kept. The
     // sink is a VertexBatch or one of the cache's own. inputs is a hash of all that produce
     // reads; the GL state is added to it here.
-    template <class Produce>
-    void Draw(std::uint64_t inputs, Produce produce)
+    template <class Produce> void Draw(std::uint64_t inputs, Produce produce)
     {
         const std::uint64_t key = Reducible() ? inputs ^ StateKey() : 0;
         if (key != 0 && key != m_key && key == m_seenKey && key != m_refusedKey && !Reduce(key, produce))
@@ -43,6 +43,7 @@ public:
         produce(lines);
     }
 
+private:
     // Segments drawn in one GL state, their number as colour: 1, 2 ... as 24-bit RGB.
     class NumberingSink
     {
@@ -71,7 +72,6 @@ public:
         std::uint32_t m_next = 1;
     };
 
-private:
     struct Segment {
         float ends[6];
         COLORREF color;
@@ -145,8 +145,7 @@ private:
     };
 
     // Finds and keeps the segments that own a pixel; false when they cannot be told apart.
-    template <class Produce>
-    bool Reduce(std::uint64_t key, Produce& produce)
+    template <class Produce> bool Reduce(std::uint64_t key, Produce& produce)
     {
         std::vector<bool> owners;
         {

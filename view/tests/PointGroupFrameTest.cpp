@@ -104,7 +104,8 @@ std::size_t CountDifferent(const Frame& drawn, const Frame& expected, GLuint dep
     for (std::size_t i = 0; i < expected.depths.size(); ++i) {
         const GLuint low = std::min(drawn.depths[i], expected.depths[i]);
         const GLuint high = std::max(drawn.depths[i], expected.depths[i]);
-        if (high - low > depthSlack || !std::equal(&drawn.colors[4 * i], &drawn.colors[4 * i + 3], &expected.colors[4 * i]))
+        if (high - low > depthSlack ||
+            !std::equal(&drawn.colors[4 * i], &drawn.colors[4 * i + 3], &expected.colors[4 * i]))
             ++different;
     }
     return different;
