@@ -87,6 +87,8 @@ VisibleSegmentCache::NumberingTarget::NumberingTarget()
     if (!depthFormat || viewport[0] < 0 || viewport[1] < 0 || viewport[2] <= 0 || viewport[3] <= 0)
         return;
 
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &renderbuffer);
     glGenFramebuffers(1, &m_framebuffer);
     glGenRenderbuffers(2, m_buffers);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
@@ -96,7 +98,7 @@ VisibleSegmentCache::NumberingTarget::NumberingTarget()
     glBindRenderbuffer(GL_RENDERBUFFER, m_buffers[1]);
     glRenderbufferStorage(GL_RENDERBUFFER, depthFormat, m_width, m_height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, m_buffers[1]);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, GLuint(renderbuffer));
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_ENABLE_BIT | GL_LIGHTING_BIT | GL_CURRENT_BIT);
     m_ready = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (!m_ready)
