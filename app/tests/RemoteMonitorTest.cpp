@@ -10,6 +10,7 @@
 #include "platform/core/CMemFile.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/app/RemoteTestPeers.h"
+#include "view/tests/ViewTestJob.h"
 
 #include <regex>
 
@@ -100,6 +101,24 @@ TEST_F(RemoteMonitor, TheDownloadedJobIsTheServedJobWithItsUnsavedChanges)
     ASSERT_TRUE(Job().OnOpenDocument(local.c_str()));
     EXPECT_FALSE(Job().IsRemoteMonitored());
     EXPECT_FALSE(LogHas(Job(), "Changed after saving"));
+}
+
+// The view of a downloaded job carries the red time of the download top left and bottom right.
+TEST_F(RemoteMonitor, TheViewOfADownloadedJobIsStamped)
+{
+    ViewTestJob shown;
+    shown.view.OnInitialUpdate();
+    const CPoint topLeft(30, 11), bottomRight(200 - 31, 150 - 12);
+    shown.view.Render();
+    EXPECT_EQ(shown.ReddishPixels(topLeft, 12), 0);
+    EXPECT_EQ(shown.ReddishPixels(bottomRight, 12), 0);
+
+    ReplayServer source(Served());
+    shown.document.SetRemoteSource("127.0.0.1", "Bracket.dov", source.GetPort());
+    ASSERT_TRUE(shown.document.DownloadRemoteJob());
+    shown.view.Render();
+    EXPECT_GT(shown.ReddishPixels(topLeft, 12), 0);
+    EXPECT_GT(shown.ReddishPixels(bottomRight, 12), 0);
 }
 
 TEST_F(RemoteMonitor, DownloadingAgainReplacesTheWholeJob)
