@@ -29,18 +29,6 @@ namespace
 
 using namespace std::chrono_literals;
 
-UINT FreeBrowsePort()
-{
-    const int handle = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    bind(handle, reinterpret_cast<sockaddr*>(&local), sizeof local);
-    socklen_t size = sizeof local;
-    getsockname(handle, reinterpret_cast<sockaddr*>(&local), &size);
-    close(handle);
-    return ntohs(local.sin_port);
-}
-
 // A surveying instrument's program on this machine: it shares the browse port and answers queries.
 class InstrumentPeer
 {

@@ -5,13 +5,17 @@
 
 #include "app/remote/DSniff.h"
 #include "app/remote/ListenForSniffer.h"
+#include "olmarek/net/CBrowseableDevice.h"
 #include "olmarek/net/GetMyIP.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CTreeCtrl.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
 #include "platform/ui/UserActions.h"
 #include "testsupport/app/RemoteTestPeers.h"
 #include "view/tests/ViewTestJob.h"
 
+#include <chrono>
 #include <regex>
 
 namespace
@@ -207,6 +211,31 @@ TEST_F(RemoteMonitor, TheOptionsRefuseThisProgramAndNoChoiceAndKeepTheManualEntr
         platform::UserActions::Control(dialog, IDC_SNIFF_MANUAL_COMPUTER).GetWindowText(computer);
         EXPECT_EQ(computer, self);
         platform::UserActions::Click(dialog, IDOK);
+    }));
+}
+
+// This job announces itself, so the tree lists it; choosing it is choosing this program.
+TEST_F(RemoteMonitor, ThisJobPickedFromTheTreeIsRefused)
+{
+    CBrowseableDevice::SetBrowsePort(FreeBrowsePort());
+    Job().SetTitle("Bracket.dov");
+    EXPECT_FALSE(Choose([&](DSniff& dialog) {
+        auto& tree = dynamic_cast<CTreeCtrl&>(platform::UserActions::Control(dialog, IDC_SNIFF_TREE));
+        HTREEITEM job = nullptr;
+        platform::EventLoop::Get().RunUntil(
+            [&] {
+                for (HTREEITEM kind = tree.GetRootItem(); kind && !job; kind = tree.GetNextSiblingItem(kind))
+                    job = tree.GetChildItem(kind);
+                return job != nullptr;
+            },
+            std::chrono::seconds(3));
+        ASSERT_NE(job, nullptr) << "the announcement is listed";
+        EXPECT_EQ(tree.GetItemText(job).str().rfind("Bracket.dov (", 0), 0u) << tree.GetItemText(job);
+        tree.SelectItem(job);
+        host.AnswerMessageBox(IDOK, "Sorry, you cannot remote monitor yourself!");
+        platform::UserActions::Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.HasEnded());
+        platform::UserActions::Click(dialog, IDCANCEL);
     }));
 }
 

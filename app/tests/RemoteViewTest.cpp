@@ -165,4 +165,25 @@ TEST_F(RemoteView, ALongRequestDropsTheViewerAndUnknownOnesAreIgnored)
     EXPECT_EQ(ListOf(next).title, Job().GetTitle()) << "the server serves on";
 }
 
+// With timed updates on, a changed picture goes to the viewer unasked, once it acknowledged the last.
+TEST_F(RemoteView, TimedUpdatesSendAChangedPictureToAViewerThatAcknowledged)
+{
+    PaintedWindow window;
+    window.StartRemoteViewing(nullptr, "Grid Report");
+    RemoteViewPeer viewer(Port());
+    const DWORD id = ListOf(viewer).ids.at("Grid Report");
+    ASSERT_TRUE(viewer.Ask(kWindowSelection, Id(id)).has_value());
+    window.SetRemoteTimerUpdates(20);
+
+    window.SignalRemoteUpdate();
+    std::optional<Frame> pushed = viewer.Receive();
+    ASSERT_TRUE(pushed && pushed->type == kImage);
+    window.SignalRemoteUpdate();
+    EXPECT_FALSE(viewer.Receive(std::chrono::milliseconds(300)).has_value()) << "no acknowledgement yet";
+    viewer.Send(kScreenShotAck);
+    pushed = viewer.Receive();
+    EXPECT_TRUE(pushed && pushed->type == kImage);
+    EXPECT_FALSE(viewer.Receive(std::chrono::milliseconds(300)).has_value()) << "nothing changed since";
+}
+
 } // namespace

@@ -53,10 +53,15 @@ void RemoteViewable::SetRemoteTimerUpdates(unsigned milliseconds)
 void RemoteViewable::OnTimer()
 {
     if (m_changed && m_server) {
-        m_changed = false;
-        for (RemoteViewConnection* connection : m_server->ConnectionsViewing(m_id))
+        // A viewer still busy with the last picture gets this change at a later turn.
+        bool waiting = false;
+        for (RemoteViewConnection* connection : m_server->ConnectionsViewing(m_id)) {
             if (connection->IsReadyForPicture())
                 HandleScreenShotRequest(*connection);
+            else
+                waiting = true;
+        }
+        m_changed = waiting;
     }
     if (m_timerMs != 0)
         m_timer.SetTimer(kUpdateTimer, m_timerMs);

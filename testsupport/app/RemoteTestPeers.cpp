@@ -41,6 +41,18 @@ void ServeUntil(const std::function<bool()>& done, std::chrono::milliseconds lim
 }
 } // namespace
 
+UINT FreeBrowsePort()
+{
+    const int handle = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    bind(handle, reinterpret_cast<sockaddr*>(&local), sizeof local);
+    socklen_t size = sizeof local;
+    getsockname(handle, reinterpret_cast<sockaddr*>(&local), &size);
+    close(handle);
+    return ntohs(local.sin_port);
+}
+
 std::vector<BYTE> ReceiveFromServer(UINT port)
 {
     std::vector<BYTE> received;
@@ -124,7 +136,7 @@ bool RemoteViewPeer::ReadAvailable()
     return true;
 }
 
-std::optional<remoteview::Frame> RemoteViewPeer::Receive()
+std::optional<remoteview::Frame> RemoteViewPeer::Receive(std::chrono::milliseconds wait)
 {
     std::optional<remoteview::Frame> frame;
     ServeUntil([&] {
@@ -133,7 +145,7 @@ std::optional<remoteview::Frame> RemoteViewPeer::Receive()
         if (!frame)
             frame = m_reader.Next();
         return frame.has_value() || m_closed;
-    });
+    }, wait);
     return frame;
 }
 

@@ -7,9 +7,13 @@
 #include "platform/core/WinTypes.h"
 
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <thread>
 #include <vector>
+
+// A UDP port free now, for a browse port of the test's own.
+UINT FreeBrowsePort();
 
 // Everything the server on this machine's port sends until it closes the connection.
 std::vector<BYTE> ReceiveFromServer(UINT port);
@@ -40,9 +44,9 @@ public:
     bool IsConnected() const { return m_handle >= 0; }
 
     void Send(DWORD type, const std::vector<BYTE>& payload = {});
-    // The next frame from the server, the event loop served meanwhile; none after a while or once
+    // The next frame from the server, the event loop served meanwhile; none after the wait or once
     // the server has closed the connection.
-    std::optional<remoteview::Frame> Receive();
+    std::optional<remoteview::Frame> Receive(std::chrono::milliseconds wait = std::chrono::seconds(5));
     // Sends the request and waits for the reply.
     std::optional<remoteview::Frame> Ask(DWORD type, const std::vector<BYTE>& payload = {});
     // Whether the server closed the connection (waiting a while for it).
