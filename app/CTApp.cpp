@@ -6,6 +6,7 @@
 #include "app/remote/BrowseVX.h"
 #include "app/remote/ListenForSniffer.h"
 #include "app/remote/Portal.h"
+#include "app/remote/RemoteVXDialogServerWrapper.h"
 #include "app/remote/VXSdkInterface.h"
 #include "app/security/Security.h"
 
@@ -13,7 +14,9 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/JobFileVersion.h"
+#include "document/remote/RemoteVXWndViewable.h"
 #include "instruments/InstrumentListWrapper.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/TTS_Client.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "quillon/ReportWord.h"
@@ -65,6 +68,9 @@ CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrappe
       m_pSdkInterface(std::make_unique<VXSdkInterface>()), m_pSpeech(std::make_unique<TTS_Client>()),
       m_pSecurity(std::make_unique<Security>())
 {
+    m_pRemoteViewServer = std::make_unique<RemoteVXDialogServerWrapper>(m_nRemoteViewPort);
+    m_pAppViewable = std::make_unique<RemoteVXWndViewable>();
+    m_pAppViewable->SetPrefixText(BKWLang.Get("Application Window"));
     m_strVersion = ProgramVersionText();
     m_strTitle.Format("%s %s  ", "Veltrane", m_strVersion);
     SetDataDirectories(platform::LocalPath("C:\\"));
@@ -172,6 +178,7 @@ void CTApp::ReleaseMembers()
     m_pWordReport.reset();
     m_pNetworkAnnouncement.reset();
     m_pRemoteMonitor.reset();
+    m_pRemoteViewServer->DeactivateListener();
     CBrowseableDevice::SetPeerFilter({});
     m_pPortal.reset();
     m_pSdkInterface.reset();

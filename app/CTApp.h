@@ -27,6 +27,8 @@ class DMPStepDebugger;
 class HeadlessMainWindow;
 class InstrumentListWrapper;
 class ListenForSniffer;
+class RemoteVXDialogServerWrapper;
+class RemoteVXWndViewable;
 class MPWrapper;
 class Portal;
 class ReportWord;
@@ -229,6 +231,14 @@ public:
     // The remote-monitor server's port (0: any free port) and the network browse port.
     UINT GetRemoteMonitorPort() const { return m_nRemoteMonitorPort; }
     UINT GetBrowsePort() const { return m_nBrowsePort; }
+    // "Remote Monitor Options" (program-wide manual entry kept between openings).
+    bool ChooseRemoteMonitorSource(CString& computer, CString& jobName, UINT& port) override;
+    // The remote-view server: viewables register with it for the application's lifetime; it listens
+    // on "Remote View Port" while remote viewing is on.
+    RemoteDialogServerWrapper& GetRemoteViewServer() const override;
+    // The main window as remote viewers see it.
+    RemoteVXWndViewable& GetAppViewable() const { return *m_pAppViewable; }
+    UINT GetRemoteViewPort() const { return m_nRemoteViewPort; }
     // ---- end of the network ----
 
     // ---- Interface programs run by themselves (CTAppInterfacePrograms.cpp) ----
@@ -273,6 +283,7 @@ private:
     UINT m_nPortalPort = 901;
     UINT m_nRemoteMonitorPort = 800;
     UINT m_nBrowsePort = 3800;
+    UINT m_nRemoteViewPort = 802;
     CString m_strRemoteClients;
     CString m_strRemoteFileClients;
     CMapStringToString m_devOptions{10};
@@ -305,6 +316,9 @@ private:
     std::unique_ptr<Portal> m_pPortal;
     std::unique_ptr<VXSdkInterface> m_pSdkInterface;
     std::unique_ptr<TTS_Client> m_pSpeech;
+    // Before the viewables: it outlives every one of them.
+    std::unique_ptr<RemoteVXDialogServerWrapper> m_pRemoteViewServer;
+    std::unique_ptr<RemoteVXWndViewable> m_pAppViewable;
     std::unique_ptr<ListenForSniffer> m_pRemoteMonitor;
     // Declared after the server: it reads the server's port, so it goes first.
     std::unique_ptr<BrowseVX> m_pNetworkAnnouncement;

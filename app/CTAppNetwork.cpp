@@ -1,10 +1,12 @@
-// The network: the browser of devices and programs, and remote viewing (the remote-monitor server and
-// the job's announcement).
+// The network: the browser of devices and programs, and remote viewing (the remote-monitor server,
+// the job's announcement and the remote-view server's listener).
 #include "app/CTApp.h"
 
 #include "app/DNetworkBrowser.h"
 #include "app/remote/BrowseVX.h"
+#include "app/remote/DSniff.h"
 #include "app/remote/ListenForSniffer.h"
+#include "app/remote/RemoteVXDialogServerWrapper.h"
 #include "olmarek/ui/DlgFontCode.h"
 
 #include <iostream>
@@ -21,12 +23,36 @@ bool CTApp::SetRemoteViewable(bool on)
     // The announcement reads the server's port: it goes first and comes last.
     m_pNetworkAnnouncement.reset();
     m_pRemoteMonitor.reset();
+    m_pRemoteViewServer->DeactivateListener();
     if (on) {
         m_pRemoteMonitor = std::make_unique<ListenForSniffer>(RemotePeers(m_strRemoteClients));
         if (!m_pRemoteMonitor->Start(m_nRemoteMonitorPort))
             std::cerr << "Veltrane: the remote-monitor server cannot listen.\n";
         m_pNetworkAnnouncement = std::make_unique<BrowseVX>(*m_pRemoteMonitor);
+        m_pRemoteViewServer->SetPort(m_nRemoteViewPort);
+        if (!m_pRemoteViewServer->SetupListener(0))
+            std::cerr << "Veltrane: the remote-view server cannot listen on port " << m_nRemoteViewPort << ".\n";
     }
     m_bRemoteViewable = on;
     return m_bRemoteViewable;
+}
+
+bool CTApp::ChooseRemoteMonitorSource(CString& computer, CString& jobName, UINT& port)
+{
+    DSniff sniff;
+    DlgFontCode::PreModalWithFont(&sniff, DSniff::IDD);
+    sniff.m_strComputer = computer;
+    sniff.m_strJobName = jobName;
+    sniff.m_nPort = port;
+    if (sniff.DoModal() != IDOK)
+        return false;
+    computer = sniff.m_strComputer;
+    jobName = sniff.m_strJobName;
+    port = sniff.m_nPort;
+    return true;
+}
+
+RemoteDialogServerWrapper& CTApp::GetRemoteViewServer() const
+{
+    return *m_pRemoteViewServer;
 }

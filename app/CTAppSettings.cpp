@@ -92,6 +92,7 @@ void CTApp::ReadSettings()
     m_nSdkPort = GetProfileInt("Networking", "SDK Port", 902);
     m_nPortalPort = GetProfileInt("Networking", "Portal Port", 901);
     m_nRemoteMonitorPort = GetProfileInt("Networking", "Remote Monitor Port", 800);
+    m_nRemoteViewPort = GetProfileInt("Networking", "Remote View Port", 802);
     m_nBrowsePort = GetProfileInt("Networking", "Browse Port", int(CBrowseableDevice::kDefaultBrowsePort));
     m_strRemoteClients = GetProfileString("Networking", "Remote Client Addresses", "");
     m_strRemoteFileClients = GetProfileString("Networking", "Remote File Command Addresses", "");
@@ -120,6 +121,7 @@ void CTApp::WriteSettings()
     WriteProfileInt("Networking", "SDK Port", int(m_nSdkPort));
     WriteProfileInt("Networking", "Portal Port", int(m_nPortalPort));
     WriteProfileInt("Networking", "Remote Monitor Port", int(m_nRemoteMonitorPort));
+    WriteProfileInt("Networking", "Remote View Port", int(m_nRemoteViewPort));
     WriteProfileInt("Networking", "Browse Port", int(m_nBrowsePort));
     WriteProfileString("Networking", "Remote Client Addresses", m_strRemoteClients);
     WriteProfileString("Networking", "Remote File Command Addresses", m_strRemoteFileClients);

@@ -1,5 +1,6 @@
 // CTApp: start-up, from the command line to the job open in the program.
 #include "app/CTApp.h"
+#include "document/remote/RemoteVXWndViewable.h"
 
 #include "app/HeadlessMainWindow.h"
 #include "app/HeadlessPlanRun.h"
@@ -121,6 +122,7 @@ BOOL CTApp::StartUp()
         std::cerr << "Veltrane: " << commandLine.m_strFileName << " could not be opened; the run ends.\n";
         return FALSE;
     }
+    m_pAppViewable->SetWindowHandle(m_pMainWnd);
     SetRemoteViewable(m_bRemoteViewable);
     RunCommandLineWork(commandLine);
     return TRUE;

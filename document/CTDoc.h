@@ -1159,6 +1159,22 @@ public:
     bool VerifyJobPassword();
     bool HasJobPassword() const { return !m_strJobPassword.IsEmpty(); }
 
+    // Monitoring another running copy of the program (CTDocRemoteMonitor.cpp).
+    // "Remote Monitor Options" seeded with the source; on OK the source is kept. False on Cancel.
+    bool ChooseRemoteJob();
+    // Downloads the source's job in place of this one; false after telling the operator. The job stays
+    // as it was unless the whole download could be read.
+    bool DownloadRemoteJob();
+    const CString& GetRemoteHost() const { return m_strRemoteHost; }
+    const CString& GetRemoteJobName() const { return m_strRemoteJobName; }
+    UINT GetRemotePort() const { return m_nRemotePort; }
+    void SetRemoteSource(const CString& host, const CString& jobName, UINT port);
+    // Set after a download; the view stamps the picture with the time of it.
+    bool IsRemoteMonitored() const { return m_bRemoteMonitor; }
+    const CString& GetRemoteDownloadTime() const { return m_strRemoteDownloadTime; }
+    // The work after a job was read, opened or downloaded: fix-ups, instruments, the remote flag cleared.
+    void PrepareLoadedJob();
+
     // New, open, save and close.
     BOOL OnNewDocument() override;
     void SetUpNewJob();
@@ -1561,6 +1577,11 @@ private:
     void RecallWorkingFrame();
     void RecallWatchTextBoxes();
     void LogFileEvent(const char* event);
+    CString m_strRemoteHost;
+    CString m_strRemoteJobName;
+    UINT m_nRemotePort = 800;
+    CString m_strRemoteDownloadTime;
+    bool m_bRemoteMonitor = false;
     BYTE m_bIncomingJob = 0;
     BYTE m_nLoadedVersion = 0;
     BYTE m_bMeasurementsCopy = 0;

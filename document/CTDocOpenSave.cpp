@@ -105,6 +105,13 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     m_pFileLock->Lock(path);
     SetPathName(path);
     LogFileEvent("File Opened (with %s)");
+    PrepareLoadedJob();
+    return TRUE;
+}
+
+void CTDoc::PrepareLoadedJob()
+{
+    m_bRemoteMonitor = false;
     DropUnreadableSurfaces();
     RemoveObsoleteObjects();
     RecallInstruments();
@@ -122,7 +129,6 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
         m_bQuickReportRestorePending = 1;
         m_pCallouts->OnDocumentOpened();
     }
-    return TRUE;
 }
 
 // A save that was killed halfway leaves its temporary file; a save in progress elsewhere holds the job's lock.

@@ -6,6 +6,7 @@
 class BackupWrapper;
 class CString;
 class InstrumentListWrapper;
+class RemoteDialogServerWrapper;
 class ReportOptions;
 
 class ProgramServices
@@ -28,6 +29,11 @@ public:
     virtual void SetTransformCoordinates(BYTE representation) = 0;
     virtual BYTE GetTransformRotation() const = 0;
     virtual void SetTransformRotation(BYTE representation) = 0;
+    // "Remote Monitor Options": the other running program to monitor, seeded with and written back to
+    // the three values; false on Cancel.
+    virtual bool ChooseRemoteMonitorSource(CString& computer, CString& jobName, UINT& port) = 0;
+    // The server that remote viewers reach this program's viewable windows through.
+    virtual RemoteDialogServerWrapper& GetRemoteViewServer() const = 0;
 
 protected:
     ~ProgramServices() = default;

@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QPixmap>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -277,6 +278,23 @@ bool QtUiHost::GetClientOrigin(const CWnd& wnd, CPoint& origin) const
     const QPoint at = widget->mapToGlobal(QPoint(0, 0));
     origin = CPoint(at.x(), at.y());
     return true;
+}
+
+bool QtUiHost::CaptureWindow(const CWnd& wnd, int& width, int& height, std::vector<DWORD>& pixels) const
+{
+    QWidget* widget = m_renderer.WidgetOf(&wnd);
+    if (!widget || !widget->isVisible())
+        return false;
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    width = image.width();
+    height = image.height();
+    pixels.resize(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = DWORD(row[x] & 0xFFFFFFu);
+    }
+    return !pixels.empty();
 }
 
 } // namespace gui

@@ -24,6 +24,7 @@ public:
     void ShowWaitCursor(bool on) override;
     void OnWindowChanged(CWnd& wnd, platform::WindowChange change) override;
     CSize GetScreenSize() const override;
+    bool CaptureWindow(const CWnd& wnd, int& width, int& height, std::vector<DWORD>& pixels) const override;
     bool SetClipboardImage(const std::string& png) override;
     bool GetClientOrigin(const CWnd& wnd, CPoint& origin) const override;
 

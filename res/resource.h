@@ -2284,3 +2284,13 @@ inline constexpr UINT IDC_TARGET_INFO_PLANAR = 11778;
 inline constexpr UINT IDC_TARGET_INFO_RADIAL = 11779;
 inline constexpr UINT IDC_TARGET_INFO_APPLY_OFFSETS = 11780;
 inline constexpr UINT IDC_TARGET_INFO_AUX_DATA = 11781;
+
+// "Remote Monitor Options" (the tree shares 5253 with the network browser's, the checks and edits
+// share 4109, 4110, 4308 and 4324 with other dialogs).
+inline constexpr UINT IDD_REMOTE_MONITOR_OPTIONS = 592;
+inline constexpr UINT IDC_SNIFF_TREE = 5253;
+inline constexpr UINT IDC_SNIFF_ONLY_VALID = 4109;
+inline constexpr UINT IDC_SNIFF_MANUAL_ENTRY = 4110;
+inline constexpr UINT IDC_SNIFF_MANUAL_COMPUTER = 4308;
+inline constexpr UINT IDC_SNIFF_MANUAL_PORT = 4324;
+inline constexpr UINT ID_FILE_REMOTE_MONITOR = 33133;

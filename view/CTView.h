@@ -30,6 +30,7 @@ class Instrument;
 class CDibSection;
 struct ModeCommand;
 class PresetView;
+class RemoteGraphicsViewable;
 class InstrumentRef;
 class LastCommandWrapper;
 class ModelessDialogTracker;
@@ -122,6 +123,8 @@ public:
     void EndScene();
     void DrawOverlay(render::Painter2D& painter, const RenderContext2D& context, bool forcedCallout = false);
     void DrawLabels(render::Painter2D& painter, const RenderContext2D& context);
+    // The red time of a downloaded job, top left and bottom right.
+    void DrawRemoteMonitorStamp(render::Painter2D& painter, const RenderContext2D& context);
     // The colour-map legends of the shown vector groups and colour-mapped meshes: bars in the scene,
     // their texts in the overlay, numbered in the same order in both passes.
     void DrawLegendBars(const RenderContext2D& context);
@@ -240,6 +243,12 @@ public:
     void CopyViewToClipboard();
     // "Capture Graphics > To File": the view's picture in an image file the operator names.
     void SaveViewCaptureAs();
+    // The job's own stored view (its home view), drawn at once.
+    void RestoreJobView();
+    // File > "Remote Monitor another Veltrane": choose the other program, download its job.
+    void OnRemoteMonitor();
+    // What remote viewers see of this view.
+    RemoteGraphicsViewable& GetRemoteViewable() const { return *m_pRemoteViewable; }
     // Animates only when both flags are set; does nothing while navigation is locked.
     void ApplyPresetView(const PresetView& view, BOOL animate, BOOL redraw);
     // The job's lengths were scaled by the factor: the camera follows, so the picture stays.
@@ -491,6 +500,7 @@ private:
     int m_rubberStyle = 0;
     std::unique_ptr<FastRenderModeWrapper> m_pFastRender;
     std::unique_ptr<FPSMonitor> m_pFPSMonitor;
+    std::unique_ptr<RemoteGraphicsViewable> m_pRemoteViewable;
     CString m_glVendor, m_glVersion, m_glRenderer;
     int m_pixelFormat = 0;
     int m_hardwareAccelerated = 0;

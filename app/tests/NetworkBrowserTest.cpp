@@ -15,9 +15,9 @@
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "testsupport/app/RemoteTestPeers.h"
 
 #include <arpa/inet.h>
-#include <atomic>
 #include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -28,18 +28,6 @@ namespace
 {
 
 using namespace std::chrono_literals;
-
-UINT FreeBrowsePort()
-{
-    const int handle = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    bind(handle, reinterpret_cast<sockaddr*>(&local), sizeof local);
-    socklen_t size = sizeof local;
-    getsockname(handle, reinterpret_cast<sockaddr*>(&local), &size);
-    close(handle);
-    return ntohs(local.sin_port);
-}
 
 // A surveying instrument's program on this machine: it shares the browse port and answers queries.
 class InstrumentPeer
@@ -211,33 +199,6 @@ TEST_F(NetworkBrowser, OrbilonIsStartedOrTheOperatorIsToldItIsNotThere)
     for (int i = 0; i < 300 && !std::filesystem::exists(started); ++i)
         std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(std::filesystem::exists(started));
-}
-
-// What a monitoring program receives from the remote-monitor server, read on a thread of its own
-// while the program serves on its event loop.
-std::vector<BYTE> ReceiveFromServer(UINT port)
-{
-    std::vector<BYTE> received;
-    std::atomic<bool> done = false;
-    std::thread client([&] {
-        const int handle = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in server{};
-        server.sin_family = AF_INET;
-        server.sin_port = htons(uint16_t(port));
-        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(handle, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0) {
-            BYTE data[4096];
-            for (ssize_t length; (length = recv(handle, data, sizeof data, 0)) > 0;)
-                received.insert(received.end(), data, data + length);
-        }
-        close(handle);
-        done = true;
-    });
-    // The loop is not woken by the thread: it serves in short turns until the thread is done.
-    for (int turn = 0; turn < 1000 && !done; ++turn)
-        platform::EventLoop::Get().RunUntil([&] { return done.load(); }, 10ms);
-    client.join();
-    return received;
 }
 
 TEST_F(NetworkBrowser, TheRemoteMonitorServerSendsTheJobAsItStandsInMemory)

@@ -6,11 +6,13 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/ViewHint.h"
+#include "document/remote/RemoteVXWndViewable.h"
 #include "document/CollectionBlobs.h"
 #include "document/CollectionFolder.h"
 #include "document/CollectionPictures.h"
 #include "objects/PictureItem.h"
 #include "olmarek/CDibSection.h"
+#include "olmarek/remote/CImagePacker.h"
 #include "document/selection/SelectionMode.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gui/Desktop.h"
@@ -712,4 +714,27 @@ TEST_F(Desktop, TheViewsPictureGoesToTheClipboardAndTheHoverNamesThePointUnderTh
             name = top->findChild<QLabel*>(QString::number(IDC_HOVER_NAME));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), "P2");
+}
+
+// Remote viewers of a window receive it as the desktop shows it; the menu offers monitoring another
+// running program.
+TEST_F(Desktop, RemoteViewersReceiveTheMainWindowAsShown)
+{
+    Pump(200);
+    RemoteVXWndViewable viewable;
+    viewable.SetWindowHandle(frame);
+    const std::unique_ptr<CImagePacker> packed = viewable.GetImage();
+    ASSERT_NE(packed, nullptr);
+    CDibSection picture;
+    ASSERT_TRUE(CImagePacker::Unpack(packed->GetPacked(), picture));
+    const QImage shown = window->grab().toImage();
+    ASSERT_EQ(picture.GetWidth(), shown.width());
+    ASSERT_EQ(picture.GetHeight(), shown.height());
+    const QPoint menu(2, window->menuBar()->height() / 2);
+    const QRgb color = shown.pixel(menu);
+    EXPECT_EQ(picture.GetPixel(menu.x(), menu.y()), RGB(qRed(color), qGreen(color), qBlue(color)));
+
+    QAction* monitor = FindMenuAction(*window->menuBar(), ID_FILE_REMOTE_MONITOR);
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_EQ(monitor->text(), "Remote Monitor another Veltrane");
 }

@@ -50,6 +50,7 @@ DIMeasMultiStep::DIMeasMultiStep(ModelessDialogTracker* tracker, IMeasMultiStep*
 BOOL DIMeasMultiStep::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    StartRemoteViewing(this, "MeasMultiStep");
     BKWLang.Translate(this);
     m_pWizard->FillGrid();
     m_pWizard->UpdateTitle();

@@ -1,6 +1,7 @@
 #pragma once
 // The modeless dialog of a multi-step measurement wizard: a row per step with its sample count and
 // result, then the nominal, actual and difference rows. Clicking a step row makes it the current step.
+#include "document/remote/RemoteVXWndViewable.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
@@ -8,7 +9,7 @@
 class CStringArray;
 class IMeasMultiStep;
 
-class DIMeasMultiStep : public CDialog, public ModelessDialogHelper
+class DIMeasMultiStep : public CDialog, public ModelessDialogHelper, public RemoteVXWndViewable
 {
 public:
     static constexpr UINT IDD = IDD_IMEAS_MULTI_STEP;

@@ -39,6 +39,7 @@ DIMeasSingleList::DIMeasSingleList(ModelessDialogTracker* tracker, IMeasSingleLi
 BOOL DIMeasSingleList::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    StartRemoteViewing(this, "MeasSingleList");
     BKWLang.Translate(this);
     FillDeviationGrid();
     return TRUE;

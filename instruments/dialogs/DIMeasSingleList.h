@@ -2,13 +2,14 @@
 // The modeless dialog of the point-to-objects wizard: the deviation of the last computed point in the
 // working frame ("X", "Y", "Z", "Total", "Analysis Offset"), the instrument's buttons and the error
 // vector options. A total beyond the tolerance is the selected (highlighted) row.
+#include "document/remote/RemoteVXWndViewable.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
 class IMeasSingleList;
 
-class DIMeasSingleList : public CDialog, public ModelessDialogHelper
+class DIMeasSingleList : public CDialog, public ModelessDialogHelper, public RemoteVXWndViewable
 {
 public:
     static constexpr UINT IDD = IDD_IMEAS_SINGLE_LIST;

@@ -198,6 +198,7 @@ void DWatchWindow::Redraw()
     }
     m_picture = std::move(picture);
     Invalidate(FALSE);
+    SignalRemoteUpdate();
 }
 
 CRect DWatchWindow::PixelRect(const TextBox& box) const
@@ -252,6 +253,7 @@ void DWatchWindow::SaveLayout()
 BOOL DWatchWindow::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    StartRemoteViewing(this, "Watch Window");
     BKWLang.Translate(this);
     SetWindowText(m_strTitle);
     return TRUE;

@@ -3,6 +3,7 @@
 // operator. Its owner (a watch item or a relationship) decides the grid and fills the boxes; the
 // window lays them out, draws them into an off-screen picture, lets the operator restyle them
 // from a right-button menu and remembers the style per kind of watch in the job.
+#include "document/remote/RemoteVXWndViewable.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/DoubleArray.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
@@ -20,7 +21,7 @@ class CImageDC;
 class CTDoc;
 class WatchItem;
 
-class DWatchWindow : public CDialog, public ModelessDialogHelper, public PictureWindow
+class DWatchWindow : public CDialog, public ModelessDialogHelper, public PictureWindow, public RemoteVXWndViewable
 {
 public:
     static constexpr UINT IDD = IDD_WATCH_WINDOW;

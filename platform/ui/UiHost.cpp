@@ -44,6 +44,8 @@ CSize UiHost::GetScreenSize() const { return {1920, 1080}; }
 
 bool UiHost::GetClientOrigin(const CWnd&, CPoint&) const { return false; }
 
+bool UiHost::CaptureWindow(const CWnd&, int&, int&, std::vector<DWORD>&) const { return false; }
+
 void UiHost::BeginWaitCursor()
 {
     if (g_waitCursorCount++ == 0)

@@ -127,6 +127,9 @@ public:
     // Where the window's client origin really lies on the screen, when the host shows the window;
     // false leaves the model's own geometry in charge.
     virtual bool GetClientOrigin(const CWnd& wnd, CPoint& origin) const;
+    // The window's picture as the host shows it: its size and 0x00RRGGBB pixels, top row first; false
+    // when the host shows no pixels of it (the base).
+    virtual bool CaptureWindow(const CWnd& wnd, int& width, int& height, std::vector<DWORD>& pixels) const;
 
     // The wait cursor shows while a Begin has not been ended.
     static void BeginWaitCursor();

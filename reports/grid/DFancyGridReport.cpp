@@ -67,6 +67,7 @@ void DFancyGridReport::SetSaveTarget(bool enable, VXReportDoc* target)
 BOOL DFancyGridReport::OnInitDialog()
 {
     GridDialog::OnInitDialog();
+    StartRemoteViewing(this, "Grid Report");
     BKWLang.Translate(this);
 
     m_grid.SubclassDlgItem(IDC_GRID_REPORT_GRID, this);

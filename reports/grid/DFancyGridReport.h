@@ -6,6 +6,7 @@
 // closes itself.
 #include "controls/grid/CGridControl.h"
 #include "controls/grid/GridDialog.h"
+#include "document/remote/RemoteVXWndViewable.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "res/resource.h"
 
@@ -17,7 +18,7 @@ class GridHandler;
 class PDFExporter;
 class VXReportDoc;
 
-class DFancyGridReport : public GridDialog, public ModelessDialogHelper
+class DFancyGridReport : public GridDialog, public ModelessDialogHelper, public RemoteVXWndViewable
 {
 public:
     static constexpr UINT IDD = IDD_FANCY_GRID_REPORT;

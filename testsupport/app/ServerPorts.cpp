@@ -9,4 +9,5 @@ void UseAnyFreeServerPorts()
     settings.WriteProfileInt("Networking", "Portal Port", 0);
     settings.WriteProfileInt("Networking", "Remote Monitor Port", 0);
     settings.WriteProfileInt("Networking", "Browse Port", 0);
+    settings.WriteProfileInt("Networking", "Remote View Port", 0);
 }

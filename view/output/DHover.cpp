@@ -77,6 +77,7 @@ BOOL DHover::OnInitDialog()
     CWinApp* app = AfxGetApp();
     m_mode = app ? int(app->GetProfileInt(kModeSection, kModeKey, modeAuto)) : modeAuto;
     CDialog::OnInitDialog();
+    StartRemoteViewing(this, "Hover");
     BKWLang.Translate(this);
     SetDlgItemText(IDC_HOVER_MAGNITUDE_LABEL, "");
     return TRUE;
@@ -161,6 +162,7 @@ bool DHover::ShowAndMark(Kind kind, const TargetRef& target, const BlobRef& obje
                                                 : ShowVector(vector);
     if (!changed)
         return true;
+    SignalRemoteUpdate();
     view->PresentFrame();
     if (kind == Kind::point)
         view->MarkPoint(target);

@@ -2,6 +2,7 @@
 // "Hover": a modeless read-out that follows the mouse over the 3-D view and shows the nearest point,
 // object or vector (by its mode: 0 any, 1 points, 2 objects, 3 vectors) within 20 pixels, with its
 // collection, names and working-frame coordinates, and marks it in the view.
+#include "document/remote/RemoteVXWndViewable.h"
 #include "document/BlobRef.h"
 #include "objects/TargetRef.h"
 #include "objects/VectorRef.h"
@@ -10,7 +11,7 @@
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
-class DHover : public CDialog, public ModelessDialogHelper
+class DHover : public CDialog, public ModelessDialogHelper, public RemoteVXWndViewable
 {
 public:
     static constexpr UINT IDD = IDD_HOVER;

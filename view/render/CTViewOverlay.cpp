@@ -92,6 +92,8 @@ void CTView::DrawPrompt(render::Painter2D& painter)
 
 void CTView::DrawLabels(render::Painter2D& painter, const RenderContext2D& context)
 {
+    if (context.Kind == 1)
+        DrawRemoteMonitorStamp(painter, context);
     CTDoc* document = GetDocument();
     const int before = painter.GetTextScale();
     painter.SetTextScale(LabelTextScale(document->m_labelFont, context));

@@ -23,6 +23,7 @@
 #include "objects/Blob.h"
 #include "relationships/RelationshipWrapper.h"
 #include "view/CTView.h"
+#include "app/remote/RemoteGraphicsViewable.h"
 #include "view/render/FPSMonitor.h"
 #include "view/render/FastRenderModeWrapper.h"
 #include "view/render/GLSurface.h"
@@ -95,6 +96,7 @@ void CTView::PresentFrame()
         DrawOverlay(painter, context);
     }
     m_surface->Present();
+    m_pRemoteViewable->SignalRemoteUpdate();
 }
 
 void CTView::SetUpProjection(const CRect* viewport)

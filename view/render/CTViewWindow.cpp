@@ -6,8 +6,10 @@
 #include <GL/glu.h>
 
 #include "app/LastCommandWrapper.h"
+#include "app/remote/RemoteGraphicsViewable.h"
 #include "document/guide/Guide.h"
 #include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CWinApp.h"
@@ -15,6 +17,7 @@
 #include "view/render/FPSMonitor.h"
 #include "view/render/FastRenderModeWrapper.h"
 #include "view/render/OffscreenGLSurface.h"
+#include "res/resource.h"
 #include "view/render/RenderContext2D.h"
 
 IMPLEMENT_DYNCREATE(CTView, CView)
@@ -64,6 +67,10 @@ CTView::CTView()
       m_pPointSelection(std::make_unique<AdvancedPointSelection>()),
       m_pDialogTracker(std::make_unique<ModelessDialogTracker>())
 {
+    m_pRemoteViewable = std::make_unique<RemoteGraphicsViewable>(*this);
+    m_pRemoteViewable->SetName(BKWLang.Get("Graphics View"));
+    m_pRemoteViewable->SetRemoteTimerUpdates(0);
+    MapCommand(ID_FILE_REMOTE_MONITOR, &CTView::OnRemoteMonitor);
     MapViewMenuCommands();
     MapRecentCommands();
     MapViewDisplayCommands();

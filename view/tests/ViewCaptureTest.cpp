@@ -2,10 +2,12 @@
 // into a new picture of the active collection by "Capture Graphics Picture".
 #include <gtest/gtest.h>
 
+#include "app/remote/RemoteGraphicsViewable.h"
 #include "document/CollectionPictures.h"
 #include "objects/PictureItem.h"
 #include "olmarek/CDibSection.h"
 #include "olmarek/LogWrapper.h"
+#include "olmarek/remote/CImagePacker.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -139,4 +141,25 @@ TEST_F(ViewCapture, ImageFilesTakeTheFormatOfTheirExtension)
     EXPECT_FALSE(SaveViewToImageFile(CString((folder / "missing/view.png").c_str())));
     host.VerifyAllAnswersUsed();
     SetCurrentDoc(nullptr);
+}
+
+// Remote viewers receive the view as "Capture Graphics" takes it; a view that cannot be drawn offscreen
+// gives no picture.
+TEST_F(ViewCapture, RemoteViewersReceiveTheViewsPicture)
+{
+    CDibSection expected;
+    ASSERT_TRUE(job.view.RenderToDibSection(expected, 0));
+    const std::unique_ptr<CImagePacker> packed = job.view.GetRemoteViewable().GetImage();
+    ASSERT_NE(packed, nullptr);
+    CDibSection received;
+    ASSERT_TRUE(CImagePacker::Unpack(packed->GetPacked(), received));
+    ASSERT_EQ(received.GetWidth(), expected.GetWidth());
+    ASSERT_EQ(received.GetHeight(), expected.GetHeight());
+    for (int y = 0; y < expected.GetHeight(); ++y)
+        for (int x = 0; x < expected.GetWidth(); ++x)
+            ASSERT_EQ(received.GetPixel(x, y), expected.GetPixel(x, y)) << x << ", " << y;
+    EXPECT_EQ(job.view.GetRemoteViewable().GetName(), "Graphics View");
+
+    CTView unshown;
+    EXPECT_EQ(unshown.GetRemoteViewable().GetImage(), nullptr);
 }

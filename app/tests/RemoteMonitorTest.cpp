@@ -1,0 +1,242 @@
+// Monitoring another running program: "Remote Monitor Options" chooses the source and refuses this
+// program's own server; the download takes the served job (as it stood in memory) in place of the
+// open one, and a download that fails leaves the open job as it was.
+#include "StartedApp.h"
+
+#include "app/remote/DSniff.h"
+#include "app/remote/ListenForSniffer.h"
+#include "olmarek/net/CBrowseableDevice.h"
+#include "olmarek/net/GetMyIP.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CMemFile.h"
+#include "platform/ui/UserActions.h"
+#include "testsupport/app/RemoteTestPeers.h"
+#include "view/tests/ViewTestJob.h"
+
+#include <chrono>
+#include <regex>
+
+namespace
+{
+
+class RemoteMonitor : public StartedApp
+{
+protected:
+    void SetUp() override
+    {
+        StartedApp::SetUp();
+        host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+        DSniff::s_bManualEntry = 0;
+        DSniff::s_strManualComputer.Empty();
+        DSniff::s_nManualPort = 800;
+    }
+    void TearDown() override
+    {
+        host.VerifyAllAnswersUsed();
+        StartedApp::TearDown();
+    }
+
+    UINT ServerPort() const
+    {
+        CString address;
+        UINT port = 0;
+        EXPECT_TRUE(app.GetRemoteMonitor() && app.GetRemoteMonitor()->GetSockName(address, port));
+        return port;
+    }
+    // What this program's remote-monitor server sends a monitoring program now.
+    std::vector<BYTE> Served() const { return ReceiveFromServer(ServerPort()); }
+
+    // The job file's bytes of the job as it stands.
+    static std::vector<BYTE> JobBytes(CTDoc& job)
+    {
+        CMemFile file;
+        CArchive ar(&file, CArchive::store);
+        ar.m_pDocument = &job;
+        job.Serialize(ar);
+        ar.Close();
+        return file.Data();
+    }
+
+    bool DownloadFrom(UINT port)
+    {
+        Job().SetRemoteSource("127.0.0.1", "Bracket.dov", port);
+        return Job().DownloadRemoteJob();
+    }
+
+    // Opens the dialog through the document, as the command does, with the script as the operator.
+    bool Choose(std::function<void(DSniff&)> script)
+    {
+        host.AnswerModal<DSniff>(std::move(script));
+        return Job().ChooseRemoteJob();
+    }
+};
+
+// A port of this machine that a server just left.
+UINT PortWithoutServer()
+{
+    return ReplayServer({}).GetPort();
+}
+
+TEST_F(RemoteMonitor, TheDownloadedJobIsTheServedJobWithItsUnsavedChanges)
+{
+    Job().AddLogEntry("A change not saved", LogEntry::eStep);
+    const std::filesystem::path local = home / "Local.dov";
+    ASSERT_TRUE(Job().SaveTo(local.c_str()));
+    Job().AddLogEntry("Changed after saving", LogEntry::eStep);
+    const std::vector<BYTE> served = Served();
+    ASSERT_FALSE(served.empty());
+    const std::vector<BYTE> sent = JobBytes(Job());
+    Job().AddLogEntry("Changed after the send", LogEntry::eStep);
+
+    ReplayServer source(served);
+    ASSERT_TRUE(DownloadFrom(source.GetPort()));
+    EXPECT_EQ(JobBytes(Job()), sent);
+    EXPECT_TRUE(LogHas(Job(), "Changed after saving"));
+    EXPECT_FALSE(LogHas(Job(), "Changed after the send"));
+    EXPECT_TRUE(Job().IsRemoteMonitored());
+    EXPECT_TRUE(std::regex_match(Job().GetRemoteDownloadTime().str(), std::regex("\\d\\d:\\d\\d:\\d\\d")))
+        << Job().GetRemoteDownloadTime();
+    EXPECT_TRUE(Job().GetPathName().IsEmpty()) << "a save must not overwrite the local job's file";
+    EXPECT_FALSE(Job().IsModified());
+
+    // Opening a job file ends the monitoring stamp.
+    ASSERT_TRUE(Job().OnOpenDocument(local.c_str()));
+    EXPECT_FALSE(Job().IsRemoteMonitored());
+    EXPECT_FALSE(LogHas(Job(), "Changed after saving"));
+}
+
+// The view of a downloaded job carries the red time of the download top left and bottom right.
+TEST_F(RemoteMonitor, TheViewOfADownloadedJobIsStamped)
+{
+    ViewTestJob shown;
+    shown.view.OnInitialUpdate();
+    const CPoint topLeft(30, 11), bottomRight(200 - 31, 150 - 12);
+    shown.view.Render();
+    EXPECT_EQ(shown.ReddishPixels(topLeft, 12), 0);
+    EXPECT_EQ(shown.ReddishPixels(bottomRight, 12), 0);
+
+    ReplayServer source(Served());
+    shown.document.SetRemoteSource("127.0.0.1", "Bracket.dov", source.GetPort());
+    ASSERT_TRUE(shown.document.DownloadRemoteJob());
+    shown.view.Render();
+    EXPECT_GT(shown.ReddishPixels(topLeft, 12), 0);
+    EXPECT_GT(shown.ReddishPixels(bottomRight, 12), 0);
+}
+
+TEST_F(RemoteMonitor, DownloadingAgainReplacesTheWholeJob)
+{
+    Job().AddLogEntry("Only in the first", LogEntry::eStep);
+    ReplayServer first(Served());
+    app.OnFileNew();
+    Job().AddLogEntry("Only in the second", LogEntry::eStep);
+    ReplayServer second(Served());
+
+    ASSERT_TRUE(DownloadFrom(first.GetPort()));
+    EXPECT_TRUE(LogHas(Job(), "Only in the first"));
+    ASSERT_TRUE(DownloadFrom(second.GetPort()));
+    EXPECT_TRUE(LogHas(Job(), "Only in the second"));
+    EXPECT_FALSE(LogHas(Job(), "Only in the first"));
+}
+
+TEST_F(RemoteMonitor, AFailedDownloadLeavesTheOpenJobAsItWas)
+{
+    const std::vector<BYTE> served = Served();
+    ASSERT_GT(served.size(), 64u);
+    std::vector<BYTE> damaged = served;
+    for (std::size_t i = served.size() / 2; i < served.size() / 2 + 8; ++i)
+        damaged[i] ^= 0x5A;
+    // A memory file that claims far more than any job the stream may bring.
+    const std::vector<BYTE> hugeCount{0xF0, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4};
+    const struct
+    {
+        const char* what;
+        std::optional<std::vector<BYTE>> bytes; // none: no server at all
+        const char* message;
+    } cases[] = {
+        {"no server", std::nullopt, "Could not Connect to server!"},
+        {"closed without sending", std::vector<BYTE>{}, "Error while attempting to Remote Monitor another VX."},
+        {"cut off halfway", std::vector<BYTE>(served.begin(), served.begin() + std::ptrdiff_t(served.size() / 2)),
+         "Error while attempting to Remote Monitor another VX."},
+        {"damaged on the way", damaged, "Error while attempting to Remote Monitor another VX."},
+        {"an oversized count", hugeCount, "Error while attempting to Remote Monitor another VX."},
+    };
+    Job().AddLogEntry("The open job", LogEntry::eStep);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::optional<ReplayServer> source;
+        if (each.bytes)
+            source.emplace(*each.bytes);
+        host.AnswerMessageBox(IDOK, each.message);
+        EXPECT_FALSE(DownloadFrom(source ? source->GetPort() : PortWithoutServer()));
+        EXPECT_TRUE(LogHas(Job(), "The open job"));
+        EXPECT_FALSE(Job().IsRemoteMonitored());
+    }
+}
+
+TEST_F(RemoteMonitor, TheOptionsRefuseThisProgramAndNoChoiceAndKeepTheManualEntry)
+{
+    Job().SetRemoteSource("10.1.1.9", "Old.dov", 800);
+    // Nothing chosen in the tree: asked again; Cancel keeps the source.
+    EXPECT_FALSE(Choose([&](DSniff& dialog) {
+        CString caption;
+        dialog.GetWindowText(caption);
+        EXPECT_EQ(caption, "Remote Monitor Options");
+        host.AnswerMessageBox(IDOK, "Please select a valid VX job to monitor.");
+        platform::UserActions::Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.HasEnded());
+        platform::UserActions::Click(dialog, IDCANCEL);
+    }));
+    EXPECT_EQ(Job().GetRemoteHost(), "10.1.1.9");
+
+    // This machine's address with this program's port is itself; another port is another program.
+    const CString self = GetMyIP();
+    EXPECT_TRUE(Choose([&](DSniff& dialog) {
+        platform::UserActions::Click(dialog, IDC_SNIFF_MANUAL_ENTRY);
+        platform::UserActions::Type(dialog, IDC_SNIFF_MANUAL_COMPUTER, self);
+        platform::UserActions::Type(dialog, IDC_SNIFF_MANUAL_PORT, CString(std::to_string(ServerPort()).c_str()));
+        host.AnswerMessageBox(IDOK, "Sorry, you cannot remote monitor yourself!");
+        platform::UserActions::Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.HasEnded());
+        platform::UserActions::Type(dialog, IDC_SNIFF_MANUAL_PORT, CString(std::to_string(ServerPort() + 1).c_str()));
+        platform::UserActions::Click(dialog, IDOK);
+    }));
+    EXPECT_EQ(Job().GetRemoteHost(), self);
+    EXPECT_EQ(Job().GetRemotePort(), ServerPort() + 1);
+
+    // The manual entry is kept for the next opening.
+    EXPECT_TRUE(Choose([&](DSniff& dialog) {
+        CString computer;
+        platform::UserActions::Control(dialog, IDC_SNIFF_MANUAL_COMPUTER).GetWindowText(computer);
+        EXPECT_EQ(computer, self);
+        platform::UserActions::Click(dialog, IDOK);
+    }));
+}
+
+// This job announces itself, so the tree lists it; choosing it is choosing this program.
+TEST_F(RemoteMonitor, ThisJobPickedFromTheTreeIsRefused)
+{
+    CBrowseableDevice::SetBrowsePort(FreeBrowsePort());
+    Job().SetTitle("Bracket.dov");
+    EXPECT_FALSE(Choose([&](DSniff& dialog) {
+        auto& tree = dynamic_cast<CTreeCtrl&>(platform::UserActions::Control(dialog, IDC_SNIFF_TREE));
+        HTREEITEM job = nullptr;
+        platform::EventLoop::Get().RunUntil(
+            [&] {
+                for (HTREEITEM kind = tree.GetRootItem(); kind && !job; kind = tree.GetNextSiblingItem(kind))
+                    job = tree.GetChildItem(kind);
+                return job != nullptr;
+            },
+            std::chrono::seconds(3));
+        ASSERT_NE(job, nullptr) << "the announcement is listed";
+        EXPECT_EQ(tree.GetItemText(job).str().rfind("Bracket.dov (", 0), 0u) << tree.GetItemText(job);
+        tree.SelectItem(job);
+        host.AnswerMessageBox(IDOK, "Sorry, you cannot remote monitor yourself!");
+        platform::UserActions::Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.HasEnded());
+        platform::UserActions::Click(dialog, IDCANCEL);
+    }));
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+// Remote viewing: a viewer on the network lists the program's viewable windows under the job's title,
+// chooses one and receives its picture; windows register for exactly their lifetime, and the server
+// listens only while remote viewing is on. Requests are small: a long one drops the viewer.
+#include "StartedApp.h"
+
+#include "app/remote/RemoteVXDialogServerWrapper.h"
+#include "document/remote/RemoteVXWndViewable.h"
+#include "olmarek/CDibSection.h"
+#include "olmarek/remote/CImagePacker.h"
+#include "testsupport/app/RemoteTestPeers.h"
+
+#include <map>
+
+namespace
+{
+
+using namespace remoteview;
+
+// A window of the program whose picture is a small known image.
+class PaintedWindow : public RemoteVXWndViewable
+{
+public:
+    std::unique_ptr<CImagePacker> GetImage() override
+    {
+        if (!painted)
+            return nullptr;
+        CDibSection image;
+        image.Create(3, 2);
+        image.SetPixel(0, 0, RGB(255, 0, 0));
+        image.SetPixel(2, 1, RGB(0, 0, 255));
+        auto packer = std::make_unique<CImagePacker>();
+        packer->PackFromImage(image, CRect(0, 0, 3, 2));
+        return packer;
+    }
+    bool painted = true;
+};
+
+class RemoteView : public StartedApp
+{
+protected:
+    UINT Port() const { return app.GetRemoteViewServer().GetListeningPort(); }
+
+    struct WindowList
+    {
+        CString title;
+        std::map<std::string, DWORD> ids; // name -> id
+    };
+    static WindowList ListOf(RemoteViewPeer& viewer)
+    {
+        WindowList list;
+        const std::optional<Frame> reply = viewer.Ask(kWindowListRequest);
+        EXPECT_TRUE(reply && reply->type == kWindowList);
+        if (!reply)
+            return list;
+        PayloadReader reader(reply->payload);
+        DWORD count = 0;
+        EXPECT_TRUE(reader.GetText(list.title) && reader.GetDword(count));
+        for (DWORD i = 0; i < count; ++i) {
+            DWORD id = 0;
+            CString name;
+            EXPECT_TRUE(reader.GetDword(id) && reader.GetText(name));
+            list.ids[name.str()] = id;
+        }
+        return list;
+    }
+    static std::vector<BYTE> Id(DWORD id)
+    {
+        std::vector<BYTE> payload;
+        PutDword(payload, id);
+        return payload;
+    }
+};
+
+TEST_F(RemoteView, AViewerListsTheWindowsChoosesOneAndReceivesItsPicture)
+{
+    Job().SetTitle("Bracket.dov");
+    PaintedWindow window;
+    window.StartRemoteViewing(nullptr, "Watch Window");
+    ASSERT_NE(Port(), 0u) << "remote viewing is on by default";
+    RemoteViewPeer viewer(Port());
+    ASSERT_TRUE(viewer.IsConnected());
+
+    const WindowList list = ListOf(viewer);
+    EXPECT_EQ(list.title, "Bracket.dov");
+    ASSERT_EQ(list.ids.count("Watch Window"), 1u);
+    EXPECT_EQ(list.ids.count("Application Window"), 1u);
+
+    // An id nobody has is refused; the picture then is none.
+    std::optional<Frame> reply = viewer.Ask(kWindowSelection, Id(0xDEAD));
+    ASSERT_TRUE(reply && reply->type == kSelectionReply);
+    EXPECT_EQ(reply->payload, (std::vector<BYTE>{0xAD, 0xDE, 0, 0, 0, 0, 0, 0}));
+    reply = viewer.Ask(kScreenShotRequest);
+    EXPECT_TRUE(reply && reply->type == kNoImage);
+
+    const DWORD id = list.ids.at("Watch Window");
+    reply = viewer.Ask(kWindowSelection, Id(id));
+    ASSERT_TRUE(reply && reply->type == kSelectionReply);
+    PayloadReader selection(reply->payload);
+    DWORD selectedId = 0, selected = 0;
+    ASSERT_TRUE(selection.GetDword(selectedId) && selection.GetDword(selected));
+    EXPECT_EQ(selectedId, id);
+    EXPECT_EQ(selected, 1u);
+
+    reply = viewer.Ask(kScreenShotRequest);
+    ASSERT_TRUE(reply && reply->type == kImage);
+    PayloadReader image(reply->payload);
+    DWORD imageId = 0;
+    ASSERT_TRUE(image.GetDword(imageId));
+    EXPECT_EQ(imageId, id);
+    CDibSection picture;
+    ASSERT_TRUE(CImagePacker::Unpack(image.Rest(), picture));
+    EXPECT_EQ(picture.GetWidth(), 3);
+    EXPECT_EQ(picture.GetHeight(), 2);
+    EXPECT_EQ(picture.GetPixel(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(picture.GetPixel(2, 1), RGB(0, 0, 255));
+    EXPECT_EQ(picture.GetPixel(1, 0), RGB(255, 255, 255));
+
+    window.painted = false;
+    reply = viewer.Ask(kScreenShotRequest);
+    EXPECT_TRUE(reply && reply->type == kNoImage) << "no picture: a reply without one, nothing else";
+}
+
+TEST_F(RemoteView, WithoutAJobViewersSeeUntitled)
+{
+    CTDoc& job = Job();
+    SetCurrentDoc(nullptr);
+    RemoteViewPeer viewer(Port());
+    const CString title = ListOf(viewer).title;
+    SetCurrentDoc(&job);
+    EXPECT_EQ(title, "Untitled");
+}
+
+TEST_F(RemoteView, WindowsAreListedForExactlyTheirLifetimeWhetherOrNotTheServerListens)
+{
+    app.SetRemoteViewable(false);
+    EXPECT_FALSE(app.GetRemoteViewServer().IsListening());
+    auto window = std::make_unique<PaintedWindow>();
+    window->StartRemoteViewing(nullptr, "Hover");
+    app.SetRemoteViewable(true);
+    ASSERT_TRUE(app.GetRemoteViewServer().IsListening());
+
+    RemoteViewPeer viewer(Port());
+    const DWORD id = ListOf(viewer).ids.at("Hover");
+    ASSERT_TRUE(viewer.Ask(kWindowSelection, Id(id)).has_value());
+    window.reset();
+    EXPECT_EQ(ListOf(viewer).ids.count("Hover"), 0u);
+    const std::optional<Frame> reply = viewer.Ask(kScreenShotRequest);
+    EXPECT_TRUE(reply && reply->type == kNoImage) << "the chosen window is gone";
+
+    const UINT port = Port();
+    app.SetRemoteViewable(false);
+    EXPECT_TRUE(viewer.WasClosed()) << "switching off drops the viewers";
+    EXPECT_FALSE(RemoteViewPeer(port).IsConnected());
+}
+
+TEST_F(RemoteView, ALongRequestDropsTheViewerAndUnknownOnesAreIgnored)
+{
+    RemoteViewPeer viewer(Port());
+    viewer.Send(99);
+    EXPECT_EQ(ListOf(viewer).title, Job().GetTitle()) << "an unknown request is passed over";
+    viewer.Send(kWindowSelection, std::vector<BYTE>(kMaxRequestPayload + 1, 0));
+    EXPECT_TRUE(viewer.WasClosed());
+
+    RemoteViewPeer next(Port());
+    EXPECT_EQ(ListOf(next).title, Job().GetTitle()) << "the server serves on";
+}
+
+// With timed updates on, a changed picture goes to the viewer unasked, once it acknowledged the last.
+TEST_F(RemoteView, TimedUpdatesSendAChangedPictureToAViewerThatAcknowledged)
+{
+    PaintedWindow window;
+    window.StartRemoteViewing(nullptr, "Grid Report");
+    RemoteViewPeer viewer(Port());
+    const DWORD id = ListOf(viewer).ids.at("Grid Report");
+    ASSERT_TRUE(viewer.Ask(kWindowSelection, Id(id)).has_value());
+    window.SetRemoteTimerUpdates(20);
+
+    window.SignalRemoteUpdate();
+    std::optional<Frame> pushed = viewer.Receive();
+    ASSERT_TRUE(pushed && pushed->type == kImage);
+    window.SignalRemoteUpdate();
+    EXPECT_FALSE(viewer.Receive(std::chrono::milliseconds(300)).has_value()) << "no acknowledgement yet";
+    viewer.Send(kScreenShotAck);
+    pushed = viewer.Receive();
+    EXPECT_TRUE(pushed && pushed->type == kImage);
+    EXPECT_FALSE(viewer.Receive(std::chrono::milliseconds(300)).has_value()) << "nothing changed since";
+}
+
+} // namespace

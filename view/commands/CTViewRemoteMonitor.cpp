@@ -1,0 +1,54 @@
+// File > "Remote Monitor another Veltrane" and the stamp a downloaded job's picture carries.
+#include "view/CTView.h"
+
+#include "app/LastCommandWrapper.h"
+#include "document/CTDoc.h"
+#include "document/display/PresetView.h"
+#include "view/render/Painter2D.h"
+#include "view/render/RenderContext2D.h"
+#include "res/resource.h"
+
+#include <algorithm>
+
+void CTView::OnRemoteMonitor()
+{
+    CTDoc* document = GetDocument();
+    if (!document)
+        return;
+    if (document->ChooseRemoteJob() && document->DownloadRemoteJob())
+        RestoreJobView();
+    m_pLastCommand->SetLastCommand(ID_FILE_REMOTE_MONITOR);
+}
+
+void CTView::RestoreJobView()
+{
+    if (CTDoc* document = GetDocument())
+        ApplyPresetView(*document->m_pHomeView, FALSE, TRUE);
+}
+
+void CTView::DrawRemoteMonitorStamp(render::Painter2D& painter, const RenderContext2D& context)
+{
+    const CTDoc* document = GetDocument();
+    if (!document || !document->IsRemoteMonitored())
+        return;
+    const CString& text = document->GetRemoteDownloadTime();
+    const int before = painter.GetTextScale();
+    const COLORREF color = painter.GetColor();
+    // Glyph cells are 9 pixels high: the text stands a 25th of the picture's height.
+    painter.SetTextScale(std::max(1, context.Height / 25 / 9));
+    auto k = [&](int n) { return int(n * context.Scale + 0.5); };
+    const CSize extent = painter.TextExtent(text);
+    const struct
+    {
+        int topLeft, bottomRight;
+        COLORREF color;
+    } layers[] = {{8, 7, RGB(70, 70, 70)}, {6, 9, RGB(190, 190, 190)}, {7, 8, RGB(255, 0, 0)}};
+    for (const auto& layer : layers) {
+        painter.SetColor(layer.color);
+        painter.Text({k(layer.topLeft), k(layer.topLeft)}, text);
+        painter.Text({context.Width - k(layer.bottomRight) - extent.cx, context.Height - k(layer.bottomRight) - extent.cy},
+                     text);
+    }
+    painter.SetColor(color);
+    painter.SetTextScale(before);
+}
