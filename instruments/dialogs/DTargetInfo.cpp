@@ -5,6 +5,7 @@
 #include "document/DEditPoint.h"
 #include "document/ProgramRights.h"
 #include "instruments/Measurement.h"
+#include "instruments/dialogs/DTargetMeasurements.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -49,7 +50,7 @@ const platform::DialogRegistration targetInfoDialog(
         .EndGroup()
         .Button(IDC_TARGET_INFO_EDIT_VALUES, "Edit Values")
         .Button(IDC_TARGET_INFO_TOLERANCE, "Tolerance")
-        .Button(IDC_TARGET_INFO_MEASUREMENTS, "Measurement Details", WS_DISABLED)
+        .Button(IDC_TARGET_INFO_MEASUREMENTS, "Measurement Details")
         .Group("Notes:")
         .Edit(IDC_TARGET_INFO_NOTES, ES_MULTILINE)
         .EndGroup()
@@ -77,6 +78,7 @@ DTargetInfo::DTargetInfo(CTDoc& document, CWnd* parent) : CDialog(IDD, parent), 
     MapCommand(IDC_TARGET_INFO_COMPUTE, &DTargetInfo::OnCompute);
     MapCommand(IDC_TARGET_INFO_TOLERANCE, &DTargetInfo::OnTolerance);
     MapCommand(IDC_TARGET_INFO_APPLY_OFFSETS, &DTargetInfo::OnApplyOffsets);
+    MapCommand(IDC_TARGET_INFO_MEASUREMENTS, &DTargetInfo::OnMeasurementDetails);
 }
 
 Target& DTargetInfo::GetTarget() const
@@ -266,6 +268,24 @@ void DTargetInfo::OnApplyOffsets()
                 BKWLang.Get("measurements of point").GetString(), name.GetString());
     AfxMessageBox(text, MB_OK);
     m_document.AddLogEntry(text, 100);
+}
+
+void DTargetInfo::OnMeasurementDetails()
+{
+    DTargetMeasurements dialog(m_document, m_target, this);
+    if (!DlgFontCode::PreModalWithFont(&dialog, DTargetMeasurements::IDD))
+        return;
+    dialog.DoModal();
+    if (!dialog.IsChanged())
+        return;
+    Target& point = GetTarget();
+    point.SetMeasured(false);
+    m_document.RecomputeTarget(m_target);
+    point.GetUncertaintyField().DeleteAll();
+    point.UpdateTreeLabel();
+    UpdateState();
+    ShowPosition();
+    m_document.UpdateView();
 }
 
 void DTargetInfo::OnOK()
