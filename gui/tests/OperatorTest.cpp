@@ -271,6 +271,7 @@ TEST_F(Operator, TheHoverMarkStaysOverThePointAndGoesWhenThePointerLeaves)
 {
     Start();
     MeasurePoints("Bracket");
+    Choose(ID_VIEW_AUTOSCALE); // every point in the window
     Choose(ID_VIEW_HOVER);
     auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
     ASSERT_NE(view, nullptr);
@@ -280,6 +281,7 @@ TEST_F(Operator, TheHoverMarkStaysOverThePointAndGoesWhenThePointerLeaves)
     double at[2];
     view->WorldToScreenD(Vector(40, 25, 5), at);
     const QPoint point(int(std::lround(at[0])), int(std::lround(at[1])));
+    ASSERT_TRUE(gl->rect().adjusted(20, 20, -20, -20).contains(point)) << point.x() << ", " << point.y();
     const qreal ratio = gl->devicePixelRatioF();
     auto marked = [&] {
         Settle(50);
