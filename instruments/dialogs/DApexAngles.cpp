@@ -5,9 +5,9 @@
 #include "fitting/WhereIsThePoint.h"
 #include "instruments/Instrument.h"
 #include "instruments/Measurement.h"
+#include "instruments/dialogs/RoundedText.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/MathHelpers.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -75,8 +75,7 @@ BOOL DApexAngles::OnInitDialog()
         for (INT_PTR i = 0; i < lines.GetSize(); ++i)
             list->AddString(lines[i]);
     const Target* point = m_document.GetDatabase().GetTarget(m_target);
-    CString worst;
-    worst.Format("%.*f", m_document.m_nDecimalPlaces, AdjustDoubleForRounding(point ? point->GetApexAngle() : 0.0));
-    SetDlgItemText(IDC_APEX_ANGLES_WORST, worst);
+    SetDlgItemText(IDC_APEX_ANGLES_WORST,
+                   RoundedText(point ? point->GetApexAngle() : 0.0, m_document.m_nDecimalPlaces));
     return TRUE;
 }

@@ -5,9 +5,9 @@
 #include "instruments/Instrument.h"
 #include "instruments/Measurement.h"
 #include "instruments/dialogs/DApexAngles.h"
+#include "instruments/dialogs/RoundedText.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/MathHelpers.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
@@ -55,13 +55,6 @@ constexpr MeasurementColumnSwitch kMeasurementColumnSwitches[] = {
     {IDC_TARGET_MEAS_OFFSETS, &MeasurementColumns::offsets},
     {IDC_TARGET_MEAS_POINTING_ERRORS, &MeasurementColumns::pointingErrors},
 };
-
-CString MeasurementNumber(double value, int places)
-{
-    CString text;
-    text.Format("%.*f", places, AdjustDoubleForRounding(value));
-    return text;
-}
 } // namespace
 
 void DTargetMeasurementsFancyList::OnCheckChange(int item, BOOL checked)
@@ -144,14 +137,14 @@ void DTargetMeasurements::FillList()
         if (shownColumns.user)
             m_list->SetItemText(row, column++, measurement->GetUser());
         if (shownColumns.offsets) {
-            m_list->SetItemText(row, column++, MeasurementNumber(measurement->GetRadialOffset(), places));
-            m_list->SetItemText(row, column++, MeasurementNumber(measurement->GetPlanarOffset(), places));
+            m_list->SetItemText(row, column++, RoundedText(measurement->GetRadialOffset(), places));
+            m_list->SetItemText(row, column++, RoundedText(measurement->GetPlanarOffset(), places));
         }
         if (shownColumns.pointingErrors) {
             double angular = 0.0, linear = 0.0;
             const bool known = measurement->GetPointingErrors(angular, linear);
-            m_list->SetItemText(row, column++, known ? MeasurementNumber(angular, places) : CString("----"));
-            m_list->SetItemText(row, column++, known ? MeasurementNumber(linear, places) : CString("----"));
+            m_list->SetItemText(row, column++, known ? RoundedText(angular, places) : CString("----"));
+            m_list->SetItemText(row, column++, known ? RoundedText(linear, places) : CString("----"));
         }
     }
     for (int c = 0; c < m_list->GetColumnCount(); ++c)

@@ -7,6 +7,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "instruments/InstrumentMeasurementArray.h"
+#include "instruments/devices/DEDMTheoShot.h"
 #include "instruments/devices/theo/TheoShot.h"
 #include "instruments/devices/theo/Theodolite.h"
 #include "instruments/dialogs/DApexAngles.h"
@@ -251,6 +252,37 @@ TEST_F(TargetMeasurements, DeleteAndPointAtActOnTheOneSelectedRowOnly)
     const auto& live = dynamic_cast<const TheoShot&>(*stations[2]->GetMeasurements().GetAt(0ul));
     EXPECT_EQ(live.GetHorizontal(), shots[2]->GetHorizontal());
     EXPECT_EQ(live.GetVertical(), shots[2]->GetVertical());
+}
+
+// "Properties" (and a right click) edit the selected record in its own dialog; only an edit counts as
+// a change, and it marks the job's measurements changed.
+TEST_F(TargetMeasurements, PropertiesEditTheSelectedRecordAndOnlyAnEditCountsAsAChange)
+{
+    job.doc.SetMeasurementsChanged(false);
+    RunMeasurements(
+        [&](DTargetMeasurements& dialog) {
+            SelectOnly(List(dialog), 0);
+            job.host.AnswerModal<DEDMTheoShot>([](DEDMTheoShot& shot) { UserActions::Click(shot, IDOK); });
+            UserActions::Click(dialog, IDC_TARGET_MEAS_PROPERTIES);
+            EXPECT_FALSE(dialog.IsChanged());
+            UserActions::Click(dialog, IDOK);
+        },
+        false);
+    EXPECT_FALSE(job.doc.GetMeasurementsChanged());
+
+    RunMeasurements(
+        [&](DTargetMeasurements& dialog) {
+            SelectOnly(List(dialog), 1);
+            job.host.AnswerModal<DEDMTheoShot>([](DEDMTheoShot& shot) {
+                UserActions::Type(shot, IDC_SHOT_VALUE1, "13");
+                UserActions::Click(shot, IDOK);
+            });
+            dynamic_cast<FancyList&>(List(dialog)).OnRClick(CPoint(0, 0), 1, 0);
+            UserActions::Click(dialog, IDOK);
+        },
+        true);
+    EXPECT_EQ(shots[1]->GetHorizontal(), 13.0);
+    EXPECT_TRUE(job.doc.GetMeasurementsChanged());
 }
 
 } // namespace
