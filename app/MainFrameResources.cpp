@@ -414,7 +414,7 @@ const platform::StringRegistration strings({
     {ID_VIEW_SOLID, "Solid\nSolid"},
     {ID_VIEWPOINTS, "Set viewpoint\nViews"},
     {ID_VIEW_BACKGROUND, "Background\nBackground"},
-    {ID_VIEW_ROTATION_CENTER, "View rotation center\nView Rotation Center"},
+    {ID_VIEW_ROTATION_CENTER, "Pick View Rotation Center\nView Rotation Center"},
     {ID_VIEW_AUTOSCALE, "Zoom to fit\nAutoscale"},
     {ID_CALLOUT_VIEW, "Callout view\nCallout View"},
     {ID_COLOR_OBJECTS, "Color objects\nColor Objects"},

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace gui {
@@ -88,30 +89,14 @@ public:
     }
     void RestoreScene() override
     {
-        if (m_scene.empty() || m_sceneSize != GetSize())
-            return;
-        glPushAttrib(GL_ALL_ATTRIB_BITS);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_LIGHTING);
-        glMatrixMode(GL_PROJECTION);
-        glPushMatrix();
-        glLoadIdentity();
-        glOrtho(0, m_sceneSize.cx, 0, m_sceneSize.cy, -1, 1);
-        glMatrixMode(GL_MODELVIEW);
-        glPushMatrix();
-        glLoadIdentity();
-        glRasterPos2i(0, 0);
-        glDrawPixels(m_sceneSize.cx, m_sceneSize.cy, GL_RGBA, GL_UNSIGNED_BYTE, m_scene.data());
-        glPopMatrix();
-        glMatrixMode(GL_PROJECTION);
-        glPopMatrix();
-        glMatrixMode(GL_MODELVIEW);
-        glPopAttrib();
+        if (!m_scene.empty() && m_sceneSize == GetSize())
+            DrawImage(m_sceneSize, m_scene);
     }
+    // Outside a paint the widget repaints; the kept scene, when it still fits, is shown again as it is.
     void Present() override
     {
         if (GLView* widget = Widget(); widget && !widget->IsPainting())
-            widget->update();
+            widget->RequestPaint(!m_scene.empty() && m_sceneSize == GetSize());
     }
 
 private:
@@ -163,10 +148,19 @@ void GLView::resizeGL(int width, int height)
     m_view.MoveWindow(0, 0, width, height, FALSE);
 }
 
+void GLView::RequestPaint(bool showLast)
+{
+    m_showLast = showLast;
+    update();
+}
+
 void GLView::paintGL()
 {
     m_painting = true;
-    m_view.OnDraw();
+    if (std::exchange(m_showLast, false))
+        m_view.ShowLastFrame();
+    else
+        m_view.OnDraw();
     m_painting = false;
 }
 
@@ -206,6 +200,12 @@ void GLView::mouseReleaseEvent(QMouseEvent* event)
 }
 
 void GLView::mouseMoveEvent(QMouseEvent* event) { SendMouse(WM_MOUSEMOVE, event); }
+
+void GLView::leaveEvent(QEvent* event)
+{
+    m_view.SendMessage(WM_MOUSELEAVE, 0, 0);
+    QOpenGLWidget::leaveEvent(event);
+}
 
 void GLView::mouseDoubleClickEvent(QMouseEvent* event)
 {

@@ -23,6 +23,8 @@ public:
     // The surface the view draws through; the view takes it when it sets up OpenGL.
     static std::unique_ptr<render::GLSurface> MakeSurface(CTView& view);
     bool IsPainting() const { return m_painting; }
+    // Asks for a repaint; with showLast it shows the view's last frame again instead of a new one.
+    void RequestPaint(bool showLast);
 
 protected:
     void initializeGL() override;
@@ -32,6 +34,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Only Shift's release reaches the view: it ends the point selection tool's polygon.
@@ -42,6 +45,7 @@ private:
 
     CTView& m_view;
     bool m_painting = false;
+    bool m_showLast = false;
 };
 
 } // namespace gui

@@ -166,11 +166,16 @@ InstrumentRef Instrument::GetRef() const
 
 CString Instrument::GetFullName() const
 {
+    return GetShortName() + " - " + m_name;
+}
+
+CString Instrument::GetShortName() const
+{
     CString collectionName;
     if (m_ownerList && m_ownerList->GetCollection())
         collectionName = m_ownerList->GetCollection()->GetName();
     CString label;
-    label.Format("%s::%d - %s", collectionName, m_index.GetIndex(), m_name);
+    label.Format("%s::%d", collectionName.GetString(), m_index.GetIndex());
     return label;
 }
 

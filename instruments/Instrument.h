@@ -163,6 +163,8 @@ public:
     InstrumentRef GetRef() const;
     // "<collection>::<index> - <name>".
     CString GetFullName() const;
+    // "<collection>::<index>".
+    CString GetShortName() const;
     const CString& GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }
     WORD GetTypeCode() const { return m_typeCode; }

@@ -173,6 +173,9 @@ public:
     BlobLayerData& GetLayerData() { return m_layers; }
     WORD GetSourceIndex() const { return m_sourceIndex; }
     void SetSourceIndex(WORD index) { m_sourceIndex = index; }
+    // The job's name of the object's CAD source; false, with the translated "Unknown Source", when the
+    // job has no name at the index.
+    bool GetSourceName(CString& name) const;
     CollectionBlobs* GetOwnerList() const { return m_ownerList; }
     void SetOwnerList(CollectionBlobs* list) { m_ownerList = list; }
     BlobIndex GetIndex() const { return m_index; }

@@ -3,6 +3,7 @@
 #include "objects/Blob.h"
 
 #include "document/BlobRef.h"
+#include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/MergeHelper.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -144,6 +145,17 @@ void Blob::NotifyChanged()
 }
 
 void Blob::OpenPropertiesDialog() {}
+
+bool Blob::GetSourceName(CString& name) const
+{
+    const CTDoc* document = GetDoc();
+    if (!document || m_sourceIndex >= document->m_objectSourceNames.GetSize()) {
+        name = BKWLang.Get("Unknown Source");
+        return false;
+    }
+    name = document->m_objectSourceNames[m_sourceIndex];
+    return true;
+}
 
 void Blob::OnColorScaleEdit() {}
 

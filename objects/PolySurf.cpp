@@ -3,6 +3,9 @@
 #include "document/CTDoc.h"
 #include "kernel/IwBrep.h"
 #include "kernel/IwPolyBrep.h"
+#include "objects/PolySurfDialog.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
 #include "surfacing/KernelValues.h"
 #include "surfacing/SurfUtils.h"
 
@@ -36,6 +39,19 @@ void PolySurf::Clear()
     m_mesh.reset();
     m_colorLegend->GetValues().RemoveAll();
     DeleteDisplayList();
+}
+
+void PolySurf::OpenPropertiesDialog()
+{
+    if (GetPropertiesTracker().IsAlreadyPopped(true))
+        return;
+    auto* dialog = new PolySurfDialog(&GetPropertiesTracker());
+    dialog->SetSurface(this);
+    if (!DlgFontCode::PreModelessWithFont(dialog, PolySurfDialog::IDD)) {
+        delete dialog;
+        return;
+    }
+    dialog->ShowWindow(SW_SHOW);
 }
 
 void PolySurf::SetLegendDisplay(bool inView, bool percentages, bool fractions)

@@ -56,6 +56,8 @@ public:
     // Bakes the placement into the mesh and reflects it in the plane's XY plane.
     void Mirror(const Transform& plane) override;
     bool CanMirror() override { return true; }
+    // "PolySurf", the surface's one modeless property dialog.
+    void OpenPropertiesDialog() override;
 
     // The value of an edge's vertex use, stored in single precision; the use must have its record.
     void SetVertexValue(IwPolyEdge& edge, double value);

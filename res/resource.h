@@ -2294,3 +2294,30 @@ inline constexpr UINT IDC_SNIFF_MANUAL_ENTRY = 4110;
 inline constexpr UINT IDC_SNIFF_MANUAL_COMPUTER = 4308;
 inline constexpr UINT IDC_SNIFF_MANUAL_PORT = 4324;
 inline constexpr UINT ID_FILE_REMOTE_MONITOR = 33133;
+// "Measurements" of one point: its measurements switched on and off, edited, deleted and pointed at.
+inline constexpr UINT IDD_TARGET_MEASUREMENTS = 9335;
+inline constexpr UINT IDC_TARGET_MEAS_LIST = 11790;
+inline constexpr UINT IDC_TARGET_MEAS_RMS = 11791;
+inline constexpr UINT IDC_TARGET_MEAS_TIME = 11792;
+inline constexpr UINT IDC_TARGET_MEAS_INFO = 11793;
+inline constexpr UINT IDC_TARGET_MEAS_USER = 11794;
+inline constexpr UINT IDC_TARGET_MEAS_OFFSETS = 11795;
+inline constexpr UINT IDC_TARGET_MEAS_POINTING_ERRORS = 11796;
+inline constexpr UINT IDC_TARGET_MEAS_PROPERTIES = 11797;
+inline constexpr UINT IDC_TARGET_MEAS_DELETE = 11798;
+inline constexpr UINT IDC_TARGET_MEAS_POINT_AT = 11799;
+inline constexpr UINT IDC_TARGET_MEAS_APEX_ANGLES = 11800;
+// "Apex Angles": the apex angle of every pair of a point's rays and its worst one.
+inline constexpr UINT IDD_APEX_ANGLES = 179;
+inline constexpr UINT IDC_APEX_ANGLES_LIST = 11801;
+inline constexpr UINT IDC_APEX_ANGLES_WORST = 11802;
+// "Colorized Surface Display Options" of a colour-mapped mesh, and the mesh's property dialog.
+inline constexpr UINT IDD_COLOR_SURF_DISPLAY_OPTIONS = 923;
+inline constexpr UINT IDC_COLOR_SURF_SHOW_IN_VIEW = 5033;
+inline constexpr UINT IDC_COLOR_SURF_SHOW_PERCENTAGES = 5036;
+inline constexpr UINT IDC_COLOR_SURF_SHOW_FRACTIONS = 5032;
+inline constexpr UINT IDC_COLOR_SURF_UPDATE = 4069;
+inline constexpr UINT IDD_POLY_SURF = 472;
+inline constexpr UINT IDC_POLY_SURF_NAME = 11803;
+inline constexpr UINT IDC_POLY_SURF_SOURCE = 11804;
+inline constexpr UINT IDC_POLY_SURF_DISPLAY_OPTIONS = 5550;

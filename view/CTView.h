@@ -116,8 +116,10 @@ public:
     // One complete frame: the scene, then the overlay.
     void Render();
     // Shows the last rendered scene again with the overlay over it: labels, the selection prompt
-    // and any rubber box being dragged.
+    // and any rubber box being dragged. A hover mark goes.
     void PresentFrame();
+    // The same, keeping the hover mark: new frames and a window host's repaints show it too.
+    void ShowLastFrame();
     void SetUpProjection(const CRect* viewport = nullptr);
     void DrawScene(const CRect* viewport, const RenderContext2D& context);
     void EndScene();
@@ -341,6 +343,8 @@ public:
     void OnViewHover();
     // The open read-out follows the window point.
     void UpdateHoverReadout(CPoint point);
+    // The pointer left the window: the open read-out empties and its mark goes.
+    void OnHoverPointerLeft();
     ModelessDialogTracker& GetDialogTracker() const { return *m_pDialogTracker; }
     // Marks of the hovered item in the background's contrast colour over the last frame: a square
     // with inward ticks round a point, an object's edges, a vector's drawn segment.
@@ -429,8 +433,9 @@ private:
     // Each shown object's legend that is switched on, in collection and object order, with the
     // owner's two statistics switches.
     void ForEachShownLegend(const std::function<void(ColorObVX&, bool percentages, bool fractions)>& visit);
-    // Presents the last frame again with the lines drawn over it.
-    void PresentWithMark(const std::vector<CPoint>& lines, int width);
+    // Presents the last frame again with the mark's lines (window pixel pairs, taken anew for every
+    // frame) drawn over it, until the next PresentFrame.
+    void PresentWithMark(std::function<std::vector<CPoint>()> lines, int width);
     // The object, frame, point and instrument labels.
     void DrawLabelPasses(render::Painter2D& painter);
     // The signed length of each vector of the group at its tip (only those out of tolerance when asked).
@@ -489,6 +494,9 @@ private:
     double m_collimationDistance = 120.0;
     bool m_sceneKept = false;
     bool m_projectionSetUp = false;
+    // The hover mark over the frame and its line width.
+    std::function<std::vector<CPoint>()> m_markLines;
+    int m_markWidth = 1;
 
     // Mouse gesture state.
     CPoint m_dragPoint;

@@ -8,6 +8,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/display/GLBackground.h"
 #include "gui/Desktop.h"
 #include "gui/GLView.h"
 #include "gui/GridView.h"
@@ -34,6 +35,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -261,6 +263,53 @@ TEST_F(Operator, SavesOpensAndExitsFromTheWindowAlone)
     EXPECT_EQ(app.m_pMainWnd, nullptr) << "the main window closed";
     EXPECT_EQ(app.Run(), 0) << "the loop ends";
     EXPECT_EQ(GetCurrentDoc(), nullptr);
+}
+
+// The hover read-out's mark in the window: it stays while the pointer moves over the point and goes
+// when the pointer leaves the view.
+TEST_F(Operator, TheHoverMarkStaysOverThePointAndGoesWhenThePointerLeaves)
+{
+    Start();
+    MeasurePoints("Bracket");
+    Choose(ID_VIEW_AUTOSCALE); // every point in the window
+    Choose(ID_VIEW_HOVER);
+    auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    auto* gl = dynamic_cast<gui::GLView*>(gui::TheRenderer().WidgetOf(view));
+    ASSERT_NE(gl, nullptr);
+    const COLORREF contrast = GetCurrentDoc()->GetBackground().GetContrastColor();
+    double at[2];
+    view->WorldToScreenD(Vector(40, 25, 5), at);
+    const QPoint point(int(std::lround(at[0])), int(std::lround(at[1])));
+    ASSERT_TRUE(gl->rect().adjusted(20, 20, -20, -20).contains(point)) << point.x() << ", " << point.y();
+    const qreal ratio = gl->devicePixelRatioF();
+    auto marked = [&] {
+        Settle(50);
+        const QImage image = gl->grabFramebuffer();
+        // The square's right side, 10 pixels right of the point.
+        for (int dy = 3; dy <= 5; ++dy)
+            for (int dx = 9; dx <= 11; ++dx) {
+                const QColor c = image.pixelColor(QPoint(int((point.x() + dx) * ratio), int((point.y() + dy) * ratio)));
+                if (std::abs(c.red() - GetRValue(contrast)) + std::abs(c.green() - GetGValue(contrast)) +
+                        std::abs(c.blue() - GetBValue(contrast)) < 30)
+                    return true;
+            }
+        return false;
+    };
+    auto moveTo = [&](QPoint where) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(where), QPointF(gl->mapToGlobal(where)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(gl, &move);
+    };
+    ASSERT_FALSE(marked());
+    moveTo(point + QPoint(0, 2));
+    EXPECT_TRUE(marked());
+    moveTo(point + QPoint(1, 2)); // the same point: nothing new is presented
+    EXPECT_TRUE(marked());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(gl, &leave);
+    EXPECT_FALSE(marked());
+    window->grab().save("hover-mark.png");
 }
 
 TEST_F(Operator, ExitAsksToSaveRealChangesOnly)

@@ -5,6 +5,8 @@
 #include "document/DEditPoint.h"
 #include "document/ProgramRights.h"
 #include "instruments/Measurement.h"
+#include "instruments/dialogs/DTargetMeasurements.h"
+#include "instruments/dialogs/RoundedText.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -49,7 +51,7 @@ const platform::DialogRegistration targetInfoDialog(
         .EndGroup()
         .Button(IDC_TARGET_INFO_EDIT_VALUES, "Edit Values")
         .Button(IDC_TARGET_INFO_TOLERANCE, "Tolerance")
-        .Button(IDC_TARGET_INFO_MEASUREMENTS, "Measurement Details", WS_DISABLED)
+        .Button(IDC_TARGET_INFO_MEASUREMENTS, "Measurement Details")
         .Group("Notes:")
         .Edit(IDC_TARGET_INFO_NOTES, ES_MULTILINE)
         .EndGroup()
@@ -62,13 +64,6 @@ const platform::DialogRegistration targetInfoDialog(
         .EndGroup()
         .ListView(IDC_TARGET_INFO_AUX_DATA)
         .DefButton(IDOK, "OK"));
-
-CString Fixed(double value, int places)
-{
-    CString text;
-    text.Format("%.*f", places, AdjustDoubleForRounding(value));
-    return text;
-}
 } // namespace
 
 DTargetInfo::DTargetInfo(CTDoc& document, CWnd* parent) : CDialog(IDD, parent), m_document(document)
@@ -77,6 +72,7 @@ DTargetInfo::DTargetInfo(CTDoc& document, CWnd* parent) : CDialog(IDD, parent), 
     MapCommand(IDC_TARGET_INFO_COMPUTE, &DTargetInfo::OnCompute);
     MapCommand(IDC_TARGET_INFO_TOLERANCE, &DTargetInfo::OnTolerance);
     MapCommand(IDC_TARGET_INFO_APPLY_OFFSETS, &DTargetInfo::OnApplyOffsets);
+    MapCommand(IDC_TARGET_INFO_MEASUREMENTS, &DTargetInfo::OnMeasurementDetails);
 }
 
 Target& DTargetInfo::GetTarget() const
@@ -134,9 +130,9 @@ void DTargetInfo::ShowPosition()
     Vector working;
     m_document.ToWorking(*GetTarget().GetPosition(), working);
     const int places = m_document.m_nDecimalPlaces;
-    SetDlgItemText(IDC_TARGET_INFO_X, Fixed(working.x, places));
-    SetDlgItemText(IDC_TARGET_INFO_Y, Fixed(working.y, places));
-    SetDlgItemText(IDC_TARGET_INFO_Z, Fixed(working.z, places));
+    SetDlgItemText(IDC_TARGET_INFO_X, RoundedText(working.x, places));
+    SetDlgItemText(IDC_TARGET_INFO_Y, RoundedText(working.y, places));
+    SetDlgItemText(IDC_TARGET_INFO_Z, RoundedText(working.z, places));
 }
 
 void DTargetInfo::UpdateState()
@@ -169,10 +165,10 @@ void DTargetInfo::UpdateState()
     CString samples;
     if (sampled)
         samples.Format("%d %s", statistics.sampleCount, BKWLang.Get("samples").GetString());
-    SetDlgItemText(IDC_TARGET_INFO_UNCERTAINTY_X, sampled ? Fixed(statistics.rms.x, places) : CString());
-    SetDlgItemText(IDC_TARGET_INFO_UNCERTAINTY_Y, sampled ? Fixed(statistics.rms.y, places) : CString());
-    SetDlgItemText(IDC_TARGET_INFO_UNCERTAINTY_Z, sampled ? Fixed(statistics.rms.z, places) : CString());
-    SetDlgItemText(IDC_TARGET_INFO_MAGNITUDE, sampled ? Fixed(statistics.rmsMagnitude, places) : CString());
+    SetDlgItemText(IDC_TARGET_INFO_UNCERTAINTY_X, sampled ? RoundedText(statistics.rms.x, places) : CString());
+    SetDlgItemText(IDC_TARGET_INFO_UNCERTAINTY_Y, sampled ? RoundedText(statistics.rms.y, places) : CString());
+    SetDlgItemText(IDC_TARGET_INFO_UNCERTAINTY_Z, sampled ? RoundedText(statistics.rms.z, places) : CString());
+    SetDlgItemText(IDC_TARGET_INFO_MAGNITUDE, sampled ? RoundedText(statistics.rmsMagnitude, places) : CString());
     SetDlgItemText(IDC_TARGET_INFO_MAGNITUDE_LABEL, sampled ? BKWLang.Get("Mag:") : CString());
     SetDlgItemText(IDC_TARGET_INFO_SAMPLES, samples);
     GetDlgItem(IDC_TARGET_INFO_COMPUTE)->ShowWindow(measured && !sampled ? SW_SHOW : SW_HIDE);
@@ -266,6 +262,24 @@ void DTargetInfo::OnApplyOffsets()
                 BKWLang.Get("measurements of point").GetString(), name.GetString());
     AfxMessageBox(text, MB_OK);
     m_document.AddLogEntry(text, 100);
+}
+
+void DTargetInfo::OnMeasurementDetails()
+{
+    DTargetMeasurements dialog(m_document, m_target, this);
+    if (!DlgFontCode::PreModalWithFont(&dialog, DTargetMeasurements::IDD))
+        return;
+    dialog.DoModal();
+    if (!dialog.IsChanged())
+        return;
+    Target& point = GetTarget();
+    point.SetMeasured(false);
+    m_document.RecomputeTarget(m_target);
+    point.GetUncertaintyField().DeleteAll();
+    point.UpdateTreeLabel();
+    UpdateState();
+    ShowPosition();
+    m_document.UpdateView();
 }
 
 void DTargetInfo::OnOK()

@@ -36,6 +36,7 @@ private:
     void OnCompute();
     void OnTolerance();
     void OnApplyOffsets();
+    void OnMeasurementDetails();
 
     CTDoc& m_document;
     TargetRef m_target;

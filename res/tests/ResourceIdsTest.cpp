@@ -17,10 +17,11 @@ using Names = std::set<std::string>;
 
 // Values that more than one name holds on purpose: controls of different dialogs.
 const std::map<UINT, Names> SharedValues = {
+    {923, {"IDB_QR_CAPTURE_VIEW", "IDD_COLOR_SURF_DISPLAY_OPTIONS"}},
     {4006, {"IDC_LIST_ADD", "IDC_QMP_ADD"}},
     {5359, {"IDC_HOVER_Z", "IDC_SHOT_VALUE3"}},
     {4069,
-     {"IDC_COLOR_OBJECT_VECTOR_OPTIONS", "IDC_MPD_PRINT", "IDC_ABORT",
+     {"IDC_COLOR_OBJECT_VECTOR_OPTIONS", "IDC_COLOR_SURF_UPDATE", "IDC_MPD_PRINT", "IDC_ABORT",
       "IDC_CALLOUT_LAYOUT_APPLY",
       "IDC_VIEW_EDIT",
       "IDC_MAKE_WORKING",

@@ -1,5 +1,5 @@
-// The View menu's display switches (labels, shots, uncertainty fields), highlights and object
-// visibility. Each does nothing while the view has no document.
+// The View menu's display switches (labels, shots, uncertainty fields), highlights, object
+// visibility and the pick of the rotation centre. Each does nothing while the view has no document.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -25,7 +25,9 @@ constexpr DisplaySwitch kDocumentSwitches[] = {
     {ID_VIEW_SHOW_UNCERTAINTY_FIELDS, &CTDoc::m_bShowUncertaintyFields},
 };
 
-constexpr ModeCommand kVisibilityModes[] = {
+// Commands that start a pick in the view.
+constexpr ModeCommand kViewModes[] = {
+    {ID_VIEW_ROTATION_CENTER, SelectionMode::PickRotationCentre},
     {ID_VIEW_HIDE_POINTS, SelectionMode::ViewHidePoints},
     {ID_VIEW_HIDE_OBJECTS, SelectionMode::ViewObjectVisibilityHideObjects},
     {ID_VIEW_SHOW_OBJECTS, SelectionMode::ViewObjectVisibilityShowObjects},
@@ -56,7 +58,7 @@ void CTView::MapViewDisplayCommands()
     MapUpdateRange(ID_VIEW_HIDE_OBSTRUCTED_LABELS, ID_VIEW_HIDE_OBSTRUCTED_LABELS, &CTView::OnUpdateDisplaySwitch);
     MapCommand(ID_VIEW_CLEAR_HIGHLIGHTS, &CTView::OnClearHighlights);
     MapCommand(ID_VIEW_DISPLAY_ALL_OBJECTS, &CTView::OnDisplayAllObjects);
-    MapModeCommands(kVisibilityModes, std::size(kVisibilityModes));
+    MapModeCommands(kViewModes, std::size(kViewModes));
 }
 
 void CTView::OnUpdateDisplaySwitch(CCmdUI* cmdUI)

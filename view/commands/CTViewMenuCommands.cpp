@@ -74,6 +74,10 @@ void CTView::MapViewMenuCommands()
     MapCommand(ID_KEY_RIGHT, [this] { PanBy(-20, 0); });
     MapCommand(ID_VIEW_REFRESH, &CTView::OnRefresh);
     MapCommand(ID_VIEW_HOVER, &CTView::OnViewHover);
+    MapMessage(WM_MOUSELEAVE, [this](WPARAM, LPARAM) -> LRESULT {
+        OnHoverPointerLeft();
+        return 0;
+    });
     MapCommand(ID_EDIT_COPY_GRAPHICS, &CTView::CopyViewToClipboard);
     MapCommand(ID_FILE_CAPTURE_GRAPHICS_TO_FILE, &CTView::SaveViewCaptureAs);
     MapCommand(ID_CALLOUT_VIEW, [this] {

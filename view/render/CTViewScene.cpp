@@ -79,21 +79,36 @@ void CTView::Render()
         m_surface->KeepScene();
         m_sceneKept = true;
     }
-    PresentFrame();
+    ShowLastFrame();
 }
 
 void CTView::PresentFrame()
+{
+    m_markLines = nullptr;
+    ShowLastFrame();
+}
+
+void CTView::ShowLastFrame()
 {
     if (!MakeCurrent())
         return;
     if (m_sceneKept)
         m_surface->RestoreScene();
     CTDoc* document = GetDocument();
-    if (document && !document->IsDrawingSuspended()) {
+    if (document && (!document->IsDrawingSuspended() || m_markLines)) {
         CSize size = m_surface->GetSize();
-        RenderContext2D context(1, size.cx, size.cy, 1.0);
         render::Painter2D painter(size);
-        DrawOverlay(painter, context);
+        if (!document->IsDrawingSuspended()) {
+            RenderContext2D context(1, size.cx, size.cy, 1.0);
+            DrawOverlay(painter, context);
+        }
+        if (m_markLines) {
+            painter.SetColor(document->GetBackground().GetContrastColor());
+            painter.SetLineWidth(m_markWidth);
+            const std::vector<CPoint> lines = m_markLines();
+            for (size_t i = 0; i + 1 < lines.size(); i += 2)
+                painter.Line(lines[i], lines[i + 1]);
+        }
     }
     m_surface->Present();
     m_pRemoteViewable->SignalRemoteUpdate();

@@ -1,5 +1,7 @@
 #include "view/render/GLSurface.h"
 
+#include <GL/gl.h>
+
 namespace render
 {
 
@@ -17,6 +19,29 @@ bool GLSurface::SetPixelFormat(int number)
         return false;
     m_pixelFormat = number;
     return true;
+}
+
+void GLSurface::DrawImage(CSize size, const std::vector<unsigned char>& rgba)
+{
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    for (GLenum state : {GL_DEPTH_TEST, GL_LIGHTING, GL_TEXTURE_2D, GL_BLEND, GL_ALPHA_TEST, GL_STENCIL_TEST, GL_FOG,
+                         GL_SCISSOR_TEST})
+        glDisable(state);
+    glViewport(0, 0, size.cx, size.cy);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, size.cx, 0, size.cy, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glRasterPos2i(0, 0);
+    glDrawPixels(size.cx, size.cy, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
 }
 
 } // namespace render

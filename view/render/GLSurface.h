@@ -39,6 +39,10 @@ public:
     virtual int GetDisplayBitsPerPixel() const { return 32; }
 
 protected:
+    // Draws an image of the size (RGBA rows, bottom row first) over the colour buffer from its lower
+    // left corner, through OpenGL so that the context's own buffer holds it.
+    static void DrawImage(CSize size, const std::vector<unsigned char>& rgba);
+
     int m_pixelFormat = 0;
 };
 

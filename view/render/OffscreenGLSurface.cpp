@@ -102,11 +102,12 @@ void OffscreenGLSurface::KeepScene()
     m_scene = m_pixels;
 }
 
+// Through OpenGL: Mesa may hold the frame in a buffer of its own that it copies out on finishing.
 void OffscreenGLSurface::RestoreScene()
 {
-    glFinish();
     if (m_scene.size() == m_pixels.size())
-        std::copy(m_scene.begin(), m_scene.end(), m_pixels.begin());
+        DrawImage(m_size, m_scene);
+    glFinish();
 }
 
 void OffscreenGLSurface::Present()

@@ -149,3 +149,28 @@ TEST_F(HoverReadout, TheHoveredPointIsMarkedOverTheLastFrame)
 }
 
 } // namespace
+
+// The mark stays over new frames while the item is hovered, and goes when the pointer moves off every
+// item or leaves the window.
+TEST_F(HoverReadout, TheMarkGoesWhenThePointerMovesOffOrLeavesTheWindow)
+{
+    DHover* hover = Open();
+    ASSERT_NE(hover, nullptr);
+    const CPoint point = job.Screen(Vector(0, 0, 0));
+    const CPoint side = point + CPoint(-10, 4); // the square's left side
+    auto marked = [&] { return ColorNear(*job.surface, side, ViewTestJob::kContrast, 1); };
+
+    ASSERT_FALSE(marked());
+    MoveTo(point + CPoint(0, 2));
+    ASSERT_TRUE(marked());
+    job.view.Render();
+    EXPECT_TRUE(marked());
+    MoveTo(job.Screen(Vector(-60, 30, 0)));
+    EXPECT_FALSE(marked());
+
+    MoveTo(point + CPoint(0, 2));
+    ASSERT_TRUE(marked());
+    job.view.SendMessage(WM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(marked());
+    EXPECT_EQ(Text(*hover, IDC_HOVER_NAME), "");
+}

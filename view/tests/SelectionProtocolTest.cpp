@@ -19,6 +19,7 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
+#include "res/resource.h"
 #include "view/selection/PickKind.h"
 #include "view/tests/ViewTestJob.h"
 
@@ -297,6 +298,17 @@ TEST_F(SelectionProtocol, ARotationCentrePickMovesTheCentreToTheNearestPoint)
     job.view.OnLButtonDblClk(0, near);
     EXPECT_EQ(job.Selection().mode, SelectionMode::None);
     EXPECT_EQ(job.document.m_viewRotationCenter, Vector(100, 100, 0));
+}
+
+TEST_F(SelectionProtocol, TheRotationCentreCommandStartsThePickAndItsClickMovesTheCentre)
+{
+    const Vector before = job.document.m_viewRotationCenter;
+    job.view.SendMessage(WM_COMMAND, ID_VIEW_ROTATION_CENTER, 0);
+    EXPECT_EQ(job.Selection().mode, SelectionMode::PickRotationCentre);
+    EXPECT_EQ(job.document.m_viewRotationCenter, before); // nothing moves before the click
+    job.view.OnLButtonDblClk(0, job.Screen(Vector(100, 0, 0)) + CPoint(-2, 4));
+    EXPECT_EQ(job.Selection().mode, SelectionMode::None);
+    EXPECT_EQ(job.document.m_viewRotationCenter, Vector(100, 0, 0));
 }
 
 TEST_F(SelectionProtocol, AnInstrumentStepFillsItselfWhenTheJobHasOneInstrument)
