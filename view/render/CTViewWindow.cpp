@@ -65,6 +65,7 @@ CTView::CTView()
       m_pDialogTracker(std::make_unique<ModelessDialogTracker>())
 {
     MapViewMenuCommands();
+    MapCaptureCommands();
     MapRecentCommands();
     MapViewDisplayCommands();
     MapEditMenuCommands();
