@@ -5,7 +5,6 @@
 namespace
 {
 const char* const kBodyTextStyle = "Normal";
-constexpr long long kEmuPerPixel = 914400 / 96;
 constexpr long long kTextWidthEmu = 914400 * 13 / 2; // 6.5 inches between the margins
 
 WordParagraph BodyParagraph()
@@ -76,12 +75,8 @@ bool ReportWord::AddImage(const std::string& png, int width, int height, const C
         m_paragraphs.push_back(BodyParagraph());
     WordParagraph& picture = m_paragraphs.back();
     picture.png = png;
-    picture.widthEmu = width * kEmuPerPixel * size / 100;
-    picture.heightEmu = height * kEmuPerPixel * size / 100;
-    if (picture.widthEmu > kTextWidthEmu) {
-        picture.heightEmu = picture.heightEmu * kTextWidthEmu / picture.widthEmu;
-        picture.widthEmu = kTextWidthEmu;
-    }
+    picture.widthEmu = kTextWidthEmu * size / 100;
+    picture.heightEmu = picture.widthEmu * height / width;
     m_paragraphs.push_back(BodyParagraph());
     if (!caption.IsEmpty())
         AddText(caption + "\n");

@@ -51,11 +51,12 @@ TEST_F(WordReportImage, TheViewsPictureIsEmbeddedAtItsSizeAfterTheText)
     EXPECT_NE(relations.find(R"(Id="rIdVxImage1")"), std::string::npos);
     EXPECT_NE(relations.find(R"(Target="media/vx_image2.png")"), std::string::npos);
     EXPECT_NE(ReadWordPackageEntry(path, "[Content_Types].xml").find(R"(Extension="png")"), std::string::npos);
-    // 200 x 100 pixels at 96 an inch: 9525 EMU a pixel; the second picture at half that size.
+    // The command's picture is as wide as the text (6.5 inches of 914400 EMU), the second half as wide;
+    // both keep the view's proportions.
     const std::string document = ReadWordPackageEntry(path, "word/document.xml");
-    EXPECT_NE(Between(document, "<wp:extent ", ">").find(R"(cx="1905000" cy="952500")"), std::string::npos);
+    EXPECT_NE(Between(document, "<wp:extent ", ">").find(R"(cx="5943600" cy="2971800")"), std::string::npos);
     const std::string second = document.substr(document.find("rIdVxImage2"));
-    EXPECT_NE(second.find(R"(cx="952500" cy="476250")"), std::string::npos);
+    EXPECT_NE(second.find(R"(cx="2971800" cy="1485900")"), std::string::npos);
     const std::vector<ReadParagraph> paragraphs = ReadWordParagraphs(path);
     ASSERT_GE(paragraphs.size(), 4u);
     EXPECT_EQ(paragraphs.front().text, "Before the picture");

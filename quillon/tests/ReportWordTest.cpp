@@ -93,7 +93,7 @@ TEST_F(WordReport, PicturesAreAddedBesideATemplatesOwn)
     ReportWord report;
     ASSERT_TRUE(report.Initialize(path.c_str(), templatePath.c_str())) << report.GetLastError().GetString();
     EXPECT_FALSE(report.AddImage("", 10, 10, "", 100));
-    // 1920 pixels at 96 an inch are 20 inches: the picture is narrowed to the 6.5-inch text width.
+    // 100 % is the 6.5-inch text width; the height keeps the picture's proportions.
     ASSERT_TRUE(report.AddImage("view bytes", 1920, 960, "The view", 100));
     ASSERT_TRUE(report.Close());
     EXPECT_EQ(ReadWordPackageEntry(path, "word/media/vx_image1.png"), "logo bytes");

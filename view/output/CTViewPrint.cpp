@@ -66,13 +66,7 @@ void CTView::PrintView()
         CSize client = GetClientSize();
         if ((client.cx <= 0 || client.cy <= 0) && m_surface)
             client = m_surface->GetSize();
-        const double ratio = double(client.cx) / double(client.cy);
-        const CSize printable = print.PrintableSize();
-        CSize page = printable;
-        if (client.cy < client.cx)
-            page.cy = int(printable.cx / ratio);
-        else
-            page.cx = int(printable.cy * ratio);
+        const CSize page = OnePagePrint::FitPicture(client, print.PrintableSize());
         DChoosePrintSize size;
         size.m_nFullWidth = page.cx;
         size.m_nFullHeight = page.cy;

@@ -70,3 +70,20 @@ CSize OnePagePrint::PrintableSize() const
     return {m_page->GetDeviceCaps(CPrintDC::PHYSICALWIDTH) - 2 * m_page->GetDeviceCaps(CPrintDC::PHYSICALOFFSETX),
             m_page->GetDeviceCaps(CPrintDC::PHYSICALHEIGHT) - 2 * m_page->GetDeviceCaps(CPrintDC::PHYSICALOFFSETY)};
 }
+
+CSize OnePagePrint::FitPicture(CSize picture, CSize printable)
+{
+    if (picture.cx <= 0 || picture.cy <= 0)
+        return {};
+    const double ratio = double(picture.cx) / double(picture.cy);
+    CSize size = printable;
+    if (picture.cy < picture.cx)
+        size.cy = int(printable.cx / ratio);
+    else
+        size.cx = int(printable.cy * ratio);
+    if (size.cx > printable.cx)
+        size = CSize(printable.cx, int(printable.cx / ratio));
+    if (size.cy > printable.cy)
+        size = CSize(int(printable.cy * ratio), printable.cy);
+    return size;
+}

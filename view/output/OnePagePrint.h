@@ -25,6 +25,9 @@ public:
     bool DrawPicture(const CDibSection& picture, int width, int height);
     // The printable size: the physical page less its unprintable margins.
     CSize PrintableSize() const;
+    // The printed size of a picture: a wide one fills the printable width, any other the printable
+    // height, and one that would then pass the other side is narrowed to fit.
+    static CSize FitPicture(CSize picture, CSize printable);
     const CString& GetPath() const { return m_path; }
 
 private:

@@ -57,13 +57,8 @@ void PrintScreenCapture()
         print.AbortDoc();
         return;
     }
-    const float ratio = float(screen.GetWidth()) / float(screen.GetHeight());
-    const CSize printable = print.PrintableSize();
-    CSize printed = printable;
-    if (screen.GetWidth() > screen.GetHeight())
-        printed.cy = int(float(printable.cx) / ratio);
-    else
-        printed.cx = int(float(printable.cy) * ratio);
+    const CSize printed =
+        OnePagePrint::FitPicture(CSize(screen.GetWidth(), screen.GetHeight()), print.PrintableSize());
     if (!print.DrawPicture(screen, printed.cx, printed.cy)) {
         AfxMessageBox(BKWLang.Get("Unable to blit the screen contents onto the printer."), MB_OK);
         print.EndPage();

@@ -12,6 +12,7 @@
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "view/output/ImageCapture.h"
+#include "view/output/OnePagePrint.h"
 #include "view/tests/ViewTestJob.h"
 
 #include <cerrno>
@@ -96,6 +97,23 @@ TEST(PrintSize, TextsFollowThePercentage)
         const int w = int(c.width * c.percent / 100.0), h = int(c.height * c.percent / 100.0);
         EXPECT_EQ(DChoosePrintSize::SpoolSizeText(w, h), c.spool) << c.width << " at " << c.percent;
     }
+}
+
+// A wide picture fills the printable width, a high one the printable height; a square one on a
+// portrait page is narrowed to the width instead of passing the page's edge.
+TEST(PrintSize, PicturesAreFittedOntoThePrintablePage)
+{
+    const CSize portrait(5100, 6600), landscape(6600, 5100);
+    const struct {
+        CSize picture, printable, printed;
+    } cases[] = {
+        {{200, 150}, portrait, {5100, 3825}}, {{150, 200}, portrait, {4950, 6600}},
+        {{100, 100}, portrait, {5100, 5100}}, {{1000, 990}, landscape, {5151, 5100}},
+        {{1920, 1080}, portrait, {5100, 2868}}, {{0, 10}, portrait, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(OnePagePrint::FitPicture(c.picture, c.printable), c.printed)
+            << c.picture.cx << " x " << c.picture.cy << " on " << c.printable.cx << " x " << c.printable.cy;
 }
 
 // The 200 x 150 view is wider than high: it fills the page's printable width (8.5 in at 600 dpi) and is
