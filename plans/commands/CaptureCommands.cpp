@@ -53,14 +53,7 @@ template <bool (*Capture)(const CString& path)> int CaptureToFile(CTDoc& doc, MP
     ShowRunPanel(plan, true);
     if (!captured)
         return FailStep(doc, step, BKWLang.Get("Error Creating Image File"));
-    if (embedded) {
-        CString error;
-        if (!plan.EmbedFile(output->m_value, path, error))
-            return FailStep(doc, step, BKWLang.Get(error));
-        doc.DeferTreeUpdate();
-    }
-    step.ReportSuccess();
-    return 1;
+    return FinishOutputFile(doc, step, embedded, output->m_value, path);
 }
 
 const MPCommandRegistration captureScreenToFile(2882, &WithDocument<CaptureToFile<&SaveScreenToImageFile>>);
