@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/HeadlessMainWindow.h"
+#include "app/ImageCaptureWrapper.h"
 #include "app/remote/BrowseVX.h"
 #include "app/remote/ListenForSniffer.h"
 #include "app/remote/Portal.h"
@@ -103,6 +104,15 @@ CTApp::~CTApp()
     delete m_pInstrumentList;
 }
 
+BOOL CTApp::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_MOUSEWHEEL && g_pImageCapture && g_pImageCapture->TakesWheelMessages()) {
+        g_pImageCapture->OnWheelMessage();
+        return TRUE;
+    }
+    return CWinApp::PreTranslateMessage(msg);
+}
+
 BOOL CTApp::OnIdle(LONG count)
 {
     BOOL more = CWinApp::OnIdle(count);
@@ -175,6 +185,7 @@ int CTApp::ExitInstance()
 
 void CTApp::ReleaseMembers()
 {
+    m_pImageCapture.reset();
     m_pWordReport.reset();
     m_pNetworkAnnouncement.reset();
     m_pRemoteMonitor.reset();

@@ -25,6 +25,7 @@ class CTDoc;
 class CTime;
 class DMPStepDebugger;
 class HeadlessMainWindow;
+class ImageCaptureWrapper;
 class InstrumentListWrapper;
 class ListenForSniffer;
 class RemoteVXDialogServerWrapper;
@@ -49,6 +50,8 @@ public:
     int Run() override;
     BOOL OnIdle(LONG count) override;
     int ExitInstance() override;
+    // Takes mouse-wheel messages while the AVI recorder records a frame for each.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     // The program runs without windows; the operator is the console host.
     void SetHeadless(bool headless) { m_bHeadless = headless; }
@@ -328,6 +331,8 @@ private:
     CString m_strWordReportError;
     // A run without windows takes posted plan results through it.
     std::unique_ptr<HeadlessMainWindow> m_pHeadlessWindow;
+    // The AVI recorder; made at the end of start-up.
+    std::unique_ptr<ImageCaptureWrapper> m_pImageCapture;
     MenuChainTable m_menuChainTable;
     int m_bEntireAppModalOverride = 0;
     int m_nUILayoutVersion = 18;

@@ -4,6 +4,7 @@
 
 #include "app/HeadlessMainWindow.h"
 #include "app/HeadlessPlanRun.h"
+#include "app/ImageCaptureWrapper.h"
 #include "app/VXCommandLine.h"
 #include "document/CTDoc.h"
 #include "instruments/InstrumentListWrapper.h"
@@ -124,6 +125,9 @@ BOOL CTApp::StartUp()
     }
     m_pAppViewable->SetWindowHandle(m_pMainWnd);
     SetRemoteViewable(m_bRemoteViewable);
+    m_pImageCapture = std::make_unique<ImageCaptureWrapper>();
+    m_pImageCapture->CreateHiddenWindow();
+    g_pImageCapture = m_pImageCapture.get();
     RunCommandLineWork(commandLine);
     return TRUE;
 }

@@ -3,6 +3,7 @@
 #include "gui/MainWindow.h"
 #include "gui/MouseKeys.h"
 #include "gui/QtUiHost.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/WinSystem.h"
 #include "view/CTView.h"
 #include "view/render/GLSurface.h"
@@ -217,8 +218,15 @@ void GLView::wheelEvent(QWheelEvent* event)
     const QPoint global = event->globalPosition().toPoint();
     platform::SetMessagePos(POINT{global.x(), global.y()});
     const short delta = short(event->angleDelta().y());
-    m_view.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(WORD(MouseKeys(event->buttons(), event->modifiers())), WORD(delta)),
-                       MAKELPARAM(WORD(global.x()), WORD(global.y())));
+    // The application sees the wheel first (the AVI recorder may take it).
+    MSG msg;
+    msg.hwnd = m_view.m_hWnd;
+    msg.message = WM_MOUSEWHEEL;
+    msg.wParam = MAKEWPARAM(WORD(MouseKeys(event->buttons(), event->modifiers())), WORD(delta));
+    msg.lParam = MAKELPARAM(WORD(global.x()), WORD(global.y()));
+    CWinApp* app = AfxGetApp();
+    if (!app || !app->PreTranslateMessage(&msg))
+        m_view.SendMessage(msg.message, msg.wParam, msg.lParam);
     update();
 }
 

@@ -6,6 +6,8 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "platform/ui/MessageBeep.h"
+#include "platform/ui/ScreenGrab.h"
 
 #include <optional>
 
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QPixmap>
 #include <QColorDialog>
 #include <QCursor>
 #include <QDrag>
@@ -71,10 +74,41 @@ DWORD RunDrag(const platform::DragRequest& request)
 
 } // namespace
 
-QtUiHost::QtUiHost() : m_previous(Install(this)) { platform::DragDrop::SetRunner(&RunDrag); }
+namespace
+{
+// The primary screen as the window system shows it; the offscreen platform has no screen to read.
+bool GrabScreen(platform::ScreenPicture& picture)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || QGuiApplication::platformName() == "offscreen")
+        return false;
+    const QImage image = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        return false;
+    picture.width = image.width();
+    picture.height = image.height();
+    picture.pixels.resize(size_t(picture.width) * size_t(picture.height));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            picture.pixels[size_t(y) * size_t(picture.width) + size_t(x)] = row[x] & 0xFFFFFFu;
+    }
+    return true;
+}
+
+} // namespace
+
+QtUiHost::QtUiHost() : m_previous(Install(this))
+{
+    platform::DragDrop::SetRunner(&RunDrag);
+    platform::ScreenGrab::SetGrabber(&GrabScreen);
+    platform::SetBeepPlayer([](UINT) { QApplication::beep(); });
+}
 
 QtUiHost::~QtUiHost()
 {
+    platform::ScreenGrab::SetGrabber({});
+    platform::SetBeepPlayer({});
     platform::DragDrop::SetRunner({});
     Install(m_previous);
 }

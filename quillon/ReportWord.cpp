@@ -5,6 +5,14 @@
 namespace
 {
 const char* const kBodyTextStyle = "Normal";
+constexpr long long kTextWidthEmu = 914400 * 13 / 2; // 6.5 inches between the margins
+
+WordParagraph BodyParagraph()
+{
+    WordParagraph paragraph;
+    paragraph.styleId = kBodyTextStyle;
+    return paragraph;
+}
 } // namespace
 
 ReportWord::~ReportWord()
@@ -22,7 +30,7 @@ bool ReportWord::Initialize(const CString& documentPath, const CString& template
 {
     m_bOpen = false;
     m_package = WordPackage();
-    m_paragraphs.assign(1, WordParagraph{kBodyTextStyle, {}});
+    m_paragraphs.assign(1, BodyParagraph());
     m_strDocPath = documentPath;
     m_strTemplatePath = templatePath;
     m_strLastError.Empty();
@@ -53,9 +61,25 @@ bool ReportWord::AddText(const CString& text)
     std::size_t start = 0;
     for (std::size_t end; (end = typed.find('\n', start)) != std::string::npos; start = end + 1) {
         m_paragraphs.back().text += typed.substr(start, end - start);
-        m_paragraphs.push_back(WordParagraph{kBodyTextStyle, {}});
+        m_paragraphs.push_back(BodyParagraph());
     }
     m_paragraphs.back().text += typed.substr(start);
+    return true;
+}
+
+bool ReportWord::AddImage(const std::string& png, int width, int height, const CString& caption, int size)
+{
+    if (!m_bOpen || png.empty() || width <= 0 || height <= 0 || size <= 0)
+        return false;
+    if (!m_paragraphs.back().text.empty())
+        m_paragraphs.push_back(BodyParagraph());
+    WordParagraph& picture = m_paragraphs.back();
+    picture.png = png;
+    picture.widthEmu = kTextWidthEmu * size / 100;
+    picture.heightEmu = picture.widthEmu * height / width;
+    m_paragraphs.push_back(BodyParagraph());
+    if (!caption.IsEmpty())
+        AddText(caption + "\n");
     return true;
 }
 
@@ -70,7 +94,7 @@ bool ReportWord::Close()
 bool ReportWord::Save()
 {
     std::vector<WordParagraph> written(m_paragraphs.begin(), m_paragraphs.end() - 1);
-    if (!m_paragraphs.back().text.empty())
+    if (!m_paragraphs.back().text.empty() || !m_paragraphs.back().png.empty())
         written.push_back(m_paragraphs.back());
     std::string error;
     if (!m_package.Write(m_strDocPath.str(), written, error)) {

@@ -29,6 +29,10 @@ public:
     bool AddTitle(const CString& text);
     using ReportBase::AddText;
     bool AddText(const CString& text) override;
+    // A picture (PNG bytes of width x height pixels) in a paragraph of its own, size percent of the
+    // page's text width wide; the caption, when given, follows in the next paragraph. False when the
+    // report is closed or the picture is empty.
+    bool AddImage(const std::string& png, int width, int height, const CString& caption, int size);
 
     // Saves the document to its path; the report takes no more text. False with the reason when the
     // file could not be written.

@@ -91,11 +91,58 @@ std::string XmlText(const std::string& text)
     return kept;
 }
 
-void AppendParagraph(pugi::xml_node body, pugi::xml_node before, const WordParagraph& paragraph)
+const char* const kRelationshipsPart = "word/_rels/document.xml.rels";
+const char* const kImageRelationship = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+
+std::string PictureId(int number) { return "rIdVxImage" + std::to_string(number); }
+std::string PicturePart(int number) { return "media/vx_image" + std::to_string(number) + ".png"; }
+
+// An inline picture run: the drawing refers to the media part by its relationship.
+void AppendPicture(pugi::xml_node p, const WordParagraph& paragraph, int number)
+{
+    const std::string cx = std::to_string(paragraph.widthEmu), cy = std::to_string(paragraph.heightEmu);
+    const std::string id = std::to_string(number), name = "Picture " + id;
+    pugi::xml_node inlined = p.append_child("w:r").append_child("w:drawing").append_child("wp:inline");
+    pugi::xml_node extent = inlined.append_child("wp:extent");
+    extent.append_attribute("cx") = cx.c_str();
+    extent.append_attribute("cy") = cy.c_str();
+    pugi::xml_node properties = inlined.append_child("wp:docPr");
+    properties.append_attribute("id") = id.c_str();
+    properties.append_attribute("name") = name.c_str();
+    pugi::xml_node graphic = inlined.append_child("a:graphic");
+    graphic.append_attribute("xmlns:a") = "http://schemas.openxmlformats.org/drawingml/2006/main";
+    pugi::xml_node data = graphic.append_child("a:graphicData");
+    data.append_attribute("uri") = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+    pugi::xml_node pic = data.append_child("pic:pic");
+    pic.append_attribute("xmlns:pic") = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+    pugi::xml_node nonVisual = pic.append_child("pic:nvPicPr");
+    pugi::xml_node picProperties = nonVisual.append_child("pic:cNvPr");
+    picProperties.append_attribute("id") = id.c_str();
+    picProperties.append_attribute("name") = name.c_str();
+    nonVisual.append_child("pic:cNvPicPr");
+    pugi::xml_node fill = pic.append_child("pic:blipFill");
+    fill.append_child("a:blip").append_attribute("r:embed") = PictureId(number).c_str();
+    fill.append_child("a:stretch").append_child("a:fillRect");
+    pugi::xml_node shape = pic.append_child("pic:spPr");
+    pugi::xml_node transform = shape.append_child("a:xfrm");
+    pugi::xml_node offset = transform.append_child("a:off");
+    offset.append_attribute("x") = "0";
+    offset.append_attribute("y") = "0";
+    pugi::xml_node size = transform.append_child("a:ext");
+    size.append_attribute("cx") = cx.c_str();
+    size.append_attribute("cy") = cy.c_str();
+    pugi::xml_node geometry = shape.append_child("a:prstGeom");
+    geometry.append_attribute("prst") = "rect";
+    geometry.append_child("a:avLst");
+}
+
+void AppendParagraph(pugi::xml_node body, pugi::xml_node before, const WordParagraph& paragraph, int& pictures)
 {
     pugi::xml_node p = before ? body.insert_child_before("w:p", before) : body.append_child("w:p");
     if (!paragraph.styleId.empty() && paragraph.styleId != "Normal")
         p.append_child("w:pPr").append_child("w:pStyle").append_attribute("w:val") = paragraph.styleId.c_str();
+    if (!paragraph.png.empty())
+        AppendPicture(p, paragraph, ++pictures);
     const std::string text = XmlText(paragraph.text);
     if (text.empty())
         return;
@@ -117,8 +164,9 @@ void AppendParagraph(pugi::xml_node body, pugi::xml_node before, const WordParag
 }
 
 // The main document with the paragraphs at the end of its body, before the body's section properties.
-bool AppendToDocument(const std::string& xml, const std::vector<WordParagraph>& paragraphs, std::string& out,
-                      std::string& error)
+// Pictures are numbered from the first number after those the package holds.
+bool AppendToDocument(const std::string& xml, const std::vector<WordParagraph>& paragraphs, int firstPicture,
+                      std::string& out, std::string& error)
 {
     pugi::xml_document document;
     if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
@@ -143,8 +191,17 @@ bool AppendToDocument(const std::string& xml, const std::vector<WordParagraph>& 
     pugi::xml_node section = body.last_child();
     if (std::strcmp(section.name(), "w:sectPr") != 0)
         section = pugi::xml_node();
+    int pictures = firstPicture - 1;
     for (const WordParagraph& paragraph : paragraphs)
-        AppendParagraph(body, section, paragraph);
+        AppendParagraph(body, section, paragraph, pictures);
+    if (pictures >= firstPicture) {
+        for (const char* name : {"xmlns:wp", "xmlns:r"})
+            if (!root.attribute(name))
+                root.append_attribute(name) =
+                    std::strcmp(name, "xmlns:wp") == 0
+                        ? "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing"
+                        : "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    }
     out = SaveXml(document);
     return true;
 }
@@ -197,6 +254,46 @@ bool ReadZipEntries(const std::string& path, std::vector<std::pair<std::string, 
     return read;
 }
 
+// The main document's relationships with one image relationship per picture.
+bool AddPictureRelationships(std::string& xml, int first, int pictures, std::string& error)
+{
+    pugi::xml_document relations;
+    if (xml.empty())
+        relations.load_string(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                              R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"/>)");
+    else if (!relations.load_buffer(xml.data(), xml.size())) {
+        error = "the main document's relationships are no valid XML";
+        return false;
+    }
+    for (int number = first; number < first + pictures; ++number) {
+        pugi::xml_node relation = relations.document_element().append_child("Relationship");
+        relation.append_attribute("Id") = PictureId(number).c_str();
+        relation.append_attribute("Type") = kImageRelationship;
+        relation.append_attribute("Target") = PicturePart(number).c_str();
+    }
+    xml = SaveXml(relations);
+    return true;
+}
+
+// Content types that know PNG parts.
+bool AddPngContentType(std::string& xml, std::string& error)
+{
+    pugi::xml_document types;
+    if (!types.load_buffer(xml.data(), xml.size())) {
+        error = "the content types are no valid XML";
+        return false;
+    }
+    pugi::xml_node root = types.document_element();
+    for (pugi::xml_node entry : root.children("Default"))
+        if (std::strcmp(entry.attribute("Extension").value(), "png") == 0)
+            return true;
+    pugi::xml_node png = root.prepend_child("Default");
+    png.append_attribute("Extension") = "png";
+    png.append_attribute("ContentType") = "image/png";
+    xml = SaveXml(types);
+    return true;
+}
+
 } // namespace
 
 WordPackage::WordPackage()
@@ -226,7 +323,7 @@ bool WordPackage::ReadTemplate(const std::string& path, std::string& error)
     std::string checked;
     const auto mainPart =
         std::find_if(parts.begin(), parts.end(), [](const auto& part) { return part.first == kWordMainPart; });
-    if (!AppendToDocument(mainPart->second, {}, checked, error))
+    if (!AppendToDocument(mainPart->second, {}, 1, checked, error))
         return false;
     m_parts = std::move(parts);
     return true;
@@ -234,11 +331,35 @@ bool WordPackage::ReadTemplate(const std::string& path, std::string& error)
 
 bool WordPackage::Write(const std::string& path, const std::vector<WordParagraph>& paragraphs, std::string& error) const
 {
+    std::vector<std::pair<std::string, std::string>> parts = m_parts;
+    std::vector<std::string> media;
+    for (const WordParagraph& paragraph : paragraphs)
+        if (!paragraph.png.empty())
+            media.push_back(paragraph.png);
+    const auto holds = [&parts](const std::string& name) {
+        return std::any_of(parts.begin(), parts.end(), [&name](const auto& part) { return part.first == name; });
+    };
+    int firstPicture = 1;
+    while (holds("word/" + PicturePart(firstPicture)))
+        ++firstPicture;
+    if (!media.empty()) {
+        const auto relations = std::find_if(parts.begin(), parts.end(),
+                                            [](const auto& part) { return part.first == kRelationshipsPart; });
+        std::string& relationsXml = relations != parts.end() ? relations->second
+                                                             : parts.emplace_back(kRelationshipsPart, "").second;
+        if (!AddPictureRelationships(relationsXml, firstPicture, int(media.size()), error))
+            return false;
+        for (auto& [name, content] : parts)
+            if (name == "[Content_Types].xml" && !AddPngContentType(content, error))
+                return false;
+        for (std::size_t i = 0; i < media.size(); ++i)
+            parts.emplace_back("word/" + PicturePart(firstPicture + int(i)), media[i]);
+    }
     std::vector<std::string> contents;
-    contents.reserve(m_parts.size());
-    for (const auto& [name, content] : m_parts) {
+    contents.reserve(parts.size());
+    for (const auto& [name, content] : parts) {
         contents.push_back(content);
-        if (name == kWordMainPart && !AppendToDocument(content, paragraphs, contents.back(), error))
+        if (name == kWordMainPart && !AppendToDocument(content, paragraphs, firstPicture, contents.back(), error))
             return false;
     }
     const std::filesystem::path target(path);
@@ -251,10 +372,10 @@ bool WordPackage::Write(const std::string& path, const std::vector<WordParagraph
         return false;
     }
     bool added = true;
-    for (std::size_t i = 0; added && i < m_parts.size(); ++i) {
+    for (std::size_t i = 0; added && i < parts.size(); ++i) {
         zip_source_t* source = zip_source_buffer(archive, contents[i].data(), contents[i].size(), 0);
         added =
-            source && zip_file_add(archive, m_parts[i].first.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) >= 0;
+            source && zip_file_add(archive, parts[i].first.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) >= 0;
         if (!added && source)
             zip_source_free(source);
     }

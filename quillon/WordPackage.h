@@ -8,6 +8,9 @@
 struct WordParagraph {
     std::string styleId; // "Normal", "Title", "Heading1" ...
     std::string text;    // UTF-8; tabs become tab stops
+    std::string png;     // a picture shown in the paragraph, after the text; none when empty
+    long long widthEmu = 0; // the picture's size on the page (914400 a inch)
+    long long heightEmu = 0;
 };
 
 class WordPackage
@@ -20,7 +23,8 @@ public:
     // False with the reason when the file is no readable word-processing package.
     bool ReadTemplate(const std::string& path, std::string& error);
 
-    // Writes the package with the paragraphs after the body's own content: first to a temporary file
+    // Writes the package with the paragraphs after the body's own content (their pictures as media
+    // parts of the main document): first to a temporary file
     // beside the path, which then replaces the file, so a failed write leaves the file as it was.
     bool Write(const std::string& path, const std::vector<WordParagraph>& paragraphs, std::string& error) const;
 

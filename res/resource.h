@@ -658,8 +658,6 @@ inline constexpr UINT ID_KEY_ALT_P = 32941;
 inline constexpr UINT ID_KEY_CTRL_P = 32946;
 inline constexpr UINT ID_KEY_CTRL_M = 32974;
 inline constexpr UINT ID_KEY_CTRL_D = 33351;
-inline constexpr UINT ID_KEY_ALT_1 = 33470;
-inline constexpr UINT ID_KEY_ALT_2 = 33471;
 inline constexpr UINT ID_KEY_DOWN = 33489;
 inline constexpr UINT ID_KEY_LEFT = 33490;
 inline constexpr UINT ID_KEY_RIGHT = 33491;
@@ -2250,6 +2248,33 @@ inline constexpr UINT IDC_HOVER_MAGNITUDE_LABEL = 5158;
 inline constexpr UINT ID_EDIT_COPY_GRAPHICS = 57634;
 inline constexpr UINT ID_FILE_CAPTURE_GRAPHICS_TO_FILE = 32868;
 inline constexpr UINT ID_FILE_CAPTURE_GRAPHICS_TO_PRINTER = 33125;
+inline constexpr UINT ID_FILE_CAPTURE_SCREEN_TO_PRINTER = 33126;
+inline constexpr UINT ID_FILE_CAPTURE_SCREEN_TO_FILE = 33043;
+inline constexpr UINT ID_REPORT_WORD_ADD_GRAPHICS = 33372;
+// View > Create AVI Movie (Start and Stop are also Alt+1 and Alt+2).
+inline constexpr UINT ID_VIEW_AVI_NEW_FILE = 33469;
+inline constexpr UINT ID_VIEW_AVI_START_RECORDING = 33470;
+inline constexpr UINT ID_VIEW_AVI_STOP_RECORDING = 33471;
+inline constexpr UINT ID_VIEW_AVI_CLOSE_FILE = 33468;
+// "Image Capture Options".
+inline constexpr UINT IDD_IMAGE_CAPTURE = 361;
+inline constexpr UINT IDC_CAPTURE_ENTIRE_SCREEN = 4876;
+inline constexpr UINT IDC_CAPTURE_VX_WINDOW = 4877;
+inline constexpr UINT IDC_CAPTURE_GRAPHICS_WINDOW = 4878;
+inline constexpr UINT IDC_CAPTURE_WIDTH = 4309;
+inline constexpr UINT IDC_CAPTURE_HEIGHT = 4313;
+inline constexpr UINT IDC_CAPTURE_CONTINUOUS = 4879;
+inline constexpr UINT IDC_CAPTURE_MOUSE_WHEEL = 4880;
+inline constexpr UINT IDC_CAPTURE_EVERY_REDRAW = 4881;
+inline constexpr UINT IDC_CAPTURE_DELAY = 4308;
+inline constexpr UINT IDC_CAPTURE_PLAYBACK_RATE = 4324;
+// "Choose Printing Resolution".
+inline constexpr UINT IDD_CHOOSE_PRINT_SIZE = 234;
+inline constexpr UINT IDC_PRINT_SIZE_SPOOL = 5079;
+inline constexpr UINT IDC_PRINT_SIZE_PIXELS = 4792;
+inline constexpr UINT IDC_PRINT_SIZE_DEPTH = 4209;
+inline constexpr UINT IDC_PRINT_SIZE_PERCENT = 5041;
+inline constexpr UINT IDC_PRINT_SIZE_SLIDER = 5042;
 // "Delete CAD Objects by Source": the job's CAD files to act on.
 inline constexpr UINT IDD_SOURCE_FILTER = 593;
 inline constexpr UINT IDC_SOURCE_FILTER_LIST = 4587;

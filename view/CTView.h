@@ -205,6 +205,8 @@ public:
     // ---- View menu: zoom, pan, refresh, shading (view/commands/) ----
 
     void MapViewMenuCommands();
+    // File > Capture Screen and Capture Graphics > To Printer, View > Create AVI Movie, the Word image.
+    void MapCaptureCommands();
     void ZoomBy(double factor);
     void PanBy(int dx, int dy);
     void OnAutoscale();
@@ -251,6 +253,12 @@ public:
     void OnRemoteMonitor();
     // What remote viewers see of this view.
     RemoteGraphicsViewable& GetRemoteViewable() const { return *m_pRemoteViewable; }
+    // "Capture Graphics > To Printer": the view drawn offscreen at a chosen resolution onto one page.
+    void PrintView();
+    // The text and the last system error as "%s\n\nError %d" in an OK box.
+    void ShowPrintError(const CString& text);
+    // The view's picture in the open Word job report; the report's result, 0 without report or picture.
+    int AddViewImageToWordReport(const CString& caption, int size);
     // Animates only when both flags are set; does nothing while navigation is locked.
     void ApplyPresetView(const PresetView& view, BOOL animate, BOOL redraw);
     // The job's lengths were scaled by the factor: the camera follows, so the picture stays.
@@ -430,6 +438,12 @@ public:
 
 private:
     void MapBackupCommands();
+    // Where an offscreen drawing failed; none when the picture was drawn.
+    enum class OffscreenFailure { none, surface, pixelFormat, setPixelFormat, context, makeCurrent };
+    // The scene and overlay drawn into a new offscreen surface of the size (the viewport, when given,
+    // for the scene); the surface's pixel format is chosen under the label.
+    OffscreenFailure DrawOffscreen(CSize size, const CRect* viewport, const RenderContext2D& context, int overlay,
+                                   const char* label, CDibSection& picture);
     // Each shown object's legend that is switched on, in collection and object order, with the
     // owner's two statistics switches.
     void ForEachShownLegend(const std::function<void(ColorObVX&, bool percentages, bool fractions)>& visit);

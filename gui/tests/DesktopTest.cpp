@@ -1,6 +1,7 @@
 // The desktop on a job with two collections and a point group: the main window with its bars, the
 // job tree, context menus, a modal dialog and the 3-D view, driven through the Qt widgets.
 #include "app/CMainFrame.h"
+#include "app/ImageCaptureWrapper.h"
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
 #include "view/CTView.h"
+#include "view/output/ImageCapture.h"
 #include "view/tests/PromptTables.h"
 #include "view/render/GLSurface.h"
 
@@ -46,6 +48,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
@@ -737,4 +740,37 @@ TEST_F(Desktop, RemoteViewersReceiveTheMainWindowAsShown)
     QAction* monitor = FindMenuAction(*window->menuBar(), ID_FILE_REMOTE_MONITOR);
     ASSERT_NE(monitor, nullptr);
     EXPECT_EQ(monitor->text(), "Remote Monitor another Veltrane");
+
+// Screen captures read the virtual display: the view's pixels are where the desktop placed its
+// widget, and the AVI recorder's graphics window is that rectangle.
+TEST_F(Desktop, TheScreenCaptureShowsTheViewWhereTheDesktopPlacesIt)
+{
+    auto* view = dynamic_cast<CTView*>(frame->GetActiveView());
+    ASSERT_NE(view, nullptr);
+    view->ZoomToFit();
+    view->ForceUpdate(ViewHint::Redraw);
+    Pump(300);
+    QWidget* gl = gui::TheRenderer().WidgetOf(view);
+    ASSERT_NE(gl, nullptr);
+    const QPoint origin = gl->mapToGlobal(QPoint(0, 0));
+
+    ImageCaptureWrapper recorder;
+    recorder.m_nSource = ImageCaptureWrapper::graphicsWindow;
+    CRect rect;
+    ASSERT_TRUE(recorder.GetCaptureRect(rect));
+    EXPECT_EQ(rect.TopLeft(), CPoint(origin.x(), origin.y()));
+    EXPECT_EQ(rect.Size(), CSize(gl->width(), gl->height()));
+
+    CDibSection screen;
+    ASSERT_TRUE(GrabScreenPicture(screen));
+    EXPECT_EQ(screen.GetWidth(), QApplication::primaryScreen()->size().width());
+    EXPECT_EQ(screen.GetHeight(), QApplication::primaryScreen()->size().height());
+    int at[2];
+    view->WorldToScreen(Vector(10, 5, 0), at); // P2
+    const COLORREF background = screen.GetPixel(origin.x() + gl->width() / 2, origin.y() + 3);
+    bool drawn = false;
+    for (int dy = -3; dy <= 3 && !drawn; ++dy)
+        for (int dx = -3; dx <= 3 && !drawn; ++dx)
+            drawn = screen.GetPixel(origin.x() + at[0] + dx, origin.y() + at[1] + dy) != background;
+    EXPECT_TRUE(drawn);
 }

@@ -25,6 +25,18 @@ int FailStep(CTDoc& doc, MPStep& step, const CString& text)
     return 0;
 }
 
+int FinishOutputFile(CTDoc& doc, MPStep& step, bool embedded, const CString& value, const CString& path)
+{
+    if (embedded) {
+        CString error;
+        if (!step.GetWrapper()->EmbedFile(value, path, error))
+            return FailStep(doc, step, BKWLang.Get(error));
+        doc.DeferTreeUpdate();
+    }
+    step.ReportSuccess();
+    return 1;
+}
+
 int StepSucceeded(MPStep& step)
 {
     step.ReportSuccess();

@@ -23,6 +23,9 @@ int FailStep(CTDoc& doc, MPStep& step, const CString& text);
 int StepSucceeded(MPStep& step);
 // Fails the step without a text; 0.
 int StepFailedWithoutText(MPStep& step);
+// Ends a step that wrote its output file: an embedded output is stored under the value (the step fails
+// with the embedder's text when it cannot be) and the tree refreshed later; then success, 1.
+int FinishOutputFile(CTDoc& doc, MPStep& step, bool embedded, const CString& value, const CString& path);
 // The translated text followed by the name that was not found, e.g. "Unable to locate Group G1".
 CString NotFoundText(const char* what, const CString& name);
 

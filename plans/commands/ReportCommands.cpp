@@ -70,14 +70,7 @@ int GenerateStandardHtmlReport(CTDoc& doc, MPStep& step)
         return FailStep(doc, step, BKWLang.Get("Unable to open HTML Output file"));
     if (!report.Build())
         return FailStep(doc, step, BKWLang.Get("Error writing HTML Output file"));
-    if (embedded) { // the build has closed the output
-        CString error;
-        if (!plan.EmbedFile(output->m_value, path, error))
-            return FailStep(doc, step, BKWLang.Get(error));
-        doc.DeferTreeUpdate();
-    }
-    step.ReportSuccess();
-    return 1;
+    return FinishOutputFile(doc, step, embedded, output->m_value, path); // the build has closed the output
 }
 
 const MPCommandRegistration generateTemplatedReport(4016, &DocumentMember<&CTDoc::MPGenerateTemplatedReport>);

@@ -4,6 +4,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <cstdio>
 
 CPdfDocument::~CPdfDocument()
 {
@@ -11,15 +12,19 @@ CPdfDocument::~CPdfDocument()
         cairo_surface_destroy(m_surface);
 }
 
-bool CPdfDocument::BeginDoc(const CString& path, CString* error)
+bool CPdfDocument::BeginDoc(const CString& path, CString* error, const CString& title)
 {
     if (m_surface)
         cairo_surface_destroy(m_surface);
     m_pages = 0;
     const double points = 72.0 / kDotsPerInch;
     m_surface = cairo_pdf_surface_create(path.GetString(), kPageWidth * points, kPageHeight * points);
-    if (cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS)
+    if (cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS) {
+        m_path = path;
+        if (!title.IsEmpty())
+            cairo_pdf_surface_set_metadata(m_surface, CAIRO_PDF_METADATA_TITLE, title.GetString());
         return true;
+    }
     if (error)
         error->Format("Unable to create %s: %s", path.GetString(), cairo_status_to_string(cairo_surface_status(m_surface)));
     cairo_surface_destroy(m_surface);
@@ -86,4 +91,13 @@ bool CPdfDocument::EndDoc(CString* error)
     if (error)
         error->Format("Unable to write the PDF file: %s", cairo_status_to_string(status));
     return false;
+}
+
+void CPdfDocument::AbortDoc()
+{
+    if (!m_surface)
+        return;
+    cairo_surface_destroy(m_surface);
+    m_surface = nullptr;
+    std::remove(m_path.GetString());
 }

@@ -20,8 +20,9 @@ public:
     CPdfDocument(const CPdfDocument&) = delete;
     CPdfDocument& operator=(const CPdfDocument&) = delete;
 
-    // False, with the reason in error, when the file cannot be created.
-    bool BeginDoc(const CString& path, CString* error = nullptr);
+    // False, with the reason in error, when the file cannot be created. The title names the document
+    // in the file's information.
+    bool BeginDoc(const CString& path, CString* error = nullptr, const CString& title = CString());
     bool IsOpen() const { return m_surface != nullptr; }
     // A new page and its device context (owned by the caller); null when no document is open.
     std::unique_ptr<CPrintDC> StartPage();
@@ -34,9 +35,12 @@ public:
     void ReleaseDC(CPrintDC& dc);
     // Finishes the file; false, with the reason in error, when it could not be written.
     bool EndDoc(CString* error = nullptr);
+    // Ends the document and removes its file: nothing is printed.
+    void AbortDoc();
     int GetPageCount() const { return m_pages; }
 
 private:
     _cairo_surface* m_surface = nullptr;
+    CString m_path;
     int m_pages = 0;
 };

@@ -76,8 +76,10 @@ int CPrintDC::GetDeviceCaps(int index) const
 {
     switch (index) {
     case HORZRES:
+    case PHYSICALWIDTH:
         return m_width;
     case VERTRES:
+    case PHYSICALHEIGHT:
         return m_height;
     case LOGPIXELSX:
     case LOGPIXELSY:

@@ -20,7 +20,8 @@ class CPrintDC
 {
 public:
     // GetDeviceCaps indexes.
-    enum { HORZRES = 8, VERTRES = 10, LOGPIXELSX = 88, LOGPIXELSY = 90 };
+    enum { HORZRES = 8, VERTRES = 10, LOGPIXELSX = 88, LOGPIXELSY = 90, PHYSICALWIDTH = 110, PHYSICALHEIGHT = 111,
+           PHYSICALOFFSETX = 112, PHYSICALOFFSETY = 113 };
     // DrawText formats.
     enum { DT_LEFT = 0, DT_CENTER = 1, DT_RIGHT = 2, DT_VCENTER = 4, DT_BOTTOM = 8, DT_WORDBREAK = 16 };
 

@@ -79,6 +79,36 @@ TEST_F(WordReport, ATemplateGivesItsContent)
     EXPECT_EQ(report.GetTemplatePath(), CString(templatePath));
 }
 
+// A report made on a template that holds a picture numbers its own pictures after the template's.
+TEST_F(WordReport, PicturesAreAddedBesideATemplatesOwn)
+{
+    const std::string templatePath = Path("with-logo.dotx");
+    {
+        ReportWord maker;
+        ASSERT_TRUE(maker.Initialize(templatePath.c_str()));
+        ASSERT_TRUE(maker.AddImage("logo bytes", 96, 48, "", 100));
+        ASSERT_TRUE(maker.Close());
+    }
+    const std::string path = Path("with-view.docx");
+    ReportWord report;
+    ASSERT_TRUE(report.Initialize(path.c_str(), templatePath.c_str())) << report.GetLastError().GetString();
+    EXPECT_FALSE(report.AddImage("", 10, 10, "", 100));
+    // 100 % is the 6.5-inch text width; the height keeps the picture's proportions.
+    ASSERT_TRUE(report.AddImage("view bytes", 1920, 960, "The view", 100));
+    ASSERT_TRUE(report.Close());
+    EXPECT_EQ(ReadWordPackageEntry(path, "word/media/vx_image1.png"), "logo bytes");
+    EXPECT_EQ(ReadWordPackageEntry(path, "word/media/vx_image2.png"), "view bytes");
+    const std::string relations = ReadWordPackageEntry(path, "word/_rels/document.xml.rels");
+    EXPECT_NE(relations.find(R"(Id="rIdVxImage1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/image" Target="media/vx_image1.png")"),
+              std::string::npos);
+    EXPECT_NE(relations.find(R"(Target="media/vx_image2.png")"), std::string::npos);
+    EXPECT_NE(relations.find("styles.xml"), std::string::npos);
+    const std::string document = ReadWordPackageEntry(path, "word/document.xml");
+    EXPECT_NE(document.find(R"(r:embed="rIdVxImage2")"), std::string::npos);
+    EXPECT_NE(document.find(R"(cx="5943600" cy="2971800")"), std::string::npos);
+    EXPECT_EQ(ReadWordParagraphs(path).back(), (ReadParagraph{"", "The view"}));
+}
+
 TEST_F(WordReport, FilesThatCannotBeWrittenOrReadFailWithTheReason)
 {
     ReportWord report;

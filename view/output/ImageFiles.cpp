@@ -1,6 +1,7 @@
 #include "view/output/ImageFiles.h"
 
 #include "olmarek/CDibSection.h"
+#include "view/output/ImageEncoders.h"
 
 #include <algorithm>
 #include <cctype>
@@ -127,11 +128,19 @@ bool SaveImageFile(const CDibSection& image, const CString& path)
     if (extension == "png")
         return image.SavePng(path.GetString());
     const bool jpeg = extension == "jpg" || extension == "jpeg";
-    if (!jpeg && extension != "bmp")
+    const bool gif = extension == "gif";
+    const bool tiff = extension == "tif" || extension == "tiff";
+    if (!jpeg && !gif && !tiff && extension != "bmp")
         return false;
     File file(std::fopen(path.GetString(), "wb"), &std::fclose);
     if (!file)
         return false;
-    const bool written = jpeg ? SaveJpeg(image, file.get()) : SaveBmp(image, file.get());
-    return written && std::ferror(file.get()) == 0;
+    bool written = false;
+    if (gif || tiff) {
+        const std::string bytes = gif ? EncodeGif(image) : EncodeTiff(image);
+        written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
+    } else {
+        written = jpeg ? SaveJpeg(image, file.get()) : SaveBmp(image, file.get());
+    }
+    return std::fflush(file.get()) == 0 && written && std::ferror(file.get()) == 0;
 }

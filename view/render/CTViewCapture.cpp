@@ -20,25 +20,38 @@ bool CTView::RenderToDibSection(CDibSection& section, int overlay)
     if ((size.cx <= 0 || size.cy <= 0) && m_surface)
         size = m_surface->GetSize();
     CDibSection picture;
-    if (!picture.Create(size.cx, size.cy))
+    const RenderContext2D context(1, size.cx, size.cy, 1.0);
+    if (DrawOffscreen(size, nullptr, context, overlay, "offscreen bitmap", picture) != OffscreenFailure::none)
         return false;
+    section = picture;
+    return true;
+}
+
+CTView::OffscreenFailure CTView::DrawOffscreen(CSize size, const CRect* viewport, const RenderContext2D& context,
+                                               int overlay, const char* label, CDibSection& picture)
+{
+    if (!picture.Create(size.cx, size.cy))
+        return OffscreenFailure::surface;
     auto offscreen = std::make_unique<render::OffscreenGLSurface>(size);
     int format = 0;
     PIXELFORMATDESCRIPTOR descriptor;
-    if (!SelectBestOpenGLPixelFormat(*offscreen, false, format, descriptor, true, "offscreen bitmap") || format == 0 ||
-        !offscreen->SetPixelFormat(format) || !offscreen->IsValid())
-        return false;
+    if (!SelectBestOpenGLPixelFormat(*offscreen, false, format, descriptor, true, label) || format == 0)
+        return OffscreenFailure::pixelFormat;
+    if (!offscreen->SetPixelFormat(format))
+        return OffscreenFailure::setPixelFormat;
+    if (!offscreen->IsValid())
+        return OffscreenFailure::context;
     render::OffscreenGLSurface* capture = offscreen.get();
     std::unique_ptr<render::GLSurface> shown = std::move(m_surface);
     m_surface = std::move(offscreen);
     const bool sceneKept = std::exchange(m_sceneKept, false);
     const bool drawn = MakeCurrent();
     if (drawn) {
-        RenderContext2D context(1, size.cx, size.cy, 1.0);
-        DrawScene(nullptr, context);
+        DrawScene(viewport, context);
         glFinish();
         render::Painter2D painter(size);
-        DrawViewFrame(RGB(0, 0, 0), painter);
+        if (context.Kind == 1) // a printed page has no window frame
+            DrawViewFrame(RGB(0, 0, 0), painter);
         DrawOverlay(painter, context, overlay != 0);
         capture->Present();
         for (int y = 0; y < size.cy; ++y)
@@ -47,10 +60,7 @@ bool CTView::RenderToDibSection(CDibSection& section, int overlay)
     }
     m_surface = std::move(shown);
     m_sceneKept = sceneKept;
-    if (!drawn)
-        return false;
-    section = picture;
-    return true;
+    return drawn ? OffscreenFailure::none : OffscreenFailure::makeCurrent;
 }
 
 void CTView::DrawViewFrame(COLORREF color, render::Painter2D& painter) const

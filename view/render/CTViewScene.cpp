@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/ImageCaptureWrapper.h"
 #include "document/CTDoc.h"
 #include "document/guide/Guide.h"
 #include "gdt/editors/GDTEditorMgr.h"
@@ -80,6 +81,8 @@ void CTView::Render()
         m_sceneKept = true;
     }
     ShowLastFrame();
+    if (g_pImageCapture)
+        g_pImageCapture->OnViewRedrawn();
 }
 
 void CTView::PresentFrame()

@@ -72,6 +72,7 @@ CTView::CTView()
     m_pRemoteViewable->SetRemoteTimerUpdates(0);
     MapCommand(ID_FILE_REMOTE_MONITOR, &CTView::OnRemoteMonitor);
     MapViewMenuCommands();
+    MapCaptureCommands();
     MapRecentCommands();
     MapViewDisplayCommands();
     MapEditMenuCommands();

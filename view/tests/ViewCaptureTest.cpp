@@ -104,7 +104,7 @@ unsigned LittleEndian(const std::string& bytes, size_t at)
 } // namespace
 
 // "Capture Graphics > To File" writes the format the extension names; a BMP is stored bottom row first,
-// so a point's pixel is found where the view drew it. Formats without an encoder are refused.
+// so a point's pixel is found where the view drew it. Unknown formats are refused.
 TEST_F(ViewCapture, ImageFilesTakeTheFormatOfTheirExtension)
 {
     ScratchFolder folder;
@@ -135,7 +135,7 @@ TEST_F(ViewCapture, ImageFilesTakeTheFormatOfTheirExtension)
         }
     EXPECT_TRUE(found);
 
-    host.AnswerFile(CString((folder / "view.gif").c_str()));
+    host.AnswerFile(CString((folder / "view.xyz").c_str()));
     host.AnswerMessageBox(IDOK, "Unable to save the window contents to a file.");
     job.view.SendMessage(WM_COMMAND, ID_FILE_CAPTURE_GRAPHICS_TO_FILE, 0);
     EXPECT_FALSE(SaveViewToImageFile(CString((folder / "missing/view.png").c_str())));

@@ -1,0 +1,61 @@
+// Plan commands that capture pictures: the whole screen or the current 3-D view in an image file on
+// disk or embedded in the job.
+#include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/CTempFile.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
+#include "plans/DMeasPlan.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPScalarArguements.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "platform/ui/WinStyles.h"
+#include "view/output/ImageCapture.h"
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+// The image format goes by the extension, so an embedded picture's temporary file takes the value's.
+std::string Extension(const CString& value)
+{
+    const std::string text = value.GetString();
+    const size_t dot = text.find_last_of('.');
+    const size_t slash = text.find_last_of("/\\");
+    return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? std::string() : text.substr(dot + 1);
+}
+
+void ShowRunPanel(MPWrapper& plan, bool show)
+{
+    if (DMeasPlan* panel = plan.GetRunPanel(); panel && panel->GetSafeHwnd())
+        panel->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    ProcessWaitingMessages();
+}
+
+template <bool (*Capture)(const CString& path)> int CaptureToFile(CTDoc& doc, MPStep& step)
+{
+    auto* output = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    if (!output)
+        return 0;
+    MPWrapper& plan = *step.GetWrapper();
+    const bool embedded = plan.IsEmbeddedFileValue(output->m_value, step.GetArgumentAt(0)->GetMode(), true);
+    const CTempFile temporary("mp", Extension(output->m_value).c_str(), true);
+    CString path = embedded ? temporary.GetPathName() : output->m_value;
+    if (!embedded) {
+        plan.ResolveRelativePath(path);
+        std::remove(path);
+    }
+    ShowRunPanel(plan, false); // the screen is repainted without the run panel
+    const bool captured = Capture(path);
+    ShowRunPanel(plan, true);
+    if (!captured)
+        return FailStep(doc, step, BKWLang.Get("Error Creating Image File"));
+    return FinishOutputFile(doc, step, embedded, output->m_value, path);
+}
+
+const MPCommandRegistration captureScreenToFile(2882, &WithDocument<CaptureToFile<&SaveScreenToImageFile>>);
+const MPCommandRegistration saveCurrentView(2883, &WithDocument<CaptureToFile<&SaveViewToImageFile>>);
+} // namespace

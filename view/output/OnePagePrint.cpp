@@ -1,0 +1,89 @@
+#include "view/output/OnePagePrint.h"
+
+#include "olmarek/CDibSection.h"
+#include "platform/grid/CGXImage.h"
+#include "platform/print/CPrintDialog.h"
+#include "platform/print/PrintStatusTemplate.h"
+#include "platform/ui/CFileDialog.h"
+
+bool OnePagePrint::Choose(CWnd* owner)
+{
+    CPrintDialog dialog;
+    dialog.m_pParentWnd = owner;
+    dialog.m_nMinPage = dialog.m_nMaxPage = dialog.m_nFromPage = dialog.m_nToPage = 1;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    ApplicationPrinter() = dialog.GetPrinter();
+    CFileDialog file(FALSE, platform::kPrintFileExtension, platform::kPrintFileName,
+                     OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY, platform::kPrintFileFilter, owner);
+    file.m_ofn.lpstrTitle = platform::kPrintFileCaption;
+    if (file.DoModal() != IDOK)
+        return false;
+    m_path = file.GetPathName();
+    return true;
+}
+
+bool OnePagePrint::StartDoc(const CString& name) { return m_document.BeginDoc(m_path, nullptr, name); }
+
+CPrintDC* OnePagePrint::StartPage()
+{
+    m_page = m_document.StartPage();
+    return m_page.get();
+}
+
+void OnePagePrint::EndPage()
+{
+    if (m_page)
+        m_document.EndPage(*m_page);
+    m_page.reset();
+}
+
+bool OnePagePrint::EndDoc(CString* error) { return m_document.EndDoc(error); }
+
+void OnePagePrint::AbortDoc()
+{
+    m_page.reset();
+    m_document.AbortDoc();
+}
+
+bool OnePagePrint::DrawPicture(const CDibSection& picture, int width, int height)
+{
+    if (!m_page || picture.IsEmpty() || width <= 0 || height <= 0)
+        return false;
+    CGXImage image;
+    image.width = picture.GetWidth();
+    image.height = picture.GetHeight();
+    image.pixels.reserve(size_t(image.width) * size_t(image.height));
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const COLORREF c = picture.GetPixel(x, y);
+            image.pixels.push_back(uint32_t(GetRValue(c)) << 16 | uint32_t(GetGValue(c)) << 8 | GetBValue(c));
+        }
+    m_page->DrawImage(image, RECT{0, 0, width, height});
+    return true;
+}
+
+CSize OnePagePrint::PrintableSize() const
+{
+    if (!m_page)
+        return {};
+    return {m_page->GetDeviceCaps(CPrintDC::PHYSICALWIDTH) - 2 * m_page->GetDeviceCaps(CPrintDC::PHYSICALOFFSETX),
+            m_page->GetDeviceCaps(CPrintDC::PHYSICALHEIGHT) - 2 * m_page->GetDeviceCaps(CPrintDC::PHYSICALOFFSETY)};
+}
+
+CSize OnePagePrint::FitPicture(CSize picture, CSize printable)
+{
+    if (picture.cx <= 0 || picture.cy <= 0)
+        return {};
+    const double ratio = double(picture.cx) / double(picture.cy);
+    CSize size = printable;
+    if (picture.cy < picture.cx)
+        size.cy = int(printable.cx / ratio);
+    else
+        size.cx = int(printable.cy * ratio);
+    if (size.cx > printable.cx)
+        size = CSize(printable.cx, int(printable.cx / ratio));
+    if (size.cy > printable.cy)
+        size = CSize(int(printable.cy * ratio), printable.cy);
+    return size;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A print run of one page for the view's and the screen's pictures: the print dialog (page 1 only,
+// no selection), the output file the PDF printer writes, the document and its page.
+#include "platform/print/CPdfDocument.h"
+#include "platform/print/CPrintDC.h"
+
+#include <memory>
+
+class CDibSection;
+class CWnd;
+
+class OnePagePrint
+{
+public:
+    // The print dialog and the printer's output file; false when either is cancelled.
+    bool Choose(CWnd* owner);
+    bool StartDoc(const CString& name);
+    // The page's device context; null when the page cannot be started.
+    CPrintDC* StartPage();
+    void EndPage();
+    // Finishes the file; false, with the reason in error, when it could not be written.
+    bool EndDoc(CString* error = nullptr);
+    void AbortDoc();
+    // The picture stretched onto the page at 0, 0 with the size; false when nothing was drawn.
+    bool DrawPicture(const CDibSection& picture, int width, int height);
+    // The printable size: the physical page less its unprintable margins.
+    CSize PrintableSize() const;
+    // The printed size of a picture: a wide one fills the printable width, any other the printable
+    // height, and one that would then pass the other side is narrowed to fit.
+    static CSize FitPicture(CSize picture, CSize printable);
+    const CString& GetPath() const { return m_path; }
+
+private:
+    CString m_path;
+    CPdfDocument m_document;
+    std::unique_ptr<CPrintDC> m_page;
+};
