@@ -740,6 +740,7 @@ TEST_F(Desktop, RemoteViewersReceiveTheMainWindowAsShown)
     QAction* monitor = FindMenuAction(*window->menuBar(), ID_FILE_REMOTE_MONITOR);
     ASSERT_NE(monitor, nullptr);
     EXPECT_EQ(monitor->text(), "Remote Monitor another Veltrane");
+}
 
 // Screen captures read the virtual display: the view's pixels are where the desktop placed its
 // widget, and the AVI recorder's graphics window is that rectangle.
