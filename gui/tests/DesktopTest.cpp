@@ -23,7 +23,9 @@
 #include "objects/Line.h"
 #include "plans/QuickMPAssignments.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/DialogTemplate.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/tests/PromptTables.h"
@@ -712,4 +714,46 @@ TEST_F(Desktop, TheViewsPictureGoesToTheClipboardAndTheHoverNamesThePointUnderTh
             name = top->findChild<QLabel*>(QString::number(IDC_HOVER_NAME));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->text(), "P2");
+}
+
+constexpr UINT IDD_DESKTOP_QUESTION = 9202;
+const platform::DialogRegistration questionDialog(
+    platform::DialogTemplate(IDD_DESKTOP_QUESTION, "Floating Question").DefButton(IDOK, "OK"));
+
+TEST_F(Desktop, AFloatingBarStaysUsableUnderAModalDialogWhileTheRestOfTheWindowWaits)
+{
+    CExtControlBar& treeBar = frame->GetTreeBar();
+    treeBar.FloatAt({200, 200});
+    Pump();
+    auto* dock = window->findChild<QDockWidget*>(QString::number(treeBar.GetDlgCtrlID()));
+    ASSERT_NE(dock, nullptr);
+    ASSERT_TRUE(dock->isFloating());
+
+    bool dockEnabled = false, viewEnabled = true, menusEnabled = true, shown = false;
+    Qt::WindowModality modality = Qt::ApplicationModal;
+    const auto find = []() -> QWidget* {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(widget) && widget->isVisible() && widget->windowTitle() == "Floating Question")
+                return widget;
+        return nullptr;
+    };
+    WhenShown(find, [&](QWidget& dialog) {
+        Pump();
+        shown = true;
+        modality = dialog.windowModality();
+        dockEnabled = dock->isEnabled() && !QApplication::activeModalWidget();
+        viewEnabled = window->centralWidget()->isEnabled();
+        menusEnabled = window->menuBar()->isEnabled();
+        static_cast<QDialog&>(dialog).accept();
+    });
+    CDialog question(IDD_DESKTOP_QUESTION, frame);
+    question.DoModal();
+    Pump();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(modality, Qt::NonModal);
+    EXPECT_TRUE(dockEnabled);
+    EXPECT_FALSE(viewEnabled);
+    EXPECT_FALSE(menusEnabled);
+    EXPECT_TRUE(window->centralWidget()->isEnabled());
+    EXPECT_TRUE(window->menuBar()->isEnabled());
 }
