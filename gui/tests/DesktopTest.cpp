@@ -744,7 +744,7 @@ TEST_F(Desktop, AFloatingBarStaysUsableUnderAModalDialogWhileTheRestOfTheWindowW
         dockEnabled = dock->isEnabled() && !QApplication::activeModalWidget();
         viewEnabled = window->centralWidget()->isEnabled();
         menusEnabled = window->menuBar()->isEnabled();
-        static_cast<QDialog&>(dialog).accept();
+        static_cast<QDialog&>(dialog).reject();
     });
     CDialog question(IDD_DESKTOP_QUESTION, frame);
     question.DoModal();
