@@ -4,6 +4,7 @@
 #include "app/CTApp.h"
 #include "controls/CDockManager.h"
 #include "controls/CInstrumentControlBar.h"
+#include "platform/ui/CMiniDockFrameWnd.h"
 #include "platform/ui/docking/ControlBarStyles.h"
 
 void CMainFrame::BeginModalState()
@@ -22,8 +23,8 @@ void CMainFrame::BeginModalState()
             m_bInstrumentBarFloated = 1;
         }
     }
-    // Floating bars are children of the frame, so they are not among the windows disabled here.
-    DisableModalWindows();
+    // Floating bars' mini frames stay usable under the modal window.
+    DisableModalWindows([](const CWnd& window) { return dynamic_cast<const CMiniDockFrameWnd*>(&window) != nullptr; });
 }
 
 void CMainFrame::OnEnable(BOOL enable)
@@ -33,9 +34,17 @@ void CMainFrame::OnEnable(BOOL enable)
         CFrameWnd::OnEnable(enable);
         return;
     }
+    if (KeepDisabled(enable))
+        return;
     CWnd::OnEnable(enable);
-    if (!enable)
-        EnableWindow(TRUE);
+    if (!enable) {
+        // Enabled again at once; that enabling tells the floating windows.
+        if (!m_bStayDisabled)
+            EnableWindow(TRUE);
+        return;
+    }
+    NotifyFloatingWindows(FS_ENABLE);
+    KeepCaptionActive(TRUE);
 }
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)

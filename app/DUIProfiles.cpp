@@ -56,6 +56,7 @@ void DUIProfiles::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
     DDX_Control(dx, IDC_UI_PROFILE_LIST, m_profiles);
+    DDX_Control(dx, IDC_UI_PROFILE_HELP, m_help);
 }
 
 void DUIProfiles::FillProfileList()

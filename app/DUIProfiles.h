@@ -1,6 +1,7 @@
 #pragma once
 // "User Interface Profiles": the saved UI profiles and the factory UI in a list; choosing an entry
 // applies it at once. Profiles are saved under a name asked in "Profile Name", and deleted.
+#include "controls/HelpButton.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CListBox.h"
 #include "res/resource.h"
@@ -34,6 +35,7 @@ private:
 
     CMainFrame& m_frame;
     CListBox m_profiles;
+    HelpButton m_help;
 };
 
 // "Profile Name": the name of a profile to save, cleaned of characters a file name cannot hold;

@@ -9,6 +9,7 @@
 #include "platform/ui/StringResources.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinSystem.h"
+#include "platform/ui/docking/CExtControlBar.h"
 #include "platform/ui/docking/CExtMenuControlBar.h"
 #include "platform/ui/docking/CExtStatusControlBar.h"
 #include "res/resource.h"
@@ -192,6 +193,31 @@ void MainWindow::Sync()
         else if (auto dock = m_docks.find(child); dock != m_docks.end())
             PlaceDock(*child, *dock->second);
     }
+    SyncEnabled();
+}
+
+void MainWindow::SyncEnabled()
+{
+    const bool enabled = m_frame.IsWindowEnabled();
+    setEnabled(true);
+    if (QWidget* central = centralWidget())
+        central->setEnabled(enabled);
+    menuBar()->setEnabled(enabled);
+    statusBar()->setEnabled(enabled);
+    for (const auto& [bar, toolBar] : m_toolBars)
+        toolBar->setEnabled(enabled && bar->IsWindowEnabled());
+    for (const auto& [bar, dock] : m_docks)
+        dock->setEnabled(static_cast<const CExtControlBar*>(bar)->IsInputEnabled());
+}
+
+bool MainWindow::HasUsableFloatingBar() const
+{
+    for (const auto& [bar, dock] : m_docks) {
+        const auto* model = static_cast<const CExtControlBar*>(bar);
+        if (model->IsFloating() && model->IsShownOrAutoHidden() && model->IsInputEnabled())
+            return true;
+    }
+    return false;
 }
 
 void MainWindow::SyncMenuBar(CWnd& bar)
@@ -318,12 +344,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     event->ignore();
+    // A frame disabled under a modal window is not closed from its title bar.
+    if (!m_frame.IsWindowEnabled())
+        return;
     platform::UserActions::Close(m_frame);
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     const UINT key = VirtualKey(event->key());
+    if (!m_frame.IsWindowEnabled())
+        return;
     CWnd* target = m_frame.GetActiveView() ? m_frame.GetActiveView() : &m_frame;
     if (key)
         DeliverKey(*target, key, event->modifiers());

@@ -25,6 +25,8 @@ public:
     void Rebuild();
     // Brings bars, menus and panes up to date.
     void Sync();
+    // A floating bar whose mini frame takes input while the frame may not (a modal state leaves it).
+    bool HasUsableFloatingBar() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -35,6 +37,8 @@ private:
     void SyncToolBar(CWnd& bar, QToolBar& toolBar);
     void SyncStatusBar(CWnd& bar);
     void PlaceDock(CWnd& bar, QDockWidget& dock);
+    // A disabled frame disables its view, menus and bars, but not the floating bars that take input.
+    void SyncEnabled();
 
     Renderer& m_renderer;
     CFrameWnd& m_frame;

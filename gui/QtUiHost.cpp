@@ -1,4 +1,5 @@
 #include "gui/QtUiHost.h"
+#include "gui/MainWindow.h"
 #include "gui/QtText.h"
 
 #include "platform/loop/EventLoop.h"
@@ -148,9 +149,12 @@ int QtUiHost::MessageBox(const platform::MessageBoxRequest& request)
 void QtUiHost::RunModal(CDialog& dialog)
 {
     QWidget* widget = m_renderer.TopLevelFor(dialog);
-    // A main window that stays enabled under the dialog (the modal override during a plan) stays usable.
-    const CWnd* owner = dialog.GetParent() ? dialog.GetParent()->GetTopLevelParent() : nullptr;
-    widget->setWindowModality(owner && owner->IsWindowEnabled() ? Qt::NonModal : Qt::ApplicationModal);
+    // A main window that stays enabled under the dialog (the modal override during a plan) stays usable,
+    // and so do its floating bars that the modal state leaves enabled; its other parts are disabled.
+    CWnd* owner = dialog.GetParent() ? dialog.GetParent()->GetTopLevelParent() : nullptr;
+    const auto* main = owner ? dynamic_cast<MainWindow*>(m_renderer.WidgetOf(owner)) : nullptr;
+    const bool ownerUsable = owner && (owner->IsWindowEnabled() || (main && main->HasUsableFloatingBar()));
+    widget->setWindowModality(ownerUsable ? Qt::NonModal : Qt::ApplicationModal);
     widget->show();
     widget->raise();
     widget->activateWindow();

@@ -18,6 +18,7 @@
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMenu.h"
+#include "platform/ui/CMiniDockFrameWnd.h"
 #include "platform/ui/CProgressCtrl.h"
 #include "platform/ui/CSliderCtrl.h"
 #include "platform/ui/CStatic.h"
@@ -161,6 +162,14 @@ void Renderer::OnWindowChanged(CWnd& wnd, platform::WindowChange change)
     // A top-level window appears when it is shown; a child when its parent is shown.
     if (!WidgetOf(&wnd)) {
         if (!(wnd.GetStyle() & WS_CHILD)) {
+            // A floating bar's mini frame is drawn by the main window as the bar's floating dock.
+            if (dynamic_cast<CMiniDockFrameWnd*>(&wnd)) {
+                if (CWnd* frame = wnd.GetOwner(); frame && WidgetOf(frame)) {
+                    m_dirty.insert(frame);
+                    QueueFlush();
+                }
+                return;
+            }
             if (change == WindowChange::Visibility && (wnd.GetStyle() & WS_VISIBLE) && dynamic_cast<CFrameWnd*>(&wnd))
                 TopLevelFor(wnd)->show();
             else if (change == WindowChange::Visibility && (wnd.GetStyle() & WS_VISIBLE) &&
@@ -535,7 +544,8 @@ void Renderer::Sync(CWnd& wnd)
     QSignalBlocker blocker(widget);
     if (!widget->isWindow())
         widget->setVisible(wnd.GetStyle() & WS_VISIBLE);
-    widget->setEnabled(wnd.IsWindowEnabled());
+    if (!dynamic_cast<MainWindow*>(widget))
+        widget->setEnabled(wnd.IsWindowEnabled());
     const QString text = Text(WindowText(wnd));
     if (auto* window = dynamic_cast<MainWindow*>(widget)) {
         window->Sync();

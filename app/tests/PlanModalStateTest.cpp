@@ -5,6 +5,7 @@
 #include "controls/CInstrumentControlBar.h"
 #include "plans/MPWrapper.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CMiniDockFrameWnd.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/UserActions.h"
 
@@ -72,6 +73,7 @@ TEST_F(PlanModalState, ADockedReadoutFloatsUnderAPlansDialogAndIsDockedAgainWhen
         EXPECT_FALSE(Bar().IsAutoHidden());
         EXPECT_FALSE(Bar().CanDockAt(AFX_IDW_DOCKBAR_RIGHT));
         EXPECT_TRUE(frame->IsInstrumentBarFloatedForModal());
+        EXPECT_TRUE(Bar().IsInputEnabled()); // its mini frame is left enabled
     });
     Ask([&] { EXPECT_TRUE(Bar().IsFloating()); }); // floated once; the second dialog changes nothing
     app.RestoreInstrumentBar();
@@ -88,6 +90,74 @@ TEST_F(PlanModalState, WithoutAPlanOrADockedWindowTheBarStaysWhereItIs)
     app.SetCurrentMP(&plan);
     frame->SendMessage(WM_COMMAND, ID_UNDOCK_WINDOW, LPARAM(readout.m_hWnd));
     EXPECT_FALSE(frame->GetDockManager().HasDockedWindow());
+    Ask([&] { EXPECT_FALSE(Bar().IsFloating()); });
+}
+
+TEST_F(PlanModalState, AFloatingToolBarStaysUsableUnderAModalDialogWhileDockedBarsWait)
+{
+    CExtToolControlBar& tools = frame->GetMainToolBar();
+    tools.FloatAt({400, 300});
+    ASSERT_NE(tools.GetFloatingFrame(), nullptr);
+    CExtToolControlBar& colors = frame->GetColorToolBar();
+    ASSERT_FALSE(colors.IsFloating());
+    Ask([&] {
+        EXPECT_FALSE(frame->IsWindowEnabled());
+        EXPECT_TRUE(tools.GetFloatingFrame()->IsWindowEnabled());
+        EXPECT_TRUE(tools.IsInputEnabled());
+        EXPECT_FALSE(colors.IsInputEnabled());
+    });
+    EXPECT_TRUE(tools.IsInputEnabled());
+    EXPECT_TRUE(colors.IsInputEnabled());
+}
+
+TEST_F(PlanModalState, UnderTheOverrideTheFloatingWindowsAreToldThatTheFrameIsEnabled)
+{
+    CExtToolControlBar& tools = frame->GetMainToolBar();
+    tools.FloatAt({400, 300});
+    tools.GetFloatingFrame()->EnableWindow(FALSE);
+    app.SetEntireAppModalOverride(true);
+    app.SetCurrentMP(&plan);
+    Ask([&] {
+        EXPECT_TRUE(frame->IsWindowEnabled());
+        EXPECT_FALSE(frame->InModalState());
+        EXPECT_TRUE(tools.IsInputEnabled());
+    });
+}
+
+TEST_F(PlanModalState, ANestedModalStateDoesNotFloatTheBarAgain)
+{
+    DockReadout();
+    app.SetCurrentMP(&plan);
+    frame->BeginModalState();
+    ASSERT_TRUE(Bar().IsFloating());
+    // The operator docks the floating bar while the outer state holds.
+    Bar().EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(Bar().DockAt(AFX_IDW_DOCKBAR_LEFT));
+    frame->BeginModalState();
+    EXPECT_EQ(Bar().GetDockBarId(), AFX_IDW_DOCKBAR_LEFT);
+    frame->EndModalState();
+    EXPECT_FALSE(frame->IsWindowEnabled());
+    frame->EndModalState();
+    EXPECT_TRUE(frame->IsWindowEnabled());
+    app.RestoreInstrumentBar();
+    EXPECT_EQ(Bar().GetDockBarId(), AFX_IDW_DOCKBAR_RIGHT);
+}
+
+TEST_F(PlanModalState, DeletingTheJobsContentsHidesTheBarAndForgetsItsReadout)
+{
+    DockReadout();
+    ASSERT_TRUE(Bar().IsShown());
+    Bar().EnableDocking(CBRS_ALIGN_ANY);
+    Bar().FloatAt({50, 50});
+    Bar().SetAutoHide(true);
+    Job().DeleteContents();
+    EXPECT_FALSE(frame->GetDockManager().HasDockedWindow());
+    EXPECT_EQ(Bar().GetDockBarId(), AFX_IDW_DOCKBAR_RIGHT);
+    EXPECT_FALSE(Bar().IsAutoHidden());
+    EXPECT_FALSE(Bar().IsShown());
+    EXPECT_FALSE(Bar().GetFloatingFrame()->IsWindowVisible());
+    // A plan's dialog after that has nothing to float.
+    app.SetCurrentMP(&plan);
     Ask([&] { EXPECT_FALSE(Bar().IsFloating()); });
 }
 

@@ -191,6 +191,18 @@ TEST_F(UIProfiles, TheProfileSelectedAtTheLastRunIsAppliedAfterTheFirstActivatio
     ExpectFactoryLayout(); // only the run's first activation
 }
 
+TEST_F(UIProfiles, ShowingTheFrameAtStartUpIsItsFirstActivation)
+{
+    ChangeLayout();
+    frame->SaveUIProfile("Shop");
+    frame->LoadFactoryDefaultUI();
+    app.WriteProfileString("GUI", "SelectedProfile", "Shop");
+    frame->ActivateFrame(SW_SHOW);
+    EXPECT_EQ(CWnd::GetActiveWindow(), frame);
+    platform::EventLoop::Get().PumpWaiting();
+    ExpectChangedLayout();
+}
+
 TEST_F(UIProfiles, ALanguageChangeTranslatesTheMenusAndAsksBeforeLeavingTheProfile)
 {
     const std::string language = home / "French.txt";
@@ -326,6 +338,16 @@ TEST_F(UIProfilesDialog, ChoosingEntriesAppliesThemAndDeletingKeepsTheAppliedLay
     EXPECT_EQ(Entries(dialog).size(), 1u);
     ExpectChangedLayout();
     EXPECT_EQ(Selected(), "Shop");
+}
+
+TEST_F(UIProfilesDialog, TheHelpButtonNamesThePageItCouldNotFind)
+{
+    DUIProfiles& dialog = Open(ID_VIEW_UI_CUSTOMIZATION);
+    const CString page = HelpButton::PagePath("UIProfiles.htm");
+    ASSERT_FALSE(platform::FileExists(page));
+    EXPECT_TRUE(page.Find("/ButtonHelp/UIProfiles.htm") > 0);
+    host.AnswerMessageBox(IDOK, "Could not find Help file:\n" + page);
+    UserActions::Click(dialog, IDC_UI_PROFILE_HELP);
 }
 
 } // namespace

@@ -26,7 +26,9 @@
 #include "objects/Line.h"
 #include "plans/QuickMPAssignments.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CDialog.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/DialogTemplate.h"
 #include "res/resource.h"
 #include "view/CTView.h"
 #include "view/output/ImageCapture.h"
@@ -774,4 +776,46 @@ TEST_F(Desktop, TheScreenCaptureShowsTheViewWhereTheDesktopPlacesIt)
         for (int dx = -3; dx <= 3 && !drawn; ++dx)
             drawn = screen.GetPixel(origin.x() + at[0] + dx, origin.y() + at[1] + dy) != background;
     EXPECT_TRUE(drawn);
+}
+
+constexpr UINT IDD_DESKTOP_QUESTION = 9202;
+const platform::DialogRegistration questionDialog(
+    platform::DialogTemplate(IDD_DESKTOP_QUESTION, "Floating Question").DefButton(IDOK, "OK"));
+
+TEST_F(Desktop, AFloatingBarStaysUsableUnderAModalDialogWhileTheRestOfTheWindowWaits)
+{
+    CExtControlBar& treeBar = frame->GetTreeBar();
+    treeBar.FloatAt({200, 200});
+    Pump();
+    auto* dock = window->findChild<QDockWidget*>(QString::number(treeBar.GetDlgCtrlID()));
+    ASSERT_NE(dock, nullptr);
+    ASSERT_TRUE(dock->isFloating());
+
+    bool dockEnabled = false, viewEnabled = true, menusEnabled = true, shown = false;
+    Qt::WindowModality modality = Qt::ApplicationModal;
+    const auto find = []() -> QWidget* {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog*>(widget) && widget->isVisible() && widget->windowTitle() == "Floating Question")
+                return widget;
+        return nullptr;
+    };
+    WhenShown(find, [&](QWidget& dialog) {
+        Pump();
+        shown = true;
+        modality = dialog.windowModality();
+        dockEnabled = dock->isEnabled() && !QApplication::activeModalWidget();
+        viewEnabled = window->centralWidget()->isEnabled();
+        menusEnabled = window->menuBar()->isEnabled();
+        static_cast<QDialog&>(dialog).reject();
+    });
+    CDialog question(IDD_DESKTOP_QUESTION, frame);
+    question.DoModal();
+    Pump();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(modality, Qt::NonModal);
+    EXPECT_TRUE(dockEnabled);
+    EXPECT_FALSE(viewEnabled);
+    EXPECT_FALSE(menusEnabled);
+    EXPECT_TRUE(window->centralWidget()->isEnabled());
+    EXPECT_TRUE(window->menuBar()->isEnabled());
 }

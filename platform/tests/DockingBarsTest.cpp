@@ -1,6 +1,7 @@
 #include "platform/ui/AcceleratorTable.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CMiniDockFrameWnd.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/ToolBarTemplate.h"
 #include "platform/ui/WinSystem.h"
@@ -90,6 +91,55 @@ TEST(ControlBars, DockOnlyAtAllowedSidesAndToggleThroughTheFrame)
     bar.SetAutoHide(true);
     EXPECT_TRUE(bar.IsShownOrAutoHidden());
     EXPECT_FALSE(CExtControlBar::DoFrameBarCheckCmd(&frame, 501));
+}
+
+TEST(ControlBars, AFloatingBarLivesInAMiniFrameOfItsFrameThatHoldsItsInput)
+{
+    Frame frame;
+    ASSERT_TRUE(frame.LoadFrame(7001));
+    CExtToolControlBar bar;
+    ASSERT_TRUE(bar.Create("Tools", &frame, AFX_IDW_TOOLBAR, WS_CHILD | WS_VISIBLE));
+    ASSERT_TRUE(bar.LoadToolBar(7001));
+    bar.OnUpdateCmdUI(&frame, TRUE);
+    bar.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(bar.DockAt(AFX_IDW_DOCKBAR_TOP));
+    EXPECT_EQ(bar.GetFloatingFrame(), nullptr);
+
+    bar.SetInitDesiredSizeFloating({240, 60});
+    bar.FloatAt({300, 200});
+    CMiniDockFrameWnd* mini = bar.GetFloatingFrame();
+    ASSERT_NE(mini, nullptr);
+    EXPECT_EQ(mini->GetOwner(), &frame);
+    EXPECT_EQ(mini->GetBar(), &bar);
+    EXPECT_TRUE(mini->IsWindowVisible());
+    CRect placed;
+    mini->GetWindowRect(&placed);
+    EXPECT_EQ(placed, CRect(300, 200, 540, 260));
+    bar.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(mini->IsWindowVisible());
+    bar.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(mini->IsWindowVisible());
+
+    // The frame's modal state holds its floating windows too; floating, the buttons follow the mini
+    // frame, not the frame.
+    frame.EnableWindow(FALSE);
+    EXPECT_FALSE(mini->IsWindowEnabled());
+    EXPECT_FALSE(bar.PressButtonByOperator(0));
+    frame.NotifyFloatingWindows(FS_ENABLE);
+    EXPECT_TRUE(bar.PressButtonByOperator(0));
+    frame.NotifyFloatingWindows(FS_DISABLE);
+    EXPECT_FALSE(bar.PressButtonByOperator(0));
+    frame.NotifyFloatingWindows(FS_ENABLE);
+
+    // Docked again, the same mini frame hides and the frame holds the input.
+    ASSERT_TRUE(bar.DockAt(AFX_IDW_DOCKBAR_LEFT));
+    EXPECT_FALSE(mini->IsWindowVisible());
+    EXPECT_FALSE(bar.PressButtonByOperator(0));
+    frame.EnableWindow(TRUE);
+    EXPECT_TRUE(bar.PressButtonByOperator(0));
+    bar.FloatAt({10, 10});
+    EXPECT_EQ(bar.GetFloatingFrame(), mini);
+    EXPECT_EQ(frame.commands, (std::vector<UINT>{201, 201}));
 }
 
 TEST(StatusBar, WindowTextIsTheMessagePaneAndPanesAskTheirHandlers)

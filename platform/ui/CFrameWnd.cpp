@@ -137,6 +137,12 @@ LRESULT CFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         UpdateFrameTitle();
         return 0;
     }
+    if (message == WM_NCACTIVATE) {
+        OnNcActivate(BOOL(wParam));
+        return TRUE;
+    }
+    if (message == WM_ACTIVATE)
+        OnActivate(LOWORD(DWORD(wParam)), CWnd::FromHandle(reinterpret_cast<HWND>(lParam)));
     return CWnd::WindowProc(message, wParam, lParam);
 }
 
@@ -180,15 +186,16 @@ void CFrameWnd::BeginModalState()
         DisableModalWindows();
 }
 
-void CFrameWnd::DisableModalWindows()
+void CFrameWnd::DisableModalWindows(bool (*keepEnabled)(const CWnd&))
 {
     const CWnd* topLevel = GetTopLevelParent();
     for (CWnd* window : platform::AllWindows()) {
         if ((window->GetStyle() & WS_CHILD) || !window->IsWindowEnabled() ||
-            !platform::IsDescendant(*topLevel, *window))
+            !platform::IsDescendant(*topLevel, *window) || window->SendMessage(WM_DISABLEMODAL) != 0)
             continue;
         m_modalDisabledWindows.push_back(window->m_hWnd);
-        window->EnableWindow(FALSE);
+        if (!keepEnabled || !keepEnabled(*window))
+            window->EnableWindow(FALSE);
     }
 }
 
@@ -205,9 +212,26 @@ void CFrameWnd::EndModalState()
 
 void CFrameWnd::OnEnable(BOOL enable)
 {
+    if (KeepDisabled(enable))
+        return;
     CWnd::OnEnable(enable);
     if (GetParent())
         return;
+    TrackModalDisable(enable);
+    KeepCaptionActive(enable);
+}
+
+bool CFrameWnd::KeepDisabled(BOOL enable)
+{
+    if (!enable || !m_bStayDisabled)
+        return false;
+    EnableWindow(FALSE);
+    CWnd::ClearFocus();
+    return true;
+}
+
+void CFrameWnd::TrackModalDisable(BOOL enable)
+{
     if (!enable && !InModalState()) {
         m_bModalDisabled = true;
         BeginModalState();
@@ -217,4 +241,31 @@ void CFrameWnd::OnEnable(BOOL enable)
         if (CWnd::GetActiveWindow() == this)
             SendMessage(WM_ACTIVATE, WA_ACTIVE);
     }
+}
+
+void CFrameWnd::KeepCaptionActive(BOOL enable)
+{
+    if (enable && m_bStayActive)
+        SendMessage(WM_NCACTIVATE, TRUE);
+}
+
+void CFrameWnd::NotifyFloatingWindows(WPARAM flags)
+{
+    for (CWnd* window : platform::AllWindows())
+        if (!(window->GetStyle() & WS_CHILD) && window->GetOwner() == this)
+            window->SendMessage(WM_FLOATSTATUS, flags);
+}
+
+void CFrameWnd::OnActivate(UINT state, CWnd* other)
+{
+    // The frame's caption stays active while the frame or one of its syncing floating windows is active.
+    CWnd* active = state == WA_INACTIVE ? other : this;
+    m_bStayActive = active && active != this && active->GetOwner() == this &&
+                    active->SendMessage(WM_FLOATSTATUS, FS_SYNCACTIVE) != 0;
+    OnNcActivate(active == this || m_bStayActive);
+}
+
+void CFrameWnd::OnNcActivate(BOOL active)
+{
+    m_bCaptionActive = active || m_bStayActive;
 }

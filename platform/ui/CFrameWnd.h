@@ -59,8 +59,16 @@ public:
     virtual void BeginModalState();
     virtual void EndModalState();
     bool InModalState() const { return m_cModalStack > 0; }
-    // A top-level frame disabled by a modal window begins a modal state; enabled again, ends it.
+    // A frame marked to stay disabled turns itself off again when enabled. A top-level frame disabled
+    // by a modal window begins a modal state; enabled again, ends it and keeps an active caption.
     void OnEnable(BOOL enable) override;
+    // Sends WM_FLOATSTATUS with the FS_... flags to the frame's floating windows (its owned popups).
+    void NotifyFloatingWindows(WPARAM flags);
+    // The caption shows the frame active: set by WM_NCACTIVATE, kept while the stay-active mark is set.
+    bool IsCaptionActive() const { return m_bCaptionActive; }
+    // The stay-active mark: the active window is one of the frame's floating windows that answer
+    // FS_SYNCACTIVE, so the frame's caption stays active.
+    bool StaysActive() const { return m_bStayActive; }
 
     BOOL OnCmdMsg(UINT id, int code, void* extra, void* handlerInfo) override;
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -75,14 +83,27 @@ protected:
     // The update pass of a popup menu about to open: each command item is enabled, checked or
     // renamed by its handler, and disabled when no target handles it.
     void OnInitMenuPopup(CMenu* popup);
-    // Disables and records every enabled top-level window of the program that belongs to the frame.
-    void DisableModalWindows();
+    // Disables and records every enabled top-level window of the program that belongs to the frame
+    // and answers WM_DISABLEMODAL with 0; those keepEnabled accepts are recorded but stay enabled.
+    void DisableModalWindows(bool (*keepEnabled)(const CWnd&) = nullptr);
+    // The steps of OnEnable, for frames that change the modal one. Enabling a frame marked to stay
+    // disabled disables it again and clears the focus (true: nothing else is to be done).
+    bool KeepDisabled(BOOL enable);
+    void TrackModalDisable(BOOL enable);
+    // Enabled with the stay-active mark: a non-client activation, as the system may skip it.
+    void KeepCaptionActive(BOOL enable);
+    void OnActivate(UINT state, CWnd* other);
+    void OnNcActivate(BOOL active);
 
     CMenu m_menu;
     int m_cModalStack = 0;
     // The windows the modal state disabled, re-enabled when it ends.
     std::vector<HWND> m_modalDisabledWindows;
     bool m_bModalDisabled = false;
+    // The stay-disabled mark, for frames the framework keeps disabled (no frame of this framework sets it).
+    bool m_bStayDisabled = false;
+    bool m_bStayActive = false;
+    bool m_bCaptionActive = false;
 
 private:
     CWnd* m_pActiveView = nullptr;

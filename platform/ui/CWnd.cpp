@@ -10,6 +10,8 @@
 #include "platform/ui/UiHost.h"
 #include "platform/ui/WindowList.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -34,6 +36,18 @@ std::unordered_map<HWND, CWnd*>& Windows()
 std::uintptr_t g_lastHandle = 0;
 CWnd* g_focus = nullptr;
 CWnd* g_active = nullptr;
+
+// The window losing activation hears of its successor first, then the new one of the old.
+void Activate(CWnd* window)
+{
+    CWnd* old = std::exchange(g_active, window);
+    if (old == window)
+        return;
+    if (old && IsWindow(old->m_hWnd))
+        old->SendMessage(WM_ACTIVATE, WA_INACTIVE, LPARAM(window ? window->m_hWnd : nullptr));
+    if (g_active == window && window && IsWindow(window->m_hWnd))
+        window->SendMessage(WM_ACTIVATE, WA_ACTIVE, LPARAM(old ? old->m_hWnd : nullptr));
+}
 
 // Posted messages and timer messages: the application and the windows from the target up to its
 // top-level window see them first (PreTranslateMessage).
@@ -419,7 +433,7 @@ BOOL CWnd::ShowWindow(int command)
     }
     if (show && !(m_dwStyle & WS_CHILD) && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
         command != SW_SHOWMINNOACTIVE)
-        g_active = this;
+        Activate(this);
     return wasVisible;
 }
 
@@ -557,11 +571,17 @@ CWnd* CWnd::SetFocus()
 
 CWnd* CWnd::GetFocus() { return g_focus; }
 
+void CWnd::ClearFocus()
+{
+    if (CWnd* old = std::exchange(g_focus, nullptr); old && IsWindow(old->m_hWnd))
+        old->SendMessage(WM_KILLFOCUS, 0);
+}
+
 BOOL CWnd::SetForegroundWindow()
 {
     if (!m_hWnd)
         return FALSE;
-    g_active = GetTopLevelParent();
+    Activate(GetTopLevelParent());
     NotifyHost(int(WindowChange::Activate));
     return TRUE;
 }

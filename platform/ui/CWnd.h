@@ -118,6 +118,8 @@ public:
     // Focus and activation.
     CWnd* SetFocus();
     static CWnd* GetFocus();
+    // No window has the focus any more.
+    static void ClearFocus();
     BOOL SetForegroundWindow();
     void BringWindowToTop();
     CWnd* SetActiveWindow();

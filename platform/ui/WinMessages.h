@@ -37,6 +37,7 @@ constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
 constexpr UINT WM_NOTIFY = 0x004E;
 constexpr UINT WM_CONTEXTMENU = 0x007B;
 constexpr UINT WM_NCDESTROY = 0x0082;
+constexpr UINT WM_NCACTIVATE = 0x0086;
 constexpr UINT WM_GETDLGCODE = 0x0087;
 constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT WM_KEYUP = 0x0101;
@@ -70,6 +71,14 @@ constexpr UINT WM_PASTE = 0x0302;
 // Framework-private messages.
 constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 constexpr UINT WM_KICKIDLE = 0x036A;
+// Sent to a window before a modal state disables it: non-zero keeps it as it is.
+constexpr UINT WM_DISABLEMODAL = 0x036C;
+// Sent by a frame to its floating windows with FS_... flags.
+constexpr UINT WM_FLOATSTATUS = 0x036D;
+constexpr WPARAM FS_ENABLE = 0x0010;
+constexpr WPARAM FS_DISABLE = 0x0020;
+// Asks whether the window's activation keeps its frame's caption active (non-zero: yes).
+constexpr WPARAM FS_SYNCACTIVE = 0x0100;
 
 // Key state flags of mouse messages.
 constexpr UINT MK_LBUTTON = 0x0001;

@@ -3,6 +3,7 @@
 #include "platform/archive/CArchive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CMiniDockFrameWnd.h"
 #include "platform/ui/UiHost.h"
 
 #include <algorithm>
@@ -67,14 +68,38 @@ bool CExtControlBar::DockAt(UINT dockBarId, CExtControlBar* below)
 
 void CExtControlBar::FloatAt(CPoint screen)
 {
-    if (!m_floatingFrameMade) {
-        m_floatingFrameMade = true;
+    if (!m_pFloatingFrame && GetParentFrame()) {
+        m_pFloatingFrame = std::make_unique<CMiniDockFrameWnd>();
+        m_pFloatingFrame->Create(*GetParentFrame(), *this);
         OnCreateFloatingFrame();
     }
     m_dockBarId = AFX_IDW_DOCKBAR_FLOAT;
     m_pBelow = nullptr;
     m_floatingPosition = screen;
     Changed();
+}
+
+bool CExtControlBar::IsInputEnabled() const
+{
+    const CWnd* holder = IsFloating() && m_pFloatingFrame ? static_cast<CWnd*>(m_pFloatingFrame.get())
+                                                          : static_cast<CWnd*>(GetParentFrame());
+    return IsWindowEnabled() && (!holder || holder->IsWindowEnabled());
+}
+
+void CExtControlBar::OnShowWindow(BOOL show, UINT status)
+{
+    CWnd::OnShowWindow(show, status);
+    SyncFloatingFrame();
+}
+
+void CExtControlBar::SyncFloatingFrame()
+{
+    CMiniDockFrameWnd* frame = m_pFloatingFrame.get();
+    if (!frame || !IsWindow(frame->m_hWnd))
+        return;
+    if (IsFloating())
+        frame->MoveWindow(m_floatingPosition.x, m_floatingPosition.y, m_desiredFloating.cx, m_desiredFloating.cy);
+    frame->ShowWindow(IsFloating() && IsShown() ? SW_SHOWNA : SW_HIDE);
 }
 
 void CExtControlBar::OnCreateFloatingFrame() {}
@@ -89,6 +114,7 @@ void CExtControlBar::SetAutoHide(bool autoHide)
 
 void CExtControlBar::Changed()
 {
+    SyncFloatingFrame();
     if (m_hWnd)
         platform::UiHost::Get().OnWindowChanged(*this, platform::WindowChange::Geometry);
 }

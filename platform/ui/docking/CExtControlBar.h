@@ -7,7 +7,10 @@
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/docking/ControlBarStyles.h"
 
+#include <memory>
+
 class CArchive;
+class CMiniDockFrameWnd;
 
 class CCmdUI;
 
@@ -41,8 +44,13 @@ public:
     // Docks at a side (AFX_IDW_DOCKBAR_TOP ...), last in that side's order, or in the column of
     // another bar of the side, below it. False when the side is not allowed.
     bool DockAt(UINT dockBarId, CExtControlBar* below = nullptr);
-    // Floats with its top-left corner at the screen point.
+    // Floats with its top-left corner at the screen point, in its floating mini frame.
     void FloatAt(CPoint screen);
+    // The mini frame that holds the bar while it floats: a popup owned by the bar's frame, made the
+    // first time the bar floats and shown while the bar floats and is shown.
+    CMiniDockFrameWnd* GetFloatingFrame() const { return m_pFloatingFrame.get(); }
+    // The window that holds the bar (its mini frame while floating, else its frame) takes input.
+    bool IsInputEnabled() const;
     // AFX_IDW_DOCKBAR_... of the side, AFX_IDW_DOCKBAR_FLOAT while floating, 0 before it was placed.
     UINT GetDockBarId() const { return m_dockBarId; }
     bool IsFloating() const { return m_dockBarId == AFX_IDW_DOCKBAR_FLOAT; }
@@ -75,9 +83,11 @@ protected:
     // The floating frame is made the first time the bar floats; a bar may set its opacity here.
     virtual void OnCreateFloatingFrame();
     void SetFloatingAlpha(BYTE alpha) { m_floatingAlpha = alpha; }
+    void OnShowWindow(BOOL show, UINT status) override;
 
 private:
     void Changed();
+    void SyncFloatingFrame();
 
     DWORD m_barStyle = 0;
     DWORD m_dockingAllowed = 0;
@@ -88,7 +98,7 @@ private:
     CExtControlBar* m_pBelow = nullptr;
     int m_dockOrder = 0;
     CPoint m_floatingPosition;
-    bool m_floatingFrameMade = false;
+    std::unique_ptr<CMiniDockFrameWnd> m_pFloatingFrame;
     BYTE m_floatingAlpha = 255;
     bool m_autoHide = false;
 };

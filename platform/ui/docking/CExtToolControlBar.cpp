@@ -141,7 +141,7 @@ void CExtToolControlBar::OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler)
 
 bool CExtToolControlBar::PressButtonByOperator(int index)
 {
-    if (!IsButtonEnabled(index) || !GetButtonID(index) || GetButtonCtrl(index))
+    if (!IsInputEnabled() || !IsButtonEnabled(index) || !GetButtonID(index) || GetButtonCtrl(index))
         return false;
     CWnd* owner = GetParentFrame() ? static_cast<CWnd*>(GetParentFrame()) : GetOwner();
     if (owner)

@@ -44,7 +44,8 @@ public:
     // handler, and when asked, a button is disabled.
     virtual void OnUpdateCmdUI(CWnd* target, BOOL disableIfNoHandler);
 
-    // The operator presses a button: the frame hears its command. False for a disabled button.
+    // The operator presses a button: the frame hears its command. False for a disabled button, or
+    // while the window holding the bar takes no input.
     bool PressButtonByOperator(int index);
     // The operator opens a button's drop-down menu: the frame prepares a fresh copy of it (so that
     // dynamic lists are filled anew), the host shows it. Returns the copy, which lives until the

@@ -1,0 +1,29 @@
+#include "controls/HelpButton.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/paths/AppFolders.h"
+#include "platform/process/ShellOpen.h"
+#include "platform/ui/CWinApp.h"
+#include "platform/ui/MessageBoxTypes.h"
+
+#include <fstream>
+
+IMPLEMENT_DYNAMIC(HelpButton, PictureButton)
+
+HelpButton::HelpButton() { MapReflectControl(BN_CLICKED, &HelpButton::OnClick); }
+
+CString HelpButton::PagePath(const CString& caption)
+{
+    return platform::AppFolderPath(platform::AppFolder::Program) + "ButtonHelp/" + caption;
+}
+
+void HelpButton::OnClick()
+{
+    CString caption;
+    GetWindowText(caption);
+    const CString path = PagePath(caption);
+    if (std::ifstream(path.GetString()).good())
+        platform::ShellOpen(path.GetString());
+    else
+        AfxMessageBox(BKWLang.Get("Could not find Help file:\n") + path, MB_OK);
+}

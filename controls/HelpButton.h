@@ -1,0 +1,16 @@
+#pragma once
+// The small help button of a dialog: its caption names a page of the program's help-page folder
+// ("ButtonHelp" in the program directory), which a click opens.
+#include "olmarek/ui/PictureButton.h"
+
+class HelpButton : public PictureButton
+{
+    DECLARE_DYNAMIC(HelpButton)
+public:
+    HelpButton();
+
+    // The page the caption names; a missing page is reported with the path that was tried.
+    void OnClick();
+    // The page file of a caption.
+    static CString PagePath(const CString& caption);
+};
