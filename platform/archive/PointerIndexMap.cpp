@@ -33,7 +33,9 @@ PointerIndexMap::Slot* PointerIndexMap::Allocate(std::size_t capacity)
     if (head)
         munmap(start, head);
     munmap(start + head + bytes, kHugePageBytes - head);
-    madvise(start + head, bytes, MADV_HUGEPAGE); // only a hint: the table works without it
+    // Hints only: huge pages, and all of them made at once rather than one fault per page on first use.
+    madvise(start + head, bytes, MADV_HUGEPAGE);
+    madvise(start + head, bytes, MADV_POPULATE_WRITE);
     return reinterpret_cast<Slot*>(start + head);
 }
 
