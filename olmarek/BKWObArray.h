@@ -163,13 +163,9 @@ private:
 template <class T> void BKWObArray<T>::SerializeObArray(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        constexpr unsigned long kAhead = 4; // objects whose map entries are fetched ahead
         ar.WriteCount(DWORD(GetSize()));
-        for (unsigned long i = 0; i < GetSize(); ++i) {
-            if (i + kAhead < GetSize())
-                ar.PrefetchObject(GetAt(i + kAhead));
+        for (unsigned long i = 0; i < GetSize(); ++i)
             ar.WriteObject(GetAt(i));
-        }
         return;
     }
     DeleteAll();

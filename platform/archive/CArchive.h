@@ -124,12 +124,6 @@ public:
     // Storing: makes room in the reference map for count more objects, when the caller knows about how
     // many it will write.
     void ReserveObjects(std::size_t count);
-    // Storing: an object about to be written; its place in the reference map is fetched ahead.
-    void PrefetchObject(const CObject* object) const
-    {
-        if (!m_loading)
-            m_storeMap.Prefetch(object);
-    }
     // Enters an object in the reference map without writing or reading it.
     void MapObject(const CObject* object);
     // The schema of the object being read; reading resets it.

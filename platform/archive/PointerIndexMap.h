@@ -30,13 +30,6 @@ public:
     // Makes room for count keys in all, so that the table does not grow while they are entered.
     void Reserve(std::size_t count);
 
-    // Asks for key's first slot ahead of its Find or Insert, which then wait less for memory.
-    void Prefetch(const void* key) const
-    {
-        if (m_slots)
-            __builtin_prefetch(&m_slots[SlotOf(key)], 1);
-    }
-
     // Stores index for key unless key has one already; returns whether it was added.
     bool Insert(const void* key, DWORD index)
     {
