@@ -26,18 +26,22 @@
 #include <string>
 #include <vector>
 
-// Every allocation of the program counted, so that an open's peak of heap memory can be measured.
+// While counting is on, every allocation of the program is counted, so that an open's peak of heap
+// memory can be measured; the timed runs leave it off, as it costs more than many allocations do.
 namespace
 {
-std::atomic<std::size_t> liveBytes{0};
-std::atomic<std::size_t> peakBytes{0};
+std::atomic<bool> counting{false};
+std::atomic<long long> liveBytes{0};
+std::atomic<long long> peakBytes{0};
 
 void* Counted(void* block)
 {
     if (!block)
         throw std::bad_alloc();
-    std::size_t now = liveBytes.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) +
-                      malloc_usable_size(block);
+    if (!counting.load(std::memory_order_relaxed))
+        return block;
+    const auto size = (long long)malloc_usable_size(block);
+    const long long now = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
     if (now > peakBytes.load(std::memory_order_relaxed))
         peakBytes.store(now, std::memory_order_relaxed); // one thread opens
 
@@ -50,8 +54,8 @@ void* Counted(void* block)
 [[gnu::noinline]] void* operator new[](std::size_t size) { return Counted(std::malloc(size ? size : 1)); }
 [[gnu::noinline]] void operator delete(void* block) noexcept
 {
-    if (block)
-        liveBytes.fetch_sub(malloc_usable_size(block), std::memory_order_relaxed);
+    if (block && counting.load(std::memory_order_relaxed))
+        liveBytes.fetch_sub((long long)malloc_usable_size(block), std::memory_order_relaxed);
     std::free(block);
 }
 [[gnu::noinline]] void operator delete[](void* block) noexcept { operator delete(block); }
@@ -116,31 +120,55 @@ void JobFileSave(benchmark::State& state)
 }
 BENCHMARK(JobFileSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The saved job's bytes in a file of their own, removed again when the benchmark ends.
+struct OpenFile {
+    explicit OpenFile(const char* name) : path(BenchPath(name).c_str())
+    {
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        file.Write(Job().bytes.data(), UINT(Job().bytes.size()));
+    }
+    ~OpenFile() { std::filesystem::remove(path.GetString()); }
+    CString path;
+};
+
 void JobFileOpen(benchmark::State& state)
 {
     LargeJob& job = Job();
-    const CString path = BenchPath("open.dov").c_str();
-    {
-        CFile file(path, CFile::modeCreate | CFile::modeWrite);
-        file.Write(job.bytes.data(), UINT(job.bytes.size()));
-    }
-    double peakOverFile = 0;
+    const OpenFile file("open.dov");
     for (auto _ : state) {
-        const std::size_t before = liveBytes;
-        peakBytes = before;
         auto opened = std::make_unique<CTDoc>();
-        if (!opened->OnOpenDocument(path))
+        if (!opened->OnOpenDocument(file.path))
             state.SkipWithError("open failed");
         state.PauseTiming();
-        peakOverFile = double(peakBytes - before) / double(job.bytes.size());
         opened.reset();
         state.ResumeTiming();
     }
-    std::filesystem::remove(path.GetString());
     state.SetBytesProcessed(int64_t(job.bytes.size()) * state.iterations());
-    state.counters["peak_heap_over_file"] = peakOverFile;
 }
 BENCHMARK(JobFileOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One open with every allocation counted: its peak of heap memory over the file's size.
+void JobFileOpenPeakMemory(benchmark::State& state)
+{
+    LargeJob& job = Job();
+    const OpenFile file("open-peak.dov");
+    double peakOverFile = 0;
+    for (auto _ : state) {
+        liveBytes = 0;
+        peakBytes = 0;
+        counting = true;
+        auto opened = std::make_unique<CTDoc>();
+        if (!opened->OnOpenDocument(file.path))
+            state.SkipWithError("open failed");
+        counting = false;
+        peakOverFile = double(peakBytes) / double(job.bytes.size());
+        state.PauseTiming();
+        opened.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_heap_over_file"] = peakOverFile;
+}
+BENCHMARK(JobFileOpenPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The floor: the saved job's bytes written with one write.
 void JobFilePlainWrite(benchmark::State& state)

@@ -15,6 +15,7 @@
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
 #include "objects/Blob.h"
+#include "objects/Container.h"
 #include "objects/OneD.h"
 #include "platform/core/CMemFile.h"
 #include "reports/CalloutPageView.h"
@@ -33,6 +34,20 @@
 #include "reports/ReportOptionsXYZUncert.h"
 
 namespace {
+
+// The points of all groups: nearly all the objects of a large job, so the archive's reference map is
+// sized for them before the first is written.
+std::size_t PointCount(const CollectionArray& collections)
+{
+    std::size_t points = 0;
+    for (unsigned long c = 0; c < collections.GetSize(); ++c) {
+        const CollectionBlobs& blobs = collections.GetAt(c)->GetBlobs();
+        for (BlobIndex b(0); b < BlobIndex(int(blobs.GetSize())); b++)
+            if (const Blob* object = blobs.GetAt(b); object->IsKindOf(RUNTIME_CLASS(Container)))
+                points += static_cast<const Container*>(object)->GetTargets().GetSize();
+    }
+    return points;
+}
 
 // An object list read only to keep the archive aligned; its objects go with it, and so do the
 // archive's references to them.
@@ -118,6 +133,7 @@ struct CTDoc::LegacyLists {
 void CTDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
+        ar.ReserveObjects(PointCount(*m_pCollections));
         m_nLoadedVersion = 0;
         ar << kJobFileVersion;
         ar << m_strJobPassword;

@@ -56,7 +56,10 @@ void Target::Serialize(CArchive& ar)
         return;
     }
 
-    auto extra = std::make_unique<Extras>();
+    // Most points have no rarely used part: it is read into a spare one, which a point keeps only when
+    // something was read into it. An empty part equals a new one, so the spare serves the next point.
+    static thread_local std::unique_ptr<Extras> spare;
+    std::unique_ptr<Extras> extra = spare ? std::move(spare) : std::make_unique<Extras>();
     BYTE version;
     ar >> version >> m_name >> m_measured;
     if (version >= 1)
@@ -86,9 +89,12 @@ void Target::Serialize(CArchive& ar)
         }
     }
     m_position.Serialize(ar);
-    if (extra->IsEmpty())
-        extra.reset();
-    m_extras = std::move(extra);
+    if (extra->IsEmpty()) {
+        spare = std::move(extra);
+        m_extras.reset();
+    } else {
+        m_extras = std::move(extra);
+    }
 }
 
 CString Target::FormatCoordinates(const CTDoc& doc) const

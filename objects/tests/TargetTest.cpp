@@ -138,6 +138,46 @@ TEST(TargetRecord, ReadsOlderForms)
     EXPECT_EQ(*second.GetPosition(), Vector(4, 5, 6));
 }
 
+// Points read one after another: plain ones between points with notes, samples and measurements, and
+// a point cut short in the middle. Each keeps exactly its own rarely used values.
+TEST(TargetRecord, PointsReadInARowKeepOnlyTheirOwnValues)
+{
+    Target full;
+    Fill(full);
+    Target plain;
+    plain.SetName("plain");
+    Target noted;
+    noted.GetNoteLines().Add("right");
+    const RecordBytes fullBytes = Store(full), plainBytes = Store(plain), notedBytes = Store(noted);
+    const RecordBytes cutShort(fullBytes.begin(), fullBytes.end() - 30);
+
+    auto expectPlain = [](const Target& t) {
+        EXPECT_EQ(t.GetNoteLines().GetSize(), 0u);
+        EXPECT_FALSE(t.IsIntersectionResult());
+        EXPECT_FALSE(t.GetUncertaintyField().HasSamples());
+        EXPECT_FALSE(t.HasMeasurements());
+    };
+    Target first, second, third, fourth;
+    EXPECT_EQ(ReadInto(first, plainBytes), 0u);
+    EXPECT_EQ(ReadInto(second, fullBytes), 0u);
+    Target broken;
+    EXPECT_THROW(ReadInto(broken, cutShort), CArchiveException);
+    EXPECT_EQ(ReadInto(third, notedBytes), 0u);
+    EXPECT_EQ(ReadInto(fourth, plainBytes), 0u);
+
+    expectPlain(first);
+    expectPlain(fourth);
+    ASSERT_EQ(second.GetNoteLines().GetSize(), 1u);
+    EXPECT_EQ(second.GetNoteLines()[0], "left");
+    EXPECT_EQ(second.GetMeasurementList().GetSize(), 2u);
+    EXPECT_TRUE(second.GetUncertaintyField().HasSamples());
+    ASSERT_EQ(third.GetNoteLines().GetSize(), 1u);
+    EXPECT_EQ(third.GetNoteLines()[0], "right");
+    EXPECT_FALSE(third.IsIntersectionResult());
+    EXPECT_FALSE(third.GetUncertaintyField().HasSamples());
+    EXPECT_FALSE(third.HasMeasurements());
+}
+
 TEST(TargetRecord, RejectsAnEmptyMeasurementReference)
 {
     Target t;

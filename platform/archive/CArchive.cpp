@@ -401,23 +401,12 @@ CArchive& CArchive::operator>>(CString& s)
     return *this;
 }
 
-void CArchive::WriteCount(DWORD count)
+DWORD CArchive::CheckedCount(WORD first, UINT minBytesPerElement)
 {
-    if (count < 0xFFFF) {
-        *this << WORD(count);
-    } else {
-        *this << WORD(0xFFFF) << count;
-    }
-}
-
-DWORD CArchive::ReadCount(UINT minBytesPerElement)
-{
-    WORD w;
-    *this >> w;
-    DWORD count = w;
-    if (w == 0xFFFF)
+    DWORD count = first;
+    if (first == 0xFFFF)
         *this >> count;
-    if (count) // most lists of a point are empty
+    if (count)
         EnsureAvailable(ULONGLONG(count) * std::max<UINT>(minBytesPerElement, 1), "a list");
     return count;
 }
@@ -426,6 +415,12 @@ void CArchive::CheckMapCount() const
 {
     if (m_mapCount >= kMaxMapCount)
         ThrowError(CArchiveException::badIndex, "Too many objects in the archive.");
+}
+
+void CArchive::ReserveObjects(std::size_t count)
+{
+    if (!m_loading)
+        m_storeMap.Reserve(m_mapCount + count);
 }
 
 void CArchive::MapObject(const CObject* object)
@@ -445,7 +440,10 @@ void CArchive::WriteClass(const CRuntimeClass* cls)
 {
     if (!cls->IsSerializable())
         ThrowError(CArchiveException::badClass, CString("Class is not serialisable: ") + cls->m_lpszClassName);
-    if (DWORD index = m_storeMap.Find(cls)) {
+    DWORD index = cls == m_lastStoredClass ? m_lastStoredClassIndex : m_storeMap.Find(cls);
+    if (index) {
+        m_lastStoredClass = cls;
+        m_lastStoredClassIndex = index;
         if (index < kBigObjectTag)
             *this << WORD(kClassTag | index);
         else
@@ -456,6 +454,8 @@ void CArchive::WriteClass(const CRuntimeClass* cls)
     *this << kNewClassTag << WORD(cls->m_wSchema) << WORD(nameLength);
     Write(cls->m_lpszClassName, UINT(nameLength));
     CheckMapCount();
+    m_lastStoredClass = cls;
+    m_lastStoredClassIndex = m_mapCount;
     m_storeMap.Insert(cls, m_mapCount++);
 }
 
@@ -520,16 +520,22 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* s
                        CString("Class \"") + name + "\" is stored with a schema this program does not read.");
         classSchema = storedSchema;
         CheckMapCount();
-        m_loadedClasses.emplace(DWORD(m_loadMap.size()), LoadedClass{cls, classSchema});
+        m_lastLoadedClassIndex = DWORD(m_loadMap.size());
+        m_lastLoadedClass = LoadedClass{cls, classSchema};
+        m_loadedClasses.emplace(m_lastLoadedClassIndex, m_lastLoadedClass);
         m_loadMap.push_back(nullptr);
         ++m_mapCount;
     } else {
-        DWORD index = fullTag & ~kBigClassTag;
-        auto loaded = m_loadedClasses.find(index);
-        if (loaded == m_loadedClasses.end())
-            ThrowError(CArchiveException::badIndex, "Bad class reference in the archive.");
-        cls = loaded->second.cls;
-        classSchema = loaded->second.schema;
+        const DWORD index = fullTag & ~kBigClassTag;
+        if (index != m_lastLoadedClassIndex || !index) {
+            auto loaded = m_loadedClasses.find(index);
+            if (loaded == m_loadedClasses.end())
+                ThrowError(CArchiveException::badIndex, "Bad class reference in the archive.");
+            m_lastLoadedClassIndex = index;
+            m_lastLoadedClass = loaded->second;
+        }
+        cls = m_lastLoadedClass.cls;
+        classSchema = m_lastLoadedClass.schema;
     }
     if (requested && !cls->IsDerivedFrom(requested))
         ThrowError(CArchiveException::badClass, CString("Object of class \"") + cls->m_lpszClassName +

@@ -94,10 +94,21 @@ public:
     CArchive& operator>>(unsigned long&) = delete;
 
     // Element counts: a WORD, or 0xFFFF and a DWORD.
-    void WriteCount(DWORD count);
+    void WriteCount(DWORD count)
+    {
+        if (count < 0xFFFF)
+            *this << WORD(count);
+        else
+            *this << WORD(0xFFFF) << count;
+    }
     // Reads a count and checks that the stream can hold that many elements of at least
     // minBytesPerElement bytes each.
-    DWORD ReadCount(UINT minBytesPerElement = 1);
+    DWORD ReadCount(UINT minBytesPerElement = 1)
+    {
+        WORD first;
+        *this >> first;
+        return first ? CheckedCount(first, minBytesPerElement) : 0; // most lists of a point are empty
+    }
 
     // Object references: null, a back-reference, or a class tag and the object's own record.
     void WriteObject(const CObject* object);
@@ -110,6 +121,9 @@ public:
     const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr,
                                    DWORD* objectTag = nullptr);
     void SerializeClass(const CRuntimeClass* cls);
+    // Storing: makes room in the reference map for count more objects, when the caller knows about how
+    // many it will write.
+    void ReserveObjects(std::size_t count);
     // Enters an object in the reference map without writing or reading it.
     void MapObject(const CObject* object);
     // The schema of the object being read; reading resets it.
@@ -179,6 +193,8 @@ private:
         ReadExact(&value, sizeof value);
         return value;
     }
+    // The rest of a count whose first WORD is not 0, checked against the stream.
+    DWORD CheckedCount(WORD first, UINT minBytesPerElement);
     void FillBuffer();
     void CheckMapCount() const;
     void WriteStringLength(std::size_t length);
@@ -204,13 +220,18 @@ private:
 
     // Storing: index of each written class and object. Loading: the object of each index (null
     // for the null reference, classes and dropped objects) and, apart, the few classes by index.
+    // Objects mostly follow others of their class: the last class written or read is kept at hand.
     PointerIndexMap m_storeMap;
+    const CRuntimeClass* m_lastStoredClass = nullptr;
+    DWORD m_lastStoredClassIndex = 0;
     struct LoadedClass {
         const CRuntimeClass* cls = nullptr;
         UINT schema = 0;
     };
     std::vector<CObject*> m_loadMap;
     std::unordered_map<DWORD, LoadedClass> m_loadedClasses;
+    DWORD m_lastLoadedClassIndex = 0; // 0: none yet
+    LoadedClass m_lastLoadedClass;
     DWORD m_mapCount = 1;
 };
 

@@ -9,7 +9,7 @@
 class PointerIndexMap {
 public:
     PointerIndexMap() = default;
-    ~PointerIndexMap() { Release(m_slots); }
+    ~PointerIndexMap() { Release(m_slots, Capacity()); }
     PointerIndexMap(const PointerIndexMap&) = delete;
     PointerIndexMap& operator=(const PointerIndexMap&) = delete;
 
@@ -26,6 +26,9 @@ public:
                 return 0;
         }
     }
+
+    // Makes room for count keys in all, so that the table does not grow while they are entered.
+    void Reserve(std::size_t count);
 
     // Stores index for key unless key has one already; returns whether it was added.
     bool Insert(const void* key, DWORD index)
@@ -60,12 +63,16 @@ private:
         return ((block << 8) | std::size_t((address >> 4) & 0xFF)) & m_mask;
     }
 
-    // Doubles the table and enters the keys again.
-    void Grow();
-    // An empty table; large ones ask for huge pages, as touching many fresh small pages costs more than
-    // filling the table.
+    // Doubles the table.
+    void Grow() { Rehash(m_slots ? Capacity() * 2 : kFirstCapacity); }
+    // A table of the given capacity (a power of two) with the keys entered again.
+    void Rehash(std::size_t capacity);
+    // An empty table: all-zero slots. Large ones are fresh pages, which the system gives zeroed, and ask
+    // for huge pages, as touching many fresh small pages costs more than the table's own work.
     static Slot* Allocate(std::size_t capacity);
-    static void Release(Slot* slots);
+    static void Release(Slot* slots, std::size_t capacity);
+
+    static constexpr std::size_t kFirstCapacity = 64;
 
     Slot* m_slots = nullptr;
     std::size_t m_mask = 0;

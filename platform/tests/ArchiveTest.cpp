@@ -325,6 +325,40 @@ TEST(ArchiveObjects, DroppedObjectsCannotBeReferencedLater)
 }
 
 // More objects than the short index form holds, written and read back by reference in another order.
+// Objects of two classes in turn: each object after the first of its class names its own class's index,
+// and is read back as an object of that class.
+TEST(ArchiveObjects, ClassesTakenInTurnKeepTheirIndices)
+{
+    auto first = std::make_unique<Node>(1);
+    auto second = std::make_unique<Node>(2);
+    auto third = std::make_unique<Node>(3);
+    auto otherA = std::make_unique<OtherNode>();
+    auto otherB = std::make_unique<OtherNode>();
+    const std::vector<CObject*> written = {first.get(), otherA.get(), second.get(), third.get(), otherB.get()};
+    Bytes bytes = Store([&](CArchive& ar) {
+        for (CObject* object : written)
+            ar << object;
+    });
+    Bytes expected = Concat({
+        {0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}, Ascii("Node"), {0x01, 0x00, 0x00, 0x00}, // class 1, object 2
+        {0xFF, 0xFF, 0x00, 0x00, 0x09, 0x00}, Ascii("OtherNode"),                     // class 3, object 4
+        {0x01, 0x80, 0x02, 0x00, 0x00, 0x00},                                         // object 5
+        {0x01, 0x80, 0x03, 0x00, 0x00, 0x00},                                         // object 6
+        {0x03, 0x80},                                                                 // object 7
+    });
+    EXPECT_EQ(bytes, expected);
+
+    Load(bytes, [&](CArchive& ar) {
+        std::vector<std::unique_ptr<CObject>> read;
+        for (CObject* object : written) {
+            read.emplace_back(ar.ReadObject(nullptr));
+            ASSERT_NE(read.back(), nullptr);
+            EXPECT_EQ(read.back()->GetRuntimeClass(), object->GetRuntimeClass());
+        }
+        EXPECT_EQ(static_cast<Node*>(read[3].get())->value, 3);
+    });
+}
+
 TEST(ArchiveObjects, ManyObjectsKeepTheirIndices)
 {
     constexpr int kCount = 40000;

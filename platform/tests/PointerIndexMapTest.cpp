@@ -35,6 +35,25 @@ TEST(PointerIndexMap, FindsEveryKeyWithItsIndexAcrossGrowth)
         ASSERT_EQ(map.Find(keys[i]), DWORD(i + 1)) << i;
 }
 
+// Room made before the first key, between keys (the table is laid out again) and smaller than what is
+// held (nothing changes): every key keeps its index.
+TEST(PointerIndexMap, ReservingKeepsEveryKeyWithItsIndex)
+{
+    const std::vector<const void*> keys = ObjectLikeKeys();
+    const std::size_t half = keys.size() / 2;
+    PointerIndexMap map;
+    map.Reserve(10);
+    for (std::size_t i = 0; i < half; ++i)
+        ASSERT_TRUE(map.Insert(keys[i], DWORD(i + 1))) << i;
+    map.Reserve(keys.size());
+    for (std::size_t i = half; i < keys.size(); ++i)
+        ASSERT_TRUE(map.Insert(keys[i], DWORD(i + 1))) << i;
+    map.Reserve(half);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        ASSERT_EQ(map.Find(keys[i]), DWORD(i + 1)) << i;
+    EXPECT_FALSE(map.Insert(keys[half], 1));
+}
+
 TEST(PointerIndexMap, KeepsTheFirstIndexOfAKeyAndAnswersZeroForUnknownKeys)
 {
     PointerIndexMap map;
