@@ -3,7 +3,6 @@
 #include "gdtengine/numerics/Statistics.h"
 
 #include <cmath>
-#include <optional>
 
 namespace GDTAnalysis
 {
@@ -11,20 +10,27 @@ namespace GDTAnalysis
 namespace
 {
 // The SVD of the points about `centre`, as rows of an n-by-3 array; the array then holds U.
+// The points less their centre, as rows of an n by 3 matrix.
+std::vector<double> CentredRows(const Points& points, const CPoint& centre)
+{
+    std::vector<double> rows(points.size() * 3);
+    for (size_t i = 0; i < points.size(); ++i) {
+        CVector d(centre, points[i]);
+        rows[3 * i] = d.GetX();
+        rows[3 * i + 1] = d.GetY();
+        rows[3 * i + 2] = d.GetZ();
+    }
+    return rows;
+}
+
 struct CentredSvd
 {
-    CentredSvd(const Points& points, const CPoint& centre) : rows(points.size() * 3)
+    CentredSvd(const Points& points, const CPoint& centre)
+        : rows(CentredRows(points, centre)), svd(rows.data(), static_cast<int>(points.size()), 3)
     {
-        for (size_t i = 0; i < points.size(); ++i) {
-            CVector d(centre, points[i]);
-            rows[3 * i] = d.GetX();
-            rows[3 * i + 1] = d.GetY();
-            rows[3 * i + 2] = d.GetZ();
-        }
-        svd.emplace(rows.data(), static_cast<int>(points.size()), 3);
     }
     std::vector<double> rows;
-    std::optional<CSVD> svd;
+    CSVD svd;
 };
 
 CVector Column(const CSVD& svd, size_t j)
@@ -42,9 +48,9 @@ bool CStatistics::FitPlaneAndDirection(const Points& points, CPlane& plane, CVec
         return false;
     CPoint centre = keepPoint ? plane.GetPoint() : Centroid(points);
     CentredSvd decomposition(points, centre);
-    if (!decomposition.svd->IsValid())
+    if (!decomposition.svd.IsValid())
         decomposition = CentredSvd(points, centre + CVector(1e-10, 1e-10, 1e-10));
-    const CSVD& svd = *decomposition.svd;
+    const CSVD& svd = decomposition.svd;
     if (!svd.IsValid() || svd.GetSingularValues().size() != 3)
         return false;
     const auto& w = svd.GetSingularValues();
