@@ -12,6 +12,7 @@
 #include "platform/core/WinTypes.h"
 #include "view/render/VertexBatch.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -199,7 +200,7 @@ public:
         m_hash = (m_hash ^ word) * 0x100000001b3ull;
         m_hash ^= m_hash >> 29;
     }
-    void Add(double value);
+    void Add(double value) { Add(std::bit_cast<std::uint64_t>(value)); }
     void AddBytes(const void* data, std::size_t size);
     std::uint64_t Get() const { return m_hash | 1; }
 
