@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
-#include <dlfcn.h>
 
 #include <cmath>
 #include <memory>
@@ -91,8 +90,6 @@ BENCHMARK(BM_RenderPointsTurning)
 // vertex batch with lighting off, and nothing else in the frame: the time OpenGL alone takes.
 void BM_PlainLinesOfTheTurningFrame(benchmark::State& state)
 {
-    // The benchmark is not linked with OpenGL; the application's library brings it.
-    const auto disable = reinterpret_cast<void (*)(GLenum)>(dlsym(RTLD_DEFAULT, "glDisable"));
     PointJob job(1'000'000);
     job.view.Render(); // the scale of the first frame, which fits the job to the view
     const CTDoc& document = job.document;
@@ -114,7 +111,7 @@ void BM_PlainLinesOfTheTurningFrame(benchmark::State& state)
         angles.z += 0.5;
         job.view.SetRotationAngles(angles);
         job.view.SetUpProjection();
-        disable(GL_LIGHTING);
+        glDisable(GL_LIGHTING);
         {
             render::VertexBatch lines(GL_LINES);
             for (std::size_t i = 0; i < vertices.size(); i += 3)
