@@ -1,17 +1,23 @@
 // The 3-D view offscreen: frames per second of a job of many points, and the time of one pick.
 #include <benchmark/benchmark.h>
 
+#include <GL/gl.h>
+
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "objects/Container.h"
+#include "objects/Target.h"
+#include "objects/TargetMarker.h"
 #include "objects/TargetRef.h"
 #include "view/CTView.h"
 #include "view/render/OffscreenGLSurface.h"
+#include "view/render/VertexBatch.h"
 
 namespace
 {
@@ -23,7 +29,7 @@ struct PointJob {
         auto* collection = new Collection;
         collection->SetName("A");
         document.GetDatabase().AddCollection(collection);
-        auto* group = new Container;
+        group = new Container;
         group->SetName("G");
         collection->GetBlobs().Add(group);
         CString name;
@@ -32,7 +38,9 @@ struct PointJob {
             name.Format("P%d", i);
             group->AddTarget(Vector(100.0 * std::cos(t), 100.0 * std::sin(t), t), name, 0.0);
         }
-        view.SetSurface(std::make_unique<render::OffscreenGLSurface>(CSize(800, 600)));
+        auto offscreen = std::make_unique<render::OffscreenGLSurface>(CSize(800, 600));
+        surface = offscreen.get();
+        view.SetSurface(std::move(offscreen));
         document.AddView(&view);
         view.Create(nullptr, "3-D view", WS_POPUP, CRect(0, 0, 800, 600), nullptr, 0);
         view.OnInitialUpdate();
@@ -41,6 +49,8 @@ struct PointJob {
 
     CTDoc document;
     CTView view;
+    Container* group = nullptr;
+    render::OffscreenGLSurface* surface = nullptr;
 };
 
 // The same frame again, as the view redraws when nothing in it moved (the first frames, which
@@ -75,6 +85,43 @@ BENCHMARK(BM_RenderPointsTurning)
     ->Args({1'000'000, 10})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// What bounds the turning frame: the same marker segments, made once, drawn through the same
+// vertex batch with lighting off, and nothing else in the frame: the time OpenGL alone takes.
+void BM_PlainLinesOfTheTurningFrame(benchmark::State& state)
+{
+    PointJob job(1'000'000);
+    job.view.Render(); // the scale of the first frame, which fits the job to the view
+    const CTDoc& document = job.document;
+    const double size = document.m_bFixTargetSize ? document.m_nTargetSizePixels / job.view.GetScale()
+                                                  : document.m_dTargetIconRadius;
+    Vector a, b, c;
+    document.GetWorkingTransform().GetAxes(a, b, c);
+    a *= size, b *= size, c *= size;
+    std::vector<float> vertices;
+    const ContainerTargetArray& targets = job.group->GetTargets();
+    for (unsigned long i = 0; i < targets.GetSize(); ++i)
+        ForEachMarkerSegment(*targets.GetAt(i), a, b, c, [&vertices](const Vector& from, const Vector& to) {
+            vertices.insert(vertices.end(), {float(from.x), float(from.y), float(from.z)});
+            vertices.insert(vertices.end(), {float(to.x), float(to.y), float(to.z)});
+        });
+    Vector angles = job.view.GetRotationAngles();
+    job.surface->MakeCurrent();
+    for (auto _ : state) {
+        angles.z += 0.5;
+        job.view.SetRotationAngles(angles);
+        job.view.SetUpProjection();
+        glDisable(GL_LIGHTING);
+        {
+            render::VertexBatch lines(GL_LINES);
+            for (std::size_t i = 0; i < vertices.size(); i += 3)
+                lines.Add(vertices[i], vertices[i + 1], vertices[i + 2]);
+        }
+        job.view.EndScene();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlainLinesOfTheTurningFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PickNearestTargetAmongAMillion(benchmark::State& state)
 {

@@ -44,7 +44,7 @@ public:
 
 private:
     // A multiple of 2, so that no line is split between two draws.
-    static constexpr std::size_t kCapacity = 4096;
+    static constexpr std::size_t kCapacity = 16384;
 
     void Flush();
 

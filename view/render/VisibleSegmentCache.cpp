@@ -18,13 +18,6 @@ void glFramebufferRenderbuffer(GLenum target, GLenum attachment, GLenum renderbu
 namespace render
 {
 
-void InputHash::Add(double value)
-{
-    std::uint64_t word;
-    std::memcpy(&word, &value, sizeof word);
-    Add(word);
-}
-
 void InputHash::AddBytes(const void* data, std::size_t size)
 {
     const auto* bytes = static_cast<const unsigned char*>(data);

@@ -12,6 +12,7 @@
 #include "platform/core/WinTypes.h"
 #include "view/render/VertexBatch.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,25 +23,30 @@ namespace render
 class VisibleSegmentCache
 {
 public:
-    // produce(sink) gives the segments: sink.SetColor(COLORREF), sink.Add(x, y, z) twice per segment
-    // and sink.Break() before and after segments that must go to OpenGL in a draw of their own (Mesa
-    // places the segments of a draw that it clips a little differently); these are all kept. The
-    // sink is a VertexBatch or one of the cache's own. inputs is a hash of all that produce
-    // reads; the GL state is added to it here.
-    template <class Produce> void Draw(std::uint64_t inputs, Produce produce)
+    // produce(sink) gives the segments and returns a hash of all it read: sink.SetColor(COLORREF),
+    // sink.Add(x, y, z) twice per segment and sink.Break() before and after segments that must go to
+    // OpenGL in a draw of their own (Mesa places the segments of a draw that it clips a little
+    // differently); these are all kept. The sink is a VertexBatch or one of the cache's own.
+    // inputs() returns the same hash without producing; it is read only when the GL state is the
+    // one of the frame before. The GL state is added to the hash here.
+    template <class Inputs, class Produce> void Draw(Inputs inputs, Produce produce)
     {
-        const std::uint64_t key = Reducible() ? inputs ^ StateKey() : 0;
-        if (key != 0 && key != m_key && key == m_seenKey && key != m_refusedKey && !Reduce(key, produce))
-            m_refusedKey = key;
-        if (key != 0 && key == m_key) {
-            DrawKept();
-            return;
+        const std::uint64_t state = Reducible() ? StateKey() : 0;
+        if (state != 0 && state == m_seenState) {
+            const std::uint64_t key = inputs() ^ state;
+            if (key != 0 && key != m_key && key == m_seenKey && key != m_refusedKey && !Reduce(key, produce))
+                m_refusedKey = key;
+            if (key != 0 && key == m_key) {
+                DrawKept();
+                return;
+            }
         }
-        m_seenKey = key;
         m_key = 0;
         m_kept.clear();
         VertexBatch lines(GL_LINES);
-        produce(lines);
+        const std::uint64_t read = produce(lines);
+        m_seenKey = state != 0 ? read ^ state : 0;
+        m_seenState = state;
     }
 
 private:
@@ -178,6 +184,7 @@ private:
 
     std::uint64_t m_key = 0;
     std::uint64_t m_seenKey = 0;
+    std::uint64_t m_seenState = 0;
     std::uint64_t m_refusedKey = 0;
     std::vector<Segment> m_kept;
     COLORREF m_lastColor = 0;
@@ -193,7 +200,7 @@ public:
         m_hash = (m_hash ^ word) * 0x100000001b3ull;
         m_hash ^= m_hash >> 29;
     }
-    void Add(double value);
+    void Add(double value) { Add(std::bit_cast<std::uint64_t>(value)); }
     void AddBytes(const void* data, std::size_t size);
     std::uint64_t Get() const { return m_hash | 1; }
 

@@ -48,7 +48,11 @@ Drawn DrawOnce(VisibleSegmentCache& cache, std::uint64_t inputs)
     GLuint query;
     glGenQueries(1, &query);
     glBeginQuery(GL_PRIMITIVES_GENERATED, query);
-    cache.Draw(inputs, [](auto& sink) { Produce(sink); });
+    cache.Draw([inputs] { return inputs; },
+               [inputs](auto& sink) {
+                   Produce(sink);
+                   return inputs;
+               });
     glEndQuery(GL_PRIMITIVES_GENERATED);
     glGetQueryObjectuiv(query, GL_QUERY_RESULT, &drawn.segments);
     glDeleteQueries(1, &query);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <list>
 #include <utility>
+#include <vector>
 
 #include "document/CTDoc.h"
 #include "document/display/GLBackground.h"
@@ -98,77 +99,110 @@ render::VisibleSegmentCache& CacheFor(const Container* group)
     return caches.front().second;
 }
 
-// Everything the markers are made of.
-std::uint64_t MarkerInputs(const ContainerTargetArray& targets, COLORREF normal, COLORREF contrast, const Vector& a,
-                           const Vector& b, const Vector& c)
+// How markers look: their colours and half axes.
+struct MarkerStyle {
+    COLORREF normal, contrast;
+    Vector a, b, c;
+};
+
+// The shown targets that carry uncertainty samples, in order.
+using SampledTargets = std::vector<const Target*>;
+
+// Reads, target by target, everything the markers are made of into a hash, and keeps the shown
+// targets with uncertainty samples when given a list for them.
+class TargetScan
 {
-    render::InputHash hash;
-    hash.Add(std::uint64_t(normal) << 32 | contrast);
-    for (const Vector* v : {&a, &b, &c})
-        hash.Add(v->x), hash.Add(v->y), hash.Add(v->z);
-    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
-        Target& target = *targets.GetAt(i);
-        const Vector& p = *target.GetPosition();
-        hash.Add(std::uint64_t(target.IsShown()) | std::uint64_t(target.IsMeasured()) << 1 |
-                 std::uint64_t(target.IsComputed()) << 2 | std::uint64_t(target.IsHighlighted()) << 3);
-        hash.Add(p.x), hash.Add(p.y), hash.Add(p.z);
+public:
+    TargetScan(const MarkerStyle& style, SampledTargets* sampled) : m_sampled(sampled)
+    {
+        if (m_sampled)
+            m_sampled->clear();
+        m_hash.Add(std::uint64_t(style.normal) << 32 | style.contrast);
+        for (const Vector* v : {&style.a, &style.b, &style.c})
+            m_hash.Add(v->x), m_hash.Add(v->y), m_hash.Add(v->z);
     }
-    return hash.Get();
+
+    void Note(Target& target)
+    {
+        const Vector& p = *target.GetPosition();
+        m_hash.Add(std::uint64_t(target.IsShown()) | std::uint64_t(target.IsMeasured()) << 1 |
+                   std::uint64_t(target.IsComputed()) << 2 | std::uint64_t(target.IsHighlighted()) << 3);
+        m_hash.Add(p.x), m_hash.Add(p.y), m_hash.Add(p.z);
+        // The const accessor, which makes no rarely used part for a target without one.
+        if (m_sampled && target.IsShown() && std::as_const(target).GetUncertaintyField().HasSamples())
+            m_sampled->push_back(&target);
+    }
+
+    std::uint64_t Get() const { return m_hash.Get(); }
+
+private:
+    render::InputHash m_hash;
+    SampledTargets* m_sampled;
+};
+
+std::uint64_t ScanTargets(const ContainerTargetArray& targets, const MarkerStyle& style, SampledTargets* sampled)
+{
+    TargetScan scan(style, sampled);
+    for (unsigned long i = 0; i < targets.GetSize(); ++i)
+        scan.Note(*targets.GetAt(i));
+    return scan.Get();
 }
 
-// Each shown target's marker, highlighted ones in the contrast colour, into a sink with SetColor and Add.
+// Each shown target's marker, highlighted ones in the contrast colour, into a sink with SetColor,
+// Add and Break; returns the hash of ScanTargets, read in the same pass.
 template <class Sink>
-void AddTargetMarkers(Sink& lines, const ContainerTargetArray& targets, COLORREF normal, COLORREF contrast,
-                      const Vector& a, const Vector& b, const Vector& c)
+std::uint64_t AddTargetMarkers(Sink& lines, const ContainerTargetArray& targets, const MarkerStyle& style,
+                               SampledTargets* sampled)
 {
-    const MarkerPlacement placement(a, b, c);
+    const MarkerPlacement placement(style.a, style.b, style.c);
+    TargetScan scan(style, sampled);
     for (unsigned long i = 0; i < targets.GetSize(); ++i) {
         Target& target = *targets.GetAt(i);
+        scan.Note(target);
         if (!target.IsShown() || (target.IsMeasured() && !target.IsComputed()))
             continue;
         // The colour is set even for a marker left out: the uncertainty samples take the last one.
-        lines.SetColor(target.IsHighlighted() ? contrast : normal);
+        lines.SetColor(target.IsHighlighted() ? style.contrast : style.normal);
         const MarkerPlacement::Place place = placement.Locate(*target.GetPosition());
         if (place == MarkerPlacement::kOutside)
             continue;
         // A clipped marker is drawn on its own, as when each marker was drawn by itself.
         if (place == MarkerPlacement::kClipped)
             lines.Break();
-        ForEachMarkerSegment(target, a, b, c, [&lines](const Vector& from, const Vector& to) {
+        ForEachMarkerSegment(target, style.a, style.b, style.c, [&lines](const Vector& from, const Vector& to) {
             lines.Add(from.x, from.y, from.z);
             lines.Add(to.x, to.y, to.z);
         });
         if (place == MarkerPlacement::kClipped)
             lines.Break();
     }
+    return scan.Get();
 }
 
-void DrawTargetMarkers(const Container& group, COLORREF normal, COLORREF contrast, const Vector& a, const Vector& b,
-                       const Vector& c)
+void DrawTargetMarkers(const Container& group, const MarkerStyle& style, SampledTargets* sampled)
 {
     const ContainerTargetArray& targets = group.GetTargets();
-    auto produce = [&](auto& lines) { AddTargetMarkers(lines, targets, normal, contrast, a, b, c); };
+    auto produce = [&](auto& lines) { return AddTargetMarkers(lines, targets, style, sampled); };
     if (targets.GetSize() < kCachedGroupSize) {
         render::VertexBatch lines(GL_LINES);
         produce(lines);
         return;
     }
-    CacheFor(&group).Draw(MarkerInputs(targets, normal, contrast, a, b, c), produce);
+    CacheFor(&group).Draw([&] { return ScanTargets(targets, style, sampled); }, produce);
 }
 
-// Uncertainty samples about each shown target, in the current colour: segments from the position,
-// or points.
-void DrawUncertaintySamples(const ContainerTargetArray& targets, const CTDoc& document)
+// Uncertainty samples about each of the targets, in the current colour: segments from the
+// position, or points.
+void DrawUncertaintySamples(const SampledTargets& targets, const CTDoc& document)
 {
+    if (targets.empty())
+        return;
     const double scale = document.m_dUncertaintyFieldScale;
     const bool asLines = document.m_bDrawUncertaintyLines;
     render::VertexBatch samples(asLines ? GL_LINES : GL_POINTS);
-    for (unsigned long i = 0; i < targets.GetSize(); ++i) {
-        const Target& target = *targets.GetAt(i);
-        const TarvoUncertaintyField& field = target.GetUncertaintyField();
-        if (!target.IsShown() || !field.HasSamples())
-            continue;
-        const Vector& p = *target.GetPosition();
+    for (const Target* target : targets) {
+        const TarvoUncertaintyField& field = target->GetUncertaintyField();
+        const Vector& p = *target->GetPosition();
         for (int k = 0; k < field.GetSampleCount(); ++k) {
             const Vector q = p + field.GetSample(k) * scale;
             if (asLines)
@@ -192,13 +226,13 @@ void Container::Draw(CTView* view)
     double size = document->m_dTargetIconRadius;
     if (document->m_bFixTargetSize)
         size = view->GetScale() != 0.0 ? document->m_nTargetSizePixels / view->GetScale() : 10.0;
-    Vector a, b, c;
-    document->GetWorkingTransform().GetAxes(a, b, c);
-    a *= size, b *= size, c *= size;
+    MarkerStyle style{normal, contrast, {}, {}, {}};
+    document->GetWorkingTransform().GetAxes(style.a, style.b, style.c);
+    style.a *= size, style.b *= size, style.c *= size;
 
-    DrawTargetMarkers(*this, normal, contrast, a, b, c);
     // The samples take the colour of the last marker drawn.
-    if (document->m_bShowUncertaintyFields)
-        DrawUncertaintySamples(m_targets, *document);
+    SampledTargets sampled;
+    DrawTargetMarkers(*this, style, document->m_bShowUncertaintyFields ? &sampled : nullptr);
+    DrawUncertaintySamples(sampled, *document);
     glEnable(GL_LIGHTING);
 }
