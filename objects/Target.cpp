@@ -51,34 +51,40 @@ constexpr std::integral_constant<int, N> kRun{};
 
 struct Target::BlankRecord {
     // Intersection result; notes; uncertainty field, auxiliary data and tolerance; measurements.
-    std::tuple<std::array<BYTE, 17>, std::array<BYTE, 2>, std::array<BYTE, 11>, std::array<BYTE, 2>> runs;
+    using Runs = std::tuple<std::array<BYTE, 17>, std::array<BYTE, 2>, std::array<BYTE, 11>, std::array<BYTE, 2>>;
+    Runs runs;
     // Measured, computed, shown and elevation flags, two offsets, the position and the runs.
-    static constexpr std::size_t kRestBytes = 4 + 2 * sizeof(double) + 3 * sizeof(double) + 17 + 2 + 11 + 2;
+    static constexpr std::size_t kRestBytes =
+        4 + 2 * sizeof(double) + 3 * sizeof(double) +
+        std::apply([](const auto&... run) { return (run.size() + ...); }, Runs{});
 };
 
-const Target::BlankRecord& Target::Blank()
+Target::BlankRecord Target::MakeBlankRecord()
 {
     // The runs as a blank part writes them through a memory archive, checked against their sizes.
-    static const BlankRecord blank = [] {
-        BlankRecord record;
-        CMemFile file;
-        CArchive ar(&file, CArchive::store);
-        Extras extras;
-        Target().WriteRest(ar, [&](auto run) {
-            ar.Flush();
-            const std::size_t from = file.Data().size();
-            StoreExtrasRun(ar, extras, run);
-            ar.Flush();
-            auto& bytes = std::get<decltype(run)::value>(record.runs);
-            if (file.Data().size() - from != bytes.size())
-                throw std::logic_error("a blank part of a point writes a run of another size");
-            std::copy_n(file.Data().begin() + std::ptrdiff_t(from), bytes.size(), bytes.begin());
-        });
-        ar.Close();
-        if (file.Data().size() != BlankRecord::kRestBytes)
-            throw std::logic_error("a point's record has another size than its blank form");
-        return record;
-    }();
+    BlankRecord record;
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    Extras extras;
+    Target().WriteRest(ar, [&](auto run) {
+        ar.Flush();
+        const std::size_t from = file.Data().size();
+        StoreExtrasRun(ar, extras, run);
+        ar.Flush();
+        auto& bytes = std::get<decltype(run)::value>(record.runs);
+        if (file.Data().size() - from != bytes.size())
+            throw std::logic_error("a blank part of a point writes a run of another size");
+        std::copy_n(file.Data().begin() + std::ptrdiff_t(from), bytes.size(), bytes.begin());
+    });
+    ar.Close();
+    if (file.Data().size() != BlankRecord::kRestBytes)
+        throw std::logic_error("a point's record has another size than its blank form");
+    return record;
+}
+
+inline const Target::BlankRecord& Target::Blank()
+{
+    static const BlankRecord blank = MakeBlankRecord();
     return blank;
 }
 

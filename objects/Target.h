@@ -149,6 +149,7 @@ private:
     // What a blank rarely used part writes between the point's own fields, made once.
     struct BlankRecord;
     static const BlankRecord& Blank();
+    static BlankRecord MakeBlankRecord();
     // One of the rarely used part's runs of the record, 0 to 3 in record order.
     static void StoreExtrasRun(CArchive& ar, Extras& extra, int run);
     // The record after the name: the point's own fields with the four runs between them.
