@@ -10,10 +10,16 @@
 #include "instruments/devices/level/LevelShot.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/archive/CArchive.h"
+#include "platform/core/CMemFile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CTreeCtrl.h"
 
+#include <algorithm>
+#include <array>
 #include <ctime>
+#include <stdexcept>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 IMPLEMENT_SERIAL(Target, CObject, 0)
@@ -37,31 +43,147 @@ const Target::Extras& Target::Extra() const
     return m_extras ? *m_extras : none;
 }
 
-void Target::Serialize(CArchive& ar)
+namespace
 {
-    if (ar.IsStoring()) {
-        // A point without the rarely used part writes the empty one: storing never makes it.
-        static Extras blank;
-        Extras& extra = m_extras ? *m_extras : blank;
-        ar << kVersion << m_name << m_measured << m_computed << extra.pointingErrorRms << extra.intersection
-           << extra.apexAngle << m_shown << m_offset1;
+template <int N>
+constexpr std::integral_constant<int, N> kRun{};
+} // namespace
+
+struct Target::BlankRecord {
+    // Intersection result; notes; uncertainty field, auxiliary data and tolerance; measurements.
+    using Runs = std::tuple<std::array<BYTE, 17>, std::array<BYTE, 2>, std::array<BYTE, 11>, std::array<BYTE, 2>>;
+    Runs runs;
+    // Measured, computed, shown and elevation flags, two offsets, the position and the runs.
+    static constexpr std::size_t kRestBytes =
+        4 + 2 * sizeof(double) + 3 * sizeof(double) +
+        std::apply([](const auto&... run) { return (run.size() + ...); }, Runs{});
+};
+
+Target::BlankRecord Target::MakeBlankRecord()
+{
+    // The runs as a blank part writes them through a memory archive, checked against their sizes.
+    BlankRecord record;
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    Extras extras;
+    Target().WriteRest(ar, [&](auto run) {
+        ar.Flush();
+        const std::size_t from = file.Data().size();
+        StoreExtrasRun(ar, extras, run);
+        ar.Flush();
+        auto& bytes = std::get<decltype(run)::value>(record.runs);
+        if (file.Data().size() - from != bytes.size())
+            throw std::logic_error("a blank part of a point writes a run of another size");
+        std::copy_n(file.Data().begin() + std::ptrdiff_t(from), bytes.size(), bytes.begin());
+    });
+    ar.Close();
+    if (file.Data().size() != BlankRecord::kRestBytes)
+        throw std::logic_error("a point's record has another size than its blank form");
+    return record;
+}
+
+inline const Target::BlankRecord& Target::Blank()
+{
+    static const BlankRecord blank = MakeBlankRecord();
+    return blank;
+}
+
+void Target::StoreExtrasRun(CArchive& ar, Extras& extra, int run)
+{
+    switch (run) {
+    case 0:
+        ar << extra.pointingErrorRms << extra.intersection << extra.apexAngle;
+        break;
+    case 1:
         extra.notes.Serialize(ar);
-        ar << m_offset2;
+        break;
+    case 2:
         extra.uncertainty.Serialize(ar);
         extra.auxData.Serialize(ar);
         extra.tolerance.Serialize(ar);
-        ar << m_hasElevation;
+        break;
+    default:
         extra.measurements.SerializeObArray(ar);
-        m_position.Serialize(ar);
+        break;
+    }
+}
+
+template <class Out, class Runs>
+void Target::WriteRest(Out& out, Runs&& runs) const
+{
+    out << m_measured << m_computed;
+    runs(kRun<0>);
+    out << m_shown << m_offset1;
+    runs(kRun<1>);
+    out << m_offset2;
+    runs(kRun<2>);
+    out << m_hasElevation;
+    runs(kRun<3>);
+    out << m_position.x << m_position.y << m_position.z;
+}
+
+void Target::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << kVersion << m_name;
+        if (m_extras) {
+            WriteRest(ar, [&](int run) { StoreExtrasRun(ar, *m_extras, run); });
+            return;
+        }
+        // Most points have no rarely used part: its blank runs go with the point's fields in one go.
+        const BlankRecord& blank = Blank();
+        CArchive::RunWriter out = ar.BeginWriteRun(BlankRecord::kRestBytes);
+        WriteRest(out, [&](auto run) { out.Put(std::get<decltype(run)::value>(blank.runs)); });
+        ar.EndRun(out);
         return;
     }
+    BYTE version;
+    ar >> version >> m_name;
+    if (version != kVersion || !ReadBlankRest(ar))
+        ReadRest(ar, version);
+}
 
-    // Most points have no rarely used part: it is read into a spare one, which a point keeps only when
-    // something was read into it. An empty part equals a new one, so the spare serves the next point.
+bool Target::ReadBlankRest(CArchive& ar)
+{
+    CArchive::RunReader in = ar.BeginReadRun(BlankRecord::kRestBytes);
+    if (!in)
+        return false;
+    const auto& [intersection, notes, fields, measurements] = Blank().runs;
+    BYTE measured, computed, shown, hasElevation;
+    double offset1, offset2;
+    Vector position;
+    in >> measured >> computed;
+    if (!in.Skip(intersection))
+        return false;
+    in >> shown >> offset1;
+    if (!in.Skip(notes))
+        return false;
+    in >> offset2;
+    if (!in.Skip(fields))
+        return false;
+    in >> hasElevation;
+    if (!in.Skip(measurements))
+        return false;
+    in >> position.x >> position.y >> position.z;
+    ar.EndRun(in);
+    m_measured = measured;
+    m_computed = computed;
+    m_shown = shown;
+    m_offset1 = offset1;
+    m_offset2 = offset2;
+    m_hasElevation = hasElevation;
+    m_position = position;
+    m_extras.reset();
+    return true;
+}
+
+void Target::ReadRest(CArchive& ar, BYTE version)
+{
+    // The rarely used part is read into a spare one, which a point keeps only when something was read
+    // into it. An empty part equals a new one, so the spare serves the next point.
     static thread_local std::unique_ptr<Extras> spare;
     std::unique_ptr<Extras> extra = spare ? std::move(spare) : std::make_unique<Extras>();
-    BYTE version;
-    ar >> version >> m_name >> m_measured;
+    ar >> m_measured;
     if (version >= 1)
         ar >> m_computed >> extra->pointingErrorRms >> extra->intersection >> extra->apexAngle;
     if (version >= 2)

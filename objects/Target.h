@@ -146,6 +146,20 @@ private:
 
         bool IsEmpty() const;
     };
+    // What a blank rarely used part writes between the point's own fields, made once.
+    struct BlankRecord;
+    static const BlankRecord& Blank();
+    static BlankRecord MakeBlankRecord();
+    // One of the rarely used part's runs of the record, 0 to 3 in record order.
+    static void StoreExtrasRun(CArchive& ar, Extras& extra, int run);
+    // The record after the name: the point's own fields with the four runs between them.
+    template <class Out, class Runs>
+    void WriteRest(Out& out, Runs&& runs) const;
+    // The rest of a record whose rarely used part is blank, read in one run; false, reading nothing,
+    // when its bytes differ from the blank ones.
+    bool ReadBlankRest(CArchive& ar);
+    void ReadRest(CArchive& ar, BYTE version);
+
     // Made when missing.
     Extras& Extra();
     // A shared empty one when missing.

@@ -1,9 +1,16 @@
 #include "objects/Target.h"
 
+#include "platform/core/CMemFile.h"
 #include "platform/core/Exceptions.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -184,6 +191,214 @@ TEST(TargetRecord, RejectsAnEmptyMeasurementReference)
     t.GetMeasurementList().Add(static_cast<MeasurementRef*>(nullptr));
     Target read;
     EXPECT_THROW(ReadInto(read, Store(t)), CArchiveException);
+}
+
+namespace
+{
+// A point of its own fields only, each set apart from its default.
+void FillOwn(Target& t, const std::string& name, double base)
+{
+    t.SetName(CString(name));
+    t.SetMeasured(true);
+    t.SetComputed(true);
+    t.SetShown(false);
+    t.SetOffsets(base + 0.5, base + 1.5);
+    t.SetHasElevation(true);
+    *t.GetPosition() = Vector(base, base + 1, base + 2);
+}
+
+void ExpectOwn(const Target& t, const std::string& name, double base)
+{
+    EXPECT_EQ(t.GetName(), CString(name));
+    EXPECT_TRUE(t.IsMeasured());
+    EXPECT_TRUE(t.IsComputed());
+    EXPECT_FALSE(t.IsShown());
+    EXPECT_EQ(t.GetOffset1(), base + 0.5);
+    EXPECT_EQ(t.GetOffset2(), base + 1.5);
+    EXPECT_TRUE(t.HasElevation());
+    EXPECT_EQ(*t.GetPosition(), Vector(base, base + 1, base + 2));
+}
+
+// The record of such a point, by hand: its fields with a blank rarely used part between them.
+Golden OwnRecord(const std::string& name, double base)
+{
+    return Golden()
+        .Byte(10)
+        .String(name)
+        .Byte(1)
+        .Byte(1)
+        .Double(0)
+        .Byte(0)
+        .Double(0) // RMS, intersection, apex
+        .Byte(0)
+        .Double(base + 0.5)
+        .Word(0) // notes
+        .Double(base + 1.5)
+        .Byte(0)
+        .Word(0)
+        .Byte(0)
+        .Word(0)
+        .Byte(0)
+        .Int(0) // uncertainty field, auxiliary data, tolerance
+        .Byte(1)
+        .Word(0) // measurements
+        .Vector3(base, base + 1, base + 2);
+}
+} // namespace
+
+// A point without its rarely used part and one whose part is there but empty, each written after an
+// object the archive has mapped: both give the blank form, which reads back, and no cut of it does.
+TEST(TargetRecord, APointWithoutItsRarelyUsedPartWritesTheBlankForm)
+{
+    MeasurementRef shot = Shot(0, 1, 2);
+    const RecordBytes before = StoreRecord([&](CArchive& ar) { ar << &shot; });
+    const RecordBytes expected = Golden().Bytes(before).Bytes(OwnRecord("P1", 4));
+    Target bare, emptied;
+    FillOwn(bare, "P1", 4);
+    FillOwn(emptied, "P1", 4);
+    emptied.GetNoteLines().Add("gone");
+    emptied.GetNoteLines().RemoveAll();
+    for (Target* t : {&bare, &emptied}) {
+        const RecordBytes bytes = StoreRecord([&](CArchive& ar) {
+            ar << &shot;
+            t->Serialize(ar);
+        });
+        EXPECT_EQ(bytes, expected);
+    }
+    Target read;
+    EXPECT_EQ(LoadRecord(expected,
+                         [&](CArchive& ar) {
+                             delete ar.ReadObject(nullptr);
+                             read.Serialize(ar);
+                         }),
+              0u);
+    ExpectOwn(read, "P1", 4);
+    EXPECT_EQ(read.GetNoteLines().GetSize(), 0u);
+    EXPECT_TRUE(EveryPrefixThrows<Target>(OwnRecord("P1", 4)));
+}
+
+// Points whose rarely used part holds one value, each between two plain points: written and read
+// through the same code, it keeps its value and the plain points around it keep theirs.
+TEST(TargetRecord, EachRarelyUsedValueSurvivesBetweenPlainPoints)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Target&)> set;
+        std::function<bool(const Target&)> has;
+    };
+    AuxiliaryShotData reading;
+    reading.m_name = "T";
+    reading.m_value = 2.5;
+    const Case cases[] = {
+        {"intersection flag", [](Target& t) { t.SetIntersectionResult(true, 0, 0); },
+         [](const Target& t) { return t.IsIntersectionResult(); }},
+        {"pointing error", [](Target& t) { t.SetIntersectionResult(false, 0.25, 0); },
+         [](const Target& t) { return t.GetPointingErrorRms() == 0.25; }},
+        {"apex angle", [](Target& t) { t.SetIntersectionResult(false, 0, 12.5); },
+         [](const Target& t) { return t.GetApexAngle() == 12.5; }},
+        {"note", [](Target& t) { t.GetNoteLines().Add("n"); },
+         [](const Target& t) { return t.GetNoteLines().GetSize() == 1 && t.GetNoteLines()[0] == "n"; }},
+        {"uncertainty sample", [](Target& t) { t.GetUncertaintyField().AddSample(Vector(0.5, 0, 0)); },
+         [](const Target& t) { return t.GetUncertaintyField().GetSampleCount() == 1; }},
+        {"auxiliary reading", [&](Target& t) { t.GetAuxiliaryData().SetOrAdd(reading); },
+         [](const Target& t) { return t.GetAuxiliaryData().GetSize() == 1 && t.GetAuxiliaryData()[0].m_value == 2.5; }},
+        {"tolerance", [](Target& t) { t.GetTolerance().CreateTolerance(); },
+         [](const Target& t) { return t.GetTolerance().HasTolerance() != 0; }},
+        {"measurement", [](Target& t) { t.GetMeasurementList().Add(new MeasurementRef(Shot(0, 1, 2))); },
+         [](const Target& t) { return t.HasMeasurements() && t.GetMeasurementList()[0] == Shot(0, 1, 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Target first, odd, last;
+        FillOwn(first, "A", 1);
+        FillOwn(odd, "B", 2);
+        c.set(odd);
+        FillOwn(last, "C", 3);
+        const RecordBytes bytes = StoreRecord([&](CArchive& ar) {
+            for (Target* t : {&first, &odd, &last})
+                t->Serialize(ar);
+        });
+        Target a, b, z;
+        EXPECT_EQ(LoadRecord(bytes,
+                             [&](CArchive& ar) {
+                                 for (Target* t : {&a, &b, &z})
+                                     t->Serialize(ar);
+                             }),
+                  0u);
+        ExpectOwn(a, "A", 1);
+        ExpectOwn(b, "B", 2);
+        ExpectOwn(z, "C", 3);
+        EXPECT_TRUE(c.has(b));
+        EXPECT_FALSE(c.has(a) || c.has(z));
+    }
+}
+
+// A blank form with one byte of its rarely used part changed is read in full: the value is taken, or
+// a version byte is passed over, and the next point still reads right.
+TEST(TargetRecord, ARecordOneByteOffTheBlankFormIsReadInFull)
+{
+    // The rest of the record after the version and the name: measured, computed, RMS at 2, the
+    // intersection flag at 10, the apex angle at 11, shown, offset 1, notes, offset 2, the versions of
+    // the uncertainty field at 38, the auxiliary data at 41 and the tolerance at 44.
+    const std::size_t rest = Golden().Byte(10).String("B").bytes().size();
+    struct Case {
+        const char* what;
+        std::size_t at;
+        BYTE value;
+        std::function<bool(const Target&)> check;
+    };
+    const Case cases[] = {
+        {"intersection flag", 10, 1, [](const Target& t) { return t.IsIntersectionResult(); }},
+        {"pointing error", 9, 0x3F, [](const Target& t) { return t.GetPointingErrorRms() == std::ldexp(1.0, -15); }},
+        {"apex angle", 18, 0x40, [](const Target& t) { return t.GetApexAngle() == 2.0; }},
+        {"uncertainty field version", 38, 1, [](const Target& t) { return !t.GetUncertaintyField().HasSamples(); }},
+        {"auxiliary data version", 41, 1, [](const Target& t) { return t.GetAuxiliaryData().GetSize() == 0; }},
+        {"tolerance version", 44, 1, [](const Target& t) { return !t.GetTolerance().HasTolerance(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordBytes bytes = Golden().Bytes(OwnRecord("B", 2)).Bytes(OwnRecord("C", 3));
+        bytes[rest + c.at] = c.value;
+        Target b, z;
+        EXPECT_EQ(LoadRecord(bytes,
+                             [&](CArchive& ar) {
+                                 b.Serialize(ar);
+                                 z.Serialize(ar);
+                             }),
+                  0u);
+        ExpectOwn(b, "B", 2);
+        ExpectOwn(z, "C", 3);
+        EXPECT_TRUE(c.check(b));
+    }
+}
+
+// Plain points with names of many lengths: their records fall across the archive's flushes on
+// writing and its refills on reading at every offset, and each is the blank form and reads back.
+TEST(TargetRecord, PlainPointsAcrossTheBufferRefillsReadBack)
+{
+    auto name = [](int i) { return std::string(std::size_t(i % 90 + 1), char('a' + i % 26)); };
+    std::vector<std::unique_ptr<Target>> points;
+    Golden expected;
+    for (int i = 0; i < 300; ++i) {
+        points.push_back(std::make_unique<Target>());
+        FillOwn(*points.back(), name(i), i);
+        expected.Bytes(OwnRecord(name(i), i));
+    }
+    const RecordBytes bytes = StoreRecord([&](CArchive& ar) {
+        for (auto& point : points)
+            point->Serialize(ar);
+    });
+    ASSERT_EQ(bytes, expected.bytes());
+
+    CMemFile file(bytes);
+    CArchive ar(&file, CArchive::load, 512);
+    for (int i = 0; i < 300 && !HasFailure(); ++i) {
+        SCOPED_TRACE(i);
+        Target read;
+        read.Serialize(ar);
+        ExpectOwn(read, name(i), i);
+    }
+    EXPECT_EQ(ar.BytesLeft(), 0u);
 }
 
 TEST(Target, IntersectionResultNeedsAnApexAngle)

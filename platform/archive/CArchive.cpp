@@ -334,6 +334,24 @@ bool CArchive::Buffer(std::size_t bytes)
     return true;
 }
 
+void CArchive::MakeRoom(std::size_t bytes)
+{
+    if (m_loading)
+        ThrowError(CArchiveException::readOnly, "Cannot write to an archive that is loading.");
+    if (bytes > kMaxRun)
+        throw CInvalidArgException("archive run longer than its limit");
+    Flush();
+}
+
+const BYTE* CArchive::BufferRun(std::size_t bytes)
+{
+    if (!m_loading)
+        ThrowError(CArchiveException::writeOnly, "Cannot read from an archive that is storing.");
+    if (bytes > kMaxRun)
+        throw CInvalidArgException("archive run longer than its limit");
+    return Buffer(bytes) ? m_buffer.data() + m_pos : nullptr;
+}
+
 namespace {
 // A string's length in characters, and whether they are UTF-16 units or bytes.
 DWORD ReadStringHeader(CArchive& ar, bool& wide)

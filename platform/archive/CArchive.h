@@ -6,6 +6,7 @@
 #include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <type_traits>
@@ -92,6 +93,78 @@ public:
     CArchive& operator>>(bool&) = delete;
     CArchive& operator>>(long&) = delete;
     CArchive& operator>>(unsigned long&) = delete;
+
+    // Fixed-size fields straight through the buffer, the position held by a small local writer or
+    // reader instead of the archive, so that it stays in a register. A run is at most kMaxRun bytes.
+    static constexpr std::size_t kMaxRun = 512;
+    class RunWriter {
+    public:
+        template <class T>
+        RunWriter& operator<<(T v)
+        {
+            static_assert(std::is_arithmetic_v<T>);
+            std::memcpy(m_out, &v, sizeof v); // little-endian host
+            m_out += sizeof v;
+            return *this;
+        }
+        template <std::size_t N>
+        RunWriter& Put(const std::array<BYTE, N>& bytes)
+        {
+            std::memcpy(m_out, bytes.data(), N);
+            m_out += N;
+            return *this;
+        }
+
+    private:
+        friend class CArchive;
+        explicit RunWriter(BYTE* out) : m_out(out) {}
+        BYTE* m_out;
+    };
+    class RunReader {
+    public:
+        // False when the stream did not hold the bytes asked for.
+        explicit operator bool() const { return m_in != nullptr; }
+        template <class T>
+        RunReader& operator>>(T& v)
+        {
+            static_assert(std::is_arithmetic_v<T>);
+            std::memcpy(&v, m_in, sizeof v);
+            m_in += sizeof v;
+            return *this;
+        }
+        // Steps over bytes equal to run; false, without moving, when they differ.
+        template <std::size_t N>
+        bool Skip(const std::array<BYTE, N>& run)
+        {
+            if (std::memcmp(m_in, run.data(), N) != 0)
+                return false;
+            m_in += N;
+            return true;
+        }
+
+    private:
+        friend class CArchive;
+        explicit RunReader(const BYTE* in) : m_in(in) {}
+        const BYTE* m_in;
+    };
+    // Storing: a writer of the next bytes (flushing first when they do not fit); EndRun takes what it
+    // wrote, which must be no more than asked for.
+    RunWriter BeginWriteRun(std::size_t bytes)
+    {
+        if (bytes > kMaxRun || m_end + bytes > m_storeRoom) [[unlikely]]
+            MakeRoom(bytes);
+        return RunWriter(m_buffer.data() + m_end);
+    }
+    void EndRun(const RunWriter& run) { m_end = std::size_t(run.m_out - m_buffer.data()); }
+    // Loading: a reader of the next bytes (refilling the buffer when needed), which consumes nothing
+    // until EndRun; a null reader when the stream holds fewer bytes.
+    RunReader BeginReadRun(std::size_t bytes)
+    {
+        if (m_loading && bytes <= kMaxRun && m_end - m_pos >= bytes) [[likely]]
+            return RunReader(m_buffer.data() + m_pos);
+        return RunReader(BufferRun(bytes));
+    }
+    void EndRun(const RunReader& run) { m_pos = std::size_t(run.m_in - m_buffer.data()); }
 
     // Element counts: a WORD, or 0xFFFF and a DWORD.
     void WriteCount(DWORD count)
@@ -203,6 +276,9 @@ private:
     void WriteUtf16(const Units& units);
     // Loading: makes the next bytes stand in the buffer; false when they cannot.
     bool Buffer(std::size_t bytes);
+    // The slow halves of the runs: a flush before a write run, a refill before a read run.
+    void MakeRoom(std::size_t bytes);
+    const BYTE* BufferRun(std::size_t bytes);
 
     CFile* m_file;
     bool m_loading;

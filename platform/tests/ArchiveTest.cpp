@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -485,4 +487,86 @@ TEST(ArchiveStrings, ReadingIntoAStringReplacesItsText)
             EXPECT_EQ(back.str(), text.str());
         }
     });
+}
+
+// Runs of fixed-size fields written and read in place, between strings of every length, with the
+// smallest buffer: flushes and refills fall inside runs, and the bytes are those of one by one.
+TEST(ArchiveRuns, RunsAcrossFlushesAndRefillsMatchFieldsOneByOne)
+{
+    const std::array<BYTE, 3> marker = {7, 0, 9};
+    constexpr std::size_t kRunBytes = 1 + 8 + 3 + 2;
+    auto text = [](int i) { return CString(std::string(std::size_t(i % 97), char('a' + i % 26))); };
+    CMemFile runFile;
+    {
+        CArchive ar(&runFile, CArchive::store, 512);
+        for (int i = 0; i < 400; ++i) {
+            ar << text(i);
+            CArchive::RunWriter out = ar.BeginWriteRun(kRunBytes);
+            out << BYTE(i) << i * 0.5;
+            out.Put(marker) << WORD(i * 3);
+            ar.EndRun(out);
+        }
+        ar.Close();
+    }
+    const Bytes oneByOne = Store([&](CArchive& ar) {
+        for (int i = 0; i < 400; ++i) {
+            ar << text(i) << BYTE(i) << i * 0.5;
+            ar.Write(marker.data(), 3);
+            ar << WORD(i * 3);
+        }
+    });
+    ASSERT_EQ(runFile.Data(), oneByOne);
+
+    CMemFile file(oneByOne);
+    CArchive ar(&file, CArchive::load, 512);
+    for (int i = 0; i < 400; ++i) {
+        CString name;
+        ar >> name;
+        ASSERT_EQ(name, text(i));
+        CArchive::RunReader in = ar.BeginReadRun(kRunBytes);
+        ASSERT_TRUE(in) << i;
+        BYTE b;
+        double d;
+        WORD w;
+        in >> b >> d;
+        ASSERT_TRUE(in.Skip(marker)) << i;
+        in >> w;
+        ar.EndRun(in);
+        ASSERT_EQ(b, BYTE(i));
+        ASSERT_EQ(d, i * 0.5);
+        ASSERT_EQ(w, WORD(i * 3));
+    }
+    EXPECT_FALSE(ar.BeginReadRun(1));
+}
+
+// A run that is not taken, because the bytes differ or the stream is too short, consumes nothing.
+TEST(ArchiveRuns, ARunNotTakenConsumesNothing)
+{
+    CMemFile file(Bytes{1, 2, 3, 9});
+    CArchive ar(&file, CArchive::load);
+    CArchive::RunReader in = ar.BeginReadRun(4);
+    ASSERT_TRUE(in);
+    EXPECT_FALSE(in.Skip(std::array<BYTE, 3>{1, 2, 4}));
+    EXPECT_FALSE(ar.BeginReadRun(5));
+    BYTE first;
+    ar >> first;
+    EXPECT_EQ(first, 1);
+    in = ar.BeginReadRun(3);
+    EXPECT_TRUE(in.Skip(std::array<BYTE, 2>{2, 3}));
+    ar.EndRun(in);
+    ar >> first;
+    EXPECT_EQ(first, 9);
+}
+
+TEST(ArchiveRuns, WrongDirectionAndOverlongRunsThrow)
+{
+    CMemFile file;
+    CArchive storing(&file, CArchive::store);
+    storing << BYTE(1);
+    EXPECT_THROW(storing.BeginReadRun(1), CArchiveException);
+    EXPECT_THROW(storing.BeginWriteRun(CArchive::kMaxRun + 1), CInvalidArgException);
+    CMemFile input(Bytes(2000, 0));
+    CArchive loading(&input, CArchive::load);
+    EXPECT_THROW(loading.BeginWriteRun(1), CArchiveException);
+    EXPECT_THROW(loading.BeginReadRun(CArchive::kMaxRun + 1), CInvalidArgException);
 }
