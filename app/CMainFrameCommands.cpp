@@ -142,7 +142,7 @@ void CMainFrame::MapFrameCommands()
     MapCommandRange(ID_EDIT_RENAME_SINGLE_POINT, ID_EDIT_MOVE_FRAME_TO_FRAME, &CMainFrame::OnSelectionCommand);
     MapCommand(ID_PLANE_ENTER, &CMainFrame::OnPlaneEnter);
     for (const auto& [command, mode] : kPointConstructionCommands)
-        MapCommand(command, [this, mode = mode] {
+        MapCommand(command, [mode = mode] {
             if (CTView* view = GetCurrentView())
                 view->BeginSelection(mode, nullptr, TRUE);
         });

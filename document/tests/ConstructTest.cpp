@@ -155,7 +155,7 @@ TEST_F(Construct, NewPointDialogRefusesBlankAndTakenNames)
         BlobRef(doc.GetDatabase().GetActiveCollection()->GetRef(), Objects().FindOrCreateGroup("G", false)));
     group.AddTarget({0, 0, 0}, "Taken", 0.0);
     const unsigned long before = group.GetTargets().GetSize();
-    host.AnswerModal<DConstructTarget>([this](DConstructTarget& dialog) {
+    host.AnswerModal<DConstructTarget>([](DConstructTarget& dialog) {
         platform::UserActions::Type(dialog, IDC_CONSTRUCT_GROUP, "  ");
         platform::UserActions::Type(dialog, IDC_CONSTRUCT_POINT_NAME, "New");
         platform::UserActions::Click(dialog, IDOK);

@@ -53,7 +53,7 @@ protected:
     void Run(int place, std::function<void(CMonsterPropSheet&, CWnd&)> script)
     {
         host.AnswerModal<CMonsterPropSheet>(
-            [place, script = std::move(script)](CMonsterPropSheet& sheet) { script(sheet, *sheet.GetActivePage()); });
+            [script = std::move(script)](CMonsterPropSheet& sheet) { script(sheet, *sheet.GetActivePage()); });
         job.view.OpenUserOptions(place);
     }
     static CString Text(CWnd& page, int id)
