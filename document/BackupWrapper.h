@@ -3,7 +3,8 @@
 // their settings. Both are job files written into the backup directory; restore points are also
 // listed for the program run, so the job can be put back to one of them. Old job files (versions
 // 67 to 78) hold a settings block of the service, which SkipStoredSettings reads without changing
-// the program's settings.
+// the program's settings. Copies are named by the job's title and the second they were taken; a
+// name already in use gets " (2)", " (3)", ... before the extension, so no copy overwrites another.
 #include "document/BackupData.h"
 
 #include <functional>

@@ -1,6 +1,8 @@
 #pragma once
 // The users store: security classes, users, the auto-login flag, and the rights in force with the
 // logged-in user. The application object owns the one store and keeps it in "security.bin".
+// Without that file nobody logs in and every right is granted; with it the program starts only
+// after a login (or with auto-login on), and a file that cannot be read ends the start-up.
 #include "app/security/SecurityType.h"
 #include "app/security/UserData.h"
 

@@ -51,6 +51,9 @@ public:
     int m_surfaceTolerance = 600;
 };
 
+// Only a regular file in the folder the settings name is loaded; without one Initialize fails,
+// saying the toolkit is not installed. The loader cannot be interrupted: a stop waits for it and
+// throws its model away, and a walk that stops part way takes back what it added to the job.
 class APEXWrapper : public CObject
 {
     DECLARE_SERIAL(APEXWrapper)

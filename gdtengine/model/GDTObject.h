@@ -8,6 +8,9 @@ namespace GDTAnalysis
 {
 
 // Root of every engine object: interfaces are reached by integer identifiers, never by casts.
+// The engine's length unit is the millimetre: callers hand it millimetres, its general-tolerance
+// tables are in millimetres and its fixed length thresholds (acceptance of fits and datum
+// relations) are millimetre values.
 class CGDTSupports
 {
 public:

@@ -2,7 +2,9 @@
 // The program's stand-in for the registry: one file of sections and values with the framework's
 // profile functions. Every write goes to disk at once, atomically, after merging what another
 // copy of the program wrote meanwhile. A missing or unreadable file reads as empty (defaults);
-// a damaged file is kept as "<file>.bad" before it is first replaced.
+// a damaged file is kept as "<file>.bad" before it is first replaced. Only a regular file of at
+// most 16 MB is read: a larger one, a FIFO or a device reads as damaged at once, and a damaged
+// file too large to copy is moved to "<file>.bad" instead.
 #include "platform/core/CString.h"
 #include "platform/settings/SettingsData.h"
 
