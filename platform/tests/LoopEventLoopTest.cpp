@@ -185,7 +185,7 @@ TEST_F(LoopTest, AWorkerThreadsResultArrivesOnTheLoopThread)
     int result = 0;
     std::thread worker([&] {
         const int computed = 6 * 7;
-        loop.PostTask([&, computed] {
+        loop.PostTask([&] {
             ranOn = std::this_thread::get_id();
             result = computed;
         });
