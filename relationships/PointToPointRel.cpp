@@ -5,7 +5,6 @@
 #include "document/MergeHelper.h"
 #include "document/selection/SelectionWrapper.h"
 #include "gdt/PointToleranceWrapper.h"
-#include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TargetRemoval.h"
@@ -22,9 +21,6 @@ IMPLEMENT_SERIAL(PointToPointRel, Relationship, 0)
 
 namespace
 {
-// Axes that agree to this angle count as the same frame for a point's own tolerance.
-constexpr double kSameAxesDegrees = 1e-6;
-
 // Versions 0 and 1: the point group in the low 16 bits, the point in the high 16 bits, collection 0.
 TargetRef UnpackPoint(DWORD packed)
 {
@@ -123,24 +119,10 @@ int PointToPointRel::Evaluate()
 bool PointToPointRel::GetPointTolerance(const TargetRef& point, VectorTolerance& tolerance)
 {
     CTDoc* doc = GetDocument();
-    if (!point.IsValid() || !doc || !doc->GetDatabase().IsValidTargetRef(point))
+    if (!Resolves(point))
         return false;
-    CollectionArray& database = doc->GetDatabase();
-    const PointToleranceWrapper& own = database.GetTarget(point)->GetTolerance();
-    BlobRef toleranceFrame;
-    VectorTolerance candidate;
-    if (!own.HasTolerance() || !own.GetTolerance(toleranceFrame, candidate))
-        return false;
-    const BlobRef reportingFrame = m_reportingFrame->GetFrameRef(*doc);
-    if (!(toleranceFrame == reportingFrame)) {
-        if (!database.IsValidBlobRef(toleranceFrame) || !database.IsValidBlobRef(reportingFrame))
-            return false;
-        const Transform reporting = database.GetBlob(reportingFrame)->GetTransform();
-        if (!database.GetBlob(toleranceFrame)->GetTransform().IsSameAxesIgnoringSign(reporting, kSameAxesDegrees))
-            return false;
-    }
-    tolerance = candidate;
-    return true;
+    const PointToleranceWrapper& own = doc->GetDatabase().GetTarget(point)->GetTolerance();
+    return own.HasTolerance() && own.GetToleranceInFrame(m_reportingFrame->GetFrameRef(*doc), tolerance);
 }
 
 int PointToPointRel::GetEffectiveTolerance(VectorTolerance& tolerance)
@@ -195,6 +177,18 @@ bool PointToPointRel::GetReportTable(GReportTable& table)
     for (int i = 0; i < 4; ++i)
         table.AddDoubleCell(row, UINT(i + 1), deltaValues[i], 1, tolerance.m_tolerance[i].IsOutside(deltaValues[i]));
     return true;
+}
+
+void PointToPointRel::EditTolerance()
+{
+    m_tolerance.Edit();
+    OnRelationshipChanged();
+}
+
+void PointToPointRel::EditFitConstraints()
+{
+    m_constraint.Edit();
+    Update(true);
 }
 
 void PointToPointRel::ToggleHighlight()

@@ -36,6 +36,9 @@ public:
     bool HasReportTable() override { return true; }
     bool GetReportTable(GReportTable& table) override;
     void ToggleHighlight() override;
+    // The tolerance and the fit constraint in their dialogs.
+    void EditTolerance() override;
+    void EditFitConstraints() override;
     void HandleCommand(int& commandId) override;
     bool HandleContextMenu(CMenu& popup, CMenu& picks) override;
     bool SetFromSelection(const std::vector<const CollectionRef*>& picks, int command) override;

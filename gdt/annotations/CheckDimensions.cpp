@@ -34,8 +34,17 @@ std::unique_ptr<AnnotateTTFLengthDim> NewKind(const FeatureCheckBase& check, con
     return nullptr;
 }
 
-// Format, nominal and deviations; false for a dimension without a tolerance.
-bool SetTolerance(AnnotateTTFLengthDim& annotation, const GDTDimension& dimension)
+// The job's number form: fixed point with its decimal places.
+CString Formatted(int decimals, double value)
+{
+    CString text;
+    text.Format("%0.*f", decimals, value);
+    return text;
+}
+
+// Format, nominal, deviations and the texts the format shows; false for a dimension without a
+// tolerance.
+bool SetTolerance(AnnotateTTFLengthDim& annotation, const GDTDimension& dimension, int decimals)
 {
     if (auto* limits = dynamic_cast<const GDTDimensionLimit*>(&dimension)) {
         // The limits stand in the deviations of a zero nominal.
@@ -43,25 +52,23 @@ bool SetTolerance(AnnotateTTFLengthDim& annotation, const GDTDimension& dimensio
         annotation.m_nominalValue = 0.0;
         annotation.m_upperDeviation = limits->m_maxValue;
         annotation.m_lowerDeviation = limits->m_minValue;
+        annotation.m_upperLimitText = Formatted(decimals, limits->m_maxValue);
+        annotation.m_lowerLimitText = Formatted(decimals, limits->m_minValue);
     } else if (auto* plusMinus = dynamic_cast<const GDTDimensionPlusMinus*>(&dimension)) {
         annotation.m_toleranceFormat = AnnotateTTFLengthDim::PlusMinus;
         annotation.m_nominalValue = plusMinus->m_nominalValue;
         annotation.m_upperDeviation = plusMinus->m_highVariance;
         annotation.m_lowerDeviation = plusMinus->m_lowVariance;
+        annotation.m_upperDeviationText = Formatted(decimals, plusMinus->m_highVariance);
+        annotation.m_lowerDeviationText = Formatted(decimals, plusMinus->m_lowVariance);
     } else if (auto* exact = dynamic_cast<const GDTDimensionExact*>(&dimension)) {
         annotation.m_toleranceFormat = AnnotateTTFLengthDim::Exact;
         annotation.m_nominalValue = exact->m_nominalValue;
     } else {
         return false;
     }
+    annotation.m_nominalText = Formatted(decimals, annotation.m_nominalValue);
     return true;
-}
-
-CString Formatted(const char* format, int decimals, double value)
-{
-    CString text;
-    text.Format(format, decimals, value);
-    return text;
 }
 } // namespace
 
@@ -69,14 +76,8 @@ std::unique_ptr<AnnotateTTFLengthDim> NewCheckDimension(const FeatureCheckBase& 
 {
     const GDTDimension* dimension = nullptr;
     std::unique_ptr<AnnotateTTFLengthDim> annotation = NewKind(check, dimension);
-    if (!annotation || !SetTolerance(*annotation, *dimension))
+    if (!annotation || !SetTolerance(*annotation, *dimension, decimalPlaces))
         return nullptr;
-    AnnotateTTFLengthDim& made = *annotation;
-    made.m_decimalPlaces = decimalPlaces;
-    made.m_nominalText = Formatted("%.*f", decimalPlaces, made.m_nominalValue);
-    made.m_upperDeviationText = Formatted("%+.*f", decimalPlaces, made.m_upperDeviation);
-    made.m_lowerDeviationText = Formatted("%.*f", decimalPlaces, made.m_lowerDeviation);
-    made.m_lowerLimitText = Formatted("%.*f", decimalPlaces, made.m_nominalValue + made.m_lowerDeviation);
-    made.m_upperLimitText = Formatted("%.*f", decimalPlaces, made.m_nominalValue + made.m_upperDeviation);
+    annotation->m_decimalPlaces = decimalPlaces;
     return annotation;
 }

@@ -708,24 +708,25 @@ GDTDimension* PlusMinus(double nominal, double plus, double minus)
 
 TEST_F(GDTEditors, SizeAndDistanceChecksAreShownAsDimensionsOfTheirKind)
 {
-    doc.m_nDecimalPlaces = 2;
+    doc.m_nDecimalPlaces = 3;
     auto exact = new GDTDimensionExact;
     exact->m_nominalValue = 30.0;
     std::unique_ptr<FeatureCheckBase> checks[] = {
-        SizeCheck<GDTCheckDistanceBetween>(Limits(9.95, 10.1)),
+        SizeCheck<GDTCheckDistanceBetween>(Limits(9.9, 10.1)),
         SizeCheck<GDTCheckDiameter>(PlusMinus(8.0, 0.05, -0.02)),
         SizeCheck<GDTCheckRadius>(PlusMinus(4.0, 0.1, -0.1)),
         SizeCheck<GDTCheckAngleBetween>(exact),
     };
+    // Each form gets the texts it shows, in the job's number form; the others stay empty.
     const struct {
         int type, format;
         double nominal, upper, lower;
         const char *nominalText, *upperText, *lowerText, *lowText, *highText;
     } expected[] = {
-        {1002, 3, 0.0, 10.1, 9.95, "0.00", "+10.10", "9.95", "9.95", "10.10"},
-        {1003, 2, 8.0, 0.05, -0.02, "8.00", "+0.05", "-0.02", "7.98", "8.05"},
-        {1003, 2, 4.0, 0.1, -0.1, "4.00", "+0.10", "-0.10", "3.90", "4.10"},
-        {1004, 0, 30.0, 0.0, 0.0, "30.00", "+0.00", "0.00", "30.00", "30.00"},
+        {1002, 3, 0.0, 10.1, 9.9, "0.000", "", "", "9.900", "10.100"},
+        {1003, 2, 8.0, 0.05, -0.02, "8.000", "0.050", "-0.020", "", ""},
+        {1003, 2, 4.0, 0.1, -0.1, "4.000", "0.100", "-0.100", "", ""},
+        {1004, 0, 30.0, 0.0, 0.0, "30.000", "", "", "", ""},
     };
     for (size_t i = 0; i < std::size(checks); ++i) {
         checks[i]->SetTextHeight(0.5);
@@ -738,7 +739,7 @@ TEST_F(GDTEditors, SizeAndDistanceChecksAreShownAsDimensionsOfTheirKind)
         EXPECT_DOUBLE_EQ(dimension->m_nominalValue, e.nominal) << i;
         EXPECT_DOUBLE_EQ(dimension->m_upperDeviation, e.upper) << i;
         EXPECT_DOUBLE_EQ(dimension->m_lowerDeviation, e.lower) << i;
-        EXPECT_EQ(dimension->m_decimalPlaces, 2);
+        EXPECT_EQ(dimension->m_decimalPlaces, 3);
         EXPECT_EQ(dimension->m_nominalText, e.nominalText) << i;
         EXPECT_EQ(dimension->m_upperDeviationText, e.upperText) << i;
         EXPECT_EQ(dimension->m_lowerDeviationText, e.lowerText) << i;
@@ -755,7 +756,7 @@ TEST_F(GDTEditors, SizeAndDistanceChecksAreShownAsDimensionsOfTheirKind)
     auto* made = dynamic_cast<GDTCheckDistanceBetween*>(dynamic_cast<AnnotateTTFLengthDim&>(*built).GetEditCheck());
     ASSERT_NE(made, nullptr);
     auto& limits = dynamic_cast<GDTDimensionLimit&>(made->GetDimension());
-    EXPECT_DOUBLE_EQ(limits.m_minValue, 9.95);
+    EXPECT_DOUBLE_EQ(limits.m_minValue, 9.9);
     EXPECT_DOUBLE_EQ(limits.m_maxValue, 10.1);
 }
 

@@ -3,6 +3,7 @@
 #include "document/CTDoc.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
+#include "gdt/PointToleranceWrapper.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "relationships/FrameOfReferenceWrapper.h"
@@ -135,29 +136,87 @@ RecordBytes IndexBytes(LONG index)
     return Golden().Byte(0).Byte(0).Int(index);
 }
 
-TEST_F(PointToPoint, ReportTableUsesAPointsOwnToleranceInTheReportingFrame)
+class PointToPointOwnTolerance : public PointToPoint
 {
-    // The relationship's own tolerance passes the length of 5; point B's own one does not.
-    relationship->GetTolerance().m_tolerance[VectorTolerance::magnitude].Set(0.0, 6.0);
-    VectorTolerance tight;
-    tight.m_tolerance[VectorTolerance::magnitude].Set(0.0, 4.0);
-    auto lengthOutside = [&] {
+protected:
+    void SetUp() override
+    {
+        PointToPoint::SetUp();
+        // The relationship's own tolerance passes the length of 5.
+        relationship->GetTolerance().m_tolerance[VectorTolerance::magnitude].Set(0.0, 6.0);
+        tight.m_tolerance[VectorTolerance::magnitude].Set(0.0, 4.0);
+        loose.m_tolerance[VectorTolerance::magnitude].Set(0.0, 10.0);
+    }
+    PointToleranceWrapper& OwnTolerance(int point)
+    {
+        return group->GetTargets().GetTarget(TargetIndex(point))->GetTolerance();
+    }
+    BlobRef FrameTurned(const Vector& axis, double degrees)
+    {
+        Transform turned;
+        turned.SetRotation(axis, degrees);
+        turned.SetTranslation(7, -2, 1);
+        return Add<Frame>("F", turned).GetRef();
+    }
+    // The report's length cell is flagged, and so is the text window's length box.
+    bool LengthOutside()
+    {
         GReportTable table;
         EXPECT_TRUE(relationship->GetReportTable(table));
         int span = 0;
         bool outside = false;
         EXPECT_EQ(table.GetCellText(3, 0, span, outside), "Delta");
         table.GetCellText(3, 4, span, outside);
+        std::vector<TextBoxData> boxes;
+        relationship->BuildTextBoxes(boxes);
+        EXPECT_EQ(boxes.size(), 8u);
+        if (boxes.size() == 8u)
+            EXPECT_EQ(boxes[7].highlighted, outside);
         return outside;
+    }
+
+    VectorTolerance tight, loose;
+};
+
+TEST_F(PointToPointOwnTolerance, APointsToleranceCountsInAFrameWithTheSameAxesWithinOneDegree)
+{
+    EXPECT_FALSE(LengthOutside());
+    const struct {
+        Vector axis;
+        double degrees;
+        bool used;
+    } frames[] = {
+        {Vector(0, 0, 1), 0.5, true},   {Vector(1, 0, 0), 0.99, true}, {Vector(0, 0, 1), 180.0, true},
+        {Vector(0, 1, 0), 180.5, true}, {Vector(0, 0, 1), 1.5, false}, {Vector(0, 0, 1), 90.0, false},
     };
-    EXPECT_FALSE(lengthOutside());
-    // Defined in another frame with other axes: not used.
-    Transform turned;
-    turned.SetRotation(Vector(0, 0, 1), 0.5);
-    group->GetTargets().GetTarget(TargetIndex(1))->GetTolerance().SetTolerance(Add<Frame>("F", turned).GetRef(), tight);
-    EXPECT_FALSE(lengthOutside());
-    group->GetTargets().GetTarget(TargetIndex(1))->GetTolerance().SetTolerance(doc.GetWorkingFrameRef(), tight);
-    EXPECT_TRUE(lengthOutside());
+    for (const auto& f : frames) {
+        SCOPED_TRACE(testing::Message() << f.degrees << " degrees");
+        OwnTolerance(1).SetTolerance(FrameTurned(f.axis, f.degrees), tight);
+        EXPECT_EQ(LengthOutside(), f.used);
+    }
+    // The reporting frame itself, whatever its axes.
+    const BlobRef turned = FrameTurned(Vector(0, 0, 1), 30.0);
+    relationship->GetReportingFrame().SetFrameRef(turned);
+    OwnTolerance(1).SetTolerance(turned, tight);
+    EXPECT_TRUE(LengthOutside());
+}
+
+TEST_F(PointToPointOwnTolerance, PointAsToleranceComesBeforePointBsAndTheRelationshipsOwn)
+{
+    OwnTolerance(1).SetTolerance(doc.GetWorkingFrameRef(), tight);
+    EXPECT_TRUE(LengthOutside()) << "only point B has one";
+    OwnTolerance(0).SetTolerance(doc.GetWorkingFrameRef(), loose);
+    VectorTolerance effective;
+    EXPECT_EQ(relationship->GetEffectiveTolerance(effective), 1);
+    EXPECT_TRUE(effective == loose);
+    EXPECT_FALSE(LengthOutside());
+    // Point A's in other axes does not count: point B's does.
+    OwnTolerance(0).SetTolerance(FrameTurned(Vector(0, 0, 1), 45.0), loose);
+    EXPECT_TRUE(LengthOutside());
+    OwnTolerance(0).DeleteTolerance();
+    OwnTolerance(1).DeleteTolerance();
+    relationship->GetEffectiveTolerance(effective);
+    EXPECT_TRUE(effective == relationship->GetTolerance());
 }
 
 RecordBytes BlobRefBytes(LONG collection, LONG object)

@@ -8,8 +8,11 @@
 #include "document/CollectionBlobs.h"
 #include "instruments/modes/DWatchWindow.h"
 #include "objects/Container.h"
+#include "objects/DVectorTolerance.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/UserActions.h"
+#include "relationships/DVectorConstraints.h"
 #include "relationships/GroupToGroupRel.h"
 #include "relationships/PointToPointRel.h"
 #include "relationships/RelationshipWrapper.h"
@@ -167,7 +170,10 @@ TEST_F(RelationshipTree, TheContextMenuOffersThePicksOfTheKindAndTrapping)
     relationship->ShowContextMenu(&at, tree);
     EXPECT_TRUE(host.Offers("Associate Data"));
     EXPECT_TRUE(host.Offers("Trap Measurements from an Instrument"));
-    EXPECT_NE(std::find(host.checked.begin(), host.checked.end(), CString("Show")), host.checked.end());
+    EXPECT_TRUE(host.Offers("Highlight entities"));
+    EXPECT_NE(std::find(host.checked.begin(), host.checked.end(),
+                        CString("Include in Composite Quick Reports and Relationship Report")),
+              host.checked.end());
 
     // The base kind has no picks and takes no trapped points.
     Relationship plain;
@@ -175,6 +181,60 @@ TEST_F(RelationshipTree, TheContextMenuOffersThePicksOfTheKindAndTrapping)
     EXPECT_FALSE(host.Offers("Associate Data"));
     EXPECT_FALSE(host.Offers("Trap Measurements from an Instrument"));
     EXPECT_TRUE(host.Offers("Rename"));
+}
+
+TEST_F(RelationshipTree, TheToleranceAndFitConstraintCommandsOpenTheirDialogs)
+{
+    OpenNode();
+    const int magnitudeHighOn = int(IDC_VT_FIRST_LIMIT) + 4 * 3, magnitudeHigh = magnitudeHighOn + 1;
+    host.AnswerModal<DVectorTolerance>([=](DVectorTolerance& dialog) {
+        CString title;
+        dialog.GetWindowText(title);
+        EXPECT_EQ(title, "Vector Tolerance");
+        platform::UserActions::Click(dialog, magnitudeHighOn);
+        platform::UserActions::Type(dialog, magnitudeHigh, "4");
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    Command(relationship->GetTreeItem(), ID_TOLERANCE);
+    const Tolerance& length = relationship->GetTolerance().m_tolerance[VectorTolerance::magnitude];
+    EXPECT_TRUE(length.m_bHighOn);
+    EXPECT_EQ(length.m_dHigh, 4.0);
+    double range = 0;
+    EXPECT_TRUE(relationship->GetToleranceRange(range));
+    EXPECT_EQ(range, 4.0);
+
+    // The default constraint pulls x, y and z to zero; a length limit of 4 adds the excess of 1.
+    host.AnswerModal<DVectorConstraints>([](DVectorConstraints& dialog) {
+        CString title;
+        dialog.GetWindowText(title);
+        EXPECT_EQ(title, "Vector Constraints");
+        platform::UserActions::Click(dialog, DVectorConstraints::LimitId(3, 0));
+        platform::UserActions::Type(dialog, DVectorConstraints::LimitId(3, 1), "4");
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    Command(relationship->GetTreeItem(), ID_FIT_CONSTRAINTS);
+    EXPECT_FALSE(relationship->NeedsEvaluation()) << "the open node is evaluated at once";
+    const GenVec& residuals = relationship->GetResiduals();
+    ASSERT_EQ(residuals.GetSize(), 4);
+    EXPECT_DOUBLE_EQ(residuals[0], 3.0);
+    EXPECT_DOUBLE_EQ(residuals[1], 4.0);
+    EXPECT_DOUBLE_EQ(residuals[2], 0.0);
+    EXPECT_DOUBLE_EQ(residuals[3], 1.0);
+
+    // Cancel keeps both as they are.
+    host.AnswerModal<DVectorTolerance>([](DVectorTolerance& dialog) {
+        platform::UserActions::Click(dialog, IDC_VT_DISABLE_ALL);
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    Command(relationship->GetTreeItem(), ID_TOLERANCE);
+    host.AnswerModal<DVectorConstraints>([](DVectorConstraints& dialog) {
+        platform::UserActions::Click(dialog, DVectorConstraints::LimitId(0, 0));
+        platform::UserActions::Click(dialog, IDCANCEL);
+    });
+    Command(relationship->GetTreeItem(), ID_FIT_CONSTRAINTS);
+    EXPECT_TRUE(length.m_bHighOn);
+    EXPECT_EQ(relationship->GetConstraint().CountActive(), 4);
+    host.VerifyAllAnswersUsed();
 }
 
 TEST_F(RelationshipTree, TheWatchWindowShowsTheDeltaAndFollowsAMovedPoint)
