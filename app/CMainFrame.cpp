@@ -7,6 +7,7 @@
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/guide/Guide.h"
 #include "gdt/DGDTAnnotationTools.h"
 #include "gdt/GDTAnnotationControlBar.h"
 #include "gdt/GDTAnnotationTabPageContainer.h"
@@ -311,6 +312,20 @@ VXTreeBase* CMainFrame::GetJobTree() const
 {
     CVXTree& tree = m_wndTreeBar.GetTree();
     return &tree;
+}
+
+void CMainFrame::OnSize(UINT type, int cx, int cy)
+{
+    CFrameWnd::OnSize(type, cx, cy);
+    if (CTDoc* job = GetSafeHwnd() ? GetJobDocument() : nullptr)
+        job->GetGuide().PositionBar();
+}
+
+void CMainFrame::OnMove(int x, int y)
+{
+    CFrameWnd::OnMove(x, y);
+    if (CTDoc* job = GetSafeHwnd() ? GetJobDocument() : nullptr)
+        job->GetGuide().PositionBar();
 }
 
 CTDoc* CMainFrame::GetJobDocument() const
