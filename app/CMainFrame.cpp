@@ -34,7 +34,6 @@ namespace {
 constexpr DWORD BarStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_GRIPPER | CBRS_TOP |
                            CBRS_FLYBY | CBRS_TOOLTIPS | CBRS_HIDE_INPLACE | CBRS_SIZE_DYNAMIC;
 constexpr DWORD InstrumentBarStyle = (BarStyle & ~(WS_CLIPSIBLINGS | WS_CLIPCHILDREN));
-constexpr DWORD TabStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
 constexpr COLORREF ToolBarTransparent = RGB(192, 192, 192);
 
