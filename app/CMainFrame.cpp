@@ -7,6 +7,7 @@
 #include "controls/CVXTree.h"
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/guide/Guide.h"
 #include "gdt/DGDTAnnotationTools.h"
 #include "gdt/GDTAnnotationControlBar.h"
 #include "gdt/GDTAnnotationTabPageContainer.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr DWORD BarStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_GRIPPER | CBRS_TOP |
                            CBRS_FLYBY | CBRS_TOOLTIPS | CBRS_HIDE_INPLACE | CBRS_SIZE_DYNAMIC;
 constexpr DWORD InstrumentBarStyle = (BarStyle & ~(WS_CLIPSIBLINGS | WS_CLIPCHILDREN));
-constexpr DWORD TabStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 
 constexpr COLORREF ToolBarTransparent = RGB(192, 192, 192);
 
@@ -311,6 +311,20 @@ VXTreeBase* CMainFrame::GetJobTree() const
 {
     CVXTree& tree = m_wndTreeBar.GetTree();
     return &tree;
+}
+
+void CMainFrame::OnSize(UINT type, int cx, int cy)
+{
+    CFrameWnd::OnSize(type, cx, cy);
+    if (CTDoc* job = GetSafeHwnd() ? GetJobDocument() : nullptr)
+        job->GetGuide().PositionBar();
+}
+
+void CMainFrame::OnMove(int x, int y)
+{
+    CFrameWnd::OnMove(x, y);
+    if (CTDoc* job = GetSafeHwnd() ? GetJobDocument() : nullptr)
+        job->GetGuide().PositionBar();
 }
 
 CTDoc* CMainFrame::GetJobDocument() const

@@ -152,6 +152,9 @@ public:
 
 protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;
+    // The job's guide bar keeps to the 3-D view's corner when the frame moves or is resized.
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnMove(int x, int y) override;
     void OnDestroy() override;
     void OnClose() override;
 

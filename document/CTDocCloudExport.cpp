@@ -9,8 +9,7 @@
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "surfacing/Cloud.h"
-
-#include <cstdio>
+#include "surfacing/CloudTextFile.h"
 
 namespace
 {
@@ -37,18 +36,11 @@ void CTDoc::ExportCloudsToTextFile()
 bool CTDoc::ExportCloudsToTextFile(const CString& path, const BKWObArray<BlobRef>& clouds, int separator,
                                    bool showProgress, bool labels)
 {
-    FILE* file = std::fopen(path.GetString(), "w");
-    if (!file) {
-        AfxMessageBox(BKWLang.Get("Problem creating file for export"), MB_OK);
-        return false;
-    }
-    StopNow = 0;
     const Transform toWorking = m_workingTransform.GetInverse();
-    for (unsigned long i = 0; i < clouds.GetSize() && !StopNow; ++i)
-        if (auto* cloud = DYNAMIC_DOWNCAST(Cloud, m_pCollections->GetBlob(*clouds.GetAt(i))))
-            cloud->WriteAscii(file, toWorking, separator, showProgress, labels);
-    const bool written = std::fclose(file) == 0;
-    if (!written)
-        AfxMessageBox(BKWLang.Get("Problem creating file for export"), MB_OK);
-    return written;
+    return WriteCloudTextFile(path, [&](FILE* file) {
+        StopNow = 0;
+        for (unsigned long i = 0; i < clouds.GetSize() && !StopNow; ++i)
+            if (auto* cloud = DYNAMIC_DOWNCAST(Cloud, m_pCollections->GetBlob(*clouds.GetAt(i))))
+                cloud->WriteAscii(file, toWorking, separator, showProgress, labels);
+    });
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "res/resource.h"
+#include "surfacing/CloudTextFile.h"
 #include "surfacing/DCloudProp.h"
 
 namespace
@@ -80,13 +81,7 @@ void Cloud::ExportToAscii()
                        "Cloud File (*.txt)|*.txt|All Files (*.*)|*.*||");
     if (dialog.DoModal() != IDOK)
         return;
-    FILE* file = std::fopen(dialog.GetPathName().GetString(), "w");
-    if (!file) {
-        AfxMessageBox(BKWLang.Get("Problem creating file for export"), MB_OK);
-        return;
-    }
     const CTDoc* document = GetDoc();
     const Transform toWorking = document ? document->GetWorkingTransform().GetInverse() : Transform();
-    WriteAscii(file, toWorking, 0, true, false);
-    std::fclose(file);
+    WriteCloudTextFile(dialog.GetPathName(), [&](FILE* file) { WriteAscii(file, toWorking, 0, true, false); });
 }

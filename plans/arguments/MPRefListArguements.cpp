@@ -5,6 +5,8 @@
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/arguments/MPArgReturnIntList.h"
+#include "plans/arguments/MPNameArguements.h"
 #include "plans/editor/DListEditor.h"
 
 IMPLEMENT_SERIAL(MPBaseList, MPArguement, 0)
@@ -200,4 +202,30 @@ MPCollectionFrameNameRefListArguement::MPCollectionFrameNameRefListArguement()
 MPCollectionInstrumentIDRefListArguement::MPCollectionInstrumentIDRefListArguement()
     : MPBaseList(501, "Collection Instrument ID Ref List", {501, 131}, false)
 {
+}
+
+MPArgReturn* MPCollectionInstrumentIDRefListArguement::GetValue()
+{
+    if (!HasOwners())
+        return nullptr;
+    if (m_referenceFlag != 1 || m_referenceArgument < 0)
+        return m_value;
+    MPArgReturn* referenced = GetReferencedValue();
+    auto* integers = ValueAs<MPArgReturnIntList>(referenced);
+    if (!integers)
+        return referenced;
+    MPArgReturnArgList& entries = Own();
+    entries.RemoveAll();
+    const IntArray& ids = integers->m_value;
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+        auto* entry = new MPCollectionInstrumentIDArguement;
+        entry->SetWrapper(GetWrapper());
+        entry->SetStep(GetStep());
+        entry->SetMode(0, 0, entry->GetAllowedModes()[0], nullptr);
+        MPObjectName& name = entry->Own().m_value;
+        name.m_collection.Empty();
+        name.m_object.Format("%d", ids[i]);
+        entries.m_entries.Add(entry);
+    }
+    return m_value;
 }

@@ -66,8 +66,22 @@ VELTRANE_REF_LIST(MPVectorNameRefListArguement, MPBaseList)
 VELTRANE_REF_LIST(MPCollectionGroupNameRefListArguement, MPBaseList)
 VELTRANE_REF_LIST(MPCollectionVectorGroupNameRefListArguement, MPBaseList)
 VELTRANE_REF_LIST(MPCollectionFrameNameRefListArguement, MPBaseList)
-// Instruments by collection and id (the object part holds the id).
-VELTRANE_REF_LIST(MPCollectionInstrumentIDRefListArguement, MPBaseList)
 
 #undef VELTRANE_REF_LIST
+
+// Instruments by collection and id (the object part holds the id). The list may also refer to an
+// instrument id list, whose integers become its entries.
+class MPCollectionInstrumentIDRefListArguement : public MPBaseList
+{
+    DECLARE_SERIAL(MPCollectionInstrumentIDRefListArguement)
+public:
+    MPCollectionInstrumentIDRefListArguement();
+    // With a reference to an integer list, the own list made anew with one entry per integer (the
+    // active collection, the integer as the id); with one to another argument, that argument's
+    // value; else the own list. None without owners.
+    MPArgReturn* GetValue() override;
+
+protected:
+    MPBaseList* NewSame() const override { return new MPCollectionInstrumentIDRefListArguement; }
+};
 

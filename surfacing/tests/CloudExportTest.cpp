@@ -19,6 +19,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -158,6 +159,32 @@ TEST_F(CloudText, TreeCommandWritesWorkingCoordinatesOrReportsTheFile)
     host.AnswerMessageBox(IDOK, "Problem creating file for export");
     cloud->ExportToAscii();
     host.VerifyAllAnswersUsed();
+}
+
+// A file on a device that takes the file but refuses every byte (a full disk): the writes fail when
+// the file is closed.
+TEST_F(CloudText, AWriteThatFailsAtCloseIsReportedByBothExports)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+    const std::string path = folder / "full.txt";
+    std::filesystem::create_symlink("/dev/full", path);
+    cloud->AddPoint(Vector(1, 2, 3));
+
+    host.AnswerFile(CString(path.c_str()));
+    host.AnswerMessageBox(IDOK, "Problem creating file for export");
+    cloud->ExportToAscii();
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(host.MessageTexts().size(), 1u) << "one report and no other message";
+
+    BKWObArray<BlobRef> clouds;
+    Collection& collection = *document.GetDatabase().GetActiveCollection();
+    clouds.Add(new BlobRef(collection.GetIndex(), cloud->GetIndex()));
+    host.AnswerMessageBox(IDOK, "Problem creating file for export");
+    EXPECT_FALSE(document.ExportCloudsToTextFile(CString(path.c_str()), clouds, 0, false, false));
+    host.VerifyAllAnswersUsed();
+    EXPECT_EQ(host.MessageTexts().size(), 2u);
 }
 
 TEST_F(CloudText, PickedCloudsGoIntoOneFileEachNumberedFromZero)
