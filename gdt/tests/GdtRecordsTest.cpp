@@ -67,7 +67,8 @@ TEST(InspAutoFilterSettingsRecord, CopyAndScale)
     settings.m_thinning.m_nIncrement = 9;
     InspAutoFilter::Settings copy(settings);
     EXPECT_TRUE(copy == settings);
-    copy = copy;
+    const InspAutoFilter::Settings& same = copy;
+    copy = same; // assignment to itself
     EXPECT_TRUE(copy == settings);
     copy.ScaleLengths(25.4);
     EXPECT_DOUBLE_EQ(copy.m_dSurfaceOffset, 2.54);

@@ -255,7 +255,8 @@ TEST(PointBucketArray, BucketNumbersCopiesAndRange)
     array.SetCurrentIndex(1);
     EXPECT_EQ(array.GetCurrentBucket(), extra);
 
-    array = array;
+    const PointBucketArray& same = array;
+    array = same; // assignment to itself
     EXPECT_EQ(array.GetBucketCount(), 2u);
     PointBucketArray copy(array);
     EXPECT_EQ(copy.GetBucketCount(), 2u);
