@@ -4,13 +4,11 @@
 #include "tessagar/GFCircProfile.h"
 #include "tessagar/solve/LeastSquares.h"
 #include "tessagar/solve/Planar.h"
-#include "tessagar/solve/RoundModel.h"
+#include "tessagar/solve/SpaceCircleModel.h"
 
 #include <cmath>
 
 using namespace tessagar;
-
-using CircleModel = RoundModel<2, PlanarSet>;
 
 CircleFit::CircleFit() : ShapeFit(new GFCircProfile)
 {
@@ -18,18 +16,17 @@ CircleFit::CircleFit() : ShapeFit(new GFCircProfile)
 
 bool CircleFit::Solve(const PointSet& set, CString& reason)
 {
-    Vec3 normal = set.axes.col(2);
-    if (m_guess && IsRefitting())
-        normal *= normal.dot(ToVec3(m_guess->normal)) < 0.0 ? -1.0 : 1.0;
-    else
-        normal = ToVec3(Orient(ToVector(normal), ToVector(set.centre)));
+    // From the circle of least algebraic error in the points' principal plane, plane and circle
+    // are fitted together.
     PlanarSet planar;
-    CircleModel::State state;
-    if (!planar.Build(set, normal) || !AlgebraicCircle(planar.q, state.centre, state.radius)) {
+    Vec2 centre;
+    double radius;
+    if (!planar.Build(set, set.axes.col(2)) || !AlgebraicCircle(planar.q, centre, radius)) {
         reason = BKWLang.Get("The points lie on a line; they do not determine a circle.");
         return false;
     }
-    const SolveOutcome outcome = Minimise(CircleModel{planar, planar.q}, state, MaxIterations(), Monitor());
+    SpaceCircleModel::State state{planar.ToScaled(centre), set.axes.col(2), radius};
+    const SolveOutcome outcome = Minimise(SpaceCircleModel{set}, state, MaxIterations(), Monitor());
     SetIterations(outcome.iterations);
     if (!outcome.converged || !(state.radius > 0.0)) {
         reason = BKWLang.Get("The circle fit did not converge.");
@@ -39,8 +36,13 @@ bool CircleFit::Solve(const PointSet& set, CString& reason)
         reason = BKWLang.Get("The points do not determine a circle.");
         return false;
     }
+    Vec3 normal = state.normal;
+    if (m_guess && IsRefitting())
+        normal *= normal.dot(ToVec3(m_guess->normal)) < 0.0 ? -1.0 : 1.0;
+    else
+        normal = ToVec3(Orient(ToVector(normal), ToVector(set.centre)));
     auto shape = std::make_unique<GFCircle>();
-    shape->centre = ToVector(set.ToWorld(planar.ToScaled(state.centre)));
+    shape->centre = ToVector(set.ToWorld(state.centre));
     shape->normal = ToVector(normal);
     shape->radius = state.radius * set.scale;
     m_shape = std::move(shape);
@@ -60,6 +62,13 @@ bool CircleFit::Project(const Vector& point, Vector& foot, Vector& normal) const
     }
     foot = m_shape->centre + normal * m_shape->radius;
     return true;
+}
+
+double CircleFit::Residual(const Vector& point, const Vector& foot, const Vector& normal, double target) const
+{
+    const double radial = (point - foot).Dot(normal) - target;
+    const double height = (point - m_shape->centre).Dot(m_shape->normal);
+    return std::copysign(std::hypot(radial, height), radial);
 }
 
 void CircleFit::ReportShape(CStringArray& lines) const

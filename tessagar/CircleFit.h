@@ -1,5 +1,6 @@
 #pragma once
-// Least-squares circle in space: the plane of the points, then orthogonal distances within it.
+// Least-squares circle in space: plane and circle together minimise the squared distances of the
+// points from the circle (height above its plane and radial miss within it).
 #include "tessagar/ShapeFit.h"
 
 class CircleFit : public ShapeFit<GFCircle>
@@ -13,6 +14,8 @@ public:
 
 protected:
     bool Solve(const tessagar::PointSet& points, CString& reason) override;
+    // The distance from the circle carried in by the offset within the plane, signed as the radial miss.
+    double Residual(const Vector& point, const Vector& foot, const Vector& normal, double target) const override;
     void ReportShape(CStringArray& lines) const override;
     void AddCardinalPoints(VectorNamedArray& points) const override;
 };

@@ -123,8 +123,13 @@ void GeomFit::ComputeResiduals()
         double target = OffsetOf(point);
         if (target != 0.0 && point.direction.Dot(normal) > 0.0)
             target = -target;
-        point.residual = (point.position - foot).Dot(normal) - target;
+        point.residual = Residual(point.position, foot, normal, target);
     }
+}
+
+double GeomFit::Residual(const Vector& point, const Vector& foot, const Vector& normal, double target) const
+{
+    return (point - foot).Dot(normal) - target;
 }
 
 int GeomFit::IgnoreOutOfTolerance()

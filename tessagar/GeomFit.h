@@ -99,6 +99,9 @@ protected:
 
     // Fits the shape to the used points; false with the reason when the points do not determine it.
     virtual bool Solve(const tessagar::PointSet& points, CString& reason) = 0;
+    // The signed residual of a point from its projection, with its offset signed to the side the
+    // probe came from: the distance along the normal less that offset.
+    virtual double Residual(const Vector& point, const Vector& foot, const Vector& normal, double target) const;
     virtual void ClearShape() = 0;
     virtual void ReportShape(CStringArray& lines) const = 0;
     virtual void AddCardinalPoints(VectorNamedArray& points) const = 0;

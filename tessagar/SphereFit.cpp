@@ -4,7 +4,7 @@
 #include "tessagar/GFSphereProfile.h"
 #include "tessagar/solve/LeastSquares.h"
 #include "tessagar/solve/PointSet.h"
-#include "tessagar/solve/RoundModel.h"
+#include "tessagar/solve/SphereModel.h"
 
 #include <cmath>
 
@@ -12,8 +12,6 @@ using namespace tessagar;
 
 namespace
 {
-
-using SphereModel = RoundModel<3, PointSet>;
 
 // |p|^2 = 2 c.p + k by linear least squares; false when the points lie in a plane.
 bool AlgebraicSphere(const PointSet& set, Vec3& centre, double& radius)
@@ -50,7 +48,7 @@ bool SphereFit::Solve(const PointSet& set, CString& reason)
         reason = BKWLang.Get("The points lie in a plane; they do not determine a sphere.");
         return false;
     }
-    const SolveOutcome outcome = Minimise(SphereModel{set, set.p}, state, MaxIterations(), Monitor());
+    const SolveOutcome outcome = Minimise(SphereModel{set}, state, MaxIterations(), Monitor());
     SetIterations(outcome.iterations);
     if (!outcome.converged || !(state.radius > 0.0)) {
         reason = BKWLang.Get("The sphere fit did not converge.");

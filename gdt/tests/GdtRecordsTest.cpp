@@ -68,7 +68,7 @@ TEST(InspAutoFilterSettingsRecord, CopyAndScale)
     InspAutoFilter::Settings copy(settings);
     EXPECT_TRUE(copy == settings);
     const InspAutoFilter::Settings& same = copy;
-    copy = same;
+    copy = same; // assignment to itself
     EXPECT_TRUE(copy == settings);
     copy.ScaleLengths(25.4);
     EXPECT_DOUBLE_EQ(copy.m_dSurfaceOffset, 2.54);

@@ -256,7 +256,7 @@ TEST(PointBucketArray, BucketNumbersCopiesAndRange)
     EXPECT_EQ(array.GetCurrentBucket(), extra);
 
     const PointBucketArray& same = array;
-    array = same;
+    array = same; // assignment to itself
     EXPECT_EQ(array.GetBucketCount(), 2u);
     PointBucketArray copy(array);
     EXPECT_EQ(copy.GetBucketCount(), 2u);

@@ -1,6 +1,6 @@
 #pragma once
 // Levenberg-Marquardt over a model that accumulates its normal equations in one pass over the
-// points. A model gives:
+// points, then Gauss-Newton steps to where the steps vanish. A model gives:
 //   static constexpr int P;                       the number of increments
 //   using State = ...;                            the shape being fitted
 //   double Normal(const State&, Mat& JtJ, Vec& Jtr) const;  sum of squared residuals
@@ -28,65 +28,129 @@ struct SolveOutcome {
     double conditioning = 0.0;
 };
 
+namespace detail
+{
+
+// Data are centred and scaled to unit size, so increments are relative to it.
+constexpr double kNegligibleStep = 1e-12;
+// Conditioning below which the points leave some combination of the increments open.
+constexpr double kDetermined = 1e-15;
+
+// Smallest over largest eigenvalue of the column-scaled normal matrix.
+template <class Mat> double Conditioning(const Mat& A)
+{
+    using Vec = Eigen::Matrix<double, Mat::RowsAtCompileTime, 1>;
+    const Vec d = A.diagonal().cwiseMax(1e-300).cwiseSqrt().cwiseInverse();
+    const Mat B = d.asDiagonal() * A * d.asDiagonal();
+    const Vec e = Eigen::SelfAdjointEigenSolver<Mat>(B, Eigen::EigenvaluesOnly).eigenvalues();
+    return e.maxCoeff() > 0.0 ? std::max(0.0, e.minCoeff()) / e.maxCoeff() : 0.0;
+}
+
+template <class Model> struct Linearised {
+    using Mat = Eigen::Matrix<double, Model::P, Model::P>;
+    using Vec = Eigen::Matrix<double, Model::P, 1>;
+    Mat A;
+    Vec g;
+    double cost = 0.0;
+
+    void At(const Model& model, const typename Model::State& state) { cost = model.Normal(state, A, g); }
+    // The undamped step: to the minimum of the linearised residuals.
+    Vec Step() const { return A.ldlt().solve(-g); }
+    // The fall of the cost that the linearised residuals predict for a step.
+    double Predicted(const Vec& delta) const { return -(2.0 * g.dot(delta) + delta.dot(A * delta)); }
+};
+
+// Gauss-Newton steps from a state where damping finds no lower cost. Near the minimum the cost is
+// sums of squares of numbers that cancel, so its change stops resolving steps that still move the
+// shape; such a step is taken when the next step from where it leads is at most half as long (the
+// iteration contracts towards the minimum), a resolved step when the cost falls as predicted. The
+// solve ends when a step is negligible or neither holds: then the steps are rounding.
+template <class Model, class Lin>
+void Refine(const Model& model, typename Model::State& state, Lin& at, int maxIterations, SolveOutcome& out,
+            SolveMonitor* monitor)
+{
+    typename Lin::Vec delta = at.Step();
+    for (; out.iterations < maxIterations; ++out.iterations) {
+        if (!delta.allFinite() || delta.norm() <= kNegligibleStep || at.cost == 0.0)
+            return;
+        if (monitor && !monitor->Iterated(out.iterations, maxIterations)) {
+            out.stopped = true;
+            return;
+        }
+        const typename Model::State trial = model.Apply(state, delta);
+        Lin next;
+        next.At(model, trial);
+        if (!std::isfinite(next.cost))
+            return;
+        const double predicted = at.Predicted(delta), fall = at.cost - next.cost;
+        const bool resolved = predicted > 0.0 && fall >= 0.5 * predicted && fall <= 2.0 * predicted;
+        const typename Lin::Vec following = next.Step();
+        const bool contracting = following.allFinite() && following.norm() <= 0.5 * delta.norm();
+        if (!resolved && !contracting)
+            return;
+        state = trial;
+        at = next;
+        delta = following;
+    }
+}
+
+} // namespace detail
+
 template <class Model>
 SolveOutcome Minimise(const Model& model, typename Model::State& state, int maxIterations,
                       SolveMonitor* monitor = nullptr)
 {
-    constexpr int P = Model::P;
-    using Mat = Eigen::Matrix<double, P, P>;
-    using Vec = Eigen::Matrix<double, P, 1>;
+    using Lin = detail::Linearised<Model>;
+    using Mat = typename Lin::Mat;
+    using Vec = typename Lin::Vec;
     SolveOutcome out;
-    Mat A;
-    Vec g;
-    double cost = model.Normal(state, A, g);
+    Lin at;
+    at.At(model, state);
     double lambda = 1e-4;
-    auto conditioning = [&] {
-        Vec d = A.diagonal().cwiseMax(1e-300).cwiseSqrt().cwiseInverse();
-        const Mat B = d.asDiagonal() * A * d.asDiagonal();
-        const Vec e = Eigen::SelfAdjointEigenSolver<Mat>(B, Eigen::EigenvaluesOnly).eigenvalues();
-        return e.maxCoeff() > 0.0 ? std::max(0.0, e.minCoeff()) / e.maxCoeff() : 0.0;
-    };
-    for (out.iterations = 0; out.iterations < maxIterations; ++out.iterations) {
+    bool minimum = false;
+    for (out.iterations = 0; out.iterations < maxIterations && !minimum; ++out.iterations) {
         if (monitor && !monitor->Iterated(out.iterations, maxIterations)) {
             out.stopped = true;
             return out;
         }
-        if (!std::isfinite(cost))
+        if (!std::isfinite(at.cost))
             return out;
-        if (cost == 0.0 || g.norm() == 0.0)
+        if (at.cost == 0.0 || at.g.norm() == 0.0)
             break;
-        Mat M = A;
-        M.diagonal() += lambda * A.diagonal().cwiseMax(1e-12 * A.diagonal().maxCoeff());
-        const Vec delta = M.ldlt().solve(-g);
+        Mat M = at.A;
+        M.diagonal() += lambda * at.A.diagonal().cwiseMax(1e-12 * at.A.diagonal().maxCoeff());
+        const Vec delta = M.ldlt().solve(-at.g);
         if (!delta.allFinite())
             return out;
         const typename Model::State trial = model.Apply(state, delta);
         const double trialCost = model.Cost(trial);
-        if (std::isfinite(trialCost) && trialCost <= cost) {
+        if (std::isfinite(trialCost) && trialCost <= at.cost) {
             state = trial;
-            const double previous = cost;
+            const double previous = at.cost;
             const bool undamped = lambda <= 1e-2;
-            cost = model.Normal(state, A, g);
+            at.At(model, state);
             lambda = std::max(lambda * 0.1, 1e-12);
-            // Data are centred and scaled to unit size, so increments are relative.
-            if (delta.norm() < 1e-12 || (undamped && previous - cost <= 1e-15 * previous)) {
-                ++out.iterations;
-                out.converged = true;
-                break;
-            }
+            // The cost no longer falls: what is left is for the undamped steps.
+            minimum = delta.norm() < detail::kNegligibleStep || (undamped && previous - at.cost <= 1e-15 * previous);
         } else {
             lambda *= 10.0;
-            // No damping finds a lower cost: the estimate is a minimum to working precision.
-            if (lambda > 1e10) {
-                out.converged = true;
-                break;
-            }
+            // No damping finds a lower cost.
+            minimum = lambda > 1e10;
         }
     }
-    if (cost == 0.0 || g.norm() == 0.0)
-        out.converged = true;
-    out.cost = cost;
-    out.conditioning = conditioning();
+    out.cost = at.cost;
+    out.conditioning = detail::Conditioning(at.A);
+    if (out.iterations >= maxIterations && !minimum && !(at.cost == 0.0 || at.g.norm() == 0.0))
+        return out;
+    // Undamped steps need a system that the points determine.
+    if (out.conditioning >= detail::kDetermined) {
+        detail::Refine(model, state, at, maxIterations, out, monitor);
+        if (out.stopped)
+            return out;
+        out.cost = at.cost;
+        out.conditioning = detail::Conditioning(at.A);
+    }
+    out.converged = true;
     return out;
 }
 

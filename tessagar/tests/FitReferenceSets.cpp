@@ -169,7 +169,8 @@ ReferenceSet Paraboloid(const std::string& name, const Vec3& vertex, const Vec3&
 }
 
 // A curve in a plane: in-plane residuals orthogonal to the curve's own columns, out-of-plane ones
-// orthogonal to 1, x and y so that the plane through the mean is the least-squares plane.
+// orthogonal to 1, x and y so that the plane through the mean is the least-squares plane (the
+// fits of such curves take that plane).
 ReferenceSet PlanarCurve(const std::string& name, const std::string& kind, const Vec3& centre, double alpha,
                          double beta, const std::function<Eigen::Vector2d(const Params&, double)>& curve,
                          const Params& theta, double from, double to, int count, double size, double form,
@@ -209,17 +210,6 @@ ReferenceSet PlanarCurve(const std::string& name, const std::string& kind, const
     return set;
 }
 
-ReferenceSet Circle(const std::string& name, const Vec3& c, double alpha, double beta, double r, double arc,
-                    double form, std::mt19937_64& random)
-{
-    auto curve = [](const Params& t, double u) {
-        return Eigen::Vector2d(t[0] + t[2] * std::cos(u), t[1] + t[2] * std::sin(u));
-    };
-    const Vec3 n = Direction(alpha, beta);
-    return PlanarCurve(name, "circle", c, alpha, beta, curve, {0.0, 0.0, r}, 0.3, 0.3 + arc, 40, r, form,
-                       {c.x(), c.y(), c.z(), n.x(), n.y(), n.z(), r}, random);
-}
-
 ReferenceSet Ellipse(const std::string& name, const Vec3& c, double alpha, double beta, double a, double b,
                      double turn, double form, std::mt19937_64& random)
 {
@@ -255,6 +245,30 @@ ReferenceSet Line(const std::string& name, const Vec3& o, double alpha, double b
 
 } // namespace
 
+ReferenceSet PlantedCircle(const std::string& name, const Vec3& c, double alpha, double beta, double r, double arc,
+                           double form, int count, std::mt19937_64& random)
+{
+    const Vec3 e1 = Across1(alpha, beta), e2 = Across2(alpha, beta), n = Direction(alpha, beta);
+    std::vector<Vec3> radial;
+    // Rows 2i and 2i+1: what moving, tilting or resizing the circle does to point i along its
+    // radial direction and along the normal (a tilt about w turns the foot by r w x radial).
+    Eigen::MatrixXd columns(2 * count, 6);
+    for (int i = 0; i < count; ++i) {
+        const double u = 0.3 + arc * (i + 0.5) / count;
+        const Vec3& d = radial.emplace_back(std::cos(u) * e1 + std::sin(u) * e2);
+        columns.row(2 * i) << d.transpose(), 0.0, 0.0, 1.0;
+        columns.row(2 * i + 1) << n.transpose(), r * n.dot(e1.cross(d)), r * n.dot(e2.cross(d)), 0.0;
+    }
+    const std::vector<double> moves = Orthogonal(columns, form * r, random);
+    ReferenceSet set{name, "circle", {c.x(), c.y(), c.z(), n.x(), n.y(), n.z(), r}, {}, {}};
+    for (int i = 0; i < count; ++i) {
+        const double along = moves[size_t(2 * i)], height = moves[size_t(2 * i + 1)];
+        set.points.push_back(c + (r + along) * radial[size_t(i)] + height * n);
+        set.residuals.push_back(std::copysign(std::hypot(along, height), along));
+    }
+    return set;
+}
+
 std::vector<ReferenceSet> BuildAll()
 {
     std::mt19937_64 random(20261217);
@@ -266,9 +280,9 @@ std::vector<ReferenceSet> BuildAll()
         Sphere("sphere-full", {10, -5, 3}, 25.0, 0.95 * kPi, {0, 0, 1}, 1e-3, random),
         Sphere("sphere-cap-5deg", {-2, 4, 1}, 50.0, 5.0 * kPi / 180.0, tilted, 1e-4, random),
         Sphere("sphere-far", far, 2.0, 0.5 * kPi, {1, 0, 0}, micron / 2.0, random),
-        Circle("circle-full", {1, 2, 3}, 0.4, 1.1, 12.0, 2 * kPi * 0.999, 1e-3, random),
-        Circle("circle-arc-5deg", {-3, 0, 7}, 1.2, -0.3, 40.0, 5.0 * kPi / 180.0, 1e-5, random),
-        Circle("circle-far", far, 0.0, 0.0, 3.0, kPi, micron / 3.0, random),
+        PlantedCircle("circle-full", {1, 2, 3}, 0.4, 1.1, 12.0, 2 * kPi * 0.999, 1e-3, 40, random),
+        PlantedCircle("circle-arc-5deg", {-3, 0, 7}, 1.2, -0.3, 40.0, 5.0 * kPi / 180.0, 1e-5, 40, random),
+        PlantedCircle("circle-far", far, 0.0, 0.0, 3.0, kPi, micron / 3.0, 40, random),
         Plane("plane-tilted", {1, 2, 3}, 0.7, 2.1, 10.0, 1e-3, random),
         Plane("plane-far", far, 1.5, 0.2, 5.0, micron / 5.0, random),
         Line("line-oblique", {4, -1, 2}, 1.0, 0.6, 30.0, 1e-3, random),

@@ -5,6 +5,7 @@
 // fit. Sets are written once to fitsets/ and read back by the tests.
 #include <Eigen/Dense>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ struct ReferenceSet {
     std::vector<double> residuals; // signed residual of each point
 };
 
+// A circle in space (centre, normal at polar angles alpha and beta, radius) sampled at count points
+// on an arc from 0.3 rad. Each point leaves its foot along the radial direction and the normal by
+// amounts of size form * r orthogonal to every way the circle can move, tilt or grow, so the circle
+// is the orthogonal-distance fit's; the residuals are the distances, signed as the radial part.
+ReferenceSet PlantedCircle(const std::string& name, const Vec3& centre, double alpha, double beta, double radius,
+                           double arc, double form, int count, std::mt19937_64& random);
 // Every set, built from its definition (used to write the files).
 std::vector<ReferenceSet> BuildAll();
 bool Write(const ReferenceSet& set, const std::string& path);
