@@ -551,8 +551,10 @@ void Renderer::Sync(CWnd& wnd)
         window->Sync();
     } else if (auto* dialog = dynamic_cast<QDialog*>(widget)) {
         dialog->setWindowTitle(text);
-        if (auto* picture = dialog->findChild<PictureView*>())
-            picture->update();
+        // PictureView has no meta-object of its own, so findChild<PictureView*> would take any widget.
+        for (QWidget* child : dialog->findChildren<QWidget*>())
+            if (auto* picture = dynamic_cast<PictureView*>(child))
+                picture->update();
         for (CWnd* child : wnd.GetChildren())
             Sync(*child);
     } else if (auto* panel = dynamic_cast<DialogPanel*>(widget)) {
