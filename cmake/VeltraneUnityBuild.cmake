@@ -6,15 +6,26 @@ if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE OR CMAKE_UNITY_BUILD_BATCH_SIZE LESS
 endif()
 
 # Files compiled on their own, relative to the top folder: their file-local names (anonymous
-# namespaces, static functions) clash with those of another file in their folder.
+# namespaces, static functions) clash with those of another file in their folder, a namespace they
+# open for the whole file (the GD&T engine's, the remote view's) would hide names in the next, or
+# they include the bridge program's resource ids, which reuse names of the program's.
 set(veltrane_unity_excluded
+    app/tests/RemoteViewTest.cpp
     bench/clouds_bench.cpp
     bench/gdtengine_bench.cpp
     document/CollectionArrayBroadcasts.cpp
+    gdt/tests/ConcentricityCheckTest.cpp
+    gdt/tests/FormCheckTest.cpp
+    gdt/tests/OrientationCheckTest.cpp
+    gdt/tests/TruePositionCheckTest.cpp
     gdtengine/features/CylinderFeature.cpp
     gdtengine/features/PlaneFeature.cpp
     gui/QtUiHost.cpp
     gui/Renderer.cpp
+    instruments/tests/SurveylinkBridgeTest.cpp
+    instruments/tests/SurveylinkDialogTest.cpp
+    olmarek/tests/RemoteViewWireTest.cpp
+    olmarek/tests/UiClassLibraryTest.cpp
     platform/ui/CTreeCtrl.cpp)
 
 # Puts the sources of one target into batches by folder.
@@ -43,22 +54,6 @@ function(veltrane_unity_batches_of target)
   endforeach()
 endfunction()
 
-# Batches the sources of every target defined in a folder and the folders below it.
-function(veltrane_unity_batches_below directory)
-  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(target ${targets})
-    get_target_property(type ${target} TYPE)
-    get_target_property(unity ${target} UNITY_BUILD)
-    if(unity AND NOT type MATCHES "INTERFACE_LIBRARY|UTILITY")
-      veltrane_unity_batches_of(${target})
-    endif()
-  endforeach()
-  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
-  foreach(subdirectory ${subdirectories})
-    veltrane_unity_batches_below(${subdirectory})
-  endforeach()
-endfunction()
-
 # Batches the sources of every target of the build; called once all targets are defined.
 function(veltrane_unity_batches)
   if(NOT CMAKE_UNITY_BUILD)
@@ -69,5 +64,12 @@ function(veltrane_unity_batches)
       message(WARNING "Excluded from unity batches but not found: ${excluded}")
     endif()
   endforeach()
-  veltrane_unity_batches_below(${CMAKE_SOURCE_DIR})
+  veltrane_targets_below(${CMAKE_SOURCE_DIR} targets)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    get_target_property(unity ${target} UNITY_BUILD)
+    if(unity AND NOT type MATCHES "INTERFACE_LIBRARY|UTILITY")
+      veltrane_unity_batches_of(${target})
+    endif()
+  endforeach()
 endfunction()

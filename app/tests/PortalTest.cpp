@@ -2,6 +2,7 @@
 // window and finish the plan step that addressed them.
 #include "app/CMainFrame.h"
 #include "app/CTApp.h"
+#include "app/tests/PumpUntil.h"
 #include "app/tests/StartedApp.h"
 #include "app/remote/Portal.h"
 #include "document/CTDoc.h"
@@ -45,18 +46,6 @@
 
 namespace
 {
-
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20))
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        platform::EventLoop::Get().PumpWaiting();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 // A program on the portal's other side: sends batches to the portal and keeps the class names of
 // what it receives.

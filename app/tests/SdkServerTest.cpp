@@ -4,6 +4,7 @@
 #include "app/remote/Portal.h"
 #include "app/remote/RemotePeers.h"
 #include "app/remote/VXSdkInterface.h"
+#include "app/tests/PumpUntil.h"
 #include "document/CTDoc.h"
 #include "olmarek/net/QuickSock.h"
 #include "olmarek/net/QuickSockListen.h"
@@ -48,19 +49,6 @@ std::string BuiltClient()
         if (fs::is_regular_file(folder / "app" / "sdk_client"))
             return (folder / "app" / "sdk_client").string();
     return "";
-}
-
-// Turns the event loop until done or the time is up.
-bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(30))
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        platform::EventLoop::Get().PumpWaiting();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
 }
 
 void PumpFor(std::chrono::milliseconds time)

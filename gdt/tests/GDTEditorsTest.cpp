@@ -696,7 +696,7 @@ GDTDimension* Limits(double low, double high)
     return limits;
 }
 
-GDTDimension* PlusMinus(double nominal, double plus, double minus)
+GDTDimension* PlusMinusDimension(double nominal, double plus, double minus)
 {
     auto* plusMinus = new GDTDimensionPlusMinus;
     plusMinus->m_nominalValue = nominal;
@@ -713,8 +713,8 @@ TEST_F(GDTEditors, SizeAndDistanceChecksAreShownAsDimensionsOfTheirKind)
     exact->m_nominalValue = 30.0;
     std::unique_ptr<FeatureCheckBase> checks[] = {
         SizeCheck<GDTCheckDistanceBetween>(Limits(9.9, 10.1)),
-        SizeCheck<GDTCheckDiameter>(PlusMinus(8.0, 0.05, -0.02)),
-        SizeCheck<GDTCheckRadius>(PlusMinus(4.0, 0.1, -0.1)),
+        SizeCheck<GDTCheckDiameter>(PlusMinusDimension(8.0, 0.05, -0.02)),
+        SizeCheck<GDTCheckRadius>(PlusMinusDimension(4.0, 0.1, -0.1)),
         SizeCheck<GDTCheckAngleBetween>(exact),
     };
     // Each form gets the texts it shows, in the job's number form; the others stay empty.
@@ -763,7 +763,7 @@ TEST_F(GDTEditors, SizeAndDistanceChecksAreShownAsDimensionsOfTheirKind)
 TEST_F(GDTEditors, ADistanceCheckIsCreatedAsALengthDimension)
 {
     AddSavedView("Front", Vector(0.0, 0.0, 0.0));
-    Editors().OpenCheckEditor(1, SizeCheck<GDTCheckDistanceBetween>(PlusMinus(5.0, 0.1, -0.1)), nullptr, nullptr, 0);
+    Editors().OpenCheckEditor(1, SizeCheck<GDTCheckDistanceBetween>(PlusMinusDimension(5.0, 0.1, -0.1)), nullptr, nullptr, 0);
     auto& editor = *dynamic_cast<DEditGDTCheck*>(Editors().GetTrackers()[0]->GetDlg());
     Enter(editor, "View", "Front");
     Enter(editor, "Name", "Gap");

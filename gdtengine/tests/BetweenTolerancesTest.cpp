@@ -18,7 +18,7 @@ using namespace GDTAnalysis;
 
 namespace
 {
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 void Place(CGDTPoint& point, const CPoint& nominal, const CPoint& actual)
 {

@@ -15,7 +15,7 @@ using namespace GDTAnalysis;
 namespace
 {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 // The sideways offset of the pin's axis at height z: a bow of 0.02 over 40 mm with a kink.
 double Bow(double z)

@@ -11,7 +11,7 @@ using namespace GDTAnalysis;
 namespace
 {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 void ExpectPoint(const CPoint& p, double x, double y, double z, double tolerance = 1e-12)
 {

@@ -12,7 +12,7 @@ using namespace GDTAnalysis;
 namespace
 {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 double Parallelism(const CVector& a, const CVector& b)
 {

@@ -14,7 +14,7 @@ using namespace GDTAnalysis;
 namespace
 {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 // Exact minimum-zone circularity of points in the plane z = 0: the centre is equidistant from two
 // pairs (two points on each circle) or from three points (three on one circle).

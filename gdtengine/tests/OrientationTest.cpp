@@ -21,7 +21,7 @@ using namespace GDTAnalysis;
 namespace
 {
 
-constexpr double Degree = std::numbers::pi / 180.0;
+constexpr double kDegree = std::numbers::pi / 180.0;
 
 // A hole of nominal diameter 10 on the Z axis through (20, 20); the measured axis leans by `tilt`
 // towards +Y, probed on rings 2 and 8 along it, so its axis segment is 6 long.
@@ -84,7 +84,7 @@ protected:
 // (a side) and at 30 degrees; the zone across the nominal normal is 40 * lean.
 TEST_F(Orientation, FacesTiltedFromTheirNominalOrientation)
 {
-    const double s = std::sin(30 * Degree), c = std::cos(30 * Degree);
+    const double s = std::sin(30 * kDegree), c = std::cos(30 * kDegree);
     struct Case {
         int type;
         CPoint origin;
@@ -142,7 +142,7 @@ TEST_F(Orientation, MeasuredPartMovedGivesTheSameZone)
 // 6 long axis segment or a projected zone of 20 beyond its first end.
 TEST_F(Orientation, HoleAxisAgainstItsZone)
 {
-    const double tilt = 0.5 * Degree;
+    const double tilt = 0.5 * kDegree;
     struct Case {
         int zoneType;
         CVector direction;
@@ -254,7 +254,7 @@ TEST_F(Orientation, RefusedSetUps)
 TEST_F(Orientation, PreparationTestsTheRelationToThePrimaryDatum)
 {
     for (double off : {0.9, 1.1}) {
-        const double a = off * Degree;
+        const double a = off * kDegree;
         SCOPED_TRACE(off);
         auto square = Hole(0.0, 10.0, CVector(0, std::sin(a), std::cos(a)));
         CGDTPerpendicularity perpendicularity;
@@ -324,7 +324,7 @@ TEST_F(Orientation, CopiesAndResetKeepTheSettings)
 // the pattern's value that of the worst.
 TEST_F(Orientation, PatternMembersAreJudgedOneByOne)
 {
-    auto first = Hole(0.3 * Degree), second = Hole(0.6 * Degree);
+    auto first = Hole(0.3 * kDegree), second = Hole(0.6 * kDegree);
     second->SetName("H2");
     CGDTPattern pattern;
     pattern.SetName("2X HOLE");
@@ -337,8 +337,8 @@ TEST_F(Orientation, PatternMembersAreJudgedOneByOne)
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].GetFeature(), first.get());
     EXPECT_EQ(results[1].GetFeature(), second.get());
-    EXPECT_NEAR(results[0].GetZone(), 6 * std::sin(0.3 * Degree), 1e-7);
-    EXPECT_NEAR(results[1].GetZone(), 6 * std::sin(0.6 * Degree), 1e-7);
+    EXPECT_NEAR(results[0].GetZone(), 6 * std::sin(0.3 * kDegree), 1e-7);
+    EXPECT_NEAR(results[1].GetZone(), 6 * std::sin(0.6 * kDegree), 1e-7);
     EXPECT_NEAR(perpendicularity.GetMeasuredValue(), results[1].GetZone(), 1e-12);
     EXPECT_EQ(perpendicularity.GetStatus(), 2) << "0.063 against 0.05";
 

@@ -10,7 +10,7 @@ using namespace GDTAnalysis;
 namespace
 {
 
-constexpr double Degree = std::numbers::pi / 180.0;
+constexpr double kDegree = std::numbers::pi / 180.0;
 const CVector Z(0, 0, 1);
 
 // A comparison point whose nominal side is `nominal` with normal `normal` and whose measured
@@ -97,7 +97,7 @@ TEST(ProfileZone, PointModeMeasuresTheWholeOffsetOfAPointOffTheNormal)
     // with the sign of its side; within 3 degrees the normal component stands.
     for (double degrees : {10.0, -170.0, 2.0}) {
         SCOPED_TRACE(degrees);
-        const double a = degrees * Degree;
+        const double a = degrees * kDegree;
         const CPoint measured(0.1 * std::sin(a), 0, 0.1 * std::cos(a));
         const CCompPt point(measured, CUnitVector(Z), CPoint(), CUnitVector(Z));
         double width = 0.0, deviation = 0.0;
@@ -135,7 +135,7 @@ TEST(ProfileZone, CurvedKindsMeasureRadiallyNearTheNormal)
     EXPECT_NEAR(deviation, far.GetX() - 5, 1e-12);
 
     // Sphere r = 10: a point 0.03 inside along a direction 20 degrees from the nominal normal.
-    const CVector d(std::sin(20 * Degree), 0, std::cos(20 * Degree));
+    const CVector d(std::sin(20 * kDegree), 0, std::cos(20 * kDegree));
     const CCompPt ball(CPoint() + d * 9.97, CUnitVector(Z), CPoint(0, 0, 10), CUnitVector(Z));
     CProfileZoneSpherical sphere(CSphere(CPoint(), 10), ball, nullptr, -0.05, 0.05, 0, false);
     sphere.Evaluate(CTransform(), width, deviation);
@@ -143,7 +143,7 @@ TEST(ProfileZone, CurvedKindsMeasureRadiallyNearTheNormal)
 
     // Cone with apex at the origin along Z, full angle 60 degrees: a point 0.02 out from the
     // surface along the surface normal.
-    const double half = 30 * Degree;
+    const double half = 30 * kDegree;
     const CVector surfaceNormal(std::cos(half), 0, -std::sin(half));
     const CPoint onSurface(std::tan(half) * 8, 0, 8);
     const CCompPt cone(onSurface + surfaceNormal * 0.02, CUnitVector(surfaceNormal), onSurface,

@@ -12,7 +12,7 @@ using namespace GDTAnalysis;
 namespace
 {
 
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 // The nearest outline point by dense sampling refined with golden-section steps: an independent
 // reference for the closed-form search.

@@ -10,6 +10,7 @@
 #include "instruments/devices/xyz/XyzShot.h"
 #include "instruments/dialogs/DBatchMeasure.h"
 #include "instruments/tests/InstrumentTestJob.h"
+#include "instruments/tests/RunUntil.h"
 #include "objects/Ball.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
@@ -72,11 +73,6 @@ using namespace std::chrono_literals;
 
 namespace
 {
-
-bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s)
-{
-    return platform::EventLoop::Get().RunUntil(done, limit);
-}
 
 // An interface program inside the test: a heartbeat that presents the link token the instrument issued
 // for it, a listener of its own, batches both ways.

@@ -9,6 +9,7 @@
 #include "instruments/NetworkElementList.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
+#include "instruments/tests/RunUntil.h"
 #include "objects/Frame.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
@@ -47,11 +48,6 @@ using namespace std::chrono_literals;
 
 namespace
 {
-
-bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 15s)
-{
-    return platform::EventLoop::Get().RunUntil(done, limit);
-}
 
 // Two frames (feet, radians): F1 pitched by 90 degrees, F2 level; two transmitters.
 const char* const kNetwork = "frame F1 1 2 3 0 1.5707963267948966 0 uncertainty 0.001\n"

@@ -7,6 +7,7 @@
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/devices/xyz/XYZNetworkDevice.h"
 #include "instruments/tests/InstrumentTestJob.h"
+#include "instruments/tests/RunUntil.h"
 #include "objects/Target.h"
 #include "olmarek/net/GetMyIP.h"
 #include "olmarek/net/LinkToken.h"
@@ -122,11 +123,6 @@ private:
     std::vector<diderire::FrameItem> m_gone;
     ListenerMap m_listeners;
 };
-
-bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 15s)
-{
-    return platform::EventLoop::Get().RunUntil(done, limit);
-}
 
 class SurveylinkDialog : public testing::Test
 {

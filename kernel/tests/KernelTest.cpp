@@ -9,9 +9,9 @@
 #include <numbers>
 
 namespace {
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
-double Distance(const IwVector3d& a, const IwVector3d& b) { return (a - b).Length(); }
+double PointDistance(const IwVector3d& a, const IwVector3d& b) { return (a - b).Length(); }
 
 TEST(IwBrepMass, SolidGivesVolumeAndAreaOfClosedForm)
 {
@@ -45,11 +45,11 @@ TEST(IwBrepClosestPoint, TrimmedBSplineFaceMatchesDenseSampling)
         double sampled = 1e300;
         IwVector3d nearest;
         for (const IwVector3d& p : samples)
-            if (Distance(p, q) < sampled)
-                sampled = Distance(p, q), nearest = p;
-        EXPECT_LE(Distance(s.point, q), sampled + 1e-6) << q.x << "," << q.y << "," << q.z;
-        EXPECT_NEAR(Distance(s.point, q), sampled, 0.05);
-        EXPECT_LT(Distance(s.point, nearest), 0.5);
+            if (PointDistance(p, q) < sampled)
+                sampled = PointDistance(p, q), nearest = p;
+        EXPECT_LE(PointDistance(s.point, q), sampled + 1e-6) << q.x << "," << q.y << "," << q.z;
+        EXPECT_NEAR(PointDistance(s.point, q), sampled, 0.05);
+        EXPECT_LT(PointDistance(s.point, nearest), 0.5);
         EXPECT_EQ(0, s.face);
     }
     // Off the trimmed domain the answer lies on the boundary.
@@ -77,14 +77,14 @@ TEST(IwBrepClosestPoint, NormalsPointOutOfTheSolidFromInsideAndOutside)
         ASSERT_EQ(IW_SUCCESS, cylinder->ClosestPoint(c.query, s));
         EXPECT_EQ(c.onEdge, s.onEdge);
         if (c.query.x == 0 && c.query.y == 0) {
-            EXPECT_NEAR(10.0, Distance(s.point, c.query), 1e-7);
+            EXPECT_NEAR(10.0, PointDistance(s.point, c.query), 1e-7);
             IwVector3d radial = s.point - c.query;
             EXPECT_GT(s.normal.Dot(radial), 0.0); // away from the axis
             continue;
         }
-        EXPECT_LT(Distance(c.point, s.point), 1e-6);
+        EXPECT_LT(PointDistance(c.point, s.point), 1e-6);
         if (c.normal.Length() > 0) {
-            EXPECT_LT(Distance(c.normal, s.normal), 1e-6);
+            EXPECT_LT(PointDistance(c.normal, s.normal), 1e-6);
         }
     }
 }
@@ -97,8 +97,8 @@ TEST(IwBrepEdit, SwapUVReversesOneFaceNormal)
     face->SetFaceId(0, 77);
     face->SwapUV(0);
     ASSERT_EQ(IW_SUCCESS, face->ClosestPoint({25, 25, 30}, after));
-    EXPECT_LT(Distance(before.point, after.point), 1e-7);
-    EXPECT_LT(Distance(before.normal * -1.0, after.normal), 1e-7);
+    EXPECT_LT(PointDistance(before.point, after.point), 1e-7);
+    EXPECT_LT(PointDistance(before.normal * -1.0, after.normal), 1e-7);
     EXPECT_EQ(77u, face->GetFaceId(0));
 }
 
@@ -252,8 +252,8 @@ TEST(HwReaders, StepAndIgesGiveTheFacesOpenCascadeReads)
         ASSERT_EQ(8u, read.size());
         for (size_t i = 0; i < read.size(); ++i) {
             EXPECT_NEAR(direct[i].area, read[i].area, 1e-6 * direct[i].area);
-            EXPECT_LT(Distance(direct[i].box.min, read[i].box.min), 1e-6);
-            EXPECT_LT(Distance(direct[i].box.max, read[i].box.max), 1e-6);
+            EXPECT_LT(PointDistance(direct[i].box.min, read[i].box.min), 1e-6);
+            EXPECT_LT(PointDistance(direct[i].box.max, read[i].box.max), 1e-6);
         }
     }
 }

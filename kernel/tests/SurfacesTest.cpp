@@ -8,7 +8,7 @@
 #include <numbers>
 
 namespace {
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 const IwAxis2Placement kTilted({1, 2, 3}, {0, 1, 0}, {0, 0, 1}); // Z axis along world X
 

@@ -2,21 +2,12 @@
 
 #include "reports/GReportTable.h"
 #include "testsupport/app/TestJob.h"
+#include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-namespace
-{
-void ExpectAt(const Vector& a, const Vector& b, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-} // namespace
 
 TEST(BallGeometry, ClosestPointsAlongTheRayFromTheCentre)
 {
@@ -35,14 +26,14 @@ TEST(BallGeometry, ClosestPointsAlongTheRayFromTheCentre)
     for (const Case& c : cases) {
         Vector projected, normal;
         ASSERT_TRUE(ball.ProjectPoint(c.point, projected, normal));
-        ExpectAt(projected, c.closest);
-        ExpectAt(normal, c.normal);
+        ExpectVectorNear(projected, c.closest);
+        ExpectVectorNear(normal, c.normal);
         EXPECT_NEAR(ball.DistanceToSurface(c.point), c.point.Distance(Vector(1, 2, 3)) - 4, 1e-12);
     }
     ball.m_normalsInward = 1;
     Vector projected, normal;
     ball.ProjectPoint(Vector(1, 2, 10), projected, normal);
-    ExpectAt(normal, Vector(0, 0, -1));
+    ExpectVectorNear(normal, Vector(0, 0, -1));
 }
 
 TEST(BallDisplay, ClosedMeshOnTheSphere)
@@ -59,7 +50,7 @@ TEST(BallDisplay, ClosedMeshOnTheSphere)
         EXPECT_NEAR(ball.GetVertex(i).Length(), 2.0, 1e-9);
     // The last row comes back onto the first.
     for (int i = 0; i < 4; ++i)
-        ExpectAt(ball.GetVertex(32 + i), ball.GetVertex(i));
+        ExpectVectorNear(ball.GetVertex(32 + i), ball.GetVertex(i));
 }
 
 TEST(BallEdit, MirrorMovesTheCentreAndResetsTheRotation)
@@ -72,8 +63,8 @@ TEST(BallEdit, MirrorMovesTheCentreAndResetsTheRotation)
     Transform mirror; // the plane z = 1
     mirror.SetTranslation(0, 0, 1);
     ball.Mirror(mirror);
-    ExpectAt(ball.GetSphereCenter(), Vector(3, 0, -3));
-    ExpectAt(ball.GetTransform().GetXAxis(), Vector(1, 0, 0));
+    ExpectVectorNear(ball.GetSphereCenter(), Vector(3, 0, -3));
+    ExpectVectorNear(ball.GetTransform().GetXAxis(), Vector(1, 0, 0));
 }
 
 TEST(BallRecord, Version1AndVersion0)

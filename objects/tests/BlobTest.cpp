@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "testsupport/app/TestJob.h"
+#include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -29,13 +30,6 @@ Transform Translation(double x, double y, double z)
     Transform t;
     t.SetTranslation(x, y, z);
     return t;
-}
-
-void ExpectNear(const Vector& a, const Vector& b)
-{
-    EXPECT_NEAR(a.x, b.x, 1e-9);
-    EXPECT_NEAR(a.y, b.y, 1e-9);
-    EXPECT_NEAR(a.z, b.z, 1e-9);
 }
 
 ULONGLONG ReadInto(Blob& blob, const RecordBytes& bytes)
@@ -104,7 +98,7 @@ TEST(BlobRecord, RoundTripKeepsEveryStoredField)
     EXPECT_EQ(read.GetNoteLines().GetSize(), 1);
     EXPECT_EQ(read.GetColor().GetColorRef(), 0x00FF00u);
     EXPECT_FALSE(read.IsVisible());
-    ExpectNear(read.GetTranslation(), Vector(4, 5, 6));
+    ExpectVectorNear(read.GetTranslation(), Vector(4, 5, 6));
     EXPECT_TRUE(read.GetLayerData().IsOnLayer(2));
     EXPECT_EQ(read.GetHistory().GetCount(), 2); // "Created" and "Object Moved", not a third entry
     EXPECT_FALSE(read.GetInstrumentAssociation().IsValid());
@@ -136,8 +130,8 @@ TEST(BlobRecord, ReadsVersion5)
     EXPECT_EQ(blob.GetInstrumentAssociation(), InstrumentRef(CollectionRef(CollectionIndex(0)), InstrumentIndex(3)));
     EXPECT_EQ(blob.GetSourceIndex(), 4);
     EXPECT_EQ(blob.GetHistory().GetCount(), 0); // not even "Created"
-    ExpectNear(blob.GetTranslation(), Vector(1, 2, 3));
-    ExpectNear(blob.GetTransform().GetXAxis(), Vector(0, 1, 0));
+    ExpectVectorNear(blob.GetTranslation(), Vector(1, 2, 3));
+    ExpectVectorNear(blob.GetTransform().GetXAxis(), Vector(0, 1, 0));
     EXPECT_TRUE(blob.GetLayerData().IsEmpty());
     EXPECT_FALSE(blob.IsDirectionArrowShown());
     EXPECT_TRUE(blob.IsInCompositeReport());
@@ -198,7 +192,7 @@ TEST(Blob, CopyBaseToCopiesTheSharedPartOnly)
     ASSERT_EQ(copy.GetNoteLines().GetSize(), 2);
     EXPECT_EQ(copy.GetNoteLines()[1], "second");
     EXPECT_EQ(copy.GetColor().GetColorRef(), 0x0000AAu);
-    ExpectNear(copy.GetTranslation(), Vector(7, 8, 9));
+    ExpectVectorNear(copy.GetTranslation(), Vector(7, 8, 9));
     EXPECT_FALSE(copy.IsVisible());
     EXPECT_TRUE(copy.IsDirectionArrowShown());
     EXPECT_EQ(copy.GetOwnerList(), source.GetOwnerList());
@@ -252,9 +246,9 @@ TEST(BlobMove, MotionsApplyToTheSavedPlacement)
     disc.BeginMove();
     disc.MoveFromOriginal(Translation(0, 5, 0));
     disc.MoveFromOriginal(Translation(0, 0, 2));
-    ExpectNear(disc.GetTranslation(), Vector(1, 0, 2));
+    ExpectVectorNear(disc.GetTranslation(), Vector(1, 0, 2));
     disc.CancelMove();
-    ExpectNear(disc.GetTranslation(), Vector(1, 0, 0));
+    ExpectVectorNear(disc.GetTranslation(), Vector(1, 0, 0));
 }
 
 TEST(BlobMove, ScalesAccumulateAndCancelUndoesThem)
@@ -266,10 +260,10 @@ TEST(BlobMove, ScalesAccumulateAndCancelUndoesThem)
     disc.MoveScaledFromOriginal(Transform(), 2.0, Vector());
     EXPECT_DOUBLE_EQ(disc.radius, 40.0);
     EXPECT_DOUBLE_EQ(disc.GetMoveScale(), 4.0);
-    ExpectNear(disc.GetTranslation(), Vector(4, 0, 0)); // the translation is scaled from the saved one
+    ExpectVectorNear(disc.GetTranslation(), Vector(4, 0, 0)); // the translation is scaled from the saved one
     disc.CancelMove();
     EXPECT_DOUBLE_EQ(disc.radius, 10.0);
-    ExpectNear(disc.GetTranslation(), Vector(2, 0, 0));
+    ExpectVectorNear(disc.GetTranslation(), Vector(2, 0, 0));
 }
 
 TEST(Blob, CompensatesProbeOffsets)
@@ -295,8 +289,8 @@ TEST(Blob, CompensatesProbeOffsets)
         Vector compensated, surface;
         double distance;
         Blob::CompensateOffset(c.point, c.projected, c.normal, c.offset, compensated, surface, distance);
-        ExpectNear(compensated, c.compensated);
-        ExpectNear(surface, c.surface);
+        ExpectVectorNear(compensated, c.compensated);
+        ExpectVectorNear(surface, c.surface);
         EXPECT_NEAR(distance, c.distance, 1e-9);
     }
 }

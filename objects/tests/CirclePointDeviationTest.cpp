@@ -2,6 +2,7 @@
 // a point at radius r, angle a and height h there has the radial deviation r - R (outside) and the
 // planar deviation h; offsets move it towards the circle's plane and towards the circle.
 #include "objects/Circle.h"
+#include "testsupport/olmarek/ExpectVector.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,6 @@
 
 namespace
 {
-void ExpectAt(const Vector& a, const Vector& b, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
 struct DeviationCase {
     const char* what;
     double r, a, h;              // the point in the circle's frame (cylindric)
@@ -48,12 +42,12 @@ TEST(CirclePointDeviation, MatchesTheCirclesFrameForm)
         EXPECT_NEAR(d.planar, c.planar, 1e-9);
         EXPECT_NEAR(d.combined, c.combined, 1e-9);
         const Vector unit(std::cos(c.a), std::sin(c.a), 0);
-        ExpectAt(d.foot, frame * (unit * c.r));
-        ExpectAt(d.nearest, frame * (unit * 5.0));
-        ExpectAt(d.planarPoint, d.foot + frame.GetZAxis() * d.planar);
+        ExpectVectorNear(d.foot, frame * (unit * c.r));
+        ExpectVectorNear(d.nearest, frame * (unit * 5.0));
+        ExpectVectorNear(d.planarPoint, d.foot + frame.GetZAxis() * d.planar);
         const Vector radialDirection = frame.MultiplyRot(c.inside ? -unit : unit);
-        ExpectAt(d.radialPoint, d.nearest + radialDirection * d.radial);
-        ExpectAt(d.combinedPoint, d.radialPoint + frame.GetZAxis() * d.planar);
+        ExpectVectorNear(d.radialPoint, d.nearest + radialDirection * d.radial);
+        ExpectVectorNear(d.combinedPoint, d.radialPoint + frame.GetZAxis() * d.planar);
         EXPECT_NEAR(d.combinedPoint.Distance(d.nearest), std::fabs(d.combined), 1e-9);
     }
 }
@@ -66,7 +60,7 @@ TEST(CirclePointDeviation, APointOnTheAxisTakesTheFramesAngleZero)
     circle.m_radius = 2;
     circle.SetTransform(frame);
     const Circle::PointDeviation d = circle.ComputePointDeviation(frame * Vector(0, 0, 4), 0, 0, false);
-    ExpectAt(d.nearest, frame * Vector(2, 0, 0));
+    ExpectVectorNear(d.nearest, frame * Vector(2, 0, 0));
     EXPECT_NEAR(d.radial, -2, 1e-12);
     EXPECT_NEAR(d.planar, 4, 1e-12);
     EXPECT_NEAR(d.combined, -std::sqrt(20.0), 1e-12);

@@ -2,6 +2,7 @@
 
 #include "reports/GReportTable.h"
 #include "testsupport/app/TestJob.h"
+#include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,6 @@
 
 namespace
 {
-void ExpectAt(const Vector& a, const Vector& b, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
 Transform Tilted()
 {
     Transform placement;
@@ -40,9 +34,9 @@ TEST(CircleGeometry, ClosestPointsAgainstThePlanarForm)
         radial.Normalize();
         Vector projected, normal;
         ASSERT_TRUE(circle.ProjectPoint(p, projected, normal));
-        ExpectAt(projected, centre + radial * 5.0);
-        ExpectAt(normal, radial);
-        ExpectAt(circle.ProjectOntoPlane(p), foot);
+        ExpectVectorNear(projected, centre + radial * 5.0);
+        ExpectVectorNear(normal, radial);
+        ExpectVectorNear(circle.ProjectOntoPlane(p), foot);
         double radial2, plane;
         EXPECT_NEAR(circle.DistanceToCircle(p, radial2, plane), p.Distance(centre + radial * 5.0), 1e-9);
     }
@@ -58,8 +52,8 @@ TEST(CircleGeometry, ClosestPointsAgainstThePlanarForm)
     level.m_normalsInward = 1;
     Vector projected, normal;
     level.ProjectPoint(Vector(2, -1, 7), projected, normal);
-    ExpectAt(projected, Vector(7, -1, 4));
-    ExpectAt(normal, Vector(-1, 0, 0));
+    ExpectVectorNear(projected, Vector(7, -1, 4));
+    ExpectVectorNear(normal, Vector(-1, 0, 0));
 }
 
 TEST(CircleGeometry, ClosestApproachToASegment)
@@ -69,12 +63,12 @@ TEST(CircleGeometry, ClosestApproachToASegment)
     Vector point;
     double distance;
     ASSERT_TRUE(circle.IntersectCurve(Vector(5, 0, -3), Vector(5, 0, 3), point, distance));
-    ExpectAt(point, Vector(5, 0, 0), 1e-6);
+    ExpectVectorNear(point, Vector(5, 0, 0), 1e-6);
     EXPECT_NEAR(distance, 0.0, 1e-6);
     // A segment above the plane, crossing over the circle at (0, 5): 2 above it.
     // The gap is flat to fourth order there: the point is found to about 1e-3.
     circle.IntersectCurve(Vector(-9, 5, 2), Vector(9, 5, 2), point, distance);
-    ExpectAt(point, Vector(0, 5, 0), 1e-3);
+    ExpectVectorNear(point, Vector(0, 5, 0), 1e-3);
     EXPECT_NEAR(distance, 2.0, 1e-9);
     // Along the axis every circle point is the radius away.
     circle.IntersectCurve(Vector(0, 0, -1), Vector(0, 0, 1), point, distance);
@@ -122,7 +116,7 @@ TEST(CircleEdit, MirrorAndReverseTwiceRestore)
     for (double t : {0.0, 45.0, 90.0}) {
         Vector reflected = mirror.GetInverse() * arcPoint(arc, t);
         reflected.z = -reflected.z;
-        ExpectAt(arcPoint(circle, -t), mirror * reflected);
+        ExpectVectorNear(arcPoint(circle, -t), mirror * reflected);
     }
     circle.Mirror(mirror);
     EXPECT_DOUBLE_EQ(circle.m_sweep, 90);
@@ -132,7 +126,7 @@ TEST(CircleEdit, MirrorAndReverseTwiceRestore)
 
     const Transform mirrored = circle.GetTransform();
     circle.Reverse();
-    ExpectAt(circle.GetTransform().GetZAxis(), -mirrored.GetZAxis());
+    ExpectVectorNear(circle.GetTransform().GetZAxis(), -mirrored.GetZAxis());
     circle.Reverse();
     EXPECT_EQ(circle.GetTransform(), mirrored);
 }
@@ -154,8 +148,8 @@ TEST(CircleRecord, Version4AndTheOlderForms)
 
     Circle first;
     Load(Golden().Bytes(blobPart).Byte(0).Vector3(1, 2, 3).Vector3(0, 0, 2).Double(7).Double(99), first);
-    ExpectAt(first.GetPlaneOrigin(), Vector(1, 2, 3));
-    ExpectAt(first.GetTransform().GetZAxis(), Vector(0, 0, 1));
+    ExpectVectorNear(first.GetPlaneOrigin(), Vector(1, 2, 3));
+    ExpectVectorNear(first.GetTransform().GetZAxis(), Vector(0, 0, 1));
     EXPECT_DOUBLE_EQ(first.m_radius, 7);
     EXPECT_DOUBLE_EQ(first.m_sweep, 360);
 

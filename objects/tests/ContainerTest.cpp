@@ -6,6 +6,7 @@
 #include "instruments/Measurement.h"
 #include "platform/core/Exceptions.h"
 #include "testsupport/app/TestJob.h"
+#include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +41,6 @@ std::vector<CString> Names(const Container& group)
     return names;
 }
 
-void ExpectNear(const Vector& a, const Vector& b)
-{
-    EXPECT_NEAR(a.x, b.x, 1e-9);
-    EXPECT_NEAR(a.y, b.y, 1e-9);
-    EXPECT_NEAR(a.z, b.z, 1e-9);
-}
 } // namespace
 
 TEST(ContainerRecord, WritesVersion7InTheOrderOfTheRecord)
@@ -233,7 +228,7 @@ TEST(Container, MirrorNegatesZInThePlaneAndLeavesPointsNominal)
     Transform raised;
     raised.SetTranslation(0, 0, 10);
     group.Mirror(raised);
-    ExpectNear(*group.GetTargets().GetAt(0)->GetPosition(), Vector(1, 2, 23));
+    ExpectVectorNear(*group.GetTargets().GetAt(0)->GetPosition(), Vector(1, 2, 23));
 }
 
 TEST(Container, ShowingAGroupShowsEveryPoint)
@@ -269,8 +264,8 @@ TEST(ContainerMove, MovesFromTheSavedPositionsAndCancels)
     group.BeginMove();
     group.MoveScaledFromOriginal(turn, 1.0, Vector());
     group.MoveScaledFromOriginal(turn, 2.0, Vector());
-    ExpectNear(*point.GetPosition(), Vector(0, 2, 5));
-    ExpectNear(point.GetUncertaintyField().GetSample(0), Vector(0, 1, 0)); // turned, not shifted
+    ExpectVectorNear(*point.GetPosition(), Vector(0, 2, 5));
+    ExpectVectorNear(point.GetUncertaintyField().GetSample(0), Vector(0, 1, 0)); // turned, not shifted
     EXPECT_FALSE(point.IsMeasured());
     EXPECT_TRUE(point.HasMeasurements());
 

@@ -2,21 +2,12 @@
 
 #include "reports/GReportTable.h"
 #include "testsupport/app/TestJob.h"
+#include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-namespace
-{
-void ExpectAt(const Vector& a, const Vector& b, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-} // namespace
 
 TEST(CylinderGeometry, ClosestPointsAgainstTheRadialForm)
 {
@@ -34,8 +25,8 @@ TEST(CylinderGeometry, ClosestPointsAgainstTheRadialForm)
         radial.Normalize();
         Vector projected, normal;
         ASSERT_TRUE(cylinder.ProjectPoint(p, projected, normal));
-        ExpectAt(projected, foot + radial * 5.0);
-        ExpectAt(normal, radial);
+        ExpectVectorNear(projected, foot + radial * 5.0);
+        ExpectVectorNear(normal, radial);
     }
 }
 
@@ -44,11 +35,11 @@ TEST(CylinderGeometry, HeightIsNotClampedAndInwardNormalsTurn)
     Cylinder cylinder;
     Vector projected, normal;
     cylinder.ProjectPoint(Vector(5, 0, 100), projected, normal);
-    ExpectAt(projected, Vector(5, 0, 100));
-    ExpectAt(normal, Vector(1, 0, 0));
+    ExpectVectorNear(projected, Vector(5, 0, 100));
+    ExpectVectorNear(normal, Vector(1, 0, 0));
     cylinder.m_normalsInward = 1;
     cylinder.ProjectPoint(Vector(5, 0, 100), projected, normal);
-    ExpectAt(normal, Vector(-1, 0, 0));
+    ExpectVectorNear(normal, Vector(-1, 0, 0));
 
     // A point on the axis lands on the mantle at some angle, at the same height.
     cylinder.ProjectPoint(Vector(0, 0, 7), projected, normal);
@@ -60,20 +51,20 @@ TEST(CylinderGeometry, NegativeLengthReverseAndCentre)
 {
     Cylinder cylinder;
     cylinder.m_length = -20;
-    ExpectAt(cylinder.GetAxisDirection(), Vector(0, 0, -1));
+    ExpectVectorNear(cylinder.GetAxisDirection(), Vector(0, 0, -1));
     Vector begin, end;
     cylinder.GetAxisEndPoints(begin, end);
-    ExpectAt(end, Vector(0, 0, 20));
+    ExpectVectorNear(end, Vector(0, 0, 20));
 
     cylinder.m_length = 20;
     cylinder.Reverse();
-    ExpectAt(cylinder.GetTranslation(), Vector(0, 0, 20));
-    ExpectAt(cylinder.GetAxisDirection(), Vector(0, 0, -1));
+    ExpectVectorNear(cylinder.GetTranslation(), Vector(0, 0, 20));
+    ExpectVectorNear(cylinder.GetAxisDirection(), Vector(0, 0, -1));
     cylinder.GetAxisEndPoints(begin, end);
-    ExpectAt(end, Vector(0, 0, 0));
+    ExpectVectorNear(end, Vector(0, 0, 0));
     Vector centre;
     ASSERT_TRUE(cylinder.GetCenter(centre));
-    ExpectAt(centre, begin);
+    ExpectVectorNear(centre, begin);
     EXPECT_FALSE(cylinder.GetTransform().IsLeftHanded());
 }
 
@@ -109,8 +100,8 @@ TEST(CylinderEdit, MirrorScaleAndClone)
     cylinder.Mirror(mirror);
     Vector begin, end;
     cylinder.GetAxisEndPoints(begin, end);
-    ExpectAt(begin, Vector(0, 0, 0));
-    ExpectAt(end, Vector(0, 0, 10));
+    ExpectVectorNear(begin, Vector(0, 0, 0));
+    ExpectVectorNear(end, Vector(0, 0, 10));
 
     cylinder.Scale(2.0);
     EXPECT_DOUBLE_EQ(cylinder.m_diameter, 20);

@@ -3,6 +3,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "reports/GReportTable.h"
 #include "testsupport/app/TestJob.h"
+#include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,6 @@
 
 namespace
 {
-void ExpectNear(const Vector& actual, const Vector& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-    EXPECT_NEAR(actual.z, expected.z, 1e-9);
-}
-
 // The object part of a frame record, written by a plain object of that name.
 RecordBytes ObjectPart(const char* name)
 {
@@ -128,8 +122,8 @@ TEST(Frame, DisplayGeometryIsTheOriginAndThreeAxesInPlace)
     const Vector tips[3] = {{5, 7, 7}, {4, 6, 7}, {5, 6, 8}};
     for (int k = 0; k < 3; ++k) {
         const DWORD edge = frame.GetEdge(k);
-        ExpectNear(frame.GetVertex(LOWORD(edge)), Vector(5, 6, 7));
-        ExpectNear(frame.GetVertex(HIWORD(edge)), tips[k]);
+        ExpectVectorNear(frame.GetVertex(LOWORD(edge)), Vector(5, 6, 7));
+        ExpectVectorNear(frame.GetVertex(HIWORD(edge)), tips[k]);
     }
 
     frame.UpdateGeometry(); // rebuilt, not appended
@@ -162,8 +156,8 @@ TEST(Frame, CentreIsTheOriginAndDirectionTheZAxis)
     Vector centre, direction, projected, normal;
     ASSERT_TRUE(frame.GetCenter(centre));
     ASSERT_TRUE(frame.GetDirection(direction));
-    ExpectNear(centre, Vector(1, 2, 3));
-    ExpectNear(direction, Vector(0, -1, 0));
+    ExpectVectorNear(centre, Vector(1, 2, 3));
+    ExpectVectorNear(direction, Vector(0, -1, 0));
     EXPECT_FALSE(frame.ProjectPoint(Vector(1, 1, 1), projected, normal));
 }
 
@@ -201,10 +195,10 @@ TEST(Frame, ClockedTransformPointsXTowardThePointAcrossZ)
     Frame::MakeClockedTransform(Vector(0, 0, 2), Vector(1, 1, 1), Vector(1, 5, 7), clocked);
     Vector x, y, z;
     clocked.GetAxes(x, y, z);
-    ExpectNear(z, Vector(0, 0, 1));
-    ExpectNear(x, Vector(0, 1, 0));
-    ExpectNear(y, Vector(-1, 0, 0));
-    ExpectNear(clocked.GetTranslation(), Vector(1, 1, 1));
+    ExpectVectorNear(z, Vector(0, 0, 1));
+    ExpectVectorNear(x, Vector(0, 1, 0));
+    ExpectVectorNear(y, Vector(-1, 0, 0));
+    ExpectVectorNear(clocked.GetTranslation(), Vector(1, 1, 1));
 }
 
 TEST(FrameReport, RowsFollowTheOptions)

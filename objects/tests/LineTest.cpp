@@ -2,6 +2,7 @@
 
 #include "reports/GReportTable.h"
 #include "testsupport/app/TestJob.h"
+#include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,6 @@
 
 namespace
 {
-void ExpectAt(const Vector& a, const Vector& b, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
 std::unique_ptr<Line> Between(const Vector& begin, const Vector& end)
 {
     auto line = std::make_unique<Line>();
@@ -34,20 +28,20 @@ TEST(LineGeometry, EndPointsDirectionAndNegativeLength)
     EXPECT_DOUBLE_EQ(line.GetLength(), 5);
     Vector begin, end;
     line.GetEndPoints(begin, end);
-    ExpectAt(begin, Vector(0, 0, 0));
-    ExpectAt(end, Vector(0, 0, 5));
-    ExpectAt(line.GetAxisDirection(), Vector(0, 0, 1));
-    ExpectAt(line.GetMidPoint(), Vector(0, 0, 2.5));
+    ExpectVectorNear(begin, Vector(0, 0, 0));
+    ExpectVectorNear(end, Vector(0, 0, 5));
+    ExpectVectorNear(line.GetAxisDirection(), Vector(0, 0, 1));
+    ExpectVectorNear(line.GetMidPoint(), Vector(0, 0, 2.5));
     Vector centre;
     ASSERT_TRUE(line.GetCenter(centre));
-    ExpectAt(centre, begin);
+    ExpectVectorNear(centre, begin);
 
     // A negative length runs the line against its placement's Z axis.
     Line reversed;
     reversed.ScaleGeometry(-4.0);
     reversed.GetEndPoints(begin, end);
-    ExpectAt(end, Vector(0, 0, -4));
-    ExpectAt(reversed.GetAxisDirection(), Vector(0, 0, -1));
+    ExpectVectorNear(end, Vector(0, 0, -4));
+    ExpectVectorNear(reversed.GetAxisDirection(), Vector(0, 0, -1));
 }
 
 TEST(LineGeometry, ClosestPointsAgainstTheSegmentFormula)
@@ -72,7 +66,7 @@ TEST(LineGeometry, ClosestPointsAgainstTheSegmentFormula)
         double distance;
         Vector projected;
         ASSERT_TRUE(line.DistanceFromPoint(c.point, distance, projected, 0.0));
-        ExpectAt(projected, nearest);
+        ExpectVectorNear(projected, nearest);
         if (t == 0.0 || t == 1.0)
             EXPECT_NEAR(distance, c.point.Distance(nearest), 1e-9);
         else
@@ -80,8 +74,8 @@ TEST(LineGeometry, ClosestPointsAgainstTheSegmentFormula)
 
         // The unbounded foot and the offset to it.
         const Vector foot = c.a + d * ((c.point - c.a).Dot(d) / d.Dot(d));
-        ExpectAt(line.GetFootPoint(c.point), foot);
-        ExpectAt(line.GetOffsetToLine(c.point), foot - c.point);
+        ExpectVectorNear(line.GetFootPoint(c.point), foot);
+        ExpectVectorNear(line.GetOffsetToLine(c.point), foot - c.point);
     }
 
     const auto line = Between(Vector(0, 0, 0), Vector(10, 0, 0));
@@ -98,11 +92,11 @@ TEST(LineGeometry, IntersectionWithASecondLine)
     double distance;
     // A crossing line 2 above the segment: closest approach at x = 4.
     ASSERT_TRUE(line->IntersectCurve(Vector(4, -5, 2), Vector(4, 5, 2), point, distance));
-    ExpectAt(point, Vector(4, 0, 0));
+    ExpectVectorNear(point, Vector(4, 0, 0));
     EXPECT_NEAR(distance, 2.0, 1e-12);
     // A closest approach beyond the end is clamped to the end.
     line->IntersectCurve(Vector(14, -5, 0), Vector(14, 5, 0), point, distance);
-    ExpectAt(point, Vector(10, 0, 0));
+    ExpectVectorNear(point, Vector(10, 0, 0));
     EXPECT_NEAR(distance, 4.0, 1e-12);
 }
 
@@ -138,8 +132,8 @@ TEST(LineEdit, ReverseMirrorAndArrowhead)
     line.Reverse();
     Vector begin, end;
     line.GetEndPoints(begin, end);
-    ExpectAt(begin, Vector(1, 0, 12));
-    ExpectAt(end, Vector(1, 0, 2));
+    ExpectVectorNear(begin, Vector(1, 0, 12));
+    ExpectVectorNear(end, Vector(1, 0, 2));
 
     // Mirror through the plane x = 0 (a frame whose Z axis is world X).
     Transform mirror;
@@ -147,8 +141,8 @@ TEST(LineEdit, ReverseMirrorAndArrowhead)
     line.SetArrowDrawn(true);
     line.Mirror(mirror);
     line.GetEndPoints(begin, end);
-    ExpectAt(begin, Vector(-1, 0, 12));
-    ExpectAt(end, Vector(-1, 0, 2));
+    ExpectVectorNear(begin, Vector(-1, 0, 12));
+    ExpectVectorNear(end, Vector(-1, 0, 2));
     EXPECT_DOUBLE_EQ(line.GetLength(), 10);
     EXPECT_TRUE(line.IsArrowDrawn());
     EXPECT_FALSE(line.AreFacesShown());
@@ -174,8 +168,8 @@ TEST(LineRecord, Version2AndTheOlderForms)
     Load(Golden().Bytes(blobPart).Byte(0).Vector3(1, 1, 1).Vector3(1, 1, 4).Double(0).Double(0), first);
     Vector begin, end;
     first.GetEndPoints(begin, end);
-    ExpectAt(begin, Vector(1, 1, 1));
-    ExpectAt(end, Vector(1, 1, 4));
+    ExpectVectorNear(begin, Vector(1, 1, 1));
+    ExpectVectorNear(end, Vector(1, 1, 4));
     EXPECT_FALSE(first.IsArrowDrawn());
 }
 

@@ -4,6 +4,7 @@
 
 #include "reports/GReportTable.h"
 #include "testsupport/app/TestJob.h"
+#include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -14,13 +15,6 @@
 namespace
 {
 constexpr double kPi = 3.14159265358979323846;
-
-void ExpectAt(const Vector& a, const Vector& b, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 Transform Tilted()
 {
@@ -82,13 +76,13 @@ TEST(ConeGeometry, ClosestPointsLieOnTheSurfaceAtTheProfileDistance)
     // The apex projects onto itself; a point on the axis at height h lies h sin(half) from the wall.
     Vector closest, normal;
     cone.ClosestPoint(cone.GetApex(), closest, normal);
-    ExpectAt(closest, cone.GetApex());
+    ExpectVectorNear(closest, cone.GetApex());
 
     Vector inward;
     cone.m_normalsInward = 1;
     cone.ProjectPoint(cone.GetTransform() * Vector(10, 0, 5), closest, inward);
     cone.ClosestPoint(cone.GetTransform() * Vector(10, 0, 5), closest, normal);
-    ExpectAt(inward, -normal);
+    ExpectVectorNear(inward, -normal);
     // Outward: away from the axis.
     const Vector radial = cone.GetTransform().MultiplyRot(Vector(1, 0, 0));
     EXPECT_GT(normal.Dot(radial), 0);
@@ -119,7 +113,7 @@ TEST(ConeDisplay, FacetsAreRaisedAndPartialTurnsGetWalls)
     thin.UpdateGeometry();
     const int profile = 2 * (L + 1);
     for (int i = 0; i <= L; ++i)
-        ExpectAt(thin.GetVertex(i), thin.GetVertex(profile - 1 - i));
+        ExpectVectorNear(thin.GetVertex(i), thin.GetVertex(profile - 1 - i));
 }
 
 TEST(ConeRecord, Version1AndVersion0)
@@ -176,11 +170,11 @@ TEST(ParaboloidGeometry, FocusVertexAndDirectrix)
 {
     Paraboloid dish;
     EXPECT_DOUBLE_EQ(dish.GetFocalLength(), 1.25);
-    ExpectAt(dish.GetVertex(), Vector(0, 0, -1.25));
+    ExpectVectorNear(dish.GetVertex(), Vector(0, 0, -1.25));
     Vector focus, vertex, normal;
     double d;
     dish.GetAlternativeParameters(Transform(), focus, vertex, normal, d);
-    ExpectAt(normal, Vector(0, 0, 1));
+    ExpectVectorNear(normal, Vector(0, 0, 1));
     EXPECT_DOUBLE_EQ(d, 2.5);
 
     dish.UpdateGeometry();
@@ -208,13 +202,13 @@ TEST(ParaboloidRecord, Version3AndTheUpgradeOfOlderOnes)
     one.m_normalsInward = 0;
     Load(Golden().Bytes(raisedPart).Byte(1).Double(20).Word(10).Word(20).Double(0).Double(360).Double(0).Double(5),
          one);
-    ExpectAt(one.GetFocus(), Vector(0, 0, 0));
+    ExpectVectorNear(one.GetFocus(), Vector(0, 0, 0));
     EXPECT_EQ(one.m_normalsInward, 0) << "older records keep the value they had";
 
     Paraboloid zero;
     Load(Golden().Bytes(raisedPart).Byte(0).Double(20).Word(10).Word(20).Double(0).Double(360).Double(0), zero);
     EXPECT_DOUBLE_EQ(zero.m_parameter, 5.0);
-    ExpectAt(zero.GetFocus(), Vector(0, 0, 3.75));
+    ExpectVectorNear(zero.GetFocus(), Vector(0, 0, 3.75));
 }
 
 TEST(QuadricReports, ConeAndParaboloidRows)

@@ -18,7 +18,7 @@
 #include <numbers>
 
 namespace {
-constexpr double pi = std::numbers::pi;
+using std::numbers::pi;
 
 class TrimmedSurfTest : public ::testing::Test
 {

@@ -3,6 +3,7 @@
 #include "instruments/NamedVectorArray.h"
 #include "olmarek/ProjectorPoints.h"
 #include "reports/ReportOptionsABDelta.h"
+#include "testsupport/olmarek/ExpectVector.h"
 #include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,6 @@
 
 namespace
 {
-void ExpectAt(const Vector& a, const Vector& b, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
-
 VectorIndex At(int position)
 {
     return VectorIndex(ArrayIndex(position));
@@ -64,7 +58,7 @@ TEST(VectorGroupList, SignedLengthsAndStatisticsFollowEveryChange)
     // An existing name is changed in place, and its value follows.
     EXPECT_EQ(group.SetVectorBetweenPoints("b", Vector(1, 1, 1), Vector(1, 1, 6), 1).GetIndex(), 1);
     EXPECT_EQ(group.GetVectors().GetCount(), 3);
-    ExpectAt(group.GetVectors().GetVector(At(1))->m_vector, Vector(0, 0, 5));
+    ExpectVectorNear(group.GetVectors().GetVector(At(1))->m_vector, Vector(0, 0, 5));
     ExpectStatisticsOf(group, {3, 5, 12});
 
     // A new name is appended.
@@ -73,7 +67,7 @@ TEST(VectorGroupList, SignedLengthsAndStatisticsFollowEveryChange)
 
     // Reversing keeps lengths and direction flags, so the values stay right.
     group.ReverseAllVectors();
-    ExpectAt(group.GetVectors().GetVector(At(0))->m_vector, Vector(-3, 0, 0));
+    ExpectVectorNear(group.GetVectors().GetVector(At(0))->m_vector, Vector(-3, 0, 0));
     ExpectStatisticsOf(group, {3, 5, 12, -2.5});
 
     EXPECT_EQ(group.RemoveVector(At(1)), 1);
@@ -296,7 +290,7 @@ TEST(VectorGroupCopies, CloneKeepsVectorsAndOptionsButNotRingsOrMoves)
     EXPECT_EQ(clone->GetName(), CString("G"));
     EXPECT_EQ(clone->GetVectors().GetCount(), 3);
     EXPECT_NE(clone->GetVectors().GetVector(At(0)), group.GetVectors().GetVector(At(0)));
-    ExpectAt(clone->GetVectors().GetVector(At(0))->m_base, Vector(2, 2, 3));
+    ExpectVectorNear(clone->GetVectors().GetVector(At(0))->m_base, Vector(2, 2, 3));
     ExpectStatisticsOf(*clone, {3, -4, 12});
     EXPECT_FALSE(clone->m_bHexagonRings);
     EXPECT_DOUBLE_EQ(clone->m_dMagnification, 7.0);
@@ -312,8 +306,8 @@ TEST(VectorGroupGeometry, MirrorReflectsBasesAndTipsThroughTheFramesXYPlane)
     VectorContainer group;
     AddThree(group);
     group.Mirror(Transform());
-    ExpectAt(group.GetVectors().GetVector(At(0))->m_base, Vector(1, 2, -3));
-    ExpectAt(group.GetVectors().GetVector(At(2))->m_vector, Vector(0, 0, -12));
+    ExpectVectorNear(group.GetVectors().GetVector(At(0))->m_base, Vector(1, 2, -3));
+    ExpectVectorNear(group.GetVectors().GetVector(At(2))->m_vector, Vector(0, 0, -12));
     EXPECT_EQ(group.GetVectors().GetVector(At(1))->m_direction, 0);
 
     // The plane x = 2 (a frame at (2, 0, 0) whose Z axis is X): p -> (4 - x, y, z).
@@ -322,9 +316,9 @@ TEST(VectorGroupGeometry, MirrorReflectsBasesAndTipsThroughTheFramesXYPlane)
     Transform frame;
     frame.Set(Vector(2, 0, 0), Vector(1, 0, 0));
     other.Mirror(frame);
-    ExpectAt(other.GetVectors().GetVector(At(0))->m_base, Vector(3, 2, 3));
-    ExpectAt(other.GetVectors().GetVector(At(0))->m_vector, Vector(-3, 0, 0));
-    ExpectAt(other.GetVectors().GetVector(At(2))->m_base, Vector(-1, 5, 5));
+    ExpectVectorNear(other.GetVectors().GetVector(At(0))->m_base, Vector(3, 2, 3));
+    ExpectVectorNear(other.GetVectors().GetVector(At(0))->m_vector, Vector(-3, 0, 0));
+    ExpectVectorNear(other.GetVectors().GetVector(At(2))->m_base, Vector(-1, 5, 5));
     ExpectStatisticsOf(other, {3, -4, 12});
 }
 
@@ -342,15 +336,15 @@ TEST(VectorGroupGeometry, MovesStartFromTheSavedStateAndCancelRestoresIt)
         group.MoveScaledFromOriginal(turn, 2.0, Vector(1, 2, 3));
     const GVector& a = *group.GetVectors().GetVector(At(0));
     // (1, 2, 3) scaled about itself stays, then turns about Z and shifts.
-    ExpectAt(a.m_base, Vector(8, 1, 3));
-    ExpectAt(a.m_vector, Vector(0, 6, 0));
+    ExpectVectorNear(a.m_base, Vector(8, 1, 3));
+    ExpectVectorNear(a.m_vector, Vector(0, 6, 0));
     // Scaled once, not once per call.
     EXPECT_DOUBLE_EQ(group.GetColorScale().GetOptions().m_dHighTolerance, 1.0);
     ExpectStatisticsOf(group, {6, -8, 24});
 
     group.CancelMove();
-    ExpectAt(a.m_base, Vector(1, 2, 3));
-    ExpectAt(a.m_vector, Vector(3, 0, 0));
+    ExpectVectorNear(a.m_base, Vector(1, 2, 3));
+    ExpectVectorNear(a.m_vector, Vector(3, 0, 0));
     EXPECT_DOUBLE_EQ(group.GetColorScale().GetOptions().m_dHighTolerance, 0.5);
     ExpectStatisticsOf(group, {3, -4, 12});
     EXPECT_TRUE(group.GetMoveTransform() == Transform());
@@ -362,7 +356,7 @@ TEST(VectorGroupGeometry, ScaleLeavesMagnificationAndWidth)
     VectorContainer group;
     AddThree(group);
     group.Scale(25.4);
-    ExpectAt(group.GetVectors().GetVector(At(0))->m_base, Vector(25.4, 50.8, 76.2));
+    ExpectVectorNear(group.GetVectors().GetVector(At(0))->m_base, Vector(25.4, 50.8, 76.2));
     EXPECT_DOUBLE_EQ(group.m_dBlotchSize, 25.4);
     EXPECT_DOUBLE_EQ(group.m_dMagnification, 100.0);
     EXPECT_EQ(group.m_nVectorWidth, 1);
@@ -378,19 +372,19 @@ TEST(VectorGroupGeometry, BoundsReachTheMagnifiedTipsAndNoLocationOrProjection)
     group.GetVectors().GetVector(At(1))->m_visible = 0;
     Vector minimum(1e9, 1e9, 1e9), maximum(-1e9, -1e9, -1e9);
     group.GetBounds(Transform(), minimum, maximum);
-    ExpectAt(minimum, Vector(-1, -2, 0));
-    ExpectAt(maximum, Vector(6, 2, 3));
+    ExpectVectorNear(minimum, Vector(-1, -2, 0));
+    ExpectVectorNear(maximum, Vector(6, 2, 3));
 
     Vector untouched(7, 7, 7), projected, normal;
     EXPECT_FALSE(group.GetLocation(untouched));
-    ExpectAt(untouched, Vector(7, 7, 7));
+    ExpectVectorNear(untouched, Vector(7, 7, 7));
     EXPECT_FALSE(group.ProjectPoint(Vector(1, 2, 3), projected, normal));
 
     NamedVectorArray named;
     EXPECT_TRUE(group.GetNamedPoints(named));
     ASSERT_EQ(named.GetSize(), 2);
     EXPECT_EQ(named[1]->m_name, CString("B"));
-    ExpectAt(named.GetAt(0), Vector(1, 2, 3));
+    ExpectVectorNear(named.GetAt(0), Vector(1, 2, 3));
 }
 
 TEST(VectorGroupDisplay, ProjectionPointsOfVisibleVectorsWithNarrowArrowheads)
@@ -406,14 +400,14 @@ TEST(VectorGroupDisplay, ProjectionPointsOfVisibleVectorsWithNarrowArrowheads)
     BKWObArray<ProjectorPoints> lines;
     group.GetProjectionPoints(lines);
     ASSERT_EQ(lines.GetSize(), 5u);
-    ExpectAt(lines[0].m_points[0].m_point, Vector(0, 0, 0));
-    ExpectAt(lines[0].m_points[1].m_point, Vector(0, 0, 10));
+    ExpectVectorNear(lines[0].m_points[0].m_point, Vector(0, 0, 0));
+    ExpectVectorNear(lines[0].m_points[1].m_point, Vector(0, 0, 10));
     // Depth t = 10 x 0.05 = 0.5 behind the tip, lateral offset t / 3 on both axes.
     for (unsigned long i = 1; i < 5; ++i) {
         const Vector& from = lines[i].m_points[0].m_point;
         EXPECT_NEAR(from.z, 9.5, 1e-12);
         EXPECT_NEAR(std::hypot(from.x, from.y), std::sqrt(2.0) * 0.5 / 3.0, 1e-12);
-        ExpectAt(lines[i].m_points[1].m_point, Vector(0, 0, 10));
+        ExpectVectorNear(lines[i].m_points[1].m_point, Vector(0, 0, 10));
     }
 
     group.m_bProjectorArrowheads = 0;

@@ -19,7 +19,7 @@
 namespace
 {
 
-void ExpectNear(const Vector& expected, const Vector& actual, double tolerance = 1e-12)
+void ExpectVectorsNear(const Vector& expected, const Vector& actual, double tolerance = 1e-12)
 {
     EXPECT_NEAR(expected.x, actual.x, tolerance);
     EXPECT_NEAR(expected.y, actual.y, tolerance);
@@ -43,7 +43,7 @@ TEST(Vector, NormalizeLeavesZeroVectorAlone)
 {
     Vector v(3, 0, 4);
     EXPECT_TRUE(v.Normalize());
-    ExpectNear(Vector(0.6, 0, 0.8), v);
+    ExpectVectorsNear(Vector(0.6, 0, 0.8), v);
     Vector zero;
     EXPECT_FALSE(zero.Normalize());
     EXPECT_EQ(Vector(), zero);
@@ -95,22 +95,22 @@ TEST(Vector, PolarFormsFollowTheirConventions)
 {
     Vector rtp;
     Vector(0, 2, 0).XYZtoRTP(rtp);
-    ExpectNear(Vector(2, 90, 90), rtp);
+    ExpectVectorsNear(Vector(2, 90, 90), rtp);
     Vector(0, 0, -3).XYZtoRTP(rtp);
-    ExpectNear(Vector(3, 0, 180), rtp);
-    ExpectNear(Vector(0, 0, 1), Vector::RTPtoXYZ(1, 123, 0));
+    ExpectVectorsNear(Vector(3, 0, 180), rtp);
+    ExpectVectorsNear(Vector(0, 0, 1), Vector::RTPtoXYZ(1, 123, 0));
     Vector rtz;
     Vector(-1, 0, 7).XYZtoRTZ(rtz);
-    ExpectNear(Vector(1, 180, 7), rtz);
+    ExpectVectorsNear(Vector(1, 180, 7), rtz);
 
     for (const Vector& p : {Vector(1, 2, 3), Vector(-4, 0.5, -2), Vector(0.1, -7, 0), Vector(-3, -3, 9)}) {
         Vector polar, back;
         p.XYZtoRTP(polar);
         polar.RTPtoXYZ(back);
-        ExpectNear(p, back);
+        ExpectVectorsNear(p, back);
         p.XYZtoRTZ(polar);
         polar.RTZtoXYZ(back);
-        ExpectNear(p, back);
+        ExpectVectorsNear(p, back);
     }
 }
 
@@ -118,9 +118,9 @@ TEST(Vector, ProjectedAnglesMeasureInEachCoordinatePlane)
 {
     Vector angles;
     Vector(1, 1, 0).GetProjectedAnglesInDeg(angles);
-    ExpectNear(Vector(45, 0, 90), angles);
+    ExpectVectorsNear(Vector(45, 0, 90), angles);
     Vector(0, 0, 1).GetProjectedAnglesInDeg(angles);
-    ExpectNear(Vector(0, 90, 0), angles);
+    ExpectVectorsNear(Vector(0, 90, 0), angles);
     Vector(1, 0, 1).GetProjectedAnglesInDeg(angles);
     EXPECT_NEAR(45.0, angles.z, 1e-12);
 
@@ -160,7 +160,7 @@ TEST(VectorArray, StatisticsAndTransforms)
     for (const Vector& p : {Vector(0, 0, 0), Vector(2, 0, 0), Vector(2, 2, 0), Vector(0, 2, 0)})
         points.Add(p);
     EXPECT_EQ(Vector(1, 1, 0), points.Average());
-    ExpectNear(Vector(std::sqrt(4.0 / 3.0), std::sqrt(4.0 / 3.0), 0), points.StandardDeviation());
+    ExpectVectorsNear(Vector(std::sqrt(4.0 / 3.0), std::sqrt(4.0 / 3.0), 0), points.StandardDeviation());
     EXPECT_DOUBLE_EQ(std::sqrt(4.0), points.RMSLength());
 
     Transform shift;

@@ -101,15 +101,15 @@ TEST(UiHostConsole, MessageBoxesTakeTheirDefaultButtonAndAreWrittenOut)
 }
 
 constexpr UINT IDD_COUNT = 9101;
-constexpr int IDC_COUNT = 1101;
+constexpr int IDC_HOST_COUNT = 1101;
 const platform::DialogRegistration countDialog(
-    platform::DialogTemplate(IDD_COUNT, "Count").Edit(IDC_COUNT).DefButton(IDOK, "OK").Button(IDCANCEL, "Cancel"));
+    platform::DialogTemplate(IDD_COUNT, "Count").Edit(IDC_HOST_COUNT).DefButton(IDOK, "OK").Button(IDCANCEL, "Cancel"));
 
 class DCount : public CDialog {
 public:
     DCount() : CDialog(IDD_COUNT) {}
     int count = 4;
-    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, IDC_COUNT, count); }
+    void DoDataExchange(CDataExchange* dx) override { DDX_Text(dx, IDC_HOST_COUNT, count); }
 };
 
 TEST(UiHostConsole, AModalDialogTakesItsDefaultButtonWithItsDataExchange)

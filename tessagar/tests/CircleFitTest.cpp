@@ -1,7 +1,7 @@
 // The circle in space against least-squares references of the points' distances from it: circles
 // planted so that they are the optimum, and an extended-precision solve of the same problem.
-#include "FitReferenceSets.h"
 #include "tessagar/CircleFit.h"
+#include "FitReferenceSets.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +18,11 @@ using fitsets::ReferenceSet;
 using fitsets::Vec3;
 constexpr double kDegree = std::numbers::pi / 180.0;
 
-Vec3 V(const Vector& v)
+Vec3 AsVec3(const Vector& v)
 {
     return {v.x, v.y, v.z};
 }
-Vector W(const Vec3& v)
+Vector AsVector(const Vec3& v)
 {
     return {v.x(), v.y(), v.z()};
 }
@@ -44,9 +44,9 @@ Circle3 Nominal(const ReferenceSet& s)
 // Centre, radius and (sense free) normal within tol of the radius.
 void ExpectCircle(const GFCircle& fitted, const Circle3& reference, double tol, const std::string& what)
 {
-    EXPECT_LT((V(fitted.centre) - reference.centre).norm(), tol * reference.radius) << what;
+    EXPECT_LT((AsVec3(fitted.centre) - reference.centre).norm(), tol * reference.radius) << what;
     EXPECT_NEAR(fitted.radius, reference.radius, tol * reference.radius) << what;
-    EXPECT_LT(V(fitted.normal).normalized().cross(reference.normal.normalized()).norm(), tol) << what;
+    EXPECT_LT(AsVec3(fitted.normal).normalized().cross(reference.normal.normalized()).norm(), tol) << what;
 }
 
 struct Planted {
@@ -80,8 +80,8 @@ TEST(CircleFit, PlantedCirclesOnArcsDownToFiveDegreesAreTheFitWithTheirDistances
         fit.ShowProgress(0);
         for (size_t i = 0; i < s.points.size(); ++i) {
             const Vec3 outward = s.points[i] - nominal.centre;
-            fit.AddData(Name(i), W(s.points[i]), W(outward - outward.dot(nominal.normal) * nominal.normal), c.probe,
-                        0.0);
+            fit.AddData(Name(i), AsVector(s.points[i]),
+                        AsVector(outward - outward.dot(nominal.normal) * nominal.normal), c.probe, 0.0);
         }
         FitSummary summary;
         ASSERT_EQ(fit.Fit(1, &summary), 1) << c.what << ": " << fit.GetFailureReason().GetString();
@@ -208,8 +208,9 @@ TEST(CircleFit, ShortArcsMatchAnExtendedPrecisionSolveOfTheDistances)
         for (int i = 0; i < c.count; ++i) {
             const double u = 0.3 + c.arcDegrees * kDegree * i / (c.count - 1);
             const Vec3 on = c.centre + c.radius * (std::cos(u) * e1 + std::sin(u) * e2);
-            const Vec3& p = points.emplace_back(on + c.form * c.radius * Vec3(unit(random), unit(random), unit(random)));
-            fit.AddData(Name(size_t(i)), W(p), 0.0, 0.0);
+            const Vec3& p =
+                points.emplace_back(on + c.form * c.radius * Vec3(unit(random), unit(random), unit(random)));
+            fit.AddData(Name(size_t(i)), AsVector(p), 0.0, 0.0);
         }
         const Circle3 reference = ReferenceSolve(points, {c.centre, n, c.radius}).Solve();
         ASSERT_EQ(fit.Fit(1, nullptr), 1) << c.what << ": " << fit.GetFailureReason().GetString();
@@ -227,15 +228,16 @@ TEST(CircleFit, ShortArcsMatchAnExtendedPrecisionSolveOfTheDistances)
 TEST(CircleFit, TheReferenceSolveFindsAPlantedCircle)
 {
     std::mt19937_64 random(5803);
-    const ReferenceSet s = fitsets::PlantedCircle("5 degrees", {3, -1, 2}, 0.8, 0.4, 30.0, 5.0 * kDegree, 1e-5, 30, random);
+    const ReferenceSet s =
+        fitsets::PlantedCircle("5 degrees", {3, -1, 2}, 0.8, 0.4, 30.0, 5.0 * kDegree, 1e-5, 30, random);
     Circle3 start = Nominal(s);
     start.centre += Vec3(1e-3, -2e-3, 1e-3);
     start.normal += Vec3(1e-4, 0, -1e-4);
     start.radius *= 1.0001;
     const Circle3 found = ReferenceSolve(s.points, start).Solve();
     GFCircle shape;
-    shape.centre = W(found.centre);
-    shape.normal = W(found.normal);
+    shape.centre = AsVector(found.centre);
+    shape.normal = AsVector(found.normal);
     shape.radius = found.radius;
     ExpectCircle(shape, Nominal(s), 1e-12, "reference");
 }
