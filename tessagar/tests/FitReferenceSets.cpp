@@ -66,7 +66,7 @@ ReferenceSet SurfaceSet(const std::string& name, const std::string& kind, const 
         return Vec3((8.0 * (f(h) - f(-h)) - (f(2 * h) - f(-2 * h))) / (12.0 * h));
     };
     for (size_t i = 0; i < n; ++i) {
-        const auto [u1, u2] = samples[i];
+        const double u1 = samples[i].first, u2 = samples[i].second;
         const Vec3 here = s(local, u1, u2);
         on[i] = at + here;
         const Vec3 d1 = derivative([&](double h) { return s(local, u1 + h, u2); }, 1e-3);
