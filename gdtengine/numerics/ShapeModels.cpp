@@ -1,6 +1,7 @@
 #include "gdtengine/numerics/ShapeModels.h"
 
 #include <cmath>
+#include <utility>
 
 namespace GDTAnalysis
 {
@@ -8,8 +9,14 @@ namespace GDTAnalysis
 CEllipse CEllipseLeastSquares::BuildEllipse(const std::vector<double>& p) const
 {
     CPoint c = m_start.GetCenter();
-    return CEllipse(CPoint(c.GetX() + p[0], c.GetY() + p[1], c.GetZ()), m_start.GetMajorDiameter() + p[3],
-                    m_start.GetMinorDiameter() + p[4], m_start.GetNormal(), TurnInPlane(m_start.GetMajorAxis(), p[2]));
+    double major = m_start.GetMajorDiameter() + p[3], minor = m_start.GetMinorDiameter() + p[4];
+    CUnitVector axis = TurnInPlane(m_start.GetMajorAxis(), p[2]);
+    // Past a circle the axes change roles: the same outline, its major axis a quarter turn on.
+    if (minor > major) {
+        std::swap(major, minor);
+        axis = CUnitVector(CVector(m_start.GetNormal()).Cross(axis));
+    }
+    return CEllipse(CPoint(c.GetX() + p[0], c.GetY() + p[1], c.GetZ()), major, minor, m_start.GetNormal(), axis);
 }
 
 double CEllipseLeastSquares::Residual(int index, const std::vector<double>& p)
