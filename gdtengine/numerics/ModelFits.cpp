@@ -1,4 +1,5 @@
 #include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/EllipseRefine.h"
 #include "gdtengine/numerics/EllipseStart.h"
 #include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/ShapeModels.h"
@@ -36,26 +37,7 @@ bool CStatistics::FitEllipse(const Points& points, CEllipse& ellipse)
     for (CPoint& p : local)
         p = CPoint(p.GetX() / size, p.GetY() / size, 0.0);
     CEllipse e;
-    if (!AlgebraicEllipse(local, e))
-        return false;
-    bool converged = false;
-    for (int pass = 0; pass < fitPasses && !converged; ++pass) {
-        CEllipse before = e;
-        CEllipseLeastSquares model(e, local);
-        CLeastSquaresSolver solver(&model, static_cast<int>(local.size()), 5, solverIterations);
-        if (!solver.Solve())
-            return false;
-        e = model.BuildEllipse(solver.GetParameters());
-        // A step past a valid ellipse has no distances to go by: the fit has failed.
-        if (!e.IsValid())
-            return false;
-        CVector a0 = before.GetMajorAxis(), a1 = e.GetMajorAxis();
-        converged = Unchanged({before.GetCenterX(), before.GetCenterY(), before.GetCenterZ(), a0.GetX(), a0.GetY(),
-                               a0.GetZ(), before.GetSemiMajorAxis(), before.GetEccentricity()},
-                              {e.GetCenterX(), e.GetCenterY(), e.GetCenterZ(), a1.GetX(), a1.GetY(), a1.GetZ(),
-                               e.GetSemiMajorAxis(), e.GetEccentricity()});
-    }
-    if (!converged)
+    if (!AlgebraicEllipse(local, e) || !RefineEllipse(local, e))
         return false;
     const CPoint centre(e.GetCenterX() * size, e.GetCenterY() * size, 0.0);
     ellipse = CEllipse(centre, e.GetNormal(), e.GetMajorAxis(), e.GetEccentricity(), e.GetSemiMajorAxis() * size)
