@@ -138,8 +138,7 @@ void PrepareFit(CTDoc& doc, GeomFit& fit, BKWObArray<TargetRef>& points, bool sc
         fit.ScaleGuessParamsToJobUnits(doc.InchesToUnitsFactor());
     Blob* frame = doc.GetWorkingFrameObject();
     fit.SetOutputParams(frame ? frame->GetFullName() : CString("WORLD"), doc.GetWorkingTransform(),
-                        BKWLang.Get(CTDoc::m_strUnitNames[doc.m_nUnits < 5 ? doc.m_nUnits : 4]),
-                        doc.InchesToUnitsFactor(), "");
+                        BKWLang.Get(CTDoc::m_strUnitNames[doc.m_nUnits < 5 ? doc.m_nUnits : 4]), 1.0, "");
     if (refitting)
         fit.SetRefittingMode(true);
     for (unsigned long i = 0; i < points.GetSize(); ++i) {

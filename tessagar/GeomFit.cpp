@@ -19,10 +19,8 @@ void GeomFit::SetPointOnPositiveSide(const Vector& point)
     m_hasPositiveSide = true;
 }
 
-void GeomFit::ScaleGuessParamsToJobUnits(const double& factor)
+void GeomFit::ScaleGuessParamsToJobUnits(const double&)
 {
-    if (factor > 0.0)
-        m_jobUnitFactor = factor;
 }
 
 void GeomFit::SetOutputParams(const CString& frameName, const Transform& frame, const CString& unitName,
@@ -63,7 +61,7 @@ Vector GeomFit::Orient(const Vector& normal, const Vector& at) const
 bool GeomFit::IsOutOfTolerance(int i) const
 {
     return m_fitted && m_tolerance >= 0.0 &&
-           std::fabs(m_points[size_t(i)].residual) * m_jobUnitFactor > m_tolerance;
+           std::fabs(m_points[size_t(i)].residual * display_DistUnitFactor) > m_tolerance;
 }
 
 int GeomFit::Fit(int restoreAll, FitSummary* summary)

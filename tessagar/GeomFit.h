@@ -38,9 +38,11 @@ public:
     // Normals and axes are turned towards this point where the shape leaves their sense open.
     void SetPointOnPositiveSide(const Vector& point);
     void SetOptParams(const OptimizationParameters& params) { m_params = params; }
-    // Internal length unit to the job's: the tolerance is given in the job's unit.
+    // Inches to the job's unit, for start values held in inches. A fit starts from its points or
+    // from the shape it refits, both in the caller's unit, so nothing is rescaled.
     void ScaleGuessParamsToJobUnits(const double& factor);
-    // Reports give positions in the frame (its placement), lengths times the unit factor.
+    // Reports give positions in the frame (its placement), lengths times the unit factor: the
+    // factor from the unit of the points to the unit named, 1.0 when the points are in it.
     void SetOutputParams(const CString& frameName, const Transform& frame, const CString& unitName, double unitFactor,
                          const CString& title);
     // A refit starts from the shape it was created with.
@@ -55,7 +57,7 @@ public:
     const Vector& GetPointPosition(int i) const { return m_points[size_t(i)].position; }
     void SetPointPosition(int i, const Vector& position) { m_points[size_t(i)].position = position; }
 
-    // Residuals larger than this (job unit) are out of tolerance; negative: no tolerance.
+    // Residuals larger than this (in the reports' unit) are out of tolerance; negative: no tolerance.
     void SetTolerance(double tolerance) { m_tolerance = tolerance; }
     double GetTolerance() const { return m_tolerance; }
     bool IsOutOfTolerance(int i) const;
@@ -137,7 +139,6 @@ private:
     OptimizationParameters m_params;
     Vector m_positiveSide;
     bool m_hasPositiveSide = false;
-    double m_jobUnitFactor = 1.0;
     CString m_frameName = "WORLD";
     Transform m_frame;
     Transform m_frameInverse;

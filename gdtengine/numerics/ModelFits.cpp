@@ -1,4 +1,6 @@
 #include "gdtengine/model/Constructions.h"
+#include "gdtengine/numerics/EllipseRefine.h"
+#include "gdtengine/numerics/EllipseStart.h"
 #include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/ShapeModels.h"
 
@@ -23,35 +25,23 @@ bool CStatistics::FitEllipse(const Points& points, CEllipse& ellipse)
     for (const CPoint& p : points)
         projected.push_back(ProjectPointOnPlane(p, plane)[0]);
     CTransform frame(Centroid(projected), g, plane.GetNormal().Cross(g));
-    Points local;
-    double minX = HugeValue, maxX = -HugeValue, minY = HugeValue, maxY = -HugeValue;
-    for (const CPoint& p : projected) {
-        local.push_back(p.InverseTransform(frame));
-        minX = std::min(minX, local.back().GetX());
-        maxX = std::max(maxX, local.back().GetX());
-        minY = std::min(minY, local.back().GetY());
-        maxY = std::max(maxY, local.back().GetY());
-    }
-    CEllipse e(CPoint(), maxX - minX, maxY - minY, CUnitVector(0, 0, 1), CUnitVector(1, 0, 0));
-    if (!e.IsValid())
+    // In the plane about the centroid, scaled to unit RMS distance so that the solver's steps and
+    // limits are relative to the points' size.
+    Points local = ToFrame(projected, frame);
+    double size = 0.0;
+    for (const CPoint& p : local)
+        size += p.GetX() * p.GetX() + p.GetY() * p.GetY();
+    size = std::sqrt(size / static_cast<double>(local.size()));
+    if (!(size > 0.0) || !std::isfinite(size))
         return false;
-    bool converged = false;
-    for (int pass = 0; pass < fitPasses && !converged; ++pass) {
-        CEllipse before = e;
-        CEllipseLeastSquares model(e, local);
-        CLeastSquaresSolver solver(&model, static_cast<int>(local.size()), 5, solverIterations);
-        if (!solver.Solve())
-            return false;
-        e = model.BuildEllipse(solver.GetParameters());
-        CVector a0 = before.GetMajorAxis(), a1 = e.GetMajorAxis();
-        converged = Unchanged({before.GetCenterX(), before.GetCenterY(), before.GetCenterZ(), a0.GetX(), a0.GetY(),
-                               a0.GetZ(), before.GetSemiMajorAxis(), before.GetEccentricity()},
-                              {e.GetCenterX(), e.GetCenterY(), e.GetCenterZ(), a1.GetX(), a1.GetY(), a1.GetZ(),
-                               e.GetSemiMajorAxis(), e.GetEccentricity()});
-    }
-    if (!converged)
+    for (CPoint& p : local)
+        p = CPoint(p.GetX() / size, p.GetY() / size, 0.0);
+    CEllipse e;
+    if (!AlgebraicEllipse(local, e) || !RefineEllipse(local, e))
         return false;
-    ellipse = e.Transform(frame);
+    const CPoint centre(e.GetCenterX() * size, e.GetCenterY() * size, 0.0);
+    ellipse = CEllipse(centre, e.GetNormal(), e.GetMajorAxis(), e.GetEccentricity(), e.GetSemiMajorAxis() * size)
+                  .Transform(frame);
     std::vector<double> residuals;
     CPlane mid(ellipse.GetCenter(), ellipse.GetNormal());
     for (const CPoint& p : points) {

@@ -5,23 +5,6 @@
 namespace GDTAnalysis
 {
 
-CEllipse CEllipseLeastSquares::BuildEllipse(const std::vector<double>& p) const
-{
-    CPoint c = m_start.GetCenter();
-    return CEllipse(CPoint(c.GetX() + p[0], c.GetY() + p[1], c.GetZ()), m_start.GetMajorDiameter() + p[3],
-                    m_start.GetMinorDiameter() + p[4], m_start.GetNormal(), TurnInPlane(m_start.GetMajorAxis(), p[2]));
-}
-
-double CEllipseLeastSquares::Residual(int index, const std::vector<double>& p)
-{
-    return BuildEllipse(p).DistanceTo(m_points[static_cast<size_t>(index)]);
-}
-
-bool CEllipseLeastSquares::IsConverged(const std::vector<double>& step)
-{
-    return StepsBelow(step, {1e-6, 1e-6, 1e-10, 1e-6, 1e-6});
-}
-
 CTorus CTorusLeastSquares::BuildTorus(const std::vector<double>& p) const
 {
     CPoint c = m_start.GetCenter();

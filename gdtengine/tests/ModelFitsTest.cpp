@@ -1,11 +1,13 @@
 #include "KnownSolutions.h"
 
+#include "gdtengine/model/Ellipse.h"
 #include "gdtengine/numerics/ShapeModels.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 using namespace GDTAnalysis;
 
@@ -71,7 +73,11 @@ TEST(EllipseFit, FindsTheConstructedEllipseAndItsTurn)
         CPoint centre;
         double turn, arc;
     };
-    const Case cases[] = {{CPoint(1, 2, 3), 0.0, 2 * pi}, {CPoint(4e3, -2e3, 1e3), 0.4, 2 * pi}, {CPoint(0, 0, 0), 0.3, 1.6 * pi}};
+    const Case cases[] = {{CPoint(1, 2, 3), 0.0, 2 * pi},
+                          {CPoint(4e3, -2e3, 1e3), 0.4, 2 * pi},
+                          {CPoint(0, 0, 0), 0.3, 1.6 * pi},
+                          {CPoint(-3, 1, 2), 0.6, pi},
+                          {CPoint(2, -1, 0), 0.2, pi / 2}};
     CTransform tilt(0, 0, 0, 0.2, -0.3, 0.0);
     for (const Case& c : cases) {
         Points points = EllipseData(c.centre, tilt, 12, 7, c.turn, c.arc, 0.01);
@@ -85,9 +91,86 @@ TEST(EllipseFit, FindsTheConstructedEllipseAndItsTurn)
         EXPECT_NEAR(std::fabs(CVector(ellipse.GetMajorAxis()).Dot(expectedAxis)), 1, 1e-10) << c.turn;
         EXPECT_NEAR(std::max(fit.GetMaximum(), -fit.GetMinimum()), 0.01, 1e-6);
     }
+}
+
+// Exact points on the arc [start, start + arc] of the ellipse with semi-axes a and b about the
+// centre, its major axis turned by `turn` in the tilted plane.
+Points EllipseArc(const CPoint& centre, const CTransform& tilt, double a, double b, double turn, double start,
+                  double arc, int n)
+{
+    CTransform place = CTransform(0, 0, 0, 0, 0, -turn).Multiply(tilt);
+    Points points;
+    for (int i = 0; i < n; ++i) {
+        double t = start + arc * i / (n - 1);
+        points.push_back(centre + CVector(a * std::cos(t), b * std::sin(t), 0).Transform(place));
+    }
+    return points;
+}
+
+TEST(EllipseFit, ExactPointsOnFullHalfAndShortArcsGiveThePlantedEllipse)
+{
+    // Rounding grows as the arc shortens: the tolerance, relative to the major semi-axis, with it.
+    struct Case {
+        const char* name;
+        CPoint centre;
+        double a, b, turn, start, arc, tolerance;
+    };
+    const Case cases[] = {
+        {"full", CPoint(1, 2, 3), 12, 7, 0.4, 0.0, 2 * pi * 19 / 20, 1e-12},
+        {"half", CPoint(1, 2, 3), 12, 7, 0.0, 0.0, pi, 1e-12},
+        {"half across the minor axis", CPoint(-50, 20, 8), 12, 7, 1.1, -pi / 2, pi, 1e-12},
+        {"half of a narrow one", CPoint(0, 0, 0), 12, 3, 0.4, 0.3, pi, 1e-12},
+        {"quarter", CPoint(4e3, -2e3, 1e3), 12, 7, 0.3, 0.2, pi / 2, 1e-9},
+        {"sixty degrees", CPoint(0, 0, 0), 30, 10, -0.7, 1.0, pi / 3, 1e-10},
+        {"thirty degrees", CPoint(0, 0, 0), 12, 7, 0.2, 0.5, pi / 6, 1e-10},
+        {"ten degrees", CPoint(0, 0, 0), 12, 7, 0.2, 0.5, pi / 18, 1e-8},
+        {"flat", CPoint(5, 5, 5), 50, 2, 0.9, 0.3, pi, 1e-12},
+        {"small", CPoint(0.01, 0.02, 0.0), 0.006, 0.004, 0.5, 0.0, pi, 1e-10},
+    };
+    CTransform tilt(0, 0, 0, 0.2, -0.3, 0.0);
+    for (const Case& c : cases) {
+        Points points = EllipseArc(c.centre, tilt, c.a, c.b, c.turn, c.start, c.arc, 20);
+        CLeastSquares fit;
+        CEllipse ellipse;
+        ASSERT_TRUE(fit.FitEllipse(points, ellipse)) << c.name;
+        const double tolerance = c.tolerance * c.a;
+        CVector expectedAxis = CVector(std::cos(c.turn), std::sin(c.turn), 0).Transform(tilt);
+        EXPECT_LT(ellipse.GetCenter().DistanceTo(c.centre), tolerance) << c.name;
+        EXPECT_NEAR(ellipse.GetMajorDiameter(), 2 * c.a, tolerance) << c.name;
+        EXPECT_NEAR(ellipse.GetMinorDiameter(), 2 * c.b, tolerance) << c.name;
+        EXPECT_NEAR(std::fabs(CVector(ellipse.GetMajorAxis()).Dot(expectedAxis)), 1, 1e-12) << c.name;
+        EXPECT_NEAR(std::fabs(CVector(ellipse.GetNormal()).Dot(CVector(0, 0, 1).Transform(tilt))), 1, 1e-12)
+            << c.name;
+        EXPECT_LT(std::max(fit.GetMaximum(), -fit.GetMinimum()), 1e-12 * c.a) << c.name;
+    }
+    // A circle is an ellipse of both axes alike.
     CLeastSquares fit;
-    CEllipse ellipse;
-    EXPECT_FALSE(fit.FitEllipse(Points(4, CPoint()), ellipse));
+    CEllipse circle;
+    ASSERT_TRUE(fit.FitEllipse(EllipseArc(CPoint(1, 1, 1), tilt, 5, 5, 0.0, 0.0, pi, 12), circle));
+    EXPECT_NEAR(circle.GetMajorDiameter(), 10, 1e-9);
+    EXPECT_NEAR(circle.GetMinorDiameter(), 10, 1e-9);
+}
+
+TEST(EllipseFit, PointsThatDoNotDetermineAnEllipseFail)
+{
+    CTransform tilt(0, 0, 0, 0.2, -0.3, 0.0);
+    Points fourOfAnEllipse = EllipseArc(CPoint(1, 2, 3), tilt, 12, 7, 0.4, 0.0, pi, 4);
+    Points fourRepeated;
+    for (int i = 0; i < 3; ++i)
+        fourRepeated.insert(fourRepeated.end(), fourOfAnEllipse.begin(), fourOfAnEllipse.end());
+    Points collinear, coincident(10, CPoint(1, 2, 3));
+    for (int i = 0; i < 10; ++i)
+        collinear.push_back(CPoint(1, 2, 3) + CVector(3, -1, 2) * (0.7 * i));
+    const std::pair<const char*, Points> cases[] = {{"too few points", fourOfAnEllipse},
+                                                    {"four points repeated", fourRepeated},
+                                                    {"collinear", collinear},
+                                                    {"coincident", coincident},
+                                                    {"none", Points()}};
+    for (const auto& [name, points] : cases) {
+        CLeastSquares fit;
+        CEllipse ellipse;
+        EXPECT_FALSE(fit.FitEllipse(points, ellipse)) << name << ": semi-major " << ellipse.GetSemiMajorAxis();
+    }
 }
 
 TEST(TorusValue, DistancesAndClosestPoints)

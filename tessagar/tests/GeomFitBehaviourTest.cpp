@@ -118,7 +118,8 @@ TEST(GeomFitTolerance, PointsOutsideToleranceAreLeftOutAndReported)
             points.emplace_back(x, y, 2.0);
     points[5].z = 3.0;
     Add(fit, points);
-    fit.ScaleGuessParamsToJobUnits(25.4); // tolerance in millimetres
+    // Points in inches reported in millimetres: the tolerance is in the reports' unit.
+    fit.SetOutputParams("WORLD", Transform(), "mm", 25.4, "");
     fit.SetTolerance(10.0);
     ASSERT_EQ(fit.Fit(1, nullptr), 1);
     EXPECT_TRUE(fit.IsOutOfTolerance(5));
