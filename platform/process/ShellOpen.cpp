@@ -10,11 +10,12 @@ namespace platform
 namespace
 {
 
-// Openers started without waiting, until the loop is told of their end and reaps them.
+// Openers started without waiting, until the loop is told of their end and reaps them. Never
+// destroyed: openers still running when the program ends are left to run.
 std::list<Process>& RunningOpeners()
 {
-    static std::list<Process> openers;
-    return openers;
+    static auto* openers = new std::list<Process>;
+    return *openers;
 }
 
 // Reaps the opener once it has ended. Without an exit descriptor it is left to the reaping of
