@@ -78,6 +78,9 @@ public:
     void ReadSettings();
     void WriteSettings();
     void EnsureDirectories();
+    // Tells the operator about a damaged settings file that was set aside, and about a settings
+    // lock another program holds; false when the run must end for that lock (headless runs).
+    bool ReportSettingsFile();
     void ResetProfUIState();
     void SetUITheme(int theme);
     int GetUITheme() const { return m_nUITheme; }

@@ -13,10 +13,13 @@
 namespace
 {
 
-// Whether this program may write the file: it exists, is not read-only, opens for writing and no
-// other program holds the job lock on it (the open job's own lock does not count).
+// Whether this program may write the file: it is a regular file (opening a FIFO for writing waits
+// for a reader), is not read-only, opens for writing and no other program holds the job lock on it
+// (the open job's own lock does not count).
 bool IsWritableHere(const CString& path)
 {
+    if (!platform::IsRegularFile(path))
+        return false;
     CFile probe;
     if (!probe.Open(path, CFile::modeWrite | CFile::modeNoTruncate))
         return false;

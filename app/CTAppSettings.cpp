@@ -131,6 +131,26 @@ void CTApp::WriteSettings()
     store->EndBatch();
 }
 
+bool CTApp::ReportSettingsFile()
+{
+    platform::SettingsStore* store = GetSettingsStore();
+    if (!store)
+        return true;
+    if (const CString notice = store->TakeSetAsideNotice(); !notice.IsEmpty())
+        AfxMessageBox(notice, MB_OK | MB_ICONWARNING);
+    const CString lock = store->GetHeldLock();
+    if (lock.IsEmpty())
+        return true;
+    CString message;
+    message.Format("The settings file %s cannot be written: another program holds its lock %s and did not let go. "
+                   "Settings changed in this run are not saved while it holds it.",
+                   store->GetFilePath(), lock);
+    if (m_bHeadless)
+        message += " The run ends.";
+    AfxMessageBox(message, MB_OK | MB_ICONERROR);
+    return !m_bHeadless;
+}
+
 void CTApp::EnsureDirectories()
 {
     // A folder that cannot be used falls back to its default, never to the program's folder; the

@@ -15,6 +15,7 @@
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileSystem.h"
+#include "platform/doc/CRecentFileList.h"
 #include "platform/doc/CSingleDocTemplate.h"
 #include "platform/paths/AppFolders.h"
 #include "res/resource.h"
@@ -29,6 +30,14 @@ namespace
 
 // The program's exit status when start-up ended it.
 constexpr int kExitStartupFailed = 1;
+
+// A save killed half-way leaves its temporary file beside the job, as large as the job: the
+// recent jobs are the ones whose saves may have been killed.
+void RemoveStaleSaveFiles(const CRecentFileList& recent)
+{
+    for (int i = 0; i < recent.GetSize(); ++i)
+        CTDoc::RemoveStaleSaveFile(recent[i]);
+}
 
 bool IsClusterFileName(const CString& name)
 {
@@ -83,9 +92,12 @@ BOOL CTApp::StartUp()
     EnsureDirectories();
     ApplyUITheme();
     CountExecution();
+    if (!ReportSettingsFile())
+        return FALSE;
     if (!StartSecurity())
         return FALSE;
     LoadStdProfileSettings(5);
+    RemoveStaleSaveFiles(*GetRecentFileList());
     LoadLanguageFile();
 
     if (m_bHeadless && !m_pMainWnd) {

@@ -20,6 +20,7 @@
 #include "platform/core/CMemFile.h"
 #include "reports/CalloutPageView.h"
 #include "document/JobFileVersion.h"
+#include "document/JobPassword.h"
 #include "document/BackupWrapper.h"
 #include "instruments/ScaleBar.h"
 #include "instruments/ScaleBarType.h"
@@ -256,6 +257,12 @@ void CTDoc::ReadJobFile(CArchive& ar)
     m_strJobPassword.Empty();
     if (v >= 69) {
         ar >> m_strJobPassword;
+        // Text and other files land here with the bytes of their beginning as the record.
+        if (!IsJobPasswordRecordForm(m_strJobPassword))
+            throw CArchiveException(CArchiveException::genericException,
+                                    v <= kJobFileVersion ? "It is not a job file, or it is damaged."
+                                                         : "It is not a job file, or a newer program wrote it "
+                                                           "with a password that this program cannot check.");
         if (!VerifyJobPassword())
             throw CArchiveException(CArchiveException::genericException, "Valid password was not provided.");
     }
@@ -517,6 +524,14 @@ void CTDoc::ReadJobFile(CArchive& ar)
     if (v >= 93) {
         m_geomRelTypes.DeleteAll();
         m_geomRelTypes.SerializeObArray(ar);
+    }
+    if (v > kJobFileVersion) {
+        CString warning;
+        warning.Format("%s was written by a newer program (job file format %d; this program reads formats up to %d). "
+                       "Parts of it may not have been read.",
+                       ar.GetFileName().IsEmpty() ? CString("The job") : ar.GetFileName(), int(v),
+                       int(kJobFileVersion));
+        AfxMessageBox(warning, MB_OK | MB_ICONWARNING);
     }
 }
 

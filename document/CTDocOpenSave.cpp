@@ -80,11 +80,25 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     CTDoc loaded;
     loaded.m_bIncomingJob = m_bIncomingJob;
     loaded.m_bBulkOperation = 1;
+    // Opening a FIFO waits for a writer, and a device may never end.
+    if (platform::PathExists(path) && !platform::IsRegularFile(path)) {
+        AfxMessageBox(CString("Unable to read \"") + path + "\".\nIt is not a job file: it is no regular file.",
+                      MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
     try {
         CFile file(path, CFile::modeRead);
         CArchive ar(&file, CArchive::load, CArchive::kFileArchiveBuffer);
         ar.m_pDocument = &loaded;
         loaded.Serialize(ar);
+        // What follows a job of a known format was not written with it: a file of zeros reads as
+        // a short job of format 0, another kind of file may read as a job of garbage.
+        if (loaded.GetLoadedVersion() <= kJobFileVersion && ar.BytesLeft() > 0) {
+            CString message;
+            message.Format("It is not a job file, or it is damaged: %llu bytes follow the end of the job.",
+                           static_cast<unsigned long long>(ar.BytesLeft()));
+            throw CArchiveException(CArchiveException::genericException, message);
+        }
         ar.Close();
     } catch (const CException& e) {
         AfxMessageBox(CString("Unable to read \"") + path + "\".\n" + e.GetErrorMessage(), MB_OK | MB_ICONERROR);
@@ -131,11 +145,13 @@ void CTDoc::PrepareLoadedJob()
     }
 }
 
-// A save that was killed halfway leaves its temporary file; a save in progress elsewhere holds the job's lock.
+// A save that was killed halfway leaves its temporary file. A save in progress holds a lock on it,
+// and a job that another program holds is left alone.
 void CTDoc::RemoveStaleSaveFile(const CString& path)
 {
     const CString temporary = SaveTemporaryPath(path);
-    if (!platform::FileExists(temporary) || FileLock::IsLockedElsewhere(path))
+    if (!platform::IsRegularFile(temporary) || FileLock::IsLockedElsewhere(temporary) ||
+        FileLock::IsLockedElsewhere(path))
         return;
     try {
         CFile::Remove(temporary);

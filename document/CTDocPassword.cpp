@@ -1,6 +1,7 @@
 // The job password: the file keeps a salted SHA-256 record of the password's digest text.
 #include "document/CTDoc.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "document/JobPassword.h"
@@ -49,6 +50,20 @@ bool ParseSalt(const CString& record, uint8_t salt[kSaltBytes])
 }
 
 } // namespace
+
+bool IsJobPasswordRecordForm(const CString& record)
+{
+    auto isHex = [](const CString& text, bool upper) {
+        return std::all_of(text.str().begin(), text.str().end(), [upper](char c) {
+            return (c >= '0' && c <= '9') || (upper ? c >= 'A' && c <= 'F' : c >= 'a' && c <= 'f');
+        });
+    };
+    if (record.IsEmpty())
+        return true;
+    if (IsSaltedRecord(record))
+        return isHex(record.Mid(6, 2 * kSaltBytes), false) && isHex(record.Mid(6 + 2 * kSaltBytes + 1), false);
+    return record.GetLength() == 64 && isHex(record, true); // the hash generator's digest text
+}
 
 CString MakeJobPasswordRecord(const CString& digestText)
 {

@@ -4,10 +4,11 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+// O_NONBLOCK: opening a FIFO would wait for a writer.
 bool FileLock::Lock(const CString& path)
 {
     Unlock();
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
@@ -31,7 +32,7 @@ void FileLock::Unlock()
 
 bool FileLock::IsLockedElsewhere(const CString& path)
 {
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     bool locked = ::flock(fd, LOCK_EX | LOCK_NB) != 0;

@@ -89,6 +89,11 @@ public:
     bool FindCommandByName(const CString& name, int& index) const;
     // The catalogue version of a command; -100 for an id the catalogue lacks.
     int GetCommandVersion(int id) const;
+    // Steps of these commands keep the arguments they were saved with, whatever their version.
+    static bool KeepsSavedArguments(int commandId) { return commandId == 10010 || commandId == 10020; }
+    // Whether the step was made for a later version of its command than this program knows: its
+    // arguments may not be what the command reads.
+    bool IsNewerThanCatalog(const MPStep& step) const;
     int GetCatalogSize() const { return int(m_catalog.size()); }
     const MPFunctTreeItem& GetCatalogNode(int index) const { return *m_catalog.at(size_t(index)); }
 

@@ -135,6 +135,12 @@ int MPWrapper::GetCommandVersion(int id) const
     return -100;
 }
 
+bool MPWrapper::IsNewerThanCatalog(const MPStep& step) const
+{
+    const int current = GetCommandVersion(step.m_commandId);
+    return current != -100 && !KeepsSavedArguments(step.m_commandId) && step.m_catalogVersion > current;
+}
+
 void MPWrapper::GetInstrumentTypeNames(CStringArray& models, CStringArray& variants) const
 {
     models.RemoveAll();

@@ -32,6 +32,13 @@ int MPWrapper::ExecuteStep(MPStep* step)
     const int id = step->m_commandId;
     if (id == stepCommentCommand)
         return 1;
+    if (IsNewerThanCatalog(*step)) {
+        if (document)
+            FailNewerCommandVersion(*document, *step, GetCommandVersion(id));
+        else
+            step->ReportFailure();
+        return 1;
+    }
     if (const MPCommandBody* body = FindMPCommandBody(id)) {
         (*body)(document, *step);
         return 1;
@@ -48,6 +55,18 @@ int FailNotAvailable(CTDoc& document, MPStep& step)
     CString text;
     text.Format("%s %d: \"%s\" (%d) %s", BKWLang.Get("MP Step"), int(step.m_stepIndex), step.m_commandName,
                 int(step.m_commandId), BKWLang.Get("not available"));
+    document.ReportMPError(text);
+    step.ReportFailure();
+    return 0;
+}
+
+int FailNewerCommandVersion(CTDoc& document, MPStep& step, int knownVersion)
+{
+    CString text;
+    text.Format("%s %d: \"%s\" (%d) was made by a newer program (command version %d; this program knows version "
+                "%d) and is not run.",
+                BKWLang.Get("MP Step").GetString(), int(step.m_stepIndex), step.m_commandName, int(step.m_commandId),
+                int(step.m_catalogVersion), knownVersion);
     document.ReportMPError(text);
     step.ReportFailure();
     return 0;

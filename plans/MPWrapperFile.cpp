@@ -13,23 +13,19 @@
 #include "platform/core/CFile.h"
 #include "platform/core/CMemFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/FileSystem.h"
 #include "platform/ui/CWinApp.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <tuple>
 
 namespace
 {
 
 constexpr BYTE planRecordVersion = 2;
-
-// Steps of these commands keep the arguments they were saved with, whatever their version.
-bool NeverUpgraded(int commandId)
-{
-    return commandId == 10010 || commandId == 10020;
-}
 
 // The date a saved-with version names ("VX 2009.07.15"); false when it names no valid date.
 bool SavedWithDate(const CString& savedWith, std::tuple<int, int, int>& date)
@@ -73,10 +69,44 @@ void CheckNotNewer(MPWrapper& plan)
     throw CArchiveException(CArchiveException::genericException, "The plan was not loaded.");
 }
 
-void ReportIncompatibleFile()
+// The two messages of a plan that could not be read; the first names the file and the reason.
+void ReportIncompatibleFile(const CString& file, const CString& reason)
 {
-    AfxMessageBox(BKWLang.Get("Measurement Plan file version incompatibility suspected."));
+    CString text;
+    text.Format("%s\n%s: %s", BKWLang.Get("Measurement Plan file version incompatibility suspected.").GetString(),
+                file, reason.IsEmpty() ? CString("it cannot be read") : reason);
+    AfxMessageBox(text);
     AfxMessageBox(BKWLang.Get("Do not try to Execute or Load any measurement plans without first restarting VX"));
+}
+
+// Runs the reading of a plan record; false, with the file and the reason told, when it failed.
+template <class Read>
+bool ReadOrReport(const CString& file, Read read)
+{
+    CString reason;
+    try {
+        read();
+        return true;
+    } catch (const CException& e) {
+        reason = e.GetErrorMessage();
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+    }
+    ReportIncompatibleFile(file, reason);
+    return false;
+}
+
+// A record of a known version ends its file: what follows it was not written with it (a file of
+// zeros reads as an empty plan of version 0).
+void CheckNothingFollows(CArchive& ar, BYTE version)
+{
+    if (version > planRecordVersion || ar.BytesLeft() == 0)
+        return;
+    CString message;
+    message.Format("it is not a plan file, or it is damaged: %llu bytes follow the end of the plan",
+                   static_cast<unsigned long long>(ar.BytesLeft()));
+    throw CArchiveException(CArchiveException::genericException, message);
 }
 
 // Notices and questions to the operator, which gained their message font as argument 1.
@@ -111,10 +141,13 @@ void MPWrapper::Serialize(CArchive& ar)
         if (!GetStepAt(i))
             throw CArchiveException(CArchiveException::badIndex, "The plan holds an empty step.");
     }
+    // A step's index is its position: results are routed by it, and one that differs would never
+    // reach its step.
+    RenumberSteps();
     CStringArray notes;
     for (int i = 0; i < GetStepCount(); ++i) {
         MPStep& step = *GetStepAt(i);
-        if (!NeverUpgraded(step.m_commandId) && step.m_catalogVersion != GetCommandVersion(step.m_commandId))
+        if (!KeepsSavedArguments(step.m_commandId) && step.m_catalogVersion != GetCommandVersion(step.m_commandId))
             UpgradeStep(step, notes);
     }
     if (notes.GetSize() > 0)
@@ -123,6 +156,7 @@ void MPWrapper::Serialize(CArchive& ar)
     if (version >= 1)
         ar >> m_password;
     if (version < 2) {
+        CheckNothingFollows(ar, version);
         m_savedWithVersion = ProgramVersionText();
         m_originNumber = 0;
         m_originText1.Empty();
@@ -130,6 +164,7 @@ void MPWrapper::Serialize(CArchive& ar)
         return;
     }
     ar >> m_savedWithVersion >> m_originNumber >> m_originText2 >> m_originText1;
+    CheckNothingFollows(ar, version);
     CheckNotNewer(*this);
 }
 
@@ -222,6 +257,11 @@ void MPWrapper::TakeContents(MPWrapper& other)
 
 bool MPWrapper::LoadFromFile(const CString& path)
 {
+    // Opening a FIFO waits for a writer, and a device may never end.
+    if (platform::PathExists(path) && !platform::IsRegularFile(path)) {
+        ReportIncompatibleFile(path, "it is no regular file");
+        return false;
+    }
     CFile file;
     if (!file.Open(path, CFile::modeRead | CFile::typeBinary)) {
         AfxMessageBox(BKWLang.Get("Could not open file."), MB_ICONWARNING);
@@ -229,12 +269,12 @@ bool MPWrapper::LoadFromFile(const CString& path)
     }
     const CString previousPath = m_filePath;
     m_filePath = path;
-    try {
+    const bool read = ReadOrReport(path, [&] {
         CArchive ar(&file, CArchive::load, 4096);
         ReadRecord(ar);
-    } catch (...) {
+    });
+    if (!read) {
         m_filePath = previousPath;
-        ReportIncompatibleFile();
         return false;
     }
     CString folder, name;
@@ -301,12 +341,12 @@ bool MPWrapper::LoadFromEmbeddedFile(EmbeddedFile* embedded)
     const CString previousPath = m_filePath;
     m_filePath = embedded->GetName();
     CMemFile memory(std::move(bytes));
-    try {
+    const bool read = ReadOrReport(embedded->GetName(), [&] {
         CArchive ar(&memory, CArchive::load, 4096);
         ReadRecord(ar);
-    } catch (...) {
+    });
+    if (!read) {
         m_filePath = previousPath;
-        ReportIncompatibleFile();
         return false;
     }
     m_filePath = embedded->GetName();

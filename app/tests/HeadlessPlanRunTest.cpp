@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace
@@ -54,10 +55,11 @@ protected:
         UseAnyFreeServerPorts();
     }
 
-    // The program run with these arguments in fresh folders; its exit code.
+    // The program run with these arguments in fresh folders; its exit code (124 when it had to be
+    // stopped: a run that hangs).
     int RunProgram(const std::string& arguments)
     {
-        const std::string command = "VELTRANE_PROGRAM_DIR='" + program.path() + "' '" + BuiltProgram() +
+        const std::string command = "VELTRANE_PROGRAM_DIR='" + program.path() + "' timeout 300 '" + BuiltProgram() +
                                     "' --headless " + arguments + " >'" + (home / "out.txt") + "' 2>'" +
                                     (home / "err.txt") + "'";
         const int status = std::system(command.c_str());
@@ -101,6 +103,78 @@ TEST_F(HeadlessPlanRun, TheExitCodeSaysHowThePlanEnded)
     for (const auto& c : cases) {
         EXPECT_EQ(RunProgram("/MP '" + (plans / c.file) + "'"), c.code) << c.file << "\n" << Errors();
         EXPECT_NE(Errors().find(c.says), std::string::npos) << c.file << "\n" << Errors();
+    }
+}
+
+// A step made for a later version of its command than this program knows is not run: the run
+// stops there with a message. A step whose stored index is not its position still gets its result.
+TEST_F(HeadlessPlanRun, AStepOfANewerCommandVersionStopsTheRunWithAMessage)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    MPWrapper newer;
+    AddCommandStep(newer, 1002);
+    AddCommandStep(newer, 1002).m_catalogVersion = 7;
+    AddCommandStep(newer, 1002);
+    SavePlan(newer, plans / "newer.mp");
+    EXPECT_EQ(RunProgram("/MP '" + (plans / "newer.mp") + "'"), headless_plan::kStopped) << Errors();
+    EXPECT_NE(Errors().find("MP Step 1: \"Make a Integer\" (1002) was made by a newer program (command version 7; "
+                            "this program knows version 0)"),
+              std::string::npos)
+        << Errors();
+
+    MPWrapper misnumbered;
+    AddCommandStep(misnumbered, 1002);
+    AddCommandStep(misnumbered, 1002).m_stepIndex = 7;
+    SavePlan(misnumbered, plans / "misnumbered.mp");
+    EXPECT_EQ(RunProgram("/MP '" + (plans / "misnumbered.mp") + "'"), headless_plan::kCompleted) << Errors();
+}
+
+// What is no plan file does not start: the message names the file and why.
+TEST_F(HeadlessPlanRun, FilesThatAreNoPlansDoNotStart)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    ScratchFolder::Write(plans / "zeros.mp", std::string(4096, '\0'));
+    ASSERT_EQ(::mkfifo((plans / "fifo.mp").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {plans / "zeros.mp", "it is not a plan file, or it is damaged: 4092 bytes follow the end of the plan"},
+        {plans / "fifo.mp", "it is no regular file"},
+        {"/dev/zero", "it is no regular file"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunProgram("/MP '" + c.path + "'"), headless_plan::kNotStarted) << c.path << "\n" << Errors();
+        EXPECT_NE(Errors().find(c.path + ": " + c.reason), std::string::npos) << c.path << "\n" << Errors();
+    }
+}
+
+// A job named on the command line that is no job file ends the run before its work, with a message.
+TEST_F(HeadlessPlanRun, FilesThatAreNoJobsEndTheRun)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    ScratchFolder::Write(plans / "zeros.dov", std::string(100000, '\0'));
+    ScratchFolder::Write(plans / "notes.dov", "Hello, these are the notes of a measurement, not a job: the wing was "
+                                              "measured twice, from the hangar floor and from the gantry.\n");
+    ScratchFolder::Write(plans / "archive.dov", std::string("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10) +
+                                                    std::string(200, '\x5a'));
+    ASSERT_EQ(::mkfifo((plans / "fifo.dov").c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {plans / "fifo.dov", "It is not a job file: it is no regular file."},
+        {"/dev/zero", "It is not a job file: it is no regular file."},
+        {plans / "zeros.dov", "It is not a job file, or it is damaged: "},
+        {plans / "notes.dov", "It is not a job file, or it is damaged."},
+        {plans / "archive.dov", "It is not a job file, or it is damaged."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunProgram("'" + c.path + "'"), 1) << c.path << "\n" << Errors();
+        EXPECT_NE(Errors().find(c.reason), std::string::npos) << c.path << "\n" << Errors();
+        EXPECT_NE(Errors().find(c.path + " could not be opened; the run ends."), std::string::npos)
+            << c.path << "\n" << Errors();
+        EXPECT_EQ(Errors().find("password"), std::string::npos) << c.path << "\n" << Errors();
     }
 }
 

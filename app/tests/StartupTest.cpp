@@ -2,6 +2,7 @@
 
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/FileLock.h"
 #include "platform/core/FileSystem.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/SettingsStore.h"
@@ -14,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -294,4 +298,78 @@ TEST_F(Startup, ACrashInTheMessageLoopOffersToSaveTheJob)
         },
         testing::KilledBySignal(SIGSEGV), "saved to the recovery file");
     EXPECT_EQ(RecoveryFiles(home / "data/Veltrane Data/Backup"), 1); // written by the child
+}
+
+// Another program that holds the settings lock past the bounded wait: a headless run ends with a
+// message naming the lock, the desktop goes on after the message.
+TEST_F(Startup, AHeldSettingsLockIsNamedAndEndsAHeadlessRun)
+{
+    const CString settings = platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane");
+    const int holder = ::open((settings + ".lock").GetString(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    const CString named = "another program holds its lock " + settings + ".lock";
+    {
+        platform::ScriptedUiHost host;
+        host.AnswerMessageBox(IDOK, named + " and did not let go. Settings changed in this run are not saved while "
+                                            "it holds it. The run ends.");
+        CTApp app;
+        app.SetHeadless(true);
+        EXPECT_FALSE(app.InitInstance());
+        EXPECT_NE(app.ExitInstance(), 0);
+        host.VerifyAllAnswersUsed();
+    }
+    {
+        platform::ScriptedUiHost host;
+        host.AnswerMessageBox(IDOK, named);
+        CTApp app;
+        EXPECT_TRUE(app.InitInstance());
+        app.ExitInstance();
+        host.VerifyAllAnswersUsed();
+    }
+    ::close(holder);
+}
+
+// A damaged settings file is set aside at the first start that writes settings, which says so once.
+TEST_F(Startup, ADamagedSettingsFileIsReportedOnce)
+{
+    const std::string settings = platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane").str();
+    ScratchFolder::Write(settings, ScratchFolder::Read(settings) + "not a value\n");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        platform::ScriptedUiHost host;
+        if (run == 1)
+            host.AnswerMessageBox(IDOK, CString("The settings file ") + settings.c_str() + " was damaged. It is kept as " +
+                                            settings.c_str() + ".bad; the settings it held that could not be read "
+                                                               "start from their defaults.");
+        CTApp app;
+        app.SetHeadless(true);
+        ASSERT_TRUE(app.InitInstance());
+        app.ExitInstance();
+        host.VerifyAllAnswersUsed();
+        EXPECT_TRUE(host.MessageTexts().size() == (run == 1 ? 1u : 0u));
+    }
+    EXPECT_NE(ScratchFolder::Read(settings + ".bad").find("not a value"), std::string::npos);
+}
+
+// The temporary file of a save that was killed goes at the next start, for the recent jobs; that of a
+// job another program holds stays.
+TEST_F(Startup, StaleSaveFilesOfRecentJobsGoAtTheStart)
+{
+    const std::string left = home / "left.dov", held = home / "held.dov";
+    for (const std::string& job : {left, held}) {
+        ScratchFolder::Write(job, "job");
+        ScratchFolder::Write(job + ".tmp", std::string(4096, 'x'));
+    }
+    Settings().WriteProfileString("Recent File List", "File1", left.c_str());
+    Settings().WriteProfileString("Recent File List", "File2", held.c_str());
+    FileLock other;
+    ASSERT_TRUE(other.Lock(held.c_str()));
+    platform::ScriptedUiHost host;
+    CTApp app;
+    app.SetHeadless(true);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_FALSE(fs::exists(left + ".tmp"));
+    EXPECT_TRUE(fs::exists(held + ".tmp"));
+    app.ExitInstance();
 }

@@ -272,4 +272,77 @@ TEST_F(JobFileTest, AKilledSavesTemporaryFileGoesWhenTheJobIsOpened)
     EXPECT_FALSE(std::filesystem::exists(temporary.GetString()));
 }
 
+// Files that are no job files are refused as such, with no password asked: zeros (which read as a
+// short job of format 0), text and archives (whose first bytes read as a password record), and a job
+// followed by bytes that its format does not hold.
+TEST_F(JobFileTest, FilesThatAreNoJobsAreRefusedAsSuch)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const CString good = PathOf("good.dov");
+    ASSERT_TRUE(doc.OnSaveDocument(good));
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"zeros.dov", std::string(65536, '\0'), "It is not a job file, or it is damaged: "},
+        {"notes.dov", "Hello, these notes are no job: the wing was measured twice, from the hangar floor and from "
+                      "the gantry, and both agree.\n",
+         "It is not a job file, or it is damaged."},
+        {"archive.dov", std::string("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10) + std::string(300, 'z'),
+         "It is not a job file, or it is damaged."},
+        {"followed.dov", ReadBytes(good) + "trailing", "It is not a job file, or it is damaged: 8 bytes follow"},
+    };
+    CTDoc open;
+    ASSERT_TRUE(open.OnNewDocument());
+    open.m_nDecimalPlaces = 11;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(PathOf(c.name), c.bytes);
+        m_host.AnswerMessageBox(IDOK, c.reason);
+        EXPECT_FALSE(open.OnOpenDocument(PathOf(c.name)));
+        EXPECT_EQ(open.m_nDecimalPlaces, 11);
+    }
+    m_host.VerifyAllAnswersUsed();
+}
+
+// A job of a later format than this program reads opens with a warning that parts may not have
+// been read; the rows it adds at the end are not taken for damage.
+TEST_F(JobFileTest, AJobOfANewerFormatOpensWithAWarning)
+{
+    CTDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.m_nDecimalPlaces = 6;
+    const CString path = PathOf("newer-format.dov");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    std::string bytes = ReadBytes(path);
+    bytes[0] = char(CTDoc::kJobFileVersion + 1);
+    WriteBytes(path, bytes + "rows of a later format");
+
+    CTDoc open;
+    ASSERT_TRUE(open.OnNewDocument());
+    m_host.AnswerMessageBox(IDOK, "was written by a newer program (job file format 94; this program reads formats "
+                                  "up to 93). Parts of it may not have been read.");
+    ASSERT_TRUE(open.OnOpenDocument(path));
+    EXPECT_EQ(open.m_nDecimalPlaces, 6);
+    m_host.VerifyAllAnswersUsed();
+}
+
+// A save in progress holds its temporary file: it is not taken for the leftover of a killed save.
+TEST_F(JobFileTest, ATemporaryFileThatIsHeldIsASaveInProgress)
+{
+    const CString path = PathOf("job.dov");
+    WriteBytes(path, "job");
+    const CString temporary = path + ".tmp";
+    WriteBytes(temporary, std::string(4096, 'x'));
+    FileLock saving;
+    ASSERT_TRUE(saving.Lock(temporary));
+    CTDoc::RemoveStaleSaveFile(path);
+    EXPECT_TRUE(std::filesystem::exists(temporary.GetString()));
+    saving.Unlock();
+    CTDoc::RemoveStaleSaveFile(path);
+    EXPECT_FALSE(std::filesystem::exists(temporary.GetString()));
+}
+
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -109,6 +111,52 @@ TEST(PlanFile, AFailedLoadLeavesThePlanAsItWas)
         EXPECT_EQ(PlanBytes(plan), before) << length;
     }
     EXPECT_TRUE(EveryPrefixThrows<MPWrapper>(bytes));
+}
+
+// A plan that cannot be read is refused with a message naming the file and what is wrong.
+TEST(PlanFile, ARefusedPlanNamesTheFileAndTheReason)
+{
+    ScratchFolder folder;
+    MPWrapper source;
+    BuildSamplePlan(source);
+    const std::string bytes = AsString(PlanBytes(source));
+    ASSERT_EQ(::mkfifo((folder / "fifo.mp").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"zeros.mp", std::string(64, '\0'), "it is not a plan file, or it is damaged: 60 bytes follow the end"},
+        {"followed.mp", bytes + "more", "it is not a plan file, or it is damaged: 4 bytes follow the end"},
+        {"cut.mp", bytes.substr(0, bytes.size() / 2), "Unexpected end of file"},
+        {"fifo.mp", "", "it is no regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder / c.name;
+        if (!c.bytes.empty())
+            ScratchFolder::Write(path, c.bytes);
+        platform::testing::ScriptedUi ui;
+        ui.AnswerMessageBox(IDOK, CString("Measurement Plan file version incompatibility suspected.\n") + path.c_str() +
+                                      ": " + c.reason)
+            .AnswerMessageBox(IDOK, "restarting");
+        MPWrapper plan;
+        EXPECT_FALSE(plan.LoadFromFile(path.c_str()));
+    }
+}
+
+// A step's index is its position, whatever the file says: results reach their step by it.
+TEST(PlanFile, StepIndicesAreTheirPositions)
+{
+    MPWrapper plan;
+    BuildSamplePlan(plan);
+    plan.GetStepAt(0)->m_stepIndex = 5;
+    plan.GetStepAt(2)->m_stepIndex = 0;
+    MPWrapper read;
+    Load(PlanBytes(plan), read);
+    ASSERT_EQ(read.GetStepCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(read.GetStepAt(i)->m_stepIndex, i);
 }
 
 TEST(PlanFile, APlanFromANewerProgramLoadsOnlyWhenTheOperatorAgrees)

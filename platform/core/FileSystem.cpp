@@ -99,6 +99,12 @@ bool FileExists(const char* path)
     return path && ::stat(path, &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+bool IsRegularFile(const char* path)
+{
+    struct stat st {};
+    return path && ::stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool FolderExists(const char* path)
 {
     struct stat st {};
@@ -204,6 +210,14 @@ bool ReadFileBytes(const char* path, std::string& bytes, std::size_t maxBytes, C
         SetError(error, path ? path : "", "cannot open", errno);
         return false;
     }
+    const bool ok = ReadFileBytes(fd, path, bytes, maxBytes, error);
+    ::close(fd);
+    return ok;
+}
+
+bool ReadFileBytes(int fd, const char* path, std::string& bytes, std::size_t maxBytes, CString* error)
+{
+    bytes.clear();
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0;
     int err = ok ? 0 : errno;
@@ -236,7 +250,6 @@ bool ReadFileBytes(const char* path, std::string& bytes, std::size_t maxBytes, C
             bytes.append(chunk, std::size_t(n));
         }
     }
-    ::close(fd);
     if (!ok) {
         SetError(error, path, what, err);
         bytes.clear();

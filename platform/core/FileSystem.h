@@ -11,6 +11,9 @@ namespace platform {
 
 bool PathExists(const char* path);
 bool FileExists(const char* path); // exists and is not a folder
+// Exists and is a regular file: no folder, FIFO, device or socket, whose opening or reading may
+// wait or never end.
+bool IsRegularFile(const char* path);
 bool FolderExists(const char* path);
 
 // Creates the folder and its missing parents; true when it exists afterwards.
@@ -29,6 +32,9 @@ bool CopyFile(const char* from, const char* to, bool failIfExists, CString* erro
 // Reads a whole regular file of at most maxBytes bytes; false when missing, unreadable, larger, or
 // not a regular file (a FIFO, a device).
 bool ReadFileBytes(const char* path, std::string& bytes, std::size_t maxBytes, CString* error = nullptr);
+// The same from a file already open for reading, from its current position; the path names it in
+// the error. The descriptor stays open.
+bool ReadFileBytes(int fd, const char* path, std::string& bytes, std::size_t maxBytes, CString* error = nullptr);
 
 // Writes the bytes to a temporary file in the same folder and renames it over the path only
 // when complete, so the old file stays intact when writing fails.

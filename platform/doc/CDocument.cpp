@@ -9,7 +9,38 @@
 #include "platform/ui/UiHost.h"
 #include "platform/ui/WinMessages.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+namespace
+{
+
+// A lock on the temporary file of a save while it is written and renamed: a temporary file that
+// nobody holds was left by a save that was killed.
+class SaveInProgress
+{
+public:
+    explicit SaveInProgress(const char* temporary) : m_fd(::open(temporary, O_RDONLY | O_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_SH);
+    }
+    ~SaveInProgress()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SaveInProgress(const SaveInProgress&) = delete;
+    SaveInProgress& operator=(const SaveInProgress&) = delete;
+
+private:
+    int m_fd;
+};
+
+} // namespace
 
 CDocument::CDocument()
 {
@@ -92,14 +123,15 @@ BOOL CDocument::OnSaveDocument(LPCTSTR path)
 {
     const CString temporary = SaveTemporaryPath(path);
     try {
+        CFile file(temporary, CFile::modeCreate | CFile::modeWrite);
+        const SaveInProgress saving(temporary);
         {
-            CFile file(temporary, CFile::modeCreate | CFile::modeWrite);
             CArchive ar(&file, CArchive::store, CArchive::kFileArchiveBuffer);
             ar.m_pDocument = this;
             Serialize(ar);
             ar.Close();
-            file.Close();
         }
+        file.Close();
         CFile::Rename(temporary, path);
     } catch (const CException& e) {
         try {

@@ -1,5 +1,6 @@
 #include "platform/doc/CRecentFileList.h"
 
+#include "platform/settings/SettingsStore.h"
 #include "platform/ui/CWinApp.h"
 
 #include <algorithm>
@@ -47,10 +48,16 @@ void CRecentFileList::ReadList(const CWinApp& app)
     }
 }
 
+// The entries go to the settings file in one write.
 void CRecentFileList::WriteList(CWinApp& app) const
 {
+    platform::SettingsStore* store = app.GetSettingsStore();
+    if (store)
+        store->BeginBatch();
     for (int i = 0; i < m_size; ++i) {
         const CString entry(("File" + std::to_string(i + 1)).c_str());
         app.WriteProfileString(m_section, entry, i < GetSize() ? (*this)[i].GetString() : "");
     }
+    if (store)
+        store->EndBatch();
 }

@@ -241,19 +241,29 @@ const SettingValue* SettingsData::Find(std::string_view section, std::string_vie
 SettingsData::Section& SettingsData::AddSection(std::string_view name)
 {
     auto [it, added] = m_sectionIndex.emplace(Lower(name), m_sections.size());
-    if (added)
+    if (added) {
         m_sections.push_back(Section{std::string(name), {}, {}});
+        ++m_revision;
+    }
     return m_sections[it->second];
+}
+
+void SettingsData::SetIn(Section& section, std::string_view name, SettingValue value)
+{
+    auto [it, added] = section.index.emplace(Lower(name), section.entries.size());
+    if (added) {
+        section.entries.push_back(Entry{std::string(name), std::move(value)});
+    } else if (section.entries[it->second].value != value) {
+        section.entries[it->second].value = std::move(value);
+    } else {
+        return;
+    }
+    ++m_revision;
 }
 
 void SettingsData::Set(std::string_view section, std::string_view name, SettingValue value)
 {
-    Section& s = AddSection(section);
-    auto [it, added] = s.index.emplace(Lower(name), s.entries.size());
-    if (added)
-        s.entries.push_back(Entry{std::string(name), std::move(value)});
-    else
-        s.entries[it->second].value = std::move(value);
+    SetIn(AddSection(section), name, std::move(value));
 }
 
 bool SettingsData::Remove(std::string_view section, std::string_view name)
@@ -264,6 +274,7 @@ bool SettingsData::Remove(std::string_view section, std::string_view name)
         return false;
     s->entries.erase(s->entries.begin() + (e - s->entries.data()));
     s->Reindex();
+    ++m_revision;
     return true;
 }
 
@@ -274,8 +285,10 @@ bool SettingsData::RemoveSection(std::string_view section)
     });
     bool any = removed != m_sections.end();
     m_sections.erase(removed, m_sections.end());
-    if (any)
+    if (any) {
         Reindex();
+        ++m_revision;
+    }
     return any;
 }
 
@@ -312,8 +325,10 @@ bool SettingsData::FromText(std::string_view text, std::string& problems)
 {
     m_sections.clear();
     m_sectionIndex.clear();
+    ++m_revision;
     problems.clear();
-    std::string section;
+    // The section the lines belong to, by its position: adding sections moves them.
+    std::size_t section = m_sections.size();
     int lineNumber = 0;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
@@ -325,11 +340,9 @@ bool SettingsData::FromText(std::string_view text, std::string& problems)
         bool ok = false;
         if (line[0] == '[') {
             ok = line.back() == ']' && line.size() > 2;
-            if (ok) {
-                section = std::string(line.substr(1, line.size() - 2));
-                AddSection(section);
-            }
-        } else if (!section.empty()) {
+            if (ok)
+                section = std::size_t(&AddSection(line.substr(1, line.size() - 2)) - m_sections.data());
+        } else if (section < m_sections.size()) {
             std::string name;
             SettingValue value;
             std::string_view rest = line;
@@ -337,7 +350,7 @@ bool SettingsData::FromText(std::string_view text, std::string& problems)
             rest = TrimSpace(rest);
             ok = ok && !rest.empty() && rest[0] == '=' && ParseValue(TrimSpace(rest.substr(1)), value);
             if (ok)
-                Set(section, name, std::move(value));
+                SetIn(m_sections[section], name, std::move(value));
         }
         if (!ok)
             problems += "line " + std::to_string(lineNumber) + ": cannot be read\n";

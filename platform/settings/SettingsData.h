@@ -18,11 +18,13 @@ struct SettingValue {
     std::string text;
     DWORD integer = 0;
     std::vector<BYTE> bytes;
+    bool operator==(const SettingValue&) const = default;
 };
 
 class SettingsData {
 public:
     const SettingValue* Find(std::string_view section, std::string_view name) const;
+    // Setting a value to what it holds changes nothing.
     void Set(std::string_view section, std::string_view name, SettingValue value);
     // False when there was nothing to remove.
     bool Remove(std::string_view section, std::string_view name);
@@ -36,6 +38,8 @@ public:
     // Reads the text form; lines that cannot be read are skipped and described in problems
     // (one line each, with its line number). True when there were none.
     bool FromText(std::string_view text, std::string& problems);
+    // Counts the changes made so far: equal counts of one object mean equal values.
+    std::size_t Revision() const { return m_revision; }
 
 private:
     // Names in lower case, to their position in the list.
@@ -52,12 +56,14 @@ private:
         void Reindex();
     };
     Section& AddSection(std::string_view name);
+    void SetIn(Section& section, std::string_view name, SettingValue value);
     Section* FindSection(std::string_view name);
     const Section* FindSection(std::string_view name) const;
     void Reindex();
 
     std::vector<Section> m_sections;
     NameIndex m_sectionIndex;
+    std::size_t m_revision = 0;
 };
 
 } // namespace platform

@@ -3,9 +3,12 @@
 #include "platform/core/FileSystem.h"
 #include "platform/paths/AppFolders.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -37,14 +40,31 @@ bool ValidSectionName(const char* section)
     return true;
 }
 
-// Holds an exclusive lock on "<settings file>.lock" while writers merge and replace the file.
+// How long a write waits for another copy of the program to finish its own. Writes take well
+// under a second, so a longer hold is a program that hangs.
+constexpr auto kLockWait = std::chrono::seconds(5);
+
+// Holds an exclusive lock on "<settings file>.lock" while writers merge and replace the file,
+// waiting at most the given time for another holder. A lock file that cannot be made is no lock to
+// wait for.
 class WriteLock {
 public:
-    explicit WriteLock(const CString& path) : m_fd(::open(path + ".lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    WriteLock(const CString& path, std::chrono::milliseconds wait)
+        : m_fd(::open(path + ".lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600))
     {
-        if (m_fd >= 0)
-            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EINTR)
+                continue;
+            if (error != EWOULDBLOCK)
+                break;
+            if (std::chrono::steady_clock::now() >= deadline) {
+                m_blocked = true;
+                break;
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
     ~WriteLock()
     {
@@ -54,9 +74,27 @@ public:
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;
 
+    // Whether another holder kept the lock for the whole wait.
+    bool IsBlocked() const { return m_blocked; }
+
 private:
     int m_fd;
+    bool m_blocked = false;
 };
+
+// The first lines of a list of problems, and how many more there are.
+std::string FirstLines(const std::string& text, int count)
+{
+    std::size_t end = 0;
+    for (int i = 0; i < count && end < text.size(); ++i) {
+        const std::size_t next = text.find('\n', end);
+        end = next == std::string::npos ? text.size() : next + 1;
+    }
+    if (end >= text.size())
+        return text;
+    const auto more = std::count(text.begin() + std::ptrdiff_t(end), text.end(), '\n');
+    return text.substr(0, end) + "... and " + std::to_string(more) + " more\n";
+}
 
 // A change that sets one value; it keeps its own copies, as a batch applies it again later.
 std::function<bool(SettingsData&)> SetValue(const char* section, const char* entry, SettingValue value)
@@ -70,6 +108,11 @@ std::function<bool(SettingsData&)> SetValue(const char* section, const char* ent
 } // namespace
 
 SettingsStore::SettingsStore(CString filePath) : m_path(std::move(filePath)) {}
+
+SettingsStore::~SettingsStore()
+{
+    HoldReadFile(-1);
+}
 
 CString SettingsStore::ApplicationFile(const char* company, const char* product)
 {
@@ -85,31 +128,52 @@ SettingsStore::Stamp SettingsStore::StampOfFile() const
     return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
 }
 
+SettingsStore::Stamp SettingsStore::StampOf(int fd)
+{
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+        return {};
+    return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+void SettingsStore::HoldReadFile(int fd) const
+{
+    if (m_readFile >= 0 && m_readFile != fd)
+        ::close(m_readFile);
+    m_readFile = fd;
+}
+
 void SettingsStore::Refresh(bool force) const
 {
     if (m_batchDepth > 0)
         return; // the values in memory hold the batch's changes
-    Stamp stamp = StampOfFile();
-    if (stamp == m_stamp && !force)
+    if (StampOfFile() == m_stamp && !force)
         return;
-    m_stamp = stamp;
     m_data = SettingsData();
     m_problems.clear();
     m_damaged = false;
-    if (!stamp.exists)
-        return;
+    // The stamp is taken from the file that is read: while it is held open, no other file can
+    // take over its identity. Without O_NONBLOCK opening a FIFO would wait for a writer.
+    const int fd = ::open(m_path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int openError = errno;
+    HoldReadFile(fd);
+    m_stamp = fd >= 0 ? StampOf(fd) : StampOfFile();
     std::string text;
     CString error;
-    if (!ReadFileBytes(m_path, text, kMaxFileBytes, &error)) {
+    std::string problems;
+    if (fd < 0) {
+        // A file that is there but cannot be opened is damaged; a missing one reads as empty.
+        m_damaged = m_stamp.exists;
+        if (m_damaged)
+            m_problems = m_path.str() + ": cannot open: " + std::strerror(openError);
+    } else if (!ReadFileBytes(fd, m_path, text, kMaxFileBytes, &error)) {
         m_problems = error.str();
         m_damaged = true;
-        return;
-    }
-    std::string problems;
-    if (!m_data.FromText(text, problems)) {
+    } else if (!m_data.FromText(text, problems)) {
         m_problems = m_path.str() + ":\n" + problems;
         m_damaged = true;
     }
+    m_fileRevision = m_data.Revision();
 }
 
 bool SettingsStore::Modify(const Change& change)
@@ -117,7 +181,7 @@ bool SettingsStore::Modify(const Change& change)
     std::lock_guard guard(m_mutex);
     if (m_batchDepth == 0) {
         bool applied = false;
-        return WriteChanges({change}, applied) && applied;
+        return WriteChanges({change}, false, applied) && applied;
     }
     if (!change(m_data))
         return false;
@@ -126,44 +190,87 @@ bool SettingsStore::Modify(const Change& change)
 }
 
 // Applies the changes to what the file holds now, under the write lock, and replaces the file
-// when any of them applied. False when the file could not be written.
-bool SettingsStore::WriteChanges(const std::vector<Change>& changes, bool& applied)
+// when they changed any value. False when the file could not be written; the values then go back
+// to what the file holds.
+bool SettingsStore::WriteChanges(const std::vector<Change>& changes, bool inMemory, bool& applied)
 {
+    applied = false;
     int slash = m_path.ReverseFind('/');
     if (slash > 0)
         CreateFolders(m_path.Left(slash), 0700);
-    WriteLock lock(m_path);
-    Refresh(true);
-    SettingsData changed = m_data;
-    applied = false;
-    for (const Change& change : changes)
-        applied = change(changed) || applied;
-    if (!applied)
+    WriteLock lock(m_path, m_heldLock.IsEmpty() ? kLockWait : std::chrono::milliseconds(0));
+    if (lock.IsBlocked()) {
+        m_heldLock = m_path + ".lock";
+        Refresh(inMemory);
+        return false;
+    }
+    m_heldLock.Empty();
+    // The values in memory stand for the file while it is still the file they were read from.
+    const bool changedOnDisk = StampOfFile() != m_stamp;
+    if (changedOnDisk)
+        Refresh(true);
+    if (changedOnDisk || !inMemory)
+        for (const Change& change : changes)
+            applied = change(m_data) || applied;
+    if (m_data.Revision() == m_fileRevision)
         return true;
-    if (m_damaged && m_stamp.exists && !KeepDamagedFile())
+    CString notice;
+    if (m_damaged && m_stamp.exists && !KeepDamagedFile(notice)) {
+        Refresh(true);
         return false;
-    if (!WriteFileAtomically(m_path, changed.ToText()))
+    }
+    if (!WriteFileAtomically(m_path, m_data.ToText())) {
+        Refresh(true);
         return false;
-    m_data = std::move(changed);
+    }
+    if (!notice.IsEmpty())
+        m_setAsideNotice = notice;
     m_damaged = false;
     m_problems.clear();
-    m_stamp = StampOfFile();
+    const int written = ::open(m_path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    HoldReadFile(written);
+    m_stamp = StampOf(written);
+    m_fileRevision = m_data.Revision();
     return true;
 }
 
 // A damaged file is kept once as "<file>.bad" before it is replaced, so that nothing in it is lost:
 // a file the loader could read is copied, a larger one moved; what is no regular file (a FIFO, a
-// device) holds nothing to keep.
-bool SettingsStore::KeepDamagedFile() const
+// device) holds nothing to keep. The notice tells the operator.
+bool SettingsStore::KeepDamagedFile(CString& notice) const
 {
     struct stat st {};
-    if (::stat(m_path, &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(m_path, &st) != 0)
         return true;
+    if (!S_ISREG(st.st_mode)) {
+        notice = m_path + " is not a regular file: it is replaced by a new settings file, and the settings start "
+                          "from their defaults.";
+        return true;
+    }
     const CString kept = m_path + ".bad";
     std::string bytes;
-    if (std::size_t(st.st_size) <= kMaxFileBytes && ReadFileBytes(m_path, bytes, kMaxFileBytes))
-        return WriteFileAtomically(kept, bytes);
-    return ::rename(m_path, kept) == 0;
+    const bool keptFile = std::size_t(st.st_size) <= kMaxFileBytes && ReadFileBytes(m_path, bytes, kMaxFileBytes)
+                              ? WriteFileAtomically(kept, bytes)
+                              : ::rename(m_path, kept) == 0;
+    if (keptFile)
+        notice = CString("The settings file ") + m_path + " was damaged. It is kept as " + kept +
+                 "; the settings it held that could not be read start from their defaults.\n" +
+                 FirstLines(m_problems, 5).c_str();
+    return keptFile;
+}
+
+CString SettingsStore::TakeSetAsideNotice()
+{
+    std::lock_guard guard(m_mutex);
+    CString notice = m_setAsideNotice;
+    m_setAsideNotice.Empty();
+    return notice;
+}
+
+CString SettingsStore::GetHeldLock() const
+{
+    std::lock_guard guard(m_mutex);
+    return m_heldLock;
 }
 
 void SettingsStore::BeginBatch()
@@ -182,7 +289,7 @@ bool SettingsStore::EndBatch()
     std::vector<Change> pending = std::move(m_pending);
     m_pending.clear();
     bool applied = false;
-    return pending.empty() || WriteChanges(pending, applied);
+    return pending.empty() || WriteChanges(pending, true, applied);
 }
 
 CString SettingsStore::GetLoadProblems() const

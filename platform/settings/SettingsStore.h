@@ -1,10 +1,12 @@
 #pragma once
 // The program's stand-in for the registry: one file of sections and values with the framework's
-// profile functions. Every write goes to disk at once, atomically, after merging what another
-// copy of the program wrote meanwhile. A missing or unreadable file reads as empty (defaults);
-// a damaged file is kept as "<file>.bad" before it is first replaced. Only a regular file of at
-// most 16 MB is read: a larger one, a FIFO or a device reads as damaged at once, and a damaged
-// file too large to copy is moved to "<file>.bad" instead.
+// profile functions. Every write that changes a value goes to disk at once, atomically, after
+// merging what another copy of the program wrote meanwhile; the file is read again only when it
+// changed. A missing or unreadable file reads as empty (defaults); a damaged file is kept as
+// "<file>.bad" before it is first replaced. Only a regular file of at most 16 MB is read: a larger
+// one, a FIFO or a device reads as damaged at once, and a damaged file too large to copy is moved
+// to "<file>.bad" instead. Writers take turns through "<file>.lock", waiting a bounded time for
+// another holder.
 #include "platform/core/CString.h"
 #include "platform/settings/SettingsData.h"
 
@@ -19,6 +21,7 @@ namespace platform {
 class SettingsStore {
 public:
     explicit SettingsStore(CString filePath);
+    ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
@@ -28,6 +31,12 @@ public:
     const CString& GetFilePath() const { return m_path; }
     // What was wrong with the file when it was last read; empty when nothing was.
     CString GetLoadProblems() const;
+    // Once after a damaged file was set aside: what the operator is told (the file, where it is
+    // kept, what was wrong, that those settings start from their defaults); empty otherwise.
+    CString TakeSetAsideNotice();
+    // The lock file whose holder kept the last write waiting past the bounded wait; empty when the
+    // last write got the lock. While it is held, writes fail without waiting again.
+    CString GetHeldLock() const;
 
     // A value of another kind than asked for reads as missing.
     UINT GetProfileInt(const char* section, const char* entry, int defaultValue) const;
@@ -67,20 +76,29 @@ private:
     };
     using Change = std::function<bool(SettingsData&)>;
     bool Modify(const Change& change);
-    bool WriteChanges(const std::vector<Change>& changes, bool& applied);
+    // inMemory: the values in memory already hold the changes (a batch).
+    bool WriteChanges(const std::vector<Change>& changes, bool inMemory, bool& applied);
     // Identifies the file's current version, so that a change by another copy is noticed.
     Stamp StampOfFile() const;
+    static Stamp StampOf(int fd);
     void Refresh(bool force = false) const;
-    bool KeepDamagedFile() const;
+    // Keeps the file that was read open, so that its identity cannot pass to another file.
+    void HoldReadFile(int fd) const;
+    bool KeepDamagedFile(CString& notice) const;
 
     CString m_path;
     mutable std::mutex m_mutex;
     mutable SettingsData m_data;
     mutable Stamp m_stamp;
+    mutable int m_readFile = -1;
+    // The values' revision when they were what the file holds.
+    mutable std::size_t m_fileRevision = 0;
     mutable std::string m_problems;
     mutable bool m_damaged = false;
     int m_batchDepth = 0;
     std::vector<Change> m_pending;
+    CString m_setAsideNotice;
+    CString m_heldLock;
 };
 
 } // namespace platform

@@ -184,8 +184,8 @@ TEST_F(LoopTest, AWorkerThreadsResultArrivesOnTheLoopThread)
     std::thread::id ranOn;
     int result = 0;
     std::thread worker([&] {
-        const int computed = 6 * 7;
-        loop.PostTask([&] {
+        int computed = 6 * 7;
+        loop.PostTask([&, computed] {
             ranOn = std::this_thread::get_id();
             result = computed;
         });

@@ -1,5 +1,7 @@
 #include "platform/process/Process.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/process/ShellOpen.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <sys/stat.h>
 
 using namespace std::chrono_literals;
 using platform::Process;
@@ -85,4 +89,35 @@ TEST(Process, MissingProgramIsAnError)
     EXPECT_FALSE(missing.IsStarted());
     EXPECT_EQ(Process::FindProgram("no-such-program-anywhere"), "");
     EXPECT_EQ(Process::FindProgram("/nonexistent/program"), "");
+}
+
+// The desktop's opener gets the file as its one argument, and is reaped once it has ended.
+TEST(ShellOpen, TheOpenerGetsTheFileAndIsReaped)
+{
+    ScratchFolder folder;
+    const std::string said = folder / "said.txt";
+    const std::string opener = folder / "xdg-open";
+    ScratchFolder::Write(opener, "#!/bin/sh\n{ echo $$; echo $#; printf '%s\\n' \"$@\"; } >'" + said + ".part'\n"
+                                 "mv '" + said + ".part' '" + said + "'\n");
+    ::chmod(opener.c_str(), 0755);
+    const char* oldPath = std::getenv("PATH");
+    const std::string kept = oldPath ? oldPath : "";
+    ::setenv("PATH", (folder.path() + ":" + kept).c_str(), 1);
+    const std::string file = folder / "a report; with spaces.html";
+    const bool opened = platform::ShellOpen(file);
+    ::setenv("PATH", kept.c_str(), 1);
+    ASSERT_TRUE(opened);
+
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return std::filesystem::exists(said); }, 5s));
+    std::ifstream lines(said);
+    std::string pid, count, argument;
+    std::getline(lines, pid);
+    std::getline(lines, count);
+    std::getline(lines, argument);
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(argument, file);
+    // An ended child that nobody waited for stays in the process table as a zombie.
+    EXPECT_TRUE(platform::EventLoop::Get().RunUntil(
+        [&] { return !std::filesystem::exists("/proc/" + pid); }, 5s))
+        << "the opener " << pid << " was not reaped";
 }

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -312,6 +314,93 @@ TEST_F(SettingsTest, RemovalsKeepTheOtherNamesFound)
         EXPECT_EQ(s->GetProfileInt("Section49", "Key4", -1), 494u);
         EXPECT_EQ(s->GetSectionNames().size(), 49u);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The operator is told once that a damaged file was set aside, where it is kept and what was wrong.
+TEST_F(SettingsTest, ADamagedFileSetAsideIsReportedOnce)
+{
+    platform::CreateFolders((m_home / "config/Brackwater").c_str());
+    ScratchFolder::Write(m_file.str(), "[Log]\n\"Executions\"=dword:00000005\nnot a value\n");
+    SettingsStore store(m_file);
+    EXPECT_TRUE(store.TakeSetAsideNotice().IsEmpty()); // nothing is set aside before a write
+    ASSERT_TRUE(store.WriteProfileInt("Log", "Executions", 6));
+    const CString notice = store.TakeSetAsideNotice();
+    for (const CString& part : {m_file, m_file + ".bad", CString("defaults"), CString("line 3")})
+        EXPECT_NE(notice.Find(part), -1) << part.GetString() << " in " << notice.GetString();
+    EXPECT_TRUE(store.TakeSetAsideNotice().IsEmpty());
+    ASSERT_TRUE(store.WriteProfileInt("Log", "Executions", 7));
+    EXPECT_TRUE(store.TakeSetAsideNotice().IsEmpty());
+}
+
+// A damaged file of many bad lines names the first few and counts the others.
+TEST_F(SettingsTest, TheNoticeOfAFileOfManyBadLinesStaysShort)
+{
+    platform::CreateFolders((m_home / "config/Brackwater").c_str());
+    std::string damaged = "[Log]\n";
+    for (int i = 0; i < 1000; ++i)
+        damaged += "not a value\n";
+    ScratchFolder::Write(m_file.str(), damaged);
+    SettingsStore store(m_file);
+    ASSERT_TRUE(store.WriteProfileInt("Log", "Executions", 1));
+    const CString notice = store.TakeSetAsideNotice();
+    EXPECT_NE(notice.Find("line 2:"), -1) << notice.GetString();
+    EXPECT_EQ(notice.Find("line 1001:"), -1) << notice.GetString();
+    EXPECT_NE(notice.Find(" more"), -1) << notice.GetString();
+}
+
+// Another program that holds the lock keeps a write waiting only so long: the write fails, the file
+// keeps its values, the store names the lock, and the next write does not wait again. Once the lock
+// is free, writes go through.
+TEST_F(SettingsTest, AHeldLockEndsTheWriteAfterABoundedWait)
+{
+    SettingsStore store(m_file);
+    ASSERT_TRUE(store.WriteProfileInt("Log", "Executions", 1));
+    const int holder = ::open((m_file + ".lock").GetString(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+    EXPECT_FALSE(store.WriteProfileInt("Log", "Executions", 2));
+    EXPECT_EQ(store.GetHeldLock(), m_file + ".lock");
+    EXPECT_EQ(store.GetProfileInt("Log", "Executions", 0), 1u);
+    store.BeginBatch();
+    store.WriteProfileInt("Log", "Executions", 3);
+    EXPECT_FALSE(store.EndBatch());
+    EXPECT_EQ(store.GetProfileInt("Log", "Executions", 0), 1u) << "a batch that was not written goes back";
+    EXPECT_EQ(SettingsStore(m_file).GetProfileInt("Log", "Executions", 0), 1u);
+
+    ::close(holder);
+    EXPECT_TRUE(store.WriteProfileInt("Log", "Executions", 4));
+    EXPECT_TRUE(store.GetHeldLock().IsEmpty());
+    EXPECT_EQ(SettingsStore(m_file).GetProfileInt("Log", "Executions", 0), 4u);
+}
+
+// Writing what the file already holds leaves it alone; a change by another copy still reaches the
+// store before its next write, and is kept.
+TEST_F(SettingsTest, AWriteOfTheSameValueLeavesTheFileAlone)
+{
+    SettingsStore store(m_file);
+    ASSERT_TRUE(store.WriteProfileString("Directories", "Data Files", "/data/"));
+    struct stat before {};
+    ASSERT_EQ(::stat(m_file.GetString(), &before), 0);
+    EXPECT_TRUE(store.WriteProfileString("Directories", "Data Files", "/data/"));
+    EXPECT_FALSE(store.DeleteEntry("Directories", "Missing"));
+    store.BeginBatch();
+    store.WriteProfileString("Directories", "Data Files", "/data/");
+    EXPECT_TRUE(store.EndBatch());
+    struct stat after {};
+    ASSERT_EQ(::stat(m_file.GetString(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was written again";
+
+    SettingsStore other(m_file);
+    ASSERT_TRUE(other.WriteProfileInt("Log", "Executions", 9));
+    ASSERT_TRUE(store.WriteProfileString("Directories", "Data Files", "/elsewhere/"));
+    SettingsStore reread(m_file);
+    EXPECT_EQ(reread.GetProfileInt("Log", "Executions", 0), 9u);
+    EXPECT_EQ(reread.GetProfileString("Directories", "Data Files"), "/elsewhere/");
 }
 
 } // namespace
