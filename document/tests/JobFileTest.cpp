@@ -220,16 +220,17 @@ TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRe
         });
         ASSERT_TRUE(open.OnOpenDocument(path));
         EXPECT_FALSE(open.IsModified());
-        ASSERT_TRUE(open.OnSaveDocument(path));
+        const CString resaved = PathOf("resaved.dov");
+        ASSERT_TRUE(open.OnSaveDocument(resaved));
 
-        // The file now carries the slow record; its iteration count reads back from it.
+        // The saved file carries the slow record; its iteration count reads back from it.
         CTDoc reread;
         ASSERT_TRUE(reread.OnNewDocument());
         m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
             d.m_strPassword = "pw";
             d.EndDialog(IDOK);
         });
-        ASSERT_TRUE(reread.OnOpenDocument(path));
+        ASSERT_TRUE(reread.OnOpenDocument(resaved));
         EXPECT_EQ(reread.m_strJobPassword.Left(6), CString("#PWK1$"));
         EXPECT_EQ(JobPasswordRecordIterations(reread.m_strJobPassword), kJobPasswordIterations);
         EXPECT_TRUE(JobPasswordRecordAccepts(reread.m_strJobPassword, digest));
