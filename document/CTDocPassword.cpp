@@ -1,86 +1,11 @@
-// The job password: the file keeps a salted SHA-256 record of the password's digest text.
+// The job password: the file keeps a slow salted record of the password's digest text.
 #include "document/CTDoc.h"
-
-#include <algorithm>
-#include <vector>
 
 #include "document/JobPassword.h"
 #include "document/PasswordDialogs.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "platform/core/Sha256.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CWinApp.h"
-
-namespace {
-
-const char kRecordPrefix[] = "#PWH1$";
-constexpr int kSaltBytes = 16;
-constexpr int kRecordLength = 6 + 2 * kSaltBytes + 1 + 64;
-
-CString SaltedDigest(const uint8_t* salt, const CString& digestText)
-{
-    std::vector<uint8_t> bytes(salt, salt + kSaltBytes);
-    for (char c : std::string(digestText.GetString())) {
-        bytes.push_back(uint8_t(c));
-        bytes.push_back(0);
-    }
-    auto digest = platform::Sha256(bytes.data(), bytes.size());
-    return CString(platform::ToHex(digest.data(), digest.size()).c_str());
-}
-
-bool IsSaltedRecord(const CString& record)
-{
-    return record.GetLength() == kRecordLength && record.Left(6) == kRecordPrefix && record[6 + 2 * kSaltBytes] == '$';
-}
-
-bool ParseSalt(const CString& record, uint8_t salt[kSaltBytes])
-{
-    for (int i = 0; i < kSaltBytes; ++i) {
-        unsigned value = 0;
-        for (int j = 0; j < 2; ++j) {
-            char c = record[6 + 2 * i + j];
-            int nibble = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-            if (nibble < 0)
-                return false;
-            value = value * 16 + unsigned(nibble);
-        }
-        salt[i] = uint8_t(value);
-    }
-    return true;
-}
-
-} // namespace
-
-bool IsJobPasswordRecordForm(const CString& record)
-{
-    auto isHex = [](const CString& text, bool upper) {
-        return std::all_of(text.str().begin(), text.str().end(), [upper](char c) {
-            return (c >= '0' && c <= '9') || (upper ? c >= 'A' && c <= 'F' : c >= 'a' && c <= 'f');
-        });
-    };
-    if (record.IsEmpty())
-        return true;
-    if (IsSaltedRecord(record))
-        return isHex(record.Mid(6, 2 * kSaltBytes), false) && isHex(record.Mid(6 + 2 * kSaltBytes + 1), false);
-    return record.GetLength() == 64 && isHex(record, true); // the hash generator's digest text
-}
-
-CString MakeJobPasswordRecord(const CString& digestText)
-{
-    uint8_t salt[kSaltBytes];
-    platform::CryptoRandomBytes(salt, sizeof salt);
-    return CString(kRecordPrefix) + platform::ToHex(salt, kSaltBytes).c_str() + "$" + SaltedDigest(salt, digestText);
-}
-
-bool JobPasswordRecordAccepts(const CString& record, const CString& digestText)
-{
-    if (digestText.IsEmpty())
-        return false;
-    if (!IsSaltedRecord(record))
-        return record == digestText;
-    uint8_t salt[kSaltBytes];
-    return ParseSalt(record, salt) && SaltedDigest(salt, digestText) == record.Mid(6 + 2 * kSaltBytes + 1);
-}
 
 void CTDoc::SetJobPassword()
 {
@@ -127,7 +52,8 @@ bool CTDoc::VerifyJobPassword()
         AfxMessageBox("Valid password was not provided.  Unable to proceed.", MB_OK | MB_ICONERROR);
         return false;
     }
-    if (!IsSaltedRecord(m_strJobPassword))
+    // Older and weaker records are replaced, unmodified, so that the next save writes the current form.
+    if (JobPasswordRecordNeedsUpgrade(m_strJobPassword))
         m_strJobPassword = MakeJobPasswordRecord(digest);
     return true;
 }

@@ -176,8 +176,9 @@ public:
     bool SaveAs(const CString& path);
     bool OpenWithDialog();
     // The password gate: true without a password or when the typed one matches. The stored form is a
-    // salted record of the digest (older plans keep the bare digest, which is still accepted).
-    bool CheckPassword() const;
+    // slow salted record of the digest; an older form that matches is replaced by the current one,
+    // which the next save writes.
+    bool CheckPassword();
     void SetPasswordDigest(const CString& digest);
     bool HasPassword() const { return !m_password.IsEmpty(); }
     // Opens an editor on the plan after the password gate; the editor owns the plan from then on

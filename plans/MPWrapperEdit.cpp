@@ -192,12 +192,16 @@ bool MPWrapper::OpenWithDialog()
     return LoadFromFile(dialog.GetPathName());
 }
 
-bool MPWrapper::CheckPassword() const
+bool MPWrapper::CheckPassword()
 {
     if (m_password.IsEmpty())
         return true;
     const CString digest = PromptForPassword(BKWLang.Get("This Measurement Plan is password-protected"));
-    return JobPasswordRecordAccepts(m_password, digest);
+    if (!JobPasswordRecordAccepts(m_password, digest))
+        return false;
+    if (JobPasswordRecordNeedsUpgrade(m_password))
+        m_password = MakeJobPasswordRecord(digest);
+    return true;
 }
 
 void MPWrapper::SetPasswordDigest(const CString& digest)

@@ -182,48 +182,59 @@ TEST_F(JobFileTest, NewerWriterAskedAndNoRefuses)
     EXPECT_EQ(open.m_nUnits, 4);
 }
 
-TEST_F(JobFileTest, PasswordRecordIsSaltedAndChecked)
+TEST_F(JobFileTest, ProtectedJobsOpenOnlyWithTheirPasswordAndAreSavedWithASlowRecord)
 {
-    CString digest = HashGen::Execute("secret");
-    CString first = MakeJobPasswordRecord(digest), second = MakeJobPasswordRecord(digest);
-    EXPECT_EQ(first.GetLength(), 103);
-    EXPECT_NE(first, second);
-    EXPECT_TRUE(JobPasswordRecordAccepts(first, digest));
-    EXPECT_TRUE(JobPasswordRecordAccepts(second, digest));
-    EXPECT_FALSE(JobPasswordRecordAccepts(first, HashGen::Execute("Secret")));
-    EXPECT_FALSE(JobPasswordRecordAccepts(first, ""));
-    EXPECT_TRUE(JobPasswordRecordAccepts(digest, digest)); // an older program's record
-    EXPECT_EQ(first.Find("secret"), -1);
-}
+    const CString digest = HashGen::Execute("pw");
+    const struct {
+        const char* what;
+        CString record;
+    } cases[] = {
+        {"older program's digest text", digest},
+        {"salted SHA-256 record of \"pw\"",
+         "#PWH1$000102030405060708090a0b0c0d0e0f$d2f7f39139d39cda123c5d4476edce3682ce32fa02da6c9cdfdd760c2167fd65"},
+        {"current record", MakeJobPasswordRecord(digest)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.m_strJobPassword = c.record;
+        const CString path = PathOf("protected.dov");
+        ASSERT_TRUE(doc.OnSaveDocument(path));
 
-TEST_F(JobFileTest, ProtectedJobOpensOnlyWithItsPassword)
-{
-    CTDoc doc;
-    ASSERT_TRUE(doc.OnNewDocument());
-    doc.m_strJobPassword = HashGen::Execute("pw"); // as an older program wrote it
-    CString path = PathOf("protected.dov");
-    ASSERT_TRUE(doc.OnSaveDocument(path));
+        CTDoc open;
+        ASSERT_TRUE(open.OnNewDocument());
+        open.m_nDecimalPlaces = 9;
+        m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
+            d.m_strPassword = "wrong";
+            d.EndDialog(IDOK);
+        });
+        m_host.AnswerMessageBox(IDOK, "Valid password was not provided");
+        m_host.AnswerMessageBox(IDOK, "Unable to read");
+        EXPECT_FALSE(open.OnOpenDocument(path));
+        EXPECT_EQ(open.m_nDecimalPlaces, 9);
 
-    CTDoc open;
-    ASSERT_TRUE(open.OnNewDocument());
-    open.m_nDecimalPlaces = 9;
-    m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
-        d.m_strPassword = "wrong";
-        d.EndDialog(IDOK);
-    });
-    m_host.AnswerMessageBox(IDOK, "Valid password was not provided");
-    m_host.AnswerMessageBox(IDOK, "Unable to read");
-    EXPECT_FALSE(open.OnOpenDocument(path));
-    EXPECT_EQ(open.m_nDecimalPlaces, 9);
+        m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
+            d.m_strPassword = "pw";
+            d.EndDialog(IDOK);
+        });
+        ASSERT_TRUE(open.OnOpenDocument(path));
+        EXPECT_FALSE(open.IsModified());
+        const CString resaved = PathOf("resaved.dov");
+        ASSERT_TRUE(open.OnSaveDocument(resaved));
 
-    m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
-        d.m_strPassword = "pw";
-        d.EndDialog(IDOK);
-    });
-    ASSERT_TRUE(open.OnOpenDocument(path));
-    // The older record is replaced by the salted form, which the next save writes.
-    EXPECT_EQ(open.m_strJobPassword.Left(6), "#PWH1$");
-    EXPECT_TRUE(JobPasswordRecordAccepts(open.m_strJobPassword, HashGen::Execute("pw")));
+        // The saved file carries the slow record; its iteration count reads back from it.
+        CTDoc reread;
+        ASSERT_TRUE(reread.OnNewDocument());
+        m_host.AnswerModal<DEnterPassword>([](DEnterPassword& d) {
+            d.m_strPassword = "pw";
+            d.EndDialog(IDOK);
+        });
+        ASSERT_TRUE(reread.OnOpenDocument(resaved));
+        EXPECT_EQ(reread.m_strJobPassword.Left(6), CString("#PWK1$"));
+        EXPECT_EQ(JobPasswordRecordIterations(reread.m_strJobPassword), kJobPasswordIterations);
+        EXPECT_TRUE(JobPasswordRecordAccepts(reread.m_strJobPassword, digest));
+    }
 }
 
 TEST_F(JobFileTest, OpenJobFileIsLockedAgainstOtherWriters)

@@ -4,6 +4,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionEmbeddedMPs.h"
+#include "document/JobPassword.h"
 #include "document/PasswordDialogs.h"
 #include "olmarek/ui/AskUser.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -253,7 +254,7 @@ TEST_F(PlanEditor, ThePasswordIsStoredSaltedAndGatesTheEditor)
     });
     ui.AnswerMessageBox(IDYES, "You are applying a password").AnswerMessageBox(IDOK, "protected with the entered");
     Command(ID_MPE_SET_PASSWORD);
-    EXPECT_EQ(editor->GetPlan().m_password.Left(6), CString("#PWH1$"));
+    EXPECT_EQ(editor->GetPlan().m_password.Left(6), CString("#PWK1$"));
     const std::string path = folder / "locked.mp";
     ASSERT_TRUE(editor->GetPlan().SaveAs(path.c_str()));
 
@@ -265,18 +266,35 @@ TEST_F(PlanEditor, ThePasswordIsStoredSaltedAndGatesTheEditor)
     };
     auto* locked = new MPWrapper;
     ASSERT_TRUE(locked->LoadFromFile(path.c_str()));
+    EXPECT_EQ(JobPasswordRecordIterations(locked->m_password), kJobPasswordIterations);
     typed("wrong");
     ui.AnswerMessageBox(IDOK, "can not be edited without the correct password");
     EXPECT_FALSE(locked->OpenEditor()); // and the plan is gone
 
-    // A plan of an older program keeps the bare digest; it still opens with its password.
+    // Plans of older programs keep the bare digest or a salted SHA-256 record of it; they open with
+    // their password only, and the gate puts the slow record in their place for the next save.
     typed("pw");
     const CString digest = PromptForPassword("");
-    auto* old = new MPWrapper;
-    old->m_password = digest;
-    typed("pw");
-    ASSERT_TRUE(old->OpenEditor());
-    old->GetEditor()->SendMessage(WM_COMMAND, IDCANCEL);
+    const CString olderRecords[] = {
+        digest,
+        "#PWH1$000102030405060708090a0b0c0d0e0f$d2f7f39139d39cda123c5d4476edce3682ce32fa02da6c9cdfdd760c2167fd65",
+    };
+    for (const CString& record : olderRecords) {
+        SCOPED_TRACE(record.GetString());
+        auto* refused = new MPWrapper;
+        refused->m_password = record;
+        typed("wrong");
+        ui.AnswerMessageBox(IDOK, "can not be edited without the correct password");
+        EXPECT_FALSE(refused->OpenEditor());
+
+        auto* old = new MPWrapper;
+        old->m_password = record;
+        typed("pw");
+        ASSERT_TRUE(old->OpenEditor());
+        EXPECT_EQ(JobPasswordRecordIterations(old->m_password), kJobPasswordIterations);
+        EXPECT_TRUE(JobPasswordRecordAccepts(old->m_password, digest));
+        old->GetEditor()->SendMessage(WM_COMMAND, IDCANCEL);
+    }
 }
 
 TEST_F(PlanEditor, InputsAndReturnsOfSubPlansAreTheAuthorsAndFollowTheSubPlan)
