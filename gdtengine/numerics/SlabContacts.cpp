@@ -10,12 +10,19 @@ namespace GDTAnalysis
 
 namespace
 {
-// Bands about the two faces, as fractions of the current width.
+// Bands about the two faces, as fractions of the current width; the last takes every point, so
+// that one pass in it tries every configuration.
 constexpr double ContactBands[] = {1e-3, 1e-2, 1e-1, 1.0};
 // Most configurations tried in one pass.
 constexpr double MaxContactConfigurations = 2e6;
 // Most passes in one band, each about the narrower slab the previous one found.
 constexpr int MaxContactPasses = 8;
+
+// Whether p and q lie on different sides of zero, or one of them within `slack` of it.
+bool Opposite(double p, double q, double slack)
+{
+    return p * q <= 0.0 || std::min(std::fabs(p), std::fabs(q)) <= slack;
+}
 
 double Choose(double n, int r)
 {
@@ -40,20 +47,21 @@ public:
 
     CVector Best() const { return m_best; }
 
-    // Tries the configurations about the best slab in widening bands until one holds every point.
+    // Tries the configurations about the best slab in widening bands until the best is a minimum.
     void Run()
     {
         if (!(m_bestWidth > m_tolerance))
             return;
         for (double band : ContactBands) {
             bool improved = true;
-            for (int pass = 0; improved && pass < MaxContactPasses; ++pass) {
+            int passes = band < 1.0 ? MaxContactPasses : 1;
+            for (int pass = 0; improved && pass < passes; ++pass) {
                 double before = m_bestWidth;
                 if (!Pass(band * m_bestWidth))
                     return;
                 improved = m_bestWidth < before;
             }
-            if (m_contained)
+            if (m_minimal)
                 return;
         }
     }
@@ -102,7 +110,14 @@ private:
                 for (size_t k = 0; k < bottom.size(); ++k)
                     for (size_t l = k + 1; l < bottom.size(); ++l) {
                         const CPoint &a = m_points[top[i]], &c = m_points[bottom[k]];
-                        Try(CVector(a, m_points[top[j]]), CVector(c, m_points[bottom[l]]), a, c);
+                        CVector e(a, m_points[top[j]]), f(c, m_points[bottom[l]]), g(a, c);
+                        // Minimal when the edges cross seen along the normal.
+                        auto minimal = [&](const CVector& n) {
+                            double slack = 1e-9 * e.Length() * f.Length();
+                            return Opposite(n.Dot(e.Cross(g)), n.Dot(e.Cross(g + f)), slack) &&
+                                   Opposite(n.Dot(f.Cross(g)), n.Dot(f.Cross(g - e)), slack);
+                        };
+                        Try(e, f, a, c, minimal);
                     }
         return true;
     }
@@ -116,16 +131,25 @@ private:
                     for (size_t l : other) {
                         const CPoint& a = m_points[face[i]];
                         CVector e(a, m_points[face[j]]), f(a, m_points[face[k]]);
+                        const CPoint& d = m_points[l];
+                        // Minimal when d lies over the triangle a, a + e, a + f.
+                        auto minimal = [&](const CVector& n) {
+                            double area = n.Dot(e.Cross(f)), slack = -1e-9 * area * area;
+                            CVector g(a, d);
+                            return n.Dot(e.Cross(g)) * area >= slack && n.Dot((f - e).Cross(g - e)) * area >= slack &&
+                                   n.Dot(g.Cross(f)) * area >= slack;
+                        };
                         if (faceOnTop)
-                            Try(e, f, a, m_points[l]);
+                            Try(e, f, a, d, minimal);
                         else
-                            Try(e, f, m_points[l], a);
+                            Try(e, f, d, a, minimal);
                     }
     }
 
     // The slab across e × f through `upper` and `lower`, kept when it holds every point and is
-    // narrower than the best.
-    void Try(const CVector& e, const CVector& f, const CPoint& upper, const CPoint& lower)
+    // narrower than the best; `minimal` tells whether no tilt narrows it.
+    template <typename Minimal>
+    void Try(const CVector& e, const CVector& f, const CPoint& upper, const CPoint& lower, Minimal minimal)
     {
         CVector cross = e.Cross(f);
         double length = cross.Length();
@@ -143,10 +167,12 @@ private:
             low = std::min(low, h);
             high = std::max(high, h);
         }
-        m_contained = true;
         if (high - low < m_bestWidth) {
             m_bestWidth = high - low;
             m_best = n;
+            m_minimal = minimal(n);
+        } else if (!m_minimal && high - low <= m_bestWidth + m_tolerance) {
+            m_minimal = minimal(n);
         }
     }
 
@@ -154,7 +180,7 @@ private:
     CPoint m_origin;
     CVector m_side, m_best;
     double m_tolerance = 0.0, m_bestWidth = 0.0;
-    bool m_contained = false;
+    bool m_minimal = false;
     std::vector<size_t> m_order;
 };
 } // namespace

@@ -142,7 +142,8 @@ TEST(MinimumZone, FlatnessOfPlantedContactsIsTheirClosedFormWidth)
         ASSERT_TRUE(fit.FitPlane(points, plane, direction, false)) << slab.name;
         EXPECT_NEAR(fit.GetRange(), width, width * 1e-12) << slab.name;
         EXPECT_NEAR(std::fabs(plane.GetNormal().Dot(CUnitVector(across))), 1, 1e-12) << slab.name;
-        EXPECT_NEAR(fit.GetMaximum(), -fit.GetMinimum(), width * 1e-12) << slab.name;
+        // Mid-zone, to the rounding of a plane held by a point some 4e3 from the origin.
+        EXPECT_NEAR(fit.GetMaximum(), -fit.GetMinimum(), 1e-11) << slab.name;
     }
 }
 
