@@ -2,6 +2,7 @@
 
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/numerics/FitSupport.h"
+#include "gdtengine/numerics/SlabContacts.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
 #include "gdtengine/numerics/ZoneSearch.h"
 
@@ -78,6 +79,9 @@ bool CMinimumSeparation::FitPlane(const Points& points, CPlane& plane, CVector& 
     auto convert = [](const CFlatnessObjectiveFunction& f, const std::vector<double>& p) { return f.GetPlane(p); };
     if (!MinimiseZone(fitted, make, convert, {.skip = keepNormal}))
         return false;
+    // The search only nears the zone; its contacts give the exact one.
+    if (!keepNormal && fitted.IsValid())
+        fitted = convert(make(CPlane(CPoint(), NarrowestSlabNormal(points, fitted.GetNormal()))), {0.0, 0.0});
     if (fitted.IsValid())
         fitted = CPlane(ProjectPointOnPlane(start.GetPoint(), fitted)[0], fitted.GetNormal());
     plane = fitted;

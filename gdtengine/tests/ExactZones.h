@@ -9,12 +9,13 @@
 namespace GDTAnalysis
 {
 
+// Measured from the first point, so that points far from the origin keep their precision.
 inline double SpreadAlong(const Points& points, const CVector& direction)
 {
     CVector n = CUnitVector(direction);
     double low = HugeValue, high = -HugeValue;
     for (const CPoint& p : points) {
-        double t = n.Dot(CVector(CPoint(), p));
+        double t = n.Dot(CVector(points[0], p));
         low = std::min(low, t);
         high = std::max(high, t);
     }

@@ -72,11 +72,78 @@ TEST(MinimumZone, FlatnessReachesTheExactZone)
         CPlane plane;
         ASSERT_TRUE(fit.FitPlane(points, plane, false));
         EXPECT_GE(fit.GetRange(), exact * (1 - 1e-12));
-        EXPECT_LE(fit.GetRange(), exact * (1 + 1e-6)) << seed;
+        EXPECT_LE(fit.GetRange(), exact * (1 + 1e-12)) << seed;
         CLeastSquares leastSquares;
         CPlane lsq;
         leastSquares.FitPlane(points, lsq, false, false);
         EXPECT_LE(fit.GetRange(), leastSquares.GetRange() + 1e-15);
+    }
+}
+
+// A slab of width w about z = 0..w whose faces touch only the planted contacts; the other points
+// lie strictly inside, all turned about a slanted axis and moved far from the origin.
+struct PlantedSlab {
+    const char* name;
+    Points top, bottom;
+};
+
+CPoint Placed(const CPoint& p)
+{
+    CVector k = CUnitVector(1, 2, 3), r(CPoint(), p);
+    double angle = 0.7, c = std::cos(angle), s = std::sin(angle);
+    CVector turned = r * c + k.Cross(r) * s + k * (k.Dot(r) * (1 - c));
+    return CPoint(3e3, -1e3, 2e3) + turned;
+}
+
+Points PlantedPoints(const PlantedSlab& slab, double w)
+{
+    Points points;
+    for (const CPoint& p : slab.top)
+        points.push_back(Placed(CPoint(p.GetX(), p.GetY(), w)));
+    for (const CPoint& p : slab.bottom)
+        points.push_back(Placed(p));
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+    for (int i = 0; i < 40; ++i) {
+        double x = 4 * uniform(random), y = 4 * uniform(random), z = w * (0.5 + 0.3 * uniform(random));
+        points.push_back(Placed(CPoint(x, y, z)));
+    }
+    return points;
+}
+
+TEST(MinimumZone, FlatnessOfPlantedContactsIsTheirClosedFormWidth)
+{
+    const double w = 0.1;
+    const PlantedSlab slabs[] = {
+        // Three points on the top face over the one on the bottom face.
+        {"3+1", {CPoint(-10, -6, 0), CPoint(10, -6, 0), CPoint(0, 12, 0)}, {CPoint(1, 1, 0)}},
+        // One on the top face under three on the bottom face.
+        {"1+3", {CPoint(-1, 2, 0)}, {CPoint(-9, -8, 0), CPoint(11, -5, 0), CPoint(-2, 10, 0)}},
+        // An edge along x over an edge along y: two points on each face.
+        {"2+2", {CPoint(-10, 0.5, 0), CPoint(10, -0.5, 0)}, {CPoint(0.3, -10, 0), CPoint(-0.3, 10, 0)}},
+    };
+    for (const PlantedSlab& slab : slabs) {
+        Points points = PlantedPoints(slab, w);
+        // The contacts' own width: a facet-vertex height or an edge-edge distance.
+        CVector across;
+        double width;
+        if (slab.top.size() == 2) {
+            across = CVector(points[0], points[1]).Cross(CVector(points[2], points[3]));
+            width = std::fabs(CUnitVector(across).Dot(CVector(points[2], points[0])));
+        } else {
+            size_t single = slab.top.size() == 1 ? 0 : 3, face = slab.top.size() == 1 ? 1 : 0;
+            across = CVector(points[face], points[face + 1]).Cross(CVector(points[face], points[face + 2]));
+            width = std::fabs(CUnitVector(across).Dot(CVector(points[face], points[single])));
+        }
+        EXPECT_NEAR(width, w, 1e-11) << slab.name;
+        CMinimumSeparation fit;
+        CPlane plane;
+        CVector direction;
+        ASSERT_TRUE(fit.FitPlane(points, plane, direction, false)) << slab.name;
+        EXPECT_NEAR(fit.GetRange(), width, width * 1e-12) << slab.name;
+        EXPECT_NEAR(std::fabs(plane.GetNormal().Dot(CUnitVector(across))), 1, 1e-12) << slab.name;
+        // Mid-zone, to the rounding of a plane held by a point some 4e3 from the origin.
+        EXPECT_NEAR(fit.GetMaximum(), -fit.GetMinimum(), 1e-11) << slab.name;
     }
 }
 
