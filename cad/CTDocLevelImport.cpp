@@ -2,6 +2,7 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "instruments/AddInstrumentOptions.h"
+#include "instruments/InstrumentRef.h"
 #include "instruments/devices/level/DigitalLevel.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"

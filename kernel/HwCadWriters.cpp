@@ -20,6 +20,7 @@
 #include <IGESGeom_TransformationMatrix.hxx>
 #include <IGESGraph_Color.hxx>
 #include <Interface_Static.hxx>
+#include <Quantity_Color.hxx>
 #include <Standard_Failure.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPConstruct.hxx>

@@ -8,6 +8,7 @@
 #include "olmarek/DoubleArray.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/archive/CArchive.h"
+#include "relationships/FrameOfReferenceWrapper.h"
 #include "relationships/RelationshipComputations.h"
 #include "relationships/RelationshipPicks.h"
 #include "relationships/RelationshipTextBoxes.h"

@@ -1,6 +1,7 @@
 #pragma once
 // A report instruction that brings one job item into a report: by kind, collection and name, or,
 // in a temporary report, by the item itself (kind 99, never stored).
+#include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
 class CStringArray;

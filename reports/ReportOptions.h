@@ -1,6 +1,7 @@
 #pragma once
 // The program-wide report settings, kept in the settings section "Reports": logo, byline, the row
 // limit of report tables, what quick reports carry and where they go, the user summary files.
+#include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
 #include <memory>

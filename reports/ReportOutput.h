@@ -1,6 +1,7 @@
 #pragma once
 // Where a report goes: the output kind with the job item or file it names, and the template
 // workbook that Excel outputs start from.
+#include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
 class ReportOutput : public CObject

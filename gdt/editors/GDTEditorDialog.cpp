@@ -11,6 +11,7 @@
 #include "document/display/PresetView.h"
 #include "document/display/PresetViewArray.h"
 #include "gdt/Annotation.h"
+#include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/annotations/AnnotationGDTComposite.h"
 #include "gdt/editors/EditorLists.h"
 #include "olmarek/BKWLanguageSupport.h"

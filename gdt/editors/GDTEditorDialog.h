@@ -15,6 +15,7 @@ struct CADFlags;
 class CStringArray;
 class CTDoc;
 class TTFTools;
+class Transform;
 namespace platform
 {
 class DialogTemplate;

@@ -3,6 +3,7 @@
 #include "gdt/Annotation.h"
 #include "gdt/DatumBase.h"
 #include "gdt/FeatureCheckBase.h"
+#include "gdt/annotations/AnnotateDatum.h"
 #include "gdt/editors/DEditGDTCheck.h"
 #include "gdt/editors/DEditGDTDatum.h"
 #include "olmarek/ui/DlgFontCode.h"

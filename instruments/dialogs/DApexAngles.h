@@ -6,6 +6,7 @@
 #include "res/resource.h"
 
 class CTDoc;
+class CStringArray;
 
 class DApexAngles : public CDialog
 {

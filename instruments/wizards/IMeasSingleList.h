@@ -10,6 +10,7 @@
 #include <memory>
 
 class SurfAnalysisShape;
+class Target;
 
 class IMeasSingleList : public IMeas, public TimerWrapper
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The names under which the interface program stores its next measurement: collection, group and point.
 #include "olmarek/packets/VXPacket.h"
+#include "platform/core/CString.h"
 
 class VXIPGroupTarget : public VXPacket
 {

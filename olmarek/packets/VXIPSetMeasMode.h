@@ -2,6 +2,7 @@
 // A measurement mode asked of the interface program (mode text, request flag 1) and its answer (answer
 // text, success flag).
 #include "olmarek/packets/VXPacket.h"
+#include "platform/core/CString.h"
 
 class VXIPSetMeasMode : public VXPacket
 {

@@ -2,6 +2,7 @@
 // The main program's greeting to a connected interface program: the instrument's index, collection,
 // type code, full label and the handle of the program's main window.
 #include "olmarek/packets/VXPacket.h"
+#include "platform/core/CString.h"
 
 class VXIPSignOn : public VXPacket
 {

@@ -1,5 +1,6 @@
 #include "plans/catalogue/CatalogContents.h"
 
+#include "olmarek/BKWLanguageSupport.h"
 #include "plans/arguments/MPArgReturnArgList.h"
 #include "res/resource.h"
 

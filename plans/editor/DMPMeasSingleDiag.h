@@ -7,6 +7,8 @@
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
+class Vector;
+
 class DMPMeasSingleDiag : public CDialog
 {
 public:

@@ -11,6 +11,8 @@
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 
+class Vector;
+
 class DHover : public CDialog, public ModelessDialogHelper, public RemoteVXWndViewable
 {
 public:

@@ -1,8 +1,10 @@
 #pragma once
 // What the full HTML report includes: the options that the "HTML Web Report" dialog edits; a fresh
 // object includes every section and every class.
+#include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 
+#include <utility>
 #include <vector>
 
 class WebReportOptions
