@@ -62,7 +62,7 @@ void TurnDerivatives(const double* p, Eigen::Matrix3d partial[3])
     const Eigen::Matrix3d rx = Eigen::AngleAxisd(p[3] * k, Eigen::Vector3d::UnitX()).toRotationMatrix();
     const Eigen::Matrix3d ry = Eigen::AngleAxisd(p[4] * k, Eigen::Vector3d::UnitY()).toRotationMatrix();
     const Eigen::Matrix3d rz = Eigen::AngleAxisd(p[5] * k, Eigen::Vector3d::UnitZ()).toRotationMatrix();
-    auto generator = [k](int axis) {
+    auto generator = [](int axis) {
         Eigen::Matrix3d g = Eigen::Matrix3d::Zero();
         const int a = (axis + 1) % 3, b = (axis + 2) % 3;
         g(b, a) = k;
