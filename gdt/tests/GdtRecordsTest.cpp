@@ -67,8 +67,9 @@ TEST(InspAutoFilterSettingsRecord, CopyAndScale)
     settings.m_thinning.m_nIncrement = 9;
     InspAutoFilter::Settings copy(settings);
     EXPECT_TRUE(copy == settings);
-    copy = copy;
-    EXPECT_TRUE(copy == settings);
+    const InspAutoFilter::Settings& self = copy;
+    copy = self;
+    EXPECT_TRUE(copy == settings) << "assigning a record from itself keeps it";
     copy.ScaleLengths(25.4);
     EXPECT_DOUBLE_EQ(copy.m_dSurfaceOffset, 2.54);
     EXPECT_DOUBLE_EQ(copy.m_dEdgeOffset, 5.08);

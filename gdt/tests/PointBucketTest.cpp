@@ -255,7 +255,8 @@ TEST(PointBucketArray, BucketNumbersCopiesAndRange)
     array.SetCurrentIndex(1);
     EXPECT_EQ(array.GetCurrentBucket(), extra);
 
-    array = array;
+    const PointBucketArray& self = array;
+    array = self;
     EXPECT_EQ(array.GetBucketCount(), 2u);
     PointBucketArray copy(array);
     EXPECT_EQ(copy.GetBucketCount(), 2u);

@@ -119,7 +119,7 @@ const std::vector<Case>& Cases()
          }, "5000"},
         {"Format percent", [] {
              CString s;
-             s.Format("100%%");
+             s.Format("%d%%", 100);
              return s;
          }, "100%"},
         {"Format onto itself", [] {

@@ -184,7 +184,7 @@ TEST_F(LoopTest, AWorkerThreadsResultArrivesOnTheLoopThread)
     std::thread::id ranOn;
     int result = 0;
     std::thread worker([&] {
-        const int computed = 6 * 7;
+        int computed = 6 * 7;
         loop.PostTask([&, computed] {
             ranOn = std::this_thread::get_id();
             result = computed;

@@ -28,7 +28,7 @@ public:
     {
         MapCommand(ID_SHOW, [this] { commands.push_back(ID_SHOW); });
         MapCommand(ID_HIDE_ALL, [this] { commands.push_back(ID_HIDE_ALL); });
-        MapMessage(WM_INITMENUPOPUP, [this](WPARAM menu, LPARAM) {
+        MapMessage(WM_INITMENUPOPUP, [](WPARAM menu, LPARAM) {
             // Update handlers set the items' states before the menu shows.
             CMenu::FromHandle(reinterpret_cast<HMENU>(menu))->CheckMenuItem(ID_SHOW, MF_BYCOMMAND | MF_CHECKED);
             return LRESULT(0);
