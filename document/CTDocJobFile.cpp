@@ -17,6 +17,7 @@
 #include "objects/Blob.h"
 #include "objects/Container.h"
 #include "objects/OneD.h"
+#include "platform/archive/OwnedObjects.h"
 #include "platform/core/CMemFile.h"
 #include "reports/CalloutPageView.h"
 #include "document/JobFileVersion.h"
@@ -48,15 +49,6 @@ std::size_t PointCount(const CollectionArray& collections)
                 points += static_cast<const Container*>(object)->GetTargets().GetSize();
     }
     return points;
-}
-
-// An object list read only to keep the archive aligned; its objects go with it, and so do the
-// archive's references to them.
-void SkipObjectList(CArchive& ar)
-{
-    CArchive::DroppedObjects forget(ar);
-    BKWObArray<CObject> dropped;
-    dropped.SerializeObArray(ar);
 }
 
 void SkipStringList(CArchive& ar)
@@ -94,8 +86,7 @@ void TakeEach(BKWObArray<T>& list, Take take)
     for (unsigned long i = 0; i < list.GetSize(); ++i) {
         T* element = list.GetAt(i);
         list.SetAt(i, nullptr);
-        if (element)
-            take(element);
+        take(element);
     }
     list.RemoveAll();
 }
@@ -419,10 +410,10 @@ void CTDoc::ReadJobFile(CArchive& ar)
         ar >> m_bEmbeddedPlanOption;
     m_frameAxisLengths.Serialize(ar);
     if (v < 42)
-        SkipObjectList(ar); // materials
+        DropOwnedObjects(ar); // materials
     for (Light& light : m_lights)
         light.Serialize(ar);
-    SkipObjectList(ar);
+    DropOwnedObjects(ar);
     if (v < 55)
         legacy.objects.SerializeObArray(ar);
     m_pUserDefaults->Serialize(ar);
@@ -435,7 +426,7 @@ void CTDoc::ReadJobFile(CArchive& ar)
         m_pScaleBars->m_bars.SerializeObArray(ar);
     }
     if (v >= 3 && v <= 59)
-        SkipObjectList(ar);
+        DropOwnedObjects(ar);
     if (v >= 5)
         m_textBoxes.SerializeObArray(ar);
     if (v >= 9 && v <= 72)
@@ -447,18 +438,18 @@ void CTDoc::ReadJobFile(CArchive& ar)
             m_nJobTransformRotation;
     }
     if (v >= 11 && v <= 54) {
-        SkipObjectList(ar); // point lists
+        DropOwnedObjects(ar); // point lists
         if (v < 23)
             SkipStringList(ar);
         SkipStringList(ar);
-        SkipObjectList(ar); // named vectors
-        SkipObjectList(ar);
-        SkipObjectList(ar); // named values
+        DropOwnedObjects(ar); // named vectors
+        DropOwnedObjects(ar);
+        DropOwnedObjects(ar); // named values
     }
     if (v >= 14)
         m_fitReportItems.SerializeObArray(ar);
     if (v >= 15 && v <= 53)
-        SkipObjectList(ar); // layers
+        DropOwnedObjects(ar); // layers
     if (v >= 16)
         m_optimizationParameters->Serialize(ar);
     if (v >= 25 && v <= 54) {

@@ -124,12 +124,6 @@ void Collection::Serialize(CArchive& ar)
     m_blobs->Serialize(ar);
     m_oneDs->SerializeObArray(ar);
     m_callouts->Serialize(ar);
-    if (ar.IsLoading()) {
-        for (unsigned long i = 0; i < m_oneDs->GetSize(); ++i) {
-            if (!m_oneDs->GetAt(i))
-                ar.ThrowError(CArchiveException::badIndex, "A collection of the job holds an empty 1-D data set.");
-        }
-    }
 }
 
 CollectionRef Collection::GetRef() const

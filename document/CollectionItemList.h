@@ -63,13 +63,8 @@ public:
             ar >> version;
         }
         this->SerializeObArray(ar);
-        if (ar.IsLoading()) {
-            for (unsigned long i = 0; i < this->GetSize(); ++i) {
-                if (!BKWObArray<T>::GetAt(i))
-                    ar.ThrowError(CArchiveException::badIndex, "An item list of the job holds an empty entry.");
-            }
+        if (ar.IsLoading())
             RelinkItems();
-        }
     }
 
     // Every item scales its stored lengths by the factor, in index order.

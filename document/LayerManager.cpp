@@ -35,9 +35,6 @@ void LayerManager::Serialize(CArchive& ar)
     BYTE version;
     ar >> version >> m_nNextId;
     m_layers.SerializeObArray(ar);
-    for (unsigned long i = 0; i < m_layers.GetSize(); ++i)
-        if (!m_layers.GetAt(i))
-            ar.ThrowError(CArchiveException::badIndex, "A layer list of the job holds an empty entry.");
     if (version == 0) {
         EnsureDefaultLayer();
         m_layers[0].m_strName = defaultLayerName;

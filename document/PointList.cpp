@@ -23,5 +23,5 @@ void PointList::Serialize(CArchive& ar)
     ar >> version >> m_strName;
     DWORD count = ar.ReadCount(2);
     for (DWORD i = 0; i < count; ++i)
-        m_elements.Add(ar.ReadOwnedObject(RUNTIME_CLASS(CObject)));
+        m_elements.Add(ar.ReadOwnedObject(RUNTIME_CLASS(CObject), CArchive::Empty::allowed));
 }

@@ -26,6 +26,7 @@ void GDTCheckBase::Serialize(CArchive& ar)
         ar >> dropped;
     }
     if (version < 4) {
+        CArchive::DroppedObjects forget(ar); // the datums read are kept as copies
         DatumBucket older;
         older.Serialize(ar);
         m_datums = older;

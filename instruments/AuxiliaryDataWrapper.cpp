@@ -52,10 +52,4 @@ void AuxiliaryDataWrapper::Serialize(CArchive& ar)
         ar >> version;
     }
     SerializeObArray(ar);
-    if (ar.IsLoading()) {
-        for (unsigned long i = 0; i < GetSize(); ++i) {
-            if (!GetAt(i))
-                ar.ThrowError(CArchiveException::badIndex, "A point holds an empty auxiliary reading.");
-        }
-    }
 }

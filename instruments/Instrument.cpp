@@ -28,6 +28,7 @@
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/archive/CArchive.h"
+#include "platform/archive/OwnedObjects.h"
 #include "platform/core/CTime.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/ReportOptionsInstrument.h"
@@ -99,10 +100,7 @@ void Instrument::Serialize(CArchive& ar)
         ar >> m_inCompositeReports;
     if (version == 5) {
         // Retired report items stand before the log.
-        CObArray retired;
-        retired.Serialize(ar);
-        for (INT_PTR i = 0; i < retired.GetSize(); ++i)
-            delete retired[i];
+        DropOwnedObjects(ar);
     }
     if (version >= 6)
         m_log.Serialize(ar);
@@ -119,12 +117,8 @@ void Instrument::Serialize(CArchive& ar)
         // Older jobs keep the records as a plain object array.
         m_measurements->DeleteAll();
         DWORD count = ar.ReadCount(2);
-        for (DWORD i = 0; i < count; ++i) {
-            auto* record = static_cast<Measurement*>(ar.ReadOwnedObject(RUNTIME_CLASS(Measurement)));
-            if (!record)
-                ar.ThrowError(CArchiveException::badIndex, "An instrument's record list holds an empty record.");
-            m_measurements->Add(record);
-        }
+        for (DWORD i = 0; i < count; ++i)
+            m_measurements->Add(ReadOwned<Measurement>(ar).release());
     }
     if (version < 3) {
         // Retired word arrays follow the records.

@@ -28,9 +28,7 @@ void NetworkElementsDeviceMapper::Serialize(CArchive& ar)
     DWORD count = ar.ReadCount(2);
     CArchive::DroppedObjects forget(ar); // the indices read are kept as copies
     for (DWORD i = 0; i < count; ++i) {
-        std::unique_ptr<ArrayIndex> read(static_cast<ArrayIndex*>(ar.ReadOwnedObject(RUNTIME_CLASS(ArrayIndex))));
-        if (!read)
-            ar.ThrowError(CArchiveException::badIndex, "An element list holds an empty index.");
+        const std::unique_ptr<ArrayIndex> read = ReadOwned<ArrayIndex>(ar);
         Add(new NetworkElementIndex(read->GetIndex()));
     }
 }

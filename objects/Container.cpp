@@ -43,7 +43,7 @@ void Container::Serialize(CArchive& ar)
     if (version >= 5)
         m_targets.Serialize(ar);
     else
-        m_targets.SerializeTargets(ar);
+        m_targets.SerializeObArray(ar);
     if (version >= 6)
         SerializeExpanded(ar);
     if (version >= 7)

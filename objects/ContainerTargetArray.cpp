@@ -75,16 +75,5 @@ void ContainerTargetArray::Serialize(CArchive& ar)
         BYTE version;
         ar >> version;
     }
-    SerializeTargets(ar);
-}
-
-void ContainerTargetArray::SerializeTargets(CArchive& ar)
-{
     SerializeObArray(ar);
-    if (ar.IsStoring())
-        return;
-    for (unsigned long i = 0; i < GetSize(); ++i) {
-        if (!m_array.GetAt(INT_PTR(i)))
-            ar.ThrowError(CArchiveException::badIndex, "A point group holds an empty point entry.");
-    }
 }

@@ -46,10 +46,9 @@ public:
     // Negative when target a sorts before b, positive when after, 0 when they compare equal.
     static int CompareTargets(const PointGroupSortInstructions& context, const TargetIndex& a, const TargetIndex& b);
 
-    // Version byte 0 (read and ignored), then the targets with their class identity.
+    // Version byte 0 (read and ignored), then the targets with their class identity; old group
+    // records hold the targets alone (SerializeObArray).
     void Serialize(CArchive& ar) override;
-    // The form of old group records: the targets without the version byte.
-    void SerializeTargets(CArchive& ar);
 
 private:
     static unsigned long Slot(const TargetIndex& index) { return static_cast<unsigned long>(index.GetIndex()); }

@@ -1,9 +1,11 @@
 #include "objects/Plane.h"
 
 #include "document/CTDoc.h"
+#include "objects/Bpoint.h"
 #include "objects/Reflection.h"
 #include "olmarek/MathHelpers.h"
 #include "platform/archive/CArchive.h"
+#include "platform/archive/OwnedObjects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,9 +65,9 @@ void Plane::ReadFirstLayout(CArchive& ar, BYTE version)
     if (version == 1)
         ar >> m_facesShown;
     ClearGraphics();
-    m_vertices.Serialize(ar);
+    ReadOwnedObjects(ar, m_vertices);
     m_edges.Serialize(ar);
-    m_faces.Serialize(ar);
+    ReadOwnedObjects(ar, m_faces);
     m_smoothFaces.Serialize(ar);
 
     const int count = GetVertexCount();

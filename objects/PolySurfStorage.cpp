@@ -5,9 +5,11 @@
 #include "objects/PolySurf.h"
 
 #include "kernel/IwError.h"
+#include "objects/Bpoint.h"
 #include "kernel/IwPolyBrep.h"
 #include "objects/KernelRecord.h"
 #include "platform/archive/CArchive.h"
+#include "platform/archive/OwnedObjects.h"
 
 namespace
 {
@@ -41,17 +43,16 @@ void PolySurf::Serialize(CArchive& ar)
 
     ar >> m_loadedVersion;
     if (m_loadedVersion == 0) {
+        // The first layout's display model: vertices, faces, edges, polylines and shading flags,
+        // stepped over.
         ClearGraphics();
-        m_vertices.Serialize(ar);
-        m_faces.Serialize(ar);
-        m_edges.Serialize(ar);
-        CObArray polylines;
-        polylines.Serialize(ar);
-        for (INT_PTR i = 0; i < polylines.GetSize(); ++i)
-            delete polylines[i];
-        m_smoothFaces.Serialize(ar);
-        ClearGraphics();
-        m_smoothFaces.RemoveAll();
+        DropOwnedObjects(ar, RUNTIME_CLASS(Bpoint));
+        DropOwnedObjects(ar, RUNTIME_CLASS(CWordArray));
+        CDWordArray edges;
+        edges.Serialize(ar);
+        DropOwnedObjects(ar);
+        BKWCByteArray smoothFaces;
+        smoothFaces.Serialize(ar);
         return;
     }
     LONG kernelVersion;

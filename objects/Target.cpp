@@ -202,14 +202,8 @@ void Target::ReadRest(CArchive& ar, BYTE version)
         extra->tolerance.Serialize(ar);
     if (version >= 9)
         ar >> m_hasElevation;
-    if (version >= 10) {
+    if (version >= 10)
         extra->measurements.SerializeObArray(ar);
-        for (unsigned long i = 0; i < extra->measurements.GetSize(); ++i) {
-            if (!extra->measurements.GetAt(i))
-                ar.ThrowError(CArchiveException::badIndex,
-                              CString("The point \"") + m_name + "\" holds an empty measurement reference.");
-        }
-    }
     m_position.Serialize(ar);
     if (extra->IsEmpty()) {
         spare = std::move(extra);

@@ -65,10 +65,4 @@ void WeightWrapper::Serialize(CArchive& ar)
         }
     }
     m_sets.SerializeObArray(ar);
-    if (ar.IsLoading()) {
-        for (unsigned long i = 0; i < m_sets.GetSize(); ++i) {
-            if (!m_sets.GetAt(i))
-                ar.ThrowError(CArchiveException::badIndex, "A point group holds an empty weight set.");
-        }
-    }
 }

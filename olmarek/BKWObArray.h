@@ -15,7 +15,8 @@ public:
     virtual ~BKWObArray() { DeleteAll(); }
 
     // Stores the element count and each element with its class identity; loading replaces the
-    // elements (the former ones are deleted) with newly created ones.
+    // elements (the former ones are deleted) with newly created ones. A stored list has no empty
+    // slots: storing one or reading one ends in CArchiveException.
     virtual void SerializeObArray(CArchive& ar);
 
     unsigned long GetSize() const { return static_cast<unsigned long>(m_array.GetSize()); }
@@ -164,8 +165,11 @@ template <class T> void BKWObArray<T>::SerializeObArray(CArchive& ar)
 {
     if (ar.IsStoring()) {
         ar.WriteCount(DWORD(GetSize()));
-        for (unsigned long i = 0; i < GetSize(); ++i)
+        for (unsigned long i = 0; i < GetSize(); ++i) {
+            if (!GetAt(i))
+                ar.ThrowError(CArchiveException::badIndex, "A list with an empty slot cannot be stored.");
             ar.WriteObject(GetAt(i));
+        }
         return;
     }
     DeleteAll();
@@ -174,7 +178,7 @@ template <class T> void BKWObArray<T>::SerializeObArray(CArchive& ar)
     DWORD read = 0;
     try {
         for (; read < count; ++read)
-            m_array.SetAt(INT_PTR(read), static_cast<T*>(ar.ReadOwnedObject(T::GetThisClass())));
+            m_array.SetAt(INT_PTR(read), ReadOwned<T>(ar).release());
     } catch (...) {
         m_array.SetSize(INT_PTR(read)); // keeps what was read, without the slots never filled
         throw;

@@ -48,10 +48,6 @@ void MPStep::Serialize(CArchive& ar)
             ar >> m_breakpoint;
     }
     m_arguments.SerializeObArray(ar);
-    for (unsigned long i = 0; !ar.IsStoring() && i < m_arguments.GetSize(); ++i) {
-        if (!m_arguments.GetAt(i))
-            throw CArchiveException(CArchiveException::badIndex, "The step holds an empty argument.");
-    }
 }
 
 bool MPStep::Run()

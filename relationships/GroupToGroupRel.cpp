@@ -45,10 +45,6 @@ void GroupToGroupRel::Serialize(CArchive& ar)
         m_reportOptions.Serialize(ar);
     m_groupTolerance.Serialize(ar);
     m_pairs.SerializeObArray(ar);
-    for (unsigned long i = 0; i < m_pairs.GetSize(); ++i) {
-        if (!m_pairs.GetAt(i))
-            ar.ThrowError(CArchiveException::badIndex, "A group-to-group relationship holds an empty pair.");
-    }
 }
 
 // ---- Pairs and evaluation ----

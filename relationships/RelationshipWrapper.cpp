@@ -26,13 +26,8 @@ void RelationshipWrapper::Serialize(CArchive& ar)
         ar >> version;
     }
     m_relationships.SerializeObArray(ar);
-    if (ar.IsLoading()) {
-        for (unsigned long i = 0; i < m_relationships.GetSize(); ++i) {
-            if (!m_relationships.GetAt(i))
-                ar.ThrowError(CArchiveException::badIndex, "A relationship list of the job holds an empty entry.");
-        }
+    if (ar.IsLoading())
         RelinkAfterLoad();
-    }
 }
 
 Relationship* RelationshipWrapper::GetAt(int index) const

@@ -30,14 +30,8 @@ void Wiggle::Serialize(CArchive& ar)
     }
     m_data->Serialize(ar);
     m_options.SerializeObArray(ar);
-    if (ar.IsLoading()) {
-        if (m_options.GetSize() == 0)
-            ar.ThrowError(CArchiveException::badIndex, "A chart holds no option set.");
-        for (unsigned long i = 0; i < m_options.GetSize(); ++i) {
-            if (!m_options.GetAt(i))
-                ar.ThrowError(CArchiveException::badIndex, "A chart holds an empty option set.");
-        }
-    }
+    if (ar.IsLoading() && m_options.GetSize() == 0)
+        ar.ThrowError(CArchiveException::badIndex, "A chart holds no option set.");
 }
 
 void Wiggle::SetOptions(const WiggleOpt& prototype)

@@ -70,12 +70,6 @@ void TarvoUncertaintyField::Serialize(CArchive& ar)
         ar >> version;
     }
     m_blocks.SerializeObArray(ar);
-    if (ar.IsLoading()) {
-        for (unsigned long i = 0; i < m_blocks.GetSize(); ++i) {
-            if (!m_blocks.GetAt(i))
-                ar.ThrowError(CArchiveException::badIndex, "An uncertainty field holds an empty block.");
-        }
-    }
 }
 
 namespace

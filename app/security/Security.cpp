@@ -102,19 +102,13 @@ void Security::Serialize(CArchive& ar)
     const DWORD classCount = ar.ReadCount(2);
     m_classes.clear();
     for (DWORD i = 0; i < classCount; ++i) {
-        std::unique_ptr<CObject> read(ar.ReadOwnedObject(RUNTIME_CLASS(SecurityType)));
-        if (!read)
-            ar.ThrowError(CArchiveException::genericException, "users file with an empty security class");
-        m_classes.emplace_back(static_cast<SecurityType*>(read.release()));
+        m_classes.push_back(ReadOwned<SecurityType>(ar));
     }
     const DWORD userCount = ar.ReadCount(2);
     m_users.clear();
     m_bNeedsRewrite = false;
     for (DWORD i = 0; i < userCount; ++i) {
-        std::unique_ptr<CObject> read(ar.ReadOwnedObject(RUNTIME_CLASS(UserData)));
-        if (!read)
-            ar.ThrowError(CArchiveException::genericException, "users file with an empty user");
-        m_users.emplace_back(static_cast<UserData*>(read.release()));
+        m_users.push_back(ReadOwned<UserData>(ar));
         m_bNeedsRewrite = m_bNeedsRewrite || m_users.back()->WasReadFromPlainPassword();
     }
 }

@@ -44,7 +44,7 @@ void PresetViewArray::Serialize(CArchive& ar)
     CArchive::DroppedObjects forget(ar); // the views read are kept as copies
     std::vector<std::unique_ptr<PresetView>> loaded;
     for (DWORD i = 0; i < count; ++i)
-        loaded.emplace_back(static_cast<PresetView*>(ar.ReadOwnedObject(RUNTIME_CLASS(PresetView))));
+        loaded.push_back(ReadOwned<PresetView>(ar, CArchive::Empty::allowed));
     for (const auto& view : loaded)
         if (view)
             AddCopy(*view);

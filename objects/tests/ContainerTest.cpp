@@ -62,7 +62,7 @@ TEST(ContainerRecord, WritesVersion7InTheOrderOfTheRecord)
                             ar >> version;
                             weights.Serialize(ar);
                             ar >> listVersion;
-                            targets.SerializeTargets(ar);
+                            targets.SerializeObArray(ar);
                             ar >> expanded;
                             options.Serialize(ar);
                         }),

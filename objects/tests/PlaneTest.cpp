@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -268,6 +269,54 @@ TEST(PlaneRecord, FirstLayoutRebuildsPlacementAndOutline)
     const Vector x = empty.GetTransform().GetXAxis();
     // Without vertices the X axis starts from (1, 2, 3) and is made normal to the stored normal.
     ExpectSame(x, Unit(Vector(0, 2, 3)));
+}
+
+// The display model of the first layout belongs to the plane, which deletes it: an entry that is
+// empty, of another class, or an object read before (held by another owner) is refused.
+TEST(PlaneRecord, DamagedFirstLayoutIsRefused)
+{
+    using Objects = std::vector<const CObject*>;
+    Bpoint vertex(Vector(1, 2, 3));
+    Bpoint other(Vector(4, 5, 6));
+    CWordArray face;
+    face.Add(0);
+    const auto record = [](const Objects& vertices, const Objects& faces) {
+        return StoreRecord([&](CArchive& ar) {
+            Plane source;
+            source.Blob::Serialize(ar);
+            ar << BYTE(0) << 0.0 << 0.0 << 1.0 << 0.0 << 0.0;
+            const auto list = [&ar](const Objects& objects) {
+                ar.WriteCount(DWORD(objects.size()));
+                for (const CObject* object : objects)
+                    ar.WriteObject(object);
+            };
+            CDWordArray edges;
+            BKWCByteArray smooth;
+            list(vertices);
+            edges.Serialize(ar);
+            list(faces);
+            smooth.Serialize(ar);
+        });
+    };
+    const struct {
+        const char* name;
+        RecordBytes bytes;
+    } cases[] = {
+        {"empty vertex", record({&vertex, nullptr}, {})},
+        {"vertex of another class", record({&vertex, &face}, {})},
+        {"vertex read twice", record({&vertex, &other, &vertex}, {})},
+        {"face that is a vertex read before", record({&vertex}, {&vertex})},
+        {"face of another class", record({&vertex}, {&other})},
+        {"empty face", record({&vertex}, {&face, nullptr})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Plane read;
+        EXPECT_THROW(LoadRecord(c.bytes, [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException);
+    }
+    Plane whole;
+    Load(record({&vertex, &other}, {&face}), whole);
+    EXPECT_EQ(whole.GetOutline().size(), 2u);
 }
 
 TEST(PlaneReport, EquationAndProjectedAngles)

@@ -92,15 +92,11 @@ std::unique_ptr<CObArray> BatchFrameReader::Decode() const
     CMemFile file(m_bytes.data() + kBatchPrefixBytes, UINT(m_payloadLength));
     CArchive ar(&file, CArchive::load);
     BatchHolder holder;
-    if (CObject* header = ar.ReadOwnedObject(RUNTIME_CLASS(QuickHeader)))
+    if (CObject* header = ar.ReadOwnedObject(RUNTIME_CLASS(QuickHeader), CArchive::Empty::allowed))
         holder.batch->Add(header);
     DWORD count = ar.ReadCount(2);
-    for (DWORD i = 0; i < count; ++i) {
-        CObject* packet = ar.ReadOwnedObject(RUNTIME_CLASS(VXPacket));
-        if (!packet)
-            ar.ThrowError(CArchiveException::badIndex, "A packet batch holds an empty packet.");
-        holder.batch->Add(packet);
-    }
+    for (DWORD i = 0; i < count; ++i)
+        holder.batch->Add(ReadOwned<VXPacket>(ar).release());
     BYTE extra;
     if (ar.Read(&extra, 1) != 0)
         ar.ThrowError(CArchiveException::genericException, "Bytes follow the last packet of the batch.");

@@ -16,7 +16,7 @@ CObject* CloneObject(const CObject& object)
     }
     file.SeekToBegin();
     CArchive in(&file, CArchive::load);
-    return in.ReadOwnedObject(object.GetRuntimeClass());
+    return in.ReadOwnedObject(object.GetRuntimeClass(), CArchive::Empty::refused);
 }
 
 } // namespace olmarek::packets

@@ -30,10 +30,6 @@ void VXPPInstPacket::Serialize(CArchive& ar)
     }
     DeletePackets();
     const DWORD count = ar.ReadCount(2);
-    for (DWORD i = 0; i < count; ++i) {
-        CObject* packet = ar.ReadOwnedObject(RUNTIME_CLASS(VXPacket));
-        if (!packet)
-            ar.ThrowError(CArchiveException::badIndex, "An instrument packet list holds an empty packet.");
-        m_packets.Add(packet);
-    }
+    for (DWORD i = 0; i < count; ++i)
+        m_packets.Add(ReadOwned<VXPacket>(ar).release());
 }

@@ -187,21 +187,40 @@ TEST_F(BKWObArrayTest, MoveAllToHandsOwnershipOver)
     EXPECT_EQ(Values(target), (std::vector<LONG>{1, 2, 3})) << "the emptied source deleted nothing";
 }
 
-TEST_F(BKWObArrayTest, StoredArrayKeepsClassesNullSlotsAndReplacesFormerElements)
+TEST_F(BKWObArrayTest, StoredArrayKeepsClassesAndReplacesFormerElements)
 {
     BKWObArray<Counted> array;
     Fill(array, {4});
-    array.InsertAt(2, new CountedWithExtra(6, 60));
+    array.Add(new CountedWithExtra(6, 60));
     std::vector<BYTE> bytes = Stored([&](CArchive& ar) { array.SerializeObArray(ar); });
 
     BKWObArray<Counted> loaded;
     Fill(loaded, {99, 98});
     Loaded(bytes, [&](CArchive& ar) { loaded.SerializeObArray(ar); });
-    EXPECT_EQ(Values(loaded), (std::vector<LONG>{4, -999, 6}));
-    auto* subclass = dynamic_cast<CountedWithExtra*>(loaded.GetAt(2));
+    EXPECT_EQ(Values(loaded), (std::vector<LONG>{4, 6}));
+    auto* subclass = dynamic_cast<CountedWithExtra*>(loaded.GetAt(1));
     ASSERT_NE(subclass, nullptr);
     EXPECT_EQ(subclass->extra, 60);
     EXPECT_EQ(Counted::alive, 4) << "the loaded array's former elements were deleted";
+}
+
+// Every reader of a stored list uses its elements: an empty slot is neither stored nor read.
+TEST_F(BKWObArrayTest, EmptySlotsAreNeitherStoredNorRead)
+{
+    BKWObArray<Counted> gappy;
+    Fill(gappy, {4});
+    gappy.InsertAt(2, new Counted(6));
+    EXPECT_THROW(Stored([&](CArchive& ar) { gappy.SerializeObArray(ar); }), CArchiveException);
+
+    std::vector<BYTE> bytes = Stored([](CArchive& ar) {
+        ar.WriteCount(2);
+        ar.WriteObject(nullptr);
+        Counted one(1);
+        ar.WriteObject(&one);
+    });
+    BKWObArray<Counted> loaded;
+    EXPECT_THROW(Loaded(bytes, [&](CArchive& ar) { loaded.SerializeObArray(ar); }), CArchiveException);
+    EXPECT_EQ(loaded.GetSize(), 0u);
 }
 
 TEST_F(BKWObArrayTest, HostileArchivesEndInArchiveExceptionsWithoutLeaks)

@@ -22,10 +22,6 @@ void MPArgReturnArgList::Serialize(CArchive& ar)
         ar >> version;
     }
     m_entries.SerializeObArray(ar);
-    for (unsigned long i = 0; !ar.IsStoring() && i < m_entries.GetSize(); ++i) {
-        if (!m_entries.GetAt(i))
-            throw CArchiveException(CArchiveException::badIndex, "The list holds an empty entry.");
-    }
 }
 
 void MPArgReturnArgList::SetValue(const MPArgReturn& source)

@@ -564,7 +564,19 @@ const CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* s
     return cls;
 }
 
-CObject* CArchive::ReadObject(const CRuntimeClass* requested)
+CObject* CArchive::ReadObject(const CRuntimeClass* requested) { return ReadReference(requested, false); }
+
+CObject* CArchive::ReadOwnedObject(const CRuntimeClass* requested, Empty empty)
+{
+    CObject* object = ReadReference(requested, true);
+    if (!object && empty == Empty::refused)
+        ThrowError(CArchiveException::badIndex, CString("An empty object reference stands where a \"") +
+                                                    (requested ? requested->m_lpszClassName : "CObject") +
+                                                    "\" is required.");
+    return object;
+}
+
+CObject* CArchive::ReadReference(const CRuntimeClass* requested, bool forOwner)
 {
     UINT schema = 0;
     DWORD objectTag = 0;
@@ -572,6 +584,8 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
     if (!cls) {
         if (objectTag == 0)
             return nullptr;
+        if (forOwner)
+            ThrowError(CArchiveException::badIndex, "An object of the archive is referenced by two owners.");
         if (objectTag >= m_loadMap.size() || !m_loadMap[objectTag])
             ThrowError(CArchiveException::badIndex, "Bad object reference in the archive.");
         CObject* object = m_loadMap[objectTag];
@@ -602,15 +616,6 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
     --m_depth;
     m_objectSchema = savedSchema;
     return object.release();
-}
-
-CObject* CArchive::ReadOwnedObject(const CRuntimeClass* requested)
-{
-    std::size_t entriesBefore = m_loadMap.size();
-    CObject* object = ReadObject(requested);
-    if (object && m_loadMap.size() == entriesBefore)
-        ThrowError(CArchiveException::badIndex, "An object of the archive is referenced by two owners.");
-    return object;
 }
 
 void CArchive::ForgetObjectsFrom(std::size_t entry)

@@ -185,11 +185,15 @@ public:
 
     // Object references: null, a back-reference, or a class tag and the object's own record.
     void WriteObject(const CObject* object);
-    // Reads an object reference; the object must be of the requested class (or any when null).
+    // Reads an object reference shared with other holders: null, an object read before or a new one;
+    // the object must be of the requested class (or any when null).
     CObject* ReadObject(const CRuntimeClass* requested);
-    // Reads an object reference for a caller that takes ownership: a back-reference to an object
-    // read before is refused, so that no object ends up with two owners.
-    CObject* ReadOwnedObject(const CRuntimeClass* requested);
+    // Whether a reference read for an owner may be null.
+    enum class Empty { allowed, refused };
+    // Reads a new object of the requested class for a caller that takes ownership. A back-reference is
+    // refused without looking at the object it names, so that no object ends up with two owners or is
+    // reached after its first owner deleted it; a null reference is refused unless allowed.
+    CObject* ReadOwnedObject(const CRuntimeClass* requested, Empty empty);
     void WriteClass(const CRuntimeClass* cls);
     const CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr,
                                    DWORD* objectTag = nullptr);
@@ -272,6 +276,8 @@ private:
     void CheckMapCount() const;
     void WriteStringLength(std::size_t length);
     void ForgetObjectsFrom(std::size_t entry);
+    // An object reference; an owner's refuses back-references.
+    CObject* ReadReference(const CRuntimeClass* requested, bool forOwner);
     template <class Units>
     void WriteUtf16(const Units& units);
     // Loading: makes the next bytes stand in the buffer; false when they cannot.
@@ -318,6 +324,14 @@ CArchive& operator>>(CArchive& ar, T*& object)
 {
     object = static_cast<T*>(ar.ReadObject(T::GetThisClass()));
     return ar;
+}
+
+// Reads a new object of class T or one derived from it, owned by the caller (see ReadOwnedObject).
+template <class T>
+    requires std::is_base_of_v<CObject, T>
+std::unique_ptr<T> ReadOwned(CArchive& ar, CArchive::Empty empty = CArchive::Empty::refused)
+{
+    return std::unique_ptr<T>(static_cast<T*>(ar.ReadOwnedObject(T::GetThisClass(), empty)));
 }
 
 // The framework's archive operators for its small structures.

@@ -1,4 +1,5 @@
 #include "platform/archive/CArchive.h"
+#include "platform/archive/OwnedObjects.h"
 #include "platform/core/Arrays.h"
 #include "platform/core/CMemFile.h"
 #include "platform/core/Exceptions.h"
@@ -324,6 +325,78 @@ TEST(ArchiveObjects, DroppedObjectsCannotBeReferencedLater)
     for (const Bytes& reference : {Bytes{0x02, 0x00}, Bytes{0x03, 0x00}, Bytes{0xFF, 0x7F, 0x02, 0x00, 0x00, 0x00}})
         EXPECT_THROW(readAfterDropping(reference), CArchiveException);
     readAfterDropping({0x01, 0x80, 0x09, 0x00, 0x00, 0x00}); // a new object of the class read before
+}
+
+// An owner's read takes only a new object of its class: a back-reference is refused without reaching
+// the object it names (here one its first owner already deleted), and so are another class and an
+// empty reference where the layout needs an object.
+TEST(ArchiveObjects, OwnedReadsTakeOnlyNewObjectsOfTheirClass)
+{
+    const Bytes first = Concat({{0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}, Ascii("Node"), {0x07, 0x00, 0x00, 0x00}});
+    const auto readSecond = [&](const Bytes& second, CArchive::Empty empty) {
+        std::unique_ptr<Node> read;
+        Load(Concat({first, second}), [&](CArchive& ar) {
+            ReadOwned<Node>(ar).reset(); // owned once, then deleted by its owner
+            read = ReadOwned<Node>(ar, empty);
+        });
+        return read;
+    };
+    const struct {
+        const char* name;
+        Bytes second;
+    } refused[] = {
+        {"back-reference to the deleted object", {0x02, 0x00}},
+        {"long back-reference to the deleted object", {0xFF, 0x7F, 0x02, 0x00, 0x00, 0x00}},
+        {"object of another class", Concat({{0xFF, 0xFF, 0x00, 0x00, 0x09, 0x00}, Ascii("OtherNode")})},
+        {"empty reference", {0x00, 0x00}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(readSecond(c.second, CArchive::Empty::refused), CArchiveException);
+    }
+    EXPECT_EQ(readSecond({0x00, 0x00}, CArchive::Empty::allowed), nullptr);
+    std::unique_ptr<Node> next = readSecond({0x01, 0x80, 0x09, 0x00, 0x00, 0x00}, CArchive::Empty::refused);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->value, 9);
+}
+
+// A typed owned list takes new objects of its class only; what it read before a refused entry stays
+// with the array's owner. A dropped list's objects cannot be referenced afterwards.
+TEST(ArchiveObjects, OwnedListsReadAndDropWholeObjects)
+{
+    const Bytes node = Concat({{0xFF, 0xFF, 0x00, 0x00, 0x04, 0x00}, Ascii("Node"), {0x07, 0x00, 0x00, 0x00}});
+    CTypedPtrArray<CObArray, Node*> nodes;
+    const auto readList = [&](const Bytes& second) {
+        Load(Concat({{0x02, 0x00}, node, second}), [&](CArchive& ar) { ReadOwnedObjects(ar, nodes); });
+    };
+    const auto deleteNodes = [&] {
+        for (INT_PTR i = 0; i < nodes.GetSize(); ++i)
+            delete nodes[i];
+        nodes.RemoveAll();
+    };
+    for (const Bytes& second : {Bytes{0x02, 0x00}, Bytes{0x00, 0x00},
+                                Concat({{0xFF, 0xFF, 0x00, 0x00, 0x09, 0x00}, Ascii("OtherNode")})}) {
+        EXPECT_THROW(readList(second), CArchiveException);
+        EXPECT_EQ(nodes.GetSize(), 1);
+        deleteNodes();
+    }
+    readList({0x01, 0x80, 0x08, 0x00, 0x00, 0x00});
+    ASSERT_EQ(nodes.GetSize(), 2);
+    EXPECT_EQ(nodes[1]->value, 8);
+    deleteNodes();
+
+    const Bytes dropped = Concat({{0x02, 0x00}, node, {0x00, 0x00}});
+    Load(Concat({dropped, {0x01, 0x80, 0x05, 0x00, 0x00, 0x00}}), [](CArchive& ar) {
+        DropOwnedObjects(ar, RUNTIME_CLASS(Node));
+        std::unique_ptr<CObject> later(ar.ReadObject(nullptr));
+        EXPECT_EQ(static_cast<Node*>(later.get())->value, 5) << "the dropped list's class stays known";
+    });
+    EXPECT_THROW(Load(Concat({dropped, {0x02, 0x00}}),
+                      [](CArchive& ar) {
+                          DropOwnedObjects(ar, RUNTIME_CLASS(Node));
+                          std::unique_ptr<CObject> later(ar.ReadObject(nullptr));
+                      }),
+                 CArchiveException);
 }
 
 // More objects than the short index form holds, written and read back by reference in another order.
