@@ -69,7 +69,10 @@ bool QuickSock::MakeRoom()
     for (const auto& connection : m_connections) {
         if (!connection->IsDone() && !connection->HasStarted())
             connection->ReadAvailable();
-        ++(connection->IsDone() ? waiting : reading);
+        if (!connection->IsDone())
+            ++reading;
+        else if (connection->HasBatch())
+            ++waiting;
     }
     if (waiting >= kMaxBatchesWaiting)
         return false;

@@ -415,6 +415,29 @@ TEST(QuickSockLink, APeerStillSendingHoldsBackOnlyLaterBatchesOfItsAddressAndOnl
     EXPECT_TRUE(link.receiver.dropped.empty()) << "the sending peer is still being read";
 }
 
+// Finished batches that wait for a peer still sending are bounded in number: past it, the next
+// connection is refused, and those held arrive in their order all the same.
+TEST(QuickSockLink, BatchesHeldBackAreBoundedInNumber)
+{
+    LinkPair link;
+    const UINT port = link.receiver.GetListeningAddress().GetPort();
+    Peers sending;
+    ASSERT_TRUE(sending.Open(port, 1));
+    sending.SendToEach(kStartOfABatch);
+    platform::EventLoop::Get().RunUntil([] { return false; }, 50ms);
+    const std::size_t count = QuickSock::kMaxBatchesWaiting + 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        MPResult result{LONG(i)};
+        ASSERT_TRUE(link.sender.SendPacket(result));
+    }
+    ASSERT_TRUE(link.WaitFor(QuickSock::kMaxBatchesWaiting));
+    platform::EventLoop::Get().RunUntil([] { return false; }, 100ms);
+    ASSERT_EQ(link.receiver.batches.size(), QuickSock::kMaxBatchesWaiting);
+    for (std::size_t i = 0; i < link.receiver.batches.size(); ++i)
+        EXPECT_EQ(CodeIn(link.receiver.batches[i]), LONG(i));
+    EXPECT_EQ(CountOf(link.receiver.dropped, "Too many packet batches are waiting to be handled."), 1u);
+}
+
 // Twenty peers that send a byte every half second: each is dropped when its time is up, and a batch
 // from another address meanwhile arrives at once.
 TEST(QuickSockLink, PeersTricklingBytesAreDroppedWhenTheirTimeIsUp)
