@@ -8,6 +8,7 @@
 #include "app/remote/ListenForSniffer.h"
 #include "app/remote/Portal.h"
 #include "app/remote/RemoteVXDialogServerWrapper.h"
+#include "app/remote/ServerLog.h"
 #include "app/remote/VXSdkInterface.h"
 #include "app/security/Security.h"
 
@@ -65,7 +66,8 @@ CTApp* GetTheApp()
 }
 
 CTApp::CTApp() : CWinApp("Veltrane"), m_pInstrumentList(new InstrumentListWrapper), m_pBackups(new BackupWrapper),
-      m_pReportOptions(std::make_unique<ReportOptions>()), m_pPortal(std::make_unique<Portal>()),
+      m_pReportOptions(std::make_unique<ReportOptions>()), m_pServerLog(std::make_unique<ServerLog>()),
+      m_pPortal(std::make_unique<Portal>()),
       m_pSdkInterface(std::make_unique<VXSdkInterface>()), m_pSpeech(std::make_unique<TTS_Client>()),
       m_pSecurity(std::make_unique<Security>())
 {
@@ -209,10 +211,10 @@ void CTApp::StartServers()
     const RemotePeers clients(m_strRemoteClients);
     const RemotePeers fileClients(m_strRemoteFileClients);
     m_pPortal->SetPeers(clients, fileClients);
-    if (!m_pPortal->Start(m_nPortalPort))
+    if (!m_pPortal->Start(m_nPortalPort, GetServerAddress()))
         std::cerr << "Veltrane: the portal cannot listen on port " << m_nPortalPort << ".\n";
     m_pSdkInterface->SetPeers(clients, fileClients);
-    m_pSdkInterface->StartListening(m_nSdkPort);
+    m_pSdkInterface->StartListening(m_nSdkPort, GetServerAddress());
     CBrowseableDevice::SetBrowsePort(m_nBrowsePort);
     CBrowseableDevice::SetPeerFilter([clients](const CString& address) { return clients.IsAllowed(address); });
 }

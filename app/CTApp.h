@@ -34,6 +34,7 @@ class MPWrapper;
 class Portal;
 class ReportWord;
 class Security;
+class ServerLog;
 class TTS_Client;
 class VXCommandLine;
 class VXSdkInterface;
@@ -245,6 +246,11 @@ public:
     // The main window as remote viewers see it.
     RemoteVXWndViewable& GetAppViewable() const { return *m_pAppViewable; }
     UINT GetRemoteViewPort() const { return m_nRemoteViewPort; }
+    // The local address every server listens on: loopback, until "Remote Client Addresses" names
+    // other machines, then every address (null).
+    LPCTSTR GetServerAddress() const;
+    // Refused connections and commands of every server (not the job's).
+    ServerLog& GetServerLog() const { return *m_pServerLog; }
     // ---- end of the network ----
 
     // ---- Interface programs run by themselves (CTAppInterfacePrograms.cpp) ----
@@ -283,7 +289,7 @@ private:
 
     bool m_bHardwareAcceleration = false;
     bool m_bShowFpsMonitor = false;
-    bool m_bRemoteViewable = true;
+    bool m_bRemoteViewable = false;
     ParallelProcessingWrapper m_parallelProcessing;
     UINT m_nSdkPort = 902;
     UINT m_nPortalPort = 901;
@@ -319,6 +325,8 @@ private:
     InstrumentListWrapper* m_pInstrumentList;
     BackupWrapper* m_pBackups;
     std::unique_ptr<ReportOptions> m_pReportOptions;
+    // Before the servers: it outlives them.
+    std::unique_ptr<ServerLog> m_pServerLog;
     std::unique_ptr<Portal> m_pPortal;
     std::unique_ptr<VXSdkInterface> m_pSdkInterface;
     std::unique_ptr<TTS_Client> m_pSpeech;

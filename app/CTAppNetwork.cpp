@@ -7,6 +7,7 @@
 #include "app/remote/DSniff.h"
 #include "app/remote/ListenForSniffer.h"
 #include "app/remote/RemoteVXDialogServerWrapper.h"
+#include "app/remote/ServerLog.h"
 #include "olmarek/ui/DlgFontCode.h"
 
 #include <iostream>
@@ -18,6 +19,11 @@ void CTApp::OnBrowseNetwork()
     browser.DoModal();
 }
 
+LPCTSTR CTApp::GetServerAddress() const
+{
+    return RemotePeers(m_strRemoteClients).NamesOtherMachines() ? nullptr : "127.0.0.1";
+}
+
 bool CTApp::SetRemoteViewable(bool on)
 {
     // The announcement reads the server's port: it goes first and comes last.
@@ -25,11 +31,19 @@ bool CTApp::SetRemoteViewable(bool on)
     m_pRemoteMonitor.reset();
     m_pRemoteViewServer->DeactivateListener();
     if (on) {
-        m_pRemoteMonitor = std::make_unique<ListenForSniffer>(RemotePeers(m_strRemoteClients));
-        if (!m_pRemoteMonitor->Start(m_nRemoteMonitorPort))
+        const RemotePeers clients(m_strRemoteClients);
+        m_pRemoteMonitor = std::make_unique<ListenForSniffer>(clients);
+        if (!m_pRemoteMonitor->Start(m_nRemoteMonitorPort, GetServerAddress()))
             std::cerr << "Veltrane: the remote-monitor server cannot listen.\n";
         m_pNetworkAnnouncement = std::make_unique<BrowseVX>(*m_pRemoteMonitor);
         m_pRemoteViewServer->SetPort(m_nRemoteViewPort);
+        m_pRemoteViewServer->SetLocalAddress(GetServerAddress() ? GetServerAddress() : "");
+        m_pRemoteViewServer->SetPeerFilter([clients](const CString& viewer) {
+            if (clients.IsAllowed(viewer))
+                return true;
+            LogRemoteRefusal("Remote view", "refused a viewer from " + viewer + ".");
+            return false;
+        });
         if (!m_pRemoteViewServer->SetupListener(0))
             std::cerr << "Veltrane: the remote-view server cannot listen on port " << m_nRemoteViewPort << ".\n";
     }

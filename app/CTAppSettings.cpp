@@ -88,7 +88,7 @@ void CTApp::ReadSettings()
     m_nUITheme = int(GetProfileInt("GUI", "VX-GUI-UITheme", 100));
     m_bHardwareAcceleration = GetProfileInt("Graphics", "EnableHardwareAcceleratedRendering", 0) != 0;
     m_bShowFpsMonitor = GetProfileInt("Graphics", "ShowFPSMonitor", 0) != 0;
-    m_bRemoteViewable = GetProfileInt("Networking", "Remote Viewable", 1) != 0;
+    m_bRemoteViewable = GetProfileInt("Networking", "Remote Viewable", 0) != 0;
     m_nSdkPort = GetProfileInt("Networking", "SDK Port", 902);
     m_nPortalPort = GetProfileInt("Networking", "Portal Port", 901);
     m_nRemoteMonitorPort = GetProfileInt("Networking", "Remote Monitor Port", 800);

@@ -1,13 +1,16 @@
 // The class library's hot paths: transform products and re-orthonormalisation (every object move),
-// compressed storage (embedded files, remote monitor) and name comparison (every find by name).
+// compressed storage (embedded files, remote monitor), name comparison (every find by name) and the
+// farthest points of an outline (every redraw of a plane with its direction shown).
 #include "olmarek/CFileCompressor.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/Transform.h"
+#include "olmarek/VectorArray.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 namespace
@@ -98,5 +101,24 @@ void NameComparison(benchmark::State& state)
         benchmark::DoNotOptimize(StringHelper::NameCompare(a, b));
 }
 BENCHMARK(NameComparison);
+
+// The span of a plane whose outline a remote client sent: range(0) points on a circle in a tilted plane.
+void FarthestPointsOfAnOutline(benchmark::State& state)
+{
+    const Transform plane = Placement();
+    VectorArray outline;
+    const int count = int(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        const double angle = 2.0 * 3.14159265358979323846 * i / count;
+        outline.Add(plane.Multiply(Vector(40.0 * std::cos(angle), 40.0 * std::sin(angle), 0.0)));
+    }
+    for (auto _ : state) {
+        int first = 0, second = 0;
+        outline.Find2FarthestPoints(first, second);
+        benchmark::DoNotOptimize(first + second);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(FarthestPointsOfAnOutline)->Arg(1000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "olmarek/VectorArray.h"
 
+#include "olmarek/FarthestPair.h"
 #include "olmarek/Transform.h"
 #include "platform/archive/CArchive.h"
 
@@ -70,20 +71,11 @@ int VectorArray::Find(const Vector& point, double tolerance) const
 
 bool VectorArray::Find2FarthestPoints(int& first, int& second) const
 {
-    if (m_items.empty())
-        return false;
-    first = second = 0;
-    double farthest = -1.0;
-    for (std::size_t i = 0; i < m_items.size(); ++i)
-        for (std::size_t j = i + 1; j < m_items.size(); ++j) {
-            double d = m_items[i].Distance(m_items[j]);
-            if (d > farthest) {
-                farthest = d;
-                first = int(i);
-                second = int(j);
-            }
-        }
-    return true;
+    olmarek::FarthestPair pair;
+    const bool found = olmarek::FindFarthestPair(m_items, pair);
+    first = pair.first;
+    second = pair.second;
+    return found;
 }
 
 bool VectorArray::Find3FarthestPoints(int& first, int& second, int& third) const

@@ -24,7 +24,9 @@ public:
     bool HasPointWithin(const Vector& point, double distance) const;
     // The index of the first vector within the tolerance of the point, or -1.
     int Find(const Vector& point, double tolerance) const;
-    // The two vectors farthest apart; a single vector pairs with itself. False for an empty array.
+    // The two vectors farthest apart, of equally far pairs the one of smallest indices (the smaller first),
+    // in about n log n (see FarthestPair.h); a single vector pairs with itself. Vectors with a coordinate
+    // that is not finite are passed over. False for an empty array.
     bool Find2FarthestPoints(int& first, int& second) const;
     // The two vectors farthest apart and the one farthest from the line through them; false with fewer than
     // three vectors or when all lie on one line.

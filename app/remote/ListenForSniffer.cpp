@@ -1,6 +1,8 @@
 #include "app/remote/ListenForSniffer.h"
 
+#include "app/remote/ServerLog.h"
 #include "document/CTDoc.h"
+#include "document/ProgramRights.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/CFileCompressor.h"
@@ -48,9 +50,9 @@ void SendJob(CTDoc& job, CSocket& connection, BKWProgress& progress)
 }
 } // namespace
 
-bool ListenForSniffer::Start(UINT port)
+bool ListenForSniffer::Start(UINT port, LPCTSTR localAddress)
 {
-    if (!Create(port, SOCK_STREAM, FD_ALL_EVENTS) && !Create(0, SOCK_STREAM, FD_ALL_EVENTS))
+    if (!Create(port, SOCK_STREAM, FD_ALL_EVENTS, localAddress) && !Create(0, SOCK_STREAM, FD_ALL_EVENTS, localAddress))
         return false;
     return Listen(5);
 }
@@ -67,6 +69,11 @@ void ListenForSniffer::OnAccept(int errorCode)
         return;
     if (!m_peers.IsAllowed(peer)) {
         LogRemoteRefusal("Remote monitor", "connection from " + peer + " refused");
+        connection.Close();
+        return;
+    }
+    if (!HasRight(SecurityRight::SaveJobs)) {
+        LogRemoteRefusal("Remote monitor", "connection from " + peer + " refused: the user may not save jobs");
         connection.Close();
         return;
     }

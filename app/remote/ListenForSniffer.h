@@ -1,6 +1,7 @@
 #pragma once
 // The remote-monitor server: each connection from an allowed machine receives a copy of the current
-// job (the job file's bytes, compressed), then the connection is closed.
+// job (the job file's bytes, compressed), then the connection is closed. A copy leaves the program only
+// while the logged-in user may save jobs.
 #include "app/remote/RemotePeers.h"
 #include "platform/net/CSocket.h"
 
@@ -10,8 +11,9 @@ class ListenForSniffer : public CSocket
 public:
     explicit ListenForSniffer(const RemotePeers& peers) : m_peers(peers) {}
 
-    // Takes the port (0: any free one) for all socket events and listens; false when it cannot.
-    bool Start(UINT port);
+    // Takes the port (0: any free one) of the local address (none: every address) for all socket
+    // events and listens; false when it cannot.
+    bool Start(UINT port, LPCTSTR localAddress = nullptr);
 
 protected:
     void OnAccept(int errorCode) override;

@@ -1,6 +1,7 @@
 #include "app/remote/Portal.h"
 
 #include "app/CTApp.h"
+#include "app/remote/ServerLog.h"
 #include "app/remote/VXSdkInterface.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
@@ -135,7 +136,10 @@ std::unique_ptr<Blob> MakeObject(const VXIPGeom& packet, double f)
 
 } // namespace
 
-Portal::Portal() : QuickSock(1)
+Portal::Portal()
+    : QuickSock(1), m_turns([this](std::unique_ptr<CObject> packet, const QuickHeader* header) {
+          HandlePacket(std::move(packet), header);
+      })
 {
     SetListeningPort(kDefaultPort);
 }
@@ -151,10 +155,10 @@ void Portal::SetPeers(const RemotePeers& clients, const RemotePeers& fileClients
     m_fileClients = fileClients;
 }
 
-bool Portal::Start(UINT port)
+bool Portal::Start(UINT port, LPCTSTR localAddress)
 {
     SetListeningPort(port);
-    return ListenForPackets(new PortalListen(*this, m_peers)) != FALSE;
+    return ListenForPackets(new PortalListen(*this, m_peers), localAddress) != FALSE;
 }
 
 PortalClient* Portal::FindClient(const CString& name) const
@@ -183,43 +187,45 @@ int Portal::SendToClient(const CString& name, CObject& packet)
 
 void Portal::ProcessPackets(CObArray* batch)
 {
-    QuickHeader* header = ProcessPacketHeader(batch);
-    for (INT_PTR i = 0; i < batch->GetSize(); ++i) {
-        CObject* packet = batch->GetAt(i);
-        if (packet == header)
-            continue;
-        batch->SetAt(i, nullptr);
-        if (SomeoneIsWaitingForThisPacket(packet))
-            continue;
-        std::unique_ptr<CObject> owned(packet);
-        if (auto* inst = DYNAMIC_DOWNCAST(VXPPInstPacket, packet))
-            OnInstPacket(*inst);
-        else if (auto* add = DYNAMIC_DOWNCAST(VXPPAddInstrument, packet))
-            OnAddInstrument(*add, header);
-        else if (auto* view = DYNAMIC_DOWNCAST(VXPPViewControl, packet))
-            OnViewControl(*view);
-        else if (auto* file = DYNAMIC_DOWNCAST(VXPPFileOperations, packet))
-            OnFileOperation(*file, header);
-        else if (auto* move = DYNAMIC_DOWNCAST(VXPPMoveBlob, packet))
-            OnMoveBlob(*move);
-        else if (auto* client = DYNAMIC_DOWNCAST(VXPPEstablishClient, packet))
-            OnEstablishClient(*client, header);
-        else if (auto* machine = DYNAMIC_DOWNCAST(VXPPMachineCommand, packet))
-            OnMachineCommand(*machine);
-        else if (auto* geom = DYNAMIC_DOWNCAST(VXIPGeom, packet))
-            OnGeom(*geom);
-        else if (auto* result = DYNAMIC_DOWNCAST(MPResult, packet))
-            OnMPResult(*result, header);
-        else if (auto* position = DYNAMIC_DOWNCAST(VXIPWindowPos, packet))
-            OnWindowPos(*position);
-        else if (auto* state = DYNAMIC_DOWNCAST(VXIPWindowState, packet))
-            OnWindowState(*state);
-        else if (auto* run = DYNAMIC_DOWNCAST(VXPPRunMP, packet))
-            OnRunMP(*run, header);
-        else if (packet->IsKindOf(RUNTIME_CLASS(VXPPForceMPTermination)))
-            OnForceMPTermination();
+    const QuickHeader* header = ProcessPacketHeader(batch);
+    const CString sender = header ? header->GetAddress().GetHost() : CString("an unnamed sender");
+    if (!m_turns.Add(batch))
+        LogRemoteRefusal(kServer, "batch from " + sender + " dropped: too many packets wait to be handled.");
+}
+
+void Portal::HandlePacket(std::unique_ptr<CObject> packet, const QuickHeader* header)
+{
+    if (SomeoneIsWaitingForThisPacket(packet.get())) {
+        packet.release(); // the wait has it
+        return;
     }
-    DeleteBatch(batch);
+    CObject* object = packet.get();
+    if (auto* inst = DYNAMIC_DOWNCAST(VXPPInstPacket, object))
+        OnInstPacket(*inst);
+    else if (auto* add = DYNAMIC_DOWNCAST(VXPPAddInstrument, object))
+        OnAddInstrument(*add, header);
+    else if (auto* view = DYNAMIC_DOWNCAST(VXPPViewControl, object))
+        OnViewControl(*view);
+    else if (auto* file = DYNAMIC_DOWNCAST(VXPPFileOperations, object))
+        OnFileOperation(*file, header);
+    else if (auto* move = DYNAMIC_DOWNCAST(VXPPMoveBlob, object))
+        OnMoveBlob(*move);
+    else if (auto* client = DYNAMIC_DOWNCAST(VXPPEstablishClient, object))
+        OnEstablishClient(*client, header);
+    else if (auto* machine = DYNAMIC_DOWNCAST(VXPPMachineCommand, object))
+        OnMachineCommand(*machine);
+    else if (auto* geom = DYNAMIC_DOWNCAST(VXIPGeom, object))
+        OnGeom(*geom);
+    else if (auto* result = DYNAMIC_DOWNCAST(MPResult, object))
+        OnMPResult(*result, header);
+    else if (auto* position = DYNAMIC_DOWNCAST(VXIPWindowPos, object))
+        OnWindowPos(*position);
+    else if (auto* state = DYNAMIC_DOWNCAST(VXIPWindowState, object))
+        OnWindowState(*state);
+    else if (auto* run = DYNAMIC_DOWNCAST(VXPPRunMP, object))
+        OnRunMP(*run, header);
+    else if (object->IsKindOf(RUNTIME_CLASS(VXPPForceMPTermination)))
+        OnForceMPTermination();
 }
 
 void Portal::OnBatchDropped(const CString& peer, const CString& reason)

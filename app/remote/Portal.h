@@ -4,6 +4,7 @@
 // open and save jobs, control the view and the main window, run and stop plans and finish plan steps.
 #include "app/remote/RemotePeers.h"
 #include "olmarek/BKWObArray.h"
+#include "olmarek/net/PacketTurns.h"
 #include "olmarek/net/QuickSock.h"
 
 class MPResult;
@@ -40,8 +41,9 @@ public:
 
     // Who may connect, and who may also open and save jobs and run plan files.
     void SetPeers(const RemotePeers& clients, const RemotePeers& fileClients);
-    // Listens on the port (0: any free one); false when it cannot.
-    bool Start(UINT port = kDefaultPort);
+    // Listens on the port (0: any free one) of the local address (none: every address); false when it
+    // cannot.
+    bool Start(UINT port = kDefaultPort, LPCTSTR localAddress = nullptr);
 
     PortalClient* FindClient(const CString& name) const;
     int GetClientCount() const { return int(m_clients.GetSize()); }
@@ -50,10 +52,12 @@ public:
     int SendToClient(const CString& name, CObject& packet);
 
 protected:
+    // Queues the batch; its packets are handled on turns of the event loop (HandlePacket).
     void ProcessPackets(CObArray* batch) override;
     void OnBatchDropped(const CString& peer, const CString& reason) override;
 
 private:
+    void HandlePacket(std::unique_ptr<CObject> packet, const QuickHeader* header);
     void OnEstablishClient(VXPPEstablishClient& packet, const QuickHeader* header);
     void OnInstPacket(VXPPInstPacket& packet);
     void OnAddInstrument(VXPPAddInstrument& packet, const QuickHeader* header);
@@ -76,6 +80,7 @@ private:
         CString client; // its address and port
     };
 
+    olmarek::net::PacketTurns m_turns;
     BKWObArray<PortalClient> m_clients;
     AddressedStep m_addressed;
     RemotePeers m_peers;

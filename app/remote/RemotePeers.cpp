@@ -1,9 +1,6 @@
 #include "app/remote/RemotePeers.h"
 
-#include "document/CTDoc.h"
 #include "olmarek/net/GetMyIP.h"
-
-#include <cstdio>
 
 RemotePeers::RemotePeers(const CString& addresses)
 {
@@ -36,10 +33,11 @@ bool RemotePeers::IsAllowed(const CString& address) const
     return false;
 }
 
-void LogRemoteRefusal(const CString& server, const CString& text)
+bool RemotePeers::NamesOtherMachines() const
 {
-    const CString line = server + ": " + text;
-    std::fprintf(stderr, "%s\n", line.GetString());
-    if (CTDoc* document = GetCurrentDoc())
-        document->AddLogEntry(line, LogEntry::eOperation);
+    for (INT_PTR i = 0; i < m_addresses.GetSize(); ++i) {
+        if (!IsMyAddress(m_addresses[i]))
+            return true;
+    }
+    return false;
 }

@@ -10,11 +10,9 @@ public:
     explicit RemotePeers(const CString& addresses);
 
     bool IsAllowed(const CString& address) const;
+    // Whether the list names a machine other than this one.
+    bool NamesOtherMachines() const;
 
 private:
     CStringArray m_addresses;
 };
-
-// Writes a line about a refused or dropped connection to the job log (when a job is open) and to the
-// error output.
-void LogRemoteRefusal(const CString& server, const CString& text);

@@ -1,6 +1,8 @@
 #include "app/remote/VXSdkInterface.h"
 
 #include "app/CTApp.h"
+#include "app/remote/RemoteFileCommands.h"
+#include "app/remote/ServerLog.h"
 #include "app/remote/VXSdkSockets.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/net/GetMyIP.h"
@@ -8,41 +10,7 @@
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
 #include "plans/MPWrapper.h"
 #include "plans/VXSdkRemoteMPCommandHelper.h"
-#include "plans/catalogue/ArgDescriptor.h"
-#include "plans/catalogue/MPFunctTreeItem.h"
 #include "platform/ui/CWinApp.h"
-
-namespace
-{
-
-// Commands on files and the program: the catalogue's "File Operations..." branch (opening, saving,
-// importing, exporting, running other programs, shutting down) and every command that takes a
-// file or folder path (directory, file, embedded file or program path arguments).
-constexpr int kFileOperationsCategory = 2000;
-
-bool TakesPath(const MPFunctTreeItem& command)
-{
-    for (const auto& descriptor : command.m_descriptors) {
-        if (descriptor->m_typeCode >= 119 && descriptor->m_typeCode <= 122)
-            return true;
-    }
-    return false;
-}
-
-bool IsFileOrProgramCommand(const MPWrapper& plan, int node)
-{
-    if (TakesPath(plan.GetCatalogNode(node)))
-        return true;
-    for (int steps = 0; node >= 0 && node < plan.GetCatalogSize() && steps < plan.GetCatalogSize(); ++steps) {
-        const MPFunctTreeItem& item = plan.GetCatalogNode(node);
-        if (item.m_id == kFileOperationsCategory)
-            return true;
-        node = item.m_parent;
-    }
-    return false;
-}
-
-} // namespace
 
 IMPLEMENT_DYNAMIC(VXSdkInterface, CObject)
 
@@ -66,10 +34,10 @@ void VXSdkInterface::SetPeers(const RemotePeers& clients, const RemotePeers& fil
     m_fileClients = fileClients;
 }
 
-bool VXSdkInterface::StartListening(UINT port)
+bool VXSdkInterface::StartListening(UINT port, LPCTSTR localAddress)
 {
     const char* failure = nullptr;
-    if (!m_pListener->Create(port, SOCK_STREAM, FD_ALL_EVENTS))
+    if (!m_pListener->Create(port, SOCK_STREAM, FD_ALL_EVENTS, localAddress))
         failure = "\nFailed to create";
     else if (!m_pListener->Listen(5))
         failure = "\nFailed to activate listening";

@@ -28,8 +28,9 @@ public:
     // Who may connect, and who may also run the commands that change files or end the program.
     void SetPeers(const RemotePeers& clients, const RemotePeers& fileClients);
 
-    // Opens the server on the port (0: one the system picks); after a message, false when it cannot.
-    bool StartListening(UINT port = kDefaultPort);
+    // Opens the server on the port (0: one the system picks) of the local address (none: every
+    // address); after a message, false when it cannot.
+    bool StartListening(UINT port = kDefaultPort, LPCTSTR localAddress = nullptr);
     // The port the server listens on; 0 while it is closed.
     UINT GetListeningPort() const;
 

@@ -1,6 +1,7 @@
 #include "app/remote/VXSdkSockets.h"
 
 #include "app/remote/RemotePeers.h"
+#include "app/remote/ServerLog.h"
 #include "app/remote/VXSdkInterface.h"
 #include "olmarek/net/QuickHeader.h"
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
@@ -28,24 +29,33 @@ void VXSdkHeartBeat::OnClose(int)
     m_owner.OnHeartBeatClosed();
 }
 
+VXSdkPortal::VXSdkPortal(VXSdkInterface& owner)
+    : QuickSock(1), m_owner(owner),
+      m_turns([this](std::unique_ptr<CObject> packet, const QuickHeader* header) {
+          HandlePacket(std::move(packet), header);
+      })
+{
+}
+
 void VXSdkPortal::ProcessPackets(CObArray* batch)
 {
-    QuickHeader* header = ProcessPacketHeader(batch);
-    for (INT_PTR i = 0; i < batch->GetSize(); ++i) {
-        CObject* packet = batch->GetAt(i);
-        if (packet == header)
-            continue;
-        batch->SetAt(i, nullptr);
-        if (SomeoneIsWaitingForThisPacket(packet))
-            continue;
-        if (auto* command = DYNAMIC_DOWNCAST(VXIPRemoteMPCommand, packet)) {
-            if (header)
-                SetDestination(header->GetAddress().GetHost(), header->GetAddress().GetPort());
-            m_owner.ExecuteRemoteCommand(*command, header ? header->GetAddress().GetHost() : CString());
-        }
-        delete packet;
+    const QuickHeader* header = ProcessPacketHeader(batch);
+    const CString sender = header ? header->GetAddress().GetHost() : CString("an unnamed sender");
+    if (!m_turns.Add(batch))
+        LogRemoteRefusal("SDK server", "batch from " + sender + " dropped: too many packets wait to be handled.");
+}
+
+void VXSdkPortal::HandlePacket(std::unique_ptr<CObject> packet, const QuickHeader* header)
+{
+    if (SomeoneIsWaitingForThisPacket(packet.get())) {
+        packet.release(); // the wait has it
+        return;
     }
-    DeleteBatch(batch);
+    if (auto* command = DYNAMIC_DOWNCAST(VXIPRemoteMPCommand, packet.get())) {
+        if (header)
+            SetDestination(header->GetAddress().GetHost(), header->GetAddress().GetPort());
+        m_owner.ExecuteRemoteCommand(*command, header ? header->GetAddress().GetHost() : CString());
+    }
 }
 
 void VXSdkPortal::OnBatchDropped(const CString& peer, const CString& reason)

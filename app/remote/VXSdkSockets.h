@@ -1,5 +1,6 @@
 #pragma once
 // The sockets of the SDK server: the listener, the client's heartbeat and the packet reader.
+#include "olmarek/net/PacketTurns.h"
 #include "olmarek/net/QuickSock.h"
 #include "platform/net/CSocket.h"
 
@@ -38,17 +39,21 @@ private:
     int m_connected = 0;
 };
 
-// Reads the one batch of each further connection and hands its commands to the interface.
+// Reads the one batch of each further connection and hands its commands to the interface, a few at a
+// time on turns of the event loop.
 class VXSdkPortal : public QuickSock
 {
     DECLARE_DYNAMIC(VXSdkPortal)
 public:
-    explicit VXSdkPortal(VXSdkInterface& owner) : QuickSock(1), m_owner(owner) {}
+    explicit VXSdkPortal(VXSdkInterface& owner);
 
 protected:
     void ProcessPackets(CObArray* batch) override;
     void OnBatchDropped(const CString& peer, const CString& reason) override;
 
 private:
+    void HandlePacket(std::unique_ptr<CObject> packet, const QuickHeader* header);
+
     VXSdkInterface& m_owner;
+    olmarek::net::PacketTurns m_turns;
 };

@@ -85,6 +85,7 @@ protected:
         host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
         CBrowseableDevice::SetBrowsePort(FreeBrowsePort());
         Job().SetTitle("Bracket.dov");
+        app.SetRemoteViewable(true); // the job is announced only while remote viewing is on
     }
     void TearDown() override
     {
@@ -131,7 +132,7 @@ protected:
 
 TEST_F(NetworkBrowser, ListsThisJobAndOtherProgramsAndRefreshes)
 {
-    ASSERT_TRUE(app.GetRemoteViewable()) << "on by default";
+    ASSERT_TRUE(app.GetRemoteViewable());
     InstrumentPeer tracker(CBrowseableDevice::GetBrowsePort());
     ASSERT_TRUE(tracker.bound);
     const std::string trackerText = "Laser Tracker: Tracker 1 (" + GetMyIP().str() + ":5000)";

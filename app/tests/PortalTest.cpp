@@ -5,6 +5,7 @@
 #include "app/tests/PumpUntil.h"
 #include "app/tests/StartedApp.h"
 #include "app/remote/Portal.h"
+#include "app/remote/ServerLog.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -126,9 +127,15 @@ protected:
     }
     Portal& Server() const { return *app.GetPortal(); }
     CollectionBlobs& Objects() const { return document.GetDatabase().GetActiveCollection()->GetBlobs(); }
+    // Whether the servers' log holds an entry with the text; such entries never go into the job.
     bool LogHas(const char* part) const
     {
-        const LogWrapper& log = document.GetJobLog();
+        const bool logged = Holds(app.GetServerLog().GetEntries(), part);
+        EXPECT_FALSE(Holds(document.GetJobLog(), part)) << part << " is in the job's log";
+        return logged;
+    }
+    static bool Holds(const LogWrapper& log, const char* part)
+    {
         for (int i = 0; i < log.GetCount(); ++i)
             if (log.GetEntry(i).GetTitle().Find(part) >= 0)
                 return true;

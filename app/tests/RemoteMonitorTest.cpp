@@ -28,6 +28,7 @@ protected:
     {
         StartedApp::SetUp();
         host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+        app.SetRemoteViewable(true);
         DSniff::s_bManualEntry = 0;
         DSniff::s_strManualComputer.Empty();
         DSniff::s_nManualPort = 800;

@@ -1,12 +1,19 @@
 // Remote viewing: a viewer on the network lists the program's viewable windows under the job's title,
 // chooses one and receives its picture; windows register for exactly their lifetime, and the server
-// listens only while remote viewing is on. Requests are small: a long one drops the viewer.
+// listens only while remote viewing is on, which it is not by default. It takes viewers on loopback
+// from this machine only, until "Remote Client Addresses" names other machines. Requests are small: a
+// long one drops the viewer.
 #include "StartedApp.h"
 
+#include "app/remote/ListenForSniffer.h"
+#include "app/remote/Portal.h"
 #include "app/remote/RemoteVXDialogServerWrapper.h"
+#include "app/remote/ServerLog.h"
 #include "document/remote/RemoteVXWndViewable.h"
 #include "olmarek/CDibSection.h"
+#include "olmarek/net/QuickSockListen.h"
 #include "olmarek/remote/CImagePacker.h"
+#include "platform/settings/SettingsStore.h"
 #include "testsupport/app/RemoteTestPeers.h"
 
 #include <map>
@@ -38,6 +45,11 @@ public:
 class RemoteView : public StartedApp
 {
 protected:
+    void SetUp() override
+    {
+        StartedApp::SetUp();
+        app.SetRemoteViewable(true);
+    }
     UINT Port() const { return app.GetRemoteViewServer().GetListeningPort(); }
 
     struct WindowList
@@ -76,7 +88,7 @@ TEST_F(RemoteView, AViewerListsTheWindowsChoosesOneAndReceivesItsPicture)
     Job().SetTitle("Bracket.dov");
     PaintedWindow window;
     window.StartRemoteViewing(nullptr, "Watch Window");
-    ASSERT_NE(Port(), 0u) << "remote viewing is on by default";
+    ASSERT_NE(Port(), 0u);
     RemoteViewPeer viewer(Port());
     ASSERT_TRUE(viewer.IsConnected());
 
@@ -118,6 +130,73 @@ TEST_F(RemoteView, AViewerListsTheWindowsChoosesOneAndReceivesItsPicture)
     window.painted = false;
     reply = viewer.Ask(kScreenShotRequest);
     EXPECT_TRUE(reply && reply->type == kNoImage) << "no picture: a reply without one, nothing else";
+}
+
+// The local address a server's listener took.
+CString ListeningAddress(const CAsyncSocket& listener)
+{
+    CString address;
+    UINT port = 0;
+    EXPECT_TRUE(listener.GetSockName(address, port));
+    return address;
+}
+
+class RemoteViewDefaults : public StartedApp
+{
+};
+
+TEST_F(RemoteViewDefaults, AreOffAndOnceOnServeLoopbackAndThisMachineOnly)
+{
+    EXPECT_FALSE(app.GetRemoteViewable());
+    EXPECT_FALSE(app.GetRemoteViewServer().IsListening());
+    EXPECT_EQ(app.GetRemoteMonitor(), nullptr);
+    EXPECT_EQ(ListeningAddress(*app.GetPortal()->GetListener()), "127.0.0.1");
+
+    Job().SetTitle("Secret Bracket.dov");
+    app.SetRemoteViewable(true);
+    const UINT port = app.GetRemoteViewServer().GetListeningPort();
+    ASSERT_NE(port, 0u);
+    EXPECT_EQ(ListeningAddress(*app.GetRemoteMonitor()), "127.0.0.1");
+
+    // An address that is not this machine's gets nothing, not even the title.
+    RemoteViewPeer stranger(port, "127.0.0.2");
+    ASSERT_TRUE(stranger.IsConnected());
+    stranger.Send(kWindowListRequest);
+    EXPECT_FALSE(stranger.Receive(std::chrono::milliseconds(500)).has_value());
+    EXPECT_TRUE(stranger.WasClosed());
+    const LogWrapper& log = app.GetServerLog().GetEntries();
+    ASSERT_GE(log.GetCount(), 1);
+    EXPECT_EQ(log.GetEntry(log.GetCount() - 1).GetTitle(), "Remote view: refused a viewer from 127.0.0.2.");
+
+    RemoteViewPeer here(port, "127.0.0.1");
+    const std::optional<Frame> reply = here.Ask(kWindowListRequest);
+    ASSERT_TRUE(reply && reply->type == kWindowList);
+}
+
+// The operator names another machine: the servers listen on every address and that machine is served.
+class RemoteViewOpened : public StartedApp
+{
+protected:
+    RemoteViewOpened()
+    {
+        platform::SettingsStore settings(platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
+        settings.WriteProfileInt("Networking", "Remote Viewable", 1);
+        settings.WriteProfileString("Networking", "Remote Client Addresses", "127.0.0.2");
+    }
+};
+
+TEST_F(RemoteViewOpened, ServesTheListedMachineOnEveryAddress)
+{
+    ASSERT_TRUE(app.GetRemoteViewable());
+    EXPECT_EQ(ListeningAddress(*app.GetPortal()->GetListener()), "0.0.0.0");
+    EXPECT_EQ(ListeningAddress(*app.GetRemoteMonitor()), "0.0.0.0");
+    Job().SetTitle("Bracket.dov");
+    RemoteViewPeer listed(app.GetRemoteViewServer().GetListeningPort(), "127.0.0.2");
+    const std::optional<Frame> reply = listed.Ask(kWindowListRequest);
+    ASSERT_TRUE(reply && reply->type == kWindowList);
+    CString title;
+    EXPECT_TRUE(PayloadReader(reply->payload).GetText(title));
+    EXPECT_EQ(title, "Bracket.dov");
 }
 
 TEST_F(RemoteView, WithoutAJobViewersSeeUntitled)

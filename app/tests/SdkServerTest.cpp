@@ -3,6 +3,7 @@
 #include "app/CTApp.h"
 #include "app/remote/Portal.h"
 #include "app/remote/RemotePeers.h"
+#include "app/remote/ServerLog.h"
 #include "app/remote/VXSdkInterface.h"
 #include "app/tests/PumpUntil.h"
 #include "document/CTDoc.h"
@@ -72,6 +73,18 @@ public:
         for (const auto& [name, value] : arguments)
             command.AddArgument(new VXIPRemoteMPArgument(name, 0, value));
         return SendPacketWithHeader(command) != 0;
+    }
+    // One batch of "Make a String" commands, the base strings 0, 1, 2 and so on.
+    bool SendMany(int count)
+    {
+        std::vector<std::unique_ptr<VXIPRemoteMPCommand>> commands;
+        CObArray packets;
+        for (int i = 0; i < count; ++i) {
+            commands.push_back(std::make_unique<VXIPRemoteMPCommand>("Make a String"));
+            commands.back()->AddArgument(new VXIPRemoteMPArgument("Base String", 0, std::to_string(i).c_str()));
+            packets.Add(commands.back().get());
+        }
+        return SendPackets(packets) != 0;
     }
 
     struct Reply {
@@ -180,9 +193,15 @@ protected:
         return run;
     }
 
+    // Whether the servers' log holds an entry with the text; such entries never go into the job.
     bool LogHas(const char* part) const
     {
-        const LogWrapper& log = document.GetJobLog();
+        const bool logged = Holds(app.GetServerLog().GetEntries(), part);
+        EXPECT_FALSE(Holds(document.GetJobLog(), part)) << part << " is in the job's log";
+        return logged;
+    }
+    static bool Holds(const LogWrapper& log, const char* part)
+    {
         for (int i = 0; i < log.GetCount(); ++i)
             if (log.GetEntry(i).GetTitle().Find(part) >= 0)
                 return true;
@@ -295,9 +314,9 @@ TEST_F(SdkServer, BadBatchesAreDroppedAndLoggedWhileTheServerGoesOnAnswering)
     SendRaw(std::string("VXQS\x64\x00\x00\x00half", 12)); // closes half-way
     SendRaw(std::string("VXQS\x02\x00\x00\x00\x00\x00", 10)); // a whole frame that is no batch
     std::vector<std::unique_ptr<CSocket>> flood;
-    for (int i = 0; i < 12; ++i) { // more connections than may be read at once, all left open
+    for (std::size_t i = 0; i < QuickSock::kMaxConnectionsInProgress + 4; ++i) { // left open, the oldest give way
         flood.push_back(Connect());
-        PumpFor(std::chrono::milliseconds(10));
+        PumpFor(std::chrono::milliseconds(5));
     }
     flood.clear();
     PumpFor(std::chrono::milliseconds(200));
@@ -326,13 +345,68 @@ TEST_F(SdkServer, TheStepDebuggerRecordsTheRemoteStepAndEndsItsHighlightWhenItIs
     EXPECT_EQ(debugger->GetGrid().GetStyleRowCol(1, 1).interior.value_or(0), RGB(255, 255, 255));
 }
 
+// Fifty peers that connect and send nothing and twenty that began a batch and send no more: the
+// client's commands are answered, in order, while those peers are still connected.
+TEST_F(SdkServer, IdleAndSlowPeersHoldNeitherTheServerNorTheClientsCommands)
+{
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    std::vector<std::unique_ptr<CSocket>> idle, slow;
+    for (int i = 0; i < 50; ++i) {
+        idle.push_back(Connect());
+        PumpFor(std::chrono::milliseconds(2)); // the server takes them as they come (its queue is short)
+    }
+    const char start[] = {'V', 'X', 'Q', 'S', 0x40};
+    for (int i = 0; i < 20; ++i) {
+        slow.push_back(Connect());
+        slow.back()->Send(start, sizeof start);
+        PumpFor(std::chrono::milliseconds(2));
+    }
+    PumpFor(std::chrono::milliseconds(200));
+    for (const char* base : {"first", "second", "third"})
+        ASSERT_TRUE(client.Send("Make a String", {{"Base String", base}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 3; }, std::chrono::seconds(8)));
+    EXPECT_EQ(client.replies[0].arguments.back(), "Resultant String=first");
+    EXPECT_EQ(client.replies[1].arguments.back(), "Resultant String=second");
+    EXPECT_EQ(client.replies[2].arguments.back(), "Resultant String=third");
+    EXPECT_FALSE(LogHas("in time")) << "answered before any peer's time ran out";
+    EXPECT_TRUE(LogHas("Too many packet batches are being read at once."));
+}
+
+// A batch of many commands is worked through in turns: the loop serves its timers between them, and
+// the replies keep the commands' order.
+TEST_F(SdkServer, ABatchOfManyCommandsLeavesTheLoopServingAndKeepsItsOrder)
+{
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    constexpr int kCommands = 300;
+    int ticksMeanwhile = 0;
+    platform::EventLoop& loop = platform::EventLoop::Get();
+    const UINT_PTR ticker = loop.SetTimer(nullptr, 0, 5, [&] {
+        if (!client.replies.empty() && client.replies.size() < std::size_t(kCommands))
+            ++ticksMeanwhile;
+    });
+    ASSERT_TRUE(client.SendMany(kCommands));
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "after"}}));
+    const bool answered = PumpUntil([&] { return client.replies.size() == kCommands + 1; }, std::chrono::seconds(60));
+    loop.KillTimer(nullptr, ticker);
+    ASSERT_TRUE(answered);
+    for (int i = 0; i < kCommands; ++i)
+        ASSERT_EQ(client.replies[std::size_t(i)].arguments.back(), "Resultant String=" + std::to_string(i));
+    EXPECT_EQ(client.replies.back().arguments.back(), "Resultant String=after");
+    EXPECT_GT(ticksMeanwhile, 2);
+}
+
 TEST_F(SdkServer, FileAndProgramCommandsRunOnlyForAllowedClients)
 {
     ReplyCatcher client(port);
     std::unique_ptr<CSocket> heartbeat = Attach();
     ASSERT_TRUE(client.Send("Make a String")); // tells the server where replies go
     ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
-    for (const char* command : {"Shut Down VX", "Save", "Export ASCII Points", "Run Subroutine"}) {
+    // The file branch, path arguments, and commands that write files no argument names.
+    for (const char* command : {"Shut Down VX", "Save", "Export ASCII Points", "Run Subroutine",
+                                "Generate/Update Templated Report", "Define Report Template", "Close Office Report",
+                                "Write Integer"}) {
         VXIPRemoteMPCommand remote(command);
         Sdk().ExecuteRemoteCommand(remote, "192.0.2.7");
         ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; })) << command;
@@ -342,6 +416,16 @@ TEST_F(SdkServer, FileAndProgramCommandsRunOnlyForAllowedClients)
         client.replies.pop_back();
     }
     EXPECT_TRUE(LogHas("refused \"Shut Down VX\" from 192.0.2.7"));
+
+    // Other commands run for that client; the file commands run for this machine.
+    ASSERT_TRUE(document.OnNewDocument());
+    VXIPRemoteMPCommand other("Make a String");
+    Sdk().ExecuteRemoteCommand(other, "192.0.2.7");
+    VXIPRemoteMPCommand report("Generate/Update Templated Report");
+    Sdk().ExecuteRemoteCommand(report, "127.0.0.1");
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 3; }));
+    EXPECT_EQ(client.replies[1].result, 2);
+    EXPECT_EQ(client.replies[2].result, 3) << "run, and failed: the job has no such template";
 }
 
 TEST(RemotePeers, ThisMachineAndTheListedAddressesAreAllowed)

@@ -57,7 +57,7 @@ TEST_F(AppSettings, FirstStartPutsEveryValueInTheStore)
     EXPECT_EQ(Store().GetProfileInt("GUI", "VX-GUI-EntireAppModalOverride", -1), 0u);
     EXPECT_EQ(Store().GetProfileInt("Graphics", "EnableHardwareAcceleratedRendering", -1), 0u);
     EXPECT_EQ(Store().GetProfileInt("Graphics", "ShowFPSMonitor", -1), 0u);
-    EXPECT_EQ(Store().GetProfileInt("Networking", "Remote Viewable", -1), 1u);
+    EXPECT_EQ(Store().GetProfileInt("Networking", "Remote Viewable", -1), 0u) << "off unless the operator opens it";
     EXPECT_EQ(app.GetUITheme(), 100);
     EXPECT_EQ(Store().GetFilePath(), platform::SettingsStore::ApplicationFile("Brackwater", "Veltrane"));
 }
@@ -65,7 +65,7 @@ TEST_F(AppSettings, FirstStartPutsEveryValueInTheStore)
 TEST_F(AppSettings, StoredValuesAreReadAndFlagsWrittenBackAsZeroOrOne)
 {
     Store().WriteProfileInt("Graphics", "ShowFPSMonitor", 5);
-    Store().WriteProfileInt("Networking", "Remote Viewable", 0);
+    Store().WriteProfileInt("Networking", "Remote Viewable", 7);
     Store().WriteProfileInt("GUI", "VX-GUI-UITheme", 102);
     Store().WriteProfileInt("GUI", "VX-GUI-EntireAppModalOverride", 1);
     Store().WriteProfileString("Directories", "Reports", (home / "my reports").c_str()); // no trailing slash
@@ -74,7 +74,7 @@ TEST_F(AppSettings, StoredValuesAreReadAndFlagsWrittenBackAsZeroOrOne)
 
     app.ReadSettings();
     EXPECT_TRUE(app.GetShowFpsMonitor());
-    EXPECT_FALSE(app.GetRemoteViewable());
+    EXPECT_TRUE(app.GetRemoteViewable());
     EXPECT_EQ(app.GetUITheme(), 102);
     EXPECT_TRUE(app.GetEntireAppModalOverride());
     EXPECT_EQ(app.GetReportsDir(), CString(home / "my reports/"));
@@ -83,6 +83,7 @@ TEST_F(AppSettings, StoredValuesAreReadAndFlagsWrittenBackAsZeroOrOne)
 
     app.WriteSettings();
     EXPECT_EQ(Store().GetProfileInt("Graphics", "ShowFPSMonitor", -1), 1u);
+    EXPECT_EQ(Store().GetProfileInt("Networking", "Remote Viewable", -1), 1u);
     EXPECT_EQ(Stored("Directories", "Reports"), CString(home / "my reports/"));
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -30,4 +31,26 @@ TEST(LinkRefusalLog, WritesTheFirstAtOnceAndCountsTheRestOncePerInterval)
     refusals.Report("after the quiet");
     ASSERT_EQ(log.GetCount(), 3);
     EXPECT_EQ(log.GetEntry(2).GetTitle(), "after the quiet");
+}
+
+TEST(LinkRefusalLog, WithABurstWritesThatManyAtOnceToItsWriter)
+{
+    std::vector<CString> written;
+    LinkRefusalLog refusals([&](const CString& text) { written.push_back(text); }, 3, 100);
+    for (int i = 0; i < 10; ++i) {
+        CString text;
+        text.Format("refused %d", i);
+        refusals.Report(text);
+    }
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[2], "refused 2");
+
+    platform::EventLoop& loop = platform::EventLoop::Get();
+    ASSERT_TRUE(loop.RunUntil([&] { return written.size() == 4; }, 2s));
+    EXPECT_EQ(written[3], "7 more packet batches or connections refused; the last: refused 9");
+    // The flood goes on: the next interval writes only its count.
+    refusals.Report("still refused");
+    EXPECT_EQ(written.size(), 4u);
+    ASSERT_TRUE(loop.RunUntil([&] { return written.size() == 5; }, 2s));
+    EXPECT_EQ(written[4], "1 more packet batches or connections refused; the last: still refused");
 }

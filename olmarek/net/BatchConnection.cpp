@@ -1,29 +1,30 @@
 #include "olmarek/net/BatchConnection.h"
 
 #include "olmarek/net/QuickSock.h"
-#include "platform/loop/EventLoop.h"
 
 #include <cerrno>
 
 namespace olmarek::net
 {
 
-BatchConnection::BatchConnection(QuickSock& owner, SOCKET handle, const CString& peer) : m_owner(owner), m_peer(peer)
+BatchConnection::BatchConnection(QuickSock& owner, SOCKET handle, const CString& peer)
+    : m_owner(owner), m_peer(peer), m_acceptedAt(Clock::now())
 {
     Attach(handle, FD_READ | FD_CLOSE);
-    m_timer = platform::EventLoop::Get().SetTimer(nullptr, 0, QuickSock::kReadTimeoutMs,
-                                                  [this] { Finish("No complete packet batch arrived in time."); });
 }
 
-BatchConnection::~BatchConnection()
+BatchConnection::Clock::time_point BatchConnection::GetDeadline() const
 {
-    if (m_timer)
-        platform::EventLoop::Get().KillTimer(nullptr, m_timer);
+    const auto allowance = std::chrono::milliseconds(QuickSock::kReadTimeoutMs) +
+                           std::chrono::milliseconds(m_bytesHeld * 1000 / QuickSock::kReadBytesPerSecond);
+    return m_acceptedAt + allowance;
 }
 
 void BatchConnection::OnReceive(int)
 {
     ReadAvailable();
+    if (m_done)
+        m_owner.OnConnectionDone(); // the owner may delete this object, so nothing follows
 }
 
 void BatchConnection::OnClose(int errorCode)
@@ -34,6 +35,7 @@ void BatchConnection::OnClose(int errorCode)
         Finish("The connection failed before the packet batch was complete.");
     else
         Finish(m_reader.HasStarted() ? "The connection closed before the packet batch was complete." : "");
+    m_owner.OnConnectionDone();
 }
 
 void BatchConnection::ReadAvailable()
@@ -48,7 +50,7 @@ void BatchConnection::ReadAvailable()
             return;
         }
         if (received == 0) {
-            OnClose(0);
+            Finish(m_reader.HasStarted() ? "The connection closed before the packet batch was complete." : "");
             return;
         }
         if (!m_owner.MayHold(std::size_t(received))) {
@@ -73,18 +75,14 @@ void BatchConnection::ReadAvailable()
     }
 }
 
-// Ends the connection and lets the owner dispatch; the owner may delete this object, so nothing follows.
 void BatchConnection::Finish(const CString& error)
 {
     if (m_done)
         return;
     m_done = true;
     m_error = error;
-    if (m_timer)
-        platform::EventLoop::Get().KillTimer(nullptr, m_timer);
-    m_timer = 0;
+    m_completedAt = Clock::now();
     Close();
-    m_owner.OnConnectionDone();
 }
 
 } // namespace olmarek::net

@@ -1,8 +1,10 @@
 #pragma once
 // One accepted connection of a packet link, read without blocking until its batch is complete, the peer
-// closes, the bytes turn out not to be a batch, or the time for it runs out.
+// closes, the bytes turn out not to be a batch, or its owner ends it (late, or to make room).
 #include "olmarek/net/QuickBatch.h"
 #include "platform/net/CAsyncSocket.h"
+
+#include <chrono>
 
 class QuickSock;
 
@@ -12,11 +14,14 @@ namespace olmarek::net
 class BatchConnection : public CAsyncSocket
 {
 public:
+    using Clock = std::chrono::steady_clock;
+
     BatchConnection(QuickSock& owner, SOCKET handle, const CString& peer);
-    ~BatchConnection() override;
 
     bool IsDone() const { return m_done; }
     const CString& GetPeer() const { return m_peer; }
+    // Whether any byte has arrived.
+    bool HasStarted() const { return m_bytesHeld != 0; }
     // After IsDone: the batch (taken over by the caller), or none with the reason in GetError (empty when
     // the peer only connected and closed).
     std::unique_ptr<CObArray> TakeBatch() { return std::move(m_batch); }
@@ -24,13 +29,21 @@ public:
     const CString& GetError() const { return m_error; }
     // The bytes read so far; they count against the owner's pending memory until dispatch.
     std::size_t GetBytesHeld() const { return m_bytesHeld; }
+    // When the batch must have arrived: the owner's time for a batch, growing with the bytes received.
+    Clock::time_point GetDeadline() const;
+    // When the batch was complete.
+    Clock::time_point GetCompletedAt() const { return m_completedAt; }
+
+    // Reads what has arrived; the owner is not told.
+    void ReadAvailable();
+    // Ends the connection without its batch; the owner is not told.
+    void Drop(const CString& reason) { Finish(reason); }
 
 protected:
     void OnReceive(int errorCode) override;
     void OnClose(int errorCode) override;
 
 private:
-    void ReadAvailable();
     void Finish(const CString& error);
 
     QuickSock& m_owner;
@@ -40,7 +53,8 @@ private:
     CString m_error;
     std::size_t m_bytesHeld = 0;
     bool m_done = false;
-    UINT_PTR m_timer = 0;
+    Clock::time_point m_acceptedAt;
+    Clock::time_point m_completedAt;
 };
 
 } // namespace olmarek::net

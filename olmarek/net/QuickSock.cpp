@@ -22,16 +22,19 @@ QuickSock::QuickSock(int) : m_alive(std::make_shared<bool>(true)) {}
 QuickSock::~QuickSock()
 {
     *m_alive = false;
+    if (m_sweepTimer)
+        platform::EventLoop::Get().KillTimer(nullptr, m_sweepTimer);
     m_connections.clear();
     if (m_listener)
         m_listener->SetOwner(nullptr);
 }
 
-BOOL QuickSock::ListenForPackets(QuickSockListen* listener)
+BOOL QuickSock::ListenForPackets(QuickSockListen* listener, LPCTSTR localAddress)
 {
     m_listener.reset(listener);
     listener->SetOwner(this);
-    if (!listener->Create(m_listeningAddress.GetPort(), SOCK_STREAM, FD_ACCEPT) || !listener->Listen(SOMAXCONN))
+    if (!listener->Create(m_listeningAddress.GetPort(), SOCK_STREAM, FD_ACCEPT, localAddress) ||
+        !listener->Listen(SOMAXCONN))
         return FALSE;
     CString address;
     UINT port = 0;
@@ -45,15 +48,49 @@ void QuickSock::ReadAcceptedSocket(CAsyncSocket& accepted)
     CString peer;
     UINT peerPort = 0;
     accepted.GetPeerName(peer, peerPort);
-    if (m_connections.size() >= kMaxConnectionsInProgress) {
+    if (!MakeRoom()) {
         accepted.Close();
-        OnBatchDropped(peer, "Too many packet batches are being read at once.");
+        OnBatchDropped(peer, "Too many packet batches are waiting to be handled.");
         return;
     }
     SOCKET handle = accepted.Detach();
     if (handle == INVALID_SOCKET)
         return;
     m_connections.push_back(std::make_unique<olmarek::net::BatchConnection>(*this, handle, peer));
+    UpdateSweep();
+    DispatchReadyBatches(); // the one made room for is reported now
+}
+
+// A connection that has sent nothing (once what it may have sent meanwhile has been read) gives its
+// place first, then the one that has been sending longest.
+bool QuickSock::MakeRoom()
+{
+    std::size_t reading = 0, waiting = 0;
+    for (const auto& connection : m_connections) {
+        if (!connection->IsDone() && !connection->HasStarted())
+            connection->ReadAvailable();
+        if (!connection->IsDone())
+            ++reading;
+        else if (connection->HasBatch())
+            ++waiting;
+    }
+    if (waiting >= kMaxBatchesWaiting)
+        return false;
+    if (reading < kMaxConnectionsInProgress)
+        return true;
+    olmarek::net::BatchConnection* oldest = nullptr;
+    for (const auto& connection : m_connections) {
+        if (connection->IsDone())
+            continue;
+        if (!connection->HasStarted()) {
+            oldest = connection.get();
+            break;
+        }
+        if (!oldest)
+            oldest = connection.get();
+    }
+    oldest->Drop("Too many packet batches are being read at once.");
+    return true;
 }
 
 QuickHeader* QuickSock::ProcessPacketHeader(CObArray* batch)
@@ -76,10 +113,31 @@ void QuickSock::OnConnectionDone()
     DispatchReadyBatches();
 }
 
-// Reports the connections that ended without a batch at once, and hands out the batches of finished
-// connections in the order they were accepted. A handler may pump the loop and so come back here; each
-// connection is taken from the queue before it is reported or its batch handed out.
-void QuickSock::DispatchReadyBatches()
+void QuickSock::UpdateSweep()
+{
+    constexpr UINT kSweepMs = 100;
+    platform::EventLoop& loop = platform::EventLoop::Get();
+    if (m_connections.empty() && m_sweepTimer) {
+        loop.KillTimer(nullptr, m_sweepTimer);
+        m_sweepTimer = 0;
+    } else if (!m_connections.empty() && !m_sweepTimer) {
+        m_sweepTimer = loop.SetTimer(nullptr, 0, kSweepMs, [this] {
+            DropLateConnections();
+            DispatchReadyBatches();
+        });
+    }
+}
+
+void QuickSock::DropLateConnections()
+{
+    const auto now = olmarek::net::BatchConnection::Clock::now();
+    for (const auto& connection : m_connections)
+        if (!connection->IsDone() && now >= connection->GetDeadline())
+            connection->Drop("No complete packet batch arrived in time.");
+}
+
+// Each connection is taken from the queue before it is reported, since a report may pump the loop.
+void QuickSock::ReportFailedConnections()
 {
     std::shared_ptr<bool> alive = m_alive;
     auto failed = [](const auto& connection) { return connection->IsDone() && !connection->HasBatch(); };
@@ -90,15 +148,54 @@ void QuickSock::DispatchReadyBatches()
         if (!done->GetError().IsEmpty())
             OnBatchDropped(done->GetPeer(), done->GetError());
     }
-    while (*alive && !m_connections.empty() && m_connections.front()->IsDone()) {
-        std::unique_ptr<olmarek::net::BatchConnection> done = std::move(m_connections.front());
-        m_connections.pop_front();
-        std::unique_ptr<CObArray> batch = done->TakeBatch();
-        if (!batch) {
-            if (!done->GetError().IsEmpty())
-                OnBatchDropped(done->GetPeer(), done->GetError());
+}
+
+// Batches go out in the order their connections were accepted. An earlier connection of the same
+// address that is still sending holds a finished batch back for kOrderWaitMs at most; one that has
+// sent nothing holds nothing back, once what it may have sent meanwhile has been read.
+olmarek::net::BatchConnection* QuickSock::NextReadyBatch()
+{
+    const auto now = olmarek::net::BatchConnection::Clock::now();
+    std::vector<CString> sending, held;
+    auto has = [](const std::vector<CString>& peers, const CString& peer) {
+        return std::find(peers.begin(), peers.end(), peer) != peers.end();
+    };
+    for (const auto& connection : m_connections) {
+        if (!connection->IsDone() && !connection->HasStarted())
+            connection->ReadAvailable();
+        const CString& peer = connection->GetPeer();
+        if (!connection->IsDone()) {
+            if (connection->HasStarted())
+                sending.push_back(peer);
             continue;
         }
+        if (!connection->HasBatch())
+            continue;
+        if (has(held, peer))
+            continue;
+        if (has(sending, peer) && now < connection->GetCompletedAt() + std::chrono::milliseconds(kOrderWaitMs)) {
+            held.push_back(peer);
+            continue;
+        }
+        return connection.get();
+    }
+    return nullptr;
+}
+
+void QuickSock::DispatchReadyBatches()
+{
+    std::shared_ptr<bool> alive = m_alive;
+    ReportFailedConnections();
+    while (*alive) {
+        olmarek::net::BatchConnection* next = NextReadyBatch();
+        ReportFailedConnections(); // connections that failed when read just now
+        if (!*alive || !next)
+            break;
+        auto it = std::find_if(m_connections.begin(), m_connections.end(),
+                               [next](const auto& connection) { return connection.get() == next; });
+        std::unique_ptr<olmarek::net::BatchConnection> done = std::move(*it);
+        m_connections.erase(it);
+        std::unique_ptr<CObArray> batch = done->TakeBatch();
         QuickHeader* header = ProcessPacketHeader(batch.get());
         if (!m_linkToken.IsEmpty() && !(header && olmarek::net::IsLinkToken(m_linkToken, header->GetToken()))) {
             DeleteBatch(batch.release());
@@ -109,6 +206,8 @@ void QuickSock::DispatchReadyBatches()
             header->SetAddress(SockAddress(done->GetPeer(), header->GetAddress().GetPort()));
         ProcessPackets(batch.release());
     }
+    if (*alive)
+        UpdateSweep();
 }
 
 void QuickSock::ProcessPackets(CObArray* batch)

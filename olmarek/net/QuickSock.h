@@ -3,6 +3,9 @@
 // receiver's listening port, with a header telling where the sender listens. Received batches are read
 // without blocking and handed to ProcessPackets in the order their connections were accepted; a batch
 // that does not decode is dropped with its connection and reported to OnBatchDropped.
+// No peer can hold the link: a connection that has sent nothing holds back no other batch and is the
+// first to give its place to a new one; one that is sending holds back only later batches of its own
+// address, and those only for a moment; each batch must arrive within its own time.
 #include "olmarek/net/SockAddress.h"
 
 #include <cstddef>
@@ -24,13 +27,20 @@ class QuickSock : public CObject
 {
     DECLARE_DYNAMIC(QuickSock)
 public:
-    // Seconds a sender may take to deliver one batch.
+    // The time a batch may take to arrive: kReadTimeoutMs, and one second more for every
+    // kReadBytesPerSecond received, so that a large batch on a slow link arrives but a trickle does not.
     static constexpr int kReadTimeoutMs = 10000;
+    static constexpr std::size_t kReadBytesPerSecond = 64u << 10;
+    // How long a finished batch waits for an earlier connection of the same address that is still
+    // sending, so that one sender's batches keep their order.
+    static constexpr int kOrderWaitMs = 500;
     // Milliseconds a send may take to connect and deliver.
     static constexpr int kSendTimeoutMs = 5000;
-    // Connections read at the same time, and the bytes they may hold together until dispatched; more
-    // are refused.
-    static constexpr std::size_t kMaxConnectionsInProgress = 8;
+    // Connections read at the same time: when one more arrives, the oldest that has sent nothing, else
+    // the oldest still sending, is dropped for it. Batches read but not yet handed out, and the bytes
+    // all of them hold together; past these a new connection is refused.
+    static constexpr std::size_t kMaxConnectionsInProgress = 32;
+    static constexpr std::size_t kMaxBatchesWaiting = 32;
     static constexpr std::size_t kMaxPendingBytes = 96u << 20;
 
     explicit QuickSock(int mode = 1);
@@ -52,9 +62,10 @@ public:
     void SetLinkToken(const CString& token) { m_linkToken = token; }
     const CString& GetLinkToken() const { return m_linkToken; }
 
-    // Opens the listener (owned from now on) on the listening port and listens for batches there; the
-    // listening address becomes this machine's address and the port opened. False when it cannot open.
-    BOOL ListenForPackets(QuickSockListen* listener);
+    // Opens the listener (owned from now on) on the listening port of the local address given (none:
+    // every address) and listens for batches there; the listening address becomes this machine's
+    // address and the port opened. False when it cannot open.
+    BOOL ListenForPackets(QuickSockListen* listener, LPCTSTR localAddress = nullptr);
     QuickSockListen* GetListener() const { return m_listener.get(); }
 
     // Takes the handle of an accepted connection over and reads one batch from it; the socket given is
@@ -89,7 +100,15 @@ private:
     void OnConnectionDone();
     // True when the connections in progress may hold that many bytes more.
     bool MayHold(std::size_t bytes) const;
+    // Makes room for one more connection; false when batches read wait in too great a number.
+    bool MakeRoom();
+    void DropLateConnections();
+    void ReportFailedConnections();
+    // The next connection whose batch may be handed out now, or none.
+    olmarek::net::BatchConnection* NextReadyBatch();
     void DispatchReadyBatches();
+    // While connections are held, a timer ends the late ones and hands out batches that waited.
+    void UpdateSweep();
 
     struct Wait {
         const CRuntimeClass* cls;
@@ -102,5 +121,6 @@ private:
     std::unique_ptr<QuickSockListen> m_listener;
     std::deque<std::unique_ptr<olmarek::net::BatchConnection>> m_connections;
     std::deque<Wait*> m_waits;
+    UINT_PTR m_sweepTimer = 0;
     std::shared_ptr<bool> m_alive;
 };

@@ -1,5 +1,6 @@
 #include "olmarek/remote/RemoteDialogServerWrapper.h"
 
+#include "olmarek/net/GetMyIP.h"
 #include "olmarek/remote/RemoteViewable.h"
 
 #include <algorithm>
@@ -102,7 +103,8 @@ bool RemoteDialogServerWrapper::SetupListener(int options)
         return true;
     auto listener = std::make_unique<Listener>(*this);
     // Accepted connections take the listener's events.
-    if (!listener->Create(m_port, SOCK_STREAM, FD_ALL_EVENTS) || !listener->Listen(5))
+    if (!listener->Create(m_port, SOCK_STREAM, FD_ALL_EVENTS, m_localAddress.IsEmpty() ? nullptr : m_localAddress.GetString()) ||
+        !listener->Listen(5))
         return false;
     m_listener = std::move(listener);
     return true;
@@ -127,8 +129,13 @@ void RemoteDialogServerWrapper::Accept()
 {
     std::erase_if(m_connections, [](const auto& connection) { return connection->IsClosed(); });
     auto connection = std::make_unique<RemoteViewConnection>(*this);
-    if (!m_listener->Accept(*connection))
+    CString peer;
+    if (!m_listener->Accept(*connection, &peer))
         return;
+    if (!(m_peerFilter ? m_peerFilter(peer) : IsMyAddress(peer))) {
+        connection->Close();
+        return;
+    }
     if (m_connections.size() >= kMaxConnections) {
         connection->Close();
         return;

@@ -1,12 +1,14 @@
 #pragma once
 // The remote-view server: it keeps the program's viewables (registered whether or not it listens)
 // and, while its listener runs, answers viewers on TCP: the window list with the program's title, a
-// viewer's choice of window, and pictures of the chosen window. Viewers are not authenticated; each
-// request is a few bytes (anything longer drops the connection).
+// viewer's choice of window, and pictures of the chosen window. The viewer protocol has no log-on:
+// viewers are admitted by their address (this machine's only, unless a filter says more), on the local
+// address the listener is given; each request is a few bytes (anything longer drops the connection).
 #include "olmarek/remote/RemoteViewProtocol.h"
 #include "platform/core/CObject.h"
 #include "platform/net/CAsyncSocket.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,8 +56,11 @@ public:
     RemoteDialogServerWrapper(const RemoteDialogServerWrapper&) = delete;
     RemoteDialogServerWrapper& operator=(const RemoteDialogServerWrapper&) = delete;
 
-    // Taken by the next SetupListener.
+    // Taken by the next SetupListener: the port, and the local address (empty: every address).
     void SetPort(UINT port) { m_port = port; }
+    void SetLocalAddress(const CString& address) { m_localAddress = address; }
+    // Which viewers' addresses are served; this machine's own when none is set.
+    void SetPeerFilter(std::function<bool(const CString& address)> allowed) { m_peerFilter = std::move(allowed); }
     // Starts listening (the options are kept as given); false when the port cannot be taken.
     virtual bool SetupListener(int options);
     // A new id for a viewable, never 0 and never given before.
@@ -90,6 +95,8 @@ private:
     void Accept();
 
     UINT m_port;
+    CString m_localAddress;
+    std::function<bool(const CString& address)> m_peerFilter;
     int m_options = 0;
     DWORD m_lastId = 0;
     std::vector<RemoteViewable*> m_viewables;

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -308,6 +309,162 @@ TEST(QuickSockLink, AWaitClaimsItsPacket)
     EXPECT_EQ(static_cast<MPResult*>(claimed.get())->GetCode(), 8004);
     ASSERT_EQ(link.receiver.batches.size(), 1u);
     ASSERT_EQ(link.receiver.batches[0].objects->GetSize(), 1); // the other packet only
+}
+
+// Connections of this process to the receiver, from the local address given, that send only what
+// they are told to.
+struct Peers {
+    std::vector<std::unique_ptr<CSocket>> sockets;
+    bool Open(UINT port, std::size_t count, const char* from = "127.0.0.1")
+    {
+        for (std::size_t i = 0; i < count; ++i) {
+            sockets.push_back(std::make_unique<CSocket>());
+            if (!sockets.back()->Create(0, SOCK_STREAM, 0, from) || !sockets.back()->Connect("127.0.0.1", port))
+                return false;
+        }
+        return true;
+    }
+    void SendToEach(const std::vector<BYTE>& bytes)
+    {
+        for (auto& socket : sockets)
+            socket->Send(bytes.data(), int(bytes.size()));
+    }
+};
+
+std::size_t CountOf(const std::vector<CString>& texts, const char* part)
+{
+    return std::size_t(std::count_if(texts.begin(), texts.end(), [part](const CString& t) { return t.Find(part) >= 0; }));
+}
+
+const char* const kMakingRoom = "Too many packet batches are being read at once.";
+
+// The code of the result a batch carries.
+LONG CodeIn(const Batch& batch)
+{
+    for (INT_PTR i = 0; i < batch.objects->GetSize(); ++i)
+        if (auto* result = DYNAMIC_DOWNCAST(MPResult, batch.objects->GetAt(i)))
+            return result->GetCode();
+    return -1;
+}
+
+TEST(QuickSockLink, IdlePeersHoldBackNoBatchAndGiveTheirPlaceToNewOnes)
+{
+    LinkPair link;
+    const UINT port = link.receiver.GetListeningAddress().GetPort();
+    Peers idle;
+    ASSERT_TRUE(idle.Open(port, 50));
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil(
+        [&] { return CountOf(link.receiver.dropped, kMakingRoom) == 50 - QuickSock::kMaxConnectionsInProgress; }, 5s));
+
+    MPResult result(8005);
+    ASSERT_TRUE(link.sender.SendPacket(result));
+    ASSERT_TRUE(link.WaitFor(1));
+    EXPECT_EQ(CodeIn(link.receiver.batches[0]), 8005);
+    // Made room for by the oldest idle one; none was dropped for being late.
+    EXPECT_EQ(CountOf(link.receiver.dropped, kMakingRoom), 50 - QuickSock::kMaxConnectionsInProgress + 1);
+    EXPECT_EQ(CountOf(link.receiver.dropped, "in time"), 0u);
+}
+
+// The start of a frame that announces a batch of 64 bytes.
+const std::vector<BYTE> kStartOfABatch = {'V', 'X', 'Q', 'S', 0x40};
+
+TEST(QuickSockLink, PeersThatHaveSentNothingGiveTheirPlaceBeforePeersSending)
+{
+    LinkPair link;
+    const UINT port = link.receiver.GetListeningAddress().GetPort();
+    Peers sending, idle;
+    ASSERT_TRUE(sending.Open(port, 20, "127.0.0.2"));
+    sending.SendToEach(kStartOfABatch);
+    ASSERT_TRUE(idle.Open(port, 30));
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return CountOf(link.receiver.dropped, kMakingRoom) == 18; }, 5s));
+    EXPECT_EQ(CountOf(link.receiver.dropped, "127.0.0.1: Too many"), 18u);
+
+    // Past the idle ones, the peer sending longest gives its place.
+    Peers more;
+    ASSERT_TRUE(more.Open(port, 13, "127.0.0.3"));
+    more.SendToEach(kStartOfABatch);
+    ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return CountOf(link.receiver.dropped, kMakingRoom) == 31; }, 5s));
+    EXPECT_EQ(CountOf(link.receiver.dropped, "127.0.0.1: Too many"), 30u);
+    EXPECT_EQ(CountOf(link.receiver.dropped, "127.0.0.2: Too many"), 1u);
+}
+
+// The batch from 127.0.0.1 waits for the peer of its address that is still sending, but only a
+// moment: it arrives although that peer never finishes (and is far from its own time).
+TEST(QuickSockLink, APeerStillSendingHoldsBackOnlyLaterBatchesOfItsAddressAndOnlyBriefly)
+{
+    LinkPair link;
+    const UINT port = link.receiver.GetListeningAddress().GetPort();
+    Peers sending;
+    ASSERT_TRUE(sending.Open(port, 1));
+    sending.SendToEach(kStartOfABatch);
+    platform::EventLoop::Get().RunUntil([] { return false; }, 100ms);
+
+    MPResult fromHere(1), fromElsewhere(2);
+    ASSERT_TRUE(link.sender.SendPacket(fromHere));
+    CObArray packets;
+    packets.Add(&fromElsewhere);
+    const std::vector<BYTE> frame = olmarek::net::EncodeBatch(nullptr, packets);
+    Peers elsewhere;
+    ASSERT_TRUE(elsewhere.Open(port, 1, "127.0.0.2"));
+    elsewhere.SendToEach(frame);
+    elsewhere.sockets.clear();
+
+    ASSERT_TRUE(link.WaitFor(2));
+    EXPECT_EQ(CodeIn(link.receiver.batches[0]), 2);
+    EXPECT_EQ(CodeIn(link.receiver.batches[1]), 1);
+    EXPECT_TRUE(link.receiver.dropped.empty()) << "the sending peer is still being read";
+}
+
+// Finished batches that wait for a peer still sending are bounded in number: past it, the next
+// connection is refused, and those held arrive in their order all the same.
+TEST(QuickSockLink, BatchesHeldBackAreBoundedInNumber)
+{
+    LinkPair link;
+    const UINT port = link.receiver.GetListeningAddress().GetPort();
+    Peers sending;
+    ASSERT_TRUE(sending.Open(port, 1));
+    sending.SendToEach(kStartOfABatch);
+    platform::EventLoop::Get().RunUntil([] { return false; }, 50ms);
+    const std::size_t count = QuickSock::kMaxBatchesWaiting + 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        MPResult result{LONG(i)};
+        ASSERT_TRUE(link.sender.SendPacket(result));
+    }
+    ASSERT_TRUE(link.WaitFor(QuickSock::kMaxBatchesWaiting));
+    platform::EventLoop::Get().RunUntil([] { return false; }, 100ms);
+    ASSERT_EQ(link.receiver.batches.size(), QuickSock::kMaxBatchesWaiting);
+    for (std::size_t i = 0; i < link.receiver.batches.size(); ++i)
+        EXPECT_EQ(CodeIn(link.receiver.batches[i]), LONG(i));
+    EXPECT_EQ(CountOf(link.receiver.dropped, "Too many packet batches are waiting to be handled."), 1u);
+}
+
+// Twenty peers that send a byte every half second: each is dropped when its time is up, and a batch
+// from another address meanwhile arrives at once.
+TEST(QuickSockLink, PeersTricklingBytesAreDroppedWhenTheirTimeIsUp)
+{
+    LinkPair link;
+    const UINT port = link.receiver.GetListeningAddress().GetPort();
+    Peers trickling;
+    ASSERT_TRUE(trickling.Open(port, 20, "127.0.0.2"));
+    const auto start = std::chrono::steady_clock::now();
+    std::size_t sent = 0;
+    auto trickle = [&] {
+        const auto due = std::size_t((std::chrono::steady_clock::now() - start) / 500ms) + 1;
+        for (; sent < std::min<std::size_t>(due, kStartOfABatch.size()); ++sent)
+            trickling.SendToEach({kStartOfABatch[sent]});
+    };
+    platform::EventLoop& loop = platform::EventLoop::Get();
+    loop.RunUntil([&] { return trickle(), false; }, 1s);
+
+    MPResult result(8006);
+    ASSERT_TRUE(link.sender.SendPacket(result));
+    ASSERT_TRUE(loop.RunUntil([&] { return trickle(), !link.receiver.batches.empty(); }, 5s));
+    EXPECT_TRUE(link.receiver.dropped.empty());
+
+    const auto limit = std::chrono::milliseconds(QuickSock::kReadTimeoutMs) + 5s;
+    ASSERT_TRUE(loop.RunUntil([&] { return trickle(), link.receiver.dropped.size() == 20; }, limit));
+    EXPECT_EQ(CountOf(link.receiver.dropped, "No complete packet batch arrived in time."), 20u);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(QuickSock::kReadTimeoutMs));
 }
 
 TEST(QuickSockLink, SendingWithoutAPeerFails)

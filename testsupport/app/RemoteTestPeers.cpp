@@ -16,10 +16,19 @@ using namespace std::chrono_literals;
 
 namespace
 {
-// Connected, then reading without waiting.
-int ConnectToThisMachine(UINT port)
+// Connected from the local address (none: the system's choice), then reading without waiting.
+int ConnectToThisMachine(UINT port, const char* from = nullptr)
 {
     const int handle = socket(AF_INET, SOCK_STREAM, 0);
+    if (from) {
+        sockaddr_in local{};
+        local.sin_family = AF_INET;
+        inet_pton(AF_INET, from, &local.sin_addr);
+        if (bind(handle, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+            close(handle);
+            return -1;
+        }
+    }
     sockaddr_in server{};
     server.sin_family = AF_INET;
     server.sin_port = htons(uint16_t(port));
@@ -109,7 +118,7 @@ ReplayServer::~ReplayServer()
     close(m_listener);
 }
 
-RemoteViewPeer::RemoteViewPeer(UINT port) : m_handle(ConnectToThisMachine(port)) {}
+RemoteViewPeer::RemoteViewPeer(UINT port, const char* from) : m_handle(ConnectToThisMachine(port, from)) {}
 
 RemoteViewPeer::~RemoteViewPeer()
 {

@@ -35,11 +35,12 @@ private:
     std::thread m_thread;
 };
 
-// A remote viewer connected to the remote-view server on this machine's port.
+// A remote viewer connected to the remote-view server on this machine's port, from the local address
+// given (for instance 127.0.0.2, an address the program does not count as this machine's).
 class RemoteViewPeer
 {
 public:
-    explicit RemoteViewPeer(UINT port);
+    explicit RemoteViewPeer(UINT port, const char* from = nullptr);
     ~RemoteViewPeer();
     bool IsConnected() const { return m_handle >= 0; }
 

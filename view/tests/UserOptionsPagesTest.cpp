@@ -324,7 +324,7 @@ TEST_F(UserOptionsPages, MachineConfigurationOkStoresTheProgramSettings)
     EXPECT_EQ(days, 7);
     app.GetBackups().GetMeasurementBackupOptions(enabled, minutes);
     EXPECT_EQ(enabled, 0);
-    EXPECT_FALSE(app.GetRemoteViewable());
+    EXPECT_TRUE(app.GetRemoteViewable()) << "switched on from its default off";
 }
 
 // A new data root and the no-template units take effect at once, even when the sheet is cancelled.
