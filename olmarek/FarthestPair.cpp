@@ -1,7 +1,6 @@
 #include "olmarek/FarthestPair.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cmath>
 
@@ -22,7 +21,7 @@ struct Best {
     {
         if (i > j)
             std::swap(i, j);
-        if (d > distance || (d == distance && (i < first || (i == first && j < second))))
+        if (d > distance || (d == distance && IsBefore(i, j)))
             distance = d, first = i, second = j;
     }
     bool IsBefore(int i, int j) const { return i < first || (i == first && j < second); }
@@ -30,17 +29,19 @@ struct Best {
 
 // A point of the search: its coordinates, kept together for speed, and its index in the caller's set.
 struct Item {
-    double x, y, z;
+    double at[3];
     int index;
-
-    Vector Place() const { return {x, y, z}; }
-    double Coordinate(int axis) const { return axis == 0 ? x : axis == 1 ? y : z; }
 };
 
-// The distance as the caller's points measure it.
+// The distance as Vector::Distance measures it: the same differences, the same length.
 double Distance(const Item& a, const Item& b)
 {
-    return a.Place().Distance(b.Place());
+    return Vector(a.at[0] - b.at[0], a.at[1] - b.at[1], a.at[2] - b.at[2]).Length();
+}
+
+double Dot(const double* a, const double* b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
 // Points of the tree: items[begin, end). Two boxes hold them: one along the coordinate axes, which
@@ -50,10 +51,11 @@ struct Node {
     int begin = 0;
     int end = 0;
     int children[2] = {-1, -1};
-    Vector low, high;
-    Vector centre;
-    std::array<Vector, 3> axes;
-    std::array<double, 3> half = {};
+    double low[3] = {};
+    double high[3] = {};
+    double centre[3] = {};
+    double axes[3][3] = {};
+    double half[3] = {};
     // The two smallest point indices (the second INT_MAX for a single point).
     int smallest = INT_MAX;
     int nextSmallest = INT_MAX;
@@ -87,15 +89,16 @@ private:
         node.begin = begin;
         node.end = end;
         // The items lowest and highest along each coordinate axis.
-        std::array<const Item*, 3> lowest, highest;
-        lowest.fill(&m_items[std::size_t(begin)]);
-        highest = lowest;
+        const Item* lowest[3];
+        const Item* highest[3];
+        std::fill(lowest, lowest + 3, &m_items[std::size_t(begin)]);
+        std::fill(highest, highest + 3, &m_items[std::size_t(begin)]);
         for (int i = begin; i < end; ++i) {
             const Item& item = m_items[std::size_t(i)];
-            for (std::size_t k = 0; k < 3; ++k) {
-                if (item.Coordinate(int(k)) < lowest[k]->Coordinate(int(k)))
+            for (int k = 0; k < 3; ++k) {
+                if (item.at[k] < lowest[k]->at[k])
                     lowest[k] = &item;
-                if (item.Coordinate(int(k)) > highest[k]->Coordinate(int(k)))
+                if (item.at[k] > highest[k]->at[k])
                     highest[k] = &item;
             }
             if (item.index < node.smallest)
@@ -103,17 +106,18 @@ private:
             else if (item.index < node.nextSmallest)
                 node.nextSmallest = item.index;
         }
-        node.low = Vector(lowest[0]->x, lowest[1]->y, lowest[2]->z);
-        node.high = Vector(highest[0]->x, highest[1]->y, highest[2]->z);
-        const Vector extent = node.high - node.low;
-        const std::size_t axis = extent.x >= extent.y && extent.x >= extent.z ? 0 : extent.y >= extent.z ? 1 : 2;
+        int axis = 0;
+        for (int k = 0; k < 3; ++k) {
+            node.low[k] = lowest[k]->at[k];
+            node.high[k] = highest[k]->at[k];
+            if (node.high[k] - node.low[k] > node.high[axis] - node.low[axis])
+                axis = k;
+        }
         TurnedBox(node, *lowest[axis], *highest[axis]);
         if (end - begin > kLeafPoints) {
             const int middle = begin + (end - begin) / 2;
             std::nth_element(m_items.begin() + begin, m_items.begin() + middle, m_items.begin() + end,
-                             [axis](const Item& a, const Item& b) {
-                                 return a.Coordinate(int(axis)) < b.Coordinate(int(axis));
-                             });
+                             [axis](const Item& a, const Item& b) { return a.at[axis] < b.at[axis]; });
             node.children[0] = Build(begin, middle);
             node.children[1] = Build(middle, end);
         }
@@ -121,45 +125,57 @@ private:
         return index;
     }
 
-    // The box along the chord between the points lowest and highest along the widest coordinate axis.
+    // The box along the chord between the points lowest and highest along the widest coordinate axis,
+    // and across it towards the point farthest from the chord's line, so that a piece of a surface gets
+    // a box thin along its normal.
     void TurnedBox(Node& node, const Item& from, const Item& to) const
     {
-        const Vector origin = from.Place();
-        Vector chord = to.Place() - origin;
+        const double* origin = from.at;
+        Vector chord(to.at[0] - origin[0], to.at[1] - origin[1], to.at[2] - origin[2]);
         if (!chord.Normalize())
             chord = Vector(1, 0, 0);
-        // Across it, towards the point farthest from the chord's line, so that a piece of a surface
-        // gets a box thin along its normal; without such a point, the coordinate axis least along it.
+        const double along[3] = {chord.x, chord.y, chord.z};
         Vector across(0, 0, 0);
         double widest = 0.0;
         for (int i = node.begin; i < node.end; ++i) {
-            Vector offset = m_items[std::size_t(i)].Place() - origin;
-            offset -= chord * chord.Dot(offset);
-            const double d = offset.Dot(offset);
+            const double* p = m_items[std::size_t(i)].at;
+            const double offset[3] = {p[0] - origin[0], p[1] - origin[1], p[2] - origin[2]};
+            const double t = Dot(offset, along);
+            const double off[3] = {offset[0] - t * along[0], offset[1] - t * along[1], offset[2] - t * along[2]};
+            const double d = Dot(off, off);
             if (d > widest)
-                widest = d, across = offset;
+                widest = d, across = Vector(off[0], off[1], off[2]);
         }
+        // Without such a point, the coordinate axis least along the chord, made square to it.
         if (!across.Normalize()) {
             const double ax = std::fabs(chord.x), ay = std::fabs(chord.y), az = std::fabs(chord.z);
             (ax <= ay && ax <= az ? across.x : ay <= az ? across.y : across.z) = 1.0;
             across -= chord * chord.Dot(across);
             across.Normalize();
         }
-        node.axes = {chord, across, chord.Cross(across)};
-        std::array<double, 3> low, high;
-        low.fill(HUGE_VAL);
-        high.fill(-HUGE_VAL);
+        const Vector third = chord.Cross(across);
+        const Vector axes[3] = {chord, across, third};
+        for (int k = 0; k < 3; ++k) {
+            node.axes[k][0] = axes[k].x;
+            node.axes[k][1] = axes[k].y;
+            node.axes[k][2] = axes[k].z;
+        }
+        double low[3] = {HUGE_VAL, HUGE_VAL, HUGE_VAL}, high[3] = {-HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
         for (int i = node.begin; i < node.end; ++i) {
-            const Vector offset = m_items[std::size_t(i)].Place() - origin;
+            const double* p = m_items[std::size_t(i)].at;
+            const double offset[3] = {p[0] - origin[0], p[1] - origin[1], p[2] - origin[2]};
             for (int k = 0; k < 3; ++k) {
-                const double t = offset.Dot(node.axes[std::size_t(k)]);
-                low[std::size_t(k)] = std::min(low[std::size_t(k)], t);
-                high[std::size_t(k)] = std::max(high[std::size_t(k)], t);
+                const double t = Dot(offset, node.axes[k]);
+                low[k] = std::min(low[k], t);
+                high[k] = std::max(high[k], t);
             }
         }
-        node.centre = origin;
-        for (std::size_t k = 0; k < 3; ++k) {
-            node.centre += node.axes[k] * (0.5 * (low[k] + high[k]));
+        for (int c = 0; c < 3; ++c)
+            node.centre[c] = origin[c];
+        for (int k = 0; k < 3; ++k) {
+            const double middle = 0.5 * (low[k] + high[k]);
+            for (int c = 0; c < 3; ++c)
+                node.centre[c] += node.axes[k][c] * middle;
             // Room for the rounding of the projections and of the centre.
             node.half[k] = 0.5 * (high[k] - low[k]) + m_margin;
         }
@@ -169,29 +185,29 @@ private:
     // along each coordinate axis, measured as Vector::Distance measures.
     static double AxisBound(const Node& a, const Node& b)
     {
-        const Vector gap(std::max(a.high.x - b.low.x, b.high.x - a.low.x), std::max(a.high.y - b.low.y, b.high.y - a.low.y),
-                         std::max(a.high.z - b.low.z, b.high.z - a.low.z));
-        return gap.Length();
+        return Vector(std::max(a.high[0] - b.low[0], b.high[0] - a.low[0]), std::max(a.high[1] - b.low[1], b.high[1] - a.low[1]),
+                      std::max(a.high[2] - b.low[2], b.high[2] - a.low[2]))
+            .Length();
     }
 
     // The distance between the turned boxes' farthest corners, with room for rounding: the longest
     // distance from a corner of the one to the other, over the corners of the one.
     double TurnedBound(const Node& a, const Node& b) const
     {
-        const Vector between = a.centre - b.centre;
-        std::array<double, 3> centre;
-        std::array<std::array<double, 3>, 3> along; // along[j][k]: a's axis j on b's axis k, times a's half
-        for (std::size_t k = 0; k < 3; ++k) {
-            centre[k] = between.Dot(b.axes[k]);
-            for (std::size_t j = 0; j < 3; ++j)
-                along[j][k] = a.half[j] * a.axes[j].Dot(b.axes[k]);
+        const double between[3] = {a.centre[0] - b.centre[0], a.centre[1] - b.centre[1], a.centre[2] - b.centre[2]};
+        double centre[3];
+        double along[3][3]; // along[j][k]: a's axis j on b's axis k, times a's half
+        for (int k = 0; k < 3; ++k) {
+            centre[k] = Dot(between, b.axes[k]);
+            for (int j = 0; j < 3; ++j)
+                along[j][k] = a.half[j] * Dot(a.axes[j], b.axes[k]);
         }
         double longest = 0.0;
         for (int corner = 0; corner < 8; ++corner) {
             double squared = 0.0;
-            for (std::size_t k = 0; k < 3; ++k) {
+            for (int k = 0; k < 3; ++k) {
                 double t = centre[k];
-                for (std::size_t j = 0; j < 3; ++j)
+                for (int j = 0; j < 3; ++j)
                     t += (corner >> j & 1) ? along[j][k] : -along[j][k];
                 const double reach = std::fabs(t) + b.half[k];
                 squared += reach * reach;
@@ -229,29 +245,25 @@ private:
             int a, b;
             double bound;
         };
-        std::array<Next, 3> next;
+        Next next[3];
         int count = 0;
         if (ia == ib) {
-            next[0] = {a.children[0], a.children[0], 0};
-            next[1] = {a.children[0], a.children[1], 0};
-            next[2] = {a.children[1], a.children[1], 0};
-            count = 3;
+            next[count++] = {a.children[0], a.children[0], 0};
+            next[count++] = {a.children[0], a.children[1], 0};
+            next[count++] = {a.children[1], a.children[1], 0};
         } else if (b.IsLeaf() || (!a.IsLeaf() && a.Size() >= b.Size())) {
-            next[0] = {a.children[0], ib, 0};
-            next[1] = {a.children[1], ib, 0};
-            count = 2;
+            next[count++] = {a.children[0], ib, 0};
+            next[count++] = {a.children[1], ib, 0};
         } else {
-            next[0] = {ia, b.children[0], 0};
-            next[1] = {ia, b.children[1], 0};
-            count = 2;
+            next[count++] = {ia, b.children[0], 0};
+            next[count++] = {ia, b.children[1], 0};
         }
         // The most promising first, so that the best grows early and prunes the rest.
         for (int i = 0; i < count; ++i)
-            next[std::size_t(i)].bound = AxisBound(m_nodes[std::size_t(next[std::size_t(i)].a)],
-                                                   m_nodes[std::size_t(next[std::size_t(i)].b)]);
-        std::sort(next.begin(), next.begin() + count, [](const Next& x, const Next& y) { return x.bound > y.bound; });
+            next[i].bound = AxisBound(m_nodes[std::size_t(next[i].a)], m_nodes[std::size_t(next[i].b)]);
+        std::sort(next, next + count, [](const Next& x, const Next& y) { return x.bound > y.bound; });
         for (int i = 0; i < count; ++i)
-            Visit(next[std::size_t(i)].a, next[std::size_t(i)].b);
+            Visit(next[i].a, next[i].b);
     }
 
     void CompareAll(const Node& a, const Node& b, bool same)
@@ -305,22 +317,21 @@ bool FindFarthestPair(const std::vector<Vector>& points, FarthestPair& pair)
     std::vector<Item> items;
     for (std::size_t i = 0; i < points.size(); ++i)
         if (IsFinite(points[i]))
-            items.push_back({points[i].x, points[i].y, points[i].z, int(i)});
+            items.push_back({{points[i].x, points[i].y, points[i].z}, int(i)});
     if (items.size() < 2)
         return true;
     const int firstTwo[2] = {items[0].index, items[1].index};
     // Equal points are one: its smallest index stands for it in every pair.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.x != b.x)
-            return a.x < b.x;
-        if (a.y != b.y)
-            return a.y < b.y;
-        if (a.z != b.z)
-            return a.z < b.z;
+        for (int k = 0; k < 3; ++k)
+            if (a.at[k] != b.at[k])
+                return a.at[k] < b.at[k];
         return a.index < b.index;
     });
     items.erase(std::unique(items.begin(), items.end(),
-                            [](const Item& a, const Item& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }),
+                            [](const Item& a, const Item& b) {
+                                return a.at[0] == b.at[0] && a.at[1] == b.at[1] && a.at[2] == b.at[2];
+                            }),
                 items.end());
     if (items.size() == 1) {
         pair = {firstTwo[0], firstTwo[1]};
@@ -328,7 +339,7 @@ bool FindFarthestPair(const std::vector<Vector>& points, FarthestPair& pair)
     }
     double scale = 0.0;
     for (const Item& item : items)
-        scale = std::max({scale, std::fabs(item.x), std::fabs(item.y), std::fabs(item.z)});
+        scale = std::max({scale, std::fabs(item.at[0]), std::fabs(item.at[1]), std::fabs(item.at[2])});
     Search search(std::move(items), scale);
     const Best& best = search.Run();
     pair = {best.first, best.second};
