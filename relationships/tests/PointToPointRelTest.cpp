@@ -170,8 +170,9 @@ protected:
         std::vector<TextBoxData> boxes;
         relationship->BuildTextBoxes(boxes);
         EXPECT_EQ(boxes.size(), 8u);
-        if (boxes.size() == 8u)
+        if (boxes.size() == 8u) {
             EXPECT_EQ(boxes[7].highlighted, outside);
+        }
         return outside;
     }
 
