@@ -107,10 +107,6 @@ void MPWrapper::Serialize(CArchive& ar)
     BYTE version;
     ar >> version >> m_title;
     m_steps.SerializeObArray(ar);
-    for (int i = 0; i < GetStepCount(); ++i) {
-        if (!GetStepAt(i))
-            throw CArchiveException(CArchiveException::badIndex, "The plan holds an empty step.");
-    }
     CStringArray notes;
     for (int i = 0; i < GetStepCount(); ++i) {
         MPStep& step = *GetStepAt(i);
