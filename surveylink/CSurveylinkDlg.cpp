@@ -89,7 +89,7 @@ CSurveylinkDlg::CSurveylinkDlg(Surveylink& instrument, diderire::IDiderirePublic
     MapCommand(IDC_TARGET_INC, [this] { StepTargetName(1); });
     MapCommand(IDC_UDP_STREAM, [this] { m_instrument.BlastUDPProperties(); });
     MapControl(CBN_DROPDOWN, IDC_GROUP, [this] { m_group.RefreshNames(); });
-    MapMessage(WM_SYSCOMMAND, [this](WPARAM command, LPARAM) -> LRESULT {
+    MapMessage(WM_SYSCOMMAND, [](WPARAM command, LPARAM) -> LRESULT {
         if ((command & 0xFFF0) == IDM_ABOUTBOX) {
             CAboutDlg about;
             about.DoModal();

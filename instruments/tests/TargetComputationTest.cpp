@@ -18,13 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace
 {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 // An angle observation of a station: where the station saw the point (world coordinates).
 class RayShot : public Measurement

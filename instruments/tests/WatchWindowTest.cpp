@@ -208,7 +208,7 @@ TEST_F(WatchWindow, PrecisionMustLieFromZeroToNine)
         EXPECT_EQ(doc.m_nWatchPrecision, 4) << refused;
     }
     for (const auto& [taken, value] : {std::pair{"9", 9}, std::pair{"0", 0}}) {
-        Command(window, 1, ID_WATCH_PRECISION, [&] { answer(taken); });
+        Command(window, 1, ID_WATCH_PRECISION, [&, text = taken] { answer(text); });
         EXPECT_EQ(doc.m_nWatchPrecision, value);
     }
 }

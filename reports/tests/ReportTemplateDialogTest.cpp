@@ -207,7 +207,7 @@ TEST_F(ReportTemplateDialog, RemovingAndMovingAtTheEndsOfTheList)
         report->GetInstructions().Add(title);
     }
     report->GetOutput().m_nKind = ReportOutput::None;
-    host.AnswerModal<DVXReportTemplate>([this](DVXReportTemplate& dialog) {
+    host.AnswerModal<DVXReportTemplate>([](DVXReportTemplate& dialog) {
         // Output kind 0: no output button is on.
         for (UINT id : {IDC_TEMPLATE_OUT_REPORT, IDC_TEMPLATE_OUT_DOC, IDC_TEMPLATE_OUT_PDF, IDC_TEMPLATE_OUT_RTF,
                         IDC_TEMPLATE_OUT_EXCEL, IDC_TEMPLATE_OUT_EMBEDDED})
