@@ -73,10 +73,6 @@ void CollectionArray::Serialize(CArchive& ar)
     m_activeCollection.Serialize(ar);
     SerializeObArray(ar);
     if (ar.IsLoading()) {
-        for (unsigned long i = 0; i < GetSize(); ++i) {
-            if (!BKWObArray<Collection>::GetAt(i))
-                ar.ThrowError(CArchiveException::badIndex, "The job holds an empty collection entry.");
-        }
         if (GetSize() != 0 && !IsValidCollection(m_activeCollection))
             ar.ThrowError(CArchiveException::badIndex, "The job's active collection does not exist.");
         RelinkCollections();

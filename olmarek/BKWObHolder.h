@@ -29,14 +29,22 @@ public:
     // A copy through the object's own record; the caller owns it.
     T* GetCopy() const { return ObArrayHelper::Copy(Get()); }
 
-    // The object with its class identity; a record that does not hold exactly one object is refused.
+    // The object with its class identity; a record that does not hold exactly one whole object is
+    // refused, and leaves the holder with a new object.
     void Serialize(CArchive& ar)
     {
-        m_array.SerializeObArray(ar);
-        if (ar.IsLoading() && (m_array.GetSize() != 1 || !m_array.GetAt(0))) {
+        if (ar.IsStoring()) {
+            m_array.SerializeObArray(ar);
+            return;
+        }
+        try {
+            m_array.SerializeObArray(ar);
+            if (m_array.GetSize() != 1)
+                ar.ThrowError(CArchiveException::badIndex, "A stored object holder does not hold exactly one object.");
+        } catch (...) {
             m_array.DeleteAll();
             m_array.Add(new T);
-            ar.ThrowError(CArchiveException::badIndex, "A stored object holder does not hold exactly one object.");
+            throw;
         }
     }
 

@@ -137,10 +137,6 @@ void MPWrapper::Serialize(CArchive& ar)
     BYTE version;
     ar >> version >> m_title;
     m_steps.SerializeObArray(ar);
-    for (int i = 0; i < GetStepCount(); ++i) {
-        if (!GetStepAt(i))
-            throw CArchiveException(CArchiveException::badIndex, "The plan holds an empty step.");
-    }
     // A step's index is its position: results are routed by it, and one that differs would never
     // reach its step.
     RenumberSteps();

@@ -268,10 +268,24 @@ TEST_F(BKWObArrayTest, HolderIsNeverEmptyAndOwnsWhatItHolds)
         Loaded(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
         EXPECT_EQ(loaded.Get()->value, 3);
     }
-    BKWObHolder<Counted> holder;
-    std::vector<BYTE> empty = Stored([](CArchive& ar) { ar.WriteCount(0); });
-    EXPECT_THROW(Loaded(empty, [&](CArchive& ar) { holder.Serialize(ar); }), CArchiveException);
-    EXPECT_NE(holder.Get(), nullptr) << "a refused record leaves a holder with an object";
+    Counted one(1);
+    const std::vector<BYTE> whole = Stored([&](CArchive& ar) {
+        ar.WriteCount(1);
+        ar.WriteObject(&one);
+    });
+    const std::vector<std::vector<BYTE>> refused = {
+        Stored([](CArchive& ar) { ar.WriteCount(0); }),
+        Stored([](CArchive& ar) {
+            ar.WriteCount(1);
+            ar.WriteObject(nullptr);
+        }),
+        std::vector<BYTE>(whole.begin(), whole.end() - 1),
+    };
+    for (const std::vector<BYTE>& bytes : refused) {
+        BKWObHolder<Counted> holder;
+        EXPECT_THROW(Loaded(bytes, [&](CArchive& ar) { holder.Serialize(ar); }), CArchiveException);
+        EXPECT_NE(holder.Get(), nullptr) << "a refused record leaves a holder with an object";
+    }
 }
 
 } // namespace

@@ -26,12 +26,6 @@ void WiggleData::Serialize(CArchive& ar)
         ar >> version;
     }
     SerializeObArray(ar);
-    if (ar.IsLoading()) {
-        for (unsigned long i = 0; i < GetSize(); ++i) {
-            if (!BKWObArray::GetAt(i))
-                ar.ThrowError(CArchiveException::badIndex, "A chart's data holds an empty subgroup.");
-        }
-    }
 }
 
 void WiggleData::MakeRandom(int n, int m)
