@@ -207,15 +207,9 @@ TEST_F(WatchWindow, PrecisionMustLieFromZeroToNine)
         });
         EXPECT_EQ(doc.m_nWatchPrecision, 4) << refused;
     }
-<<<<<<< HEAD
     for (const auto& taken : {std::pair{"9", 9}, std::pair{"0", 0}}) {
         Command(window, 1, ID_WATCH_PRECISION, [&] { answer(taken.first); });
         EXPECT_EQ(doc.m_nWatchPrecision, taken.second);
-=======
-    for (const auto& [taken, value] : {std::pair{"9", 9}, std::pair{"0", 0}}) {
-        Command(window, 1, ID_WATCH_PRECISION, [&, text = taken] { answer(text); });
-        EXPECT_EQ(doc.m_nWatchPrecision, value);
->>>>>>> s56-readers
     }
 }
 
