@@ -12,6 +12,8 @@
 #include "plans/editor/GridStepArgProcessor.h"
 #include "platform/ui/CWinApp.h"
 
+namespace vererivoz_commands
+{
 namespace
 {
 
@@ -200,3 +202,4 @@ const MPCommandRegistration setVector(2159, &WithDocument<&SetInStore<MPArgRetur
 const MPCommandRegistration setTransform(2160, &WithDocument<&SetInStore<MPArgReturnTransform>>);
 
 } // namespace
+} // namespace vererivoz_commands
