@@ -63,10 +63,14 @@ public:
         return true;
     }
 
-    bool ExecDirect(const std::string& sql)
+    // False on failure; noRows tells a searched update or delete that met no row (SQL_NO_DATA).
+    bool ExecDirect(const std::string& sql, bool* noRows = nullptr)
     {
         std::string text = sql;
-        return Succeeded(SQLExecDirect(m_handle, reinterpret_cast<SQLCHAR*>(text.data()), SQLINTEGER(text.size())));
+        const SQLRETURN result = SQLExecDirect(m_handle, reinterpret_cast<SQLCHAR*>(text.data()), SQLINTEGER(text.size()));
+        if (noRows)
+            *noRows = result == SQL_NO_DATA;
+        return Succeeded(result) || (noRows && *noRows);
     }
 
     // A column of the current row as text, read in pieces; empty for no value.
@@ -152,12 +156,13 @@ bool Connection::Execute(const std::string& sql, const std::vector<std::string>&
 {
     Statement statement(static_cast<SQLHDBC>(m_connection));
     std::vector<SQLLEN> lengths;
-    if (!statement.IsValid() || !statement.BindTexts(parameters, lengths) || !statement.ExecDirect(sql)) {
+    bool noRows = false;
+    if (!statement.IsValid() || !statement.BindTexts(parameters, lengths) || !statement.ExecDirect(sql, &noRows)) {
         error = statement.Error();
         return false;
     }
     SQLLEN changed = 0;
-    rows = Succeeded(SQLRowCount(statement.Get(), &changed)) ? changed : -1;
+    rows = noRows ? 0 : Succeeded(SQLRowCount(statement.Get(), &changed)) ? changed : -1;
     return true;
 }
 
