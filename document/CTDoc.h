@@ -138,6 +138,7 @@ class TargetIndex;
 class TargetRef;
 class VectorArray;
 class TargetRemoval;
+class VereRivoz;
 class Vector2D;
 class VXLayerManager;
 class WeatherMan;
@@ -722,6 +723,10 @@ public:
     // A plan command's error: a message box in interaction mode Manual, the job log (code 150), and
     // the SDK client; 1 when a client kept it.
     int ReportMPError(const CString& text);
+    // Reads a datashare (VereRivoz) file from disk or, when embedded, from the job ("collection::file");
+    // false with the translated reason. binary, when given, tells whether the file is in the binary form.
+    bool ReadVereRivozFile(const CString& path, bool embedded, VereRivoz& store, CString& error,
+                           bool* binary = nullptr);
     // Loads a plan file (or the embedded plan) into a new plan, makes it the current plan and runs it.
     bool RunMPFile(const CString& path, int runMode);
     bool RunEmbeddedMP(EmbeddedFile* plan, int runMode);
