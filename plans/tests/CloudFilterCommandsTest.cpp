@@ -117,8 +117,12 @@ protected:
         MPStep& step = AddCommandStep(plan, command);
         for (const char* name : clouds)
             AddListEntry<MPCollectionObjectNameArguement>(step, 0, name);
-        for (auto [argument, text] : values)
-            SetText(step, argument, text);
+        for (auto [argument, text] : values) {
+            if (command == 2830 && argument >= 4)
+                EXPECT_TRUE(step.GetArgumentAt(argument)->SetChoice(text)) << text; // the side and the output
+            else
+                SetText(step, argument, text);
+        }
         return step;
     }
     static CString OutputName(MPWrapper& plan, int step, int argument)
@@ -283,8 +287,15 @@ TEST_F(CloudFilterCommands, VectorGroupFilterResolvesOnePointPerVector)
     vectors->AddVector(new GVector("up", Vector(0, 0, 0), Vector(0, 0, 3)));
     vectors->AddVector(new GVector("side", Vector(1, 1, 0), Vector(-2, 0, 0)));
     vectors->AddVector(new GVector("far", Vector(9, 9, 9), Vector(0, 0, 1)));
+    // Points planted in the tubes of the first two vectors, some past 2 from their bases.
+    auto* tube = static_cast<Cloud*>(Add(new Cloud, "Tube"));
+    for (const Vector& point : {Vector(0.125, 0, 0.5), Vector(0, -0.25, 1.5), Vector(0, 0, -1), Vector(0, 0, 2.5),
+                                Vector(0.5, 1.125, 0), Vector(2, 1, 0.25), Vector(-1.5, 1, 0)}) {
+        tube->AddPoint(point);
+        points.push_back(point);
+    }
     MPWrapper& plan = NewCurrentPlan();
-    MPStep& step = FilterStep(plan, 2848, {"Part::Scan", "Part::Scan2"},
+    MPStep& step = FilterStep(plan, 2848, {"Part::Scan", "Part::Scan2", "Part::Tube"},
                               {{2, "Part::Resolved"}, {3, "0"}, {4, "0.3"}, {5, "2"}, {6, "1"}});
     AddListEntry<MPCollectionObjectNameArguement>(step, 1, "Part::V");
     AddListEntry<MPCollectionObjectNameArguement>(step, 1, "Part::Gone");

@@ -63,10 +63,11 @@ protected:
         EXPECT_TRUE(group->GetTargets().FindTarget(name, found));
         return *group->GetTargets().GetTarget(found)->GetPosition();
     }
-    void WorkingFrame(MPWrapper& plan, const char* frame) { SetText(AddCommandStep(plan, 2301), 0, frame); }
+    void WorkingFrame(MPWrapper& plan, const char* frame) { SetText(AddHiddenCommandStep(plan, 2301), 0, frame); }
     MPStep& MoveStep(MPWrapper& plan, int command, std::vector<const char*> objects)
     {
-        MPStep& step = AddCommandStep(plan, command);
+        MPStep& step = command == 2725 || command == 2727 ? AddHiddenCommandStep(plan, command)
+                                                          : AddCommandStep(plan, command);
         for (const char* name : objects)
             AddListEntry<MPCollectionObjectNameArguement>(step, 0, name);
         return step;

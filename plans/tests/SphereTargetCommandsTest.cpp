@@ -180,7 +180,7 @@ TEST_F(SphereTargetCommands, AxisOffsetIsGivenInWorkingAxes)
     ASSERT_TRUE(part().GetBlobs().FindByName("W", frame, nullptr));
     MPWrapper& plan = NewCurrentPlan();
     AxisStep(plan, "Part::Cap", "2", "New::Centres::S", "Part::Axis");
-    SetText(AddCommandStep(plan, 2301), 0, "W");
+    SetText(AddHiddenCommandStep(plan, 2301), 0, "W");
     AxisStep(plan, "Part::Cap", "2", "New::Centres::S", "Part::Axis");
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), kSuccess);

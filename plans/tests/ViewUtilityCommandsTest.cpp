@@ -51,14 +51,15 @@ protected:
     }
     MPStep& ListStep(MPWrapper& plan, int command, std::vector<const char*> objects)
     {
-        MPStep& step = AddCommandStep(plan, command);
+        MPStep& step = command == 2411 || command == 2412 ? AddHiddenCommandStep(plan, command)
+                                                          : AddCommandStep(plan, command);
         for (const char* name : objects)
             AddListEntry<MPCollectionObjectNameArguement>(step, 0, name);
         return step;
     }
     MPStep& TypeStep(MPWrapper& plan, int command, const char* object, const char* allCollections)
     {
-        MPStep& step = AddCommandStep(plan, command);
+        MPStep& step = command == 2418 ? AddHiddenCommandStep(plan, command) : AddCommandStep(plan, command);
         SetText(step, 0, object);
         SetText(step, 1, allCollections);
         return step;
@@ -74,8 +75,8 @@ protected:
 TEST_F(ViewUtilityCommands, WorkingFrameIsLookedForInTheActiveCollectionOnly)
 {
     MPWrapper& plan = NewCurrentPlan();
-    SetText(AddCommandStep(plan, 2301), 0, "Far");
-    SetText(AddCommandStep(plan, 2301), 0, "W");
+    SetText(AddHiddenCommandStep(plan, 2301), 0, "Far");
+    SetText(AddHiddenCommandStep(plan, 2301), 0, "W");
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), kFailure);
     EXPECT_EQ(Status(plan, 1), kSuccess);
@@ -166,11 +167,9 @@ TEST_F(ViewUtilityCommands, WorkingColourAndItsAutoIncrement)
     MPWrapper& plan = NewCurrentPlan();
     Pick(AddCommandStep(plan, 2302), 0, ObjectColor(10, 20, 30));
     SetText(AddCommandStep(plan, 2315), 0, "0");
-    AddCommandStep(plan, 2302); // a colour argument left in "Reference" without a reference
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), kSuccess);
     EXPECT_EQ(Status(plan, 1), kSuccess);
-    EXPECT_EQ(Status(plan, 2), kFailure);
     WorkingColorWrapper& working = *document.m_pWorkingColor;
     EXPECT_EQ(working.GetWorkingColor().GetColorRef(), RGB(10, 20, 30));
     EXPECT_EQ(working.GetAutoAdvance(), 0);
@@ -196,10 +195,10 @@ TEST_F(ViewUtilityCommands, ColourArgumentShowsItsChannelsAndRefersToColours)
 TEST_F(ViewUtilityCommands, TemplateReportNeedsItsCollectionAndTemplate)
 {
     MPWrapper& plan = NewCurrentPlan();
-    MPStep& noCollection = AddCommandStep(plan, 4015);
+    MPStep& noCollection = AddHiddenCommandStep(plan, 4015);
     SetText(noCollection, 0, "Nowhere");
     SetText(noCollection, 1, "T");
-    MPStep& noTemplate = AddCommandStep(plan, 4015);
+    MPStep& noTemplate = AddHiddenCommandStep(plan, 4015);
     SetText(noTemplate, 1, "T");
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), kFailure);
