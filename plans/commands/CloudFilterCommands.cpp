@@ -6,6 +6,7 @@
 #include "document/CollectionArray.h"
 #include "objects/Container.h"
 #include "objects/Plane.h"
+#include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"
