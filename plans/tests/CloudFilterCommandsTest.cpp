@@ -10,6 +10,7 @@
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
+#include "olmarek/ui/UiProgressSink.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "surfacing/Cloud.h"
 
@@ -141,13 +142,17 @@ double TiltDistance(const Vector& point)
 
 TEST_F(CloudFilterCommands, PlaneFilterKeepsTheSideAndTheProximityAsked)
 {
+    UiProgressSink progress;
+    ProgressSink::Install(&progress);
     MPWrapper& plan = NewCurrentPlan();
     const std::vector<const char*> both = {"Part::Scan", "Part::Scan2"};
     FilterStep(plan, 2830, both, {{1, "Part::Tilt"}, {2, "Part::Near"}, {3, "0.5"}, {4, "Both"}, {5, "Points"}});
     FilterStep(plan, 2830, both, {{1, "Part::Flat"}, {2, "Part::Up"}, {3, "0"}, {4, "Positive only"}, {5, "Points"}});
     FilterStep(plan, 2830, both, {{1, "Part::Flat"}, {2, "Part::Down"}, {3, "1"}, {4, "Negative only"}, {5, "Points"}});
     FilterStep(plan, 2830, both, {{1, "Part::Tilt"}, {2, "Part::G"}, {3, "0"}, {4, "Both"}, {5, "Points"}});
-    ASSERT_TRUE(RunPlan(plan));
+    const bool ran = RunPlan(plan);
+    ProgressSink::Install(nullptr);
+    ASSERT_TRUE(ran);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Status(plan, i), kSuccess) << i;
 
@@ -159,6 +164,11 @@ TEST_F(CloudFilterCommands, PlaneFilterKeepsTheSideAndTheProximityAsked)
     EXPECT_EQ(OutputName(plan, 3, 2), CString("G*"));
     EXPECT_TRUE(GroupPoints("G").empty());
     EXPECT_EQ(GroupPoints("G*").size(), points.size());
+    // Each run showed its progress.
+    const auto shown = std::count_if(ui.Prompts().begin(), ui.Prompts().end(), [](const platform::Prompt& prompt) {
+        return prompt.kind == platform::PromptKind::Progress && prompt.text == "Filtering Clouds to Plane...";
+    });
+    EXPECT_EQ(shown, 4);
 }
 
 TEST_F(CloudFilterCommands, PlaneFilterMakesACloudWithTheNextNumber)

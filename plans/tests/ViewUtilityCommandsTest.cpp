@@ -187,6 +187,14 @@ TEST_F(ViewUtilityCommands, ColourArgumentShowsItsChannelsAndRefersToColours)
     MPStep& second = AddCommandStep(plan, 2302);
     ASSERT_TRUE(second.GetArgumentAt(0)->SetReference(0, 0));
     EXPECT_EQ(second.GetArgumentAt(0)->GetValueText(), CString("R-255 G-0 B-0"));
+    // In "Pick" the colour chooser sets the colour; cancelled, it stays.
+    ui.AnswerColor(RGB(1, 2, 3));
+    second.GetArgumentAt(0)->SetMode(0, 0, "Pick", nullptr);
+    second.GetArgumentAt(0)->Edit();
+    EXPECT_EQ(second.GetArgumentAt(0)->GetDisplayText(), CString("R-1 G-2 B-3"));
+    ui.AnswerColor(std::nullopt);
+    second.GetArgumentAt(0)->Edit();
+    EXPECT_EQ(second.GetArgumentAt(0)->GetDisplayText(), CString("R-1 G-2 B-3"));
     std::unique_ptr<MPArguement> copy(first.GetArgumentAt(0)->Clone());
     EXPECT_EQ(copy->GetValueText(), CString()); // a copy has no owners
     EXPECT_EQ(static_cast<MPArgReturnColor*>(copy->GetOwnValue())->m_value.GetColorRef(), RGB(255, 0, 0));
