@@ -11,7 +11,9 @@
 #include "objects/Target.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/ui/UiProgressSink.h"
+#include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPNameArguements.h"
+#include "plans/arguments/MPSelectionArguements.h"
 #include "surfacing/Cloud.h"
 
 #include <gtest/gtest.h>
@@ -370,6 +372,31 @@ TEST_F(CloudFilterCommands, SurfaceFilterSkipsCandidatesAfterEachKeptPoint)
                    skipped = 0;
                    return true;
                }));
+}
+
+TEST_F(CloudFilterCommands, PlaneFilterChoicesAreTheirOwnArguments)
+{
+    const struct {
+        int typeCode;
+        const char* className;
+        std::vector<const char*> choices;
+    } cases[] = {{515, "MPOffsetDirTypeArgument", {"Both", "Positive only", "Negative only"}},
+                 {516, "MPPointFilterOutputTypeArgument", {"Points", "Cloud Points"}}};
+    for (const auto& c : cases) {
+        std::unique_ptr<MPArguement> argument(MakeArgument(c.typeCode));
+        EXPECT_STREQ(argument->GetRuntimeClass()->m_lpszClassName, c.className);
+        EXPECT_EQ(argument->GetTypeCode(), c.typeCode);
+        const CStringArray& choices = static_cast<MPSelectionArguement&>(*argument).GetChoices();
+        ASSERT_EQ(choices.GetSize(), c.choices.size());
+        for (size_t i = 0; i < c.choices.size(); ++i)
+            EXPECT_EQ(choices[i], CString(c.choices[i]));
+    }
+    // Texts that are no choice count as "Both" and "Points".
+    MPWrapper& plan = NewCurrentPlan();
+    FilterStep(plan, 2830, {"Part::Scan"}, {{1, "Part::Flat"}, {2, "Part::Odd"}, {3, "0"}, {4, "both"}, {5, "cloud points"}});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), kSuccess);
+    EXPECT_EQ(GroupPoints("Odd").size(), 150u);
 }
 
 TEST_F(CloudFilterCommands, RefusalsUseEachFiltersTexts)

@@ -8,6 +8,7 @@
 #include "objects/Plane.h"
 #include "plans/arguments/MPColorArgument.h"
 #include "plans/arguments/MPNameArguements.h"
+#include "testsupport/platform/StoredRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,19 @@ TEST_F(ViewUtilityCommands, ColourArgumentShowsItsChannelsAndRefersToColours)
     std::unique_ptr<MPArguement> copy(first.GetArgumentAt(0)->Clone());
     EXPECT_EQ(copy->GetValueText(), CString()); // a copy has no owners
     EXPECT_EQ(static_cast<MPArgReturnColor*>(copy->GetOwnValue())->m_value.GetColorRef(), RGB(255, 0, 0));
+}
+
+// The stored colour: version byte 0, then the colour's record (its own version byte 0 and the COLORREF).
+TEST_F(ViewUtilityCommands, ColourValueStoredAndReadBack)
+{
+    MPArgReturnColor color;
+    color.m_value = ObjectColor(0x12, 0x34, 0x56);
+    const RecordBytes bytes = Store(color);
+    EXPECT_EQ(bytes, (RecordBytes{0, 0, 0x12, 0x34, 0x56, 0}));
+    MPArgReturnColor read;
+    Load(bytes, read);
+    EXPECT_TRUE(read.m_value == color.m_value);
+    EXPECT_TRUE(EveryPrefixThrows<MPArgReturnColor>(bytes));
 }
 
 TEST_F(ViewUtilityCommands, TemplateReportNeedsItsCollectionAndTemplate)
