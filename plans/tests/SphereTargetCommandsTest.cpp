@@ -74,6 +74,9 @@ protected:
         auto* axis = new Line;
         axis->SetFromPoints(Vector(0, 0, 0), Vector(10, 0, 0));
         Add(axis, "Axis");
+        auto* through = new Line;
+        through->SetFromPoints(Vector(0, 2, 3), Vector(5, 2, 3)); // through the centre
+        Add(through, "Through");
         auto* frame = new Frame;
         Transform turned;
         turned.SetAxes(Vector(0, 1, 0), Vector(-1, 0, 0), Vector(0, 0, 1));
@@ -164,12 +167,15 @@ TEST_F(SphereTargetCommands, HolePointIsTheCentreProjectedOntoTheContactPlane)
 TEST_F(SphereTargetCommands, TheRadiusIsHeldAtTheGivenValue)
 {
     MPWrapper& plan = NewCurrentPlan();
-    AxisStep(plan, "Part::Octa", "2", "Part::Centres::S", "Part::Axis");
+    AxisStep(plan, "Part::Octa", "2", "Part::Centres::S", "Part::Through");
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), kSuccess);
     ExpectNear(*Point("Centres", "S")->GetPosition(), kCentre);
     EXPECT_NEAR(Value(plan, 0, 3), 0.1, 1e-6);
     EXPECT_NEAR(Value(plan, 0, 4), 0.1, 1e-6);
+    // The centre lies on the axis line: no offset.
+    ExpectNear(OwnValue<MPArgReturnVector>(plan, 0, 6).m_value, Vector(0, 0, 0));
+    EXPECT_NEAR(Value(plan, 0, 10), 0.0, 1e-6);
 }
 
 // Centre (1, 2, 3), nearest axis point (1, 0, 0): offset (0, -2, -3) in the world; in the turned
