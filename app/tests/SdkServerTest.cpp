@@ -7,6 +7,12 @@
 #include "app/remote/VXSdkInterface.h"
 #include "app/tests/PumpUntil.h"
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "instruments/AuxiliaryShotData.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
 #include "olmarek/net/QuickSock.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
@@ -224,6 +230,29 @@ TEST_F(SdkServer, ClientProgramRunsACatalogueCommandAndGetsItsResultArguments)
                           "argument: String To Append (optional) (103) = Block\n"
                           "argument: Resultant String (103) = Gauge Block\n");
     EXPECT_EQ(app.GetActiveMP(), nullptr) << "the SDK plan stays marked after its reply";
+}
+
+// A value recorded with a point of the job is read back by a client through its result arguments.
+TEST_F(SdkServer, ClientReadsAPointsRecordedValueBack)
+{
+    document.GetDatabase().CreateDefaultCollection();
+    Collection& part = *document.GetDatabase().GetAt(0);
+    part.SetName("Part");
+    auto* group = new Container;
+    group->SetName("G");
+    group->AddTarget(Vector(1, 2, 3), "P1", 0.0);
+    part.GetBlobs().Add(group);
+    AuxiliaryShotData probe;
+    probe.m_name = "Probe";
+    probe.m_value = 12.5;
+    probe.m_units = "mm";
+    group->GetTargets().GetAt(0ul)->GetAuxiliaryData().SetOrAdd(probe);
+
+    const Run run = RunClient({"Get Measurement Auxiliary Data", "Point Name=Part::G::P1", "Auxiliary Name=Probe"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.rfind("result: 2\n", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find("argument: Value (101) = 12.5"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("argument: Units (103) = mm\n"), std::string::npos) << run.output;
 }
 
 // Each client run attaches a new heartbeat after the one before has closed.
