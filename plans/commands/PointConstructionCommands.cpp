@@ -328,9 +328,12 @@ int CreateHiddenPoint(CTDoc& doc, MPStep& step)
             // Kept on the operator's No: a second point of the name is not made.
             if (doc.FindTarget(name->m_collection, name->m_group, name->m_target))
                 return StepFailedWithoutText(step);
-            // The deletion may have moved the ends to other indices.
-            doc.FindTarget(endA->m_value.m_collection, endA->m_value.m_group, endA->m_value.m_target, nullptr, &a);
-            doc.FindTarget(endB->m_value.m_collection, endB->m_value.m_group, endB->m_value.m_target, nullptr, &b);
+            // The deletion may have moved the ends to other indices, or taken one of them.
+            if (!doc.FindTarget(endA->m_value.m_collection, endA->m_value.m_group, endA->m_value.m_target, nullptr,
+                                &a) ||
+                !doc.FindTarget(endB->m_value.m_collection, endB->m_value.m_group, endB->m_value.m_target, nullptr,
+                                &b))
+                return FailStep(doc, step, BKWLang.Get("Hidden point rod targets not found"));
         } else {
             MakePointNameFree(doc, *name);
         }

@@ -356,6 +356,7 @@ int PointsWhereAxesPierceSurfaces(CTDoc& doc, MPStep& step)
     groupName->m_value.m_object = collection->GetBlobs().MakeUniqueGroupName(groupName->m_value.m_object, FALSE);
     doc.ConstructAxisSurfacePoints(axes, surfaces, collection->GetName(), groupName->m_value.m_object,
                                    suffix->m_value);
+    doc.DeferUpdateAll();
     return StepSucceeded(step);
 }
 

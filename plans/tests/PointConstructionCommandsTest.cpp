@@ -409,4 +409,16 @@ TEST_F(PointConstructionCommands, DeclinedReplacementKeepsThePointAndMakesNoSeco
     EXPECT_EQ(PointCount("G"), 8);
 }
 
+TEST_F(PointConstructionCommands, ReplacingAnEndOfTheRodLeavesNoTipToCompute)
+{
+    const int rod = document.AddHiddenPointBar(10, 15, 0);
+    ui.AnswerMessageBox(IDYES, "Delete point:");
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 2746, {"Part::G::A", "Part::G::B", std::to_string(rod).c_str(), "TRUE", "Part::G::B"});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), kFailure);
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Hidden point rod targets not found"}));
+    EXPECT_FALSE(document.FindTarget("Part", "G", "B"));
+}
+
 } // namespace point_construction_test
