@@ -253,7 +253,10 @@ TEST_F(PointConstructionCommands, CentroidOfTheFoundPointsTakesAStarWhileItsName
         AddListEntry<MPPointNameArguement>(all, 0, name);
     MPStep& none = Step(plan, 2527, {"", "Part::G::D"});
     AddListEntry<MPPointNameArguement>(none, 0, "Part::G::Nope");
+    MPStep& notAList = Step(plan, 2527, {"", "Part::G::E"});
+    ASSERT_TRUE(notAList.GetArgumentAt(0)->SetReference(1, 1)); // a point name, not a list
     ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 3), kFailure);
     EXPECT_EQ(Status(plan, 0), kPartial);
     EXPECT_EQ(Status(plan, 1), kSuccess);
     EXPECT_EQ(Status(plan, 2), kFailure);
@@ -261,7 +264,7 @@ TEST_F(PointConstructionCommands, CentroidOfTheFoundPointsTakesAStarWhileItsName
     ExpectPoint("G", "P1", Vector(1, 2, 3));
     ExpectPoint("G", "C", Vector(2.5, 4, 3));
     EXPECT_FALSE(document.FindTarget("Part", "G", "D"));
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Error reading Point List Argument"}));
 }
 
 TEST_F(PointConstructionCommands, HiddenPointsOfNewRodsAreNamedFreeOrReplaceAfterAYes)

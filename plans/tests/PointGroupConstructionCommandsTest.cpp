@@ -337,4 +337,30 @@ TEST_F(PointGroupConstructionCommands, MissingItemsAndBadPatternsFailWithTheirTe
     EXPECT_EQ(Group("Part", "Out"), nullptr);
 }
 
+TEST_F(PointGroupConstructionCommands, ListsThatAreNoListsFailWithTheirTexts)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 1002, {"7"}); // an integer, referred to where a list belongs
+    const struct {
+        int command;
+        int argument;
+    } rows[] = {{1065, 0}, {2859, 0}, {2831, 0}, {2836, 0}, {2854, 0}, {2808, 0}, {5511, 0}, {5511, 1}};
+    for (const auto& row : rows) {
+        MPStep& step = AddCommandStep(plan, row.command);
+        if (row.command == 2836)
+            SetText(step, 1, "*::G1::P*");
+        if (row.command == 5511 && row.argument == 1)
+            Objects198(step, 0, {"Part::Identity"});
+        ASSERT_TRUE(step.GetArgumentAt(row.argument)->SetReference(0, 1));
+    }
+    ASSERT_TRUE(RunPlan(plan));
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(Status(plan, i), kFailure) << i;
+    EXPECT_EQ(Errors(), (std::vector<std::string>{
+                            "Error reading Point List Argument", "Error reading Point List Argument",
+                            "Error reading Point List Argument", "Error reading List Argument",
+                            "Error reading List Argument", "Error reading Group List Argument",
+                            "Error reading Axis Object List Argument", "Error reading Surface List Argument"}));
+}
+
 } // namespace point_group_construction_test
