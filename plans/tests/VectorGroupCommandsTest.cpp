@@ -4,12 +4,17 @@
 #include "CommandRunFixture.h"
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/VectorContainer.h"
+#include "objects/VectorRef.h"
+#include "olmarek/ui/AskUser.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/values/MPNames.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
@@ -342,6 +347,35 @@ TEST_F(VectorGroupCommands, AreaProfileCheckComparesNeighboursWithTheReferenceDe
         EXPECT_EQ(scale.m_nRangingMethod, ColorObOpt::toleranceGoNoGo);
         EXPECT_EQ(result->m_deltaLabel, CString("Dev Delta"));
     }
+}
+
+TEST_F(VectorGroupCommands, TheMenusAreaProfileCheckAsksRadiusAndToleranceAndNamesTheResultAfterItsTemplate)
+{
+    AddGroup(part(), "Ref", {{"R1", Vector(0, 0, 0), Vector(0, 0, 0.2), 1}});
+    AddGroup(part(), "Scan", {{"S1", Vector(0.5, 0, 0), Vector(0, 0, 0.5), 1}, {"S2", Vector(3, 0, 0), Vector(), 1}});
+    BlobRef reference, scan;
+    ASSERT_TRUE(document.FindObject("Part", "Ref", RUNTIME_CLASS(VectorContainer), reference));
+    ASSERT_TRUE(document.FindObject("Part", "Scan", RUNTIME_CLASS(VectorContainer), scan));
+    document.m_pSelection->vectorPicks.Add(new VectorRef(reference, VectorIndex(0)));
+    document.m_pSelection->picks.Add(new BlobRef(scan));
+    const double answers[][2] = {{1.0, 2.0}, {0.01, 0.5}}; // offered, then given
+    for (const auto& answer : answers)
+        ui.AnswerModal<DAskUser>([&answer](DAskUser& ask) {
+            EXPECT_DOUBLE_EQ(ask.m_dValue, answer[0]);
+            ask.m_dValue = answer[1];
+            ask.EndDialog(IDOK);
+        });
+    CTView view;
+    SelectionBodyCall call(document, view, SelectionMode::ConstructVectorGroupAreaProfileCheck);
+    call.values = {1.0, 0.01};
+    EXPECT_TRUE(SelectionBodies::Run("CTDoc::OnConstructVectorGroupAreaProfileCheck", call));
+
+    VectorContainer* result = Find(part(), "Scan - Area Profile Result");
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->GetVectors().GetCount(), 1); // S2 lies beyond the radius of 2
+    ExpectNear(result->GetVectors().GetVector(VectorIndex(0))->m_vector, Vector(0, 0, 0.3));
+    EXPECT_DOUBLE_EQ(result->GetColorScale().GetOptions().m_dHighTolerance, 0.25);
+    EXPECT_DOUBLE_EQ(result->GetColorScale().GetOptions().m_dHighSaturation, 0.5);
 }
 
 TEST_F(VectorGroupCommands, WildcardCopiesMatchCollectionGroupAndVectorPatterns)
