@@ -6,12 +6,16 @@
 #include "document/CollectionBlobs.h"
 #include "objects/Container.h"
 #include "objects/VectorContainer.h"
+#include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "plans/arguments/MPOptionBlockArguements.h"
+#include "plans/arguments/MPVectorGroupArguements.h"
+#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -242,6 +246,39 @@ TEST_F(VectorGroupColorization, SettingAllGroupsOfAJobWithoutGroupsSucceeds)
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), kSuccess);
     EXPECT_EQ(Status(plan, 1), kSuccess);
+}
+
+TEST_F(VectorGroupColorization, TheBlockShowsItsRangingMethodAndIsStoredWithThePlan)
+{
+    std::unique_ptr<MPArguement> block(MakeArgument(230));
+    ASSERT_NE(dynamic_cast<MPColorizationOptionsArguement*>(block.get()), nullptr);
+    auto& own = static_cast<MPArgReturnColorizationOptions*>(block->GetOwnValue())->m_value;
+    const char* texts[] = {"No Colorization", "Toleranced Go / No-Go", "Toleranced Continuous",
+                           "Continuous over entire range", ""};
+    for (int method = 0; method < 5; ++method) {
+        own.m_colorOptions.m_nRangingMethod = method;
+        EXPECT_EQ(block->GetDisplayText(), CString(texts[method])) << method;
+    }
+
+    ScratchFolder folder;
+    MPWrapper plan;
+    MPStep& step = AddCommandStep(plan, 2584);
+    EXPECT_NE(dynamic_cast<MPColorRangingMethodArguement*>(step.GetArgumentAt(15)), nullptr);
+    EXPECT_EQ(step.GetArgumentAt(16)->GetValueText(), CString("Blue"));
+    EXPECT_EQ(step.GetArgumentAt(18)->GetValueText(), CString("Red"));
+    MPColorizationOptions& stored = Block(plan, 0, 0);
+    stored.m_colorOptions.m_dLowSaturation = -3.5;
+    stored.m_colorOptions.m_lowColor = Vector(0, 0, 1);
+    stored.m_displayOptions.m_dMagnification = 12.5;
+    stored.m_displayOptions.m_nRenderStyle = VectorContainerDisplayOpt::tubes;
+    const CString path = (folder / "colours.mp").c_str();
+    ASSERT_TRUE(plan.SaveToFile(path));
+    MPWrapper read;
+    ASSERT_TRUE(read.LoadFromFile(path));
+    const MPColorizationOptions& back = Block(read, 0, 0);
+    EXPECT_EQ(back.m_colorOptions, stored.m_colorOptions);
+    EXPECT_EQ(back.m_displayOptions, stored.m_displayOptions);
+    EXPECT_EQ(read.GetStepAt(0)->GetArgumentAt(15)->GetValueText(), CString("Continuous Over Entire Range"));
 }
 
 } // namespace vector_group_colorization_test
