@@ -1,10 +1,10 @@
 // "Get i-th Vector From Vector Group" on a group of 100,000 vectors: time per step at the start, the
 // middle and the end of the group, which must not grow with the position.
 #include "app/CTApp.h"
+#include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "document/CTDoc.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "plans/MPWrapper.h"
@@ -55,8 +55,8 @@ void GetIthVector(benchmark::State& state)
     const MPCommandBody& body = *FindMPCommandBody(2814);
     for (auto _ : state)
         benchmark::DoNotOptimize(body(&document, *step));
-    state.counters["time_per_step"] = benchmark::Counter(double(state.iterations()),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_step"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     SetCurrentDoc(nullptr);
 }
 

@@ -43,7 +43,8 @@ void AreaProfileCheckFromPicks(SelectionBodyCall& call)
 // The vector a reference designates; null when its group or position is gone.
 const GVector* DesignatedVector(const CollectionArray& database, const VectorRef& vector)
 {
-    auto* group = database.IsValidBlobRef(vector) ? DYNAMIC_DOWNCAST(VectorContainer, database.GetBlob(vector)) : nullptr;
+    auto* group =
+        database.IsValidBlobRef(vector) ? DYNAMIC_DOWNCAST(VectorContainer, database.GetBlob(vector)) : nullptr;
     const int position = vector.GetVectorIndex().GetIndex();
     return group && position >= 0 && position < group->GetVectors().GetCount()
                ? group->GetVectors().GetVector(vector.GetVectorIndex())
@@ -93,8 +94,8 @@ bool CTDoc::MakeGroupToGroupVectorGroup(const BlobRef& groupA, const BlobRef& gr
     return true;
 }
 
-bool CTDoc::AreaProfileCheck(const BKWObArray<VectorRef>& references, const BKWObArray<BlobRef>& groups,
-                             double radius, double tolerance, const CString& collection, const CString* resultName)
+bool CTDoc::AreaProfileCheck(const BKWObArray<VectorRef>& references, const BKWObArray<BlobRef>& groups, double radius,
+                             double tolerance, const CString& collection, const CString* resultName)
 {
     if (references.GetSize() == 0 || groups.GetSize() == 0)
         return false;
@@ -111,8 +112,9 @@ bool CTDoc::AreaProfileCheck(const BKWObArray<VectorRef>& references, const BKWO
         const double referenceDeviation = reference.GetSignedLength();
         for (unsigned long g = 0; g < groups.GetSize(); ++g) {
             const BlobRef& groupRef = *groups.GetAt(g);
-            auto* group = database.IsValidBlobRef(groupRef) ? DYNAMIC_DOWNCAST(VectorContainer, database.GetBlob(groupRef))
-                                                            : nullptr;
+            auto* group = database.IsValidBlobRef(groupRef)
+                              ? DYNAMIC_DOWNCAST(VectorContainer, database.GetBlob(groupRef))
+                              : nullptr;
             if (!group)
                 continue;
             if (!templateGroup)
@@ -147,8 +149,7 @@ bool CTDoc::AreaProfileCheck(const BKWObArray<VectorRef>& references, const BKWO
         made->m_dMagnification = templateGroup->m_dMagnification;
         made->m_nVectorWidth = templateGroup->m_nVectorWidth;
         made->m_bIndicateValues = templateGroup->m_bIndicateValues;
-        made->SetName(resultName ? *resultName
-                                 : templateGroup->GetName() + BKWLang.Get(" - Area Profile Result"));
+        made->SetName(resultName ? *resultName : templateGroup->GetName() + BKWLang.Get(" - Area Profile Result"));
     } else if (resultName) {
         made->SetName(*resultName);
     }

@@ -71,8 +71,9 @@ int WriteVectorInWorking(CTDoc& doc, MPStep& step, int first, const GVector& vec
     doc.ToWorkingRot(vector.m_vector, delta);
     unit.Normalize();
     doc.ToWorkingRot(unit, unit);
-    if (!WriteVector(step, first, begin) || !WriteVector(step, first + 1, end) || !WriteVector(step, first + 2, delta) ||
-        !WriteVector(step, first + 3, unit) || !WriteDouble(step, first + 4, vector.GetSignedLength()))
+    if (!WriteVector(step, first, begin) || !WriteVector(step, first + 1, end) ||
+        !WriteVector(step, first + 2, delta) || !WriteVector(step, first + 3, unit) ||
+        !WriteDouble(step, first + 4, vector.GetSignedLength()))
         return 0;
     return StepSucceeded(step);
 }
@@ -131,18 +132,10 @@ int VectorGroupProperties(CTDoc& doc, MPStep& step)
     if (!scale.GetToleranceCounts(inCount, outCount, inPercent, outPercent))
         return StepFailedWithoutText(step);
     const ColorObOpt& options = scale.GetOptions();
-    const double statistics[] = {inPercent,
-                                 outPercent,
-                                 scale.GetMaxofAbs(),
-                                 scale.GetMinofAbs(),
-                                 scale.GetMax(),
-                                 scale.GetMin(),
-                                 scale.GetStdDev(),
-                                 scale.GetStdDevMeanZero(),
-                                 scale.GetAvg(),
-                                 scale.GetAvgofAbs(),
-                                 options.m_dHighTolerance,
-                                 options.m_dLowTolerance};
+    const double statistics[] = {
+        inPercent,      outPercent,          scale.GetMaxofAbs(),      scale.GetMinofAbs(),
+        scale.GetMax(), scale.GetMin(),      scale.GetStdDev(),        scale.GetStdDevMeanZero(),
+        scale.GetAvg(), scale.GetAvgofAbs(), options.m_dHighTolerance, options.m_dLowTolerance};
     if (!WriteInt(step, 2, inCount) || !WriteInt(step, 3, outCount))
         return 0;
     for (int i = 0; i < int(std::size(statistics)); ++i)
@@ -185,8 +178,9 @@ template <bool byMagnitude> int VectorInWorking(CTDoc& doc, MPStep& step)
     group->AddVector(new GVector(name->m_value, base, vector, direction));
     CString line;
     line.Format("%s: %s",
-                BKWLang.Get(byMagnitude ? "MP Construct a Vector in Working Coordinates(Begin/Direction/Mag.)"
-                                        : "MP Construct a Vector in Working Coordinates(Begin/Delta)")
+                BKWLang
+                    .Get(byMagnitude ? "MP Construct a Vector in Working Coordinates(Begin/Direction/Mag.)"
+                                     : "MP Construct a Vector in Working Coordinates(Begin/Delta)")
                     .GetString(),
                 name->m_value.GetString());
     group->GetHistory().AddEntry(line, LogEntry::eHistory);
@@ -250,8 +244,7 @@ int VectorsByWildcard(CTDoc& doc, MPStep& step)
         }
     }
     if (lines.GetSize() > 0)
-        target->GetHistory().AddEntry(BKWLang.Get("MP Construct Vectors (Wildcard Match)"), lines,
-                                      LogEntry::eHistory);
+        target->GetHistory().AddEntry(BKWLang.Get("MP Construct Vectors (Wildcard Match)"), lines, LogEntry::eHistory);
     doc.DeferUpdateAll();
     if (missing)
         step.ReportPartialSuccess();

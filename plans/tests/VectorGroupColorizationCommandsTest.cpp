@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,11 +61,11 @@ TEST_F(VectorGroupColorization, DisplayAttributesAssembleABlockThatLaterStepsApp
     VectorContainer& devs = AddGroup("Devs", {0.5});
     MPWrapper& plan = NewCurrentPlan();
     MPStep& attributes = AddCommandStep(plan, 2584); // the catalogue's defaults but for these
-    SetText(attributes, 2, "1");    // indicate values
-    SetText(attributes, 4, "3");    // width
-    SetText(attributes, 5, "1");    // colour blotches
-    SetText(attributes, 10, "0");   // fractions
-    SetText(attributes, 13, "0.25"); // high tolerance
+    SetText(attributes, 2, "1");                     // indicate values
+    SetText(attributes, 4, "3");                     // width
+    SetText(attributes, 5, "1");                     // colour blotches
+    SetText(attributes, 10, "0");                    // fractions
+    SetText(attributes, 13, "0.25");                 // high tolerance
     MPStep& apply = AddCommandStep(plan, 2583);
     ReferToFirstBlock(apply, 0);
     AddCommandStep(plan, 2584);
@@ -163,7 +163,8 @@ TEST_F(VectorGroupColorization, AutoRangeTogetherSharesOneRangeAroundTheFirstGro
     std::vector<std::vector<VectorContainer*>> groups;
     for (const Case& c : cases) {
         const std::string n = std::to_string(groups.size());
-        groups.push_back({&AddGroup(("First" + n).c_str(), c.first), &AddGroup(("Second" + n).c_str(), c.second, 0.3, -0.2)});
+        groups.push_back(
+            {&AddGroup(("First" + n).c_str(), c.first), &AddGroup(("Second" + n).c_str(), c.second, 0.3, -0.2)});
         MPStep& step = AddCommandStep(plan, 2580);
         AddListEntry<MPCollectionObjectNameArguement>(step, 0, ("Part::First" + n).c_str());
         AddListEntry<MPCollectionObjectNameArguement>(step, 0, ("Part::Second" + n).c_str());

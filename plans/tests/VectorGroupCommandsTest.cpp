@@ -176,16 +176,16 @@ TEST_F(VectorGroupCommands, AccessByNameAndPositionDeletionAndTheirRefusals)
         LONG status;
     };
     const Case cases[] = {
-        {2795, "Part::Devs", "V1", kSuccess},        // the first of the two V1
-        {2795, "Part::Devs", "V9", kFailure},        // no such name
-        {2795, "Part::Nothing", "V1", kFailure},     // no such group
-        {2814, "Part::Devs", "2", kSuccess},         // the last position
-        {2814, "Part::Devs", "3", kFailure},         // the count itself
-        {2814, "Part::Devs", "-1", kFailure},        // negative
-        {2796, "Part::Devs", "3", kFailure},         // nothing there to delete
-        {2796, "Part::Devs", "0", kSuccess},         // V1 (first) goes
-        {2814, "Part::Devs", "0", kSuccess},         // now V2
-        {2796, "Part::A", "0", kFailure},            // a point group is no vector group
+        {2795, "Part::Devs", "V1", kSuccess},    // the first of the two V1
+        {2795, "Part::Devs", "V9", kFailure},    // no such name
+        {2795, "Part::Nothing", "V1", kFailure}, // no such group
+        {2814, "Part::Devs", "2", kSuccess},     // the last position
+        {2814, "Part::Devs", "3", kFailure},     // the count itself
+        {2814, "Part::Devs", "-1", kFailure},    // negative
+        {2796, "Part::Devs", "3", kFailure},     // nothing there to delete
+        {2796, "Part::Devs", "0", kSuccess},     // V1 (first) goes
+        {2814, "Part::Devs", "0", kSuccess},     // now V2
+        {2796, "Part::A", "0", kFailure},        // a point group is no vector group
     };
     MPWrapper& plan = NewCurrentPlan();
     for (const Case& c : cases) {
@@ -196,9 +196,9 @@ TEST_F(VectorGroupCommands, AccessByNameAndPositionDeletionAndTheirRefusals)
     ASSERT_TRUE(RunPlan(plan));
     for (int i = 0; i < int(std::size(cases)); ++i)
         EXPECT_EQ(Status(plan, i), cases[i].status) << i;
-    EXPECT_EQ(Errors(), (std::vector<std::string>{"Match not found for specified Vector Name.", "Group not found",
-                                                  "Invalid index", "Invalid index", "Invalid index",
-                                                  "Group not found"}));
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{"Match not found for specified Vector Name.", "Group not found",
+                                        "Invalid index", "Invalid index", "Invalid index", "Group not found"}));
     ExpectNear(VectorValue(plan, 0, 4), Vector(0, 0, 1));
     EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 3, 2).m_value, CString("V1"));
     ExpectNear(VectorValue(plan, 3, 3), Vector(2, 0, 0));
@@ -239,8 +239,9 @@ TEST_F(VectorGroupCommands, PropertiesAreTheStatisticsOfTheSignedMagnitudes)
     EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 0, 1).m_value, 3);
     EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 0, 2).m_value, 1);
     EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 0, 3).m_value, 2);
-    const double expected[] = {100.0 / 3, 200.0 / 3, 0.5, 0.05, 0.5, -0.2, std::sqrt(deviations / 2),
-                               std::sqrt(squares / 3), mean, 0.75 / 3, 0.1, -0.1};
+    const double expected[] = {
+        100.0 / 3, 200.0 / 3, 0.5, 0.05, 0.5, -0.2, std::sqrt(deviations / 2), std::sqrt(squares / 3),
+        mean,      0.75 / 3,  0.1, -0.1};
     for (int i = 0; i < int(std::size(expected)); ++i)
         EXPECT_NEAR(DoubleValue(plan, 0, 4 + i), expected[i], 1e-12) << 4 + i;
     EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 1, 1).m_value, 0); // written before the counts failed
@@ -380,8 +381,10 @@ TEST_F(VectorGroupCommands, TheMenusAreaProfileCheckAsksRadiusAndToleranceAndNam
 
 TEST_F(VectorGroupCommands, WildcardCopiesMatchCollectionGroupAndVectorPatterns)
 {
-    AddGroup(part(), "G", {{"V1", Vector(1, 0, 0), Vector(0, 0, 1), 1}, {"W1", Vector(), Vector(0, 1, 0), 1},
-                           {"V2", Vector(), Vector(0, 0, -2), 0}});
+    AddGroup(part(), "G",
+             {{"V1", Vector(1, 0, 0), Vector(0, 0, 1), 1},
+              {"W1", Vector(), Vector(0, 1, 0), 1},
+              {"V2", Vector(), Vector(0, 0, -2), 0}});
     Collection& other = *document.GetDatabase().GetCollection(document.GetDatabase().FindOrCreateCollection("D"));
     AddGroup(other, "G2", {{"V9", Vector(), Vector(1, 0, 0), 1}});
     MPWrapper& plan = NewCurrentPlan();
