@@ -116,12 +116,13 @@ int DefaultColorization(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-// The groups of a vector group list argument; false after failing the step.
+// The vector groups a step colours, and whether a listed one was not found.
 struct ListedGroups {
     std::vector<VectorContainer*> groups;
     bool missing = false;
 };
 
+// The groups of a vector group list argument; false after failing the step.
 bool ReadListedGroups(CTDoc& doc, MPStep& step, int argument, ListedGroups& listed)
 {
     BKWObArray<BlobRef> references;
