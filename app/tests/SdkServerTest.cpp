@@ -7,6 +7,8 @@
 #include "app/remote/VXSdkInterface.h"
 #include "app/tests/PumpUntil.h"
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
 #include "olmarek/net/QuickSock.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
