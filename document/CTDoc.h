@@ -290,6 +290,19 @@ public:
                                double scalePercentage, const CString& radialName, const CString& planarName,
                                const CString& combinedName);
 
+    // ---- Vector group comparisons (CTDocVectorGroupCompare.cpp) ----
+    // A new vector group of the active collection ("*" appended to the name while a vector group has
+    // it): one vector per pair of a point of A and a point of B of matching names, from A's point to
+    // B's. Opens its properties when asked; true.
+    bool MakeGroupToGroupVectorGroup(const BlobRef& groupA, const BlobRef& groupB, const CString& name,
+                                     bool openProperties);
+    // A new vector group of the named collection (found or made; blank: the active one) holding, for
+    // each reference vector and each vector of the groups whose base lies within the radius of the
+    // reference's base, the vector's deviation relative to the reference's, coloured against the
+    // tolerance. Named resultName, or after the first group without one. False when a list is empty.
+    bool AreaProfileCheck(const BKWObArray<VectorRef>& references, const BKWObArray<BlobRef>& groups, double radius,
+                          double tolerance, const CString& collection, const CString* resultName);
+
     // ---- Projection options (CTDocProjectionOptions.cpp) ----
     // Edits the options in "Query Point To Surface Options"; 1 on OK (copied back), 0 on Cancel.
     int EditPointProjectionOptions(SurfProjOpts& options, bool singleChoice);
