@@ -1880,6 +1880,9 @@ inline constexpr UINT IDC_SCALE_TYPE_UNCERTAINTY = 5002;
 // "Edit Text": lines of a plan argument or a report note.
 inline constexpr UINT IDD_MP_MULTILINE_EDIT = 415;
 inline constexpr UINT IDC_MP_MULTILINE_TEXT = 4380;
+inline constexpr UINT IDD_MP_GO_NO_GO = 412;
+inline constexpr UINT IDC_MP_GO_NO_GO_MESSAGE = 5135;
+inline constexpr UINT IDC_MP_GO_NO_GO_NOTE = 5107;
 // "MP Watcher": the record of the steps a plan runs.
 inline constexpr UINT IDD_MP_STEP_DEBUGGER = 930;
 inline constexpr UINT IDC_MP_STEP_DEBUGGER_GRID = 4272;
