@@ -132,4 +132,39 @@ TEST_F(PlanLoops, APlanThatJumpsForEverCanBePausedAndEndedFromItsPanel)
     EXPECT_EQ(app.GetLastPlanEnd(), PlanEnd::endedEarly);
 }
 
+// A sub-plan: define inputs, the given flow step, a step that fails (and would halt the sub-run), then
+// the return values with "Success".
+void SaveSubPlan(const std::string& path, int flowCommand, const char* target)
+{
+    MPWrapper sub;
+    AddCommandStep(sub, 1801);
+    MPStep& flow = AddCommandStep(sub, flowCommand);
+    if (target)
+        SetText(flow, 0, target);
+    AddCommandStep(sub, 2934).GetArgumentAt(0)->SetChoice("no function");
+    AddCommandStep(sub, 1802).GetArgumentAt(0)->SetChoice("Success");
+    ASSERT_TRUE(sub.SaveToFile(path.c_str()));
+}
+
+TEST_F(PlanLoops, ExitAndAJumpToTheEndLeaveASubPlanForItsCaller)
+{
+    const struct {
+        int command;
+        const char* target;
+    } cases[] = {{2010, nullptr}, {2940, "4"}};
+    for (const auto& c : cases) {
+        SaveSubPlan(folder / "sub.mp", c.command, c.target);
+        MPWrapper& caller = NewCurrentPlan();
+        caller.m_planFolder = folder.path().c_str();
+        SetText(AddCommandStep(caller, 1803), 0, "./sub.mp");
+        AddCommandStep(caller, 1002).m_breakpoint = 1;
+        caller.Run(1);
+        ASSERT_TRUE(RunUntilStopped(caller)) << c.command;
+        ASSERT_EQ(app.GetActiveMP(), &caller) << c.command; // the sub-run has ended
+        EXPECT_EQ(caller.GetStepAt(0)->m_status, 2) << c.command;
+        EXPECT_EQ(caller.m_currentStep, 1) << c.command;
+        caller.Finish();
+    }
+}
+
 } // namespace plan_loop_run_test
