@@ -148,8 +148,10 @@ bool DMeasPlan::JumpToStep(int k)
 
 void DMeasPlan::OnTimer(UINT_PTR id)
 {
-    if (id != kJumpTimer)
-        return CDialog::OnTimer(id);
+    if (id != kJumpTimer) {
+        CDialog::OnTimer(id);
+        return;
+    }
     KillTimer(kJumpTimer);
     if (!m_closing && m_singleStep != 1)
         m_plan->OnRunStepMessage();

@@ -1,6 +1,7 @@
 // The plan's status window, log line and working-folder commands run by the engine.
 #include "RunFixture.h"
 #include "olmarek/BKWProgress.h"
+#include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "platform/doc/FrameworkCommands.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/UserActions.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
