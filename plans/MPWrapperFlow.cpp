@@ -2,8 +2,24 @@
 // leaving it standing on the step; and the run panel's back and forward.
 #include "plans/MPWrapper.h"
 
+#include "app/remote/VXSdkInterface.h"
 #include "olmarek/packets/MPResult.h"
 #include "plans/DMeasPlan.h"
+
+namespace
+{
+
+// The step of a remote command ended without a result report: its client still gets the status.
+void AnswerRemoteClient(VXSdkInterface* sdk, const MPStep& step)
+{
+    if (!sdk)
+        return;
+    MPResult result(0, step.m_status);
+    result.SetStepIndex(step.m_stepIndex);
+    sdk->SendStepResult(result);
+}
+
+} // namespace
 
 void MPWrapper::StepBack()
 {
@@ -20,7 +36,11 @@ void MPWrapper::StepForward()
 void MPWrapper::JumpFromStep(MPStep& step, LONG status, int target)
 {
     step.m_status = status;
-    if (!m_runPanel || m_runPanel->JumpToStep(target))
+    if (!m_runPanel) {
+        AnswerRemoteClient(m_sdk, step);
+        return;
+    }
+    if (m_runPanel->JumpToStep(target))
         return;
     // A refused target: the run waits on this step for the operator.
     SetRunPanelState(0);
@@ -30,8 +50,10 @@ void MPWrapper::JumpFromStep(MPStep& step, LONG status, int target)
 void MPWrapper::HaltOnStep(MPStep& step)
 {
     step.m_status = MPResult::kFailure;
-    if (!m_runPanel)
+    if (!m_runPanel) {
+        AnswerRemoteClient(m_sdk, step);
         return;
+    }
     SetRunPanelState(0);
     HaltRun();
 }
