@@ -176,6 +176,7 @@ void DMeasPlan::OnStart()
     m_singleStep = 0;
     ShowStepButtons(false);
     m_startIcon = IDI_MP_RUN_STOPPED;
+    KillTimer(kJumpTimer); // a jump's step waiting to run runs from here, once
     PostMessage(WM_MP_RUN_STEP);
 }
 

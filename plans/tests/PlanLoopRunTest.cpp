@@ -122,6 +122,14 @@ TEST_F(PlanLoops, APlanThatJumpsForEverCanBePausedAndEndedFromItsPanel)
     EXPECT_GE(paused, 50);
 
     plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE);
+    for (int i = 0; i < 5; ++i)
+        loop.PumpWaiting();
+    // Start pressed again while the loop runs carries on the one run, not a second one beside it.
+    plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE);
+    const LONG before = count();
+    for (int i = 0; i < 10; ++i)
+        loop.PumpWaiting();
+    EXPECT_LE(count() - before, 10);
     ui.AnswerMessageBox(IDYES, "exit the measurement plan");
     const UINT_PTR done = loop.SetTimer(nullptr, 0, 1, [&] {
         if (MPWrapper* running = app.GetCurrentMP(); running && running->GetRunPanel()->m_singleStep == 0)
