@@ -770,6 +770,12 @@ public:
     // false with the translated reason. binary, when given, tells whether the file is in the binary form.
     bool ReadVereRivozFile(const CString& path, bool embedded, VereRivoz& store, CString& error,
                            bool* binary = nullptr);
+    // The comparisons of plan steps: a op b for op "=", "<", ">", "<=", ">=", "!=" (the text exactly);
+    // false for any other text. Doubles compare exactly ("!=" is the one true one for NaN); texts are
+    // equal ("=") by name comparison and otherwise ordered code unit by code unit, case-sensitively.
+    static bool CompareDoubles(double a, double b, const CString& op);
+    static bool CompareIntegers(int a, int b, const CString& op);
+    static bool CompareStrings(const CString& a, const CString& b, const CString& op);
     // Loads a plan file (or the embedded plan) into a new plan, makes it the current plan and runs it.
     bool RunMPFile(const CString& path, int runMode);
     bool RunEmbeddedMP(EmbeddedFile* plan, int runMode);

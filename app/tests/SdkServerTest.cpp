@@ -289,6 +289,18 @@ TEST_F(SdkServer, ASessionMakesAVectorAndReadsItBack)
     EXPECT_DOUBLE_EQ(z, -2.0);
 }
 
+// A remote flow command ends its step by a jump or by standing on it: without a run panel the client
+// still gets the status.
+TEST_F(SdkServer, FlowCommandsThatEndWithoutAReportStillAnswerTheClient)
+{
+    const Run jump = RunClient({"Jump To Step", "Step to Jump To=1"});
+    EXPECT_EQ(jump.status, 0);
+    EXPECT_EQ(jump.output, "result: 2\nargument: Step to Jump To (185) = 1\n");
+    const Run halted = RunClient({"Jump To Step", "Step to Jump To=5"});
+    EXPECT_EQ(halted.output.substr(0, 10), "result: 3\n") << halted.output;
+    EXPECT_EQ(app.GetActiveMP(), nullptr);
+}
+
 // Each client run attaches a new heartbeat after the one before has closed.
 TEST_F(SdkServer, RefusedCommandsAnswerMinusOneWithTheReasons)
 {
