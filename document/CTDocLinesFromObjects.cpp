@@ -1,11 +1,13 @@
 // CTDoc: lines from two planes, normal to an object through a point and projected onto an object's
-// reference plane; the planes that bound a group's points.
+// reference plane, from the picks or for a plan; the planes that bound a group's points.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
 #include "objects/TargetRef.h"
@@ -21,6 +23,58 @@ namespace
 {
 // Below this a point's height above the object's XY plane gives a line of unit length.
 constexpr double kFlat = 1e-6;
+
+// The pick as an object of the kind, or null.
+template <class Kind> Kind* PickedOfKind(const CTDoc& doc, int i)
+{
+    const SelectionWrapper& selection = *doc.m_pSelection;
+    const auto* ref =
+        i < selection.GetSelectedCount() ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(i)) : nullptr;
+    return ref && doc.GetDatabase().IsValidBlobRef(*ref) ? dynamic_cast<Kind*>(doc.GetDatabase().GetBlob(*ref))
+                                                         : nullptr;
+}
+
+// Picks: two planes; the line where they meet, with the line's default name.
+void LineWherePickedPlanesMeet(CTDoc& doc)
+{
+    Plane* first = PickedOfKind<Plane>(doc, 0);
+    Plane* second = PickedOfKind<Plane>(doc, 1);
+    Vector start, end;
+    if (!first || !second || !doc.IntersectPlanesToLine(*first, *second, start, end))
+        return;
+    doc.CreateLine(CString(), start, end, true, nullptr);
+    doc.UpdateTreeAndView();
+}
+
+// Picks: an object, a point.
+void LineNormalToPickedObject(CTDoc& doc)
+{
+    Blob* object = PickedOfKind<Blob>(doc, 0);
+    const SelectionWrapper& selection = *doc.m_pSelection;
+    const auto* point =
+        selection.GetSelectedCount() > 1 ? dynamic_cast<const TargetRef*>(selection.GetSelectedRef(1)) : nullptr;
+    if (object && point)
+        doc.CreateNormalLineThroughPoint(CString(), *object, *point, true, nullptr);
+}
+
+// Picks: a line, a plane; the projection is named after both.
+void LineProjectedOntoPickedPlane(CTDoc& doc)
+{
+    Line* line = PickedOfKind<Line>(doc, 0);
+    Plane* plane = PickedOfKind<Plane>(doc, 1);
+    if (line && plane)
+        doc.ProjectLineToPlane(*line, *plane, line->GetName() + BKWLang.Get("On") + plane->GetName(), true);
+}
+
+const bool g_linesFromObjectsRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructLines2PlaneIntersection",
+                              [](SelectionBodyCall& call) { LineWherePickedPlanesMeet(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructLinesNormalToObjectThroughPoint",
+                              [](SelectionBodyCall& call) { LineNormalToPickedObject(call.doc); });
+    SelectionBodies::Register("CTDoc::OnConstructLinesProjectionLineOntoPlane",
+                              [](SelectionBodyCall& call) { LineProjectedOntoPickedPlane(call.doc); });
+    return true;
+}();
 
 // The smallest and largest position along the unit direction, from the point, of the plane's outline
 // corners.

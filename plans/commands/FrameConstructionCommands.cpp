@@ -20,7 +20,8 @@
 
 #include <cstring>
 
-namespace
+// Named, so that the helpers cannot meet another file's in a unity batch.
+namespace frame_construction_commands
 {
 
 // Below this the clocking point is taken as lying on the Z axis through the origin.
@@ -352,4 +353,4 @@ const MPCommandRegistration frameWorkingZClocked(2560, &WithDocument<FrameWorkin
 const MPCommandRegistration frameKnownOrigin(2507, &WithDocument<FrameKnownOriginTwoDirections>);
 const MPCommandRegistration frameKnownOriginNew(5503, &WithDocument<FrameKnownOriginTwoDirections>);
 
-} // namespace
+} // namespace frame_construction_commands

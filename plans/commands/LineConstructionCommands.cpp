@@ -17,7 +17,8 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 
-namespace
+// Named, so that the helpers cannot meet another file's in a unity batch.
+namespace line_construction_commands
 {
 
 // The line's name argument: an empty name fails the step.
@@ -212,4 +213,4 @@ const MPCommandRegistration lineNormalThroughPoint(2554, &WithDocument<LineNorma
 const MPCommandRegistration lineProjectedOntoPlane(2552, &WithDocument<ProjectLine<false>>);
 const MPCommandRegistration lineProjectedOntoCircle(2553, &WithDocument<ProjectLine<true>>);
 
-} // namespace
+} // namespace line_construction_commands

@@ -20,7 +20,8 @@
 
 #include <memory>
 
-namespace
+// Named, so that the helpers cannot meet another file's in a unity batch.
+namespace shape_construction_commands
 {
 
 // Argument 0: the new object's collection, found or made, and its name made unique there among
@@ -250,4 +251,4 @@ const MPCommandRegistration constructPlane(352, &WithDocument<ConstructPlane>);
 const MPCommandRegistration planeNormalToObject(354, &WithDocument<PlaneNormalToObjectThroughPoint>);
 const MPCommandRegistration boundingPlanes(2517, &WithDocument<BoundingPlanes>);
 
-} // namespace
+} // namespace shape_construction_commands
