@@ -18,8 +18,6 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 
-#include <cstring>
-
 // Named, so that the helpers cannot meet another file's in a unity batch.
 namespace frame_construction_commands
 {
