@@ -20,6 +20,7 @@ class EmbeddedFile;
 class MPFunctTreeItem;
 class MPResult;
 class VXSdkInterface;
+class VereRivoz;
 
 // A plan's own variables by key; the plan owns them.
 using MPVariableMap = std::map<std::string, std::unique_ptr<MPVariableBase>>;
@@ -81,7 +82,8 @@ public:
     void BuildCatalogFirst();
     void BuildCatalogSecond();
     int AddCommand(int id, const CString& name, int icon, int command, int parent, int version);
-    bool AddArgument(int id, int typeCode, const CString& label, int output, MPArgReturn* defaultValue);
+    // Adds an argument descriptor to the command at a node index (from AddCommand); false for none.
+    bool AddArgument(int node, int typeCode, const CString& label, int output, MPArgReturn* defaultValue);
     void HideCommand(int id);
     bool IsOldStyleCommand(int id) const;
     // Visible commands only; names compared as the program compares names (without case).
@@ -157,6 +159,10 @@ public:
     bool EmbedFile(const CString& value, const CString& path, CString& error) const;
     // Removes the embedded file the value names; false with the reason.
     bool DeleteEmbeddedFile(const CString& value, CString& error) const;
+    // Writes the datashare file in the binary or the text form, to the path or (embedded) into the job
+    // under the name "collection::file", replacing a file of that name. False with the translated
+    // reason; a disk file that cannot be written leaves the reason empty.
+    bool WriteVereRivoz(const CString& path, bool binary, bool embedded, const VereRivoz& store, CString& error) const;
 
     // Editing. References to steps and arguments follow deletions, moves (first and second change
     // places) and insertions (first -1); a reference to what was deleted is cleared.

@@ -1880,6 +1880,12 @@ inline constexpr UINT IDC_SCALE_TYPE_UNCERTAINTY = 5002;
 // "Edit Text": lines of a plan argument or a report note.
 inline constexpr UINT IDD_MP_MULTILINE_EDIT = 415;
 inline constexpr UINT IDC_MP_MULTILINE_TEXT = 4380;
+// "Decision": a running plan's question with up to three answer buttons.
+inline constexpr UINT IDD_MP_USER_DECISION = 549;
+inline constexpr UINT IDC_DECISION_BUTTON1 = 4069;
+inline constexpr UINT IDC_DECISION_BUTTON2 = 4070;
+inline constexpr UINT IDC_DECISION_BUTTON3 = 4071;
+inline constexpr UINT IDC_DECISION_QUESTION = 5216;
 // "MP Watcher": the record of the steps a plan runs.
 inline constexpr UINT IDD_MP_STEP_DEBUGGER = 930;
 inline constexpr UINT IDC_MP_STEP_DEBUGGER_GRID = 4272;

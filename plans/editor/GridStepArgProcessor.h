@@ -28,6 +28,11 @@ public:
     // leaves the step as it was.
     bool RefreshReturnArguments(MPStep* step);
 
+    // A "Load VereRivoz File" step's values from its file: every argument after the path goes, then one
+    // argument per value of the file, of the value's kind and labelled with its name. False when the
+    // file cannot be read (after telling why) or the step is of another command.
+    static bool LoadVereRivozArguments(MPStep* step);
+
     // How many leading arguments of the command the author can neither remove nor redefine; -1 for
     // a command whose arguments are not the author's.
     static int ProtectedCount(int commandId);

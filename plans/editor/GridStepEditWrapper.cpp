@@ -105,6 +105,8 @@ bool GridStepEditWrapper::RefreshSpecialArguments(bool keepValues)
         m_processor->RefreshSubroutineArguments(m_step, keepValues);
     else if (m_step->m_commandId == SubroutineCommand::ReturnNow)
         m_processor->RefreshReturnArguments(m_step);
+    else if (m_step->m_commandId == loadVereRivoz)
+        GridStepArgProcessor::LoadVereRivozArguments(m_step);
     RefreshArguments();
     return true;
 }

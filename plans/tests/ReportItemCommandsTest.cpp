@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace ReportItemCommandsTest
 {
 
 constexpr LONG kSuccess = 2, kFailure = 3;
@@ -202,4 +202,4 @@ TEST_F(ReportItemCommands, TextsAreJoinedInOrderWithoutSeparator)
     EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 1, 1).m_value, CString());
 }
 
-} // namespace
+} // namespace ReportItemCommandsTest

@@ -1,0 +1,34 @@
+#pragma once
+// Arguments holding an ODBC connection string and a database table name as text.
+#include "plans/arguments/MPArguement.h"
+
+class MPArgReturnString;
+
+// A text argument of a database designation: the value is the typed or referenced text.
+class MPDatabaseTextArguement : public MPArguement
+{
+public:
+    CString GetDisplayText() override;
+    CString GetValueText() override;
+    int SetValueText(const CString& text) override;
+    MPArgReturnString& Own() const;
+
+protected:
+    MPArguement* CloneInto(MPDatabaseTextArguement* copy);
+};
+
+class MPDBConnStrArguement : public MPDatabaseTextArguement
+{
+    DECLARE_SERIAL(MPDBConnStrArguement)
+public:
+    MPDBConnStrArguement();
+    MPArguement* Clone() override;
+};
+
+class MPDBTableNameArguement : public MPDatabaseTextArguement
+{
+    DECLARE_SERIAL(MPDBTableNameArguement)
+public:
+    MPDBTableNameArguement();
+    MPArguement* Clone() override;
+};

@@ -1,0 +1,130 @@
+// Plan commands that write one record of a step's values into a table of an ODBC data source and
+// read one record back into a step's arguments.
+#include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/MPStep.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "reports/outputs/database/BKWDatabase.h"
+
+namespace database_commands
+{
+namespace
+{
+
+// A text argument; false when it cannot be read.
+bool ReadText(MPStep& step, int index, CString& text)
+{
+    auto* value = step.GetArgumentAs<MPArgReturnString>(index, 103, true);
+    if (!value)
+        return false;
+    text = value->m_value;
+    return true;
+}
+
+// A column argument's name: its label, translated when the language has a text for it.
+CString ColumnName(const MPArguement& argument)
+{
+    return BKWLang.Get(argument.GetLabel());
+}
+
+// The condition as a clause: "WHERE " is put before a condition that does not begin with it.
+CString WhereClause(const CString& condition)
+{
+    CString start = condition.Left(6);
+    start.MakeUpper();
+    return start == "WHERE " ? condition : "WHERE " + condition;
+}
+
+// "%s (%s)" of the translated text and the database layer's reason.
+CString LayerFailure(const char* text, const CString& reason)
+{
+    CString message;
+    message.Format("%s (%s)", BKWLang.Get(text), reason);
+    return message;
+}
+
+// Connection string and table name, arguments 0 and 1; false after failing the step.
+bool ReadTarget(CTDoc& doc, MPStep& step, CString& connection, CString& table)
+{
+    if (!ReadText(step, 0, connection)) {
+        FailStep(doc, step, BKWLang.Get("No Connection String specified"));
+        return false;
+    }
+    if (!ReadText(step, 1, table)) {
+        FailStep(doc, step, BKWLang.Get("No Table name specified"));
+        return false;
+    }
+    return true;
+}
+
+// "Put to ODBC Database": the columns from argument 2 on, an argument labelled "WHERE" being the
+// condition that makes the put an update.
+int PutToDatabase(CTDoc& doc, MPStep& step)
+{
+    if (step.GetArgumentCount() <= 2)
+        return FailStep(doc, step, BKWLang.Get("No columns specified"));
+    CString connection;
+    CString table;
+    if (!ReadTarget(doc, step, connection, table))
+        return 0;
+    CStringArray columns;
+    CStringArray values;
+    MPArguement* condition = nullptr;
+    for (int i = 2; i < step.GetArgumentCount(); ++i) {
+        MPArguement& argument = *step.GetArgumentAt(i);
+        const CString name = ColumnName(argument);
+        CString upper = name;
+        upper.MakeUpper();
+        if (upper == "WHERE") {
+            condition = &argument;
+            continue;
+        }
+        columns.Add(name);
+        values.Add(argument.GetValueText());
+    }
+    BKWDatabase database;
+    CString error;
+    if (!database.Connect(connection, error))
+        return FailStep(doc, step, LayerFailure("Unable to connect to the database", error));
+    CString where;
+    if (condition)
+        where = WhereClause(condition->GetValueText());
+    if (!database.PutRecord(table, columns, values, condition ? &where : nullptr, error))
+        return FailStep(doc, step, LayerFailure("Unable to put the record to the database", error));
+    return StepSucceeded(step);
+}
+
+// "Get from ODBC Database": the first record that argument 2 selects, one column per argument from 3 on.
+int GetFromDatabase(CTDoc& doc, MPStep& step)
+{
+    if (step.GetArgumentCount() <= 3)
+        return FailStep(doc, step, BKWLang.Get("No columns specified"));
+    CString connection;
+    CString table;
+    if (!ReadTarget(doc, step, connection, table))
+        return 0;
+    CString condition;
+    if (!ReadText(step, 2, condition))
+        return FailStep(doc, step, BKWLang.Get("No WHERE clause specified"));
+    CStringArray columns;
+    for (int i = 3; i < step.GetArgumentCount(); ++i)
+        columns.Add(ColumnName(*step.GetArgumentAt(i)));
+    BKWDatabase database;
+    CString error;
+    if (!database.Connect(connection, error))
+        return FailStep(doc, step, LayerFailure("Unable to connect to the database", error));
+    CStringArray values;
+    if (!database.GetRecord(table, columns, WhereClause(condition), values, error))
+        return FailStep(doc, step, LayerFailure("Unable to get the record from the database", error));
+    for (INT_PTR j = 0; j < values.GetSize(); ++j)
+        step.GetArgumentAt(3 + int(j))->SetValueText(values[j]);
+    return StepSucceeded(step);
+}
+
+const MPCommandRegistration putToDatabase(2181, &WithDocument<&PutToDatabase>);
+const MPCommandRegistration getFromDatabase(2182, &WithDocument<&GetFromDatabase>);
+
+} // namespace
+} // namespace database_commands

@@ -1,0 +1,205 @@
+// Plan commands on datashare (VereRivoz) files: named values that plans share with other programs
+// and with later runs, in files on disk or embedded in the job.
+#include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/VereRivoz.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPGeometryArguements.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "plans/editor/GridStepArgProcessor.h"
+#include "platform/ui/CWinApp.h"
+
+namespace vererivoz_commands
+{
+namespace
+{
+
+// The file named by argument 0: the embedded name, or the disk path resolved against the plan's folder.
+bool ReadStorePath(MPStep& step, CString& path, bool& embedded)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return false;
+    embedded = file.embedded;
+    path = embedded ? file.value : file.path;
+    return true;
+}
+
+// Tells a writer's reason, when it gave one, and fails the step.
+int FailWrite(MPStep& step, const CString& error)
+{
+    if (!error.IsEmpty())
+        AfxMessageBox(error);
+    return StepFailedWithoutText(step);
+}
+
+// How each kind is named in the step's type codes and in the text of a missing value.
+template <class Value> struct KindOf;
+template <> struct KindOf<MPArgReturnInt> {
+    using Stored = int;
+    static constexpr int typeCode = 100;
+    static constexpr const char* missing = "Unable to locate Integer";
+};
+template <> struct KindOf<MPArgReturnDouble> {
+    using Stored = double;
+    static constexpr int typeCode = 101;
+    static constexpr const char* missing = "Unable to locate Double";
+};
+template <> struct KindOf<MPArgReturnString> {
+    using Stored = CString;
+    static constexpr int typeCode = 103;
+    static constexpr const char* missing = "Unable to locate String";
+};
+template <> struct KindOf<MPArgReturnVector> {
+    using Stored = Vector;
+    static constexpr int typeCode = 105;
+    static constexpr const char* missing = "Unable to locate Vector";
+};
+template <> struct KindOf<MPArgReturnTransform> {
+    using Stored = Transform;
+    static constexpr int typeCode = 109;
+    static constexpr const char* missing = "Unable to locate Transform";
+};
+
+// "Get ... From VereRivoz File": the named value of the file into argument 2.
+template <class Value> int GetFromStore(CTDoc& doc, MPStep& step)
+{
+    using Kind = KindOf<Value>;
+    CString path;
+    bool embedded = false;
+    auto* name = ReadStorePath(step, path, embedded) ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    auto* value = name ? step.GetArgumentAs<Value>(2, Kind::typeCode) : nullptr;
+    if (!value)
+        return StepFailedWithoutText(step);
+    VereRivoz store;
+    CString error;
+    if (!doc.ReadVereRivozFile(path, embedded, store, error))
+        return FailStep(doc, step, error);
+    typename Kind::Stored found{};
+    if (!store.FindValue(name->m_value, found))
+        return FailStep(doc, step, NotFoundText(Kind::missing, name->m_value));
+    value->m_value = found;
+    return StepSucceeded(step);
+}
+
+// "Set ... In VereRivoz File": argument 2 under the name in an existing file, written back in its form.
+template <class Value> int SetInStore(CTDoc& doc, MPStep& step)
+{
+    using Kind = KindOf<Value>;
+    CString path;
+    bool embedded = false;
+    auto* name = ReadStorePath(step, path, embedded) ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    auto* value = name ? step.GetArgumentAs<Value>(2, Kind::typeCode) : nullptr;
+    if (!value)
+        return StepFailedWithoutText(step);
+    VereRivoz store;
+    CString error;
+    bool binary = true;
+    if (!doc.ReadVereRivozFile(path, embedded, store, error, &binary))
+        return FailStep(doc, step, error);
+    const auto stored = static_cast<typename Kind::Stored>(value->m_value);
+    if (!store.SetValue(name->m_value, stored))
+        store.AddValue(name->m_value, stored);
+    if (!step.GetWrapper()->WriteVereRivoz(path, binary, embedded, store, error))
+        return FailWrite(step, error);
+    return StepSucceeded(step);
+}
+
+// Adds the value of a step argument of one of the store's kinds under its label; other kinds are skipped.
+bool AddArgumentValue(MPStep& step, int index, VereRivoz& store)
+{
+    const MPArguement& argument = *step.GetArgumentAt(index);
+    const CString label = argument.GetLabel();
+    switch (argument.GetTypeCode()) {
+    case 100:
+        if (auto* v = step.GetArgumentAs<MPArgReturnInt>(index, 100)) {
+            store.AddValue(label, int(v->m_value));
+            return true;
+        }
+        return false;
+    case 101:
+        if (auto* v = step.GetArgumentAs<MPArgReturnDouble>(index, 101)) {
+            store.AddValue(label, v->m_value);
+            return true;
+        }
+        return false;
+    case 103:
+        if (auto* v = step.GetArgumentAs<MPArgReturnString>(index, 103)) {
+            store.AddValue(label, v->m_value);
+            return true;
+        }
+        return false;
+    case 104:
+        if (auto* v = step.GetArgumentAs<MPArgReturnBool>(index, 104)) {
+            store.AddValue(label, v->m_value != 0);
+            return true;
+        }
+        return false;
+    case 105:
+        if (auto* v = step.GetArgumentAs<MPArgReturnVector>(index, 105)) {
+            store.AddValue(label, v->m_value);
+            return true;
+        }
+        return false;
+    case 109:
+        if (auto* v = step.GetArgumentAs<MPArgReturnTransform>(index, 109)) {
+            store.AddValue(label, v->m_value);
+            return true;
+        }
+        return false;
+    default:
+        return true;
+    }
+}
+
+// "Save VereRivoz File": the step's arguments after the third, each under its label, optionally
+// added to what the file holds.
+int SaveStore(CTDoc& doc, MPStep& step)
+{
+    CString path;
+    bool embedded = false;
+    if (step.GetArgumentCount() < 3 || !ReadStorePath(step, path, embedded))
+        return StepFailedWithoutText(step);
+    auto* binary = step.GetArgumentAs<MPArgReturnBool>(1, 104);
+    auto* append = binary ? step.GetArgumentAs<MPArgReturnBool>(2, 104) : nullptr;
+    if (!append)
+        return StepFailedWithoutText(step);
+    VereRivoz store;
+    CString error;
+    if (append->m_value && !doc.ReadVereRivozFile(path, embedded, store, error)) {
+        AfxMessageBox(embedded ? error : BKWLang.Get("Could not open existing file"));
+        return StepFailedWithoutText(step);
+    }
+    for (int i = 3; i < step.GetArgumentCount(); ++i)
+        if (!AddArgumentValue(step, i, store))
+            return StepFailedWithoutText(step);
+    if (!step.GetWrapper()->WriteVereRivoz(path, binary->m_value != 0, embedded, store, error))
+        return FailWrite(step, error);
+    return StepSucceeded(step);
+}
+
+int LoadStore(CTDoc&, MPStep& step)
+{
+    if (!GridStepArgProcessor::LoadVereRivozArguments(&step))
+        return StepFailedWithoutText(step);
+    return StepSucceeded(step);
+}
+
+const MPCommandRegistration loadStore(2106, &WithDocument<&LoadStore>);
+const MPCommandRegistration saveStore(2107, &WithDocument<&SaveStore>);
+const MPCommandRegistration getInteger(2151, &WithDocument<&GetFromStore<MPArgReturnInt>>);
+const MPCommandRegistration getDouble(2152, &WithDocument<&GetFromStore<MPArgReturnDouble>>);
+const MPCommandRegistration getString(2153, &WithDocument<&GetFromStore<MPArgReturnString>>);
+const MPCommandRegistration getVector(2154, &WithDocument<&GetFromStore<MPArgReturnVector>>);
+const MPCommandRegistration getTransform(2155, &WithDocument<&GetFromStore<MPArgReturnTransform>>);
+const MPCommandRegistration setInteger(2156, &WithDocument<&SetInStore<MPArgReturnInt>>);
+const MPCommandRegistration setDouble(2157, &WithDocument<&SetInStore<MPArgReturnDouble>>);
+const MPCommandRegistration setString(2158, &WithDocument<&SetInStore<MPArgReturnString>>);
+const MPCommandRegistration setVector(2159, &WithDocument<&SetInStore<MPArgReturnVector>>);
+const MPCommandRegistration setTransform(2160, &WithDocument<&SetInStore<MPArgReturnTransform>>);
+
+} // namespace
+} // namespace vererivoz_commands

@@ -1,0 +1,64 @@
+#include "plans/editor/DMPUserDecision.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+constexpr UINT decisionButtons[3] = {IDC_DECISION_BUTTON1, IDC_DECISION_BUTTON2, IDC_DECISION_BUTTON3};
+
+// The buttons are stacked under the question and stay hidden until the caller's numbers show them.
+const platform::DialogRegistration userDecisionDialog(
+    platform::DialogTemplate(DMPUserDecision::IDD, "Decision", CRect(0, 0, 260, 150))
+        .Static(IDC_DECISION_QUESTION, "", 0, CRect(7, 7, 253, 80))
+        .Button(IDC_DECISION_BUTTON1, "Button1", 0, CRect(80, 86, 180, 100))
+        .Button(IDC_DECISION_BUTTON2, "Button2", 0, CRect(80, 106, 180, 120))
+        .Button(IDC_DECISION_BUTTON3, "Button3", 0, CRect(80, 126, 180, 140)));
+} // namespace
+
+DMPUserDecision::DMPUserDecision(const LOGFONT* font, CWnd* parent) : CDialog(IDD, parent)
+{
+    if (font) {
+        m_fontGiven = true;
+        m_logFont = *font;
+    }
+}
+
+BOOL DMPUserDecision::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    for (int k = 0; k < 3; ++k) {
+        CWnd* button = GetDlgItem(int(decisionButtons[k]));
+        if (!button)
+            continue;
+        button->ShowWindow(m_jump[k] >= 0 ? SW_SHOW : SW_HIDE);
+        if (m_jump[k] >= 0)
+            button->SetWindowText(m_buttonText[k]);
+    }
+    if (m_fontGiven && m_font.CreateFontIndirect(&m_logFont)) {
+        if (CWnd* question = GetDlgItem(IDC_DECISION_QUESTION))
+            question->SetFont(&m_font, TRUE);
+    }
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void DMPUserDecision::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, IDC_DECISION_QUESTION, m_question);
+}
+
+BOOL DMPUserDecision::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    for (int k = 0; k < 3; ++k) {
+        if (LOWORD(wParam) == decisionButtons[k] && HIWORD(wParam) == BN_CLICKED) {
+            m_result = k + 1;
+            OnOK();
+            return TRUE;
+        }
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// "Decision": a running plan's question with up to three answer buttons. The caller sets the
+// question, the captions and a number per button (a negative number hides the button) and, when
+// it has one, the font of the question; after DoModal the result is the pressed button (1 to 3),
+// or -1 when the window was closed otherwise.
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/LogFont.h"
+#include "res/resource.h"
+
+class DMPUserDecision : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_MP_USER_DECISION;
+
+    // The question is shown in the font when one is given.
+    explicit DMPUserDecision(const LOGFONT* font = nullptr, CWnd* parent = nullptr);
+
+    int m_jump[3] = {0, 0, 0};
+    CString m_buttonText[3];
+    CString m_question;
+    int m_result = -1;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+private:
+    bool m_fontGiven = false;
+    LOGFONT m_logFont{};
+    CFont m_font;
+};

@@ -1,0 +1,179 @@
+// Plan steps that put a record into an ODBC table and get one back, run against the SQLite ODBC
+// driver on a scratch database.
+#include "CommandRunFixture.h"
+#include "reports/outputs/database/OdbcConnection.h"
+
+#include <gtest/gtest.h>
+
+
+#include <string>
+#include <vector>
+
+namespace database_commands_test
+{
+namespace
+{
+
+#ifdef VELTRANE_SQLITE_ODBC_DRIVER
+constexpr const char* kDriver = VELTRANE_SQLITE_ODBC_DRIVER;
+#else
+constexpr const char* kDriver = nullptr;
+#endif
+
+// The test's own connection, to set tables up and read what the steps wrote.
+class DirectConnection
+{
+public:
+    explicit DirectConnection(const std::string& connect)
+    {
+        std::string error;
+        bool canceled = false;
+        m_connected = m_connection.Connect(connect, error, canceled);
+    }
+    bool Connected() const { return m_connected; }
+
+    bool Execute(const std::string& sql)
+    {
+        long long rows = 0;
+        std::string error;
+        return m_connection.Execute(sql, {}, rows, error);
+    }
+
+    // The query's one value, as text.
+    std::string Value(const std::string& sql)
+    {
+        std::vector<std::string> row;
+        bool found = false;
+        std::string error;
+        return m_connection.QueryFirstRow(sql, 1, row, found, error) && found ? row[0] : "(none)";
+    }
+
+private:
+    odbc::Connection m_connection;
+    bool m_connected = false;
+};
+
+class DatabaseCommands : public CommandRun
+{
+protected:
+    void SetUp() override
+    {
+        if (!kDriver)
+            GTEST_SKIP() << "the SQLite ODBC driver was not found at configuration";
+        connect = std::string("Driver=") + kDriver + ";Database=" + (folder / "parts.db");
+        direct = std::make_unique<DirectConnection>(connect);
+        ASSERT_TRUE(direct->Connected());
+        ASSERT_TRUE(direct->Execute("CREATE TABLE \"Part List\" (PartNo INTEGER, Note TEXT, \"Part Name\" TEXT)"));
+        ASSERT_TRUE(direct->Execute("INSERT INTO \"Part List\" VALUES (1, 'first', 'Nut')"));
+    }
+
+    // Appends a column argument of the class with a label and a typed value.
+    template <class Argument> static void AddColumn(MPStep& step, const char* label, const char* value = "")
+    {
+        auto* argument = new Argument;
+        argument->SetLabel(label);
+        argument->SetWrapper(step.GetWrapper());
+        argument->SetStep(&step);
+        if (*value)
+            ASSERT_TRUE(argument->SetValueText(value)) << label;
+        step.AddArgument(argument);
+    }
+
+    MPStep& DatabaseStep(MPWrapper& plan, int command, const char* table = "Part List", const char* where = nullptr)
+    {
+        MPStep& step = AddCommandStep(plan, command);
+        SetText(step, 0, connect.c_str());
+        SetText(step, 1, table);
+        if (where)
+            SetText(step, 2, where);
+        return step;
+    }
+
+    ScratchFolder folder;
+    std::string connect;
+    std::unique_ptr<DirectConnection> direct;
+};
+
+TEST_F(DatabaseCommands, ARecordPutIsGotBackWithEveryCharacterOfItsValues)
+{
+    const char* note = "a, b 'c'); DROP TABLE \"Part List\"; --";
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& put = DatabaseStep(plan, 2181);
+    AddColumn<MPIntArguement>(put, "PartNo", "5");
+    AddColumn<MPStringArguement>(put, "Note", note);
+    AddColumn<MPStringArguement>(put, "Part Name", "Bolt");
+    MPStep& get = DatabaseStep(plan, 2182, "Part List", "PartNo = 5");
+    AddColumn<MPStringArguement>(get, "Note");
+    AddColumn<MPStringArguement>(get, "Part Name");
+    AddColumn<MPDoubleArguement>(get, "PartNo");
+    ASSERT_TRUE(RunPlan(plan));
+
+    EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful);
+    EXPECT_EQ(Status(plan, 1), MPResult::kSuccessful);
+    EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 1, 3).m_value, note);
+    EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 1, 4).m_value, "Bolt");
+    EXPECT_EQ(OwnValue<MPArgReturnDouble>(plan, 1, 5).m_value, 5.0);
+    EXPECT_EQ(direct->Value("SELECT group_concat(Note, '|') FROM \"Part List\""), std::string("first|") + note);
+}
+
+TEST_F(DatabaseCommands, AConditionArgumentInAnyCaseMakesThePutAnUpdate)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& prefixed = DatabaseStep(plan, 2181);
+    AddColumn<MPStringArguement>(prefixed, "Note", "changed");
+    AddColumn<MPStringArguement>(prefixed, "where", "where PartNo = 1");
+    MPStep& bare = DatabaseStep(plan, 2181);
+    AddColumn<MPStringArguement>(bare, "WHERE", "PartNo = 1");
+    AddColumn<MPStringArguement>(bare, "Part Name", "Washer");
+    ASSERT_TRUE(RunPlan(plan));
+
+    EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful);
+    EXPECT_EQ(Status(plan, 1), MPResult::kSuccessful);
+    EXPECT_EQ(direct->Value("SELECT group_concat(Note || '/' || \"Part Name\", '|') FROM \"Part List\""),
+              "changed/Washer");
+}
+
+TEST_F(DatabaseCommands, FailuresNameTheirCauseAndWriteNothing)
+{
+    struct Case {
+        int command;
+        std::vector<std::pair<const char*, const char*>> columns; // label, value
+        const char* where;
+        const char* message;
+        bool connectionRefused = false;
+    } cases[] = {
+        {2181, {}, nullptr, "No columns specified"},
+        {2182, {}, "PartNo = 1", "No columns specified"},
+        {2181, {{"WHERE", "PartNo = 1"}}, nullptr, "Unable to put the record to the database (no columns)"},
+        {2181,
+         {{"Note", "x"}, {"Colour", "red"}},
+         nullptr,
+         "Unable to put the record to the database (column does not exist (Colour))"},
+        {2181,
+         {{"Note", "x"}, {"WHERE", "PartNo = 99"}},
+         nullptr,
+         "Unable to put the record to the database (no record matches the WHERE clause)"},
+        {2182, {{"Note", ""}}, "PartNo = 99", "Unable to get the record from the database (no record found)"},
+        {2181, {{"Note", "x"}}, nullptr, "Unable to connect to the database (", true},
+    };
+    for (const Case& c : cases) {
+        MPWrapper& plan = NewCurrentPlan();
+        MPStep& step = DatabaseStep(plan, c.command, "Part List", c.where);
+        if (c.connectionRefused)
+            SetText(step, 0, "Driver=/nonexistent/driver.so;Database=/nonexistent/x.db");
+        for (const auto& [label, value] : c.columns)
+            AddColumn<MPStringArguement>(step, label, value);
+        ASSERT_TRUE(RunPlan(plan));
+        EXPECT_EQ(Status(plan, 0), MPResult::kFailure) << c.message;
+        const std::vector<std::string> errors = Log(150);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(errors.back().rfind(c.message, 0), 0u) << errors.back();
+        if (c.command == 2182 && !c.columns.empty())
+            EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 0, 3).m_value, "");
+        plan.Finish();
+    }
+    EXPECT_EQ(direct->Value("SELECT group_concat(Note, '|') FROM \"Part List\""), "first");
+}
+
+} // namespace
+} // namespace database_commands_test
