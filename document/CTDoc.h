@@ -309,20 +309,21 @@ public:
 
     // ---- Frame constructions (CTDocFrames.cpp) ----
     // A new frame of the active collection named "Frame <position>" (made unique); its property
-    // dialog opens.
-    BlobRef AddNumberedFrame(const Transform& placement, BYTE leftHanded, const CStringArray* notes);
+    // dialog opens unless told not to.
+    BlobRef AddNumberedFrame(const Transform& placement, BYTE leftHanded, const CStringArray* notes,
+                             int openProperties = 1);
     // A new frame of the collection (null: the active one). An empty name becomes "Frame"; the name
     // is made unique among the collection's frames.
     BlobRef AddFrame(const Transform& placement, CString& name, int openProperties, const CStringArray* notes,
                      BYTE advanceColour, Collection* collection = nullptr);
     // Frames from the first three point picks: origin, axis point, plane point. A blank name
-    // numbers the frame. Coincident or collinear picks are refused with a message.
-    void FrameFrom3PointsXY(CString& name, int openProperties);
-    void FrameFrom3PointsXZ(CString& name, int openProperties);
-    void FrameFrom3PointsYX(CString& name, int openProperties);
-    void FrameFrom3PointsYZ(CString& name, int openProperties);
-    void FrameFrom3PointsZX(CString& name, int openProperties);
-    void FrameFrom3PointsZY(CString& name, int openProperties);
+    // becomes "Frame". Coincident or collinear picks are refused with a message; true when made.
+    bool FrameFrom3PointsXY(CString& name, int openProperties);
+    bool FrameFrom3PointsXZ(CString& name, int openProperties);
+    bool FrameFrom3PointsYX(CString& name, int openProperties);
+    bool FrameFrom3PointsYZ(CString& name, int openProperties);
+    bool FrameFrom3PointsZX(CString& name, int openProperties);
+    bool FrameFrom3PointsZY(CString& name, int openProperties);
     // Origin and X axis from two picks, Z turned about X towards the working frame's Z.
     void FrameFrom2PointsZVertical();
     // The frames of the Y, YX, the Z, ZX and the Z, ZY orders from origin, axis point, plane point;
@@ -622,12 +623,34 @@ public:
     void PlaneNormalToLineAtEnd();
     // A new object of the active collection: default name, new colour, the working frame's placement.
     void InitNewObject(Blob& object);
-    // A new plane of the display size (job units) in the active collection.
-    BlobRef& NewPlane(BlobRef& added, double size);
-    BlobRef& AddPlane(BlobRef& added, const Transform& placement, const CString& name, double size);
+    // A new plane of the display size (job units) in the collection (null: the active one).
+    BlobRef& NewPlane(BlobRef& added, double size, Collection* collection = nullptr);
+    // The same with its placement, name and the new-object colour.
+    BlobRef& AddPlane(BlobRef& added, const Transform& placement, const CString& name, double size,
+                      Collection* collection = nullptr);
     // "Construct New Point" at the world position; true, the point's reference filled when asked, on OK.
     bool PromptNewPoint(const Vector& position, TargetRef* added);
     // ---- end of constructions from planes, lines and circles ----
+
+    // ---- Lines from planes and objects, bounding planes (CTDocLinesFromObjects.cpp) ----
+    // The ends of the planes' line of intersection, as far as their outlines reach along it; 0, with
+    // the operator told, when the planes are parallel.
+    int IntersectPlanesToLine(Plane& first, Plane& second, Vector& start, Vector& end);
+    // A line along the object's local Z axis from the point's foot on its XY plane, as long as the
+    // point's height above it (1 when not above); the name made unique by "*" in the collection (null:
+    // the active one). False, with the operator told, when the object has no direction.
+    bool CreateNormalLineThroughPoint(const CString& name, Blob& object, const TargetRef& point, bool openProperties,
+                                      Collection* collection);
+    // A new line in the active collection from the line's ends projected onto the plane through the
+    // goal's origin normal to its direction; 0 when the goal has no direction.
+    int ProjectLineToPlane(Line& line, Blob& goal, const CString& name, bool openProperties);
+    // Copies of the reference plane through the points farthest above (high) and below (low) it, each
+    // distance less the offset when given; a plane is made only when named, with exactly that name.
+    // False when there are no points.
+    bool ConstructBoundingPlanes(Plane& reference, const BKWObArray<TargetRef>& points, const CString& highCollection,
+                                 const CString* highName, const CString& lowCollection, const CString* lowName,
+                                 const double* offset);
+    // ---- end of lines from planes and objects ----
 
     // ---- Sheet-metal corner frame (CTDocSheetMetalCorner.cpp) ----
     // Picks: a plane, two lines, a point measured with the lines' probe offset.
