@@ -207,6 +207,9 @@ public:
     DMeasPlan* GetRunPanel() const { return m_runPanel; }
     // Moves the run to step index (0 to the step count) as the panel's jump does.
     bool JumpToStep(int index);
+    // For a step that reported its result and jumps: the run goes on at index (0 to the step count)
+    // in place of the step the result moved it to. Nothing changes when the result ended the run.
+    bool ContinueRunAt(int index);
 
     MPWrapper* m_parent = nullptr;
     CString m_title;
