@@ -93,6 +93,7 @@ class WatchConfiguration;
 class WorkingColorWrapper;
 class Ball;
 class Cylinder;
+class AutoCorrespondVectors;
 class Blob;
 class Collection;
 class VectorTolerance;
@@ -667,6 +668,15 @@ public:
     int RenameGroup(const BlobRef& group);
     // 0, with the operator told, when another group of the collection has the name.
     int ApplyGroupRename(const CString& name, const BlobRef& group);
+    // The group's points renamed after the reference group's points that the matcher pairs them
+    // with, in point order; a point without a partner gets "Orig. " before its name. With verify the
+    // proposals are shown first. 0, every name kept, when the matcher failed or paired nothing or the
+    // operator cancelled (CTDocRenameByCorrespondence.cpp).
+    int RenamePointsByCorrespondence(const BlobRef& reference, const BlobRef& group, AutoCorrespondVectors& matcher,
+                                     double threshold, bool verify);
+    int RenamePointsByProximity(const BlobRef& reference, const BlobRef& group, double threshold, bool verify);
+    int RenamePointsByInterPointDistance(const BlobRef& reference, const BlobRef& group, double threshold,
+                                         bool verify);
     // Forgets "Replace All" and "Skip All".
     void ResetReplaceAnswers();
     // The operator's blanket answers to the replace question; they last until ResetReplaceAnswers.

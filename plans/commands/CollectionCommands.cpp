@@ -10,6 +10,8 @@
 #include "plans/commands/MPCommandBodies.h"
 #include "plans/commands/StepResults.h"
 
+namespace collection_commands
+{
 namespace
 {
 
@@ -149,3 +151,4 @@ const MPCommandRegistration deleteCollection(2326, &WithDocument<DeleteCollectio
 const MPCommandRegistration constructFolders(4500, &WithDocument<ConstructFolders>);
 
 } // namespace
+} // namespace collection_commands

@@ -1,8 +1,11 @@
-// Plan commands that make names and texts for later steps: an incremented point name, an
-// incremented text and the texts the program knows (its version, the job and plan files, the date
-// and time).
+// Plan commands that make names and texts for later steps (an incremented point name, an
+// incremented text, the texts the program knows: its version, the job and plan files, the date and
+// time) and that rename a group's points after a reference group's points.
+#include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/JobFileVersion.h"
+#include "objects/Container.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
@@ -10,6 +13,8 @@
 #include "plans/commands/MPCommandBodies.h"
 #include "platform/core/CTime.h"
 
+namespace name_string_commands
+{
 namespace
 {
 
@@ -77,8 +82,44 @@ int MakeSystemString(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
+// The point group that argument names; false after failing the step with the text (or after the
+// read failed it).
+bool GroupArgument(CTDoc& doc, MPStep& step, int argument, const char* notFound, BlobRef& group)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
+    if (!name)
+        return false;
+    if (doc.FindObject(name->m_value.m_collection, name->m_value.m_object, RUNTIME_CLASS(Container), group))
+        return true;
+    FailStep(doc, step, BKWLang.Get(notFound));
+    return false;
+}
+
+// "Rename points based on proximity to reference points" and "... on inter-point distance ...": a
+// match that fails, finds nothing or is cancelled fails the step without a text.
+template <int (CTDoc::*Rename)(const BlobRef&, const BlobRef&, double, bool)>
+int RenameAfterReference(CTDoc& doc, MPStep& step)
+{
+    BlobRef reference, group;
+    if (!GroupArgument(doc, step, 0, "Ref Group not found", reference) ||
+        !GroupArgument(doc, step, 1, "Second Group not found", group))
+        return 0;
+    auto* threshold = step.GetArgumentAs<MPArgReturnDouble>(2, 101);
+    auto* verify = threshold ? step.GetArgumentAs<MPArgReturnBool>(3, 104) : nullptr;
+    if (!verify)
+        return 0;
+    if (!(doc.*Rename)(reference, group, threshold->m_value, verify->m_value != 0))
+        return StepFailedWithoutText(step);
+    return StepSucceeded(step);
+}
+
 const MPCommandRegistration incrementPointName(2744, &IncrementPointName);
 const MPCommandRegistration incrementString(2745, &IncrementString);
 const MPCommandRegistration makeSystemString(2747, &WithDocument<MakeSystemString>);
+const MPCommandRegistration renameByProximity(2799,
+                                              &WithDocument<RenameAfterReference<&CTDoc::RenamePointsByProximity>>);
+const MPCommandRegistration renameByDistances(
+    2798, &WithDocument<RenameAfterReference<&CTDoc::RenamePointsByInterPointDistance>>);
 
 } // namespace
+} // namespace name_string_commands

@@ -18,6 +18,8 @@
 #include "plans/MPStep.h"
 #include "plans/commands/MPCommandBodies.h"
 
+namespace object_edit_commands
+{
 namespace
 {
 
@@ -344,3 +346,4 @@ const MPCommandRegistration copyObjectsToCollection(2518, &WithDocument<CopyObje
 const MPCommandRegistration moveObjectsToCollection(2519, &WithDocument<MoveObjectsToCollection>);
 
 } // namespace
+} // namespace object_edit_commands

@@ -15,6 +15,8 @@
 #include "plans/commands/MPCommandBodies.h"
 #include "plans/commands/StepResults.h"
 
+namespace object_property_commands
+{
 namespace
 {
 
@@ -189,3 +191,4 @@ const MPCommandRegistration linePlaneAngle(2856, &WithDocument<LinePlaneAngle>);
 const MPCommandRegistration lineLineAngle(2857, &WithDocument<LineLineAngle>);
 
 } // namespace
+} // namespace object_property_commands

@@ -18,6 +18,8 @@
 #include "platform/archive/TextEncoding.h"
 #include <string_view>
 
+namespace point_query_commands
+{
 namespace
 {
 
@@ -60,7 +62,8 @@ template <void (Vector::*Convert)(Vector&) const> int PointCoordinateConverted(C
     return Finish(step, StepResults(step, 1).Real(converted.x).Real(converted.y).Real(converted.z));
 }
 
-// "Get i-th Point From Group": the complete name is written before the point is looked up by it.
+// "Get i-th Point From Group": the point at the index gives the names and the position, so a name
+// that the group holds twice still gives this point's position, in the same time at any index.
 int PointOfGroup(CTDoc& doc, MPStep& step)
 {
     auto* groupName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
@@ -78,14 +81,13 @@ int PointOfGroup(CTDoc& doc, MPStep& step)
     auto* complete = step.GetArgumentAs<MPArgReturnPointName>(2, 142);
     if (!complete)
         return 0;
+    const Target& point = *group.GetTargets().GetAt(position);
     MPPointName& name = complete->m_value;
     name.m_collection = database.GetCollection(found)->GetName();
     name.m_group = group.GetName();
-    name.m_target = group.GetTargets().GetAt(position)->GetName();
-    Vector world, working;
-    if (!doc.FindTarget(name.m_collection, name.m_group, name.m_target, &world))
-        return StepFailedWithoutText(step);
-    doc.ToWorking(world, working);
+    name.m_target = point.GetName();
+    Vector working;
+    doc.ToWorking(*point.GetPosition(), working);
     return Finish(step, StepResults(step, 3).Text(name.m_target).Vec(working));
 }
 
@@ -178,3 +180,4 @@ const MPCommandRegistration vectorCount(2813, &WithDocument<VectorCount>);
 const MPCommandRegistration characterCount(2841, &CharacterCount);
 
 } // namespace
+} // namespace point_query_commands

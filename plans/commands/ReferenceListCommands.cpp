@@ -17,6 +17,8 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 
+namespace reference_list_commands
+{
 namespace
 {
 
@@ -246,3 +248,4 @@ const MPCommandRegistration stringListCount(5701, &WithDocument<StringListCount>
 const MPCommandRegistration appendToStringList(5702, &WithDocument<AppendToStringList>);
 
 } // namespace
+} // namespace reference_list_commands
