@@ -211,10 +211,10 @@ TEST_F(CollectionObjectCommands, ObjectsAreCopiedRenamedAndDeleted)
     Step(plan, 2522, {"Part::S1", "Other::S1", "0"});        // 1: into a new collection
     Step(plan, 2522, {"Part::L1", "Part::L2", "1"});         // 2: replaces the first copy
     Step(plan, 2523, {"Part::PL", "Part::Plane9", "0"});     // 3
-    Step(plan, 2509, {"Part::G", "Part::H", "0"});           // 4: a group, with its points
+    Step(plan, 2523, {"Part::G", "Part::H", "0"});           // 4: a group, with its points
     Step(plan, 2522, {"Part::Nope", "Part::X", "0"});        // 5
     Step(plan, 2524, {"Part::S1"});                          // 6
-    Step(plan, 2510, {"Part::Nope"});                        // 7: nothing to delete is no error
+    Step(plan, 2524, {"Part::Nope"});                        // 7: nothing to delete is no error
     ASSERT_TRUE(RunPlan(plan));
     const LONG expected[] = {kSuccess, kSuccess, kSuccess, kSuccess, kSuccess, kFailure, kSuccess, kSuccess};
     for (int i = 0; i < int(std::size(expected)); ++i)
@@ -271,7 +271,8 @@ TEST_F(CollectionObjectCommands, ObjectListsAreMovedCopiedAndMirrored)
     MPWrapper& plan = NewCurrentPlan();
     ListStep(plan, 5505, {"Part::L1"}, {"Part::D::D1", "Part::D::D2"});            // 0: moved by (1, 2, 3)
     ListStep(plan, 5504, {"Part::L1", "Part::Gone"}, {"Part::D::D1", "Part::D::D2", "Copies"}); // 1: partial
-    ListStep(plan, 2515, {"Part::L1"}, {"Part::D::D1", "Part::D::D2"});            // 2: into the active one
+    // 2: a step of the older form, without the destination: into the active collection.
+    ListStep(plan, 5504, {"Part::L1"}, {"Part::D::D1", "Part::D::D2"}).m_arguments.DeleteAt(3);
     ListStep(plan, 2518, {"Part::PL", "Part::S1"}, {"Other"});                     // 3
     ListStep(plan, 2519, {"Part::S1"}, {"Moved"});                                 // 4
     ListStep(plan, 2526, {"Copies::L1"}, {"Part::F", "XY Plane", "0"});            // 5: mirrored in place

@@ -213,11 +213,11 @@ TEST_F(GeometryQueryCommands, ObjectPropertiesInTheWorkingFrame)
 {
     MPWrapper& plan = NewCurrentPlan();
     Step(plan, 2772, {"Part::L1"});
-    Step(plan, 2809, {"Part::L2"});
+    Step(plan, 2772, {"Part::L2"});
     Step(plan, 2774, {"Part::Tilted"});
-    Step(plan, 2817, {"Part::S1"});
+    Step(plan, 2773, {"Part::S1"});
     Step(plan, 2775, {"Part::C1"});
-    Step(plan, 2816, {"Part::Cyl"});
+    Step(plan, 2776, {"Part::Cyl"});
     ASSERT_TRUE(RunPlan(plan));
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(Status(plan, i), kSuccess) << i;

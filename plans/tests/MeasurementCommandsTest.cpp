@@ -20,7 +20,7 @@
 #include <cmath>
 #include <vector>
 
-namespace
+namespace measurement_commands_test
 {
 
 struct NamedPoint {

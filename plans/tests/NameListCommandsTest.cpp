@@ -87,8 +87,10 @@ protected:
     static std::vector<std::string> Names(MPWrapper& plan, int step, int argument)
     {
         std::vector<std::string> names;
-        for (MPArguement* entry : OwnValue<MPArgReturnArgList>(plan, step, argument).m_entries) {
-            const MPObjectName& name = static_cast<MPArgReturnCollectionObjectName*>(entry->GetValue())->m_value;
+        const BKWObArray<MPArguement>& entries = OwnValue<MPArgReturnArgList>(plan, step, argument).m_entries;
+        for (unsigned long i = 0; i < entries.GetSize(); ++i) {
+            const MPObjectName& name =
+                static_cast<MPArgReturnCollectionObjectName*>(entries.GetAt(i)->GetValue())->m_value;
             names.push_back((name.m_collection + "::" + name.m_object + "::" + name.m_type).GetString());
         }
         return names;

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace
+namespace report_item_commands_test
 {
 
 constexpr LONG kSuccess = 2, kFailure = 3;
