@@ -84,8 +84,10 @@ bool PrepareObjectAndTarget(CTDoc& doc, MPStep& step, ObjectAndTarget& prepared)
     const CRuntimeClass* kind = object->GetRuntimeClass();
     // A deletion may move the source to another index: it is found again by its names.
     if (overwrite->m_value && DeleteNamedObject(doc, *destination, newName->m_value.m_object, kind, object)) {
-        if (!doc.FindObject(source->m_collection, source->m_object, RUNTIME_CLASS(Blob), found))
-            return StepFailedWithoutText(step) != 0;
+        if (!doc.FindObject(source->m_collection, source->m_object, RUNTIME_CLASS(Blob), found)) {
+            StepFailedWithoutText(step);
+            return false;
+        }
         object = database.GetBlob(found);
     }
     newName->m_value.m_object = destination->GetBlobs().MakeUniqueName(newName->m_value.m_object, kind, TRUE);
