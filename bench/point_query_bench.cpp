@@ -1,10 +1,10 @@
 // "Get i-th Point From Group" over a group of 100,000 points, run through the run engine: the time
 // per step at the start, the middle and the end of the group (it must not grow with the index).
 #include "app/CTApp.h"
+#include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
-#include "document/CTDoc.h"
 #include "objects/Container.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "plans/MPWrapper.h"

@@ -43,7 +43,8 @@ int CTDoc::RenamePointsByCorrespondence(const BlobRef& reference, const BlobRef&
         CString name = "Orig. " + points.GetAt(i)->GetName();
         for (uint32_t pair : matcher.GetPairs())
             if (AutoCorrespondVectors::PointOf(pair) == int(i)) {
-                name = references.GetTargets().GetAt((unsigned long)AutoCorrespondVectors::ReferenceOf(pair))->GetName();
+                name =
+                    references.GetTargets().GetAt((unsigned long)AutoCorrespondVectors::ReferenceOf(pair))->GetName();
                 break;
             }
         names.Add(name);

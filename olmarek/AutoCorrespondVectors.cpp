@@ -8,9 +8,8 @@ namespace
 
 bool AllFinite(const std::vector<Vector>& positions)
 {
-    return std::all_of(positions.begin(), positions.end(), [](const Vector& p) {
-        return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-    });
+    return std::all_of(positions.begin(), positions.end(),
+                       [](const Vector& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); });
 }
 
 struct Candidate {

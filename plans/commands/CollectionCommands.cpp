@@ -5,8 +5,8 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionFolder.h"
 #include "olmarek/BKWLanguageSupport.h"
-#include "plans/commands/CommandFrame.h"
 #include "plans/MPStep.h"
+#include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "plans/commands/StepResults.h"
 

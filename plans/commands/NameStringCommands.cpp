@@ -118,8 +118,8 @@ const MPCommandRegistration incrementString(2745, &IncrementString);
 const MPCommandRegistration makeSystemString(2747, &WithDocument<MakeSystemString>);
 const MPCommandRegistration renameByProximity(2799,
                                               &WithDocument<RenameAfterReference<&CTDoc::RenamePointsByProximity>>);
-const MPCommandRegistration renameByDistances(
-    2798, &WithDocument<RenameAfterReference<&CTDoc::RenamePointsByInterPointDistance>>);
+const MPCommandRegistration
+    renameByDistances(2798, &WithDocument<RenameAfterReference<&CTDoc::RenamePointsByInterPointDistance>>);
 
 } // namespace
 } // namespace name_string_commands

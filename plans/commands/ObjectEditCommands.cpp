@@ -14,8 +14,8 @@
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
-#include "plans/commands/CommandFrame.h"
 #include "plans/MPStep.h"
+#include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 
 namespace object_edit_commands
@@ -79,8 +79,7 @@ bool PrepareObjectAndTarget(CTDoc& doc, MPStep& step, ObjectAndTarget& prepared)
         return false;
     CollectionArray& database = doc.GetDatabase();
     Blob* object = database.GetBlob(found);
-    Collection* destination =
-        database.GetCollection(database.FindOrCreateCollection(newName->m_value.m_collection));
+    Collection* destination = database.GetCollection(database.FindOrCreateCollection(newName->m_value.m_collection));
     const CRuntimeClass* kind = object->GetRuntimeClass();
     // A deletion may move the source to another index: it is found again by its names.
     if (overwrite->m_value && DeleteNamedObject(doc, *destination, newName->m_value.m_object, kind, object)) {
@@ -250,13 +249,13 @@ int MirrorObjects(CTDoc& doc, MPStep& step)
     BlobRef frame;
     if (!doc.FindObject(frameName->m_value.m_collection, frameName->m_value.m_object, RUNTIME_CLASS(Frame), frame)) {
         CString text;
-        text.Format("%s %s::%s %s", BKWLang.Get("Frame"), frameName->m_value.m_collection,
-                    frameName->m_value.m_object, BKWLang.Get(" not found"));
+        text.Format("%s %s::%s %s", BKWLang.Get("Frame"), frameName->m_value.m_collection, frameName->m_value.m_object,
+                    BKWLang.Get(" not found"));
         return FailStep(doc, step, text);
     }
     const int code = StringHelper::NameCompare(plane->m_value, "XY Plane")   ? 0
                      : StringHelper::NameCompare(plane->m_value, "XZ Plane") ? 1
-                                                                              : 2;
+                                                                             : 2;
     doc.MirrorObjects(*doc.GetDatabase().GetBlob(frame), copy->m_value != 0, code, objects);
     doc.DeferUpdateAll();
     return StepSucceeded(step);

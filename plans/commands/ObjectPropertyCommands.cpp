@@ -158,21 +158,24 @@ int CheckAngle(MPStep& step, double angle)
 int PlanePlaneAngle(CTDoc& doc, MPStep& step)
 {
     Plane* first = ObjectArgument<Plane>(doc, step, 0, RUNTIME_CLASS(Plane), "Unable to locate Plane", false);
-    Plane* second = first ? ObjectArgument<Plane>(doc, step, 1, RUNTIME_CLASS(Plane), "Unable to locate Plane", false) : nullptr;
+    Plane* second =
+        first ? ObjectArgument<Plane>(doc, step, 1, RUNTIME_CLASS(Plane), "Unable to locate Plane", false) : nullptr;
     return second ? CheckAngle(step, CTDoc::AngleBetweenDirections(*first, *second)) : 0;
 }
 
 int LinePlaneAngle(CTDoc& doc, MPStep& step)
 {
     Line* line = ObjectArgument<Line>(doc, step, 0, RUNTIME_CLASS(Line), "Unable to locate Line", false);
-    Plane* plane = line ? ObjectArgument<Plane>(doc, step, 1, RUNTIME_CLASS(Plane), "Unable to locate Plane", false) : nullptr;
+    Plane* plane =
+        line ? ObjectArgument<Plane>(doc, step, 1, RUNTIME_CLASS(Plane), "Unable to locate Plane", false) : nullptr;
     return plane ? CheckAngle(step, CTDoc::LineToPlaneAngle(*line, *plane)) : 0;
 }
 
 int LineLineAngle(CTDoc& doc, MPStep& step)
 {
     Line* first = ObjectArgument<Line>(doc, step, 0, RUNTIME_CLASS(Line), "Unable to locate Line", false);
-    Line* second = first ? ObjectArgument<Line>(doc, step, 1, RUNTIME_CLASS(Line), "Unable to locate Line", false) : nullptr;
+    Line* second =
+        first ? ObjectArgument<Line>(doc, step, 1, RUNTIME_CLASS(Line), "Unable to locate Line", false) : nullptr;
     return second ? CheckAngle(step, first->GetAxisDirection().AngleBetween(second->GetAxisDirection())) : 0;
 }
 

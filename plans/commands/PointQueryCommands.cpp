@@ -16,6 +16,7 @@
 #include "plans/commands/MPCommandBodies.h"
 #include "plans/commands/StepResults.h"
 #include "platform/archive/TextEncoding.h"
+
 #include <string_view>
 
 namespace point_query_commands
@@ -96,9 +97,9 @@ int WriteDifference(CTDoc& doc, MPStep& step, int first, const Vector& world)
 {
     Vector working;
     doc.ToWorkingRot(world, working);
-    return Finish(step,
-                  StepResults(step, first).Vec(working).Real(working.x).Real(working.y).Real(working.z).Real(
-                      working.Length()));
+    return Finish(
+        step,
+        StepResults(step, first).Vec(working).Real(working.x).Real(working.y).Real(working.z).Real(working.Length()));
 }
 
 // "Get Point To Point Distance": second point minus first.
@@ -159,13 +160,14 @@ int VectorCount(CTDoc& doc, MPStep& step)
     return Finish(step, StepResults(step, 1).Integer(count));
 }
 
-// "Get Number of characters in a string": 16-bit code units, as the plan's strings are counted elsewhere.
+// "Get Number of characters in a string": in 16-bit code units.
 int CharacterCount(CTDoc*, MPStep& step)
 {
     auto* text = step.GetArgumentAs<MPArgReturnString>(0, 103);
     if (!text)
         return 0;
-    return Finish(step, StepResults(step, 1).Integer(LONG(platform::Utf8ToUtf16(std::string_view(text->m_value, size_t(text->m_value.GetLength()))).size())));
+    const std::string_view bytes(text->m_value, size_t(text->m_value.GetLength()));
+    return Finish(step, StepResults(step, 1).Integer(LONG(platform::Utf8ToUtf16(bytes).size())));
 }
 
 const MPCommandRegistration pointCoordinate(2804, &WithDocument<PointCoordinate>);

@@ -139,23 +139,23 @@ protected:
 TEST_F(CollectionObjectCommands, CollectionsAreMadeRenamedReadAndDeleted)
 {
     MPWrapper& plan = NewCurrentPlan();
-    Step(plan, 2514, {"", "", "0"});                     // 0: "A" and "Part" are taken: "B"
-    Step(plan, 2514, {"Shop", "Top:Sub", "1"});          // 1: both folders made; active
-    Step(plan, 2514, {"Shop2", ":Top::Sub:", "0"});      // 2: the same two folders
-    Step(plan, 2514, {"Shop3", "Top:Top", "0"});         // 3: a folder matches itself
-    Step(plan, 4500, {" Spaced "});                      // 4
-    Step(plan, 4500, {""});                              // 5: fails without a text
-    Step(plan, 2521, {"Part", "Part"});                  // 6: in use, by the collection itself
-    Step(plan, 2521, {"Nope", "X"});                     // 7
-    Step(plan, 2521, {"B", "Renamed"});                  // 8
-    Step(plan, 2325, {});                                // 9: "Shop"
-    Step(plan, 2327, {});                                // 10
-    Step(plan, 2328, {"1"});                             // 11: "Part"
-    Step(plan, 2328, {"-1"});                            // 12
-    Step(plan, 2328, {"6"});                             // 13: the count itself
-    Step(plan, 2326, {"Renamed"});                       // 14
-    Step(plan, 2326, {"Nope"});                          // 15
-    Step(plan, 2512, {"Fresh"});                         // 16: made and active
+    Step(plan, 2514, {"", "", "0"});                // 0: "A" and "Part" are taken: "B"
+    Step(plan, 2514, {"Shop", "Top:Sub", "1"});     // 1: both folders made; active
+    Step(plan, 2514, {"Shop2", ":Top::Sub:", "0"}); // 2: the same two folders
+    Step(plan, 2514, {"Shop3", "Top:Top", "0"});    // 3: a folder matches itself
+    Step(plan, 4500, {" Spaced "});                 // 4
+    Step(plan, 4500, {""});                         // 5: fails without a text
+    Step(plan, 2521, {"Part", "Part"});             // 6: in use, by the collection itself
+    Step(plan, 2521, {"Nope", "X"});                // 7
+    Step(plan, 2521, {"B", "Renamed"});             // 8
+    Step(plan, 2325, {});                           // 9: "Shop"
+    Step(plan, 2327, {});                           // 10
+    Step(plan, 2328, {"1"});                        // 11: "Part"
+    Step(plan, 2328, {"-1"});                       // 12
+    Step(plan, 2328, {"6"});                        // 13: the count itself
+    Step(plan, 2326, {"Renamed"});                  // 14
+    Step(plan, 2326, {"Nope"});                     // 15
+    Step(plan, 2512, {"Fresh"});                    // 16: made and active
     ASSERT_TRUE(RunPlan(plan));
     const LONG expected[] = {kSuccess, kSuccess, kSuccess, kSuccess, kSuccess, kFailure, kFailure, kFailure, kSuccess,
                              kSuccess, kSuccess, kSuccess, kFailure, kFailure, kSuccess, kFailure, kSuccess};
@@ -207,14 +207,14 @@ TEST_F(CollectionObjectCommands, TheLastCollectionIsNotDeleted)
 TEST_F(CollectionObjectCommands, ObjectsAreCopiedRenamedAndDeleted)
 {
     MPWrapper& plan = NewCurrentPlan();
-    Step(plan, 2522, {"Part::L1", "Part::L1", "0"});         // 0: the copy takes the next free name
-    Step(plan, 2522, {"Part::S1", "Other::S1", "0"});        // 1: into a new collection
-    Step(plan, 2522, {"Part::L1", "Part::L2", "1"});         // 2: replaces the first copy
-    Step(plan, 2523, {"Part::PL", "Part::Plane9", "0"});     // 3
-    Step(plan, 2523, {"Part::G", "Part::H", "0"});           // 4: a group, with its points
-    Step(plan, 2522, {"Part::Nope", "Part::X", "0"});        // 5
-    Step(plan, 2524, {"Part::S1"});                          // 6
-    Step(plan, 2524, {"Part::Nope"});                        // 7: nothing to delete is no error
+    Step(plan, 2522, {"Part::L1", "Part::L1", "0"});     // 0: the copy takes the next free name
+    Step(plan, 2522, {"Part::S1", "Other::S1", "0"});    // 1: into a new collection
+    Step(plan, 2522, {"Part::L1", "Part::L2", "1"});     // 2: replaces the first copy
+    Step(plan, 2523, {"Part::PL", "Part::Plane9", "0"}); // 3
+    Step(plan, 2523, {"Part::G", "Part::H", "0"});       // 4: a group, with its points
+    Step(plan, 2522, {"Part::Nope", "Part::X", "0"});    // 5
+    Step(plan, 2524, {"Part::S1"});                      // 6
+    Step(plan, 2524, {"Part::Nope"});                    // 7: nothing to delete is no error
     ASSERT_TRUE(RunPlan(plan));
     const LONG expected[] = {kSuccess, kSuccess, kSuccess, kSuccess, kSuccess, kFailure, kSuccess, kSuccess};
     for (int i = 0; i < int(std::size(expected)); ++i)
@@ -269,17 +269,17 @@ TEST_F(CollectionObjectCommands, PointsAreRenamedAndMoved)
 TEST_F(CollectionObjectCommands, ObjectListsAreMovedCopiedAndMirrored)
 {
     MPWrapper& plan = NewCurrentPlan();
-    ListStep(plan, 5505, {"Part::L1"}, {"Part::D::D1", "Part::D::D2"});            // 0: moved by (1, 2, 3)
+    ListStep(plan, 5505, {"Part::L1"}, {"Part::D::D1", "Part::D::D2"});                         // 0: moved by (1, 2, 3)
     ListStep(plan, 5504, {"Part::L1", "Part::Gone"}, {"Part::D::D1", "Part::D::D2", "Copies"}); // 1: partial
     // 2: a step of the older form, without the destination: into the active collection.
     ListStep(plan, 5504, {"Part::L1"}, {"Part::D::D1", "Part::D::D2"}).m_arguments.DeleteAt(3);
-    ListStep(plan, 2518, {"Part::PL", "Part::S1"}, {"Other"});                     // 3
-    ListStep(plan, 2519, {"Part::S1"}, {"Moved"});                                 // 4
-    ListStep(plan, 2526, {"Copies::L1"}, {"Part::F", "XY Plane", "0"});            // 5: mirrored in place
-    ListStep(plan, 2526, {"Part::L1"}, {"Part::F", "YZ Plane", "1"});              // 6: a mirrored copy
-    ListStep(plan, 2526, {"Part::L1"}, {"Part::Nope", "XY Plane", "1"});           // 7
-    ListStep(plan, 5505, {"Part::L1"}, {"Part::D::D1", "Part::D::D9"});            // 8
-    ListStep(plan, 2518, {"Part::Gone"}, {"Other"});                               // 9
+    ListStep(plan, 2518, {"Part::PL", "Part::S1"}, {"Other"});           // 3
+    ListStep(plan, 2519, {"Part::S1"}, {"Moved"});                       // 4
+    ListStep(plan, 2526, {"Copies::L1"}, {"Part::F", "XY Plane", "0"});  // 5: mirrored in place
+    ListStep(plan, 2526, {"Part::L1"}, {"Part::F", "YZ Plane", "1"});    // 6: a mirrored copy
+    ListStep(plan, 2526, {"Part::L1"}, {"Part::Nope", "XY Plane", "1"}); // 7
+    ListStep(plan, 5505, {"Part::L1"}, {"Part::D::D1", "Part::D::D9"});  // 8
+    ListStep(plan, 2518, {"Part::Gone"}, {"Other"});                     // 9
     ASSERT_TRUE(RunPlan(plan));
     const LONG expected[] = {kSuccess, kPartial, kSuccess, kSuccess, kSuccess,
                              kSuccess, kSuccess, kFailure, kFailure, kFailure};

@@ -151,8 +151,8 @@ protected:
     }
     static void ExpectVector(const Vector& actual, const Vector& expected, int step)
     {
-        EXPECT_LT(actual.Distance(expected), 1e-9) << "step " << step << ": " << actual.x << ", " << actual.y
-                                                   << ", " << actual.z;
+        EXPECT_LT(actual.Distance(expected), 1e-9)
+            << "step " << step << ": " << actual.x << ", " << actual.y << ", " << actual.z;
     }
     std::vector<std::string> Errors() const { return Log(LogEntry::eDataChange); }
 };

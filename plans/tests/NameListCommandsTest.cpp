@@ -50,8 +50,10 @@ protected:
         group->SetName(name);
         for (const auto& [point, position] : points)
             group->AddTarget(position, point, 0.0);
-        document.GetDatabase().GetCollection(document.GetDatabase().FindOrCreateCollection("Part"))->GetBlobs().Add(
-            group);
+        document.GetDatabase()
+            .GetCollection(document.GetDatabase().FindOrCreateCollection("Part"))
+            ->GetBlobs()
+            .Add(group);
     }
     std::vector<std::string> PointNames(const char* group)
     {
@@ -101,14 +103,14 @@ protected:
 TEST_F(NameListCommands, NamesAndSystemTexts)
 {
     MPWrapper& plan = NewCurrentPlan();
-    Step(plan, 2744, {"C::G::P09", "1"});  // 0: the point part only; the point need not exist
-    Step(plan, 2744, {"G::P7", "3"});      // 1
-    Step(plan, 2745, {"Part9"});           // 2
-    Step(plan, 2745, {"Datum"});           // 3
-    Step(plan, 2747, {"VX Version"});      // 4
-    Step(plan, 2747, {"Date (Short)"});    // 5
-    Step(plan, 2747, {"date (short)"});    // 6: compared letter for letter
-    Step(plan, 2747, {"MP Filename"});     // 7
+    Step(plan, 2744, {"C::G::P09", "1"}); // 0: the point part only; the point need not exist
+    Step(plan, 2744, {"G::P7", "3"});     // 1
+    Step(plan, 2745, {"Part9"});          // 2
+    Step(plan, 2745, {"Datum"});          // 3
+    Step(plan, 2747, {"VX Version"});     // 4
+    Step(plan, 2747, {"Date (Short)"});   // 5
+    Step(plan, 2747, {"date (short)"});   // 6: compared letter for letter
+    Step(plan, 2747, {"MP Filename"});    // 7
     const std::time_t before = std::time(nullptr);
     ASSERT_TRUE(RunPlan(plan));
     const std::time_t after = std::time(nullptr);
@@ -139,11 +141,11 @@ TEST_F(NameListCommands, NamesAndSystemTexts)
 TEST_F(NameListCommands, ObjectListsByTypeAreReadByIndexAndCounted)
 {
     MPWrapper& plan = NewCurrentPlan();
-    Step(plan, 1029, {"Part", "Line"});    // 0
-    Step(plan, 1029, {"Part", "Any"});     // 1: point groups too
-    Step(plan, 1029, {"Empty", "Any"});    // 2: an empty list
-    Step(plan, 1029, {"Nope", "Any"});     // 3
-    Step(plan, 1029, {"Part", "Bogus"});   // 4: fails without a text
+    Step(plan, 1029, {"Part", "Line"});           // 0
+    Step(plan, 1029, {"Part", "Any"});            // 1: point groups too
+    Step(plan, 1029, {"Empty", "Any"});           // 2: an empty list
+    Step(plan, 1029, {"Nope", "Any"});            // 3
+    Step(plan, 1029, {"Part", "Bogus"});          // 4: fails without a text
     MPStep& second = Step(plan, 1028, {"", "1"}); // 5
     Refer(second, 0, 0, 2);
     MPStep& outside = Step(plan, 1028, {"", "3"}); // 6
@@ -167,8 +169,7 @@ TEST_F(NameListCommands, ObjectListsByTypeAreReadByIndexAndCounted)
     for (int i = 0; i < int(std::size(expected)); ++i)
         EXPECT_EQ(Status(plan, i), expected[i]) << i;
 
-    EXPECT_EQ(Names(plan, 0, 2),
-              (std::vector<std::string>{"Part::L1::Line", "Part::L2::Line", "Part::L3::Line"}));
+    EXPECT_EQ(Names(plan, 0, 2), (std::vector<std::string>{"Part::L1::Line", "Part::L2::Line", "Part::L3::Line"}));
     EXPECT_EQ(Names(plan, 1, 2), (std::vector<std::string>{"Part::G::Point Group", "Part::L1::Line", "Part::L2::Line",
                                                            "Part::L3::Line", "Part::PL::Plane"}));
     EXPECT_TRUE(Names(plan, 2, 2).empty());
@@ -196,8 +197,8 @@ TEST_F(NameListCommands, TheIteratorWalksTheListThenJumps)
         if (i > 0)
             Refer(iterate, 1, 1, 1);
     }
-    Step(plan, 2745, {"skipped"}); // 5: jumped over
-    Step(plan, 2745, {"run"});     // 6
+    Step(plan, 2745, {"skipped"});                       // 5: jumped over
+    Step(plan, 2745, {"run"});                           // 6
     MPStep& outside = Step(plan, 1202, {"", "0", "99"}); // 7
     Refer(outside, 0, 0, 2);
     ASSERT_TRUE(RunPlan(plan));
@@ -219,7 +220,7 @@ TEST_F(NameListCommands, TheIteratorWalksTheListThenJumps)
 TEST_F(NameListCommands, StringListsAreAppendedToReadAndCounted)
 {
     MPWrapper& plan = NewCurrentPlan();
-    Step(plan, 5702, {"", "alpha"}); // 0: index 0
+    Step(plan, 5702, {"", "alpha"});                 // 0: index 0
     MPStep& append = Step(plan, 5702, {"", "beta"}); // 1: index 1
     Refer(append, 0, 0, 0);
     MPStep& count = Step(plan, 5701, {}); // 2
@@ -250,15 +251,16 @@ TEST_F(NameListCommands, PointsAreRenamedAfterReferencePoints)
     AddGroup("Far", {{"1", Vector(10.1, 0, 0)}});
     AddGroup("Kept", {{"1", Vector(10.1, 0, 0)}});
     // The reference shape moved by (100, 0, 0), in the order C, A, D, B.
-    AddGroup("Moved", {{"x1", Vector(100, 20, 0)}, {"x2", Vector(100, 0, 0)}, {"x3", Vector(100, 0, 30)},
-                       {"x4", Vector(110, 0, 0)}});
+    AddGroup(
+        "Moved",
+        {{"x1", Vector(100, 20, 0)}, {"x2", Vector(100, 0, 0)}, {"x3", Vector(100, 0, 30)}, {"x4", Vector(110, 0, 0)}});
     MPWrapper& plan = NewCurrentPlan();
-    Step(plan, 2799, {"Part::R", "Part::Near", "0.5", "0"});  // 0
-    Step(plan, 2799, {"Part::R", "Part::Far", "0.01", "0"});  // 1: nothing within the threshold
-    Step(plan, 2799, {"Part::R", "Part::Kept", "0.5", "1"});  // 2: the proposal is cancelled
-    Step(plan, 2798, {"Part::R", "Part::Moved", "0.01", "0"}); // 3
+    Step(plan, 2799, {"Part::R", "Part::Near", "0.5", "0"});      // 0
+    Step(plan, 2799, {"Part::R", "Part::Far", "0.01", "0"});      // 1: nothing within the threshold
+    Step(plan, 2799, {"Part::R", "Part::Kept", "0.5", "1"});      // 2: the proposal is cancelled
+    Step(plan, 2798, {"Part::R", "Part::Moved", "0.01", "0"});    // 3
     Step(plan, 2798, {"Part::Nope", "Part::Moved", "0.01", "0"}); // 4
-    Step(plan, 2799, {"Part::R", "Part::Nope", "0.5", "0"});  // 5
+    Step(plan, 2799, {"Part::R", "Part::Nope", "0.5", "0"});      // 5
     ui.AnswerModal<DResiduals>([](DResiduals& proposal) {
         ASSERT_EQ(proposal.m_lines.GetSize(), 2);
         EXPECT_EQ(proposal.m_lines[0], CString("Proposed name changes for group: Kept"));
