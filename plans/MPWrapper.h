@@ -226,6 +226,9 @@ public:
     void HaltOnStep(MPStep& step);
     // The status window of "Status Dialog": kept between steps and runs, deleted with the plan.
     std::unique_ptr<BKWProgress> m_progress;
+    // For a step that reported its result and jumps: the run goes on at index (0 to the step count)
+    // in place of the step the result moved it to. Nothing changes when the result ended the run.
+    bool ContinueRunAt(int index);
 
     MPWrapper* m_parent = nullptr;
     CString m_title;

@@ -503,6 +503,21 @@ TEST_F(SdkServer, FileAndProgramCommandsRunOnlyForAllowedClients)
     EXPECT_EQ(client.replies[2].result, 3) << "run, and failed: the job has no such template";
 }
 
+// A client session that makes a collection and reads the job's collections back: the name the
+// job chose comes back in the command's own argument.
+TEST_F(SdkServer, AClientMakesACollectionAndReadsItBack)
+{
+    Run run = RunClient({"Construct Collection", "Collection Name="});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.substr(0, 10), "result: 2\n") << run.output;
+    EXPECT_NE(run.output.find("argument: Collection Name (139) = A\n"), std::string::npos) << run.output;
+    run = RunClient({"Get Number of Collections"});
+    EXPECT_NE(run.output.find("argument: Total Count (100) = 1\n"), std::string::npos) << run.output;
+    run = RunClient({"Get i-th Collection Name", "Collection Index=0"});
+    EXPECT_EQ(run.output.substr(0, 10), "result: 2\n") << run.output;
+    EXPECT_NE(run.output.find("argument: Resultant Name (139) = A\n"), std::string::npos) << run.output;
+}
+
 TEST(RemotePeers, ThisMachineAndTheListedAddressesAreAllowed)
 {
     const RemotePeers peers("10.0.0.5, 10.0.0.6;10.0.0.7");
