@@ -1,24 +1,19 @@
 // "Construct Frame, 3 Planes" as 10,000 plan steps through the run engine on the event loop: time per
 // step. Each step names its own frame, so that making the name unique stays one look-up.
-#include "app/CTApp.h"
+#include "bench/SilentPlanJob.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
 #include "objects/Plane.h"
-#include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArguement.h"
-#include "platform/loop/EventLoop.h"
-#include "platform/ui/ConsoleUiHost.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ostream>
 #include <string>
 
-namespace
+namespace frame_construction_bench
 {
 
 constexpr int kSteps = 10'000;
@@ -35,15 +30,8 @@ void AddPlane(Collection& collection, const char* name, const Vector& normal, co
 
 void FrameFromThreePlanes(benchmark::State& state)
 {
-    static std::ostream nowhere(nullptr);
-    static platform::ConsoleUiHost host(&nowhere);
-    static platform::UiHost* installed = platform::UiHost::Install(&host);
-    (void)installed;
-    CTApp app;
-    CTDoc document;
-    SetCurrentDoc(&document);
-    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
-    document.SetJobLogging(false);
+    SilentPlanJob job;
+    CTDoc& document = job.document;
     document.GetDatabase().CreateDefaultCollection();
     Collection& part = *document.GetDatabase().GetActiveCollection();
     part.SetName("Part");
@@ -64,17 +52,12 @@ void FrameFromThreePlanes(benchmark::State& state)
             step->GetArgumentAt(6)->SetValueText(("Frames::F" + std::to_string(i)).c_str());
             plan->AddStep(step);
         }
-        app.SetCurrentMP(plan);
-        state.ResumeTiming();
-        plan->Run(1);
-        platform::EventLoop::Get().RunUntil([&] { return app.GetCurrentMP() == nullptr; }, std::chrono::minutes(5));
+        job.RunTimed(plan, state);
     }
     state.SetItemsProcessed(state.iterations() * kSteps);
-    state.counters["time_per_step"] = benchmark::Counter(double(kSteps) * double(state.iterations()),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    SetCurrentDoc(nullptr);
+    state.counters["time_per_step"] = TimePerStep(state, kSteps);
 }
 
 BENCHMARK(FrameFromThreePlanes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-} // namespace
+} // namespace frame_construction_bench

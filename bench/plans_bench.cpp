@@ -1,17 +1,12 @@
 // Plans run through the run engine on the event loop, time per step: 10,000 trivial steps, and a
 // counting loop of 100,000 steps (increment, compare, jump back).
-#include "app/CTApp.h"
+#include "bench/SilentPlanJob.h"
 #include "document/CTDoc.h"
-#include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
-#include "platform/loop/EventLoop.h"
-#include "platform/ui/ConsoleUiHost.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ostream>
 #include <string>
 
 namespace
@@ -21,15 +16,7 @@ constexpr int kSteps = 10'000;
 
 void RunTrivialPlan(benchmark::State& state)
 {
-    static std::ostream nowhere(nullptr);
-    static platform::ConsoleUiHost host(&nowhere);
-    static platform::UiHost* installed = platform::UiHost::Install(&host);
-    (void)installed;
-    CTApp app;
-    CTDoc document;
-    SetCurrentDoc(&document);
-    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
-    document.SetJobLogging(false);
+    SilentPlanJob job;
     for (auto _ : state) {
         state.PauseTiming();
         auto* plan = new MPWrapper;
@@ -40,15 +27,11 @@ void RunTrivialPlan(benchmark::State& state)
             step->CreateArguments(makeInteger);
             plan->AddStep(step);
         }
-        app.SetCurrentMP(plan);
-        state.ResumeTiming();
-        plan->Run(1);
-        platform::EventLoop::Get().RunUntil([&] { return app.GetCurrentMP() == nullptr; }, std::chrono::minutes(5));
+        job.RunTimed(plan, state);
     }
     state.SetItemsProcessed(state.iterations() * kSteps);
     state.counters["time_per_step"] =
-        benchmark::Counter(double(kSteps) * double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    SetCurrentDoc(nullptr);
+        TimePerStep(state, kSteps);
 }
 
 BENCHMARK(RunTrivialPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -80,27 +63,14 @@ MPWrapper* CountingLoop()
 
 void RunCountingLoop(benchmark::State& state)
 {
-    static std::ostream nowhere(nullptr);
-    static platform::ConsoleUiHost host(&nowhere);
-    static platform::UiHost* installed = platform::UiHost::Install(&host);
-    (void)installed;
-    CTApp app;
-    CTDoc document;
-    SetCurrentDoc(&document);
-    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
-    document.SetJobLogging(false);
+    SilentPlanJob job;
     for (auto _ : state) {
         state.PauseTiming();
         MPWrapper* plan = CountingLoop();
-        app.SetCurrentMP(plan);
-        state.ResumeTiming();
-        plan->Run(1);
-        platform::EventLoop::Get().RunUntil([&] { return app.GetCurrentMP() == nullptr; }, std::chrono::minutes(5));
+        job.RunTimed(plan, state);
     }
     state.SetItemsProcessed(state.iterations() * kLoopSteps);
-    state.counters["time_per_step"] = benchmark::Counter(double(kLoopSteps) * double(state.iterations()),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    SetCurrentDoc(nullptr);
+    state.counters["time_per_step"] = TimePerStep(state, kLoopSteps);
 }
 
 BENCHMARK(RunCountingLoop)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,23 +1,18 @@
 // A plan of 10,000 "Construct Point (Fit to Points)" steps, each the centroid of 20 named points
 // under a name of its own (a later iteration appends "*"), run through the run engine on the event
 // loop: time per step.
-#include "app/CTApp.h"
+#include "bench/SilentPlanJob.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/CTDoc.h"
 #include "objects/Container.h"
-#include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturnArgList.h"
 #include "plans/arguments/MPNameArguements.h"
-#include "platform/loop/EventLoop.h"
-#include "platform/ui/ConsoleUiHost.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ostream>
 
 namespace point_construction_bench
 {
@@ -47,15 +42,8 @@ MPStep* CentroidStep(MPWrapper& plan, int command, int index)
 
 void RunCentroidPlan(benchmark::State& state)
 {
-    static std::ostream nowhere(nullptr);
-    static platform::ConsoleUiHost host(&nowhere);
-    static platform::UiHost* installed = platform::UiHost::Install(&host);
-    (void)installed;
-    CTApp app;
-    CTDoc document;
-    SetCurrentDoc(&document);
-    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
-    document.SetJobLogging(false);
+    SilentPlanJob job;
+    CTDoc& document = job.document;
     CollectionArray& database = document.GetDatabase();
     database.CreateDefaultCollection();
     database.GetAt(0)->SetName("Part");
@@ -74,15 +62,10 @@ void RunCentroidPlan(benchmark::State& state)
         plan->FindCommandById(2527, centroid);
         for (int i = 0; i < kSteps; ++i)
             plan->AddStep(CentroidStep(*plan, centroid, i));
-        app.SetCurrentMP(plan);
-        state.ResumeTiming();
-        plan->Run(1);
-        platform::EventLoop::Get().RunUntil([&] { return app.GetCurrentMP() == nullptr; }, std::chrono::minutes(5));
+        job.RunTimed(plan, state);
     }
     state.SetItemsProcessed(state.iterations() * kSteps);
-    state.counters["time_per_step"] = benchmark::Counter(double(kSteps) * double(state.iterations()),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    SetCurrentDoc(nullptr);
+    state.counters["time_per_step"] = TimePerStep(state, kSteps);
 }
 
 BENCHMARK(RunCentroidPlan)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,23 +1,18 @@
 // "Get i-th Point From Group" over a group of 100,000 points, run through the run engine: the time
 // per step at the start, the middle and the end of the group (it must not grow with the index).
-#include "app/CTApp.h"
+#include "bench/SilentPlanJob.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "objects/Container.h"
-#include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "plans/MPWrapper.h"
-#include "platform/loop/EventLoop.h"
-#include "platform/ui/ConsoleUiHost.h"
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ostream>
 #include <string>
 
-namespace
+namespace point_query_bench
 {
 
 constexpr int kPoints = 100'000;
@@ -25,15 +20,8 @@ constexpr int kSteps = 2'000;
 
 void PointOfGroup(benchmark::State& state)
 {
-    static std::ostream nowhere(nullptr);
-    static platform::ConsoleUiHost host(&nowhere);
-    static platform::UiHost* installed = platform::UiHost::Install(&host);
-    (void)installed;
-    CTApp app;
-    CTDoc document;
-    SetCurrentDoc(&document);
-    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
-    document.SetJobLogging(false);
+    SilentPlanJob job;
+    CTDoc& document = job.document;
     document.GetDatabase().CreateDefaultCollection();
     auto* group = new Container;
     group->SetName("G");
@@ -53,16 +41,11 @@ void PointOfGroup(benchmark::State& state)
             step->GetArgumentAt(1)->SetValueText(index.c_str());
             plan->AddStep(step);
         }
-        app.SetCurrentMP(plan);
-        state.ResumeTiming();
-        plan->Run(1);
-        platform::EventLoop::Get().RunUntil([&] { return app.GetCurrentMP() == nullptr; }, std::chrono::minutes(5));
+        job.RunTimed(plan, state);
     }
-    state.counters["time_per_step"] = benchmark::Counter(double(kSteps) * double(state.iterations()),
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    SetCurrentDoc(nullptr);
+    state.counters["time_per_step"] = TimePerStep(state, kSteps);
 }
 
 BENCHMARK(PointOfGroup)->Arg(0)->Arg(kPoints / 2)->Arg(kPoints - 1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+} // namespace point_query_bench

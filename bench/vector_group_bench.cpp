@@ -1,19 +1,16 @@
 // "Get i-th Vector From Vector Group" on a group of 100,000 vectors: time per step at the start, the
 // middle and the end of the group, which must not grow with the position.
-#include "app/CTApp.h"
+#include "bench/SilentPlanJob.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "objects/VectorContainer.h"
-#include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "plans/MPWrapper.h"
 #include "plans/commands/MPCommandBodies.h"
-#include "platform/ui/ConsoleUiHost.h"
 
 #include <benchmark/benchmark.h>
 
-#include <ostream>
 
 namespace vector_group_bench
 {
@@ -22,15 +19,8 @@ constexpr int kVectors = 100'000;
 
 void GetIthVector(benchmark::State& state)
 {
-    static std::ostream nowhere(nullptr);
-    static platform::ConsoleUiHost host(&nowhere);
-    static platform::UiHost* installed = platform::UiHost::Install(&host);
-    (void)installed;
-    CTApp app;
-    CTDoc document;
-    SetCurrentDoc(&document);
-    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
-    document.SetJobLogging(false);
+    SilentPlanJob job;
+    CTDoc& document = job.document;
     CollectionArray& database = document.GetDatabase();
     database.CreateDefaultCollection();
     auto* group = new VectorContainer;
@@ -55,9 +45,7 @@ void GetIthVector(benchmark::State& state)
     const MPCommandBody& body = *FindMPCommandBody(2814);
     for (auto _ : state)
         benchmark::DoNotOptimize(body(&document, *step));
-    state.counters["time_per_step"] =
-        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    SetCurrentDoc(nullptr);
+    state.counters["time_per_step"] = TimePerStep(state, 1);
 }
 
 BENCHMARK(GetIthVector)->Arg(0)->Arg(kVectors / 2)->Arg(kVectors - 1)->Unit(benchmark::kMicrosecond);
