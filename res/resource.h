@@ -1886,6 +1886,10 @@ inline constexpr UINT IDC_DECISION_BUTTON1 = 4069;
 inline constexpr UINT IDC_DECISION_BUTTON2 = 4070;
 inline constexpr UINT IDC_DECISION_BUTTON3 = 4071;
 inline constexpr UINT IDC_DECISION_QUESTION = 5216;
+// "Ask User": a running plan's question with its answers in a drop-down.
+inline constexpr UINT IDD_MP_USER_DECISION_PULLDOWN = 523;
+inline constexpr UINT IDC_DECISION_PULLDOWN_QUESTION = 5217;
+inline constexpr UINT IDC_DECISION_PULLDOWN_ANSWERS = 5218;
 // "MP Watcher": the record of the steps a plan runs.
 inline constexpr UINT IDD_MP_STEP_DEBUGGER = 930;
 inline constexpr UINT IDC_MP_STEP_DEBUGGER_GRID = 4272;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+namespace report_item_commands_test
+{
 namespace
 {
 
@@ -203,3 +205,4 @@ TEST_F(ReportItemCommands, TextsAreJoinedInOrderWithoutSeparator)
 }
 
 } // namespace
+} // namespace report_item_commands_test
