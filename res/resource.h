@@ -1890,6 +1890,17 @@ inline constexpr UINT IDC_DECISION_QUESTION = 5216;
 inline constexpr UINT IDD_MP_USER_DECISION_PULLDOWN = 523;
 inline constexpr UINT IDC_DECISION_PULLDOWN_QUESTION = 5217;
 inline constexpr UINT IDC_DECISION_PULLDOWN_ANSWERS = 5218;
+// "User Decision List": the answers of a decision list argument, each with its step.
+inline constexpr UINT IDD_MP_DECISION_LIST = 548;
+inline constexpr UINT IDC_DECISION_LIST = 5219;
+inline constexpr UINT IDC_DECISION_LIST_ADD = 5220;
+inline constexpr UINT IDC_DECISION_LIST_EDIT = 5221;
+inline constexpr UINT IDC_DECISION_LIST_REMOVE = 5222;
+// "Decision": one answer of a decision list and the step it jumps to.
+inline constexpr UINT IDD_MP_DECISION_ITEM = 525;
+inline constexpr UINT IDC_DECISION_ITEM_TEXT = 5224;
+inline constexpr UINT IDC_DECISION_ITEM_STEP = 5225;
+inline constexpr UINT IDC_DECISION_ITEM_REFERENCE = 5226;
 // "MP Watcher": the record of the steps a plan runs.
 inline constexpr UINT IDD_MP_STEP_DEBUGGER = 930;
 inline constexpr UINT IDC_MP_STEP_DEBUGGER_GRID = 4272;

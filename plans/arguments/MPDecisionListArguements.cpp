@@ -2,6 +2,8 @@
 
 #include "controls/grid/GridDialog.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "plans/editor/DMPDecisionList.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(MPArgReturnDecisionList, MPArgReturn, 0)
@@ -74,6 +76,18 @@ MPDecisionListArguement::MPDecisionListArguement()
 MPArgReturnDecisionList& MPDecisionListArguement::Own() const
 {
     return *static_cast<MPArgReturnDecisionList*>(m_value);
+}
+
+void MPDecisionListArguement::Edit()
+{
+    MPArguement::Edit();
+    if (!ModeIs("Define Values"))
+        return;
+    DMPDecisionList dialog(GetWrapper());
+    dialog.m_list.Assign(Own().m_value);
+    DlgFontCode::PreModalWithFont(&dialog, DMPDecisionList::IDD);
+    if (dialog.DoModal() == IDOK)
+        Own().m_value.Assign(dialog.m_list);
 }
 
 unsigned long MPDecisionListArguement::CountEntries(MPArgReturn& value) const

@@ -49,6 +49,8 @@ class MPDecisionListArguement : public MPPairListArguement
     DECLARE_SERIAL(MPDecisionListArguement)
 public:
     MPDecisionListArguement();
+    // In mode "Define Values" the list dialog on a copy of the own list, taken back on OK.
+    void Edit() override;
     MPArguement* Clone() override;
     MPArgReturnDecisionList& Own() const;
 

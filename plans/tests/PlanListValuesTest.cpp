@@ -6,8 +6,14 @@
 #include "plans/arguments/MPDecisionListArguements.h"
 #include "plans/arguments/MPReportTableArguement.h"
 #include "plans/arguments/MPScalarArguements.h"
+#include "plans/editor/DMPDecisionItem.h"
+#include "plans/editor/DMPDecisionList.h"
+#include "plans/editor/DRefBrowse.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/UserActions.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
+#include "testsupport/platform/UiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -343,6 +349,70 @@ TEST(PlanListArguments, PlansCarryTheirListsThroughAPlanFile)
     ASSERT_TRUE(readTable);
     ExpectSameTable(readTable->m_value, SampleTable());
     EXPECT_EQ(read.GetStepAt(2)->GetArgumentAt(0)->GetDisplayText(), CString("Checks"));
+}
+
+CString Line(DMPDecisionList& dialog, int index)
+{
+    CString text;
+    static_cast<CListBox&>(platform::UserActions::Control(dialog, int(IDC_DECISION_LIST))).GetText(index, text);
+    return text;
+}
+
+TEST(PlanListArguments, DecisionsAreEditedInTheirDialogAndKeptOnlyOnOk)
+{
+    using platform::UserActions;
+    platform::testing::ScriptedUi ui;
+    MPWrapper plan;
+    SetText(AddCommandStep(plan, 2952), 2, "Marker");
+    MPStep& step = AddCommandStep(plan, 2953);
+    auto& argument = static_cast<MPDecisionListArguement&>(*step.GetArgumentAt(2));
+    argument.Own().m_value.m_items.Add(Decision("Keep", 1));
+
+    // Add a typed answer and one that refers to the marker's text; Edit and Remove want a line.
+    ui.AnswerModal<DMPDecisionList>([&](DMPDecisionList& dialog) {
+        EXPECT_EQ(Line(dialog, 0), CString("Keep  =  1"));
+        ui.AnswerMessageBox(IDOK, "Highlight entry first");
+        UserActions::Click(dialog, IDC_DECISION_LIST_REMOVE);
+        ui.AnswerModal<DMPDecisionItem>([](DMPDecisionItem& item) {
+            UserActions::Type(item, IDC_DECISION_ITEM_TEXT, "Again");
+            UserActions::Type(item, IDC_DECISION_ITEM_STEP, "0");
+            UserActions::Click(item, IDOK);
+        });
+        UserActions::Click(dialog, IDC_DECISION_LIST_ADD);
+        EXPECT_EQ(Line(dialog, 1), CString("Again  =  0"));
+        ui.AnswerModal<DMPDecisionItem>([&](DMPDecisionItem& item) {
+            ui.AnswerModal<DRefBrowse>([](DRefBrowse& browser) {
+                EXPECT_TRUE(browser.IsTypeAccepted(103));
+                EXPECT_FALSE(browser.IsTypeAccepted(100));
+                browser.m_resultStep = 0;
+                browser.m_resultArgument = 2;
+                browser.EndDialog(IDOK);
+            });
+            UserActions::Click(item, IDC_DECISION_ITEM_REFERENCE);
+            UserActions::Type(item, IDC_DECISION_ITEM_STEP, "3");
+            UserActions::Click(item, IDOK);
+        });
+        UserActions::Click(dialog, IDC_DECISION_LIST_ADD);
+        EXPECT_EQ(Line(dialog, 2), CString("Ref{S0 A2}  =  3"));
+        UserActions::Select(dialog, IDC_DECISION_LIST, 0);
+        UserActions::Click(dialog, IDC_DECISION_LIST_REMOVE);
+        UserActions::Click(dialog, IDOK);
+    });
+    argument.Edit();
+    const MPDecisionList& list = argument.Own().m_value;
+    ASSERT_EQ(list.m_items.GetSize(), 2u);
+    EXPECT_EQ(list.m_items[0].m_element.m_text, CString("Again"));
+    EXPECT_EQ(list.m_items[1].m_element.m_referenceFlag, 1);
+    EXPECT_EQ(list.m_items[1].m_element.GetCurrentText(&plan), CString("Marker"));
+    EXPECT_EQ(list.m_items[1].m_jumpStep, 3);
+
+    ui.AnswerModal<DMPDecisionList>([](DMPDecisionList& dialog) {
+        UserActions::Select(dialog, IDC_DECISION_LIST, 0);
+        UserActions::Click(dialog, IDC_DECISION_LIST_REMOVE);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    argument.Edit();
+    EXPECT_EQ(argument.Own().m_value.m_items.GetSize(), 2u);
 }
 
 } // namespace
