@@ -1896,7 +1896,7 @@ inline constexpr UINT IDC_DECISION_LIST = 5219;
 inline constexpr UINT IDC_DECISION_LIST_ADD = 5220;
 inline constexpr UINT IDC_DECISION_LIST_EDIT = 5221;
 inline constexpr UINT IDC_DECISION_LIST_REMOVE = 5222;
-// "Decision": one answer of a decision list and the step it jumps to.
+// One answer of a decision list and the step it jumps to.
 inline constexpr UINT IDD_MP_DECISION_ITEM = 525;
 inline constexpr UINT IDC_DECISION_ITEM_TEXT = 5224;
 inline constexpr UINT IDC_DECISION_ITEM_STEP = 5225;

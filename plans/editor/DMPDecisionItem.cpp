@@ -1,15 +1,14 @@
 #include "plans/editor/DMPDecisionItem.h"
 
 #include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/ui/DlgFontCode.h"
-#include "plans/editor/DRefBrowse.h"
+#include "plans/editor/ListElementReference.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace
 {
 const platform::DialogRegistration decisionItemDialog(
-    platform::DialogTemplate(DMPDecisionItem::IDD, "Decision", CRect(0, 0, 240, 90))
+    platform::DialogTemplate(DMPDecisionItem::IDD, "Dialog", CRect(0, 0, 240, 90))
         .Static(-1, "Decision Text", 0, CRect(7, 9, 80, 19))
         .Edit(IDC_DECISION_ITEM_TEXT, 0, CRect(85, 7, 180, 19))
         .Button(IDC_DECISION_ITEM_REFERENCE, "Reference", 0, CRect(185, 7, 233, 19))
@@ -41,32 +40,18 @@ void DMPDecisionItem::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_DECISION_ITEM_STEP, m_jumpStep);
     if (!dx->m_bSaveAndValidate)
         return;
-    // A text typed over a reference's text makes the answer that literal text.
-    if (m_text != m_decision.m_element.GetDisplayText())
-        m_decision.m_element.SetText(m_text);
+    m_decision.m_element.TakeEditedText(m_text);
     m_decision.m_jumpStep = m_jumpStep;
 }
 
 void DMPDecisionItem::OnReference()
 {
-    if (!m_plan)
-        return;
-    DRefBrowse browser(m_plan);
-    const ListElement& element = m_decision.m_element;
-    if (element.m_referenceFlag) {
-        browser.m_hasSelection = true;
-        browser.m_selectedStep = int(element.m_referenceStep);
-        browser.m_selectedArgument = int(element.m_referenceArgument);
-    }
-    browser.m_acceptedTypes.Add(103);
-    DlgFontCode::PreModalWithFont(&browser, DRefBrowse::IDD);
-    if (browser.DoModal() != IDOK || browser.m_resultArgument < 0)
-        return;
     UpdateData(TRUE);
+    CWordArray texts;
+    texts.Add(103);
+    if (!PickElementReference(m_plan, m_decision.m_element, texts))
+        return;
     m_decision.m_element.m_typeCode = 103;
-    m_decision.m_element.m_referenceFlag = 1;
-    m_decision.m_element.m_referenceStep = browser.m_resultStep;
-    m_decision.m_element.m_referenceArgument = browser.m_resultArgument;
     m_text = m_decision.m_element.GetDisplayText();
     UpdateData(FALSE);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// "Decision": one answer of a decision list, typed in or taken from a text argument of another
+// One answer of a decision list, typed in or taken from a text argument of another
 // step ("Reference"), and the index of the step the run goes on at when it is chosen. The caller
 // sets the decision and reads it back after OK.
 #include "plans/values/MPListElement.h"

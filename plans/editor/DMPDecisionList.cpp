@@ -15,8 +15,7 @@ const platform::DialogRegistration decisionListDialog(
         .Button(IDC_DECISION_LIST_ADD, "Add", 0, CRect(197, 7, 253, 21))
         .Button(IDC_DECISION_LIST_EDIT, "Edit", 0, CRect(197, 27, 253, 41))
         .Button(IDC_DECISION_LIST_REMOVE, "Remove", 0, CRect(197, 47, 253, 61))
-        .DefButton(IDOK, "OK", 0, CRect(197, 116, 253, 130))
-        .Button(IDCANCEL, "Cancel", 0, CRect(197, 136, 253, 150)));
+        .DefButton(IDOK, "Done", 0, CRect(197, 136, 253, 150)));
 } // namespace
 
 DMPDecisionList::DMPDecisionList(MPWrapper* plan, CWnd* parent) : CDialog(IDD, parent), m_plan(plan)

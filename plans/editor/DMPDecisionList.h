@@ -1,6 +1,7 @@
 #pragma once
 // "User Decision List": the answers of a decision list argument, one line "answer  =  step" each,
-// added, edited and removed on a working copy that the caller takes back after OK.
+// added, edited and removed on a working copy that the caller takes back after "Done" (closing the
+// window discards the changes).
 #include "plans/values/MPListElement.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"

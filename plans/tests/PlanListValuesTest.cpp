@@ -409,10 +409,30 @@ TEST(PlanListArguments, DecisionsAreEditedInTheirDialogAndKeptOnlyOnOk)
     ui.AnswerModal<DMPDecisionList>([](DMPDecisionList& dialog) {
         UserActions::Select(dialog, IDC_DECISION_LIST, 0);
         UserActions::Click(dialog, IDC_DECISION_LIST_REMOVE);
-        UserActions::Click(dialog, IDCANCEL);
+        UserActions::Close(dialog);
     });
     argument.Edit();
     EXPECT_EQ(argument.Own().m_value.m_items.GetSize(), 2u);
+
+    // Leaving a reference's text keeps the reference; a plain word over it makes a typed answer.
+    ui.AnswerModal<DMPDecisionList>([&](DMPDecisionList& dialog) {
+        UserActions::Select(dialog, IDC_DECISION_LIST, 1);
+        ui.AnswerModal<DMPDecisionItem>([](DMPDecisionItem& item) {
+            UserActions::Type(item, IDC_DECISION_ITEM_STEP, "2");
+            UserActions::Click(item, IDOK);
+        });
+        UserActions::Click(dialog, IDC_DECISION_LIST_EDIT);
+        EXPECT_EQ(Line(dialog, 1), CString("Ref{S0 A2}  =  2"));
+        ui.AnswerModal<DMPDecisionItem>([](DMPDecisionItem& item) {
+            UserActions::Type(item, IDC_DECISION_ITEM_TEXT, "Plain");
+            UserActions::Click(item, IDOK);
+        });
+        UserActions::Click(dialog, IDC_DECISION_LIST_EDIT);
+        UserActions::Click(dialog, IDOK);
+    });
+    argument.Edit();
+    EXPECT_EQ(argument.Own().m_value.m_items[1].m_element.GetDisplayText(), CString("Plain"));
+    EXPECT_EQ(argument.Own().m_value.m_items[1].m_jumpStep, 2);
 }
 
 } // namespace

@@ -104,6 +104,16 @@ void ListElement::SetText(const CString& text)
     m_referenceFlag = 0;
 }
 
+void ListElement::TakeEditedText(const CString& text)
+{
+    CString marker;
+    marker.Format("%s{", BKWLang.Get("Ref"));
+    if (text.Find(marker) >= 0)
+        m_referenceFlag = 1;
+    else
+        SetText(text);
+}
+
 void MPDecision::Serialize(CArchive& ar)
 {
     const BYTE version = VersionByte(ar, 1);

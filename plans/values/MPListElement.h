@@ -23,6 +23,9 @@ public:
     CString GetCurrentText(const MPWrapper* plan) const;
     // A literal text (type code 103) without a reference.
     void SetText(const CString& text);
+    // The text of an edit field: one holding the reference marker ("Ref{") keeps the element's
+    // reference; any other makes the element that literal text.
+    void TakeEditedText(const CString& text);
 
     LONG m_typeCode = 0;
     LONG m_integer = 0;
