@@ -4,6 +4,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/editor/DMPDecisionList.h"
+#include "plans/editor/DMPHTMLAssocList.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(MPArgReturnDecisionList, MPArgReturn, 0)
@@ -113,6 +114,18 @@ MPHTMLAssocListArguement::MPHTMLAssocListArguement()
 MPArgReturnHTMLAssocList& MPHTMLAssocListArguement::Own() const
 {
     return *static_cast<MPArgReturnHTMLAssocList*>(m_value);
+}
+
+void MPHTMLAssocListArguement::Edit()
+{
+    MPArguement::Edit();
+    if (!ModeIs("Define Values"))
+        return;
+    DMPHTMLAssocList dialog(GetWrapper());
+    dialog.m_list.Assign(Own().m_value);
+    DlgFontCode::PreModalWithFont(&dialog, DMPHTMLAssocList::IDD);
+    if (dialog.DoModal() == IDOK)
+        Own().m_value.Assign(dialog.m_list);
 }
 
 unsigned long MPHTMLAssocListArguement::CountEntries(MPArgReturn& value) const

@@ -63,6 +63,8 @@ class MPHTMLAssocListArguement : public MPPairListArguement
     DECLARE_SERIAL(MPHTMLAssocListArguement)
 public:
     MPHTMLAssocListArguement();
+    // In mode "Define Values" the list dialog on a copy of the own list, taken back on OK.
+    void Edit() override;
     MPArguement* Clone() override;
     MPArgReturnHTMLAssocList& Own() const;
 

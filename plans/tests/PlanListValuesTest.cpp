@@ -8,6 +8,8 @@
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/editor/DMPDecisionItem.h"
 #include "plans/editor/DMPDecisionList.h"
+#include "plans/editor/DMPHTMLAssocItem.h"
+#include "plans/editor/DMPHTMLAssocList.h"
 #include "plans/editor/DRefBrowse.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/UserActions.h"
@@ -433,6 +435,64 @@ TEST(PlanListArguments, DecisionsAreEditedInTheirDialogAndKeptOnlyOnOk)
     argument.Edit();
     EXPECT_EQ(argument.Own().m_value.m_items[1].m_element.GetDisplayText(), CString("Plain"));
     EXPECT_EQ(argument.Own().m_value.m_items[1].m_jumpStep, 2);
+}
+
+TEST(PlanListArguments, KeywordsAreEditedInTheirDialogs)
+{
+    using platform::UserActions;
+    platform::testing::ScriptedUi ui;
+    MPWrapper plan;
+    SetText(AddCommandStep(plan, 2952), 2, "Anna");
+    MPStep& step = AddCommandStep(plan, 4060);
+    auto& argument = static_cast<MPHTMLAssocListArguement&>(*step.GetArgumentAt(2));
+    const auto pick = [&ui](WORD acceptedAndNot, int argumentIndex) {
+        ui.AnswerModal<DRefBrowse>([=](DRefBrowse& browser) {
+            EXPECT_TRUE(browser.IsTypeAccepted(103));
+            EXPECT_EQ(browser.IsTypeAccepted(acceptedAndNot), acceptedAndNot == 100);
+            browser.m_resultStep = 0;
+            browser.m_resultArgument = argumentIndex;
+            browser.EndDialog(IDOK);
+        });
+    };
+    ui.AnswerModal<DMPHTMLAssocList>([&](DMPHTMLAssocList& dialog) {
+        // A typed keyword with a value that refers to the first step's caption.
+        ui.AnswerModal<DMPHTMLAssocItem>([&](DMPHTMLAssocItem& item) {
+            UserActions::Type(item, IDC_HTML_ASSOC_SYMBOL, "NAME");
+            pick(100, 2);
+            UserActions::Click(item, IDC_HTML_ASSOC_VALUE_REFERENCE);
+            UserActions::Click(item, IDOK);
+        });
+        UserActions::Click(dialog, IDC_HTML_ASSOC_LIST_ADD);
+        // A keyword that refers to a text, with a typed value.
+        ui.AnswerModal<DMPHTMLAssocItem>([&](DMPHTMLAssocItem& item) {
+            pick(104, 2);
+            UserActions::Click(item, IDC_HTML_ASSOC_SYMBOL_REFERENCE);
+            UserActions::Type(item, IDC_HTML_ASSOC_VALUE, "typed");
+            UserActions::Click(item, IDOK);
+        });
+        UserActions::Click(dialog, IDC_HTML_ASSOC_LIST_ADD);
+        // Cancel in the dialog of Add leaves the list as it was.
+        ui.AnswerModal<DMPHTMLAssocItem>([](DMPHTMLAssocItem& item) {
+            UserActions::Type(item, IDC_HTML_ASSOC_SYMBOL, "dropped");
+            UserActions::Click(item, IDCANCEL);
+        });
+        UserActions::Click(dialog, IDC_HTML_ASSOC_LIST_ADD);
+        CString first, second;
+        auto& list = static_cast<CListBox&>(UserActions::Control(dialog, int(IDC_HTML_ASSOC_LIST)));
+        ASSERT_EQ(list.GetCount(), 2);
+        list.GetText(0, first);
+        list.GetText(1, second);
+        EXPECT_EQ(first, CString("NAME  =  Ref{S0 A2}"));
+        EXPECT_EQ(second, CString("Ref{S0 A2}  =  typed"));
+        UserActions::Click(dialog, IDOK);
+    });
+    argument.Edit();
+    EXPECT_EQ(argument.GetDisplayText(), CString(" 2 Entries"));
+    const MPHTMLAssocList& keywords = argument.Own().m_value;
+    EXPECT_EQ(keywords.m_items[0].m_value.GetCurrentText(&plan), CString("Anna"));
+    EXPECT_EQ(keywords.m_items[1].m_name.m_referenceFlag, 1);
+    EXPECT_EQ(keywords.m_items[1].m_value.m_referenceFlag, 0);
+    EXPECT_EQ(keywords.m_items[1].m_value.m_text, CString("typed"));
 }
 
 } // namespace
