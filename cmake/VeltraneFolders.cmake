@@ -53,7 +53,9 @@ function(veltrane_shared_library target)
 endfunction()
 
 # Eigen's expressions are unusably slow unoptimised (every coefficient a call): in an unoptimised build
-# the targets that link Eigen compile at -O2 all the same. Called once all targets are defined.
+# the libraries that link Eigen compile at -O2 all the same. Test executables that use Eigen only as a
+# reference stay unoptimised: they compile in a third of the time and run about a minute longer.
+# Called once all targets are defined.
 function(veltrane_optimise_eigen_users)
   if(NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
     return()
@@ -61,7 +63,8 @@ function(veltrane_optimise_eigen_users)
   veltrane_targets_below(${CMAKE_SOURCE_DIR} targets)
   foreach(target ${targets})
     get_target_property(links ${target} LINK_LIBRARIES)
-    if(links AND "Eigen3::Eigen" IN_LIST links)
+    get_target_property(type ${target} TYPE)
+    if(links AND "Eigen3::Eigen" IN_LIST links AND NOT type STREQUAL "EXECUTABLE")
       target_compile_options(${target} PRIVATE -O2)
     endif()
   endforeach()

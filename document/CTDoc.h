@@ -132,6 +132,7 @@ class EmbeddedFile;
 class MPResult;
 class MPStep;
 class MPVectorName;
+class MPPointName;
 class SelectionWrapper;
 class Target;
 class TargetIndex;
@@ -288,6 +289,19 @@ public:
     bool ComputePointsToCircle(const BlobRef& circle, const BKWObArray<TargetRef>& points, bool inside,
                                double scalePercentage, const CString& radialName, const CString& planarName,
                                const CString& combinedName);
+
+    // ---- Vector group comparisons (CTDocVectorGroupCompare.cpp) ----
+    // A new vector group of the active collection ("*" appended to the name while a vector group has
+    // it): one vector per pair of a point of A and a point of B of matching names, from A's point to
+    // B's. Opens its properties when asked; true.
+    bool MakeGroupToGroupVectorGroup(const BlobRef& groupA, const BlobRef& groupB, const CString& name,
+                                     bool openProperties);
+    // A new vector group of the named collection (found or made; blank: the active one) holding, for
+    // each reference vector and each vector of the groups whose base lies within the radius of the
+    // reference's base, the vector's deviation relative to the reference's, coloured against the
+    // tolerance. Named resultName, or after the first group without one. False when a list is empty.
+    bool AreaProfileCheck(const BKWObArray<VectorRef>& references, const BKWObArray<BlobRef>& groups, double radius,
+                          double tolerance, const CString& collection, const CString* resultName);
 
     // ---- Projection options (CTDocProjectionOptions.cpp) ----
     // Edits the options in "Query Point To Surface Options"; 1 on OK (copied back), 0 on Cancel.
@@ -674,6 +688,35 @@ public:
     // Moves the named point of the active collection's group (made when missing) there, or adds it.
     TargetRef& SetPointInActiveCollection(TargetRef& point, const CString& group, const CString& name,
                                           const Vector& position);
+    // ---- Points placed by their names, and points of lines and circles (CTDocPointsByName.cpp) ----
+    // The named collection (blank: the active one; missing: made) and group (found or made): the point
+    // of the name is moved there, or added when there is none.
+    TargetRef AddTargetByName(const CString& collection, const CString& group, const CString& name,
+                              const Vector& position);
+    // As AddTargetByName, but "*" is appended to the name until the group has no point of it, and the
+    // point is always added (offset 0). The group becomes the current group name.
+    TargetRef AddUniqueTargetByName(const CString& collection, const CString& group, const CString& name,
+                                    const Vector& position);
+    // Where the line, projected onto the circle's plane, crosses the circle: base name + "1" and + "2"
+    // (one position for both when it touches), placed by AddTargetByName in the base name's collection
+    // and group. The number of distinct positions (0 when the line misses or projects to a point).
+    int ConstructCircleLinePoints(const Line& line, const Circle& circle, const MPPointName& base);
+    // The midpoint of the closest approach of the two lines (rays from their begin points along their
+    // directions); for parallel lines the midpoint of the perpendicular from the first begin point.
+    // Always true.
+    bool IntersectTwoLines(const Line& first, const Line& second, Vector& point) const;
+    // One shape of the surfaces; each axis object with a direction is followed from its origin both
+    // ways, and the nearer hit becomes the point named object name + suffix in the collection's group,
+    // added by AddUniqueTargetByName. Refreshes tree and view; always true (surfacing/CTDocAxisSurfacePoints.cpp).
+    bool ConstructAxisSurfacePoints(const BKWObArray<BlobRef>& axisObjects, const BKWObArray<BlobRef>& surfaces,
+                                    const CString& collection, const CString& group, const CString& suffix);
+    // Picks: a line, a plane; the new point is offered where they meet.
+    void PointFromLineAndPlane();
+    // Picks: two lines; the new point is offered midway on their common perpendicular.
+    void PointFromTwoLines();
+    // Picks: two B-spline curves; the new point is offered midway between their closest points.
+    void PointFromTwoCurves();
+    // ---- end of points placed by their names ----
     // ---- end of renaming points and groups ----
 
     // ---- Services of the instruments (CTDocInstruments.cpp) ----
@@ -946,6 +989,8 @@ public:
                                   TarvoUncertaintyField& field);
     // The hidden point of the two picked points on a bar the operator picks, offered as a new point.
     void ConstructHiddenPoint();
+    // Appends a bar measured from A with the distances and A-to-B tolerance (0: none); its index.
+    int AddHiddenPointBar(double distanceAB, double distanceToC, double toleranceAB);
     // The holder of the open measurement wizards.
     IMeasWrap& GetMeasWrap() { return *m_pMeasWrap; }
     // Measured-point and live-reading notices run one at a time: one that arrives while another is

@@ -159,3 +159,13 @@ void CTDoc::ConstructHiddenPoint()
         UpdateTreeAndView();
     }
 }
+
+int CTDoc::AddHiddenPointBar(double distanceAB, double distanceToC, double toleranceAB)
+{
+    auto* bar = new HiddenPointBar;
+    bar->m_dDistanceAB = distanceAB;
+    bar->m_dDistanceToC = distanceToC;
+    bar->m_bMeasureFromA = 1;
+    bar->m_dToleranceAB = toleranceAB;
+    return int(m_hiddenPointBars.Add(bar));
+}

@@ -6,6 +6,7 @@
 #include <BndLib_Add3dCurve.hxx>
 #include <Bnd_Box.hxx>
 #include <GCPnts_TangentialDeflection.hxx>
+#include <GeomAPI_ExtremaCurveCurve.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomConvert.hxx>
@@ -174,6 +175,23 @@ IwStatus IwBSplineCurve::ClosestPoint(const IwVector3d& p, double& t, IwVector3d
     }
     t = bestT;
     foot = EvaluatePoint(bestT);
+    return IW_SUCCESS;
+}
+
+IwStatus IwBSplineCurve::ClosestPoints(const IwBSplineCurve& other, IwVector3d& onThis, IwVector3d& onOther) const
+{
+    if (IsEmpty() || other.IsEmpty())
+        return IW_ERR_GENERAL;
+    try {
+        GeomAPI_ExtremaCurveCurve extrema(m_data->curve, other.m_data->curve);
+        gp_Pnt first, second;
+        if (!extrema.TotalNearestPoints(first, second))
+            return IW_ERR_GENERAL;
+        onThis = IwVector3d(first.X(), first.Y(), first.Z());
+        onOther = IwVector3d(second.X(), second.Y(), second.Z());
+    } catch (const Standard_Failure&) {
+        return IW_ERR_GENERAL;
+    }
     return IW_SUCCESS;
 }
 

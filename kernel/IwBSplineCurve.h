@@ -47,6 +47,9 @@ public:
     std::vector<IwVector3d> Tessellate(double chordal, double angleDegrees) const;
     // The point of the curve closest to p and its parameter.
     IwStatus ClosestPoint(const IwVector3d& p, double& t, IwVector3d& foot) const;
+    // The closest approach of the two curves (their ends included): the point of each nearest the
+    // other. An error when either curve is empty or the solve finds nothing.
+    IwStatus ClosestPoints(const IwBSplineCurve& other, IwVector3d& onThis, IwVector3d& onOther) const;
 
     // Our stored record of the curve (degree, knots, control points, weights), version-tagged.
     static constexpr int32_t kRecordVersion = 1;

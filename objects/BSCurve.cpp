@@ -10,6 +10,7 @@
 #include "surfacing/KernelValues.h"
 #include "surfacing/TessOptions.h"
 
+#include <memory>
 #include <string>
 
 IMPLEMENT_SERIAL(BSCurve, BaseCurve, 1)
@@ -31,6 +32,17 @@ IwBSplineCurve* BSCurve::GetWorldCurve() const
     auto* copy = new IwBSplineCurve(*m_curve);
     copy->Transform(ToPlacement(m_transform));
     return copy;
+}
+
+bool BSCurve::IntersectCurve(const BSCurve& other, Vector& point) const
+{
+    const std::unique_ptr<IwBSplineCurve> mine(GetWorldCurve());
+    const std::unique_ptr<IwBSplineCurve> theirs(other.GetWorldCurve());
+    IwVector3d onMine, onTheirs;
+    if (!mine || !theirs || mine->ClosestPoints(*theirs, onMine, onTheirs) != IW_SUCCESS)
+        return false;
+    point = (FromIw(onMine) + FromIw(onTheirs)) * 0.5;
+    return true;
 }
 
 bool BSCurve::ProjectPoint(const Vector& point, Vector& projected, Vector& normal)

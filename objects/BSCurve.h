@@ -34,6 +34,10 @@ public:
 
     // The closest point of the curve in job coordinates; the normal points from the curve to the point.
     bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
+    using BaseCurve::IntersectCurve;
+    // Midway between the point of this curve nearest the other and the point of the other nearest
+    // this, both placed in job coordinates; false when either curve is empty or the solve finds nothing.
+    bool IntersectCurve(const BSCurve& other, Vector& point) const;
     Blob* Clone() override;
     // Shows the curve's polyline as the display model.
     void UpdateGeometry() override;

@@ -115,6 +115,9 @@ public:
     CString m_deltaLabel;
     // Arrows end in hexagon rings instead of arrowhead lines; only an old record sets it.
     bool m_bHexagonRings = false;
+    // The group is the result of an area profile check, which refuses such groups as input. Not part of
+    // the group's record: it holds for the session in which the check made the group.
+    bool m_bAreaProfileResult = false;
 
 private:
     void ReadVersioned(CArchive& ar);

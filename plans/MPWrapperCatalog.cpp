@@ -64,21 +64,18 @@ int MPWrapper::AddCommand(int id, const CString& name, int icon, int command, in
     return int(m_catalog.size()) - 1;
 }
 
-bool MPWrapper::AddArgument(int id, int typeCode, const CString& label, int output, MPArgReturn* defaultValue)
+bool MPWrapper::AddArgument(int node, int typeCode, const CString& label, int output, MPArgReturn* defaultValue)
 {
     std::unique_ptr<MPArgReturn> owned(defaultValue);
-    for (auto& node : m_catalog) {
-        if (node->m_id != id)
-            continue;
-        auto descriptor = std::make_unique<ArgDescriptor>();
-        descriptor->m_typeCode = typeCode;
-        descriptor->m_label = label;
-        descriptor->m_output = output;
-        descriptor->m_default = std::move(owned);
-        node->m_descriptors.push_back(std::move(descriptor));
-        return true;
-    }
-    return false;
+    if (node < 0 || size_t(node) >= m_catalog.size() || !m_catalog[size_t(node)]->m_command)
+        return false;
+    auto descriptor = std::make_unique<ArgDescriptor>();
+    descriptor->m_typeCode = typeCode;
+    descriptor->m_label = label;
+    descriptor->m_output = output;
+    descriptor->m_default = std::move(owned);
+    m_catalog[size_t(node)]->m_descriptors.push_back(std::move(descriptor));
+    return true;
 }
 
 void MPWrapper::HideCommand(int id)

@@ -48,7 +48,15 @@ bool SphereFit::Solve(const PointSet& set, CString& reason)
         reason = BKWLang.Get("The points lie in a plane; they do not determine a sphere.");
         return false;
     }
-    const SolveOutcome outcome = Minimise(SphereModel{set}, state, MaxIterations(), Monitor());
+    if (m_fixedRadius && !(m_radius > 0.0)) {
+        reason = BKWLang.Get("The fixed radius of a sphere fit must be positive.");
+        return false;
+    }
+    if (m_fixedRadius)
+        state.radius = m_radius / set.scale;
+    const SolveOutcome outcome = m_fixedRadius
+                                     ? Minimise(FixedRadiusSphereModel{SphereModel{set}}, state, MaxIterations(), Monitor())
+                                     : Minimise(SphereModel{set}, state, MaxIterations(), Monitor());
     SetIterations(outcome.iterations);
     if (!outcome.converged || !(state.radius > 0.0)) {
         reason = BKWLang.Get("The sphere fit did not converge.");

@@ -7,6 +7,12 @@
 #include "app/remote/VXSdkInterface.h"
 #include "app/tests/PumpUntil.h"
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "instruments/AuxiliaryShotData.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
 #include "olmarek/net/QuickSock.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
@@ -24,6 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -224,6 +231,62 @@ TEST_F(SdkServer, ClientProgramRunsACatalogueCommandAndGetsItsResultArguments)
                           "argument: String To Append (optional) (103) = Block\n"
                           "argument: Resultant String (103) = Gauge Block\n");
     EXPECT_EQ(app.GetActiveMP(), nullptr) << "the SDK plan stays marked after its reply";
+}
+
+// A value recorded with a point of the job is read back by a client through its result arguments.
+TEST_F(SdkServer, ClientReadsAPointsRecordedValueBack)
+{
+    document.GetDatabase().CreateDefaultCollection();
+    Collection& part = *document.GetDatabase().GetAt(0);
+    part.SetName("Part");
+    auto* group = new Container;
+    group->SetName("G");
+    group->AddTarget(Vector(1, 2, 3), "P1", 0.0);
+    part.GetBlobs().Add(group);
+    AuxiliaryShotData probe;
+    probe.m_name = "Probe";
+    probe.m_value = 12.5;
+    probe.m_units = "mm";
+    group->GetTargets().GetAt(0ul)->GetAuxiliaryData().SetOrAdd(probe);
+
+    const Run run = RunClient({"Get Measurement Auxiliary Data", "Point Name=Part::G::P1", "Auxiliary Name=Probe"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.rfind("result: 2\n", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find("argument: Value (101) = 12.5"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("argument: Units (103) = mm\n"), std::string::npos) << run.output;
+}
+
+// One session makes a vector in the job and reads it back by name: its signed magnitude, and its end
+// in working terms (the working frame is the world here).
+TEST_F(SdkServer, ASessionMakesAVectorAndReadsItBack)
+{
+    document.GetDatabase().CreateDefaultCollection();
+    const CString group = document.GetDatabase().GetAt(0)->GetName() + "::Devs";
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    ASSERT_TRUE(client.Send("Construct a Vector in Working Coordinates(Begin/Direction/Mag.)",
+                            {{"Vector Group Name", "Devs"},
+                             {"New Vector Name", "V1"},
+                             {"'Begin' in Working Coordinates", "1, 2, 3"},
+                             {"'Direction' in Working Coordinates", "0, 0, 2"},
+                             {"Signed Magnitude", "-5"}}));
+    ASSERT_TRUE(client.Send("Get Vector From Vector Group By Name",
+                            {{"Vector Group Name", group.GetString()}, {"Vector Name", "V1"}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; }));
+    EXPECT_EQ(client.replies[0].result, 2);
+    EXPECT_EQ(client.replies[1].result, 2);
+    auto value = [&](const std::string& label) {
+        for (const std::string& argument : client.replies[1].arguments)
+            if (argument.rfind(label + "=", 0) == 0)
+                return argument.substr(label.size() + 1);
+        return std::string("missing");
+    };
+    EXPECT_DOUBLE_EQ(std::stod(value("Magnitude")), -5.0);
+    double x = 0, y = 0, z = 0;
+    ASSERT_EQ(std::sscanf(value("End in Working").c_str(), "%lf, %lf, %lf", &x, &y, &z), 3) << value("End in Working");
+    EXPECT_DOUBLE_EQ(x, 1.0);
+    EXPECT_DOUBLE_EQ(y, 2.0);
+    EXPECT_DOUBLE_EQ(z, -2.0);
 }
 
 // Each client run attaches a new heartbeat after the one before has closed.

@@ -22,7 +22,7 @@
 
 namespace
 {
-void ExpectNear(const Vector& a, const Vector& b)
+void ExpectMovedNear(const Vector& a, const Vector& b)
 {
     EXPECT_NEAR(a.x, b.x, 1e-6);
     EXPECT_NEAR(a.y, b.y, 1e-6);
@@ -96,14 +96,14 @@ TEST_F(TransformDialogMove, UpdateMovesFromTheStartAndResetAndCloseEndTheMove)
         platform::UserActions::Click(dialog, IDOK);
         Vector begin, end;
         LineEnds(*line, begin, end);
-        ExpectNear(begin, Vector(1, 3, 3));
-        ExpectNear(end, Vector(1, 3, 8));
+        ExpectMovedNear(begin, Vector(1, 3, 3));
+        ExpectMovedNear(end, Vector(1, 3, 8));
     }
 
     platform::UserActions::Click(dialog, IDC_TRANS_RESET);
     Vector begin, end;
     LineEnds(*line, begin, end);
-    ExpectNear(begin, Vector(1, 0, 0));
+    ExpectMovedNear(begin, Vector(1, 0, 0));
     EXPECT_EQ(Field(dialog, IDC_TRANS_R3), 0.0);
 
     platform::UserActions::Close(dialog);
@@ -125,10 +125,10 @@ TEST_F(TransformDialogMove, CopyMovesAUniquelyNamedCopyAndLeavesTheOriginal)
     platform::UserActions::Click(dialog, IDOK);
     Vector begin, end;
     LineEnds(*copy, begin, end);
-    ExpectNear(begin, Vector(11, 0, 0));
-    ExpectNear(end, Vector(11, 0, -5));
+    ExpectMovedNear(begin, Vector(11, 0, 0));
+    ExpectMovedNear(end, Vector(11, 0, -5));
     LineEnds(*line, begin, end);
-    ExpectNear(end, Vector(1, 0, 5));
+    ExpectMovedNear(end, Vector(1, 0, 5));
     platform::UserActions::Close(dialog);
 }
 
@@ -148,7 +148,7 @@ TEST_F(TransformDialogMove, PasteFillsSixFieldsWithoutMovingAndRefusesOtherCount
         EXPECT_EQ(Field(dialog, ids[i]), i + 1.0);
     Vector begin, end;
     LineEnds(*line, begin, end);
-    ExpectNear(begin, Vector(1, 0, 0)); // nothing moves before "Update"
+    ExpectMovedNear(begin, Vector(1, 0, 0)); // nothing moves before "Update"
 
     // "Copy" writes the six values back, each after two spaces.
     platform::UserActions::Click(dialog, IDC_TRANS_COPY);
@@ -180,7 +180,7 @@ TEST_F(TransformDialogMove, ChangingTheOrientationKindReexpressesTheSameRotation
     EXPECT_NEAR(Field(dialog, IDC_TRANS_R3), 90.0, 1e-4);
     Vector begin;
     LineEnds(*line, begin, end);
-    ExpectNear(begin, moved); // switching kinds applies nothing
+    ExpectMovedNear(begin, moved); // switching kinds applies nothing
 
     // Cylindrical position: (R, theta, Z) = (2, 90, 0) puts the origin at (0, 2, 0).
     platform::UserActions::Select(dialog, IDC_TRANS_POSITION_KIND, 1);
@@ -190,7 +190,7 @@ TEST_F(TransformDialogMove, ChangingTheOrientationKindReexpressesTheSameRotation
     TypeValues(dialog, {{IDC_TRANS_X, "2"}, {IDC_TRANS_Y, "90"}, {IDC_TRANS_Z, "0"}, {IDC_TRANS_R3, "0"}});
     platform::UserActions::Click(dialog, IDOK);
     LineEnds(*line, begin, end);
-    ExpectNear(begin, Vector(1, 2, 0));
+    ExpectMovedNear(begin, Vector(1, 2, 0));
     platform::UserActions::Close(dialog);
 }
 
@@ -201,7 +201,7 @@ TEST_F(TransformDialogMove, ASpinStepChangesItsFieldByTheUserStepAndApplies)
     EXPECT_NEAR(Field(dialog, IDC_TRANS_X), 3.0, 1e-9);                    // the default linear spin step
     Vector begin, end;
     LineEnds(*line, begin, end);
-    ExpectNear(begin, Vector(4, 0, 0));
+    ExpectMovedNear(begin, Vector(4, 0, 0));
     platform::UserActions::Close(dialog);
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/grid/GridDialog.h"
 #include "document/CTDoc.h"
+#include "document/display/DColorObjectOptions.h"
 #include "fitting/DFitDOFOpts.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -15,6 +16,7 @@ IMPLEMENT_SERIAL(MPArgReturnFitDOFOptions, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnRejectionScalarOptions, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnFitConstaintScalarOptions, MPArgReturn, 0)
 IMPLEMENT_SERIAL(MPArgReturnToleranceScalarOptions, MPArgReturn, 0)
+IMPLEMENT_SERIAL(MPArgReturnColorizationOptions, MPArgReturn, 0)
 
 IMPLEMENT_SERIAL(MPProjectionOptionsArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPReportUserSummaryOptionsArguement, MPArguement, 0)
@@ -25,6 +27,7 @@ IMPLEMENT_SERIAL(MPFitDOFOptionsArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPRejectionScalarOptionsArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPFitConstraintScalarOptionsArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPToleranceScalarOptionsArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPColorizationOptionsArguement, MPArguement, 0)
 
 namespace
 {
@@ -270,4 +273,34 @@ CString MPToleranceScalarOptionsArguement::GetRecordText(MPArgReturn& value) con
 void MPToleranceScalarOptionsArguement::EditRecord()
 {
     RecordOf<MPArgReturnToleranceScalarOptions>(*m_value).Edit();
+}
+
+// ---- Colorization ----
+
+MPColorizationOptionsArguement::MPColorizationOptionsArguement()
+{
+    DefineBlock(230, "Colorization Options", new MPArgReturnColorizationOptions);
+}
+
+// The ranging method's name; empty for a method the scale does not know.
+CString MPColorizationOptionsArguement::GetRecordText(MPArgReturn& value) const
+{
+    static const char* const kMethods[] = {"No Colorization", "Toleranced Go / No-Go", "Toleranced Continuous",
+                                           "Continuous over entire range"};
+    const int method = RecordOf<MPArgReturnColorizationOptions>(value).m_colorOptions.m_nRangingMethod;
+    return method >= 0 && method < 4 ? BKWLang.Get(kMethods[method]) : CString();
+}
+
+// The dialog edits copies of both blocks, which come back only on OK.
+void MPColorizationOptionsArguement::EditRecord()
+{
+    MPColorizationOptions& options = RecordOf<MPArgReturnColorizationOptions>(*m_value);
+    DColorObjectOptions dialog;
+    dialog.m_colorOptions = options.m_colorOptions;
+    dialog.m_vectorOptions = options.m_displayOptions;
+    DlgFontCode::PreModalWithFont(&dialog, DColorObjectOptions::IDD);
+    if (dialog.DoModal() != IDOK)
+        return;
+    options.m_colorOptions = dialog.m_colorOptions;
+    options.m_displayOptions = dialog.m_vectorOptions;
 }

@@ -7,6 +7,7 @@
 #include "fitting/Rejector.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPArguement.h"
+#include "plans/values/MPColorizationOptions.h"
 #include "platform/archive/CArchive.h"
 #include "relationships/Constraint.h"
 #include "reports/ReportItem.h"
@@ -41,6 +42,10 @@ inline void AssignRecord(ReportOutput& target, const ReportOutput& source)
     target.CopyFrom(source);
 }
 inline void AssignRecord(FitDOFOpts& target, const FitDOFOpts& source)
+{
+    target.CopyFrom(source);
+}
+inline void AssignRecord(MPColorizationOptions& target, const MPColorizationOptions& source)
 {
     target.CopyFrom(source);
 }
@@ -82,6 +87,7 @@ VELTRANE_RECORD_VALUE(MPArgReturnFitDOFOptions, FitDOFOpts)
 VELTRANE_RECORD_VALUE(MPArgReturnRejectionScalarOptions, Rejector)
 VELTRANE_RECORD_VALUE(MPArgReturnFitConstaintScalarOptions, Constraint)
 VELTRANE_RECORD_VALUE(MPArgReturnToleranceScalarOptions, Tolerance)
+VELTRANE_RECORD_VALUE(MPArgReturnColorizationOptions, MPColorizationOptions)
 
 #undef VELTRANE_RECORD_VALUE
 
@@ -128,5 +134,6 @@ VELTRANE_OPTION_BLOCK_ARGUMENT(MPFitDOFOptionsArguement)
 VELTRANE_OPTION_BLOCK_ARGUMENT(MPRejectionScalarOptionsArguement)
 VELTRANE_OPTION_BLOCK_ARGUMENT(MPFitConstraintScalarOptionsArguement)
 VELTRANE_OPTION_BLOCK_ARGUMENT(MPToleranceScalarOptionsArguement)
+VELTRANE_OPTION_BLOCK_ARGUMENT(MPColorizationOptionsArguement)
 
 #undef VELTRANE_OPTION_BLOCK_ARGUMENT

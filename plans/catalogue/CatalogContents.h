@@ -20,7 +20,7 @@ public:
 
 private:
     MPWrapper& m_plan;
-    int m_command = -1;
+    int m_command = -1; // node index of the command registered last
 };
 
 void AddCatalogFileOperations(CatalogBuilder& catalog);

@@ -113,12 +113,19 @@ TEST(Catalogue, LookupsSkipHiddenCommandsAndCategories)
     EXPECT_EQ(plan.GetCommandVersion(2553), -100);
 }
 
-TEST(Catalogue, AnArgumentForAnUnknownIdIsRefusedAndReleased)
+TEST(Catalogue, AnArgumentForNoCommandNodeIsRefusedAndReleased)
 {
     MPWrapper plan;
     const int size = plan.GetCatalogSize();
-    EXPECT_FALSE(plan.AddArgument(424242, 100, "x", 0, MPArgReturnInt::Create(1)));
+    int category = -1;
+    for (int i = 0; i < size && category < 0; ++i)
+        if (!plan.GetCatalogNode(i).IsCommand())
+            category = i;
+    ASSERT_GE(category, 0);
+    for (int node : {-1, size, category})
+        EXPECT_FALSE(plan.AddArgument(node, 100, "x", 0, MPArgReturnInt::Create(1))) << node;
     EXPECT_EQ(plan.GetCatalogSize(), size);
+    EXPECT_TRUE(plan.GetCatalogNode(category).m_descriptors.empty());
 }
 
 TEST(Catalogue, StepsCopyDefaultsAndTakeFixedCountsForListCommands)

@@ -20,7 +20,7 @@
 #include <cmath>
 #include <vector>
 
-namespace
+namespace MeasurementCommandsTest
 {
 
 struct NamedPoint {
@@ -235,4 +235,4 @@ TEST_F(MeasurementCommands, APlanAddsTheInstrumentMeasuresFitsAndBestFitsThePart
     EXPECT_FALSE(tracker->IsInterfaceConnected());
 }
 
-} // namespace
+} // namespace MeasurementCommandsTest

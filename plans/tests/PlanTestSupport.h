@@ -3,6 +3,7 @@
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturnArgList.h"
 #include "plans/arguments/MPScalarArguements.h"
+#include "plans/catalogue/MPFunctTreeItem.h"
 
 #include <gtest/gtest.h>
 
@@ -52,4 +53,19 @@ template <class Entry> void AddListEntry(MPStep& step, int argument, const char*
     entry->SetStep(&step);
     EXPECT_TRUE(entry->SetValueText(text)) << text;
     static_cast<MPArgReturnArgList*>(list.GetOwnValue())->m_entries.Add(entry);
+}
+
+// Appends a new step of a hidden command (one that plans made before keep, which the catalogue's
+// look-ups pass over) and returns it.
+inline MPStep& AddHiddenCommandStep(MPWrapper& plan, int commandId)
+{
+    int index = -1;
+    for (int i = 0; i < plan.GetCatalogSize() && index < 0; ++i)
+        if (plan.GetCatalogNode(i).IsCommand() && plan.GetCatalogNode(i).m_id == commandId)
+            index = i;
+    EXPECT_GE(index, 0) << commandId;
+    auto* step = new MPStep(&plan);
+    step->CreateArguments(index);
+    plan.AddStep(step);
+    return *step;
 }

@@ -15,9 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace report_item_commands_test
-{
-namespace
+namespace ReportItemCommandsTest
 {
 
 constexpr LONG kSuccess = 2, kFailure = 3;
@@ -204,5 +202,4 @@ TEST_F(ReportItemCommands, TextsAreJoinedInOrderWithoutSeparator)
     EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 1, 1).m_value, CString());
 }
 
-} // namespace
-} // namespace report_item_commands_test
+} // namespace ReportItemCommandsTest

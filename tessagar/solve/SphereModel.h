@@ -54,4 +54,31 @@ struct SphereModel {
     }
 };
 
+// The same with the radius held: only the centre moves.
+struct FixedRadiusSphereModel {
+    static constexpr int P = 3;
+    using State = SphereModel::State;
+    SphereModel sphere;
+
+    template <class Mat, class Vec> double Normal(const State& s, Mat& A, Vec& g) const
+    {
+        A.setZero();
+        g.setZero();
+        double cost = 0.0;
+        for (size_t i = 0; i < sphere.set.p.size(); ++i) {
+            Vec3 u;
+            const double r = sphere.Residual(s, i, u);
+            A.noalias() += u * u.transpose();
+            g.noalias() -= u * r;
+            cost += r * r;
+        }
+        return cost;
+    }
+    double Cost(const State& s) const { return sphere.Cost(s); }
+    template <class Vec> State Apply(const State& s, const Vec& delta) const
+    {
+        return {s.centre + delta, s.radius};
+    }
+};
+
 } // namespace tessagar

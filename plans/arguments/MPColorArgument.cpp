@@ -1,0 +1,85 @@
+#include "plans/arguments/MPColorArgument.h"
+
+#include "controls/grid/GridDialog.h"
+#include "platform/archive/CArchive.h"
+#include "platform/ui/CColorDialog.h"
+
+IMPLEMENT_SERIAL(MPArgReturnColor, MPArgReturn, 0)
+IMPLEMENT_SERIAL(MPColorArguement, MPArguement, 0)
+
+namespace
+{
+
+CString ColorText(const ObjectColor& color)
+{
+    CString text;
+    text.Format("R-%d G-%d B-%d", color.GetRed(), color.GetGreen(), color.GetBlue());
+    return text;
+}
+
+} // namespace
+
+void MPArgReturnColor::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << BYTE(0);
+    } else {
+        BYTE version;
+        ar >> version;
+    }
+    m_value.Serialize(ar);
+}
+
+void MPArgReturnColor::SetValue(const MPArgReturn& source)
+{
+    if (source.IsKindOf(RUNTIME_CLASS(MPArgReturnColor)))
+        Assign(static_cast<const MPArgReturnColor&>(source));
+}
+
+MPColorArguement::MPColorArguement()
+{
+    Define(149, "Color", {"Reference", "Pick"}, {149}, new MPArgReturnColor);
+}
+
+MPArgReturnColor& MPColorArguement::Own() const
+{
+    return *static_cast<MPArgReturnColor*>(m_value);
+}
+
+int MPColorArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)
+{
+    m_mode = mode;
+    if (grid)
+        grid->OnGridCellToggled(row, column, 1);
+    return 0;
+}
+
+void MPColorArguement::Edit()
+{
+    MPArguement::Edit();
+    if (!ModeIs("Pick"))
+        return;
+    CColorDialog chooser(Own().m_value.GetColorRef(), CC_FULLOPEN | CC_RGBINIT);
+    if (chooser.DoModal() == IDOK)
+        Own().m_value.SetColorRef(chooser.GetColor());
+}
+
+CString MPColorArguement::GetDisplayText()
+{
+    return ModeIs("Reference") ? GetReferenceText() : ColorText(Own().m_value);
+}
+
+CString MPColorArguement::GetValueText()
+{
+    auto* value = ValueAs<MPArgReturnColor>(GetValue());
+    return value ? ColorText(value->m_value) : CString();
+}
+
+MPArguement* MPColorArguement::Clone()
+{
+    auto* copy = new MPColorArguement;
+    copy->CopyDefinition(*this);
+    if (auto* value = ValueAs<MPArgReturnColor>(GetValue()))
+        copy->Own().Assign(*value);
+    return copy;
+}

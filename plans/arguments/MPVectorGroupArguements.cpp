@@ -1,0 +1,33 @@
+#include "plans/arguments/MPVectorGroupArguements.h"
+
+IMPLEMENT_SERIAL(MPVectorGroupNameArguement, MPStringArguement, 0)
+IMPLEMENT_SERIAL(MPColorRangingMethodArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPBaseColorArguement, MPSelectionArguement, 0)
+
+MPVectorGroupNameArguement::MPVectorGroupNameArguement()
+{
+    Retype(138, "Vector Group Name");
+    LimitToNames({138, 103, 144});
+}
+
+MPColorRangingMethodArguement::MPColorRangingMethodArguement()
+{
+    DefineChoices(283, "Color Range Method",
+                  {"Use Object Color (No Colorization)", "Toleranced (Go / No-Go)", "Toleranced (Continuous)",
+                   "Continuous Over Entire Range"});
+}
+
+MPArguement* MPColorRangingMethodArguement::Clone()
+{
+    return CloneInto(new MPColorRangingMethodArguement);
+}
+
+MPBaseColorArguement::MPBaseColorArguement()
+{
+    DefineChoices(284, "Base Color Type", {"Red", "Green", "Blue"});
+}
+
+MPArguement* MPBaseColorArguement::Clone()
+{
+    return CloneInto(new MPBaseColorArguement);
+}

@@ -1,0 +1,373 @@
+// Plan commands that construct one point (two for a circle and a line) from job items: an object's
+// origin, plane, line and curve intersections, a line's midpoint, a circle's centre, a projection,
+// a centroid, working-frame coordinates, and hidden points of probe rods with the rods themselves.
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "objects/BSCurve.h"
+#include "objects/Blob.h"
+#include "objects/Circle.h"
+#include "objects/Line.h"
+#include "objects/Plane.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "plans/MPStep.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPGeometryArguements.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "uncertainty/TarvoUncertaintyField.h"
+
+namespace
+{
+
+// The name argument of a new point; null after failing the step when its group or point is blank.
+MPPointName* NewPointName(CTDoc& doc, MPStep& step, int argument, const char* blankText)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnPointName>(argument, 142);
+    if (!name)
+        return nullptr;
+    if (name->m_value.IsValid())
+        return &name->m_value;
+    FailStep(doc, step, BKWLang.Get(blankText));
+    return nullptr;
+}
+
+MPPointName* NewPointName(CTDoc& doc, MPStep& step, int argument)
+{
+    return NewPointName(doc, step, argument, "Blank Group or Target Names Not Allowed! Group::Target");
+}
+
+// The object of the kind that the argument names; null after failing the step with the text and the
+// object's name.
+template <class Kind>
+Kind* NamedObject(CTDoc& doc, MPStep& step, int argument, const CRuntimeClass* kind, const char* missingText)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
+    if (!name)
+        return nullptr;
+    BlobRef found;
+    if (doc.FindObject(name->m_value.m_collection, name->m_value.m_object, kind, found))
+        if (auto* object = dynamic_cast<Kind*>(doc.GetDatabase().GetBlob(found)))
+            return object;
+    FailStep(doc, step, NotFoundText(missingText, name->m_value.m_object));
+    return nullptr;
+}
+
+// Set-or-add: the point of the name is moved to the position or added there.
+int SetOrAddPoint(CTDoc& doc, MPStep& step, const MPPointName& name, const Vector& position)
+{
+    doc.AddTargetByName(name.m_collection, name.m_group, name.m_target, position);
+    doc.DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+// Raises the point name's trailing number while its collection and group hold a point of that name.
+void MakePointNameFree(CTDoc& doc, MPPointName& name)
+{
+    while (doc.FindTarget(name.m_collection, name.m_group, name.m_target))
+        StringHelper::IncrementName(name.m_target, 1);
+}
+
+// A point under a name that is free.
+void AddFreePoint(CTDoc& doc, const MPPointName& name, const Vector& position)
+{
+    int answer = 0;
+    doc.CheckNameForReplace(name.m_group, name.m_target, position, answer, &name.m_collection);
+}
+
+// "Construct Point at Object Origin": the point under the next free name; the origin in working
+// coordinates as the results.
+int PointAtObjectOrigin(CTDoc& doc, MPStep& step)
+{
+    auto* objectName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    if (!objectName)
+        return 0;
+    const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(objectName->m_value.m_type);
+    BlobRef found;
+    if (!doc.FindObject(objectName->m_value.m_collection, objectName->m_value.m_object,
+                        kind ? kind : RUNTIME_CLASS(Blob), found))
+        return FailStep(doc, step, NotFoundText("Unable to locate object", objectName->m_value.m_object));
+    MPPointName* name = NewPointName(doc, step, 1);
+    auto* vector = name ? step.GetArgumentAs<MPArgReturnVector>(2, 105) : nullptr;
+    MPArgReturnDouble* coordinates[3] = {};
+    for (int i = 0; vector && i < 3; ++i)
+        if (!(coordinates[i] = step.GetArgumentAs<MPArgReturnDouble>(3 + i, 101)))
+            return 0;
+    if (!vector)
+        return 0;
+    const Vector origin = doc.GetDatabase().GetBlob(found)->GetTranslation();
+    MakePointNameFree(doc, *name);
+    AddFreePoint(doc, *name, origin);
+    doc.ToWorking(origin, vector->m_value);
+    coordinates[0]->m_value = vector->m_value.x;
+    coordinates[1]->m_value = vector->m_value.y;
+    coordinates[2]->m_value = vector->m_value.z;
+    doc.DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+// "Construct Point at Intersection of Planes".
+int PointFromThreePlanes(CTDoc& doc, MPStep& step)
+{
+    Plane* planes[3] = {};
+    for (int i = 0; i < 3; ++i)
+        if (!(planes[i] = NamedObject<Plane>(doc, step, i, RUNTIME_CLASS(Plane), "Unable to locate Plane")))
+            return 0;
+    const MPPointName* name = NewPointName(doc, step, 3);
+    if (!name)
+        return 0;
+    Vector point;
+    // The document tells the operator why the planes have no common point.
+    if (!doc.IntersectThreePlanes(*planes[0], *planes[1], *planes[2], point))
+        return StepFailedWithoutText(step);
+    return SetOrAddPoint(doc, step, *name, point);
+}
+
+// "Construct Point at Intersection of Two Lines": lines that do not meet give the midpoint of their
+// common perpendicular.
+int PointFromTwoLines(CTDoc& doc, MPStep& step)
+{
+    Line* lines[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto* lineName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(i, 197);
+        if (!lineName)
+            return 0;
+        BlobRef found;
+        if (!doc.FindObject(lineName->m_value.m_collection, lineName->m_value.m_object, RUNTIME_CLASS(Line), found))
+            return FailStep(doc, step, BKWLang.Get("Line not found"));
+        lines[i] = static_cast<Line*>(doc.GetDatabase().GetBlob(found));
+    }
+    const MPPointName* name = NewPointName(doc, step, 2);
+    if (!name)
+        return 0;
+    Vector point;
+    doc.IntersectTwoLines(*lines[0], *lines[1], point);
+    return SetOrAddPoint(doc, step, *name, point);
+}
+
+// "Construct Point at Intersection of Plane and Line": a line parallel to the plane gives its begin point.
+int PointFromPlaneAndLine(CTDoc& doc, MPStep& step)
+{
+    Plane* plane = NamedObject<Plane>(doc, step, 0, RUNTIME_CLASS(Plane), "Unable to locate Plane");
+    Line* line = plane ? NamedObject<Line>(doc, step, 1, RUNTIME_CLASS(Line), "Unable to locate Line") : nullptr;
+    const MPPointName* name = line ? NewPointName(doc, step, 2) : nullptr;
+    if (!name)
+        return 0;
+    Vector begin, end;
+    line->GetEndPoints(begin, end);
+    return SetOrAddPoint(doc, step, *name, plane->IntersectSegment(begin, end));
+}
+
+// "Construct Point at Intersection of 2 B-Splines": a point of that name must not exist yet.
+int PointFromTwoCurves(CTDoc& doc, MPStep& step)
+{
+    BSCurve* curves[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto* curveName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(i, 197);
+        if (!curveName)
+            return 0;
+        BlobRef found;
+        const MPObjectName& named = curveName->m_value;
+        if (!doc.FindObject(named.m_collection, named.m_object, RUNTIME_CLASS(BSCurve), found)) {
+            CString text;
+            text.Format("%s %s::%s %s", BKWLang.Get("B-Spline").GetString(), named.m_collection.GetString(),
+                        named.m_object.GetString(), BKWLang.Get("not found").GetString());
+            return FailStep(doc, step, text);
+        }
+        curves[i] = static_cast<BSCurve*>(doc.GetDatabase().GetBlob(found));
+    }
+    const MPPointName* name = NewPointName(doc, step, 2);
+    if (!name)
+        return 0;
+    Vector point;
+    if (!curves[0]->IntersectCurve(*curves[1], point))
+        return StepFailedWithoutText(step);
+    if (doc.FindTarget(name->m_collection, name->m_group, name->m_target)) {
+        CString text;
+        text.Format("%s %s::%s %s", BKWLang.Get("Point name").GetString(), name->m_group.GetString(),
+                    name->m_target.GetString(), BKWLang.Get("already exists.").GetString());
+        return FailStep(doc, step, text);
+    }
+    return SetOrAddPoint(doc, step, *name, point);
+}
+
+// "Construct Points at Intersection of Circle and Line": succeeds also when the line misses the circle.
+int PointsFromCircleAndLine(CTDoc& doc, MPStep& step)
+{
+    Circle* circle = NamedObject<Circle>(doc, step, 0, RUNTIME_CLASS(Circle), "Unable to locate Circle");
+    Line* line = circle ? NamedObject<Line>(doc, step, 1, RUNTIME_CLASS(Line), "Unable to locate Line") : nullptr;
+    const MPPointName* base = line ? NewPointName(doc, step, 2) : nullptr;
+    if (!base)
+        return 0;
+    doc.ConstructCircleLinePoints(*line, *circle, *base);
+    doc.DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+// "Construct a Point at line MidPoint".
+int PointAtLineMidpoint(CTDoc& doc, MPStep& step)
+{
+    Line* line = NamedObject<Line>(doc, step, 0, RUNTIME_CLASS(Line), "Unable to locate Line");
+    const MPPointName* name = line ? NewPointName(doc, step, 1) : nullptr;
+    return name ? SetOrAddPoint(doc, step, *name, line->GetMidPoint()) : 0;
+}
+
+// "Construct a Point at Circle Center".
+int PointAtCircleCentre(CTDoc& doc, MPStep& step)
+{
+    Circle* circle = NamedObject<Circle>(doc, step, 0, RUNTIME_CLASS(Circle), "Unable to locate Circle");
+    const MPPointName* name = circle ? NewPointName(doc, step, 1) : nullptr;
+    return name ? SetOrAddPoint(doc, step, *name, circle->GetPlaneOrigin()) : 0;
+}
+
+// "Construct a Point at Projection of Point onto An Object": an object that cannot project the
+// point fails the step.
+int PointProjectedOntoObject(CTDoc& doc, MPStep& step)
+{
+    auto* source = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
+    if (!source)
+        return 0;
+    Vector position;
+    if (!doc.FindTarget(source->m_value.m_collection, source->m_value.m_group, source->m_value.m_target, &position))
+        return FailStep(doc, step, BKWLang.Get("Point to project not found"));
+    Blob* object = NamedObject<Blob>(doc, step, 1, RUNTIME_CLASS(Blob), "Unable to locate Object");
+    const MPPointName* name = object ? NewPointName(doc, step, 2) : nullptr;
+    if (!name)
+        return 0;
+    Vector projected, normal;
+    if (!object->ProjectPoint(position, projected, normal))
+        return StepFailedWithoutText(step);
+    return SetOrAddPoint(doc, step, *name, projected);
+}
+
+// "Construct Point (Fit to Points)": the centroid of the points found, under the name with "*"
+// appended while it is taken.
+int PointAtCentroid(CTDoc& doc, MPStep& step)
+{
+    BKWObArray<TargetRef> points;
+    bool found = false, missing = false;
+    if (!step.GetPointNameList(0, points, found, missing))
+        return FailStep(doc, step, BKWLang.Get("Error reading Point List Argument"));
+    auto* name = step.GetArgumentAs<MPArgReturnPointName>(1, 142);
+    if (!name)
+        return 0;
+    if (StringHelper::IsBlank(name->m_value.m_group))
+        return FailStep(doc, step, BKWLang.Get("Blank group names are not allowed!"));
+    if (StringHelper::IsBlank(name->m_value.m_target))
+        return FailStep(doc, step, BKWLang.Get("Blank point names are not allowed!"));
+    if (points.GetSize() == 0)
+        return StepFailedWithoutText(step);
+    Vector sum;
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        sum += *doc.GetDatabase().GetTarget(points[i])->GetPosition();
+    doc.AddUniqueTargetByName(name->m_value.m_collection, name->m_value.m_group, name->m_value.m_target,
+                              sum * (1.0 / double(points.GetSize())));
+    doc.DeferUpdateAll();
+    if (missing) {
+        step.ReportPartialSuccess();
+        return 1;
+    }
+    return StepSucceeded(step);
+}
+
+// "Construct a Point in Working Coordinates": the free name is written back before the position is read.
+int PointInWorkingCoordinates(CTDoc& doc, MPStep& step)
+{
+    MPPointName* name = NewPointName(doc, step, 0);
+    if (!name)
+        return 0;
+    MakePointNameFree(doc, *name);
+    auto* working = step.GetArgumentAs<MPArgReturnVector>(1, 105);
+    if (!working)
+        return 0;
+    Vector world;
+    doc.FromWorking(working->m_value, world);
+    AddFreePoint(doc, *name, world);
+    doc.DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+// "Create Hidden Point Rod": a rod measured from A; its index as the result.
+int CreateHiddenPointRod(CTDoc& doc, MPStep& step)
+{
+    MPArgReturnDouble* values[3] = {};
+    for (int i = 0; i < 3; ++i)
+        if (!(values[i] = step.GetArgumentAs<MPArgReturnDouble>(i, 101)))
+            return 0;
+    auto* index = step.GetArgumentAs<MPArgReturnInt>(3, 100);
+    if (!index)
+        return 0;
+    index->m_value = doc.AddHiddenPointBar(values[0]->m_value, values[1]->m_value, values[2]->m_value);
+    doc.DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+// "Create Hidden Point": the tip of the rod from its measured ends A and B. An existing point of the
+// name is deleted (the operator confirms) or the name raised to a free one.
+int CreateHiddenPoint(CTDoc& doc, MPStep& step)
+{
+    auto* endA = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
+    auto* endB = endA ? step.GetArgumentAs<MPArgReturnPointName>(1, 142) : nullptr;
+    auto* rod = endB ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
+    if (!rod)
+        return 0;
+    TargetRef a, b;
+    if (!doc.FindTarget(endA->m_value.m_collection, endA->m_value.m_group, endA->m_value.m_target, nullptr, &a) ||
+        !doc.FindTarget(endB->m_value.m_collection, endB->m_value.m_group, endB->m_value.m_target, nullptr, &b))
+        return FailStep(doc, step, BKWLang.Get("Hidden point rod targets not found"));
+    auto* overwrite = step.GetArgumentAs<MPArgReturnBool>(3, 104);
+    MPPointName* name = overwrite ? NewPointName(doc, step, 4, "Blank Group or Target Names Not Allowed!") : nullptr;
+    if (!name)
+        return 0;
+    TargetRef existing;
+    if (doc.FindTarget(name->m_collection, name->m_group, name->m_target, nullptr, &existing)) {
+        if (overwrite->m_value) {
+            doc.DeleteTarget(existing, true);
+            // Kept on the operator's No: a second point of the name is not made.
+            if (doc.FindTarget(name->m_collection, name->m_group, name->m_target))
+                return StepFailedWithoutText(step);
+            // The deletion may have moved the ends to other indices, or taken one of them.
+            if (!doc.FindTarget(endA->m_value.m_collection, endA->m_value.m_group, endA->m_value.m_target, nullptr,
+                                &a) ||
+                !doc.FindTarget(endB->m_value.m_collection, endB->m_value.m_group, endB->m_value.m_target, nullptr,
+                                &b))
+                return FailStep(doc, step, BKWLang.Get("Hidden point rod targets not found"));
+        } else {
+            MakePointNameFree(doc, *name);
+        }
+    }
+    Vector tip;
+    TarvoUncertaintyField field;
+    const int code = doc.ComputeHiddenPointFromBar(rod->m_value, a, b, tip, field);
+    if (code == 3)
+        return FailStep(doc, step, BKWLang.Get("Hidden Point Rod missing in database!"));
+    const TargetRef added = doc.AddTargetByName(name->m_collection, name->m_group, name->m_target, tip);
+    if (field.GetSampleCount() > 0)
+        if (Target* point = doc.GetDatabase().GetTarget(added))
+            point->GetUncertaintyField() = field;
+    doc.DeferUpdateAll();
+    if (code == 1) {
+        doc.ReportMPError(BKWLang.Get("Hidden point interpoint distance checks out of tolerance"));
+        step.ReportPartialSuccess();
+        return 1;
+    }
+    return StepSucceeded(step);
+}
+
+const MPCommandRegistration pointAtObjectOrigin(2824, &WithDocument<PointAtObjectOrigin>);
+const MPCommandRegistration pointFromThreePlanes(2822, &WithDocument<PointFromThreePlanes>);
+const MPCommandRegistration pointFromTwoLines(2833, &WithDocument<PointFromTwoLines>);
+const MPCommandRegistration pointFromPlaneAndLine(2821, &WithDocument<PointFromPlaneAndLine>);
+const MPCommandRegistration pointFromTwoCurves(1054, &WithDocument<PointFromTwoCurves>);
+const MPCommandRegistration pointsFromCircleAndLine(2819, &WithDocument<PointsFromCircleAndLine>);
+const MPCommandRegistration pointAtLineMidpoint(2823, &WithDocument<PointAtLineMidpoint>);
+const MPCommandRegistration pointAtCircleCentre(2825, &WithDocument<PointAtCircleCentre>);
+const MPCommandRegistration pointProjectedOntoObject(3500, &WithDocument<PointProjectedOntoObject>);
+const MPCommandRegistration pointAtCentroid(2527, &WithDocument<PointAtCentroid>);
+const MPCommandRegistration pointInWorkingCoordinates(2520, &WithDocument<PointInWorkingCoordinates>);
+const MPCommandRegistration createHiddenPointRod(2748, &WithDocument<CreateHiddenPointRod>);
+const MPCommandRegistration createHiddenPoint(2746, &WithDocument<CreateHiddenPoint>);
+
+} // namespace

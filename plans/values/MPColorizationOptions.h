@@ -1,0 +1,27 @@
+#pragma once
+// The colorization block of plan values: a colour scale's options and a vector group's display
+// options, copied and stored together.
+#include "objects/VectorContainerDisplayOpt.h"
+#include "olmarek/ColorObOpt.h"
+
+class CArchive;
+
+class MPColorizationOptions : public CObject
+{
+    DECLARE_SERIAL(MPColorizationOptions)
+public:
+    MPColorizationOptions() = default;
+    MPColorizationOptions(const MPColorizationOptions& other) : CObject() { CopyFrom(other); }
+    MPColorizationOptions& operator=(const MPColorizationOptions& other)
+    {
+        CopyFrom(other);
+        return *this;
+    }
+
+    // Version byte 0, the colour scale's options, the display options (each in its own form).
+    void Serialize(CArchive& ar) override;
+    void CopyFrom(const MPColorizationOptions& other);
+
+    ColorObOpt m_colorOptions;
+    VectorContainerDisplayOpt m_displayOptions;
+};
