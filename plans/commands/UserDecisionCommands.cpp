@@ -9,7 +9,9 @@
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
+#include "plans/arguments/MPDecisionListArguements.h"
 #include "plans/editor/DMPUserDecision.h"
+#include "plans/editor/DMPUserDecisionPullDown.h"
 
 namespace user_decision_commands
 {
@@ -128,8 +130,34 @@ int AskUserDecisionFromStrings(CTDoc*, MPStep& step)
     return StepSucceeded(step);
 }
 
+// "Ask for User Decision (Pull-Down Version)": the answers of a decision list in a drop-down; the
+// chosen answer's step is where the run goes on.
+int AskUserDecisionPullDown(CTDoc*, MPStep& step)
+{
+    MPWrapper* plan = step.GetWrapper();
+    CString question;
+    if (!plan || !ReadQuestion(step, question))
+        return 0;
+    auto* font = step.GetArgumentAs<MPArgReturnFont>(1, 375);
+    if (!font)
+        return 0;
+    auto* answers = step.GetArgumentAs<MPArgReturnDecisionList>(2, 153);
+    if (!answers)
+        return 0;
+    DMPUserDecisionPullDown dialog(plan, &font->m_font);
+    dialog.m_question = question;
+    dialog.m_answers.Assign(answers->m_value);
+    const bool confirmed = DlgFontCode::PreModalWithFont(&dialog, DMPUserDecisionPullDown::IDD) && dialog.DoModal() == IDOK;
+    if (!StillRunning(plan))
+        return 0;
+    if (!confirmed)
+        return StepFailedWithoutText(step);
+    return JumpOrFail(*plan, step, dialog.m_jumpStep);
+}
+
 const MPCommandRegistration askUserDecision(2950, &AskUserDecision);
 const MPCommandRegistration askUserDecisionFromStrings(2952, &AskUserDecisionFromStrings);
+const MPCommandRegistration askUserDecisionPullDown(2953, &AskUserDecisionPullDown);
 
 } // namespace
 } // namespace user_decision_commands

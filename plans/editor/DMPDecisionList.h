@@ -1,0 +1,36 @@
+#pragma once
+// "User Decision List": the answers of a decision list argument, one line "answer  =  step" each,
+// added, edited and removed on a working copy that the caller takes back after "Done" (closing the
+// window discards the changes).
+#include "plans/values/MPListElement.h"
+#include "platform/ui/CDialog.h"
+#include "res/resource.h"
+
+class CListBox;
+class MPWrapper;
+
+class DMPDecisionList : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_MP_DECISION_LIST;
+
+    // The plan lets the answer dialog pick references.
+    explicit DMPDecisionList(MPWrapper* plan, CWnd* parent = nullptr);
+
+    MPDecisionList m_list;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnAdd();
+    void OnEdit();
+    void OnRemove();
+
+private:
+    CListBox& List() const;
+    void FillList(int select);
+    // The selected line, or -1 after telling the author to pick one.
+    int SelectedLine() const;
+    bool EditDecision(MPDecision& decision);
+
+    MPWrapper* m_plan;
+};

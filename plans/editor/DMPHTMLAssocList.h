@@ -1,0 +1,36 @@
+#pragma once
+// "HTML Keyword Associations": the keywords of a keyword association argument, one line
+// "keyword  =  value" each, added, edited and removed on a working copy that the caller takes back after "Done" (closing the
+// window discards the changes).
+#include "plans/values/MPListElement.h"
+#include "platform/ui/CDialog.h"
+#include "res/resource.h"
+
+class CListBox;
+class MPWrapper;
+
+class DMPHTMLAssocList : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_MP_HTML_ASSOC_LIST;
+
+    // The plan lets the association dialog pick references.
+    explicit DMPHTMLAssocList(MPWrapper* plan, CWnd* parent = nullptr);
+
+    MPHTMLAssocList m_list;
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnAdd();
+    void OnEdit();
+    void OnRemove();
+
+private:
+    CListBox& List() const;
+    void FillList(int select);
+    // The selected line, or -1 after telling the author to pick one.
+    int SelectedLine() const;
+    bool EditAssociation(MPHTMLAssoc& association);
+
+    MPWrapper* m_plan;
+};

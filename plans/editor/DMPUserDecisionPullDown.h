@@ -1,0 +1,38 @@
+#pragma once
+// "Ask User": a running plan's question with its possible answers in a drop-down, in list order.
+// The caller sets the question, the answers and, when it has one, the font of the question; after
+// DoModal returned IDOK the result is the chosen answer's jump step. No answer is chosen when the
+// window opens, and OK does nothing until one is: a run without an operator, whose host presses
+// the default button, is not given an answer it did not choose.
+#include "plans/values/MPListElement.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/LogFont.h"
+#include "res/resource.h"
+
+class MPWrapper;
+
+class DMPUserDecisionPullDown : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_MP_USER_DECISION_PULLDOWN;
+
+    // The plan gives references among the answers their current texts.
+    DMPUserDecisionPullDown(const MPWrapper* plan, const LOGFONT* font = nullptr, CWnd* parent = nullptr);
+
+    CString m_question;
+    MPDecisionList m_answers;
+    int m_jumpStep = -1;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override;
+
+private:
+    const MPWrapper* m_plan;
+    bool m_fontGiven = false;
+    LOGFONT m_logFont{};
+    CFont m_font;
+    int m_chosen = -1;
+};
