@@ -12,6 +12,7 @@
 #include "objects/Line.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"

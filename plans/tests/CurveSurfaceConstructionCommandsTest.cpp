@@ -365,13 +365,20 @@ TEST_F(CurveSurfaceConstructionCommands, SurfaceIntersectionsGiveTheirCurvesOrNo
     BlobRef added;
     ASSERT_TRUE(document.MakeSphereSurface("SBall", &part(), ball, false, false, added));
     Add<Plane>("Cut", Vector(0, 0, 1), Vector(0, 0, 1));
+    // A tube of radius 2 about the Z axis, cut lengthwise by the plane x = 0: two lines.
+    Cylinder& tube = Add<Cylinder>("Tube", Vector(0, 20, 0), Vector(0, 0, 1));
+    tube.m_diameter = 4.0;
+    tube.m_length = 10.0;
+    ASSERT_TRUE(document.CreateTubeSurface("STube", &part(), tube, true, false, added));
+    Add<Plane>("Lengthwise", Vector(0, 20, 0), Vector(1, 0, 0));
 
     MPWrapper& plan = NewCurrentPlan();
     Step(plan, 1049, {"Part::X", "Part::SFlat", "Part::SUpright", "0.0001"});
     Step(plan, 1049, {"Part::Y", "Part::SFlat", "Part::SFar", "0.0001"});
     Step(plan, 1053, {"Part::Ring", "Part::Cut", "Part::SBall", "0.0001"});
+    Step(plan, 1053, {"Part::Side", "Part::Lengthwise", "Part::STube", "0.0001"});
     ASSERT_TRUE(RunPlan(plan));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         EXPECT_EQ(Status(plan, i), kSuccess) << i;
     EXPECT_EQ(Find<BSCurve>("Y"), nullptr);
     // The squares meet along the X axis from -1 to 1.
@@ -387,6 +394,22 @@ TEST_F(CurveSurfaceConstructionCommands, SurfaceIntersectionsGiveTheirCurvesOrNo
         EXPECT_LT(Distance(*ring, on), 1e-4) << angle;
     }
     EXPECT_EQ(ResultName(plan, 0, 0), CString("X"));
+    // Several section curves take the base name and their index; each runs along the tube at y = 20 +- 2.
+    EXPECT_EQ(Find<BSCurve>("Side"), nullptr);
+    double sides = 0.0;
+    for (const char* name : {"Side0", "Side1"}) {
+        BSCurve* side = Find<BSCurve>(name);
+        ASSERT_NE(side, nullptr) << name;
+        const std::unique_ptr<IwBSplineCurve> world(side->GetWorldCurve());
+        const Vector a = ToVector(Start(*world)), b = ToVector(End(*world));
+        EXPECT_NEAR(a.Distance(b), 10.0, 1e-6);
+        EXPECT_NEAR(a.x, 0.0, 1e-6);
+        EXPECT_NEAR(std::abs(a.y - 20.0), 2.0, 1e-6);
+        EXPECT_NEAR(a.y, b.y, 1e-6);
+        sides += a.y - 20.0;
+    }
+    EXPECT_NEAR(sides, 0.0, 1e-6); // one on each side
+    EXPECT_EQ(Find<BSCurve>("Side2"), nullptr);
 }
 
 TEST_F(CurveSurfaceConstructionCommands, ASurfaceSkinnedThroughFourCurvesSpansThem)
