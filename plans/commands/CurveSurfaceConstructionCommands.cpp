@@ -78,6 +78,7 @@ int SurfaceMade(CTDoc& doc, MPStep& step, bool made)
     return StepSucceeded(step);
 }
 
+// Success, or partial success when some listed names were not found.
 int Finished(CTDoc& doc, MPStep& step, bool missing)
 {
     doc.DeferUpdateAll();
