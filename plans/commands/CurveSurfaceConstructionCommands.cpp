@@ -1,10 +1,12 @@
-// Plan commands that make surfaces from curves, cylinders, planes, spheres and cones, and B-spline curves
-// through points, along lines, from other curves and where surfaces meet.
+// Plan commands that make surfaces from curves, cylinders, planes, spheres and cones or fitted to points,
+// and B-spline curves through points, along lines, from other curves and where surfaces meet.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/SurfaceMorph.h"
 #include "kernel/IwBSplineCurve.h"
+#include "kernel/IwBrep.h"
 #include "objects/BSCurve.h"
 #include "objects/Ball.h"
 #include "objects/Cone.h"
@@ -78,6 +80,15 @@ int SurfaceMade(CTDoc& doc, MPStep& step, bool made)
     return StepSucceeded(step);
 }
 
+// The points' positions in list order.
+std::vector<Vector> Positions(CTDoc& doc, const BKWObArray<TargetRef>& points)
+{
+    std::vector<Vector> positions;
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        positions.push_back(*doc.GetDatabase().GetTarget(*points.GetAt(i))->GetPosition());
+    return positions;
+}
+
 // Success, or partial success when some listed names were not found.
 int Finished(CTDoc& doc, MPStep& step, bool missing)
 {
@@ -149,10 +160,7 @@ int BSplineFromPoints(CTDoc& doc, MPStep& step)
         return FailStep(doc, step, BKWLang.Get("Error reading Point List Argument"));
     if (!found)
         return StepFailedWithoutText(step);
-    std::vector<Vector> positions;
-    for (unsigned long i = 0; i < points.GetSize(); ++i)
-        positions.push_back(*doc.GetDatabase().GetTarget(*points.GetAt(i))->GetPosition());
-    if (!doc.CreateInterpolatingBSpline(positions, name, *collection))
+    if (!doc.CreateInterpolatingBSpline(Positions(doc, points), name, *collection))
         return FailStep(doc, step, BKWLang.Get("Error Constructing BSpline - 4 points required"));
     return Finished(doc, step, missing);
 }
@@ -299,6 +307,31 @@ int BSplineFromPlaneSection(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
+// "Construct Surface Fit From Nominal Surfaces and Actual Data": the nominal surface, of one face, bent
+// through the points; missing point names do not make it partial.
+int SurfaceFitToPoints(CTDoc& doc, MPStep& step)
+{
+    auto* nominal = SourceObject<TrimmedSurf>(doc, step, 0, "Surface");
+    if (!nominal)
+        return 0;
+    const std::unique_ptr<IwBrep> world(nominal->CopyBrepToWorld());
+    if (!world)
+        return StepFailedWithoutText(step);
+    if (world->GetFaceCount() != 1)
+        return FailStep(doc, step, BKWLang.Get("Surface must contain only a single face"));
+    BKWObArray<TargetRef> points;
+    bool found = false, missing = false;
+    if (!step.GetPointNameList(1, points, found, missing))
+        return FailStep(doc, step, BKWLang.Get("Error reading Point List Argument"));
+    if (!found)
+        return StepFailedWithoutText(step);
+    CString name;
+    Collection* collection = ResultName(doc, step, 2, RUNTIME_CLASS(TrimmedSurf), name);
+    if (!collection)
+        return 0;
+    return SurfaceMade(doc, step, MorphSurfaceToPoints(doc, *world, 0, Positions(doc, points), *collection, name));
+}
+
 const MPCommandRegistration surfaceFromCylinder(1055, &WithDocument<SurfaceFromCylinder>);
 const MPCommandRegistration surfaceFromPlane(1056, &WithDocument<SurfaceFromPlane>);
 const MPCommandRegistration surfaceFromSphere(1057, &WithDocument<SurfaceFromSphere>);
@@ -309,5 +342,6 @@ const MPCommandRegistration surfaceFromBSplines(1060, &WithDocument<SurfaceFromB
 const MPCommandRegistration bsplineFromBSplines(1052, &WithDocument<BSplineFromBSplines>);
 const MPCommandRegistration bsplineFromSurfaceIntersection(1049, &WithDocument<BSplineFromSurfaceIntersection>);
 const MPCommandRegistration bsplineFromPlaneSection(1053, &WithDocument<BSplineFromPlaneSection>);
+const MPCommandRegistration surfaceFitToPoints(1059, &WithDocument<SurfaceFitToPoints>);
 
 } // namespace

@@ -434,4 +434,53 @@ TEST_F(CurveSurfaceConstructionCommands, ASurfaceSkinnedThroughFourCurvesSpansTh
     EXPECT_EQ(Count(RUNTIME_CLASS(TrimmedSurf)), 1);
 }
 
+TEST_F(CurveSurfaceConstructionCommands, ANominalSurfaceFittedToPointsPassesThroughThem)
+{
+    // Measured points off the nominal square z = 0: z = 0.2 + 0.1 x - 0.05 y + 0.1 x y.
+    auto* measured = new Container;
+    measured->SetName("M");
+    std::vector<Vector> points;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y) {
+            points.emplace_back(x, y, 0.2 + 0.1 * x - 0.05 * y + 0.1 * x * y);
+            measured->AddTarget(points.back(), ("Q" + std::to_string(points.size())).c_str(), 0.0);
+        }
+    part().GetBlobs().Add(measured);
+    Plane& square = AddSquare("Nominal", Vector(0, 0, 0), Vector(1, 0, 0), Vector(0, 1, 0), 4.0);
+    ASSERT_TRUE(square.CreateSurface("Nom", &part()));
+    // A surface of two faces.
+    auto* twoFaces = new TrimmedSurf;
+    twoFaces->SetName("Two");
+    auto brep = std::make_unique<IwBrep>();
+    ASSERT_EQ(brep->CopyFaces(*Find<TrimmedSurf>("Nom")->GetBrep(), {0}), IW_SUCCESS);
+    ASSERT_EQ(brep->CopyFaces(*Find<TrimmedSurf>("Nom")->GetBrep(), {0}), IW_SUCCESS);
+    twoFaces->SetBrep(brep.release());
+    part().GetBlobs().Add(twoFaces);
+
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& fit = Step(plan, 1059, {"Part::Nom", nullptr, "Part::Nom"}); // the name is taken: Nom1
+    for (int i = 1; i <= 9; ++i)
+        AddListEntry<MPPointNameArguement>(fit, 1, ("Part::M::Q" + std::to_string(i)).c_str());
+    AddListEntry<MPPointNameArguement>(fit, 1, "Part::M::Gone");
+    Points(Step(plan, 1059, {"Part::Two", nullptr, "Part::X"}), 1, {"Part::M::Q1"});
+    Points(Step(plan, 1059, {"Part::Gone", nullptr, "Part::X"}), 1, {"Part::M::Q1"});
+    Points(Step(plan, 1059, {"Part::Nom", nullptr, "Part::X"}), 1, {"Part::M::Gone"});
+    ASSERT_TRUE(RunPlan(plan));
+    const LONG expected[] = {kSuccess, kFailure, kFailure, kFailure};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Status(plan, i), expected[i]) << i;
+    EXPECT_EQ(Errors(),
+              (std::vector<std::string>{"Surface must contain only a single face", "Surface Part::Gone not found"}));
+    EXPECT_EQ(ResultName(plan, 0, 2), CString("Nom1"));
+    EXPECT_EQ(Find<TrimmedSurf>("X"), nullptr);
+
+    TrimmedSurf* fitted = Find<TrimmedSurf>("Nom1");
+    ASSERT_NE(fitted, nullptr);
+    for (const Vector& point : points) {
+        Vector foot;
+        NormalAt(fitted, point, foot);
+        EXPECT_LT(foot.Distance(point), 1e-3) << point.x << " " << point.y;
+    }
+}
+
 } // namespace CurveSurfaceConstructionCommandsTest
