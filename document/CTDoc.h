@@ -103,6 +103,9 @@ class BestFitOperationWrapper;
 class Container;
 class Circle;
 class BSCurve;
+class IwBSplineCurve;
+class TrimmedSurf;
+class ObjectColor;
 class Line;
 class Plane;
 class DBestFitPoints;
@@ -692,6 +695,41 @@ public:
     // (the operator is told) or the kernel cannot make the face; nothing is left behind.
     int MakePlanarSurfaceFromCurve(Plane& plane, BSCurve& curve, const CString& name);
     // ---- end of surfaces from spheres and other objects ----
+
+    // ---- B-spline curves from points, lines, curves and sections (CTDocCurveConstruct.cpp, CTDocCurveMerge.cpp,
+    // CTDocCurveSections.cpp) ----
+    // Adds the kernel curve (job coordinates) to the collection as a curve object of that name and colour.
+    BSCurve& AddCurve(std::unique_ptr<IwBSplineCurve> curve, const CString& name, const ObjectColor& color,
+                      Collection& collection);
+    // The cubic curve through the points in order, in the working colour; null for fewer than four
+    // points, and null after telling the operator when the kernel cannot pass through them.
+    BSCurve* CreateInterpolatingBSpline(const std::vector<Vector>& points, const CString& name, Collection& collection);
+    // A straight curve over the line from its begin to its end point, in the line's colour, named by the
+    // prefix and the line's name (raised while a curve of the collection has it).
+    BSCurve& CreateCurveFromLine(const Line& line, const CString& prefix, Collection& collection);
+    // Joins the listed B-spline curves (other objects are left out) end to end, nearest ends first,
+    // bridging gaps wider than 0.05 inch with straight segments and, when asked, closing the curve;
+    // the joined curve takes the working colour and the name in the named collection (found or made),
+    // and the listed curves are hidden. False when there are fewer than two curves to join.
+    bool MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& collection, const CString& name,
+                       bool close);
+    // One curve object per curve where the surfaces meet, in the collection: a face of the first
+    // that meets the second in one curve names it by the base name, in several by the base name and
+    // the count of curves made before. False when the kernel cannot intersect them.
+    bool IntersectSurfaces(TrimmedSurf& first, TrimmedSurf& second, const CString& baseName, double tolerance,
+                           Collection& collection);
+    // One curve object per curve where the (unbounded) plane cuts the surface: one takes the base name,
+    // several the base name and their index from 0. False when the kernel cannot cut it.
+    bool IntersectPlaneAndSurface(Plane& plane, TrimmedSurf& surface, Collection& collection, double tolerance,
+                                  const CString& baseName);
+    // ---- end of B-spline curves from points, lines, curves and sections ----
+
+    // ---- Surfaces from curves (CTDocSurfaceFromCurves.cpp) ----
+    // The surface through the curves (job coordinates) in order, in the working colour, under the name;
+    // nothing with fewer than four curves; the operator is told when the kernel cannot make it.
+    void SkinSurfaceFromCurves(const std::vector<const IwBSplineCurve*>& curves, double tolerance, const CString& name,
+                               Collection& collection);
+    // ---- end of surfaces from curves ----
 
     // ---- Renaming points and groups, the replace check (CTDocRename.cpp) ----
     // Pick: the point; the operator enters its new collection, group and name.

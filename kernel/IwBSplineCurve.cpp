@@ -268,3 +268,9 @@ IwStatus IwBSplineCurve::ReadRecord(const std::string& record)
     }
     return IW_SUCCESS;
 }
+
+void IwBSplineCurve::Reverse()
+{
+    if (!IsEmpty())
+        m_data->curve->Reverse();
+}

@@ -27,6 +27,12 @@ public:
     // degrees (0 < sweep <= 360); empty for a radius or sweep out of range or axes that are not a frame.
     static std::unique_ptr<IwBSplineCurve> CreateArc(const IwVector3d& centre, const IwVector3d& xAxis,
                                                      const IwVector3d& yAxis, double radius, double sweep);
+    // The cubic curve through the points in order, parametrised by chord length; empty for fewer than
+    // four points or when two neighbours lie within the tolerance of each other.
+    static std::unique_ptr<IwBSplineCurve> CreateInterpolating(const std::vector<IwVector3d>& points, double tolerance);
+    // One curve running through the pieces in order, each beginning within the tolerance of where the
+    // one before ends; empty when there are none or a piece cannot be joined.
+    static std::unique_ptr<IwBSplineCurve> Join(const std::vector<const IwBSplineCurve*>& pieces, double tolerance);
 
     bool IsEmpty() const;
     int GetDegree() const;
@@ -39,6 +45,8 @@ public:
     // Control point index (from 0) and its weight (1 on a non-rational curve).
     void GetControlPoint(int index, IwVector3d& point, double& weight) const;
     void SetControlPoint(int index, const IwVector3d& point, double weight);
+    // Runs the curve the other way: it begins where it ended.
+    void Reverse();
 
     IwExtent3d CalculateBoundingBox() const;
     // Moves the curve from the placement's local axes into its frame, scaled first by scale.

@@ -105,6 +105,16 @@ public:
     // The hit of the line through p along direction nearest to p.
     IwStatus ProjectAlongDirection(const IwVector3d& p, const IwVector3d& direction, IwPointSolution& solution) const;
 
+    // The curves where the face meets the other model, each joined from the section pieces that meet
+    // within the tolerance; none when they do not meet. IW_ERR_GENERAL when the kernel cannot intersect.
+    IwStatus IntersectFace(int face, const IwBrep& other, double tolerance,
+                           std::vector<std::unique_ptr<IwBSplineCurve>>& curves) const;
+    // The curves where the unbounded plane through origin with the normal cuts the model, as above.
+    IwStatus SectionWithPlane(const IwVector3d& origin, const IwVector3d& normal, double tolerance,
+                              std::vector<std::unique_ptr<IwBSplineCurve>>& curves) const;
+    // Replaces the model by one face through the section curves in order (a skinned surface).
+    IwStatus CreateSkinnedFace(const std::vector<const IwBSplineCurve*>& sections, double tolerance);
+
     // Our stored record of the model (its geometry and face ids), version-tagged.
     static constexpr int32_t kRecordVersion = 1;
     std::string WriteRecord() const;

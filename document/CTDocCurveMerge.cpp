@@ -1,0 +1,121 @@
+// CTDoc: B-spline curves joined end to end into one.
+#include "document/CTDoc.h"
+
+#include "document/CollectionArray.h"
+#include "document/display/WorkingColorWrapper.h"
+#include "kernel/IwBSplineCurve.h"
+#include "objects/BSCurve.h"
+
+#include <deque>
+#include <limits>
+
+namespace
+{
+// Ends farther apart than this (inches) are bridged by a straight segment.
+constexpr double kBridgedGapInches = 0.05;
+// A closed curve's last end lies within this (inches) of its start.
+constexpr double kClosedInches = 0.001;
+
+IwVector3d Start(const IwBSplineCurve& curve)
+{
+    double first = 0.0, last = 0.0;
+    curve.GetNaturalInterval(first, last);
+    return curve.EvaluatePoint(first);
+}
+
+IwVector3d End(const IwBSplineCurve& curve)
+{
+    double first = 0.0, last = 0.0;
+    curve.GetNaturalInterval(first, last);
+    return curve.EvaluatePoint(last);
+}
+
+double Gap(const IwVector3d& a, const IwVector3d& b)
+{
+    return (a - b).Length();
+}
+
+// The curves in an end-to-end order: from the first, the chain grows at whichever of its ends lies
+// nearest to an end of a curve not yet taken, turning that curve round when needed.
+std::deque<IwBSplineCurve*> ChainEndToEnd(const std::vector<std::unique_ptr<IwBSplineCurve>>& curves)
+{
+    std::deque<IwBSplineCurve*> chain{curves.front().get()};
+    std::vector<bool> taken(curves.size(), false);
+    taken[0] = true;
+    for (size_t placed = 1; placed < curves.size(); ++placed) {
+        const IwVector3d head = Start(*chain.front()), tail = End(*chain.back());
+        size_t best = 0;
+        bool atTail = true, reversed = false;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (size_t i = 0; i < curves.size(); ++i) {
+            if (taken[i])
+                continue;
+            const IwVector3d start = Start(*curves[i]), end = End(*curves[i]);
+            const struct {
+                double gap;
+                bool atTail, reversed;
+            } options[] = {{Gap(tail, start), true, false},
+                           {Gap(tail, end), true, true},
+                           {Gap(head, end), false, false},
+                           {Gap(head, start), false, true}};
+            for (const auto& option : options)
+                if (option.gap < nearest) {
+                    nearest = option.gap;
+                    best = i;
+                    atTail = option.atTail;
+                    reversed = option.reversed;
+                }
+        }
+        taken[best] = true;
+        if (reversed)
+            curves[best]->Reverse();
+        if (atTail)
+            chain.push_back(curves[best].get());
+        else
+            chain.push_front(curves[best].get());
+    }
+    return chain;
+}
+} // namespace
+
+bool CTDoc::MergeBSplines(const BKWObArray<BlobRef>& objects, const CString& collection, const CString& name,
+                          bool close)
+{
+    std::vector<BSCurve*> sources;
+    std::vector<std::unique_ptr<IwBSplineCurve>> curves;
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        auto* source = dynamic_cast<BSCurve*>(m_pCollections->GetBlob(*objects.GetAt(i)));
+        std::unique_ptr<IwBSplineCurve> world(source ? source->GetWorldCurve() : nullptr);
+        if (!world || world->IsEmpty())
+            continue;
+        sources.push_back(source);
+        curves.push_back(std::move(world));
+    }
+    if (curves.size() < 2)
+        return false;
+    const double bridged = kBridgedGapInches * InchesToUnitsFactor();
+    const std::deque<IwBSplineCurve*> chain = ChainEndToEnd(curves);
+    std::vector<std::unique_ptr<IwBSplineCurve>> bridges;
+    std::vector<const IwBSplineCurve*> pieces;
+    auto bridge = [&](const IwVector3d& from, const IwVector3d& to) {
+        bridges.push_back(IwBSplineCurve::CreateLineSegment(from, to));
+        pieces.push_back(bridges.back().get());
+    };
+    for (const IwBSplineCurve* curve : chain) {
+        if (!pieces.empty() && Gap(End(*pieces.back()), Start(*curve)) > bridged)
+            bridge(End(*pieces.back()), Start(*curve));
+        pieces.push_back(curve);
+    }
+    if (close && Gap(End(*pieces.back()), Start(*pieces.front())) > kClosedInches * InchesToUnitsFactor())
+        bridge(End(*pieces.back()), Start(*pieces.front()));
+    std::unique_ptr<IwBSplineCurve> joined = IwBSplineCurve::Join(pieces, bridged);
+    if (!joined)
+        return true;
+    Collection* target = m_pCollections->GetCollection(m_pCollections->FindOrCreateCollection(collection));
+    if (!target)
+        return true;
+    AddCurve(std::move(joined), name, m_pWorkingColor->GetNewObjectColor(), *target);
+    for (BSCurve* source : sources)
+        source->SetVisible(false, false);
+    return true;
+}

@@ -1,0 +1,21 @@
+// CTDoc: a surface skinned through curves.
+#include "document/CTDoc.h"
+
+#include "document/display/WorkingColorWrapper.h"
+#include "kernel/IwBrep.h"
+#include "objects/SurfaceFromObject.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CWinApp.h"
+
+void CTDoc::SkinSurfaceFromCurves(const std::vector<const IwBSplineCurve*>& curves, double tolerance,
+                                  const CString& name, Collection& collection)
+{
+    if (curves.size() < 4)
+        return;
+    auto brep = std::make_unique<IwBrep>();
+    if (brep->CreateSkinnedFace(curves, tolerance) != IW_SUCCESS) {
+        AfxMessageBox(BKWLang.Get("Error generating surface"), MB_OK);
+        return;
+    }
+    AddSurfaceFromObject(brep.release(), m_pWorkingColor->GetNewObjectColor(), name, collection, true);
+}
