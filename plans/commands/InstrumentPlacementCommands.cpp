@@ -4,9 +4,11 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/ExpressTransformInFrame.h"
+#include "document/MoveObjectsBetweenFrames.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
 #include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ScalingTransform.h"
@@ -17,8 +19,6 @@
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
-
-#include <vector>
 
 namespace InstrumentPlacementCommands
 {
@@ -80,7 +80,8 @@ bool StepCountArgument(MPStep& step, int argument, WORD& count)
 // positions, the last one exact.
 int SetInstrumentTransform(CTDoc& doc, MPStep& step)
 {
-    Instrument* instrument = InstrumentFromCollectionArgument(doc, step, 0);
+    InstrumentRef reference;
+    Instrument* instrument = InstrumentFromCollectionArgument(doc, step, 0, &reference);
     auto* destination = instrument ? step.GetArgumentAs<MPArgReturnTransform>(1, 109) : nullptr;
     const Blob* frame = destination ? FrameArgument(doc, step, 2) : nullptr;
     WORD count = 0;
@@ -100,6 +101,9 @@ int SetInstrumentTransform(CTDoc& doc, MPStep& step)
         instrument->ApplyMove(steps.GetTrans(i));
         doc.UpdateView();
         ProcessWaitingMessages();
+        // The messages may have removed the instrument.
+        if (!(instrument = doc.GetDatabase().GetInstrument(reference)))
+            return StepFailedWithoutText(step);
     }
     instrument->MoveAbsolute(target);
     doc.UpdateTreeAndView();
@@ -150,7 +154,7 @@ const Blob* NamedFrame(CTDoc& doc, MPStep& step, int argument, bool plainName)
 
 // "Transform Objects - Frame To Frame": every listed object keeps, in the destination frame, the
 // coordinates it had in the initial frame; the move is shown in the given number of positions.
-template <bool PlainFrameNames> int MoveObjectsBetweenFrames(CTDoc& doc, MPStep& step)
+template <bool PlainFrameNames> int TransformObjectsFrameToFrame(CTDoc& doc, MPStep& step)
 {
     BKWObArray<BlobRef> objects;
     bool found = false, missing = false;
@@ -163,31 +167,7 @@ template <bool PlainFrameNames> int MoveObjectsBetweenFrames(CTDoc& doc, MPStep&
     WORD count = 0;
     if (!destination || !StepCountArgument(step, 3, count))
         return 0;
-    Transform from, to;
-    initial->CopyTransformTo(from);
-    destination->CopyTransformTo(to);
-    TransformInterpolator steps;
-    steps.m_nSteps = count;
-    steps.SetDelta(to * from.GetInverse());
-    steps.Init();
-
-    CollectionArray& database = doc.GetDatabase();
-    std::vector<Blob*> moved;
-    for (unsigned long i = 0; i < objects.GetSize(); ++i)
-        if (Blob* object = database.GetBlob(*objects.GetAt(i)))
-            moved.push_back(object);
-    for (Blob* object : moved)
-        object->BeginMove();
-    for (int j = 1; j < int(count); ++j) {
-        for (Blob* object : moved)
-            object->MoveFromOriginal(steps.GetTrans(j));
-        doc.UpdateView();
-        ProcessWaitingMessages();
-    }
-    if (count <= 1)
-        for (Blob* object : moved)
-            object->MoveFromOriginal(steps.GetTrans(1));
-    doc.UpdateTreeAndView();
+    MoveObjectsBetweenFrames(doc, objects, *initial, *destination, count);
     return StepSucceeded(step);
 }
 
@@ -291,8 +271,8 @@ int TransformInstrumentsByDelta(CTDoc& doc, MPStep& step)
 const MPCommandRegistration instrumentFrameToFrame(2723, &WithDocument<MoveInstrumentBetweenFrames>);
 const MPCommandRegistration setInstrumentTransform(2730, &WithDocument<SetInstrumentTransform>);
 const MPCommandRegistration getInstrumentTransform(2732, &WithDocument<GetInstrumentTransform>);
-const MPCommandRegistration objectsFrameToFrameOld(2722, &WithDocument<MoveObjectsBetweenFrames<true>>);
-const MPCommandRegistration objectsFrameToFrame(2724, &WithDocument<MoveObjectsBetweenFrames<false>>);
+const MPCommandRegistration objectsFrameToFrameOld(2722, &WithDocument<TransformObjectsFrameToFrame<true>>);
+const MPCommandRegistration objectsFrameToFrame(2724, &WithDocument<TransformObjectsFrameToFrame<false>>);
 const MPCommandRegistration instrumentByDeltaOld(2726, &WithDocument<TransformInstrumentByDeltaAndScale>);
 const MPCommandRegistration instrumentByDelta(2738, &WithDocument<TransformInstrumentByScaledDelta>);
 const MPCommandRegistration instrumentsByDelta(2739, &WithDocument<TransformInstrumentsByDelta>);

@@ -161,6 +161,28 @@ int LoadConfiguration(CTDoc& doc, MPStep& step)
     return 1;
 }
 
+// "Scan within perimeter": the interface program scans into the group and reports the step. No object
+// kind of the job is a scan perimeter, so a named perimeter is never found (as the link answers an
+// interface program that asks for one by name); a blank name scans without a perimeter.
+int ScanWithinPerimeter(CTDoc& doc, MPStep& step)
+{
+    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
+    auto* perimeter = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    if (!perimeter)
+        return 0;
+    if (!perimeter->m_value.IsEmpty())
+        return FailStep(doc, step, NotFoundText("Unable to locate perimeter", perimeter->m_value));
+    auto* parameters = step.GetArgumentAs<MPArgReturnString>(2, 103);
+    auto* group = parameters ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(3, 197) : nullptr;
+    if (!group)
+        return 0;
+    InstQuickSock& link = instrument->GetQuickSock();
+    if (!link.SendPendingStep(step.m_stepIndex) ||
+        !link.SendScanPerimeter(&parameters->m_value, &group->m_value.m_object, &group->m_value.m_collection))
+        return StepFailedWithoutText(step);
+    return 1;
+}
+
 // "Set Alignment Projector"
 int SetAlignmentProjector(CTDoc& doc, MPStep& step)
 {
@@ -193,6 +215,7 @@ const MPCommandRegistration setGroupAndTarget(2612, &WithDocument<SetGroupAndTar
 const MPCommandRegistration setTargeting(2613, &WithDocument<SetTargeting>);
 const MPCommandRegistration saveConfiguration(2615, &WithDocument<SaveConfiguration>);
 const MPCommandRegistration loadConfiguration(2616, &WithDocument<LoadConfiguration>);
+const MPCommandRegistration scanWithinPerimeter(2620, &WithDocument<ScanWithinPerimeter>);
 const MPCommandRegistration setAlignmentProjector(2733, &WithDocument<SetAlignmentProjector>);
 const MPCommandRegistration issueActuatorCommand(5005, &WithDocument<IssueActuatorCommand>);
 

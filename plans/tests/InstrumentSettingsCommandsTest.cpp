@@ -153,6 +153,27 @@ TEST_F(InstrumentSettingsCommands, NamesProjectorAndActuatorCommandsReachTheInte
     EXPECT_TRUE(group->GetTargets().FindTarget("Here", point));
 }
 
+TEST_F(InstrumentSettingsCommands, AScanWithoutPerimeterMeasuresIntoTheGroupAndANamedPerimeterIsNotFound)
+{
+    SetSimulatorTargets("T1 1 2 3\nT2 4 5 6\n");
+    const std::string group = std::string(Active().GetName().GetString()) + "::Scan";
+    MPWrapper& plan = PlanWithStartedTracker();
+    OnTracker(plan, 2620, {"", "Coarse", group});        // 2
+    OnTracker(plan, 2620, {"Outline", "Coarse", group}); // 3
+    ASSERT_TRUE(RunPlan(plan));
+
+    ExpectStatuses(plan, {2, 2, 2, 3});
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to locate perimeter Outline"}));
+    CollectionBlobs& blobs = Active().GetBlobs();
+    BlobIndex found;
+    ASSERT_TRUE(blobs.FindByName("Scan", found, nullptr));
+    auto* scanned = dynamic_cast<Container*>(blobs.GetAt(found));
+    ASSERT_NE(scanned, nullptr);
+    TargetIndex point;
+    EXPECT_TRUE(scanned->GetTargets().FindTarget("T1", point));
+    EXPECT_TRUE(scanned->GetTargets().FindTarget("T2", point));
+}
+
 TEST_F(InstrumentSettingsCommands, FabricatedObservationsSeeEveryPointWhereItIs)
 {
     AddInstrumentOptions options;

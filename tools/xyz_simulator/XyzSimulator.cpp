@@ -17,6 +17,7 @@
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
 #include "olmarek/packets/VXIPOpCheck.h"
+#include "olmarek/packets/VXIPScanPerimeter.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
 #include "olmarek/packets/VXIPWindowState.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
@@ -486,6 +487,12 @@ void XyzSimulator::Handle(CObject& packet)
         SendStepOutcome(configuration->m_action == "SAVE_ENTIRE"   ? SaveConfiguration(configuration->m_path)
                         : configuration->m_action == "LOAD_ENTIRE" ? LoadConfiguration(configuration->m_path)
                                                                    : false);
+    } else if (auto* scan = DYNAMIC_DOWNCAST(VXIPScanPerimeter, &packet)) {
+        // A scan measures every target into the group under the target's name.
+        bool measured = !m_options.targets.empty();
+        for (const SimulatedTarget& target : m_options.targets)
+            measured = SendMeasurement(&target, scan->m_collection, scan->m_group, target.name.c_str()) && measured;
+        SendStepOutcome(measured);
     } else if (DYNAMIC_DOWNCAST(VXIPAlignmentProjector, &packet)) {
         // A tracker has no projector to align with.
         SendStepOutcome(false);
