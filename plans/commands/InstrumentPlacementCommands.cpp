@@ -1,6 +1,7 @@
 // Plan commands that place instruments and objects in the job without measuring: an instrument set to a
-// pose in a frame (animated), its pose read in a frame, objects and instruments moved from one frame to
-// another, and instruments moved by a delta transform with an optional scale.
+// pose in a frame (animated), its pose read in a frame, its axes driven to given values (animated),
+// objects and instruments moved from one frame to another, and instruments moved by a delta transform
+// with an optional scale.
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/ExpressTransformInFrame.h"
@@ -16,9 +17,13 @@
 #include "olmarek/ui/ProcessWaitingMessages.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPArgReturnDoubleList.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace InstrumentPlacementCommands
 {
@@ -122,6 +127,39 @@ int GetInstrumentTransform(CTDoc& doc, MPStep& step)
     if (!ExpressTransformInFrame(instrument->GetPlacement(), inFrame, *frame))
         return StepFailedWithoutText(step);
     result->m_value = inFrame;
+    return StepSucceeded(step);
+}
+
+// "Set Instrument Axes": the listed axes go from their values to the given ones in the number of
+// positions; axes beyond the list keep their values.
+int SetInstrumentAxes(CTDoc& doc, MPStep& step)
+{
+    InstrumentRef reference;
+    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0, &reference);
+    auto* targets = instrument ? step.GetArgumentAs<MPArgReturnDoubleList>(1, 111) : nullptr;
+    WORD count = 0;
+    if (!targets || !StepCountArgument(step, 2, count))
+        return 0;
+    const DoubleArray& target = targets->m_value;
+    std::vector<double> start;
+    for (int j = 0; j < instrument->GetJointCount(); ++j)
+        start.push_back(instrument->GetJointValue(j));
+    const size_t listed = std::min(start.size(), size_t(target.GetSize()));
+    const double increment = 1.0 / std::max<int>(count, 1);
+    for (double t = increment; t < 1.0; t += increment) {
+        for (size_t j = 0; j < listed; ++j)
+            instrument->SetJointValue(int(j), start[j] + (target[j] - start[j]) * t);
+        instrument->UpdateModelPose();
+        doc.UpdateView();
+        ProcessWaitingMessages();
+        // The messages may have removed the instrument.
+        if (!(instrument = doc.GetDatabase().GetInstrument(reference)))
+            return StepFailedWithoutText(step);
+    }
+    for (size_t j = 0; j < listed; ++j)
+        instrument->SetJointValue(int(j), target[j]);
+    instrument->UpdateModelPose();
+    doc.UpdateTreeAndView();
     return StepSucceeded(step);
 }
 
@@ -271,6 +309,7 @@ int TransformInstrumentsByDelta(CTDoc& doc, MPStep& step)
 const MPCommandRegistration instrumentFrameToFrame(2723, &WithDocument<MoveInstrumentBetweenFrames>);
 const MPCommandRegistration setInstrumentTransform(2730, &WithDocument<SetInstrumentTransform>);
 const MPCommandRegistration getInstrumentTransform(2732, &WithDocument<GetInstrumentTransform>);
+const MPCommandRegistration setInstrumentAxes(2731, &WithDocument<SetInstrumentAxes>);
 const MPCommandRegistration objectsFrameToFrameOld(2722, &WithDocument<TransformObjectsFrameToFrame<true>>);
 const MPCommandRegistration objectsFrameToFrame(2724, &WithDocument<TransformObjectsFrameToFrame<false>>);
 const MPCommandRegistration instrumentByDeltaOld(2726, &WithDocument<TransformInstrumentByDeltaAndScale>);

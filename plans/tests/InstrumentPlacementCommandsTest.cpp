@@ -10,6 +10,7 @@
 #include "instruments/Instrument.h"
 #include "objects/Frame.h"
 #include "olmarek/ScalingTransform.h"
+#include "plans/arguments/MPArgReturnDoubleList.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPNameArguements.h"
 
@@ -108,6 +109,51 @@ TEST_F(InstrumentPlacementCommands, SetPlacesTheInstrumentInTheFrameAndGetReadsI
     ExpectSamePose(OwnValue<MPArgReturnTransform>(plan, 3, 2).m_value, destination);
     const std::string notFound = "Unable to locate Frame " + std::string(Qualified("Nope").GetString());
     EXPECT_EQ(Log(150), (std::vector<std::string>{notFound, "Unable to locate Inst"}));
+}
+
+TEST_F(InstrumentPlacementCommands, AxesGoToTheListedValuesAndTheOthersKeepTheirs)
+{
+    app.GetInstrumentList().LoadFromText("2\n18\nTotal Station\n2 3 0.5 4\n0\nEND\n");
+    AddInstrumentOptions options;
+    options.m_typeCode = 18;
+    Instrument* station = document.AddInstrument(options, nullptr, nullptr, false);
+    ASSERT_NE(station, nullptr);
+    ASSERT_EQ(station->GetJointCount(), 3);
+    const double start[] = {10, 80, 4};
+    for (int j = 0; j < 3; ++j)
+        station->SetJointValue(j, start[j]);
+    auto joints = [&] {
+        std::vector<double> values;
+        for (int j = 0; j < 3; ++j)
+            values.push_back(station->GetJointValue(j));
+        return values;
+    };
+    struct Case {
+        std::vector<double> list;
+        const char* steps;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {{30, 95}, "0", {30, 95, 4}},           // fewer values: the last axis stays
+        {{45, 100, 7, 99}, "10", {45, 100, 7}}, // extra values are ignored
+    };
+    for (const Case& c : cases) {
+        MPWrapper& plan = NewCurrentPlan();
+        MPStep& step = AddCommandStep(plan, 2731);
+        SetText(step, 0, "0");
+        for (double value : c.list)
+            Argument<MPArgReturnDoubleList>(step, 1).m_value.Add(value);
+        SetText(step, 2, c.steps);
+        ASSERT_TRUE(RunPlan(plan));
+        EXPECT_EQ(Status(plan, 0), 2) << c.steps;
+        EXPECT_EQ(joints(), c.expected) << c.steps;
+        plan.Finish();
+    }
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 2731), 0, "5");
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 3);
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to locate Inst 5"}));
 }
 
 TEST_F(InstrumentPlacementCommands, ObjectsKeepTheirInitialFrameCoordinatesInTheDestinationFrame)
