@@ -4,6 +4,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/ExpressTransformInFrame.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "fitting/BestFitOperationWrapper.h"
@@ -14,6 +15,7 @@
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "objects/Blob.h"
 #include "objects/Container.h"
+#include "objects/Frame.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -118,6 +120,16 @@ bool CTDoc::MoveInstrumentFrameToFrame(Instrument& instrument, const Blob& sourc
     instrument.ApplyMove(to * from.GetInverse());
     instrument.GetLog().AddEntry(BKWLang.Get("Instrument Located using Frame 2 Frame"), LogEntry::eHistory);
     UpdateTreeAndView();
+    return true;
+}
+
+bool ExpressTransformInFrame(const Transform& placement, Transform& inFrame, const Blob& frame)
+{
+    if (!frame.IsKindOf(RUNTIME_CLASS(Frame)))
+        return false;
+    Transform framePlacement;
+    frame.CopyTransformTo(framePlacement);
+    inFrame = framePlacement.GetInverse() * placement;
     return true;
 }
 

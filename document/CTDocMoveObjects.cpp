@@ -6,6 +6,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/DMirrorPlaneSelection.h"
+#include "document/MoveObjectsBetweenFrames.h"
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "document/transform/DTrans.h"
@@ -166,6 +167,34 @@ Blob* CTDoc::CopyObjectToCollection(Blob& object, Collection& collection, const 
     return clone;
 }
 
+void MoveObjectsBetweenFrames(CTDoc& doc, const BKWObArray<BlobRef>& objects, const Blob& source,
+                              const Blob& destination, WORD positions)
+{
+    // Waiting messages run between the positions: each one finds the objects anew.
+    auto forEachObject = [&](const std::function<void(Blob&)>& act) {
+        for (unsigned long i = 0; i < objects.GetSize(); ++i)
+            if (Blob* object = Resolve(doc.GetDatabase(), objects[i]))
+                act(*object);
+    };
+    forEachObject([](Blob& object) { object.BeginMove(); });
+    Transform from, to;
+    source.CopyTransformTo(from);
+    destination.CopyTransformTo(to);
+    const Transform motion = to * from.GetInverse();
+    TransformInterpolator steps;
+    steps.m_nSteps = positions;
+    steps.SetDelta(motion);
+    steps.Init();
+    for (int j = 1; j + 1 < int(positions); ++j) {
+        const Transform step = steps.GetTrans(j);
+        forEachObject([&](Blob& object) { object.MoveFromOriginal(step); });
+        doc.UpdateView();
+        ProcessWaitingMessages();
+    }
+    forEachObject([&](Blob& object) { object.MoveFromOriginal(motion); });
+    doc.UpdateTreeAndView();
+}
+
 void CTDoc::MoveObjectsFrameToFrame()
 {
     const SelectionWrapper& selection = *m_pSelection;
@@ -181,30 +210,13 @@ void CTDoc::MoveObjectsFrameToFrame()
         return;
     BKWObArray<BlobRef> objects;
     PickedObjects(selection, 0, objects);
-    // Waiting messages run between the steps: each step finds the objects anew.
+    MoveObjectsBetweenFrames(*this, objects, *source, *destination, 10);
+    ProcessWaitingMessages();
     auto forEachObject = [&](const std::function<void(Blob&)>& act) {
         for (unsigned long i = 0; i < objects.GetSize(); ++i)
             if (Blob* object = Resolve(*m_pCollections, objects[i]))
                 act(*object);
     };
-    forEachObject([](Blob& object) { object.BeginMove(); });
-
-    Transform from, to;
-    source->CopyTransformTo(from);
-    destination->CopyTransformTo(to);
-    const Transform motion = to * from.GetInverse();
-    TransformInterpolator steps;
-    steps.SetDelta(motion);
-    steps.Init();
-    for (int j = 1; j < steps.m_nSteps - 1; ++j) {
-        const Transform step = steps.GetTrans(j);
-        forEachObject([&](Blob& object) { object.MoveFromOriginal(step); });
-        UpdateView();
-        ProcessWaitingMessages();
-    }
-    forEachObject([&](Blob& object) { object.MoveFromOriginal(motion); });
-    UpdateTreeAndView();
-    ProcessWaitingMessages();
 
     if (AfxMessageBox(BKWLang.Get("Do you wish to keep these results?\nAnswer NO to undo the move operation."),
                       MB_YESNO) != IDYES) {

@@ -3,6 +3,7 @@
 // while it runs on the run panel, and its stored record (a plan file or a plan embedded in the job).
 #include "olmarek/BKWObArray.h"
 #include "olmarek/BKWProgress.h"
+#include "plans/MPPendingFile.h"
 #include "plans/MPStep.h"
 #include "plans/PlanEnd.h"
 #include "plans/variables/MPVariable.h"
@@ -158,6 +159,8 @@ public:
     // Stores the file at path in the job under the value's name, replacing a file of that name (the
     // collection is made when missing); false with the reason.
     bool EmbedFile(const CString& value, const CString& path, CString& error) const;
+    // The file a running step leaves for the engine (an instrument configuration saved or loaded).
+    MPPendingFile& GetPendingFile() { return m_pendingFile; }
     // Removes the embedded file the value names; false with the reason.
     bool DeleteEmbeddedFile(const CString& value, CString& error) const;
     // Writes the datashare file in the binary or the text form, to the path or (embedded) into the job
@@ -262,6 +265,9 @@ private:
     void EndRun();
     void HaltRun();
     void LogUpgradeNotes(const CStringArray& lines);
+    // The step's result arrived: its pending file is embedded under its argument's value (when that still
+    // names an embedded file) and removed.
+    void FinishPendingFile(MPStep& step);
 
     DMeasPlan* m_runPanel = nullptr;
     DMPEditor* m_editor = nullptr;
@@ -270,4 +276,5 @@ private:
     EmbeddedFile* m_embeddedSource = nullptr;
     MPVariableMap m_variables;
     std::vector<MPVariableMap*> m_sharedVariables;
+    MPPendingFile m_pendingFile;
 };

@@ -6,6 +6,7 @@
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
+#include "plans/arguments/MPArgReturn.h"
 #include "plans/DMeasPlan.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWinApp.h"
@@ -94,6 +95,7 @@ int MPWrapper::ProcessStepResult(const MPResult& result)
     if (result.GetStepIndex() != m_currentStep || !GetStepAt(result.GetStepIndex()))
         return 0;
     MPStep* step = GetStepAt(m_currentStep);
+    FinishPendingFile(*step);
     step->m_status = result.GetStatus();
     if (CTApp* app = GetTheApp())
         app->UpdateStepDebugger(*this, m_currentStep);
@@ -114,6 +116,24 @@ int MPWrapper::ProcessStepResult(const MPResult& result)
     else if (m_runPanel->m_singleStep != 1)
         m_runPanel->PostMessage(WM_MP_RUN_STEP);
     return 1;
+}
+
+void MPWrapper::FinishPendingFile(MPStep& step)
+{
+    if (!m_pendingFile.IsSet())
+        return;
+    const int argument = m_pendingFile.GetEmbedArgument();
+    auto* value = argument >= 0 ? step.GetArgumentAs<MPArgReturnString>(argument, 103, true) : nullptr;
+    if (value && IsEmbeddedFileValue(value->m_value, step.GetArgumentAt(argument)->GetMode(), true)) {
+        CString error;
+        if (!EmbedFile(value->m_value, m_pendingFile.GetPath(), error)) {
+            if (CTDoc* document = GetCurrentDoc())
+                document->ReportMPError(BKWLang.Get(error));
+        } else if (CTDoc* document = GetCurrentDoc()) {
+            document->DeferTreeUpdate();
+        }
+    }
+    m_pendingFile.Remove();
 }
 
 bool MPWrapper::LogStepResult(const MPResult& result, MPStep*)

@@ -56,6 +56,17 @@ protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPFrameNameArguement; }
 };
 
+// The name of a scan perimeter, read as a text.
+class MPPerimeterNameArguement : public MPTypedStringArguement
+{
+    DECLARE_SERIAL(MPPerimeterNameArguement)
+public:
+    MPPerimeterNameArguement() { Retype(115, "Perimeter Name"); }
+
+protected:
+    MPTypedStringArguement* MakeEmpty() const override { return new MPPerimeterNameArguement; }
+};
+
 class MPCollectionNameArguement : public MPTypedStringArguement
 {
     DECLARE_SERIAL(MPCollectionNameArguement)

@@ -1,13 +1,31 @@
-// Plan commands that place an instrument in the job without measuring: moved from one frame to another.
+// Plan commands that place instruments and objects in the job without measuring: an instrument set to a
+// pose in a frame (animated), its pose read in a frame, its axes driven to given values (animated),
+// objects and instruments moved from one frame to another, and instruments moved by a delta transform
+// with an optional scale.
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "document/ExpressTransformInFrame.h"
+#include "document/MoveObjectsBetweenFrames.h"
+#include "document/selection/SelectionWrapper.h"
+#include "fitting/BestFitOperationWrapper.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "objects/Frame.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ScalingTransform.h"
+#include "olmarek/TransformInterpolator.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
 #include "plans/MPStep.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPArgReturnDoubleList.h"
+#include "plans/arguments/MPGeometryArguements.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 
-namespace
+#include <algorithm>
+#include <vector>
+
+namespace InstrumentPlacementCommands
 {
 
 // "Transform Instrument - Frame To Frame": the instrument keeps, in the destination frame, the place it
@@ -35,6 +53,267 @@ int MoveInstrumentBetweenFrames(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-const MPCommandRegistration instrumentFrameToFrame(2723, &WithDocument<MoveInstrumentBetweenFrames>);
+// The frame of a collection object name argument; null after failing the step with "Unable to locate
+// Frame <collection>::<name>" (or after the read failed it).
+const Blob* FrameArgument(CTDoc& doc, MPStep& step, int argument)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
+    if (!name)
+        return nullptr;
+    BlobRef found;
+    if (!doc.FindObject(name->m_value.m_collection, name->m_value.m_object, RUNTIME_CLASS(Frame), found)) {
+        CString text;
+        text.Format("%s %s::%s", BKWLang.Get("Unable to locate Frame").GetString(),
+                    name->m_value.m_collection.GetString(), name->m_value.m_object.GetString());
+        FailStep(doc, step, text);
+        return nullptr;
+    }
+    return doc.GetDatabase().GetBlob(found);
+}
 
-} // namespace
+// The step count of an animation, taken as an unsigned 16-bit count; null after the read failed.
+bool StepCountArgument(MPStep& step, int argument, WORD& count)
+{
+    auto* value = step.GetArgumentAs<MPArgReturnInt>(argument, 100);
+    if (!value)
+        return false;
+    count = WORD(value->m_value);
+    return true;
+}
+
+// "Set Instrument Transform": the instrument's placement becomes F x T, shown in the given number of
+// positions, the last one exact.
+int SetInstrumentTransform(CTDoc& doc, MPStep& step)
+{
+    InstrumentRef reference;
+    Instrument* instrument = InstrumentFromCollectionArgument(doc, step, 0, &reference);
+    auto* destination = instrument ? step.GetArgumentAs<MPArgReturnTransform>(1, 109) : nullptr;
+    const Blob* frame = destination ? FrameArgument(doc, step, 2) : nullptr;
+    WORD count = 0;
+    if (!frame || !StepCountArgument(step, 3, count))
+        return 0;
+    Transform placement;
+    frame->CopyTransformTo(placement);
+    const Transform target = placement * destination->m_value;
+    const Transform delta = target * instrument->GetPlacement().GetInverse();
+    delta.Debug("Set Instrument Transform delta");
+    TransformInterpolator steps;
+    steps.m_nSteps = count;
+    steps.SetDelta(delta);
+    steps.Init();
+    instrument->BeginMove();
+    for (int i = 1; i < int(count); ++i) {
+        instrument->ApplyMove(steps.GetTrans(i));
+        doc.UpdateView();
+        ProcessWaitingMessages();
+        // The messages may have removed the instrument.
+        if (!(instrument = doc.GetDatabase().GetInstrument(reference)))
+            return StepFailedWithoutText(step);
+    }
+    instrument->MoveAbsolute(target);
+    doc.UpdateTreeAndView();
+    return StepSucceeded(step);
+}
+
+// "Get Instrument Transform": the instrument's placement expressed in the frame.
+int GetInstrumentTransform(CTDoc& doc, MPStep& step)
+{
+    Instrument* instrument = InstrumentFromCollectionArgument(doc, step, 0);
+    const Blob* frame = instrument ? FrameArgument(doc, step, 1) : nullptr;
+    auto* result = frame ? step.GetArgumentAs<MPArgReturnTransform>(2, 109) : nullptr;
+    if (!result)
+        return 0;
+    Transform inFrame;
+    if (!ExpressTransformInFrame(instrument->GetPlacement(), inFrame, *frame))
+        return StepFailedWithoutText(step);
+    result->m_value = inFrame;
+    return StepSucceeded(step);
+}
+
+// "Set Instrument Axes": the listed axes go from their values to the given ones in the number of
+// positions; axes beyond the list keep their values.
+int SetInstrumentAxes(CTDoc& doc, MPStep& step)
+{
+    InstrumentRef reference;
+    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0, &reference);
+    auto* targets = instrument ? step.GetArgumentAs<MPArgReturnDoubleList>(1, 111) : nullptr;
+    WORD count = 0;
+    if (!targets || !StepCountArgument(step, 2, count))
+        return 0;
+    const DoubleArray& target = targets->m_value;
+    std::vector<double> start;
+    for (int j = 0; j < instrument->GetJointCount(); ++j)
+        start.push_back(instrument->GetJointValue(j));
+    const size_t listed = std::min(start.size(), size_t(target.GetSize()));
+    const double increment = 1.0 / std::max<int>(count, 1);
+    for (double t = increment; t < 1.0; t += increment) {
+        for (size_t j = 0; j < listed; ++j)
+            instrument->SetJointValue(int(j), start[j] + (target[j] - start[j]) * t);
+        instrument->UpdateModelPose();
+        doc.UpdateView();
+        ProcessWaitingMessages();
+        // The messages may have removed the instrument.
+        if (!(instrument = doc.GetDatabase().GetInstrument(reference)))
+            return StepFailedWithoutText(step);
+    }
+    for (size_t j = 0; j < listed; ++j)
+        instrument->SetJointValue(int(j), target[j]);
+    instrument->UpdateModelPose();
+    doc.UpdateTreeAndView();
+    return StepSucceeded(step);
+}
+
+// A frame named by argument: a collection object name (the current command) or, for the older one, a
+// plain name in the active collection. Null after failing with "Unable to locate frame <name>".
+const Blob* NamedFrame(CTDoc& doc, MPStep& step, int argument, bool plainName)
+{
+    CString collection, name;
+    if (plainName) {
+        auto* value = step.GetArgumentAs<MPArgReturnString>(argument, 150);
+        if (!value)
+            return nullptr;
+        name = value->m_value;
+    } else {
+        auto* value = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
+        if (!value)
+            return nullptr;
+        collection = value->m_value.m_collection;
+        name = value->m_value.m_object;
+    }
+    BlobRef found;
+    const bool located = plainName ? doc.FindObjectInActiveCollection(name, RUNTIME_CLASS(Frame), found)
+                                   : doc.FindObject(collection, name, RUNTIME_CLASS(Frame), found);
+    if (!located) {
+        FailStep(doc, step, NotFoundText("Unable to locate frame", name));
+        return nullptr;
+    }
+    return doc.GetDatabase().GetBlob(found);
+}
+
+// "Transform Objects - Frame To Frame": every listed object keeps, in the destination frame, the
+// coordinates it had in the initial frame; the move is shown in the given number of positions.
+template <bool PlainFrameNames> int TransformObjectsFrameToFrame(CTDoc& doc, MPStep& step)
+{
+    BKWObArray<BlobRef> objects;
+    bool found = false, missing = false;
+    if (!step.GetObjectNameList(0, objects, found, missing))
+        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+    if (!found || objects.GetSize() == 0)
+        return FailStep(doc, step, BKWLang.Get("No Objects Found"));
+    const Blob* initial = NamedFrame(doc, step, 1, PlainFrameNames);
+    const Blob* destination = initial ? NamedFrame(doc, step, 2, PlainFrameNames) : nullptr;
+    WORD count = 0;
+    if (!destination || !StepCountArgument(step, 3, count))
+        return 0;
+    MoveObjectsBetweenFrames(doc, objects, *initial, *destination, count);
+    return StepSucceeded(step);
+}
+
+// Moves one instrument by D with the scale s as the interactive transform of selected instruments
+// does, through the job's last best-fit operation (reset first, then holding this move).
+void MoveInstrumentByDelta(CTDoc& doc, const InstrumentRef& instrument, const Transform& delta, double scale,
+                           const CString& logText)
+{
+    BestFitOperationWrapper& record = doc.GetBestFitOperation();
+    record.Reset();
+    record.m_transform = delta;
+    record.m_scale = scale;
+    record.m_description = logText;
+    record.m_instrumentsMoved = 1;
+    record.m_adjustInstrumentScale = 1;
+    SelectionWrapper& selection = *doc.m_pSelection;
+    selection.Clear();
+    selection.SetSelectedRefAt(0, instrument);
+    doc.TransformSelectedInstruments();
+    selection.Clear();
+}
+
+// "%s: %.*f" of the translated title with 12 decimals of the scale; blank when nothing is to be logged.
+CString ScaleLogText(const char* title, bool logged, double scale)
+{
+    CString text;
+    if (logged && scale != 1.0)
+        text.Format("%s: %.*f", BKWLang.Get(title).GetString(), 12, scale);
+    return text;
+}
+
+// "Transform Instrument by Delta" (older form): the rigid delta and a scale, 0 meaning none.
+int TransformInstrumentByDeltaAndScale(CTDoc& doc, MPStep& step)
+{
+    InstrumentRef reference;
+    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0, &reference);
+    auto* delta = instrument ? step.GetArgumentAs<MPArgReturnWorldTransformOperator>(1, 108) : nullptr;
+    auto* scaleValue = delta ? step.GetArgumentAs<MPArgReturnDouble>(2, 101) : nullptr;
+    if (!scaleValue)
+        return 0;
+    const double scale = scaleValue->m_value == 0.0 ? 1.0 : scaleValue->m_value;
+    MoveInstrumentByDelta(doc, reference, delta->m_value, scale,
+                          ScaleLogText("MP Transform Instrument by Delta Scale", true, scale));
+    return StepSucceeded(step);
+}
+
+// The rigid part of a delta argument and the scale to apply: the delta's own scale when the flag
+// argument is set, else 1. False after a read failed the step.
+bool ScaledDeltaArguments(MPStep& step, int deltaArgument, int flagArgument, Transform& rigid, double& scale,
+                          bool& applyScale)
+{
+    auto* delta = step.GetArgumentAs<MPArgReturnWorldTransformOperator>(deltaArgument, 108);
+    auto* flag = delta ? step.GetArgumentAs<MPArgReturnBool>(flagArgument, 104) : nullptr;
+    if (!flag)
+        return false;
+    ScalingTransform split = delta->m_value;
+    const double ownScale = split.RemoveScale();
+    rigid = split;
+    applyScale = flag->m_value != 0;
+    scale = applyScale ? ownScale : 1.0;
+    return true;
+}
+
+// "Transform Instrument by Delta": the delta's scale goes to the instrument only when asked.
+int TransformInstrumentByScaledDelta(CTDoc& doc, MPStep& step)
+{
+    InstrumentRef reference;
+    Transform delta;
+    double scale = 1.0;
+    bool applyScale = false;
+    if (!InstrumentFromIndexArgument(doc, step, 0, &reference) ||
+        !ScaledDeltaArguments(step, 1, 2, delta, scale, applyScale))
+        return 0;
+    MoveInstrumentByDelta(doc, reference, delta, scale,
+                          ScaleLogText("MP Transform Instrument by Delta Scale", applyScale, scale));
+    return StepSucceeded(step);
+}
+
+// "Transform Multiple Instruments By Delta": each listed instrument in turn; the last best-fit
+// operation holds the last one moved.
+int TransformInstrumentsByDelta(CTDoc& doc, MPStep& step)
+{
+    BKWObArray<InstrumentRef> instruments;
+    bool found = false, missing = false;
+    if (!step.GetInstrumentList(0, instruments, found, missing))
+        return FailStep(doc, step, BKWLang.Get("Error reading Instrument List Argument"));
+    if (!found || instruments.GetSize() == 0)
+        return FailStep(doc, step, BKWLang.Get("No Instruments Found"));
+    Transform delta;
+    double scale = 1.0;
+    bool applyScale = false;
+    if (!ScaledDeltaArguments(step, 1, 2, delta, scale, applyScale))
+        return 0;
+    const CString logText = ScaleLogText("MP Delta Transform Scale", applyScale, scale);
+    for (unsigned long i = 0; i < instruments.GetSize(); ++i)
+        if (doc.GetDatabase().GetInstrument(*instruments.GetAt(i)))
+            MoveInstrumentByDelta(doc, *instruments.GetAt(i), delta, scale, logText);
+    return StepSucceeded(step);
+}
+
+const MPCommandRegistration instrumentFrameToFrame(2723, &WithDocument<MoveInstrumentBetweenFrames>);
+const MPCommandRegistration setInstrumentTransform(2730, &WithDocument<SetInstrumentTransform>);
+const MPCommandRegistration getInstrumentTransform(2732, &WithDocument<GetInstrumentTransform>);
+const MPCommandRegistration setInstrumentAxes(2731, &WithDocument<SetInstrumentAxes>);
+const MPCommandRegistration objectsFrameToFrameOld(2722, &WithDocument<TransformObjectsFrameToFrame<true>>);
+const MPCommandRegistration objectsFrameToFrame(2724, &WithDocument<TransformObjectsFrameToFrame<false>>);
+const MPCommandRegistration instrumentByDeltaOld(2726, &WithDocument<TransformInstrumentByDeltaAndScale>);
+const MPCommandRegistration instrumentByDelta(2738, &WithDocument<TransformInstrumentByScaledDelta>);
+const MPCommandRegistration instrumentsByDelta(2739, &WithDocument<TransformInstrumentsByDelta>);
+
+} // namespace InstrumentPlacementCommands

@@ -3,9 +3,12 @@
 #include "olmarek/net/LinkToken.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPAlignmentProjector.h"
 #include "olmarek/packets/VXIPFlags.h"
+#include "olmarek/packets/VXIPGroupTarget.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPInstBaseAndWorking.h"
+#include "olmarek/packets/VXIPInstConfigurationControl.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/packets/VXIPMeasDataEDMTheo.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
@@ -13,8 +16,11 @@
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
+#include "olmarek/packets/VXIPOpCheck.h"
+#include "olmarek/packets/VXIPScanPerimeter.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
 #include "olmarek/packets/VXIPWindowState.h"
+#include "olmarek/packets/VXPPMachineCommand.h"
 #include "platform/core/CTime.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/CSocket.h"
@@ -445,6 +451,8 @@ void XyzSimulator::Handle(CObject& packet)
         answer.m_success = known ? 1 : 0;
         answer.m_answer = known ? CString("Measurement mode set.") : "Unknown measurement mode: " + mode->m_mode;
         Send(answer);
+        if (known)
+            m_mode = mode->m_mode;
     } else if (auto* base = DYNAMIC_DOWNCAST(VXIPInstBaseAndWorking, &packet)) {
         m_jobPlacement = base->m_placement;
         m_jobScale = base->m_scaleFactor;
@@ -453,15 +461,67 @@ void XyzSimulator::Handle(CObject& packet)
             return;
         CString point;
         point.Format("P%d", ++m_pointNumber);
-        bool measured = SendMeasurement(NextTarget(), "", m_options.group.c_str(), point);
+        // Names set for the next measurement are used once.
+        const CString collection = m_nextNames.m_collection;
+        const CString group = m_nextNames.m_group.IsEmpty() ? CString(m_options.group.c_str()) : m_nextNames.m_group;
+        if (!m_nextNames.m_target.IsEmpty())
+            point = m_nextNames.m_target;
+        m_nextNames = MeasurementNames();
+        bool measured = SendMeasurement(NextTarget(), collection, group, point);
         if (m_pendingCode == kMeasureButton)
             SendAnswer(kMeasureButton, measured);
         SendStepOutcome(measured);
     } else if (DYNAMIC_DOWNCAST(VXIPWindowState, &packet)) {
         SendStepOutcome(true);
+    } else if (auto* names = DYNAMIC_DOWNCAST(VXIPGroupTarget, &packet)) {
+        m_nextNames.m_collection = names->m_collection;
+        m_nextNames.m_group = names->m_group;
+        m_nextNames.m_target = names->m_target;
+    } else if (auto* check = DYNAMIC_DOWNCAST(VXIPOpCheck, &packet)) {
+        // "Set Targ <name> " chooses the targeting; other checks pass.
+        const CString prefix = "Set Targ ";
+        if (check->m_command.Left(prefix.GetLength()) == prefix)
+            m_targeting = check->m_command.Mid(prefix.GetLength()).TrimRight();
+        SendStepOutcome(true);
+    } else if (auto* configuration = DYNAMIC_DOWNCAST(VXIPInstConfigurationControl, &packet)) {
+        SendStepOutcome(configuration->m_action == "SAVE_ENTIRE"   ? SaveConfiguration(configuration->m_path)
+                        : configuration->m_action == "LOAD_ENTIRE" ? LoadConfiguration(configuration->m_path)
+                                                                   : false);
+    } else if (auto* scan = DYNAMIC_DOWNCAST(VXIPScanPerimeter, &packet)) {
+        // A scan measures every target into the group under the target's name.
+        bool measured = !m_options.targets.empty();
+        for (const SimulatedTarget& target : m_options.targets)
+            measured = SendMeasurement(&target, scan->m_collection, scan->m_group, target.name.c_str()) && measured;
+        SendStepOutcome(measured);
+    } else if (DYNAMIC_DOWNCAST(VXIPAlignmentProjector, &packet)) {
+        // A tracker has no projector to align with.
+        SendStepOutcome(false);
+    } else if (auto* machine = DYNAMIC_DOWNCAST(VXPPMachineCommand, &packet)) {
+        // The tracker's actuator takes "Home" and "Park".
+        SendStepOutcome(machine->m_command == "Home" || machine->m_command == "Park");
     } else if (DYNAMIC_DOWNCAST(VXIPMeasData, &packet) && m_pendingCode == kAim) {
         SendAnswer(kAim, true);
     }
+}
+
+bool XyzSimulator::SaveConfiguration(const CString& path) const
+{
+    std::ofstream file(path.GetString());
+    file << "mode " << m_mode.GetString() << "\ntargeting " << m_targeting.GetString() << "\n";
+    return bool(file.flush());
+}
+
+bool XyzSimulator::LoadConfiguration(const CString& path)
+{
+    std::ifstream file(path.GetString());
+    std::string keyword, mode, targeting;
+    if (!(file >> keyword) || keyword != "mode" || !std::getline(file >> std::ws, mode) || !(file >> keyword) ||
+        keyword != "targeting")
+        return false;
+    std::getline(file >> std::ws, targeting);
+    m_mode = mode.c_str();
+    m_targeting = targeting.c_str();
+    return true;
 }
 
 bool XyzSimulator::SendMeasurement(const SimulatedTarget* target, const CString& collection, const CString& group,

@@ -6,7 +6,9 @@
 // request they answer. Given a placement, it measures the nominal positions it is asked to measure there: the
 // placement (which the job does not know) takes them into the instrument's frame. Given a part, a position
 // near one of its features is measured on the feature as made. It takes the measurement modes "Standard",
-// "Fine" and "Fast" and refuses any other.
+// "Fine" and "Fast" and refuses any other; it sets its targeting, saves and loads both in a configuration
+// file, takes the names of its next measurement, scans its targets into a group, and carries out the
+// actuator commands "Home" and "Park".
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
@@ -121,6 +123,9 @@ private:
     // The reading of the target, noise added, in the kind the options ask for.
     VXIPMeasData* Observe(const SimulatedTarget& target);
     VXIPMeasData* ObserveXYZ(const SimulatedTarget& target);
+    // The configuration file: the measurement mode and the targeting, one line each.
+    bool SaveConfiguration(const CString& path) const;
+    bool LoadConfiguration(const CString& path);
     bool Send(VXPacket& packet);
 
     SimulatorOptions m_options;
@@ -137,6 +142,12 @@ private:
     LONG m_pendingStep = -1;
     UINT_PTR m_liveTimer = 0;
     int m_liveSent = 0;
+    CString m_mode = "Standard";
+    CString m_targeting;
+    // The names of the next measurement of the measure button, when set.
+    struct MeasurementNames {
+        CString m_collection, m_group, m_target;
+    } m_nextNames;
 };
 
 } // namespace tools
