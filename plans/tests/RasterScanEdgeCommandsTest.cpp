@@ -68,6 +68,7 @@ protected:
         curve->SetName(name);
         curve->SetCurve(IwBSplineCurve::CreateLineSegment(IwVector3d(a.x, a.y, a.z), IwVector3d(b.x, b.y, b.z)).release());
         part().GetBlobs().Add(curve);
+        curve->UpdateGeometry();
     }
     Cloud& NewCloud(const char* name)
     {
@@ -319,12 +320,12 @@ TEST_F(NewRasterScanEdge, BinMeansOfTheChosenScansDecide)
 // The report goes to a plain path as given, into the job for an embedded value, nowhere when empty.
 TEST_F(NewRasterScanEdge, ReportFileOnDiskOrEmbedded)
 {
-    const std::string path = (folder / "edge.txt").string();
+    const std::string path = folder / "edge.txt";
     MPWrapper& plan = NewCurrentPlan();
     Step(plan, "Part::D", 0.0, 0.05, false, 5, path);
     Step(plan, "Part::M", 0.0, 0.05, false, 5, "new::edge.txt");
     Step(plan, "Part::Z", 0.0, 0.05, false, 5, "");
-    Step(plan, "Part::W", 0.0, 0.05, false, 5, (folder / "no" / "such" / "edge.txt").string());
+    Step(plan, "Part::W", 0.0, 0.05, false, 5, folder / "no/such/edge.txt");
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), kFailure);
     EXPECT_EQ(Status(plan, 1), kFailure);
@@ -352,7 +353,7 @@ TEST_F(NewRasterScanEdge, ReportFileOnDiskOrEmbedded)
     std::ifstream again(path, std::ios::binary);
     const std::string disk((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>());
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), disk);
-    EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to open file: \n" + (folder / "no" / "such" / "edge.txt").string()});
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Unable to open file: \n" + folder / "no/such/edge.txt"});
 }
 
 } // namespace RasterScanEdgeCommandsTest
