@@ -357,3 +357,55 @@ TEST_F(NewRasterScanEdge, ReportFileOnDiskOrEmbedded)
 }
 
 } // namespace RasterScanEdgeCommandsTest
+
+namespace RasterScanEdgeCommandsTest
+{
+
+// Past the edge x = 10 of a 20-wide sheet, five points 0.2 from the edge curve whose line to the
+// sheet's edge makes 60 degrees with the normal: a signed distance of 0.2, scaled by cos 60 = 0.5
+// with the cosine method. Their curve parameters are 0.05, 0.25, 0.45, 0.65 and 0.85.
+TEST_F(RasterScanEdgeCommands, CosineMethodAndBinWidths)
+{
+    auto* small = new Plane;
+    small->SetName("Small");
+    small->MakeSquareOutline(20.0);
+    part().GetBlobs().Add(small);
+    ASSERT_TRUE(small->CreateSurface("Tile", &part()));
+    Curve("Rim", Vector(10, -5, 0), Vector(10, 5, 0));
+    const double r = 0.2, pi = std::acos(-1.0);
+    Cloud& cloud = NewCloud("Past");
+    for (double y : {-4.5, -2.5, -0.5, 1.5, 3.5})
+        cloud.AddPoint(Vector(10 + r * std::sin(pi / 3), y, r * std::cos(pi / 3)));
+    const struct {
+        const char* increment;
+        bool cosine;
+        LONG status;
+        const char* summary;
+    } cases[] = {
+        {"1", true, kSuccess, "0.1000: 1 of 1 bins passed"},
+        {"1", false, kFailure, "0.2000: 0 of 1 bins passed"},
+        {"0.4", true, kSuccess, "0.1000: 3 of 3 bins passed"}, // [0, .4], [.4, .8], [.8, 1]
+        {"0", true, kFailure, "Error Evaluating Edge"},
+        {"-1", true, kFailure, "Error Evaluating Edge"},
+    };
+    MPWrapper& plan = NewCurrentPlan();
+    for (const auto& c : cases) {
+        MPStep& step = AddCommandStep(plan, 2853);
+        AddListEntry<MPCollectionObjectNameArguement>(step, 0, "Part::Past");
+        SetText(step, 1, "Part::Tile");
+        SetText(step, 2, "Part::Rim");
+        SetText(step, 3, "Part::C");
+        SetText(step, 4, c.increment);
+        SetText(step, 5, "0.5");
+        SetText(step, 7, "0.15");
+        SetText(step, 8, c.cosine ? "1" : "0");
+        SetText(step, 9, "1");
+    }
+    ASSERT_TRUE(RunPlan(plan));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(Status(plan, int(i)), cases[i].status) << i;
+        EXPECT_EQ(Summary(plan, int(i), 11), cases[i].summary) << i;
+    }
+}
+
+} // namespace RasterScanEdgeCommandsTest
