@@ -20,6 +20,7 @@
 #include "surfacing/Cloud.h"
 #include "surfacing/KernelValues.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -66,16 +67,27 @@ bool EdgeAnalysis::BuildBins()
     // the curve reaches, failing every inspection.
     if (m_bins.size() > 1 && !(m_bins.back().end - m_bins.back().start > 1e-9 * m_increment))
         m_bins.pop_back();
-    m_scans.assign(m_clouds.GetSize(), EdgeScan(m_bins.size()));
+    m_scans.assign(m_clouds.GetSize(), EdgeScan());
     return true;
 }
 
 int EdgeAnalysis::FindBin(double t) const
 {
-    for (std::size_t i = 0; i < m_bins.size(); ++i)
-        if (m_bins[i].start <= t && t <= m_bins[i].end)
-            return int(i);
-    return -1;
+    if (m_bins.empty() || !(t >= m_bins.front().start && t <= m_bins.back().end))
+        return -1;
+    std::size_t bin = std::min(std::size_t((t - m_bins.front().start) / m_increment), m_bins.size() - 1);
+    // A parameter on a common bound belongs to the lower bin.
+    while (bin > 0 && t <= m_bins[bin - 1].end)
+        --bin;
+    while (bin + 1 < m_bins.size() && t > m_bins[bin].end)
+        ++bin;
+    return int(bin);
+}
+
+const EdgeAnalysis::EdgeBin* EdgeAnalysis::HitsOf(std::size_t scan, std::size_t bin) const
+{
+    const auto found = m_scans[scan].find(bin);
+    return found == m_scans[scan].end() ? nullptr : &found->second;
 }
 
 double EdgeAnalysis::Deviation(const Vector& point) const
@@ -168,11 +180,11 @@ int EdgeAnalysis::ChooseScan(int bin) const
     int chosen = -1;
     double best = 1e9;
     for (std::size_t i = 0; i < m_scans.size(); ++i) {
-        const EdgeBin& filed = m_scans[i][std::size_t(bin)];
-        const int hits = int(filed.hits.size());
+        const EdgeBin* filed = HitsOf(i, std::size_t(bin));
+        const int hits = filed ? int(filed->hits.size()) : 0;
         if (hits < m_minimumHits || hits == 0)
             continue;
-        const double quality = filed.deviations.StandardDeviationMeanZero() / SafeSqrt(double(hits));
+        const double quality = filed->deviations.StandardDeviationMeanZero() / SafeSqrt(double(hits));
         if (quality < best) {
             best = quality;
             chosen = int(i);
@@ -198,7 +210,7 @@ void EdgeAnalysis::EvaluateBins(Collection& collection, const CString& goodName,
             m_binResults.Add(-1e9);
             continue;
         }
-        const EdgeBin& filed = m_scans[std::size_t(scan)][b];
+        const EdgeBin& filed = *HitsOf(std::size_t(scan), b);
         const double mean = filed.deviations.Average() + m_edgeBias;
         m_binResults.Add(mean);
         means.Add(mean);
@@ -250,12 +262,15 @@ bool EdgeAnalysis::WriteReport() const
     FILE* file = std::fopen(m_reportFile.GetString(), "w");
     if (!file)
         return false;
+    const EdgeBin none;
     for (std::size_t i = 0; i < m_scans.size(); ++i) {
-        for (std::size_t j = 0; j < m_scans[i].size(); ++j) {
-            const EdgeBin& filed = m_scans[i][j];
+        for (std::size_t j = 0; j < m_bins.size(); ++j) {
+            const EdgeBin* filed = HitsOf(i, j);
+            if (!filed)
+                filed = &none;
             std::fprintf(file, "Scan = %3d  Bin = %3d   Hits = %5d    Mean = %12.5f    StdDev = %12.5f \n", int(i),
-                         int(j), int(filed.hits.size()), filed.deviations.Average(),
-                         filed.deviations.StandardDeviation());
+                         int(j), int(filed->hits.size()), filed->deviations.Average(),
+                         filed->deviations.StandardDeviation());
         }
         std::fprintf(file, "\n\n");
     }
@@ -265,7 +280,7 @@ bool EdgeAnalysis::WriteReport() const
             std::fprintf(file, "Bin = %3d   Insufficient hits \n", int(k));
             continue;
         }
-        const EdgeBin& filed = m_scans[std::size_t(scan)][k];
+        const EdgeBin& filed = *HitsOf(std::size_t(scan), k);
         std::fprintf(file, "Bin = %3d   Scan = %3d  Hits = %5d    Mean = %12.5f    StdDev = %12.5f \n", int(k), scan,
                      int(filed.hits.size()), filed.deviations.Average(), filed.deviations.StandardDeviation());
     }

@@ -8,6 +8,7 @@
 #include "platform/core/CString.h"
 #include "olmarek/Vector.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -62,11 +63,14 @@ private:
         std::vector<Vector> hits;
         DoubleArray deviations;
     };
-    using EdgeScan = std::vector<EdgeBin>;
+    // The bins of one scan that received hits, by bin number.
+    using EdgeScan = std::map<std::size_t, EdgeBin>;
 
     bool BuildBins();
-    // The bin of the curve parameter of the point's foot; -1 when the projection fails or no bin holds it.
+    // The first bin holding the curve parameter (both bounds inclusive); -1 when none does.
     int FindBin(double t) const;
+    // The hits of the scan in the bin; null when it has none.
+    const EdgeBin* HitsOf(std::size_t scan, std::size_t bin) const;
     double Deviation(const Vector& point) const;
     // The scan with enough hits in the bin whose spread about zero over the root of its count is
     // smallest (the earlier on ties); -1 when none has enough.
