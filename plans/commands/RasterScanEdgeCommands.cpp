@@ -20,8 +20,6 @@
 #include "surfacing/EdgeAnalysis.h"
 
 #include <climits>
-#include <cstdio>
-#include <memory>
 
 namespace
 {
