@@ -5,6 +5,7 @@
 
 #include <BndLib_Add3dCurve.hxx>
 #include <Bnd_Box.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <GCPnts_TangentialDeflection.hxx>
 #include <GeomAPI_ExtremaCurveCurve.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
@@ -105,6 +106,17 @@ void IwBSplineCurve::GetNaturalInterval(double& first, double& last) const
 IwVector3d IwBSplineCurve::EvaluatePoint(double t) const
 {
     return IsEmpty() ? IwVector3d() : kernel::FromXYZ(m_data->curve->Value(t).XYZ());
+}
+
+double IwBSplineCurve::GetLength(double first, double last, double tolerance) const
+{
+    if (IsEmpty())
+        return 0.0;
+    try {
+        return GCPnts_AbscissaPoint::Length(GeomAdaptor_Curve(m_data->curve), first, last, tolerance);
+    } catch (const Standard_Failure&) {
+        return 0.0;
+    }
 }
 
 IwExtent3d IwBSplineCurve::CalculateBoundingBox() const

@@ -40,6 +40,8 @@ public:
     // The parameter range; [0, 0] for an empty curve.
     void GetNaturalInterval(double& first, double& last) const;
     IwVector3d EvaluatePoint(double t) const;
+    // The arc length over [first, last] to the tolerance; 0 for an empty curve or a failed measure.
+    double GetLength(double first, double last, double tolerance) const;
     // Whether the curve ends where it begins over [first, last], within the tolerance.
     bool IsClosed(double first, double last, double tolerance) const;
     // Control point index (from 0) and its weight (1 on a non-rational curve).

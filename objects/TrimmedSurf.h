@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class BlobRef;
+class Container;
 class CTView;
 class IwBrep;
 class IwShape;
@@ -46,6 +48,13 @@ public:
     // Closest point in job coordinates with the outward normal; face is 1 on an edge or vertex.
     bool ProjectPoint(const Vector& point, Vector& projected, Vector& normal) override;
     bool ProjectPointOnFace(const Vector& point, Vector& projected, Vector& normal, int& face) override;
+    // Splits the group's points by their signed distance from the surface, in the job's active
+    // collection: above the threshold into name + "HighPts", below into name + "LowPts" ("*"
+    // appended while taken), points "P0", "P1", ... in each, with a vector from the closest surface
+    // point to the point in a vector group of the group's name + "VC". A group is made on its first
+    // point; the reference of one not made is left as it was. False without a job.
+    bool SplitGroupByDeviation(const Container& group, const CString& name, double threshold, BlobRef& high,
+                               BlobRef& low);
     // The first hit of the segment from a to b on the surface (job coordinates); false when none.
     bool IntersectSegment(const Vector& a, const Vector& b, Vector& hit);
     Blob* Clone() override;

@@ -1,0 +1,288 @@
+// The edge inspection: binning the cloud points near the edge curve, choosing a scan per bin and
+// judging the bins' mean deviations.
+#include "surfacing/EdgeAnalysis.h"
+
+#include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "kernel/IwBSplineCurve.h"
+#include "kernel/IwError.h"
+#include "objects/BSCurve.h"
+#include "objects/Container.h"
+#include "objects/TrimmedSurf.h"
+#include "objects/VectorContainer.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/MathHelpers.h"
+#include "olmarek/StopNow.h"
+#include "surfacing/Cloud.h"
+#include "surfacing/KernelValues.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+
+// The point group of the name made unique with "*", found or made with a new colour.
+Container& ResultGroup(CollectionBlobs& blobs, CString& name)
+{
+    name = blobs.MakeUniqueGroupName(name, FALSE);
+    return *static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(name, true)));
+}
+
+} // namespace
+
+EdgeAnalysis::EdgeAnalysis(BSCurve& curve, TrimmedSurf& surface, const BKWObArray<BlobRef>& clouds, double increment,
+                           int minimumHits)
+    : m_curve(curve), m_surface(surface), m_clouds(clouds), m_increment(increment), m_minimumHits(minimumHits)
+{
+}
+
+EdgeAnalysis::~EdgeAnalysis() = default;
+
+bool EdgeAnalysis::BuildBins()
+{
+    m_bins.clear();
+    m_scans.clear();
+    m_worldCurve.reset(m_curve.GetWorldCurve());
+    if (!m_worldCurve || m_worldCurve->IsEmpty() || !(m_increment > 0.0))
+        return false;
+    double first, last;
+    m_worldCurve->GetNaturalInterval(first, last);
+    const double count = std::floor((last - first) / m_increment) + 1.0;
+    if (!(count <= double(kMaximumBins)))
+        return false;
+    m_bins.resize(std::size_t(count));
+    double start = first;
+    for (Bin& bin : m_bins) {
+        bin.start = start;
+        bin.end = std::fmin(start + m_increment, last);
+        start = bin.end;
+    }
+    // A whole multiple of the increment would leave a last bin [last, last] that no point inside
+    // the curve reaches, failing every inspection.
+    if (m_bins.size() > 1 && !(m_bins.back().end - m_bins.back().start > 1e-9 * m_increment))
+        m_bins.pop_back();
+    m_scans.assign(m_clouds.GetSize(), EdgeScan());
+    return true;
+}
+
+int EdgeAnalysis::FindBin(double t) const
+{
+    if (m_bins.empty() || !(t >= m_bins.front().start && t <= m_bins.back().end))
+        return -1;
+    std::size_t bin = std::min(std::size_t((t - m_bins.front().start) / m_increment), m_bins.size() - 1);
+    // A parameter on a common bound belongs to the lower bin.
+    while (bin > 0 && t <= m_bins[bin - 1].end)
+        --bin;
+    while (bin + 1 < m_bins.size() && t > m_bins[bin].end)
+        ++bin;
+    return int(bin);
+}
+
+const EdgeAnalysis::EdgeBin* EdgeAnalysis::HitsOf(std::size_t scan, std::size_t bin) const
+{
+    const auto found = m_scans[scan].find(bin);
+    return found == m_scans[scan].end() ? nullptr : &found->second;
+}
+
+double EdgeAnalysis::Deviation(const Vector& point) const
+{
+    Vector closest, normal;
+    double deviation = 0.0;
+    if (!m_cosineProjection) {
+        m_surface.DistanceFromPoint(point, 0.0, closest, deviation);
+        return deviation;
+    }
+    Vector offsetSurfacePoint, compensated;
+    int onEdge = 0;
+    if (!m_surface.ProjectPointWithOffset(point, 0.0, closest, offsetSurfacePoint, compensated, normal, deviation, onEdge))
+        return 0.0;
+    if (onEdge) {
+        Vector towardsSurface = closest - point;
+        towardsSurface.Normalize();
+        deviation *= std::fabs(towardsSurface.Dot(normal));
+    }
+    return deviation;
+}
+
+bool EdgeAnalysis::Evaluate(CTDoc& doc, double errorTolerance, double proximity, const CString& prefix,
+                            CString& summary, Collection* collection)
+{
+    CollectionArray& database = doc.GetDatabase();
+    Collection& target = collection ? *collection : *database.GetActiveCollection();
+    if (!BuildBins())
+        return false;
+    BKWProgress progress(BKWLang.Get("Edge Analysis"));
+    CollectionBlobs& blobs = target.GetBlobs();
+    CString goodName = prefix + BKWLang.Get("Good");
+    CString badName = prefix + BKWLang.Get("Bad");
+    CString resultsName = prefix + BKWLang.Get("Results");
+    ResultGroup(blobs, goodName);
+    ResultGroup(blobs, badName);
+    Container& results = ResultGroup(blobs, resultsName);
+    const CString vectorsName =
+        blobs.MakeUniqueName(prefix + BKWLang.Get("Results"), RUNTIME_CLASS(VectorContainer), TRUE);
+    blobs.FindOrCreateVectorGroup(vectorsName);
+
+    std::vector<Cloud*> clouds(m_clouds.GetSize(), nullptr);
+    long total = 0;
+    for (std::size_t i = 0; i < clouds.size(); ++i)
+        if ((clouds[i] = dynamic_cast<Cloud*>(database.GetBlob(*m_clouds.GetAt(i)))))
+            total += clouds[i]->GetPointCount();
+    IwExtent3d box = m_worldCurve->CalculateBoundingBox();
+    const IwVector3d grow{proximity, proximity, proximity};
+    box.min = box.min - grow;
+    box.max = box.max + grow;
+    long position = 0;
+    int hits = 0;
+    for (std::size_t scan = 0; scan < clouds.size() && !StopNow; ++scan) {
+        if (!clouds[scan])
+            continue;
+        const int count = clouds[scan]->GetPointCount();
+        for (int i = 0; i < count && !StopNow; ++i) {
+            const CloudPoint& record = clouds[scan]->GetPoint(std::size_t(i));
+            const Vector point(record.x, record.y, record.z);
+            if ((++position & 1023) == 0)
+                progress.Update(position, total);
+            if (point.x < box.min.x || point.y < box.min.y || point.z < box.min.z || point.x > box.max.x ||
+                point.y > box.max.y || point.z > box.max.z)
+                continue;
+            double t = 0.0;
+            IwVector3d foot;
+            if (m_worldCurve->ClosestPoint(ToIw(point), t, foot) != IW_SUCCESS ||
+                !(point.Distance(FromIw(foot)) <= proximity))
+                continue;
+            CString name;
+            name.Format("p%d", hits++);
+            results.AddTarget(point, name, 0.0);
+            const int bin = FindBin(t);
+            if (bin < 0)
+                continue;
+            EdgeBin& filed = m_scans[scan][std::size_t(bin)];
+            filed.hits.push_back(point);
+            filed.deviations.Add(Deviation(point));
+        }
+    }
+    results.SetVisible(false, false);
+    EvaluateBins(target, goodName, badName, errorTolerance, summary);
+    MakeBinResults(target, resultsName, vectorsName);
+    progress.Kill();
+    return true;
+}
+
+int EdgeAnalysis::ChooseScan(int bin) const
+{
+    int chosen = -1;
+    double best = 1e9;
+    for (std::size_t i = 0; i < m_scans.size(); ++i) {
+        const EdgeBin* filed = HitsOf(i, std::size_t(bin));
+        const int hits = filed ? int(filed->hits.size()) : 0;
+        if (hits < m_minimumHits || hits == 0)
+            continue;
+        const double quality = filed->deviations.StandardDeviationMeanZero() / SafeSqrt(double(hits));
+        if (quality < best) {
+            best = quality;
+            chosen = int(i);
+        }
+    }
+    return chosen;
+}
+
+void EdgeAnalysis::EvaluateBins(Collection& collection, const CString& goodName, const CString& badName,
+                                double errorTolerance, CString& summary)
+{
+    m_binResults.RemoveAll();
+    CollectionBlobs& blobs = collection.GetBlobs();
+    Container& good = *static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(goodName, false)));
+    Container& bad = *static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(badName, false)));
+    good.GetColor().SetColorRef(0x0000FF);
+    bad.GetColor().SetColorRef(0x00FF00);
+    DoubleArray means;
+    int passed = 0;
+    for (std::size_t b = 0; b < m_bins.size(); ++b) {
+        const int scan = ChooseScan(int(b));
+        if (scan < 0) {
+            m_binResults.Add(-1e9);
+            continue;
+        }
+        const EdgeBin& filed = *HitsOf(std::size_t(scan), b);
+        const double mean = filed.deviations.Average() + m_edgeBias;
+        m_binResults.Add(mean);
+        means.Add(mean);
+        const bool within = std::fabs(mean) <= errorTolerance;
+        passed += within ? 1 : 0;
+        Container& into = within ? good : bad;
+        for (std::size_t k = 0; k < filed.hits.size(); ++k) {
+            CString name;
+            name.Format("bin%d-%d", int(b), int(k));
+            into.AddTarget(filed.hits[k], name, 0.0);
+        }
+    }
+    summary.Format("%.4f: %d %s %d %s", means.Average(), passed, BKWLang.Get("of").GetString(), int(m_bins.size()),
+                   BKWLang.Get("bins passed").GetString());
+}
+
+void EdgeAnalysis::MakeBinResults(Collection& collection, const CString& groupName, const CString& vectorGroupName)
+{
+    CollectionBlobs& blobs = collection.GetBlobs();
+    Container& results = *static_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup(groupName, false)));
+    auto& vectors = *static_cast<VectorContainer*>(blobs.GetAt(blobs.FindOrCreateVectorGroup(vectorGroupName)));
+    for (std::size_t i = 0; i < m_bins.size(); ++i) {
+        const double result = m_binResults[INT_PTR(i)];
+        if (result < -1e8)
+            continue;
+        const Vector onCurve = FromIw(m_worldCurve->EvaluatePoint((m_bins[i].start + m_bins[i].end) / 2));
+        Vector onSurface, normal;
+        int face = 0;
+        if (!m_surface.ProjectPointOnFace(onCurve, onSurface, normal, face))
+            continue;
+        const Vector moved = onCurve + normal * result;
+        CString name;
+        name.Format("bin%d", int(i));
+        results.AddTarget(moved, name, 0.0);
+        vectors.AddVectorBetweenPoints(name, onCurve, moved, result >= 0 ? 1 : 0);
+    }
+}
+
+bool EdgeAnalysis::Passed(double errorTolerance) const
+{
+    for (INT_PTR i = 0; i < m_binResults.GetSize(); ++i)
+        if (m_binResults[i] < -1e8 || std::fabs(m_binResults[i]) > errorTolerance)
+            return false;
+    return true;
+}
+
+bool EdgeAnalysis::WriteReport() const
+{
+    FILE* file = std::fopen(m_reportFile.GetString(), "w");
+    if (!file)
+        return false;
+    const EdgeBin none;
+    for (std::size_t i = 0; i < m_scans.size(); ++i) {
+        for (std::size_t j = 0; j < m_bins.size(); ++j) {
+            const EdgeBin* filed = HitsOf(i, j);
+            if (!filed)
+                filed = &none;
+            std::fprintf(file, "Scan = %3d  Bin = %3d   Hits = %5d    Mean = %12.5f    StdDev = %12.5f \n", int(i),
+                         int(j), int(filed->hits.size()), filed->deviations.Average(),
+                         filed->deviations.StandardDeviation());
+        }
+        std::fprintf(file, "\n\n");
+    }
+    for (std::size_t k = 0; k < m_bins.size(); ++k) {
+        const int scan = ChooseScan(int(k));
+        if (scan < 0) {
+            std::fprintf(file, "Bin = %3d   Insufficient hits \n", int(k));
+            continue;
+        }
+        const EdgeBin& filed = *HitsOf(std::size_t(scan), k);
+        std::fprintf(file, "Bin = %3d   Scan = %3d  Hits = %5d    Mean = %12.5f    StdDev = %12.5f \n", int(k), scan,
+                     int(filed.hits.size()), filed.deviations.Average(), filed.deviations.StandardDeviation());
+    }
+    return std::fclose(file) == 0;
+}
