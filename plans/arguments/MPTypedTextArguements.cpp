@@ -9,6 +9,7 @@ IMPLEMENT_SERIAL(MPFrameNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPCollectionNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPObjectNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPGroupNameArguement, MPStringArguement, 0)
+IMPLEMENT_SERIAL(MPVectorGroupNameArguement, MPStringArguement, 0)
 
 MPInstArguement::MPInstArguement()
 {
@@ -67,4 +68,10 @@ MPGroupNameArguement::MPGroupNameArguement()
 {
     Retype(140, "Group Name");
     LimitToNames({140, 103});
+}
+
+MPVectorGroupNameArguement::MPVectorGroupNameArguement()
+{
+    Retype(138, "Vector Group Name");
+    LimitToNames({138, 103, 144});
 }

@@ -66,6 +66,17 @@ protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPCollectionNameArguement; }
 };
 
+// The name of a vector group; it may also take an object name.
+class MPVectorGroupNameArguement : public MPTypedStringArguement
+{
+    DECLARE_SERIAL(MPVectorGroupNameArguement)
+public:
+    MPVectorGroupNameArguement();
+
+protected:
+    MPTypedStringArguement* MakeEmpty() const override { return new MPVectorGroupNameArguement; }
+};
+
 // A name that list entries hold: its copies keep the plan and step it belongs to.
 class MPOwnedNameArguement : public MPTypedStringArguement
 {
