@@ -5,6 +5,7 @@
 
 #include <BndLib_Add3dCurve.hxx>
 #include <Bnd_Box.hxx>
+#include <GCPnts_AbscissaPoint.hxx>
 #include <GCPnts_TangentialDeflection.hxx>
 #include <GeomAPI_ExtremaCurveCurve.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
@@ -175,6 +176,35 @@ IwStatus IwBSplineCurve::ClosestPoint(const IwVector3d& p, double& t, IwVector3d
     }
     t = bestT;
     foot = EvaluatePoint(bestT);
+    return IW_SUCCESS;
+}
+
+double IwBSplineCurve::GetLength(double tolerance) const
+{
+    if (IsEmpty())
+        return 0.0;
+    try {
+        GeomAdaptor_Curve curve(m_data->curve);
+        return GCPnts_AbscissaPoint::Length(curve, curve.FirstParameter(), curve.LastParameter(), tolerance);
+    } catch (const Standard_Failure&) {
+        return 0.0;
+    }
+}
+
+IwStatus IwBSplineCurve::EvaluateAtArcLength(double length, double tolerance, IwVector3d& point) const
+{
+    if (IsEmpty() || !(length >= 0.0))
+        return IW_ERR_GENERAL;
+    try {
+        GeomAdaptor_Curve curve(m_data->curve);
+        GCPnts_AbscissaPoint abscissa(tolerance, curve, length, curve.FirstParameter());
+        if (!abscissa.IsDone())
+            return IW_ERR_GENERAL;
+        const double t = std::clamp(abscissa.Parameter(), curve.FirstParameter(), curve.LastParameter());
+        point = kernel::FromXYZ(curve.Value(t).XYZ());
+    } catch (const Standard_Failure&) {
+        return IW_ERR_GENERAL;
+    }
     return IW_SUCCESS;
 }
 

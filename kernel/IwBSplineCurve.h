@@ -34,6 +34,11 @@ public:
     // The parameter range; [0, 0] for an empty curve.
     void GetNaturalInterval(double& first, double& last) const;
     IwVector3d EvaluatePoint(double t) const;
+    // The length over the parameter range, integrated to the tolerance; 0 for an empty curve.
+    double GetLength(double tolerance) const;
+    // The point at an arc length from the curve's start (0 to the length), as on the curve taken by
+    // arc length; an error when the curve is empty or the length lies off it.
+    IwStatus EvaluateAtArcLength(double length, double tolerance, IwVector3d& point) const;
     // Whether the curve ends where it begins over [first, last], within the tolerance.
     bool IsClosed(double first, double last, double tolerance) const;
     // Control point index (from 0) and its weight (1 on a non-rational curve).
