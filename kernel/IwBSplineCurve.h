@@ -36,8 +36,8 @@ public:
     IwVector3d EvaluatePoint(double t) const;
     // The length over the parameter range, integrated to the tolerance; 0 for an empty curve.
     double GetLength(double tolerance) const;
-    // The point at an arc length from the curve's start (0 to the length), as on the curve taken by
-    // arc length; an error when the curve is empty or the length lies off it.
+    // The point at an arc length from the curve's start, as on the curve taken by arc length (a
+    // length past the end gives the end); an error when the curve is empty or the length negative.
     IwStatus EvaluateAtArcLength(double length, double tolerance, IwVector3d& point) const;
     // Whether the curve ends where it begins over [first, last], within the tolerance.
     bool IsClosed(double first, double last, double tolerance) const;
