@@ -7,6 +7,7 @@
 #include "instruments/MeasurementRef.h"
 #include "objects/Blob.h"
 #include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "tessagar/CircleFit.h"
 #include "tessagar/PlaneFit.h"

@@ -8,6 +8,7 @@
 #include "document/display/WorkingColorWrapper.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/StopNow.h"
