@@ -732,9 +732,13 @@ public:
                                    int& number, double offset, bool thin, double spacing, bool showProgress);
     // A new cloud of the name and the next working colour in the collection, holding the group's
     // point positions; the points' common offsets become its targeting offsets. When they differ the
-    // offsets stay 0, the text tells so and the answer is false (the cloud stays); false, nothing
-    // made, for a reference that is no point group.
-    bool MakeCloudFromGroup(const BlobRef& group, const CString& name, Collection& collection, CString& text);
+    // offsets stay 0, the cloud's properties open unless quiet, the text tells so and the answer is
+    // false (the cloud stays); false, nothing made, for a reference that is no point group.
+    bool MakeCloudFromGroup(const BlobRef& group, const CString& name, bool quiet, Collection& collection,
+                            CString& text);
+    // The picked group as a cloud of the active collection, under the name the operator gives
+    // ("From Group: <group>" offered, made unique); a text about differing offsets is shown.
+    void MakeCloudFromGroupCommand(const BlobRef& group);
     // ---- end of renaming points and groups ----
 
     // ---- Services of the instruments (CTDocInstruments.cpp) ----

@@ -1,17 +1,21 @@
 // CTDoc: named points made from cloud records (optionally thinned to a spacing), and clouds made
-// from the points of a group.
+// from the points of a group, also from a picked group under a name the operator gives.
 #include "document/CTDoc.h"
 
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/display/WorkingColorWrapper.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/BKWProgress.h"
 #include "olmarek/StopNow.h"
+#include "olmarek/ui/AskUser.h"
+#include "platform/ui/CWinApp.h"
 #include "surfacing/Cloud.h"
 #include "surfacing/CloudPoint.h"
 
@@ -19,6 +23,16 @@
 
 namespace
 {
+
+const bool g_cloudPointBodiesRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPointCloudFromExistingPointGroup", [](SelectionBodyCall& call) {
+        const SelectionWrapper& selection = *call.doc.m_pSelection;
+        if (const auto* group =
+                selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr)
+            call.doc.MakeCloudFromGroupCommand(*group);
+    });
+    return true;
+}();
 
 // Drops (sets to null) every record closer than the spacing to an earlier kept one; the distances
 // are taken from the float coordinates.
@@ -75,7 +89,26 @@ void CTDoc::MakePointsFromCloudPoints(std::vector<const CloudPoint*>& records, C
     }
 }
 
-bool CTDoc::MakeCloudFromGroup(const BlobRef& groupRef, const CString& name, Collection& collection, CString& text)
+void CTDoc::MakeCloudFromGroupCommand(const BlobRef& groupRef)
+{
+    const Container* group = m_pCollections->IsValidBlobRef(groupRef) ? m_pCollections->GetTargetGroup(groupRef) : nullptr;
+    if (!group)
+        return;
+    Collection& active = *m_pCollections->GetActiveCollection();
+    CString name;
+    name.Format(BKWLang.Get("From Group: %s").GetString(), group->GetName().GetString());
+    name = active.GetBlobs().MakeUniqueName(name, RUNTIME_CLASS(Cloud), TRUE);
+    if (!AskUser(BKWLang.Get("Name for new cloud"), name))
+        return;
+    CString text;
+    MakeCloudFromGroup(groupRef, name, false, active, text);
+    UpdateTreeAndView();
+    if (!text.IsEmpty())
+        AfxMessageBox(text, MB_OK);
+}
+
+bool CTDoc::MakeCloudFromGroup(const BlobRef& groupRef, const CString& name, bool quiet, Collection& collection,
+                               CString& text)
 {
     Container* group = m_pCollections->IsValidBlobRef(groupRef) ? m_pCollections->GetTargetGroup(groupRef) : nullptr;
     if (!group)
@@ -92,6 +125,8 @@ bool CTDoc::MakeCloudFromGroup(const BlobRef& groupRef, const CString& name, Col
     cloud->UpdateGeometry();
     double planar = 0.0, radial = 0.0;
     if (!GetCommonTargetOffsets(points, planar, radial)) {
+        if (!quiet)
+            cloud->OpenPropertiesDialog();
         text = BKWLang.Get("Point offsets varied across the group, so the cloud offsets were left at zero.");
         return false;
     }

@@ -191,7 +191,7 @@ int CloudFromPointGroup(CTDoc& doc, MPStep& step)
     if (!collection)
         return 0;
     CString text;
-    doc.MakeCloudFromGroup(group, name, *collection, text);
+    doc.MakeCloudFromGroup(group, name, true, *collection, text);
     doc.DeferUpdateAll();
     if (text.IsEmpty())
         return StepSucceeded(step);
