@@ -49,6 +49,7 @@ class GroupToGroupRel;
 class ObjectToObjectDirectionRel;
 class PointsToObjectsRel;
 class SubSampler;
+struct CloudPoint;
 struct CRuntimeClass;
 class MPResult;
 class CalloutWrapper;
@@ -796,6 +797,41 @@ public:
     // Picks: two B-spline curves; the new point is offered midway between their closest points.
     void PointFromTwoCurves();
     // ---- end of points placed by their names ----
+
+    // ---- Target offsets of point lists and patch normal shifts (CTDocPatchNormalShift.cpp) ----
+    // The smallest and largest first offset of the listed points (from 1000000 and -1000000); true
+    // when any is not zero.
+    bool GetTargetOffsetRange(const BKWObArray<TargetRef>& points, double& smallest, double& largest) const;
+    // True with the first and second offsets when every listed point has the same pair (0 and 0 for
+    // none); false, outputs untouched, when they differ.
+    bool GetCommonTargetOffsets(const BKWObArray<TargetRef>& points, double& first, double& second) const;
+    // The point moved against the unit normal of the plane fitted to the patch (turned towards the
+    // instrument of the first patch point's first active measurement, else the working frame's
+    // origin) by the offset; false with fewer than 3 patch points or when the fit fails.
+    bool ShiftPointAlongPatchNormal(const TargetRef& point, const BKWObArray<TargetRef>& patch, double offset,
+                                    Vector& result) const;
+    // The centre of the circle fitted to the circle points projected onto the patch plane (oriented
+    // as above), moved against the plane's normal by the offset; false with fewer than 3 points in
+    // either list or when a fit fails.
+    bool HoleCenterFromPatch(const BKWObArray<TargetRef>& patch, const BKWObArray<TargetRef>& circlePoints,
+                             double offset, Vector& result) const;
+
+    // ---- Points from cloud records and clouds from point groups (surfacing/CTDocCloudPoints.cpp) ----
+    // One point of the group per record, named "%s%03d" from the prefix and the number (raised by one
+    // per point), both offsets set to the offset. With thinning, every later record closer than the
+    // spacing to a kept one is dropped first (null entries are skipped). A stop request ends either
+    // loop; the points made so far stay.
+    void MakePointsFromCloudPoints(std::vector<const CloudPoint*>& records, Container& group, const CString& prefix,
+                                   int& number, double offset, bool thin, double spacing, bool showProgress);
+    // A new cloud of the name and the next working colour in the collection, holding the group's
+    // point positions; the points' common offsets become its targeting offsets. When they differ the
+    // offsets stay 0, the cloud's properties open unless quiet, the text tells so and the answer is
+    // false (the cloud stays); false, nothing made, for a reference that is no point group.
+    bool MakeCloudFromGroup(const BlobRef& group, const CString& name, bool quiet, Collection& collection,
+                            CString& text);
+    // The picked group as a cloud of the active collection, under the name the operator gives
+    // ("From Group: <group>" offered, made unique); a text about differing offsets is shown.
+    void MakeCloudFromGroupCommand(const BlobRef& group);
     // ---- end of renaming points and groups ----
 
     // ---- Services of the instruments (CTDocInstruments.cpp) ----

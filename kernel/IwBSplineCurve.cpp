@@ -190,6 +190,28 @@ IwStatus IwBSplineCurve::ClosestPoint(const IwVector3d& p, double& t, IwVector3d
     return IW_SUCCESS;
 }
 
+double IwBSplineCurve::GetLength(double tolerance) const
+{
+    return IsEmpty() ? 0.0 : GetLength(m_data->curve->FirstParameter(), m_data->curve->LastParameter(), tolerance);
+}
+
+IwStatus IwBSplineCurve::EvaluateAtArcLength(double length, double tolerance, IwVector3d& point) const
+{
+    if (IsEmpty() || !(length >= 0.0))
+        return IW_ERR_GENERAL;
+    try {
+        GeomAdaptor_Curve curve(m_data->curve);
+        GCPnts_AbscissaPoint abscissa(tolerance, curve, length, curve.FirstParameter());
+        if (!abscissa.IsDone())
+            return IW_ERR_GENERAL;
+        const double t = std::clamp(abscissa.Parameter(), curve.FirstParameter(), curve.LastParameter());
+        point = kernel::FromXYZ(curve.Value(t).XYZ());
+    } catch (const Standard_Failure&) {
+        return IW_ERR_GENERAL;
+    }
+    return IW_SUCCESS;
+}
+
 IwStatus IwBSplineCurve::ClosestPoints(const IwBSplineCurve& other, IwVector3d& onThis, IwVector3d& onOther) const
 {
     if (IsEmpty() || other.IsEmpty())

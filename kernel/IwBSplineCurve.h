@@ -42,6 +42,11 @@ public:
     IwVector3d EvaluatePoint(double t) const;
     // The arc length over [first, last] to the tolerance; 0 for an empty curve or a failed measure.
     double GetLength(double first, double last, double tolerance) const;
+    // The length over the whole parameter range.
+    double GetLength(double tolerance) const;
+    // The point at an arc length from the curve's start, as on the curve taken by arc length (a
+    // length past the end gives the end); an error when the curve is empty or the length negative.
+    IwStatus EvaluateAtArcLength(double length, double tolerance, IwVector3d& point) const;
     // Whether the curve ends where it begins over [first, last], within the tolerance.
     bool IsClosed(double first, double last, double tolerance) const;
     // Control point index (from 0) and its weight (1 on a non-rational curve).

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CollectionBlobs;
 class IwBSplineCurve;
 
 class BSCurve : public BaseCurve
@@ -38,6 +39,15 @@ public:
     // Midway between the point of this curve nearest the other and the point of the other nearest
     // this, both placed in job coordinates; false when either curve is empty or the solve finds nothing.
     bool IntersectCurve(const BSCurve& other, Vector& point) const;
+    // Most points one spacing call adds.
+    static constexpr int kMaxSpacedPoints = 1000000;
+    // Points "P%d", numbered on from the group's point count, along the curve in job coordinates at
+    // arc lengths 0, d, 2d, ... up to its length, into the named group of the list (found or made)
+    // (BSCurveSpacedPoints.cpp). False, nothing added or made, for an empty curve, a distance that
+    // is not positive or more than kMaxSpacedPoints points.
+    bool AddPointsAtDistance(CollectionBlobs& collection, const CString& group, double distance) const;
+    // As above: count >= 2 points from end to end evenly by arc length; fewer: one at half the length.
+    bool AddPointsEvenlySpaced(CollectionBlobs& collection, const CString& group, int count) const;
     Blob* Clone() override;
     // Shows the curve's polyline as the display model.
     void UpdateGeometry() override;

@@ -38,7 +38,7 @@ constexpr TypeCodeRow typeCodes[] = {
     {132, "MPInstTypeNameArguement", nullptr},
     {135, "MPCounterArguement", nullptr},
     {136, "MPCounterRefArguement", nullptr},
-    {138, "MPVectorGroupNameArguement", nullptr},
+    {138, "MPVectorGroupNameArguement", "MPArgReturnString"},
     {139, "MPCollectionNameArguement", "MPArgReturnString"},
     {140, "MPGroupNameArguement", "MPArgReturnString"},
     {141, "MPGroupNameListArguement", "MPArgReturnStringList"},

@@ -1,0 +1,135 @@
+// CTDoc: named points made from cloud records (optionally thinned to a spacing), and clouds made
+// from the points of a group, also from a picked group under a name the operator gives.
+#include "document/CTDoc.h"
+
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/display/WorkingColorWrapper.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/BKWProgress.h"
+#include "olmarek/StopNow.h"
+#include "olmarek/ui/AskUser.h"
+#include "platform/ui/CWinApp.h"
+#include "surfacing/Cloud.h"
+#include "surfacing/CloudPoint.h"
+
+#include <memory>
+
+namespace
+{
+
+const bool g_cloudPointBodiesRegistered = [] {
+    SelectionBodies::Register("CTDoc::OnConstructPointCloudFromExistingPointGroup", [](SelectionBodyCall& call) {
+        const SelectionWrapper& selection = *call.doc.m_pSelection;
+        if (const auto* group =
+                selection.GetSelectedCount() > 0 ? dynamic_cast<const BlobRef*>(selection.GetSelectedRef(0)) : nullptr)
+            call.doc.MakeCloudFromGroupCommand(*group);
+    });
+    return true;
+}();
+
+// Drops (sets to null) every record closer than the spacing to an earlier kept one; the distances
+// are taken from the float coordinates.
+void ThinRecords(std::vector<const CloudPoint*>& records, double spacing, BKWProgress* progress)
+{
+    const double limit = spacing * spacing;
+    const long long n = static_cast<long long>(records.size());
+    const long long pairs = n * (n - 1) / 2;
+    long long done = 0;
+    for (long long i = 0; i < n && !StopNow; ++i) {
+        if (progress && pairs > 0)
+            progress->Update(long(100 * done / pairs), 100);
+        done += n - 1 - i;
+        const CloudPoint* kept = records[size_t(i)];
+        if (!kept)
+            continue;
+        for (long long j = i + 1; j < n && !StopNow; ++j) {
+            const CloudPoint* other = records[size_t(j)];
+            if (!other)
+                continue;
+            const float dx = other->x - kept->x, dy = other->y - kept->y, dz = other->z - kept->z;
+            if (limit > double(dx) * dx + double(dy) * dy + double(dz) * dz)
+                records[size_t(j)] = nullptr;
+        }
+    }
+}
+
+} // namespace
+
+void CTDoc::MakePointsFromCloudPoints(std::vector<const CloudPoint*>& records, Container& group, const CString& prefix,
+                                      int& number, double offset, bool thin, double spacing, bool showProgress)
+{
+    std::unique_ptr<BKWProgress> progress;
+    if (thin) {
+        StopNow = 0;
+        if (showProgress)
+            progress = std::make_unique<BKWProgress>(BKWLang.Get("Thinning Cloud...").GetString());
+        ThinRecords(records, spacing, progress.get());
+    }
+    if (showProgress) {
+        if (!progress)
+            progress = std::make_unique<BKWProgress>();
+        progress->Start(BKWLang.Get("Building Points from Cloud...").GetString());
+    }
+    const long total = long(records.size());
+    for (long k = 0; k < total && !StopNow; ++k) {
+        if (const CloudPoint* record = records[size_t(k)]) {
+            CString name;
+            name.Format("%s%03d", prefix.GetString(), number++);
+            group.AddTarget(Vector(record->x, record->y, record->z), name, offset);
+        }
+        if (progress)
+            progress->Update(k, total);
+    }
+}
+
+void CTDoc::MakeCloudFromGroupCommand(const BlobRef& groupRef)
+{
+    const Container* group = m_pCollections->IsValidBlobRef(groupRef) ? m_pCollections->GetTargetGroup(groupRef) : nullptr;
+    if (!group)
+        return;
+    Collection& active = *m_pCollections->GetActiveCollection();
+    CString name;
+    name.Format(BKWLang.Get("From Group: %s").GetString(), group->GetName().GetString());
+    name = active.GetBlobs().MakeUniqueName(name, RUNTIME_CLASS(Cloud), TRUE);
+    if (!AskUser(BKWLang.Get("Name for new cloud"), name))
+        return;
+    CString text;
+    MakeCloudFromGroup(groupRef, name, false, active, text);
+    UpdateTreeAndView();
+    if (!text.IsEmpty())
+        AfxMessageBox(text, MB_OK);
+}
+
+bool CTDoc::MakeCloudFromGroup(const BlobRef& groupRef, const CString& name, bool quiet, Collection& collection,
+                               CString& text)
+{
+    Container* group = m_pCollections->IsValidBlobRef(groupRef) ? m_pCollections->GetTargetGroup(groupRef) : nullptr;
+    if (!group)
+        return false;
+    auto* cloud = new Cloud;
+    cloud->SetName(name);
+    cloud->GetColor() = m_pWorkingColor->GetNewObjectColor();
+    cloud->SetVisible(true, true);
+    collection.GetBlobs().Add(cloud);
+    BKWObArray<TargetRef> points;
+    group->GetTargets().GetTargetRefs(points);
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        cloud->AddPoint(*m_pCollections->GetTarget(points[i])->GetPosition());
+    cloud->UpdateGeometry();
+    double planar = 0.0, radial = 0.0;
+    if (!GetCommonTargetOffsets(points, planar, radial)) {
+        if (!quiet)
+            cloud->OpenPropertiesDialog();
+        text = BKWLang.Get("Point offsets varied across the group, so the cloud offsets were left at zero.");
+        return false;
+    }
+    cloud->SetTargetingOffsets(planar, radial);
+    return true;
+}
