@@ -262,6 +262,9 @@ private:
     void EndRun();
     void HaltRun();
     void LogUpgradeNotes(const CStringArray& lines);
+    // The step numbers of step id arguments after a deletion (first, first), an insertion (-1, at) or
+    // a swap of neighbours (first, second).
+    void RenumberStepIds(int first, int second);
 
     DMeasPlan* m_runPanel = nullptr;
     DMPEditor* m_editor = nullptr;

@@ -91,6 +91,11 @@ void MPWrapper::RenumberReferences(int first, int second)
             argument.SetReferenceFields(1, first, targetArgument);
         }
     });
+    RenumberStepIds(first, second);
+}
+
+void MPWrapper::RenumberStepIds(int first, int second)
+{
     // Step ids hold plain step numbers: they follow the same moves, but one whose step was deleted keeps
     // its number (now the step that took its place) and the operator is told.
     for (int s = 0; s < GetStepCount(); ++s) {

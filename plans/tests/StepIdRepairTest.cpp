@@ -61,5 +61,17 @@ TEST(StepIdRepair, ASwapExchangesTheTwoTargetsOnly)
     EXPECT_EQ(Targets(plan), (std::vector<LONG>{1, 3, 2}));
 }
 
+TEST(StepIdRepair, AnInsertedStepMovesTheTargetsFromItsPlaceOn)
+{
+    MPWrapper plan;
+    BuildJumps(plan);
+    int node = -1;
+    ASSERT_TRUE(plan.FindCommandById(1002, node));
+    auto* step = new MPStep(&plan);
+    step->CreateArguments(node);
+    plan.InsertStep(2, step);
+    EXPECT_EQ(Targets(plan), (std::vector<LONG>{1, 3, 4}));
+}
+
 } // namespace
 } // namespace step_id_repair_test
