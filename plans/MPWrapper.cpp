@@ -84,6 +84,7 @@ int MPWrapper::InsertStep(int position, MPStep* step)
                 argument->SetReferenceFields(1, argument->GetReferenceStep() + 1, argument->GetReferenceArgument());
         }
     }
+    RenumberStepIds(-1, position);
     RenumberSteps();
     return GetStepCount();
 }

@@ -268,6 +268,9 @@ private:
     // The step's result arrived: its pending file is embedded under its argument's value (when that still
     // names an embedded file) and removed.
     void FinishPendingFile(MPStep& step);
+    // The step numbers of step id arguments after a deletion (first, first), an insertion (-1, at) or
+    // a swap of neighbours (first, second).
+    void RenumberStepIds(int first, int second);
 
     DMeasPlan* m_runPanel = nullptr;
     DMPEditor* m_editor = nullptr;

@@ -7,6 +7,8 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "plans/MPStepReferenceItem.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPFlowArguements.h"
 #include "plans/editor/DMPEditor.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
@@ -36,17 +38,25 @@ template <class Visit> void ForEachReference(const MPWrapper& plan, Visit visit)
 bool MPWrapper::FindReferencesToStep(BKWObArray<MPStepReferenceItem>& list, int stepIndex) const
 {
     list.DeleteAll();
-    ForEachReference(*this, [&](int s, int a, MPArguement& argument) {
-        const int target = argument.GetReferenceStep();
-        if (stepIndex != -1 && target != stepIndex)
-            return;
-        auto* item = new MPStepReferenceItem(s, a, target, argument.GetReferenceArgument());
-        const MPStep* targetStep = GetStepAt(target);
-        item->m_description.Format("%s %d [%s], %s %d, %s %d [%s]", BKWLang.Get("Step"), s, GetStepAt(s)->m_title,
-                                   BKWLang.Get("Argument"), a, BKWLang.Get("contains a reference to Step"), target,
-                                   targetStep ? targetStep->m_title : CString());
-        list.Add(item);
-    });
+    for (int s = 0; s < GetStepCount(); ++s) {
+        MPStep& step = *GetStepAt(s);
+        for (int a = 0; a < step.GetArgumentCount(); ++a) {
+            MPArguement& argument = *step.GetArgumentAt(a);
+            auto* stepId = dynamic_cast<MPStepIDArguement*>(&argument);
+            if (!argument.IsReference() && !stepId)
+                continue;
+            // A step id names its step by its value.
+            const int target = argument.IsReference() ? argument.GetReferenceStep() : int(stepId->Own().m_value);
+            if (stepIndex != -1 && target != stepIndex)
+                continue;
+            auto* item = new MPStepReferenceItem(s, a, target, argument.IsReference() ? argument.GetReferenceArgument() : -1);
+            const MPStep* targetStep = GetStepAt(target);
+            item->m_description.Format("%s %d [%s], %s %d, %s %d [%s]", BKWLang.Get("Step"), s, step.m_title,
+                                       BKWLang.Get("Argument"), a, BKWLang.Get("contains a reference to Step"), target,
+                                       targetStep ? targetStep->m_title : CString());
+            list.Add(item);
+        }
+    }
     return list.GetSize() != 0;
 }
 
@@ -81,6 +91,38 @@ void MPWrapper::RenumberReferences(int first, int second)
             argument.SetReferenceFields(1, first, targetArgument);
         }
     });
+    RenumberStepIds(first, second);
+}
+
+void MPWrapper::RenumberStepIds(int first, int second)
+{
+    // Step ids hold plain step numbers: they follow the same moves, but one whose step was deleted keeps
+    // its number (now the step that took its place) and the operator is told.
+    for (int s = 0; s < GetStepCount(); ++s) {
+        MPStep& step = *GetStepAt(s);
+        for (int a = 0; a < step.GetArgumentCount(); ++a) {
+            auto* stepId = dynamic_cast<MPStepIDArguement*>(step.GetArgumentAt(a));
+            if (!stepId || stepId->IsReference())
+                continue;
+            LONG& target = stepId->Own().m_value;
+            if (first == second) {
+                if (target == first) {
+                    CString text;
+                    text.Format("%s %d", BKWLang.Get("Target of Reference Deleted - Step "), s);
+                    AfxMessageBox(text, MB_OK);
+                } else if (target > first) {
+                    --target;
+                }
+            } else if (first == -1) {
+                if (target >= second)
+                    ++target;
+            } else if (target == first) {
+                target = second;
+            } else if (target == second) {
+                target = first;
+            }
+        }
+    }
 }
 
 MPStep* MPWrapper::CopyStep(int index)

@@ -174,7 +174,13 @@ void MPWrapper::UpgradeStep(MPStep& step, CStringArray& lines)
         font->SetLabel("Font Type");
         font->SetWrapper(this);
         font->SetStep(&step);
-        step.m_arguments.InsertAt(std::min(1, step.GetArgumentCount()), font);
+        // A message step keeps its text before the font; a step without it is a damaged record.
+        if (step.GetArgumentCount() < 1) {
+            delete font;
+            throw CArchiveException(CArchiveException::genericException,
+                                    "A step saved before its font argument has too few arguments.");
+        }
+        step.m_arguments.InsertAt(1, font);
         ShiftReferencesForInsert(int(step.m_stepIndex), 1);
         step.m_catalogVersion = 1;
         changed = true;

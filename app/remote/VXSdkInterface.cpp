@@ -8,8 +8,10 @@
 #include "olmarek/net/GetMyIP.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPRemoteMPCommand.h"
+#include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
 #include "plans/VXSdkRemoteMPCommandHelper.h"
+#include "plans/catalogue/MPFunctTreeItem.h"
 #include "platform/ui/CWinApp.h"
 
 IMPLEMENT_DYNAMIC(VXSdkInterface, CObject)
@@ -122,13 +124,35 @@ bool VXSdkInterface::MayRun(const CString& stepName, const CString& sender) cons
     return m_fileClients.IsAllowed(sender);
 }
 
+bool VXSdkInterface::EndRunsOfRunningStep(const CString& stepName)
+{
+    constexpr LONG exitPlanCommand = 2010;
+    int node = -1;
+    CTApp* app = GetTheApp();
+    MPStep* step = m_pPlan->GetStepAt(0);
+    if (!app || !step || !m_pPlan->FindCommandByName(stepName, node) ||
+        m_pPlan->GetCatalogNode(node).m_id != exitPlanCommand || app->GetActiveMP() == m_pPlan)
+        return false;
+    // Innermost first, up the callers to the SDK plan (a caller that names itself ends the walk).
+    MPWrapper* plan = app->GetActiveMP();
+    while (plan && plan != m_pPlan) {
+        MPWrapper* caller = plan->m_parent == plan ? nullptr : plan->m_parent;
+        plan->Finish(false);
+        plan = caller;
+    }
+    step->m_status = MPResult::kFailure;
+    MPResult result(0, step->m_status);
+    SendStepResult(result);
+    return true;
+}
+
 void VXSdkInterface::ExecuteRemoteCommand(VXIPRemoteMPCommand& command, const CString& sender)
 {
     if (!m_pPlan)
         m_pPlan = new MPWrapper(this);
     CTApp* app = GetTheApp();
     CStringArray lines;
-    if (IsStepRunning()) { // the step before has not answered: it stays
+    if (IsStepRunning() && !EndRunsOfRunningStep(command.GetStepName())) { // the step before stays
         lines.Add(BKWLang.Get("The previous remote command has not finished") + ": " + command.GetStepName());
         Answer(-1, lines);
         return;

@@ -53,6 +53,10 @@ private:
     bool Answer(LONG result, const CStringArray& lines);
     bool MayRun(const CString& stepName, const CString& sender) const;
     bool IsStepRunning() const;
+    // "Exit Measurement Plan" while the step before runs plans it started: those runs end and that
+    // step is answered as failed. False, nothing changed, for any other command or while the step
+    // runs no plan of its own (it waits for an instrument).
+    bool EndRunsOfRunningStep(const CString& stepName);
 
     CString m_message;
     MPWrapper* m_pPlan = nullptr;

@@ -19,10 +19,13 @@
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "olmarek/packets/VXPPForceMPTermination.h"
 #include "plans/MPWrapper.h"
+#include "plans/DMeasPlan.h"
 #include "plans/editor/DMPStepDebugger.h"
+#include "plans/tests/PlanTestSupport.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/net/CSocket.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/UiTestSupport.h"
 
@@ -30,6 +33,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -378,6 +382,54 @@ TEST_F(SdkServer, ACommandWhileTheStepBeforeRunsIsRefusedAndThatStepStays)
     ASSERT_TRUE(client.Send("Make a String", {{"Base String", "after"}}));
     ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 2; }));
     EXPECT_EQ(client.replies[1].arguments.back(), "Resultant String=after");
+}
+
+// A plan that the client's "Run Subroutine" started and that jumps for ever is ended by the client's
+// "Exit Measurement Plan": the step that started it is answered as failed, then the exit itself.
+TEST_F(SdkServer, ExitMeasurementPlanFromTheClientEndsAPlanThatJumpsForEver)
+{
+    const std::string loopPlan = scratch / "loops.mp";
+    {
+        MPWrapper loop;
+        AddCommandStep(loop, 1801);
+        SetText(AddCommandStep(loop, 2932), 0, "0");
+        ASSERT_TRUE(AddCommandStep(loop, 2930).GetArgumentAt(0)->SetReference(1, 0));
+        SetText(AddCommandStep(loop, 2940), 0, "2");
+        ASSERT_TRUE(loop.SaveToFile(loopPlan.c_str()));
+    }
+    ReplyCatcher client(port);
+    std::unique_ptr<CSocket> heartbeat = Attach();
+    ASSERT_TRUE(client.Send("Run Subroutine", {{"MP Subroutine File Path", loopPlan.c_str()}}));
+    ASSERT_TRUE(PumpUntil([&] { return app.GetActiveMP() && app.GetActiveMP() != Sdk().GetPlan(); }));
+    MPWrapper* sub = app.GetActiveMP();
+    sub->GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE);
+    auto count = [sub] { return std::atoi(sub->GetStepAt(1)->GetArgumentAt(0)->GetValueText().GetString()); };
+    ASSERT_TRUE(PumpUntil([&] { return count() >= 20; }));
+
+    // Any other command is still refused while the loop runs.
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "x"}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 1; }));
+    EXPECT_EQ(client.replies[0].result, -1);
+
+    ASSERT_TRUE(client.Send("Exit Measurement Plan"));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 3; }));
+    EXPECT_EQ(client.replies[1].result, 3);
+    EXPECT_EQ(client.replies[1].arguments.at(0), "MP Subroutine File Path=" + loopPlan);
+    EXPECT_EQ(client.replies[2].result, 2);
+    EXPECT_EQ(app.GetActiveMP(), nullptr);
+
+    ASSERT_TRUE(client.Send("Make a String", {{"Base String", "after"}}));
+    ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 4; }));
+    EXPECT_EQ(client.replies[3].arguments.back(), "Resultant String=after");
+}
+
+// "Exit Measurement Plan" with nothing running answers at once and leaves no plan marked.
+TEST_F(SdkServer, ExitMeasurementPlanWithNothingRunningSucceeds)
+{
+    const Run run = RunClient({"Exit Measurement Plan"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "result: 2\n");
+    EXPECT_EQ(app.GetActiveMP(), nullptr);
 }
 
 TEST_F(SdkServer, BadBatchesAreDroppedAndLoggedWhileTheServerGoesOnAnswering)

@@ -1,6 +1,7 @@
 // Plan commands that act on the run itself: ending the plan, closing the program and switching the run
 // panel between single steps and running on.
 #include "app/CTApp.h"
+#include "app/remote/VXSdkInterface.h"
 #include "plans/DMeasPlan.h"
 #include "olmarek/packets/MPResult.h"
 #include "plans/MPWrapper.h"
@@ -14,12 +15,16 @@ namespace
 {
 
 // "Exit Measurement Plan": the run ends as after its last step (a sub-run hands its last step's
-// values back to its caller). The step gets no status; without a run panel nothing happens.
+// values back to its caller). The step gets no status; without a run panel nothing happens, except
+// that a remote command succeeds, so that its client has its answer.
 int ExitPlan(CTDoc*, MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
-    if (!plan->GetRunPanel())
+    if (!plan->GetRunPanel()) {
+        if (const CTApp* app = GetTheApp(); app && app->GetSdkInterface() && app->GetSdkInterface()->GetPlan() == plan)
+            plan->JumpFromStep(step, MPResult::kSuccessful, plan->GetStepCount());
         return 1;
+    }
     plan->m_currentStep = plan->GetStepCount();
     // The plan goes once this step's body has returned, unless its run was ended meanwhile.
     platform::EventLoop::Get().PostTask([plan] {

@@ -30,19 +30,13 @@ bool ReadQuestion(MPStep& step, CString& question)
     return true;
 }
 
-// A step number argument (185); false after failing the step when it holds no integer.
+// A step id argument read as an integer; false after the read failed the step.
 bool ReadStepNumber(MPStep& step, int index, int& number)
 {
-    MPArgReturn* value = nullptr;
-    if (!step.GetArgument(index, 185, value))
-        return false;
-    auto* integer = dynamic_cast<MPArgReturnInt*>(value);
-    if (!integer) {
-        step.ReportFailure();
-        return false;
-    }
-    number = int(integer->m_value);
-    return true;
+    auto* value = step.GetArgumentAs<MPArgReturnInt>(index, 100);
+    if (value)
+        number = int(value->m_value);
+    return value != nullptr;
 }
 
 // Whether the step's plan is still the running one once the window has closed: the operator may
@@ -67,8 +61,7 @@ int JumpOrFail(MPWrapper& plan, MPStep& step, int target)
 {
     if (!plan.IsValidJumpTarget(target))
         return StepFailedWithoutText(step);
-    step.m_status = MPResult::kSuccessful;
-    plan.JumpToStep(target);
+    plan.JumpFromStep(step, MPResult::kSuccessful, target);
     return 1;
 }
 

@@ -1,6 +1,7 @@
 // Plan steps that ask the operator a question and go on where the answer says, answered by the
 // scripted host, and by the console host of headless runs.
 #include "CommandRunFixture.h"
+#include "plans/arguments/MPFlowArguements.h"
 #include "plans/editor/DMPUserDecision.h"
 #include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -36,18 +37,9 @@ protected:
         return step;
     }
 
-    // A step number; a build without the step-number argument class made a placeholder of the
-    // catalogue's argument, which an integer argument of the same label stands in for.
     static void SetJump(MPStep& step, int index, const char* value)
     {
-        if (step.GetArgumentAt(index)->IsKindOf(RUNTIME_CLASS(MPDummyArguement))) {
-            auto* integer = new MPIntArguement;
-            integer->SetLabel(step.GetArgumentAt(index)->GetLabel());
-            integer->SetWrapper(step.GetWrapper());
-            integer->SetStep(&step);
-            delete step.m_arguments.GetAt(unsigned(index));
-            step.m_arguments.SetAt(unsigned(index), integer);
-        }
+        ASSERT_TRUE(step.GetArgumentAt(index)->IsKindOf(RUNTIME_CLASS(MPStepIDArguement)));
         SetText(step, index, value);
     }
 
