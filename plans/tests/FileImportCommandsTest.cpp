@@ -1,0 +1,249 @@
+// Plan steps that import CAD models, jobs, text points and embedded files, and write embedded files
+// and point clouds back out.
+#include "CommandRunFixture.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionEmbeddedFiles.h"
+#include "document/EmbeddedFile.h"
+#include "objects/Container.h"
+#include "objects/Line.h"
+#include "objects/Target.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPNameArguements.h"
+#include "surfacing/Cloud.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace file_import_commands_test
+{
+constexpr LONG kSuccess = 2, kFailure = 3;
+
+class FileImportCommands : public CommandRun
+{
+protected:
+    FileImportCommands()
+    {
+        std::filesystem::current_path(folder.path()); // for the readers' and writers' message logs
+        Part().SetName("Part");
+    }
+    ~FileImportCommands() override { std::filesystem::current_path(startFolder); }
+
+    Collection& Part() { return *document.GetDatabase().GetAt(0); }
+    CollectionEmbeddedFiles& Embedded() { return Part().GetEmbeddedFiles(); }
+    std::string EmbeddedText(const char* name)
+    {
+        EmbeddedFileIndex found;
+        if (!Embedded().FindByName(name, found))
+            return "<missing>";
+        const std::vector<BYTE> bytes = Embedded().GetAt(found)->GetContent();
+        return std::string(bytes.begin(), bytes.end());
+    }
+    // A step whose text arguments are given in order; "embedded:" in front marks an existing embedded file.
+    MPStep& Step(MPWrapper& plan, int command, std::vector<std::string> texts)
+    {
+        MPStep& step = AddCommandStep(plan, command);
+        for (size_t i = 0; i < texts.size(); ++i) {
+            std::string text = texts[i];
+            if (text.rfind("embedded:", 0) == 0) {
+                step.GetArgumentAt(int(i))->SetMode(0, 0, "Existing Embedded File", nullptr);
+                text = text.substr(9);
+            }
+            SetText(step, int(i), text.c_str());
+        }
+        return step;
+    }
+    int CountOf(const CRuntimeClass* kind)
+    {
+        int count = 0;
+        const CollectionBlobs& blobs = Part().GetBlobs();
+        for (unsigned long i = 0; i < blobs.GetSize(); ++i)
+            count += blobs.GetAt(BlobIndex(int(i)))->IsKindOf(kind) ? 1 : 0;
+        return count;
+    }
+    Container* Group(const char* name)
+    {
+        BlobIndex found;
+        return Part().GetBlobs().FindGroup(name, found) ? dynamic_cast<Container*>(Part().GetBlobs().GetAt(found)) : nullptr;
+    }
+    static std::string Read(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    const std::filesystem::path startFolder = std::filesystem::current_path();
+    ScratchFolder folder;
+};
+
+TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
+{
+    auto* line = new Line;
+    line->SetName("L1");
+    line->SetFromPoints(Vector(0, 0, 0), Vector(2, 0, 0));
+    Part().GetBlobs().Add(line);
+    ASSERT_TRUE(document.ExportEntireIGESFile((folder / "model.igs").string().c_str()));
+    ASSERT_TRUE(document.ExportEntireSTEPFile((folder / "model.stp").string().c_str()));
+    ASSERT_TRUE(document.EmbedFile(&Part(), "inner.igs", (folder / "model.igs").string().c_str(), 1));
+    const int linesBefore = CountOf(RUNTIME_CLASS(Line));
+
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 2104, {(folder / "model.igs").string()});
+    Step(plan, 2103, {(folder / "model.stp").string(), "FALSE", "FALSE"});
+    Step(plan, 2104, {"embedded:Part::inner.igs"});
+    Step(plan, 2104, {(folder / "none.igs").string()});
+    Step(plan, 2111, {(folder / "model.CATPart").string()}); // no CATIA translator here
+    Step(plan, 2108, {(folder / "none.dov").string(), "FALSE"});
+    ASSERT_TRUE(RunPlan(plan));
+
+    const std::vector<LONG> expected = {kSuccess, kSuccess, kSuccess, kFailure, kFailure, kFailure};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(Status(plan, int(i)), expected[i]) << i;
+    EXPECT_GE(CountOf(RUNTIME_CLASS(Line)), linesBefore + 3); // the line once from each good import
+    const std::vector<std::string> errors = Log(150);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "Error Merging File: \n" + (folder / "none.dov").string());
+}
+
+TEST_F(FileImportCommands, JobMergeBringsInTheOtherJobsCollections)
+{
+    ASSERT_TRUE(document.OnSaveDocument((folder / "other.dov").string().c_str()));
+    const unsigned long before = document.GetDatabase().GetSize();
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 2108, {(folder / "other.dov").string(), "FALSE"});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), kSuccess);
+    EXPECT_GT(document.GetDatabase().GetSize(), before);
+}
+
+TEST_F(FileImportCommands, EmbeddedFilesGoInAndComeOut)
+{
+    ScratchFolder::Write(folder / "a.txt", "first\n");
+    ScratchFolder::Write(folder / "kept.txt", "old\n");
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 2109, {(folder / "a.txt").string(), "FALSE"});
+    Step(plan, 2109, {(folder / "a.txt").string(), "FALSE"});
+    Step(plan, 2109, {(folder / "missing.txt").string(), "TRUE"});
+    Step(plan, 2214, {"", "a.txt", (folder / "out.txt").string(), "FALSE"});
+    Step(plan, 2214, {"Part", "*a.txt", (folder / "kept.txt").string(), "FALSE"});
+    Step(plan, 2214, {"Nowhere", "a.txt", (folder / "x.txt").string(), "TRUE"});
+    Step(plan, 2214, {"Part", "b.txt", (folder / "x.txt").string(), "TRUE"});
+    Step(plan, 2214, {"Part", "a.txt", (folder / "no folder" / "x.txt").string(), "TRUE"});
+    ASSERT_TRUE(RunPlan(plan));
+
+    const std::vector<LONG> expected = {kSuccess, kSuccess, kFailure, kSuccess, kFailure, kFailure, kFailure, kFailure};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(Status(plan, int(i)), expected[i]) << i;
+    EXPECT_EQ(EmbeddedText("a.txt"), "first\n");
+    EXPECT_EQ(EmbeddedText("*a.txt"), "first\n");
+    EXPECT_EQ(Read(folder / "out.txt"), "first\n");
+    EXPECT_EQ(Read(folder / "kept.txt"), "old\n");
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"External File Name specified already exists.", "Collection Not Found",
+                                                  "Embedded File not found.",
+                                                  "Error while attempting to write embedded file to disk."}));
+
+    // Replacing leaves one file of the name, holding the new content.
+    ScratchFolder::Write(folder / "a.txt", "second\n");
+    MPWrapper& again = NewCurrentPlan();
+    Step(again, 2109, {(folder / "a.txt").string(), "TRUE"});
+    Step(again, 2214, {"Part", "a.txt", (folder / "kept.txt").string(), "TRUE"});
+    ASSERT_TRUE(RunPlan(again));
+    EXPECT_EQ(Status(again, 0), kSuccess);
+    EXPECT_EQ(Status(again, 1), kSuccess);
+    EXPECT_EQ(Embedded().GetSize(), 2u);
+    EXPECT_EQ(EmbeddedText("a.txt"), "second\n");
+    EXPECT_EQ(Read(folder / "kept.txt"), "second\n");
+}
+
+TEST_F(FileImportCommands, AsciiPointsImportByFormatAndUnits)
+{
+    ScratchFolder::Write(folder / "pts.txt", "A 1 2 3\nB -4 0.5 10\n");
+    ASSERT_TRUE(document.EmbedFile(&Part(), "pts.txt", (folder / "pts.txt").string().c_str(), 1));
+    Part().GetBlobs().FindOrCreateGroup("Pts", true);
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 2102, {(folder / "pts.txt").string(), "Name X Y Z", "inches", "Part::Pts", "FALSE"});
+    Step(plan, 2102, {"embedded:Part::pts.txt", "Name X Y Z", "mm", "Part::Metric", "FALSE"});
+    Step(plan, 2102, {(folder / "pts.txt").string(), "Name X Y Z", "yards", "Part::Bad", "FALSE"});
+    Step(plan, 2102, {(folder / "pts.txt").string(), "No Such Format", "mm", "Part::Bad", "FALSE"});
+    Step(plan, 2102, {(folder / "pts.txt").string(), "X Y Z", "mm", "Part::Bad", "FALSE"}); // a name where a number goes
+    ASSERT_TRUE(RunPlan(plan));
+
+    const std::vector<LONG> expected = {kSuccess, kSuccess, kFailure, kFailure, kFailure};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(Status(plan, int(i)), expected[i]) << i;
+    EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 0, 3).m_value.m_object, CString("Pts*"));
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Invalid Units Specified", "Invalid Format Specified"}));
+    EXPECT_EQ(Group("Bad"), nullptr);
+    Container* inches = Group("Pts*");
+    Container* metric = Group("Metric");
+    ASSERT_NE(inches, nullptr);
+    ASSERT_NE(metric, nullptr);
+    ASSERT_EQ(inches->GetTargets().GetSize(), 2u);
+    ASSERT_EQ(metric->GetTargets().GetSize(), 2u);
+    for (unsigned long i = 0; i < 2; ++i) {
+        const Vector& a = *inches->GetTargets().GetAt(i)->GetPosition();
+        const Vector& b = *metric->GetTargets().GetAt(i)->GetPosition();
+        for (int axis = 0; axis < 3; ++axis) // the same numbers read as inches are 25.4 times those read as mm
+            EXPECT_NEAR(a[axis], 25.4 * b[axis], 1e-9 * (1 + std::abs(a[axis]))) << i << axis;
+    }
+    EXPECT_TRUE(Embedded().GetSize() == 1u); // the embedded source stays, its temporary copy goes
+}
+
+TEST_F(FileImportCommands, CloudsImportUnderANewNameAndExportAsText)
+{
+    ScratchFolder::Write(folder / "cloud.txt", "1 2 3\n4 5 6\n7 8 9\n");
+    Part().GetBlobs().FindOrCreateCloud("Scan1");
+    Part().GetBlobs().FindOrCreateGroup("Plane group", true);
+    ScratchFolder::Write(folder / "taken.txt", "old\n");
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 2102, {(folder / "cloud.txt").string(), "X Y Z", "mm", "Part::Scan1", "TRUE"});
+    MPStep& out = Step(plan, 2224, {(folder / "out.txt").string()});
+    AddListEntry<MPCollectionObjectNameArguement>(out, 1, "Part::Scan2");
+    AddListEntry<MPCollectionObjectNameArguement>(out, 1, "Part::Missing");
+    SetText(out, 2, "Comma");
+    SetText(out, 3, "FALSE");
+    SetText(out, 4, "FALSE");
+    MPStep& taken = Step(plan, 2224, {(folder / "taken.txt").string()});
+    AddListEntry<MPCollectionObjectNameArguement>(taken, 1, "Part::Scan2");
+    SetText(taken, 3, "FALSE");
+    MPStep& none = Step(plan, 2224, {(folder / "none.txt").string()});
+    AddListEntry<MPCollectionObjectNameArguement>(none, 1, "Part::Plane group");
+    ASSERT_TRUE(RunPlan(plan));
+
+    const std::vector<LONG> expected = {kSuccess, kSuccess, kFailure, kFailure};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(Status(plan, int(i)), expected[i]) << i;
+    EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 0, 3).m_value.m_object, CString("Scan2"));
+    EXPECT_EQ(Read(folder / "taken.txt"), "old\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "none.txt"));
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"File already exists " + (folder / "taken.txt").string(),
+                                                  "No Objects Found"}));
+    // Three lines of three comma-separated numbers, in the order of the file read.
+    std::istringstream lines(Read(folder / "out.txt"));
+    std::vector<std::vector<double>> read;
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<double> values;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');)
+            values.push_back(std::stod(field));
+        read.push_back(values);
+    }
+    ASSERT_EQ(read.size(), 3u);
+    // The file's points lie 3 mm apart along each axis; the first is 1, 2, 3 mm from the origin.
+    const double step = read[1][0] - read[0][0];
+    EXPECT_GT(step, 0);
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(read[i].size(), 3u);
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(read[i][axis], step * (double(axis + 1) + 3.0 * double(i)) / 3.0, 1e-6) << i << axis;
+    }
+}
+} // namespace file_import_commands_test
