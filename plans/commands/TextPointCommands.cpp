@@ -1,11 +1,12 @@
-// Plan commands that read points from text files of a predefined format and write point clouds to
-// text files, on disk or embedded in the job.
+// Plan commands that read points from text files of a predefined format and write point clouds and
+// vector groups to text files, on disk or embedded in the job.
 #include "cad/VXTextImport.h"
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
+#include "document/VectorGroupTextExport.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"
 #include "olmarek/StringHelper.h"
@@ -15,6 +16,7 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "platform/core/FileSystem.h"
+#include "objects/VectorContainer.h"
 #include "surfacing/Cloud.h"
 
 namespace
@@ -147,6 +149,34 @@ int ExportAsciiClouds(CTDoc& doc, MPStep& step)
     return result;
 }
 
+// "Export Vector Container to ASCII File": the vector group of a collection object name.
+int ExportVectorGroupText(CTDoc& doc, MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    MPObjectName name;
+    Blob* group = nullptr;
+    if (!doc.GetObjectFromArgument(step, 1, name, group, RUNTIME_CLASS(VectorContainer)))
+        return StepFailedWithoutText(step);
+    auto* overwrite = step.GetArgumentAs<MPArgReturnBool>(2, 104);
+    if (!overwrite)
+        return 0;
+    if (!overwrite->m_value && RefuseExisting(doc, step, file))
+        return 0;
+    const CString path = OutputPath(file);
+    if (!ExportVectorGroupToTextFile(doc, *static_cast<VectorContainer*>(group), path)) {
+        if (file.embedded)
+            platform::DeleteFile(path);
+        return FailStep(doc, step, BKWLang.Get("Error writing ascii file"));
+    }
+    const int result = FinishOutputFile(doc, step, file.embedded, file.value, path);
+    if (file.embedded)
+        platform::DeleteFile(path);
+    return result;
+}
+
 const MPCommandRegistration importAsciiPoints(2102, &WithDocument<ImportAsciiPoints>);
 const MPCommandRegistration exportAsciiClouds(2224, &WithDocument<ExportAsciiClouds>);
+const MPCommandRegistration exportVectorGroupText(2221, &WithDocument<ExportVectorGroupText>);
 } // namespace

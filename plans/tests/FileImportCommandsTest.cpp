@@ -6,14 +6,17 @@
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/EmbeddedFile.h"
 #include "objects/Container.h"
+#include "objects/GVector.h"
 #include "objects/Line.h"
 #include "objects/Target.h"
+#include "objects/VectorContainer.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPNameArguements.h"
 #include "surfacing/Cloud.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +114,9 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
     const std::vector<std::string> errors = Log(150);
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back(), "Error Merging File: \n" + (folder / "none.dov").string());
+    const std::vector<std::string> notes = Log(225);
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "The CATIA translator is not installed: nothing was imported from the file."),
+              notes.end());
 }
 
 TEST_F(FileImportCommands, JobMergeBringsInTheOtherJobsCollections)
@@ -191,8 +197,10 @@ TEST_F(FileImportCommands, AsciiPointsImportByFormatAndUnits)
     for (unsigned long i = 0; i < 2; ++i) {
         const Vector& a = *inches->GetTargets().GetAt(i)->GetPosition();
         const Vector& b = *metric->GetTargets().GetAt(i)->GetPosition();
-        for (int axis = 0; axis < 3; ++axis) // the same numbers read as inches are 25.4 times those read as mm
-            EXPECT_NEAR(a[axis], 25.4 * b[axis], 1e-9 * (1 + std::abs(a[axis]))) << i << axis;
+        // The same numbers read as inches are 25.4 times those read as mm.
+        EXPECT_NEAR(a.x, 25.4 * b.x, 1e-9 * (1 + std::abs(a.x))) << i;
+        EXPECT_NEAR(a.y, 25.4 * b.y, 1e-9 * (1 + std::abs(a.y))) << i;
+        EXPECT_NEAR(a.z, 25.4 * b.z, 1e-9 * (1 + std::abs(a.z))) << i;
     }
     EXPECT_TRUE(Embedded().GetSize() == 1u); // the embedded source stays, its temporary copy goes
 }
@@ -245,5 +253,34 @@ TEST_F(FileImportCommands, CloudsImportUnderANewNameAndExportAsText)
         for (int axis = 0; axis < 3; ++axis)
             EXPECT_NEAR(read[i][axis], step * (double(axis + 1) + 3.0 * double(i)) / 3.0, 1e-6) << i << axis;
     }
+}
+TEST_F(FileImportCommands, VectorGroupsExportOneLinePerVector)
+{
+    auto* vectors = new VectorContainer;
+    vectors->SetName("Dev");
+    vectors->GetVectors().Add(new GVector("V1", Vector(1, 2, 3), Vector(0, 0, 2)));
+    vectors->GetVectors().Add(new GVector("V2", Vector(-1, 0.5, 0), Vector(3, 4, 0), 0));
+    Part().GetBlobs().Add(vectors);
+    document.m_nDecimalPlaces = 2;
+    ScratchFolder::Write(folder / "taken.txt", "old\n");
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 2221, {(folder / "dev.txt").string(), "Part::Dev", "FALSE"});
+    Step(plan, 2221, {(folder / "taken.txt").string(), "Part::Dev", "FALSE"});
+    Step(plan, 2221, {(folder / "x.txt").string(), "Part::None", "TRUE"});
+    Step(plan, 2221, {(folder / "no folder" / "x.txt").string(), "Part::Dev", "TRUE"});
+    ASSERT_TRUE(RunPlan(plan));
+
+    const std::vector<LONG> expected = {kSuccess, kFailure, kFailure, kFailure};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(Status(plan, int(i)), expected[i]) << i;
+    // Four digits: the job's two decimal places and two more; the second vector's flag makes its length negative.
+    EXPECT_EQ(Read(folder / "dev.txt"), "V1, 1.0000, 2.0000, 3.0000,  0.0000, 0.0000, 2.0000,  2.0000\n"
+                                         "V2, -1.0000, 0.5000, 0.0000,  3.0000, 4.0000, 0.0000,  -5.0000\n");
+    EXPECT_EQ(Read(folder / "taken.txt"), "old\n");
+    const std::vector<std::string> errors = Log(150);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0], "File already exists " + (folder / "taken.txt").string());
+    EXPECT_NE(errors[1].find("not found"), std::string::npos);
+    EXPECT_EQ(errors[2], "Error writing ascii file");
 }
 } // namespace file_import_commands_test
