@@ -93,18 +93,19 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
     line->SetName("L1");
     line->SetFromPoints(Vector(0, 0, 0), Vector(2, 0, 0));
     Part().GetBlobs().Add(line);
-    ASSERT_TRUE(document.ExportEntireIGESFile((folder / "model.igs").string().c_str()));
-    ASSERT_TRUE(document.ExportEntireSTEPFile((folder / "model.stp").string().c_str()));
-    ASSERT_TRUE(document.EmbedFile(&Part(), "inner.igs", (folder / "model.igs").string().c_str(), 1));
+    ASSERT_TRUE(document.ExportEntireIGESFile((folder / "model.igs").c_str()));
+    ASSERT_TRUE(document.ExportEntireSTEPFile((folder / "model.stp").c_str()));
+    ASSERT_TRUE(document.EmbedFile(&Part(), "inner.igs", (folder / "model.igs").c_str(), 1));
     const int linesBefore = CountOf(RUNTIME_CLASS(Line));
+    ui.AnswerMessageBox(IDOK, "does not hold IGES data"); // the reader's own message about the missing file
 
     MPWrapper& plan = NewCurrentPlan();
-    Step(plan, 2104, {(folder / "model.igs").string()});
-    Step(plan, 2103, {(folder / "model.stp").string(), "FALSE", "FALSE"});
+    Step(plan, 2104, {(folder / "model.igs")});
+    Step(plan, 2103, {(folder / "model.stp"), "FALSE", "FALSE"});
     Step(plan, 2104, {"embedded:Part::inner.igs"});
-    Step(plan, 2104, {(folder / "none.igs").string()});
-    Step(plan, 2111, {(folder / "model.CATPart").string()}); // no CATIA translator here
-    Step(plan, 2108, {(folder / "none.dov").string(), "FALSE"});
+    Step(plan, 2104, {(folder / "none.igs")});
+    Step(plan, 2111, {(folder / "model.CATPart")}); // no CATIA translator here
+    Step(plan, 2108, {(folder / "none.dov"), "FALSE"});
     ASSERT_TRUE(RunPlan(plan));
 
     const std::vector<LONG> expected = {kSuccess, kSuccess, kSuccess, kFailure, kFailure, kFailure};
@@ -113,7 +114,7 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
     EXPECT_GE(CountOf(RUNTIME_CLASS(Line)), linesBefore + 3); // the line once from each good import
     const std::vector<std::string> errors = Log(150);
     ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors.back(), "Error Merging File: \n" + (folder / "none.dov").string());
+    EXPECT_EQ(errors.back(), "Error Merging File: \n" + (folder / "none.dov"));
     const std::vector<std::string> notes = Log(225);
     EXPECT_NE(std::find(notes.begin(), notes.end(), "The CATIA translator is not installed: nothing was imported from the file."),
               notes.end());
@@ -121,10 +122,11 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
 
 TEST_F(FileImportCommands, JobMergeBringsInTheOtherJobsCollections)
 {
-    ASSERT_TRUE(document.OnSaveDocument((folder / "other.dov").string().c_str()));
+    ASSERT_TRUE(document.OnSaveDocument((folder / "other.dov").c_str()));
     const unsigned long before = document.GetDatabase().GetSize();
+    ui.AnswerMessageBox(IDOK, "Working frame reference invalid"); // the saved job of a fresh document has no working frame
     MPWrapper& plan = NewCurrentPlan();
-    Step(plan, 2108, {(folder / "other.dov").string(), "FALSE"});
+    Step(plan, 2108, {(folder / "other.dov"), "FALSE"});
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), kSuccess);
     EXPECT_GT(document.GetDatabase().GetSize(), before);
@@ -135,14 +137,14 @@ TEST_F(FileImportCommands, EmbeddedFilesGoInAndComeOut)
     ScratchFolder::Write(folder / "a.txt", "first\n");
     ScratchFolder::Write(folder / "kept.txt", "old\n");
     MPWrapper& plan = NewCurrentPlan();
-    Step(plan, 2109, {(folder / "a.txt").string(), "FALSE"});
-    Step(plan, 2109, {(folder / "a.txt").string(), "FALSE"});
-    Step(plan, 2109, {(folder / "missing.txt").string(), "TRUE"});
-    Step(plan, 2214, {"", "a.txt", (folder / "out.txt").string(), "FALSE"});
-    Step(plan, 2214, {"Part", "*a.txt", (folder / "kept.txt").string(), "FALSE"});
-    Step(plan, 2214, {"Nowhere", "a.txt", (folder / "x.txt").string(), "TRUE"});
-    Step(plan, 2214, {"Part", "b.txt", (folder / "x.txt").string(), "TRUE"});
-    Step(plan, 2214, {"Part", "a.txt", (folder / "no folder" / "x.txt").string(), "TRUE"});
+    Step(plan, 2109, {(folder / "a.txt"), "FALSE"});
+    Step(plan, 2109, {(folder / "a.txt"), "FALSE"});
+    Step(plan, 2109, {(folder / "missing.txt"), "TRUE"});
+    Step(plan, 2214, {"", "a.txt", (folder / "out.txt"), "FALSE"});
+    Step(plan, 2214, {"Part", "*a.txt", (folder / "kept.txt"), "FALSE"});
+    Step(plan, 2214, {"Nowhere", "a.txt", (folder / "x.txt"), "TRUE"});
+    Step(plan, 2214, {"Part", "b.txt", (folder / "x.txt"), "TRUE"});
+    Step(plan, 2214, {"Part", "a.txt", (folder / "no folder/x.txt"), "TRUE"});
     ASSERT_TRUE(RunPlan(plan));
 
     const std::vector<LONG> expected = {kSuccess, kSuccess, kFailure, kSuccess, kFailure, kFailure, kFailure, kFailure};
@@ -159,8 +161,8 @@ TEST_F(FileImportCommands, EmbeddedFilesGoInAndComeOut)
     // Replacing leaves one file of the name, holding the new content.
     ScratchFolder::Write(folder / "a.txt", "second\n");
     MPWrapper& again = NewCurrentPlan();
-    Step(again, 2109, {(folder / "a.txt").string(), "TRUE"});
-    Step(again, 2214, {"Part", "a.txt", (folder / "kept.txt").string(), "TRUE"});
+    Step(again, 2109, {(folder / "a.txt"), "TRUE"});
+    Step(again, 2214, {"Part", "a.txt", (folder / "kept.txt"), "TRUE"});
     ASSERT_TRUE(RunPlan(again));
     EXPECT_EQ(Status(again, 0), kSuccess);
     EXPECT_EQ(Status(again, 1), kSuccess);
@@ -172,14 +174,14 @@ TEST_F(FileImportCommands, EmbeddedFilesGoInAndComeOut)
 TEST_F(FileImportCommands, AsciiPointsImportByFormatAndUnits)
 {
     ScratchFolder::Write(folder / "pts.txt", "A 1 2 3\nB -4 0.5 10\n");
-    ASSERT_TRUE(document.EmbedFile(&Part(), "pts.txt", (folder / "pts.txt").string().c_str(), 1));
+    ASSERT_TRUE(document.EmbedFile(&Part(), "pts.txt", (folder / "pts.txt").c_str(), 1));
     Part().GetBlobs().FindOrCreateGroup("Pts", true);
     MPWrapper& plan = NewCurrentPlan();
-    Step(plan, 2102, {(folder / "pts.txt").string(), "Name X Y Z", "inches", "Part::Pts", "FALSE"});
+    Step(plan, 2102, {(folder / "pts.txt"), "Name X Y Z", "inches", "Part::Pts", "FALSE"});
     Step(plan, 2102, {"embedded:Part::pts.txt", "Name X Y Z", "mm", "Part::Metric", "FALSE"});
-    Step(plan, 2102, {(folder / "pts.txt").string(), "Name X Y Z", "yards", "Part::Bad", "FALSE"});
-    Step(plan, 2102, {(folder / "pts.txt").string(), "No Such Format", "mm", "Part::Bad", "FALSE"});
-    Step(plan, 2102, {(folder / "pts.txt").string(), "X Y Z", "mm", "Part::Bad", "FALSE"}); // a name where a number goes
+    Step(plan, 2102, {(folder / "pts.txt"), "Name X Y Z", "yards", "Part::Bad", "FALSE"});
+    Step(plan, 2102, {(folder / "pts.txt"), "No Such Format", "mm", "Part::Bad", "FALSE"});
+    Step(plan, 2102, {(folder / "pts.txt"), "X Y Z", "mm", "Part::Bad", "FALSE"}); // a name where a number goes
     ASSERT_TRUE(RunPlan(plan));
 
     const std::vector<LONG> expected = {kSuccess, kSuccess, kFailure, kFailure, kFailure};
@@ -212,17 +214,17 @@ TEST_F(FileImportCommands, CloudsImportUnderANewNameAndExportAsText)
     Part().GetBlobs().FindOrCreateGroup("Plane group", true);
     ScratchFolder::Write(folder / "taken.txt", "old\n");
     MPWrapper& plan = NewCurrentPlan();
-    Step(plan, 2102, {(folder / "cloud.txt").string(), "X Y Z", "mm", "Part::Scan1", "TRUE"});
-    MPStep& out = Step(plan, 2224, {(folder / "out.txt").string()});
+    Step(plan, 2102, {(folder / "cloud.txt"), "X Y Z", "mm", "Part::Scan1", "TRUE"});
+    MPStep& out = Step(plan, 2224, {(folder / "out.txt")});
     AddListEntry<MPCollectionObjectNameArguement>(out, 1, "Part::Scan2");
     AddListEntry<MPCollectionObjectNameArguement>(out, 1, "Part::Missing");
     SetText(out, 2, "Comma");
     SetText(out, 3, "FALSE");
     SetText(out, 4, "FALSE");
-    MPStep& taken = Step(plan, 2224, {(folder / "taken.txt").string()});
+    MPStep& taken = Step(plan, 2224, {(folder / "taken.txt")});
     AddListEntry<MPCollectionObjectNameArguement>(taken, 1, "Part::Scan2");
     SetText(taken, 3, "FALSE");
-    MPStep& none = Step(plan, 2224, {(folder / "none.txt").string()});
+    MPStep& none = Step(plan, 2224, {(folder / "none.txt")});
     AddListEntry<MPCollectionObjectNameArguement>(none, 1, "Part::Plane group");
     ASSERT_TRUE(RunPlan(plan));
 
@@ -232,7 +234,7 @@ TEST_F(FileImportCommands, CloudsImportUnderANewNameAndExportAsText)
     EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 0, 3).m_value.m_object, CString("Scan2"));
     EXPECT_EQ(Read(folder / "taken.txt"), "old\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "none.txt"));
-    EXPECT_EQ(Log(150), (std::vector<std::string>{"File already exists " + (folder / "taken.txt").string(),
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"File already exists " + (folder / "taken.txt"),
                                                   "No Objects Found"}));
     // Three lines of three comma-separated numbers, in the order of the file read.
     std::istringstream lines(Read(folder / "out.txt"));
@@ -264,10 +266,10 @@ TEST_F(FileImportCommands, VectorGroupsExportOneLinePerVector)
     document.m_nDecimalPlaces = 2;
     ScratchFolder::Write(folder / "taken.txt", "old\n");
     MPWrapper& plan = NewCurrentPlan();
-    Step(plan, 2221, {(folder / "dev.txt").string(), "Part::Dev", "FALSE"});
-    Step(plan, 2221, {(folder / "taken.txt").string(), "Part::Dev", "FALSE"});
-    Step(plan, 2221, {(folder / "x.txt").string(), "Part::None", "TRUE"});
-    Step(plan, 2221, {(folder / "no folder" / "x.txt").string(), "Part::Dev", "TRUE"});
+    Step(plan, 2221, {(folder / "dev.txt"), "Part::Dev", "FALSE"});
+    Step(plan, 2221, {(folder / "taken.txt"), "Part::Dev", "FALSE"});
+    Step(plan, 2221, {(folder / "x.txt"), "Part::None", "TRUE"});
+    Step(plan, 2221, {(folder / "no folder/x.txt"), "Part::Dev", "TRUE"});
     ASSERT_TRUE(RunPlan(plan));
 
     const std::vector<LONG> expected = {kSuccess, kFailure, kFailure, kFailure};
@@ -279,7 +281,7 @@ TEST_F(FileImportCommands, VectorGroupsExportOneLinePerVector)
     EXPECT_EQ(Read(folder / "taken.txt"), "old\n");
     const std::vector<std::string> errors = Log(150);
     ASSERT_EQ(errors.size(), 3u);
-    EXPECT_EQ(errors[0], "File already exists " + (folder / "taken.txt").string());
+    EXPECT_EQ(errors[0], "File already exists " + (folder / "taken.txt"));
     EXPECT_NE(errors[1].find("not found"), std::string::npos);
     EXPECT_EQ(errors[2], "Error writing ascii file");
 }
