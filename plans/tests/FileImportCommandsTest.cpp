@@ -12,6 +12,7 @@
 #include "objects/VectorContainer.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPNameArguements.h"
+#include "plans/arguments/MPSelectionArguements.h"
 #include "surfacing/Cloud.h"
 
 #include <gtest/gtest.h>
@@ -58,17 +59,12 @@ protected:
                 step.GetArgumentAt(int(i))->SetMode(0, 0, "Existing Embedded File", nullptr);
                 text = text.substr(9);
             }
-            SetText(step, int(i), text.c_str());
+            if (dynamic_cast<MPSelectionArguement*>(step.GetArgumentAt(int(i))))
+                EXPECT_TRUE(step.GetArgumentAt(int(i))->SetChoice(text.c_str())) << text;
+            else
+                SetText(step, int(i), text.c_str());
         }
         return step;
-    }
-    int CountOf(const CRuntimeClass* kind)
-    {
-        int count = 0;
-        const CollectionBlobs& blobs = Part().GetBlobs();
-        for (unsigned long i = 0; i < blobs.GetSize(); ++i)
-            count += blobs.GetAt(BlobIndex(int(i)))->IsKindOf(kind) ? 1 : 0;
-        return count;
     }
     Container* Group(const char* name)
     {
@@ -96,8 +92,11 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
     ASSERT_TRUE(document.ExportEntireIGESFile((folder / "model.igs").c_str()));
     ASSERT_TRUE(document.ExportEntireSTEPFile((folder / "model.stp").c_str()));
     ASSERT_TRUE(document.EmbedFile(&Part(), "inner.igs", (folder / "model.igs").c_str(), 1));
-    const int linesBefore = CountOf(RUNTIME_CLASS(Line));
-    ui.AnswerMessageBox(IDOK, "does not hold IGES data"); // the reader's own message about the missing file
+    const unsigned long objectsBefore = Part().GetBlobs().GetSize();
+    // The reader's and the merge's own messages about the missing files.
+    ui.AnswerMessageBox(IDOK, "does not hold IGES data");
+    ui.AnswerMessageBox(IDOK, "Unable to read");
+    ui.AnswerMessageBox(IDOK, "Could not open the incoming document");
 
     MPWrapper& plan = NewCurrentPlan();
     Step(plan, 2104, {(folder / "model.igs")});
@@ -111,7 +110,7 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
     const std::vector<LONG> expected = {kSuccess, kSuccess, kSuccess, kFailure, kFailure, kFailure};
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(Status(plan, int(i)), expected[i]) << i;
-    EXPECT_GE(CountOf(RUNTIME_CLASS(Line)), linesBefore + 3); // the line once from each good import
+    EXPECT_GE(Part().GetBlobs().GetSize(), objectsBefore + 3); // the line's curve once from each good import
     const std::vector<std::string> errors = Log(150);
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back(), "Error Merging File: \n" + (folder / "none.dov"));
@@ -218,7 +217,7 @@ TEST_F(FileImportCommands, CloudsImportUnderANewNameAndExportAsText)
     MPStep& out = Step(plan, 2224, {(folder / "out.txt")});
     AddListEntry<MPCollectionObjectNameArguement>(out, 1, "Part::Scan2");
     AddListEntry<MPCollectionObjectNameArguement>(out, 1, "Part::Missing");
-    SetText(out, 2, "Comma");
+    EXPECT_TRUE(out.GetArgumentAt(2)->SetChoice("Comma"));
     SetText(out, 3, "FALSE");
     SetText(out, 4, "FALSE");
     MPStep& taken = Step(plan, 2224, {(folder / "taken.txt")});
@@ -236,10 +235,12 @@ TEST_F(FileImportCommands, CloudsImportUnderANewNameAndExportAsText)
     EXPECT_FALSE(std::filesystem::exists(folder / "none.txt"));
     EXPECT_EQ(Log(150), (std::vector<std::string>{"File already exists " + (folder / "taken.txt"),
                                                   "No Objects Found"}));
-    // Three lines of three comma-separated numbers, in the order of the file read.
+    // After the header, three lines of three comma-separated numbers, in the order of the file read.
     std::istringstream lines(Read(folder / "out.txt"));
     std::vector<std::vector<double>> read;
     for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line.rfind("//", 0) == 0) // the cloud's header lines
+            continue;
         std::vector<double> values;
         std::istringstream fields(line);
         for (std::string field; std::getline(fields, field, ',');)
