@@ -69,7 +69,8 @@ void PlanImport(benchmark::State& state)
         SetCurrentDoc(nullptr);
         state.ResumeTiming();
     }
-    state.counters["points_per_second"] = benchmark::Counter(double(kPoints) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["points_per_second"] =
+        benchmark::Counter(double(kPoints) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // Three numbers a line with strtod, summed so the parse cannot be left out.
@@ -87,7 +88,8 @@ void PlainParse(benchmark::State& state)
         }
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["points_per_second"] = benchmark::Counter(double(kPoints) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["points_per_second"] =
+        benchmark::Counter(double(kPoints) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK(PlanImport)->Unit(benchmark::kMillisecond)->Iterations(2);

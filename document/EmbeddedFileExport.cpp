@@ -13,5 +13,6 @@ bool EmbeddedFile::ExportToFile(const CString& path) const
     } catch (const CException&) {
         return false;
     }
-    return platform::WriteFileAtomically(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return platform::WriteFileAtomically(path,
+                                         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

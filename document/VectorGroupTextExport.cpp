@@ -1,6 +1,6 @@
 // A vector group written to a text file, one vector a line.
-#include "document/CTDoc.h"
 #include "document/VectorGroupTextExport.h"
+#include "document/CTDoc.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
 #include "platform/core/FileSystem.h"
@@ -18,8 +18,8 @@ bool ExportVectorGroupToTextFile(const CTDoc& doc, const VectorContainer& group,
         doc.ToWorking(vector.m_base, base);
         doc.ToWorkingRot(vector.m_vector, delta);
         CString line;
-        line.Format("%s, %.*f, %.*f, %.*f,  %.*f, %.*f, %.*f,  %.*f\n", vector.m_name.GetString(), digits, base.x, digits,
-                    base.y, digits, base.z, digits, delta.x, digits, delta.y, digits, delta.z, digits,
+        line.Format("%s, %.*f, %.*f, %.*f,  %.*f, %.*f, %.*f,  %.*f\n", vector.m_name.GetString(), digits, base.x,
+                    digits, base.y, digits, base.z, digits, delta.x, digits, delta.y, digits, delta.z, digits,
                     vector.GetSignedLength());
         text += line.GetString();
     }

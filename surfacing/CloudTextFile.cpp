@@ -36,14 +36,16 @@ bool WriteCloudTextFile(const CString& path, const std::function<void(FILE*)>& w
         FILE* file = std::fopen(path.GetString(), "w");
         written = file && WriteAndClose(file, write);
     } else {
-        const fs::path target = fs::exists(status) ? fs::canonical(path.GetString(), error) : fs::path(path.GetString());
+        const fs::path target =
+            fs::exists(status) ? fs::canonical(path.GetString(), error) : fs::path(path.GetString());
         std::string temporary = target.string() + ".XXXXXX";
         const int descriptor = error ? -1 : ::mkstemp(temporary.data());
         FILE* file = descriptor >= 0 ? ::fdopen(descriptor, "w") : nullptr;
         if (descriptor >= 0 && !file)
             ::close(descriptor);
         if (file) {
-            struct stat old {};
+            struct stat old {
+            };
             ::fchmod(descriptor, ::stat(target.c_str(), &old) == 0 ? old.st_mode & 07777 : 0644);
             written = WriteAndClose(file, write) && std::rename(temporary.c_str(), target.c_str()) == 0;
         }

@@ -7,6 +7,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/VectorGroupTextExport.h"
+#include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"
 #include "olmarek/StringHelper.h"
@@ -16,7 +17,6 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "platform/core/FileSystem.h"
-#include "objects/VectorContainer.h"
 #include "surfacing/Cloud.h"
 
 namespace

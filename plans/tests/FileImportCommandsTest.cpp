@@ -69,7 +69,8 @@ protected:
     Container* Group(const char* name)
     {
         BlobIndex found;
-        return Part().GetBlobs().FindGroup(name, found) ? dynamic_cast<Container*>(Part().GetBlobs().GetAt(found)) : nullptr;
+        return Part().GetBlobs().FindGroup(name, found) ? dynamic_cast<Container*>(Part().GetBlobs().GetAt(found))
+                                                        : nullptr;
     }
     static std::string Read(const std::filesystem::path& path)
     {
@@ -115,7 +116,8 @@ TEST_F(FileImportCommands, CadModelsAndJobsImportFromDiskOrTheJob)
     ASSERT_FALSE(errors.empty());
     EXPECT_EQ(errors.back(), "Error Merging File: \n" + (folder / "none.dov"));
     const std::vector<std::string> notes = Log(225);
-    EXPECT_NE(std::find(notes.begin(), notes.end(), "The CATIA translator is not installed: nothing was imported from the file."),
+    EXPECT_NE(std::find(notes.begin(), notes.end(),
+                        "The CATIA translator is not installed: nothing was imported from the file."),
               notes.end());
 }
 
@@ -123,7 +125,8 @@ TEST_F(FileImportCommands, JobMergeBringsInTheOtherJobsCollections)
 {
     ASSERT_TRUE(document.OnSaveDocument((folder / "other.dov").c_str()));
     const unsigned long before = document.GetDatabase().GetSize();
-    ui.AnswerMessageBox(IDOK, "Working frame reference invalid"); // the saved job of a fresh document has no working frame
+    ui.AnswerMessageBox(IDOK,
+                        "Working frame reference invalid"); // the saved job of a fresh document has no working frame
     MPWrapper& plan = NewCurrentPlan();
     Step(plan, 2108, {(folder / "other.dov"), "FALSE"});
     ASSERT_TRUE(RunPlan(plan));
@@ -153,8 +156,8 @@ TEST_F(FileImportCommands, EmbeddedFilesGoInAndComeOut)
     EXPECT_EQ(EmbeddedText("*a.txt"), "first\n");
     EXPECT_EQ(Read(folder / "out.txt"), "first\n");
     EXPECT_EQ(Read(folder / "kept.txt"), "old\n");
-    EXPECT_EQ(Log(150), (std::vector<std::string>{"External File Name specified already exists.", "Collection Not Found",
-                                                  "Embedded File not found.",
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"External File Name specified already exists.",
+                                                  "Collection Not Found", "Embedded File not found.",
                                                   "Error while attempting to write embedded file to disk."}));
 
     // Replacing leaves one file of the name, holding the new content.
@@ -233,8 +236,8 @@ TEST_F(FileImportCommands, CloudsImportUnderANewNameAndExportAsText)
     EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 0, 3).m_value.m_object, CString("Scan2"));
     EXPECT_EQ(Read(folder / "taken.txt"), "old\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "none.txt"));
-    EXPECT_EQ(Log(150), (std::vector<std::string>{"File already exists " + (folder / "taken.txt"),
-                                                  "No Objects Found"}));
+    EXPECT_EQ(Log(150),
+              (std::vector<std::string>{"File already exists " + (folder / "taken.txt"), "No Objects Found"}));
     // After the header, three lines of three comma-separated numbers, in the order of the file read.
     std::istringstream lines(Read(folder / "out.txt"));
     std::vector<std::vector<double>> read;
@@ -278,7 +281,7 @@ TEST_F(FileImportCommands, VectorGroupsExportOneLinePerVector)
         EXPECT_EQ(Status(plan, int(i)), expected[i]) << i;
     // Four digits: the job's two decimal places and two more; the second vector's flag makes its length negative.
     EXPECT_EQ(Read(folder / "dev.txt"), "V1, 1.0000, 2.0000, 3.0000,  0.0000, 0.0000, 2.0000,  2.0000\n"
-                                         "V2, -1.0000, 0.5000, 0.0000,  3.0000, 4.0000, 0.0000,  -5.0000\n");
+                                        "V2, -1.0000, 0.5000, 0.0000,  3.0000, 4.0000, 0.0000,  -5.0000\n");
     EXPECT_EQ(Read(folder / "taken.txt"), "old\n");
     const std::vector<std::string> errors = Log(150);
     ASSERT_EQ(errors.size(), 3u);
