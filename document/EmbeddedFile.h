@@ -30,6 +30,9 @@ public:
     // program for its type; with wait, returns once the opener has ended. False (after telling the
     // operator when the file could not be written) when nothing was opened.
     bool Execute(bool wait);
+    // Writes the bytes to the path through a temporary file renamed into place, so a failed write
+    // leaves an earlier file there untouched; false when the content or the file cannot be had.
+    bool ExportToFile(const CString& path) const;
 
     CString GetName() const { return m_name; }
     void SetName(const CString& name) { m_name = name; }

@@ -1,0 +1,39 @@
+#include "plans/arguments/MPFileFormatChoiceArguements.h"
+
+#include "quillon/TextImportFormat.h"
+
+IMPLEMENT_SERIAL(MPASCIIFileFormatArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPUnitsArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPExportDelimeterArguement, MPSelectionArguement, 0)
+
+MPASCIIFileFormatArguement::MPASCIIFileFormatArguement()
+{
+    DefineChoices(170, "File Format", {});
+    for (const TextImportFormat& format : TextImportFormat::Predefined())
+        m_choices.Add(format.m_strName);
+}
+
+MPArguement* MPASCIIFileFormatArguement::Clone()
+{
+    return CloneInto(new MPASCIIFileFormatArguement);
+}
+
+MPUnitsArguement::MPUnitsArguement()
+{
+    DefineChoices(175, "Units", {"Meters", "Centimeters", "Millimeters", "Feet", "Inches"});
+}
+
+MPArguement* MPUnitsArguement::Clone()
+{
+    return CloneInto(new MPUnitsArguement);
+}
+
+MPExportDelimeterArguement::MPExportDelimeterArguement()
+{
+    DefineChoices(195, "Export Delimeter Spec", {"Space", "Comma"});
+}
+
+MPArguement* MPExportDelimeterArguement::Clone()
+{
+    return CloneInto(new MPExportDelimeterArguement);
+}

@@ -1,0 +1,182 @@
+// Plan commands that read points from text files of a predefined format and write point clouds and
+// vector groups to text files, on disk or embedded in the job.
+#include "cad/VXTextImport.h"
+#include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/VectorGroupTextExport.h"
+#include "objects/VectorContainer.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/CTempFile.h"
+#include "olmarek/StringHelper.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "platform/core/FileSystem.h"
+#include "surfacing/Cloud.h"
+
+namespace
+{
+// The code of an enumerated argument's text; a text of no choice gives the first code.
+struct Choice {
+    const char* text;
+    int code;
+};
+template <size_t N> bool ChoiceArgument(MPStep& step, int argument, int typeCode, const Choice (&choices)[N], int& code)
+{
+    auto* text = step.GetArgumentAs<MPArgReturnString>(argument, typeCode);
+    if (!text)
+        return false;
+    code = choices[0].code;
+    for (const Choice& choice : choices)
+        if (StringHelper::NameCompare(text->m_value, choice.text)) {
+            code = choice.code;
+            break;
+        }
+    return true;
+}
+constexpr Choice kDelimiters[] = {{"Space", 0}, {"Comma", 1}};
+
+// "Import ASCII: Predefined Formats": into the named group (or a new cloud) of the named collection,
+// found or made; the name is made free there first and written back for later steps.
+int ImportAsciiPoints(CTDoc& doc, MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    PlanInputFile input;
+    if (!input.Open(doc, step, 0, file.value))
+        return StepFailedWithoutText(step);
+    auto* format = step.GetArgumentAs<MPArgReturnString>(1, 170);
+    auto* units = format ? step.GetArgumentAs<MPArgReturnString>(2, 175) : nullptr;
+    auto* cloud = units ? step.GetArgumentAs<MPArgReturnBool>(4, 104) : nullptr;
+    auto* target = cloud ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(3, 197) : nullptr;
+    if (!target)
+        return 0;
+    CollectionArray& database = doc.GetDatabase();
+    Collection* collection = database.GetCollection(database.FindOrCreateCollection(target->m_value.m_collection));
+    if (!collection)
+        return StepFailedWithoutText(step);
+    MPObjectName& name = target->m_value;
+    name.m_collection = collection->GetName();
+    const CollectionBlobs& blobs = collection->GetBlobs();
+    name.m_object = cloud->m_value ? blobs.MakeUniqueName(name.m_object, RUNTIME_CLASS(Cloud), TRUE)
+                                   : blobs.MakeUniqueGroupName(name.m_object, FALSE);
+
+    VXTextImport import(collection);
+    int formatIndex = 0;
+    if (!import.FindFormatByName(format->m_value, formatIndex))
+        return FailStep(doc, step, BKWLang.Get("Invalid Format Specified"));
+    int unitsCode = 0;
+    if (!doc.TextImportUnitFromName(units->m_value, unitsCode))
+        return FailStep(doc, step, BKWLang.Get("Invalid Units Specified"));
+    import.SetFileDataSource(input.GetPath());
+    import.m_nFormat = formatIndex;
+    import.m_strObjectName = name.m_object;
+    import.m_nUnits = unitsCode;
+    import.m_bCloud = cloud->m_value != 0;
+    import.m_bClipboard = false;
+    import.m_bUniqueName = false; // made free above
+    if (!import.ImportNow())
+        return StepFailedWithoutText(step);
+    doc.DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+// Fails the step when the output is there already: an embedded file by its value, a disk file by its path.
+bool RefuseExisting(CTDoc& doc, MPStep& step, const FileArgument& file)
+{
+    CString text;
+    if (file.embedded && step.GetWrapper()->EmbeddedFileExists(file.value))
+        text.Format("%s %s", file.value, BKWLang.Get("already exists!"));
+    else if (!file.embedded && CanOpenFile(file.path))
+        text.Format("%s %s", BKWLang.Get("File already exists"), file.path);
+    else
+        return false;
+    FailStep(doc, step, text);
+    return true;
+}
+
+// The path a writer writes to: the disk path, or the name of a temporary file for an embedded output.
+CString OutputPath(const FileArgument& file)
+{
+    if (!file.embedded)
+        return file.path;
+    const CTempFile name("mp", "txt", true); // only its name is used
+    return name.GetPathName();
+}
+
+// "Export ASCII Point Clouds": the clouds of the list in working coordinates; other objects are left out.
+int ExportAsciiClouds(CTDoc& doc, MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    BKWObArray<BlobRef> objects;
+    bool found = false, missing = false;
+    if (!step.GetObjectNameList(1, objects, found, missing))
+        return FailStep(doc, step, BKWLang.Get("Error reading Object List Argument"));
+    if (objects.GetSize() == 0)
+        return FailStep(doc, step, BKWLang.Get("No Objects Found"));
+    int delimiter = 0;
+    if (!ChoiceArgument(step, 2, 195, kDelimiters, delimiter))
+        return 0;
+    auto* overwrite = step.GetArgumentAs<MPArgReturnBool>(3, 104);
+    auto* progress = overwrite ? step.GetArgumentAs<MPArgReturnBool>(4, 104) : nullptr;
+    if (!progress)
+        return 0;
+    BKWObArray<BlobRef> clouds;
+    for (unsigned long i = 0; i < objects.GetSize(); ++i)
+        if (DYNAMIC_DOWNCAST(Cloud, doc.GetDatabase().GetBlob(*objects.GetAt(i))))
+            clouds.Add(new BlobRef(*objects.GetAt(i)));
+    if (clouds.GetSize() == 0)
+        return FailStep(doc, step, BKWLang.Get("No Objects Found"));
+    if (!overwrite->m_value && RefuseExisting(doc, step, file))
+        return 0;
+    const CString path = OutputPath(file);
+    if (!doc.ExportCloudsToTextFile(path, clouds, delimiter, progress->m_value != 0, false)) {
+        if (file.embedded)
+            platform::DeleteFile(path);
+        return StepFailedWithoutText(step);
+    }
+    const int result = FinishOutputFile(doc, step, file.embedded, file.value, path);
+    if (file.embedded)
+        platform::DeleteFile(path);
+    return result;
+}
+
+// "Export Vector Container to ASCII File": the vector group of a collection object name.
+int ExportVectorGroupText(CTDoc& doc, MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    MPObjectName name;
+    Blob* group = nullptr;
+    if (!doc.GetObjectFromArgument(step, 1, name, group, RUNTIME_CLASS(VectorContainer)))
+        return StepFailedWithoutText(step);
+    auto* overwrite = step.GetArgumentAs<MPArgReturnBool>(2, 104);
+    if (!overwrite)
+        return 0;
+    if (!overwrite->m_value && RefuseExisting(doc, step, file))
+        return 0;
+    const CString path = OutputPath(file);
+    if (!ExportVectorGroupToTextFile(doc, *static_cast<VectorContainer*>(group), path)) {
+        if (file.embedded)
+            platform::DeleteFile(path);
+        return FailStep(doc, step, BKWLang.Get("Error writing ascii file"));
+    }
+    const int result = FinishOutputFile(doc, step, file.embedded, file.value, path);
+    if (file.embedded)
+        platform::DeleteFile(path);
+    return result;
+}
+
+const MPCommandRegistration importAsciiPoints(2102, &WithDocument<ImportAsciiPoints>);
+const MPCommandRegistration exportAsciiClouds(2224, &WithDocument<ExportAsciiClouds>);
+const MPCommandRegistration exportVectorGroupText(2221, &WithDocument<ExportVectorGroupText>);
+} // namespace
