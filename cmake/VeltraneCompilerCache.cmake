@@ -1,6 +1,7 @@
 # Compiles through ccache when it is installed. ccache caches compiles that use a precompiled
 # header only with this sloppiness, which the build sets itself rather than each user's ccache.conf;
-# paths are taken relative to the top folder, so that a clone elsewhere reuses what one compiled.
+# paths are taken relative to the top folder, so that a clone elsewhere reuses what one compiled
+# (apart from the users of a precompiled header, which holds absolute paths).
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(ccache_launcher ${CMAKE_COMMAND} -E env

@@ -93,6 +93,7 @@ class WatchConfiguration;
 class WorkingColorWrapper;
 class Ball;
 class Cylinder;
+class AutoCorrespondVectors;
 class Blob;
 class Collection;
 class VectorTolerance;
@@ -198,6 +199,11 @@ public:
     // ---- end of report services ----
     // The top of the job tree's collection folders.
     CollectionFolder& GetRootFolder() const { return *m_pCollectionFolders; }
+    // The folder a path of names separated by ":" leads to from the root (CTDocFolderPaths.cpp): each
+    // name is searched from the current folder itself down through the folders below it, and a
+    // folder named without its outer blanks is made inside the current one when none matches. Empty
+    // names are skipped; false for an empty path.
+    bool FindOrCreateFolderPath(const CString& path, CollectionFolder*& folder);
     VXLayerManager& GetLayerManager() const { return *m_pLayerManager; }
     bool GetShowPoints() const { return m_bShowPoints != 0; }
     void SetShowPoints(bool show) { m_bShowPoints = show ? 1 : 0; }
@@ -309,20 +315,21 @@ public:
 
     // ---- Frame constructions (CTDocFrames.cpp) ----
     // A new frame of the active collection named "Frame <position>" (made unique); its property
-    // dialog opens.
-    BlobRef AddNumberedFrame(const Transform& placement, BYTE leftHanded, const CStringArray* notes);
+    // dialog opens unless told not to.
+    BlobRef AddNumberedFrame(const Transform& placement, BYTE leftHanded, const CStringArray* notes,
+                             int openProperties = 1);
     // A new frame of the collection (null: the active one). An empty name becomes "Frame"; the name
     // is made unique among the collection's frames.
     BlobRef AddFrame(const Transform& placement, CString& name, int openProperties, const CStringArray* notes,
                      BYTE advanceColour, Collection* collection = nullptr);
     // Frames from the first three point picks: origin, axis point, plane point. A blank name
-    // numbers the frame. Coincident or collinear picks are refused with a message.
-    void FrameFrom3PointsXY(CString& name, int openProperties);
-    void FrameFrom3PointsXZ(CString& name, int openProperties);
-    void FrameFrom3PointsYX(CString& name, int openProperties);
-    void FrameFrom3PointsYZ(CString& name, int openProperties);
-    void FrameFrom3PointsZX(CString& name, int openProperties);
-    void FrameFrom3PointsZY(CString& name, int openProperties);
+    // becomes "Frame". Coincident or collinear picks are refused with a message; true when made.
+    bool FrameFrom3PointsXY(CString& name, int openProperties);
+    bool FrameFrom3PointsXZ(CString& name, int openProperties);
+    bool FrameFrom3PointsYX(CString& name, int openProperties);
+    bool FrameFrom3PointsYZ(CString& name, int openProperties);
+    bool FrameFrom3PointsZX(CString& name, int openProperties);
+    bool FrameFrom3PointsZY(CString& name, int openProperties);
     // Origin and X axis from two picks, Z turned about X towards the working frame's Z.
     void FrameFrom2PointsZVertical();
     // The frames of the Y, YX, the Z, ZX and the Z, ZY orders from origin, axis point, plane point;
@@ -341,6 +348,9 @@ public:
                          Collection* target);
     // Copies keep their placement and get names unique in the named collection, made when missing.
     void CopyObjectsToCollection(const BKWObArray<BlobRef>& objects, const CString& collection);
+    // A copy of the object added to the collection under the name as given; null when the object
+    // cannot be copied.
+    Blob* CopyObjectToCollection(Blob& object, Collection& collection, const CString& name);
     // Picks: a frame, then the objects; the operator chooses the frame's mirror plane.
     void MirrorObjectsMove();
     void MirrorObjectsCopy();
@@ -622,12 +632,34 @@ public:
     void PlaneNormalToLineAtEnd();
     // A new object of the active collection: default name, new colour, the working frame's placement.
     void InitNewObject(Blob& object);
-    // A new plane of the display size (job units) in the active collection.
-    BlobRef& NewPlane(BlobRef& added, double size);
-    BlobRef& AddPlane(BlobRef& added, const Transform& placement, const CString& name, double size);
+    // A new plane of the display size (job units) in the collection (null: the active one).
+    BlobRef& NewPlane(BlobRef& added, double size, Collection* collection = nullptr);
+    // The same with its placement, name and the new-object colour.
+    BlobRef& AddPlane(BlobRef& added, const Transform& placement, const CString& name, double size,
+                      Collection* collection = nullptr);
     // "Construct New Point" at the world position; true, the point's reference filled when asked, on OK.
     bool PromptNewPoint(const Vector& position, TargetRef* added);
     // ---- end of constructions from planes, lines and circles ----
+
+    // ---- Lines from planes and objects, bounding planes (CTDocLinesFromObjects.cpp) ----
+    // The ends of the planes' line of intersection, as far as their outlines reach along it; 0, with
+    // the operator told, when the planes are parallel.
+    int IntersectPlanesToLine(Plane& first, Plane& second, Vector& start, Vector& end);
+    // A line along the object's local Z axis from the point's foot on its XY plane, as long as the
+    // point's height above it (1 when not above); the name made unique by "*" in the collection (null:
+    // the active one). False, with the operator told, when the object has no direction.
+    bool CreateNormalLineThroughPoint(const CString& name, Blob& object, const TargetRef& point, bool openProperties,
+                                      Collection* collection);
+    // A new line in the active collection from the line's ends projected onto the plane through the
+    // goal's origin normal to its direction; 0 when the goal has no direction.
+    int ProjectLineToPlane(Line& line, Blob& goal, const CString& name, bool openProperties);
+    // Copies of the reference plane through the points farthest above (high) and below (low) it, each
+    // distance less the offset when given; a plane is made only when named, with exactly that name.
+    // False when there are no points.
+    bool ConstructBoundingPlanes(Plane& reference, const BKWObArray<TargetRef>& points, const CString& highCollection,
+                                 const CString* highName, const CString& lowCollection, const CString* lowName,
+                                 const double* offset);
+    // ---- end of lines from planes and objects ----
 
     // ---- Sheet-metal corner frame (CTDocSheetMetalCorner.cpp) ----
     // Picks: a plane, two lines, a point measured with the lines' probe offset.
@@ -674,6 +706,15 @@ public:
     int RenameGroup(const BlobRef& group);
     // 0, with the operator told, when another group of the collection has the name.
     int ApplyGroupRename(const CString& name, const BlobRef& group);
+    // The group's points renamed after the reference group's points that the matcher pairs them
+    // with, in point order; a point without a partner gets "Orig. " before its name. With verify the
+    // proposals are shown first. 0, every name kept, when the matcher failed or paired nothing or the
+    // operator cancelled (CTDocRenameByCorrespondence.cpp).
+    int RenamePointsByCorrespondence(const BlobRef& reference, const BlobRef& group, AutoCorrespondVectors& matcher,
+                                     double threshold, bool verify);
+    int RenamePointsByProximity(const BlobRef& reference, const BlobRef& group, double threshold, bool verify);
+    int RenamePointsByInterPointDistance(const BlobRef& reference, const BlobRef& group, double threshold,
+                                         bool verify);
     // Forgets "Replace All" and "Skip All".
     void ResetReplaceAnswers();
     // The operator's blanket answers to the replace question; they last until ResetReplaceAnswers.
@@ -770,6 +811,12 @@ public:
     // false with the translated reason. binary, when given, tells whether the file is in the binary form.
     bool ReadVereRivozFile(const CString& path, bool embedded, VereRivoz& store, CString& error,
                            bool* binary = nullptr);
+    // The comparisons of plan steps: a op b for op "=", "<", ">", "<=", ">=", "!=" (the text exactly);
+    // false for any other text. Doubles compare exactly ("!=" is the one true one for NaN); texts are
+    // equal ("=") by name comparison and otherwise ordered code unit by code unit, case-sensitively.
+    static bool CompareDoubles(double a, double b, const CString& op);
+    static bool CompareIntegers(int a, int b, const CString& op);
+    static bool CompareStrings(const CString& a, const CString& b, const CString& op);
     // Loads a plan file (or the embedded plan) into a new plan, makes it the current plan and runs it.
     bool RunMPFile(const CString& path, int runMode);
     bool RunEmbeddedMP(EmbeddedFile* plan, int runMode);
@@ -1419,6 +1466,11 @@ public:
     void QueryPointToObject(bool ignoreOffsets);
     void QueryFrameToFrame();
     void QueryObjectToObjectDirection();
+    // Angles in degrees (relationships/ObjectAngles.cpp): between the objects' directions, 0 to 180;
+    // between a line and a plane from the rise of its end points over their run along the plane,
+    // 0 for a line in or parallel to the plane to 90 for one perpendicular to it.
+    static double AngleBetweenDirections(Blob& first, Blob& second);
+    static double LineToPlaneAngle(const Line& line, const Plane& plane);
     // Projects the points onto their nearest objects (surfacing/ProjectPointsToObjects.cpp) and
     // records the results as the vector and point groups the options choose, in the named
     // collection (made when missing). A non-empty vectorGroups list names a group to reuse for the

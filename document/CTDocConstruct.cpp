@@ -166,19 +166,20 @@ void CTDoc::InitNewObject(Blob& object)
     AddLogEntry(entry, 100);
 }
 
-BlobRef& CTDoc::NewPlane(BlobRef& added, double size)
+BlobRef& CTDoc::NewPlane(BlobRef& added, double size, Collection* collection)
 {
     auto plane = std::make_unique<Plane>();
     plane->MakeSquareOutline(size);
     Plane& object = *plane;
-    m_pCollections->GetActiveCollection()->GetBlobs().Add(plane.release());
+    (collection ? collection : m_pCollections->GetActiveCollection())->GetBlobs().Add(plane.release());
     added = object.GetRef();
     return added;
 }
 
-BlobRef& CTDoc::AddPlane(BlobRef& added, const Transform& placement, const CString& name, double size)
+BlobRef& CTDoc::AddPlane(BlobRef& added, const Transform& placement, const CString& name, double size,
+                         Collection* collection)
 {
-    NewPlane(added, size);
+    NewPlane(added, size, collection);
     Blob& plane = *m_pCollections->GetBlob(added);
     plane.SetTransform(placement);
     plane.SetName(name);

@@ -91,7 +91,7 @@ Transform Build(const AxisOrder& order, const Vector points[3])
 }
 
 const bool g_frameBodiesRegistered = [] {
-    auto interactive = [](void (CTDoc::*body)(CString&, int)) {
+    auto interactive = [](bool (CTDoc::*body)(CString&, int)) {
         return [body](SelectionBodyCall& call) {
             CString name;
             (call.doc.*body)(name, 1);
@@ -132,15 +132,15 @@ bool PickedPoints(const CTDoc& doc, int count, Vector points[], TargetRef refs[]
     return true;
 }
 
-void FrameFromPicks(CTDoc& doc, const AxisOrder& order, CString& name, int openProperties)
+bool FrameFromPicks(CTDoc& doc, const AxisOrder& order, CString& name, int openProperties)
 {
     Vector points[3];
     TargetRef refs[3];
     if (!PickedPoints(doc, 3, points, refs))
-        return;
+        return false;
     if (!SpanAPlane(points)) {
         AfxMessageBox(BKWLang.Get("The three points must be apart and not in a line.\nNo frame was made."));
-        return;
+        return false;
     }
     CStringArray notes;
     notes.Add(BKWLang.Get(order.method));
@@ -150,10 +150,12 @@ void FrameFromPicks(CTDoc& doc, const AxisOrder& order, CString& name, int openP
     AddPointLines(doc, lines, order.axisLabel, refs[1]);
     AddPointLines(doc, lines, order.planeLabel, refs[2]);
     RecordFrameConstruction(doc, added, BKWLang.Get("Constructed From 3 Points"), lines);
+    return true;
 }
 } // namespace
 
-BlobRef CTDoc::AddNumberedFrame(const Transform& placement, BYTE leftHanded, const CStringArray* notes)
+BlobRef CTDoc::AddNumberedFrame(const Transform& placement, BYTE leftHanded, const CStringArray* notes,
+                                 int openProperties)
 {
     auto created = std::make_unique<Frame>();
     Frame& frame = *created;
@@ -170,7 +172,8 @@ BlobRef CTDoc::AddNumberedFrame(const Transform& placement, BYTE leftHanded, con
         frame.GetNoteLines().Append(*notes);
     frame.UpdateGeometry();
     UpdateTreeAndView();
-    frame.OpenPropertiesDialog();
+    if (openProperties)
+        frame.OpenPropertiesDialog();
     return frame.GetRef();
 }
 
@@ -195,34 +198,34 @@ BlobRef CTDoc::AddFrame(const Transform& placement, CString& name, int openPrope
     return frame.GetRef();
 }
 
-void CTDoc::FrameFrom3PointsXY(CString& name, int openProperties)
+bool CTDoc::FrameFrom3PointsXY(CString& name, int openProperties)
 {
-    FrameFromPicks(*this, kXY, name, openProperties);
+    return FrameFromPicks(*this, kXY, name, openProperties);
 }
 
-void CTDoc::FrameFrom3PointsXZ(CString& name, int openProperties)
+bool CTDoc::FrameFrom3PointsXZ(CString& name, int openProperties)
 {
-    FrameFromPicks(*this, kXZ, name, openProperties);
+    return FrameFromPicks(*this, kXZ, name, openProperties);
 }
 
-void CTDoc::FrameFrom3PointsYX(CString& name, int openProperties)
+bool CTDoc::FrameFrom3PointsYX(CString& name, int openProperties)
 {
-    FrameFromPicks(*this, kYX, name, openProperties);
+    return FrameFromPicks(*this, kYX, name, openProperties);
 }
 
-void CTDoc::FrameFrom3PointsYZ(CString& name, int openProperties)
+bool CTDoc::FrameFrom3PointsYZ(CString& name, int openProperties)
 {
-    FrameFromPicks(*this, kYZ, name, openProperties);
+    return FrameFromPicks(*this, kYZ, name, openProperties);
 }
 
-void CTDoc::FrameFrom3PointsZX(CString& name, int openProperties)
+bool CTDoc::FrameFrom3PointsZX(CString& name, int openProperties)
 {
-    FrameFromPicks(*this, kZX, name, openProperties);
+    return FrameFromPicks(*this, kZX, name, openProperties);
 }
 
-void CTDoc::FrameFrom3PointsZY(CString& name, int openProperties)
+bool CTDoc::FrameFrom3PointsZY(CString& name, int openProperties)
 {
-    FrameFromPicks(*this, kZY, name, openProperties);
+    return FrameFromPicks(*this, kZY, name, openProperties);
 }
 
 void CTDoc::FrameFrom2PointsZVertical()

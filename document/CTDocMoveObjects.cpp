@@ -156,6 +156,16 @@ void CTDoc::CopyObjectsToCollection(const BKWObArray<BlobRef>& objects, const CS
     UpdateTreeAndView();
 }
 
+Blob* CTDoc::CopyObjectToCollection(Blob& object, Collection& collection, const CString& name)
+{
+    Blob* clone = object.Clone();
+    if (!clone)
+        return nullptr;
+    clone->SetName(name);
+    collection.GetBlobs().Add(clone);
+    return clone;
+}
+
 void CTDoc::MoveObjectsFrameToFrame()
 {
     const SelectionWrapper& selection = *m_pSelection;

@@ -102,7 +102,7 @@ int CTDoc::MakeSheetMetalCornerFrame(Plane& plane, Line& first, Line& second, do
     }
     construction.m_nPrimaryAxis = 2 * primary;
     construction.m_nSecondaryAxis = 2 * secondary;
-    const BlobRef added = construction.Construct(*this);
+    const BlobRef added = construction.Construct(*this, nullptr, 1);
     UpdateTreeAndView();
     return added.IsValid() ? 1 : 0;
 }

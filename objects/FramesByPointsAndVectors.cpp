@@ -9,6 +9,9 @@
 
 namespace
 {
+// Below this sine of their angle two directions are taken as parallel.
+constexpr double kParallel = 1e-12;
+
 bool IsAxisCode(int axis)
 {
     return axis >= FramesByPointsAndVectors::PlusX && axis <= FramesByPointsAndVectors::MinusZ;
@@ -38,8 +41,10 @@ bool FramesByPointsAndVectors::ComputePlacement(Transform& placement) const
     Vector primary = Signed(m_primaryDirection, m_nPrimaryAxis);
     const Vector secondary = Signed(m_secondaryDirection, m_nSecondaryAxis);
     Vector normal = primary.Cross(secondary);
-    // Parallel (or missing) directions span no plane: the frame would have zero axes.
-    if (!primary.Normalize() || !normal.Normalize())
+    // Parallel (or missing) directions span no plane: the frame would have zero axes, or axes made of
+    // rounding noise.
+    if (normal.Length() <= kParallel * primary.Length() * secondary.Length() || !primary.Normalize() ||
+        !normal.Normalize())
         return false;
     const Vector inPlane = normal.Cross(primary);
     const Vector third = primary.Cross(inPlane);
@@ -65,14 +70,17 @@ BlobRef FramesByPointsAndVectors::Construct(CTDoc& doc, const CString* name, int
                                             const CStringArray* notes, BYTE advanceColour, Collection* collection)
 {
     Transform placement;
-    if (!ComputePlacement(placement))
-        return BlobRef();
+    if (!ComputePlacement(placement)) {
+        BlobRef none; // a default reference designates the first collection's first object
+        none.Invalidate();
+        return none;
+    }
     BlobRef added;
     if (name) {
         CString given = *name;
         added = doc.AddFrame(placement, given, openProperties, notes, advanceColour, collection);
     } else {
-        added = doc.AddNumberedFrame(placement, 0, notes);
+        added = doc.AddNumberedFrame(placement, 0, notes, openProperties);
     }
     if (added.IsValid() && doc.GetDatabase().IsValidBlobRef(added))
         RecordFrameConstruction(doc, added, BKWLang.Get("Constructed with Points and Vectors"), CStringArray());

@@ -29,7 +29,7 @@
 
 namespace
 {
-void ExpectNear(const Vector& actual, const Vector& expected)
+void ExpectWorldNear(const Vector& actual, const Vector& expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-9);
     EXPECT_NEAR(actual.y, expected.y, 1e-9);
@@ -84,7 +84,7 @@ TEST_F(WorkingFrame, ANewJobWorksInItsWorldFrame)
     EXPECT_FALSE(doc.IsWorkingLeftHanded());
     Vector working;
     doc.ToWorking(Vector(1, 2, 3), working);
-    ExpectNear(working, Vector(1, 2, 3));
+    ExpectWorldNear(working, Vector(1, 2, 3));
 }
 
 TEST_F(WorkingFrame, CoordinatesRoundTripThroughTheWorkingFrame)
@@ -99,22 +99,22 @@ TEST_F(WorkingFrame, CoordinatesRoundTripThroughTheWorkingFrame)
 
         Vector origin;
         doc.ToWorking(Vector(5, -7, 2), origin);
-        ExpectNear(origin, Vector());
+        ExpectWorldNear(origin, Vector());
         for (const Vector& point : {Vector(1, 2, 3), Vector(-40, 0.5, 12), Vector(5, -7, 2)}) {
             Vector working, world;
             doc.ToWorking(point, working);
             doc.FromWorking(working, world);
-            ExpectNear(world, point);
+            ExpectWorldNear(world, point);
             doc.ToWorkingRot(point, working);
             doc.FromWorkingRot(working, world);
-            ExpectNear(world, point);
+            ExpectWorldNear(world, point);
         }
         Transform working, world;
         doc.ToWorkingTransform(placement, working);
         doc.FromWorkingTransform(working, world);
         EXPECT_TRUE(working.GetTranslation().Length() < 1e-9);
-        ExpectNear(world.GetTranslation(), placement.GetTranslation());
-        ExpectNear(world.GetZAxis(), placement.GetZAxis());
+        ExpectWorldNear(world.GetTranslation(), placement.GetTranslation());
+        ExpectWorldNear(world.GetZAxis(), placement.GetZAxis());
     }
 }
 
@@ -130,19 +130,19 @@ TEST_F(WorkingFrame, ALeftHandedFrameIsMirroredOnlyAsTheWorkingFrame)
     Vector mirrored, plain;
     doc.ToWorking(Vector(1, 0, 4), mirrored);
     ASSERT_TRUE(doc.ToFrame(Vector(1, 0, 4), plain, frame));
-    ExpectNear(plain, Vector(0, 0, 4));
-    ExpectNear(mirrored, Vector(0, 0, -4));
+    ExpectWorldNear(plain, Vector(0, 0, 4));
+    ExpectWorldNear(mirrored, Vector(0, 0, -4));
     Transform local;
     ASSERT_TRUE(doc.ToFrameTransform(placement, local, frame));
     EXPECT_TRUE(local.IsIdentity());
     ASSERT_TRUE(doc.ToFrameRot(Vector(0, 1, 0), plain, frame));
-    ExpectNear(plain, Vector(1, 0, 0));
+    ExpectWorldNear(plain, Vector(1, 0, 0));
 
     // A left-handed frame draws its Y axis reversed, as long as the job's frame axes.
     Frame& object = FrameAt(frame);
     object.UpdateGeometry();
-    ExpectNear(object.GetVertex(HIWORD(object.GetEdge(1))), Vector(1, 0, 0) + Vector(doc.m_frameAxisLengths.y, 0, 0));
-    ExpectNear(object.GetVertex(HIWORD(object.GetEdge(0))), Vector(1, doc.m_frameAxisLengths.x, 0));
+    ExpectWorldNear(object.GetVertex(HIWORD(object.GetEdge(1))), Vector(1, 0, 0) + Vector(doc.m_frameAxisLengths.y, 0, 0));
+    ExpectWorldNear(object.GetVertex(HIWORD(object.GetEdge(0))), Vector(1, doc.m_frameAxisLengths.x, 0));
 }
 
 TEST_F(WorkingFrame, OnlyAChangeOfFrameIsLoggedButEveryApplyRecomputes)
@@ -158,7 +158,7 @@ TEST_F(WorkingFrame, OnlyAChangeOfFrameIsLoggedButEveryApplyRecomputes)
     EXPECT_EQ(doc.GetJobLog().GetCount(), before + 1);
     Vector working;
     doc.ToWorking(Vector(3, 0, 0), working);
-    ExpectNear(working, Vector());
+    ExpectWorldNear(working, Vector());
 }
 
 TEST_F(WorkingFrame, ReferencesToOtherThanFramesAreRefusedWithNothingChanged)
@@ -182,13 +182,13 @@ TEST_F(WorkingFrame, ReferencesToOtherThanFramesAreRefusedWithNothingChanged)
         EXPECT_FALSE(doc.ToFrameRot(Vector(1, 1, 1), out, bad));
         EXPECT_FALSE(doc.ToFrameTransform(Transform(), local, bad));
         EXPECT_FALSE(doc.GetMotionInFrame(Transform(), bad, translation, rotation));
-        ExpectNear(out, Vector(7, 7, 7));
-        ExpectNear(local.GetTranslation(), Vector(7, 7, 7));
-        ExpectNear(translation, Vector(7, 7, 7));
+        ExpectWorldNear(out, Vector(7, 7, 7));
+        ExpectWorldNear(local.GetTranslation(), Vector(7, 7, 7));
+        ExpectWorldNear(translation, Vector(7, 7, 7));
     }
     Vector working;
     doc.ToWorking(Vector(2, 0, 0), working);
-    ExpectNear(working, Vector());
+    ExpectWorldNear(working, Vector());
 }
 
 TEST_F(WorkingFrame, MotionsAreSeenInTheWorkingFrameAxes)
@@ -198,10 +198,10 @@ TEST_F(WorkingFrame, MotionsAreSeenInTheWorkingFrameAxes)
     Transform motion = Placement(Vector(0, 0, 10), Vector(1, 0, 0));
     Vector translation, rotation;
     doc.GetMotionInWorkingFrame(motion, translation, rotation);
-    ExpectNear(translation, Vector(0, -1, 0));
-    ExpectNear(rotation, Vector(0, 0, 10));
+    ExpectWorldNear(translation, Vector(0, -1, 0));
+    ExpectWorldNear(rotation, Vector(0, 0, 10));
     ASSERT_TRUE(doc.GetMotionInFrame(motion, frame, translation, rotation));
-    ExpectNear(translation, Vector(0, -1, 0));
+    ExpectWorldNear(translation, Vector(0, -1, 0));
 }
 
 TEST_F(WorkingFrame, TheWorkingFrameFollowsItsFrameButNotItsClone)
@@ -216,7 +216,7 @@ TEST_F(WorkingFrame, TheWorkingFrameFollowsItsFrameButNotItsClone)
     object.EndMove();
     Vector working;
     doc.ToWorking(Vector(0, 0, 5), working);
-    ExpectNear(working, Vector());
+    ExpectWorldNear(working, Vector());
 
     Blob* clone = object.Clone();
     Active().GetBlobs().Add(clone);
@@ -231,7 +231,7 @@ TEST_F(WorkingFrame, NamedFramesTakeTheNewObjectColourAndAreListedByName)
     BlobRef frame = AddFrame("Datum", Placement(Vector(), Vector(4, 0, 0)));
     EXPECT_EQ(FrameAt(frame).GetColor().GetColorRef(), RGB(1, 2, 3));
     EXPECT_NE(doc.m_pWorkingColor->GetWorkingColor().GetColorRef(), RGB(1, 2, 3));
-    ExpectNear(FrameAt(frame).GetTranslation(), Vector(4, 0, 0));
+    ExpectWorldNear(FrameAt(frame).GetTranslation(), Vector(4, 0, 0));
     EXPECT_EQ(FrameAt(frame).GetVertexCount(), 4);
 
     auto* group = new Container;
@@ -312,14 +312,14 @@ TEST_F(WorkingFrame, FramesComeBackFromTheJobFile)
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->GetName(), "Mirror");
     EXPECT_TRUE(read->IsLeftHanded());
-    ExpectNear(read->GetTranslation(), Vector(1, 2, 3));
-    ExpectNear(read->GetTransform().GetXAxis(), FrameAt(frame).GetTransform().GetXAxis());
+    ExpectWorldNear(read->GetTranslation(), Vector(1, 2, 3));
+    ExpectWorldNear(read->GetTransform().GetXAxis(), FrameAt(frame).GetTransform().GetXAxis());
     EXPECT_EQ(reopened.m_strWorkingFrameName, doc.m_strWorkingFrameName);
     EXPECT_TRUE(reopened.IsWorkingLeftHanded());
     Vector expected, working;
     doc.ToWorking(Vector(4, -5, 6), expected);
     reopened.ToWorking(Vector(4, -5, 6), working);
-    ExpectNear(working, expected);
+    ExpectWorldNear(working, expected);
     auto* world = dynamic_cast<Frame*>(reopened.GetDatabase().GetActiveCollection()->GetBlobs().GetAt(BlobIndex(0)));
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->GetName(), "WORLD");

@@ -6,6 +6,7 @@
 class BlobRef;
 class Collection;
 class CTDoc;
+struct CRuntimeClass;
 class Instrument;
 class Relationship;
 class InstrumentRef;
@@ -51,6 +52,10 @@ bool NominalGroupArgument(CTDoc& doc, MPStep& step, int argument, BlobRef& group
 // there (incremented, or with "*" appended) and written back into the argument; null after the read failed
 // (the step is failed).
 Collection* ActualsGroupArgument(CTDoc& doc, MPStep& step, int argument, BOOL increment, CString& name);
+// The collection of a new object's name, found or made, with the object name made free there among
+// objects of the kind by raising its trailing number; both written back into the name. Null when no
+// collection can be had.
+Collection* NewObjectCollection(CTDoc& doc, MPObjectName& name, const CRuntimeClass* kind);
 
 // The relationship that a collection object name argument names (a blank collection: the active one);
 // null after failing the step with "Relationship Not Found" (or after the read failed it).

@@ -164,3 +164,14 @@ Collection* ActualsGroupArgument(CTDoc& doc, MPStep& step, int argument, BOOL in
     name = actuals->m_value.m_object;
     return collection;
 }
+
+Collection* NewObjectCollection(CTDoc& doc, MPObjectName& name, const CRuntimeClass* kind)
+{
+    CollectionArray& database = doc.GetDatabase();
+    Collection* collection = database.GetCollection(database.FindOrCreateCollection(name.m_collection));
+    if (!collection)
+        return nullptr;
+    name.m_collection = collection->GetName();
+    name.m_object = collection->GetBlobs().MakeUniqueName(name.m_object, kind, TRUE);
+    return collection;
+}

@@ -1,11 +1,15 @@
-// Plan commands that construct lines: from two points, from two working-frame vectors, and along an
-// object's local Z axis.
+// Plan commands that construct lines: from two points, from two working-frame vectors, along an
+// object's local Z axis, where two planes meet, normal to an object through a point, and projected
+// onto an object's reference plane.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "objects/Blob.h"
+#include "objects/Circle.h"
 #include "objects/Line.h"
+#include "objects/Plane.h"
+#include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
@@ -13,7 +17,8 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 
-namespace
+// Named, so that the helpers cannot meet another file's in a unity batch.
+namespace line_construction_commands
 {
 
 // The line's name argument: an empty name fails the step.
@@ -30,13 +35,7 @@ MPArgReturnCollectionObjectName* LineName(CTDoc& doc, MPStep& step)
 // The named collection, found or made, with a name no line there has yet, written back into the step.
 Collection* PrepareLine(CTDoc& doc, MPObjectName& name)
 {
-    CollectionArray& database = doc.GetDatabase();
-    Collection* collection = database.GetCollection(database.FindOrCreateCollection(name.m_collection));
-    if (!collection)
-        return nullptr;
-    name.m_collection = collection->GetName();
-    name.m_object = collection->GetBlobs().MakeUniqueName(name.m_object, RUNTIME_CLASS(Line), TRUE);
-    return collection;
+    return NewObjectCollection(doc, name, RUNTIME_CLASS(Line));
 }
 
 // The name argument, refused when empty, and its collection with the unique name; null after failing the step.
@@ -47,6 +46,17 @@ Collection* NamedLine(CTDoc& doc, MPStep& step, MPArgReturnCollectionObjectName*
     if (name && !collection)
         StepFailedWithoutText(step);
     return collection;
+}
+
+// The object a name argument names, of the class its object type gives (any class when none); null
+// when there is none.
+Blob* ObjectOfItsType(CTDoc& doc, const MPObjectName& name)
+{
+    const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(name.m_type);
+    BlobRef found;
+    if (!doc.FindObject(name.m_collection, name.m_object, kind ? kind : RUNTIME_CLASS(Blob), found))
+        return nullptr;
+    return doc.GetDatabase().GetBlob(found);
 }
 
 int MakeLine(CTDoc& doc, MPStep& step, const MPObjectName& name, Collection* collection, const Vector& start,
@@ -101,19 +111,106 @@ int LineNormalToObject(CTDoc& doc, MPStep& step)
     auto* object = length ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197) : nullptr;
     if (!object)
         return 0;
-    const CRuntimeClass* kind = CTDoc::RuntimeClassFromTypeName(object->m_value.m_type);
-    BlobRef found;
-    if (!doc.FindObject(object->m_value.m_collection, object->m_value.m_object, kind ? kind : RUNTIME_CLASS(Blob),
-                        found))
+    Blob* found = ObjectOfItsType(doc, object->m_value);
+    if (!found)
         return FailStep(doc, step, BKWLang.Get("Object not found"));
-    const Transform& placement = doc.GetDatabase().GetBlob(found)->GetTransform();
+    const Transform& placement = found->GetTransform();
     return MakeLine(doc, step, name->m_value, collection, placement.GetTranslation(),
                     placement * Vector(0, 0, length->m_value));
+}
+
+// "Construct Line 2 Plane Intersection": the line across both planes' outlines.
+int LineTwoPlaneIntersection(CTDoc& doc, MPStep& step)
+{
+    MPArgReturnCollectionObjectName* name = nullptr;
+    Collection* collection = NamedLine(doc, step, name);
+    if (!collection)
+        return 0;
+    Plane* planes[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto* plane = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1 + i, 197);
+        if (!plane)
+            return 0;
+        BlobRef found;
+        if (!doc.FindObject(plane->m_value.m_collection, plane->m_value.m_object, RUNTIME_CLASS(Plane), found)) {
+            CString text;
+            text.Format("%s %s::%s", BKWLang.Get("Unable to locate Plane").GetString(),
+                        plane->m_value.m_collection.GetString(), plane->m_value.m_object.GetString());
+            return FailStep(doc, step, text);
+        }
+        planes[i] = static_cast<Plane*>(doc.GetDatabase().GetBlob(found));
+    }
+    Vector start, end;
+    if (!doc.IntersectPlanesToLine(*planes[0], *planes[1], start, end))
+        return StepFailedWithoutText(step);
+    return MakeLine(doc, step, name->m_value, collection, start, end);
+}
+
+// "Construct Line - Normal to Object through Point": an empty name is taken (the line's default name).
+int LineNormalThroughPoint(CTDoc& doc, MPStep& step)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    Collection* collection = name ? PrepareLine(doc, name->m_value) : nullptr;
+    if (name && !collection)
+        return StepFailedWithoutText(step);
+    auto* object = collection ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197) : nullptr;
+    if (!object)
+        return 0;
+    Blob* found = ObjectOfItsType(doc, object->m_value);
+    if (!found)
+        return FailStep(doc, step, BKWLang.Get("Object not found"));
+    auto* point = step.GetArgumentAs<MPArgReturnPointName>(2, 142);
+    if (!point)
+        return 0;
+    TargetRef target;
+    if (!doc.FindTarget(point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target, nullptr,
+                        &target))
+        return FailStep(doc, step, BKWLang.Get("Point not found!"));
+    if (!doc.CreateNormalLineThroughPoint(name->m_value.m_object, *found, target, false, collection))
+        return StepFailedWithoutText(step);
+    doc.DeferUpdateAll();
+    return StepSucceeded(step);
+}
+
+// "Construct Line - Project Line to Object Reference Plane" onto a plane through the goal's origin
+// (2552), or onto a circle's plane (2553). The new line goes to the active collection; the named
+// collection only makes the name unique.
+template <bool ontoCircle> int ProjectLine(CTDoc& doc, MPStep& step)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    Collection* collection = name ? PrepareLine(doc, name->m_value) : nullptr;
+    if (name && !collection)
+        return StepFailedWithoutText(step);
+    auto* lineName = collection ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197) : nullptr;
+    if (!lineName)
+        return 0;
+    BlobRef lineRef;
+    if (!doc.FindObject(lineName->m_value.m_collection, lineName->m_value.m_object, RUNTIME_CLASS(Line), lineRef))
+        return FailStep(doc, step, NotFoundText("Unable to locate Line", lineName->m_value.m_object));
+    Line& line = *static_cast<Line*>(doc.GetDatabase().GetBlob(lineRef));
+    auto* goalName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
+    if (!goalName)
+        return 0;
+    Blob* goal = ObjectOfItsType(doc, goalName->m_value);
+    // The circle projection needs a circle: another kind counts as no goal.
+    if (!goal || (ontoCircle && !dynamic_cast<Circle*>(goal)))
+        return FailStep(doc, step, BKWLang.Get("Goal object not found"));
+    const int projected = ontoCircle
+                              ? doc.ProjectLineOntoCircle(line, static_cast<Circle&>(*goal), name->m_value.m_object, false)
+                              : doc.ProjectLineToPlane(line, *goal, name->m_value.m_object, false);
+    if (!projected)
+        return FailStep(doc, step, BKWLang.Get("Error Performing Projection"));
+    doc.DeferUpdateAll();
+    return StepSucceeded(step);
 }
 
 const MPCommandRegistration lineTwoPoints(2551, &WithDocument<LineTwoPoints>);
 const MPCommandRegistration lineTwoPointsNew(5502, &WithDocument<LineTwoPoints>);
 const MPCommandRegistration lineTwoVectors(5516, &WithDocument<LineTwoVectors>);
 const MPCommandRegistration lineNormalToObject(5517, &WithDocument<LineNormalToObject>);
+const MPCommandRegistration lineTwoPlaneIntersection(2549, &WithDocument<LineTwoPlaneIntersection>);
+const MPCommandRegistration lineNormalThroughPoint(2554, &WithDocument<LineNormalThroughPoint>);
+const MPCommandRegistration lineProjectedOntoPlane(2552, &WithDocument<ProjectLine<false>>);
+const MPCommandRegistration lineProjectedOntoCircle(2553, &WithDocument<ProjectLine<true>>);
 
-} // namespace
+} // namespace line_construction_commands

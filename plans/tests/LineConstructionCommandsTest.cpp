@@ -1,15 +1,20 @@
-// Plan steps that construct lines: from two named points, from two working-frame vectors and along an
-// object's Z axis; names made unique among the lines and written back; refusals.
+// Plan steps that construct lines: from two named points, from two working-frame vectors, along an
+// object's Z axis, where two planes meet, normal to an object through a point and projected onto an
+// object's reference plane; names made unique among the lines and written back; refusals.
 #include "CommandRunFixture.h"
 #include "document/Collection.h"
 #include "document/CollectionBlobs.h"
+#include "objects/Ball.h"
+#include "objects/Circle.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
 #include "objects/Line.h"
+#include "objects/Plane.h"
 #include "plans/values/MPNames.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -105,6 +110,108 @@ TEST_F(LineConstructionCommands, EmptyNamesMissingPointsAndObjectsFailTheStep)
     CollectionRef made;
     EXPECT_FALSE(document.GetDatabase().FindCollection("New", made));
     EXPECT_EQ(Find("N1"), nullptr);
+}
+
+// Planes, a circle, a sphere and a line beside the two points and the frame.
+class LinesFromPlanesAndObjects : public LineConstructionCommands
+{
+protected:
+    LinesFromPlanesAndObjects()
+    {
+        // PA: z = 0 through (0, 3, 0), outline 10; PB: x + z = 2 through (2, 0, 0), its X axis along
+        // world Y, outline 10; PC: parallel to PA.
+        AddPlane("PA", Vector(1, 0, 0), Vector(0, 1, 0), Vector(0, 3, 0));
+        const double r = std::sqrt(0.5);
+        AddPlane("PB", Vector(0, 1, 0), Vector(-r, 0, r), Vector(2, 0, 0));
+        AddPlane("PC", Vector(1, 0, 0), Vector(0, 1, 0), Vector(0, 0, 4));
+        auto* circle = new Circle;
+        circle->SetName("C");
+        circle->SetTranslation(Vector(0, 0, 5));
+        part().GetBlobs().Add(circle);
+        auto* sphere = new Ball;
+        sphere->SetName("S");
+        part().GetBlobs().Add(sphere);
+        auto* line = new Line;
+        line->SetName("L");
+        line->SetFromPoints(Vector(1, 2, 3), Vector(4, 6, 3));
+        part().GetBlobs().Add(line);
+        Container* group = dynamic_cast<Container*>(part().GetBlobs().GetAt(BlobIndex(0)));
+        group->AddTarget(Vector(12, 0, 0), "Behind", 0.0);
+        document.GetDatabase().SetActiveCollection(part().GetRef());
+    }
+    void AddPlane(const char* name, const Vector& x, const Vector& y, const Vector& origin)
+    {
+        auto* plane = new Plane;
+        plane->SetName(name);
+        Transform placement;
+        placement.SetAxes(x, y, x.Cross(y));
+        placement.SetTranslation(origin);
+        plane->SetTransform(placement);
+        plane->MakeSquareOutline(10);
+        part().GetBlobs().Add(plane);
+    }
+    // A step of "Construct Line - Project Line to Object Reference Plane" run as the circle
+    // projection (2553), which only stored plans hold.
+    MPStep& CircleProjection(MPWrapper& plan, const char* name, const char* line, const char* goal)
+    {
+        MPStep& step = Step(plan, 2552, name, line, goal);
+        step.m_commandId = 2553;
+        return step;
+    }
+};
+
+TEST_F(LinesFromPlanesAndObjects, LinesFromPlanesAndObjectsByValue)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 2549, "Part::X1", "Part::PA", "Part::PB");
+    Step(plan, 2554, "Part::N1", "Part::F1", "Part::G::P1");
+    Step(plan, 2554, "Part::N1", "Part::F1", "Part::G::Behind");
+    Step(plan, 2552, "Other::J1", "Part::L", "Part::F1");
+    CircleProjection(plan, "Part::J2", "Part::L", "Part::C");
+    ASSERT_TRUE(RunPlan(plan));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Status(plan, i), kSuccess) << i;
+
+    // The planes meet where z = 0, x = 2, along +Y (normal PA x normal PB); the point is taken at
+    // PA's origin's y = 3. Along Y from there PA's outline spans -5 .. 5 and PB's -8 .. 2.
+    ExpectEnds(Find("X1"), Vector(2, -5, 0), Vector(2, 8, 0));
+    // P1 (1, 2, 3) stands 9 above F1's XY plane (x = 10, Z along -X): from its foot up to it.
+    ExpectEnds(Find("N1"), Vector(10, 2, 3), Vector(1, 2, 3));
+    // (12, 0, 0) lies below: a unit line from its foot.
+    ExpectEnds(Find("N2"), Vector(10, 0, 0), Vector(9, 0, 0));
+    EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 2, 0).m_value.m_object, CString("N2"));
+    // L's ends projected onto x = 10; the new line goes to the active collection, its named
+    // collection is only made.
+    ExpectEnds(Find("J1"), Vector(10, 2, 3), Vector(10, 6, 3));
+    CollectionRef other;
+    EXPECT_TRUE(document.GetDatabase().FindCollection("Other", other));
+    // Onto the circle's plane z = 5.
+    ExpectEnds(Find("J2"), Vector(1, 2, 5), Vector(4, 6, 5));
+}
+
+TEST_F(LinesFromPlanesAndObjects, RefusalsOfTheLinesFromObjects)
+{
+    ui.AnswerMessageBox(IDOK, "Make sure the planes are not parallel.");
+    ui.AnswerMessageBox(IDOK, "Object type is incompatible with this function.");
+    MPWrapper& plan = NewCurrentPlan();
+    Step(plan, 2549, "Part::X1", "Part::PA", "Part::PC");
+    Step(plan, 2549, "Part::X1", "Part::PA", "Part::Q9");
+    Step(plan, 2554, "Part::N1", "Part::S", "Part::G::P1");
+    Step(plan, 2554, "Part::N1", "Part::Q9", "Part::G::P1");
+    Step(plan, 2554, "Part::N1", "Part::F1", "Part::G::P9");
+    Step(plan, 2552, "Part::J1", "Part::L9", "Part::F1");
+    Step(plan, 2552, "Part::J1", "Part::L", "Part::Q9");
+    Step(plan, 2552, "Part::J1", "Part::L", "Part::S");
+    CircleProjection(plan, "Part::J1", "Part::L", "Part::PA");
+    ASSERT_TRUE(RunPlan(plan));
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(Status(plan, i), kFailure) << i;
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Unable to locate Plane Part::Q9", "Object not found",
+                                                  "Point not found!", "Unable to locate Line L9",
+                                                  "Goal object not found", "Error Performing Projection",
+                                                  "Goal object not found"}));
+    for (const char* name : {"X1", "N1", "J1"})
+        EXPECT_EQ(Find(name), nullptr) << name;
 }
 
 } // namespace
