@@ -12,8 +12,10 @@
 #include "olmarek/MathHelpers.h"
 #include "olmarek/packets/VXIPMeasDataEDMTheo.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
+#include "olmarek/packets/VXIPMeasureEdge.h"
 #include "olmarek/packets/VXIPMeasureSinglePointHere.h"
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
+#include "olmarek/packets/VXIPMeasureTrackTape.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
 #include "olmarek/packets/VXIPOpCheck.h"
@@ -471,6 +473,14 @@ void XyzSimulator::Handle(CObject& packet)
         if (m_pendingCode == kMeasureButton)
             SendAnswer(kMeasureButton, measured);
         SendStepOutcome(measured);
+    } else if (auto* tape = DYNAMIC_DOWNCAST(VXIPMeasureTrackTape, &packet)) {
+        // The tape is followed from where it lies on the part; the scan's first point is measured there.
+        SimulatedTarget start = SurfaceAt(tape->m_partPoint);
+        SendStepOutcome(SendMeasurement(&start, tape->m_collection, tape->m_group, tape->m_initialTarget));
+    } else if (auto* edge = DYNAMIC_DOWNCAST(VXIPMeasureEdge, &packet)) {
+        // The edge is found where the scan starts.
+        SimulatedTarget found = SurfaceAt(edge->m_edgePoint);
+        SendStepOutcome(SendMeasurement(&found, edge->m_collection, edge->m_group, edge->m_target));
     } else if (DYNAMIC_DOWNCAST(VXIPWindowState, &packet)) {
         SendStepOutcome(true);
     } else if (auto* names = DYNAMIC_DOWNCAST(VXIPGroupTarget, &packet)) {
@@ -608,13 +618,24 @@ const SimulatedTarget* XyzSimulator::TargetAt(const VXIPMeasData* data, Simulate
     // Angles alone name no position to measure.
     if (!AimedPoint(data, aim, direction) || direction)
         return nullptr;
+    nominal = SurfaceAt(aim);
+    return &nominal;
+}
+
+SimulatedTarget XyzSimulator::SurfaceAt(const Vector& aim) const
+{
+    SimulatedTarget seen;
+    if (!m_options.placed) {
+        seen.position = aim;
+        return seen;
+    }
     // The position asked for, in the instrument's frame as the job believes it, back in the job's frame.
     const Vector asked = m_jobPlacement * (aim * m_jobScale);
     Vector truth = asked;
     if (!m_options.part.Features().empty())
         m_options.part.Measure(asked, truth);
-    nominal.position = m_options.placement.GetInverse() * truth;
-    return &nominal;
+    seen.position = m_options.placement.GetInverse() * truth;
+    return seen;
 }
 
 const SimulatedTarget* XyzSimulator::NextTarget()

@@ -120,6 +120,9 @@ private:
     // feature is near) as the instrument sees it (kept in nominal), otherwise the nearest target; null when
     // there is none.
     const SimulatedTarget* TargetAt(const VXIPMeasData* data, SimulatedTarget& nominal) const;
+    // What a scan finds at a position asked for (instrument frame as the job believes it, inches): with a
+    // placement as TargetAt measures it, otherwise the position itself.
+    SimulatedTarget SurfaceAt(const Vector& aim) const;
     // The reading of the target, noise added, in the kind the options ask for.
     VXIPMeasData* Observe(const SimulatedTarget& target);
     VXIPMeasData* ObserveXYZ(const SimulatedTarget& target);
