@@ -1,5 +1,7 @@
 #include "plans/commands/MPCommandBodies.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace
@@ -19,7 +21,11 @@ const MPCommandBody* FindMPCommandBody(int commandId)
     return found == Bodies().end() ? nullptr : &found->second;
 }
 
+// A second body for one id would leave the body a plan runs to the order of static initialisation.
 MPCommandRegistration::MPCommandRegistration(int commandId, MPCommandBody body)
 {
-    Bodies()[commandId] = std::move(body);
+    if (!Bodies().emplace(commandId, std::move(body)).second) {
+        std::fprintf(stderr, "plan command %d has two bodies\n", commandId);
+        std::abort();
+    }
 }
