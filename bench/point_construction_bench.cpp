@@ -19,7 +19,7 @@
 #include <chrono>
 #include <ostream>
 
-namespace
+namespace point_construction_bench
 {
 
 constexpr int kSteps = 10'000;
@@ -87,4 +87,4 @@ void RunCentroidPlan(benchmark::State& state)
 
 BENCHMARK(RunCentroidPlan)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-} // namespace
+} // namespace point_construction_bench

@@ -15,7 +15,7 @@
 
 #include <ostream>
 
-namespace
+namespace vector_group_bench
 {
 
 constexpr int kVectors = 100'000;
@@ -62,4 +62,4 @@ void GetIthVector(benchmark::State& state)
 
 BENCHMARK(GetIthVector)->Arg(0)->Arg(kVectors / 2)->Arg(kVectors - 1)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+} // namespace vector_group_bench

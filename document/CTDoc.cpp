@@ -208,6 +208,8 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     m_pMoveObjectsHandler->OnCollectionRemoved(removed);
     m_pCopyObjectsHandler->OnCollectionRemoved(removed);
     m_pCallouts->OnCollectionRemoved(removed);
+    // The folders' entries of the later collections move down with them.
+    m_pCollectionFolders->OnCollectionRemoved(removed);
     ForEachWatchItem(*this, [&removed](WatchItem& item) { item.OnReportingFrameRemoved(removed); });
 }
 

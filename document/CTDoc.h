@@ -93,6 +93,7 @@ class WatchConfiguration;
 class WorkingColorWrapper;
 class Ball;
 class Cylinder;
+class AutoCorrespondVectors;
 class Blob;
 class Collection;
 class VectorTolerance;
@@ -198,6 +199,11 @@ public:
     // ---- end of report services ----
     // The top of the job tree's collection folders.
     CollectionFolder& GetRootFolder() const { return *m_pCollectionFolders; }
+    // The folder a path of names separated by ":" leads to from the root (CTDocFolderPaths.cpp): each
+    // name is searched from the current folder itself down through the folders below it, and a
+    // folder named without its outer blanks is made inside the current one when none matches. Empty
+    // names are skipped; false for an empty path.
+    bool FindOrCreateFolderPath(const CString& path, CollectionFolder*& folder);
     VXLayerManager& GetLayerManager() const { return *m_pLayerManager; }
     bool GetShowPoints() const { return m_bShowPoints != 0; }
     void SetShowPoints(bool show) { m_bShowPoints = show ? 1 : 0; }
@@ -342,6 +348,9 @@ public:
                          Collection* target);
     // Copies keep their placement and get names unique in the named collection, made when missing.
     void CopyObjectsToCollection(const BKWObArray<BlobRef>& objects, const CString& collection);
+    // A copy of the object added to the collection under the name as given; null when the object
+    // cannot be copied.
+    Blob* CopyObjectToCollection(Blob& object, Collection& collection, const CString& name);
     // Picks: a frame, then the objects; the operator chooses the frame's mirror plane.
     void MirrorObjectsMove();
     void MirrorObjectsCopy();
@@ -697,6 +706,15 @@ public:
     int RenameGroup(const BlobRef& group);
     // 0, with the operator told, when another group of the collection has the name.
     int ApplyGroupRename(const CString& name, const BlobRef& group);
+    // The group's points renamed after the reference group's points that the matcher pairs them
+    // with, in point order; a point without a partner gets "Orig. " before its name. With verify the
+    // proposals are shown first. 0, every name kept, when the matcher failed or paired nothing or the
+    // operator cancelled (CTDocRenameByCorrespondence.cpp).
+    int RenamePointsByCorrespondence(const BlobRef& reference, const BlobRef& group, AutoCorrespondVectors& matcher,
+                                     double threshold, bool verify);
+    int RenamePointsByProximity(const BlobRef& reference, const BlobRef& group, double threshold, bool verify);
+    int RenamePointsByInterPointDistance(const BlobRef& reference, const BlobRef& group, double threshold,
+                                         bool verify);
     // Forgets "Replace All" and "Skip All".
     void ResetReplaceAnswers();
     // The operator's blanket answers to the replace question; they last until ResetReplaceAnswers.
@@ -793,6 +811,12 @@ public:
     // false with the translated reason. binary, when given, tells whether the file is in the binary form.
     bool ReadVereRivozFile(const CString& path, bool embedded, VereRivoz& store, CString& error,
                            bool* binary = nullptr);
+    // The comparisons of plan steps: a op b for op "=", "<", ">", "<=", ">=", "!=" (the text exactly);
+    // false for any other text. Doubles compare exactly ("!=" is the one true one for NaN); texts are
+    // equal ("=") by name comparison and otherwise ordered code unit by code unit, case-sensitively.
+    static bool CompareDoubles(double a, double b, const CString& op);
+    static bool CompareIntegers(int a, int b, const CString& op);
+    static bool CompareStrings(const CString& a, const CString& b, const CString& op);
     // Loads a plan file (or the embedded plan) into a new plan, makes it the current plan and runs it.
     bool RunMPFile(const CString& path, int runMode);
     bool RunEmbeddedMP(EmbeddedFile* plan, int runMode);
@@ -1442,6 +1466,11 @@ public:
     void QueryPointToObject(bool ignoreOffsets);
     void QueryFrameToFrame();
     void QueryObjectToObjectDirection();
+    // Angles in degrees (relationships/ObjectAngles.cpp): between the objects' directions, 0 to 180;
+    // between a line and a plane from the rise of its end points over their run along the plane,
+    // 0 for a line in or parallel to the plane to 90 for one perpendicular to it.
+    static double AngleBetweenDirections(Blob& first, Blob& second);
+    static double LineToPlaneAngle(const Line& line, const Plane& plane);
     // Projects the points onto their nearest objects (surfacing/ProjectPointsToObjects.cpp) and
     // records the results as the vector and point groups the options choose, in the named
     // collection (made when missing). A non-empty vectorGroups list names a group to reuse for the

@@ -185,6 +185,16 @@ void MoveObjectsBetweenFrames(CTDoc& doc, const BKWObArray<BlobRef>& objects, co
     doc.UpdateTreeAndView();
 }
 
+Blob* CTDoc::CopyObjectToCollection(Blob& object, Collection& collection, const CString& name)
+{
+    Blob* clone = object.Clone();
+    if (!clone)
+        return nullptr;
+    clone->SetName(name);
+    collection.GetBlobs().Add(clone);
+    return clone;
+}
+
 void CTDoc::MoveObjectsFrameToFrame()
 {
     const SelectionWrapper& selection = *m_pSelection;

@@ -9,6 +9,11 @@ double SafeSqrt(double value)
     return value > 0.0 ? std::sqrt(value) : 0.0;
 }
 
+double SafeACos(double value)
+{
+    return std::acos(std::isnan(value) ? value : std::clamp(value, -1.0, 1.0));
+}
+
 double prec(double value, int decimals)
 {
     double scale = std::pow(10.0, std::clamp(decimals, 0, 15));

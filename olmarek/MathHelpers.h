@@ -8,6 +8,9 @@ constexpr double RTD = 1.0 / DTR;
 
 // Square root that reads a value made slightly negative by rounding as zero.
 double SafeSqrt(double value);
+// Arc cosine in radians of a value brought into [-1, 1] first, so that a cosine a little beyond 1 by
+// rounding gives 0 rather than NaN; NaN stays NaN.
+double SafeACos(double value);
 // The value rounded half away from zero to the given number of decimals (0 to 15).
 double prec(double value, int decimals);
 // The value nudged by a few units in the last place away from zero, so that "%.*f" rounds a value such as

@@ -135,10 +135,26 @@ bool DMeasPlan::JumpToStep(int k)
     if (k < 0 || k > m_plan->GetStepCount())
         return false;
     m_plan->m_currentStep = k;
+    if (m_singleStep == 1) {
+        RefreshSteps(0); // waits for the operator
+        return true;
+    }
     RefreshSteps(m_state);
-    if (m_singleStep != 1)
-        PostMessage(WM_MP_RUN_STEP);
+    // Runs step k once the loop has served what waits (the operator's buttons, sockets, timers), so
+    // that a plan that jumps back for ever can still be paused or ended.
+    SetTimer(kJumpTimer, 0);
     return true;
+}
+
+void DMeasPlan::OnTimer(UINT_PTR id)
+{
+    if (id != kJumpTimer) {
+        CDialog::OnTimer(id);
+        return;
+    }
+    KillTimer(kJumpTimer);
+    if (!m_closing && m_singleStep != 1)
+        m_plan->OnRunStepMessage();
 }
 
 void DMeasPlan::Close()
@@ -160,6 +176,7 @@ void DMeasPlan::OnStart()
     m_singleStep = 0;
     ShowStepButtons(false);
     m_startIcon = IDI_MP_RUN_STOPPED;
+    KillTimer(kJumpTimer); // a jump's step waiting to run runs from here, once
     PostMessage(WM_MP_RUN_STEP);
 }
 
@@ -184,8 +201,7 @@ void DMeasPlan::OnBack()
 {
     if (!m_plan->IsActiveMP())
         return;
-    if (m_plan->m_currentStep > 0)
-        --m_plan->m_currentStep;
+    m_plan->StepBack();
     RefreshSteps(0);
 }
 
@@ -193,8 +209,7 @@ void DMeasPlan::OnForward()
 {
     if (!m_plan->IsActiveMP())
         return;
-    if (m_plan->m_currentStep < m_plan->GetStepCount() - 1)
-        ++m_plan->m_currentStep;
+    m_plan->StepForward();
     RefreshSteps(0);
 }
 

@@ -33,8 +33,10 @@ public:
 
 protected:
     void PostNcDestroy() override;
+    void OnTimer(UINT_PTR id) override;
 
 private:
+    static constexpr UINT_PTR kJumpTimer = 1; // runs the step a jump moved to
     void OnStart();
     void OnSingleStep();
     void OnRestart();

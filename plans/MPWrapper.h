@@ -3,6 +3,7 @@
 // while it runs on the run panel, and its stored record (a plan file or a plan embedded in the job).
 #include "olmarek/BKWObArray.h"
 #include "plans/MPPendingFile.h"
+#include "olmarek/BKWProgress.h"
 #include "plans/MPStep.h"
 #include "plans/PlanEnd.h"
 #include "plans/variables/MPVariable.h"
@@ -64,7 +65,7 @@ public:
     MPStep* GetStepAt(int index) const;
     bool IsValidArgumentReference(int step, int argument) const;
     // 0 to the step count: the count is the position after the last step.
-    bool IsValidStepIndex(int index) const { return index >= 0 && index <= GetStepCount(); }
+    bool IsValidJumpTarget(int index) const { return index >= 0 && index <= GetStepCount(); }
 
     // The embedded plan the plan was opened from; saving writes back into it.
     void SetEmbeddedSource(EmbeddedFile* source) { m_embeddedSource = source; }
@@ -216,6 +217,21 @@ public:
     DMeasPlan* GetRunPanel() const { return m_runPanel; }
     // Moves the run to step index (0 to the step count) as the panel's jump does.
     bool JumpToStep(int index);
+    // The run panel's back and forward: the current step moves by one when it then designates a step.
+    void StepBack();
+    void StepForward();
+    // Ends the running step by moving the run (MPWrapperFlow.cpp): the step keeps the status, no result
+    // is reported or logged, and the run goes on at the target as the panel's jump does. A target
+    // the jump refuses leaves the run standing on the step.
+    void JumpFromStep(MPStep& step, LONG status, int target);
+    // Ends the running step as a failure without a report: the run stands on it until the operator
+    // acts on the run panel.
+    void HaltOnStep(MPStep& step);
+    // The status window of "Status Dialog": kept between steps and runs, deleted with the plan.
+    std::unique_ptr<BKWProgress> m_progress;
+    // For a step that reported its result and jumps: the run goes on at index (0 to the step count)
+    // in place of the step the result moved it to. Nothing changes when the result ended the run.
+    bool ContinueRunAt(int index);
 
     MPWrapper* m_parent = nullptr;
     CString m_title;

@@ -1886,6 +1886,9 @@ inline constexpr UINT IDC_DECISION_BUTTON1 = 4069;
 inline constexpr UINT IDC_DECISION_BUTTON2 = 4070;
 inline constexpr UINT IDC_DECISION_BUTTON3 = 4071;
 inline constexpr UINT IDC_DECISION_QUESTION = 5216;
+inline constexpr UINT IDD_MP_GO_NO_GO = 412;
+inline constexpr UINT IDC_MP_GO_NO_GO_MESSAGE = 5135;
+inline constexpr UINT IDC_MP_GO_NO_GO_NOTE = 5107;
 // "MP Watcher": the record of the steps a plan runs.
 inline constexpr UINT IDD_MP_STEP_DEBUGGER = 930;
 inline constexpr UINT IDC_MP_STEP_DEBUGGER_GRID = 4272;

@@ -253,4 +253,58 @@ TEST_F(HeadlessPlanRun, APlanMadeInTheEditorRunsFromTheCommandLine)
     EXPECT_EQ(RunProgram("/MP '" + path + "'"), headless_plan::kCompletedWithFailures) << Errors();
 }
 
+// Flow commands from the command line: a summing loop runs to its end; a plan left standing by a
+// halted step or waiting after a switch to single steps ends as stopped instead of waiting for ever.
+TEST_F(HeadlessPlanRun, LoopsRunToTheirEndAndStandingRunsEndAsStopped)
+{
+    ASSERT_FALSE(BuiltProgram().empty()) << "the program is not built";
+    // 0 Create Counter 1; 1 sum += count; 2 Increment; 3 count <= 10: to 1, else 4;
+    // 4 sum = 55: to 6 (the end), else 5; 5 a failing step.
+    MPWrapper loop;
+    SetText(AddCommandStep(loop, 2932), 0, "1");
+    MPStep& sum = AddCommandStep(loop, 2925);
+    ASSERT_TRUE(sum.GetArgumentAt(0)->SetReference(1, 3));
+    sum.GetArgumentAt(1)->SetChoice("+");
+    ASSERT_TRUE(sum.GetArgumentAt(2)->SetReference(0, 0));
+    ASSERT_TRUE(AddCommandStep(loop, 2930).GetArgumentAt(0)->SetReference(0, 0));
+    MPStep& again = AddCommandStep(loop, 2921);
+    ASSERT_TRUE(again.GetArgumentAt(0)->SetReference(0, 0));
+    again.GetArgumentAt(1)->SetChoice("<=");
+    SetText(again, 2, "10");
+    SetText(again, 3, "1");
+    SetText(again, 4, "4");
+    MPStep& check = AddCommandStep(loop, 2921);
+    ASSERT_TRUE(check.GetArgumentAt(0)->SetReference(1, 3));
+    check.GetArgumentAt(1)->SetChoice("=");
+    SetText(check, 2, "55");
+    SetText(check, 3, "6");
+    SetText(check, 4, "5");
+    AddCommandStep(loop, 2934).GetArgumentAt(0)->SetChoice("no function");
+    SavePlan(loop, plans / "loop.mp");
+
+    MPWrapper halted; // an operator that is none halts the step without a report
+    AddCommandStep(halted, 2925).GetArgumentAt(1)->SetChoice("%");
+    AddCommandStep(halted, 1002);
+    SavePlan(halted, plans / "halted.mp");
+
+    MPWrapper single;
+    AddCommandStep(single, 2320).GetArgumentAt(0)->SetChoice("Single Step");
+    AddCommandStep(single, 1002);
+    SavePlan(single, plans / "single.mp");
+
+    const struct {
+        const char* file;
+        int code;
+        const char* says;
+    } cases[] = {
+        {"loop.mp", headless_plan::kCompleted, "the plan ran to its end."},
+        {"halted.mp", headless_plan::kStopped, "the plan stopped before step 0 (Integer Math Operation)"},
+        {"single.mp", headless_plan::kStopped, "the plan stopped before step 1 (Make a Integer)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunProgram("/MP '" + (plans / c.file) + "'"), c.code) << c.file << "\n" << Errors();
+        EXPECT_NE(Errors().find(c.says), std::string::npos) << c.file << "\n" << Errors();
+    }
+}
+
 } // namespace

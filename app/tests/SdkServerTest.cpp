@@ -289,6 +289,18 @@ TEST_F(SdkServer, ASessionMakesAVectorAndReadsItBack)
     EXPECT_DOUBLE_EQ(z, -2.0);
 }
 
+// A remote flow command ends its step by a jump or by standing on it: without a run panel the client
+// still gets the status.
+TEST_F(SdkServer, FlowCommandsThatEndWithoutAReportStillAnswerTheClient)
+{
+    const Run jump = RunClient({"Jump To Step", "Step to Jump To=1"});
+    EXPECT_EQ(jump.status, 0);
+    EXPECT_EQ(jump.output, "result: 2\nargument: Step to Jump To (185) = 1\n");
+    const Run halted = RunClient({"Jump To Step", "Step to Jump To=5"});
+    EXPECT_EQ(halted.output.substr(0, 10), "result: 3\n") << halted.output;
+    EXPECT_EQ(app.GetActiveMP(), nullptr);
+}
+
 // Each client run attaches a new heartbeat after the one before has closed.
 TEST_F(SdkServer, RefusedCommandsAnswerMinusOneWithTheReasons)
 {
@@ -489,6 +501,21 @@ TEST_F(SdkServer, FileAndProgramCommandsRunOnlyForAllowedClients)
     ASSERT_TRUE(PumpUntil([&] { return client.replies.size() == 3; }));
     EXPECT_EQ(client.replies[1].result, 2);
     EXPECT_EQ(client.replies[2].result, 3) << "run, and failed: the job has no such template";
+}
+
+// A client session that makes a collection and reads the job's collections back: the name the
+// job chose comes back in the command's own argument.
+TEST_F(SdkServer, AClientMakesACollectionAndReadsItBack)
+{
+    Run run = RunClient({"Construct Collection", "Collection Name="});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.substr(0, 10), "result: 2\n") << run.output;
+    EXPECT_NE(run.output.find("argument: Collection Name (139) = A\n"), std::string::npos) << run.output;
+    run = RunClient({"Get Number of Collections"});
+    EXPECT_NE(run.output.find("argument: Total Count (100) = 1\n"), std::string::npos) << run.output;
+    run = RunClient({"Get i-th Collection Name", "Collection Index=0"});
+    EXPECT_EQ(run.output.substr(0, 10), "result: 2\n") << run.output;
+    EXPECT_NE(run.output.find("argument: Resultant Name (139) = A\n"), std::string::npos) << run.output;
 }
 
 TEST(RemotePeers, ThisMachineAndTheListedAddressesAreAllowed)

@@ -464,9 +464,13 @@ TEST_F(Desktop, AStoredViewIsRestoredFromTheViewList)
                           name->setText("Inspection");
                           emit name->textEdited("Inspection");
                           preset.findChild<QPushButton*>(QString::number(IDOK))->click();
-                          QTimer::singleShot(50, [&viewList] {
-                              viewList->findChild<QPushButton*>(QString::number(IDCANCEL))->click();
-                          });
+                          // The list is closed once it is the modal window again, however long
+                          // the preset dialog takes to go.
+                          WhenShown(
+                              [&viewList]() -> QWidget* {
+                                  return QApplication::activeModalWidget() == viewList ? viewList : nullptr;
+                              },
+                              [](QWidget& list) { list.findChild<QPushButton*>(QString::number(IDCANCEL))->click(); });
                       });
                   dialog.findChild<QPushButton*>(QString::number(IDC_VIEW_ADD_CURRENT))->click();
               });

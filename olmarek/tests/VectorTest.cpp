@@ -264,6 +264,10 @@ TEST(MathHelpers, RoundingAndAngles)
     EXPECT_DOUBLE_EQ(1e300, prec(1e300, 15));
     EXPECT_EQ(0.0, SafeSqrt(-1e-18));
     EXPECT_DOUBLE_EQ(3.0, SafeSqrt(9.0));
+    EXPECT_EQ(0.0, SafeACos(1.0 + 1e-12));
+    EXPECT_DOUBLE_EQ(std::acos(-1.0), SafeACos(-1.5));
+    EXPECT_DOUBLE_EQ(std::acos(0.25), SafeACos(0.25));
+    EXPECT_TRUE(std::isnan(SafeACos(std::nan(""))));
 
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", AdjustDoubleForRounding(2.675));

@@ -12,6 +12,10 @@ IMPLEMENT_SERIAL(MPMPInteractionModeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPDialogInteractionModeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPReportTypeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPShowTarvoDialogTypeArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPNumComparisonTypeArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPMathOperationArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPTrigFunctionNameArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPStepModeArguement, MPSelectionArguement, 0)
 
 MPSelectionArguement::MPSelectionArguement()
 {
@@ -149,4 +153,44 @@ MPShowTarvoDialogTypeArguement::MPShowTarvoDialogTypeArguement()
 MPArguement* MPShowTarvoDialogTypeArguement::Clone()
 {
     return CloneInto(new MPShowTarvoDialogTypeArguement);
+}
+
+MPNumComparisonTypeArguement::MPNumComparisonTypeArguement()
+{
+    DefineChoices(190, "Comparison Type", {"=", "<", ">", "<=", ">=", "!="});
+}
+
+MPArguement* MPNumComparisonTypeArguement::Clone()
+{
+    return CloneInto(new MPNumComparisonTypeArguement);
+}
+
+MPMathOperationArguement::MPMathOperationArguement()
+{
+    DefineChoices(192, "Math Operator", {"+", "-", "*", "/"});
+}
+
+MPArguement* MPMathOperationArguement::Clone()
+{
+    return CloneInto(new MPMathOperationArguement);
+}
+
+MPTrigFunctionNameArguement::MPTrigFunctionNameArguement()
+{
+    DefineChoices(282, "Trig Function", {"sin(X)", "cos(X)", "tan(X)", "asin(X)", "acos(X)", "atan(X)", "atan2(Y,X)", "Pi"});
+}
+
+MPArguement* MPTrigFunctionNameArguement::Clone()
+{
+    return CloneInto(new MPTrigFunctionNameArguement);
+}
+
+MPStepModeArguement::MPStepModeArguement()
+{
+    DefineChoices(290, "MP Step Mode", {"Single Step", "Auto Run"});
+}
+
+MPArguement* MPStepModeArguement::Clone()
+{
+    return CloneInto(new MPStepModeArguement);
 }

@@ -85,3 +85,39 @@ public:
     MPShowTarvoDialogTypeArguement();
     MPArguement* Clone() override;
 };
+
+// How two values are compared: "=", "<", ">", "<=", ">=", "!=".
+class MPNumComparisonTypeArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPNumComparisonTypeArguement)
+public:
+    MPNumComparisonTypeArguement();
+    MPArguement* Clone() override;
+};
+
+// An arithmetic operator: "+", "-", "*", "/".
+class MPMathOperationArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPMathOperationArguement)
+public:
+    MPMathOperationArguement();
+    MPArguement* Clone() override;
+};
+
+// A trigonometric function of angles in degrees, or the constant "Pi".
+class MPTrigFunctionNameArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPTrigFunctionNameArguement)
+public:
+    MPTrigFunctionNameArguement();
+    MPArguement* Clone() override;
+};
+
+// How the run panel runs: "Single Step" or "Auto Run".
+class MPStepModeArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPStepModeArguement)
+public:
+    MPStepModeArguement();
+    MPArguement* Clone() override;
+};

@@ -18,7 +18,7 @@
 namespace ReportItemCommandsTest
 {
 
-constexpr LONG kSuccess = 2, kFailure = 3;
+constexpr LONG kItemStepSucceeded = 2, kItemStepFailed = 3;
 
 class ReportItemCommands : public CommandRun
 {
@@ -95,7 +95,7 @@ TEST_F(ReportItemCommands, ATemplateDefinedTwiceKeepsBothSetsOfBlocksAndTheLastO
     Define(plan, "Fresh::Other", "Third", {}, 0);
     ASSERT_TRUE(RunPlan(plan));
     for (int i = 0; i < 6; ++i)
-        ASSERT_EQ(Status(plan, i), kSuccess) << i;
+        ASSERT_EQ(Status(plan, i), kItemStepSucceeded) << i;
 
     VXReport* report = Template("Part", "Inspection");
     ASSERT_NE(report, nullptr);
@@ -139,7 +139,7 @@ TEST_F(ReportItemCommands, TheFirstTrueFlagPicksTheViewAndTheOutput)
     ASSERT_TRUE(RunPlan(plan));
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const Case& c = cases[i];
-        ASSERT_EQ(Status(plan, i), kSuccess) << i;
+        ASSERT_EQ(Status(plan, i), kItemStepSucceeded) << i;
         MPStep& step = *plan.GetStepAt(i);
         EXPECT_EQ(step.GetArgumentAt(step.GetArgumentCount() - 1)->GetDisplayText(), CString(c.text)) << i;
     }
@@ -153,9 +153,9 @@ TEST_F(ReportItemCommands, TemplatesAreGeneratedOnlyWhenTheyExist)
     SetText(AddCommandStep(plan, 4016), 0, "Part::Missing");
     SetText(AddCommandStep(plan, 4016), 0, "Nowhere::Inspection");
     ASSERT_TRUE(RunPlan(plan));
-    EXPECT_EQ(Status(plan, 1), kSuccess);
-    EXPECT_EQ(Status(plan, 2), kFailure);
-    EXPECT_EQ(Status(plan, 3), kFailure);
+    EXPECT_EQ(Status(plan, 1), kItemStepSucceeded);
+    EXPECT_EQ(Status(plan, 2), kItemStepFailed);
+    EXPECT_EQ(Status(plan, 3), kItemStepFailed);
     CollectionRef nowhere;
     EXPECT_FALSE(document.GetDatabase().FindCollection("Nowhere", nowhere));
 }
@@ -181,7 +181,7 @@ TEST_F(ReportItemCommands, QuickReportsFailWhenTheyFindOrReportNothing)
     }
     ASSERT_TRUE(RunPlan(plan));
     for (int i = 0; i < int(std::size(cases)); ++i)
-        EXPECT_EQ(Status(plan, i), kFailure) << i;
+        EXPECT_EQ(Status(plan, i), kItemStepFailed) << i;
     EXPECT_EQ(Errors(),
               (std::vector<std::string>{"Unable to make a quick report of G", "Unable to locate object Missing",
                                         "Unable to locate relationship Missing"}));
@@ -196,8 +196,8 @@ TEST_F(ReportItemCommands, TextsAreJoinedInOrderWithoutSeparator)
     MPStep& none = AddCommandStep(plan, 2749);
     SetText(none, 1, "old");
     ASSERT_TRUE(RunPlan(plan));
-    EXPECT_EQ(Status(plan, 0), kSuccess);
-    EXPECT_EQ(Status(plan, 1), kSuccess);
+    EXPECT_EQ(Status(plan, 0), kItemStepSucceeded);
+    EXPECT_EQ(Status(plan, 1), kItemStepSucceeded);
     EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 0, 1).m_value, CString("abc"));
     EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 1, 1).m_value, CString());
 }

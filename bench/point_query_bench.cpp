@@ -1,0 +1,68 @@
+// "Get i-th Point From Group" over a group of 100,000 points, run through the run engine: the time
+// per step at the start, the middle and the end of the group (it must not grow with the index).
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "olmarek/packets/VXIPUserInteractionMode.h"
+#include "plans/MPWrapper.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/ConsoleUiHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ostream>
+#include <string>
+
+namespace
+{
+
+constexpr int kPoints = 100'000;
+constexpr int kSteps = 2'000;
+
+void PointOfGroup(benchmark::State& state)
+{
+    static std::ostream nowhere(nullptr);
+    static platform::ConsoleUiHost host(&nowhere);
+    static platform::UiHost* installed = platform::UiHost::Install(&host);
+    (void)installed;
+    CTApp app;
+    CTDoc document;
+    SetCurrentDoc(&document);
+    document.m_userInteractionMode->m_mode = VXIPUserInteractionMode::silent;
+    document.SetJobLogging(false);
+    document.GetDatabase().CreateDefaultCollection();
+    auto* group = new Container;
+    group->SetName("G");
+    for (int i = 0; i < kPoints; ++i)
+        group->AddTarget(Vector(i, 0.5 * i, 0), ("P" + std::to_string(i)).c_str(), 0.0);
+    document.GetDatabase().GetActiveCollection()->GetBlobs().Add(group);
+    const std::string index = std::to_string(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* plan = new MPWrapper;
+        int command = -1;
+        plan->FindCommandById(2812, command);
+        for (int i = 0; i < kSteps; ++i) {
+            auto* step = new MPStep(plan);
+            step->CreateArguments(command);
+            step->GetArgumentAt(0)->SetValueText("G");
+            step->GetArgumentAt(1)->SetValueText(index.c_str());
+            plan->AddStep(step);
+        }
+        app.SetCurrentMP(plan);
+        state.ResumeTiming();
+        plan->Run(1);
+        platform::EventLoop::Get().RunUntil([&] { return app.GetCurrentMP() == nullptr; }, std::chrono::minutes(5));
+    }
+    state.counters["time_per_step"] = benchmark::Counter(double(kSteps) * double(state.iterations()),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    SetCurrentDoc(nullptr);
+}
+
+BENCHMARK(PointOfGroup)->Arg(0)->Arg(kPoints / 2)->Arg(kPoints - 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

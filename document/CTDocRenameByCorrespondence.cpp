@@ -1,0 +1,83 @@
+// CTDoc: the points of a group renamed after the reference points a matcher pairs them with, by
+// proximity or by the distances between the points.
+#include "document/CTDoc.h"
+
+#include "cad/DResiduals.h"
+#include "document/CollectionArray.h"
+#include "objects/Container.h"
+#include "objects/Target.h"
+#include "olmarek/AutoCorrespondVectors.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
+
+#include <vector>
+
+namespace
+{
+
+std::vector<Vector> Positions(const Container& group)
+{
+    std::vector<Vector> positions;
+    const ContainerTargetArray& points = group.GetTargets();
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        positions.push_back(*points.GetAt(i)->GetPosition());
+    return positions;
+}
+
+} // namespace
+
+int CTDoc::RenamePointsByCorrespondence(const BlobRef& reference, const BlobRef& group, AutoCorrespondVectors& matcher,
+                                        double threshold, bool verify)
+{
+    const Container& references = *m_pCollections->GetTargetGroup(reference);
+    Container& renamed = *m_pCollections->GetTargetGroup(group);
+    matcher.SetThreshold(threshold);
+    matcher.SetReferences(Positions(references));
+    matcher.SetPoints(Positions(renamed));
+    if (!matcher.Run() || matcher.GetPairs().empty())
+        return 0;
+
+    const ContainerTargetArray& points = renamed.GetTargets();
+    CStringArray names;
+    for (unsigned long i = 0; i < points.GetSize(); ++i) {
+        CString name = "Orig. " + points.GetAt(i)->GetName();
+        for (uint32_t pair : matcher.GetPairs())
+            if (AutoCorrespondVectors::PointOf(pair) == int(i)) {
+                name =
+                    references.GetTargets().GetAt((unsigned long)AutoCorrespondVectors::ReferenceOf(pair))->GetName();
+                break;
+            }
+        names.Add(name);
+    }
+    if (verify) {
+        CStringArray lines;
+        CString line;
+        line.Format("Proposed name changes for group: %s", renamed.GetName());
+        lines.Add(line);
+        for (unsigned long i = 0; i < points.GetSize(); ++i) {
+            line.Format("%s -> %s", points.GetAt(i)->GetName(), names[INT_PTR(i)]);
+            lines.Add(line);
+        }
+        DResiduals proposals(BKWLang.Get("Residuals"), lines);
+        DlgFontCode::PreModalWithFont(&proposals, DResiduals::IDD);
+        if (proposals.DoModal() != IDOK)
+            return 0;
+    }
+    for (unsigned long i = 0; i < points.GetSize(); ++i)
+        renamed.RenameTarget(TargetIndex(int(i)), names[INT_PTR(i)]);
+    UpdateTreeAndView();
+    return 1;
+}
+
+int CTDoc::RenamePointsByProximity(const BlobRef& reference, const BlobRef& group, double threshold, bool verify)
+{
+    ProximityAutoCorrespondVectors matcher;
+    return RenamePointsByCorrespondence(reference, group, matcher, threshold, verify);
+}
+
+int CTDoc::RenamePointsByInterPointDistance(const BlobRef& reference, const BlobRef& group, double threshold,
+                                            bool verify)
+{
+    InterPointDistanceAutoCorrespondVectors matcher;
+    return RenamePointsByCorrespondence(reference, group, matcher, threshold, verify);
+}

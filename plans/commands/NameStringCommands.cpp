@@ -1,0 +1,125 @@
+// Plan commands that make names and texts for later steps (an incremented point name, an
+// incremented text, the texts the program knows: its version, the job and plan files, the date and
+// time) and that rename a group's points after a reference group's points.
+#include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "document/JobFileVersion.h"
+#include "objects/Container.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "platform/core/CTime.h"
+
+namespace name_string_commands
+{
+namespace
+{
+
+// "Increment Point Name": only the point part changes; the job is not consulted.
+int IncrementPointName(CTDoc*, MPStep& step)
+{
+    auto* base = step.GetArgumentAs<MPArgReturnPointName>(0, 142);
+    auto* increment = base ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    auto* result = increment ? step.GetArgumentAs<MPArgReturnPointName>(2, 142) : nullptr;
+    if (!result)
+        return 0;
+    MPPointName name;
+    name.Assign(base->m_value);
+    StringHelper::IncrementName(name.m_target, int(increment->m_value));
+    result->m_value.Assign(name);
+    return StepSucceeded(step);
+}
+
+int IncrementString(CTDoc*, MPStep& step)
+{
+    auto* base = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* result = base ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    if (!result)
+        return 0;
+    CString text = base->m_value;
+    StringHelper::IncrementName(text, 1);
+    result->m_value = text;
+    return StepSucceeded(step);
+}
+
+// The text a system string choice names, compared letter for letter; false for any other text.
+bool SystemString(CTDoc& doc, MPStep& step, const CString& content, CString& text)
+{
+    const CTime now = CTime::GetCurrentTime();
+    if (content == "VX Version")
+        text = ProgramVersionText();
+    else if (content == "DOV Filename")
+        text = doc.GetPathName();
+    else if (content == "MP Filename")
+        text = step.GetWrapper() ? step.GetWrapper()->GetFileName() : CString();
+    else if (content == "Date & Time")
+        text = now.Format("%A, %B %d, %Y      %H:%M");
+    else if (content == "Date")
+        text = now.Format("%A, %B %d, %Y");
+    else if (content == "Date (Short)")
+        text = now.Format("%#m/%#d/%Y");
+    else if (content == "Time")
+        text = now.Format("%H:%M");
+    else
+        return false;
+    return true;
+}
+
+// "Make a System String": an unknown content fails without a text.
+int MakeSystemString(CTDoc& doc, MPStep& step)
+{
+    auto* content = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* result = content ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    if (!result)
+        return 0;
+    CString text;
+    if (!SystemString(doc, step, content->m_value, text))
+        return StepFailedWithoutText(step);
+    result->m_value = text;
+    return StepSucceeded(step);
+}
+
+// The point group that argument names; false after failing the step with the text (or after the
+// read failed it).
+bool GroupArgument(CTDoc& doc, MPStep& step, int argument, const char* notFound, BlobRef& group)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
+    if (!name)
+        return false;
+    if (doc.FindObject(name->m_value.m_collection, name->m_value.m_object, RUNTIME_CLASS(Container), group))
+        return true;
+    FailStep(doc, step, BKWLang.Get(notFound));
+    return false;
+}
+
+// "Rename points based on proximity to reference points" and "... on inter-point distance ...": a
+// match that fails, finds nothing or is cancelled fails the step without a text.
+template <int (CTDoc::*Rename)(const BlobRef&, const BlobRef&, double, bool)>
+int RenameAfterReference(CTDoc& doc, MPStep& step)
+{
+    BlobRef reference, group;
+    if (!GroupArgument(doc, step, 0, "Ref Group not found", reference) ||
+        !GroupArgument(doc, step, 1, "Second Group not found", group))
+        return 0;
+    auto* threshold = step.GetArgumentAs<MPArgReturnDouble>(2, 101);
+    auto* verify = threshold ? step.GetArgumentAs<MPArgReturnBool>(3, 104) : nullptr;
+    if (!verify)
+        return 0;
+    if (!(doc.*Rename)(reference, group, threshold->m_value, verify->m_value != 0))
+        return StepFailedWithoutText(step);
+    return StepSucceeded(step);
+}
+
+const MPCommandRegistration incrementPointName(2744, &IncrementPointName);
+const MPCommandRegistration incrementString(2745, &IncrementString);
+const MPCommandRegistration makeSystemString(2747, &WithDocument<MakeSystemString>);
+const MPCommandRegistration renameByProximity(2799,
+                                              &WithDocument<RenameAfterReference<&CTDoc::RenamePointsByProximity>>);
+const MPCommandRegistration
+    renameByDistances(2798, &WithDocument<RenameAfterReference<&CTDoc::RenamePointsByInterPointDistance>>);
+
+} // namespace
+} // namespace name_string_commands

@@ -1,0 +1,251 @@
+// Plan commands on reference lists: a list of a collection's objects by type, its entries read by
+// index or one per run of an iterating step, an object's type tested, and lists of texts read and
+// appended to.
+#include "document/BlobRef.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Blob.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
+#include "plans/arguments/MPArgReturnArgList.h"
+#include "plans/arguments/MPNameArguements.h"
+#include "plans/arguments/MPScalarArguements.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+
+namespace reference_list_commands
+{
+namespace
+{
+
+// The class of an object type argument; false for a name that is neither "Any" nor a type (then
+// kind is null for "Any").
+bool TypeArgument(const CString& typeName, const CRuntimeClass*& kind)
+{
+    kind = CTDoc::RuntimeClassFromTypeName(typeName);
+    return kind || StringHelper::NameCompare(typeName, "Any");
+}
+
+// A new entry of the list, owned by the step and its plan, in its first mode.
+template <class Entry> Entry* NewEntry(MPStep& step)
+{
+    auto* entry = new Entry;
+    entry->SetWrapper(step.GetWrapper());
+    entry->SetStep(&step);
+    entry->GetMode();
+    return entry;
+}
+
+// "Make a Collection Object Name Ref List - By Type": the collection's objects of the type in the
+// collection's order, every object for "Any".
+int ObjectListByType(CTDoc& doc, MPStep& step)
+{
+    auto* collectionName = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* typeName = collectionName ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    auto* list = typeName ? step.GetArgumentAs<MPArgReturnArgList>(2, 198) : nullptr;
+    if (!list)
+        return 0;
+    CollectionArray& database = doc.GetDatabase();
+    CollectionRef found;
+    if (!database.FindCollection(collectionName->m_value, found))
+        return FailStep(doc, step, BKWLang.Get("Collection Not Found"));
+    const CRuntimeClass* kind = nullptr;
+    if (!TypeArgument(typeName->m_value, kind))
+        return StepFailedWithoutText(step);
+    const Collection& collection = *database.GetCollection(found);
+    const CollectionBlobs& objects = collection.GetBlobs();
+    list->m_entries.DeleteAll();
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        const Blob& object = *objects.BKWObArray<Blob>::GetAt(i);
+        if (kind && !object.IsKindOf(kind))
+            continue;
+        auto* entry = NewEntry<MPCollectionObjectNameArguement>(step);
+        MPObjectName& name = entry->Own().m_value;
+        name.m_collection = collection.GetName();
+        name.m_object = object.GetName();
+        CTDoc::TypeNameFromObject(&object, name.m_type);
+        list->m_entries.Add(entry);
+    }
+    return StepSucceeded(step);
+}
+
+// The object name list of argument 0; null after failing the step with "Error reading List
+// Argument", or with "No Objects Found" for an empty list unless empty ones are taken.
+MPArgReturnArgList* ObjectNameList(CTDoc& doc, MPStep& step, bool emptyTaken)
+{
+    auto* list = step.GetArgumentAs<MPArgReturnArgList>(0, 198, true);
+    if (!list) {
+        FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+        return nullptr;
+    }
+    if (!emptyTaken && list->m_entries.GetSize() == 0) {
+        FailStep(doc, step, BKWLang.Get("No Objects Found"));
+        return nullptr;
+    }
+    return list;
+}
+
+// The present value of an entry as an object name; null for an entry that gives none.
+const MPObjectName* EntryName(MPArgReturnArgList& list, unsigned long index)
+{
+    auto* value = dynamic_cast<MPArgReturnCollectionObjectName*>(list.m_entries.GetAt(index)->GetValue());
+    return value ? &value->m_value : nullptr;
+}
+
+// "Get i-th Object From Collection Object Name Ref List".
+int ObjectOfList(CTDoc& doc, MPStep& step)
+{
+    MPArgReturnArgList* list = ObjectNameList(doc, step, false);
+    auto* index = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    if (!index)
+        return 0;
+    if (index->m_value < 0 || (unsigned long)index->m_value >= list->m_entries.GetSize())
+        return FailStep(doc, step, BKWLang.Get("Invalid index"));
+    const MPObjectName* name = EntryName(*list, (unsigned long)index->m_value);
+    if (!name)
+        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+    auto* result = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
+    if (!result)
+        return 0;
+    result->m_value.Assign(*name);
+    return StepSucceeded(step);
+}
+
+// "Get i-th Object From Collection Object Name Ref List (Iterator)": each run takes the entry at the
+// index and advances the index; past the end the run goes on at the jump step and the index stays.
+int IterateObjectList(CTDoc& doc, MPStep& step)
+{
+    MPArgReturnArgList* list = ObjectNameList(doc, step, false);
+    auto* index = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    auto* jump = index ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
+    if (!jump)
+        return 0;
+    MPWrapper* plan = step.GetWrapper();
+    if (!plan || !plan->IsValidStepIndex(int(jump->m_value)))
+        return FailStep(doc, step, BKWLang.Get("Invalid step index specified."));
+    // A negative index lies before the list: it fails as an index outside the list.
+    if (index->m_value < 0)
+        return FailStep(doc, step, BKWLang.Get("Invalid index"));
+    const auto position = (unsigned long)index->m_value;
+    if (position >= list->m_entries.GetSize()) {
+        step.ReportSuccess();
+        plan->ContinueRunAt(int(jump->m_value));
+        return 1;
+    }
+    const MPObjectName* name = EntryName(*list, position);
+    if (!name)
+        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+    const MPObjectName entry = *name;
+    auto* collection = step.GetArgumentAs<MPArgReturnString>(3, 103);
+    auto* object = collection ? step.GetArgumentAs<MPArgReturnString>(4, 103) : nullptr;
+    auto* type = object ? step.GetArgumentAs<MPArgReturnString>(5, 103) : nullptr;
+    auto* whole = type ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(6, 197) : nullptr;
+    if (!whole)
+        return 0;
+    collection->m_value = entry.m_collection;
+    object->m_value = entry.m_object;
+    type->m_value = entry.m_type;
+    whole->m_value.Assign(entry);
+    index->m_value = LONG(position + 1);
+    return StepSucceeded(step);
+}
+
+int ObjectListCount(CTDoc& doc, MPStep& step)
+{
+    MPArgReturnArgList* list = ObjectNameList(doc, step, true);
+    auto* count = list ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    if (!count)
+        return 0;
+    count->m_value = LONG(list->m_entries.GetSize());
+    return StepSucceeded(step);
+}
+
+// "Is Object of Type": true for "Any", else whether the object is of the type's class or derived
+// from it.
+int IsObjectOfType(CTDoc& doc, MPStep& step)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
+    auto* typeName = name ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    if (!typeName)
+        return 0;
+    const CRuntimeClass* ownKind = CTDoc::RuntimeClassFromTypeName(name->m_value.m_type);
+    BlobRef found;
+    if (!doc.FindObject(name->m_value.m_collection, name->m_value.m_object, ownKind ? ownKind : RUNTIME_CLASS(Blob),
+                        found)) {
+        CString text;
+        text.Format("%s %s::%s", BKWLang.Get("Unable to locate object"), name->m_value.m_collection,
+                    name->m_value.m_object);
+        return FailStep(doc, step, text);
+    }
+    const CRuntimeClass* kind = nullptr;
+    if (!TypeArgument(typeName->m_value, kind))
+        return StepFailedWithoutText(step);
+    auto* result = step.GetArgumentAs<MPArgReturnBool>(2, 104);
+    if (!result)
+        return 0;
+    result->m_value = !kind || doc.GetDatabase().GetBlob(found)->IsKindOf(kind) ? 1 : 0;
+    return StepSucceeded(step);
+}
+
+// "Get i-th String From String Ref List".
+int StringOfList(CTDoc& doc, MPStep& step)
+{
+    CStringArray strings;
+    if (!step.GetStringList(0, 510, strings))
+        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+    auto* index = step.GetArgumentAs<MPArgReturnInt>(1, 100);
+    if (!index)
+        return 0;
+    if (index->m_value < 0 || index->m_value >= LONG(strings.GetSize()))
+        return FailStep(doc, step, BKWLang.Get("Invalid index"));
+    auto* result = step.GetArgumentAs<MPArgReturnString>(2, 103);
+    if (!result)
+        return 0;
+    result->m_value = strings[INT_PTR(index->m_value)];
+    return StepSucceeded(step);
+}
+
+int StringListCount(CTDoc& doc, MPStep& step)
+{
+    auto* list = step.GetArgumentAs<MPArgReturnArgList>(0, 510, true);
+    if (!list)
+        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+    auto* count = step.GetArgumentAs<MPArgReturnInt>(1, 100);
+    if (!count)
+        return 0;
+    count->m_value = LONG(list->m_entries.GetSize());
+    return StepSucceeded(step);
+}
+
+// "Append to String Ref List": the new entry's index goes back.
+int AppendToStringList(CTDoc& doc, MPStep& step)
+{
+    auto* list = step.GetArgumentAs<MPArgReturnArgList>(0, 510, true);
+    if (!list)
+        return FailStep(doc, step, BKWLang.Get("Error getting List Argument"));
+    auto* text = step.GetArgumentAs<MPArgReturnString>(1, 103);
+    auto* index = text ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
+    if (!index)
+        return 0;
+    auto* entry = NewEntry<MPStringArguement>(step);
+    entry->Own().m_value = text->m_value;
+    index->m_value = LONG(list->m_entries.GetSize());
+    list->m_entries.Add(entry);
+    return StepSucceeded(step);
+}
+
+const MPCommandRegistration objectListByType(1029, &WithDocument<ObjectListByType>);
+const MPCommandRegistration objectOfList(1028, &WithDocument<ObjectOfList>);
+const MPCommandRegistration iterateObjectList(1202, &WithDocument<IterateObjectList>);
+const MPCommandRegistration objectListCount(1027, &WithDocument<ObjectListCount>);
+const MPCommandRegistration isObjectOfType(1026, &WithDocument<IsObjectOfType>);
+const MPCommandRegistration stringOfList(5700, &WithDocument<StringOfList>);
+const MPCommandRegistration stringListCount(5701, &WithDocument<StringListCount>);
+const MPCommandRegistration appendToStringList(5702, &WithDocument<AppendToStringList>);
+
+} // namespace
+} // namespace reference_list_commands

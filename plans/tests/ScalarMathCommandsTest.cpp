@@ -1,0 +1,281 @@
+// The plan's scalar math and comparison commands run by the engine, with their results and their
+// jumps.
+#include "RunFixture.h"
+#include "plans/arguments/MPArgReturn.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace scalar_math_commands_test
+{
+
+// A value given to an argument: a typed text, or a choice of a selection.
+struct Given {
+    int argument;
+    const char* text;
+    bool choice = false;
+};
+
+class ScalarCommands : public RunEngine
+{
+protected:
+    ~ScalarCommands() override
+    {
+        if (MPWrapper* plan = app.GetCurrentMP())
+            plan->Finish();
+    }
+
+    // One step of the command with the given values, then two steps the run stops before; the run
+    // goes until it stops. Null when it did not stop.
+    MPWrapper* RunStep(int commandId, const std::vector<Given>& values)
+    {
+        if (MPWrapper* old = app.GetCurrentMP())
+            old->Finish();
+        MPWrapper& plan = NewCurrentPlan();
+        plan.m_haltMode = MPWrapper::neverHalt;
+        MPStep& step = AddCommandStep(plan, commandId);
+        for (const Given& value : values) {
+            if (value.choice)
+                EXPECT_TRUE(step.GetArgumentAt(value.argument)->SetChoice(value.text));
+            else
+                SetText(step, value.argument, value.text);
+        }
+        AddCommandStep(plan, 1002).m_breakpoint = 1;
+        AddCommandStep(plan, 1002).m_breakpoint = 1;
+        plan.Run(1);
+        return RunUntilStopped(plan) ? &plan : nullptr;
+    }
+
+    template <class Value> static auto Result(MPWrapper& plan, int argument)
+    {
+        return OwnValue<Value>(plan, 0, argument).m_value;
+    }
+};
+
+TEST_F(ScalarCommands, IntegerMathWrapsAndTruncates)
+{
+    const struct {
+        const char* a;
+        const char* op;
+        const char* b;
+        int result;
+    } cases[] = {{"7", "/", "-2", -3},          {"-7", "/", "2", -3},        {"2147483647", "+", "1", -2147483647 - 1},
+                 {"-2147483648", "-", "1", 2147483647}, {"65536", "*", "65536", 0}, {"6", "*", "-7", -42},
+                 {"5", "-", "8", -3}};
+    for (const auto& c : cases) {
+        const std::string label = std::string(c.a) + c.op + c.b;
+        MPWrapper* plan = RunStep(2925, {{0, c.a}, {1, c.op, true}, {2, c.b}});
+        ASSERT_TRUE(plan) << label;
+        EXPECT_EQ(plan->GetStepAt(0)->m_status, 2) << label;
+        EXPECT_EQ(Result<MPArgReturnInt>(*plan, 3), c.result) << label;
+    }
+}
+
+TEST_F(ScalarCommands, AnUnknownOperatorHaltsAndAQuotientWithoutValueFails)
+{
+    for (int command : {2925, 2926}) {
+        MPWrapper* plan = RunStep(command, {{0, "1"}, {1, "%", true}, {2, "1"}, {3, "9"}});
+        ASSERT_TRUE(plan) << command;
+        EXPECT_EQ(plan->GetStepAt(0)->m_status, 3) << command;
+        EXPECT_EQ(plan->m_currentStep, 0) << command; // halted: the run stands on the step
+        EXPECT_EQ(plan->GetStepAt(0)->GetArgumentAt(3)->GetValueText().Left(1), CString("9")) << command;
+    }
+    for (const char* a : {"1", "-2147483648"}) {
+        MPWrapper* plan = RunStep(2925, {{0, a}, {1, "/", true}, {2, a[0] == '1' ? "0" : "-1"}, {3, "9"}});
+        ASSERT_TRUE(plan) << a;
+        EXPECT_EQ(plan->GetStepAt(0)->m_status, 3) << a;
+        EXPECT_EQ(plan->m_currentStep, 1) << a; // reported: the run went on
+        EXPECT_EQ(Result<MPArgReturnInt>(*plan, 3), 9) << a;
+    }
+}
+
+TEST_F(ScalarCommands, DoubleMathStoresWhatIEEEArithmeticGives)
+{
+    const struct {
+        const char* a;
+        const char* op;
+        const char* b;
+        double result;
+    } cases[] = {{"1", "/", "0", std::numeric_limits<double>::infinity()},
+                 {"-1", "/", "0", -std::numeric_limits<double>::infinity()},
+                 {"0.5", "*", "3", 1.5},
+                 {"0.1", "+", "0.2", 0.1 + 0.2},
+                 {"2", "-", "3.5", -1.5}};
+    for (const auto& c : cases) {
+        const std::string label = std::string(c.a) + c.op + c.b;
+        MPWrapper* plan = RunStep(2926, {{0, c.a}, {1, c.op, true}, {2, c.b}});
+        ASSERT_TRUE(plan) << label;
+        EXPECT_EQ(plan->GetStepAt(0)->m_status, 2) << label;
+        EXPECT_EQ(Result<MPArgReturnDouble>(*plan, 3), c.result) << label;
+    }
+    MPWrapper* plan = RunStep(2926, {{0, "0"}, {1, "/", true}, {2, "0"}});
+    ASSERT_TRUE(plan);
+    EXPECT_TRUE(std::isnan(Result<MPArgReturnDouble>(*plan, 3)));
+}
+
+TEST_F(ScalarCommands, AbsoluteValuesAndSquareRoot)
+{
+    const struct {
+        int command;
+        const char* in;
+        double result;
+    } cases[] = {{2927, "-5", 5},   {2927, "7", 7},     {2927, "-2147483648", -2147483648.0},
+                 {2928, "-2.5", 2.5}, {2928, "3.25", 3.25}, {2929, "6.25", 2.5},
+                 {2929, "0", 0}};
+    for (const auto& c : cases) {
+        const std::string label = std::to_string(c.command) + " " + c.in;
+        MPWrapper* plan = RunStep(c.command, {{0, c.in}});
+        ASSERT_TRUE(plan) << label;
+        EXPECT_EQ(plan->GetStepAt(0)->m_status, 2) << label;
+        const double result = c.command == 2927 ? double(Result<MPArgReturnInt>(*plan, 1))
+                                                : Result<MPArgReturnDouble>(*plan, 1);
+        EXPECT_EQ(result, c.result) << label;
+    }
+}
+
+TEST_F(ScalarCommands, TrigFunctionsWorkInDegrees)
+{
+    const double pi = std::acos(-1.0);
+    const struct {
+        const char* function;
+        const char* x;
+        const char* y;
+        double result;
+    } cases[] = {{"sin(X)", "30", "0", 0.5},
+                 {"cos(X)", "60", "0", 0.5},
+                 {"tan(X)", "45", "0", 1.0},
+                 {"asin(X)", "0.5", "0", 30.0},
+                 {"acos(X)", "0.5", "0", 60.0},
+                 {"acos(X)", "1.0000000001", "0", 0.0}, // a cosine beyond 1 by rounding
+                 {"atan(X)", "1", "0", 45.0},
+                 {"atan2(Y,X)", "0", "1", 90.0},
+                 {"atan2(Y,X)", "-1", "-0.0000001", -180.0},
+                 {"PI", "5", "7", pi}, // names compare without case
+                 {"Pi", "0", "0", pi}};
+    for (const auto& c : cases) {
+        const std::string label = std::string(c.function) + " " + c.x + " " + c.y;
+        MPWrapper* plan = RunStep(2934, {{0, c.function, true}, {1, c.x}, {2, c.y}});
+        ASSERT_TRUE(plan) << label;
+        EXPECT_EQ(plan->GetStepAt(0)->m_status, 2) << label;
+        EXPECT_NEAR(Result<MPArgReturnDouble>(*plan, 3), c.result, 1e-5) << label;
+    }
+    MPWrapper* plan = RunStep(2934, {{0, "sqrt(X)", true}, {1, "4"}, {3, "9"}});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->GetStepAt(0)->m_status, 3);
+    EXPECT_EQ(Result<MPArgReturnDouble>(*plan, 3), 9.0);
+}
+
+TEST_F(ScalarCommands, RemoveSpecifiedCharactersDeletesEveryOccurrence)
+{
+    const struct {
+        const char* remove;
+        const char* text;
+        const char* result;
+    } cases[] = {{" -", "A 1-2", "A12"},
+                 {"aB", "abBAab", "bAb"}, // case counts
+                 {"", "same", "same"},
+                 {"\xC3\xA9", "caf\xC3\xA9 \xC3\xA8", "caf \xC3\xA8"}}; // characters, not bytes
+    for (const auto& c : cases) {
+        MPWrapper* plan = RunStep(5506, {{0, c.remove}, {1, c.text}});
+        ASSERT_TRUE(plan) << c.text;
+        EXPECT_EQ(plan->GetStepAt(0)->m_status, 2) << c.text;
+        EXPECT_EQ(Result<MPArgReturnString>(*plan, 2), CString(c.result)) << c.text;
+    }
+    // The catalogue's default removes the characters that file names may not hold.
+    MPWrapper* plan = RunStep(5506, {{1, "a\\b:c*d?e\"f<g>h|i/j"}});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(Result<MPArgReturnString>(*plan, 2), CString("abcdefghij"));
+}
+
+// The comparisons jump to the first marker (step 1) for TRUE and the second (step 2) for FALSE.
+TEST_F(ScalarCommands, ComparisonsJumpByTheirOutcome)
+{
+    const struct {
+        int command;
+        const char* a;
+        const char* op;
+        const char* b;
+        bool outcome;
+    } cases[] = {
+        {2921, "3", "<", "4", true},       {2921, "-3", ">", "2", false},    {2921, "4", "<=", "4", true},
+        {2921, "4", ">=", "5", false},     {2921, "4", "!=", "4", false},    {2921, "4", "=", "4", true},
+        {2921, "4", "==", "4", false},     {2921, "4", "", "4", false},       // not a comparison type
+        {2920, "0.3", "=", "0.30000000000000004", false}, {2920, "1.5", ">=", "1.5", true},
+        {2920, "-0", "=", "0", true},      {2920, "2", "<", "1", false},
+        {2922, "Abc", "=", " abc ", true}, {2922, "Abc", "!=", "abc", true},  // name equality, ordinal order
+        {2922, "B", "<", "a", true},       {2922, "b", "<=", "a", false},    {2922, "abc", ">", "ab", true},
+        {2922, "x", "=>", "x", false},
+    };
+    for (const auto& c : cases) {
+        const std::string label = std::to_string(c.command) + " " + c.a + c.op + c.b;
+        MPWrapper* plan = RunStep(c.command, {{0, c.a}, {1, c.op, true}, {2, c.b}, {3, "1"}, {4, "2"}});
+        ASSERT_TRUE(plan) << label;
+        EXPECT_EQ(plan->GetStepAt(0)->m_status, 2) << label;
+        EXPECT_EQ(plan->m_currentStep, c.outcome ? 1 : 2) << label;
+    }
+}
+
+TEST_F(ScalarCommands, DoubleComparisonsWithNaNAreFalseButForNotEqual)
+{
+    // 0 / 0 by a step before the comparison.
+    for (const char* op : {"=", "<", ">", "<=", ">=", "!="}) {
+        MPWrapper& plan = NewCurrentPlan();
+        MPStep& nan = AddCommandStep(plan, 2926);
+        SetText(nan, 0, "0");
+        nan.GetArgumentAt(1)->SetChoice("/");
+        SetText(nan, 2, "0");
+        MPStep& compare = AddCommandStep(plan, 2920);
+        ASSERT_TRUE(compare.GetArgumentAt(0)->SetReference(0, 3));
+        compare.GetArgumentAt(1)->SetChoice(op);
+        SetText(compare, 2, "1");
+        SetText(compare, 3, "2");
+        SetText(compare, 4, "3");
+        AddCommandStep(plan, 1002).m_breakpoint = 1;
+        AddCommandStep(plan, 1002).m_breakpoint = 1;
+        plan.Run(1);
+        ASSERT_TRUE(RunUntilStopped(plan)) << op;
+        EXPECT_EQ(plan.m_currentStep, std::string(op) == "!=" ? 2 : 3) << op;
+        plan.Finish();
+    }
+}
+
+TEST_F(ScalarCommands, SubStringPositionAndBooleanComparison)
+{
+    const struct {
+        const char* text;
+        const char* part;
+        int position;
+    } cases[] = {{"Hello World", "World", 6}, {"Hello World", "world", -1}, {"abc", "", 0}, {"", "a", -1},
+                 {"aaa", "aa", 0}};
+    for (const auto& c : cases) {
+        MPWrapper* plan = RunStep(2924, {{0, c.text}, {1, c.part}, {2, "1"}, {3, "2"}, {4, "99"}});
+        ASSERT_TRUE(plan) << c.text << "/" << c.part;
+        EXPECT_EQ(Result<MPArgReturnInt>(*plan, 4), c.position) << c.text << "/" << c.part;
+        EXPECT_EQ(plan->m_currentStep, c.position >= 0 ? 1 : 2) << c.text << "/" << c.part;
+    }
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } flags[] = {{"TRUE", "TRUE", true}, {"FALSE", "TRUE", false}, {"FALSE", "FALSE", true}, {"1", "2", false}};
+    for (const auto& c : flags) {
+        MPWrapper* plan = RunStep(2923, {{0, c.a}, {1, c.b}, {2, "1"}, {3, "2"}});
+        ASSERT_TRUE(plan) << c.a << c.b;
+        EXPECT_EQ(plan->m_currentStep, c.same ? 1 : 2) << c.a << c.b;
+    }
+}
+
+TEST_F(ScalarCommands, AComparisonTargetOutsideThePlanLeavesTheRunOnTheStep)
+{
+    MPWrapper* plan = RunStep(2921, {{0, "1"}, {1, "=", true}, {2, "1"}, {3, "4"}, {4, "1"}});
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->m_currentStep, 0);
+    EXPECT_EQ(plan->GetStepAt(0)->m_status, 2);
+    EXPECT_EQ(plan->GetRunPanel()->m_state, 0);
+}
+
+} // namespace scalar_math_commands_test
