@@ -257,7 +257,7 @@ bool MPWrapper::ContinueRunAt(int index)
 {
     // The result already asked for the next step to run, unless it ended the run: only which step
     // that is changes here.
-    if (!m_runPanel || !IsValidStepIndex(index) || m_currentStep >= GetStepCount())
+    if (!m_runPanel || !IsValidJumpTarget(index) || m_currentStep >= GetStepCount())
         return false;
     m_currentStep = index;
     m_runPanel->RefreshSteps(m_runPanel->m_state);

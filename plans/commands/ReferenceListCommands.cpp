@@ -125,7 +125,7 @@ int IterateObjectList(CTDoc& doc, MPStep& step)
     if (!jump)
         return 0;
     MPWrapper* plan = step.GetWrapper();
-    if (!plan || !plan->IsValidStepIndex(int(jump->m_value)))
+    if (!plan || !plan->IsValidJumpTarget(int(jump->m_value)))
         return FailStep(doc, step, BKWLang.Get("Invalid step index specified."));
     // A negative index lies before the list: it fails as an index outside the list.
     if (index->m_value < 0)

@@ -63,7 +63,7 @@ int AskDecision(DMPUserDecision& dialog)
 // The run goes on at the target with the step successful; an invalid target fails the step.
 int JumpOrFail(MPWrapper& plan, MPStep& step, int target)
 {
-    if (!plan.IsValidStepIndex(target))
+    if (!plan.IsValidJumpTarget(target))
         return StepFailedWithoutText(step);
     step.m_status = MPResult::kSuccessful;
     plan.JumpToStep(target);
