@@ -18,39 +18,11 @@
 namespace
 {
 
-// An object name list argument with the found and missing flags; false after failing the step.
+// An object name list argument: the objects and whether a name was missing.
 struct NamedObjects {
     BKWObArray<BlobRef> objects;
     bool missing = false;
 };
-bool ReadObjects(CTDoc& doc, MPStep& step, int argument, const char* noneFound, NamedObjects& list)
-{
-    bool found = false;
-    if (!step.GetObjectNameList(argument, list.objects, found, list.missing)) {
-        FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
-        return false;
-    }
-    if (!found) {
-        FailStep(doc, step, BKWLang.Get(noneFound));
-        return false;
-    }
-    return true;
-}
-
-// The object of a fixed class that an object name argument names; null after failing the step with
-// the translated text and the name.
-Blob* Reference(CTDoc& doc, MPStep& step, int argument, const CRuntimeClass* kind, const char* notFound)
-{
-    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
-    if (!name)
-        return nullptr;
-    BlobRef found;
-    if (!doc.FindObject(name->m_value.m_collection, name->m_value.m_object, kind, found)) {
-        FailStep(doc, step, NotFoundText(notFound, name->m_value.m_object));
-        return nullptr;
-    }
-    return doc.GetDatabase().GetBlob(found);
-}
 
 // The output name and its collection, found or made; null after the read failed.
 Collection* OutputCollection(CTDoc& doc, MPStep& step, int argument, MPObjectName& name)
@@ -98,9 +70,10 @@ int OffsetDirectionCode(const CString& text)
 int FilterToPlane(CTDoc& doc, MPStep& step)
 {
     NamedObjects clouds;
-    if (!ReadObjects(doc, step, 0, "No objects found", clouds))
+    if (!ObjectListArgument(doc, step, 0, "No objects found", clouds.objects, clouds.missing))
         return 0;
-    auto* plane = static_cast<Plane*>(Reference(doc, step, 1, RUNTIME_CLASS(Plane), "Unable to locate Plane"));
+    auto* plane =
+        static_cast<Plane*>(NamedObjectArgument(doc, step, 1, RUNTIME_CLASS(Plane), "Unable to locate Plane"));
     MPObjectName name;
     Collection* collection = plane ? OutputCollection(doc, step, 2, name) : nullptr;
     auto* proximity = collection ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
@@ -109,16 +82,17 @@ int FilterToPlane(CTDoc& doc, MPStep& step)
     if (!output)
         return 0;
     FilterCloudsToPlane(doc, *plane, clouds.objects, name.m_object, OffsetDirectionCode(direction->m_value),
-                            output->m_value == "Cloud Points" ? 2 : 1, GivenProximity(*proximity), collection);
+                        output->m_value == "Cloud Points" ? 2 : 1, GivenProximity(*proximity), collection);
     return Finish(doc, step, 2, name, false);
 }
 
 int FilterToGroup(CTDoc& doc, MPStep& step)
 {
     NamedObjects clouds;
-    if (!ReadObjects(doc, step, 0, "No objects found", clouds))
+    if (!ObjectListArgument(doc, step, 0, "No objects found", clouds.objects, clouds.missing))
         return 0;
-    auto* group = static_cast<Container*>(Reference(doc, step, 1, RUNTIME_CLASS(Container), "Unable to locate Group"));
+    auto* group =
+        static_cast<Container*>(NamedObjectArgument(doc, step, 1, RUNTIME_CLASS(Container), "Unable to locate Group"));
     MPObjectName name;
     Collection* collection = group ? OutputCollection(doc, step, 2, name) : nullptr;
     auto* proximity = collection ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
@@ -128,15 +102,15 @@ int FilterToGroup(CTDoc& doc, MPStep& step)
     BKWObArray<TargetRef> points;
     group->GetTargets().GetTargetRefs(points);
     FilterCloudsToPoints(doc, points, clouds.objects, name.m_object, GivenProximity(*proximity), maximum->m_value,
-                             collection);
+                         collection);
     return Finish(doc, step, 2, name, clouds.missing);
 }
 
 int FilterToBSplines(CTDoc& doc, MPStep& step)
 {
     NamedObjects clouds, curves;
-    if (!ReadObjects(doc, step, 0, "No Cloud objects found", clouds) ||
-        !ReadObjects(doc, step, 1, "No BSplines found", curves))
+    if (!ObjectListArgument(doc, step, 0, "No Cloud objects found", clouds.objects, clouds.missing) ||
+        !ObjectListArgument(doc, step, 1, "No BSplines found", curves.objects, curves.missing))
         return 0;
     MPObjectName name;
     Collection* collection = OutputCollection(doc, step, 2, name);
@@ -145,7 +119,7 @@ int FilterToBSplines(CTDoc& doc, MPStep& step)
     if (!maximum)
         return 0;
     FilterCloudsToBSplines(doc, curves.objects, clouds.objects, name.m_object, minimum->m_value, maximum->m_value,
-                               collection);
+                           collection);
     return Finish(doc, step, 2, name, clouds.missing || curves.missing);
 }
 
@@ -153,8 +127,8 @@ int FilterToBSplines(CTDoc& doc, MPStep& step)
 int FilterToVectorGroups(CTDoc& doc, MPStep& step)
 {
     NamedObjects clouds, groups;
-    if (!ReadObjects(doc, step, 0, "No Clouds Found", clouds) ||
-        !ReadObjects(doc, step, 1, "No Vector Groups Found", groups))
+    if (!ObjectListArgument(doc, step, 0, "No Clouds Found", clouds.objects, clouds.missing) ||
+        !ObjectListArgument(doc, step, 1, "No Vector Groups Found", groups.objects, groups.missing))
         return 0;
     MPObjectName name;
     if (!OutputCollection(doc, step, 2, name))
@@ -167,14 +141,14 @@ int FilterToVectorGroups(CTDoc& doc, MPStep& step)
     if (!minimumCount)
         return 0;
     FilterCloudsToVectorGroups(doc, groups.objects, clouds.objects, name, figures[0]->m_value, figures[1]->m_value,
-                                   figures[2]->m_value, minimumCount->m_value);
+                               figures[2]->m_value, minimumCount->m_value);
     return Finish(doc, step, 2, name, clouds.missing);
 }
 
 int FilterToLineSegment(CTDoc& doc, MPStep& step)
 {
     NamedObjects clouds;
-    if (!ReadObjects(doc, step, 0, "No Cloud objects found", clouds))
+    if (!ObjectListArgument(doc, step, 0, "No Cloud objects found", clouds.objects, clouds.missing))
         return 0;
     auto* first = step.GetArgumentAs<MPArgReturnPointName>(1, 142);
     auto* second = first ? step.GetArgumentAs<MPArgReturnPointName>(2, 142) : nullptr;
@@ -191,18 +165,18 @@ int FilterToLineSegment(CTDoc& doc, MPStep& step)
     auto* maximum = minimum ? step.GetArgumentAs<MPArgReturnDouble>(5, 101) : nullptr;
     if (!maximum)
         return 0;
-    FilterCloudsToLineSegment(doc, ends[0], ends[1], clouds.objects, name.m_object, minimum->m_value,
-                                  maximum->m_value, collection);
+    FilterCloudsToLineSegment(doc, ends[0], ends[1], clouds.objects, name.m_object, minimum->m_value, maximum->m_value,
+                              collection);
     return Finish(doc, step, 3, name, false);
 }
 
 int FilterToSurface(CTDoc& doc, MPStep& step)
 {
     NamedObjects clouds;
-    if (!ReadObjects(doc, step, 0, "No objects found", clouds))
+    if (!ObjectListArgument(doc, step, 0, "No objects found", clouds.objects, clouds.missing))
         return 0;
-    auto* surface =
-        static_cast<TrimmedSurf*>(Reference(doc, step, 1, RUNTIME_CLASS(TrimmedSurf), "Unable to locate Surface"));
+    auto* surface = static_cast<TrimmedSurf*>(
+        NamedObjectArgument(doc, step, 1, RUNTIME_CLASS(TrimmedSurf), "Unable to locate Surface"));
     MPObjectName name;
     Collection* collection = surface ? OutputCollection(doc, step, 2, name) : nullptr;
     auto* low = collection ? step.GetArgumentAs<MPArgReturnDouble>(3, 101) : nullptr;
@@ -211,7 +185,7 @@ int FilterToSurface(CTDoc& doc, MPStep& step)
     if (!skip)
         return 0;
     FilterCloudsToSurface(doc, *surface, clouds.objects, name.m_object, low->m_value, high->m_value, skip->m_value,
-                              collection);
+                          collection);
     return Finish(doc, step, 2, name, clouds.missing);
 }
 

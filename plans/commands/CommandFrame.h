@@ -1,8 +1,10 @@
 #pragma once
 // Helpers that the command bodies share: failing a step with a text, the instruments that arguments
 // name, the overwrite test, and an input file argument made ready to read.
+#include "olmarek/BKWObArray.h"
 #include "platform/core/CString.h"
 
+class Blob;
 class BlobRef;
 class Collection;
 class CTDoc;
@@ -56,6 +58,14 @@ Collection* ActualsGroupArgument(CTDoc& doc, MPStep& step, int argument, BOOL in
 // objects of the kind by raising its trailing number; both written back into the name. Null when no
 // collection can be had.
 Collection* NewObjectCollection(CTDoc& doc, MPObjectName& name, const CRuntimeClass* kind);
+
+// An object name list argument: the objects found and whether any name was missing; false after
+// failing the step with "Error reading List Argument", or with the translated text when none is found.
+bool ObjectListArgument(CTDoc& doc, MPStep& step, int argument, const char* noneFound, BKWObArray<BlobRef>& objects,
+                        bool& missing);
+// The object of a kind that an object name argument names; null after failing the step with the
+// translated text and the name (or after the read failed it).
+Blob* NamedObjectArgument(CTDoc& doc, MPStep& step, int argument, const CRuntimeClass* kind, const char* notFound);
 
 // The relationship that a collection object name argument names (a blank collection: the active one);
 // null after failing the step with "Relationship Not Found" (or after the read failed it).

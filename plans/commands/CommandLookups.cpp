@@ -175,3 +175,31 @@ Collection* NewObjectCollection(CTDoc& doc, MPObjectName& name, const CRuntimeCl
     name.m_object = collection->GetBlobs().MakeUniqueName(name.m_object, kind, TRUE);
     return collection;
 }
+
+bool ObjectListArgument(CTDoc& doc, MPStep& step, int argument, const char* noneFound, BKWObArray<BlobRef>& objects,
+                        bool& missing)
+{
+    bool found = false;
+    if (!step.GetObjectNameList(argument, objects, found, missing)) {
+        FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+        return false;
+    }
+    if (!found) {
+        FailStep(doc, step, BKWLang.Get(noneFound));
+        return false;
+    }
+    return true;
+}
+
+Blob* NamedObjectArgument(CTDoc& doc, MPStep& step, int argument, const CRuntimeClass* kind, const char* notFound)
+{
+    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
+    if (!name)
+        return nullptr;
+    BlobRef found;
+    if (!doc.FindObject(name->m_value.m_collection, name->m_value.m_object, kind, found)) {
+        FailStep(doc, step, NotFoundText(notFound, name->m_value.m_object));
+        return nullptr;
+    }
+    return doc.GetDatabase().GetBlob(found);
+}

@@ -24,37 +24,6 @@
 namespace
 {
 
-// An object name list argument and whether any of its names was missing; false after failing the step.
-bool ReadObjectList(CTDoc& doc, MPStep& step, int argument, const char* noneFound, BKWObArray<BlobRef>& objects,
-                    bool& missing)
-{
-    bool found = false;
-    if (!step.GetObjectNameList(argument, objects, found, missing)) {
-        FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
-        return false;
-    }
-    if (!found) {
-        FailStep(doc, step, BKWLang.Get(noneFound));
-        return false;
-    }
-    return true;
-}
-
-// The object of a kind that an object name argument names; null after failing the step with the
-// translated text and the name.
-Blob* NamedObject(CTDoc& doc, MPStep& step, int argument, const CRuntimeClass* kind, const char* notFound)
-{
-    auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(argument, 197);
-    if (!name)
-        return nullptr;
-    BlobRef found;
-    if (!doc.FindObject(name->m_value.m_collection, name->m_value.m_object, kind, found)) {
-        FailStep(doc, step, NotFoundText(notFound, name->m_value.m_object));
-        return nullptr;
-    }
-    return doc.GetDatabase().GetBlob(found);
-}
-
 // The collection of the prefix argument, found or made, and the prefix's object name; null after
 // the read failed.
 Collection* PrefixCollection(CTDoc& doc, MPStep& step, int argument, CString& prefix)
@@ -115,11 +84,11 @@ int RasterScanEdgeInspection(CTDoc& doc, MPStep& step)
 {
     BKWObArray<BlobRef> clouds, curves;
     bool cloudsMissing = false, curvesMissing = false;
-    if (!ReadObjectList(doc, step, 0, "No Cloud objects found", clouds, cloudsMissing))
+    if (!ObjectListArgument(doc, step, 0, "No Cloud objects found", clouds, cloudsMissing))
         return 0;
-    auto* surface =
-        static_cast<TrimmedSurf*>(NamedObject(doc, step, 1, RUNTIME_CLASS(TrimmedSurf), "Unable to locate Surface"));
-    if (!surface || !ReadObjectList(doc, step, 2, "No BSplines found", curves, curvesMissing))
+    auto* surface = static_cast<TrimmedSurf*>(
+        NamedObjectArgument(doc, step, 1, RUNTIME_CLASS(TrimmedSurf), "Unable to locate Surface"));
+    if (!surface || !ObjectListArgument(doc, step, 2, "No BSplines found", curves, curvesMissing))
         return 0;
     CollectionArray& database = doc.GetDatabase();
     const double length = TotalEdgeLength(database, curves);
@@ -148,7 +117,8 @@ int RasterScanEdgeInspection(CTDoc& doc, MPStep& step)
     if (rate < minimumRate->m_value) {
         summary.Format("%s %d", BKWLang.Get("Failure - Insufficient Edge Points per unit length - ").GetString(), rate);
     } else if (badPercentage > maximumBad->m_value) {
-        summary.Format("%s %f", BKWLang.Get("Failure - Percentage of bad points exceeds acceptance limit - ").GetString(),
+        summary.Format("%s %f",
+                       BKWLang.Get("Failure - Percentage of bad points exceeds acceptance limit - ").GetString(),
                        badPercentage);
     } else {
         summary.Format("%s%d %s%f", BKWLang.Get("Success - Points Sampled per unit length = ").GetString(), rate,
@@ -202,13 +172,14 @@ int NewRasterScanEdgeInspection(CTDoc& doc, MPStep& step)
 {
     BKWObArray<BlobRef> clouds;
     bool missing = false;
-    if (!ReadObjectList(doc, step, 0, "No Cloud objects found", clouds, missing))
+    if (!ObjectListArgument(doc, step, 0, "No Cloud objects found", clouds, missing))
         return 0;
-    auto* surface =
-        static_cast<TrimmedSurf*>(NamedObject(doc, step, 1, RUNTIME_CLASS(TrimmedSurf), "Unable to locate Surface"));
+    auto* surface = static_cast<TrimmedSurf*>(
+        NamedObjectArgument(doc, step, 1, RUNTIME_CLASS(TrimmedSurf), "Unable to locate Surface"));
     auto* curve =
-        surface ? static_cast<BSCurve*>(NamedObject(doc, step, 2, RUNTIME_CLASS(BSCurve), "Unable to locate Curve"))
-                : nullptr;
+        surface
+            ? static_cast<BSCurve*>(NamedObjectArgument(doc, step, 2, RUNTIME_CLASS(BSCurve), "Unable to locate Curve"))
+            : nullptr;
     CString prefix;
     Collection* collection = curve ? PrefixCollection(doc, step, 3, prefix) : nullptr;
     if (!collection)

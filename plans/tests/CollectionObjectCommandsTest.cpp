@@ -62,8 +62,9 @@ protected:
     static void Put(MPStep& step, int argument, const char* text)
     {
         MPArguement& value = *step.GetArgumentAt(argument);
-        if (*text && !value.SetValueText(text))
+        if (*text && !value.SetValueText(text)) {
             EXPECT_TRUE(value.SetChoice(text)) << text;
+        }
     }
     MPStep& Step(MPWrapper& plan, int command, std::initializer_list<const char*> texts)
     {

@@ -300,8 +300,9 @@ TEST_F(CurveSurfaceConstructionCommands, CurvesAlongLinesAreNamedAfterTheLinesAn
             const MPObjectName& named =
                 static_cast<MPArgReturnCollectionObjectName*>(entries.GetAt(k)->GetOwnValue())->m_value;
             EXPECT_EQ(named.m_collection, CString("Part"));
-            if (named.m_object != "Old")
+            if (named.m_object != "Old") {
                 EXPECT_EQ(named.m_type, CString("B-Spline"));
+            }
             names.push_back(std::string(named.m_object));
         }
         EXPECT_EQ(names, expected[i]) << i;

@@ -74,8 +74,9 @@ protected:
         argument->SetLabel(label);
         argument->SetWrapper(step.GetWrapper());
         argument->SetStep(&step);
-        if (*value)
+        if (*value) {
             ASSERT_TRUE(argument->SetValueText(value)) << label;
+        }
         step.AddArgument(argument);
     }
 
@@ -168,8 +169,9 @@ TEST_F(DatabaseCommands, FailuresNameTheirCauseAndWriteNothing)
         const std::vector<std::string> errors = Log(150);
         ASSERT_FALSE(errors.empty());
         EXPECT_EQ(errors.back().rfind(c.message, 0), 0u) << errors.back();
-        if (c.command == 2182 && !c.columns.empty())
+        if (c.command == 2182 && !c.columns.empty()) {
             EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 0, 3).m_value, "");
+        }
         plan.Finish();
     }
     EXPECT_EQ(direct->Value("SELECT group_concat(Note, '|') FROM \"Part List\""), "first");

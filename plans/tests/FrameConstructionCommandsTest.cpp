@@ -13,6 +13,7 @@
 #include "objects/Frame.h"
 #include "objects/Line.h"
 #include "objects/Plane.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/values/MPNames.h"
 
@@ -136,8 +137,9 @@ protected:
         MPStep& step = AddCommandStep(plan, command);
         int i = 0;
         for (const char* text : texts) {
-            if (*text && !step.GetArgumentAt(i)->SetValueText(text))
+            if (*text && !step.GetArgumentAt(i)->SetValueText(text)) {
                 EXPECT_TRUE(step.GetArgumentAt(i)->SetChoice(text)) << text;
+            }
             ++i;
         }
         return step;

@@ -73,8 +73,9 @@ protected:
         int i = 0;
         for (const char* text : texts) {
             MPArguement& argument = *step.GetArgumentAt(i++);
-            if (*text && !argument.SetValueText(text))
+            if (*text && !argument.SetValueText(text)) {
                 EXPECT_TRUE(argument.SetChoice(text)) << text;
+            }
         }
         return step;
     }
