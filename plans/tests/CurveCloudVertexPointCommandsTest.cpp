@@ -95,14 +95,7 @@ protected:
     }
     MPStep& Step(MPWrapper& plan, int command, std::initializer_list<const char*> texts)
     {
-        MPStep& step = AddCommandStep(plan, command);
-        int i = 0;
-        for (const char* text : texts) {
-            if (*text)
-                SetText(step, i, text);
-            ++i;
-        }
-        return step;
+        return AddStepWithTexts(plan, command, texts);
     }
     static void Objects198(MPStep& step, int argument, std::initializer_list<const char*> names)
     {

@@ -134,15 +134,7 @@ protected:
     }
     MPStep& Step(MPWrapper& plan, int command, std::initializer_list<const char*> texts)
     {
-        MPStep& step = AddCommandStep(plan, command);
-        int i = 0;
-        for (const char* text : texts) {
-            if (*text && !step.GetArgumentAt(i)->SetValueText(text)) {
-                EXPECT_TRUE(step.GetArgumentAt(i)->SetChoice(text)) << text;
-            }
-            ++i;
-        }
-        return step;
+        return AddStepWithTexts(plan, command, texts);
     }
     Frame* Find(const char* collection, const char* name)
     {

@@ -69,15 +69,7 @@ protected:
     // Typed texts, or the choice of a choice argument; an empty text leaves the argument as made.
     MPStep& Step(MPWrapper& plan, int command, std::initializer_list<const char*> texts)
     {
-        MPStep& step = AddCommandStep(plan, command);
-        int i = 0;
-        for (const char* text : texts) {
-            MPArguement& argument = *step.GetArgumentAt(i++);
-            if (*text && !argument.SetValueText(text)) {
-                EXPECT_TRUE(argument.SetChoice(text)) << text;
-            }
-        }
-        return step;
+        return AddStepWithTexts(plan, command, texts);
     }
     static void Refer(MPStep& step, int argument, int toStep, int toArgument)
     {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 // Appends a new step of the command and returns it.
 inline MPStep& AddCommandStep(MPWrapper& plan, int commandId)
 {
@@ -21,6 +23,21 @@ inline MPStep& AddCommandStep(MPWrapper& plan, int commandId)
 inline void SetText(MPStep& step, int argument, const char* text)
 {
     ASSERT_TRUE(step.GetArgumentAt(argument)->SetValueText(text)) << text;
+}
+
+// Appends a step of the command with its arguments given in order as texts: a value, or the name of a
+// choice; an empty text keeps the catalogue's value.
+inline MPStep& AddStepWithTexts(MPWrapper& plan, int commandId, std::initializer_list<const char*> texts)
+{
+    MPStep& step = AddCommandStep(plan, commandId);
+    int i = 0;
+    for (const char* text : texts) {
+        MPArguement& argument = *step.GetArgumentAt(i++);
+        if (*text && !argument.SetValueText(text)) {
+            EXPECT_TRUE(argument.SetChoice(text)) << text;
+        }
+    }
+    return step;
 }
 
 template <class Value> Value& OwnValue(MPWrapper& plan, int step, int argument)

@@ -81,14 +81,7 @@ protected:
     // A step with its arguments as typed texts, in order; an empty text keeps the catalogue's value.
     MPStep& Step(MPWrapper& plan, int command, std::initializer_list<const char*> texts)
     {
-        MPStep& step = AddCommandStep(plan, command);
-        int i = 0;
-        for (const char* text : texts) {
-            if (*text)
-                SetText(step, i, text);
-            ++i;
-        }
-        return step;
+        return AddStepWithTexts(plan, command, texts);
     }
     template <class Kind> Kind* Find(const char* collection, const char* name)
     {
