@@ -705,6 +705,11 @@ public:
     // The cubic curve through the points in order, in the working colour; null for fewer than four
     // points, and null after telling the operator when the kernel cannot pass through them.
     BSCurve* CreateInterpolatingBSpline(const std::vector<Vector>& points, const CString& name, Collection& collection);
+    // A perimeter through the points in order, in the working colour, in the active collection, named by
+    // the name or, when it is empty, by default; the properties dialog opened when asked. False, after
+    // telling the operator, for fewer than two points.
+    bool CreatePerimeterFromPoints(const std::vector<Vector>& points, bool closed, bool openProperties,
+                                   const CString& name);
     // A straight curve over the line from its begin to its end point, in the line's colour, named by the
     // prefix and the line's name (raised while a curve of the collection has it).
     BSCurve& CreateCurveFromLine(const Line& line, const CString& prefix, Collection& collection);

@@ -12,6 +12,7 @@
 #include "objects/Cone.h"
 #include "objects/Cylinder.h"
 #include "objects/Line.h"
+#include "objects/Perimeter.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
@@ -162,6 +163,31 @@ int BSplineFromPoints(CTDoc& doc, MPStep& step)
         return StepFailedWithoutText(step);
     if (!doc.CreateInterpolatingBSpline(Positions(doc, points), name, *collection))
         return FailStep(doc, step, BKWLang.Get("Error Constructing BSpline - 4 points required"));
+    return Finished(doc, step, missing);
+}
+
+// "Construct Perimeter From Points": a polyline through the points in list order, in the active collection,
+// closed unless "Open Perimeter?" is on.
+int PerimeterFromPoints(CTDoc& doc, MPStep& step)
+{
+    auto* result = step.GetArgumentAs<MPArgReturnString>(0, 115);
+    if (!result)
+        return 0;
+    Collection* active = doc.GetDatabase().GetActiveCollection();
+    if (!active)
+        return StepFailedWithoutText(step);
+    result->m_value = active->GetBlobs().MakeUniqueName(result->m_value, RUNTIME_CLASS(Perimeter), TRUE);
+    BKWObArray<TargetRef> points;
+    bool found = false, missing = false;
+    if (!step.GetPointNameList(1, points, found, missing))
+        return FailStep(doc, step, BKWLang.Get("Error reading Point List Argument"));
+    if (!found)
+        return StepFailedWithoutText(step);
+    auto* open = step.GetArgumentAs<MPArgReturnBool>(2, 104);
+    if (!open)
+        return 0;
+    if (!doc.CreatePerimeterFromPoints(Positions(doc, points), !open->m_value, false, result->m_value))
+        return FailStep(doc, step, BKWLang.Get("Error Constructing Perimeter"));
     return Finished(doc, step, missing);
 }
 
@@ -343,5 +369,6 @@ const MPCommandRegistration bsplineFromBSplines(1052, &WithDocument<BSplineFromB
 const MPCommandRegistration bsplineFromSurfaceIntersection(1049, &WithDocument<BSplineFromSurfaceIntersection>);
 const MPCommandRegistration bsplineFromPlaneSection(1053, &WithDocument<BSplineFromPlaneSection>);
 const MPCommandRegistration surfaceFitToPoints(1059, &WithDocument<SurfaceFitToPoints>);
+const MPCommandRegistration perimeterFromPoints(2555, &WithDocument<PerimeterFromPoints>);
 
 } // namespace

@@ -3,6 +3,7 @@
 // written back; refusals and their texts. Geometry is checked against closed forms.
 #include "CommandRunFixture.h"
 #include "document/Collection.h"
+#include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "kernel/IwBSplineCurve.h"
 #include "kernel/IwBrep.h"
@@ -12,6 +13,7 @@
 #include "objects/Container.h"
 #include "objects/Cylinder.h"
 #include "objects/Line.h"
+#include "objects/Perimeter.h"
 #include "objects/Plane.h"
 #include "objects/TrimmedSurf.h"
 #include "olmarek/MathHelpers.h"
@@ -276,6 +278,49 @@ TEST_F(CurveSurfaceConstructionCommands, ACurveThroughPointsPassesThroughThemInO
     }
     EXPECT_NE(Find<BSCurve>("Part"), nullptr); // four of the five points were there
     EXPECT_EQ(Count(RUNTIME_CLASS(BSCurve)), 3);
+}
+
+TEST_F(CurveSurfaceConstructionCommands, PerimetersThroughPointsAreClosedUnlessOpenAndNeedTwoPoints)
+{
+    ASSERT_EQ(document.GetDatabase().GetActiveCollection(), &part());
+    auto* taken = new Perimeter;
+    taken->SetName("Bay1");
+    part().GetBlobs().Add(taken);
+    MPWrapper& plan = NewCurrentPlan();
+    Points(Step(plan, 2555, {"Bay1"}), 1, {"Part::G::P1", "Part::G::P2", "Part::G::P3", "Part::G::P4"});
+    Points(Step(plan, 2555, {"Edge", nullptr, "1"}), 1, {"Part::G::P5", "Part::G::P9", "Part::G::P1"});
+    Points(Step(plan, 2555, {"Short"}), 1, {"Part::G::P2"});
+    Points(Step(plan, 2555, {"None"}), 1, {"Part::G::P8"});
+    ui.AnswerMessageBox(IDOK, "You must have at least 2 points to define a perimeter.");
+    ASSERT_TRUE(RunPlan(plan));
+    const LONG expected[] = {kSuccess, kPartial, kFailure, kFailure};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Status(plan, i), expected[i]) << i;
+    EXPECT_EQ(Errors(), (std::vector<std::string>{"Error Constructing Perimeter"}));
+    // The names used are written back, also where the step failed afterwards.
+    const char* names[] = {"Bay2", "Edge", "Short", "None"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(OwnValue<MPArgReturnString>(plan, i, 0).m_value, CString(names[i])) << i;
+
+    struct Made {
+        const char* name;
+        bool closed;
+        std::vector<int> points; // indices into the group
+        int edges;
+    };
+    const Made made[] = {{"Bay2", true, {0, 1, 2, 3}, 4}, {"Edge", false, {4, 0}, 1}};
+    for (const Made& m : made) {
+        Perimeter* perimeter = Find<Perimeter>(m.name);
+        ASSERT_NE(perimeter, nullptr) << m.name;
+        EXPECT_EQ(perimeter->IsClosed(), m.closed) << m.name;
+        EXPECT_EQ(perimeter->GetEdgeCount(), m.edges) << m.name;
+        ASSERT_EQ(perimeter->GetPoints().GetSize(), INT_PTR(m.points.size())) << m.name;
+        for (size_t k = 0; k < m.points.size(); ++k) {
+            const double x = -1.0 + 0.5 * m.points[k];
+            ExpectNear(perimeter->GetPoints().GetAt(INT_PTR(k)), Vector(x, x * x * x - x, 1.0));
+        }
+    }
+    EXPECT_EQ(Count(RUNTIME_CLASS(Perimeter)), 3);
 }
 
 TEST_F(CurveSurfaceConstructionCommands, CurvesAlongLinesAreNamedAfterTheLinesAndAppendedToTheList)

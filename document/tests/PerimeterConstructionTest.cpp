@@ -1,0 +1,58 @@
+// Perimeters through points made by the document: default names, the working colour, and a perimeter
+// kept across saving and reopening the job.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Perimeter.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "testsupport/platform/UiTestSupport.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace PerimeterConstructionTest
+{
+
+Perimeter* Find(CTDoc& doc, const char* name)
+{
+    CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    BlobIndex found;
+    return blobs.FindByName(name, found, RUNTIME_CLASS(Perimeter)) ? dynamic_cast<Perimeter*>(blobs.GetAt(found))
+                                                                   : nullptr;
+}
+
+TEST(PerimeterConstruction, UnnamedPerimetersTakeDefaultNamesAndSurviveSavingTheJob)
+{
+    const std::vector<Vector> points = {{0, 0, 0}, {5, 0, 0}, {5, 5, 1}};
+    ScratchFolder folder;
+    const CString path = (folder / "job.dov").c_str();
+    {
+        CTDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        ASSERT_TRUE(doc.CreatePerimeterFromPoints(points, false, false, ""));
+        ASSERT_TRUE(doc.CreatePerimeterFromPoints(points, true, false, ""));
+        ASSERT_NE(Find(doc, "Perimeter"), nullptr);
+        ASSERT_NE(Find(doc, "Perimeter1"), nullptr);
+
+        platform::testing::ScriptedUi ui;
+        ui.AnswerMessageBox(IDOK, "You must have at least 2 points to define a perimeter.");
+        EXPECT_FALSE(doc.CreatePerimeterFromPoints({{1, 1, 1}}, true, false, "Single"));
+        EXPECT_EQ(Find(doc, "Single"), nullptr);
+        ASSERT_TRUE(doc.OnSaveDocument(path));
+    }
+    CTDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    Perimeter* open = Find(reopened, "Perimeter");
+    Perimeter* closed = Find(reopened, "Perimeter1");
+    ASSERT_TRUE(open && closed);
+    EXPECT_FALSE(open->IsClosed());
+    EXPECT_TRUE(closed->IsClosed());
+    ASSERT_EQ(open->GetPoints().GetSize(), 3);
+    for (INT_PTR i = 0; i < 3; ++i)
+        EXPECT_LT(open->GetPoints().GetAt(i).Distance(points[size_t(i)]), 1e-12) << i;
+}
+
+} // namespace PerimeterConstructionTest
