@@ -30,6 +30,15 @@ bool ReadQuestion(MPStep& step, CString& question)
     return true;
 }
 
+// The question (argument 0) and its font (argument 1) of a decision step run by a plan; null when the
+// step has no plan or a read failed (the step is failed).
+MPArgReturnFont* ReadQuestionAndFont(MPStep& step, CString& question)
+{
+    if (!step.GetWrapper() || !ReadQuestion(step, question))
+        return nullptr;
+    return step.GetArgumentAs<MPArgReturnFont>(1, 375);
+}
+
 // A step id argument read as an integer; false after the read failed the step.
 bool ReadStepNumber(MPStep& step, int index, int& number)
 {
@@ -70,9 +79,7 @@ int AskUserDecision(CTDoc*, MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
     CString question;
-    if (!plan || !ReadQuestion(step, question))
-        return 0;
-    auto* font = step.GetArgumentAs<MPArgReturnFont>(1, 375);
+    MPArgReturnFont* font = ReadQuestionAndFont(step, question);
     if (!font)
         return 0;
     DMPUserDecision dialog(&font->m_font);
@@ -97,9 +104,7 @@ int AskUserDecisionFromStrings(CTDoc*, MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
     CString question;
-    if (!plan || !ReadQuestion(step, question))
-        return 0;
-    auto* font = step.GetArgumentAs<MPArgReturnFont>(1, 375);
+    MPArgReturnFont* font = ReadQuestionAndFont(step, question);
     if (!font)
         return 0;
     DMPUserDecision dialog(&font->m_font);
@@ -129,9 +134,7 @@ int AskUserDecisionPullDown(CTDoc*, MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
     CString question;
-    if (!plan || !ReadQuestion(step, question))
-        return 0;
-    auto* font = step.GetArgumentAs<MPArgReturnFont>(1, 375);
+    MPArgReturnFont* font = ReadQuestionAndFont(step, question);
     if (!font)
         return 0;
     auto* answers = step.GetArgumentAs<MPArgReturnDecisionList>(2, 153);
