@@ -7,8 +7,10 @@ endif()
 
 # Files compiled on their own, relative to the top folder: their file-local names (anonymous
 # namespaces, static functions) clash with those of another file in their folder, a namespace they
-# open for the whole file (the GD&T engine's, the remote view's) would hide names in the next, or
-# they include the bridge program's resource ids, which reuse names of the program's.
+# open for the whole file (the GD&T engine's, the remote view's) would hide names in the next, they
+# include the bridge program's resource ids, which reuse names of the program's, or gcc 12 warns
+# falsely of an overflow once it inlines a neighbour's function into them (a circle's placement set
+# through Blob::SetTransform).
 set(veltrane_unity_excluded
     app/tests/RemoteViewTest.cpp
     bench/clouds_bench.cpp
@@ -24,6 +26,7 @@ set(veltrane_unity_excluded
     gui/Renderer.cpp
     instruments/tests/SurveylinkBridgeTest.cpp
     instruments/tests/SurveylinkDialogTest.cpp
+    objects/Circle.cpp
     olmarek/tests/RemoteViewWireTest.cpp
     olmarek/tests/UiClassLibraryTest.cpp
     platform/ui/CTreeCtrl.cpp)
