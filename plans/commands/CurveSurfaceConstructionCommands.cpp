@@ -148,6 +148,20 @@ int SurfaceFromSphere(CTDoc& doc, MPStep& step)
     return SurfaceMade(doc, step, doc.MakeSphereSurface(name, collection, *sphere, false, false, added) != 0);
 }
 
+// A point name list argument: the points found and whether a name was missing; false after failing the
+// step with "Error reading Point List Argument", or without a text when it names none.
+bool PointListArgument(CTDoc& doc, MPStep& step, int argument, BKWObArray<TargetRef>& points, bool& missing)
+{
+    bool found = false;
+    if (!step.GetPointNameList(argument, points, found, missing)) {
+        FailStep(doc, step, BKWLang.Get("Error reading Point List Argument"));
+        return false;
+    }
+    if (!found)
+        StepFailedWithoutText(step);
+    return found;
+}
+
 // "Construct B-Spline From Points": the cubic curve through the points in list order.
 int BSplineFromPoints(CTDoc& doc, MPStep& step)
 {
@@ -156,11 +170,9 @@ int BSplineFromPoints(CTDoc& doc, MPStep& step)
     if (!collection)
         return 0;
     BKWObArray<TargetRef> points;
-    bool found = false, missing = false;
-    if (!step.GetPointNameList(1, points, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading Point List Argument"));
-    if (!found)
-        return StepFailedWithoutText(step);
+    bool missing = false;
+    if (!PointListArgument(doc, step, 1, points, missing))
+        return 0;
     if (!doc.CreateInterpolatingBSpline(Positions(doc, points), name, *collection))
         return FailStep(doc, step, BKWLang.Get("Error Constructing BSpline - 4 points required"));
     return Finished(doc, step, missing);
@@ -178,11 +190,9 @@ int PerimeterFromPoints(CTDoc& doc, MPStep& step)
         return StepFailedWithoutText(step);
     result->m_value = active->GetBlobs().MakeUniqueName(result->m_value, RUNTIME_CLASS(Perimeter), TRUE);
     BKWObArray<TargetRef> points;
-    bool found = false, missing = false;
-    if (!step.GetPointNameList(1, points, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading Point List Argument"));
-    if (!found)
-        return StepFailedWithoutText(step);
+    bool missing = false;
+    if (!PointListArgument(doc, step, 1, points, missing))
+        return 0;
     auto* open = step.GetArgumentAs<MPArgReturnBool>(2, 104);
     if (!open)
         return 0;
@@ -346,11 +356,9 @@ int SurfaceFitToPoints(CTDoc& doc, MPStep& step)
     if (world->GetFaceCount() != 1)
         return FailStep(doc, step, BKWLang.Get("Surface must contain only a single face"));
     BKWObArray<TargetRef> points;
-    bool found = false, missing = false;
-    if (!step.GetPointNameList(1, points, found, missing))
-        return FailStep(doc, step, BKWLang.Get("Error reading Point List Argument"));
-    if (!found)
-        return StepFailedWithoutText(step);
+    bool missing = false;
+    if (!PointListArgument(doc, step, 1, points, missing))
+        return 0;
     CString name;
     Collection* collection = ResultName(doc, step, 2, RUNTIME_CLASS(TrimmedSurf), name);
     if (!collection)
