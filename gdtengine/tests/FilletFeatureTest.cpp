@@ -2,6 +2,8 @@
 
 #include "gdtengine/features/FilletFeature.h"
 #include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/LineProfileTolerances.h"
+#include "gdtengine/tolerances/ProfileTolerances.h"
 #include "gdtengine/tolerances/SizeTolerances.h"
 #include "gdtengine/tolerances/SurfaceFinishTolerance.h"
 
@@ -9,6 +11,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 using namespace GDTAnalysis;
@@ -160,5 +163,43 @@ TEST(FilletFeature, SurfaceFinish)
         ASSERT_EQ(finish.GetResults().size(), 1u);
         EXPECT_NEAR(finish.GetResults()[0].GetExcess(), actual - 1.6, 1e-15);
     }
+}
+// The profiles of a fillet: one planar zone per comparison point; without points error 5 names
+// the tolerance; a line profile needs its planar direction (79).
+TEST(FilletFeature, Profiles)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTFillet fillet;
+    fillet.SetName("F1");
+    fillet.SetNominalRadius(5.0);
+    fillet.SetProbePoints(QuarterRound(5.0));
+    CGDTSurfaceProfile surface;
+    surface.SetName("SP1");
+    surface.SetTolerance(0.1);
+    surface.SetUpperBoundary(0.05);
+    surface.SetFeature(&fillet);
+    ASSERT_TRUE(surface.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_EQ(surface.GetStatus(), 1);
+    EXPECT_NEAR(surface.GetMeasuredValue(), 0.0, 1e-9) << "every point on the design round";
+    EXPECT_EQ(surface.GetResults().size(), 7u);
+
+    CGDTLineProfile line;
+    line.SetName("LP1");
+    line.SetTolerance(0.1);
+    line.SetUpperBoundary(0.05);
+    line.SetFeature(&fillet);
+    EXPECT_FALSE(line.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{79});
+    line.SetPlanarDirection(CUnitVector(1, 0, 0));
+    EXPECT_TRUE(line.Validate()) << testing::PrintToString(Codes());
+
+    CGDTFillet bare;
+    bare.SetName("F2");
+    surface.SetFeature(&bare);
+    EXPECT_FALSE(surface.Evaluate());
+    EXPECT_EQ(Codes(), (std::vector<int>{7, 5}));
+    EXPECT_NE(std::string(GetErrorList()->back().GetText().GetBuffer()).find("SP1"), std::string::npos);
+    EXPECT_EQ(surface.GetStatus(), 3);
 }
 } // namespace FilletFeatureCases
