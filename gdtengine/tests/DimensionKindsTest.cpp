@@ -235,6 +235,34 @@ TEST(DimensionKinds, EvaluationStoresTheRecords)
     EXPECT_EQ(Codes(), std::vector<int>{121});
 }
 
+// A pattern answers every dimension kind's support; it has no cone angle or chamfer of its own.
+TEST(DimensionKinds, APatternSupportsEveryKind)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTPattern pattern;
+    void* out = nullptr;
+    for (int id : {3004, 3005, 3025, 3026, 3027, 3028, 3030})
+        EXPECT_TRUE(pattern.QueryInterface(id, &out)) << id;
+    double value = 0.0, leg = 0.0;
+    ASSERT_NE(SupportOf<ISupportGDTConeAngle>(&pattern), nullptr);
+    EXPECT_FALSE(SupportOf<ISupportGDTConeAngle>(&pattern)->GetNominalConeAngle(value, leg));
+    ASSERT_NE(SupportOf<ISupportGDTChamferDimension>(&pattern), nullptr);
+    EXPECT_FALSE(SupportOf<ISupportGDTChamferDimension>(&pattern)->GetNominalChamfer(1, value, leg));
+
+    // Widths judged member by member through copies.
+    WidthFeature narrow(3.98), wide(4.05);
+    ASSERT_TRUE(pattern.SetSubFeatures({&narrow, &wide}));
+    CGDTWidth width;
+    width.SetPlusMinus(4.0, -0.03, 0.03);
+    width.SetFeature(&pattern);
+    ASSERT_TRUE(width.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_EQ(width.GetStatus(), 2);
+    EXPECT_DOUBLE_EQ(width.GetMeasuredValue(), 4.05);
+    ASSERT_EQ(width.GetResults().size(), 2u);
+    EXPECT_NEAR(width.GetResults()[0].GetExcess(), -0.01, 1e-12);
+}
+
 // The reference feature is a plain pointer: copies name the same one.
 TEST(DimensionKinds, CopiesNameTheSameReference)
 {
