@@ -84,7 +84,7 @@ TEST(FilletFeature, ComparisonPointsAndSolving)
 }
 
 // The fitted radius against radius limits (the size limits are their doubles): the fit of
-// points on a round of 5.1 passes 4.9 to 5.1; on one of 5.1001 it fails by the excess.
+// points on a round of 5.1 passes 4.9 to 5.1; on one of 5.1000001 it fails by the excess.
 TEST(FilletFeature, TheRadiusFit)
 {
     CEngineContext context;
@@ -92,7 +92,7 @@ TEST(FilletFeature, TheRadiusFit)
     struct Row {
         double round;
         int status;
-    } rows[] = {{5.1, 1}, {5.0, 1}, {5.1001, 2}, {4.89, 2}};
+    } rows[] = {{5.1, 1}, {5.0, 1}, {5.1000001, 2}, {5.1001, 2}, {4.89, 2}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.round);
         CGDTFillet fillet;
