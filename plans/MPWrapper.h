@@ -148,7 +148,8 @@ public:
     void ResolveRelativePath(CString& path) const;
 
     // Files embedded in the job, named "collection::file". A value names one when the argument's mode
-    // is one of the embedded-file modes, or (strict) in mode "Reference" when such a file exists.
+    // is one of the embedded-file modes, or in mode "Reference" when such a file exists (not strict:
+    // when the value holds "::"). The reasons the services give back are translated.
     bool IsEmbeddedFileValue(const CString& value, const CString& mode, bool strict) const;
     // Writes the embedded file to a new temporary file whose path it gives; false with the reason.
     bool ExtractEmbeddedFile(const CString& value, CString& path, CString& error) const;
