@@ -8,6 +8,7 @@
 #include "plans/PlanEnd.h"
 #include "plans/variables/MPVariable.h"
 #include "platform/core/CString.h"
+#include "platform/ui/WinMessages.h"
 
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <vector>
 
 class CTDoc;
+class CTreeCtrl;
 class DMeasPlan;
 class DMPEditor;
 class MPStepReferenceItem;
@@ -100,6 +102,15 @@ public:
     bool IsNewerThanCatalog(const MPStep& step) const;
     int GetCatalogSize() const { return int(m_catalog.size()); }
     const MPFunctTreeItem& GetCatalogNode(int index) const { return *m_catalog.at(size_t(index)); }
+    // The language's translation of a command or category name, else the name (MPWrapperCommandTree.cpp).
+    CString TranslateCommandName(const CString& name) const;
+    void ClearCommandTreeHandles();
+    // While the plan's editor is open: empties the tree and shows every visible node by its translated
+    // name under its category, item data the node index; with a filter, only the commands whose names
+    // match it, under the categories that hold any.
+    void FillCommandTree(CTreeCtrl& tree, const CString& filter);
+    // Removes the categories left without children below item, depth first; false for a null item.
+    bool PruneCommandTree(CTreeCtrl& tree, HTREEITEM item);
 
     // The instrument model names: base model rows in the first list, variant rows in the second.
     virtual void GetInstrumentTypeNames(CStringArray& models, CStringArray& variants) const;
