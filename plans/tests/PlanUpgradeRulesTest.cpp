@@ -2,6 +2,7 @@
 // while the plan is read, by the command's rule; references to their arguments stay on the same
 // arguments.
 #include "PlanTestSupport.h"
+#include "RunFixture.h"
 #include "plans/arguments/MPArgReturnIntList.h"
 #include "plans/arguments/MPIntListArguements.h"
 #include "plans/arguments/MPNameArguements.h"
@@ -324,6 +325,32 @@ TEST(PlanUpgradeRules, AStepTooShortForItsRuleFailsTheLoad)
         auto read = SaveAndRead(old, folder, false);
         EXPECT_EQ(read->GetStepCount(), 0) << c.command;
     }
+}
+
+class UpgradeLog : public RunEngine
+{
+};
+
+// One job log entry for the plan: a line per step handed to the upgrade, converted or not.
+TEST_F(UpgradeLog, EachStepHandedToTheUpgradeAddsItsLine)
+{
+    ScratchFolder folder;
+    MPWrapper old;
+    AddOldStep(old, 1005, 0, {1}).m_title = "Digits";
+    AddOldStep(old, 1002, 0, {});
+    AddOldStep(old, 1002, 3, {}).m_title = "Later";
+    const std::string path = folder / "logged.mp";
+    ASSERT_TRUE(old.SaveToFile(path.c_str()));
+    MPWrapper plan;
+    ASSERT_TRUE(plan.LoadFromFile(path.c_str()));
+    const LogWrapper& log = document.GetJobLog();
+    ASSERT_EQ(log.GetCount(), 1);
+    const LogEntry& entry = log.GetEntry(0);
+    EXPECT_EQ(entry.GetTitle(), CString(("Measurement Plan: " + path).c_str()));
+    EXPECT_EQ(entry.GetSignificance(), 50);
+    ASSERT_EQ(entry.GetLines().GetSize(), 2);
+    EXPECT_EQ(entry.GetLines()[0], "Step 0 (Digits) upgraded to new format");
+    EXPECT_EQ(entry.GetLines()[1], "Could not upgrade step 2 (Later) replace with new style function");
 }
 
 } // namespace
