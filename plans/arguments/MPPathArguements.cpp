@@ -6,6 +6,7 @@
 IMPLEMENT_SERIAL(MPDirectoryPathArgument, MPArguement, 0)
 IMPLEMENT_SERIAL(MPFilePathArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPFilePathEmbeddedArguement, MPFilePathArguement, 0)
+IMPLEMENT_SERIAL(MPFilePathEmbeddedExternalProgramFileArguement, MPFilePathArguement, 0)
 
 namespace
 {
@@ -122,4 +123,15 @@ MPFilePathEmbeddedArguement::MPFilePathEmbeddedArguement()
 MPArguement* MPFilePathEmbeddedArguement::Clone()
 {
     return CloneInto(new MPFilePathEmbeddedArguement);
+}
+
+MPFilePathEmbeddedExternalProgramFileArguement::MPFilePathEmbeddedExternalProgramFileArguement()
+{
+    m_typeCode = 122;
+    m_acceptedTypes.Add(122);
+}
+
+MPArguement* MPFilePathEmbeddedExternalProgramFileArguement::Clone()
+{
+    return CloneInto(new MPFilePathEmbeddedExternalProgramFileArguement);
 }

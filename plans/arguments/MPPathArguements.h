@@ -43,3 +43,13 @@ public:
     MPFilePathEmbeddedArguement();
     MPArguement* Clone() override;
 };
+
+// The program path of "Run Another Program" in plans saved before its plain file path: the file path
+// modes, and it also takes a reference to an argument of its own kind.
+class MPFilePathEmbeddedExternalProgramFileArguement : public MPFilePathArguement
+{
+    DECLARE_SERIAL(MPFilePathEmbeddedExternalProgramFileArguement)
+public:
+    MPFilePathEmbeddedExternalProgramFileArguement();
+    MPArguement* Clone() override;
+};
