@@ -336,3 +336,39 @@ TEST_F(SurveylinkDialog, AFrameThatLeavesAndComesBackIsListedNotListeningAndThen
     EXPECT_EQ(TargetField(), "p2");
     EXPECT_EQ(*Point("p1")->GetPosition(), Vector(12, 24, 36));
 }
+
+TEST_F(SurveylinkDialog, TheMainProgramsModeMeasureCommandsAndPlanStepsMeasureTheCheckedFrames)
+{
+    auto setMode = [this](const char* name) {
+        VXIPSetMeasMode mode;
+        mode.m_mode = name;
+        if (!network->GetQuickSock().SendPacket(mode))
+            return -1;
+        std::unique_ptr<VXIPSetMeasMode> answer = Answer<VXIPSetMeasMode>(RUNTIME_CLASS(VXIPSetMeasMode));
+        return answer ? int(answer->m_success) : -1;
+    };
+    dialog.GetFramesList().ToggleCheckByOperator(0);
+    EXPECT_EQ(Command("Measure 3D"), 1);
+    ASSERT_TRUE(RunUntil([this] { return Point("p1") != nullptr; }));
+    EXPECT_EQ(*Point("p1")->GetPosition(), Vector(12, 24, 36));
+
+    // Back in the measurement mode the measure button measures again instead of streaming.
+    ASSERT_EQ(setMode("updates"), 1);
+    ASSERT_EQ(setMode("Measurement"), 1);
+    EXPECT_FALSE(bridge.streamMode);
+    ASSERT_EQ(setMode("sweep"), 0);
+    EXPECT_FALSE(bridge.streamMode) << "an unknown mode changes nothing";
+    ASSERT_TRUE(PressMeasureButton());
+    ASSERT_TRUE(RunUntil([this] { return Point("p2") != nullptr; }));
+
+    // A plan step's command reports the step when it is done.
+    VXPPMachineCommand measure;
+    measure.m_command = "Measure 3D";
+    ASSERT_TRUE(network->GetQuickSock().SendPendingStep(7) && network->GetQuickSock().SendPacket(measure));
+    ASSERT_TRUE(Answer<VXPPMachineCommand>(RUNTIME_CLASS(VXPPMachineCommand)));
+    std::unique_ptr<MPResult> outcome = Answer<MPResult>(RUNTIME_CLASS(MPResult));
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->GetStepIndex(), 7);
+    EXPECT_EQ(outcome->GetStatus(), MPResult::kSuccessful);
+    ASSERT_TRUE(RunUntil([this] { return Point("p3") != nullptr; }));
+}
