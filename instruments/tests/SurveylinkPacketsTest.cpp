@@ -26,6 +26,7 @@
 #include "olmarek/packets/VXIPWindowState.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/WinStyles.h"
 #include "surveylink/Surveylink.h"
 
 #include <gtest/gtest.h>
