@@ -372,3 +372,24 @@ TEST_F(SurveylinkDialog, TheMainProgramsModeMeasureCommandsAndPlanStepsMeasureTh
     EXPECT_EQ(outcome->GetStatus(), MPResult::kSuccessful);
     ASSERT_TRUE(RunUntil([this] { return Point("p3") != nullptr; }));
 }
+
+TEST_F(SurveylinkDialog, AReleasedMeasureButtonStopsTheStreamAndMeasuresNothing)
+{
+    ASSERT_TRUE(dialog.ListenByName("F1"));
+    dialog.GetFramesList().ToggleCheckByOperator(0);
+    dialog.GetFramesList().ClickByOperator(0);
+    dialog.ToggleStream6D();
+    ASSERT_TRUE(FrameState("F1").streaming);
+
+    // The main program releases the button when a wait ends; then a press measures as usual.
+    VXIPHitMeasureButton release;
+    release.m_value = 0;
+    ASSERT_TRUE(network->GetQuickSock().SendPacket(release));
+    ASSERT_TRUE(RunUntil([this] { return !dialog.IsAnyFrameActive(); }));
+    ASSERT_TRUE(network->GetQuickSock().SendPacket(release));
+    ASSERT_TRUE(PressMeasureButton());
+    ASSERT_TRUE(RunUntil([this] { return Point("p1") != nullptr; }));
+    Deliver();
+    EXPECT_EQ(Point("p2"), nullptr) << "only the press measured";
+    EXPECT_EQ(TargetField(), "p2");
+}
