@@ -15,7 +15,10 @@
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/OlmarekResources.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/UserActions.h"
 #include "surveylink/CSurveylinkDlg.h"
 #include "surveylink/Surveylink.h"
 #include "surveylink/SurveylinkResources.h"
@@ -25,8 +28,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -392,4 +402,54 @@ TEST_F(SurveylinkDialog, AReleasedMeasureButtonStopsTheStreamAndMeasuresNothing)
     Deliver();
     EXPECT_EQ(Point("p2"), nullptr) << "only the press measured";
     EXPECT_EQ(TargetField(), "p2");
+}
+
+TEST_F(SurveylinkDialog, TheUdpDataStreamButtonSendsEveryRelayedPoseAndPointAsADatagram)
+{
+    // The listener of the stream: a datagram socket on loopback.
+    const int listener = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const timeval wait{5, 0};
+    ::setsockopt(listener, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    auto next = [listener] {
+        char buffer[512];
+        const ssize_t received = ::recv(listener, buffer, sizeof buffer, 0);
+        return received > 0 ? std::string(buffer, std::size_t(received)) : std::string();
+    };
+
+    const std::string destination = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    job.host.AnswerModal<DAskUser>([&](DAskUser& ask) {
+        platform::UserActions::Type(ask, olmarek::IDC_ASK_VALUE, destination.c_str());
+        platform::UserActions::Click(ask, IDOK);
+    });
+    dialog.ShowWindow(SW_SHOW);
+    platform::UserActions::Click(dialog, IDC_UDP_STREAM);
+    EXPECT_EQ(bridge.m_udpDestination, destination.c_str());
+
+    // A streamed update, then a 3-D point of the checked frame: (1, 2, 3) feet, level.
+    ASSERT_TRUE(dialog.ListenByName("F1"));
+    dialog.GetFramesList().ToggleCheckByOperator(0);
+    dialog.GetFramesList().ClickByOperator(0);
+    dialog.ToggleStream6D();
+    software.Move("F1", {1, 2, 3, 0, 0, 0});
+    Deliver();
+    const std::string pose = next();
+    double values[6] = {};
+    ASSERT_EQ(std::sscanf(pose.c_str(), "6D %lf %lf %lf %lf %lf %lf", &values[0], &values[1], &values[2], &values[3],
+                          &values[4], &values[5]),
+              6)
+        << pose;
+    const double expected[6] = {12, 24, 36, 0, 0, 0};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(values[i] + 0.0, expected[i]) << pose;
+    dialog.GetFrames().StopAll();
+    dialog.Measure3D();
+    EXPECT_EQ(next(), "3D 12.000000 24.000000 36.000000");
+    ::close(listener);
 }
