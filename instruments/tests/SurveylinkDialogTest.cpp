@@ -55,15 +55,15 @@ public:
 
     void SetServerAddress(const CString&) override {}
     bool Connect(const CString&) override { return true; }
-    diderire::Network ReadNetwork() override
+    diderire::IDiderireNetwork ReadNetwork() override
     {
         ++reads;
         return m_network;
     }
-    diderire::FrameHandle GetFrame(const CString& name) override { return {Find(name).name}; }
-    diderire::FrameItem GetFrameState(const diderire::FrameHandle& handle) override { return Find(handle.frameName); }
-    std::unique_ptr<diderire::EventConnection> Advise(const diderire::FrameHandle& handle,
-                                                      diderire::FrameEvents& events) override
+    diderire::IFrameHandle GetFrame(const CString& name) override { return {Find(name).name}; }
+    diderire::IFrame GetFrameState(const diderire::IFrameHandle& handle) override { return Find(handle.frameName); }
+    std::unique_ptr<diderire::EventConnection> Advise(const diderire::IFrameHandle& handle,
+                                                      diderire::IFrameEvents& events) override
     {
         auto registration = m_listeners.emplace(handle.frameName.GetString(), &events);
         return std::make_unique<Registration>(m_listeners, registration);
@@ -71,9 +71,9 @@ public:
     void SetConnectionLostHandler(std::function<void()>) override {}
 
     // The frame moves to the pose and tells whoever listens to it.
-    void Move(const char* name, const diderire::Pose6D& pose)
+    void Move(const char* name, const diderire::IPose6D& pose)
     {
-        diderire::FrameItem& frame = Find(name);
+        diderire::IFrame& frame = Find(name);
         frame.pose = pose;
         for (auto [it, end] = m_listeners.equal_range(name); it != end; ++it)
             it->second->OnUpdate(frame);
@@ -87,7 +87,7 @@ public:
     void Remove(const char* name)
     {
         auto found = std::find_if(m_network.frames.begin(), m_network.frames.end(),
-                                  [name](const diderire::FrameItem& frame) { return frame.name == name; });
+                                  [name](const diderire::IFrame& frame) { return frame.name == name; });
         m_gone.push_back(*found);
         m_network.frames.erase(found);
     }
@@ -101,7 +101,7 @@ public:
     int reads = 0;
 
 private:
-    using ListenerMap = std::multimap<std::string, diderire::FrameEvents*>;
+    using ListenerMap = std::multimap<std::string, diderire::IFrameEvents*>;
 
     class Registration : public diderire::EventConnection
     {
@@ -114,23 +114,23 @@ private:
         ListenerMap::iterator m_entry;
     };
 
-    static diderire::FrameItem Frame(const char* name, const diderire::Pose6D& pose)
+    static diderire::IFrame Frame(const char* name, const diderire::IPose6D& pose)
     {
-        diderire::FrameItem frame;
+        diderire::IFrame frame;
         frame.name = name;
         frame.pose = pose;
         return frame;
     }
-    diderire::FrameItem& Find(const CString& name)
+    diderire::IFrame& Find(const CString& name)
     {
-        for (diderire::FrameItem& frame : m_network.frames)
+        for (diderire::IFrame& frame : m_network.frames)
             if (frame.name == name)
                 return frame;
         throw diderire::DiderireError("no frame " + std::string(name.GetString()));
     }
 
-    diderire::Network m_network;
-    std::vector<diderire::FrameItem> m_gone;
+    diderire::IDiderireNetwork m_network;
+    std::vector<diderire::IFrame> m_gone;
     ListenerMap m_listeners;
 };
 
