@@ -1,7 +1,8 @@
 // Plan steps that put a record into an ODBC table and get one back, run against the SQLite ODBC
 // driver on a scratch database.
 #include "CommandRunFixture.h"
-#include "reports/outputs/database/OdbcConnection.h"
+#include "reports/outputs/database/CDTKDatabase.h"
+#include "reports/outputs/database/CDTKStatement.h"
 
 #include <gtest/gtest.h>
 
@@ -26,30 +27,34 @@ class DirectConnection
 public:
     explicit DirectConnection(const std::string& connect)
     {
-        std::string error;
+        CString error;
         bool canceled = false;
-        m_connected = m_connection.Connect(connect, error, canceled);
+        m_connected = m_database.OpenEx(connect.c_str(), error, canceled);
     }
     bool Connected() const { return m_connected; }
 
     bool Execute(const std::string& sql)
     {
-        long long rows = 0;
-        std::string error;
-        return m_connection.Execute(sql, {}, rows, error);
+        CString error;
+        return m_database.ExecDirect(sql.c_str(), {}, error);
     }
 
     // The query's one value, as text.
     std::string Value(const std::string& sql)
     {
-        std::vector<std::string> row;
-        bool found = false;
-        std::string error;
-        return m_connection.QueryFirstRow(sql, 1, row, found, error) && found ? row[0] : "(none)";
+        CDTKStatement statement(m_database);
+        unsigned char value[4097] = {};
+        CDTKBoundColumnList columns(statement.GetHandle());
+        columns.Bind<CDTKTextColumn>(1, value, 4096);
+        CString error;
+        if (!m_database.ExecOnStatement(sql.c_str(), statement, error) ||
+            odbc::Fetch(statement.GetHandle()) != odbc::kSuccess)
+            return "(none)";
+        return reinterpret_cast<const char*>(value);
     }
 
 private:
-    odbc::Connection m_connection;
+    CDTKDatabase m_database;
     bool m_connected = false;
 };
 
@@ -145,16 +150,16 @@ TEST_F(DatabaseCommands, FailuresNameTheirCauseAndWriteNothing)
     } cases[] = {
         {2181, {}, nullptr, "No columns specified"},
         {2182, {}, "PartNo = 1", "No columns specified"},
-        {2181, {{"WHERE", "PartNo = 1"}}, nullptr, "Unable to put the record to the database (no columns)"},
+        {2181, {{"WHERE", "PartNo = 1"}}, nullptr, "Unable to put the record to the database (no columns specified)"},
         {2181,
          {{"Note", "x"}, {"Colour", "red"}},
          nullptr,
-         "Unable to put the record to the database (column does not exist (Colour))"},
+         "Unable to put the record to the database (column does not exist, COLOUR)"},
         {2181,
          {{"Note", "x"}, {"WHERE", "PartNo = 99"}},
          nullptr,
          "Unable to put the record to the database (no record matches the WHERE clause)"},
-        {2182, {{"Note", ""}}, "PartNo = 99", "Unable to get the record from the database (no record found)"},
+        {2182, {{"Note", ""}}, "PartNo = 99", "Unable to get the record from the database (invalid output data)"},
         {2181, {{"Note", "x"}}, nullptr, "Unable to connect to the database (", true},
     };
     for (const Case& c : cases) {
