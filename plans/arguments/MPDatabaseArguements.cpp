@@ -1,6 +1,11 @@
 #include "plans/arguments/MPDatabaseArguements.h"
 
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
+#include "platform/ui/CWinApp.h"
+#include "reports/outputs/database/BKWDatabase.h"
+#include "reports/outputs/database/DTableChooser.h"
 
 IMPLEMENT_SERIAL(MPDBConnStrArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPDBTableNameArguement, MPArguement, 0)
@@ -55,4 +60,33 @@ MPDBTableNameArguement::MPDBTableNameArguement()
 MPArguement* MPDBTableNameArguement::Clone()
 {
     return CloneInto(new MPDBTableNameArguement);
+}
+
+void MPDBTableNameArguement::Edit()
+{
+    if (!ModeIs("Browse")) {
+        MPArguement::Edit();
+        return;
+    }
+    auto* connection = m_step ? m_step->GetArgumentAs<MPArgReturnString>(0, 103, true) : nullptr;
+    if (!connection || connection->m_value.IsEmpty()) {
+        AfxMessageBox(BKWLang.Get("You must provide a connection string before browsing for table names"), MB_OK);
+        return;
+    }
+    auto failed = [](const char* text, const CString& reason) {
+        CString message;
+        message.Format("%s\n\n%s", BKWLang.Get(text), reason);
+        AfxMessageBox(message, MB_OK);
+    };
+    BKWDatabase database;
+    CString error;
+    if (!database.Connect(connection->m_value, error))
+        return failed("Unable to connect using the specified connection string", error);
+    DTableChooser chooser;
+    if (!database.GetDatabaseName(chooser.m_strDatabaseName, error))
+        return failed("Unable to determine the name of the connected database", error);
+    if (!database.GetTableNames(chooser.m_tableNames, error))
+        return failed("Unable to get the list of tables from the Database", error);
+    if (chooser.DoModal() == IDOK)
+        SetValueText(chooser.m_strChosenTable);
 }

@@ -31,4 +31,7 @@ class MPDBTableNameArguement : public MPDatabaseTextArguement
 public:
     MPDBTableNameArguement();
     MPArguement* Clone() override;
+    // Browsing: the table chooser lists the tables of the database that the step's connection string
+    // (argument 0) names; the chosen table becomes the value.
+    void Edit() override;
 };

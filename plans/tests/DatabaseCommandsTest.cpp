@@ -3,6 +3,13 @@
 #include "CommandRunFixture.h"
 #include "reports/outputs/database/CDTKDatabase.h"
 #include "reports/outputs/database/CDTKStatement.h"
+#include "plans/editor/DMPEditor.h"
+#include "plans/editor/GridStepEditWrapper.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/UserActions.h"
+#include "reports/outputs/database/DColChooser.h"
+#include "reports/outputs/database/DTableChooser.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +187,99 @@ TEST_F(DatabaseCommands, FailuresNameTheirCauseAndWriteNothing)
         plan.Finish();
     }
     EXPECT_EQ(direct->Value("SELECT group_concat(Note, '|') FROM \"Part List\""), "first");
+}
+
+// The step editor on a new plan with one database step of the command, its connection string and
+// table typed in.
+class DatabasePickers : public DatabaseCommands
+{
+protected:
+    void TearDown() override
+    {
+        if (editor && editor->IsModified())
+            ui.AnswerMessageBox(IDNO, "save the MP before exiting");
+        if (editor)
+            editor->SendMessage(WM_COMMAND, IDCANCEL);
+        platform::EventLoop::Get().PumpWaiting();
+    }
+
+    MPStep& OpenStep(int command, const char* table)
+    {
+        auto* plan = new MPWrapper;
+        EXPECT_TRUE(plan->OpenEditor());
+        editor = plan->GetEditor();
+        int node = -1;
+        EXPECT_TRUE(editor->GetPlan().FindCommandById(command, node));
+        EXPECT_TRUE(editor->InsertCatalogStep(0, node));
+        grid().SetArgumentValueText(0, connect.c_str());
+        grid().SetArgumentValueText(1, table);
+        return *editor->GetPlan().GetStepAt(editor->GetSelectedStep());
+    }
+    GridStepEditWrapper& grid() { return editor->GetStepEditor(); }
+
+    static void Pick(DColChooser& dialog, const char* filter, int line)
+    {
+        platform::UserActions::Type(dialog, IDC_COL_CHOOSER_FILTER, filter);
+        platform::UserActions::Select(dialog, IDC_COL_CHOOSER_LIST, line);
+        platform::UserActions::Click(dialog, IDOK);
+    }
+
+    DMPEditor* editor = nullptr;
+};
+
+TEST_F(DatabasePickers, TheColumnPickerAddsOneArgumentOfTheColumnsKindPerUse)
+{
+    MPStep& step = OpenStep(2182, "Part List");
+    ui.AnswerModal<DColChooser>([](DColChooser& dialog) {
+        EXPECT_EQ(dialog.m_strTableName, "Part List");
+        EXPECT_EQ(dialog.m_columnNames.GetSize(), 3);
+        Pick(dialog, "no", 1);
+    });
+    grid().OnButtonClicked(5);
+    ui.AnswerModal<DColChooser>([](DColChooser& dialog) { Pick(dialog, "", 0); });
+    grid().OnButtonClicked(5);
+    ui.AnswerModal<DColChooser>([](DColChooser& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    grid().OnButtonClicked(5);
+    ASSERT_EQ(step.GetArgumentCount(), 5);
+    EXPECT_EQ(step.GetArgumentAt(3)->GetLabel(), "Note");
+    EXPECT_NE(dynamic_cast<MPStringArguement*>(step.GetArgumentAt(3)), nullptr);
+    EXPECT_EQ(step.GetArgumentAt(4)->GetLabel(), "PartNo");
+    EXPECT_NE(dynamic_cast<MPIntArguement*>(step.GetArgumentAt(4)), nullptr);
+}
+
+TEST_F(DatabasePickers, TheColumnPickerTellsWhatIsMissing)
+{
+    MPStep& step = OpenStep(2181, "");
+    ui.AnswerMessageBox(IDOK, "Please provide a table name before attempting to add columns using the column picker.");
+    grid().OnButtonClicked(5);
+    grid().SetArgumentValueText(1, "No Such Table");
+    grid().SetArgumentValueText(0, "Driver=/nonexistent/driver.so");
+    ui.AnswerMessageBox(IDOK, "Unable to connect to the database\n\n");
+    grid().OnButtonClicked(5);
+    grid().SetArgumentValueText(0, "");
+    ui.AnswerMessageBox(IDOK, "Please provide a connection string before attempting");
+    grid().OnButtonClicked(5);
+    EXPECT_EQ(step.GetArgumentCount(), 2);
+}
+
+TEST_F(DatabasePickers, BrowsingForATableOffersTheDatabasesTables)
+{
+    ASSERT_TRUE(direct->Execute("CREATE TABLE Other (Id INTEGER)"));
+    MPStep& step = OpenStep(2181, "Part List");
+    ASSERT_TRUE(grid().SetArgumentMode(1, "Browse"));
+    ui.AnswerModal<DTableChooser>([](DTableChooser& dialog) {
+        EXPECT_EQ(dialog.m_tableNames.GetSize(), 2);
+        platform::UserActions::Type(dialog, IDC_TABLE_CHOOSER_FILTER, "OTH");
+        platform::UserActions::Select(dialog, IDC_TABLE_CHOOSER_LIST, 0);
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    grid().EditArgument(1);
+    EXPECT_EQ(step.GetArgumentAt(1)->GetValueText(), "Other");
+
+    grid().SetArgumentValueText(0, "");
+    ui.AnswerMessageBox(IDOK, "You must provide a connection string before browsing for table names");
+    grid().EditArgument(1);
+    EXPECT_EQ(step.GetArgumentAt(1)->GetValueText(), "Other");
 }
 
 } // namespace

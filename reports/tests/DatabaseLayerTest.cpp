@@ -123,6 +123,9 @@ TEST_F(DatabaseLayer, NamesLongerThan127CharactersArriveCut)
     ASSERT_TRUE(database.GetColumns("t", columns, types, error));
     ASSERT_EQ(columns.GetSize(), 1);
     EXPECT_EQ(std::string(columns[0].GetString()), longName.substr(0, 127));
+    // A pattern too long for the call is refused, not cut.
+    EXPECT_FALSE(database.GetColumns(CString(std::string(40000, 't').c_str()), columns, types, error));
+    EXPECT_EQ(error, "invalid argument");
 }
 
 TEST_F(DatabaseLayer, ParametersCarryEveryCharacterAndFailuresGiveTheDriversMessages)

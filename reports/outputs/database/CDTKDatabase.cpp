@@ -14,6 +14,7 @@ namespace
 {
 
 constexpr odbc::Length kCatalogText = 128; // catalog texts are at most 127 characters
+constexpr int kLongestArgumentText = 32767; // the ODBC calls take these lengths as 16-bit counts
 
 CString FromBuffer(const unsigned char* buffer) { return CString(reinterpret_cast<const char*>(buffer)); }
 
@@ -63,6 +64,10 @@ bool CDTKDatabase::OpenEx(const CString& connectString, CString& error, bool& ca
     Close();
     if (!m_environment) {
         error = BKWLang.Get("invalid handle");
+        return false;
+    }
+    if (connectString.GetLength() > kLongestArgumentText) {
+        error = BKWLang.Get("invalid argument");
         return false;
     }
     std::string completed;
@@ -195,6 +200,10 @@ bool CDTKDatabase::GetTableNames(CStringArray& names, CString& error)
 bool CDTKDatabase::GetColumns(const CString& table, CStringArray& names, CDTKSqlTypeArray& types, CString& error)
 {
     error.Empty();
+    if (table.GetLength() > kLongestArgumentText) {
+        error = BKWLang.Get("invalid argument");
+        return false;
+    }
     CDTKStatement statement(*this);
     short result =
         statement.IsAllocated() ? odbc::Columns(statement.GetHandle(), Text(table)) : statement.GetAllocResult();
