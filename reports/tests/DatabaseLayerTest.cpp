@@ -382,8 +382,9 @@ TEST_F(PlanDatabase, RefusedWritesAndReadsNameTheirCauseAndChangeNothing)
                                   : plan.ReadRow(c.table, *c.columns, c.where, read, error);
         EXPECT_FALSE(done) << c.name;
         EXPECT_EQ(error, c.error) << c.name;
-        if (!c.write && !c.table.IsEmpty() && BKWDatabase::IsValidWhereClause(c.where) && c.columns->GetSize())
+        if (!c.write && !c.table.IsEmpty() && BKWDatabase::IsValidWhereClause(c.where) && c.columns->GetSize()) {
             EXPECT_EQ(read.GetSize(), 0) << c.name;
+        }
     }
     EXPECT_EQ(Value("SELECT group_concat(\"Note; --\") FROM " + database.QuoteIdentifier(kTable)), "first");
 
