@@ -2394,3 +2394,6 @@ inline constexpr UINT IDC_TABLE_CHOOSER_LIST = 5202;
 inline constexpr UINT IDC_TABLE_CHOOSER_FILTER = 5008;
 inline constexpr UINT IDC_COL_CHOOSER_LIST = 4202;
 inline constexpr UINT IDC_COL_CHOOSER_FILTER = 5010;
+// "Select Data Source": the ODBC data sources of the machine, for a connection string.
+inline constexpr UINT IDD_DATA_SOURCE_CHOOSER = 11805;
+inline constexpr UINT IDC_DATA_SOURCE_LIST = 11806;

@@ -52,6 +52,23 @@ MPArguement* MPDBConnStrArguement::Clone()
     return CloneInto(new MPDBConnStrArguement);
 }
 
+void MPDBConnStrArguement::Edit()
+{
+    if (!ModeIs("Browse")) {
+        MPArguement::Edit();
+        return;
+    }
+    CString connectString;
+    CString error;
+    if (BKWDatabase::BrowseConnectString(connectString, error)) {
+        SetValueText(connectString);
+        return;
+    }
+    CString message;
+    message.Format("%s\n\n%s", BKWLang.Get("No connection string selected"), error);
+    AfxMessageBox(message, MB_OK);
+}
+
 MPDBTableNameArguement::MPDBTableNameArguement()
 {
     Define(124, "Table Name", {"Enter Table Name", "Reference", "Browse"}, {124, 103}, new MPArgReturnString);

@@ -23,6 +23,8 @@ class MPDBConnStrArguement : public MPDatabaseTextArguement
 public:
     MPDBConnStrArguement();
     MPArguement* Clone() override;
+    // Browsing: the connection string of a data source the author chooses becomes the value.
+    void Edit() override;
 };
 
 class MPDBTableNameArguement : public MPDatabaseTextArguement

@@ -7,13 +7,16 @@
 #include "plans/editor/GridStepEditWrapper.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/UserActions.h"
+#include "reports/outputs/database/BKWDatabase.h"
 #include "reports/outputs/database/DColChooser.h"
+#include "reports/outputs/database/DDataSourceChooser.h"
 #include "reports/outputs/database/DTableChooser.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
 
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -280,6 +283,65 @@ TEST_F(DatabasePickers, BrowsingForATableOffersTheDatabasesTables)
     ui.AnswerMessageBox(IDOK, "You must provide a connection string before browsing for table names");
     grid().EditArgument(1);
     EXPECT_EQ(step.GetArgumentAt(1)->GetValueText(), "Other");
+}
+
+// The user data sources of the driver manager come from the file while it lives.
+class UserDataSources
+{
+public:
+    explicit UserDataSources(const std::string& file)
+    {
+        const char* before = std::getenv("ODBCINI");
+        m_had = before != nullptr;
+        m_before = before ? before : "";
+        setenv("ODBCINI", file.c_str(), 1);
+    }
+    ~UserDataSources()
+    {
+        if (m_had)
+            setenv("ODBCINI", m_before.c_str(), 1);
+        else
+            unsetenv("ODBCINI");
+    }
+
+private:
+    bool m_had = false;
+    std::string m_before;
+};
+
+TEST_F(DatabasePickers, BrowsingForAConnectionStringOffersTheMachinesDataSources)
+{
+    const std::string ini = folder / "odbc.ini";
+    ScratchFolder::Write(ini, std::string("[Parts Data]\nDescription=scratch parts\nDriver=") + kDriver +
+                                  "\nDatabase=" + (folder / "parts.db") + "\n");
+    UserDataSources sources(ini);
+    MPStep& step = OpenStep(2181, "Part List");
+    ASSERT_TRUE(grid().SetArgumentMode(0, "Browse"));
+    ui.AnswerModal<DDataSourceChooser>([](DDataSourceChooser& dialog) {
+        // The driver manager describes a user data source by its driver.
+        INT_PTR line = 0;
+        while (line < dialog.m_names.GetSize() && dialog.m_names[line] != "Parts Data")
+            ++line;
+        ASSERT_LT(line, dialog.m_names.GetSize());
+        EXPECT_TRUE(platform::UserActions::SelectText(dialog, IDC_DATA_SOURCE_LIST,
+                                                      "Parts Data (" + dialog.m_descriptions[line] + ")"));
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    grid().EditArgument(0);
+    const CString chosen = step.GetArgumentAt(0)->GetValueText();
+    EXPECT_EQ(chosen.Left(14), "DSN=Parts Data");
+    BKWDatabase database;
+    CString error;
+    ASSERT_TRUE(database.Connect(chosen, error)) << error.GetString();
+    CStringArray tables;
+    ASSERT_TRUE(database.GetTableNames(tables, error));
+    ASSERT_EQ(tables.GetSize(), 1);
+    EXPECT_EQ(tables[0], "Part List");
+
+    ui.AnswerModal<DDataSourceChooser>([](DDataSourceChooser& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    ui.AnswerMessageBox(IDOK, "No connection string selected\n\nuser canceled");
+    grid().EditArgument(0);
+    EXPECT_EQ(step.GetArgumentAt(0)->GetValueText(), chosen);
 }
 
 } // namespace

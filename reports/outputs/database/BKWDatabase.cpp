@@ -3,6 +3,7 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "reports/outputs/database/CDTKDatabase.h"
 #include "reports/outputs/database/CDTKStatement.h"
+#include "reports/outputs/database/DDataSourceChooser.h"
 
 #include <exception>
 #include <vector>
@@ -67,6 +68,24 @@ using namespace bkw_database;
 BKWDatabase::BKWDatabase() : m_database(std::make_unique<CDTKDatabase>()) {}
 
 BKWDatabase::~BKWDatabase() { Close(); }
+
+bool BKWDatabase::BrowseConnectString(CString& connectString, CString& error)
+{
+    error.Empty();
+    return Guarded(error, [&] {
+        CDTKDatabase database;
+        DDataSourceChooser chooser;
+        database.GetDataSources(chooser.m_names, chooser.m_descriptions);
+        if (chooser.DoModal() != IDOK)
+            return Fail(error, "user canceled");
+        bool canceled = false;
+        if (!database.OpenEx("DSN=" + chooser.m_strChosenName, error, canceled))
+            return canceled ? Fail(error, "user canceled") : false;
+        connectString = database.GetConnect();
+        database.Close();
+        return true;
+    });
+}
 
 bool BKWDatabase::TestConnection(const CString& connectString, CString& error)
 {

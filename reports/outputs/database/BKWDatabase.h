@@ -20,6 +20,9 @@ public:
     BKWDatabase(const BKWDatabase&) = delete;
     BKWDatabase& operator=(const BKWDatabase&) = delete;
 
+    // The connection string of a data source the operator chooses among the machine's; false with
+    // "user canceled" when none is chosen, or the driver's text when it cannot be connected.
+    static bool BrowseConnectString(CString& connectString, CString& error);
     // Whether a connection with the string can be opened; it is closed again.
     static bool TestConnection(const CString& connectString, CString& error);
     // Opens the connection without any dialog, closing an open one first.
