@@ -38,8 +38,7 @@ int CountCreateParams(const unsigned char* text)
 using namespace cdtk_database;
 
 CDTKStatement::CDTKStatement(const CDTKDatabase& database)
-    : m_connection(database.GetConnectionHandle()),
-      m_allocResult(odbc::AllocStatement(m_connection, m_statement))
+    : m_allocResult(odbc::AllocStatement(database.GetConnectionHandle(), m_statement))
 {
 }
 

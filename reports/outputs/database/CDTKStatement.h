@@ -17,13 +17,11 @@ public:
     CDTKStatement(const CDTKStatement&) = delete;
     CDTKStatement& operator=(const CDTKStatement&) = delete;
 
-    odbc::Handle GetConnection() const { return m_connection; }
     odbc::Handle GetHandle() const { return m_statement; }
     short GetAllocResult() const { return m_allocResult; }
     bool IsAllocated() const { return !odbc::Failed(m_allocResult); }
 
 private:
-    odbc::Handle m_connection;
     odbc::Handle m_statement = nullptr;
     short m_allocResult;
 };
@@ -53,7 +51,6 @@ public:
     CDTKBoundColumn(const CDTKBoundColumn&) = delete;
     CDTKBoundColumn& operator=(const CDTKBoundColumn&) = delete;
 
-    short GetBindResult() const { return m_bindResult; }
     bool IsNull() const { return m_indicator == odbc::kNullData; }
 
 private:

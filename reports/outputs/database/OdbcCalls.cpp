@@ -55,17 +55,14 @@ short Connect(Handle environment, const std::string& connectString, Handle& conn
     connection = nullptr;
     SQLHDBC handle = SQL_NULL_HDBC;
     SQLRETURN result = SQLAllocHandle(SQL_HANDLE_DBC, static_cast<SQLHENV>(environment), &handle);
-    if (Failed(result)) {
-        failure.result = result;
+    if (Failed(result))
         return result;
-    }
     std::string text = connectString;
     SQLCHAR buffer[1024] = {};
     SQLSMALLINT length = 0;
     result = SQLDriverConnect(handle, nullptr, Text(text), SQLSMALLINT(text.size()), buffer,
                               SQLSMALLINT(sizeof buffer - 1), &length, SQL_DRIVER_NOPROMPT);
     if (Failed(result) || result == SQL_NO_DATA) {
-        failure.result = result;
         for (SQLSMALLINT record = 1;; ++record) {
             SQLCHAR state[6] = {};
             SQLINTEGER native = 0;

@@ -50,7 +50,6 @@ void FreeEnvironment(Handle environment);
 // The completed connect string is returned. On failure the handle is freed and left null, and the
 // driver's messages and the first record's state and native code describe why.
 struct ConnectFailure {
-    short result = kError;
     std::vector<std::string> messages;
     std::string state;
     long native = 0;
