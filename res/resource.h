@@ -2382,3 +2382,18 @@ inline constexpr UINT IDD_POLY_SURF = 472;
 inline constexpr UINT IDC_POLY_SURF_NAME = 11803;
 inline constexpr UINT IDC_POLY_SURF_SOURCE = 11804;
 inline constexpr UINT IDC_POLY_SURF_DISPLAY_OPTIONS = 5550;
+// "Select a Table" and "Select a column(s)": a database's tables and a table's columns, filtered.
+inline constexpr UINT IDD_TABLE_CHOOSER = 606;
+inline constexpr UINT IDD_COL_CHOOSER = 240;
+inline constexpr UINT IDC_CHOOSER_DATABASE_TITLE = 4567;
+inline constexpr UINT IDC_CHOOSER_DATABASE_NAME = 4258;
+inline constexpr UINT IDC_CHOOSER_SECOND_TITLE = 4568;
+inline constexpr UINT IDC_COL_CHOOSER_COLUMNS_TITLE = 4569;
+inline constexpr UINT IDC_COL_CHOOSER_TABLE_NAME = 5203;
+inline constexpr UINT IDC_TABLE_CHOOSER_LIST = 5202;
+inline constexpr UINT IDC_TABLE_CHOOSER_FILTER = 5008;
+inline constexpr UINT IDC_COL_CHOOSER_LIST = 4202;
+inline constexpr UINT IDC_COL_CHOOSER_FILTER = 5010;
+// "Select Data Source": the ODBC data sources of the machine, for a connection string.
+inline constexpr UINT IDD_DATA_SOURCE_CHOOSER = 11805;
+inline constexpr UINT IDC_DATA_SOURCE_LIST = 11806;

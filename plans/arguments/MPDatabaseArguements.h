@@ -23,6 +23,8 @@ class MPDBConnStrArguement : public MPDatabaseTextArguement
 public:
     MPDBConnStrArguement();
     MPArguement* Clone() override;
+    // Browsing: the connection string of a data source the author chooses becomes the value.
+    void Edit() override;
 };
 
 class MPDBTableNameArguement : public MPDatabaseTextArguement
@@ -31,4 +33,7 @@ class MPDBTableNameArguement : public MPDatabaseTextArguement
 public:
     MPDBTableNameArguement();
     MPArguement* Clone() override;
+    // Browsing: the table chooser lists the tables of the database that the step's connection string
+    // (argument 0) names; the chosen table becomes the value.
+    void Edit() override;
 };
