@@ -2,6 +2,7 @@
 
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/numerics/FitSupport.h"
+#include "gdtengine/numerics/PlanarCircles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,6 +237,18 @@ CCircle CCircularityObjectiveFunction::GetCircle(const std::vector<double>& p) c
     CLine axis(centre, m_frame.d);
     auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); });
     return CCircle(centre, m_frame.d, (low + high) / 2.0);
+}
+
+std::vector<double> CCircularityObjectiveFunction::Exact(const std::vector<double>& p) const
+{
+    const CPoint centre = m_start.GetCenter() + m_frame.u * p[0] + m_frame.v * p[1];
+    std::vector<PlanarPoint> planar;
+    for (const CPoint& q : m_points) {
+        const CVector offset(centre, q);
+        planar.push_back({offset.Dot(m_frame.u), offset.Dot(m_frame.v)});
+    }
+    const PlanarPoint best = NarrowestAnnulusCentre(planar, {});
+    return {p[0] + best.x, p[1] + best.y};
 }
 
 int CClosedSlotMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)

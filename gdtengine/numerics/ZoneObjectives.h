@@ -141,6 +141,9 @@ public:
     double Evaluate(const double* p) override;
     int Initialise(std::vector<int>& kinds) override;
     CCircle GetCircle(const std::vector<double>& p) const;
+    // The parameters of the narrowest annulus about the one at `p`, from the points' contacts:
+    // the search only nears it.
+    std::vector<double> Exact(const std::vector<double>& p) const;
 
 private:
     Points m_points;

@@ -58,7 +58,7 @@ TEST_F(FormEvaluation, FlatnessReachesTheExactMinimumZone)
         ASSERT_TRUE(flatness.Evaluate()) << seed;
         const double exact = ExactFlatness(MeasuredPoints(plane.GetComparisonPoints()));
         EXPECT_GE(flatness.GetMeasuredValue(), exact - 1e-12) << seed;
-        EXPECT_NEAR(flatness.GetMeasuredValue(), exact, 1e-6 * exact) << seed;
+        EXPECT_NEAR(flatness.GetMeasuredValue(), exact, 1e-9 * exact) << seed;
         EXPECT_EQ(flatness.GetStatus(), exact > 0.03 ? 2 : 1) << seed;
         ASSERT_EQ(flatness.GetResults().size(), 1u);
         EXPECT_EQ(flatness.GetResults()[0].GetFeature(), &plane);
