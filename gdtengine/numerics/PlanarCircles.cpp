@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <random>
+#include <set>
 
 namespace GDTAnalysis
 {
@@ -19,6 +20,10 @@ constexpr double Infinite = std::numeric_limits<double>::infinity();
 constexpr double RelativeContact = 1e-12;
 // Most ascent steps of the empty-circle climb; each meets a new nearest point.
 constexpr int MaxClimbSteps = 1000;
+// The maxima next to the one climbed to are looked for down to this fraction of its radius, over
+// at most this many vertices.
+constexpr double ExploreFloor = 0.9;
+constexpr size_t MaxExploredVertices = 256;
 // Bands about the two circles of the annulus, as fractions of its width; the last takes every point.
 constexpr double AnnulusBands[] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1.0};
 constexpr double MaxAnnulusConfigurations = 2e6;
@@ -230,6 +235,112 @@ private:
     double m_tolerance = 0.0, m_bestWidth = 0.0;
     std::vector<size_t> m_order;
 };
+// The distance from a centre to its nearest points, and walks along the bisectors of those points.
+class CNearestPointMap
+{
+public:
+    struct Vertex {
+        PlanarCircle circle;
+        std::vector<size_t> contacts;
+    };
+
+    CNearestPointMap(const std::vector<PlanarPoint>& points, PlanarPoint start)
+        : m_points(points), m_slack(RelativeContact * Extent(points, start))
+    {
+    }
+
+    Vertex At(PlanarPoint centre) const
+    {
+        Vertex v{{centre, Infinite}, {}};
+        for (const PlanarPoint& p : m_points)
+            v.circle.radius = std::min(v.circle.radius, Distance(p, centre));
+        for (size_t i = 0; i < m_points.size(); ++i)
+            if (Distance(m_points[i], centre) <= v.circle.radius + m_slack)
+                v.contacts.push_back(i);
+        return v;
+    }
+
+    Gap ContactGap(const Vertex& v) const
+    {
+        std::vector<PlanarPoint> directions;
+        for (size_t i : v.contacts)
+            directions.push_back(Unit(Minus(v.circle.centre, m_points[i])));
+        return LargestGap(directions);
+    }
+
+    // Moves the centre along `d`, over which the contacts stay the nearest points, to where another
+    // point becomes as near; nothing when none ever does.
+    std::optional<PlanarPoint> Walk(const Vertex& v, PlanarPoint d) const
+    {
+        const PlanarPoint c = v.circle.centre, a = m_points[v.contacts.front()];
+        const double da = Dot(Minus(c, a), Minus(c, a));
+        double t = Infinite;
+        for (size_t i = 0; i < m_points.size(); ++i) {
+            if (std::binary_search(v.contacts.begin(), v.contacts.end(), i))
+                continue;
+            const double closing = 2.0 * Dot(d, Minus(m_points[i], a));
+            if (!(closing > 0.0))
+                continue;
+            const PlanarPoint ci = Minus(c, m_points[i]);
+            t = std::min(t, (Dot(ci, ci) - da) / closing);
+        }
+        if (t == Infinite)
+            return std::nullopt;
+        return PlanarPoint{c.x + t * d.x, c.y + t * d.y};
+    }
+
+    // The largest maximum among the vertices reached from the maximum `top` over bisectors that
+    // never come nearer to their points than a fraction of its radius: nearly equal maxima lie
+    // side by side in the middle of a ring.
+    PlanarCircle LargestNear(const Vertex& top) const
+    {
+        const double floor = ExploreFloor * top.circle.radius;
+        PlanarCircle best = top.circle;
+        std::set<std::vector<size_t>> seen{top.contacts};
+        std::vector<Vertex> queue{top};
+        for (size_t next = 0; next < queue.size() && queue.size() < MaxExploredVertices; ++next) {
+            const Vertex v = queue[next];
+            if (v.contacts.size() < 3)
+                continue;
+            const PlanarPoint c = v.circle.centre;
+            // The contacts in turn about the centre; each neighbouring pair's bisector leaves it.
+            std::vector<size_t> around = v.contacts;
+            std::sort(around.begin(), around.end(), [&](size_t i, size_t j) {
+                const PlanarPoint u = Minus(m_points[i], c), w = Minus(m_points[j], c);
+                return std::atan2(u.y, u.x) < std::atan2(w.y, w.x);
+            });
+            for (size_t k = 0; k < around.size(); ++k) {
+                const PlanarPoint a = m_points[around[k]], b = m_points[around[(k + 1) % around.size()]];
+                const PlanarPoint other = m_points[around[(k + 2) % around.size()]];
+                const PlanarPoint chord = Minus(b, a);
+                PlanarPoint d = Unit({-chord.y, chord.x});
+                if (Dot(d, Minus(a, other)) < 0.0)
+                    d = {-d.x, -d.y};
+                const std::optional<PlanarPoint> end = Walk(v, d);
+                if (!end)
+                    continue;
+                // Along the bisector the distance dips to half the chord where it crosses it.
+                const PlanarPoint ca = Minus(c, a);
+                const double foot = -Dot(d, ca), length = Distance(c, *end);
+                const double lowest = foot > 0.0 && foot < length ? std::sqrt(std::max(0.0, Dot(ca, ca) - foot * foot))
+                                                                 : std::min(v.circle.radius, Distance(*end, a));
+                if (lowest < floor)
+                    continue;
+                Vertex w = At(*end);
+                if (!seen.insert(w.contacts).second)
+                    continue;
+                if (w.circle.radius > best.radius && ContactGap(w).size < std::numbers::pi)
+                    best = w.circle;
+                queue.push_back(std::move(w));
+            }
+        }
+        return best;
+    }
+
+private:
+    const std::vector<PlanarPoint>& m_points;
+    double m_slack = 0.0;
+};
 } // namespace PlanarCircleDetail
 
 std::optional<PlanarCircle> SmallestEnclosingCircle(const std::vector<PlanarPoint>& points)
@@ -279,42 +390,19 @@ std::optional<PlanarCircle> LargestEmptyCircleFrom(const std::vector<PlanarPoint
     using namespace PlanarCircleDetail;
     if (points.empty())
         return std::nullopt;
-    const double slack = RelativeContact * Extent(points, start);
-    PlanarPoint c = start;
+    CNearestPointMap map(points, start);
+    CNearestPointMap::Vertex at = map.At(start);
     for (int step = 0; step < MaxClimbSteps; ++step) {
-        double nearest = Infinite;
-        for (const PlanarPoint& p : points)
-            nearest = std::min(nearest, Distance(p, c));
-        std::vector<PlanarPoint> directions;
-        std::vector<size_t> contacts;
-        for (size_t i = 0; i < points.size(); ++i)
-            if (Distance(points[i], c) <= nearest + slack) {
-                contacts.push_back(i);
-                directions.push_back(Unit(Minus(c, points[i])));
-            }
         // A maximum once the nearest points surround the centre.
-        const Gap gap = LargestGap(directions);
+        const Gap gap = map.ContactGap(at);
         if (gap.size < std::numbers::pi)
-            return PlanarCircle{c, nearest};
+            return map.LargestNear(at);
         // Climb straight out of the gap: every nearest point falls behind alike.
         const double away = gap.start + gap.size / 2.0;
-        const PlanarPoint d{-std::cos(away), -std::sin(away)};
-        const PlanarPoint a = points[contacts.front()];
-        const double da = Dot(Minus(c, a), Minus(c, a));
-        double t = Infinite;
-        for (size_t i = 0; i < points.size(); ++i) {
-            if (std::binary_search(contacts.begin(), contacts.end(), i))
-                continue;
-            const double closing = 2.0 * Dot(d, Minus(points[i], a));
-            if (!(closing > 0.0))
-                continue;
-            const PlanarPoint ci = Minus(c, points[i]);
-            const double ti = (Dot(ci, ci) - da) / closing;
-            t = std::min(t, ti);
-        }
-        if (t == Infinite)
+        const std::optional<PlanarPoint> next = map.Walk(at, {-std::cos(away), -std::sin(away)});
+        if (!next)
             return std::nullopt;
-        c = {c.x + t * d.x, c.y + t * d.y};
+        at = map.At(*next);
     }
     return std::nullopt;
 }

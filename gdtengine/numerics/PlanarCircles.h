@@ -21,8 +21,9 @@ struct PlanarCircle {
 std::optional<PlanarCircle> SmallestEnclosingCircle(const std::vector<PlanarPoint>& points);
 
 // The largest circle with no point inside, found by climbing the distance to the nearest point
-// from `start` until the nearest points surround the centre. Nothing when the climb never ends
-// there: the points leave the circle open on one side (a short arc), so no largest circle exists.
+// from `start` until the nearest points surround the centre, then taking the largest such maximum
+// among the neighbouring ones. Nothing when the climb never ends: the points leave the circle
+// open on one side (an arc of half a turn or less), so no largest circle exists.
 std::optional<PlanarCircle> LargestEmptyCircleFrom(const std::vector<PlanarPoint>& points, PlanarPoint start);
 
 // The centre of the narrowest annulus that holds every point, found about the annulus centred at
