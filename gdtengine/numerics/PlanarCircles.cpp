@@ -67,7 +67,7 @@ std::optional<PlanarPoint> Circumcentre(PlanarPoint a, PlanarPoint b, PlanarPoin
 // The centre equally far from a and b and from c and d; nothing when the bisectors are parallel.
 std::optional<PlanarPoint> BisectorsMeet(PlanarPoint a, PlanarPoint b, PlanarPoint c, PlanarPoint d)
 {
-    // (b - a).x = ((b - a).(b + a)) / 2 and the same for c, d, about the origin a.
+    // About a as origin: e.x = |e|² / 2 and f.x = (|h|² - |g|²) / 2.
     const PlanarPoint e = Minus(b, a), f = Minus(d, c), g = Minus(c, a), h = Minus(d, a);
     const double r1 = Dot(e, e) / 2.0, r2 = (Dot(h, h) - Dot(g, g)) / 2.0;
     const double det = e.x * f.y - e.y * f.x;

@@ -3,6 +3,7 @@
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/numerics/FitSupport.h"
 #include "gdtengine/numerics/PlanarCircles.h"
+#include "gdtengine/numerics/PlanarStrip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,28 @@ CLine CStraightnessObjectiveFunction::GetLine(const std::vector<double>& p) cons
     const CPoint centre = Centroid(m_points);
     const double offset = (low + high) / 2.0 - n.Dot(CVector(CPoint(), centre));
     return CLine(centre + n * offset, tilted);
+}
+
+std::vector<double> CStraightnessObjectiveFunction::Exact(const std::vector<double>& p)
+{
+    // The plane of the line and the zone direction, with a along the line.
+    const CVector a = CUnitVector(m_line);
+    const CVector b = CUnitVector(m_zone - a * m_zone.Dot(a));
+    if (!CUnitVector(a).IsValid() || !CUnitVector(b).IsValid() || m_points.empty())
+        return p;
+    std::vector<PlanarPoint> planar;
+    for (const CPoint& q : m_points) {
+        const CVector offset(m_points.front(), q);
+        planar.push_back({offset.Dot(a), offset.Dot(b)});
+    }
+    const std::optional<PlanarPoint> e = NarrowestStripDirection(planar);
+    // The line m_line + m_zone t runs along e where t = e.y |m_line| / (|zone.b| e.x - (zone.a) e.y).
+    const double along = m_zone.Dot(a), across = m_zone.Dot(b);
+    const double denominator = e ? across * e->x - along * e->y : 0.0;
+    if (!e || denominator == 0.0)
+        return p;
+    const std::vector<double> exact{e->y * m_line.Length() / denominator};
+    return Evaluate(exact.data()) < Evaluate(p.data()) ? exact : p;
 }
 
 int CFlatnessObjectiveFunction::Initialise(std::vector<int>& kinds)

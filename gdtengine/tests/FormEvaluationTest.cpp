@@ -153,7 +153,7 @@ TEST_F(FormEvaluation, SurfaceStraightnessJudgesEachLineElement)
             profile.emplace_back(p.GetY(), p.GetZ(), 0.0);
         const double exact = ExactStripWidth(profile);
         EXPECT_GE(result.GetValue(), exact - 1e-12);
-        EXPECT_NEAR(result.GetValue(), exact, 1e-6 * exact);
+        EXPECT_NEAR(result.GetValue(), exact, 1e-9 * exact);
         EXPECT_DOUBLE_EQ(result.GetExcess(), result.GetValue() - 0.05);
         worst = std::max(worst, result.GetValue());
     }
