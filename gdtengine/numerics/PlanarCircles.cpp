@@ -393,6 +393,9 @@ std::optional<PlanarCircle> LargestEmptyCircleFrom(const std::vector<PlanarPoint
     CNearestPointMap map(points, start);
     CNearestPointMap::Vertex at = map.At(start);
     for (int step = 0; step < MaxClimbSteps; ++step) {
+        // Coordinates that are not numbers leave no nearest point.
+        if (at.contacts.empty())
+            return std::nullopt;
         // A maximum once the nearest points surround the centre.
         const Gap gap = map.ContactGap(at);
         if (gap.size < std::numbers::pi)

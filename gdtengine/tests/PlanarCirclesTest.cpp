@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 using namespace GDTAnalysis;
@@ -52,6 +53,8 @@ TEST(PlanarCircles, EmptyCircleIsTheMaximumTheClimbReaches)
     // A right triangle's circle centre lies on its long side: the climb goes on past it.
     EXPECT_FALSE(LargestEmptyCircleFrom({{0, 0}, {2, 0}, {0, 2}}, {0.5, 0.5}));
     EXPECT_FALSE(LargestEmptyCircleFrom({}, {0, 0}));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(LargestEmptyCircleFrom({{nan, 0}, {nan, 1}, {0, nan}}, {0, 0}));
 }
 
 TEST(PlanarCircles, NarrowestAnnulusOfPlantedContacts)
