@@ -160,8 +160,9 @@ bool CExtremeFits<kind>::FitCircle(const Points& points, CCircle& circle, bool k
         return false;
     circle = CCircle(start.GetCenter() + u * extreme->centre.x + v * extreme->centre.y, start.GetNormal(),
                      keepRadius ? start.GetRadius() : extreme->radius);
-    ComputeStatistics(CircleResiduals(points, circle), 3);
-    return true;
+    const std::vector<double> residuals = CircleResiduals(points, circle);
+    ComputeStatistics(residuals, 3);
+    return !inscribedOnly(kind) || Held(residuals, 0.0001, (keepCentre ? 0 : 2) + (keepRadius ? 0 : 1));
 }
 
 template <Extreme kind>

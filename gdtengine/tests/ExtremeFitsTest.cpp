@@ -263,6 +263,19 @@ TEST(InscribedFit, CircleMatchesTheExactEmptyCircle)
     }
 }
 
+TEST(InscribedFit, AKeptRadiusNeedsItsContacts)
+{
+    // A given radius that no point of a noisy ring lies on: the circle is filled, the fit fails.
+    Points points = Arc(2, 14, 10, 0.2, 2 * pi);
+    CMaxInscribe fit;
+    CCircle free, kept(CPoint(2, -1, 0), CVector(0, 0, 1), 10.05);
+    ASSERT_TRUE(fit.FitCircle(points, free, false, false));
+    EXPECT_FALSE(fit.FitCircle(points, kept, true, false));
+    EXPECT_NEAR(kept.GetCenter().DistanceTo(free.GetCenter()), 0, 1e-12);
+    EXPECT_EQ(kept.GetRadius(), 10.05);
+    EXPECT_EQ(fit.GetCount(), 14);
+}
+
 TEST(InscribedFit, AnArcOfHalfATurnOrLessHoldsNoLargestCircle)
 {
     // Away from such an arc every point only gets farther: the fit reports that it found none.
