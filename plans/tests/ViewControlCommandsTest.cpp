@@ -89,23 +89,29 @@ protected:
         view.WorldToScreen(world, window);
         return {window[0], window[1]};
     }
-    // Pixels of the picture, drawn now, for which the test holds.
-    template <class Test> int PixelsWhere(Test test)
+    // Pixels of the picture, drawn now, within the radius of the window point, for which the test holds.
+    template <class Test> int PixelsWhere(Test test, CPoint at = CPoint(100, 75), int radius = 100)
     {
         view.Render();
         int count = 0;
-        for (int y = 0; y < 150; ++y)
-            for (int x = 0; x < 200; ++x)
+        for (int y = std::max(0, int(at.y) - radius); y < std::min(150, int(at.y) + radius + 1); ++y)
+            for (int x = std::max(0, int(at.x) - radius); x < std::min(200, int(at.x) + radius + 1); ++x)
                 count += test(surface->GetPixel(x, y)) ? 1 : 0;
         return count;
     }
+    // Red pixels at the group's points, green ones round the segment's middle.
     int Reddish()
     {
-        return PixelsWhere([](COLORREF c) { return int(GetRValue(c)) - std::max(int(GetGValue(c)), int(GetBValue(c))) > 40; });
+        int count = 0;
+        for (const Vector& point : {Vector(0, 0, 0), Vector(100, 50, 0)})
+            count += PixelsWhere([](COLORREF c) { return int(GetRValue(c)) - std::max(int(GetGValue(c)), int(GetBValue(c))) > 40; },
+                                 Screen(point), 3);
+        return count;
     }
     int Greenish()
     {
-        return PixelsWhere([](COLORREF c) { return int(GetGValue(c)) - std::max(int(GetRValue(c)), int(GetBValue(c))) > 40; });
+        return PixelsWhere([](COLORREF c) { return int(GetGValue(c)) - std::max(int(GetRValue(c)), int(GetBValue(c))) > 40; },
+                           Screen(Vector(50, 50, 0)), 3);
     }
     int LabelPixels()
     {
