@@ -1190,6 +1190,8 @@ public:
     void OnViewObjectVisibilityHideObjects();
     void OnViewObjectVisibilityShowObjects();
     void OnViewHidePoints();
+    // Each of the objects that exists becomes visible or hidden; the tree and the view are redrawn.
+    void SetObjectsVisible(const BKWObArray<BlobRef>& objects, bool visible);
     // Every point group loses its highlight, then the selection's picked points are highlighted.
     void HighlightPickedTargets();
     // Every vector group loses its highlight, then the selection's picked vectors are highlighted.

@@ -24,15 +24,22 @@ const bool g_visibilityBodiesRegistered = [] {
 void SetPickedObjectsVisible(CTDoc& document, bool visible)
 {
     SelectionWrapper& selection = *document.m_pSelection;
-    for (int i = 0; i < selection.GetSelectedCount(); ++i) {
-        const BlobRef* reference = selection.GetSelectedBlobRef(i);
-        if (reference && document.GetDatabase().IsValidBlobRef(*reference))
-            document.GetDatabase().GetBlob(*reference)->SetVisible(visible, true);
-    }
+    BKWObArray<BlobRef> picked;
+    for (int i = 0; i < selection.GetSelectedCount(); ++i)
+        if (const BlobRef* reference = selection.GetSelectedBlobRef(i))
+            picked.Add(*reference);
     selection.Clear();
-    document.RepaintTreeAndUpdateView();
+    document.SetObjectsVisible(picked, visible);
 }
 } // namespace
+
+void CTDoc::SetObjectsVisible(const BKWObArray<BlobRef>& objects, bool visible)
+{
+    for (unsigned long i = 0; i < objects.GetSize(); ++i)
+        if (m_pCollections->IsValidBlobRef(*objects.GetAt(i)))
+            m_pCollections->GetBlob(*objects.GetAt(i))->SetVisible(visible, true);
+    RepaintTreeAndUpdateView();
+}
 
 void CTDoc::OnViewObjectVisibilityHideObjects()
 {

@@ -3,6 +3,7 @@
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "plans/MPWrapper.h"
 #include "platform/loop/EventLoop.h"
@@ -22,7 +23,7 @@ const platform::DialogRegistration runPanelDialog(
     platform::DialogTemplate(IDD_MEAS_PLAN, "Measurement Plan", CRect(0, 0, 260, 320))
         .List(IDC_MP_STEP_LIST)
         .Button(IDC_MP_START_PAUSE, "Start - Pause Toggle")
-        .Button(IDC_MP_SINGLE_STEP, "Single Step")
+        .Button(IDC_MP_SINGLE_STEP, "Single Step Execute")
         .Button(IDC_MP_RESTART, "Restart the process")
         .Button(IDC_MP_BACK, "Back one step")
         .Button(IDC_MP_FORWARD, "Fwd to Next Step")
@@ -37,6 +38,13 @@ const char* StatusText(int status)
     case 4: return "Partial Success";
     default: return "";
     }
+}
+
+// The "QOLA" special mode of the job: the panel has no caption or sizing frame and hides while steps run.
+bool IsQolaMode()
+{
+    const CTDoc* document = GetCurrentDoc();
+    return document && document->m_nSpecialMPMode && StringHelper::NameCompare(document->m_strSpecialMPKeyword, "QOLA");
 }
 
 } // namespace
@@ -62,6 +70,8 @@ BOOL DMeasPlan::OnInitDialog()
     RefreshSteps(0);
     if (CWnd* terminate = GetDlgItem(int(IDC_MP_TERMINATE_ALL)))
         terminate->ShowWindow(m_plan->IsSubroutine() ? SW_SHOW : SW_HIDE);
+    if (IsQolaMode())
+        ModifyStyle(WS_CAPTION | WS_THICKFRAME, 0, SWP_FRAMECHANGED);
     PostMessage(WM_MP_INIT_RUN);
     return TRUE;
 }
@@ -235,8 +245,11 @@ void DMeasPlan::OnTerminateAll()
 
 LRESULT DMeasPlan::OnRunStep(WPARAM, LPARAM)
 {
-    if (!m_closing)
-        m_plan->OnRunStepMessage();
+    if (m_closing)
+        return 0;
+    if (IsQolaMode())
+        ShowWindow(SW_HIDE);
+    m_plan->OnRunStepMessage();
     return 0;
 }
 

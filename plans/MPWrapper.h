@@ -68,6 +68,8 @@ public:
     bool IsValidArgumentReference(int step, int argument) const;
     // 0 to the step count: the count is the position after the last step.
     bool IsValidJumpTarget(int index) const { return index >= 0 && index <= GetStepCount(); }
+    // The index of a step: 0 to the step count minus one.
+    bool IsValidStepIndex(int index) const { return index >= 0 && index < GetStepCount(); }
 
     // The embedded plan the plan was opened from; saving writes back into it.
     void SetEmbeddedSource(EmbeddedFile* source) { m_embeddedSource = source; }

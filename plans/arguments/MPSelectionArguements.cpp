@@ -7,6 +7,7 @@
 
 IMPLEMENT_SERIAL(MPSelectionArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPResultArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPWindowStateArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPVXInteractionModeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPMPInteractionModeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPDialogInteractionModeArguement, MPSelectionArguement, 0)
@@ -102,6 +103,16 @@ MPResultArguement::MPResultArguement()
 MPArguement* MPResultArguement::Clone()
 {
     return CloneInto(new MPResultArguement);
+}
+
+MPWindowStateArguement::MPWindowStateArguement()
+{
+    DefineChoices(235, "Window State", {"Maximize", "Minimize", "Restore", "Show", "Hide"});
+}
+
+MPArguement* MPWindowStateArguement::Clone()
+{
+    return CloneInto(new MPWindowStateArguement);
 }
 
 MPVXInteractionModeArguement::MPVXInteractionModeArguement()

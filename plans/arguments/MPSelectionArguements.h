@@ -41,6 +41,15 @@ public:
     MPArguement* Clone() override;
 };
 
+// A window state: "Maximize", "Minimize", "Restore", "Show", "Hide".
+class MPWindowStateArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPWindowStateArguement)
+public:
+    MPWindowStateArguement();
+    MPArguement* Clone() override;
+};
+
 // The document's interaction mode: "Manual", "Automatic", "Silent".
 class MPVXInteractionModeArguement : public MPSelectionArguement
 {

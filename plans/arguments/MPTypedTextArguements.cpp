@@ -7,6 +7,7 @@ IMPLEMENT_SERIAL(MPInstTypeNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPGeometryTypeArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPFrameNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPPerimeterNameArguement, MPStringArguement, 0)
+IMPLEMENT_SERIAL(MPViewNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPCollectionNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPObjectNameArguement, MPStringArguement, 0)
 IMPLEMENT_SERIAL(MPGroupNameArguement, MPStringArguement, 0)
@@ -24,6 +25,17 @@ MPArguement* MPInstArguement::Clone()
     if (auto* value = ValueAs<MPArgReturnInt>(GetValue()))
         copy->Own().m_value = value->m_value;
     return copy;
+}
+
+MPViewNameArguement::MPViewNameArguement()
+{
+    Retype(160, "View Name");
+    m_allowedModes.RemoveAll();
+    for (const char* mode : {"Enter View Name", "Reference"})
+        m_allowedModes.Add(mode);
+    m_acceptedTypes.RemoveAll();
+    for (WORD type : {160, 103})
+        m_acceptedTypes.Add(type);
 }
 
 void MPTypedStringArguement::Retype(int typeCode, const CString& typeName)

@@ -67,6 +67,17 @@ protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPPerimeterNameArguement; }
 };
 
+// The name of a stored view of the job, read as a text.
+class MPViewNameArguement : public MPTypedStringArguement
+{
+    DECLARE_SERIAL(MPViewNameArguement)
+public:
+    MPViewNameArguement();
+
+protected:
+    MPTypedStringArguement* MakeEmpty() const override { return new MPViewNameArguement; }
+};
+
 class MPCollectionNameArguement : public MPTypedStringArguement
 {
     DECLARE_SERIAL(MPCollectionNameArguement)
