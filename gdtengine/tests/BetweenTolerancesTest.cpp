@@ -274,7 +274,7 @@ TEST_F(DistanceBetween, MissingPartsAreReported)
 {
     distance.SetLimits(1, 2);
     EXPECT_FALSE(distance.Evaluate());
-    EXPECT_EQ(Codes(), std::vector<int>{121});
+    EXPECT_EQ(Codes(), (std::vector<int>{121, 122}));
     distance.SetFeature(&second);
     EXPECT_FALSE(distance.Evaluate());
     EXPECT_EQ(Codes(), std::vector<int>{122});
