@@ -74,6 +74,33 @@ bool CGDTPattern::QueryInterface(int id, void** out)
     case CPatternSurfaceFinishSupport::Id:
         *out = m_surfaceFinish.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::FlatnessType):
+        *out = m_flatness.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CylindricityType):
+        *out = m_cylindricity.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CircularityType):
+        *out = m_circularity.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::StraightnessType):
+        *out = m_straightness.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::DiameterType):
+        *out = m_diameter.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::RadiusType):
+        *out = m_radius.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::DistanceBetweenType):
+        *out = m_distanceBetween.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::AngleBetweenType):
+        *out = m_angleBetween.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeDistanceBetweenType):
+        *out = m_compositeDistance.AsAnswer();
+        return true;
     default:
         return false;
     }

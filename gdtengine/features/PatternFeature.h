@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gdtengine/features/CompositePositionSupports.h"
+#include "gdtengine/features/PatternCompositeDistanceSupport.h"
 #include "gdtengine/features/PatternConcentricitySupport.h"
 #include "gdtengine/features/PatternDimensionSupports.h"
 #include "gdtengine/features/PatternOrientationSupport.h"
@@ -126,6 +127,15 @@ private:
     CPatternDepthSupport m_depth{*this};
     CPatternSurfaceFinishSupport m_surfaceFinish{*this};
     CPatternSurfaceProfileSupport m_surfaceProfile{*this};
+    CPatternFlatnessSupport m_flatness{*this};
+    CPatternCylindricitySupport m_cylindricity{*this};
+    CPatternCircularitySupport m_circularity{*this};
+    CPatternStraightnessSupport m_straightness{*this};
+    CPatternDiameterSupport m_diameter{*this};
+    CPatternRadiusSupport m_radius{*this};
+    CPatternDistanceBetweenSupport m_distanceBetween{*this};
+    CPatternAngleBetweenSupport m_angleBetween{*this};
+    CPatternCompositeDistanceSupport m_compositeDistance{*this};
 
     bool MembersValid(bool actual);
     CPoint DatumPoint(bool actual);
