@@ -101,6 +101,9 @@ bool CGDTPattern::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::CompositeDistanceBetweenType):
         *out = m_compositeDistance.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
+        *out = m_compositeSurfaceProfile.AsAnswer();
+        return true;
     default:
         return false;
     }

@@ -136,6 +136,7 @@ private:
     CPatternDistanceBetweenSupport m_distanceBetween{*this};
     CPatternAngleBetweenSupport m_angleBetween{*this};
     CPatternCompositeDistanceSupport m_compositeDistance{*this};
+    CPatternCompositeSurfaceProfileSupport m_compositeSurfaceProfile{*this};
 
     bool MembersValid(bool actual);
     CPoint DatumPoint(bool actual);

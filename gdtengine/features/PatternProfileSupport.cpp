@@ -11,6 +11,14 @@ namespace GDTAnalysis
 namespace
 {
 constexpr int InvalidSurfaceProfileMember = 77;
+constexpr int InvalidCompositeSurfaceProfileMember = 80;
+
+void SolveMembers(const std::vector<IGDTObject*>& members)
+{
+    for (IGDTObject* member : members)
+        if (auto* feature = dynamic_cast<IGDTFeature*>(member); feature && !feature->IsSolved())
+            feature->Solve();
+}
 
 // The member's zone source: its surface-profile support, else its line-profile support, else none.
 IProfileZoneSource* ZoneSourceOf(IGDTObject* member)
@@ -51,9 +59,7 @@ bool CPatternSurfaceProfileSupport::Prepare(IGDTAnnotation* tolerance, int a, in
 bool CPatternSurfaceProfileSupport::Evaluate(IGDTAnnotation* annotation)
 {
     const std::vector<IGDTObject*> members = m_owner.GetSubFeatures();
-    for (IGDTObject* member : members)
-        if (auto* feature = dynamic_cast<IGDTFeature*>(member); feature && !feature->IsSolved())
-            feature->Solve();
+    SolveMembers(members);
     IGDTProfile* tolerance = AsSurfaceProfile(annotation);
     if (!tolerance || members.empty())
         return false;
@@ -92,5 +98,30 @@ bool CPatternSurfaceProfileSupport::CreateZones(IGDTProfile* tolerance, CDatumEv
                 source->CreateZones(tolerance, evaluator, zones);
         }
     return result;
+}
+bool CPatternCompositeSurfaceProfileSupport::Check(IGDTAnnotation* tolerance)
+{
+    return HasMembersFor(m_owner, tolerance) &&
+           OnMemberCopies<CGDTCompositeSurfaceProfile>(
+               m_owner, tolerance, GDTIds::CompositeSurfaceProfileType, InvalidCompositeSurfaceProfileMember,
+               [](CGDTCompositeSurfaceProfile& copy) { return copy.Validate(); });
+}
+
+bool CPatternCompositeSurfaceProfileSupport::Prepare(IGDTAnnotation* tolerance, int a, int b)
+{
+    return OnMemberCopies<CGDTCompositeSurfaceProfile>(
+        m_owner, tolerance, GDTIds::CompositeSurfaceProfileType, InvalidCompositeSurfaceProfileMember,
+        [&](CGDTCompositeSurfaceProfile& copy) { return copy.Prepare(a, b); });
+}
+
+bool CPatternCompositeSurfaceProfileSupport::Evaluate(IGDTAnnotation* annotation)
+{
+    const std::vector<IGDTObject*> members = m_owner.GetSubFeatures();
+    SolveMembers(members);
+    auto* tolerance = ToleranceOfKind<IGDTCompositeSurfaceProfile>(annotation, GDTIds::CompositeSurfaceProfileType);
+    if (!tolerance || members.empty())
+        return false;
+    CFittingGDT fitting;
+    return fitting.EvaluateCompositeSurfaceProfile(tolerance);
 }
 } // namespace GDTAnalysis

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/tolerances/ProfileSupport.h"
 
 namespace GDTAnalysis
@@ -31,5 +32,19 @@ public:
 
 private:
     CGDTPattern& m_owner;
+};
+
+// Composite surface profile of a whole pattern: both tiers fit every member's zones as one
+// feature, through the pattern's surface-profile zones.
+class CPatternCompositeSurfaceProfileSupport
+    : public CFeatureSupport<CGDTPattern, GDTIds::CompositeSurfaceProfileType>
+{
+public:
+    using CFeatureSupport::CFeatureSupport;
+    // Each member validates a copy of the tolerance attached to it; error 144 without members.
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
+    // Solves the unsolved members, then both tiers; false without members.
+    bool Evaluate(IGDTAnnotation* tolerance) override;
 };
 } // namespace GDTAnalysis
