@@ -113,6 +113,30 @@ TEST_F(BetweenChecks, AnAxisAgainstAFaceIsMeasuredAsTheComplementOfItsLean)
     EXPECT_NEAR(check->GetOutOfTolerance(), lean - 0.25, 1e-6);
 }
 
+TEST_F(BetweenChecks, SeveralBoresAreEachMeasuredFromTheOrigin)
+{
+    // Bores 2 and 3 from bore 1: 40.03002 and 30.08006 measured; the one nearer a limit decides.
+    const double second = std::hypot(40.03, 0.04), third = std::hypot(0.06, 30.08);
+    struct Case {
+        double lower;
+        FeatureCheckBase::FeatureCheckStatus status;
+    } cases[] = {{30.0, FeatureCheckBase::passed}, {30.1, FeatureCheckBase::failed}};
+    for (const Case& c : cases) {
+        MeasuredPlate plate(doc);
+        GDTCheckDistanceBetween* check = plate.AddBoreDistanceCheck("Pitches", c.lower, 50.0, 0, 1);
+        check->GetFeatures().Add(plate.BoreFeature(2));
+        check->GetMeasuredPoints().AddGroup(plate.bores[2]);
+        EXPECT_EQ(check->Evaluate(), 1) << AllMessages(*check).GetString();
+        EXPECT_EQ(check->GetStatus(), c.status);
+        EXPECT_NEAR(check->GetMeasuredValue(), third, 1e-6);
+        ASSERT_EQ(check->GetFeatures().GetSize(), 3u);
+        ASSERT_EQ(check->GetFeatures()[1].GetResults().GetSize(), 1u);
+        EXPECT_NEAR(check->GetFeatures()[1].GetResults()[0].m_value, second, 1e-6);
+        ASSERT_EQ(check->GetFeatures()[2].GetResults().GetSize(), 1u);
+        EXPECT_NEAR(check->GetFeatures()[2].GetResults()[0].m_value, third, 1e-6);
+    }
+}
+
 TEST_F(BetweenChecks, OneFeatureIsNotEnough)
 {
     MeasuredPlate plate(doc);
