@@ -64,8 +64,7 @@ void CDatumEvaluator::ComputeShiftTransform(const CPoint& point, const CVector& 
 
     if (released == turnOnly) {
         CVector v = Unshifted();
-        const CPoint pivot =
-            ApplyAxisShiftLimit(u, dir1, dir2, current, v, TertiaryAxisMode, m_shift[Tertiary]);
+        const CPoint pivot = ApplyAxisShiftLimit(u, dir1, dir2, current, v, TertiaryAxisMode, m_shift[Tertiary]);
         result = CTransform(0, 0, 0, 0, 0, TurnBy(FoundLength(v), PivotRadius(v, pivot, current), point, u, current));
         return;
     }
@@ -76,8 +75,7 @@ void CDatumEvaluator::ComputeShiftTransform(const CPoint& point, const CVector& 
             t = CVector();
         t = t.Transform(current);
         CVector v = Unshifted();
-        const CPoint pivot =
-            ApplyAxisShiftLimit(u, dir1, dir2, current, v, TertiaryAxisMode, m_shift[Tertiary]);
+        const CPoint pivot = ApplyAxisShiftLimit(u, dir1, dir2, current, v, TertiaryAxisMode, m_shift[Tertiary]);
         const double r = PivotRadius(v, pivot, current);
         const double slide = u.Dot(CVector(0, 1, 0)) < 0.0 ? -t.Length() : t.Length();
         result = CTransform(t.GetX(), t.GetY(), t.GetZ(), 0, 0, std::atan2(slide, r));

@@ -23,9 +23,9 @@ constexpr double SimultaneousAllowance = 1e-12;
 // The first of the kinds that take part which the tolerance answers, composites first; 0 for none.
 int SimultaneousKind(IGDTAnnotation* tolerance)
 {
-    for (int kind : {GDTIds::CompositePositionType, GDTIds::CompositeLineProfileType,
-                     GDTIds::CompositeSurfaceProfileType, GDTIds::PositionType, GDTIds::LineProfileType,
-                     GDTIds::SurfaceProfileType}) {
+    for (int kind :
+         {GDTIds::CompositePositionType, GDTIds::CompositeLineProfileType, GDTIds::CompositeSurfaceProfileType,
+          GDTIds::PositionType, GDTIds::LineProfileType, GDTIds::SurfaceProfileType}) {
         void* out = nullptr;
         if (tolerance && tolerance->QueryInterface(kind, &out) && out)
             return kind;
@@ -63,8 +63,8 @@ bool CFittingGDT::CreateObjectiveFunction(IGDTAnnotation* tolerance, CDatumEvalu
         made = CreateLineProfileObjectiveFunction(ToleranceOfKind<IGDTLineProfile>(tolerance, kind), evaluator,
                                                   &profile, flag, true);
     else if (kind == GDTIds::CompositeSurfaceProfileType || kind == GDTIds::SurfaceProfileType)
-        made = CreateSurfaceProfileObjectiveFunction(ToleranceOfKind<IGDTProfile>(tolerance, kind), evaluator,
-                                                     &profile, flag, true);
+        made = CreateSurfaceProfileObjectiveFunction(ToleranceOfKind<IGDTProfile>(tolerance, kind), evaluator, &profile,
+                                                     flag, true);
     if (made)
         *out = profile;
     return made;
@@ -88,9 +88,9 @@ bool CFittingGDT::EvaluateLowerTier(IGDTAnnotation* tolerance, CDatumEvaluator* 
 {
     switch (SimultaneousKind(tolerance)) {
     case GDTIds::CompositePositionType:
-        return CompositePositionLowerTier(ToleranceOfKind<IGDTCompositePosition>(tolerance,
-                                                                                 GDTIds::CompositePositionType),
-                                          evaluator, static_cast<CPositionObjectiveFunction*>(objective));
+        return CompositePositionLowerTier(
+            ToleranceOfKind<IGDTCompositePosition>(tolerance, GDTIds::CompositePositionType), evaluator,
+            static_cast<CPositionObjectiveFunction*>(objective));
     case GDTIds::CompositeLineProfileType:
         return CompositeLineProfileLowerTier(
             ToleranceOfKind<IGDTCompositeLineProfile>(tolerance, GDTIds::CompositeLineProfileType), evaluator,

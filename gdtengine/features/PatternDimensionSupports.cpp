@@ -38,7 +38,8 @@ template <class Concrete, int MemberError> constexpr int MemberErrorOf()
 }
 
 // The largest value, failing when it exceeds the tolerance by more than 1e-12.
-template <class Concrete, class Record> void CombineLargestValue(Concrete& tolerance, const std::vector<Record>& records)
+template <class Concrete, class Record>
+void CombineLargestValue(Concrete& tolerance, const std::vector<Record>& records)
 {
     double measured = 0.0;
     for (const Record& record : records)
@@ -51,7 +52,8 @@ template <class Concrete, class Record> void CombineLargestValue(Concrete& toler
 } // namespace
 
 template <class Concrete, int ToleranceType, class Interface, int MemberError, MemberRule Rule>
-bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface, MemberError, Rule>::Check(IGDTAnnotation* tolerance)
+bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface, MemberError, Rule>::Check(
+    IGDTAnnotation* tolerance)
 {
     return HasMembersFor(this->m_owner, tolerance) &&
            OnMemberCopies<Concrete>(this->m_owner, tolerance, ToleranceType, MemberErrorOf<Concrete, MemberError>(),
@@ -59,28 +61,30 @@ bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface, MemberError
 }
 
 template <class Concrete, int ToleranceType, class Interface, int MemberError, MemberRule Rule>
-bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface, MemberError, Rule>::Prepare(IGDTAnnotation* tolerance, int a, int b)
+bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface, MemberError, Rule>::Prepare(
+    IGDTAnnotation* tolerance, int a, int b)
 {
     return OnMemberCopies<Concrete>(this->m_owner, tolerance, ToleranceType, MemberErrorOf<Concrete, MemberError>(),
                                     [&](Concrete& copy) { return copy.Prepare(a, b); });
 }
 
 template <class Concrete, int ToleranceType, class Interface, int MemberError, MemberRule Rule>
-bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface, MemberError, Rule>::Evaluate(IGDTAnnotation* annotation)
+bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface, MemberError, Rule>::Evaluate(
+    IGDTAnnotation* annotation)
 {
     auto* tolerance = dynamic_cast<Concrete*>(annotation);
     if (!tolerance)
         return false;
     using Record = typename decltype(tolerance->GetResults())::value_type;
     std::vector<Record> collected;
-    const bool evaluated = OnMemberCopies<Concrete>(
-        this->m_owner, tolerance, ToleranceType, MemberErrorOf<Concrete, MemberError>(), [&](Concrete& copy) {
-            if (!copy.Evaluate())
-                return false;
-            for (const Record& record : copy.GetResults())
-                collected.push_back(record);
-            return true;
-        });
+    const bool evaluated = OnMemberCopies<Concrete>(this->m_owner, tolerance, ToleranceType,
+                                                    MemberErrorOf<Concrete, MemberError>(), [&](Concrete& copy) {
+                                                        if (!copy.Evaluate())
+                                                            return false;
+                                                        for (const Record& record : copy.GetResults())
+                                                            collected.push_back(record);
+                                                        return true;
+                                                    });
     if (!evaluated) {
         tolerance->SetStatus(3);
         return false;

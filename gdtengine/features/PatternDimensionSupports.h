@@ -65,8 +65,7 @@ public:
 // circle through the members' axes as a circle feature. A pattern has no measuring point of its
 // own to give.
 class CPatternDistanceBetweenSupport
-    : public CPatternMemberCopiesSupport<CGDTDistanceBetween, GDTIds::DistanceBetweenType,
-                                         ISupportGDTDistanceBetween>
+    : public CPatternMemberCopiesSupport<CGDTDistanceBetween, GDTIds::DistanceBetweenType, ISupportGDTDistanceBetween>
 {
 public:
     using CPatternMemberCopiesSupport::CPatternMemberCopiesSupport;

@@ -36,8 +36,7 @@ private:
 
 // Composite surface profile of a whole pattern: both tiers fit every member's zones as one
 // feature, through the pattern's surface-profile zones.
-class CPatternCompositeSurfaceProfileSupport
-    : public CFeatureSupport<CGDTPattern, GDTIds::CompositeSurfaceProfileType>
+class CPatternCompositeSurfaceProfileSupport : public CFeatureSupport<CGDTPattern, GDTIds::CompositeSurfaceProfileType>
 {
 public:
     using CFeatureSupport::CFeatureSupport;

@@ -18,7 +18,7 @@ constexpr double LimitRounding = 1e-12;
 
 template <class Concrete, int ToleranceType, int MemberError>
 bool CPatternSizeSupport<Concrete, ToleranceType, MemberError>::PitchCircleLimits(IGDTAnnotation* tolerance,
-                                                                                double& lower, double& upper)
+                                                                                  double& lower, double& upper)
 {
     IGDTSizeTolerance* limits = SizeToleranceOf(tolerance);
     return limits && limits->GetSizeLimits(lower, upper, false, 0.0);
@@ -67,8 +67,8 @@ bool CPatternSizeSupport<Concrete, ToleranceType, MemberError>::Evaluate(IGDTAnn
     const double d = 2.0 * actual.GetRadius();
     const double excess = std::fabs((lower + upper) / 2.0 - d) - (upper - lower) / 2.0;
     using Record = typename decltype(tolerance->GetResults())::value_type;
-    tolerance->SetResults({Record(tolerance->GetFeature(), d * scale, excess * scale,
-                                  2.0 * nominal.GetRadius() * scale)});
+    tolerance->SetResults(
+        {Record(tolerance->GetFeature(), d * scale, excess * scale, 2.0 * nominal.GetRadius() * scale)});
     tolerance->SetMeasuredValue(d * scale);
     tolerance->SetStatus(excess > LimitRounding ? 2 : 1);
     return true;

@@ -30,8 +30,7 @@ bool NominalOriginPoint(IGDTFeature* feature, CPoint& point)
     int kind = 0;
     CUnitVector direction;
     double size = 0.0;
-    return static_cast<ISupportGDTDistanceBetweenOrigin*>(out)->GetOriginGeometry(0, &kind, &point, &direction,
-                                                                                  &size);
+    return static_cast<ISupportGDTDistanceBetweenOrigin*>(out)->GetOriginGeometry(0, &kind, &point, &direction, &size);
 }
 } // namespace
 
@@ -99,8 +98,7 @@ void IGDTCompositeDistanceBetween::CopyLowerTierTo(IGDTDistanceBetween& target)
 }
 
 bool IGDTCompositeDistanceBetween::ChainMembers(const std::vector<IGDTFeature*>& members,
-                                                std::vector<IGDTFeature*>& origins,
-                                                std::vector<IGDTFeature*>& targets)
+                                                std::vector<IGDTFeature*>& origins, std::vector<IGDTFeature*>& targets)
 {
     origins.clear();
     targets.clear();
