@@ -104,6 +104,21 @@ bool CGDTPattern::QueryInterface(int id, void** out)
     case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
         *out = m_compositeSurfaceProfile.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::CircularRunoutType):
+        *out = m_circularRunout.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::TotalRunoutType):
+        *out = m_totalRunout.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SymmetryType):
+        *out = m_symmetry.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::LineProfileType):
+        *out = m_lineProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeLineProfileType):
+        *out = m_compositeLineProfile.AsAnswer();
+        return true;
     default:
         return false;
     }

@@ -7,6 +7,7 @@
 #include "gdtengine/features/PatternOrientationSupport.h"
 #include "gdtengine/features/PatternPositionSupport.h"
 #include "gdtengine/features/PatternProfileSupport.h"
+#include "gdtengine/features/PatternWholeSupports.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 
@@ -137,6 +138,11 @@ private:
     CPatternAngleBetweenSupport m_angleBetween{*this};
     CPatternCompositeDistanceSupport m_compositeDistance{*this};
     CPatternCompositeSurfaceProfileSupport m_compositeSurfaceProfile{*this};
+    CPatternCircularRunoutSupport m_circularRunout{*this};
+    CPatternTotalRunoutSupport m_totalRunout{*this};
+    CPatternSymmetrySupport m_symmetry{*this};
+    CPatternLineProfileSupport m_lineProfile{*this};
+    CPatternCompositeLineProfileSupport m_compositeLineProfile{*this};
 
     bool MembersValid(bool actual);
     CPoint DatumPoint(bool actual);
