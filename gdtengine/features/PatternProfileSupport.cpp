@@ -1,9 +1,9 @@
 #include "gdtengine/features/PatternProfileSupport.h"
 
 #include "gdtengine/evaluation/FittingGDT.h"
+#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PatternMemberCopies.h"
 #include "gdtengine/features/ProfileSupport.h"
-#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/tolerances/LineProfileTolerances.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
 

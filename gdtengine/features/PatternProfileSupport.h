@@ -50,8 +50,7 @@ public:
 };
 
 // Composite line profile of a whole pattern: both tiers on the pattern's line-profile zones.
-class CPatternCompositeLineProfileSupport
-    : public CFeatureSupport<CGDTPattern, GDTIds::CompositeLineProfileType>
+class CPatternCompositeLineProfileSupport : public CFeatureSupport<CGDTPattern, GDTIds::CompositeLineProfileType>
 {
 public:
     using CFeatureSupport::CFeatureSupport;

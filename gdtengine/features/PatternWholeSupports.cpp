@@ -54,7 +54,7 @@ bool CPatternWholeSupport<Concrete, ToleranceType, Interface, MemberError>::Chec
 
 template <class Concrete, int ToleranceType, class Interface, int MemberError>
 bool CPatternWholeSupport<Concrete, ToleranceType, Interface, MemberError>::Prepare(IGDTAnnotation* tolerance, int a,
-                                                                                     int b)
+                                                                                    int b)
 {
     return OnMemberCopies<Concrete>(this->m_owner, tolerance, ToleranceType, MemberError,
                                     [&](Concrete& copy) { return copy.Prepare(a, b); });

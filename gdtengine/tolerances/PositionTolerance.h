@@ -74,8 +74,8 @@ private:
     double m_maxTolerance = 0.0;
 };
 
-class CGDTPosition : public CGDTToleranceKind<IGDTPosition, GDTIds::PositionType, GDTIds::WithDatums,
-                                               GDTIds::SimultaneousEvaluation>
+class CGDTPosition
+    : public CGDTToleranceKind<IGDTPosition, GDTIds::PositionType, GDTIds::WithDatums, GDTIds::SimultaneousEvaluation>
 {
 };
 
