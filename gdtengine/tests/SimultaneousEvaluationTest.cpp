@@ -108,6 +108,27 @@ TEST_F(TwoHoles, OneHoleOutsideFailsTheOtherToo)
     EXPECT_NEAR(position2.GetMeasuredValue(), 0.0, 1e-5);
 }
 
+TEST_F(TwoHoles, ACompositeRunsItsLowerTierAfterTheCommonFit)
+{
+    // The second hole's tolerance is composite: its lower tier, repeating A, refits it alone and
+    // takes out its whole offset; the common verdict stays.
+    Build(0.15, -0.15);
+    CGDTCompositePosition composite;
+    composite.SetName("CPOS2");
+    composite.SetZoneType(0);
+    composite.SetTolerance(0.2);
+    composite.SetLowerTierTolerance(0.1);
+    composite.SetLowerTierUsesPrimaryDatum(true);
+    composite.SetFeature(second.get());
+    composite.SetPrimaryDatums({&labelA}, {0});
+    CFittingGDT fitting;
+    ASSERT_TRUE(fitting.EvaluateSimultaneous({&position1, &composite}));
+    EXPECT_EQ(composite.GetStatus(), 2);
+    EXPECT_NEAR(composite.GetMeasuredValue(), 0.30, 1e-5);
+    ASSERT_EQ(composite.GetLowerTierResults().size(), 1u);
+    EXPECT_NEAR(composite.GetLowerTierResults()[0].GetValue(), 0.0, 1e-5);
+}
+
 TEST_F(TwoHoles, OnlyLocationAndProfileKindsTakePart)
 {
     Build(0.0, 0.0);
