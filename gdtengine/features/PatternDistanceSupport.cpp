@@ -61,8 +61,6 @@ bool CPatternDistanceBetweenSupport::Evaluate(IGDTAnnotation* annotation)
             collected = copy.GetResults();
         else
             ok = false;
-        copy.SetFeature(nullptr);
-        copy.SetOriginFeature(nullptr);
     }
     if (!ok) {
         tolerance->SetStatus(3);
