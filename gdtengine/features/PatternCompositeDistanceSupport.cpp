@@ -16,10 +16,10 @@ IGDTCompositeDistanceBetween* CompositeOf(IGDTAnnotation* annotation)
     return dynamic_cast<IGDTCompositeDistanceBetween*>(annotation);
 }
 
-// The upper tier runs when the second feature is not the origin itself.
+// The upper tier runs when the reference member is not the origin itself.
 bool HasUpperTier(IGDTCompositeDistanceBetween& tolerance)
 {
-    return tolerance.GetSecondFeature() && tolerance.GetSecondFeature() != tolerance.GetOriginFeature();
+    return tolerance.GetReferenceMember() && tolerance.GetReferenceMember() != tolerance.GetOriginFeature();
 }
 
 // Only one-dimensional distances chain along the pattern.
@@ -42,7 +42,7 @@ bool CPatternCompositeDistanceSupport::WalkTiers(IGDTCompositeDistanceBetween& t
     }
     std::vector<IGDTFeature*> leaves, origins, targets;
     m_owner.GetLeafFeatures(leaves);
-    tolerance.ChainMembers(leaves, origins, targets);
+    tolerance.GetFeaturePairs(leaves, origins, targets);
     for (size_t i = 0; i < origins.size(); ++i) {
         CGDTDistanceBetween link;
         tolerance.CopyLowerTierTo(link);
@@ -92,7 +92,7 @@ bool CPatternCompositeDistanceSupport::Evaluate(IGDTAnnotation* annotation)
     }
     std::vector<IGDTFeature*> leaves, origins, targets;
     m_owner.GetLeafFeatures(leaves);
-    tolerance->ChainMembers(leaves, origins, targets);
+    tolerance->GetFeaturePairs(leaves, origins, targets);
     for (size_t i = 0; i < origins.size(); ++i) {
         CGDTDistanceBetween link;
         tolerance->CopyLowerTierTo(link);

@@ -8,7 +8,7 @@ namespace GDTAnalysis
 class CGDTPattern;
 class IGDTCompositeDistanceBetween;
 
-// A composite distance between on a pattern: its upper tier (origin to second feature) and one
+// A composite distance between on a pattern: its upper tier (origin to reference member) and one
 // distance between each pair of neighbouring members, each judged as a plain distance between.
 // Only distances along one direction are allowed (error 132).
 class CPatternCompositeDistanceSupport : public CFeatureSupport<CGDTPattern, GDTIds::CompositeDistanceBetweenType>

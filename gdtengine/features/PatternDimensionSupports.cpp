@@ -1,9 +1,12 @@
 #include "gdtengine/features/PatternDimensionSupports.h"
 
 #include "gdtengine/features/PatternMemberCopies.h"
+#include "gdtengine/tolerances/AngularDimensions.h"
 #include "gdtengine/tolerances/BetweenTolerances.h"
+#include "gdtengine/tolerances/CompoundDimensions.h"
 #include "gdtengine/tolerances/CoordinateTolerance.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
+#include "gdtengine/tolerances/FeatureSizeDimensions.h"
 #include "gdtengine/tolerances/FormTolerances.h"
 #include "gdtengine/tolerances/SizeTolerances.h"
 #include "gdtengine/tolerances/SurfaceFinishTolerance.h"
@@ -98,6 +101,14 @@ bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface, MemberError
 
 template class CPatternMemberCopiesSupport<CGDTCorTol, GDTIds::CorTolType, ISupportGDTCorTol>;
 template class CPatternMemberCopiesSupport<CGDTDepth, GDTIds::DepthType>;
+template class CPatternMemberCopiesSupport<CGDTConeAngle, GDTIds::ConeAngleType, ISupportGDTConeAngle>;
+template class CPatternMemberCopiesSupport<CGDTChamferDimension, GDTIds::ChamferDimensionType,
+                                           ISupportGDTChamferDimension>;
+template class CPatternMemberCopiesSupport<CGDTCounterBore, GDTIds::CounterBoreType>;
+template class CPatternMemberCopiesSupport<CGDTCounterSinkAngle, GDTIds::CounterSinkAngleType>;
+template class CPatternMemberCopiesSupport<CGDTCounterSinkDiameter, GDTIds::CounterSinkDiameterType>;
+template class CPatternMemberCopiesSupport<CGDTLength, GDTIds::LengthType>;
+template class CPatternMemberCopiesSupport<CGDTWidth, GDTIds::WidthType>;
 template class CPatternMemberCopiesSupport<CGDTSurfaceFinish, GDTIds::SurfaceFinishType>;
 template class CPatternMemberCopiesSupport<CGDTAngleBetween, GDTIds::AngleBetweenType, ISupportGDTAngleBetween>;
 template class CPatternMemberCopiesSupport<CGDTDistanceBetween, GDTIds::DistanceBetweenType,

@@ -3,6 +3,7 @@
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/tolerances/BetweenSupport.h"
 #include "gdtengine/tolerances/CorTolSupport.h"
+#include "gdtengine/tolerances/DimensionSupports.h"
 
 #include <vector>
 
@@ -12,7 +13,14 @@ namespace GDTAnalysis
 class CGDTAngleBetween;
 class CGDTCircularity;
 class CGDTCorTol;
+class CGDTChamferDimension;
+class CGDTConeAngle;
 class CGDTCylindricity;
+class CGDTCounterBore;
+class CGDTCounterSinkAngle;
+class CGDTCounterSinkDiameter;
+class CGDTLength;
+class CGDTWidth;
 class CGDTDepth;
 class CGDTDiameter;
 class CGDTDistanceBetween;
@@ -114,6 +122,31 @@ private:
 
 using CPatternDiameterSupport = CPatternSizeSupport<CGDTDiameter, GDTIds::DiameterType, 23>;
 using CPatternRadiusSupport = CPatternSizeSupport<CGDTRadius, GDTIds::RadiusType, 60>;
+// Nor a cone angle or a chamfer of its own.
+class CPatternConeAngleSupport
+    : public CPatternMemberCopiesSupport<CGDTConeAngle, GDTIds::ConeAngleType, ISupportGDTConeAngle>
+{
+public:
+    using CPatternMemberCopiesSupport::CPatternMemberCopiesSupport;
+    bool GetNominalConeAngle(double&, double&) override { return false; }
+};
+
+class CPatternChamferDimensionSupport
+    : public CPatternMemberCopiesSupport<CGDTChamferDimension, GDTIds::ChamferDimensionType,
+                                         ISupportGDTChamferDimension>
+{
+public:
+    using CPatternMemberCopiesSupport::CPatternMemberCopiesSupport;
+    bool GetNominalChamfer(int, double&, double&) override { return false; }
+};
+
+using CPatternCounterBoreSupport = CPatternMemberCopiesSupport<CGDTCounterBore, GDTIds::CounterBoreType>;
+using CPatternCounterSinkAngleSupport =
+    CPatternMemberCopiesSupport<CGDTCounterSinkAngle, GDTIds::CounterSinkAngleType>;
+using CPatternCounterSinkDiameterSupport =
+    CPatternMemberCopiesSupport<CGDTCounterSinkDiameter, GDTIds::CounterSinkDiameterType>;
+using CPatternLengthSupport = CPatternMemberCopiesSupport<CGDTLength, GDTIds::LengthType>;
+using CPatternWidthSupport = CPatternMemberCopiesSupport<CGDTWidth, GDTIds::WidthType>;
 using CPatternDepthSupport = CPatternMemberCopiesSupport<CGDTDepth, GDTIds::DepthType>;
 using CPatternSurfaceFinishSupport = CPatternMemberCopiesSupport<CGDTSurfaceFinish, GDTIds::SurfaceFinishType>;
 } // namespace GDTAnalysis
