@@ -140,6 +140,9 @@ bool CGDTPattern::QueryInterface(int id, void** out)
     case CPatternWidthSupport::Id:
         *out = m_width.AsAnswer();
         return true;
+    case CPatternNeighbourAngleSupport::Id:
+        *out = m_neighbourAngle.AsAnswer();
+        return true;
     default:
         return false;
     }

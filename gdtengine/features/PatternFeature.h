@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gdtengine/features/CompositePositionSupports.h"
+#include "gdtengine/features/PatternAngleBetweenSupport.h"
 #include "gdtengine/features/PatternCompositeDistanceSupport.h"
 #include "gdtengine/features/PatternConcentricitySupport.h"
 #include "gdtengine/features/PatternDimensionSupports.h"
@@ -150,6 +151,7 @@ private:
     CPatternSymmetrySupport m_symmetry{*this};
     CPatternLineProfileSupport m_lineProfile{*this};
     CPatternCompositeLineProfileSupport m_compositeLineProfile{*this};
+    CPatternNeighbourAngleSupport m_neighbourAngle{*this};
 
     bool MembersValid(bool actual);
     CPoint DatumPoint(bool actual);
