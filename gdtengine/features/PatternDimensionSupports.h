@@ -141,8 +141,7 @@ public:
 };
 
 using CPatternCounterBoreSupport = CPatternMemberCopiesSupport<CGDTCounterBore, GDTIds::CounterBoreType>;
-using CPatternCounterSinkAngleSupport =
-    CPatternMemberCopiesSupport<CGDTCounterSinkAngle, GDTIds::CounterSinkAngleType>;
+using CPatternCounterSinkAngleSupport = CPatternMemberCopiesSupport<CGDTCounterSinkAngle, GDTIds::CounterSinkAngleType>;
 using CPatternCounterSinkDiameterSupport =
     CPatternMemberCopiesSupport<CGDTCounterSinkDiameter, GDTIds::CounterSinkDiameterType>;
 using CPatternLengthSupport = CPatternMemberCopiesSupport<CGDTLength, GDTIds::LengthType>;

@@ -320,8 +320,8 @@ TEST(PatternAngleBetween, NeighboursAroundTheCircle)
     CEngineContext context;
     CEngineContext::Scope scope{context};
     const double degree = std::numbers::pi / 180.0;
-    auto h180 = HoleOnCircle("H180", 180, 180), h0 = HoleOnCircle("H0", 0, 0.2),
-         h270 = HoleOnCircle("H270", 270, 270), h80 = HoleOnCircle("H80", 80, 81);
+    auto h180 = HoleOnCircle("H180", 180, 180), h0 = HoleOnCircle("H0", 0, 0.2), h270 = HoleOnCircle("H270", 270, 270),
+         h80 = HoleOnCircle("H80", 80, 81);
     CGDTPattern pattern;
     pattern.SetName("BOLTS");
     ASSERT_TRUE(pattern.SetSubFeatures({h180.get(), h0.get(), h270.get(), h80.get()}));

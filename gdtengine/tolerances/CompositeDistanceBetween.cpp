@@ -20,8 +20,7 @@ constexpr double SameSpacing = 0.00001;
 ISupportGDTBase* CompositeSupportOf(IGDTFeature* feature)
 {
     void* out = nullptr;
-    if (!feature ||
-        !feature->QueryInterface(GDTIds::SupportFor(GDTIds::CompositeDistanceBetweenType), &out) || !out)
+    if (!feature || !feature->QueryInterface(GDTIds::SupportFor(GDTIds::CompositeDistanceBetweenType), &out) || !out)
         return nullptr;
     return static_cast<ISupportGDTBase*>(out);
 }
