@@ -224,8 +224,9 @@ TEST_F(PatternMemberSupports, AnglesOfAPatternsMembersMustAgree)
 TEST_F(PatternMemberSupports, APatternAnswersTheKindsItCanCarry)
 {
     // Itself, its members, its datum reduction and the supports of the kinds this engine has.
-    for (int id : {0,    600,  1002, 4,    303,  3000, 3001, 3002, 3003, 3007, 3008, 3009, 3010, 3011, 3012,
-                   3013, 3014, 3015, 3016, 3017, 3018, 3019, 3020, 3021, 3022, 3023, 3024, 3029, 3031, 3032}) {
+    for (int id : {0,    600,  1002, 4,    303,  3000, 3001, 3002, 3003, 3004, 3005, 3007, 3008,
+                   3009, 3010, 3011, 3012, 3013, 3014, 3015, 3016, 3017, 3018, 3019, 3020, 3021,
+                   3022, 3023, 3024, 3025, 3026, 3027, 3028, 3029, 3030, 3031, 3032, 3033}) {
         void* out = nullptr;
         EXPECT_TRUE(pattern.QueryInterface(id, &out) && out) << id;
     }
