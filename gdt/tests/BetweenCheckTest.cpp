@@ -113,6 +113,73 @@ TEST_F(BetweenChecks, AnAxisAgainstAFaceIsMeasuredAsTheComplementOfItsLean)
     EXPECT_NEAR(check->GetOutOfTolerance(), lean - 0.25, 1e-6);
 }
 
+TEST_F(BetweenChecks, SeveralBoresAreEachMeasuredFromTheOrigin)
+{
+    // Bores 2 and 3 from bore 1: 40.03002 and 30.08006 measured; the one nearer a limit decides.
+    const double second = std::hypot(40.03, 0.04), third = std::hypot(0.06, 30.08);
+    struct Case {
+        double lower;
+        FeatureCheckBase::FeatureCheckStatus status;
+    } cases[] = {{30.0, FeatureCheckBase::passed}, {30.1, FeatureCheckBase::failed}};
+    for (const Case& c : cases) {
+        MeasuredPlate plate(doc);
+        GDTCheckDistanceBetween* check = plate.AddBoreDistanceCheck("Pitches", c.lower, 50.0, 0, 1);
+        check->GetFeatures().Add(plate.BoreFeature(2));
+        check->GetMeasuredPoints().AddGroup(plate.bores[2]);
+        EXPECT_EQ(check->Evaluate(), 1) << AllMessages(*check).GetString();
+        EXPECT_EQ(check->GetStatus(), c.status);
+        EXPECT_NEAR(check->GetMeasuredValue(), third, 1e-6);
+        ASSERT_EQ(check->GetFeatures().GetSize(), 3u);
+        ASSERT_EQ(check->GetFeatures()[1].GetResults().GetSize(), 1u);
+        EXPECT_NEAR(check->GetFeatures()[1].GetResults()[0].m_value, second, 1e-6);
+        ASSERT_EQ(check->GetFeatures()[2].GetResults().GetSize(), 1u);
+        EXPECT_NEAR(check->GetFeatures()[2].GetResults()[0].m_value, third, 1e-6);
+    }
+}
+
+TEST_F(BetweenChecks, EachFeatureIsAngledFromTheOrigin)
+{
+    // The floor, then the leaning bore 5 and the upright bore 1: 90° less asin(0.005), and 90°.
+    MeasuredPlate plate(doc);
+    const BlobRef leaning = plate.MeasureLeaningBore(0.005);
+    auto* floor = new Container;
+    floor->SetName("Floor");
+    for (int i = 0; i < 9; ++i)
+        floor->AddTarget(Vector(30 + 10 * (i % 3), 25 + 10 * (i / 3), -40), ("Floor_" + std::to_string(i)).c_str(),
+                         0.0);
+    plate.collection->GetBlobs().Add(floor);
+
+    auto* check = new GDTCheckAngleBetween;
+    check->SetName("Squares");
+    auto* plusMinus = new GDTDimensionPlusMinus;
+    plusMinus->m_nominalValue = 90.0;
+    plusMinus->m_highVariance = 0.25;
+    plusMinus->m_lowVariance = -0.25;
+    check->SetDimension(plusMinus);
+    auto* face = new GDTFeaturePlane;
+    face->SetName("Floor");
+    face->SetPlane(Vector(40, 35, -40), Vector(0, 0, 1));
+    face->GetFaceIds().Add(DWORD(110));
+    check->GetFeatures().Add(face);
+    check->GetMeasuredPoints().AddGroup(floor->GetRef());
+    auto* bore = new GDTFeatureCylinder;
+    bore->SetName("Bore5");
+    bore->SetCylinder(Vector(40, 35, -20), Vector(0, 0, 1), MeasuredPlate::kRadius, 20);
+    bore->GetFaceIds().Add(DWORD(104));
+    check->GetFeatures().Add(bore);
+    check->GetMeasuredPoints().AddGroup(leaning);
+    check->GetFeatures().Add(plate.BoreFeature(0));
+    check->GetMeasuredPoints().AddGroup(plate.bores[0]);
+    plate.collection->GetFeatureChecks().Add(check);
+
+    EXPECT_EQ(check->Evaluate(), 1) << AllMessages(*check).GetString();
+    const double lean = std::asin(0.005) * 180.0 / M_PI;
+    EXPECT_NEAR(check->GetMeasuredValue(), 90.0 - lean, 1e-6);
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::failed);
+    ASSERT_EQ(check->GetFeatures()[2].GetResults().GetSize(), 1u);
+    EXPECT_NEAR(check->GetFeatures()[2].GetResults()[0].m_value, 90.0, 1e-3);
+}
+
 TEST_F(BetweenChecks, OneFeatureIsNotEnough)
 {
     MeasuredPlate plate(doc);

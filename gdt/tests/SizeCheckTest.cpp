@@ -74,6 +74,31 @@ TEST_F(SizeChecks, AMeasuredBoreAgainstItsLimits)
     }
 }
 
+TEST_F(SizeChecks, SeveralBoresAreEachJudgedAndTheWorstDecides)
+{
+    // Bores 1 and 4, measured 10.00 and 10.08 across, against 10.0 to 10.05: the second fails.
+    MeasuredPlate plate(doc);
+    auto* check = new GDTCheckDiameter;
+    auto* limits = new GDTDimensionLimit;
+    limits->m_minValue = 10.0;
+    limits->m_maxValue = 10.05;
+    check->SetDimension(limits);
+    check->SetName("2X DIA");
+    for (size_t b : {size_t{0}, kOversizeBore}) {
+        check->GetFeatures().Add(plate.BoreFeature(b));
+        check->GetMeasuredPoints().AddGroup(plate.bores[b]);
+    }
+    plate.collection->GetFeatureChecks().Add(check);
+
+    EXPECT_EQ(check->Evaluate(), 1) << FirstMessage(*check).GetString();
+    EXPECT_EQ(check->GetStatus(), FeatureCheckBase::failed);
+    EXPECT_NEAR(check->GetMeasuredValue(), 10.08, 1e-6);
+    ASSERT_EQ(check->GetFeatures()[0].GetResults().GetSize(), 1u);
+    EXPECT_NEAR(check->GetFeatures()[0].GetResults()[0].m_value, 10.0, 1e-6);
+    ASSERT_EQ(check->GetFeatures()[1].GetResults().GetSize(), 1u);
+    EXPECT_NEAR(check->GetFeatures()[1].GetResults()[0].m_outOfTolerance, 0.03, 1e-6);
+}
+
 TEST_F(SizeChecks, AnUndefinedDimensionIsTheEnginesRefusal)
 {
     MeasuredPlate plate(doc);

@@ -73,6 +73,14 @@ public:
                                      const CTransform& candidate, CVector& result) = 0;
     virtual void GetEntryExcesses(const CTransform& candidate, std::vector<IGDTObject*>& features,
                                   std::vector<double>& excesses) = 0;
+    // The motion of the part relative to its datums that keeps every datum feature of size within
+    // its allowance; identity and true when no datum has two shift entries. False when the
+    // minimiser fails (identity) or the best motion found still exceeds (that motion).
+    virtual bool FitDatumShift(CTransform& result) = 0;
+    // The frame motion the datum shift allows a feature at `point` along `direction`: a
+    // translation, with a turn about Z for a plane and two near-parallel axes that shift.
+    virtual void ComputeShiftTransform(const CPoint& point, const CVector& direction, const CUnitVector& dir1,
+                                       const CUnitVector& dir2, const CTransform& current, CTransform& result) = 0;
     // Fills the datum-shift entries and parameter limits from the tolerance.
     virtual bool EvaluateTolerance(IGDTWithDatums& tolerance) = 0;
     // Material-condition modifiers name features of size only.
@@ -128,6 +136,9 @@ public:
                              const CTransform& candidate, CVector& result) override;
     void GetEntryExcesses(const CTransform& candidate, std::vector<IGDTObject*>& features,
                           std::vector<double>& excesses) override;
+    bool FitDatumShift(CTransform& result) override;
+    void ComputeShiftTransform(const CPoint& point, const CVector& direction, const CUnitVector& dir1,
+                               const CUnitVector& dir2, const CTransform& current, CTransform& result) override;
     bool EvaluateTolerance(IGDTWithDatums& tolerance) override;
     bool CheckToleranceDatums(IGDTWithDatums& tolerance) override;
 

@@ -26,6 +26,8 @@ public:
 protected:
     // The motion of the free parameters, in the order Tx, Ty, Tz, Rx, Ry, Rz.
     CTransform MakeTransform(const double* parameters) const;
+    // The freedoms Initialise kept as parameters.
+    const FreedomFlags& FreeFlags() const { return m_free; }
 
 private:
     CDatumEvaluator* m_evaluator;

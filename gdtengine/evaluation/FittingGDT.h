@@ -10,9 +10,11 @@ namespace GDTAnalysis
 {
 
 class CDatumEvaluator;
+class CObjectiveFunction;
 class CPositionObjectiveFunction;
 class CProfileObjectiveFunction;
 class IGDTAngleBetween;
+class IGDTAnnotation;
 class IGDTCircularity;
 class IGDTCircularRunout;
 class IGDTCylindricity;
@@ -196,6 +198,25 @@ public:
     // only when the feature has constructed points).
     bool ComputeAngleBetween(IGDTAngleBetween* tolerance, int side, double* angle, double* extent);
     bool EvaluateAngleBetween(IGDTAngleBetween* tolerance);
+
+    // Location and profile tolerances in one datum reference frame (the first tolerance's), fitted
+    // by one minimisation to one verdict; then the lower tiers of composites. True without writing
+    // anything when a datum frame cannot be built; false when a tolerance is of another kind, an
+    // objective cannot be made or the minimisation fails (nothing written then).
+    bool EvaluateSimultaneous(const std::vector<IGDTAnnotation*>& tolerances);
+    // By kind: the tolerance's objective (the caller owns it), the writer of its results at a
+    // common solution, and the lower tier of a composite (true for the plain kinds).
+    bool CreateObjectiveFunction(IGDTAnnotation* tolerance, CDatumEvaluator* evaluator, CObjectiveFunction** out,
+                                 bool flag);
+    void FillSimultaneousResults(IGDTAnnotation* tolerance, CDatumEvaluator* evaluator, CObjectiveFunction* objective,
+                                 const std::vector<double>& solution, int status);
+    bool EvaluateLowerTier(IGDTAnnotation* tolerance, CDatumEvaluator* evaluator, CObjectiveFunction* objective);
+    void FillSimultaneousPositionResults(IGDTPosition* tolerance, CDatumEvaluator* evaluator,
+                                         CPositionObjectiveFunction* objective, const std::vector<double>& solution,
+                                         int status);
+    void FillSimultaneousProfileResults(IGDTProfile* tolerance, CDatumEvaluator* evaluator,
+                                        CProfileObjectiveFunction* objective, const std::vector<double>& solution,
+                                        int status);
 
 private:
     // Position, with the lower tier of `composite` when given.

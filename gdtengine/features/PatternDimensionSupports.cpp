@@ -2,11 +2,16 @@
 
 #include "gdtengine/features/PatternMemberCopies.h"
 #include "gdtengine/tolerances/AngularDimensions.h"
+#include "gdtengine/tolerances/BetweenTolerances.h"
 #include "gdtengine/tolerances/CompoundDimensions.h"
 #include "gdtengine/tolerances/CoordinateTolerance.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
 #include "gdtengine/tolerances/FeatureSizeDimensions.h"
+#include "gdtengine/tolerances/FormTolerances.h"
+#include "gdtengine/tolerances/SizeTolerances.h"
 #include "gdtengine/tolerances/SurfaceFinishTolerance.h"
+
+#include <algorithm>
 
 namespace GDTAnalysis
 {
@@ -14,76 +19,83 @@ namespace GDTAnalysis
 namespace
 {
 constexpr double MemberExcessAllowance = 1e-12;
-constexpr double NoExcessYet = -9.999999e100;
 
 // The value a member's record reports.
+template <class Record> double RecordValue(const Record& record)
+{
+    return record.GetValue();
+}
+
 double RecordValue(const CCorTolResult& record)
 {
     return record.GetActual();
 }
 
-double RecordValue(const CDimensionResult& record)
+// The kind's invalid-feature code unless the support names another.
+template <class Concrete, int MemberError> constexpr int MemberErrorOf()
 {
-    return record.GetValue();
+    if constexpr (MemberError != 0)
+        return MemberError;
+    else
+        return Concrete::InvalidFeatureError;
 }
 
-double RecordValue(const CDepthResult& record)
+// The largest value, failing when it exceeds the tolerance by more than 1e-12.
+template <class Concrete, class Record>
+void CombineLargestValue(Concrete& tolerance, const std::vector<Record>& records)
 {
-    return record.GetValue();
-}
-
-double RecordValue(const CSurfaceFinishResult& record)
-{
-    return record.GetValue();
+    double measured = 0.0;
+    for (const Record& record : records)
+        measured = std::max(measured, record.GetValue());
+    tolerance.SetResults(records);
+    tolerance.SetMeasuredValue(measured);
+    tolerance.SetStatus(tolerance.GetTolerance() + MemberExcessAllowance < measured ? 2 : 1);
 }
 
 } // namespace
 
-template <class Concrete, int ToleranceType, class Interface>
-bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface>::Check(IGDTAnnotation* tolerance)
+template <class Concrete, int ToleranceType, class Interface, int MemberError, MemberRule Rule>
+bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface, MemberError, Rule>::Check(
+    IGDTAnnotation* tolerance)
 {
     return HasMembersFor(this->m_owner, tolerance) &&
-           OnMemberCopies<Concrete>(this->m_owner, tolerance, ToleranceType, Concrete::InvalidFeatureError,
+           OnMemberCopies<Concrete>(this->m_owner, tolerance, ToleranceType, MemberErrorOf<Concrete, MemberError>(),
                                     [](Concrete& copy) { return copy.Validate(); });
 }
 
-template <class Concrete, int ToleranceType, class Interface>
-bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface>::Prepare(IGDTAnnotation* tolerance, int a,
-                                                                              int b)
+template <class Concrete, int ToleranceType, class Interface, int MemberError, MemberRule Rule>
+bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface, MemberError, Rule>::Prepare(
+    IGDTAnnotation* tolerance, int a, int b)
 {
-    return OnMemberCopies<Concrete>(this->m_owner, tolerance, ToleranceType, Concrete::InvalidFeatureError,
+    return OnMemberCopies<Concrete>(this->m_owner, tolerance, ToleranceType, MemberErrorOf<Concrete, MemberError>(),
                                     [&](Concrete& copy) { return copy.Prepare(a, b); });
 }
 
-template <class Concrete, int ToleranceType, class Interface>
-bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface>::Evaluate(IGDTAnnotation* annotation)
+template <class Concrete, int ToleranceType, class Interface, int MemberError, MemberRule Rule>
+bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface, MemberError, Rule>::Evaluate(
+    IGDTAnnotation* annotation)
 {
     auto* tolerance = dynamic_cast<Concrete*>(annotation);
     if (!tolerance)
         return false;
     using Record = typename decltype(tolerance->GetResults())::value_type;
     std::vector<Record> collected;
-    const bool evaluated = OnMemberCopies<Concrete>(
-        this->m_owner, tolerance, ToleranceType, Concrete::InvalidFeatureError, [&](Concrete& copy) {
-            if (!copy.Evaluate())
-                return false;
-            for (const Record& record : copy.GetResults())
-                collected.push_back(record);
-            return true;
-        });
+    const bool evaluated = OnMemberCopies<Concrete>(this->m_owner, tolerance, ToleranceType,
+                                                    MemberErrorOf<Concrete, MemberError>(), [&](Concrete& copy) {
+                                                        if (!copy.Evaluate())
+                                                            return false;
+                                                        for (const Record& record : copy.GetResults())
+                                                            collected.push_back(record);
+                                                        return true;
+                                                    });
     if (!evaluated) {
         tolerance->SetStatus(3);
         return false;
     }
-    double worst = NoExcessYet, measured = 0.0;
-    for (const Record& record : collected)
-        if (record.GetExcess() > worst) {
-            worst = record.GetExcess();
-            measured = RecordValue(record);
-        }
-    tolerance->SetResults(collected);
-    tolerance->SetMeasuredValue(measured);
-    tolerance->SetStatus(worst > MemberExcessAllowance ? 2 : 1);
+    if constexpr (Rule == MemberRule::LargestValue)
+        CombineLargestValue(*tolerance, collected);
+    else
+        CombineWorstExcess(*tolerance, collected, [](const Record& record) { return RecordValue(record); });
     return true;
 }
 
@@ -98,4 +110,17 @@ template class CPatternMemberCopiesSupport<CGDTCounterSinkDiameter, GDTIds::Coun
 template class CPatternMemberCopiesSupport<CGDTLength, GDTIds::LengthType>;
 template class CPatternMemberCopiesSupport<CGDTWidth, GDTIds::WidthType>;
 template class CPatternMemberCopiesSupport<CGDTSurfaceFinish, GDTIds::SurfaceFinishType>;
+template class CPatternMemberCopiesSupport<CGDTAngleBetween, GDTIds::AngleBetweenType, ISupportGDTAngleBetween>;
+template class CPatternMemberCopiesSupport<CGDTDistanceBetween, GDTIds::DistanceBetweenType,
+                                           ISupportGDTDistanceBetween>;
+template class CPatternMemberCopiesSupport<CGDTFlatness, GDTIds::FlatnessType, ISupportGDT<GDTIds::FlatnessType>, 1,
+                                           MemberRule::LargestValue>;
+template class CPatternMemberCopiesSupport<CGDTCylindricity, GDTIds::CylindricityType,
+                                           ISupportGDT<GDTIds::CylindricityType>, 2, MemberRule::LargestValue>;
+template class CPatternMemberCopiesSupport<CGDTCircularity, GDTIds::CircularityType,
+                                           ISupportGDT<GDTIds::CircularityType>, 65, MemberRule::LargestValue>;
+template class CPatternMemberCopiesSupport<CGDTStraightness, GDTIds::StraightnessType,
+                                           ISupportGDT<GDTIds::StraightnessType>, 61>;
+template class CPatternMemberCopiesSupport<CGDTDiameter, GDTIds::DiameterType, ISupportGDT<GDTIds::DiameterType>, 23>;
+template class CPatternMemberCopiesSupport<CGDTRadius, GDTIds::RadiusType, ISupportGDT<GDTIds::RadiusType>, 60>;
 } // namespace GDTAnalysis

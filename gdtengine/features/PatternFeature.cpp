@@ -74,6 +74,51 @@ bool CGDTPattern::QueryInterface(int id, void** out)
     case CPatternSurfaceFinishSupport::Id:
         *out = m_surfaceFinish.AsAnswer();
         return true;
+    case GDTIds::SupportFor(GDTIds::FlatnessType):
+        *out = m_flatness.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CylindricityType):
+        *out = m_cylindricity.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CircularityType):
+        *out = m_circularity.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::StraightnessType):
+        *out = m_straightness.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::DiameterType):
+        *out = m_diameter.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::RadiusType):
+        *out = m_radius.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::DistanceBetweenType):
+        *out = m_distanceBetween.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::AngleBetweenType):
+        *out = m_angleBetween.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeDistanceBetweenType):
+        *out = m_compositeDistance.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeSurfaceProfileType):
+        *out = m_compositeSurfaceProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CircularRunoutType):
+        *out = m_circularRunout.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::TotalRunoutType):
+        *out = m_totalRunout.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SymmetryType):
+        *out = m_symmetry.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::LineProfileType):
+        *out = m_lineProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::CompositeLineProfileType):
+        *out = m_compositeLineProfile.AsAnswer();
+        return true;
     case CPatternConeAngleSupport::Id:
         *out = m_coneAngle.AsAnswer();
         return true;
@@ -94,6 +139,9 @@ bool CGDTPattern::QueryInterface(int id, void** out)
         return true;
     case CPatternWidthSupport::Id:
         *out = m_width.AsAnswer();
+        return true;
+    case CPatternNeighbourAngleSupport::Id:
+        *out = m_neighbourAngle.AsAnswer();
         return true;
     default:
         return false;

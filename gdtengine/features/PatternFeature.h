@@ -1,11 +1,14 @@
 #pragma once
 
 #include "gdtengine/features/CompositePositionSupports.h"
+#include "gdtengine/features/PatternAngleBetweenSupport.h"
+#include "gdtengine/features/PatternCompositeDistanceSupport.h"
 #include "gdtengine/features/PatternConcentricitySupport.h"
 #include "gdtengine/features/PatternDimensionSupports.h"
 #include "gdtengine/features/PatternOrientationSupport.h"
 #include "gdtengine/features/PatternPositionSupport.h"
 #include "gdtengine/features/PatternProfileSupport.h"
+#include "gdtengine/features/PatternWholeSupports.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 
@@ -133,6 +136,22 @@ private:
     CPatternLengthSupport m_length{*this};
     CPatternWidthSupport m_width{*this};
     CPatternSurfaceProfileSupport m_surfaceProfile{*this};
+    CPatternFlatnessSupport m_flatness{*this};
+    CPatternCylindricitySupport m_cylindricity{*this};
+    CPatternCircularitySupport m_circularity{*this};
+    CPatternStraightnessSupport m_straightness{*this};
+    CPatternDiameterSupport m_diameter{*this};
+    CPatternRadiusSupport m_radius{*this};
+    CPatternDistanceBetweenSupport m_distanceBetween{*this};
+    CPatternAngleBetweenSupport m_angleBetween{*this};
+    CPatternCompositeDistanceSupport m_compositeDistance{*this};
+    CPatternCompositeSurfaceProfileSupport m_compositeSurfaceProfile{*this};
+    CPatternCircularRunoutSupport m_circularRunout{*this};
+    CPatternTotalRunoutSupport m_totalRunout{*this};
+    CPatternSymmetrySupport m_symmetry{*this};
+    CPatternLineProfileSupport m_lineProfile{*this};
+    CPatternCompositeLineProfileSupport m_compositeLineProfile{*this};
+    CPatternNeighbourAngleSupport m_neighbourAngle{*this};
 
     bool MembersValid(bool actual);
     CPoint DatumPoint(bool actual);

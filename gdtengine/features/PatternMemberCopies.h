@@ -3,6 +3,9 @@
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/InterfaceIds.h"
+#include "gdtengine/model/Vector.h"
+
+#include <vector>
 
 namespace GDTAnalysis
 {
@@ -42,6 +45,22 @@ bool OnMemberCopies(CGDTPattern& pattern, IGDTAnnotation* annotation, int type, 
             return false;
     }
     return true;
+}
+
+// Combines the members' records into the tolerance: the value (`valueOf`) of the first record
+// with the largest excess decides, failing when that excess exceeds 1e-12.
+template <class Tolerance, class Record, class ValueOf>
+void CombineWorstExcess(Tolerance& tolerance, const std::vector<Record>& records, ValueOf valueOf)
+{
+    double worst = -HugeValue, measured = 0.0;
+    for (const Record& record : records)
+        if (record.GetExcess() > worst) {
+            worst = record.GetExcess();
+            measured = valueOf(record);
+        }
+    tolerance.SetResults(records);
+    tolerance.SetMeasuredValue(measured);
+    tolerance.SetStatus(worst > 1e-12 ? 2 : 1);
 }
 
 } // namespace GDTAnalysis

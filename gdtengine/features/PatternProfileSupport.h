@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/tolerances/ProfileSupport.h"
 
 namespace GDTAnalysis
@@ -31,5 +32,43 @@ public:
 
 private:
     CGDTPattern& m_owner;
+};
+
+// Line profile of a whole pattern: the members' zones, gathered as for the surface profile, are
+// grouped into line elements across all members.
+class CPatternLineProfileSupport : public CFeatureSupport<CGDTPattern, GDTIds::LineProfileType, ISupportGDTLineProfile>
+{
+public:
+    using CFeatureSupport::CFeatureSupport;
+    // Each member validates a copy of the tolerance attached to it; error 144 without members.
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
+    // Solves the unsolved members, then fits the pattern as one feature; false without members.
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+    bool GetZoneCount(IGDTProfile* tolerance, int& count) override;
+    bool CreateZones(IGDTProfile* tolerance, CDatumEvaluator* evaluator, ProfileZones& zones) override;
+};
+
+// Composite line profile of a whole pattern: both tiers on the pattern's line-profile zones.
+class CPatternCompositeLineProfileSupport : public CFeatureSupport<CGDTPattern, GDTIds::CompositeLineProfileType>
+{
+public:
+    using CFeatureSupport::CFeatureSupport;
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+};
+
+// Composite surface profile of a whole pattern: both tiers fit every member's zones as one
+// feature, through the pattern's surface-profile zones.
+class CPatternCompositeSurfaceProfileSupport : public CFeatureSupport<CGDTPattern, GDTIds::CompositeSurfaceProfileType>
+{
+public:
+    using CFeatureSupport::CFeatureSupport;
+    // Each member validates a copy of the tolerance attached to it; error 144 without members.
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
+    // Solves the unsolved members, then both tiers; false without members.
+    bool Evaluate(IGDTAnnotation* tolerance) override;
 };
 } // namespace GDTAnalysis

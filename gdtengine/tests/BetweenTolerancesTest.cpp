@@ -274,7 +274,7 @@ TEST_F(DistanceBetween, MissingPartsAreReported)
 {
     distance.SetLimits(1, 2);
     EXPECT_FALSE(distance.Evaluate());
-    EXPECT_EQ(Codes(), std::vector<int>{121});
+    EXPECT_EQ(Codes(), (std::vector<int>{121, 122}));
     distance.SetFeature(&second);
     EXPECT_FALSE(distance.Evaluate());
     EXPECT_EQ(Codes(), std::vector<int>{122});
@@ -410,3 +410,38 @@ TEST_F(AngleBetween, APointIsNoAngleFeature)
     EXPECT_EQ(Codes(), std::vector<int>{92});
 }
 } // namespace
+
+namespace AngleBetweenLimitCases
+{
+TEST_F(AngleBetween, MissingFeaturesAndDimensionsAreReported)
+{
+    EXPECT_FALSE(angle.Validate());
+    EXPECT_EQ(Codes(), (std::vector<int>{121, 122})) << "neither feature";
+    angle.SetFeature(&planeB);
+    EXPECT_FALSE(angle.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{122});
+
+    Place(planeA, CPlane(CPoint(), CVector(0, 0, 1)), CPlane(CPoint(), CVector(0, 0, 1)));
+    Place(planeB, CPlane(CPoint(), Tilted(30)), CPlane(CPoint(), Tilted(30)));
+    angle.SetOriginFeature(&planeA);
+    angle.SetDimensionType(0);
+    // The feature's check asks for the limits first; the evaluation body adds error 19.
+    EXPECT_FALSE(angle.Evaluate());
+    EXPECT_EQ(Codes(), std::vector<int>{91});
+    CFittingGDT fitting;
+    EXPECT_FALSE(fitting.EvaluateAngleBetween(&angle));
+    EXPECT_EQ(Codes(), (std::vector<int>{91, 91, 19}));
+    EXPECT_EQ(angle.GetStatus(), 3);
+
+    // The general tolerance without the drawing's table: no allowance about the stated nominal.
+    angle.SetDimensionType(8);
+    angle.SetNominal(0.5);
+    double lower = 0, upper = 0;
+    ASSERT_TRUE(angle.ComputeLimits(&lower, &upper));
+    EXPECT_EQ(lower, 0.5);
+    EXPECT_EQ(upper, 0.5);
+    angle.SetDimensionType(9);
+    ASSERT_TRUE(angle.ComputeLimits(&lower, &upper));
+    EXPECT_NEAR(lower, pi / 6, 1e-12) << "the nominal from the geometry";
+}
+} // namespace AngleBetweenLimitCases

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -194,14 +196,14 @@ TEST(CompositeDistanceBetween, UpperTier)
     EXPECT_NEAR(upper, 25.1, 1e-12);
 
     CGDTDistanceBetween upperTier;
-    composite.BuildUpperTierTolerance(upperTier);
+    composite.CopyUpperTierTo(upperTier);
     EXPECT_EQ(upperTier.GetFeature(), b.get());
     EXPECT_EQ(upperTier.GetOriginFeature(), origin.get());
     EXPECT_EQ(upperTier.GetDimensionType(), 3);
     composite.SetLowerPointOption1(1);
     composite.SetLowerPointOption2(2);
     CGDTDistanceBetween lowerTier;
-    composite.BuildLowerTierTolerance(lowerTier);
+    composite.CopyLowerTierTo(lowerTier);
     EXPECT_EQ(lowerTier.GetFeature(), nullptr);
     EXPECT_EQ(lowerTier.GetOriginFeature(), nullptr);
     EXPECT_EQ(lowerTier.GetOriginSide(), 1);
@@ -286,5 +288,200 @@ TEST(PatternAngleBetween, LimitsAboutAPairsNominal)
     void* out = nullptr;
     for (int id : {0, 500, 502, 2033})
         EXPECT_TRUE(angle.QueryInterface(id, &out)) << id;
+}
+
+namespace
+{
+// A hole of diameter 8 along Z, nominally on a circle of radius 50 at `nominalDegrees`, probed
+// on two rings about the same circle at `actualDegrees`.
+std::unique_ptr<CGDTCylinder> HoleOnCircle(const char* name, double nominalDegrees, double actualDegrees)
+{
+    const double degree = std::numbers::pi / 180.0;
+    auto hole = std::make_unique<CGDTCylinder>();
+    hole->SetName(name);
+    const CPoint nominal(50 * std::cos(nominalDegrees * degree), 50 * std::sin(nominalDegrees * degree), 0);
+    const CPoint actual(50 * std::cos(actualDegrees * degree), 50 * std::sin(actualDegrees * degree), 0);
+    hole->SetNominalCylinder(CCylinder(nominal, CVector(0, 0, 1), 4));
+    std::vector<CProbePoint> probes;
+    for (int ring = 0; ring < 2; ++ring)
+        for (int k = 0; k < 6; ++k) {
+            const CVector radial(std::cos(k * std::numbers::pi / 3), std::sin(k * std::numbers::pi / 3), 0);
+            probes.emplace_back(actual + CVector(0, 0, 5.0 * ring) + radial * 4.0, radial, 0.0);
+        }
+    hole->SetProbePoints(probes);
+    return hole;
+}
+} // namespace
+
+// Neighbours about the pattern's circle, in order from the first member, the last with the
+// first; every angle against the limits about its own nominal.
+TEST(PatternAngleBetween, NeighboursAroundTheCircle)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    const double degree = std::numbers::pi / 180.0;
+    auto h180 = HoleOnCircle("H180", 180, 180), h0 = HoleOnCircle("H0", 0, 0.2), h270 = HoleOnCircle("H270", 270, 270),
+         h80 = HoleOnCircle("H80", 80, 81);
+    CGDTPattern pattern;
+    pattern.SetName("BOLTS");
+    ASSERT_TRUE(pattern.SetSubFeatures({h180.get(), h0.get(), h270.get(), h80.get()}));
+    CGDTPatternAngleBetween angle;
+    angle.SetName("PAB");
+    angle.SetToleranceOnly(-0.5 * degree, 0.5 * degree);
+    angle.SetFeature(&pattern);
+    ASSERT_TRUE(angle.Validate()) << testing::PrintToString(Codes());
+    ASSERT_TRUE(angle.Evaluate()) << testing::PrintToString(Codes());
+
+    struct Expected {
+        IGDTFeature* second;
+        double nominal, actual;
+    };
+    const Expected expected[] = {
+        {h80.get(), 100, 99}, {h0.get(), 80, 80.8}, {h270.get(), 90, 90.2}, {h180.get(), 90, 90}};
+    const auto results = angle.GetResults();
+    ASSERT_EQ(results.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(results[i].GetFeature(), expected[i].second) << i;
+        EXPECT_NEAR(results[i].GetNominal(), expected[i].nominal * degree, 1e-9) << i;
+        EXPECT_NEAR(results[i].GetValue(), expected[i].actual * degree, 1e-9) << i;
+        const double excess = std::fabs(expected[i].nominal - expected[i].actual) - 0.5;
+        EXPECT_NEAR(results[i].GetExcess(), excess * degree, 1e-9) << i;
+    }
+    EXPECT_NEAR(angle.GetMeasuredValue(), 99 * degree, 1e-9);
+    EXPECT_EQ(angle.GetStatus(), 2);
+
+    // Members off any circle: the pattern cannot take it.
+    auto a = At(0.0), b = At(10.0);
+    CGDTPattern row;
+    row.SetName("ROW");
+    ASSERT_TRUE(row.SetSubFeatures({a.get(), b.get()}));
+    angle.SetFeature(&row);
+    EXPECT_FALSE(angle.Validate());
+    ASSERT_EQ(Codes(), std::vector<int>{135});
+    EXPECT_NE(std::string(GetErrorList()->front().GetText().GetBuffer()).find("ROW"), std::string::npos);
+}
+
+namespace
+{
+std::unique_ptr<CGDTPoint> PointAt(const char* name, double nominalX, double actualX)
+{
+    auto point = std::make_unique<CGDTPoint>();
+    point->SetName(name);
+    point->SetNominalPoint(CPoint(nominalX, 0, 0));
+    point->SetNominalVector(CUnitVector(0, 0, 1));
+    point->SetActualPoint(CPoint(actualX, 0, 0));
+    point->SetActualVector(CUnitVector(0, 0, 1));
+    return point;
+}
+
+bool Links(IGDTObject& feature, IGDTObject* object)
+{
+    const auto links = feature.GetLinks();
+    return std::find(links.begin(), links.end(), object) != links.end();
+}
+
+class CompositeDistance : public ::testing::Test
+{
+protected:
+    CompositeDistance()
+    {
+        composite.SetName("CDB");
+        composite.SetOriginFeature(origin.get());
+        composite.SetReferenceMember(member.get());
+    }
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    std::unique_ptr<CGDTPoint> origin = PointAt("O", -5, -5), member = PointAt("S", 0, 0);
+    CGDTCompositeDistanceBetween composite;
+};
+} // namespace
+
+TEST_F(CompositeDistance, TheUpperTierTargetMeasuresFromTheOriginToTheReferenceMember)
+{
+    composite.SetPlusMinus(5, -0.01, 0.01);
+    composite.SetDirectionMode(1);
+    CGDTDistanceBetween target;
+    target.SetPatternCircle(1);
+    composite.CopyUpperTierTo(target);
+    EXPECT_EQ(target.GetOriginFeature(), origin.get());
+    EXPECT_EQ(target.GetFeature(), member.get());
+    EXPECT_TRUE(Links(*origin, &target));
+    EXPECT_TRUE(Links(*member, &target));
+    double nominal = 0, minus = 0, plus = 0;
+    ASSERT_TRUE(target.GetPlusMinus(&nominal, &minus, &plus));
+    EXPECT_EQ(nominal, 5);
+    EXPECT_EQ(target.GetDirectionMode(), 1);
+    EXPECT_EQ(target.GetPatternCircle(), 1) << "not a tier setting";
+
+    // Without a reference member the target loses the feature it had.
+    composite.SetReferenceMember(nullptr);
+    composite.CopyUpperTierTo(target);
+    EXPECT_EQ(target.GetFeature(), nullptr);
+    EXPECT_FALSE(Links(*member, &target));
+}
+
+TEST_F(CompositeDistance, TheLowerTierTargetKeepsItsFeatures)
+{
+    composite.SetLowerPlusMinus(5, -0.05, 0.05);
+    CGDTDistanceBetween target;
+    target.SetOriginFeature(member.get());
+    target.SetFeature(origin.get());
+    composite.CopyLowerTierTo(target);
+    EXPECT_EQ(target.GetOriginFeature(), member.get());
+    EXPECT_EQ(target.GetFeature(), origin.get());
+    double nominal = 0, minus = 0, plus = 0;
+    ASSERT_TRUE(target.GetPlusMinus(&nominal, &minus, &plus));
+    EXPECT_EQ(nominal, 5);
+    EXPECT_EQ(minus, -0.05);
+    EXPECT_EQ(plus, 0.05);
+    EXPECT_EQ(composite.GetDimensionType(), 0) << "the composite's own dimension is unchanged";
+    EXPECT_FALSE(target.GetDirection().IsValid());
+}
+
+TEST_F(CompositeDistance, ReleaseForgetsEveryRoleOfTheDying)
+{
+    // A feature that is both the origin and the reference member, destroyed.
+    composite.SetOriginFeature(member.get());
+    member.reset();
+    EXPECT_EQ(composite.GetOriginFeature(), nullptr);
+    EXPECT_EQ(composite.GetReferenceMember(), nullptr);
+
+    auto stranger = PointAt("X", 1, 1);
+    composite.SetOriginFeature(origin.get());
+    composite.ReleaseObject(stranger.get());
+    EXPECT_EQ(composite.GetOriginFeature(), origin.get());
+}
+
+TEST_F(CompositeDistance, APatternIsJudgedOnBothTiersAlongOneDirection)
+{
+    // Members nominally 10 apart along X, measured 10.02, 9.99 and 10.01 apart; the origin 5
+    // before the first member, which is the reference member.
+    auto p0 = PointAt("P0", 0, 0), p1 = PointAt("P1", 20, 20.01), p2 = PointAt("P2", 10, 10.02),
+         p3 = PointAt("P3", 30, 30.02);
+    CGDTPattern pattern;
+    pattern.SetName("Pattern");
+    ASSERT_TRUE(pattern.SetSubFeatures({p0.get(), p1.get(), p2.get(), p3.get()}));
+    composite.SetReferenceMember(p0.get());
+    composite.SetDirectionMode(1);
+    composite.SetDistanceKind(IGDTDistanceBetween::AlongDirection);
+    composite.SetPlusMinus(5, -0.01, 0.01);
+    composite.SetLowerPlusMinus(10, -0.015, 0.015);
+    composite.SetFeature(&pattern);
+
+    ASSERT_TRUE(composite.Evaluate());
+    const auto results = composite.GetResults();
+    ASSERT_EQ(results.size(), 4u) << "the upper tier and three neighbouring pairs";
+    EXPECT_EQ(results[0].GetFeature(), p0.get());
+    EXPECT_NEAR(results[0].GetValue(), 5.0, 1e-12);
+    const double pairs[] = {10.02, 9.99, 10.01};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(results[i + 1].GetValue(), pairs[i], 1e-12) << i;
+    EXPECT_NEAR(composite.GetMeasuredValue(), 10.02, 1e-12);
+    EXPECT_EQ(composite.GetStatus(), 2);
+
+    composite.SetDistanceKind(IGDTDistanceBetween::InSpace);
+    EXPECT_FALSE(composite.Validate());
+    ASSERT_EQ(Codes(), std::vector<int>{132});
+    EXPECT_EQ(GetErrorList()->front().GetArgument1(), CMyString("CDB"));
 }
 } // namespace CompositeDistanceBetweenCases

@@ -1,6 +1,7 @@
 #include "ProbedFaces.h"
 #include "ReportedErrors.h"
 
+#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/Datum.h"
@@ -101,6 +102,34 @@ TEST_F(CompositeProfile, APointFeatureCarriesBothTiers)
     double lower = -1;
     ASSERT_TRUE(profile.GetLowerTierValue(lower));
     EXPECT_NEAR(lower, 0.0, 1e-6) << "the lower tier lifts the zone onto the point";
+}
+
+// Two top faces side by side, lifted 0.2 and 0.4, as one pattern: the upper tier judges each
+// point where A puts it (2 x 0.4); the lower tier, repeating A, lifts both faces' zone together
+// to the middle, 0.1 from either face.
+TEST_F(CompositeProfile, APatternsMembersShareBothTiers)
+{
+    struct Row {
+        double lowerTolerance;
+        int status;
+    } rows[] = {{0.2, 1}, {0.15, 2}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.lowerTolerance);
+        Build(0.2, 0, row.lowerTolerance, true);
+        auto other =
+            Face("TOP2", CPoint(50, 0, 10), CVector(0, 0, 1), CVector(1, 0, 0), 0, CTransform(0, 0, 0.4, 0, 0, 0));
+        CGDTPattern pattern;
+        pattern.SetName("Pattern");
+        ASSERT_TRUE(pattern.SetSubFeatures({top.get(), other.get()}));
+        profile.SetFeature(&pattern);
+        ASSERT_TRUE(profile.Evaluate()) << testing::PrintToString(Codes());
+        EXPECT_NEAR(profile.GetMeasuredValue(), 0.8, 1e-9);
+        double lower = 0;
+        ASSERT_TRUE(profile.GetLowerTierValue(lower));
+        EXPECT_NEAR(lower, 0.2, 1e-6);
+        EXPECT_EQ(profile.GetLowerTierResults().size(), 50u);
+        EXPECT_EQ(profile.GetStatus(), row.status);
+    }
 }
 
 TEST_F(CompositeProfile, IncompleteFeaturesAreRefused)

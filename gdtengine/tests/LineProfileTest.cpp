@@ -3,6 +3,7 @@
 
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
@@ -172,6 +173,31 @@ TEST_F(LineProfile, WithADatumEachPointKeepsItsHeight)
     // Element after element, lowest X first: the first five records are the row at x = 0.
     for (int j = 0; j < Grid; ++j)
         EXPECT_NEAR(results[j].GetDeviation(), heights[0][j], 1e-9);
+}
+
+// A pattern of the top face and a second face beside it (lifted 0.15 all over): one set of line
+// elements across both, each point still at its own height.
+TEST_F(LineProfile, APatternsFacesShareTheLineElements)
+{
+    CGDTLineProfile profile;
+    const Heights heights = LeaningRows();
+    Attach(profile, heights, true);
+    Heights lifted;
+    for (auto& row : lifted)
+        row.fill(0.15);
+    auto beside = Face("TOP2", 10.0, lifted, CTransform(0, 100, 0, 0, 0, 0));
+    CGDTPattern pattern;
+    pattern.SetName("Pattern");
+    ASSERT_TRUE(pattern.SetSubFeatures({top.get(), beside.get()}));
+    profile.SetFeature(&pattern);
+    ASSERT_TRUE(profile.Evaluate()) << testing::PrintToString(Codes());
+    double worst = 0.3;
+    for (const auto& row : heights)
+        for (double h : row)
+            worst = std::max(worst, 2 * std::fabs(h));
+    EXPECT_NEAR(profile.GetMeasuredValue(), worst, 1e-9);
+    EXPECT_EQ(profile.GetStatus(), 2);
+    EXPECT_EQ(profile.GetResults().size(), 50u);
 }
 
 // Without datums every element is fitted on its own within its section plane: its value is the

@@ -1,6 +1,7 @@
 #include "ReportedErrors.h"
 
 #include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/model/Datum.h"
@@ -99,6 +100,35 @@ TEST_F(Runout, EccentricRingsRunOutByTwiceTheirEccentricity)
         ASSERT_EQ(total.GetResults().size(), 1u);
         EXPECT_NEAR(total.GetResults()[0].GetValue(), 0.06, 1e-9);
     }
+}
+
+TEST_F(Runout, APatternOfDiametersRunsOutAsOneSurface)
+{
+    // The shaft's diameter and a second one, eccentric by 0.035 at z 60: its ring runs out 0.07,
+    // and the two surfaces together from 5 - 0.035 to 5.03 + 0.01.
+    Build(Shaft);
+    auto second = Turned("D2", 5.0, {{60, 0.035, 5.0}}, CTransform());
+    CGDTPattern pattern;
+    pattern.SetName("Pattern");
+    ASSERT_TRUE(pattern.SetSubFeatures({diameter.get(), second.get()}));
+    circular.SetFeature(&pattern);
+    total.SetFeature(&pattern);
+    ASSERT_TRUE(circular.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(circular.GetMeasuredValue(), 0.07, 1e-9);
+    EXPECT_EQ(circular.GetStatus(), 2);
+    ASSERT_EQ(circular.GetResults().size(), 3u);
+    EXPECT_EQ(circular.GetResults()[2].GetFeature(), second.get());
+    ASSERT_TRUE(total.Evaluate()) << testing::PrintToString(Codes());
+    EXPECT_NEAR(total.GetMeasuredValue(), 0.075, 1e-9);
+
+    // A member that cannot run out is named.
+    CGDTPoint point;
+    point.SetName("PT");
+    ASSERT_TRUE(pattern.SetSubFeatures({diameter.get(), &point}));
+    EXPECT_FALSE(circular.Validate());
+    ASSERT_FALSE(GetErrorList()->empty());
+    EXPECT_EQ(GetErrorList()->back().GetCode(), 67);
+    EXPECT_EQ(GetErrorList()->back().GetArgument1(), CMyString("PT"));
 }
 
 TEST_F(Runout, SectionWidthGroupsRingsAndFlagsLonePoints)

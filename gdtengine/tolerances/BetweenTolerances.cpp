@@ -16,6 +16,8 @@ namespace
 {
 // Pattern members' nominal distances agree within this.
 constexpr double BetweenSameDistance = 0.00001;
+// Pattern members' nominal angles agree within this (radians).
+constexpr double BetweenSameAngle = 0.00001;
 constexpr int NoOriginFeature = 122;
 
 ISupportGDTBase* BetweenSupportOf(IGDTFeature* feature, int supportId)
@@ -68,12 +70,12 @@ bool IGDTWithOrigin::ValidateBetween(int supportId, int invalidFeatureError)
 {
     GetErrorList()->clear();
     IGDTFeature* feature = GetFeature();
-    if (!feature)
-        return Refuse(ErrorCodes::NoToleranceFeature, *this);
-    if (!m_origin)
-        return Refuse(NoOriginFeature, *this);
-    if (feature->IsExcluded() || m_origin->IsExcluded())
-        return false;
+    if (!feature || !m_origin || feature->IsExcluded() || m_origin->IsExcluded()) {
+        if (!feature)
+            Refuse(ErrorCodes::NoToleranceFeature, *this);
+        // An excluded feature or origin fails without an error of its own.
+        return m_origin ? false : Refuse(NoOriginFeature, *this);
+    }
     ISupportGDTBase* support = BetweenSupportOf(feature, supportId);
     if (!support)
         return Refuse(invalidFeatureError, *feature);
@@ -223,24 +225,95 @@ CVector IGDTAngleBetween::GetMeasuringDirection()
     }
 }
 
-bool IGDTAngleBetween::NominalAngle(double* angle, double* length)
+bool IGDTAngleBetween::RefuseMissingFeatures()
 {
+    return GetFeature() ? Refuse(NoOriginFeature, *this) : Refuse(ErrorCodes::NoToleranceFeature, *this);
+}
+
+bool IGDTAngleBetween::MeasureNominal(IGDTFeature* feature, double* angle, double* length)
+{
+    auto* self = dynamic_cast<CGDTAngleBetween*>(this);
+    if (!self)
+        return false;
+    CGDTAngleBetween copy(*self);
+    copy.SetFeature(feature);
     CFittingGDT fitting;
-    if (fitting.ComputeAngleBetween(this, 0, angle, length))
-        return true;
-    IGDTFeature* feature = GetFeature();
-    return feature ? Refuse(InvalidFeatureError, *feature) : Refuse(ErrorCodes::NoToleranceFeature, *this);
+    return fitting.ComputeAngleBetween(&copy, 0, angle, length);
+}
+
+std::vector<IGDTFeature*> IGDTAngleBetween::SameTypeMembers(bool& isPattern)
+{
+    std::vector<IGDTFeature*> members;
+    IGDTPattern* pattern = AsPattern(GetFeature());
+    isPattern = pattern && pattern->GetMemberTypeId() != GDTIds::PatternType;
+    void* answer = nullptr;
+    if (isPattern && GetFeature()->QueryInterface(GDTIds::SubFeatures, &answer) && answer)
+        for (IGDTObject* member : static_cast<IGDTSubFeatures*>(answer)->GetSubFeatures())
+            members.push_back(AsFeature(member));
+    return members;
+}
+
+bool IGDTAngleBetween::ComputeLimits(double* lower, double* upper)
+{
+    const int type = GetDimensionType();
+    if (type < 1 || type > 9)
+        return Refuse(ErrorCodes::NoToleranceValues, *this);
+    if (type == 3 || type == 7 || type == 9)
+        *lower = *upper = 0.0;
+    if (type != 8 && type != 9)
+        return ComputeLimitsByType(lower, upper);
+    double nominal = 0.0;
+    if (!ComputeNominal(&nominal))
+        return false;
+    double length = 0.0;
+    ComputeGeneralToleranceLength(&length);
+    CGDTBlockTolerances* block = GetBlockTolerances();
+    const double t = block ? block->LookUpAngularTolerance(GetPrecision(), length) : 0.0;
+    *lower = nominal - t;
+    *upper = nominal + t;
+    return true;
 }
 
 bool IGDTAngleBetween::ComputeNominal(double* nominal)
 {
-    double extent = 1.0;
-    return NominalAngle(nominal, &extent);
+    if (const auto stated = StatedNominal(nominal))
+        return *stated;
+    IGDTFeature* feature = GetFeature();
+    if (!feature || !GetOriginFeature())
+        return RefuseMissingFeatures();
+    bool isPattern = false;
+    const std::vector<IGDTFeature*> members = SameTypeMembers(isPattern);
+    double scratch = 1.0;
+    if (!isPattern)
+        return MeasureNominal(feature, nominal, &scratch) || Refuse(InvalidFeatureError, *feature);
+    double reference = 0.0;
+    for (size_t i = 0; i < members.size(); ++i) {
+        double angle = 0.0;
+        if (!members[i] || !MeasureNominal(members[i], &angle, &scratch) ||
+            (i > 0 && std::fabs(angle - reference) > BetweenSameAngle))
+            return Refuse(InvalidFeatureError, *feature);
+        if (i == 0)
+            reference = angle;
+    }
+    void* answer = nullptr;
+    if (feature->QueryInterface(GDTIds::SubFeatures, &answer) && answer)
+        *nominal = reference;
+    return true;
 }
 
 bool IGDTAngleBetween::ComputeGeneralToleranceLength(double* length)
 {
+    IGDTFeature* feature = GetFeature();
+    if (!feature || !GetOriginFeature())
+        return RefuseMissingFeatures();
+    bool isPattern = false;
+    const std::vector<IGDTFeature*> members = SameTypeMembers(isPattern);
     double angle = 0.0;
-    return NominalAngle(&angle, length);
+    if (!isPattern)
+        return MeasureNominal(feature, &angle, length) || Refuse(InvalidFeatureError, *feature);
+    if (members.empty())
+        return true;
+    return (members.front() && MeasureNominal(members.front(), &angle, length)) ||
+           Refuse(InvalidFeatureError, *feature);
 }
 } // namespace GDTAnalysis

@@ -146,8 +146,11 @@ public:
     virtual CVector GetMeasuringDirection();
     bool IsSupplement() const { return m_supplement; }
 
-    bool ComputeLimits(double* lower, double* upper) override { return ComputeLimitsByType(lower, upper); }
-    // The angle of the nominal geometry; error 92 when it cannot be measured.
+    // The limits by the dimension type; the general tolerance is the angular one along the
+    // reference length, none without the drawing's general tolerances.
+    bool ComputeLimits(double* lower, double* upper) override;
+    // The stated nominal, or the angle of the nominal geometry: for a pattern of one member type
+    // the members' common angle (error 92 on the pattern when they differ by more than 0.00001).
     bool ComputeNominal(double* nominal) override;
 
     bool Evaluate() override
@@ -164,7 +167,8 @@ public:
     }
 
 protected:
-    // The feature's nominal extent across the angle, for the general angular tolerance.
+    // The feature's nominal extent across the angle, for the general angular tolerance; a
+    // pattern of one member type takes its first member's.
     bool ComputeGeneralToleranceLength(double* length) override;
     void ClearEvaluation()
     {
@@ -173,8 +177,12 @@ protected:
     }
 
 private:
-    // The nominal pass's angle and extent; error 92 (or a missing feature) when they cannot be measured.
-    bool NominalAngle(double* angle, double* length);
+    // Error 121 without the toleranced feature, else 122.
+    bool RefuseMissingFeatures();
+    // The nominal pass's angle and extent of this tolerance on `feature`.
+    bool MeasureNominal(IGDTFeature* feature, double* angle, double* length);
+    // The members of a pattern whose members share one type (`isPattern`), else nothing.
+    std::vector<IGDTFeature*> SameTypeMembers(bool& isPattern);
 
     std::vector<CAngleBetweenResult> m_results;
     int m_angleMode = 1;

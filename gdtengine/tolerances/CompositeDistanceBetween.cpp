@@ -20,8 +20,7 @@ constexpr double SameSpacing = 0.00001;
 ISupportGDTBase* CompositeSupportOf(IGDTFeature* feature)
 {
     void* out = nullptr;
-    if (!feature ||
-        !feature->QueryInterface(GDTIds::SupportFor(GDTIds::CompositeDistanceBetweenType), &out) || !out)
+    if (!feature || !feature->QueryInterface(GDTIds::SupportFor(GDTIds::CompositeDistanceBetweenType), &out) || !out)
         return nullptr;
     return static_cast<ISupportGDTBase*>(out);
 }
@@ -194,7 +193,7 @@ bool IGDTCompositeDistanceBetween::GetLowerNominalValue(double& value)
     std::optional<double> reference;
     for (std::size_t n = 0; n < from.size(); ++n) {
         CGDTDistanceBetween pair;
-        BuildLowerTierTolerance(pair);
+        CopyLowerTierTo(pair);
         pair.SetOriginFeature(from[n]);
         pair.SetFeature(to[n]);
         const std::optional<double> spacing = NominalDistance(pair);
@@ -207,7 +206,7 @@ bool IGDTCompositeDistanceBetween::GetLowerNominalValue(double& value)
     return true;
 }
 
-void IGDTCompositeDistanceBetween::BuildUpperTierTolerance(CGDTDistanceBetween& target)
+void IGDTCompositeDistanceBetween::CopyUpperTierTo(IGDTDistanceBetween& target)
 {
     target.SetOriginFeature(GetOriginFeature());
     target.SetNominalFrame(GetNominalFrame());
@@ -221,8 +220,8 @@ void IGDTCompositeDistanceBetween::BuildUpperTierTolerance(CGDTDistanceBetween& 
     target.SetFeatureSide(GetFeatureSide());
     target.SetDimensionType(GetDimensionType());
     target.SetNominal(GetNominal());
-    target.SetMinus(GetMinus());
     target.SetPlus(GetPlus());
+    target.SetMinus(GetMinus());
     target.SetLowerLimit(GetLowerLimit());
     target.SetUpperLimit(GetUpperLimit());
     target.SetText(GetText());
@@ -231,7 +230,7 @@ void IGDTCompositeDistanceBetween::BuildUpperTierTolerance(CGDTDistanceBetween& 
     target.SetFeature(m_referenceMember);
 }
 
-void IGDTCompositeDistanceBetween::BuildLowerTierTolerance(CGDTDistanceBetween& target)
+void IGDTCompositeDistanceBetween::CopyLowerTierTo(IGDTDistanceBetween& target)
 {
     target.SetNominalFrame(GetNominalFrame());
     target.SetActualFrame(GetActualFrame());
@@ -244,8 +243,8 @@ void IGDTCompositeDistanceBetween::BuildLowerTierTolerance(CGDTDistanceBetween& 
     target.SetFeatureSide(m_lowerOption2);
     target.SetDimensionType(m_lowerType);
     target.SetNominal(m_lowerNominal);
-    target.SetMinus(m_lowerMinus);
     target.SetPlus(m_lowerPlus);
+    target.SetMinus(m_lowerMinus);
     target.SetLowerLimit(m_lowerLower);
     target.SetUpperLimit(m_lowerUpper);
     target.SetText(m_lowerText);
@@ -260,11 +259,11 @@ bool IGDTCompositeDistanceBetween::ComputeNominal(double* nominal)
     if (!GetOriginFeature() || !m_referenceMember)
         return Refuse(ErrorCodes::NoToleranceFeature, *this);
     CGDTDistanceBetween upperTier;
-    BuildUpperTierTolerance(upperTier);
+    CopyUpperTierTo(upperTier);
     const std::optional<double> distance = NominalDistance(upperTier);
     if (!distance) {
         IGDTFeature* feature = GetFeature();
-        return feature ? Refuse(InvalidFeatureError, *feature) : Refuse(InvalidFeatureError, *this);
+        return feature ? Refuse(InvalidFeatureError, *feature) : Refuse(ErrorCodes::NoToleranceFeature, *this);
     }
     *nominal = *distance;
     return true;

@@ -14,10 +14,12 @@ class IGDTCompositeDistanceBetween : public IGDTDistanceBetween
 {
 public:
     static constexpr int InvalidFeatureError = 131;
+    static constexpr int NotAlongOneDirection = 132;
 
     IGDTCompositeDistanceBetween() = default;
     // Links the copy to the same reference member.
     IGDTCompositeDistanceBetween(const IGDTCompositeDistanceBetween& other);
+    IGDTCompositeDistanceBetween& operator=(const IGDTCompositeDistanceBetween&) = delete;
     ~IGDTCompositeDistanceBetween() override;
 
     // Linked both ways like the origin.
@@ -69,10 +71,12 @@ public:
     // within 0.001 of each other from the same predecessor the nearest member is kept.
     bool GetNearestFeaturePairs(std::vector<IGDTFeature*>& from, std::vector<IGDTFeature*>& to);
 
-    // The plain distance between of the upper tier, attached to the reference member.
-    void BuildUpperTierTolerance(CGDTDistanceBetween& target);
-    // The plain distance between of a lower-tier pair, without its two features.
-    void BuildLowerTierTolerance(CGDTDistanceBetween& target);
+    // Fills a plain distance between with the upper tier: the shared settings, the upper-tier
+    // dimension and sides, the origin, and the reference member as its feature. Values pass
+    // unchanged.
+    void CopyUpperTierTo(IGDTDistanceBetween& target);
+    // Fills it with the shared settings and the lower tier; its origin and feature stay.
+    void CopyLowerTierTo(IGDTDistanceBetween& target);
 
     // The upper tier's nominal: the nominal distance from the origin to the reference member
     // (121 without either, 131 when it cannot be measured).
@@ -83,6 +87,7 @@ public:
     bool Validate() override;
     bool Prepare(int a, int b) override;
 
+    // Forgets `dying` in each role it fills, without calling into it.
     void ReleaseObject(IGDTObject* dying) override;
     // The feature, the origin, then the reference member.
     void CollectReferences(std::vector<IGDTObject*>& out) override;

@@ -74,7 +74,8 @@ private:
     double m_maxTolerance = 0.0;
 };
 
-class CGDTPosition : public CGDTToleranceKind<IGDTPosition, GDTIds::PositionType, GDTIds::WithDatums>
+class CGDTPosition
+    : public CGDTToleranceKind<IGDTPosition, GDTIds::PositionType, GDTIds::WithDatums, GDTIds::SimultaneousEvaluation>
 {
 };
 
@@ -124,7 +125,7 @@ private:
 
 class CGDTCompositePosition
     : public CGDTToleranceKind<IGDTCompositePosition, GDTIds::CompositePositionType, GDTIds::WithDatums,
-                               GDTIds::PositionType>
+                               GDTIds::PositionType, GDTIds::SimultaneousEvaluation>
 {
 };
 } // namespace GDTAnalysis

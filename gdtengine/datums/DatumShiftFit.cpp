@@ -1,0 +1,29 @@
+#include "gdtengine/datums/DatumEvaluator.h"
+#include "gdtengine/evaluation/DatumShiftObjective.h"
+#include "gdtengine/numerics/Minimizer.h"
+
+namespace GDTAnalysis
+{
+
+namespace
+{
+constexpr double ShiftFitAllowance = 1e-12;
+} // namespace
+
+bool CDatumEvaluator::FitDatumShift(CTransform& result)
+{
+    result = CTransform();
+    if (!CanFitDatumShift())
+        return true;
+    CDatumShiftObjective objective(this);
+    std::vector<int> kinds;
+    const int count = objective.Initialise(kinds);
+    CMinimizeFunction minimiser(count, kinds, &objective);
+    if (!minimiser.Minimize())
+        return false;
+    const std::vector<double> solution = minimiser.GetSolution();
+    const double value = minimiser.GetValue(solution);
+    result = objective.GetTransform(solution);
+    return value <= ShiftFitAllowance;
+}
+} // namespace GDTAnalysis

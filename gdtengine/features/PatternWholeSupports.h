@@ -1,0 +1,62 @@
+#pragma once
+// Kinds a pattern evaluates as one feature: each member validates a copy of the tolerance, then
+// the kind's evaluation body takes the solved members together.
+
+#include "gdtengine/features/FeatureSupport.h"
+#include "gdtengine/tolerances/RunoutSupport.h"
+#include "gdtengine/tolerances/SymmetrySupport.h"
+
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+class CGDTCircularRunout;
+class CGDTPattern;
+class CGDTSymmetry;
+class CGDTTotalRunout;
+
+// `Concrete` is the kind's tolerance class, `MemberError` the code for a member without the
+// kind's support.
+template <class Concrete, int ToleranceType, class Interface, int MemberError>
+class CPatternWholeSupport : public CFeatureSupport<CGDTPattern, ToleranceType, Interface>
+{
+public:
+    using CFeatureSupport<CGDTPattern, ToleranceType, Interface>::CFeatureSupport;
+    // Error 144 without members.
+    bool Check(IGDTAnnotation* tolerance) override;
+    bool Prepare(IGDTAnnotation* tolerance, int a, int b) override;
+    // Solves the unsolved members, then the kind's body on them; false without members.
+    bool Evaluate(IGDTAnnotation* tolerance) override;
+
+protected:
+    // The members that are features, solved.
+    std::vector<IGDTFeature*> SolvedMembers();
+};
+
+// The further operations hand over every member's data that answers the kind, in member order;
+// false without members or when a member's own operation fails.
+class CPatternCircularRunoutSupport
+    : public CPatternWholeSupport<CGDTCircularRunout, GDTIds::CircularRunoutType, ISupportGDTCircularRunout, 67>
+{
+public:
+    using CPatternWholeSupport::CPatternWholeSupport;
+    bool GetRunoutPoints(std::vector<CCompPt>& points, bool& planarFace) override;
+};
+
+class CPatternTotalRunoutSupport
+    : public CPatternWholeSupport<CGDTTotalRunout, GDTIds::TotalRunoutType, ISupportGDTTotalRunout, 68>
+{
+public:
+    using CPatternWholeSupport::CPatternWholeSupport;
+    bool GetRunoutPoints(std::vector<CCompPt>& points) override;
+};
+
+class CPatternSymmetrySupport : public CPatternWholeSupport<CGDTSymmetry, GDTIds::SymmetryType, ISupportGDTSymmetry, 74>
+{
+public:
+    using CPatternWholeSupport::CPatternWholeSupport;
+    bool GetSymmetryData(IGDTSymmetry* tolerance, std::vector<std::vector<CCompPt>>& lists,
+                         std::vector<double>& zones) override;
+};
+} // namespace GDTAnalysis
