@@ -219,7 +219,7 @@ int CenterAboutObjects(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
-int SetWorkingFrame(CTDoc& doc, MPStep& step)
+int SetNamedWorkingFrame(CTDoc& doc, MPStep& step)
 {
     auto* name = step.GetArgumentAs<MPArgReturnCollectionObjectName>(0, 197);
     if (!name)
@@ -258,7 +258,7 @@ const MPCommandRegistration showHideByObjectType(5513, &WithDocument<ShowHideByO
 const MPCommandRegistration showHideCalloutView(2423, &WithDocument<ShowHideCalloutView>);
 const MPCommandRegistration centerAboutPoint(2424, &WithDocument<CenterAboutPoint>);
 const MPCommandRegistration centerAboutObjects(2426, &WithDocument<CenterAboutObjects>);
-const MPCommandRegistration setWorkingFrame(2317, &WithDocument<SetWorkingFrame>);
+const MPCommandRegistration setNamedWorkingFrame(2317, &WithDocument<SetNamedWorkingFrame>);
 const MPCommandRegistration getWorkingFrameProperties(2318, &WithDocument<GetWorkingFrameProperties>);
 
 } // namespace
