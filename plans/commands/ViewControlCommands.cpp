@@ -19,6 +19,9 @@
 #include "view/CTView.h"
 #include "view/render/ShadingModes.h"
 
+// Named apart: the view utility commands share a unity batch with these.
+namespace view_control_commands
+{
 namespace
 {
 
@@ -262,3 +265,4 @@ const MPCommandRegistration setNamedWorkingFrame(2317, &WithDocument<SetNamedWor
 const MPCommandRegistration getWorkingFrameProperties(2318, &WithDocument<GetWorkingFrameProperties>);
 
 } // namespace
+} // namespace view_control_commands
