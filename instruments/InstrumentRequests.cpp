@@ -18,6 +18,7 @@
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
+#include "olmarek/packets/VXIPWeatherWrap.h"
 #include "platform/ui/CWinApp.h"
 
 #include <memory>
@@ -25,7 +26,7 @@
 namespace
 {
 
-enum RequestCode : LONG { kAim = 8001, kMeasureHere = 8002, kMeasureThere = 8003 };
+enum RequestCode : LONG { kAim = 8001, kMeasureHere = 8002, kMeasureThere = 8003, kWeather = 8004 };
 
 } // namespace
 
@@ -216,4 +217,28 @@ bool Instrument::SetMeasurementMode(const CString& mode, CString& message)
     if (!answer->m_success)
         AfxMessageBox(message);
     return answer->m_success != 0;
+}
+
+int Instrument::RequestWeather(VXIPWeatherWrap& weather, double wait)
+{
+    weather.m_set = 0;
+    weather.m_weather.InvalidateAll();
+    m_weather.reset();
+    const int status = RequestAndWait(*this, kWeather, &wait, MPResult::kFailure,
+                                      [&] { return m_quickSock->SendPacket(weather) != 0; });
+    if (status != MPResult::kFailure && m_weather)
+        weather = *m_weather;
+    return status;
+}
+
+int Instrument::SendWeather(VXIPWeatherWrap& weather, double wait)
+{
+    weather.m_set = 1;
+    return RequestAndWait(*this, kWeather, &wait, MPResult::kFailure,
+                          [&] { return m_quickSock->SendPacket(weather) != 0; });
+}
+
+void Instrument::OnWeatherPacket(const VXIPWeatherWrap& weather)
+{
+    m_weather = std::make_unique<VXIPWeatherWrap>(weather);
 }

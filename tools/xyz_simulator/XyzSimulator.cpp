@@ -12,6 +12,7 @@
 #include "olmarek/MathHelpers.h"
 #include "olmarek/packets/VXIPMeasDataEDMTheo.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
+#include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPMeasureEdge.h"
 #include "olmarek/packets/VXIPMeasureSinglePointHere.h"
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
@@ -21,6 +22,7 @@
 #include "olmarek/packets/VXIPOpCheck.h"
 #include "olmarek/packets/VXIPScanPerimeter.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
+#include "olmarek/packets/VXIPWeatherWrap.h"
 #include "olmarek/packets/VXIPWindowState.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
 #include "platform/core/CTime.h"
@@ -42,7 +44,8 @@ namespace tools
 namespace
 {
 
-enum RequestCode : LONG { kReady = 0, kAim = 8001, kMeasureHere = 8002, kMeasureThere = 8003, kMeasureButton = 8005 };
+enum RequestCode : LONG { kReady = 0, kAim = 8001, kMeasureHere = 8002, kMeasureThere = 8003, kWeather = 8004,
+                        kMeasureButton = 8005 };
 
 bool ParseNumber(const std::string& text, double& value)
 {
@@ -509,9 +512,50 @@ void XyzSimulator::Handle(CObject& packet)
     } else if (auto* machine = DYNAMIC_DOWNCAST(VXPPMachineCommand, &packet)) {
         // The tracker's actuator takes "Home" and "Park".
         SendStepOutcome(machine->m_command == "Home" || machine->m_command == "Park");
+    } else if (auto* weather = DYNAMIC_DOWNCAST(VXIPWeatherWrap, &packet)) {
+        SendAnswer(kWeather, Weather(*weather));
+    } else if (auto* guided = DYNAMIC_DOWNCAST(VXIPMeasGroup, &packet)) {
+        // A guided measurement of nominal points: each is measured where it is, under its names with the
+        // suffixes appended.
+        bool measured = guided->m_points.GetSize() > 0;
+        for (unsigned long i = 0; i < guided->m_points.GetSize(); ++i) {
+            const VXIPMeasGroupPt& nominal = *guided->m_points.GetAt(i);
+            SimulatedTarget found = SurfaceAt(nominal.m_point);
+            measured = SendMeasurement(&found, "", nominal.m_group + guided->m_groupSuffix,
+                                       nominal.m_target + guided->m_targetSuffix) &&
+                       measured;
+        }
+        SendStepOutcome(measured);
     } else if (DYNAMIC_DOWNCAST(VXIPMeasData, &packet) && m_pendingCode == kAim) {
         SendAnswer(kAim, true);
     }
+}
+
+bool XyzSimulator::Weather(const VXIPWeatherWrap& request)
+{
+    if (request.m_set == 0) {
+        VXIPWeatherWrap readings;
+        readings.m_weather = m_weather;
+        readings.m_automatic = m_weatherAutomatic ? 1 : 0;
+        return Send(readings);
+    }
+    if (request.m_set != 1)
+        return false;
+    // Set automatically: the station's own readings stay; otherwise the values given replace them.
+    m_weatherAutomatic = request.m_automatic != 0;
+    if (!m_weatherAutomatic)
+        m_weather = request.m_weather;
+    else
+        m_weather = StationWeather();
+    return true;
+}
+
+WeatherMan XyzSimulator::StationWeather()
+{
+    WeatherMan station;
+    station.SetTemperature(68.0);
+    station.SetPressure(760.0);
+    return station;
 }
 
 bool XyzSimulator::SaveConfiguration(const CString& path) const

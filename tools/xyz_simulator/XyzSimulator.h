@@ -8,10 +8,12 @@
 // near one of its features is measured on the feature as made. It takes the measurement modes "Standard",
 // "Fine" and "Fast" and refuses any other; it sets its targeting, saves and loads both in a configuration
 // file, takes the names of its next measurement, scans its targets into a group, and carries out the
-// actuator commands "Home" and "Park".
+// actuator commands "Home" and "Park". Its weather station reads temperature and pressure but no
+// humidity; it takes readings given to it, measures guided batches of nominal points.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
+#include "olmarek/WeatherMan.h"
 #include "olmarek/net/QuickSock.h"
 #include "tools/xyz_simulator/SimulatedPart.h"
 
@@ -22,6 +24,7 @@
 class CSocket;
 class VXIPMeasData;
 class VXIPMeasurement;
+class VXIPWeatherWrap;
 class VXPacket;
 
 namespace tools
@@ -130,6 +133,10 @@ private:
     bool SaveConfiguration(const CString& path) const;
     bool LoadConfiguration(const CString& path);
     bool Send(VXPacket& packet);
+    // A weather request: readings sent back (set flag 0) or taken (set flag 1); false for another flag.
+    bool Weather(const VXIPWeatherWrap& request);
+    // The readings of the station: 68 F, 760 mmHg, no humidity.
+    static WeatherMan StationWeather();
 
     SimulatorOptions m_options;
     // Where the job believes the instrument stands (inches), as it last said: positions asked for arrive in
@@ -147,6 +154,8 @@ private:
     int m_liveSent = 0;
     CString m_mode = "Standard";
     CString m_targeting;
+    WeatherMan m_weather = StationWeather();
+    bool m_weatherAutomatic = true;
     // The names of the next measurement of the measure button, when set.
     struct MeasurementNames {
         CString m_collection, m_group, m_target;

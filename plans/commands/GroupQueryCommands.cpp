@@ -1,0 +1,116 @@
+// Plan commands that compare measured data with nominal objects and return the deviation statistics:
+// the points of point groups projected onto objects.
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "objects/Container.h"
+#include "objects/TargetRef.h"
+#include "objects/VectorContainer.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/DoubleArray.h"
+#include "plans/MPStep.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPOptionBlockArguements.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "plans/commands/StepResults.h"
+#include "surfacing/SurfProjOpts.h"
+
+namespace GroupQueryCommands
+{
+
+// The options' switches: four vector group kinds, then three point group kinds.
+constexpr int kFirstPointKind = 4;
+constexpr int kKinds = 7;
+
+bool AnyPointKind(const SurfProjOpts& options)
+{
+    for (int kind = kFirstPointKind; kind < kKinds; ++kind)
+        if (options.m_bOutput[kind])
+            return true;
+    return false;
+}
+
+// A tolerance of 0 or less checks nothing.
+bool Exceeds(double tolerance, double value)
+{
+    return tolerance > 0.0 && tolerance < value;
+}
+
+// "Query Groups to Objects": every result object takes the result name itself, made free among objects
+// of the result's class; the statistics are those of the vector group made (0 for point groups).
+int QueryGroupsToObjects(CTDoc& doc, MPStep& step)
+{
+    BKWObArray<BlobRef> groups, objects;
+    bool groupMissing = false, objectMissing = false;
+    if (!ObjectListArgument(doc, step, 0, "No Objects Found", groups, groupMissing) ||
+        !ObjectListArgument(doc, step, 1, "No Objects Found", objects, objectMissing))
+        return 0;
+    auto* result = step.GetArgumentAs<MPArgReturnCollectionObjectName>(2, 197);
+    auto* block = result ? step.GetArgumentAs<MPArgReturnProjectionOptions>(3, 180) : nullptr;
+    if (!block)
+        return 0;
+    SurfProjOpts options;
+    options.m_bSingleResult = TRUE;
+    options.Copy(block->m_value);
+    const bool points = AnyPointKind(options);
+    MPObjectName name = result->m_value;
+    Collection* collection =
+        NewObjectCollection(doc, name, points ? RUNTIME_CLASS(Container) : RUNTIME_CLASS(VectorContainer));
+    if (!collection)
+        return StepFailedWithoutText(step);
+    result->m_value = name;
+    options.m_strResultsPrefix = name.m_object;
+
+    auto* rmsTolerance = step.GetArgumentAs<MPArgReturnDouble>(4, 101);
+    auto* maxTolerance = rmsTolerance ? step.GetArgumentAs<MPArgReturnDouble>(5, 101) : nullptr;
+    auto* showResults = maxTolerance ? step.GetArgumentAs<MPArgReturnBool>(6, 104) : nullptr;
+    if (!showResults)
+        return 0;
+    CollectionArray& database = doc.GetDatabase();
+    BKWObArray<TargetRef> measured;
+    for (unsigned long i = 0; i < groups.GetSize(); ++i) {
+        const BlobRef& group = *groups.GetAt(i);
+        if (database.IsValidGroupRef(group))
+            database.GetTargetGroup(group)->GetTargets().GetTargetRefs(measured);
+        else
+            groupMissing = true;
+    }
+    if (!doc.ProjectPointsToObjects(measured, objects, options, showResults->m_value != 0, collection->GetName(),
+                                    nullptr, nullptr, nullptr))
+        return StepFailedWithoutText(step);
+
+    double rms = 0.0, maxAbs = 0.0, average = 0.0, deviation = 0.0;
+    BlobIndex made;
+    if (points) {
+        if (!collection->GetBlobs().FindGroup(name.m_object, made))
+            return StepFailedWithoutText(step);
+    } else {
+        if (!collection->GetBlobs().FindVectorGroup(name.m_object, made))
+            return StepFailedWithoutText(step);
+        const DoubleArray& values =
+            static_cast<VectorContainer*>(collection->GetBlobs().GetAt(made))->GetColorScale().GetValues();
+        rms = values.RMS();
+        maxAbs = values.AbsMax();
+        average = values.Average();
+        deviation = values.StandardDeviationMeanZero();
+    }
+    if (!StepResults(step, 7).Real(rms).Real(maxAbs).Real(average).Real(deviation).Written())
+        return 0;
+    if (Exceeds(rmsTolerance->m_value, rms) || Exceeds(maxTolerance->m_value, maxAbs)) {
+        StepFailedWithoutText(step);
+        return 1;
+    }
+    doc.DeferUpdateAll();
+    if (groupMissing || objectMissing)
+        step.ReportPartialSuccess();
+    else
+        step.ReportSuccess();
+    return 1;
+}
+
+const MPCommandRegistration queryGroupsToObjects(2839, &WithDocument<QueryGroupsToObjects>);
+const MPCommandRegistration queryGroupsToObjectsFirst(2810, &WithDocument<QueryGroupsToObjects>);
+
+} // namespace GroupQueryCommands
