@@ -118,6 +118,20 @@ bool ParseReadings(const std::string& name, SimulatorOptions::Readings& readings
     return true;
 }
 
+// Whether the position lies inside the closed polygon of the points, seen along the instrument's Z axis.
+bool WithinPerimeter(const VectorArray& points, const Vector& position)
+{
+    bool inside = false;
+    for (INT_PTR i = 0, j = points.GetSize() - 1; i < points.GetSize(); j = i++) {
+        const Vector& a = points.GetAt(i);
+        const Vector& b = points.GetAt(j);
+        if ((a.y > position.y) != (b.y > position.y) &&
+            position.x < (b.x - a.x) * (position.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
+}
+
 // Where an aim points in the instrument's frame (inches). Angles without a distance give only the
 // direction (a unit vector, direction set).
 bool AimedPoint(const VXIPMeasData* data, Vector& point, bool& direction)
@@ -501,10 +515,13 @@ void XyzSimulator::Handle(CObject& packet)
                         : configuration->m_action == "LOAD_ENTIRE" ? LoadConfiguration(configuration->m_path)
                                                                    : false);
     } else if (auto* scan = DYNAMIC_DOWNCAST(VXIPScanPerimeter, &packet)) {
-        // A scan measures every target into the group under the target's name.
-        bool measured = !m_options.targets.empty();
+        // A scan measures every target (within the perimeter, when one is given) into the group under the
+        // target's name.
+        bool measured = false;
         for (const SimulatedTarget& target : m_options.targets)
-            measured = SendMeasurement(&target, scan->m_collection, scan->m_group, target.name.c_str()) && measured;
+            if (scan->m_points.GetSize() == 0 || WithinPerimeter(scan->m_points, target.position))
+                measured = SendMeasurement(&target, scan->m_collection, scan->m_group, target.name.c_str()) ||
+                           measured;
         SendStepOutcome(measured);
     } else if (DYNAMIC_DOWNCAST(VXIPAlignmentProjector, &packet)) {
         // A tracker has no projector to align with.

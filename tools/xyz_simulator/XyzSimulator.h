@@ -7,9 +7,10 @@
 // placement (which the job does not know) takes them into the instrument's frame. Given a part, a position
 // near one of its features is measured on the feature as made. It takes the measurement modes "Standard",
 // "Fine" and "Fast" and refuses any other; it sets its targeting, saves and loads both in a configuration
-// file, takes the names of its next measurement, scans its targets into a group, and carries out the
-// actuator commands "Home" and "Park". Its weather station reads temperature and pressure but no
-// humidity; it takes readings given to it, measures guided batches of nominal points.
+// file, takes the names of its next measurement, scans its targets (within a perimeter when given) into a
+// group, and carries out the actuator commands "Home" and "Park". Its weather station reads temperature
+// and pressure but no humidity; it takes readings given to it, and measures guided batches of nominal
+// points.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
