@@ -5,6 +5,7 @@
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPAlignmentProjector.h"
 #include "olmarek/packets/VXIPFlags.h"
+#include "olmarek/packets/VXIPGeomCircle.h"
 #include "olmarek/packets/VXIPGroupTarget.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPInstBaseAndWorking.h"
@@ -529,6 +530,13 @@ void XyzSimulator::Handle(CObject& packet)
     } else if (auto* machine = DYNAMIC_DOWNCAST(VXPPMachineCommand, &packet)) {
         // The tracker's actuator takes "Home" and "Park".
         SendStepOutcome(machine->m_command == "Home" || machine->m_command == "Park");
+    } else if (auto* circle = DYNAMIC_DOWNCAST(VXIPGeomCircle, &packet)) {
+        // A nominal circle is measured at its centre under the names set for the next measurement.
+        SimulatedTarget centre = SurfaceAt(circle->m_transform.GetTranslation());
+        const MeasurementNames names = m_nextNames;
+        m_nextNames = MeasurementNames();
+        SendStepOutcome(!names.m_target.IsEmpty() &&
+                        SendMeasurement(&centre, names.m_collection, names.m_group, names.m_target));
     } else if (auto* weather = DYNAMIC_DOWNCAST(VXIPWeatherWrap, &packet)) {
         SendAnswer(kWeather, Weather(*weather));
     } else if (auto* guided = DYNAMIC_DOWNCAST(VXIPMeasGroup, &packet)) {

@@ -9,8 +9,8 @@
 // "Fine" and "Fast" and refuses any other; it sets its targeting, saves and loads both in a configuration
 // file, takes the names of its next measurement, scans its targets (within a perimeter when given) into a
 // group, and carries out the actuator commands "Home" and "Park". Its weather station reads temperature
-// and pressure but no humidity; it takes readings given to it, and measures guided batches of nominal
-// points.
+// and pressure but no humidity; it takes readings given to it. It measures guided batches of nominal
+// points, and a nominal circle at its centre.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
