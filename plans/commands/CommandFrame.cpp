@@ -3,6 +3,8 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "instruments/InstQuickSock.h"
+#include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"
@@ -89,6 +91,14 @@ Instrument* InstrumentFromIndexArgument(CTDoc& doc, MPStep& step, int argument, 
     if (found)
         *found = instrument;
     return database.GetInstrument(instrument);
+}
+
+int SendForDeferredOutcome(Instrument& instrument, MPStep& step, VXPacket& packet)
+{
+    InstQuickSock& link = instrument.GetQuickSock();
+    if (!link.SendPendingStep(step.m_stepIndex) || !link.SendPacket(packet))
+        return StepFailedWithoutText(step);
+    return 1;
 }
 
 Instrument* InstrumentFromCollectionArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found)

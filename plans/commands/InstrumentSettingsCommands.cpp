@@ -27,16 +27,6 @@
 namespace InstrumentSettingsCommands
 {
 
-// Sends the step marker, then the packet; the interface program reports the step when it is done. A
-// send that fails (the link is down: the operator was told) fails the step at once.
-int SendForDeferredOutcome(Instrument& instrument, MPStep& step, VXPacket& packet)
-{
-    InstQuickSock& link = instrument.GetQuickSock();
-    if (!link.SendPendingStep(step.m_stepIndex) || !link.SendPacket(packet))
-        return StepFailedWithoutText(step);
-    return 1;
-}
-
 // "Fabricate Observations": the instrument observes every point of the group where it stands.
 int FabricateObservations(CTDoc& doc, MPStep& step)
 {

@@ -4,6 +4,7 @@
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPAlignmentProjector.h"
+#include "olmarek/packets/VXIPCloudViewControl.h"
 #include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPGeomCircle.h"
 #include "olmarek/packets/VXIPGroupTarget.h"
@@ -357,6 +358,8 @@ private:
 XyzSimulator::XyzSimulator(SimulatorOptions options)
     : QuickSock(1), m_options(std::move(options)), m_random(m_options.seed)
 {
+    for (const SimulatedTarget& target : m_options.targets)
+        m_cloud.push_back(target.position);
 }
 
 XyzSimulator::~XyzSimulator()
@@ -530,6 +533,8 @@ void XyzSimulator::Handle(CObject& packet)
     } else if (auto* machine = DYNAMIC_DOWNCAST(VXPPMachineCommand, &packet)) {
         // The tracker's actuator takes "Home" and "Park".
         SendStepOutcome(machine->m_command == "Home" || machine->m_command == "Park");
+    } else if (auto* viewer = DYNAMIC_DOWNCAST(VXIPCloudViewControl, &packet)) {
+        SendStepOutcome(CloudViewer(*viewer));
     } else if (auto* circle = DYNAMIC_DOWNCAST(VXIPGeomCircle, &packet)) {
         // A nominal circle is measured at its centre under the names set for the next measurement.
         SimulatedTarget centre = SurfaceAt(circle->m_transform.GetTranslation());
@@ -554,6 +559,91 @@ void XyzSimulator::Handle(CObject& packet)
     } else if (DYNAMIC_DOWNCAST(VXIPMeasData, &packet) && m_pendingCode == kAim) {
         SendAnswer(kAim, true);
     }
+}
+
+bool XyzSimulator::CloudViewer(const VXIPCloudViewControl& command)
+{
+    switch (command.m_command) {
+    case VXIPCloudViewControl::kClear:
+        m_cloud.clear();
+        return true;
+    case VXIPCloudViewControl::kSetFilter:
+        if (!(command.m_filter >= 0.0 && command.m_filter <= 1000000.0))
+            return false;
+        m_cloudFilter = int(command.m_filter);
+        return true;
+    case VXIPCloudViewControl::kSaveFile:
+        return SaveCloud(command.m_text, command.m_ascii != 0);
+    case VXIPCloudViewControl::kLoadFile:
+        return LoadCloud(command.m_text);
+    case VXIPCloudViewControl::kSendCloud: {
+        // Every filter-th point (all of them for a filter of 0 or 1), as points C1, C2, ... of the group.
+        bool sent = !m_cloud.empty();
+        const std::size_t every = std::size_t(std::max(m_cloudFilter, 1));
+        for (std::size_t i = 0; i < m_cloud.size(); i += every) {
+            SimulatedTarget point{"", m_cloud[i]};
+            CString name;
+            name.Format("C%d", int(i / every) + 1);
+            sent = SendMeasurement(&point, "", command.m_text, name) && sent;
+        }
+        return sent;
+    }
+    default:
+        return false;
+    }
+}
+
+bool XyzSimulator::SaveCloud(const CString& path, bool ascii) const
+{
+    std::ofstream file(path.GetString(), ascii ? std::ios::out : std::ios::out | std::ios::binary);
+    if (!ascii)
+        file << "XYZCLOUD " << m_cloud.size() << "\n";
+    for (const Vector& point : m_cloud) {
+        if (ascii)
+            file << point.x << " " << point.y << " " << point.z << "\n";
+        else
+            file.write(reinterpret_cast<const char*>(&point.x), 3 * sizeof(double));
+    }
+    return bool(file.flush());
+}
+
+bool XyzSimulator::LoadCloud(const CString& path)
+{
+    std::ifstream file(path.GetString(), std::ios::in | std::ios::binary);
+    std::string first;
+    if (!std::getline(file, first))
+        return false;
+    std::vector<Vector> loaded;
+    std::istringstream header(first);
+    std::string magic;
+    std::size_t count = 0;
+    if (header >> magic >> count && magic == "XYZCLOUD") {
+        // The binary form: its count is checked against what the file holds before anything is read.
+        const auto start = file.tellg();
+        file.seekg(0, std::ios::end);
+        const auto bytes = std::size_t(file.tellg() - start);
+        file.seekg(start);
+        if (bytes != count * 3 * sizeof(double))
+            return false;
+        loaded.resize(count);
+        for (Vector& point : loaded)
+            file.read(reinterpret_cast<char*>(&point.x), 3 * sizeof(double));
+        if (!file)
+            return false;
+    } else {
+        for (std::string line = first;; ) {
+            std::istringstream fields(line);
+            Vector point;
+            if (fields >> point.x >> point.y >> point.z)
+                loaded.push_back(point);
+            else if (line.find_first_not_of(" \t\r") != std::string::npos)
+                return false;
+            if (!std::getline(file, line))
+                break;
+        }
+    }
+    m_cloud = std::move(loaded);
+    return true;
 }
 
 bool XyzSimulator::Weather(const VXIPWeatherWrap& request)

@@ -10,7 +10,9 @@
 // file, takes the names of its next measurement, scans its targets (within a perimeter when given) into a
 // group, and carries out the actuator commands "Home" and "Park". Its weather station reads temperature
 // and pressure but no humidity; it takes readings given to it. It measures guided batches of nominal
-// points, and a nominal circle at its centre.
+// points, and a nominal circle at its centre. Its cloud viewer starts with the targets' positions: it is
+// cleared, filtered (every n-th point sent), saved and loaded as a file ("x y z" lines, or a binary form)
+// and sent to the job as points of a group.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
@@ -24,6 +26,7 @@
 
 class CSocket;
 class VXIPMeasData;
+class VXIPCloudViewControl;
 class VXIPMeasurement;
 class VXIPWeatherWrap;
 class VXPacket;
@@ -134,6 +137,10 @@ private:
     bool SaveConfiguration(const CString& path) const;
     bool LoadConfiguration(const CString& path);
     bool Send(VXPacket& packet);
+    // A cloud viewer command; false when it cannot be carried out.
+    bool CloudViewer(const VXIPCloudViewControl& command);
+    bool SaveCloud(const CString& path, bool ascii) const;
+    bool LoadCloud(const CString& path);
     // A weather request: readings sent back (set flag 0) or taken (set flag 1); false for another flag.
     bool Weather(const VXIPWeatherWrap& request);
     // The readings of the station: 68 F, 760 mmHg, no humidity.
@@ -157,6 +164,8 @@ private:
     CString m_targeting;
     WeatherMan m_weather = StationWeather();
     bool m_weatherAutomatic = true;
+    std::vector<Vector> m_cloud;
+    int m_cloudFilter = 0;
     // The names of the next measurement of the measure button, when set.
     struct MeasurementNames {
         CString m_collection, m_group, m_target;
