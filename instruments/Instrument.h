@@ -16,6 +16,7 @@ class CollectionInstruments;
 class CTDoc;
 class CTESettings;
 class CTView;
+struct CribItem;
 class TransformArray;
 class DDriftCheck;
 class DLocateInstMeasNominals;
@@ -340,6 +341,9 @@ public:
     void MeasureBatch(const BKWObArray<TargetRef>& points, const CString& groupSuffix, const CString& targetSuffix,
                       double driveTolerance, double rampStartZone);
     int HitMeasureButton(bool release);
+    // The crib sheet step to the interface program, with its index and sheet number, measured now or made
+    // the current step; false, sending nothing, while not connected, or when it could not be sent.
+    bool SendCribItem(const CribItem& item, LONG index, LONG sheet, bool measureNow);
     // Requests that wait for the interface program's answer.
     int AimAtAndWait(const Vector& position, const double* timeout = nullptr);
     int MeasureHereAndWait(const CString& collection, const CString& group, const CString& point,

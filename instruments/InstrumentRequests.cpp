@@ -1,6 +1,7 @@
 // Instrument: packets to the interface program, and the requests that wait for its answer.
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "instruments/CribItem.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
@@ -11,6 +12,7 @@
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPCribSheet.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPInstBaseAndWorking.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
@@ -159,6 +161,22 @@ int Instrument::HitMeasureButton(bool release)
     VXIPHitMeasureButton button;
     button.m_value = release ? 0 : 1;
     return m_quickSock->SendPacket(button);
+}
+
+bool Instrument::SendCribItem(const CribItem& item, LONG index, LONG sheet, bool measureNow)
+{
+    if (!IsInterfaceConnected())
+        return false;
+    VXIPCribSheet packet;
+    packet.m_collection = item.collection;
+    packet.m_group = item.group;
+    packet.m_target = item.target;
+    packet.m_mode = item.mode;
+    packet.m_notes.Copy(item.notes);
+    packet.m_index = index;
+    packet.m_sheet = sheet;
+    packet.m_measureNow = measureNow ? 1 : 0;
+    return m_quickSock->SendPacket(packet) != 0;
 }
 
 namespace

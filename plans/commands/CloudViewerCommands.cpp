@@ -1,9 +1,7 @@
 // Plan commands for the point-cloud viewer of a scanner's interface program: clear it, send its cloud to
 // the job, set its filter, save and load cloud files. The interface program reports each step when done.
 #include "document/CTDoc.h"
-#include "document/CollectionArray.h"
 #include "instruments/Instrument.h"
-#include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"
 #include "olmarek/packets/VXIPCloudViewControl.h"
@@ -16,26 +14,10 @@
 namespace CloudViewerCommands
 {
 
-// The instrument of the index argument in the active collection; null after failing the step without
-// a text.
-Instrument* ViewerInstrument(CTDoc& doc, MPStep& step)
-{
-    auto* index = step.GetArgumentAs<MPArgReturnInt>(0, 100);
-    if (!index)
-        return nullptr;
-    CollectionArray& database = doc.GetDatabase();
-    const InstrumentRef instrument(database.GetActiveCollectionRef(), InstrumentIndex(int(index->m_value)));
-    if (index->m_value < 0 || !database.IsValidInstrumentRef(instrument)) {
-        StepFailedWithoutText(step);
-        return nullptr;
-    }
-    return database.GetInstrument(instrument);
-}
-
 // "Clear Cloud Viewer"
 int ClearCloudViewer(CTDoc& doc, MPStep& step)
 {
-    Instrument* instrument = ViewerInstrument(doc, step);
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
     if (!instrument)
         return 0;
     VXIPCloudViewControl clear(VXIPCloudViewControl::kClear);
@@ -45,7 +27,7 @@ int ClearCloudViewer(CTDoc& doc, MPStep& step)
 // "Send Cloud To VX": the viewer's cloud comes to the job under the name.
 int SendCloudToJob(CTDoc& doc, MPStep& step)
 {
-    Instrument* instrument = ViewerInstrument(doc, step);
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
     auto* name = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
     if (!name)
         return 0;
@@ -57,7 +39,7 @@ int SendCloudToJob(CTDoc& doc, MPStep& step)
 // "Set Filter": a whole number, sent as a real.
 int SetFilter(CTDoc& doc, MPStep& step)
 {
-    Instrument* instrument = ViewerInstrument(doc, step);
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
     auto* value = instrument ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
     if (!value)
         return 0;
@@ -70,7 +52,7 @@ int SetFilter(CTDoc& doc, MPStep& step)
 // the step's result arrives.
 int SavePointCloudFile(CTDoc& doc, MPStep& step)
 {
-    Instrument* instrument = ViewerInstrument(doc, step);
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
     FileArgument file;
     if (!instrument || !ReadFileArgument(step, 1, file))
         return 0;
@@ -99,7 +81,7 @@ int SavePointCloudFile(CTDoc& doc, MPStep& step)
 // the step's result arrives.
 int LoadPointCloudFile(CTDoc& doc, MPStep& step)
 {
-    Instrument* instrument = ViewerInstrument(doc, step);
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
     FileArgument file;
     if (!instrument || !ReadFileArgument(step, 1, file))
         return 0;

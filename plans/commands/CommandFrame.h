@@ -48,6 +48,8 @@ Instrument* InstrumentFromIndexArgument(CTDoc& doc, MPStep& step, int argument, 
 // Sends the instrument's interface program the step marker, then the packet: the program reports the
 // step when it is done. 1; a send that fails (the link is down: the operator was told) fails the step, 0.
 int SendForDeferredOutcome(Instrument& instrument, MPStep& step, VXPacket& packet);
+// The same, failing the step without a text.
+Instrument* InstrumentFromIndexArgumentQuietly(CTDoc& doc, MPStep& step, int argument);
 // The instrument of a collection and index argument; null after failing with "Unable to locate Inst".
 Instrument* InstrumentFromCollectionArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found = nullptr);
 

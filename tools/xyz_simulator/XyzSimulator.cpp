@@ -5,6 +5,7 @@
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPAlignmentProjector.h"
 #include "olmarek/packets/VXIPCloudViewControl.h"
+#include "olmarek/packets/VXIPCribSheet.h"
 #include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPGeomCircle.h"
 #include "olmarek/packets/VXIPGroupTarget.h"
@@ -470,7 +471,7 @@ void XyzSimulator::Handle(CObject& packet)
         VXIPSetMeasMode answer;
         answer.m_mode = mode->m_mode;
         answer.m_request = 0;
-        const bool known = mode->m_mode == "Standard" || mode->m_mode == "Fine" || mode->m_mode == "Fast";
+        const bool known = IsKnownMode(mode->m_mode);
         answer.m_success = known ? 1 : 0;
         answer.m_answer = known ? CString("Measurement mode set.") : "Unknown measurement mode: " + mode->m_mode;
         Send(answer);
@@ -533,6 +534,20 @@ void XyzSimulator::Handle(CObject& packet)
     } else if (auto* machine = DYNAMIC_DOWNCAST(VXPPMachineCommand, &packet)) {
         // The tracker's actuator takes "Home" and "Park".
         SendStepOutcome(machine->m_command == "Home" || machine->m_command == "Park");
+    } else if (auto* step = DYNAMIC_DOWNCAST(VXIPCribSheet, &packet)) {
+        // A crib sheet step: measured now (the target of its name, else the next one) in its mode, or made
+        // the names of the next measurement.
+        if (!step->m_measureNow) {
+            m_nextNames = {step->m_collection, step->m_group, step->m_target};
+            SendStepOutcome(true);
+        } else {
+            const bool known = step->m_mode.IsEmpty() || IsKnownMode(step->m_mode);
+            if (known && !step->m_mode.IsEmpty())
+                m_mode = step->m_mode;
+            const SimulatedTarget* target = TargetNamed(step->m_target);
+            SendStepOutcome(known && SendMeasurement(target ? target : NextTarget(), step->m_collection,
+                                                     step->m_group, step->m_target));
+        }
     } else if (auto* viewer = DYNAMIC_DOWNCAST(VXIPCloudViewControl, &packet)) {
         SendStepOutcome(CloudViewer(*viewer));
     } else if (auto* circle = DYNAMIC_DOWNCAST(VXIPGeomCircle, &packet)) {
@@ -559,6 +574,11 @@ void XyzSimulator::Handle(CObject& packet)
     } else if (DYNAMIC_DOWNCAST(VXIPMeasData, &packet) && m_pendingCode == kAim) {
         SendAnswer(kAim, true);
     }
+}
+
+bool XyzSimulator::IsKnownMode(const CString& mode)
+{
+    return mode == "Standard" || mode == "Fine" || mode == "Fast";
 }
 
 bool XyzSimulator::CloudViewer(const VXIPCloudViewControl& command)

@@ -12,7 +12,8 @@
 // and pressure but no humidity; it takes readings given to it. It measures guided batches of nominal
 // points, and a nominal circle at its centre. Its cloud viewer starts with the targets' positions: it is
 // cleared, filtered (every n-th point sent), saved and loaded as a file ("x y z" lines, or a binary form)
-// and sent to the job as points of a group.
+// and sent to the job as points of a group. A crib sheet step is measured at once in its mode or named as
+// the next measurement.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
@@ -137,6 +138,8 @@ private:
     bool SaveConfiguration(const CString& path) const;
     bool LoadConfiguration(const CString& path);
     bool Send(VXPacket& packet);
+    // The tracker's own measurement modes.
+    static bool IsKnownMode(const CString& mode);
     // A cloud viewer command; false when it cannot be carried out.
     bool CloudViewer(const VXIPCloudViewControl& command);
     bool SaveCloud(const CString& path, bool ascii) const;
