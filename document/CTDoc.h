@@ -1530,6 +1530,13 @@ public:
     int ComputeCloudsToObjectsDeviations(const BKWObArray<BlobRef>& clouds, SubSampler& sampling,
                                          const ObjectCluster& index, const SurfProjOpts& options, GenVec& deviations,
                                          std::vector<BYTE>& states);
+    // Compares every (skip + 1)-th point of each cloud with the surface (surfacing/QueryCloudsToSurface.cpp):
+    // a point within the proximity of it becomes a deviation vector, of the first vector kind the options
+    // choose, in one vector group named the options' result name ("*" appended while taken) in the
+    // collection (null: the active one). The number of vectors, 0 when none; options that choose a point
+    // kind are refused with "Invalid Projection option" and 0.
+    int QueryCloudsToSurface(const BKWObArray<BlobRef>& clouds, const BlobRef& surface, double proximity,
+                             const SurfProjOpts& options, int skip, Collection* collection);
     // Projects the sampled cloud points onto their nearest objects (surfacing/ProjectCloudsToObjects.cpp)
     // and records the vector and point groups the options choose in the active collection; with a
     // relationship its tolerance filters the results and its result lines become the groups' notes.
