@@ -5,6 +5,8 @@
 IMPLEMENT_SERIAL(MPASCIIFileFormatArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPUnitsArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPExportDelimeterArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPExportTargetNameFormatArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPCoordinateSystemTypeArgument, MPSelectionArguement, 0)
 
 MPASCIIFileFormatArguement::MPASCIIFileFormatArguement()
 {
@@ -36,4 +38,24 @@ MPExportDelimeterArguement::MPExportDelimeterArguement()
 MPArguement* MPExportDelimeterArguement::Clone()
 {
     return CloneInto(new MPExportDelimeterArguement);
+}
+
+MPExportTargetNameFormatArguement::MPExportTargetNameFormatArguement()
+{
+    DefineChoices(196, "Target Name Format", {"Collection Group Target", "Group Target", "Target", "None"});
+}
+
+MPArguement* MPExportTargetNameFormatArguement::Clone()
+{
+    return CloneInto(new MPExportTargetNameFormatArguement);
+}
+
+MPCoordinateSystemTypeArgument::MPCoordinateSystemTypeArgument()
+{
+    DefineChoices(287, "Coordinate System Type", {"Cartesian", "Cylindric", "Polar"});
+}
+
+MPArguement* MPCoordinateSystemTypeArgument::Clone()
+{
+    return CloneInto(new MPCoordinateSystemTypeArgument);
 }

@@ -29,3 +29,21 @@ public:
     MPExportDelimeterArguement();
     MPArguement* Clone() override;
 };
+
+// Which names start a written point line: "Collection Group Target", "Group Target", "Target" or "None".
+class MPExportTargetNameFormatArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPExportTargetNameFormatArguement)
+public:
+    MPExportTargetNameFormatArguement();
+    MPArguement* Clone() override;
+};
+
+// The coordinates written: "Cartesian", "Cylindric" or "Polar".
+class MPCoordinateSystemTypeArgument : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPCoordinateSystemTypeArgument)
+public:
+    MPCoordinateSystemTypeArgument();
+    MPArguement* Clone() override;
+};
