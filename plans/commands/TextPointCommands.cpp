@@ -1,5 +1,5 @@
 // Plan commands that read points from text files of a predefined format and write points, point clouds
-// and vector groups to text files, on disk or embedded in the job.
+// and vector groups to text files (and vector groups to workbooks), on disk or embedded in the job.
 #include "cad/VXTextImport.h"
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
@@ -19,6 +19,7 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "platform/core/FileSystem.h"
+#include "reports/outputs/excel/VectorGroupWorkbook.h"
 #include "surfacing/Cloud.h"
 
 namespace
@@ -253,9 +254,40 @@ int ExportVectorGroupText(CTDoc& doc, MPStep& step)
     return result;
 }
 
+// "Export Vector Container to Excel File": the vector group of the active collection by its plain name.
+int ExportVectorGroupWorkbook(CTDoc& doc, MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    auto* name = step.GetArgumentAs<MPArgReturnString>(1, 103);
+    if (!name)
+        return 0;
+    BlobRef found;
+    if (!doc.FindObjectInActiveCollection(name->m_value, RUNTIME_CLASS(VectorContainer), found))
+        return FailStep(doc, step, NotFoundText("Unable to locate Vector Group", name->m_value));
+    auto* overwrite = step.GetArgumentAs<MPArgReturnBool>(2, 104);
+    if (!overwrite)
+        return 0;
+    if (!overwrite->m_value && RefuseExisting(doc, step, file))
+        return 0;
+    const CString path = OutputPath(file);
+    const auto& group = *static_cast<const VectorContainer*>(doc.GetDatabase().GetBlob(found));
+    if (!ExportVectorGroupToWorkbook(doc, group, path)) {
+        if (file.embedded)
+            platform::DeleteFile(path);
+        return FailStep(doc, step, BKWLang.Get("Error writing excel file"));
+    }
+    const int result = FinishOutputFile(doc, step, file.embedded, file.value, path);
+    if (file.embedded)
+        platform::DeleteFile(path);
+    return result;
+}
+
 const MPCommandRegistration importAsciiPoints(2102, &WithDocument<ImportAsciiPoints>);
 const MPCommandRegistration exportAsciiClouds(2224, &WithDocument<ExportAsciiClouds>);
 const MPCommandRegistration exportAsciiPointsOfNames(2202, &WithDocument<ExportAsciiPointsOfNames>);
 const MPCommandRegistration exportAsciiPoints(2223, &WithDocument<ExportAsciiPoints>);
+const MPCommandRegistration exportVectorGroupWorkbook(2220, &WithDocument<ExportVectorGroupWorkbook>);
 const MPCommandRegistration exportVectorGroupText(2221, &WithDocument<ExportVectorGroupText>);
 } // namespace
