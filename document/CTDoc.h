@@ -1532,6 +1532,23 @@ public:
     int ComputeCloudsToObjectsDeviations(const BKWObArray<BlobRef>& clouds, SubSampler& sampling,
                                          const ObjectCluster& index, const SurfProjOpts& options, GenVec& deviations,
                                          std::vector<BYTE>& states);
+    // Writes the points to a text file (surfacing/PointTextExport.cpp): comment lines, then one line per
+    // point in working-frame coordinates (axes 1 Cartesian, 2 cylindric, 3 polar) named by the style (0
+    // collection, group and point; 1 group and point; 2 point; 3 none), fields apart by the separator (0
+    // three blanks, 1 a comma and two blanks, other none), with the optional fields asked for; appended
+    // to the file or replacing it, only once the whole text is ready. False, with a message, when the
+    // file cannot be written.
+    bool ExportPointsToTextFile(const CString& path, const BKWObArray<TargetRef>& points, int separator,
+                                int nameStyle, int axes, bool versionComments, bool offsets, bool comments,
+                                bool uncertainties, bool timestamps, bool tolerances, bool axisComments,
+                                bool append);
+    // Compares every (skip + 1)-th point of each cloud with the surface (surfacing/QueryCloudsToSurface.cpp):
+    // a point within the proximity of it becomes a deviation vector, of the first vector kind the options
+    // choose, in one vector group named the options' result name ("*" appended while taken) in the
+    // collection (null: the active one). The number of vectors, 0 when none; options that choose a point
+    // kind are refused with "Invalid Projection option" and 0.
+    int QueryCloudsToSurface(const BKWObArray<BlobRef>& clouds, const BlobRef& surface, double proximity,
+                             const SurfProjOpts& options, int skip, Collection* collection);
     // Projects the sampled cloud points onto their nearest objects (surfacing/ProjectCloudsToObjects.cpp)
     // and records the vector and point groups the options choose in the active collection; with a
     // relationship its tolerance filters the results and its result lines become the groups' notes.

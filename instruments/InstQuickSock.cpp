@@ -34,6 +34,7 @@
 #include "olmarek/packets/VXIPSetInstTransform.h"
 #include "olmarek/packets/VXIPUpdate.h"
 #include "olmarek/packets/VXIPUserName.h"
+#include "olmarek/packets/VXIPWeatherWrap.h"
 #include "olmarek/packets/VXIPWindowState.h"
 #include "platform/ui/CWinApp.h"
 
@@ -112,6 +113,8 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             m_instrument.OnSetTransformPacket(*placement);
         else if (auto* group = DYNAMIC_DOWNCAST(VXIPMeasGroup, packet))
             m_instrument.OnMeasGroupPacket(*group);
+        else if (auto* weather = DYNAMIC_DOWNCAST(VXIPWeatherWrap, packet))
+            m_instrument.OnWeatherPacket(*weather);
         else if (auto* frame = DYNAMIC_DOWNCAST(VXIPGeomFrame, packet))
             OnGeomFrame(*frame);
         else if (auto* geometry = DYNAMIC_DOWNCAST(VXIPGeom, packet))

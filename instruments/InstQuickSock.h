@@ -9,6 +9,7 @@
 class Blob;
 class Instrument;
 class MPResult;
+class Perimeter;
 class Vector;
 class VXIPContainerList;
 class VXIPPointGroup;
@@ -70,8 +71,12 @@ public:
     int SendPointToInterface(const Vector& world);
     // The one point picked in the current selection, when exactly one item is picked.
     int SendSelectedPoint();
-    // A scan perimeter request's texts: parameter set (which sets the text flag), group, collection.
-    int SendScanPerimeter(const CString* parameterSet, const CString* group, const CString* collection);
+    // A scan: the perimeter (name, points in the instrument frame and inches, closed flag) when given,
+    // the parameter set (which sets the text flag), group, collection.
+    int SendScanPerimeter(const Perimeter* perimeter, const CString* parameterSet, const CString* group,
+                          const CString* collection);
+    // The perimeter's name, points (instrument frame, inches) and closed flag into the packet.
+    void FillPerimeter(const Perimeter& perimeter, VXIPScanPerimeter& packet) const;
     // A frame as VXIPGeomFrame, a plane as VXIPGeomPlane, in the instrument frame and inches; other
     // objects send nothing.
     int SendGeomFrame(const Blob& object);

@@ -13,6 +13,7 @@
 #include "instruments/InstrumentRef.h"
 #include "objects/Blob.h"
 #include "objects/Frame.h"
+#include "objects/Perimeter.h"
 #include "objects/Plane.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/VXIPGeomFrame.h"
@@ -88,10 +89,24 @@ void InstQuickSock::OnScanPerimeterRequest(const VXIPScanPerimeter& request)
     }
     if (!request.m_byName)
         return;
-    // No object kind of this program is a scan perimeter yet: a named one is never found.
+    // A perimeter of that name in the active collection, or the not-found flag.
     VXIPScanPerimeter answer;
-    answer.m_notFound = 1;
+    CTDoc* document = m_instrument.GetDocument();
+    BlobRef found;
+    if (document && document->FindObjectInActiveCollection(request.m_name, RUNTIME_CLASS(Perimeter), found))
+        FillPerimeter(*static_cast<Perimeter*>(document->GetDatabase().GetBlob(found)), answer);
+    else
+        answer.m_notFound = 1;
     SendPacket(answer);
+}
+
+void InstQuickSock::FillPerimeter(const Perimeter& perimeter, VXIPScanPerimeter& packet) const
+{
+    packet.m_name = perimeter.GetName();
+    const Transform placement = perimeter.GetTransform();
+    for (INT_PTR i = 0; i < perimeter.GetPoints().GetSize(); ++i)
+        packet.m_points.Add(m_instrument.WorldToInterface(placement * perimeter.GetPoints().GetAt(i)));
+    packet.m_perimeterFlag = perimeter.IsClosed() ? 1 : 0;
 }
 
 void InstQuickSock::OnRequestObject(const VXIPRequestObject& request)
@@ -120,9 +135,12 @@ void InstQuickSock::OnServoView(const VXIPServoView& request)
                                request.m_signal * inchesToUnits, nullptr);
 }
 
-int InstQuickSock::SendScanPerimeter(const CString* parameterSet, const CString* group, const CString* collection)
+int InstQuickSock::SendScanPerimeter(const Perimeter* perimeter, const CString* parameterSet, const CString* group,
+                                     const CString* collection)
 {
     VXIPScanPerimeter packet;
+    if (perimeter)
+        FillPerimeter(*perimeter, packet);
     if (parameterSet) {
         packet.m_hasText = 1;
         packet.m_parameterSet = *parameterSet;

@@ -27,6 +27,7 @@
 #include "document/ProgramServices.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/packets/VXIPWeatherWrap.h"
 #include "platform/archive/CArchive.h"
 #include "platform/archive/OwnedObjects.h"
 #include "platform/core/CTime.h"

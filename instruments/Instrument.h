@@ -16,6 +16,7 @@ class CollectionInstruments;
 class CTDoc;
 class CTESettings;
 class CTView;
+struct CribItem;
 class TransformArray;
 class DDriftCheck;
 class DLocateInstMeasNominals;
@@ -50,6 +51,7 @@ class VXIPInstReportItem;
 class VXIPFlags;
 class VXIPMeasGroup;
 class VXIPInspectObject;
+class VXIPWeatherWrap;
 class WatchItemList;
 
 class Instrument : public DatabaseItem
@@ -339,6 +341,9 @@ public:
     void MeasureBatch(const BKWObArray<TargetRef>& points, const CString& groupSuffix, const CString& targetSuffix,
                       double driveTolerance, double rampStartZone);
     int HitMeasureButton(bool release);
+    // The crib sheet step to the interface program, with its index and sheet number, measured now or made
+    // the current step; false, sending nothing, while not connected, or when it could not be sent.
+    bool SendCribItem(const CribItem& item, LONG index, LONG sheet, bool measureNow);
     // Requests that wait for the interface program's answer.
     int AimAtAndWait(const Vector& position, const double* timeout = nullptr);
     int MeasureHereAndWait(const CString& collection, const CString& group, const CString& point,
@@ -348,6 +353,14 @@ public:
     // Asks the interface program for a measurement mode (or profile) and waits for its answer, whose
     // text comes back in message; a refusal is shown. False without an answer.
     bool SetMeasurementMode(const CString& mode, CString& message);
+    // Asks the interface program for its weather readings (set flag 0, readings marked invalid) and waits
+    // up to wait seconds for its answer; on success the packet holds the readings it sent. The answer's
+    // status, 3 when nothing was sent or no answer came.
+    int RequestWeather(VXIPWeatherWrap& weather, double wait);
+    // Gives the interface program the packet's readings (set flag 1) and waits as RequestWeather does.
+    int SendWeather(VXIPWeatherWrap& weather, double wait);
+    // The interface program's readings arrived: kept for the request that waits for them.
+    void OnWeatherPacket(const VXIPWeatherWrap& weather);
 
     // ---- Job tree (InstrumentTree.cpp) ----
     // Makes or refreshes the node (UpdateTreeItem).
@@ -466,4 +479,6 @@ protected:
     std::unique_ptr<InstHeartbeatSocket> m_heartbeat;
     std::unique_ptr<InstConnectionListeningSocket> m_listeningSocket;
     std::unique_ptr<InstQuickSock> m_quickSock;
+    // The interface program's last weather readings.
+    std::unique_ptr<VXIPWeatherWrap> m_weather;
 };

@@ -1,6 +1,7 @@
 // Instrument: packets to the interface program, and the requests that wait for its answer.
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
+#include "instruments/CribItem.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentMeasurementArray.h"
@@ -11,6 +12,7 @@
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPCribSheet.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPInstBaseAndWorking.h"
 #include "olmarek/packets/VXIPMeasGroup.h"
@@ -18,6 +20,7 @@
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
+#include "olmarek/packets/VXIPWeatherWrap.h"
 #include "platform/ui/CWinApp.h"
 
 #include <memory>
@@ -25,7 +28,7 @@
 namespace
 {
 
-enum RequestCode : LONG { kAim = 8001, kMeasureHere = 8002, kMeasureThere = 8003 };
+enum RequestCode : LONG { kAim = 8001, kMeasureHere = 8002, kMeasureThere = 8003, kWeather = 8004 };
 
 } // namespace
 
@@ -160,6 +163,22 @@ int Instrument::HitMeasureButton(bool release)
     return m_quickSock->SendPacket(button);
 }
 
+bool Instrument::SendCribItem(const CribItem& item, LONG index, LONG sheet, bool measureNow)
+{
+    if (!IsInterfaceConnected())
+        return false;
+    VXIPCribSheet packet;
+    packet.m_collection = item.collection;
+    packet.m_group = item.group;
+    packet.m_target = item.target;
+    packet.m_mode = item.mode;
+    packet.m_notes.Copy(item.notes);
+    packet.m_index = index;
+    packet.m_sheet = sheet;
+    packet.m_measureNow = measureNow ? 1 : 0;
+    return m_quickSock->SendPacket(packet) != 0;
+}
+
 namespace
 {
 
@@ -216,4 +235,28 @@ bool Instrument::SetMeasurementMode(const CString& mode, CString& message)
     if (!answer->m_success)
         AfxMessageBox(message);
     return answer->m_success != 0;
+}
+
+int Instrument::RequestWeather(VXIPWeatherWrap& weather, double wait)
+{
+    weather.m_set = 0;
+    weather.m_weather.InvalidateAll();
+    m_weather.reset();
+    const int status = RequestAndWait(*this, kWeather, &wait, MPResult::kFailure,
+                                      [&] { return m_quickSock->SendPacket(weather) != 0; });
+    if (status != MPResult::kFailure && m_weather)
+        weather = *m_weather;
+    return status;
+}
+
+int Instrument::SendWeather(VXIPWeatherWrap& weather, double wait)
+{
+    weather.m_set = 1;
+    return RequestAndWait(*this, kWeather, &wait, MPResult::kFailure,
+                          [&] { return m_quickSock->SendPacket(weather) != 0; });
+}
+
+void Instrument::OnWeatherPacket(const VXIPWeatherWrap& weather)
+{
+    m_weather = std::make_unique<VXIPWeatherWrap>(weather);
 }

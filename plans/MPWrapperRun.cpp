@@ -4,6 +4,9 @@
 #include "app/CTApp.h"
 #include "app/remote/VXSdkInterface.h"
 #include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/packets/MPResult.h"
 #include "plans/arguments/MPArgReturn.h"
@@ -136,6 +139,25 @@ void MPWrapper::FinishPendingFile(MPStep& step)
     m_pendingFile.Remove();
 }
 
+namespace
+{
+
+// The point watches may have pressed the instrument's measure button for their measurement mode: it is
+// released when their step ends, whatever the outcome (an instrument without its link is left alone).
+void ReleaseWatchMeasureButton(CTDoc& document, MPStep& step)
+{
+    if (step.m_commandId != 2669 && step.m_commandId != 2670 && step.m_commandId != 2671)
+        return;
+    auto* index = step.GetArgumentAs<MPArgReturnInt>(0, 100, true);
+    CollectionArray& database = document.GetDatabase();
+    const InstrumentRef instrument(database.GetActiveCollectionRef(), InstrumentIndex(index ? int(index->m_value) : -1));
+    if (index && index->m_value >= 0 && database.IsValidInstrumentRef(instrument) &&
+        database.GetInstrument(instrument)->IsInterfaceConnected())
+        database.GetInstrument(instrument)->HitMeasureButton(true);
+}
+
+} // namespace
+
 bool MPWrapper::LogStepResult(const MPResult& result, MPStep*)
 {
     const char* status = result.GetStatus() == MPResult::kSuccessful       ? "Successful"
@@ -146,8 +168,10 @@ bool MPWrapper::LogStepResult(const MPResult& result, MPStep*)
     CString line;
     line.Format("%s %d: %s - %s", BKWLang.Get("MP Step"), int(current->m_stepIndex), current->m_title,
                 *status ? BKWLang.Get(status) : CString());
-    if (CTDoc* document = GetCurrentDoc())
+    if (CTDoc* document = GetCurrentDoc()) {
         document->AddLogEntry(line, LogEntry::eStep);
+        ReleaseWatchMeasureButton(*document, *GetStepAt(m_currentStep));
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "objects/Ball.h"
 #include "objects/Container.h"
 #include "objects/Frame.h"
+#include "objects/Perimeter.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
 #include "olmarek/CAppLauncher.h"
@@ -745,6 +746,19 @@ TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
         return packet;
     };
     const double f = job.doc.InchesToUnitsFactor();
+    // A perimeter named by the program is found in the active collection.
+    auto* ring = new Perimeter;
+    ring->SetName("Ring");
+    ring->AddPoint(Vector(0, 0, 0));
+    ring->AddPoint(Vector(3, 4, 0) * f);
+    ring->SetClosed(false);
+    job.doc.GetDatabase().GetActiveCollection()->GetBlobs().Add(ring);
+    auto perimeter = [](const char* name) {
+        auto* packet = new VXIPScanPerimeter;
+        packet->m_byName = 1;
+        packet->m_name = name;
+        return packet;
+    };
     job.host.AnswerMessageBox(IDOK, "Object request from instrument not implemented by name.");
     struct Row {
         const char* what;
@@ -832,16 +846,17 @@ TEST_F(InstrumentLink, EveryPacketOfTheProgramReachesItsHandler)
              return packet;
          },
          [&] { return tracker->GetServoTarget() == nullptr; }},
-        {"perimeter by name",
-         [] {
-             auto* packet = new VXIPScanPerimeter;
-             packet->m_byName = 1;
-             packet->m_name = "Edge";
-             return packet;
-         },
+        {"perimeter by name", [&] { return perimeter("Edge"); },
          [&] {
              auto answers = program.Received<VXIPScanPerimeter>();
              return answers.size() == 1 && answers[0]->m_notFound == 1;
+         }},
+        {"perimeter found by name", [&] { return perimeter("Ring"); },
+         [&] {
+             auto answers = program.Received<VXIPScanPerimeter>();
+             return answers.size() == 2 && answers[1]->m_notFound == 0 && answers[1]->m_name == "Ring" &&
+                    answers[1]->m_perimeterFlag == 0 && answers[1]->m_points.GetSize() == 2 &&
+                    answers[1]->m_points[1].Distance(tracker->WorldToInterface(Vector(3, 4, 0) * f)) < 1e-9;
          }},
         {"object by name", [] { return named<VXIPRequestObject>(&VXIPRequestObject::m_name, "F"); },
          [&] { return job.host.PendingAnswers() == 0; }},

@@ -5,6 +5,7 @@
 IMPLEMENT_SERIAL(MPASCIIFileFormatArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPUnitsArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPExportDelimeterArguement, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPExportTargetNameFormatArguement, MPSelectionArguement, 0)
 
 MPASCIIFileFormatArguement::MPASCIIFileFormatArguement()
 {
@@ -37,3 +38,14 @@ MPArguement* MPExportDelimeterArguement::Clone()
 {
     return CloneInto(new MPExportDelimeterArguement);
 }
+
+MPExportTargetNameFormatArguement::MPExportTargetNameFormatArguement()
+{
+    DefineChoices(196, "Target Name Format", {"Collection Group Target", "Group Target", "Target", "None"});
+}
+
+MPArguement* MPExportTargetNameFormatArguement::Clone()
+{
+    return CloneInto(new MPExportTargetNameFormatArguement);
+}
+

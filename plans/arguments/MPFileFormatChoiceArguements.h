@@ -29,3 +29,12 @@ public:
     MPExportDelimeterArguement();
     MPArguement* Clone() override;
 };
+
+// Which names start a written point line: "Collection Group Target", "Group Target", "Target" or "None".
+class MPExportTargetNameFormatArguement : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPExportTargetNameFormatArguement)
+public:
+    MPExportTargetNameFormatArguement();
+    MPArguement* Clone() override;
+};

@@ -78,6 +78,21 @@ protected:
     MPTypedStringArguement* MakeEmpty() const override { return new MPViewNameArguement; }
 };
 
+// The name of a point cloud, read as a text.
+class MPCloudNameArguement : public MPTypedStringArguement
+{
+    DECLARE_SERIAL(MPCloudNameArguement)
+public:
+    MPCloudNameArguement()
+    {
+        Retype(147, "Cloud Name");
+        LimitToNames({147, 103});
+    }
+
+protected:
+    MPTypedStringArguement* MakeEmpty() const override { return new MPCloudNameArguement; }
+};
+
 class MPCollectionNameArguement : public MPTypedStringArguement
 {
     DECLARE_SERIAL(MPCollectionNameArguement)

@@ -1,10 +1,21 @@
-// Plan commands that measure the points of a nominal group one after another with an instrument.
+// Plan commands that measure the points of a nominal group one after another with an instrument, measure
+// along the vectors of a vector group, and measure a nominal circle as a named point.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
+#include "document/CollectionArray.h"
 #include "instruments/BuildWrapper.h"
+#include "instruments/InstQuickSock.h"
+#include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
+#include "objects/Circle.h"
+#include "objects/VectorContainer.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPGeomCircle.h"
+#include "olmarek/packets/VXIPGroupTarget.h"
 #include "plans/MPStep.h"
+#include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
@@ -48,6 +59,80 @@ int AutoMeasurePoints(CTDoc& doc, MPStep& step)
     return 1;
 }
 
+// "Auto-Measure Vectors": the multi-measure window measures along each vector into the result group
+// (named with "*" appended while taken) and reports the step when it ends. While another multi-measure
+// runs, this step fails rather than wait on a window that reports another step.
+int AutoMeasureVectors(CTDoc& doc, MPStep& step)
+{
+    InstrumentRef instrument;
+    if (!InstrumentFromIndexArgument(doc, step, 0, &instrument))
+        return 0;
+    auto* vectorsName = step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197);
+    if (!vectorsName)
+        return 0;
+    BlobRef vectors;
+    if (!doc.FindObject(vectorsName->m_value.m_collection, vectorsName->m_value.m_object, RUNTIME_CLASS(VectorContainer),
+                        vectors)) {
+        CString text;
+        text.Format("%s %s %s", BKWLang.Get("Vector group").GetString(), vectorsName->m_value.m_object.GetString(),
+                    BKWLang.Get("not found").GetString());
+        return FailStep(doc, step, text);
+    }
+    CString actuals;
+    Collection* collection = ActualsGroupArgument(doc, step, 2, FALSE, actuals);
+    auto* project = collection ? step.GetArgumentAs<MPArgReturnBool>(3, 104) : nullptr;
+    auto* angle = project ? step.GetArgumentAs<MPArgReturnDouble>(4, 101) : nullptr;
+    auto* high = angle ? step.GetArgumentAs<MPArgReturnDouble>(5, 101) : nullptr;
+    auto* low = high ? step.GetArgumentAs<MPArgReturnDouble>(6, 101) : nullptr;
+    if (!low)
+        return 0;
+    if (!doc.StartMultiMeasure(vectors, instrument, actuals, true, project->m_value != 0, angle->m_value, high->m_value,
+                               low->m_value, int(step.m_stepIndex), collection))
+        return StepFailedWithoutText(step);
+    return 1;
+}
+
+// "Measure Nominal Feature": the interface program measures the circle as the named point (the name
+// raised once when that point exists) and reports the step. Packets that cannot be sent (the link is down)
+// fail the step at once.
+int MeasureNominalFeature(CTDoc& doc, MPStep& step)
+{
+    InstrumentRef reference;
+    Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0, &reference);
+    auto* featureName = instrument ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(1, 197) : nullptr;
+    if (!featureName)
+        return 0;
+    BlobRef found;
+    if (!doc.FindObject(featureName->m_value.m_collection, featureName->m_value.m_object, RUNTIME_CLASS(Blob), found))
+        return FailStep(doc, step, NotFoundText("Unable to locate feature", featureName->m_value.m_object));
+    auto* point = step.GetArgumentAs<MPArgReturnPointName>(2, 142);
+    if (!point)
+        return 0;
+    if (!point->m_value.IsValid())
+        return FailStep(doc, step, BKWLang.Get("Blank Group or Target Names Not Allowed!"));
+    if (doc.FindTarget(point->m_value.m_collection, point->m_value.m_group, point->m_value.m_target))
+        StringHelper::IncrementName(point->m_value.m_target);
+    auto* circle = dynamic_cast<Circle*>(doc.GetDatabase().GetBlob(found));
+    if (!circle)
+        return FailStep(doc, step, BKWLang.Get("This mode currently only accepts circles."));
+
+    const double unitsToInches = doc.UnitsToInchesFactor();
+    VXIPGroupTarget names;
+    names.m_group = point->m_value.m_group;
+    names.m_target = point->m_value.m_target;
+    VXIPGeomCircle feature;
+    feature.m_name = circle->GetName();
+    feature.m_transform = instrument->GetPlacement().GetInverse() * circle->GetTransform();
+    feature.m_transform.Scale(unitsToInches);
+    feature.m_radius = circle->m_radius * unitsToInches;
+    InstQuickSock& link = instrument->GetQuickSock();
+    if (!link.SendPacket(names) || !link.SendPendingStep(step.m_stepIndex) || !link.SendPacket(feature))
+        return StepFailedWithoutText(step);
+    return 1;
+}
+
 const MPCommandRegistration autoMeasurePoints(2604, &WithDocument<AutoMeasurePoints>);
+const MPCommandRegistration autoMeasureVectors(2606, &WithDocument<AutoMeasureVectors>);
+const MPCommandRegistration measureNominalFeature(2645, &WithDocument<MeasureNominalFeature>);
 
 } // namespace

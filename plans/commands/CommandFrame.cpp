@@ -3,6 +3,8 @@
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "instruments/InstQuickSock.h"
+#include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"
@@ -73,7 +75,12 @@ CString NotFoundText(const char* what, const CString& name)
     return text;
 }
 
-Instrument* InstrumentFromIndexArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found)
+namespace
+{
+
+// The instrument of the index argument in the active collection's list; null after failing the step, with
+// "Unable to locate Inst <index>" when told.
+Instrument* IndexedInstrument(CTDoc& doc, MPStep& step, int argument, bool tell, InstrumentRef* found)
 {
     auto* index = step.GetArgumentAs<MPArgReturnInt>(argument, 100);
     if (!index)
@@ -83,12 +90,35 @@ Instrument* InstrumentFromIndexArgument(CTDoc& doc, MPStep& step, int argument, 
     if (index->m_value < 0 || !database.IsValidInstrumentRef(instrument)) {
         CString text;
         text.Format("%s %d", BKWLang.Get("Unable to locate Inst"), int(index->m_value));
-        FailStep(doc, step, text);
+        if (tell)
+            FailStep(doc, step, text);
+        else
+            StepFailedWithoutText(step);
         return nullptr;
     }
     if (found)
         *found = instrument;
     return database.GetInstrument(instrument);
+}
+
+} // namespace
+
+Instrument* InstrumentFromIndexArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found)
+{
+    return IndexedInstrument(doc, step, argument, true, found);
+}
+
+Instrument* InstrumentFromIndexArgumentQuietly(CTDoc& doc, MPStep& step, int argument)
+{
+    return IndexedInstrument(doc, step, argument, false, nullptr);
+}
+
+int SendForDeferredOutcome(Instrument& instrument, MPStep& step, VXPacket& packet)
+{
+    InstQuickSock& link = instrument.GetQuickSock();
+    if (!link.SendPendingStep(step.m_stepIndex) || !link.SendPacket(packet))
+        return StepFailedWithoutText(step);
+    return 1;
 }
 
 Instrument* InstrumentFromCollectionArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found)

@@ -14,6 +14,7 @@ class Relationship;
 class InstrumentRef;
 class MPObjectName;
 class MPStep;
+class VXPacket;
 
 // A body on the current document; without one the step fails.
 template <int (*Body)(CTDoc&, MPStep&)> int WithDocument(CTDoc* doc, MPStep& step);
@@ -44,6 +45,11 @@ bool FileExists(const CString& path);
 // The instrument of an index argument (the active collection's list); null after failing the step
 // with "Unable to locate Inst <index>" (or after the read failed it).
 Instrument* InstrumentFromIndexArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found = nullptr);
+// Sends the instrument's interface program the step marker, then the packet: the program reports the
+// step when it is done. 1; a send that fails (the link is down: the operator was told) fails the step, 0.
+int SendForDeferredOutcome(Instrument& instrument, MPStep& step, VXPacket& packet);
+// The same, failing the step without a text.
+Instrument* InstrumentFromIndexArgumentQuietly(CTDoc& doc, MPStep& step, int argument);
 // The instrument of a collection and index argument; null after failing with "Unable to locate Inst".
 Instrument* InstrumentFromCollectionArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found = nullptr);
 

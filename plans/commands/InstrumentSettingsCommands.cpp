@@ -7,6 +7,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "objects/Container.h"
+#include "objects/Perimeter.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"
@@ -25,16 +26,6 @@
 
 namespace InstrumentSettingsCommands
 {
-
-// Sends the step marker, then the packet; the interface program reports the step when it is done. A
-// send that fails (the link is down: the operator was told) fails the step at once.
-int SendForDeferredOutcome(Instrument& instrument, MPStep& step, VXPacket& packet)
-{
-    InstQuickSock& link = instrument.GetQuickSock();
-    if (!link.SendPendingStep(step.m_stepIndex) || !link.SendPacket(packet))
-        return StepFailedWithoutText(step);
-    return 1;
-}
 
 // "Fabricate Observations": the instrument observes every point of the group where it stands.
 int FabricateObservations(CTDoc& doc, MPStep& step)
@@ -161,24 +152,28 @@ int LoadConfiguration(CTDoc& doc, MPStep& step)
     return 1;
 }
 
-// "Scan within perimeter": the interface program scans into the group and reports the step. No object
-// kind of the job is a scan perimeter, so a named perimeter is never found (as the link answers an
-// interface program that asks for one by name); a blank name scans without a perimeter.
+// "Scan within perimeter": the interface program scans into the group and reports the step; a named
+// perimeter of the active collection bounds the scan, a blank name scans without one.
 int ScanWithinPerimeter(CTDoc& doc, MPStep& step)
 {
     Instrument* instrument = InstrumentFromIndexArgument(doc, step, 0);
-    auto* perimeter = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
-    if (!perimeter)
+    auto* name = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    if (!name)
         return 0;
-    if (!perimeter->m_value.IsEmpty())
-        return FailStep(doc, step, NotFoundText("Unable to locate perimeter", perimeter->m_value));
+    const Perimeter* perimeter = nullptr;
+    if (!name->m_value.IsEmpty()) {
+        BlobRef found;
+        if (!doc.FindObjectInActiveCollection(name->m_value, RUNTIME_CLASS(Perimeter), found))
+            return FailStep(doc, step, NotFoundText("Unable to locate perimeter", name->m_value));
+        perimeter = static_cast<const Perimeter*>(doc.GetDatabase().GetBlob(found));
+    }
     auto* parameters = step.GetArgumentAs<MPArgReturnString>(2, 103);
     auto* group = parameters ? step.GetArgumentAs<MPArgReturnCollectionObjectName>(3, 197) : nullptr;
     if (!group)
         return 0;
     InstQuickSock& link = instrument->GetQuickSock();
     if (!link.SendPendingStep(step.m_stepIndex) ||
-        !link.SendScanPerimeter(&parameters->m_value, &group->m_value.m_object, &group->m_value.m_collection))
+        !link.SendScanPerimeter(perimeter, &parameters->m_value, &group->m_value.m_object, &group->m_value.m_collection))
         return StepFailedWithoutText(step);
     return 1;
 }

@@ -1,5 +1,5 @@
-// Plan commands that read points from text files of a predefined format and write point clouds and
-// vector groups to text files, on disk or embedded in the job.
+// Plan commands that read points from text files of a predefined format and write points, point clouds
+// and vector groups to text files (and vector groups to workbooks), on disk or embedded in the job.
 #include "cad/VXTextImport.h"
 #include "document/BlobRef.h"
 #include "document/CTDoc.h"
@@ -7,6 +7,8 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionBlobs.h"
 #include "document/VectorGroupTextExport.h"
+#include "objects/Container.h"
+#include "objects/TargetRef.h"
 #include "objects/VectorContainer.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"
@@ -17,6 +19,7 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "platform/core/FileSystem.h"
+#include "reports/outputs/excel/VectorGroupWorkbook.h"
 #include "surfacing/Cloud.h"
 
 namespace
@@ -149,6 +152,81 @@ int ExportAsciiClouds(CTDoc& doc, MPStep& step)
     return result;
 }
 
+constexpr Choice kNameFormats[] = {{"Collection Group Target", 0}, {"Group Target", 1}, {"Target", 2}, {"None", 3}};
+constexpr Choice kCoordinateSystems[] = {{"Cartesian", 1}, {"Cylindric", 2}, {"Polar", 3}};
+
+// "Export ASCII Points" (first version): the points of the active collection's groups of the listed
+// names, Cartesian, with the version comments only.
+int ExportAsciiPointsOfNames(CTDoc& doc, MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    CString path = file.value;
+    if (MPWrapper* plan = step.GetWrapper())
+        plan->ResolveRelativePath(path);
+    CStringArray names;
+    if (!step.GetStringList(1, 151, names))
+        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+    int delimiter = 0, nameFormat = 0;
+    if (!ChoiceArgument(step, 2, 195, kDelimiters, delimiter) || !ChoiceArgument(step, 3, 196, kNameFormats, nameFormat))
+        return 0;
+    BKWObArray<TargetRef> points;
+    const CollectionBlobs& blobs = doc.GetDatabase().GetActiveCollection()->GetBlobs();
+    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+        BlobIndex group;
+        if (blobs.FindGroup(names.GetAt(i), group))
+            static_cast<Container*>(blobs.GetAt(group))->GetTargets().GetTargetRefs(points);
+    }
+    if (!doc.ExportPointsToTextFile(path, points, delimiter, nameFormat, 1, true, false, false, false, false, false,
+                                    false, false))
+        return StepFailedWithoutText(step);
+    return StepSucceeded(step);
+}
+
+// "Export ASCII Points": the points of the listed groups with the fields asked for, to a disk file or to
+// a file embedded in the job (appended to its content when asked).
+int ExportAsciiPoints(CTDoc& doc, MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    BKWObArray<BlobRef> groups;
+    bool found = false, missing = false;
+    if (!step.GetGroupList(1, groups, found, missing))
+        return FailStep(doc, step, BKWLang.Get("Error reading List Argument"));
+    if (!found)
+        return FailStep(doc, step, BKWLang.Get("No Objects Found"));
+    int delimiter = 0, nameFormat = 0, axes = 1;
+    if (!ChoiceArgument(step, 2, 195, kDelimiters, delimiter) || !ChoiceArgument(step, 3, 196, kNameFormats, nameFormat) ||
+        !ChoiceArgument(step, 4, 287, kCoordinateSystems, axes))
+        return 0;
+    bool flags[7] = {}; // offsets, comments, timestamps, tolerances, uncertainties, axis comments, append
+    for (int i = 0; i < 7; ++i) {
+        auto* flag = step.GetArgumentAs<MPArgReturnBool>(5 + i, 104);
+        if (!flag)
+            return 0;
+        flags[i] = flag->m_value != 0;
+    }
+    BKWObArray<TargetRef> points;
+    for (unsigned long i = 0; i < groups.GetSize(); ++i)
+        if (Container* group = doc.GetDatabase().GetTargetGroup(*groups.GetAt(i)))
+            group->GetTargets().GetTargetRefs(points);
+    CString path = file.path;
+    if (file.embedded) {
+        CString error;
+        if (!flags[6] || !step.GetWrapper()->ExtractEmbeddedFile(file.value, path, error))
+            path = OutputPath(file);
+    }
+    const bool written = doc.ExportPointsToTextFile(path, points, delimiter, nameFormat, axes, true, flags[0], flags[1],
+                                                    flags[4], flags[2], flags[3], flags[5], flags[6]);
+    const int result = written ? FinishOutputFile(doc, step, file.embedded, file.value, path)
+                               : StepFailedWithoutText(step);
+    if (file.embedded)
+        platform::DeleteFile(path);
+    return result;
+}
+
 // "Export Vector Container to ASCII File": the vector group of a collection object name.
 int ExportVectorGroupText(CTDoc& doc, MPStep& step)
 {
@@ -176,7 +254,40 @@ int ExportVectorGroupText(CTDoc& doc, MPStep& step)
     return result;
 }
 
+// "Export Vector Container to Excel File": the vector group of the active collection by its plain name.
+int ExportVectorGroupWorkbook(CTDoc& doc, MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    auto* name = step.GetArgumentAs<MPArgReturnString>(1, 103);
+    if (!name)
+        return 0;
+    BlobRef found;
+    if (!doc.FindObjectInActiveCollection(name->m_value, RUNTIME_CLASS(VectorContainer), found))
+        return FailStep(doc, step, NotFoundText("Unable to locate Vector Group", name->m_value));
+    auto* overwrite = step.GetArgumentAs<MPArgReturnBool>(2, 104);
+    if (!overwrite)
+        return 0;
+    if (!overwrite->m_value && RefuseExisting(doc, step, file))
+        return 0;
+    const CString path = OutputPath(file);
+    const auto& group = *static_cast<const VectorContainer*>(doc.GetDatabase().GetBlob(found));
+    if (!ExportVectorGroupToWorkbook(doc, group, path)) {
+        if (file.embedded)
+            platform::DeleteFile(path);
+        return FailStep(doc, step, BKWLang.Get("Error writing excel file"));
+    }
+    const int result = FinishOutputFile(doc, step, file.embedded, file.value, path);
+    if (file.embedded)
+        platform::DeleteFile(path);
+    return result;
+}
+
 const MPCommandRegistration importAsciiPoints(2102, &WithDocument<ImportAsciiPoints>);
 const MPCommandRegistration exportAsciiClouds(2224, &WithDocument<ExportAsciiClouds>);
+const MPCommandRegistration exportAsciiPointsOfNames(2202, &WithDocument<ExportAsciiPointsOfNames>);
+const MPCommandRegistration exportAsciiPoints(2223, &WithDocument<ExportAsciiPoints>);
+const MPCommandRegistration exportVectorGroupWorkbook(2220, &WithDocument<ExportVectorGroupWorkbook>);
 const MPCommandRegistration exportVectorGroupText(2221, &WithDocument<ExportVectorGroupText>);
 } // namespace

@@ -6,7 +6,10 @@
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
+#include "objects/Circle.h"
 #include "objects/Container.h"
+#include "objects/Plane.h"
+#include "objects/VectorContainer.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/UserActions.h"
 
@@ -112,3 +115,69 @@ TEST_F(AutomaticMeasurementCommands, UnderTheOperatorAFailedPointMovesOnAndAnInc
 }
 
 } // namespace
+
+namespace AutomaticMeasurementCommandsTest
+{
+
+// The same job with a vector group whose vectors face the tracker, a circle and a plane, and a point P7
+// in the taken group "Meas1".
+class VectorAndFeatureMeasurement : public AutomaticMeasurementCommands
+{
+protected:
+    VectorAndFeatureMeasurement()
+    {
+        CollectionBlobs& blobs = document.GetDatabase().GetActiveCollection()->GetBlobs();
+        auto* vectors = new VectorContainer;
+        vectors->SetName("Vecs");
+        blobs.Add(vectors);
+        vectors->AddNamedVector("V1", Vector(100, 0, 10), Vector(0, 0, -1));
+        vectors->AddNamedVector("V2", Vector(0, 100, 10), Vector(0, 0, -1));
+        auto* ring = new Circle;
+        ring->SetName("Ring");
+        Transform placement;
+        placement.SetTranslation(centre);
+        ring->SetTransform(placement);
+        ring->m_radius = 5.0;
+        blobs.Add(ring);
+        auto* flat = new Plane;
+        flat->SetName("Flat");
+        blobs.Add(flat);
+        dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup("Meas1", true)))->AddTarget(Vector(1, 1, 1), "P7", 0.0);
+    }
+
+    const Vector centre{10, 20, 30};
+};
+
+TEST_F(VectorAndFeatureMeasurement, VectorsAreMeasuredIntoAStarredGroupAndCirclesAsTheNextFreePoint)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 2602), 0, "0");                                  // 0
+    AddStepWithTexts(plan, 2606, {"0", "::Vecs", "::Meas1", "FALSE", "90", "0", "0"});  // 1
+    AddStepWithTexts(plan, 2606, {"0", "::Nowhere", "::Meas1", "FALSE", "90", "0", "0"}); // 2
+    AddStepWithTexts(plan, 2645, {"0", "::Ring", "::Meas1::P7"});                 // 3: measured as P8
+    AddStepWithTexts(plan, 2645, {"0", "::Flat", "::Meas1::Q1"});                 // 4
+    AddStepWithTexts(plan, 2645, {"0", "::Nope", "::Meas1::Q1"});                 // 5
+    MPStep& blank = AddStepWithTexts(plan, 2645, {"0", "::Ring", "::Meas1::X"});  // 6: no point name
+    static_cast<MPArgReturnPointName*>(blank.GetArgumentAt(2)->GetOwnValue())->m_value.m_target.Empty();
+    ASSERT_TRUE(RunPlan(plan));
+
+    const std::vector<LONG> statuses = {2, 2, 3, 2, 3, 3, 3};
+    for (int i = 0; i < int(statuses.size()); ++i)
+        EXPECT_EQ(Status(plan, i), statuses[size_t(i)]) << i;
+    EXPECT_EQ(OwnValue<MPArgReturnCollectionObjectName>(plan, 1, 2).m_value.m_object, CString("Meas1*"));
+    BlobIndex found;
+    CollectionBlobs& blobs = document.GetDatabase().GetActiveCollection()->GetBlobs();
+    ASSERT_TRUE(blobs.FindVectorGroup("Meas1*_Vec", found));
+    EXPECT_EQ(dynamic_cast<VectorContainer*>(blobs.GetAt(found))->GetVectors().GetCount(), 2);
+
+    EXPECT_EQ(OwnValue<MPArgReturnPointName>(plan, 3, 2).m_value.m_target, CString("P8"));
+    Vector measured;
+    ASSERT_TRUE(Measured("Meas1", "P8", measured));
+    EXPECT_NEAR(measured.Distance(centre), 0.0, 1e-6);
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Vector group Nowhere not found",
+                                                  "This mode currently only accepts circles.",
+                                                  "Unable to locate feature Nope",
+                                                  "Blank Group or Target Names Not Allowed!"}));
+}
+
+} // namespace AutomaticMeasurementCommandsTest

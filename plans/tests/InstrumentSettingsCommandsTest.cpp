@@ -12,6 +12,7 @@
 #include "instruments/InstrumentMeasurementArray.h"
 #include "instruments/Measurement.h"
 #include "objects/Container.h"
+#include "objects/Perimeter.h"
 #include "objects/Target.h"
 #include "platform/ui/MessageBoxTypes.h"
 
@@ -153,25 +154,39 @@ TEST_F(InstrumentSettingsCommands, NamesProjectorAndActuatorCommandsReachTheInte
     EXPECT_TRUE(group->GetTargets().FindTarget("Here", point));
 }
 
-TEST_F(InstrumentSettingsCommands, AScanWithoutPerimeterMeasuresIntoTheGroupAndANamedPerimeterIsNotFound)
+TEST_F(InstrumentSettingsCommands, AScanMeasuresIntoTheGroupWithinANamedPerimeter)
 {
     SetSimulatorTargets("T1 1 2 3\nT2 4 5 6\n");
-    const std::string group = std::string(Active().GetName().GetString()) + "::Scan";
+    // A square about T1 (inches in the tracker's frame, which is the job's).
+    const double inches = document.UnitsToInchesFactor();
+    auto* outline = new Perimeter;
+    outline->SetName("Outline");
+    for (const Vector& corner : {Vector(0, 1, 0), Vector(2, 1, 0), Vector(2, 3, 0), Vector(0, 3, 0)})
+        outline->AddPoint(corner / inches);
+    Active().GetBlobs().Add(outline);
+    const std::string collection = Active().GetName().GetString();
     MPWrapper& plan = PlanWithStartedTracker();
-    OnTracker(plan, 2620, {"", "Coarse", group});        // 2
-    OnTracker(plan, 2620, {"Outline", "Coarse", group}); // 3
+    OnTracker(plan, 2620, {"", "Coarse", collection + "::Scan"});        // 2
+    OnTracker(plan, 2620, {"Outline", "Coarse", collection + "::Inside"}); // 3
+    OnTracker(plan, 2620, {"Elsewhere", "Coarse", collection + "::None"}); // 4
     ASSERT_TRUE(RunPlan(plan));
 
-    ExpectStatuses(plan, {2, 2, 2, 3});
-    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to locate perimeter Outline"}));
+    ExpectStatuses(plan, {2, 2, 2, 2, 3});
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to locate perimeter Elsewhere"}));
     CollectionBlobs& blobs = Active().GetBlobs();
-    BlobIndex found;
-    ASSERT_TRUE(blobs.FindByName("Scan", found, nullptr));
-    auto* scanned = dynamic_cast<Container*>(blobs.GetAt(found));
-    ASSERT_NE(scanned, nullptr);
-    TargetIndex point;
-    EXPECT_TRUE(scanned->GetTargets().FindTarget("T1", point));
-    EXPECT_TRUE(scanned->GetTargets().FindTarget("T2", point));
+    for (const auto& [group, expected] : {std::pair{"Scan", std::vector<std::string>{"T1", "T2"}},
+                                          std::pair{"Inside", std::vector<std::string>{"T1"}}}) {
+        BlobIndex found;
+        ASSERT_TRUE(blobs.FindByName(group, found, nullptr)) << group;
+        auto* scanned = dynamic_cast<Container*>(blobs.GetAt(found));
+        ASSERT_NE(scanned, nullptr);
+        std::vector<std::string> names;
+        for (unsigned long i = 0; i < scanned->GetTargets().GetSize(); ++i)
+            names.emplace_back(scanned->GetTargets().GetAt(i)->GetName().GetString());
+        EXPECT_EQ(names, expected) << group;
+    }
+    BlobIndex none;
+    EXPECT_FALSE(blobs.FindByName("None", none, nullptr));
 }
 
 TEST_F(InstrumentSettingsCommands, FabricatedObservationsSeeEveryPointWhereItIs)

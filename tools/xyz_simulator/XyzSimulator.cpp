@@ -4,7 +4,10 @@
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPAlignmentProjector.h"
+#include "olmarek/packets/VXIPCloudViewControl.h"
+#include "olmarek/packets/VXIPCribSheet.h"
 #include "olmarek/packets/VXIPFlags.h"
+#include "olmarek/packets/VXIPGeomCircle.h"
 #include "olmarek/packets/VXIPGroupTarget.h"
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPInstBaseAndWorking.h"
@@ -12,6 +15,7 @@
 #include "olmarek/MathHelpers.h"
 #include "olmarek/packets/VXIPMeasDataEDMTheo.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
+#include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPMeasureEdge.h"
 #include "olmarek/packets/VXIPMeasureSinglePointHere.h"
 #include "olmarek/packets/VXIPMeasureSinglePointThere.h"
@@ -21,6 +25,7 @@
 #include "olmarek/packets/VXIPOpCheck.h"
 #include "olmarek/packets/VXIPScanPerimeter.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
+#include "olmarek/packets/VXIPWeatherWrap.h"
 #include "olmarek/packets/VXIPWindowState.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
 #include "platform/core/CTime.h"
@@ -42,7 +47,8 @@ namespace tools
 namespace
 {
 
-enum RequestCode : LONG { kReady = 0, kAim = 8001, kMeasureHere = 8002, kMeasureThere = 8003, kMeasureButton = 8005 };
+enum RequestCode : LONG { kReady = 0, kAim = 8001, kMeasureHere = 8002, kMeasureThere = 8003, kWeather = 8004,
+                        kMeasureButton = 8005 };
 
 bool ParseNumber(const std::string& text, double& value)
 {
@@ -113,6 +119,20 @@ bool ParseReadings(const std::string& name, SimulatorOptions::Readings& readings
     else
         return false;
     return true;
+}
+
+// Whether the position lies inside the closed polygon of the points, seen along the instrument's Z axis.
+bool WithinPerimeter(const VectorArray& points, const Vector& position)
+{
+    bool inside = false;
+    for (INT_PTR i = 0, j = points.GetSize() - 1; i < points.GetSize(); j = i++) {
+        const Vector& a = points.GetAt(i);
+        const Vector& b = points.GetAt(j);
+        if ((a.y > position.y) != (b.y > position.y) &&
+            position.x < (b.x - a.x) * (position.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
+    }
+    return inside;
 }
 
 // Where an aim points in the instrument's frame (inches). Angles without a distance give only the
@@ -339,6 +359,8 @@ private:
 XyzSimulator::XyzSimulator(SimulatorOptions options)
     : QuickSock(1), m_options(std::move(options)), m_random(m_options.seed)
 {
+    for (const SimulatedTarget& target : m_options.targets)
+        m_cloud.push_back(target.position);
 }
 
 XyzSimulator::~XyzSimulator()
@@ -449,7 +471,7 @@ void XyzSimulator::Handle(CObject& packet)
         VXIPSetMeasMode answer;
         answer.m_mode = mode->m_mode;
         answer.m_request = 0;
-        const bool known = mode->m_mode == "Standard" || mode->m_mode == "Fine" || mode->m_mode == "Fast";
+        const bool known = IsKnownMode(mode->m_mode);
         answer.m_success = known ? 1 : 0;
         answer.m_answer = known ? CString("Measurement mode set.") : "Unknown measurement mode: " + mode->m_mode;
         Send(answer);
@@ -498,10 +520,13 @@ void XyzSimulator::Handle(CObject& packet)
                         : configuration->m_action == "LOAD_ENTIRE" ? LoadConfiguration(configuration->m_path)
                                                                    : false);
     } else if (auto* scan = DYNAMIC_DOWNCAST(VXIPScanPerimeter, &packet)) {
-        // A scan measures every target into the group under the target's name.
-        bool measured = !m_options.targets.empty();
+        // A scan measures every target (within the perimeter, when one is given) into the group under the
+        // target's name.
+        bool measured = false;
         for (const SimulatedTarget& target : m_options.targets)
-            measured = SendMeasurement(&target, scan->m_collection, scan->m_group, target.name.c_str()) && measured;
+            if (scan->m_points.GetSize() == 0 || WithinPerimeter(scan->m_points, target.position))
+                measured = SendMeasurement(&target, scan->m_collection, scan->m_group, target.name.c_str()) ||
+                           measured;
         SendStepOutcome(measured);
     } else if (DYNAMIC_DOWNCAST(VXIPAlignmentProjector, &packet)) {
         // A tracker has no projector to align with.
@@ -509,9 +534,163 @@ void XyzSimulator::Handle(CObject& packet)
     } else if (auto* machine = DYNAMIC_DOWNCAST(VXPPMachineCommand, &packet)) {
         // The tracker's actuator takes "Home" and "Park".
         SendStepOutcome(machine->m_command == "Home" || machine->m_command == "Park");
+    } else if (auto* step = DYNAMIC_DOWNCAST(VXIPCribSheet, &packet)) {
+        // A crib sheet step: measured now (the target of its name, else the next one) in its mode, or made
+        // the names of the next measurement.
+        if (!step->m_measureNow) {
+            m_nextNames = {step->m_collection, step->m_group, step->m_target};
+            SendStepOutcome(true);
+        } else {
+            const bool known = step->m_mode.IsEmpty() || IsKnownMode(step->m_mode);
+            if (known && !step->m_mode.IsEmpty())
+                m_mode = step->m_mode;
+            const SimulatedTarget* target = TargetNamed(step->m_target);
+            SendStepOutcome(known && SendMeasurement(target ? target : NextTarget(), step->m_collection,
+                                                     step->m_group, step->m_target));
+        }
+    } else if (auto* viewer = DYNAMIC_DOWNCAST(VXIPCloudViewControl, &packet)) {
+        SendStepOutcome(CloudViewer(*viewer));
+    } else if (auto* circle = DYNAMIC_DOWNCAST(VXIPGeomCircle, &packet)) {
+        // A nominal circle is measured at its centre under the names set for the next measurement.
+        SimulatedTarget centre = SurfaceAt(circle->m_transform.GetTranslation());
+        const MeasurementNames names = m_nextNames;
+        m_nextNames = MeasurementNames();
+        SendStepOutcome(!names.m_target.IsEmpty() &&
+                        SendMeasurement(&centre, names.m_collection, names.m_group, names.m_target));
+    } else if (auto* weather = DYNAMIC_DOWNCAST(VXIPWeatherWrap, &packet)) {
+        SendAnswer(kWeather, Weather(*weather));
+    } else if (auto* guided = DYNAMIC_DOWNCAST(VXIPMeasGroup, &packet)) {
+        // A guided measurement of nominal points: each is measured where it is, under its names with the
+        // suffixes appended.
+        bool measured = guided->m_points.GetSize() > 0;
+        for (unsigned long i = 0; i < guided->m_points.GetSize(); ++i) {
+            const VXIPMeasGroupPt& nominal = *guided->m_points.GetAt(i);
+            SimulatedTarget found = SurfaceAt(nominal.m_point);
+            measured = SendMeasurement(&found, "", nominal.m_group + guided->m_groupSuffix,
+                                       nominal.m_target + guided->m_targetSuffix) &&
+                       measured;
+        }
+        SendStepOutcome(measured);
     } else if (DYNAMIC_DOWNCAST(VXIPMeasData, &packet) && m_pendingCode == kAim) {
         SendAnswer(kAim, true);
     }
+}
+
+bool XyzSimulator::IsKnownMode(const CString& mode)
+{
+    return mode == "Standard" || mode == "Fine" || mode == "Fast";
+}
+
+bool XyzSimulator::CloudViewer(const VXIPCloudViewControl& command)
+{
+    switch (command.m_command) {
+    case VXIPCloudViewControl::kClear:
+        m_cloud.clear();
+        return true;
+    case VXIPCloudViewControl::kSetFilter:
+        if (!(command.m_filter >= 0.0 && command.m_filter <= 1000000.0))
+            return false;
+        m_cloudFilter = int(command.m_filter);
+        return true;
+    case VXIPCloudViewControl::kSaveFile:
+        return SaveCloud(command.m_text, command.m_ascii != 0);
+    case VXIPCloudViewControl::kLoadFile:
+        return LoadCloud(command.m_text);
+    case VXIPCloudViewControl::kSendCloud: {
+        // Every filter-th point (all of them for a filter of 0 or 1), as points C1, C2, ... of the group.
+        bool sent = !m_cloud.empty();
+        const std::size_t every = std::size_t(std::max(m_cloudFilter, 1));
+        for (std::size_t i = 0; i < m_cloud.size(); i += every) {
+            SimulatedTarget point{"", m_cloud[i]};
+            CString name;
+            name.Format("C%d", int(i / every) + 1);
+            sent = SendMeasurement(&point, "", command.m_text, name) && sent;
+        }
+        return sent;
+    }
+    default:
+        return false;
+    }
+}
+
+bool XyzSimulator::SaveCloud(const CString& path, bool ascii) const
+{
+    std::ofstream file(path.GetString(), ascii ? std::ios::out : std::ios::out | std::ios::binary);
+    if (!ascii)
+        file << "XYZCLOUD " << m_cloud.size() << "\n";
+    for (const Vector& point : m_cloud) {
+        if (ascii)
+            file << point.x << " " << point.y << " " << point.z << "\n";
+        else
+            file.write(reinterpret_cast<const char*>(&point.x), 3 * sizeof(double));
+    }
+    return bool(file.flush());
+}
+
+bool XyzSimulator::LoadCloud(const CString& path)
+{
+    std::ifstream file(path.GetString(), std::ios::in | std::ios::binary);
+    std::string first;
+    if (!std::getline(file, first))
+        return false;
+    std::vector<Vector> loaded;
+    std::istringstream header(first);
+    std::string magic;
+    std::size_t count = 0;
+    if (header >> magic >> count && magic == "XYZCLOUD") {
+        // The binary form: its count is checked against what the file holds before anything is read.
+        const auto start = file.tellg();
+        file.seekg(0, std::ios::end);
+        const auto bytes = std::size_t(file.tellg() - start);
+        file.seekg(start);
+        if (bytes != count * 3 * sizeof(double))
+            return false;
+        loaded.resize(count);
+        for (Vector& point : loaded)
+            file.read(reinterpret_cast<char*>(&point.x), 3 * sizeof(double));
+        if (!file)
+            return false;
+    } else {
+        for (std::string line = first;; ) {
+            std::istringstream fields(line);
+            Vector point;
+            if (fields >> point.x >> point.y >> point.z)
+                loaded.push_back(point);
+            else if (line.find_first_not_of(" \t\r") != std::string::npos)
+                return false;
+            if (!std::getline(file, line))
+                break;
+        }
+    }
+    m_cloud = std::move(loaded);
+    return true;
+}
+
+bool XyzSimulator::Weather(const VXIPWeatherWrap& request)
+{
+    if (request.m_set == 0) {
+        VXIPWeatherWrap readings;
+        readings.m_weather = m_weather;
+        readings.m_automatic = m_weatherAutomatic ? 1 : 0;
+        return Send(readings);
+    }
+    if (request.m_set != 1)
+        return false;
+    // Set automatically: the station's own readings stay; otherwise the values given replace them.
+    m_weatherAutomatic = request.m_automatic != 0;
+    if (!m_weatherAutomatic)
+        m_weather = request.m_weather;
+    else
+        m_weather = StationWeather();
+    return true;
+}
+
+WeatherMan XyzSimulator::StationWeather()
+{
+    WeatherMan station;
+    station.SetTemperature(68.0);
+    station.SetPressure(760.0);
+    return station;
 }
 
 bool XyzSimulator::SaveConfiguration(const CString& path) const

@@ -7,11 +7,17 @@
 // placement (which the job does not know) takes them into the instrument's frame. Given a part, a position
 // near one of its features is measured on the feature as made. It takes the measurement modes "Standard",
 // "Fine" and "Fast" and refuses any other; it sets its targeting, saves and loads both in a configuration
-// file, takes the names of its next measurement, scans its targets into a group, and carries out the
-// actuator commands "Home" and "Park".
+// file, takes the names of its next measurement, scans its targets (within a perimeter when given) into a
+// group, and carries out the actuator commands "Home" and "Park". Its weather station reads temperature
+// and pressure but no humidity; it takes readings given to it. It measures guided batches of nominal
+// points, and a nominal circle at its centre. Its cloud viewer starts with the targets' positions: it is
+// cleared, filtered (every n-th point sent), saved and loaded as a file ("x y z" lines, or a binary form)
+// and sent to the job as points of a group. A crib sheet step is measured at once in its mode or named as
+// the next measurement.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
+#include "olmarek/WeatherMan.h"
 #include "olmarek/net/QuickSock.h"
 #include "tools/xyz_simulator/SimulatedPart.h"
 
@@ -21,7 +27,9 @@
 
 class CSocket;
 class VXIPMeasData;
+class VXIPCloudViewControl;
 class VXIPMeasurement;
+class VXIPWeatherWrap;
 class VXPacket;
 
 namespace tools
@@ -130,6 +138,16 @@ private:
     bool SaveConfiguration(const CString& path) const;
     bool LoadConfiguration(const CString& path);
     bool Send(VXPacket& packet);
+    // The tracker's own measurement modes.
+    static bool IsKnownMode(const CString& mode);
+    // A cloud viewer command; false when it cannot be carried out.
+    bool CloudViewer(const VXIPCloudViewControl& command);
+    bool SaveCloud(const CString& path, bool ascii) const;
+    bool LoadCloud(const CString& path);
+    // A weather request: readings sent back (set flag 0) or taken (set flag 1); false for another flag.
+    bool Weather(const VXIPWeatherWrap& request);
+    // The readings of the station: 68 F, 760 mmHg, no humidity.
+    static WeatherMan StationWeather();
 
     SimulatorOptions m_options;
     // Where the job believes the instrument stands (inches), as it last said: positions asked for arrive in
@@ -147,6 +165,10 @@ private:
     int m_liveSent = 0;
     CString m_mode = "Standard";
     CString m_targeting;
+    WeatherMan m_weather = StationWeather();
+    bool m_weatherAutomatic = true;
+    std::vector<Vector> m_cloud;
+    int m_cloudFilter = 0;
     // The names of the next measurement of the measure button, when set.
     struct MeasurementNames {
         CString m_collection, m_group, m_target;

@@ -85,7 +85,9 @@ std::string SerializeDocument(const pugi::xml_document& document)
 
 bool ParseXml(pugi::xml_document& document, const std::string& text, const std::string& part, std::string& error)
 {
-    pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
+    // A cell text of blanks alone (<t xml:space="preserve"> </t>) is kept, not dropped as layout.
+    pugi::xml_parse_result result =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!result) {
         error = "the workbook part " + part + " cannot be read: " + result.description();
         return false;

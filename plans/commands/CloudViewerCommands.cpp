@@ -1,0 +1,111 @@
+// Plan commands for the point-cloud viewer of a scanner's interface program: clear it, send its cloud to
+// the job, set its filter, save and load cloud files. The interface program reports each step when done.
+#include "document/CTDoc.h"
+#include "instruments/Instrument.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/CTempFile.h"
+#include "olmarek/packets/VXIPCloudViewControl.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+
+namespace CloudViewerCommands
+{
+
+// "Clear Cloud Viewer"
+int ClearCloudViewer(CTDoc& doc, MPStep& step)
+{
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
+    if (!instrument)
+        return 0;
+    VXIPCloudViewControl clear(VXIPCloudViewControl::kClear);
+    return SendForDeferredOutcome(*instrument, step, clear);
+}
+
+// "Send Cloud To VX": the viewer's cloud comes to the job under the name.
+int SendCloudToJob(CTDoc& doc, MPStep& step)
+{
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
+    auto* name = instrument ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    if (!name)
+        return 0;
+    VXIPCloudViewControl send(VXIPCloudViewControl::kSendCloud);
+    send.m_text = name->m_value;
+    return SendForDeferredOutcome(*instrument, step, send);
+}
+
+// "Set Filter": a whole number, sent as a real.
+int SetFilter(CTDoc& doc, MPStep& step)
+{
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
+    auto* value = instrument ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    if (!value)
+        return 0;
+    VXIPCloudViewControl filter(VXIPCloudViewControl::kSetFilter);
+    filter.m_filter = double(value->m_value);
+    return SendForDeferredOutcome(*instrument, step, filter);
+}
+
+// "Save Point Cloud File": an embedded target is written to a temporary file that the engine embeds when
+// the step's result arrives.
+int SavePointCloudFile(CTDoc& doc, MPStep& step)
+{
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
+    FileArgument file;
+    if (!instrument || !ReadFileArgument(step, 1, file))
+        return 0;
+    auto* ascii = step.GetArgumentAs<MPArgReturnBool>(2, 104);
+    if (!ascii)
+        return 0;
+    VXIPCloudViewControl save(VXIPCloudViewControl::kSaveFile);
+    save.m_text = file.path;
+    save.m_ascii = ascii->m_value ? 1 : 0;
+    MPWrapper* plan = step.GetWrapper();
+    if (file.embedded) {
+        save.m_text = CTempFile("cld", "tmp", true).GetPathName();
+        if (save.m_text.IsEmpty() || !plan)
+            return StepFailedWithoutText(step);
+        plan->GetPendingFile().Set(save.m_text, 1);
+    }
+    if (!SendForDeferredOutcome(*instrument, step, save)) {
+        if (file.embedded)
+            plan->GetPendingFile().Remove();
+        return 0;
+    }
+    return 1;
+}
+
+// "Load Point Cloud File": an embedded file is written out to a temporary file that the engine removes when
+// the step's result arrives.
+int LoadPointCloudFile(CTDoc& doc, MPStep& step)
+{
+    Instrument* instrument = InstrumentFromIndexArgumentQuietly(doc, step, 0);
+    FileArgument file;
+    if (!instrument || !ReadFileArgument(step, 1, file))
+        return 0;
+    VXIPCloudViewControl load(VXIPCloudViewControl::kLoadFile);
+    load.m_text = file.path;
+    MPWrapper* plan = step.GetWrapper();
+    if (file.embedded) {
+        CString error;
+        if (!plan || !plan->ExtractEmbeddedFile(file.value, load.m_text, error))
+            return FailStep(doc, step, BKWLang.Get(error));
+        plan->GetPendingFile().Set(load.m_text, -1);
+    }
+    if (!SendForDeferredOutcome(*instrument, step, load)) {
+        if (file.embedded)
+            plan->GetPendingFile().Remove();
+        return 0;
+    }
+    return 1;
+}
+
+const MPCommandRegistration clearCloudViewer(3010, &WithDocument<ClearCloudViewer>);
+const MPCommandRegistration sendCloudToJob(3020, &WithDocument<SendCloudToJob>);
+const MPCommandRegistration setFilter(3030, &WithDocument<SetFilter>);
+const MPCommandRegistration savePointCloudFile(3040, &WithDocument<SavePointCloudFile>);
+const MPCommandRegistration loadPointCloudFile(3050, &WithDocument<LoadPointCloudFile>);
+
+} // namespace CloudViewerCommands

@@ -1,0 +1,70 @@
+// "Export Vector Container to Excel File": the workbook read back holds a heading row and one row per
+// vector with its name, start, end, components and signed length.
+#include "CommandRunFixture.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
+#include "objects/VectorContainer.h"
+#include "reports/outputs/excel/XlsxDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace VectorGroupWorkbookExportTest
+{
+
+class VectorGroupWorkbookExport : public CommandRun
+{
+protected:
+    VectorGroupWorkbookExport()
+    {
+        auto* group = new VectorContainer;
+        group->SetName("Dev");
+        document.GetDatabase().GetActiveCollection()->GetBlobs().Add(group);
+        group->AddNamedVector("V1", Vector(1, 2, 3), Vector(0, 0, 0.5));
+        group->AddNamedVector("V2", Vector(4, 5, 6), Vector(0.3, -0.4, 0));
+    }
+    ScratchFolder folder;
+};
+
+TEST_F(VectorGroupWorkbookExport, RowsHoldTheVectorsInTheWorkingFrame)
+{
+    const std::string path = folder / "dev.xlsx", taken = folder / "taken.xlsx";
+    std::ofstream(taken) << "old";
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2220, {path.c_str(), "Dev", "FALSE"});
+    AddStepWithTexts(plan, 2220, {path.c_str(), "Nope", "TRUE"});
+    AddStepWithTexts(plan, 2220, {taken.c_str(), "Dev", "FALSE"});
+    ASSERT_TRUE(RunPlan(plan));
+
+    EXPECT_EQ(Status(plan, 0), 2);
+    EXPECT_EQ(Status(plan, 1), 3);
+    EXPECT_EQ(Status(plan, 2), 3);
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to locate Vector Group Nope", "File already exists " + taken}));
+    Excel::XlsxDocument workbook;
+    std::string error;
+    ASSERT_TRUE(workbook.Open(path, error)) << error;
+    Excel::Sheet& sheet = workbook.GetSheet(0);
+    const std::vector<std::string> headings = {"Name", "X1", "Y1", "Z1", " ", "X2", "Y2", "Z2", " ", "dx", "dy", "dz", " ", "mag"};
+    for (int column = 0; column < int(headings.size()); ++column)
+        EXPECT_EQ(workbook.At(sheet, 0, column).text, headings[size_t(column)]) << column;
+    struct Row {
+        const char* name;
+        std::vector<double> values; // columns 1-3, 5-7, 9-11, 13
+    };
+    const Row rows[] = {{"V1", {1, 2, 3, 1, 2, 3.5, 0, 0, 0.5, 0.5}}, {"V2", {4, 5, 6, 4.3, 4.6, 6, 0.3, -0.4, 0, 0.5}}};
+    const int columns[] = {1, 2, 3, 5, 6, 7, 9, 10, 11, 13};
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(workbook.At(sheet, r + 1, 0).text, rows[r].name);
+        for (int k = 0; k < 10; ++k)
+            EXPECT_NEAR(workbook.At(sheet, r + 1, columns[k]).number, rows[r].values[size_t(k)], 1e-12) << r << " " << k;
+    }
+    std::ifstream old(taken);
+    std::string kept;
+    old >> kept;
+    EXPECT_EQ(kept, "old");
+}
+
+} // namespace VectorGroupWorkbookExportTest
