@@ -7,7 +7,7 @@
 namespace
 {
 
-// The smallest stored entry: tag, version, six empty texts, three numbers, a time and three bytes.
+// The smallest stored entry: tag, version, four empty texts, two numbers, a time and three bytes.
 constexpr UINT kMinEntryBytes = 2 + 1 + 4 * 1 + 4 + 4 + 8 + 3;
 
 } // namespace
