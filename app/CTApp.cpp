@@ -18,6 +18,7 @@
 #include "document/JobFileVersion.h"
 #include "document/remote/RemoteVXWndViewable.h"
 #include "instruments/InstrumentListWrapper.h"
+#include "instruments/cluster/ClusterFile.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/TTS_Client.h"
 #include "olmarek/ui/DlgFontCode.h"
@@ -189,6 +190,7 @@ void CTApp::ReleaseMembers()
 {
     m_pImageCapture.reset();
     m_pWordReport.reset();
+    m_pClusterFile.reset();
     m_pNetworkAnnouncement.reset();
     m_pRemoteMonitor.reset();
     m_pRemoteViewServer->DeactivateListener();

@@ -19,6 +19,7 @@
 class BackupWrapper;
 class BrowseVX;
 class CSingleDocTemplate;
+class ClusterFile;
 class CCmdUI;
 class CStringArray;
 class CTDoc;
@@ -71,6 +72,9 @@ public:
     // "DEV FLAGS: " and the options as "KEY=value" or "KEY", joined by ", ".
     CString FormatDevOptionsStatus() const;
     bool IsClusterMode() const { return m_bClusterMode != 0; }
+    ClusterFile* GetClusterFile() const override { return m_pClusterFile.get(); }
+    bool IsClusterSessionPending() const override { return m_bClusterSessionPending != 0; }
+    void EndClusterSessionPending() override { m_bClusterSessionPending = 0; }
     bool GetAskWyxFile() const { return m_bAskWyxFile != 0; }
 
     // ---- Settings and directories (CTAppSettings.cpp) ----
@@ -277,6 +281,8 @@ private:
     void LoadLanguageFile();
     // The second pass's file: "ask_wyx_file" and cluster files; then the template of a new job.
     bool ResolveStartupFile(VXCommandLine& commandLine);
+    // Loads the cluster file named to open; its job becomes the file to open.
+    void OpenClusterFile(VXCommandLine& commandLine);
     void RunCommandLineWork(const VXCommandLine& commandLine);
     // The end of a headless run: the summary, then quit.
     void EndIdleRun();
@@ -300,7 +306,9 @@ private:
     CString m_strRemoteFileClients;
     CMapStringToString m_devOptions{10};
     int m_bAskWyxFile = 0;
-    BYTE m_bClusterMode = 0;
+    BYTE m_bClusterMode = 0; // a cluster file was loaded at start-up
+    BYTE m_bClusterSessionPending = 0;
+    std::unique_ptr<ClusterFile> m_pClusterFile;
     CString m_strProgramDir;
     CString m_strDataDir;
     CString m_strBackupDir;

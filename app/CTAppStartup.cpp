@@ -1,5 +1,6 @@
 // CTApp: start-up, from the command line to the job open in the program.
 #include "app/CTApp.h"
+
 #include "document/remote/RemoteVXWndViewable.h"
 
 #include "app/HeadlessMainWindow.h"
@@ -8,6 +9,7 @@
 #include "app/VXCommandLine.h"
 #include "document/CTDoc.h"
 #include "instruments/InstrumentListWrapper.h"
+#include "instruments/cluster/ClusterFile.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTEMaterialList.h"
 #include "olmarek/StringHelper.h"
@@ -39,10 +41,11 @@ void RemoveStaleSaveFiles(const CRecentFileList& recent)
         CTDoc::RemoveStaleSaveFile(recent[i]);
 }
 
+// A name whose first ".mcf" or ".MCF" ends it.
 bool IsClusterFileName(const CString& name)
 {
-    const CString extension = name.Right(4);
-    return extension == ".mcf" || extension == ".MCF";
+    const int last = name.GetLength() - 4;
+    return last >= 0 && (name.Find(".mcf") == last || name.Find(".MCF") == last);
 }
 
 } // namespace
@@ -166,13 +169,14 @@ void CTApp::LoadLanguageFile()
 bool CTApp::ResolveStartupFile(VXCommandLine& commandLine)
 {
     m_bClusterMode = 0;
+    m_bClusterSessionPending = 0;
+    m_pClusterFile.reset();
     const CString& name = commandLine.m_strFileName;
     if (!name.IsEmpty() && name.CompareNoCase("ask_wyx_file") == 0) {
         m_bAskWyxFile = 1;
         commandLine.m_nShellCommand = CCommandLineInfo::FileNew;
     } else if (!name.IsEmpty() && IsClusterFileName(name)) {
-        AfxMessageBox(name + " was not opened: cluster files (.mcf) wait for the measurement-cluster workflow.");
-        commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
+        OpenClusterFile(commandLine);
     }
     if (commandLine.m_nShellCommand != CCommandLineInfo::FileNew)
         return true;
@@ -192,6 +196,26 @@ bool CTApp::ResolveStartupFile(VXCommandLine& commandLine)
         return false;
     }
     return true;
+}
+
+void CTApp::OpenClusterFile(VXCommandLine& commandLine)
+{
+    // A file that cannot be read stays the name to open: opening it as a job then says why.
+    auto cluster = std::make_unique<ClusterFile>();
+    if (!cluster->Load(commandLine.m_strFileName))
+        return;
+    commandLine.m_strFileName = cluster->m_JobFile;
+    m_pClusterFile = std::move(cluster);
+    m_bClusterMode = 1;
+    m_bClusterSessionPending = 1;
+    if (!commandLine.m_strFileName.IsEmpty())
+        return;
+    // No job yet: the empty start-up job is the session's new job, not a template.
+    commandLine.m_nShellCommand = CCommandLineInfo::FileNothing;
+    if (CTDoc* job = GetCurrentDoc()) {
+        job->NameClusterSessionJob();
+        job->BeginClusterSession();
+    }
 }
 
 void CTApp::RunCommandLineWork(const VXCommandLine& commandLine)

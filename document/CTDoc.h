@@ -1593,6 +1593,12 @@ public:
     void OnRelationshipsGeometryComparisonFitOnly();
     // ---- end of relationships ----
 
+    // ---- Measurement-cluster session (instruments/cluster/CTDocClusterSession.cpp) ----
+    // A new job of a cluster session takes its name from the cluster file, which keeps it.
+    void NameClusterSessionJob();
+    // The opened job of a cluster session: its CAD model imported once, the session begun.
+    void BeginClusterSession();
+
     // ---- CAD imports (cad/CadImport.cpp) ----
     // Each asks for the import options (unless silent), records the file in the job's CAD source
     // list, reads it through the kernel's reader into the active collection and logs the outcome;

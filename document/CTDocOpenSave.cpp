@@ -36,6 +36,7 @@ BOOL CTDoc::OnNewDocument()
     if (!CDocument::OnNewDocument())
         return FALSE;
     SetUpNewJob();
+    NameClusterSessionJob();
     return TRUE;
 }
 
@@ -120,6 +121,8 @@ BOOL CTDoc::OnOpenDocument(LPCTSTR path)
     SetPathName(path);
     LogFileEvent("File Opened (with %s)");
     PrepareLoadedJob();
+    if (!IsIncomingJob())
+        BeginClusterSession();
     return TRUE;
 }
 

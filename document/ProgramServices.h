@@ -4,6 +4,7 @@
 #include "platform/core/WinTypes.h"
 
 class BackupWrapper;
+class ClusterFile;
 class CString;
 class InstrumentListWrapper;
 class RemoteDialogServerWrapper;
@@ -34,6 +35,11 @@ public:
     virtual bool ChooseRemoteMonitorSource(CString& computer, CString& jobName, UINT& port) = 0;
     // The server that remote viewers reach this program's viewable windows through.
     virtual RemoteDialogServerWrapper& GetRemoteViewServer() const = 0;
+    // The cluster file the program was started with, kept for the whole run; null without one.
+    virtual ClusterFile* GetClusterFile() const = 0;
+    // Set by start-up with the cluster file, until the job of the cluster session is opened.
+    virtual bool IsClusterSessionPending() const = 0;
+    virtual void EndClusterSessionPending() = 0;
 
 protected:
     ~ProgramServices() = default;

@@ -3,6 +3,9 @@
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "document/FileLock.h"
+#include "instruments/cluster/ClusterFile.h"
+#include "platform/archive/CArchive.h"
+#include "platform/core/CFile.h"
 #include "platform/core/FileSystem.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/settings/SettingsStore.h"
@@ -167,12 +170,91 @@ TEST_F(Startup, CommandLineWorkOfMissingSubsystemsNamesWhatItWaitsFor)
     Arguments({"cell.mcf", "/MP", "plan.mp"});
     CTApp app;
     ASSERT_TRUE(app.InitInstance());
-    EXPECT_TRUE(HasMessage(host, "cell.mcf was not opened: cluster files (.mcf) wait for the measurement-cluster"));
+    // A cluster file that cannot be read is opened as a job, which says why it cannot be.
+    EXPECT_TRUE(HasMessage(host, "Unable to read \"cell.mcf\""));
     EXPECT_TRUE(HasMessage(host, "Could not open file.")); // the plan file is run, and it is missing
     EXPECT_FALSE(HasMessage(host, "not available in this build"));
     EXPECT_FALSE(app.IsClusterMode());
+    EXPECT_EQ(app.GetClusterFile(), nullptr);
     ASSERT_NE(GetCurrentDoc(), nullptr);
     EXPECT_EQ(GetCurrentDoc()->GetPathName(), ""); // the empty start-up job
+    app.ExitInstance();
+}
+
+// A cluster file naming a job: the job is opened, the session begun and the CAD model tried once.
+TEST_F(Startup, AClusterFileOpensItsJobAndImportsItsModelOnce)
+{
+    platform::ScriptedUiHost host;
+    const std::string jobPath = home / "part.dov";
+    {
+        CTApp first;
+        ASSERT_TRUE(first.InitInstance());
+        ASSERT_TRUE(GetCurrentDoc()->OnSaveDocument(jobPath.c_str()));
+        first.ExitInstance();
+    }
+    const std::string clusterPath = home / "cell.MCF";
+    {
+        ClusterFile cluster;
+        cluster.m_JobFile = jobPath.c_str();
+        cluster.m_CADFile = (home / "absent.igs").c_str();
+        CFile file;
+        ASSERT_TRUE(file.Open(clusterPath.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
+        CArchive ar(&file, CArchive::store);
+        cluster.Serialize(ar);
+        ar.Close();
+    }
+    host.AnswerMessageBox(IDOK, "does not hold IGES data").AnswerMessageBox(IDOK, "Unable to open CAD file:\n");
+    Arguments({clusterPath.c_str()});
+    CTApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(app.IsClusterMode());
+    EXPECT_FALSE(app.IsClusterSessionPending());
+    ASSERT_NE(app.GetClusterFile(), nullptr);
+    EXPECT_EQ(app.GetClusterFile()->m_FilePath, clusterPath.c_str());
+    EXPECT_EQ(app.GetClusterFile()->m_CADImported, 1);
+    EXPECT_EQ(GetCurrentDoc()->GetPathName(), jobPath.c_str());
+    host.AnswerMessageBox(IDOK, "You cannot open two files in KLX Mode");
+    app.OnFileOpen();
+    app.ExitInstance();
+}
+
+// Without a job file the empty start-up job is the session's job, named after the list entry.
+TEST_F(Startup, AClusterFileWithoutAJobNamesTheNewJob)
+{
+    platform::ScriptedUiHost host;
+    const std::string clusterPath = home / "cell.mcf";
+    {
+        ClusterFile cluster;
+        cluster.m_JobFolder = (home.path() + "/").c_str();
+        cluster.m_EntryID = 42;
+        CFile file;
+        ASSERT_TRUE(file.Open(clusterPath.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary));
+        CArchive ar(&file, CArchive::store);
+        cluster.Serialize(ar);
+        ar.Close();
+    }
+    Arguments({clusterPath.c_str()});
+    CTApp app;
+    ASSERT_TRUE(app.InitInstance());
+    const CString expected = (home / "S00042_veltrane.dov").c_str();
+    EXPECT_EQ(GetCurrentDoc()->GetPathName(), expected);
+    ASSERT_NE(app.GetClusterFile(), nullptr);
+    EXPECT_EQ(app.GetClusterFile()->m_JobFile, expected);
+    EXPECT_FALSE(app.IsClusterSessionPending());
+    EXPECT_EQ(app.GetClusterFile()->m_CADImported, 0); // no model named
+    app.ExitInstance();
+}
+
+TEST_F(Startup, OnlyANameEndingInItsFirstClusterExtensionIsAClusterFile)
+{
+    platform::ScriptedUiHost host;
+    host.AnswerMessageBox(IDOK, "Unable to read");
+    Arguments({(home / "a.mcf.mcf").c_str()});
+    ScratchFolder::Write(home / "a.mcf.mcf", std::string(1, '\0'));
+    CTApp app;
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_FALSE(app.IsClusterMode());
+    EXPECT_EQ(app.GetClusterFile(), nullptr);
     app.ExitInstance();
 }
 
