@@ -78,6 +78,7 @@ class PresetView;
 class ProjectorCommandItem;
 class ProjectorRouter;
 class ScaleBarWrapper;
+class PlanWorkbooks;
 class ShotGraphicsOptions;
 class StrakelModuleWrapper;
 class SurfProjOpts;
@@ -474,6 +475,8 @@ public:
     // window (CTDocAutoMeasure.cpp).
     void StartAutoMeasure();
     BuildWrapper& GetBuildWrapper() { return *m_pBuildWrapper; }
+    // The workbooks that plan steps opened, by handle.
+    PlanWorkbooks& GetPlanWorkbooks() { return *m_pPlanWorkbooks; }
     DMultiMeasure* GetMultiMeasure() const { return m_pMultiMeasure; }
     void SetMultiMeasure(DMultiMeasure* dialog) { m_pMultiMeasure = dialog; }
     // The saved watch-window style of a name and kind; 1 when found. Empty entries are dropped.
@@ -1441,6 +1444,7 @@ public:
     std::unique_ptr<DTransMoveObjectsHandler> m_pMoveObjectsHandler;
     std::unique_ptr<DTransCopyObjectsHandler> m_pCopyObjectsHandler;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
+    std::unique_ptr<PlanWorkbooks> m_pPlanWorkbooks;
     BKWObArray<TextBox> m_textBoxes;
     WORD m_nViewAnimationSteps = 8;
     BKWObArray<GridOptions> m_gridOptions;
