@@ -2382,3 +2382,7 @@ inline constexpr UINT IDD_POLY_SURF = 472;
 inline constexpr UINT IDC_POLY_SURF_NAME = 11803;
 inline constexpr UINT IDC_POLY_SURF_SOURCE = 11804;
 inline constexpr UINT IDC_POLY_SURF_DISPLAY_OPTIONS = 5550;
+// "String Select": a running plan's question with its possible answers in a drop-down, the first chosen.
+inline constexpr UINT IDD_MP_USER_STRING_PULLDOWN = 547;
+inline constexpr UINT IDC_STRING_PULLDOWN_QUESTION = 5234;
+inline constexpr UINT IDC_STRING_PULLDOWN_ANSWERS = 5235;
