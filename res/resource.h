@@ -2386,3 +2386,9 @@ inline constexpr UINT IDC_POLY_SURF_DISPLAY_OPTIONS = 5550;
 inline constexpr UINT IDD_MP_USER_STRING_PULLDOWN = 547;
 inline constexpr UINT IDC_STRING_PULLDOWN_QUESTION = 5234;
 inline constexpr UINT IDC_STRING_PULLDOWN_ANSWERS = 5235;
+// "Point Name": a running plan's question with a point's collection, group and target for editing.
+inline constexpr UINT IDD_MP_ASK_USER_POINT_NAME = 522;
+inline constexpr UINT IDC_ASK_POINT_QUESTION = 5236;
+inline constexpr UINT IDC_ASK_POINT_COLLECTION = 5237;
+inline constexpr UINT IDC_ASK_POINT_GROUP = 5238;
+inline constexpr UINT IDC_ASK_POINT_TARGET = 5239;

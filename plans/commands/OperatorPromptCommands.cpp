@@ -11,6 +11,7 @@
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
+#include "plans/editor/DMPAskUserPointName.h"
 #include "plans/editor/DMPUserStringPullDown.h"
 
 namespace operator_prompt_commands
@@ -74,6 +75,29 @@ int AskForStringPullDown(CTDoc& doc, MPStep& step)
     return StepSucceeded(step);
 }
 
+// "Ask for Point Name": the initial point's collection, group and target for editing; "OK" stores the
+// edited name in "Answer".
+int AskForPointName(CTDoc*, MPStep& step)
+{
+    MPWrapper* plan = step.GetWrapper();
+    auto* question = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* initial = question ? step.GetArgumentAs<MPArgReturnPointName>(1, 142) : nullptr;
+    if (!initial)
+        return 0;
+    MPPointName name;
+    name.Assign(initial->m_value);
+    const bool confirmed = DMPAskUserPointName::Ask(question->m_value, name);
+    if (!StillRunning(plan))
+        return 0;
+    if (!confirmed)
+        return StepFailedWithoutText(step);
+    auto* answer = step.GetArgumentAs<MPArgReturnPointName>(2, 142);
+    if (!answer)
+        return 0;
+    answer->m_value.Assign(name);
+    return StepSucceeded(step);
+}
+
 // The pass/fail verdict (a step id without a catalogue entry): 0 or a cancelled box fails.
 int AskPassFail(CTDoc*, MPStep& step)
 {
@@ -103,6 +127,7 @@ const MPCommandRegistration askForString(2945, &AskForValue<MPArgReturnString, 1
 const MPCommandRegistration askForInteger(2946, &AskForValue<MPArgReturnInt, 100, int>);
 const MPCommandRegistration askForDouble(2947, &AskForValue<MPArgReturnDouble, 101, double>);
 const MPCommandRegistration askForStringPullDown(2954, &WithDocument<&AskForStringPullDown>);
+const MPCommandRegistration askForPointName(2948, &AskForPointName);
 const MPCommandRegistration askPassFail(90, &AskPassFail);
 const MPCommandRegistration speakToUser(5, &SpeakToUser);
 

@@ -3,6 +3,7 @@
 #include "CommandRunFixture.h"
 #include "olmarek/ui/AskUser.h"
 #include "plans/arguments/MPScalarArguements.h"
+#include "plans/editor/DMPAskUserPointName.h"
 #include "plans/editor/DMPUserStringPullDown.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/UserActions.h"
@@ -100,6 +101,30 @@ TEST_F(OperatorPrompts, PullDownOffersTheAnswersWithTheFirstChosen)
     EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 1, 2).m_value, CString("Right"));
     EXPECT_EQ(Status(plan, 2), MPResult::kFailure);
     EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 2, 2).m_value, CString("before"));
+}
+
+TEST_F(OperatorPrompts, PointNameIsEditedInPartsAndACancelLeavesTheAnswer)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2948, {"Next point?", "Part::Nominals::P1", "Old::G::X"});
+    AddStepWithTexts(plan, 2948, {"Next point?", "Part::Nominals::P1", "Old::G::X"});
+    ui.AnswerModal<DMPAskUserPointName>([](DMPAskUserPointName& dialog) {
+        EXPECT_EQ(dialog.m_question, CString("Next point?"));
+        EXPECT_EQ(dialog.m_collection, CString("Part"));
+        EXPECT_EQ(dialog.m_group, CString("Nominals"));
+        EXPECT_EQ(dialog.m_target, CString("P1"));
+        platform::UserActions::Type(dialog, int(IDC_ASK_POINT_TARGET), "P2");
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    ui.AnswerModal<DMPAskUserPointName>([](DMPAskUserPointName& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful);
+    const MPPointName& answer = OwnValue<MPArgReturnPointName>(plan, 0, 2).m_value;
+    EXPECT_EQ(answer.m_collection, CString("Part"));
+    EXPECT_EQ(answer.m_group, CString("Nominals"));
+    EXPECT_EQ(answer.m_target, CString("P2"));
+    EXPECT_EQ(Status(plan, 1), MPResult::kFailure);
+    EXPECT_EQ(OwnValue<MPArgReturnPointName>(plan, 1, 2).m_value.m_target, CString("X"));
 }
 
 TEST_F(OperatorPrompts, PassFailVerdictOfAStepWithoutACatalogueEntry)
