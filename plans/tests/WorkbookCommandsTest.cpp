@@ -12,10 +12,13 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -263,7 +266,7 @@ TEST_F(WorkbookCommands, VariablesGoToAndComeFromTheNamedCells)
     AddVariable<MPVariableString>(plan, "Label", CString("before"));
     Open(plan, path);                                                                    // 0
     Address(plan, 0, {"Absolute Position", "", "D", "9"});                               // 1
-    OnHandle(plan, 7204);                                                                // 2
+    OnHandle(plan, 7204, 0);                                                                // 2
     ASSERT_TRUE(RunPlan(plan));
     for (int step = 0; step <= 2; ++step)
         EXPECT_EQ(Status(plan, step), MPResult::kSuccessful) << step;
@@ -296,8 +299,8 @@ TEST_F(WorkbookCommands, WriteVariablesFillsMatchingNamesAndKeepsTheCurrentCell)
     AddVariable<MPVariableDouble>(plan, "NotInTheBook", 1.0);
     Open(plan, path);                                                                    // 0
     Address(plan, 0, {"Absolute Position", "", "E", "3", "", "", "", "Overwrite"});      // 1
-    OnHandle(plan, 7104);                                                                // 2
-    OnHandle(plan, 7003);                                                                // 3
+    OnHandle(plan, 7104, 0);                                                                // 2
+    OnHandle(plan, 7003, 0);                                                             // 3
     ASSERT_TRUE(RunPlan(plan));
     for (int step = 0; step <= 3; ++step)
         EXPECT_EQ(Status(plan, step), MPResult::kSuccessful) << step;
