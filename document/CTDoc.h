@@ -1431,6 +1431,8 @@ public:
     BKWObArray<FitReportItem> m_fitReportItems;
     // The one grid window over the fit and query results.
     ModelessDialogTracker m_fitQueryReportTracker;
+    // The one notice window of running plans.
+    ModelessDialogTracker m_noticeTracker;
     // The open GD&T datum and check editors with their previews.
     std::unique_ptr<GDTEditorMgr> m_pGDTEditorMgr;
     // The picker that receives the CAD faces of the running face selection (modes 328 and 349); not

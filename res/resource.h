@@ -2392,3 +2392,6 @@ inline constexpr UINT IDC_ASK_POINT_QUESTION = 5236;
 inline constexpr UINT IDC_ASK_POINT_COLLECTION = 5237;
 inline constexpr UINT IDC_ASK_POINT_GROUP = 5238;
 inline constexpr UINT IDC_ASK_POINT_TARGET = 5239;
+// "Notification": a notice from a running plan, finished by its "OK".
+inline constexpr UINT IDD_NOTIFY_USER_MODELESS = 423;
+inline constexpr UINT IDC_NOTIFY_USER_TEXT = 5244;

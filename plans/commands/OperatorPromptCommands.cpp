@@ -1,5 +1,5 @@
 // Plan commands that ask the operator for a value or a pass/fail verdict, or speak a text. Headless
-// runs have no one to answer: the console host closes the box without confirming and the step fails.
+// runs take the box's default button: the offered value (or the first choice) is confirmed.
 #include "app/CTApp.h"
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
