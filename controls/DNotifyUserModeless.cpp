@@ -7,10 +7,10 @@
 
 namespace
 {
-const platform::DialogRegistration notifyUserDialog(
-    platform::DialogTemplate(DNotifyUserModeless::IDD, "Notification", CRect(0, 0, 200, 70))
-        .Static(IDC_NOTIFY_USER_TEXT, "", 0, CRect(7, 7, 193, 40))
-        .DefButton(IDOK, "OK", 0, CRect(72, 48, 127, 62)));
+const platform::DialogRegistration notifyUserDialog(platform::DialogTemplate(DNotifyUserModeless::IDD, "Notification",
+                                                                             CRect(0, 0, 200, 70))
+                                                        .Static(IDC_NOTIFY_USER_TEXT, "", 0, CRect(7, 7, 193, 40))
+                                                        .DefButton(IDOK, "OK", 0, CRect(72, 48, 127, 62)));
 
 // Window size in pixels for the text: a line of text is about 8 pixels per character and 16 high.
 constexpr int kCharWidth = 8;
@@ -22,8 +22,8 @@ constexpr int kMaxWidth = 1200;
 constexpr int kMaxHeight = 900;
 } // namespace
 
-DNotifyUserModeless::DNotifyUserModeless(ModelessDialogTracker* tracker, const CStringArray& lines,
-                                         const LOGFONT& font, COLORREF color, std::function<void()> onOk)
+DNotifyUserModeless::DNotifyUserModeless(ModelessDialogTracker* tracker, const CStringArray& lines, const LOGFONT& font,
+                                         COLORREF color, std::function<void()> onOk)
     : CDialog(IDD), ModelessDialogHelper(tracker, this), m_logFont(font), m_color(color), m_onOk(std::move(onOk))
 {
     m_lines.Copy(lines);

@@ -1,14 +1,14 @@
 // Plan commands on the job's control charts: a chart made from the vectors of a vector group, and a
 // chart exported as a JPEG file on disk or embedded in the job.
+#include "document/BlobRef.h"
+#include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionCharts.h"
-#include "document/BlobRef.h"
-#include "document/CTDoc.h"
-#include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/CTempFile.h"
 #include "objects/VectorContainer.h"
 #include "objects/VectorGroupChartData.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/CTempFile.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
@@ -70,7 +70,8 @@ int CreateChartFromVectorGroup(CTDoc& doc, MPStep& step)
     if (!doc.FindObjectInActiveCollection(groupName->m_value, RUNTIME_CLASS(VectorContainer), groupRef))
         return FailStep(doc, step, NotFoundText("Unable to locate Vector Group", groupName->m_value));
     CString type, data, aux;
-    if (!ChoiceArgument(step, 2, 300, type) || !ChoiceArgument(step, 3, 310, data) || !ChoiceArgument(step, 4, 310, aux))
+    if (!ChoiceArgument(step, 2, 300, type) || !ChoiceArgument(step, 3, 310, data) ||
+        !ChoiceArgument(step, 4, 310, aux))
         return 0;
     auto* templateName = step.GetArgumentAs<MPArgReturnString>(5, 320);
     auto* show = templateName ? step.GetArgumentAs<MPArgReturnBool>(6, 104) : nullptr;

@@ -63,7 +63,8 @@ int AskForStringPullDown(CTDoc& doc, MPStep& step)
             dialog.m_question += "\n";
         dialog.m_question += question[i];
     }
-    const bool confirmed = DlgFontCode::PreModalWithFont(&dialog, DMPUserStringPullDown::IDD) && dialog.DoModal() == IDOK;
+    const bool confirmed =
+        DlgFontCode::PreModalWithFont(&dialog, DMPUserStringPullDown::IDD) && dialog.DoModal() == IDOK;
     if (!StillRunning(plan))
         return 0;
     if (!confirmed)

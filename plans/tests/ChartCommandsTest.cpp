@@ -98,14 +98,14 @@ TEST_F(ChartCommands, ChartsFromAVectorGroupTakeTheComponentsAndAFreeName)
     PlantGroup();
     MakeChart("Run");
     MPWrapper& plan = NewCurrentPlan();
-    AddStepWithTexts(plan, 2881, {"Run", "Devs", "Bullseye Chart", "X", "Y", "", "FALSE"});     // 0
-    AddStepWithTexts(plan, 2881, {"Run", "Devs", "Run Chart", "Magnitude", "X", "", "FALSE"});  // 1
-    AddStepWithTexts(plan, 2881, {"Run", "Devs", "Bullseye Chart", "Z", "W", "  ", "FALSE"});   // 2
-    AddStepWithTexts(plan, 2881, {"Empty", "Devs", "Run Chart", "Q", "R", "", "FALSE"});        // 3
-    AddStepWithTexts(plan, 2881, {"Copy", "Devs", "Run Chart", "X", "", "Run*", "FALSE"});      // 4
-    AddStepWithTexts(plan, 2881, {"None", "Devs", "Run Chart", "X", "", "Missing", "FALSE"});   // 5
-    AddStepWithTexts(plan, 2881, {"Bad", "Devs", "Pie Chart", "X", "", "", "FALSE"});           // 6
-    AddStepWithTexts(plan, 2881, {"Lost", "Nowhere", "Run Chart", "X", "", "", "FALSE"});       // 7
+    AddStepWithTexts(plan, 2881, {"Run", "Devs", "Bullseye Chart", "X", "Y", "", "FALSE"});    // 0
+    AddStepWithTexts(plan, 2881, {"Run", "Devs", "Run Chart", "Magnitude", "X", "", "FALSE"}); // 1
+    AddStepWithTexts(plan, 2881, {"Run", "Devs", "Bullseye Chart", "Z", "W", "  ", "FALSE"});  // 2
+    AddStepWithTexts(plan, 2881, {"Empty", "Devs", "Run Chart", "Q", "R", "", "FALSE"});       // 3
+    AddStepWithTexts(plan, 2881, {"Copy", "Devs", "Run Chart", "X", "", "Run*", "FALSE"});     // 4
+    AddStepWithTexts(plan, 2881, {"None", "Devs", "Run Chart", "X", "", "Missing", "FALSE"});  // 5
+    AddStepWithTexts(plan, 2881, {"Bad", "Devs", "Pie Chart", "X", "", "", "FALSE"});          // 6
+    AddStepWithTexts(plan, 2881, {"Lost", "Nowhere", "Run Chart", "X", "", "", "FALSE"});      // 7
     ASSERT_TRUE(RunPlan(plan));
 
     for (int step = 0; step <= 4; ++step)

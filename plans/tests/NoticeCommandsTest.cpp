@@ -48,7 +48,8 @@ protected:
     bool RunToEnd(MPWrapper& plan)
     {
         const int last = plan.GetStepCount() - 1;
-        return platform::EventLoop::Get().RunUntil([&] { return plan.m_currentStep == last; }, std::chrono::seconds(10));
+        return platform::EventLoop::Get().RunUntil([&] { return plan.m_currentStep == last; },
+                                                   std::chrono::seconds(10));
     }
 };
 

@@ -117,7 +117,8 @@ TEST_F(OperatorPrompts, PointNameIsEditedInPartsAndACancelLeavesTheAnswer)
         platform::UserActions::Type(dialog, int(IDC_ASK_POINT_TARGET), "P2");
         platform::UserActions::Click(dialog, IDOK);
     });
-    ui.AnswerModal<DMPAskUserPointName>([](DMPAskUserPointName& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    ui.AnswerModal<DMPAskUserPointName>(
+        [](DMPAskUserPointName& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful);
     const MPPointName& answer = OwnValue<MPArgReturnPointName>(plan, 0, 2).m_value;
@@ -136,7 +137,7 @@ TEST_F(OperatorPrompts, PassFailVerdictOfAStepWithoutACatalogueEntry)
         LONG status;
     };
     const Case cases[] = {
-        {IDOK, 0, MPResult::kFailure}, {IDOK, 1, MPResult::kSuccessful}, {IDOK, 7, MPResult::kSuccessful},
+        {IDOK, 0, MPResult::kFailure},     {IDOK, 1, MPResult::kSuccessful},  {IDOK, 7, MPResult::kSuccessful},
         {IDOK, -1, MPResult::kSuccessful}, {IDCANCEL, 1, MPResult::kFailure},
     };
     MPWrapper& plan = NewCurrentPlan();

@@ -97,7 +97,8 @@ protected:
             return {};
         const std::vector<BYTE> bytes = files.GetAt(found)->GetContent();
         const std::string path = folder / "exported.xlsx";
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return path;
     }
 
@@ -145,15 +146,15 @@ TEST_F(WorkbookCommands, OpensShareAHandleUntilTheLastCloseAndHandlesAreNotReuse
     for (char& c : upper)
         c = char(std::toupper(static_cast<unsigned char>(c)));
     MPWrapper& plan = NewCurrentPlan();
-    Open(plan, path);                                 // 0: no file there, a new workbook
-    Open(plan, upper);                                // 1: the same key
-    OnHandle(plan, 7103, 0, {"hello"});               // 2
-    OnHandle(plan, 7004, 1, {"TRUE"});                // 3: saves, drops one reference
-    OnHandle(plan, 7103, 0, {"second"});              // 4: still open
-    OnHandle(plan, 7003, 0);                          // 5: saves in place
-    OnHandle(plan, 7004, 0, {"FALSE"});               // 6: closes
-    OnHandle(plan, 7101, 0, {"3"});                   // 7: the handle is gone
-    Open(plan, path);                                 // 8: opened from the saved file
+    Open(plan, path);                    // 0: no file there, a new workbook
+    Open(plan, upper);                   // 1: the same key
+    OnHandle(plan, 7103, 0, {"hello"});  // 2
+    OnHandle(plan, 7004, 1, {"TRUE"});   // 3: saves, drops one reference
+    OnHandle(plan, 7103, 0, {"second"}); // 4: still open
+    OnHandle(plan, 7003, 0);             // 5: saves in place
+    OnHandle(plan, 7004, 0, {"FALSE"});  // 6: closes
+    OnHandle(plan, 7101, 0, {"3"});      // 7: the handle is gone
+    Open(plan, path);                    // 8: opened from the saved file
     ASSERT_TRUE(RunPlan(plan));
 
     for (int step : {0, 1, 2, 3, 4, 5, 6, 8})
@@ -204,7 +205,8 @@ TEST_F(WorkbookCommands, AddressModesMoveTheCurrentCell)
     }
     ASSERT_TRUE(RunPlan(plan));
     for (size_t i = 0; i < std::size(cases); ++i) {
-        for (int step = openers[i]; step < (i + 1 < std::size(cases) ? openers[i + 1] : plan.GetStepCount() - 1); ++step)
+        for (int step = openers[i]; step < (i + 1 < std::size(cases) ? openers[i + 1] : plan.GetStepCount() - 1);
+             ++step)
             EXPECT_EQ(Status(plan, step), MPResult::kSuccessful) << i << " step " << step;
         PlanWorkbook& record = Record(plan, openers[i]);
         EXPECT_EQ(record.address.GetSheet(), CString(cases[i].sheet)) << i;
@@ -217,22 +219,22 @@ TEST_F(WorkbookCommands, WritesInsertRowsReadsFollowTheAutoMoveAndMissingThingsF
     const std::string path = folder / "named.xlsx";
     WriteNamedWorkbook(path);
     MPWrapper& plan = NewCurrentPlan();
-    Open(plan, path);                                                                    // 0
-    OnHandle(plan, 7101, 0, {"-4"});                                                     // 1: A1
-    OnHandle(plan, 7102, 0, {"2.5"});                                                    // 2: A2
-    OnHandle(plan, 7103, 0, {"three"});                                                  // 3: A3
+    Open(plan, path);                                                                        // 0
+    OnHandle(plan, 7101, 0, {"-4"});                                                         // 1: A1
+    OnHandle(plan, 7102, 0, {"2.5"});                                                        // 2: A2
+    OnHandle(plan, 7103, 0, {"three"});                                                      // 3: A3
     Address(plan, 0, {"Absolute Position", "", "B", "4", "", "", "", "Overwrite", "Right"}); // 4
-    OnHandle(plan, 7201, 0);                                                             // 5: B4, once B1
-    OnHandle(plan, 7202, 0);                                                             // 6: C5
-    Address(plan, 0, {"Absolute Position", "", "A", "4", "", "", "", "", "Down"});       // 7
-    OnHandle(plan, 7203, 0);                                                             // 8: A4
-    OnHandle(plan, 7203, 0);                                                             // 9: A5
-    Address(plan, 0, {"Absolute Position", "Extra", "C", "2"});                          // 10
-    OnHandle(plan, 7103, 0, {"added"});                                                  // 11: adds the sheet
-    Address(plan, 0, {"Absolute Position", "Missing", "A", "1"});                        // 12
-    OnHandle(plan, 7201, 0);                                                             // 13
-    Address(plan, 0, {"Named Cell/Range in Workbook", "", "", "", "", "", "NoSuchName"}); // 14
-    OnHandle(plan, 7004, 0, {"TRUE"});                                                   // 15
+    OnHandle(plan, 7201, 0);                                                                 // 5: B4, once B1
+    OnHandle(plan, 7202, 0);                                                                 // 6: C5
+    Address(plan, 0, {"Absolute Position", "", "A", "4", "", "", "", "", "Down"});           // 7
+    OnHandle(plan, 7203, 0);                                                                 // 8: A4
+    OnHandle(plan, 7203, 0);                                                                 // 9: A5
+    Address(plan, 0, {"Absolute Position", "Extra", "C", "2"});                              // 10
+    OnHandle(plan, 7103, 0, {"added"});                                                      // 11: adds the sheet
+    Address(plan, 0, {"Absolute Position", "Missing", "A", "1"});                            // 12
+    OnHandle(plan, 7201, 0);                                                                 // 13
+    Address(plan, 0, {"Named Cell/Range in Workbook", "", "", "", "", "", "NoSuchName"});    // 14
+    OnHandle(plan, 7004, 0, {"TRUE"});                                                       // 15
     ASSERT_TRUE(RunPlan(plan));
 
     for (int step = 0; step <= 15; ++step) {
@@ -241,8 +243,9 @@ TEST_F(WorkbookCommands, WritesInsertRowsReadsFollowTheAutoMoveAndMissingThingsF
     }
     EXPECT_EQ(Status(plan, 13), MPResult::kFailure);
     EXPECT_EQ(Status(plan, 14), MPResult::kFailure);
-    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to read from workbook, worksheet name was not found in the workbook",
-                                                  "Unable to resolve Workbook Name, "}));
+    EXPECT_EQ(Log(150),
+              (std::vector<std::string>{"Unable to read from workbook, worksheet name was not found in the workbook",
+                                        "Unable to resolve Workbook Name, "}));
     EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 5, 1).m_value, 8) << "7.6 rounds";
     EXPECT_EQ(OwnValue<MPArgReturnDouble>(plan, 6, 1).m_value, 0.0);
     EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 8, 1).m_value, CString("old1"));
@@ -250,7 +253,7 @@ TEST_F(WorkbookCommands, WritesInsertRowsReadsFollowTheAutoMoveAndMissingThingsF
     EXPECT_EQ(document.GetPlanWorkbooks().Find(Handle(plan, 0)), nullptr);
 
     const std::vector<std::pair<const char*, const char*>> cells = {
-        {"Sheet1!A1", "-4"}, {"Sheet1!A2", "2.5"}, {"Sheet1!A3", "three"}, {"Sheet1!A4", "old1"},
+        {"Sheet1!A1", "-4"},   {"Sheet1!A2", "2.5"}, {"Sheet1!A3", "three"}, {"Sheet1!A4", "old1"},
         {"Sheet1!A5", "old2"}, {"Sheet1!B4", "7.6"}, {"Extra!C2", "added"}};
     for (const auto& [at, text] : cells)
         EXPECT_EQ(CellText(path, at), text) << at;
@@ -264,9 +267,9 @@ TEST_F(WorkbookCommands, VariablesGoToAndComeFromTheNamedCells)
     AddVariable<MPVariableInteger>(plan, "Count", 0);
     AddVariable<MPVariableDouble>(plan, "Width", 0.0);
     AddVariable<MPVariableString>(plan, "Label", CString("before"));
-    Open(plan, path);                                                                    // 0
-    Address(plan, 0, {"Absolute Position", "", "D", "9"});                               // 1
-    OnHandle(plan, 7204, 0);                                                                // 2
+    Open(plan, path);                                      // 0
+    Address(plan, 0, {"Absolute Position", "", "D", "9"}); // 1
+    OnHandle(plan, 7204, 0);                               // 2
     ASSERT_TRUE(RunPlan(plan));
     for (int step = 0; step <= 2; ++step)
         EXPECT_EQ(Status(plan, step), MPResult::kSuccessful) << step;
@@ -297,10 +300,10 @@ TEST_F(WorkbookCommands, WriteVariablesFillsMatchingNamesAndKeepsTheCurrentCell)
     AddVariable<MPVariableDouble>(plan, "Width", 9.25);
     AddVariable<MPVariableString>(plan, "Label", CString("xyz"));
     AddVariable<MPVariableDouble>(plan, "NotInTheBook", 1.0);
-    Open(plan, path);                                                                    // 0
-    Address(plan, 0, {"Absolute Position", "", "E", "3", "", "", "", "Overwrite"});      // 1
-    OnHandle(plan, 7104, 0);                                                                // 2
-    OnHandle(plan, 7003, 0);                                                             // 3
+    Open(plan, path);                                                               // 0
+    Address(plan, 0, {"Absolute Position", "", "E", "3", "", "", "", "Overwrite"}); // 1
+    OnHandle(plan, 7104, 0);                                                        // 2
+    OnHandle(plan, 7003, 0);                                                        // 3
     ASSERT_TRUE(RunPlan(plan));
     for (int step = 0; step <= 3; ++step)
         EXPECT_EQ(Status(plan, step), MPResult::kSuccessful) << step;
@@ -321,9 +324,9 @@ TEST_F(WorkbookCommands, EmbeddedWorkbooksChangeTheJobOnlyOnTheClosingSave)
     int handle = 0;
     {
         MPWrapper& plan = NewCurrentPlan();
-        Open(plan, "new::" + value);             // no such embedded file yet
+        Open(plan, "new::" + value); // no such embedded file yet
         OnHandle(plan, 7103, 0, {"first"});
-        OnHandle(plan, 7003, 0);                 // the temporary copy only
+        OnHandle(plan, 7003, 0); // the temporary copy only
         ASSERT_TRUE(RunPlan(plan));
         for (int step = 0; step <= 2; ++step)
             EXPECT_EQ(Status(plan, step), MPResult::kSuccessful) << step;
@@ -346,10 +349,10 @@ TEST_F(WorkbookCommands, EmbeddedWorkbooksChangeTheJobOnlyOnTheClosingSave)
     EXPECT_EQ(CellText(stored, "!A1"), "first");
     {
         MPWrapper& plan = NewCurrentPlan();
-        Open(plan, "::" + value);                // 0: from the job's file
-        OnHandle(plan, 7103, 0, {"dropped"});    // 1
-        OnHandle(plan, 7003, 0);                 // 2
-        OnHandle(plan, 7004, 0, {"FALSE"});      // 3
+        Open(plan, "::" + value);             // 0: from the job's file
+        OnHandle(plan, 7103, 0, {"dropped"}); // 1
+        OnHandle(plan, 7003, 0);              // 2
+        OnHandle(plan, 7004, 0, {"FALSE"});   // 3
         ASSERT_TRUE(RunPlan(plan));
         for (int step = 0; step <= 3; ++step)
             EXPECT_EQ(Status(plan, step), MPResult::kSuccessful) << step;
