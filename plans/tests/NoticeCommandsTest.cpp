@@ -107,7 +107,7 @@ TEST_F(NoticeCommands, ClosingANoticeOtherwiseLeavesItsStepRunning)
     Start(plan);
     DNotifyUserModeless* notice = WaitForNotice();
     ASSERT_NE(notice, nullptr);
-    platform::UserActions::Click(*notice, IDCANCEL);
+    platform::UserActions::Close(*notice);
     platform::EventLoop::Get().PumpWaiting();
     EXPECT_FALSE(document.m_noticeTracker.IsPopped());
     EXPECT_EQ(plan.m_currentStep, 0);
