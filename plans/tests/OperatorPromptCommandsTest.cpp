@@ -6,12 +6,14 @@
 #include "plans/editor/DMPAskUserPointName.h"
 #include "plans/editor/DMPUserStringPullDown.h"
 #include "platform/ui/CComboBox.h"
+#include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WinStyles.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace operator_prompt_commands_test
@@ -153,6 +155,28 @@ TEST_F(OperatorPrompts, PassFailVerdictOfAStepWithoutACatalogueEntry)
     ASSERT_TRUE(RunPlan(plan));
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(Status(plan, int(i)), cases[i].status) << i;
+}
+
+TEST_F(OperatorPrompts, HeadlessRunsTakeTheOfferedAnswersAndShowNoticesWithoutWaiting)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2946, {"Count?", "3", "0"});
+    MPStep& choice = AddStepWithTexts(plan, 2954, {"", "", ""});
+    AddListEntry<MPStringArguement>(choice, 0, "Which?");
+    AddListEntry<MPStringArguement>(choice, 1, "First");
+    AddListEntry<MPStringArguement>(choice, 1, "Second");
+    AddStepWithTexts(plan, 10, {"Headless notice"});
+    std::ostringstream console;
+    platform::ConsoleUiHost host(&console);
+    platform::UiHost* scripted = platform::UiHost::Install(&host);
+    const bool stopped = RunPlan(plan);
+    platform::UiHost::Install(scripted);
+    ASSERT_TRUE(stopped);
+    for (int step = 0; step < 3; ++step)
+        EXPECT_EQ(Status(plan, step), MPResult::kSuccessful) << step;
+    EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 0, 2).m_value, 3);
+    EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 1, 2).m_value, CString("First"));
+    EXPECT_NE(console.str().find("Headless notice"), std::string::npos);
 }
 
 TEST_F(OperatorPrompts, SpeakingSucceedsWhetherOrNotSpeechIsOn)
