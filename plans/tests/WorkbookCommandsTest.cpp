@@ -314,6 +314,25 @@ TEST_F(WorkbookCommands, WriteVariablesFillsMatchingNamesAndKeepsTheCurrentCell)
     EXPECT_EQ(CellText(path, "Sheet1!B5"), "12.5");
 }
 
+TEST_F(WorkbookCommands, AVariableOfAnotherKindUnderAWorkbookNameFailsBothWays)
+{
+    const std::string path = folder / "named.xlsx";
+    WriteNamedWorkbook(path);
+    MPWrapper& plan = NewCurrentPlan();
+    auto list = std::make_unique<MPVariableArgumentList>();
+    list->SetName("Note");
+    ASSERT_TRUE(plan.AddVariable(std::move(list)));
+    Open(plan, path);                                      // 0
+    Address(plan, 0, {"Absolute Position", "", "C", "5"}); // 1
+    OnHandle(plan, 7104, 0);                               // 2
+    OnHandle(plan, 7204, 0);                               // 3
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 2), MPResult::kFailure);
+    EXPECT_EQ(Status(plan, 3), MPResult::kFailure);
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Unexpected Variable Type", "Unexpected Variable Type"}));
+    EXPECT_EQ(Record(plan, 0).address.GetCell(), CString("C5")) << "the current cell is restored after a failure";
+}
+
 TEST_F(WorkbookCommands, EmbeddedWorkbooksChangeTheJobOnlyOnTheClosingSave)
 {
     ScratchFolder temporary;
