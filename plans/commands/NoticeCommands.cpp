@@ -1,6 +1,8 @@
 // Plan commands that show the operator a notice (lines of text, a text, or a leading text with a
 // number) and leave their step running until the notice's "OK". Headless runs have no one to press
-// it: the notice goes to the host's message output and the step succeeds at once.
+// it: the notice goes to the host's message output and the step succeeds at once. An HTML page is
+// shown modally instead and ends its step when it closes.
+#include "app/CTApp.h"
 #include "controls/DNotifyUserModeless.h"
 #include "document/CTDoc.h"
 #include "olmarek/MathHelpers.h"
@@ -11,8 +13,13 @@
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
+#include "plans/editor/DMPHtmlInfo.h"
 #include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/WinStyles.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace notice_commands
 {
@@ -109,10 +116,39 @@ int NotifyUserDouble(CTDoc& doc, MPStep& step)
     return ShowNoticeText(doc, step, text, *font);
 }
 
+// "Notify User HTML": the page (a file, or an embedded file written out while it is shown); "OK"
+// succeeds, any other ending fails, and a run stopped meanwhile gets no result.
+int NotifyUserHtml(CTDoc& doc, MPStep& step)
+{
+    MPWrapper* plan = step.GetWrapper();
+    auto* file = step.GetArgumentAs<MPArgReturnString>(0, 120);
+    if (!file)
+        return 0;
+    CString blank = file->m_value;
+    if (blank.Trim().IsEmpty())
+        return StepFailedWithoutText(step);
+    PlanInputFile page;
+    if (!page.Open(doc, step, 0, file->m_value))
+        return StepFailedWithoutText(step);
+    std::ifstream in(page.GetPath().GetString(), std::ios::binary);
+    if (!in)
+        return StepFailedWithoutText(step);
+    const std::string html{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    DMPHtmlInfo dialog(DMPHtmlInfo::PageText(html));
+    const bool confirmed = dialog.DoModal() == IDOK;
+    page.Release();
+    const CTApp* app = GetTheApp();
+    if (!plan || !app || app->GetActiveMP() != plan)
+        return 0;
+    return confirmed ? StepSucceeded(step) : StepFailedWithoutText(step);
+}
+
 const MPCommandRegistration notifyUserTextArray(9, &WithDocument<&NotifyUserTextArray>);
 const MPCommandRegistration notifyUserString(10, &WithDocument<&NotifyUserString>);
 const MPCommandRegistration notifyUserInteger(11, &WithDocument<&NotifyUserInteger>);
 const MPCommandRegistration notifyUserDouble(12, &WithDocument<&NotifyUserDouble>);
+const MPCommandRegistration notifyUserHtml(15, &WithDocument<&NotifyUserHtml>);
 
 } // namespace
 } // namespace notice_commands

@@ -2,12 +2,17 @@
 // run going on only once the notice is confirmed.
 #include "CommandRunFixture.h"
 #include "controls/DNotifyUserModeless.h"
+#include "document/Collection.h"
+#include "document/CollectionEmbeddedFiles.h"
 #include "olmarek/ui/ModelessDialogTracker.h"
+#include "plans/editor/DMPHtmlInfo.h"
 #include "platform/ui/UserActions.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace notice_commands_test
@@ -112,6 +117,62 @@ TEST_F(NoticeCommands, ClosingANoticeOtherwiseLeavesItsStepRunning)
     EXPECT_FALSE(document.m_noticeTracker.IsPopped());
     EXPECT_EQ(plan.m_currentStep, 0);
     EXPECT_NE(Status(plan, 0), MPResult::kSuccessful);
+}
+
+TEST(HtmlPageText, TagsGoAndBlocksEndLines)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<html><head><title>T</title><style>p {}</style></head><body><h1>Head</h1><p>One &amp; two</p></body></html>",
+         "T\nHead\nOne & two"},
+        {"a<br>b<BR/>c", "a\nb\nc"},
+        {"  spread \n\t out  ", "spread out"},
+        {"x &lt;y&gt; <b>bold</b> <unclosed", "x <y> bold"},
+        {"", ""},
+    };
+    for (const auto& [html, text] : cases)
+        EXPECT_EQ(DMPHtmlInfo::PageText(html), CString(text)) << html;
+}
+
+TEST_F(NoticeCommands, HtmlPagesEndTheirStepWhenClosed)
+{
+    ScratchFolder folder;
+    const std::string page = folder / "page.html";
+    ScratchFolder::Write(page, "<h1>Fixture</h1><p>Mount it &amp; go</p>");
+    ScratchFolder temporary;
+    const char* previous = std::getenv("TMPDIR");
+    const std::string kept = previous ? previous : "";
+    ::setenv("TMPDIR", temporary.path().c_str(), 1);
+    Collection& active = *document.GetDatabase().GetActiveCollection();
+    active.GetEmbeddedFiles().AddContent("page.html", {'<', 'p', '>', 'E', '<', '/', 'p', '>'});
+
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 15, {page.c_str()});
+    AddStepWithTexts(plan, 15, {page.c_str()});
+    AddStepWithTexts(plan, 15, {"   "});
+    MPStep& embedded = AddCommandStep(plan, 15);
+    embedded.GetArgumentAt(0)->SetMode(0, 0, "Existing Embedded File", nullptr);
+    SetText(embedded, 0, (std::string(active.GetName().GetString()) + "::page.html").c_str());
+    ui.AnswerModal<DMPHtmlInfo>([](DMPHtmlInfo& dialog) {
+        EXPECT_EQ(dialog.GetText(), CString("Fixture\nMount it & go"));
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    ui.AnswerModal<DMPHtmlInfo>([](DMPHtmlInfo& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    ui.AnswerModal<DMPHtmlInfo>([](DMPHtmlInfo& dialog) {
+        EXPECT_EQ(dialog.GetText(), CString("E"));
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    const bool stopped = RunPlan(plan);
+    if (previous)
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful);
+    EXPECT_EQ(Status(plan, 1), MPResult::kFailure);
+    EXPECT_EQ(Status(plan, 2), MPResult::kFailure);
+    EXPECT_EQ(Status(plan, 3), MPResult::kSuccessful);
+    EXPECT_EQ(Log(150), std::vector<std::string>{}) << "no messages";
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "the embedded page's copy is gone";
 }
 
 } // namespace
