@@ -3,6 +3,7 @@
 // "OK". The window grows with its text. "OK" runs the action it holds (a running plan's step result)
 // and closes it; closing it any other way runs nothing. The window deletes itself once closed.
 #include "olmarek/ui/ModelessDialogHelper.h"
+#include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/LogFont.h"

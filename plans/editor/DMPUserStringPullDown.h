@@ -1,6 +1,7 @@
 #pragma once
 // "String Select": a running plan's question with its possible answers in a drop-down, the first
 // chosen when the window opens. After DoModal returned IDOK m_answer is the chosen text.
+#include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
 

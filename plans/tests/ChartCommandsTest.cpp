@@ -2,6 +2,7 @@
 // free, templates), and "Save Chart to JPeg file" to a file or into the job.
 #include "CommandRunFixture.h"
 #include "document/Collection.h"
+#include "document/CollectionBlobs.h"
 #include "document/CollectionCharts.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/EmbeddedFile.h"

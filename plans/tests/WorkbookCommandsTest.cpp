@@ -238,11 +238,9 @@ TEST_F(WorkbookCommands, WritesInsertRowsReadsFollowTheAutoMoveAndMissingThingsF
     ASSERT_TRUE(RunPlan(plan));
 
     for (int step = 0; step <= 15; ++step) {
-        if (step != 13 && step != 14)
-            EXPECT_EQ(Status(plan, step), MPResult::kSuccessful) << step;
+        const LONG expected = step == 13 || step == 14 ? MPResult::kFailure : MPResult::kSuccessful;
+        EXPECT_EQ(Status(plan, step), expected) << step;
     }
-    EXPECT_EQ(Status(plan, 13), MPResult::kFailure);
-    EXPECT_EQ(Status(plan, 14), MPResult::kFailure);
     EXPECT_EQ(Log(150),
               (std::vector<std::string>{"Unable to read from workbook, worksheet name was not found in the workbook",
                                         "Unable to resolve Workbook Name, "}));
