@@ -133,6 +133,19 @@ TEST_F(ChartCommands, ChartsFromAVectorGroupTakeTheComponentsAndAFreeName)
     EXPECT_EQ(Chart("Bad"), nullptr);
 }
 
+TEST_F(ChartCommands, ShowInterfaceOpensTheNewChartsWindow)
+{
+    PlantGroup();
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2881, {"Shown", "Devs", "Run Chart", "Z", "", "", "TRUE"});
+    AddStepWithTexts(plan, 2881, {"Hidden", "Devs", "Run Chart", "Z", "", "", "FALSE"});
+    ASSERT_TRUE(RunPlan(plan));
+    ASSERT_NE(Chart("Shown"), nullptr);
+    ASSERT_NE(Chart("Hidden"), nullptr);
+    EXPECT_TRUE(Chart("Shown")->IsHighlighted());
+    EXPECT_FALSE(Chart("Hidden")->IsHighlighted());
+}
+
 TEST_F(ChartCommands, AChartIsSavedAsJpegOnDiskAndInTheJobWithItsWindowClosed)
 {
     Wiggle& chart = MakeChart("Flatness");
