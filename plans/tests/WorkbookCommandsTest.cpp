@@ -118,6 +118,30 @@ protected:
     ScratchFolder folder;
 };
 
+// Temporary files go to the folder while this lives.
+class TemporaryFolderSetting
+{
+public:
+    explicit TemporaryFolderSetting(const std::string& folder)
+    {
+        if (const char* previous = std::getenv("TMPDIR"))
+            m_previous = previous;
+        ::setenv("TMPDIR", folder.c_str(), 1);
+    }
+    ~TemporaryFolderSetting()
+    {
+        if (m_previous.empty())
+            ::unsetenv("TMPDIR");
+        else
+            ::setenv("TMPDIR", m_previous.c_str(), 1);
+    }
+    TemporaryFolderSetting(const TemporaryFolderSetting&) = delete;
+    TemporaryFolderSetting& operator=(const TemporaryFolderSetting&) = delete;
+
+private:
+    std::string m_previous;
+};
+
 // Sheet1: A1 "old1", A2 "old2"; B1 7.6, B2 2.5, B3 "abc", B4 empty, B5 12.5, B6 "t", named Count, Width,
 // Label, Blank, Fresh and Note.
 void WriteNamedWorkbook(const std::string& path)
@@ -334,9 +358,7 @@ TEST_F(WorkbookCommands, AVariableOfAnotherKindUnderAWorkbookNameFailsBothWays)
 TEST_F(WorkbookCommands, EmbeddedWorkbooksChangeTheJobOnlyOnTheClosingSave)
 {
     ScratchFolder temporary;
-    const char* previous = std::getenv("TMPDIR");
-    const std::string kept = previous ? previous : "";
-    ::setenv("TMPDIR", temporary.path().c_str(), 1);
+    const TemporaryFolderSetting setting(temporary.path());
     const std::string value = ActiveEmbedded("book.xlsx");
     int handle = 0;
     {
@@ -377,10 +399,6 @@ TEST_F(WorkbookCommands, EmbeddedWorkbooksChangeTheJobOnlyOnTheClosingSave)
     }
     EXPECT_EQ(CellText(ExportEmbedded("book.xlsx"), "!A1"), "first");
     EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "no temporary copy is left";
-    if (previous)
-        ::setenv("TMPDIR", kept.c_str(), 1);
-    else
-        ::unsetenv("TMPDIR");
 }
 
 TEST_F(WorkbookCommands, AFileThatIsNoWorkbookIsNeitherOpenedNorReplaced)
