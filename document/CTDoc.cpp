@@ -29,6 +29,7 @@
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "plans/PlanWorkbooks.h"
 #include "reports/CalloutWrapper.h"
 #include "reports/VXReport.h"
 #include "res/resource.h"
@@ -57,6 +58,7 @@ CTDoc::CTDoc()
       m_pMeasWrap(std::make_unique<IMeasWrap>(this)), m_pBuildWrapper(std::make_unique<BuildWrapper>(*this)),
       m_pLastLocatedInstrument(std::make_unique<InstrumentRef>())
 {
+    m_pPlanWorkbooks = std::make_unique<PlanWorkbooks>();
     m_pCADFlags = std::make_unique<CADFlags>();
     m_pGDTEditorMgr = std::make_unique<GDTEditorMgr>();
     m_pShapeManager = std::make_unique<ShapeManager>(*this, m_dSurfaceTolerance);

@@ -78,6 +78,7 @@ class PresetView;
 class ProjectorCommandItem;
 class ProjectorRouter;
 class ScaleBarWrapper;
+class PlanWorkbooks;
 class ShotGraphicsOptions;
 class StrakelModuleWrapper;
 class SurfProjOpts;
@@ -474,6 +475,8 @@ public:
     // window (CTDocAutoMeasure.cpp).
     void StartAutoMeasure();
     BuildWrapper& GetBuildWrapper() { return *m_pBuildWrapper; }
+    // The workbooks that plan steps opened, by handle.
+    PlanWorkbooks& GetPlanWorkbooks() { return *m_pPlanWorkbooks; }
     DMultiMeasure* GetMultiMeasure() const { return m_pMultiMeasure; }
     void SetMultiMeasure(DMultiMeasure* dialog) { m_pMultiMeasure = dialog; }
     // The saved watch-window style of a name and kind; 1 when found. Empty entries are dropped.
@@ -1430,6 +1433,8 @@ public:
     BKWObArray<FitReportItem> m_fitReportItems;
     // The one grid window over the fit and query results.
     ModelessDialogTracker m_fitQueryReportTracker;
+    // The one notice window of running plans.
+    ModelessDialogTracker m_noticeTracker;
     // The open GD&T datum and check editors with their previews.
     std::unique_ptr<GDTEditorMgr> m_pGDTEditorMgr;
     // The picker that receives the CAD faces of the running face selection (modes 328 and 349); not
@@ -1443,6 +1448,7 @@ public:
     std::unique_ptr<DTransMoveObjectsHandler> m_pMoveObjectsHandler;
     std::unique_ptr<DTransCopyObjectsHandler> m_pCopyObjectsHandler;
     std::unique_ptr<ScaleBarWrapper> m_pScaleBars;
+    std::unique_ptr<PlanWorkbooks> m_pPlanWorkbooks;
     BKWObArray<TextBox> m_textBoxes;
     WORD m_nViewAnimationSteps = 8;
     BKWObArray<GridOptions> m_gridOptions;

@@ -2397,3 +2397,16 @@ inline constexpr UINT IDC_COL_CHOOSER_FILTER = 5010;
 // "Select Data Source": the ODBC data sources of the machine, for a connection string.
 inline constexpr UINT IDD_DATA_SOURCE_CHOOSER = 11805;
 inline constexpr UINT IDC_DATA_SOURCE_LIST = 11806;
+// "String Select": a running plan's question with its possible answers in a drop-down, the first chosen.
+inline constexpr UINT IDD_MP_USER_STRING_PULLDOWN = 547;
+inline constexpr UINT IDC_STRING_PULLDOWN_QUESTION = 5234;
+inline constexpr UINT IDC_STRING_PULLDOWN_ANSWERS = 5235;
+// "Point Name": a running plan's question with a point's collection, group and target for editing.
+inline constexpr UINT IDD_MP_ASK_USER_POINT_NAME = 522;
+inline constexpr UINT IDC_ASK_POINT_QUESTION = 5236;
+inline constexpr UINT IDC_ASK_POINT_COLLECTION = 5237;
+inline constexpr UINT IDC_ASK_POINT_GROUP = 5238;
+inline constexpr UINT IDC_ASK_POINT_TARGET = 5239;
+// "Notification": a notice from a running plan, finished by its "OK".
+inline constexpr UINT IDD_NOTIFY_USER_MODELESS = 423;
+inline constexpr UINT IDC_NOTIFY_USER_TEXT = 5244;

@@ -135,6 +135,35 @@ TEST(WorkbookTables, InsertModePushesRowsDownAndRowLimitTruncates)
     EXPECT_EQ(Read(workbook, "extra!A1"), CString("on extra"));
 }
 
+TEST(WorkbookTables, ReadsInInsertModeLeaveTheWorkbookAsItIs)
+{
+    CString error;
+    Workbook workbook;
+    ASSERT_TRUE(workbook.NewWorkbook(error));
+    workbook.SetWriteMode(Workbook::Replace);
+    workbook.SetCursor(WorkbookAddress("!A1"));
+    ASSERT_TRUE(workbook.WriteNumber(4.5, error));
+    ASSERT_TRUE(workbook.WriteText("below", false, 0, 1, error));
+    workbook.SetWriteMode(Workbook::Insert);
+    Excel::CellValue value;
+    workbook.SetCursor(WorkbookAddress("!A1"));
+    ASSERT_TRUE(workbook.ReadValue(value, error)) << error;
+    EXPECT_EQ(value.kind, Excel::CellValue::Number);
+    EXPECT_EQ(value.number, 4.5);
+    ASSERT_TRUE(workbook.ReadValue(value, error)) << error;
+    EXPECT_EQ(value.kind, Excel::CellValue::Text);
+    EXPECT_EQ(value.text, CString("below"));
+    ASSERT_TRUE(workbook.ReadValue(value, error)) << error;
+    EXPECT_EQ(value.kind, Excel::CellValue::Empty);
+
+    workbook.SetCursor(WorkbookAddress("Missing!A1"));
+    EXPECT_FALSE(workbook.ReadValue(value, error));
+    EXPECT_EQ(error, CString("worksheet name was not found in the workbook"));
+    workbook.SetCursor(WorkbookAddress("Missing!A1"));
+    CString text;
+    EXPECT_FALSE(workbook.ReadText(text, error)) << "a read adds no sheet";
+}
+
 TEST(WorkbookPictures, RowsFollowThePictureHeight)
 {
     CString error;

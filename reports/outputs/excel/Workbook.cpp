@@ -21,6 +21,7 @@ namespace
 {
 constexpr double kPictureRowHeight = 12.75; // points
 constexpr double kPointsPerPixel = 0.75;
+const Cell kEmptyCell;
 
 // Runs an operation, turning what it throws into the error text.
 template <class Body> bool Guard(CString& error, Body body)
@@ -253,27 +254,52 @@ bool Workbook::WriteNumber(double value, CString& error)
     });
 }
 
-bool Workbook::ReadText(CString& text, CString& error)
+const Cell* Workbook::GetCursorCell(CString& error)
+{
+    Sheet* sheet = GetSheet(m_cursor, false, error);
+    if (!sheet || StopNow)
+        return nullptr;
+    const auto row = sheet->rows.find(m_cursor.GetRowIndex());
+    if (row == sheet->rows.end())
+        return &kEmptyCell;
+    const auto cell = row->second.find(m_cursor.GetColumnIndex());
+    return cell == row->second.end() ? &kEmptyCell : &cell->second;
+}
+
+bool Workbook::ReadValue(CellValue& value, CString& error)
 {
     return Guard(error, [&] {
         if (!EnsureWorkbook(error))
             return false;
-        Sheet* sheet = GetCursorSheet(error);
-        bool read = false;
-        if (sheet && !StopNow) {
-            const Cell& cell = m_document->At(*sheet, m_cursor.GetRowIndex(), m_cursor.GetColumnIndex());
-            if (cell.kind == Cell::Number) {
-                char number[40];
-                std::snprintf(number, sizeof number, "%.15g", cell.number);
-                text = number;
-            } else {
-                text = cell.text.c_str();
-            }
-            read = true;
-        }
+        const Cell* cell = GetCursorCell(error);
         m_cursor.MoveDown();
-        return read;
+        if (!cell)
+            return false;
+        value = CellValue();
+        if (cell->kind == Cell::Number) {
+            value.kind = CellValue::Number;
+            value.number = cell->number;
+        } else if (cell->kind == Cell::Text) {
+            value.kind = CellValue::Text;
+            value.text = cell->text.c_str();
+        }
+        return true;
     });
+}
+
+bool Workbook::ReadText(CString& text, CString& error)
+{
+    CellValue value;
+    if (!ReadValue(value, error))
+        return false;
+    if (value.kind == CellValue::Number) {
+        char number[40];
+        std::snprintf(number, sizeof number, "%.15g", value.number);
+        text = number;
+    } else {
+        text = value.text;
+    }
+    return true;
 }
 
 bool Workbook::ReadDouble(double& value, CString& error)

@@ -15,7 +15,16 @@ namespace Excel
 {
 
 class XlsxDocument;
+struct Cell;
 struct Sheet;
+
+// What a cell holds, as read: nothing, a number or a text.
+struct CellValue {
+    enum Kind { Empty, Number, Text };
+    Kind kind = Empty;
+    double number = 0.0;
+    CString text;
+};
 
 class Workbook
 {
@@ -69,6 +78,8 @@ public:
     bool ReadDouble(double& value, CString& error);
     bool ReadLong(long& value, CString& error);
     bool ReadText(CString& text, CString& error);
+    // Reads leave the workbook as it is: a sheet the workbook lacks is an error, and nothing is inserted.
+    bool ReadValue(CellValue& value, CString& error);
     bool InsertPicture(const CDibSection& image, CString& error);
     bool WriteTable(GReportTable& table, CString& error);
     bool SaveWorkbook(CString& error);
@@ -82,6 +93,8 @@ private:
     Sheet* GetSheet(WorkbookAddress& address, bool add, CString& error);
     // The cursor's sheet, with a row inserted at the cursor in insert mode.
     Sheet* GetCursorSheet(CString& error);
+    // The cell at the cursor for reading; null with the error text when its sheet is missing.
+    const Cell* GetCursorCell(CString& error);
     void AutoFitRow(Sheet& sheet, int row);
     void AutoFitColumn(Sheet& sheet, int column);
 

@@ -1,0 +1,38 @@
+#include "objects/VectorGroupChartData.h"
+
+#include "document/CTDoc.h"
+#include "objects/GVector.h"
+#include "objects/VectorContainer.h"
+#include "reports/Wiggle.h"
+#include "reports/charts/WiggleData.h"
+
+namespace
+{
+double Component(const CTDoc& doc, const GVector& vector, int component)
+{
+    if (component < kComponentX || component > kComponentZ)
+        return vector.GetSignedLength();
+    Vector working;
+    doc.ToWorkingRot(vector.m_vector, working);
+    return component == kComponentX ? working.x : component == kComponentY ? working.y : working.z;
+}
+} // namespace
+
+void FillChartData(const CTDoc& doc, const VectorContainer& group, Wiggle& chart, int data, int aux)
+{
+    WiggleData& items = chart.GetData();
+    items.DeleteAll();
+    if (data == kNoComponent && aux == kNoComponent)
+        return;
+    const auto& vectors = group.GetVectors();
+    for (int i = 0; i < vectors.GetCount(); ++i) {
+        const GVector& vector = *vectors.GetVector(VectorIndex(i));
+        auto* item = new WiggleDataItem;
+        item->label = vector.m_name;
+        item->values.Create(aux == kNoComponent ? 1 : 2);
+        item->values[0] = Component(doc, vector, data);
+        if (aux != kNoComponent)
+            item->values[1] = Component(doc, vector, aux);
+        items.Add(item);
+    }
+}

@@ -1,0 +1,68 @@
+#include "plans/PlanWorkbooks.h"
+
+#include <cstdio>
+
+namespace
+{
+int lastHandle = 0;
+} // namespace
+
+void PlanWorkbook::Move(int direction, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        switch (direction) {
+        case Right:
+            address.MoveRight();
+            break;
+        case Down:
+            address.MoveDown();
+            break;
+        case Left:
+            address.MoveLeft();
+            break;
+        case Up:
+            address.MoveUp();
+            break;
+        default:
+            return;
+        }
+    }
+}
+
+PlanWorkbooks::~PlanWorkbooks()
+{
+    for (const auto& [handle, record] : m_byHandle) {
+        if (record->embedded)
+            std::remove(record->path);
+    }
+}
+
+PlanWorkbook* PlanWorkbooks::Find(int handle) const
+{
+    const auto found = m_byHandle.find(handle);
+    return found == m_byHandle.end() ? nullptr : found->second.get();
+}
+
+PlanWorkbook* PlanWorkbooks::FindKey(const CString& key) const
+{
+    const auto found = m_byKey.find(static_cast<const char*>(key));
+    return found == m_byKey.end() ? nullptr : found->second;
+}
+
+PlanWorkbook& PlanWorkbooks::Add(std::unique_ptr<PlanWorkbook> record)
+{
+    record->handle = ++lastHandle;
+    PlanWorkbook& entered = *record;
+    m_byKey[static_cast<const char*>(entered.key)] = &entered;
+    m_byHandle[entered.handle] = std::move(record);
+    return entered;
+}
+
+void PlanWorkbooks::Remove(int handle)
+{
+    const auto found = m_byHandle.find(handle);
+    if (found == m_byHandle.end())
+        return;
+    m_byKey.erase(static_cast<const char*>(found->second->key));
+    m_byHandle.erase(found);
+}

@@ -1,0 +1,154 @@
+// Plan commands that show the operator a notice (lines of text, a text, or a leading text with a
+// number) and leave their step running until the notice's "OK". Headless runs have no one to press
+// it: the notice goes to the host's message output and the step succeeds at once. An HTML page is
+// shown modally instead and ends its step when it closes.
+#include "app/CTApp.h"
+#include "controls/DNotifyUserModeless.h"
+#include "document/CTDoc.h"
+#include "olmarek/MathHelpers.h"
+#include "olmarek/packets/MPResult.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
+#include "plans/MPStep.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "plans/editor/DMPHtmlInfo.h"
+#include "platform/ui/ConsoleUiHost.h"
+#include "platform/ui/WinStyles.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace notice_commands
+{
+namespace
+{
+
+// Shows the lines in the notice window; its "OK" reports the step successful. A notice already open
+// (the run was moved on past its step) shows these lines instead and finishes this step.
+int ShowNotice(CTDoc& doc, MPStep& step, const CStringArray& lines, const MPArgReturnFont& font)
+{
+    if (dynamic_cast<platform::ConsoleUiHost*>(&platform::UiHost::Get())) {
+        CString text;
+        for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+            text += (i ? "\n" : "") + lines[i];
+        platform::MessageBoxRequest request;
+        request.text = text;
+        request.type = MB_OK;
+        platform::UiHost::Get().MessageBox(request);
+        return StepSucceeded(step);
+    }
+    MPResult pending(0, MPResult::kSuccessful);
+    pending.SetStepIndex(step.m_stepIndex);
+    auto finish = [&doc, pending] { doc.PostMPResult(pending); };
+    if (doc.m_noticeTracker.IsAlreadyPopped(true)) {
+        if (auto* open = dynamic_cast<DNotifyUserModeless*>(doc.m_noticeTracker.GetDlg()))
+            open->Replace(lines, finish);
+        return 1;
+    }
+    auto* notice = new DNotifyUserModeless(&doc.m_noticeTracker, lines, font.m_font, font.m_color, finish);
+    if (!DlgFontCode::PreModelessWithFont(notice, DNotifyUserModeless::IDD)) {
+        delete notice;
+        return StepFailedWithoutText(step);
+    }
+    notice->ShowWindow(SW_SHOW);
+    return 1;
+}
+
+int ShowNoticeText(CTDoc& doc, MPStep& step, const CString& text, const MPArgReturnFont& font)
+{
+    CStringArray lines;
+    lines.Add(text);
+    return ShowNotice(doc, step, lines, font);
+}
+
+// "Notify User Text Array": the lines one under the other.
+int NotifyUserTextArray(CTDoc& doc, MPStep& step)
+{
+    MPArgReturn* value = nullptr;
+    if (!step.GetArgument(0, 200, value))
+        return 0;
+    CStringArray lines;
+    if (const auto* list = dynamic_cast<MPArgReturnStringList*>(value))
+        lines.Copy(list->m_value);
+    else if (const auto* text = dynamic_cast<MPArgReturnString*>(value))
+        lines.Add(text->m_value);
+    auto* font = step.GetArgumentAs<MPArgReturnFont>(1, 375);
+    return font ? ShowNotice(doc, step, lines, *font) : 0;
+}
+
+// "Notify User String".
+int NotifyUserString(CTDoc& doc, MPStep& step)
+{
+    auto* text = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* font = text ? step.GetArgumentAs<MPArgReturnFont>(1, 375) : nullptr;
+    return font ? ShowNoticeText(doc, step, text->m_value, *font) : 0;
+}
+
+// "Notify User Integer": the leading text, a blank and the value.
+int NotifyUserInteger(CTDoc& doc, MPStep& step)
+{
+    auto* leading = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* font = leading ? step.GetArgumentAs<MPArgReturnFont>(1, 375) : nullptr;
+    auto* value = font ? step.GetArgumentAs<MPArgReturnInt>(2, 100) : nullptr;
+    if (!value)
+        return 0;
+    CString text;
+    text.Format("%s %d", leading->m_value, int(value->m_value));
+    return ShowNoticeText(doc, step, text, *font);
+}
+
+// "Notify User Double": the leading text, a blank and the value with the given decimals.
+int NotifyUserDouble(CTDoc& doc, MPStep& step)
+{
+    auto* leading = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* font = leading ? step.GetArgumentAs<MPArgReturnFont>(1, 375) : nullptr;
+    auto* value = font ? step.GetArgumentAs<MPArgReturnDouble>(2, 101) : nullptr;
+    auto* precision = value ? step.GetArgumentAs<MPArgReturnInt>(3, 100) : nullptr;
+    if (!precision)
+        return 0;
+    // A hostile precision would make a huge text; printf's own limit is far above what a notice shows.
+    const int decimals = precision->m_value < 0 ? 0 : precision->m_value > 15 ? 15 : int(precision->m_value);
+    CString text;
+    text.Format("%s %.*f", leading->m_value, decimals, AdjustDoubleForRounding(value->m_value));
+    return ShowNoticeText(doc, step, text, *font);
+}
+
+// "Notify User HTML": the page (a file, or an embedded file written out while it is shown); "OK"
+// succeeds, any other ending fails, and a run stopped meanwhile gets no result.
+int NotifyUserHtml(CTDoc& doc, MPStep& step)
+{
+    MPWrapper* plan = step.GetWrapper();
+    auto* file = step.GetArgumentAs<MPArgReturnString>(0, 120);
+    if (!file)
+        return 0;
+    CString blank = file->m_value;
+    if (blank.Trim().IsEmpty())
+        return StepFailedWithoutText(step);
+    PlanInputFile page;
+    if (!page.Open(doc, step, 0, file->m_value))
+        return StepFailedWithoutText(step);
+    std::ifstream in(page.GetPath().GetString(), std::ios::binary);
+    if (!in)
+        return StepFailedWithoutText(step);
+    const std::string html{std::istreambuf_iterator<char>(in), {}};
+    in.close();
+    DMPHtmlInfo dialog(DMPHtmlInfo::PageText(html));
+    const bool confirmed = dialog.DoModal() == IDOK;
+    page.Release();
+    const CTApp* app = GetTheApp();
+    if (!plan || !app || app->GetActiveMP() != plan)
+        return 0;
+    return confirmed ? StepSucceeded(step) : StepFailedWithoutText(step);
+}
+
+const MPCommandRegistration notifyUserTextArray(9, &WithDocument<&NotifyUserTextArray>);
+const MPCommandRegistration notifyUserString(10, &WithDocument<&NotifyUserString>);
+const MPCommandRegistration notifyUserInteger(11, &WithDocument<&NotifyUserInteger>);
+const MPCommandRegistration notifyUserDouble(12, &WithDocument<&NotifyUserDouble>);
+const MPCommandRegistration notifyUserHtml(15, &WithDocument<&NotifyUserHtml>);
+
+} // namespace
+} // namespace notice_commands

@@ -1,0 +1,25 @@
+#pragma once
+// "String Select": a running plan's question with its possible answers in a drop-down, the first
+// chosen when the window opens. After DoModal returned IDOK m_answer is the chosen text.
+#include "platform/core/Arrays.h"
+#include "platform/ui/CDialog.h"
+#include "res/resource.h"
+
+class DMPUserStringPullDown : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_MP_USER_STRING_PULLDOWN;
+
+    explicit DMPUserStringPullDown(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+
+    CString m_question;
+    CStringArray m_answers;
+    CString m_answer;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+
+private:
+    int m_chosen = 0;
+};

@@ -1,0 +1,179 @@
+// Plan steps that show a notice and wait for its "OK": the texts they show, the font colour, and the
+// run going on only once the notice is confirmed.
+#include "CommandRunFixture.h"
+#include "controls/DNotifyUserModeless.h"
+#include "document/Collection.h"
+#include "document/CollectionEmbeddedFiles.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
+#include "plans/editor/DMPHtmlInfo.h"
+#include "platform/ui/UserActions.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace notice_commands_test
+{
+namespace
+{
+
+class NoticeCommands : public CommandRun
+{
+protected:
+    // Starts the plan with a breakpoint step appended.
+    void Start(MPWrapper& plan)
+    {
+        AddCommandStep(plan, 1002).m_breakpoint = 1;
+        plan.m_haltMode = MPWrapper::neverHalt;
+        plan.Run(1);
+    }
+
+    // The notice that the run opened next; null when none came up.
+    DNotifyUserModeless* WaitForNotice()
+    {
+        platform::EventLoop::Get().RunUntil([&] { return document.m_noticeTracker.IsPopped() != FALSE; },
+                                            std::chrono::seconds(10));
+        return dynamic_cast<DNotifyUserModeless*>(document.m_noticeTracker.GetDlg());
+    }
+
+    // Presses "OK" in the open notice and gives back its text.
+    std::string Confirm()
+    {
+        DNotifyUserModeless* notice = WaitForNotice();
+        if (!notice)
+            return "(no notice)";
+        const std::string text = notice->GetText().GetString();
+        platform::UserActions::Click(*notice, IDOK);
+        return text;
+    }
+
+    bool RunToEnd(MPWrapper& plan)
+    {
+        const int last = plan.GetStepCount() - 1;
+        return platform::EventLoop::Get().RunUntil([&] { return plan.m_currentStep == last; },
+                                                   std::chrono::seconds(10));
+    }
+};
+
+TEST_F(NoticeCommands, NoticesShowTheirTextsAndOkLetsTheRunGoOn)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 11, {"Count", "", "-5"});
+    AddStepWithTexts(plan, 12, {"Gap", "", "2.5", "0"});
+    AddStepWithTexts(plan, 12, {"Gap", "", "2.5", "3"});
+    AddStepWithTexts(plan, 10, {"Plain text"});
+    MPStep& lines = AddCommandStep(plan, 9);
+    auto& text = *dynamic_cast<MPArgReturnStringList*>(lines.GetArgumentAt(0)->GetOwnValue());
+    for (const char* line : {"first", "second", "third"})
+        text.m_value.Add(line);
+    OwnValue<MPArgReturnFont>(plan, 4, 1).m_color = RGB(200, 10, 20);
+    Start(plan);
+
+    EXPECT_EQ(Confirm(), "Count -5");
+    EXPECT_EQ(Confirm(), "Gap 3");
+    EXPECT_EQ(Confirm(), "Gap 2.500");
+    EXPECT_EQ(Confirm(), "Plain text");
+    DNotifyUserModeless* notice = WaitForNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->GetTextColor(), RGB(200, 10, 20));
+    EXPECT_EQ(Confirm(), "first\nsecond\nthird");
+    ASSERT_TRUE(RunToEnd(plan));
+    for (int step = 0; step < 5; ++step)
+        EXPECT_EQ(Status(plan, step), MPResult::kSuccessful) << step;
+}
+
+TEST_F(NoticeCommands, ALongTextGrowsTheNotice)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 10, {"Short"});
+    AddStepWithTexts(plan, 10, {"A much longer notice text that needs a considerably wider window than the first one"});
+    Start(plan);
+    DNotifyUserModeless* notice = WaitForNotice();
+    ASSERT_NE(notice, nullptr);
+    CRect shortFrame;
+    notice->GetWindowRect(&shortFrame);
+    Confirm();
+    notice = WaitForNotice();
+    ASSERT_NE(notice, nullptr);
+    CRect longFrame;
+    notice->GetWindowRect(&longFrame);
+    EXPECT_GT(longFrame.Width(), shortFrame.Width());
+    Confirm();
+    EXPECT_TRUE(RunToEnd(plan));
+}
+
+TEST_F(NoticeCommands, ClosingANoticeOtherwiseLeavesItsStepRunning)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 10, {"Close me"});
+    Start(plan);
+    DNotifyUserModeless* notice = WaitForNotice();
+    ASSERT_NE(notice, nullptr);
+    platform::UserActions::Close(*notice);
+    platform::EventLoop::Get().PumpWaiting();
+    EXPECT_FALSE(document.m_noticeTracker.IsPopped());
+    EXPECT_EQ(plan.m_currentStep, 0);
+    EXPECT_NE(Status(plan, 0), MPResult::kSuccessful);
+}
+
+TEST(HtmlPageText, TagsGoAndBlocksEndLines)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<html><head><title>T</title><style>p {}</style></head><body><h1>Head</h1><p>One &amp; two</p></body></html>",
+         "T\nHead\nOne & two"},
+        {"a<br>b<BR/>c", "a\nb\nc"},
+        {"  spread \n\t out  ", "spread out"},
+        {"x &lt;y&gt; <b>bold</b> <unclosed", "x <y> bold"},
+        {"", ""},
+    };
+    for (const auto& [html, text] : cases)
+        EXPECT_EQ(DMPHtmlInfo::PageText(html), CString(text)) << html;
+}
+
+TEST_F(NoticeCommands, HtmlPagesEndTheirStepWhenClosed)
+{
+    ScratchFolder folder;
+    const std::string page = folder / "page.html";
+    ScratchFolder::Write(page, "<h1>Fixture</h1><p>Mount it &amp; go</p>");
+    ScratchFolder temporary;
+    const char* previous = std::getenv("TMPDIR");
+    const std::string kept = previous ? previous : "";
+    ::setenv("TMPDIR", temporary.path().c_str(), 1);
+    Collection& active = *document.GetDatabase().GetActiveCollection();
+    active.GetEmbeddedFiles().AddContent("page.html", {'<', 'p', '>', 'E', '<', '/', 'p', '>'});
+
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 15, {page.c_str()});
+    AddStepWithTexts(plan, 15, {page.c_str()});
+    AddStepWithTexts(plan, 15, {"   "});
+    MPStep& embedded = AddCommandStep(plan, 15);
+    embedded.GetArgumentAt(0)->SetMode(0, 0, "Existing Embedded File", nullptr);
+    SetText(embedded, 0, (std::string(active.GetName().GetString()) + "::page.html").c_str());
+    ui.AnswerModal<DMPHtmlInfo>([](DMPHtmlInfo& dialog) {
+        EXPECT_EQ(dialog.GetText(), CString("Fixture\nMount it & go"));
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    ui.AnswerModal<DMPHtmlInfo>([](DMPHtmlInfo& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
+    ui.AnswerModal<DMPHtmlInfo>([](DMPHtmlInfo& dialog) {
+        EXPECT_EQ(dialog.GetText(), CString("E"));
+        platform::UserActions::Click(dialog, IDOK);
+    });
+    const bool stopped = RunPlan(plan);
+    if (previous)
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(Status(plan, 0), MPResult::kSuccessful);
+    EXPECT_EQ(Status(plan, 1), MPResult::kFailure);
+    EXPECT_EQ(Status(plan, 2), MPResult::kFailure);
+    EXPECT_EQ(Status(plan, 3), MPResult::kSuccessful);
+    EXPECT_EQ(Log(150), std::vector<std::string>{}) << "no messages";
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "the embedded page's copy is gone";
+}
+
+} // namespace
+} // namespace notice_commands_test
