@@ -5,10 +5,13 @@
 #include "document/CollectionArray.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
+#include "plans/DMeasPlan.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPScalarArguements.h"
+#include "platform/ui/WinStyles.h"
 #include "relationships/RelationshipWrapper.h"
 
 #include <cstdio>
@@ -35,6 +38,13 @@ int FinishOutputFile(CTDoc& doc, MPStep& step, bool embedded, const CString& val
     }
     step.ReportSuccess();
     return 1;
+}
+
+void ShowRunPanel(MPWrapper& plan, bool show)
+{
+    if (DMeasPlan* panel = plan.GetRunPanel(); panel && panel->GetSafeHwnd())
+        panel->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    ProcessWaitingMessages();
 }
 
 int StepSucceeded(MPStep& step)

@@ -14,6 +14,7 @@ class Relationship;
 class InstrumentRef;
 class MPObjectName;
 class MPStep;
+class MPWrapper;
 
 // A body on the current document; without one the step fails.
 template <int (*Body)(CTDoc&, MPStep&)> int WithDocument(CTDoc* doc, MPStep& step);
@@ -101,6 +102,9 @@ private:
     CString m_path;
     bool m_temporary = false;
 };
+
+// Shows or hides the plan's run panel, then lets the waiting messages run (so the screen is repainted).
+void ShowRunPanel(MPWrapper& plan, bool show);
 
 void FailWithoutDocument(MPStep& step);
 
