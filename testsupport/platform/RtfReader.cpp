@@ -19,6 +19,7 @@ ReadRtf ParseRtf(const std::string& text)
     ReadRtf read;
     EXPECT_EQ(text.rfind("{\\rtf1", 0), 0u) << "no RTF text";
     std::string paragraph, cells;
+    int cellCount = 0;
     int depth = 0, pictureDepth = -1, skipDepth = -1; // skipped: tables of fonts, colours and styles
     std::string picture;
     for (std::size_t at = 0; at < text.size();) {
@@ -63,11 +64,12 @@ ReadRtf ParseRtf(const std::string& text)
                 read.paragraphs.push_back(paragraph);
                 paragraph.clear();
             } else if (word == "cell") {
-                cells += (cells.empty() ? "" : " | ") + paragraph;
+                cells += (cellCount++ == 0 ? "" : " | ") + paragraph;
                 paragraph.clear();
             } else if (word == "row") {
                 read.paragraphs.push_back(cells);
                 cells.clear();
+                cellCount = 0;
             } else if (word == "tab")
                 paragraph += '\t';
             else if (word == "page")
