@@ -83,6 +83,13 @@ CString NotFoundText(const char* what, const CString& name)
     return text;
 }
 
+CString FileNotFoundText(const CString& file)
+{
+    CString text;
+    text.Format("%s %s", file.GetString(), BKWLang.Get("file not found!").GetString());
+    return text;
+}
+
 Instrument* InstrumentFromIndexArgument(CTDoc& doc, MPStep& step, int argument, InstrumentRef* found)
 {
     auto* index = step.GetArgumentAs<MPArgReturnInt>(argument, 100);

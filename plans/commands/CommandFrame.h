@@ -32,6 +32,8 @@ int StepFailedWithoutText(MPStep& step);
 int FinishOutputFile(CTDoc& doc, MPStep& step, bool embedded, const CString& value, const CString& path);
 // The translated text followed by the name that was not found, e.g. "Unable to locate Group G1".
 CString NotFoundText(const char* what, const CString& name);
+// The file's name or path followed by the translated "file not found!".
+CString FileNotFoundText(const CString& file);
 
 // The name a new relationship takes; null after failing the step when its collection already holds one
 // of that name (or after the read failed it).

@@ -219,9 +219,7 @@ int InsertGraphicsFile(CTDoc& doc, MPStep& step)
     PlanInputFile picture;
     if (IsEmbedded(step, 2, file->m_value)) {
         if (!plan.EmbeddedFileExists(file->m_value)) {
-            CString text;
-            text.Format("%s %s", file->m_value.GetString(), BKWLang.Get("file not found!").GetString());
-            return FailStep(doc, step, text);
+            return FailStep(doc, step, FileNotFoundText(file->m_value));
         }
         if (!picture.Open(doc, step, 2, file->m_value))
             return StepFailedWithoutText(step);
