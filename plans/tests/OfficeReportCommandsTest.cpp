@@ -19,6 +19,8 @@
 #include "res/resource.h"
 #include "testsupport/platform/RtfReader.h"
 #include "testsupport/platform/WordDocumentReader.h"
+#include "view/CTView.h"
+#include "view/render/OffscreenGLSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,37 @@ TEST_F(OfficeReportCommands, AnRtfFileLoadedTwiceMakesTwoDocumentsOfTheJob)
     VXDocIndex second;
     ASSERT_TRUE(documents.FindByName(CString(path + "*"), second));
     EXPECT_NE(documents.GetAt(second)->GetPadDocument().GetText().find("Loaded"), std::string::npos);
+}
+
+class OfficeReportWithView : public OfficeReportCommands
+{
+protected:
+    OfficeReportWithView()
+    {
+        view.SetSurface(std::make_unique<render::OffscreenGLSurface>(CSize(200, 150)));
+        document.AddView(&view);
+        view.Create(nullptr, "3-D view", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 150), nullptr, 0);
+    }
+    ~OfficeReportWithView() override { view.DestroyWindow(); }
+
+    CTView view;
+};
+
+TEST_F(OfficeReportWithView, TheViewsPictureGoesInAtTheClampedWidth)
+{
+    const std::string path = folder / "view.docx";
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 4010, {path.c_str(), "Views", ""});
+    AddStepWithTexts(plan, 4030, {"The part", "5"});
+    AddCommandStep(plan, 4011);
+    AddStepWithTexts(plan, 4030, {"No report", "50"});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 1), 2);
+    EXPECT_EQ(Status(plan, 3), 3) << "no report is open";
+    EXPECT_EQ(ReadWordPackageEntry(path, "word/media/vx_image1.png").rfind("\x89PNG", 0), 0u);
+    EXPECT_NE(ReadWordPackageEntry(path, "word/document.xml").find(R"(cx="594360")"), std::string::npos)
+        << "5 % is taken as 10 % of the text width";
+    EXPECT_TRUE(HoldsText(ReadWordParagraphs(path), "The part"));
 }
 
 TEST(OfficeReportChoices, HeadingLevelsAndTimeUnitsAreTheirOwnArguments)

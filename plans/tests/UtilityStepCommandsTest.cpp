@@ -4,12 +4,15 @@
 #include "olmarek/StopNow.h"
 #include "olmarek/ui/UiProgressSink.h"
 #include "plans/commands/DelayTime.h"
+#include "view/CTView.h"
+#include "view/render/OffscreenGLSurface.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 namespace utility_step_commands_test
 {
@@ -65,6 +68,16 @@ TEST_F(UtilitySteps, AutoScaleNeedsAView)
     AddCommandStep(plan, 2420);
     ASSERT_TRUE(RunPlan(plan));
     EXPECT_EQ(Status(plan, 0), 3);
+
+    CTView view;
+    view.SetSurface(std::make_unique<render::OffscreenGLSurface>(CSize(200, 150)));
+    document.AddView(&view);
+    view.Create(nullptr, "3-D view", WS_POPUP | WS_VISIBLE, CRect(0, 0, 200, 150), nullptr, 0);
+    MPWrapper& fitted = NewCurrentPlan();
+    AddCommandStep(fitted, 2420);
+    ASSERT_TRUE(RunPlan(fitted));
+    EXPECT_EQ(Status(fitted, 0), 2);
+    view.DestroyWindow();
 }
 
 } // namespace utility_step_commands_test
