@@ -80,4 +80,13 @@ TEST_F(UtilitySteps, AutoScaleNeedsAView)
     view.DestroyWindow();
 }
 
+TEST_F(UtilitySteps, AnOperationalCheckOfNoInstrumentFails)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2630, {"5", "Level"});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 3);
+    EXPECT_EQ(Log(150), std::vector<std::string>{"Unable to locate Inst 5"});
+}
+
 } // namespace utility_step_commands_test
