@@ -14,6 +14,7 @@
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/core/Arrays.h"
 
+class ReportBase;
 class BlobRef;
 class HwTSLibViaNlibExporter;
 class Bpoint;
@@ -55,6 +56,8 @@ public:
     bool IsInCompositeReport() override { return m_inCompositeReport != 0; }
     void SetInCompositeReport(bool include) override { m_inCompositeReport = include ? 1 : 0; }
     bool GetNotes(CStringArray& lines) override;
+    // The object's kind and name ("%s:  %s\n") and its notes into the report; false when it failed.
+    bool WriteTextReport(ReportBase& report);
     bool IsHidden() override { return !IsVisible(); }
     bool IsHighlighted() override { return m_highlighted != 0; }
     // A new heap copy of GetRef; the caller owns it.

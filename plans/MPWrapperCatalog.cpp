@@ -7,11 +7,19 @@
 #include "plans/catalogue/CatalogContents.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 
+#include <cstdlib>
+#include <cstring>
+
 namespace
 {
 
-// The process-wide switch of the customer operations; nothing turns it on.
-bool customerOperations = false;
+// The switch of the customer operations: on at a site whose environment sets
+// VELTRANE_CUSTOMER_OPERATIONS to 1.
+bool CustomerOperations()
+{
+    const char* value = std::getenv("VELTRANE_CUSTOMER_OPERATIONS");
+    return value && std::strcmp(value, "1") == 0;
+}
 
 } // namespace
 
@@ -44,7 +52,7 @@ void MPWrapper::BuildCatalogSecond()
     AddCatalogCloudViewerOperations(catalog);
     AddCatalogVariables(catalog);
     AddCatalogUtilityOperations(catalog);
-    if (customerOperations)
+    if (CustomerOperations())
         AddCatalogWYXCustomOperations(catalog);
     const CTDoc* document = GetCurrentDoc();
     if (document && document->m_nSpecialMPMode && document->m_strSpecialMPKeyword == "QOLA")

@@ -14,4 +14,11 @@ public:
     // One paragraph per line.
     bool AddText(const CStringArray& lines);
     bool AddBlankLine();
+
+    // Whether the first row of tables added from now on is a header row (1) or not (0).
+    void SetTableHeaderFormatting(int on) { m_bTableHeader = on != 0; }
+    bool GetTableHeaderFormatting() const { return m_bTableHeader; }
+
+private:
+    bool m_bTableHeader = true;
 };

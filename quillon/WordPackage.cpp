@@ -94,6 +94,8 @@ std::string XmlText(const std::string& text)
 const char* const kRelationshipsPart = "word/_rels/document.xml.rels";
 const char* const kImageRelationship = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 
+const char* const kTableHeader = "TableHeader";
+
 std::string PictureId(int number) { return "rIdVxImage" + std::to_string(number); }
 std::string PicturePart(int number) { return "media/vx_image" + std::to_string(number) + ".png"; }
 
@@ -136,37 +138,124 @@ void AppendPicture(pugi::xml_node p, const WordParagraph& paragraph, int number)
     geometry.append_child("a:avLst");
 }
 
-void AppendParagraph(pugi::xml_node body, pugi::xml_node before, const WordParagraph& paragraph, int& pictures)
+void AppendParagraph(pugi::xml_node body, pugi::xml_node before, const WordParagraph& paragraph, int& pictures,
+                     pugi::xml_node section);
+
+void AppendRuns(pugi::xml_node p, const WordParagraph& paragraph, int& pictures, bool bold)
 {
-    pugi::xml_node p = before ? body.insert_child_before("w:p", before) : body.append_child("w:p");
-    if (!paragraph.styleId.empty() && paragraph.styleId != "Normal")
-        p.append_child("w:pPr").append_child("w:pStyle").append_attribute("w:val") = paragraph.styleId.c_str();
     if (!paragraph.png.empty())
         AppendPicture(p, paragraph, ++pictures);
     const std::string text = XmlText(paragraph.text);
-    if (text.empty())
-        return;
-    pugi::xml_node run = p.append_child("w:r");
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t tab = text.find('\t', start);
-        const std::string piece = text.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
-        if (!piece.empty()) {
-            pugi::xml_node t = run.append_child("w:t");
-            t.append_attribute("xml:space") = "preserve";
-            t.text() = piece.c_str();
+    if (!text.empty()) {
+        pugi::xml_node run = p.append_child("w:r");
+        if (bold)
+            run.append_child("w:rPr").append_child("w:b");
+        std::size_t start = 0;
+        while (start <= text.size()) {
+            const std::size_t tab = text.find('\t', start);
+            const std::string piece = text.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
+            if (!piece.empty()) {
+                pugi::xml_node t = run.append_child("w:t");
+                t.append_attribute("xml:space") = "preserve";
+                t.text() = piece.c_str();
+            }
+            if (tab == std::string::npos)
+                break;
+            run.append_child("w:tab");
+            start = tab + 1;
         }
-        if (tab == std::string::npos)
-            break;
-        run.append_child("w:tab");
-        start = tab + 1;
     }
+    if (paragraph.pageBreak)
+        p.append_child("w:r").append_child("w:br").append_attribute("w:type") = "page";
+}
+
+// Sets the page size of section properties to the orientation, keeping the sheet's size.
+void OrientSection(pugi::xml_node properties, bool landscape)
+{
+    pugi::xml_node size = properties.child("w:pgSz");
+    if (!size) {
+        size = properties.append_child("w:pgSz");
+        size.append_attribute("w:w") = "12240";
+        size.append_attribute("w:h") = "15840";
+    }
+    const long long w = size.attribute("w:w").as_llong(12240), h = size.attribute("w:h").as_llong(15840);
+    if ((w > h) != landscape) {
+        size.attribute("w:w").set_value(h);
+        size.attribute("w:h").set_value(w);
+    }
+    size.remove_attribute("w:orient");
+    if (landscape)
+        size.append_attribute("w:orient") = "landscape";
+}
+
+void AppendTable(pugi::xml_node body, pugi::xml_node before, const WordTable& table, int& pictures)
+{
+    pugi::xml_node tbl = before ? body.insert_child_before("w:tbl", before) : body.append_child("w:tbl");
+    pugi::xml_node properties = tbl.append_child("w:tblPr");
+    pugi::xml_node width = properties.append_child("w:tblW");
+    width.append_attribute("w:w") = "5000";
+    width.append_attribute("w:type") = "pct";
+    if (table.gridLines) {
+        pugi::xml_node borders = properties.append_child("w:tblBorders");
+        for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+            pugi::xml_node border = borders.append_child(side);
+            border.append_attribute("w:val") = "single";
+            border.append_attribute("w:sz") = "4";
+        }
+    }
+    const std::vector<int> twips = TableColumnTwips(table, kWordTextTwips);
+    pugi::xml_node grid = tbl.append_child("w:tblGrid");
+    for (int column : twips)
+        grid.append_child("w:gridCol").append_attribute("w:w") = column;
+    for (int row = 0; row < table.rows; ++row) {
+        pugi::xml_node tr = tbl.append_child("w:tr");
+        if (row == 0 && table.headerRow)
+            tr.append_child("w:trPr").append_child("w:tblHeader");
+        for (int column = 0; column < table.columns; ++column) {
+            pugi::xml_node tc = tr.append_child("w:tc");
+            pugi::xml_node cellWidth = tc.append_child("w:tcPr").append_child("w:tcW");
+            cellWidth.append_attribute("w:w") = twips[std::size_t(column)];
+            cellWidth.append_attribute("w:type") = "dxa";
+            WordParagraph cell = table.cells[std::size_t(row * table.columns + column)];
+            if (row == 0 && table.headerRow && cell.styleId.empty())
+                cell.styleId = kTableHeader;
+            AppendParagraph(tc, pugi::xml_node(), cell, pictures, pugi::xml_node());
+        }
+    }
+    if (!table.caption.empty()) {
+        WordParagraph caption;
+        caption.text = table.caption;
+        AppendParagraph(body, before, caption, pictures, pugi::xml_node());
+    }
+}
+
+void AppendParagraph(pugi::xml_node body, pugi::xml_node before, const WordParagraph& paragraph, int& pictures,
+                     pugi::xml_node section)
+{
+    if (paragraph.table) {
+        AppendTable(body, before, *paragraph.table, pictures);
+        return;
+    }
+    pugi::xml_node p = before ? body.insert_child_before("w:p", before) : body.append_child("w:p");
+    const bool styled = !paragraph.styleId.empty() && paragraph.styleId != "Normal";
+    const bool header = paragraph.styleId == kTableHeader; // bold runs, no style of the package
+    if (styled || paragraph.sectionEnd >= 0) {
+        pugi::xml_node properties = p.append_child("w:pPr");
+        if (styled && !header)
+            properties.append_child("w:pStyle").append_attribute("w:val") = paragraph.styleId.c_str();
+        if (paragraph.sectionEnd >= 0) {
+            pugi::xml_node ended = section ? properties.append_copy(section) : properties.append_child("w:sectPr");
+            ended.prepend_child("w:type").append_attribute("w:val") = "continuous";
+            OrientSection(ended, paragraph.sectionEnd == 1);
+        }
+    }
+    AppendRuns(p, paragraph, pictures, header);
 }
 
 // The main document with the paragraphs at the end of its body, before the body's section properties.
 // Pictures are numbered from the first number after those the package holds.
 bool AppendToDocument(const std::string& xml, const std::vector<WordParagraph>& paragraphs, int firstPicture,
-                      std::string& out, std::string& error)
+                      bool landscape, std::string& out, std::string& error)
 {
     pugi::xml_document document;
     if (!document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single)) {
@@ -193,7 +282,9 @@ bool AppendToDocument(const std::string& xml, const std::vector<WordParagraph>& 
         section = pugi::xml_node();
     int pictures = firstPicture - 1;
     for (const WordParagraph& paragraph : paragraphs)
-        AppendParagraph(body, section, paragraph, pictures);
+        AppendParagraph(body, section, paragraph, pictures, section);
+    if (section && (landscape || section.child("w:pgSz").attribute("w:orient")))
+        OrientSection(section, landscape);
     if (pictures >= firstPicture) {
         for (const char* name : {"xmlns:wp", "xmlns:r"})
             if (!root.attribute(name))
@@ -296,6 +387,37 @@ bool AddPngContentType(std::string& xml, std::string& error)
 
 } // namespace
 
+std::vector<const WordParagraph*> FlattenParagraphs(const std::vector<WordParagraph>& paragraphs)
+{
+    std::vector<const WordParagraph*> flat;
+    for (const WordParagraph& paragraph : paragraphs) {
+        if (!paragraph.table) {
+            flat.push_back(&paragraph);
+            continue;
+        }
+        for (const WordParagraph& cell : paragraph.table->cells)
+            flat.push_back(&cell);
+    }
+    return flat;
+}
+
+std::vector<int> TableColumnTwips(const WordTable& table, int textTwips)
+{
+    std::vector<int> twips(std::size_t(std::max(table.columns, 0)), 0);
+    int given = 0, shared = 0;
+    for (std::size_t column = 0; column < twips.size(); ++column) {
+        const int percent = column < table.widthPercent.size() ? std::clamp(table.widthPercent[column], 0, 100) : 0;
+        twips[column] = textTwips * percent / 100;
+        given += twips[column];
+        shared += percent == 0 ? 1 : 0;
+    }
+    const int rest = std::max(textTwips - given, 0);
+    for (int& column : twips)
+        if (column == 0)
+            column = shared > 0 ? std::max(rest / shared, 1) : 1;
+    return twips;
+}
+
 WordPackage::WordPackage()
     : m_parts{{"[Content_Types].xml", kBlankContentTypes},
               {"_rels/.rels", kBlankPackageRelations},
@@ -323,19 +445,20 @@ bool WordPackage::ReadTemplate(const std::string& path, std::string& error)
     std::string checked;
     const auto mainPart =
         std::find_if(parts.begin(), parts.end(), [](const auto& part) { return part.first == kWordMainPart; });
-    if (!AppendToDocument(mainPart->second, {}, 1, checked, error))
+    if (!AppendToDocument(mainPart->second, {}, 1, false, checked, error))
         return false;
     m_parts = std::move(parts);
     return true;
 }
 
-bool WordPackage::Write(const std::string& path, const std::vector<WordParagraph>& paragraphs, std::string& error) const
+bool WordPackage::Write(const std::string& path, const std::vector<WordParagraph>& paragraphs, bool landscape,
+                        std::string& error) const
 {
     std::vector<std::pair<std::string, std::string>> parts = m_parts;
     std::vector<std::string> media;
-    for (const WordParagraph& paragraph : paragraphs)
-        if (!paragraph.png.empty())
-            media.push_back(paragraph.png);
+    for (const WordParagraph* paragraph : FlattenParagraphs(paragraphs))
+        if (!paragraph->png.empty())
+            media.push_back(paragraph->png);
     const auto holds = [&parts](const std::string& name) {
         return std::any_of(parts.begin(), parts.end(), [&name](const auto& part) { return part.first == name; });
     };
@@ -359,7 +482,7 @@ bool WordPackage::Write(const std::string& path, const std::vector<WordParagraph
     contents.reserve(parts.size());
     for (const auto& [name, content] : parts) {
         contents.push_back(content);
-        if (name == kWordMainPart && !AppendToDocument(content, paragraphs, firstPicture, contents.back(), error))
+        if (name == kWordMainPart && !AppendToDocument(content, paragraphs, firstPicture, landscape, contents.back(), error))
             return false;
     }
     const std::filesystem::path target(path);

@@ -3,15 +3,12 @@
 #include "document/CTDoc.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"
-#include "olmarek/ui/ProcessWaitingMessages.h"
-#include "plans/DMeasPlan.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
-#include "platform/ui/WinStyles.h"
 #include "view/output/ImageCapture.h"
 
 #include <cstdio>
@@ -26,13 +23,6 @@ std::string Extension(const CString& value)
     const size_t dot = text.find_last_of('.');
     const size_t slash = text.find_last_of("/\\");
     return dot == std::string::npos || (slash != std::string::npos && dot < slash) ? std::string() : text.substr(dot + 1);
-}
-
-void ShowRunPanel(MPWrapper& plan, bool show)
-{
-    if (DMeasPlan* panel = plan.GetRunPanel(); panel && panel->GetSafeHwnd())
-        panel->ShowWindow(show ? SW_SHOW : SW_HIDE);
-    ProcessWaitingMessages();
 }
 
 template <bool (*Capture)(const CString& path)> int CaptureToFile(CTDoc& doc, MPStep& step)

@@ -7,10 +7,13 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/ProcessWaitingMessages.h"
+#include "plans/DMeasPlan.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "plans/arguments/MPScalarArguements.h"
+#include "platform/ui/WinStyles.h"
 #include "relationships/RelationshipWrapper.h"
 
 #include <cstdio>
@@ -37,6 +40,13 @@ int FinishOutputFile(CTDoc& doc, MPStep& step, bool embedded, const CString& val
     }
     step.ReportSuccess();
     return 1;
+}
+
+void ShowRunPanel(MPWrapper& plan, bool show)
+{
+    if (DMeasPlan* panel = plan.GetRunPanel(); panel && panel->GetSafeHwnd())
+        panel->ShowWindow(show ? SW_SHOW : SW_HIDE);
+    ProcessWaitingMessages();
 }
 
 int StepSucceeded(MPStep& step)
@@ -72,6 +82,13 @@ CString NotFoundText(const char* what, const CString& name)
 {
     CString text;
     text.Format("%s %s", BKWLang.Get(what), name);
+    return text;
+}
+
+CString FileNotFoundText(const CString& file)
+{
+    CString text;
+    text.Format("%s %s", file.GetString(), BKWLang.Get("file not found!").GetString());
     return text;
 }
 

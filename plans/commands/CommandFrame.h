@@ -14,6 +14,7 @@ class Relationship;
 class InstrumentRef;
 class MPObjectName;
 class MPStep;
+class MPWrapper;
 class VXPacket;
 
 // A body on the current document; without one the step fails.
@@ -32,6 +33,8 @@ int StepFailedWithoutText(MPStep& step);
 int FinishOutputFile(CTDoc& doc, MPStep& step, bool embedded, const CString& value, const CString& path);
 // The translated text followed by the name that was not found, e.g. "Unable to locate Group G1".
 CString NotFoundText(const char* what, const CString& name);
+// The file's name or path followed by the translated "file not found!".
+CString FileNotFoundText(const CString& file);
 
 // The name a new relationship takes; null after failing the step when its collection already holds one
 // of that name (or after the read failed it).
@@ -107,6 +110,9 @@ private:
     CString m_path;
     bool m_temporary = false;
 };
+
+// Shows or hides the plan's run panel, then lets the waiting messages run (so the screen is repainted).
+void ShowRunPanel(MPWrapper& plan, bool show);
 
 void FailWithoutDocument(MPStep& step);
 

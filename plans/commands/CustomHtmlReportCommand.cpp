@@ -1,0 +1,146 @@
+// "Generate Custom HTML Report": an HTML template of the user's copied line by line, with the plan's
+// keywords replaced by their values and the object and system information tokens expanded.
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "document/DatabaseItem.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/CTempFile.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPArguement.h"
+#include "plans/arguments/MPDecisionListArguements.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "reports/SystemInfoHtml.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace
+{
+
+const std::string kObjectToken = "$$OBJECT(";
+const std::string kSystemToken = "$$SYSTEMINFO";
+
+// Every occurrence of the keyword replaced, left to right; an empty keyword changes nothing.
+void ReplaceAll(std::string& line, const std::string& keyword, const std::string& value)
+{
+    if (keyword.empty())
+        return;
+    for (std::size_t at = line.find(keyword); at != std::string::npos; at = line.find(keyword, at + value.size()))
+        line.replace(at, keyword.size(), value);
+}
+
+// A typed value's two-character sequences backslash-n and backslash-t as a line break and a tab.
+std::string Unescaped(std::string value)
+{
+    ReplaceAll(value, "\\n", "\n");
+    ReplaceAll(value, "\\t", "\t");
+    return value;
+}
+
+// Applies the associations in order; true when any keyword was in the line.
+bool Substitute(std::string& line, const MPHTMLAssocList& associations, const MPWrapper* plan)
+{
+    bool substituted = false;
+    for (unsigned long i = 0; i < associations.m_items.GetSize(); ++i) {
+        const MPHTMLAssoc& association = associations.m_items[i];
+        const std::string keyword = association.m_name.GetCurrentText(plan).str();
+        if (line.find(keyword) == std::string::npos)
+            continue;
+        const std::string value = association.m_value.GetCurrentText(plan).str();
+        ReplaceAll(line, keyword, association.m_value.m_referenceFlag ? value : Unescaped(value));
+        substituted = true;
+    }
+    return substituted;
+}
+
+void WriteLines(std::ofstream& out, const CStringArray& lines)
+{
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+        out << lines[i].str();
+}
+
+// The report table of the item the token names ("$$OBJECT(collection::item)"), or a NOT FOUND line.
+void WriteObject(std::ofstream& out, CTDoc& doc, const std::string& line, std::size_t token)
+{
+    const std::size_t start = token + kObjectToken.size();
+    const std::size_t colons = line.find("::", start);
+    const std::string collection = line.substr(start, colons == std::string::npos ? std::string::npos : colons - start);
+    std::string item;
+    if (colons != std::string::npos) {
+        const std::size_t close = line.find(')', colons + 2);
+        item = line.substr(colons + 2, close == std::string::npos ? std::string::npos : close - colons - 2);
+    }
+    DatabaseItem* found = nullptr;
+    if (doc.GetDatabase().FindObjectOrRelationship(collection.c_str(), item.c_str(), found) && found) {
+        CStringArray lines;
+        found->WriteHtmlReportTable(lines);
+        WriteLines(out, lines);
+        return;
+    }
+    CString missing;
+    missing.Format("OBJECT(%s::%s) - NOT FOUND! \n", collection.c_str(), item.c_str());
+    out << missing.str();
+}
+
+int GenerateCustomHtmlReport(CTDoc& doc, MPStep& step)
+{
+    auto* templateName = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    if (!templateName)
+        return 0;
+    MPWrapper& plan = *step.GetWrapper();
+    PlanInputFile templateFile;
+    const bool embeddedTemplate =
+        plan.IsEmbeddedFileValue(templateName->m_value, step.GetArgumentAt(0)->GetMode(), true);
+    if (embeddedTemplate && !plan.EmbeddedFileExists(templateName->m_value))
+        return FailStep(doc, step, FileNotFoundText(templateName->m_value));
+    if (!templateFile.Open(doc, step, 0, templateName->m_value))
+        return StepFailedWithoutText(step);
+    if (!embeddedTemplate && !FileExists(templateFile.GetPath()))
+        return FailStep(doc, step, FileNotFoundText(templateFile.GetPath()));
+
+    FileArgument output;
+    if (!ReadFileArgument(step, 1, output))
+        return 0;
+    const CTempFile temporary("mp", "htm", true);
+    const CString path = output.embedded ? temporary.GetPathName() : output.path;
+    if (!output.embedded)
+        std::remove(path);
+    auto* associations = step.GetArgumentAs<MPArgReturnHTMLAssocList>(2, 250);
+    if (!associations)
+        return 0;
+    MPHTMLAssocList keywords;
+    keywords.Assign(associations->m_value);
+
+    std::ifstream in(templateFile.GetPath().str());
+    if (!in)
+        return FailStep(doc, step, BKWLang.Get("Could not open template file."));
+    std::ofstream out(path.str(), std::ios::trunc);
+    if (!out)
+        return FailStep(doc, step, BKWLang.Get("Could not open output file."));
+    for (std::string line; std::getline(in, line);) {
+        if (Substitute(line, keywords, &plan)) {
+            out << line << '\n';
+        } else if (const std::size_t token = line.find(kObjectToken); token != std::string::npos) {
+            WriteObject(out, doc, line, token);
+        } else if (line.find(kSystemToken) != std::string::npos) {
+            CStringArray lines;
+            WriteSystemInfoHtml(doc, lines);
+            WriteLines(out, lines);
+        } else {
+            out << line << '\n';
+        }
+    }
+    templateFile.Release();
+    out.close();
+    if (!out)
+        return FailStep(doc, step, BKWLang.Get("Error writing HTML Output file"));
+    return FinishOutputFile(doc, step, output.embedded, output.value, path);
+}
+
+const MPCommandRegistration generateCustomHtmlReport(4060, &WithDocument<GenerateCustomHtmlReport>);
+
+} // namespace

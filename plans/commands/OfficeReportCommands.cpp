@@ -1,0 +1,394 @@
+// Plan commands that write the Word job report step by step: open it, type headings, notes, object
+// reports and tables, add pictures of the view and picture files, break pages and sections, save an
+// RTF copy and close it; and one that loads an RTF file as a document of the job.
+#include "app/CTApp.h"
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionVXDocs.h"
+#include "objects/Blob.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/CTempFile.h"
+#include "olmarek/StringHelper.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "plans/MPStep.h"
+#include "plans/MPWrapper.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPArguement.h"
+#include "plans/arguments/MPReportTableArguement.h"
+#include "plans/commands/CommandFrame.h"
+#include "plans/commands/MPCommandBodies.h"
+#include "plans/editor/DMPMultiLineEditDlg.h"
+#include "quillon/ReportTable.h"
+#include "quillon/ReportWord.h"
+#include "reports/outputs/rtf/CVXPadDocument.h"
+#include "view/CTView.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+
+ReportWord* OpenReport()
+{
+    CTApp* app = GetTheApp();
+    return app ? app->GetWordReport(false, true) : nullptr;
+}
+
+int PageWidthPercentage(long long value)
+{
+    return int(std::clamp(value, 10LL, 100LL));
+}
+
+bool IsEmbedded(MPStep& step, int argument, const CString& value)
+{
+    return step.GetWrapper()->IsEmbeddedFileValue(value, step.GetArgumentAt(argument)->GetMode(), true);
+}
+
+void RemoveFile(const CString& path)
+{
+    if (!path.IsEmpty())
+        std::remove(path);
+}
+
+// "Initialize Office Report": a new report at the path (an embedded file is worked on in a temporary
+// copy that "Close Office Report" stores back), from the template when one is named, with the title.
+int InitializeOfficeReport(CTDoc& doc, MPStep& step)
+{
+    auto* output = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    if (!output)
+        return 0;
+    MPWrapper& plan = *step.GetWrapper();
+    const bool embeddedOutput = IsEmbedded(step, 0, output->m_value);
+    CString documentPath;
+    if (embeddedOutput) {
+        CString error;
+        if (!plan.EmbeddedFileExists(output->m_value)) {
+            const CTempFile empty("mp", "docx", true);
+            plan.EmbedFile(output->m_value, empty.GetPathName(), error); // its failure shows in the extraction
+        }
+        if (!plan.ExtractEmbeddedFile(output->m_value, documentPath, error))
+            return FailStep(doc, step, BKWLang.Get(error));
+    } else {
+        documentPath = output->m_value;
+        plan.ResolveRelativePath(documentPath);
+    }
+    const auto discardDocument = [&] {
+        if (embeddedOutput)
+            RemoveFile(documentPath);
+    };
+    auto* title = step.GetArgumentAs<MPArgReturnString>(1, 103);
+    auto* templateName = title ? step.GetArgumentAs<MPArgReturnString>(2, 103) : nullptr;
+    if (!templateName) {
+        discardDocument();
+        return 0;
+    }
+    const bool embeddedTemplate = IsEmbedded(step, 2, templateName->m_value);
+    CString typed = templateName->m_value;
+    StringHelper::StripSpaces(typed);
+    CString templatePath;
+    if (!typed.IsEmpty() && embeddedTemplate) {
+        CString error;
+        if (!plan.ExtractEmbeddedFile(templateName->m_value, templatePath, error)) {
+            discardDocument();
+            return FailStep(doc, step, BKWLang.Get(error));
+        }
+    } else if (!typed.IsEmpty()) {
+        templatePath = templateName->m_value; // used as typed
+    }
+    const auto discardBoth = [&] {
+        discardDocument();
+        if (embeddedTemplate)
+            RemoveFile(templatePath);
+    };
+    CTApp* app = GetTheApp();
+    if (!app || !app->OpenWordReport(documentPath, false, templatePath)) {
+        discardBoth();
+        return StepFailedWithoutText(step);
+    }
+    ReportWord* report = OpenReport();
+    if (!report || !report->AddBlankLine() || !report->AddTitle(title->m_value) || !report->AddBlankLine()) {
+        discardBoth();
+        return StepFailedWithoutText(step);
+    }
+    if (embeddedOutput) {
+        report->m_bEmbeddedOutput = 1;
+        report->m_strEmbeddedOutputName = output->m_value;
+    }
+    if (embeddedTemplate && !typed.IsEmpty()) {
+        report->m_bEmbeddedTemplate = 1;
+        report->m_strEmbeddedTemplateName = templateName->m_value;
+    }
+    return StepSucceeded(step);
+}
+
+int AddSectionHeading(CTDoc&, MPStep& step)
+{
+    auto* heading = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* level = heading ? step.GetArgumentAs<MPArgReturnString>(1, 103) : nullptr;
+    if (!level)
+        return 0;
+    ReportWord* report = OpenReport();
+    if (!report || !report->AddBlankLine() || !report->SetTextStyle(level->m_value) ||
+        !report->AddText(heading->m_value + "\n") || !report->SetTextStyle("Normal") || !report->AddBlankLine())
+        return StepFailedWithoutText(step);
+    return StepSucceeded(step);
+}
+
+// A blank line, then the layout call, whose own result does not count.
+template <void (*Layout)(ReportWord&)> int AfterBlankLine(CTDoc&, MPStep& step)
+{
+    ReportWord* report = OpenReport();
+    if (!report || !report->AddBlankLine())
+        return StepFailedWithoutText(step);
+    Layout(*report);
+    return StepSucceeded(step);
+}
+
+void SectionBreak(ReportWord& report)
+{
+    report.AddNewSectionContinuous();
+}
+
+void PageBreak(ReportWord& report)
+{
+    report.AddPageBreak();
+}
+
+int SetPageOrientation(CTDoc&, MPStep& step)
+{
+    auto* portrait = step.GetArgumentAs<MPArgReturnBool>(0, 104);
+    if (!portrait)
+        return 0;
+    ReportWord* report = OpenReport();
+    if (!report || !report->AddBlankLine())
+        return StepFailedWithoutText(step);
+    report->SetPageOrientation(portrait->m_value ? 0 : 1);
+    return StepSucceeded(step);
+}
+
+int AddObjectsToReport(CTDoc& doc, MPStep& step)
+{
+    BKWObArray<BlobRef> objects;
+    bool missing = false;
+    if (!ObjectListArgument(doc, step, 0, "No objects found", objects, missing))
+        return 0;
+    ReportWord* report = OpenReport();
+    if (!report)
+        return StepFailedWithoutText(step);
+    bool written = true;
+    for (unsigned long i = 0; i < objects.GetSize(); ++i) {
+        Blob* object = doc.GetDatabase().GetBlob(objects[i]);
+        written = object && object->WriteTextReport(*report) && written;
+    }
+    if (!written)
+        return StepFailedWithoutText(step);
+    if (missing) {
+        step.ReportPartialSuccess();
+        return 1;
+    }
+    return StepSucceeded(step);
+}
+
+int AddGraphicsView(CTDoc&, MPStep& step)
+{
+    auto* caption = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* size = caption ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    if (!size)
+        return 0;
+    CTView* view = GetCurrentView();
+    if (!OpenReport() || !view)
+        return StepFailedWithoutText(step);
+    MPWrapper& plan = *step.GetWrapper();
+    ShowRunPanel(plan, false); // the view is drawn without the panel over it
+    const int added = view->AddViewImageToWordReport(caption->m_value, PageWidthPercentage(size->m_value));
+    ShowRunPanel(plan, true);
+    return added ? StepSucceeded(step) : StepFailedWithoutText(step);
+}
+
+int InsertGraphicsFile(CTDoc& doc, MPStep& step)
+{
+    auto* caption = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    auto* size = caption ? step.GetArgumentAs<MPArgReturnInt>(1, 100) : nullptr;
+    auto* file = size ? step.GetArgumentAs<MPArgReturnString>(2, 103) : nullptr;
+    if (!file)
+        return 0;
+    MPWrapper& plan = *step.GetWrapper();
+    PlanInputFile picture;
+    if (IsEmbedded(step, 2, file->m_value)) {
+        if (!plan.EmbeddedFileExists(file->m_value)) {
+            return FailStep(doc, step, FileNotFoundText(file->m_value));
+        }
+        if (!picture.Open(doc, step, 2, file->m_value))
+            return StepFailedWithoutText(step);
+    } else {
+        picture.Open(doc, step, 2, file->m_value);
+        if (!FileExists(picture.GetPath()))
+            return FailStep(doc, step, BKWLang.Get("Graphic File not found"));
+    }
+    ReportWord* report = OpenReport();
+    if (!report)
+        return StepFailedWithoutText(step);
+    if (!report->AddImageFromFile(picture.GetPath(), caption->m_value, PageWidthPercentage(size->m_value)))
+        return FailStep(doc, step, BKWLang.Get("Error Adding Graphic File"));
+    return StepSucceeded(step);
+}
+
+int AddUserInputNotes(CTDoc&, MPStep& step)
+{
+    DMPMultiLineEditDlg dialog;
+    DlgFontCode::PreModalWithFont(&dialog, DMPMultiLineEditDlg::IDD);
+    const CTApp* app = GetTheApp();
+    const bool entered = dialog.DoModal() == IDOK && app && app->GetActiveMP();
+    ReportWord* report = OpenReport();
+    if (!entered || !report || !report->AddText(dialog.m_lines))
+        return StepFailedWithoutText(step);
+    return StepSucceeded(step);
+}
+
+int AddPresetNotes(CTDoc&, MPStep& step)
+{
+    CStringArray lines;
+    if (!step.GetStringList(0, 112, lines))
+        return StepFailedWithoutText(step);
+    ReportWord* report = OpenReport();
+    if (!report || !report->AddText(lines))
+        return StepFailedWithoutText(step);
+    return StepSucceeded(step);
+}
+
+// The value text of another step's argument; empty when the plan has no such step or argument.
+CString ReferencedValueText(MPStep& step, long stepIndex, long argumentIndex)
+{
+    const MPWrapper* plan = step.GetWrapper();
+    MPStep* referenced = plan && stepIndex >= 0 && stepIndex < plan->GetStepCount() ? plan->GetStepAt(int(stepIndex))
+                                                                                    : nullptr;
+    MPArguement* argument = referenced && argumentIndex >= 0 ? referenced->GetArgumentAt(int(argumentIndex)) : nullptr;
+    return argument ? argument->GetValueText() : CString();
+}
+
+int MakeReportTable(CTDoc& doc, MPStep& step)
+{
+    auto* value = step.GetArgumentAs<MPArgReturnReportTable>(0, 220);
+    if (!value)
+        return 0;
+    MPReportTableData data;
+    data.Assign(value->m_value);
+    ReportTable table;
+    const bool created = table.Create(data.GetMaxRow() + 1, data.GetMaxColumn() + 1);
+    table.SetCaption(data.m_title);
+    for (INT_PTR i = 0; i < data.m_columnWidths.GetSize(); ++i)
+        table.SetColumnWidthPercentage(int(i), int(data.m_columnWidths[i]));
+    for (unsigned long i = 0; i < data.m_entries.GetSize(); ++i) {
+        const MPTableEntry& cell = data.m_entries[i];
+        if (cell.m_referenceFlag)
+            table.SetCell(int(cell.m_row), int(cell.m_column),
+                          ReferencedValueText(step, cell.m_referenceStep, cell.m_referenceArgument));
+        else if (cell.m_graphic)
+            table.SetCell(int(cell.m_row), int(cell.m_column), cell.m_graphicPath, CString(), 50);
+        else
+            table.SetCell(int(cell.m_row), int(cell.m_column), cell.m_text);
+    }
+    ReportWord* report = OpenReport();
+    if (!report)
+        return FailStep(doc, step, BKWLang.Get("Problem creating MP report table - Word Doc not found"));
+    report->SetTableHeaderFormatting(0);
+    if (!created || !report->AddTable(table))
+        return FailStep(doc, step, BKWLang.Get("Problem creating MP report table "));
+    report->SetTableHeaderFormatting(1);
+    return StepSucceeded(step);
+}
+
+int SaveOfficeReportAsRtf(CTDoc& doc, MPStep& step)
+{
+    FileArgument file;
+    if (!ReadFileArgument(step, 0, file))
+        return 0;
+    ReportWord* report = OpenReport();
+    if (!report)
+        return FailStep(doc, step, BKWLang.Get("No report to save"));
+    if (!file.embedded && std::remove(file.path) != 0 && FileExists(file.path)) {
+        CString text;
+        text.Format("%s %s", BKWLang.Get("Unable to overwrite existing file ").GetString(), file.path.GetString());
+        return FailStep(doc, step, text);
+    }
+    if (!report->SaveReport())
+        return FailStep(doc, step, BKWLang.Get("Error writing RTF file"));
+    const CTempFile temporary("mp", "rtf", true);
+    const CString target = file.embedded ? temporary.GetPathName() : file.path;
+    if (target.IsEmpty() || !report->SaveReport(target, ReportWord::kRtf))
+        return FailStep(doc, step, BKWLang.Get("Error writing RTF file"));
+    if (file.embedded) {
+        CString error;
+        if (!step.GetWrapper()->EmbedFile(file.value, target, error))
+            return FailStep(doc, step, BKWLang.Get(error));
+        doc.DeferTreeUpdate();
+    }
+    report->SetDocFormat(ReportWord::kWordPackage);
+    return StepSucceeded(step);
+}
+
+int CloseOfficeReport(CTDoc& doc, MPStep& step)
+{
+    CString embeddedName, documentPath, templatePath;
+    if (ReportWord* report = OpenReport()) {
+        if (report->m_bEmbeddedOutput) {
+            embeddedName = report->m_strEmbeddedOutputName;
+            documentPath = report->GetDocumentPath();
+        }
+        if (report->m_bEmbeddedTemplate)
+            templatePath = report->GetTemplatePath();
+        GetTheApp()->CloseWordReport();
+    }
+    RemoveFile(templatePath);
+    if (!embeddedName.IsEmpty()) {
+        CString error;
+        const bool embedded = step.GetWrapper()->EmbedFile(embeddedName, documentPath, error);
+        RemoveFile(documentPath);
+        if (!embedded)
+            return FailStep(doc, step, BKWLang.Get(error));
+        doc.DeferTreeUpdate();
+    }
+    return StepSucceeded(step);
+}
+
+int AddVXDocFromFile(CTDoc& doc, MPStep& step)
+{
+    auto* file = step.GetArgumentAs<MPArgReturnString>(0, 103);
+    if (!file)
+        return 0;
+    PlanInputFile input;
+    if (!input.Open(doc, step, 0, file->m_value))
+        return StepFailedWithoutText(step);
+    Collection* collection = doc.GetDatabase().GetActiveCollection();
+    if (!collection)
+        return StepFailedWithoutText(step);
+    CollectionVXDocs& documents = collection->GetVXDocs();
+    file->m_value = documents.MakeUniqueName(file->m_value);
+    auto document = std::make_unique<VXDoc>();
+    document->SetName(file->m_value);
+    if (!document->GetPadDocument().LoadFromFile(input.GetPath()))
+        return StepFailedWithoutText(step);
+    documents.Add(document.release());
+    doc.DeferTreeUpdate();
+    return StepSucceeded(step);
+}
+
+const MPCommandRegistration initializeOfficeReport(4010, &WithDocument<InitializeOfficeReport>);
+const MPCommandRegistration addSectionHeading(4058, &WithDocument<AddSectionHeading>);
+const MPCommandRegistration insertSectionBreak(4059, &WithDocument<AfterBlankLine<&SectionBreak>>);
+const MPCommandRegistration insertPageBreak(4063, &WithDocument<AfterBlankLine<&PageBreak>>);
+const MPCommandRegistration setPageOrientation(4061, &WithDocument<SetPageOrientation>);
+const MPCommandRegistration addObjectsToReport(4020, &WithDocument<AddObjectsToReport>);
+const MPCommandRegistration insertGraphicsFile(4064, &WithDocument<InsertGraphicsFile>);
+const MPCommandRegistration addGraphicsView(4030, &WithDocument<AddGraphicsView>);
+const MPCommandRegistration addUserInputNotes(4040, &WithDocument<AddUserInputNotes>);
+const MPCommandRegistration addPresetNotes(4050, &WithDocument<AddPresetNotes>);
+const MPCommandRegistration makeReportTable(4055, &WithDocument<MakeReportTable>);
+const MPCommandRegistration saveOfficeReportAsRtf(4012, &WithDocument<SaveOfficeReportAsRtf>);
+const MPCommandRegistration closeOfficeReport(4011, &WithDocument<CloseOfficeReport>);
+const MPCommandRegistration addVXDocFromFile(4013, &WithDocument<AddVXDocFromFile>);
+
+} // namespace

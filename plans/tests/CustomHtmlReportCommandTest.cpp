@@ -1,0 +1,126 @@
+// "Generate Custom HTML Report": keywords replaced in order, typed values unescaped and referenced
+// ones kept, object and system tokens expanded, and the output on disk or embedded in the job.
+#include "CommandRunFixture.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
+#include "document/CollectionEmbeddedFiles.h"
+#include "document/EmbeddedFile.h"
+#include "objects/Container.h"
+#include "plans/arguments/MPDecisionListArguements.h"
+#include "plans/values/MPListElement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace custom_html_report_command_test
+{
+
+class CustomHtmlReport : public CommandRun
+{
+protected:
+    CustomHtmlReport()
+    {
+        Collection& active = *document.GetDatabase().GetActiveCollection();
+        active.SetName("Part1");
+        CollectionBlobs& blobs = active.GetBlobs();
+        dynamic_cast<Container*>(blobs.GetAt(blobs.FindOrCreateGroup("Plane1", true)))
+            ->AddTarget(Vector(1, 2, 3), "P1", 0.0);
+    }
+
+    // A step writing the template to the output with the keyword and value pairs; a value that starts
+    // with "@" refers to that step's first argument.
+    MPStep& ReportStep(MPWrapper& plan, const std::string& templatePath, const std::string& output,
+                       std::vector<std::pair<const char*, const char*>> pairs)
+    {
+        MPStep& step = AddStepWithTexts(plan, 4060, {templatePath.c_str(), output.c_str()});
+        MPHTMLAssocList& list = static_cast<MPArgReturnHTMLAssocList*>(step.GetArgumentAt(2)->GetOwnValue())->m_value;
+        for (const auto& [keyword, value] : pairs) {
+            auto* association = new MPHTMLAssoc;
+            association->m_name.SetText(keyword);
+            if (value[0] == '@') {
+                association->m_value.m_referenceFlag = 1;
+                association->m_value.m_referenceStep = std::atoi(value + 1);
+                association->m_value.m_referenceArgument = 0;
+            } else {
+                association->m_value.SetText(value);
+            }
+            list.m_items.Add(association);
+        }
+        return step;
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(CustomHtmlReport, KeywordsAndTokensAreHandledLineByLine)
+{
+    const std::string templatePath = folder / "template.htm", output = folder / "page.htm";
+    ScratchFolder::Write(templatePath, "<html>\n"
+                                       "Part: %PART%\n"
+                                       "QR\n"
+                                       "x%TAB%y\n"
+                                       "ref=%REF%\n"
+                                       "<p>$$OBJECT(Part1::Plane1)</p>\n"
+                                       "before $$OBJECT(::Plane1) after\n"
+                                       "$$OBJECT(Part1::Nope)\n"
+                                       "%PART% $$SYSTEMINFO\n"
+                                       "$$SYSTEMINFO\n"
+                                       "</html>\n");
+    ScratchFolder::Write(output, "an older page");
+    MPWrapper& plan = NewCurrentPlan();
+    SetText(AddCommandStep(plan, 1000), 0, "a\\nb"); // the referenced text
+    ReportStep(plan, templatePath, output,
+               {{"%PART%", "A-100"}, {"Q", "W"}, {"QR", "never"}, {"%TAB%", "\\t"}, {"%REF%", "@0"}});
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 1), 2);
+
+    const std::string page = ScratchFolder::Read(output);
+    EXPECT_EQ(page.find("an older page"), std::string::npos);
+    EXPECT_EQ(page.rfind("<html>\nPart: A-100\nWR\nx\ty\nref=a\\nb\n", 0), 0u) << page;
+    EXPECT_EQ(page.find("$$OBJECT"), std::string::npos);
+    EXPECT_EQ(page.find("<p>"), page.find("<p><big>")) << "the tags around a token are dropped";
+    EXPECT_EQ(page.find("before"), std::string::npos);
+    std::size_t tables = 0;
+    for (std::size_t at = page.find("<table"); at != std::string::npos; at = page.find("<table", at + 1))
+        ++tables;
+    EXPECT_EQ(tables, 3u) << "both tokens find Plane1, the second in the active collection; one system table\n"
+                          << page;
+    EXPECT_NE(page.find("OBJECT(Part1::Nope) - NOT FOUND! \n"), std::string::npos);
+    EXPECT_NE(page.find("A-100 $$SYSTEMINFO\n"), std::string::npos) << "a substituted line expands no token";
+    EXPECT_NE(page.find("Program Version"), std::string::npos);
+    EXPECT_EQ(page.substr(page.size() - 8), "</html>\n");
+}
+
+TEST_F(CustomHtmlReport, AnEmptyKeywordMarksEveryLineSubstitutedAndTheOutputCanBeEmbedded)
+{
+    const std::string templatePath = folder / "template.htm";
+    ScratchFolder::Write(templatePath, "$$SYSTEMINFO\n$$OBJECT(Part1::Plane1)\n");
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& step = ReportStep(plan, templatePath, "", {{"", "ignored"}});
+    step.GetArgumentAt(1)->SetMode(0, 0, "New Embedded File", nullptr);
+    SetText(step, 1, "Part1::page.htm");
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 2);
+    EmbeddedFileIndex found;
+    CollectionEmbeddedFiles& files = document.GetDatabase().GetActiveCollection()->GetEmbeddedFiles();
+    ASSERT_TRUE(files.FindByName("page.htm", found));
+    const std::vector<BYTE> bytes = files.GetAt(found)->GetContent();
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "$$SYSTEMINFO\n$$OBJECT(Part1::Plane1)\n");
+}
+
+TEST_F(CustomHtmlReport, AMissingTemplateFailsWithItsName)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    const std::string missing = folder / "missing.htm";
+    ReportStep(plan, missing, folder / "page.htm", {});
+    MPStep& embedded = ReportStep(plan, "", folder / "page.htm", {});
+    embedded.GetArgumentAt(0)->SetMode(0, 0, "New Embedded File", nullptr);
+    SetText(embedded, 0, "Part1::missing.htm");
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), 3);
+    EXPECT_EQ(Status(plan, 1), 3);
+    EXPECT_EQ(Log(150), (std::vector<std::string>{missing + " file not found!", "Part1::missing.htm file not found!"}));
+}
+
+} // namespace custom_html_report_command_test

@@ -1,0 +1,48 @@
+#pragma once
+// A table for a report: cells of text or pictures, column widths and a caption, filled before it is
+// added to a report.
+#include "platform/core/CString.h"
+
+#include <string>
+#include <vector>
+
+class ReportTable
+{
+public:
+    struct Cell {
+        std::string text;
+        std::string png; // a picture before the text; none when empty
+        int pictureWidth = 0;
+        int pictureHeight = 0;
+        int pictureSize = 0; // percent of the column's width
+    };
+
+    // The largest table made: more cells fail Create.
+    static constexpr long long kMostCells = 100000;
+
+    // An empty table of the size; false, with the table left empty, for a size of no cell or too many.
+    bool Create(int rows, int columns);
+    void SetCaption(const CString& caption) { m_caption = caption.str(); }
+    // Percent of the table's width; false for a column outside the table.
+    bool SetColumnWidthPercentage(int column, int percentage);
+    // False for a cell outside the table.
+    bool SetCell(int row, int column, const CString& text);
+    // A PNG picture, size percent of the column wide, with the caption after it; false for a cell outside
+    // the table or a file that is no readable PNG picture.
+    bool SetCell(int row, int column, const CString& imageFile, const CString& caption, int size);
+
+    int GetRows() const { return m_rows; }
+    int GetColumns() const { return m_columns; }
+    const std::string& GetCaption() const { return m_caption; }
+    const std::vector<int>& GetColumnWidths() const { return m_widths; }
+    const Cell& GetCell(int row, int column) const { return m_cells[std::size_t(row * m_columns + column)]; }
+
+private:
+    Cell* At(int row, int column);
+
+    int m_rows = 0;
+    int m_columns = 0;
+    std::string m_caption;
+    std::vector<int> m_widths; // 0: not set
+    std::vector<Cell> m_cells;
+};
