@@ -22,6 +22,8 @@ class MPDBConnStrArguement : public MPDatabaseTextArguement
     DECLARE_SERIAL(MPDBConnStrArguement)
 public:
     MPDBConnStrArguement();
+    // "Browse": the ODBC data source chooser; its failure is told in a message box.
+    void Edit() override;
     MPArguement* Clone() override;
 };
 
@@ -30,5 +32,7 @@ class MPDBTableNameArguement : public MPDatabaseTextArguement
     DECLARE_SERIAL(MPDBTableNameArguement)
 public:
     MPDBTableNameArguement();
+    // "Browse": connects with the step's connection string (argument 0) and offers its tables.
+    void Edit() override;
     MPArguement* Clone() override;
 };

@@ -51,6 +51,36 @@ bool BKWDatabase::CheckConnected(CString& error) const
     return false;
 }
 
+bool BKWDatabase::GetDatabaseName(CString& name, CString& error)
+{
+    if (!CheckConnected(error))
+        return false;
+    std::string text;
+    std::string reason;
+    if (!m_connection->GetDatabaseName(text, reason)) {
+        error = DriverError(reason);
+        return false;
+    }
+    name = text.c_str();
+    return true;
+}
+
+bool BKWDatabase::GetTableNames(CStringArray& names, CString& error)
+{
+    if (!CheckConnected(error))
+        return false;
+    std::vector<std::string> tables;
+    std::string reason;
+    if (!m_connection->GetTableNames(tables, reason)) {
+        error = DriverError(reason);
+        return false;
+    }
+    names.RemoveAll();
+    for (const std::string& table : tables)
+        names.Add(table.c_str());
+    return true;
+}
+
 bool BKWDatabase::IsWhereClause(const CString& where)
 {
     return where.GetLength() > 6 && where.Left(6).CompareNoCase("WHERE ") == 0;

@@ -33,6 +33,10 @@ public:
     bool GetRecord(const CString& table, const CStringArray& columns, const CString& where, CStringArray& values,
                    CString& error);
 
+    // The connected database's name, and the names of its tables.
+    bool GetDatabaseName(CString& name, CString& error);
+    bool GetTableNames(CStringArray& names, CString& error);
+
     // A WHERE clause is the plan author's own condition text: not empty and beginning "WHERE ".
     static bool IsWhereClause(const CString& where);
 

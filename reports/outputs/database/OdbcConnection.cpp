@@ -214,4 +214,68 @@ bool Connection::GetColumnNames(const std::string& table, std::vector<std::strin
     }
 }
 
+bool Connection::GetDatabaseName(std::string& name, std::string& error)
+{
+    SQLCHAR text[1024] = {};
+    SQLSMALLINT length = 0;
+    auto* connection = static_cast<SQLHDBC>(m_connection);
+    if (!Succeeded(SQLGetInfo(connection, SQL_DATABASE_NAME, text, SQLSMALLINT(sizeof text), &length))) {
+        error = Diagnostics(SQL_HANDLE_DBC, connection);
+        return false;
+    }
+    name = reinterpret_cast<const char*>(text);
+    return true;
+}
+
+bool Connection::GetTableNames(std::vector<std::string>& names, std::string& error)
+{
+    Statement statement(static_cast<SQLHDBC>(m_connection));
+    SQLCHAR tableType[] = "TABLE";
+    if (!statement.IsValid() ||
+        !Succeeded(SQLTables(statement.Get(), nullptr, 0, nullptr, 0, nullptr, 0, tableType, SQL_NTS))) {
+        error = statement.Error();
+        return false;
+    }
+    names.clear();
+    for (;;) {
+        const SQLRETURN fetched = SQLFetch(statement.Get());
+        if (fetched == SQL_NO_DATA)
+            return true;
+        std::string name;
+        if (!Succeeded(fetched) || !statement.GetText(3, name)) {
+            error = statement.Error();
+            return false;
+        }
+        names.push_back(name);
+    }
+}
+
+bool Connection::GetDataSourceNames(std::vector<std::string>& names, std::string& error)
+{
+    SQLHENV environment = SQL_NULL_HENV;
+    if (!Succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment)))
+        return false;
+    SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    names.clear();
+    bool ok = true;
+    for (SQLUSMALLINT direction = SQL_FETCH_FIRST;; direction = SQL_FETCH_NEXT) {
+        SQLCHAR name[SQL_MAX_DSN_LENGTH + 1] = {};
+        SQLCHAR description[256] = {};
+        SQLSMALLINT nameLength = 0;
+        SQLSMALLINT descriptionLength = 0;
+        const SQLRETURN result = SQLDataSources(environment, direction, name, SQLSMALLINT(sizeof name), &nameLength,
+                                                description, SQLSMALLINT(sizeof description), &descriptionLength);
+        if (result == SQL_NO_DATA)
+            break;
+        if (!Succeeded(result)) {
+            error = Diagnostics(SQL_HANDLE_ENV, environment);
+            ok = false;
+            break;
+        }
+        names.push_back(reinterpret_cast<const char*>(name));
+    }
+    SQLFreeHandle(SQL_HANDLE_ENV, environment);
+    return ok;
+}
+
 } // namespace odbc

@@ -28,6 +28,12 @@ public:
                        std::string& error);
     // The names of the table's columns.
     bool GetColumnNames(const std::string& table, std::vector<std::string>& names, std::string& error);
+    // The name of the connected database (the driver's SQL_DATABASE_NAME).
+    bool GetDatabaseName(std::string& name, std::string& error);
+    // The names of the database's tables, in the driver's order.
+    bool GetTableNames(std::vector<std::string>& names, std::string& error);
+    // The names of the data sources the driver manager knows, user and system ones.
+    static bool GetDataSourceNames(std::vector<std::string>& names, std::string& error);
 
 private:
     void Close();
