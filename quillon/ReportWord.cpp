@@ -1,5 +1,6 @@
 #include "quillon/ReportWord.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -30,6 +31,7 @@ bool ReportWord::Initialize(const CString& documentPath, const CString& template
 {
     m_bOpen = false;
     m_package = WordPackage();
+    m_styleId = kBodyTextStyle;
     m_paragraphs.assign(1, BodyParagraph());
     m_strDocPath = documentPath;
     m_strTemplatePath = templatePath;
@@ -53,6 +55,48 @@ bool ReportWord::AddTitle(const CString& text)
     return AddText(text);
 }
 
+WordParagraph ReportWord::NextParagraph() const
+{
+    WordParagraph paragraph;
+    paragraph.styleId = m_styleId;
+    return paragraph;
+}
+
+bool ReportWord::SetTextStyle(const CString& styleName)
+{
+    if (!m_bOpen)
+        return false;
+    std::string id = styleName.str();
+    id.erase(std::remove(id.begin(), id.end(), ' '), id.end());
+    const bool known = id == "Normal" || id == "Title" || (id.size() == 8 && id.compare(0, 7, "Heading") == 0 &&
+                                                           id[7] >= '1' && id[7] <= '4');
+    if (!known)
+        return false;
+    m_styleId = id;
+    m_paragraphs.back().styleId = id;
+    return true;
+}
+
+bool ReportWord::AddTable(const std::vector<std::vector<CString>>& rows)
+{
+    if (!m_bOpen || rows.empty())
+        return false;
+    WordParagraph table;
+    for (const std::vector<CString>& row : rows) {
+        table.table.emplace_back();
+        for (const CString& cell : row)
+            table.table.back().push_back(cell.str());
+    }
+    // The table goes after the paragraph being typed, which stays in the text when it holds any.
+    WordParagraph current = m_paragraphs.back();
+    m_paragraphs.pop_back();
+    if (!current.text.empty() || !current.png.empty())
+        m_paragraphs.push_back(current);
+    m_paragraphs.push_back(table);
+    m_paragraphs.push_back(NextParagraph());
+    return true;
+}
+
 bool ReportWord::AddText(const CString& text)
 {
     if (!m_bOpen)
@@ -61,7 +105,7 @@ bool ReportWord::AddText(const CString& text)
     std::size_t start = 0;
     for (std::size_t end; (end = typed.find('\n', start)) != std::string::npos; start = end + 1) {
         m_paragraphs.back().text += typed.substr(start, end - start);
-        m_paragraphs.push_back(BodyParagraph());
+        m_paragraphs.push_back(NextParagraph());
     }
     m_paragraphs.back().text += typed.substr(start);
     return true;

@@ -27,6 +27,11 @@ public:
 
     // The current paragraph becomes a title and the text is typed into it.
     bool AddTitle(const CString& text);
+    // The style of the current paragraph and of those typed after it: "Normal", "Heading 1" to
+    // "Heading 4" or "Title" (a style id as "Heading1" is taken too). False for another name.
+    bool SetTextStyle(const CString& styleName);
+    // The rows of cell texts as a table after the text so far; false when closed or without rows.
+    bool AddTable(const std::vector<std::vector<CString>>& rows);
     using ReportBase::AddText;
     bool AddText(const CString& text) override;
     // A picture (PNG bytes of width x height pixels) in a paragraph of its own, size percent of the
@@ -44,6 +49,8 @@ public:
 
 private:
     bool Save();
+    // A new paragraph in the current style.
+    WordParagraph NextParagraph() const;
 
     CString m_strDocPath;
     CString m_strTemplatePath;
@@ -51,5 +58,6 @@ private:
     WordPackage m_package;
     std::vector<WordParagraph> m_paragraphs; // the last one is the paragraph being typed
     int m_nTableType = 0;
+    std::string m_styleId = "Normal";
     bool m_bOpen = false;
 };

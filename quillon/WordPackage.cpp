@@ -136,8 +136,42 @@ void AppendPicture(pugi::xml_node p, const WordParagraph& paragraph, int number)
     geometry.append_child("a:avLst");
 }
 
+// A table with single-line borders around and between its cells, one plain paragraph per cell.
+void AppendTable(pugi::xml_node body, pugi::xml_node before, const WordParagraph& table)
+{
+    pugi::xml_node tbl = before ? body.insert_child_before("w:tbl", before) : body.append_child("w:tbl");
+    pugi::xml_node properties = tbl.append_child("w:tblPr");
+    pugi::xml_node width = properties.append_child("w:tblW");
+    width.append_attribute("w:w") = "0";
+    width.append_attribute("w:type") = "auto";
+    pugi::xml_node borders = properties.append_child("w:tblBorders");
+    for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+        pugi::xml_node border = borders.append_child(side);
+        border.append_attribute("w:val") = "single";
+        border.append_attribute("w:sz") = "4";
+        border.append_attribute("w:space") = "0";
+        border.append_attribute("w:color") = "auto";
+    }
+    for (const std::vector<std::string>& row : table.table) {
+        pugi::xml_node tr = tbl.append_child("w:tr");
+        for (const std::string& cell : row) {
+            pugi::xml_node p = tr.append_child("w:tc").append_child("w:p");
+            const std::string text = XmlText(cell);
+            if (text.empty())
+                continue;
+            pugi::xml_node t = p.append_child("w:r").append_child("w:t");
+            t.append_attribute("xml:space") = "preserve";
+            t.text() = text.c_str();
+        }
+    }
+}
+
 void AppendParagraph(pugi::xml_node body, pugi::xml_node before, const WordParagraph& paragraph, int& pictures)
 {
+    if (!paragraph.table.empty()) {
+        AppendTable(body, before, paragraph);
+        return;
+    }
     pugi::xml_node p = before ? body.insert_child_before("w:p", before) : body.append_child("w:p");
     if (!paragraph.styleId.empty() && paragraph.styleId != "Normal")
         p.append_child("w:pPr").append_child("w:pStyle").append_attribute("w:val") = paragraph.styleId.c_str();

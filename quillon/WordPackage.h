@@ -11,6 +11,8 @@ struct WordParagraph {
     std::string png;     // a picture shown in the paragraph, after the text; none when empty
     long long widthEmu = 0; // the picture's size on the page (914400 a inch)
     long long heightEmu = 0;
+    // When not empty the element is a table of these rows of cell texts in place of a paragraph.
+    std::vector<std::vector<std::string>> table;
 };
 
 class WordPackage
