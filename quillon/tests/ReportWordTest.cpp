@@ -50,6 +50,37 @@ TEST_F(WordReport, TypedTextBecomesStyledParagraphs)
     EXPECT_NE(ReadWordPackageEntry(path, "word/styles.xml").find("w:styleId=\"Title\""), std::string::npos);
 }
 
+TEST_F(WordReport, StylesLastUntilChangedAndTablesFollowTheText)
+{
+    const std::string path = Path("styles.doc");
+    {
+        ReportWord report;
+        ASSERT_TRUE(report.Initialize(path.c_str()));
+        EXPECT_TRUE(report.SetTextStyle("Heading 1"));
+        EXPECT_TRUE(report.AddText("Files\nCommands\n"));
+        EXPECT_TRUE(report.SetTextStyle("Normal"));
+        EXPECT_TRUE(report.AddText("before the table"));
+        EXPECT_FALSE(report.SetTextStyle("Heading 9"));
+        EXPECT_FALSE(report.AddTable({}));
+        EXPECT_TRUE(report.AddTable({{"Arg", "Type"}, {"0", "<Integer> & more"}}));
+        EXPECT_TRUE(report.AddText("after"));
+        ASSERT_TRUE(report.Close());
+    }
+    const std::vector<ReadParagraph> expected = {
+        {"Heading1", "Files"}, {"Heading1", "Commands"}, {"", "before the table"}, {"", "after"}};
+    EXPECT_EQ(ReadWordParagraphs(path), expected);
+    const std::string body = ReadWordPackageEntry(path, "word/document.xml");
+    const auto table = body.find("<w:tbl>");
+    ASSERT_NE(table, std::string::npos);
+    EXPECT_LT(body.find("before the table"), table);
+    EXPECT_GT(body.find("after"), table);
+    EXPECT_NE(body.find("&lt;Integer&gt; &amp; more"), std::string::npos);
+    int rows = 0;
+    for (auto at = body.find("<w:tr>"); at != std::string::npos; at = body.find("<w:tr>", at + 1))
+        ++rows;
+    EXPECT_EQ(rows, 2);
+}
+
 TEST_F(WordReport, AReportThatIsNotClosedIsSavedWhenItEnds)
 {
     const std::string path = Path("ended.docx");
