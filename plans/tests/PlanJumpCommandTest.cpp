@@ -5,6 +5,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionEmbeddedMPs.h"
 #include "plans/EmbeddedMP.h"
+#include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
