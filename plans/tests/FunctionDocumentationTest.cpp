@@ -68,4 +68,33 @@ TEST_F(FunctionDocumentation, EveryCategoryAndCommandHasItsHeadingAndEveryComman
         EXPECT_NE(body.find(text), std::string::npos) << text;
 }
 
+TEST_F(FunctionDocumentation, NamesHeadingsTypesAndLabelsAreTranslatedButNotTheTitle)
+{
+    const std::string language = folder / "language.txt";
+    std::ofstream(language) << "File Operations...\tDateien...\n"
+                               "New VX File\tNeue Datei\n"
+                               "Open VX File\tDatei oeffnen\n"
+                               "Arg\tArgument\n"
+                               "File Path or Embedded File\tDateipfad\n"
+                               "VX File Name\tDateiname\n"
+                               "Measurement Plan Function Listing\tFunktionsliste\n"
+                               "This Function has no arguments.\tKeine Argumente.\n";
+    ASSERT_TRUE(BKWLang.LoadLanguage(language.c_str()));
+    ui.AnswerFile(CString(Path().c_str()));
+    MPWrapper plan;
+    plan.WriteFunctionDocumentation();
+    BKWLang.Unload();
+
+    const std::vector<ReadParagraph> paragraphs = ReadWordParagraphs(Path());
+    ASSERT_GE(paragraphs.size(), 1u);
+    EXPECT_EQ(paragraphs.front().text, "Measurement Plan Function Listing");
+    for (const ReadParagraph& wanted : {ReadParagraph{"Heading1", "Dateien..."}, ReadParagraph{"Heading2", "Neue Datei"},
+                                        ReadParagraph{"", "This Function has no arguments."}})
+        EXPECT_NE(std::find(paragraphs.begin(), paragraphs.end(), wanted), paragraphs.end()) << wanted.text;
+    const std::string body = ReadWordPackageEntry(Path(), "word/document.xml");
+    for (const char* text : {">Argument<", ">Dateipfad<", ">Dateiname<"})
+        EXPECT_NE(body.find(text), std::string::npos) << text;
+    EXPECT_EQ(body.find(">VX File Name<"), std::string::npos);
+}
+
 } // namespace function_documentation_test
