@@ -92,7 +92,9 @@ void WriteList(MPStep& step, int typeCode, BKWObArray<MPArguement>& entries)
 
 bool CTDoc::BeginRuntimeSelect(const CString& prompt, int pickKind, bool onePick, MPStep* step, int commandId)
 {
-    CTView* view = GetCurrentView();
+    // A headless run has nobody to pick, whatever views it keeps.
+    const CTApp* app = GetTheApp();
+    CTView* view = app && app->IsHeadless() ? nullptr : GetCurrentView();
     if (!view || !m_pSelection)
         return false;
     m_nPendingPlanSelection = commandId;

@@ -112,6 +112,7 @@ void DMeasPlan::RefreshSteps(int state)
             list.InsertItem(i, row(i));
             list.SetItemData(i, DWORD_PTR(i));
         }
+        list.SetColumnWidth(0, LVSCW_AUTOSIZE);
     } else {
         // A run changes the status of the steps between the last current step and this one.
         const int first = std::max(0, std::min(m_shownStep, current) - 1);

@@ -197,13 +197,23 @@ TEST_F(RuntimeSelect, EscapeOrTooFewPicksFailTheStepAndKeepTheOldValue)
     }
 }
 
-TEST_F(RuntimeSelect, WithoutAViewTheStepFailsAtOnce)
+TEST_F(RuntimeSelect, WithoutAViewOrHeadlessTheStepFailsAtOnce)
 {
     SetCurrentView(nullptr);
     MPWrapper& plan = Start(1013);
     ASSERT_TRUE(Continued(plan));
     EXPECT_EQ(plan.GetStepAt(0)->m_status, 3);
-    EXPECT_EQ(Log(150), (std::vector<std::string>{"Runtime selection needs the 3-D view."}));
+    plan.EndAllRuns();
+
+    SetCurrentView(&view);
+    app.SetHeadless(true);
+    MPWrapper& headless = Start(1014);
+    ASSERT_TRUE(Continued(headless));
+    EXPECT_EQ(headless.GetStepAt(0)->m_status, 3);
+    EXPECT_EQ(Selection().mode, SelectionMode::None);
+    app.SetHeadless(false);
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Runtime selection needs the 3-D view.",
+                                                  "Runtime selection needs the 3-D view."}));
 }
 
 } // namespace runtime_select_commands_test
