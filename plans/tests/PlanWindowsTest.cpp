@@ -106,6 +106,17 @@ TEST_F(RunPanelStepList, CommentedOutAndBreakpointStepsHaveTheirColoursAndFont)
     EXPECT_EQ(text, RGB(0, 0, 255));
     EXPECT_EQ(font, nullptr);
 
+    // The desktop draws the rows so: a commented-out step grey, italic and semi-bold.
+    CListCtrl::CellLook look;
+    ASSERT_TRUE(list.GetCellLook(1, 0, look));
+    EXPECT_EQ(look.text, RGB(196, 196, 196));
+    EXPECT_TRUE(look.italic);
+    EXPECT_TRUE(look.bold);
+    ASSERT_TRUE(list.GetCellLook(0, 0, look));
+    EXPECT_EQ(look.background, RGB(255, 255, 0));
+    EXPECT_FALSE(look.italic);
+    EXPECT_FALSE(list.GetCellLook(9, 0, look));
+
     // A caller waiting for a sub-run is drawn grey.
     list.SetColors(RGB(120, 120, 120));
     list.GetItemCustomDrawSpecs(0, 0, text, background, font);
