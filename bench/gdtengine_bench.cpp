@@ -4,6 +4,7 @@
 #include "gdtengine/evaluation/ProfileObjective.h"
 #include "gdtengine/evaluation/ZoneMinimisation.h"
 #include "gdtengine/features/PlaneFeature.h"
+#include "gdtengine/numerics/ExtremeFits.h"
 #include "gdtengine/numerics/MinimumSeparation.h"
 #include "gdtengine/tolerances/FormTolerances.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
@@ -200,6 +201,34 @@ void MinimumZoneCircularity(benchmark::State& state)
         });
 }
 
+// The smallest enclosing and the largest empty circle, each against the least-squares fit.
+template <typename Fit>
+void RunExtremeCircle(benchmark::State& state)
+{
+    RunZone(
+        state, CirclePoints,
+        [](const Points& p) {
+            Fit fit;
+            CCircle circle;
+            return fit.FitCircle(p, circle, false, false);
+        },
+        [](const Points& p) {
+            CLeastSquares fit;
+            CCircle circle;
+            return fit.FitCircle(p, circle, false, false);
+        });
+}
+
+void CircumscribedCircle(benchmark::State& state)
+{
+    RunExtremeCircle<CMinCircumscribe>(state);
+}
+
+void InscribedCircle(benchmark::State& state)
+{
+    RunExtremeCircle<CMaxInscribe>(state);
+}
+
 // A flatness tolerance evaluated through its body; the minimiser's share is the time beyond the
 // least-squares start plane, which is all the body does besides minimising.
 void FlatnessEvaluation(benchmark::State& state)
@@ -304,8 +333,10 @@ BENCHMARK(LeastSquaresCone)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecon
 BENCHMARK(LeastSquaresEllipse)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LeastSquaresTorus)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LeastSquaresClosedSlot)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(MinimumZoneFlatness)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(FlatnessEvaluation)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinimumZoneFlatness)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FlatnessEvaluation)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PositionEvaluation)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SurfaceProfileEvaluation)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(MinimumZoneCircularity)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MinimumZoneCircularity)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CircumscribedCircle)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(InscribedCircle)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

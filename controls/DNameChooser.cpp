@@ -1,6 +1,5 @@
 #include "controls/DNameChooser.h"
 
-#include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -10,7 +9,6 @@ namespace
 platform::DialogTemplate ChooserTemplate(UINT idd, const char* title)
 {
     return platform::DialogTemplate(idd, title, CRect(0, 0, 220, 200))
-        .Static(IDC_NAME_CHOOSER_HEADING, "")
         .List(IDC_NAME_CHOOSER_LIST)
         .DefButton(IDOK, "OK")
         .Button(IDCANCEL, "Cancel");
@@ -18,8 +16,6 @@ platform::DialogTemplate ChooserTemplate(UINT idd, const char* title)
 
 const platform::DialogRegistration planChooser(ChooserTemplate(IDD_EMBEDDED_MP_CHOOSER, "Select Embedded MP"));
 const platform::DialogRegistration fileChooser(ChooserTemplate(IDD_EMBEDDED_FILE_CHOOSER, "Select Embedded File"));
-const platform::DialogRegistration sourceChooser(ChooserTemplate(IDD_ODBC_DATA_SOURCES, "Select Data Source"));
-const platform::DialogRegistration tableChooser(ChooserTemplate(IDD_TABLE_CHOOSER, "Select Table"));
 
 } // namespace
 
@@ -31,8 +27,6 @@ DNameChooser::DNameChooser(UINT idd, const CStringArray& names, CWnd* parent) : 
 BOOL DNameChooser::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    if (CWnd* heading = GetDlgItem(int(IDC_NAME_CHOOSER_HEADING)))
-        heading->SetWindowText(m_heading);
     if (auto* list = static_cast<CListBox*>(GetDlgItem(int(IDC_NAME_CHOOSER_LIST)))) {
         list->ResetContent();
         for (INT_PTR i = 0; i < m_names.GetSize(); ++i)
@@ -51,10 +45,4 @@ void DNameChooser::OnOK()
     }
     m_chosen = m_names[selected];
     CDialog::OnOK();
-}
-
-DTableChooser::DTableChooser(const CString& databaseName, const CStringArray& tables, CWnd* parent)
-    : DNameChooser(IDD_TABLE_CHOOSER, tables, parent)
-{
-    m_heading = BKWLang.Get("Database:") + " " + databaseName;
 }

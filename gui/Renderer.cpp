@@ -1,4 +1,5 @@
 #include "gui/Renderer.h"
+#include "gui/BrowserView.h"
 
 #include "gui/Icons.h"
 #include "gui/MainWindow.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/PictureWindow.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WebBrowserControl.h"
 #include "platform/ui/docking/CExtButton.h"
 #include "platform/ui/docking/CExtControlBar.h"
 #include "platform/ui/docking/CExtScrollContainerWnd.h"
@@ -392,6 +394,8 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
         widget = new GridView(*grid, parent);
     } else if (auto* list = dynamic_cast<CListCtrl*>(&wnd)) {
         widget = new ListView(*this, *list, parent);
+    } else if (auto* browser = dynamic_cast<WebBrowserControl*>(&wnd)) {
+        widget = new BrowserView(*browser, parent);
     } else if (auto* tabs = dynamic_cast<CExtTabPageContainerWnd*>(&wnd)) {
         auto* tabWidget = new QTabWidget(parent);
         const HWND handle = wnd.m_hWnd;
@@ -634,6 +638,8 @@ void Renderer::Sync(CWnd& wnd)
         grid->Sync();
     } else if (auto* list = dynamic_cast<ListView*>(widget)) {
         list->Sync();
+    } else if (auto* browser = dynamic_cast<BrowserView*>(widget)) {
+        browser->Sync();
     } else if (auto* gl = dynamic_cast<GLView*>(widget)) {
         gl->update();
     } else if (auto* slider = dynamic_cast<QSlider*>(widget)) {

@@ -74,18 +74,7 @@ int MPWrapper::AddStep(MPStep* step)
 int MPWrapper::InsertStep(int position, MPStep* step)
 {
     m_steps.InsertAt(position, step);
-    for (int s = 0; s < GetStepCount(); ++s) {
-        MPStep* other = GetStepAt(s);
-        if (!other)
-            continue;
-        for (int a = 0; a < other->GetArgumentCount(); ++a) {
-            MPArguement* argument = other->GetArgumentAt(a);
-            if (argument->IsReference() && argument->GetReferenceStep() >= position && other != step)
-                argument->SetReferenceFields(1, argument->GetReferenceStep() + 1, argument->GetReferenceArgument());
-        }
-    }
-    RenumberStepIds(-1, position);
-    RenumberSteps();
+    RepairStepReferences(-1, position);
     return GetStepCount();
 }
 

@@ -8,6 +8,7 @@
 #include "plans/PlanEnd.h"
 #include "plans/variables/MPVariable.h"
 #include "platform/core/CString.h"
+#include "platform/ui/WinMessages.h"
 
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <vector>
 
 class CTDoc;
+class CTreeCtrl;
 class DMeasPlan;
 class DMPEditor;
 class MPStepReferenceItem;
@@ -104,6 +106,15 @@ public:
     void WriteFunctionDocumentation();
     int GetCatalogSize() const { return int(m_catalog.size()); }
     const MPFunctTreeItem& GetCatalogNode(int index) const { return *m_catalog.at(size_t(index)); }
+    // The language's translation of a command or category name, else the name (MPWrapperCommandTree.cpp).
+    CString TranslateCommandName(const CString& name) const;
+    void ClearCommandTreeHandles();
+    // While the plan's editor is open: empties the tree and shows every visible node by its translated
+    // name under its category, item data the node index; with a filter, only the commands whose names
+    // match it, under the categories that hold any.
+    void FillCommandTree(CTreeCtrl& tree, const CString& filter);
+    // Removes the categories left without children below item, depth first; false for a null item.
+    bool PruneCommandTree(CTreeCtrl& tree, HTREEITEM item);
 
     // The instrument model names: base model rows in the first list, variant rows in the second.
     virtual void GetInstrumentTypeNames(CStringArray& models, CStringArray& variants) const;
@@ -152,7 +163,8 @@ public:
     void ResolveRelativePath(CString& path) const;
 
     // Files embedded in the job, named "collection::file". A value names one when the argument's mode
-    // is one of the embedded-file modes, or (strict) in mode "Reference" when such a file exists.
+    // is one of the embedded-file modes, or in mode "Reference" when such a file exists (not strict:
+    // when the value holds "::"). The reasons the services give back are translated.
     bool IsEmbeddedFileValue(const CString& value, const CString& mode, bool strict) const;
     // Writes the embedded file to a new temporary file whose path it gives; false with the reason.
     bool ExtractEmbeddedFile(const CString& value, CString& path, CString& error) const;
@@ -172,11 +184,23 @@ public:
     // reason; a disk file that cannot be written leaves the reason empty.
     bool WriteVereRivoz(const CString& path, bool binary, bool embedded, const VereRivoz& store, CString& error) const;
 
-    // Editing. References to steps and arguments follow deletions, moves (first and second change
-    // places) and insertions (first -1); a reference to what was deleted is cleared.
-    bool FindReferencesToStep(BKWObArray<MPStepReferenceItem>& list, int stepIndex) const;
-    void RemoveArgumentReferences(int stepIndex, int argumentIndex);
-    void RenumberReferences(int first, int second);
+    // Editing (MPWrapperReferences.cpp). Empties the list and lists every reference of the plan (filter
+    // -1) or those to the step filter; true when it found any.
+    bool FindReferences(BKWObArray<MPStepReferenceItem>& list, int filter) const;
+    // After the steps changed: deletion of d is (d, d), insertion at p is (-1, p), a swap of neighbours
+    // is (a, b); any other pair changes no reference. A reference to a deleted step is cleared; one held
+    // in a value is reset or kept, with a message. Ends with RenumberSteps.
+    void RepairStepReferences(int first, int second);
+    // After argument argumentIndex of step stepIndex was removed: references to it are cleared, those
+    // to later arguments move down. Always true.
+    bool RepairArgumentReferences(int stepIndex, int argumentIndex);
+    // Reference repair after an argument went in at that index of that step; true when a plain
+    // reference moved (references held in values move too).
+    bool ShiftReferencesForInsert(int stepIndex, int argumentIndex);
+    // Reference repair after that argument of that step was removed: references to it are cleared
+    // (with a message for those held in values), those to later arguments move down; true when a plain
+    // reference was cleared.
+    bool ClearReferencesForRemove(int stepIndex, int argumentIndex);
     // A deep copy of a step, owned by this plan but not in its list; null for a bad index.
     MPStep* CopyStep(int index);
     // A deep copy of the whole plan under the same path, its owners bound to the copy.
@@ -255,12 +279,24 @@ public:
     CString m_instrumentFile;
     CString m_planFolder;
 
+    // The upgrade of old steps while a plan is read (MPWrapperUpgrade.cpp). Each conversion puts a new
+    // argument of its class in the place of the old one at index, taking its label, mode, result flag,
+    // reference and value text; a step whose old argument holds no value of the expected kind is
+    // a damaged record (CArchiveException).
+    bool UpgradeToCollectionObjectName(MPStep& step, int index);
+    // The elements of the old reference list become collection object names.
+    bool UpgradeToCollectionObjectNameList(MPStep& step, int index);
+    // The integers of the old instrument number list become instrument ids of no collection.
+    bool UpgradeToInstrumentIdList(MPStep& step, int index, const CString& label);
+    // Argument 0 becomes a file path; the step takes the version.
+    bool UpgradeToFilePathArgument(MPStep& step, int version);
+    // Group name arguments (type 140) become collection object names; true when any did.
+    bool UpgradeGroupNameArguments(MPStep& step);
+
 private:
-    // Called when reading finds a step made for an older catalogue version.
+    // Called when reading finds a step made for another catalogue version: the command's rule, then
+    // the group names; appends one line about the step.
     void UpgradeStep(MPStep& step, CStringArray& lines);
-    // Reference repair after an argument went in at that index of that step; true when a plain
-    // reference moved (list entries move too).
-    bool ShiftReferencesForInsert(int stepIndex, int argumentIndex);
     void ReadRecord(CArchive& ar);
     // Moves what another plan read into this one.
     void TakeContents(MPWrapper& other);
@@ -273,9 +309,6 @@ private:
     // The step's result arrived: its pending file is embedded under its argument's value (when that still
     // names an embedded file) and removed.
     void FinishPendingFile(MPStep& step);
-    // The step numbers of step id arguments after a deletion (first, first), an insertion (-1, at) or
-    // a swap of neighbours (first, second).
-    void RenumberStepIds(int first, int second);
 
     DMeasPlan* m_runPanel = nullptr;
     DMPEditor* m_editor = nullptr;

@@ -1,14 +1,12 @@
-// Editing a plan: references between steps kept right as steps and arguments move or go, copies of
-// steps and of the whole plan, the subroutine checks, saving under a chosen name and the password.
+// Editing a plan: copies of steps and of the whole plan, the subroutine checks, saving under a chosen
+// name and the password.
 #include "plans/MPWrapper.h"
 
 #include "document/JobPassword.h"
 #include "document/PasswordDialogs.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
-#include "plans/MPStepReferenceItem.h"
 #include "plans/arguments/MPArgReturn.h"
-#include "plans/arguments/MPFlowArguements.h"
 #include "plans/editor/DMPEditor.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
@@ -20,110 +18,7 @@ namespace
 
 const char* const kPlanFilter = "MP (*.mp)|*.mp|All Files (*.*)|*.*||";
 
-// Calls visit(argument) for every argument of every step that refers to another argument or step.
-template <class Visit> void ForEachReference(const MPWrapper& plan, Visit visit)
-{
-    for (int s = 0; s < plan.GetStepCount(); ++s) {
-        MPStep& step = *plan.GetStepAt(s);
-        for (int a = 0; a < step.GetArgumentCount(); ++a) {
-            MPArguement& argument = *step.GetArgumentAt(a);
-            if (argument.IsReference())
-                visit(s, a, argument);
-        }
-    }
-}
-
 } // namespace
-
-bool MPWrapper::FindReferencesToStep(BKWObArray<MPStepReferenceItem>& list, int stepIndex) const
-{
-    list.DeleteAll();
-    for (int s = 0; s < GetStepCount(); ++s) {
-        MPStep& step = *GetStepAt(s);
-        for (int a = 0; a < step.GetArgumentCount(); ++a) {
-            MPArguement& argument = *step.GetArgumentAt(a);
-            auto* stepId = dynamic_cast<MPStepIDArguement*>(&argument);
-            if (!argument.IsReference() && !stepId)
-                continue;
-            // A step id names its step by its value.
-            const int target = argument.IsReference() ? argument.GetReferenceStep() : int(stepId->Own().m_value);
-            if (stepIndex != -1 && target != stepIndex)
-                continue;
-            auto* item = new MPStepReferenceItem(s, a, target, argument.IsReference() ? argument.GetReferenceArgument() : -1);
-            const MPStep* targetStep = GetStepAt(target);
-            item->m_description.Format("%s %d [%s], %s %d, %s %d [%s]", BKWLang.Get("Step"), s, step.m_title,
-                                       BKWLang.Get("Argument"), a, BKWLang.Get("contains a reference to Step"), target,
-                                       targetStep ? targetStep->m_title : CString());
-            list.Add(item);
-        }
-    }
-    return list.GetSize() != 0;
-}
-
-void MPWrapper::RemoveArgumentReferences(int stepIndex, int argumentIndex)
-{
-    ForEachReference(*this, [&](int, int, MPArguement& argument) {
-        if (argument.GetReferenceStep() != stepIndex)
-            return;
-        if (argument.GetReferenceArgument() == argumentIndex)
-            argument.SetReferenceFields(0, 0, 0);
-        else if (argument.GetReferenceArgument() > argumentIndex)
-            argument.SetReferenceFields(1, stepIndex, argument.GetReferenceArgument() - 1);
-    });
-}
-
-void MPWrapper::RenumberReferences(int first, int second)
-{
-    ForEachReference(*this, [&](int, int, MPArguement& argument) {
-        const int target = argument.GetReferenceStep();
-        const int targetArgument = argument.GetReferenceArgument();
-        if (first == second) { // step first was deleted
-            if (target == first)
-                argument.SetReferenceFields(0, 0, 0);
-            else if (target > first)
-                argument.SetReferenceFields(1, target - 1, targetArgument);
-        } else if (first == -1) { // a step was inserted at second
-            if (target >= second)
-                argument.SetReferenceFields(1, target + 1, targetArgument);
-        } else if (target == first) { // steps first and second changed places
-            argument.SetReferenceFields(1, second, targetArgument);
-        } else if (target == second) {
-            argument.SetReferenceFields(1, first, targetArgument);
-        }
-    });
-    RenumberStepIds(first, second);
-}
-
-void MPWrapper::RenumberStepIds(int first, int second)
-{
-    // Step ids hold plain step numbers: they follow the same moves, but one whose step was deleted keeps
-    // its number (now the step that took its place) and the operator is told.
-    for (int s = 0; s < GetStepCount(); ++s) {
-        MPStep& step = *GetStepAt(s);
-        for (int a = 0; a < step.GetArgumentCount(); ++a) {
-            auto* stepId = dynamic_cast<MPStepIDArguement*>(step.GetArgumentAt(a));
-            if (!stepId || stepId->IsReference())
-                continue;
-            LONG& target = stepId->Own().m_value;
-            if (first == second) {
-                if (target == first) {
-                    CString text;
-                    text.Format("%s %d", BKWLang.Get("Target of Reference Deleted - Step "), s);
-                    AfxMessageBox(text, MB_OK);
-                } else if (target > first) {
-                    --target;
-                }
-            } else if (first == -1) {
-                if (target >= second)
-                    ++target;
-            } else if (target == first) {
-                target = second;
-            } else if (target == second) {
-                target = first;
-            }
-        }
-    }
-}
 
 MPStep* MPWrapper::CopyStep(int index)
 {

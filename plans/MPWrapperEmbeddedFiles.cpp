@@ -6,6 +6,7 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionEmbeddedFiles.h"
 #include "document/EmbeddedFile.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/CTempFile.h"
 #include "olmarek/StringHelper.h"
 #include "platform/core/Exceptions.h"
@@ -50,7 +51,7 @@ CollectionEmbeddedFiles* EmbeddedFilesOf(const CString& value, CString& fileName
     CTDoc* document = GetCurrentDoc();
     CString collectionName;
     if (!document || !SplitEmbeddedName(value, collectionName, fileName)) {
-        error = "Unable to interpret embedded filename.";
+        error = BKWLang.Get("Unable to interpret embedded filename.");
         return nullptr;
     }
     CollectionArray& database = document->GetDatabase();
@@ -65,9 +66,7 @@ bool MPWrapper::IsEmbeddedFileValue(const CString& value, const CString& mode, b
         return true;
     if (mode != "Reference")
         return false;
-    bool readable = false;
-    EmbeddedFile* file = LookUpEmbeddedFile(value, readable);
-    return strict ? file != nullptr : readable;
+    return EmbeddedFileExists(value) || (!strict && value.Find("::") >= 0);
 }
 
 bool MPWrapper::ExtractEmbeddedFile(const CString& value, CString& path, CString& error) const
@@ -75,7 +74,7 @@ bool MPWrapper::ExtractEmbeddedFile(const CString& value, CString& path, CString
     bool readable = false;
     EmbeddedFile* file = LookUpEmbeddedFile(value, readable);
     if (!file) {
-        error = readable ? "Embedded file not found." : "Unable to interpret embedded filename.";
+        error = BKWLang.Get(readable ? "Embedded file not found." : "Unable to interpret embedded filename.");
         return false;
     }
     // The temporary file keeps the embedded file's extension, by which readers may tell its kind.
@@ -101,7 +100,7 @@ bool MPWrapper::ExtractEmbeddedFile(const CString& value, CString& path, CString
         }
         std::remove(written);
     }
-    error = "Problem reading embedded file.";
+    error = BKWLang.Get("Problem reading embedded file.");
     return false;
 }
 
@@ -125,7 +124,7 @@ bool MPWrapper::EmbedFile(const CString& value, const CString& path, CString& er
     // The new content is read before the old file goes, so a failed read keeps it.
     std::vector<BYTE> content;
     if (!CollectionEmbeddedFiles::ReadFile(path, content)) {
-        error = "Failed to add embedded file to specified collection.";
+        error = BKWLang.Get("Failed to add embedded file to specified collection.");
         return false;
     }
     EmbeddedFileIndex existing;
@@ -143,7 +142,7 @@ bool MPWrapper::DeleteEmbeddedFile(const CString& value, CString& error) const
         return false;
     EmbeddedFileIndex found;
     if (!files->FindByName(fileName, found)) {
-        error = "Failed to delete embedded file.";
+        error = BKWLang.Get("Failed to delete embedded file.");
         return false;
     }
     files->DeleteAt(found);

@@ -6,8 +6,6 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "plans/arguments/MPArgReturnArgList.h"
-#include "plans/arguments/MPFontArgument.h"
-#include "plans/arguments/MPRefListArguements.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
@@ -109,17 +107,6 @@ void CheckNothingFollows(CArchive& ar, BYTE version)
     throw CArchiveException(CArchiveException::genericException, message);
 }
 
-// Notices and questions to the operator, which gained their message font as argument 1.
-bool TakesMessageFont(int commandId)
-{
-    switch (commandId) {
-    case 9: case 10: case 11: case 12: case 2950: case 2952: case 2953:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 void MPWrapper::Serialize(CArchive& ar)
@@ -162,65 +149,6 @@ void MPWrapper::Serialize(CArchive& ar)
     ar >> m_savedWithVersion >> m_originNumber >> m_originText2 >> m_originText1;
     CheckNothingFollows(ar, version);
     CheckNotNewer(*this);
-}
-
-void MPWrapper::UpgradeStep(MPStep& step, CStringArray& lines)
-{
-    if (step.m_commandId == 2618)
-        return;
-    bool changed = false;
-    if (TakesMessageFont(int(step.m_commandId)) && step.m_catalogVersion < 1) {
-        auto* font = new MPFontArgument;
-        font->SetLabel("Font Type");
-        font->SetWrapper(this);
-        font->SetStep(&step);
-        // A message step keeps its text before the font; a step without it is a damaged record.
-        if (step.GetArgumentCount() < 1) {
-            delete font;
-            throw CArchiveException(CArchiveException::genericException,
-                                    "A step saved before its font argument has too few arguments.");
-        }
-        step.m_arguments.InsertAt(1, font);
-        ShiftReferencesForInsert(int(step.m_stepIndex), 1);
-        step.m_catalogVersion = 1;
-        changed = true;
-    }
-    CString line;
-    if (changed) {
-        line.Format("%s %d (%s) %s", BKWLang.Get("Step"), int(step.m_stepIndex), step.m_title,
-                    BKWLang.Get("upgraded to new format"));
-        m_upgraded = 1;
-    } else {
-        line.Format("%s %d (%s) %s", BKWLang.Get("Could not upgrade step"), int(step.m_stepIndex), step.m_title,
-                    BKWLang.Get("replace with new style function"));
-    }
-    lines.Add(line);
-}
-
-bool MPWrapper::ShiftReferencesForInsert(int stepIndex, int argumentIndex)
-{
-    // A reference at or after the insertion point of that step moves up by one.
-    auto shift = [stepIndex, argumentIndex](MPArguement& argument) {
-        const bool moves = argument.IsReference() && argument.GetReferenceStep() == stepIndex &&
-                           argument.GetReferenceArgument() >= argumentIndex;
-        if (moves)
-            argument.SetReferenceFields(1, stepIndex, argument.GetReferenceArgument() + 1);
-        return moves;
-    };
-    bool moved = false;
-    for (int s = 0; s < GetStepCount(); ++s) {
-        MPStep& step = *GetStepAt(s);
-        for (int a = 0; a < step.GetArgumentCount(); ++a) {
-            MPArguement& argument = *step.GetArgumentAt(a);
-            if (shift(argument)) {
-                moved = true;
-            } else if (auto* list = dynamic_cast<MPBaseList*>(&argument)) {
-                for (unsigned long e = 0; e < list->Own().m_entries.GetSize(); ++e)
-                    shift(list->Own().m_entries[e]);
-            }
-        }
-    }
-    return moved;
 }
 
 void MPWrapper::LogUpgradeNotes(const CStringArray& lines)

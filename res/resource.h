@@ -2384,8 +2384,20 @@ inline constexpr UINT IDC_POLY_SURF_SOURCE = 11804;
 inline constexpr UINT IDC_POLY_SURF_DISPLAY_OPTIONS = 5550;
 inline constexpr UINT IDD_EMBEDDED_MP_CHOOSER = 568;
 inline constexpr UINT IDD_EMBEDDED_FILE_CHOOSER = 569;
-inline constexpr UINT IDD_TABLE_CHOOSER = 606;
-inline constexpr UINT IDC_NAME_CHOOSER_HEADING = 6291;
 inline constexpr UINT IDC_NAME_CHOOSER_LIST = 6292;
-inline constexpr UINT IDD_ODBC_DATA_SOURCES = 699;
 inline constexpr UINT ID_MP_GENERATE_FUNCTION_LIST = 33411;
+// "Select a Table" and "Select a column(s)": a database's tables and a table's columns, filtered.
+inline constexpr UINT IDD_TABLE_CHOOSER = 606;
+inline constexpr UINT IDD_COL_CHOOSER = 240;
+inline constexpr UINT IDC_CHOOSER_DATABASE_TITLE = 4567;
+inline constexpr UINT IDC_CHOOSER_DATABASE_NAME = 4258;
+inline constexpr UINT IDC_CHOOSER_SECOND_TITLE = 4568;
+inline constexpr UINT IDC_COL_CHOOSER_COLUMNS_TITLE = 4569;
+inline constexpr UINT IDC_COL_CHOOSER_TABLE_NAME = 5203;
+inline constexpr UINT IDC_TABLE_CHOOSER_LIST = 5202;
+inline constexpr UINT IDC_TABLE_CHOOSER_FILTER = 5008;
+inline constexpr UINT IDC_COL_CHOOSER_LIST = 4202;
+inline constexpr UINT IDC_COL_CHOOSER_FILTER = 5010;
+// "Select Data Source": the ODBC data sources of the machine, for a connection string.
+inline constexpr UINT IDD_DATA_SOURCE_CHOOSER = 11805;
+inline constexpr UINT IDC_DATA_SOURCE_LIST = 11806;

@@ -8,7 +8,7 @@ class CDialogFrameEventOwnerBase
 {
 public:
     virtual ~CDialogFrameEventOwnerBase() = default;
-    virtual void OnFrameUpdate(const diderire::FrameItem& frame) = 0;
+    virtual void OnFrameUpdate(const diderire::IFrame& frame) = 0;
     virtual void OnFrameButton(const CString& frameName, LONG button) = 0;
     // Reports an error raised while an event was handled; the event is dropped.
     virtual void OnEventError(const CString& message) = 0;

@@ -8,7 +8,7 @@ CIGPSFrameEventHandler::~CIGPSFrameEventHandler()
     Unregister();
 }
 
-void CIGPSFrameEventHandler::Register(diderire::IDiderirePublicInterface& software, const diderire::FrameHandle& handle)
+void CIGPSFrameEventHandler::Register(diderire::IDiderirePublicInterface& software, const diderire::IFrameHandle& handle)
 {
     if (m_sink)
         throw CNotSupportedException("The frame is listened to already.");
@@ -22,7 +22,7 @@ void CIGPSFrameEventHandler::Unregister()
     m_sink.reset();
 }
 
-void CIGPSFrameEventHandler::OnUpdate(const diderire::FrameItem& frame)
+void CIGPSFrameEventHandler::OnUpdate(const diderire::IFrame& frame)
 {
     if (frame.status != 1)
         return;

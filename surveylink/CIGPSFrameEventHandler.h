@@ -4,7 +4,7 @@
 // reach the owner there, one at a time, each inside its own error guard.
 #include "surveylink/CDialogFrameEventOwnerBase.h"
 
-class CIGPSFrameEventHandler : public diderire::FrameEvents
+class CIGPSFrameEventHandler : public diderire::IFrameEvents
 {
 public:
     CIGPSFrameEventHandler(const CString& name, CDialogFrameEventOwnerBase& owner) : frameName(name), m_owner(owner) {}
@@ -14,13 +14,13 @@ public:
 
     // Makes the frame's events arrive. Raises when the record listens already, or when the handle's
     // frame has another name.
-    void Register(diderire::IDiderirePublicInterface& software, const diderire::FrameHandle& handle);
+    void Register(diderire::IDiderirePublicInterface& software, const diderire::IFrameHandle& handle);
     // Ends the registration; nothing when there is none.
     void Unregister();
     bool IsListening() const { return m_sink != nullptr; }
 
     // The frame events (any thread): an update of a frame whose status is not 1 reaches nobody.
-    void OnUpdate(const diderire::FrameItem& frame) override;
+    void OnUpdate(const diderire::IFrame& frame) override;
     void OnButton(LONG button) override;
 
     const CString frameName;

@@ -85,9 +85,9 @@ CSurveylinkDlg::CSurveylinkDlg(Surveylink& instrument, diderire::IDiderirePublic
     MapCommand(IDC_MEASURE_6D, [this] { Guarded([this] { Measure6D(); }); });
     MapCommand(IDC_MEASURE_3D, [this] { Guarded([this] { Measure3D(); }); });
     MapCommand(IDC_DELETE_LAST, [this] { OnDeleteLastPoint(); });
-    MapCommand(IDC_GROUP_INC, [this] { StepGroupName(1); });
-    MapCommand(IDC_TARGET_INC, [this] { StepTargetName(1); });
-    MapCommand(IDC_UDP_STREAM, [this] { m_instrument.BlastUDPProperties(); });
+    MapCommand(IDC_GROUP_INC, [this] { OnGroupStep(); });
+    MapCommand(IDC_TARGET_INC, [this] { OnTargetStep(); });
+    MapCommand(IDC_UDP_STREAM, [this] { OnUdpDataStream(); });
     MapControl(CBN_DROPDOWN, IDC_GROUP, [this] { m_group.RefreshNames(); });
     MapMessage(WM_SYSCOMMAND, [](WPARAM command, LPARAM) -> LRESULT {
         if ((command & 0xFFF0) == IDM_ABOUTBOX) {
@@ -192,13 +192,13 @@ void CSurveylinkDlg::ListTransmitters()
         explicit BusyFlag(bool& flag) : busy(flag) { busy = true; }
         ~BusyFlag() { busy = false; }
     } busy(m_busy);
-    diderire::Network network = m_software.ReadNetwork();
+    diderire::IDiderireNetwork network = m_software.ReadNetwork();
 
     m_transmitters.SetRedraw(FALSE);
     m_transmitters.DeleteAllItems();
     VXIPNetworkElementList elements;
     for (std::size_t i = 0; i < network.transmitters.size(); ++i) {
-        const diderire::TransmitterItem& transmitter = network.transmitters[i];
+        const diderire::ITransmitter& transmitter = network.transmitters[i];
         int row = m_transmitters.InsertItem(int(i), transmitter.name);
         CString error;
         error.Format("%f", transmitter.error * 12.0);
@@ -213,7 +213,7 @@ void CSurveylinkDlg::ListTransmitters()
     DiraziFrameSet& frames = GetFrames();
     for (unsigned long i = 0; i < frames.GetSize(); ++i)
         frames[i].present = false;
-    for (const diderire::FrameItem& item : network.frames) {
+    for (const diderire::IFrame& item : network.frames) {
         frames.AddIfAbsent(item.name);
         DiraziFrame& frame = *frames.Get(item.name);
         frame.present = true;
@@ -432,7 +432,7 @@ static bool PeriodElapsed(const std::optional<DWORD>& last, double seconds)
     return !last || TickCount() - *last >= DWORD(seconds * 1000.0);
 }
 
-void CSurveylinkDlg::OnFrameUpdate(const diderire::FrameItem& item)
+void CSurveylinkDlg::OnFrameUpdate(const diderire::IFrame& item)
 {
     diderire::FramePose pose = diderire::ReadFramePose(item);
     const Vector position = pose.transform.GetTranslation();
@@ -468,7 +468,7 @@ void CSurveylinkDlg::OnFrameButton(const CString& frameName, LONG button)
         else
             GetFrames().SetAuto3D(frameName);
         break;
-    case diderire::FrameEvents::kTrigger:
+    case diderire::IFrameEvents::kTrigger:
         MeasureFrame3D(frameName);
         break;
     default:
@@ -499,7 +499,7 @@ bool CSurveylinkDlg::ReadFramePose(const CString& name, Transform& transform, do
         ~BusyFlag() { busy = false; }
     } busy(m_busy);
     bool read = false;
-    for (const diderire::FrameItem& frame : m_software.ReadNetwork().frames) {
+    for (const diderire::IFrame& frame : m_software.ReadNetwork().frames) {
         if (!StringHelper::NameCompare(frame.name, name))
             continue;
         if (frame.status != 1)
@@ -534,6 +534,10 @@ CString CSurveylinkDlg::FieldText(int id) const
     GetDlgItemText(id, text);
     return text;
 }
+
+void CSurveylinkDlg::OnGroupStep() { StepGroupName(1); }
+void CSurveylinkDlg::OnTargetStep() { StepTargetName(1); }
+void CSurveylinkDlg::OnUdpDataStream() { m_instrument.BlastUDPProperties(); }
 
 void CSurveylinkDlg::StoreNames()
 {

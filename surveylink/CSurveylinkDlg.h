@@ -53,11 +53,15 @@ public:
     void OnListenToSelected();
     void OnStopSelectedListening();
     void OnDeleteLastPoint();
+    // The name buttons step by one; the UDP button asks where datagrams go.
+    void OnGroupStep();
+    void OnTargetStep();
+    void OnUdpDataStream();
     void StepGroupName(int step);
     void StepTargetName(int step);
 
     // ---- frame events ----
-    void OnFrameUpdate(const diderire::FrameItem& frame) override;
+    void OnFrameUpdate(const diderire::IFrame& frame) override;
     void OnFrameButton(const CString& frameName, LONG button) override;
     void OnEventError(const CString& message) override;
     void MeasureFrame3D(const CString& name);

@@ -6,6 +6,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/MessageBoxTypes.h"
+#include "surveylink/HTMLHelpDlg.h"
 #include "surveylink/SurveylinkResources.h"
 
 namespace
@@ -34,6 +35,7 @@ DLogOn::DLogOn(CWnd* parent) : CDialog(IDD_LOGON, parent)
         OnOK();
         *result = 1;
     });
+    MapCommand(IDC_LOGON_HELP, [this] { OnHelpButton(); });
 }
 
 void DLogOn::DoDataExchange(CDataExchange* dx)
@@ -67,6 +69,13 @@ void DLogOn::OnOK()
         return;
     }
     EndDialog(IDOK);
+}
+
+void DLogOn::OnHelpButton()
+{
+    HTMLHelpDlg help(BKWLang.Get("Startup/Usage Info"), "GPS Networks\\StartUp\\Dirazi Diderire.htm", programDirectory,
+                     this);
+    help.DoModal();
 }
 
 void DLogOn::OnDestroy()

@@ -13,6 +13,8 @@ public:
     BOOL OnInitDialog() override;
     // Refused while no valid instance is picked; then the address is read.
     void OnOK() override;
+    // The start-up help page, modal.
+    void OnHelpButton();
     void OnDestroy() override;
 
     VXBrowseTree& GetTree() { return m_tree; }
@@ -21,6 +23,8 @@ public:
     CString pickName;
     UINT port = 0;
     IPAddressField diderireAddress;
+    // Where the help pages are ("ButtonHelp" below it).
+    CString programDirectory;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

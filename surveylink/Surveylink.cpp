@@ -47,6 +47,7 @@ bool Surveylink::LogOn()
     dialog.pickName = m_pickName;
     dialog.port = m_port;
     dialog.diderireAddress.Copy(diderireAddress);
+    dialog.programDirectory = m_programDirectory;
     DlgFontCode::PreModalWithFont(&dialog, IDD_LOGON);
     if (dialog.DoModal() != IDOK)
         return false;

@@ -29,6 +29,7 @@ public:
     // "Measure 3D", "Measure 6D", or the name of a frame to listen to.
     bool ExecuteCommand(const CString& command) override;
     void OnVXIPGroupTarget(VXIPGroupTarget& packet) override;
+    // A press stops what runs, starts the stream or measures, and is answered; a release only stops.
     void OnVXIPHitMeasureButton(VXIPHitMeasureButton& packet) override;
     void OnVXIPSignOn(VXIPSignOn& packet) override;
 

@@ -40,8 +40,14 @@ void Surveylink::OnVXIPGroupTarget(VXIPGroupTarget& packet)
         dialog->ShowNames(packet.m_collection, packet.m_group, packet.m_target);
 }
 
-void Surveylink::OnVXIPHitMeasureButton(VXIPHitMeasureButton&)
+void Surveylink::OnVXIPHitMeasureButton(VXIPHitMeasureButton& packet)
 {
+    // A release (a wait that ended, a stopped wizard) only stops what runs: it is no press.
+    if (packet.m_value == 0) {
+        if (CSurveylinkDlg* dialog = MainDialog())
+            dialog->GetFrames().StopAll();
+        return;
+    }
     if (CSurveylinkDlg* dialog = MainDialog()) {
         if (dialog->IsAnyFrameActive()) {
             dialog->GetFrames().StopAll();

@@ -8,6 +8,7 @@ constexpr UINT IDD_SURVEYLINK_DIALOG = 102;
 constexpr UINT IDR_MAINFRAME = 128;
 constexpr UINT IDD_LOGON = 129;
 constexpr UINT IDB_SURVEYLINK = 140;
+constexpr UINT IDD_HTML_HELP = 171;
 constexpr UINT IDI_DELETE_LAST = 179;
 constexpr UINT IDI_HELP = 235;
 constexpr UINT IDM_ABOUTBOX = 16;
@@ -38,3 +39,10 @@ constexpr int IDC_LOGON_HELP = 1030;
 
 // About box.
 constexpr int IDC_VERSION = 1050;
+
+// Help browser.
+constexpr int IDC_HELP_BROWSER = 1017;
+constexpr int IDC_HELP_BACK = 1043;
+constexpr int IDC_HELP_PRINT = 1051;
+constexpr int IDC_HELP_STOP = 1053;
+constexpr int IDC_HELP_NEXT = 1054;

@@ -173,16 +173,16 @@ bool CDatumEvaluator::ComputeFrameCase21(int pass)
         return false;
     const NominalFrame n =
         read == Read::Usable ? AlongDirection(nominal.GetPoint(), nominal.GetDirection()) : NominalFrame();
-    // A frame that could not be built fails its pass.
-    if (pass == 0)
-        return StoreFrame(0, n.frame, n.built);
-    // The axis leaves the origin free along it: the actual origin is the nominal origin's foot on the
-    // actual axis, so that the frames differ only in what the datum fixes.
-    CPoint origin;
-    if (!n.built || ReadLine(GetPrimaryDatum(), true, actual) != Read::Usable ||
-        !First(ProjectPointOnLine(nominal.GetPoint(), actual), origin))
+    // Pass 0 is done even without a nominal axis; its flag says whether the frame was built.
+    if (pass == 0) {
+        StoreFrame(0, n.frame, n.built);
+        return true;
+    }
+    // The origin is the actual axis's own point: a pattern's axis fixes the shift along it, and a
+    // single axis leaves that shift free to the evaluation.
+    if (!n.built || ReadLine(GetPrimaryDatum(), true, actual) != Read::Usable)
         return false;
-    return StoreFrame(1, Carried(n, origin, actual.GetDirection()));
+    return StoreFrame(1, Carried(n, actual.GetPoint(), actual.GetDirection()));
 }
 
 bool CDatumEvaluator::ComputeFrameCase31(int pass)
@@ -193,9 +193,12 @@ bool CDatumEvaluator::ComputeFrameCase31(int pass)
         return false;
     const NominalFrame n =
         read == Read::Usable ? AlongDirection(nominal.GetPoint(), nominal.GetNormal()) : NominalFrame();
-    if (pass == 0)
-        return StoreFrame(0, n.frame, n.built);
-    // The plane leaves the origin free in it: the nominal origin's foot on the actual plane.
+    if (pass == 0) {
+        StoreFrame(0, n.frame, n.built);
+        return true;
+    }
+    // A lone plane leaves the origin free in it: the nominal origin's foot on the actual plane, so
+    // that the frames differ only in what the datum fixes.
     CPoint origin;
     if (!n.built || ReadPlane(GetPrimaryDatum(), true, actual) != Read::Usable ||
         !First(ProjectPointOnPlane(nominal.GetPoint(), actual), origin))

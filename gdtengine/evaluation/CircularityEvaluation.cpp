@@ -62,7 +62,11 @@ bool CFittingGDT::EvaluateCircularity(IGDTCircularity* tolerance, const std::vec
         if (!fit.FitCircle(flattened, circle, false, false))
             continue;
         CCircularityObjectiveFunction objective(flattened, circle);
-        const ZoneSolution solution = MinimiseZone(objective);
+        ZoneSolution solution = MinimiseZone(objective);
+        if (solution.solved) {
+            solution.parameters = objective.Exact(solution.parameters);
+            solution.value = objective.Evaluate(solution.parameters.data());
+        }
         lastSolved = solution.solved;
         if (solution.solved)
             results.emplace_back(tolerance->GetFeature(), solution.value, objective.GetCircle(solution.parameters),

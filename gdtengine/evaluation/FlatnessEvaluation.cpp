@@ -3,6 +3,7 @@
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
+#include "gdtengine/numerics/SlabContacts.h"
 #include "gdtengine/numerics/ZoneObjectives.h"
 #include "gdtengine/tolerances/FormTolerances.h"
 
@@ -64,8 +65,13 @@ bool CFittingGDT::EvaluateFlatness(IGDTFlatness* tolerance, const std::vector<CP
         lastSolved = zone.solved;
         if (!zone.solved)
             continue;
-        results.emplace_back(tolerance->GetFeature(), objective.GetPlane(zone.parameters), zone.value);
-        measured = std::max(measured, zone.value);
+        // The search only nears the zone; its contacts give the exact one.
+        CFlatnessObjectiveFunction exact(window,
+                                         NarrowestSlabNormal(window, objective.GetPlane(zone.parameters).GetNormal()));
+        std::vector<double> untilted{0.0, 0.0};
+        const double value = exact.Evaluate(untilted.data());
+        results.emplace_back(tolerance->GetFeature(), exact.GetPlane(untilted), value);
+        measured = std::max(measured, value);
     }
     tolerance->SetMeasuredValue(measured);
     tolerance->SetStatus(measured > tolerance->GetTolerance() + PassAllowance ? 2 : 1);

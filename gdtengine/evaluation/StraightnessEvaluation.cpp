@@ -173,7 +173,11 @@ bool CFittingGDT::EvaluateStraightness(IGDTStraightness* tolerance, const std::v
         }
         const std::vector<CPoint> measured = MeasuredPoints(window);
         CStraightnessObjectiveFunction objective(measured, line.GetDirection(), zone);
-        const ZoneSolution solution = MinimiseZone(objective);
+        ZoneSolution solution = MinimiseZone(objective);
+        if (solution.solved) {
+            solution.parameters = objective.Exact(solution.parameters);
+            solution.value = objective.Evaluate(solution.parameters.data());
+        }
         lastSolved = solution.solved;
         if (solution.solved)
             results.emplace_back(tolerance->GetFeature(), solution.value, solution.value - toleranceValue,
@@ -244,8 +248,11 @@ bool CFittingGDT::EvaluateMedianLineStraightness(IGDTStraightness* tolerance, co
             const CVector zone = d.Cross(tolerance->GetDirection()).Cross(d);
             CStraightnessObjectiveFunction objective(window, d, zone);
             solution = MinimiseZone(objective);
-            if (solution.solved)
+            if (solution.solved) {
+                solution.parameters = objective.Exact(solution.parameters);
+                solution.value = objective.Evaluate(solution.parameters.data());
                 centreLine = objective.GetLine(solution.parameters);
+            }
         }
         lastSolved = solution.solved;
         if (solution.solved)

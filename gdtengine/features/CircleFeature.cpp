@@ -17,6 +17,8 @@ namespace GDTAnalysis
 namespace
 {
 constexpr int MaxCircleCompensationFits = 100;
+constexpr int CircumscribedFit = 1;
+constexpr int InscribedFit = 2;
 constexpr int CircleExtremeRadiusFit = 4;
 constexpr int CircleShape = 3;
 
@@ -262,7 +264,10 @@ bool CGDTCircle::Fit(bool keepRadius, bool keepCentre)
     int shape = 0;
     int used = GetFitType();
     FitCircle(points, GetFitType(), circle, shape, keepRadius, keepCentre);
-    if (!circle.IsValid())
+    // The enclosing and empty circles are exact: when the points admit none (an empty circle on a
+    // short arc), a least-squares circle in its place would pass for one.
+    const bool extreme = GetFitType() == CircumscribedFit || GetFitType() == InscribedFit;
+    if (!circle.IsValid() && !extreme)
     {
         FitCircle(points, 0, circle, shape, keepRadius, keepCentre);
         used = 0;

@@ -6,6 +6,7 @@
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/features/ProfileSupport.h"
+#include "gdtengine/features/SurfaceFeature.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
 
 namespace GDTAnalysis
@@ -36,4 +37,5 @@ template class CCompositeProfileSupport<CGDTPlane>;
 template class CCompositeProfileSupport<CGDTPoint>;
 template class CCompositeProfileSupport<CGDTCircle>;
 template class CCompositeProfileSupport<CGDTCylinder>;
+template class CCompositeProfileSupport<CGDTSurface>;
 } // namespace GDTAnalysis

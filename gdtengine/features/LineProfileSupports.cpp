@@ -6,6 +6,7 @@
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/features/ProfileSupport.h"
+#include "gdtengine/features/SurfaceFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/tolerances/LineProfileTolerances.h"
@@ -89,4 +90,6 @@ template class CLineProfileSupport<CGDTCircle>;
 template class CCompositeLineProfileSupport<CGDTCircle>;
 template class CLineProfileSupport<CGDTCylinder>;
 template class CCompositeLineProfileSupport<CGDTCylinder>;
+template class CLineProfileSupport<CGDTSurface>;
+template class CCompositeLineProfileSupport<CGDTSurface>;
 } // namespace GDTAnalysis

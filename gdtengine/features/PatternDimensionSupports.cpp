@@ -1,8 +1,11 @@
 #include "gdtengine/features/PatternDimensionSupports.h"
 
 #include "gdtengine/features/PatternMemberCopies.h"
+#include "gdtengine/tolerances/AngularDimensions.h"
+#include "gdtengine/tolerances/CompoundDimensions.h"
 #include "gdtengine/tolerances/CoordinateTolerance.h"
 #include "gdtengine/tolerances/DepthTolerance.h"
+#include "gdtengine/tolerances/FeatureSizeDimensions.h"
 #include "gdtengine/tolerances/SurfaceFinishTolerance.h"
 
 namespace GDTAnalysis
@@ -17,6 +20,11 @@ constexpr double NoExcessYet = -9.999999e100;
 double RecordValue(const CCorTolResult& record)
 {
     return record.GetActual();
+}
+
+double RecordValue(const CDimensionResult& record)
+{
+    return record.GetValue();
 }
 
 double RecordValue(const CDepthResult& record)
@@ -81,5 +89,13 @@ bool CPatternMemberCopiesSupport<Concrete, ToleranceType, Interface>::Evaluate(I
 
 template class CPatternMemberCopiesSupport<CGDTCorTol, GDTIds::CorTolType, ISupportGDTCorTol>;
 template class CPatternMemberCopiesSupport<CGDTDepth, GDTIds::DepthType>;
+template class CPatternMemberCopiesSupport<CGDTConeAngle, GDTIds::ConeAngleType, ISupportGDTConeAngle>;
+template class CPatternMemberCopiesSupport<CGDTChamferDimension, GDTIds::ChamferDimensionType,
+                                           ISupportGDTChamferDimension>;
+template class CPatternMemberCopiesSupport<CGDTCounterBore, GDTIds::CounterBoreType>;
+template class CPatternMemberCopiesSupport<CGDTCounterSinkAngle, GDTIds::CounterSinkAngleType>;
+template class CPatternMemberCopiesSupport<CGDTCounterSinkDiameter, GDTIds::CounterSinkDiameterType>;
+template class CPatternMemberCopiesSupport<CGDTLength, GDTIds::LengthType>;
+template class CPatternMemberCopiesSupport<CGDTWidth, GDTIds::WidthType>;
 template class CPatternMemberCopiesSupport<CGDTSurfaceFinish, GDTIds::SurfaceFinishType>;
 } // namespace GDTAnalysis

@@ -2,11 +2,19 @@
 
 #include "gdtengine/features/FeatureSupport.h"
 #include "gdtengine/tolerances/CorTolSupport.h"
+#include "gdtengine/tolerances/DimensionSupports.h"
 
 namespace GDTAnalysis
 {
 
+class CGDTChamferDimension;
+class CGDTConeAngle;
 class CGDTCorTol;
+class CGDTCounterBore;
+class CGDTCounterSinkAngle;
+class CGDTCounterSinkDiameter;
+class CGDTLength;
+class CGDTWidth;
 class CGDTDepth;
 class CGDTPattern;
 class CGDTSurfaceFinish;
@@ -35,6 +43,31 @@ public:
     bool GetActualOffset(const CVector&, const CTransform&, double&) override { return false; }
 };
 
+// Nor a cone angle or a chamfer of its own.
+class CPatternConeAngleSupport
+    : public CPatternMemberCopiesSupport<CGDTConeAngle, GDTIds::ConeAngleType, ISupportGDTConeAngle>
+{
+public:
+    using CPatternMemberCopiesSupport::CPatternMemberCopiesSupport;
+    bool GetNominalConeAngle(double&, double&) override { return false; }
+};
+
+class CPatternChamferDimensionSupport
+    : public CPatternMemberCopiesSupport<CGDTChamferDimension, GDTIds::ChamferDimensionType,
+                                         ISupportGDTChamferDimension>
+{
+public:
+    using CPatternMemberCopiesSupport::CPatternMemberCopiesSupport;
+    bool GetNominalChamfer(int, double&, double&) override { return false; }
+};
+
+using CPatternCounterBoreSupport = CPatternMemberCopiesSupport<CGDTCounterBore, GDTIds::CounterBoreType>;
+using CPatternCounterSinkAngleSupport =
+    CPatternMemberCopiesSupport<CGDTCounterSinkAngle, GDTIds::CounterSinkAngleType>;
+using CPatternCounterSinkDiameterSupport =
+    CPatternMemberCopiesSupport<CGDTCounterSinkDiameter, GDTIds::CounterSinkDiameterType>;
+using CPatternLengthSupport = CPatternMemberCopiesSupport<CGDTLength, GDTIds::LengthType>;
+using CPatternWidthSupport = CPatternMemberCopiesSupport<CGDTWidth, GDTIds::WidthType>;
 using CPatternDepthSupport = CPatternMemberCopiesSupport<CGDTDepth, GDTIds::DepthType>;
 using CPatternSurfaceFinishSupport = CPatternMemberCopiesSupport<CGDTSurfaceFinish, GDTIds::SurfaceFinishType>;
 } // namespace GDTAnalysis

@@ -74,6 +74,27 @@ bool CGDTPattern::QueryInterface(int id, void** out)
     case CPatternSurfaceFinishSupport::Id:
         *out = m_surfaceFinish.AsAnswer();
         return true;
+    case CPatternConeAngleSupport::Id:
+        *out = m_coneAngle.AsAnswer();
+        return true;
+    case CPatternChamferDimensionSupport::Id:
+        *out = m_chamferDimension.AsAnswer();
+        return true;
+    case CPatternCounterBoreSupport::Id:
+        *out = m_counterBore.AsAnswer();
+        return true;
+    case CPatternCounterSinkAngleSupport::Id:
+        *out = m_counterSinkAngle.AsAnswer();
+        return true;
+    case CPatternCounterSinkDiameterSupport::Id:
+        *out = m_counterSinkDiameter.AsAnswer();
+        return true;
+    case CPatternLengthSupport::Id:
+        *out = m_length.AsAnswer();
+        return true;
+    case CPatternWidthSupport::Id:
+        *out = m_width.AsAnswer();
+        return true;
     default:
         return false;
     }

@@ -125,6 +125,13 @@ private:
     CPatternCorTolSupport m_corTol{*this};
     CPatternDepthSupport m_depth{*this};
     CPatternSurfaceFinishSupport m_surfaceFinish{*this};
+    CPatternConeAngleSupport m_coneAngle{*this};
+    CPatternChamferDimensionSupport m_chamferDimension{*this};
+    CPatternCounterBoreSupport m_counterBore{*this};
+    CPatternCounterSinkAngleSupport m_counterSinkAngle{*this};
+    CPatternCounterSinkDiameterSupport m_counterSinkDiameter{*this};
+    CPatternLengthSupport m_length{*this};
+    CPatternWidthSupport m_width{*this};
     CPatternSurfaceProfileSupport m_surfaceProfile{*this};
 
     bool MembersValid(bool actual);

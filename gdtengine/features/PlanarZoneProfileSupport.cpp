@@ -5,6 +5,7 @@
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
 #include "gdtengine/features/ProfileSupport.h"
+#include "gdtengine/features/SurfaceFeature.h"
 
 namespace GDTAnalysis
 {
@@ -19,6 +20,11 @@ bool HasNominalGeometry(CGDTPoint& point)
     return point.GetNominalVector().IsValid();
 }
 
+bool HasNominalGeometry(CGDTSurface& surface)
+{
+    return !surface.GetComparisonPoints().empty();
+}
+
 bool HasActualGeometry(CGDTPlane& plane)
 {
     return plane.GetActualPlane().IsValid();
@@ -27,6 +33,17 @@ bool HasActualGeometry(CGDTPlane& plane)
 bool HasActualGeometry(CGDTPoint& point)
 {
     return point.GetActualVector().IsValid();
+}
+
+bool HasActualGeometry(CGDTSurface& surface)
+{
+    return !surface.GetComparisonPoints().empty();
+}
+
+void ReportMissingProfileGeometry(CGDTSurface&, IGDTAnnotation* tolerance)
+{
+    GetErrorList()->emplace_back(ErrorCodes::InvalidNumberOfPointsForTolerance,
+                                 tolerance ? tolerance->GetName() : CMyString());
 }
 
 ISupportGDTSurfaceProfile* SurfaceProfileSupportOf(IGDTObject* feature)
@@ -77,4 +94,5 @@ bool CPlanarZoneProfileSupport<Feature>::CreateZones(IGDTProfile* tolerance, CDa
 
 template class CPlanarZoneProfileSupport<CGDTPlane>;
 template class CPlanarZoneProfileSupport<CGDTPoint>;
+template class CPlanarZoneProfileSupport<CGDTSurface>;
 } // namespace GDTAnalysis

@@ -8,10 +8,11 @@ namespace GDTAnalysis
 
 class CGDTPlane;
 class CGDTPoint;
+class CGDTSurface;
 
 // Surface profile of a feature measured at comparison points: one planar zone per comparison
 // point, on the plane through the point's nominal side (the nominal plane of a face, the tangent
-// plane of a point).
+// plane of a point or of a free-form surface at the contact).
 template <class Feature>
 class CPlanarZoneProfileSupport : public CFeatureSupport<Feature, GDTIds::SurfaceProfileType, ISupportGDTSurfaceProfile>
 {
@@ -30,4 +31,5 @@ public:
 
 using CPlaneSurfaceProfileSupport = CPlanarZoneProfileSupport<CGDTPlane>;
 using CPointSurfaceProfileSupport = CPlanarZoneProfileSupport<CGDTPoint>;
+using CSurfaceSurfaceProfileSupport = CPlanarZoneProfileSupport<CGDTSurface>;
 } // namespace GDTAnalysis

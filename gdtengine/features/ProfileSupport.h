@@ -14,16 +14,27 @@ class CGDTCircle;
 class CGDTCylinder;
 class CGDTPlane;
 class CGDTPoint;
+class CGDTSurface;
 
 // Whether the feature has the nominal (actual) geometry its profile zones are built on.
 bool HasNominalGeometry(CGDTCircle& circle);
 bool HasNominalGeometry(CGDTCylinder& cylinder);
 bool HasNominalGeometry(CGDTPlane& plane);
 bool HasNominalGeometry(CGDTPoint& point);
+bool HasNominalGeometry(CGDTSurface& surface);
 bool HasActualGeometry(CGDTCircle& circle);
 bool HasActualGeometry(CGDTCylinder& cylinder);
 bool HasActualGeometry(CGDTPlane& plane);
 bool HasActualGeometry(CGDTPoint& point);
+bool HasActualGeometry(CGDTSurface& surface);
+
+// A feature without the nominal geometry its zones are built on (27, the feature's name).
+template <class Feature> void ReportMissingProfileGeometry(Feature& feature, IGDTAnnotation*)
+{
+    GetErrorList()->emplace_back(ErrorCodes::ProfileIncompleteDefinition, feature.GetName());
+}
+// A surface is its contacts: without them the tolerance has no points (5, the tolerance's name).
+void ReportMissingProfileGeometry(CGDTSurface& surface, IGDTAnnotation* tolerance);
 
 // The surface profile tolerance the annotation is; null for another kind.
 inline IGDTProfile* AsSurfaceProfile(IGDTAnnotation* tolerance)
@@ -32,7 +43,7 @@ inline IGDTProfile* AsSurfaceProfile(IGDTAnnotation* tolerance)
 }
 
 // How a profile support evaluates: the feature is solved when it has no actual geometry and
-// refused without the nominal (27); then `body` runs with a fitting; a failure leaves status 3
+// refused without the nominal; then `body` runs with a fitting; a failure leaves status 3
 // unless the datums left the tolerance not evaluated.
 template <class Feature, class Tolerance, class Body>
 bool EvaluateProfileOn(Feature& feature, Tolerance* tolerance, Body body)
@@ -40,7 +51,7 @@ bool EvaluateProfileOn(Feature& feature, Tolerance* tolerance, Body body)
     if (tolerance && !HasActualGeometry(feature))
         feature.Solve();
     if (!tolerance || !HasNominalGeometry(feature)) {
-        GetErrorList()->emplace_back(ErrorCodes::ProfileIncompleteDefinition, feature.GetName());
+        ReportMissingProfileGeometry(feature, tolerance);
         if (tolerance)
             tolerance->SetStatus(3);
         return false;

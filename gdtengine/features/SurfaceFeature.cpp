@@ -18,6 +18,21 @@ bool CGDTSurface::QueryInterface(int id, void** out)
     case GDTIds::MeasurePoints:
         *out = static_cast<IMeasurePoints*>(this);
         return true;
+    case CLineProfileSupport<CGDTSurface>::Id:
+        *out = m_lineProfile.AsAnswer();
+        return true;
+    case CSurfaceSurfaceProfileSupport::Id:
+        *out = m_surfaceProfile.AsAnswer();
+        return true;
+    case CCompositeLineProfileSupport<CGDTSurface>::Id:
+        *out = m_compositeLineProfile.AsAnswer();
+        return true;
+    case CCompositeProfileSupport<CGDTSurface>::Id:
+        *out = m_compositeProfile.AsAnswer();
+        return true;
+    case GDTIds::SupportFor(GDTIds::SurfaceFinishType):
+        *out = m_surfaceFinish.AsAnswer();
+        return true;
     default:
         return false;
     }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "gdtengine/features/CompositeProfileSupport.h"
+#include "gdtengine/features/LineProfileSupports.h"
+#include "gdtengine/features/PlanarZoneProfileSupport.h"
+#include "gdtengine/features/SurfaceFinishSupport.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
 
@@ -14,7 +18,8 @@ class IGDTSurface : public IGDTFeature
 };
 
 // A surface known only through its probe contacts, each with its nominal point and normal on
-// the CAD model; it has no geometry of its own to fit.
+// the CAD model; it has no geometry of its own to fit. It carries the profile tolerances, judged
+// on the tangent plane at each contact, and the surface finish.
 class CGDTSurface : public IGDTSurface, public IMeasurePoints
 {
 public:
@@ -29,5 +34,12 @@ public:
     // One comparison point per probe contact: the probe centre moved back by the radius along
     // the unit probe direction, paired with the nominal point and unit nominal normal.
     bool BuildComparisonPoints() override;
+
+private:
+    CLineProfileSupport<CGDTSurface> m_lineProfile{*this};
+    CSurfaceSurfaceProfileSupport m_surfaceProfile{*this};
+    CCompositeLineProfileSupport<CGDTSurface> m_compositeLineProfile{*this};
+    CCompositeProfileSupport<CGDTSurface> m_compositeProfile{*this};
+    CSurfaceFinishSupport<CGDTSurface> m_surfaceFinish{*this};
 };
 } // namespace GDTAnalysis

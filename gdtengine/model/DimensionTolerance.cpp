@@ -85,6 +85,7 @@ double IGDTDimensionTolerance::GeneralTolerance(double value)
 {
     const int type = GetTypeId();
     if (type == GDTIds::AngleBetweenType || type == GDTIds::ConeAngleType || type == GDTIds::CounterSinkAngleType ||
+        type == GDTIds::PatternAngleBetweenType ||
         (type == GDTIds::ChamferDimensionType && IsDimensionedAsAngle()))
     {
         double length = 0.0;

@@ -43,9 +43,17 @@ constexpr int SimpleClosedSlot = 612;
 constexpr int PlaneType = 1000;
 constexpr int CylinderType = 1001;
 constexpr int PatternType = 1002;
+constexpr int ConeType = 1005;
 constexpr int CircleType = 1006;
 constexpr int PointType = 1007;
 constexpr int SurfaceType = 1010;
+constexpr int SlotType = 1012;
+constexpr int CompoundType = 1052;
+constexpr int FilletType = 1053;
+constexpr int ExtrudeType = 1058;
+constexpr int NotchType = 1059;
+constexpr int CompoundNotchType = 1062;
+constexpr int CompoundClosedSlot3DType = 1063;
 
 // Tolerance types run from 2000 (flatness) to 2034; a kind's support interface is 1000 above it.
 constexpr int FlatnessType = 2000;

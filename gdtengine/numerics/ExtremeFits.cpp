@@ -2,10 +2,12 @@
 
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/numerics/FitSupport.h"
+#include "gdtengine/numerics/PlanarCircles.h"
 #include "gdtengine/numerics/ZoneSearch.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace GDTAnalysis
 {
@@ -132,27 +134,33 @@ bool CExtremeFits<kind>::FitCircle(const Points& points, CCircle& circle, bool k
     CLeastSquares leastSquares;
     if (!leastSquares.FitCircle(points, start, keepRadius, keepCentre))
         return false;
-    CPlane plane(start.GetCenter(), start.GetNormal());
-    Points projected;
+    // Solved exactly in the least-squares circle's plane, about its centre.
+    const CVector normal = CUnitVector(CVector(start.GetNormal()));
+    const CVector u = normal.GetPerpendicular(), v = CUnitVector(normal.Cross(u));
+    std::vector<PlanarPoint> planar;
     for (const CPoint& p : points) {
-        auto foot = ProjectPointOnPlane(p, plane);
-        if (!foot.empty())
-            projected.push_back(foot[0]);
+        const CVector offset(start.GetCenter(), p);
+        planar.push_back({offset.Dot(u), offset.Dot(v)});
     }
-    CCircle fitted = start;
-    auto make = [&](const CCircle& s) {
-        return CCircleExtremeObjective<kind>(projected, s.GetCenter(), start.GetNormal(), start.GetRadius());
-    };
-    auto convert = [](const CCircleExtremeObjective<kind>& f, const std::vector<double>& p) { return f.GetCircle(p); };
-    bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre, .restarts = polishRounds});
-    if (keepRadius)
-        circle = CCircle(ok ? fitted.GetCenter() : circle.GetCenter(), ok ? fitted.GetNormal() : circle.GetNormal(),
-                         start.GetRadius());
-    if (!ok)
+    std::optional<PlanarCircle> extreme;
+    if (keepCentre) {
+        // Only the radius is fitted: the farthest or the nearest point from the axis.
+        double nearest = HugeValue, farthest = 0.0;
+        for (const PlanarPoint& p : planar) {
+            nearest = std::min(nearest, std::hypot(p.x, p.y));
+            farthest = std::max(farthest, std::hypot(p.x, p.y));
+        }
+        extreme = PlanarCircle{{}, kind == Extreme::Circumscribed ? farthest : nearest};
+    } else if (kind == Extreme::Circumscribed) {
+        extreme = SmallestEnclosingCircle(planar);
+    } else {
+        extreme = LargestEmptyCircleFrom(planar, {});
+    }
+    if (!extreme)
         return false;
-    if (!keepRadius)
-        circle = fitted;
-    std::vector<double> residuals = CircleResiduals(points, circle);
+    circle = CCircle(start.GetCenter() + u * extreme->centre.x + v * extreme->centre.y, start.GetNormal(),
+                     keepRadius ? start.GetRadius() : extreme->radius);
+    const std::vector<double> residuals = CircleResiduals(points, circle);
     ComputeStatistics(residuals, 3);
     return !inscribedOnly(kind) || Held(residuals, 0.0001, (keepCentre ? 0 : 2) + (keepRadius ? 0 : 1));
 }

@@ -103,38 +103,6 @@ CCylinder CCylinderExtremeObjective<kind>::GetCylinder(const std::vector<double>
 }
 
 template <Extreme kind>
-CCircleExtremeObjective<kind>::CCircleExtremeObjective(const Points& points, const CPoint& centre,
-                                                       const CVector& normal, double radius)
-    : m_points(points), m_start(centre), m_normal(CUnitVector(normal)), m_radius(radius)
-{
-    m_u = m_normal.GetPerpendicular();
-    m_v = CUnitVector(m_normal.Cross(m_u));
-}
-
-template <Extreme kind>
-int CCircleExtremeObjective<kind>::Initialise(std::vector<int>& kinds)
-{
-    kinds.insert(kinds.end(), {TranslationKind, TranslationKind});
-    return 2;
-}
-
-template <Extreme kind>
-double CCircleExtremeObjective<kind>::Evaluate(const double* p)
-{
-    CLine axis(m_start + m_u * p[0] + m_v * p[1], m_normal);
-    double size = Extremum<kind>(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); });
-    return Signed<kind>(size) + Penalty(axis.DistanceTo(m_start) - m_radius);
-}
-
-template <Extreme kind>
-CCircle CCircleExtremeObjective<kind>::GetCircle(const std::vector<double>& p) const
-{
-    CPoint centre = m_start + m_u * p[0] + m_v * p[1];
-    CLine axis(centre, m_normal);
-    return CCircle(centre, m_normal, Extremum<kind>(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); }));
-}
-
-template <Extreme kind>
 int COpenSlotExtremeObjective<kind>::Initialise(std::vector<int>& kinds)
 {
     int count = m_planar ? 1 : 2;
@@ -268,8 +236,6 @@ template class CSphereExtremeObjective<Extreme::Circumscribed>;
 template class CSphereExtremeObjective<Extreme::Inscribed>;
 template class CCylinderExtremeObjective<Extreme::Circumscribed>;
 template class CCylinderExtremeObjective<Extreme::Inscribed>;
-template class CCircleExtremeObjective<Extreme::Circumscribed>;
-template class CCircleExtremeObjective<Extreme::Inscribed>;
 template class COpenSlotExtremeObjective<Extreme::Circumscribed>;
 template class COpenSlotExtremeObjective<Extreme::Inscribed>;
 template class CClosedSlotExtremeObjective<Extreme::Circumscribed>;

@@ -49,22 +49,6 @@ private:
     bool m_keepAxis;
 };
 
-template <Extreme kind>
-class CCircleExtremeObjective : public CObjectiveFunction
-{
-public:
-    CCircleExtremeObjective(const Points& points, const CPoint& centre, const CVector& normal, double radius);
-    double Evaluate(const double* p) override;
-    int Initialise(std::vector<int>& kinds) override;
-    CCircle GetCircle(const std::vector<double>& p) const;
-
-private:
-    Points m_points;
-    CPoint m_start;
-    CVector m_normal, m_u, m_v;
-    double m_radius;
-};
-
 // Open slot between side A (above the centre plane) and side B, in a frame whose z is the slot normal;
 // the planar form turns the normal about the local z by one parameter.
 template <Extreme kind>
@@ -125,8 +109,6 @@ using CSphereMinCircumscribeObjectiveFunc = CSphereExtremeObjective<Extreme::Cir
 using CSphereMaxInscribeObjectiveFunc = CSphereExtremeObjective<Extreme::Inscribed>;
 using CCylinderMinCircumscribeObjectiveFunc = CCylinderExtremeObjective<Extreme::Circumscribed>;
 using CCylinderMaxInscribeObjectiveFunc = CCylinderExtremeObjective<Extreme::Inscribed>;
-using CCircleMinCircumscribeObjectiveFunc = CCircleExtremeObjective<Extreme::Circumscribed>;
-using CCircleMaxInscribeObjectiveFunc = CCircleExtremeObjective<Extreme::Inscribed>;
 using COpenSlotMinCircumscribeObjectiveFunction = COpenSlotExtremeObjective<Extreme::Circumscribed>;
 using COpenSlotMaxInscribeObjectiveFunction = COpenSlotExtremeObjective<Extreme::Inscribed>;
 using CClosedSlotMinCircumscribeObjectiveFunction = CClosedSlotExtremeObjective<Extreme::Circumscribed>;

@@ -244,8 +244,9 @@ bool CMinimumSeparation::FitCircle(const Points& points, CCircle& circle, bool k
         projected.push_back(plane.IsValid() ? ProjectPointOnPlane(p, plane)[0] : p);
     CCircle fitted = start;
     auto make = [&](const CCircle& s) { return CCircularityObjectiveFunction(projected, s); };
-    auto convert = [](const CCircularityObjectiveFunction& f, const std::vector<double>& p) {
-        return f.GetCircle(p);
+    // The search only nears the zone; its contacts give the exact one.
+    auto convert = [keepCentre](const CCircularityObjectiveFunction& f, const std::vector<double>& p) {
+        return f.GetCircle(keepCentre ? p : f.Exact(p));
     };
     bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre});
     if (keepRadius)

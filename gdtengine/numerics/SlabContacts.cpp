@@ -11,8 +11,9 @@ namespace GDTAnalysis
 namespace
 {
 // Bands about the two faces, as fractions of the current width; the last takes every point, so
-// that one pass in it tries every configuration.
-constexpr double ContactBands[] = {1e-3, 1e-2, 1e-1, 1.0};
+// that one pass in it tries every configuration. The first are narrow enough that large sets stay
+// within the configurations allowed.
+constexpr double ContactBands[] = {1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1.0};
 // Most configurations tried in one pass.
 constexpr double MaxContactConfigurations = 2e6;
 // Most passes in one band, each about the narrower slab the previous one found.

@@ -2,6 +2,8 @@
 
 #include "gdtengine/model/Constructions.h"
 #include "gdtengine/numerics/FitSupport.h"
+#include "gdtengine/numerics/PlanarCircles.h"
+#include "gdtengine/numerics/PlanarStrip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,6 +115,28 @@ CLine CStraightnessObjectiveFunction::GetLine(const std::vector<double>& p) cons
     const CPoint centre = Centroid(m_points);
     const double offset = (low + high) / 2.0 - n.Dot(CVector(CPoint(), centre));
     return CLine(centre + n * offset, tilted);
+}
+
+std::vector<double> CStraightnessObjectiveFunction::Exact(const std::vector<double>& p)
+{
+    // The plane of the line and the zone direction, with a along the line.
+    const CVector a = CUnitVector(m_line);
+    const CVector b = CUnitVector(m_zone - a * m_zone.Dot(a));
+    if (!CUnitVector(a).IsValid() || !CUnitVector(b).IsValid() || m_points.empty())
+        return p;
+    std::vector<PlanarPoint> planar;
+    for (const CPoint& q : m_points) {
+        const CVector offset(m_points.front(), q);
+        planar.push_back({offset.Dot(a), offset.Dot(b)});
+    }
+    const std::optional<PlanarPoint> e = NarrowestStripDirection(planar);
+    // The line m_line + m_zone t runs along e where t = e.y |m_line| / (|zone.b| e.x - (zone.a) e.y).
+    const double along = m_zone.Dot(a), across = m_zone.Dot(b);
+    const double denominator = e ? across * e->x - along * e->y : 0.0;
+    if (!e || denominator == 0.0)
+        return p;
+    const std::vector<double> exact{e->y * m_line.Length() / denominator};
+    return Evaluate(exact.data()) < Evaluate(p.data()) ? exact : p;
 }
 
 int CFlatnessObjectiveFunction::Initialise(std::vector<int>& kinds)
@@ -236,6 +260,18 @@ CCircle CCircularityObjectiveFunction::GetCircle(const std::vector<double>& p) c
     CLine axis(centre, m_frame.d);
     auto [low, high] = Extremes(m_points, [&](const CPoint& q) { return axis.DistanceTo(q); });
     return CCircle(centre, m_frame.d, (low + high) / 2.0);
+}
+
+std::vector<double> CCircularityObjectiveFunction::Exact(const std::vector<double>& p) const
+{
+    const CPoint centre = m_start.GetCenter() + m_frame.u * p[0] + m_frame.v * p[1];
+    std::vector<PlanarPoint> planar;
+    for (const CPoint& q : m_points) {
+        const CVector offset(centre, q);
+        planar.push_back({offset.Dot(m_frame.u), offset.Dot(m_frame.v)});
+    }
+    const PlanarPoint best = NarrowestAnnulusCentre(planar, {});
+    return {p[0] + best.x, p[1] + best.y};
 }
 
 int CClosedSlotMinimumSeparationObjectiveFunction::Initialise(std::vector<int>& kinds)

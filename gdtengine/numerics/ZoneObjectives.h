@@ -48,6 +48,10 @@ public:
     int Initialise(std::vector<int>& kinds) override;
     // The zone's centre line.
     CLine GetLine(const std::vector<double>& p) const;
+    // The parameters of the narrowest zone, along an edge of the points' hull in the plane of the
+    // line and the zone direction, when that is narrower than the one at `p`: the search only
+    // nears it.
+    std::vector<double> Exact(const std::vector<double>& p);
 
 private:
     CUnitVector Across(const CVector& tilted) const;
@@ -141,6 +145,9 @@ public:
     double Evaluate(const double* p) override;
     int Initialise(std::vector<int>& kinds) override;
     CCircle GetCircle(const std::vector<double>& p) const;
+    // The parameters of the narrowest annulus about the one at `p`, from the points' contacts:
+    // the search only nears it.
+    std::vector<double> Exact(const std::vector<double>& p) const;
 
 private:
     Points m_points;

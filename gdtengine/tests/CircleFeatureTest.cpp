@@ -146,6 +146,60 @@ TEST_P(CircleFeature, FitTypesOnAlternatingDeviations)
     }
 }
 
+// Measured points on an arc of `span` radians from angle 0: every third one at R, the others
+// 0.01 further out.
+std::vector<CCompPt> OnArc(const Frame& f, double radius, double span, int n)
+{
+    std::vector<CCompPt> points;
+    for (int k = 0; k < n; ++k)
+    {
+        const double a = span * k / (n - 1);
+        const CPoint p = f.At(radius + (k % 3 == 0 ? 0.0 : 0.01), a);
+        points.emplace_back(p, f.Radial(a), p, f.Radial(a));
+    }
+    return points;
+}
+
+// On an arc longer than half a turn the empty and the enclosing circles are exact; on a shorter
+// one no empty circle exists, and the solve says so instead of putting another fit in its place.
+TEST_P(CircleFeature, ExtremeFitsOnPartialArcs)
+{
+    const Frame f = Tilted();
+    constexpr double R = 10.0;
+    const double threeQuarters = 1.5 * std::numbers::pi;
+    CGDTCircle circle;
+    circle.SetName("ARC");
+    circle.SetInternal(GetParam());
+    circle.SetNominalCircle(CCircle(f.centre, f.normal, R));
+    // Nineteen points 15 degrees apart, every third at R: those surround the centre, so the empty
+    // circle is the circle of radius R itself.
+    circle.SetFitType(2);
+    circle.SetComparisonPoints(OnArc(f, R, threeQuarters, 19));
+    ASSERT_TRUE(circle.Solve()) << testing::PrintToString(Codes());
+    EXPECT_EQ(circle.GetFitTypeUsed(), 2);
+    EXPECT_NEAR(circle.GetActualCircle().GetRadius(), R, 1e-12);
+    EXPECT_NEAR(circle.GetActualCircle().GetCenter().DistanceTo(f.centre), 0.0, 1e-12);
+
+    // The outer points span more than half a turn too: the enclosing circle is theirs.
+    circle.SetFitType(1);
+    circle.SetComparisonPoints(OnArc(f, R, threeQuarters, 19));
+    ASSERT_TRUE(circle.Solve()) << testing::PrintToString(Codes());
+    EXPECT_EQ(circle.GetFitTypeUsed(), 1);
+    EXPECT_NEAR(circle.GetActualCircle().GetRadius(), R + 0.01, 1e-12);
+
+    for (double span : {0.95 * std::numbers::pi, std::numbers::pi / 3})
+    {
+        SCOPED_TRACE(span);
+        const CCircle before = circle.GetActualCircle();
+        circle.SetFitType(2);
+        circle.SetComparisonPoints(OnArc(f, R, span, 19));
+        EXPECT_FALSE(circle.Solve());
+        EXPECT_EQ(Codes(), std::vector<int>{6});
+        EXPECT_EQ(circle.GetActualCircle().GetRadius(), before.GetRadius());
+        EXPECT_FALSE(circle.IsSolved());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(HoleAndBoss, CircleFeature, ::testing::Bool());
 
 TEST(CircleFeatureFit, KeepRadiusHoldsTheNominalRadius)

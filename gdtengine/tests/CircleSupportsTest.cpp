@@ -366,7 +366,7 @@ TEST_F(CircleSupports, CircularityIsTheMinimumZoneOfTheSection)
         circularity.SetTolerance(0.015);
         circularity.SetFeature(&circle);
         ASSERT_TRUE(circularity.Evaluate()) << testing::PrintToString(Codes());
-        EXPECT_NEAR(circularity.GetMeasuredValue(), c.zone, 1e-7);
+        EXPECT_NEAR(circularity.GetMeasuredValue(), c.zone, 1e-9 * c.zone);
         EXPECT_EQ(circularity.GetStatus(), c.zone < 0.015 ? 1 : 2);
         const std::vector<CCircularityResult> sections = circularity.GetResults();
         ASSERT_EQ(sections.size(), 1u);

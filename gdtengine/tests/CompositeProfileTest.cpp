@@ -3,7 +3,6 @@
 
 #include "gdtengine/features/PlaneFeature.h"
 #include "gdtengine/features/PointFeature.h"
-#include "gdtengine/features/SurfaceFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/ProfileTolerances.h"
@@ -107,12 +106,6 @@ TEST_F(CompositeProfile, APointFeatureCarriesBothTiers)
 TEST_F(CompositeProfile, IncompleteFeaturesAreRefused)
 {
     Build(0, 0, 0.1, true);
-    CGDTSurface surface;
-    surface.SetName("SURF");
-    profile.SetFeature(&surface);
-    EXPECT_FALSE(profile.Validate());
-    EXPECT_EQ(Codes(), std::vector<int>{80});
-
     CGDTPlane bare;
     bare.SetName("BARE");
     profile.SetFeature(&bare);

@@ -202,15 +202,15 @@ TEST(DatumFrames, AMeasuredFaceGivesTheActualFrame)
 TEST(DatumFrames, AnAxisKeepsXOnTheNominalSide)
 {
     // Nominal axis along Y: X_N = Z, Y_N = X.
-    // The origin is free along the axis: the nominal origin's foot on the actual axis.
+    // The origin is the actual axis's own point, here 1 along the nominal axis: a shift along
+    // the axis stays in the frame.
     struct Row {
         const char* what;
         CVector actual, x, y;
-        CPoint origin;
     } rows[] = {
-        {"as nominal", {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, {5, 0, 0}},
-        {"reversed", {0, -1, 0}, {0, 0, 1}, {-1, 0, 0}, {5, 0, 0}},
-        {"along the nominal Y", {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, {5, 1, 0}},
+        {"as nominal", {0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+        {"reversed", {0, -1, 0}, {0, 0, 1}, {-1, 0, 0}},
+        {"along the nominal Y", {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -219,7 +219,7 @@ TEST(DatumFrames, AnAxisKeepsXOnTheNominalSide)
         evaluator.SetPrimaryDatum(axis.get());
         ASSERT_TRUE(evaluator.EvaluateBothPasses());
         ExpectFrame(evaluator.GetFrame0(), CPoint(5, 0, 0), Z, X, Y);
-        ExpectFrame(evaluator.GetFrame1(), row.origin, row.x, row.y, row.actual);
+        ExpectFrame(evaluator.GetFrame1(), CPoint(5, 1, 0), row.x, row.y, row.actual);
     }
 }
 
@@ -230,14 +230,22 @@ TEST(DatumFrames, AFrameThatWasNotBuiltFailsItsPass)
     auto axis = FakeDatum::Line("A", LineAt(0, 0, 0, 0, 0, 1));
     CDatumEvaluator evaluator;
     evaluator.SetPrimaryDatum(axis.get());
-    // The nominal axis breaks after classification: the frame cannot be built from it.
+    // The nominal axis breaks after classification: pass 0 still ends, with the identity and its
+    // flag down; pass 1 fails whatever the actual axis is. A lone plane does the same.
     ASSERT_TRUE(evaluator.EvaluatePass(0));
     ASSERT_EQ(evaluator.ComputeDatumFrame(0, 21), true);
     axis->nominalLine = CLine();
-    EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 21));
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(0, 21));
     EXPECT_FALSE(evaluator.IsPass0Done());
     ExpectFrame(evaluator.GetFrame0(), CPoint(), X, Y, Z);
     EXPECT_FALSE(evaluator.ComputeDatumFrame(1, 21));
+    EXPECT_FALSE(evaluator.IsPass1Done());
+
+    auto plane = FakeDatum::Plane("B", CPlane(), PlaneAt(0, 0, 0, 0, 0, 1));
+    evaluator.SetPrimaryDatum(plane.get());
+    EXPECT_TRUE(evaluator.ComputeDatumFrame(0, 31));
+    EXPECT_FALSE(evaluator.IsPass0Done());
+    EXPECT_FALSE(evaluator.ComputeDatumFrame(1, 31));
     EXPECT_FALSE(evaluator.IsPass1Done());
     EXPECT_FALSE(evaluator.ComputeDatumFrame(0, 99)) << "no such combination";
 }

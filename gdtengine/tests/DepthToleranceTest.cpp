@@ -77,7 +77,7 @@ TEST(DepthTolerance, TheNominalDepthOfABore)
     EXPECT_EQ(Codes(), std::vector<int>{105});
     EXPECT_EQ(nominal, -1.0);
 
-    // Only a cylinder has a depth here.
+    // A face has no depth.
     CGDTPlane face;
     face.SetName("FACE");
     depth.SetFeature(&face);

@@ -75,13 +75,18 @@ double ExactEmptyCircle(const Points& p, const CPoint& near, double within)
     return best;
 }
 
-Points Ring(unsigned seed, int n, double radius, double noise)
+// n points about (2, -1, 0) on an arc of `span` radians starting at angle 0.4, their angles and
+// radii jittered.
+Points Arc(unsigned seed, int n, double radius, double noise, double span)
 {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+    const bool closed = span >= 2 * pi;
     Points points;
     for (int i = 0; i < n; ++i) {
-        double a = 2 * pi * (i + 0.3 * uniform(random)) / n, r = radius + noise * uniform(random);
+        double step = closed ? span / n : span / (n - 1);
+        double a = 0.4 + step * (i + (closed || (i > 0 && i + 1 < n) ? 0.3 * uniform(random) : 0.0));
+        double r = radius + noise * uniform(random);
         points.emplace_back(2 + r * std::cos(a), -1 + r * std::sin(a), 0);
     }
     return points;
@@ -89,16 +94,47 @@ Points Ring(unsigned seed, int n, double radius, double noise)
 
 TEST(CircumscribedFit, CircleMatchesTheExactEnclosingCircle)
 {
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        Points points = Ring(seed, 14, 10, 0.2);
-        CMinCircumscribe fit;
-        CCircle circle;
-        ASSERT_TRUE(fit.FitCircle(points, circle, false, false));
-        double exact = ExactEnclosingCircle(points);
-        EXPECT_GE(circle.GetRadius(), exact * (1 - 1e-12));
-        EXPECT_LE(circle.GetRadius(), exact * (1 + 1e-6)) << seed;
-        EXPECT_NEAR(fit.GetMaximum(), 0, 1e-12);
+    // Whole rings and partial arcs, down to one so flat that its chord sets the circle.
+    for (double span : {2 * pi, 1.5 * pi, 0.9 * pi, pi / 3, 0.05}) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(testing::Message() << "span " << span << " seed " << seed);
+            Points points = Arc(seed, 14, 10, 0.2, span);
+            CMinCircumscribe fit;
+            CCircle circle;
+            ASSERT_TRUE(fit.FitCircle(points, circle, false, false));
+            double exact = ExactEnclosingCircle(points);
+            EXPECT_GE(circle.GetRadius(), exact * (1 - 1e-12));
+            EXPECT_LE(circle.GetRadius(), exact * (1 + 1e-9));
+            EXPECT_NEAR(fit.GetMaximum(), 0, 1e-12);
+        }
     }
+}
+
+TEST(CircumscribedFit, CircleOfATiltedRingAndOfExactlyCocircularPoints)
+{
+    // Sixteen points exactly on a circle all touch it; tilted out of z = 0, the fit works in the
+    // circle's own plane.
+    Points flat = Arc(0, 16, 7, 0.0, 2 * pi), tilted;
+    const CTransform motion(5, 6, -7, 0.3, -0.5, 0.2);
+    for (const CPoint& p : flat)
+        tilted.push_back(p.Transform(motion));
+    Points noisy = Arc(3, 12, 7, 0.1, 2 * pi), noisyTilted;
+    for (const CPoint& p : noisy)
+        noisyTilted.push_back(p.Transform(motion));
+    for (auto [points, exact] : {std::pair{tilted, 7.0}, std::pair{noisyTilted, ExactEnclosingCircle(noisy)}}) {
+        CMinCircumscribe outside;
+        CMaxInscribe inside;
+        CCircle big, small;
+        ASSERT_TRUE(outside.FitCircle(points, big, false, false));
+        EXPECT_NEAR(big.GetRadius(), exact, 1e-9 * exact);
+        ASSERT_TRUE(inside.FitCircle(points, small, false, false));
+        EXPECT_LE(small.GetRadius(), big.GetRadius());
+    }
+    CMaxInscribe inside;
+    CCircle circle;
+    ASSERT_TRUE(inside.FitCircle(tilted, circle, false, false));
+    EXPECT_NEAR(circle.GetRadius(), 7, 1e-12);
+    EXPECT_NEAR(circle.GetCenter().DistanceTo(CPoint(2, -1, 0).Transform(motion)), 0, 1e-12);
 }
 
 // Exact smallest enclosing sphere: it passes through two points as a diameter, three points as a
@@ -210,16 +246,50 @@ TEST(CircumscribedFit, CylinderAndOpenSlotOfPerfectShapes)
 
 TEST(InscribedFit, CircleMatchesTheExactEmptyCircle)
 {
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        Points points = Ring(seed, 14, 10, 0.2);
+    // Rings and arcs longer than half a turn hold the largest empty circle on every side.
+    for (double span : {2 * pi, 1.5 * pi, 1.2 * pi}) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(testing::Message() << "span " << span << " seed " << seed);
+            Points points = Arc(seed, 14, 10, 0.2, span);
+            CMaxInscribe fit;
+            CCircle circle;
+            ASSERT_TRUE(fit.FitCircle(points, circle, false, false));
+            double exact = ExactEmptyCircle(points, CPoint(2, -1, 0), 2.0);
+            EXPECT_LE(circle.GetRadius(), exact * (1 + 1e-12));
+            EXPECT_GE(circle.GetRadius(), exact * (1 - 1e-9));
+            EXPECT_NEAR(Nearest(points, circle.GetCenter()), circle.GetRadius(), 1e-12);
+            EXPECT_NEAR(fit.GetMinimum(), 0, 1e-12);
+        }
+    }
+}
+
+TEST(InscribedFit, AKeptRadiusNeedsItsContacts)
+{
+    // A given radius that no point of a noisy ring lies on: the circle is filled, the fit fails.
+    Points points = Arc(2, 14, 10, 0.2, 2 * pi);
+    CMaxInscribe fit;
+    CCircle free, kept(CPoint(2, -1, 0), CVector(0, 0, 1), 10.05);
+    ASSERT_TRUE(fit.FitCircle(points, free, false, false));
+    EXPECT_FALSE(fit.FitCircle(points, kept, true, false));
+    EXPECT_NEAR(kept.GetCenter().DistanceTo(free.GetCenter()), 0, 1e-12);
+    EXPECT_EQ(kept.GetRadius(), 10.05);
+    EXPECT_EQ(fit.GetCount(), 14);
+}
+
+TEST(InscribedFit, AnArcOfHalfATurnOrLessHoldsNoLargestCircle)
+{
+    // Away from such an arc every point only gets farther: the fit reports that it found none.
+    for (double span : {pi, 0.9 * pi, pi / 3}) {
+        SCOPED_TRACE(span);
+        Points points = Arc(5, 14, 10, 0.02, span);
         CMaxInscribe fit;
-        CCircle circle;
-        bool held = fit.FitCircle(points, circle, false, false);
-        double exact = ExactEmptyCircle(points, CPoint(2, -1, 0), 2.0);
-        EXPECT_LE(circle.GetRadius(), exact * (1 + 1e-12));
-        EXPECT_GE(circle.GetRadius(), exact * (1 - 1e-6)) << seed;
-        EXPECT_TRUE(held);
-        EXPECT_NEAR(fit.GetMinimum(), 0, 1e-9);
+        CCircle circle(CPoint(1, 1, 1), CVector(0, 0, 1), 3);
+        EXPECT_FALSE(fit.FitCircle(points, circle, false, false));
+        EXPECT_EQ(circle.GetRadius(), 3);
+        // With the centre held there is no search: the nearest point gives the radius.
+        CCircle held(CPoint(2, -1, 0), CVector(0, 0, 1), 10);
+        ASSERT_TRUE(fit.FitCircle(points, held, false, true));
+        EXPECT_NEAR(held.GetRadius(), Nearest(points, CPoint(2, -1, 0)), 1e-12);
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(FormEvaluation, FlatnessReachesTheExactMinimumZone)
         ASSERT_TRUE(flatness.Evaluate()) << seed;
         const double exact = ExactFlatness(MeasuredPoints(plane.GetComparisonPoints()));
         EXPECT_GE(flatness.GetMeasuredValue(), exact - 1e-12) << seed;
-        EXPECT_NEAR(flatness.GetMeasuredValue(), exact, 1e-6 * exact) << seed;
+        EXPECT_NEAR(flatness.GetMeasuredValue(), exact, 1e-9 * exact) << seed;
         EXPECT_EQ(flatness.GetStatus(), exact > 0.03 ? 2 : 1) << seed;
         ASSERT_EQ(flatness.GetResults().size(), 1u);
         EXPECT_EQ(flatness.GetResults()[0].GetFeature(), &plane);
@@ -153,7 +153,7 @@ TEST_F(FormEvaluation, SurfaceStraightnessJudgesEachLineElement)
             profile.emplace_back(p.GetY(), p.GetZ(), 0.0);
         const double exact = ExactStripWidth(profile);
         EXPECT_GE(result.GetValue(), exact - 1e-12);
-        EXPECT_NEAR(result.GetValue(), exact, 1e-6 * exact);
+        EXPECT_NEAR(result.GetValue(), exact, 1e-9 * exact);
         EXPECT_DOUBLE_EQ(result.GetExcess(), result.GetValue() - 0.05);
         worst = std::max(worst, result.GetValue());
     }

@@ -4,7 +4,6 @@
 #include "gdtengine/evaluation/FittingGDT.h"
 #include "gdtengine/features/CylinderFeature.h"
 #include "gdtengine/features/PlaneFeature.h"
-#include "gdtengine/features/SurfaceFeature.h"
 #include "gdtengine/model/Datum.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/tolerances/LineProfileTolerances.h"
@@ -241,17 +240,8 @@ TEST_F(LineProfile, RefusedSetUps)
     EXPECT_EQ(Codes(), (std::vector<int>{108, 5}));
     EXPECT_EQ(profile.GetStatus(), 3);
 
-    CGDTSurface surface;
-    surface.SetName("SURF");
-    profile.SetFeature(&surface);
-    EXPECT_FALSE(profile.Validate());
-    EXPECT_EQ(Codes(), std::vector<int>{78});
-    CGDTCompositeLineProfile composite;
-    composite.SetFeature(&surface);
-    EXPECT_FALSE(composite.Validate());
-    EXPECT_EQ(Codes(), std::vector<int>{81});
-
     // Identity: a composite is a line profile but not a profile of its own.
+    CGDTCompositeLineProfile composite;
     void* out = nullptr;
     EXPECT_TRUE(profile.QueryInterface(GDTIds::Profile, &out));
     EXPECT_FALSE(composite.QueryInterface(GDTIds::Profile, &out));

@@ -149,20 +149,31 @@ TEST(MinimumZone, FlatnessOfPlantedContactsIsTheirClosedFormWidth)
 
 TEST(MinimumZone, CircularityReachesTheExactZone)
 {
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        std::mt19937 random(seed);
-        std::uniform_real_distribution<double> uniform(-1.0, 1.0);
-        Points points;
-        for (int i = 0; i < 12; ++i) {
-            double a = 2 * pi * i / 12 + 0.1 * uniform(random), r = 10 + 0.05 * uniform(random);
-            points.emplace_back(3 + r * std::cos(a), -2 + r * std::sin(a), 0);
+    // Whole rings, partial arcs, and a ring so nearly perfect that its zone is 1e-7 wide.
+    struct Case {
+        double span, noise;
+        int count;
+    } cases[] = {{2 * pi, 0.05, 12}, {2 * pi, 0.05, 20}, {pi, 0.05, 12}, {pi / 3, 0.02, 12}, {2 * pi, 5e-8, 12}};
+    for (const Case& c : cases) {
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(testing::Message() << "span " << c.span << " noise " << c.noise << " seed " << seed);
+            std::mt19937 random(seed);
+            std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+            Points points;
+            for (int i = 0; i < c.count; ++i) {
+                double a = c.span * i / c.count + 0.1 * c.span / c.count * uniform(random);
+                double r = 10 + c.noise * uniform(random);
+                points.emplace_back(3 + r * std::cos(a), -2 + r * std::sin(a), 0);
+            }
+            double exact = ExactCircularity(points);
+            CMinimumSeparation fit;
+            CCircle circle;
+            ASSERT_TRUE(fit.FitCircle(points, circle, false, false));
+            // Within 1e-9 of the zone, or of the rounding of distances near 10 for the thinnest.
+            const double allowance = std::max(1e-9 * exact, 1e-14 * 10);
+            EXPECT_GE(fit.GetRange(), exact - allowance);
+            EXPECT_LE(fit.GetRange(), exact + allowance);
         }
-        double exact = ExactCircularity(points);
-        CMinimumSeparation fit;
-        CCircle circle;
-        ASSERT_TRUE(fit.FitCircle(points, circle, false, false));
-        EXPECT_GE(fit.GetRange(), exact * (1 - 1e-9));
-        EXPECT_LE(fit.GetRange(), exact * (1 + 1e-6)) << seed;
     }
 }
 

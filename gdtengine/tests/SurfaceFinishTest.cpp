@@ -33,8 +33,11 @@ TEST(SurfaceFinish, TheActualFinishAgainstTheMaximum)
     circle.SetActualCircle(CCircle(CPoint(), CVector(0, 0, 1), 5.0));
     CGDTPoint point;
     point.SetName("POINT");
+    CGDTSurface surface;
+    surface.SetName("SURF");
     for (IGDTFeature* feature : {static_cast<IGDTFeature*>(&face), static_cast<IGDTFeature*>(&bore),
-                                 static_cast<IGDTFeature*>(&circle), static_cast<IGDTFeature*>(&point)}) {
+                                 static_cast<IGDTFeature*>(&circle), static_cast<IGDTFeature*>(&point),
+                                 static_cast<IGDTFeature*>(&surface)}) {
         SCOPED_TRACE(feature->GetName().GetBuffer());
         for (auto [measured, status] : {std::pair{1.6, 1}, std::pair{1.6000001, 2}, std::pair{0.8, 1}}) {
             CGDTSurfaceFinish finish;
@@ -70,12 +73,5 @@ TEST(SurfaceFinish, TheActualFinishAgainstTheMaximum)
     EXPECT_DOUBLE_EQ(onPattern.GetMeasuredValue(), 1.7);
     ASSERT_EQ(onPattern.GetResults().size(), 2u);
     EXPECT_EQ(onPattern.GetResults()[1].GetFeature(), &bore);
-
-    CGDTSurface surface;
-    surface.SetName("SURF");
-    CGDTSurfaceFinish finish;
-    finish.SetFeature(&surface);
-    EXPECT_FALSE(finish.Validate());
-    EXPECT_EQ(Codes(), std::vector<int>{133});
 }
 } // namespace SurfaceFinishCases

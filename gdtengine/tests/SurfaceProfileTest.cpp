@@ -196,14 +196,7 @@ TEST_F(SurfaceProfile, LeastSquaresFitMatchesAnIndependentPlaneRegistration)
 
 TEST_F(SurfaceProfile, IncompleteFeaturesAreRefused)
 {
-    // A surface has no surface-profile support of its own yet.
-    CGDTSurface surface;
-    surface.SetName("SURF");
     profile.SetName("PROF1");
-    profile.SetFeature(&surface);
-    EXPECT_FALSE(profile.Validate());
-    EXPECT_EQ(Codes(), std::vector<int>{77});
-
     CGDTPlane unnamed;
     unnamed.SetName("BARE");
     profile.SetFeature(&unnamed);

@@ -1,15 +1,19 @@
 #pragma once
-// The depth tolerance: the length of a hole between its two end planes, judged against a
-// dimension. The program creates none; the engine evaluates it on a cylinder.
+// The depth tolerance: the length of a hole between its two end planes, or of a compound
+// feature from its entry to a reference feature, judged against a dimension. The program
+// creates none; the engine evaluates it on a cylinder.
 
 #include "gdtengine/model/DimensionTolerance.h"
 #include "gdtengine/tolerances/Results.h"
 #include "gdtengine/tolerances/ToleranceKind.h"
 
+#include <optional>
 #include <vector>
 
 namespace GDTAnalysis
 {
+
+class IGDTCompoundFeature;
 
 class CDepthResult : public CFeatureResult
 {
@@ -44,7 +48,9 @@ public:
 
     // The limits by the dimension type (91 for an undefined one).
     bool ComputeLimits(double* lower, double* upper) override;
-    // The nominal depth of the feature, or the common one of a pattern's members.
+    // The nominal depth of the feature (a cylinder, slot or cone between its end planes, a
+    // compound feature down to the reference feature, or a feature's own depth), or the common
+    // one of a pattern's members.
     bool ComputeNominal(double* nominal) override;
 
     bool Evaluate() override { return EvaluateWith(GDTIds::SupportFor(GDTIds::DepthType)); }
@@ -59,8 +65,13 @@ protected:
     }
 
 private:
-    // The distance between the end planes of a cylinder's nominal axis (105 without them).
-    bool EndPlaneDepth(IGDTObject& feature, double& depth);
+    // The distance between the end planes of a cylinder's, slot's or cone's nominal axis (105
+    // without them); nothing when the feature is not of `type`.
+    std::optional<bool> EndPlaneDepth(IGDTObject& feature, int type, double& depth);
+    // From the entry of the compound's base feature to `reference` (105 for what is missing).
+    bool CompoundDepth(IGDTCompoundFeature& compound, IGDTObject* reference, double& depth);
+    // The depth of one feature that is no pattern; nothing when it is none of the kinds.
+    std::optional<bool> FeatureDepth(IGDTObject& feature, double& depth);
 
     std::vector<CDepthResult> m_results;
     IGDTFeature* m_reference = nullptr;

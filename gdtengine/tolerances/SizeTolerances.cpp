@@ -1,5 +1,6 @@
 #include "gdtengine/tolerances/SizeTolerances.h"
 
+#include "gdtengine/features/FilletFeature.h"
 #include "gdtengine/features/PatternFeature.h"
 #include "gdtengine/model/EngineContext.h"
 #include "gdtengine/model/ErrorCodes.h"
@@ -79,6 +80,11 @@ bool IGDTSizeDimension::ComputeNominal(double* nominal)
     IGDTFeature* feature = GetFeature();
     if (!feature)
         return Refuse(ErrorCodes::NoToleranceFeature, *this);
+    // A fillet's radius is its design radius.
+    if (IGDTFillet* fillet = IsRadius() ? AsFillet(feature) : nullptr) {
+        *nominal = fillet->GetNominalRadius();
+        return true;
+    }
     CCircle pitch;
     if (m_mode == 1) {
         if (!PitchCircle(pitch))

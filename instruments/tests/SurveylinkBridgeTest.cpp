@@ -228,6 +228,16 @@ TEST_F(SurveylinkBridge, TheBridgeRelaysMovesAndTriggersIntoTheJobAndEndsCleanly
     EXPECT_NEAR(probing.GetDirection().Distance(Vector(-1, 0, 0)), 0.0, 1e-9);
     const unsigned long records = network->GetMeasurements().GetSize();
 
+    // A plan's measure step is answered with its step by the program: the plan goes on.
+    VXIPHitMeasureButton press;
+    press.m_value = 1;
+    ASSERT_TRUE(network->GetQuickSock().SendPendingStep(9) && network->GetQuickSock().SendPacket(press));
+    std::unique_ptr<MPResult> step = Answer<MPResult>(RUNTIME_CLASS(MPResult));
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->GetStepIndex(), 9);
+    EXPECT_EQ(step->GetStatus(), MPResult::kSuccessful);
+    EXPECT_EQ(network->GetMeasurements().GetSize(), records) << "no frame is checked";
+
     // The software goes away mid-run: the bridge ends, the instrument is disconnected, nothing is lost.
     software.Kill(SIGKILL);
     ASSERT_TRUE(RunUntil([this] { return !network->IsInterfaceConnected(); }));

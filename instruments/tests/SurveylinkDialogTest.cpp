@@ -15,7 +15,10 @@
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
 #include "olmarek/packets/VXPPMachineCommand.h"
+#include "olmarek/ui/AskUser.h"
+#include "olmarek/ui/OlmarekResources.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/UserActions.h"
 #include "surveylink/CSurveylinkDlg.h"
 #include "surveylink/Surveylink.h"
 #include "surveylink/SurveylinkResources.h"
@@ -25,8 +28,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -45,15 +55,15 @@ public:
 
     void SetServerAddress(const CString&) override {}
     bool Connect(const CString&) override { return true; }
-    diderire::Network ReadNetwork() override
+    diderire::IDiderireNetwork ReadNetwork() override
     {
         ++reads;
         return m_network;
     }
-    diderire::FrameHandle GetFrame(const CString& name) override { return {Find(name).name}; }
-    diderire::FrameItem GetFrameState(const diderire::FrameHandle& handle) override { return Find(handle.frameName); }
-    std::unique_ptr<diderire::EventConnection> Advise(const diderire::FrameHandle& handle,
-                                                      diderire::FrameEvents& events) override
+    diderire::IFrameHandle GetFrame(const CString& name) override { return {Find(name).name}; }
+    diderire::IFrame GetFrameState(const diderire::IFrameHandle& handle) override { return Find(handle.frameName); }
+    std::unique_ptr<diderire::EventConnection> Advise(const diderire::IFrameHandle& handle,
+                                                      diderire::IFrameEvents& events) override
     {
         auto registration = m_listeners.emplace(handle.frameName.GetString(), &events);
         return std::make_unique<Registration>(m_listeners, registration);
@@ -61,9 +71,9 @@ public:
     void SetConnectionLostHandler(std::function<void()>) override {}
 
     // The frame moves to the pose and tells whoever listens to it.
-    void Move(const char* name, const diderire::Pose6D& pose)
+    void Move(const char* name, const diderire::IPose6D& pose)
     {
-        diderire::FrameItem& frame = Find(name);
+        diderire::IFrame& frame = Find(name);
         frame.pose = pose;
         for (auto [it, end] = m_listeners.equal_range(name); it != end; ++it)
             it->second->OnUpdate(frame);
@@ -77,7 +87,7 @@ public:
     void Remove(const char* name)
     {
         auto found = std::find_if(m_network.frames.begin(), m_network.frames.end(),
-                                  [name](const diderire::FrameItem& frame) { return frame.name == name; });
+                                  [name](const diderire::IFrame& frame) { return frame.name == name; });
         m_gone.push_back(*found);
         m_network.frames.erase(found);
     }
@@ -91,7 +101,7 @@ public:
     int reads = 0;
 
 private:
-    using ListenerMap = std::multimap<std::string, diderire::FrameEvents*>;
+    using ListenerMap = std::multimap<std::string, diderire::IFrameEvents*>;
 
     class Registration : public diderire::EventConnection
     {
@@ -104,23 +114,23 @@ private:
         ListenerMap::iterator m_entry;
     };
 
-    static diderire::FrameItem Frame(const char* name, const diderire::Pose6D& pose)
+    static diderire::IFrame Frame(const char* name, const diderire::IPose6D& pose)
     {
-        diderire::FrameItem frame;
+        diderire::IFrame frame;
         frame.name = name;
         frame.pose = pose;
         return frame;
     }
-    diderire::FrameItem& Find(const CString& name)
+    diderire::IFrame& Find(const CString& name)
     {
-        for (diderire::FrameItem& frame : m_network.frames)
+        for (diderire::IFrame& frame : m_network.frames)
             if (frame.name == name)
                 return frame;
         throw diderire::DiderireError("no frame " + std::string(name.GetString()));
     }
 
-    diderire::Network m_network;
-    std::vector<diderire::FrameItem> m_gone;
+    diderire::IDiderireNetwork m_network;
+    std::vector<diderire::IFrame> m_gone;
     ListenerMap m_listeners;
 };
 
@@ -335,4 +345,111 @@ TEST_F(SurveylinkDialog, AFrameThatLeavesAndComesBackIsListedNotListeningAndThen
     Deliver();
     EXPECT_EQ(TargetField(), "p2");
     EXPECT_EQ(*Point("p1")->GetPosition(), Vector(12, 24, 36));
+}
+
+TEST_F(SurveylinkDialog, TheMainProgramsModeMeasureCommandsAndPlanStepsMeasureTheCheckedFrames)
+{
+    auto setMode = [this](const char* name) {
+        VXIPSetMeasMode mode;
+        mode.m_mode = name;
+        if (!network->GetQuickSock().SendPacket(mode))
+            return -1;
+        std::unique_ptr<VXIPSetMeasMode> answer = Answer<VXIPSetMeasMode>(RUNTIME_CLASS(VXIPSetMeasMode));
+        return answer ? int(answer->m_success) : -1;
+    };
+    dialog.GetFramesList().ToggleCheckByOperator(0);
+    EXPECT_EQ(Command("Measure 3D"), 1);
+    ASSERT_TRUE(RunUntil([this] { return Point("p1") != nullptr; }));
+    EXPECT_EQ(*Point("p1")->GetPosition(), Vector(12, 24, 36));
+
+    // Back in the measurement mode the measure button measures again instead of streaming.
+    ASSERT_EQ(setMode("updates"), 1);
+    ASSERT_EQ(setMode("Measurement"), 1);
+    EXPECT_FALSE(bridge.streamMode);
+    ASSERT_EQ(setMode("sweep"), 0);
+    EXPECT_FALSE(bridge.streamMode) << "an unknown mode changes nothing";
+    ASSERT_TRUE(PressMeasureButton());
+    ASSERT_TRUE(RunUntil([this] { return Point("p2") != nullptr; }));
+
+    // A plan step's command reports the step when it is done.
+    VXPPMachineCommand measure;
+    measure.m_command = "Measure 3D";
+    ASSERT_TRUE(network->GetQuickSock().SendPendingStep(7) && network->GetQuickSock().SendPacket(measure));
+    ASSERT_TRUE(Answer<VXPPMachineCommand>(RUNTIME_CLASS(VXPPMachineCommand)));
+    std::unique_ptr<MPResult> outcome = Answer<MPResult>(RUNTIME_CLASS(MPResult));
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->GetStepIndex(), 7);
+    EXPECT_EQ(outcome->GetStatus(), MPResult::kSuccessful);
+    ASSERT_TRUE(RunUntil([this] { return Point("p3") != nullptr; }));
+}
+
+TEST_F(SurveylinkDialog, AReleasedMeasureButtonStopsTheStreamAndMeasuresNothing)
+{
+    ASSERT_TRUE(dialog.ListenByName("F1"));
+    dialog.GetFramesList().ToggleCheckByOperator(0);
+    dialog.GetFramesList().ClickByOperator(0);
+    dialog.ToggleStream6D();
+    ASSERT_TRUE(FrameState("F1").streaming);
+
+    // The main program releases the button when a wait ends; then a press measures as usual.
+    VXIPHitMeasureButton release;
+    release.m_value = 0;
+    ASSERT_TRUE(network->GetQuickSock().SendPacket(release));
+    ASSERT_TRUE(RunUntil([this] { return !dialog.IsAnyFrameActive(); }));
+    ASSERT_TRUE(network->GetQuickSock().SendPacket(release));
+    ASSERT_TRUE(PressMeasureButton());
+    ASSERT_TRUE(RunUntil([this] { return Point("p1") != nullptr; }));
+    Deliver();
+    EXPECT_EQ(Point("p2"), nullptr) << "only the press measured";
+    EXPECT_EQ(TargetField(), "p2");
+}
+
+TEST_F(SurveylinkDialog, TheUdpDataStreamButtonSendsEveryRelayedPoseAndPointAsADatagram)
+{
+    // The listener of the stream: a datagram socket on loopback.
+    const int listener = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const timeval wait{5, 0};
+    ::setsockopt(listener, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    auto next = [listener] {
+        char buffer[512];
+        const ssize_t received = ::recv(listener, buffer, sizeof buffer, 0);
+        return received > 0 ? std::string(buffer, std::size_t(received)) : std::string();
+    };
+
+    const std::string destination = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    job.host.AnswerModal<DAskUser>([&](DAskUser& ask) {
+        platform::UserActions::Type(ask, olmarek::IDC_ASK_VALUE, destination.c_str());
+        platform::UserActions::Click(ask, IDOK);
+    });
+    dialog.ShowWindow(SW_SHOW);
+    platform::UserActions::Click(dialog, IDC_UDP_STREAM);
+    EXPECT_EQ(bridge.m_udpDestination, destination.c_str());
+
+    // A streamed update, then a 3-D point of the checked frame: (1, 2, 3) feet, level.
+    ASSERT_TRUE(dialog.ListenByName("F1"));
+    dialog.GetFramesList().ToggleCheckByOperator(0);
+    dialog.GetFramesList().ClickByOperator(0);
+    dialog.ToggleStream6D();
+    software.Move("F1", {1, 2, 3, 0, 0, 0});
+    Deliver();
+    const std::string pose = next();
+    double values[6] = {};
+    ASSERT_EQ(std::sscanf(pose.c_str(), "6D %lf %lf %lf %lf %lf %lf", &values[0], &values[1], &values[2], &values[3],
+                          &values[4], &values[5]),
+              6)
+        << pose;
+    const double expected[6] = {12, 24, 36, 0, 0, 0};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(values[i] + 0.0, expected[i]) << pose;
+    dialog.GetFrames().StopAll();
+    dialog.Measure3D();
+    EXPECT_EQ(next(), "3D 12.000000 24.000000 36.000000");
+    ::close(listener);
 }

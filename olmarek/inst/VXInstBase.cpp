@@ -6,15 +6,8 @@
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPContainerList.h"
-#include "olmarek/packets/VXIPGroupTarget.h"
-#include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPRemoveMeasurement.h"
-#include "olmarek/packets/VXIPSetMeasMode.h"
-#include "olmarek/packets/VXIPSignOn.h"
 #include "olmarek/packets/VXIPUserName.h"
-#include "olmarek/packets/VXIPWindowPos.h"
-#include "olmarek/packets/VXIPWindowState.h"
-#include "olmarek/packets/VXPPMachineCommand.h"
 #include "olmarek/ui/AskUser.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CFile.h"
@@ -143,23 +136,6 @@ void VXInstBase::Serialize(CArchive& ar)
 bool VXInstBase::LogOn() { return false; }
 bool VXInstBase::SetMeasurementMode(const CString&) { return false; }
 bool VXInstBase::ExecuteCommand(const CString&) { return false; }
-void VXInstBase::OnVXIPGroupTarget(VXIPGroupTarget&) {}
-void VXInstBase::OnVXIPHitMeasureButton(VXIPHitMeasureButton&) {}
-
-void VXInstBase::OnVXIPWindowPos(VXIPWindowPos& packet)
-{
-    m_dockWrapper.OnWindowPos(packet, AfxGetMainWnd());
-}
-
-void VXInstBase::OnVXIPWindowState(VXIPWindowState& packet)
-{
-    m_dockWrapper.OnWindowState(packet, AfxGetMainWnd());
-}
-
-void VXInstBase::OnVXIPSignOn(VXIPSignOn& packet)
-{
-    m_instrumentIndex = packet.m_instrumentIndex;
-}
 
 void VXInstBase::OnHeartbeatStopped()
 {
@@ -282,13 +258,6 @@ int VXInstBase::SendPacket(VXPacket& packet)
     return m_quickSock->SendPacket(packet);
 }
 
-void VXInstBase::OnMeasurementDone(LONG status)
-{
-    MPResult done(kMeasureButtonCode, status);
-    done.SetRequestId(m_pendingRequestId);
-    SendPacket(done);
-}
-
 bool VXInstBase::RequestPointGroupNames(CStringArray& names, double timeoutSeconds)
 {
     VXIPContainerList request;
@@ -352,37 +321,6 @@ void VXInstBase::SendDatagram(const CString& text)
         }
     }
     m_udp->SendTo(text.GetString(), text.GetLength(), UINT(port), m_udpDestination.Left(colon));
-}
-
-void VXInstBase::OnPacket(CObject& packet)
-{
-    if (auto* announcement = DYNAMIC_DOWNCAST(MPResult, &packet)) {
-        // A request that waits for its answer announces itself; the answer carries its id back.
-        m_pendingRequestId = announcement->GetRequestId();
-    } else if (auto* groupTarget = DYNAMIC_DOWNCAST(VXIPGroupTarget, &packet)) {
-        OnVXIPGroupTarget(*groupTarget);
-    } else if (auto* button = DYNAMIC_DOWNCAST(VXIPHitMeasureButton, &packet)) {
-        OnVXIPHitMeasureButton(*button);
-    } else if (auto* signOn = DYNAMIC_DOWNCAST(VXIPSignOn, &packet)) {
-        OnVXIPSignOn(*signOn);
-    } else if (auto* position = DYNAMIC_DOWNCAST(VXIPWindowPos, &packet)) {
-        OnVXIPWindowPos(*position);
-    } else if (auto* state = DYNAMIC_DOWNCAST(VXIPWindowState, &packet)) {
-        OnVXIPWindowState(*state);
-    } else if (auto* mode = DYNAMIC_DOWNCAST(VXIPSetMeasMode, &packet)) {
-        VXIPSetMeasMode answer;
-        answer.m_mode = mode->m_mode;
-        answer.m_request = 0;
-        answer.m_success = SetMeasurementMode(mode->m_mode) ? 1 : 0;
-        answer.m_answer = answer.m_success ? BKWLang.Get("Measurement mode set.")
-                                           : BKWLang.Get("Unknown measurement mode: ") + mode->m_mode;
-        SendPacket(answer);
-    } else if (auto* command = DYNAMIC_DOWNCAST(VXPPMachineCommand, &packet)) {
-        VXPPMachineCommand answer;
-        answer.m_command = command->m_command;
-        answer.m_success = ExecuteCommand(command->m_command) ? 1 : 0;
-        SendPacket(answer);
-    }
 }
 
 bool VXInstBase::FindVXDir(const CString& name, CString& directory)

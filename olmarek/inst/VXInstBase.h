@@ -12,11 +12,32 @@
 #include <memory>
 #include <vector>
 
+class MPResult;
+class VXIPAlignmentProjector;
+class VXIPContainerList;
+class VXIPFlags;
+class VXIPGeom;
 class VXIPGroupTarget;
 class VXIPHitMeasureButton;
+class VXIPInfo;
+class VXIPInstBaseAndWorking;
+class VXIPInstConfigurationControl;
+class VXIPKLXMeasure;
+class VXIPMeasData;
+class VXIPMeasGroup;
+class VXIPMeasureSinglePointHere;
+class VXIPMeasureSinglePointThere;
+class VXIPMeasurement;
+class VXIPOffsetAzimuthMeasurements;
+class VXIPOpCheck;
+class VXIPPointGroup;
+class VXIPRequestPoint;
+class VXIPScanPerimeter;
+class VXIPSetMeasMode;
 class VXIPSignOn;
 class VXIPWindowPos;
 class VXIPWindowState;
+class VXPPMachineCommand;
 
 // What the command line tells an interface program: "host:port" [/Init] [/IP:address].
 struct VXInstCommandLineInfo {
@@ -52,13 +73,47 @@ public:
     virtual bool SetMeasurementMode(const CString& mode);
     // Carries out a command of the main program; base: false.
     virtual bool ExecuteCommand(const CString& command);
+
+    // ---- the main program's packets, one operation per kind ----
+    // The base refuses what asks for work it cannot do: a request or plan step that waits on it is
+    // answered as failed (ReportOutcome), so the main program never waits in vain. Notices and answers
+    // that no wait took are dropped.
+    virtual void OnVXIPMeasurement(VXIPMeasurement& packet);
+    // An aim at a position.
+    virtual void OnVXIPMeasData(VXIPMeasData& packet);
+    virtual void OnVXIPFlags(VXIPFlags& packet);
     virtual void OnVXIPGroupTarget(VXIPGroupTarget& packet);
-    virtual void OnVXIPHitMeasureButton(VXIPHitMeasureButton& packet);
-    // Base: the instrument index.
-    virtual void OnVXIPSignOn(VXIPSignOn& packet);
-    // Base: the main window follows the main program's placement and show state while docked.
+    virtual void OnVXIPInstConfigurationControl(VXIPInstConfigurationControl& packet);
+    virtual void OnVXIPKLXMeasure(VXIPKLXMeasure& packet);
+    // Base: the main window follows the main program's placement and show state while docked; a plan
+    // step that waits on the show state succeeds.
     virtual void OnVXIPWindowPos(VXIPWindowPos& packet);
     virtual void OnVXIPWindowState(VXIPWindowState& packet);
+    virtual void OnVXIPGeom(VXIPGeom& packet);
+    virtual void OnVXIPScanPerimeter(VXIPScanPerimeter& packet);
+    virtual void OnVXIPRequestPoint(VXIPRequestPoint& packet);
+    virtual void OnVXIPMeasGroup(VXIPMeasGroup& packet);
+    // Base: ExecuteCommand, answered with its success; a waiting plan step gets the same outcome.
+    virtual void OnVXPPMachineCommand(VXPPMachineCommand& packet);
+    virtual void OnVXIPAlignmentProjector(VXIPAlignmentProjector& packet);
+    virtual void OnVXIPHitMeasureButton(VXIPHitMeasureButton& packet);
+    virtual void OnVXIPMeasureSinglePointHere(VXIPMeasureSinglePointHere& packet);
+    virtual void OnVXIPMeasureSinglePointThere(VXIPMeasureSinglePointThere& packet);
+    virtual void OnVXIPPointGroup(VXIPPointGroup& packet);
+    virtual void OnVXIPInfo(VXIPInfo& packet);
+    virtual void OnVXIPOffsetAzimuthMeasurements(VXIPOffsetAzimuthMeasurements& packet);
+    // A packet of a kind without an operation of its own.
+    virtual void OnNonStandardPacket(CObject& packet);
+    virtual void OnVXIPInstBaseAndWorking(VXIPInstBaseAndWorking& packet);
+    // Base: the instrument index.
+    virtual void OnVXIPSignOn(VXIPSignOn& packet);
+    virtual void OnVXIPContainerList(VXIPContainerList& packet);
+    // Base: SetMeasurementMode, answered with its success and a message.
+    virtual void OnVXIPSetMeasMode(VXIPSetMeasMode& packet);
+    // Base: a request announcement (code and id) or a plan step marker is kept for the answer.
+    virtual void OnMPResult(MPResult& packet);
+    virtual void OnVXIPOpCheck(VXIPOpCheck& packet);
+
     // The main program went away. Base: the main window closes, or the loop ends when there is none.
     virtual void OnHeartbeatStopped();
     // Base: the text goes to standard error.
@@ -83,8 +138,11 @@ public:
     void SignalInterfaceReady();
     // One packet to the main program; nonzero when delivered.
     int SendPacket(VXPacket& packet);
-    // The answer to the measure button, with its status.
+    // The answer to the measure button, with its status; it also ends a waiting plan step.
     void OnMeasurementDone(LONG status);
+    // Answers what waits on the packet just handled: the announced request (its code and id) and the
+    // plan step (its index), each once. Nothing is sent when nothing waits.
+    void ReportOutcome(bool success);
     // The names of the point groups of the main program's active collection; false when it did not
     // answer within the time-out (seconds).
     bool RequestPointGroupNames(CStringArray& names, double timeoutSeconds = 2.0);
@@ -128,5 +186,7 @@ private:
     std::unique_ptr<Heartbeat> m_heartbeat;
     std::unique_ptr<CAsyncSocket> m_udp;
     DockWrapper m_dockWrapper;
+    LONG m_pendingRequestCode = 0;
     DWORD m_pendingRequestId = 0;
+    LONG m_pendingStep = -1;
 };

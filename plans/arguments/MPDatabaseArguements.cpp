@@ -1,25 +1,11 @@
 #include "plans/arguments/MPDatabaseArguements.h"
 
-#include "controls/DNameChooser.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "plans/MPStep.h"
 #include "plans/arguments/MPArgReturn.h"
 #include "platform/ui/CWinApp.h"
 #include "reports/outputs/database/BKWDatabase.h"
-#include "reports/outputs/database/ChooseOdbcConnectString.h"
-
-namespace
-{
-
-// "%s\n\n%s": what failed, a blank line and why.
-void ShowFailure(const char* what, const CString& reason)
-{
-    CString text;
-    text.Format("%s\n\n%s", BKWLang.Get(what).GetString(), reason.GetString());
-    AfxMessageBox(text, MB_OK);
-}
-
-} // namespace
+#include "reports/outputs/database/DTableChooser.h"
 
 IMPLEMENT_SERIAL(MPDBConnStrArguement, MPArguement, 0)
 IMPLEMENT_SERIAL(MPDBTableNameArguement, MPArguement, 0)
@@ -61,22 +47,26 @@ MPDBConnStrArguement::MPDBConnStrArguement()
            new MPArgReturnString);
 }
 
-void MPDBConnStrArguement::Edit()
-{
-    MPArguement::Edit();
-    if (!ModeIs("Browse"))
-        return;
-    CString connectString;
-    CString error;
-    if (ChooseOdbcConnectString(connectString, error))
-        Own().m_value = connectString;
-    else
-        ShowFailure("No connection string selected", error);
-}
-
 MPArguement* MPDBConnStrArguement::Clone()
 {
     return CloneInto(new MPDBConnStrArguement);
+}
+
+void MPDBConnStrArguement::Edit()
+{
+    if (!ModeIs("Browse")) {
+        MPArguement::Edit();
+        return;
+    }
+    CString connectString;
+    CString error;
+    if (BKWDatabase::BrowseConnectString(connectString, error)) {
+        SetValueText(connectString);
+        return;
+    }
+    CString message;
+    message.Format("%s\n\n%s", BKWLang.Get("No connection string selected"), error);
+    AfxMessageBox(message, MB_OK);
 }
 
 MPDBTableNameArguement::MPDBTableNameArguement()
@@ -84,38 +74,36 @@ MPDBTableNameArguement::MPDBTableNameArguement()
     Define(124, "Table Name", {"Enter Table Name", "Reference", "Browse"}, {124, 103}, new MPArgReturnString);
 }
 
-void MPDBTableNameArguement::Edit()
-{
-    MPArguement::Edit();
-    if (!ModeIs("Browse"))
-        return;
-    auto* connectString = m_step ? m_step->GetArgumentAs<MPArgReturnString>(0, 103, true) : nullptr;
-    if (!connectString || connectString->m_value.IsEmpty()) {
-        AfxMessageBox(BKWLang.Get("You must provide a connection string before browsing for table names"), MB_OK);
-        return;
-    }
-    BKWDatabase database; // closed when the edit ends
-    CString error;
-    if (!database.Connect(connectString->m_value, error)) {
-        ShowFailure("Unable to connect using the specified connection string", error);
-        return;
-    }
-    CString name;
-    if (!database.GetDatabaseName(name, error)) {
-        ShowFailure("Unable to determine the name of the connected database", error);
-        return;
-    }
-    CStringArray tables;
-    if (!database.GetTableNames(tables, error)) {
-        ShowFailure("Unable to get the list of tables from the Database", error);
-        return;
-    }
-    DTableChooser chooser(name, tables);
-    if (chooser.DoModal() == IDOK)
-        Own().m_value = chooser.m_chosen;
-}
-
 MPArguement* MPDBTableNameArguement::Clone()
 {
     return CloneInto(new MPDBTableNameArguement);
+}
+
+void MPDBTableNameArguement::Edit()
+{
+    if (!ModeIs("Browse")) {
+        MPArguement::Edit();
+        return;
+    }
+    auto* connection = m_step ? m_step->GetArgumentAs<MPArgReturnString>(0, 103, true) : nullptr;
+    if (!connection || connection->m_value.IsEmpty()) {
+        AfxMessageBox(BKWLang.Get("You must provide a connection string before browsing for table names"), MB_OK);
+        return;
+    }
+    auto failed = [](const char* text, const CString& reason) {
+        CString message;
+        message.Format("%s\n\n%s", BKWLang.Get(text), reason);
+        AfxMessageBox(message, MB_OK);
+    };
+    BKWDatabase database;
+    CString error;
+    if (!database.Connect(connection->m_value, error))
+        return failed("Unable to connect using the specified connection string", error);
+    DTableChooser chooser;
+    if (!database.GetDatabaseName(chooser.m_strDatabaseName, error))
+        return failed("Unable to determine the name of the connected database", error);
+    if (!database.GetTableNames(chooser.m_tableNames, error))
+        return failed("Unable to get the list of tables from the Database", error);
+    if (chooser.DoModal() == IDOK)
+        SetValueText(chooser.m_strChosenTable);
 }

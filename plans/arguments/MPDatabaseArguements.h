@@ -25,6 +25,8 @@ public:
     // "Browse": the ODBC data source chooser; its failure is told in a message box.
     void Edit() override;
     MPArguement* Clone() override;
+    // Browsing: the connection string of a data source the author chooses becomes the value.
+    void Edit() override;
 };
 
 class MPDBTableNameArguement : public MPDatabaseTextArguement
@@ -35,4 +37,7 @@ public:
     // "Browse": connects with the step's connection string (argument 0) and offers its tables.
     void Edit() override;
     MPArguement* Clone() override;
+    // Browsing: the table chooser lists the tables of the database that the step's connection string
+    // (argument 0) names; the chosen table becomes the value.
+    void Edit() override;
 };

@@ -2,6 +2,7 @@
 
 IMPLEMENT_SERIAL(MPObjectTypeArguement, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPPlaneTypeArgument, MPSelectionArguement, 0)
+IMPLEMENT_SERIAL(MPCoordinateSystemTypeArgument, MPSelectionArguement, 0)
 IMPLEMENT_SERIAL(MPSystemStringArguement, MPSelectionArguement, 0)
 
 MPObjectTypeArguement::MPObjectTypeArguement()
@@ -24,6 +25,16 @@ MPPlaneTypeArgument::MPPlaneTypeArgument()
 MPArguement* MPPlaneTypeArgument::Clone()
 {
     return CloneInto(new MPPlaneTypeArgument);
+}
+
+MPCoordinateSystemTypeArgument::MPCoordinateSystemTypeArgument()
+{
+    DefineChoices(287, "Coordinate System Type", {"Cartesian", "Cylindric", "Polar"});
+}
+
+MPArguement* MPCoordinateSystemTypeArgument::Clone()
+{
+    return CloneInto(new MPCoordinateSystemTypeArgument);
 }
 
 MPSystemStringArguement::MPSystemStringArguement()

@@ -21,6 +21,15 @@ public:
     MPArguement* Clone() override;
 };
 
+// "Cartesian", "Cylindric", "Polar".
+class MPCoordinateSystemTypeArgument : public MPSelectionArguement
+{
+    DECLARE_SERIAL(MPCoordinateSystemTypeArgument)
+public:
+    MPCoordinateSystemTypeArgument();
+    MPArguement* Clone() override;
+};
+
 // The texts "Make a System String" makes.
 class MPSystemStringArguement : public MPSelectionArguement
 {

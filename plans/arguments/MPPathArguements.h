@@ -52,7 +52,8 @@ public:
     MPArguement* Clone() override;
 };
 
-// Only in plans stored before version 2 of "Run Another Program"; the plan upgrade replaces it.
+// The program path of "Run Another Program" in plans saved before its plain file path: the file path
+// modes, and it also takes a reference to an argument of its own kind. The plan upgrade replaces it.
 class MPFilePathEmbeddedExternalProgramFileArguement : public MPFilePathArguement
 {
     DECLARE_SERIAL(MPFilePathEmbeddedExternalProgramFileArguement)

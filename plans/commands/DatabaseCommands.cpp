@@ -91,7 +91,7 @@ int PutToDatabase(CTDoc& doc, MPStep& step)
     CString where;
     if (condition)
         where = WhereClause(condition->GetValueText());
-    if (!database.PutRecord(table, columns, values, condition ? &where : nullptr, error))
+    if (!database.WriteRow(table, columns, values, condition ? &where : nullptr, error))
         return FailStep(doc, step, LayerFailure("Unable to put the record to the database", error));
     return StepSucceeded(step);
 }
@@ -116,7 +116,8 @@ int GetFromDatabase(CTDoc& doc, MPStep& step)
     if (!database.Connect(connection, error))
         return FailStep(doc, step, LayerFailure("Unable to connect to the database", error));
     CStringArray values;
-    if (!database.GetRecord(table, columns, WhereClause(condition), values, error))
+    const CString where = WhereClause(condition);
+    if (!database.ReadRow(table, columns, &where, values, error))
         return FailStep(doc, step, LayerFailure("Unable to get the record from the database", error));
     for (INT_PTR j = 0; j < values.GetSize(); ++j)
         step.GetArgumentAt(3 + int(j))->SetValueText(values[j]);

@@ -434,7 +434,7 @@ void DMPEditor::OnDeleteStep()
         return;
     BKWObArray<MPStepReferenceItem> references;
     bool remove = true;
-    if (m_plan->FindReferencesToStep(references, selected)) {
+    if (m_plan->FindReferences(references, selected)) {
         CString text;
         for (unsigned long i = 0; i < references.GetSize(); ++i)
             text += references[i].m_description + "\r\n";
@@ -444,8 +444,7 @@ void DMPEditor::OnDeleteStep()
     if (remove) {
         m_stepEditor.Clear();
         m_plan->m_steps.DeleteAt(static_cast<unsigned long>(selected));
-        m_plan->RenumberSteps();
-        m_plan->RenumberReferences(selected, selected);
+        m_plan->RepairStepReferences(selected, selected);
         m_selected = selected;
         m_copied = -1;
     }
@@ -460,8 +459,7 @@ void DMPEditor::OnMoveDown()
     if (selected < 0 || selected + 1 >= m_plan->GetStepCount())
         return;
     m_plan->m_steps.Swap(static_cast<unsigned long>(selected), static_cast<unsigned long>(selected + 1));
-    m_plan->RenumberSteps();
-    m_plan->RenumberReferences(selected, selected + 1);
+    m_plan->RepairStepReferences(selected, selected + 1);
     m_selected = selected + 1;
     m_copied = -1;
     m_modified = true;
@@ -475,8 +473,7 @@ void DMPEditor::OnMoveUp()
     if (selected <= 0)
         return;
     m_plan->m_steps.Swap(static_cast<unsigned long>(selected), static_cast<unsigned long>(selected - 1));
-    m_plan->RenumberSteps();
-    m_plan->RenumberReferences(selected, selected - 1);
+    m_plan->RepairStepReferences(selected, selected - 1);
     m_selected = selected - 1;
     m_copied = -1;
     m_modified = true;

@@ -1,7 +1,5 @@
 #include "plans/editor/DMPFunctionTree.h"
 
-#include "olmarek/BKWLanguageSupport.h"
-#include "olmarek/StringHelper.h"
 #include "plans/MPWrapper.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "plans/editor/DMPEditor.h"
@@ -79,36 +77,8 @@ void DMPFunctionTree::Refill()
 
 void DMPFunctionTree::Fill(const CString& pattern)
 {
-    auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE)));
-    if (!tree)
-        return;
-    const MPWrapper& plan = m_editor.GetPlan();
-    tree->DeleteAllItems();
-    std::vector<HTREEITEM> items(size_t(plan.GetCatalogSize()), nullptr);
-    std::vector<bool> used(items.size(), false);
-    for (int i = 0; i < plan.GetCatalogSize(); ++i) {
-        const MPFunctTreeItem& node = plan.GetCatalogNode(i);
-        if (node.m_hidden)
-            continue;
-        const CString name = BKWLang.Get(node.m_name);
-        if (node.IsCommand() && !pattern.IsEmpty() && !StringHelper::WildCardTest(pattern, name, TRUE, TRUE))
-            continue;
-        const HTREEITEM parent =
-            node.m_parent >= 0 && size_t(node.m_parent) < items.size() && items[size_t(node.m_parent)]
-                ? items[size_t(node.m_parent)]
-                : TVI_ROOT;
-        items[size_t(i)] = tree->InsertItem(name, parent);
-        tree->SetItemData(items[size_t(i)], DWORD_PTR(i));
-        if (node.IsCommand()) // the command's categories stay
-            for (int up = node.m_parent; up >= 0 && size_t(up) < used.size(); up = plan.GetCatalogNode(up).m_parent)
-                used[size_t(up)] = true;
-    }
-    if (pattern.IsEmpty())
-        return;
-    for (size_t i = items.size(); i-- > 0;) { // deepest first: children come after their category
-        if (items[i] && !plan.GetCatalogNode(int(i)).IsCommand() && !used[i])
-            tree->DeleteItem(items[i]);
-    }
+    if (auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE))))
+        m_editor.GetPlan().FillCommandTree(*tree, pattern);
 }
 
 bool DMPFunctionTree::SelectCatalogItem(int nodeIndex)

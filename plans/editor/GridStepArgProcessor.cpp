@@ -151,7 +151,7 @@ bool GridStepArgProcessor::RemoveArgument(MPStep* step)
         return false;
     step->m_arguments.DeleteAt(static_cast<unsigned long>(index));
     if (MPWrapper* plan = step->GetWrapper())
-        plan->RemoveArgumentReferences(int(step->m_stepIndex), index);
+        plan->RepairArgumentReferences(int(step->m_stepIndex), index);
     m_editor.RefreshArguments();
     if (step->GetArgumentCount() > protectedCount)
         m_editor.SetCurrentArgument(std::min(index, step->GetArgumentCount() - 1));
@@ -198,7 +198,7 @@ bool GridStepArgProcessor::ConfirmReferenceLoss(const CString& question, int ind
         return true;
     MPWrapper* plan = step->GetWrapper();
     BKWObArray<MPStepReferenceItem> references;
-    if (!plan || !plan->FindReferencesToStep(references, int(step->m_stepIndex)))
+    if (!plan || !plan->FindReferences(references, int(step->m_stepIndex)))
         return true;
     CString text;
     for (unsigned long i = 0; i < references.GetSize(); ++i) {

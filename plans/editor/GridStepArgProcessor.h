@@ -18,6 +18,10 @@ public:
     bool AddArgument(MPStep* step);
     bool RemoveArgument(MPStep* step);
     bool EditArgumentDefinition(MPStep* step);
+    // "Add using Column Picker" of the database steps: appends an argument for the column of the
+    // step's table that the author picks; false when cancelled or when the database cannot be read
+    // (after telling why).
+    bool AddColumnArguments(MPStep* step);
     // True to go on: no later step refers to the argument, or the author accepts losing the references.
     bool ConfirmReferenceLoss(const CString& question, int index, MPStep* step);
 

@@ -247,8 +247,11 @@ bool GridStepEditWrapper::OnButtonClicked(int column)
     case 4:
         m_processor->EditArgumentDefinition(m_step);
         break;
+    case 5:
+        m_processor->AddColumnArguments(m_step);
+        break;
     default:
-        break; // the column picker waits for the database layer
+        break;
     }
     return true;
 }

@@ -9,28 +9,18 @@
 #include "document/CollectionEmbeddedMPs.h"
 #include "document/EmbeddedFile.h"
 #include "plans/EmbeddedMP.h"
-#include "plans/arguments/MPDatabaseArguements.h"
 #include "plans/arguments/MPPathArguements.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/UserActions.h"
-#include "reports/outputs/database/OdbcConnection.h"
-#include "testsupport/platform/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace path_argument_choosers_test
 {
-
-#ifdef VELTRANE_SQLITE_ODBC_DRIVER
-constexpr const char* kDriver = VELTRANE_SQLITE_ODBC_DRIVER;
-#else
-constexpr const char* kDriver = nullptr;
-#endif
 
 class PathArgumentChoosers : public RunEngine
 {
@@ -77,8 +67,6 @@ protected:
             platform::UserActions::Click(chooser, IDOK);
         });
     }
-
-    ScratchFolder folder;
 };
 
 TEST_F(PathArgumentChoosers, BrowseTakesTheChosenFolderOrFileAndCancelKeepsTheValue)
@@ -151,53 +139,16 @@ TEST_F(PathArgumentChoosers, TheOlderProgramPathIsAFilePathOfItsOwnType)
     EXPECT_EQ(copy->GetTypeCode(), 122);
 }
 
-TEST_F(PathArgumentChoosers, ACancelledDataSourceChooserKeepsTheConnectionString)
-{
-    auto connection = Make<MPDBConnStrArguement>("Browse");
-    AnswerChooser(-1);
-    ui.AnswerMessageBox(IDOK, "No connection string selected\n\nuser canceled");
-    connection->Edit();
-    EXPECT_EQ(connection->GetValueText(), CString("old"));
-}
-
-TEST_F(PathArgumentChoosers, TablesAreOfferedFromTheStepsConnectionString)
+TEST_F(PathArgumentChoosers, BrowsingForTablesTellsAFailedConnection)
 {
     MPWrapper plan;
     MPStep& step = AddCommandStep(plan, 2182);
     MPArguement& table = *step.GetArgumentAt(1);
     table.SetMode(0, 0, "Browse", nullptr);
-
-    ui.AnswerMessageBox(IDOK, "You must provide a connection string before browsing for table names");
-    table.Edit();
-    ui.AnswerMessageBox(IDOK, "Unable to connect using the specified connection string\n\n");
     SetText(step, 0, "Driver=NoSuchDriver");
+    ui.AnswerMessageBox(IDOK, "Unable to connect using the specified connection string\n\n");
     table.Edit();
     EXPECT_EQ(table.GetValueText(), CString());
-
-    if (!kDriver)
-        GTEST_SKIP() << "the SQLite ODBC driver was not found at configuration";
-    const std::string connect = std::string("Driver=") + kDriver + ";Database=" + (folder / "parts.db");
-    {
-        odbc::Connection direct;
-        std::string error;
-        bool canceled = false;
-        ASSERT_TRUE(direct.Connect(connect, error, canceled)) << error;
-        long long rows = 0;
-        for (const char* sql : {"CREATE TABLE Parts (No INTEGER)", "CREATE TABLE \"Part List\" (No INTEGER)"})
-            ASSERT_TRUE(direct.Execute(sql, {}, rows, error)) << error;
-    }
-    SetText(step, 0, connect.c_str());
-    std::vector<std::string> entries;
-    AnswerChooser(-1, &entries);
-    table.Edit();
-    std::sort(entries.begin(), entries.end());
-    EXPECT_EQ(entries, (std::vector<std::string>{"Part List", "Parts"}));
-    EXPECT_EQ(table.GetValueText(), CString()); // cancelled
-    entries.clear();
-    AnswerChooser(0, &entries);
-    table.Edit();
-    ASSERT_FALSE(entries.empty());
-    EXPECT_EQ(table.GetValueText(), CString(entries.front().c_str())); // the first one offered
 }
 
 } // namespace path_argument_choosers_test

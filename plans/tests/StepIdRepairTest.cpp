@@ -38,16 +38,15 @@ TEST(StepIdRepair, ADeletedTargetKeepsItsNumberWithAMessageAndLaterTargetsMoveDo
     MPWrapper plan;
     BuildJumps(plan);
     BKWObArray<MPStepReferenceItem> found;
-    ASSERT_TRUE(plan.FindReferencesToStep(found, 2));
+    ASSERT_TRUE(plan.FindReferences(found, 2));
     ASSERT_EQ(found.GetSize(), 1u);
     EXPECT_EQ(found[0].m_referringStep, 5);
     EXPECT_EQ(found[0].m_targetArgument, -1);
 
     plan.m_steps.DeleteAt(2);
-    plan.RenumberSteps();
     platform::testing::ScriptedUi ui;
     ui.AnswerMessageBox(IDOK, "Target of Reference Deleted - Step  4");
-    plan.RenumberReferences(2, 2);
+    plan.RepairStepReferences(2, 2);
     EXPECT_EQ(Targets(plan), (std::vector<LONG>{1, 2, 2}));
 }
 
@@ -56,8 +55,7 @@ TEST(StepIdRepair, ASwapExchangesTheTwoTargetsOnly)
     MPWrapper plan;
     BuildJumps(plan);
     plan.m_steps.Swap(2, 3);
-    plan.RenumberSteps();
-    plan.RenumberReferences(2, 3);
+    plan.RepairStepReferences(2, 3);
     EXPECT_EQ(Targets(plan), (std::vector<LONG>{1, 3, 2}));
 }
 

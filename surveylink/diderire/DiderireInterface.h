@@ -22,40 +22,44 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct Pose6D {
+// The software's objects carry the names of its interfaces; here they are the values read from them.
+
+struct IPose6D {
     double x = 0, y = 0, z = 0; // feet
     double a = 0, b = 0, c = 0; // radians
 };
 
 // One frame as the software reports it.
-struct FrameItem {
+struct IFrame {
     CString name;
     LONG status = 1; // 1: valid
     double error = 0;
     double uncertainty = 0;
     CString poseSelector;  // when not empty, selectedPose is the frame's pose, otherwise pose
-    Pose6D selectedPose;
-    Pose6D pose;
+    IPose6D selectedPose;
+    IPose6D pose;
 };
 
-struct TransmitterItem {
+// One fixed transmitter.
+struct ITransmitter {
     CString name;
     double error = 0;
-    Pose6D pose;
+    IPose6D pose;
 };
 
-struct Network {
-    std::vector<FrameItem> frames;
-    std::vector<TransmitterItem> transmitters;
+// The network's frames and transmitters, in the software's order.
+struct IDiderireNetwork {
+    std::vector<IFrame> frames;
+    std::vector<ITransmitter> transmitters;
 };
 
 // The receiver of one frame's events; called on the client's own thread.
-class FrameEvents
+class IFrameEvents
 {
 public:
     enum Button : LONG { kUnknown = 0, kTrigger = 5 };
-    virtual ~FrameEvents() = default;
-    virtual void OnUpdate(const FrameItem& frame) = 0;
+    virtual ~IFrameEvents() = default;
+    virtual void OnUpdate(const IFrame& frame) = 0;
     virtual void OnButton(LONG button) = 0;
 };
 
@@ -67,7 +71,7 @@ public:
 };
 
 // A frame as an event source.
-struct FrameHandle {
+struct IFrameHandle {
     CString frameName;
 };
 
@@ -80,12 +84,12 @@ public:
     // True when connected (S_OK).
     virtual bool Connect(const CString& argument) = 0;
     // The frames and transmitters, read afresh.
-    virtual Network ReadNetwork() = 0;
+    virtual IDiderireNetwork ReadNetwork() = 0;
     // The frame of the name as an event source; raises when the software does not know it.
-    virtual FrameHandle GetFrame(const CString& name) = 0;
+    virtual IFrameHandle GetFrame(const CString& name) = 0;
     // The frame's current state, as its handle reports it.
-    virtual FrameItem GetFrameState(const FrameHandle& handle) = 0;
-    virtual std::unique_ptr<EventConnection> Advise(const FrameHandle& handle, FrameEvents& events) = 0;
+    virtual IFrame GetFrameState(const IFrameHandle& handle) = 0;
+    virtual std::unique_ptr<EventConnection> Advise(const IFrameHandle& handle, IFrameEvents& events) = 0;
     // Called once, on the client's thread, when the connection to the software is lost.
     virtual void SetConnectionLostHandler(std::function<void()> handler) = 0;
 };

@@ -32,7 +32,7 @@ bool Number(const std::string& text, double& value)
     return !text.empty() && end && *end == '\0';
 }
 
-bool ParsePose(const std::vector<std::string>& tokens, std::size_t first, Pose6D& pose)
+bool ParsePose(const std::vector<std::string>& tokens, std::size_t first, IPose6D& pose)
 {
     if (tokens.size() < first + 6)
         return false;
@@ -49,7 +49,7 @@ bool ParsePose(const std::vector<std::string>& tokens, std::size_t first, Pose6D
 class DiderireSocketClient::Connection : public EventConnection
 {
 public:
-    Connection(DiderireSocketClient& client, std::string name, FrameEvents& events)
+    Connection(DiderireSocketClient& client, std::string name, IFrameEvents& events)
         : m_client(client), m_name(std::move(name)), m_events(events)
     {
     }
@@ -58,7 +58,7 @@ public:
 private:
     DiderireSocketClient& m_client;
     std::string m_name;
-    FrameEvents& m_events;
+    IFrameEvents& m_events;
 };
 
 DiderireSocketClient::~DiderireSocketClient()
@@ -71,7 +71,7 @@ DiderireSocketClient::~DiderireSocketClient()
         ::close(m_socket);
 }
 
-bool DiderireSocketClient::ParseFrame(const std::vector<std::string>& tokens, std::size_t first, FrameItem& frame)
+bool DiderireSocketClient::ParseFrame(const std::vector<std::string>& tokens, std::size_t first, IFrame& frame)
 {
     double status = 0;
     if (tokens.size() != first + 17 || !Number(tokens[first + 1], status) ||
@@ -85,7 +85,7 @@ bool DiderireSocketClient::ParseFrame(const std::vector<std::string>& tokens, st
 }
 
 bool DiderireSocketClient::ParseTransmitter(const std::vector<std::string>& tokens, std::size_t first,
-                                            TransmitterItem& item)
+                                            ITransmitter& item)
 {
     if (tokens.size() != first + 8 || !Number(tokens[first + 1], item.error) || !ParsePose(tokens, first + 2, item.pose))
         return false;
@@ -138,11 +138,11 @@ bool DiderireSocketClient::Connect(const CString&)
     }
 }
 
-Network DiderireSocketClient::ReadNetwork()
+IDiderireNetwork DiderireSocketClient::ReadNetwork()
 {
     std::lock_guard<std::mutex> request(m_requestMutex);
     std::string first = Request("NETWORK");
-    Network network;
+    IDiderireNetwork network;
     auto count = [&](const char* word) {
         std::vector<std::string> tokens = Tokens(first.empty() ? NextAnswer() : first);
         first.clear();
@@ -152,14 +152,14 @@ Network DiderireSocketClient::ReadNetwork()
         return std::size_t(n);
     };
     for (std::size_t i = count("FRAMES"); i > 0; --i) {
-        FrameItem frame;
+        IFrame frame;
         std::vector<std::string> tokens = Tokens(NextAnswer());
         if (tokens.empty() || tokens[0] != "FRAME" || !ParseFrame(tokens, 1, frame))
             throw DiderireError("bad frame in the network answer");
         network.frames.push_back(frame);
     }
     for (std::size_t i = count("TRANSMITTERS"); i > 0; --i) {
-        TransmitterItem item;
+        ITransmitter item;
         std::vector<std::string> tokens = Tokens(NextAnswer());
         if (tokens.empty() || tokens[0] != "TRANSMITTER" || !ParseTransmitter(tokens, 1, item))
             throw DiderireError("bad transmitter in the network answer");
@@ -168,29 +168,29 @@ Network DiderireSocketClient::ReadNetwork()
     return network;
 }
 
-FrameHandle DiderireSocketClient::GetFrame(const CString& name)
+IFrameHandle DiderireSocketClient::GetFrame(const CString& name)
 {
     std::lock_guard<std::mutex> request(m_requestMutex);
     std::string answer = Request(std::string("FRAME ") + name.GetString());
     std::vector<std::string> tokens = Tokens(answer);
-    FrameItem frame;
+    IFrame frame;
     if (tokens.empty() || tokens[0] != "FRAME" || !ParseFrame(tokens, 1, frame))
         throw DiderireError("no frame " + std::string(name.GetString()) + ": " + answer);
-    return FrameHandle{frame.name};
+    return IFrameHandle{frame.name};
 }
 
-FrameItem DiderireSocketClient::GetFrameState(const FrameHandle& handle)
+IFrame DiderireSocketClient::GetFrameState(const IFrameHandle& handle)
 {
     std::lock_guard<std::mutex> request(m_requestMutex);
     std::string answer = Request(std::string("FRAME ") + handle.frameName.GetString());
     std::vector<std::string> tokens = Tokens(answer);
-    FrameItem frame;
+    IFrame frame;
     if (tokens.empty() || tokens[0] != "FRAME" || !ParseFrame(tokens, 1, frame))
         throw DiderireError("no frame " + std::string(handle.frameName.GetString()) + ": " + answer);
     return frame;
 }
 
-std::unique_ptr<EventConnection> DiderireSocketClient::Advise(const FrameHandle& handle, FrameEvents& events)
+std::unique_ptr<EventConnection> DiderireSocketClient::Advise(const IFrameHandle& handle, IFrameEvents& events)
 {
     std::string name = handle.frameName.GetString();
     {
@@ -202,7 +202,7 @@ std::unique_ptr<EventConnection> DiderireSocketClient::Advise(const FrameHandle&
     return std::make_unique<Connection>(*this, name, events);
 }
 
-void DiderireSocketClient::Unadvise(const std::string& name, FrameEvents* events)
+void DiderireSocketClient::Unadvise(const std::string& name, IFrameEvents* events)
 {
     bool last = true;
     {
@@ -307,7 +307,7 @@ void DiderireSocketClient::ReadLoop()
 
 void DiderireSocketClient::Dispatch(const std::vector<std::string>& tokens)
 {
-    FrameItem frame;
+    IFrame frame;
     double button = 0;
     bool update = tokens.size() > 2 && tokens[1] == "UPDATE" && tokens[2] == "FRAME" && ParseFrame(tokens, 3, frame);
     bool press = tokens.size() == 4 && tokens[1] == "BUTTON" && Number(tokens[3], button);

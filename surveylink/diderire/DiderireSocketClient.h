@@ -33,15 +33,15 @@ public:
 
     void SetServerAddress(const CString& address) override;
     bool Connect(const CString& argument) override;
-    Network ReadNetwork() override;
-    FrameHandle GetFrame(const CString& name) override;
-    FrameItem GetFrameState(const FrameHandle& handle) override;
-    std::unique_ptr<EventConnection> Advise(const FrameHandle& handle, FrameEvents& events) override;
+    IDiderireNetwork ReadNetwork() override;
+    IFrameHandle GetFrame(const CString& name) override;
+    IFrame GetFrameState(const IFrameHandle& handle) override;
+    std::unique_ptr<EventConnection> Advise(const IFrameHandle& handle, IFrameEvents& events) override;
     void SetConnectionLostHandler(std::function<void()> handler) override;
 
     // A frame line's tokens after "FRAME" (or its event's); false when they do not read.
-    static bool ParseFrame(const std::vector<std::string>& tokens, std::size_t first, FrameItem& frame);
-    static bool ParseTransmitter(const std::vector<std::string>& tokens, std::size_t first, TransmitterItem& item);
+    static bool ParseFrame(const std::vector<std::string>& tokens, std::size_t first, IFrame& frame);
+    static bool ParseTransmitter(const std::vector<std::string>& tokens, std::size_t first, ITransmitter& item);
 
 private:
     class Connection;
@@ -53,7 +53,7 @@ private:
     void ExpectOk(const std::string& answer, const char* what);
     void ReadLoop();
     void Dispatch(const std::vector<std::string>& tokens);
-    void Unadvise(const std::string& name, FrameEvents* events);
+    void Unadvise(const std::string& name, IFrameEvents* events);
 
     std::string m_host = "127.0.0.1";
     int m_port = 55556;
@@ -65,7 +65,7 @@ private:
     std::condition_variable m_answered;
     std::deque<std::string> m_answers;
     bool m_closed = false;
-    std::multimap<std::string, FrameEvents*> m_listeners;
+    std::multimap<std::string, IFrameEvents*> m_listeners;
     std::function<void()> m_lost;
 };
 

@@ -31,7 +31,7 @@ void VirtekUtils::AnglesToRotation(double a, double b, double c, Transform& tran
 namespace diderire
 {
 
-Transform PoseToTransform(const Pose6D& pose)
+Transform PoseToTransform(const IPose6D& pose)
 {
     Transform transform;
     VirtekUtils::AnglesToRotation(pose.a / DTR, pose.b / DTR, pose.c / DTR, transform);
@@ -41,7 +41,7 @@ Transform PoseToTransform(const Pose6D& pose)
     return transform;
 }
 
-FramePose ReadFramePose(const FrameItem& frame)
+FramePose ReadFramePose(const IFrame& frame)
 {
     FramePose result;
     result.uncertainty = std::max(frame.uncertainty, 0.0) * kFeetToInches;

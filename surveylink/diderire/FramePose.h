@@ -15,7 +15,7 @@ namespace diderire
 {
 
 // A pose in inches with the rotation of its three angles.
-Transform PoseToTransform(const Pose6D& pose);
+Transform PoseToTransform(const IPose6D& pose);
 
 struct FramePose {
     Transform transform;
@@ -23,6 +23,6 @@ struct FramePose {
 };
 
 // The frame's pose: the selected pose when the frame's selector text is not empty, else its pose.
-FramePose ReadFramePose(const FrameItem& frame);
+FramePose ReadFramePose(const IFrame& frame);
 
 } // namespace diderire

@@ -15,7 +15,7 @@ namespace
 class RecordingOwner : public CDialogFrameEventOwnerBase
 {
 public:
-    void OnFrameUpdate(const diderire::FrameItem& frame) override
+    void OnFrameUpdate(const diderire::IFrame& frame) override
     {
         EXPECT_TRUE(platform::EventLoop::Get().IsLoopThread());
         if (frame.name == "Broken")
@@ -36,15 +36,15 @@ class FakeSoftware : public diderire::IDiderirePublicInterface
 public:
     void SetServerAddress(const CString&) override {}
     bool Connect(const CString&) override { return true; }
-    diderire::Network ReadNetwork() override { return {}; }
-    diderire::FrameHandle GetFrame(const CString& name) override { return {name}; }
-    diderire::FrameItem GetFrameState(const diderire::FrameHandle& handle) override
+    diderire::IDiderireNetwork ReadNetwork() override { return {}; }
+    diderire::IFrameHandle GetFrame(const CString& name) override { return {name}; }
+    diderire::IFrame GetFrameState(const diderire::IFrameHandle& handle) override
     {
-        diderire::FrameItem frame;
+        diderire::IFrame frame;
         frame.name = handle.frameName == "Alias" ? "Other" : handle.frameName;
         return frame;
     }
-    std::unique_ptr<diderire::EventConnection> Advise(const diderire::FrameHandle&, diderire::FrameEvents&) override
+    std::unique_ptr<diderire::EventConnection> Advise(const diderire::IFrameHandle&, diderire::IFrameEvents&) override
     {
         ++advised;
         return std::make_unique<diderire::EventConnection>();
@@ -54,9 +54,9 @@ public:
     int advised = 0;
 };
 
-diderire::FrameItem Frame(const char* name, LONG status = 1)
+diderire::IFrame Frame(const char* name, LONG status = 1)
 {
-    diderire::FrameItem frame;
+    diderire::IFrame frame;
     frame.name = name;
     frame.status = status;
     return frame;

@@ -58,7 +58,7 @@ TEST(SurveyAngles, TheRotationIsRxOfATimesRyOfMinusBTimesRzOfC)
 
 TEST(SurveyAngles, AFramePoseIsInInchesAndTheSelectorPicksWhichPose)
 {
-    diderire::FrameItem frame;
+    diderire::IFrame frame;
     frame.uncertainty = 0.25;
     frame.pose = {1, -2, 0.5, 0, M_PI / 2, 0};
     frame.selectedPose = {10, 20, 30, M_PI / 6, 0, 0};

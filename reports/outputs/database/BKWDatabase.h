@@ -1,15 +1,16 @@
 #pragma once
-// One connection to an ODBC data source, through which plan steps write and read single records.
-// Values always travel as bound parameters; table and column names are quoted identifiers. The
-// connection closes with the object. Error texts are translated.
+// The ODBC connection of measurement plans: it lists a data source's tables and columns and writes and
+// reads one record. Values always travel as bound parameters; table and column names are quoted
+// identifiers. Every outcome is true/false with a translated error text; nothing throws. The connection
+// closes with the object.
 #include "platform/core/Arrays.h"
 #include "platform/core/CString.h"
 
 #include <memory>
 
-namespace odbc {
-class Connection;
-}
+class CDTKDatabase;
+
+using BKWColumnTypeArray = CArray<int, int>;
 
 class BKWDatabase
 {
@@ -19,31 +20,40 @@ public:
     BKWDatabase(const BKWDatabase&) = delete;
     BKWDatabase& operator=(const BKWDatabase&) = delete;
 
-    // Opens the connection without asking the operator; false with "invalid argument" (an empty
-    // connection string), "user canceled" or the data source's error text.
+    // The connection string of a data source the operator chooses among the machine's; false with
+    // "user canceled" when none is chosen, or the driver's text when it cannot be connected.
+    static bool BrowseConnectString(CString& connectString, CString& error);
+    // Whether a connection with the string can be opened; it is closed again.
+    static bool TestConnection(const CString& connectString, CString& error);
+    // Opens the connection without any dialog, closing an open one first.
     bool Connect(const CString& connectString, CString& error);
+    void Close();
+    bool IsConnected() const;
 
-    // Without a WHERE clause: inserts one row with the named columns set to the values. With one:
-    // sets the named columns of the rows it selects, failing when it selects none. The lists must
-    // be of the same, non-zero length and the table must have every column.
-    bool PutRecord(const CString& table, const CStringArray& columns, const CStringArray& values,
-                   const CString* where, CString& error);
-    // The named columns of the first row the WHERE clause selects, as texts (empty for no value);
-    // false, values untouched, when it selects none.
-    bool GetRecord(const CString& table, const CStringArray& columns, const CString& where, CStringArray& values,
-                   CString& error);
-
-    // The connected database's name, and the names of its tables.
     bool GetDatabaseName(CString& name, CString& error);
     bool GetTableNames(CStringArray& names, CString& error);
 
-    // A WHERE clause is the plan author's own condition text: not empty and beginning "WHERE ".
-    static bool IsWhereClause(const CString& where);
+    // Column type codes: 0 any other type (a text kind), 1 to 6 the text kinds, 7 to 13 the numeric kinds.
+    static CString GetColumnTypeName(int code);
+    // The table's columns in the driver's order, with their type codes and type names.
+    bool GetColumns(const CString& table, CStringArray& names, BKWColumnTypeArray& codes, CStringArray& typeNames,
+                    CString& error);
+
+    // Without a WHERE clause: inserts one record with the named columns set to the values. With one:
+    // sets the named columns of the records it selects, failing when it selects none. The table must
+    // have every column.
+    bool WriteRow(const CString& table, const CStringArray& columns, const CStringArray& values, const CString* where,
+                  CString& error);
+    // The named columns of the first record the WHERE clause selects, as texts (empty for no value).
+    bool ReadRow(const CString& table, const CStringArray& columns, const CString* where, CStringArray& values,
+                 CString& error);
+
+    // A WHERE clause is the plan author's own condition text, beginning "WHERE " in any case.
+    static bool IsValidWhereClause(const CString* where);
 
 private:
     // False with "not connected" when there is no connection.
     bool CheckConnected(CString& error) const;
-    CString Quote(const CString& name) const;
 
-    std::unique_ptr<odbc::Connection> m_connection;
+    std::unique_ptr<CDTKDatabase> m_database;
 };

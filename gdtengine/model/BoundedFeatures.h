@@ -1,0 +1,77 @@
+#pragma once
+// Feature kinds that the dimension tolerances ask for by type id: a cone or a slot bounded by two
+// end planes, a compound feature made of components (a counterbore, a countersink), and the
+// features that measure their own depth.
+
+#include "gdtengine/model/Feature.h"
+#include "gdtengine/model/InterfaceIds.h"
+#include "gdtengine/model/Plane.h"
+#include "gdtengine/model/Shapes.h"
+#include "gdtengine/model/Slots.h"
+
+#include <optional>
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+// Answers ConeType (1005) with itself.
+class IGDTCone : public IGDTFeature
+{
+public:
+    virtual CCone GetNominalCone() = 0;
+    virtual CPlane GetNominalEndPlane1() = 0;
+    virtual CPlane GetNominalEndPlane2() = 0;
+};
+
+// Answers SlotType (1012) with itself.
+class IGDTSlot : public IGDTFeature
+{
+public:
+    virtual CClosedSlot GetNominalSlot() = 0;
+    virtual CPlane GetNominalEndPlane1() = 0;
+    virtual CPlane GetNominalEndPlane2() = 0;
+};
+
+// Answers CompoundType (1052) with itself and SubFeatures (4) with its components in order.
+class IGDTCompoundFeature : public IGDTFeature
+{
+public:
+    // The feature the compound is entered from; null when it has none.
+    virtual IGDTFeature* GetBaseFeature() = 0;
+};
+
+// A feature that knows its own depth: the extrude (1058), notch (1059), compound notch (1062) and
+// compound closed 3-D slot (1063) each answer their type id with this interface.
+class IGDTFeatureWithDepth : public IGDTFeature
+{
+public:
+    // Kind 0 nominal, 1 actual.
+    virtual bool GetDepth(int kind, double& depth) = 0;
+};
+
+inline constexpr int OwnDepthTypes[] = {GDTIds::ExtrudeType, GDTIds::NotchType, GDTIds::CompoundNotchType,
+                                        GDTIds::CompoundClosedSlot3DType};
+
+// The feature as the kind `Kind` it answers under `typeId`, or null.
+template <class Kind> Kind* FeatureAs(IGDTObject* feature, int typeId)
+{
+    void* out = nullptr;
+    if (!feature || !feature->QueryInterface(typeId, &out) || !out)
+        return nullptr;
+    return dynamic_cast<Kind*>(static_cast<IGDTObject*>(out));
+}
+
+// The first of the own-depth kinds the feature answers, or null.
+inline IGDTFeatureWithDepth* FeatureWithDepth(IGDTObject* feature)
+{
+    for (int type : OwnDepthTypes)
+        if (auto* answer = FeatureAs<IGDTFeatureWithDepth>(feature, type))
+            return answer;
+    return nullptr;
+}
+
+// The components of a compound feature or the members of a pattern (interface 4); nothing when
+// the feature gives no list.
+std::optional<std::vector<IGDTObject*>> SubFeaturesOf(IGDTObject* feature);
+} // namespace GDTAnalysis

@@ -1,0 +1,36 @@
+#pragma once
+// Exact extreme circles of points in a plane, in the plane's own coordinates.
+
+#include <optional>
+#include <vector>
+
+namespace GDTAnalysis
+{
+
+struct PlanarPoint {
+    double x = 0.0, y = 0.0;
+};
+
+struct PlanarCircle {
+    PlanarPoint centre;
+    double radius = 0.0;
+};
+
+// The smallest circle that holds every point: two points on a diameter or three on the circle.
+// The radius is the largest distance from the centre found. Nothing without points.
+std::optional<PlanarCircle> SmallestEnclosingCircle(const std::vector<PlanarPoint>& points);
+
+// The largest circle with no point inside, found by climbing the distance to the nearest point
+// from `start` until the nearest points surround the centre, then taking the largest such maximum
+// among the neighbouring ones. Nothing when the climb never ends: the points leave the circle
+// open on one side (an arc of half a turn or less), so no largest circle exists.
+std::optional<PlanarCircle> LargestEmptyCircleFrom(const std::vector<PlanarPoint>& points, PlanarPoint start);
+
+// The centre of the narrowest annulus that holds every point, found about the annulus centred at
+// `start`: its width is set by two points on each circle, or three on one and one on the other, so
+// those configurations of the points near the circles are tried, in a band widened until the
+// narrowest is one that no move narrows. Returns `start` when nothing narrower is found or the
+// configurations grow too many.
+PlanarPoint NarrowestAnnulusCentre(const std::vector<PlanarPoint>& points, PlanarPoint start);
+
+} // namespace GDTAnalysis

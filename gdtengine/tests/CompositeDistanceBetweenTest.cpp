@@ -1,0 +1,290 @@
+#include "DimensionFakes.h"
+#include "ReportedErrors.h"
+
+#include "gdtengine/features/CylinderFeature.h"
+#include "gdtengine/features/PatternFeature.h"
+#include "gdtengine/features/PointFeature.h"
+#include "gdtengine/model/EngineContext.h"
+#include "gdtengine/tolerances/CompositeDistanceBetween.h"
+#include "gdtengine/tolerances/PatternAngleBetween.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+using namespace GDTAnalysis;
+
+namespace CompositeDistanceBetweenCases
+{
+
+namespace
+{
+// A point feature at (x, y, 0) named by its position.
+std::unique_ptr<CGDTPoint> At(double x, double y = 0.0)
+{
+    auto point = std::make_unique<CGDTPoint>();
+    point->SetName(std::to_string(x).c_str());
+    point->SetNominalPoint(CPoint(x, y, 0));
+    point->SetNominalVector(CUnitVector(0, 0, 1));
+    return point;
+}
+
+std::vector<std::string> Names(const std::vector<IGDTFeature*>& features)
+{
+    std::vector<std::string> names;
+    for (IGDTFeature* feature : features)
+        names.push_back(feature->GetName().GetBuffer());
+    return names;
+}
+
+struct Row {
+    std::vector<double> members;
+    std::vector<std::string> from, to;
+};
+} // namespace
+
+// Each member is paired with its predecessor along the direction, outwards from the start on
+// both sides; members within 0.001 share a predecessor and the nearer one continues the chain.
+TEST(CompositeDistanceBetween, PairingAlongTheDirection)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    auto origin = At(0.0);
+    origin->SetName("O");
+    CGDTCompositeDistanceBetween composite;
+    composite.SetOriginFeature(origin.get());
+    composite.SetDirectionMode(1);
+    const std::string m10 = std::to_string(10.0), m20 = std::to_string(20.0), n10 = std::to_string(-10.0),
+                      n20 = std::to_string(-20.0), f10 = std::to_string(10.0004);
+    // The member at 10.0004 lies off the line, farther from the start than the one at 10.
+    std::vector<std::unique_ptr<CGDTPoint>> points;
+    for (double x : {-20.0, -10.0, 10.0, 10.0004, 20.0})
+        points.push_back(At(x, x == 10.0004 ? 0.5 : 0.0));
+    std::vector<IGDTFeature*> members;
+    for (auto& point : points)
+        members.push_back(point.get());
+    std::vector<IGDTFeature*> from, to;
+    ASSERT_TRUE(composite.GetFeaturePairs(members, from, to));
+    EXPECT_EQ(Names(from), (std::vector<std::string>{"O", n10, "O", "O", m10}));
+    EXPECT_EQ(Names(to), (std::vector<std::string>{n10, n20, m10, f10, m20}));
+
+    // From the reference member, which is never paired itself.
+    composite.SetReferenceMember(points[2].get());
+    from.clear();
+    to.clear();
+    ASSERT_TRUE(composite.GetFeaturePairs(members, from, to));
+    EXPECT_EQ(Names(from), (std::vector<std::string>{m10, n10, m10, m10}));
+    EXPECT_EQ(Names(to), (std::vector<std::string>{n10, n20, f10, m20}));
+    composite.SetReferenceMember(nullptr);
+
+    // A member without an origin point sits at the start without moving the chain.
+    DimensionFakes::FakeSizedFeature blank(1.0, 1.0);
+    blank.SetName("BLANK");
+    from.clear();
+    to.clear();
+    ASSERT_TRUE(composite.GetFeaturePairs({points[4].get(), &blank, points[2].get()}, from, to));
+    EXPECT_EQ(Names(from), (std::vector<std::string>{"O", "O", m10}));
+    EXPECT_EQ(Names(to), (std::vector<std::string>{"BLANK", m10, m20}));
+
+    // No direction: no pairs.
+    composite.SetDirectionMode(0);
+    EXPECT_FALSE(composite.GetFeaturePairs(members, from, to));
+}
+
+// The nearest pairs keep one member per predecessor and position, the nearest.
+TEST(CompositeDistanceBetween, NearestPairs)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    auto origin = At(0.0), near = At(10.0), far = At(10.0004, 0.5), next = At(20.0);
+    origin->SetName("O");
+    CGDTPattern pattern;
+    ASSERT_TRUE(pattern.SetSubFeatures({far.get(), near.get(), next.get()}));
+    CGDTCompositeDistanceBetween composite;
+    std::vector<IGDTFeature*> from, to;
+    EXPECT_FALSE(composite.GetNearestFeaturePairs(from, to)) << "no feature";
+    composite.SetOriginFeature(origin.get());
+    composite.SetDirectionMode(1);
+    composite.SetFeature(&pattern);
+    ASSERT_TRUE(composite.GetNearestFeaturePairs(from, to));
+    EXPECT_EQ(Names(from), (std::vector<std::string>{"O", std::to_string(10.0)}));
+    EXPECT_EQ(Names(to), (std::vector<std::string>{std::to_string(10.0), std::to_string(20.0)}));
+}
+
+// The lower tier's limits by its type; its nominal value is the common spacing of the pairs.
+TEST(CompositeDistanceBetween, LowerTierLimitsAndNominal)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTCompositeDistanceBetween composite;
+    composite.SetName("CDB");
+    double lower = 0.0, upper = 0.0, nominal = -1.0;
+    EXPECT_FALSE(composite.GetLowerNominalValue(nominal));
+    EXPECT_EQ(Codes(), std::vector<int>{91});
+    composite.SetLowerPlusMinus(10.0, -0.1, 0.2);
+    ASSERT_TRUE(composite.GetLowerLimits(lower, upper));
+    EXPECT_DOUBLE_EQ(lower, 9.9);
+    EXPECT_DOUBLE_EQ(upper, 10.2);
+    double n = 0.0, minus = 0.0, plus = 0.0;
+    EXPECT_TRUE(composite.GetLowerPlusMinus(n, minus, plus));
+    EXPECT_FALSE(composite.GetLowerLimitsPair(lower, upper));
+    composite.SetLowerLimits(4.0, 5.0);
+    ASSERT_TRUE(composite.GetLowerLimits(lower, upper));
+    EXPECT_EQ(composite.GetLowerNominal(), 0.0);
+    EXPECT_DOUBLE_EQ(upper, 5.0);
+    composite.SetLowerDimensionType(0);
+    GetErrorList()->clear();
+    EXPECT_FALSE(composite.GetLowerLimits(lower, upper));
+    EXPECT_TRUE(Codes().empty());
+
+    // Spacing about the geometry: members every 10 along X from an origin at 0.
+    auto origin = At(0.0), a = At(10.0), b = At(20.0), c = At(30.0), d = At(40.02);
+    CGDTPattern pattern;
+    pattern.SetName("PAT");
+    ASSERT_TRUE(pattern.SetSubFeatures({a.get(), b.get(), c.get()}));
+    composite.SetLowerToleranceOnly(-0.05, 0.05);
+    EXPECT_FALSE(composite.GetLowerNominalValue(nominal));
+    EXPECT_EQ(Codes(), std::vector<int>{121});
+    composite.SetFeature(&pattern);
+    composite.SetOriginFeature(origin.get());
+    composite.SetDirectionMode(1);
+    composite.SetDistanceKind(IGDTDistanceBetween::AlongDirection);
+    ASSERT_TRUE(composite.GetLowerNominalValue(nominal)) << testing::PrintToString(Codes());
+    EXPECT_NEAR(nominal, 10.0, 1e-12);
+    ASSERT_TRUE(composite.GetLowerLimits(lower, upper));
+    EXPECT_NEAR(lower, 9.95, 1e-12);
+    ASSERT_TRUE(pattern.SetSubFeatures({a.get(), b.get(), c.get(), d.get()}));
+    GetErrorList()->clear();
+    EXPECT_FALSE(composite.GetLowerNominalValue(nominal));
+    ASSERT_EQ(Codes(), std::vector<int>{131});
+    EXPECT_NE(std::string(GetErrorList()->front().GetText().GetBuffer()).find("PAT"), std::string::npos);
+
+    // Without pairs the value stays.
+    composite.SetDirectionMode(0);
+    nominal = -1.0;
+    ASSERT_TRUE(composite.GetLowerNominalValue(nominal));
+    EXPECT_EQ(nominal, -1.0);
+}
+
+// The upper tier measures from the origin to the reference member; its tolerance is a plain
+// distance between attached to that member.
+TEST(CompositeDistanceBetween, UpperTier)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    auto origin = At(0.0), a = At(12.5), b = At(25.0);
+    CGDTPattern pattern;
+    ASSERT_TRUE(pattern.SetSubFeatures({a.get(), b.get()}));
+    CGDTCompositeDistanceBetween composite;
+    composite.SetName("CDB");
+    composite.SetFeature(&pattern);
+    composite.SetOriginFeature(origin.get());
+    composite.SetDirectionMode(1);
+    composite.SetDistanceKind(IGDTDistanceBetween::AlongDirection);
+    composite.SetToleranceOnly(-0.1, 0.1);
+    double lower = 0.0, upper = 0.0;
+    EXPECT_FALSE(composite.ComputeLimits(&lower, &upper));
+    EXPECT_EQ(Codes(), std::vector<int>{121});
+    composite.SetReferenceMember(b.get());
+    ASSERT_TRUE(composite.ComputeLimits(&lower, &upper)) << testing::PrintToString(Codes());
+    EXPECT_NEAR(lower, 24.9, 1e-12);
+    EXPECT_NEAR(upper, 25.1, 1e-12);
+
+    CGDTDistanceBetween upperTier;
+    composite.BuildUpperTierTolerance(upperTier);
+    EXPECT_EQ(upperTier.GetFeature(), b.get());
+    EXPECT_EQ(upperTier.GetOriginFeature(), origin.get());
+    EXPECT_EQ(upperTier.GetDimensionType(), 3);
+    composite.SetLowerPointOption1(1);
+    composite.SetLowerPointOption2(2);
+    CGDTDistanceBetween lowerTier;
+    composite.BuildLowerTierTolerance(lowerTier);
+    EXPECT_EQ(lowerTier.GetFeature(), nullptr);
+    EXPECT_EQ(lowerTier.GetOriginFeature(), nullptr);
+    EXPECT_EQ(lowerTier.GetOriginSide(), 1);
+    EXPECT_EQ(lowerTier.GetFeatureSide(), 2);
+
+    // A copy links the same reference member; a member that is destroyed is forgotten.
+    CGDTCompositeDistanceBetween copy(composite);
+    EXPECT_EQ(copy.GetReferenceMember(), b.get());
+    EXPECT_EQ(copy.GetLowerPointOption2(), 2);
+    std::vector<IGDTObject*> references;
+    copy.CollectReferences(references);
+    EXPECT_EQ(references, (std::vector<IGDTObject*>{&pattern, origin.get(), b.get()}));
+    auto spare = At(30.0);
+    copy.SetReferenceMember(spare.get());
+    EXPECT_EQ(composite.GetReferenceMember(), b.get());
+    spare.reset();
+    EXPECT_EQ(copy.GetReferenceMember(), nullptr);
+}
+
+// Validation names what is missing: the feature (121), then the origin (122); a feature that is
+// no pattern cannot take it (131).
+TEST(CompositeDistanceBetween, Validation)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    CGDTCompositeDistanceBetween composite;
+    composite.SetName("CDB");
+    EXPECT_FALSE(composite.Validate());
+    EXPECT_EQ(Codes(), (std::vector<int>{121, 122}));
+    auto origin = At(0.0), single = At(5.0);
+    composite.SetOriginFeature(origin.get());
+    composite.SetFeature(single.get());
+    EXPECT_FALSE(composite.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{131});
+    EXPECT_FALSE(composite.Evaluate());
+    single->SetExcluded(true);
+    EXPECT_FALSE(composite.Validate());
+    EXPECT_TRUE(Codes().empty());
+    void* out = nullptr;
+    for (int id : {0, 500, 502, 2031})
+        EXPECT_TRUE(composite.QueryInterface(id, &out)) << id;
+    EXPECT_FALSE(composite.QueryInterface(2023, &out));
+}
+
+// The angle between neighbours takes each pair's nominal angle as the geometry's nominal.
+TEST(PatternAngleBetween, LimitsAboutAPairsNominal)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope{context};
+    const double degree = std::numbers::pi / 180.0;
+    CGDTPatternAngleBetween angle;
+    angle.SetName("PAB");
+    double lower = 0.0, upper = 0.0;
+    EXPECT_FALSE(angle.GetLimitsAbout(lower, upper, true, 0.0));
+    EXPECT_EQ(Codes(), std::vector<int>{91});
+    angle.SetToleranceOnly(-degree, degree);
+    ASSERT_TRUE(angle.GetLimitsAbout(lower, upper, true, 60.0 * degree));
+    EXPECT_NEAR(lower, 59.0 * degree, 1e-12);
+    EXPECT_NEAR(upper, 61.0 * degree, 1e-12);
+    EXPECT_FALSE(angle.ComputeLimits(&lower, &upper)) << "no nominal of its own";
+    angle.SetPlusMinus(90.0 * degree, -degree, 2.0 * degree);
+    ASSERT_TRUE(angle.ComputeLimits(&lower, &upper));
+    EXPECT_NEAR(upper, 92.0 * degree, 1e-12);
+
+    // The general tolerance of an angle is angular.
+    CGDTBlockTolerances general;
+    general.SetMode(1);
+    general.SetClass(1);
+    angle.SetBlockTolerances(&general);
+    angle.SetDimensionType(9);
+    ASSERT_TRUE(angle.GetLimitsAbout(lower, upper, true, 60.0 * degree));
+    EXPECT_NEAR(upper, 61.0 * degree, 1e-12);
+
+    CGDTCylinder bore;
+    bore.SetName("BORE");
+    angle.SetFeature(&bore);
+    EXPECT_FALSE(angle.Validate());
+    EXPECT_EQ(Codes(), std::vector<int>{135});
+    angle.SetResults({CAngleBetweenResult(&bore, 1.0, 1.0, 0.0)});
+    EXPECT_TRUE(CGDTPatternAngleBetween(angle).GetResults().empty()) << "a copy starts without results";
+    EXPECT_EQ(angle.GetResults().size(), 1u);
+    void* out = nullptr;
+    for (int id : {0, 500, 502, 2033})
+        EXPECT_TRUE(angle.QueryInterface(id, &out)) << id;
+}
+} // namespace CompositeDistanceBetweenCases

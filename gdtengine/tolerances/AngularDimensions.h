@@ -1,0 +1,62 @@
+#pragma once
+// The cone angle and chamfer dimension tolerances: their nominal value and the length that
+// chooses their angular general tolerance come from the feature's support of the kind. The
+// program creates none.
+
+#include "gdtengine/tolerances/DimensionKinds.h"
+
+namespace GDTAnalysis
+{
+
+class CConeAngleResult : public CDimensionResult
+{
+public:
+    using CDimensionResult::CDimensionResult;
+};
+
+class CChamferDimensionResult : public CDimensionResult
+{
+public:
+    using CDimensionResult::CDimensionResult;
+};
+
+class IGDTConeAngle : public IGDTDimensionKind<CConeAngleResult, GDTIds::ConeAngleType, 93>
+{
+public:
+    // The included angle from the feature's cone-angle support, or the common one of a pattern's
+    // members.
+    bool ComputeNominal(double* nominal) override;
+    // The dimensioned length of the cone; a one-type pattern's first member gives it.
+    bool GetNominalLegLength(double& length);
+
+protected:
+    bool ComputeGeneralToleranceLength(double* length) override { return GetNominalLegLength(*length); }
+};
+
+class IGDTChamferDimension : public IGDTDimensionKind<CChamferDimensionResult, GDTIds::ChamferDimensionType, 107>
+{
+public:
+    // 1: the dimension is the chamfer angle; any other value: a chamfer length.
+    virtual void SetChamferKind(int kind) { m_kind = kind; }
+    virtual int GetChamferKind() { return m_kind; }
+
+    bool ComputeNominal(double* nominal) override;
+    bool GetNominalLegLength(double& length);
+
+protected:
+    bool ComputeGeneralToleranceLength(double* length) override { return GetNominalLegLength(*length); }
+    bool IsDimensionedAsAngle() override { return m_kind == 1; }
+
+private:
+    int m_kind = 0;
+};
+
+class CGDTConeAngle final
+    : public CGDTToleranceKind<IGDTConeAngle, GDTIds::ConeAngleType, GDTIds::DimensionTolerance>
+{
+};
+class CGDTChamferDimension final
+    : public CGDTToleranceKind<IGDTChamferDimension, GDTIds::ChamferDimensionType, GDTIds::DimensionTolerance>
+{
+};
+} // namespace GDTAnalysis

@@ -1,0 +1,43 @@
+#pragma once
+// The length and width tolerances: the nominal size a feature of size gives (kind 1 a length,
+// kind 0 a width). The program creates none.
+
+#include "gdtengine/tolerances/DimensionKinds.h"
+#include "gdtengine/tolerances/SizeTolerances.h"
+
+namespace GDTAnalysis
+{
+
+class CLengthResult : public CDimensionResult
+{
+public:
+    using CDimensionResult::CDimensionResult;
+};
+
+class CWidthResult : public CDimensionResult
+{
+public:
+    using CDimensionResult::CDimensionResult;
+};
+
+// The reference feature is kept and copied with the tolerance; it does not enter the nominal.
+class IGDTLength
+    : public IGDTWithSizeLimits<IGDTWithReference<IGDTDimensionKind<CLengthResult, GDTIds::LengthType, 94>>>
+{
+protected:
+    bool ComputeFeatureNominal(double* nominal) override;
+};
+
+class IGDTWidth : public IGDTWithSizeLimits<IGDTDimensionKind<CWidthResult, GDTIds::WidthType, 87>>
+{
+protected:
+    bool ComputeFeatureNominal(double* nominal) override;
+};
+
+class CGDTLength final : public CGDTSizeKind<IGDTLength, GDTIds::LengthType>
+{
+};
+class CGDTWidth final : public CGDTSizeKind<IGDTWidth, GDTIds::WidthType>
+{
+};
+} // namespace GDTAnalysis

@@ -1,0 +1,70 @@
+// The web browser control on the desktop: the page it loaded is shown, and a click on a link loads the
+// linked page into the control.
+#include "gui/BrowserView.h"
+#include "gui/Renderer.h"
+#include "gui/tests/QtDriving.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WebBrowserControl.h"
+#include "testsupport/platform/ScratchFolder.h"
+
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace BrowserViewTest
+{
+
+using qtdriving::Pump;
+
+constexpr UINT kDialog = 61001;
+constexpr int kBrowser = 101;
+
+const platform::DialogRegistration browserDialog(
+    platform::DialogTemplate(kDialog, "Pages", CRect(0, 0, 300, 240))
+        .Custom(kBrowser, "Shell.Explorer.2", WS_BORDER, CRect(5, 5, 295, 235)));
+
+class BrowserDialog : public CDialog
+{
+public:
+    BrowserDialog() : CDialog(kDialog) {}
+    WebBrowserControl browser;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        CDialog::DoDataExchange(dx);
+        DDX_Control(dx, kBrowser, browser);
+    }
+};
+
+} // namespace BrowserViewTest
+
+using namespace BrowserViewTest;
+
+TEST(DesktopBrowserView, ThePageIsShownAndALinkLoadsTheLinkedPage)
+{
+    ScratchFolder pages;
+    ScratchFolder::Write(pages / "start.htm", "<html><body><p>Start</p><a href=\"next.htm\">on</a></body></html>");
+    ScratchFolder::Write(pages / "next.htm", "<html><body><p>Next page</p></body></html>");
+    BrowserDialog dialog;
+    ASSERT_TRUE(dialog.Create(kDialog));
+    dialog.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(dialog.browser.Invoke(WebBrowserControl::kNavigate, {CString((pages / "start.htm").c_str())}));
+    Pump(100);
+
+    QWidget* top = gui::TheRenderer().WidgetOf(&dialog);
+    ASSERT_NE(top, nullptr);
+    // BrowserView has no meta-object of its own: found as the text browser it is.
+    auto* view = dynamic_cast<gui::BrowserView*>(top->findChild<QTextBrowser*>());
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->toPlainText().contains("Start"));
+
+    view->anchorClicked(QUrl("next.htm"));
+    Pump(100);
+    EXPECT_EQ(dialog.browser.GetLocationURL(), CString((pages / "next.htm").c_str()));
+    EXPECT_TRUE(view->toPlainText().contains("Next page"));
+    EXPECT_TRUE(dialog.browser.CanGoBack());
+    dialog.DestroyWindow();
+}

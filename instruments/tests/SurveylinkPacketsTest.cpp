@@ -1,0 +1,171 @@
+// The bridge's packet table from the main program's side: the job's indoor GPS instrument sends each
+// kind to a Surveylink object linked in the test (no main dialog), and whatever waits on the bridge is
+// answered.
+#include "instruments/InstQuickSock.h"
+#include "instruments/InstrumentResponseWrapper.h"
+#include "instruments/devices/xyz/XYZNetworkDevice.h"
+#include "instruments/tests/InstrumentTestJob.h"
+#include "instruments/tests/RunUntil.h"
+#include "olmarek/StopNow.h"
+#include "olmarek/net/GetMyIP.h"
+#include "olmarek/net/LinkToken.h"
+#include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/VXIPAlignmentProjector.h"
+#include "olmarek/packets/VXIPHitMeasureButton.h"
+#include "olmarek/packets/VXIPInstConfigurationControl.h"
+#include "olmarek/packets/VXIPKLXMeasure.h"
+#include "olmarek/packets/VXIPMeasDataXYZ.h"
+#include "olmarek/packets/VXIPMeasGroup.h"
+#include "olmarek/packets/VXIPMeasureSinglePointHere.h"
+#include "olmarek/packets/VXIPMeasureSinglePointThere.h"
+#include "olmarek/packets/VXIPMeasureTrackTape.h"
+#include "olmarek/packets/VXIPMeasurement.h"
+#include "olmarek/packets/VXIPOffsetAzimuthMeasurements.h"
+#include "olmarek/packets/VXIPOpCheck.h"
+#include "olmarek/packets/VXIPScanPerimeter.h"
+#include "olmarek/packets/VXIPWindowState.h"
+#include "olmarek/packets/VXPPMachineCommand.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/WinStyles.h"
+#include "surveylink/Surveylink.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+namespace SurveylinkPacketsTest
+{
+
+class SurveylinkPackets : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        network = &job.AddSurveyNetwork();
+        bridge.m_host = GetMyIP();
+        bridge.m_port = network->GetListeningPort();
+        setenv(olmarek::net::kLinkTokenVariable, network->IssueLinkToken().GetString(), 1);
+        const BOOL connected = bridge.ConnectToVX();
+        unsetenv(olmarek::net::kLinkTokenVariable);
+        ASSERT_TRUE(connected && bridge.ActivateInstQuickSock());
+        bridge.SignalInterfaceReady();
+        ASSERT_TRUE(RunUntil([this] {
+            return network->IsInterfaceConnected() && network->GetQuickSock().GetDestinationAddress().IsSet();
+        }));
+    }
+
+    // The step marker, then the packet, as a plan step sends them; the bridge's outcome of the step, or
+    // nullptr when none came.
+    std::unique_ptr<MPResult> StepOutcome(LONG stepIndex, VXPacket& packet)
+    {
+        InstQuickSock& link = network->GetQuickSock();
+        if (!link.SendPendingStep(stepIndex) || !link.SendPacket(packet))
+            return nullptr;
+        return std::unique_ptr<MPResult>(
+            static_cast<MPResult*>(link.WaitForQuickSockPacket(RUNTIME_CLASS(MPResult), 10.0, 0)));
+    }
+
+    InstrumentTestJob job;
+    XYZNetworkDevice* network = nullptr;
+    Surveylink bridge;
+};
+
+struct RefusedKind {
+    const char* name;
+    std::function<std::unique_ptr<VXPacket>()> make;
+};
+
+template <class Packet> RefusedKind Kind(const char* name)
+{
+    return {name, [] { return std::make_unique<Packet>(); }};
+}
+
+} // namespace SurveylinkPacketsTest
+
+using namespace SurveylinkPacketsTest;
+
+TEST_F(SurveylinkPackets, APlanStepTheBridgeCannotCarryOutFailsAtOnceInsteadOfWaiting)
+{
+    // The bridge measures only through its frames: none of these is work it does.
+    const RefusedKind kinds[] = {
+        Kind<VXIPMeasurement>("measurement request"),
+        Kind<VXIPMeasDataXYZ>("aim"),
+        Kind<VXIPInstConfigurationControl>("configuration"),
+        Kind<VXIPKLXMeasure>("KLX measurement"),
+        Kind<VXIPScanPerimeter>("scan perimeter"),
+        Kind<VXIPMeasGroup>("group measurement"),
+        Kind<VXIPAlignmentProjector>("projector alignment"),
+        Kind<VXIPMeasureSinglePointHere>("measure here"),
+        Kind<VXIPMeasureSinglePointThere>("measure there"),
+        Kind<VXIPOffsetAzimuthMeasurements>("offset azimuth"),
+        Kind<VXIPOpCheck>("operational check"),
+        Kind<VXIPMeasureTrackTape>("a kind outside the table"),
+    };
+    LONG step = 10;
+    for (const RefusedKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        std::unique_ptr<VXPacket> packet = kind.make();
+        std::unique_ptr<MPResult> outcome = StepOutcome(++step, *packet);
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(outcome->GetStepIndex(), step);
+        EXPECT_EQ(outcome->GetStatus(), MPResult::kFailure);
+    }
+}
+
+TEST_F(SurveylinkPackets, StepsTheBridgeCarriesOutReportTheirOwnOutcome)
+{
+    // The measure button is always answered as done, and the answer ends the plan's step.
+    VXIPHitMeasureButton press;
+    press.m_value = 1;
+    std::unique_ptr<MPResult> measured = StepOutcome(3, press);
+    ASSERT_TRUE(measured);
+    EXPECT_EQ(measured->GetStepIndex(), 3);
+    EXPECT_EQ(measured->GetCode(), VXInstBase::kMeasureButtonCode);
+    EXPECT_EQ(measured->GetStatus(), MPResult::kSuccessful);
+
+    // Showing or hiding the window succeeds.
+    VXIPWindowState hide(SW_HIDE);
+    std::unique_ptr<MPResult> shown = StepOutcome(4, hide);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetStepIndex(), 4);
+    EXPECT_EQ(shown->GetStatus(), MPResult::kSuccessful);
+
+    // A command is answered with its success, and its step has the same outcome: without a main dialog
+    // no frame is known, so naming one fails.
+    VXPPMachineCommand command;
+    command.m_command = "F1";
+    InstQuickSock& link = network->GetQuickSock();
+    ASSERT_TRUE(link.SendPendingStep(5) && link.SendPacket(command));
+    std::unique_ptr<CObject> answer(link.WaitForQuickSockPacket(RUNTIME_CLASS(VXPPMachineCommand), 10.0, 0));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(static_cast<VXPPMachineCommand&>(*answer).m_success, 0);
+    std::unique_ptr<MPResult> commanded(
+        static_cast<MPResult*>(link.WaitForQuickSockPacket(RUNTIME_CLASS(MPResult), 10.0, 0)));
+    ASSERT_TRUE(commanded);
+    EXPECT_EQ(commanded->GetStepIndex(), 5);
+    EXPECT_EQ(commanded->GetStatus(), MPResult::kFailure);
+
+    // Each outcome is given once: a later measure button outside a plan carries no step.
+    std::unique_ptr<CObject> pressed;
+    ASSERT_TRUE(link.SendPacket(press));
+    pressed.reset(link.WaitForQuickSockPacket(RUNTIME_CLASS(MPResult), 10.0, 0));
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(static_cast<MPResult&>(*pressed).GetStepIndex(), -1);
+}
+
+TEST_F(SurveylinkPackets, AWaitingMeasureRequestIsAnsweredAsFailedWithItsCodeAndId)
+{
+    // Without an answer the wait would last until the operator stops it; the guard stops it should the
+    // bridge stay silent.
+    UINT_PTR guard = platform::EventLoop::Get().SetTimer(nullptr, 0, 20000, [] { StopNow = 1; });
+    const int status = network->MeasureHereAndWait("", "Main", "p1");
+    platform::EventLoop::Get().KillTimer(nullptr, guard);
+    StopNow = 0;
+    EXPECT_EQ(status, MPResult::kFailure);
+    const MPResult& answer = network->GetResponseWrapper().GetAnswer();
+    EXPECT_EQ(answer.GetCode(), 8002);
+    EXPECT_EQ(answer.GetStatus(), MPResult::kFailure);
+    EXPECT_NE(answer.GetRequestId(), 0u);
+}

@@ -1,0 +1,67 @@
+// The plan's catalogue shown as a tree of categories and commands in its editor, all of it or the
+// commands whose translated names match a wildcard pattern under the categories that hold them.
+#include "plans/MPWrapper.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
+#include "plans/catalogue/MPFunctTreeItem.h"
+#include "platform/ui/CTreeCtrl.h"
+
+CString MPWrapper::TranslateCommandName(const CString& name) const
+{
+    return BKWLang.Get(name);
+}
+
+void MPWrapper::ClearCommandTreeHandles()
+{
+    for (auto& node : m_catalog)
+        node->m_treeHandle = nullptr;
+}
+
+void MPWrapper::FillCommandTree(CTreeCtrl& tree, const CString& filter)
+{
+    if (!m_editor)
+        return;
+    tree.DeleteAllItems();
+    // Handles of an earlier fill name deleted items.
+    ClearCommandTreeHandles();
+    for (size_t i = 0; i < m_catalog.size(); ++i) {
+        MPFunctTreeItem& node = *m_catalog[i];
+        if (node.m_hidden)
+            continue;
+        const CString text = TranslateCommandName(node.m_name);
+        if (!filter.IsEmpty() && node.IsCommand() && !StringHelper::WildCardTest(filter, text, TRUE, TRUE))
+            continue;
+        HTREEITEM parent = TVI_ROOT;
+        if (node.m_parent >= 0) {
+            // A parent comes before its children; the children of a hidden category stay hidden.
+            if (size_t(node.m_parent) >= i || !m_catalog[size_t(node.m_parent)]->m_treeHandle)
+                continue;
+            parent = static_cast<HTREEITEM>(m_catalog[size_t(node.m_parent)]->m_treeHandle);
+        }
+        HTREEITEM item = tree.InsertItem(text, parent);
+        tree.SetItemData(item, DWORD_PTR(i));
+        node.m_treeHandle = item;
+    }
+    if (!filter.IsEmpty())
+        PruneCommandTree(tree, TVI_ROOT);
+}
+
+bool MPWrapper::PruneCommandTree(CTreeCtrl& tree, HTREEITEM item)
+{
+    if (!item)
+        return false;
+    for (HTREEITEM child = tree.GetChildItem(item); child;) {
+        HTREEITEM next = tree.GetNextSiblingItem(child);
+        PruneCommandTree(tree, child);
+        child = next;
+    }
+    if (item == TVI_ROOT)
+        return true;
+    const size_t index = size_t(tree.GetItemData(item));
+    if (index < m_catalog.size() && !m_catalog[index]->IsCommand() && !tree.GetChildItem(item)) {
+        tree.DeleteItem(item);
+        m_catalog[index]->m_treeHandle = nullptr;
+    }
+    return true;
+}

@@ -1,0 +1,106 @@
+// The catalogue as the editor's tree: every visible node under its category, or the commands whose
+// translated names match a pattern under the categories that hold any; and the look-ups by id and name.
+#include "RunFixture.h"
+#include "plans/catalogue/MPFunctTreeItem.h"
+#include "plans/editor/DMPEditor.h"
+#include "platform/loop/EventLoop.h"
+#include "platform/ui/CTreeCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace command_tree_test
+{
+namespace
+{
+
+// Top-level nodes' texts, each followed by its children's in brackets.
+std::string Shape(const CTreeCtrl& tree, HTREEITEM item)
+{
+    std::string shape;
+    for (; item; item = tree.GetNextSiblingItem(item)) {
+        shape += std::string(tree.GetItemText(item).GetString());
+        if (HTREEITEM child = tree.GetChildItem(item))
+            shape += "[" + Shape(tree, child) + "]";
+        shape += ";";
+    }
+    return shape;
+}
+
+class CommandTree : public RunEngine
+{
+protected:
+    // A plan whose catalogue is a small one: two categories, one of them empty, with a nested one
+    // holding two commands, one of them hidden.
+    CommandTree()
+    {
+        plan = new MPWrapper;
+        plan->DeleteCatalog();
+        const int tools = plan->AddCommand(-1, "Tools", 0, 0, -1, 0);
+        plan->AddCommand(-1, "Empty", 0, 0, -1, 0);
+        const int nested = plan->AddCommand(-1, "Nested", 0, 0, tools, 0);
+        plan->AddCommand(7, "Make a Integer", 0, 1, nested, 0);
+        plan->AddCommand(8, "Make a Double", 0, 1, nested, 0);
+        plan->AddCommand(9, "Hidden Tool", 0, 1, tools, 0);
+        plan->HideCommand(9);
+        EXPECT_TRUE(plan->OpenEditor());
+        EXPECT_TRUE(tree.Create(WS_POPUP, CRect(0, 0, 10, 10), nullptr, 1));
+    }
+    ~CommandTree() override
+    {
+        plan->GetEditor()->SendMessage(WM_COMMAND, IDCANCEL); // the editor deletes the plan
+        platform::EventLoop::Get().PumpWaiting();
+    }
+
+    std::string Fill(const char* filter)
+    {
+        plan->FillCommandTree(tree, filter);
+        return Shape(tree, tree.GetRootItem());
+    }
+
+    MPWrapper* plan = nullptr;
+    CTreeCtrl tree;
+};
+
+TEST_F(CommandTree, AFilterKeepsTheMatchingCommandsUnderTheirCategories)
+{
+    EXPECT_EQ(Fill(""), "Tools[Nested[Make a Integer;Make a Double;];];Empty;");
+    EXPECT_EQ(Fill("*int*"), "Tools[Nested[Make a Integer;];];");
+    EXPECT_EQ(Fill("nothing"), "");
+    EXPECT_EQ(Fill("make a ?ouble"), "Tools[Nested[Make a Double;];];");
+    const MPFunctTreeItem& shown = plan->GetCatalogNode(4);
+    ASSERT_NE(shown.m_treeHandle, nullptr);
+    EXPECT_EQ(tree.GetItemData(static_cast<HTREEITEM>(shown.m_treeHandle)), 4u);
+    EXPECT_EQ(plan->GetCatalogNode(3).m_treeHandle, nullptr); // filtered out
+    EXPECT_EQ(plan->GetCatalogNode(1).m_treeHandle, nullptr); // pruned
+    plan->ClearCommandTreeHandles();
+    EXPECT_EQ(plan->GetCatalogNode(4).m_treeHandle, nullptr);
+}
+
+TEST_F(CommandTree, LookUpsPassOverHiddenNodesAndCategories)
+{
+    int index = 0;
+    EXPECT_TRUE(plan->FindCommandById(8, index));
+    EXPECT_EQ(index, 4);
+    EXPECT_FALSE(plan->FindCommandById(9, index));
+    EXPECT_EQ(index, -1);
+    EXPECT_TRUE(plan->FindCommandByName("make a integer", index));
+    EXPECT_EQ(index, 3);
+    EXPECT_FALSE(plan->FindCommandByName("Tools", index));
+    EXPECT_FALSE(plan->FindCommandByName("Hidden Tool", index));
+    EXPECT_EQ(plan->TranslateCommandName("Make a Double"), "Make a Double");
+}
+
+TEST(CommandTreeWithoutEditor, NothingIsFilledWhileThePlanHasNoEditor)
+{
+    MPWrapper plan;
+    CTreeCtrl tree;
+    ASSERT_TRUE(tree.Create(WS_POPUP, CRect(0, 0, 10, 10), nullptr, 1));
+    plan.FillCommandTree(tree, "");
+    EXPECT_EQ(tree.GetRootItem(), nullptr);
+}
+
+} // namespace
+} // namespace command_tree_test

@@ -1,0 +1,104 @@
+#pragma once
+// The program's layer over the ODBC call interface: one connection to a data source, its tables,
+// columns and type information, direct execution with the driver's messages as the error text, schema
+// set-up and the data sources of the machine. Results are true/false with an error text; nothing
+// throws. Each operation releases its statements before it returns; reads are not re-entrant.
+#include "platform/core/Arrays.h"
+#include "platform/core/CString.h"
+#include "reports/outputs/database/OdbcCalls.h"
+
+#include <cstdint>
+#include <vector>
+
+class CDTKStatement;
+struct CDTKSchema;
+
+// One row of the driver's type information.
+struct CDTKDataTypeInfo {
+    unsigned char typeName[129];
+    short dataType;
+    int columnSize;
+    unsigned char literalPrefix[129];
+    unsigned char literalSuffix[129];
+    unsigned char createParams[129];
+    int createParamCount; // 0 for empty create parameters, else their commas plus 1
+    short nullable;
+    short caseSensitive;
+    short searchable;
+    short unsignedAttribute;
+    short fixedPrecScale;
+    short autoUniqueValue;
+    unsigned char localTypeName[129];
+    short minimumScale;
+    short maximumScale;
+};
+
+// A statement parameter: a text value that the driver converts to the SQL type.
+struct CDTKParameter {
+    CString value;
+    short sqlType;
+};
+
+using CDTKSqlTypeArray = CArray<short, short>;
+
+class CDTKDatabase
+{
+public:
+    CDTKDatabase();
+    ~CDTKDatabase();
+    CDTKDatabase(const CDTKDatabase&) = delete;
+    CDTKDatabase& operator=(const CDTKDatabase&) = delete;
+
+    // Connects without any dialog, closing an open connection first. False with the driver's message and
+    // its state ("%s (%s)"); canceled is set when the driver made no connection without asking.
+    bool OpenEx(const CString& connectString, CString& error, bool& canceled);
+    void Close();
+    bool IsOpen() const { return m_connection != nullptr; }
+    // The connect string the driver completed, and the driver's name of the database.
+    const CString& GetConnect() const { return m_connect; }
+    CString GetDatabaseName() const;
+    odbc::Handle GetConnectionHandle() const { return m_connection; }
+    // The name between the driver's identifier quotes ("\"" when it names none), quotes in it doubled.
+    CString QuoteIdentifier(const CString& name) const;
+
+    // Runs the statement; its parameter markers take the parameters in order. noData tells that the
+    // driver answered SQL_NO_DATA (a searched update or delete that met no row), which is success.
+    bool ExecDirect(const CString& sql, const std::vector<CDTKParameter>& parameters, CString& error,
+                    bool* noData = nullptr);
+    // Runs the statement on the caller's statement, which stays allocated for binding and fetching.
+    bool ExecOnStatement(const CString& sql, CDTKStatement& statement, CString& error);
+
+    // Every table name of the data source (views and system tables included).
+    bool GetTableNames(CStringArray& names, CString& error);
+    // The columns of the tables that the name matches as a search pattern ("_" and "%" are wildcards),
+    // with their SQL type codes, in the driver's order.
+    bool GetColumns(const CString& table, CStringArray& names, CDTKSqlTypeArray& types, CString& error);
+    // The driver's types for the SQL type; a driver without a SQL_DOUBLE type gets "DOUBLE PRECISION".
+    bool GetTypeInfo(short sqlType, std::vector<CDTKDataTypeInfo>& rows);
+    // Whether the data source has the table, compared without regard to case.
+    bool TableExists(const CString& table);
+
+    // Sets the exists flag of each table of the schema that the data source has (exact names).
+    void MarkExistingTables(CDTKSchema& schema);
+    // Creates the schema's tables, optionally dropping them first; false at the first that fails.
+    bool CreateDataSchema(CDTKSchema& schema, bool dropFirst);
+    // COUNT(*) and the largest IDENTITYCOL value of a table of the data source.
+    bool GetRowCount(const CString& table, std::uint32_t& count);
+    bool GetMaxIdentity(const CString& table, std::uint32_t& value);
+    // The user and system data sources of the machine.
+    bool GetDataSources(CStringArray& names, CStringArray& descriptions);
+
+    // Appends the statement's diagnostic messages.
+    static void GetDiagnostics(odbc::Handle statement, CStringArray& messages);
+
+private:
+    // The error text of a failed call on the statement: "invalid handle" or its diagnostics.
+    static CString CallError(short result, odbc::Handle statement);
+    // Runs one value query on a table that exists, reading column 1 into the bound column.
+    template <class Column>
+    bool ReadTableValue(const char* selectFormat, const CString& table, std::uint32_t& value);
+
+    odbc::Handle m_environment;
+    odbc::Handle m_connection = nullptr;
+    CString m_connect;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// A measuring adapter of the measurement cluster: measured at two or three positions, it gives with its
+// base offsets and angles the location it stands for. Points name it by AdapterID. Stored in the
+// cluster file under the class name "TAdapters".
+#include "olmarek/Transform.h"
+#include "olmarek/Vector.h"
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+
+class TAdapters : public CObject
+{
+    DECLARE_SERIAL(TAdapters)
+public:
+    TAdapters();
+    void Serialize(CArchive& ar) override;
+    void CopyFrom(const TAdapters& other);
+
+    // Two-point adapters: the tip |BaseX| beyond the first point, away from the second.
+    bool ExtendPoint(const Vector& first, const Vector& second, Vector& tip) const;
+    // Three-point adapters: the location of the base, from the frame of the three measured points.
+    bool LocateFromThreePoints(const Vector& first, const Vector& second, const Vector& third, Vector& location) const;
+    // The adapter placed by the transform: kind 1 its base, 2 its first point, 3 its second point; another
+    // kind leaves the point unchanged.
+    bool GetAdapterPoint(const Transform& transform, int kind, Vector& point) const;
+
+    CString m_AdapterID;
+    CString m_Type; // "SMR", "SMRCENTER", "SPHERE", "SHIFT", "2POINT", "2POINTSP", "3POINT", "3POINTSP"
+    CString m_Description;
+    double m_BaseX = 0;
+    double m_BaseY = 0;
+    double m_BaseZ = 0;
+    double m_BaseRX = 0;
+    double m_BaseRY = 0;
+    double m_BaseRZ = 0;
+    double m_P1X = 0;
+    double m_P1Y = 0;
+    double m_P1Z = 0;
+    double m_P2X = 0;
+    double m_P2Y = 0;
+    double m_P2Z = 0;
+
+private:
+    Transform BaseTransform() const;
+};
