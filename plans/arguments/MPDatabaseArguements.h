@@ -22,8 +22,6 @@ class MPDBConnStrArguement : public MPDatabaseTextArguement
     DECLARE_SERIAL(MPDBConnStrArguement)
 public:
     MPDBConnStrArguement();
-    // "Browse": the ODBC data source chooser; its failure is told in a message box.
-    void Edit() override;
     MPArguement* Clone() override;
     // Browsing: the connection string of a data source the author chooses becomes the value.
     void Edit() override;
@@ -34,8 +32,6 @@ class MPDBTableNameArguement : public MPDatabaseTextArguement
     DECLARE_SERIAL(MPDBTableNameArguement)
 public:
     MPDBTableNameArguement();
-    // "Browse": connects with the step's connection string (argument 0) and offers its tables.
-    void Edit() override;
     MPArguement* Clone() override;
     // Browsing: the table chooser lists the tables of the database that the step's connection string
     // (argument 0) names; the chosen table becomes the value.
