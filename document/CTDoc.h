@@ -915,6 +915,24 @@ public:
     // and reports the result that argument 0 of the return step names. Takes the return step;
     // 1 for "Success" or "Partial Success", else 0.
     int ReturnFromSubroutine(MPStep* returnStep);
+    // Runtime selects (plans/CTDocRuntimeSelect.cpp): a plan step waits while the operator picks in
+    // the current view with the prompt at the cursor; one pick (pick kind as a number of the view's
+    // kinds) or picks until Enter. Replaces what was pending; false, nothing pending, without a view.
+    bool BeginRuntimeSelect(const CString& prompt, int pickKind, bool onePick, MPStep* step, int commandId);
+    // The view's selection ended (the picks kept) or was cancelled (pending id set to 0 first): the
+    // waiting step gets its result. True when the pending id was one of the runtime select commands.
+    bool CompleteRuntimeSelect();
+    void FinishRuntimeSelectCollection(MPStep& step);
+    void FinishRuntimeSelectPoint(MPStep& step);
+    void FinishRuntimeSelectObject(MPStep& step);
+    void FinishRuntimeSelectPointList(MPStep& step);
+    void FinishRuntimeSelectObjectList(MPStep& step);
+    void FinishRuntimeSelectInstrumentList(MPStep& step);
+    // The choosers of embedded files (dialog 569) and embedded plans (dialog 568) of every collection,
+    // listed as "collection::name"; true with the chosen name, false when cancelled or none chosen
+    // (plans/EmbeddedChoosers.cpp).
+    bool ChooseEmbeddedFile(CString& name);
+    bool ChooseEmbeddedPlan(CString& name);
 
     // Plan command bodies on relationships and report items. Each reports exactly one result on its
     // step: 1 after success or partial success, 0 after failure.

@@ -69,6 +69,16 @@ void ListView::Sync()
             item->setToolTip(c, Text(m_list.GetToolTipText(row, c)));
             if (c < columns)
                 item->setTextAlignment(c, ColumnAlignment(formats[std::size_t(c)]));
+            CListCtrl::CellLook look;
+            if (m_list.GetCellLook(row, c, look)) {
+                item->setForeground(c, QColor(GetRValue(look.text), GetGValue(look.text), GetBValue(look.text)));
+                item->setBackground(c, QColor(GetRValue(look.background), GetGValue(look.background),
+                                              GetBValue(look.background)));
+                QFont cellFont = font();
+                cellFont.setItalic(look.italic);
+                cellFont.setBold(look.bold);
+                item->setFont(c, cellFont);
+            }
         }
         if (checkBoxes) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -5,9 +5,9 @@
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/VXIPUserInteractionMode.h"
+#include "plans/MPProgressFancyList.h"
 #include "plans/MPWrapper.h"
 #include "platform/loop/EventLoop.h"
-#include "platform/ui/CListBox.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "res/resource.h"
@@ -21,7 +21,7 @@ namespace
 
 const platform::DialogRegistration runPanelDialog(
     platform::DialogTemplate(IDD_MEAS_PLAN, "Measurement Plan", CRect(0, 0, 260, 320))
-        .List(IDC_MP_STEP_LIST)
+        .ListView(IDC_MP_STEP_LIST, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER)
         .Button(IDC_MP_START_PAUSE, "Start - Pause Toggle")
         .Button(IDC_MP_SINGLE_STEP, "Single Step Execute")
         .Button(IDC_MP_RESTART, "Restart the process")
@@ -49,7 +49,8 @@ bool IsQolaMode()
 
 } // namespace
 
-DMeasPlan::DMeasPlan(MPWrapper* plan) : CDialog(IDD_MEAS_PLAN), m_plan(plan)
+DMeasPlan::DMeasPlan(MPWrapper* plan)
+    : CDialog(IDD_MEAS_PLAN), m_plan(plan), m_stepList(std::make_unique<MPProgressFancyList>(this))
 {
     MapCommand(IDC_MP_START_PAUSE, &DMeasPlan::OnStart);
     MapCommand(IDC_MP_SINGLE_STEP, &DMeasPlan::OnSingleStep);
@@ -63,9 +64,13 @@ DMeasPlan::DMeasPlan(MPWrapper* plan) : CDialog(IDD_MEAS_PLAN), m_plan(plan)
     MapMessage(WM_MP_PLAN_END, &DMeasPlan::OnPlanEnd);
 }
 
+DMeasPlan::~DMeasPlan() = default;
+
 BOOL DMeasPlan::OnInitDialog()
 {
+    m_stepList->SubclassDlgItem(IDC_MP_STEP_LIST, this);
     CDialog::OnInitDialog();
+    m_stepList->InsertColumn(0, BKWLang.Get("Step"));
     m_plan->m_currentStep = 0;
     RefreshSteps(0);
     if (CWnd* terminate = GetDlgItem(int(IDC_MP_TERMINATE_ALL)))
@@ -98,9 +103,10 @@ void DMeasPlan::ShowStepButtons(bool show)
 void DMeasPlan::RefreshSteps(int state)
 {
     m_state = state;
-    auto* list = static_cast<CListBox*>(GetDlgItem(IDC_MP_STEP_LIST));
-    if (!list)
+    MPProgressFancyList& list = *m_stepList;
+    if (!list.m_hWnd)
         return;
+    list.SetColors(m_plan->IsActiveMP() ? RGB(255, 255, 0) : RGB(120, 120, 120));
     const int count = m_plan->GetStepCount();
     const int current = m_plan->m_currentStep;
     auto row = [&](int i) {
@@ -110,26 +116,28 @@ void DMeasPlan::RefreshSteps(int state)
         line.Format("%d: %s%s %s", i, mark, step.m_title.GetString(), BKWLang.Get(StatusText(step.m_status)).GetString());
         return line;
     };
-    if (list->GetCount() != count) {
-        list->ResetContent();
-        for (int i = 0; i < count; ++i)
-            list->AddString(row(i));
+    if (list.GetItemCount() != count) {
+        list.DeleteAllItems();
+        for (int i = 0; i < count; ++i) {
+            list.InsertItem(i, row(i));
+            list.SetItemData(i, DWORD_PTR(i));
+        }
+        list.SetColumnWidth(0, LVSCW_AUTOSIZE);
     } else {
         // A run changes the status of the steps between the last current step and this one.
         const int first = std::max(0, std::min(m_shownStep, current) - 1);
         const int last = std::min(count - 1, std::max(m_shownStep, current));
         for (int i = first; i <= last; ++i) {
-            CString shown;
-            list->GetText(i, shown);
             const CString line = row(i);
-            if (shown == line)
-                continue;
-            list->DeleteString(UINT(i));
-            list->InsertString(i, line);
+            if (list.GetItemText(i, 0) != line)
+                list.SetItemText(i, 0, line);
         }
     }
+    if (m_shownStep >= 0 && m_shownStep < count)
+        list.SetItemState(m_shownStep, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    if (current >= 0 && current < count)
+        list.SetItemState(current, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     m_shownStep = current;
-    list->SetCurSel(current);
     if (CTApp* app = GetTheApp())
         app->UpdateStepDebugger(*m_plan, current);
 }

@@ -5,6 +5,9 @@
 // except "Terminate All MPs", which ends the run and every run that called it.
 #include "platform/ui/CDialog.h"
 
+#include <memory>
+
+class MPProgressFancyList;
 class MPWrapper;
 
 class DMeasPlan : public CDialog
@@ -12,6 +15,7 @@ class DMeasPlan : public CDialog
     DECLARE_DYNAMIC(DMeasPlan)
 public:
     explicit DMeasPlan(MPWrapper* plan);
+    ~DMeasPlan() override;
 
     BOOL OnInitDialog() override;
     // Enter ends the run without asking; Escape does nothing.
@@ -25,6 +29,8 @@ public:
     bool JumpToStep(int k);
     // The panel no longer runs steps; the window goes when the event loop next turns.
     void Close();
+    MPWrapper* GetPlan() const { return m_plan; }
+    MPProgressFancyList& GetStepList() const { return *m_stepList; }
 
     int m_singleStep = 1; // 0 while running automatically
     int m_autoStart = 0;
@@ -50,6 +56,7 @@ private:
     LRESULT OnPlanEnd(WPARAM, LPARAM);
 
     MPWrapper* m_plan;
+    std::unique_ptr<MPProgressFancyList> m_stepList;
     bool m_closing = false;
     int m_shownStep = 0; // the current step when the list was last refreshed
 };

@@ -1,3 +1,11 @@
 #include "plans/MPTabPageContainer.h"
 
-IMPLEMENT_DYNAMIC(MPTabPageContainer, CExtTabPageContainerFlatWnd)
+IMPLEMENT_DYNCREATE(MPTabPageContainer, CExtTabPageContainerFlatWnd)
+
+bool MPTabPageContainer::OnTabSelectionChange(int oldIndex, int newIndex, bool preSelection)
+{
+    const bool allowed = CExtTabPageContainerFlatWnd::OnTabSelectionChange(oldIndex, newIndex, preSelection);
+    if (allowed && preSelection && oldIndex == newIndex)
+        return false;
+    return allowed;
+}

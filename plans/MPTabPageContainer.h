@@ -3,5 +3,8 @@
 #include "platform/ui/docking/CExtTabPageContainerFlatWnd.h"
 
 class MPTabPageContainer : public CExtTabPageContainerFlatWnd {
-    DECLARE_DYNAMIC(MPTabPageContainer)
+    DECLARE_DYNCREATE(MPTabPageContainer)
+protected:
+    // A click on the tab that is already selected is refused before it re-selects the page.
+    bool OnTabSelectionChange(int oldIndex, int newIndex, bool preSelection) override;
 };

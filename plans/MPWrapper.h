@@ -102,6 +102,10 @@ public:
     // Whether the step was made for a later version of its command than this program knows: its
     // arguments may not be what the command reads.
     bool IsNewerThanCatalog(const MPStep& step) const;
+    // "Generate Word Function List": asks for a file and writes the whole catalogue into it as a Word
+    // document, every category a heading and every command a sub-heading with a table of its
+    // arguments (MPWrapperFunctionDocumentation.cpp). The plan is cleared.
+    void WriteFunctionDocumentation();
     int GetCatalogSize() const { return int(m_catalog.size()); }
     const MPFunctTreeItem& GetCatalogNode(int index) const { return *m_catalog.at(size_t(index)); }
     // The language's translation of a command or category name, else the name (MPWrapperCommandTree.cpp).
@@ -203,8 +207,9 @@ public:
     MPStep* CopyStep(int index);
     // A deep copy of the whole plan under the same path, its owners bound to the copy.
     std::unique_ptr<MPWrapper> MakeCopy();
-    // False, after a warning, when a Define Subroutine step is anywhere but first or last.
-    bool ValidateSubroutineSteps() const;
+    // A plan with any subroutine step must start with its input step and end with its return step,
+    // and each "Return from Subroutine Now" must match the return step; false after a warning.
+    bool CheckSubroutineStructure() const;
     // False, after a warning, when the step's arguments differ in number or type from the last step's.
     bool CheckReturnStepArguments(int stepIndex) const;
     // Into the embedded plan it came from, else to its path (asked while "Untitled").

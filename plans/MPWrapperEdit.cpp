@@ -59,20 +59,26 @@ std::unique_ptr<MPWrapper> MPWrapper::MakeCopy()
     return copy;
 }
 
-bool MPWrapper::ValidateSubroutineSteps() const
+bool MPWrapper::CheckSubroutineStructure() const
 {
-    for (int i = 0; i < GetStepCount(); ++i) {
+    bool any = false;
+    for (int i = 0; i < GetStepCount() && !any; ++i) {
         const LONG id = GetStepAt(i)->m_commandId;
-        if (id == 1801 && i != 0) {
-            AfxMessageBox(
-                BKWLang.Get("Warning - First Step of subroutine must be of type 'Define Subroutine Input Values'"));
+        any = id == 1801 || id == 1802 || id == 1804;
+    }
+    if (!any)
+        return true;
+    if (GetStepAt(0)->m_commandId != 1801) {
+        AfxMessageBox(BKWLang.Get("Warning - First Step of subroutine must be of type 'Define Subroutine Input Values'"));
+        return false;
+    }
+    if (GetStepAt(GetStepCount() - 1)->m_commandId != 1802) {
+        AfxMessageBox(BKWLang.Get("Warning - Last Step of subroutine must be of type 'Define Subroutine Return Values'"));
+        return false;
+    }
+    for (int i = 0; i < GetStepCount(); ++i) {
+        if (GetStepAt(i)->m_commandId == 1804 && !CheckReturnStepArguments(i))
             return false;
-        }
-        if (id == 1802 && i != GetStepCount() - 1) {
-            AfxMessageBox(
-                BKWLang.Get("Warning - Last Step of subroutine must be of type 'Define Subroutine Return Values'"));
-            return false;
-        }
     }
     return true;
 }

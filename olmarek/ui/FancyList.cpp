@@ -2,6 +2,7 @@
 
 #include "platform/core/Arrays.h"
 #include "platform/ui/CDataExchange.h"
+#include "platform/ui/CFont.h"
 #include "platform/ui/UiHost.h"
 
 #include <algorithm>
@@ -44,6 +45,21 @@ int FancyList::GetItemCustomDrawSpecs(int, int, COLORREF& text, COLORREF& backgr
     text = GetTextColor();
     background = GetTextBkColor();
     return 1;
+}
+
+bool FancyList::GetCellLook(int row, int column, CellLook& look)
+{
+    CFont* font = nullptr;
+    look.italic = look.bold = false;
+    if (row < 0 || row >= GetItemCount() ||
+        !GetItemCustomDrawSpecs(int(GetItemData(row)), column, look.text, look.background, font))
+        return false;
+    LOGFONT description{};
+    if (font && font->GetLogFont(&description)) {
+        look.italic = description.lfItalic != 0;
+        look.bold = description.lfWeight >= FW_SEMIBOLD;
+    }
+    return true;
 }
 
 int FancyList::GetToolTip(int, int, CString&) { return 0; }

@@ -31,6 +31,9 @@ public:
     // A right click on a row (item -1 below the rows) at a screen position.
     virtual void OnRClick(CPoint screenPoint, int item, int column);
 
+    // The host's look of the cell at a row: the colours and font of GetItemCustomDrawSpecs.
+    bool GetCellLook(int row, int column, CellLook& look) override;
+
     // The row that shows the data value, or -1.
     int GetItemFromRow(DWORD_PTR item) const;
     void GetSelectedRows(CDWordArray& items) const;

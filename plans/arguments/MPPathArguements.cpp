@@ -1,7 +1,11 @@
 #include "plans/arguments/MPPathArguements.h"
 
 #include "controls/grid/GridDialog.h"
+#include "document/CTDoc.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "plans/arguments/MPArgReturn.h"
+#include "platform/ui/CFileDialog.h"
+#include "platform/ui/UiHost.h"
 
 IMPLEMENT_SERIAL(MPDirectoryPathArgument, MPArguement, 0)
 IMPLEMENT_SERIAL(MPFilePathArguement, MPArguement, 0)
@@ -30,6 +34,17 @@ MPDirectoryPathArgument::MPDirectoryPathArgument()
 MPArgReturnString& MPDirectoryPathArgument::Own() const
 {
     return *static_cast<MPArgReturnString*>(m_value);
+}
+
+void MPDirectoryPathArgument::Edit()
+{
+    MPArguement::Edit();
+    if (!ModeIs("Browse"))
+        return;
+    platform::FolderRequest request;
+    request.title = BKWLang.Get("Select a Directory:");
+    if (platform::UiHost::Get().ChooseFolder(request))
+        Own().m_value = request.folder;
 }
 
 CString MPDirectoryPathArgument::GetDisplayText()
@@ -78,6 +93,32 @@ int MPFilePathArguement::SetMode(int row, int column, const CString& mode, GridD
     return 0;
 }
 
+void MPFilePathArguement::Edit()
+{
+    MPArguement::Edit();
+    if (ModeIs("Browse"))
+        BrowseForFile();
+    else if (ModeIs("Existing Embedded File"))
+        ChooseEmbeddedFile();
+}
+
+void MPFilePathArguement::BrowseForFile()
+{
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ENABLESIZING, "All Files (*.*)|*.*||");
+    const CString title = BKWLang.Get("Pick File");
+    dialog.m_ofn.lpstrTitle = title;
+    if (dialog.DoModal() == IDOK)
+        Own().m_value = dialog.GetPathName();
+}
+
+void MPFilePathArguement::ChooseEmbeddedFile()
+{
+    CTDoc* document = GetCurrentDoc();
+    CString chosen;
+    if (document && document->ChooseEmbeddedFile(chosen))
+        Own().m_value = chosen;
+}
+
 CString MPFilePathArguement::GetDisplayText()
 {
     return ModeIs("Reference") ? GetReferenceText() : Own().m_value;
@@ -120,6 +161,21 @@ MPFilePathEmbeddedArguement::MPFilePathEmbeddedArguement()
     m_acceptedTypes.Add(121);
 }
 
+void MPFilePathEmbeddedArguement::Edit()
+{
+    MPArguement::Edit();
+    if (ModeIs("Browse")) {
+        BrowseForFile();
+        return;
+    }
+    if (!ModeIs("Embedded MP"))
+        return;
+    CTDoc* document = GetCurrentDoc();
+    CString chosen;
+    if (document && document->ChooseEmbeddedPlan(chosen))
+        Own().m_value = chosen;
+}
+
 MPArguement* MPFilePathEmbeddedArguement::Clone()
 {
     return CloneInto(new MPFilePathEmbeddedArguement);
@@ -129,6 +185,15 @@ MPFilePathEmbeddedExternalProgramFileArguement::MPFilePathEmbeddedExternalProgra
 {
     m_typeCode = 122;
     m_acceptedTypes.Add(122);
+}
+
+void MPFilePathEmbeddedExternalProgramFileArguement::Edit()
+{
+    MPArguement::Edit();
+    if (ModeIs("Browse"))
+        BrowseForFile();
+    else if (ModeIs("Existing Embedded File") || ModeIs("Embedded External Program File"))
+        ChooseEmbeddedFile();
 }
 
 MPArguement* MPFilePathEmbeddedExternalProgramFileArguement::Clone()

@@ -549,7 +549,7 @@ void DMPEditor::OnClearAllBreakpoints()
 
 bool DMPEditor::ValidateBeforeSave() const
 {
-    return m_plan->ValidateSubroutineSteps() ||
+    return m_plan->CheckSubroutineStructure() ||
            AfxMessageBox(BKWLang.Get("Save Anyway? - 'No' to continue editing"), MB_YESNO) == IDYES;
 }
 

@@ -4,10 +4,10 @@
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "plans/DMeasPlan.h"
 #include "plans/MPControlBar.h"
+#include "plans/MPProgressFancyList.h"
 #include "platform/ui/docking/CExtTabPageContainerWnd.h"
 #include "res/resource.h"
 #include "platform/loop/EventLoop.h"
-#include "platform/ui/CListBox.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,7 @@ TEST_F(RunEngine, ResultsFlowIntoLaterStepsAndTheRunStopsAtABreakpoint)
     EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 0, 1).m_value, 42);
     EXPECT_EQ(OwnValue<MPArgReturnDouble>(plan, 1, 1).m_value, 42.0);
     EXPECT_EQ(plan.GetStepAt(2)->m_status, 0); // not run yet
-    CString line;
-    static_cast<CListBox*>(plan.GetRunPanel()->GetDlgItem(int(IDC_MP_STEP_LIST)))->GetText(2, line);
-    EXPECT_EQ(line, CString("2: BRK Make a String "));
+    EXPECT_EQ(plan.GetRunPanel()->GetStepList().GetItemText(2, 0), CString("2: BRK Make a String "));
 
     plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE); // past the breakpoint, to the end
     ASSERT_TRUE(RunUntilStopped(plan));

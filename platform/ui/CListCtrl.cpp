@@ -463,6 +463,11 @@ CString CListCtrl::GetToolTipText(int item, int subItem) const
     return m_toolTips ? GetItemText(item, subItem) : CString();
 }
 
+bool CListCtrl::GetCellLook(int, int, CellLook&)
+{
+    return false;
+}
+
 BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR data)
 {
     if (!compare)

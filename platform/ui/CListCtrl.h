@@ -198,6 +198,15 @@ public:
     bool AreToolTipsEnabled() const { return m_toolTips; }
     // The cell's tip: its text while tool tips are on, else empty.
     CString GetToolTipText(int item, int subItem) const;
+    // How the host draws a cell when the list says so: colours, italic and bold text.
+    struct CellLook {
+        COLORREF text = 0;
+        COLORREF background = 0;
+        bool italic = false;
+        bool bold = false;
+    };
+    // False (the base) keeps the host's own look of the cell at that row.
+    virtual bool GetCellLook(int item, int subItem, CellLook& look);
 
     // Order, visibility, position.
     BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR data);

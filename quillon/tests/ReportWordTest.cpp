@@ -1,5 +1,6 @@
 // The Word report types paragraphs into a .docx that word processors read, keeps a template's content
 // and styles, and never leaves a half-written file.
+#include "quillon/ReportTable.h"
 #include "quillon/ReportWord.h"
 #include "platform/core/Arrays.h"
 #include "testsupport/platform/ScratchFolder.h"
@@ -48,6 +49,42 @@ TEST_F(WordReport, TypedTextBecomesStyledParagraphs)
                                                  {"", "bell gone"}};
     EXPECT_EQ(ReadWordParagraphs(path), expected);
     EXPECT_NE(ReadWordPackageEntry(path, "word/styles.xml").find("w:styleId=\"Title\""), std::string::npos);
+}
+
+TEST_F(WordReport, StylesLastUntilChangedAndTablesFollowTheText)
+{
+    const std::string path = Path("styles.doc");
+    {
+        ReportWord report;
+        ASSERT_TRUE(report.Initialize(path.c_str()));
+        EXPECT_TRUE(report.SetTextStyle("Heading 1"));
+        EXPECT_TRUE(report.AddText("Files\nCommands\n"));
+        EXPECT_TRUE(report.SetTextStyle("Normal"));
+        EXPECT_TRUE(report.AddText("before the table"));
+        EXPECT_FALSE(report.AddTable(ReportTable()));
+        ReportTable table;
+        ASSERT_TRUE(table.Create(2, 2));
+        table.SetCell(0, 0, "Arg");
+        table.SetCell(0, 1, "Type");
+        table.SetCell(1, 0, "0");
+        table.SetCell(1, 1, "<Integer> & more");
+        EXPECT_TRUE(report.AddTable(table));
+        EXPECT_TRUE(report.AddText("after"));
+        ASSERT_TRUE(report.Close());
+    }
+    const std::vector<ReadParagraph> expected = {
+        {"Heading1", "Files"}, {"Heading1", "Commands"}, {"", "before the table"}, {"", "after"}};
+    EXPECT_EQ(ReadWordParagraphs(path), expected);
+    const std::string body = ReadWordPackageEntry(path, "word/document.xml");
+    const auto table = body.find("<w:tbl>");
+    ASSERT_NE(table, std::string::npos);
+    EXPECT_LT(body.find("before the table"), table);
+    EXPECT_GT(body.find("after"), table);
+    EXPECT_NE(body.find("&lt;Integer&gt; &amp; more"), std::string::npos);
+    int rows = 0;
+    for (auto at = body.find("<w:tr>"); at != std::string::npos; at = body.find("<w:tr>", at + 1))
+        ++rows;
+    EXPECT_EQ(rows, 2);
 }
 
 TEST_F(WordReport, AReportThatIsNotClosedIsSavedWhenItEnds)

@@ -131,6 +131,10 @@ void CTView::MapViewMenuCommands()
         if (CTDoc* document = GetDocument())
             document->RunMPFile(CString(), 0);
     });
+    MapCommand(ID_MP_GENERATE_FUNCTION_LIST, [] {
+        MPWrapper catalogue;
+        catalogue.WriteFunctionDocumentation();
+    });
     for (const Shading& shading : kShadings) {
         MapCommand(shading.command, [this, mode = shading.mode] { SetShading(mode); });
         MapUpdate(shading.command, &CTView::OnUpdateShading);

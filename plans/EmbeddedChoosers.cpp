@@ -1,0 +1,47 @@
+// The document's choosers of embedded plans and embedded files, named "collection::name".
+#include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionEmbeddedMPs.h"
+#include "document/EmbeddedFile.h"
+#include "controls/DNameChooser.h"
+
+namespace
+{
+
+template <class ListOf> bool ChooseQualifiedName(CTDoc& document, UINT idd, ListOf list, CString& name)
+{
+    CStringArray names;
+    CollectionArray& database = document.GetDatabase();
+    for (unsigned long c = 0; c < database.GetSize(); ++c) {
+        const Collection& collection = *database.BKWObArray<Collection>::GetAt(c);
+        const CollectionEmbeddedFiles& files = list(collection);
+        for (unsigned long f = 0; f < files.GetSize(); ++f) {
+            CString qualified;
+            qualified.Format("%s::%s", collection.GetName().GetString(),
+                             files.BKWObArray<EmbeddedFile>::GetAt(f)->GetName().GetString());
+            names.Add(qualified);
+        }
+    }
+    DNameChooser chooser(idd, names);
+    if (chooser.DoModal() != IDOK)
+        return false;
+    name = chooser.m_chosen;
+    return true;
+}
+
+} // namespace
+
+bool CTDoc::ChooseEmbeddedFile(CString& name)
+{
+    return ChooseQualifiedName(*this, IDD_EMBEDDED_FILE_CHOOSER,
+                               [](const Collection& c) -> const CollectionEmbeddedFiles& { return c.GetEmbeddedFiles(); },
+                               name);
+}
+
+bool CTDoc::ChooseEmbeddedPlan(CString& name)
+{
+    return ChooseQualifiedName(*this, IDD_EMBEDDED_MP_CHOOSER,
+                               [](const Collection& c) -> const CollectionEmbeddedFiles& { return c.GetEmbeddedMPs(); },
+                               name);
+}
