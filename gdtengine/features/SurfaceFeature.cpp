@@ -51,14 +51,7 @@ void CGDTSurface::Reset()
 
 bool CGDTSurface::BuildComparisonPoints()
 {
-    std::vector<CCompPt> comparison;
-    for (const CProbePoint& probe : GetProbePoints()) {
-        const CUnitVector u(probe.GetActualNormal());
-        const CPoint measured = u.IsValid() ? probe.GetActualPoint() + CVector(u) * -probe.GetProbeRadius()
-                                            : probe.GetActualPoint();
-        comparison.emplace_back(measured, u, probe.GetNominalPoint(), CUnitVector(probe.GetNominalNormal()));
-    }
-    SetComparisonPoints(comparison);
+    SetComparisonPoints(ProbeCompensatedContacts(GetProbePoints()));
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include "gdtengine/model/Point.h"
 
+#include <vector>
+
 namespace GDTAnalysis
 {
 
@@ -78,5 +80,20 @@ private:
     CPoint m_point2;
     CUnitVector m_normal2;
 };
+
+// Each probe point moved by its probe radius against its actual normal (kept where that normal is not
+// set), paired with its nominal point and normal.
+inline std::vector<CCompPt> ProbeCompensatedContacts(const std::vector<CProbePoint>& probes)
+{
+    std::vector<CCompPt> contacts;
+    contacts.reserve(probes.size());
+    for (const CProbePoint& probe : probes) {
+        const CUnitVector u(probe.GetActualNormal());
+        const CPoint measured =
+            u.IsValid() ? probe.GetActualPoint() + CVector(u) * -probe.GetProbeRadius() : probe.GetActualPoint();
+        contacts.emplace_back(measured, u, probe.GetNominalPoint(), CUnitVector(probe.GetNominalNormal()));
+    }
+    return contacts;
+}
 
 } // namespace GDTAnalysis
