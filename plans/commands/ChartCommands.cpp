@@ -26,17 +26,6 @@ namespace
 
 constexpr int kJpegQuality = 99;
 
-// The text of a choice argument; false after the read failed the step.
-bool ChoiceArgument(MPStep& step, int index, int typeCode, CString& choice)
-{
-    MPArgReturn* value = nullptr;
-    if (!step.GetArgument(index, typeCode, value))
-        return false;
-    const auto* text = dynamic_cast<MPArgReturnString*>(value);
-    choice = text ? text->m_value : CString();
-    return true;
-}
-
 int ComponentOf(const CString& text)
 {
     const char* names[] = {"X", "Y", "Z", "Magnitude"};

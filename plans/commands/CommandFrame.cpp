@@ -92,6 +92,16 @@ CString FileNotFoundText(const CString& file)
     return text;
 }
 
+bool ChoiceArgument(MPStep& step, int index, int typeCode, CString& choice)
+{
+    MPArgReturn* value = nullptr;
+    if (!step.GetArgument(index, typeCode, value))
+        return false;
+    const auto* text = dynamic_cast<MPArgReturnString*>(value);
+    choice = text ? text->m_value : CString();
+    return true;
+}
+
 namespace
 {
 

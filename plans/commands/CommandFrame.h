@@ -35,6 +35,8 @@ int FinishOutputFile(CTDoc& doc, MPStep& step, bool embedded, const CString& val
 CString NotFoundText(const char* what, const CString& name);
 // The file's name or path followed by the translated "file not found!".
 CString FileNotFoundText(const CString& file);
+// The text of a choice argument; false after the read failed the step.
+bool ChoiceArgument(MPStep& step, int index, int typeCode, CString& choice);
 
 // The name a new relationship takes; null after failing the step when its collection already holds one
 // of that name (or after the read failed it).

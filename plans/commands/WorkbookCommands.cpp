@@ -45,17 +45,6 @@ PlanWorkbook* WorkbookArgument(CTDoc& doc, MPStep& step)
     return record;
 }
 
-// The text of a choice argument; false after the read failed the step.
-bool ChoiceArgument(MPStep& step, int index, int typeCode, CString& choice)
-{
-    MPArgReturn* value = nullptr;
-    if (!step.GetArgument(index, typeCode, value))
-        return false;
-    const auto* text = dynamic_cast<MPArgReturnString*>(value);
-    choice = text ? text->m_value : CString();
-    return true;
-}
-
 // 1 to 4 for "Right", "Down", "Left", "Up"; 0 for another text.
 int DirectionOf(const CString& text)
 {
