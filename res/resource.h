@@ -1619,6 +1619,14 @@ inline constexpr UINT IDD_WIGGLE_PAD = 668;
 inline constexpr UINT IDC_WIGGLE_CHART = 4870;
 inline constexpr UINT IDC_WIGGLE_POINT_LABEL = 5124;
 inline constexpr UINT ID_WIGGLE_OPTIONS = 33321;
+inline constexpr UINT ID_WIGGLE_PRINT = 33320;
+inline constexpr UINT ID_WIGGLE_JPG = 33322;
+inline constexpr UINT ID_WIGGLE_COPY = 33323;
+// "JPG Chart Export Options".
+inline constexpr UINT IDD_WIGGLE_JPG = 667;
+inline constexpr UINT IDC_WIGGLE_JPG_WIDTH = 4308;
+inline constexpr UINT IDC_WIGGLE_JPG_HEIGHT = 4309;
+inline constexpr UINT IDC_WIGGLE_JPG_QUALITY = 5051;
 // "Chart Type": the kinds of a new control chart.
 inline constexpr UINT IDD_CHART_TYPE = 231;
 inline constexpr UINT IDC_CHART_TYPE_LIST = 4587;
