@@ -246,7 +246,9 @@ TEST_F(ChartWindowCommands, TheWindowKeepsAPictureOfTheChartAtItsSizeAndRedrawsI
 
 TEST_F(ChartWindowCommands, TheWindowComesBackWhereItWasClosed)
 {
+    ScratchFolder home{true};
     CWinApp app{"Veltrane"};
+    app.SetRegistryKey("Brackwater");
     chart->CloseWindow();
     chart->OpenChartWindow();
     window = static_cast<DWigglePad*>(chart->GetTracker().GetDlg());
