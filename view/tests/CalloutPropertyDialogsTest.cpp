@@ -48,6 +48,7 @@ protected:
         page = new CalloutPageView;
         page->SetName("Page");
         job.collection->GetCallouts().Add(page);
+        ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
     }
     void TearDown() override
     {
@@ -62,11 +63,7 @@ protected:
         callout->m_nSelected = selected ? 1 : 0;
         return *callout;
     }
-    void Properties()
-    {
-        ASSERT_TRUE(Manager().ShowCalloutView(page->GetRef()));
-        job.view.SendMessage(WM_COMMAND, ID_CALLOUT_PROPERTIES, 0);
-    }
+    void Properties() { job.view.SendMessage(WM_COMMAND, ID_CALLOUT_PROPERTIES, 0); }
     CalloutWrapper& Manager() { return job.document.GetCalloutManager(); }
 
     platform::ScriptedUiHost host;
