@@ -1,6 +1,7 @@
 #include "reports/callouts/DCalloutMultiProperties.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CButton.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 #include "reports/CalloutPointCompare.h"

@@ -1,6 +1,7 @@
 // "Properties" on the selected callouts of the shown page: the vector callout's own dialog, and the
 // dialogs that edit several point, comparison or vector callouts together.
 #include "document/CollectionCallouts.h"
+#include "objects/Container.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
 #include "platform/ui/ScriptedUiHost.h"
@@ -9,6 +10,7 @@
 #include "reports/CalloutVector.h"
 #include "reports/CalloutWrapper.h"
 #include "reports/callouts/DCalloutMultiProperties.h"
+#include "reports/callouts/DCalloutPoint.h"
 #include "reports/callouts/DCalloutVector.h"
 #include "res/resource.h"
 #include "view/dialogs/DTextLabel.h"
@@ -223,6 +225,84 @@ TEST_F(CalloutPropertyDialogs, SeveralComparisonCalloutsTakeBothPointsFlags)
         EXPECT_EQ(callout->m_bShowZ, 1);
         EXPECT_EQ(callout->m_bShowMag, 1);
     }
+}
+
+TEST_F(CalloutPropertyDialogs, APointCalloutsOwnDialogShowsTheNamesAndEditsFlagsSystemAndNotes)
+{
+    Container& group = job.AddGroup("G", {Vector(1, 2, 3)});
+    CalloutPoint& callout = Add<CalloutPoint>();
+    callout.m_target = TargetRef(group.GetRef(), TargetIndex(ArrayIndex(0)));
+    callout.m_nCoordinateSystem = 2;
+    host.AnswerModal<DCalloutPoint>([](DCalloutPoint& dialog) {
+        EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_POINT_COLLECTION_NAME), CString("A"));
+        EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_POINT_GROUP_NAME), CString("G"));
+        EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_POINT_TARGET_NAME), CString("P1"));
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_CALLOUT_MULTI_SPHERICAL), 1u) << "the stored system";
+        EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_MULTI_Z), CString("Phi"));
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_CALLOUT_MULTI_GROUP), 1u);
+        UserActions::Click(dialog, IDC_CALLOUT_MULTI_CARTESIAN);
+        EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_MULTI_UY), CString("Uy"));
+        UserActions::Click(dialog, IDC_CALLOUT_MULTI_GROUP);
+        UserActions::Click(dialog, IDC_CALLOUT_MULTI_UX);
+        UserActions::Click(dialog, IDC_CALLOUT_POINT_EDIT);
+        UserActions::Click(dialog, IDOK);
+    });
+    host.AnswerModal<DTextLabel>([](DTextLabel& editor) {
+        UserActions::Type(editor, IDC_CALLOUT_TEXT_LINES, "note");
+        UserActions::Click(editor, IDOK);
+    });
+    Properties();
+    EXPECT_EQ(callout.m_nCoordinateSystem, CalloutPoint::cartesian);
+    EXPECT_EQ(callout.m_bShowGroup, 0);
+    EXPECT_EQ(callout.m_bShowUx, 1);
+    EXPECT_EQ(callout.m_bShowX, 1);
+    ASSERT_EQ(callout.m_textLines.GetSize(), 1);
+    EXPECT_EQ(callout.m_textLines[0], CString("note"));
+
+    // A stored system out of range opens as Cartesian; Cancel keeps everything.
+    callout.m_nCoordinateSystem = 7;
+    callout.m_target = TargetRef();
+    callout.m_nSelected = 1;
+    host.AnswerModal<DCalloutPoint>([](DCalloutPoint& dialog) {
+        EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_POINT_TARGET_NAME), CString("")) << "no point, no names";
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_CALLOUT_MULTI_CARTESIAN), 1u);
+        UserActions::Click(dialog, IDC_CALLOUT_MULTI_X);
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    Properties();
+    EXPECT_EQ(callout.m_bShowX, 1);
+    EXPECT_EQ(callout.m_nCoordinateSystem, 7);
+}
+
+TEST_F(CalloutPropertyDialogs, AComparisonCalloutsOwnDialogEnablesACommentOnlyWithItsRow)
+{
+    Container& group = job.AddGroup("G", {Vector(1, 2, 3), Vector(4, 5, 6)});
+    CalloutPointCompare& callout = Add<CalloutPointCompare>();
+    callout.m_target = TargetRef(group.GetRef(), TargetIndex(ArrayIndex(0)));
+    callout.m_target2 = TargetRef(group.GetRef(), TargetIndex(ArrayIndex(1)));
+    callout.m_bShowY = 0;
+    callout.m_strCommentX = "flat";
+    host.AnswerModal<DCalloutPointCompare>([](DCalloutPointCompare& dialog) {
+        EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_POINT_TARGET_NAME), CString("P1"));
+        EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_POINT_TARGET2_NAME), CString("P2"));
+        EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_POINT_COMMENT_X), CString("flat"));
+        EXPECT_TRUE(dialog.GetDlgItem(IDC_CALLOUT_POINT_COMMENT_X)->IsWindowEnabled());
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_CALLOUT_POINT_COMMENT_Y)->IsWindowEnabled());
+        UserActions::Click(dialog, IDC_CALLOUT_MULTI_Y);
+        EXPECT_TRUE(dialog.GetDlgItem(IDC_CALLOUT_POINT_COMMENT_Y)->IsWindowEnabled());
+        UserActions::Click(dialog, IDC_CALLOUT_MULTI_X);
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_CALLOUT_POINT_COMMENT_X)->IsWindowEnabled());
+        UserActions::Type(dialog, IDC_CALLOUT_POINT_COMMENT_Y, "square");
+        UserActions::Click(dialog, IDC_CALLOUT_MULTI_TARGET2);
+        UserActions::Click(dialog, IDOK);
+    });
+    Properties();
+    EXPECT_EQ(callout.m_bShowX, 0);
+    EXPECT_EQ(callout.m_bShowY, 1);
+    EXPECT_EQ(callout.m_strCommentY, CString("square"));
+    EXPECT_EQ(callout.m_strCommentX, CString("flat"));
+    EXPECT_EQ(callout.m_bShowTarget2, 0);
+    EXPECT_EQ(callout.m_bShowTarget, 1);
 }
 
 TEST_F(CalloutPropertyDialogs, PointAndComparisonCalloutsTogetherAreRefused)
