@@ -96,6 +96,7 @@ void TTFTools::BuildDatumAnnotation(const DatumBase& datum, AnnotateDatum** out)
     if (!out)
         return;
     auto* annotation = new AnnotateDatum;
+    annotation->m_symbolFlag2 = 1;
     annotation->m_upperText = datum.GetName();
     annotation->m_textHeight = datum.m_textHeight;
     CString name;

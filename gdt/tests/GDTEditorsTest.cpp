@@ -206,6 +206,9 @@ TEST_F(GDTEditors, DatumPropertiesMakeAViewThatStaysOnlyWhenTheAnnotationIsSaved
     EXPECT_NE(saved, symbol);
     EXPECT_EQ(saved->GetAnnotationName(), "Datum A");
     EXPECT_EQ(dynamic_cast<AnnotateDatum*>(saved)->m_upperText, "A");
+    EXPECT_EQ(dynamic_cast<AnnotateDatum*>(saved)->m_isTarget, 0);
+    EXPECT_EQ(dynamic_cast<AnnotateDatum*>(saved)->m_symbolFlag1, 0);
+    EXPECT_EQ(dynamic_cast<AnnotateDatum*>(saved)->m_symbolFlag2, 1);
     EXPECT_EQ(saved->GetIndex().GetIndex(), 0);
     EXPECT_EQ(saved->GetCollectionAnnotations(), &Annotations());
 }
