@@ -51,6 +51,12 @@ void PictureView::resizeEvent(QResizeEvent* event)
         return;
     CRect window;
     m_wnd.GetWindowRect(&window);
+    // A child keeps its place in its parent.
+    if (const CWnd* parent = m_wnd.GetParent(); parent && (m_wnd.GetStyle() & WS_CHILD)) {
+        CRect parentRect;
+        parent->GetWindowRect(&parentRect);
+        window.OffsetRect(-parentRect.left, -parentRect.top);
+    }
     m_wnd.MoveWindow(window.left, window.top, width(), height(), TRUE);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A window that draws itself into a picture (the watch window, the "Big Text" window), shown on the
-// desktop: the widget paints the window's last picture, gives the window its new size when it is
-// resized and sends it the mouse presses, releases and moves as window messages.
+// A window that draws itself into a picture (the watch window, the "Big Text" window, the chart of a
+// control chart window), shown on the desktop: the widget paints the window's last picture, gives
+// the window its new size when it is resized and sends it the mouse presses, releases and moves as
+// window messages.
 #include <QWidget>
 
 #include "platform/core/WinTypes.h"

@@ -520,6 +520,8 @@ QWidget* Renderer::Build(CWnd& wnd, QWidget* parent)
         widget = qtSlider;
     } else if (dynamic_cast<CProgressCtrl*>(&wnd)) {
         widget = new QProgressBar(parent);
+    } else if (auto* picture = dynamic_cast<PictureWindow*>(&wnd)) {
+        widget = new PictureView(wnd, *picture, parent);
     } else {
         widget = new QWidget(parent);
         auto* layout = new QVBoxLayout(widget);
@@ -652,6 +654,8 @@ void Renderer::Sync(CWnd& wnd)
         model.GetRange(lower, upper);
         progress->setRange(lower, upper);
         progress->setValue(model.GetPos());
+    } else if (auto* picture = dynamic_cast<PictureView*>(widget)) {
+        picture->update();
     }
 }
 

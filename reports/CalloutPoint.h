@@ -29,6 +29,8 @@ public:
     // Title from the names, the working-frame coordinates in the chosen system, the uncertainty
     // rows, the notes; the point in the view is the anchor. An unset point shows "* unknown point".
     void RebuildTable() override;
+    // "Point Callout": the flags, the coordinate system and the notes, beside the point's names.
+    void EditProperties() override;
 
     int m_nCoordinateSystem = cartesian;
     BOOL m_bShowCollection = 0;

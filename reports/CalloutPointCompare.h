@@ -24,6 +24,8 @@ public:
     // both points in the view are the anchors.
     void RebuildTable() override;
     bool GetSecondAnchor(CPoint* anchor) override;
+    // "Point Compare Callout": both points' flags, the rows, the comments and the notes.
+    void EditProperties() override;
 
     BOOL m_bShowCollection2 = 0;
     BOOL m_bShowGroup2 = 1;

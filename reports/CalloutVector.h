@@ -25,6 +25,8 @@ public:
     // Title from the names, rows dX, dY, dZ in the working frame, the signed magnitude with its
     // tolerance indicator, then the notes. A reference that designates no vector gives no rows.
     void RebuildTable() override;
+    // "Vector Callout": the seven flags and the notes, with the vector's full name as heading.
+    void EditProperties() override;
 
     BOOL m_bShowCollection = 0;
     BOOL m_bShowGroup = 0;

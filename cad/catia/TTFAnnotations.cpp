@@ -42,12 +42,12 @@ std::unique_ptr<Annotation> BuildCharacteristicFrame(const FeatureCheckBase& che
         if (tier < record.ToleranceTexts.size())
             SetFrameRowTolerance(*row, tolerances[tier], record.ToleranceTexts[tier]);
         CString* rowDatums[3] = {&row->m_primaryDatum, &row->m_secondaryDatum, &row->m_tertiaryDatum};
-        // A lower tier repeats the datums its flags name, in order, and stops at the first it drops.
+        // A lower tier repeats each datum whose own flag is set; a missing flag counts as not set.
         for (int k = 0; k < 3; ++k) {
             if (tier > 0) {
                 const std::vector<int>& flags = *lowerTierFlags[k];
                 if (flags.size() < tier || flags[tier - 1] == 0)
-                    break;
+                    continue;
             }
             *rowDatums[k] = datums[k];
         }
@@ -96,6 +96,7 @@ void TTFTools::BuildDatumAnnotation(const DatumBase& datum, AnnotateDatum** out)
     if (!out)
         return;
     auto* annotation = new AnnotateDatum;
+    annotation->m_symbolFlag2 = 1;
     annotation->m_upperText = datum.GetName();
     annotation->m_textHeight = datum.m_textHeight;
     CString name;

@@ -206,6 +206,9 @@ TEST_F(GDTEditors, DatumPropertiesMakeAViewThatStaysOnlyWhenTheAnnotationIsSaved
     EXPECT_NE(saved, symbol);
     EXPECT_EQ(saved->GetAnnotationName(), "Datum A");
     EXPECT_EQ(dynamic_cast<AnnotateDatum*>(saved)->m_upperText, "A");
+    EXPECT_EQ(dynamic_cast<AnnotateDatum*>(saved)->m_isTarget, 0);
+    EXPECT_EQ(dynamic_cast<AnnotateDatum*>(saved)->m_symbolFlag1, 0);
+    EXPECT_EQ(dynamic_cast<AnnotateDatum*>(saved)->m_symbolFlag2, 1);
     EXPECT_EQ(saved->GetIndex().GetIndex(), 0);
     EXPECT_EQ(saved->GetCollectionAnnotations(), &Annotations());
 }
@@ -451,6 +454,31 @@ TEST_F(GDTEditors, ACompositePositionFrameHasATierPerRowWithTheRepeatedDatums)
     ASSERT_TRUE(frame->GetLowerTierDatumFlags(flags));
     EXPECT_TRUE(flags[0]);
     EXPECT_FALSE(flags[1]);
+}
+
+TEST_F(GDTEditors, ALowerTierRepeatsEachDatumByItsOwnFlag)
+{
+    GDTCheckTruePositionComposite composite;
+    composite.SetTolerance(0.5);
+    composite.SetLowerTierTolerance(0.1);
+    AddDatum(composite.GetDatums().GetPrimary(), "A");
+    AddDatum(composite.GetDatums().GetSecondary(), "B");
+    AddDatum(composite.GetDatums().GetTertiary(), "C");
+    composite.m_datumFlags[0] = 0;
+    composite.m_datumFlags[1] = 1;
+    composite.m_datumFlags[2] = 1;
+    CADFlags flags;
+    TTFTools tools(flags, true);
+    Annotation* built = nullptr;
+    tools.BuildCheckAnnotation(composite, &built);
+    std::unique_ptr<Annotation> owned(built);
+    auto* frame = dynamic_cast<AnnotationGDTComposite*>(built);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetChildren().GetSize(), 2u);
+    const Annotation& lower = frame->GetChildren()[1];
+    EXPECT_TRUE(lower.m_primaryDatum.IsEmpty());
+    EXPECT_EQ(lower.m_secondaryDatum.Left(1), "B") << "a dropped primary does not stop the others";
+    EXPECT_EQ(lower.m_tertiaryDatum.Left(1), "C");
 }
 
 TEST_F(GDTEditors, EachCharacteristicGetsItsOwnFrameRow)

@@ -1,6 +1,10 @@
-// The windows that draw themselves into a picture, on the desktop: the watch window and the
-// "Big Text" window show their model's picture, follow a resize and take the operator's mouse.
+// The windows that draw themselves into a picture, on the desktop: the watch window, the "Big Text"
+// window and the chart of a control chart window show their model's picture, follow a resize and
+// take the operator's mouse.
 #include "document/CTDoc.h"
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionCharts.h"
 #include "gui/PictureView.h"
 #include "gui/Renderer.h"
 #include "gui/tests/QtDriving.h"
@@ -10,11 +14,16 @@
 #include "olmarek/ui/ModelessDialogTracker.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CWinApp.h"
+#include "reports/Wiggle.h"
+#include "reports/charts/ChartTracker.h"
+#include "reports/charts/DWigglePad.h"
+#include "reports/charts/WiggleData.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -23,10 +32,17 @@ namespace {
 using qtdriving::Pump;
 using qtdriving::WhenShown;
 
+// The picture widget of a window: the window's own widget, or the one inside its dialog.
 gui::PictureView* ViewOf(CWnd& window)
 {
-    QWidget* dialog = gui::TheRenderer().WidgetOf(&window);
-    return dialog ? dialog->findChild<gui::PictureView*>() : nullptr;
+    QWidget* widget = gui::TheRenderer().WidgetOf(&window);
+    if (auto* view = dynamic_cast<gui::PictureView*>(widget))
+        return view;
+    // PictureView has no meta-object of its own, so findChild<PictureView*> would take any widget.
+    for (QWidget* child : widget ? widget->findChildren<QWidget*>() : QList<QWidget*>())
+        if (auto* view = dynamic_cast<gui::PictureView*>(child))
+            return view;
+    return nullptr;
 }
 
 // The widget shows the model's last picture pixel for pixel at the probed points.
@@ -129,6 +145,54 @@ TEST(DesktopPictureWindows, TheBigTextWindowRedrawnByTheModelIsRepaintedOnTheDes
     ExpectShowsPicture(*view, *big->GetPicture());
 
     big->DestroyWindow();
+    Pump();
+    SetCurrentDoc(nullptr);
+}
+
+TEST(DesktopPictureWindows, TheControlChartWindowShowsItsChartUnderItsButtonsAndRedrawsIt)
+{
+    CWinApp application{"Veltrane"};
+    CTDoc document;
+    document.OnNewDocument();
+    SetCurrentDoc(&document);
+    ChartIndex index;
+    ASSERT_TRUE(document.GetDatabase().GetAt(0)->GetCharts().CreateChart(0, index));
+    Wiggle& chart = *document.GetDatabase().GetAt(0)->GetCharts().GetAt(index);
+    for (double v : {2.0, 4.0, 3.0, 7.0, 4.0}) {
+        auto* item = new WiggleDataItem;
+        item->values.Create(1);
+        item->values[0] = v;
+        chart.GetData().Add(item);
+    }
+    chart.OpenChartWindow();
+    auto* window = static_cast<DWigglePad*>(chart.GetTracker().GetDlg());
+    ASSERT_NE(window, nullptr);
+    Pump(100);
+    QWidget* dialog = gui::TheRenderer().WidgetOf(window);
+    ASSERT_NE(dialog, nullptr);
+    QStringList buttons;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        buttons << button->text();
+    for (const char* text : {"Options", "Print", "JPG", "Copy", "Close"})
+        EXPECT_TRUE(buttons.contains(text)) << text;
+
+    gui::PictureView* view = ViewOf(window->GetChart());
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(window->GetChart().GetPicture(), nullptr);
+    EXPECT_EQ(window->GetChart().GetPicture()->GetWidth(), view->width()) << "drawn at the widget's size";
+    EXPECT_EQ(window->GetChart().GetPicture()->GetHeight(), view->height());
+    ExpectShowsPicture(*view, *window->GetChart().GetPicture());
+
+    // Changed options redraw the chart on the screen.
+    const QImage before = view->grab().toImage();
+    chart.GetOptions().highLimitOn = 1;
+    chart.GetOptions().highLimit = 9.0;
+    chart.Redraw();
+    Pump();
+    EXPECT_NE(view->grab().toImage(), before);
+    ExpectShowsPicture(*view, *window->GetChart().GetPicture());
+
+    chart.CloseWindow();
     Pump();
     SetCurrentDoc(nullptr);
 }

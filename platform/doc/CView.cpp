@@ -1,6 +1,7 @@
 #include "platform/doc/CView.h"
 
 #include "platform/doc/CDocument.h"
+#include "platform/print/CPrintInfo.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -18,4 +19,14 @@ void CView::OnInitialUpdate()
 void CView::OnUpdate(CView*, LPARAM, CObject*)
 {
     Invalidate(TRUE);
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* info)
+{
+    CPrintDialog& dialog = *info->m_pPD;
+    dialog.SetPrinter(ApplicationPrinter());
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    ApplicationPrinter() = dialog.GetPrinter();
+    return TRUE;
 }

@@ -5,6 +5,8 @@
 
 class CDocument;
 
+struct CPrintInfo;
+
 class CView : public CWnd
 {
     DECLARE_DYNAMIC(CView)
@@ -19,6 +21,9 @@ public:
     // The document changed: the hint and its object say what (both defined by the document); by
     // default the view is repainted.
     virtual void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject);
+    // The print dialog, starting with the application's printer, whose choice becomes the
+    // application's printer; false when the operator cancels.
+    BOOL DoPreparePrinting(CPrintInfo* info);
 
 protected:
     CView() = default;

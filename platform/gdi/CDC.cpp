@@ -470,3 +470,16 @@ bool CImageDC::WritePng(const CString& path) const
     cairo_surface_flush(m_surface);
     return cairo_surface_write_to_png(m_surface, path.GetString()) == CAIRO_STATUS_SUCCESS;
 }
+
+std::string CImageDC::EncodePng() const
+{
+    cairo_surface_flush(m_surface);
+    std::string png;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(m_surface, append, &png) != CAIRO_STATUS_SUCCESS)
+        png.clear();
+    return png;
+}

@@ -4,6 +4,7 @@
 // 1:1 with y up, MM_ISOTROPIC and MM_ANISOTROPIC through the window and viewport extents.
 // Pens, brushes and fonts are copied on selection, so the caller may delete them afterwards.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/CString.h"
@@ -130,6 +131,8 @@ public:
     // Clears to transparent, for overlays drawn over another picture.
     void ClearTransparent();
     bool WritePng(const CString& path) const;
+    // The picture as PNG bytes; empty when it cannot be encoded.
+    std::string EncodePng() const;
 
 private:
     CImageDC(_cairo_surface* surface, int width, int height);

@@ -34,6 +34,8 @@ public:
     bool Attach(_cairo* context, int width, int height, int dpi);
     _cairo* Detach();
     bool IsAttached() const { return m_context != nullptr; }
+    // The attached page's cairo context, to draw on it with a CDC.
+    _cairo* GetCairo() const { return m_context; }
 
     virtual int GetDeviceCaps(int index) const;
     bool IsPrinting() const { return m_printing; }

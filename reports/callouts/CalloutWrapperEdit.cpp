@@ -4,6 +4,7 @@
 #include "document/DatabaseItem.h"
 #include "document/VXTreeBase.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
@@ -13,8 +14,29 @@
 #include "reports/CalloutVector.h"
 #include "reports/CalloutWrapper.h"
 #include "reports/callouts/CalloutCoordinates.h"
+#include "reports/callouts/DCalloutMultiProperties.h"
+#include "reports/callouts/DCalloutVector.h"
 #include "res/resource.h"
 #include "view/CTView.h"
+
+#include <functional>
+
+namespace
+{
+template <class Dialog> bool RunMultiCalloutDialog(Dialog& dialog)
+{
+    DlgFontCode::PreModalWithFont(&dialog, Dialog::IDD);
+    return dialog.DoModal() == IDOK;
+}
+
+// From the last selected callout to the first.
+void ApplyToSelected(CalloutPageView& page, const CDWordArray& selected, const std::function<void(Callout&)>& apply)
+{
+    for (INT_PTR i = selected.GetSize() - 1; i >= 0; --i)
+        if (selected[i] < page.m_callouts.GetSize())
+            apply(*page.m_callouts.GetAt(selected[i]));
+}
+} // namespace
 
 bool CalloutWrapper::SetSelected(int index, bool selected)
 {
@@ -81,11 +103,25 @@ void CalloutWrapper::EditSelected()
         return;
     }
     // Several point, comparison or vector callouts are edited together in their kind's own dialog.
-    const bool oneKindWithSharedDialog = AreSelectedOfOneClass(RUNTIME_CLASS(CalloutPointCompare)) ||
-                                         AreSelectedOfOneClass(RUNTIME_CLASS(CalloutPoint)) ||
-                                         AreSelectedOfOneClass(RUNTIME_CLASS(CalloutVector));
-    if (!oneKindWithSharedDialog)
+    if (AreSelectedOfOneClass(RUNTIME_CLASS(CalloutPointCompare))) {
+        DCalloutMultiPointCompareProp dialog;
+        if (RunMultiCalloutDialog(dialog))
+            ApplyToSelected(*page, selected, [&dialog](Callout& callout) { dialog.ApplyTo(callout); });
+    } else if (AreSelectedOfOneClass(RUNTIME_CLASS(CalloutPoint))) {
+        DCalloutMultiPointProp dialog;
+        if (RunMultiCalloutDialog(dialog))
+            ApplyToSelected(*page, selected, [&dialog](Callout& callout) { dialog.ApplyTo(callout); });
+    } else if (AreSelectedOfOneClass(RUNTIME_CLASS(CalloutVector))) {
+        DCalloutVector dialog;
+        dialog.m_multiCallout = true;
+        if (RunMultiCalloutDialog(dialog))
+            ApplyToSelected(*page, selected, [&dialog](Callout& callout) {
+                if (auto* vector = DYNAMIC_DOWNCAST(CalloutVector, &callout))
+                    dialog.StoreFlags(*vector);
+            });
+    } else {
         AfxMessageBox(BKWLang.Get("Multi-Select properties not presently supported for this callout type."), MB_OK);
+    }
 }
 
 void CalloutWrapper::ShowMultiSelectHelp()

@@ -1,10 +1,38 @@
 #include "reports/charts/CQAChart.h"
 
+#include "platform/gdi/CDC.h"
+
+CQAChart::CQAChart() = default;
+
+CQAChart::~CQAChart() = default;
+
 void CQAChart::Render(CDC& dc) const
 {
     CRect client;
     GetClientRect(&client);
     m_control.Draw(dc, client);
+}
+
+void CQAChart::Redraw()
+{
+    if (!GetSafeHwnd())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    if (client.Width() < 1 || client.Height() < 1) {
+        m_picture.reset();
+        return;
+    }
+    auto picture = std::make_unique<CImageDC>(client.Width(), client.Height());
+    Render(*picture);
+    m_picture = std::move(picture);
+    Invalidate(FALSE);
+}
+
+void CQAChart::OnSize(UINT type, int cx, int cy)
+{
+    CWnd::OnSize(type, cx, cy);
+    Redraw();
 }
 
 void CQAChart::OnLButtonDown(UINT flags, CPoint point)

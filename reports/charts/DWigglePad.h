@@ -1,6 +1,7 @@
 #pragma once
 // The chart window of a control chart: the SPC chart control under a row of buttons, titled with
-// the chart's display name; a picked subgroup shows its label.
+// the chart's display name; a picked subgroup shows its label. The chart prints, saves as a JPG
+// file and copies to the clipboard from its buttons; the window keeps its place between openings.
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "platform/ui/CDialog.h"
 #include "reports/charts/CQAChart.h"
@@ -27,13 +28,19 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnSize(UINT type, int cx, int cy) override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
     void OnCancel() override;
     void PostNcDestroy() override;
 
 private:
     void OnOptions();
+    void OnPrint();
+    void OnJPG();
+    void OnCopy();
 
     int m_margin = 3;
     Wiggle* m_item;
     CQAChart m_chart;
+    bool m_placed = false;
 };

@@ -1,5 +1,7 @@
 #include "reports/charts/spc/SpcChartControl.h"
 
+#include "reports/charts/spc/ChartDeviceContext.h"
+
 namespace
 {
 double SpcNumber(const ChartVariant& value, double fallback = 0.0)
@@ -246,10 +248,26 @@ ChartVariant SpcChartControl::Invoke(int id, const std::vector<ChartVariant>& ar
             return MakeSpcObject<SpcTextLineList>(m_model.labels);
         return {};
     }
+    case 42: return Print(args);
     case 48: return MakeSpcObject<SpcJpgExporter>(*this);
     case 49: return MakeSpcObject<SpcDisplaySettings>(m_model);
     default: return {};
     }
+}
+
+// Arguments: the device context, the width and the height to fill with the chart.
+bool SpcChartControl::Print(const std::vector<ChartVariant>& args) const
+{
+    if (args.size() != 3)
+        return false;
+    const auto* target = dynamic_cast<ChartDeviceContext*>(ChartVariantObject(args[0]));
+    double width = 0.0;
+    double height = 0.0;
+    if (!target || !ChartVariantNumber(args[1], width) || !ChartVariantNumber(args[2], height) || width < 1.0 ||
+        height < 1.0 || width > kLargestPrintSide || height > kLargestPrintSide)
+        return false;
+    Draw(target->GetDC(), CRect(0, 0, int(width), int(height)));
+    return true;
 }
 
 std::vector<double> SpcChartControl::GetPoints() const

@@ -58,10 +58,17 @@ public:
     // The zero-based subgroup whose point lies nearest to the position, within a few pixels of the
     // last drawing; -1 for none.
     int HitTest(CPoint position) const;
-    // Writes the chart as a JPG file of the given size (quality 1 to 100).
+    // The largest side of a JPG picture, in pixels.
+    static constexpr int kLargestJpgSide = 16384;
+    // Writes the chart as a JPG file of the given size (quality 1 to 100); false for a side outside
+    // 1 to kLargestJpgSide.
     bool ExportJpg(const CString& path, int width, int height, int quality) const;
 
 private:
+    static constexpr double kLargestPrintSide = 100000.0;
+
+    // The print method (42).
+    bool Print(const std::vector<ChartVariant>& args) const;
     void DrawIndividualX(CDC& dc, const CRect& plot) const;
     void DrawRun(CDC& dc, const CRect& plot) const;
     void DrawBullseye(CDC& dc, const CRect& plot) const;

@@ -25,7 +25,7 @@ struct JpegErrors {
 
 bool SpcChartControl::ExportJpg(const CString& path, int width, int height, int quality) const
 {
-    if (width <= 0 || height <= 0 || path.IsEmpty())
+    if (width <= 0 || height <= 0 || width > kLargestJpgSide || height > kLargestJpgSide || path.IsEmpty())
         return false;
     CImageDC image(width, height);
     Draw(image, CRect(0, 0, width, height));

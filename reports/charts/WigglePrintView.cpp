@@ -1,0 +1,3 @@
+#include "reports/charts/WigglePrintView.h"
+
+IMPLEMENT_DYNCREATE(WigglePrintView, CView)
