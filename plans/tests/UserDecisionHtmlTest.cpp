@@ -30,7 +30,7 @@ protected:
         return AddStepWithTexts(plan, 2951, {page, "One", "Two", "Three", jump1, jump2, jump3});
     }
 
-    static void AddMarker(MPWrapper& plan) { SetText(AddCommandStep(plan, 1002), 0, "marker"); }
+    static void AddMarker(MPWrapper& plan) { SetText(AddCommandStep(plan, 1002), 0, "1"); }
 };
 
 constexpr LONG ok = MPResult::kSuccessful;
