@@ -1,6 +1,8 @@
 #include "plans/arguments/MPReportTableArguement.h"
 
 #include "controls/grid/GridDialog.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "plans/editor/DMPReportTable.h"
 #include "platform/archive/CArchive.h"
 
 IMPLEMENT_SERIAL(MPArgReturnReportTable, MPArgReturn, 0)
@@ -33,6 +35,17 @@ int MPReportTableArguement::SetMode(int row, int column, const CString& mode, Gr
     if (grid)
         grid->OnGridCellToggled(row, column, 1);
     return 0;
+}
+
+void MPReportTableArguement::Edit()
+{
+    if (!ModeIs("Define Table"))
+        return;
+    DMPReportTable dialog(GetWrapper());
+    dialog.m_table.Assign(Own().m_value);
+    DlgFontCode::PreModalWithFont(&dialog, DMPReportTable::IDD);
+    if (dialog.DoModal() == IDOK)
+        Own().m_value.Assign(dialog.m_table);
 }
 
 CString MPReportTableArguement::GetDisplayText()

@@ -22,6 +22,8 @@ public:
     MPReportTableArguement();
     // The value cell is never typed into.
     int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
+    // Mode "Define Table": the table dialog on a copy of the table, taken back after OK.
+    void Edit() override;
     // The table's title, in every mode.
     CString GetDisplayText() override;
     // A copy with the table of the value in use, title and column widths included.

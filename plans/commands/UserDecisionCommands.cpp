@@ -10,8 +10,14 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "plans/arguments/MPDecisionListArguements.h"
+#include "plans/editor/DMPHtmlInfo.h"
 #include "plans/editor/DMPUserDecision.h"
 #include "plans/editor/DMPUserDecisionPullDown.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace user_decision_commands
 {
@@ -151,7 +157,60 @@ int AskUserDecisionPullDown(CTDoc*, MPStep& step)
     return JumpOrFail(*plan, step, dialog.m_jumpStep);
 }
 
+// The text of the page a step's file argument names, an embedded page through a temporary copy that
+// is gone again on return; false when the page cannot be read.
+bool ReadPageText(MPWrapper& plan, MPStep& step, const CString& value, CString& text)
+{
+    CString path = value;
+    const bool embedded = plan.IsEmbeddedFileValue(value, step.GetArgumentAt(0)->GetMode(), true);
+    if (embedded) {
+        CString error;
+        if (!plan.ExtractEmbeddedFile(value, path, error))
+            return false;
+    } else {
+        plan.ResolveRelativePath(path);
+    }
+    std::ifstream in(path.GetString(), std::ios::binary);
+    const bool opened = bool(in);
+    const std::string html = opened ? std::string{std::istreambuf_iterator<char>(in), {}} : std::string();
+    in.close();
+    if (embedded)
+        std::remove(path.GetString());
+    if (!opened)
+        return false;
+    text = DMPHtmlInfo::PageText(html);
+    return true;
+}
+
+// "Ask for User Decision(HTML)": the page's text as the question, three buttons each with the step
+// the run goes on at (a negative one hides it).
+int AskUserDecisionHtml(CTDoc*, MPStep& step)
+{
+    MPWrapper* plan = step.GetWrapper();
+    auto* file = step.GetArgumentAs<MPArgReturnString>(0, 120);
+    if (!plan || !file)
+        return 0;
+    CString blank = file->m_value;
+    DMPUserDecision dialog;
+    if (blank.Trim().IsEmpty() || !ReadPageText(*plan, step, file->m_value, dialog.m_question))
+        return StepFailedWithoutText(step);
+    for (int k = 0; k < 3; ++k) {
+        auto* caption = step.GetArgumentAs<MPArgReturnString>(1 + k, 103);
+        if (!caption || !ReadStepNumber(step, 4 + k, dialog.m_jump[k]))
+            return 0;
+        dialog.m_buttonText[k] = caption->m_value;
+    }
+    const int button = AskDecision(dialog);
+    // A run ended while the window was open has taken the plan and the step with it.
+    if (!StillRunning(plan))
+        return 0;
+    if (button < 1 || button > 3)
+        return StepFailedWithoutText(step);
+    return JumpOrFail(*plan, step, dialog.m_jump[button - 1]);
+}
+
 const MPCommandRegistration askUserDecision(2950, &AskUserDecision);
+const MPCommandRegistration askUserDecisionHtml(2951, &AskUserDecisionHtml);
 const MPCommandRegistration askUserDecisionFromStrings(2952, &AskUserDecisionFromStrings);
 const MPCommandRegistration askUserDecisionPullDown(2953, &AskUserDecisionPullDown);
 

@@ -1,0 +1,104 @@
+// "Ask for User Decision(HTML)": a page's text as the question, the pressed button choosing the
+// step the run goes on at; answered by the scripted host and by the console host of headless runs.
+#include "CommandRunFixture.h"
+#include "document/Collection.h"
+#include "document/CollectionEmbeddedFiles.h"
+#include "plans/editor/DMPUserDecision.h"
+#include "platform/ui/ConsoleUiHost.h"
+#include "platform/ui/UserActions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+namespace user_decision_html_test
+{
+namespace
+{
+
+using platform::UserActions;
+
+class UserDecisionHtml : public CommandRun
+{
+protected:
+    // The step with the page, the captions One, Two, Three and the three jump steps.
+    static MPStep& AddQuestion(MPWrapper& plan, const char* page, const char* jump1, const char* jump2, const char* jump3)
+    {
+        return AddStepWithTexts(plan, 2951, {page, "One", "Two", "Three", jump1, jump2, jump3});
+    }
+
+    static void AddMarker(MPWrapper& plan) { SetText(AddCommandStep(plan, 1002), 0, "1"); }
+};
+
+constexpr LONG ok = MPResult::kSuccessful;
+constexpr LONG failed = MPResult::kFailure;
+
+TEST_F(UserDecisionHtml, ThePagesTextIsAskedAndThePressedButtonChoosesTheStep)
+{
+    ScratchFolder folder;
+    const std::string page = folder / "question.html";
+    ScratchFolder::Write(page, "<h1>Probe</h1><p>Is it clean &amp; dry?</p>");
+    ScratchFolder temporary;
+    const char* previous = std::getenv("TMPDIR");
+    const std::string kept = previous ? previous : "";
+    ::setenv("TMPDIR", temporary.path().c_str(), 1);
+    Collection& active = *document.GetDatabase().GetActiveCollection();
+    active.GetEmbeddedFiles().AddContent("ask.html", {'<', 'p', '>', 'E', '<', '/', 'p', '>'});
+
+    MPWrapper& plan = NewCurrentPlan();
+    AddQuestion(plan, page.c_str(), "2", "-1", "1"); // 0: button 1 skips step 1
+    AddMarker(plan);                                 // 1
+    AddQuestion(plan, "   ", "3", "3", "3");         // 2: blanks only, no window
+    MPStep& embedded = AddQuestion(plan, "", "4", "4", "9"); // 3: button 3 names no step
+    embedded.GetArgumentAt(0)->SetMode(0, 0, "Existing Embedded File", nullptr);
+    SetText(embedded, 0, (std::string(active.GetName().GetString()) + "::ask.html").c_str());
+    AddQuestion(plan, (folder / "absent.html").c_str(), "5", "5", "5"); // 4: no such page, no window
+    AddQuestion(plan, page.c_str(), "6", "6", "6");                     // 5: closed without a button
+
+    ui.AnswerModal<DMPUserDecision>([](DMPUserDecision& dialog) {
+        EXPECT_EQ(dialog.m_question, CString("Probe\nIs it clean & dry?"));
+        CString caption;
+        dialog.GetDlgItem(IDC_DECISION_BUTTON3)->GetWindowText(caption);
+        EXPECT_EQ(caption, "Three");
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_DECISION_BUTTON2)->GetStyle() & WS_VISIBLE);
+        UserActions::Click(dialog, IDC_DECISION_BUTTON1);
+    });
+    ui.AnswerModal<DMPUserDecision>([](DMPUserDecision& dialog) {
+        EXPECT_EQ(dialog.m_question, CString("E"));
+        UserActions::Click(dialog, IDC_DECISION_BUTTON3);
+    });
+    ui.AnswerModal<DMPUserDecision>([](DMPUserDecision& dialog) { UserActions::Close(dialog); });
+    const bool stopped = RunPlan(plan);
+    if (previous)
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    ASSERT_TRUE(stopped);
+    const LONG expected[] = {ok, 0, failed, failed, failed, failed};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Status(plan, i), expected[i]) << "step " << i;
+    EXPECT_EQ(Log(150), std::vector<std::string>{}) << "no messages";
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path())) << "the embedded page's copy is gone";
+}
+
+TEST_F(UserDecisionHtml, AHeadlessRunHasNoOneToAnswerAndFailsTheStep)
+{
+    ScratchFolder folder;
+    const std::string page = folder / "question.html";
+    ScratchFolder::Write(page, "<p>Go on?</p>");
+    MPWrapper& plan = NewCurrentPlan();
+    AddQuestion(plan, page.c_str(), "1", "1", "1");
+    std::ostringstream console;
+    platform::ConsoleUiHost host(&console);
+    platform::UiHost* scripted = platform::UiHost::Install(&host);
+    const bool stopped = RunPlan(plan);
+    platform::UiHost::Install(scripted);
+    ASSERT_TRUE(stopped);
+    EXPECT_EQ(Status(plan, 0), failed);
+}
+
+} // namespace
+} // namespace user_decision_html_test
