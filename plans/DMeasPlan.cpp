@@ -7,12 +7,16 @@
 #include "olmarek/packets/VXIPUserInteractionMode.h"
 #include "plans/MPProgressFancyList.h"
 #include "plans/MPWrapper.h"
+#include "platform/ui/CButton.h"
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "res/RunPanelIcons.h"
 #include "res/resource.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 IMPLEMENT_DYNAMIC(DMeasPlan, CDialog)
 
@@ -21,7 +25,7 @@ namespace
 
 const platform::DialogRegistration runPanelDialog(
     platform::DialogTemplate(IDD_MEAS_PLAN, "Measurement Plan", CRect(0, 0, 260, 320))
-        .ListView(IDC_MP_STEP_LIST, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER)
+        .ListView(IDC_MP_STEP_LIST, LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS)
         .Button(IDC_MP_START_PAUSE, "Start - Pause Toggle")
         .Button(IDC_MP_SINGLE_STEP, "Single Step Execute")
         .Button(IDC_MP_RESTART, "Restart the process")
@@ -30,14 +34,20 @@ const platform::DialogRegistration runPanelDialog(
         .Button(IDC_MP_DONE, "Done")
         .Button(IDC_MP_TERMINATE_ALL, "Terminate All MPs"));
 
-const char* StatusText(int status)
+// The status images in list order; a step's status picks its image through kImageOfStatus.
+constexpr UINT kStatusIcons[] = {IDI_MP_STEP_RUNNING, IDI_MP_STEP_SUCCESS, IDI_MP_STEP_FAILURE,
+                                 IDI_MP_STEP_PARTIAL, IDI_MP_STEP_WAITING, IDI_MP_STEP_NOT_RUN};
+// Status 0 not run, 1 running, 2 success, 3 failure, 4 partial success, 5 current step waiting.
+constexpr int kImageOfStatus[] = {5, 0, 1, 2, 3, 4};
+
+int ImageOfStatus(LONG status)
 {
-    switch (status) {
-    case 2: return "Successful";
-    case 3: return "Failure";
-    case 4: return "Partial Success";
-    default: return "";
-    }
+    return status >= 0 && status < LONG(std::size(kImageOfStatus)) ? kImageOfStatus[status] : kImageOfStatus[0];
+}
+
+void* IconOf(UINT id)
+{
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
 }
 
 // The "QOLA" special mode of the job: the panel has no caption or sizing frame and hides while steps run.
@@ -70,11 +80,30 @@ BOOL DMeasPlan::OnInitDialog()
 {
     m_stepList->SubclassDlgItem(IDC_MP_STEP_LIST, this);
     CDialog::OnInitDialog();
-    m_stepList->InsertColumn(0, BKWLang.Get("Step"));
-    m_plan->m_currentStep = 0;
+    BKWLang.Translate(this);
+    const bool lucida = BKWLang.GetFontName() == "Lucida Sans Unicode";
+    m_listFont.CreatePointFont(90, lucida ? "Lucida Sans Unicode" : "Arial");
+    MPProgressFancyList& list = *m_stepList;
+    list.SetFont(&m_listFont);
+    list.SetExtendedStyle(LVS_EX_FLATSB | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    list.InsertColumn(0, BKWLang.Get("Status"), LVCFMT_CENTER, 60);
+    list.InsertColumn(1, BKWLang.Get("Inspection Step"), LVCFMT_LEFT, 600);
+    m_statusImages.Create(16, 16, ILC_COLOR8 | ILC_MASK, 25, 5);
+    for (UINT icon : kStatusIcons)
+        m_statusImages.Add(IconOf(icon));
+    list.SetImageList(&m_statusImages, LVSIL_SMALL);
     RefreshSteps(0);
+    const std::pair<UINT, UINT> buttonIcons[] = {
+        {IDC_MP_RESTART, IDI_MP_RESTART},       {IDC_MP_BACK, IDI_MP_BACK},
+        {IDC_MP_START_PAUSE, IDI_MP_RUN_STOPPED}, {IDC_MP_SINGLE_STEP, IDI_MP_SINGLE_STEP},
+        {IDC_MP_FORWARD, IDI_MP_FORWARD},       {IDC_MP_TERMINATE_ALL, IDI_MP_TERMINATE_ALL}};
+    for (const auto& [id, icon] : buttonIcons) {
+        if (auto* button = dynamic_cast<CButton*>(GetDlgItem(int(id))))
+            button->SetIcon(IconOf(icon));
+    }
     if (CWnd* terminate = GetDlgItem(int(IDC_MP_TERMINATE_ALL)))
         terminate->ShowWindow(m_plan->IsSubroutine() ? SW_SHOW : SW_HIDE);
+    m_plan->m_currentStep = 0;
     if (IsQolaMode())
         ModifyStyle(WS_CAPTION | WS_THICKFRAME, 0, SWP_FRAMECHANGED);
     PostMessage(WM_MP_INIT_RUN);
@@ -83,8 +112,11 @@ BOOL DMeasPlan::OnInitDialog()
 
 LRESULT DMeasPlan::OnInitRun(WPARAM, LPARAM)
 {
+    m_ready = 1;
+    LayoutList();
     for (int i = 0; i < m_plan->GetStepCount(); ++i)
         m_plan->GetStepAt(i)->m_status = 0;
+    m_stepList->DeleteAllItems(); // every row shows the cleared status
     RefreshSteps(0);
     ShowStepButtons(false);
     if (m_autoStart)
@@ -100,6 +132,30 @@ void DMeasPlan::ShowStepButtons(bool show)
     }
 }
 
+void DMeasPlan::OnSize(UINT type, int cx, int cy)
+{
+    CDialog::OnSize(type, cx, cy);
+    if (m_ready)
+        LayoutList();
+}
+
+void DMeasPlan::LayoutList()
+{
+    if (!m_stepList->m_hWnd)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    m_stepList->MoveWindow(10, 28, std::max(0, int(client.Width()) - 15 - 10), std::max(0, int(client.Height()) - 12 - 28));
+    m_stepList->RedrawWindow();
+}
+
+void DMeasPlan::SetStartIcon(UINT icon)
+{
+    m_startIcon = icon;
+    if (auto* start = dynamic_cast<CButton*>(GetDlgItem(int(IDC_MP_START_PAUSE))))
+        start->SetIcon(IconOf(icon));
+}
+
 void DMeasPlan::RefreshSteps(int state)
 {
     m_state = state;
@@ -109,34 +165,44 @@ void DMeasPlan::RefreshSteps(int state)
     list.SetColors(m_plan->IsActiveMP() ? RGB(255, 255, 0) : RGB(120, 120, 120));
     const int count = m_plan->GetStepCount();
     const int current = m_plan->m_currentStep;
-    auto row = [&](int i) {
-        const MPStep& step = *m_plan->GetStepAt(i);
-        CString line;
-        const char* mark = step.m_rem ? "REM " : step.m_breakpoint ? "BRK " : "";
-        line.Format("%d: %s%s %s", i, mark, step.m_title.GetString(), BKWLang.Get(StatusText(step.m_status)).GetString());
-        return line;
+    // The current step shows as running (1) or waiting (5); the others show their stored status.
+    auto image = [&](int i) {
+        return ImageOfStatus(i == current ? (state == 1 ? 1 : 5) : m_plan->GetStepAt(i)->m_status);
     };
+    auto label = [&](int i) {
+        const MPStep& step = *m_plan->GetStepAt(i);
+        const char* mark = step.m_rem ? "REM " : step.m_breakpoint ? "BRK " : "";
+        return CString(mark) + step.m_title;
+    };
+    list.SetRedraw(FALSE);
     if (list.GetItemCount() != count) {
         list.DeleteAllItems();
         for (int i = 0; i < count; ++i) {
-            list.InsertItem(i, row(i));
+            CString number;
+            number.Format("%d", i);
+            list.InsertItem(i, number, image(i));
             list.SetItemData(i, DWORD_PTR(i));
+            list.SetItemText(i, 1, label(i));
         }
-        list.SetColumnWidth(0, LVSCW_AUTOSIZE);
     } else {
         // A run changes the status of the steps between the last current step and this one.
         const int first = std::max(0, std::min(m_shownStep, current) - 1);
         const int last = std::min(count - 1, std::max(m_shownStep, current));
         for (int i = first; i <= last; ++i) {
-            const CString line = row(i);
-            if (list.GetItemText(i, 0) != line)
-                list.SetItemText(i, 0, line);
+            if (list.GetItemImage(i) != image(i))
+                list.SetItem(i, 0, LVIF_IMAGE, nullptr, image(i), 0, 0, 0);
+            const CString text = label(i);
+            if (list.GetItemText(i, 1) != text)
+                list.SetItemText(i, 1, text);
         }
     }
     if (m_shownStep >= 0 && m_shownStep < count)
         list.SetItemState(m_shownStep, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    if (current >= 0 && current < count)
+    if (current >= 0 && current < count) {
         list.SetItemState(current, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        list.EnsureVisible(current, FALSE);
+    }
+    list.SetRedraw(TRUE);
     m_shownStep = current;
     if (CTApp* app = GetTheApp())
         app->UpdateStepDebugger(*m_plan, current);
@@ -145,7 +211,7 @@ void DMeasPlan::RefreshSteps(int state)
 void DMeasPlan::ShowStopped()
 {
     ShowStepButtons(true);
-    m_startIcon = IDI_MP_RUN_STOPPED;
+    SetStartIcon(IDI_MP_RUN_STOPPED);
 }
 
 bool DMeasPlan::JumpToStep(int k)
@@ -193,7 +259,7 @@ void DMeasPlan::OnStart()
         return;
     m_singleStep = 0;
     ShowStepButtons(false);
-    m_startIcon = IDI_MP_RUN_STOPPED;
+    SetStartIcon(IDI_MP_RUN_STOPPED);
     KillTimer(kJumpTimer); // a jump's step waiting to run runs from here, once
     PostMessage(WM_MP_RUN_STEP);
 }

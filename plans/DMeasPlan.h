@@ -4,6 +4,8 @@
 // buttons act only while its plan is the active plan (a caller waiting for a sub-run is inert),
 // except "Terminate All MPs", which ends the run and every run that called it.
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/CImageList.h"
 
 #include <memory>
 
@@ -21,7 +23,7 @@ public:
     // Enter ends the run without asking; Escape does nothing.
     void OnOK() override;
     void OnCancel() override {}
-    // Lists the steps with their status; state 1 while a step runs, 0 when idle.
+    // Lists the steps with their status image; state 1 while a step runs, 0 when idle.
     void RefreshSteps(int state);
     // The run stopped (halt or breakpoint): restart, back and forward are offered, start shows the stop icon.
     void ShowStopped();
@@ -36,10 +38,12 @@ public:
     int m_autoStart = 0;
     UINT m_startIcon = 0;
     int m_state = 0;
+    int m_ready = 0; // set once the run is set up; the list follows the panel's size from then on
 
 protected:
     void PostNcDestroy() override;
     void OnTimer(UINT_PTR id) override;
+    void OnSize(UINT type, int cx, int cy) override;
 
 private:
     static constexpr UINT_PTR kJumpTimer = 1; // runs the step a jump moved to
@@ -51,12 +55,16 @@ private:
     void OnDone();
     void OnTerminateAll();
     void ShowStepButtons(bool show);
+    void SetStartIcon(UINT icon);
+    void LayoutList();
     LRESULT OnInitRun(WPARAM, LPARAM);
     LRESULT OnRunStep(WPARAM, LPARAM);
     LRESULT OnPlanEnd(WPARAM, LPARAM);
 
     MPWrapper* m_plan;
     std::unique_ptr<MPProgressFancyList> m_stepList;
+    CFont m_listFont;
+    CImageList m_statusImages;
     bool m_closing = false;
     int m_shownStep = 0; // the current step when the list was last refreshed
 };

@@ -28,7 +28,11 @@ TEST_F(RunEngine, ResultsFlowIntoLaterStepsAndTheRunStopsAtABreakpoint)
     EXPECT_EQ(OwnValue<MPArgReturnInt>(plan, 0, 1).m_value, 42);
     EXPECT_EQ(OwnValue<MPArgReturnDouble>(plan, 1, 1).m_value, 42.0);
     EXPECT_EQ(plan.GetStepAt(2)->m_status, 0); // not run yet
-    EXPECT_EQ(plan.GetRunPanel()->GetStepList().GetItemText(2, 0), CString("2: BRK Make a String "));
+    const MPProgressFancyList& list = plan.GetRunPanel()->GetStepList();
+    EXPECT_EQ(list.GetItemText(2, 0), CString("2"));
+    EXPECT_EQ(list.GetItemText(2, 1), CString("BRK Make a String"));
+    EXPECT_EQ(list.GetItemImage(2), 4); // current, waiting
+    EXPECT_EQ(list.GetItemImage(1), 1); // successful
 
     plan.GetRunPanel()->SendMessage(WM_COMMAND, IDC_MP_START_PAUSE); // past the breakpoint, to the end
     ASSERT_TRUE(RunUntilStopped(plan));
