@@ -337,6 +337,8 @@ TEST(InscribedFit, ASphereCapHoldsNoLargestEmptySphere)
         CMaxInscribe fit;
         CSphere sphere;
         EXPECT_FALSE(fit.FitSphere(cap, sphere, false, false));
+        // The search is held within the least-squares radius of the least-squares centre.
+        EXPECT_LE(sphere.GetCenter().DistanceTo(CPoint(1, 2, 3)), 6.0 + 1e-6);
     }
 }
 
