@@ -17,6 +17,8 @@ namespace
 // The simplex stops about 1e-5 short of a round shape's contacts; searching again about the
 // shape it found brings them within the contact threshold.
 constexpr int polishRounds = 20;
+// Residuals within this (mm) touch the sphere.
+constexpr double sphereContactLimit = 0.0001;
 
 constexpr bool inscribedOnly(Extreme kind)
 {
@@ -41,8 +43,12 @@ bool CExtremeFits<kind>::FitSphere(const Points& points, CSphere& sphere, bool k
     CLeastSquares leastSquares;
     if (!leastSquares.FitSphere(points, start, keepRadius, keepCentre))
         return false;
+    // Every round searches from the last sphere but keeps the least-squares leash, so the centre
+    // cannot walk away from the points round by round.
     CSphere fitted = start;
-    auto make = [&](const CSphere& s) { return CSphereExtremeObjective<kind>(points, s.GetCenter(), start.GetRadius()); };
+    auto make = [&](const CSphere& s) {
+        return CSphereExtremeObjective<kind>(points, s.GetCenter(), start.GetCenter(), start.GetRadius());
+    };
     auto convert = [](const CSphereExtremeObjective<kind>& f, const std::vector<double>& p) { return f.GetSphere(p); };
     bool ok = MinimiseZone(fitted, make, convert, {.skip = keepCentre, .restarts = polishRounds});
     if (keepRadius)
@@ -57,7 +63,11 @@ bool CExtremeFits<kind>::FitSphere(const Points& points, CSphere& sphere, bool k
     ComputeStatistics(residuals, 4);
     if (!inscribedOnly(kind))
         return true;
-    return Held(residuals, 0.0001, (keepCentre ? 0 : 3) + (keepRadius ? 0 : 1));
+    // An empty sphere that ends on the leash grows without bound there (the points leave a side
+    // open): no largest one exists.
+    if (sphere.GetCenter().DistanceTo(start.GetCenter()) > start.GetRadius() - sphereContactLimit)
+        return false;
+    return Held(residuals, sphereContactLimit, (keepCentre ? 0 : 3) + (keepRadius ? 0 : 1));
 }
 
 template <Extreme kind>
@@ -82,6 +92,11 @@ bool CExtremeFits<kind>::CylinderFrom(const Points& points, const CCylinder& lea
         return f.GetCylinder(p);
     };
     if (!MinimiseZone(fitted, make, convert, {.tolerance = tolerance}))
+        return false;
+    // An empty cylinder whose axis ends on the leash grows without bound there: none exists.
+    const CLine axis = fitted.GetAxisLine();
+    const double moved = std::max(axis.DistanceTo(top), axis.DistanceTo(bottom));
+    if (inscribedOnly(kind) && moved > leastSquares.GetRadius() - contactLimit)
         return false;
     if (keepRadius)
         fitted = CCylinder(fitted.GetAxisPoint(), fitted.GetAxis(), leastSquares.GetRadius());

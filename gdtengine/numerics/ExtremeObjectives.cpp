@@ -49,7 +49,7 @@ double CSphereExtremeObjective<kind>::Evaluate(const double* p)
 {
     CPoint c = m_start + CVector(p[0], p[1], p[2]);
     double size = Extremum<kind>(m_points, [&](const CPoint& q) { return q.DistanceTo(c); });
-    return Signed<kind>(size) + Penalty(c.DistanceTo(m_start) - m_radius);
+    return Signed<kind>(size) + Penalty(c.DistanceTo(m_anchor) - m_radius);
 }
 
 template <Extreme kind>

@@ -16,8 +16,9 @@ template <Extreme kind>
 class CSphereExtremeObjective : public CObjectiveFunction
 {
 public:
-    CSphereExtremeObjective(const Points& points, const CPoint& centre, double radius)
-        : m_points(points), m_start(centre), m_radius(radius)
+    // Searches from `centre`; the centre may stray no farther than `radius` from `anchor`.
+    CSphereExtremeObjective(const Points& points, const CPoint& centre, const CPoint& anchor, double radius)
+        : m_points(points), m_start(centre), m_anchor(anchor), m_radius(radius)
     {
     }
     double Evaluate(const double* p) override;
@@ -26,7 +27,7 @@ public:
 
 private:
     Points m_points;
-    CPoint m_start;
+    CPoint m_start, m_anchor;
     double m_radius;
 };
 

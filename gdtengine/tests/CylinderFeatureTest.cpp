@@ -172,4 +172,51 @@ TEST(CylinderFeatureFit, ReducesThroughTheSimpleCylinder)
     EXPECT_TRUE(member.IsSolved());
     EXPECT_NEAR(out.GetRadius(), 4.0, 1e-9);
 }
+// Comparison points on an arc of `span` (ends included when short of a turn) at four heights,
+// every third at the radius and the rest `e` outside it.
+std::vector<CCompPt> OnShell(const Frame& f, double radius, double e, double span, int perRing)
+{
+    std::vector<CCompPt> points;
+    for (int ring = 0; ring < 4; ++ring)
+        for (int k = 0; k < perRing; ++k)
+        {
+            const double a = span * k / (span < 2 * std::numbers::pi ? perRing - 1 : perRing);
+            const CPoint p = f.At(radius + (k % 3 == 0 ? 0.0 : e), a, 6.0 * ring);
+            points.emplace_back(p, f.Radial(a), p, f.Radial(a));
+        }
+    return points;
+}
+
+// Round a full shell the empty and the enclosing cylinders exist and are exact; in a half shell
+// no empty cylinder exists, and the solve says so instead of putting least squares in its place.
+TEST(CylinderFeatureFit, ExtremeFitsOnFullAndHalfShells)
+{
+    CEngineContext context;
+    CEngineContext::Scope scope(context);
+    const Frame f = Tilted();
+    constexpr double R = 10.0, e = 0.01;
+    CGDTCylinder cylinder;
+    cylinder.SetName("HALF");
+    cylinder.SetInternal(true);
+    cylinder.SetNominalCylinder(CCylinder(f.origin, f.axis, R));
+    for (auto [fitType, radius] : {std::pair{2, R}, std::pair{1, R + e}})
+    {
+        SCOPED_TRACE(fitType);
+        cylinder.SetFitType(fitType);
+        cylinder.SetComparisonPoints(OnShell(f, R, e, 2 * std::numbers::pi, 18));
+        ASSERT_TRUE(cylinder.Solve()) << testing::PrintToString(Codes());
+        EXPECT_EQ(cylinder.GetFitTypeUsed(), fitType);
+        EXPECT_EQ(cylinder.GetFittedShape(), 1);
+        EXPECT_NEAR(cylinder.GetActualCylinder().GetRadius(), radius, 1e-6);
+        EXPECT_NEAR(cylinder.GetActualCylinder().GetAxisLine().DistanceTo(f.origin), 0.0, 1e-5);
+    }
+
+    const CCylinder before = cylinder.GetActualCylinder();
+    cylinder.SetFitType(2);
+    cylinder.SetComparisonPoints(OnShell(f, R, e, std::numbers::pi, 10));
+    EXPECT_FALSE(cylinder.Solve());
+    EXPECT_EQ(Codes(), std::vector<int>{6});
+    EXPECT_FALSE(cylinder.IsSolved());
+    EXPECT_EQ(cylinder.GetActualCylinder().GetRadius(), before.GetRadius());
+}
 } // namespace

@@ -316,6 +316,55 @@ TEST(InscribedFit, ContactsDecideSuccess)
     EXPECT_EQ(given.GetRadius(), 5.5);
 }
 
+// Rings of 12 points at the given latitudes (radians) of a sphere of radius 6 about (1, 2, 3).
+Points Cap(std::initializer_list<double> latitudes)
+{
+    Points points;
+    for (double lat : latitudes)
+        for (int i = 0; i < 12; ++i) {
+            double a = 2 * pi * i / 12 + lat;
+            const CVector d(std::cos(a) * std::cos(lat), std::sin(a) * std::cos(lat), std::sin(lat));
+            points.push_back(CPoint(1, 2, 3) + d * 6.0);
+        }
+    return points;
+}
+
+TEST(InscribedFit, ASphereCapHoldsNoLargestEmptySphere)
+{
+    // Away from the open side every point only gets farther, yet the rim gives the sphere many
+    // contacts wherever the search stops: the fit must say there is none.
+    for (const Points& cap : {Cap({0.0, pi / 6, pi / 3, pi / 2}), Cap({pi / 6, 0.35 * pi, pi / 2})}) {
+        CMaxInscribe fit;
+        CSphere sphere;
+        EXPECT_FALSE(fit.FitSphere(cap, sphere, false, false));
+        // The search is held within the least-squares radius of the least-squares centre.
+        EXPECT_LE(sphere.GetCenter().DistanceTo(CPoint(1, 2, 3)), 6.0 + 1e-6);
+    }
+}
+
+TEST(InscribedFit, SphereOfAFullSetIsThePlantedEmptySphere)
+{
+    // Six points at radius 6 on the axes surround the centre; every other point lies 0.01 outside.
+    // Within the least-squares radius no centre is farther from all six, so the empty sphere is
+    // the one of radius 6 about the centre.
+    const CPoint centre(1, 2, 3);
+    Points points;
+    for (const CVector& axis : {CVector(1, 0, 0), CVector(0, 1, 0), CVector(0, 0, 1)}) {
+        points.push_back(centre + axis * 6.0);
+        points.push_back(centre + axis * -6.0);
+    }
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> uniform(-1.0, 1.0);
+    for (int i = 0; i < 24; ++i)
+        points.push_back(centre + CVector(CUnitVector(uniform(random), uniform(random), uniform(random))) * 6.01);
+    CMaxInscribe fit;
+    CSphere sphere;
+    ASSERT_TRUE(fit.FitSphere(points, sphere, false, false));
+    EXPECT_NEAR(sphere.GetRadius(), 6.0, 1e-6);
+    EXPECT_NEAR(sphere.GetCenter().DistanceTo(centre), 0.0, 1e-5);
+    EXPECT_NEAR(Nearest(points, sphere.GetCenter()), sphere.GetRadius(), 1e-12);
+}
+
 TEST(ExtremeFits, ClosedSlotsAndEllipsesBracketTheirPoints)
 {
     Points slot, ellipse;
