@@ -11,7 +11,6 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
-#include "res/RunPanelIcons.h"
 #include "res/resource.h"
 
 #include <algorithm>

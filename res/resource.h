@@ -2467,3 +2467,29 @@ inline constexpr UINT IDC_ASK_POINT_TARGET = 5239;
 // "Notification": a notice from a running plan, finished by its "OK".
 inline constexpr UINT IDD_NOTIFY_USER_MODELESS = 423;
 inline constexpr UINT IDC_NOTIFY_USER_TEXT = 5244;
+// The run panel's step status images and its buttons' icons.
+inline constexpr UINT IDI_MP_STEP_WAITING = 725;
+inline constexpr UINT IDI_MP_STEP_FAILURE = 730;
+inline constexpr UINT IDI_MP_STEP_NOT_RUN = 731;
+inline constexpr UINT IDI_MP_STEP_PARTIAL = 732;
+inline constexpr UINT IDI_MP_STEP_SUCCESS = 733;
+inline constexpr UINT IDI_MP_FORWARD = 734;
+inline constexpr UINT IDI_MP_STEP_RUNNING = 777;
+inline constexpr UINT IDI_MP_RESTART = 797;
+inline constexpr UINT IDI_MP_SINGLE_STEP = 798;
+inline constexpr UINT IDI_MP_BACK = 802;
+inline constexpr UINT IDI_MP_TERMINATE_ALL = 904;
+// "Define Report Table": a report table's cells, its caption and column-width ratios, and the cell menu.
+inline constexpr UINT IDD_MP_REPORT_TABLE = 544;
+inline constexpr UINT IDC_REPORT_TABLE_CAPTION = 4099;
+inline constexpr UINT IDC_REPORT_TABLE_USE_RATIOS = 4109;
+inline constexpr UINT IDC_REPORT_TABLE_ROWS = 4943;
+inline constexpr UINT IDC_REPORT_TABLE_ROWS_SPIN = 4942;
+inline constexpr UINT IDC_REPORT_TABLE_COLUMNS = 4216;
+inline constexpr UINT IDC_REPORT_TABLE_COLUMNS_SPIN = 4215;
+inline constexpr UINT IDC_REPORT_TABLE_GRID = 4945;
+inline constexpr UINT IDR_MP_REPORT_TABLE_MENU = 845;
+inline constexpr UINT ID_REPORT_TABLE_CLEAR = 32787;
+inline constexpr UINT ID_REPORT_TABLE_ADD_TEXT = 32786;
+inline constexpr UINT ID_REPORT_TABLE_ADD_REFERENCE = 32785;
+inline constexpr UINT ID_REPORT_TABLE_ADD_GRAPHICS = 32784;

@@ -7,21 +7,6 @@
 #include "plans/values/MPReportTableData.h"
 #include "res/resource.h"
 
-// The dialog's resource, control, menu and command ids.
-inline constexpr UINT IDD_MP_REPORT_TABLE = 544;
-inline constexpr UINT IDC_REPORT_TABLE_CAPTION = 4099;
-inline constexpr UINT IDC_REPORT_TABLE_USE_RATIOS = 4109;
-inline constexpr UINT IDC_REPORT_TABLE_ROWS = 4943;
-inline constexpr UINT IDC_REPORT_TABLE_ROWS_SPIN = 4942;
-inline constexpr UINT IDC_REPORT_TABLE_COLUMNS = 4216;
-inline constexpr UINT IDC_REPORT_TABLE_COLUMNS_SPIN = 4215;
-inline constexpr UINT IDC_REPORT_TABLE_GRID = 4945;
-inline constexpr UINT IDR_MP_REPORT_TABLE_MENU = 845;
-inline constexpr UINT ID_REPORT_TABLE_CLEAR = 32787;
-inline constexpr UINT ID_REPORT_TABLE_ADD_TEXT = 32786;
-inline constexpr UINT ID_REPORT_TABLE_ADD_REFERENCE = 32785;
-inline constexpr UINT ID_REPORT_TABLE_ADD_GRAPHICS = 32784;
-
 class MPWrapper;
 
 class DMPReportTable : public GridDialog

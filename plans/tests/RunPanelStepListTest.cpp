@@ -2,7 +2,6 @@
 #include "plans/DMeasPlan.h"
 #include "plans/MPProgressFancyList.h"
 #include "platform/ui/CImageList.h"
-#include "res/RunPanelIcons.h"
 #include "res/resource.h"
 
 #include <gtest/gtest.h>
