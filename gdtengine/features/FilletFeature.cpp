@@ -1,8 +1,5 @@
 #include "gdtengine/features/FilletFeature.h"
 
-#include "gdtengine/model/EngineContext.h"
-#include "gdtengine/model/ErrorCodes.h"
-
 namespace GDTAnalysis
 {
 
@@ -38,32 +35,6 @@ bool CGDTFillet::QueryInterface(int id, void** out)
     default:
         return false;
     }
-}
-
-void CGDTFillet::Reset()
-{
-    SetComparisonPoints({});
-    SetSolved(false);
-}
-
-bool CGDTFillet::BuildComparisonPoints()
-{
-    SetComparisonPoints(ProbeCompensatedContacts(GetProbePoints()));
-    return true;
-}
-
-bool CGDTFillet::Solve()
-{
-    GetErrorList()->clear();
-    SetSolved(false);
-    if (GetComparisonPoints().empty())
-        BuildComparisonPoints();
-    if (GetComparisonPoints().empty()) {
-        GetErrorList()->emplace_back(ErrorCodes::InvalidNumberOfPoints, GetName());
-        return false;
-    }
-    SetSolved(true);
-    return true;
 }
 
 IGDTFillet* AsFillet(IGDTObject* feature)

@@ -1,6 +1,7 @@
 #pragma once
 // A fillet: a rounded edge known through its probe contacts and its design radius.
 
+#include "gdtengine/features/ContactFeature.h"
 #include "gdtengine/features/FilletSupports.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
 #include "gdtengine/model/Feature.h"
@@ -27,7 +28,7 @@ private:
 
 // Answers 0, 600 and 1053 with itself, 1 with its measured points and the supports of its
 // tolerances.
-class CGDTFillet : public IGDTFillet, public IMeasurePoints
+class CGDTFillet : public CContactFeature<IGDTFillet>
 {
 public:
     CGDTFillet() = default;
@@ -36,15 +37,8 @@ public:
 
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override { return GDTIds::FilletType; }
-    // Forgets the comparison points; the probe points stay.
-    void Reset() override;
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
-    // Solved once there are comparison points; error 7 without any.
-    bool Solve() override;
-    // One comparison point per probe contact, the contact moved back by the probe radius along
-    // the unit probe direction.
-    bool BuildComparisonPoints() override;
 
 private:
     CFilletRadiusSupport m_radius{*this};

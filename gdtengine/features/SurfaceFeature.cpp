@@ -1,7 +1,5 @@
 #include "gdtengine/features/SurfaceFeature.h"
 
-#include "gdtengine/model/EngineContext.h"
-#include "gdtengine/model/ErrorCodes.h"
 #include "gdtengine/model/InterfaceIds.h"
 
 namespace GDTAnalysis
@@ -43,29 +41,4 @@ int CGDTSurface::GetTypeId()
     return GDTIds::SurfaceType;
 }
 
-void CGDTSurface::Reset()
-{
-    SetComparisonPoints({});
-    SetSolved(false);
-}
-
-bool CGDTSurface::BuildComparisonPoints()
-{
-    SetComparisonPoints(ProbeCompensatedContacts(GetProbePoints()));
-    return true;
-}
-
-bool CGDTSurface::Solve()
-{
-    GetErrorList()->clear();
-    SetSolved(false);
-    if (GetComparisonPoints().empty())
-        BuildComparisonPoints();
-    if (GetComparisonPoints().empty()) {
-        GetErrorList()->emplace_back(ErrorCodes::InvalidNumberOfPoints, GetName());
-        return false;
-    }
-    SetSolved(true);
-    return true;
-}
 } // namespace GDTAnalysis

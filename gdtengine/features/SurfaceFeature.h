@@ -3,6 +3,7 @@
 #include "gdtengine/features/CompositeProfileSupport.h"
 #include "gdtengine/features/LineProfileSupports.h"
 #include "gdtengine/features/PlanarZoneProfileSupport.h"
+#include "gdtengine/features/ContactFeature.h"
 #include "gdtengine/features/SurfaceFinishSupport.h"
 #include "gdtengine/model/Feature.h"
 #include "gdtengine/model/FeatureAspects.h"
@@ -20,20 +21,13 @@ class IGDTSurface : public IGDTFeature
 // A surface known only through its probe contacts, each with its nominal point and normal on
 // the CAD model; it has no geometry of its own to fit. It carries the profile tolerances, judged
 // on the tangent plane at each contact, and the surface finish.
-class CGDTSurface : public IGDTSurface, public IMeasurePoints
+class CGDTSurface : public CContactFeature<IGDTSurface>
 {
 public:
     bool QueryInterface(int id, void** out) override;
     int GetTypeId() override;
-    // Forgets the comparison points; the probe points stay.
-    void Reset() override;
     void ReleaseObject(IGDTObject*) override {}
     void CollectReferences(std::vector<IGDTObject*>&) override {}
-    // Solved as soon as there are comparison points; error 7 without any.
-    bool Solve() override;
-    // One comparison point per probe contact: the probe centre moved back by the radius along
-    // the unit probe direction, paired with the nominal point and unit nominal normal.
-    bool BuildComparisonPoints() override;
 
 private:
     CLineProfileSupport<CGDTSurface> m_lineProfile{*this};
