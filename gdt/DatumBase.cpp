@@ -25,6 +25,7 @@ IMPLEMENT_SERIAL(DatumBase, DatabaseItem, 0)
 namespace
 {
 constexpr BYTE kDatumVersion = 12;
+constexpr double kDefaultTextHeightInches = 0.4;
 }
 
 DatumBase::DatumBase()
@@ -33,6 +34,8 @@ DatumBase::DatumBase()
       m_cloudThinning(std::make_unique<CloudThinner>()),
       m_featurePicker(std::make_unique<GDTDatumFeaturePicker>(*this))
 {
+    const CTDoc* document = GetCurrentDoc();
+    m_textHeight = kDefaultTextHeightInches * (document ? document->InchesToUnitsFactor() : 1.0);
     m_annotationReference->Invalidate();
 }
 
@@ -321,8 +324,7 @@ void DatumBase::ChangeOrder(int how)
     }
     if (target < 0 || target > last)
         return;
-    // One neighbour exchange at a time, each told to the job's checks.
-    const int step = target < own ? -1 : 1;
-    for (int i = own; i != target; i += step)
-        m_ownerList->Swap(DatumIndex(i), DatumIndex(i + step));
+    // An exchange with the target's datum: "Move Top" and "Move Bottom" leave the datums between in place.
+    if (target != own)
+        m_ownerList->Swap(DatumIndex(own), DatumIndex(target));
 }

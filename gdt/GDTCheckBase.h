@@ -55,7 +55,7 @@ public:
     // Iterations of one evaluation at most.
     static constexpr int MaxIterations = 10;
 
-    GDTCheckBase() = default;
+    GDTCheckBase() { m_checkFamily = 1; }
     GDTCheckBase(const GDTCheckBase&) = delete;
     GDTCheckBase& operator=(const GDTCheckBase&) = delete;
     ~GDTCheckBase() override;

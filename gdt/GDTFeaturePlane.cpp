@@ -157,12 +157,11 @@ GDTAnalysis::IGDTFeature* GDTFeaturePlane::BuildEngineFeature(const BKWObArray<P
     return PoolEngineFeature(plane, identifier);
 }
 
+// To the plane's origin, not to the plane: the check's point sharing sends each point to the plane whose
+// origin is nearest.
 double GDTFeaturePlane::DistanceTo(const Vector& point) const
 {
-    Vector n = m_normal;
-    if (!n.Normalize())
-        return point.Distance(m_origin);
-    return std::fabs((point - m_origin).Dot(n));
+    return point.Distance(m_origin);
 }
 
 void GDTFeaturePlane::ProjectPoint(const Vector& point, double& distance, Vector& closest, Vector& normal,

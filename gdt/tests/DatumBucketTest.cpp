@@ -179,6 +179,13 @@ TEST_F(DatumJob, TextsNameTheDatumsAndAMissingDatumIsNoCrash)
     EXPECT_EQ(list.GetPairs().GetAt(3)->GetText(), "");
 }
 
+TEST_F(DatumJob, ANewDatumsTextIsFourTenthsOfAnInchInTheJobsUnits)
+{
+    EXPECT_DOUBLE_EQ(DatumBase().m_textHeight, 0.4);
+    doc.m_nUnits = 2; // millimetres
+    EXPECT_DOUBLE_EQ(DatumBase().m_textHeight, 0.4 * 25.4);
+}
+
 TEST_F(DatumJob, MovingToTopOrBottomMovesAndChecksFollow)
 {
     auto* check = new FeatureCheckBase;
@@ -187,17 +194,17 @@ TEST_F(DatumJob, MovingToTopOrBottomMovesAndChecksFollow)
     Add(check->GetDatums().GetSecondary(), 0, 0); // A
 
     Datums().GetAt(DatumIndex(2))->ChangeOrder(2);
-    EXPECT_EQ(Order(), "CABDE") << "the datums between keep their order";
+    EXPECT_EQ(Order(), "CBADE") << "exchanged with the first; the datums between keep their places";
     EXPECT_EQ(check->GetDatums().GetPrimary().GetText(), "C");
     EXPECT_EQ(check->GetDatums().GetSecondary().GetText(), "A");
 
     Datums().GetAt(DatumIndex(1))->ChangeOrder(3);
-    EXPECT_EQ(Order(), "CBDEA");
+    EXPECT_EQ(Order(), "CEADB");
     EXPECT_EQ(check->GetDatums().GetSecondary().GetText(), "A");
 
     Datums().GetAt(DatumIndex(0))->ChangeOrder(0);
     Datums().GetAt(DatumIndex(4))->ChangeOrder(1);
-    EXPECT_EQ(Order(), "CBDEA") << "nothing moves past either end";
+    EXPECT_EQ(Order(), "CEADB") << "nothing moves past either end";
     Datums().GetAt(DatumIndex(1))->ChangeOrder(1);
-    EXPECT_EQ(Order(), "CDBEA");
+    EXPECT_EQ(Order(), "CAEDB");
 }

@@ -42,6 +42,12 @@ RecordBytes VectorRecord(double x, double y, double z)
     return StoreRecord([&](CArchive& ar) { v.Serialize(ar); });
 }
 
+// A flatness check with its family open, which otherwise only its record shows.
+struct FlatnessFamily : GDTCheckFlatness {
+    UINT Get() const { return m_checkFamily; }
+    void Set(UINT family) { m_checkFamily = family; }
+};
+
 } // namespace
 
 TEST(FormCheckRecord, FlatnessVersions)
@@ -89,6 +95,16 @@ TEST(FormCheckRecord, CircularityCylindricityAndStraightness)
     EXPECT_EQ(read.GetTolerance(), 0.1);
     EXPECT_EQ(read.GetMaterialModifier().GetKind(), 1);
     EXPECT_EQ(read.GetZone().GetKind(), Zone::Cylindrical);
+}
+
+TEST(FormCheckRecord, AGDTCheckIsStoredAsFamilyOne)
+{
+    FlatnessFamily check;
+    EXPECT_EQ(check.Get(), 1u);
+    FlatnessFamily read;
+    read.Set(0);
+    Load(Store(check), read);
+    EXPECT_EQ(read.Get(), 1u);
 }
 
 TEST(FormCheckRecord, AJobReadsItsFormChecksBackByClass)

@@ -660,10 +660,14 @@ TEST_F(GDTEditors, StraighteningPutsTheDatumSymbolOnTheFaceNormalAtItsDistance)
     Pump();
     Vector placed;
     ASSERT_TRUE(tracker->GetPlacement(placed));
-    EXPECT_NEAR(placed.x, 5.0, 1e-6);
-    EXPECT_NEAR(placed.y, 5.0, 1e-6);
-    EXPECT_NEAR(std::fabs(placed.z - 10.0), 5.0, 1e-6);
     EXPECT_TRUE(editor.GetPreview()->m_placement.GetTranslation().Distance(placed) < 1e-12);
+    // The leader's end on the symbol lies on the face normal through the pick point, the leader's length kept.
+    const VectorArray& leader = editor.GetPreview()->m_leaderPoints;
+    ASSERT_GE(leader.GetSize(), 1);
+    const Vector end = leader.GetAt(leader.GetSize() - 1);
+    EXPECT_NEAR(end.x, 5.0, 1e-6);
+    EXPECT_NEAR(end.y, 5.0, 1e-6);
+    EXPECT_NEAR(std::fabs(end.z - 10.0), 5.0, 1e-6);
 
     // Without a face of that id nothing moves.
     editor.GetDatum()->m_cadFaceIdentifier = "99";

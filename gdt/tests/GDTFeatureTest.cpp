@@ -271,9 +271,9 @@ TEST_F(GDTFeatures, PlaneProjectionAndDistance)
     plane.ProjectPoint(Vector(5, 6, -1), distance, closest, normal, edge);
     EXPECT_DOUBLE_EQ(distance, -2.0);
 
-    // The distance is to the plane, not to its origin.
-    EXPECT_NEAR(plane.DistanceTo(Vector(1000, -500, 1)), 0.0, 1e-12);
-    EXPECT_NEAR(plane.DistanceTo(Vector(1000, -500, -2)), 3.0, 1e-12);
+    // The distance is to the origin, not to the plane: a point in the plane far from the origin is far.
+    EXPECT_NEAR(plane.DistanceTo(Vector(1000, -500, 1)), std::hypot(999.0, 501.0), 1e-9);
+    EXPECT_NEAR(plane.DistanceTo(Vector(1, 1, -2)), 3.0, 1e-12);
 
     plane.ScaleLengths(25.4);
     EXPECT_DOUBLE_EQ(plane.GetLocation().x, 25.4);
