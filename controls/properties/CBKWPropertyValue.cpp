@@ -1,6 +1,7 @@
 #include "controls/properties/CBKWPropertyValue.h"
 
 #include "controls/properties/CExtGridCellStringCustomPrompt.h"
+#include "platform/ui/propertygrid/CExtPropertyGridCtrl.h"
 
 #include <algorithm>
 #include <cctype>
@@ -49,6 +50,16 @@ double ReadDouble(const CString& text)
 CBKWPropertyValue::CBKWPropertyValue(const CString& name, const CString& description) : CExtPropertyValue(name)
 {
     DescriptionSet(description);
+}
+
+CExtPropertyGridCtrl* CBKWPropertyValue::GetOwner() const
+{
+    return dynamic_cast<CExtPropertyGridCtrl*>(CWnd::FromHandle(m_ownerWindow));
+}
+
+void CBKWPropertyValue::SetOwner(CExtPropertyGridCtrl* owner)
+{
+    m_ownerWindow = owner ? owner->GetSafeHwnd() : nullptr;
 }
 
 void CBKWPropertyValue::Apply(CExtGridCell* cell)
@@ -129,7 +140,8 @@ CBKWPropertyValue* CBKWPropertyValueDouble::Clone() const
 
 void CBKWPropertyValueDouble::UpdateFromData()
 {
-    char buffer[64];
+    // Room for every double in fixed notation (DBL_MAX has 309 digits), whatever the process locale.
+    char buffer[320];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, *m_variable, std::chars_format::fixed, 3).ptr;
     ValueActiveGet()->TextSet(CString(std::string(buffer, end).c_str()));
 }

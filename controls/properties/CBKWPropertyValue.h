@@ -20,8 +20,9 @@ public:
     // Shows the variable in the cell.
     virtual void UpdateFromData() = 0;
 
-    CExtPropertyGridCtrl* GetOwner() const { return m_owner; }
-    void SetOwner(CExtPropertyGridCtrl* owner) { m_owner = owner; }
+    // The grid control showing the value; null once that control's window is gone.
+    CExtPropertyGridCtrl* GetOwner() const;
+    void SetOwner(CExtPropertyGridCtrl* owner);
     int m_tag = 0;
 
 protected:
@@ -29,7 +30,8 @@ protected:
     virtual void Store(CExtGridCell& cell) = 0;
 
 private:
-    CExtPropertyGridCtrl* m_owner = nullptr;
+    // Held by its window, which a value may outlive.
+    HWND m_ownerWindow = nullptr;
 };
 
 // A value bound to a variable of type T, shown in a cell of the given class.

@@ -8,7 +8,7 @@ IMPLEMENT_SERIAL(CExtGridCellStringCustomPrompt, CExtGridCellFile, 0)
 
 void CExtGridCellStringCustomPrompt::OnButtonPressed(CExtPropertyGridWnd& grid)
 {
-    m_grid = &grid;
+    m_gridWindow = grid.GetSafeHwnd();
     if (m_callback)
         m_callback->OnCustomPrompt(*this);
 }
@@ -24,8 +24,8 @@ void CExtGridCellStringCustomPrompt::SetPromptResult(const CString* text)
             if (CExtPropertyGridWnd* grid = control->GetActiveGrid())
                 control->OnPgcInputComplete(*grid, m_owningValue);
     }
-    if (m_grid && m_grid->m_hWnd)
-        m_grid->Invalidate(TRUE);
+    if (CWnd* grid = CWnd::FromHandle(m_gridWindow))
+        grid->Invalidate(TRUE);
 }
 
 void CExtGridCellStringCustomPrompt::Serialize(CArchive& ar)

@@ -20,5 +20,9 @@ public:
 
     CBKWPropertyValueStringCustomPrompt* m_owningValue = nullptr;
     CBKWPropertyValueStringCustomPromptCB* m_callback = nullptr;
-    CExtPropertyGridWnd* m_grid = nullptr;
+
+private:
+    // The grid window of the last button press, held by its handle: the grid may be gone when the
+    // picker answers.
+    HWND m_gridWindow = nullptr;
 };

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -118,6 +120,7 @@ TEST(PropertyStore, ValuesShowTheirVariablesAndEditsWriteThrough)
     const Case cases[] = {
         {1, 0, "12abc", "12"}, {1, 0, "  -7", "-7"}, {1, 0, "2.5", "2"}, {1, 0, "x", "0"},
         {1, 1, "1,5", "1.000"}, {1, 1, " +2.25e1mm", "22.500"}, {1, 1, "none", "0.000"},
+        {1, 1, "1e60", "999999999999999949387135297074018866963645011013410073083904.000"},
         {0, 0, "Wall 2", "Wall 2"},
     };
     for (const Case& c : cases) {
@@ -127,8 +130,13 @@ TEST(PropertyStore, ValuesShowTheirVariablesAndEditsWriteThrough)
         EXPECT_EQ(text(c.category, c.value), c.shown) << c.typed;
     }
     EXPECT_EQ(owner.count, 0);
-    EXPECT_EQ(owner.height, 0.0);
+    EXPECT_EQ(owner.height, 1e60);
     EXPECT_EQ(owner.name, "Wall 2");
+    // The largest magnitude shows all its 309 digits.
+    owner.height = -1.7976931348623157e308;
+    store.UpdateValues();
+    EXPECT_EQ(text(1, 1).GetLength(), 314);
+    EXPECT_EQ(std::string(text(1, 1).GetString()).substr(0, 6), "-17976");
 
     dynamic_cast<CBKWPropertyValue*>(store.ItemGetAt(2)->ItemGetAt(0)->ItemGetAt(0))->Apply(flag);
     EXPECT_EQ(owner.flag, 1);
@@ -283,6 +291,21 @@ TEST_F(PropertyGrid, CompletedInputsWriteTheMemberAndNotifyTheDialog)
     Pump();
     EXPECT_EQ(owner.faces, "7,8,9");
     EXPECT_EQ(parent.inputs, 3);
+}
+
+TEST_F(PropertyGrid, APickerAnsweringAfterTheGridIsGoneStillStoresItsAnswer)
+{
+    auto grid = std::make_unique<BKWPropertyGridCtrl>(TRUE, kInputComplete, FALSE, 0);
+    Attach(*grid);
+    ASSERT_TRUE(grid->GetActiveGrid()->PressButtonByOperator(10));
+    ASSERT_EQ(picker.prompts, 1);
+    grid->PropertyStoreSet(nullptr);
+    grid.reset(); // the dialog closed while the pick was running
+    const CString picked = "3,4";
+    picker.pending->SetPromptResult(&picked);
+    Pump();
+    EXPECT_EQ(owner.faces, "3,4");
+    EXPECT_EQ(parent.inputs, 0);
 }
 
 TEST_F(PropertyGrid, WithoutInputNotificationNothingIsPosted)
