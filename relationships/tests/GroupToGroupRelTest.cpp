@@ -12,6 +12,8 @@
 #include "relationships/RelationshipWrapper.h"
 #include "reports/DReportOptionsABDelta.h"
 #include "reports/GReportTable.h"
+#include "reports/outputs/html/WebFullReport.h"
+#include "reports/outputs/html/WebReportOptions.h"
 #include "res/resource.h"
 #include "testsupport/platform/ScratchFolder.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -289,4 +291,22 @@ TEST(GroupToGroupReportOptions, TheTreeCommandEditsTheRelationshipsOwnOptions)
     relationship.ShowReportOptions();
     EXPECT_EQ(options.m_bPointB, 0);
     host.VerifyAllAnswersUsed();
+}
+
+TEST_F(GroupToGroup, TheFullJobReportCarriesTheGroupTable)
+{
+    relationship->Evaluate();
+    WebReportOptions options;
+    WebFullReport report(&First());
+    report.SetOptions(&options);
+    ScratchFolder folder;
+    ScratchFolder::Write(folder / "t.htm", "@[Relationships]\n");
+    report.m_bProgress = false;
+    ASSERT_EQ(report.OpenTemplate((folder / "t.htm").c_str()), 1);
+    ASSERT_EQ(report.OpenOutput((folder / "out.htm").c_str()), 1);
+    ASSERT_EQ(report.Build(), 1);
+    const std::string html = ScratchFolder::Read(folder / "out.htm");
+    const std::size_t table = html.find("Group Relationship  -  G2G");
+    ASSERT_NE(table, std::string::npos) << html;
+    EXPECT_NE(html.find(">P2<", table), std::string::npos);
 }

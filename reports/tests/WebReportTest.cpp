@@ -7,7 +7,9 @@
 #include "instruments/Instrument.h"
 #include "objects/Circle.h"
 #include "objects/Line.h"
+#include "objects/GVector.h"
 #include "objects/Target.h"
+#include "objects/VectorContainer.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/Vector.h"
 #include "objects/Plane.h"
@@ -254,6 +256,38 @@ TEST_F(FullReport, StopRequestEndsTheRun)
     EXPECT_EQ(ScratchFolder::Read(folder / "s-out.htm"), "one");
     StopNow = 0;
     EXPECT_EQ(report.Build(), 1);
+}
+
+TEST_F(FullReport, VectorGroupsListTheirVectorsInTheWorkingFrameWithSignedMagnitudes)
+{
+    auto& vectors = job.AddObject<VectorContainer>(*job.database.GetAt(0), "Deltas");
+    vectors.AddVector(new GVector("V1", Vector(1, 2, 3), Vector(3, 4, 0)));
+    vectors.AddVector(new GVector("V2", Vector(0, 0, 0), Vector(0, 0, 2), 0));
+    vectors.AddVector(new GVector("V3", Vector(0, 0, 0), Vector(1, 0, 0)));
+    WebReportOptions options;
+    options.m_nMaxListCount = 1;
+    WebFullReport report(job.database.GetAt(0));
+    report.SetOptions(&options);
+    const std::string html = RunTemplate(report, "@[Vector Groups]\n");
+
+    EXPECT_EQ(html.find("<p><big><big><strong><a name=\"Vector Groups\">VectorGroups</a></strong></big></big></p>"), 0u);
+    const std::size_t group = html.find("<strong>Vector Group: Deltas</strong>");
+    ASSERT_NE(group, std::string::npos) << html;
+    const std::size_t v1 = html.find(">V1<", group), v2 = html.find(">V2<", group);
+    ASSERT_NE(v1, std::string::npos);
+    ASSERT_NE(v2, std::string::npos);
+    const std::string rowV1 = html.substr(v1, v2 - v1);
+    for (const char* value : {">1.0000<", ">2.0000<", ">3.0000<", ">4.0000<", ">5.0000<"})
+        EXPECT_NE(rowV1.find(value), std::string::npos) << value << " in " << rowV1;
+    EXPECT_NE(html.find(">-2.0000<", v2), std::string::npos) << "direction flag 0 negates the magnitude";
+    // A limit of 1: vectors 0 and 1, then the truncation row.
+    EXPECT_EQ(html.find(">V3<"), std::string::npos);
+    EXPECT_NE(html.find("...Truncated...", v2), std::string::npos);
+    CString statistics;
+    statistics.Format("<strong>RMS: %f</strong>", vectors.GetValueRms());
+    EXPECT_NE(html.find(statistics.GetString()), std::string::npos) << html;
+    EXPECT_NE(html.find("<strong>Average: "), std::string::npos);
+    EXPECT_NE(html.find("<strong>Max: "), std::string::npos);
 }
 
 TEST(WebReportDialog, CategoryListShowsTheFoldersOfTheActiveCollection)

@@ -12,6 +12,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentListWrapper.h"
 #include "instruments/InstrumentMeasurementArray.h"
+#include "objects/BSCurve.h"
 #include "objects/Ball.h"
 #include "objects/Circle.h"
 #include "objects/Cone.h"
@@ -19,10 +20,14 @@
 #include "objects/Cylinder.h"
 #include "objects/Ellips.h"
 #include "objects/Frame.h"
+#include "objects/GVector.h"
 #include "objects/Line.h"
 #include "objects/Paraboloid.h"
 #include "objects/Plane.h"
 #include "objects/Target.h"
+#include "objects/TrimmedSurf.h"
+#include "objects/VectorContainer.h"
+#include "objects/VectorContainerGVectorArray.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/StopNow.h"
 #include "olmarek/net/GetMyIP.h"
@@ -30,6 +35,7 @@
 #include "relationships/Relationship.h"
 #include "relationships/RelationshipWrapper.h"
 #include "reports/outputs/html/WebReportOptions.h"
+#include "surfacing/Cloud.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -148,8 +154,12 @@ int WebFullReport::WriteToken(const CString& name)
         WritePoints();
     else if (is("Instruments"))
         WriteInstruments();
-    else if (is("B-Splines") || is("Surfaces") || is("Point Clouds"))
-        ; // Waiting: B-spline curves, trimmed surfaces and point clouds; a job holds none yet.
+    else if (is("B-Splines"))
+        WriteObjectCount(RUNTIME_CLASS(BSCurve));
+    else if (is("Surfaces"))
+        WriteObjectCount(RUNTIME_CLASS(TrimmedSurf));
+    else if (is("Point Clouds"))
+        WriteObjectCount(RUNTIME_CLASS(Cloud));
     else if (is("Vector Groups"))
         WriteVectorGroups();
     else if (is("Relationships"))
@@ -452,10 +462,53 @@ void WebFullReport::WriteObjectCount(const CRuntimeClass* kind)
     Write("</table>");
 }
 
-// Waiting: vector groups; a job holds none yet, so only the heading is written.
 void WebFullReport::WriteVectorGroups()
 {
     Write("<p><big><big><strong><a name=\"Vector Groups\">VectorGroups</a></strong></big></big></p>\n");
+    CTDoc* doc = GetDoc();
+    const int limit = m_pOptions ? m_pOptions->m_nMaxListCount : 0;
+    CollectionBlobs& objects = m_pCollection->GetBlobs();
+    for (unsigned long i = 0; i < objects.GetSize() && !StopNow; ++i) {
+        auto* group = dynamic_cast<VectorContainer*>(objects.GetAt(i));
+        if (!group)
+            continue;
+        Write("<br><p><big><strong>Vector Group: " + Escape(group->GetName()) + "</strong></big></p>" +
+              "<div align=\"left\">" + TableStart());
+        BeginRow();
+        for (const char* heading : {"Vector Name", "X1", "Y1", "Z1", "X2", "Y2", "Z2", "dX", "dY", "dZ", "Mag"})
+            WriteTextCell(T(heading), 3, 1, 1, 0);
+        EndRow();
+        const VectorContainerGVectorArray& vectors = group->GetVectors();
+        for (int v = 0; v < vectors.GetCount() && !StopNow; ++v) {
+            const GVector& vector = *vectors.GetVector(VectorIndex(v));
+            Vector base = vector.m_base, delta = vector.m_vector;
+            if (doc) {
+                doc->ToWorking(vector.m_base, base);
+                doc->ToWorkingRot(vector.m_vector, delta);
+            }
+            BeginRow();
+            WriteTextCell(vector.m_name, 1, 0, 0, 0);
+            VectorCells(base);
+            VectorCells(base + delta);
+            VectorCells(delta);
+            NumberCell(vector.m_direction ? delta.Length() : -delta.Length());
+            EndRow();
+            if (limit >= 1 && v == limit) {
+                BeginRow();
+                WriteTextCell(T("...Truncated..."), 2, 0, 0, 0);
+                EndRow();
+                break;
+            }
+            ProcessWaitingMessages();
+        }
+        Write("</table>\n");
+        CString statistics;
+        statistics.Format("<br><p><big><strong>RMS: %f</strong></big></p><div align=\"left\">\n"
+                          "<br><p><big><strong>Average: %f</strong></big></p><div align=\"left\">\n"
+                          "<br><p><big><strong>Max: %f</strong></big></p><div align=\"left\">\n",
+                          group->GetValueRms(), group->GetValueAverage(), group->GetValueAbsMax());
+        Write(statistics);
+    }
 }
 
 void WebFullReport::WriteRelationships()
@@ -471,6 +524,7 @@ void WebFullReport::WriteRelationships()
     const CTDoc* doc = database ? database->GetDocument() : nullptr;
     relationships.SetHtmlMarkMode(doc && doc->m_bMonochromeHtmlReports ? 2 : 0);
     relationships.WritePointToPointSection();
+    relationships.WriteGroupSections();
     relationships.WriteFrameToFrameSections();
     relationships.WritePointToObjectSection();
     relationships.WritePointsToObjectsSections();
