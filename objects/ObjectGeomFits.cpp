@@ -106,10 +106,17 @@ GeomFit* Plane::CreateGeomFit()
 
 bool Plane::ApplyGeomFit(GeomFit* fit)
 {
-    const GFPlane* shape = ShapeOf<GFPlane>(fit);
-    if (!shape)
+    auto* planeFit = dynamic_cast<PlaneFit*>(fit);
+    if (!planeFit || !ShapeOf<GFPlane>(fit))
         return false;
-    SetTransform(Placement(shape->point, shape->normal, GetTransform().GetXAxis()));
+    SetTransform(planeFit->GetPlacement());
+    VectorArray corners;
+    planeFit->GetBoundingPoints(corners, false);
+    if (corners.GetSize() < 3)
+        return false;
+    ClearOutline();
+    for (INT_PTR i = 0; i < corners.GetSize(); ++i)
+        AddOutlineCorner(corners[i].x, corners[i].y);
     return true;
 }
 

@@ -5,6 +5,9 @@
 #include "tessagar/solve/LeastSquares.h"
 #include "tessagar/solve/PointSet.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace tessagar;
 
 namespace
@@ -52,6 +55,41 @@ struct PlaneModel {
     }
 };
 
+// Monotone chain over points in the XY plane: the outline counter-clockwise from the lowest-leftmost
+// point; with `cornersOnly` points on a straight run of the outline are dropped.
+std::vector<Vector> ConvexOutline(std::vector<Vector> points, bool cornersOnly)
+{
+    std::sort(points.begin(), points.end(),
+              [](const Vector& a, const Vector& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    points.erase(std::unique(points.begin(), points.end(),
+                             [](const Vector& a, const Vector& b) { return a.x == b.x && a.y == b.y; }),
+                 points.end());
+    if (points.size() < 3)
+        return points;
+    auto turn = [](const Vector& o, const Vector& a, const Vector& b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
+    // A point is dropped on a clockwise turn, and on a straight one when only corners are kept.
+    auto drops = [&](double t) { return cornersOnly ? t <= 0.0 : t < 0.0; };
+    std::vector<Vector> outline(2 * points.size());
+    size_t k = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        while (k >= 2 && drops(turn(outline[k - 2], outline[k - 1], points[i])))
+            --k;
+        outline[k++] = points[i];
+    }
+    for (size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && drops(turn(outline[k - 2], outline[k - 1], points[i])))
+            --k;
+        outline[k++] = points[i];
+    }
+    outline.resize(k - 1);
+    // Points all on one line come back along it twice: keep its two ends.
+    if (!cornersOnly && outline.size() > points.size())
+        return ConvexOutline(std::move(points), true);
+    return outline;
+}
+
 } // namespace
 
 PlaneFit::PlaneFit() : ShapeFit(new GFPlaneProfile)
@@ -94,6 +132,41 @@ bool PlaneFit::Project(const Vector& point, Vector& foot, Vector& normal) const
     normal = m_shape->normal;
     foot = point - normal * (point - m_shape->point).Dot(normal);
     return true;
+}
+
+Transform PlaneFit::GetPlacement() const
+{
+    Transform placement;
+    if (!m_shape)
+        return placement;
+    const Vector z = m_shape->normal;
+    for (Vector x : {Vector(1, 0, 0), Vector(0, 1, 0)}) {
+        x -= z * x.Dot(z);
+        if (x.Length() > 1e-6 && x.Normalize()) {
+            placement.Set(m_shape->point, z);
+            placement.SetAxes(x, z.Cross(x), z);
+            break;
+        }
+    }
+    return placement;
+}
+
+void PlaneFit::GetBoundingPoints(VectorArray& points, bool exteriorOnly) const
+{
+    points.RemoveAll();
+    if (!m_shape)
+        return;
+    const Transform toPlane = GetPlacement().GetInverse();
+    std::vector<Vector> flat;
+    for (int i = 0; i < GetNumPoints(); ++i) {
+        if (!IsPointUsed(i))
+            continue;
+        Vector local = toPlane * GetPointPosition(i);
+        local.z = 0.0;
+        flat.push_back(local);
+    }
+    for (const Vector& corner : ConvexOutline(std::move(flat), exteriorOnly))
+        points.Add(corner);
 }
 
 void PlaneFit::ReportShape(CStringArray& lines) const

@@ -1,5 +1,6 @@
 #pragma once
 // Least-squares plane: the normal turned towards the positive-side point.
+#include "olmarek/VectorArray.h"
 #include "tessagar/ShapeFit.h"
 
 class PlaneFit : public ShapeFit<GFPlane>
@@ -9,6 +10,13 @@ public:
     int GetMinPoints() const override { return 3; }
     CString GetShapeName() const override { return "Plane"; }
     bool Project(const Vector& point, Vector& foot, Vector& normal) const override;
+    // The fitted plane's frame: its origin on the plane at the points' centre, Z along the normal and X
+    // along the world X axis laid into the plane (the world Y axis when X is the normal).
+    Transform GetPlacement() const;
+    // The convex outline of the used points in that frame (z dropped), counter-clockwise seen from +Z.
+    // With `exteriorOnly` the points lying on an outline edge between two corners are left out. Empty
+    // before a fit.
+    void GetBoundingPoints(VectorArray& points, bool exteriorOnly) const;
 
 protected:
     bool Solve(const tessagar::PointSet& points, CString& reason) override;

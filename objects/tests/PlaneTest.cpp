@@ -2,6 +2,7 @@
 
 #include "objects/Bpoint.h"
 #include "olmarek/BKWCByteArray.h"
+#include "tessagar/GeomFit.h"
 #include "reports/GReportTable.h"
 #include "testsupport/app/TestJob.h"
 #include "testsupport/platform/StoredRecord.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -142,6 +145,26 @@ TEST(PlaneOutline, SquareReverseAndOrientation)
     for (const Vector2D& corner : clockwise)
         plane.AddOutlineCorner(corner.x, corner.y);
     EXPECT_EQ(plane.IsOutlineCounterClockwise(), 0);
+}
+
+TEST(PlaneOutline, AFittedPlaneTakesTheOutlineOfItsPoints)
+{
+    Plane plane;
+    std::unique_ptr<GeomFit> fit(plane.CreateGeomFit());
+    ASSERT_NE(fit, nullptr);
+    const std::vector<Vector> square{{0, 0, 5}, {4, 0, 5}, {4, 4, 5}, {0, 4, 5}, {2, 2, 5}};
+    for (size_t i = 0; i < square.size(); ++i)
+        fit->AddData(CString(std::to_string(i).c_str()), square[i], 0.0, 0.0);
+    ASSERT_EQ(fit->Fit(1, nullptr), 1);
+    ASSERT_TRUE(plane.ApplyGeomFit(fit.get()));
+    ASSERT_EQ(plane.GetOutline().size(), 4u) << "the centre point is inside";
+    EXPECT_EQ(plane.IsOutlineCounterClockwise(), 1);
+    for (const Vector2D& corner : plane.GetOutline()) {
+        const Vector world = plane.GetTransform() * Vector(corner.x, corner.y, 0.0);
+        EXPECT_NEAR(world.z, 5.0, 1e-9);
+        EXPECT_NEAR(std::fabs(world.x - 2.0), 2.0, 1e-9);
+        EXPECT_NEAR(std::fabs(world.y - 2.0), 2.0, 1e-9);
+    }
 }
 
 TEST(PlaneEdit, ShiftScaleMirrorAndClone)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -66,6 +67,44 @@ TEST(GeomFitRefusals, PointsThatDoNotDetermineTheShapeFailWithAReason)
         EXPECT_NE(fit->GetFailureReason().Find(c.reason), -1) << c.what << ": " << fit->GetFailureReason().GetString();
         EXPECT_EQ(summary.m_reason, fit->GetFailureReason()) << c.what;
     }
+}
+
+// A 5 x 4 grid of points 2 apart on a tilted plane, laid out along two perpendicular in-plane axes.
+TEST(PlaneFitOutline, TheBoundingPointsAreTheGridsBorderCounterClockwiseInThePlanesFrame)
+{
+    const Vector normal = Vector(0.0, -std::sin(0.4), std::cos(0.4));
+    const Vector u(1, 0, 0), v = normal.Cross(u), origin(10, 20, 30);
+    std::vector<Vector> grid;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 4; ++j)
+            grid.push_back(origin + u * (2.0 * i) + v * (2.0 * j));
+    PlaneFit fit;
+    Add(fit, grid);
+    ASSERT_EQ(fit.Fit(1, nullptr), 1);
+
+    const Transform placement = fit.GetPlacement();
+    EXPECT_NEAR(std::fabs(placement.GetZAxis().Dot(normal)), 1.0, 1e-9);
+    EXPECT_NEAR(placement.GetXAxis().Dot(u), 1.0, 1e-9) << "world X lies in this plane";
+
+    VectorArray border, corners;
+    fit.GetBoundingPoints(border, false);
+    fit.GetBoundingPoints(corners, true);
+    EXPECT_EQ(border.GetSize(), 14) << "every point of the grid's border";
+    ASSERT_EQ(corners.GetSize(), 4);
+    // The corners are the grid's, 8 by 6 apart, and the outline turns counter-clockwise.
+    double area = 0.0;
+    for (INT_PTR k = 0; k < corners.GetSize(); ++k) {
+        const Vector& a = corners[k];
+        const Vector& b = corners[(k + 1) % corners.GetSize()];
+        area += a.x * b.y - b.x * a.y;
+        EXPECT_NEAR(a.z, 0.0, 1e-12);
+        const Vector world = placement * a;
+        double best = 1e9;
+        for (const Vector& p : {grid[0], grid[3], grid[16], grid[19]})
+            best = std::min(best, world.Distance(p));
+        EXPECT_NEAR(best, 0.0, 1e-7) << k;
+    }
+    EXPECT_NEAR(area / 2.0, 8.0 * 6.0, 1e-7) << "a positive area: counter-clockwise seen from +Z";
 }
 
 TEST(GeomFitOffsets, ProbeOffsetsAreTakenOffOnTheSideTheProbeCameFrom)
