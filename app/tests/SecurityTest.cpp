@@ -398,16 +398,21 @@ TEST_F(SecurityPage, CommandsNeedingAMissingRightAreRefusedAndDoNothing)
     AnswerLogin("bob", "bobpw"); // no class: no right at all
     Start();
     CTDoc& job = *GetCurrentDoc();
-    // Move, copy and mirror commands start no selection.
+    // Move, copy and mirror-move commands start no selection.
     for (UINT command :
-         {ID_EDIT_MOVE_ENTER_TRANSFORMATION, ID_EDIT_COPY_THEN_TRANSFORM, ID_EDIT_MIRROR_MOVE, ID_EDIT_MIRROR_COPY,
+         {ID_EDIT_MOVE_ENTER_TRANSFORMATION, ID_EDIT_COPY_THEN_TRANSFORM, ID_EDIT_MIRROR_MOVE,
           ID_EDIT_COPY_POINT_TO_POINT_DELTA, ID_EDIT_MOVE_DRAG, ID_EDIT_MOVE_POINT_TO_POINT_DELTA,
           ID_EDIT_MOVE_INSTRUMENT_UPDATES, ID_EDIT_MOVE_6D_INSTRUMENT_UPDATES,
-          ID_EDIT_MOVE_6D_MULTIPLE_INSTRUMENT_UPDATES, ID_EDIT_MOVE_GUIDE_6D, ID_EDIT_SCALE_OBJECTS,
-          ID_EDIT_RELOCATE_OBJECTS, ID_RELATIONSHIP_MOVE_OBJECTS}) {
+          ID_EDIT_MOVE_6D_MULTIPLE_INSTRUMENT_UPDATES, ID_EDIT_MOVE_GUIDE_6D, ID_RELATIONSHIP_MOVE_OBJECTS}) {
         host.AnswerMessageBox(IDOK, kDenied);
         View().SendMessage(WM_COMMAND, command, 0);
         EXPECT_FALSE(job.m_pSelection->IsActive()) << command;
+    }
+    // Mirror copy, scaling and relocating need no right.
+    for (UINT command : {ID_EDIT_MIRROR_COPY, ID_EDIT_SCALE_OBJECTS, ID_EDIT_RELOCATE_OBJECTS}) {
+        View().SendMessage(WM_COMMAND, command, 0);
+        EXPECT_TRUE(job.m_pSelection->IsActive()) << command;
+        View().CancelSelection();
     }
     // Plans do not run; nothing is asked before the refusal.
     host.AnswerMessageBox(IDOK, kDenied);

@@ -18,13 +18,12 @@
 
 namespace
 {
-// The point-to-point copy is tested for "Move Objects" as the menu's moves are; "Mirror Objects >
-// Copy" for "Copy Objects" as "Copy Then Transform" is.
+// The point-to-point copy is tested for "Move Objects" as the menu's moves are.
 constexpr ModeCommand kModeCommands[] = {
     {ID_EDIT_COPY_POINT_TO_POINT_DELTA, SelectionMode::EditCopyObjectsTranslateByPointToPointDelta,
      SecurityRight::MoveObjects},
     {ID_EDIT_MIRROR_MOVE, SelectionMode::EditMirrorObjectsMove, SecurityRight::MoveObjects},
-    {ID_EDIT_MIRROR_COPY, SelectionMode::EditMirrorObjectsCopy, SecurityRight::CopyObjects},
+    {ID_EDIT_MIRROR_COPY, SelectionMode::EditMirrorObjectsCopy},
     {ID_EDIT_OBJECT_PROPERTIES, SelectionMode::ShowObjectProperties},
     {ID_EDIT_DELETE_OBJECTS, SelectionMode::EditDeleteObjects},
     {ID_EDIT_COPY_THEN_TRANSFORM, SelectionMode::CopyObjects, SecurityRight::CopyObjects},
@@ -40,9 +39,8 @@ constexpr ModeCommand kModeCommands[] = {
      SecurityRight::MoveObjects},
     {ID_EDIT_MOVE_GUIDE_6D, SelectionMode::EditMoveObjectsGuideObjectsIn6DUsingPointMeasurements,
      SecurityRight::MoveObjects},
-    // Scaling and relocating change objects as moving does, so they need "Move Objects" too.
-    {ID_EDIT_SCALE_OBJECTS, SelectionMode::EditScaleObjects, SecurityRight::MoveObjects},
-    {ID_EDIT_RELOCATE_OBJECTS, SelectionMode::EditRelocateObjectsToAnotherCollection, SecurityRight::MoveObjects},
+    {ID_EDIT_SCALE_OBJECTS, SelectionMode::EditScaleObjects},
+    {ID_EDIT_RELOCATE_OBJECTS, SelectionMode::EditRelocateObjectsToAnotherCollection},
     {ID_EDIT_RELOCATE_INSTRUMENTS, SelectionMode::EditRelocateInstrumentsToAnotherCollection},
     {ID_EDIT_DELETE_VECTORS, SelectionMode::EditDeleteVectors},
     {ID_EDIT_RENAME_BY_PROXIMITY, SelectionMode::EditRenamePointsByAutoCorresponding2GroupsProximity},
