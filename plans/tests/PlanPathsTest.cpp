@@ -30,7 +30,7 @@ TEST(PlanFolderPaths, RelativePathsAreResolvedAgainstThePlanFolder)
     };
     for (const auto& c : cases) {
         MPWrapper plan;
-        plan.m_planFolder = c.folder;
+        plan.SetPlanFolder(c.folder);
         CString path = c.path;
         plan.ResolveRelativePath(path);
         EXPECT_EQ(path, c.resolved) << c.folder << " " << c.path;
@@ -111,7 +111,7 @@ TEST_F(PlanFiles, TheServicesGiveTheirReasons)
 TEST_F(PlanFiles, VerifyReportsOrJumpsByWhetherTheFileExists)
 {
     MPWrapper& plan = NewCurrentPlan();
-    plan.m_planFolder = (folder.path() + "/").c_str();
+    plan.SetPlanFolder((folder.path() + "/").c_str());
     Verify(plan, (folder / "missing.txt").c_str(), "-1", "-1");                         // 0 failure
     Verify(plan, (folder / "present.txt").c_str(), "3", "-1");                          // 1 jumps to 3
     AddCommandStep(plan, 1002);                                                          // 2 passed over
