@@ -126,6 +126,20 @@ TEST_F(PlanEditor, APlanMadeInTheEditorIsSavedAndRunsFromItsFile)
               (std::vector<std::string>{"MP Step 0: Answer - Successful", "MP Step 1: Make a String - Successful"}));
 }
 
+TEST_F(PlanEditor, ARunFromTheEditorKeepsThePlansFolder)
+{
+    Open();
+    Add(1002);
+    ui.AnswerFile(CString((folder / "run.mp").c_str())); // the new plan is saved before it runs
+    Command(IDC_MPE_RUN);
+    MPWrapper* run = app.GetCurrentMP();
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(run, &editor->GetPlan());
+    EXPECT_FALSE(editor->GetPlan().GetPlanFolder().IsEmpty());
+    EXPECT_EQ(run->GetPlanFolder(), editor->GetPlan().GetPlanFolder());
+    ASSERT_TRUE(RunUntilStopped(*run));
+}
+
 TEST_F(PlanEditor, EachStepShowsItsCommandsCatalogueImage)
 {
     DMPEditor& window = Open();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
 
 namespace plan_paths_test
@@ -106,6 +108,25 @@ TEST_F(PlanFiles, TheServicesGiveTheirReasons)
     EXPECT_EQ(error, "Failed to delete embedded file.");
     CollectionRef made;
     EXPECT_TRUE(document.GetDatabase().FindCollection("NewColl", made));
+}
+
+TEST_F(PlanFiles, AnEmptyEmbeddedFileIsMadeOnlyWhereNoneIs)
+{
+    MPWrapper plan;
+    CString error, path;
+    EXPECT_FALSE(plan.CreateEmbeddedFile("no name", error));
+    EXPECT_EQ(error, "Unable to interpret embedded filename.");
+    EXPECT_FALSE(plan.CreateEmbeddedFile(Embedded("inside.txt"), error));
+    EXPECT_EQ(error, "Embedded File already exists.");
+    ASSERT_TRUE(plan.ExtractEmbeddedFile(Embedded("inside.txt"), path, error));
+    EXPECT_EQ(ScratchFolder::Read(path.GetString()), "x") << "the file that was there is kept";
+    std::remove(path.GetString());
+
+    // A new file in a new collection is there, empty.
+    ASSERT_TRUE(plan.CreateEmbeddedFile("Fresh::report.docx", error));
+    ASSERT_TRUE(plan.ExtractEmbeddedFile("Fresh::report.docx", path, error));
+    EXPECT_EQ(ScratchFolder::Read(path.GetString()), "");
+    std::remove(path.GetString());
 }
 
 TEST_F(PlanFiles, VerifyReportsOrJumpsByWhetherTheFileExists)
