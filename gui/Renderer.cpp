@@ -24,8 +24,10 @@
 #include "platform/ui/CSliderCtrl.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/ControlColors.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/PictureWindow.h"
+#include "platform/ui/ToolTips.h"
 #include "platform/ui/UserActions.h"
 #include "platform/ui/WebBrowserControl.h"
 #include "platform/ui/docking/CExtButton.h"
@@ -52,6 +54,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTabBar>
@@ -108,6 +111,21 @@ void ShowPicture(QLabel& label, const BKWImageControl& control)
         label.clear();
     else
         label.setPixmap(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// A static control in the colours its dialog answers; what it leaves open is the host's.
+void ApplyStaticColors(QLabel& label, CWnd& wnd)
+{
+    const platform::ControlColors colors = platform::AskStaticColors(wnd);
+    QPalette palette;
+    if (colors.text)
+        palette.setColor(QPalette::WindowText, QColor(GetRValue(*colors.text), GetGValue(*colors.text),
+                                                      GetBValue(*colors.text)));
+    if (colors.background)
+        palette.setColor(QPalette::Window, QColor(GetRValue(*colors.background), GetGValue(*colors.background),
+                                                  GetBValue(*colors.background)));
+    label.setAutoFillBackground(colors.background.has_value());
+    label.setPalette(palette);
 }
 
 // The operator's actions on a control of a dialog reach the model by the control's id.
@@ -325,6 +343,23 @@ public:
             outer->addWidget(buttons);
         else
             delete buttons;
+    }
+
+protected:
+    // The window follows the size the operator (or its tab page) gives it, at its place.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (!IsWindow(m_dialog.m_hWnd) || TheRenderer().IsApplying())
+            return;
+        CRect window;
+        m_dialog.GetWindowRect(&window);
+        if (const CWnd* parent = m_dialog.GetParent(); parent && (m_dialog.GetStyle() & WS_CHILD)) {
+            CRect parentRect;
+            parent->GetWindowRect(&parentRect);
+            window.OffsetRect(-parentRect.left, -parentRect.top);
+        }
+        m_dialog.MoveWindow(window.left, window.top, width(), height(), TRUE);
     }
 
 private:
@@ -552,6 +587,8 @@ void Renderer::Sync(CWnd& wnd)
         widget->setVisible(wnd.GetStyle() & WS_VISIBLE);
     if (!dynamic_cast<MainWindow*>(widget))
         widget->setEnabled(wnd.IsWindowEnabled());
+    if (const CWnd* parent = wnd.GetParent(); parent && (wnd.GetStyle() & WS_CHILD) && parent->AreToolTipsEnabled())
+        widget->setToolTip(Text(platform::AskToolTip(wnd)));
     const QString text = Text(WindowText(wnd));
     if (auto* window = dynamic_cast<MainWindow*>(widget)) {
         window->Sync();
@@ -583,6 +620,7 @@ void Renderer::Sync(CWnd& wnd)
         ShowPicture(*static_cast<QLabel*>(widget), *picture);
     } else if (auto* label = dynamic_cast<QLabel*>(widget)) {
         label->setText(text);
+        ApplyStaticColors(*label, wnd);
     } else if (auto* line = dynamic_cast<QLineEdit*>(widget)) {
         if (line->text() != text)
             line->setText(text);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string>
 
 IMPLEMENT_DYNAMIC(DMeasPlan, CDialog)
 
@@ -71,6 +72,7 @@ DMeasPlan::DMeasPlan(MPWrapper* plan)
     MapMessage(WM_MP_INIT_RUN, &DMeasPlan::OnInitRun);
     MapMessage(WM_MP_RUN_STEP, &DMeasPlan::OnRunStep);
     MapMessage(WM_MP_PLAN_END, &DMeasPlan::OnPlanEnd);
+    MapNotifyRange(TTN_NEEDTEXT, 0, 0xFFFF, &DMeasPlan::OnToolTipText);
 }
 
 DMeasPlan::~DMeasPlan() = default;
@@ -92,6 +94,7 @@ BOOL DMeasPlan::OnInitDialog()
         m_statusImages.Add(IconOf(icon));
     list.SetImageList(&m_statusImages, LVSIL_SMALL);
     RefreshSteps(0);
+    EnableToolTips(TRUE);
     const std::pair<UINT, UINT> buttonIcons[] = {
         {IDC_MP_RESTART, IDI_MP_RESTART},       {IDC_MP_BACK, IDI_MP_BACK},
         {IDC_MP_START_PAUSE, IDI_MP_RUN_STOPPED}, {IDC_MP_SINGLE_STEP, IDI_MP_SINGLE_STEP},
@@ -129,6 +132,33 @@ void DMeasPlan::ShowStepButtons(bool show)
         if (CWnd* button = GetDlgItem(int(id)))
             button->ShowWindow(show ? SW_SHOW : SW_HIDE);
     }
+}
+
+void DMeasPlan::OnWindowPosChanging(WINDOWPOS* pos)
+{
+    CDialog::OnWindowPosChanging(pos);
+    if (m_firstShow) {
+        pos->flags &= ~SWP_SHOWWINDOW;
+        m_firstShow = 0;
+    }
+}
+
+void DMeasPlan::OnToolTipText(UINT, NMHDR* header, LRESULT* result)
+{
+    auto* tip = reinterpret_cast<TOOLTIPTEXT*>(header);
+    *result = 0;
+    if (!(tip->uFlags & TTF_IDISHWND))
+        return;
+    const CWnd* tool = CWnd::FromHandle(reinterpret_cast<HWND>(header->idFrom));
+    const CWnd* control = tool ? GetDlgItem(tool->GetDlgCtrlID()) : nullptr;
+    if (!control || !dynamic_cast<const CButton*>(control))
+        return;
+    CString caption;
+    control->GetWindowText(caption);
+    // The tip buffer holds 79 characters and the end.
+    const std::string text = caption.str().substr(0, sizeof(tip->szText) - 1);
+    std::copy(text.begin(), text.end(), tip->szText);
+    tip->szText[text.size()] = '\0';
 }
 
 void DMeasPlan::OnSize(UINT type, int cx, int cy)

@@ -39,11 +39,15 @@ public:
     UINT m_startIcon = 0;
     int m_state = 0;
     int m_ready = 0; // set once the run is set up; the list follows the panel's size from then on
+    int m_firstShow = 1; // the panel's first showing is left to the plan bar's tab page
 
 protected:
     void PostNcDestroy() override;
     void OnTimer(UINT_PTR id) override;
     void OnSize(UINT type, int cx, int cy) override;
+    void OnWindowPosChanging(WINDOWPOS* pos) override;
+    // A button's tip is its caption; other controls have none.
+    virtual void OnToolTipText(UINT id, NMHDR* header, LRESULT* result);
 
 private:
     static constexpr UINT_PTR kJumpTimer = 1; // runs the step a jump moved to

@@ -1,3 +1,5 @@
 #include "plans/MPControlBar.h"
 
 IMPLEMENT_DYNAMIC(MPControlBar, CVXControlBar)
+
+void MPControlBar::OnWindowPosChanged(WINDOWPOS* pos) { CWnd::OnWindowPosChanged(pos); }

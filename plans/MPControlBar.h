@@ -4,4 +4,8 @@
 
 class MPControlBar : public CVXControlBar {
     DECLARE_DYNAMIC(MPControlBar)
+protected:
+    // Only the default window procedure: the bar does not fit its tab container when it is moved
+    // or resized.
+    void OnWindowPosChanged(WINDOWPOS* pos) override;
 };

@@ -9,3 +9,5 @@ bool MPTabPageContainer::OnTabSelectionChange(int oldIndex, int newIndex, bool p
         return false;
     return allowed;
 }
+
+void MPTabPageContainer::OnWindowPosChanged(WINDOWPOS* pos) { CWnd::OnWindowPosChanged(pos); }

@@ -8,6 +8,7 @@
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "platform/archive/CArchive.h"
 #include "platform/core/CMemFile.h"
+#include "platform/ui/CImageList.h"
 #include "plans/EmbeddedMP.h"
 
 IMPLEMENT_SERIAL(MPWrapper, CObject, 0)
@@ -62,6 +63,7 @@ void MPWrapper::DeleteAllSteps()
 void MPWrapper::DeleteCatalog()
 {
     m_catalog.clear();
+    m_catalogImages.reset();
 }
 
 int MPWrapper::AddStep(MPStep* step)

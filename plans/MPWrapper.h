@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class CImageList;
 class CTDoc;
 class CTreeCtrl;
 class DMeasPlan;
@@ -97,6 +98,10 @@ public:
     bool FindCommandByName(const CString& name, int& index) const;
     // The catalogue version of a command; -100 for an id the catalogue lacks.
     int GetCommandVersion(int id) const;
+    // The catalogue image of a command (the editor's step icon); 0 for an id the catalogue lacks.
+    int GetCommandImageIndex(int id) const;
+    // The icons of the catalogue's nodes, each icon once; null before the catalogue is built.
+    CImageList* GetCatalogImages() const { return m_catalogImages.get(); }
     // Steps of these commands keep the arguments they were saved with, whatever their version.
     static bool KeepsSavedArguments(int commandId) { return commandId == 10010 || commandId == 10020; }
     // Whether the step was made for a later version of its command than this program knows: its
@@ -160,6 +165,10 @@ public:
     CString GetFileName() const { return m_fileName; }
     void SetFileName(const CString& name) { m_fileName = name; }
     CString GetFilePath() const { return m_filePath; }
+    // The folder relative paths start from: the plan file's (with its separator), the job file's
+    // for an embedded plan, else empty.
+    CString GetPlanFolder() const { return m_planFolder; }
+    void SetPlanFolder(const CString& folder) { m_planFolder = folder; }
     // A path beginning with "." is put below the plan file's folder; every "/./" folds to "/" and
     // every folder name before "/../" goes with it (likewise with backslashes).
     void ResolveRelativePath(CString& path) const;
@@ -181,6 +190,9 @@ public:
     MPPendingFile& GetPendingFile() { return m_pendingFile; }
     // Removes the embedded file the value names; false with the reason.
     bool DeleteEmbeddedFile(const CString& value, CString& error) const;
+    // Makes an empty embedded file of the value's name (the collection is made when missing); false
+    // with the reason when the name cannot be split or the file exists already.
+    bool CreateEmbeddedFile(const CString& value, CString& error) const;
     // Writes the datashare file in the binary or the text form, to the path or (embedded) into the job
     // under the name "collection::file", replacing a file of that name. False with the translated
     // reason; a disk file that cannot be written leaves the reason empty.
@@ -279,7 +291,6 @@ public:
     int m_breakpointLatch = 0;
     BYTE m_upgraded = 0;
     CString m_instrumentFile;
-    CString m_planFolder;
 
     // The upgrade of old steps while a plan is read (MPWrapperUpgrade.cpp). Each conversion puts a new
     // argument of its class in the place of the old one at index, taking its label, mode, result flag,
@@ -311,13 +322,17 @@ private:
     // The step's result arrived: its pending file is embedded under its argument's value (when that still
     // names an embedded file) and removed.
     void FinishPendingFile(MPStep& step);
+    // The catalogue image of an icon resource: its place in the image list, added when new.
+    int CatalogImageOf(int icon);
 
     DMeasPlan* m_runPanel = nullptr;
     DMPEditor* m_editor = nullptr;
     std::vector<std::unique_ptr<MPFunctTreeItem>> m_catalog;
+    std::unique_ptr<CImageList> m_catalogImages;
     VXSdkInterface* m_sdk = nullptr;
     EmbeddedFile* m_embeddedSource = nullptr;
     MPVariableMap m_variables;
     std::vector<MPVariableMap*> m_sharedVariables;
     MPPendingFile m_pendingFile;
+    CString m_planFolder;
 };

@@ -6,7 +6,9 @@
 #include "olmarek/StringHelper.h"
 #include "plans/catalogue/CatalogContents.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
+#include "platform/ui/CImageList.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -59,12 +61,27 @@ void MPWrapper::BuildCatalogSecond()
         AddCatalogQOLASpecificOperations(catalog);
 }
 
+int MPWrapper::CatalogImageOf(int icon)
+{
+    if (!m_catalogImages) {
+        m_catalogImages = std::make_unique<CImageList>();
+        m_catalogImages->Create(16, 16, ILC_COLOR8 | ILC_MASK, 16, 8);
+    }
+    void* handle = reinterpret_cast<void*>(static_cast<std::uintptr_t>(icon));
+    for (int i = 0; i < m_catalogImages->GetImageCount(); ++i) {
+        if (m_catalogImages->GetSource(i)->icon == handle)
+            return i;
+    }
+    return m_catalogImages->Add(handle);
+}
+
 int MPWrapper::AddCommand(int id, const CString& name, int icon, int command, int parent, int version)
 {
     auto node = std::make_unique<MPFunctTreeItem>();
     node->m_id = id;
     node->m_name = name;
     node->m_icon = icon;
+    node->m_image = CatalogImageOf(icon);
     node->m_command = command;
     node->m_parent = parent;
     node->m_version = version;
@@ -138,6 +155,15 @@ int MPWrapper::GetCommandVersion(int id) const
             return node->m_version;
     }
     return -100;
+}
+
+int MPWrapper::GetCommandImageIndex(int id) const
+{
+    for (const auto& node : m_catalog) {
+        if (node->m_id == id)
+            return node->m_image;
+    }
+    return 0;
 }
 
 bool MPWrapper::IsNewerThanCatalog(const MPStep& step) const

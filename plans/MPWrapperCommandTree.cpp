@@ -23,6 +23,7 @@ void MPWrapper::FillCommandTree(CTreeCtrl& tree, const CString& filter)
     if (!m_editor)
         return;
     tree.DeleteAllItems();
+    tree.SetImageList(m_catalogImages.get(), TVSIL_NORMAL);
     // Handles of an earlier fill name deleted items.
     ClearCommandTreeHandles();
     for (size_t i = 0; i < m_catalog.size(); ++i) {
@@ -39,7 +40,7 @@ void MPWrapper::FillCommandTree(CTreeCtrl& tree, const CString& filter)
                 continue;
             parent = static_cast<HTREEITEM>(m_catalog[size_t(node.m_parent)]->m_treeHandle);
         }
-        HTREEITEM item = tree.InsertItem(text, parent);
+        HTREEITEM item = tree.InsertItem(text, node.m_image, node.m_image, parent);
         tree.SetItemData(item, DWORD_PTR(i));
         node.m_treeHandle = item;
     }

@@ -53,7 +53,6 @@ std::unique_ptr<MPWrapper> MPWrapper::MakeCopy()
         copy->ReadRecord(ar);
     }
     copy->m_filePath = m_filePath;
-    copy->m_planFolder = m_planFolder;
     copy->m_fileName = m_fileName;
     copy->BindOwners();
     return copy;

@@ -148,3 +148,18 @@ bool MPWrapper::DeleteEmbeddedFile(const CString& value, CString& error) const
     files->DeleteAt(found);
     return true;
 }
+
+bool MPWrapper::CreateEmbeddedFile(const CString& value, CString& error) const
+{
+    CString fileName;
+    CollectionEmbeddedFiles* files = EmbeddedFilesOf(value, fileName, error);
+    if (!files)
+        return false;
+    EmbeddedFileIndex existing;
+    if (files->FindByName(fileName, existing)) {
+        error = BKWLang.Get("Embedded File already exists.");
+        return false;
+    }
+    files->AddContent(fileName, {});
+    return true;
+}

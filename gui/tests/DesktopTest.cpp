@@ -545,10 +545,10 @@ TEST_F(Desktop, APlanIsBuiltInTheEditorOpenedFromTheScriptsMenu)
     functions->findChild<QPushButton*>(QString::number(IDC_MPF_ADD))->click();
     Pump(200);
 
-    auto* steps = editor->findChild<QListWidget*>(QString::number(IDC_MPE_STEP_LIST));
+    auto* steps = editor->findChild<QTreeWidget*>(QString::number(IDC_MPE_STEP_LIST));
     ASSERT_NE(steps, nullptr);
-    ASSERT_EQ(steps->count(), 1);
-    EXPECT_EQ(steps->item(0)->text(), "[0] Make a Integer");
+    ASSERT_EQ(steps->topLevelItemCount(), 1);
+    EXPECT_EQ(steps->topLevelItem(0)->text(0), "[0] Make a Integer");
 
     functions->findChild<QPushButton*>(QString::number(IDOK))->click();
     Pump(100);

@@ -65,10 +65,9 @@ int InitializeOfficeReport(CTDoc& doc, MPStep& step)
     CString documentPath;
     if (embeddedOutput) {
         CString error;
-        if (!plan.EmbeddedFileExists(output->m_value)) {
-            const CTempFile empty("mp", "docx", true);
-            plan.EmbedFile(output->m_value, empty.GetPathName(), error); // its failure shows in the extraction
-        }
+        // A new report starts as an empty file; when there is one already, or the name is bad, the
+        // extraction tells.
+        plan.CreateEmbeddedFile(output->m_value, error);
         if (!plan.ExtractEmbeddedFile(output->m_value, documentPath, error))
             return FailStep(doc, step, BKWLang.Get(error));
     } else {

@@ -88,7 +88,7 @@ int AskUserDecision(CTDoc*, MPStep& step)
     MPArgReturnFont* font = ReadQuestionAndFont(step, question);
     if (!font)
         return 0;
-    DMPUserDecision dialog(&font->m_font);
+    DMPUserDecision dialog(&font->m_color, &font->m_font);
     dialog.m_question = question;
     for (int k = 0; k < 3; ++k) {
         auto* caption = step.GetArgumentAs<MPArgReturnString>(2 + k, 103);
@@ -113,7 +113,7 @@ int AskUserDecisionFromStrings(CTDoc*, MPStep& step)
     MPArgReturnFont* font = ReadQuestionAndFont(step, question);
     if (!font)
         return 0;
-    DMPUserDecision dialog(&font->m_font);
+    DMPUserDecision dialog(&font->m_color, &font->m_font);
     dialog.m_question = question;
     for (int k = 0; k < 3; ++k) {
         auto* caption = step.GetArgumentAs<MPArgReturnString>(2 + k, 103);
@@ -146,7 +146,7 @@ int AskUserDecisionPullDown(CTDoc*, MPStep& step)
     auto* answers = step.GetArgumentAs<MPArgReturnDecisionList>(2, 153);
     if (!answers)
         return 0;
-    DMPUserDecisionPullDown dialog(plan, &font->m_font);
+    DMPUserDecisionPullDown dialog(plan, &font->m_color, &font->m_font);
     dialog.m_question = question;
     dialog.m_answers.Assign(answers->m_value);
     const bool confirmed = DlgFontCode::PreModalWithFont(&dialog, DMPUserDecisionPullDown::IDD) && dialog.DoModal() == IDOK;

@@ -20,13 +20,14 @@
 #include "platform/loop/EventLoop.h"
 #include "platform/ui/CFileDialog.h"
 #include "platform/ui/CCmdUI.h"
-#include "platform/ui/CListBox.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/KeyCodes.h"
 #include "platform/ui/MenuTemplate.h"
 #include "platform/ui/WinMessages.h"
+#include "platform/ui/WinSystem.h"
 #include "res/resource.h"
 
 #include <memory>
@@ -47,7 +48,8 @@ const platform::DialogRegistration editorDialog(platform::DialogTemplate(IDD_MP_
                                                     .Button(IDC_MPE_RUN, "Run [F5]")
                                                     .Button(IDC_MPE_SDK_CODE, "SDK Code Generation")
                                                     .Group("Step List")
-                                                    .List(IDC_MPE_STEP_LIST)
+                                                    .ListView(IDC_MPE_STEP_LIST, LVS_REPORT | LVS_SINGLESEL |
+                                                                                     LVS_SHOWSELALWAYS)
                                                     .EndGroup());
 
 using platform::MenuItem;
@@ -107,7 +109,8 @@ DMPEditor::DMPEditor(MPWrapper* plan) : GridDialog(IDD_MP_EDITOR), m_plan(plan),
     MapUpdate(ID_MPE_SAVE_AS, &DMPEditor::OnUpdateFileCommand);
     MapUpdate(IDC_MPE_RUN, &DMPEditor::OnUpdateRun);
     MapMessage(WM_INITMENUPOPUP, &DMPEditor::OnInitMenuPopup);
-    MapControl(LBN_SELCHANGE, IDC_MPE_STEP_LIST, &DMPEditor::OnStepListSelection);
+    MapNotify(LVN_ITEMCHANGED, IDC_MPE_STEP_LIST, &DMPEditor::OnStepListSelection);
+    MapNotify(NM_RCLICK, IDC_MPE_STEP_LIST, &DMPEditor::OnStepListRightClick);
     MapMessage(WM_MP_STEP_TEXT_CHANGED, &DMPEditor::OnStepTextChanged);
     MapMessage(CGridControl::kMethodChosen, &DMPEditor::OnMethodChosen);
     MapMessage(CGridControl::kValueChosen, &DMPEditor::OnValueChosen);
@@ -137,6 +140,11 @@ BOOL DMPEditor::OnInitDialog()
                   IDC_MPE_STEP_GRID);
     m_grid.m_pOwner = this;
     m_stepEditor.Initialize(m_grid);
+    if (auto* list = static_cast<CListCtrl*>(GetDlgItem(int(IDC_MPE_STEP_LIST)))) {
+        list->SetExtendedStyle(LVS_EX_FLATSB | LVS_EX_FULLROWSELECT);
+        list->InsertColumn(0, BKWLang.Get("Function"), LVCFMT_LEFT, 768);
+        list->EnableToolTips(TRUE);
+    }
     FillStepList();
     SelectStep();
     return TRUE;
@@ -334,19 +342,28 @@ void DMPEditor::FillStepList()
         m_selected = 0;
     if (m_selected >= count)
         m_selected = count - 1;
-    auto* list = static_cast<CListBox*>(GetDlgItem(int(IDC_MPE_STEP_LIST)));
+    auto* list = static_cast<CListCtrl*>(GetDlgItem(int(IDC_MPE_STEP_LIST)));
     if (!list)
         return;
-    list->ResetContent();
-    for (int i = 0; i < count; ++i)
-        list->AddString(FormatStepLine(i));
-    list->SetCurSel(m_selected);
+    // The catalogue, and with it its images, is made anew when a plan is loaded.
+    list->SetImageList(m_plan->GetCatalogImages(), LVSIL_SMALL);
+    m_filling = true;
+    list->DeleteAllItems();
+    for (int i = 0; i < count; ++i) {
+        list->InsertItem(i, FormatStepLine(i), m_plan->GetCommandImageIndex(m_plan->GetStepAt(i)->m_commandId));
+        list->SetItemData(i, DWORD_PTR(i));
+    }
+    if (m_selected >= 0) {
+        list->SetItemState(m_selected, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        list->EnsureVisible(m_selected, FALSE);
+    }
+    m_filling = false;
 }
 
 int DMPEditor::ReadSelection() const
 {
-    auto* list = static_cast<CListBox*>(GetDlgItem(int(IDC_MPE_STEP_LIST)));
-    const int selected = list ? list->GetCurSel() : m_selected;
+    auto* list = static_cast<CListCtrl*>(GetDlgItem(int(IDC_MPE_STEP_LIST)));
+    const int selected = list ? list->GetNextItem(-1, LVNI_SELECTED) : m_selected;
     return m_plan->GetStepAt(selected) ? selected : -1;
 }
 
@@ -366,9 +383,18 @@ void DMPEditor::SelectStep()
     m_selected = selected;
 }
 
-void DMPEditor::OnStepListSelection()
+void DMPEditor::OnStepListSelection(NMHDR* header, LRESULT*)
 {
-    SelectStep();
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(header);
+    if (!m_filling && (change->uNewState & LVIS_SELECTED) && !(change->uOldState & LVIS_SELECTED))
+        SelectStep();
+}
+
+void DMPEditor::OnStepListRightClick(NMHDR*, LRESULT*)
+{
+    CPoint at;
+    GetCursorPos(&at);
+    ShowStepMenu(at);
 }
 
 LRESULT DMPEditor::OnStepTextChanged(WPARAM, LPARAM)
@@ -619,6 +645,7 @@ void DMPEditor::OnRun()
         delete current;
     }
     MPWrapper* copy = m_plan->MakeCopy().release();
+    copy->SetPlanFolder(m_plan->GetPlanFolder());
     app->SetCurrentMP(copy);
     copy->Run(1);
 }

@@ -92,7 +92,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnStepListSelection();
+    void OnStepListSelection(NMHDR* header, LRESULT* result);
+    void OnStepListRightClick(NMHDR* header, LRESULT* result);
     LRESULT OnInitMenuPopup(WPARAM menu, LPARAM);
     void OnUpdateRemovePassword(CCmdUI* ui);
     void OnUpdateFileCommand(CCmdUI* ui);
@@ -120,6 +121,7 @@ private:
     CGridControl m_grid;
     GridStepEditWrapper m_stepEditor;
     int m_selected = 0;
+    bool m_filling = false; // the step list is being filled: its selection changes are not the operator's
     int m_copied = -1;
     bool m_modified = false;
     bool m_placed = false;

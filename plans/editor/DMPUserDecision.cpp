@@ -1,6 +1,8 @@
 #include "plans/editor/DMPUserDecision.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "plans/editor/QuestionFit.h"
+#include "platform/gdi/CDC.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -17,11 +19,15 @@ const platform::DialogRegistration userDecisionDialog(
         .Button(IDC_DECISION_BUTTON3, "Button3", 0, CRect(80, 126, 180, 140)));
 } // namespace
 
-DMPUserDecision::DMPUserDecision(const LOGFONT* font, CWnd* parent) : CDialog(IDD, parent)
+DMPUserDecision::DMPUserDecision(const COLORREF* color, const LOGFONT* font, CWnd* parent) : CDialog(IDD, parent)
 {
     if (font) {
         m_fontGiven = true;
         m_logFont = *font;
+    }
+    if (color) {
+        m_colorGiven = true;
+        m_color = *color;
     }
 }
 
@@ -40,9 +46,30 @@ BOOL DMPUserDecision::OnInitDialog()
     if (m_fontGiven && m_font.CreateFontIndirect(&m_logFont)) {
         if (CWnd* question = GetDlgItem(IDC_DECISION_QUESTION))
             question->SetFont(&m_font, TRUE);
+        FitToText();
     }
     UpdateData(FALSE);
     return TRUE;
+}
+
+void DMPUserDecision::FitToText()
+{
+    CWnd* question = GetDlgItem(IDC_DECISION_QUESTION);
+    questionfit::Below below;
+    for (UINT id : decisionButtons)
+        if (CWnd* button = GetDlgItem(int(id)))
+            below.controls.push_back(button);
+    if (!question || below.controls.size() != 3)
+        return;
+    questionfit::FitToText(*this, *question, m_font, m_question, below);
+}
+
+CBrush* DMPUserDecision::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
+{
+    CBrush* brush = CDialog::OnCtlColor(dc, control, kind);
+    if (m_fontGiven && m_colorGiven && control && control->GetDlgCtrlID() == int(IDC_DECISION_QUESTION))
+        dc->SetTextColor(m_color);
+    return brush;
 }
 
 void DMPUserDecision::DoDataExchange(CDataExchange* dx)

@@ -1,6 +1,8 @@
 #include "plans/editor/DMPUserDecisionPullDown.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "plans/editor/QuestionFit.h"
+#include "platform/gdi/CDC.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -15,12 +17,17 @@ const platform::DialogRegistration userDecisionPullDownDialog(
         .Button(IDCANCEL, "Cancel", 0, CRect(135, 116, 190, 130)));
 } // namespace
 
-DMPUserDecisionPullDown::DMPUserDecisionPullDown(const MPWrapper* plan, const LOGFONT* font, CWnd* parent)
+DMPUserDecisionPullDown::DMPUserDecisionPullDown(const MPWrapper* plan, const COLORREF* color, const LOGFONT* font,
+                                                 CWnd* parent)
     : CDialog(IDD, parent), m_plan(plan)
 {
     if (font) {
         m_fontGiven = true;
         m_logFont = *font;
+    }
+    if (color) {
+        m_colorGiven = true;
+        m_color = *color;
     }
 }
 
@@ -36,9 +43,39 @@ BOOL DMPUserDecisionPullDown::OnInitDialog()
     if (m_fontGiven && m_font.CreateFontIndirect(&m_logFont)) {
         if (CWnd* question = GetDlgItem(IDC_DECISION_PULLDOWN_QUESTION))
             question->SetFont(&m_font, TRUE);
+        FitToText();
     }
     UpdateData(FALSE);
     return TRUE;
+}
+
+// The drop-down and OK move under the grown question; Cancel keeps its place beside OK.
+void DMPUserDecisionPullDown::FitToText()
+{
+    CWnd* question = GetDlgItem(IDC_DECISION_PULLDOWN_QUESTION);
+    CWnd* answers = GetDlgItem(IDC_DECISION_PULLDOWN_ANSWERS);
+    CWnd* ok = GetDlgItem(IDOK);
+    CWnd* cancel = GetDlgItem(IDCANCEL);
+    if (!question || !answers || !ok || !cancel)
+        return;
+    CRect okBefore, cancelBefore;
+    ok->GetWindowRect(&okBefore);
+    cancel->GetWindowRect(&cancelBefore);
+    questionfit::FitToText(*this, *question, m_font, m_question, {{answers, ok}, questionfit::Clearance::RoomUnder});
+    CRect okAfter;
+    ok->GetWindowRect(&okAfter);
+    CRect cancelAt = cancelBefore;
+    ScreenToClient(&cancelAt);
+    cancel->SetWindowPos(nullptr, cancelAt.left + okAfter.left - okBefore.left, cancelAt.top + okAfter.top - okBefore.top,
+                         0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CBrush* DMPUserDecisionPullDown::OnCtlColor(CDC* dc, CWnd* control, UINT kind)
+{
+    CBrush* brush = CDialog::OnCtlColor(dc, control, kind);
+    if (m_fontGiven && m_colorGiven && control && control->GetDlgCtrlID() == int(IDC_DECISION_PULLDOWN_QUESTION))
+        dc->SetTextColor(m_color);
+    return brush;
 }
 
 void DMPUserDecisionPullDown::DoDataExchange(CDataExchange* dx)

@@ -17,8 +17,10 @@ class DMPUserDecisionPullDown : public CDialog
 public:
     static constexpr UINT IDD = IDD_MP_USER_DECISION_PULLDOWN;
 
-    // The plan gives references among the answers their current texts.
-    DMPUserDecisionPullDown(const MPWrapper* plan, const LOGFONT* font = nullptr, CWnd* parent = nullptr);
+    // The plan gives references among the answers their current texts. The question is shown in
+    // the font (and the colour) when one is given, and the window grows when it does not fit.
+    DMPUserDecisionPullDown(const MPWrapper* plan, const COLORREF* color = nullptr, const LOGFONT* font = nullptr,
+                            CWnd* parent = nullptr);
 
     CString m_question;
     MPDecisionList m_answers;
@@ -28,11 +30,16 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
+    CBrush* OnCtlColor(CDC* dc, CWnd* control, UINT kind) override;
 
 private:
+    void FitToText();
+
     const MPWrapper* m_plan;
     bool m_fontGiven = false;
+    bool m_colorGiven = false;
     LOGFONT m_logFont{};
+    COLORREF m_color = 0;
     CFont m_font;
     int m_chosen = -1;
 };

@@ -18,7 +18,7 @@ namespace
 TEST(CommandFrame, RelativePathsGoBelowThePlansFolderAndFoldEveryDotSegment)
 {
     MPWrapper plan;
-    plan.m_planFolder = "/jobs/plans";
+    plan.SetPlanFolder("/jobs/plans");
     const struct {
         const char* given;
         const char* resolved;

@@ -79,6 +79,7 @@ protected:
         AddCommandStep(plan, 1002).m_breakpoint = 1;
         plan.m_haltMode = MPWrapper::neverHalt;
         plan.Run(1);
+        plan.GetRunPanel()->ShowWindow(SW_SHOW); // as its tab page in the plan bar does
         const int last = plan.GetStepCount() - 1;
         return platform::EventLoop::Get().RunUntil(
             [&] { return app.GetCurrentMP() != &plan || plan.m_currentStep == last; }, std::chrono::seconds(30)) &&

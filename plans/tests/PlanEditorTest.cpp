@@ -18,7 +18,8 @@
 #include "plans/editor/DMPFunctionTree.h"
 #include "plans/editor/DRefBrowse.h"
 #include "plans/editor/DSdkCodeViewer.h"
-#include "platform/ui/CListBox.h"
+#include "platform/ui/CImageList.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/UiHost.h"
 #include "platform/ui/UserActions.h"
@@ -29,7 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -66,19 +70,16 @@ protected:
 
     void Select(int index)
     {
-        static_cast<CListBox*>(editor->GetDlgItem(int(IDC_MPE_STEP_LIST)))->SetCurSel(index);
+        static_cast<CListCtrl*>(editor->GetDlgItem(int(IDC_MPE_STEP_LIST)))->ClickByOperator(index);
         editor->SelectStep();
     }
 
     std::vector<std::string> Lines() const
     {
-        auto* list = static_cast<CListBox*>(editor->GetDlgItem(int(IDC_MPE_STEP_LIST)));
+        auto* list = static_cast<CListCtrl*>(editor->GetDlgItem(int(IDC_MPE_STEP_LIST)));
         std::vector<std::string> lines;
-        for (int i = 0; i < list->GetCount(); ++i) {
-            CString line;
-            list->GetText(i, line);
-            lines.push_back(line.GetString());
-        }
+        for (int i = 0; i < list->GetItemCount(); ++i)
+            lines.push_back(list->GetItemText(i, 0).GetString());
         return lines;
     }
 
@@ -123,6 +124,46 @@ TEST_F(PlanEditor, APlanMadeInTheEditorIsSavedAndRunsFromItsFile)
     EXPECT_EQ(app.GetLastPlanEnd(), PlanEnd::completed);
     EXPECT_EQ(Log(50),
               (std::vector<std::string>{"MP Step 0: Answer - Successful", "MP Step 1: Make a String - Successful"}));
+}
+
+TEST_F(PlanEditor, ARunFromTheEditorKeepsThePlansFolder)
+{
+    Open();
+    Add(1002);
+    ui.AnswerFile(CString((folder / "run.mp").c_str())); // the new plan is saved before it runs
+    Command(IDC_MPE_RUN);
+    MPWrapper* run = app.GetCurrentMP();
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(run, &editor->GetPlan());
+    EXPECT_FALSE(editor->GetPlan().GetPlanFolder().IsEmpty());
+    EXPECT_EQ(run->GetPlanFolder(), editor->GetPlan().GetPlanFolder());
+    ASSERT_TRUE(RunUntilStopped(*run));
+}
+
+TEST_F(PlanEditor, EachStepShowsItsCommandsCatalogueImage)
+{
+    DMPEditor& window = Open();
+    MPWrapper& plan = window.GetPlan();
+    Add(2940);
+    Add(1002);
+    const CImageList* images = plan.GetCatalogImages();
+    ASSERT_NE(images, nullptr);
+    // Each icon is in the list once; commands show the command icon, categories their own.
+    std::vector<void*> icons;
+    for (int i = 0; i < images->GetImageCount(); ++i)
+        icons.push_back(images->GetSource(i)->icon);
+    std::sort(icons.begin(), icons.end());
+    EXPECT_EQ(std::adjacent_find(icons.begin(), icons.end()), icons.end());
+    const auto iconOf = [&](int image) { return reinterpret_cast<std::uintptr_t>(images->GetSource(image)->icon); };
+    EXPECT_EQ(iconOf(plan.GetCommandImageIndex(2940)), IDI_MP_COMMAND);
+    EXPECT_EQ(iconOf(plan.GetCommandImageIndex(2900)), IDI_MP_PROCESS_FLOW);
+    EXPECT_EQ(plan.GetCommandImageIndex(123456), 0);
+
+    auto* list = static_cast<CListCtrl*>(window.GetDlgItem(int(IDC_MPE_STEP_LIST)));
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(list->GetImageList(LVSIL_SMALL), images);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(iconOf(list->GetItemImage(row)), IDI_MP_COMMAND) << row;
 }
 
 TEST_F(PlanEditor, StepsComeFromTheFunctionTreeFilteredByAPattern)
@@ -312,7 +353,7 @@ TEST_F(PlanEditor, InputsAndReturnsOfSubPlansAreTheAuthorsAndFollowTheSubPlan)
         ASSERT_TRUE(sub.SaveToFile((folder / "sub.mp").c_str()));
     }
     Open();
-    editor->GetPlan().m_planFolder = folder.path().c_str();
+    editor->GetPlan().SetPlanFolder(folder.path().c_str());
     GridStepEditWrapper& grid = editor->GetStepEditor();
 
     // Inputs of a Define Subroutine Input Values step are the author's: added through the chooser.
@@ -589,7 +630,7 @@ TEST_F(PlanEditor, EditSubroutineOpensTheCalledPlanInAnEditorOfItsOwn)
         ASSERT_TRUE(sub.SaveToFile((folder / "sub.mp").c_str()));
     }
     Open();
-    editor->GetPlan().m_planFolder = folder.path().c_str();
+    editor->GetPlan().SetPlanFolder(folder.path().c_str());
     Add(1803);
     editor->GetStepEditor().SetArgumentValueText(0, "./missing.mp");
     ui.AnswerMessageBox(IDOK, "Could not open file."); // the plan's own report; the editor adds none

@@ -109,7 +109,7 @@ protected:
     MPWrapper& NewJumper(const char* name, int start, bool embedded = false)
     {
         MPWrapper& plan = NewCurrentPlan();
-        plan.m_planFolder = folder.path().c_str();
+        plan.SetPlanFolder(folder.path().c_str());
         SetText(AddCommandStep(plan, 1002), 0, "5");
         MPStep& jump = AddCommandStep(plan, 2941);
         if (embedded)
@@ -178,7 +178,7 @@ TEST_F(PlanJump, AJumpInsideASubroutineEndsItAndItsCaller)
         ASSERT_TRUE(sub.SaveToFile((folder / "sub.mp").c_str()));
     }
     MPWrapper& caller = NewCurrentPlan();
-    caller.m_planFolder = folder.path().c_str();
+    caller.SetPlanFolder(folder.path().c_str());
     SetText(AddCommandStep(caller, 1803), 0, "./sub.mp");
     AddCommandStep(caller, 1002);
     caller.Run(1);

@@ -163,7 +163,7 @@ TEST_F(PlanLoops, ExitAndAJumpToTheEndLeaveASubPlanForItsCaller)
     for (const auto& c : cases) {
         SaveSubPlan(folder / "sub.mp", c.command, c.target);
         MPWrapper& caller = NewCurrentPlan();
-        caller.m_planFolder = folder.path().c_str();
+        caller.SetPlanFolder(folder.path().c_str());
         SetText(AddCommandStep(caller, 1803), 0, "./sub.mp");
         AddCommandStep(caller, 1002).m_breakpoint = 1;
         caller.Run(1);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <string>
 
 namespace plan_paths_test
@@ -30,7 +32,7 @@ TEST(PlanFolderPaths, RelativePathsAreResolvedAgainstThePlanFolder)
     };
     for (const auto& c : cases) {
         MPWrapper plan;
-        plan.m_planFolder = c.folder;
+        plan.SetPlanFolder(c.folder);
         CString path = c.path;
         plan.ResolveRelativePath(path);
         EXPECT_EQ(path, c.resolved) << c.folder << " " << c.path;
@@ -108,10 +110,29 @@ TEST_F(PlanFiles, TheServicesGiveTheirReasons)
     EXPECT_TRUE(document.GetDatabase().FindCollection("NewColl", made));
 }
 
+TEST_F(PlanFiles, AnEmptyEmbeddedFileIsMadeOnlyWhereNoneIs)
+{
+    MPWrapper plan;
+    CString error, path;
+    EXPECT_FALSE(plan.CreateEmbeddedFile("no name", error));
+    EXPECT_EQ(error, "Unable to interpret embedded filename.");
+    EXPECT_FALSE(plan.CreateEmbeddedFile(Embedded("inside.txt"), error));
+    EXPECT_EQ(error, "Embedded File already exists.");
+    ASSERT_TRUE(plan.ExtractEmbeddedFile(Embedded("inside.txt"), path, error));
+    EXPECT_EQ(ScratchFolder::Read(path.GetString()), "x") << "the file that was there is kept";
+    std::remove(path.GetString());
+
+    // A new file in a new collection is there, empty.
+    ASSERT_TRUE(plan.CreateEmbeddedFile("Fresh::report.docx", error));
+    ASSERT_TRUE(plan.ExtractEmbeddedFile("Fresh::report.docx", path, error));
+    EXPECT_EQ(ScratchFolder::Read(path.GetString()), "");
+    std::remove(path.GetString());
+}
+
 TEST_F(PlanFiles, VerifyReportsOrJumpsByWhetherTheFileExists)
 {
     MPWrapper& plan = NewCurrentPlan();
-    plan.m_planFolder = (folder.path() + "/").c_str();
+    plan.SetPlanFolder((folder.path() + "/").c_str());
     Verify(plan, (folder / "missing.txt").c_str(), "-1", "-1");                         // 0 failure
     Verify(plan, (folder / "present.txt").c_str(), "3", "-1");                          // 1 jumps to 3
     AddCommandStep(plan, 1002);                                                          // 2 passed over

@@ -143,7 +143,7 @@ TEST_F(PlanUtilities, SetWorkingDirectoryChangesTheProcessFolder)
     for (const auto& c : cases) {
         std::filesystem::current_path(startFolder);
         MPWrapper& plan = NewCurrentPlan();
-        plan.m_planFolder = scratch.path().c_str();
+        plan.SetPlanFolder(scratch.path().c_str());
         SetText(AddCommandStep(plan, 5512), 0, c.folder);
         ASSERT_TRUE(RunToEnd(plan)) << c.folder;
         EXPECT_EQ(plan.GetStepAt(0)->m_status, c.status) << c.folder;

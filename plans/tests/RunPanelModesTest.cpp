@@ -16,6 +16,7 @@ protected:
         MPWrapper& plan = NewCurrentPlan();
         BuildSamplePlan(plan);
         plan.Run(1);
+        plan.GetRunPanel()->ShowWindow(SW_SHOW); // as its tab page in the plan bar does
         EXPECT_TRUE(RunUntilStopped(plan));
         EXPECT_EQ(plan.m_currentStep, 2);
         return plan.GetRunPanel();

@@ -49,7 +49,7 @@ protected:
     MPWrapper& NewCaller(const CString& path)
     {
         MPWrapper& plan = NewCurrentPlan();
-        plan.m_planFolder = folder.path().c_str();
+        plan.SetPlanFolder(folder.path().c_str());
         SetText(AddCommandStep(plan, 1002), 0, "7");
         MPStep& call = AddCommandStep(plan, 1803);
         SetText(call, 0, path.GetString());
@@ -272,7 +272,7 @@ TEST_F(SubPlans, AnEmbeddedPlanThatDoesNotLoadLeavesTheCurrentPlanAsItWas)
 TEST(PlanPaths, RelativePathsResolveBelowThePlansFolder)
 {
     MPWrapper plan;
-    plan.m_planFolder = "/jobs/cell";
+    plan.SetPlanFolder("/jobs/cell");
     const struct {
         const char* in;
         const char* out;

@@ -167,7 +167,7 @@ TEST_F(Variables, ASubPlanRunWithSharingChangesTheCallersVariables)
     }
     for (const bool share : {true, false}) {
         MPWrapper& caller = NewCurrentPlan();
-        caller.m_planFolder = folder.path().c_str();
+        caller.SetPlanFolder(folder.path().c_str());
         SetText(AddCommandStep(caller, 5301), 0, "count");
         SetText(*caller.GetStepAt(0), 1, "1");
         MPStep& call = AddCommandStep(caller, 1803);

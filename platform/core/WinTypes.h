@@ -44,6 +44,8 @@ constexpr COLORREF RGB(int r, int g, int b)
 constexpr BYTE GetRValue(COLORREF c) { return BYTE(c & 0xFF); }
 constexpr BYTE GetGValue(COLORREF c) { return BYTE((c >> 8) & 0xFF); }
 constexpr BYTE GetBValue(COLORREF c) { return BYTE((c >> 16) & 0xFF); }
+// No colour: what a colour query answers when nothing set one.
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 constexpr WORD LOWORD(DWORD v) { return WORD(v & 0xFFFF); }
 constexpr WORD HIWORD(DWORD v) { return WORD((v >> 16) & 0xFFFF); }

@@ -387,6 +387,13 @@ int CDC::DrawText(const CString& text, LPRECT rect, UINT format)
     int height = lineHeight * int(lines.size());
     if (format & DT_CALCRECT) {
         rect->bottom = rect->top + direction * height;
+        // Lines that are not broken set the width too: that of the widest.
+        if (!wordBreak) {
+            int widest = 0;
+            for (const CString& line : lines)
+                widest = std::max(widest, int(GetTextExtent(line).cx));
+            rect->right = rect->left + widest;
+        }
         return height;
     }
     cairo_save(m_cr);

@@ -69,7 +69,8 @@ public:
     // extent with the background colour first.
     BOOL TextOut(int x, int y, const CString& text);
     // Text in a rectangle, left, centred or right, broken at words with DT_WORDBREAK; DT_CALCRECT
-    // only measures and sets the rectangle's bottom. Returns the height of the text.
+    // only measures and sets the rectangle's bottom, and without DT_WORDBREAK its right side to the widest
+    // line. Returns the height of the text.
     int DrawText(const CString& text, LPRECT rect, UINT format);
     // Width of the advance and height of the font's line.
     CSize GetTextExtent(const CString& text) const;

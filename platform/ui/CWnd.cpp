@@ -426,13 +426,11 @@ BOOL CWnd::ShowWindow(int command)
         break;
     }
     const bool show = command != SW_HIDE;
-    if (show != wasVisible) {
-        m_dwStyle ^= WS_VISIBLE;
-        SendMessage(WM_SHOWWINDOW, show, 0);
-        NotifyHost(int(WindowChange::Visibility));
-    }
-    if (show && !(m_dwStyle & WS_CHILD) && command != SW_SHOWNA && command != SW_SHOWNOACTIVATE &&
-        command != SW_SHOWMINNOACTIVE)
+    if (show != wasVisible)
+        SetWindowPos(nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    if (show && (m_dwStyle & WS_VISIBLE) && !(m_dwStyle & WS_CHILD) && command != SW_SHOWNA &&
+        command != SW_SHOWNOACTIVATE && command != SW_SHOWMINNOACTIVE)
         Activate(this);
     return wasVisible;
 }
@@ -473,15 +471,11 @@ void CWnd::GetClientRect(LPRECT rect) const { *rect = CRect(0, 0, m_rect.Width()
 
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 {
-    const CRect old = m_rect;
-    m_rect = CRect(x, y, x + width, y + height);
-    if (!m_hWnd || m_rect == old)
+    if (!m_hWnd) {
+        m_rect = CRect(x, y, x + width, y + height);
         return;
-    if (m_rect.TopLeft() != old.TopLeft())
-        SendMessage(WM_MOVE, 0, MAKELPARAM(WORD(x), WORD(y)));
-    if (m_rect.Size() != old.Size())
-        SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(width), WORD(height)));
-    NotifyHost(int(WindowChange::Geometry));
+    }
+    SetWindowPos(nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CWnd::MoveWindow(LPCRECT rect, BOOL repaint)
@@ -493,15 +487,55 @@ BOOL CWnd::SetWindowPos(const CWnd*, int x, int y, int cx, int cy, UINT flags)
 {
     if (!m_hWnd)
         return FALSE;
-    if (!(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE)) {
-        const CPoint at = (flags & SWP_NOMOVE) ? m_rect.TopLeft() : CPoint(x, y);
-        const CSize size = (flags & SWP_NOSIZE) ? m_rect.Size() : CSize(cx, cy);
-        MoveWindow(at.x, at.y, size.cx, size.cy);
+    WINDOWPOS pos;
+    pos.hwnd = m_hWnd;
+    pos.x = (flags & SWP_NOMOVE) ? m_rect.left : x;
+    pos.y = (flags & SWP_NOMOVE) ? m_rect.top : y;
+    pos.cx = (flags & SWP_NOSIZE) ? m_rect.Width() : cx;
+    pos.cy = (flags & SWP_NOSIZE) ? m_rect.Height() : cy;
+    pos.flags = flags;
+    const bool wasVisible = m_dwStyle & WS_VISIBLE;
+    SendMessage(WM_WINDOWPOSCHANGING, 0, LPARAM(&pos));
+    if (!IsWindow(pos.hwnd))
+        return FALSE;
+    ApplyWindowPos(pos);
+    if (!wasVisible && (m_dwStyle & WS_VISIBLE) && !(m_dwStyle & WS_CHILD) && !(flags & SWP_NOACTIVATE))
+        Activate(this);
+    return TRUE;
+}
+
+void CWnd::ApplyWindowPos(WINDOWPOS& pos)
+{
+    const CRect old = m_rect;
+    if (!(pos.flags & SWP_NOMOVE))
+        m_rect = CRect(CPoint(pos.x, pos.y), old.Size());
+    if (!(pos.flags & SWP_NOSIZE))
+        m_rect = CRect(m_rect.TopLeft(), CSize(pos.cx, pos.cy));
+    const bool moved = m_rect.TopLeft() != old.TopLeft();
+    const bool sized = m_rect.Size() != old.Size();
+    const bool visible = m_dwStyle & WS_VISIBLE;
+    const bool show = (pos.flags & SWP_SHOWWINDOW) && !visible;
+    const bool hide = (pos.flags & SWP_HIDEWINDOW) && visible && !show;
+    if (show || hide) {
+        m_dwStyle ^= WS_VISIBLE;
+        SendMessage(WM_SHOWWINDOW, show, 0);
+        if (!IsWindow(pos.hwnd))
+            return;
+        NotifyHost(int(WindowChange::Visibility));
     }
-    if (flags & SWP_SHOWWINDOW)
-        ShowWindow((flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
-    if (flags & SWP_HIDEWINDOW)
-        ShowWindow(SW_HIDE);
+    if (!moved && !sized && !show && !hide)
+        return;
+    pos.flags = (pos.flags & ~(SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_HIDEWINDOW)) | (moved ? 0 : SWP_NOMOVE) |
+                (sized ? 0 : SWP_NOSIZE) | (show ? SWP_SHOWWINDOW : 0) | (hide ? SWP_HIDEWINDOW : 0);
+    pos.x = m_rect.left, pos.y = m_rect.top, pos.cx = m_rect.Width(), pos.cy = m_rect.Height();
+    SendMessage(WM_WINDOWPOSCHANGED, 0, LPARAM(&pos));
+    if ((moved || sized) && IsWindow(pos.hwnd))
+        NotifyHost(int(WindowChange::Geometry));
+}
+
+BOOL CWnd::EnableToolTips(BOOL enable)
+{
+    m_bToolTips = enable != FALSE;
     return TRUE;
 }
 
@@ -840,6 +874,15 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PAINT:
         OnPaint();
         return 0;
+    case WM_WINDOWPOSCHANGING:
+        OnWindowPosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+        return 0;
+    case WM_WINDOWPOSCHANGED:
+        OnWindowPosChanged(reinterpret_cast<WINDOWPOS*>(lParam));
+        return 0;
+    case WM_CTLCOLORSTATIC:
+        return LRESULT(OnCtlColor(reinterpret_cast<CDC*>(wParam), FromHandle(reinterpret_cast<HWND>(lParam)),
+                                  CTLCOLOR_STATIC));
     default:
         break;
     }
@@ -856,6 +899,14 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return GetWindowText(reinterpret_cast<LPTSTR>(lParam), int(wParam));
     case WM_SETREDRAW:
         SetRedraw(BOOL(wParam));
+        return 0;
+    case WM_WINDOWPOSCHANGED:
+        if (const auto* pos = reinterpret_cast<const WINDOWPOS*>(lParam)) {
+            if (!(pos->flags & SWP_NOMOVE))
+                SendMessage(WM_MOVE, 0, MAKELPARAM(WORD(pos->x), WORD(pos->y)));
+            if (!(pos->flags & SWP_NOSIZE) && IsWindow(pos->hwnd))
+                SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(WORD(pos->cx), WORD(pos->cy)));
+        }
         return 0;
     default:
         return 0;
@@ -883,7 +934,15 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* result)
     if (CWnd* control = FromHandle(header->hwndFrom))
         if (control != this && control->OnChildNotify(WM_NOTIFY, 0, lParam, result))
             return TRUE;
-    return OnNotifyMsg(UINT(header->idFrom), header->code, header, result);
+    UINT id = UINT(header->idFrom);
+    // A tip asked for a tool given by its handle reaches the handlers of the tool's control id.
+    if (header->code == TTN_NEEDTEXT && (reinterpret_cast<const TOOLTIPTEXT*>(header)->uFlags & TTF_IDISHWND)) {
+        const CWnd* tool = FromHandle(reinterpret_cast<HWND>(header->idFrom));
+        if (!tool)
+            return FALSE;
+        id = UINT(tool->GetDlgCtrlID());
+    }
+    return OnNotifyMsg(id, header->code, header, result);
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
@@ -933,6 +992,9 @@ void CWnd::OnDestroy() {}
 void CWnd::OnClose() { DestroyWindow(); }
 void CWnd::OnTimer(UINT_PTR) {}
 void CWnd::OnSize(UINT, int, int) {}
+void CWnd::OnWindowPosChanging(WINDOWPOS*) {}
+void CWnd::OnWindowPosChanged(WINDOWPOS* pos) { DefWindowProc(WM_WINDOWPOSCHANGED, 0, LPARAM(pos)); }
+CBrush* CWnd::OnCtlColor(CDC*, CWnd*, UINT) { return nullptr; }
 void CWnd::OnMove(int, int) {}
 void CWnd::OnShowWindow(BOOL, UINT) {}
 void CWnd::OnEnable(BOOL) {}

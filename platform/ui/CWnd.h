@@ -13,7 +13,9 @@
 #include <memory>
 #include <vector>
 
+class CBrush;
 class CDataExchange;
+class CDC;
 class CFont;
 class CMenu;
 
@@ -108,6 +110,9 @@ public:
     void GetClientRect(LPRECT rect) const;
     void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
     void MoveWindow(LPCRECT rect, BOOL repaint = TRUE);
+    // Every change of position, size or visibility goes through here: WM_WINDOWPOSCHANGING first
+    // (its handler may change the request), then the change, then WM_WINDOWPOSCHANGED, whose
+    // default handling sends WM_MOVE and WM_SIZE.
     BOOL SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
     void ClientToScreen(LPPOINT point) const;
     void ClientToScreen(LPRECT rect) const;
@@ -132,6 +137,11 @@ public:
     BOOL RedrawWindow(LPCRECT rect = nullptr, void* region = nullptr, UINT flags = RDW_INVALIDATE | RDW_ERASE);
     void SetRedraw(BOOL redraw = TRUE);
     bool IsRedrawEnabled() const { return m_bRedraw; }
+
+    // Tool tips of the window's controls: while on, the host asks the window for a control's tip
+    // (WM_NOTIFY TTN_NEEDTEXT, platform::AskToolTip).
+    BOOL EnableToolTips(BOOL enable = TRUE);
+    bool AreToolTipsEnabled() const { return m_bToolTips; }
 
     // Font (not owned) and menu (not owned).
     void SetFont(CFont* font, BOOL redraw = TRUE);
@@ -204,6 +214,12 @@ public:
     virtual void OnMButtonDown(UINT flags, CPoint point);
     virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
     virtual void OnPaint();
+    virtual void OnWindowPosChanging(WINDOWPOS* pos);
+    // The default window procedure: WM_MOVE and WM_SIZE for what changed.
+    virtual void OnWindowPosChanged(WINDOWPOS* pos);
+    // A static control of this window is about to be drawn with the DC: set its text colour on
+    // the DC; a brush answered fills the background. Null (the base) keeps the host's background.
+    virtual CBrush* OnCtlColor(CDC* dc, CWnd* control, UINT kind);
 
 protected:
     // What a control tells its parent: WM_COMMAND with the code, WM_NOTIFY with the record (its
@@ -217,6 +233,7 @@ private:
     void AttachHandle(CWnd* parent);
     void DetachFromRelations();
     void NotifyHost(int change);
+    void ApplyWindowPos(WINDOWPOS& pos);
 
     CString m_strText;
     DWORD m_dwStyle = 0;
@@ -233,6 +250,7 @@ private:
     bool m_bRedraw = true;
     bool m_bDestroying = false;
     bool m_bAutoDelete = false;
+    bool m_bToolTips = false;
 };
 
 // Whether the handle names a window that exists.

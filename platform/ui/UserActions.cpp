@@ -11,6 +11,7 @@
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CTabCtrl.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/ToolTips.h"
 
 namespace platform {
 
@@ -182,5 +183,12 @@ void UserActions::PressKey(CWnd& window, UINT key)
 }
 
 void UserActions::Close(CWnd& window) { window.SendMessage(WM_CLOSE); }
+
+CString UserActions::Hover(CWnd& dialog, int id) { return AskToolTip(Control(dialog, id)); }
+
+void UserActions::Resize(CWnd& window, int width, int height)
+{
+    window.SetWindowPos(nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 } // namespace platform

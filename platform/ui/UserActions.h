@@ -29,6 +29,10 @@ public:
     static void PressKey(CWnd& window, UINT key);
     // The window's close box.
     static void Close(CWnd& window);
+    // The pointer rests on a control: the tool tip shown for it (empty: none).
+    static CString Hover(CWnd& dialog, int id);
+    // Drags the window's frame to a new size; it keeps its place.
+    static void Resize(CWnd& window, int width, int height);
 
     // The control of that id; CInvalidArgException when there is none.
     static CWnd& Control(CWnd& dialog, int id);

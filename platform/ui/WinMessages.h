@@ -50,6 +50,11 @@ constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
 constexpr UINT WM_INITMENUPOPUP = 0x0117;
 constexpr UINT WM_CTLCOLOR = 0x0019;
+// Sent to a static control's parent before the control is drawn: wParam the CDC the control's
+// text is drawn with, lParam the control's handle. The parent sets the DC's text colour and may
+// answer a brush for the background (CWnd::OnCtlColor).
+constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
+constexpr UINT CTLCOLOR_STATIC = 6;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
@@ -169,6 +174,19 @@ constexpr UINT LBN_DBLCLK = 2;
 constexpr UINT LBN_SELCANCEL = 3;
 constexpr UINT LBN_SETFOCUS = 4;
 constexpr UINT LBN_KILLFOCUS = 5;
+
+// The record of WM_WINDOWPOSCHANGING (the handler may change it, e.g. drop SWP_SHOWWINDOW) and of
+// WM_WINDOWPOSCHANGED (SWP_NOMOVE and SWP_NOSIZE tell what did not change).
+struct WINDOWPOS {
+    HWND hwnd = nullptr;
+    HWND hwndInsertAfter = nullptr;
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    UINT flags = 0;
+};
+using LPWINDOWPOS = WINDOWPOS*;
 
 // Header of every WM_NOTIFY record.
 struct NMHDR {
@@ -327,6 +345,23 @@ constexpr UINT TCN_FIRST = 0u - 550;
 constexpr UINT TCN_KEYDOWN = TCN_FIRST - 0;
 constexpr UINT TCN_SELCHANGE = TCN_FIRST - 1;
 constexpr UINT TCN_SELCHANGING = TCN_FIRST - 2;
+
+// Tool tips: the text of a tool is asked from the tool's parent with WM_NOTIFY TTN_NEEDTEXT. With
+// TTF_IDISHWND the record's idFrom is the tool's window handle; the parent's handlers see the
+// tool's control id. The answer is lpszText when set, else szText.
+constexpr UINT TTN_FIRST = 0u - 520;
+constexpr UINT TTN_NEEDTEXT = TTN_FIRST - 0;
+constexpr UINT TTF_IDISHWND = 0x0001;
+
+struct TOOLTIPTEXT {
+    NMHDR hdr;
+    char* lpszText = nullptr;
+    char szText[80] = {};
+    void* hinst = nullptr;
+    UINT uFlags = 0;
+    LPARAM lParam = 0;
+};
+using LPTOOLTIPTEXT = TOOLTIPTEXT*;
 
 // Framework command codes: the update pass of command user interface.
 constexpr int CN_COMMAND = 0;

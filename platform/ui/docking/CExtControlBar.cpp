@@ -92,6 +92,16 @@ void CExtControlBar::OnShowWindow(BOOL show, UINT status)
     SyncFloatingFrame();
 }
 
+void CExtControlBar::OnWindowPosChanged(WINDOWPOS* pos)
+{
+    CWnd::OnWindowPosChanged(pos);
+    if ((pos->flags & SWP_NOSIZE) || GetChildren().size() != 1 || !IsWindow(pos->hwnd))
+        return;
+    CRect client;
+    GetClientRect(&client);
+    GetChildren().front()->MoveWindow(&client);
+}
+
 void CExtControlBar::SyncFloatingFrame()
 {
     CMiniDockFrameWnd* frame = m_pFloatingFrame.get();

@@ -84,6 +84,8 @@ protected:
     virtual void OnCreateFloatingFrame();
     void SetFloatingAlpha(BYTE alpha) { m_floatingAlpha = alpha; }
     void OnShowWindow(BOOL show, UINT status) override;
+    // A resized bar fits its one child window (its client) to its client area.
+    void OnWindowPosChanged(WINDOWPOS* pos) override;
 
 private:
     void Changed();

@@ -143,6 +143,18 @@ void CExtTabPageContainerWnd::RightClickTabByOperator(int index, CPoint screen)
 
 void CExtTabPageContainerWnd::OnTabCloseButton(int index) { PageRemove(index, true); }
 
+void CExtTabPageContainerWnd::OnWindowPosChanged(WINDOWPOS* pos)
+{
+    CWnd::OnWindowPosChanged(pos);
+    if ((pos->flags & SWP_NOSIZE) || !IsWindow(pos->hwnd))
+        return;
+    CRect client;
+    GetClientRect(&client);
+    for (const Page& page : std::vector<Page>(m_pages))
+        if (IsWindow(page.wnd->m_hWnd))
+            page.wnd->MoveWindow(&client);
+}
+
 void CExtTabPageContainerWnd::Changed()
 {
     if (m_hWnd)

@@ -63,6 +63,8 @@ protected:
     virtual bool OnTabSelectionChange(int /*oldIndex*/, int /*newIndex*/, bool /*preSelection*/) { return true; }
     // The right button went down over a tab (-1: over none).
     virtual void OnTabRightClick(int /*index*/, CPoint /*screen*/) {}
+    // A resized container fits its pages to its client area.
+    void OnWindowPosChanged(WINDOWPOS* pos) override;
 
 private:
     struct Page {

@@ -1,0 +1,107 @@
+// What dialogs answer about their controls, drawn on the desktop: a decision window's question in
+// the caller's colour (read back from a picture of the label), and a button's tip.
+#include "gui/tests/QtDriving.h"
+#include "plans/editor/DMPUserDecision.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/DialogTemplate.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace control_looks_test {
+
+using qtdriving::Pump;
+using qtdriving::WhenShown;
+
+// Whether some pixel of the picture is clearly of the colour's hue (anti-aliased text blends it).
+bool HasGreenInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.green() > 90 && c.red() < 60 && c.blue() < 60)
+                return true;
+        }
+    return false;
+}
+
+QImage QuestionPicture(const COLORREF* color, const LOGFONT* font)
+{
+    DMPUserDecision dialog(color, font);
+    dialog.m_question = "MMMMMMMM";
+    dialog.m_buttonText[0] = "OK";
+    QImage picture;
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+              [&](QWidget& shown) {
+                  Pump();
+                  if (auto* label = shown.findChild<QLabel*>(QString::number(IDC_DECISION_QUESTION)))
+                      picture = label->grab().toImage();
+                  static_cast<QDialog&>(shown).reject();
+              });
+    dialog.DoModal();
+    return picture;
+}
+
+TEST(DesktopControlLooks, TheQuestionIsDrawnInTheCallersColourOnlyWithAFont)
+{
+    const COLORREF green = RGB(0, 170, 0);
+    LOGFONT font{};
+    font.lfHeight = -30;
+    std::strcpy(font.lfFaceName, "DejaVu Sans");
+    const QImage coloured = QuestionPicture(&green, &font);
+    ASSERT_FALSE(coloured.isNull());
+    EXPECT_TRUE(HasGreenInk(coloured));
+    const QImage plain = QuestionPicture(&green, nullptr);
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_FALSE(HasGreenInk(plain));
+}
+
+constexpr UINT kTipDialog = 9411;
+constexpr int kTipButton = 9412;
+
+const platform::DialogRegistration tipDialog(
+    platform::DialogTemplate(kTipDialog, "Tips").Button(kTipButton, "Go").DefButton(IDOK, "OK"));
+
+// Answers the tip of its one button.
+class TipDialog : public CDialog {
+public:
+    TipDialog() : CDialog(kTipDialog) { MapNotifyRange(TTN_NEEDTEXT, 0, 0xFFFF, &TipDialog::OnTip); }
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        EnableToolTips(TRUE);
+        return TRUE;
+    }
+    void OnTip(UINT id, NMHDR* header, LRESULT*)
+    {
+        if (id == UINT(kTipButton))
+            std::strcpy(reinterpret_cast<TOOLTIPTEXT*>(header)->szText, "Starts the run");
+    }
+};
+
+TEST(DesktopControlLooks, AButtonShowsTheTipItsDialogAnswers)
+{
+    TipDialog dialog;
+    QString tip = "unset", okTip = "unset";
+    WhenShown([] { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+              [&](QWidget& shown) {
+                  Pump();
+                  if (auto* button = shown.findChild<QAbstractButton*>(QString::number(kTipButton)))
+                      tip = button->toolTip();
+                  if (auto* ok = shown.findChild<QAbstractButton*>(QString::number(IDOK)))
+                      okTip = ok->toolTip();
+                  static_cast<QDialog&>(shown).reject();
+              });
+    dialog.DoModal();
+    EXPECT_EQ(tip, "Starts the run");
+    EXPECT_EQ(okTip, "");
+}
+
+} // namespace control_looks_test

@@ -1,0 +1,92 @@
+// The plan bar and the run panel as windows: the bar and its tab container leave their pages'
+// sizes alone when moved or resized, the run panel's first showing is left to its tab page, and
+// its buttons' tips are their captions.
+#include "RunFixture.h"
+#include "plans/MPControlBar.h"
+#include "plans/MPTabPageContainer.h"
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
+
+#include <gtest/gtest.h>
+
+namespace plan_bar_windows_test
+{
+
+CSize SizeOf(const CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetClientRect(&rect);
+    return rect.Size();
+}
+
+// A bar of the given class holding a tab container with one page, in a frame.
+template <class Bar, class Tabs>
+struct BarWithPage {
+    CFrameWnd frame;
+    Bar bar;
+    Tabs tabs;
+    CWnd page;
+    BarWithPage()
+    {
+        frame.LoadFrame(7003);
+        bar.Create("MP Bar", &frame, 600);
+        tabs.Create(&bar, CRect(0, 0, 50, 40));
+        page.Create(nullptr, "Page", WS_CHILD, CRect(0, 0, 20, 10), &tabs, 1);
+        tabs.PageInsert(&page, "Page", 0, -1, true);
+    }
+};
+
+TEST(PlanBarWindows, ResizingThePlanBarLeavesItsContainerAndItsPages)
+{
+    BarWithPage<MPControlBar, MPTabPageContainer> plan;
+    plan.bar.MoveWindow(0, 0, 300, 200);
+    EXPECT_EQ(SizeOf(plan.tabs), CSize(50, 40));
+    plan.tabs.MoveWindow(0, 0, 280, 190);
+    EXPECT_EQ(SizeOf(plan.page), CSize(20, 10));
+    EXPECT_EQ(SizeOf(plan.tabs), CSize(280, 190)) << "the container itself takes its new size";
+
+    // Other bars and containers fit what they hold.
+    BarWithPage<CVXControlBar, CExtTabPageContainerFlatWnd> other;
+    other.bar.MoveWindow(0, 0, 300, 200);
+    EXPECT_EQ(SizeOf(other.tabs), CSize(300, 200));
+    EXPECT_EQ(SizeOf(other.page), CSize(300, 200));
+}
+
+class RunPanelWindow : public RunEngine
+{
+};
+
+TEST_F(RunPanelWindow, TheFirstShowingIsLeftToTheTabPage)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    BuildSamplePlan(plan);
+    plan.Run(0);
+    DMeasPlan* panel = plan.GetRunPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->IsWindowVisible()) << "no plan bar shows it here";
+    EXPECT_EQ(panel->m_firstShow, 0);
+    panel->ShowWindow(SW_SHOW); // as its tab page does
+    EXPECT_TRUE(panel->IsWindowVisible());
+    plan.Finish();
+}
+
+TEST_F(RunPanelWindow, AButtonsTipIsItsCaption)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    BuildSamplePlan(plan);
+    plan.Run(0);
+    DMeasPlan& panel = *plan.GetRunPanel();
+    const struct {
+        UINT id;
+        const char* tip;
+    } cases[] = {{IDC_MP_START_PAUSE, "Start - Pause Toggle"}, {IDC_MP_SINGLE_STEP, "Single Step Execute"},
+                 {IDC_MP_RESTART, "Restart the process"},      {IDC_MP_BACK, "Back one step"},
+                 {IDC_MP_FORWARD, "Fwd to Next Step"},         {IDC_MP_DONE, "Done"},
+                 {IDC_MP_TERMINATE_ALL, "Terminate All MPs"},  {IDC_MP_STEP_LIST, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::UserActions::Hover(panel, int(c.id)), c.tip) << c.id;
+    plan.Finish();
+}
+
+} // namespace plan_bar_windows_test
