@@ -41,6 +41,7 @@ public:
     // The pixels where boxes overlap, plus 1.5 for every pixel of a box outside the view.
     double PlacementCost() const;
     void ClearArrangeOffsets();
+    // Adds each trial offset to its box position; a moved box lands on the middle of a pixel.
     void ApplyArrangeOffsets();
 
     BKWObArray<Callout> m_callouts; // in drawing order

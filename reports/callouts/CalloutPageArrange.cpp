@@ -9,6 +9,7 @@
 #include "view/render/RenderContext2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace
@@ -57,9 +58,18 @@ void CalloutPage::ClearArrangeOffsets()
 
 void CalloutPage::ApplyArrangeOffsets()
 {
+    const double scale = GetCalloutScale();
+    // A moved box lands in the middle of its pixel, so that the truncating layout puts it on the
+    // pixel the search chose and not one short of it when the sum falls just below.
+    auto land = [scale](double position) { return (std::floor(position * scale + 1e-6) + 0.5) / scale; };
     for (unsigned long i = 0; i < m_callouts.GetSize(); ++i) {
         Callout* callout = m_callouts.GetAt(i);
-        callout->m_boxPosition = callout->m_boxPosition + callout->m_arrangeOffset;
+        const Vector2D& offset = callout->m_arrangeOffset;
+        Vector2D& position = callout->m_boxPosition;
+        if (offset.x != 0.0)
+            position.x = land(position.x + offset.x);
+        if (offset.y != 0.0)
+            position.y = land(position.y + offset.y);
     }
 }
 
@@ -108,6 +118,7 @@ void CalloutPage::OptimizePlacement()
         return false;
     };
     while (minStep < step && !StopNow && cost > 0) {
+        const double sweepStart = cost;
         bool improved = false;
         for (unsigned long i = 0; i < m_callouts.GetSize(); ++i) {
             Vector2D& offset = m_callouts.GetAt(i)->m_arrangeOffset;
@@ -117,12 +128,23 @@ void CalloutPage::OptimizePlacement()
             ProcessWaitingMessages();
         }
         if (improved) {
+            // The boxes move with their positions, so that the next sweep starts from the moves
+            // even when the page is not drawn; drawing it lays them out afresh.
+            for (unsigned long i = 0; i < m_callouts.GetSize(); ++i) {
+                Callout* callout = m_callouts.GetAt(i);
+                const CRect moved = callout->GetArrangeRect();
+                callout->m_screenRect = CRect(moved.left + 1, moved.top + 1, moved.right - 1, moved.bottom - 1);
+            }
             ApplyArrangeOffsets();
             ClearArrangeOffsets();
-            // Drawing lays the boxes out at their new positions for the next sweep.
             if (CTView* view = GetCurrentView())
                 view->ShowLastFrame();
-        } else {
+            // Laid out afresh, a box may stand a pixel off its exact position; a sweep that gains
+            // nothing then counts as failed, so that the search always ends.
+            cost = PlacementCost();
+            improved = cost < sweepStart;
+        }
+        if (!improved) {
             step *= 0.5;
             progress.Update(++done, total);
         }

@@ -3,6 +3,7 @@
 #include "document/CollectionCallouts.h"
 #include "document/VXLayerManager.h"
 #include "objects/Container.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
 #include "reports/CalloutSPC.h"
@@ -11,15 +12,13 @@
 #include "reports/callouts/DCalloutPage.h"
 #include "reports/callouts/DCalloutSPC.h"
 #include "res/resource.h"
+#include "testsupport/platform/ScratchFolder.h"
 #include "view/tests/ViewTestJob.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
 
 using platform::UserActions;
 
@@ -39,6 +38,7 @@ protected:
     void SetUp() override
     {
         host.SetFailureHandler([](const std::string& message) { ADD_FAILURE() << message; });
+        application.SetRegistryKey("Brackwater");
         SetCurrentDoc(&job.document);
         job.view.OnInitialUpdate();
         page = new CalloutPageView;
@@ -68,6 +68,8 @@ protected:
     }
     CalloutWrapper& Manager() { return job.document.GetCalloutManager(); }
 
+    ScratchFolder home{true};
+    CWinApp application{"Veltrane"};
     platform::ScriptedUiHost host;
     ViewTestJob job;
     CalloutPageView* page = nullptr;
@@ -90,46 +92,66 @@ TEST_F(CalloutPageDialogs, PlacementCostAddsOverlapsAndOneAndAHalfTimesThePixels
     EXPECT_DOUBLE_EQ(page->PlacementCost(), 22 * 12 + outside);
     page->ApplyArrangeOffsets();
     page->ClearArrangeOffsets();
-    EXPECT_NEAR(a.m_boxPosition.x, 10 / 150.0, 1e-12);
+    EXPECT_NEAR(a.m_boxPosition.x, 10.5 / 150.0, 1e-12) << "on the middle of the pixel 10 to the right";
+    EXPECT_EQ(a.m_boxPosition.y, 0.0) << "no offset, no move";
     EXPECT_EQ(a.m_arrangeOffset.x, 0.0);
 }
 
 TEST_F(CalloutPageDialogs, OptimizationMovesABoxOutOfTheBorderBySteps)
 {
+    // Drawing keeps boxes inside the view, so the boxes are planted; the page is not drawn.
     Callout& inside = AddText({10, 10});
-    Callout& sticking = AddText({180, 100});
-    ShowAndDraw();
+    inside.m_screenRect = CRect(10, 10, 50, 30);
+    Callout& sticking = AddText({170, 100});
+    sticking.m_screenRect = CRect(170, 100, 240, 120); // 41 columns outside, grown by a pixel
     const Vector2D keep = inside.m_boxPosition, start = sticking.m_boxPosition;
-    const int outside = sticking.m_screenRect.right + 1 - 200;
-    ASSERT_GT(outside, 0);
-    ASSERT_LT(sticking.m_screenRect.bottom + 1, 150) << "the fixture's box sticks out at the right only";
+    ASSERT_NE(page->PlacementCost(), 0.0);
 
     page->OptimizePlacement();
     EXPECT_EQ(page->PlacementCost(), 0.0);
     EXPECT_EQ(inside.m_boxPosition.x, keep.x) << "a box already placed well stays";
     EXPECT_EQ(inside.m_boxPosition.y, keep.y);
-    // 32-pixel moves left while each lowers the cost; the last brings it to 0.
-    const int moves = (outside + 31) / 32;
-    EXPECT_NEAR(sticking.m_boxPosition.x, start.x - moves * 32 / 150.0, 1e-9);
+    // 32-pixel moves left while each lowers the cost; the second brings it to 0.
+    EXPECT_NEAR(sticking.m_boxPosition.x, (170 - 64 + 0.5) / 150.0, 1e-9);
     EXPECT_EQ(sticking.m_boxPosition.y, start.y);
+    EXPECT_EQ(sticking.m_screenRect, CRect(106, 100, 176, 120));
     EXPECT_EQ(sticking.m_arrangeOffset.x, 0.0);
+
+    // Without callouts the search ends at once.
+    page->DeleteAllCallouts();
+    page->OptimizePlacement();
+    EXPECT_EQ(page->PlacementCost(), 0.0);
 }
 
 TEST_F(CalloutPageDialogs, OptimizationSeparatesTwoBoxesLyingOnEachOther)
 {
-    Callout& first = AddText({60, 60});
-    Callout& second = AddText({60, 60});
+    // Two boxes higher and wider than 64 pixels in the middle of the view.
+    Callout& first = AddText({65, 40});
+    Callout& second = AddText({65, 40});
+    for (Callout* callout : {&first, &second}) {
+        callout->m_textLines.RemoveAll();
+        for (const char* line : {"Callout text", "b", "c", "d"})
+            callout->m_textLines.Add(line);
+    }
     ShowAndDraw();
+    ASSERT_GT(first.m_screenRect.Width(), 64);
+    ASSERT_GT(first.m_screenRect.Height(), 64);
+    const Vector2D start = first.m_boxPosition;
     const double before = page->PlacementCost();
-    ASSERT_GT(before, 0.0);
     page->OptimizePlacement();
-    job.view.Render();
-    EXPECT_EQ(page->PlacementCost(), 0.0);
-    CRect a = first.GetArrangeRect(), b = second.GetArrangeRect();
-    EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top);
-    // The first box tried right, then down; the second left.
-    EXPECT_GT(first.m_boxPosition.x, 60 / 150.0);
-    EXPECT_LT(second.m_boxPosition.x, 60 / 150.0);
+    const double after = page->PlacementCost();
+    EXPECT_LT(after, before / 10);
+    // The search ends where no one-pixel move of a box lowers the cost.
+    for (Callout* callout : {&first, &second})
+        for (const Vector2D& step : {Vector2D(1, 0), Vector2D(-1, 0), Vector2D(0, 1), Vector2D(0, -1)}) {
+            callout->m_arrangeOffset = Vector2D(step.x / 150.0, step.y / 150.0);
+            EXPECT_GE(page->PlacementCost(), after);
+            callout->m_arrangeOffset = Vector2D(0, 0);
+        }
+    // The first box went right and down, the second left.
+    EXPECT_GT(first.m_boxPosition.x, start.x);
+    EXPECT_GT(first.m_boxPosition.y, start.y);
+    EXPECT_LT(second.m_boxPosition.x, start.x);
 }
 
 TEST_F(CalloutPageDialogs, ArrangeDialogKeepsMovesOnOkAndUndoesThemOtherwise)
@@ -309,12 +331,6 @@ protected:
         callout->m_strTitle = "Bore";
         page->m_callouts.Add(callout);
     }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-        CalloutPageDialogs::TearDown();
-    }
     void Properties()
     {
         callout->m_nSelected = 1;
@@ -322,13 +338,12 @@ protected:
     }
     CString WriteFile(const char* text)
     {
-        std::ofstream(path) << text;
-        return CString(path.string().c_str());
+        ScratchFolder::Write(path, text);
+        return CString(path.c_str());
     }
 
     CalloutSPC* callout = nullptr;
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("spc-values-" + std::to_string(::getpid()) + ".txt");
+    std::string path = home / "values.txt";
 };
 
 TEST_F(SpcCalloutDialog, ApplyButtonsSizeBoxesAtOnceAndOkTakesTitleAndKind)
@@ -404,7 +419,7 @@ TEST_F(SpcCalloutDialog, ValueFilesCountOnlyLinesStartingWithANumber)
         UserActions::Click(dialog, IDC_CALLOUT_SPC_LOAD);
         UserActions::Click(dialog, IDCANCEL);
     });
-    host.AnswerFile(CString((path.string() + ".missing").c_str()));
+    host.AnswerFile(CString((path + ".missing").c_str()));
     host.AnswerMessageBox(IDOK, "Could not open file");
     Properties();
     EXPECT_EQ(callout->m_values.GetRows(), 2);
