@@ -3,6 +3,8 @@
 #include "document/CollectionCallouts.h"
 #include "document/VXLayerManager.h"
 #include "objects/Container.h"
+#include "olmarek/ProgressSink.h"
+#include "olmarek/ui/UiProgressSink.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/ScriptedUiHost.h"
 #include "platform/ui/UserActions.h"
@@ -154,6 +156,29 @@ TEST_F(CalloutPageDialogs, OptimizationSeparatesTwoBoxesLyingOnEachOther)
     EXPECT_LT(second.m_boxPosition.x, start.x);
 }
 
+TEST_F(CalloutPageDialogs, AStopRequestIsHonouredBetweenSweeps)
+{
+    // Planted boxes overlapping by 20 x 20 pixels; the page is not drawn.
+    Callout& first = AddText({40, 40});
+    first.m_screenRect = CRect(40, 40, 80, 60);
+    Callout& second = AddText({60, 40});
+    second.m_screenRect = CRect(60, 40, 100, 60);
+    const double before = page->PlacementCost();
+    UiProgressSink progress;
+    ProgressSink::Install(&progress);
+    host.StopProgressAfter(1); // the Stop button, pressed as the display opens
+    page->OptimizePlacement();
+    ProgressSink::Install(nullptr);
+    EXPECT_EQ(page->PlacementCost(), before);
+    EXPECT_EQ(first.m_boxPosition.x, 40 / 150.0);
+    ASSERT_FALSE(host.Prompts().empty());
+    EXPECT_EQ(host.Prompts().back().text, CString("Optimizing callout placement..."));
+
+    // Without the stop the same boxes are moved apart.
+    page->OptimizePlacement();
+    EXPECT_EQ(page->PlacementCost(), 0.0);
+}
+
 TEST_F(CalloutPageDialogs, ArrangeDialogKeepsMovesOnOkAndUndoesThemOtherwise)
 {
     Callout& first = AddText({60, 60});
@@ -193,11 +218,15 @@ TEST_F(CalloutPageDialogs, PagePropertiesTakeTheirFieldsOnOkOnlyAndTheLockAtOnce
         EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_PAGE_HEADING), CString("A::Callout 1"));
         EXPECT_EQ(TextOf(dialog, IDC_CALLOUT_PAGE_BORDER), CString("2"));
         UserActions::Click(dialog, IDC_CALLOUT_PAGE_LOCK);
+        UserActions::Click(dialog, IDC_CALLOUT_PAGE_SAVE_VIEW);
         UserActions::Type(dialog, IDC_CALLOUT_PAGE_BORDER, "5");
         UserActions::Click(dialog, IDCANCEL);
     });
+    page->m_viewpoint.m_nWindowWidth = 0;
     page->ShowProperties();
     EXPECT_EQ(page->m_bLockViewpoint, 1) << "the lock acts at once";
+    EXPECT_EQ(page->m_viewpoint.m_nWindowWidth, 200) << "the view is saved at once";
+    EXPECT_EQ(page->GetName(), CString("Callout 1"));
     EXPECT_EQ(page->m_nBorderThickness, 2);
 
     // A thickness outside 1 to 9 keeps the dialog open and the page unchanged.
