@@ -41,8 +41,7 @@ platform::DialogTemplate PageTemplate()
 
 platform::DialogTemplate LayersTemplate()
 {
-    platform::DialogTemplate dialog(DCalloutVisibilityLayers::IDD, "Callout Visibility Control",
-                                    CRect(0, 0, 240, 110));
+    platform::DialogTemplate dialog(DCalloutVisibilityLayers::IDD, "Callout Visibility Control", CRect(0, 0, 240, 110));
     dialog.Static(-1, "Layer:", 0, CRect(7, 9, 40, 19))
         .Edit(int(IDC_CALLOUT_LAYER_NAME), 0, CRect(45, 7, 233, 19))
         .Check(int(IDC_CALLOUT_LAYER_ONLY), "Show only this layer when callout is activated", 0, CRect(7, 25, 233, 35))

@@ -6,7 +6,8 @@
 class PlacedDialog : public CDialog
 {
 public:
-    PlacedDialog(UINT templateId, const char* placementKey, CWnd* parent) : CDialog(templateId, parent), m_key(placementKey)
+    PlacedDialog(UINT templateId, const char* placementKey, CWnd* parent)
+        : CDialog(templateId, parent), m_key(placementKey)
     {
     }
 

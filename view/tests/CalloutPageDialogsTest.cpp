@@ -85,7 +85,7 @@ TEST_F(CalloutPageDialogs, PlacementCostAddsOverlapsAndOneAndAHalfTimesThePixels
     // Boxes grow by a pixel on every side: 42 x 22 for a 40 x 20 box.
     Callout& a = AddText({0, 0});
     a.m_screenRect = CRect(10, 10, 50, 30);
-    AddText({0, 0}).m_screenRect = CRect(40, 20, 80, 40);   // overlaps a by 12 x 12
+    AddText({0, 0}).m_screenRect = CRect(40, 20, 80, 40);     // overlaps a by 12 x 12
     AddText({0, 0}).m_screenRect = CRect(180, 100, 220, 120); // 20 + 1 of 42 columns outside
     AddText({0, 0}).m_screenRect = CRect(300, 300, 310, 310); // all 12 x 12 outside
     const double outside = 1.5 * (21 * 22) + 1.5 * (12 * 12);
