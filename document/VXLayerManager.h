@@ -11,4 +11,7 @@ public:
     ~VXLayerManager() override = default;
 
     void ShowOnlyLayers(const CDWordArray& indices, bool refresh) override;
+    // Puts exactly the objects visible now on the named layer, found or added; with makeUnique the
+    // name's trailing number is raised first while a layer bears it. Returns the layer's name.
+    CString NewLayerFromVisible(const CString& name, bool makeUnique);
 };

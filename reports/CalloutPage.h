@@ -31,6 +31,19 @@ public:
     // The last drawn callout whose box holds the point; a callout never drawn is never hit.
     bool HitTest(const CPoint& point, int* index) const;
 
+    // Automatic arrangement: only box positions move; box sizes come from the last drawing.
+    void SavePositions();
+    void RestorePositions();
+    void ArrangeRadially();
+    // Moves boxes apart and into the view by a pattern search with a halving step, redrawing the
+    // view's overlay after every improving sweep; a stop request ends it between sweeps.
+    void OptimizePlacement();
+    // The pixels where boxes overlap, plus 1.5 for every pixel of a box outside the view.
+    double PlacementCost() const;
+    void ClearArrangeOffsets();
+    // Adds each trial offset to its box position; a moved box lands on the middle of a pixel.
+    void ApplyArrangeOffsets();
+
     BKWObArray<Callout> m_callouts; // in drawing order
     COLORREF m_borderColor = RGB(128, 128, 128);
     COLORREF m_fillColor = RGB(255, 255, 255);

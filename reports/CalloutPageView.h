@@ -34,6 +34,7 @@ public:
 
     CString GetName() const { return m_viewpoint.m_strName; }
     const CString& GetLayerName() const { return m_layerName; }
+    void SetLayerName(const CString& name) { m_layerName = name; }
     void SetName(const CString& name) { m_viewpoint.m_strName = name; }
     CollectionCallouts* GetOwnerList() const { return m_ownerList; }
     void SetOwnerList(CollectionCallouts* list) { m_ownerList = list; }
@@ -65,6 +66,10 @@ public:
     bool GetReportTable(GReportTable&) override { return true; }
     void Copy() override;
     void MoveToCollection() override;
+    // "Callout Page Properties"; after OK a page view of a collection repaints the tree and view.
+    void ShowProperties() override;
+    // "Auto-Arrange Callouts": anything but OK puts every box back where it was.
+    void Move() override;
     void Rename() override;
     void ChangeOrder(int code) override;
     bool IsHighlighted() override { return IsShown(); }

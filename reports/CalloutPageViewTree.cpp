@@ -65,8 +65,9 @@ void CalloutPageView::ShowViewMenu(const CPoint& screen, CWnd* owner, bool witho
         menu->DeleteMenu(ID_ADD_ITEM, MF_BYCOMMAND);
     else if (!IsShown())
         menu->EnableMenuItem(ID_ADD_ITEM, MF_BYCOMMAND | MF_GRAYED);
-    // The page properties and the auto-arrangement wait for their dialogs.
-    popup.GreyWaiting({ID_PROPERTIES, ID_MOVE});
+    // Only the shown page's boxes are laid out, so only it can be arranged.
+    if (!IsShown())
+        menu->EnableMenuItem(ID_MOVE, MF_BYCOMMAND | MF_GRAYED);
     popup.Track(screen, owner);
 }
 

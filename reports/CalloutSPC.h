@@ -18,8 +18,8 @@ public:
     CRect ComputeBoxRect(CDC* dc, const RenderContext2D& context) override;
     // The leader line to the point and a run chart or histogram of the values in the box.
     void Draw(CDC* dc, const RenderContext2D& context) override;
-    // The plain callout's notes editor, not the point callout's dialog.
-    void EditProperties() override { Callout::EditProperties(); }
+    // "SPC Chart Callout Properties"; its value sources fill the values at once.
+    void EditProperties() override;
 
     int m_nChartKind = 0; // 0 histogram, else run chart
     GenVec m_values;

@@ -273,7 +273,7 @@ int TextBox::NearestCorner(CPoint point, CSize size, float& distanceSquared) con
     int best = -1;
     distanceSquared = 1000000.0f;
     for (const auto& c : corners) {
-        int dx = point.x - c.x, dy = point.y - c.y;
+        long long dx = point.x - c.x, dy = point.y - c.y;
         float d = float(dx * dx + dy * dy);
         if (d < distanceSquared) {
             distanceSquared = d;

@@ -79,14 +79,22 @@ std::unique_ptr<Annotation> BuildOwnCheckFrame(const FeatureCheckBase& check, co
     return frame;
 }
 
-// A dimension in the check's text height, with the job's decimal places.
-std::unique_ptr<Annotation> BuildDimension(const FeatureCheckBase& check)
+// A dimension in the check's text height, with the job's decimal places; it shows the check's first
+// tolerance text and its datums.
+std::unique_ptr<Annotation> BuildDimension(const FeatureCheckBase& check, const AnnotationTextRecord& record)
 {
     const CTDoc* document = check.GetDocument() ? check.GetDocument() : GetCurrentDoc();
     std::unique_ptr<AnnotateTTFLengthDim> dimension =
         NewCheckDimension(check, document ? document->m_nDecimalPlaces : 4);
-    if (dimension && check.GetTextHeight() > 0.0)
+    if (!dimension)
+        return nullptr;
+    if (check.GetTextHeight() > 0.0)
         dimension->m_textHeight = check.GetTextHeight() * AnnotationGDTComposite::kRowHeightScale;
+    if (!record.ToleranceTexts.empty())
+        dimension->m_valueText = record.ToleranceTexts[0];
+    dimension->m_primaryDatum = record.PrimaryDatumText;
+    dimension->m_secondaryDatum = record.SecondaryDatumText;
+    dimension->m_tertiaryDatum = record.TertiaryDatumText;
     return dimension;
 }
 } // namespace
@@ -111,7 +119,7 @@ void TTFTools::BuildCheckAnnotation(FeatureCheckBase& check, Annotation** out) c
         return;
     AnnotationTextRecord record;
     check.UpdateAnnotation(record);
-    std::unique_ptr<Annotation> built = BuildDimension(check);
+    std::unique_ptr<Annotation> built = BuildDimension(check, record);
     if (!built)
         built = BuildOwnCheckFrame(check, record);
     if (!built)

@@ -760,6 +760,9 @@ TEST_F(GDTEditors, SizeAndDistanceChecksAreShownAsDimensionsOfTheirKind)
         {1003, 2, 4.0, 0.1, -0.1, "4.000", "0.100", "-0.100", "", ""},
         {1004, 0, 30.0, 0.0, 0.0, "30.000", "", "", "", ""},
     };
+    // The distance check's datums reach its dimension.
+    AddDatum(checks[0]->GetDatums().GetPrimary(), "A");
+    AddDatum(checks[0]->GetDatums().GetTertiary(), "C");
     for (size_t i = 0; i < std::size(checks); ++i) {
         checks[i]->SetTextHeight(0.5);
         std::unique_ptr<Annotation> built = BuiltFor(*checks[i]);
@@ -778,6 +781,9 @@ TEST_F(GDTEditors, SizeAndDistanceChecksAreShownAsDimensionsOfTheirKind)
         EXPECT_EQ(dimension->m_lowerLimitText, e.lowText) << i;
         EXPECT_EQ(dimension->m_upperLimitText, e.highText) << i;
         EXPECT_NEAR(dimension->m_textHeight, 0.5 * AnnotationGDTComposite::kRowHeightScale, 1e-12);
+        EXPECT_EQ(dimension->m_primaryDatum, i == 0 ? "A" : "") << i;
+        EXPECT_EQ(dimension->m_secondaryDatum, "") << i;
+        EXPECT_EQ(dimension->m_tertiaryDatum, i == 0 ? "C" : "") << i;
     }
 
     // The limit dimension gives back a check with the same limits.

@@ -170,7 +170,7 @@ CRect Callout::GetArrangeRect() const
 {
     double s = GetCalloutScale();
     CRect rect = m_screenRect;
-    rect.OffsetRect(LONG(s * m_arrangeOffset.x), LONG(s * m_arrangeOffset.y));
+    rect.OffsetRect(LONG(std::lround(s * m_arrangeOffset.x)), LONG(std::lround(s * m_arrangeOffset.y)));
     rect.InflateRect(1, 1);
     return rect;
 }

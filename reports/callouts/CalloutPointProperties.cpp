@@ -1,9 +1,11 @@
-// The point and comparison callouts' own properties dialogs.
+// The point, comparison and SPC callouts' own properties dialogs.
 #include "document/CTDoc.h"
 #include "document/CollectionArray.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "reports/CalloutPointCompare.h"
+#include "reports/CalloutSPC.h"
 #include "reports/callouts/DCalloutPoint.h"
+#include "reports/callouts/DCalloutSPC.h"
 
 namespace
 {
@@ -85,4 +87,19 @@ void CalloutPointCompare::EditProperties()
     m_strCommentX = dialog.m_commentX;
     m_strCommentY = dialog.m_commentY;
     m_strCommentZ = dialog.m_commentZ;
+}
+
+void CalloutSPC::EditProperties()
+{
+    DCalloutSPC dialog(*this);
+    dialog.m_title = m_strTitle;
+    dialog.m_nChartKind = m_nChartKind != 0 ? 1 : 0;
+    dialog.m_nWidth = int(m_boxSize.cx);
+    dialog.m_nHeight = int(m_boxSize.cy);
+    DlgFontCode::PreModalWithFont(&dialog, DCalloutSPC::IDD);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_strTitle = dialog.m_title;
+    m_nChartKind = dialog.m_nChartKind;
+    m_boxSize = SIZE{dialog.m_nWidth, dialog.m_nHeight};
 }

@@ -58,7 +58,7 @@ const platform::DialogRegistration multiPointCompareDialog(
 const char* const kUncertaintyLabels[3][3] = {{"Ux", "Uy", "Uz"}, {"Ur", "Ut", "Uz"}, {"Ur", "Ut", "Up"}};
 } // namespace
 
-DCalloutMultiPointProp::DCalloutMultiPointProp(CWnd* parent) : CDialog(IDD, parent)
+DCalloutMultiPointProp::DCalloutMultiPointProp(CWnd* parent) : PlacedDialog(IDD, "DCalloutMultiPointProp", parent)
 {
     MapCommandRange(IDC_CALLOUT_MULTI_CARTESIAN, IDC_CALLOUT_MULTI_SPHERICAL, &DCalloutMultiPointProp::OnSystem);
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The properties of several selected point callouts, or of several point comparison callouts, edited
 // together: the dialog holds one set of flags, which the manager writes into each selected callout.
-#include "platform/ui/CDialog.h"
+#include "reports/callouts/PlacedDialog.h"
 #include "res/resource.h"
 
 class Callout;
 
-class DCalloutMultiPointProp : public CDialog
+class DCalloutMultiPointProp : public PlacedDialog
 {
 public:
     static constexpr UINT IDD = IDD_CALLOUT_MULTI_POINT;
@@ -38,12 +38,15 @@ private:
     void Relabel();
 };
 
-class DCalloutMultiPointCompareProp : public CDialog
+class DCalloutMultiPointCompareProp : public PlacedDialog
 {
 public:
     static constexpr UINT IDD = IDD_CALLOUT_MULTI_POINT_COMPARE;
 
-    explicit DCalloutMultiPointCompareProp(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
+    explicit DCalloutMultiPointCompareProp(CWnd* parent = nullptr)
+        : PlacedDialog(IDD, "DCalloutMultiPointCompareProp", parent)
+    {
+    }
 
     // Writes the flags into a point comparison callout; others are skipped.
     void ApplyTo(Callout& callout) const;
