@@ -1,6 +1,7 @@
 #include "plans/editor/DMPUserDecisionPullDown.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -15,12 +16,17 @@ const platform::DialogRegistration userDecisionPullDownDialog(
         .Button(IDCANCEL, "Cancel", 0, CRect(135, 116, 190, 130)));
 } // namespace
 
-DMPUserDecisionPullDown::DMPUserDecisionPullDown(const MPWrapper* plan, const LOGFONT* font, CWnd* parent)
+DMPUserDecisionPullDown::DMPUserDecisionPullDown(const MPWrapper* plan, const COLORREF* colour, const LOGFONT* font,
+                                                 CWnd* parent)
     : CDialog(IDD, parent), m_plan(plan)
 {
     if (font) {
         m_fontGiven = true;
         m_logFont = *font;
+    }
+    if (colour) {
+        m_colourGiven = true;
+        m_colour = *colour;
     }
 }
 
@@ -33,17 +39,19 @@ BOOL DMPUserDecisionPullDown::OnInitDialog()
             answers->AddString(m_answers.m_items[i].m_element.GetCurrentText(m_plan));
     }
     m_chosen = -1;
-    if (m_fontGiven && m_font.CreateFontIndirect(&m_logFont)) {
-        if (CWnd* question = GetDlgItem(IDC_DECISION_PULLDOWN_QUESTION))
-            question->SetFont(&m_font, TRUE);
-    }
     UpdateData(FALSE);
+    if (m_fontGiven && m_font.CreateFontIndirect(&m_logFont)) {
+        m_questionText.SetFont(&m_font, TRUE);
+        if (m_colourGiven)
+            m_questionText.SetTextColor(m_colour);
+    }
     return TRUE;
 }
 
 void DMPUserDecisionPullDown::DoDataExchange(CDataExchange* dx)
 {
     CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_DECISION_PULLDOWN_QUESTION, m_questionText);
     DDX_Text(dx, IDC_DECISION_PULLDOWN_QUESTION, m_question);
     DDX_CBIndex(dx, IDC_DECISION_PULLDOWN_ANSWERS, m_chosen);
     if (!dx->m_bSaveAndValidate)
@@ -57,4 +65,17 @@ void DMPUserDecisionPullDown::OnOK()
     if (!UpdateData(TRUE) || m_chosen < 0)
         return;
     EndDialog(IDOK);
+}
+
+void DMPUserDecisionPullDown::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", "DMPUserDecisionPullDown", this, 9);
+}
+
+void DMPUserDecisionPullDown::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", "DMPUserDecisionPullDown", this, 15);
+    CDialog::OnDestroy();
 }

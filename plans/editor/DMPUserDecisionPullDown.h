@@ -1,9 +1,11 @@
 #pragma once
 // "Ask User": a running plan's question with its possible answers in a drop-down, in list order.
-// The caller sets the question, the answers and, when it has one, the font of the question; after
+// The caller sets the question, the answers and, when it has one, the font of the question with its
+// text colour; after
 // DoModal returned IDOK the result is the chosen answer's jump step. No answer is chosen when the
 // window opens, and OK does nothing until one is: a run without an operator, whose host presses
 // the default button, is not given an answer it did not choose.
+#include "olmarek/ui/NewColorStatic.h"
 #include "plans/values/MPListElement.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CFont.h"
@@ -17,8 +19,9 @@ class DMPUserDecisionPullDown : public CDialog
 public:
     static constexpr UINT IDD = IDD_MP_USER_DECISION_PULLDOWN;
 
-    // The plan gives references among the answers their current texts.
-    DMPUserDecisionPullDown(const MPWrapper* plan, const LOGFONT* font = nullptr, CWnd* parent = nullptr);
+    // The plan gives references among the answers their current texts. The colour goes with a font only.
+    DMPUserDecisionPullDown(const MPWrapper* plan, const COLORREF* colour = nullptr, const LOGFONT* font = nullptr,
+                            CWnd* parent = nullptr);
 
     CString m_question;
     MPDecisionList m_answers;
@@ -28,11 +31,16 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
 
 private:
     const MPWrapper* m_plan;
     bool m_fontGiven = false;
     LOGFONT m_logFont{};
     CFont m_font;
+    COLORREF m_colour = 0;
+    bool m_colourGiven = false;
+    NewColorStatic m_questionText;
     int m_chosen = -1;
 };
