@@ -1298,6 +1298,22 @@ public:
     void OnInstrumentDisconnected(const InstrumentRef& instrument);
     // ---- end of find-by-name services and job-wide sweeps ----
 
+    // ---- Building a target onto a nominal point (plans/editor/CTDocBuildPoint.cpp) ----
+    // Runs the build-target prompt with the instrument, the nominal point, the output name, the tolerance
+    // and the page when given, linear or polar; its result: 2 built within the tolerance, 3 outside it or
+    // cancelled (also, without the prompt, when the nominal point is not valid), 4 accepted despite a
+    // stability warning.
+    int BuildPoint(const InstrumentRef& instrument, const TargetRef& nominal, const MPPointName& output,
+                   const VectorTolerance* tolerance, const CString* page, bool polar);
+
+    // ---- Monitoring the axis through two targets (CTDocGuideObjects.cpp) ----
+    // Opens the instrument's axis monitor on the two points with the group name (the translated
+    // "AxisCheck" when none), a copy of the rotational tolerance and the collection (the active one when
+    // none); when the instrument already has one, says so and brings it forward instead. Nothing opens
+    // when a point reference is not valid.
+    void MonitorTwoPointAxis(const InstrumentRef& instrument, const TargetRef& first, const TargetRef& second,
+                             const CString* group, const VectorTolerance* tolerance, Collection* collection);
+
     // ---- Plan results (CTDocPlanResults.cpp) ----
     // The main window's message that carries a heap MPResult (WPARAM) to the running plan.
     static constexpr UINT kMsgPlanResult = 0x436;

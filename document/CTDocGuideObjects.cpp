@@ -1,4 +1,5 @@
-// Objects guided onto a goal by point measurements of an instrument; lines made for other commands.
+// Objects guided onto a goal by point measurements of an instrument, the axis through two targets
+// monitored; lines made for other commands.
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -7,6 +8,7 @@
 #include "document/selection/SelectionBodies.h"
 #include "document/selection/SelectionWrapper.h"
 #include "instruments/Instrument.h"
+#include "instruments/modes/DMonitorTwoPointAxis.h"
 #include "instruments/modes/DSlaveObjsToInstPoints.h"
 #include "objects/Container.h"
 #include "objects/Line.h"
@@ -87,6 +89,35 @@ void CTDoc::GuideObjectsUsingPointMeasurements(const InstrumentRef& instrumentRe
         dialog->ShowWindow(SW_SHOW);
     } else {
         instrument->SetPointGuideDialog(nullptr);
+        delete dialog;
+    }
+}
+
+void CTDoc::MonitorTwoPointAxis(const InstrumentRef& instrumentRef, const TargetRef& first, const TargetRef& second,
+                                const CString* group, const VectorTolerance* tolerance, Collection* collection)
+{
+    CollectionArray& database = GetDatabase();
+    Instrument* instrument =
+        database.IsValidInstrumentRef(instrumentRef) ? database.GetInstrument(instrumentRef) : nullptr;
+    if (!instrument)
+        return;
+    if (DMonitorTwoPointAxis* open = instrument->GetAxisMonitor()) {
+        AfxMessageBox(BKWLang.Get("This instrument is already monitoring objects using points!"));
+        open->SetForegroundWindow();
+        return;
+    }
+    if (!database.IsValidTargetRef(first) || !database.IsValidTargetRef(second))
+        return;
+    auto* dialog = new DMonitorTwoPointAxis(*this, *instrument, first, second,
+                                            collection ? collection->GetRef() : CollectionRef());
+    dialog->m_groupName = group ? *group : BKWLang.Get("AxisCheck");
+    if (tolerance)
+        dialog->m_tolerance = *tolerance;
+    instrument->SetAxisMonitor(dialog);
+    if (DlgFontCode::PreModelessWithFont(dialog, DMonitorTwoPointAxis::IDD)) {
+        dialog->ShowWindow(SW_SHOW);
+    } else {
+        instrument->SetAxisMonitor(nullptr);
         delete dialog;
     }
 }

@@ -21,6 +21,8 @@ class TransformArray;
 class DDriftCheck;
 class DLocateInstMeasNominals;
 class DSlaveObjsToInstPoints;
+class DMPBuildPoint;
+class DMonitorTwoPointAxis;
 class InstConnectionListeningSocket;
 class InstHeartbeatSocket;
 class InstrumentGraphics;
@@ -239,6 +241,12 @@ public:
     // The open guide of objects by point measurements of this instrument, or null.
     DSlaveObjsToInstPoints* GetPointGuideDialog() const { return m_pointGuideDialog; }
     void SetPointGuideDialog(DSlaveObjsToInstPoints* dialog) { m_pointGuideDialog = dialog; }
+    // The plan's open build-target prompt on this instrument (it clears this when its window goes), or null.
+    DMPBuildPoint* GetBuildDialog() const { return m_buildDialog; }
+    void SetBuildDialog(DMPBuildPoint* dialog) { m_buildDialog = dialog; }
+    // The open axis monitor of this instrument (it clears this when its window goes), or null.
+    DMonitorTwoPointAxis* GetAxisMonitor() const { return m_axisMonitor; }
+    void SetAxisMonitor(DMonitorTwoPointAxis* dialog) { m_axisMonitor = dialog; }
     // The locate command: asks for the method and starts its selection with this instrument preselected.
     void PointAt() override;
     // Tells the open live windows that a valid live reading arrived.
@@ -469,6 +477,8 @@ protected:
     DLocateInstMeasNominals* m_locateDialog = nullptr;
     DDriftCheck* m_driftCheckDialog = nullptr;
     DSlaveObjsToInstPoints* m_pointGuideDialog = nullptr;
+    DMPBuildPoint* m_buildDialog = nullptr;
+    DMonitorTwoPointAxis* m_axisMonitor = nullptr;
     // Destroyed in reverse order of declaration, after the link is closed: the packet socket first.
     std::unique_ptr<CTESettings> m_thermalExpansion;
     std::unique_ptr<TrapMeasurementsWrapper> m_trap;

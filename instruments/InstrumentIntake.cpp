@@ -17,11 +17,13 @@
 #include "instruments/dialogs/DMultiMeasure.h"
 #include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
+#include "instruments/modes/DMonitorTwoPointAxis.h"
 #include "instruments/modes/DSlaveObjsToInstPoints.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/dialogs/DStreamAutoMeas.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
+#include "plans/editor/DMPBuildPoint.h"
 #include "olmarek/StringHelper.h"
 #include "olmarek/packets/VXIPAuxDataWhammy.h"
 #include "olmarek/packets/VXIPFlags.h"
@@ -245,6 +247,8 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
         m_driftCheckDialog->OnTargetMeasured(point);
     if (m_pointGuideDialog)
         m_pointGuideDialog->OnTargetMeasured(point);
+    if (m_axisMonitor)
+        m_axisMonitor->OnTargetMeasured(point);
     document.GetGuide().OnTargetMeasured(point);
 }
 
@@ -266,6 +270,8 @@ void Instrument::DeliverLiveReading()
     m_liveNoticeQueued = false;
     if (m_pointGuideDialog)
         m_pointGuideDialog->OnLiveReading();
+    if (m_buildDialog)
+        m_buildDialog->OnLiveReading();
     GetDocument()->GetMeasWrap().NotifyLiveReading(GetRef());
 }
 

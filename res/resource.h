@@ -150,6 +150,53 @@ inline constexpr UINT IDD_MP_POINT_AT = 540;
 inline constexpr UINT IDC_MP_MEAS_SINGLE_PAGE = 4417;
 inline constexpr UINT IDC_MP_POINT_AT_PAGE = 4067;
 inline constexpr UINT IDC_MP_PROMPT_MESSAGE = 5179;
+// The run's prompt for building a target onto a nominal point, and its large read-out window.
+inline constexpr UINT IDD_MP_BUILD_POINT = 524;
+inline constexpr UINT IDD_MP_LARGE_POINT_BUILD = 532;
+// Shares 4418 with IDC_GUIDE_BROWSER: a page of another dialog.
+inline constexpr UINT IDC_BUILD_PAGE = 4418;
+inline constexpr UINT IDC_BUILD_OUTPUT_CAPTION = 4764;
+inline constexpr UINT IDC_BUILD_OUTPUT_NAME = 4752;
+inline constexpr UINT IDC_BUILD_NOMINAL_CAPTION = 4715;
+inline constexpr UINT IDC_BUILD_NOMINAL_NAME = 4714;
+inline constexpr UINT IDC_BUILD_MOTION_CAPTION = 4921;
+inline constexpr UINT IDC_BUILD_LABEL_X = 5344;
+inline constexpr UINT IDC_BUILD_LABEL_Y = 5358;
+inline constexpr UINT IDC_BUILD_LABEL_Z = 5370;
+// Share 5324, 5347 and 5359 with the hover read-outs of another window.
+inline constexpr UINT IDC_BUILD_X = 5324;
+inline constexpr UINT IDC_BUILD_Y = 5347;
+inline constexpr UINT IDC_BUILD_Z = 5359;
+inline constexpr UINT IDC_BUILD_RECORD = 4898;
+// Shares 5008 with IDC_TABLE_CHOOSER_FILTER: a field of another dialog.
+inline constexpr UINT IDC_BUILD_SMR_SEARCH = 5008;
+inline constexpr UINT IDC_BUILD_RELEASE_MOTORS = 4907;
+// Shares 4098 with IDC_CLOSE: a button of another dialog.
+inline constexpr UINT IDC_BUILD_CANCEL = 4098;
+inline constexpr UINT IDC_BUILD_LARGE_TEXT = 4574;
+inline constexpr UINT IDC_LARGE_BUILD_X = 4611;
+inline constexpr UINT IDC_LARGE_BUILD_Y = 4613;
+inline constexpr UINT IDC_LARGE_BUILD_Z = 4615;
+inline constexpr UINT IDC_LARGE_BUILD_LABEL_X = 5339;
+inline constexpr UINT IDC_LARGE_BUILD_LABEL_Y = 5357;
+inline constexpr UINT IDC_LARGE_BUILD_LABEL_Z = 5367;
+// The run's HTML prompts: a decision under a page, and a notice.
+inline constexpr UINT IDD_MP_USER_DECISION_HTML = 550;
+// Shares 4417 with IDC_MP_MEAS_SINGLE_PAGE: the page of another prompt.
+inline constexpr UINT IDC_DECISION_HTML_PAGE = 4417;
+inline constexpr UINT IDD_MP_HTML_INFO = 530;
+// Shares 4067 with IDC_MP_POINT_AT_PAGE: the page of another prompt.
+inline constexpr UINT IDC_HTML_INFO_PAGE = 4067;
+// "Monitor Axis": the pitch and yaw of the axis through two targets of an instrument.
+inline constexpr UINT IDD_MONITOR_TWO_POINT_AXIS = 406;
+inline constexpr UINT IDC_MONITOR_GROUP_NAME = 5405;
+inline constexpr UINT IDC_MONITOR_CYCLE = 5406;
+inline constexpr UINT IDC_MONITOR_TARGET1 = 5407;
+inline constexpr UINT IDC_MONITOR_TARGET2 = 5408;
+inline constexpr UINT IDC_MONITOR_PITCH_LABEL = 5409;
+inline constexpr UINT IDC_MONITOR_PITCH = 5410;
+inline constexpr UINT IDC_MONITOR_YAW_LABEL = 5411;
+inline constexpr UINT IDC_MONITOR_YAW = 5412;
 // The plan editor's buttons, step list and step grid.
 inline constexpr UINT IDC_MPE_NEW = 4984;
 inline constexpr UINT IDC_MPE_SAVE = 4983;

@@ -17,8 +17,6 @@
 #include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/WinStyles.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace notice_commands
@@ -130,12 +128,10 @@ int NotifyUserHtml(CTDoc& doc, MPStep& step)
     PlanInputFile page;
     if (!page.Open(doc, step, 0, file->m_value))
         return StepFailedWithoutText(step);
-    std::ifstream in(page.GetPath().GetString(), std::ios::binary);
-    if (!in)
+    if (!CanOpenFile(page.GetPath()))
         return StepFailedWithoutText(step);
-    const std::string html{std::istreambuf_iterator<char>(in), {}};
-    in.close();
-    DMPHtmlInfo dialog(DMPHtmlInfo::PageText(html));
+    DMPHtmlInfo dialog;
+    dialog.m_page = page.GetPath();
     const bool confirmed = dialog.DoModal() == IDOK;
     page.Release();
     const CTApp* app = GetTheApp();

@@ -10,14 +10,10 @@
 #include "plans/commands/CommandFrame.h"
 #include "plans/commands/MPCommandBodies.h"
 #include "plans/arguments/MPDecisionListArguements.h"
-#include "plans/editor/DMPHtmlInfo.h"
 #include "plans/editor/DMPUserDecision.h"
+#include "plans/editor/DMPUserDecisionHTML.h"
 #include "plans/editor/DMPUserDecisionPullDown.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <string>
 
 namespace user_decision_commands
 {
@@ -157,50 +153,32 @@ int AskUserDecisionPullDown(CTDoc*, MPStep& step)
     return JumpOrFail(*plan, step, dialog.m_jumpStep);
 }
 
-// The text of the page a step's file argument names, an embedded page through a temporary copy that
-// is gone again on return; false when the page cannot be read.
-bool ReadPageText(MPWrapper& plan, MPStep& step, const CString& value, CString& text)
-{
-    CString path = value;
-    const bool embedded = plan.IsEmbeddedFileValue(value, step.GetArgumentAt(0)->GetMode(), true);
-    if (embedded) {
-        CString error;
-        if (!plan.ExtractEmbeddedFile(value, path, error))
-            return false;
-    } else {
-        plan.ResolveRelativePath(path);
-    }
-    std::ifstream in(path.GetString(), std::ios::binary);
-    const bool opened = bool(in);
-    const std::string html = opened ? std::string{std::istreambuf_iterator<char>(in), {}} : std::string();
-    in.close();
-    if (embedded)
-        std::remove(path.GetString());
-    if (!opened)
-        return false;
-    text = DMPHtmlInfo::PageText(html);
-    return true;
-}
-
-// "Ask for User Decision(HTML)": the page's text as the question, three buttons each with the step
-// the run goes on at (a negative one hides it).
-int AskUserDecisionHtml(CTDoc*, MPStep& step)
+// "Ask for User Decision(HTML)": the page (a file, or an embedded file written out while it is shown)
+// over three buttons, each with the step the run goes on at (a negative one hides it). A page that
+// cannot be read fails the step without a window.
+int AskUserDecisionHtml(CTDoc* doc, MPStep& step)
 {
     MPWrapper* plan = step.GetWrapper();
     auto* file = step.GetArgumentAs<MPArgReturnString>(0, 120);
     if (!plan || !file)
         return 0;
-    CString blank = file->m_value;
-    DMPUserDecision dialog;
-    if (blank.Trim().IsEmpty() || !ReadPageText(*plan, step, file->m_value, dialog.m_question))
+    if (!doc)
         return StepFailedWithoutText(step);
+    CString blank = file->m_value;
+    PlanInputFile page;
+    if (blank.Trim().IsEmpty() || !page.Open(*doc, step, 0, file->m_value) || !CanOpenFile(page.GetPath()))
+        return StepFailedWithoutText(step);
+    DMPUserDecisionHTML dialog;
+    dialog.m_page = page.GetPath();
     for (int k = 0; k < 3; ++k) {
         auto* caption = step.GetArgumentAs<MPArgReturnString>(1 + k, 103);
         if (!caption || !ReadStepNumber(step, 4 + k, dialog.m_jump[k]))
             return 0;
         dialog.m_buttonText[k] = caption->m_value;
     }
-    const int button = AskDecision(dialog);
+    dialog.DoModal();
+    page.Release();
+    const int button = dialog.m_result;
     // A run ended while the window was open has taken the plan and the step with it.
     if (!StillRunning(plan))
         return 0;

@@ -2,6 +2,7 @@
 
 #include "olmarek/BKWLanguageSupport.h"
 #include "olmarek/ui/DlgFontCode.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
 
@@ -50,4 +51,17 @@ void DMPAskUserPointName::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_ASK_POINT_COLLECTION, m_collection);
     DDX_Text(dx, IDC_ASK_POINT_GROUP, m_group);
     DDX_Text(dx, IDC_ASK_POINT_TARGET, m_target);
+}
+
+void DMPAskUserPointName::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", "DMPAskUserPointName", this, 9);
+}
+
+void DMPAskUserPointName::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", "DMPAskUserPointName", this, 15);
+    CDialog::OnDestroy();
 }

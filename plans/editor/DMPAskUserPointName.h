@@ -22,4 +22,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
 };

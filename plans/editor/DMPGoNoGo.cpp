@@ -24,7 +24,35 @@ BOOL DMPGoNoGo::OnInitDialog()
     SetDlgItemText(IDC_MP_GO_NO_GO_MESSAGE, m_message);
     if (CWnd* note = GetDlgItem(int(IDC_MP_GO_NO_GO_NOTE)))
         note->ShowWindow(SW_HIDE);
+    DrawLamp();
     return TRUE;
+}
+
+void DMPGoNoGo::DrawLamp()
+{
+    if (!GetSafeHwnd())
+        return;
+    CRect client;
+    GetClientRect(&client);
+    if (client.Width() <= 20 || client.Height() <= 40)
+        return;
+    auto picture = std::make_unique<CImageDC>(client.Width(), client.Height());
+    CBrush lamp(m_go ? RGB(0, 255, 0) : RGB(255, 0, 0));
+    picture->SelectObject(&lamp);
+    picture->Ellipse(client.left + 10, client.top + 30, client.right - 10, client.bottom - 10);
+    m_picture = std::move(picture);
+}
+
+void DMPGoNoGo::OnPaint()
+{
+    DrawLamp();
+}
+
+void DMPGoNoGo::OnSize(UINT type, int cx, int cy)
+{
+    CDialog::OnSize(type, cx, cy);
+    DrawLamp();
+    Invalidate(FALSE);
 }
 
 void DMPGoNoGo::OnShowWindow(BOOL show, UINT status)

@@ -1,25 +1,27 @@
 #pragma once
-// A running plan's HTML page shown to the operator as its text (headings, paragraphs and line breaks
-// as lines), with "OK" and "Cancel". DoModal returns IDOK or IDCANCEL.
+// A running plan's HTML page shown to the operator, with "OK" and "Cancel"; DoModal returns IDOK or
+// IDCANCEL. In the job's "QOLA" mode the window has no caption or sizing border.
 #include "platform/ui/CDialog.h"
-
-#include <string>
+#include "platform/ui/WebBrowserControl.h"
+#include "res/resource.h"
 
 class DMPHtmlInfo : public CDialog
 {
 public:
-    explicit DMPHtmlInfo(const CString& text, CWnd* parent = nullptr);
+    static constexpr UINT IDD = IDD_MP_HTML_INFO;
 
-    INT_PTR DoModal() override;
-    const CString& GetText() const { return m_text; }
+    explicit DMPHtmlInfo(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
 
-    // The text of a page: tags left out, block ends and <br> as line breaks, the common entities
-    // decoded, runs of blanks as one.
-    static CString PageText(const std::string& html);
+    CString m_page; // the page's path
+
+    const WebBrowserControl& GetBrowser() const { return m_browser; }
 
 protected:
     BOOL OnInitDialog() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
 
 private:
-    CString m_text;
+    WebBrowserControl m_browser;
 };

@@ -1,12 +1,16 @@
 #pragma once
-// The plan's prompt for measuring one point: where the instrument points (measure here, or guided by
-// hand) or at an existing point's place. OK measures; the prompt ends with OK only after a measurement
-// that succeeded (status 2) or partly succeeded (4), and keeps the last measurement's status.
+// "Measure Target": the plan's prompt for measuring one point, where the instrument points (measure
+// here, or guided by hand after aiming at the existing point) or at an existing point's place.
+// "Measure" measures; the prompt ends with OK only after a measurement that succeeded (status 2) or
+// partly succeeded (4), and keeps the last measurement's status. "Abort" releases the instrument's
+// measure button while a measurement waits; "Release Motors" shows for a guided measurement.
 #include "instruments/InstrumentRef.h"
 #include "plans/values/MPNames.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/WebBrowserControl.h"
 #include "res/resource.h"
 
+class Instrument;
 class Vector;
 
 class DMPMeasSingleDiag : public CDialog
@@ -15,7 +19,6 @@ public:
     static constexpr UINT IDD = IDD_MP_MEAS_SINGLE;
 
     explicit DMPMeasSingleDiag(CWnd* parent = nullptr) : CDialog(IDD, parent) {}
-    BOOL OnInitDialog() override;
 
     CString m_message;
     BOOL m_prompt = FALSE;
@@ -30,11 +33,22 @@ public:
     // 3 until a measurement succeeds: the status of the last attempt.
     int m_status = 3;
 
+    const WebBrowserControl& GetBrowser() const { return m_browser; }
+
 protected:
+    BOOL OnInitDialog() override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
 
 private:
+    Instrument* GetInstrument() const;
     // The existing point's position; false when it is not in the job.
     bool FindExistingPoint(Vector& position) const;
-    void ShowButtons(bool show);
+    void ShowIdle();
+    void Show(int control, bool show);
+
+    WebBrowserControl m_browser;
 };

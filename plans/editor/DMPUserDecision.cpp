@@ -1,14 +1,20 @@
 #include "plans/editor/DMPUserDecision.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "plans/editor/QuestionFit.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/WinStyles.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace
 {
 constexpr UINT decisionButtons[3] = {IDC_DECISION_BUTTON1, IDC_DECISION_BUTTON2, IDC_DECISION_BUTTON3};
+const char* const kDecisionPlacement = "DMPUserDecision";
 
 // The buttons are stacked under the question and stay hidden until the caller's numbers show them.
 const platform::DialogRegistration userDecisionDialog(
@@ -17,6 +23,7 @@ const platform::DialogRegistration userDecisionDialog(
         .Button(IDC_DECISION_BUTTON1, "Button1", 0, CRect(80, 86, 180, 100))
         .Button(IDC_DECISION_BUTTON2, "Button2", 0, CRect(80, 106, 180, 120))
         .Button(IDC_DECISION_BUTTON3, "Button3", 0, CRect(80, 126, 180, 140)));
+
 } // namespace
 
 DMPUserDecision::DMPUserDecision(const COLORREF* color, const LOGFONT* font, CWnd* parent) : CDialog(IDD, parent)
@@ -88,4 +95,17 @@ BOOL DMPUserDecision::OnCommand(WPARAM wParam, LPARAM lParam)
         }
     }
     return CDialog::OnCommand(wParam, lParam);
+}
+
+void DMPUserDecision::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", kDecisionPlacement, this, 9);
+}
+
+void DMPUserDecision::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", kDecisionPlacement, this, 15);
+    CDialog::OnDestroy();
 }

@@ -9,6 +9,8 @@
 #include "platform/ui/LogFont.h"
 #include "res/resource.h"
 
+#include <vector>
+
 class DMPUserDecision : public CDialog
 {
 public:
@@ -29,6 +31,8 @@ protected:
     CBrush* OnCtlColor(CDC* dc, CWnd* control, UINT kind) override;
 
 private:
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
     void FitToText();
 
     bool m_fontGiven = false;

@@ -1,6 +1,7 @@
 #include "plans/editor/DMPUserDecisionPullDown.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "plans/editor/QuestionFit.h"
 #include "platform/gdi/CDC.h"
 #include "platform/ui/CComboBox.h"
@@ -94,4 +95,17 @@ void DMPUserDecisionPullDown::OnOK()
     if (!UpdateData(TRUE) || m_chosen < 0)
         return;
     EndDialog(IDOK);
+}
+
+void DMPUserDecisionPullDown::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", "DMPUserDecisionPullDown", this, 9);
+}
+
+void DMPUserDecisionPullDown::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", "DMPUserDecisionPullDown", this, 15);
+    CDialog::OnDestroy();
 }

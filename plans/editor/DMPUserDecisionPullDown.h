@@ -1,6 +1,7 @@
 #pragma once
 // "Ask User": a running plan's question with its possible answers in a drop-down, in list order.
-// The caller sets the question, the answers and, when it has one, the font of the question; after
+// The caller sets the question, the answers and, when it has one, the font of the question with its
+// text colour; after
 // DoModal returned IDOK the result is the chosen answer's jump step. No answer is chosen when the
 // window opens, and OK does nothing until one is: a run without an operator, whose host presses
 // the default button, is not given an answer it did not choose.
@@ -31,6 +32,8 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     void OnOK() override;
     CBrush* OnCtlColor(CDC* dc, CWnd* control, UINT kind) override;
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
 
 private:
     void FitToText();

@@ -36,3 +36,10 @@ void DMPUserStringPullDown::DoDataExchange(CDataExchange* dx)
     if (dx->m_bSaveAndValidate)
         m_answer = m_chosen >= 0 && m_chosen < m_answers.GetSize() ? m_answers[m_chosen] : CString();
 }
+
+void DMPUserStringPullDown::OnOK()
+{
+    if (!UpdateData(TRUE) || m_chosen < 0 || m_chosen >= m_answers.GetSize())
+        return;
+    EndDialog(IDOK);
+}

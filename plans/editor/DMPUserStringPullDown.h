@@ -1,6 +1,7 @@
 #pragma once
 // "String Select": a running plan's question with its possible answers in a drop-down, the first
-// chosen when the window opens. After DoModal returned IDOK m_answer is the chosen text.
+// chosen when the window opens. After DoModal returned IDOK m_answer is the chosen text; OK does
+// nothing while no answer is chosen (an empty list).
 #include "platform/core/Arrays.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
@@ -19,6 +20,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
+    void OnOK() override;
 
 private:
     int m_chosen = 0;

@@ -14,6 +14,8 @@
 #include "plans/editor/DMPPointAtDiag.h"
 #include "platform/ui/MessageBoxTypes.h"
 #include "platform/ui/UserActions.h"
+#include "platform/ui/WinStyles.h"
+#include "res/resource.h"
 
 #include <gtest/gtest.h>
 
@@ -122,10 +124,19 @@ TEST_F(MeasurementCommands, PointsArePointedAtMeasuredAndComparedUnderTheirPromp
     });
     ui.AnswerModal<DMPMeasSingleDiag>([](DMPMeasSingleDiag& prompt) {
         EXPECT_TRUE(prompt.m_compact);
+        // Without a page: a small window without sizing border, measuring not yet begun.
+        CRect window;
+        prompt.GetWindowRect(&window);
+        EXPECT_EQ(window.Size(), CSize(300, 80));
+        EXPECT_EQ(prompt.GetStyle() & WS_THICKFRAME, 0u);
+        EXPECT_FALSE(prompt.GetDlgItem(IDC_ABORT)->GetStyle() & WS_VISIBLE);
+        EXPECT_FALSE(prompt.GetDlgItem(IDC_BUILD_RELEASE_MOTORS)->GetStyle() & WS_VISIBLE);
         platform::UserActions::Click(prompt, IDCANCEL);
     });
     ui.AnswerModal<DMPMeasSingleDiag>([](DMPMeasSingleDiag& prompt) {
         EXPECT_EQ(prompt.m_manualGuide, 1);
+        // Aimed at the nominal first, the operator may release the motors and guide by hand.
+        EXPECT_TRUE(prompt.GetDlgItem(IDC_BUILD_RELEASE_MOTORS)->GetStyle() & WS_VISIBLE);
         platform::UserActions::Click(prompt, IDOK);
     });
 

@@ -20,6 +20,13 @@ namespace notice_commands_test
 namespace
 {
 
+// The text of the page an HTML notice shows, once its browser has loaded it.
+std::string Shown(DMPHtmlInfo& dialog)
+{
+    platform::EventLoop::Get().RunUntil([&] { return !dialog.GetBrowser().IsBusy(); }, std::chrono::seconds(5));
+    return dialog.GetBrowser().GetDocumentText().GetString();
+}
+
 class NoticeCommands : public CommandRun
 {
 protected:
@@ -119,20 +126,6 @@ TEST_F(NoticeCommands, ClosingANoticeOtherwiseLeavesItsStepRunning)
     EXPECT_NE(Status(plan, 0), MPResult::kSuccessful);
 }
 
-TEST(HtmlPageText, TagsGoAndBlocksEndLines)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"<html><head><title>T</title><style>p {}</style></head><body><h1>Head</h1><p>One &amp; two</p></body></html>",
-         "T\nHead\nOne & two"},
-        {"a<br>b<BR/>c", "a\nb\nc"},
-        {"  spread \n\t out  ", "spread out"},
-        {"x &lt;y&gt; <b>bold</b> <unclosed", "x <y> bold"},
-        {"", ""},
-    };
-    for (const auto& [html, text] : cases)
-        EXPECT_EQ(DMPHtmlInfo::PageText(html), CString(text)) << html;
-}
-
 TEST_F(NoticeCommands, HtmlPagesEndTheirStepWhenClosed)
 {
     ScratchFolder folder;
@@ -152,13 +145,14 @@ TEST_F(NoticeCommands, HtmlPagesEndTheirStepWhenClosed)
     MPStep& embedded = AddCommandStep(plan, 15);
     embedded.GetArgumentAt(0)->SetMode(0, 0, "Existing Embedded File", nullptr);
     SetText(embedded, 0, (std::string(active.GetName().GetString()) + "::page.html").c_str());
-    ui.AnswerModal<DMPHtmlInfo>([](DMPHtmlInfo& dialog) {
-        EXPECT_EQ(dialog.GetText(), CString("Fixture\nMount it & go"));
+    ui.AnswerModal<DMPHtmlInfo>([&](DMPHtmlInfo& dialog) {
+        EXPECT_EQ(Shown(dialog), "Fixture\nMount it & go");
+        EXPECT_EQ(dialog.GetBrowser().GetLocationURL(), CString(page.c_str()));
         platform::UserActions::Click(dialog, IDOK);
     });
     ui.AnswerModal<DMPHtmlInfo>([](DMPHtmlInfo& dialog) { platform::UserActions::Click(dialog, IDCANCEL); });
     ui.AnswerModal<DMPHtmlInfo>([](DMPHtmlInfo& dialog) {
-        EXPECT_EQ(dialog.GetText(), CString("E"));
+        EXPECT_EQ(Shown(dialog), "E");
         platform::UserActions::Click(dialog, IDOK);
     });
     const bool stopped = RunPlan(plan);

@@ -106,6 +106,22 @@ TEST_F(OperatorPrompts, PullDownOffersTheAnswersWithTheFirstChosen)
     EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 2, 2).m_value, CString("before"));
 }
 
+TEST_F(OperatorPrompts, PullDownWithoutAnswersStaysOpenOnOk)
+{
+    using platform::UserActions;
+    MPWrapper& plan = NewCurrentPlan();
+    MPStep& step = AddStepWithTexts(plan, 2954, {"", "", "before"});
+    AddListEntry<MPStringArguement>(step, 0, "Nothing to choose");
+    ui.AnswerModal<DMPUserStringPullDown>([](DMPUserStringPullDown& dialog) {
+        UserActions::Click(dialog, IDOK);
+        EXPECT_FALSE(dialog.HasEnded());
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), MPResult::kFailure);
+    EXPECT_EQ(OwnValue<MPArgReturnString>(plan, 0, 2).m_value, CString("before"));
+}
+
 TEST_F(OperatorPrompts, PointNameIsEditedInPartsAndACancelLeavesTheAnswer)
 {
     MPWrapper& plan = NewCurrentPlan();

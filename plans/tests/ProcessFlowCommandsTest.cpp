@@ -200,14 +200,19 @@ TEST_F(FlowCommands, GoNoGoShowsTheVerdictAndReportsIt)
         SetText(*tested, 4, "rework");
         bool shownGo = !c.go;
         CString shownMessage;
+        COLORREF lamp = 0;
         ui.AnswerModal<DMPGoNoGo>([&](DMPGoNoGo& window) {
             shownGo = window.m_go;
             shownMessage = window.m_message;
+            // The lamp fills the middle of the window below its top band.
+            if (const CImageDC* picture = window.GetPicture())
+                lamp = picture->GetPixel(picture->GetWidth() / 2, (picture->GetHeight() + 20) / 2);
             platform::UserActions::Click(window, IDOK);
         });
         ASSERT_TRUE(RunToStop(plan)) << label;
         EXPECT_EQ(shownGo, c.go) << label;
         EXPECT_EQ(shownMessage, CString(c.go ? "all good" : "rework")) << label;
+        EXPECT_EQ(lamp, c.go ? RGB(0, 255, 0) : RGB(255, 0, 0)) << label;
         EXPECT_EQ(tested->m_status, c.go ? 2 : 3) << label;
         EXPECT_EQ(tested->GetArgumentAt(5)->GetValueText(), CString(c.go ? "TRUE" : "FALSE")) << label;
         plan.Finish();

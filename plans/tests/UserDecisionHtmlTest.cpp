@@ -1,14 +1,17 @@
-// "Ask for User Decision(HTML)": a page's text as the question, the pressed button choosing the
+// "Ask for User Decision(HTML)": a page over the answer buttons, the pressed button choosing the
 // step the run goes on at; answered by the scripted host and by the console host of headless runs.
 #include "CommandRunFixture.h"
 #include "document/Collection.h"
 #include "document/CollectionEmbeddedFiles.h"
-#include "plans/editor/DMPUserDecision.h"
+#include "plans/editor/DMPHtmlInfo.h"
+#include "plans/editor/DMPUserDecisionHTML.h"
+#include "platform/ui/WinStyles.h"
 #include "platform/ui/ConsoleUiHost.h"
 #include "platform/ui/UserActions.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -20,6 +23,13 @@ namespace
 {
 
 using platform::UserActions;
+
+// The text of the page the window shows, once its browser has loaded it.
+std::string Shown(DMPUserDecisionHTML& dialog)
+{
+    platform::EventLoop::Get().RunUntil([&] { return !dialog.GetBrowser().IsBusy(); }, std::chrono::seconds(5));
+    return dialog.GetBrowser().GetDocumentText().GetString();
+}
 
 class UserDecisionHtml : public CommandRun
 {
@@ -58,19 +68,20 @@ TEST_F(UserDecisionHtml, ThePagesTextIsAskedAndThePressedButtonChoosesTheStep)
     AddQuestion(plan, (folder / "absent.html").c_str(), "5", "5", "5"); // 4: no such page, no window
     AddQuestion(plan, page.c_str(), "6", "6", "6");                     // 5: closed without a button
 
-    ui.AnswerModal<DMPUserDecision>([](DMPUserDecision& dialog) {
-        EXPECT_EQ(dialog.m_question, CString("Probe\nIs it clean & dry?"));
+    ui.AnswerModal<DMPUserDecisionHTML>([&](DMPUserDecisionHTML& dialog) {
+        EXPECT_EQ(Shown(dialog), "Probe\nIs it clean & dry?");
+        EXPECT_EQ(dialog.GetBrowser().GetLocationURL(), CString(page.c_str()));
         CString caption;
         dialog.GetDlgItem(IDC_DECISION_BUTTON3)->GetWindowText(caption);
         EXPECT_EQ(caption, "Three");
         EXPECT_FALSE(dialog.GetDlgItem(IDC_DECISION_BUTTON2)->GetStyle() & WS_VISIBLE);
         UserActions::Click(dialog, IDC_DECISION_BUTTON1);
     });
-    ui.AnswerModal<DMPUserDecision>([](DMPUserDecision& dialog) {
-        EXPECT_EQ(dialog.m_question, CString("E"));
+    ui.AnswerModal<DMPUserDecisionHTML>([](DMPUserDecisionHTML& dialog) {
+        EXPECT_EQ(Shown(dialog), "E");
         UserActions::Click(dialog, IDC_DECISION_BUTTON3);
     });
-    ui.AnswerModal<DMPUserDecision>([](DMPUserDecision& dialog) { UserActions::Close(dialog); });
+    ui.AnswerModal<DMPUserDecisionHTML>([](DMPUserDecisionHTML& dialog) { UserActions::Close(dialog); });
     const bool stopped = RunPlan(plan);
     if (previous)
         ::setenv("TMPDIR", kept.c_str(), 1);
@@ -98,6 +109,42 @@ TEST_F(UserDecisionHtml, AHeadlessRunHasNoOneToAnswerAndFailsTheStep)
     platform::UiHost::Install(scripted);
     ASSERT_TRUE(stopped);
     EXPECT_EQ(Status(plan, 0), failed);
+}
+
+TEST_F(UserDecisionHtml, InTheQolaModeThePagesShowWithoutCaptionAndOnlyTheDecisionStaysOnTop)
+{
+    ScratchFolder folder;
+    const std::string page = folder / "question.html";
+    ScratchFolder::Write(page, "<p>Go on?</p>");
+    document.m_nSpecialMPMode = 1;
+    document.m_strSpecialMPKeyword = "QOLA";
+    MPWrapper& plan = NewCurrentPlan();
+    AddQuestion(plan, page.c_str(), "1", "1", "1");
+    AddStepWithTexts(plan, 15, {page.c_str()});
+    ui.AnswerModal<DMPUserDecisionHTML>([](DMPUserDecisionHTML& dialog) {
+        EXPECT_EQ(dialog.GetStyle() & (WS_CAPTION | WS_THICKFRAME), 0u);
+        EXPECT_NE(dialog.GetExStyle() & WS_EX_TOPMOST, 0u);
+        UserActions::Click(dialog, IDC_DECISION_BUTTON1);
+    });
+    ui.AnswerModal<DMPHtmlInfo>([](DMPHtmlInfo& dialog) {
+        EXPECT_EQ(dialog.GetStyle() & (WS_CAPTION | WS_THICKFRAME), 0u);
+        EXPECT_EQ(dialog.GetExStyle() & WS_EX_TOPMOST, 0u);
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(RunPlan(plan));
+    EXPECT_EQ(Status(plan, 0), ok);
+    EXPECT_EQ(Status(plan, 1), ok);
+    plan.Finish();
+
+    // The keyword is compared as written: "qola" is no special mode.
+    document.m_strSpecialMPKeyword = "qola";
+    MPWrapper& other = NewCurrentPlan();
+    AddStepWithTexts(other, 15, {page.c_str()});
+    ui.AnswerModal<DMPHtmlInfo>([](DMPHtmlInfo& dialog) {
+        EXPECT_NE(dialog.GetStyle() & WS_CAPTION, 0u);
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_TRUE(RunPlan(other));
 }
 
 } // namespace

@@ -102,6 +102,15 @@ TEST_F(UiWebBrowser, APageThatCannotBeReadOrIsTooLargeShowsAnErrorPage)
     }
 }
 
+TEST_F(UiWebBrowser, AnEmptyAddressShowsABlankPage)
+{
+    Show(Page("a"));
+    Show("");
+    EXPECT_EQ(browser.GetLocationURL(), CString(""));
+    EXPECT_EQ(browser.GetDocumentHtml(), CString(""));
+    EXPECT_EQ(Shown(), "");
+}
+
 TEST_F(UiWebBrowser, CallsWithAnUnknownIdOrTheWrongArgumentsAreRefused)
 {
     EXPECT_FALSE(browser.Invoke(999));

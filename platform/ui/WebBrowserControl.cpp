@@ -150,7 +150,11 @@ void WebBrowserControl::Load()
     m_loading = false;
     m_location = m_history[m_current];
     std::string html;
-    m_html = ReadPage(FileOfUrl(m_location), html) ? CString(html.c_str()) : ErrorPage(m_location);
+    // An empty address shows a blank page.
+    if (m_location.IsEmpty())
+        m_html.Empty();
+    else
+        m_html = ReadPage(FileOfUrl(m_location), html) ? CString(html.c_str()) : ErrorPage(m_location);
     Invalidate();
 }
 

@@ -2,7 +2,8 @@
 // The web browser control: it shows one HTML page at a time, read from a file (a path or a "file:"
 // URL), and keeps the pages visited before and after it. Its methods are called by dispatch id, as
 // the wrapper classes of a dialog do. A navigation loads on the event loop, so Stop can still cancel
-// it; a page that cannot be read, or is larger than kMaxPageBytes, is shown as an error page.
+// it; a page that cannot be read, or is larger than kMaxPageBytes, is shown as an error page, and an
+// empty address as a blank page.
 #include "platform/ui/CWnd.h"
 
 #include <cstddef>

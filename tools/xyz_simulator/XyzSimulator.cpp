@@ -447,8 +447,10 @@ void XyzSimulator::Handle(CObject& packet)
         m_pendingStep = result->GetStepIndex();
     } else if (auto* here = DYNAMIC_DOWNCAST(VXIPMeasureSinglePointHere, &packet)) {
         const SimulatedTarget* target = TargetNamed(here->m_target);
-        SendAnswer(kMeasureHere,
-                   SendMeasurement(target ? target : NextTarget(), here->m_collection, here->m_group, here->m_target));
+        const bool failing = std::find(m_options.failing.begin(), m_options.failing.end(),
+                                       std::string(here->m_target.GetString())) != m_options.failing.end();
+        SendAnswer(kMeasureHere, !failing && SendMeasurement(target ? target : NextTarget(), here->m_collection,
+                                                             here->m_group, here->m_target));
     } else if (auto* there = DYNAMIC_DOWNCAST(VXIPMeasureSinglePointThere, &packet)) {
         const VXIPMeasData* aim = there->m_data.GetSize() ? there->m_data.GetAt(0) : nullptr;
         SimulatedTarget nominal;
