@@ -9,6 +9,7 @@
 #include "instruments/InstHeartbeatSocket.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentGraphics.h"
+#include "instruments/dialogs/DAutoCorrespondClosest.h"
 #include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/modes/DSlaveObjsToInstPoints.h"
@@ -65,11 +66,13 @@ Instrument::Instrument()
 
 Instrument::~Instrument()
 {
-    // The locate and drift-check dialogs work on this instrument: they go first.
+    // The locate, drift-check and auto-correspond dialogs work on this instrument: they go first.
     if (m_locateDialog)
         m_locateDialog->DestroyWindow();
     if (m_driftCheckDialog)
         m_driftCheckDialog->DestroyWindow();
+    if (m_autoCorrespondDialog)
+        m_autoCorrespondDialog->DestroyWindow();
     if (m_pointGuideDialog)
         m_pointGuideDialog->DestroyWindow();
     if (IsInterfaceConnected())
@@ -380,6 +383,9 @@ bool Instrument::ScaleLengths(double factor)
 MeasurementIndex Instrument::AddMeasurement(Measurement* record, bool notify)
 {
     record->SetTime(CTime::GetCurrentTime().GetTime());
+    // The open auto-correspond window names the record before it finds its point.
+    if (m_autoCorrespondDialog)
+        m_autoCorrespondDialog->CorrespondToClosest(*record);
     MeasurementIndex index(int(m_measurements->Add(record)));
     BindMeasurementToTarget(*record, index);
     if (notify)

@@ -18,6 +18,7 @@ class CTESettings;
 class CTView;
 struct CribItem;
 class TransformArray;
+class DAutoCorrespondClosest;
 class DDriftCheck;
 class DLocateInstMeasNominals;
 class DSlaveObjsToInstPoints;
@@ -236,6 +237,9 @@ public:
     // The open drift-check dialog (it clears this when its window goes); null when none.
     DDriftCheck* GetDriftCheckDialog() const { return m_driftCheckDialog; }
     void SetDriftCheckDialog(DDriftCheck* dialog) { m_driftCheckDialog = dialog; }
+    // The open auto-correspond-to-closest window (it clears this when its window goes); null when none.
+    DAutoCorrespondClosest* GetAutoCorrespondDialog() const { return m_autoCorrespondDialog; }
+    void SetAutoCorrespondDialog(DAutoCorrespondClosest* dialog) { m_autoCorrespondDialog = dialog; }
     // The open guide of objects by point measurements of this instrument, or null.
     DSlaveObjsToInstPoints* GetPointGuideDialog() const { return m_pointGuideDialog; }
     void SetPointGuideDialog(DSlaveObjsToInstPoints* dialog) { m_pointGuideDialog = dialog; }
@@ -316,6 +320,10 @@ public:
     static CString InterfaceProgramOf(WORD typeCode);
     // Connections are taken only from this address; empty: from this machine.
     void SetExpectedInterfaceAddress(const CString& address);
+    // Adds an instrument of the same model 25 inches along this one's X axis, in its collection, and tells
+    // this instrument's interface program to move its link over to it. The new instrument, or none (with
+    // "Problem adding instrument" in text) when it could not be added or the program not be told.
+    Instrument* AddJumpInstrument(CString& text);
     InstQuickSock& GetQuickSock() const { return *m_quickSock; }
     InstConnectionListeningSocket& GetListeningSocket() const { return *m_listeningSocket; }
     UINT GetListeningPort() const;
@@ -468,6 +476,7 @@ protected:
     double m_responseTimeout = 60.0;
     DLocateInstMeasNominals* m_locateDialog = nullptr;
     DDriftCheck* m_driftCheckDialog = nullptr;
+    DAutoCorrespondClosest* m_autoCorrespondDialog = nullptr;
     DSlaveObjsToInstPoints* m_pointGuideDialog = nullptr;
     // Destroyed in reverse order of declaration, after the link is closed: the packet socket first.
     std::unique_ptr<CTESettings> m_thermalExpansion;

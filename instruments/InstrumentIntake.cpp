@@ -15,6 +15,7 @@
 #include "instruments/WatchItemList.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "instruments/dialogs/DMultiMeasure.h"
+#include "instruments/dialogs/DAutoCorrespondClosest.h"
 #include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/modes/DSlaveObjsToInstPoints.h"
@@ -243,6 +244,8 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
         m_locateDialog->OnTargetMeasured(point);
     if (m_driftCheckDialog)
         m_driftCheckDialog->OnTargetMeasured(point);
+    if (m_autoCorrespondDialog)
+        m_autoCorrespondDialog->OnTargetMeasured(point);
     if (m_pointGuideDialog)
         m_pointGuideDialog->OnTargetMeasured(point);
     document.GetGuide().OnTargetMeasured(point);

@@ -1076,6 +1076,18 @@ inline constexpr UINT IDC_DRIFT_AVERAGE = 7739;
 inline constexpr UINT IDC_DRIFT_MAXIMUM = 7740;
 inline constexpr UINT IDC_DRIFT_TOLERANCE = 7741;
 inline constexpr UINT IDC_DRIFT_VERDICT = 7742;
+// "Auto-Correspond Measured Point to Closest Point": new measurements take the closest nominal's name.
+inline constexpr UINT ID_INSTRUMENT_AUTO_CORRESPOND_CLOSEST = 33188;
+inline constexpr UINT IDD_AUTO_CORRESPOND_CLOSEST = 372;
+inline constexpr UINT IDC_ACC_INSTRUMENT = 7750;
+inline constexpr UINT IDC_ACC_REFERENCE = 7751;
+inline constexpr UINT IDC_ACC_GROUP_NAME = 7752;
+inline constexpr UINT IDC_ACC_APPLY = 4070;
+inline constexpr UINT IDC_ACC_POINTS = 7753;
+inline constexpr UINT IDC_ACC_AVERAGE = 7754;
+inline constexpr UINT IDC_ACC_MAXIMUM = 7755;
+// "Laser Projector" > "Project Objects".
+inline constexpr UINT ID_LASER_PROJECTOR_PROJECT_OBJECTS = 33221;
 // "Locate Instrument": the choice of method.
 inline constexpr UINT IDD_LOCATE_INSTRUMENT_PROMPT = 929;
 inline constexpr UINT IDC_LOCATE_METHOD_NOMINALS = 7020;

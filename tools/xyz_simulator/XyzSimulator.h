@@ -13,7 +13,8 @@
 // points, and a nominal circle at its centre. Its cloud viewer starts with the targets' positions: it is
 // cleared, filtered (every n-th point sent), saved and loaded as a file ("x y z" lines, or a binary form)
 // and sent to the job as points of a group. A crib sheet step is measured at once in its mode or named as
-// the next measurement.
+// the next measurement. Asked to jump, it moves its link to the instrument named. As a laser projector,
+// it writes each projection list it is sent to a file and acknowledges it.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
@@ -28,6 +29,8 @@
 class CSocket;
 class VXIPMeasData;
 class VXIPCloudViewControl;
+class VXIPJumpVXInstrument;
+class VXIPProjector;
 class VXIPMeasurement;
 class VXIPWeatherWrap;
 class VXPacket;
@@ -94,6 +97,9 @@ struct SimulatorOptions {
     static constexpr const char* kDefaultTargetsFile = "xyz_simulator.txt";
 };
 
+// Where the last projection list goes, in the working directory.
+inline constexpr const char* kProjectionFile = "xyz_simulator_projection.txt";
+
 class XyzSimulator : public QuickSock
 {
 public:
@@ -114,6 +120,15 @@ private:
     class Heartbeat;
 
     void Handle(CObject& packet);
+    // Connects a heartbeat to the program served there, presenting the link token, and sends there from
+    // then on; false with the reason in error.
+    bool ConnectHeartbeat(const std::string& host, unsigned port, std::string& error);
+    // Moves the link to the instrument the packet names and reports ready there; false when it could
+    // not, keeping the link it had.
+    bool Jump(const VXIPJumpVXInstrument& jump);
+    // Writes the projection list to the projection file: "polyline n" and n lines "x y z" per polyline,
+    // "text x y z height text" per text (inches); false when the file could not be written.
+    bool Project(const VXIPProjector& projection) const;
     // Measures the target and sends it under the names; false when there is no target.
     bool SendMeasurement(const SimulatedTarget* target, const CString& collection, const CString& group,
                          const CString& point);
