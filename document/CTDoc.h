@@ -425,6 +425,16 @@ public:
     // false, bringing the open one forward, when the instrument has one open.
     bool StartAutoCorrespondClosest(const InstrumentRef& instrument, const BlobRef& nominals, const CString& groupName,
                                     int resultTag, const CollectionRef* collection);
+    // Picks: the instrument, then the nominal point or vector group. Asks for the mode's settings and starts
+    // the auto-correspond mode with proximity trigger; false when refused or cancelled.
+    bool AutoCorrespondProximityFromSelection();
+    // Starts the instrument's auto-correspond mode with proximity trigger on a nominal point or vector group
+    // (lengths in job units; a blank vector group name makes none; the collection may be null: the active
+    // one); false when the object is neither.
+    bool StartAutoCorrespondProximity(const InstrumentRef& instrument, const BlobRef& nominals,
+                                      const CString& resultsGroup, double pointThreshold, double axisThreshold,
+                                      bool project, double rampZone, bool showWatch, const CString& vectorGroup,
+                                      bool makeUnmeasured, const CollectionRef* collection);
     // Fits the measured points onto their paired nominal positions, then onto the surface objects from
     // there; the motion carries the measured points onto the surfaces, with the RMS and the largest
     // absolute residual. False when the point sets cannot be fitted together.

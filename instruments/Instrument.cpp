@@ -4,6 +4,7 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionInstruments.h"
+#include "instruments/AutoCorrProxTriggerWrapper.h"
 #include "instruments/CTESettings.h"
 #include "instruments/InstConnectionListeningSocket.h"
 #include "instruments/InstHeartbeatSocket.h"
@@ -51,7 +52,8 @@ int ShowProgrammingError(const char* text)
 } // namespace
 
 Instrument::Instrument()
-    : m_thermalExpansion(std::make_unique<CTESettings>()), m_trap(std::make_unique<TrapMeasurementsWrapper>(this)),
+    : m_thermalExpansion(std::make_unique<CTESettings>()),
+      m_proximityTrigger(std::make_unique<AutoCorrProxTriggerWrapper>(*this)), m_trap(std::make_unique<TrapMeasurementsWrapper>(this)),
       m_reportOptions(std::make_unique<ReportOptionsInstrument>()),
       m_graphics(std::make_unique<InstrumentGraphics>(*this)),
       m_measurements(std::make_unique<InstrumentMeasurementArray>()),
@@ -66,6 +68,8 @@ Instrument::Instrument()
 
 Instrument::~Instrument()
 {
+    // The proximity mode's window works on the link: it goes while the link is there.
+    m_proximityTrigger.reset();
     // The locate, drift-check and auto-correspond dialogs work on this instrument: they go first.
     if (m_locateDialog)
         m_locateDialog->DestroyWindow();

@@ -11,6 +11,7 @@
 #include "olmarek/LogWrapper.h"
 #include "olmarek/Transform.h"
 
+class AutoCorrProxTriggerWrapper;
 class BlobRef;
 class CollectionInstruments;
 class CTDoc;
@@ -240,6 +241,8 @@ public:
     // The open auto-correspond-to-closest window (it clears this when its window goes); null when none.
     DAutoCorrespondClosest* GetAutoCorrespondDialog() const { return m_autoCorrespondDialog; }
     void SetAutoCorrespondDialog(DAutoCorrespondClosest* dialog) { m_autoCorrespondDialog = dialog; }
+    // The auto-correspond mode with proximity trigger of this instrument.
+    AutoCorrProxTriggerWrapper& GetProximityTrigger() const { return *m_proximityTrigger; }
     // The open guide of objects by point measurements of this instrument, or null.
     DSlaveObjsToInstPoints* GetPointGuideDialog() const { return m_pointGuideDialog; }
     void SetPointGuideDialog(DSlaveObjsToInstPoints* dialog) { m_pointGuideDialog = dialog; }
@@ -480,6 +483,7 @@ protected:
     DSlaveObjsToInstPoints* m_pointGuideDialog = nullptr;
     // Destroyed in reverse order of declaration, after the link is closed: the packet socket first.
     std::unique_ptr<CTESettings> m_thermalExpansion;
+    std::unique_ptr<AutoCorrProxTriggerWrapper> m_proximityTrigger;
     std::unique_ptr<TrapMeasurementsWrapper> m_trap;
     std::unique_ptr<ReportOptionsInstrument> m_reportOptions;
     std::unique_ptr<InstrumentGraphics> m_graphics;

@@ -15,6 +15,7 @@
 #include "instruments/WatchItemList.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "instruments/dialogs/DMultiMeasure.h"
+#include "instruments/AutoCorrProxTriggerWrapper.h"
 #include "instruments/dialogs/DAutoCorrespondClosest.h"
 #include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
@@ -248,6 +249,7 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
         m_autoCorrespondDialog->OnTargetMeasured(point);
     if (m_pointGuideDialog)
         m_pointGuideDialog->OnTargetMeasured(point);
+    m_proximityTrigger->OnTargetMeasured(point);
     document.GetGuide().OnTargetMeasured(point);
 }
 

@@ -3,6 +3,8 @@
 #include "olmarek/net/LinkToken.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/PacketClone.h"
+#include "olmarek/packets/VXIPAutoMeasProximity.h"
 #include "olmarek/packets/VXIPAlignmentProjector.h"
 #include "olmarek/packets/VXIPCloudViewControl.h"
 #include "olmarek/packets/VXIPCribSheet.h"
@@ -448,9 +450,23 @@ bool XyzSimulator::Jump(const VXIPJumpVXInstrument& jump)
     return Send(ready);
 }
 
+void XyzSimulator::WalkProximity()
+{
+    for (const SimulatedTarget& target : m_options.targets) {
+        CString name;
+        double distance = 0.0, axisDistance = 0.0;
+        Vector start, end, nominal, reading;
+        int flag = 1;
+        if (m_proximity->CheckPoint(target.position, 0.0, true, true, false, name, distance, axisDistance, start, end,
+                                    flag, nominal, reading))
+            SendMeasurement(&target, m_proximity->m_collection, m_proximity->m_group, name);
+    }
+}
+
 bool XyzSimulator::Project(const VXIPProjector& projection) const
 {
-    std::ofstream file(kProjectionFile);
+    std::ofstream file(kProjectionFile, std::ios::app);
+    file << "projection " << projection.m_items.GetSize() << "\n";
     for (unsigned long i = 0; i < projection.m_items.GetSize(); ++i) {
         if (auto* line = DYNAMIC_DOWNCAST(ProjectorPoints, projection.m_items.GetAt(i))) {
             file << "polyline " << line->m_points.GetSize() << "\n";
@@ -525,9 +541,15 @@ void XyzSimulator::Handle(CObject& packet)
     } else if (auto* base = DYNAMIC_DOWNCAST(VXIPInstBaseAndWorking, &packet)) {
         m_jobPlacement = base->m_placement;
         m_jobScale = base->m_scaleFactor;
+    } else if (auto* proximity = DYNAMIC_DOWNCAST(VXIPAutoMeasProximity, &packet)) {
+        m_proximity.reset(olmarek::packets::Clone(*proximity));
     } else if (auto* button = DYNAMIC_DOWNCAST(VXIPHitMeasureButton, &packet)) {
         if (button->m_value != 1)
             return;
+        if (m_proximity && m_proximity->GetElementCount()) {
+            WalkProximity();
+            return;
+        }
         CString point;
         point.Format("P%d", ++m_pointNumber);
         // Names set for the next measurement are used once.

@@ -14,7 +14,8 @@
 // cleared, filtered (every n-th point sent), saved and loaded as a file ("x y z" lines, or a binary form)
 // and sent to the job as points of a group. A crib sheet step is measured at once in its mode or named as
 // the next measurement. Asked to jump, it moves its link to the instrument named. As a laser projector,
-// it writes each projection list it is sent to a file and acknowledges it.
+// it appends each projection list it is sent to a file and acknowledges it. Given a proximity request, the
+// measure button measures the targets near its pending nominals under their names.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
@@ -28,6 +29,7 @@
 
 class CSocket;
 class VXIPMeasData;
+class VXIPAutoMeasProximity;
 class VXIPCloudViewControl;
 class VXIPJumpVXInstrument;
 class VXIPProjector;
@@ -97,7 +99,7 @@ struct SimulatorOptions {
     static constexpr const char* kDefaultTargetsFile = "xyz_simulator.txt";
 };
 
-// Where the last projection list goes, in the working directory.
+// Where the projection lists go, in the working directory.
 inline constexpr const char* kProjectionFile = "xyz_simulator_projection.txt";
 
 class XyzSimulator : public QuickSock
@@ -126,9 +128,13 @@ private:
     // Moves the link to the instrument the packet names and reports ready there; false when it could
     // not, keeping the link it had.
     bool Jump(const VXIPJumpVXInstrument& jump);
-    // Writes the projection list to the projection file: "polyline n" and n lines "x y z" per polyline,
-    // "text x y z height text" per text (inches); false when the file could not be written.
+    // Appends the projection list to the projection file: "projection <items>", then "polyline n" and n
+    // lines "x y z" per polyline, "text x y z height text" per text (inches); false when the file could not
+    // be written.
     bool Project(const VXIPProjector& projection) const;
+    // The measure button during a proximity request: the operator walks past every target; each that
+    // comes near a pending nominal is measured under the nominal's name into the request's group.
+    void WalkProximity();
     // Measures the target and sends it under the names; false when there is no target.
     bool SendMeasurement(const SimulatedTarget* target, const CString& collection, const CString& group,
                          const CString& point);
@@ -183,6 +189,8 @@ private:
     WeatherMan m_weather = StationWeather();
     bool m_weatherAutomatic = true;
     std::vector<Vector> m_cloud;
+    // The last proximity request, its nominals marked as they are measured.
+    std::unique_ptr<VXIPAutoMeasProximity> m_proximity;
     int m_cloudFilter = 0;
     // The names of the next measurement of the measure button, when set.
     struct MeasurementNames {

@@ -30,6 +30,8 @@ constexpr ModeCommand kMeasureCommands[] = {
     {ID_INSTRUMENT_AUTO_MEASURE_VECTOR_GROUP, SelectionMode::InstrumentAutomaticMeasurementAutoMeasureAVectorGroup},
     {ID_INSTRUMENT_MEASURE_BATCH_OF_POINTS, SelectionMode::InstrumentAutomaticMeasurementMeasureBatchOfPoints},
     {ID_INSTRUMENT_AUTO_CORRESPOND_CLOSEST, SelectionMode::InstrumentAutomaticMeasurementAutoCorrespondMeasured},
+    {ID_INSTRUMENT_PROXIMITY_POINTS, SelectionMode::InstrumentAutomaticMeasurementAutoCorrespondWithPointGroup},
+    {ID_INSTRUMENT_PROXIMITY_VECTORS, SelectionMode::InstrumentAutomaticMeasurementAutoCorrespondWithVectorGroup},
     {ID_LASER_PROJECTOR_PROJECT_OBJECTS, SelectionMode::InstrumentLaserProjectorProjectObjects},
     {ID_INSTRUMENT_POINT_AT_POINT, SelectionMode::InstrumentPointInstrumentAtAPoint},
     {ID_INSTRUMENT_RUN_INTERFACE, SelectionMode::InstrumentRunInterfaceModuleAndConnect},
