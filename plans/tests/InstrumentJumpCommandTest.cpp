@@ -4,6 +4,7 @@
 #include "document/Collection.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/AddInstrumentOptions.h"
+#include "instruments/InstQuickSock.h"
 #include "instruments/Instrument.h"
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPWeatherWrap.h"
@@ -63,7 +64,12 @@ TEST_F(InstrumentJumpCommand, TheInterfaceProgramMovesToTheNewStationAndThePrevi
             EXPECT_EQ(jumped.GetPlacement().Get(row, column), placement.Get(row, column));
 
     ASSERT_TRUE(platform::EventLoop::Get().RunUntil(
-        [&] { return jumped.IsInterfaceConnected() && !previous.IsInterfaceConnected(); }, std::chrono::seconds(10)));
+        [&] {
+            // The program's first batch to the new instrument says where it listens.
+            return jumped.IsInterfaceConnected() && jumped.GetQuickSock().GetDestinationAddress().GetPort() != 0 &&
+                   !previous.IsInterfaceConnected();
+        },
+        std::chrono::seconds(10)));
     // The program answers the new instrument's requests.
     VXIPWeatherWrap weather;
     ASSERT_EQ(jumped.RequestWeather(weather, 10.0), MPResult::kSuccessful);
