@@ -5,6 +5,7 @@
 #include "document/CollectionBlobs.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/Instrument.h"
+#include "instruments/ProjectorRouter.h"
 #include "objects/GVector.h"
 #include "objects/VectorContainer.h"
 #include "plans/arguments/MPNameArguements.h"
@@ -104,6 +105,26 @@ TEST_F(ProjectionCommands, ObjectsAreProjectedInInchesAsJoinedOutlinesAndStopped
 
     // The second arrow starts where the first ends: one outline of three points, 10 and 5 inches long.
     EXPECT_EQ(Projections(2), (std::vector<std::string>{"polyline 3\n0 0 0\n10 0 0\n10 5 0\n", "polyline 0\n"}));
+}
+
+TEST_F(ProjectionCommands, WatchArrowOutlinesGoToEveryConnectedProjectorInInchesOnce)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2601, {"Laser Projector"});
+    AddStepWithTexts(plan, 2601, {"Laser Projector"});
+    AddStepWithTexts(plan, 2602, {"0", "FALSE"});
+    AddStepWithTexts(plan, 2602, {"1", "FALSE"});
+    ASSERT_TRUE(RunPlan(plan));
+
+    ProjectorRouter& router = document.GetProjectorRouter();
+    router.AddDistanceArrow(Vector(0, 0, 0), Vector(254, 0, 0), 0.0);
+    EXPECT_EQ(router.SendToProjectors(), 1);
+    const std::vector<std::string> lists = Projections(2);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0], lists[1]);
+    // The distance text keeps its place in the job's units; the shaft, head first, is in inches.
+    EXPECT_EQ(lists[0].rfind("text 254 2 0 1 ", 0), 0u) << lists[0];
+    EXPECT_NE(lists[0].find("\npolyline 2\n10 0 0\n0 0 0\n"), std::string::npos) << lists[0];
 }
 
 } // namespace ProjectionCommandsTest

@@ -111,6 +111,13 @@ int LaserProjector::SendProjectionList(BKWObArray<ProjectorCommandItem>& items)
     for (unsigned long i = 0; i < items.GetSize(); ++i)
         if (auto* line = DYNAMIC_DOWNCAST(ProjectorPoints, items.GetAt(i)))
             line->ScaleLengths(toInches);
+    return SendConvertedProjectionList(items);
+}
+
+int LaserProjector::SendConvertedProjectionList(const BKWObArray<ProjectorCommandItem>& items)
+{
+    if (!IsInterfaceConnected())
+        return 0;
     VXIPProjector packet;
     packet.Lend(items);
     const int sent = GetQuickSock().SendPacket(packet);

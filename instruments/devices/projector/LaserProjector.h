@@ -41,6 +41,8 @@ public:
     // place (the caller's items change; texts keep their job-unit placement). 0, sending nothing and
     // changing nothing, while the interface program is not connected; 0 also when the packet could not go.
     virtual int SendProjectionList(BKWObArray<ProjectorCommandItem>& items);
+    // Sends items already in inches (a list another projector was sent); 0 as above.
+    int SendConvertedProjectionList(const BKWObArray<ProjectorCommandItem>& items);
 
     const VXIPNetworkElementList& GetHeads() const { return m_heads; }
 
