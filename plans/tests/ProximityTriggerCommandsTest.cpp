@@ -7,6 +7,9 @@
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/AutoCorrProxTriggerWrapper.h"
 #include "instruments/Instrument.h"
+#include "instruments/WatchAutoCorrespondProximityTrigger.h"
+#include "instruments/WatchItemList.h"
+#include "instruments/WatchWrapper.h"
 #include "instruments/dialogs/DAutoMeasProxTrigger.h"
 #include "objects/Container.h"
 #include "objects/GVector.h"
@@ -180,11 +183,22 @@ TEST_F(ProximityTriggerCommands, VectorNominalsProjectResultsOntoTheirAxesAndLea
                                                     std::chrono::seconds(30)));
     platform::EventLoop::Get().RunUntil([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(Names(*Group("Normals measured")), (std::vector<std::string>{"V1"}));
+    // The mode has one watch, however often it is asked for; it closes with the mode.
+    ASSERT_TRUE(platform::UserActions::Click(dialog, IDC_PROX_WATCH));
+    ASSERT_TRUE(platform::UserActions::Click(dialog, IDC_PROX_WATCH));
+    int watches = 0;
+    for (unsigned long i = 0; i < tracker->GetWatchItems().GetSize(); ++i)
+        watches += dynamic_cast<WatchAutoCorrespondProximityTrigger*>(tracker->GetWatchItems().GetAt(i)) ? 1 : 0;
+    EXPECT_EQ(watches, 1);
+    WatchAutoCorrespondProximityTrigger* watch = tracker->GetProximityTrigger().FindWatchItem();
+    ASSERT_NE(watch, nullptr);
+    EXPECT_TRUE(watch->GetWindow().IsOpen());
 
     ASSERT_TRUE(platform::UserActions::Click(dialog, IDOK));
     ASSERT_TRUE(platform::EventLoop::Get().RunUntil([&] { return plan.m_currentStep == 3; }, std::chrono::seconds(30)));
     EXPECT_EQ(Status(plan, 1), 4);
     EXPECT_EQ(Status(plan, 2), 3);
+    EXPECT_FALSE(watch->GetWindow().IsOpen());
     EXPECT_EQ(Log(150), (std::vector<std::string>{"Unable to locate object Nowhere"}));
 
     VectorContainer* results = Vectors("Normals results");
