@@ -129,6 +129,7 @@ class FeatureCheckRef;
 class GDTCheckBase;
 class GDTDatumAlignmentCheck;
 class Instrument;
+class LaserProjector;
 class InstrumentRef;
 class RelationshipRef;
 class CalloutViewRef;
@@ -416,6 +417,24 @@ public:
     // is already being checked.
     bool StartDriftCheck(const InstrumentRef& instrument, const BlobRef& reference, const CString& groupName,
                          double tolerance, int resultTag, const CollectionRef* collection);
+    // Picks: the instrument, the nominal group. Opens the auto-correspond-to-closest window with a new group
+    // name.
+    void AutoCorrespondClosestFromSelection();
+    // Opens the instrument's modeless window that names every new measurement after the closest point of
+    // the nominal group and files it in the actuals group (the collection may be null: the active one);
+    // false, bringing the open one forward, when the instrument has one open.
+    bool StartAutoCorrespondClosest(const InstrumentRef& instrument, const BlobRef& nominals, const CString& groupName,
+                                    int resultTag, const CollectionRef* collection);
+    // Picks: the instrument, then the nominal point or vector group. Asks for the mode's settings and starts
+    // the auto-correspond mode with proximity trigger; false when refused or cancelled.
+    bool AutoCorrespondProximityFromSelection();
+    // Starts the instrument's auto-correspond mode with proximity trigger on a nominal point or vector group
+    // (lengths in job units; a blank vector group name makes none; the collection may be null: the active
+    // one); false when the object is neither.
+    bool StartAutoCorrespondProximity(const InstrumentRef& instrument, const BlobRef& nominals,
+                                      const CString& resultsGroup, double pointThreshold, double axisThreshold,
+                                      bool project, double rampZone, bool showWatch, const CString& vectorGroup,
+                                      bool makeUnmeasured, const CollectionRef* collection);
     // Fits the measured points onto their paired nominal positions, then onto the surface objects from
     // there; the motion carries the measured points onto the surfaces, with the RMS and the largest
     // absolute residual. False when the point sets cannot be fitted together.
@@ -539,6 +558,13 @@ public:
     // Drops every outline point within 0.001 of the point before it (over all outlines, in list
     // order); an outline whose first point goes is joined to the outline before it.
     void CleanProjectionItems(BKWObArray<ProjectorCommandItem>& items) const;
+    // The outlines of the objects that have any, in list order, cleaned and sent to the projector. 1 when
+    // sent, 0 when nothing was to be sent, -1 when the projector did not take them (not connected).
+    int ProjectObjects(LaserProjector& projector, const BKWObArray<BlobRef>& objects);
+    // Clears what the projector draws: one empty outline. False when the projector did not take it.
+    bool StopProjection(LaserProjector& projector);
+    // Picks: the projector, then the objects to project.
+    void ProjectObjectsFromSelection();
     // The theodolite data observer: its window (activated when open), its two watches, a watch of the
     // picked point (mode 88) whose nominal becomes the observer's goal, and the feeding of its watches.
     DTheoMonitor* ShowTheodoliteMonitor();

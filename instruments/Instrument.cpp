@@ -4,11 +4,13 @@
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
 #include "document/CollectionInstruments.h"
+#include "instruments/AutoCorrProxTriggerWrapper.h"
 #include "instruments/CTESettings.h"
 #include "instruments/InstConnectionListeningSocket.h"
 #include "instruments/InstHeartbeatSocket.h"
 #include "instruments/InstQuickSock.h"
 #include "instruments/InstrumentGraphics.h"
+#include "instruments/dialogs/DAutoCorrespondClosest.h"
 #include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/modes/DSlaveObjsToInstPoints.h"
@@ -50,7 +52,8 @@ int ShowProgrammingError(const char* text)
 } // namespace
 
 Instrument::Instrument()
-    : m_thermalExpansion(std::make_unique<CTESettings>()), m_trap(std::make_unique<TrapMeasurementsWrapper>(this)),
+    : m_thermalExpansion(std::make_unique<CTESettings>()),
+      m_proximityTrigger(std::make_unique<AutoCorrProxTriggerWrapper>(*this)), m_trap(std::make_unique<TrapMeasurementsWrapper>(this)),
       m_reportOptions(std::make_unique<ReportOptionsInstrument>()),
       m_graphics(std::make_unique<InstrumentGraphics>(*this)),
       m_measurements(std::make_unique<InstrumentMeasurementArray>()),
@@ -65,11 +68,15 @@ Instrument::Instrument()
 
 Instrument::~Instrument()
 {
-    // The locate and drift-check dialogs work on this instrument: they go first.
+    // The proximity mode's window works on the link: it goes while the link is there.
+    m_proximityTrigger.reset();
+    // The locate, drift-check and auto-correspond dialogs work on this instrument: they go first.
     if (m_locateDialog)
         m_locateDialog->DestroyWindow();
     if (m_driftCheckDialog)
         m_driftCheckDialog->DestroyWindow();
+    if (m_autoCorrespondDialog)
+        m_autoCorrespondDialog->DestroyWindow();
     if (m_pointGuideDialog)
         m_pointGuideDialog->DestroyWindow();
     if (IsInterfaceConnected())
@@ -380,6 +387,9 @@ bool Instrument::ScaleLengths(double factor)
 MeasurementIndex Instrument::AddMeasurement(Measurement* record, bool notify)
 {
     record->SetTime(CTime::GetCurrentTime().GetTime());
+    // The open auto-correspond window names the record before it finds its point.
+    if (m_autoCorrespondDialog)
+        m_autoCorrespondDialog->CorrespondToClosest(*record);
     MeasurementIndex index(int(m_measurements->Add(record)));
     BindMeasurementToTarget(*record, index);
     if (notify)

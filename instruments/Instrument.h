@@ -11,6 +11,7 @@
 #include "olmarek/LogWrapper.h"
 #include "olmarek/Transform.h"
 
+class AutoCorrProxTriggerWrapper;
 class BlobRef;
 class CollectionInstruments;
 class CTDoc;
@@ -18,6 +19,7 @@ class CTESettings;
 class CTView;
 struct CribItem;
 class TransformArray;
+class DAutoCorrespondClosest;
 class DDriftCheck;
 class DLocateInstMeasNominals;
 class DSlaveObjsToInstPoints;
@@ -238,6 +240,11 @@ public:
     // The open drift-check dialog (it clears this when its window goes); null when none.
     DDriftCheck* GetDriftCheckDialog() const { return m_driftCheckDialog; }
     void SetDriftCheckDialog(DDriftCheck* dialog) { m_driftCheckDialog = dialog; }
+    // The open auto-correspond-to-closest window (it clears this when its window goes); null when none.
+    DAutoCorrespondClosest* GetAutoCorrespondDialog() const { return m_autoCorrespondDialog; }
+    void SetAutoCorrespondDialog(DAutoCorrespondClosest* dialog) { m_autoCorrespondDialog = dialog; }
+    // The auto-correspond mode with proximity trigger of this instrument.
+    AutoCorrProxTriggerWrapper& GetProximityTrigger() const { return *m_proximityTrigger; }
     // The open guide of objects by point measurements of this instrument, or null.
     DSlaveObjsToInstPoints* GetPointGuideDialog() const { return m_pointGuideDialog; }
     void SetPointGuideDialog(DSlaveObjsToInstPoints* dialog) { m_pointGuideDialog = dialog; }
@@ -324,6 +331,10 @@ public:
     static CString InterfaceProgramOf(WORD typeCode);
     // Connections are taken only from this address; empty: from this machine.
     void SetExpectedInterfaceAddress(const CString& address);
+    // Adds an instrument of the same model 25 inches along this one's X axis, in its collection, and tells
+    // this instrument's interface program to move its link over to it. The new instrument, or none (with
+    // "Problem adding instrument" in text) when it could not be added or the program not be told.
+    Instrument* AddJumpInstrument(CString& text);
     InstQuickSock& GetQuickSock() const { return *m_quickSock; }
     InstConnectionListeningSocket& GetListeningSocket() const { return *m_listeningSocket; }
     UINT GetListeningPort() const;
@@ -476,11 +487,13 @@ protected:
     double m_responseTimeout = 60.0;
     DLocateInstMeasNominals* m_locateDialog = nullptr;
     DDriftCheck* m_driftCheckDialog = nullptr;
+    DAutoCorrespondClosest* m_autoCorrespondDialog = nullptr;
     DSlaveObjsToInstPoints* m_pointGuideDialog = nullptr;
     DMPBuildPoint* m_buildDialog = nullptr;
     DMonitorTwoPointAxis* m_axisMonitor = nullptr;
     // Destroyed in reverse order of declaration, after the link is closed: the packet socket first.
     std::unique_ptr<CTESettings> m_thermalExpansion;
+    std::unique_ptr<AutoCorrProxTriggerWrapper> m_proximityTrigger;
     std::unique_ptr<TrapMeasurementsWrapper> m_trap;
     std::unique_ptr<ReportOptionsInstrument> m_reportOptions;
     std::unique_ptr<InstrumentGraphics> m_graphics;

@@ -15,6 +15,8 @@
 #include "instruments/WatchItemList.h"
 #include "instruments/wizards/IMeasWrap.h"
 #include "instruments/dialogs/DMultiMeasure.h"
+#include "instruments/AutoCorrProxTriggerWrapper.h"
+#include "instruments/dialogs/DAutoCorrespondClosest.h"
 #include "instruments/dialogs/DDriftCheck.h"
 #include "instruments/dialogs/DLocateInstMeasNominals.h"
 #include "instruments/modes/DMonitorTwoPointAxis.h"
@@ -245,10 +247,13 @@ void Instrument::DeliverTargetMeasured(const TargetRef& point, bool recompute)
         m_locateDialog->OnTargetMeasured(point);
     if (m_driftCheckDialog)
         m_driftCheckDialog->OnTargetMeasured(point);
+    if (m_autoCorrespondDialog)
+        m_autoCorrespondDialog->OnTargetMeasured(point);
     if (m_pointGuideDialog)
         m_pointGuideDialog->OnTargetMeasured(point);
     if (m_axisMonitor)
         m_axisMonitor->OnTargetMeasured(point);
+    m_proximityTrigger->OnTargetMeasured(point);
     document.GetGuide().OnTargetMeasured(point);
 }
 

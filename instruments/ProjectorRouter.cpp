@@ -5,14 +5,13 @@
 #include "document/CollectionArray.h"
 #include "document/CollectionInstruments.h"
 #include "instruments/Instrument.h"
+#include "instruments/devices/projector/LaserProjector.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/ProjectorPoints.h"
 
 namespace
 {
 
-// The projector instruments are of this class.
-constexpr const char* kLaserProjectorClass = "LaserProjector";
 // Arrows shorter than this are never outlined.
 constexpr double kSmallestArrow = 0.1;
 
@@ -26,19 +25,23 @@ ProjectorPoints* Polyline(std::initializer_list<Vector> points)
 
 } // namespace
 
-bool ProjectorRouter::HasConnectedProjector() const
+std::vector<LaserProjector*> ProjectorRouter::ConnectedProjectors() const
 {
-    const CRuntimeClass* projector = CRuntimeClass::FromName(kLaserProjectorClass);
-    if (!projector)
-        return false;
+    std::vector<LaserProjector*> projectors;
     const CollectionArray& database = m_document.GetDatabase();
     for (unsigned long c = 0; c < database.GetSize(); ++c) {
         const CollectionInstruments& instruments = database.GetAt(c)->GetInstruments();
         for (unsigned long i = 0; i < instruments.GetSize(); ++i)
-            if (instruments.GetAt(i)->IsKindOf(projector) && instruments.GetAt(i)->IsInterfaceConnected())
-                return true;
+            if (auto* projector = DYNAMIC_DOWNCAST(LaserProjector, instruments.GetAt(i));
+                projector && projector->IsInterfaceConnected())
+                projectors.push_back(projector);
     }
-    return false;
+    return projectors;
+}
+
+bool ProjectorRouter::HasConnectedProjector() const
+{
+    return !ConnectedProjectors().empty();
 }
 
 void ProjectorRouter::AddDistanceArrow(const Vector& tail, const Vector& head, double minimumLength)
@@ -80,5 +83,13 @@ int ProjectorRouter::SendToProjectors()
     if (!m_items.GetSize())
         return 0;
     m_document.CleanProjectionItems(m_items);
+    // The first projector's send turns the points into inches; the others get them so.
+    const std::vector<LaserProjector*> projectors = ConnectedProjectors();
+    for (std::size_t i = 0; i < projectors.size(); ++i) {
+        if (i == 0)
+            projectors[i]->SendProjectionList(m_items);
+        else
+            projectors[i]->SendConvertedProjectionList(m_items);
+    }
     return 1;
 }

@@ -5,7 +5,10 @@
 #include "olmarek/ProjectorCommandItem.h"
 #include "olmarek/Vector.h"
 
+#include <vector>
+
 class CTDoc;
+class LaserProjector;
 
 class ProjectorRouter : public CObject
 {
@@ -21,12 +24,16 @@ public:
     // minimum length (at least 0.1) long, the arrow's shaft, four barbs and the ring joining them.
     // Nothing without a connected projector.
     void AddDistanceArrow(const Vector& tail, const Vector& head, double minimumLength);
-    // 0 when nothing was collected; else the outlines are joined and cleaned for the projectors, 1.
+    // 0 when nothing was collected; else the outlines are joined and cleaned and go to every connected
+    // projector, in inches (the collection is turned into inches once), 1.
     int SendToProjectors();
 
     const BKWObArray<ProjectorCommandItem>& GetItems() const { return m_items; }
 
 private:
+    // The laser projectors of the job whose interface program is connected, collection by collection.
+    std::vector<LaserProjector*> ConnectedProjectors() const;
+
     CTDoc& m_document;
     BKWObArray<ProjectorCommandItem> m_items;
 };

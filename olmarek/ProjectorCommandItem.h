@@ -16,9 +16,12 @@ public:
 // A text drawn in the plane of its transform's x and y axes, from its origin, this high.
 class ProjectorTextIdentifier : public ProjectorCommandItem
 {
-    DECLARE_DYNAMIC(ProjectorTextIdentifier)
+    DECLARE_SERIAL(ProjectorTextIdentifier)
 public:
     ProjectorTextIdentifier() = default;
+
+    // Version BYTE 0, text, placement, height.
+    void Serialize(CArchive& ar) override;
 
     void SetTextInWorldTransform(const CString& text, const Transform& placement, double height)
     {

@@ -6,10 +6,13 @@
 
 class ProjectorPointAndNormal : public CObject
 {
-    DECLARE_DYNAMIC(ProjectorPointAndNormal)
+    DECLARE_SERIAL(ProjectorPointAndNormal)
 public:
     ProjectorPointAndNormal() = default;
     explicit ProjectorPointAndNormal(const Vector& point) : m_point(point) {}
+
+    // Version BYTE 0, point, normal, has-normal flag.
+    void Serialize(CArchive& ar) override;
 
     Vector m_point;
     Vector m_normal;
@@ -18,11 +21,16 @@ public:
 
 class ProjectorPoints : public ProjectorCommandItem
 {
-    DECLARE_DYNAMIC(ProjectorPoints)
+    DECLARE_SERIAL(ProjectorPoints)
 public:
     ProjectorPoints() = default;
     ProjectorPoints(const ProjectorPoints&) = delete;
     ProjectorPoints& operator=(const ProjectorPoints&) = delete;
+
+    // Version BYTE 0, then the points as an object array.
+    void Serialize(CArchive& ar) override;
+    // Multiplies every point by the factor (the normals keep their directions).
+    void ScaleLengths(double factor);
 
     void AddPoint(const Vector& point) { m_points.Add(new ProjectorPointAndNormal(point)); }
 

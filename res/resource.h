@@ -1123,6 +1123,40 @@ inline constexpr UINT IDC_DRIFT_AVERAGE = 7739;
 inline constexpr UINT IDC_DRIFT_MAXIMUM = 7740;
 inline constexpr UINT IDC_DRIFT_TOLERANCE = 7741;
 inline constexpr UINT IDC_DRIFT_VERDICT = 7742;
+// "Auto-Correspond Measured Point to Closest Point": new measurements take the closest nominal's name.
+inline constexpr UINT ID_INSTRUMENT_AUTO_CORRESPOND_CLOSEST = 33188;
+inline constexpr UINT IDD_AUTO_CORRESPOND_CLOSEST = 372;
+inline constexpr UINT IDC_ACC_INSTRUMENT = 7750;
+inline constexpr UINT IDC_ACC_REFERENCE = 7751;
+inline constexpr UINT IDC_ACC_GROUP_NAME = 7752;
+inline constexpr UINT IDC_ACC_APPLY = 4070;
+inline constexpr UINT IDC_ACC_POINTS = 7753;
+inline constexpr UINT IDC_ACC_AVERAGE = 7754;
+inline constexpr UINT IDC_ACC_MAXIMUM = 7755;
+// "Auto-Correspond with proximity trigger": the interface program measures near pending nominals.
+inline constexpr UINT ID_INSTRUMENT_PROXIMITY_POINTS = 32847;
+inline constexpr UINT ID_INSTRUMENT_PROXIMITY_VECTORS = 32846;
+inline constexpr UINT IDD_AUTO_MEAS_PROX_TRIGGER = 186;
+inline constexpr UINT IDC_PROX_PENDING = 7760;
+inline constexpr UINT IDC_PROX_MEASURED = 7761;
+inline constexpr UINT IDC_PROX_PROGRESS = 7762;
+inline constexpr UINT IDC_PROX_START = 7763;
+inline constexpr UINT IDC_PROX_MEASURE_ONCE = 7764;
+inline constexpr UINT IDC_PROX_MEASURE = 7765;
+inline constexpr UINT IDC_PROX_STOP = 7766;
+inline constexpr UINT IDC_PROX_POINT_AT = 7767;
+inline constexpr UINT IDC_PROX_MAKE_PENDING = 7768;
+inline constexpr UINT IDC_PROX_WATCH = 7769;
+inline constexpr UINT IDD_AUTO_MEAS_PROX_TRIGGER_PROP = 188;
+inline constexpr UINT IDC_PROXP_GROUP = 7770;
+inline constexpr UINT IDC_PROXP_MAKE_VECTORS = 7771;
+inline constexpr UINT IDC_PROXP_VECTOR_GROUP = 7772;
+inline constexpr UINT IDC_PROXP_PROJECT = 7773;
+inline constexpr UINT IDC_PROXP_POINT_THRESHOLD = 7774;
+inline constexpr UINT IDC_PROXP_AXIS_THRESHOLD = 7775;
+inline constexpr UINT IDC_PROXP_RAMP_ZONE = 7776;
+// "Laser Projector" > "Project Objects".
+inline constexpr UINT ID_LASER_PROJECTOR_PROJECT_OBJECTS = 33221;
 // "Locate Instrument": the choice of method.
 inline constexpr UINT IDD_LOCATE_INSTRUMENT_PROMPT = 929;
 inline constexpr UINT IDC_LOCATE_METHOD_NOMINALS = 7020;

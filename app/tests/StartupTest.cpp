@@ -262,7 +262,8 @@ TEST_F(Startup, QuickStartAddsAnInstrumentOfAKindThatExistsAndNamesAMissingKind)
 {
     ScratchFolder::Write(program / "Instrument Models/Instrument.lst",
                          "3\n6\nLaser Tracker\n0 0 0 0\n0\n2\n7\nTotal Station\n0 0 0 0\n0\n"
-                         "7\n9\nDigital Level\n0 0 0 0\n0\n6\n11\nLaser Projector\n0 0 0 0\n0\nEND\n");
+                         "7\n9\nDigital Level\n0 0 0 0\n0\n6\n11\nLaser Projector\n0 0 0 0\n0\n"
+                         "4\n30\nPortable Arm\n0 0 0 0\n0\nEND\n");
     // The interface program that quick start launches and waits for: the XYZ simulator.
     const std::string simulator = BuiltSimulator();
     if (simulator.empty())
@@ -277,8 +278,8 @@ TEST_F(Startup, QuickStartAddsAnInstrumentOfAKindThatExistsAndNamesAMissingKind)
         {"Laser Tracker", 1, nullptr},
         {"Total Station", 1, nullptr},
         {"Digital Level", 1, nullptr},
-        {"Laser Projector", 0,
-         "Quick Start: LaserProjector instruments (\"Laser Projector\") are not part of this program yet"},
+        {"Laser Projector", 1, nullptr},
+        {"Portable Arm", 0, "Quick Start: CMM instruments (\"Portable Arm\") are not part of this program yet"},
         {"Laser Radar", 0, "Quick Start instrument name not recognized or not unique:\nLaser Radar"},
     };
     for (const auto& c : cases) {

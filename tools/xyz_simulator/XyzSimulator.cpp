@@ -3,6 +3,8 @@
 #include "olmarek/net/LinkToken.h"
 #include "olmarek/net/QuickSockListen.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/packets/PacketClone.h"
+#include "olmarek/packets/VXIPAutoMeasProximity.h"
 #include "olmarek/packets/VXIPAlignmentProjector.h"
 #include "olmarek/packets/VXIPCloudViewControl.h"
 #include "olmarek/packets/VXIPCribSheet.h"
@@ -12,6 +14,7 @@
 #include "olmarek/packets/VXIPHitMeasureButton.h"
 #include "olmarek/packets/VXIPInstBaseAndWorking.h"
 #include "olmarek/packets/VXIPInstConfigurationControl.h"
+#include "olmarek/packets/VXIPJumpVXInstrument.h"
 #include "olmarek/MathHelpers.h"
 #include "olmarek/packets/VXIPMeasDataEDMTheo.h"
 #include "olmarek/packets/VXIPMeasDataUncertXYZ.h"
@@ -23,6 +26,8 @@
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
 #include "olmarek/packets/VXIPOpCheck.h"
+#include "olmarek/packets/VXIPProjector.h"
+#include "olmarek/ProjectorPoints.h"
 #include "olmarek/packets/VXIPScanPerimeter.h"
 #include "olmarek/packets/VXIPSetMeasMode.h"
 #include "olmarek/packets/VXIPWeatherWrap.h"
@@ -381,19 +386,8 @@ bool XyzSimulator::Start(std::string& error)
         error = "cannot listen for packets";
         return false;
     }
-    m_heartbeat = std::make_unique<Heartbeat>(*this);
-    m_heartbeat->SetTimeout(5000);
-    if (!m_heartbeat->Create(0, SOCK_STREAM, FD_READ | FD_CLOSE) ||
-        !m_heartbeat->Connect(m_options.host.c_str(), m_options.port) ||
-        !olmarek::net::PresentLinkToken(*m_heartbeat, GetLinkToken())) {
-        error = "cannot connect to " + m_options.host + ":" + std::to_string(m_options.port);
+    if (!ConnectHeartbeat(m_options.host, m_options.port, error))
         return false;
-    }
-    if (!olmarek::net::AwaitLinkAcceptance(*m_heartbeat)) {
-        error = "the link token was refused by " + m_options.host + ":" + std::to_string(m_options.port);
-        return false;
-    }
-    SetDestination(m_options.host.c_str(), m_options.port);
     if (!m_options.elements.empty()) {
         VXIPNetworkElementList elements;
         for (const SimulatedTarget& element : m_options.elements) {
@@ -420,6 +414,73 @@ bool XyzSimulator::Start(std::string& error)
         m_liveTimer = platform::EventLoop::Get().SetTimer(nullptr, 0, UINT(m_options.liveIntervalMs),
                                                           [this] { SendLiveReading(); });
     return true;
+}
+
+bool XyzSimulator::ConnectHeartbeat(const std::string& host, unsigned port, std::string& error)
+{
+    auto heartbeat = std::make_unique<Heartbeat>(*this);
+    heartbeat->SetTimeout(5000);
+    if (!heartbeat->Create(0, SOCK_STREAM, FD_READ | FD_CLOSE) || !heartbeat->Connect(host.c_str(), port) ||
+        !olmarek::net::PresentLinkToken(*heartbeat, GetLinkToken())) {
+        error = "cannot connect to " + host + ":" + std::to_string(port);
+        return false;
+    }
+    if (!olmarek::net::AwaitLinkAcceptance(*heartbeat)) {
+        error = "the link token was refused by " + host + ":" + std::to_string(port);
+        return false;
+    }
+    // The heartbeat it replaces closes without ending the simulation.
+    m_heartbeat = std::move(heartbeat);
+    SetDestination(host.c_str(), port);
+    return true;
+}
+
+bool XyzSimulator::Jump(const VXIPJumpVXInstrument& jump)
+{
+    const CString previousToken = GetLinkToken();
+    SetLinkToken(jump.m_linkToken);
+    std::string error;
+    if (jump.m_port <= 0 || jump.m_port > 65535 ||
+        !ConnectHeartbeat(jump.m_address.GetString(), unsigned(jump.m_port), error)) {
+        std::fprintf(stderr, "xyz_simulator: jump refused: %s\n", error.c_str());
+        SetLinkToken(previousToken);
+        return false;
+    }
+    MPResult ready(kReady, MPResult::kSuccessful);
+    return Send(ready);
+}
+
+void XyzSimulator::WalkProximity()
+{
+    for (const SimulatedTarget& target : m_options.targets) {
+        CString name;
+        double distance = 0.0, axisDistance = 0.0;
+        Vector start, end, nominal, reading;
+        int flag = 1;
+        if (m_proximity->CheckPoint(target.position, 0.0, true, true, false, name, distance, axisDistance, start, end,
+                                    flag, nominal, reading))
+            SendMeasurement(&target, m_proximity->m_collection, m_proximity->m_group, name);
+    }
+}
+
+bool XyzSimulator::Project(const VXIPProjector& projection) const
+{
+    std::ofstream file(kProjectionFile, std::ios::app);
+    file << "projection " << projection.m_items.GetSize() << "\n";
+    for (unsigned long i = 0; i < projection.m_items.GetSize(); ++i) {
+        if (auto* line = DYNAMIC_DOWNCAST(ProjectorPoints, projection.m_items.GetAt(i))) {
+            file << "polyline " << line->m_points.GetSize() << "\n";
+            for (unsigned long p = 0; p < line->m_points.GetSize(); ++p) {
+                const Vector& point = line->m_points[p].m_point;
+                file << point.x << " " << point.y << " " << point.z << "\n";
+            }
+        } else if (auto* text = DYNAMIC_DOWNCAST(ProjectorTextIdentifier, projection.m_items.GetAt(i))) {
+            const Vector origin = text->m_placement.GetTranslation();
+            file << "text " << origin.x << " " << origin.y << " " << origin.z << " " << text->m_dHeight << " "
+                 << text->m_text.GetString() << "\n";
+        }
+    }
+    return bool(file.flush());
 }
 
 void XyzSimulator::OnHeartbeatClosed()
@@ -482,9 +543,15 @@ void XyzSimulator::Handle(CObject& packet)
     } else if (auto* base = DYNAMIC_DOWNCAST(VXIPInstBaseAndWorking, &packet)) {
         m_jobPlacement = base->m_placement;
         m_jobScale = base->m_scaleFactor;
+    } else if (auto* proximity = DYNAMIC_DOWNCAST(VXIPAutoMeasProximity, &packet)) {
+        m_proximity.reset(olmarek::packets::Clone(*proximity));
     } else if (auto* button = DYNAMIC_DOWNCAST(VXIPHitMeasureButton, &packet)) {
         if (button->m_value != 1)
             return;
+        if (m_proximity && m_proximity->GetElementCount()) {
+            WalkProximity();
+            return;
+        }
         CString point;
         point.Format("P%d", ++m_pointNumber);
         // Names set for the next measurement are used once.
@@ -559,6 +626,14 @@ void XyzSimulator::Handle(CObject& packet)
         m_nextNames = MeasurementNames();
         SendStepOutcome(!names.m_target.IsEmpty() &&
                         SendMeasurement(&centre, names.m_collection, names.m_group, names.m_target));
+    } else if (auto* jump = DYNAMIC_DOWNCAST(VXIPJumpVXInstrument, &packet)) {
+        Jump(*jump);
+    } else if (auto* projection = DYNAMIC_DOWNCAST(VXIPProjector, &packet)) {
+        // The list taken is acknowledged with an empty one.
+        if (Project(*projection)) {
+            VXIPProjector taken;
+            Send(taken);
+        }
     } else if (auto* weather = DYNAMIC_DOWNCAST(VXIPWeatherWrap, &packet)) {
         SendAnswer(kWeather, Weather(*weather));
     } else if (auto* guided = DYNAMIC_DOWNCAST(VXIPMeasGroup, &packet)) {

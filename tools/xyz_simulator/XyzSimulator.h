@@ -13,7 +13,9 @@
 // points, and a nominal circle at its centre. Its cloud viewer starts with the targets' positions: it is
 // cleared, filtered (every n-th point sent), saved and loaded as a file ("x y z" lines, or a binary form)
 // and sent to the job as points of a group. A crib sheet step is measured at once in its mode or named as
-// the next measurement.
+// the next measurement. Asked to jump, it moves its link to the instrument named. As a laser projector,
+// it appends each projection list it is sent to a file and acknowledges it. Given a proximity request, the
+// measure button measures the targets near its pending nominals under their names.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
@@ -27,7 +29,10 @@
 
 class CSocket;
 class VXIPMeasData;
+class VXIPAutoMeasProximity;
 class VXIPCloudViewControl;
+class VXIPJumpVXInstrument;
+class VXIPProjector;
 class VXIPMeasurement;
 class VXIPWeatherWrap;
 class VXPacket;
@@ -94,6 +99,9 @@ struct SimulatorOptions {
     static constexpr const char* kDefaultTargetsFile = "xyz_simulator.txt";
 };
 
+// Where the projection lists go, in the working directory.
+inline constexpr const char* kProjectionFile = "xyz_simulator_projection.txt";
+
 class XyzSimulator : public QuickSock
 {
 public:
@@ -114,6 +122,19 @@ private:
     class Heartbeat;
 
     void Handle(CObject& packet);
+    // Connects a heartbeat to the program served there, presenting the link token, and sends there from
+    // then on; false with the reason in error.
+    bool ConnectHeartbeat(const std::string& host, unsigned port, std::string& error);
+    // Moves the link to the instrument the packet names and reports ready there; false when it could
+    // not, keeping the link it had.
+    bool Jump(const VXIPJumpVXInstrument& jump);
+    // Appends the projection list to the projection file: "projection <items>", then "polyline n" and n
+    // lines "x y z" per polyline, "text x y z height text" per text (inches); false when the file could not
+    // be written.
+    bool Project(const VXIPProjector& projection) const;
+    // The measure button during a proximity request: the operator walks past every target; each that
+    // comes near a pending nominal is measured under the nominal's name into the request's group.
+    void WalkProximity();
     // Measures the target and sends it under the names; false when there is no target.
     bool SendMeasurement(const SimulatedTarget* target, const CString& collection, const CString& group,
                          const CString& point);
@@ -168,6 +189,8 @@ private:
     WeatherMan m_weather = StationWeather();
     bool m_weatherAutomatic = true;
     std::vector<Vector> m_cloud;
+    // The last proximity request, its nominals marked as they are measured.
+    std::unique_ptr<VXIPAutoMeasProximity> m_proximity;
     int m_cloudFilter = 0;
     // The names of the next measurement of the measure button, when set.
     struct MeasurementNames {

@@ -1,0 +1,64 @@
+// Jumping a live instrument to a new station: a new instrument of the same model is added next to this
+// one, and this instrument's interface program is told to move its link over to it.
+#include "document/CTDoc.h"
+#include "document/CollectionArray.h"
+#include "instruments/AddInstrumentOptions.h"
+#include "instruments/InstConnectionListeningSocket.h"
+#include "instruments/InstQuickSock.h"
+#include "instruments/Instrument.h"
+#include "instruments/InstrumentRef.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/net/GetMyIP.h"
+#include "olmarek/packets/VXIPJumpVXInstrument.h"
+
+#include <chrono>
+#include <thread>
+
+namespace
+{
+// The new station stands this far (inches) along this instrument's own X axis.
+constexpr double kJumpDistance = 25.0;
+// The interface program is told to move once the new instrument has settled.
+constexpr auto kPauseBeforeJump = std::chrono::milliseconds(100);
+} // namespace
+
+Instrument* Instrument::AddJumpInstrument(CString& text)
+{
+    text.Empty();
+    CTDoc* document = GetDocument();
+    Instrument* added = nullptr;
+    if (document) {
+        AddInstrumentOptions options;
+        options.m_typeCode = m_typeCode;
+        options.m_modelCode = m_modelCode;
+        options.m_launchInterface = 0;
+        Transform shift;
+        shift.SetTranslation(kJumpDistance * document->InchesToUnitsFactor(), 0.0, 0.0);
+        const Transform station = m_placement * shift;
+        const InstrumentRef self = GetRef();
+        added = document->AddInstrument(options, &self, &station, true);
+    }
+    if (!added || !added->GetListeningPort()) {
+        if (added) {
+            document->GetDatabase().RemoveInstrument(added->GetRef());
+            document->UpdateTreeAndView();
+        }
+        text = BKWLang.Get("Problem adding instrument");
+        return nullptr;
+    }
+    // The interface program connects from where it connected to this instrument.
+    added->SetExpectedInterfaceAddress(m_listeningSocket->GetExpectedPeer());
+    std::this_thread::sleep_for(kPauseBeforeJump);
+    VXIPJumpVXInstrument jump;
+    jump.m_address = GetMyIP();
+    jump.m_port = LONG(added->GetListeningPort());
+    jump.m_linkToken = added->IssueLinkToken();
+    if (!m_quickSock->SendPacket(jump)) {
+        // The program stays with this instrument: the new one is of no use.
+        document->GetDatabase().RemoveInstrument(added->GetRef());
+        document->UpdateTreeAndView();
+        text = BKWLang.Get("Problem adding instrument");
+        return nullptr;
+    }
+    return added;
+}

@@ -1,0 +1,244 @@
+#include "instruments/dialogs/DAutoCorrespondClosest.h"
+
+#include "document/Collection.h"
+#include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
+#include "document/CTDoc.h"
+#include "document/display/WorkingColorWrapper.h"
+#include "instruments/Instrument.h"
+#include "instruments/Measurement.h"
+#include "objects/Container.h"
+#include "objects/GVector.h"
+#include "objects/Target.h"
+#include "objects/TargetRef.h"
+#include "objects/VectorContainer.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/MathHelpers.h"
+#include "olmarek/StringHelper.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+#include <algorithm>
+
+namespace
+{
+// A nominal this far away or farther is never the closest.
+constexpr double kFarthest = 1000000.0;
+
+const platform::DialogRegistration autoCorrespondClosestDialog(
+    platform::DialogTemplate(DAutoCorrespondClosest::IDD, "Auto Correspond Measurement to Closest Nominal Point",
+                             CRect(0, 0, 330, 260))
+        .Static(-1, "Instrument:")
+        .Static(IDC_ACC_INSTRUMENT, "")
+        .Static(IDC_ACC_REFERENCE, "")
+        .Group("Group To Contain Measured Points")
+        .Edit(IDC_ACC_GROUP_NAME)
+        .Button(IDC_ACC_APPLY, "Apply")
+        .EndGroup()
+        .ListView(IDC_ACC_POINTS, 0x1 /* report */, CRect(7, 70, 320, 200))
+        .Static(IDC_ACC_AVERAGE, "")
+        .Static(IDC_ACC_MAXIMUM, "")
+        .DefButton(IDOK, "Finished -- Create Vector Group Report")
+        .Button(IDCANCEL, "Finished"));
+} // namespace
+
+DAutoCorrespondClosest::DAutoCorrespondClosest(CTDoc& document, Instrument& instrument, const BlobRef& nominals,
+                                               const CollectionRef* collection)
+    : CDialog(IDD), m_document(document), m_instrument(instrument), m_nominals(nominals),
+      m_deviations(std::make_unique<VectorContainer>())
+{
+    if (collection)
+        m_collection = *collection;
+    MapCommand(IDC_ACC_APPLY, &DAutoCorrespondClosest::OnApply);
+}
+
+DAutoCorrespondClosest::~DAutoCorrespondClosest() = default;
+
+void DAutoCorrespondClosest::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_ACC_POINTS, m_list);
+    DDX_Text(dx, IDC_ACC_INSTRUMENT, m_instrumentText);
+    DDX_Text(dx, IDC_ACC_REFERENCE, m_referenceText);
+    DDX_Text(dx, IDC_ACC_GROUP_NAME, m_groupName);
+    DDX_Text(dx, IDC_ACC_AVERAGE, m_averageText);
+    DDX_Text(dx, IDC_ACC_MAXIMUM, m_maximumText);
+}
+
+BOOL DAutoCorrespondClosest::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    m_instrumentText = m_instrument.GetName();
+    Container* nominals = GetNominals();
+    m_referenceText.Format("%s %s", BKWLang.Get("Reference established by group:").GetString(),
+                           nominals ? nominals->GetName().GetString() : "");
+    UpdateData(FALSE);
+
+    m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    m_list.InsertColumn(0, BKWLang.Get("Point"), LVCFMT_CENTER, 75);
+    int column = 1;
+    for (const char* heading : {"dX", "dY", "dZ", "dMag"})
+        m_list.InsertColumn(column++, BKWLang.Get(heading), LVCFMT_RIGHT, 70);
+    RefreshList();
+    return TRUE;
+}
+
+Collection* DAutoCorrespondClosest::GetCollection() const
+{
+    CollectionArray& database = m_document.GetDatabase();
+    return m_collection.IsValid() ? database.GetCollection(m_collection) : database.GetActiveCollection();
+}
+
+Container* DAutoCorrespondClosest::GetNominals() const
+{
+    const CollectionArray& database = m_document.GetDatabase();
+    return database.IsValidGroupRef(m_nominals) ? database.GetTargetGroup(m_nominals) : nullptr;
+}
+
+bool DAutoCorrespondClosest::CorrespondToClosest(Measurement& record)
+{
+    Vector measured;
+    const Container* nominals = GetNominals();
+    if (!nominals || !m_instrument.PointAtTargetShot(record, measured))
+        return false;
+    double best = kFarthest;
+    const Target* closest = nullptr;
+    const ContainerTargetArray& points = nominals->GetTargets();
+    for (unsigned long i = 0; i < points.GetSize(); ++i) {
+        const Target* point = points.BKWObArray<Target>::GetAt(i);
+        if (!point)
+            continue;
+        const double distance = point->GetPosition()->Distance(measured);
+        if (distance < best) {
+            best = distance;
+            closest = point;
+        }
+    }
+    if (!closest)
+        return false;
+    record.SetNames(record.GetCollectionName(), m_groupName, closest->GetName());
+    return true;
+}
+
+void DAutoCorrespondClosest::RefreshList()
+{
+    m_list.DeleteAllItems();
+    double maximum = -kFarthest;
+    double sum = 0.0;
+    m_matched = 0;
+    m_deviations->RemoveAllVectors();
+
+    const Container* actuals = nullptr;
+    Collection* collection = GetCollection();
+    BlobIndex found;
+    if (collection && collection->GetBlobs().FindGroup(m_groupName, found))
+        actuals = dynamic_cast<const Container*>(collection->GetBlobs().GetAt(found));
+
+    const Container* nominals = GetNominals();
+    const unsigned long count = nominals ? nominals->GetTargets().GetSize() : 0;
+    for (unsigned long i = 0; i < count; ++i) {
+        const Target* nominal = nominals->GetTargets().BKWObArray<Target>::GetAt(i);
+        const int row = m_list.InsertItem(int(i), nominal ? nominal->GetName() : CString());
+        if (!nominal || !actuals)
+            continue;
+        const ContainerTargetArray& measured = actuals->GetTargets();
+        for (unsigned long j = 0; j < measured.GetSize(); ++j) {
+            const Target* actual = measured.BKWObArray<Target>::GetAt(j);
+            if (!actual || !StringHelper::NameCompare(actual->GetName(), nominal->GetName()))
+                continue;
+            const Vector deviation = *actual->GetPosition() - *nominal->GetPosition();
+            m_deviations->AddVector(new GVector(nominal->GetName(), *nominal->GetPosition(), deviation));
+            Vector working;
+            m_document.ToWorkingRot(deviation, working);
+            const double magnitude = working.Length();
+            int column = 1;
+            for (double value : {working.x, working.y, working.z, magnitude}) {
+                CString text;
+                text.Format("%.*f", m_document.m_nDecimalPlaces, AdjustDoubleForRounding(value));
+                m_list.SetItemText(row, column++, text);
+            }
+            maximum = std::max(maximum, magnitude);
+            sum += magnitude;
+            ++m_matched;
+        }
+    }
+
+    if (m_matched == 0) {
+        m_averageText = BKWLang.Get("Insufficient data.");
+        m_maximumText = BKWLang.Get("Measure more points.");
+    } else {
+        m_averageText.Format("%s %f", BKWLang.Get("AVG Mag:").GetString(), sum / m_matched);
+        m_maximumText.Format("%s %f", BKWLang.Get("MAX Mag:").GetString(), maximum);
+    }
+    UpdateData(FALSE);
+}
+
+void DAutoCorrespondClosest::OnTargetMeasured(const TargetRef& point)
+{
+    CollectionArray& database = m_document.GetDatabase();
+    if (!database.IsValidTargetRef(point))
+        return;
+    const Blob* group = database.GetBlob(point);
+    const Target* target = database.GetTarget(point);
+    if (CollectionRef(point) != database.GetActiveCollectionRef() || !group || !target ||
+        !StringHelper::NameCompare(group->GetName(), m_groupName))
+        return;
+    const CString name = target->GetName();
+    RefreshList();
+    const Container* nominals = GetNominals();
+    TargetIndex index;
+    if (!nominals || !nominals->GetTargets().FindTarget(name, index))
+        return;
+    if (m_list.SelectOnly(index.GetIndex() + 1))
+        m_list.SetFocus();
+}
+
+void DAutoCorrespondClosest::OnApply()
+{
+    UpdateData(TRUE);
+    RefreshList();
+}
+
+void DAutoCorrespondClosest::Finish()
+{
+    m_result.SetStatus(MPResult::kSuccessful);
+    m_result.SetStepIndex(m_resultTag);
+    m_document.PostMPResult(m_result);
+    DestroyWindow();
+}
+
+void DAutoCorrespondClosest::OnOK()
+{
+    Collection* collection = GetCollection();
+    const Container* nominals = GetNominals();
+    if (collection) {
+        CString name;
+        name.Format("AutoCor: %s", nominals ? nominals->GetName().GetString() : "");
+        m_deviations->SetName(collection->GetBlobs().MakeUniqueName(name, RUNTIME_CLASS(VectorContainer), TRUE));
+        m_deviations->GetColor() = m_document.m_pWorkingColor->GetNewObjectColor();
+        VectorContainer* kept = m_deviations.release();
+        collection->GetBlobs().Add(kept);
+        kept->UpdateGeometry();
+        m_document.UpdateTreeAndView();
+    }
+    Finish();
+}
+
+void DAutoCorrespondClosest::OnCancel()
+{
+    Finish();
+}
+
+void DAutoCorrespondClosest::OnDestroy()
+{
+    if (m_instrument.GetAutoCorrespondDialog() == this)
+        m_instrument.SetAutoCorrespondDialog(nullptr);
+    CDialog::OnDestroy();
+}
+
+void DAutoCorrespondClosest::PostNcDestroy()
+{
+    CDialog::PostNcDestroy();
+    delete this;
+}

@@ -1,0 +1,47 @@
+#include "instruments/dialogs/DAutoMeasProxTriggerProp.h"
+
+#include "olmarek/BKWLanguageSupport.h"
+#include "platform/ui/CDataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+
+namespace
+{
+const platform::DialogRegistration proximityPropertiesDialog(
+    platform::DialogTemplate(DAutoMeasProxTriggerProp::IDD, "Auto Measure Proximity Trigger Properties",
+                             CRect(0, 0, 250, 200))
+        .Static(-1, "Group to contain measurements")
+        .Edit(IDC_PROXP_GROUP)
+        .Check(IDC_PROXP_MAKE_VECTORS, "Make Vectors while measuring")
+        .Static(-1, "Vector Group:")
+        .Edit(IDC_PROXP_VECTOR_GROUP)
+        .Check(IDC_PROXP_PROJECT, "Project results to nominal vector")
+        .Static(-1, "Point distance threshold:")
+        .Edit(IDC_PROXP_POINT_THRESHOLD)
+        .Static(-1, "Vector axis threshold:")
+        .Edit(IDC_PROXP_AXIS_THRESHOLD)
+        .Static(-1, "Tone ramp start zone:")
+        .Edit(IDC_PROXP_RAMP_ZONE)
+        .DefButton(IDOK, "OK")
+        .Button(IDCANCEL, "Cancel"));
+} // namespace
+
+BOOL DAutoMeasProxTriggerProp::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    if (CWnd* project = GetDlgItem(IDC_PROXP_PROJECT))
+        project->EnableWindow(m_vectorNominals);
+    return TRUE;
+}
+
+void DAutoMeasProxTriggerProp::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Text(dx, IDC_PROXP_GROUP, m_groupName);
+    DDX_Check(dx, IDC_PROXP_MAKE_VECTORS, m_makeVectors);
+    DDX_Text(dx, IDC_PROXP_VECTOR_GROUP, m_vectorGroupName);
+    DDX_Check(dx, IDC_PROXP_PROJECT, m_project);
+    DDX_Text(dx, IDC_PROXP_POINT_THRESHOLD, m_pointThreshold);
+    DDX_Text(dx, IDC_PROXP_AXIS_THRESHOLD, m_axisThreshold);
+    DDX_Text(dx, IDC_PROXP_RAMP_ZONE, m_rampZone);
+}

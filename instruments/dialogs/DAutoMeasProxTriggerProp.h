@@ -1,0 +1,29 @@
+#pragma once
+// "Auto Measure Proximity Trigger Properties": the group for the measurements, an optional vector group
+// of results, projection onto nominal vectors (offered only for a vector group) and the three thresholds
+// in job units.
+#include "platform/ui/CDialog.h"
+#include "res/resource.h"
+
+class DAutoMeasProxTriggerProp : public CDialog
+{
+public:
+    static constexpr UINT IDD = IDD_AUTO_MEAS_PROX_TRIGGER_PROP;
+
+    explicit DAutoMeasProxTriggerProp(bool vectorNominals) : CDialog(IDD), m_vectorNominals(vectorNominals) {}
+
+    CString m_groupName;
+    int m_makeVectors = 0;
+    CString m_vectorGroupName;
+    int m_project = 0;
+    double m_pointThreshold = 0.0;
+    double m_axisThreshold = 0.0;
+    double m_rampZone = 0.0;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* dx) override;
+
+private:
+    bool m_vectorNominals;
+};

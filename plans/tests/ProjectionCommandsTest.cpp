@@ -1,0 +1,130 @@
+// Plan steps that project objects with a laser projector, whose interface program is the simulator: it
+// writes down every projection list it takes. The job is in millimetres; the projector works in inches.
+#include "CommandRunFixture.h"
+#include "document/Collection.h"
+#include "document/CollectionBlobs.h"
+#include "instruments/AddInstrumentOptions.h"
+#include "instruments/Instrument.h"
+#include "instruments/ProjectorRouter.h"
+#include "objects/GVector.h"
+#include "objects/VectorContainer.h"
+#include "plans/arguments/MPNameArguements.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace ProjectionCommandsTest
+{
+
+// Laser projectors are instrument type 71 (class kind 6); a laser tracker stands beside them.
+constexpr const char* kProjectorModels = "3\n6\nLaser Tracker\n0 0 0 0\n0\n"
+                                         "6\n71\nLaser Projector\n0 0 0 0\n0\nEND\n";
+
+class ProjectionCommands : public CommandRun
+{
+protected:
+    ProjectionCommands()
+    {
+        app.GetInstrumentList().LoadFromText(kProjectorModels);
+        std::filesystem::create_symlink(BuiltSimulator(), program / "VX Projector Link.exe");
+        document.m_nUnits = 2; // millimetres
+        CollectionBlobs& blobs = document.GetDatabase().GetActiveCollection()->GetBlobs();
+        // Two arrows end to end (mm), drawn without heads at their own length.
+        auto* arrows = new VectorContainer;
+        arrows->SetName("Arrows");
+        arrows->m_bProjectorArrowheads = 0;
+        arrows->m_dMagnification = 1.0;
+        arrows->AddVector(new GVector("A1", Vector(0, 0, 0), Vector(254, 0, 0)));
+        arrows->AddVector(new GVector("A2", Vector(254, 0, 0), Vector(0, 127, 0)));
+        blobs.Add(arrows);
+        auto* empty = new VectorContainer;
+        empty->SetName("Empty");
+        blobs.Add(empty);
+    }
+
+    void AddInstrument(WORD type)
+    {
+        AddInstrumentOptions options;
+        options.m_typeCode = type;
+        ASSERT_NE(document.AddInstrument(options, nullptr, nullptr, false), nullptr);
+    }
+
+    // The projection lists the simulator took, one text per list, once there are as many as expected.
+    std::vector<std::string> Projections(size_t expected)
+    {
+        std::vector<std::string> lists;
+        platform::EventLoop::Get().RunUntil(
+            [&] {
+                lists.clear();
+                std::ifstream file(program / "xyz_simulator_projection.txt");
+                for (std::string line; std::getline(file, line);) {
+                    if (line.rfind("projection", 0) == 0)
+                        lists.emplace_back();
+                    else if (!lists.empty())
+                        lists.back() += line + "\n";
+                }
+                return lists.size() >= expected;
+            },
+            std::chrono::seconds(10));
+        return lists;
+    }
+};
+
+TEST_F(ProjectionCommands, ObjectsAreProjectedInInchesAsJoinedOutlinesAndStoppedWithAnEmptyOne)
+{
+    AddInstrument(6);  // 0: the tracker
+    AddInstrument(71); // 1: a projector that is never started
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2601, {"Laser Projector"}); // 0: instrument 2
+    AddStepWithTexts(plan, 2602, {"2", "FALSE"});      // 1
+    MPStep& project = AddCommandStep(plan, 6200);      // 2
+    SetText(project, 0, "2");
+    AddListEntry<MPCollectionObjectNameArguement>(project, 1, "::Arrows");
+    AddListEntry<MPCollectionObjectNameArguement>(project, 1, "::Missing");
+    MPStep& nothing = AddCommandStep(plan, 6200);      // 3: no outline: nothing is sent
+    SetText(nothing, 0, "2");
+    AddListEntry<MPCollectionObjectNameArguement>(nothing, 1, "::Empty");
+    MPStep& none = AddCommandStep(plan, 6200);         // 4: no object found
+    SetText(none, 0, "2");
+    AddListEntry<MPCollectionObjectNameArguement>(none, 1, "::Missing");
+    AddStepWithTexts(plan, 6201, {"2"});               // 5
+    MPStep& tracker = AddCommandStep(plan, 6200);      // 6: not a projector
+    SetText(tracker, 0, "0");
+    AddListEntry<MPCollectionObjectNameArguement>(tracker, 1, "::Arrows");
+    AddStepWithTexts(plan, 6201, {"1"});               // 7: its interface program is not running
+    AddStepWithTexts(plan, 6201, {"9"});               // 8: no such instrument
+    ASSERT_TRUE(RunPlan(plan));
+
+    const std::vector<LONG> statuses = {2, 2, 2, 2, 3, 2, 3, 3, 3};
+    for (int i = 0; i < int(statuses.size()); ++i)
+        EXPECT_EQ(Status(plan, i), statuses[size_t(i)]) << "step " << i;
+    EXPECT_EQ(Log(150), (std::vector<std::string>{"Invalid Instrument Type Arguement"}));
+
+    // The second arrow starts where the first ends: one outline of three points, 10 and 5 inches long.
+    EXPECT_EQ(Projections(2), (std::vector<std::string>{"polyline 3\n0 0 0\n10 0 0\n10 5 0\n", "polyline 0\n"}));
+}
+
+TEST_F(ProjectionCommands, WatchArrowOutlinesGoToEveryConnectedProjectorInInchesOnce)
+{
+    MPWrapper& plan = NewCurrentPlan();
+    AddStepWithTexts(plan, 2601, {"Laser Projector"});
+    AddStepWithTexts(plan, 2601, {"Laser Projector"});
+    AddStepWithTexts(plan, 2602, {"0", "FALSE"});
+    AddStepWithTexts(plan, 2602, {"1", "FALSE"});
+    ASSERT_TRUE(RunPlan(plan));
+
+    ProjectorRouter& router = document.GetProjectorRouter();
+    router.AddDistanceArrow(Vector(0, 0, 0), Vector(254, 0, 0), 0.0);
+    EXPECT_EQ(router.SendToProjectors(), 1);
+    const std::vector<std::string> lists = Projections(2);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0], lists[1]);
+    // The distance text keeps its place in the job's units; the shaft, head first, is in inches.
+    EXPECT_EQ(lists[0].rfind("text 254 2 0 1 ", 0), 0u) << lists[0];
+    EXPECT_NE(lists[0].find("\npolyline 2\n10 0 0\n0 0 0\n"), std::string::npos) << lists[0];
+}
+
+} // namespace ProjectionCommandsTest
