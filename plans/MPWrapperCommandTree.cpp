@@ -20,8 +20,12 @@ void MPWrapper::ClearCommandTreeHandles()
 
 void MPWrapper::FillCommandTree(CTreeCtrl& tree, const CString& filter)
 {
-    if (!m_editor)
-        return;
+    if (m_editor)
+        FillCatalogTree(tree, filter);
+}
+
+void MPWrapper::FillCatalogTree(CTreeCtrl& tree, const CString& filter)
+{
     tree.DeleteAllItems();
     // Handles of an earlier fill name deleted items.
     ClearCommandTreeHandles();
