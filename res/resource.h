@@ -2015,6 +2015,7 @@ inline constexpr UINT IDC_STEP_ARGUMENT_GROUP = 4028;
 // The value dialogs of list and transform arguments.
 inline constexpr UINT IDD_MP_DOUBLE_LIST = 413;
 inline constexpr UINT IDD_MP_INT_LIST = 414;
+inline constexpr UINT IDD_MP_STRING_LIST = 416;
 inline constexpr UINT IDC_VALUE_LIST_ENTRY = 4010;
 inline constexpr UINT IDC_VALUE_LIST = 4587;
 inline constexpr UINT IDC_VALUE_LIST_ADD = 4006;

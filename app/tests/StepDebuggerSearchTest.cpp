@@ -7,6 +7,7 @@
 #include "plans/editor/DMPStepDebugger.h"
 #include "plans/editor/DMPWatcherOptions.h"
 #include "plans/editor/DMPWatcherSearch.h"
+#include "platform/loop/EventLoop.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"

@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,29 @@ namespace
 
 using qtdriving::Pump;
 using qtdriving::WhenShown;
+
+// Every message box shown meanwhile, recorded and answered "No" (or closed).
+class MessageBoxes
+{
+public:
+    MessageBoxes()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == "No")
+                        return button->click();
+                box->reject();
+            }
+        });
+        m_timer.start(20);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
 
 class PlanDebugger : public ::testing::Test
 {
@@ -112,6 +136,7 @@ protected:
 
 TEST_F(PlanDebugger, AnArgumentTypedInTheEditorIsWatchedUpToABreakpointAndTheRunResumes)
 {
+    MessageBoxes prompts;
     ASSERT_TRUE(app.InitInstance());
     ASSERT_TRUE(gui::OpenMainWindow(app));
     auto* window = qobject_cast<QMainWindow*>(gui::TheRenderer().WidgetOf(GetMainFrame()));
@@ -119,7 +144,8 @@ TEST_F(PlanDebugger, AnArgumentTypedInTheEditorIsWatchedUpToABreakpointAndTheRun
     window->resize(1100, 760);
     Settle();
 
-    app.OnCmdMsg(ID_MP_CREATE_EDIT, 0, nullptr, nullptr);
+    CWnd* frame = GetMainFrame();
+    frame->SendMessage(WM_COMMAND, ID_MP_CREATE_EDIT);
     Settle();
     DMPEditor* editor = nullptr;
     for (CWnd* found : platform::AllWindows())
@@ -151,7 +177,7 @@ TEST_F(PlanDebugger, AnArgumentTypedInTheEditorIsWatchedUpToABreakpointAndTheRun
     editor->SendMessage(WM_COMMAND, ID_MPE_TOGGLE_BREAKPOINT);
     Settle();
 
-    app.OnCmdMsg(ID_VIEW_MP_WATCHER, 0, nullptr, nullptr);
+    frame->SendMessage(WM_COMMAND, ID_VIEW_MP_WATCHER);
     Settle();
     DMPStepDebugger* watcher = app.GetStepDebugger();
     ASSERT_NE(watcher, nullptr);
@@ -161,9 +187,12 @@ TEST_F(PlanDebugger, AnArgumentTypedInTheEditorIsWatchedUpToABreakpointAndTheRun
     ChooseInFileDialog(home / "watched.mp");
     ASSERT_TRUE(PressButton(*editorWindow, "Run [F5]"));
     ASSERT_TRUE(SettleUntil([&] {
+        if (!prompts.texts.isEmpty())
+            return true;
         MPWrapper* run = app.GetCurrentMP();
         return run && run->m_currentStep == 1 && run->GetRunPanel() && run->GetRunPanel()->m_singleStep == 1;
     })) << "halted at the breakpoint";
+    ASSERT_TRUE(prompts.texts.isEmpty()) << prompts.texts.join("|").toStdString();
     const ROWCOL block = BlockOf(*watcher, "watched.mp::0-Make a Integer");
     ASSERT_NE(block, 0u);
     EXPECT_EQ(watcher->GetGrid().GetValueRowCol(block + 2, 6), CString("42"));
@@ -178,10 +207,11 @@ TEST_F(PlanDebugger, AnArgumentTypedInTheEditorIsWatchedUpToABreakpointAndTheRun
     EXPECT_NE(BlockOf(*watcher, "watched.mp::1-Make a String"), 0u);
     EXPECT_EQ(watcher->GetCurrentStep(), -1);
 
+    EXPECT_EQ(prompts.texts.join("|").toStdString(), "Inspection Done!") << "only the end of the run is told";
     watcher->SendMessage(WM_COMMAND, IDOK);
     editor->SendMessage(WM_COMMAND, IDCANCEL);
     Settle();
-    app.OnCmdMsg(ID_APP_EXIT, 0, nullptr, nullptr);
+    frame->SendMessage(WM_COMMAND, ID_APP_EXIT);
     EXPECT_EQ(app.Run(), 0) << "the loop ends";
 }
 

@@ -9,13 +9,14 @@
 
 namespace
 {
-const platform::DialogRegistration DMPDoubleListDialog(platform::DialogTemplate(DMPDoubleList::IDD, "Double List Properties", CRect(0, 0, 200, 170))
-                                                       .Edit(int(IDC_VALUE_LIST_ENTRY))
-                                                       .List(int(IDC_VALUE_LIST), LBS_NOTIFY)
-                                                       .Button(int(IDC_VALUE_LIST_ADD), "Add")
-                                                       .Button(int(IDC_VALUE_LIST_DELETE), "Delete")
-                                                       .DefButton(IDOK, "OK")
-                                                       .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration
+    doubleListDialog(platform::DialogTemplate(DMPDoubleList::IDD, "Double List Properties", CRect(0, 0, 200, 170))
+                         .Edit(int(IDC_VALUE_LIST_ENTRY))
+                         .List(int(IDC_VALUE_LIST), LBS_NOTIFY)
+                         .Button(int(IDC_VALUE_LIST_ADD), "Add")
+                         .Button(int(IDC_VALUE_LIST_DELETE), "Delete")
+                         .DefButton(IDOK, "OK")
+                         .Button(IDCANCEL, "Cancel"));
 } // namespace
 
 DMPDoubleList::DMPDoubleList(CWnd* parent) : CDialog(IDD, parent)

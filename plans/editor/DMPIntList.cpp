@@ -8,13 +8,14 @@
 
 namespace
 {
-const platform::DialogRegistration DMPIntListDialog(platform::DialogTemplate(DMPIntList::IDD, "Integer List", CRect(0, 0, 200, 170))
-                                                       .Edit(int(IDC_VALUE_LIST_ENTRY))
-                                                       .List(int(IDC_VALUE_LIST), LBS_NOTIFY)
-                                                       .Button(int(IDC_VALUE_LIST_ADD), "Add")
-                                                       .Button(int(IDC_VALUE_LIST_DELETE), "Delete")
-                                                       .DefButton(IDOK, "OK")
-                                                       .Button(IDCANCEL, "Cancel"));
+const platform::DialogRegistration intListDialog(platform::DialogTemplate(DMPIntList::IDD, "Integer List",
+                                                                          CRect(0, 0, 200, 170))
+                                                     .Edit(int(IDC_VALUE_LIST_ENTRY))
+                                                     .List(int(IDC_VALUE_LIST), LBS_NOTIFY)
+                                                     .Button(int(IDC_VALUE_LIST_ADD), "Add")
+                                                     .Button(int(IDC_VALUE_LIST_DELETE), "Delete")
+                                                     .DefButton(IDOK, "OK")
+                                                     .Button(IDCANCEL, "Cancel"));
 } // namespace
 
 DMPIntList::DMPIntList(CWnd* parent) : CDialog(IDD, parent)

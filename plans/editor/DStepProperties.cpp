@@ -55,8 +55,7 @@ bool RebuildsArguments(int command)
 using namespace step_properties;
 
 DStepProperties::DStepProperties(MPStep& step, CWnd* parent)
-    : GridDialog(IDD, parent), m_title(step.m_title), m_comment(step.m_comment), m_step(step),
-      m_arguments(*this, *this)
+    : GridDialog(IDD, parent), m_title(step.m_title), m_comment(step.m_comment), m_step(step), m_arguments(*this, *this)
 {
     MapCommand(IDC_STEP_REFRESH_ARGUMENTS, &DStepProperties::OnRefreshArguments);
     MapCommand(IDC_STEP_ADD_ARGUMENT, &DStepProperties::OnAdd);

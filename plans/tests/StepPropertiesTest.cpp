@@ -2,7 +2,9 @@
 // in place through the grid, and the argument lists of the commands whose arguments are defined by
 // the author or rebuilt from elsewhere.
 #include "RunFixture.h"
+#include "olmarek/BKWLanguageSupport.h"
 #include "plans/SubroutineCommandIds.h"
+#include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/editor/DAddArgument.h"
 #include "plans/editor/DMPEditor.h"
@@ -41,7 +43,10 @@ protected:
             UserActions::Click(dialog, button);
         });
     }
-    static bool Shown(DStepProperties& dialog, UINT id) { return (dialog.GetDlgItem(int(id))->GetStyle() & WS_VISIBLE) != 0; }
+    static bool Shown(DStepProperties& dialog, UINT id)
+    {
+        return (dialog.GetDlgItem(int(id))->GetStyle() & WS_VISIBLE) != 0;
+    }
     static bool Enabled(DStepProperties& dialog, UINT id) { return dialog.GetDlgItem(int(id))->IsWindowEnabled(); }
     static CString Cell(DStepProperties& dialog, ROWCOL row, ROWCOL col)
     {

@@ -3,19 +3,23 @@
 #include "RunFixture.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
+#include "document/CollectionBlobs.h"
 #include "document/selection/DSelectTargets.h"
 #include "objects/Container.h"
 #include "objects/VectorContainer.h"
 #include "plans/arguments/MPArgReturnDoubleList.h"
 #include "plans/arguments/MPArgReturnIntList.h"
+#include "plans/arguments/MPArgumentTypes.h"
 #include "plans/arguments/MPDoubleListArguement.h"
 #include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPIntListArguements.h"
 #include "plans/arguments/MPNameArguements.h"
+#include "plans/arguments/MPNameListArguements.h"
 #include "plans/editor/DMPDoubleList.h"
 #include "plans/editor/DMPIntList.h"
 #include "plans/editor/DMPObjectName.h"
 #include "plans/editor/DMPPointName.h"
+#include "plans/editor/DMPStringListDlg.h"
 #include "plans/editor/DMPTransDlg.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CListBox.h"
@@ -24,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,6 +123,32 @@ TEST_F(ValueDialogs, DoubleListsShowSixDecimalsAndRefuseNoNumber)
     const DoubleArray& values = argument.Own().m_value;
     ASSERT_EQ(values.GetSize(), 2);
     EXPECT_EQ(values[1], -1.25);
+}
+
+TEST_F(ValueDialogs, TextListsIgnoreAnEmptyEntryAndClearTheFieldAfterAdd)
+{
+    std::unique_ptr<MPArguement> made(MakeArgument(141));
+    auto* groups = dynamic_cast<MPGroupNameListArguement*>(made.get());
+    ASSERT_NE(groups, nullptr) << "the factory makes the group name list";
+    EXPECT_EQ(groups->GetTypeName(), "Group Name List");
+    auto& argument = Make<MPStringListArguement>("Enter Values");
+    argument.Own().m_value.Add("Nominals");
+    ui.AnswerModal<DMPStringListDlg>([&](DMPStringListDlg& dialog) {
+        EXPECT_EQ(Lines(dialog), std::vector<std::string>{"Nominals"});
+        UserActions::Click(dialog, int(IDC_VALUE_LIST_ADD));
+        EXPECT_EQ(Lines(dialog).size(), 1u) << "an empty entry adds nothing";
+        UserActions::Type(dialog, int(IDC_VALUE_LIST_ENTRY), "Actuals");
+        UserActions::Click(dialog, int(IDC_VALUE_LIST_ADD));
+        EXPECT_EQ(Text(dialog, IDC_VALUE_LIST_ENTRY), "");
+        UserActions::Type(dialog, int(IDC_VALUE_LIST_ENTRY), "Spare");
+        UserActions::Click(dialog, int(IDC_VALUE_LIST_ADD));
+        UserActions::Click(dialog, IDOK);
+    });
+    argument.Edit();
+    EXPECT_EQ(argument.GetDisplayText(), "Nominals, Actuals,.....");
+    std::unique_ptr<MPArguement> copy(argument.Clone());
+    EXPECT_NE(dynamic_cast<MPStringListArguement*>(copy.get()), nullptr);
+    EXPECT_EQ(copy->GetDisplayText(), "Nominals, Actuals,.....");
 }
 
 TEST_F(ValueDialogs, TransformsAreEditedAsTranslationAndRotation)
