@@ -32,6 +32,8 @@ public:
 
     // Runs the step through its plan unless it is suppressed or has no plan.
     virtual bool Run();
+    // The modal "Step Properties" dialog on the step; its title and comment are taken after OK.
+    virtual void EditProperties();
 
     // Fills a new step from the owner's catalogue node: name, id, version and one argument per
     // descriptor (a fixed count for a few commands). Throws CInvalidArgException for a bad index.

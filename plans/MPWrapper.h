@@ -120,6 +120,8 @@ public:
     // name under its category, item data the node index; with a filter, only the commands whose names
     // match it, under the categories that hold any.
     void FillCommandTree(CTreeCtrl& tree, const CString& filter);
+    // The same fill for a window of its own that shows the catalogue (the step debugger's search).
+    void FillCatalogTree(CTreeCtrl& tree, const CString& filter);
     // Removes the categories left without children below item, depth first; false for a null item.
     bool PruneCommandTree(CTreeCtrl& tree, HTREEITEM item);
 

@@ -20,8 +20,12 @@ void MPWrapper::ClearCommandTreeHandles()
 
 void MPWrapper::FillCommandTree(CTreeCtrl& tree, const CString& filter)
 {
-    if (!m_editor)
-        return;
+    if (m_editor)
+        FillCatalogTree(tree, filter);
+}
+
+void MPWrapper::FillCatalogTree(CTreeCtrl& tree, const CString& filter)
+{
     tree.DeleteAllItems();
     tree.SetImageList(m_catalogImages.get(), TVSIL_NORMAL);
     // Handles of an earlier fill name deleted items.

@@ -124,6 +124,10 @@ inline constexpr UINT IDC_ARGUMENT_TYPE = 5255;
 inline constexpr UINT IDC_MPF_PATTERN = 4308;
 // The function tree: the catalogue and how it is filtered.
 inline constexpr UINT IDC_MPF_TREE = 4469;
+inline constexpr UINT IDC_MPF_LIBRARY_LABEL = 4567;
+inline constexpr UINT IDC_MPF_EXPAND = 4070;
+inline constexpr UINT IDC_MPF_COLLAPSE = 4084;
+inline constexpr UINT IDC_MPF_DEF = 4071;
 inline constexpr UINT IDC_MPF_ALL = 4876;
 inline constexpr UINT IDC_MPF_SEARCH = 4877;
 inline constexpr UINT IDC_NOTES = 4330;
@@ -2085,6 +2089,68 @@ inline constexpr UINT IDC_HTML_ASSOC_VALUE_REFERENCE = 5243;
 // "MP Watcher": the record of the steps a plan runs.
 inline constexpr UINT IDD_MP_STEP_DEBUGGER = 930;
 inline constexpr UINT IDC_MP_STEP_DEBUGGER_GRID = 4272;
+inline constexpr UINT IDC_MP_WATCHER_PRINT = 4069;
+inline constexpr UINT IDC_MP_WATCHER_EXCEL = 4070;
+inline constexpr UINT IDC_MP_WATCHER_PDF = 4071;
+inline constexpr UINT IDC_MP_WATCHER_OPTIONS = 4072;
+inline constexpr UINT IDC_MP_WATCHER_SEARCH = 4073;
+// "MP Watcher Options": how many step blocks the watcher keeps.
+inline constexpr UINT IDD_MP_WATCHER_OPTIONS = 934;
+inline constexpr UINT IDC_MP_WATCHER_MAX_STEPS = 4308;
+// "MP Watcher Search": the criteria of the search through the watcher's blocks.
+inline constexpr UINT IDD_MP_WATCHER_SEARCH = 935;
+inline constexpr UINT IDC_WATCH_TITLE_ON = 4109;
+inline constexpr UINT IDC_WATCH_TITLE = 4309;
+inline constexpr UINT IDC_WATCH_COMMENT_ON = 4111;
+inline constexpr UINT IDC_WATCH_COMMENT = 4311;
+inline constexpr UINT IDC_WATCH_VALUE_ON = 4112;
+inline constexpr UINT IDC_WATCH_VALUE = 4312;
+inline constexpr UINT IDC_WATCH_TYPE_ON = 4110;
+inline constexpr UINT IDC_WATCH_TYPE = 4310;
+inline constexpr UINT IDC_WATCH_FILTER = 4308;
+inline constexpr UINT IDC_WATCH_TREE = 4469;
+inline constexpr UINT IDC_WATCH_EXPAND = 4070;
+inline constexpr UINT IDC_WATCH_COLLAPSE = 4084;
+inline constexpr UINT IDC_WATCH_FIND_NEXT = 4069;
+inline constexpr UINT IDC_WATCH_DEF = 4071;
+// "Step Properties": a step's title, comment and arguments, and the buttons of variable argument lists.
+inline constexpr UINT IDD_STEP_PROPERTIES = 545;
+inline constexpr UINT IDC_STEP_TYPE_TEXT = 5168;
+inline constexpr UINT IDC_STEP_TITLE = 5236;
+inline constexpr UINT IDC_STEP_COMMENT = 4804;
+inline constexpr UINT IDC_STEP_ARGUMENT_GRID = 4030;
+inline constexpr UINT IDC_STEP_REFRESH_ARGUMENTS = 4903;
+inline constexpr UINT IDC_STEP_ADD_ARGUMENT = 4009;
+inline constexpr UINT IDC_STEP_REMOVE_ARGUMENT = 4911;
+inline constexpr UINT IDC_STEP_EDIT_ARGUMENT = 4363;
+inline constexpr UINT IDC_STEP_ADD_COLUMN = 4817;
+inline constexpr UINT IDC_STEP_ARGUMENT_GROUP = 4028;
+// The value dialogs of list and transform arguments.
+inline constexpr UINT IDD_MP_DOUBLE_LIST = 413;
+inline constexpr UINT IDD_MP_INT_LIST = 414;
+inline constexpr UINT IDD_MP_STRING_LIST = 416;
+inline constexpr UINT IDC_VALUE_LIST_ENTRY = 4010;
+inline constexpr UINT IDC_VALUE_LIST = 4587;
+inline constexpr UINT IDC_VALUE_LIST_ADD = 4006;
+inline constexpr UINT IDC_VALUE_LIST_DELETE = 4261;
+inline constexpr UINT IDD_MP_TRANSFORM = 417;
+inline constexpr UINT IDC_MP_TRANS_X = 5324;
+inline constexpr UINT IDC_MP_TRANS_Y = 5347;
+inline constexpr UINT IDC_MP_TRANS_Z = 5359;
+inline constexpr UINT IDC_MP_ROT_X = 4950;
+inline constexpr UINT IDC_MP_ROT_Y = 4960;
+inline constexpr UINT IDC_MP_ROT_Z = 4970;
+// "Point Name" and "Object Name": a job item named for a plan argument.
+inline constexpr UINT IDD_MP_POINT_NAME = 542;
+inline constexpr UINT IDD_MP_OBJECT_NAME = 539;
+inline constexpr UINT IDC_NAME_COLLECTION = 4365;
+inline constexpr UINT IDC_NAME_GROUP = 4367;
+inline constexpr UINT IDC_NAME_POINT = 4379;
+inline constexpr UINT IDC_NAME_GROUP_BOX = 5092;
+inline constexpr UINT IDC_NAME_POINT_BOX = 5178;
+inline constexpr UINT IDC_NAME_PICK = 4069;
+inline constexpr UINT IDC_NAME_OBJECT = 4374;
+inline constexpr UINT IDC_NAME_OBJECT_TYPE = 5605;
 inline constexpr UINT ID_VIEW_MP_WATCHER = 33657;
 // The Word job report and the voice.
 inline constexpr UINT ID_REPORT_WORD_ADD_USER_NOTE = 33374;

@@ -336,7 +336,7 @@ TEST_F(Operator, MakesAPlanInTheEditorWindowThroughItsGridAndMenu)
     ASSERT_NE(editor, nullptr);
     QWidget* dialog = gui::TheRenderer().WidgetOf(editor);
     ASSERT_NE(dialog, nullptr);
-    // A step added from the catalogue: "Add Step", the command picked, "Insert at the End".
+    // A step added from the catalogue: "Add Step", the command picked, "Add" (after the selected step).
     auto pressButton = [](QWidget& window, const QString& text) {
         for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
             if (button->text() == text && button->isVisible())
@@ -352,7 +352,7 @@ TEST_F(Operator, MakesAPlanInTheEditorWindowThroughItsGridAndMenu)
     int node = -1;
     ASSERT_TRUE(editor->GetPlan().FindCommandById(1002, node));
     ASSERT_TRUE(functions->SelectCatalogItem(node));
-    ASSERT_TRUE(pressButton(*functionsWindow, "Insert at the End"));
+    ASSERT_TRUE(pressButton(*functionsWindow, "Add"));
     Settle();
     ASSERT_EQ(editor->GetPlan().GetStepCount(), 1);
 

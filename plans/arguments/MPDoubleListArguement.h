@@ -17,4 +17,6 @@ public:
     // A copy holding the numbers of the list in use, without a reference of its own.
     MPArguement* Clone() override;
     MPArgReturnDoubleList& Own() const;
+    // "Enter Values": the numbers in their list dialog.
+    void Edit() override;
 };

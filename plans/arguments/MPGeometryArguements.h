@@ -71,6 +71,11 @@ class MPTransformArguement : public MPNumbersArguement
     DECLARE_SERIAL(MPTransformArguement)
 public:
     MPTransformArguement();
+    // The value cell takes the numbers typed in and has a button for the transform dialog.
+    int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
+    int AcceptEditedText(const CString& text) override { return SetValueText(text); }
+    // "Enter Value": the translation and rotation in their dialog.
+    void Edit() override;
 
 protected:
     MPNumbersArguement* MakeEmpty() const override { return new MPTransformArguement; }
@@ -84,6 +89,11 @@ class MPWorldTransformOperatorArguement : public MPNumbersArguement
     DECLARE_SERIAL(MPWorldTransformOperatorArguement)
 public:
     MPWorldTransformOperatorArguement();
+    // The value cell takes the numbers typed in and has a button for the transform dialog.
+    int SetMode(int row, int column, const CString& mode, GridDialog* grid) override;
+    int AcceptEditedText(const CString& text) override { return SetValueText(text); }
+    // "Enter Value": the translation and rotation in their dialog.
+    void Edit() override;
 
 protected:
     MPNumbersArguement* MakeEmpty() const override { return new MPWorldTransformOperatorArguement; }

@@ -17,6 +17,8 @@ public:
     // A copy holding the integers of the list in use, without a reference of its own.
     MPArguement* Clone() override;
     MPArgReturnIntList& Own() const;
+    // "Enter Values": the integers in their list dialog.
+    void Edit() override;
 
 protected:
     MPBaseIntListArguement(int typeCode, const char* typeName);

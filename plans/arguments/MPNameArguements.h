@@ -22,6 +22,8 @@ public:
     MPArgReturn* GetValue() override;
     MPArguement* Clone() override;
     MPArgReturnPointName& Own() const;
+    // "Dialog Entry": the name in its dialog, typed or picked from the job.
+    void Edit() override;
 };
 
 class MPVectorNameArguement : public MPArguement
@@ -36,6 +38,8 @@ public:
     int AcceptEditedText(const CString& text) override;
     MPArguement* Clone() override;
     MPArgReturnVectorName& Own() const;
+    // "Dialog Entry": the name in its dialog, typed or picked from the job.
+    void Edit() override;
 };
 
 class MPCollectionObjectNameArguement : public MPArguement
@@ -53,6 +57,8 @@ public:
     MPArgReturn* GetValue() override;
     MPArguement* Clone() override;
     MPArgReturnCollectionObjectName& Own() const;
+    // "Dialog Entry": the name in its dialog, typed or picked from the job.
+    void Edit() override;
 
 protected:
     // The subclasses' own type, name and accepted reference types.

@@ -1,6 +1,7 @@
 #include "plans/editor/DMPDecisionItem.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "plans/editor/ListElementReference.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -54,4 +55,17 @@ void DMPDecisionItem::OnReference()
     m_decision.m_element.m_typeCode = 103;
     m_text = m_decision.m_element.GetDisplayText();
     UpdateData(FALSE);
+}
+
+void DMPDecisionItem::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", "DMPDecisionItem", this, 9);
+}
+
+void DMPDecisionItem::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", "DMPDecisionItem", this, 15);
+    CDialog::OnDestroy();
 }

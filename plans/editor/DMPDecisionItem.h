@@ -19,6 +19,9 @@ public:
     MPDecision m_decision;
 
 protected:
+    // The window's place is restored when shown and kept when it goes.
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnReference();

@@ -1,6 +1,7 @@
 #include "plans/editor/DMPDecisionList.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/editor/DMPDecisionItem.h"
 #include "platform/ui/CListBox.h"
@@ -100,4 +101,17 @@ void DMPDecisionList::OnRemove()
         return;
     m_list.m_items.DeleteAt(static_cast<unsigned long>(line));
     FillList(line < int(m_list.m_items.GetSize()) ? line : line - 1);
+}
+
+void DMPDecisionList::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", "DMPDecisionList", this, 9);
+}
+
+void DMPDecisionList::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", "DMPDecisionList", this, 15);
+    CDialog::OnDestroy();
 }

@@ -20,6 +20,9 @@ public:
     MPDecisionList m_list;
 
 protected:
+    // The window's place is restored when shown and kept when it goes.
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
     BOOL OnInitDialog() override;
     void OnAdd();
     void OnEdit();

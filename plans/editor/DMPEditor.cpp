@@ -67,7 +67,9 @@ const platform::MenuRegistration editorMenu(
 
 const platform::MenuRegistration stepMenu(
     IDR_MP_EDITOR_STEP_MENU,
-    {MenuPopup("1", {MenuItem(ID_MPE_STEP_PROPERTIES, "Properties"), MenuItem(ID_MPE_DELETE_STEP, "Delete"),
+    {MenuPopup("0", {MenuItem(ID_MPF_INSERT_AFTER, "Insert After"), MenuItem(ID_MPF_INSERT_BEFORE, "Insert Before"),
+                     MenuItem(ID_MPF_INSERT_END, "Insert at the End")}),
+     MenuPopup("1", {MenuItem(ID_MPE_STEP_PROPERTIES, "Properties"), MenuItem(ID_MPE_DELETE_STEP, "Delete"),
                      MenuItem(ID_MPE_COPY_STEP, "Copy"), MenuItem(ID_MPE_PASTE_STEP, "Paste"),
                      MenuItem(ID_MPE_TOGGLE_REM, "Comment Line (REM)"),
                      MenuItem(ID_MPE_TOGGLE_BREAKPOINT, "Breakpoint (BRK)"),
@@ -111,6 +113,7 @@ DMPEditor::DMPEditor(MPWrapper* plan) : GridDialog(IDD_MP_EDITOR), m_plan(plan),
     MapMessage(WM_INITMENUPOPUP, &DMPEditor::OnInitMenuPopup);
     MapNotify(LVN_ITEMCHANGED, IDC_MPE_STEP_LIST, &DMPEditor::OnStepListSelection);
     MapNotify(NM_RCLICK, IDC_MPE_STEP_LIST, &DMPEditor::OnStepListRightClick);
+    MapNotify(NM_DBLCLK, IDC_MPE_STEP_LIST, &DMPEditor::OnStepListDoubleClick);
     MapMessage(WM_MP_STEP_TEXT_CHANGED, &DMPEditor::OnStepTextChanged);
     MapMessage(CGridControl::kMethodChosen, &DMPEditor::OnMethodChosen);
     MapMessage(CGridControl::kValueChosen, &DMPEditor::OnValueChosen);
@@ -197,7 +200,7 @@ void DMPEditor::ShowStepMenu(CPoint point)
     CMenu menu;
     if (!step || !menu.LoadMenu(IDR_MP_EDITOR_STEP_MENU))
         return;
-    CMenu* popup = menu.GetSubMenu(0);
+    CMenu* popup = menu.GetSubMenu(1);
     BKWLang.TranslateMenu(popup);
     popup->DeleteMenu(ID_MPE_STEP_PROPERTIES, MF_BYCOMMAND);
     if (step->m_commandId == stepComment) {
@@ -381,6 +384,22 @@ void DMPEditor::SelectStep()
         m_stepEditor.RefreshSpecialArguments(true);
     m_stepEditor.RefreshArguments();
     m_selected = selected;
+}
+
+void DMPEditor::OnStepListDoubleClick(NMHDR*, LRESULT*)
+{
+    OnStepProperties();
+}
+
+void DMPEditor::OnStepProperties()
+{
+    MPStep* step = m_plan->GetStepAt(ReadSelection());
+    if (!step)
+        return;
+    step->EditProperties();
+    m_modified = true;
+    FillStepList();
+    SelectStep();
 }
 
 void DMPEditor::OnStepListSelection(NMHDR* header, LRESULT*)

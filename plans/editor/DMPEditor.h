@@ -82,6 +82,8 @@ public:
     void OnSdkCode();
     // Opens a new editor on the plan that the selected Run Subroutine step calls.
     void OnEditSubroutine();
+    // A double click in the step list: the selected step's properties dialog.
+    void OnStepProperties();
     // The step popup at a screen point (nothing without a selected step).
     void ShowStepMenu(CPoint point);
 
@@ -94,6 +96,7 @@ protected:
 private:
     void OnStepListSelection(NMHDR* header, LRESULT* result);
     void OnStepListRightClick(NMHDR* header, LRESULT* result);
+    void OnStepListDoubleClick(NMHDR* header, LRESULT* result);
     LRESULT OnInitMenuPopup(WPARAM menu, LPARAM);
     void OnUpdateRemovePassword(CCmdUI* ui);
     void OnUpdateFileCommand(CCmdUI* ui);

@@ -1,13 +1,17 @@
 #include "plans/editor/DMPFunctionTree.h"
 
+#include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "plans/MPWrapper.h"
 #include "plans/catalogue/MPFunctTreeItem.h"
 #include "plans/editor/DMPEditor.h"
 #include "platform/loop/EventLoop.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/CTreeCtrl.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/WinMessages.h"
+#include "platform/ui/WinSystem.h"
 #include "res/resource.h"
 
 #include <algorithm>
@@ -23,15 +27,45 @@ const platform::DialogRegistration
                            .Radio(IDC_MPF_SEARCH, "Search:")
                            .Edit(IDC_MPF_PATTERN)
                            .EndGroup()
-                           .Static(-1, "Function Library")
+                           .Static(int(IDC_MPF_LIBRARY_LABEL), "Function Library")
+                           .Button(int(IDC_MPF_EXPAND), "+")
+                           .Button(int(IDC_MPF_COLLAPSE), "-")
                            .Tree(IDC_MPF_TREE)
                            .Button(IDC_MPF_ADD, "Add")
-                           .Button(ID_MPF_INSERT_BEFORE, "Insert Before")
-                           .Button(ID_MPF_INSERT_END, "Insert at the End")
-                           .DefButton(IDOK, "Done"));
+                           .Button(IDOK, "Done")
+                           .DefButton(int(IDC_MPF_DEF), "Def"));
 
 const char* const kSettings = "Settings";
 const char* const kDisplayModeEntry = "MPFunctionTreeDisplayMode";
+const char* const kFunctionTreePlacement = "DMPFunctionTree1";
+
+// Expands or collapses every node of the tree.
+void ExpandEvery(CTreeCtrl& tree, UINT code)
+{
+    std::vector<HTREEITEM> pending{tree.GetRootItem()};
+    while (!pending.empty()) {
+        HTREEITEM item = pending.back();
+        pending.pop_back();
+        for (; item; item = tree.GetNextSiblingItem(item)) {
+            if (HTREEITEM child = tree.GetChildItem(item)) {
+                tree.Expand(item, code);
+                pending.push_back(child);
+            }
+        }
+    }
+}
+
+// The node under the last message position, made the selected one; null beside the nodes.
+HTREEITEM SelectNodeAtCursor(CTreeCtrl& tree)
+{
+    const DWORD position = GetMessagePos();
+    CPoint point(short(LOWORD(position)), short(HIWORD(position)));
+    tree.ScreenToClient(&point);
+    HTREEITEM item = tree.HitTest(point);
+    if (item)
+        tree.SelectItem(item);
+    return item;
+}
 
 } // namespace
 
@@ -45,24 +79,35 @@ DMPFunctionTree::DMPFunctionTree(DMPEditor& editor) : CDialog(IDD_MP_FUNCTION_TR
     MapCommand(IDC_MPF_SEARCH, &DMPFunctionTree::OnDisplayMode);
     MapControl(EN_CHANGE, IDC_MPF_PATTERN, &DMPFunctionTree::Refill);
     MapNotify(NM_DBLCLK, IDC_MPF_TREE, &DMPFunctionTree::OnDoubleClick);
+    MapNotify(NM_RCLICK, IDC_MPF_TREE, &DMPFunctionTree::OnRightClick);
+    MapCommand(IDC_MPF_EXPAND, [this] { ExpandAll(TVE_EXPAND); });
+    MapCommand(IDC_MPF_COLLAPSE, [this] { ExpandAll(TVE_COLLAPSE); });
 }
 
 BOOL DMPFunctionTree::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    BKWLang.Translate(this);
+    if (CWnd* def = GetDlgItem(int(IDC_MPF_DEF)))
+        def->ShowWindow(SW_HIDE);
     if (CWinApp* app = AfxGetApp())
         m_displayMode = int(app->GetProfileInt(kSettings, kDisplayModeEntry, 0)) == 1 ? 1 : 0;
     CheckRadioButton(IDC_MPF_ALL, IDC_MPF_SEARCH, m_displayMode == 1 ? IDC_MPF_SEARCH : IDC_MPF_ALL);
     Refill();
+    if (m_displayMode == 1) {
+        if (CWnd* field = GetDlgItem(int(IDC_MPF_PATTERN)))
+            field->SetFocus();
+        return FALSE; // the focus stays in the pattern
+    }
     return TRUE;
 }
 
 void DMPFunctionTree::OnDisplayMode()
 {
     m_displayMode = IsDlgButtonChecked(IDC_MPF_SEARCH) ? 1 : 0;
-    if (CWinApp* app = AfxGetApp())
-        app->WriteProfileInt(kSettings, kDisplayModeEntry, m_displayMode);
     Refill();
+    if (CWnd* field = m_displayMode == 1 ? GetDlgItem(int(IDC_MPF_PATTERN)) : nullptr)
+        field->SetFocus();
 }
 
 void DMPFunctionTree::Refill()
@@ -72,13 +117,24 @@ void DMPFunctionTree::Refill()
         field->EnableWindow(m_displayMode == 1);
         GetDlgItemText(int(IDC_MPF_PATTERN), pattern);
     }
+    m_editor.GetPlan().ClearCommandTreeHandles();
     Fill(m_displayMode == 1 ? pattern : CString());
+    ExpandAll(TVE_EXPAND);
+}
+
+void DMPFunctionTree::ExpandAll(UINT code)
+{
+    if (auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE))))
+        ExpandEvery(*tree, code);
 }
 
 void DMPFunctionTree::Fill(const CString& pattern)
 {
-    if (auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE))))
+    if (auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE)))) {
+        tree->SetRedraw(FALSE);
         m_editor.GetPlan().FillCommandTree(*tree, pattern);
+        tree->SetRedraw(TRUE);
+    }
 }
 
 bool DMPFunctionTree::SelectCatalogItem(int nodeIndex)
@@ -119,10 +175,35 @@ void DMPFunctionTree::OnInsertAfter()
     InsertStepAt(selected < 0 ? count : std::clamp(selected + 1, 0, count));
 }
 
+bool DMPFunctionTree::IsCommandNode(HTREEITEM item) const
+{
+    auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE)));
+    return item && tree && m_editor.GetPlan().GetCatalogNode(int(tree->GetItemData(item))).IsCommand();
+}
+
 void DMPFunctionTree::OnDoubleClick(NMHDR*, LRESULT* result)
 {
+    auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE)));
+    *result = 0; // a category expands or collapses
+    if (!tree || !IsCommandNode(SelectNodeAtCursor(*tree)))
+        return;
     OnInsertAfter();
-    *result = 1; // handled: the item does not expand
+    *result = 1;
+}
+
+void DMPFunctionTree::OnRightClick(NMHDR*, LRESULT* result)
+{
+    *result = 1;
+    auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(int(IDC_MPF_TREE)));
+    CMenu menu;
+    if (!tree || !IsCommandNode(SelectNodeAtCursor(*tree)) || !menu.LoadMenu(IDR_MP_EDITOR_STEP_MENU))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    BKWLang.TranslateMenu(popup);
+    const DWORD position = GetMessagePos();
+    if (const UINT chosen = popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
+                                                  short(LOWORD(position)), short(HIWORD(position)), this))
+        SendMessage(WM_COMMAND, chosen);
 }
 
 void DMPFunctionTree::OnInsertBefore()
@@ -140,8 +221,24 @@ void DMPFunctionTree::OnInsertAtEnd()
 
 void DMPFunctionTree::Close()
 {
+    if (CWinApp* app = AfxGetApp())
+        app->WriteProfileInt(kSettings, kDisplayModeEntry, m_displayMode);
     m_editor.ForgetFunctionTree();
+    m_editor.GetPlan().ClearCommandTreeHandles();
     DestroyWindow();
+}
+
+void DMPFunctionTree::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", kFunctionTreePlacement, this, 11);
+}
+
+void DMPFunctionTree::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", kFunctionTreePlacement, this, 11);
+    CDialog::OnDestroy();
 }
 
 void DMPFunctionTree::PostNcDestroy()

@@ -3,6 +3,7 @@
 // names match a wildcard pattern, from which the selected command is inserted into the plan as a
 // new step of its editor (modeless; one per editor).
 #include "platform/ui/CDialog.h"
+#include "platform/ui/WinMessages.h"
 
 class DMPEditor;
 
@@ -26,11 +27,19 @@ public:
 
 protected:
     void PostNcDestroy() override;
+    // The window's place is restored when shown and kept when it goes.
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
 
 private:
     void OnInsertAfter();
     void OnInsertBefore();
+    // A double click on a command inserts it after the editor's step; on a category it only expands.
     void OnDoubleClick(NMHDR*, LRESULT* result);
+    // A right click on a command: the insert popup.
+    void OnRightClick(NMHDR*, LRESULT* result);
+    bool IsCommandNode(HTREEITEM item) const;
+    void ExpandAll(UINT code);
     void OnInsertAtEnd();
     void OnDisplayMode();
     void Refill();

@@ -1,6 +1,7 @@
 #include "plans/editor/DMPHTMLAssocItem.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "plans/editor/ListElementReference.h"
 #include "platform/ui/CDataExchange.h"
 #include "platform/ui/DialogTemplate.h"
@@ -64,4 +65,17 @@ void DMPHTMLAssocItem::OnValueReference()
         return;
     m_value = m_association.m_value.GetDisplayText();
     UpdateData(FALSE);
+}
+
+void DMPHTMLAssocItem::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", "DMPHTMLAssocItem", this, 9);
+}
+
+void DMPHTMLAssocItem::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", "DMPHTMLAssocItem", this, 15);
+    CDialog::OnDestroy();
 }

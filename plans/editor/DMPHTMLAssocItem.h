@@ -18,6 +18,9 @@ public:
     MPHTMLAssoc m_association;
 
 protected:
+    // The window's place is restored when shown and kept when it goes.
+    void OnShowWindow(BOOL show, UINT status) override;
+    void OnDestroy() override;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnSymbolReference();

@@ -1,6 +1,7 @@
 #include "plans/editor/DMPHTMLAssocList.h"
 
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/ui/PersistentWnd.h"
 #include "olmarek/ui/DlgFontCode.h"
 #include "plans/editor/DMPHTMLAssocItem.h"
 #include "platform/ui/CListBox.h"
@@ -99,4 +100,17 @@ void DMPHTMLAssocList::OnRemove()
         return;
     m_list.m_items.DeleteAt(static_cast<unsigned long>(line));
     FillList(line < int(m_list.m_items.GetSize()) ? line : line - 1);
+}
+
+void DMPHTMLAssocList::OnShowWindow(BOOL show, UINT status)
+{
+    CDialog::OnShowWindow(show, status);
+    if (show)
+        PersistentWnd::RestoreWndRect("windows", "DMPHTMLAssocList", this, 9);
+}
+
+void DMPHTMLAssocList::OnDestroy()
+{
+    PersistentWnd::SaveWndRect("windows", "DMPHTMLAssocList", this, 15);
+    CDialog::OnDestroy();
 }

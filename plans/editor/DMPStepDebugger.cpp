@@ -1,20 +1,38 @@
 #include "plans/editor/DMPStepDebugger.h"
 
+#include "document/ProgramRights.h"
 #include "olmarek/BKWLanguageSupport.h"
+#include "olmarek/StringHelper.h"
 #include "olmarek/packets/MPResult.h"
+#include "olmarek/ui/DlgFontCode.h"
 #include "olmarek/ui/PersistentWnd.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
 #include "plans/arguments/MPArguement.h"
+#include "plans/editor/DMPWatcherOptions.h"
+#include "plans/editor/DMPWatcherSearch.h"
+#include "platform/print/CPrintInfo.h"
+#include "platform/process/ShellOpen.h"
+#include "platform/ui/CFileDialog.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/DialogTemplate.h"
+#include "platform/ui/MessageBeep.h"
+#include "platform/ui/MessageBoxTypes.h"
+#include "reports/outputs/pdf/PDFExporter.h"
+
+#include <algorithm>
 
 namespace
 {
 const platform::DialogRegistration stepDebuggerDialog(
     platform::DialogTemplate(DMPStepDebugger::IDD, "MP Step Debugger", CRect(0, 0, 420, 260))
         .WithStyle(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME)
-        .DefButton(IDOK, "OK", 0, CRect(185, 7, 235, 21))
+        .Button(int(IDC_MP_WATCHER_PRINT), "Print", 0, CRect(20, 7, 70, 21))
+        .Button(int(IDC_MP_WATCHER_EXCEL), "Excel Export", 0, CRect(74, 7, 124, 21))
+        .Button(int(IDC_MP_WATCHER_PDF), "PDF Export", 0, CRect(128, 7, 178, 21))
+        .Button(int(IDC_MP_WATCHER_SEARCH), "Search", 0, CRect(182, 7, 232, 21))
+        .Button(int(IDC_MP_WATCHER_OPTIONS), "Options", 0, CRect(236, 7, 286, 21))
+        .DefButton(IDOK, "OK", 0, CRect(290, 7, 340, 21))
         .Custom(IDC_MP_STEP_DEBUGGER_GRID, "GXWND", WS_BORDER | WS_TABSTOP, CRect(7, 27, 413, 253)));
 
 const char* const kStepDebuggerPlacement = "DMPStepDebugger";
@@ -43,9 +61,14 @@ CString PlanFileName(const MPWrapper& plan)
 } // namespace
 
 DMPStepDebugger::DMPStepDebugger(ModelessDialogTracker* tracker)
-    : GridDialog(IDD), ModelessDialogHelper(tracker, this)
+    : CGXPrintSupportDialog(IDD), ModelessDialogHelper(tracker, this)
 {
     MapCommand(IDOK, [this] { DestroyWindow(); });
+    MapCommand(IDC_MP_WATCHER_PRINT, [this] { OnFilePrint(); });
+    MapCommand(IDC_MP_WATCHER_EXCEL, &DMPStepDebugger::OnExcelExport);
+    MapCommand(IDC_MP_WATCHER_PDF, &DMPStepDebugger::OnPdfExport);
+    MapCommand(IDC_MP_WATCHER_OPTIONS, &DMPStepDebugger::OnOptions);
+    MapCommand(IDC_MP_WATCHER_SEARCH, &DMPStepDebugger::OnSearch);
 }
 
 DMPStepDebugger::~DMPStepDebugger() = default;
@@ -57,9 +80,15 @@ int DMPStepDebugger::LoadMaxSteps()
                : kDefaultMaxSteps;
 }
 
+void DMPStepDebugger::SaveMaxSteps(int maximum)
+{
+    if (CWinApp* app = AfxGetApp())
+        app->WriteProfileInt("Settings", "MPWatcherMaxStepsDisplayed", maximum);
+}
+
 BOOL DMPStepDebugger::OnInitDialog()
 {
-    GridDialog::OnInitDialog();
+    CGXPrintSupportDialog::OnInitDialog();
     BKWLang.Translate(this);
     m_maxSteps = LoadMaxSteps();
 
@@ -71,13 +100,21 @@ BOOL DMPStepDebugger::OnInitDialog()
         m_grid.SetColWidth(col, kStepDebuggerWidths[col]);
     m_grid.StandardStyle().SetReadOnly(true).SetControl(CGXStyle::ControlStatic);
     m_grid.ShowGridLines(false);
+    m_grid.GetProperties().SetMargins(72, 36, 72, 36);
     SetWindowText(BKWLang.Get("MP Watcher"));
 
-    CRect window, grid;
-    GetWindowRect(&window);
-    m_grid.GetWindowRect(&grid);
-    m_sideMargin = grid.left - window.left;
-    m_bottomMargin = window.bottom - grid.bottom;
+    CRect print, excel, ok;
+    if (CWnd* button = GetDlgItem(int(IDC_MP_WATCHER_PRINT)))
+        button->GetWindowRect(&print);
+    if (CWnd* button = GetDlgItem(int(IDC_MP_WATCHER_EXCEL)))
+        button->GetWindowRect(&excel);
+    if (CWnd* button = GetDlgItem(IDOK))
+        button->GetWindowRect(&ok);
+    m_buttonRowWidth = ok.right - print.left + 1;
+    m_buttonGap = excel.left - print.right + 1;
+    CRect client;
+    GetClientRect(&client);
+    OnSize(0, client.Width(), client.Height());
     return TRUE;
 }
 
@@ -199,7 +236,7 @@ void DMPStepDebugger::OnCancel()
 
 void DMPStepDebugger::OnShowWindow(BOOL show, UINT status)
 {
-    GridDialog::OnShowWindow(show, status);
+    CGXPrintSupportDialog::OnShowWindow(show, status);
     if (show)
         PersistentWnd::RestoreWndRect("windows", kStepDebuggerPlacement, this, 15);
 }
@@ -207,7 +244,8 @@ void DMPStepDebugger::OnShowWindow(BOOL show, UINT status)
 void DMPStepDebugger::OnDestroy()
 {
     PersistentWnd::SaveWndRect("windows", kStepDebuggerPlacement, this, 15);
-    GridDialog::OnDestroy();
+    m_searchTracker.CloseDialog();
+    CGXPrintSupportDialog::OnDestroy();
 }
 
 void DMPStepDebugger::PostNcDestroy()
@@ -217,11 +255,156 @@ void DMPStepDebugger::PostNcDestroy()
 
 void DMPStepDebugger::OnSize(UINT type, int cx, int cy)
 {
-    GridDialog::OnSize(type, cx, cy);
-    if (!m_grid.GetSafeHwnd())
+    CGXPrintSupportDialog::OnSize(type, cx, cy);
+    CWnd* print = GetDlgItem(int(IDC_MP_WATCHER_PRINT));
+    if (!m_grid.GetSafeHwnd() || !print)
         return;
-    CRect grid;
-    m_grid.GetWindowRect(&grid);
-    ScreenToClient(&grid);
-    m_grid.MoveWindow(m_sideMargin, grid.top, cx - 2 * m_sideMargin, cy - grid.top - m_bottomMargin);
+    CRect place;
+    print->GetWindowRect(&place);
+    ScreenToClient(&place);
+    const int top = place.top;
+    const int gridTop = place.bottom + 16;
+    m_grid.MoveWindow(10, gridTop, cx - 20, cy - gridTop - 8);
+    m_grid.UpdateWindow();
+    int x = (cx - m_buttonRowWidth) / 2;
+    for (int id : {int(IDC_MP_WATCHER_PRINT), int(IDC_MP_WATCHER_EXCEL), int(IDC_MP_WATCHER_PDF),
+                   int(IDC_MP_WATCHER_SEARCH), int(IDC_MP_WATCHER_OPTIONS), IDOK}) {
+        CWnd* button = GetDlgItem(id);
+        if (!button)
+            continue;
+        CRect size;
+        button->GetWindowRect(&size);
+        button->MoveWindow(x, top, size.Width(), size.Height());
+        x += place.Width() + m_buttonGap;
+    }
+}
+
+bool DMPStepDebugger::FindNext(bool titleOn, const CString& titlePattern, bool commentOn, const CString& commentPattern,
+                               bool valueOn, const CString& valuePattern, bool typeOn, int commandId, int& blockCursor,
+                               int& rowCursor)
+{
+    m_grid.ClearSelection();
+    const int blocks = int(m_blocks.GetSize());
+    if (blocks == 0)
+        return false;
+    if (blockCursor >= blocks)
+        blockCursor = rowCursor = 0;
+    const auto matches = [](const CString& pattern, const CString& text) {
+        return StringHelper::WildCardTest(pattern, text, TRUE, TRUE) != FALSE;
+    };
+    int end = 1;
+    for (int i = 0; i < blocks; ++i) {
+        const GridStepLayoutInfo& block = *m_blocks.GetAt(size_t(i));
+        end += block.m_rowCount;
+        if (i < blockCursor)
+            continue;
+        if (typeOn && block.m_commandId != commandId)
+            continue;
+        if (titleOn && !titlePattern.IsEmpty() && !matches(titlePattern, block.m_title))
+            continue;
+        if (commentOn && !commentPattern.IsEmpty() && !matches(commentPattern, block.m_comment))
+            continue;
+        int shown = end - block.m_rowCount; // the title row
+        const bool byValue = valueOn && !valuePattern.IsEmpty();
+        if (byValue) {
+            // Inside the block only: after the last matching row, else from the block's first row.
+            int row = std::max(rowCursor + 1, shown);
+            for (; row < end; ++row)
+                if (ROWCOL(row) <= m_grid.GetRowCount() && matches(valuePattern, m_grid.GetValueRowCol(ROWCOL(row), 6)))
+                    break;
+            if (row >= end)
+                continue;
+            rowCursor = shown = row;
+        }
+        blockCursor = byValue ? i : i + 1;
+        m_grid.ScrollCellInView(ROWCOL(shown), 0);
+        m_grid.SelectRange(CGXRange().SetRows(ROWCOL(shown), ROWCOL(shown)));
+        m_grid.Invalidate();
+        return true;
+    }
+    blockCursor = rowCursor = 0;
+    MessageBeep(MB_ICONINFORMATION);
+    return false;
+}
+
+void DMPStepDebugger::OnExcelExport()
+{
+    if (!CheckRight(SecurityRight::PrintJobs))
+        return;
+    CFileDialog dialog(FALSE, ".xls", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
+                       "Excel Files (*.xls)|*.xls|All Files (*.*)|*.*||", this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString path = dialog.GetPathName();
+    const CGXRange all(0, 1, m_grid.GetRowCount(), m_grid.GetColCount());
+    // Without the spreadsheet engine the rows go out as tab-separated text.
+    if (!m_grid.ExportWorkbook(path, all))
+        m_grid.ExportText(path, all);
+    platform::ShellOpen(path.GetString());
+}
+
+void DMPStepDebugger::OnPdfExport()
+{
+    if (!CheckRight(SecurityRight::PrintJobs))
+        return;
+    CFileDialog dialog(FALSE, ".pdf", "MPStepWatcher.pdf", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ENABLESIZING,
+                       "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||", this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    const CString path = dialog.GetPathName();
+    PDFExporter().ExportGrid(path, m_grid);
+    platform::ShellOpen(path.GetString());
+}
+
+void DMPStepDebugger::OnOptions()
+{
+    DMPWatcherOptions options(this);
+    options.m_maxDisplayedSteps = m_maxSteps;
+    DlgFontCode::PreModalWithFont(&options, DMPWatcherOptions::IDD);
+    if (options.DoModal() != IDOK || options.m_maxDisplayedSteps <= 0)
+        return;
+    m_maxSteps = options.m_maxDisplayedSteps;
+    SaveMaxSteps(m_maxSteps);
+}
+
+void DMPStepDebugger::OnSearch()
+{
+    if (m_searchTracker.IsAlreadyPopped())
+        return;
+    auto* search = new DMPWatcherSearch(&m_searchTracker);
+    search->SetWatcher(this);
+    if (!DlgFontCode::PreModelessWithFont(search, DMPWatcherSearch::IDD)) {
+        delete search;
+        return;
+    }
+    search->ShowWindow(SW_SHOW);
+}
+
+void DMPStepDebugger::OnPrint(CPrintDC* dc, CPrintInfo* info)
+{
+    m_grid.OnPrint(dc, info);
+}
+
+void DMPStepDebugger::OnPrepareDC(CPrintDC* dc, CPrintInfo* info)
+{
+    m_grid.OnPrepareDC(dc, info);
+}
+
+BOOL DMPStepDebugger::OnPreparePrinting(CPrintInfo* info)
+{
+    info->SetMaxPage(65535);
+    return DoPreparePrinting(info);
+}
+
+void DMPStepDebugger::OnBeginPrinting(CPrintDC* dc, CPrintInfo* info)
+{
+    m_headerHeight = m_grid.GetRowHeight(0);
+    m_grid.SetRowHeight(0, 0);
+    m_grid.OnBeginPrinting(dc, info);
+}
+
+void DMPStepDebugger::OnEndPrinting(CPrintDC* dc, CPrintInfo* info)
+{
+    m_grid.OnEndPrinting(dc, info);
+    m_grid.SetRowHeight(0, m_headerHeight);
 }

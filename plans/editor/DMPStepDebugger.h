@@ -2,17 +2,19 @@
 // "MP Watcher": a running record of the steps a plan executes. Each time the run arrives at a step
 // or stores its result, the step's block of grid rows is written: its title, comment and every
 // argument with type, description, value source and current value. The newest block is highlighted;
-// older ones stay above it, up to a maximum number of blocks. The window only displays.
+// older ones stay above it, up to a maximum number of blocks. The window only displays; it prints
+// and exports its grid and searches its record.
 #include "controls/grid/CGridControl.h"
-#include "controls/grid/GridDialog.h"
 #include "olmarek/BKWObArray.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
+#include "olmarek/ui/ModelessDialogTracker.h"
+#include "reports/print/CGXPrintSupportDialog.h"
 #include "res/resource.h"
 
 class MPStep;
 class MPWrapper;
 
-class DMPStepDebugger : public GridDialog, public ModelessDialogHelper
+class DMPStepDebugger : public CGXPrintSupportDialog, public ModelessDialogHelper
 {
 public:
     static constexpr UINT IDD = IDD_MP_STEP_DEBUGGER;
@@ -44,6 +46,27 @@ public:
     CGridControl& GetGrid() { return m_grid; }
 
     static int LoadMaxSteps();
+    static void SaveMaxSteps(int maximum);
+
+    // The next block (from the block cursor on) that passes every filter that is on; a value filter
+    // also finds the next matching value row inside a block (after the row cursor). The match is
+    // scrolled into view and its row selected; without one the cursors go back to 0 and it beeps.
+    bool FindNext(bool titleOn, const CString& titlePattern, bool commentOn, const CString& commentPattern,
+                  bool valueOn, const CString& valuePattern, bool typeOn, int commandId, int& blockCursor,
+                  int& rowCursor);
+
+    void OnExcelExport();
+    void OnPdfExport();
+    void OnOptions();
+    void OnSearch();
+    ModelessDialogTracker& GetSearchTracker() { return m_searchTracker; }
+
+    // Printing: the grid prints its pages, without its column-header row.
+    void OnPrint(CPrintDC* dc, CPrintInfo* info) override;
+    void OnPrepareDC(CPrintDC* dc, CPrintInfo* info) override;
+    BOOL OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CPrintDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CPrintDC* dc, CPrintInfo* info) override;
 
 protected:
     BOOL OnInitDialog() override;
@@ -63,6 +86,8 @@ private:
     ROWCOL m_blockRow = 0;
     BKWObArray<GridStepLayoutInfo> m_blocks;
     int m_maxSteps = kDefaultMaxSteps;
-    int m_bottomMargin = 0;
-    int m_sideMargin = 0;
+    int m_buttonRowWidth = 0;
+    int m_buttonGap = 0;
+    int m_headerHeight = 0;
+    ModelessDialogTracker m_searchTracker;
 };

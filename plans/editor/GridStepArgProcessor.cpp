@@ -8,6 +8,8 @@
 #include "plans/MPWrapper.h"
 #include "plans/SubroutineCommandIds.h"
 #include "plans/arguments/MPArgReturn.h"
+#include "plans/arguments/MPDoubleListArguement.h"
+#include "plans/arguments/MPGeometryArguements.h"
 #include "plans/arguments/MPScalarArguements.h"
 #include "plans/editor/DAddArgument.h"
 #include "plans/editor/GridStepEditWrapper.h"
@@ -115,7 +117,13 @@ MPArguement* GridStepArgProcessor::MakeArgumentOfType(const CString& translatedT
         return new MPDoubleArguement;
     if (translatedType == BKWLang.Get("String"))
         return new MPStringArguement;
-    return nullptr; // vectors, transforms and double lists: their argument classes are not in this program yet
+    if (translatedType == BKWLang.Get("Vector"))
+        return new MPVectorArguement;
+    if (translatedType == BKWLang.Get("Transform"))
+        return new MPTransformArguement;
+    if (translatedType == BKWLang.Get("Double List"))
+        return new MPDoubleListArguement;
+    return nullptr;
 }
 
 bool GridStepArgProcessor::AddArgument(MPStep* step)

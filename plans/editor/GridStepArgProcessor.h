@@ -40,7 +40,7 @@ public:
     // How many leading arguments of the command the author can neither remove nor redefine; -1 for
     // a command whose arguments are not the author's.
     static int ProtectedCount(int commandId);
-    // A new argument of the translated type name; null for a type this program cannot make.
+    // A new argument of one of the seven translated type names of the type chooser; null for another text.
     static MPArguement* MakeArgumentOfType(const CString& translatedType);
 
 private:

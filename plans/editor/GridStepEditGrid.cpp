@@ -87,12 +87,11 @@ void GridStepEditWrapper::Draw()
     grid.SetRowCount(kFirstArgumentRow - 1);
     grid.SetRowCount(kFirstArgumentRow - 1 + ROWCOL(m_rows.size()));
     for (size_t i = 0; i < m_rows.size(); ++i)
-        DrawArgumentRow(m_rows[i], kFirstArgumentRow + ROWCOL(i));
+        DrawArgumentRow(grid, m_rows[i], kFirstArgumentRow + ROWCOL(i));
 }
 
-void GridStepEditWrapper::DrawArgumentRow(const ArgumentRow& row, ROWCOL gridRow)
+void GridStepEditWrapper::DrawArgumentRow(CGridControl& grid, const ArgumentRow& row, ROWCOL gridRow)
 {
-    CGridControl& grid = *m_grid;
     if (gridRow > grid.GetRowCount())
         return;
     grid.ClearCells(CGXRange(gridRow, 1, gridRow, stepGridColumns));

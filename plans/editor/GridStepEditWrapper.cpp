@@ -130,7 +130,7 @@ void GridStepEditWrapper::RefreshArgumentRow(int index)
     m_rows[size_t(index)].value = argument->GetDisplayText();
     m_rows[size_t(index)].mode = argument->GetMode();
     if (m_grid)
-        DrawArgumentRow(m_rows[size_t(index)], kFirstArgumentRow + ROWCOL(index));
+        DrawArgumentRow(*m_grid, m_rows[size_t(index)], kFirstArgumentRow + ROWCOL(index));
 }
 
 bool GridStepEditWrapper::SetArgumentMode(int index, const CString& mode)

@@ -93,6 +93,10 @@ public:
     void SetValueCellKind(int index, int state);
     void SetValueCellChoices(int index, const CStringArray& choices, const CString& current);
 
+    // Writes an argument row into columns 1 to 5 of a grid row: number, type, label, the mode
+    // drop-down and the value cell the argument asks for ("Result Only" for a returned value).
+    static void DrawArgumentRow(CGridControl& grid, const ArgumentRow& row, ROWCOL gridRow);
+
 private:
     MPArguement* ArgumentAt(int index) const;
     void RefreshArgumentRow(int index);
@@ -100,7 +104,6 @@ private:
     CString GetSubroutinePath() const;
     // Writes the title, comment, buttons and argument rows into the grid.
     void Draw();
-    void DrawArgumentRow(const ArgumentRow& row, ROWCOL gridRow);
 
     MPStep* m_step = nullptr;
     CGridControl* m_grid = nullptr;

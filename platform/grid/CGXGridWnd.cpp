@@ -66,6 +66,25 @@ CPoint CGXGridWnd::CellCenter(ROWCOL row, ROWCOL col) const
     return CPoint(x + GetColWidth(col) / 2, y + GetRowHeight(row) / 2);
 }
 
+void CGXGridWnd::ScrollCellInView(ROWCOL row, ROWCOL)
+{
+    if (row == 0 || row > GetRowCount())
+        return;
+    if (row < m_topRow) {
+        m_topRow = row;
+    } else {
+        CRect client;
+        GetClientRect(&client);
+        // The top row moves down until the rows from it to the cell's row fit below the header row.
+        int height = GetRowHeight(0);
+        for (ROWCOL r = m_topRow; r <= row; ++r)
+            height += GetRowHeight(r);
+        while (height > client.Height() && m_topRow < row)
+            height -= GetRowHeight(m_topRow++);
+    }
+    Invalidate();
+}
+
 BOOL CGXGridWnd::OnLButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT, CPoint)
 {
     ClearSelection();

@@ -21,6 +21,8 @@ public:
     // The client point at the centre of a cell.
     CPoint CellCenter(ROWCOL row, ROWCOL col) const;
     ROWCOL GetTopRow() const { return m_topRow; }
+    // Scrolls the fewest rows that bring the cell's row into the client area.
+    void ScrollCellInView(ROWCOL row, ROWCOL col);
 
     // Handlers of cell clicks; true when handled. The kit's own: a left click selects the cell.
     virtual BOOL OnLButtonClickedRowCol(ROWCOL row, ROWCOL col, UINT flags, CPoint point);

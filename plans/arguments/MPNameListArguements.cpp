@@ -1,0 +1,76 @@
+#include "plans/arguments/MPNameListArguements.h"
+
+#include "controls/grid/GridDialog.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "plans/arguments/MPArgReturn.h"
+#include "plans/editor/DMPStringListDlg.h"
+
+IMPLEMENT_SERIAL(MPBaseNameListArguement, MPArguement, 0)
+IMPLEMENT_SERIAL(MPStringListArguement, MPBaseNameListArguement, 0)
+IMPLEMENT_SERIAL(MPGroupNameListArguement, MPBaseNameListArguement, 0)
+IMPLEMENT_SERIAL(MPObjectNameListArguement, MPBaseNameListArguement, 0)
+
+MPBaseNameListArguement::MPBaseNameListArguement()
+{
+    m_value = new MPArgReturnStringList;
+}
+
+MPBaseNameListArguement::MPBaseNameListArguement(int typeCode, const char* typeName)
+{
+    Define(typeCode, typeName, {"Enter Values", "Reference"}, {typeCode}, new MPArgReturnStringList);
+}
+
+MPArgReturnStringList& MPBaseNameListArguement::Own() const
+{
+    return *static_cast<MPArgReturnStringList*>(m_value);
+}
+
+int MPBaseNameListArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)
+{
+    m_mode = mode;
+    if (grid)
+        grid->OnGridCellToggled(row, column, 1);
+    return 0;
+}
+
+CString MPBaseNameListArguement::GetDisplayText()
+{
+    if (ModeIs("Reference"))
+        return GetReferenceText();
+    const CStringArray& values = Own().m_value;
+    CString text;
+    if (values.GetSize() == 1)
+        text = values[0];
+    else if (values.GetSize() == 2)
+        text.Format("%s, %s", values[0].GetString(), values[1].GetString());
+    else if (values.GetSize() > 2)
+        text.Format("%s, %s,.....", values[0].GetString(), values[1].GetString());
+    return text;
+}
+
+void MPBaseNameListArguement::Edit()
+{
+    MPArguement::Edit();
+    if (!ModeIs("Enter Values"))
+        return;
+    DMPStringListDlg dialog;
+    dialog.m_values.Copy(Own().m_value);
+    DlgFontCode::PreModalWithFont(&dialog, DMPStringListDlg::IDD);
+    if (dialog.DoModal() == IDOK)
+        Own().m_value.Copy(dialog.m_values);
+}
+
+MPArguement* MPBaseNameListArguement::Clone()
+{
+    MPBaseNameListArguement* copy = NewSame();
+    copy->CopyDefinition(*this);
+    if (auto* list = ValueAs<MPArgReturnStringList>(HasOwners() ? GetValue() : m_value))
+        copy->Own().Assign(*list);
+    return copy;
+}
+
+MPStringListArguement::MPStringListArguement() : MPBaseNameListArguement(112, "String List") {}
+
+MPGroupNameListArguement::MPGroupNameListArguement() : MPBaseNameListArguement(141, "Group Name List") {}
+
+MPObjectNameListArguement::MPObjectNameListArguement() : MPBaseNameListArguement(145, "Object Name List") {}

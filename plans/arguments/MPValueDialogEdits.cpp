@@ -1,0 +1,97 @@
+// The Edit of the list and transform arguments: their value dialogs on a copy of the value, which
+// is taken back only after OK.
+#include "controls/grid/GridDialog.h"
+#include "olmarek/ui/DlgFontCode.h"
+#include "plans/arguments/MPArgReturnDoubleList.h"
+#include "plans/arguments/MPArgReturnIntList.h"
+#include "plans/arguments/MPDoubleListArguement.h"
+#include "plans/arguments/MPGeometryArguements.h"
+#include "plans/arguments/MPIntListArguements.h"
+#include "plans/editor/DMPDoubleList.h"
+#include "plans/editor/DMPIntList.h"
+#include "plans/editor/DMPTransDlg.h"
+
+namespace
+{
+
+// Shows the dialog with the language font; true after OK.
+template <class Dialog> bool RunValueDialog(Dialog& dialog)
+{
+    DlgFontCode::PreModalWithFont(&dialog, Dialog::IDD);
+    return dialog.DoModal() == IDOK;
+}
+
+// The edited transform, or nothing after Cancel.
+bool EditTransform(Transform& transform)
+{
+    DMPTransDlg dialog;
+    dialog.m_transform = transform;
+    if (!RunValueDialog(dialog))
+        return false;
+    transform = dialog.m_transform;
+    return true;
+}
+
+int ButtonCell(GridDialog* grid, int row, int column)
+{
+    if (grid)
+        grid->OnGridCellToggled(ROWCOL(row), ROWCOL(column), 1);
+    return 0;
+}
+
+} // namespace
+
+void MPDoubleListArguement::Edit()
+{
+    MPArguement::Edit();
+    if (!ModeIs("Enter Values"))
+        return;
+    DMPDoubleList dialog;
+    dialog.m_values.Copy(Own().m_value);
+    if (RunValueDialog(dialog))
+        Own().m_value.Copy(dialog.m_values);
+}
+
+void MPBaseIntListArguement::Edit()
+{
+    MPArguement::Edit();
+    if (!ModeIs("Enter Values"))
+        return;
+    DMPIntList dialog;
+    dialog.m_values = Own().m_value;
+    if (RunValueDialog(dialog))
+        Own().m_value = dialog.m_values;
+}
+
+int MPTransformArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)
+{
+    m_mode = mode;
+    return ButtonCell(grid, row, column);
+}
+
+void MPTransformArguement::Edit()
+{
+    MPArguement::Edit();
+    if (ModeIs("Enter Value"))
+        EditTransform(static_cast<MPArgReturnTransform*>(m_value)->m_value);
+}
+
+int MPWorldTransformOperatorArguement::SetMode(int row, int column, const CString& mode, GridDialog* grid)
+{
+    m_mode = mode;
+    return ButtonCell(grid, row, column);
+}
+
+// The dialog edits the motion without its scale; the scale stays.
+void MPWorldTransformOperatorArguement::Edit()
+{
+    MPArguement::Edit();
+    if (!ModeIs("Enter Value"))
+        return;
+    ScalingTransform& motion = static_cast<MPArgReturnWorldTransformOperator*>(m_value)->m_value;
+    ScalingTransform unscaled(motion);
+    const double scale = unscaled.RemoveScale();
+    Transform rigid = unscaled;
+    if (EditTransform(rigid))
+        motion = ScalingTransform(rigid, scale);
+}

@@ -1,0 +1,111 @@
+// The editor's "Add Step" window: the catalogue tree in its two display modes, the insert popup of a
+// right click, and double clicks on commands and categories.
+#include "RunFixture.h"
+#include "plans/editor/DMPEditor.h"
+#include "plans/editor/DMPFunctionTree.h"
+#include "platform/ui/CTreeCtrl.h"
+#include "platform/ui/UserActions.h"
+#include "res/resource.h"
+#include "testsupport/platform/TreeSearch.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace function_tree_test
+{
+namespace
+{
+
+using platform::UserActions;
+using platform::testing::FindLabel;
+
+class FunctionTree : public RunEngine
+{
+protected:
+    FunctionTree()
+    {
+        auto* plan = new MPWrapper;
+        EXPECT_TRUE(plan->OpenEditor());
+        editor = plan->GetEditor();
+    }
+    ~FunctionTree() override
+    {
+        if (editor->IsModified())
+            ui.AnswerMessageBox(IDNO, "save the MP before exiting");
+        editor->SendMessage(WM_COMMAND, IDCANCEL);
+        platform::EventLoop::Get().PumpWaiting();
+    }
+    DMPFunctionTree& OpenTree()
+    {
+        editor->SendMessage(WM_COMMAND, IDC_MPE_ADD_STEP);
+        return *editor->GetFunctionTree();
+    }
+    static CTreeCtrl& Tree(DMPFunctionTree& window)
+    {
+        return *static_cast<CTreeCtrl*>(window.GetDlgItem(int(IDC_MPF_TREE)));
+    }
+    std::vector<std::string> Titles() const
+    {
+        std::vector<std::string> titles;
+        for (int i = 0; i < editor->GetPlan().GetStepCount(); ++i)
+            titles.emplace_back(editor->GetPlan().GetStepAt(i)->m_title.GetString());
+        return titles;
+    }
+
+    DMPEditor* editor = nullptr;
+};
+
+TEST_F(FunctionTree, RightAndDoubleClicksOnCommandsInsertCategoriesOnlyExpand)
+{
+    DMPFunctionTree& window = OpenTree();
+    CTreeCtrl& tree = Tree(window);
+    HTREEITEM integer = FindLabel(tree, "Make a Integer");
+    HTREEITEM text = FindLabel(tree, "Make a String");
+    ASSERT_NE(integer, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(tree.GetItemState(tree.GetParentItem(integer), TVIS_EXPANDED) & TVIS_EXPANDED)
+        << "the whole catalogue, expanded";
+
+    tree.DoubleClickByOperator(integer); // no step selected: appended
+    ui.AnswerMenu(ID_MPF_INSERT_BEFORE);
+    tree.RightClickByOperator(text);
+    ui.AnswerMenu(ID_MPF_INSERT_END);
+    tree.RightClickByOperator(text);
+    EXPECT_EQ(Titles(), (std::vector<std::string>{"Make a String", "Make a Integer", "Make a String"}));
+    EXPECT_EQ(editor->GetSelectedStep(), 2) << "the new last step";
+
+    HTREEITEM category = tree.GetParentItem(integer);
+    tree.DoubleClickByOperator(category);
+    EXPECT_FALSE(tree.GetItemState(category, TVIS_EXPANDED) & TVIS_EXPANDED) << "collapsed";
+    tree.RightClickByOperator(category); // no popup on a category: the scripted host would fail on one
+    UserActions::Click(window, int(IDC_MPF_EXPAND));
+    EXPECT_TRUE(tree.GetItemState(category, TVIS_EXPANDED) & TVIS_EXPANDED);
+    UserActions::Click(window, int(IDC_MPF_COLLAPSE));
+    EXPECT_FALSE(tree.GetItemState(category, TVIS_EXPANDED) & TVIS_EXPANDED);
+    EXPECT_EQ(Titles().size(), 3u);
+}
+
+TEST_F(FunctionTree, TheSearchModeFiltersUntilAllShowsTheWholeCatalogueAgain)
+{
+    DMPFunctionTree& window = OpenTree();
+    CTreeCtrl& tree = Tree(window);
+    EXPECT_FALSE(window.GetDlgItem(int(IDC_MPF_PATTERN))->IsWindowEnabled());
+    UserActions::Click(window, int(IDC_MPF_SEARCH));
+    EXPECT_TRUE(window.GetDlgItem(int(IDC_MPF_PATTERN))->IsWindowEnabled());
+    UserActions::Type(window, int(IDC_MPF_PATTERN), "make a int*");
+    EXPECT_NE(FindLabel(tree, "Make a Integer"), nullptr);
+    EXPECT_EQ(FindLabel(tree, "Make a String"), nullptr);
+    EXPECT_EQ(tree.GetNextSiblingItem(tree.GetRootItem()), nullptr) << "empty categories go";
+    UserActions::Click(window, int(IDC_MPF_ALL));
+    EXPECT_FALSE(window.GetDlgItem(int(IDC_MPF_PATTERN))->IsWindowEnabled());
+    HTREEITEM text = FindLabel(tree, "Make a String");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(tree.GetItemState(tree.GetParentItem(text), TVIS_EXPANDED) & TVIS_EXPANDED) << "fully expanded";
+    UserActions::Click(window, IDOK);
+    EXPECT_EQ(editor->GetFunctionTree(), nullptr);
+}
+
+} // namespace
+} // namespace function_tree_test

@@ -1,0 +1,238 @@
+// The step properties dialog: title and comment taken only on OK, argument modes and values changed
+// in place through the grid, and the argument lists of the commands whose arguments are defined by
+// the author or rebuilt from elsewhere.
+#include "RunFixture.h"
+#include "olmarek/BKWLanguageSupport.h"
+#include "plans/SubroutineCommandIds.h"
+#include "plans/arguments/MPGeometryArguements.h"
+#include "plans/arguments/MPScalarArguements.h"
+#include "plans/editor/DAddArgument.h"
+#include "plans/editor/DMPEditor.h"
+#include "plans/editor/DStepProperties.h"
+#include "platform/ui/CListBox.h"
+#include "platform/ui/UserActions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace step_properties_test
+{
+namespace
+{
+
+using platform::UserActions;
+
+class StepProperties : public RunEngine
+{
+protected:
+    // Opens the dialog on the step; the script acts in it and ends it.
+    void Edit(MPStep& step, std::function<void(DStepProperties&)> script)
+    {
+        ui.AnswerModal<DStepProperties>(std::move(script));
+        step.EditProperties();
+    }
+    void AnswerDefinition(const char* type, const char* label, int button = IDOK)
+    {
+        ui.AnswerModal<DAddArgument>([=](DAddArgument& dialog) {
+            dialog.m_type = BKWLang.Get(type);
+            dialog.m_descriptor = label;
+            dialog.UpdateData(FALSE);
+            UserActions::Click(dialog, button);
+        });
+    }
+    static bool Shown(DStepProperties& dialog, UINT id)
+    {
+        return (dialog.GetDlgItem(int(id))->GetStyle() & WS_VISIBLE) != 0;
+    }
+    static bool Enabled(DStepProperties& dialog, UINT id) { return dialog.GetDlgItem(int(id))->IsWindowEnabled(); }
+    static CString Cell(DStepProperties& dialog, ROWCOL row, ROWCOL col)
+    {
+        return dialog.GetGrid().GetValueRowCol(row, col);
+    }
+    // The labels of the step's arguments, in order.
+    static std::vector<std::string> Labels(const MPStep& step)
+    {
+        std::vector<std::string> labels;
+        for (int i = 0; i < step.GetArgumentCount(); ++i)
+            labels.emplace_back(step.GetArgumentAt(i)->GetLabel().GetString());
+        return labels;
+    }
+
+    MPWrapper plan;
+};
+
+TEST_F(StepProperties, TitleAndCommentAreTakenOnlyOnOkWhileArgumentChangesStay)
+{
+    MPStep& step = AddCommandStep(plan, 1002);
+    SetText(step, 0, "5");
+    Edit(step, [&](DStepProperties& dialog) {
+        CString caption;
+        dialog.GetWindowText(caption);
+        EXPECT_EQ(caption, "Step Number 0");
+        CString type;
+        dialog.GetDlgItemText(int(IDC_STEP_TYPE_TEXT), type);
+        EXPECT_EQ(type, "Step Type = Make a Integer");
+        EXPECT_EQ(Cell(dialog, 0, 1), "Arguments");
+        EXPECT_EQ(Cell(dialog, 1, 4), "Method");
+        EXPECT_EQ(Cell(dialog, 2, 2), "Integer");
+        EXPECT_EQ(Cell(dialog, 2, 3), "Initial Value");
+        EXPECT_EQ(Cell(dialog, 2, 5), "5");
+        for (UINT id : {IDC_STEP_REFRESH_ARGUMENTS, IDC_STEP_ADD_ARGUMENT, IDC_STEP_REMOVE_ARGUMENT,
+                        IDC_STEP_EDIT_ARGUMENT, IDC_STEP_ADD_COLUMN, IDC_STEP_ARGUMENT_GROUP})
+            EXPECT_FALSE(Shown(dialog, id)) << id;
+        UserActions::Type(dialog, int(IDC_STEP_TITLE), "Counter");
+        UserActions::Type(dialog, int(IDC_STEP_COMMENT), "starts at 9");
+        EXPECT_TRUE(dialog.GetGrid().EditCellByOperator(2, 5, "9"));
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(step.m_title, "Make a Integer");
+    EXPECT_EQ(step.m_comment, "");
+    EXPECT_EQ(step.GetArgumentAt(0)->GetValueText(), "9") << "argument changes are made in the step at once";
+
+    Edit(step, [&](DStepProperties& dialog) {
+        UserActions::Type(dialog, int(IDC_STEP_TITLE), "Counter");
+        UserActions::Type(dialog, int(IDC_STEP_COMMENT), "starts at 9");
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(step.m_title, "Counter");
+    EXPECT_EQ(step.m_comment, "starts at 9");
+}
+
+TEST_F(StepProperties, ARefusedValueSaysInvalidEntryAndTheModeDecidesTheValueCell)
+{
+    MPStep& step = AddCommandStep(plan, 1002);
+    SetText(step, 0, "5");
+    Edit(step, [&](DStepProperties& dialog) {
+        ui.AnswerMessageBox(IDOK, "Invalid Entry");
+        EXPECT_FALSE(dialog.GetGrid().EditCellByOperator(2, 5, "five"));
+        EXPECT_EQ(Cell(dialog, 2, 5), "5") << "the row shows the argument's own value again";
+        EXPECT_EQ(dialog.GetGrid().GetStyleRowCol(2, 5).control, CGridControl::kEditCell);
+        EXPECT_TRUE(dialog.GetGrid().ChooseCellByOperator(2, 4, "Reference"));
+        platform::EventLoop::Get().PumpWaiting(); // the choice is posted
+        EXPECT_EQ(dialog.GetGrid().GetStyleRowCol(2, 5).control, CGridControl::kHotSpotCell);
+        EXPECT_EQ(Cell(dialog, 2, 4), "Reference");
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(step.GetArgumentAt(0)->GetMode(), "Reference");
+    EXPECT_EQ(static_cast<MPArgReturnInt*>(step.GetArgumentAt(0)->GetOwnValue())->m_value, 5);
+}
+
+TEST_F(StepProperties, AuthorDefinedArgumentsAreAddedRedefinedAndRemoved)
+{
+    MPStep& step = AddCommandStep(plan, SubroutineCommand::DefineInputs);
+    Edit(step, [&](DStepProperties& dialog) {
+        EXPECT_TRUE(Shown(dialog, IDC_STEP_ADD_ARGUMENT));
+        EXPECT_TRUE(Shown(dialog, IDC_STEP_REMOVE_ARGUMENT));
+        EXPECT_FALSE(Enabled(dialog, IDC_STEP_REMOVE_ARGUMENT));
+        EXPECT_FALSE(Enabled(dialog, IDC_STEP_EDIT_ARGUMENT));
+        EXPECT_FALSE(Shown(dialog, IDC_STEP_REFRESH_ARGUMENTS));
+        EXPECT_FALSE(Shown(dialog, IDC_STEP_ADD_COLUMN));
+
+        AnswerDefinition("Integer", "Count");
+        UserActions::Click(dialog, int(IDC_STEP_ADD_ARGUMENT));
+        AnswerDefinition("Vector", "Offset");
+        UserActions::Click(dialog, int(IDC_STEP_ADD_ARGUMENT));
+        AnswerDefinition("Double", "ignored", IDCANCEL);
+        UserActions::Click(dialog, int(IDC_STEP_ADD_ARGUMENT));
+        ASSERT_EQ(dialog.GetGrid().GetRowCount(), 3u);
+        EXPECT_EQ(Cell(dialog, 3, 2), "Vector");
+
+        dialog.GetGrid().ClickCellByOperator(1, 2); // a header row
+        EXPECT_FALSE(Enabled(dialog, IDC_STEP_REMOVE_ARGUMENT));
+        dialog.GetGrid().ClickCellByOperator(2, 2);
+        EXPECT_TRUE(Enabled(dialog, IDC_STEP_REMOVE_ARGUMENT));
+        EXPECT_TRUE(Enabled(dialog, IDC_STEP_EDIT_ARGUMENT));
+        EXPECT_TRUE(dialog.GetGrid().EditCellByOperator(2, 5, "12"));
+        AnswerDefinition("Integer", "Number"); // same type: the label only
+        UserActions::Click(dialog, int(IDC_STEP_EDIT_ARGUMENT));
+        EXPECT_EQ(step.GetArgumentAt(0)->GetValueText(), "12");
+
+        dialog.GetGrid().ClickCellByOperator(3, 2);
+        AnswerDefinition("Transform", "Pose"); // another type: made afresh in the same place
+        UserActions::Click(dialog, int(IDC_STEP_EDIT_ARGUMENT));
+        EXPECT_EQ(Cell(dialog, 3, 2), "Transform");
+        UserActions::Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(Labels(step), (std::vector<std::string>{"Number", "Pose"})) << "Cancel keeps the new list";
+    EXPECT_NE(dynamic_cast<MPTransformArguement*>(step.GetArgumentAt(1)), nullptr);
+    EXPECT_EQ(step.GetArgumentAt(1)->GetStep(), &step);
+
+    Edit(step, [&](DStepProperties& dialog) {
+        dialog.GetGrid().ClickCellByOperator(2, 2);
+        UserActions::Click(dialog, int(IDC_STEP_REMOVE_ARGUMENT));
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(Labels(step), (std::vector<std::string>{"Pose"}));
+}
+
+TEST_F(StepProperties, ProtectedLeadingArgumentsCannotBeRemovedOrRedefined)
+{
+    MPStep& step = AddCommandStep(plan, 2107); // Save VereRivoz File: path, binary, append
+    Edit(step, [&](DStepProperties& dialog) {
+        AnswerDefinition("String", "Operator");
+        UserActions::Click(dialog, int(IDC_STEP_ADD_ARGUMENT));
+        for (ROWCOL row : {2u, 3u, 4u}) {
+            dialog.GetGrid().ClickCellByOperator(row, 2);
+            EXPECT_FALSE(Enabled(dialog, IDC_STEP_REMOVE_ARGUMENT)) << row;
+            EXPECT_FALSE(Enabled(dialog, IDC_STEP_EDIT_ARGUMENT)) << row;
+        }
+        dialog.GetGrid().ClickCellByOperator(5, 2);
+        EXPECT_TRUE(Enabled(dialog, IDC_STEP_REMOVE_ARGUMENT));
+        UserActions::Click(dialog, IDOK);
+    });
+    EXPECT_EQ(step.GetArgumentCount(), 4);
+}
+
+TEST_F(StepProperties, ReturnNowFollowsThePlansReturnStep)
+{
+    MPStep& returnNow = AddCommandStep(plan, SubroutineCommand::ReturnNow);
+    Edit(returnNow, [&](DStepProperties& dialog) {
+        EXPECT_TRUE(Shown(dialog, IDC_STEP_REFRESH_ARGUMENTS));
+        EXPECT_FALSE(Shown(dialog, IDC_STEP_ADD_ARGUMENT));
+        ui.AnswerMessageBox(IDOK, "Define returns first!");
+        UserActions::Click(dialog, int(IDC_STEP_REFRESH_ARGUMENTS));
+        UserActions::Click(dialog, IDOK);
+    });
+
+    MPStep& returns = AddCommandStep(plan, SubroutineCommand::DefineReturns);
+    auto* total = new MPDoubleArguement;
+    total->SetLabel("Total");
+    returns.AddArgument(total);
+    Edit(returnNow, [&](DStepProperties& dialog) {
+        UserActions::Click(dialog, int(IDC_STEP_REFRESH_ARGUMENTS));
+        EXPECT_EQ(dialog.GetGrid().GetRowCount(), 3u);
+        EXPECT_EQ(Cell(dialog, 3, 3), "Total");
+        UserActions::Click(dialog, IDOK);
+    });
+    ASSERT_EQ(returnNow.GetArgumentCount(), 2);
+    EXPECT_EQ(Labels(returnNow)[1], "Total");
+    EXPECT_FALSE(returnNow.GetArgumentAt(1)->GetResultFlag());
+    EXPECT_NE(returnNow.GetArgumentAt(1), total) << "a copy";
+}
+
+TEST_F(StepProperties, ADoubleClickOnAStepInTheEditorOpensItsProperties)
+{
+    auto* edited = new MPWrapper;
+    AddCommandStep(*edited, 1002);
+    ASSERT_TRUE(edited->OpenEditor());
+    DMPEditor& editor = *edited->GetEditor();
+    ui.AnswerModal<DStepProperties>([&](DStepProperties& dialog) {
+        UserActions::Type(dialog, int(IDC_STEP_TITLE), "Renamed");
+        UserActions::Click(dialog, IDOK);
+    });
+    static_cast<CListBox*>(editor.GetDlgItem(int(IDC_MPE_STEP_LIST)))->DoubleClickByOperator(0);
+    EXPECT_EQ(edited->GetStepAt(0)->m_title, "Renamed");
+    CString line;
+    static_cast<CListBox*>(editor.GetDlgItem(int(IDC_MPE_STEP_LIST)))->GetText(0, line);
+    EXPECT_EQ(line, "[0] Renamed");
+    EXPECT_TRUE(editor.IsModified());
+    ui.AnswerMessageBox(IDNO, "save the MP before exiting");
+    editor.SendMessage(WM_COMMAND, IDCANCEL);
+    platform::EventLoop::Get().PumpWaiting();
+}
+
+} // namespace
+} // namespace step_properties_test
