@@ -10,7 +10,7 @@
 #include "plans/MPWrapper.h"
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/DMPStepDebugger.h"
-#include "platform/ui/CListBox.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/WindowList.h"
 #include "res/resource.h"
 #include "testsupport/app/ServerPorts.h"
@@ -163,8 +163,8 @@ TEST_F(PlanDebugger, AnArgumentTypedInTheEditorIsWatchedUpToABreakpointAndTheRun
     Settle();
 
     // Step 0's value typed into the editor's grid.
-    auto* list = static_cast<CListBox*>(editor->GetDlgItem(int(IDC_MPE_STEP_LIST)));
-    list->SelectByOperator(0);
+    auto* list = static_cast<CListCtrl*>(editor->GetDlgItem(int(IDC_MPE_STEP_LIST)));
+    list->ClickByOperator(0);
     Settle();
     auto* grid = editorWindow->findChild<gui::GridView*>();
     ASSERT_NE(grid, nullptr);

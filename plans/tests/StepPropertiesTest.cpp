@@ -9,7 +9,7 @@
 #include "plans/editor/DAddArgument.h"
 #include "plans/editor/DMPEditor.h"
 #include "plans/editor/DStepProperties.h"
-#include "platform/ui/CListBox.h"
+#include "platform/ui/CListCtrl.h"
 #include "platform/ui/UserActions.h"
 
 #include <gtest/gtest.h>
@@ -223,11 +223,11 @@ TEST_F(StepProperties, ADoubleClickOnAStepInTheEditorOpensItsProperties)
         UserActions::Type(dialog, int(IDC_STEP_TITLE), "Renamed");
         UserActions::Click(dialog, IDOK);
     });
-    static_cast<CListBox*>(editor.GetDlgItem(int(IDC_MPE_STEP_LIST)))->DoubleClickByOperator(0);
+    auto* steps = static_cast<CListCtrl*>(editor.GetDlgItem(int(IDC_MPE_STEP_LIST)));
+    steps->ClickByOperator(0);
+    steps->DoubleClickByOperator(0);
     EXPECT_EQ(edited->GetStepAt(0)->m_title, "Renamed");
-    CString line;
-    static_cast<CListBox*>(editor.GetDlgItem(int(IDC_MPE_STEP_LIST)))->GetText(0, line);
-    EXPECT_EQ(line, "[0] Renamed");
+    EXPECT_EQ(steps->GetItemText(0, 0), "[0] Renamed");
     EXPECT_TRUE(editor.IsModified());
     ui.AnswerMessageBox(IDNO, "save the MP before exiting");
     editor.SendMessage(WM_COMMAND, IDCANCEL);
