@@ -173,7 +173,7 @@ TEST_F(PlanDebugger, AnArgumentTypedInTheEditorIsWatchedUpToABreakpointAndTheRun
     value->setText("42");
     Settle();
     ASSERT_EQ(editor->GetPlan().GetStepAt(0)->GetArgumentAt(0)->GetValueText(), CString("42"));
-    list->SelectByOperator(1);
+    list->ClickByOperator(1);
     editor->SendMessage(WM_COMMAND, ID_MPE_TOGGLE_BREAKPOINT);
     Settle();
 
