@@ -16,7 +16,7 @@ class CollectionInstruments;
 class CTDoc;
 class CTESettings;
 class CTView;
-struct CribItem;
+class CribItem;
 class TransformArray;
 class DDriftCheck;
 class DLocateInstMeasNominals;
