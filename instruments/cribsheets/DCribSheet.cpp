@@ -20,6 +20,7 @@
 #include "platform/ui/WinMessages.h"
 
 #include <cstdint>
+#include <iterator>
 
 namespace
 {

@@ -5,6 +5,8 @@
 #include "CommandRunFixture.h"
 #include "document/Collection.h"
 #include "document/CollectionCribSheets.h"
+#include "document/selection/SelectionBodies.h"
+#include "document/selection/SelectionWrapper.h"
 #include "instruments/AddInstrumentOptions.h"
 #include "instruments/CribSheet.h"
 #include "instruments/Instrument.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/CButton.h"
 #include "platform/ui/UserActions.h"
 #include "res/resource.h"
+#include "view/CTView.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +134,31 @@ TEST_F(CribSheets, ThePlanStepRunsTheSheetWithTheInstrumentUntilItsWindowCloses)
     ASSERT_TRUE(WaitFor([&] { return plan.m_currentStep == 2; }));
     EXPECT_EQ(Status(plan, 1), kSuccess);
     EXPECT_FALSE(sheet->GetWrapper().HasInstrument()); // closing the window unbinds it
+}
+
+TEST_F(CribSheets, RunOpensTheSheetWithThePickedInstrumentAndRunAgainRebindsIt)
+{
+    AddInstrumentOptions options;
+    options.m_typeCode = 6;
+    Instrument* other = document.AddInstrument(options, nullptr, nullptr, false);
+    CTView view;
+    auto pick = [&](const Instrument& instrument) {
+        sheet->ToggleShow(); // the tree's "Run"
+        document.m_pSelection->Clear();
+        document.m_pSelection->SetSelectedRefAt(0, instrument.GetRef());
+        SelectionBodyCall call(document, view, SelectionMode::CribSelectACribSheetInstrument);
+        EXPECT_TRUE(SelectionBodies::Run("CribWrapper::OnSelectACribSheetInstrument", call));
+    };
+    pick(*tracker);
+    DCribSheet* window = Dialog();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(sheet->GetWrapper().GetInstrument() == tracker->GetRef());
+    pick(*other);
+    EXPECT_EQ(Dialog(), window);
+    EXPECT_TRUE(sheet->GetWrapper().GetInstrument() == other->GetRef());
+    CString shown;
+    window->GetDlgItemText(int(IDC_CRIB_INSTRUMENT), shown);
+    EXPECT_EQ(shown, other->GetFullName());
 }
 
 TEST_F(CribSheets, AMissingCollectionInstrumentOrSheetFailsTheStepWithoutAText)
