@@ -299,4 +299,26 @@ TEST_F(CribSheets, PacketsReachTheOpenSheetsOfTheSendingInstrument)
     EXPECT_EQ(shown, "None Specified");
 }
 
+TEST_F(CribSheets, RemovingAnInstrumentUnbindsItsSheetsAndTheOthersFollowTheirInstruments)
+{
+    AddInstrumentOptions options;
+    options.m_typeCode = 6;
+    Instrument* other = document.AddInstrument(options, nullptr, nullptr, false);
+    auto* second = new CribSheet(*sheet);
+    Active().GetCribSheets().Add(second);
+    sheet->GetWrapper().OpenDialog(false);
+    sheet->GetWrapper().SetInstrument(tracker->GetRef(), true);
+    second->GetWrapper().OpenDialog(false);
+    second->GetWrapper().SetInstrument(other->GetRef(), true);
+
+    document.GetDatabase().RemoveInstrument(tracker->GetRef()); // the other moves up to index 0
+    EXPECT_FALSE(sheet->GetWrapper().HasInstrument());
+    CString shown;
+    sheet->GetWrapper().GetDialog()->GetDlgItemText(int(IDC_CRIB_INSTRUMENT), shown);
+    EXPECT_EQ(shown, "None Specified");
+    ASSERT_TRUE(second->GetWrapper().HasInstrument());
+    EXPECT_TRUE(second->GetWrapper().GetInstrument() == other->GetRef());
+    tracker = nullptr;
+}
+
 } // namespace CribSheetCommandsTest
