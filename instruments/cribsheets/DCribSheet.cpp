@@ -124,6 +124,7 @@ BOOL DCribSheet::OnInitDialog()
     BKWLang.Translate(this);
     SetWindowText(BKWLang.Get("CribSheet: ") + m_wrapper.GetSheet().GetName());
     UpdateInstrumentButtons();
+    StartRemoteViewing(this, "CribSheet");
     return TRUE;
 }
 

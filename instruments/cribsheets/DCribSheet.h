@@ -3,6 +3,8 @@
 // steps with their status images, picks the instrument, sends a step to be measured or made the current
 // one, edits and reorders the steps, and in learn mode appends the steps the interface program reports.
 // Row i shows step i and carries i as its data; every operation keeps rows and steps in the same order.
+// Remote viewers can look at it.
+#include "document/remote/RemoteVXWndViewable.h"
 #include "olmarek/ui/FancyList.h"
 #include "olmarek/ui/ModelessDialogHelper.h"
 #include "platform/ui/CDialog.h"
@@ -27,7 +29,7 @@ private:
     DCribSheet& m_dialog;
 };
 
-class DCribSheet : public CDialog, public ModelessDialogHelper
+class DCribSheet : public CDialog, public ModelessDialogHelper, public RemoteVXWndViewable
 {
 public:
     static constexpr UINT IDD = IDD_CRIB_SHEET;

@@ -129,6 +129,9 @@ TEST_F(CribSheets, ThePlanStepRunsTheSheetWithTheInstrumentUntilItsWindowCloses)
     Vector measured;
     EXPECT_TRUE(document.FindTarget(Active().GetName(), "Plate", "H1", &measured));
     EXPECT_EQ(plan.m_currentStep, 1); // the step waits for the window
+    ASSERT_TRUE(UserActions::Click(window, int(IDC_CRIB_CLEAR_ALL_STATUS)));
+    EXPECT_EQ(sheet->GetItems()[0].status, CribItem::kOpen);
+    EXPECT_EQ(RowImage(0), DCribSheet::kBlank);
 
     UserActions::Click(window, int(IDC_CRIB_DONE));
     ASSERT_TRUE(WaitFor([&] { return plan.m_currentStep == 2; }));
@@ -250,6 +253,12 @@ TEST_F(CribSheets, LearnModeNeedsAnInstrumentAndTakesTheStepsItReports)
     EXPECT_EQ(sheet->GetItems()[5].target, "L1");
     EXPECT_EQ(sheet->GetItems()[5].autoIncrement, 1);
     EXPECT_EQ(window.GetList().GetItemCount(), 6);
+
+    // "Measure" ends learn mode before it sends.
+    window.GetList().ClickByOperator(5);
+    ASSERT_TRUE(UserActions::Click(window, int(IDC_CRIB_MEASURE)));
+    EXPECT_EQ(window.GetLearnMode(), 0);
+    EXPECT_EQ(dynamic_cast<CButton*>(window.GetDlgItem(int(IDC_CRIB_LEARN_MODE)))->GetCheck(), 0);
 }
 
 TEST_F(CribSheets, PacketsReachTheOpenSheetsOfTheSendingInstrument)
