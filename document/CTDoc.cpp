@@ -209,6 +209,7 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnCollectionRemoved(removed);
+    m_pCribSheetHandler->OnCollectionRemoved(removed);
     m_pMoveObjectsHandler->OnCollectionRemoved(removed);
     m_pCopyObjectsHandler->OnCollectionRemoved(removed);
     m_pCallouts->OnCollectionRemoved(removed);
@@ -228,6 +229,7 @@ void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
 void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
 {
     m_pMeasWrap->OnInstrumentMoved(from, to);
+    m_pCribSheetHandler->OnInstrumentMoved(from, to);
     m_pLastLocatedInstrument->Redirect(from, to);
 }
 void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}

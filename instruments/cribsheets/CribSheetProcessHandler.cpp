@@ -79,22 +79,40 @@ bool CribSheetProcessHandler::DetachInstrument(const InstrumentRef& instrument)
     return !sheets.empty();
 }
 
-bool CribSheetProcessHandler::OnInstrumentRemoved(const InstrumentRef& removed)
+template <class Change> bool CribSheetProcessHandler::UpdateBindings(Change change)
 {
-    bool detached = false;
+    bool unbound = false;
     ForEachSheet(m_doc.GetDatabase(), [&](CribSheet& sheet) {
         CribWrapper& wrapper = sheet.GetWrapper();
         InstrumentRef bound = wrapper.GetInstrument();
         if (!bound.IsValid())
             return;
-        if (bound.AdjustForRemoval(removed)) {
+        if (change(bound)) {
             wrapper.ClearInstrument(true);
-            detached = true;
+            unbound = true;
         } else {
             wrapper.SetInstrument(bound, false);
         }
     });
-    return detached;
+    return unbound;
+}
+
+bool CribSheetProcessHandler::OnInstrumentRemoved(const InstrumentRef& removed)
+{
+    return UpdateBindings([&](InstrumentRef& bound) { return bound.AdjustForRemoval(removed); });
+}
+
+void CribSheetProcessHandler::OnCollectionRemoved(const CollectionRef& removed)
+{
+    UpdateBindings([&](InstrumentRef& bound) { return bound.AdjustForRemovedCollection(removed); });
+}
+
+void CribSheetProcessHandler::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
+{
+    UpdateBindings([&](InstrumentRef& bound) {
+        bound.Redirect(from, to);
+        return false;
+    });
 }
 
 CribSheet* CribSheetProcessHandler::FindByName(const Collection& collection, const CString& name)

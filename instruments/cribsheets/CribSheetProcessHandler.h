@@ -8,6 +8,7 @@
 #include <vector>
 
 class Collection;
+class CollectionRef;
 class CribSheet;
 class CTDoc;
 class InstrumentRef;
@@ -33,11 +34,18 @@ public:
     bool DetachInstrument(const InstrumentRef& instrument);
     // The instrument left the job: the same, and the bindings of the instruments behind it follow them.
     bool OnInstrumentRemoved(const InstrumentRef& removed);
+    // The bindings follow the instruments of later collections down, and a moved instrument.
+    void OnCollectionRemoved(const CollectionRef& removed);
+    void OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to);
 
     // The first crib sheet of the collection with the name (the maker's name comparison).
     static CribSheet* FindByName(const Collection& collection, const CString& name);
 
 private:
+    // Hands each bound instrument reference to the change, which answers whether the instrument is gone;
+    // the sheet is then unbound (its window told), otherwise bound to the changed reference. Whether one
+    // was unbound.
+    template <class Change> bool UpdateBindings(Change change);
     // The open sheets bound to the instrument whose number matches (-1: any), in job order.
     std::vector<CribSheet*> Matching(const InstrumentRef& instrument, LONG sheetNumber) const;
     CribSheet* FindByNumber(LONG number) const;

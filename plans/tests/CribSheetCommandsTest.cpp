@@ -330,4 +330,23 @@ TEST_F(CribSheets, RemovingAnInstrumentUnbindsItsSheetsAndTheOthersFollowTheirIn
     tracker = nullptr;
 }
 
+TEST_F(CribSheets, ABindingFollowsItsInstrumentWhenAnEarlierCollectionGoes)
+{
+    CollectionArray& database = document.GetDatabase();
+    const CollectionRef earlier = database.FindOrCreateCollection("Earlier");
+    const CollectionRef later = database.FindOrCreateCollection("Later");
+    AddInstrumentOptions options;
+    options.m_typeCode = 6;
+    Instrument* far = document.AddInstrument(options, &later, nullptr, false);
+    ASSERT_NE(far, nullptr);
+    sheet->GetWrapper().OpenDialog(false);
+    sheet->GetWrapper().SetInstrument(far->GetRef(), true);
+
+    ASSERT_TRUE(database.RemoveCollection(earlier));
+    ASSERT_TRUE(sheet->GetWrapper().HasInstrument());
+    EXPECT_TRUE(sheet->GetWrapper().GetInstrument() == far->GetRef());
+    ASSERT_TRUE(database.RemoveCollection(far->GetRef()));
+    EXPECT_FALSE(sheet->GetWrapper().HasInstrument());
+}
+
 } // namespace CribSheetCommandsTest
