@@ -21,6 +21,7 @@
 #include "gdt/GDTDatumAlignmentCheck.h"
 #include "gdt/editors/GDTEditorMgr.h"
 #include "instruments/BuildWrapper.h"
+#include "instruments/cribsheets/CribSheetProcessHandler.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/WatchItem.h"
 #include "instruments/dialogs/DBuild.h"
@@ -56,6 +57,7 @@ CTDoc::CTDoc()
       m_pCallouts(std::make_unique<CalloutWrapper>()), m_pLayerManager(std::make_unique<VXLayerManager>()),
       m_pSelection(std::make_unique<SelectionWrapper>()), m_pTemporaryReports(std::make_unique<CollectionReports>()),
       m_pMeasWrap(std::make_unique<IMeasWrap>(this)), m_pBuildWrapper(std::make_unique<BuildWrapper>(*this)),
+      m_pCribSheetHandler(std::make_unique<CribSheetProcessHandler>(*this)),
       m_pLastLocatedInstrument(std::make_unique<InstrumentRef>())
 {
     m_pPlanWorkbooks = std::make_unique<PlanWorkbooks>();
@@ -207,6 +209,7 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
     if (m_workingFrameRef.IsValid() && m_workingFrameRef.AdjustForRemovedCollection(removed))
         ReplaceRemovedWorkingFrame();
     m_pMeasWrap->OnCollectionRemoved(removed);
+    m_pCribSheetHandler->OnCollectionRemoved(removed);
     m_pMoveObjectsHandler->OnCollectionRemoved(removed);
     m_pCopyObjectsHandler->OnCollectionRemoved(removed);
     m_pCallouts->OnCollectionRemoved(removed);
@@ -218,6 +221,7 @@ void CTDoc::OnCollectionRemoved(const CollectionRef& removed)
 void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
 {
     m_pMeasWrap->OnInstrumentRemoved(removed);
+    m_pCribSheetHandler->OnInstrumentRemoved(removed);
     if (m_pLastLocatedInstrument->AdjustForRemoval(removed))
         m_pLastLocatedInstrument->Invalidate();
 }
@@ -225,6 +229,7 @@ void CTDoc::OnInstrumentRemoved(const InstrumentRef& removed)
 void CTDoc::OnInstrumentMoved(const InstrumentRef& from, const InstrumentRef& to)
 {
     m_pMeasWrap->OnInstrumentMoved(from, to);
+    m_pCribSheetHandler->OnInstrumentMoved(from, to);
     m_pLastLocatedInstrument->Redirect(from, to);
 }
 void CTDoc::OnMeasurementRemoved(const MeasurementRef&) {}

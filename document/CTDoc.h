@@ -114,6 +114,7 @@ class DBestFitPoints;
 class DStreamAutoMeas;
 class DMultiMeasure;
 class BuildWrapper;
+class CribSheetProcessHandler;
 class DTheoMonitor;
 class DBig;
 class BigEntry;
@@ -494,6 +495,8 @@ public:
     // window (CTDocAutoMeasure.cpp).
     void StartAutoMeasure();
     BuildWrapper& GetBuildWrapper() { return *m_pBuildWrapper; }
+    // The job's crib sheet runs.
+    CribSheetProcessHandler& GetCribSheetHandler() { return *m_pCribSheetHandler; }
     // The workbooks that plan steps opened, by handle.
     PlanWorkbooks& GetPlanWorkbooks() { return *m_pPlanWorkbooks; }
     DMultiMeasure* GetMultiMeasure() const { return m_pMultiMeasure; }
@@ -1887,6 +1890,7 @@ private:
     std::unique_ptr<TargetRef> m_pPreviousMeasuredTarget;
     std::unique_ptr<IMeasWrap> m_pMeasWrap;
     std::unique_ptr<BuildWrapper> m_pBuildWrapper;
+    std::unique_ptr<CribSheetProcessHandler> m_pCribSheetHandler;
     std::unique_ptr<InstrumentRef> m_pLastLocatedInstrument;
     bool m_bHandlingMeasurementNotice = false;
     std::deque<std::function<void()>> m_measurementNotices;

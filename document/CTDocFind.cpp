@@ -9,6 +9,7 @@
 #include "document/CollectionInstruments.h"
 #include "gdt/FeatureCheckRef.h"
 #include "instruments/BuildWrapper.h"
+#include "instruments/cribsheets/CribSheetProcessHandler.h"
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentGraphics.h"
 #include "instruments/Measurement.h"
@@ -169,6 +170,7 @@ void CTDoc::UpdateAllInstrumentPoses()
 void CTDoc::OnInstrumentDisconnected(const InstrumentRef& instrument)
 {
     m_pBuildWrapper->OnInstrumentDisconnected(instrument);
+    m_pCribSheetHandler->DetachInstrument(instrument);
     if (m_pCollections->IsValidInstrumentRef(instrument))
         DeferViewUpdate();
 }

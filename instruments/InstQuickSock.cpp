@@ -9,6 +9,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/InstrumentRef.h"
 #include "instruments/InstrumentResponseWrapper.h"
+#include "instruments/cribsheets/CribSheetProcessHandler.h"
 #include "objects/Container.h"
 #include "objects/Target.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -16,6 +17,7 @@
 #include "olmarek/packets/MPResult.h"
 #include "olmarek/packets/VXIPAuxDataWhammy.h"
 #include "olmarek/packets/VXIPContainerList.h"
+#include "olmarek/packets/VXIPCribSheet.h"
 #include "olmarek/packets/VXIPFlags.h"
 #include "olmarek/packets/VXIPGeomFrame.h"
 #include "olmarek/packets/VXIPInspectObject.h"
@@ -24,6 +26,7 @@
 #include "olmarek/packets/VXIPMeasGroup.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
+#include "olmarek/packets/VXIPOnMeasDone.h"
 #include "olmarek/packets/VXIPPointGroup.h"
 #include "olmarek/packets/VXIPRemoveMeasurement.h"
 #include "olmarek/packets/VXIPRequestContainerLock.h"
@@ -145,6 +148,13 @@ void InstQuickSock::OnPacketsReceived(CObArray* batch)
             OnPointGroupRequest(*points);
         else if (DYNAMIC_DOWNCAST(VXIPRemoveMeasurement, packet))
             m_instrument.RemoveLastMeasurement();
+        else if (auto* step = DYNAMIC_DOWNCAST(VXIPCribSheet, packet)) {
+            if (CTDoc* document = m_instrument.GetDocument())
+                document->GetCribSheetHandler().OnCribSheetPacket(m_instrument.GetRef(), *step);
+        } else if (auto* done = DYNAMIC_DOWNCAST(VXIPOnMeasDone, packet)) {
+            if (CTDoc* document = m_instrument.GetDocument())
+                document->GetCribSheetHandler().OnMeasDone(m_instrument.GetRef(), *done);
+        }
     }
 }
 

@@ -17,7 +17,7 @@ class CollectionInstruments;
 class CTDoc;
 class CTESettings;
 class CTView;
-struct CribItem;
+class CribItem;
 class TransformArray;
 class DAutoCorrespondClosest;
 class DDriftCheck;

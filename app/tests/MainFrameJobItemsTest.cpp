@@ -13,6 +13,7 @@
 #include "document/CollectionVXDocs.h"
 #include "document/VXDoc.h"
 #include "document/selection/SelectionWrapper.h"
+#include "instruments/cribsheets/CribWrapper.h"
 #include "plans/EmbeddedMP.h"
 #include "plans/MPStep.h"
 #include "plans/MPWrapper.h"
@@ -64,14 +65,22 @@ TEST_F(MainFrameJobItems, NewItemsTakeTheNextFreeDefaultNameInTheActiveCollectio
     auto* taken = new CribSheet;
     taken->SetName("CribSheet 2");
     Active().GetCribSheets().Add(taken);
-    Run(ID_SCRIPT_ADD_CRIB_SHEET); // one sheet, so "CribSheet 2", which is taken
-    Run(ID_SCRIPT_ADD_CRIB_SHEET);
+    for (int i = 0; i < 2; ++i) { // a new sheet asks for its name; the default is kept
+        host.AnswerModal<DAskUser>([](DAskUser& box) {
+            EXPECT_EQ(box.m_strPrompt, "CribSheet name:");
+            UserActions::Click(box, IDOK);
+        });
+        Run(ID_SCRIPT_ADD_CRIB_SHEET); // first: one sheet, so "CribSheet 2", which is taken
+    }
     ::unsetenv("VELTRANE_RTF_EDITOR");
 
     EXPECT_EQ(Names(Active().GetReportTemplates()), (std::vector<CString>{"VXReport 1", "VXReport 2"}));
     EXPECT_EQ(Names(Active().GetVXDocs()), (std::vector<CString>{"VXDoc 1"}));
     EXPECT_EQ(Names(Active().GetCribSheets()),
               (std::vector<CString>{"CribSheet 2", "CribSheet 2*", "CribSheet 3"}));
+    // and opens its window
+    EXPECT_EQ(Active().GetCribSheets()[0].GetWrapper().GetDialog(), nullptr);
+    EXPECT_NE(Active().GetCribSheets()[2].GetWrapper().GetDialog(), nullptr);
 }
 
 TEST_F(MainFrameJobItems, EmbeddingAPlanFileKeepsItsBytesAndMarksASubroutine)

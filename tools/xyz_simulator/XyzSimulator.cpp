@@ -25,6 +25,7 @@
 #include "olmarek/packets/VXIPMeasureTrackTape.h"
 #include "olmarek/packets/VXIPMeasurement.h"
 #include "olmarek/packets/VXIPNetworkElementList.h"
+#include "olmarek/packets/VXIPOnMeasDone.h"
 #include "olmarek/packets/VXIPOpCheck.h"
 #include "olmarek/packets/VXIPProjector.h"
 #include "olmarek/ProjectorPoints.h"
@@ -614,8 +615,15 @@ void XyzSimulator::Handle(CObject& packet)
             if (known && !step->m_mode.IsEmpty())
                 m_mode = step->m_mode;
             const SimulatedTarget* target = TargetNamed(step->m_target);
-            SendStepOutcome(known && SendMeasurement(target ? target : NextTarget(), step->m_collection,
-                                                     step->m_group, step->m_target));
+            const bool measured = known && SendMeasurement(target ? target : NextTarget(), step->m_collection,
+                                                           step->m_group, step->m_target);
+            // The sheet hears how its step went (2 measured, 3 failed).
+            VXIPOnMeasDone done;
+            done.m_kind = measured ? 2 : 3;
+            done.m_index = step->m_index;
+            done.m_sheet = step->m_sheet;
+            Send(done);
+            SendStepOutcome(measured);
         }
     } else if (auto* viewer = DYNAMIC_DOWNCAST(VXIPCloudViewControl, &packet)) {
         SendStepOutcome(CloudViewer(*viewer));

@@ -12,10 +12,11 @@
 // and pressure but no humidity; it takes readings given to it. It measures guided batches of nominal
 // points, and a nominal circle at its centre. Its cloud viewer starts with the targets' positions: it is
 // cleared, filtered (every n-th point sent), saved and loaded as a file ("x y z" lines, or a binary form)
-// and sent to the job as points of a group. A crib sheet step is measured at once in its mode or named as
-// the next measurement. Asked to jump, it moves its link to the instrument named. As a laser projector,
-// it appends each projection list it is sent to a file and acknowledges it. Given a proximity request, the
-// measure button measures the targets near its pending nominals under their names.
+// and sent to the job as points of a group. A crib sheet step is measured at once in its mode (its sheet is
+// told how it went) or named as the next measurement. Asked to jump, it moves its link to the instrument
+// named. As a laser projector, it appends each projection list it is sent to a file and acknowledges it.
+// Given a proximity request, the measure button measures the targets near its pending nominals under their
+// names.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
