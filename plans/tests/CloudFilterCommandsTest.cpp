@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <set>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -232,18 +232,19 @@ TEST_F(CloudFilterCommands, GroupFilterTakesPointsNearEachFilterPoint)
         EXPECT_EQ(closest[size_t(f)].name, names[f]);
         EXPECT_NEAR(closest[size_t(f)].position.Distance(centres[f]), nearest[f], 1e-9);
     }
-    // At most three per filter point, distinct, drawn from that point's candidates.
+    // At most three per filter point, drawn from that point's candidates without repetition (the two
+    // clouds may hold one grid point twice, so a position may come back as often as it is a candidate).
     const std::vector<Kept> few = GroupPoints("Few");
     ASSERT_EQ(few.size(), 6u);
     for (int f = 0; f < 2; ++f) {
         ASSERT_GT(wide[f].size(), 3u);
-        std::set<std::tuple<double, double, double>> seen;
+        std::map<std::tuple<double, double, double>, int> left;
+        for (const Vector& v : wide[f])
+            ++left[{v.x, v.y, v.z}];
         for (int g = 0; g < 3; ++g) {
             const Kept& kept = few[size_t(3 * f + g)];
             EXPECT_EQ(kept.name, std::string(names[f]) + "-" + std::to_string(g));
-            EXPECT_TRUE(std::any_of(wide[f].begin(), wide[f].end(),
-                                    [&](const Vector& v) { return v.Distance(kept.position) < 1e-9; }));
-            EXPECT_TRUE(seen.insert({kept.position.x, kept.position.y, kept.position.z}).second);
+            EXPECT_GE(--left[{kept.position.x, kept.position.y, kept.position.z}], 0) << kept.name;
         }
     }
 }
