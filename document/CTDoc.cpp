@@ -22,6 +22,7 @@
 #include "gdt/editors/GDTEditorMgr.h"
 #include "instruments/BuildWrapper.h"
 #include "instruments/InstrumentRef.h"
+#include "instruments/cluster/DMCF.h"
 #include "instruments/WatchItem.h"
 #include "instruments/dialogs/DBuild.h"
 #include "instruments/wizards/IMeasWrap.h"
@@ -100,6 +101,9 @@ CTDoc::~CTDoc()
 {
     if (DBuild* dialog = m_pBuildWrapper->GetDialog())
         dialog->DestroyWindow();
+    // The cluster bar works on this job: it goes with it.
+    if (m_clusterBar)
+        m_clusterBar->DestroyWindow();
     if (currentDoc == this)
         currentDoc = nullptr;
     delete m_datumAlignmentCheck;

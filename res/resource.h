@@ -2493,3 +2493,35 @@ inline constexpr UINT ID_REPORT_TABLE_CLEAR = 32787;
 inline constexpr UINT ID_REPORT_TABLE_ADD_TEXT = 32786;
 inline constexpr UINT ID_REPORT_TABLE_ADD_REFERENCE = 32785;
 inline constexpr UINT ID_REPORT_TABLE_ADD_GRAPHICS = 32784;
+// "VX KLX Measurement Cluster": the bar of a measurement-cluster session.
+inline constexpr UINT IDD_CLUSTER_BAR = 960;
+inline constexpr UINT IDC_CLUSTER_LINE = 6900;
+inline constexpr UINT IDC_CLUSTER_CONTROL_CODE = 6901;
+// "Temperature Input": the part's starting and ending temperatures.
+inline constexpr UINT IDD_GET_TEMP = 961;
+inline constexpr UINT IDC_GET_TEMP_START = 6902;
+inline constexpr UINT IDC_GET_TEMP_END = 6903;
+inline constexpr UINT IDC_GET_TEMP_END_LABEL = 6904;
+// "Add Tracker": the kind of laser tracker a cluster session adds.
+inline constexpr UINT IDD_CLUSTER_ADD_TRACKER = 962;
+inline constexpr UINT IDC_CLUSTER_TRACKER_LEICA = 6905;
+inline constexpr UINT IDC_CLUSTER_TRACKER_SMX = 6906;
+inline constexpr UINT IDC_CLUSTER_TRACKER_FARO = 6907;
+inline constexpr UINT IDC_CLUSTER_TRACKER_AUTO_CONNECT = 6908;
+// The cluster bar's control panel.
+inline constexpr UINT IDD_CLUSTER_CONTROLS = 963;
+inline constexpr UINT IDC_CLUSTER_LOCATE = 6909;
+inline constexpr UINT IDC_CLUSTER_MEASURE_FEATURES = 6910;
+inline constexpr UINT IDC_CLUSTER_JOB_REPORT = 6911;
+inline constexpr UINT IDC_CLUSTER_SAVE_SESSION = 6912;
+// The cluster bar's points panel.
+inline constexpr UINT IDD_CLUSTER_POINTS = 964;
+inline constexpr UINT IDC_CLUSTER_POINTS_GRID = 6913;
+inline constexpr UINT IDC_CLUSTER_MEASURE = 6914;
+inline constexpr UINT IDC_CLUSTER_ADM_MEASURE = 6915;
+inline constexpr UINT IDC_CLUSTER_LAST_HOME = 6916;
+inline constexpr UINT IDC_CLUSTER_POINT_AT = 6917;
+inline constexpr UINT IDC_CLUSTER_GUIDE_TO = 6918;
+inline constexpr UINT IDC_CLUSTER_FIND_SMR = 6919;
+inline constexpr UINT IDC_CLUSTER_CURRENT_DATA = 6920;
+inline constexpr UINT IDC_CLUSTER_RETURN = 6921;

@@ -13,7 +13,7 @@
 // points, and a nominal circle at its centre. Its cloud viewer starts with the targets' positions: it is
 // cleared, filtered (every n-th point sent), saved and loaded as a file ("x y z" lines, or a binary form)
 // and sent to the job as points of a group. A crib sheet step is measured at once in its mode or named as
-// the next measurement.
+// the next measurement. The cluster tracker commands measure here or at a given position.
 #include "olmarek/RandomDataGenerator.h"
 #include "olmarek/Transform.h"
 #include "olmarek/Vector.h"
