@@ -2525,3 +2525,8 @@ inline constexpr UINT IDC_CLUSTER_GUIDE_TO = 6918;
 inline constexpr UINT IDC_CLUSTER_FIND_SMR = 6919;
 inline constexpr UINT IDC_CLUSTER_CURRENT_DATA = 6920;
 inline constexpr UINT IDC_CLUSTER_RETURN = 6921;
+// The cluster bar's parallelism panel.
+inline constexpr UINT IDD_CLUSTER_PARALLELISM = 965;
+inline constexpr UINT IDC_CLUSTER_PARALLELISM_TITLE = 6922;
+inline constexpr UINT IDC_CLUSTER_PARALLELISM_STATISTICS = 6923;
+inline constexpr UINT IDC_CLUSTER_DONE = 6924;

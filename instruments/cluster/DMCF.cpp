@@ -44,18 +44,6 @@ constexpr WORD kTrackerModel = 39;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kLightRed = RGB(255, 128, 128);
 
-CString Formatted(const char* form, double value)
-{
-    CString text;
-    text.Format(form, value);
-    return text;
-}
-
-CGXStyle Centred()
-{
-    return CGXStyle().SetHorizontalAlignment(CGXStyle::AlignCenter).SetVerticalAlignment(CGXStyle::AlignVCenter);
-}
-
 // " (XYZ)" with the letters of the axes a tie-in code constrains.
 CString TieInAxes(const TPoint& point)
 {
@@ -76,6 +64,12 @@ DMCF::DMCF(CTDoc& document, ClusterFile& cluster) : CDialog(IDD), m_document(doc
 {
     m_controls.m_bar = this;
     m_points.m_bar = this;
+    m_parallelism.m_bar = this;
+}
+
+std::vector<CDialog*> DMCF::Panels()
+{
+    return {&m_controls, &m_points, &m_parallelism};
 }
 
 void DMCF::DoDataExchange(CDataExchange* dx)
@@ -100,6 +94,7 @@ BOOL DMCF::OnInitDialog()
     UpdateData(FALSE);
     CreatePanel(m_controls, DMCFControls::IDD);
     CreatePanel(m_points, DMCFMeasPts::IDD);
+    CreatePanel(m_parallelism, DMCFParallelism::IDD);
     PlacePanels();
 
     m_document.UpdateAllViews(nullptr, ViewHint::ZoomToFitPending);
@@ -135,7 +130,7 @@ void DMCF::PlacePanels()
 {
     CRect bar;
     GetWindowRect(&bar);
-    for (CDialog* panel : {static_cast<CDialog*>(&m_controls), static_cast<CDialog*>(&m_points)}) {
+    for (CDialog* panel : Panels()) {
         if (!panel->GetSafeHwnd())
             continue;
         CRect own;
@@ -305,7 +300,13 @@ bool DMCF::MeasurePoint(int group, int point, bool atNominal)
     if (!IsValidPoint(group, point))
         return false;
     SendGroupTarget(group, point);
-    const TAdapters* adapter = m_cluster.FindAdapter(m_cluster.m_Measurements[group]->m_points[point]->m_Adapter);
+    const TMeas& measurement = *m_cluster.m_Measurements[group];
+    if (measurement.IsParallelism() && !m_parallelism.m_shown) {
+        m_parallelism.m_group = group;
+        m_parallelism.Start();
+        return true;
+    }
+    const TAdapters* adapter = m_cluster.FindAdapter(measurement.m_points[point]->m_Adapter);
     // Reflectors that stand on the point itself are measured directly; no other adapter kind is handled.
     if (!adapter || !(StringHelper::NameCompare(adapter->m_Type, "SMR") ||
                       StringHelper::NameCompare(adapter->m_Type, "SMRCENTER") ||
@@ -323,15 +324,16 @@ bool DMCF::MeasurePoint(int group, int point, bool atNominal)
 
 void DMCF::ShowPanel(int panel)
 {
-    m_controls.ShowWindow(SW_HIDE);
-    m_points.ShowWindow(SW_HIDE);
-    m_points.m_shown = 0;
-    if (panel == kControlPanel) {
-        m_controls.ShowWindow(SW_SHOW);
-    } else if (panel == kPointsPanel) {
-        m_points.m_shown = 1;
-        m_points.ShowWindow(SW_SHOW);
-    }
+    for (CDialog* each : Panels())
+        each->ShowWindow(SW_HIDE);
+    m_points.m_shown = panel == kPointsPanel ? 1 : 0;
+    m_parallelism.m_shown = panel == kParallelismPanel ? 1 : 0;
+    CDialog* shown = panel == kControlPanel       ? static_cast<CDialog*>(&m_controls)
+                     : panel == kPointsPanel      ? static_cast<CDialog*>(&m_points)
+                     : panel == kParallelismPanel ? static_cast<CDialog*>(&m_parallelism)
+                                                  : nullptr;
+    if (shown)
+        shown->ShowWindow(SW_SHOW);
 }
 
 int DMCF::AddGroupRows(CGXGridCore& grid, int group)
@@ -343,33 +345,15 @@ int DMCF::AddGroupRows(CGXGridCore& grid, int group)
         const TPoint& point = *measurement.m_points[p];
         const ROWCOL row = grid.GetRowCount() + 1;
         grid.SetRowCount(row);
-        CString name = measurement.m_MeasurementID + "\n";
-        name += parallelism ? CString("         Parallelism Group") : "         " + point.GetDisplayName() + TieInAxes(point);
-        grid.SetValueRange(CGXRange(row, 0), name);
-        grid.SetValueRange(CGXRange(row, kGroupColumn), long(group));
-        grid.SetValueRange(CGXRange(row, kPointColumn), long(parallelism ? 0 : p));
-        grid.SetValueRange(CGXRange(row, kOIRColumn), long(point.m_OIR));
-        grid.SetValueRange(CGXRange(row, kRowColumn), long(row));
-
-        const TAdapters* adapter = m_cluster.FindAdapter(point.m_Adapter);
-        CString adapterText = "\n none \n";
-        if (adapter)
-            adapterText.Format("Type = %s\nName = %s\n", adapter->m_Type.GetString(), point.m_Adapter.GetString());
-        grid.SetStyleRange(CGXRange(row, 1), Centred().SetValue(adapterText));
-        grid.SetStyleRange(CGXRange(row, 2),
-                           Centred().SetValue(point.m_ComponentID.IsEmpty() ? measurement.m_ComponentID : point.m_ComponentID));
-        grid.SetStyleRange(CGXRange(row, 3),
-                           Centred().SetValue(point.m_FrameName.IsEmpty() ? measurement.m_FrameName : point.m_FrameName));
-        const int icon = measurement.GetToleranceIconID();
-        CString iconValue;
-        if (icon >= 0)
-            iconValue.Format("#ICO(%d)", icon);
-        grid.SetStyleRange(CGXRange(row, 8), Centred().SetValue(iconValue).SetBorders(CGXStyle::BorderRight, CGXPen{PS_NULL, 0, 0}));
-        grid.SetStyleRange(CGXRange(row, 9), CGXStyle().SetBorders(CGXStyle::BorderLeft, CGXPen{PS_NULL, 0, 0}));
-
-        if (!parallelism && point.m_IsMeasured) {
+        const CString name = measurement.m_MeasurementID + "\n" +
+                             (parallelism ? CString("         Parallelism Group")
+                                          : "         " + point.GetDisplayName() + TieInAxes(point));
+        m_points.FillRowHead(row, group, p, name);
+        if (parallelism) {
+            m_points.ShowParallelismResult(group, false);
+        } else if (point.m_IsMeasured) {
             m_points.ShowActuals(row, point.m_ActualX, point.m_ActualY, point.m_ActualZ);
-            m_points.ShowDeviation(row, Formatted("%.4f", point.m_GDTMag));
+            m_points.ShowDeviation(row, point.m_GDTMag);
             if (measurement.IsMagToleranceActive() && m_located)
                 m_points.ColourDeviation(row, point.m_GDTMag, measurement.m_ToleranceMag);
         }
@@ -424,12 +408,16 @@ void DMCF::OnTargetMeasured(const TargetRef& point)
 {
     if (m_points.m_shown)
         m_points.OnTargetMeasured(point);
+    else if (m_parallelism.m_shown)
+        m_parallelism.OnTargetMeasured(point);
 }
 
 void DMCF::OnInterfaceNext()
 {
     if (m_points.m_shown)
         m_points.OnInterfaceNext();
+    else if (m_parallelism.m_shown)
+        m_parallelism.OnInterfaceNext();
 }
 
 void DMCF::OnMove(int x, int y)
@@ -502,7 +490,7 @@ void DMCF::Close()
 
 void DMCF::OnDestroy()
 {
-    for (CDialog* panel : {static_cast<CDialog*>(&m_controls), static_cast<CDialog*>(&m_points)})
+    for (CDialog* panel : Panels())
         if (panel->GetSafeHwnd())
             panel->DestroyWindow();
     if (m_document.GetClusterBar() == this)

@@ -10,10 +10,13 @@
 #include "instruments/InstrumentRef.h"
 #include "instruments/cluster/DMCFControls.h"
 #include "instruments/cluster/DMCFMeasPts.h"
+#include "instruments/cluster/DMCFParallelism.h"
 #include "olmarek/Vector.h"
 #include "platform/grid/CGXGridCore.h"
 #include "platform/ui/CDialog.h"
 #include "res/resource.h"
+
+#include <vector>
 
 class ClusterFile;
 class CTDoc;
@@ -42,6 +45,7 @@ public:
     ClusterFile& GetClusterFile() const { return m_cluster; }
     DMCFMeasPts& GetPointsPanel() { return m_points; }
     DMCFControls& GetControlPanel() { return m_controls; }
+    DMCFParallelism& GetParallelismPanel() { return m_parallelism; }
 
     // Tracker and job.
     Instrument* GetTracker() const;
@@ -133,4 +137,7 @@ private:
     ClusterFile& m_cluster;
     DMCFControls m_controls;
     DMCFMeasPts m_points;
+    DMCFParallelism m_parallelism;
+
+    std::vector<CDialog*> Panels();
 };

@@ -139,9 +139,7 @@ void DMCFMeasPts::LocateTracker()
         const int row = DMCF::FindGridRow(m_grid, m_currentGroup, i);
         if (row > 0 && ROWCOL(row) <= m_grid.GetRowCount()) {
             ShowActuals(ROWCOL(row), point.m_ActualX, point.m_ActualY, point.m_ActualZ);
-            CString magnitude;
-            magnitude.Format("%.4f", point.m_GDTMag);
-            ShowDeviation(ROWCOL(row), magnitude);
+            ShowDeviation(ROWCOL(row), point.m_GDTMag);
         }
     }
     document.MoveObjectsWithInstrument(m_bar->m_tracker, fit, 1.0);
