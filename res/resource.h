@@ -2530,3 +2530,14 @@ inline constexpr UINT IDD_CLUSTER_PARALLELISM = 965;
 inline constexpr UINT IDC_CLUSTER_PARALLELISM_TITLE = 6922;
 inline constexpr UINT IDC_CLUSTER_PARALLELISM_STATISTICS = 6923;
 inline constexpr UINT IDC_CLUSTER_DONE = 6924;
+// The cluster bar's adapter panel.
+inline constexpr UINT IDD_CLUSTER_ADAPTERS = 966;
+inline constexpr UINT IDC_CLUSTER_ADAPTER_POINT = 6925;
+inline constexpr UINT IDC_CLUSTER_ADAPTER_P1 = 6926;
+inline constexpr UINT IDC_CLUSTER_ADAPTER_P2 = 6927;
+inline constexpr UINT IDC_CLUSTER_ADAPTER_P3 = 6928;
+// The nine coordinate texts, position by position: X, Y and Z of position 1, then 2, then 3.
+inline constexpr UINT IDC_CLUSTER_ADAPTER_COORDINATES = 6930;
+inline constexpr UINT IDC_CLUSTER_ADAPTER_HIDDEN_P1 = 6940;
+inline constexpr UINT IDC_CLUSTER_ADAPTER_HIDDEN_P2 = 6941;
+inline constexpr UINT IDC_CLUSTER_ADAPTER_HIDDEN_P3 = 6942;

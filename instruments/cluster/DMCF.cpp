@@ -64,12 +64,13 @@ DMCF::DMCF(CTDoc& document, ClusterFile& cluster) : CDialog(IDD), m_document(doc
 {
     m_controls.m_bar = this;
     m_points.m_bar = this;
+    m_adapterPanel.m_bar = this;
     m_parallelism.m_bar = this;
 }
 
 std::vector<CDialog*> DMCF::Panels()
 {
-    return {&m_controls, &m_points, &m_parallelism};
+    return {&m_controls, &m_points, &m_adapterPanel, &m_parallelism};
 }
 
 void DMCF::DoDataExchange(CDataExchange* dx)
@@ -94,6 +95,7 @@ BOOL DMCF::OnInitDialog()
     UpdateData(FALSE);
     CreatePanel(m_controls, DMCFControls::IDD);
     CreatePanel(m_points, DMCFMeasPts::IDD);
+    CreatePanel(m_adapterPanel, DMCFAdapters::IDD);
     CreatePanel(m_parallelism, DMCFParallelism::IDD);
     PlacePanels();
 
@@ -307,18 +309,30 @@ bool DMCF::MeasurePoint(int group, int point, bool atNominal)
         return true;
     }
     const TAdapters* adapter = m_cluster.FindAdapter(measurement.m_points[point]->m_Adapter);
-    // Reflectors that stand on the point itself are measured directly; no other adapter kind is handled.
-    if (!adapter || !(StringHelper::NameCompare(adapter->m_Type, "SMR") ||
-                      StringHelper::NameCompare(adapter->m_Type, "SMRCENTER") ||
-                      StringHelper::NameCompare(adapter->m_Type, "SPHERE") ||
-                      StringHelper::NameCompare(adapter->m_Type, "SHIFT"))) {
+    if (!adapter) {
         AfxMessageBox(BKWLang.Get("Unknown Adapter type, contact administrator."));
         return false;
     }
+    // Reflectors that stand on the point itself are measured directly.
+    for (const char* direct : {"SMR", "SMRCENTER", "SPHERE", "SHIFT"})
+        if (StringHelper::NameCompare(adapter->m_Type, direct)) {
+            if (atNominal)
+                MeasureAtNominal(group, point);
+            else
+                Measure(group, point);
+            return true;
+        }
+    if (!m_adapterPanel.Prepare(group, point, *adapter)) {
+        AfxMessageBox(BKWLang.Get("Unknown Adapter type, contact administrator."));
+        return false;
+    }
+    // The automatic flag stays set until the interface program's next-point request clears it.
     if (atNominal)
-        MeasureAtNominal(group, point);
-    else
-        Measure(group, point);
+        m_adapterPanel.m_automatic = 1;
+    m_adapterPanel.m_current = 0;
+    ShowPanel(kAdapterPanel);
+    if (m_adapterPanel.m_automatic)
+        m_adapterPanel.MeasureCurrentAtNominal();
     return true;
 }
 
@@ -327,13 +341,15 @@ void DMCF::ShowPanel(int panel)
     for (CDialog* each : Panels())
         each->ShowWindow(SW_HIDE);
     m_points.m_shown = panel == kPointsPanel ? 1 : 0;
+    m_adapterPanel.m_shown = panel == kAdapterPanel ? 1 : 0;
     m_parallelism.m_shown = panel == kParallelismPanel ? 1 : 0;
-    CDialog* shown = panel == kControlPanel       ? static_cast<CDialog*>(&m_controls)
-                     : panel == kPointsPanel      ? static_cast<CDialog*>(&m_points)
-                     : panel == kParallelismPanel ? static_cast<CDialog*>(&m_parallelism)
-                                                  : nullptr;
-    if (shown)
-        shown->ShowWindow(SW_SHOW);
+    // Showing or hiding the adapter panel starts it again at its first position.
+    m_adapterPanel.m_selected = 0;
+    if (m_adapterPanel.GetSafeHwnd())
+        m_adapterPanel.UpdateData(FALSE);
+    const std::vector<CDialog*> panels = Panels();
+    if (panel >= kControlPanel && panel <= kParallelismPanel)
+        panels[size_t(panel)]->ShowWindow(SW_SHOW);
 }
 
 int DMCF::AddGroupRows(CGXGridCore& grid, int group)
@@ -408,6 +424,8 @@ void DMCF::OnTargetMeasured(const TargetRef& point)
 {
     if (m_points.m_shown)
         m_points.OnTargetMeasured(point);
+    else if (m_adapterPanel.m_shown)
+        m_adapterPanel.OnTargetMeasured(point);
     else if (m_parallelism.m_shown)
         m_parallelism.OnTargetMeasured(point);
 }
@@ -416,6 +434,8 @@ void DMCF::OnInterfaceNext()
 {
     if (m_points.m_shown)
         m_points.OnInterfaceNext();
+    else if (m_adapterPanel.m_shown)
+        m_adapterPanel.StopAutomatic();
     else if (m_parallelism.m_shown)
         m_parallelism.OnInterfaceNext();
 }
@@ -476,7 +496,7 @@ void DMCF::OnCancel()
 
 void DMCF::OnClose()
 {
-    if (m_points.m_shown) {
+    if (m_points.m_shown || m_adapterPanel.m_shown) {
         AfxMessageBox(BKWLang.Get("You must 'Return' from the Measurement before exiting"));
         return;
     }

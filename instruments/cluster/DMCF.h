@@ -8,6 +8,7 @@
 // "group" is an index into the cluster file's measurement groups, "point" one into that group's points.
 // Modeless; the document holds the open one; it deletes itself when its window is gone.
 #include "instruments/InstrumentRef.h"
+#include "instruments/cluster/DMCFAdapters.h"
 #include "instruments/cluster/DMCFControls.h"
 #include "instruments/cluster/DMCFMeasPts.h"
 #include "instruments/cluster/DMCFParallelism.h"
@@ -46,6 +47,7 @@ public:
     DMCFMeasPts& GetPointsPanel() { return m_points; }
     DMCFControls& GetControlPanel() { return m_controls; }
     DMCFParallelism& GetParallelismPanel() { return m_parallelism; }
+    DMCFAdapters& GetAdapterPanel() { return m_adapterPanel; }
 
     // Tracker and job.
     Instrument* GetTracker() const;
@@ -137,6 +139,7 @@ private:
     ClusterFile& m_cluster;
     DMCFControls m_controls;
     DMCFMeasPts m_points;
+    DMCFAdapters m_adapterPanel;
     DMCFParallelism m_parallelism;
 
     std::vector<CDialog*> Panels();

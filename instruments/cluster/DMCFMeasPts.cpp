@@ -6,7 +6,9 @@
 #include "instruments/Instrument.h"
 #include "instruments/cluster/ClusterFile.h"
 #include "instruments/cluster/DMCF.h"
+#include "document/CollectionBlobs.h"
 #include "objects/Container.h"
+#include "objects/Frame.h"
 #include "objects/Target.h"
 #include "objects/TargetRef.h"
 #include "olmarek/BKWLanguageSupport.h"
@@ -128,6 +130,33 @@ void DMCFMeasPts::ShowParallelismResult(int group, bool advance)
         ColourDeviation(ROWCOL(row), measurement.m_parallelismRange, measurement.m_ToleranceMag);
     if (advance)
         AdvanceToNextRow();
+}
+
+bool DMCFMeasPts::GetAdapterPointNominal(int kind, Vector& result)
+{
+    if (!m_bar->IsValidPoint(m_currentGroup, m_currentPoint))
+        return false;
+    const TMeas& group = *m_bar->GetClusterFile().m_Measurements[m_currentGroup];
+    const CString frameName = group.GetPointFrameName(m_currentPoint);
+    if (frameName.IsEmpty()) {
+        AfxMessageBox(BKWLang.Get("Undefined frame for Adapter, contact administrator."));
+        result = Vector();
+        return false;
+    }
+    Collection* collection = m_bar->GetActiveCollection();
+    BlobIndex frame;
+    if (!collection || !collection->GetBlobs().FindByName(frameName, frame, RUNTIME_CLASS(Frame)))
+        return false;
+    const TAdapters* adapter = m_bar->GetClusterFile().FindAdapter(group.m_points[m_currentPoint]->m_Adapter);
+    if (!adapter) {
+        AfxMessageBox(BKWLang.Get("Unknown Adapter type, contact administrator."));
+        return false;
+    }
+    if (!StringHelper::NameCompare(adapter->m_Type, "2POINT") && !StringHelper::NameCompare(adapter->m_Type, "3POINT")) {
+        AfxMessageBox(BKWLang.Get("Adapter templating error, contact administrator."));
+        return false;
+    }
+    return adapter->GetAdapterPoint(collection->GetBlobs().GetAt(frame)->GetTransform(), kind, result);
 }
 
 void DMCFMeasPts::OnInterfaceNext()

@@ -5,6 +5,7 @@
 // every tie-in point is measured it locates the tracker on the part. A Shift- or Ctrl-click on a later
 // row sets the end of an automatic run that measures the rows up to it one after another.
 #include "instruments/cluster/ClusterGridPanel.h"
+#include "olmarek/Vector.h"
 #include "res/resource.h"
 
 class DMCFMeasPts : public ClusterGridPanel
@@ -25,6 +26,9 @@ public:
     // A parallelism group whose points are all measured: its statistics in its row, and with advance the
     // next row made current.
     void ShowParallelismResult(int group, bool advance);
+    // The position of adapter point kind 1 (base), 2 or 3 of the current point's adapter, placed by the
+    // point's frame; false (after telling the operator, unless the frame is missing) when it has none.
+    bool GetAdapterPointNominal(int kind, Vector& result);
 
     int m_currentOIR = 0;
     int m_runEndOIR = 0;
