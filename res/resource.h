@@ -2541,3 +2541,8 @@ inline constexpr UINT IDC_CLUSTER_ADAPTER_COORDINATES = 6930;
 inline constexpr UINT IDC_CLUSTER_ADAPTER_HIDDEN_P1 = 6940;
 inline constexpr UINT IDC_CLUSTER_ADAPTER_HIDDEN_P2 = 6941;
 inline constexpr UINT IDC_CLUSTER_ADAPTER_HIDDEN_P3 = 6942;
+// "Laser Tracker Job Report": the printable record of a cluster session.
+inline constexpr UINT IDD_LT_JOB_REPORT = 967;
+inline constexpr UINT IDC_LTJR_GRID = 6943;
+inline constexpr UINT IDC_LTJR_PRINT = 6944;
+inline constexpr UINT IDC_LTJR_RETURN = 6945;

@@ -5,6 +5,7 @@
 #include "app/CTApp.h"
 
 #include "cad/DResiduals.h"
+#include "reports/DLTJR.h"
 #include "document/CTDoc.h"
 #include "document/Collection.h"
 #include "document/CollectionArray.h"
@@ -68,6 +69,28 @@ TPoint* NewPoint(const char* name, const Vector& nominal, const char* tieIn, int
     point->m_Adapter = "SMR1";
     point->m_OIR = oir;
     return point;
+}
+
+// Every text of the report's grid, row by row.
+std::string ReportText(DLTJR& report)
+{
+    std::string text;
+    CGridControl& grid = report.GetGrid();
+    for (ROWCOL row = 1; row <= grid.GetRowCount(); ++row)
+        for (ROWCOL col = 1; col <= grid.GetColCount(); ++col) {
+            const CString cell = grid.GetValueRowCol(row, col);
+            if (!cell.IsEmpty())
+                text += std::string(cell.GetString()) + "|";
+        }
+    return text;
+}
+
+// The report's opening messages on a desktop without the check logs and the report printer.
+void AnswerReportOpening(platform::testing::ScriptedUi& ui)
+{
+    for (const char* log : {"BirdBath", "ADM", "Op's"})
+        ui.AnswerMessageBox(IDOK, CString("Tracker ") + log + " Check Log File Not Found!");
+    ui.AnswerMessageBox(IDOK, "Printer 'KLX_Acrobat' not found");
 }
 
 TMeas* NewGroup(const char* id, const char* feature, const char* component)
@@ -155,6 +178,8 @@ protected:
         adapter->m_Type = "SMR";
         cluster.m_Adapters.Add(adapter);
         TMeas* feature = NewGroup("DECKPTS", "PLANE", "DECK");
+        feature->m_ActiveTolerance = "0001";
+        feature->m_ToleranceMag = 0.1;
         feature->m_points.Add(NewPoint("F1", kFeature, "", 4));
         cluster.m_Measurements.Add(feature);
         TMeas* tieIn = NewGroup("TIE", "POINT", "");
@@ -239,6 +264,19 @@ TEST_F(ClusterSession, LocatesTheTrackerMeasuresAFeatureAndSavesTheResults)
     EXPECT_EQ(grid.GetValueRowCol(1, 0), "TIE\n         T3  (XYZ)");
     EXPECT_EQ(grid.GetValueRowCol(3, 0), "TIE\n         T1  (XYZ)");
 
+    // The draft report before anything was measured.
+    AnswerReportOpening(ui);
+    ui.AnswerModal<DLTJR>([](DLTJR& report) {
+        const std::string text = ReportText(report);
+        EXPECT_NE(text.find("DRAFT|CAUTION: Incomplete temperature compensation!|"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Operator Acceptance"), std::string::npos);
+        EXPECT_NE(text.find("Line Number: 12                 Control Code: CC-7|"), std::string::npos) << text;
+        EXPECT_NE(text.find("F1|12.0000|7.0000|10.3500|Not Measured|"), std::string::npos) << text;
+        EXPECT_FALSE(report.GetDlgItem(IDC_LTJR_RETURN)->IsWindowVisible());
+        platform::UserActions::Click(report, IDOK);
+    });
+    platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_JOB_REPORT);
+
     ui.AnswerModal<DResiduals>([](DResiduals& dialog) {
         EXPECT_EQ(dialog.m_strHeading, "Tie-In Fit Results:");
         ASSERT_EQ(dialog.m_lines.GetSize(), 5);
@@ -265,7 +303,31 @@ TEST_F(ClusterSession, LocatesTheTrackerMeasuresAFeatureAndSavesTheResults)
     EXPECT_NEAR(feature.m_GDTZ, 0.35, 1e-6);
     EXPECT_EQ(grid.GetFormattedValue(1, 9), "0.3500");
 
+    // Going back from the report saves nothing and keeps the session.
+    const std::string before = ScratchFolder::Read(clusterPath);
     AnswerTemperatures(ui, "68", "70");
+    AnswerReportOpening(ui);
+    ui.AnswerModal<DLTJR>([](DLTJR& report) {
+        const std::string text = ReportText(report);
+        EXPECT_NE(text.find("Operator Acceptance|Date|"), std::string::npos) << text;
+        EXPECT_NE(text.find("QA Acceptance|Date|"), std::string::npos) << text;
+        EXPECT_NE(text.find("Initial Temperature = 68.0F   Final Temperature = 70.0F|"), std::string::npos) << text;
+        EXPECT_NE(text.find("Temperature Compensation From 69.0F to 68.0F|"), std::string::npos) << text;
+        EXPECT_NE(text.find("Measurement ID:TIE ()|Name|Nominals|Actuals|Deviations|Total|"), std::string::npos) << text;
+        EXPECT_NE(text.find("Measurement ID:DECKPTS ()|Name|Reference Nominals|Actuals|Projected Deviations|"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("T2   (XYZ)|40.0000|0.0000|0.0000|"), std::string::npos) << text;
+        EXPECT_NE(text.find("Last BirdBath Check|      Log File Not Found!|"), std::string::npos) << text;
+        platform::UserActions::Click(report, IDC_LTJR_RETURN);
+    });
+    platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_SAVE_SESSION);
+    ASSERT_EQ(job.GetClusterBar(), bar);
+    EXPECT_EQ(ScratchFolder::Read(clusterPath), before);
+
+    AnswerTemperatures(ui, "68", "70");
+    AnswerReportOpening(ui);
+    ui.AnswerModal<DLTJR>([](DLTJR& report) { platform::UserActions::Click(report, IDOK); });
     platform::UserActions::Click(bar->GetControlPanel(), IDC_CLUSTER_SAVE_SESSION);
     EXPECT_EQ(job.GetClusterBar(), nullptr);
 

@@ -10,6 +10,7 @@
 #include "instruments/Instrument.h"
 #include "instruments/WatchItemList.h"
 #include "instruments/cluster/ClusterFile.h"
+#include "instruments/cluster/ClusterJobReport.h"
 #include "instruments/cluster/DGetTemp.h"
 #include "instruments/cluster/DMCFAddTracker.h"
 #include "objects/Container.h"
@@ -468,6 +469,12 @@ void DMCF::Save()
     m_startTemperature = temperatures.m_start;
     m_endTemperature = temperatures.m_end;
     EvaluateSession((m_startTemperature + m_endTemperature) / 2, m_expansionCoefficient);
+    ClusterJobReport report;
+    report.saveMode = true;
+    report.startTemperature = m_startTemperature;
+    report.endTemperature = m_endTemperature;
+    if (report.Show(m_cluster, m_document, this))
+        return;
     if (!m_cluster.Save(m_cluster.m_FilePath)) {
         AfxMessageBox(BKWLang.Get("Problem saving Cluster File!\nContact Administrator"));
         return;

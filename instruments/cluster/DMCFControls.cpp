@@ -1,5 +1,6 @@
 #include "instruments/cluster/DMCFControls.h"
 
+#include "instruments/cluster/ClusterJobReport.h"
 #include "instruments/cluster/DMCF.h"
 #include "olmarek/BKWLanguageSupport.h"
 #include "platform/ui/DialogTemplate.h"
@@ -11,6 +12,7 @@ const platform::DialogRegistration controlPanel(
         .WithStyle(WS_POPUP)
         .Button(IDC_CLUSTER_LOCATE, "Locate Instrument")
         .Button(IDC_CLUSTER_MEASURE_FEATURES, "Measure Features")
+        .Button(IDC_CLUSTER_JOB_REPORT, "LT Job Report")
         .Button(IDC_CLUSTER_SAVE_SESSION, "Save Measurement Session")
         .Button(IDCANCEL, "Cancel"));
 } // namespace
@@ -20,6 +22,7 @@ DMCFControls::DMCFControls() : CDialog(IDD)
     MapCommand(IDC_CLUSTER_LOCATE, &DMCFControls::OnLocate);
     MapCommand(IDC_CLUSTER_MEASURE_FEATURES, &DMCFControls::OnMeasureFeatures);
     MapCommand(IDC_CLUSTER_SAVE_SESSION, &DMCFControls::OnSaveSession);
+    MapCommand(IDC_CLUSTER_JOB_REPORT, &DMCFControls::OnJobReport);
 }
 
 BOOL DMCFControls::OnInitDialog()
@@ -42,6 +45,11 @@ void DMCFControls::OnLocate()
 void DMCFControls::OnMeasureFeatures()
 {
     m_bar->FillPointsGrid(false);
+}
+
+void DMCFControls::OnJobReport()
+{
+    ClusterJobReport().Show(m_bar->GetClusterFile(), m_bar->GetDocument(), m_bar);
 }
 
 void DMCFControls::OnSaveSession()

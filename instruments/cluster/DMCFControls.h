@@ -24,4 +24,6 @@ private:
     void OnLocate();
     void OnMeasureFeatures();
     void OnSaveSession();
+    // The job report as a draft.
+    void OnJobReport();
 };
